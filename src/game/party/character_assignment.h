@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/heroes/character_world_status.h"
+#include "game/data/enums/character_world_status.h"
 
 namespace velmora {
 

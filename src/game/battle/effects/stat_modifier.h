@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "core/text/enum.h"
-#include "game/heroes/abilities/ability_type.h"
+#include "game/data/enums/ability_types.h"
+#include "game/heroes/abilities/ability_param_types.h"
 #include "game/heroes/character_stats.h"
 
 namespace velmora {
@@ -14,7 +15,6 @@ namespace velmora {
 class Ability;
 class Archive;
 class Character;
-enum class AbilityDamageType : int32_t;
 
 VELMORA_ENUM(StatModifierTypes, Ability = 1, Hero = 2, SkipTurn = 3, BlockRetaliate = 4, BlockAbilityUsage = 5,
              ForceCriticalHits = 6, ImmuneToRanged = 10, ChangeHealth = 12, ChangeHealthPercent = 13,

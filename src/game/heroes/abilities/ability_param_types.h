@@ -4,8 +4,6 @@
 
 namespace velmora {
 
-VELMORA_ENUM(AbilityType, Move = -1, Melee = 0, Ranged = 1, Magic = 2, BoostAlly = 3, Spawn = 4, Defend = 5, Death = 6);
-
 // The parts of an ability that can be named, upgraded or changed by an effect. Also known as Ability::ParamTypes.
 VELMORA_ENUM(AbilityParamTypes, Damage = 0, Cooldown = 1, SuccessChance = 2, CriticalChance = 3, Range = 4,
              RangeType = 5, BattleStatus = 6, Var = 7, HeroPower = 8, HeroDefense = 9, HeroVitality = 10,
