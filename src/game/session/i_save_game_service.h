@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace velmora {
+
+// Whoever changes the player's record asks here for it to be saved.
+class ISaveGameService {
+ public:
+  virtual ~ISaveGameService() = default;
+
+  virtual void ConfigureSaveDelay(int64_t seconds) = 0;
+  // Requests are spaced by the save delay, unless the save is wanted on the next frame.
+  virtual void RequestSaveGame(bool saveInNextUpdate = false) = 0;
+  virtual void SaveNowIfPending() = 0;
+  virtual void SaveOnCurrentThreadNow() = 0;
+};
+
+}  // namespace velmora
