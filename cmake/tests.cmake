@@ -1,0 +1,58 @@
+include(GoogleTest)
+
+function(velmora_test_settings target)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR})
+  velmora_precompile(${target} HEADERS standard_headers.h test_headers.h)
+endfunction()
+
+# A test executable takes only the fixtures it uses from this archive, so it links just the floors that those need.
+velmora_glob(support_sources tests/support)
+add_library(velmora_test_support STATIC ${support_sources})
+target_link_libraries(velmora_test_support PRIVATE PkgConfig::SDL)
+velmora_test_settings(velmora_test_support)
+
+function(velmora_tests name floor)
+  if(NOT ARGN)
+    return()
+  endif()
+  add_executable(${name}_tests ${ARGN})
+  target_link_libraries(${name}_tests PRIVATE velmora_test_support velmora_${floor} gmock gtest)
+  velmora_test_settings(${name}_tests)
+  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
+endfunction()
+
+# One executable for all of tests/<folder>.
+function(velmora_folder_tests folder floor)
+  velmora_glob(sources tests/${folder})
+  string(REPLACE "/" "_" name ${folder})
+  velmora_tests(${name} ${floor} ${sources})
+endfunction()
+
+# One executable for each tests/<folder>/<feature>, and one for the files that stand beside the features.
+function(velmora_feature_tests folder floor)
+  set(root ${PROJECT_SOURCE_DIR}/tests/${folder})
+  file(GLOB entries CONFIGURE_DEPENDS RELATIVE ${root} ${root}/*)
+  set(loose "")
+  foreach(entry IN LISTS entries)
+    if(IS_DIRECTORY ${root}/${entry})
+      velmora_folder_tests(${folder}/${entry} ${floor})
+    elseif(entry MATCHES "\\.cpp$")
+      list(APPEND loose ${root}/${entry})
+    endif()
+  endforeach()
+  velmora_tests(${folder} ${floor} ${loose})
+endfunction()
+
+velmora_folder_tests(core core)
+velmora_folder_tests(platform platform)
+velmora_folder_tests(engine engine)
+velmora_feature_tests(game server)
+velmora_folder_tests(server server)
+velmora_feature_tests(screens app)
+velmora_folder_tests(app app)
+velmora_folder_tests(content app)
+velmora_folder_tests(journeys app)
+
+if(TARGET velmora-bench)
+  target_link_libraries(velmora-bench PRIVATE velmora_test_support velmora_app gmock gtest)
+endif()

@@ -1,0 +1,59 @@
+# Compiler flags, the compile cache and the precompiled headers that all checkouts of one machine share.
+
+set(VELMORA_FLAGS "-O0;-gline-tables-only" CACHE STRING "Optimisation, debug and sanitizer flags of this build")
+set(VELMORA_COMPILE_FLAGS
+    -std=c++20 -Wall -Wextra -Werror -Wno-missing-field-initializers
+    -pthread -ffp-contract=off -fwrapv -ffunction-sections -fdata-sections ${VELMORA_FLAGS})
+
+add_compile_options(${VELMORA_COMPILE_FLAGS})
+add_link_options(${VELMORA_FLAGS} -fuse-ld=mold -Wl,--gc-sections)
+include_directories(${PROJECT_SOURCE_DIR}/src)
+
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+
+# Thin archives only list their objects, so a changed source does not rewrite a whole floor.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcsT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qsT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+      env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=20G CCACHE_DEPEND=1 CCACHE_INODECACHE=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+if(DEFINED ENV{XDG_CACHE_HOME})
+  set(user_cache $ENV{XDG_CACHE_HOME})
+elseif(DEFINED ENV{HOME})
+  set(user_cache $ENV{HOME}/.cache)
+else()
+  set(user_cache ${PROJECT_BINARY_DIR})
+endif()
+set(VELMORA_PCH_DIR ${user_cache}/velmora-build/pch CACHE PATH "Where the shared precompiled headers are kept")
+
+# Gives `target` a precompiled header made of HEADERS (files in cmake/), and FLAGS on top of the build's own.
+# It lives outside the checkout: target_precompile_headers would put the checkout's path into every cache key.
+function(velmora_precompile target)
+  cmake_parse_arguments(arg "" "" "HEADERS;FLAGS" ${ARGN})
+  set(text "")
+  foreach(header IN LISTS arg_HEADERS)
+    file(READ ${PROJECT_SOURCE_DIR}/cmake/${header} part)
+    string(APPEND text "${part}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/${header})
+  endforeach()
+  set(flags ${VELMORA_COMPILE_FLAGS} ${arg_FLAGS})
+  string(SHA1 key "${CMAKE_CXX_COMPILER};${CMAKE_CXX_COMPILER_VERSION};${flags};${text}")
+  set(folder ${VELMORA_PCH_DIR}/${key})
+
+  file(LOCK ${folder} DIRECTORY GUARD FUNCTION)
+  if(NOT EXISTS ${folder}/prefix.pch)
+    file(WRITE ${folder}/prefix.h "${text}")
+    execute_process(
+      COMMAND ${CMAKE_CXX_COMPILER} ${flags} -fpch-instantiate-templates -Xclang -fno-pch-timestamp
+              -x c++-header ${folder}/prefix.h -o ${folder}/prefix.pch
+      WORKING_DIRECTORY ${folder} COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+  target_compile_options(${target} PRIVATE ${arg_FLAGS} "SHELL:-include-pch \"${folder}/prefix.pch\"")
+endfunction()

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "core/ownership/event.h"
+#include "core/ownership/weak.h"
+
+namespace velmora {
+namespace {
+
+struct IListener {
+  virtual ~IListener() = default;
+};
+
+struct Listener : IListener, Tracked {
+  int sum = 0;
+  void OnValue(int value) { sum += value; }
+  void OnAnything() { sum += 100; }
+};
+
+TEST(Weak, EmptiesWithItsTargetAndDoesNotFollowCopies) {
+  Ref<Listener> original = MakeRef<Listener>();
+  const Weak<Listener> weak = original;
+  const Weak<IListener> asInterface = original;
+  Listener copy = *original;
+  EXPECT_TRUE(weak.Lock() == original && RefTo(original.Get()) == original && asInterface == original);
+  EXPECT_FALSE(RefTo(&copy));
+  original = nullptr;
+  EXPECT_FALSE(weak || asInterface || weak.Lock());
+  EXPECT_THROW(weak->OnAnything(), std::logic_error);
+  EXPECT_THROW(original->OnAnything(), std::logic_error);
+}
+
+TEST(Event, ASubscriptionIsItsOwnerAndMethod) {
+  Event<int> event;
+  Listener first;
+  auto second = MakeRef<Listener>();
+  event.Add(&first, &Listener::OnValue);
+  event.Add(&first, &Listener::OnValue);
+  event.Add(&first, &Listener::OnAnything);
+  event.Add(second.Get(), &Listener::OnValue);
+  event(1);
+  event.Remove(&first, &Listener::OnValue);
+  event(2);
+  EXPECT_EQ(first.sum, 201);
+  EXPECT_EQ(second->sum, 3);
+  second = nullptr;
+  event.RemoveAll(&first);
+  EXPECT_FALSE(event.HasHandlers());
+}
+
+TEST(Event, HandlersMayChangeTheListAndFireAgain) {
+  Event<int> event;
+  Listener once, removed, added;
+  event.Add(&once, [&] {
+    event.RemoveAll(&once);
+    event.Remove(&removed, &Listener::OnValue);
+    event.Add(&added, &Listener::OnValue);
+    event(10);
+  });
+  event.Add(&removed, &Listener::OnValue);
+  event(1);
+  EXPECT_EQ(removed.sum, 0);
+  EXPECT_EQ(added.sum, 10);
+}
+
+TEST(Event, AHandlerMayDestroyTheSender) {
+  auto event = std::make_unique<Event<int>>();
+  Listener later;
+  event->Add([&] { event.reset(); });
+  event->Add(&later, &Listener::OnValue);
+  (*event)(1);
+  EXPECT_EQ(later.sum, 0);
+}
+
+}  // namespace
+}  // namespace velmora
