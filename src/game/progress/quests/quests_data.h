@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/ownership/ref.h"
+#include "game/progress/quests/quest_data.h"
+#include "game/progress/quests/side_quest_data.h"
+
+namespace velmora {
+
+class Archive;
+
+/// Every main quest of the content.
+struct MainQuestsData {
+  std::vector<Ref<QuestData>> allQuests;
+
+  /// Those that this version of the game supports.
+  std::vector<Ref<QuestData>> InitializedQuests() const;
+  /// Logs an error and gives none for an unknown id.
+  Ref<QuestData> QuestById(int32_t id) const;
+
+  void Fields(Archive& a);
+};
+
+/// Every side quest template of the content.
+struct SideQuestsData {
+  std::vector<Ref<SideQuestData>> sideQuests;
+
+  /// Those that this version of the game supports.
+  std::vector<Ref<SideQuestData>> InitializedSideQuests() const;
+
+  void Fields(Archive& a);
+};
+
+}  // namespace velmora
