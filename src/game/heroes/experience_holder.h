@@ -14,7 +14,7 @@ VELMORA_ENUM(ExperienceSource, InitCharacter = 0, NewGameCharacter = 1, Spreadin
 
 // Whatever has a level and gathers experience towards the next one. It owns the rule that turns experience into
 // levels; the subclass says where both are stored and what each level costs.
-class ExperienceHolder : public Tracked {
+class ExperienceHolder : public virtual Tracked {
  public:
   using ExperienceSource = velmora::ExperienceSource;
 
@@ -22,8 +22,6 @@ class ExperienceHolder : public Tracked {
   Event<ExperienceHolder&> onLevelUp;
   // Raised once per change, before the level-ups that it causes.
   Event<ExperienceHolder&, ExperienceSource> onXpChanged;
-
-  virtual ~ExperienceHolder() = default;
 
   virtual int32_t Level() const { return LevelData(); }
   // A higher level counts as one level-up, however many levels it skips.
