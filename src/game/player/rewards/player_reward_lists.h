@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game/player/items/item_kinds.h"
+#include "game/player/rewards/player_reward.h"
+
+namespace velmora {
+
+struct UnAdjustedPlayerReward;
+struct UnadjustedPlayerRewardDTO;
+
+// Tidies rewards before they are granted.
+namespace PlayerRewardExtensionMethods {
+
+bool IsNullOrEmpty(const Ref<PlayerReward>& reward);
+Ref<PlayerReward> NullIfEmpty(const Ref<PlayerReward>& reward);
+// The summed amounts of the rewards of one type.
+int64_t SumReward(const PlayerRewards& rewards, RewardType type);
+// Replaces a hero that is below its kind's starting rank or level by one at both.
+void AdjustHeroRewardsToMinimums(PlayerRewards& rewards);
+// Changes the tome rewards themselves.
+void AdjustTomeTypeToClass(const PlayerRewards& rewards, TomeClass tomeClass);
+// Of the XP items, keeps only the greatest kind.
+PlayerRewards& FilterSmallerXpItems(PlayerRewards& rewards);
+
+}  // namespace PlayerRewardExtensionMethods
+
+// Turns authored rewards into the player's, with no selection strategy. An empty reward stays empty.
+namespace PlayerRewardMapperExtensions {
+
+Ref<UnAdjustedPlayerReward> MapToUnadjustedReward(const Ref<UnadjustedPlayerRewardDTO>& dto);
+std::vector<Ref<UnAdjustedPlayerReward>> MapToUnadjustedRewards(
+    const std::vector<Ref<UnadjustedPlayerRewardDTO>>& dtos);
+// A chest takes the local player's chest level.
+Ref<PlayerReward> AdjustToPlayer(const Ref<UnAdjustedPlayerReward>& reward);
+PlayerRewards AdjustToPlayer(const std::vector<Ref<UnAdjustedPlayerReward>>& rewards);
+
+}  // namespace PlayerRewardMapperExtensions
+
+}  // namespace velmora

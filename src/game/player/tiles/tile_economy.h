@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "game/heroes/power_requirement.h"
+#include "game/player/tiles/upgrade_mine_economy_data.h"
+
+namespace velmora {
+
+struct TileLocksInfo {
+  int32_t minutes = 0;
+  int32_t minutesPerLevel = 0;
+  int32_t upgradeBonusMinutes = 0;
+
+  bool operator==(const TileLocksInfo&) const = default;
+};
+
+// The tournament energy that an attack takes, and what the next level adds to it.
+struct TileEnergyInfo {
+  int32_t cost = 0;
+  int32_t nextLevelIncrease = 0;
+
+  bool operator==(const TileEnergyInfo&) const = default;
+};
+
+// The numbers of one kind of producing structure, by its level.
+class ITileEconomy {
+ public:
+  virtual ~ITileEconomy() = default;
+
+  virtual float ValueToCollect(int32_t level, float seconds) const = 0;
+  virtual int32_t MaxToCollect(int32_t level) const = 0;
+  // The price of reaching the level.
+  virtual int32_t CostPerUpgrade(int32_t mapId, int32_t level) const = 0;
+  virtual TileLocksInfo LocksInfo(int32_t level) const = 0;
+  virtual PowerRequirement PowerInfo() const = 0;
+  virtual TileEnergyInfo EnergyInfo(int32_t level) const = 0;
+};
+
+// Gold mines follow a table; a level that it lacks has nothing.
+class MineEconomy : public ITileEconomy {
+ public:
+  static std::optional<UpgradeMineEconomyData> GetMineEconomyData(int32_t mineLevel);
+
+  float ValueToCollect(int32_t level, float seconds) const override;
+  int32_t MaxToCollect(int32_t level) const override;
+  int32_t CostPerUpgrade(int32_t mapId, int32_t level) const override;
+  TileLocksInfo LocksInfo(int32_t level) const override;
+  PowerRequirement PowerInfo() const override;
+  TileEnergyInfo EnergyInfo(int32_t level) const override;
+};
+
+// The arena structures produce tourney points by one formula, and differ only in how hard they are to take.
+class ForestArenaTowerEconomy : public ITileEconomy {
+ public:
+  float ValueToCollect(int32_t level, float seconds) const override;
+  int32_t MaxToCollect(int32_t level) const override;
+  int32_t CostPerUpgrade(int32_t mapId, int32_t level) const override;
+  TileLocksInfo LocksInfo(int32_t level) const override;
+  PowerRequirement PowerInfo() const override;
+  TileEnergyInfo EnergyInfo(int32_t level) const override;
+};
+
+class MidlandPitsEconomy : public ForestArenaTowerEconomy {
+ public:
+  PowerRequirement PowerInfo() const override;
+  TileEnergyInfo EnergyInfo(int32_t level) const override;
+};
+
+class OasisCampEconomy : public ForestArenaTowerEconomy {
+ public:
+  PowerRequirement PowerInfo() const override;
+  TileEnergyInfo EnergyInfo(int32_t level) const override;
+};
+
+class IronTourneyMineEconomy : public ForestArenaTowerEconomy {
+ public:
+  PowerRequirement PowerInfo() const override;
+  TileEnergyInfo EnergyInfo(int32_t level) const override;
+};
+
+}  // namespace velmora
