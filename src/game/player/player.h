@@ -103,7 +103,7 @@ class Player : public ExperienceHolder, public IPlayer {
   PlayerSalesManager& SalesManager();
   PlayerRandomAreasManager& RandomAreasManager();
   PlayerDetachedRandomAreasManager& DetachedRandomAreasManager();
-  BaseRandomAreasManager& GetRandomAreaManager(int32_t mapId);
+  PlayerBaseRandomAreasManager& GetRandomAreaManager(int32_t mapId);
   ExpeditionManager& GetExpeditionManager();
   const Ref<PlayerChestLevelsManager>& ChestLevelsManager();
   IEnergyManagerProvider& GetEnergyManagerProvider() const;

@@ -6,7 +6,6 @@
 namespace velmora {
 
 class ArenaLeague;
-class BaseRandomAreasManager;
 class Character;
 class CharacterFilteredCounter;
 class ExpeditionManager;
@@ -17,6 +16,7 @@ class IPurchaseable;
 class Mine;
 class OverworldMap;
 class PlayerArtifactsManager;
+class PlayerBaseRandomAreasManager;
 class PlayerCharactersLookupService;
 class PlayerChestLevelsManager;
 class PlayerDailyDataManager;

@@ -24,7 +24,6 @@ inline constexpr int32_t ITEM_ID_BUILDING_SHEILD = 400;
 inline constexpr int32_t ITEM_ID_BUILDING_PROTECTION = 401;
 inline constexpr int32_t INSTANT_ITEM_TRAINING_ID = 500;
 inline constexpr int32_t INSTANT_ITEM_CHEST_ID = 501;
-inline constexpr int32_t EPIC_ANVIL_ID = 601;
 inline constexpr int32_t ITEM_ID_HAMMER = 912;
 
 inline constexpr int32_t ITEM_ID_COMMON_SUMMON_CURRENCY = 927;

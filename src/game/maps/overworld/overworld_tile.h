@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/ownership/ref.h"
+
+namespace velmora {
+
+struct OverworldVehicleData;
+
+// One tile of a live map.
+class OverworldTile : public Tracked {
+ public:
+  // Parks a vehicle here, or with none takes the parked one away.
+  void SetVehicle(Ref<OverworldVehicleData> vehicleData);
+};
+
+}  // namespace velmora
