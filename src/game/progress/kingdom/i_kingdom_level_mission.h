@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/progress/kingdom/building_type.h"
+#include "game/progress/missions/mission_type.h"
+
+namespace velmora {
+
+/// A task to finish before the castle can be raised. It reads the player's present state on every call.
+class IKingdomLevelMission {
+ public:
+  virtual ~IKingdomLevelMission() = default;
+
+  virtual bool IsCompleted() const = 0;
+  virtual std::string GetDescription() const = 0;
+  virtual KingdomLevelMissionType Type() const = 0;
+  /// The target.
+  virtual int32_t Counter() const = 0;
+  /// As in "3/5"; empty for a mission that shows no counter.
+  virtual std::string GetProgressString() const = 0;
+  virtual std::string ReportedAnalyticsId() const = 0;
+};
+
+/// A mission about mines or expeditions.
+class IBuildingTypeMission {
+ public:
+  virtual ~IBuildingTypeMission() = default;
+
+  virtual BuildingType GetBuildingType() const = 0;
+};
+
+}  // namespace velmora

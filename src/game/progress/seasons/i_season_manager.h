@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/async/task.h"
+#include "core/ownership/event.h"
+#include "core/ownership/ref.h"
+
+namespace velmora {
+
+class Season;
+struct SeasonalChallengesData;
+struct PlayerConsumableItem;
+
+class ISeasonManager {
+ public:
+  virtual ~ISeasonManager() = default;
+
+  /// Empty between seasons, while seasons are switched off, and until the player has unlocked them.
+  virtual Ref<Season> CurrentSeason() const = 0;
+  bool HasActiveSeason() const { return CurrentSeason() != nullptr; }
+  virtual bool IsHeroSeasonBoosted(int32_t characterId) const = 0;
+  /// The player's brews of the current season.
+  virtual Ref<PlayerConsumableItem> SeasonalBrewItem() const = 0;
+
+  /// Finds out which season is current. Throws, keeping the season, when that cannot be told.
+  virtual Task<> Refresh() = 0;
+
+  virtual Ref<SeasonalChallengesData> GetSeasonalChallengesData() const = 0;
+  virtual void HandleChallengeProgressRewardCollected(int32_t rewardIndex) = 0;
+
+  Event<> onSeasonEnded;
+  /// After each refresh that finds a season.
+  Event<> onSeasonUpdated;
+};
+
+class ISeasonalBundleIdsProvider {
+ public:
+  virtual ~ISeasonalBundleIdsProvider() = default;
+
+  /// The store products of the current season.
+  virtual std::vector<std::string> BundleIds() const = 0;
+};
+
+}  // namespace velmora
