@@ -27,11 +27,12 @@ void EventBase::Subscribe(Lifetime owner, MethodKey method, Handler handler) {
   subscriptions.push_back(std::make_shared<Subscription>(std::move(owner), method, std::move(handler)));
 }
 
-void EventBase::Unsubscribe(const Lifetime& owner, const MethodKey* method) {
-  std::erase_if(subscriptions, [&](const auto& subscription) {
+bool EventBase::Unsubscribe(const Lifetime& owner, const MethodKey* method) {
+  const size_t count = std::erase_if(subscriptions, [&](const auto& subscription) {
     subscription->removed = subscription->owner == owner && (!method || subscription->method == *method);
     return subscription->removed;
   });
+  return count > 0;
 }
 
 void EventBase::Dispatch(void* arguments) const {

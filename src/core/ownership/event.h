@@ -43,7 +43,7 @@ class EventBase {
   }
 
   void Subscribe(Lifetime owner, MethodKey method, Handler handler);
-  void Unsubscribe(const Lifetime& owner, const MethodKey* method);
+  bool Unsubscribe(const Lifetime& owner, const MethodKey* method);
   void Dispatch(void* arguments) const;
 
  private:
@@ -76,11 +76,12 @@ class Event : public EventBase {
     Subscribe({}, {}, Adapt(std::move(callable)));
   }
 
+  /// Returns whether the method was subscribed.
   template <class Owner, class Method>
     requires std::is_member_function_pointer_v<Method>
-  void Remove(const Owner* owner, Method method) {
+  bool Remove(const Owner* owner, Method method) {
     const MethodKey key = KeyOf(method);
-    Unsubscribe(LifetimeOf(*owner), &key);
+    return Unsubscribe(LifetimeOf(*owner), &key);
   }
 
   void operator()(Args... args) const {

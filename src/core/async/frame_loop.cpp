@@ -1,0 +1,121 @@
+#include "core/async/frame_loop.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/log/vortisan_logger.h"
+#include "core/runtime/runtime.h"
+
+namespace velmora {
+namespace {
+
+size_t IndexOf(FrameStage stage) { return static_cast<size_t>(stage); }
+
+}  // namespace
+
+struct FrameLoop::Wait : detail::TaskState {
+  std::function<bool()> isOver;
+
+  void Check() {
+    try {
+      if (!isOver()) return;
+    } catch (...) {
+      SetError(std::current_exception());
+    }
+    Finish();
+  }
+};
+
+FrameLoop& FrameLoop::Current() { return Runtime::Current().Loop(); }
+
+void FrameLoop::Step(double realSeconds) {
+  const ScopeGuard entered = runtime.Enter();
+  AdvanceTime(realSeconds);
+  RunHandlers(FrameStage::TimeUpdate);
+  RunWaits(FrameStage::TimeUpdate);
+  for (; fixedTime + FIXED_DELTA_TIME <= time; fixedTime += FIXED_DELTA_TIME) {
+    RunHandlers(FrameStage::FixedUpdate);
+    RunWaits(FrameStage::FixedUpdate);
+  }
+  RunHandlers(FrameStage::Update);
+  RunPosted();
+  RunWaits(FrameStage::Update);
+  RunHandlers(FrameStage::LateUpdate);
+  RunWaits(FrameStage::LateUpdate);
+  RunWaits(FrameStage::EndOfFrame);
+  RunHandlers(FrameStage::EndOfFrame);
+}
+
+void FrameLoop::RunFrames(int count) {
+  for (int frame = 0; frame < count; ++frame) Step();
+}
+
+void FrameLoop::RunFor(double realSeconds) {
+  RunFrames(static_cast<int>(std::ceil(realSeconds / DEFAULT_FRAME_SECONDS)));
+}
+
+bool FrameLoop::RunUntil(const std::function<bool()>& condition, double maxRealSeconds) {
+  for (const double deadline = realTime + maxRealSeconds; !condition(); Step()) {
+    if (realTime >= deadline) return false;
+  }
+  return true;
+}
+
+void FrameLoop::Subscribe(FrameStage stage, const Tracked& owner, std::function<void()> handler) {
+  handlers[IndexOf(stage)].Add(&owner, [handler = std::move(handler)] { RunGuarded(handler); });
+}
+
+void FrameLoop::Unsubscribe(FrameStage stage, const Tracked& owner) { handlers[IndexOf(stage)].RemoveAll(&owner); }
+
+void FrameLoop::Post(std::function<void()> action) { posted.push_back(std::move(action)); }
+
+Task<> FrameLoop::Poll(FrameStage stage, std::function<bool()> isOver) {
+  const auto wait = std::make_shared<Wait>();
+  wait->isOver = std::move(isOver);
+  waits[IndexOf(stage)].push_back(wait);
+  return Task<>(wait);
+}
+
+void FrameLoop::Clear() {
+  taskOwner.StopTasks();
+  while (!posted.empty()) std::exchange(posted, {}).clear();
+}
+
+void FrameLoop::AdvanceTime(double realSeconds) {
+  const double scaled = std::min(realSeconds, MAX_DELTA_TIME) * timeScale;
+  ++frameCount;
+  realTime += realSeconds;
+  time += scaled;
+  unscaledDeltaTime = static_cast<float>(realSeconds);
+  deltaTime = static_cast<float>(scaled);
+}
+
+void FrameLoop::RunHandlers(FrameStage stage) { handlers[IndexOf(stage)](); }
+
+void FrameLoop::RunPosted() {
+  for (const auto& action : std::exchange(posted, {})) RunGuarded(action);
+}
+
+// A wait that begins during the pass is first looked at in the next one.
+void FrameLoop::RunWaits(FrameStage stage) {
+  auto& list = waits[IndexOf(stage)];
+  auto pending = std::exchange(list, {});
+  std::erase_if(pending, [](const std::weak_ptr<Wait>& entry) {
+    const auto wait = entry.lock();
+    if (wait && !wait->IsDone()) wait->Check();
+    return !wait || wait->IsDone();
+  });
+  list.insert(list.begin(), pending.begin(), pending.end());
+}
+
+void RunGuarded(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const TaskCancelled&) {
+    return;
+  } catch (...) {
+    VortisanLogger::LogException(std::current_exception());
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,79 @@
+#include "core/runtime/runtime.h"
+
+#include <algorithm>
+
+#include "core/async/frame_loop.h"
+
+namespace velmora {
+namespace {
+
+/// The live runtimes, the current one last. One that was entered is listed again.
+class RuntimeStack {
+ public:
+  Runtime* Top() {
+    const std::scoped_lock lock(mutex);
+    return entries.empty() ? nullptr : entries.back();
+  }
+
+  void Push(Runtime* runtime) {
+    const std::scoped_lock lock(mutex);
+    entries.push_back(runtime);
+  }
+
+  void RemoveLast(Runtime* runtime) {
+    const std::scoped_lock lock(mutex);
+    const auto found = std::find(entries.rbegin(), entries.rend(), runtime);
+    if (found != entries.rend()) entries.erase(std::next(found).base());
+  }
+
+  void RemoveAll(Runtime* runtime) {
+    const std::scoped_lock lock(mutex);
+    std::erase(entries, runtime);
+  }
+
+ private:
+  std::mutex mutex;
+  std::vector<Runtime*> entries;
+};
+
+RuntimeStack& Stack() {
+  static RuntimeStack stack;
+  return stack;
+}
+
+}  // namespace
+
+Runtime::Runtime() : loop(std::make_unique<FrameLoop>(*this)) { Stack().Push(this); }
+
+Runtime::~Runtime() {
+  Stack().Push(this);
+  loop->Clear();
+  // A state's destructor may ask for another state, so the list stays whole while each one dies.
+  while (!states.empty()) {
+    const std::shared_ptr<void> last = std::move(states.back().second);
+    states.pop_back();
+  }
+  Stack().RemoveAll(this);
+}
+
+Runtime& Runtime::Current() {
+  if (Runtime* runtime = Stack().Top()) return *runtime;
+  static Runtime fallback;
+  return fallback;
+}
+
+ScopeGuard Runtime::Enter() {
+  Stack().Push(this);
+  return ScopeGuard([this] { Stack().RemoveLast(this); });
+}
+
+void* Runtime::Find(TypeId type, std::shared_ptr<void> (*make)()) {
+  const std::scoped_lock lock(mutex);
+  for (const auto& [id, state] : states) {
+    if (id == type) return state.get();
+  }
+  std::shared_ptr<void> made = make();
+  return states.emplace_back(type, std::move(made)).second.get();
+}
+
+}  // namespace velmora
