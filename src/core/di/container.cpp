@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/async/frame_loop.h"
+#include "core/collections/sort.h"
 
 namespace velmora {
 namespace {
@@ -120,7 +121,7 @@ std::vector<Binding*> Container::InStartOrder() const {
   for (const auto& binding : bindings) {
     if (binding->make && !binding->isTransient) ordered.push_back(binding.get());
   }
-  std::ranges::stable_sort(ordered, {}, &Binding::order);
+  SortBy(ordered, &Binding::order);
   return ordered;
 }
 
