@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/ownership/ref.h"
+#include "game/arena/arena_types.h"
+
+namespace velmora {
+
+class SideQuest;
+struct ArenaLeagueData;
+struct ArenaLeagueProgress;
+
+/// The local player's place in the competition of one arena type.
+class ArenaLeague : public Tracked {
+ public:
+  ArenaTypes GetArenaType() const;
+  /// The personal quest that counts the league's score.
+  int32_t CollectQuestID() const;
+  /// The saved progress of this cycle's personal quests; empty outside a running cycle.
+  Ref<ArenaLeagueProgress> PlayerLeagueProgress() const;
+  /// The score on the local player's row of the leaderboard.
+  int64_t LocalPlayerScore() const;
+
+  Ref<ArenaLeagueData> data;
+  std::vector<Ref<SideQuest>> personalQuests;
+};
+
+}  // namespace velmora
