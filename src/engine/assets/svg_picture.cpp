@@ -53,8 +53,8 @@ SvgPicture& SvgPicture::Add(const SvgPicture& other) {
 
 SvgPicture& SvgPicture::Place(float x, float y, float degrees, float scale) {
   if (shapes.empty()) return *this;
-  shapes = fmt::format(R"svg(<g transform="translate({} {}) rotate({}) scale({})">{}</g>)svg", x, y, degrees, scale,
-                       shapes);
+  shapes =
+      fmt::format(R"svg(<g transform="translate({} {}) rotate({}) scale({})">{}</g>)svg", x, y, degrees, scale, shapes);
   const float radians = degrees * std::numbers::pi_v<float> / 180;
   const float cosine = std::cos(radians) * scale;
   const float sine = std::sin(radians) * scale;
