@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/ownership/event.h"
+#include "core/ownership/ref.h"
+#include "game/battle/effects/potential_status.h"
+
+namespace velmora {
+
+class Archive;
+struct BattleData;
+struct CharacterData;
+
+// A battle between two online players.
+struct ArenaMatch {
+  static constexpr int32_t ATTACKER_WON = 1;
+  static constexpr int32_t DEFENDER_WON = -1;
+
+  std::string matchKey;  // not stored
+  std::string attackerId;
+  int32_t attackerPower = 0;
+  std::string defenderId;
+  int32_t defenderPower = 0;
+  int32_t result = 0;
+  int64_t startTime = 0;
+  std::vector<Ref<CharacterData>> attackerStartChars;
+  std::vector<Ref<CharacterData>> defenderStartChars;
+  std::vector<int32_t> defenderEndHP;
+  std::vector<int32_t> attackerEndHP;
+  std::vector<PotentialStatus> defenderGlobalStatuses;
+  std::vector<PotentialStatus> attackerGlobalStatuses;
+  // The replay, which travels as a file of its own. Not stored.
+  Ref<BattleData> battleData;
+  Event<> onMatchResultChanged;
+
+  bool DidDefenderWin() const { return result == DEFENDER_WON; }
+  bool ContainsSerializedInfo() const { return !attackerId.empty() && !defenderId.empty(); }
+  void UpdateMatchResult(int32_t newResult);
+  std::string ToString() const;
+
+  // The same two players at the same time.
+  bool operator==(const ArenaMatch& other) const;
+  void Fields(Archive& a);
+};
+
+}  // namespace velmora

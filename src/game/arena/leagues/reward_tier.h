@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/ownership/ref.h"
+#include "game/player/rewards/reward_type.h"
+
+namespace velmora {
+
+class Archive;
+struct PlayerReward;
+
+// A reward as a league or an event announces it. The amount is a factor until a hero is chosen for it.
+struct ArenaReward {
+  RewardType rewardType{};
+  float amount = 0;
+  int32_t itemId = 0;
+  int32_t var1 = 0;
+
+  ArenaReward() = default;
+  ArenaReward(RewardType rewardType, float amount, int32_t itemId, int32_t var1)
+      : rewardType(rewardType), amount(amount), itemId(itemId), var1(var1) {}
+
+  // The same object for as long as it matches the fields.
+  Ref<PlayerReward> GetPlayerReward() const;
+
+  bool operator==(const ArenaReward& other) const;
+  void Fields(Archive& a);
+
+ private:
+  mutable Ref<PlayerReward> playerReward;
+};
+
+// The rewards for a range of places. One without a range stands for no tier.
+struct RewardTier {
+  // "first-last", both included.
+  std::string ranks;
+  std::vector<ArenaReward> rewards;
+
+  // Both are 0, which is nobody's place, when the range is malformed.
+  int32_t MinRank() const;
+  int32_t MaxRank() const;
+  std::vector<Ref<PlayerReward>> PlayerRewards() const;
+
+  bool operator==(const RewardTier&) const = default;
+  void Fields(Archive& a);
+};
+
+}  // namespace velmora

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/ownership/ref.h"
+#include "game/arena/leagues/reward_tier.h"
+#include "game/data/enums/battle_scenery.h"
+#include "game/data/tables/per_enum_data.h"
+#include "game/progress/quests/side_quest_data.h"
+
+namespace velmora {
+
+class ITimeProvider;
+
+// A timed competition. `questID` is the activity that scores, and `variable1Levels` the points for each reward tier.
+struct LiveEventData : SideQuestData {
+  // Also the id of its leaderboard's cycle.
+  std::string id;
+  std::string groupId;
+  std::string longDescription;
+  int64_t startTime = 0;
+  int64_t endTime = 0;
+  int64_t promotionTime = 0;
+  int32_t groupSize = 0;
+  std::string groupingName;
+  // The hero chosen for orb rewards, or 0.
+  int32_t heroId = 0;
+  std::vector<int32_t> heroOptions;
+  std::vector<ArenaReward> personalRewards;
+  std::vector<ArenaReward> subscriberRewards;
+  std::vector<RewardTier> rewardTiers;
+  // Points for one unit of activity. The activity decides which of the four applies.
+  std::vector<float> exchangeRates;
+  PerRarityData<int32_t> exchangeRatesPerRarity;
+  PerDifficultyData<int32_t> exchangeRatesPerDifficulty;
+  PerTomeTypeData<int32_t> exchangeRatesPerTomeTypes;
+  int32_t tokenId = 0;
+  BattleScenery backgroundId{};
+  bool didShowDialog = false;
+  bool isDeleted = false;
+
+  // Paths in the realtime database; empty until the player is in a group.
+  std::string BasePlayerURL() const;
+  std::string LeaderboardPath() const;
+
+  bool IsRankedEvent() const;
+  bool IsLive(const ITimeProvider& clock) const;
+  bool IsUpcoming(const ITimeProvider& clock) const;
+  bool IsOver(const ITimeProvider& clock) const;
+  bool IsRarityBased() const;
+  bool IsDifficultyBased() const;
+  bool IsTomeTypesBased() const;
+
+  Ref<SideQuestData> GetMutableCopy() const override;
+  // The grouping's name, the chosen hero and the dialog flag take no part.
+  bool Equals(const LiveEventData& other) const;
+
+  void Fields(Archive& a);
+};
+
+}  // namespace velmora

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/text/enum.h"
+
+namespace velmora {
+
+class Archive;
+
+VELMORA_ENUM(ServerTileState, Blocked = 0, Locked = 1, Available = 2, InProgress = 3, Completed = 4, Collected = 5);
+
+// The server's state of one hex of a guild campaign.
+struct CampaignMapDynamicDto {
+  ServerTileState state = ServerTileState::Blocked;
+  int64_t timestamp = 0;
+  std::string userId;
+  int32_t x = 0;
+  int32_t y = 0;
+
+  // "row,column".
+  std::string ToUniqueId() const;
+
+  void Fields(Archive& a);
+};
+
+}  // namespace velmora

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "core/ownership/ref.h"
+#include "game/maps/overworld/overworld_tile_spawn_info.h"
+
+namespace velmora {
+
+class Archive;
+
+// Everything that one state of a stage puts on the map.
+struct OverworldMapSpawnInfo {
+  std::vector<Ref<OverworldTileSpawnInfo>> tileInfos;
+
+  OverworldMapSpawnInfo Copy() const;
+  bool ContainsOverworldLocation(const OverworldLocation& location) const;
+
+  // The same tiles in the same order.
+  bool operator==(const OverworldMapSpawnInfo& other) const;
+  void Fields(Archive& a);
+};
+
+}  // namespace velmora
