@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/graphics/color.h"
+#include "core/math/color.h"
 #include "game/data/enums/object_rarity.h"
 #include "game/data/enums/tavern_type.h"
 

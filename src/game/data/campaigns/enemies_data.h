@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/data/tables/int_range.h"
+
+namespace velmora {
+
+class Archive;
+
+// One kind of enemy that a campaign area can spawn.
+struct EnemiesPerMapLevel {
+  std::string characterClass;
+  int32_t characterId = 0;
+  IntRange mapLevelRange;
+  int32_t maxInParty = 0;
+  int32_t weight = 0;
+
+  void Fields(Archive& a);
+};
+
+struct EnemiesPerMapLevelsCollection {
+  std::vector<EnemiesPerMapLevel> enemiesPerMapLevels;
+
+  void Fields(Archive& a);
+};
+
+// The enemies of a generated campaign.
+struct EnemiesData {
+  int32_t enemiesBaseAmount = 0;
+  float enemiesPerStageLevel = 0;
+  int32_t minEnemyPartySize = 0;
+  int32_t maxEnemyPartySize = 0;
+  int32_t enemiesRank = 0;
+  int32_t enemiesAscensionLevel = 0;
+  int32_t baseEnemyLevel = 0;
+  float enemyLevelPerStageLevel = 0;
+  std::vector<EnemiesPerMapLevel> enemiesToGenerate;
+
+  void Fields(Archive& a);
+};
+
+}  // namespace velmora

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/math/vector2.h"
+#include "core/ownership/ref.h"
+#include "game/battle/effects/battle_rule.h"
+#include "game/data/enums/battle_scenery.h"
+#include "game/data/enums/stage_type.h"
+#include "game/data/stages/custom_single_party_member_definition.h"
+#include "game/data/stages/stage_state.h"
+#include "game/data/tables/per_enum_data.h"
+
+namespace velmora {
+
+class Archive;
+class Character;
+class IStageDataMutator;
+class ITypedStageData;
+struct BattleMapConfig;
+struct EnemySpawnProbabilities;
+struct StageRewards;
+
+// One playable place of an episode or campaign. A stored definition is never played: a play works on a prepared
+// DeepCopy.
+struct StageData {
+  using SpawnInfos = std::vector<Ref<OverworldTileSpawnInfo>>;
+
+  StageData();
+  // A generated campaign stage, with a fresh id.
+  StageData(int32_t mapId, Ref<ITypedStageData> typedStageData, Ref<StageRewards> stageRewards,
+            Ref<EnemySpawnProbabilities> enemySpawnProbabilities, std::vector<Ref<StageState>> stageStates,
+            std::vector<BattleRule> startRules, OverworldLocation startLocation, OverworldLocation exitLocation,
+            std::string backgroundMusicClipReference, bool isShroudEnabled);
+
+  std::string stageID;
+  std::string title;
+  int32_t mapId = 0;
+  std::string longDescription;
+  std::string onCompleteText;
+  BattleScenery battleScenery = BattleScenery::Woods;
+  bool playOnceOnly = false;
+  bool isHard = false;
+  Ref<StageRewards> stageRewards;                   // at Normal
+  Ref<EnemySpawnProbabilities> spawnProbabilities;  // at Normal
+  Ref<BattleMapConfig> battleMapConfig;
+  OverworldLocation startLocation;
+  OverworldLocation exitLocation;
+  std::vector<Ref<StageState>> stageStates;
+  std::vector<Ref<StageState>> sideQuestStageStates;
+  std::vector<BattleRule> startRules;
+  StageType type = StageType::RegularStage;
+  int32_t bossCharacterId = 0;
+  int32_t recruitCharacterId = 0;
+  std::string backgroundMusicClipReference;
+  std::vector<std::string> dynamicRoutes;  // the names of scripted event routes
+  bool isShroudEnabled = false;
+  bool isRewardDataPrepared = false;  // not stored
+  Vector2 cameraOffset;
+
+  const std::string& StageID() const { return stageID; }
+  const std::string& Title() const { return title; }
+  const std::string& Description() const { return longDescription; }
+  StageType GetStageType() const { return type; }
+  bool HasBoss() const { return bossCharacterId > 0; }
+  bool HasRecruit() const { return recruitCharacterId > 0; }
+
+  // Made from `type` on first use.
+  Ref<ITypedStageData> CurrentTypedStageData() const;
+  void SetCurrentTypedStageData(Ref<ITypedStageData> data) { currentTypedStageData = std::move(data); }
+
+  // Normal gives the stored records and needs no mutator; the others are worked out once.
+  Ref<EnemySpawnProbabilities> GetEnemySpawnProbabilitiesForDifficulty(SagaDifficulty difficulty,
+                                                                       IStageDataMutator& mutator) const;
+  Ref<StageRewards> GetStageRewardsForDifficulty(SagaDifficulty difficulty, IStageDataMutator& mutator) const;
+
+  // The steps that prepare a play, in their order.
+  Ref<StageData> DeepCopy() const;
+  void RemoveInvalidStates(bool didComplete);
+  void FilterIrrelevantBattleRules(bool didComplete, SagaDifficulty difficulty);
+  void ApplyBattleRulesToAllStageBattles();
+  void ReplaceRecruitsWithOrbs(SagaDifficulty difficulty, IStageDataMutator& mutator);
+  void AddExitVictoryCondition(bool isExitSpecial);
+  void ApplySetupStates();
+
+  // Fills `enemies` up to `maxCount` with the first kinds that the stage can spawn, and sorts it by power.
+  void GetStrongestEnemies(std::vector<Ref<Character>>& enemies, int32_t maxCount, SagaDifficulty difficulty,
+                           IStageDataMutator& mutator) const;
+  int32_t GetStageMaxHeroes() const;
+  SpawnInfos GetAllPotentialBattles() const;
+  SpawnInfos GetAllSpawnRewards(bool removeFirstTimeOnly) const;
+  SpawnInfos GetAllNPCs(bool removeFirstTimeOnly) const;
+  static SpawnInfos GetAllSpawnInfosOfType(const std::vector<Ref<StageState>>& states, TileType tileType,
+                                           bool removeFirstTimeOnly);
+  Ref<OverworldTileSpawnInfo> GetRegularPlusTile() const;
+
+  void Fields(Archive& a);
+
+ private:
+  mutable PerDifficultyData<Ref<EnemySpawnProbabilities>> enemySpawnProbabilitiesForDifficultyCache;
+  mutable PerDifficultyData<Ref<StageRewards>> stageRewardsForDifficultyCache;
+  mutable Ref<ITypedStageData> currentTypedStageData;
+};
+
+// A stage's loaded definition.
+struct StageObject {
+  Ref<StageData> stageData;
+};
+
+}  // namespace velmora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/di/inject.h"
+#include "core/ownership/tracked.h"
+#include "game/data/statuses/list_statuses_provider.h"
+
+namespace velmora {
+
+class GameStaticDataContainer;
+class ILocalPlayerProvider;
+class IPillarsOfPowerManager;
+class Player;
+
+// The bonuses of the local player's pillars of power, kept up to date as they are upgraded.
+class PillarsStatusesProvider : public ListStatusesProvider, public virtual Tracked {
+ public:
+  void Initialize();
+  void CalculateStatuses();
+
+ private:
+  void OnLocalPlayerReplaced(Player& player);
+  void AddClassStatuses(int32_t classId);
+
+  Inject<GameStaticDataContainer> staticData;
+  Inject<IPillarsOfPowerManager> pillarsOfPowerManager;
+  Inject<ILocalPlayerProvider> localPlayerProvider;
+};
+
+}  // namespace velmora

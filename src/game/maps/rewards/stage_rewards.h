@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/ownership/ref.h"
+#include "core/text/enum.h"
+#include "game/data/enums/chest_faction.h"
+#include "game/data/enums/object_rarity.h"
+#include "game/maps/rewards/reward_bundle.h"
+#include "game/maps/rewards/reward_scale.h"
+
+namespace velmora {
+
+class Archive;
+struct PlayerReward;
+struct RotatingRewards;
+
+// How the stage screens group the rewards that a stage can give.
+VELMORA_ENUM(StageRewardType, Regular = 0, Guaranteed = 1, Today = 2, NewHero = 3, Completion = 4,
+             ThreeStarCompletion = 5);
+
+struct StageRewardBundles {
+  std::string defaultTileRewardBundle;
+  Ref<RewardBundle> inBattleRewardBundle;  // worked out for a play, not stored
+
+  void Fields(Archive& a);
+};
+
+// What one stage gives at one difficulty.
+struct StageRewards {
+  static constexpr int32_t XP_SAME_ITEM_LIMIT = 2;
+
+  StageRewardBundles stageRewardBundles;
+  std::vector<RewardScale> rewardScales;
+  std::vector<ObjectRarity> possibleOrbRarities = {OBJECT_RARITY_ORDER.begin(), OBJECT_RARITY_ORDER.end()};
+  int32_t orbAmountToDraw = 0;
+  ChestFaction chestFaction = ChestFaction::All;
+  std::vector<Ref<PlayerReward>> completion;
+
+  // Set for a play, not stored.
+  RewardBundle::Filters bundleRewardFilters;
+  Ref<RotatingRewards> rotatingRewards;
+
+  bool CanGiveOrbs() const { return !possibleOrbRarities.empty() && orbAmountToDraw > 0; }
+  // Those of the completion rewards that the player takes home.
+  std::vector<Ref<PlayerReward>> CompletionRewards() const;
+
+  void Fields(Archive& a);
+};
+
+}  // namespace velmora

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/data/tables/per_enum_data.h"
+
+namespace velmora {
+
+class Archive;
+
+struct OrbsCurveKey {
+  float time = 0;
+  float value = 0;
+
+  void Fields(Archive& a);
+};
+
+struct SingleChestSlotDataInternal {
+  ObjectRarity orbRarity{};
+  int32_t weight = 0;
+  std::vector<int32_t> orbsPerChestLevel = std::vector<int32_t>(10);  // element 0 is chest level 1
+
+  void Fields(Archive& a);
+};
+
+// One stack of orbs in a chest, and the rarities that it may be.
+struct SingleChestSlotData {
+  std::vector<SingleChestSlotDataInternal> slotsData;
+
+  void Fields(Archive& a);
+};
+
+struct OrbsPerRarityData {
+  std::vector<SingleChestSlotData> slots;
+
+  void Fields(Archive& a);
+};
+
+using OrbsPerChestRarityData = OrbsPerRarityData;
+
+struct OrbsPerSackRarityData : OrbsPerRarityData {
+  std::string sackName;
+  int32_t rewardLevel = 0;
+
+  void Fields(Archive& a);
+};
+
+// The hero orbs in chests and orb sacks.
+struct ChestOrbsDataObject {
+  static constexpr int32_t NOT_SET = -1;
+
+  std::vector<OrbsCurveKey> chestOrbsRandomMultiplierCurve;  // in ascending time, from 0 to 1
+  int32_t chestOrbsRandomMultiplierValueMin = NOT_SET;
+  int32_t chestOrbsRandomMultiplierValueMax = NOT_SET;
+  PerRarityData<OrbsPerChestRarityData> allChestRaritiesDataMap;
+  std::vector<OrbsPerSackRarityData> allOrbSackRaritiesData;
+
+  // The multiplier curve at `point`, in straight lines between its keys.
+  float MultiplierAt(float point) const;
+  std::pair<float, float> GetMinMaxRandomMultiplierValues() const;
+  // A level without a sack is reported and has no name.
+  std::string GetOrbSackName(int32_t rewardLevel) const;
+
+  void Fields(Archive& a);
+};
+
+}  // namespace velmora
