@@ -22,7 +22,7 @@ class SideQuest;
 struct ArenaChallengeData;
 struct ArtifactData;
 struct OfferData;
-struct OfferDto;
+struct BackendOfferDTO;
 struct PlayerReward;
 struct SummonConfigData;
 struct ImmutableTrainingCosts;
@@ -205,7 +205,7 @@ class IAnalyticsManager {
   virtual void ReportGetMoreSuggestionClicked(const std::string& suggestionClicked, const std::string& type,
                                               int32_t numOfCurrentItems, const std::string& gameSource) = 0;
   virtual void ReportSaleShown(SaleType saleType) = 0;
-  virtual void ReportOfferReceived(const OfferDto& dto) = 0;
+  virtual void ReportOfferReceived(const BackendOfferDTO& dto) = 0;
   virtual void ReportOfferReceived(const Offer& offer) = 0;
   virtual void ReportOfferShown(const Offer& offer) = 0;
   virtual void ReportOfferOnScreen(const OfferData& data) = 0;

@@ -1,0 +1,14 @@
+#include "support/fakes/fake_services.h"
+
+#include "core/di/container.h"
+
+namespace velmora {
+
+void InstallFakeServices(Container& container) {
+  container.Bind<FakeAnalyticsManager>().As<IAnalyticsManager>();
+  container.Bind<FakeAdsManager>().As<IAdsManager>();
+  container.Bind<FakeAudioManager>().As<IAudioManager>();
+  container.Bind<FakeDeviceNotificationsHelper>().As<IDeviceNotificationsHelper>();
+}
+
+}  // namespace velmora
