@@ -1,0 +1,69 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+namespace velmora::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+Unexpected Failure(std::string_view action, const fs::path& path, std::string_view reason) {
+  return {fmt::format("Cannot {} {}: {}", action, path.string(), reason)};
+}
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+}  // namespace
+
+Expected<std::string> Read(const fs::path& path, size_t maxBytes) {
+  std::error_code error;
+  const uintmax_t size = fs::file_size(path, error);
+  if (error) return Failure("read", path, error.message());
+  if (size > maxBytes) return Failure("read", path, "it is too large");
+  std::string bytes(size, '\0');
+  if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {
+    return Failure("read", path, std::generic_category().message(errno));
+  }
+  return bytes;
+}
+
+Expected<> WriteAtomically(const fs::path& path, std::string_view bytes) {
+  std::error_code error;
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
+  if (error) return Failure("write", path, error.message());
+
+  std::string temporary = path.string() + ".XXXXXX";
+  const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
+  if (descriptor < 0) return Failure("write", path, std::generic_category().message(errno));
+  const bool isOnDisk = WriteAll(descriptor, bytes) && fdatasync(descriptor) == 0;
+  if (close(descriptor) == 0 && isOnDisk && rename(temporary.c_str(), path.c_str()) == 0) return {};
+
+  const std::string reason = std::generic_category().message(errno);
+  unlink(temporary.c_str());
+  return Failure("write", path, reason);
+}
+
+Expected<fs::path> Within(const fs::path& folder, std::string_view relative) {
+  const fs::path name = fs::path(relative).lexically_normal();
+  const bool hasNul = relative.find('\0') != std::string_view::npos;
+  if (hasNul || name.empty() || name.is_absolute() || *name.begin() == ".." || name == ".") {
+    return Failure("use", name, "it does not name a file inside " + folder.string());
+  }
+  return folder / name;
+}
+
+}  // namespace velmora::Files
