@@ -23,18 +23,18 @@ namespace velmora {
 class Ability;
 class BattleHex;
 class CharacterBattleStatus;
-class HeroPointsCostConfigProvider;
-class ICharacterProgressionConfigProvider;
 class IPlayer;
 class IPlayerViewingContextManager;
 struct PlayerReward;
 struct ArtifactData;
 struct ArtifactSchemeData;
 struct CharacterBaseData;
+struct CharacterBattleStatusData;
 struct CharacterClassData;
 struct CharacterData;
 struct CharacterPerTierConfig;
 struct HealthProvider;
+struct HeroPointsCostConfig;
 struct HeroAction;
 struct HeroActionResult;
 struct TomesTriplet;
@@ -107,8 +107,7 @@ class Character final : public ExperienceHolder, public IPerTierCharacterData {
   ~Character() override;
 
   // A fresh hero at the rank and level that its rarity starts with.
-  static Ref<Character> CreateWithBaseInitials(int32_t heroId, const ICharacterProgressionConfigProvider& provider,
-                                               Weak<IPlayer> player = {});
+  static Ref<Character> CreateWithBaseInitials(int32_t heroId, Weak<IPlayer> player = {});
   static std::vector<Ref<CharacterData>> ToCharacterData(std::span<const Ref<Character>> characters);
 
   Ref<Character> Copy(Weak<IPlayer> replacedPlayer = {}) const;
@@ -307,13 +306,13 @@ class Character final : public ExperienceHolder, public IPerTierCharacterData {
   // What a preview copy has spent beyond this hero.
   PointsDiff GetUpgradePointsDiff(const Character& toCharacter) const;
   // Takes over the upgrades of a preview copy, once they are paid for.
-  void UpgradeCharacter(Character& toCharacter, const TomesTriplet& freeTomesUsed);
+  void UpgradeCharacter(const Character& toCharacter, const TomesTriplet& freeTomesUsed);
   // Whatever was spent comes back as free points and free tomes.
-  void ResetAllUpgrades(const HeroPointsCostConfigProvider& provider);
+  void ResetAllUpgrades(const HeroPointsCostConfig& provider);
   // Repairs a loaded hero's serial id, intent and points.
-  ValidationResult ValidateData(int32_t nextCharacterId, const HeroPointsCostConfigProvider& provider);
+  ValidationResult ValidateData(int32_t nextCharacterId, const HeroPointsCostConfig& provider);
 
-  // ---- Effects (character_effects.cpp). Pointers and references are valid until the statuses next change. ----
+  // ---- Effects (character_effects.cpp) ----
 
   std::vector<StatModifier> AllActiveEffects() const;
   bool HasActiveEffectOfType(StatModifierTypes type) const;
@@ -354,6 +353,10 @@ class Character final : public ExperienceHolder, public IPerTierCharacterData {
   Ref<CharacterBattleStatus> GetExternalOverworldScenaryStatus(int32_t index) const;
   int32_t SceneryStatusLevelForCurrentDifficulty() const;
 
+  // ---- The seasonal boost (character_boost.cpp) ----
+
+  // The boost's definition in the current season's colour; empty outside a season.
+  static Ref<CharacterBattleStatusData> SeasonalBoostData();
   // Set by a battle, so that a boost that runs out meanwhile still counts.
   bool battleBoosted = false;
   bool IsBoosted() const;
@@ -443,9 +446,9 @@ class Character final : public ExperienceHolder, public IPerTierCharacterData {
   void AdjustCurrentHealthAfterLevelUp();
 
   void AddPointsByTierConfig(const CharacterPerTierConfig& tierConfig);
-  ValidationResult ValidateUpgradePoints(const HeroPointsCostConfigProvider& provider);
-  ValidationResult ValidateHeroPoints(const HeroPointsCostConfigProvider& provider);
-  void ResetTomesByStatLevels(const HeroPointsCostConfigProvider& provider);
+  ValidationResult ValidateUpgradePoints(const HeroPointsCostConfig& provider);
+  ValidationResult ValidateHeroPoints(const HeroPointsCostConfig& provider);
+  void ResetTomesByStatLevels(const HeroPointsCostConfig& provider);
 
   template <class Visitor>
   void ForEachActiveEffect(Visitor visit) const;
@@ -460,6 +463,7 @@ class Character final : public ExperienceHolder, public IPerTierCharacterData {
   std::vector<BattleRule> RulesOfViewedPlace() const;
   int32_t ChooseAIScheme() const;
   void HandleTraining();
+  void HandleXpChangedIfTraining(ExperienceHolder& self, ExperienceSource source);
 
   Ref<CharacterData> data;
   Ref<CharacterBaseData> baseData;

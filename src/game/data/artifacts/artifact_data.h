@@ -8,6 +8,7 @@
 #include "core/ownership/ref.h"
 #include "game/battle/effects/stat_modifier.h"
 #include "game/data/enums/artifact_types.h"
+#include "game/data/enums/purchaseable_item_types.h"
 #include "game/data/enums/season_holiday_type.h"
 #include "game/player/items/consumable_item_data.h"
 

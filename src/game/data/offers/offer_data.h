@@ -48,7 +48,7 @@ struct OfferData {
   OfferConditionType conditionType = OfferConditionType::QuestStart;
   bool firstTimePurchaseOnly = false;
   int32_t holidayType = 0;
-  SagaProgressData::KeyAndEpisodeIndex episodeCondition;
+  KeyAndEpisodeIndex episodeCondition;
   std::string stageCondition;
   std::string stageConditionAssetPath;
   ArenaTypes tournamentType = ArenaTypes::GoldenVale;

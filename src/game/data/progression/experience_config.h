@@ -19,8 +19,8 @@ inline constexpr float XP_EXP = 0.41f;
 }  // namespace XP
 
 // A measure of strength that, unlike the power shown to the player, ignores skill and stat upgrades. At least 1.
-float ExpPower(Character& character);
-int32_t ExpFromCharacter(Character& character);
+float ExpPower(const Character& character);
+int32_t ExpFromCharacter(const Character& character);
 
 }  // namespace ExperienceConfig
 

@@ -3,12 +3,13 @@
 #include <optional>
 #include <vector>
 
+#include "core/ownership/tracked.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 
 namespace velmora {
 
 // Misuse is reported once per kind and leaves the stack usable.
-class PlayerViewingContextManager final : public IPlayerViewingContextManager {
+class PlayerViewingContextManager final : public IPlayerViewingContextManager, public Tracked {
  public:
   static IPlayerViewingContextManager& LocateInstance();
 

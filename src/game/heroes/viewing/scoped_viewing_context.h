@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ownership/weak.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 
 namespace velmora {
@@ -19,7 +20,7 @@ class [[nodiscard]] ScopedViewingContext {
   ScopedViewingContext& operator=(const ScopedViewingContext&) = delete;
 
  private:
-  IPlayerViewingContextManager& manager;
+  Weak<IPlayerViewingContextManager> manager;
   PlayerViewingContextSource source;
   PushMode pushMode;
   bool wasPushed;

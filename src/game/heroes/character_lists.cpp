@@ -1,0 +1,43 @@
+#include "game/heroes/character_lists.h"
+
+#include <algorithm>
+
+#include "core/collections/sort.h"
+#include "game/heroes/character.h"
+
+namespace velmora {
+
+int32_t GetHeroesAliveCount(std::span<const Ref<Character>> heroes) {
+  return static_cast<int32_t>(std::ranges::count_if(heroes, [](const auto& hero) { return hero->IsAlive(); }));
+}
+
+int32_t GetHeroesDeadCount(std::span<const Ref<Character>> heroes) {
+  return static_cast<int32_t>(heroes.size()) - GetHeroesAliveCount(heroes);
+}
+
+int32_t GetPartyPower(std::span<const Ref<Character>> heroes) {
+  int32_t power = 0;
+  for (const auto& hero : heroes) power += hero->Power();
+  return power;
+}
+
+void SortByPower(std::vector<Ref<Character>>& heroes) {
+  for (const auto& hero : heroes) hero->PrecalculatePower();
+  StableSort(heroes, [](const auto& a, const auto& b) { return a->precalculatedPower > b->precalculatedPower; });
+}
+
+Ref<Character> FindBySerialId(std::span<const Ref<Character>> heroes, int32_t serialId) {
+  const auto found = std::ranges::find(heroes, serialId, [](const auto& hero) { return hero->SerialId(); });
+  return found == heroes.end() ? nullptr : *found;
+}
+
+std::vector<Ref<Character>> FindAllBySerialIds(std::span<const Ref<Character>> heroes,
+                                               std::span<const int32_t> serialIds) {
+  std::vector<Ref<Character>> found;
+  for (const int32_t serialId : serialIds) {
+    if (auto hero = FindBySerialId(heroes, serialId)) found.push_back(std::move(hero));
+  }
+  return found;
+}
+
+}  // namespace velmora

@@ -1,0 +1,41 @@
+#include "game/heroes/training/tomes_triplet.h"
+
+#include <stdexcept>
+
+#include "game/player/items/item_kinds.h"
+
+namespace velmora {
+namespace {
+
+int32_t TomesTriplet::* FieldOf(TomeType tomeType) {
+  switch (tomeType) {
+    case TomeType::Basic:
+      return &TomesTriplet::basic;
+    case TomeType::Advanced:
+      return &TomesTriplet::advanced;
+    case TomeType::Expert:
+      return &TomesTriplet::expert;
+  }
+  throw std::out_of_range("tomeType");
+}
+
+}  // namespace
+
+void TomesTriplet::Add(TomeType tomeType, int32_t amount) { this->*FieldOf(tomeType) += amount; }
+
+void TomesTriplet::Add(const TomesTriplet& other) {
+  *this = {basic + other.basic, advanced + other.advanced, expert + other.expert};
+}
+
+int32_t TomesTriplet::AmountOf(TomeType tomeType) const { return this->*FieldOf(tomeType); }
+
+bool TomesTriplet::IsGreaterOrEqualTo(const TomesTriplet& other) const {
+  return basic >= other.basic && advanced >= other.advanced && expert >= other.expert;
+}
+
+TomeType TomesTriplet::MinimumNonZeroType() const {
+  if (basic >= 1) return TomeType::Basic;
+  return advanced >= 1 ? TomeType::Advanced : TomeType::Expert;
+}
+
+}  // namespace velmora

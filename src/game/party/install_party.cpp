@@ -1,0 +1,15 @@
+#include "game/party/install_party.h"
+
+#include "core/di/container.h"
+#include "game/party/most_recently_used_characters_manager.h"
+#include "game/party/training_grounds/training_grounds_controller.h"
+
+namespace velmora {
+
+void InstallParty(Container& container) {
+  container.Bind<MostRecentlyUsedCharactersManager>().As<IMostRecentlyUsedCharactersManager>();
+  container.Bind<TrainingGroundsDataProvider>();
+  container.Bind<TrainingGroundsController>().As<ITrainingGroundsController>();
+}
+
+}  // namespace velmora
