@@ -42,6 +42,7 @@ struct PlayerSaveData {
   // The stricter test at start-up: a valid version, and only heroes that have a level and that this game knows.
   static bool ValidateSavedDataForState(const Ref<PlayerSaveData>& saveData);
 
+  bool HasSupportedVersion() const;
   // The same heroes, gold and diamonds.
   bool Equals(const PlayerSaveData& other) const;
   bool DidVisitMap(int32_t mapId) const;

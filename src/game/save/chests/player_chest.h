@@ -12,8 +12,6 @@
 namespace velmora {
 
 class Archive;
-class IChestRewardsProvider;
-class IChestRewardsStatsProvider;
 
 // Something the player opens for rewards.
 struct AbstractPlayerChest {

@@ -21,9 +21,9 @@ struct PlayerTavernData {
 
   // Moves a time that has come to the next point of its grid. A time of 0 first takes GetNextUpdateTime.
   static void UpdateRollingNextUpdateTime(int64_t& nextUpdateTime, int32_t everyHours,
-                                          std::vector<DateTime> possibleStartTimes = {});
+                                          const std::vector<DateTime>& possibleStartTimes = {});
   // The earliest time still to come, else the latest; now when there are none.
-  static DateTime GetNextUpdateTime(std::vector<DateTime> possibleStartTimes);
+  static DateTime GetNextUpdateTime(const std::vector<DateTime>& possibleStartTimes);
 
   // Starts the next period. A new game calls it to start the first.
   void ResetNextUpdateTime();

@@ -1,0 +1,24 @@
+#include "game/arena/dedovo/reward_with_range.h"
+
+#include <algorithm>
+
+#include "game/player/rewards/player_reward.h"
+#include "core/collections/ref_lists.h"
+
+namespace velmora {
+
+void RewardWithRange::Combine(std::vector<Ref<RewardWithRange>>& source, const std::vector<Ref<RewardWithRange>>& target) {
+  for (const auto& added : target) {
+    const auto isSimilar = [&](const RewardWithRange& other) { return other.reward->IsSmiliarReward(*added->reward); };
+    const Ref<RewardWithRange> existing = FindRef(source, isSimilar);
+    if (!existing) {
+      source.push_back(added);
+      continue;
+    }
+    existing->max += added->max;
+    const bool isCertain = std::ranges::all_of(target, [&](const auto& other) { return isSimilar(*other); });
+    if (isCertain) existing->min += added->min;
+  }
+}
+
+}  // namespace velmora

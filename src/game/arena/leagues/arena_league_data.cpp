@@ -1,0 +1,56 @@
+#include "game/arena/leagues/arena_league_data.h"
+
+#include <fmt/core.h>
+
+#include "core/collections/ref_lists.h"
+#include "core/json/archive.h"
+
+namespace velmora {
+
+Ref<ArenaCycle> ArenaCycle::Copy() const {
+  const auto copy = MakeRef<ArenaCycle>(*this);
+  copy->leagueSystem = CopyOf(leagueSystem);
+  return copy;
+}
+
+void ArenaCycle::Fields(Archive& a) {
+  a("id", id);
+  a("displayName", displayName);
+  a("startTime", startTime);
+  a("endTime", endTime);
+  a("groupSize", groupSize);
+  a("rewardTiers", rewardTiers);
+  a("leagueRules", leagueRules);
+  a("leagueSystem", leagueSystem);
+}
+
+Ref<ArenaLeagueData> ArenaLeagueData::Copy() const {
+  const auto copy = MakeRef<ArenaLeagueData>(*this);
+  copy->heroId = 0;
+  if (cycle) copy->cycle = cycle->Copy();
+  return copy;
+}
+
+std::string ArenaLeagueData::GroupURL() const {
+  return fmt::format("leagues/cycles/{0}/{1}/groups/{2}/{3}", GetArenaDefinition(arenaType).leagueName, cycle ? cycle->id : "", group, user);
+}
+
+std::string ArenaLeagueData::BasePlayerURL() const {
+  return fmt::format("leagues/cycles/{0}/{1}/base/players/{2}", GetArenaDefinition(arenaType).leagueName, cycle ? cycle->id : "", user);
+}
+
+std::string ArenaLeagueData::BaseMapURL() const {
+  return fmt::format("maps/{0}/{1}", GetArenaDefinition(arenaType).mapIds.front(), group);
+}
+
+void ArenaLeagueData::Fields(Archive& a) {
+  a("arenaType", arenaType);
+  a("group", group);
+  a("user", user);
+  a("heroId", heroId);
+  a("cycle", cycle);
+  a("groupInfo", groupInfo);
+  a("groupName", groupName);
+}
+
+}  // namespace velmora

@@ -1,0 +1,108 @@
+#include "game/maps/overworld/overworld_dynamic_tile_data.h"
+
+#include <algorithm>
+
+#include "game/data/heroes/character_data.h"
+#include "game/data/enums/character_intent.h"
+#include "game/session/i_local_player_provider.h"
+#include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
+#include "core/collections/ref_lists.h"
+#include "core/json/archive.h"
+#include "game/maps/overworld/overworld_tile_requirement.h"
+#include "game/maps/overworld/overworld_vehicle_data.h"
+
+namespace velmora {
+
+void OverworldTileItem::Fields(Archive& a) {
+  a("itemId", itemId);
+  a("amount", amount);
+  a("endTime", endTime);
+  a("activatedUser", activatedUser);
+}
+
+void OverworldDynamicTileEffectData::Fields(Archive& a) {
+  a("effectId", effectId);
+  a("startType", startType);
+}
+
+Ref<OverworldDynamicTileData> OverworldDynamicTileData::Copy() const {
+  const auto copy = MakeRef<OverworldDynamicTileData>(*this);
+  copy->reward = CopyOf(reward);
+  copy->characters = CopiesOf(characters);
+  copy->items = CopiesOf(items);
+  copy->vehicleData = CopyOf(vehicleData);
+  copy->requirement = HasTileRequirements() ? CopyOf(requirement) : nullptr;
+  copy->lastCollected = 0;
+  copy->lastOnlineUpdate = 0;
+  copy->scriptedBattle.clear();
+  copy->effectsData.clear();
+  return copy;
+}
+
+std::string OverworldDynamicTileData::GetSomethingToSay(int32_t index, const std::vector<std::string>& lines) {
+  return lines.empty() ? std::string() : lines[static_cast<size_t>(index) % lines.size()];
+}
+
+bool OverworldDynamicTileData::HasDynamicData() const {
+  return !ownerId.empty() || contentLevel >= 1 || (reward && reward->amount > 0) || HasCharacters() || OffersQuests() || !GetSomethingToSay(0).empty();
+}
+
+bool OverworldDynamicTileData::OffersQuestWithId(int32_t questId) const {
+  return std::ranges::count(availableQuests, questId) > 0;
+}
+
+bool OverworldDynamicTileData::IsMapRevealed() const {
+  if (!location.IsInRandomMap()) return true;
+  const Ref<Player> player = FindLocalPlayer();
+  return player && Player::DidVisitMap(location.mapID);
+}
+
+bool OverworldDynamicTileData::HasEnemies() const {
+  return HasCharacters() && characters.front()->intent == CharacterIntent::Fight;
+}
+
+bool OverworldDynamicTileData::HasRescues() const {
+  return std::ranges::any_of(characters, [](const auto& hero) { return hero->intent == CharacterIntent::Rescue; });
+}
+
+bool OverworldDynamicTileData::HasVehicles() const { return vehicleData && vehicleData->spawnLocation.mapID != 0; }
+
+bool OverworldDynamicTileData::HasTileRequirements() const { return requirement && requirement->requirementItemId != 0; }
+
+Ref<OverworldTileItem> OverworldDynamicTileData::GetTileItem(int32_t itemId) const {
+  return FindRef(items, [itemId](const auto& item) { return item.itemId == itemId; });
+}
+
+bool OverworldDynamicTileData::AreSameBattleRules(const std::vector<BattleRule>& a, const std::vector<BattleRule>& b) {
+  return std::ranges::is_permutation(a, b);
+}
+
+bool OverworldDynamicTileData::Equals(const OverworldDynamicTileData& other) const {
+  return ownerId == other.ownerId && location == other.location && battleMapConfig == other.battleMapConfig && environmentEffectsConfig == other.environmentEffectsConfig && contentLevel == other.contentLevel && contentRarity == other.contentRarity && lastCollected == other.lastCollected && lastOnlineUpdate == other.lastOnlineUpdate && charactersAnimation == other.charactersAnimation && charactersLookLeft == other.charactersLookLeft && vehicleData == other.vehicleData && availableQuests == other.availableQuests && HaveEqualValues(characters, other.characters) && thingsToSay == other.thingsToSay && items == other.items && AreSameBattleRules(battleRules, other.battleRules) && reward == other.reward;
+}
+
+void OverworldDynamicTileData::Fields(Archive& a) {
+  a("location", location);
+  a("reward", reward);
+  a("characters", characters);
+  a("charactersAnimation", charactersAnimation);
+  a("charactersLookLeft", charactersLookLeft);
+  a("items", items);
+  a("contentLevel", contentLevel);
+  a("contentRarity", contentRarity);
+  a("thingsToSay", thingsToSay);
+  a("vehicleData", vehicleData);
+  a("availableQuests", availableQuests);
+  a("ownerId", ownerId);
+  a("lastCollected", lastCollected);
+  a("lastOnlineUpdate", lastOnlineUpdate);
+  a("battleRules", battleRules);
+  a("battleMapConfig", battleMapConfig);
+  a("scriptedBattle", scriptedBattle);
+  a("environmentEffectsConfig", environmentEffectsConfig);
+  a("requirement", requirement);
+  a("effectsData", effectsData);
+}
+
+}  // namespace velmora

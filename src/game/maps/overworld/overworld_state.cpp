@@ -1,0 +1,42 @@
+#include "game/maps/overworld/overworld_state.h"
+
+#include <algorithm>
+
+#include "game/player/rewards/player_reward.h"
+#include "core/collections/ref_lists.h"
+#include "core/json/archive.h"
+#include "core/time/timestamps.h"
+
+namespace velmora {
+
+Ref<OverworldState> OverworldState::Copy() const {
+  const auto copy = MakeRef<OverworldState>(*this);
+  for (auto& tile : copy->dynamicTiles) tile = tile->Copy();
+  copy->spawnInfo = spawnInfo.Copy();
+  copy->rewardsToAdd = CopiesOf(rewardsToAdd);
+  return copy;
+}
+
+bool OverworldState::AllowToLoadToday() const {
+  const int64_t now = ToRoundedTimestamp(TimeProvider().Now());
+  if (allowedStartTime != 0 && allowedStartTime >= now) return false;
+  return allowedEndTime == 0 || now < allowedEndTime;
+}
+
+bool OverworldState::DoesTileAppearInState(const OverworldLocation& location) const {
+  return spawnInfo.ContainsOverworldLocation(location) || std::ranges::any_of(dynamicTiles, [&](const auto& tile) { return tile->location == location; });
+}
+
+void OverworldState::Fields(Archive& a) {
+  a("stateID", stateID);
+  a("stateMapID", stateMapID);
+  a("label", label);
+  a("dynamicTiles", dynamicTiles);
+  a("spawnInfo", spawnInfo);
+  a("rewardsReason", rewardsReason);
+  a("rewardsToAdd", rewardsToAdd);
+  a("allowedStartTime", allowedStartTime);
+  a("allowedEndTime", allowedEndTime);
+}
+
+}  // namespace velmora

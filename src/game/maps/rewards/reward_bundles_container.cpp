@@ -1,0 +1,24 @@
+#include "game/maps/rewards/reward_bundles_container.h"
+
+#include "game/player/rewards/reward_type.h"
+#include "core/json/archive.h"
+
+namespace velmora {
+
+void RewardBundlesContainer::Fields(Archive& a) {
+  a("rewardBundles", rewardBundles);
+}
+
+void RewardLevelToValue::Fields(Archive& a) {
+  a("rewardType", rewardType);
+  a("rewardLevel", rewardLevel);
+  a("baseValue", baseValue);
+}
+
+void RewardValueSprite::Fields(Archive& a) {
+  a("rewardType", rewardType);
+  a("valueRange", valueRange);
+  a("sprite", sprite);
+}
+
+}  // namespace velmora

@@ -1,0 +1,19 @@
+#include "game/maps/rewards/reward_probability.h"
+
+#include "game/player/rewards/player_reward.h"
+#include "core/collections/ref_lists.h"
+#include "core/json/archive.h"
+
+namespace velmora {
+
+RewardProbability::RewardProbability(const RewardProbability& copy) : RewardProbability(CopyOf(copy.playerReward), copy.weight, copy.rewardLevel) {}
+
+Ref<PlayerReward> RewardProbability::MutableCopy() const { return playerReward->GetCopy(); }
+
+void RewardProbability::Fields(Archive& a) {
+  a("playerReward", playerReward);
+  a("weight", weight);
+  a("rewardLevel", rewardLevel);
+}
+
+}  // namespace velmora

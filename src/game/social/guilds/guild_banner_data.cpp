@@ -1,0 +1,13 @@
+#include "game/social/guilds/guild_banner_data.h"
+
+#include "core/json/archive.h"
+
+namespace velmora {
+
+void GuildBannerData::Fields(Archive& a) {
+  a("shape", shape);
+  a("color", color);
+  a("symbol", symbol);
+}
+
+}  // namespace velmora
