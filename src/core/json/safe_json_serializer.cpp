@@ -25,6 +25,11 @@ void SafeJsonSerializer::Cancel() {
   changed.notify_all();
 }
 
+void SafeJsonSerializer::ClearCancel() {
+  const std::scoped_lock lock(mutex);
+  cancelWaitRequested = false;
+}
+
 // A failure is logged by the frame loop and leaves the record parked for the next frame.
 void SafeJsonSerializer::SerializeParked() {
   const std::scoped_lock lock(mutex);

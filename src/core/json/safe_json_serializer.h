@@ -21,6 +21,8 @@ class ISafeJsonSerializer {
   virtual std::string SafeToJson(std::function<std::string()> toJson) = 0;
   /// Releases the waiting caller, or the next one if none is waiting.
   virtual void Cancel() = 0;
+  /// Withdraws a `Cancel` that no caller has met.
+  virtual void ClearCancel() = 0;
 };
 
 class SafeJsonSerializer : public ISafeJsonSerializer, public Tracked {
@@ -29,6 +31,7 @@ class SafeJsonSerializer : public ISafeJsonSerializer, public Tracked {
 
   std::string SafeToJson(std::function<std::string()> toJson) override;
   void Cancel() override;
+  void ClearCancel() override;
 
  private:
   void SerializeParked();
