@@ -79,7 +79,7 @@ bool OverworldDynamicTileData::AreSameBattleRules(const std::vector<BattleRule>&
 }
 
 bool OverworldDynamicTileData::Equals(const OverworldDynamicTileData& other) const {
-  return ownerId == other.ownerId && location == other.location && battleMapConfig == other.battleMapConfig && environmentEffectsConfig == other.environmentEffectsConfig && contentLevel == other.contentLevel && contentRarity == other.contentRarity && lastCollected == other.lastCollected && lastOnlineUpdate == other.lastOnlineUpdate && charactersAnimation == other.charactersAnimation && charactersLookLeft == other.charactersLookLeft && vehicleData == other.vehicleData && availableQuests == other.availableQuests && HaveEqualValues(characters, other.characters) && thingsToSay == other.thingsToSay && items == other.items && AreSameBattleRules(battleRules, other.battleRules) && reward == other.reward;
+  return ownerId == other.ownerId && location == other.location && battleMapConfig == other.battleMapConfig && environmentEffectsConfig == other.environmentEffectsConfig && contentLevel == other.contentLevel && contentRarity == other.contentRarity && lastCollected == other.lastCollected && lastOnlineUpdate == other.lastOnlineUpdate && charactersAnimation == other.charactersAnimation && charactersLookLeft == other.charactersLookLeft && vehicleData == other.vehicleData && availableQuests == other.availableQuests && std::ranges::equal(characters, other.characters, [](const auto& a, const auto& b) { return a->Equals(*b); }) && thingsToSay == other.thingsToSay && items == other.items && AreSameBattleRules(battleRules, other.battleRules) && reward == other.reward;
 }
 
 void OverworldDynamicTileData::Fields(Archive& a) {

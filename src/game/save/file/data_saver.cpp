@@ -7,8 +7,7 @@
 #include "core/log/vortisan_logger.h"
 #include "core/text/string_functions.h"
 #include "core/time/timestamps.h"
-#include "game/STATS.h"
-#include "game/data/consts/system_consts.h"
+#include "core/build_info.h"
 #include "game/save/file/caching_zip_provider.h"
 #include "game/save/file/save_files.h"
 #include "game/save/player_data.h"
@@ -29,7 +28,7 @@ bool DataSaver::SavePlayerData(const Ref<PlayerSaveData>& savedData, bool should
   }
   saveData = savedData;
   if (shouldUpdateData) {
-    savedData->version = GameConsts::System::APP_VERSION().ToString();
+    savedData->version = BuildInfo::APP_VERSION;
     savedData->playerData->lastSaveTime = ToTimestamp(DateTime::Now());
   }
   if (shouldDoInBackground) {
@@ -101,7 +100,6 @@ void DataSaver::DeleteFromDiskCache(std::string_view fileName) {
 
 DataSaver::SaveText DataSaver::Serialize(const PlayerSaveData& savedData) {
   SaveText json{++lastSequence, ToJson(savedData)};
-  SETSTAT(json.text.size());
   return json;
 }
 

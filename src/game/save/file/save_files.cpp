@@ -7,7 +7,6 @@
 #include "core/log/vortisan_logger.h"
 #include "core/runtime/runtime.h"
 #include "core/text/string_functions.h"
-#include "game/STATS.h"
 #include "game/save/file/caching_zip_provider.h"
 #include "game/save/player_save_data.h"
 #include "platform/files.h"
@@ -25,7 +24,6 @@ Ref<PlayerSaveData> Decode(const Expected<std::string>& file) {
     const std::optional<std::string> zipped = FromBase64(file.Value());
     if (!zipped) throw std::runtime_error("The text is not Base64");
     const std::string json = Unzip(*zipped);
-    SETSTAT(json.size());
     return GetPlayerSavedDataFromJSON(json);
   } catch (const std::exception& error) {
     VortisanLogger::LogError(fmt::format("Tried unzipping and reading local file, got an error {0}", error.what()));

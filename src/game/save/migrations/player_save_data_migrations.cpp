@@ -3,7 +3,7 @@
 #include "core/collections/list_functions.h"
 #include "core/di/project_services_locator.h"
 #include "core/log/error_report_wrapper.h"
-#include "game/data/consts/system_consts.h"
+#include "core/build_info.h"
 #include "game/save/file/data_saver.h"
 #include "game/save/file/save_files.h"
 #include "game/save/migrations/migration_steps.h"
@@ -21,7 +21,7 @@ const std::vector<MigrationSteps::Step>& Steps() { return ProjectServicesLocator
 void PlayerSaveData::PerformDataMigrationsIfNeeded(const EnergyConfiguration& energyConfiguration) {
   if (!IsSavedDataVersionValid(*this, "migrations")) return;
   if (HasMigrationToRun() && DataLoader::HasLocalSavedData()) {
-    ErrorReportWrapper::Breadcrumb("Migrating from v" + version + " to v" + GameConsts::System::APP_VERSION().ToString());
+    ErrorReportWrapper::Breadcrumb("Migrating from v" + version + " to v" + BuildInfo::APP_VERSION);
     DataSaver::CopySaveFile(DataLoader::UserDataFilePath(), DataLoader::UserMigrationBackupFilePath());
   }
   for (const MigrationSteps::Step& step : Steps()) {

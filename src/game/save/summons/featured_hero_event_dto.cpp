@@ -1,7 +1,7 @@
 #include "game/save/summons/featured_hero_event_dto.h"
 
 #include "core/text/version.h"
-#include "game/data/consts/system_consts.h"
+#include "core/build_info.h"
 #include "core/json/archive.h"
 #include "core/time/timestamps.h"
 
@@ -22,7 +22,7 @@ bool FeaturedHeroEventDto::IsRunning() const { return IsInPast(startTime) && IsI
 
 bool FeaturedHeroEventDto::IsRelevant() const {
   const std::optional<Version> minimum = Version::TryParse(minAppVersion);
-  return IsRunning() && minimum && GameConsts::System::APP_VERSION() >= *minimum;
+  return IsRunning() && minimum && Version::Parse(BuildInfo::APP_VERSION) >= *minimum;
 }
 
 void FeaturedHeroEventDto::Fields(Archive& a) {
