@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "game/data/heroes/character_data.h"
 #include "core/json/archive.h"
+#include "game/data/heroes/character_data.h"
 
 namespace velmora {
 
@@ -12,7 +12,9 @@ void ArenaMatch::UpdateMatchResult(int32_t newResult) {
   onMatchResultChanged();
 }
 
-std::string ArenaMatch::ToString() const { return fmt::format("{0} VS {1} result: {2} at {3}", attackerId, defenderId, result, startTime); }
+std::string ArenaMatch::ToString() const {
+  return fmt::format("{0} VS {1} result: {2} at {3}", attackerId, defenderId, result, startTime);
+}
 
 bool ArenaMatch::operator==(const ArenaMatch& other) const {
   return attackerId == other.attackerId && defenderId == other.defenderId && startTime == other.startTime;

@@ -1,9 +1,9 @@
 #include "game/arena/arena_message.h"
 
-#include "game/player/rewards/player_reward.h"
 #include "core/json/archive.h"
 #include "game/arena/arena_match.h"
 #include "game/maps/overworld/overworld_state.h"
+#include "game/player/rewards/player_reward.h"
 
 namespace velmora {
 

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "game/battle/battle_type.h"
 #include "core/collections/ref_lists.h"
 #include "core/json/archive.h"
+#include "game/battle/battle_type.h"
 
 namespace velmora {
 
@@ -16,15 +16,20 @@ void PlayerBattleConfigs::Config::Fields(Archive& a) {
 
 BattleConfigType PlayerBattleConfigs::ConfigTypeForBattleType(BattleType battleType) {
   switch (battleType) {
-    case BattleType::Ravezezo: return BattleConfigType::Ravezezo;
-    case BattleType::DedOvo: return BattleConfigType::Dedovo;
-    default: return BattleConfigType::Default;
+    case BattleType::Ravezezo:
+      return BattleConfigType::Ravezezo;
+    case BattleType::DedOvo:
+      return BattleConfigType::Dedovo;
+    default:
+      return BattleConfigType::Default;
   }
 }
 
 Ref<PlayerBattleConfigs::Config> PlayerBattleConfigs::CreateNewConfig(BattleConfigType configType) {
   if (!IsDefined(configType)) throw std::out_of_range("configType");
-  return MakeRef<Config>(Config{.configType = configType, .isAutoBattleEnabled = configType == BattleConfigType::Replay, .preferredAutoBattleSpeed = 1});
+  return MakeRef<Config>(Config{.configType = configType,
+                                .isAutoBattleEnabled = configType == BattleConfigType::Replay,
+                                .preferredAutoBattleSpeed = 1});
 }
 
 Ref<PlayerBattleConfigs::Config> PlayerBattleConfigs::GetConfig(BattleConfigType configType) {
@@ -32,8 +37,6 @@ Ref<PlayerBattleConfigs::Config> PlayerBattleConfigs::GetConfig(BattleConfigType
   return configs.emplace_back(CreateNewConfig(configType));
 }
 
-void PlayerBattleConfigs::Fields(Archive& a) {
-  a("configs", configs);
-}
+void PlayerBattleConfigs::Fields(Archive& a) { a("configs", configs); }
 
 }  // namespace velmora

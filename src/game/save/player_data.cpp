@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "game/heroes/evolution_item_data.h"
-#include "game/progress/saga/i_episode_map_lookup_service.h"
-#include "game/save/shops/player_tavern_data.h"
-#include "game/progress/story/saga_progress_data.h"
-#include "game/data/places/typed_overload_location.h"
 #include "core/collections/ref_lists.h"
 #include "core/di/project_services_locator.h"
 #include "core/time/timestamps.h"
 #include "game/data/consts/tile_consts.h"
+#include "game/data/places/typed_overload_location.h"
+#include "game/heroes/evolution_item_data.h"
+#include "game/progress/saga/i_episode_map_lookup_service.h"
+#include "game/progress/story/saga_progress_data.h"
 #include "game/save/migrations/migrations.h"
+#include "game/save/shops/player_tavern_data.h"
 
 namespace velmora {
 
@@ -19,7 +19,8 @@ namespace {
 
 constexpr int32_t GUILDS_EPISODE = 2;
 
-std::vector<OverworldLocation> LocationsOf(const std::vector<Ref<TypedOverloadLocation>>& visited, bool (*isWanted)(OverworldObject)) {
+std::vector<OverworldLocation> LocationsOf(const std::vector<Ref<TypedOverloadLocation>>& visited,
+                                           bool (*isWanted)(OverworldObject)) {
   std::vector<OverworldLocation> locations;
   for (const auto& structure : visited) {
     if (isWanted(structure->type)) locations.push_back(structure->location);
@@ -39,11 +40,13 @@ PlayerData::PlayerData(std::vector<Ref<CharacterData>> characters) : PlayerData(
   playingStartTime = ToTimestamp(TimeProvider().Now());
   lastSaveTime = playingStartTime;
   tavernData->ResetNextUpdateTime();
-  for (const Migrations migration : EnumValues<Migrations>()) loadedMigrations.push_back(static_cast<int32_t>(migration));
+  for (const Migrations migration : EnumValues<Migrations>())
+    loadedMigrations.push_back(static_cast<int32_t>(migration));
 }
 
 Ref<SagaProgressData> PlayerData::GetSagaProgressData(SagaDifficulty difficulty) {
-  if (auto saga = FindRef(sagaProgressDatas, [=](const auto& each) { return each.difficulty == difficulty; })) return saga;
+  if (auto saga = FindRef(sagaProgressDatas, [=](const auto& each) { return each.difficulty == difficulty; }))
+    return saga;
   const auto saga = MakeRef<SagaProgressData>();
   saga->difficulty = difficulty;
   return sagaProgressDatas.emplace_back(saga);
@@ -60,10 +63,13 @@ bool PlayerData::DidVisitEpisode(EpisodeType type, int32_t episodeNumber, SagaDi
   return reached != indexes.end() && reached->episodeIndex >= episodeNumber;
 }
 
-bool PlayerData::AreGuildsUnlocked() { return DidVisitEpisode(EpisodeType::Story, GUILDS_EPISODE, SagaDifficulty::Normal); }
+bool PlayerData::AreGuildsUnlocked() {
+  return DidVisitEpisode(EpisodeType::Story, GUILDS_EPISODE, SagaDifficulty::Normal);
+}
 
 int32_t PlayerData::GetStoryStagesCount(bool didComplete, bool shouldStageBeUnlocked) {
-  return CountStages(*GetSagaProgressData(SagaDifficulty::Normal), didComplete, EpisodeType::Story, shouldStageBeUnlocked);
+  return CountStages(*GetSagaProgressData(SagaDifficulty::Normal), didComplete, EpisodeType::Story,
+                     shouldStageBeUnlocked);
 }
 
 int32_t PlayerData::GetGuildStagesCount(bool didComplete) {
@@ -71,8 +77,12 @@ int32_t PlayerData::GetGuildStagesCount(bool didComplete) {
   return CountStages(*GetSagaProgressData(SagaDifficulty::Normal), didComplete, EpisodeType::Guild, false);
 }
 
-std::vector<OverworldLocation> PlayerData::VisitedInns() const { return LocationsOf(visitedLocations, GameConsts::Tiles::IsStructureInn); }
+std::vector<OverworldLocation> PlayerData::VisitedInns() const {
+  return LocationsOf(visitedLocations, GameConsts::Tiles::IsStructureInn);
+}
 
-std::vector<OverworldLocation> PlayerData::VisitedBarracks() const { return LocationsOf(visitedLocations, GameConsts::Tiles::IsStructureBarracks); }
+std::vector<OverworldLocation> PlayerData::VisitedBarracks() const {
+  return LocationsOf(visitedLocations, GameConsts::Tiles::IsStructureBarracks);
+}
 
 }  // namespace velmora

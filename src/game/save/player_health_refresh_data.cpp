@@ -63,7 +63,8 @@ void PlayerHealthRefreshData::ResetRevivalsCount(std::string_view healthLabel) {
   if (auto* entry = Find(healthRefreshData, healthLabel)) entry->revivalTimes = 0;
 }
 
-void PlayerHealthRefreshData::AddOrSetHealthLabelData(std::string_view addedLabel, int64_t lastRefreshTime, int64_t removalTime) {
+void PlayerHealthRefreshData::AddOrSetHealthLabelData(std::string_view addedLabel, int64_t lastRefreshTime,
+                                                      int64_t removalTime) {
   auto* entry = Find(healthRefreshData, addedLabel);
   if (!entry) entry = &healthRefreshData.emplace_back(HealthLabelTimeData{.label = std::string(addedLabel)});
   entry->refreshTime = lastRefreshTime;
@@ -75,8 +76,6 @@ void PlayerHealthRefreshData::AddRefreshOnDateForHealthLabel(std::string_view la
   Find(healthRefreshData, label)->refreshOn = refreshOn;
 }
 
-void PlayerHealthRefreshData::Fields(Archive& a) {
-  a("healthRefreshData", healthRefreshData);
-}
+void PlayerHealthRefreshData::Fields(Archive& a) { a("healthRefreshData", healthRefreshData); }
 
 }  // namespace velmora

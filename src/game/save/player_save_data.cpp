@@ -3,24 +3,24 @@
 #include <fmt/core.h>
 #include <algorithm>
 
-#include "game/data/heroes/character_base_data.h"
-#include "game/data/heroes/character_data.h"
-#include "game/player/energy/energy_configuration.h"
-#include "game/services/analytics/i_analytics_manager.h"
-#include "game/shop/live_sale_data.h"
-#include "game/data/offers/offer_data.h"
-#include "game/maps/overworld/overworld_dynamic_tile_data.h"
-#include "game/save/places/player_map_spawn_info.h"
-#include "game/save/places/player_random_area_progress.h"
-#include "core/text/version.h"
 #include "core/collections/ref_lists.h"
 #include "core/di/project_services_locator.h"
 #include "core/json/archive.h"
 #include "core/log/error_report_wrapper.h"
+#include "core/text/version.h"
 #include "core/time/timestamps.h"
 #include "game/data/consts/system_consts.h"
 #include "game/data/data_loader.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/data/heroes/character_data.h"
+#include "game/data/offers/offer_data.h"
+#include "game/maps/overworld/overworld_dynamic_tile_data.h"
+#include "game/player/energy/energy_configuration.h"
+#include "game/save/places/player_map_spawn_info.h"
+#include "game/save/places/player_random_area_progress.h"
 #include "game/save/player_data.h"
+#include "game/services/analytics/i_analytics_manager.h"
+#include "game/shop/live_sale_data.h"
 
 namespace velmora {
 
@@ -46,7 +46,8 @@ bool IsPlayable(const Ref<CharacterData>& hero) {
 bool PlayerSaveData::IsSavedDataValid(const Ref<PlayerSaveData>& savedData) {
   if (!HasHeroes(savedData) || savedData->playerData->overworldLocation.IsZero()) return false;
   if (FindRef(savedData->playerData->characters, [](const CharacterData& hero) { return hero.baseId == 0; })) {
-    ProjectServicesLocator::Locate<IAnalyticsManager>().ReportSavedDataValidationError(SaveDataValidationErrorKind::CharacterWithBaseId0);
+    ProjectServicesLocator::Locate<IAnalyticsManager>().ReportSavedDataValidationError(
+        SaveDataValidationErrorKind::CharacterWithBaseId0);
   }
   return true;
 }
@@ -58,7 +59,8 @@ bool PlayerSaveData::HasSupportedVersion() const {
 
 bool PlayerSaveData::IsSavedDataVersionValid(const PlayerSaveData& saveData, std::string_view origin) {
   if (saveData.HasSupportedVersion()) return true;
-  ErrorReportWrapper::Breadcrumb(fmt::format("IsSavedDataVersionValid: Invalid version '{}', origin: '{}'", saveData.version, origin));
+  ErrorReportWrapper::Breadcrumb(
+      fmt::format("IsSavedDataVersionValid: Invalid version '{}', origin: '{}'", saveData.version, origin));
   return false;
 }
 
@@ -69,7 +71,9 @@ bool PlayerSaveData::ValidateSavedDataForState(const Ref<PlayerSaveData>& saveDa
 
 bool PlayerSaveData::Equals(const PlayerSaveData& other) const {
   const PlayerData& theirs = *other.playerData;
-  return playerData->gold == theirs.gold && playerData->diamonds == theirs.diamonds && std::ranges::equal(playerData->characters, theirs.characters, [](const auto& a, const auto& b) { return a->Equals(*b); });
+  return playerData->gold == theirs.gold && playerData->diamonds == theirs.diamonds &&
+         std::ranges::equal(playerData->characters, theirs.characters,
+                            [](const auto& a, const auto& b) { return a->Equals(*b); });
 }
 
 bool PlayerSaveData::DidVisitMap(int32_t mapId) const {
@@ -91,13 +95,21 @@ void PlayerSaveData::InitPlayerEnergy(const EnergyConfiguration& energyConfigura
   InitGuildEnergy(energyConfiguration);
 }
 
-void PlayerSaveData::InitWorldEnergy(const EnergyConfiguration& energyConfiguration) { InitEnergy(*playerData->worldEnergyData, energyConfiguration.world); }
+void PlayerSaveData::InitWorldEnergy(const EnergyConfiguration& energyConfiguration) {
+  InitEnergy(*playerData->worldEnergyData, energyConfiguration.world);
+}
 
-void PlayerSaveData::InitDedovoEnergy(const EnergyConfiguration& energyConfiguration) { InitEnergy(*playerData->dedovoEnergyData, energyConfiguration.dedovoArena); }
+void PlayerSaveData::InitDedovoEnergy(const EnergyConfiguration& energyConfiguration) {
+  InitEnergy(*playerData->dedovoEnergyData, energyConfiguration.dedovoArena);
+}
 
-void PlayerSaveData::InitTourneyEnergy(const EnergyConfiguration& energyConfiguration) { InitEnergy(*playerData->tournamentEnergyData, energyConfiguration.tourney); }
+void PlayerSaveData::InitTourneyEnergy(const EnergyConfiguration& energyConfiguration) {
+  InitEnergy(*playerData->tournamentEnergyData, energyConfiguration.tourney);
+}
 
-void PlayerSaveData::InitGuildEnergy(const EnergyConfiguration& energyConfiguration) { InitEnergy(*playerData->guildEnergyData, energyConfiguration.guild); }
+void PlayerSaveData::InitGuildEnergy(const EnergyConfiguration& energyConfiguration) {
+  InitEnergy(*playerData->guildEnergyData, energyConfiguration.guild);
+}
 
 void PlayerSaveData::Fields(Archive& a) {
   a("playerData", playerData);

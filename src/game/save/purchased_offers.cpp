@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/session/i_local_player_provider.h"
 #include "game/player/player.h"
 #include "game/save/player_data.h"
+#include "game/session/i_local_player_provider.h"
 
 namespace velmora {
 

@@ -18,9 +18,7 @@ const FreeItemBaseData* FreeDailyItemsBaseData::GetFreeDailyItemBaseData(FreeDai
   return found == itemsBaseData.end() ? nullptr : &*found;
 }
 
-void FreeDailyItemsBaseData::Fields(Archive& a) {
-  a("itemsBaseData", itemsBaseData);
-}
+void FreeDailyItemsBaseData::Fields(Archive& a) { a("itemsBaseData", itemsBaseData); }
 
 void FreeDailyItemData::Fields(Archive& a) {
   a("freeDailyItemType", freeDailyItemType);

@@ -8,10 +8,14 @@ namespace velmora {
 
 int32_t SaleData::DefaultSaleAmount(SaleType saleType) {
   switch (saleType) {
-    case SaleType::DiamondsSale: return DEFAULT_SALE_AMOUNT_DIAMONDS;
-    case SaleType::DoubleOrbs: return DEFAULT_SALE_AMOUNT_ORBS;
-    case SaleType::BrewSale: return DEFAULT_SALE_AMOUNT_BREW;
-    default: return 0;
+    case SaleType::DiamondsSale:
+      return DEFAULT_SALE_AMOUNT_DIAMONDS;
+    case SaleType::DoubleOrbs:
+      return DEFAULT_SALE_AMOUNT_ORBS;
+    case SaleType::BrewSale:
+      return DEFAULT_SALE_AMOUNT_BREW;
+    default:
+      return 0;
   }
 }
 
@@ -41,7 +45,8 @@ SaleType LiveSaleData::GetSaleType() const {
 bool LiveSaleData::IsActive() const { return IsInPast(startTime) && IsInFuture(endTime) && AvailableSale(); }
 
 bool LiveSaleData::operator==(const LiveSaleData& other) const {
-  return id == other.id && title == other.title && color == other.color && startTime == other.startTime && endTime == other.endTime && HaveEqualValues(sales, other.sales);
+  return id == other.id && title == other.title && color == other.color && startTime == other.startTime &&
+         endTime == other.endTime && HaveEqualValues(sales, other.sales);
 }
 
 void LiveSaleData::Fields(Archive& a) {

@@ -13,9 +13,12 @@ constexpr int32_t FREE_SKIP_MS = 302000;
 
 }  // namespace
 
-UnlockableChest::UnlockableChest(Ref<PlayerChest> chest) : UnlockableChest(chest, static_cast<int32_t>(GameConsts::Chests::Unlock::DefaultTimeToUnlockByRarity(chest->rarity)), false) {}
+UnlockableChest::UnlockableChest(Ref<PlayerChest> chest)
+    : UnlockableChest(
+          chest, static_cast<int32_t>(GameConsts::Chests::Unlock::DefaultTimeToUnlockByRarity(chest->rarity)), false) {}
 
-UnlockableChest::UnlockableChest(Ref<PlayerChest> chest, int32_t timeToUnlockMs, bool shouldFreezeTime) : chest(std::move(chest)), timeToUnlockMs(timeToUnlockMs), shouldFreezeTime(shouldFreezeTime) {}
+UnlockableChest::UnlockableChest(Ref<PlayerChest> chest, int32_t timeToUnlockMs, bool shouldFreezeTime)
+    : chest(std::move(chest)), timeToUnlockMs(timeToUnlockMs), shouldFreezeTime(shouldFreezeTime) {}
 
 void UnlockableChest::StartUnlocking() { unlockStartTime = ToRoundedTimestamp(TimeProvider().Now()); }
 

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "game/player/rewards/player_reward.h"
 #include "core/collections/ref_lists.h"
+#include "game/player/rewards/player_reward.h"
 
 namespace velmora {
 
-void RewardWithRange::Combine(std::vector<Ref<RewardWithRange>>& source, const std::vector<Ref<RewardWithRange>>& target) {
+void RewardWithRange::Combine(std::vector<Ref<RewardWithRange>>& source,
+                              const std::vector<Ref<RewardWithRange>>& target) {
   for (const auto& added : target) {
     const auto isSimilar = [&](const RewardWithRange& other) { return other.reward->IsSmiliarReward(*added->reward); };
     const Ref<RewardWithRange> existing = FindRef(source, isSimilar);

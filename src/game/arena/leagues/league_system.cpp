@@ -21,9 +21,7 @@ void LeagueRanks::Fields(Archive& a) {
   a("tierRules", tierRules);
 }
 
-void LeagueChooseHeroReward::Fields(Archive& a) {
-  a("options", options);
-}
+void LeagueChooseHeroReward::Fields(Archive& a) { a("options", options); }
 
 void LeagueSystem::Fields(Archive& a) {
   a("allowedCaptures", allowedCaptures);

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <utility>
 
-#include "game/player/rewards/player_reward.h"
 #include "core/json/archive.h"
 #include "core/math/mathf.h"
+#include "game/player/rewards/player_reward.h"
 
 namespace velmora {
 

@@ -21,9 +21,7 @@ void BattleMapConfig::GuaranteedTileConfig::Fields(Archive& a) {
   a("maxTiles", maxTiles);
 }
 
-void BattleMapConfig::GuaranteedTilesConfig::Fields(Archive& a) {
-  a("guaranteedTiles", guaranteedTiles);
-}
+void BattleMapConfig::GuaranteedTilesConfig::Fields(Archive& a) { a("guaranteedTiles", guaranteedTiles); }
 
 void BattleMapConfig::ApplyToUninitialized(const BattleMapConfig& other) {
   if (mapId == 0) mapId = other.mapId;

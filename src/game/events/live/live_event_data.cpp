@@ -18,9 +18,13 @@ std::string LiveEventData::LeaderboardPath() const {
   return fmt::format("leagues/cycles/events/{0}/groups/{1}", id, groupId);
 }
 
-bool LiveEventData::IsRankedEvent() const { return type == SideQuestType::LiveEvent || type == SideQuestType::GuildLiveEvent; }
+bool LiveEventData::IsRankedEvent() const {
+  return type == SideQuestType::LiveEvent || type == SideQuestType::GuildLiveEvent;
+}
 
-bool LiveEventData::IsLive(const ITimeProvider& clock) const { return IsInPast(startTime, clock) && IsInFuture(endTime, clock); }
+bool LiveEventData::IsLive(const ITimeProvider& clock) const {
+  return IsInPast(startTime, clock) && IsInFuture(endTime, clock);
+}
 
 bool LiveEventData::IsUpcoming(const ITimeProvider& clock) const { return IsInFuture(startTime, clock); }
 
@@ -34,8 +38,10 @@ bool LiveEventData::IsRarityBased() const {
     case Quests::Summon:
     case Quests::UpgradeArtifactEvent:
     case Quests::UpgradeHero:
-    case Quests::CompleteHeroStage: return true;
-    default: return false;
+    case Quests::CompleteHeroStage:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -50,7 +56,10 @@ Ref<SideQuestData> LiveEventData::GetMutableCopy() const { return MakeRef<LiveEv
 
 bool LiveEventData::Equals(const LiveEventData& other) const {
   const auto compared = [](const LiveEventData& event) {
-    return std::tie(event.id, event.groupId, event.longDescription, event.startTime, event.endTime, event.promotionTime, event.groupSize, event.tokenId, event.backgroundId, event.heroOptions, event.personalRewards, event.subscriberRewards, event.rewardTiers, event.exchangeRates, event.exchangeRatesPerRarity, event.exchangeRatesPerDifficulty, event.exchangeRatesPerTomeTypes, event.isDeleted);
+    return std::tie(event.id, event.groupId, event.longDescription, event.startTime, event.endTime, event.promotionTime,
+                    event.groupSize, event.tokenId, event.backgroundId, event.heroOptions, event.personalRewards,
+                    event.subscriberRewards, event.rewardTiers, event.exchangeRates, event.exchangeRatesPerRarity,
+                    event.exchangeRatesPerDifficulty, event.exchangeRatesPerTomeTypes, event.isDeleted);
   };
   return SideQuestData::Equals(other) && compared(*this) == compared(other);
 }

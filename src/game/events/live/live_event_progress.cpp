@@ -1,8 +1,8 @@
 #include "game/events/live/live_event_progress.h"
 
-#include "game/progress/quests/side_quest_progress.h"
 #include "core/json/archive.h"
 #include "game/events/live/live_event_data.h"
+#include "game/progress/quests/side_quest_progress.h"
 
 namespace velmora {
 

@@ -32,8 +32,6 @@ void SingleRavezezoProgressData::Fields(Archive& a) {
   a("customEvents", customEvents);
 }
 
-void RavezezoProgressData::Fields(Archive& a) {
-  a("progressData", progressData);
-}
+void RavezezoProgressData::Fields(Archive& a) { a("progressData", progressData); }
 
 }  // namespace velmora

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "game/player/rewards/player_reward.h"
 #include "core/collections/ref_lists.h"
 #include "core/json/archive.h"
 #include "core/log/vortisan_logger.h"
 #include "game/maps/areas/random_area_special_level.h"
+#include "game/player/rewards/player_reward.h"
 
 namespace velmora {
 
@@ -20,11 +20,16 @@ int32_t CampaignData::GetCircularMapIndex(int32_t mapLevel, int32_t dataSetSize)
 }
 
 Ref<RandomAreaSpecialLevel> CampaignData::SpecialLevel(int32_t levelId, int32_t atMapLevel) const {
-  return FindRef(specialLevels, [=](const auto& level) { return level.levelId == levelId && level.IsWithinRankRange(atMapLevel); });
+  return FindRef(specialLevels,
+                 [=](const auto& level) { return level.levelId == levelId && level.IsWithinRankRange(atMapLevel); });
 }
 
 std::vector<RewardScale> CampaignData::RewardScales() const {
-  return {{RewardType::gold, goldScales}, {RewardType::diamond, diamondScales}, {RewardType::evoItem, orbScales}, {RewardType::OrbSack, orbScales}, {RewardType::xp, xpScales}};
+  return {{RewardType::gold, goldScales},
+          {RewardType::diamond, diamondScales},
+          {RewardType::evoItem, orbScales},
+          {RewardType::OrbSack, orbScales},
+          {RewardType::xp, xpScales}};
 }
 
 std::string CampaignData::GetTileRewardByStage(int32_t stageLevel) const {
@@ -33,7 +38,8 @@ std::string CampaignData::GetTileRewardByStage(int32_t stageLevel) const {
     if (range.fromStageLevel > stageLevel) break;
     bundle = range.rewardBundle;
   }
-  if (bundle.empty()) VortisanLogger::LogReportedError("Current stage bundle for campaign " + name + " should not be null");
+  if (bundle.empty())
+    VortisanLogger::LogReportedError("Current stage bundle for campaign " + name + " should not be null");
   return bundle;
 }
 

@@ -2,24 +2,29 @@
 
 #include <stdexcept>
 
-#include "core/hex/hex.h"
-#include "game/session/i_local_player_provider.h"
-#include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
 #include "core/collections/ref_lists.h"
+#include "core/hex/hex.h"
 #include "core/json/archive.h"
 #include "game/maps/areas/campaign_map_dynamic_dto.h"
+#include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/session/i_local_player_provider.h"
 
 namespace velmora {
 
 CampaignHexState ToHexState(ServerTileState serverState) {
   switch (serverState) {
-    case ServerTileState::Blocked: return CampaignHexState::Blocked;
-    case ServerTileState::Locked: return CampaignHexState::Locked;
-    case ServerTileState::Available: return CampaignHexState::Available;
-    case ServerTileState::InProgress: return CampaignHexState::InProgress;
+    case ServerTileState::Blocked:
+      return CampaignHexState::Blocked;
+    case ServerTileState::Locked:
+      return CampaignHexState::Locked;
+    case ServerTileState::Available:
+      return CampaignHexState::Available;
+    case ServerTileState::InProgress:
+      return CampaignHexState::InProgress;
     case ServerTileState::Completed:
-    case ServerTileState::Collected: return CampaignHexState::Done;
+    case ServerTileState::Collected:
+      return CampaignHexState::Done;
   }
   throw std::out_of_range("Unmatched server tile state " + ToString(serverState));
 }

@@ -1,8 +1,8 @@
 #include "game/maps/areas/detached_random_area_event_data.h"
 
-#include "game/progress/rewards/unadjusted_player_reward.h"
 #include "core/json/archive.h"
 #include "core/time/timestamps.h"
+#include "game/progress/rewards/unadjusted_player_reward.h"
 
 namespace velmora {
 

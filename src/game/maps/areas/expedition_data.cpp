@@ -15,8 +15,6 @@ void ExpeditionData::Fields(Archive& a) {
   a("artifactSeries", artifactSeries);
 }
 
-void ExpeditionDataObject::Fields(Archive& a) {
-  a("expeditionsData", expeditionsData);
-}
+void ExpeditionDataObject::Fields(Archive& a) { a("expeditionsData", expeditionsData); }
 
 }  // namespace velmora

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/data/heroes/character_data.h"
 #include "core/json/archive.h"
+#include "game/data/heroes/character_data.h"
 
 namespace velmora {
 

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "game/data/heroes/character_data.h"
-#include "game/data/enums/character_intent.h"
-#include "game/session/i_local_player_provider.h"
-#include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
 #include "core/collections/ref_lists.h"
 #include "core/json/archive.h"
+#include "game/data/enums/character_intent.h"
+#include "game/data/heroes/character_data.h"
 #include "game/maps/overworld/overworld_tile_requirement.h"
 #include "game/maps/overworld/overworld_vehicle_data.h"
+#include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/session/i_local_player_provider.h"
 
 namespace velmora {
 
@@ -45,7 +45,8 @@ std::string OverworldDynamicTileData::GetSomethingToSay(int32_t index, const std
 }
 
 bool OverworldDynamicTileData::HasDynamicData() const {
-  return !ownerId.empty() || contentLevel >= 1 || (reward && reward->amount > 0) || HasCharacters() || OffersQuests() || !GetSomethingToSay(0).empty();
+  return !ownerId.empty() || contentLevel >= 1 || (reward && reward->amount > 0) || HasCharacters() || OffersQuests() ||
+         !GetSomethingToSay(0).empty();
 }
 
 bool OverworldDynamicTileData::OffersQuestWithId(int32_t questId) const {
@@ -68,7 +69,9 @@ bool OverworldDynamicTileData::HasRescues() const {
 
 bool OverworldDynamicTileData::HasVehicles() const { return vehicleData && vehicleData->spawnLocation.mapID != 0; }
 
-bool OverworldDynamicTileData::HasTileRequirements() const { return requirement && requirement->requirementItemId != 0; }
+bool OverworldDynamicTileData::HasTileRequirements() const {
+  return requirement && requirement->requirementItemId != 0;
+}
 
 Ref<OverworldTileItem> OverworldDynamicTileData::GetTileItem(int32_t itemId) const {
   return FindRef(items, [itemId](const auto& item) { return item.itemId == itemId; });
@@ -79,7 +82,15 @@ bool OverworldDynamicTileData::AreSameBattleRules(const std::vector<BattleRule>&
 }
 
 bool OverworldDynamicTileData::Equals(const OverworldDynamicTileData& other) const {
-  return ownerId == other.ownerId && location == other.location && battleMapConfig == other.battleMapConfig && environmentEffectsConfig == other.environmentEffectsConfig && contentLevel == other.contentLevel && contentRarity == other.contentRarity && lastCollected == other.lastCollected && lastOnlineUpdate == other.lastOnlineUpdate && charactersAnimation == other.charactersAnimation && charactersLookLeft == other.charactersLookLeft && vehicleData == other.vehicleData && availableQuests == other.availableQuests && std::ranges::equal(characters, other.characters, [](const auto& a, const auto& b) { return a->Equals(*b); }) && thingsToSay == other.thingsToSay && items == other.items && AreSameBattleRules(battleRules, other.battleRules) && reward == other.reward;
+  return ownerId == other.ownerId && location == other.location && battleMapConfig == other.battleMapConfig &&
+         environmentEffectsConfig == other.environmentEffectsConfig && contentLevel == other.contentLevel &&
+         contentRarity == other.contentRarity && lastCollected == other.lastCollected &&
+         lastOnlineUpdate == other.lastOnlineUpdate && charactersAnimation == other.charactersAnimation &&
+         charactersLookLeft == other.charactersLookLeft && vehicleData == other.vehicleData &&
+         availableQuests == other.availableQuests &&
+         std::ranges::equal(characters, other.characters, [](const auto& a, const auto& b) { return a->Equals(*b); }) &&
+         thingsToSay == other.thingsToSay && items == other.items &&
+         AreSameBattleRules(battleRules, other.battleRules) && reward == other.reward;
 }
 
 void OverworldDynamicTileData::Fields(Archive& a) {

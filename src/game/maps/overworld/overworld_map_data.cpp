@@ -27,9 +27,11 @@ void CampaignCollectiblesAndEnemiesCount::Fields(Archive& a) {
   a("hasRecruits", hasRecruits);
 }
 
-OverworldMapData::OverworldMapData(int32_t mapId, int32_t rows, int32_t cols, OverworldTerrainBaseType defaultTerrain) : mapID(mapId), rows(rows), cols(cols) {
+OverworldMapData::OverworldMapData(int32_t mapId, int32_t rows, int32_t cols, OverworldTerrainBaseType defaultTerrain)
+    : mapID(mapId), rows(rows), cols(cols) {
   for (int32_t row = 0; row < rows; ++row) {
-    for (int32_t col = 0; col < cols; ++col) tiles.push_back(MakeRef<OverworldStaticTileData>(row, col, mapId, defaultTerrain, 1.0f));
+    for (int32_t col = 0; col < cols; ++col)
+      tiles.push_back(MakeRef<OverworldStaticTileData>(row, col, mapId, defaultTerrain, 1.0f));
   }
 }
 

@@ -21,8 +21,6 @@ bool OverworldMapSpawnInfo::operator==(const OverworldMapSpawnInfo& other) const
   return HaveEqualValues(tileInfos, other.tileInfos);
 }
 
-void OverworldMapSpawnInfo::Fields(Archive& a) {
-  a("tileInfos", tileInfos);
-}
+void OverworldMapSpawnInfo::Fields(Archive& a) { a("tileInfos", tileInfos); }
 
 }  // namespace velmora

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/player/rewards/player_reward.h"
 #include "core/collections/ref_lists.h"
 #include "core/json/archive.h"
 #include "core/time/timestamps.h"
+#include "game/player/rewards/player_reward.h"
 
 namespace velmora {
 
@@ -24,7 +24,8 @@ bool OverworldState::AllowToLoadToday() const {
 }
 
 bool OverworldState::DoesTileAppearInState(const OverworldLocation& location) const {
-  return spawnInfo.ContainsOverworldLocation(location) || std::ranges::any_of(dynamicTiles, [&](const auto& tile) { return tile->location == location; });
+  return spawnInfo.ContainsOverworldLocation(location) ||
+         std::ranges::any_of(dynamicTiles, [&](const auto& tile) { return tile->location == location; });
 }
 
 void OverworldState::Fields(Archive& a) {

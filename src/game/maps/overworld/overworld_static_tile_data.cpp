@@ -30,7 +30,8 @@ void OverworldTerrainOverlay::Fields(Archive& a) {
 }
 
 bool OverworldStaticTileData::operator==(const OverworldStaticTileData& other) const {
-  return baseType == other.baseType && location == other.location && manuallyBlocked == other.manuallyBlocked && tileStructure == other.tileStructure && tileName == other.tileName && overlays == other.overlays;
+  return baseType == other.baseType && location == other.location && manuallyBlocked == other.manuallyBlocked &&
+         tileStructure == other.tileStructure && tileName == other.tileName && overlays == other.overlays;
 }
 
 void OverworldStaticTileData::Fields(Archive& a) {

@@ -2,17 +2,21 @@
 
 #include <algorithm>
 
+#include "core/json/archive.h"
 #include "game/heroes/character.h"
 #include "game/player/rewards/player_reward.h"
-#include "core/json/archive.h"
 
 namespace velmora {
 
-bool OverworldTileRequirement::IsMet(const std::vector<Ref<Character>>& party, const std::vector<Ref<PlayerReward>>& loot) const {
+bool OverworldTileRequirement::IsMet(const std::vector<Ref<Character>>& party,
+                                     const std::vector<Ref<PlayerReward>>& loot) const {
   switch (requirementType) {
-    case RequirementType::HeroInParty: return IsRequiredCharacterInParty(party);
-    case RequirementType::RewardInBackpack: return IsRequiredItemInRewards(loot);
-    case RequirementType::None: return true;
+    case RequirementType::HeroInParty:
+      return IsRequiredCharacterInParty(party);
+    case RequirementType::RewardInBackpack:
+      return IsRequiredItemInRewards(loot);
+    case RequirementType::None:
+      return true;
   }
   return false;
 }

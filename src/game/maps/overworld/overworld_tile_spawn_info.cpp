@@ -1,20 +1,30 @@
 #include "game/maps/overworld/overworld_tile_spawn_info.h"
 
-#include "game/heroes/character.h"
-#include "game/data/heroes/character_data.h"
-#include "game/player/rewards/player_reward.h"
 #include "core/collections/ref_lists.h"
 #include "core/json/archive.h"
 #include "game/data/consts/tile_consts.h"
+#include "game/data/heroes/character_data.h"
+#include "game/heroes/character.h"
 #include "game/maps/overworld/overworld_static_tile_data.h"
+#include "game/player/rewards/player_reward.h"
 
 namespace velmora {
 
-OverworldTileSpawnInfo::OverworldTileSpawnInfo(OverworldLocation location, TileType type, std::vector<BattleRule> battleRules) : location(location), type(type), battleRules(std::move(battleRules)) {}
+OverworldTileSpawnInfo::OverworldTileSpawnInfo(OverworldLocation location, TileType type,
+                                               std::vector<BattleRule> battleRules)
+    : location(location), type(type), battleRules(std::move(battleRules)) {}
 
-OverworldTileSpawnInfo::OverworldTileSpawnInfo(OverworldLocation location, TileType type, std::vector<std::string> rewardBundleLabels, std::vector<RewardScale> rewardScales) : location(location), type(type), rewardBundleLabels(std::move(rewardBundleLabels)), rewardScales(std::move(rewardScales)) {}
+OverworldTileSpawnInfo::OverworldTileSpawnInfo(OverworldLocation location, TileType type,
+                                               std::vector<std::string> rewardBundleLabels,
+                                               std::vector<RewardScale> rewardScales)
+    : location(location),
+      type(type),
+      rewardBundleLabels(std::move(rewardBundleLabels)),
+      rewardScales(std::move(rewardScales)) {}
 
-Ref<OverworldTileSpawnInfo> OverworldTileSpawnInfo::CreateNPCTile(const CharacterData& character, OverworldLocation location, CharacterIntent intent, std::vector<std::string> thingsToSay) {
+Ref<OverworldTileSpawnInfo> OverworldTileSpawnInfo::CreateNPCTile(const CharacterData& character,
+                                                                  OverworldLocation location, CharacterIntent intent,
+                                                                  std::vector<std::string> thingsToSay) {
   const auto npc = MakeRef<CharacterData>(character);
   npc->intent = intent;
 
@@ -25,7 +35,8 @@ Ref<OverworldTileSpawnInfo> OverworldTileSpawnInfo::CreateNPCTile(const Characte
   return tile;
 }
 
-Ref<OverworldTileSpawnInfo> OverworldTileSpawnInfo::CreateRewardTile(OverworldLocation location, Ref<PlayerReward> playerReward) {
+Ref<OverworldTileSpawnInfo> OverworldTileSpawnInfo::CreateRewardTile(OverworldLocation location,
+                                                                     Ref<PlayerReward> playerReward) {
   const auto tile = MakeRef<OverworldTileSpawnInfo>(location, TileType::Reward);
   tile->fixedReward = MakeRef<RewardProbability>(std::move(playerReward), 0, 0);
   tile->rewardType = TileRewardType::Fixed;
@@ -33,7 +44,8 @@ Ref<OverworldTileSpawnInfo> OverworldTileSpawnInfo::CreateRewardTile(OverworldLo
   return tile;
 }
 
-Ref<OverworldTileSpawnInfo> OverworldTileSpawnInfo::CreateFromDynamicReward(OverworldLocation location, Ref<PlayerReward> dynamicPlayerReward) {
+Ref<OverworldTileSpawnInfo> OverworldTileSpawnInfo::CreateFromDynamicReward(OverworldLocation location,
+                                                                            Ref<PlayerReward> dynamicPlayerReward) {
   if (dynamicPlayerReward->rewardType != RewardType::hero) return CreateRewardTile(location, dynamicPlayerReward);
   return CreateNPCTile(*dynamicPlayerReward->GetCharacter()->Data(), location, CharacterIntent::Recruit);
 }
@@ -51,7 +63,8 @@ Ref<OverworldTileSpawnInfo> OverworldTileSpawnInfo::Copy() const {
 bool OverworldTileSpawnInfo::HasTavernReward() const {
   if (type != TileType::Reward || rewardType != TileRewardType::Fixed || !fixedReward) return false;
   const Ref<PlayerReward>& reward = fixedReward->playerReward;
-  return reward && reward->rewardType == RewardType::structure && GameConsts::Tiles::IsStructureTavern(reward->StructureRewardType());
+  return reward && reward->rewardType == RewardType::structure &&
+         GameConsts::Tiles::IsStructureTavern(reward->StructureRewardType());
 }
 
 std::string OverworldTileSpawnInfo::GetRewardBundleLabel() const {

@@ -12,8 +12,6 @@ void Waypoint::Fields(Archive& a) {
   a("isDefault", isDefault);
 }
 
-void WaypointsData::Fields(Archive& a) {
-  a("waypoints", waypoints);
-}
+void WaypointsData::Fields(Archive& a) { a("waypoints", waypoints); }
 
 }  // namespace velmora

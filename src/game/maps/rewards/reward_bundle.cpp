@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/random/game_random.h"
-#include "game/player/rewards/player_reward.h"
 #include "core/collections/ref_lists.h"
 #include "core/json/archive.h"
 #include "core/math/mathf.h"
+#include "core/random/game_random.h"
+#include "game/player/rewards/player_reward.h"
 
 namespace velmora {
 
@@ -16,9 +16,13 @@ constexpr float GOLD_SPREAD = 0.2f;
 
 }  // namespace
 
-bool RewardBundle::RandomOrbFilter(const ImmutablePlayerReward& reward) { return OrbFilter(reward) && reward.Amount() == 0; }
+bool RewardBundle::RandomOrbFilter(const ImmutablePlayerReward& reward) {
+  return OrbFilter(reward) && reward.Amount() == 0;
+}
 
-bool RewardBundle::OrbFilter(const ImmutablePlayerReward& reward) { return reward.GetRewardType() == RewardType::evoItem; }
+bool RewardBundle::OrbFilter(const ImmutablePlayerReward& reward) {
+  return reward.GetRewardType() == RewardType::evoItem;
+}
 
 RewardBundle::Filters RewardBundle::AddFilter(Filters filters, Filter filterToAdd) {
   filters.push_back(std::move(filterToAdd));
@@ -35,7 +39,8 @@ std::vector<Ref<RewardProbability>> RewardBundle::GetFilteredProbabilities(const
   std::vector<Ref<RewardProbability>> passed;
   for (const auto& entry : rewardProbabilities) {
     const ImmutablePlayerReward reward = entry->GetImmutablePlayerReward();
-    if (std::ranges::none_of(filters, [&](const Filter& excludes) { return excludes(reward); })) passed.push_back(entry);
+    if (std::ranges::none_of(filters, [&](const Filter& excludes) { return excludes(reward); }))
+      passed.push_back(entry);
   }
   return passed;
 }
@@ -52,9 +57,11 @@ std::vector<Ref<PlayerReward>> RewardBundle::GetMutablePossibleRewards(const Fil
   return rewards;
 }
 
-std::vector<Ref<PlayerReward>> RewardBundle::GetPossibleRewards(const std::vector<Ref<RewardBundle>>& bundles, const Filters& filters) {
+std::vector<Ref<PlayerReward>> RewardBundle::GetPossibleRewards(const std::vector<Ref<RewardBundle>>& bundles,
+                                                                const Filters& filters) {
   std::vector<Ref<PlayerReward>> rewards;
-  for (const auto& bundle : bundles) std::ranges::copy(bundle->GetMutablePossibleRewards(filters), std::back_inserter(rewards));
+  for (const auto& bundle : bundles)
+    std::ranges::copy(bundle->GetMutablePossibleRewards(filters), std::back_inserter(rewards));
   return rewards;
 }
 
@@ -68,7 +75,9 @@ int32_t RewardBundle::GetRandomDelta(RewardType rewardType, int32_t preValue) {
   return GetDelta(preValue, GameRandom::NextFloat(-GOLD_SPREAD, GOLD_SPREAD));
 }
 
-int32_t RewardBundle::GetDelta(int32_t preValue, float delta) { return FloorToInt(static_cast<float>(preValue) * delta); }
+int32_t RewardBundle::GetDelta(int32_t preValue, float delta) {
+  return FloorToInt(static_cast<float>(preValue) * delta);
+}
 
 std::pair<int32_t, int32_t> RewardBundle::GetMinMax(RewardType rewardType, int32_t preValue) {
   if (rewardType != RewardType::gold) return {preValue, preValue};

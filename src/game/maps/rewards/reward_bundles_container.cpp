@@ -1,13 +1,11 @@
 #include "game/maps/rewards/reward_bundles_container.h"
 
-#include "game/player/rewards/reward_type.h"
 #include "core/json/archive.h"
+#include "game/player/rewards/reward_type.h"
 
 namespace velmora {
 
-void RewardBundlesContainer::Fields(Archive& a) {
-  a("rewardBundles", rewardBundles);
-}
+void RewardBundlesContainer::Fields(Archive& a) { a("rewardBundles", rewardBundles); }
 
 void RewardLevelToValue::Fields(Archive& a) {
   a("rewardType", rewardType);

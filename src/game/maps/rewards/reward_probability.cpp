@@ -1,12 +1,13 @@
 #include "game/maps/rewards/reward_probability.h"
 
-#include "game/player/rewards/player_reward.h"
 #include "core/collections/ref_lists.h"
 #include "core/json/archive.h"
+#include "game/player/rewards/player_reward.h"
 
 namespace velmora {
 
-RewardProbability::RewardProbability(const RewardProbability& copy) : RewardProbability(CopyOf(copy.playerReward), copy.weight, copy.rewardLevel) {}
+RewardProbability::RewardProbability(const RewardProbability& copy)
+    : RewardProbability(CopyOf(copy.playerReward), copy.weight, copy.rewardLevel) {}
 
 Ref<PlayerReward> RewardProbability::MutableCopy() const { return playerReward->GetCopy(); }
 

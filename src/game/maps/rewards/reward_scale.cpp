@@ -1,7 +1,7 @@
 #include "game/maps/rewards/reward_scale.h"
 
-#include "game/player/rewards/reward_type.h"
 #include "core/json/archive.h"
+#include "game/player/rewards/reward_type.h"
 
 namespace velmora {
 

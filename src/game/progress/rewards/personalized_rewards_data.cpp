@@ -19,9 +19,7 @@ void SelectionStrategyOutputCacheItem::Fields(Archive& a) {
   a("expiryMs", expiryMs);
 }
 
-void SelectionStrategyOutputCacheData::Fields(Archive& a) {
-  a("items", items);
-}
+void SelectionStrategyOutputCacheData::Fields(Archive& a) { a("items", items); }
 
 void PersonalizedRewardsData::Fields(Archive& a) {
   a("queues", queues);

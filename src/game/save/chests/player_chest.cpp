@@ -1,15 +1,17 @@
 #include "game/save/chests/player_chest.h"
 
-#include "game/progress/rewards/chest_orbs_data_object.h"
 #include "core/json/archive.h"
 #include "game/data/consts/chest_consts.h"
 #include "game/data/data_loader.h"
+#include "game/progress/rewards/chest_orbs_data_object.h"
 
 namespace velmora {
 
 std::string AbstractPlayerChest::ChestDisplayName(ChestFaction faction) {
   using namespace GameConsts::Factions::DisplayNames;
-  constexpr std::array<const char*, ALL_FACTIONS.size()> NAMES = {ALL, FOREST, MIDLANDS, DUVIRIS, BARBARIANS, GOLDEN_VALE, FOREST_ARENA, MIDLAND_PITS, OASIS, HIVE, IRON_CITY, SUPER_OMEGA};
+  constexpr std::array<const char*, ALL_FACTIONS.size()> NAMES = {ALL,        FOREST,      MIDLANDS,     DUVIRIS,
+                                                                  BARBARIANS, GOLDEN_VALE, FOREST_ARENA, MIDLAND_PITS,
+                                                                  OASIS,      HIVE,        IRON_CITY,    SUPER_OMEGA};
   return NAMES.at(static_cast<size_t>(faction));
 }
 

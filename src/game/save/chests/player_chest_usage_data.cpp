@@ -14,9 +14,13 @@ using GameConsts::Chests::IsChestFactionLimited;
 
 PlayerChestUsageData::PlayerChestUsageData() : openedChests(AbstractPlayerChest::ALL_FACTIONS.size()) {}
 
-int32_t PlayerChestUsageData::ChestsOpened(ChestFaction faction) const { return openedChests.at(static_cast<size_t>(faction)); }
+int32_t PlayerChestUsageData::ChestsOpened(ChestFaction faction) const {
+  return openedChests.at(static_cast<size_t>(faction));
+}
 
-bool PlayerChestUsageData::CanOpenChest(ChestFaction faction) const { return !IsChestFactionLimited(faction) || ChestsRemaining(faction) > 0; }
+bool PlayerChestUsageData::CanOpenChest(ChestFaction faction) const {
+  return !IsChestFactionLimited(faction) || ChestsRemaining(faction) > 0;
+}
 
 int32_t PlayerChestUsageData::ChestsRemaining(ChestFaction faction) const {
   if (!IsChestFactionLimited(faction)) return GameConsts::Chests::NO_LIMIT;

@@ -4,8 +4,6 @@
 
 namespace velmora {
 
-void UnlockableChestsData::Fields(Archive& a) {
-  a("unlockableChests", unlockableChests);
-}
+void UnlockableChestsData::Fields(Archive& a) { a("unlockableChests", unlockableChests); }
 
 }  // namespace velmora

@@ -1,8 +1,8 @@
 #include "game/save/collection/known_hero_data.h"
 
-#include "game/data/heroes/character_base_data.h"
 #include "core/json/archive.h"
 #include "game/data/data_loader.h"
+#include "game/data/heroes/character_base_data.h"
 
 namespace velmora {
 

@@ -53,7 +53,9 @@ std::string CachingZipProvider::ZipBase64(std::string_view jsonData) {
 
 std::string_view CachingZipProvider::Compress(std::string_view text) {
   z_stream stream{};
-  Expect(deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, DEFAULT_MEMORY_LEVEL, Z_DEFAULT_STRATEGY), Z_OK, stream);
+  Expect(deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, DEFAULT_MEMORY_LEVEL,
+                      Z_DEFAULT_STRATEGY),
+         Z_OK, stream);
   const ScopeGuard end([&stream] { deflateEnd(&stream); });
   SetInput(stream, text);
 

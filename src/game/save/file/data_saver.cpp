@@ -2,12 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "core/build_info.h"
 #include "core/json/archive.h"
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
 #include "core/text/string_functions.h"
 #include "core/time/timestamps.h"
-#include "core/build_info.h"
 #include "game/save/file/caching_zip_provider.h"
 #include "game/save/file/save_files.h"
 #include "game/save/player_data.h"
@@ -50,7 +50,8 @@ void DataSaver::ClearData() {
 Ref<PlayerSaveData> DataSaver::OverwriteSavedData(std::string_view cloudData) {
   if (cloudData.empty()) return nullptr;
   const std::optional<std::string> zipped = FromBase64(cloudData);
-  if (!zipped) ErrorReportWrapper::Breadcrumb("Recovery (OverwriteSavedData): recovered save file which wasn't base64.");
+  if (!zipped)
+    ErrorReportWrapper::Breadcrumb("Recovery (OverwriteSavedData): recovered save file which wasn't base64.");
 
   const auto restored = MakeRef<PlayerSaveData>();
   ReadJson(zipped ? zipProvider.Unzip(*zipped) : std::string(cloudData), *restored).OrThrow();

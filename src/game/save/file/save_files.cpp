@@ -44,7 +44,8 @@ void KeepRefusedSave(const Expected<std::string>& file) {
   // A second name needs neither the right to read nor room on the disk, and saving never writes into the old file.
   std::error_code error;
   fs::create_hard_link(save, kept, error);
-  if (error && error != std::errc::file_exists) VortisanLogger::LogError("Could not keep the refused save: " + error.message());
+  if (error && error != std::errc::file_exists)
+    VortisanLogger::LogError("Could not keep the refused save: " + error.message());
 }
 
 }  // namespace

@@ -11,9 +11,12 @@ namespace {
 // A step that jumps the queue comes right behind the one it names.
 std::pair<Migrations, bool> PlaceOf(Migrations id) {
   switch (id) {
-    case Migrations::MIGRATION_DEPRECATE_QUESTS: return {Migrations::MIGRATION_EVENTS_PROGRESS, true};
-    case Migrations::MIGRATION_AUTO_EXPLORE_TUTORIAL: return {Migrations::MIGRATION_DAILY_DIAMONDS_PACK, true};
-    default: return {id, false};
+    case Migrations::MIGRATION_DEPRECATE_QUESTS:
+      return {Migrations::MIGRATION_EVENTS_PROGRESS, true};
+    case Migrations::MIGRATION_AUTO_EXPLORE_TUTORIAL:
+      return {Migrations::MIGRATION_DAILY_DIAMONDS_PACK, true};
+    default:
+      return {id, false};
   }
 }
 

@@ -1,9 +1,9 @@
 #include <algorithm>
 
+#include "core/build_info.h"
 #include "core/collections/list_functions.h"
 #include "core/di/project_services_locator.h"
 #include "core/log/error_report_wrapper.h"
-#include "core/build_info.h"
 #include "game/save/file/data_saver.h"
 #include "game/save/file/save_files.h"
 #include "game/save/migrations/migration_steps.h"
@@ -14,7 +14,9 @@ namespace velmora {
 
 namespace {
 
-const std::vector<MigrationSteps::Step>& Steps() { return ProjectServicesLocator::Locate<MigrationSteps>().InDriverOrder(); }
+const std::vector<MigrationSteps::Step>& Steps() {
+  return ProjectServicesLocator::Locate<MigrationSteps>().InDriverOrder();
+}
 
 }  // namespace
 
@@ -38,7 +40,9 @@ void PlayerSaveData::PerformDataMigrationsIfNeeded(const EnergyConfiguration& en
 }
 
 bool PlayerSaveData::HasMigrationToRun() const {
-  return Exists(Steps(), [this](const auto& step) { return !Contains(playerData->loadedMigrations, static_cast<int32_t>(step.id)); });
+  return Exists(Steps(), [this](const auto& step) {
+    return !Contains(playerData->loadedMigrations, static_cast<int32_t>(step.id));
+  });
 }
 
 bool PlayerSaveData::AllowMigration(int32_t migrationId) {

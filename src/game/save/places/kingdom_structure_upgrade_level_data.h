@@ -13,7 +13,8 @@ struct KingdomStructureUpgradeLevelData {
   int32_t level = 0;
 
   KingdomStructureUpgradeLevelData() = default;
-  KingdomStructureUpgradeLevelData(KingdomStructureType kingdomStructureType, int32_t level) : kingdomStructureType(kingdomStructureType), level(level) {}
+  KingdomStructureUpgradeLevelData(KingdomStructureType kingdomStructureType, int32_t level)
+      : kingdomStructureType(kingdomStructureType), level(level) {}
 
   void Fields(Archive& a);
 };

@@ -1,7 +1,7 @@
 #include "game/save/places/player_mine_data.h"
 
-#include "game/data/heroes/character_data.h"
 #include "core/json/archive.h"
+#include "game/data/heroes/character_data.h"
 
 namespace velmora {
 

@@ -5,7 +5,8 @@
 
 namespace velmora {
 
-PlayerRandomAreaProgress::PlayerRandomAreaProgress(int32_t baseMapId) : baseMapId(baseMapId), lastUpdateTime(ToTimestamp(TimeProvider().Now())) {}
+PlayerRandomAreaProgress::PlayerRandomAreaProgress(int32_t baseMapId)
+    : baseMapId(baseMapId), lastUpdateTime(ToTimestamp(TimeProvider().Now())) {}
 
 void PlayerRandomAreaProgress::Fields(Archive& a) {
   a("baseMapId", baseMapId);

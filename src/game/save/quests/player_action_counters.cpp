@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/progress/quests/side_quest_type.h"
 #include "core/json/archive.h"
+#include "game/progress/quests/side_quest_type.h"
 
 namespace velmora {
 
@@ -23,24 +23,27 @@ void PlayerActionCounters::PlayerActionCounterData::Fields(Archive& a) {
   a("subdivisionId", subdivisionId);
 }
 
-void PlayerActionCounters::AddCounter(int32_t questId, int32_t increment, std::string_view subdivisionId) { FindOrAdd(questId, subdivisionId).count += increment; }
+void PlayerActionCounters::AddCounter(int32_t questId, int32_t increment, std::string_view subdivisionId) {
+  FindOrAdd(questId, subdivisionId).count += increment;
+}
 
-void PlayerActionCounters::SetCounter(int32_t questId, int32_t count, std::string_view subdivisionId) { FindOrAdd(questId, subdivisionId).count = count; }
+void PlayerActionCounters::SetCounter(int32_t questId, int32_t count, std::string_view subdivisionId) {
+  FindOrAdd(questId, subdivisionId).count = count;
+}
 
 int32_t PlayerActionCounters::GetActionCount(int32_t questId, std::string_view subdivisionId) const {
   const auto found = FindCounter(actionCounters, questId, subdivisionId);
   return found == actionCounters.end() ? 0 : found->count;
 }
 
-PlayerActionCounters::PlayerActionCounterData& PlayerActionCounters::FindOrAdd(int32_t questId, std::string_view subdivisionId) {
+PlayerActionCounters::PlayerActionCounterData& PlayerActionCounters::FindOrAdd(int32_t questId,
+                                                                               std::string_view subdivisionId) {
   const auto found = FindCounter(actionCounters, questId, subdivisionId);
   if (found != actionCounters.end()) return *found;
   return actionCounters.emplace_back(PlayerActionCounterData{questId, 0, std::string(subdivisionId)});
 }
 
-void PlayerActionCounters::Fields(Archive& a) {
-  a("actionCounters", actionCounters);
-}
+void PlayerActionCounters::Fields(Archive& a) { a("actionCounters", actionCounters); }
 
 void PlayerActionCountersData::Fields(Archive& a) {
   a("type", type);

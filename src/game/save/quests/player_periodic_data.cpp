@@ -1,8 +1,8 @@
 #include "game/save/quests/player_periodic_data.h"
 
+#include "core/json/archive.h"
 #include "game/progress/quests/side_quest_data.h"
 #include "game/progress/quests/side_quest_progress.h"
-#include "core/json/archive.h"
 
 namespace velmora {
 

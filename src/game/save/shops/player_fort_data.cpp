@@ -12,7 +12,8 @@ namespace velmora {
 
 Ref<PlayerFortItemData> PlayerBaseFortData::GetItemByIndex(int32_t index) const {
   if (index >= 0 && index < ItemCount()) return items[index];
-  if (!items.empty()) VortisanLogger::LogReportedError(fmt::format("Invalid index out of range for item in fort: {0}", index));
+  if (!items.empty())
+    VortisanLogger::LogReportedError(fmt::format("Invalid index out of range for item in fort: {0}", index));
   return nullptr;
 }
 
@@ -21,14 +22,16 @@ Ref<PlayerFortItemData> PlayerBaseFortData::AvailableItemToCollect() const {
 }
 
 bool PlayerBaseFortData::HasItemsForPurchase(const std::function<bool(const PlayerFortItemData&)>& condition) const {
-  return FindRef(items, [&](const auto& item) { return item.CanPurchase() && (!condition || condition(item)); }) != nullptr;
+  return FindRef(items, [&](const auto& item) { return item.CanPurchase() && (!condition || condition(item)); }) !=
+         nullptr;
 }
 
 bool PlayerBaseFortData::IsFreeItemCollectAvailable(bool isAdReady) const {
   return HasItemsForPurchase([=](const auto& item) { return item.IsFree() && item.CanPurchase(isAdReady); });
 }
 
-void PlayerBaseFortData::ResetNextUpdateTime(const Items& upcomingPurchases, bool isSpecial, std::string specialTitle, bool ignoreFree) {
+void PlayerBaseFortData::ResetNextUpdateTime(const Items& upcomingPurchases, bool isSpecial, std::string specialTitle,
+                                             bool ignoreFree) {
   this->specialTitle = std::move(specialTitle);
   this->isSpecial = isSpecial;
   if (items.size() != upcomingPurchases.size()) items = Items(upcomingPurchases.size());
@@ -48,7 +51,8 @@ Ref<PlayerFortItemData> PlayerForgeData::AvailableItemToCollect() const {
   return blacksmithIds.empty() ? nullptr : PlayerBaseFortData::AvailableItemToCollect();
 }
 
-void PlayerForgeData::ResetNextUpdateTime(const Items& upcomingPurchases, bool isSpecial, std::string specialTitle, bool ignoreFree) {
+void PlayerForgeData::ResetNextUpdateTime(const Items& upcomingPurchases, bool isSpecial, std::string specialTitle,
+                                          bool ignoreFree) {
   lastRefreshTimestamp = TimeProvider().Now().ToFileTime();
   PlayerBaseFortData::ResetNextUpdateTime(upcomingPurchases, isSpecial, std::move(specialTitle), ignoreFree);
 }
@@ -59,7 +63,8 @@ void PlayerForgeData::Fields(Archive& a) {
   a("<LastRefreshTimestamp>k__BackingField", lastRefreshTimestamp);
 }
 
-void PlayerTreasuryData::ResetNextUpdateTime(const Items& upcomingPurchases, bool isSpecial, std::string specialTitle, bool ignoreFree) {
+void PlayerTreasuryData::ResetNextUpdateTime(const Items& upcomingPurchases, bool isSpecial, std::string specialTitle,
+                                             bool ignoreFree) {
   PlayerBaseFortData::ResetNextUpdateTime(upcomingPurchases, isSpecial, std::move(specialTitle), ignoreFree);
   for (const auto& item : items) item->SetChestFaction(activeFaction);
 }

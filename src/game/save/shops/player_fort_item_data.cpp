@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "game/player/items/consumable_item_data.h"
 #include "core/collections/ref_lists.h"
 #include "core/json/archive.h"
 #include "core/text/number_text.h"
 #include "game/data/data_loader.h"
+#include "game/player/items/consumable_item_data.h"
 
 namespace velmora {
 
@@ -17,7 +17,14 @@ void PlayerFortItemData::Cost::Fields(Archive& a) {
   a("consumableItemId", consumableItemId);
 }
 
-PlayerFortItemData::PlayerFortItemData(int32_t itemId, PurchaseableItemTypes purchasableType, std::vector<Cost> costPerPurchase, int32_t maxPurchases, ChestFaction chestFaction) : itemId(itemId), purchasableType(purchasableType), costPerPurchase(std::move(costPerPurchase)), maxPurchases(maxPurchases), chestFaction(chestFaction) {}
+PlayerFortItemData::PlayerFortItemData(int32_t itemId, PurchaseableItemTypes purchasableType,
+                                       std::vector<Cost> costPerPurchase, int32_t maxPurchases,
+                                       ChestFaction chestFaction)
+    : itemId(itemId),
+      purchasableType(purchasableType),
+      costPerPurchase(std::move(costPerPurchase)),
+      maxPurchases(maxPurchases),
+      chestFaction(chestFaction) {}
 
 const PlayerFortItemData::Cost& PlayerFortItemData::GetCost() const {
   return costPerPurchase.at(std::min(static_cast<size_t>(timesPurchased), costPerPurchase.size() - 1));
@@ -25,12 +32,16 @@ const PlayerFortItemData::Cost& PlayerFortItemData::GetCost() const {
 
 Ref<ConsumableItemData> PlayerFortItemData::PurchasedConsumableItem() const {
   if (!purchasedConsumableItem) {
-    purchasedConsumableItem = FindRef(DataLoader::GetConsumbaleItems(), [this](const auto& item) { return item.itemID == itemId && item.ItemType() == purchasableType; });
+    purchasedConsumableItem = FindRef(DataLoader::GetConsumbaleItems(), [this](const auto& item) {
+      return item.itemID == itemId && item.ItemType() == purchasableType;
+    });
   }
   return purchasedConsumableItem;
 }
 
-std::string PlayerFortItemData::PriceString() const { return ToGameString(Price(), GameStringShortenFormatCondition::From100K); }
+std::string PlayerFortItemData::PriceString() const {
+  return ToGameString(Price(), GameStringShortenFormatCondition::From100K);
+}
 
 const ConsumableItemData& PlayerFortItemData::ConsumableItem() const { return *PurchasedConsumableItem(); }
 

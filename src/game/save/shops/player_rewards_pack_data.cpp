@@ -3,12 +3,12 @@
 #include <fmt/core.h>
 #include <algorithm>
 
-#include "game/player/rewards/player_reward.h"
 #include "core/collections/ref_lists.h"
 #include "core/json/archive.h"
 #include "core/log/vortisan_logger.h"
 #include "core/time/timestamps.h"
 #include "game/data/data_loader.h"
+#include "game/player/rewards/player_reward.h"
 
 namespace velmora {
 
@@ -21,7 +21,8 @@ PlayerRewardsPackData::TierAndDay TierAt(const std::vector<Ref<PlayerRewardsTier
 
 }  // namespace
 
-PlayerRewardsTier::PlayerRewardsTier(const PlayerRewardsTier& copy) : didCollect(copy.didCollect), rewards(CopiesOf(copy.rewards)), days(copy.days) {}
+PlayerRewardsTier::PlayerRewardsTier(const PlayerRewardsTier& copy)
+    : didCollect(copy.didCollect), rewards(CopiesOf(copy.rewards)), days(copy.days) {}
 
 void PlayerRewardsTier::Fields(Archive& a) {
   a("didCollect", didCollect);
@@ -29,7 +30,13 @@ void PlayerRewardsTier::Fields(Archive& a) {
   a("days", days);
 }
 
-PlayerRewardsPackData::PlayerRewardsPackData(const PlayerRewardsPackData& copy) : id(copy.id), serialId(copy.serialId), tiers(CopiesOf(copy.tiers)), start(copy.start), nextUnlock(copy.nextUnlock), shouldKeep(copy.shouldKeep) {}
+PlayerRewardsPackData::PlayerRewardsPackData(const PlayerRewardsPackData& copy)
+    : id(copy.id),
+      serialId(copy.serialId),
+      tiers(CopiesOf(copy.tiers)),
+      start(copy.start),
+      nextUnlock(copy.nextUnlock),
+      shouldKeep(copy.shouldKeep) {}
 
 Ref<PlayerRewardsPackData> PlayerRewardsPackData::GetPack(std::string_view namedId) {
   return FindRef(DataLoader::LoadRewardPacks(), [=](const auto& pack) { return pack.id == namedId; });
@@ -51,7 +58,8 @@ Ref<PlayerRewardsPackData> PlayerRewardsPackData::CreatePack(int32_t serialId, i
 }
 
 int32_t PlayerRewardsPackData::GetTiersCountWithoutInstant() const {
-  return static_cast<int32_t>(std::ranges::count_if(tiers, [](const auto& tier) { return tier->days != PlayerRewardsTier::INSTANT; }));
+  return static_cast<int32_t>(
+      std::ranges::count_if(tiers, [](const auto& tier) { return tier->days != PlayerRewardsTier::INSTANT; }));
 }
 
 PlayerRewardsPackData::TierAndDay PlayerRewardsPackData::GetNextRewardTier() const {
@@ -77,8 +85,6 @@ void PlayerRewardsPackData::Fields(Archive& a) {
   a("shouldKeep", shouldKeep);
 }
 
-void PlayerRewardsPacksData::Fields(Archive& a) {
-  a("packs", packs);
-}
+void PlayerRewardsPacksData::Fields(Archive& a) { a("packs", packs); }
 
 }  // namespace velmora

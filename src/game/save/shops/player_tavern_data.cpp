@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/data/artifacts/artifact_data.h"
-#include "game/heroes/evolution_item_data.h"
 #include "core/json/archive.h"
 #include "core/time/timestamps.h"
+#include "game/data/artifacts/artifact_data.h"
+#include "game/heroes/evolution_item_data.h"
 
 namespace velmora {
 
@@ -15,7 +15,8 @@ constexpr int32_t HOURS_TO_REFRESH = 8;
 
 }  // namespace
 
-void PlayerTavernData::UpdateRollingNextUpdateTime(int64_t& nextUpdateTime, int32_t everyHours, const std::vector<DateTime>& possibleStartTimes) {
+void PlayerTavernData::UpdateRollingNextUpdateTime(int64_t& nextUpdateTime, int32_t everyHours,
+                                                   const std::vector<DateTime>& possibleStartTimes) {
   if (nextUpdateTime == 0) nextUpdateTime = ToTimestamp(GetNextUpdateTime(possibleStartTimes));
   const DateTime now = TimeProvider().Now();
   const TimeSpan overdue = now - LocalTimeFromTimestamp(nextUpdateTime);

@@ -1,8 +1,8 @@
 #include "game/save/summons/featured_hero_event_dto.h"
 
-#include "core/text/version.h"
 #include "core/build_info.h"
 #include "core/json/archive.h"
+#include "core/text/version.h"
 #include "core/time/timestamps.h"
 
 namespace velmora {
@@ -14,9 +14,7 @@ void FeaturedHeroEventDto::Featured::Fields(Archive& a) {
   a("rarities", rarities);
 }
 
-void FeaturedHeroEventDto::UI::Fields(Archive& a) {
-  a("id", id);
-}
+void FeaturedHeroEventDto::UI::Fields(Archive& a) { a("id", id); }
 
 bool FeaturedHeroEventDto::IsRunning() const { return IsInPast(startTime) && IsInFuture(endTime); }
 

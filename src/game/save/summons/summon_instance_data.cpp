@@ -1,10 +1,10 @@
 #include "game/save/summons/summon_instance_data.h"
 
-#include "game/data/heroes/character_base_data.h"
-#include "game/data/summons/summon_config_data.h"
 #include "core/json/archive.h"
 #include "core/time/timestamps.h"
 #include "game/data/data_loader.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/data/summons/summon_config_data.h"
 #include "game/save/summons/featured_hero_event_data.h"
 
 namespace velmora {
@@ -26,18 +26,25 @@ const RewardBundle& SummonInstanceData::PossibleRewards() const {
   return HasActiveEvent() ? featuredHeroEventData->possibleRewards : config->possibleRewards;
 }
 
-int64_t SummonInstanceData::TimerUntilFreeSummonIsReady() const { return SecondsLeft(config->timeBetweenFreeSummonSeconds, lastFreeSummonTime); }
+int64_t SummonInstanceData::TimerUntilFreeSummonIsReady() const {
+  return SecondsLeft(config->timeBetweenFreeSummonSeconds, lastFreeSummonTime);
+}
 
 int64_t SummonInstanceData::TimeUntilLimitExpires() const { return SecondsLeft(config->timeLimitSeconds, startTime); }
 
-bool SummonInstanceData::HasFreeSummonReady() const { return config->HasFreeSummon() && TimerUntilFreeSummonIsReady() < 1; }
+bool SummonInstanceData::HasFreeSummonReady() const {
+  return config->HasFreeSummon() && TimerUntilFreeSummonIsReady() < 1;
+}
 
 void SummonInstanceData::UseFreeSummon() { lastFreeSummonTime = ToRoundedTimestamp(TimeProvider().Now()); }
 
-bool SummonInstanceData::ShouldGuaranteeHero() const { return IsDue(summonsSinceLastHero, config->guaranteedHeroEvery); }
+bool SummonInstanceData::ShouldGuaranteeHero() const {
+  return IsDue(summonsSinceLastHero, config->guaranteedHeroEvery);
+}
 
 bool SummonInstanceData::ShouldGuaranteeHeroOfRarity(ObjectRarity objectRarity) const {
-  return IsDue(SafeGetSummonsSinceLastHeroPerRarity(objectRarity), config->SafeGuaranteeHeroEveryPerRarity(objectRarity));
+  return IsDue(SafeGetSummonsSinceLastHeroPerRarity(objectRarity),
+               config->SafeGuaranteeHeroEveryPerRarity(objectRarity));
 }
 
 bool SummonInstanceData::ShouldGuaranteeFeaturedHero() const {
@@ -46,11 +53,17 @@ bool SummonInstanceData::ShouldGuaranteeFeaturedHero() const {
   return IsDue(summonsSinceLastFeaturedHero, config->SafeGuaranteeFeaturedHeroEveryPerRarity(rarity));
 }
 
-int32_t SummonInstanceData::SafeGetSummonsSinceLastHeroPerRarity(ObjectRarity objectRarity) const { return summonsSinceLastHeroPerRarityMap[objectRarity]; }
+int32_t SummonInstanceData::SafeGetSummonsSinceLastHeroPerRarity(ObjectRarity objectRarity) const {
+  return summonsSinceLastHeroPerRarityMap[objectRarity];
+}
 
-void SummonInstanceData::SafeIncreaseSummonsSinceLastHeroPerRarity(ObjectRarity objectRarity) { ++summonsSinceLastHeroPerRarityMap[objectRarity]; }
+void SummonInstanceData::SafeIncreaseSummonsSinceLastHeroPerRarity(ObjectRarity objectRarity) {
+  ++summonsSinceLastHeroPerRarityMap[objectRarity];
+}
 
-void SummonInstanceData::SafeResetSummonsSinceLastHeroPerRarity(ObjectRarity objectRarity) { summonsSinceLastHeroPerRarityMap[objectRarity] = 0; }
+void SummonInstanceData::SafeResetSummonsSinceLastHeroPerRarity(ObjectRarity objectRarity) {
+  summonsSinceLastHeroPerRarityMap[objectRarity] = 0;
+}
 
 void SummonInstanceData::Fields(Archive& a) {
   a("config", config);

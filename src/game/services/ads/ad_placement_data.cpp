@@ -17,9 +17,13 @@ int64_t ThreeDaysAgo() { return ToRoundedTimestamp(TimeProvider().Now().AddDays(
 
 AdPlacementData::AdPlacementData(std::string name) : name(std::move(name)), lastWatched(ThreeDaysAgo()) {}
 
-int32_t AdPlacementData::MaxImpressionsPerDay() const { return GameConsts::RewardedAd::REWARDED_MAX_IMPRESSIONS_PER_DAY(name); }
+int32_t AdPlacementData::MaxImpressionsPerDay() const {
+  return GameConsts::RewardedAd::REWARDED_MAX_IMPRESSIONS_PER_DAY(name);
+}
 
-int32_t AdPlacementData::MinSecondsBetweenImpressions() const { return GameConsts::RewardedAd::REWARDED_MIN_SECONDS_BETWEEN(name); }
+int32_t AdPlacementData::MinSecondsBetweenImpressions() const {
+  return GameConsts::RewardedAd::REWARDED_MIN_SECONDS_BETWEEN(name);
+}
 
 int32_t AdPlacementData::RemainingAdsForToday() {
   RefreshWatchCountIfNeeded();

@@ -6,8 +6,10 @@ namespace velmora {
 
 std::string ToDisplayString(GuildJoinType joinType) {
   switch (joinType) {
-    case GuildJoinType::Open: return "Open";
-    case GuildJoinType::InviteOnly: return "Invite Only";
+    case GuildJoinType::Open:
+      return "Open";
+    case GuildJoinType::InviteOnly:
+      return "Invite Only";
   }
   return {};
 }
