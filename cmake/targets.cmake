@@ -24,9 +24,13 @@ function(velmora_floor name)
   velmora_precompile(velmora_${name} HEADERS standard_headers.h FLAGS ${flags})
 endfunction()
 
+# Everything but the tests.
+add_custom_target(programs)
+
 function(velmora_program name)
   cmake_parse_arguments(arg "" "" "SOURCES;USES" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
+  add_dependencies(programs ${name})
   target_link_libraries(${name} PRIVATE ${arg_USES})
   velmora_precompile(${name} HEADERS standard_headers.h)
 endfunction()

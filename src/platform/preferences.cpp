@@ -3,12 +3,10 @@
 #include <map>
 #include <optional>
 
-#include "core/json/archive.h"
-#include "core/log/vortisan_logger.h"
 #include "core/runtime/runtime.h"
 #include "core/text/string_functions.h"
-#include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/json_file.h"
 
 namespace velmora {
 namespace {
@@ -29,14 +27,7 @@ struct Entry {
 
 class Store {
  public:
-  Store() {
-    const auto json = Files::Read(file);
-    if (!json) return;
-    if (const auto read = ReadJson(*json, entries); !read) {
-      VortisanLogger::LogWarning("Ignoring damaged preferences: " + read.Error());
-      entries.clear();
-    }
-  }
+  Store() { ReadJsonFile(file, entries); }
 
   ~Store() { Save(); }
 
@@ -59,10 +50,7 @@ class Store {
   }
 
   void Save() {
-    if (!isDirty) return;
-    const Expected<> written = Files::WriteAtomically(file, ToJson(entries));
-    isDirty = !written;
-    if (!written) VortisanLogger::LogError(written.Error());
+    if (isDirty) isDirty = !WriteJsonFile(file, entries);
   }
 
  private:

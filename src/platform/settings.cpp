@@ -3,12 +3,10 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "core/json/archive.h"
-#include "core/log/vortisan_logger.h"
 #include "core/runtime/runtime.h"
 #include "core/text/string_functions.h"
-#include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/json_file.h"
 
 namespace velmora::Settings {
 namespace {
@@ -17,14 +15,9 @@ struct SettingsState {
   std::map<std::string, std::string, std::less<>> values;
 
   SettingsState() {
-    const auto json = Files::Read(Folders::Data() / "settings.json");
-    if (!json) return;
-    const auto file = FromJson<std::map<std::string, nlohmann::json>>(*json, JsonMode::Strict);
-    if (!file) {
-      VortisanLogger::LogWarning("Ignoring settings.json: " + file.Error());
-      return;
-    }
-    for (const auto& [key, value] : *file) values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    std::map<std::string, nlohmann::json> file;
+    ReadJsonFile(Folders::Data() / "settings.json", file);
+    for (const auto& [key, value] : file) values[key] = value.is_string() ? value.get<std::string>() : value.dump();
   }
 };
 

@@ -1,0 +1,30 @@
+JOBS ?= $(shell nproc)
+SOURCES = find src tests tools cmake \( -name '*.h' -o -name '*.cpp' \) -print0 2>/dev/null
+
+.PHONY: play build test bench format check-format packages
+
+play: build/release/build.ninja
+	cmake --build --preset release -j $(JOBS) --target velmora
+	build/release/bin/velmora
+
+build: build/release/build.ninja
+	cmake --build --preset release -j $(JOBS) --target programs
+
+test: build/sanitize/build.ninja
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
+
+bench: build
+	build/release/bin/velmora-bench
+
+format: packages
+	$(SOURCES) | xargs -0 -n 50 -P $(JOBS) clang-format-19 -i
+
+check-format: packages
+	$(SOURCES) | xargs -0 -n 50 -P $(JOBS) clang-format-19 --dry-run --Werror
+
+packages:
+	@cmake/install-packages
+
+build/%/build.ninja: | packages
+	cmake --preset $*

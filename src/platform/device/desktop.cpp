@@ -1,0 +1,58 @@
+#include "platform/device/desktop.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "core/log/vortisan_logger.h"
+#include "core/text/string_functions.h"
+
+namespace velmora {
+
+bool IDesktop::OpenUrl(const std::string& url) {
+  const std::string lower = ToLower(url);
+  const bool isKnownKind =
+      lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:");
+  if (isKnownKind && std::ranges::none_of(url, [](unsigned char c) { return std::iscntrl(c); })) return Launch(url);
+  VortisanLogger::LogWarning("Refused to open " + url);
+  return false;
+}
+
+bool IDesktop::ComposeMail(std::string_view recipient, std::string_view subject, std::string_view body) {
+  return OpenUrl(fmt::format("mailto:{}?subject={}&body={}", Replace(EscapeUrlComponent(recipient), "%40", "@"),
+                             EscapeUrlComponent(subject), EscapeUrlComponent(body)));
+}
+
+std::string SystemDesktop::ClipboardText() const {
+  const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
+  return text ? text.get() : "";
+}
+
+void SystemDesktop::SetClipboardText(const std::string& text) {
+  if (SDL_SetClipboardText(text.c_str()) != 0) VortisanLogger::LogWarning(SDL_GetError());
+}
+
+bool SystemDesktop::Launch(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  VortisanLogger::LogWarning(SDL_GetError());
+  return false;
+}
+
+bool RecordingDesktop::Launch(const std::string& url) {
+  openedUrls.push_back(url);
+  return true;
+}
+
+std::string EscapeUrlComponent(std::string_view text) {
+  std::string escaped;
+  for (const unsigned char c : text) {
+    const bool isPlain = (c < 0x80 && std::isalnum(c)) || c == '-' || c == '_' || c == '.' || c == '~';
+    escaped += isPlain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+  }
+  return escaped;
+}
+
+}  // namespace velmora

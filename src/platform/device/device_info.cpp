@@ -1,0 +1,38 @@
+#include "platform/device/device_info.h"
+
+#include <fmt/core.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include "core/text/guid.h"
+#include "platform/preferences.h"
+
+namespace velmora::DeviceInfo {
+namespace {
+
+utsname System() {
+  utsname system{};
+  uname(&system);
+  return system;
+}
+
+}  // namespace
+
+std::string Name() { return System().nodename; }
+
+std::string Model() { return fmt::format("Desktop ({})", System().machine); }
+
+std::string OperatingSystem() { return fmt::format("{} {}", System().sysname, System().release); }
+
+int32_t MemoryMegabytes() { return static_cast<int32_t>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20); }
+
+std::string InstallationId() {
+  constexpr char KEY[] = "device.installationId";
+  if (!Preferences::HasKey(KEY)) {
+    Preferences::SetString(KEY, NewGuid());
+    Preferences::Save();
+  }
+  return Preferences::GetString(KEY);
+}
+
+}  // namespace velmora::DeviceInfo
