@@ -39,7 +39,7 @@ struct PlacementPermission : Permission {
 // The local player is the one with a save. Opponents, the parties that enter a stage or a battle, and the copies that a
 // victory is played out on are players too; they are never saved.
 //
-// The definitions stand in the files of aggregate/, one per section below.
+// Beyond construction, the definitions stand in the files of aggregate/, by the sections below.
 class Player : public ExperienceHolder, public IPlayer {
  public:
   using Characters = std::vector<Ref<Character>>;
@@ -102,6 +102,7 @@ class Player : public ExperienceHolder, public IPlayer {
   PlayerPeriodicDataManager& SeasonalDataManager();
   PlayerSalesManager& SalesManager();
   PlayerRandomAreasManager& RandomAreasManager();
+  bool HasRandomAreasManager() const { return static_cast<bool>(randomAreasManager); }
   PlayerDetachedRandomAreasManager& DetachedRandomAreasManager();
   PlayerBaseRandomAreasManager& GetRandomAreaManager(int32_t mapId);
   ExpeditionManager& GetExpeditionManager();
@@ -204,7 +205,7 @@ class Player : public ExperienceHolder, public IPlayer {
   // Each pair is a hero's serial id and the experience that it has earned.
   void SpreadExperience(const std::vector<std::pair<int32_t, int32_t>>& xpBySerialId);
   // Applies a training step that has already been paid for.
-  void TrainCharacter(Character& original, const Character& copy, const ImmutableTrainingCosts& trainingCosts);
+  void TrainCharacter(Character& original, Character& copy, const TrainingCosts& trainingCosts);
 
   // With `isForDisplay`, only heroes whose upgrade badge is on count.
   bool CanUpgradeAbilitiesAnyHero(const Characters& heroes, bool isForDisplay) const;
@@ -238,7 +239,7 @@ class Player : public ExperienceHolder, public IPlayer {
 
   void AddKnownCharacter(const Character& character, int32_t level, bool isOwned, bool increaseDefeatCount = false,
                          bool increaseRescuedCount = false);
-  void AddKnownSpawnedCharacters(const CharacterBaseData& baseData, int32_t level);
+  void AddKnownSpawnedCharacters(const CharacterBaseData& baseData);
   // Heroes met in a stage, each at its own level; one that came to fight counts as defeated.
   void AddKnownCharacters(const std::vector<Ref<CharacterData>>& characters);
   void AddKnownCharacters(const Characters& characters, bool increaseDefeatCount);
@@ -476,13 +477,12 @@ class Player : public ExperienceHolder, public IPlayer {
   void Recruit(const Ref<Character>& character, bool muteEvent);
   void Place(Character& character, int32_t position, bool forceToReserves);
   void ForwardEventsOf(Character& character);
+  void StopForwardingEventsOf(Character& character);
   void OnCharacterLevelUp(ExperienceHolder& hero);
   void OnCharacterPromoted();
   void OnCharacterHealthChanged(bool shouldAnimate);
   void OnCharacterUpgradableChanged();
   const Ref<StatusProviders>& GetStatusProviders() const;
-  // False for a reward that had to be skipped.
-  bool Grant(const PlayerReward& reward, const std::string& source, const Survivors& survivors);
 
   Ref<PlayerSaveData> savedData;
   Ref<PlayerData> data;

@@ -33,7 +33,6 @@ struct CharacterBaseData;
 struct CharacterData;
 struct ConsumableItemData;
 struct EvolutionItemData;
-struct ImmutableTrainingCosts;
 struct KnownHeroData;
 struct OverworldLocation;
 struct OverworldVehicle;
@@ -47,6 +46,7 @@ struct PlayerSaveData;
 struct PlayerVehicleData;
 struct QuestData;
 struct QuestProgress;
+struct TrainingCosts;
 
 enum class ArenaTypes : int32_t;
 enum class BattleRuleType : int32_t;
