@@ -7,6 +7,7 @@
 #include "game/player/counters/player_actions_count_manager.h"
 #include "game/player/energy/energy_manager_provider.h"
 #include "game/player/energy/player_energy_notifier_impl.h"
+#include "game/player/player_managers_provider.h"
 #include "game/player/saved_data_provider.h"
 
 namespace velmora {
@@ -18,6 +19,7 @@ void InstallPlayer(Container& container) {
   container.Bind<PlaySessionsCounter>().As<IPlaySessionsCounter>();
   container.Bind<PlayerEnergyNotifierImpl>().As<IPlayerEnergyNotifier>();
   container.Bind<EnergyManagerProvider>().As<IEnergyManagerProvider>();
+  container.Bind<InjectedPlayerManagersProvider>().As<IPlayerManagersProvider>();
   container.Bind<CharacterFilteredCounter>();
 }
 

@@ -77,6 +77,8 @@ PlayerRewards RewardsForPlayerChest(Player* localPlayer, AbstractPlayerChest& ch
 PlayerRewards RewardsForChanceReward(ChanceReward& chanceReward);
 // How many XP items a chest holds; `xpItem` receives which.
 Range XPRangeForPlayerChest(const PlayerChest& chest, Ref<ConsumableItemData>& xpItem);
+// The first XP item of that rarity, if there is one.
+Ref<ConsumableItemData> FindXpItem(ObjectRarity rarity);
 Range GoldRangeForPlayerChest(const PlayerChest& chest);
 Range DiamondRangeForPlayerChest(const PlayerChest& chest);
 // baseVal * level^exponent, moved at random by up to the share `delta`.
@@ -85,9 +87,9 @@ Range GetAdjustedRange(float baseVal, int32_t level, float exponent, float delta
 GenericChestItemStats RandomEvoItemStat(const std::vector<GenericChestItemStats>& allEvoItemStats,
                                         const std::vector<ObjectRarity>& raritiesToIgnore = {});
 
-// Reward lists. None of these changes the rewards it is given.
+// Reward lists. The answers hold the given rewards themselves, and merging adds to the first of a kind.
 
-// One reward per thing, with the amounts summed; empty amounts are dropped.
+// One reward per thing, with the amounts summed and empty ones dropped. Heroes stay apart.
 PlayerRewards GetMergedRewards(const PlayerRewards& allRewards);
 // Turns raw experience into at most `sameItemLimit` XP items.
 PlayerRewards TransformXpItems(const PlayerRewards& rewards, int32_t sameItemLimit);

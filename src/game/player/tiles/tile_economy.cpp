@@ -1,0 +1,102 @@
+#include "game/player/tiles/tile_economy.h"
+
+#include <cmath>
+
+#include "core/di/project_services_locator.h"
+#include "core/math/mathf.h"
+#include "game/arena/arena_league.h"
+#include "game/arena/i_arena_manager.h"
+#include "game/data/consts/tile_consts.h"
+#include "game/data/data_loader.h"
+#include "game/player/tiles/tile_economy_system.h"
+
+namespace velmora {
+
+namespace {
+
+namespace Mines = GameConsts::Tiles::Mines;
+namespace Difficulty = Mines::PowerRequirement::Difficulty;
+namespace LevelMultiplier = Mines::PowerRequirement::LevelMultiplier;
+using TileEconomySystem::CalculateEnergyInfo;
+
+constexpr int32_t GOLD_MINE_LOCK_MINUTES = 2;
+
+UpgradeMineEconomyData MineAt(int32_t level) { return MineEconomy::GetMineEconomyData(level).value_or(UpgradeMineEconomyData{}); }
+
+PowerRequirement Requirement(float levelMultiplier, float difficulty) {
+  return {.exp = Mines::PowerRequirement::EXP,
+          .levelMultiplier = levelMultiplier,
+          .basePower = Mines::PowerRequirement::BASE,
+          .powerDifficulty = difficulty};
+}
+
+int32_t RoundToStep(float value, int32_t step) { return RoundToInt(value / static_cast<float>(step)) * step; }
+
+}  // namespace
+
+std::optional<UpgradeMineEconomyData> MineEconomy::GetMineEconomyData(int32_t mineLevel) {
+  const auto& levels = DataLoader::GetUpgradeMineEconomyStaticDatas();
+  const auto found = levels.find(mineLevel);
+  return found != levels.end() ? std::optional(found->second) : std::nullopt;
+}
+
+float MineEconomy::ValueToCollect(int32_t level, float seconds) const { return MineAt(level).goldPerMinute / 60 * seconds; }
+
+int32_t MineEconomy::MaxToCollect(int32_t level) const { return MineAt(level).maxGold; }
+
+int32_t MineEconomy::CostPerUpgrade(int32_t, int32_t level) const { return MineAt(level).upgradeCost; }
+
+TileLocksInfo MineEconomy::LocksInfo(int32_t) const { return {.minutes = GOLD_MINE_LOCK_MINUTES}; }
+
+PowerRequirement MineEconomy::PowerInfo() const { return Requirement(LevelMultiplier::GOLD_MINE, Difficulty::GOLD_MINE); }
+
+TileEnergyInfo MineEconomy::EnergyInfo(int32_t level) const {
+  return CalculateEnergyInfo(Mines::GOLDEN_VALE_ENERGY_COST_PER_LEVEL, level);
+}
+
+float ForestArenaTowerEconomy::ValueToCollect(int32_t level, float seconds) const {
+  return std::pow(static_cast<float>(level), Mines::ARENA_FOREST_TOWER_TROPHIES_PER_SECOND_EXP) *
+         Mines::ARENA_FOREST_TOWER_TROPHIES_PER_SECOND_BASE * seconds;
+}
+
+int32_t ForestArenaTowerEconomy::MaxToCollect(int32_t level) const {
+  return RoundToStep(ValueToCollect(level, Mines::ARENA_FOREST_TOWER_TROPHIES_SECONDS_FOR_MAX_CALC), 100);
+}
+
+int32_t ForestArenaTowerEconomy::CostPerUpgrade(int32_t mapId, int32_t level) const {
+  const Ref<ArenaLeague> league = ProjectServicesLocator::Locate<IArenaManager>().GetLeague(mapId);
+  const int32_t tier = league ? league->CurrentPlayerTier() : 0;
+  return level * level * (tier + 1) * Mines::ARENA_FOREST_TOWER_UPGRADE_COST_BASE;
+}
+
+TileLocksInfo ForestArenaTowerEconomy::LocksInfo(int32_t level) const {
+  constexpr int32_t PER_LEVEL = Mines::ARENA_FOREST_TOWER_LOCK_MINUTES_PER_LEVEL;
+  const int32_t minutes = Mines::ARENA_FOREST_TOWER_LOCK_MINUTES_BASE + level * PER_LEVEL;
+  return {minutes, PER_LEVEL, RoundToInt(static_cast<float>(minutes + PER_LEVEL) * Mines::ARENA_FOREST_TOWER_UPGRADE_LOCK_MULTIPLIER)};
+}
+
+PowerRequirement ForestArenaTowerEconomy::PowerInfo() const { return Requirement(LevelMultiplier::FOREST_ARENA, Difficulty::FOREST_ARENA); }
+
+TileEnergyInfo ForestArenaTowerEconomy::EnergyInfo(int32_t level) const {
+  return CalculateEnergyInfo(Mines::FOREST_ARENA_ENERGY_COST_PER_LEVEL, level);
+}
+
+PowerRequirement MidlandPitsEconomy::PowerInfo() const { return Requirement(LevelMultiplier::MIDLAND_PITS, Difficulty::MIDLAND_PITS); }
+
+TileEnergyInfo MidlandPitsEconomy::EnergyInfo(int32_t level) const {
+  return CalculateEnergyInfo(Mines::MIDLAND_PITS_ENERGY_COST_PER_LEVEL, level);
+}
+
+PowerRequirement OasisCampEconomy::PowerInfo() const { return Requirement(LevelMultiplier::OASIS_CAMP, Difficulty::OASIS_CAMP); }
+
+TileEnergyInfo OasisCampEconomy::EnergyInfo(int32_t level) const {
+  return CalculateEnergyInfo(Mines::OASIS_CAMP_ENERGY_COST_PER_LEVEL, level);
+}
+
+PowerRequirement IronTourneyMineEconomy::PowerInfo() const { return Requirement(LevelMultiplier::IRON_TOURNEY, Difficulty::IRON_TOURNEY_PUMP); }
+
+TileEnergyInfo IronTourneyMineEconomy::EnergyInfo(int32_t level) const {
+  return CalculateEnergyInfo(Mines::IRON_TOURNEY_PUMP_ENERGY_COST_PER_LEVEL, level);
+}
+
+}  // namespace velmora
