@@ -16,6 +16,8 @@ class IArenaManager {
 
   /// Empty until the arena has started.
   virtual Ref<ArenaLeague> GetLeague(ArenaTypes arenaType) const = 0;
+  /// The league that is fought on that map.
+  virtual Ref<ArenaLeague> GetLeague(int32_t mapId) const = 0;
   virtual int32_t LocalPlayerVictoriesCount() const = 0;
   virtual int32_t FriendsCount() const = 0;
 };

@@ -205,7 +205,7 @@ class Player : public ExperienceHolder, public IPlayer {
   // Each pair is a hero's serial id and the experience that it has earned.
   void SpreadExperience(const std::vector<std::pair<int32_t, int32_t>>& xpBySerialId);
   // Applies a training step that has already been paid for.
-  void TrainCharacter(Character& original, Character& copy, const TrainingCosts& trainingCosts);
+  void TrainCharacter(Character& original, Character& copy, const ImmutableTrainingCosts& trainingCosts);
 
   // With `isForDisplay`, only heroes whose upgrade badge is on count.
   bool CanUpgradeAbilitiesAnyHero(const Characters& heroes, bool isForDisplay) const;

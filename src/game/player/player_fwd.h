@@ -33,6 +33,7 @@ struct CharacterBaseData;
 struct CharacterData;
 struct ConsumableItemData;
 struct EvolutionItemData;
+struct ImmutableTrainingCosts;
 struct KnownHeroData;
 struct OverworldLocation;
 struct OverworldVehicle;
@@ -46,7 +47,6 @@ struct PlayerSaveData;
 struct PlayerVehicleData;
 struct QuestData;
 struct QuestProgress;
-struct TrainingCosts;
 
 enum class ArenaTypes : int32_t;
 enum class BattleRuleType : int32_t;

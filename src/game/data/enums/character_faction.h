@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/text/enum.h"
@@ -13,5 +14,7 @@ VELMORA_ENUM(CharacterFaction, ForestDwellers = 0, Skeletons = 1, Pirates = 2, A
 
 // Every faction in the order that lists show them: by value, with Seasonal last.
 std::vector<CharacterFaction> SortedCharacterFactions();
+
+std::string DisplayName(CharacterFaction faction);
 
 }  // namespace velmora

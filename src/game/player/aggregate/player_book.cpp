@@ -29,7 +29,7 @@ struct Sighting {
 
 void RecordSkin(Player& player, int32_t skinId) {
   const auto setsSkin = [&](const Ref<ArtifactData>& skin) { return skin->SkinToSet() == skinId; };
-  if (const Ref<ArtifactData> skin = FirstOrDefault(DataLoader::GetSkinsData(), setsSkin)) {
+  if (const Ref<ArtifactData> skin = Find(DataLoader::GetSkinsData(), setsSkin)) {
     player.AddKnownArtifactData(*skin);
   } else {
     VortisanLogger::LogError("Trying to add a null known artifact");
@@ -38,7 +38,7 @@ void RecordSkin(Player& player, int32_t skinId) {
 
 void Record(Player& player, int32_t baseId, const Sighting& sighting) {
   PlayerData& data = player.Data();
-  Ref<KnownHeroData> entry = FirstOrDefault(data.knownHeroes, [&](const auto& known) { return known->id == baseId; });
+  Ref<KnownHeroData> entry = Find(data.knownHeroes, [&](const auto& known) { return known->id == baseId; });
   const bool isNews = !entry || (sighting.isOwned && !entry->isOwned);
   if (!entry) {
     entry = data.knownHeroes.emplace_back(MakeRef<KnownHeroData>(baseId, 1, false));
@@ -108,7 +108,7 @@ void Player::AddKnownCharactersAtFirstLevel(const std::vector<Ref<CharacterData>
 
 void Player::AddKnownArtifactData(const ArtifactData& item) {
   const Ref<KnownArtifactData> known =
-      FirstOrDefault(data->knownArtifacts, [&](const auto& entry) { return entry->id == item.BaseArtifactID(); });
+      Find(data->knownArtifacts, [&](const auto& entry) { return entry->id == item.BaseArtifactID(); });
   if (!known) {
     data->knownArtifacts.push_back(MakeRef<KnownArtifactData>(item));
   } else if (item.Stars() > known->stars) {

@@ -40,7 +40,7 @@ void Player::SpendGold(int32_t goldToSpend, const std::string& description) {
   data->goldSpent += goldToSpend;
   SideQuestManager().PlayerSpentGold(goldToSpend, description);
   onPlayerGoldChanged();
-  ProjectServicesLocator::Locate<IAnalyticsManager>().ReportGoldUsage(description, goldToSpend,
+  ProjectServicesLocator::Locate<IAnalyticsManager>().ReportGoldsUsage(description, goldToSpend,
                                                                       data->gold - data->goldSpent);
 }
 
@@ -54,7 +54,7 @@ void Player::SpendDiamonds(int32_t diamondsToSpend, const std::string& descripti
   if (RefuseNegative(diamondsToSpend, "Tried to spend minus diamonds ")) return;
   data->diamondsSpent += diamondsToSpend;
   onPlayerDiamondsChanged();
-  ProjectServicesLocator::Locate<IAnalyticsManager>().ReportDiamondUsage(description, diamondsToSpend, Diamonds());
+  ProjectServicesLocator::Locate<IAnalyticsManager>().ReportDiamondsUsage(description, diamondsToSpend, Diamonds());
   ProjectServicesLocator::Locate<ISaveGameService>().RequestSaveGame(true);
 }
 

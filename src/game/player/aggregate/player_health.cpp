@@ -64,7 +64,7 @@ void Player::PushAndSetHealthLabelForAllCharacters(const std::string& label) {
 
 void Player::PopAndSetHealthLabelForAllCharacters() {
   for (const Ref<Character>& hero : Characters(allCharacters)) {
-    std::string label = GameConsts::HEALTHNS::DEFAULT_HEALTH_LABEL;
+    std::string label = GameConsts::Healing::DEFAULT_HEALTH_LABEL;
     if (!hero->healthLabelStack.empty()) {
       label = std::move(hero->healthLabelStack.back());
       hero->healthLabelStack.pop_back();

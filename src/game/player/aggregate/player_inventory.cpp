@@ -23,7 +23,7 @@ namespace {
 using ConsumableItemSystem::SCOUTING_ID;
 
 Ref<PlayerConsumableItem> FindEntry(const PlayerData& data, PurchaseableItemTypes type, int32_t itemId) {
-  return FirstOrDefault(data.consumableItems, [&](const auto& entry) { return entry->type == type && entry->itemID == itemId; });
+  return Find(data.consumableItems, [&](const auto& entry) { return entry->type == type && entry->itemID == itemId; });
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ Ref<PlayerConsumableItem> Player::GetInventoryReference(int32_t itemID, Purchase
   Ref<PlayerConsumableItem> entry = FindEntry(*data, itemType, itemID);
   if (!entry) {
     entry = data->consumableItems.emplace_back(MakeRef<PlayerConsumableItem>(itemType, itemID, 0));
-    StableSortBy(data->consumableItems, [](const Ref<PlayerConsumableItem>& item) { return item->itemID; });
+    SortBy(data->consumableItems, [](const Ref<PlayerConsumableItem>& item) { return item->itemID; });
   }
   return entry;
 }
@@ -127,7 +127,7 @@ void Player::AddEvoItem(int32_t baseId, int32_t amount, const std::string& origi
   if (shouldUpdateSideQuest) {
     SideQuestManager().PlayerCollectedOrbs(amount, DataLoader::GetCharactersBaseDataByID(baseId)->charValue, origin);
   }
-  for (const Ref<Character>& hero : charactersLookupService->ByBaseId().GetAll(baseId)) {
+  for (const Ref<Character>& hero : charactersLookupService->CharactersByBaseId().GetAll(baseId)) {
     if (CanRankUpCharacter(*hero)) hero->SetShouldShowUpgradable(true);
   }
   onPlayerEvoItemsChanged();

@@ -53,7 +53,7 @@ void Player::InitMines() {
 }
 
 Ref<Mine> Player::TryGetMine(const OverworldLocation& location) const {
-  return FirstOrDefault(mines, [&](const Ref<Mine>& mine) { return mine->Location() == location; });
+  return Find(mines, [&](const Ref<Mine>& mine) { return mine->Location() == location; });
 }
 
 Ref<Mine> Player::GetOrCreatePlayerMine(const OverworldLocation& location) {

@@ -31,7 +31,7 @@ std::vector<PlayerOnlineScore> Player::OnlineScores() const {
 }
 
 void Player::AddValueToOnlineScore(ArenaLeague& league, int32_t progressDiff) {
-  const auto index = static_cast<size_t>(league.ArenaType());
+  const auto index = static_cast<size_t>(league.GetArenaType());
   if (index >= data->onlineScores.size()) data->onlineScores.resize(index + 1);
   data->onlineScores[index] += progressDiff;
   SideQuestManager().RefreshLeagueScore(league, progressDiff);
@@ -59,7 +59,7 @@ void Player::AddMessageToPlayer(const std::string& key, const std::string& title
   message->key = key;
   message->displayText = title;
   message->infoPath = content;
-  message->time = ToRoundedTimestamp(Now());
+  message->time = ToRoundedTimestamp(TimeProvider().Now());
   MessagesManager().AddMessageToCache(message, true);
 }
 

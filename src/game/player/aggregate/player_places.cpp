@@ -18,7 +18,7 @@ namespace velmora {
 
 namespace {
 
-int32_t WholeDaysSince(int64_t timestamp) { return (Now() - LocalTimeFromTimestamp(timestamp)).Days(); }
+int32_t WholeDaysSince(int64_t timestamp) { return (TimeProvider().Now() - LocalTimeFromTimestamp(timestamp)).Days(); }
 
 }  // namespace
 

@@ -41,7 +41,7 @@ const std::vector<Ref<QuestProgress>>& Player::AllQuestsProgress() const { retur
 
 Ref<QuestProgress> Player::GetQuestProgress(int32_t questID) const {
   const auto isOfQuest = [&](const Ref<QuestProgress>& progress) { return progress->questID == questID; };
-  if (Ref<QuestProgress> progress = FirstOrDefault(data->playerQuestsProgress, isOfQuest)) return progress;
+  if (Ref<QuestProgress> progress = Find(data->playerQuestsProgress, isOfQuest)) return progress;
   return data->playerQuestsProgress.emplace_back(MakeRef<QuestProgress>(questID));
 }
 

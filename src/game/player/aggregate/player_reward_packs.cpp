@@ -22,26 +22,26 @@ bool HasTierLeft(const Pack& pack) { return static_cast<bool>(pack->GetNextRewar
 // A pack with a start keeps its own calendar. One without counts from the day of each collection.
 int64_t NextUnlockTime(const PlayerRewardsPackData& pack, int32_t collectedDay) {
   const int32_t nextDay = pack.GetNextRewardTier().day;
-  if (pack.start < 1) return ToRoundedTimestamp(Now().Date().AddDays(nextDay - std::max(collectedDay, 0)));
+  if (pack.start < 1) return ToRoundedTimestamp(TimeProvider().Now().Date().AddDays(nextDay - std::max(collectedDay, 0)));
   return ToRoundedTimestamp(LocalTimeFromTimestamp(pack.start).AddDays(nextDay));
 }
 
 }  // namespace
 
 Ref<PlayerRewardsPackData> Player::GetRewardPack(std::string_view packId) const {
-  return FirstOrDefault(data->rewardPacks, [&](const Pack& pack) { return pack->id == packId; });
+  return Find(data->rewardPacks, [&](const Pack& pack) { return pack->id == packId; });
 }
 
 Ref<PlayerRewardsPackData> Player::GetRewardPack(int32_t serialId) const {
-  return FirstOrDefault(data->rewardPacks, [&](const Pack& pack) { return pack->serialId == serialId; });
+  return Find(data->rewardPacks, [&](const Pack& pack) { return pack->serialId == serialId; });
 }
 
 Ref<PlayerRewardsPackData> Player::GetDiamondsRewardPack() const {
-  return FirstOrDefault(data->rewardPacks, IsDailyDiamonds);
+  return Find(data->rewardPacks, IsDailyDiamonds);
 }
 
 Ref<PlayerRewardsPackData> Player::GetAvailableToCollectRewardPack() const {
-  return FirstOrDefault(data->rewardPacks, [](const Pack& pack) {
+  return Find(data->rewardPacks, [](const Pack& pack) {
     return IsInPast(pack->nextUnlock) && HasTierLeft(pack) && !IsDailyDiamonds(pack);
   });
 }
@@ -50,7 +50,7 @@ void Player::AddRewardsPack(const Ref<PlayerRewardsPackData>& rewardsPack) {
   const Pack pack = rewardsPack;  // the caller's may stand in the list that changes below
   const Pack held = GetRewardPack(pack->id);
   if (pack->shouldKeep && held) {
-    held->nextUnlock = ToRoundedTimestamp(Now().AddSeconds(-1));
+    held->nextUnlock = ToRoundedTimestamp(TimeProvider().Now().AddSeconds(-1));
     if (HasTierLeft(held)) held->start = held->nextUnlock;
   } else {
     RemoveRewardsPack(pack->id);

@@ -154,7 +154,7 @@ void Player::RefundReward(const PlayerReward& rewardToTake) {
       return SubtractItemFromInventory(rewardToTake.ItemType(), rewardToTake.itemId, rewardToTake.amount, false);
     case RewardType::evoItem: return ReduceEvoItemBalance(rewardToTake.itemId, rewardToTake.amount);
     case RewardType::hero:
-      if (const Ref<Character> hero = charactersLookupService->ByBaseId().Get(rewardToTake.itemId)) {
+      if (const Ref<Character> hero = charactersLookupService->CharactersByBaseId().Get(rewardToTake.itemId)) {
         RemoveCharacterFromPlayer(hero, true);
       }
       return;

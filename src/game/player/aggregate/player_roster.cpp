@@ -26,7 +26,7 @@ constexpr int32_t ACTIONS_PER_RECRUIT = 100;
 
 }  // namespace
 
-bool Player::HasCharacterInArmy(int32_t baseId) const { return charactersLookupService->ByBaseId().ContainsKey(baseId); }
+bool Player::HasCharacterInArmy(int32_t baseId) const { return charactersLookupService->CharactersByBaseId().ContainsKey(baseId); }
 
 int32_t Player::NextCharacterId() const {
   int32_t highest = 0;
@@ -153,7 +153,7 @@ void Player::UpdateSingleCharacterData(Character& character) {
 
 void Player::UpdatePartyMembers(bool updatePositions) {
   party = GetCharactersByStatus(CharacterWorldStatus::Party);
-  StableSortBy(party, [](const Ref<Character>& hero) { return hero->Position(); });
+  SortBy(party, [](const Ref<Character>& hero) { return hero->Position(); });
   if (!updatePositions) return;
   int32_t position = 0;
   for (const Ref<Character>& hero : party) hero->SetPosition(position++);
@@ -215,7 +215,7 @@ bool Player::IsPartySupportedInVersion() const { return std::ranges::all_of(part
 bool Player::UpdateCharactersFromData(const std::vector<Ref<CharacterData>>& charactersToUpdate) const {
   bool didOverride = false;
   for (const Ref<CharacterData>& record : charactersToUpdate) {
-    const Ref<Character> hero = charactersLookupService->BySerialId().Get(record->serialId);
+    const Ref<Character> hero = charactersLookupService->CharactersBySerialId().Get(record->serialId);
     if (!hero) {
       VortisanLogger::LogReportedErrorOnce(
           "Unexpected character to update, not in allCharacters " +

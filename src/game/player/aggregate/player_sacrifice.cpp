@@ -26,7 +26,7 @@ Permission Player::CanSacrificeHero(const Character& character) const {
   }
   if (character.SerialId() == MAIN_HERO_SERIAL_ID) return {false, "Your main hero may not be sacrificed"};
   if (character.SkinId() != 0) return {false, "Please remove this hero's skin\n so we won't lose it"};
-  if (!character.CanSacrificeLastCopy() && charactersLookupService->ByBaseId().GetAll(character.BaseId()).size() <= 1) {
+  if (!character.CanSacrificeLastCopy() && charactersLookupService->CharactersByBaseId().GetAll(character.BaseId()).size() <= 1) {
     return {false, "My lord, " + character.DisplayName() + " is required in certain stages and cannot be sacrificed."};
   }
   return {true, fmt::format("Sacrifice {0}?\nYou will get {1} {2} orbs\nThis action CANNOT be undone",

@@ -56,20 +56,20 @@ void Player::GainXpForCharacter(Character& character, int32_t experiencePerChar,
 
 void Player::SpreadExperience(const std::vector<std::pair<int32_t, int32_t>>& xpBySerialId) {
   for (const auto& [serialId, xpGained] : xpBySerialId) {
-    const Ref<Character> hero = charactersLookupService->BySerialId().Get(serialId);
+    const Ref<Character> hero = charactersLookupService->CharactersBySerialId().Get(serialId);
     if (hero && hero->HasMoreLevels()) GainXpForCharacter(*hero, xpGained, ExperienceSource::SpreadingToParty);
   }
 }
 
-void Player::TrainCharacter(Character& original, Character& copy, const TrainingCosts& trainingCosts) {
+void Player::TrainCharacter(Character& original, Character& copy, const ImmutableTrainingCosts& trainingCosts) {
   ++data->actionsCounter;
   SideQuestManager().PlayerStartedTraining(trainingCosts, original.Rarity());
   auto& analytics = ProjectServicesLocator::Locate<IAnalyticsManager>();
-  analytics.ReportEnergySpentAtLocation(OverworldLocation::Zero, EnergyType::Train, trainingCosts.trainingDummies,
+  analytics.ReportEnergySpentAtLocation(OverworldLocation::Zero, EnergyType::Train, trainingCosts.TrainingDummies(),
                                         "CharacterCard",
                                         GetEnergyManagerProvider().GetEnergyManager(EnergyType::Train).EnergyRemaining());
   analytics.ReportTrainCharacterEvent(original, copy, trainingCosts);
-  original.UpgradeCharacter(copy, trainingCosts.freeTomesUsed);
+  original.UpgradeCharacter(copy, trainingCosts.FreeTomesUsed());
   UpdateCharactersData();
 }
 

@@ -53,7 +53,7 @@ void PlayerActionsCountManager::SetSingleCounterActionCount(int32_t questId, Sid
 }
 
 Ref<PlayerActionCountersData> PlayerActionsCountManager::GetCountersData(SideQuestType questType) const {
-  return FirstOrDefault(ActionCounters(), [&](const auto& set) { return set->type == questType; });
+  return Find(ActionCounters(), [&](const auto& set) { return set->type == questType; });
 }
 
 void PlayerActionsCountManager::InitActionCountersIfNeeded() {

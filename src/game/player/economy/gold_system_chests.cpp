@@ -56,7 +56,7 @@ Range DiamondRangeForPlayerChest(const PlayerChest& chest) {
 }
 
 int32_t GetAdjustedAmount(float baseVal, int32_t level, float exponent, float delta) {
-  return RoundToInt((1 + GameRandom::Range(-delta, delta)) * WholeAmount(baseVal, level, exponent));
+  return RoundToInt((1 + GameRandom::NextFloat(-delta, delta)) * WholeAmount(baseVal, level, exponent));
 }
 
 Range GetAdjustedRange(float baseVal, int32_t level, float exponent, float delta) {
@@ -77,7 +77,7 @@ GenericChestItemStats RandomEvoItemStat(const std::vector<GenericChestItemStats>
 }
 
 Ref<ConsumableItemData> FindXpItem(ObjectRarity rarity) {
-  return FirstOrDefault(DataLoader::GetConsumbaleItems(), [&](const Ref<ConsumableItemData>& item) {
+  return Find(DataLoader::GetConsumbaleItems(), [&](const Ref<ConsumableItemData>& item) {
     return item->type == PurchaseableItemTypes::XP && item->rarity == rarity;
   });
 }

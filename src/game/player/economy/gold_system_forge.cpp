@@ -18,7 +18,7 @@ using namespace GameConsts::Tiles::Forge;
 // Now and then the desert blacksmith gives one of the artifacts a second star.
 std::optional<size_t> PickStarredSlot(const PlayerForgeData& forge, const std::vector<ObjectRarity>& itemRarities) {
   if (!Contains(forge.blacksmithIds, Character::DESERT_BLACKSMITH_ID) ||
-      GameRandom::Random().Next(100) >= FORGE_ITEMS_DESERT_BS_ADD_STAR_CHANCE) {
+      GameRandom::GetRandom().Next(100) >= FORGE_ITEMS_DESERT_BS_ADD_STAR_CHANCE) {
     return std::nullopt;
   }
   std::vector<int32_t> weights;

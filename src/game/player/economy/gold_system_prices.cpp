@@ -106,7 +106,7 @@ int32_t Round(int32_t value, int32_t roundee) {
 }
 
 int32_t GetRandomIndexByWeights(std::span<const int32_t> weights) {
-  int32_t draw = GameRandom::Random().Next(std::accumulate(weights.begin(), weights.end(), 0));
+  int32_t draw = GameRandom::GetRandom().Next(std::accumulate(weights.begin(), weights.end(), 0));
   for (int32_t index = 0; index < std::ssize(weights); ++index) {
     draw -= weights[index];
     if (draw < 0) return index;

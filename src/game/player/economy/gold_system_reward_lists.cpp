@@ -30,7 +30,7 @@ void AddOne(PlayerRewards& rewards, const ConsumableItemData& item) {
   const auto isOfItem = [&](const Ref<PlayerReward>& reward) {
     return reward->IsItem() && reward->itemId == item.itemID && reward->ItemType() == item.type;
   };
-  if (const Ref<PlayerReward> existing = FirstOrDefault(rewards, isOfItem)) {
+  if (const Ref<PlayerReward> existing = Find(rewards, isOfItem)) {
     ++existing->amount;
   } else {
     rewards.push_back(MakeRef<PlayerReward>(RewardType::item, 1, item.itemID, item.type));
@@ -43,7 +43,7 @@ PlayerRewards GetMergedRewards(const PlayerRewards& allRewards) {
   PlayerRewards merged;
   for (const Ref<PlayerReward>& reward : allRewards) {
     if (reward->amount <= 0) continue;
-    const auto similar = FirstOrDefault(merged, [&](const Ref<PlayerReward>& kept) { return kept->IsSmiliarReward(*reward); });
+    const auto similar = Find(merged, [&](const Ref<PlayerReward>& kept) { return kept->IsSmiliarReward(*reward); });
     if (similar && IsCountable(*reward)) {
       similar->amount += reward->amount;
     } else {

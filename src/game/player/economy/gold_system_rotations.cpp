@@ -3,6 +3,7 @@
 #include "game/player/economy/gold_system.h"
 #include "core/di/project_services_locator.h"
 #include "core/signals/signal_bus.h"
+#include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
 #include "game/player/player.h"
 #include "game/save/player_data.h"
@@ -21,7 +22,7 @@ constexpr std::array<std::string_view, 7> SPECIAL_DAYS{"Weekend", "", "", "", ""
 }  // namespace
 
 SpecialDay IsTodaySpecialDay() {
-  const std::string_view title = SPECIAL_DAYS.at(static_cast<size_t>(Now().GetDayOfWeek()));
+  const std::string_view title = SPECIAL_DAYS.at(static_cast<size_t>(TimeProvider().Now().GetDayOfWeek()));
   return {!title.empty(), std::string(title)};
 }
 

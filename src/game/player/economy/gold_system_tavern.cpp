@@ -75,14 +75,14 @@ void RollArtifacts(PlayerTavernData& tavern, bool isSpecialDay) {
 
 int32_t RollDiscount() {
   const GameEconomyDataObject& economy = DataLoader::GameEconomyData();
-  const float share = GameRandom::Range(economy.artifactDiscountRangeMin, economy.artifactDiscountRangeMax);
+  const float share = GameRandom::NextFloat(economy.artifactDiscountRangeMin, economy.artifactDiscountRangeMax);
   return RoundToInt(share * 100 / DISCOUNT_STEP) * DISCOUNT_STEP;
 }
 
 SeasonHolidayType CurrentHoliday() {
   const auto* seasons = ProjectServicesLocator::TryLocate<ISeasonManager>();
   const Ref<Season> season = seasons ? seasons->CurrentSeason() : nullptr;
-  return season ? season->Config().holidayType : SeasonHolidayType::None;
+  return season ? season->Config().seasonHolidayType : SeasonHolidayType::None;
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ void AddTavernPurchases(PlayerTavernData& tavernData, OrbOptions& options, int32
   std::vector<ObjectRarity> ownedPicks = PickOwnedRarities(options.owned, startRarity, Add(startRarity, amount), useOwnedAmount);
   for (int32_t slot = 0; slot < amount; ++slot) {
     ObjectRarity rarity = Add(startRarity, slot);
-    if (rarity == ObjectRarity::Uncommon && GameRandom::Random().Next(1, 11) < 6) rarity = ObjectRarity::Common;
+    if (rarity == ObjectRarity::Uncommon && GameRandom::GetRandom().Next(1, 11) < 6) rarity = ObjectRarity::Common;
     if (!options.all.contains(rarity)) continue;
 
     const bool fromOwned = std::erase(ownedPicks, rarity) > 0;
@@ -133,7 +133,7 @@ void AddTavernPurchases(PlayerTavernData& tavernData, OrbOptions& options, int32
 int32_t TavernOrbsAmountPerSinglePack(ObjectRarity orbRarity, PurchaseCurrency currency, int32_t kingdomLevel) {
   using namespace GameConsts::Characters::EvolutionValues;
   const int32_t base = EVO_AMOUNT_PER_ORBS_PACK(orbRarity, currency, kingdomLevel);
-  const float spread = GameRandom::Range(-EVO_AMOUNTS_RANGE_PER_ORBS_PACK, EVO_AMOUNTS_RANGE_PER_ORBS_PACK);
+  const float spread = GameRandom::NextFloat(-EVO_AMOUNTS_RANGE_PER_ORBS_PACK, EVO_AMOUNTS_RANGE_PER_ORBS_PACK);
   return base + RoundToInt(static_cast<float>(base) * spread);
 }
 

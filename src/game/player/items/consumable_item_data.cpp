@@ -49,7 +49,7 @@ PurchaseCurrency ConsumableItemData::Currency() const {
 
 int32_t ConsumableItemData::Price() const { return GoldSystem::CostPerItem(*this); }
 
-std::string ConsumableItemData::PriceString() const { return ToGameString(Price(), NumberShortening::From100K); }
+std::string ConsumableItemData::PriceString() const { return ToGameString(Price(), GameStringShortenFormatCondition::From100K); }
 
 int32_t ConsumableItemData::AddedValue() const {
   return IsDoubledChest(*this) ? GameConsts::Shop::DISCOUNT_PER_DOUBLE_CHEST_SALE(itemID) : discount;

@@ -115,7 +115,7 @@ void UseItemWithCharacter(Player& player, Character& character, const Ref<Player
 
 void UseItemMultipleTimes(Player& player, Character& character, PurchaseableItemTypes type, int32_t itemId,
                           int32_t amount, const HeroPointsCostConfigProvider& costs) {
-  const Ref<PlayerConsumableItem> item = FirstOrDefault(
+  const Ref<PlayerConsumableItem> item = Find(
       player.GetConsumableItems(), [&](const auto& entry) { return entry->type == type && entry->itemID == itemId; });
   if (!item) return;
   const Ref<ConsumableItemData> itemData = DataLoader::GetAnyInventoryItemData(type, itemId);

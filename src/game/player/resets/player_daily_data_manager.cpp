@@ -1,5 +1,6 @@
 #include "game/player/resets/player_daily_data_manager.h"
 
+#include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
 #include "game/maps/areas/player_random_areas_manager.h"
 #include "game/player/energy/i_player_energy_manager.h"
@@ -18,7 +19,7 @@ int32_t PlayerDailyDataManager::SecondsToRefresh() const {
 }
 
 void PlayerDailyDataManager::ResetNextUpdateTime() {
-  player.Data().dailyData->nextUpdateTime = ToRoundedTimestamp(Now().Date().AddDays(1));
+  player.Data().dailyData->nextUpdateTime = ToRoundedTimestamp(TimeProvider().Now().Date().AddDays(1));
   ResetDailyData();
 }
 

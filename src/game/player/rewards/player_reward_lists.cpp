@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/di/project_services_locator.h"
-#include "game/data/progression/character_progression_config.h"
 #include "game/heroes/character.h"
 #include "game/player/chests/player_chest_levels_manager.h"
 #include "game/player/chests/player_chest_provider.h"
@@ -33,8 +31,7 @@ void AdjustHeroRewardsToMinimums(PlayerRewards& rewards) {
   using namespace HeroAmountExtensionMethods;
   for (Ref<PlayerReward>& reward : rewards) {
     if (reward->rewardType != RewardType::hero) continue;
-    const Ref<Character> least = Character::CreateWithBaseInitials(
-        reward->itemId, ProjectServicesLocator::Locate<ICharacterProgressionConfigProvider>());
+    const Ref<Character> least = Character::CreateWithBaseInitials(reward->itemId);
     if (AmountToCharacterRank(reward->amount) < least->Rank() || AmountToCharacterLevel(reward->amount) < least->Level()) {
       reward = PlayerReward::PlayerRewardHero(reward->itemId, least->Level(), least->Rank());
     }

@@ -4,7 +4,7 @@
 #include "core/log/vortisan_logger.h"
 #include "core/math/color.h"
 #include "core/text/number_text.h"
-#include "game/data/colors/game_colors.h"
+#include "game/data/game_colors.h"
 #include "game/data/consts/energy_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
@@ -36,7 +36,7 @@ std::string EnergyName(int32_t itemId) {
 }  // namespace
 
 std::string PlayerReward::DisplayName() const {
-  const std::string count = ToGameString(amount, NumberShortening::From100K);
+  const std::string count = ToGameString(amount, GameStringShortenFormatCondition::From100K);
   switch (rewardType) {
     case RewardType::gold: return count + " gold";
     case RewardType::xp: return count + " xp";
