@@ -79,7 +79,7 @@ class Player : public ExperienceHolder, public IPlayer {
   // Builds the heroes and mines anew from the record.
   void ForceReloadFromSavedData();
   // Mends a loaded save: duplicate ids and positions, over-trained heroes, artifacts no longer allowed, outdated packs.
-  void ValidateData(const HeroPointsCostConfigProvider& heroPointsCostConfigProvider);
+  void ValidateData(const HeroPointsCostConfig& heroPointsCostConfig);
   // Of heroes that share a position, the last keeps it and the others go to the reserves.
   void ValidateNoDuplicatePositions(CharacterWorldStatus status);
   void ValidateNoDuplicatePositions(CharacterWorldStatus status, const OverworldLocation& location);

@@ -9,7 +9,7 @@ class ArenaLeague;
 class Character;
 class CharacterFilteredCounter;
 class ExpeditionManager;
-class HeroPointsCostConfigProvider;
+struct HeroPointsCostConfig;
 class IConsumableCurrency;
 class IEnergyManagerProvider;
 class IPurchaseable;

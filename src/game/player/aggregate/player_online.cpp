@@ -1,6 +1,7 @@
 #include "game/player/player.h"
 #include "core/collections/list_functions.h"
-#include "core/time/date_time_functions.h"
+#include "core/time/time_provider.h"
+#include "core/time/timestamps.h"
 #include "game/arena/arena_league.h"
 #include "game/arena/arena_message.h"
 #include "game/arena/arena_types.h"

@@ -3,7 +3,8 @@
 
 #include "game/player/player.h"
 #include "core/collections/list_functions.h"
-#include "core/time/date_time_functions.h"
+#include "core/time/time_provider.h"
+#include "core/time/timestamps.h"
 #include "game/data/consts/item_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"

@@ -14,7 +14,7 @@ namespace velmora {
 
 namespace {
 
-void ResetIfOverTrained(Player& player, Character& hero, const HeroPointsCostConfigProvider& costs) {
+void ResetIfOverTrained(Player& player, Character& hero, const HeroPointsCostConfig& costs) {
   if (hero.ValidateData(player.NextCharacterId(), costs) != Character::ValidationResult::Reset) return;
   player.AddMessageToPlayer(
       fmt::format("resetCharacter{0}", hero.SerialId()), fmt::format("{0} update", hero.DisplayName()),
@@ -37,11 +37,11 @@ void RemoveDisallowedArtifacts(Player& player, Character& hero) {
 
 }  // namespace
 
-void Player::ValidateData(const HeroPointsCostConfigProvider& heroPointsCostConfigProvider) {
+void Player::ValidateData(const HeroPointsCostConfig& heroPointsCostConfig) {
   std::unordered_set<int32_t> serialIds;
   std::unordered_set<int32_t> reservesPositions;
   for (const Ref<Character>& hero : allCharacters) {
-    ResetIfOverTrained(*this, *hero, heroPointsCostConfigProvider);
+    ResetIfOverTrained(*this, *hero, heroPointsCostConfig);
     if (serialIds.contains(hero->SerialId())) {
       VortisanLogger::LogWarning(fmt::format("Duplicate serial ID {0}", hero->SerialId()));
       hero->Data()->serialId = NextCharacterId();

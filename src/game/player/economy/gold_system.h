@@ -18,12 +18,12 @@ namespace velmora {
 class ChanceReward;
 class IPurchaseable;
 class Player;
+class PlayerForgeData;
 struct CharacterBaseData;
 struct EvolutionItemData;
 struct GenericChestItemStats;
 struct OverworldDynamicTileData;
 struct PlayerChest;
-struct PlayerForgeData;
 struct PlayerTavernData;
 struct SideQuestData;
 

@@ -99,7 +99,7 @@ bool CanUseCategoryWithCharacter(const Player& player, const Character& characte
 
 void UseItemWithCharacter(Player& player, Character& character, const Ref<PlayerConsumableItem>& item,
                           const Ref<ConsumableItemData>& itemData, bool isSilent,
-                          const HeroPointsCostConfigProvider& costs) {
+                          const HeroPointsCostConfig& costs) {
   if (!item) return VortisanLogger::LogError("Item is null - not using it with character");
   if (!itemData) return VortisanLogger::LogError("ItemData is null - not using it with character");
   if (!IsInStock(*item)) return;
@@ -114,7 +114,7 @@ void UseItemWithCharacter(Player& player, Character& character, const Ref<Player
 }
 
 void UseItemMultipleTimes(Player& player, Character& character, PurchaseableItemTypes type, int32_t itemId,
-                          int32_t amount, const HeroPointsCostConfigProvider& costs) {
+                          int32_t amount, const HeroPointsCostConfig& costs) {
   const Ref<PlayerConsumableItem> item = Find(
       player.GetConsumableItems(), [&](const auto& entry) { return entry->type == type && entry->itemID == itemId; });
   if (!item) return;

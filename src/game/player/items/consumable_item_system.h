@@ -11,7 +11,7 @@
 namespace velmora {
 
 class Character;
-class HeroPointsCostConfigProvider;
+struct HeroPointsCostConfig;
 class IPurchasableConsumableItem;
 class Player;
 struct ConsumableItemData;
@@ -48,9 +48,9 @@ bool CanUseCategoryWithCharacter(const Player& player, const Character& characte
 // Spends the item whether or not it does the hero any good.
 void UseItemWithCharacter(Player& player, Character& character, const Ref<PlayerConsumableItem>& item,
                           const Ref<ConsumableItemData>& itemData, bool isSilent,
-                          const HeroPointsCostConfigProvider& costs);
+                          const HeroPointsCostConfig& costs);
 void UseItemMultipleTimes(Player& player, Character& character, PurchaseableItemTypes type, int32_t itemId,
-                          int32_t amount, const HeroPointsCostConfigProvider& costs);
+                          int32_t amount, const HeroPointsCostConfig& costs);
 
 struct ItemsUsage {
   int32_t remaining = 0;  // of the goal; negative by the overshoot
