@@ -7,9 +7,9 @@
 #include "game/heroes/character.h"
 #include "game/heroes/evolution_item_data.h"
 #include "game/party/player_characters_lookup_service.h"
+#include "game/save/collection/player_consumable_item.h"
 #include "game/save/player_data.h"
 #include "game/save/player_save_data.h"
-#include "game/save/collection/player_consumable_item.h"
 
 namespace velmora {
 

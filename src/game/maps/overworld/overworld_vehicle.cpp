@@ -7,7 +7,8 @@
 
 namespace velmora {
 
-OverworldVehicle::OverworldVehicle(const OverworldMap& map, Ref<OverworldVehicleData> vehicleData) : vehicleData(vehicleData) {
+OverworldVehicle::OverworldVehicle(const OverworldMap& map, Ref<OverworldVehicleData> vehicleData)
+    : vehicleData(vehicleData) {
   const auto& vehicles = map.MapData()->vehicles;
   const auto found = std::ranges::find(vehicles, vehicleData);
   if (found != vehicles.end()) vehicleNumber = static_cast<int32_t>(found - vehicles.begin()) + 1;

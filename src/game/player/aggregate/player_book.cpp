@@ -1,14 +1,14 @@
 #include <algorithm>
 
-#include "game/player/player.h"
-#include "core/log/vortisan_logger.h"
 #include "core/collections/list_functions.h"
+#include "core/log/vortisan_logger.h"
 #include "game/data/abilities/ability_base_data.h"
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/heroes/character_data.h"
 #include "game/heroes/character.h"
+#include "game/player/player.h"
 #include "game/save/collection/known_artifact_data.h"
 #include "game/save/collection/known_hero_data.h"
 #include "game/save/collection/known_status_data.h"
@@ -87,7 +87,8 @@ std::array<int32_t, 3> CountRevealed(const PlayerData& data) {
 void Player::AddKnownCharacter(const Character& character, int32_t level, bool isOwned, bool increaseDefeatCount,
                                bool increaseRescuedCount) {
   AddKnownSpawnedCharacters(character.BaseData());
-  Record(*this, character.BaseData().id, {level, isOwned, increaseDefeatCount, increaseRescuedCount, character.SkinId()});
+  Record(*this, character.BaseData().id,
+         {level, isOwned, increaseDefeatCount, increaseRescuedCount, character.SkinId()});
 }
 
 void Player::AddKnownSpawnedCharacters(const CharacterBaseData& baseData) { RecordSummons(*this, baseData, {}); }
@@ -130,7 +131,9 @@ bool Player::DoesPlayerKnowStatus(int32_t baseId) const {
 }
 
 bool Player::HasUnrevealedBookItems() const {
-  const auto isUnrevealed = [](const Ref<KnownHeroData>& hero) { return !hero->wasRevealed && hero->ShouldCharacterBeKnown(); };
+  const auto isUnrevealed = [](const Ref<KnownHeroData>& hero) {
+    return !hero->wasRevealed && hero->ShouldCharacterBeKnown();
+  };
   return std::ranges::any_of(data->knownHeroes, isUnrevealed) ||
          !std::ranges::all_of(data->knownArtifacts, &KnownArtifactData::wasRevealed);
 }

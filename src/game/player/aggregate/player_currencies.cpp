@@ -2,16 +2,16 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/player/player.h"
-#include "core/log/vortisan_logger.h"
 #include "core/di/project_services_locator.h"
+#include "core/log/vortisan_logger.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/player/energy/i_player_energy_manager.h"
+#include "game/player/player.h"
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/save/collection/player_consumable_item.h"
 #include "game/save/player_data.h"
-#include "game/session/i_save_game_service.h"
 #include "game/services/analytics/i_analytics_manager.h"
+#include "game/session/i_save_game_service.h"
 
 namespace velmora {
 
@@ -41,7 +41,7 @@ void Player::SpendGold(int32_t goldToSpend, const std::string& description) {
   SideQuestManager().PlayerSpentGold(goldToSpend, description);
   onPlayerGoldChanged();
   ProjectServicesLocator::Locate<IAnalyticsManager>().ReportGoldsUsage(description, goldToSpend,
-                                                                      data->gold - data->goldSpent);
+                                                                       data->gold - data->goldSpent);
 }
 
 void Player::AddDiamonds(int32_t diamondsToAdd, const std::string&) {
@@ -60,24 +60,31 @@ void Player::SpendDiamonds(int32_t diamondsToSpend, const std::string& descripti
 
 void Player::SpendCurrency(PurchaseCurrency currency, int32_t toSpend, const std::string& description) {
   switch (currency) {
-    case PurchaseCurrency::Gold: return SpendGold(toSpend, description);
-    case PurchaseCurrency::Diamonds: return SpendDiamonds(toSpend, description);
-    default: VortisanLogger::LogError("Unsupported currency to spend");
+    case PurchaseCurrency::Gold:
+      return SpendGold(toSpend, description);
+    case PurchaseCurrency::Diamonds:
+      return SpendDiamonds(toSpend, description);
+    default:
+      VortisanLogger::LogError("Unsupported currency to spend");
   }
 }
 
 int64_t Player::GetBalanceForPurchasableItem(const IPurchaseable& item) const {
   switch (item.Currency()) {
-    case PurchaseCurrency::Gold: return Gold();
-    case PurchaseCurrency::Diamonds: return Diamonds();
-    case PurchaseCurrency::Fiat: return std::numeric_limits<int32_t>::max();
+    case PurchaseCurrency::Gold:
+      return Gold();
+    case PurchaseCurrency::Diamonds:
+      return Diamonds();
+    case PurchaseCurrency::Fiat:
+      return std::numeric_limits<int32_t>::max();
     case PurchaseCurrency::EvoItems: {
       const auto& kind = dynamic_cast<const CharacterBaseData&>(item);
       return kind.IsUnique() && HasCharacterInArmy(kind.id) ? 0 : GetEvoItemBalance(kind.id);
     }
     case PurchaseCurrency::ConsumableItem: {
       const auto* currency = dynamic_cast<const IConsumableCurrency*>(&item);
-      return currency ? GetInventoryReference(currency->ConsumableItemId(), currency->PurchasableType())->itemAmount : 0;
+      return currency ? GetInventoryReference(currency->ConsumableItemId(), currency->PurchasableType())->itemAmount
+                      : 0;
     }
   }
   return 0;
@@ -92,7 +99,8 @@ void Player::RefillEnergy(EnergyType energyType) {
   const int32_t before = energy.EnergyRemaining();
   energy.RefillEnergy();
   const int32_t after = energy.EnergyRemaining();
-  ProjectServicesLocator::Locate<IAnalyticsManager>().ReportEnergyGained(after - before, energyType, "UsedRefill", after);
+  ProjectServicesLocator::Locate<IAnalyticsManager>().ReportEnergyGained(after - before, energyType, "UsedRefill",
+                                                                         after);
 }
 
 void Player::AddEnergy(EnergyType energyType, int32_t energyAmount) {

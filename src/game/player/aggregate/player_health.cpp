@@ -1,10 +1,10 @@
 #include <algorithm>
 
-#include "game/player/player.h"
 #include "core/log/vortisan_logger.h"
 #include "game/data/consts/battle_consts.h"
 #include "game/heroes/character.h"
 #include "game/party/campaigns/character_filtered_counter.h"
+#include "game/player/player.h"
 #include "game/progress/quests/quest_data.h"
 #include "game/progress/quests/quest_progress.h"
 #include "game/save/player_data.h"
@@ -78,7 +78,8 @@ bool Player::HasAliveCharacters(const std::string& label) const {
 }
 
 int32_t Player::CountAliveCharacters(const std::string& label) const {
-  return std::ranges::count_if(allCharacters, [&](const Ref<Character>& hero) { return hero->IsAliveWithLabel(label); });
+  return std::ranges::count_if(allCharacters,
+                               [&](const Ref<Character>& hero) { return hero->IsAliveWithLabel(label); });
 }
 
 bool Player::IsFullyHealed() const { return std::ranges::all_of(party, &Character::IsFullyHealed); }

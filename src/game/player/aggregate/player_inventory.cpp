@@ -1,10 +1,9 @@
 #include <fmt/core.h>
 #include <algorithm>
 
-#include "game/player/player.h"
+#include "core/collections/list_functions.h"
 #include "core/log/vortisan_logger.h"
 #include "core/math/mathf.h"
-#include "core/collections/list_functions.h"
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
@@ -12,6 +11,7 @@
 #include "game/heroes/evolution_item_data.h"
 #include "game/party/player_characters_lookup_service.h"
 #include "game/player/items/item_ids.h"
+#include "game/player/player.h"
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/save/collection/player_consumable_item.h"
 #include "game/save/player_data.h"

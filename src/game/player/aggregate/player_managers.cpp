@@ -1,4 +1,3 @@
-#include "game/player/player.h"
 #include "core/di/project_services_locator.h"
 #include "game/heroes/artifacts/player_artifacts_manager.h"
 #include "game/maps/areas/player_detached_random_areas_manager.h"
@@ -7,6 +6,7 @@
 #include "game/maps/overworld/map_ids.h"
 #include "game/player/chests/player_chest_levels_manager.h"
 #include "game/player/energy/i_player_energy_manager.h"
+#include "game/player/player.h"
 #include "game/player/resets/player_daily_data_manager.h"
 #include "game/player/resets/player_periodic_data_manager.h"
 #include "game/progress/quests/player_side_quest_manager.h"

@@ -2,15 +2,15 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "game/player/player.h"
+#include "core/collections/list_functions.h"
 #include "core/di/project_services_locator.h"
 #include "core/math/mathf.h"
-#include "core/collections/list_functions.h"
 #include "game/arena/arena_league.h"
 #include "game/arena/i_arena_manager.h"
 #include "game/data/consts/tile_consts.h"
 #include "game/data/data_loader.h"
 #include "game/heroes/character.h"
+#include "game/player/player.h"
 #include "game/progress/mines/mine.h"
 #include "game/save/player_data.h"
 #include "game/services/notifications/i_device_notifications_helper.h"

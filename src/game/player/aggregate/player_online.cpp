@@ -1,4 +1,3 @@
-#include "game/player/player.h"
 #include "core/collections/list_functions.h"
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
@@ -7,6 +6,7 @@
 #include "game/arena/arena_types.h"
 #include "game/heroes/character_lists.h"
 #include "game/maps/areas/player_detached_random_areas_manager.h"
+#include "game/player/player.h"
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/save/places/detached_random_area.h"
 #include "game/save/player_data.h"
@@ -43,7 +43,9 @@ int32_t Player::ScoreForArenaLeague(ArenaTypes arena) const {
   return index < data->onlineScores.size() ? data->onlineScores[index] : 0;
 }
 
-bool Player::WasOnlinePlayerMuted(const std::string& otherUserId) const { return Contains(data->mutePlayers, otherUserId); }
+bool Player::WasOnlinePlayerMuted(const std::string& otherUserId) const {
+  return Contains(data->mutePlayers, otherUserId);
+}
 
 void Player::MuteOnlinePlayer(const std::string& otherUserId, bool toMute) {
   if (toMute && !WasOnlinePlayerMuted(otherUserId)) {

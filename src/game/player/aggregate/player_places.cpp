@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/player/player.h"
 #include "core/collections/list_functions.h"
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
@@ -10,6 +9,7 @@
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/places/typed_overload_location.h"
 #include "game/heroes/character.h"
+#include "game/player/player.h"
 #include "game/save/player_data.h"
 #include "game/save/player_save_data.h"
 #include "game/session/i_local_player_provider.h"
@@ -91,7 +91,8 @@ void Player::AddVisitedTavern(TavernType type) {
 bool Player::HasVisitedTavern(TavernType type) const { return Contains(data->visitedTaverns, type); }
 
 bool Player::HasVisitedTavern(ChestFaction chestFaction) const {
-  return std::ranges::any_of(data->visitedTaverns, [&](TavernType tavern) { return GetChestFaction(tavern) == chestFaction; });
+  return std::ranges::any_of(data->visitedTaverns,
+                             [&](TavernType tavern) { return GetChestFaction(tavern) == chestFaction; });
 }
 
 bool Player::HasVisitedAnyTavern() const { return !data->visitedTaverns.empty(); }
@@ -99,7 +100,8 @@ bool Player::HasVisitedAnyTavern() const { return !data->visitedTaverns.empty();
 std::pair<bool, bool> Player::CanPurchaseCharacter(const CharacterBaseData& baseData) const {
   const std::optional<OrbAreas> area = baseData.PrimaryOrbArea();
   const std::optional<TavernType> tavern = area ? ToPurchasableTavernType(*area) : std::nullopt;
-  return {HasCharacterInArmy(baseData.id), tavern && (*tavern == TavernType::RudodororTavern || HasVisitedTavern(*tavern))};
+  return {HasCharacterInArmy(baseData.id),
+          tavern && (*tavern == TavernType::RudodororTavern || HasVisitedTavern(*tavern))};
 }
 
 std::vector<int32_t> Player::GetCharacterIdsAvailableForPurchase() const {

@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <numeric>
 
-#include "game/player/player.h"
 #include "core/log/vortisan_logger.h"
 #include "game/battle/effects/battle_rule.h"
 #include "game/data/data_loader.h"
-#include "game/data/heroes/character_class_data.h"
 #include "game/data/enums/character_faction.h"
+#include "game/data/heroes/character_class_data.h"
 #include "game/heroes/character.h"
+#include "game/player/player.h"
 #include "game/progress/mines/mine.h"
 
 namespace velmora {

@@ -1,6 +1,6 @@
-#include "game/player/player.h"
 #include "core/collections/list_functions.h"
 #include "game/data/data_loader.h"
+#include "game/player/player.h"
 #include "game/progress/quests/quest_data.h"
 #include "game/progress/quests/quest_progress.h"
 #include "game/save/player_data.h"

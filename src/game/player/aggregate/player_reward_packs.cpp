@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include "game/player/player.h"
-#include "core/log/vortisan_logger.h"
 #include "core/collections/list_functions.h"
+#include "core/log/vortisan_logger.h"
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
 #include "game/data/consts/shop_consts.h"
+#include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/save/player_data.h"
 #include "game/save/shops/player_rewards_pack_data.h"
@@ -23,7 +23,8 @@ bool HasTierLeft(const Pack& pack) { return static_cast<bool>(pack->GetNextRewar
 // A pack with a start keeps its own calendar. One without counts from the day of each collection.
 int64_t NextUnlockTime(const PlayerRewardsPackData& pack, int32_t collectedDay) {
   const int32_t nextDay = pack.GetNextRewardTier().day;
-  if (pack.start < 1) return ToRoundedTimestamp(TimeProvider().Now().Date().AddDays(nextDay - std::max(collectedDay, 0)));
+  if (pack.start < 1)
+    return ToRoundedTimestamp(TimeProvider().Now().Date().AddDays(nextDay - std::max(collectedDay, 0)));
   return ToRoundedTimestamp(LocalTimeFromTimestamp(pack.start).AddDays(nextDay));
 }
 
@@ -37,9 +38,7 @@ Ref<PlayerRewardsPackData> Player::GetRewardPack(int32_t serialId) const {
   return Find(data->rewardPacks, [&](const Pack& pack) { return pack->serialId == serialId; });
 }
 
-Ref<PlayerRewardsPackData> Player::GetDiamondsRewardPack() const {
-  return Find(data->rewardPacks, IsDailyDiamonds);
-}
+Ref<PlayerRewardsPackData> Player::GetDiamondsRewardPack() const { return Find(data->rewardPacks, IsDailyDiamonds); }
 
 Ref<PlayerRewardsPackData> Player::GetAvailableToCollectRewardPack() const {
   return Find(data->rewardPacks, [](const Pack& pack) {

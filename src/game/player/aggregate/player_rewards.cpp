@@ -1,9 +1,8 @@
 #include <fmt/core.h>
 #include <algorithm>
 
-#include "game/player/player.h"
-#include "core/log/vortisan_logger.h"
 #include "core/di/project_services_locator.h"
+#include "core/log/vortisan_logger.h"
 #include "core/math/mathf.h"
 #include "game/data/consts/energy_consts.h"
 #include "game/data/enums/purchaseable_item_types.h"
@@ -13,6 +12,7 @@
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/items/item_ids.h"
+#include "game/player/player.h"
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/save/chests/player_chest.h"
 #include "game/save/player_data.h"
@@ -42,7 +42,8 @@ void GrantHero(Player& player, PlayerReward reward) {
 bool GrantEnergy(Player& player, const PlayerReward& reward, const std::string& source) {
   const std::optional<EnergyType> type = GameConsts::Energy::EnergyTypeForItemId(reward.itemId);
   if (!type) {
-    VortisanLogger::LogWarning(fmt::format("EnergyType for reward.itemId ({0}) was null, skipping this reward", reward.itemId));
+    VortisanLogger::LogWarning(
+        fmt::format("EnergyType for reward.itemId ({0}) was null, skipping this reward", reward.itemId));
     return false;
   }
   IPlayerEnergyManager& energy = player.GetEnergyManagerProvider().GetEnergyManager(*type);
@@ -55,7 +56,8 @@ bool GrantEnergy(Player& player, const PlayerReward& reward, const std::string& 
 bool GrantEnergyCap(Player& player, const PlayerReward& reward) {
   const std::optional<EnergyType> type = GameConsts::Energy::EnergyTypeForItemId(reward.itemId);
   if (!type) {
-    VortisanLogger::LogWarning(fmt::format("EnergyType for itemId ({0}) was invalid ({1}), skipping this reward", reward.itemId, ""));
+    VortisanLogger::LogWarning(
+        fmt::format("EnergyType for itemId ({0}) was invalid ({1}), skipping this reward", reward.itemId, ""));
     return false;
   }
   player.GetEnergyManagerProvider().GetEnergyManager(*type).RefreshEnergyCap();
@@ -65,26 +67,40 @@ bool GrantEnergyCap(Player& player, const PlayerReward& reward) {
 // False for a reward that had to be skipped.
 bool Grant(Player& player, const PlayerReward& reward, const std::string& source, const Player::Survivors& survivors) {
   switch (reward.rewardType) {
-    case RewardType::gold: player.AddGold(reward.amount); break;
-    case RewardType::diamond: player.AddDiamonds(reward.amount); break;
+    case RewardType::gold:
+      player.AddGold(reward.amount);
+      break;
+    case RewardType::diamond:
+      player.AddDiamonds(reward.amount);
+      break;
     case RewardType::xp:
       if (source != STAGE_EXPLORE_SOURCE) player.SpreadExperienceToParty(reward.amount, survivors, true);
       break;
-    case RewardType::item: GrantItem(player, reward); break;
-    case RewardType::evoItem: player.AddEvoItem(reward.itemId, reward.amount, source); break;
-    case RewardType::hero: GrantHero(player, reward); break;
+    case RewardType::item:
+      GrantItem(player, reward);
+      break;
+    case RewardType::evoItem:
+      player.AddEvoItem(reward.itemId, reward.amount, source);
+      break;
+    case RewardType::hero:
+      GrantHero(player, reward);
+      break;
     case RewardType::dailyPack:
       if (const auto pack = reward.ConvertToRewardsPack()) player.AddRewardsPack(pack);
       break;
-    case RewardType::energy: return GrantEnergy(player, reward, source);
-    case RewardType::energyCap: return GrantEnergyCap(player, reward);
+    case RewardType::energy:
+      return GrantEnergy(player, reward, source);
+    case RewardType::energyCap:
+      return GrantEnergyCap(player, reward);
     case RewardType::chest:
     case RewardType::structure:
     case RewardType::npc:
     case RewardType::OrbSack:
-    case RewardType::ChanceReward: break;
+    case RewardType::ChanceReward:
+      break;
     default:
-      VortisanLogger::LogWarning(fmt::format("Reward type ({0}) not supported. Source: {1}", ToString(reward.rewardType), source));
+      VortisanLogger::LogWarning(
+          fmt::format("Reward type ({0}) not supported. Source: {1}", ToString(reward.rewardType), source));
   }
   return true;
 }
@@ -148,11 +164,14 @@ void Player::RefundRewards(const Rewards& rewardsToTake) {
 void Player::RefundReward(const PlayerReward& rewardToTake) {
   const auto atMost = [&](int64_t balance) { return SaturateToInt(std::min<int64_t>(rewardToTake.amount, balance)); };
   switch (rewardToTake.rewardType) {
-    case RewardType::gold: return SpendGold(atMost(Gold()), "refund");
-    case RewardType::diamond: return SpendDiamonds(atMost(Diamonds()), "refund");
+    case RewardType::gold:
+      return SpendGold(atMost(Gold()), "refund");
+    case RewardType::diamond:
+      return SpendDiamonds(atMost(Diamonds()), "refund");
     case RewardType::item:
       return SubtractItemFromInventory(rewardToTake.ItemType(), rewardToTake.itemId, rewardToTake.amount, false);
-    case RewardType::evoItem: return ReduceEvoItemBalance(rewardToTake.itemId, rewardToTake.amount);
+    case RewardType::evoItem:
+      return ReduceEvoItemBalance(rewardToTake.itemId, rewardToTake.amount);
     case RewardType::hero:
       if (const Ref<Character> hero = charactersLookupService->CharactersByBaseId().Get(rewardToTake.itemId)) {
         RemoveCharacterFromPlayer(hero, true);
@@ -163,7 +182,8 @@ void Player::RefundReward(const PlayerReward& rewardToTake) {
         GetEnergyManagerProvider().GetEnergyManager(*type).UseEnergy(rewardToTake.amount);
       }
       return;
-    default: VortisanLogger::LogWarning("Refund type not supported");
+    default:
+      VortisanLogger::LogWarning("Refund type not supported");
   }
 }
 

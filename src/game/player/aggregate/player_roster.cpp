@@ -2,17 +2,17 @@
 #include <fmt/ranges.h>
 #include <algorithm>
 
-#include "game/player/player.h"
-#include "core/log/vortisan_logger.h"
-#include "core/log/error_report_wrapper.h"
-#include "core/di/project_services_locator.h"
 #include "core/collections/list_functions.h"
+#include "core/di/project_services_locator.h"
+#include "core/log/error_report_wrapper.h"
+#include "core/log/vortisan_logger.h"
 #include "game/data/abilities/ability_data.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/heroes/character_data.h"
 #include "game/heroes/character.h"
 #include "game/party/player_characters_lookup_service.h"
 #include "game/player/economy/gold_system.h"
+#include "game/player/player.h"
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/save/player_data.h"
 #include "game/save/shops/player_fort_data.h"
@@ -26,7 +26,9 @@ constexpr int32_t ACTIONS_PER_RECRUIT = 100;
 
 }  // namespace
 
-bool Player::HasCharacterInArmy(int32_t baseId) const { return charactersLookupService->CharactersByBaseId().ContainsKey(baseId); }
+bool Player::HasCharacterInArmy(int32_t baseId) const {
+  return charactersLookupService->CharactersByBaseId().ContainsKey(baseId);
+}
 
 int32_t Player::NextCharacterId() const {
   int32_t highest = 0;
@@ -207,7 +209,8 @@ bool Player::HasCharactersWithStatus(CharacterWorldStatus status) const {
 Player::Characters Player::ReservedCharacters() const { return GetCharactersByStatus(CharacterWorldStatus::Reserves); }
 
 Player::Characters Player::GetAllCharactersInMap(int32_t mapId) const {
-  return Where(allCharacters, [&](const Ref<Character>& hero) { return hero->UniqueAssignmentLocation().mapID == mapId; });
+  return Where(allCharacters,
+               [&](const Ref<Character>& hero) { return hero->UniqueAssignmentLocation().mapID == mapId; });
 }
 
 bool Player::IsPartySupportedInVersion() const { return std::ranges::all_of(party, &Character::IsSupportedInVersion); }

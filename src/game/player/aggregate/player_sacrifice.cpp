@@ -1,14 +1,14 @@
 #include <fmt/core.h>
 
-#include "game/player/player.h"
-#include "core/log/vortisan_logger.h"
-#include "core/di/project_services_locator.h"
 #include "core/collections/list_functions.h"
+#include "core/di/project_services_locator.h"
+#include "core/log/vortisan_logger.h"
 #include "game/data/heroes/character_base_data.h"
-#include "game/heroes/character.h"
 #include "game/heroes/artifacts/player_artifacts_manager.h"
+#include "game/heroes/character.h"
 #include "game/party/player_characters_lookup_service.h"
 #include "game/player/economy/gold_system.h"
+#include "game/player/player.h"
 #include "game/save/player_data.h"
 #include "game/services/analytics/i_analytics_manager.h"
 
@@ -26,7 +26,8 @@ Permission Player::CanSacrificeHero(const Character& character) const {
   }
   if (character.SerialId() == MAIN_HERO_SERIAL_ID) return {false, "Your main hero may not be sacrificed"};
   if (character.SkinId() != 0) return {false, "Please remove this hero's skin\n so we won't lose it"};
-  if (!character.CanSacrificeLastCopy() && charactersLookupService->CharactersByBaseId().GetAll(character.BaseId()).size() <= 1) {
+  if (!character.CanSacrificeLastCopy() &&
+      charactersLookupService->CharactersByBaseId().GetAll(character.BaseId()).size() <= 1) {
     return {false, "My lord, " + character.DisplayName() + " is required in certain stages and cannot be sacrificed."};
   }
   return {true, fmt::format("Sacrifice {0}?\nYou will get {1} {2} orbs\nThis action CANNOT be undone",

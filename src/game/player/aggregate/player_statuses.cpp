@@ -1,9 +1,9 @@
-#include "game/player/player.h"
 #include "core/di/container.h"
 #include "core/di/project_services_locator.h"
 #include "game/battle/effects/stat_modifier.h"
 #include "game/data/statuses/pillars_statuses_provider.h"
 #include "game/heroes/character.h"
+#include "game/player/player.h"
 
 namespace velmora {
 

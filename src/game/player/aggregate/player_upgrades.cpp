@@ -1,15 +1,15 @@
 #include <algorithm>
 
-#include "game/player/player.h"
+#include "core/collections/list_functions.h"
 #include "core/di/project_services_locator.h"
 #include "core/math/mathf.h"
-#include "core/collections/list_functions.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/heroes/character.h"
 #include "game/heroes/progression/progression_system.h"
 #include "game/heroes/training/training_costs.h"
 #include "game/party/player_characters_lookup_service.h"
 #include "game/player/energy/i_player_energy_manager.h"
+#include "game/player/player.h"
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/save/player_data.h"
 #include "game/services/analytics/i_analytics_manager.h"
@@ -19,7 +19,8 @@ namespace velmora {
 namespace {
 
 Player::Characters SurvivorsAmong(const Player::Characters& heroes, const Player::Survivors& serialIds) {
-  return Where(heroes, [&](const Ref<Character>& hero) { return !serialIds || Contains(*serialIds, hero->SerialId()); });
+  return Where(heroes,
+               [&](const Ref<Character>& hero) { return !serialIds || Contains(*serialIds, hero->SerialId()); });
 }
 
 template <class Predicate>
@@ -65,9 +66,9 @@ void Player::TrainCharacter(Character& original, Character& copy, const Immutabl
   ++data->actionsCounter;
   SideQuestManager().PlayerStartedTraining(trainingCosts, original.Rarity());
   auto& analytics = ProjectServicesLocator::Locate<IAnalyticsManager>();
-  analytics.ReportEnergySpentAtLocation(OverworldLocation::Zero, EnergyType::Train, trainingCosts.TrainingDummies(),
-                                        "CharacterCard",
-                                        GetEnergyManagerProvider().GetEnergyManager(EnergyType::Train).EnergyRemaining());
+  analytics.ReportEnergySpentAtLocation(
+      OverworldLocation::Zero, EnergyType::Train, trainingCosts.TrainingDummies(), "CharacterCard",
+      GetEnergyManagerProvider().GetEnergyManager(EnergyType::Train).EnergyRemaining());
   analytics.ReportTrainCharacterEvent(original, copy, trainingCosts);
   original.UpgradeCharacter(copy, trainingCosts.FreeTomesUsed());
   UpdateCharactersData();
@@ -121,7 +122,9 @@ Player::Characters Player::CharactersThatCanBeTrained(const Characters& heroes) 
 }
 
 bool Player::UpgradesRecommended() const {
-  const auto isRecommended = [](const Ref<Character>& hero) { return ProgressionSystem::RecommendUpgradeCharacter(*hero); };
+  const auto isRecommended = [](const Ref<Character>& hero) {
+    return ProgressionSystem::RecommendUpgradeCharacter(*hero);
+  };
   return std::ranges::count_if(party, isRecommended) > 1;
 }
 

@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "game/player/player.h"
 #include "core/log/vortisan_logger.h"
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/heroes/character_data.h"
-#include "game/heroes/character.h"
 #include "game/heroes/artifacts/player_artifacts_manager.h"
+#include "game/heroes/character.h"
 #include "game/party/player_characters_lookup_service.h"
+#include "game/player/player.h"
 
 namespace velmora {
 
@@ -18,8 +18,9 @@ void ResetIfOverTrained(Player& player, Character& hero, const HeroPointsCostCon
   if (hero.ValidateData(player.NextCharacterId(), costs) != Character::ValidationResult::Reset) return;
   player.AddMessageToPlayer(
       fmt::format("resetCharacter{0}", hero.SerialId()), fmt::format("{0} update", hero.DisplayName()),
-      fmt::format("{0} was over-trained, and as a result, the points were reset. Reuse of points will be instant and free.",
-                  hero.DisplayName()));
+      fmt::format(
+          "{0} was over-trained, and as a result, the points were reset. Reuse of points will be instant and free.",
+          hero.DisplayName()));
 }
 
 void RemoveDisallowedArtifacts(Player& player, Character& hero) {
@@ -32,7 +33,8 @@ void RemoveDisallowedArtifacts(Player& player, Character& hero) {
                               fmt::format("The artifact {0} was removed from {1} due to recent game changes.",
                                           artifact->itemName, hero.DisplayName()));
   }
-  for (ArtifactPositions position : disallowed) player.ArtifactsManager().AssignArtifactToHero({}, hero, position, true);
+  for (ArtifactPositions position : disallowed)
+    player.ArtifactsManager().AssignArtifactToHero({}, hero, position, true);
 }
 
 }  // namespace

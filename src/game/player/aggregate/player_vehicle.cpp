@@ -1,8 +1,8 @@
-#include "game/player/player.h"
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_map_data.h"
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/maps/overworld/overworld_vehicle.h"
+#include "game/player/player.h"
 #include "game/save/places/player_vehicle_data.h"
 #include "game/save/player_data.h"
 
@@ -13,7 +13,8 @@ Ref<PlayerVehicleData> Player::VehicleData() const { return data->vehicleData; }
 void Player::SetVehicleData(Ref<PlayerVehicleData> vehicleData) { data->vehicleData = std::move(vehicleData); }
 
 void Player::SetOverworldVehicle(Ref<OverworldVehicle> vehicle) {
-  if (vehicle) data->vehicleData = MakeRef<PlayerVehicleData>(vehicle->vehicleNumber, vehicle->vehicleData->currentLocation);
+  if (vehicle)
+    data->vehicleData = MakeRef<PlayerVehicleData>(vehicle->vehicleNumber, vehicle->vehicleData->currentLocation);
   overworldVehicle = std::move(vehicle);
 }
 

@@ -11,5 +11,4 @@ void ChestXpPerFaction::Fields(Archive& a) {
   a("faction", faction);
 }
 
-
 }  // namespace velmora

@@ -30,7 +30,8 @@ void ReportMissingFaction(const PlayerData& data, ChestFaction faction) {
 
 PlayerChestLevelsManager::PlayerChestLevelsManager(Ref<PlayerData> playerData) : playerData(playerData) {
   for (ChestFaction faction : EnumValues<ChestFaction>()) {
-    if (!Find(faction)) playerData->chestXpLevels.push_back(MakeRef<ChestXpPerFaction>(ChestXpPerFaction{.faction = faction}));
+    if (!Find(faction))
+      playerData->chestXpLevels.push_back(MakeRef<ChestXpPerFaction>(ChestXpPerFaction{.faction = faction}));
   }
 }
 

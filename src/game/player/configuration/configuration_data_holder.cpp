@@ -4,9 +4,6 @@
 
 namespace velmora {
 
-void ConfigurationDataHolder::Fields(Archive& a) {
-  a("version", version);
-}
-
+void ConfigurationDataHolder::Fields(Archive& a) { a("version", version); }
 
 }  // namespace velmora

@@ -12,9 +12,7 @@ void HealingConfiguration::Fields(Archive& a) {
   a("fullReviveHpHealPercent", fullReviveHpHealPercent);
 }
 
-void ReviveCostsConfiguration::Fields(Archive& a) {
-  a("reviveCosts", reviveCosts);
-}
+void ReviveCostsConfiguration::Fields(Archive& a) { a("reviveCosts", reviveCosts); }
 
 void PersonalizedRewardsConfiguration::Fields(Archive& a) {
   a("cacheExpiryDays", cacheExpiryDays);
@@ -36,6 +34,5 @@ void GameConfigurationDataHolderObject::Fields(Archive& a) {
   ConfigurationDataHolder::Fields(a);
   a("gameConfiguration", gameConfiguration);
 }
-
 
 }  // namespace velmora

@@ -31,10 +31,10 @@ void PlayerActionsCountManager::UpdateActionCount(int32_t questId, int32_t incre
   }
 }
 
-void PlayerActionsCountManager::ResetCounters(SideQuestType questType, const std::string& subdivisionId, bool resetAll) {
-  ResetCountersWithPredicate(questType, [&](int32_t, const std::string& subdivision) {
-    return resetAll || subdivision == subdivisionId;
-  });
+void PlayerActionsCountManager::ResetCounters(SideQuestType questType, const std::string& subdivisionId,
+                                              bool resetAll) {
+  ResetCountersWithPredicate(
+      questType, [&](int32_t, const std::string& subdivision) { return resetAll || subdivision == subdivisionId; });
 }
 
 void PlayerActionsCountManager::ResetCountersWithPredicate(SideQuestType questType, const CounterPredicate& predicate) {

@@ -12,7 +12,8 @@ class PlayerActionsCountManager : public Tracked, public IPlayerActionsCountMana
  public:
   PlayerActionsCountManager();
 
-  int32_t GetActionCount(int32_t questId, SideQuestType questType, const std::string& subdivisionId = {}) const override;
+  int32_t GetActionCount(int32_t questId, SideQuestType questType,
+                         const std::string& subdivisionId = {}) const override;
   void UpdateActionCount(int32_t questId, int32_t increment, const std::string& subdivisionId = {},
                          const std::vector<SideQuestType>& excludedSideQuestTypes = {},
                          std::optional<SideQuestType> specificSideQuestType = std::nullopt) override;

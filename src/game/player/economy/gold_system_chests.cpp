@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/player/economy/gold_system.h"
 #include "core/collections/list_functions.h"
 #include "core/math/mathf.h"
 #include "core/random/game_random.h"
@@ -9,6 +8,7 @@
 #include "game/data/consts/item_consts.h"
 #include "game/data/data_loader.h"
 #include "game/player/chests/player_chest_levels_manager.h"
+#include "game/player/economy/gold_system.h"
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/player.h"
 #include "game/progress/rewards/chance/chance_reward.h"
@@ -23,7 +23,9 @@ using namespace GameConsts::PlayerChestValues;
 
 constexpr float CHEST_DIAMOND_RANGE_DELTA = 0.1f;
 
-float ScaleByLevel(float baseVal, int32_t level, float exponent) { return std::pow(static_cast<float>(level), exponent) * baseVal; }
+float ScaleByLevel(float baseVal, int32_t level, float exponent) {
+  return std::pow(static_cast<float>(level), exponent) * baseVal;
+}
 
 float WholeAmount(float baseVal, int32_t level, float exponent) {
   return static_cast<float>(TruncateToInt(std::round(ScaleByLevel(baseVal, level, exponent))));
@@ -43,16 +45,19 @@ PlayerRewards RewardsForChanceReward(ChanceReward& chanceReward) { return chance
 Range XPRangeForPlayerChest(const PlayerChest& chest, Ref<ConsumableItemData>& xpItem) {
   xpItem = FindXpItem(chest.rarity);
   if (!xpItem) xpItem = GameConsts::Items::XP_SCROLL_ITEM_DATA();
-  const int32_t count = RoundToInt(ScaleByLevel(BASE_XP_CHEST_RARITY(chest.rarity), chest.level, CHEST_STD_EXPONENT(chest.rarity)));
+  const int32_t count =
+      RoundToInt(ScaleByLevel(BASE_XP_CHEST_RARITY(chest.rarity), chest.level, CHEST_STD_EXPONENT(chest.rarity)));
   return {std::clamp(count - 1, 1, CHEST_MAX_XP_ITEMS), std::clamp(count + 1, 1, CHEST_MAX_XP_ITEMS)};
 }
 
 Range GoldRangeForPlayerChest(const PlayerChest& chest) {
-  return GetAdjustedRange(BASE_GOLD_CHEST_RARITY(chest.rarity), chest.level, CHEST_STD_EXPONENT(chest.rarity), CHEST_GOLD_RANGE_DELTA);
+  return GetAdjustedRange(BASE_GOLD_CHEST_RARITY(chest.rarity), chest.level, CHEST_STD_EXPONENT(chest.rarity),
+                          CHEST_GOLD_RANGE_DELTA);
 }
 
 Range DiamondRangeForPlayerChest(const PlayerChest& chest) {
-  return GetAdjustedRange(BASE_DIAMOND_CHEST_RARITY(chest.rarity), chest.level, CHEST_STD_EXPONENT(chest.rarity), CHEST_DIAMOND_RANGE_DELTA);
+  return GetAdjustedRange(BASE_DIAMOND_CHEST_RARITY(chest.rarity), chest.level, CHEST_STD_EXPONENT(chest.rarity),
+                          CHEST_DIAMOND_RANGE_DELTA);
 }
 
 int32_t GetAdjustedAmount(float baseVal, int32_t level, float exponent, float delta) {

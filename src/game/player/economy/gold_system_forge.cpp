@@ -1,4 +1,3 @@
-#include "game/player/economy/gold_system.h"
 #include "core/collections/list_functions.h"
 #include "core/random/game_random.h"
 #include "core/random/random_picks.h"
@@ -7,6 +6,7 @@
 #include "game/data/data_loader.h"
 #include "game/data/economy/game_economy_data_object.h"
 #include "game/heroes/character.h"
+#include "game/player/economy/gold_system.h"
 #include "game/save/shops/player_fort_data.h"
 
 namespace velmora::GoldSystem {
@@ -31,13 +31,15 @@ std::optional<size_t> PickStarredSlot(const PlayerForgeData& forge, const std::v
 }  // namespace
 
 PlayerRewards RewardsForCollectForge(const PlayerForgeData& forge, ObjectRarity rarity) {
-  const std::vector<ObjectRarity> rarities = GetItemRaritiesForCollectForge(rarity, GetRewardsAmountForCollectForge(forge, rarity));
+  const std::vector<ObjectRarity> rarities =
+      GetItemRaritiesForCollectForge(rarity, GetRewardsAmountForCollectForge(forge, rarity));
   const std::optional<size_t> starredSlot = PickStarredSlot(forge, rarities);
   PlayerRewards rewards;
   for (size_t slot = 0; slot < rarities.size(); ++slot) {
     const Ref<ArtifactData> artifact = SelectRandomArtifactForAnvilSpot(rarities[slot], Add(rarities[slot], 1));
     if (!artifact) continue;
-    rewards.push_back(PlayerReward::PlayerRewardArtifact(slot == starredSlot ? artifact->NextLevelArtifactID() : artifact->itemID));
+    rewards.push_back(
+        PlayerReward::PlayerRewardArtifact(slot == starredSlot ? artifact->NextLevelArtifactID() : artifact->itemID));
   }
   return rewards;
 }

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "game/player/economy/gold_system.h"
 #include "core/log/vortisan_logger.h"
 #include "core/math/mathf.h"
 #include "core/random/game_random.h"
@@ -19,25 +18,34 @@
 #include "game/heroes/artifacts/player_artifacts_manager.h"
 #include "game/heroes/character.h"
 #include "game/heroes/evolution_item_data.h"
+#include "game/player/economy/gold_system.h"
 #include "game/player/items/item_ids.h"
 
 namespace velmora::GoldSystem {
 
 namespace {
 
-int32_t AffordableAmount(int64_t gold, int32_t price) { return price == 0 ? 1 : std::max(1, SaturateToInt(gold / price)); }
+int32_t AffordableAmount(int64_t gold, int32_t price) {
+  return price == 0 ? 1 : std::max(1, SaturateToInt(gold / price));
+}
 
 }  // namespace
 
 int32_t CostPerItem(const ConsumableItemData& itemData) {
   const GameEconomyDataObject& economy = DataLoader::GameEconomyData();
   switch (itemData.ItemType()) {
-    case PurchaseableItemTypes::ConvertDiamonds: return GoldToDiamonds(itemData.value);
-    case PurchaseableItemTypes::XP: return economy.diamondsCostPerXpItemMap[itemData.rarity];
-    case PurchaseableItemTypes::Chest: return GameConsts::Shop::DIAMONDS_PER_CHEST(itemData.rarity, itemData.value);
-    case PurchaseableItemTypes::ResetSkills: return economy.goldPerMemoryStone;
-    case PurchaseableItemTypes::SpecialCurrency: return economy.goldPerScoutToken;
-    case PurchaseableItemTypes::TileItem: return GameConsts::Shop::DIAMONDS_PER_LOCATION_BOOST(itemData.itemID);
+    case PurchaseableItemTypes::ConvertDiamonds:
+      return GoldToDiamonds(itemData.value);
+    case PurchaseableItemTypes::XP:
+      return economy.diamondsCostPerXpItemMap[itemData.rarity];
+    case PurchaseableItemTypes::Chest:
+      return GameConsts::Shop::DIAMONDS_PER_CHEST(itemData.rarity, itemData.value);
+    case PurchaseableItemTypes::ResetSkills:
+      return economy.goldPerMemoryStone;
+    case PurchaseableItemTypes::SpecialCurrency:
+      return economy.goldPerScoutToken;
+    case PurchaseableItemTypes::TileItem:
+      return GameConsts::Shop::DIAMONDS_PER_LOCATION_BOOST(itemData.itemID);
     case PurchaseableItemTypes::InstantItem:
       return itemData.itemID == ConsumableItemSystem::INSTANT_ITEM_CHEST_ID
                  ? GameConsts::Shop::DIAMONDS_PER_INSTANT_CHEST_KEY_IN_STORE(itemData.value)

@@ -1,10 +1,10 @@
-#include "game/player/economy/gold_system.h"
 #include "core/random/random_picks.h"
 #include "game/data/consts/energy_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/economy/game_economy_data_object.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/player/chests/player_chest_provider.h"
+#include "game/player/economy/gold_system.h"
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
@@ -22,7 +22,9 @@ Ref<PlayerReward> Gold(int32_t amount) { return MakeRef<PlayerReward>(RewardType
 
 Ref<PlayerReward> Diamonds(int32_t amount) { return MakeRef<PlayerReward>(RewardType::diamond, amount); }
 
-Ref<PlayerReward> Items(int32_t amount, int32_t itemId) { return MakeRef<PlayerReward>(RewardType::item, amount, itemId); }
+Ref<PlayerReward> Items(int32_t amount, int32_t itemId) {
+  return MakeRef<PlayerReward>(RewardType::item, amount, itemId);
+}
 
 Ref<PlayerReward> RewardForCounter(Quests counter, int32_t level, int32_t eligibleCharacter) {
   const auto orbsOr = [&](Ref<PlayerReward> fallback) {

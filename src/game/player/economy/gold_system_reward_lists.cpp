@@ -1,10 +1,10 @@
-#include "game/player/economy/gold_system.h"
 #include "core/collections/list_functions.h"
 #include "core/log/vortisan_logger.h"
 #include "core/math/mathf.h"
 #include "game/battle/effects/stat_modifier.h"
 #include "game/data/data_loader.h"
 #include "game/maps/overworld/overworld_dynamic_tile_data.h"
+#include "game/player/economy/gold_system.h"
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward_lists.h"
@@ -62,7 +62,8 @@ PlayerRewards TransformXpItems(const PlayerRewards& rewards, int32_t sameItemLim
   const int32_t total = SaturateToInt(PlayerRewardExtensionMethods::SumReward(rewards, RewardType::xp));
   if (total == 0) return rewards;
 
-  PlayerRewards result = Where(rewards, [](const Ref<PlayerReward>& reward) { return reward->rewardType != RewardType::xp; });
+  PlayerRewards result =
+      Where(rewards, [](const Ref<PlayerReward>& reward) { return reward->rewardType != RewardType::xp; });
   for (const Ref<ConsumableItemData>& item : AllocateItemsBySum(xpItems, total, sameItemLimit)) AddOne(result, *item);
   // Too little experience for any item must not leave the player with nothing.
   if (result.empty()) AddOne(result, *xpItems.front().first);
@@ -74,7 +75,8 @@ PlayerRewards RemoveExploreOnlyRewards(PlayerRewards allRewards) {
   return allRewards;
 }
 
-PlayerRewards GetModifiedRewards(const std::vector<Ref<Character>>& party, const OverworldDynamicTileData& dynamicTileData) {
+PlayerRewards GetModifiedRewards(const std::vector<Ref<Character>>& party,
+                                 const OverworldDynamicTileData& dynamicTileData) {
   const Ref<PlayerReward> treasure = dynamicTileData.reward->GetCopy();
   const auto modifier = Player::GetBaseActiveOverworldEffect(party, StatModifierTypes::OverworldGoldCollect);
   if (!modifier || treasure->rewardType != RewardType::gold) return {treasure};

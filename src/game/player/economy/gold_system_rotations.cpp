@@ -1,10 +1,10 @@
 #include <array>
 
-#include "game/player/economy/gold_system.h"
 #include "core/di/project_services_locator.h"
 #include "core/signals/signal_bus.h"
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
+#include "game/player/economy/gold_system.h"
 #include "game/player/player.h"
 #include "game/save/player_data.h"
 #include "game/save/shops/player_fort_data.h"
@@ -30,7 +30,8 @@ bool RotateForgeDataIfNeeded(Player& localPlayer, bool force) {
   PlayerForgeData& forge = *localPlayer.Data().forgeData;
   if (!force && forge.ItemCount() > 0) return false;
   const auto [isSpecial, title] = IsTodaySpecialDay();
-  forge.ResetNextUpdateTime(isSpecial ? ForgeConfiguration::SPECIAL_ITEMS() : ForgeConfiguration::REGULAR_ITEMS(), isSpecial, title, false);
+  forge.ResetNextUpdateTime(isSpecial ? ForgeConfiguration::SPECIAL_ITEMS() : ForgeConfiguration::REGULAR_ITEMS(),
+                            isSpecial, title, false);
   return true;
 }
 
@@ -39,7 +40,9 @@ bool RotateTreasuryDataIfNeeded(Player& localPlayer, bool force, bool ignoreFirs
   if (!force && treasury.ItemCount() > 0) return false;
   const auto [isSpecial, title] = IsTodaySpecialDay();
   treasury.SetActiveFaction(GetRandomTreasuryFactionForPlayer(localPlayer, isSpecial, treasury.ActiveFaction()));
-  treasury.ResetNextUpdateTime(isSpecial ? TreasuryConfiguration::SPECIAL_ITEMS() : TreasuryConfiguration::REGULAR_ITEMS(), isSpecial, title, ignoreFirst);
+  treasury.ResetNextUpdateTime(
+      isSpecial ? TreasuryConfiguration::SPECIAL_ITEMS() : TreasuryConfiguration::REGULAR_ITEMS(), isSpecial, title,
+      ignoreFirst);
   if (auto* signalBus = ProjectServicesLocator::TryLocate<IProjectContextSignalBus>()) {
     signalBus->Fire<TreasuryRefreshTickSignal>();
   }

@@ -1,4 +1,3 @@
-#include "game/player/economy/gold_system.h"
 #include "core/collections/list_functions.h"
 #include "core/di/project_services_locator.h"
 #include "core/math/mathf.h"
@@ -11,6 +10,7 @@
 #include "game/data/economy/game_economy_data_object.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/heroes/evolution_item_data.h"
+#include "game/player/economy/gold_system.h"
 #include "game/player/player.h"
 #include "game/progress/seasons/i_season_manager.h"
 #include "game/progress/seasons/season.h"
@@ -40,7 +40,8 @@ void Remove(HeroesByRarity& heroes, const Ref<CharacterBaseData>& hero) {
   if (ofRarity->second.empty()) heroes.erase(ofRarity);
 }
 
-std::vector<ObjectRarity> PickOwnedRarities(const HeroesByRarity& owned, ObjectRarity from, ObjectRarity to, int32_t count) {
+std::vector<ObjectRarity> PickOwnedRarities(const HeroesByRarity& owned, ObjectRarity from, ObjectRarity to,
+                                            int32_t count) {
   std::vector<ObjectRarity> rarities;
   for (const auto& [rarity, heroes] : owned) {
     if (IsRarerOrEqual(rarity, from) && IsLessRareOrEqual(rarity, to)) rarities.push_back(rarity);
@@ -115,7 +116,8 @@ OrbOptions GetPlayerRelevantCharsForOrbsGen(const Player& localPlayer) {
 
 void AddTavernPurchases(PlayerTavernData& tavernData, OrbOptions& options, int32_t useOwnedAmount, int32_t amount,
                         PurchaseCurrency currency, ObjectRarity startRarity, int32_t kingdomLevel) {
-  std::vector<ObjectRarity> ownedPicks = PickOwnedRarities(options.owned, startRarity, Add(startRarity, amount), useOwnedAmount);
+  std::vector<ObjectRarity> ownedPicks =
+      PickOwnedRarities(options.owned, startRarity, Add(startRarity, amount), useOwnedAmount);
   for (int32_t slot = 0; slot < amount; ++slot) {
     ObjectRarity rarity = Add(startRarity, slot);
     if (rarity == ObjectRarity::Uncommon && GameRandom::GetRandom().Next(1, 11) < 6) rarity = ObjectRarity::Common;
@@ -142,7 +144,8 @@ void AddArtifactToPurchase(PlayerTavernData& tavernData, std::vector<Ref<Artifac
                            bool shouldIgnoreRarity) {
   ObjectRarity rarity = startRarity;
   for (int32_t slot = 0; slot < slots; ++slot, rarity = Add(rarity, 1, maxRarity)) {
-    const auto candidates = Where(allOptions, [&](const auto& option) { return shouldIgnoreRarity || option->rarity == rarity; });
+    const auto candidates =
+        Where(allOptions, [&](const auto& option) { return shouldIgnoreRarity || option->rarity == rarity; });
     if (candidates.empty()) return;
     const Ref<ArtifactData> artifact = RandomElement(candidates);
     std::erase(allOptions, artifact);

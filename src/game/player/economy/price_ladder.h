@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-
 namespace velmora {
 
 // The price after so many purchases. The last price holds for ever; a ladder with no prices throws.

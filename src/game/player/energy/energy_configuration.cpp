@@ -9,11 +9,16 @@ namespace velmora {
 
 const EnergyTypeConfiguration& EnergyConfiguration::GetForType(EnergyType type) const {
   switch (type) {
-    case EnergyType::World: return world;
-    case EnergyType::Tournament: return tourney;
-    case EnergyType::Guild: return guild;
-    case EnergyType::Train: return train;
-    case EnergyType::DedOvoArena: return dedovoArena;
+    case EnergyType::World:
+      return world;
+    case EnergyType::Tournament:
+      return tourney;
+    case EnergyType::Guild:
+      return guild;
+    case EnergyType::Train:
+      return train;
+    case EnergyType::DedOvoArena:
+      return dedovoArena;
   }
   throw std::out_of_range(fmt::format("Unsupported energy type {0}", ToString(type)));
 }
@@ -35,9 +40,7 @@ void EnergyTypeConfiguration::Fields(Archive& a) {
   a("canOverrideMaxCap", canOverrideMaxCap);
 }
 
-void EnergyPerEpisodeTypeData::Fields(Archive& a) {
-  a("energyPerEpisodeIndex", energyPerEpisodeIndex);
-}
+void EnergyPerEpisodeTypeData::Fields(Archive& a) { a("energyPerEpisodeIndex", energyPerEpisodeIndex); }
 
 void EnergyConfiguration::Fields(Archive& a) {
   a("weeklyRefillEnergyGain", weeklyRefillEnergyGain);
@@ -58,6 +61,5 @@ void EnergyConfigurationDataHolder::Fields(Archive& a) {
   ConfigurationDataHolder::Fields(a);
   a("energyConfiguration", energyConfiguration);
 }
-
 
 }  // namespace velmora

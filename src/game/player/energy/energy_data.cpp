@@ -11,5 +11,4 @@ void EnergyData::Fields(Archive& a) {
   a("explicitCapDelta", explicitCapDelta);
 }
 
-
 }  // namespace velmora

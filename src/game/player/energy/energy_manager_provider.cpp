@@ -18,11 +18,16 @@ namespace {
 
 Ref<EnergyData> RecordOf(const PlayerData& data, EnergyType type) {
   switch (type) {
-    case EnergyType::World: return data.worldEnergyData;
-    case EnergyType::Tournament: return data.tournamentEnergyData;
-    case EnergyType::Guild: return data.guildEnergyData;
-    case EnergyType::Train: return data.trainEnergyData;
-    case EnergyType::DedOvoArena: return data.dedovoEnergyData;
+    case EnergyType::World:
+      return data.worldEnergyData;
+    case EnergyType::Tournament:
+      return data.tournamentEnergyData;
+    case EnergyType::Guild:
+      return data.guildEnergyData;
+    case EnergyType::Train:
+      return data.trainEnergyData;
+    case EnergyType::DedOvoArena:
+      return data.dedovoEnergyData;
   }
   return {};
 }

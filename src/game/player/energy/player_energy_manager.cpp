@@ -31,7 +31,8 @@ std::string PlayerEnergyManager::EnergyRemainingOutOfCapString() const {
 int32_t PlayerEnergyManager::EnergyRemaining() const {
   const int32_t stored = energyData->energyRemaining;
   if (stored >= EnergyCap() || secondsToEnergyGain <= 0) return stored;
-  return SaturateToInt(std::min<int64_t>(int64_t{stored} + SecondsSinceLastUpdate() / secondsToEnergyGain, EnergyCap()));
+  return SaturateToInt(
+      std::min<int64_t>(int64_t{stored} + SecondsSinceLastUpdate() / secondsToEnergyGain, EnergyCap()));
 }
 
 int32_t PlayerEnergyManager::MissingEnergy() const { return std::max(EnergyCap() - EnergyRemaining(), 0); }

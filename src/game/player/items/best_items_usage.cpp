@@ -1,13 +1,13 @@
 #include <limits>
 #include <span>
 
-#include "game/player/items/consumable_item_system.h"
 #include "core/collections/list_functions.h"
 #include "core/collections/sort.h"
 #include "core/math/mathf.h"
 #include "game/data/consts/shop_consts.h"
 #include "game/data/data_loader.h"
 #include "game/player/items/consumable_item_data.h"
+#include "game/player/items/consumable_item_system.h"
 #include "game/player/player.h"
 #include "game/save/collection/player_consumable_item.h"
 
@@ -24,7 +24,8 @@ struct Candidate {
   Ref<PlayerConsumableItem> Stack(int32_t amount) const { return MakeRef<PlayerConsumableItem>(type, itemId, amount); }
 };
 
-std::vector<Candidate> InventoryCandidates(const Items& playerItems, PurchaseableItemTypes type, const Items& itemsUsed) {
+std::vector<Candidate> InventoryCandidates(const Items& playerItems, PurchaseableItemTypes type,
+                                           const Items& itemsUsed) {
   std::vector<Candidate> candidates;
   for (const Ref<PlayerConsumableItem>& item : playerItems) {
     if (item->type != type || item->itemAmount <= 0) continue;
@@ -70,9 +71,10 @@ ItemsUsage LevelUpItemsNeeded(const Player& player, int32_t xpNeeded, bool ignor
   return FindBestItemsUsage(player.GetConsumableItems(), PurchaseableItemTypes::XP, xpNeeded, ignorePlayerItems);
 }
 
-ItemsUsage FindBestItemsUsage(const Items& playerItems, PurchaseableItemTypes type, int32_t goal, bool ignorePlayerItems,
-                              const Items& itemsUsed) {
-  std::vector<Candidate> candidates = ignorePlayerItems ? ShopCandidates(type) : InventoryCandidates(playerItems, type, itemsUsed);
+ItemsUsage FindBestItemsUsage(const Items& playerItems, PurchaseableItemTypes type, int32_t goal,
+                              bool ignorePlayerItems, const Items& itemsUsed) {
+  std::vector<Candidate> candidates =
+      ignorePlayerItems ? ShopCandidates(type) : InventoryCandidates(playerItems, type, itemsUsed);
   if (candidates.empty()) return {goal, {}};
   SortBy(candidates, &Candidate::value);
   return Pick(goal, candidates, ignorePlayerItems);

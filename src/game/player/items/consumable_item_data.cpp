@@ -40,16 +40,21 @@ PurchaseCurrency ConsumableItemData::Currency() const {
     case PurchaseableItemTypes::Chest:
     case PurchaseableItemTypes::TileItem:
     case PurchaseableItemTypes::InstantItem:
-    case PurchaseableItemTypes::Anvil: return PurchaseCurrency::Diamonds;
+    case PurchaseableItemTypes::Anvil:
+      return PurchaseCurrency::Diamonds;
     case PurchaseableItemTypes::BuyDiamonds:
-    case PurchaseableItemTypes::BuySummonCurrency: return PurchaseCurrency::Fiat;
-    default: return PurchaseCurrency::Gold;
+    case PurchaseableItemTypes::BuySummonCurrency:
+      return PurchaseCurrency::Fiat;
+    default:
+      return PurchaseCurrency::Gold;
   }
 }
 
 int32_t ConsumableItemData::Price() const { return GoldSystem::CostPerItem(*this); }
 
-std::string ConsumableItemData::PriceString() const { return ToGameString(Price(), GameStringShortenFormatCondition::From100K); }
+std::string ConsumableItemData::PriceString() const {
+  return ToGameString(Price(), GameStringShortenFormatCondition::From100K);
+}
 
 int32_t ConsumableItemData::AddedValue() const {
   return IsDoubledChest(*this) ? GameConsts::Shop::DISCOUNT_PER_DOUBLE_CHEST_SALE(itemID) : discount;
@@ -75,7 +80,8 @@ bool ConsumableItemData::PurchaseItem(Player& player, const IPurchasableConsumab
   const bool didPay = addToInventory ? ConsumableItemSystem::PurchaseAndAddToInventory(player, item, amount, false)
                                      : GoldSystem::PlayerCommitedPurchase(player, item, amount);
   if (didPay) {
-    ProjectServicesLocator::Locate<IAnalyticsManager>().ReportItemAcquired(PurchaseAnalyticsName(), balanceBefore, amount);
+    ProjectServicesLocator::Locate<IAnalyticsManager>().ReportItemAcquired(PurchaseAnalyticsName(), balanceBefore,
+                                                                           amount);
   }
   return didPay;
 }
@@ -101,9 +107,6 @@ void ConsumableItemData::Fields(Archive& a) {
   a("limitToMaxValue", limitToMaxValue);
 }
 
-void ConsumableItems::Fields(Archive& a) {
-  a("consumableItems", consumableItems);
-}
-
+void ConsumableItems::Fields(Archive& a) { a("consumableItems", consumableItems); }
 
 }  // namespace velmora

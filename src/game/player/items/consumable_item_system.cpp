@@ -23,7 +23,8 @@ constexpr int32_t PROTECTION_SECONDS_PER_VALUE = 180;
 
 // What buying `amount` puts into the inventory, or for a conversion into the purse.
 int32_t UnitsFor(const IPurchaseableItem& item, int32_t amount) {
-  const bool isBundle = item.ItemType() == PurchaseableItemTypes::InstantItem || item.ItemType() == PurchaseableItemTypes::ConvertDiamonds;
+  const bool isBundle = item.ItemType() == PurchaseableItemTypes::InstantItem ||
+                        item.ItemType() == PurchaseableItemTypes::ConvertDiamonds;
   return isBundle ? SaturateToInt(int64_t{amount} * item.ItemValue()) : amount;
 }
 
@@ -34,9 +35,12 @@ bool MayForgetTraining(const Character& character) {
     case CharacterWorldStatus::Party:
     case CharacterWorldStatus::Reserves:
     case CharacterWorldStatus::Resting:
-    case CharacterWorldStatus::Exploring: return true;
-    case CharacterWorldStatus::Mining: return !character.UniqueAssignmentLocation().IsInOnlineMap();
-    default: return false;
+    case CharacterWorldStatus::Exploring:
+      return true;
+    case CharacterWorldStatus::Mining:
+      return !character.UniqueAssignmentLocation().IsInOnlineMap();
+    default:
+      return false;
   }
 }
 
@@ -76,8 +80,8 @@ bool IsRewardTome(const PlayerReward& reward, std::optional<TomeType> type, Tome
   return rewardClass == tomeClass && rewardType == type.value_or(rewardType);
 }
 
-bool CanUseItemWithCharacter(const Player& localPlayer, const Character& character, const Ref<PlayerConsumableItem>& item,
-                             const Ref<ConsumableItemData>& itemData) {
+bool CanUseItemWithCharacter(const Player& localPlayer, const Character& character,
+                             const Ref<PlayerConsumableItem>& item, const Ref<ConsumableItemData>& itemData) {
   return item && IsInStock(*item) && CanUseItemDataWithCharacter(localPlayer, character, item, itemData);
 }
 
@@ -87,19 +91,22 @@ bool CanUseItemDataWithCharacter(const Player& localPlayer, const Character& cha
   if (!itemData) itemData = DataLoader::GetAnyInventoryItemData(item->type, item->itemID);
   if (!itemData || localPlayer.IsCharacterLockedInStatus(character)) return false;
   switch (itemData->type) {
-    case PurchaseableItemTypes::XP: return character.ShouldGainXP();
-    case PurchaseableItemTypes::ResetSkills: return MayForgetTraining(character) && HasTraining(character);
-    default: return false;
+    case PurchaseableItemTypes::XP:
+      return character.ShouldGainXP();
+    case PurchaseableItemTypes::ResetSkills:
+      return MayForgetTraining(character) && HasTraining(character);
+    default:
+      return false;
   }
 }
 
 bool CanUseCategoryWithCharacter(const Player& player, const Character& character, PurchaseableItemTypes category) {
-  return category == PurchaseableItemTypes::XP && !player.IsCharacterLockedInStatus(character) && character.ShouldGainXP();
+  return category == PurchaseableItemTypes::XP && !player.IsCharacterLockedInStatus(character) &&
+         character.ShouldGainXP();
 }
 
 void UseItemWithCharacter(Player& player, Character& character, const Ref<PlayerConsumableItem>& item,
-                          const Ref<ConsumableItemData>& itemData, bool isSilent,
-                          const HeroPointsCostConfig& costs) {
+                          const Ref<ConsumableItemData>& itemData, bool isSilent, const HeroPointsCostConfig& costs) {
   if (!item) return VortisanLogger::LogError("Item is null - not using it with character");
   if (!itemData) return VortisanLogger::LogError("ItemData is null - not using it with character");
   if (!IsInStock(*item)) return;
@@ -124,13 +131,15 @@ void UseItemMultipleTimes(Player& player, Character& character, PurchaseableItem
 
 int32_t CurrentValueForMineItem(Player& player, const ConsumableItemData& itemData, const OverworldLocation& location) {
   if (IsBuildingProtection(itemData)) return player.GetOrCreatePlayerMine(location)->SecondsToEndProtection();
-  VortisanLogger::LogReportedError(fmt::format("Got invalid item data (Type: {0}, ItemID: {1})", ToString(itemData.type), itemData.itemID));
+  VortisanLogger::LogReportedError(
+      fmt::format("Got invalid item data (Type: {0}, ItemID: {1})", ToString(itemData.type), itemData.itemID));
   return 0;
 }
 
 int32_t MaxValueForItem(const ConsumableItemData& itemData) {
   if (IsBuildingProtection(itemData)) return itemData.value * PROTECTION_SECONDS_PER_VALUE;
-  if (itemData.type == PurchaseableItemTypes::TileItem) VortisanLogger::LogError("Unsupported item id for building item");
+  if (itemData.type == PurchaseableItemTypes::TileItem)
+    VortisanLogger::LogError("Unsupported item id for building item");
   return 0;
 }
 

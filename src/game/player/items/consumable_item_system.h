@@ -47,8 +47,7 @@ bool CanUseItemDataWithCharacter(const Player& localPlayer, const Character& cha
 bool CanUseCategoryWithCharacter(const Player& player, const Character& character, PurchaseableItemTypes category);
 // Spends the item whether or not it does the hero any good.
 void UseItemWithCharacter(Player& player, Character& character, const Ref<PlayerConsumableItem>& item,
-                          const Ref<ConsumableItemData>& itemData, bool isSilent,
-                          const HeroPointsCostConfig& costs);
+                          const Ref<ConsumableItemData>& itemData, bool isSilent, const HeroPointsCostConfig& costs);
 void UseItemMultipleTimes(Player& player, Character& character, PurchaseableItemTypes type, int32_t itemId,
                           int32_t amount, const HeroPointsCostConfig& costs);
 

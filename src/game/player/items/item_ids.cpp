@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 #include <stdexcept>
 
-
 namespace velmora::ConsumableItemSystem {
 
 namespace {
@@ -53,7 +52,8 @@ int32_t ChanceRewardTypeToItemId(ChanceRewardType type) {
 }
 
 ChanceRewardType ItemIdToChanceRewardType(int32_t itemId) {
-  return static_cast<ChanceRewardType>(OffsetIn(itemId, ITEM_ID_ARENA_REWARD_BOX, ITEM_ID_CAMPAIGN_REWARD_BOX, "itemId"));
+  return static_cast<ChanceRewardType>(
+      OffsetIn(itemId, ITEM_ID_ARENA_REWARD_BOX, ITEM_ID_CAMPAIGN_REWARD_BOX, "itemId"));
 }
 
 bool IsSummonCurrency(int32_t itemId) {
@@ -66,8 +66,10 @@ bool IsSummonCurrency(int32_t itemId) {
     case ITEM_ID_PREMIUM_SUMMON_CURRENCY:
     case ITEM_ID_SEASONAL_UNDERWATER_SUMMON_CURRENCY:
     case ITEM_ID_VALOR_SUMMON_CURRENCY:
-    case ITEM_ID_SEASONAL_SKY_SUMMON_CURRENCY: return true;
-    default: return false;
+    case ITEM_ID_SEASONAL_SKY_SUMMON_CURRENCY:
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -15,16 +15,22 @@ PlayerPeriodicDataManager::PlayerPeriodicDataManager(Player& player, Ref<PlayerP
     : player(player), playerPeriodicData(std::move(playerPeriodicData)), sideQuestType(sideQuestType) {}
 
 bool PlayerPeriodicDataManager::ShouldTriggerUpdate() const {
-  const auto isClaimed = [](const Ref<SideQuestProgress>& progress) { return progress->status == QuestStatus::Claimed; };
+  const auto isClaimed = [](const Ref<SideQuestProgress>& progress) {
+    return progress->status == QuestStatus::Claimed;
+  };
   return playerPeriodicData && std::ranges::all_of(playerPeriodicData->questsProgress, isClaimed);
 }
 
 void PlayerPeriodicDataManager::RefreshData() {
   switch (sideQuestType) {
-    case SideQuestType::WeeklyTemplate: return player.SideQuestManager().ResetWeeklyData();
-    case SideQuestType::MonthlyTemplate: return player.SideQuestManager().ResetMonthlyData();
-    case SideQuestType::Seasonal: return player.SideQuestManager().ResetSeasonalData();
-    default: return;
+    case SideQuestType::WeeklyTemplate:
+      return player.SideQuestManager().ResetWeeklyData();
+    case SideQuestType::MonthlyTemplate:
+      return player.SideQuestManager().ResetMonthlyData();
+    case SideQuestType::Seasonal:
+      return player.SideQuestManager().ResetSeasonalData();
+    default:
+      return;
   }
 }
 

@@ -39,7 +39,11 @@ bool Refuse(std::string_view problem) {
 PlayerReward::PlayerReward(RewardType rewardType, int32_t amount, int32_t itemId,
                            std::optional<PurchaseableItemTypes> itemType, bool deservesOwnScreen,
                            Ref<Character> character)
-    : rewardType(rewardType), amount(amount), itemId(itemId), deservesOwnScreen(deservesOwnScreen), character(std::move(character)) {
+    : rewardType(rewardType),
+      amount(amount),
+      itemId(itemId),
+      deservesOwnScreen(deservesOwnScreen),
+      character(std::move(character)) {
   if (!itemType && IsItem() && itemId != 0) {
     itemType = CatalogueTypeOf(itemId);
     if (!itemType) VortisanLogger::LogError(fmt::format("w00t null result for id: {0}", itemId));
@@ -47,7 +51,8 @@ PlayerReward::PlayerReward(RewardType rewardType, int32_t amount, int32_t itemId
   if (itemType) var1 = static_cast<int32_t>(*itemType);
 }
 
-PlayerReward::PlayerReward(RewardType rewardType, int32_t amount, int32_t itemId, int32_t var1, Ref<Character> character)
+PlayerReward::PlayerReward(RewardType rewardType, int32_t amount, int32_t itemId, int32_t var1,
+                           Ref<Character> character)
     : rewardType(rewardType), amount(amount), itemId(itemId), var1(var1), character(std::move(character)) {}
 
 PlayerReward::PlayerReward(const ArtifactData& artifact)
@@ -87,7 +92,8 @@ Ref<PlayerReward> PlayerReward::PlayerRewardChest(ObjectRarity rarity, int32_t a
 }
 
 Ref<PlayerReward> PlayerReward::PlayerChanceBoxReward(ChanceRewardType type, int32_t level) {
-  return MakeRef<PlayerReward>(RewardType::ChanceReward, 1, ConsumableItemSystem::ChanceRewardTypeToItemId(type), level);
+  return MakeRef<PlayerReward>(RewardType::ChanceReward, 1, ConsumableItemSystem::ChanceRewardTypeToItemId(type),
+                               level);
 }
 
 Ref<PlayerReward> PlayerReward::GetCopy() const { return MakeRef<PlayerReward>(*this); }
@@ -111,7 +117,9 @@ Ref<ConsumableItemData> PlayerReward::ItemData() const {
   return item;
 }
 
-Ref<ArtifactData> PlayerReward::GetArtifactData() const { return IsArtifact() ? ItemData().As<ArtifactData>() : nullptr; }
+Ref<ArtifactData> PlayerReward::GetArtifactData() const {
+  return IsArtifact() ? ItemData().As<ArtifactData>() : nullptr;
+}
 
 Ref<Character> PlayerReward::GetCharacter() const {
   if (rewardType != RewardType::hero && rewardType != RewardType::npc) return {};
@@ -153,8 +161,10 @@ bool PlayerReward::IsQuickRewardType() const {
     case PurchaseableItemTypes::BuyDiamonds:
     case PurchaseableItemTypes::BuySummonCurrency:
     case PurchaseableItemTypes::EvoPack:
-    case PurchaseableItemTypes::TileItem: return false;
-    default: return true;
+    case PurchaseableItemTypes::TileItem:
+      return false;
+    default:
+      return true;
   }
 }
 
@@ -167,8 +177,10 @@ bool PlayerReward::IsTreasure() const {
     case RewardType::chest:
     case RewardType::energy:
     case RewardType::OrbSack:
-    case RewardType::ChanceReward: return amount >= 1;
-    default: return false;
+    case RewardType::ChanceReward:
+      return amount >= 1;
+    default:
+      return false;
   }
 }
 

@@ -32,7 +32,8 @@ void AdjustHeroRewardsToMinimums(PlayerRewards& rewards) {
   for (Ref<PlayerReward>& reward : rewards) {
     if (reward->rewardType != RewardType::hero) continue;
     const Ref<Character> least = Character::CreateWithBaseInitials(reward->itemId);
-    if (AmountToCharacterRank(reward->amount) < least->Rank() || AmountToCharacterLevel(reward->amount) < least->Level()) {
+    if (AmountToCharacterRank(reward->amount) < least->Rank() ||
+        AmountToCharacterLevel(reward->amount) < least->Level()) {
       reward = PlayerReward::PlayerRewardHero(reward->itemId, least->Level(), least->Rank());
     }
   }
@@ -51,7 +52,8 @@ PlayerRewards& FilterSmallerXpItems(PlayerRewards& rewards) {
   for (const Ref<PlayerReward>& reward : rewards) {
     if (reward->IsXpItem()) greatestId = std::max(greatestId, reward->itemId);
   }
-  std::erase_if(rewards, [&](const Ref<PlayerReward>& reward) { return reward->IsXpItem() && reward->itemId < greatestId; });
+  std::erase_if(rewards,
+                [&](const Ref<PlayerReward>& reward) { return reward->IsXpItem() && reward->itemId < greatestId; });
   return rewards;
 }
 
@@ -61,10 +63,12 @@ namespace PlayerRewardMapperExtensions {
 
 Ref<UnAdjustedPlayerReward> MapToUnadjustedReward(const Ref<UnadjustedPlayerRewardDTO>& dto) {
   if (!dto) return {};
-  return MakeRef<UnAdjustedPlayerReward>(UnAdjustedPlayerReward{{dto->rewardType, dto->amount, dto->itemId, dto->var1}});
+  return MakeRef<UnAdjustedPlayerReward>(
+      UnAdjustedPlayerReward{{dto->rewardType, dto->amount, dto->itemId, dto->var1}});
 }
 
-std::vector<Ref<UnAdjustedPlayerReward>> MapToUnadjustedRewards(const std::vector<Ref<UnadjustedPlayerRewardDTO>>& dtos) {
+std::vector<Ref<UnAdjustedPlayerReward>> MapToUnadjustedRewards(
+    const std::vector<Ref<UnadjustedPlayerRewardDTO>>& dtos) {
   std::vector<Ref<UnAdjustedPlayerReward>> rewards;
   for (const Ref<UnadjustedPlayerRewardDTO>& dto : dtos) rewards.push_back(MapToUnadjustedReward(dto));
   return rewards;

@@ -21,7 +21,9 @@ using TileEconomySystem::CalculateEnergyInfo;
 
 constexpr int32_t GOLD_MINE_LOCK_MINUTES = 2;
 
-UpgradeMineEconomyData MineAt(int32_t level) { return MineEconomy::GetMineEconomyData(level).value_or(UpgradeMineEconomyData{}); }
+UpgradeMineEconomyData MineAt(int32_t level) {
+  return MineEconomy::GetMineEconomyData(level).value_or(UpgradeMineEconomyData{});
+}
 
 PowerRequirement Requirement(float levelMultiplier, float difficulty) {
   return {.exp = Mines::PowerRequirement::EXP,
@@ -40,7 +42,9 @@ std::optional<UpgradeMineEconomyData> MineEconomy::GetMineEconomyData(int32_t mi
   return found != levels.end() ? std::optional(found->second) : std::nullopt;
 }
 
-float MineEconomy::ValueToCollect(int32_t level, float seconds) const { return MineAt(level).goldPerMinute / 60 * seconds; }
+float MineEconomy::ValueToCollect(int32_t level, float seconds) const {
+  return MineAt(level).goldPerMinute / 60 * seconds;
+}
 
 int32_t MineEconomy::MaxToCollect(int32_t level) const { return MineAt(level).maxGold; }
 
@@ -48,7 +52,9 @@ int32_t MineEconomy::CostPerUpgrade(int32_t, int32_t level) const { return MineA
 
 TileLocksInfo MineEconomy::LocksInfo(int32_t) const { return {.minutes = GOLD_MINE_LOCK_MINUTES}; }
 
-PowerRequirement MineEconomy::PowerInfo() const { return Requirement(LevelMultiplier::GOLD_MINE, Difficulty::GOLD_MINE); }
+PowerRequirement MineEconomy::PowerInfo() const {
+  return Requirement(LevelMultiplier::GOLD_MINE, Difficulty::GOLD_MINE);
+}
 
 TileEnergyInfo MineEconomy::EnergyInfo(int32_t level) const {
   return CalculateEnergyInfo(Mines::GOLDEN_VALE_ENERGY_COST_PER_LEVEL, level);
@@ -72,28 +78,37 @@ int32_t ForestArenaTowerEconomy::CostPerUpgrade(int32_t mapId, int32_t level) co
 TileLocksInfo ForestArenaTowerEconomy::LocksInfo(int32_t level) const {
   constexpr int32_t PER_LEVEL = Mines::ARENA_FOREST_TOWER_LOCK_MINUTES_PER_LEVEL;
   const int32_t minutes = Mines::ARENA_FOREST_TOWER_LOCK_MINUTES_BASE + level * PER_LEVEL;
-  return {minutes, PER_LEVEL, RoundToInt(static_cast<float>(minutes + PER_LEVEL) * Mines::ARENA_FOREST_TOWER_UPGRADE_LOCK_MULTIPLIER)};
+  return {minutes, PER_LEVEL,
+          RoundToInt(static_cast<float>(minutes + PER_LEVEL) * Mines::ARENA_FOREST_TOWER_UPGRADE_LOCK_MULTIPLIER)};
 }
 
-PowerRequirement ForestArenaTowerEconomy::PowerInfo() const { return Requirement(LevelMultiplier::FOREST_ARENA, Difficulty::FOREST_ARENA); }
+PowerRequirement ForestArenaTowerEconomy::PowerInfo() const {
+  return Requirement(LevelMultiplier::FOREST_ARENA, Difficulty::FOREST_ARENA);
+}
 
 TileEnergyInfo ForestArenaTowerEconomy::EnergyInfo(int32_t level) const {
   return CalculateEnergyInfo(Mines::FOREST_ARENA_ENERGY_COST_PER_LEVEL, level);
 }
 
-PowerRequirement MidlandPitsEconomy::PowerInfo() const { return Requirement(LevelMultiplier::MIDLAND_PITS, Difficulty::MIDLAND_PITS); }
+PowerRequirement MidlandPitsEconomy::PowerInfo() const {
+  return Requirement(LevelMultiplier::MIDLAND_PITS, Difficulty::MIDLAND_PITS);
+}
 
 TileEnergyInfo MidlandPitsEconomy::EnergyInfo(int32_t level) const {
   return CalculateEnergyInfo(Mines::MIDLAND_PITS_ENERGY_COST_PER_LEVEL, level);
 }
 
-PowerRequirement OasisCampEconomy::PowerInfo() const { return Requirement(LevelMultiplier::OASIS_CAMP, Difficulty::OASIS_CAMP); }
+PowerRequirement OasisCampEconomy::PowerInfo() const {
+  return Requirement(LevelMultiplier::OASIS_CAMP, Difficulty::OASIS_CAMP);
+}
 
 TileEnergyInfo OasisCampEconomy::EnergyInfo(int32_t level) const {
   return CalculateEnergyInfo(Mines::OASIS_CAMP_ENERGY_COST_PER_LEVEL, level);
 }
 
-PowerRequirement IronTourneyMineEconomy::PowerInfo() const { return Requirement(LevelMultiplier::IRON_TOURNEY, Difficulty::IRON_TOURNEY_PUMP); }
+PowerRequirement IronTourneyMineEconomy::PowerInfo() const {
+  return Requirement(LevelMultiplier::IRON_TOURNEY, Difficulty::IRON_TOURNEY_PUMP);
+}
 
 TileEnergyInfo IronTourneyMineEconomy::EnergyInfo(int32_t level) const {
   return CalculateEnergyInfo(Mines::IRON_TOURNEY_PUMP_ENERGY_COST_PER_LEVEL, level);

@@ -37,13 +37,19 @@ const ITileEconomy& GetTileEconomy(OverworldObject tileType) {
   static const IronTourneyMineEconomy pump;
   switch (tileType) {
     case OverworldObject::MineGold:
-    case OverworldObject::MineGoldBig: return goldMine;
-    case OverworldObject::ForestArenaTower: return tower;
-    case OverworldObject::MidlandPitsShip: return ship;
-    case OverworldObject::OasisCamp: return camp;
-    case OverworldObject::IronTourneyMine: return pump;
+    case OverworldObject::MineGoldBig:
+      return goldMine;
+    case OverworldObject::ForestArenaTower:
+      return tower;
+    case OverworldObject::MidlandPitsShip:
+      return ship;
+    case OverworldObject::OasisCamp:
+      return camp;
+    case OverworldObject::IronTourneyMine:
+      return pump;
     default:
-      VortisanLogger::LogError(fmt::format("Missing economy for tile type: {0}, defaulting to gold", ToString(tileType)));
+      VortisanLogger::LogError(
+          fmt::format("Missing economy for tile type: {0}, defaulting to gold", ToString(tileType)));
       return goldMine;
   }
 }
@@ -68,7 +74,8 @@ float GetMinePowerRequirement(const Mine& mine, std::optional<int32_t> overrideL
 }
 
 float CalculateRequiredPower(int32_t level, const PowerRequirement& powerRequirement) {
-  const double growth = std::pow(double{powerRequirement.levelMultiplier * static_cast<float>(level)}, double{powerRequirement.exp});
+  const double growth =
+      std::pow(double{powerRequirement.levelMultiplier * static_cast<float>(level)}, double{powerRequirement.exp});
   return static_cast<float>(std::floor(growth * powerRequirement.basePower * powerRequirement.powerDifficulty));
 }
 

@@ -12,5 +12,4 @@ void UpgradeMineEconomyData::Fields(Archive& a) {
   a("powerRequired", powerRequired);
 }
 
-
 }  // namespace velmora

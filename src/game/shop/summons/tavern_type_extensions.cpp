@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-
 namespace velmora {
 
 namespace {
@@ -32,7 +31,8 @@ constexpr Region REGIONS[] = {
 template <class Key>
 const Region& RegionOf(Key key, Key Region::* column, std::string_view wanted) {
   const auto region = std::ranges::find(REGIONS, key, column);
-  if (region == std::end(REGIONS)) throw std::out_of_range(fmt::format("Couldn't match {} to {}", wanted, ToString(key)));
+  if (region == std::end(REGIONS))
+    throw std::out_of_range(fmt::format("Couldn't match {} to {}", wanted, ToString(key)));
   return *region;
 }
 

@@ -36,7 +36,8 @@ class IChestRewardsProvider {
  public:
   virtual ~IChestRewardsProvider() = default;
 
-  virtual PlayerRewards GetRewards(const IChestRewardsStatsProvider& chestStatsProvider, const AbstractPlayerChest& chest) const = 0;
+  virtual PlayerRewards GetRewards(const IChestRewardsStatsProvider& chestStatsProvider,
+                                   const AbstractPlayerChest& chest) const = 0;
 };
 
 // The providers that fit the kind of chest.
