@@ -200,7 +200,7 @@ class FakeAnalyticsManager : public IAnalyticsManager, public CallLog {
   void ReportStructureUpgrade(KingdomStructureType type, int32_t toLevel) override {
     Record("ReportStructureUpgrade", type, toLevel);
   }
-  void ReportKingdomLevelMissionComplete(int32_t kingdomLevel, MissionType missionType,
+  void ReportKingdomLevelMissionComplete(int32_t kingdomLevel, KingdomLevelMissionType missionType,
                                          const std::string& missionDescription, int32_t totalLevelMissions,
                                          int32_t totalLevelMissionsCompleted, bool didCompleteAllMissions,
                                          int32_t daysSinceLastKingdomUpgrade) override {

@@ -17,7 +17,9 @@ namespace velmora {
 
 class Archive;
 class Character;
+class IRewardDataContainer;
 class IStageDataMutator;
+struct StageProgress;
 class ITypedStageData;
 struct BattleMapConfig;
 struct EnemySpawnProbabilities;
@@ -84,6 +86,13 @@ struct StageData {
   void ReplaceRecruitsWithOrbs(SagaDifficulty difficulty, IStageDataMutator& mutator);
   void AddExitVictoryCondition(bool isExitSpecial);
   void ApplySetupStates();
+  // `stageProgress` is null for a stage that keeps no progress.
+  void PrepareStageRewards(IRewardDataContainer& rewardDataContainer, const StageProgress* stageProgress,
+                           SagaDifficulty difficulty, IStageDataMutator* mutator);
+
+  // The labels of the states in which taking this entry's reward counts: its own state and those after it, until
+  // another entry takes its place.
+  std::vector<std::string> AcceptableStateIdsForSpawnInfo(const OverworldTileSpawnInfo& target) const;
 
   // Fills `enemies` up to `maxCount` with the first kinds that the stage can spawn, and sorts it by power.
   void GetStrongestEnemies(std::vector<Ref<Character>>& enemies, int32_t maxCount, SagaDifficulty difficulty,

@@ -4,6 +4,7 @@
 
 namespace velmora {
 
+struct OverworldDynamicTileData;
 struct OverworldVehicleData;
 
 // One tile of a live map.
@@ -11,6 +12,8 @@ class OverworldTile : public Tracked {
  public:
   // Parks a vehicle here, or with none takes the parked one away.
   void SetVehicle(Ref<OverworldVehicleData> vehicleData);
+  // What stands on the tile now; may be empty.
+  Ref<OverworldDynamicTileData> DynamicData() const;
 };
 
 }  // namespace velmora

@@ -13,6 +13,8 @@
 namespace velmora {
 
 class Archive;
+class IRewardDataContainer;
+class PlayerChestLevelsManager;
 
 // A labelled table of weighted rewards. Assignment shares the entries; Copy gives new ones.
 struct RewardBundle {
@@ -36,6 +38,12 @@ struct RewardBundle {
   std::vector<Ref<PlayerReward>> GetMutablePossibleRewards(const Filters& filters = {}) const;
   static std::vector<Ref<PlayerReward>> GetPossibleRewards(const std::vector<Ref<RewardBundle>>& bundles,
                                                            const Filters& filters = {});
+
+  // Draws one reward by weight.
+  Ref<PlayerReward> GenerateReward(const std::vector<RewardScale>& rewardScales,
+                                   IRewardDataContainer& rewardDataContainer, const Filters& filters = {},
+                                   int32_t characterId = 0,
+                                   PlayerChestLevelsManager* chestLevelsManager = nullptr) const;
 
   static float GetRewardScaleByType(RewardType rewardType, const std::vector<RewardScale>& scales);
   // Gold is spread by a fifth either way; other rewards are exact.

@@ -40,6 +40,9 @@ class IPlayerKingdomLevelManager {
   virtual KingdomLevelMissions GetMissionsForLevel(int32_t level) = 0;
   /// Tells analytics of each completed mission, once.
   virtual void ReportCompletedMissionsIfNeeded(const KingdomLevelMissions& missions) = 0;
+  void ReportCompletedMissionsCurrentLevel() {
+    ReportCompletedMissionsIfNeeded(GetMissionsForLevel(NextKingdomLevel()));
+  }
   /// The caller has checked the missions and taken the price.
   virtual void UpgradeCastle() = 0;
 };

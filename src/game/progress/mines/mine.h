@@ -20,6 +20,7 @@ class Mine : public Tracked {
   int32_t Level() const { return mineData->level < 2 ? 1 : mineData->level; }
   bool IsOnlineMine() const { return Location().IsInOnlineMap(); }
   bool IsPlayerOwned() const;
+  bool UpgradeRequiresCastleUpgrade() const;
   // The seconds until it is full.
   float TimeToMaxGold() const;
   int32_t SecondsToEndProtection() const;

@@ -25,6 +25,8 @@ bool IsRandomizable(MissionType type);
 
 /// The counter that a castle mission of this kind reads; 0 when it reads none.
 int32_t MissionTypeToQuestId(KingdomLevelMissionType type);
+/// Whether any kind of castle mission reads this counter.
+bool IsKingdomLevelCounter(int32_t questId);
 bool IsCounter(KingdomLevelMissionType type);
 bool IsHeroQuery(KingdomLevelMissionType type);
 bool DoesShowCounter(KingdomLevelMissionType type);

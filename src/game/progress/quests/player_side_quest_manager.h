@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/collections/ordered_map.h"
+#include "core/di/inject.h"
 #include "core/ownership/event.h"
 #include "core/ownership/ref.h"
 #include "core/ownership/weak.h"
@@ -26,7 +27,6 @@ enum class ObjectRarity : int32_t;
 enum class SagaDifficulty : int32_t;
 enum class TierType : int32_t;
 enum class TomeClass : int32_t;
-enum class VictoryConditionType : int32_t;
 struct ArtifactData;
 class Character;
 struct PlayerData;
@@ -37,10 +37,19 @@ struct LiveEventData;
 struct ImmutableTrainingCosts;
 class ArenaLeague;
 class BattleInfo;
+class IArenaManager;
+class ILiveEventsManager;
+class ILocalArenaPlayerProvider;
+class IPlayerActionsCountManager;
+class IPlayerKingdomLevelManager;
+class ISeasonManager;
+class ITimeProvider;
 class LiveEvent;
 class Player;
+class Season;
 class SideQuest;
-struct QuestProgress;
+struct ConditionProgress;
+struct LiveEventsConfigData;
 struct SeasonConfig;
 struct SideQuestData;
 struct SideQuestProgress;
@@ -71,6 +80,8 @@ struct SideQuestClaim {
 
 /// One player's side quests: achievements, the daily, weekly, monthly and seasonal sets, and through their owners the
 /// quests of leagues and live events. It works only for the main local player; for any other, the hooks do nothing.
+///
+/// The definitions stand in the files of manager/, one for each section below.
 class PlayerSideQuestManager : public Tracked, public IResetsDailyData, public IResetsPeriodicData {
  public:
   using Quests = velmora::Quests;
@@ -108,7 +119,7 @@ class PlayerSideQuestManager : public Tracked, public IResetsDailyData, public I
   /// Only a Completed quest can be claimed. The caller grants the rewards.
   SideQuestClaim ClaimSideQuest(Ref<SideQuest> quest);
   /// How far the quest's condition has come; what a progress bar shows.
-  int32_t CurrentValue(const SideQuest& quest);
+  int32_t CurrentValue(const SideQuest& quest) const;
   std::string SubdivisionIdFromSideQuest(const SideQuest& quest) const;
 
   // Queries
@@ -210,7 +221,47 @@ class PlayerSideQuestManager : public Tracked, public IResetsDailyData, public I
   bool HasCompleted(SideQuestType type) const { return HasQuestsMatchingStatus(type, QuestStatus::Completed); }
   bool HasUncompleted(SideQuestType type) const { return HasQuestsMatchingStatus(type, QuestStatus::InProgress); }
 
-  Weak<Player> player;
+  void LoadAchievements();
+  bool ActivateAchievements();
+  Ref<SideQuest> FindUncompletedAchievement();
+  void RenewPeriodicSetsIfDue();
+  void RenewSeasonalSetsIfDue();
+  void ResetPeriodicData(PlayerPeriodicData& period, SideQuestType type, Quests completionist, SideQuests& loaded);
+  void ResetDailySeasonalData();
+  void GenerateNewSeasonalQuests(const SeasonConfig& season);
+  void LoadCurrentQuests(SideQuests& loaded, const std::vector<Ref<SideQuestData>>& quests,
+                         const std::vector<Ref<SideQuestProgress>>& progresses,
+                         const std::vector<int32_t>& orbHeroes = {});
+  void ApplySeasonReward(SideQuest& quest) const;
+  Ref<Season> CurrentSeason() const;
+
+  ConditionProgress Evaluate(const SideQuest& quest) const;
+  void RefreshInProgressSideQuests(SideQuests quests);
+  void SortQuests();
+  void AdvanceSeasonalQuest(SideQuest& quest);
+  void CountClaim(const SideQuest& quest);
+  std::vector<Ref<LiveEvent>> AllLiveEvents() const;
+  Ref<LiveEvent> FindLiveEvent(bool isGuildEvent) const;
+
+  void Count(Quests counter, int32_t amount = 1, const std::string& origin = "", int32_t exchangeRateIndex = 0);
+  void CountUnder(Quests counter, const std::string& subdivisionId, int32_t amount = 1);
+  Ref<SideQuest> FindPeriodicQuest(int32_t questId) const;
+  void UpdateSeasonalMissionIfApplicable(int32_t questId, int32_t addToProgress, const std::string& subdivisionId);
+  void ScoreLiveEvent(LiveEvent& event, const QuestActivity& activity, int32_t total);
+  void CountHeroUpgrade(const Character& hero, int32_t points, const std::string& origin);
+  void LoadLeaguesProgress();
+
+  Inject<IPlayerActionsCountManager> actionCounters;
+  Inject<IPlayerKingdomLevelManager> kingdomLevelManager;
+  Inject<ISeasonManager> seasonManager;
+  Inject<ITimeProvider> timeProvider;
+  Inject<LiveEventsConfigData> liveEventsConfig;
+  // A game without online play has none of these three.
+  Inject<ILiveEventsManager> liveEventsManager;
+  Inject<IArenaManager> arenaManager;
+  Inject<ILocalArenaPlayerProvider> arenaPlayerProvider;
+
+  Weak<Player> player;  ///< Empty for anybody but the main local player.
   OrderedMap<int32_t, Ref<SideQuest>> questIdToSideQuest;
   OrderedMap<std::string, Ref<ArenaLeague>> cycleIdToLeague;
   SideQuests todaysSideQuests;

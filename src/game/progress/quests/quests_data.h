@@ -29,6 +29,8 @@ struct SideQuestsData {
 
   /// Those that this version of the game supports.
   std::vector<Ref<SideQuestData>> InitializedSideQuests() const;
+  /// The first supported template with that id, or none.
+  Ref<SideQuestData> SideQuestById(int32_t id) const;
 
   void Fields(Archive& a);
 };

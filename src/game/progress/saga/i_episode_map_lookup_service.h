@@ -12,7 +12,7 @@
 
 namespace velmora {
 
-struct LightStageData;
+class LightStageData;
 
 /// A stage together with the episode it belongs to.
 struct StageDescriptor {

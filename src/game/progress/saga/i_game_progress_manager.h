@@ -25,8 +25,8 @@ class Character;
 struct PlayerReward;
 struct UnlockableProgressData;
 class DateTime;
-class RewardDataContainer;
-struct SingleRavezezoProgressData;
+class IRewardDataContainer;
+class SingleRavezezoProgressData;
 struct StageData;
 class IStageDataMutator;
 struct DailyCalendarState;
@@ -60,7 +60,7 @@ class IGameProgressManager {
   // Stages
 
   /// A copy of the stage, made ready for the local player to play.
-  virtual Ref<StageData> PrepareStageData(const StageData& stageData, RewardDataContainer& rewardDataContainer,
+  virtual Ref<StageData> PrepareStageData(const StageData& stageData, IRewardDataContainer& rewardDataContainer,
                                           SagaDifficulty difficulty, IStageDataMutator& stageDataMutator) = 0;
   /// Every story stage ends here. The pointers and the reward may be empty. The caller requests the save.
   virtual void CompleteStage(const std::string& stageID, const std::vector<int32_t>& rewardedHeroIds,

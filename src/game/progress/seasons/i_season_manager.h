@@ -25,10 +25,10 @@ class ISeasonManager {
   /// The player's brews of the current season.
   virtual Ref<PlayerConsumableItem> SeasonalBrewItem() const = 0;
 
-  /// Finds out which season is current. Throws, keeping the season, when that cannot be told.
-  virtual Task<> Refresh() = 0;
+  /// Finds out which season is current. False when that cannot be told; the season then stays as it was.
+  virtual Task<bool> Refresh() = 0;
 
-  virtual Ref<SeasonalChallengesData> GetSeasonalChallengesData() const = 0;
+  virtual SeasonalChallengesData& GetSeasonalChallengesData() const = 0;
   virtual void HandleChallengeProgressRewardCollected(int32_t rewardIndex) = 0;
 
   Event<> onSeasonEnded;

@@ -112,4 +112,10 @@ struct SeasonConfigObject {
   void Fields(Archive& a);
 };
 
+struct LocalSeasons {
+  std::vector<SeasonConfigObject> seasons;
+
+  void Fields(Archive& a);
+};
+
 }  // namespace velmora

@@ -68,6 +68,7 @@ struct SagaProgressData {
   /// Gives the listed stages their daily reset; false when none of them has any progress.
   bool ResetStageCompletions(const std::vector<std::string>& stageIds);
   /// Counts the stages of one episode type that are completed, or that are not (and, if asked, are unlocked).
+  /// -1 when the record holds no stage at all.
   int32_t CountStagesProgress(IEpisodeMapLookupService& episodeMaps, bool didComplete, EpisodeType episodeType,
                               bool shouldStageBeUnlocked) const;
 

@@ -33,7 +33,7 @@ enum class ChestFaction : int32_t;
 enum class EnergyType : int32_t;
 enum class EpisodeType : int32_t;
 enum class KingdomStructureType : int32_t;
-enum class MissionType : int32_t;
+enum class KingdomLevelMissionType : int32_t;
 enum class ObjectRarity : int32_t;
 enum class SagaDifficulty : int32_t;
 enum class SaleType : int32_t;
@@ -151,7 +151,7 @@ class IAnalyticsManager {
   // The kingdom, quests and events.
   virtual void ReportFeatureUnlocked(UnlockItemType itemType, const std::string& itemName) = 0;
   virtual void ReportStructureUpgrade(KingdomStructureType type, int32_t toLevel) = 0;
-  virtual void ReportKingdomLevelMissionComplete(int32_t kingdomLevel, MissionType missionType,
+  virtual void ReportKingdomLevelMissionComplete(int32_t kingdomLevel, KingdomLevelMissionType missionType,
                                                  const std::string& missionDescription, int32_t totalLevelMissions,
                                                  int32_t totalLevelMissionsCompleted, bool didCompleteAllMissions,
                                                  int32_t daysSinceLastKingdomUpgrade) = 0;

@@ -1,0 +1,72 @@
+#include "game/progress/quests/quest_data.h"
+
+#include <algorithm>
+
+#include "core/collections/sort.h"
+#include "core/json/archive.h"
+#include "game/data/data_loader.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/progress/quests/quest_progress.h"
+
+namespace velmora {
+
+std::string QuestData::TitleForQuestCategory(std::optional<QuestCategory> category) {
+  return category && IsDefined(*category) ? "Episode " + std::to_string(static_cast<int32_t>(*category) + 1) : "";
+}
+
+std::vector<OverworldLocation> QuestData::GetVictoryLocations() const {
+  std::vector<OverworldLocation> locations;
+  for (const QuestVictoryCondition& condition : victoryConditions) {
+    if (condition.location != OverworldLocation::Zero) locations.push_back(condition.location);
+  }
+  return locations;
+}
+
+std::string QuestData::CharacterClassToDisplay() const {
+  int32_t heroId = questRescuedCharacterID;
+  for (const QuestVictoryCondition& condition : victoryConditions) {
+    if (heroId == 0) heroId = condition.expectedPartyMember;
+  }
+  return heroId == 0 ? "" : DataLoader::GetCharactersBaseDataByID(heroId)->charClass;
+}
+
+int32_t QuestData::CompareTo(const QuestData& other, Player& player) const {
+  if (IsInQuestLine() != other.IsInQuestLine()) return IsInQuestLine() ? -1 : 1;
+  const QuestStatus status = player.GetQuestProgress(questID)->status;
+  const QuestStatus otherStatus = player.GetQuestProgress(other.questID)->status;
+  return status == otherStatus ? velmora::CompareTo(questOrder, other.questOrder)
+                               : velmora::CompareTo(otherStatus, status);
+}
+
+void QuestData::Fields(Archive& a) {
+  a("name", name);
+  a("questID", questID);
+  a("questLineId", questLineId);
+  a("tutorialId", tutorialId);
+  a("questGiverCharacterID", questGiverCharacterID);
+  a("questQuietCompletion", questQuietCompletion);
+  a("questRescuedCharacterID", questRescuedCharacterID);
+  a("questRescuedMapId", questRescuedMapId);
+  a("shortDescription", shortDescription);
+  a("description", description);
+  a("progDescription", progDescription);
+  a("finished", finished);
+  a("OnStartStates", onStartStates);
+  a("OnCompletedStates", onCompletedStates);
+  a("shouldClearQuestGiver", shouldClearQuestGiver);
+  a("questType", questType);
+  a("questCategory", questCategory);
+  a("minimumAppVersion", minimumAppVersion);
+  a("startRules", startRules);
+  a("victoryConditions", victoryConditions);
+  a("rewards", rewards);
+  a("questGraphic", questGraphic);
+  a("hideVictoryLocations", hideVictoryLocations);
+  a("questOrder", questOrder);
+  a("questStartSequence", questStartSequence);
+  a("questEndSequence", questEndSequence);
+}
+
+}  // namespace velmora
