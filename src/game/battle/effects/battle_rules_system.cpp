@@ -5,9 +5,9 @@
 
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
-#include "core/text/string_functions.h"
 #include "game/data/consts/party_consts.h"
 #include "game/data/data_loader.h"
+#include "game/data/enums/character_faction.h"
 #include "game/data/game_static_data_container.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/heroes/character_class_data.h"
@@ -101,7 +101,7 @@ std::string RequirementText(const BattleRule& rule, RequirementStatus status, in
       return Format("{0}{1}{2} hero{3} required", only, level,
                     DataLoader::GamesStaticData().charactersClassData->GetClassDataForId(rule.classId)->name, plural);
     case BattleRuleType::Faction:
-      return Format("{0}{1} hero{2} required", only, SplitIntoWords(ToString(rule.faction)), plural);
+      return Format("{0}{1} hero{2} required", only, DisplayName(rule.faction), plural);
     case BattleRuleType::Party:
       return PartyRequirementText(rule, status, partySize);
     case BattleRuleType::ExcludeHero:

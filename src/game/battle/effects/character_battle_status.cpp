@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "core/collections/list_functions.h"
-#include "core/math/color.h"
 #include "core/text/format.h"
 #include "core/text/string_functions.h"
 #include "game/battle/effects/character_battle_status_data.h"
 #include "game/data/data_loader.h"
+#include "game/data/game_colors.h"
 #include "game/heroes/character.h"
 
 namespace velmora {
@@ -50,7 +50,7 @@ int32_t CharacterBattleStatus::MaxLevelForStatusId(int32_t statusId) {
   return static_cast<int32_t>(RequireStatus(statusId)->levels.size()) - 1;
 }
 
-Color CharacterBattleStatus::GetColor() const { return Color::Parse(statusData->color).value_or(Color::WHITE); }
+Color CharacterBattleStatus::GetColor() const { return GameColors::ColorFromHtml(statusData->color); }
 
 std::string CharacterBattleStatus::BattleSceneryTitle() const {
   return battleScenery ? SplitIntoWords(ToString(*battleScenery)) : "";
