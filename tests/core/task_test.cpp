@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include "core/async/frame_loop.h"
+#include "core/async/waits.h"
+#include "core/runtime/runtime.h"
+#include "support/log_capture.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+class TaskTest : public testing::Test {
+ protected:
+  FrameLoop& loop = FrameLoop::Current();
+  std::vector<std::string> trace;
+};
+
+Task<int> After(int frames, int value) {
+  co_await WaitFrames(frames);
+  if (value < 0) throw std::runtime_error("negative");
+  co_return value;
+}
+
+Task<> Relay(Task<> task) { co_await task; }
+
+struct Actor : Tracked {
+  explicit Actor(std::vector<std::string>& trace) : trace(trace) {}
+
+  Task<> Act(Task<> wait) {
+    const ScopeGuard cleanUp([this] { trace.push_back(name + " cleaned up"); });
+    co_await wait;
+    trace.push_back("resumed");
+  }
+
+  Task<> Watch() {
+    const auto isRenamed = [this] { return name.empty(); };
+    std::vector<Task<>> waits = {WaitUntil(isRenamed), Relay(WaitUntil(isRenamed))};
+    co_await WhenAll(std::move(waits));
+  }
+
+  Task<> Vanish(Ref<Actor>* owner, int framesBefore) {
+    const ScopeGuard cleanUp([&log = trace] { log.push_back("cleaned up"); });
+    co_await WaitFrames(framesBefore);
+    *owner = nullptr;
+    co_await Task<>();
+    trace.push_back("resumed");
+  }
+
+  Task<int> Nest() {
+    co_await Act(WaitFrames(2));
+    co_return 1;
+  }
+
+  std::vector<std::string>& trace;
+  std::string name = "an actor with a long name";
+};
+
+TEST_F(TaskTest, RunsAtOnceAndCarriesValuesAndExceptions) {
+  EXPECT_EQ(After(0, 1).Get(), 1);
+  EXPECT_EQ(loop.Await(After(3, 7)), 7);
+  EXPECT_EQ(loop.FrameCount(), 3);
+  EXPECT_THROW(loop.Await(Relay(After(1, -1))), std::runtime_error);
+  EXPECT_THROW(After(1, 1).Get(), std::logic_error);
+}
+
+TEST_F(TaskTest, WhatNobodyCatchesIsLoggedAndTheFrameGoesOn) {
+  LogCapture log;
+  const Tracked owner;
+  After(1, -1);
+  loop.Subscribe(FrameStage::Update, owner, [] { throw std::runtime_error("handler"); });
+  loop.Subscribe(FrameStage::Update, owner, [&] { trace.push_back("next handler"); });
+  loop.Step();
+  EXPECT_THAT(log.exceptions, ElementsAre("handler", "negative"));
+  EXPECT_THAT(log.breadcrumbs, ElementsAre("handler", "negative"));
+  EXPECT_THAT(trace, ElementsAre("next handler"));
+}
+
+TEST_F(TaskTest, AnOwnerDestroyedDuringAWaitEndsItsTasksWhileItsMembersAreWhole) {
+  auto actor = MakeRef<Actor>(trace);
+  const TaskCompletionSource<> never;
+  const Task<> outsider = Relay(actor->Act(never.GetTask()));
+  actor->Watch();
+  loop.Step();
+  actor = nullptr;
+  EXPECT_THAT(trace, ElementsAre("an actor with a long name cleaned up"));
+  EXPECT_TRUE(outsider.IsRunning());
+  never.SetResult();
+  loop.RunFrames(2);
+  EXPECT_EQ(trace.size(), 1u);
+  EXPECT_TRUE(outsider.IsCancelled());
+}
+
+TEST_F(TaskTest, AnOwnerDestroyedFromInsideItsTaskEndsItAtTheNextWait) {
+  for (const int framesBefore : {0, 1}) {
+    trace.clear();
+    auto actor = MakeRef<Actor>(trace);
+    const Task<> task = actor->Vanish(&actor, framesBefore);
+    loop.RunFrames(3);
+    EXPECT_THAT(trace, ElementsAre("cleaned up"));
+    EXPECT_TRUE(task.IsCancelled());
+  }
+}
+
+TEST_F(TaskTest, StoppingReachesOwnCalleesButNotThoseOfOtherObjects) {
+  Actor actor(trace), service(trace);
+  const Tracked routines;
+  actor.Nest().StopWith(routines);
+  routines.StopTasks();
+  service.name = "service";
+  const Task<> caller = actor.Act(service.Act(NextFrame()));
+  caller.Stop();
+  trace.clear();
+  loop.RunFrames(3);
+  EXPECT_THAT(trace, ElementsAre("resumed", "service cleaned up"));
+}
+
+TEST_F(TaskTest, OnlyGameTimeFollowsTheTimeScale) {
+  loop.SetTimeScale(2);
+  loop.Await(WaitSeconds(1));
+  EXPECT_EQ(loop.FrameCount(), 30);
+  loop.SetTimeScale(0);
+  const Task<> paused = WaitSeconds(0.1);
+  loop.Await(WaitRealSeconds(1));
+  EXPECT_EQ(loop.FrameCount(), 90);
+  EXPECT_TRUE(paused.IsRunning());
+}
+
+TEST_F(TaskTest, CombinesAndTimesOut) {
+  EXPECT_THAT(loop.Await(WhenAll(std::vector{After(3, 1), After(0, 2)})), ElementsAre(1, 2));
+  EXPECT_EQ(loop.Await(WhenAny({After(3, 1), After(1, 2)})), 1);
+  const Task<int> slow = After(5, 1);
+  EXPECT_THROW(loop.Await(WhenAll({After(1, -1), slow})), std::runtime_error);
+  EXPECT_TRUE(slow.IsDone());
+  EXPECT_EQ(loop.Await(WithTimeout(After(2, 4), 1)), 4);
+  EXPECT_THROW(loop.Await(WithTimeout(After(100, 4), 1)), TimeoutError);
+  EXPECT_NO_THROW(loop.Await(WaitUntilWithTimeout([] { return false; }, 3), 3.1));
+  EXPECT_THROW(loop.Await(WaitUntilWithTimeout([] { return false; }, 3, true)), TimeoutError);
+}
+
+TEST_F(TaskTest, ARuntimeTakesItsWaitingTasksWithIt) {
+  Task<> task;
+  {
+    const Runtime other;
+    task = After(1, 1);
+    loop.Step();
+    EXPECT_TRUE(task.IsRunning());
+  }
+  EXPECT_TRUE(task.IsCancelled());
+}
+
+}  // namespace
+}  // namespace velmora

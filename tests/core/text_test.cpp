@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "core/json/json_helper.h"
+#include "core/math/animation_curve.h"
+#include "core/math/mathf.h"
+#include "core/text/format.h"
+#include "core/text/localization.h"
+#include "core/text/number_text.h"
+#include "core/text/string_functions.h"
+#include "core/text/version.h"
+#include "support/log_capture.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using enum GameStringShortenFormatCondition;
+
+void ExpectTexts(std::initializer_list<std::pair<std::string, const char*>> cases) {
+  for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+TEST(Format, FillsPlaceholders) {
+  ExpectTexts({
+      {Format("{1}{{{0}}}{1}", From1K, true), "True{From1K}True"},
+      {Format("{0:n0} {1:n0}", INT64_MIN, 999.5), "-9,223,372,036,854,775,808 1,000"},
+      {Format("{0} {1} {2}", 0.1f, 2.0, -0.25), "0.1 2 -0.25"},
+      {Format("{0:00}:{1:0.##} {2:f1} {3:n0}", 7, 1.5f, 0.25, -0.2), "07:1.5 0.3 0"},
+      {Format("{0:p0} {0:0.0%} {1:X2} {1:d3} {1,4}|{1,-3}|", 0.125f, 10), "13% 12.5% 0A 010   10|10 |"},
+  });
+  for (const char* bad : {"{1}", "{0", "}", "{time}", "{-1}", "{0:q}"})
+    EXPECT_THROW(Format(bad, 1), FormatError) << bad;
+}
+
+TEST(NumberText, ShortensAndSpells) {
+  ExpectTexts({
+      {ToGameString(999, From1K), "999"},
+      {ToGameString(1250, From1K), "1.3K"},
+      {ToGameString(9999, From1K), "10.0K"},
+      {ToGameString(45'999, From10K), "45K"},
+      {ToGameString(99'999, From100K), "99,999"},
+      {ToGameString(999'999'999, From100K), "999,999K"},
+      {ToGameString(1'234'567'890, From1K), "1,234M"},
+      {ToGameString(5'000'000'000, None), "5,000,000,000"},
+      {ToGamePercentString(12.5f) + ToGamePercentString(0.4f) + ToGamePercentString(-3.6f), "+12+0-4"},
+      {IntToRoman(49) + " " + IntToRoman(104), "XLIX IV"},
+      {FormatWithPluralS("week", 0) + " " + Pluralize(0, "hero", "es"), "week heroes"},
+      {GetRangeString({123, 456}) + " " + GetRangeString({1001, 1049}) + " " + GetRangeString({5, 5}),
+       "120-460 1000-1100 5"},
+      {WithHTMLColor("x", *Color::Parse("#fcc60a80")), "<color=#FCC60A>x</color>"},
+  });
+}
+
+TEST(Strings, SplitIntoWordsAndEncode) {
+  ExpectTexts({
+      {AddSpacesToCamelCase("MyABC"), "My A B C"},
+      {PutSpacesBeforeCapitalLetters("HeroXPBoost", false), "Hero XPBoost"},
+      {PutSpacesBeforeCapitalLetters("HeroXPBoost", true), "Hero XP Boost"},
+      {SplitIntoWords("HeroXPBoost_level2Up"), "Hero XP Boost level 2 Up"},
+      {DecodeFrom64(EncodeTo64("café")), "caf?"},
+  });
+  EXPECT_EQ(IndexOfN("a/b/c", '/', 2), 3);
+  EXPECT_EQ(IndexOfN("a/b/c", '/', 3), -1);
+  EXPECT_FALSE(FromBase64("ab$d") || ParseInt("12x") || ParseInt("3000000000") || Color::Parse("#12345G"));
+}
+
+TEST(Strings, TranslationAndConversionReportMismatches) {
+  LogCapture log;
+  EXPECT_EQ(Translate("{[a]} and {[b]}", {"x", "y"}), "x and y");
+  EXPECT_EQ(TranslateNamed("{[a]}{[a]}", {{"a", "x"}}), "xx");
+  EXPECT_EQ(Translate("{[a]}", {"x", "y", "z"}), "{[a]}");
+  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("found (1) doesn't match the amount of values sent (3)")));
+  EXPECT_EQ(EnumHelpers::SafeConvertInt(2, None), From10K);
+  EXPECT_EQ(EnumHelpers::SafeConvertInt(9, From1K), From1K);
+  EXPECT_THAT(log.reports,
+              ElementsAre("SafeConvertInt failure! Type=GameStringShortenFormatCondition illegal value=9."));
+}
+
+TEST(Version, ComparesByNumber) {
+  EXPECT_LT(Version::Parse("7.9.1"), Version::Parse("7.10"));
+  EXPECT_LT(Version::Parse("7.10"), Version::Parse("7.10.0"));
+  for (const char* bad : {"", "7", "7.x", "7.-1", "1.2.3.4.5"}) EXPECT_FALSE(Version::TryParse(bad)) << bad;
+}
+
+TEST(JsonHelper, FindsTheListOfAReply) {
+  EXPECT_THAT(*JsonHelper::FromJson<int>(R"({"sales":[3],"items":[],"events":[1,2]})"), ElementsAre(1, 2));
+  EXPECT_THAT(*JsonHelper::FromJson<int>("{}"), ElementsAre());
+}
+
+TEST(Mathf, RoundsToEvenAndSaturates) {
+  EXPECT_THAT((std::vector{RoundToInt(2.5), RoundToInt(3.5), RoundToInt(-0.5), RoundToInt(1e30), FloorToInt(NAN)}),
+              ElementsAre(2, 4, 0, INT32_MAX, 0));
+  EXPECT_EQ(MathHelpers::ConvertRange(0, 100, 1, 11, 99), 10);
+  EXPECT_EQ(MathHelpers::GetNumberBounds(7, 1, 5), std::pair(6, 10));
+}
+
+TEST(AnimationCurve, FollowsItsTangentsAndLevelsOutside) {
+  EXPECT_FLOAT_EQ(AnimationCurve::Linear(1, 10, 3, 20).Evaluate(1.5f), 12.5f);
+  EXPECT_FLOAT_EQ(AnimationCurve::EaseInOut(0, 0, 1, 1).Evaluate(0.25f), 0.15625f);
+  EXPECT_FLOAT_EQ(AnimationCurve::Linear(1, 10, 3, 20).Evaluate(9), 20);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include "core/runtime/runtime.h"
+#include "platform/dotenv.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+#include "support/log_capture.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Pair;
+
+TEST(Files, AFailedWriteLeavesNothingBehind) {
+  const fs::path folder = Folders::Data() / "saves";
+  ASSERT_TRUE(Files::WriteAtomically(folder / "taken" / "a", "first"));
+  ASSERT_TRUE(Files::WriteAtomically(folder / "taken" / "a", std::string("2\0", 2)));
+  EXPECT_EQ(*Files::Read(folder / "taken" / "a"), std::string("2\0", 2));
+  EXPECT_FALSE(Files::Read(folder / "taken" / "a", 1));
+  EXPECT_FALSE(Files::WriteAtomically(folder / "taken", "a folder is in the way"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+TEST(Files, NamesFromOutsideStayInTheirFolder) {
+  EXPECT_EQ(*Files::Within("/data", "a/../b.txt"), "/data/b.txt");
+  for (const char* name : {"../x", "a/../../x", "/etc/passwd", "", "a/.."})
+    EXPECT_FALSE(Files::Within("/data", name)) << name;
+}
+
+TEST(Folders, TheTemporaryOneGoesWithItsRuntime) {
+  fs::path folder;
+  {
+    const Runtime run;
+    Preferences::SetInt("unsaved", 1);
+    folder = Folders::Data();
+  }
+  EXPECT_FALSE(fs::exists(folder));
+}
+
+TEST(Preferences, SurviveARestart) {
+  const fs::path folder = Folders::Data();
+  {
+    const Runtime firstRun;
+    Folders::Use(folder);
+    PlayerPrefsHelper::SetLong("long", INT64_MAX);
+    PlayerPrefsHelper::SetBool("deleted", true);
+    Preferences::DeleteKey("deleted");
+    Preferences::SetString("empty", "");
+    Preferences::SetFloat("volume", 0.1f);
+  }
+  EXPECT_EQ(PlayerPrefsHelper::GetLong("long"), INT64_MAX);
+  EXPECT_EQ(Preferences::GetFloat("volume"), 0.1f);
+  EXPECT_EQ(Preferences::GetInt("volume", 7), 7);
+  EXPECT_EQ(PlayerPrefsHelper::GetLong("empty", 7), 7);
+  EXPECT_TRUE(Preferences::HasKey("empty"));
+  EXPECT_FALSE(Preferences::HasKey("deleted"));
+}
+
+TEST(Settings, ComeFromTheirFileAndDamageIsOnlyAWarning) {
+  LogCapture log;
+  Files::WriteAtomically(Folders::Data() / "settings.json", R"({"link":"x","count":3,"on":false})").OrThrow();
+  Files::WriteAtomically(Folders::Data() / "preferences.json", R"({"a":{"int":1},)").OrThrow();
+  EXPECT_EQ(Settings::GetString("link") + Settings::GetString("missing", "y"), "xy");
+  EXPECT_EQ(Settings::GetInt("count"), 3);
+  EXPECT_FALSE(Settings::GetBool("on", true));
+  EXPECT_FALSE(Preferences::HasKey("a"));
+  EXPECT_EQ(log.warnings.size(), 1u);
+}
+
+TEST(Dotenv, ParsesQuotesAndSkipsNonsense) {
+  LogCapture log;
+  EXPECT_THAT(Dotenv::ParseEnvironmentFile("A=\"a\\\\nb\"\nB='x'\n K = old\nno key\n K = y "),
+              testing::ElementsAre(Pair("A", "a\nb"), Pair("B", "x"), Pair("K", "y")));
+  EXPECT_EQ(log.warnings.size(), 1u);
+}
+
+}  // namespace
+}  // namespace velmora
