@@ -29,7 +29,6 @@ struct ConsumableItemData;
 struct ExpeditionArtifactDataObject;
 struct ExpeditionData;
 struct GameEconomyDataObject;
-struct GameSettings;
 struct MainQuestsData;
 struct MineStaticData;
 struct OfferData;
@@ -52,7 +51,8 @@ using Characters = std::vector<Ref<CharacterBaseData>>;
 using Artifacts = std::vector<Ref<ArtifactData>>;
 
 const GameStaticDataContainer& GamesStaticData();
-const GameSettings& Settings();
+// An address, link or key: the device's own setting, or else the content's.
+std::string Setting(const std::string& key);
 const GameEconomyDataObject& GameEconomyData();
 
 const CharactersBaseData& GetCharactersBaseData();

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "core/ownership/ref.h"
-#include "game/data/game_settings.h"
+#include "game/data/places/whitelisted_url.h"
 #include "game/progress/story/game_progress_milestones.h"
 
 namespace velmora {
@@ -12,6 +14,7 @@ class ArtifactsBaseData;
 class CharactersBaseData;
 class ExpeditionDataObject;
 struct AbilitiesBaseData;
+struct AllEpisodesData;
 struct ArenaChallenges;
 struct ArtifactSchemesListData;
 struct BattleMapsData;
@@ -69,9 +72,10 @@ class GameStaticDataContainer {
   Ref<GameEconomyDataObject> gameEconomyDataObject;
   Ref<PillarsOfPowerConfigObject> pillarsOfPowerConfigObject;
   Ref<KingdomLevelsData> kingdomLevelsData;
+  Ref<AllEpisodesData> allEpisodesData;
   std::vector<Ref<RandomAreaData>> randomAreas;
   std::vector<WhitelistedUrl> whitelistedUrlsData;
-  GameSettings settings;
+  std::map<std::string, std::string> settings;  // the defaults of addresses, links and keys
   GameProgressMilestonesDataObject milestones;
 
   // The stage whose completion unlocks each feature.

@@ -69,8 +69,6 @@ class ArtifactsBaseData {
   // Every artifact at every star tier.
   const std::vector<Ref<ArtifactData>>& InitializedArtifacts() const;
 
-  void Fields(Archive& a);
-
  private:
   mutable std::vector<Ref<ArtifactData>> filtered;
 };

@@ -10,7 +10,7 @@
 namespace velmora {
 enum class CharacterStats : int32_t;
 enum class PurchaseCurrency : int32_t;
-struct CharacterBattleStatusData;
+class CharacterBattleStatus;
 }  // namespace velmora
 
 namespace velmora::GameConsts {
@@ -49,7 +49,7 @@ inline constexpr int32_t HERO_BOOST_NO_EXTRA_COST_SECONDS = 86400;
 inline constexpr char HERO_BOOST_RANDOM_OPTIONS[] = "34:10,35:25,36:25,37:25,38:25";
 
 // A status's strength ("+20") and what it acts on ("% ALL STATS").
-std::pair<std::string, std::string> GetBattleStatusInfo(const CharacterBattleStatusData& battleStatus);
+std::pair<std::string, std::string> GetBattleStatusInfo(const CharacterBattleStatus& battleStatus);
 std::string RankNameForRank(int32_t rank);
 std::string GetSeasonalBoostDescription(std::string_view textsAmountPercent);
 }  // namespace Characters

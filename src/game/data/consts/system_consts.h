@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/build_info.h"
+#include "core/text/version.h"
 #include "core/ownership/ref.h"
 
 namespace velmora {
@@ -51,6 +53,7 @@ inline constexpr char SYSTEM_ERROR_DELETING_DATA[] =
 inline constexpr char UNREVEALED_TITLE[] = "????";
 inline constexpr bool SYSTEM_AUTO_LOAD_FROM_CLOUD_STORAGE = true;
 
+inline Version APP_VERSION() { return Version::Parse(BuildInfo::APP_VERSION); }
 // The addresses that the connectivity check tries, in order.
 std::vector<std::string> SYSTEM_INTERNET_TEST();
 std::string SYSTEM_SUPPORT_EMAIL();

@@ -80,7 +80,7 @@ struct CharacterData : IPerTierCharacterData {
 // A hero as other players see it in the online mines.
 struct CharacterDTO : CharacterData {
   CharacterDTO() = default;
-  explicit CharacterDTO(Character& hero);
+  explicit CharacterDTO(const Character& hero);
 
   int32_t calculatedPower = 0;
   int32_t health = 0;

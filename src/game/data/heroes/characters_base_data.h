@@ -28,8 +28,6 @@ class CharactersBaseData {
   // Has a list, perhaps an empty one, for every area and rarity.
   const ByOrbsAndRarity& CharactersByOrbsAndRarity() const;
 
-  void Fields(Archive& a);
-
  private:
   const std::unordered_map<int32_t, Ref<CharacterBaseData>>& CharacterLookup() const;
   void InitCharactersByOrbsAndRarity() const;

@@ -59,6 +59,7 @@ struct AllEpisodesData {
 
   // Empty for a value that is no type of episode.
   const std::vector<Ref<EpisodeIndex>>& OfType(EpisodeType type) const;
+  std::vector<Ref<LightStageData>> AllStages() const;
 };
 
 }  // namespace velmora

@@ -25,6 +25,8 @@ class LightStageData : public Tracked {
   const std::string& StageName() const { return assetAddress; }
   bool IsSideStage() const { return isSideStage; }
 
+  // The definition's name in the content store.
+  std::string DefinitionName() const { return "data/stages/" + assetAddress; }
   Ref<StageObject> GetStageObject();
   void ReleaseStageObject() { stageObject.Reset(); }
 

@@ -75,15 +75,15 @@ struct StageData {
 
   // Normal gives the stored records and needs no mutator; the others are worked out once.
   Ref<EnemySpawnProbabilities> GetEnemySpawnProbabilitiesForDifficulty(SagaDifficulty difficulty,
-                                                                       IStageDataMutator& mutator) const;
-  Ref<StageRewards> GetStageRewardsForDifficulty(SagaDifficulty difficulty, IStageDataMutator& mutator) const;
+                                                                       const IStageDataMutator& mutator) const;
+  Ref<StageRewards> GetStageRewardsForDifficulty(SagaDifficulty difficulty, const IStageDataMutator& mutator) const;
 
   // The steps that prepare a play, in their order.
   Ref<StageData> DeepCopy() const;
   void RemoveInvalidStates(bool didComplete);
   void FilterIrrelevantBattleRules(bool didComplete, SagaDifficulty difficulty);
   void ApplyBattleRulesToAllStageBattles();
-  void ReplaceRecruitsWithOrbs(SagaDifficulty difficulty, IStageDataMutator& mutator);
+  void ReplaceRecruitsWithOrbs(SagaDifficulty difficulty, const IStageDataMutator& mutator);
   void AddExitVictoryCondition(bool isExitSpecial);
   void ApplySetupStates();
   // `stageProgress` is null for a stage that keeps no progress.
@@ -96,12 +96,12 @@ struct StageData {
 
   // Fills `enemies` up to `maxCount` with the first kinds that the stage can spawn, and sorts it by power.
   void GetStrongestEnemies(std::vector<Ref<Character>>& enemies, int32_t maxCount, SagaDifficulty difficulty,
-                           IStageDataMutator& mutator) const;
+                           const IStageDataMutator& mutator) const;
   int32_t GetStageMaxHeroes() const;
   SpawnInfos GetAllPotentialBattles() const;
   SpawnInfos GetAllSpawnRewards(bool removeFirstTimeOnly) const;
   SpawnInfos GetAllNPCs(bool removeFirstTimeOnly) const;
-  static SpawnInfos GetAllSpawnInfosOfType(const std::vector<Ref<StageState>>& states, TileType tileType,
+  static SpawnInfos GetAllSpawnInfosOfType(const std::vector<Ref<StageState>>& states, SpawnTileType tileType,
                                            bool removeFirstTimeOnly);
   Ref<OverworldTileSpawnInfo> GetRegularPlusTile() const;
 

@@ -15,7 +15,7 @@ class Archive;
 struct OverworldTileRequirement;
 struct OverworldTileSpawnInfo;
 struct PlayerReward;
-enum class TileType : int32_t;
+enum class SpawnTileType : int32_t;
 
 VELMORA_ENUM(StageStateAvailability, Everytime = 0, FirstTimeOnly = 1, NotFirstTime = 2);
 
@@ -84,7 +84,7 @@ struct StageState {
   std::string backgroundMusicClipReference;
 
   // The first one there of that type, or empty.
-  Ref<OverworldTileSpawnInfo> GetSpawnInfosByLocation(const OverworldLocation& location, TileType tileType) const;
+  Ref<OverworldTileSpawnInfo> GetSpawnInfosByLocation(const OverworldLocation& location, SpawnTileType tileType) const;
   std::string ToString() const;
 
   void Fields(Archive& a);

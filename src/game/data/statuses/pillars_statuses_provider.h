@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/di/inject.h"
+#include "core/di/lifecycle.h"
 #include "core/ownership/tracked.h"
 #include "game/data/statuses/list_statuses_provider.h"
 
@@ -14,12 +15,13 @@ class IPillarsOfPowerManager;
 class Player;
 
 // The bonuses of the local player's pillars of power, kept up to date as they are upgraded.
-class PillarsStatusesProvider : public ListStatusesProvider, public virtual Tracked {
+class PillarsStatusesProvider : public ListStatusesProvider, public IInitializable, public virtual Tracked {
  public:
-  void Initialize();
+  void Initialize() override;
   void CalculateStatuses();
 
  private:
+  void FollowPillars();
   void OnLocalPlayerReplaced(Player& player);
   void AddClassStatuses(int32_t classId);
 

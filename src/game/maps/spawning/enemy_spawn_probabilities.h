@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/ownership/ref.h"
 
 namespace velmora {
 
@@ -32,7 +31,7 @@ struct EnemySpawnProbabilities {
   int32_t ascensionLevel = 0;
   std::vector<SingleEnemyProbability> enemyProbabilities;
 
-  Ref<CustomEnemyDefinition> GetRandomEnemyDefinition() const;
+  CustomEnemyDefinition GetRandomEnemyDefinition() const;
 
   void Fields(Archive& a);
 };

@@ -5,18 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/math/animation_curve.h"
 #include "game/data/tables/per_enum_data.h"
 
 namespace velmora {
 
 class Archive;
-
-struct OrbsCurveKey {
-  float time = 0;
-  float value = 0;
-
-  void Fields(Archive& a);
-};
 
 struct SingleChestSlotDataInternal {
   ObjectRarity orbRarity{};
@@ -52,14 +46,12 @@ struct OrbsPerSackRarityData : OrbsPerRarityData {
 struct ChestOrbsDataObject {
   static constexpr int32_t NOT_SET = -1;
 
-  std::vector<OrbsCurveKey> chestOrbsRandomMultiplierCurve;  // in ascending time, from 0 to 1
+  AnimationCurve chestOrbsRandomMultiplierCurve;  // over the points 0 to 1
   int32_t chestOrbsRandomMultiplierValueMin = NOT_SET;
   int32_t chestOrbsRandomMultiplierValueMax = NOT_SET;
   PerRarityData<OrbsPerChestRarityData> allChestRaritiesDataMap;
   std::vector<OrbsPerSackRarityData> allOrbSackRaritiesData;
 
-  // The multiplier curve at `point`, in straight lines between its keys.
-  float MultiplierAt(float point) const;
   std::pair<float, float> GetMinMaxRandomMultiplierValues() const;
   // A level without a sack is reported and has no name.
   std::string GetOrbSackName(int32_t rewardLevel) const;

@@ -1,0 +1,12 @@
+#include "game/data/campaigns/reward_from_stage.h"
+
+#include "core/json/archive.h"
+
+namespace velmora {
+
+void RewardFromStage::Fields(Archive& a) {
+  a("fromStageLevel", fromStageLevel);
+  a("rewardBundle", rewardBundle);
+}
+
+}  // namespace velmora

@@ -1,0 +1,13 @@
+#include "game/data/consts/notification_consts.h"
+
+#include <fmt/format.h>
+
+namespace velmora::GameConsts {
+
+namespace NotifictaionValues {
+
+std::string MESSAGE_TEXT_FOR_TRAINING_COMPLETE(std::string_view name) { return fmt::format("My lord, {} is ready to level up!", name); }
+
+}  // namespace NotifictaionValues
+
+}  // namespace velmora::GameConsts

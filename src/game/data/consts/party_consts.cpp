@@ -1,0 +1,13 @@
+#include "game/data/consts/party_consts.h"
+
+#include <fmt/format.h>
+
+namespace velmora::GameConsts {
+
+namespace TrainingGrounds {
+
+std::string Title(int32_t level) { return fmt::format("Training Grounds Lv. {0}", level); }
+
+}  // namespace TrainingGrounds
+
+}  // namespace velmora::GameConsts

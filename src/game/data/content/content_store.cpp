@@ -1,0 +1,50 @@
+#include "game/data/content/content_store.h"
+
+#include "core/collections/sort.h"
+#include "platform/files.h"
+
+namespace velmora {
+namespace {
+
+constexpr char EXTENSION[] = ".json";
+
+std::string FileName(std::string_view name) { return std::string(name) + EXTENSION; }
+
+}  // namespace
+
+bool ContentStore::Has(std::string_view name) const {
+  const auto path = Files::Within(root, FileName(name));
+  return path && std::filesystem::is_regular_file(*path);
+}
+
+std::vector<std::string> ContentStore::NamesIn(std::string_view folder) const {
+  const auto path = Files::Within(root, folder);
+  if (!path || !std::filesystem::is_directory(*path)) return {};
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(*path)) {
+    if (entry.path().extension() != EXTENSION) continue;
+    names.push_back((folder / entry.path().lexically_relative(*path).replace_extension()).generic_string());
+  }
+  StableSort(names);
+  return names;
+}
+
+std::vector<std::string> ContentStore::FamilyMembers(std::string_view name) const {
+  std::vector<std::string> members = NamesIn(name);
+  if (Has(name)) members.emplace(members.begin(), name);
+  return members;
+}
+
+std::string ContentStore::ReadText(std::string_view name) const {
+  const auto path = Files::Within(root, FileName(name));
+  Check(name, path);
+  auto text = Files::Read(*path);
+  Check(name, text);
+  return *std::move(text);
+}
+
+void ContentStore::Check(std::string_view name, const Expected<>& outcome) {
+  if (!outcome) throw ContentError(FileName(name) + ": " + outcome.Error());
+}
+
+}  // namespace velmora

@@ -1,0 +1,17 @@
+#include "game/data/economy/mines_static_data.h"
+
+#include "core/json/archive.h"
+
+namespace velmora {
+
+void MineStaticData::Fields(Archive& a) {
+  a("location", location);
+  a("level", level);
+  a("mineType", mineType);
+}
+
+void MinesStaticData::Fields(Archive& a) {
+  a("datas", datas);
+}
+
+}  // namespace velmora

@@ -1,0 +1,17 @@
+#include "game/data/heroes/characters_ai_schemes.h"
+
+#include "core/json/archive.h"
+
+namespace velmora {
+
+void CharactersAIScheme::Fields(Archive& a) {
+  a("name", name);
+  a("id", id);
+  a("actions", actions);
+}
+
+void CharactersAISchemes::Fields(Archive& a) {
+  a("aiSchemes", aiSchemes);
+}
+
+}  // namespace velmora

@@ -1,0 +1,71 @@
+#include "game/data/install_static_data.h"
+
+#include "game/data/campaigns/campaign_map_level.h"
+#include "game/data/campaigns/campaign_reward_box_distribution_object.h"
+#include "game/data/content/content_store.h"
+#include "game/data/content/static_data_loader.h"
+#include "game/data/economy/game_economy_data_object.h"
+#include "game/data/game_static_data_container.h"
+#include "game/data/offers/offer_layout_config.h"
+#include "game/data/places/overworld_structure_strings.h"
+#include "game/data/places/scenery_battle_status_mapping.h"
+#include "game/data/progression/character_progression_config.h"
+#include "game/data/progression/hero_points_cost_config.h"
+#include "game/data/remote/remote_config_manager.h"
+#include "game/data/stages/episode_data.h"
+#include "game/data/stages/episode_data_lookup_service.h"
+#include "game/data/stages/hero_stages_config_object.h"
+#include "game/data/stages/saga_difficulties_config_object.h"
+#include "game/data/statuses/pillars_statuses_provider.h"
+#include "game/progress/kingdom/kingdom_level_config.h"
+
+namespace velmora {
+
+namespace {
+
+// The parts of the container that services ask for by themselves.
+void BindParts(Container& container, const GameStaticDataContainer& data) {
+  container.BindInstance(data.allEpisodesData);
+  container.BindInstance(data.kingdomLevelsData);
+  container.BindInstance(data.campaignDifficultyScalesData);
+  container.BindInstance(data.gameEconomyDataObject);
+
+  const GameEconomyDataObject& economy = *data.gameEconomyDataObject;
+  container.BindReference(economy.energyConfigurationDataHolder.energyConfiguration);
+  container.BindReference(economy.bookOfHeroesData);
+  container.BindReference(economy.armyCapData);
+  container.BindReference(economy.starsProgressRewardsConfig);
+  container.BindReference(economy.trainingGoldCostMultiplierPerRarityMap).WithId("TrainingGoldCostMultiplierPerRarity");
+  container.BindReference(economy.upgradePointsGoldCosts.goldCosts).WithId("TrainingSkillPointGoldCost");
+  container.BindReference(economy.heroPointsGoldCosts.goldCosts).WithId("TrainingStatPointGoldCost");
+}
+
+void BindAssets(Container& container) {
+  BindAsset<HeroPointsCostConfig>(container, "data/hero_point_costs");
+  BindAsset<SagaDifficultiesConfigObject>(container, "data/saga_difficulties");
+  BindAsset<HeroStagesConfigObject>(container, "data/hero_stages");
+  BindAsset<SceneryBattleStatusMapping>(container, "data/scenery_statuses");
+  BindAsset<OverworldStructureStringsObject>(container, "data/structure_lines");
+  BindAsset<CampaignRewardBoxDistributionObject>(container, "data/campaign_reward_boxes");
+  BindAsset<AllOfferLayoutConfigs>(container, "data/offer_layouts");
+  BindAsset<OfferPanelTemplateFactoryConfig>(container, "data/offer_panels");
+}
+
+}  // namespace
+
+void InstallStaticData(Container& container, const std::filesystem::path& contentDir) {
+  const auto store = MakeRef<ContentStore>(contentDir);
+  const Ref<GameStaticDataContainer> data = LoadStaticData(*store);
+  container.BindInstance(store);
+  container.BindInstance(data);
+  BindParts(container, *data);
+  BindAssets(container);
+
+  container.Bind<CharacterProgressionConfigProvider>().As<ICharacterProgressionConfigProvider>();
+  container.BindMethod<HeroPointsCostConfigProvider>([](Container& owner) { return MakeRef<HeroPointsCostConfigProvider>(owner.Resolve<HeroPointsCostConfig>()); });
+  container.Bind<EpisodeDataLookupService>().As<IEpisodeDataLookupService>();
+  container.Bind<PillarsStatusesProvider>();
+  container.Bind<RemoteConfigManager>().As<IRemoteConfigManager>();
+}
+
+}  // namespace velmora

@@ -1,0 +1,42 @@
+#include "game/data/offers/offer_layout_config.h"
+
+#include <algorithm>
+
+#include "core/json/archive.h"
+
+namespace velmora {
+
+Ref<OfferLayoutConfig> AllOfferLayoutConfigs::GetByType(std::string_view type) const {
+  const auto last = std::ranges::find(configs.rbegin(), configs.rend(), type, [](const auto& config) { return std::string_view(config->type); });
+  return last != configs.rend() ? *last : nullptr;
+}
+
+void OfferPlacements::Fields(Archive& a) {
+  a("name", name);
+  a("cellIndices", cellIndices);
+}
+
+void OfferLayoutConfig::Fields(Archive& a) {
+  a("name", name);
+  a("type", type);
+  a("goldIndex", goldIndex);
+  a("diamondsIndex", diamondsIndex);
+  a("placements", placements);
+}
+
+void AllOfferLayoutConfigs::Fields(Archive& a) {
+  a("configs", configs);
+}
+
+void OfferPanelPreset::Fields(Archive& a) {
+  a("name", name);
+  a("type", type);
+  a("templateKey", templateKey);
+  a("poolSize", poolSize);
+}
+
+void OfferPanelTemplateFactoryConfig::Fields(Archive& a) {
+  a("offerPanelPresets", offerPanelPresets);
+}
+
+}  // namespace velmora

@@ -1,0 +1,73 @@
+#include "game/data/stages/stage_state.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+#include "core/collections/list_functions.h"
+#include "core/json/archive.h"
+#include "core/log/vortisan_logger.h"
+#include "game/maps/overworld/overworld_tile_requirement.h"
+#include "game/maps/overworld/overworld_tile_spawn_info.h"
+#include "game/player/rewards/player_reward.h"
+
+namespace velmora {
+
+std::string OverworldVictoryCondition::ToString() const { return fmt::format("{0} - ({1})", velmora::ToString(type), location.ToString()); }
+
+std::string InStateEvent::ToString() const {
+  switch (mainType) {
+    case MainEventType::Cutscene: return "Cutscene: " + content;
+    case MainEventType::AreaUpdate: return fmt::format("Area update: {0}", velmora::ToString(areaUpdateType));
+    case MainEventType::StoryDialog: return fmt::format("Dialog ({0}): \"{1}\"", charId, content);
+    case MainEventType::PermanentlyRemoveHero: return fmt::format("Remove Hero {0}", charId);
+    case MainEventType::Announcement: return "Message " + content;
+  }
+  VortisanLogger::LogError("Unsupported InStateEvent type");
+  return "N/A";
+}
+
+StageState::StageState(std::string label, std::string shortDescription, std::string iconSprite)
+    : label(std::move(label)), shortDescription(std::move(shortDescription)), iconSprite(std::move(iconSprite)) {}
+
+StageState::StageState(std::string label, AvailabilityType availability, std::string shortDescription)
+    : label(std::move(label)), shortDescription(std::move(shortDescription)), availability(availability) {}
+
+Ref<OverworldTileSpawnInfo> StageState::GetSpawnInfosByLocation(const OverworldLocation& location, SpawnTileType tileType) const {
+  return Find(spawnInfos, [&](const auto& spawn) { return spawn->location == location && spawn->type == tileType; });
+}
+
+std::string StageState::ToString() const {
+  if (availability == AvailabilityType::FirstTimeOnly) return label + " (FTO)";
+  return label + (availability == AvailabilityType::NotFirstTime ? " (Not FT)" : " ");
+}
+
+void OverworldVictoryCondition::Fields(Archive& a) {
+  a("type", type);
+  a("location", location);
+}
+
+void InStateEvent::Fields(Archive& a) {
+  a("mainType", mainType);
+  a("areaUpdateType", areaUpdateType);
+  a("reward", reward);
+  a("content", content);
+  a("charId", charId);
+  a("dialogDirection", dialogDirection);
+}
+
+void StageState::Fields(Archive& a) {
+  a("label", label);
+  a("shortDescription", shortDescription);
+  a("availability", availability);
+  a("iconSprite", iconSprite);
+  a("victoryConditions", victoryConditions);
+  a("spawnInfos", spawnInfos);
+  a("tileRequirements", tileRequirements);
+  a("onStartStateEvents", onStartStateEvents);
+  a("onCompletedStateEvents", onCompletedStateEvents);
+  a("stateType", stateType);
+  a("environmentEffectsConfig", environmentEffectsConfig);
+  a("backgroundMusicClipReference", backgroundMusicClipReference);
+}
+
+}  // namespace velmora

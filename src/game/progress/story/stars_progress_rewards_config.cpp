@@ -1,0 +1,11 @@
+#include "game/progress/story/stars_progress_rewards_config.h"
+
+#include "core/json/archive.h"
+#include "game/player/rewards/player_reward.h"
+
+namespace velmora {
+
+void StarsProgressRewardsConfig::Fields(Archive& a) {
+}
+
+}  // namespace velmora
