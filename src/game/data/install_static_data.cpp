@@ -17,6 +17,9 @@
 #include "game/data/stages/hero_stages_config_object.h"
 #include "game/data/stages/saga_difficulties_config_object.h"
 #include "game/data/statuses/pillars_statuses_provider.h"
+#include "game/heroes/pillars/pillars_config.h"
+#include "game/party/training_grounds/training_grounds_data.h"
+#include "game/player/configuration/game_configuration.h"
 #include "game/progress/kingdom/kingdom_level_config.h"
 
 namespace velmora {
@@ -41,6 +44,10 @@ void BindParts(Container& container, const GameStaticDataContainer& data) {
 }
 
 void BindAssets(Container& container) {
+  BindAsset<GameConfiguration>(container, "data/game_configuration");
+  container.BindMethod<ReviveCostsConfiguration>([](Container& owner) { return MakeRef<ReviveCostsConfiguration>(owner.Resolve<GameConfiguration>().reviveCosts); });
+  BindAsset<TrainingGroundsDataObject>(container, "data/training_grounds");
+  BindAsset<PillarsCurrencies>(container, "data/pillars_currencies");
   BindAsset<HeroPointsCostConfig>(container, "data/hero_point_costs");
   BindAsset<SagaDifficultiesConfigObject>(container, "data/saga_difficulties");
   BindAsset<HeroStagesConfigObject>(container, "data/hero_stages");

@@ -2,6 +2,7 @@
 
 #include "game/arena/challenges/arena_challenge_data.h"
 #include "game/battle/effects/character_battle_status_data.h"
+#include "game/battle/records/battle_data.h"
 #include "game/data/abilities/ability_base_data.h"
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/artifacts/artifact_scheme_data.h"
@@ -125,6 +126,7 @@ class StaticDataReader {
     data->expeditionDataObject = ListAsset(&ExpeditionDataObject::expeditionsData, "expeditions");
     data->randomAreas = Family<RandomAreaData>("campaigns");
     data->campaignDifficultyScalesData = Table(&CampaignDifficultyScalesObject::difficultyScales, "campaign_difficulty_scales");
+    data->battleMapsData = ListAsset(&BattleMapsData::maps, "battle_maps");
     data->arenaChallenges = ListAsset(&ArenaChallenges::allChallenges, "challenges");
   }
 
