@@ -1,6 +1,9 @@
 #include "game/install_game.h"
 
 #include "core/install_core.h"
+#include "game/heroes/install_heroes.h"
+#include "game/party/install_party.h"
+#include "game/save/install_save.h"
 #include "game/data/install_static_data.h"
 
 namespace velmora {
@@ -8,6 +11,9 @@ namespace velmora {
 void InstallGame(Container& container, const std::filesystem::path& contentDir) {
   InstallCore(container);
   InstallStaticData(container, contentDir);
+  InstallSave(container);
+  InstallHeroes(container);
+  InstallParty(container);
 }
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include "game/data/game_static_data_container.h"
 #include "game/install_game.h"
 #include "support/fakes/fake_services.h"
+#include "core/collections/list_functions.h"
 #include "support/fakes/fake_session.h"
 
 namespace velmora {
@@ -41,6 +42,10 @@ void TestGame::SetUp() { container.Start(); }
 
 GameStaticDataContainer& TestGame::StaticData() { return Get<GameStaticDataContainer>(); }
 
-std::vector<std::string> TestGame::TakeErrors() { return std::exchange(log.errors, {}); }
+std::vector<std::string> TestGame::TakeErrors() {
+  std::vector<std::string> errors = std::exchange(log.errors, {});
+  AddRange(errors, std::exchange(log.reports, {}));
+  return errors;
+}
 
 }  // namespace velmora

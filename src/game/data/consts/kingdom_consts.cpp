@@ -27,7 +27,7 @@ int32_t VISITED_ID_FACTOR(KingdomStructureType structureType) { switch (structur
 
 namespace KingdomLevel::CastleStructure {
 
-Color StructureProgressBarFillColor(bool isDone) { return isDone ? GameColors::Common::ReadyGreen : GameColors::Common::InProgressGold; }
+Color StructureProgressBarFillColor(bool isDone) { return isDone ? GameColors::CommonColorPalette::READY_GREEN : GameColors::CommonColorPalette::IN_PROGRESS_GOLD; }
 
 std::string StructureProgressBarText(int32_t completed, int32_t total) { return completed == total ? "READY!" : fmt::format("{0}/{1} Missions", completed, total); }
 

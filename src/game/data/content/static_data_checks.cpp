@@ -30,6 +30,7 @@
 #include "game/maps/spawning/enemy_spawn_probabilities.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/quests/quests_data.h"
+#include "core/json/archive.h"
 #include "game/save/shops/player_rewards_pack_data.h"
 
 namespace velmora {

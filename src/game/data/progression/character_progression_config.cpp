@@ -4,6 +4,7 @@
 
 #include "game/data/data_loader.h"
 #include "game/data/economy/game_economy_data_object.h"
+#include "core/math/mathf.h"
 #include "game/data/game_static_data_container.h"
 
 namespace velmora {

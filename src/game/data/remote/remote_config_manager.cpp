@@ -7,6 +7,8 @@
 #include "core/build_info.h"
 #include "core/log/vortisan_logger.h"
 #include "core/text/string_functions.h"
+#include "platform/device/device_info.h"
+#include "platform/settings.h"
 #include "platform/cloud/i_remote_config_service.h"
 
 namespace velmora {
@@ -39,7 +41,7 @@ constexpr char DEFAULT_SPECIAL_DAYS[] = "Weekend,,,,,,Weekend";
 constexpr int64_t DEFAULT_SAVE_DELAY_SECONDS = 60;
 constexpr int32_t CACHE_EXPIRATION_SECONDS = 30 * 60;
 
-std::string BuildsToBlockKey() { return fmt::format("system_builds_block_{}", BuildInfo::PLATFORM); }
+std::string BuildsToBlockKey() { return fmt::format("system_builds_block_{}", DeviceInfo::PLATFORM); }
 
 RemoteConfigValues InAppDefaults() {
   const std::string runningVersion(BuildInfo::APP_VERSION);
@@ -57,7 +59,7 @@ Task<> RemoteConfigManager::InitWithBackendClient(bool dependencyCheckPassed) {
   }
   try {
     service->SetDefaults(InAppDefaults());
-    const Expected<> fetch = co_await service->Fetch(BuildInfo::IS_DEVELOPMENT_BUILD ? 0 : CACHE_EXPIRATION_SECONDS);
+    const Expected<> fetch = co_await service->Fetch(Settings::GetBool("developmentBuild") ? 0 : CACHE_EXPIRATION_SECONDS);
     if (!fetch) VortisanLogger::LogWarning("Could not fetch remote values. Using defaults. Reason: " + fetch.Error());
     service->Activate();
     state = fetch ? RemoteValuesState::Success : RemoteValuesState::Failed;

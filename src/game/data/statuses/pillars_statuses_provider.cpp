@@ -12,7 +12,7 @@
 
 namespace velmora {
 
-void PillarsStatusesProvider::Initialize() {
+PillarsStatusesProvider::PillarsStatusesProvider() {
   localPlayerProvider->RunWhenLocalPlayerReady([self = Weak<PillarsStatusesProvider>(this)](Player&) {
     if (self) self->FollowPillars();
   });

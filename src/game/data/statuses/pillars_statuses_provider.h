@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "core/di/inject.h"
-#include "core/di/lifecycle.h"
 #include "core/ownership/tracked.h"
 #include "game/data/statuses/list_statuses_provider.h"
 
@@ -15,9 +14,11 @@ class IPillarsOfPowerManager;
 class Player;
 
 // The bonuses of the local player's pillars of power, kept up to date as they are upgraded.
-class PillarsStatusesProvider : public ListStatusesProvider, public IInitializable, public virtual Tracked {
+class PillarsStatusesProvider : public ListStatusesProvider, public virtual Tracked {
  public:
-  void Initialize() override;
+  // Empty until the local player is ready.
+  PillarsStatusesProvider();
+
   void CalculateStatuses();
 
  private:

@@ -15,6 +15,4 @@ void ExpeditionData::Fields(Archive& a) {
   a("artifactSeries", artifactSeries);
 }
 
-void ExpeditionDataObject::Fields(Archive& a) { a("expeditionsData", expeditionsData); }
-
 }  // namespace velmora

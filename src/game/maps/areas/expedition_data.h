@@ -28,10 +28,4 @@ struct ExpeditionData {
   void Fields(Archive& a);
 };
 
-struct ExpeditionDataObject {
-  std::vector<Ref<ExpeditionData>> expeditionsData;
-
-  void Fields(Archive& a);
-};
-
 }  // namespace velmora

@@ -6,6 +6,7 @@
 namespace velmora {
 
 void StarsProgressRewardsConfig::Fields(Archive& a) {
+  a("rewardsPerEpisodeIndexPerDifficulty", rewardsPerEpisodeIndexPerDifficulty);
 }
 
 }  // namespace velmora
