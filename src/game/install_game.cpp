@@ -4,6 +4,7 @@
 #include "game/heroes/install_heroes.h"
 #include "game/party/install_party.h"
 #include "game/save/install_save.h"
+#include "game/player/install_player.h"
 #include "game/data/install_static_data.h"
 
 namespace velmora {
@@ -13,6 +14,7 @@ void InstallGame(Container& container, const std::filesystem::path& contentDir) 
   InstallStaticData(container, contentDir);
   InstallSave(container);
   InstallHeroes(container);
+  InstallPlayer(container);
   InstallParty(container);
 }
 

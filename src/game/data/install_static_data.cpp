@@ -69,7 +69,6 @@ void InstallStaticData(Container& container, const std::filesystem::path& conten
   BindAssets(container);
 
   container.Bind<CharacterProgressionConfigProvider>().As<ICharacterProgressionConfigProvider>();
-  container.BindMethod<HeroPointsCostConfigProvider>([](Container& owner) { return MakeRef<HeroPointsCostConfigProvider>(owner.Resolve<HeroPointsCostConfig>()); });
   container.Bind<EpisodeDataLookupService>().As<IEpisodeDataLookupService>();
   container.Bind<PillarsStatusesProvider>();
   container.Bind<RemoteConfigManager>().As<IRemoteConfigManager>();

@@ -4,8 +4,8 @@
 
 namespace velmora {
 
-std::optional<HeroPointCost> HeroPointsCostConfigProvider::GetTomesCostFor(ObjectRarity characterRarity, int32_t point) const {
-  const std::vector<HeroPointCost>& costs = config.heroPointsCost[characterRarity];
+std::optional<HeroPointCost> HeroPointsCostConfig::GetTomesCostFor(ObjectRarity characterRarity, int32_t point) const {
+  const std::vector<HeroPointCost>& costs = heroPointsCost[characterRarity];
   if (point < 1 || point > std::ssize(costs)) return std::nullopt;
   return costs[point - 1];
 }

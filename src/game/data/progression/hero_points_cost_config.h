@@ -23,18 +23,12 @@ struct HeroPointCost {
 struct HeroPointsCostConfig {
   PerRarityData<std::vector<HeroPointCost>> heroPointsCost;  // element 0 is the first point
 
-  void Fields(Archive& a);
-};
-
-class HeroPointsCostConfigProvider {
- public:
-  explicit HeroPointsCostConfigProvider(HeroPointsCostConfig config) : config(std::move(config)) {}
-
   // Points count from 1. Empty for a point that has no price.
   std::optional<HeroPointCost> GetTomesCostFor(ObjectRarity characterRarity, int32_t point) const;
 
- private:
-  HeroPointsCostConfig config;
+  void Fields(Archive& a);
 };
+
+using HeroPointsCostConfigProvider = HeroPointsCostConfig;
 
 }  // namespace velmora
