@@ -1,11 +1,11 @@
 #include "game/install_game.h"
 
 #include "core/install_core.h"
+#include "game/data/install_static_data.h"
 #include "game/heroes/install_heroes.h"
 #include "game/party/install_party.h"
-#include "game/save/install_save.h"
 #include "game/player/install_player.h"
-#include "game/data/install_static_data.h"
+#include "game/save/install_save.h"
 
 namespace velmora {
 

@@ -1,12 +1,13 @@
 #include "support/test_game.h"
 
 #include "core/build_paths.h"
+#include "core/collections/list_functions.h"
 #include "core/random/game_random.h"
 #include "core/time/device_clock.h"
 #include "game/data/game_static_data_container.h"
+#include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/install_game.h"
 #include "support/fakes/fake_services.h"
-#include "core/collections/list_functions.h"
 #include "support/fakes/fake_session.h"
 
 namespace velmora {
@@ -38,7 +39,12 @@ TestGame::~TestGame() {
   EXPECT_THAT(log.exceptions, testing::IsEmpty());
 }
 
-void TestGame::SetUp() { container.Start(); }
+void TestGame::SetUp() {
+  // Heroes are always looked at from some scene.
+  Get<IPlayerViewingContextManager>().PushContext(PlayerViewingContext::DEFAULT_HEAL,
+                                                  PlayerViewingContextSource::HomeScene);
+  container.Start();
+}
 
 GameStaticDataContainer& TestGame::StaticData() { return Get<GameStaticDataContainer>(); }
 

@@ -1,12 +1,11 @@
 #include "game/data/data_loader.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
+#include "core/build_info.h"
 #include "core/collections/list_functions.h"
 #include "core/di/project_services_locator.h"
-#include "platform/settings.h"
-#include "core/build_info.h"
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
 #include "core/runtime/runtime.h"
@@ -29,6 +28,7 @@
 #include "game/progress/quests/quests_data.h"
 #include "game/save/player_data.h"
 #include "game/save/shops/player_rewards_pack_data.h"
+#include "platform/settings.h"
 
 namespace velmora {
 
@@ -83,25 +83,43 @@ const std::vector<Ref<MineStaticData>>& GetMinesStaticData() { return GamesStati
 const std::vector<Ref<OfferData>>& LoadOffersData() { return GamesStaticData().offerDataList->offers; }
 const Artifacts& GetAllArtifactsData() { return GamesStaticData().artifactsBaseData->InitializedArtifacts(); }
 
-const std::vector<Ref<OfferData>>& LoadGeneratedOffersData() { return GamesStaticData().generatedOfferDataList->generatedOffers; }
+const std::vector<Ref<OfferData>>& LoadGeneratedOffersData() {
+  return GamesStaticData().generatedOfferDataList->generatedOffers;
+}
 
 const std::vector<Ref<PlayerRewardsPackData>>& LoadRewardPacks() { return GamesStaticData().rewardsPacksData->packs; }
 
-const std::vector<Ref<CharactersAIScheme>>& GetCharactersAISchemes() { return GamesStaticData().charactersAISchemes->aiSchemes; }
+const std::vector<Ref<CharactersAIScheme>>& GetCharactersAISchemes() {
+  return GamesStaticData().charactersAISchemes->aiSchemes;
+}
 
-const std::vector<Ref<CharacterClassData>>& GetCharactersClassData() { return GamesStaticData().charactersClassData->classes; }
+const std::vector<Ref<CharacterClassData>>& GetCharactersClassData() {
+  return GamesStaticData().charactersClassData->classes;
+}
 
-const std::vector<Ref<ConsumableItemData>>& GetConsumbaleItems() { return GamesStaticData().consumableItemsData->consumableItems; }
+const std::vector<Ref<ConsumableItemData>>& GetConsumbaleItems() {
+  return GamesStaticData().consumableItemsData->consumableItems;
+}
 
-const std::vector<Ref<ArtifactSchemeData>>& GetArtifactSchemesData() { return GamesStaticData().artifactSchemesData->artifactSchemes; }
+const std::vector<Ref<ArtifactSchemeData>>& GetArtifactSchemesData() {
+  return GamesStaticData().artifactSchemesData->artifactSchemes;
+}
 
-const CampaignDifficultyScalesObject& GetCampaignDifficultyScales() { return *GamesStaticData().campaignDifficultyScalesData; }
+const CampaignDifficultyScalesObject& GetCampaignDifficultyScales() {
+  return *GamesStaticData().campaignDifficultyScalesData;
+}
 
-const std::vector<Ref<ExpeditionData>>& GetExpeditionData() { return GamesStaticData().expeditionDataObject->ExpeditionsData(); }
+const std::vector<Ref<ExpeditionData>>& GetExpeditionData() {
+  return GamesStaticData().expeditionDataObject->ExpeditionsData();
+}
 
-const ExpeditionArtifactDataObject& GetExpeditionArtifactData() { return *GamesStaticData().expeditionArtifactDataObject; }
+const ExpeditionArtifactDataObject& GetExpeditionArtifactData() {
+  return *GamesStaticData().expeditionArtifactDataObject;
+}
 
-Ref<CharacterBaseData> GetCharactersBaseDataByID(int32_t characterID) { return GetCharactersBaseData().GetCharacterBaseById(characterID); }
+Ref<CharacterBaseData> GetCharactersBaseDataByID(int32_t characterID) {
+  return GetCharactersBaseData().GetCharacterBaseById(characterID);
+}
 
 const Characters& GetAllOrbPossibleHeroes() {
   return CachedHeroes(Cache().allOrbCharacters, [](const auto& hero) { return !hero->orbs.empty(); });
@@ -112,12 +130,14 @@ bool HasCharacterOrbs(int32_t characterId) { return HasHero(GetAllOrbPossibleHer
 Characters GetCharactersByOrbAndRarity(OrbAreas orbArea, ObjectRarity rarity) {
   const auto& lists = GetCharactersBaseData().CharactersByOrbsAndRarity();
   if (const auto found = lists.find({orbArea, rarity}); found != lists.end()) return found->second;
-  VortisanLogger::LogWarning(fmt::format("Found NO characters for orb area [{0}] and rarity [{1}]", ToString(orbArea), ToString(rarity)));
+  VortisanLogger::LogWarning(
+      fmt::format("Found NO characters for orb area [{0}] and rarity [{1}]", ToString(orbArea), ToString(rarity)));
   return {};
 }
 
 const Characters& GetAvailablePurchaseList() {
-  return CachedHeroes(Cache().charactersForPurchase, [](const auto& hero) { return !hero->ShouldExcludeFromPurchase(); });
+  return CachedHeroes(Cache().charactersForPurchase,
+                      [](const auto& hero) { return !hero->ShouldExcludeFromPurchase(); });
 }
 
 bool IsCharBaseIdAvailableForPurchase(int32_t baseId) { return HasHero(GetAvailablePurchaseList(), baseId); }
@@ -142,7 +162,9 @@ Artifacts GetSkinsData() {
 }
 
 Artifacts GetPurchaseableArtifactsData() {
-  return Where(GetAllArtifactsData(), [](const auto& artifact) { return artifact->Stars() == 1 && !artifact->isUnique && !artifact->IsSkin(); });
+  return Where(GetAllArtifactsData(), [](const auto& artifact) {
+    return artifact->Stars() == 1 && !artifact->isUnique && !artifact->IsSkin();
+  });
 }
 
 Ref<QuestData> LoadQuestData(int32_t questID) { return GetMainQuestsData().QuestById(questID); }
@@ -159,14 +181,16 @@ Ref<RandomAreaData> GetRandomAreaByBaseMapId(int32_t baseMapId) {
 
 Ref<MineStaticData> GetMineStaticDataForLocation(const OverworldLocation& location) {
   Ref<MineStaticData> found = Find(GetMinesStaticData(), [&](const auto& mine) { return mine->location == location; });
-  if (!found) ErrorReportWrapper::Breadcrumb(fmt::format("Failed to get static data for mine at {0}", location.ToString()));
+  if (!found)
+    ErrorReportWrapper::Breadcrumb(fmt::format("Failed to get static data for mine at {0}", location.ToString()));
   return found;
 }
 
 const std::map<int32_t, UpgradeMineEconomyData>& GetUpgradeMineEconomyStaticDatas() {
   std::map<int32_t, UpgradeMineEconomyData>& byLevel = Cache().minesEconomyData;
   if (byLevel.empty()) {
-    for (const UpgradeMineEconomyData& row : GamesStaticData().minesEconomyDataObject->mineEconomyDatas) byLevel[row.level] = row;
+    for (const UpgradeMineEconomyData& row : GamesStaticData().minesEconomyDataObject->mineEconomyDatas)
+      byLevel[row.level] = row;
   }
   return byLevel;
 }
@@ -185,10 +209,12 @@ Ref<OverworldStaticTileData> TileDataByMapIdAndLocation(int32_t mapId, const Ove
 }
 
 std::string WHATS_NEW_VERSION_PATH() {
-  return fmt::format("{}/o/devAnnouncements%2Fwhatsnew%2Fwhatsnew-v{}.txt?alt=media", Setting("storageDownloadUrl"), BuildInfo::APP_VERSION);
+  return fmt::format("{}/o/devAnnouncements%2Fwhatsnew%2Fwhatsnew-v{}.txt?alt=media", Setting("storageDownloadUrl"),
+                     BuildInfo::APP_VERSION);
 }
 
-Ref<PlayerData> LoadDebugPlayerData(const std::vector<int32_t>& charIds, int32_t level, int32_t rank, int32_t ascensionLevel) {
+Ref<PlayerData> LoadDebugPlayerData(const std::vector<int32_t>& charIds, int32_t level, int32_t rank,
+                                    int32_t ascensionLevel) {
   std::vector<Ref<CharacterData>> party;
   for (int32_t baseId : charIds) {
     auto hero = MakeRef<CharacterData>(baseId, level, rank, ascensionLevel);

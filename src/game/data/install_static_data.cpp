@@ -45,7 +45,9 @@ void BindParts(Container& container, const GameStaticDataContainer& data) {
 
 void BindAssets(Container& container) {
   BindAsset<GameConfiguration>(container, "data/game_configuration");
-  container.BindMethod<ReviveCostsConfiguration>([](Container& owner) { return MakeRef<ReviveCostsConfiguration>(owner.Resolve<GameConfiguration>().reviveCosts); });
+  container.BindMethod<ReviveCostsConfiguration>([](Container& owner) {
+    return MakeRef<ReviveCostsConfiguration>(owner.Resolve<GameConfiguration>().reviveCosts);
+  });
   BindAsset<TrainingGroundsDataObject>(container, "data/training_grounds");
   BindAsset<PillarsCurrencies>(container, "data/pillars_currencies");
   BindAsset<HeroPointsCostConfig>(container, "data/hero_point_costs");

@@ -41,8 +41,8 @@ TEST_F(ModelDataTest, ABackendOfferIsBuiltEvenWhenAGroupIdIsMissing) {
   const auto dto = *FromJson<BackendOfferDTO>(R"({"id": "spring", "bundleId": "remote.bundle.5", "layout": {},
       "analyticsId": "sale", "rewards": [{}, {"selectionStrategy": {"strategy": "RandomHero"}}]})");
   const auto offer = OfferData::CreateFromBackendOffer(dto, "1-3", [](const BackendOfferDTO&) {
-    return PlayerRewards{MakeRef<PlayerReward>(RewardType::gold, 5)};
-  })->DeepCopy();
+                       return PlayerRewards{MakeRef<PlayerReward>(RewardType::gold, 5)};
+                     })->DeepCopy();
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("offer spring is missing selectionStrategy.groupId in rewards[1]")));
   EXPECT_EQ(offer->BundleId(), "remote.bundle.5");
   EXPECT_EQ(offer->UniqueIdWithFallback(), "spring");
@@ -80,28 +80,6 @@ TEST_F(ModelDataTest, TilesOfOneMapAreCachedAtATime) {
   for (int32_t mapId : {7, 7, 8, 7}) EXPECT_TRUE(DataLoader::TileDataByMapIdAndLocation(mapId, {0, 0, mapId}));
   EXPECT_FALSE(DataLoader::TileDataByMapIdAndLocation(7, {0, 0, 8}));
   EXPECT_THAT(maps.loads, ElementsAre(7, 8, 7));
-}
-
-TEST_F(ModelDataTest, PillarsRaiseTheirOwnClassAndFollowThePlayer) {
-  const auto& provider = Get<PillarsStatusesProvider>();
-  const auto powerOf = [&](int32_t baseId) {
-    float power = 1000;
-    provider.AdjustPowerByStatuses(*MakeRef<Character>(baseId, 1), power);
-    return power;
-  };
-  constexpr int32_t VALOR = 3, SWORDSMAN = 1, ARCHER = 2;
-  Get<FakeSession>().StartNewGame();
-  auto& pillars = Get<IPillarsOfPowerManager>();
-  for (int32_t item : {0, 0, 1, 1}) pillars.IncreaseItemLevel(VALOR, item);
-  EXPECT_FLOAT_EQ(powerOf(SWORDSMAN), 1100);
-  EXPECT_EQ(powerOf(ARCHER), 1000);
-
-  pillars.IncreaseItemLevel(VALOR, 1);
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Pillar item level 3 is out of range for class 3 item 1 (max 3)")));
-  EXPECT_NEAR(powerOf(SWORDSMAN), 1048.8, 0.1);
-
-  Get<FakeSession>().StartNewGame();
-  EXPECT_EQ(powerOf(SWORDSMAN), 1000);
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ struct FakeRemoteConfig : IRemoteConfigService {
     return found != values.end() ? std::get<T>(found->second) : T();
   }
 
-  std::map<std::string, RemoteConfigValue, std::less<>> values = {{"allow_ads", false}, {"save_delay_seconds", int64_t{5}}};
+  std::map<std::string, RemoteConfigValue, std::less<>> values = {{"allow_ads", false},
+                                                                  {"save_delay_seconds", int64_t{5}}};
   Expected<> outcome;
   bool throws = false;
 };

@@ -17,14 +17,19 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 struct StubMutator : IStageDataMutator {
-  Ref<EnemySpawnProbabilities> GetEnemySpawnProbabilities(const EnemySpawnProbabilities& odds, SagaDifficulty) const override {
+  Ref<EnemySpawnProbabilities> GetEnemySpawnProbabilities(const EnemySpawnProbabilities& odds,
+                                                          SagaDifficulty) const override {
     return MakeRef<EnemySpawnProbabilities>(odds);
   }
   Ref<StageRewards> GetStageRewards(const StageRewards&, SagaDifficulty) const override { return nullptr; }
   int32_t GetOrbPerRecruitedHero(SagaDifficulty) const override { return 15; }
   int32_t GetOrbSackLevel(SagaDifficulty) const override { return 1; }
-  Ref<PlayerReward> GetOrbRewardForPossibleHeroStage(const std::string&, SagaDifficulty) const override { return nullptr; }
-  Ref<RewardProbability> ConvertFixedReward(const Ref<RewardProbability>& reward, SagaDifficulty) const override { return reward; }
+  Ref<PlayerReward> GetOrbRewardForPossibleHeroStage(const std::string&, SagaDifficulty) const override {
+    return nullptr;
+  }
+  Ref<RewardProbability> ConvertFixedReward(const Ref<RewardProbability>& reward, SagaDifficulty) const override {
+    return reward;
+  }
 };
 
 class StageDataTest : public TestGame {
@@ -77,14 +82,16 @@ TEST_F(StageDataTest, SetupStatesHandTheirTilesToTheNextRealState) {
       {"stateType": "Setup", "spawnInfos": [{"location": {"row": 4}}]}]})");
   stage->ApplySetupStates();
   EXPECT_THAT(Labels(*stage), ElementsAre("play"));
-  EXPECT_THAT(Select(stage->GetAllPotentialBattles(), [](const auto& spawn) { return spawn->location.row; }), ElementsAre(1, 2, 3));
+  EXPECT_THAT(Select(stage->GetAllPotentialBattles(), [](const auto& spawn) { return spawn->location.row; }),
+              ElementsAre(1, 2, 3));
 }
 
 TEST_F(StageDataTest, ARecruitBecomesItsOrbs) {
   const auto stage = Stage("1-2a");
   const auto play = stage->DeepCopy();
   play->ReplaceRecruitsWithOrbs(SagaDifficulty::Hard, mutator);
-  EXPECT_EQ(*play->GetAllSpawnRewards(false).at(0)->fixedReward->playerReward, *PlayerReward::PlayerRewardEvoItems(7, 15));
+  EXPECT_EQ(*play->GetAllSpawnRewards(false).at(0)->fixedReward->playerReward,
+            *PlayerReward::PlayerRewardEvoItems(7, 15));
   EXPECT_EQ(play->stageStates.at(0)->victoryConditions.at(0).type, StageConditionType::CollectObject);
   EXPECT_EQ(play->stageStates.at(0)->shortDescription, "Collect the Wanderer orbs");
   EXPECT_EQ(stage->GetAllNPCs(false).size(), 1u);
@@ -96,19 +103,23 @@ TEST_F(StageDataTest, ARecruitBecomesItsOrbs) {
 
 TEST_F(StageDataTest, DifficultyDataIsMadeOnce) {
   const auto stage = Stage("0-1");
-  const auto odds = [&](SagaDifficulty difficulty) { return stage->GetEnemySpawnProbabilitiesForDifficulty(difficulty, mutator); };
+  const auto odds = [&](SagaDifficulty difficulty) {
+    return stage->GetEnemySpawnProbabilitiesForDifficulty(difficulty, mutator);
+  };
   EXPECT_EQ(odds(SagaDifficulty::Normal), stage->spawnProbabilities);
   EXPECT_EQ(odds(SagaDifficulty::Hard), odds(SagaDifficulty::Hard));
   EXPECT_NE(odds(SagaDifficulty::Hard), odds(SagaDifficulty::Brutal));
 }
 
 TEST_F(StageDataTest, ThePreviewSortsTheFirstCandidates) {
-  const auto stage = Parse(R"({"spawnProbabilities": {"level": 1, "rank": 1, "enemyProbabilities": [{"characterId": 101}]},
+  const auto stage =
+      Parse(R"({"spawnProbabilities": {"level": 1, "rank": 1, "enemyProbabilities": [{"characterId": 101}]},
       "stageStates": [{"spawnInfos": [{"shouldCustomEnemyDefinition": true,
                                        "customEnemyDefinition": {"characterIds": [101, 103, 5]}}]}]})");
   std::vector<Ref<Character>> enemies;
   stage->GetStrongestEnemies(enemies, 2, SagaDifficulty::Normal, mutator);
-  EXPECT_THAT(Select(enemies, [](const auto& enemy) { return enemy->BaseId(); }), testing::UnorderedElementsAre(101, 103));
+  EXPECT_THAT(Select(enemies, [](const auto& enemy) { return enemy->BaseId(); }),
+              testing::UnorderedElementsAre(101, 103));
   EXPECT_GE(enemies.at(0)->Power(), enemies.at(1)->Power());
   EXPECT_EQ(Stage("1-3")->CurrentTypedStageData().As<BossStageData>()->character->BaseId(), 103);
 }

@@ -1,6 +1,6 @@
 #include "core/json/archive.h"
-#include "game/data/consts/chest_consts.h"
 #include "game/data/consts/character_consts.h"
+#include "game/data/consts/chest_consts.h"
 #include "game/data/consts/energy_consts.h"
 #include "game/data/consts/reward_consts.h"
 #include "game/data/consts/shop_consts.h"

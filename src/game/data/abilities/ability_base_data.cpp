@@ -9,7 +9,8 @@ namespace velmora {
 std::optional<AbilityUpgradeDataFloat> AbilityBaseData::RetaliatePower() const {
   if (abilityType != AbilityType::Melee) return std::nullopt;
   if (retaliatePower.startingValue != 0) return retaliatePower;
-  return AbilityUpgradeDataFloat{GameConsts::Characters::RETALIATE_POWER_DEFAULT_MAX_LEVEL, GameConsts::Characters::RETALIATE_POWER_DEFAULT_START_VALUE};
+  return AbilityUpgradeDataFloat{GameConsts::Characters::RETALIATE_POWER_DEFAULT_MAX_LEVEL,
+                                 GameConsts::Characters::RETALIATE_POWER_DEFAULT_START_VALUE};
 }
 
 Ref<AbilityBaseData> AbilitiesBaseData::GetAbilityBaseData(int32_t abilityID) const {

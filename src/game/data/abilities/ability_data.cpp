@@ -11,7 +11,8 @@ namespace {
 
 template <typename Data>
 auto Levels(Data& data) {
-  return std::tie(data.damageLevel, data.classBonusLevel, data.cooldownLevel, data.rangeLevel, data.accuracyLevel, data.criticalChanceLevel, data.battleStatusLevel, data.retaliatePowerLevel, data.repeatLevel);
+  return std::tie(data.damageLevel, data.classBonusLevel, data.cooldownLevel, data.rangeLevel, data.accuracyLevel,
+                  data.criticalChanceLevel, data.battleStatusLevel, data.retaliatePowerLevel, data.repeatLevel);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "game/data/abilities/ability_range.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "core/json/archive.h"
 
@@ -9,7 +9,9 @@ namespace velmora {
 
 std::string AbilityRange::ToString() const { return fmt::format("{} - {}", min + 1, max + 1); }
 
-AbilityRange operator+(const AbilityRange& a, const AbilityRange& b) { return {std::min(a.min, b.min), std::max(a.max, b.max)}; }
+AbilityRange operator+(const AbilityRange& a, const AbilityRange& b) {
+  return {std::min(a.min, b.min), std::max(a.max, b.max)};
+}
 
 void AbilityRange::Fields(Archive& a) {
   a("min", min);

@@ -1,8 +1,8 @@
 #include "game/data/artifacts/artifact_data.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "core/collections/list_functions.h"
 #include "core/json/archive.h"
@@ -18,8 +18,17 @@
 
 namespace velmora {
 
-ArtifactData::ArtifactData(const ArtifactData& source, std::optional<int32_t> newItemId, std::optional<std::vector<StatModifier>> newModifiers)
-    : artifactType(source.artifactType), allowedHeroes(source.allowedHeroes), modifiers(std::move(newModifiers).value_or(source.modifiers)), spriteName(source.spriteName), isUnique(source.isUnique), wasPurchased(source.wasPurchased), series(source.series), currency(source.currency), holidayType(source.holidayType) {
+ArtifactData::ArtifactData(const ArtifactData& source, std::optional<int32_t> newItemId,
+                           std::optional<std::vector<StatModifier>> newModifiers)
+    : artifactType(source.artifactType),
+      allowedHeroes(source.allowedHeroes),
+      modifiers(std::move(newModifiers).value_or(source.modifiers)),
+      spriteName(source.spriteName),
+      isUnique(source.isUnique),
+      wasPurchased(source.wasPurchased),
+      series(source.series),
+      currency(source.currency),
+      holidayType(source.holidayType) {
   itemID = newItemId.value_or(source.itemID);
   itemName = source.itemName;
   rarity = source.rarity;
@@ -35,16 +44,22 @@ int32_t ArtifactData::Power() const {
   return RoundToInt(std::pow(GROWTH_PER_STAR, static_cast<float>(Stars() - 1)) * basePower);
 }
 
-int32_t ArtifactData::SkinToSet() const { return IsSkin() && !modifiers.empty() ? TruncateToInt(modifiers.front().power) : 0; }
+int32_t ArtifactData::SkinToSet() const {
+  return IsSkin() && !modifiers.empty() ? TruncateToInt(modifiers.front().power) : 0;
+}
 
-bool ArtifactData::IsCharacterAllowed(const Character& hero) const { return allowedHeroes.empty() || Contains(allowedHeroes, hero.BaseId()); }
+bool ArtifactData::IsCharacterAllowed(const Character& hero) const {
+  return allowedHeroes.empty() || Contains(allowedHeroes, hero.BaseId());
+}
 
 int32_t ArtifactData::Price() const {
   const int32_t gold = DiscountedPrice(*this);
   return currency == PurchaseCurrency::Gold ? gold : GoldSystem::GoldToDiamonds(gold);
 }
 
-std::string ArtifactData::PurchaseAnalyticsName() const { return IsSkin() ? CharacterSkinData::ANALYTICS_NAME : ANALYTICS_NAME; }
+std::string ArtifactData::PurchaseAnalyticsName() const {
+  return IsSkin() ? CharacterSkinData::ANALYTICS_NAME : ANALYTICS_NAME;
+}
 
 std::string ArtifactData::DisplayDescription() const {
   if (allowedHeroes.empty()) return ARTIFACTS_DESCRIPTION;

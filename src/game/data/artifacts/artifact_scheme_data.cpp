@@ -6,15 +6,19 @@
 
 namespace velmora {
 
-ArtifactTypes ArtifactSchemeData::ArtifactTypeForPosition(ArtifactPositions position) const { return types.at(static_cast<size_t>(position)); }
+ArtifactTypes ArtifactSchemeData::ArtifactTypeForPosition(ArtifactPositions position) const {
+  return types.at(static_cast<size_t>(position));
+}
 
 bool ArtifactSchemeData::DoBothHandsHaveArtifact(ArtifactTypes type) const {
-  return ArtifactTypeForPosition(ArtifactPositions::LHand) == type && ArtifactTypeForPosition(ArtifactPositions::RHand) == type;
+  return ArtifactTypeForPosition(ArtifactPositions::LHand) == type &&
+         ArtifactTypeForPosition(ArtifactPositions::RHand) == type;
 }
 
 bool ArtifactSchemeData::IsDualWeapon() const {
   using enum ArtifactTypes;
-  return std::ranges::any_of(std::array{Spear, Axe, Sword, Dagger}, [&](ArtifactTypes type) { return DoBothHandsHaveArtifact(type); });
+  return std::ranges::any_of(std::array{Spear, Axe, Sword, Dagger},
+                             [&](ArtifactTypes type) { return DoBothHandsHaveArtifact(type); });
 }
 
 void ArtifactSchemeData::Fields(Archive& a) {
@@ -23,8 +27,6 @@ void ArtifactSchemeData::Fields(Archive& a) {
   a("types", types);
 }
 
-void ArtifactSchemesListData::Fields(Archive& a) {
-  a("artifactSchemes", artifactSchemes);
-}
+void ArtifactSchemesListData::Fields(Archive& a) { a("artifactSchemes", artifactSchemes); }
 
 }  // namespace velmora

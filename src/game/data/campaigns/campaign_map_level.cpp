@@ -1,7 +1,7 @@
 #include "game/data/campaigns/campaign_map_level.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "core/json/archive.h"
 #include "core/log/vortisan_logger.h"
@@ -14,10 +14,12 @@ CampaignMapLevel CampaignMapLevel::NewInstanceWithDifficulty(const CampaignDiffi
   const CampaignMapLevel& additions = scales.mapDifficultyAdditions;
   CampaignMapLevel level = DeepCopy(*this);
   using Level = CampaignMapLevel;
-  for (auto field : {&Level::height, &Level::width, &Level::enemyRank, &Level::enemyAscensionLevel, &Level::baseEnemyLevel, &Level::baseEnemyAmount, &Level::minPartySize, &Level::maxPartySize}) {
+  for (auto field : {&Level::height, &Level::width, &Level::enemyRank, &Level::enemyAscensionLevel,
+                     &Level::baseEnemyLevel, &Level::baseEnemyAmount, &Level::minPartySize, &Level::maxPartySize}) {
     level.*field += additions.*field;
   }
-  for (auto field : {&Level::enemyLevelPerStageLevel, &Level::enemiesPerStageLevel, &Level::goldScale, &Level::xpScale, &Level::orbsScale, &Level::diamondScale}) {
+  for (auto field : {&Level::enemyLevelPerStageLevel, &Level::enemiesPerStageLevel, &Level::goldScale, &Level::xpScale,
+                     &Level::orbsScale, &Level::diamondScale}) {
     level.*field += additions.*field;
   }
   level.neededFactionHeroes = std::min(additions.neededFactionHeroes, GameConsts::Battle::General::PLAYER_PARTY_SIZE);
@@ -26,7 +28,9 @@ CampaignMapLevel CampaignMapLevel::NewInstanceWithDifficulty(const CampaignDiffi
 
 SagaDifficulty CampaignDifficultyScalesObject::GetSagaDifficultyForCampaignDifficultyScaleIndex(int32_t index) const {
   if (index >= 0 && index < std::ssize(difficultyScales)) return difficultyScales[index].sagaDifficulty;
-  VortisanLogger::LogReportedError(fmt::format("GetSagaDifficultyForCampaignDifficultyScaleIndex: {0} does not contain an item for index {1}. Defaulting to {2}", "DifficultyScales", index, ToString(SagaDifficulty::Normal)));
+  VortisanLogger::LogReportedError(fmt::format(
+      "GetSagaDifficultyForCampaignDifficultyScaleIndex: {0} does not contain an item for index {1}. Defaulting to {2}",
+      "DifficultyScales", index, ToString(SagaDifficulty::Normal)));
   return SagaDifficulty::Normal;
 }
 
@@ -49,9 +53,7 @@ void CampaignMapLevel::Fields(Archive& a) {
   a("goalTileReward", goalTileReward);
 }
 
-void CampaignMapLevelsCollection::Fields(Archive& a) {
-  a("campaignMapLevels", campaignMapLevels);
-}
+void CampaignMapLevelsCollection::Fields(Archive& a) { a("campaignMapLevels", campaignMapLevels); }
 
 void CampaignDifficultyScales::Fields(Archive& a) {
   a("name", name);
@@ -59,8 +61,6 @@ void CampaignDifficultyScales::Fields(Archive& a) {
   a("sagaDifficulty", sagaDifficulty);
 }
 
-void CampaignDifficultyScalesObject::Fields(Archive& a) {
-  a("difficultyScales", difficultyScales);
-}
+void CampaignDifficultyScalesObject::Fields(Archive& a) { a("difficultyScales", difficultyScales); }
 
 }  // namespace velmora

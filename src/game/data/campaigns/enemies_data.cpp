@@ -12,9 +12,7 @@ void EnemiesPerMapLevel::Fields(Archive& a) {
   a("weight", weight);
 }
 
-void EnemiesPerMapLevelsCollection::Fields(Archive& a) {
-  a("enemiesPerMapLevels", enemiesPerMapLevels);
-}
+void EnemiesPerMapLevelsCollection::Fields(Archive& a) { a("enemiesPerMapLevels", enemiesPerMapLevels); }
 
 void EnemiesData::Fields(Archive& a) {
   a("enemiesBaseAmount", enemiesBaseAmount);

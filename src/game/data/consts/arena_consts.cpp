@@ -2,14 +2,16 @@
 
 #include <fmt/format.h>
 
-#include "game/data/enums/unhandled_value.h"
 #include "game/arena/arena_types.h"
+#include "game/data/enums/unhandled_value.h"
 
 namespace velmora::GameConsts {
 
 namespace ArenaValues {
 
-std::string ARENA_ABANDON_MINE_CONFIRM(std::string_view mineDisplayName) { return fmt::format("My lord, abandon the {}?", mineDisplayName); }
+std::string ARENA_ABANDON_MINE_CONFIRM(std::string_view mineDisplayName) {
+  return fmt::format("My lord, abandon the {}?", mineDisplayName);
+}
 
 }  // namespace ArenaValues
 
@@ -18,7 +20,8 @@ namespace Tournament {
 std::string GetNoRulesTextForArenaType(ArenaTypes arenaType) {
   if (!IsDefined(arenaType)) ThrowUnhandledValue("arenaType", arenaType);
   if (arenaType == ArenaTypes::GoldenVale) return "Quick Battles Only";
-  return arenaType == ArenaTypes::IronTourney ? "Manual Battles Only" : ""; }
+  return arenaType == ArenaTypes::IronTourney ? "Manual Battles Only" : "";
+}
 
 }  // namespace Tournament
 

@@ -7,10 +7,23 @@ namespace velmora::GameConsts {
 
 namespace Campaign {
 
-std::string CampaignDifficultyLevelsNames(int32_t diff) { return std::string(EnumName(static_cast<velmora::SagaDifficulty>(diff))); }
+std::string CampaignDifficultyLevelsNames(int32_t diff) {
+  return std::string(EnumName(static_cast<velmora::SagaDifficulty>(diff)));
+}
 
-std::string VictoryConditionToCampaign(CampaignVictoryConditionType victoryCondition) { using enum CampaignVictoryConditionType;
-  switch (victoryCondition) { case Rescue: case ClearAll: return "Clear all areas"; case ClearVillages: case ArtifactsHunt: return "Clear all villages"; default: return "Get to the target"; } }
+std::string VictoryConditionToCampaign(CampaignVictoryConditionType victoryCondition) {
+  using enum CampaignVictoryConditionType;
+  switch (victoryCondition) {
+    case Rescue:
+    case ClearAll:
+      return "Clear all areas";
+    case ClearVillages:
+    case ArtifactsHunt:
+      return "Clear all villages";
+    default:
+      return "Get to the target";
+  }
+}
 
 }  // namespace Campaign
 

@@ -6,11 +6,15 @@ namespace velmora::GameConsts {
 
 namespace Chests {
 
-bool IsChestFactionLimited(ChestFaction faction) { return faction >= ChestFaction::GoldenVale && faction <= ChestFaction::IronTourney; }
+bool IsChestFactionLimited(ChestFaction faction) {
+  return faction >= ChestFaction::GoldenVale && faction <= ChestFaction::IronTourney;
+}
 
 int32_t ChestFactionDailyOpenLimit(ChestFaction faction) { return IsChestFactionLimited(faction) ? 3 : NO_LIMIT; }
 
-std::string OpenChestsWithDiamonds(int32_t chestsCount) { return std::string("My lord, use diamonds to open ") + (chestsCount >= 2 ? "chests" : "chest"); }
+std::string OpenChestsWithDiamonds(int32_t chestsCount) {
+  return std::string("My lord, use diamonds to open ") + (chestsCount >= 2 ? "chests" : "chest");
+}
 
 }  // namespace Chests
 
@@ -18,7 +22,8 @@ namespace Chests::Unlock {
 
 int64_t DefaultTimeToUnlockByRarity(ObjectRarity rarity) {
   constexpr int64_t HOUR = 3'600'000;
-  return PerRarityData<int64_t>{{}, HOUR / 2, HOUR, 4 * HOUR, 8 * HOUR, 12 * HOUR}[rarity]; }
+  return PerRarityData<int64_t>{{}, HOUR / 2, HOUR, 4 * HOUR, 8 * HOUR, 12 * HOUR}[rarity];
+}
 
 }  // namespace Chests::Unlock
 
@@ -26,7 +31,9 @@ namespace PlayerChestValues {
 
 int32_t BASE_XP_CHEST_RARITY(ObjectRarity) { return 3; }
 
-int32_t BASE_GOLD_CHEST_RARITY(ObjectRarity rarity) { return PerRarityData<int32_t>{{}, 300, 600, 1200, 2000, 4000}[rarity]; }
+int32_t BASE_GOLD_CHEST_RARITY(ObjectRarity rarity) {
+  return PerRarityData<int32_t>{{}, 300, 600, 1200, 2000, 4000}[rarity];
+}
 
 int32_t BASE_DIAMOND_CHEST_RARITY(ObjectRarity) { return 0; }
 

@@ -6,7 +6,9 @@ namespace velmora::GameConsts {
 
 namespace General {
 
-int32_t ARTIFACT_BASE_UPGRADE_COST(ObjectRarity rarity) { return PerRarityData<int32_t>{{}, 1000, 8000, 40000, 160000, 400000}[rarity]; }
+int32_t ARTIFACT_BASE_UPGRADE_COST(ObjectRarity rarity) {
+  return PerRarityData<int32_t>{{}, 1000, 8000, 40000, 160000, 400000}[rarity];
+}
 
 }  // namespace General
 

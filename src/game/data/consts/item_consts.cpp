@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "game/data/data_loader.h"
 #include "core/collections/list_functions.h"
+#include "game/data/data_loader.h"
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/items/item_kinds.h"
 
@@ -11,11 +11,18 @@ namespace velmora::GameConsts {
 
 namespace Items {
 
-Ref<ConsumableItemData> GetConsumableItemByIdAndType(int32_t itemId, PurchaseableItemTypes type) { return Find(DataLoader::GetConsumbaleItems(), [&](const auto& item) { return item->itemID == itemId && item->type == type; }); }
+Ref<ConsumableItemData> GetConsumableItemByIdAndType(int32_t itemId, PurchaseableItemTypes type) {
+  return Find(DataLoader::GetConsumbaleItems(),
+              [&](const auto& item) { return item->itemID == itemId && item->type == type; });
+}
 
-Ref<ConsumableItemData> CHEST_KEY_ITEM_DATA() { return GetConsumableItemByIdAndType(501, PurchaseableItemTypes::InstantItem); }
+Ref<ConsumableItemData> CHEST_KEY_ITEM_DATA() {
+  return GetConsumableItemByIdAndType(501, PurchaseableItemTypes::InstantItem);
+}
 
-Ref<ConsumableItemData> SCOUT_TOKENS_ITEM_DATA() { return GetConsumableItemByIdAndType(12, PurchaseableItemTypes::SpecialCurrency); }
+Ref<ConsumableItemData> SCOUT_TOKENS_ITEM_DATA() {
+  return GetConsumableItemByIdAndType(12, PurchaseableItemTypes::SpecialCurrency);
+}
 
 Ref<ConsumableItemData> XP_SCROLL_ITEM_DATA() { return GetConsumableItemByIdAndType(20, PurchaseableItemTypes::XP); }
 
@@ -29,7 +36,9 @@ Ref<ConsumableItemData> XP_BOOK_ITEM_DATA() { return GetConsumableItemByIdAndTyp
 
 namespace Tomes {
 
-std::string ExchangeTomesRate(int32_t exchangeRate, TomeType sourceType, TomeType targetType) { return fmt::format("{0} {1} = 1 {2} Tome", exchangeRate, ToString(sourceType), ToString(targetType)); }
+std::string ExchangeTomesRate(int32_t exchangeRate, TomeType sourceType, TomeType targetType) {
+  return fmt::format("{0} {1} = 1 {2} Tome", exchangeRate, ToString(sourceType), ToString(targetType));
+}
 
 }  // namespace Tomes
 

@@ -2,34 +2,52 @@
 
 #include <fmt/format.h>
 
-#include "game/data/game_colors.h"
 #include "core/log/vortisan_logger.h"
 #include "core/text/string_functions.h"
+#include "game/data/game_colors.h"
 #include "game/player/items/item_kinds.h"
 #include "game/progress/kingdom/building_type.h"
-#include "game/progress/missions/mission_type.h"
 #include "game/progress/kingdom/kingdom_structure_type.h"
+#include "game/progress/missions/mission_type.h"
 
 namespace velmora::GameConsts {
 
 namespace {
 
-template <NamedEnum E> std::string Words(E value) { return PutSpacesBeforeCapitalLetters(ToString(value), false); }
+template <NamedEnum E>
+std::string Words(E value) {
+  return PutSpacesBeforeCapitalLetters(ToString(value), false);
+}
 
 }  // namespace
 
 namespace KingdomStructure {
 
-int32_t VISITED_ID_FACTOR(KingdomStructureType structureType) { switch (structureType) { case KingdomStructureType::Mine: return 10000; case KingdomStructureType::Expedition: return 20000; case KingdomStructureType::AscensionAltar: return 30000;
-  default: VortisanLogger::LogError(fmt::format("Unhandled structure type factor: {0}", ToString(structureType))); return -1; } }
+int32_t VISITED_ID_FACTOR(KingdomStructureType structureType) {
+  switch (structureType) {
+    case KingdomStructureType::Mine:
+      return 10000;
+    case KingdomStructureType::Expedition:
+      return 20000;
+    case KingdomStructureType::AscensionAltar:
+      return 30000;
+    default:
+      VortisanLogger::LogError(fmt::format("Unhandled structure type factor: {0}", ToString(structureType)));
+      return -1;
+  }
+}
 
 }  // namespace KingdomStructure
 
 namespace KingdomLevel::CastleStructure {
 
-Color StructureProgressBarFillColor(bool isDone) { return isDone ? GameColors::CommonColorPalette::READY_GREEN : GameColors::CommonColorPalette::IN_PROGRESS_GOLD; }
+Color StructureProgressBarFillColor(bool isDone) {
+  return isDone ? GameColors::CommonColorPalette::READY_GREEN : GameColors::CommonColorPalette::IN_PROGRESS_GOLD;
+}
 
-std::string StructureProgressBarText(int32_t completed, int32_t total) { return completed == total ? "READY!" : fmt::format("{0}/{1} Missions", completed, total); }
+std::string StructureProgressBarText(int32_t completed, int32_t total) {
+  return completed == total ? "READY!" : fmt::format("{0}/{1} Missions", completed, total);
+}
 
 }  // namespace KingdomLevel::CastleStructure
 
@@ -41,37 +59,88 @@ std::string BenefitStructureUnlockTitle(BuildingType buildingType) { return ToSt
 
 std::string CASTLE_LEVEL(int32_t kingdomLevel) { return fmt::format("Castle Level {0}", kingdomLevel); }
 
-std::string MISSIONS_PROGRESS_TEXT(int32_t completed, int32_t total) { return completed == total ? "Completed!" : fmt::format("Progress: {0}/{1}", completed, total); }
+std::string MISSIONS_PROGRESS_TEXT(int32_t completed, int32_t total) {
+  return completed == total ? "Completed!" : fmt::format("Progress: {0}/{1}", completed, total);
+}
 
 }  // namespace KingdomLevel::CastleScreen
 
 namespace KingdomLevel::Missions {
 
-std::string CompleteStoryStagesAtDifficultyDescription(std::string_view difficultyName, int32_t count) { return fmt::format("Complete {0} stages at {1} difficulty", count, difficultyName); }
+std::string CompleteStoryStagesAtDifficultyDescription(std::string_view difficultyName, int32_t count) {
+  return fmt::format("Complete {0} stages at {1} difficulty", count, difficultyName);
+}
 
-std::string CompleteStageDescription(int32_t episode, int32_t stage) { return fmt::format("Complete stage {0}-{1}", episode, stage); }
+std::string CompleteStageDescription(int32_t episode, int32_t stage) {
+  return fmt::format("Complete stage {0}-{1}", episode, stage);
+}
 
-std::string CompleteTrialLevel(TomeClass trialType, int32_t level) { return fmt::format("Defeat {0} King's Trials level {1}", Words(trialType), level); }
+std::string CompleteTrialLevel(TomeClass trialType, int32_t level) {
+  return fmt::format("Defeat {0} King's Trials level {1}", Words(trialType), level);
+}
 
-std::string UpgradeStructureTimesDescription(BuildingType structure, int32_t times) { return fmt::format("Upgrade {0} {1} times", Words(structure), times); }
+std::string UpgradeStructureTimesDescription(BuildingType structure, int32_t times) {
+  return fmt::format("Upgrade {0} {1} times", Words(structure), times);
+}
 
-std::string UpgradeStructureToLevelDescription(BuildingType structure, int32_t level, int32_t count) { return fmt::format("Upgrade {0} {1}{2} to level {3}", count, ToString(structure), count >= 2 ? "s" : "", level); }
+std::string UpgradeStructureToLevelDescription(BuildingType structure, int32_t level, int32_t count) {
+  return fmt::format("Upgrade {0} {1}{2} to level {3}", count, ToString(structure), count >= 2 ? "s" : "", level);
+}
 
-std::string CompleteCampaignDifficultyDescription(std::string_view campaignName, std::string_view difficultyName) { return fmt::format("Complete {} campaign at {} difficulty", campaignName, difficultyName); }
+std::string CompleteCampaignDifficultyDescription(std::string_view campaignName, std::string_view difficultyName) {
+  return fmt::format("Complete {} campaign at {} difficulty", campaignName, difficultyName);
+}
 
-std::string CounterMissionDescription(KingdomLevelMissionType missionType, int32_t counter) { using enum KingdomLevelMissionType; switch (missionType) {
-  case CommandHeroes: return fmt::format("Command {0} heroes", counter); case RecruitHeroes: return fmt::format("Recruit {0} more heroes", counter);
-  case TrainingDummiesUse: return fmt::format("Train hero skills using {0} Training Dummies", counter); case TomesUse: return fmt::format("Train hero stats using {0} Tomes", counter);
-  case FightArenaBattles: return fmt::format("Fight {0} Arena battles", counter); case UpgradePillarsStats: return fmt::format("Upgrade {0} times in the Pillars of Power", counter);
-  case SummonHeroes: return fmt::format("Summon {0} times", counter); case SacrificeHeroes: return fmt::format("Sacrifice {0} heroes", counter); case JoinGuild: return JOIN_GUILD_MISSION_DESCRIPTION;
-  case CollectTournamentPoints: return fmt::format("Collect {0} Tournament points", counter); case AscendHeroes: return fmt::format("Ascend {0} times", counter);
-  case CompleteCampaignStages: return fmt::format("Complete {0} Campaign stages", counter); case CompleteKingTrials: return fmt::format("Complete {0} King's Trials", counter);
-  default: return fmt::format("{0} {1} times", Words(missionType), counter); } }
+std::string CounterMissionDescription(KingdomLevelMissionType missionType, int32_t counter) {
+  using enum KingdomLevelMissionType;
+  switch (missionType) {
+    case CommandHeroes:
+      return fmt::format("Command {0} heroes", counter);
+    case RecruitHeroes:
+      return fmt::format("Recruit {0} more heroes", counter);
+    case TrainingDummiesUse:
+      return fmt::format("Train hero skills using {0} Training Dummies", counter);
+    case TomesUse:
+      return fmt::format("Train hero stats using {0} Tomes", counter);
+    case FightArenaBattles:
+      return fmt::format("Fight {0} Arena battles", counter);
+    case UpgradePillarsStats:
+      return fmt::format("Upgrade {0} times in the Pillars of Power", counter);
+    case SummonHeroes:
+      return fmt::format("Summon {0} times", counter);
+    case SacrificeHeroes:
+      return fmt::format("Sacrifice {0} heroes", counter);
+    case JoinGuild:
+      return JOIN_GUILD_MISSION_DESCRIPTION;
+    case CollectTournamentPoints:
+      return fmt::format("Collect {0} Tournament points", counter);
+    case AscendHeroes:
+      return fmt::format("Ascend {0} times", counter);
+    case CompleteCampaignStages:
+      return fmt::format("Complete {0} Campaign stages", counter);
+    case CompleteKingTrials:
+      return fmt::format("Complete {0} King's Trials", counter);
+    default:
+      return fmt::format("{0} {1} times", Words(missionType), counter);
+  }
+}
 
-std::string HeroQueryMissionDescription(KingdomLevelMissionType missionType, int32_t counter, int32_t level, int32_t rank, int32_t ascendLevel) { using enum KingdomLevelMissionType; switch (missionType) {
-  case CommandHeroes: return CounterMissionDescription(missionType, counter); case CommandHeroesAtLevel: return fmt::format("Command {0} heroes at rank {1} level {2}", counter, rank, level);
-  case CommandHeroesAtRank: return fmt::format("Command {0} heroes at rank {1}", counter, rank); case CommandHeroesAtAscendLevel: return fmt::format("Command {0} heroes at ascend level {1}", counter, ascendLevel);
-  default: return fmt::format("{0} {1} times at level {2}", Words(missionType), counter, level); } }
+std::string HeroQueryMissionDescription(KingdomLevelMissionType missionType, int32_t counter, int32_t level,
+                                        int32_t rank, int32_t ascendLevel) {
+  using enum KingdomLevelMissionType;
+  switch (missionType) {
+    case CommandHeroes:
+      return CounterMissionDescription(missionType, counter);
+    case CommandHeroesAtLevel:
+      return fmt::format("Command {0} heroes at rank {1} level {2}", counter, rank, level);
+    case CommandHeroesAtRank:
+      return fmt::format("Command {0} heroes at rank {1}", counter, rank);
+    case CommandHeroesAtAscendLevel:
+      return fmt::format("Command {0} heroes at ascend level {1}", counter, ascendLevel);
+    default:
+      return fmt::format("{0} {1} times at level {2}", Words(missionType), counter, level);
+  }
+}
 
 }  // namespace KingdomLevel::Missions
 

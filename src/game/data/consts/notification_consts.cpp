@@ -6,7 +6,9 @@ namespace velmora::GameConsts {
 
 namespace NotifictaionValues {
 
-std::string MESSAGE_TEXT_FOR_TRAINING_COMPLETE(std::string_view name) { return fmt::format("My lord, {} is ready to level up!", name); }
+std::string MESSAGE_TEXT_FOR_TRAINING_COMPLETE(std::string_view name) {
+  return fmt::format("My lord, {} is ready to level up!", name);
+}
 
 }  // namespace NotifictaionValues
 

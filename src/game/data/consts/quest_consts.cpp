@@ -11,13 +11,21 @@ namespace velmora::GameConsts {
 
 namespace Missions {
 
-std::string MissionSpendEnergyDescription(EnergyType energyType) { return fmt::format("Spend {} energy", ToString(energyType)); }
+std::string MissionSpendEnergyDescription(EnergyType energyType) {
+  return fmt::format("Spend {} energy", ToString(energyType));
+}
 
-std::string MissionArenaDefeatSpecificClassDescription(TomeClass characterClass) { return fmt::format("Defeat {0} heroes in the Arena", ToString(characterClass)); }
+std::string MissionArenaDefeatSpecificClassDescription(TomeClass characterClass) {
+  return fmt::format("Defeat {0} heroes in the Arena", ToString(characterClass));
+}
 
-std::string MissionSummonSpecificRarityDescription(std::string_view raritiesDescription) { return fmt::format("Summon {} heroes", raritiesDescription); }
+std::string MissionSummonSpecificRarityDescription(std::string_view raritiesDescription) {
+  return fmt::format("Summon {} heroes", raritiesDescription);
+}
 
-std::string MissionCompleteSpecificCampaignDescription(CampaignType campaignType) { return fmt::format("Complete {} campaign level", PutSpacesBeforeCapitalLetters(ToString(campaignType), false)); }
+std::string MissionCompleteSpecificCampaignDescription(CampaignType campaignType) {
+  return fmt::format("Complete {} campaign level", PutSpacesBeforeCapitalLetters(ToString(campaignType), false));
+}
 
 }  // namespace Missions
 

@@ -1,16 +1,16 @@
 #include "game/data/consts/shop_consts.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
+#include "core/collections/list_functions.h"
+#include "core/log/vortisan_logger.h"
+#include "core/math/mathf.h"
+#include "core/text/string_functions.h"
 #include "game/data/data_loader.h"
 #include "game/data/economy/game_economy_data_object.h"
 #include "game/data/offers/offer_data.h"
-#include "core/collections/list_functions.h"
-#include "core/math/mathf.h"
-#include "core/log/vortisan_logger.h"
-#include "core/text/string_functions.h"
 #include "game/player/rewards/player_reward.h"
 
 namespace velmora::GameConsts {
@@ -23,18 +23,21 @@ struct DiamondPack {
   int32_t addedValue = 0;
   int32_t saleAddedValue = 0;
   int32_t starterSaleDiamonds = 0;
-  int32_t starterSaleAddedValue = 0; };
+  int32_t starterSaleAddedValue = 0;
+};
 
 constexpr auto DIAMOND_PACKS = std::to_array<DiamondPack>({
-  {"diamonds.1", 150, 0, 0, 300, 100},
-  {"diamonds.2", 320, 0, 0, 640, 100},
-  {"diamonds.3", 650, 7, 50, 1400, 115},
-  {"diamonds.4", 1000, 15, 60, 2500, 150},
-  {"diamonds.5", 1700, 33, 70, 4600, 170},
-  {"diamonds.6", 3500, 66, 80, 10000, 185},
-  });
+    {"diamonds.1", 150, 0, 0, 300, 100},
+    {"diamonds.2", 320, 0, 0, 640, 100},
+    {"diamonds.3", 650, 7, 50, 1400, 115},
+    {"diamonds.4", 1000, 15, 60, 2500, 150},
+    {"diamonds.5", 1700, 33, 70, 4600, 170},
+    {"diamonds.6", 3500, 66, 80, 10000, 185},
+});
 
-DiamondPack PackById(std::string_view id) { return Find(DIAMOND_PACKS, [&](const DiamondPack& pack) { return pack.id == id; }); }
+DiamondPack PackById(std::string_view id) {
+  return Find(DIAMOND_PACKS, [&](const DiamondPack& pack) { return pack.id == id; });
+}
 
 }  // namespace
 
@@ -42,11 +45,19 @@ namespace Shop {
 
 std::map<std::string, SummonCurrencyIAPData> SUMMON_CURRENCY_IAPS_DICT() {
   const auto pack = [](int32_t itemId, int32_t amount, int32_t gold, int32_t diamonds) {
-    return SummonCurrencyIAPData{itemId, amount, {MakeRef<PlayerReward>(RewardType::gold, gold), MakeRef<PlayerReward>(RewardType::diamond, diamonds)}}; };
-  return {{"standard.summon.king.10", pack(928, 1, 100000, 230)}, {"standard.summon.king.30", pack(928, 4, 500000, 320)},
-   {"standard.summon.king.50", pack(928, 7, 1200000, 1050)}, {"standard.summon.king.100", pack(928, 15, 2500000, 2200)},
-   {"standard.summon.valor.30", pack(960, 1, 600000, 650)}, {"standard.summon.valor.50", pack(960, 2, 1500000, 1200)},
-   {"standard.summon.valor.100", pack(960, 5, 3000000, 2400)}}; }
+    return SummonCurrencyIAPData{
+        itemId,
+        amount,
+        {MakeRef<PlayerReward>(RewardType::gold, gold), MakeRef<PlayerReward>(RewardType::diamond, diamonds)}};
+  };
+  return {{"standard.summon.king.10", pack(928, 1, 100000, 230)},
+          {"standard.summon.king.30", pack(928, 4, 500000, 320)},
+          {"standard.summon.king.50", pack(928, 7, 1200000, 1050)},
+          {"standard.summon.king.100", pack(928, 15, 2500000, 2200)},
+          {"standard.summon.valor.30", pack(960, 1, 600000, 650)},
+          {"standard.summon.valor.50", pack(960, 2, 1500000, 1200)},
+          {"standard.summon.valor.100", pack(960, 5, 3000000, 2400)}};
+}
 
 int32_t DIAMONDS_PER_IAP_ITEM(std::string_view id) { return PackById(id).diamonds; }
 
@@ -58,7 +69,18 @@ int32_t ADDED_VALUE_PER_IAP_ITEM_SALE(std::string_view id) { return PackById(id)
 
 int32_t ADDED_VALUE_PER_IAP_ITEM_STARTER_SALE(std::string_view id) { return PackById(id).starterSaleAddedValue; }
 
-int32_t DISCOUNT_PER_DOUBLE_CHEST_SALE(int32_t itemId) { switch (itemId) { case 202: return 50; case 203: return 55; case 204: return 60; default: return 0; } }
+int32_t DISCOUNT_PER_DOUBLE_CHEST_SALE(int32_t itemId) {
+  switch (itemId) {
+    case 202:
+      return 50;
+    case 203:
+      return 55;
+    case 204:
+      return 60;
+    default:
+      return 0;
+  }
+}
 
 int32_t DIAMONDS_PER_LOCATION_BOOST(int32_t /*itemId*/) { return 5; }
 
@@ -68,11 +90,16 @@ int32_t DIAMONDS_PER_CHEST(ObjectRarity rarity, int32_t amount) {
   if (rarity == ObjectRarity::Epic) return 20 * amount;
   if (rarity == ObjectRarity::Legendary && amount == 3) return 135;
   if (rarity == ObjectRarity::Legendary && amount == 5) return 200;
-  return 50 * amount; }
+  return 50 * amount;
+}
 
-int32_t DIAMONDS_PER_LIMITED_CHEST(int32_t timesOpenedChest, int32_t startBase) { return TruncateToInt(std::ldexp(static_cast<double>(startBase), timesOpenedChest)); }
+int32_t DIAMONDS_PER_LIMITED_CHEST(int32_t timesOpenedChest, int32_t startBase) {
+  return TruncateToInt(std::ldexp(static_cast<double>(startBase), timesOpenedChest));
+}
 
-int32_t DIAMONDS_PER_INSTANT_CHEST_KEY_IN_STORE(int32_t keyCount) { return keyCount * DataLoader::GameEconomyData().diamondsCostPerChestKey; }
+int32_t DIAMONDS_PER_INSTANT_CHEST_KEY_IN_STORE(int32_t keyCount) {
+  return keyCount * DataLoader::GameEconomyData().diamondsCostPerChestKey;
+}
 
 std::string GetOrbDisplayTitle(std::string_view tavernName) { return fmt::format("{} - Possible orbs:", tavernName); }
 
@@ -83,61 +110,85 @@ namespace Shop::Offers {
 std::vector<std::string> OFFERS_LIST_IAP_ONLY() {
   std::vector<std::string> ids;
   for (const Ref<OfferData>& offer : DataLoader::LoadOffersData()) {
-    if (offer->currency == PurchaseCurrency::Fiat && !Contains(ids, offer->id)) ids.push_back(offer->id); }
-  return ids; }
+    if (offer->currency == PurchaseCurrency::Fiat && !Contains(ids, offer->id)) ids.push_back(offer->id);
+  }
+  return ids;
+}
 
-std::string OFFER_ARTIFACTS_NAME_PER_OFFER_NUMBER(int32_t tierNum) { return std::string(ARTIFACT_OFFERS_DEFAULT_NAMES.at(std::clamp<int32_t>(tierNum, 0, ARTIFACT_OFFERS_DEFAULT_NAMES.size() - 1))); }
+std::string OFFER_ARTIFACTS_NAME_PER_OFFER_NUMBER(int32_t tierNum) {
+  return std::string(
+      ARTIFACT_OFFERS_DEFAULT_NAMES.at(std::clamp<int32_t>(tierNum, 0, ARTIFACT_OFFERS_DEFAULT_NAMES.size() - 1)));
+}
 
 }  // namespace Shop::Offers
 
 namespace Shop::Sales {
 
 std::string AddedValueText(float percentage) {
-  if (percentage < 0) { VortisanLogger::LogError("Trying to get added value text for negative percentage"); return {}; }
+  if (percentage < 0) {
+    VortisanLogger::LogError("Trying to get added value text for negative percentage");
+    return {};
+  }
   if (std::fmod(percentage, 100.0f) == 0) return fmt::format("x{}", TruncateToInt(percentage / 100) + 1);
-  return fmt::format("+{}%", std::lround(percentage)); }
+  return fmt::format("+{}%", std::lround(percentage));
+}
 
 }  // namespace Shop::Sales
 
 namespace Shop::HeroUpgradeOffer {
 
-std::string BuildOfferId(ObjectRarity rarity, int32_t internalId) { return fmt::format("{0}.{1}.{2}", ID_BASE, ToLower(ToString(rarity)), internalId); }
+std::string BuildOfferId(ObjectRarity rarity, int32_t internalId) {
+  return fmt::format("{0}.{1}.{2}", ID_BASE, ToLower(ToString(rarity)), internalId);
+}
 
 std::vector<std::string> ALL_OFFER_IDS() {
   std::vector<std::string> ids;
   for (ObjectRarity rarity : OBJECT_RARITY_ORDER) ids.push_back(BuildOfferId(rarity, BASIC_OFFER_INTERNAL_ID));
-  return ids; }
+  return ids;
+}
 
 }  // namespace Shop::HeroUpgradeOffer
 
 namespace RewardedAd {
 
-int32_t REWARDED_MIN_SECONDS_BETWEEN(std::string_view placement) { return placement == "doublereward" || placement == "summon" ? 600 : 0; }
+int32_t REWARDED_MIN_SECONDS_BETWEEN(std::string_view placement) {
+  return placement == "doublereward" || placement == "summon" ? 600 : 0;
+}
 
 int32_t REWARDED_MAX_IMPRESSIONS_PER_DAY(std::string_view placement) {
   if (placement == "summon") return 1;
-  return placement == "doublereward" || placement == "freechest" || placement == "freediamond" || placement == "freebrew" ? 10 : 0; }
+  return placement == "doublereward" || placement == "freechest" || placement == "freediamond" ||
+                 placement == "freebrew"
+             ? 10
+             : 0;
+}
 
 }  // namespace RewardedAd
 
 namespace SeasonalBrews {
 
-std::string SeasonBrewsTitle(std::string_view seasonName) { return fmt::format("GET THE {} BREWS!", ToUpper(seasonName)); }
+std::string SeasonBrewsTitle(std::string_view seasonName) {
+  return fmt::format("GET THE {} BREWS!", ToUpper(seasonName));
+}
 
 }  // namespace SeasonalBrews
 
 namespace DailyDiamonds {
 
-std::string DaysCounterText(int32_t currentDay, int32_t daysAmount) { return fmt::format("DAY {0}/{1}", currentDay, daysAmount); }
+std::string DaysCounterText(int32_t currentDay, int32_t daysAmount) {
+  return fmt::format("DAY {0}/{1}", currentDay, daysAmount);
+}
 
 std::string PackTitleText(std::string_view packDataID) {
   if (packDataID == OLD_PACK_ID || packDataID == BASIC_PACK_ID) return BASIC_PACK_TITLE;
-  return packDataID == PREMIUM_PACK_ID ? PREMIUM_PACK_TITLE : ""; }
+  return packDataID == PREMIUM_PACK_ID ? PREMIUM_PACK_TITLE : "";
+}
 
 int32_t PackIdToSerialId(std::string_view packDataID) {
   if (packDataID == OLD_PACK_ID) return OLD_PACK_SERIAL_ID;
   if (packDataID == BASIC_PACK_ID) return BASIC_PACK_SERIAL_ID;
-  return packDataID == PREMIUM_PACK_ID ? PREMIUM_PACK_SERIAL_ID : 0; }
+  return packDataID == PREMIUM_PACK_ID ? PREMIUM_PACK_SERIAL_ID : 0;
+}
 
 }  // namespace DailyDiamonds
 

@@ -1,7 +1,7 @@
 #include "game/data/consts/stage_consts.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "game/data/enums/unhandled_value.h"
 #include "game/progress/story/episode_unlock_state.h"
@@ -12,13 +12,17 @@ namespace Stage {
 
 int32_t GetQuickCompletionResetBaseCostInDiamonds(int32_t resetCounts) {
   const auto& costs = QUICK_COMPLETION_RESET_COST_PER_RESETS_IN_DIAMONDS;
-  return costs.at(std::clamp<int32_t>(resetCounts, 0, costs.size() - 1)); }
+  return costs.at(std::clamp<int32_t>(resetCounts, 0, costs.size() - 1));
+}
 
 }  // namespace Stage
 
 namespace StageString {
 
-std::string QuickCompletionsTitle(int32_t currentCount) { return fmt::format("Remaining: {0}/{1}", Stage::QUICK_COMPLETIONS_PER_DAY - currentCount, Stage::QUICK_COMPLETIONS_PER_DAY); }
+std::string QuickCompletionsTitle(int32_t currentCount) {
+  return fmt::format("Remaining: {0}/{1}", Stage::QUICK_COMPLETIONS_PER_DAY - currentCount,
+                     Stage::QUICK_COMPLETIONS_PER_DAY);
+}
 
 std::string CollectHeroOrbsDesc(std::string_view name) { return fmt::format("Collect the {} orbs", name); }
 
@@ -29,10 +33,18 @@ namespace SagaDifficulty {
 std::string GetTextForLockedReason(EpisodeUnlockState unlockState, velmora::SagaDifficulty difficulty) {
   constexpr int32_t EPISODE_THAT_UNLOCKS_A_DIFFICULTY = 3;
   const std::string previous = ToString(static_cast<velmora::SagaDifficulty>(static_cast<int32_t>(difficulty) - 1));
-  switch (unlockState) { case EpisodeUnlockState::LockedEntireDifficulty: return fmt::format("Complete episode {0} ({1}) to unlock", EPISODE_THAT_UNLOCKS_A_DIFFICULTY, previous);
-  case EpisodeUnlockState::LockedPreviousDifficulty: return fmt::format("Complete in {0}\n to unlock", previous);
-  case EpisodeUnlockState::LockedProgression: return "Complete the previous episode to unlock"; case EpisodeUnlockState::Unlocked: return {}; }
-  ThrowUnhandledValue("unlockState", unlockState); }
+  switch (unlockState) {
+    case EpisodeUnlockState::LockedEntireDifficulty:
+      return fmt::format("Complete episode {0} ({1}) to unlock", EPISODE_THAT_UNLOCKS_A_DIFFICULTY, previous);
+    case EpisodeUnlockState::LockedPreviousDifficulty:
+      return fmt::format("Complete in {0}\n to unlock", previous);
+    case EpisodeUnlockState::LockedProgression:
+      return "Complete the previous episode to unlock";
+    case EpisodeUnlockState::Unlocked:
+      return {};
+  }
+  ThrowUnhandledValue("unlockState", unlockState);
+}
 
 }  // namespace SagaDifficulty
 

@@ -14,7 +14,9 @@ constexpr char FEATURED_HERO_HEADING[] = "<style=\"featured\">Featured Hero</sty
 
 namespace Summon {
 
-std::string SUMMON_ANIMATION_ORBS_TITLE(std::string_view characterName) { return fmt::format("{} Hero Orbs", characterName); }
+std::string SUMMON_ANIMATION_ORBS_TITLE(std::string_view characterName) {
+  return fmt::format("{} Hero Orbs", characterName);
+}
 
 std::string GET_MORE_SUMMON_TITLE(std::string_view itemName) { return fmt::format("You can find {} at:", itemName); }
 
@@ -22,11 +24,18 @@ std::string GET_MORE_SUMMON_TITLE(std::string_view itemName) { return fmt::forma
 
 namespace Summon::StatsDialog {
 
-std::string STATS_FEATURED_TEXT(std::string_view characterName, float multiplier) { return FEATURED_HERO_HEADING + fmt::format("{0} get x{1} chance to be summoned!", characterName, multiplier); }
+std::string STATS_FEATURED_TEXT(std::string_view characterName, float multiplier) {
+  return FEATURED_HERO_HEADING + fmt::format("{0} get x{1} chance to be summoned!", characterName, multiplier);
+}
 
-std::string MERCY_FEATURED_TEXT(std::string_view characterName, int32_t guarantee) { return FEATURED_HERO_HEADING + fmt::format("{0} is guaranteed after x{1} summons", characterName, guarantee); }
+std::string MERCY_FEATURED_TEXT(std::string_view characterName, int32_t guarantee) {
+  return FEATURED_HERO_HEADING + fmt::format("{0} is guaranteed after x{1} summons", characterName, guarantee);
+}
 
-std::string MERCY_TEXT_FOR_RARITY(ObjectRarity rarity, int32_t guarantee) { return fmt::format("{0} <style=\"{1}\">{2}</style> hero is guaranteed every {3} summons.", rarity == ObjectRarity::Epic ? "An" : "A", ToLower(ToString(rarity)), ToString(rarity), guarantee); }
+std::string MERCY_TEXT_FOR_RARITY(ObjectRarity rarity, int32_t guarantee) {
+  return fmt::format("{0} <style=\"{1}\">{2}</style> hero is guaranteed every {3} summons.",
+                     rarity == ObjectRarity::Epic ? "An" : "A", ToLower(ToString(rarity)), ToString(rarity), guarantee);
+}
 
 }  // namespace Summon::StatsDialog
 
@@ -43,8 +52,11 @@ std::string RankNameText(int32_t rank) { return fmt::format("RANK {0} RANK", ran
 namespace TavernScreen {
 
 std::string TavernNameByType(TavernType type) {
-  constexpr std::array NAMES = {"Rudodoror", "Vale", "Forest Battlegrounds", "Midland", "Pits", "Desert", "Oasis", "Gold Rock", "Hive", "Iron City", "Sanity Springs"};
-  return NAMES.at(static_cast<size_t>(type)); }
+  constexpr std::array NAMES = {
+      "Rudodoror", "Vale",      "Forest Battlegrounds", "Midland", "Pits", "Desert", "Oasis", "Gold Rock",
+      "Hive",      "Iron City", "Sanity Springs"};
+  return NAMES.at(static_cast<size_t>(type));
+}
 
 }  // namespace TavernScreen
 

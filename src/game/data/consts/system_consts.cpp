@@ -1,8 +1,8 @@
 #include "game/data/consts/system_consts.h"
 
+#include "core/text/string_functions.h"
 #include "game/data/consts/energy_consts.h"
 #include "game/data/data_loader.h"
-#include "core/text/string_functions.h"
 #include "game/player/rewards/player_reward.h"
 
 namespace velmora::GameConsts {
@@ -38,13 +38,16 @@ std::string IOS_APP_ID() { return DataLoader::Setting("iosAppId"); }
 namespace System::WhatsNewFormats {
 
 std::vector<Ref<PlayerReward>> RewardsForAppVersion(std::string_view appVersion) {
-  const auto gift = [](RewardType type, int32_t amount, int32_t itemId = 0) { return MakeRef<PlayerReward>(type, amount, itemId); };
+  const auto gift = [](RewardType type, int32_t amount, int32_t itemId = 0) {
+    return MakeRef<PlayerReward>(type, amount, itemId);
+  };
   if (appVersion == "6.0.0") return {gift(RewardType::diamond, 10)};
   if (appVersion == "6.2.0") return {gift(RewardType::energy, 5, Energy::ENERGY_ITEM_DEDOVO_ARENA_ID)};
   if (appVersion == "7.0.0") return {gift(RewardType::diamond, 10), gift(RewardType::gold, 10000)};
   if (appVersion == "7.5.0") return {gift(RewardType::item, 10, 957)};
   if (appVersion == "7.6.0") return {gift(RewardType::item, 10, 961)};
-  return {gift(RewardType::diamond, 1)}; }
+  return {gift(RewardType::diamond, 1)};
+}
 
 }  // namespace System::WhatsNewFormats
 

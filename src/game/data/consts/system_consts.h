@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/build_info.h"
-#include "core/text/version.h"
 #include "core/ownership/ref.h"
+#include "core/text/version.h"
 
 namespace velmora {
 struct PlayerReward;

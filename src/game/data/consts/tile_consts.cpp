@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "core/collections/list_functions.h"
 #include "game/data/consts/energy_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/economy/game_economy_data_object.h"
-#include "core/collections/list_functions.h"
 #include "game/player/economy/purchase_currency.h"
 
 namespace velmora::GameConsts {
@@ -27,7 +27,8 @@ std::optional<CharacterFaction> GetFactionForMine(const OverworldLocation& locat
   if (location == MINE_LOCATION_E2) return CharacterFaction::Amazonas;
   if (location == MINE_LOCATION_E3) return CharacterFaction::Duviris;
   if (location == MINE_LOCATION_GE1) return CharacterFaction::Hive;
-  return std::nullopt; }
+  return std::nullopt;
+}
 
 }  // namespace Tiles::Mines
 
@@ -41,9 +42,12 @@ namespace Tiles::Forge {
 
 int32_t FORGE_ANVIL_PRICING(PurchaseCurrency currency, ObjectRarity rarity) {
   const GameEconomyDataObject& economy = DataLoader::GameEconomyData();
-  return (currency == PurchaseCurrency::Gold ? economy.forgeAnvilGoldCost : economy.forgeAnvilDiamondCost)[rarity]; }
+  return (currency == PurchaseCurrency::Gold ? economy.forgeAnvilGoldCost : economy.forgeAnvilDiamondCost)[rarity];
+}
 
-int32_t NUMBER_OF_ARTIFACTS(ObjectRarity rarity) { return rarity == ObjectRarity::Common || rarity == ObjectRarity::Uncommon ? 2 : 3; }
+int32_t NUMBER_OF_ARTIFACTS(ObjectRarity rarity) {
+  return rarity == ObjectRarity::Common || rarity == ObjectRarity::Uncommon ? 2 : 3;
+}
 
 }  // namespace Tiles::Forge
 

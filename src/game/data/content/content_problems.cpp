@@ -7,7 +7,9 @@
 
 namespace velmora {
 
-void ContentProblems::Add(std::string_view place, std::string_view problem) { lines.push_back(fmt::format("{}: {}", place, problem)); }
+void ContentProblems::Add(std::string_view place, std::string_view problem) {
+  lines.push_back(fmt::format("{}: {}", place, problem));
+}
 
 void ContentProblems::RequireRows(std::string_view place, size_t rows, size_t needed) {
   if (rows < needed) Add(place, fmt::format("has {} rows but needs {}", rows, needed));

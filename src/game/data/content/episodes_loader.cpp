@@ -87,7 +87,8 @@ Ref<AllEpisodesData> LoadEpisodes(const ContentStore& store, ContentProblems& pr
   auto all = MakeRef<AllEpisodesData>();
   for (const std::string& name : store.NamesIn("data/episodes")) {
     const Ref<EpisodeIndex> episode = LoadEpisode(store, name, problems);
-    (episode->episodeData->episodeType == EpisodeType::Story ? all->storyEpisodes : all->guildEpisodes).push_back(episode);
+    (episode->episodeData->episodeType == EpisodeType::Story ? all->storyEpisodes : all->guildEpisodes)
+        .push_back(episode);
   }
   for (auto* episodes : {&all->storyEpisodes, &all->guildEpisodes}) {
     SortBy(*episodes, [](const Ref<EpisodeIndex>& episode) { return episode->episodeData->episodeNumber; });

@@ -1,7 +1,7 @@
 #include "game/data/content/key_rows.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "core/collections/list_functions.h"
 #include "core/json/archive.h"
@@ -14,7 +14,9 @@ namespace {
 
 constexpr int32_t MAX_TABLE_LEVEL = 10'000;
 
-int32_t Between(int32_t from, int32_t to, double share) { return RoundToInt(from + (static_cast<double>(to) - from) * share); }
+int32_t Between(int32_t from, int32_t to, double share) {
+  return RoundToInt(from + (static_cast<double>(to) - from) * share);
+}
 
 // `makeRow` gets the key rows around a level, the level, and how far it is from the first to the second.
 template <typename Key, typename MakeRow>
@@ -24,7 +26,8 @@ auto Expand(const std::vector<Key>& keys, std::string_view place, MakeRow makeRo
     const Key& from = keys[std::max<size_t>(index, 1) - 1];
     const Key& to = keys[index];
     if (index == 0 ? to.level != 1 : to.level <= from.level || to.level > MAX_TABLE_LEVEL) {
-      throw ContentError(fmt::format("{}: [{}]: the levels must start at 1 and ascend to at most {}", place, index, MAX_TABLE_LEVEL));
+      throw ContentError(
+          fmt::format("{}: [{}]: the levels must start at 1 and ascend to at most {}", place, index, MAX_TABLE_LEVEL));
     }
     for (int32_t level = from.level + 1; level < to.level; ++level) {
       rows.push_back(makeRow(from, to, level, static_cast<double>(level - from.level) / (to.level - from.level)));
@@ -42,17 +45,21 @@ std::vector<CharacterPerLevelConfig> ExpandKeyRows(const std::vector<LevelKeyRow
     row.xpForNextLevel = Between(from.xpForNextLevel, to.xpForNextLevel, share);
     if (from.heroPointsEvery > 1 && level % from.heroPointsEvery != 0) row.heroPointsGained = 0;
     for (StatModifier& modifier : row.statModifiers) {
-      const auto* next = FindPointer(to.statModifiers, [&](const StatModifier& other) { return other.EqualsExceptPower(modifier); });
+      const auto* next =
+          FindPointer(to.statModifiers, [&](const StatModifier& other) { return other.EqualsExceptPower(modifier); });
       if (next) modifier.power = Lerp(modifier.power, next->power, static_cast<float>(share));
     }
     return row;
   });
 }
 
-std::vector<UpgradeMineEconomyData> ExpandKeyRows(const std::vector<UpgradeMineEconomyData>& keyRows, std::string_view place) {
+std::vector<UpgradeMineEconomyData> ExpandKeyRows(const std::vector<UpgradeMineEconomyData>& keyRows,
+                                                  std::string_view place) {
   using Row = UpgradeMineEconomyData;
   return Expand(keyRows, place, [](const Row& from, const Row& to, int32_t level, double share) {
-    return Row{level, Between(from.maxGold, to.maxGold, share), Between(from.upgradeCost, to.upgradeCost, share), Lerp(from.goldPerMinute, to.goldPerMinute, static_cast<float>(share)), Between(from.powerRequired, to.powerRequired, share)};
+    return Row{level, Between(from.maxGold, to.maxGold, share), Between(from.upgradeCost, to.upgradeCost, share),
+               Lerp(from.goldPerMinute, to.goldPerMinute, static_cast<float>(share)),
+               Between(from.powerRequired, to.powerRequired, share)};
   });
 }
 

@@ -24,6 +24,7 @@ struct LevelKeyRow : CharacterPerLevelConfig {
 
 // These give one row for each level, and throw ContentError, naming `place`, for rows that are out of order.
 std::vector<CharacterPerLevelConfig> ExpandKeyRows(const std::vector<LevelKeyRow>& keyRows, std::string_view place);
-std::vector<UpgradeMineEconomyData> ExpandKeyRows(const std::vector<UpgradeMineEconomyData>& keyRows, std::string_view place);
+std::vector<UpgradeMineEconomyData> ExpandKeyRows(const std::vector<UpgradeMineEconomyData>& keyRows,
+                                                  std::string_view place);
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/collections/list_functions.h"
+#include "core/json/archive.h"
 #include "core/text/version.h"
 #include "game/arena/challenges/arena_challenge_data.h"
 #include "game/battle/effects/character_battle_status_data.h"
@@ -30,7 +31,6 @@
 #include "game/maps/spawning/enemy_spawn_probabilities.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/quests/quests_data.h"
-#include "core/json/archive.h"
 #include "game/save/shops/player_rewards_pack_data.h"
 
 namespace velmora {
@@ -52,7 +52,8 @@ auto UniqueIds(const std::vector<Ref<Record>>& records, IdOf idOf, ContentProble
 
 // In a reference, 0 and below stand for none.
 template <typename Place>
-void RequireKnown(const Place& place, std::string_view field, const std::vector<int32_t>& references, const Ids& known, ContentProblems& problems) {
+void RequireKnown(const Place& place, std::string_view field, const std::vector<int32_t>& references, const Ids& known,
+                  ContentProblems& problems) {
   for (int32_t id : references) {
     if (id > 0 && !known.contains(id)) problems.Add(place, fmt::format("{} names the unknown id {}", field, id));
   }
@@ -74,7 +75,8 @@ class Checker {
 
  private:
   template <typename Record>
-  void Require(const Ref<Record>& record, std::string_view field, const std::vector<int32_t>& references, const Ids& known) const {
+  void Require(const Ref<Record>& record, std::string_view field, const std::vector<int32_t>& references,
+               const Ids& known) const {
     RequireKnown(record, field, references, known, problems);
   }
 
@@ -92,8 +94,10 @@ class Checker {
     Require(character, "defendAbilityId", {character->defendAbilityId}, abilities);
     Require(character, "immunities", character->immunities, statuses);
     Require(character, "artifactScheme", {character->artifactScheme}, artifactSchemes);
-    for (const AreaStatuses& status : character->scenaryStatuses) Require(character, "scenaryStatuses", {status.statusId}, statuses);
-    for (const CharacterAIOption& option : character->aiOptions) Require(character, "aiOptions", {option.scheme}, aiSchemes);
+    for (const AreaStatuses& status : character->scenaryStatuses)
+      Require(character, "scenaryStatuses", {status.statusId}, statuses);
+    for (const CharacterAIOption& option : character->aiOptions)
+      Require(character, "aiOptions", {option.scheme}, aiSchemes);
   }
 
   void CheckAbility(const Ref<AbilityBaseData>& ability) const {
@@ -103,13 +107,15 @@ class Checker {
   }
 
   void CheckArtifact(const Ref<ArtifactData>& artifact) const {
-    if (artifact->Stars() != 1) problems.Add(artifact, fmt::format("itemID must be from 0 to {}", ArtifactData::ARTIFACT_TIER_JUMPS - 1));
+    if (artifact->Stars() != 1)
+      problems.Add(artifact, fmt::format("itemID must be from 0 to {}", ArtifactData::ARTIFACT_TIER_JUMPS - 1));
     Require(artifact, "allowedHeroes", artifact->allowedHeroes, characters);
   }
 
   void CheckOtherReferences() const {
     for (const auto& heroClass : data.charactersClassData->classes) {
-      for (const CharacterClassEffect& effect : heroClass->effects) Require(heroClass, "effects", {effect.classId}, classes);
+      for (const CharacterClassEffect& effect : heroClass->effects)
+        Require(heroClass, "effects", {effect.classId}, classes);
     }
     for (const auto& status : data.battleStatusesData->allStatuses) {
       Require(status, "clearsStatuses", status->clearsStatuses, statuses);
@@ -120,14 +126,17 @@ class Checker {
       Require(challenge, "enemyIDs", challenge->enemyIDs, characters);
     }
     for (const auto& area : data.randomAreas) {
-      for (const EnemiesPerMapLevel& enemy : area->enemiesConfig.enemiesPerMapLevels) Require(area, "enemiesConfig", {enemy.characterId}, characters);
+      for (const EnemiesPerMapLevel& enemy : area->enemiesConfig.enemiesPerMapLevels)
+        Require(area, "enemiesConfig", {enemy.characterId}, characters);
     }
     for (const auto& quest : data.mainQuestsData->allQuests) CheckVersion(quest);
     for (const auto& quest : data.sideQuestsData->sideQuests) CheckVersion(quest);
   }
 
   void CheckOtherIds() const {
-    const auto itemKey = [](const ConsumableItemData& item) { return fmt::format("{} of {}", item.itemID, ToString(item.type)); };
+    const auto itemKey = [](const ConsumableItemData& item) {
+      return fmt::format("{} of {}", item.itemID, ToString(item.type));
+    };
     UniqueIds(data.consumableItemsData->consumableItems, itemKey, problems);
     UniqueIds(data.artifactsBaseData->allArtifacts, &ArtifactData::itemID, problems);
     UniqueIds(data.mainQuestsData->allQuests, &QuestData::questID, problems);
@@ -143,7 +152,8 @@ class Checker {
     using namespace GameConsts::Characters;
     problems.RequireRows("data/levels.json", data.characterPerLevelProgressionObject->configs.size(), CONFIG_MAX_LEVEL);
     problems.RequireRows("data/ranks.json", data.characterPerRankProgressionObject->configs.size(), MAX_RANK);
-    problems.RequireRows("data/ascensions.json", data.characterPerAscensionProgressionObject->configs.size(), MAX_ASCENSION_LEVEL + 1);
+    problems.RequireRows("data/ascensions.json", data.characterPerAscensionProgressionObject->configs.size(),
+                         MAX_ASCENSION_LEVEL + 1);
     const size_t positions = EnumValues<ArtifactPositions>().size();
     for (const auto& scheme : data.artifactSchemesData->artifactSchemes) {
       if (scheme->types.size() < positions) problems.Add(scheme, fmt::format("types needs {} rows", positions));
@@ -152,13 +162,17 @@ class Checker {
 
   void CheckEpisodes() const {
     for (EpisodeType type : EnumValues<EpisodeType>()) {
-      UniqueIds(data.allEpisodesData->OfType(type), [](const EpisodeIndex& episode) { return episode.episodeData->episodeNumber; }, problems);
+      UniqueIds(
+          data.allEpisodesData->OfType(type),
+          [](const EpisodeIndex& episode) { return episode.episodeData->episodeNumber; }, problems);
     }
-    const std::set<std::string> stages = UniqueIds(data.allEpisodesData->AllStages(), &LightStageData::stageId, problems);
+    const std::set<std::string> stages =
+        UniqueIds(data.allEpisodesData->AllStages(), &LightStageData::stageId, problems);
     // Every text among the milestones, but for the names of campaign areas, is a stage's id.
     const nlohmann::json milestones = nlohmann::json::parse(ToJson(data.milestones)).flatten();
     for (const auto& [path, value] : milestones.items()) {
-      if (!value.is_string() || value == "" || path.ends_with("/areaName") || stages.contains(value.get<std::string>())) continue;
+      if (!value.is_string() || value == "" || path.ends_with("/areaName") || stages.contains(value.get<std::string>()))
+        continue;
       problems.Add("data/milestones.json", fmt::format("{} names the unknown stage {}", path.substr(1), value.dump()));
     }
   }
@@ -175,18 +189,24 @@ class Checker {
 
 }  // namespace
 
-void CheckStaticData(const GameStaticDataContainer& data, ContentProblems& problems) { Checker(data, problems).Check(); }
+void CheckStaticData(const GameStaticDataContainer& data, ContentProblems& problems) {
+  Checker(data, problems).Check();
+}
 
-void CheckStage(const StageData& stage, const LightStageData& node, const GameStaticDataContainer& data, ContentProblems& problems) {
+void CheckStage(const StageData& stage, const LightStageData& node, const GameStaticDataContainer& data,
+                ContentProblems& problems) {
   const std::string file = node.DefinitionName() + ".json";
-  if (stage.stageID != node.stageId) problems.Add(file, fmt::format("stageID must be \"{}\", as in its episode", node.stageId));
+  if (stage.stageID != node.stageId)
+    problems.Add(file, fmt::format("stageID must be \"{}\", as in its episode", node.stageId));
 
   Ids characters;
   for (const auto& character : data.charactersBaseData->charactersBase) characters.insert(character->id);
   RequireKnown(file, "bossCharacterId", {stage.bossCharacterId}, characters, problems);
   RequireKnown(file, "recruitCharacterId", {stage.recruitCharacterId}, characters, problems);
-  for (const SingleEnemyProbability& enemy : stage.spawnProbabilities->enemyProbabilities) RequireKnown(file, "enemyProbabilities", {enemy.characterId}, characters, problems);
-  for (const auto& battle : stage.GetAllPotentialBattles()) RequireKnown(file, "customEnemyDefinition", battle->customEnemyDefinition.characterIds, characters, problems);
+  for (const SingleEnemyProbability& enemy : stage.spawnProbabilities->enemyProbabilities)
+    RequireKnown(file, "enemyProbabilities", {enemy.characterId}, characters, problems);
+  for (const auto& battle : stage.GetAllPotentialBattles())
+    RequireKnown(file, "customEnemyDefinition", battle->customEnemyDefinition.characterIds, characters, problems);
 }
 
 }  // namespace velmora

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace velmora {
 
 class ContentProblems;
@@ -11,6 +10,7 @@ struct StageData;
 // Finds repeated ids, ids that name nothing, and tables that are too short.
 void CheckStaticData(const GameStaticDataContainer& data, ContentProblems& problems);
 
-void CheckStage(const StageData& stage, const LightStageData& node, const GameStaticDataContainer& data, ContentProblems& problems);
+void CheckStage(const StageData& stage, const LightStageData& node, const GameStaticDataContainer& data,
+                ContentProblems& problems);
 
 }  // namespace velmora

@@ -98,7 +98,8 @@ class StaticDataReader {
   void ReadProgression() {
     data->characterPerLevelProgressionObject = KeyRowTable<CharacterPerLevelProgressionObject, LevelKeyRow>("levels");
     data->characterPerRankProgressionObject = Table(&CharacterPerRankProgressionObject::configs, "ranks");
-    data->characterPerAscensionProgressionObject = Table(&CharacterPerAscensionProgressionObject::configs, "ascensions");
+    data->characterPerAscensionProgressionObject =
+        Table(&CharacterPerAscensionProgressionObject::configs, "ascensions");
     data->pillarsOfPowerConfigObject = store.LoadOrDefault<PillarsOfPowerConfigObject>("data/pillars");
     data->kingdomLevelsData = ListAsset(&KingdomLevelsData::kingdomLevelConfigs, "kingdom_levels");
     data->mainQuestsData = ListAsset(&MainQuestsData::allQuests, "main_quests");
@@ -125,7 +126,8 @@ class StaticDataReader {
     data->minesStaticData = ListAsset(&MinesStaticData::datas, "mines");
     data->expeditionDataObject = ListAsset(&ExpeditionDataObject::expeditionsData, "expeditions");
     data->randomAreas = Family<RandomAreaData>("campaigns");
-    data->campaignDifficultyScalesData = Table(&CampaignDifficultyScalesObject::difficultyScales, "campaign_difficulty_scales");
+    data->campaignDifficultyScalesData =
+        Table(&CampaignDifficultyScalesObject::difficultyScales, "campaign_difficulty_scales");
     data->battleMapsData = ListAsset(&BattleMapsData::maps, "battle_maps");
     data->arenaChallenges = ListAsset(&ArenaChallenges::allChallenges, "challenges");
   }

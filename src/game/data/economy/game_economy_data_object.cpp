@@ -5,9 +5,7 @@
 
 namespace velmora {
 
-void CharacterPointsGoldCostsObject::Fields(Archive& a) {
-  a("goldCosts", goldCosts);
-}
+void CharacterPointsGoldCostsObject::Fields(Archive& a) { a("goldCosts", goldCosts); }
 
 void BookOfHeroesEconomyData::Fields(Archive& a) {
   a("goldForHeroCharacterReveal", goldForHeroCharacterReveal);
@@ -21,9 +19,7 @@ void ChestDiamondCostPerSecond::Fields(Archive& a) {
   a("diamondsCost", diamondsCost);
 }
 
-void ChestDiamondCostObject::Fields(Archive& a) {
-  a("chestDiamondCostPerSecond", chestDiamondCostPerSecond);
-}
+void ChestDiamondCostObject::Fields(Archive& a) { a("chestDiamondCostPerSecond", chestDiamondCostPerSecond); }
 
 void GameEconomyLevelUpAltarData::Fields(Archive& a) {
   a("baseHeroOrbsValueMap", baseHeroOrbsValueMap);

@@ -10,8 +10,6 @@ void MineStaticData::Fields(Archive& a) {
   a("mineType", mineType);
 }
 
-void MinesStaticData::Fields(Archive& a) {
-  a("datas", datas);
-}
+void MinesStaticData::Fields(Archive& a) { a("datas", datas); }
 
 }  // namespace velmora

@@ -5,8 +5,6 @@
 
 namespace velmora {
 
-void PlayerRewardsObject::Fields(Archive& a) {
-  a("rewards", rewards);
-}
+void PlayerRewardsObject::Fields(Archive& a) { a("rewards", rewards); }
 
 }  // namespace velmora

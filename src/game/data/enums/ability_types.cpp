@@ -6,8 +6,10 @@ namespace velmora {
 
 std::string DisplayName(AbilityDamageType damageType) {
   switch (damageType) {
-    case AbilityDamageType::Default: return "Common";
-    case AbilityDamageType::Corruption: return "Corruption";
+    case AbilityDamageType::Default:
+      return "Common";
+    case AbilityDamageType::Corruption:
+      return "Corruption";
   }
   ThrowUnhandledValue("damageType", damageType);
 }

@@ -1,6 +1,5 @@
 #include "game/data/enums/character_faction.h"
 
-
 namespace velmora {
 
 std::vector<CharacterFaction> SortedCharacterFactions() {

@@ -1,6 +1,5 @@
 #include "game/data/enums/orb_areas.h"
 
-
 namespace velmora {
 
 std::optional<TavernType> ToPurchasableTavernType(OrbAreas orbArea) {

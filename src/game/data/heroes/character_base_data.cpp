@@ -18,11 +18,30 @@ std::optional<OrbType> CharacterBaseData::CharacterOrbType() const {
   if (orbs.empty()) return std::nullopt;
   using enum OrbAreas;
   switch (orbs.front()) {
-    case RudodororTavern: case MidlandTavern: case DesertPlains: case GoldRock: case Hive: case IronCity: return OrbType::LocalTavern;
-    case GoldenVale: case ForestArena: case MidlandPits: case Oasis: case IronTourney: return OrbType::Arena;
-    case HauntedWoods: case Archipelago: case PirateCove: case Deadlands: case GoblinWatch: case TaintedGlades: return OrbType::Campaign;
-    case SpecialEvent: return OrbType::SpecialEvent;
-    case QuestHero: break;
+    case RudodororTavern:
+    case MidlandTavern:
+    case DesertPlains:
+    case GoldRock:
+    case Hive:
+    case IronCity:
+      return OrbType::LocalTavern;
+    case GoldenVale:
+    case ForestArena:
+    case MidlandPits:
+    case Oasis:
+    case IronTourney:
+      return OrbType::Arena;
+    case HauntedWoods:
+    case Archipelago:
+    case PirateCove:
+    case Deadlands:
+    case GoblinWatch:
+    case TaintedGlades:
+      return OrbType::Campaign;
+    case SpecialEvent:
+      return OrbType::SpecialEvent;
+    case QuestHero:
+      break;
   }
   return std::nullopt;
 }

@@ -1,7 +1,7 @@
 #include "game/data/heroes/character_class_data.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "core/collections/list_functions.h"
 #include "core/json/archive.h"
@@ -40,8 +40,6 @@ void CharacterClassData::Fields(Archive& a) {
   a("effects", effects);
 }
 
-void CharactersClassData::Fields(Archive& a) {
-  a("classes", classes);
-}
+void CharactersClassData::Fields(Archive& a) { a("classes", classes); }
 
 }  // namespace velmora

@@ -1,7 +1,7 @@
 #include "game/data/heroes/character_data.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include <stdexcept>
 #include <tuple>
 
@@ -18,7 +18,8 @@ namespace {
 
 void RequireBaseId(int32_t baseId, std::string_view source) {
   if (baseId != 0) return;
-  throw std::invalid_argument(fmt::format("CharacterData {} - baseId cannot be 0, look at stack trace and logs for hints.", source));
+  throw std::invalid_argument(
+      fmt::format("CharacterData {} - baseId cannot be 0, look at stack trace and logs for hints.", source));
 }
 
 Ref<HealthProvider> FindLabel(const std::vector<Ref<HealthProvider>>& providers, std::string_view label) {
@@ -28,18 +29,26 @@ Ref<HealthProvider> FindLabel(const std::vector<Ref<HealthProvider>>& providers,
 // What CopyFrom takes over on top of the training data.
 template <typename Data>
 auto Standing(Data& data) {
-  return std::tie(data.baseId, data.serialId, data.skinId, data.experienceTowardsNextLevel, data.name, data.level, data.positionIndex, data.worldStatus, data.overworldLocation, data.intent, data.rank, data.ascensionLevel, data.boostType, data.boostEndTime, data.isSacrificeLocked);
+  return std::tie(data.baseId, data.serialId, data.skinId, data.experienceTowardsNextLevel, data.name, data.level,
+                  data.positionIndex, data.worldStatus, data.overworldLocation, data.intent, data.rank,
+                  data.ascensionLevel, data.boostType, data.boostEndTime, data.isSacrificeLocked);
 }
 
 template <typename Data>
 auto TrainingCounters(Data& data) {
-  return std::tie(data.statusStartTime, data.statusCostSeconds, data.upgradePoints, data.freeUpgradePoints, data.heroPoints, data.freeHeroPoints);
+  return std::tie(data.statusStartTime, data.statusCostSeconds, data.upgradePoints, data.freeUpgradePoints,
+                  data.heroPoints, data.freeHeroPoints);
 }
 
 }  // namespace
 
-CharacterData::CharacterData(int32_t baseId, int32_t startingLevel, int32_t startingRank, int32_t startingAscensionLevel)
-    : baseId(baseId), level(startingLevel), rank(startingRank), ascensionLevel(startingAscensionLevel), statLevels(STAT_COUNT) {
+CharacterData::CharacterData(int32_t baseId, int32_t startingLevel, int32_t startingRank,
+                             int32_t startingAscensionLevel)
+    : baseId(baseId),
+      level(startingLevel),
+      rank(startingRank),
+      ascensionLevel(startingAscensionLevel),
+      statLevels(STAT_COUNT) {
   RequireBaseId(baseId, "ctor1");
 }
 
@@ -70,7 +79,9 @@ void CharacterData::UpdateWithTrainingData(const CharacterData& copy) {
 
 bool CharacterData::Equals(const CharacterData& other) const {
   const auto sameLevels = [](const Ref<AbilityData>& a, const Ref<AbilityData>& b) { return a->Equals(*b); };
-  return Standing(*this) == Standing(other) && TrainingCounters(*this) == TrainingCounters(other) && statLevels == other.statLevels && equippedArtifacts == other.equippedArtifacts && std::ranges::equal(abilities, other.abilities, sameLevels);
+  return Standing(*this) == Standing(other) && TrainingCounters(*this) == TrainingCounters(other) &&
+         statLevels == other.statLevels && equippedArtifacts == other.equippedArtifacts &&
+         std::ranges::equal(abilities, other.abilities, sameLevels);
 }
 
 bool CharacterData::IsExtendedData() const {
@@ -84,12 +95,15 @@ int32_t CharacterData::Health(std::string_view healthLabel) const {
 
 int32_t CharacterData::TotalXp() const {
   int64_t total = experienceTowardsNextLevel;
-  for (int32_t passed = 1; passed < level; ++passed) total += CharacterProgressionConfig::GetLevelConfig(passed).xpForNextLevel;
+  for (int32_t passed = 1; passed < level; ++passed)
+    total += CharacterProgressionConfig::GetLevelConfig(passed).xpForNextLevel;
   return SaturateToInt(total);
 }
 
 CharacterDTO::CharacterDTO(const Character& hero)
-    : CharacterData(*hero.Data()), calculatedPower(hero.Power()), health(hero.GetHealth(GameConsts::Healing::PredefinedLabels::STORY)) {}
+    : CharacterData(*hero.Data()),
+      calculatedPower(hero.Power()),
+      health(hero.GetHealth(GameConsts::Healing::PredefinedLabels::STORY)) {}
 
 void CharacterData::Fields(Archive& a) {
   a("baseId", baseId);

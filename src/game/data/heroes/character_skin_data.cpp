@@ -24,7 +24,8 @@ Ref<CharacterSkinData> CharacterSkinData::Copy() const {
 int32_t CharacterSkinData::Price() const { return DiscountedPrice(*this); }
 
 std::string CharacterSkinData::DisplayDescription() const {
-  return fmt::format("This {0} skin can be used with a gold rank {1}", itemName, DataLoader::GetCharactersBaseDataByID(baseId)->displayName);
+  return fmt::format("This {0} skin can be used with a gold rank {1}", itemName,
+                     DataLoader::GetCharactersBaseDataByID(baseId)->displayName);
 }
 
 void CharacterSkinData::Fields(Archive& a) {
@@ -34,8 +35,6 @@ void CharacterSkinData::Fields(Archive& a) {
   a("howToGet", howToGet);
 }
 
-void CharactersSkinData::Fields(Archive& a) {
-  a("skins", skins);
-}
+void CharactersSkinData::Fields(Archive& a) { a("skins", skins); }
 
 }  // namespace velmora

@@ -10,8 +10,6 @@ void CharactersAIScheme::Fields(Archive& a) {
   a("actions", actions);
 }
 
-void CharactersAISchemes::Fields(Archive& a) {
-  a("aiSchemes", aiSchemes);
-}
+void CharactersAISchemes::Fields(Archive& a) { a("aiSchemes", aiSchemes); }
 
 }  // namespace velmora

@@ -1,6 +1,5 @@
 #include "game/data/heroes/characters_base_data.h"
 
-
 namespace velmora {
 
 namespace {
@@ -31,7 +30,8 @@ const CharactersBaseData::ByOrbsAndRarity& CharactersBaseData::CharactersByOrbsA
 
 const std::unordered_map<int32_t, Ref<CharacterBaseData>>& CharactersBaseData::CharacterLookup() const {
   if (characterLookup.empty()) {
-    for (const Ref<CharacterBaseData>& hero : InitializedCharactersBaseDatas()) characterLookup.try_emplace(hero->id, hero);
+    for (const Ref<CharacterBaseData>& hero : InitializedCharactersBaseDatas())
+      characterLookup.try_emplace(hero->id, hero);
   }
   return characterLookup;
 }

@@ -1,7 +1,7 @@
 #include "game/data/offers/offer_data.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "core/json/archive.h"
 #include "core/log/vortisan_logger.h"
@@ -20,13 +20,15 @@ void ReportMissingGroupIds(const BackendOfferDTO& dto) {
   for (size_t index = 0; index < dto.rewards.size(); ++index) {
     const Ref<SelectionStrategyConfig>& selection = dto.rewards[index].selectionStrategy;
     if (!selection || selection->strategy == SelectionStrategy::None || !selection->groupId.empty()) continue;
-    VortisanLogger::LogReportedError(fmt::format("Unexpected: offer {0} is missing selectionStrategy.groupId in rewards[{1}].", dto.id, index));
+    VortisanLogger::LogReportedError(
+        fmt::format("Unexpected: offer {0} is missing selectionStrategy.groupId in rewards[{1}].", dto.id, index));
   }
 }
 
 }  // namespace
 
-Ref<OfferData> OfferData::Create(std::string bundleId, int32_t hoursPerOffer, std::string uniqueId, std::string analyticsId) {
+Ref<OfferData> OfferData::Create(std::string bundleId, int32_t hoursPerOffer, std::string uniqueId,
+                                 std::string analyticsId) {
   auto offer = MakeRef<OfferData>();
   offer->id = std::move(bundleId);
   offer->hours = hoursPerOffer;
@@ -35,7 +37,8 @@ Ref<OfferData> OfferData::Create(std::string bundleId, int32_t hoursPerOffer, st
   return offer;
 }
 
-Ref<OfferData> OfferData::CreateFromBackendOffer(const BackendOfferDTO& dto, std::string unlockStageId, const RewardsMapper& mapRewards) {
+Ref<OfferData> OfferData::CreateFromBackendOffer(const BackendOfferDTO& dto, std::string unlockStageId,
+                                                 const RewardsMapper& mapRewards) {
   if (dto.layout && dto.layout->type.empty()) dto.layout->type = GameConsts::Shop::Offers::DEFAULT_LAYOUT_TYPE;
   ReportMissingGroupIds(dto);
 

@@ -7,7 +7,8 @@
 namespace velmora {
 
 Ref<OfferLayoutConfig> AllOfferLayoutConfigs::GetByType(std::string_view type) const {
-  const auto last = std::ranges::find(configs.rbegin(), configs.rend(), type, [](const auto& config) { return std::string_view(config->type); });
+  const auto last = std::ranges::find(configs.rbegin(), configs.rend(), type,
+                                      [](const auto& config) { return std::string_view(config->type); });
   return last != configs.rend() ? *last : nullptr;
 }
 
@@ -24,9 +25,7 @@ void OfferLayoutConfig::Fields(Archive& a) {
   a("placements", placements);
 }
 
-void AllOfferLayoutConfigs::Fields(Archive& a) {
-  a("configs", configs);
-}
+void AllOfferLayoutConfigs::Fields(Archive& a) { a("configs", configs); }
 
 void OfferPanelPreset::Fields(Archive& a) {
   a("name", name);
@@ -35,8 +34,6 @@ void OfferPanelPreset::Fields(Archive& a) {
   a("poolSize", poolSize);
 }
 
-void OfferPanelTemplateFactoryConfig::Fields(Archive& a) {
-  a("offerPanelPresets", offerPanelPresets);
-}
+void OfferPanelTemplateFactoryConfig::Fields(Archive& a) { a("offerPanelPresets", offerPanelPresets); }
 
 }  // namespace velmora

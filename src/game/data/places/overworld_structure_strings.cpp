@@ -14,8 +14,6 @@ void OverworldStructureStringsData::Fields(Archive& a) {
   a("thingsToSay", thingsToSay);
 }
 
-void OverworldStructureStringsObject::Fields(Archive& a) {
-  a("structureObjects", structureObjects);
-}
+void OverworldStructureStringsObject::Fields(Archive& a) { a("structureObjects", structureObjects); }
 
 }  // namespace velmora

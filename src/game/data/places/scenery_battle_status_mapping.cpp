@@ -9,8 +9,6 @@ void BattleStatusIdToSceneries::Fields(Archive& a) {
   a("sceneries", sceneries);
 }
 
-void SceneryBattleStatusMapping::Fields(Archive& a) {
-  a("mapping", mapping);
-}
+void SceneryBattleStatusMapping::Fields(Archive& a) { a("mapping", mapping); }
 
 }  // namespace velmora

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/math/mathf.h"
 #include "game/data/data_loader.h"
 #include "game/data/economy/game_economy_data_object.h"
-#include "core/math/mathf.h"
 #include "game/data/game_static_data_container.h"
 
 namespace velmora {
@@ -19,23 +19,35 @@ const Row& NearestRow(const std::vector<Row>& rows, int64_t index) {
 
 }  // namespace
 
-const std::vector<CharacterPerLevelConfig>& LevelConfigs() { return DataLoader::GamesStaticData().characterPerLevelProgressionObject->configs; }
+const std::vector<CharacterPerLevelConfig>& LevelConfigs() {
+  return DataLoader::GamesStaticData().characterPerLevelProgressionObject->configs;
+}
 
-const std::vector<CharacterPerRankConfig>& RankConfigs() { return DataLoader::GamesStaticData().characterPerRankProgressionObject->configs; }
+const std::vector<CharacterPerRankConfig>& RankConfigs() {
+  return DataLoader::GamesStaticData().characterPerRankProgressionObject->configs;
+}
 
-const std::vector<CharacterPerAscensionConfig>& AscensionConfigs() { return DataLoader::GamesStaticData().characterPerAscensionProgressionObject->configs; }
+const std::vector<CharacterPerAscensionConfig>& AscensionConfigs() {
+  return DataLoader::GamesStaticData().characterPerAscensionProgressionObject->configs;
+}
 
 const CharacterPerLevelConfig& GetLevelConfig(int32_t level) { return NearestRow(LevelConfigs(), int64_t{level} - 1); }
 
 const CharacterPerRankConfig& GetRankConfig(int32_t rank) { return NearestRow(RankConfigs(), int64_t{rank} - 1); }
 
-const CharacterPerAscensionConfig& GetAscensionConfig(int32_t ascensionLevel) { return NearestRow(AscensionConfigs(), ascensionLevel); }
+const CharacterPerAscensionConfig& GetAscensionConfig(int32_t ascensionLevel) {
+  return NearestRow(AscensionConfigs(), ascensionLevel);
+}
 
-float GetRankUpGoldCostMultiplier(ObjectRarity rarity) { return DataLoader::GameEconomyData().rankUpGoldCostMultiplierPerRarityMap[rarity]; }
+float GetRankUpGoldCostMultiplier(ObjectRarity rarity) {
+  return DataLoader::GameEconomyData().rankUpGoldCostMultiplierPerRarityMap[rarity];
+}
 
 std::vector<StatModifier> StatModifiersInForce(const IPerTierCharacterData& characterData) {
   std::vector<StatModifier> modifiers;
-  for (const CharacterPerTierConfig* row : {&GetLevelTierConfig(characterData.Level()), &GetRankTierConfig(characterData.Rank()), &GetAscensionTierConfig(characterData.AscensionLevel())}) {
+  for (const CharacterPerTierConfig* row :
+       {&GetLevelTierConfig(characterData.Level()), &GetRankTierConfig(characterData.Rank()),
+        &GetAscensionTierConfig(characterData.AscensionLevel())}) {
     modifiers.insert(modifiers.end(), row->statModifiers.begin(), row->statModifiers.end());
   }
   return modifiers;
@@ -49,13 +61,15 @@ float ApplyModifiersForStat(const IPerTierCharacterData& characterData, Characte
   return StatModifier::GetModifiedValue(baseValue, sums.add, sums.mult);
 }
 
-int32_t SumForCharacter(const IPerTierCharacterData& characterData, const std::function<int32_t(const CharacterPerTierConfig&)>& valueFunc) {
+int32_t SumForCharacter(const IPerTierCharacterData& characterData,
+                        const std::function<int32_t(const CharacterPerTierConfig&)>& valueFunc) {
   const auto sumOfFirst = [&](const auto& rows, int64_t count) {
     int32_t sum = 0;
     for (int64_t index = 0; index < std::max<int64_t>(count, 1); ++index) sum += valueFunc(NearestRow(rows, index));
     return sum;
   };
-  return sumOfFirst(LevelConfigs(), characterData.Level()) + sumOfFirst(RankConfigs(), characterData.Rank()) + sumOfFirst(AscensionConfigs(), int64_t{characterData.AscensionLevel()} + 1);
+  return sumOfFirst(LevelConfigs(), characterData.Level()) + sumOfFirst(RankConfigs(), characterData.Rank()) +
+         sumOfFirst(AscensionConfigs(), int64_t{characterData.AscensionLevel()} + 1);
 }
 
 }  // namespace CharacterProgressionConfig

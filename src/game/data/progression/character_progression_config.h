@@ -52,20 +52,37 @@ class ICharacterProgressionConfigProvider {
   virtual const CharacterPerTierConfig& GetLevelTierConfig(int32_t level) const = 0;
   virtual const CharacterPerTierConfig& GetRankTierConfig(int32_t rank) const = 0;
   virtual const CharacterPerTierConfig& GetAscensionTierConfig(int32_t ascensionLevel) const = 0;
-  virtual float ApplyModifiersForStat(const IPerTierCharacterData& data, CharacterStats stat, float baseValue) const = 0;
+  virtual float ApplyModifiersForStat(const IPerTierCharacterData& data, CharacterStats stat,
+                                      float baseValue) const = 0;
   virtual int32_t SumForCharacter(const IPerTierCharacterData& data, const TierValue& valueFunc) const = 0;
 };
 
 class CharacterProgressionConfigProvider final : public ICharacterProgressionConfigProvider {
  public:
-  const CharacterPerLevelConfig& GetLevelConfig(int32_t level) const override { return CharacterProgressionConfig::GetLevelConfig(level); }
-  const CharacterPerRankConfig& GetRankConfig(int32_t rank) const override { return CharacterProgressionConfig::GetRankConfig(rank); }
-  const CharacterPerAscensionConfig& GetAscensionConfig(int32_t ascensionLevel) const override { return CharacterProgressionConfig::GetAscensionConfig(ascensionLevel); }
-  const CharacterPerTierConfig& GetLevelTierConfig(int32_t level) const override { return CharacterProgressionConfig::GetLevelTierConfig(level); }
-  const CharacterPerTierConfig& GetRankTierConfig(int32_t rank) const override { return CharacterProgressionConfig::GetRankTierConfig(rank); }
-  const CharacterPerTierConfig& GetAscensionTierConfig(int32_t ascensionLevel) const override { return CharacterProgressionConfig::GetAscensionTierConfig(ascensionLevel); }
-  float ApplyModifiersForStat(const IPerTierCharacterData& data, CharacterStats stat, float baseValue) const override { return CharacterProgressionConfig::ApplyModifiersForStat(data, stat, baseValue); }
-  int32_t SumForCharacter(const IPerTierCharacterData& data, const TierValue& valueFunc) const override { return CharacterProgressionConfig::SumForCharacter(data, valueFunc); }
+  const CharacterPerLevelConfig& GetLevelConfig(int32_t level) const override {
+    return CharacterProgressionConfig::GetLevelConfig(level);
+  }
+  const CharacterPerRankConfig& GetRankConfig(int32_t rank) const override {
+    return CharacterProgressionConfig::GetRankConfig(rank);
+  }
+  const CharacterPerAscensionConfig& GetAscensionConfig(int32_t ascensionLevel) const override {
+    return CharacterProgressionConfig::GetAscensionConfig(ascensionLevel);
+  }
+  const CharacterPerTierConfig& GetLevelTierConfig(int32_t level) const override {
+    return CharacterProgressionConfig::GetLevelTierConfig(level);
+  }
+  const CharacterPerTierConfig& GetRankTierConfig(int32_t rank) const override {
+    return CharacterProgressionConfig::GetRankTierConfig(rank);
+  }
+  const CharacterPerTierConfig& GetAscensionTierConfig(int32_t ascensionLevel) const override {
+    return CharacterProgressionConfig::GetAscensionTierConfig(ascensionLevel);
+  }
+  float ApplyModifiersForStat(const IPerTierCharacterData& data, CharacterStats stat, float baseValue) const override {
+    return CharacterProgressionConfig::ApplyModifiersForStat(data, stat, baseValue);
+  }
+  int32_t SumForCharacter(const IPerTierCharacterData& data, const TierValue& valueFunc) const override {
+    return CharacterProgressionConfig::SumForCharacter(data, valueFunc);
+  }
 };
 
 }  // namespace velmora

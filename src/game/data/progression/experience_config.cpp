@@ -15,7 +15,8 @@ float ExperienceConfig::ExpPower(const Character& character) {
   const float levelFactor = std::pow(XP::LEVEL_EXP, static_cast<float>(character.Level() - 1));
   const float ascensionFactor = std::pow(XP::ASCEND_EXP, static_cast<float>(character.AscensionLevel()));
   int32_t artifactsPower = 0;
-  for (const auto& [position, artifact] : character.EquippedArtifacts()) artifactsPower += artifact ? artifact->Power() : 0;
+  for (const auto& [position, artifact] : character.EquippedArtifacts())
+    artifactsPower += artifact ? artifact->Power() : 0;
   const float basePower = character.BaseData().baseXpMultiplier * XP::POWER_INDICATION_MULTIPLIER;
   return std::max(ascensionFactor * (basePower * rankFactor * levelFactor) + static_cast<float>(artifactsPower), 1.0f);
 }

@@ -15,8 +15,6 @@ void HeroPointCost::Fields(Archive& a) {
   a("tomeType", tomeType);
 }
 
-void HeroPointsCostConfig::Fields(Archive& a) {
-  a("heroPointsCost", heroPointsCost);
-}
+void HeroPointsCostConfig::Fields(Archive& a) { a("heroPointsCost", heroPointsCost); }
 
 }  // namespace velmora

@@ -1,15 +1,15 @@
 #include "game/data/remote/remote_config_manager.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <utility>
-#include <fmt/format.h>
 
 #include "core/build_info.h"
 #include "core/log/vortisan_logger.h"
 #include "core/text/string_functions.h"
+#include "platform/cloud/i_remote_config_service.h"
 #include "platform/device/device_info.h"
 #include "platform/settings.h"
-#include "platform/cloud/i_remote_config_service.h"
 
 namespace velmora {
 
@@ -45,8 +45,23 @@ std::string BuildsToBlockKey() { return fmt::format("system_builds_block_{}", De
 
 RemoteConfigValues InAppDefaults() {
   const std::string runningVersion(BuildInfo::APP_VERSION);
-  return {{FREE_HERO_POINTS_ON_PURCHASE_KEY, false}, {OFFER_INSTANT_HEAL_ON_FIRST_PURCHASE_KEY, false}, {ASK_FOR_NOTIFICATIONS_ON_GAME_START_KEY, false}, {SHOULD_ALLOW_ADS, true}, {ALLOW_SELECT_HERO, true}, {AUTO_EXPLORE_ZERO, false}, {START_WITH_INTRO_STAGE, false},
-          {SYSTEM_MIN_VERSION_SUPPORTED_KEY, runningVersion}, {SYSTEM_MIN_VERSION_SUPPORTED_ADVANCED_PLAYERS_KEY, runningVersion}, {SYSTEM_VERSION_RECOMMEND_UPDATE_KEY, runningVersion}, {BuildsToBlockKey(), std::string()}, {SHOP_SPECIAL_DAYS_KEY, std::string(DEFAULT_SPECIAL_DAYS)}, {REMOTE_STATES_TO_LOAD_KEY, std::string()}, {SYSTEM_BLOCK_IN_APP_PURCHASES_KEY, false}, {SYSTEM_SOCIAL_LIMITED_LOGIN_KEY, false}, {ERROR_REPORT_LOG_ERRORS, false}, {ERROR_REPORT_LOG_WARNINGS, false}};
+  return {{FREE_HERO_POINTS_ON_PURCHASE_KEY, false},
+          {OFFER_INSTANT_HEAL_ON_FIRST_PURCHASE_KEY, false},
+          {ASK_FOR_NOTIFICATIONS_ON_GAME_START_KEY, false},
+          {SHOULD_ALLOW_ADS, true},
+          {ALLOW_SELECT_HERO, true},
+          {AUTO_EXPLORE_ZERO, false},
+          {START_WITH_INTRO_STAGE, false},
+          {SYSTEM_MIN_VERSION_SUPPORTED_KEY, runningVersion},
+          {SYSTEM_MIN_VERSION_SUPPORTED_ADVANCED_PLAYERS_KEY, runningVersion},
+          {SYSTEM_VERSION_RECOMMEND_UPDATE_KEY, runningVersion},
+          {BuildsToBlockKey(), std::string()},
+          {SHOP_SPECIAL_DAYS_KEY, std::string(DEFAULT_SPECIAL_DAYS)},
+          {REMOTE_STATES_TO_LOAD_KEY, std::string()},
+          {SYSTEM_BLOCK_IN_APP_PURCHASES_KEY, false},
+          {SYSTEM_SOCIAL_LIMITED_LOGIN_KEY, false},
+          {ERROR_REPORT_LOG_ERRORS, false},
+          {ERROR_REPORT_LOG_WARNINGS, false}};
 }
 
 }  // namespace
@@ -59,7 +74,8 @@ Task<> RemoteConfigManager::InitWithBackendClient(bool dependencyCheckPassed) {
   }
   try {
     service->SetDefaults(InAppDefaults());
-    const Expected<> fetch = co_await service->Fetch(Settings::GetBool("developmentBuild") ? 0 : CACHE_EXPIRATION_SECONDS);
+    const Expected<> fetch =
+        co_await service->Fetch(Settings::GetBool("developmentBuild") ? 0 : CACHE_EXPIRATION_SECONDS);
     if (!fetch) VortisanLogger::LogWarning("Could not fetch remote values. Using defaults. Reason: " + fetch.Error());
     service->Activate();
     state = fetch ? RemoteValuesState::Success : RemoteValuesState::Failed;
@@ -79,9 +95,13 @@ void RemoteConfigManager::ApplyWhenFetched(std::function<void(const ISystemValue
   }
 }
 
-bool RemoteConfigManager::Flag(std::string_view key, bool notFetched) const { return AllowFetched() ? service->GetBool(key) : notFetched; }
+bool RemoteConfigManager::Flag(std::string_view key, bool notFetched) const {
+  return AllowFetched() ? service->GetBool(key) : notFetched;
+}
 
-std::string RemoteConfigManager::Text(std::string_view key, std::string_view notFetched) const { return AllowFetched() ? service->GetString(key) : std::string(notFetched); }
+std::string RemoteConfigManager::Text(std::string_view key, std::string_view notFetched) const {
+  return AllowFetched() ? service->GetString(key) : std::string(notFetched);
+}
 
 std::string RemoteConfigManager::SpecialDays() const { return Text(SHOP_SPECIAL_DAYS_KEY, DEFAULT_SPECIAL_DAYS); }
 
@@ -91,11 +111,14 @@ std::string RemoteConfigManager::SysMinSupportedVersion() const {
 }
 
 std::string RemoteConfigManager::SysMinSupportedVersionAdvancedPlayers() const {
-  if (!AllowFetched()) VortisanLogger::LogWarning("Trying to get min supported version for advanced players but fetching wasn't allowed");
+  if (!AllowFetched())
+    VortisanLogger::LogWarning("Trying to get min supported version for advanced players but fetching wasn't allowed");
   return Text(SYSTEM_MIN_VERSION_SUPPORTED_ADVANCED_PLAYERS_KEY, BuildInfo::APP_VERSION);
 }
 
-std::string RemoteConfigManager::SystemRecommendedUpdate() const { return Text(SYSTEM_VERSION_RECOMMEND_UPDATE_KEY, BuildInfo::APP_VERSION); }
+std::string RemoteConfigManager::SystemRecommendedUpdate() const {
+  return Text(SYSTEM_VERSION_RECOMMEND_UPDATE_KEY, BuildInfo::APP_VERSION);
+}
 
 std::vector<std::string> RemoteConfigManager::SystemBlockedBuildNumbers() const {
   if (!AllowFetched()) return {};
@@ -110,7 +133,8 @@ std::vector<int32_t> RemoteConfigManager::RemoteStatesToLoad() const {
     if (const std::optional<int32_t> id = ParseInt(entry)) {
       states.push_back(*id);
     } else {
-      VortisanLogger::LogWarning(fmt::format("Skipping \"{}\" in {}: not an integer", entry, REMOTE_STATES_TO_LOAD_KEY));
+      VortisanLogger::LogWarning(
+          fmt::format("Skipping \"{}\" in {}: not an integer", entry, REMOTE_STATES_TO_LOAD_KEY));
     }
   }
   return states;
@@ -118,7 +142,9 @@ std::vector<int32_t> RemoteConfigManager::RemoteStatesToLoad() const {
 
 std::string RemoteConfigManager::ReportPerformanceSettings() const { return Text(REPORT_PERFORMANCE_SETTINGS, "off"); }
 
-int64_t RemoteConfigManager::SaveDelaySeconds() const { return AllowFetched() ? service->GetLong(SAVE_DELAY_SECONDS) : DEFAULT_SAVE_DELAY_SECONDS; }
+int64_t RemoteConfigManager::SaveDelaySeconds() const {
+  return AllowFetched() ? service->GetLong(SAVE_DELAY_SECONDS) : DEFAULT_SAVE_DELAY_SECONDS;
+}
 
 bool RemoteConfigManager::SeasonsEnabled() const {
   if (!AllowFetched()) return true;
@@ -136,6 +162,8 @@ bool RemoteConfigManager::ShouldStartWithIntroStage() const { return Flag(START_
 bool RemoteConfigManager::IsDailyCalendarEnabled() const { return Flag(ENABLE_DAILY_CALENDAR, true); }
 bool RemoteConfigManager::ShouldAllowAutoExploreZero() const { return Flag(AUTO_EXPLORE_ZERO, false); }
 
-bool RemoteConfigManager::ShouldAskForNotificationsOnGameStart() const { return Flag(ASK_FOR_NOTIFICATIONS_ON_GAME_START_KEY, false); }
+bool RemoteConfigManager::ShouldAskForNotificationsOnGameStart() const {
+  return Flag(ASK_FOR_NOTIFICATIONS_ON_GAME_START_KEY, false);
+}
 
 }  // namespace velmora

@@ -5,7 +5,8 @@
 
 namespace velmora {
 
-CustomSinglePartyMemberDefinition CustomSinglePartyMemberDefinition::CreateDefaultCustomSinglePartyMemberDefinition(int32_t characterId) {
+CustomSinglePartyMemberDefinition CustomSinglePartyMemberDefinition::CreateDefaultCustomSinglePartyMemberDefinition(
+    int32_t characterId) {
   using namespace GameConsts::Characters;
   return {characterId, PLAYER_MAX_LEVEL, MAX_RANK, MAX_ASCENSION_LEVEL};
 }

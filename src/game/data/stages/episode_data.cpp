@@ -7,7 +7,9 @@
 
 namespace velmora {
 
-std::string EpisodeData::GetEpisodeNumericName(int32_t episodeNumber) { return episodeNumber == 0 ? "Prologue" : fmt::format("Episode {0}", episodeNumber); }
+std::string EpisodeData::GetEpisodeNumericName(int32_t episodeNumber) {
+  return episodeNumber == 0 ? "Prologue" : fmt::format("Episode {0}", episodeNumber);
+}
 
 const std::vector<Ref<EpisodeIndex>>& AllEpisodesData::OfType(EpisodeType type) const {
   static const std::vector<Ref<EpisodeIndex>> NONE;

@@ -4,7 +4,9 @@
 
 namespace velmora {
 
-int32_t EpisodeDataLookupService::EpisodesLengthByType(EpisodeType type) const { return static_cast<int32_t>(allEpisodesData->OfType(type).size()); }
+int32_t EpisodeDataLookupService::EpisodesLengthByType(EpisodeType type) const {
+  return static_cast<int32_t>(allEpisodesData->OfType(type).size());
+}
 
 Ref<EpisodeData> EpisodeDataLookupService::GetEpisodeDataByIndex(EpisodeType type, int32_t index) const {
   const std::vector<Ref<EpisodeIndex>>& episodes = allEpisodesData->OfType(type);

@@ -9,9 +9,7 @@ void HeroStageDefinition::Fields(Archive& a) {
   a("stageId", stageId);
 }
 
-void HeroStagesData::Fields(Archive& a) {
-  a("definitions", definitions);
-}
+void HeroStagesData::Fields(Archive& a) { a("definitions", definitions); }
 
 void HeroStagesConfigObject::Fields(Archive& a) {
   a("rewardBundleForRarityMap", rewardBundleForRarityMap);

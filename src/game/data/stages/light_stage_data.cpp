@@ -7,7 +7,9 @@
 namespace velmora {
 
 Ref<StageObject> LightStageData::GetStageObject() {
-  if (!stageObject) stageObject = MakeRef<StageObject>(StageObject{ProjectServicesLocator::Locate<ContentStore>().Load<StageData>(DefinitionName())});
+  if (!stageObject)
+    stageObject = MakeRef<StageObject>(
+        StageObject{ProjectServicesLocator::Locate<ContentStore>().Load<StageData>(DefinitionName())});
   return stageObject;
 }
 

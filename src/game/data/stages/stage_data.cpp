@@ -36,7 +36,8 @@ void Prepend(std::vector<T>& list, const std::vector<T>& items) {
 }
 
 std::optional<int32_t> RecruitOf(const OverworldTileSpawnInfo& spawn) {
-  if (spawn.type != SpawnTileType::NPC || !spawn.dynamicTileData || !spawn.dynamicTileData->HasCharacters()) return std::nullopt;
+  if (spawn.type != SpawnTileType::NPC || !spawn.dynamicTileData || !spawn.dynamicTileData->HasCharacters())
+    return std::nullopt;
   const CharacterData& first = *spawn.dynamicTileData->characters.front();
   return first.intent == CharacterIntent::Recruit ? std::optional(first.baseId) : std::nullopt;
 }
@@ -63,10 +64,26 @@ bool ReplaceRecruitConditions(StageState& state) {
 }  // namespace
 
 StageData::StageData()
-    : stageID(NewGuid()), stageRewards(MakeRef<StageRewards>()), spawnProbabilities(MakeRef<EnemySpawnProbabilities>()) {}
+    : stageID(NewGuid()),
+      stageRewards(MakeRef<StageRewards>()),
+      spawnProbabilities(MakeRef<EnemySpawnProbabilities>()) {}
 
-StageData::StageData(int32_t mapId, Ref<ITypedStageData> typedStageData, Ref<StageRewards> stageRewards, Ref<EnemySpawnProbabilities> enemySpawnProbabilities, std::vector<Ref<StageState>> stageStates, std::vector<BattleRule> startRules, OverworldLocation startLocation, OverworldLocation exitLocation, std::string backgroundMusicClipReference, bool isShroudEnabled)
-    : stageID(NewGuid()), mapId(mapId), stageRewards(std::move(stageRewards)), spawnProbabilities(std::move(enemySpawnProbabilities)), startLocation(startLocation), exitLocation(exitLocation), stageStates(std::move(stageStates)), startRules(std::move(startRules)), type(StageType::CampaignStage), backgroundMusicClipReference(std::move(backgroundMusicClipReference)), isShroudEnabled(isShroudEnabled), currentTypedStageData(std::move(typedStageData)) {}
+StageData::StageData(int32_t mapId, Ref<ITypedStageData> typedStageData, Ref<StageRewards> stageRewards,
+                     Ref<EnemySpawnProbabilities> enemySpawnProbabilities, std::vector<Ref<StageState>> stageStates,
+                     std::vector<BattleRule> startRules, OverworldLocation startLocation,
+                     OverworldLocation exitLocation, std::string backgroundMusicClipReference, bool isShroudEnabled)
+    : stageID(NewGuid()),
+      mapId(mapId),
+      stageRewards(std::move(stageRewards)),
+      spawnProbabilities(std::move(enemySpawnProbabilities)),
+      startLocation(startLocation),
+      exitLocation(exitLocation),
+      stageStates(std::move(stageStates)),
+      startRules(std::move(startRules)),
+      type(StageType::CampaignStage),
+      backgroundMusicClipReference(std::move(backgroundMusicClipReference)),
+      isShroudEnabled(isShroudEnabled),
+      currentTypedStageData(std::move(typedStageData)) {}
 
 Ref<ITypedStageData> StageData::CurrentTypedStageData() const {
   if (currentTypedStageData) return currentTypedStageData;
@@ -80,14 +97,16 @@ Ref<ITypedStageData> StageData::CurrentTypedStageData() const {
   return currentTypedStageData;
 }
 
-Ref<EnemySpawnProbabilities> StageData::GetEnemySpawnProbabilitiesForDifficulty(SagaDifficulty difficulty, const IStageDataMutator& mutator) const {
+Ref<EnemySpawnProbabilities> StageData::GetEnemySpawnProbabilitiesForDifficulty(
+    SagaDifficulty difficulty, const IStageDataMutator& mutator) const {
   if (difficulty == SagaDifficulty::Normal) return spawnProbabilities;
   Ref<EnemySpawnProbabilities>& cached = enemySpawnProbabilitiesForDifficultyCache[difficulty];
   if (!cached) cached = mutator.GetEnemySpawnProbabilities(*spawnProbabilities, difficulty);
   return cached;
 }
 
-Ref<StageRewards> StageData::GetStageRewardsForDifficulty(SagaDifficulty difficulty, const IStageDataMutator& mutator) const {
+Ref<StageRewards> StageData::GetStageRewardsForDifficulty(SagaDifficulty difficulty,
+                                                          const IStageDataMutator& mutator) const {
   if (difficulty == SagaDifficulty::Normal) return stageRewards;
   Ref<StageRewards>& cached = stageRewardsForDifficultyCache[difficulty];
   if (!cached) cached = mutator.GetStageRewards(*stageRewards, difficulty);
@@ -103,7 +122,8 @@ void StageData::RemoveInvalidStates(bool didComplete) {
 
 void StageData::FilterIrrelevantBattleRules(bool didComplete, SagaDifficulty difficulty) {
   std::erase_if(startRules, [&](const BattleRule& rule) {
-    return (didComplete && rule.isFirstTimeRequirement) || (difficulty != SagaDifficulty::Normal && rule.isNormalDifficultyRequirement);
+    return (didComplete && rule.isFirstTimeRequirement) ||
+           (difficulty != SagaDifficulty::Normal && rule.isNormalDifficultyRequirement);
   });
 }
 
@@ -121,12 +141,14 @@ void StageData::ReplaceRecruitsWithOrbs(SagaDifficulty difficulty, const IStageD
     for (const Ref<OverworldTileSpawnInfo>& spawn : state->spawnInfos) {
       const std::optional<int32_t> recruit = RecruitOf(*spawn);
       if (!recruit) continue;
-      TurnIntoFixedReward(*spawn, PlayerReward::PlayerRewardEvoItems(*recruit, mutator.GetOrbPerRecruitedHero(difficulty)));
+      TurnIntoFixedReward(*spawn,
+                          PlayerReward::PlayerRewardEvoItems(*recruit, mutator.GetOrbPerRecruitedHero(difficulty)));
       lastRecruit = recruit;
     }
     if (!ReplaceRecruitConditions(*state)) continue;
     if (lastRecruit) {
-      state->shortDescription = GameConsts::StageString::CollectHeroOrbsDesc(DataLoader::GetCharactersBaseDataByID(*lastRecruit)->displayName);
+      state->shortDescription = GameConsts::StageString::CollectHeroOrbsDesc(
+          DataLoader::GetCharactersBaseDataByID(*lastRecruit)->displayName);
     } else {
       VortisanLogger::LogReportedError("Found a with recruit VC but no hero to recruit on stage " + stageID);
     }
@@ -134,8 +156,10 @@ void StageData::ReplaceRecruitsWithOrbs(SagaDifficulty difficulty, const IStageD
 }
 
 void StageData::AddExitVictoryCondition(bool isExitSpecial) {
-  auto exit = MakeRef<StageState>(GameConsts::StageString::EXIT_STAGE_LABEL, GameConsts::StageString::EXIT_STAGE_DESCRIPTION, EXIT_STATE_SPRITE);
-  exit->victoryConditions.emplace_back(exitLocation, isExitSpecial ? StageConditionType::SpecialCondition : StageConditionType::VisitTile);
+  auto exit = MakeRef<StageState>(GameConsts::StageString::EXIT_STAGE_LABEL,
+                                  GameConsts::StageString::EXIT_STAGE_DESCRIPTION, EXIT_STATE_SPRITE);
+  exit->victoryConditions.emplace_back(
+      exitLocation, isExitSpecial ? StageConditionType::SpecialCondition : StageConditionType::VisitTile);
   stageStates.push_back(exit);
 }
 
@@ -150,7 +174,8 @@ void StageData::ApplySetupStates() {
   std::erase_if(stageStates, isSetup);
 }
 
-void StageData::GetStrongestEnemies(std::vector<Ref<Character>>& enemies, int32_t maxCount, SagaDifficulty difficulty, const IStageDataMutator& mutator) const {
+void StageData::GetStrongestEnemies(std::vector<Ref<Character>>& enemies, int32_t maxCount, SagaDifficulty difficulty,
+                                    const IStageDataMutator& mutator) const {
   const Ref<EnemySpawnProbabilities> odds = GetEnemySpawnProbabilitiesForDifficulty(difficulty, mutator);
   std::vector<int32_t> enemyIds;
   for (const SingleEnemyProbability& enemy : odds->enemyProbabilities) enemyIds.push_back(enemy.characterId);
@@ -176,17 +201,25 @@ int32_t StageData::GetStageMaxHeroes() const {
   return GameConsts::Battle::General::PLAYER_PARTY_SIZE;
 }
 
-StageData::SpawnInfos StageData::GetAllPotentialBattles() const { return GetAllSpawnInfosOfType(stageStates, SpawnTileType::Enemy, false); }
+StageData::SpawnInfos StageData::GetAllPotentialBattles() const {
+  return GetAllSpawnInfosOfType(stageStates, SpawnTileType::Enemy, false);
+}
 
-StageData::SpawnInfos StageData::GetAllSpawnRewards(bool removeFirstTimeOnly) const { return GetAllSpawnInfosOfType(stageStates, SpawnTileType::Reward, removeFirstTimeOnly); }
+StageData::SpawnInfos StageData::GetAllSpawnRewards(bool removeFirstTimeOnly) const {
+  return GetAllSpawnInfosOfType(stageStates, SpawnTileType::Reward, removeFirstTimeOnly);
+}
 
-StageData::SpawnInfos StageData::GetAllNPCs(bool removeFirstTimeOnly) const { return GetAllSpawnInfosOfType(stageStates, SpawnTileType::NPC, removeFirstTimeOnly); }
+StageData::SpawnInfos StageData::GetAllNPCs(bool removeFirstTimeOnly) const {
+  return GetAllSpawnInfosOfType(stageStates, SpawnTileType::NPC, removeFirstTimeOnly);
+}
 
-StageData::SpawnInfos StageData::GetAllSpawnInfosOfType(const std::vector<Ref<StageState>>& states, SpawnTileType tileType, bool removeFirstTimeOnly) {
+StageData::SpawnInfos StageData::GetAllSpawnInfosOfType(const std::vector<Ref<StageState>>& states,
+                                                        SpawnTileType tileType, bool removeFirstTimeOnly) {
   SpawnInfos found;
   for (const Ref<StageState>& state : states) {
     if (removeFirstTimeOnly && state->availability == StageStateAvailability::FirstTimeOnly) continue;
-    std::ranges::copy_if(state->spawnInfos, std::back_inserter(found), [&](const auto& spawn) { return spawn->type == tileType; });
+    std::ranges::copy_if(state->spawnInfos, std::back_inserter(found),
+                         [&](const auto& spawn) { return spawn->type == tileType; });
   }
   return found;
 }

@@ -1,7 +1,7 @@
 #include "game/data/stages/stage_state.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "core/collections/list_functions.h"
 #include "core/json/archive.h"
@@ -12,15 +12,22 @@
 
 namespace velmora {
 
-std::string OverworldVictoryCondition::ToString() const { return fmt::format("{0} - ({1})", velmora::ToString(type), location.ToString()); }
+std::string OverworldVictoryCondition::ToString() const {
+  return fmt::format("{0} - ({1})", velmora::ToString(type), location.ToString());
+}
 
 std::string InStateEvent::ToString() const {
   switch (mainType) {
-    case MainEventType::Cutscene: return "Cutscene: " + content;
-    case MainEventType::AreaUpdate: return fmt::format("Area update: {0}", velmora::ToString(areaUpdateType));
-    case MainEventType::StoryDialog: return fmt::format("Dialog ({0}): \"{1}\"", charId, content);
-    case MainEventType::PermanentlyRemoveHero: return fmt::format("Remove Hero {0}", charId);
-    case MainEventType::Announcement: return "Message " + content;
+    case MainEventType::Cutscene:
+      return "Cutscene: " + content;
+    case MainEventType::AreaUpdate:
+      return fmt::format("Area update: {0}", velmora::ToString(areaUpdateType));
+    case MainEventType::StoryDialog:
+      return fmt::format("Dialog ({0}): \"{1}\"", charId, content);
+    case MainEventType::PermanentlyRemoveHero:
+      return fmt::format("Remove Hero {0}", charId);
+    case MainEventType::Announcement:
+      return "Message " + content;
   }
   VortisanLogger::LogError("Unsupported InStateEvent type");
   return "N/A";
@@ -32,7 +39,8 @@ StageState::StageState(std::string label, std::string shortDescription, std::str
 StageState::StageState(std::string label, AvailabilityType availability, std::string shortDescription)
     : label(std::move(label)), shortDescription(std::move(shortDescription)), availability(availability) {}
 
-Ref<OverworldTileSpawnInfo> StageState::GetSpawnInfosByLocation(const OverworldLocation& location, SpawnTileType tileType) const {
+Ref<OverworldTileSpawnInfo> StageState::GetSpawnInfosByLocation(const OverworldLocation& location,
+                                                                SpawnTileType tileType) const {
   return Find(spawnInfos, [&](const auto& spawn) { return spawn->location == location && spawn->type == tileType; });
 }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace velmora {
 
-void ListStatusesProvider::AddValidStatuses(const Character& character, std::vector<StatModifier>& modifiedStatuses) const {
+void ListStatusesProvider::AddValidStatuses(const Character& character,
+                                            std::vector<StatModifier>& modifiedStatuses) const {
   for (const PotentialStatus& status : potentialStatuses) {
     if (status.ShouldApplyStatus(character)) modifiedStatuses.push_back(status.statModifier);
   }

@@ -35,12 +35,15 @@ void PillarsStatusesProvider::AddClassStatuses(int32_t classId) {
   const std::vector<PillarsItemConfig>& items = staticData->pillarsOfPowerConfigObject->GetClassConfig(classId).items;
   for (const PillarsItemPlayerData& owned : pillarsOfPowerManager->GetItemsForClass(classId)) {
     if (static_cast<size_t>(owned.itemId) >= items.size()) {
-      VortisanLogger::LogReportedError(fmt::format("Pillar item id {0} is out of range for class {1} (max {2})", owned.itemId, classId, items.size()));
+      VortisanLogger::LogReportedError(fmt::format("Pillar item id {0} is out of range for class {1} (max {2})",
+                                                   owned.itemId, classId, items.size()));
       continue;
     }
     const std::vector<PillarsLevelConfig>& levels = items[owned.itemId].levels;
     if (static_cast<size_t>(owned.level) >= levels.size()) {
-      VortisanLogger::LogReportedError(fmt::format("Pillar item level {0} is out of range for class {1} item {2} (max {3})", owned.level, classId, owned.itemId, levels.size()));
+      VortisanLogger::LogReportedError(
+          fmt::format("Pillar item level {0} is out of range for class {1} item {2} (max {3})", owned.level, classId,
+                      owned.itemId, levels.size()));
       continue;
     }
     for (const StatModifier& modifier : levels[owned.level].statModifiers) {

@@ -1,7 +1,7 @@
 #include "game/data/tables/int_range.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "core/json/archive.h"
 #include "core/random/game_random.h"
@@ -12,7 +12,8 @@ int32_t IntRange::Random() const { return GameRandom::GetRandom().Next(min, max)
 
 bool IntRange::IsRangeCovered(const std::vector<IntRange>& ranges, const IntRange& minMaxRange) {
   for (int32_t next = minMaxRange.min; next < minMaxRange.max;) {
-    const auto covering = std::ranges::find_if(ranges, [&](const IntRange& range) { return range.min <= next && next < range.max; });
+    const auto covering =
+        std::ranges::find_if(ranges, [&](const IntRange& range) { return range.min <= next && next < range.max; });
     if (covering == ranges.end()) return false;
     next = covering->max;
   }

@@ -10,9 +10,7 @@ std::vector<Ref<PlayerReward>> StageRewards::CompletionRewards() const {
   return Where(completion, [](const auto& reward) { return !reward->IsExploreOnly(); });
 }
 
-void StageRewardBundles::Fields(Archive& a) {
-  a("defaultTileRewardBundle", defaultTileRewardBundle);
-}
+void StageRewardBundles::Fields(Archive& a) { a("defaultTileRewardBundle", defaultTileRewardBundle); }
 
 void StageRewards::Fields(Archive& a) {
   a("stageRewardBundles", stageRewardBundles);

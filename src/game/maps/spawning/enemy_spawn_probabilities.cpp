@@ -10,8 +10,15 @@
 
 namespace velmora {
 
-EnemySpawnProbabilities::EnemySpawnProbabilities(int32_t rank, int32_t ascensionLevel, int32_t level, std::vector<SingleEnemyProbability> enemyProbabilities, int32_t minPartySize, int32_t maxPartySize)
-    : minPartySize(minPartySize), maxPartySize(maxPartySize), rank(rank), level(level), ascensionLevel(ascensionLevel), enemyProbabilities(std::move(enemyProbabilities)) {}
+EnemySpawnProbabilities::EnemySpawnProbabilities(int32_t rank, int32_t ascensionLevel, int32_t level,
+                                                 std::vector<SingleEnemyProbability> enemyProbabilities,
+                                                 int32_t minPartySize, int32_t maxPartySize)
+    : minPartySize(minPartySize),
+      maxPartySize(maxPartySize),
+      rank(rank),
+      level(level),
+      ascensionLevel(ascensionLevel),
+      enemyProbabilities(std::move(enemyProbabilities)) {}
 
 CustomEnemyDefinition EnemySpawnProbabilities::GetRandomEnemyDefinition() const {
   std::vector<int32_t> party(GameRandom::GetRandom().Next(minPartySize, maxPartySize + 1));

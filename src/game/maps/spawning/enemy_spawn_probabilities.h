@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-
 namespace velmora {
 
 class Archive;

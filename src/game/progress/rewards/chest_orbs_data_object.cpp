@@ -1,7 +1,7 @@
 #include "game/progress/rewards/chest_orbs_data_object.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "core/json/archive.h"
 #include "core/log/vortisan_logger.h"
@@ -30,13 +30,9 @@ void SingleChestSlotDataInternal::Fields(Archive& a) {
   a("orbsPerChestLevel", orbsPerChestLevel);
 }
 
-void SingleChestSlotData::Fields(Archive& a) {
-  a("slotsData", slotsData);
-}
+void SingleChestSlotData::Fields(Archive& a) { a("slotsData", slotsData); }
 
-void OrbsPerRarityData::Fields(Archive& a) {
-  a("slots", slots);
-}
+void OrbsPerRarityData::Fields(Archive& a) { a("slots", slots); }
 
 void OrbsPerSackRarityData::Fields(Archive& a) {
   OrbsPerRarityData::Fields(a);

@@ -1,7 +1,7 @@
 #include "game/progress/rewards/expedition_artifact_data_object.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "core/collections/list_functions.h"
 #include "core/json/archive.h"
@@ -17,7 +17,8 @@ using Entry = ExpeditionArtifactWeightAndLevelRange;
 
 std::vector<Entry> EntriesOrReport(const ExpeditionArtifactDataObject& data, int32_t level) {
   std::vector<Entry> entries = data.GetExpeditionArtifactWeightAndLevelRangeByLevel(level);
-  if (entries.empty()) VortisanLogger::LogReportedError(fmt::format("No weights found for artifact in expedition level {0}", level));
+  if (entries.empty())
+    VortisanLogger::LogReportedError(fmt::format("No weights found for artifact in expedition level {0}", level));
   return entries;
 }
 
@@ -30,12 +31,14 @@ int32_t ExpeditionArtifactWeightAndLevelRange::WeightForLevel(int32_t level) con
 }
 
 std::vector<Entry> ExpeditionArtifactDataObject::GetExpeditionArtifactWeightAndLevelRangeByLevel(int32_t level) const {
-  return Where(expeditionArtifactWeightAndLevelRanges, [&](const Entry& entry) { return entry.availableForLevels.InRange(level); });
+  return Where(expeditionArtifactWeightAndLevelRanges,
+               [&](const Entry& entry) { return entry.availableForLevels.InRange(level); });
 }
 
 int32_t ExpeditionArtifactDataObject::GetRandomNumberOfArtifacts(int32_t level) const {
   std::vector<std::pair<int32_t, int32_t>> countsAndWeights;
-  for (const Entry& entry : EntriesOrReport(*this, level)) countsAndWeights.emplace_back(entry.numberOfArtifacts, entry.WeightForLevel(level));
+  for (const Entry& entry : EntriesOrReport(*this, level))
+    countsAndWeights.emplace_back(entry.numberOfArtifacts, entry.WeightForLevel(level));
   return countsAndWeights.empty() ? 1 : RandomElementForWeights(countsAndWeights).first;
 }
 
@@ -53,11 +56,14 @@ float ExpeditionArtifactDataObject::AverageArtifactsAmountForLevel(int32_t level
   for (const Entry& entry : entries) weights.push_back(static_cast<float>(entry.WeightForLevel(level)));
   weights = Normalize(std::move(weights));
   float average = 0;
-  for (size_t index = 0; index < entries.size(); ++index) average += weights[index] * static_cast<float>(entries[index].numberOfArtifacts);
+  for (size_t index = 0; index < entries.size(); ++index)
+    average += weights[index] * static_cast<float>(entries[index].numberOfArtifacts);
   return average;
 }
 
-ObjectRarity ExpeditionArtifactDataObject::GetRandomArtifactRarity() const { return GetRandomEnumValueByWeights(itemRarityWeightMap); }
+ObjectRarity ExpeditionArtifactDataObject::GetRandomArtifactRarity() const {
+  return GetRandomEnumValueByWeights(itemRarityWeightMap);
+}
 
 void ExpeditionArtifactWeightAndLevelRange::Fields(Archive& a) {
   a("numberOfArtifacts", numberOfArtifacts);

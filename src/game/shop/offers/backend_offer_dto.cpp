@@ -24,8 +24,6 @@ void BackendOfferDTO::Fields(Archive& a) {
   a("bubbleIconId", bubbleIconId);
 }
 
-void AllBackendOffersDto::Fields(Archive& a) {
-  a("offers", offers);
-}
+void AllBackendOffersDto::Fields(Archive& a) { a("offers", offers); }
 
 }  // namespace velmora

@@ -8,7 +8,9 @@
 namespace velmora {
 
 bool OfferLayoutDto::operator==(const OfferLayoutDto& other) const {
-  return type == other.type && characterId == other.characterId && characterSettings == other.characterSettings && text == other.text && background == other.background && animatedBackground == other.animatedBackground && std::ranges::equal(item, other.item, [](const auto& a, const auto& b) { return *a == *b; });
+  return type == other.type && characterId == other.characterId && characterSettings == other.characterSettings &&
+         text == other.text && background == other.background && animatedBackground == other.animatedBackground &&
+         std::ranges::equal(item, other.item, [](const auto& a, const auto& b) { return *a == *b; });
 }
 
 void OfferCharacterSettings::Fields(Archive& a) {
