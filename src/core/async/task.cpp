@@ -94,15 +94,19 @@ void TaskState::Abandon() {
   const auto keepAlive = shared_from_this();
   done = cancelled = true;
   error = std::make_exception_ptr(TaskCancelled());
-  if (const auto callee = std::exchange(awaited, nullptr)) callee->StopIfOnlyFor(object);
+  // The frame goes first, so that its own handles to the callee no longer count.
   ReleaseFrame();
+  if (const auto callee = std::exchange(awaited, nullptr); callee && callee->holders == 0)
+    callee->StopIfOnlyFor(object);
   // Tasks are often stopped from a destructor, which is no place to run other tasks.
   for (auto& continuation : std::exchange(continuations, {})) FrameLoop::Current().Post(std::move(continuation));
 }
 
 void TaskState::StopIfOnlyFor(const Lifetime& callerOwner) {
-  if (holders > 1 || done) return;
-  for (const auto& part : parts) part->StopIfOnlyFor(callerOwner);
+  if (done) return;
+  for (const auto& part : parts) {
+    if (part->holders == 1) part->StopIfOnlyFor(callerOwner);
+  }
   if (!frame || (object != Lifetime() && object != callerOwner)) return;
   // An ownerless callee works for its caller's object, and so does whatever it awaits.
   object = callerOwner;
