@@ -6,6 +6,7 @@
 #include "core/json/archive.h"
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
+#include "core/log/vortisan_statistics_collector.h"
 #include "core/text/string_functions.h"
 #include "core/time/timestamps.h"
 #include "game/save/file/caching_zip_provider.h"
@@ -101,6 +102,7 @@ void DataSaver::DeleteFromDiskCache(std::string_view fileName) {
 
 DataSaver::SaveText DataSaver::Serialize(const PlayerSaveData& savedData) {
   SaveText json{++lastSequence, ToJson(savedData)};
+  VortisanStatisticsCollector::Current().saveStringJsonLengthBytes = static_cast<int32_t>(json.text.size());
   return json;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/json/archive.h"
 #include "core/log/vortisan_logger.h"
+#include "core/log/vortisan_statistics_collector.h"
 #include "core/runtime/runtime.h"
 #include "core/text/string_functions.h"
 #include "game/save/file/caching_zip_provider.h"
@@ -24,6 +25,7 @@ Ref<PlayerSaveData> Decode(const Expected<std::string>& file) {
     const std::optional<std::string> zipped = FromBase64(file.Value());
     if (!zipped) throw std::runtime_error("The text is not Base64");
     const std::string json = Unzip(*zipped);
+    VortisanStatisticsCollector::Current().saveStringJsonLengthBytes = static_cast<int32_t>(json.size());
     return GetPlayerSavedDataFromJSON(json);
   } catch (const std::exception& error) {
     VortisanLogger::LogError(fmt::format("Tried unzipping and reading local file, got an error {0}", error.what()));
