@@ -2,6 +2,7 @@
 
 #include "core/async/waits.h"
 #include "game/data/remote/i_remote_config_manager.h"
+#include "game/player/economy/gold_system.h"
 #include "platform/cloud/i_remote_config_service.h"
 #include "support/test_game.h"
 
@@ -76,6 +77,14 @@ TEST_F(RemoteConfigTest, AnUnreachableServiceRunsNoCallbacks) {
   EXPECT_EQ(config.State(), RemoteValuesState::Failed);
   EXPECT_TRUE(delaysSeen.empty());
   EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("dependency check"), HasSubstr("remote settings init:broken")));
+}
+
+TEST_F(RemoteConfigTest, SpecialDaysNeedAWholeWeek) {
+  service.values["shop_special_days"] = ",,,Market day,,,";
+  Fetch();
+  EXPECT_EQ(GoldSystem::IsTodaySpecialDay().title, "Market day");
+  service.values["shop_special_days"] = ",,,Market day";
+  EXPECT_EQ(GoldSystem::IsTodaySpecialDay().title, "");
 }
 
 TEST_F(RemoteConfigTest, ListsAreSplitAndABadStateIsSkipped) {

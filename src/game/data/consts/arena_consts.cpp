@@ -4,10 +4,13 @@
 
 #include "game/arena/arena_types.h"
 #include "game/data/enums/unhandled_value.h"
+#include "platform/settings.h"
 
 namespace velmora::GameConsts {
 
 namespace ArenaValues {
+
+bool ARENA_ONLINE_STATUS() { return Settings::GetBool("ARENA_ONLINE_STATUS", true); }
 
 std::string ARENA_ABANDON_MINE_CONFIRM(std::string_view mineDisplayName) {
   return fmt::format("My lord, abandon the {}?", mineDisplayName);

@@ -42,9 +42,9 @@ inline constexpr int32_t ARENA_DEFAULT_MAX_CAPTURES = 3;
 inline constexpr int32_t ONLINE_DEFENDER_ATTACKS_TO_SHOW_PENALTY = 2;
 inline constexpr bool ShouldAllowBackendLogin = true;
 inline constexpr bool BackendStressTest = false;
-inline constexpr bool ARENA_ONLINE_STATUS = true;
 inline constexpr char ARENA_PLAYER_OFFLINE_TEXT[] = "Please make sure you are connected to the internet and try again";
 
+bool ARENA_ONLINE_STATUS();
 std::string ARENA_ABANDON_MINE_CONFIRM(std::string_view mineDisplayName);
 }  // namespace ArenaValues
 

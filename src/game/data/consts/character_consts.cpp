@@ -11,6 +11,7 @@
 #include "game/data/economy/game_economy_data_object.h"
 #include "game/heroes/character_stats.h"
 #include "game/player/economy/purchase_currency.h"
+#include "platform/settings.h"
 
 namespace velmora::GameConsts {
 
@@ -68,7 +69,8 @@ int32_t EVO_ITEMS_COST_PER_RANK_AND_RARITY(ObjectRarity rarity, int32_t evoLevel
   }
   constexpr PerRarityData<std::array<int32_t, 3>> COSTS = {
       {}, {400, 300, 450}, {200, 300, 450}, {100, 150, 225}, {50, 75, 110}, {25, 40, 60}};
-  return COSTS[rarity].at(evoLevel);
+  constexpr PerRarityData<const char*> KEYS = {{}, "COMMON", "COMMON", "RARE", "EPIC", "LEGENDERY"};
+  return Settings::GetInt(fmt::format("EVO_ITEMS_COST_{}_RANK_{}", KEYS[rarity], evoLevel), COSTS[rarity].at(evoLevel));
 }
 
 }  // namespace Characters::EvolutionValues

@@ -26,7 +26,7 @@ namespace velmora {
 
 namespace {
 
-constexpr char EXIT_STATE_SPRITE[] = "icons/stages/exit";
+constexpr char EXIT_STATE_SPRITE[] = "icons/symbols/return";
 
 Ref<Character> HeroAtFirstLevel(int32_t baseId) { return baseId > 0 ? MakeRef<Character>(baseId, 1) : nullptr; }
 

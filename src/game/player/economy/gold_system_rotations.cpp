@@ -1,9 +1,9 @@
-#include <array>
-
 #include "core/di/project_services_locator.h"
 #include "core/signals/signal_bus.h"
+#include "core/text/string_functions.h"
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
+#include "game/data/remote/i_remote_config_manager.h"
 #include "game/player/economy/gold_system.h"
 #include "game/player/player.h"
 #include "game/save/player_data.h"
@@ -14,16 +14,12 @@
 
 namespace velmora::GoldSystem {
 
-namespace {
-
-// The title of each day of the week, Sunday first. An ordinary day has none.
-constexpr std::array<std::string_view, 7> SPECIAL_DAYS{"Weekend", "", "", "", "", "", "Weekend"};
-
-}  // namespace
-
 SpecialDay IsTodaySpecialDay() {
-  const std::string_view title = SPECIAL_DAYS.at(static_cast<size_t>(TimeProvider().Now().GetDayOfWeek()));
-  return {!title.empty(), std::string(title)};
+  constexpr size_t DAYS_IN_WEEK = 7;
+  const auto titles = Split(ProjectServicesLocator::Locate<IRemoteConfigManager>().SystemValues().SpecialDays(), ',');
+  if (titles.size() != DAYS_IN_WEEK) return {};
+  const std::string& title = titles.at(static_cast<size_t>(TimeProvider().Now().GetDayOfWeek()));
+  return {!title.empty(), title};
 }
 
 bool RotateForgeDataIfNeeded(Player& localPlayer, bool force) {
