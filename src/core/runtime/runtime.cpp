@@ -1,5 +1,7 @@
 #include "core/runtime/runtime.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "core/async/frame_loop.h"
@@ -36,6 +38,13 @@ class RuntimeStack {
   std::vector<Runtime*> entries;
 };
 
+/// By default the allocator hands a freed megabyte straight back to the system. Every save then faults its text's pages
+/// in anew, which takes several times as long as writing the text.
+void KeepFreedMemory() {
+  mallopt(M_MMAP_THRESHOLD, 16 << 20);
+  mallopt(M_TRIM_THRESHOLD, 32 << 20);
+}
+
 RuntimeStack& Stack() {
   static RuntimeStack stack;
   return stack;
@@ -43,7 +52,10 @@ RuntimeStack& Stack() {
 
 }  // namespace
 
-Runtime::Runtime() : loop(std::make_unique<FrameLoop>(*this)) { Stack().Push(this); }
+Runtime::Runtime() : loop(std::make_unique<FrameLoop>(*this)) {
+  KeepFreedMemory();
+  Stack().Push(this);
+}
 
 Runtime::~Runtime() {
   Stack().Push(this);
