@@ -1,0 +1,78 @@
+#include "engine/assets/sprite.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+#include "engine/assets/xml_file.h"
+#include "engine/templates/values.h"
+
+namespace velmora::engine {
+namespace {
+
+constexpr std::string_view VARIABLE_START = "var(--";
+
+struct ColorVariable {
+  size_t start;
+  size_t end;
+  std::string name;
+  std::string fallback;
+};
+
+std::optional<ColorVariable> NextVariable(std::string_view svg, size_t from) {
+  const size_t start = svg.find(VARIABLE_START, from);
+  const size_t close = svg.find(')', start);
+  if (close == svg.npos) return std::nullopt;
+  const auto words = SplitWords(svg.substr(start + VARIABLE_START.size(), close - start - VARIABLE_START.size()));
+  return ColorVariable{start, close + 1, std::string(words.empty() ? "" : words[0]),
+                       std::string(words.size() > 1 ? words[1] : "none")};
+}
+
+std::vector<float> Numbers(const XmlElement& root, std::string_view attribute, size_t count) {
+  std::vector<float> numbers;
+  const std::string* text = root.Find(attribute);
+  if (text && (!ParseNumbers(*text, numbers) || numbers.size() != count)) {
+    throw ContentError(root.place.Describe(std::string(attribute) + " needs " + std::to_string(count) + " numbers"));
+  }
+  return numbers;
+}
+
+}  // namespace
+
+Sprite::Sprite(std::string address, std::string source, const std::string& file)
+    : address(std::move(address)), svg(std::move(source)), identity(std::hash<std::string>()(svg)) {
+  const XmlElement root = ParseXml(svg, file);
+  size = {std::strtof(root.Get("width").c_str(), nullptr), std::strtof(root.Get("height").c_str(), nullptr)};
+  if (root.tag != "svg" || !(size.x > 0 && size.y > 0)) {
+    throw ContentError(root.place.Describe("a sprite needs an <svg> root with a width and a height"));
+  }
+  if (const auto box = Numbers(root, "viewBox", 4); !box.empty() && (box[0] < 0 || box[1] < 0)) {
+    const Vector2 origin{-box[0] / box[2], 1 + box[1] / box[3]};
+    if (Rect{{0, 0}, {1, 1}}.Contains(origin)) pivot = origin;
+  }
+  if (const auto slice = Numbers(root, "data-slice", 4); !slice.empty()) {
+    borders = {slice[0], slice[1], slice[2], slice[3]};
+  }
+  for (auto variable = NextVariable(svg, 0); variable; variable = NextVariable(svg, variable->end)) {
+    if (std::ranges::find(colorNames, variable->name) == colorNames.end()) colorNames.push_back(variable->name);
+  }
+}
+
+Rect Sprite::Bounds(float unitsPerPixel) const {
+  const Vector2 scaled = size * unitsPerPixel;
+  const Vector2 corner = Times(scaled, pivot) * -1.0f;
+  return {corner, corner + scaled};
+}
+
+std::string Sprite::Recolored(const std::function<std::string(const std::string&)>& colorOf) const {
+  std::string result;
+  size_t copied = 0;
+  while (const auto variable = NextVariable(svg, copied)) {
+    const std::string color = colorOf(variable->name);
+    result.append(svg, copied, variable->start - copied).append(color.empty() ? variable->fallback : color);
+    copied = variable->end;
+  }
+  return result.append(svg, copied);
+}
+
+}  // namespace velmora::engine

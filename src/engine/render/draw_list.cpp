@@ -1,0 +1,126 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/graphic.h"
+#include "engine/render/viewport.h"
+
+namespace velmora::engine {
+namespace {
+
+// A control with a size of its own is touched by that; a world sprite by its picture.
+Rect TouchArea(const DrawItem& item) {
+  return item.graphic && item.rect.IsEmpty() ? item.graphic->Bounds(item.rect) : item.rect;
+}
+
+bool ShapeContains(HitShape shape, const Rect& area, Vector2 point) {
+  if (area.IsEmpty() || !area.Contains(point)) return false;
+  const float x = std::abs(point.x - area.Center().x) * 2 / area.Width();
+  const float y = std::abs(point.y - area.Center().y) * 2 / area.Height();
+  if (shape == HitShape::Circle) return x * x + y * y <= 1;
+  return shape != HitShape::Hexagon || x + y / 2 <= 1;
+}
+
+}  // namespace
+
+Rect DrawItem::VisibleRect() const { return toScreen.Bounds(TouchArea(*this)).Intersection(clip); }
+
+bool DrawItem::IsHitBy(Vector2 screenPoint) const {
+  if (!takesTaps || !clip.Contains(screenPoint) || toScreen.Determinant() == 0) return false;
+  const Vector2 local = toScreen.Inverse().Point(screenPoint);
+  return ShapeContains(object->hitShape, TouchArea(*this), local) && (!graphic || graphic->IsSolidAt(local));
+}
+
+void DrawList::Build(const std::vector<SceneObject*>& roots, const Viewport& viewport) {
+  items.clear();
+  canvasToScreen = viewport.CanvasToScreen();
+  cullingMask = viewport.MainCamera() ? viewport.MainCamera()->CullingMask() : ~0u;
+  DrawItem world;
+  world.toScreen = viewport.WorldToScreen();
+  world.clip = viewport.ScreenRect();
+  for (SceneObject* root : roots) {
+    if (root->active) Visit(*root, world, false);
+  }
+  SortFrom(0);
+}
+
+void DrawList::Visit(SceneObject& object, const DrawItem& around, bool inCanvas) {
+  if (object.cullingLayer != 0 && (cullingMask >> object.cullingLayer & 1) == 0) return;
+  const Sorter* sorter = object.sorter;
+  const bool isCanvas = sorter && sorter->IsCanvas();
+  if (sorter && !sorter->IsEnabled()) {
+    if (isCanvas) return;
+    sorter = nullptr;
+  }
+
+  DrawItem state = around;
+  state.object = &object;
+  state.rect = object.SettledRect();
+  state.tint = Times(around.tint, Times(object.tint, object.pose.tint));
+  state.takesTaps = around.takesTaps && object.blocksTaps;
+  if (object.material != Material::Default) state.material = object.material;
+  if (isCanvas && !inCanvas && sorter->IsScreenCanvas()) {
+    state.toScreen = canvasToScreen;
+    state.key.layer = SortingLayer::UI;
+  } else {
+    state.toScreen = around.toScreen * object.SettledTransform();
+  }
+  if (object.clips) state.clip = around.clip.Intersection(state.toScreen.Bounds(state.rect));
+  if (state.clip.IsEmpty()) return;
+
+  const SortKey key = sorter ? sorter->KeyWithin(state.key, state.toScreen.origin.y) : state.key;
+  const bool isGroup = sorter && !isCanvas;
+  state.key = isGroup ? SortKey{} : key;
+  const size_t first = items.size();
+  Add(state);
+  for (const auto& child : object.children) {
+    if (child->active) Visit(*child, state, inCanvas || isCanvas);
+  }
+  if (isGroup) {
+    SortFrom(first);
+    for (size_t i = first; i < items.size(); ++i) items[i].key = key;
+  }
+}
+
+void DrawList::Add(const DrawItem& state) {
+  const SceneObject& object = *state.object;
+  const Graphic* graphic = object.graphic && object.graphic->IsEnabled() ? object.graphic : nullptr;
+  if (!graphic && !object.takesPointer) return;
+  if (!state.toScreen.Bounds(object.VisibleBounds()).Overlaps(state.clip)) return;
+  DrawItem& item = items.emplace_back(state);
+  item.graphic = graphic;
+  item.takesTaps = state.takesTaps && (object.takesPointer || graphic->BlocksTaps());
+  if (!graphic) return;
+  if (graphic->GetMaterial() != Material::Default) item.material = graphic->GetMaterial();
+  if (!object.sorter) item.key = graphic->KeyWithin(state.key, state.toScreen.origin.y);
+  if (!graphic->SortsByY()) return;
+  const std::vector<float> strips = graphic->Strips();
+  if (strips.empty()) return;
+  DrawItem strip = item;
+  items.pop_back();
+  for (const float y : strips) {
+    ++strip.strip;
+    strip.key.depth = -strip.toScreen.Point({0, y}).y;
+    items.push_back(strip);
+  }
+}
+
+void DrawList::SortFrom(size_t first) {
+  const auto begin = items.begin() + static_cast<ptrdiff_t>(first);
+  if (std::ranges::is_sorted(begin, items.end(), {}, &DrawItem::key)) return;
+  // Items are large, so their keys are sorted and they are moved once.
+  std::vector<std::pair<SortKey, size_t>> order;
+  order.reserve(items.size() - first);
+  for (size_t i = first; i < items.size(); ++i) order.emplace_back(items[i].key, i - first);
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  const std::vector<DrawItem> unsorted(begin, items.end());
+  std::ranges::transform(order, begin, [&unsorted](const auto& entry) { return unsorted[entry.second]; });
+}
+
+SceneObject* DrawList::HitTest(Vector2 screenPoint) const {
+  for (auto item = items.rbegin(); item != items.rend(); ++item) {
+    if (item->IsHitBy(screenPoint)) return item->object;
+  }
+  return nullptr;
+}
+
+}  // namespace velmora::engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/sorting.h"
+
+namespace velmora::engine {
+
+class Viewport;
+
+// One thing to draw, or a control that can be touched although it draws nothing itself.
+struct DrawItem {
+  SceneObject* object = nullptr;
+  // Null for a bare control.
+  const Graphic* graphic = nullptr;
+  Affine toScreen;
+  // The object's rectangle, in its own coordinates.
+  Rect rect;
+  // On the screen.
+  Rect clip;
+  Color tint = NO_TINT;
+  Material material = Material::Default;
+  SortKey key;
+  int strip = -1;
+  bool takesTaps = true;
+
+  // What can be seen of it, on the screen.
+  Rect VisibleRect() const;
+  bool IsHitBy(Vector2 screenPoint) const;
+};
+
+// Everything on the screen, from the back to the front. It is valid until the scenes next change.
+class DrawList {
+ public:
+  void Build(const std::vector<SceneObject*>& roots, const Viewport& viewport);
+  const std::vector<DrawItem>& Items() const { return items; }
+  // The frontmost object that takes a tap there, or null.
+  SceneObject* HitTest(Vector2 screenPoint) const;
+
+ private:
+  void Visit(SceneObject& object, const DrawItem& around, bool inCanvas);
+  void Add(const DrawItem& state);
+  void SortFrom(size_t first);
+
+  std::vector<DrawItem> items;
+  Affine canvasToScreen;
+  uint32_t cullingMask = ~0u;
+};
+
+}  // namespace velmora::engine

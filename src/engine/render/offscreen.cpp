@@ -1,0 +1,45 @@
+#include "engine/render/offscreen.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/engine.h"
+#include "engine/render/painter.h"
+#include "engine/render/viewport.h"
+
+namespace velmora::engine {
+
+Offscreen::Offscreen(Engine& engine)
+    : engine(engine),
+      surface(SDL_CreateRGBSurfaceWithFormat(0, engine.GetViewport().PixelWidth(), engine.GetViewport().PixelHeight(), 32,
+                                             SDL_PIXELFORMAT_RGB888),
+              &SDL_FreeSurface),
+      renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr, &SDL_DestroyRenderer) {
+  if (!renderer) throw std::runtime_error(std::string("Cannot draw off screen: ") + SDL_GetError());
+  painter = std::make_unique<Painter>(renderer.get());
+}
+
+Offscreen::~Offscreen() = default;
+
+void Offscreen::Draw() {
+  painter->PaintFrame(engine.BuildDrawList(), engine.GetViewport(), true);
+  SDL_RenderFlush(renderer.get());
+}
+
+Color Offscreen::PixelAt(int x, int y) const {
+  if (x < 0 || y < 0 || x >= surface->w || y >= surface->h) throw std::out_of_range("No such pixel");
+  const Uint32 pixel = reinterpret_cast<const Uint32*>(static_cast<const char*>(surface->pixels) + y * surface->pitch)[x];
+  Uint8 r = 0, g = 0, b = 0;
+  SDL_GetRGB(pixel, surface->format, &r, &g, &b);
+  return {r / 255.0f, g / 255.0f, b / 255.0f, 1};
+}
+
+void Offscreen::SavePng(const std::filesystem::path& file) const {
+  if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    throw std::runtime_error("Cannot write " + file.string() + ": " + IMG_GetError());
+  }
+}
+
+int64_t Offscreen::RasterisedCount() const { return painter->RasterisedCount(); }
+
+}  // namespace velmora::engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "core/math/color.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace velmora::engine {
+
+class Engine;
+class Painter;
+
+// Draws the engine's screen into memory with the software renderer; it needs no display.
+class Offscreen {
+ public:
+  explicit Offscreen(Engine& engine);
+  ~Offscreen();
+
+  void Draw();
+  // From the top left of the last drawing.
+  Color PixelAt(int x, int y) const;
+  // Throws when the file cannot be written.
+  void SavePng(const std::filesystem::path& file) const;
+  int64_t RasterisedCount() const;
+
+ private:
+  Engine& engine;
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface;
+  std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
+  std::unique_ptr<Painter> painter;
+};
+
+}  // namespace velmora::engine

@@ -1,0 +1,279 @@
+#include "engine/render/painter.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <bit>
+
+#include "engine/assets/sprite.h"
+#include "engine/diagnostics.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphic.h"
+#include "engine/render/viewport.h"
+#include "engine/text/fonts.h"
+#include "engine/text/text_layout.h"
+
+namespace velmora::engine {
+namespace {
+
+constexpr float LARGEST_RASTER = 4096;
+constexpr float LARGEST_FONT = 512;
+constexpr float FONT_LEVELS_PER_PIXEL = 8;
+constexpr int SECTOR_STEPS = 8;
+
+Uint8 ToByte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f); }
+SDL_Color ToBytes(const Color& color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
+int Round(float value) { return static_cast<int>(std::floor(value + 0.5f)); }
+// Rounds up, but not for the sake of a rounding error.
+float Cover(float length) { return std::max(1.0f, std::ceil(length - 0.02f)); }
+
+void Recolor(SDL_Surface& surface, Material material) {
+  for (int y = 0; y < surface.h; ++y) {
+    auto* pixel = reinterpret_cast<SDL_Color*>(static_cast<char*>(surface.pixels) + y * surface.pitch);
+    for (const SDL_Color* end = pixel + surface.w; pixel != end; ++pixel) {
+      *pixel = ToBytes(ApplyMaterial(material, {pixel->r / 255.0f, pixel->g / 255.0f, pixel->b / 255.0f, pixel->a / 255.0f}));
+    }
+  }
+}
+
+SDL_Surface* RasteriseSvg(const Sprite& sprite, const SceneObject& wearer, int longerSide) {
+  const std::string svg = sprite.Recolored([&wearer](const std::string& name) {
+    const auto color = wearer.PaletteColor(name);
+    if (!color) return std::string();
+    const SDL_Color bytes = ToBytes(*color);
+    return bytes.a == 0 ? "none" : fmt::format("#{:02x}{:02x}{:02x}", bytes.r, bytes.g, bytes.b);
+  });
+  const bool isWide = sprite.Size().x >= sprite.Size().y;
+  SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, isWide ? longerSide : 0, isWide ? 0 : longerSide);
+  SDL_RWclose(stream);
+  if (!surface) ReportError(fmt::format("Cannot draw the sprite '{}': {}", sprite.Address(), IMG_GetError()));
+  return surface;
+}
+
+// The rasteriser rounds its surface up, which can leave a last row or column half empty.
+void TrimToWholePixels(Raster& raster, const Sprite& sprite) {
+  const Vector2 exact = sprite.Size() * (static_cast<float>(raster.level) / std::max(sprite.Size().x, sprite.Size().y));
+  raster.width = std::clamp(static_cast<int>(exact.x + 0.02f), 1, std::max(1, raster.width));
+  raster.height = std::clamp(static_cast<int>(exact.y + 0.02f), 1, std::max(1, raster.height));
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer) : renderer(renderer), cache(renderer) {
+  SDL_RendererInfo info{};
+  isAccelerated = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  white = cache.Get(0, 1, [](Raster&) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, 0xFFFFFFFF);
+    return surface;
+  });
+}
+
+void Painter::PaintFrame(const DrawList& list, const Viewport& viewport, bool exact) {
+  cache.BeginFrame(exact);
+  screenToPixels = viewport.ScreenToPixels();
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  const DrawItem backdrop;
+  item = &backdrop;
+  toPixels = screenToPixels;
+  if (const Camera* camera = viewport.MainCamera()) Fill(viewport.ScreenRect(), camera->Background());
+  for (const auto& next : list.Items()) {
+    if (!next.graphic || next.tint.a <= 0) continue;
+    item = &next;
+    toPixels = screenToPixels * next.toScreen;
+    clipPixels = screenToPixels.Bounds(next.clip);
+    snaps = true;
+    ApplyClip();
+    if (toPixels.Determinant() != 0) RunGuarded([&] { next.graphic->Paint(*this, next.rect); });
+  }
+  item = nullptr;
+}
+
+void Painter::SetLocalTransform(const Affine& transform) { toPixels = screenToPixels * item->toScreen * transform; }
+
+void Painter::Clip(const Rect& rect) {
+  clipPixels = clipPixels.Intersection(toPixels.Bounds(rect));
+  ApplyClip();
+}
+
+void Painter::ApplyClip() {
+  SDL_Rect area{Round(clipPixels.min.x), Round(clipPixels.min.y), 0, 0};
+  area.w = Round(clipPixels.max.x) - area.x;
+  area.h = Round(clipPixels.max.y) - area.y;
+  // An empty rectangle would switch clipping off.
+  if (area.w <= 0 || area.h <= 0) area = {-2, -2, 1, 1};
+  SDL_RenderSetClipRect(renderer, &area);
+}
+
+Rect Painter::VisibleArea() const { return toPixels.Inverse().Bounds(clipPixels); }
+
+float Painter::ScaleFor(const Sprite& sprite, const Rect& rect) const {
+  const Vector2 pixels = Times(toPixels.Scale(), rect.Size());
+  return std::max(pixels.x / sprite.Size().x, pixels.y / sprite.Size().y);
+}
+
+Raster Painter::RasterOf(const Sprite& sprite, float scale) {
+  const int level = static_cast<int>(Cover(std::min(std::max(sprite.Size().x, sprite.Size().y) * scale, LARGEST_RASTER)));
+  uint64_t identity = MixHash(sprite.Identity(), static_cast<uint64_t>(item->material));
+  for (const auto& name : sprite.ColorNames()) {
+    const auto color = item->object->PaletteColor(name);
+    identity = MixHash(identity, color ? std::bit_cast<uint32_t>(ToBytes(*color)) : UINT64_MAX);
+  }
+  return cache.Get(identity, level, [&](Raster&) {
+    SDL_Surface* surface = RasteriseSvg(sprite, *item->object, level);
+    if (surface && item->material != Material::Default) Recolor(*surface, item->material);
+    return surface;
+  });
+}
+
+void Painter::Copy(const Raster& raster, Patch source, const Rect& rect, Color color, Snap snap) {
+  const SDL_Color tint = ToBytes(Times(color, item->tint));
+  if (!raster.texture || tint.a == 0 || rect.IsEmpty() || source.width <= 0 || source.height <= 0) return;
+  Vector2 across = toPixels.xAxis;
+  auto flip = SDL_FLIP_NONE;
+  // Pixels count downward, so an unmirrored picture has a negative determinant.
+  if (toPixels.Determinant() > 0) {
+    flip = across.x < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_VERTICAL;
+    if (across.x < 0) across = across * -1.0f;
+  }
+  const float angle = std::atan2(across.y, across.x) / RADIANS_PER_DEGREE;
+  const bool isUpright = std::abs(angle) < 0.01f;
+  const Vector2 size = Times(toPixels.Scale(), rect.Size());
+  const Vector2 center = toPixels.Point(rect.Center());
+  SDL_FRect target{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
+  if (snaps && (isUpright || !isAccelerated)) {
+    const auto edge = [](float at) { return std::floor(at + 0.51f); };
+    const auto length = [&](float start, float wanted, int available) {
+      if (snap == Snap::Edges) return edge(start + wanted) - edge(start);
+      const float own = static_cast<float>(available);
+      return own > wanted - 0.02f && own < wanted + 2 ? own : Cover(wanted);
+    };
+    target = {edge(target.x), edge(target.y), length(target.x, size.x, source.width),
+              length(target.y, size.y, source.height)};
+  }
+  const SDL_Rect from{source.x, source.y, source.width, source.height};
+  SDL_SetTextureColorMod(raster.texture.get(), tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(raster.texture.get(), tint.a);
+  SDL_RenderCopyExF(renderer, raster.texture.get(), &from, &target, isUpright ? 0 : angle, nullptr, flip);
+}
+
+void Painter::Fill(const Rect& rect, Color color) {
+  if (rect.IsEmpty()) return;
+  color = ApplyMaterial(item->material, color);
+  if (toPixels.xAxis.y != 0) return Copy(white, {0, 0, white.width, white.height}, rect, color, Snap::Edges);
+  const Rect pixels = toPixels.Bounds(rect);
+  const auto edge = [](float at) { return Round(at + 0.01f); };
+  const SDL_Rect area{edge(pixels.min.x), edge(pixels.min.y), edge(pixels.max.x) - edge(pixels.min.x),
+                      edge(pixels.max.y) - edge(pixels.min.y)};
+  const SDL_Color tint = ToBytes(Times(color, item->tint));
+  SDL_SetRenderDrawColor(renderer, tint.r, tint.g, tint.b, tint.a);
+  if (area.w > 0 && area.h > 0) SDL_RenderFillRect(renderer, &area);
+}
+
+void Painter::Draw(const Sprite& sprite, const Rect& rect, Color color) {
+  if (rect.IsEmpty()) return;
+  Raster raster = RasterOf(sprite, ScaleFor(sprite, rect));
+  TrimToWholePixels(raster, sprite);
+  Copy(raster, {0, 0, raster.width, raster.height}, rect, color, Snap::KeepSize);
+}
+
+void Painter::DrawCoarse(const Sprite& sprite, const Rect& rect, Color color) {
+  const float scale = std::exp2(std::ceil(std::log2(std::max(ScaleFor(sprite, rect), 0.125f))));
+  const Raster raster = RasterOf(sprite, scale);
+  Copy(raster, {0, 0, raster.width, raster.height}, rect, color, Snap::Edges);
+}
+
+void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, float unitsPerPixel, Color color) {
+  if (rect.IsEmpty()) return;
+  const Insets& borders = sprite.Borders();
+  // Borders that do not fit shrink together, which keeps corners round.
+  if (borders.Horizontal() > 0) unitsPerPixel = std::min(unitsPerPixel, rect.Width() / borders.Horizontal());
+  if (borders.Vertical() > 0) unitsPerPixel = std::min(unitsPerPixel, rect.Height() / borders.Vertical());
+  Raster raster = RasterOf(sprite, std::max(toPixels.Scale().x, toPixels.Scale().y) * unitsPerPixel);
+  TrimToWholePixels(raster, sprite);
+  const float texels = static_cast<float>(raster.level) / std::max(sprite.Size().x, sprite.Size().y);
+  const auto cuts = [texels](float first, float last, int length) {
+    const int start = std::min(Round(first * texels), length - 1);
+    return std::array{0, start, std::max(start + 1, length - Round(last * texels)), length};
+  };
+  const auto columns = cuts(borders.left, borders.right, raster.width);
+  const auto rows = cuts(borders.top, borders.bottom, raster.height);
+  const float unit = unitsPerPixel / texels;
+  const auto units = [unit](int count) { return static_cast<float>(count) * unit; };
+  const float left = rect.min.x + units(columns[1]);
+  const float top = rect.max.y - units(rows[1]);
+  const std::array xs{rect.min.x, left, std::max(left, rect.max.x - units(columns[3] - columns[2])), rect.max.x};
+  const std::array ys{rect.max.y, top, std::min(top, rect.min.y + units(rows[3] - rows[2])), rect.min.y};
+  for (size_t row = 0; row < 3; ++row) {
+    for (size_t column = 0; column < 3; ++column) {
+      Copy(raster, {columns[column], rows[row], columns[column + 1] - columns[column], rows[row + 1] - rows[row]},
+           {{xs[column], ys[row + 1]}, {xs[column + 1], ys[row]}}, color, Snap::Edges);
+    }
+  }
+}
+
+void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, float unitsPerPixel, Color color) {
+  Clip(rect);
+  snaps = true;
+  const Vector2 tile = sprite.Size() * unitsPerPixel;
+  const Rect area = VisibleArea().Intersection(rect);
+  const Vector2 tilePixels = Times(tile, toPixels.Scale());
+  if (area.IsEmpty() || tilePixels.x < 2 || tilePixels.y < 2) return;
+  Raster raster = RasterOf(sprite, ScaleFor(sprite, {{0, 0}, tile}));
+  TrimToWholePixels(raster, sprite);
+  const Vector2 first{std::floor((area.min.x - rect.min.x) / tile.x), std::floor((area.min.y - rect.min.y) / tile.y)};
+  for (float row = first.y; rect.min.y + row * tile.y < area.max.y; ++row) {
+    for (float column = first.x; rect.min.x + column * tile.x < area.max.x; ++column) {
+      const Vector2 corner = rect.min + Times(tile, {column, row});
+      Copy(raster, {0, 0, raster.width, raster.height}, {corner, corner + tile}, color, Snap::Edges);
+    }
+  }
+}
+
+void Painter::DrawSector(const Sprite& sprite, const Rect& rect, float share, Color color) {
+  const Raster raster = RasterOf(sprite, ScaleFor(sprite, rect));
+  if (!raster.texture) return;
+  const auto vertex = [&](Vector2 at) {
+    const Vector2 pixel = toPixels.Point(rect.At(at));
+    return SDL_Vertex{{pixel.x, pixel.y}, ToBytes(Times(color, item->tint)), {at.x, 1 - at.y}};
+  };
+  const auto rim = [&](float turn) {
+    const Vector2 way{std::sin(turn * 360 * RADIANS_PER_DEGREE), std::cos(turn * 360 * RADIANS_PER_DEGREE)};
+    return vertex(Vector2{0.5f, 0.5f} + way * (0.4999f / std::max(std::abs(way.x), std::abs(way.y))));
+  };
+  std::vector<SDL_Vertex> triangles;
+  for (float turn = 0; turn < share; turn += 1.0f / SECTOR_STEPS) {
+    triangles.insert(triangles.end(), {vertex({0.5f, 0.5f}), rim(turn), rim(std::min(share, turn + 1.0f / SECTOR_STEPS))});
+  }
+  SDL_SetTextureColorMod(raster.texture.get(), 255, 255, 255);
+  SDL_SetTextureAlphaMod(raster.texture.get(), 255);
+  SDL_RenderGeometry(renderer, raster.texture.get(), triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
+}
+
+void Painter::DrawText(const TextRun& run, Vector2 baseline, float outline, Color color) {
+  const float pixelSize = std::min(run.size * toPixels.Scale().y, LARGEST_FONT);
+  if (pixelSize < 2) return;
+  uint64_t identity = MixHash(std::hash<std::string>()(run.text), reinterpret_cast<uintptr_t>(run.font));
+  identity = MixHash(identity, std::bit_cast<uint32_t>(outline / run.size) * uint64_t{2} + run.format->italic);
+  const Raster raster = cache.Get(identity, Round(pixelSize * FONT_LEVELS_PER_PIXEL), [&](Raster& made) {
+    const float size = static_cast<float>(made.level) / FONT_LEVELS_PER_PIXEL;
+    const int rim = outline > 0 ? std::max(1, Round(outline / run.size * size)) : 0;
+    const Font::Picture picture = run.font->Render(run.text, size, rim, run.format->italic);
+    made.originX = picture.originX;
+    made.originY = picture.originY;
+    return picture.surface;
+  });
+  const bool isExact = raster.level == Round(pixelSize * FONT_LEVELS_PER_PIXEL) && pixelSize < LARGEST_FONT;
+  const float unit = isExact ? 1 / toPixels.Scale().y : run.size * FONT_LEVELS_PER_PIXEL / static_cast<float>(raster.level);
+  const auto units = [unit](int texels) { return static_cast<float>(texels) * unit; };
+  const Vector2 corner{baseline.x - units(raster.originX), baseline.y - units(raster.height - raster.originY)};
+  Copy(raster, {0, 0, raster.width, raster.height}, {corner, corner + Vector2{units(raster.width), units(raster.height)}},
+       ApplyMaterial(item->material, color), Snap::KeepSize);
+}
+
+}  // namespace velmora::engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace velmora::engine {
+
+// A picture or a run of text at one size.
+struct Raster {
+  // Null when there was nothing to draw.
+  std::shared_ptr<SDL_Texture> texture;
+  int width = 0;
+  int height = 0;
+  // For text: where its baseline starts.
+  int originX = 0;
+  int originY = 0;
+  // What it was asked for, in the caller's own measure.
+  int level = 0;
+  int64_t lastUsed = 0;
+};
+
+// Keeps rasters by what they show and by size, within a budget. While something grows or shrinks, a raster of a nearby
+// size stands in; once its size has held for a few frames it gets an exact one.
+class RasterCache {
+ public:
+  // Gives a surface, which the cache frees, and may fill in the origin.
+  using Rasteriser = std::function<SDL_Surface*(Raster&)>;
+
+  explicit RasterCache(SDL_Renderer* renderer) : renderer(renderer) {}
+
+  // With `exact`, nothing stands in during this frame.
+  void BeginFrame(bool exact);
+  Raster Get(uint64_t identity, int level, const Rasteriser& rasterise);
+  int64_t RasterisedCount() const { return rasterised; }
+
+ private:
+  bool HasSettled(uint64_t identity, int level);
+  Raster Make(int level, const Rasteriser& rasterise);
+  void Evict();
+
+  SDL_Renderer* renderer;
+  std::unordered_map<uint64_t, std::vector<Raster>> rasters;
+  // For how many frames in a row each missing size has been asked for.
+  std::unordered_map<uint64_t, int> wantedBefore;
+  std::unordered_map<uint64_t, int> wantedNow;
+  int64_t frame = 0;
+  int64_t bytes = 0;
+  int64_t rasterised = 0;
+  bool exactOnly = false;
+};
+
+inline uint64_t MixHash(uint64_t seed, uint64_t value) {
+  return (seed ^ (value + 0x9E3779B97F4A7C15 + (seed << 6) + (seed >> 2))) * 0xFF51AFD7ED558CCD;
+}
+
+}  // namespace velmora::engine

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/assets/sprite.h"
+#include "engine/render/graphic.h"
+
+namespace velmora::engine {
+
+// A sprite 100 reference units wide is one world unit wide.
+inline constexpr float PIXELS_PER_UNIT = 100;
+
+// Auto slices a sprite that has borders and fits any other. Fit and Cover keep the picture's shape.
+VELMORA_ENUM(DrawMode, Auto, Fit, Cover, Stretch, Sliced, Tiled);
+// Which side stays when the fill amount drops; Radial sweeps clockwise from the top.
+VELMORA_ENUM(FillFrom, Left, Right, Bottom, Top, Radial);
+
+// What the two ways of showing a sprite share.
+class SpriteGraphic : public Graphic {
+ public:
+  void Bind(Binder& b) override;
+
+  const SpriteRef& GetSprite() const { return sprite; }
+  void SetSprite(SpriteRef value);
+  // An address or an alias; "" shows nothing.
+  void SetSprite(const std::string& address);
+  void SetDrawMode(DrawMode value);
+  void SetFlipX(bool value) { flipX = value; }
+  bool FlipX() const { return flipX; }
+  void SetFlipY(bool value) { flipY = value; }
+  float FillAmount() const { return fillAmount; }
+  void SetFillAmount(float value);
+
+ protected:
+  DrawMode ModeInUse() const;
+  void PaintSprite(Painter& painter, const Rect& rect, float unitsPerPixel, Vector2 flipCenter) const;
+
+  SpriteRef sprite;
+
+ private:
+  Rect FilledPart(const Rect& rect) const;
+
+  DrawMode mode = DrawMode::Auto;
+  FillFrom fillFrom = FillFrom::Left;
+  float fillAmount = 1;
+  // Scales a sliced sprite's borders and a tiled sprite's tiles.
+  float patternScale = 1;
+  bool flipX = false;
+  bool flipY = false;
+};
+
+// A UI picture that fills its object's rectangle and stops taps. One that is given a colour and never a sprite is a
+// flat rectangle.
+class Image : public SpriteGraphic {
+ public:
+  void Bind(Binder& b) override;
+  void SetNativeSize();
+
+  void Paint(Painter& painter, const Rect& rect) const override;
+  bool BlocksTaps() const override { return sprite || isFlat; }
+  GraphicSize SizeKind() const override;
+  float NaturalWidth(std::optional<float> height) const override;
+  float NaturalHeight(float width) const override;
+
+ private:
+  bool isFlat = false;
+};
+
+// A world picture around its own pivot, in world units. Given a `drawSize`, it is sliced, tiled or fitted to that.
+class SpriteRenderer : public SpriteGraphic {
+ public:
+  void Bind(Binder& b) override;
+  Vector2 DrawSize() const { return Bounds({}).Size(); }
+  void SetDrawSize(Vector2 value) { drawSize = value; }
+
+  void Paint(Painter& painter, const Rect& rect) const override;
+  Rect Bounds(const Rect& rect) const override;
+
+ private:
+  std::optional<Vector2> drawSize;
+  float pixelsPerUnit = PIXELS_PER_UNIT;
+};
+
+// Shades its rectangle except for a hole, through which taps also pass.
+class HoleMask : public Graphic {
+ public:
+  void Bind(Binder& b) override;
+  // A circle is the ellipse inside the rectangle.
+  void SetHole(const Rect& screenRect, HitShape holeShape);
+  void ClearHole() { hole.reset(); }
+  void SetTapsPassHole(bool value) { tapsPassHole = value; }
+
+  void Paint(Painter& painter, const Rect& rect) const override;
+  bool BlocksTaps() const override { return true; }
+  bool IsSolidAt(Vector2 point) const override;
+
+ private:
+  std::optional<Rect> hole;
+  SpriteRef rim;
+  bool tapsPassHole = true;
+};
+
+}  // namespace velmora::engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/math/color.h"
+#include "engine/geometry/rect.h"
+
+// How plain values are written in templates. Each parser answers false, and leaves the value alone, on bad text.
+namespace velmora::engine {
+
+// Splits at spaces and commas.
+std::vector<std::string_view> SplitWords(std::string_view text);
+// Splits at `separator` and trims the pieces; empty pieces are dropped.
+std::vector<std::string_view> SplitAt(std::string_view text, std::string_view separator);
+// Ignores case, hyphens and underscores, so that "top-left" names TopLeft.
+bool SameName(std::string_view a, std::string_view b);
+
+bool ParseNumbers(std::string_view text, std::vector<float>& numbers);
+bool ParseValue(std::string_view text, bool& value);
+bool ParseValue(std::string_view text, int32_t& value);
+bool ParseValue(std::string_view text, int64_t& value);
+bool ParseValue(std::string_view text, float& value);
+bool ParseValue(std::string_view text, double& value);
+// A backslash followed by "n" is a line break.
+bool ParseValue(std::string_view text, std::string& value);
+// "x y", or one number for both.
+bool ParseValue(std::string_view text, Vector2& value);
+// "all", "horizontal vertical" or "left top right bottom".
+bool ParseValue(std::string_view text, Insets& value);
+// "#rgb", "#rrggbb" or "#rrggbbaa".
+bool ParseValue(std::string_view text, Color& value);
+
+}  // namespace velmora::engine

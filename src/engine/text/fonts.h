@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+struct SDL_Surface;
+
+namespace velmora::engine {
+
+class Theme;
+
+// One typeface. Measures are in ems, so they hold at every size.
+class Font {
+ public:
+  // Throws ContentError when the file is no font.
+  explicit Font(const std::filesystem::path& file);
+  ~Font();
+
+  bool HasGlyph(char32_t character) const;
+  float Width(const std::string& text);
+  float CapHeight() const { return capHeight; }
+
+  struct Picture {
+    // White with alpha; the caller frees it. Null when there is nothing to see.
+    SDL_Surface* surface = nullptr;
+    // Where the text's baseline starts, in pixels from the top left.
+    int originX = 0;
+    int originY = 0;
+  };
+  // With an outline, only the rim around the letters is drawn.
+  Picture Render(const std::string& text, float pixelSize, int outlinePixels, bool italic);
+
+ private:
+  struct Faces;
+  std::unique_ptr<Faces> faces;
+  std::unordered_map<std::string, float> widths;
+  float capHeight = 0;
+};
+
+// Opens the theme's fonts from the system's font folders on first use.
+class Fonts {
+ public:
+  explicit Fonts(const Theme& theme);
+  ~Fonts();
+
+  // Throws ContentError when the font is unknown or not installed.
+  Font& Get(const std::string& name);
+  // `preferred`, unless only the theme's "fallback" font has the character.
+  Font& For(char32_t character, Font& preferred);
+
+ private:
+  Font* Find(const std::string& name);
+
+  const Theme& theme;
+  std::map<std::string, std::unique_ptr<Font>> fonts;
+};
+
+// Reads the character at `offset` and moves past it. A bad byte reads as U+FFFD.
+char32_t NextCharacter(std::string_view text, size_t& offset);
+
+}  // namespace velmora::engine
