@@ -60,7 +60,7 @@ Sprite::Sprite(std::string address, std::string source, const std::string& file)
 
 Rect Sprite::Bounds(float unitsPerPixel) const {
   const Vector2 scaled = size * unitsPerPixel;
-  const Vector2 corner = Times(scaled, pivot) * -1.0f;
+  const Vector2 corner = -scaled * pivot;
   return {corner, corner + scaled};
 }
 

@@ -48,13 +48,9 @@ std::optional<Color> Theme::FindColor(std::string_view text) const {
   const size_t slash = text.find('/');
   float opacity = 1;
   if (slash != text.npos && !ParseValue(text.substr(slash + 1), opacity)) return std::nullopt;
-  Color color;
-  if (const auto named = colors.find(text.substr(0, slash)); named != colors.end()) {
-    color = named->second;
-  } else if (!ParseValue(text.substr(0, slash), color)) {
-    return std::nullopt;
-  }
-  color.a *= opacity;
+  const auto named = colors.find(text.substr(0, slash));
+  auto color = named != colors.end() ? named->second : Color::Parse(text.substr(0, slash));
+  if (color) color->a *= opacity;
   return color;
 }
 

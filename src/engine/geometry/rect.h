@@ -51,6 +51,5 @@ enum class Axis { X, Y };
 
 inline float& Along(Vector2& v, Axis axis) { return axis == Axis::X ? v.x : v.y; }
 inline float Along(const Vector2& v, Axis axis) { return axis == Axis::X ? v.x : v.y; }
-inline Vector2 Times(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 
 }  // namespace velmora::engine

@@ -150,7 +150,7 @@ void Grid::Arrange(const Rect& area) const {
   for (int i = 0; i < count; ++i) {
     const int row = i / perRow;
     const float lead = Lead(justify, inner.Width() - Span(Axis::X, std::min(perRow, count - row * perRow)));
-    const Vector2 offset = Times(cell + gap, {static_cast<float>(i % perRow), static_cast<float>(row)});
+    const Vector2 offset = (cell + gap) * Vector2{static_cast<float>(i % perRow), static_cast<float>(row)};
     Layout::Place(*children[static_cast<size_t>(i)], Slot(inner, {offset.x + lead, offset.y}, cell));
   }
 }

@@ -55,7 +55,7 @@ void DrawList::Visit(SceneObject& object, const DrawItem& around, bool inCanvas)
   DrawItem state = around;
   state.object = &object;
   state.rect = object.SettledRect();
-  state.tint = Times(around.tint, Times(object.tint, object.pose.tint));
+  state.tint = around.tint * object.tint * object.pose.tint;
   state.takesTaps = around.takesTaps && object.blocksTaps;
   if (object.material != Material::Default) state.material = object.material;
   if (isCanvas && !inCanvas && sorter->IsScreenCanvas()) {
@@ -111,7 +111,7 @@ void DrawList::SortFrom(size_t first) {
   std::vector<std::pair<SortKey, size_t>> order;
   order.reserve(items.size() - first);
   for (size_t i = first; i < items.size(); ++i) order.emplace_back(items[i].key, i - first);
-  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(order.begin(), order.end());
   const std::vector<DrawItem> unsorted(begin, items.end());
   std::ranges::transform(order, begin, [&unsorted](const auto& entry) { return unsorted[entry.second]; });
 }

@@ -18,7 +18,7 @@ struct DrawItem {
   Rect rect;
   // On the screen.
   Rect clip;
-  Color tint = NO_TINT;
+  Color tint = Color::WHITE;
   Material material = Material::Default;
   SortKey key;
   int strip = -1;

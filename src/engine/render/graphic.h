@@ -35,7 +35,7 @@ class Graphic : public Sortable {
   virtual float NaturalHeight(float /*width*/) const { return 0; }
 
  protected:
-  Color color = NO_TINT;
+  Color color = Color::WHITE;
 
  private:
   Material material = Material::Default;

@@ -8,9 +8,6 @@ namespace velmora::engine {
 // How a picture's own colours are changed before it is tinted. A silhouette is flat white, so the tint is its colour.
 VELMORA_ENUM(Material, Default, Greyscale, Ghost, Cannibal, Silhouette);
 
-inline constexpr Color NO_TINT{1, 1, 1, 1};
-
-inline Color Times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 Color ApplyMaterial(Material material, const Color& color);
 
 }  // namespace velmora::engine

@@ -6,8 +6,9 @@
 
 #include <bit>
 
+#include "core/async/frame_loop.h"
+#include "core/log/vortisan_logger.h"
 #include "engine/assets/sprite.h"
-#include "engine/diagnostics.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphic.h"
 #include "engine/render/viewport.h"
@@ -48,7 +49,7 @@ SDL_Surface* RasteriseSvg(const Sprite& sprite, const SceneObject& wearer, int l
   SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, isWide ? longerSide : 0, isWide ? 0 : longerSide);
   SDL_RWclose(stream);
-  if (!surface) ReportError(fmt::format("Cannot draw the sprite '{}': {}", sprite.Address(), IMG_GetError()));
+  if (!surface) VortisanLogger::LogError(fmt::format("Cannot draw the sprite '{}': {}", sprite.Address(), IMG_GetError()));
   return surface;
 }
 
@@ -113,7 +114,7 @@ void Painter::ApplyClip() {
 Rect Painter::VisibleArea() const { return toPixels.Inverse().Bounds(clipPixels); }
 
 float Painter::ScaleFor(const Sprite& sprite, const Rect& rect) const {
-  const Vector2 pixels = Times(toPixels.Scale(), rect.Size());
+  const Vector2 pixels = toPixels.Scale() * rect.Size();
   return std::max(pixels.x / sprite.Size().x, pixels.y / sprite.Size().y);
 }
 
@@ -132,7 +133,7 @@ Raster Painter::RasterOf(const Sprite& sprite, float scale) {
 }
 
 void Painter::Copy(const Raster& raster, Patch source, const Rect& rect, Color color, Snap snap) {
-  const SDL_Color tint = ToBytes(Times(color, item->tint));
+  const SDL_Color tint = ToBytes(color * item->tint);
   if (!raster.texture || tint.a == 0 || rect.IsEmpty() || source.width <= 0 || source.height <= 0) return;
   Vector2 across = toPixels.xAxis;
   auto flip = SDL_FLIP_NONE;
@@ -143,7 +144,7 @@ void Painter::Copy(const Raster& raster, Patch source, const Rect& rect, Color c
   }
   const float angle = std::atan2(across.y, across.x) / RADIANS_PER_DEGREE;
   const bool isUpright = std::abs(angle) < 0.01f;
-  const Vector2 size = Times(toPixels.Scale(), rect.Size());
+  const Vector2 size = toPixels.Scale() * rect.Size();
   const Vector2 center = toPixels.Point(rect.Center());
   SDL_FRect target{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
   if (snaps && (isUpright || !isAccelerated)) {
@@ -170,7 +171,7 @@ void Painter::Fill(const Rect& rect, Color color) {
   const auto edge = [](float at) { return Round(at + 0.01f); };
   const SDL_Rect area{edge(pixels.min.x), edge(pixels.min.y), edge(pixels.max.x) - edge(pixels.min.x),
                       edge(pixels.max.y) - edge(pixels.min.y)};
-  const SDL_Color tint = ToBytes(Times(color, item->tint));
+  const SDL_Color tint = ToBytes(color * item->tint);
   SDL_SetRenderDrawColor(renderer, tint.r, tint.g, tint.b, tint.a);
   if (area.w > 0 && area.h > 0) SDL_RenderFillRect(renderer, &area);
 }
@@ -222,14 +223,14 @@ void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, float unitsPerPi
   snaps = true;
   const Vector2 tile = sprite.Size() * unitsPerPixel;
   const Rect area = VisibleArea().Intersection(rect);
-  const Vector2 tilePixels = Times(tile, toPixels.Scale());
+  const Vector2 tilePixels = tile * toPixels.Scale();
   if (area.IsEmpty() || tilePixels.x < 2 || tilePixels.y < 2) return;
   Raster raster = RasterOf(sprite, ScaleFor(sprite, {{0, 0}, tile}));
   TrimToWholePixels(raster, sprite);
   const Vector2 first{std::floor((area.min.x - rect.min.x) / tile.x), std::floor((area.min.y - rect.min.y) / tile.y)};
   for (float row = first.y; rect.min.y + row * tile.y < area.max.y; ++row) {
     for (float column = first.x; rect.min.x + column * tile.x < area.max.x; ++column) {
-      const Vector2 corner = rect.min + Times(tile, {column, row});
+      const Vector2 corner = rect.min + tile * Vector2{column, row};
       Copy(raster, {0, 0, raster.width, raster.height}, {corner, corner + tile}, color, Snap::Edges);
     }
   }
@@ -240,7 +241,7 @@ void Painter::DrawSector(const Sprite& sprite, const Rect& rect, float share, Co
   if (!raster.texture) return;
   const auto vertex = [&](Vector2 at) {
     const Vector2 pixel = toPixels.Point(rect.At(at));
-    return SDL_Vertex{{pixel.x, pixel.y}, ToBytes(Times(color, item->tint)), {at.x, 1 - at.y}};
+    return SDL_Vertex{{pixel.x, pixel.y}, ToBytes(color * item->tint), {at.x, 1 - at.y}};
   };
   const auto rim = [&](float turn) {
     const Vector2 way{std::sin(turn * 360 * RADIANS_PER_DEGREE), std::cos(turn * 360 * RADIANS_PER_DEGREE)};

@@ -124,7 +124,7 @@ void SpriteRenderer::Bind(Binder& b) {
 Rect SpriteRenderer::Bounds(const Rect& rect) const {
   if (!sprite) return drawSize ? Rect::Around({0, 0}, *drawSize) : rect;
   if (!drawSize) return sprite->Bounds(1 / pixelsPerUnit);
-  const Vector2 corner = Times(*drawSize, sprite->Pivot()) * -1.0f;
+  const Vector2 corner = *drawSize * sprite->Pivot() * -1.0f;
   return {corner, corner + *drawSize};
 }
 

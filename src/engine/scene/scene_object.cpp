@@ -4,12 +4,15 @@
 #include <deque>
 #include <stdexcept>
 
+#include "core/async/frame_loop.h"
+#include "core/di/container.h"
 #include "engine/engine.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/layout/layout_groups.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/component_loop.h"
 #include "engine/scene/scene.h"
+#include "engine/templates/binder.h"
 
 namespace velmora::engine {
 
@@ -170,7 +173,10 @@ void SceneObject::CollectComponents(Caster cast, Search search, size_t limit, st
 }
 
 Component* SceneObject::AddComponent(const std::function<Ref<Component>()>& create) {
-  const Ref<Component> component = scene->Construct(create);
+  const Ref<Component> component = [&] {
+    const ScopeGuard entered = scene->GetContainer().Enter();
+    return create();
+  }();
   Attach(component);
   component->NotifyInjected();
   component->CreateIfActive();
@@ -205,6 +211,17 @@ void SceneObject::TakeRoleOf(Component& component) {
   } else if (dynamic_cast<IPointerHandler*>(&component) || dynamic_cast<IDragHandler*>(&component)) {
     takesPointer = true;
   }
+}
+
+bool SceneObject::Send(std::string_view handler, std::string_view argument) {
+  bool received = false;
+  for (const auto& component : std::vector(components)) {
+    if (const auto call = Binder::FindHandler(*component, handler); call && !destroyed) {
+      received = true;
+      RunGuarded([&] { call(argument); });
+    }
+  }
+  return received || (parent && parent->Send(handler, argument));
 }
 
 void SceneObject::SetPaletteColor(const std::string& colorName, Color color) {

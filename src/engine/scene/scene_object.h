@@ -74,7 +74,7 @@ struct Pose {
   Vector2 offset{0, 0};
   float rotation = 0;
   Vector2 scale{1, 1};
-  Color tint = NO_TINT;
+  Color tint = Color::WHITE;
 };
 
 VELMORA_ENUM(HitShape, Rectangle, Circle, Hexagon);
@@ -165,6 +165,8 @@ class SceneObject final : public Tracked {
     return found ? found : Add<T>();
   }
   const std::vector<Ref<Component>>& Components() const { return components; }
+  // Calls the handler of that name on the components of this object, or else of the nearest ancestor that has one.
+  bool Send(std::string_view handler, std::string_view argument = {});
 
   // From the anchor to the pivot. Outside UI it equals the local position.
   Vector2 AnchoredPosition() const;
@@ -272,7 +274,7 @@ class SceneObject final : public Tracked {
   void UpdateLayout() const;
   bool FillsScreen() const;
   Vector2 AnchorPoint() const;
-  Rect SettledRect() const { return {Times(size, pivot) * -1.0f, size - Times(size, pivot)}; }
+  Rect SettledRect() const { return {-size * pivot, size - size * pivot}; }
   Rect VisibleBounds() const;
   Affine SettledTransform() const;
 
@@ -295,7 +297,7 @@ class SceneObject final : public Tracked {
   bool layoutDirty = true;
   int cullingLayer = 0;
   Material material = Material::Default;
-  Color tint = NO_TINT;
+  Color tint = Color::WHITE;
 
   Vector2 anchoredPosition{0, 0};
   float rotation = 0;

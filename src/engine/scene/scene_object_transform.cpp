@@ -29,12 +29,12 @@ Vector2 SceneObject::AnchorPoint() const {
   if (!parent) return {0, 0};
   const Vector2 across{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x - parent->pivot.x,
                        anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y - parent->pivot.y};
-  return Times(parent->size, across);
+  return parent->size * across;
 }
 
 Affine SceneObject::SettledTransform() const {
   return Affine::From(AnchorPoint() + anchoredPosition + pose.offset, rotation + pose.rotation,
-                      Times(scale, pose.scale));
+                      scale * pose.scale);
 }
 
 Vector2 SceneObject::AnchoredPosition() const {
@@ -78,7 +78,7 @@ void SceneObject::MoveUnder(ObjectRef newParent) {
   SetParent(newParent);
   const Vector2 was = before.Scale();
   const Vector2 now = LocalToWorld().Scale();
-  if (now.x > 0 && now.y > 0) scale = Times(scale, {was.x / now.x, was.y / now.y});
+  if (now.x > 0 && now.y > 0) scale = scale * Vector2{was.x / now.x, was.y / now.y};
   SetWorldPosition(before.origin);
 }
 
@@ -134,7 +134,7 @@ void SceneObject::SetRules(const LayoutRules& value) {
 
 Rect SceneObject::LocalRect() const {
   const Vector2 length = Size();
-  return {Times(length, pivot) * -1.0f, length - Times(length, pivot)};
+  return {-length * pivot, length - length * pivot};
 }
 
 Rect SceneObject::VisibleBounds() const {

@@ -10,10 +10,10 @@ namespace {
 constexpr std::string_view WORD_BREAKS = " ,\t\r\n";
 constexpr std::string_view BLANKS = " \t\r\n";
 
-template <class T, class... Base>
-bool ParseNumber(std::string_view text, T& value, Base... base) {
+template <class T>
+bool ParseNumber(std::string_view text, T& value) {
   T parsed{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed, base...);
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
   if (error != std::errc() || end != text.data() + text.size()) return false;
   value = parsed;
   return true;
@@ -35,14 +35,6 @@ size_t ParseFewNumbers(std::string_view text, std::array<float, 4>& numbers) {
   return count;
 }
 
-std::string Simplified(std::string_view name) {
-  std::string letters;
-  for (const unsigned char c : name) {
-    if (c != '-' && c != '_') letters += static_cast<char>(std::tolower(c));
-  }
-  return letters;
-}
-
 }  // namespace
 
 std::vector<std::string_view> SplitWords(std::string_view text) {
@@ -62,7 +54,15 @@ std::vector<std::string_view> SplitAt(std::string_view text, std::string_view se
   return pieces;
 }
 
-bool SameName(std::string_view a, std::string_view b) { return a == b || Simplified(a) == Simplified(b); }
+std::string SimplifiedName(std::string_view name) {
+  std::string letters;
+  for (const unsigned char c : name) {
+    if (c != ' ' && c != '-' && c != '_') letters += static_cast<char>(std::tolower(c));
+  }
+  return letters;
+}
+
+bool SameName(std::string_view a, std::string_view b) { return a == b || SimplifiedName(a) == SimplifiedName(b); }
 
 bool ParseNumbers(std::string_view text, std::vector<float>& numbers) {
   std::vector<float> parsed;
@@ -106,16 +106,13 @@ bool ParseValue(std::string_view text, Insets& value) {
   return true;
 }
 
-bool ParseValue(std::string_view text, Color& value) {
-  if (!text.starts_with('#')) return false;
-  std::string digits(text.substr(1));
-  if (digits.size() == 3) digits = {digits[0], digits[0], digits[1], digits[1], digits[2], digits[2]};
-  if (digits.size() == 6) digits += "ff";
-  uint32_t packed = 0;
-  if (digits.size() != 8 || !ParseNumber(digits, packed, 16)) return false;
-  const auto channel = [packed](int shift) { return static_cast<float>(packed >> shift & 0xff) / 255; };
-  value = {channel(24), channel(16), channel(8), channel(0)};
-  return true;
+bool ParseEnumValue(std::string_view text, const EnumInfo& info, int32_t& value) {
+  for (const auto& entry : info.Entries()) {
+    if (!SameName(entry.name, text)) continue;
+    value = entry.value;
+    return true;
+  }
+  return ParseNumber(text, value);
 }
 
 }  // namespace velmora::engine

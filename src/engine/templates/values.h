@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/math/color.h"
+#include "core/text/enum.h"
 #include "engine/geometry/rect.h"
 
 // How plain values are written in templates. Each parser answers false, and leaves the value alone, on bad text.
@@ -15,7 +15,8 @@ namespace velmora::engine {
 std::vector<std::string_view> SplitWords(std::string_view text);
 // Splits at `separator` and trims the pieces; empty pieces are dropped.
 std::vector<std::string_view> SplitAt(std::string_view text, std::string_view separator);
-// Ignores case, hyphens and underscores, so that "top-left" names TopLeft.
+// In lower case, without spaces, hyphens and underscores, so that "top-left" names TopLeft.
+std::string SimplifiedName(std::string_view name);
 bool SameName(std::string_view a, std::string_view b);
 
 bool ParseNumbers(std::string_view text, std::vector<float>& numbers);
@@ -30,7 +31,15 @@ bool ParseValue(std::string_view text, std::string& value);
 bool ParseValue(std::string_view text, Vector2& value);
 // "all", "horizontal vertical" or "left top right bottom".
 bool ParseValue(std::string_view text, Insets& value);
-// "#rgb", "#rrggbb" or "#rrggbbaa".
-bool ParseValue(std::string_view text, Color& value);
+// By name or by number.
+bool ParseEnumValue(std::string_view text, const EnumInfo& info, int32_t& value);
+
+template <NamedEnum E>
+bool ParseValue(std::string_view text, E& value) {
+  int32_t number = 0;
+  if (!ParseEnumValue(text, DescribeEnum(value), number)) return false;
+  value = static_cast<E>(number);
+  return true;
+}
 
 }  // namespace velmora::engine

@@ -51,6 +51,9 @@ class Fonts {
   // `preferred`, unless only the theme's "fallback" font has the character.
   Font& For(char32_t character, Font& preferred);
 
+  // How many times a text has been broken into lines; a still screen adds none.
+  int64_t layoutCount = 0;
+
  private:
   Font* Find(const std::string& name);
 

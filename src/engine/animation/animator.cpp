@@ -1,0 +1,166 @@
+#include "engine/animation/animator.h"
+
+#include <fmt/core.h>
+
+#include "core/async/waits.h"
+#include "core/log/vortisan_logger.h"
+#include "engine/assets/assets.h"
+#include "engine/templates/binder.h"
+
+namespace velmora::engine {
+namespace {
+
+const std::string NONE;
+constexpr float BEFORE_THE_START = -1;
+
+}  // namespace
+
+void Animator::Bind(Binder& b) {
+  if (const std::string* address = b.Raw("controller")) {
+    SetController(*address);
+    if (!controller) b.Reject("controller");
+  }
+  b("speed", speed);
+  b("realTime", usesRealTime);
+  b("onStateFinished", onStateFinished);
+  b("Play", &Animator::PlayState);
+}
+
+void Animator::SetController(const std::string& address) { SetController(GetAssets().LoadController(address)); }
+
+void Animator::SetController(Ref<AnimatorController> value) {
+  controller = std::move(value);
+  Reset();
+}
+
+void Animator::Reset() {
+  ++visit;
+  state.reset();
+  values.clear();
+  if (!controller) return;
+  for (const auto& parameter : controller->parameters) values.push_back(parameter.initial);
+  if (IsActiveAndEnabled()) OnEnabled();
+}
+
+void Animator::Rebind() {
+  if (!state) return;
+  player.Start(Current()->clip, Object());
+  Show();
+}
+
+void Animator::OnEnabled() {
+  if (state || !controller) return;
+  Enter(0, 0);
+  if (TakeTransition()) blendLeft = 0;
+  Show();
+}
+
+void Animator::OnDisabled() {
+  if (IsActive() || !controller) return;
+  ++visit;
+  state.reset();
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (controller->parameters[i].kind == ParameterKind::Trigger) values[i] = 0;
+  }
+}
+
+std::optional<size_t> Animator::ParameterIndex(std::string_view name) const {
+  const auto index = controller ? controller->FindParameter(name) : std::nullopt;
+  if (!index) VortisanLogger::LogError(fmt::format("The animator of {} has no parameter '{}'", Object().Path(), name));
+  return index;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+  if (const auto index = ParameterIndex(name)) values[*index] = value;
+}
+
+float Animator::GetFloat(std::string_view name) const {
+  const auto index = ParameterIndex(name);
+  return index ? values[*index] : 0;
+}
+
+Task<> Animator::Play(std::string_view stateName, float normalizedTime) {
+  const auto index = controller ? controller->FindState(stateName) : std::nullopt;
+  if (!index) {
+    VortisanLogger::LogError(fmt::format("The animator of {} has no state '{}'", Object().Path(), stateName));
+    return {};
+  }
+  Enter(*index, 0);
+  if (normalizedTime > 0) firedUntil = time = normalizedTime * Current()->clip.length;
+  const int started = visit;
+  Show();
+  return WaitUntil([self = Weak<Animator>(this), started] {
+    return !self || !self->IsActive() || self->visit != started || self->hasFinished;
+  });
+}
+
+const std::string& Animator::StateName() const { return state ? Current()->name : NONE; }
+
+const std::string& Animator::StateTag() const { return state ? Current()->tag : NONE; }
+
+float Animator::StateLength() const { return state ? Current()->clip.length / Current()->speed : 0; }
+
+float Animator::NormalizedTime() const { return state && Current()->clip.length > 0 ? time / Current()->clip.length : 1; }
+
+void Animator::Enter(size_t next, float blendSeconds) {
+  ++visit;
+  state = next;
+  hasFinished = false;
+  blendLeft = blendLength = blendSeconds;
+  const State& entered = *Current();
+  time = entered.cycleOffset ? values[*entered.cycleOffset] * entered.clip.length : 0;
+  firedUntil = time > 0 ? time : BEFORE_THE_START;
+  player.Start(entered.clip, Object());
+}
+
+bool Animator::IsOpen(const Transition& transition, bool mayRepeatState) const {
+  for (const auto& condition : transition.conditions) {
+    if (!condition.HoldsFor(values[condition.parameter])) return false;
+    mayRepeatState |= controller->parameters[condition.parameter].kind == ParameterKind::Trigger;
+  }
+  // A state is not left by its time before its events have been fired.
+  const bool isDue = transition.after <= 0 || (firedUntil >= 0 && NormalizedTime() >= transition.after);
+  return isDue && (mayRepeatState || transition.to != *state);
+}
+
+bool Animator::TakeTransition() {
+  for (const auto* transitions : {&std::as_const(controller->fromAnyState), &Current()->transitions}) {
+    for (const auto& transition : *transitions) {
+      if (!IsOpen(transition, transitions != &controller->fromAnyState)) continue;
+      for (const auto& condition : transition.conditions) {
+        if (controller->parameters[condition.parameter].kind == ParameterKind::Trigger) values[condition.parameter] = 0;
+      }
+      Enter(transition.to, transition.blend);
+      return true;
+    }
+  }
+  return false;
+}
+
+void Animator::Update() {
+  if (!state) return;
+  TakeTransition();
+  Advance((usesRealTime ? UnscaledDeltaTime() : DeltaTime()) * speed);
+}
+
+void Animator::Advance(float seconds) {
+  const Ref<AnimatorController> playing = controller;
+  const State& current = *Current();
+  const int started = visit;
+  const bool isAtRest = hasFinished && !current.clip.loops && blendLeft <= 0;
+  time += seconds * current.speed;
+  blendLeft = std::max(0.0f, blendLeft - seconds);
+  if (isAtRest) return;
+  Show();
+  for (const ClipEvent* event : ClipPlayer::EventsBetween(current.clip, std::exchange(firedUntil, time), time)) {
+    if (visit == started) ClipPlayer::Fire(*event, Object());
+  }
+  if (visit == started && time >= current.clip.length && !std::exchange(hasFinished, true)) onStateFinished(current.name);
+}
+
+void Animator::Show() {
+  const Clip& clip = Current()->clip;
+  player.Show(clip.loops ? std::fmod(time, clip.length) : time, blendLeft > 0 ? 1 - blendLeft / blendLength : 1);
+}
+
+}  // namespace velmora::engine

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/ownership/event.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/animation/clip_player.h"
+#include "engine/scene/component.h"
+
+namespace velmora::engine {
+
+// Runs a controller from content/animators on its object's subtree. Disabled, it holds its pose. After its object was
+// inactive it starts over, with its parameters as they were. An unknown state or parameter is logged as an error.
+class Animator : public Component {
+ public:
+  void Bind(Binder& b) override;
+
+  void SetController(const std::string& address);
+  void SetController(Ref<AnimatorController> value);
+  const Ref<AnimatorController>& Controller() const { return controller; }
+
+  bool HasParameter(std::string_view name) const { return controller && controller->FindParameter(name); }
+  void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
+  void SetInteger(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
+  void SetFloat(std::string_view name, float value);
+  // It stays set until a transition takes it.
+  void SetTrigger(std::string_view name) { SetFloat(name, 1); }
+  void ResetTrigger(std::string_view name) { SetFloat(name, 0); }
+  bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
+  int GetInteger(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
+  float GetFloat(std::string_view name) const;
+
+  bool HasState(std::string_view name) const { return controller && controller->FindState(name); }
+  // Jumps there at once, passing over earlier events. The task is done when the clip has played through, the state is
+  // left or the object is hidden.
+  Task<> Play(std::string_view stateName, float normalizedTime = 0);
+  // Back to the first state and the parameters' first values.
+  void Reset();
+  // Looks for the tracks' objects again, after the subtree has changed.
+  void Rebind();
+
+  const std::string& StateName() const;
+  const std::string& StateTag() const;
+  float StateLength() const;
+  // 1 when the clip has played once; it goes on counting.
+  float NormalizedTime() const;
+  bool IsPlaying() const { return NormalizedTime() < 1 || (Current() && Current()->clip.loops); }
+  bool IsInTransition() const { return blendLeft > 0; }
+  float Speed() const { return speed; }
+  void SetSpeed(float value) { speed = value; }
+
+  // With the state's name, when its clip reaches its end for the first time.
+  Event<const std::string&> onStateFinished;
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  using State = AnimatorController::State;
+  using Transition = AnimatorController::Transition;
+
+  void Update() override;
+  void PlayState(std::string stateName) { Play(stateName); }
+  const State* Current() const { return state ? &controller->states[*state] : nullptr; }
+  std::optional<size_t> ParameterIndex(std::string_view name) const;
+  bool IsOpen(const Transition& transition, bool mayRepeatState) const;
+  bool TakeTransition();
+  void Enter(size_t next, float blendSeconds);
+  void Advance(float seconds);
+  void Show();
+
+  Ref<AnimatorController> controller;
+  std::vector<float> values;
+  std::optional<size_t> state;
+  ClipPlayer player;
+  float time = 0;
+  // Events up to this time have been fired.
+  float firedUntil = 0;
+  float blendLength = 0;
+  float blendLeft = 0;
+  float speed = 1;
+  bool usesRealTime = false;
+  bool hasFinished = false;
+  // Counts the states entered, so that whoever was interrupted by a handler can tell.
+  int visit = 0;
+};
+
+}  // namespace velmora::engine

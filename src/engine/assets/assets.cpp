@@ -1,0 +1,186 @@
+#include "engine/assets/assets.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "core/async/waits.h"
+#include "core/log/vortisan_logger.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/templates/template_compiler.h"
+#include "engine/templates/values.h"
+
+namespace velmora::engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+template <class Action>
+void ReportingErrors(const Action& action) {
+  try {
+    action();
+  } catch (const ContentError& error) {
+    VortisanLogger::LogError(error.what());
+  }
+}
+
+// A failure is not remembered, so that each use of a broken asset is reported.
+template <class Cache, class Read>
+auto Cached(Cache& cache, const std::string& address, const Read& read) {
+  if (const auto known = cache.find(address); known != cache.end()) return known->second;
+  typename Cache::mapped_type asset;
+  ReportingErrors([&] { asset = read(); });
+  if (asset) cache.emplace(address, asset);
+  return asset;
+}
+
+bool StaysInside(const fs::path& path) {
+  return path.is_relative() && std::none_of(path.begin(), path.end(), [](const auto& step) { return step == ".."; });
+}
+
+}  // namespace
+
+Assets::Assets(fs::path folder, const ComponentRegistry& components)
+    : contentFolder(std::move(folder)), components(components), sources(contentFolder / "art") {
+  ReportingErrors([this] { ReadTheme(); });
+  ReadAliases();
+}
+
+void Assets::ReadTheme() {
+  if (const auto root = ReadXml("theme.xml")) theme.Read(*root);
+}
+
+void Assets::ReadAliases() {
+  for (const auto& name : Addresses("aliases")) {
+    const std::string path = "aliases/" + name + ".json";
+    try {
+      aliases.merge(nlohmann::json::parse(ReadText(path).value_or("{}")).get<decltype(aliases)>());
+    } catch (const nlohmann::json::exception& error) {
+      VortisanLogger::LogError(path + ": " + error.what());
+    }
+  }
+}
+
+const std::string& Assets::ResolveAlias(const std::string& key) const {
+  const auto found = aliases.find(key);
+  return found == aliases.end() ? key : found->second;
+}
+
+void Assets::Provide(const std::string& path, std::string text) {
+  provided[path] = std::move(text);
+  templateFiles.clear();
+  templates.clear();
+  scenes.clear();
+  if (path.starts_with("aliases/")) ReadAliases();
+}
+
+std::optional<std::string> Assets::ReadText(const std::string& path) const {
+  if (const auto given = provided.find(path); given != provided.end()) return given->second;
+  std::error_code ignored;
+  if (!StaysInside(path) || !fs::is_regular_file(contentFolder / path, ignored)) return std::nullopt;
+  std::ostringstream text;
+  text << std::ifstream(contentFolder / path, std::ios::binary).rdbuf();
+  return std::move(text).str();
+}
+
+std::vector<std::string> Assets::Addresses(const std::string& kind, const std::string& label) const {
+  const fs::path folder = fs::path(kind) / label;
+  std::set<std::string> addresses;
+  const auto add = [&](const fs::path& file) {
+    const bool isAsset = kind == "art" ? file.extension() == ".svg" : file.extension() != ".md";
+    if (isAsset) addresses.insert(file.lexically_relative(kind).replace_extension().generic_string());
+  };
+  if (!StaysInside(folder)) return {};
+  std::error_code ignored;
+  for (const auto& entry : fs::recursive_directory_iterator(contentFolder / folder, ignored)) {
+    if (entry.is_regular_file()) add(entry.path().lexically_relative(contentFolder));
+  }
+  for (const auto& [path, text] : provided) {
+    if (path.starts_with((folder / "").generic_string())) add(path);
+  }
+  return {addresses.begin(), addresses.end()};
+}
+
+std::optional<XmlElement> Assets::ReadXml(const std::string& path) const {
+  const auto text = ReadText(path);
+  return text ? std::optional(ParseXml(*text, path)) : std::nullopt;
+}
+
+XmlElement Assets::RequireXml(const std::string& kind, const std::string& address) const {
+  auto root = ReadXml(kind + "/" + ResolveAlias(address) + ".xml");
+  if (!root) throw ContentError("There is no '" + address + "' in " + kind);
+  return std::move(*root);
+}
+
+SpriteRef Assets::LoadSprite(const std::string& address) { return ReadSprite(address, true); }
+
+SpriteRef Assets::FindSprite(const std::string& address) { return ReadSprite(address, false); }
+
+SpriteRef Assets::ReadSprite(const std::string& key, bool reportsMissing) {
+  if (key.empty()) return nullptr;
+  const std::string& address = ResolveAlias(key);
+  return Cached(sprites, address, [&]() -> SpriteRef {
+    const std::string file = "art/" + address + ".svg";
+    std::string svg;
+    try {
+      svg = provided.contains(file) ? provided.at(file) : sources.Svg(address);
+    } catch (const std::exception& error) {
+      if (reportsMissing) throw ContentError("Cannot load the sprite '" + key + "': " + error.what());
+      return nullptr;
+    }
+    return MakeRef<Sprite>(address, std::move(svg), file);
+  });
+}
+
+void Assets::ReleaseUnused() {
+  std::erase_if(sprites, [](const auto& entry) { return entry.second.Shared().use_count() == 1; });
+}
+
+const XmlElement* Assets::TemplateFile(const std::string& address) {
+  auto known = templateFiles.find(address);
+  if (known == templateFiles.end()) {
+    known = templateFiles.emplace(address, ReadXml("templates/" + ResolveAlias(address) + ".xml")).first;
+  }
+  return known->second ? &*known->second : nullptr;
+}
+
+bool Assets::HasTemplate(const std::string& address) const {
+  return ReadText("templates/" + ResolveAlias(address) + ".xml").has_value();
+}
+
+TemplateRef Assets::Compile(const std::string& address, const XmlElement& root) {
+  return CompileTemplate(address, root, components, [this](const std::string& name) { return TemplateFile(name); });
+}
+
+TemplateRef Assets::LoadTemplate(const std::string& address) {
+  return Cached(templates, address, [&] { return Compile(ResolveAlias(address), RequireXml("templates", address)); });
+}
+
+TemplateRef Assets::RequireScene(const std::string& name) {
+  if (const auto known = scenes.find(name); known != scenes.end()) return known->second;
+  for (const auto& address : Addresses("scenes")) {
+    if (address != ResolveAlias(name) && !SameName(fs::path(address).filename().string(), name)) continue;
+    return scenes[name] = Compile("scenes/" + address, RequireXml("scenes", address));
+  }
+  throw ContentError("There is no scene '" + name + "'");
+}
+
+Ref<AnimatorController> Assets::LoadController(const std::string& address) {
+  return Cached(controllers, address, [&] { return ReadController(RequireXml("animators", address), *this); });
+}
+
+Ref<Clip> Assets::LoadTimeline(const std::string& address) {
+  return Cached(timelines, address, [&] { return MakeRef<Clip>(ReadClip(RequireXml("timelines", address), *this)); });
+}
+
+Task<SpriteRef> Assets::LoadSpriteAsync(std::string address) {
+  co_await NextFrame();
+  co_return LoadSprite(address);
+}
+
+Task<TemplateRef> Assets::LoadTemplateAsync(std::string address) {
+  co_await NextFrame();
+  co_return LoadTemplate(address);
+}
+
+}  // namespace velmora::engine

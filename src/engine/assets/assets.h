@@ -1,0 +1,81 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <unordered_map>
+
+#include "core/async/task.h"
+#include "engine/assets/sprite.h"
+#include "engine/assets/sprite_sources.h"
+#include "engine/assets/theme.h"
+#include "engine/templates/template.h"
+
+namespace velmora::engine {
+
+class ComponentRegistry;
+struct AnimatorController;
+struct Clip;
+
+// Loads what is under the content folder by address: a file's path under its kind's folder, without the extension.
+// A label is a folder. The JSON files of content/aliases map other keys to addresses.
+// Loads finish inside the call, and what they give are counted handles. A Load that fails logs why and gives nothing.
+class Assets : public Tracked {
+ public:
+  Assets(std::filesystem::path contentFolder, const ComponentRegistry& components);
+
+  const std::filesystem::path& ContentFolder() const { return contentFolder; }
+  const Theme& GetTheme() const { return theme; }
+  SpriteSources& Sources() { return sources; }
+
+  // From art/. "" gives nothing, and is no error.
+  SpriteRef LoadSprite(const std::string& address);
+  // Gives nothing, without an error, when there is no such sprite.
+  SpriteRef FindSprite(const std::string& address);
+  // From templates/, animators/ and timelines/.
+  TemplateRef LoadTemplate(const std::string& address);
+  Ref<AnimatorController> LoadController(const std::string& address);
+  Ref<Clip> LoadTimeline(const std::string& address);
+  // The same as the blocking loads, a frame later.
+  Task<SpriteRef> LoadSpriteAsync(std::string address);
+  Task<TemplateRef> LoadTemplateAsync(std::string address);
+  // Throws ContentError.
+  TemplateRef RequireScene(const std::string& name);
+
+  // `path` is under the content folder, and cannot lead out of it.
+  std::optional<std::string> ReadText(const std::string& path) const;
+  bool HasTemplate(const std::string& address) const;
+  // The sorted addresses of one kind ("art", "templates", "scenes"...) that lie under the label; "" for all.
+  std::vector<std::string> Addresses(const std::string& kind, const std::string& label = "") const;
+  const std::string& ResolveAlias(const std::string& key) const;
+
+  // Serves `text` as the file at `path`, for tests and tools.
+  void Provide(const std::string& path, std::string text);
+  // Forgets the sprites that nobody holds.
+  void ReleaseUnused();
+
+ private:
+  void ReadTheme();
+  void ReadAliases();
+  SpriteRef ReadSprite(const std::string& key, bool reportsMissing);
+  std::optional<XmlElement> ReadXml(const std::string& path) const;
+  XmlElement RequireXml(const std::string& kind, const std::string& address) const;
+  const XmlElement* TemplateFile(const std::string& address);
+  TemplateRef Compile(const std::string& address, const XmlElement& root);
+
+  std::filesystem::path contentFolder;
+  const ComponentRegistry& components;
+  SpriteSources sources;
+  Theme theme;
+  std::map<std::string, std::string> provided;
+  std::unordered_map<std::string, std::string> aliases;
+  std::unordered_map<std::string, SpriteRef> sprites;
+  std::map<std::string, std::optional<XmlElement>> templateFiles;
+  std::unordered_map<std::string, TemplateRef> templates;
+  std::map<std::string, TemplateRef> scenes;
+  std::unordered_map<std::string, Ref<AnimatorController>> controllers;
+  std::map<std::string, Ref<Clip>> timelines;
+};
+
+}  // namespace velmora::engine

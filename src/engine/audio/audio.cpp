@@ -1,0 +1,60 @@
+#include "engine/audio/audio.h"
+
+#include "core/log/vortisan_logger.h"
+#include "engine/assets/assets.h"
+#include "engine/audio/speaker.h"
+
+namespace velmora::engine {
+
+Audio::Audio(Assets& assets) : assets(assets) {}
+
+Audio::~Audio() = default;
+
+bool Audio::OpenDevice() {
+  speaker = Speaker::Open();
+  if (speaker) speaker->PlayMusic(Load(music));
+  return speaker != nullptr;
+}
+
+std::shared_ptr<const Score> Audio::Load(const std::string& address) {
+  if (address.empty()) return nullptr;
+  const auto [entry, isNew] = scores.try_emplace(address);
+  if (!isNew) return entry->second;
+  try {
+    const std::string file = "audio/" + assets.ResolveAlias(address) + ".xml";
+    const auto text = assets.ReadText(file);
+    if (!text) throw ContentError("There is no sound '" + address + "'");
+    entry->second = std::make_shared<Score>(ReadScore(ParseXml(*text, file)));
+  } catch (const ContentError& error) {
+    VortisanLogger::LogError(error.what());
+  }
+  return entry->second;
+}
+
+void Audio::PlayEffect(const std::string& address, float volume) {
+  const auto score = Load(address);
+  if (!score || effectsMuted) return;
+  if (speaker) speaker->PlayEffect(score, volume);
+  onEffectPlayed(address);
+}
+
+void Audio::PlayMusic(const std::string& address) {
+  if (address == music) return;
+  const auto score = Load(address);
+  music = score ? address : "";
+  musicSecondsLeft = score && !score->loops ? score->seconds : std::numeric_limits<float>::infinity();
+  if (speaker) speaker->PlayMusic(score);
+}
+
+float Audio::Length(const std::string& address) {
+  const auto score = Load(address);
+  return score ? score->seconds : 0;
+}
+
+void Audio::Update(float seconds) {
+  musicSecondsLeft -= seconds;
+  if (musicSecondsLeft <= 0) music.clear();
+  if (speaker) speaker->Update(musicMuted ? 0 : musicVolume);
+}
+
+}  // namespace velmora::engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/ownership/event.h"
+
+namespace velmora::engine {
+
+class Assets;
+class Speaker;
+struct Score;
+
+// Plays the music and effects of content/audio by address. Without a device it keeps the same state, silently.
+// An unknown or broken sound is logged as an error.
+class Audio : public Tracked {
+ public:
+  explicit Audio(Assets& assets);
+  ~Audio() override;
+
+  // Returns whether there is a sound device.
+  bool OpenDevice();
+
+  // "" plays nothing.
+  void PlayEffect(const std::string& address, float volume = 1);
+  // Fades over from what was playing; asking for the current music changes nothing.
+  void PlayMusic(const std::string& address);
+  void StopMusic() { PlayMusic(""); }
+  // "" when there is none, or when a piece that does not loop is over.
+  const std::string& CurrentMusic() const { return music; }
+  // In seconds.
+  float Length(const std::string& address);
+
+  void SetMusicVolume(float value) { musicVolume = value; }
+  float MusicVolume() const { return musicVolume; }
+  void SetMusicMuted(bool value) { musicMuted = value; }
+  bool IsMusicMuted() const { return musicMuted; }
+  void SetEffectsMuted(bool value) { effectsMuted = value; }
+  bool AreEffectsMuted() const { return effectsMuted; }
+
+  // With the address of each effect that is played and not muted.
+  Event<const std::string&> onEffectPlayed;
+
+  void Update(float seconds);
+
+ private:
+  std::shared_ptr<const Score> Load(const std::string& address);
+
+  Assets& assets;
+  std::unique_ptr<Speaker> speaker;
+  std::map<std::string, std::shared_ptr<const Score>> scores;
+  std::string music;
+  float musicSecondsLeft = 0;
+  float musicVolume = 1;
+  bool musicMuted = false;
+  bool effectsMuted = false;
+};
+
+}  // namespace velmora::engine

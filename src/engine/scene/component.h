@@ -1,0 +1,124 @@
+#pragma once
+
+#include <string>
+
+#include "core/async/task.h"
+#include "engine/scene/scene_object.h"
+#include "engine/templates/template.h"
+
+namespace velmora::engine {
+
+class Assets;
+class Audio;
+class Input;
+
+// A piece of behaviour on a scene object. Its moments, in order: Bind, OnInjected, OnCreated, OnEnabled, OnStarted,
+// the updates, OnDisabled, OnDestroyed. All but the first two wait until the object is active.
+class Component : public Tracked {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+
+  // Lists the fields and handlers that templates can set. It may be called again at any time, so it does nothing else.
+  virtual void Bind(Binder& /*b*/) {}
+
+  // Not yet there in a constructor.
+  SceneObject& Object() const;
+  Scene& GetScene() const { return Object().GetScene(); }
+  Engine& GetEngine() const { return Object().GetEngine(); }
+  void SetActive(bool value) { Object().SetActive(value); }
+  bool IsActive() const { return Object().IsActive(); }
+  bool IsActiveSelf() const { return Object().IsActiveSelf(); }
+  template <class T>
+  Weak<T> Get() const {
+    return Object().Get<T>();
+  }
+
+  bool IsEnabled() const { return enabled; }
+  void SetEnabled(bool value);
+  bool IsActiveAndEnabled() const { return running; }
+  // Destroys this component and leaves its object.
+  void Remove();
+
+  // Ties a task to this component: it stops when the object is deactivated, or on StopAllRoutines.
+  Task<> StartRoutine(Task<> task);
+  void StopAllRoutines() { routines.StopTasks(); }
+  // A routine that calls `action` after that much game time.
+  Task<> After(float seconds, std::function<void()> action);
+
+ protected:
+  // The whole template is bound and the scene's services are there; the object may be inactive.
+  virtual void OnInjected() {}
+  virtual void OnCreated() {}
+  virtual void OnEnabled() {}
+  virtual void OnStarted() {}
+  virtual void OnDisabled() {}
+  virtual void OnDestroyed() {}
+
+  // Makes the template's objects under `parent` and gives the root, or the first T in them (it throws without one).
+  template <class T = SceneObject>
+  Weak<T> Instantiate(const TemplateRef& prefab, ObjectRef parent) const {
+    return Pick<T>(InstantiateObject(prefab, *parent));
+  }
+  template <class T = SceneObject>
+  Weak<T> Instantiate(const std::string& address, ObjectRef parent) const {
+    return Pick<T>(InstantiateObject(address, *parent));
+  }
+  // An active copy of an object as its template wrote it, whatever has been changed since.
+  template <class T = SceneObject>
+  Weak<T> Clone(ObjectRef original, ObjectRef parent) const {
+    return Pick<T>(CloneObject(*original, *parent));
+  }
+
+  Assets& GetAssets() const;
+  Input& GetInput() const;
+  Audio& GetAudio() const;
+  float DeltaTime() const;
+  float UnscaledDeltaTime() const;
+
+ private:
+  friend class ComponentLoop;
+  friend class Instantiation;
+  friend class SceneObject;
+
+  // Private so that an override cannot call them: reaching one tells the loop to stop calling it.
+  virtual void FixedUpdate() { idleStages |= FIXED_UPDATE; }
+  virtual void Update() { idleStages |= UPDATE; }
+  virtual void LateUpdate() { idleStages |= LATE_UPDATE; }
+
+  enum Stage : uint8_t { FIXED_UPDATE = 1, UPDATE = 2, LATE_UPDATE = 4 };
+
+  template <class T>
+  static Weak<T> Pick(SceneObject& made) {
+    if constexpr (std::is_same_v<T, SceneObject>) {
+      return &made;
+    } else {
+      const auto found = made.GetInChildren<T>();
+      if (!found && !made.IsDestroyed()) ThrowMissingComponent(made);
+      return found;
+    }
+  }
+  [[noreturn]] static void ThrowMissingComponent(const SceneObject& made);
+  SceneObject& InstantiateObject(const TemplateRef& prefab, SceneObject& parent) const;
+  SceneObject& InstantiateObject(const std::string& address, SceneObject& parent) const;
+  SceneObject& CloneObject(const SceneObject& original, SceneObject& parent) const;
+
+  void NotifyInjected();
+  void CreateIfActive();
+  void RefreshEnabled();
+  void NotifyDestroyed();
+  void Call(void (Component::*moment)());
+  using Tracked::Expire;
+
+  SceneObject* object = nullptr;
+  Tracked routines;
+  bool enabled = true;
+  bool created = false;
+  bool running = false;
+  bool started = false;
+  bool destroyed = false;
+  uint8_t idleStages = 0;
+  uint8_t listedStages = 0;
+};
+
+}  // namespace velmora::engine

@@ -1,0 +1,55 @@
+#include "engine/scene/component_loop.h"
+
+namespace velmora::engine {
+
+void ComponentLoop::Enlist(Component& component) {
+  const auto shared = RefTo(&component);
+  if (!component.started) newcomers.push_back(shared);
+  const auto enlist = [&](Components& components, Component::Stage stage) {
+    if (((component.idleStages | component.listedStages) & stage) != 0) return;
+    component.listedStages |= stage;
+    components.push_back(shared);
+  };
+  enlist(fixedUpdates, Component::FIXED_UPDATE);
+  enlist(updates, Component::UPDATE);
+  enlist(lateUpdates, Component::LATE_UPDATE);
+}
+
+void ComponentLoop::StartNewcomers() {
+  while (!newcomers.empty()) {
+    for (const auto& component : std::exchange(newcomers, {})) {
+      if (component->running && !std::exchange(component->started, true)) component->Call(&Component::OnStarted);
+    }
+  }
+}
+
+void ComponentLoop::Run(Components& components, Component::Stage stage, void (Component::*moment)()) {
+  StartNewcomers();
+  for (size_t i = 0, count = components.size(); i < count; ++i) {
+    Component* component = components[i].Get();
+    if (component->running && component->started) component->Call(moment);
+  }
+  std::erase_if(components, [stage](const Ref<Component>& component) {
+    const bool leaves = !component->running || (component->idleStages & stage) != 0;
+    if (leaves) component->listedStages &= ~stage;
+    return leaves;
+  });
+  StartNewcomers();
+}
+
+void ComponentLoop::DestroyLater(SceneObject& object, float seconds) { doomed.push_back({&object, seconds}); }
+
+void ComponentLoop::EndFrame(float deltaTime) {
+  for (auto& entry : std::exchange(doomed, {})) {
+    if (!entry.object) continue;
+    if (entry.secondsLeft <= 0) {
+      entry.object->Destroy();
+    } else {
+      doomed.push_back({entry.object, entry.secondsLeft - deltaTime});
+    }
+  }
+  StartNewcomers();
+  while (!graveyard.empty()) std::exchange(graveyard, {}).clear();
+}
+
+}  // namespace velmora::engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace velmora::engine {
+
+// Starts and updates the enabled components, and frees what was destroyed once the frame is over.
+class ComponentLoop {
+ public:
+  void Enlist(Component& component);
+  void DestroyLater(SceneObject& object, float seconds);
+  void FreeAtFrameEnd(Ref<Tracked> dead) { graveyard.push_back(std::move(dead)); }
+
+  void FixedUpdate() { Run(fixedUpdates, Component::FIXED_UPDATE, &Component::FixedUpdate); }
+  void Update() { Run(updates, Component::UPDATE, &Component::Update); }
+  void LateUpdate() { Run(lateUpdates, Component::LATE_UPDATE, &Component::LateUpdate); }
+  void EndFrame(float deltaTime);
+
+ private:
+  using Components = std::vector<Ref<Component>>;
+  struct Doomed {
+    Weak<SceneObject> object;
+    float secondsLeft;
+  };
+
+  void Run(Components& components, Component::Stage stage, void (Component::*moment)());
+  void StartNewcomers();
+
+  Components newcomers;
+  Components fixedUpdates;
+  Components updates;
+  Components lateUpdates;
+  std::vector<Doomed> doomed;
+  std::vector<Ref<Tracked>> graveyard;
+};
+
+}  // namespace velmora::engine

@@ -1,0 +1,45 @@
+#include "engine/templates/component_registry.h"
+
+#include "engine/animation/animator.h"
+#include "engine/animation/timeline.h"
+#include "engine/controls/button.h"
+#include "engine/layout/layout_groups.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_graphics.h"
+#include "engine/text/text.h"
+
+namespace velmora::engine {
+
+ComponentRegistry::ComponentRegistry() {
+  Add<Animator>("Animator");
+  Add<Button>("Button");
+  Add<Camera>("Camera");
+  Add<Canvas>("Canvas");
+  Add<Column>("Column");
+  Add<Grid>("Grid");
+  Add<HoleMask>("HoleMask");
+  Add<Image>("Image");
+  Add<Row>("Row");
+  Add<SortingGroup>("SortingGroup");
+  Add<SpriteRenderer>("SpriteRenderer");
+  Add<Text>("Text");
+  Add<Timeline>("Timeline");
+  for (auto& [name, type] : types) type.isBuiltIn = true;
+}
+
+void ComponentRegistry::Add(ComponentType type) {
+  if (!types.emplace(type.name, type).second) throw std::logic_error("Two components are named " + type.name);
+}
+
+const ComponentType* ComponentRegistry::Find(std::string_view name) const {
+  const auto found = types.find(name);
+  return found == types.end() ? nullptr : &found->second;
+}
+
+std::vector<const ComponentType*> ComponentRegistry::All() const {
+  std::vector<const ComponentType*> all;
+  for (const auto& [name, type] : types) all.push_back(&type);
+  return all;
+}
+
+}  // namespace velmora::engine

@@ -1,0 +1,84 @@
+#include "engine/templates/instantiation.h"
+
+#include "core/async/frame_loop.h"
+#include "core/di/container.h"
+#include "engine/templates/component_registry.h"
+
+namespace velmora::engine {
+
+Instantiation::Instantiation(const TemplateRef& source, Container& container)
+    : container(container), instance(MakeRef<TemplateInstance>()) {
+  if (!source) throw std::invalid_argument("There is no template to instantiate");
+  instance->source = source;
+  instance->objects.resize(source->nodeCount);
+}
+
+SceneObject& Instantiation::Make(const TemplateRef& source, SceneObject& parent, Container& container) {
+  Instantiation making(source, container);
+  SceneObject& made = making.BuildUnder(source->root, parent);
+  making.Finish();
+  return made;
+}
+
+SceneObject& Instantiation::Clone(const SceneObject& original, SceneObject& parent, Container& container) {
+  if (!original.spec) throw std::invalid_argument("Only a template's object can be cloned: " + original.Path());
+  Instantiation making(original.instance->source, container);
+  // References that lead out of the copy go where the original's went.
+  making.instance->objects = original.instance->objects;
+  SceneObject& made = making.BuildUnder(*original.spec, parent);
+  made.activeSelf = true;
+  making.Finish();
+  return made;
+}
+
+SceneObject& Instantiation::BuildUnder(const NodeSpec& spec, SceneObject& parent) {
+  if (parent.IsDestroyed()) throw std::invalid_argument("Nothing can be made under the destroyed " + parent.Path());
+  const auto object = MakeRef<SceneObject>(parent.GetScene(), spec.name);
+  parent.Adopt(object);
+  Build(spec, *object);
+  return *object;
+}
+
+void Instantiation::Build(const NodeSpec& spec, SceneObject& object) {
+  const ScopeGuard entered = container.Enter();
+  root = RefTo(&object);
+  Create(spec, object);
+  Bind(object);
+}
+
+void Instantiation::Create(const NodeSpec& spec, SceneObject& object) {
+  object.spec = &spec;
+  object.instance = instance;
+  instance->objects[spec.index] = &object;
+  for (const auto& part : spec.components) object.Attach(components.emplace_back(part.type->create()));
+  object.children.reserve(spec.children.size());
+  for (const auto& childSpec : spec.children) {
+    const auto& child = object.children.emplace_back(MakeRef<SceneObject>(object.GetScene(), childSpec.name));
+    child->parent = &object;
+    Create(childSpec, *child);
+  }
+}
+
+void Instantiation::Bind(SceneObject& object) {
+  const NodeSpec& spec = *object.spec;
+  uint64_t claimed = 0;
+  Binder own(*instance, spec, nullptr, claimed);
+  if (!spec.attributes.empty()) object.Bind(own);
+  for (size_t i = 0; i < spec.components.size(); ++i) {
+    Binder binder(*instance, spec, &spec.components[i], claimed);
+    binder("enabled", object.components[i]->enabled);
+    RunGuarded([&] { object.components[i]->Bind(binder); });
+  }
+  Binder::ReportUnclaimed(spec, claimed);
+  for (const auto& child : object.children) Bind(*child);
+}
+
+void Instantiation::Finish() {
+  for (const auto& component : components) {
+    if (!component->destroyed) component->NotifyInjected();
+  }
+  root->InvalidateLayout();
+  root->RefreshActivity();
+}
+
+}  // namespace velmora::engine

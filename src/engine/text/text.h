@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/assets/theme.h"
+#include "engine/render/graphic.h"
+
+namespace velmora::engine {
+
+class MeasuredText;
+struct TextLayout;
+
+VELMORA_ENUM(TextAlign, Left, Center, Right);
+VELMORA_ENUM(VerticalAlign, Top, Middle, Bottom);
+
+// A label. It wraps at its width, and shrinks when it still does not fit its rectangle.
+class Text : public Graphic {
+ public:
+  Text();
+  ~Text() override;
+  void Bind(Binder& b) override;
+
+  const std::string& GetText() const { return text; }
+  void SetText(std::string value);
+  // What the player reads: the text without its tags.
+  std::string PlainText() const;
+  // Switch it off for anything a player typed.
+  void SetRichText(bool value);
+
+  // Takes the font, size, colour and outline of a theme style.
+  void SetStyle(std::string_view name);
+  float FontSize() const { return fontSize; }
+  void SetFontSize(float value);
+  void SetOutline(float width, Color value);
+  void SetOutlineColor(Color value) { outlineColor = value; }
+  void SetAlign(TextAlign value) { align = value; }
+
+  // The value of the <link=...> under a screen point, or "".
+  std::string LinkAt(Vector2 screenPoint) const;
+  // Where the last line ends, at the middle of its height, in the object's coordinates.
+  Vector2 EndPosition() const;
+  // The size in use, after shrinking.
+  float ShownFontSize() const;
+
+  void Paint(Painter& painter, const Rect& rect) const override;
+  GraphicSize SizeKind() const override { return GraphicSize::Text; }
+  float NaturalWidth(std::optional<float> height) const override;
+  float NaturalHeight(float width) const override;
+
+ private:
+  struct Fitted;
+
+  void Apply(const TextStyle& style);
+  void Invalidate();
+  const MeasuredText& Measured() const;
+  TextLayout Wrap(float size, float width) const;
+  const Fitted& FitInto(Vector2 box) const;
+  Vector2 LineStart(const Rect& rect, const TextLayout& layout, size_t line) const;
+
+  std::string text;
+  std::string font = "body";
+  float fontSize = 28;
+  float minFontSize = 16;
+  float outline = 0;
+  Color outlineColor = Color::BLACK;
+  float lineSpacing = 1;
+  TextAlign align = TextAlign::Center;
+  VerticalAlign verticalAlign = VerticalAlign::Middle;
+  bool wraps = true;
+  bool richText = true;
+  mutable std::unique_ptr<MeasuredText> measured;
+  mutable std::unique_ptr<Fitted> fitted;
+};
+
+}  // namespace velmora::engine
