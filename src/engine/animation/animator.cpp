@@ -100,7 +100,9 @@ const std::string& Animator::StateTag() const { return state ? Current()->tag : 
 
 float Animator::StateLength() const { return state ? Current()->clip.length / Current()->speed : 0; }
 
-float Animator::NormalizedTime() const { return state && Current()->clip.length > 0 ? time / Current()->clip.length : 1; }
+float Animator::NormalizedTime() const {
+  return state && Current()->clip.length > 0 ? time / Current()->clip.length : 1;
+}
 
 void Animator::Enter(size_t next, float blendSeconds) {
   ++visit;
@@ -155,7 +157,8 @@ void Animator::Advance(float seconds) {
   for (const ClipEvent* event : ClipPlayer::EventsBetween(current.clip, std::exchange(firedUntil, time), time)) {
     if (visit == started) ClipPlayer::Fire(*event, Object());
   }
-  if (visit == started && time >= current.clip.length && !std::exchange(hasFinished, true)) onStateFinished(current.name);
+  if (visit == started && time >= current.clip.length && !std::exchange(hasFinished, true))
+    onStateFinished(current.name);
 }
 
 void Animator::Show() {

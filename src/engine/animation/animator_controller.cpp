@@ -35,12 +35,17 @@ class Reader {
   void Declare(const XmlElement& element, Assets& assets) {
     if (const auto kind = ParseEnum<ParameterKind>(element.tag)) {
       AllowOnly(element, {"name", "value"});
-      const float initial = kind == ParameterKind::Bool ? AttributeOr(element, "value", false) : AttributeOr(element, "value", 0.0f);
+      const float initial =
+          kind == ParameterKind::Bool ? AttributeOr(element, "value", false) : AttributeOr(element, "value", 0.0f);
       controller.parameters.push_back({element.Get("name"), *kind, initial});
     } else if (element.tag == "State") {
       AllowOnly(element, {"name", "tag", "length", "loop", "speed", "next", "cycleOffset"});
-      controller.states.push_back(
-          {element.Get("name"), element.Get("tag"), ReadClip(element, assets), AttributeOr(element, "speed", 1.0f), {}, {}});
+      controller.states.push_back({element.Get("name"),
+                                   element.Get("tag"),
+                                   ReadClip(element, assets),
+                                   AttributeOr(element, "speed", 1.0f),
+                                   {},
+                                   {}});
     } else if (element.tag != "To") {
       FailAt(element, "unknown element <" + element.tag + ">");
     }
@@ -59,7 +64,8 @@ class Reader {
   AnimatorController::Transition ReadTransition(const XmlElement& element) const {
     AllowOnly(element, {"state", "when", "after", "blend"});
     const std::string when = element.Get("when");
-    AnimatorController::Transition transition{StateNamed(element.Get("state"), element), {},
+    AnimatorController::Transition transition{StateNamed(element.Get("state"), element),
+                                              {},
                                               AttributeOr(element, "after", when.empty() ? 1.0f : 0.0f),
                                               AttributeOr(element, "blend", defaultBlend)};
     for (const auto written : SplitWords(when)) transition.conditions.push_back(ReadCondition(written, element));
@@ -74,7 +80,10 @@ class Reader {
     const size_t parameter = ParameterNamed(written.substr(0, sign), element);
     if (sign == written.npos) return {parameter, NotEqual, 0};
     const size_t number = sign + (written[sign] == '!' || written.substr(sign).starts_with("==") ? 2 : 1);
-    const auto test = written[sign] == '=' ? Equal : written[sign] == '!' ? NotEqual : written[sign] == '<' ? Less : Greater;
+    const auto test = written[sign] == '='   ? Equal
+                      : written[sign] == '!' ? NotEqual
+                      : written[sign] == '<' ? Less
+                                             : Greater;
     return {parameter, test, ParseAt<float>(element, written.substr(std::min(number, written.size())))};
   }
 
@@ -103,7 +112,9 @@ bool Condition::HoldsFor(float actual) const {
   return (actual == value) == (test == Test::Equal);
 }
 
-std::optional<size_t> AnimatorController::FindParameter(std::string_view name) const { return IndexOf(parameters, name); }
+std::optional<size_t> AnimatorController::FindParameter(std::string_view name) const {
+  return IndexOf(parameters, name);
+}
 
 std::optional<size_t> AnimatorController::FindState(std::string_view name) const { return IndexOf(states, name); }
 

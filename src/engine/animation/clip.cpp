@@ -40,7 +40,10 @@ TrackKey ReadKey(std::string_view written, const Track& track, const XmlElement&
 
 Track ReadTrack(const XmlElement& element, Assets& assets) {
   AllowOnly(element, {"path", "actor", "property", "keys", "ease"});
-  Track track{element.Get("path"), AttributeOr(element, "actor", -1), ParseAt<TrackProperty>(element, element.Get("property")), {}};
+  Track track{element.Get("path"),
+              AttributeOr(element, "actor", -1),
+              ParseAt<TrackProperty>(element, element.Get("property")),
+              {}};
   const std::string keys = element.Get("keys");
   for (const auto written : SplitAt(keys, keys.find('|') == keys.npos ? " " : "|")) {
     track.keys.push_back(ReadKey(written, track, element, assets));
@@ -92,7 +95,9 @@ Color Track::ValueAt(float time) const {
   const TrackKey& from = keys[next - 1];
   const TrackKey& to = keys[next];
   const float t = Eased(to.ease, (time - from.time) / (to.time - from.time));
-  const auto mix = [&](float Color::*channel) { return from.value.*channel + (to.value.*channel - from.value.*channel) * t; };
+  const auto mix = [&](float Color::* channel) {
+    return from.value.*channel + (to.value.*channel - from.value.*channel) * t;
+  };
   return {mix(&Color::r), mix(&Color::g), mix(&Color::b), mix(&Color::a)};
 }
 
@@ -103,7 +108,8 @@ Clip ReadClip(const XmlElement& element, Assets& assets) {
       clip.length = std::max(clip.length, clip.tracks.emplace_back(ReadTrack(child, assets)).keys.back().time);
     } else if (child.tag == "Event") {
       AllowOnly(child, {"time", "call", "argument", "sound"});
-      clip.events.push_back({AttributeOr(child, "time", 0.0f), child.Get("call"), child.Get("argument"), child.Get("sound")});
+      clip.events.push_back(
+          {AttributeOr(child, "time", 0.0f), child.Get("call"), child.Get("argument"), child.Get("sound")});
       clip.length = std::max(clip.length, clip.events.back().time);
     } else if (child.tag != "To" || element.tag != "State") {
       FailAt(child, "unknown element <" + child.tag + ">");

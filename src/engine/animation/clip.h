@@ -19,8 +19,8 @@ float Eased(Ease ease, float t);
 
 // Up to Tint they make the object's pose, on top of its own transform and look. The rest set the thing itself, and
 // those from Sprite on change only at their keys.
-VELMORA_ENUM(TrackProperty, X, Y, Offset, Rotation, Scale, ScaleX, ScaleY, Alpha, Tint, Fill, CameraSize, Sprite, Active,
-             Enabled, Text, State, Trigger);
+VELMORA_ENUM(TrackProperty, X, Y, Offset, Rotation, Scale, ScaleX, ScaleY, Alpha, Tint, Fill, CameraSize, Sprite,
+             Active, Enabled, Text, State, Trigger);
 
 struct TrackKey {
   float time = 0;

@@ -35,8 +35,10 @@ void With(SceneObject& object, const Action& action) {
 }
 
 void SetValue(SceneObject& object, TrackProperty property, float value) {
-  if (property == TrackProperty::Fill) With<SpriteGraphic>(object, [&](auto& picture) { picture.SetFillAmount(value); });
-  if (property == TrackProperty::CameraSize) With<Camera>(object, [&](auto& camera) { camera.SetOrthographicSize(value); });
+  if (property == TrackProperty::Fill)
+    With<SpriteGraphic>(object, [&](auto& picture) { picture.SetFillAmount(value); });
+  if (property == TrackProperty::CameraSize)
+    With<Camera>(object, [&](auto& camera) { camera.SetOrthographicSize(value); });
 }
 
 void SetKey(SceneObject& object, TrackProperty property, const TrackKey& key) {
@@ -80,7 +82,8 @@ void ClipPlayer::Show(float time, float blend) {
     posed[bound.posed].isDriven = true;
   }
   for (auto& entry : posed) {
-    if (entry.isDriven && entry.object) entry.object->pose = blend < 1 ? Blend(entry.from, entry.now, blend) : entry.now;
+    if (entry.isDriven && entry.object)
+      entry.object->pose = blend < 1 ? Blend(entry.from, entry.now, blend) : entry.now;
     entry.isDriven = blend < 1;
   }
   // Activating an object runs its hooks, and they may start another clip.

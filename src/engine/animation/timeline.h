@@ -6,7 +6,8 @@
 
 namespace velmora::engine {
 
-// Plays one clip from content/timelines: a cutscene. Its tracks name objects under this one, or actors given at run time.
+// Plays one clip from content/timelines: a cutscene. Its tracks name objects under this one, or actors given at run
+// time.
 class Timeline : public Component {
  public:
   void Bind(Binder& b) override;

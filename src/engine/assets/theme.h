@@ -34,8 +34,8 @@ class Theme {
   Color ReadColor(const XmlElement& element, const std::string& text) const;
   TextStyle ReadStyle(const XmlElement& element) const;
 
-  std::map<std::string, Color, std::less<>> colors{{"white", {1, 1, 1, 1}}, {"black", {0, 0, 0, 1}},
-                                                   {"clear", {0, 0, 0, 0}}};
+  std::map<std::string, Color, std::less<>> colors{
+      {"white", {1, 1, 1, 1}}, {"black", {0, 0, 0, 1}}, {"clear", {0, 0, 0, 0}}};
   std::map<std::string, std::string, std::less<>> fonts;
   std::map<std::string, TextStyle, std::less<>> styles;
 };

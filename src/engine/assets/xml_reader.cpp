@@ -4,7 +4,9 @@
 
 namespace velmora::engine {
 
-void FailAt(const XmlElement& element, std::string_view message) { throw ContentError(element.place.Describe(message)); }
+void FailAt(const XmlElement& element, std::string_view message) {
+  throw ContentError(element.place.Describe(message));
+}
 
 void AllowOnly(const XmlElement& element, std::initializer_list<std::string_view> attributes) {
   for (const auto& attribute : element.attributes) {

@@ -100,7 +100,8 @@ std::vector<int16_t> Synthesise(const Score& score) {
   for (const auto& note : score.notes) AddNote(note, score.instruments[note.instrument], score.loops, mix);
   AddEcho(score, mix);
   std::vector<int16_t> samples(mix.size());
-  std::ranges::transform(mix, samples.begin(), [](float level) { return static_cast<int16_t>(std::tanh(level) * 32000); });
+  std::ranges::transform(mix, samples.begin(),
+                         [](float level) { return static_cast<int16_t>(std::tanh(level) * 32000); });
   return samples;
 }
 

@@ -140,7 +140,8 @@ void Input::HandleMove(Vector2 to, int id) {
 void Input::BeginDrag(Finger& finger) {
   finger.hasTravelled = true;
   const auto handlers = DragHandlersAbove(finger.hit);
-  const auto willing = std::ranges::find_if(handlers, [&](const auto& handler) { return handler->WantsDrag(finger.event); });
+  const auto willing =
+      std::ranges::find_if(handlers, [&](const auto& handler) { return handler->WantsDrag(finger.event); });
   if (willing == handlers.end()) return;
   finger.dragged = *willing;
   Notify(std::exchange(finger.pressed, {}), &IPointerHandler::OnPointerUp, finger.event);

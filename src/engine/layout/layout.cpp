@@ -23,7 +23,8 @@ LayoutGroup* Layout::GroupOf(const SceneObject& object) {
 }
 
 Graphic* Layout::SizedGraphicOf(const SceneObject& object) {
-  return !GroupOf(object) && object.graphic && object.graphic->SizeKind() != GraphicSize::None ? object.graphic : nullptr;
+  return !GroupOf(object) && object.graphic && object.graphic->SizeKind() != GraphicSize::None ? object.graphic
+                                                                                               : nullptr;
 }
 
 std::vector<SceneObject*> Layout::FlowingChildren(const SceneObject& parent) {

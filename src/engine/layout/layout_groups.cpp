@@ -97,8 +97,10 @@ void Stack::Arrange(const Rect& area) const {
   std::vector<float> heights;
   for (size_t i = 0; i < children.size(); ++i) {
     SceneObject& child = *children[i];
-    const bool spans = direction == Axis::X && (align == Alignment::Stretch || child.Rules().On(Axis::Y) == Sizing::Fill);
-    heights.push_back(spans ? Layout::Limited(child, Axis::Y, inner.Height()) : Layout::PreferredHeight(child, widths[i]));
+    const bool spans =
+        direction == Axis::X && (align == Alignment::Stretch || child.Rules().On(Axis::Y) == Sizing::Fill);
+    heights.push_back(spans ? Layout::Limited(child, Axis::Y, inner.Height())
+                            : Layout::PreferredHeight(child, widths[i]));
   }
   if (direction == Axis::Y) ShareOut(children, inner.Height(), heights);
 

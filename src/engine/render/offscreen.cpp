@@ -11,8 +11,8 @@ namespace velmora::engine {
 
 Offscreen::Offscreen(Engine& engine)
     : engine(engine),
-      surface(SDL_CreateRGBSurfaceWithFormat(0, engine.GetViewport().PixelWidth(), engine.GetViewport().PixelHeight(), 32,
-                                             SDL_PIXELFORMAT_RGB888),
+      surface(SDL_CreateRGBSurfaceWithFormat(0, engine.GetViewport().PixelWidth(), engine.GetViewport().PixelHeight(),
+                                             32, SDL_PIXELFORMAT_RGB888),
               &SDL_FreeSurface),
       renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr, &SDL_DestroyRenderer) {
   if (!renderer) throw std::runtime_error(std::string("Cannot draw off screen: ") + SDL_GetError());
@@ -28,7 +28,8 @@ void Offscreen::Draw() {
 
 Color Offscreen::PixelAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= surface->w || y >= surface->h) throw std::out_of_range("No such pixel");
-  const Uint32 pixel = reinterpret_cast<const Uint32*>(static_cast<const char*>(surface->pixels) + y * surface->pitch)[x];
+  const Uint32 pixel =
+      reinterpret_cast<const Uint32*>(static_cast<const char*>(surface->pixels) + y * surface->pitch)[x];
   Uint8 r = 0, g = 0, b = 0;
   SDL_GetRGB(pixel, surface->format, &r, &g, &b);
   return {r / 255.0f, g / 255.0f, b / 255.0f, 1};

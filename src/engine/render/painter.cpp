@@ -33,7 +33,8 @@ void Recolor(SDL_Surface& surface, Material material) {
   for (int y = 0; y < surface.h; ++y) {
     auto* pixel = reinterpret_cast<SDL_Color*>(static_cast<char*>(surface.pixels) + y * surface.pitch);
     for (const SDL_Color* end = pixel + surface.w; pixel != end; ++pixel) {
-      *pixel = ToBytes(ApplyMaterial(material, {pixel->r / 255.0f, pixel->g / 255.0f, pixel->b / 255.0f, pixel->a / 255.0f}));
+      *pixel = ToBytes(
+          ApplyMaterial(material, {pixel->r / 255.0f, pixel->g / 255.0f, pixel->b / 255.0f, pixel->a / 255.0f}));
     }
   }
 }
@@ -49,7 +50,8 @@ SDL_Surface* RasteriseSvg(const Sprite& sprite, const SceneObject& wearer, int l
   SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, isWide ? longerSide : 0, isWide ? 0 : longerSide);
   SDL_RWclose(stream);
-  if (!surface) VortisanLogger::LogError(fmt::format("Cannot draw the sprite '{}': {}", sprite.Address(), IMG_GetError()));
+  if (!surface)
+    VortisanLogger::LogError(fmt::format("Cannot draw the sprite '{}': {}", sprite.Address(), IMG_GetError()));
   return surface;
 }
 
@@ -119,7 +121,8 @@ float Painter::ScaleFor(const Sprite& sprite, const Rect& rect) const {
 }
 
 Raster Painter::RasterOf(const Sprite& sprite, float scale) {
-  const int level = static_cast<int>(Cover(std::min(std::max(sprite.Size().x, sprite.Size().y) * scale, LARGEST_RASTER)));
+  const int level =
+      static_cast<int>(Cover(std::min(std::max(sprite.Size().x, sprite.Size().y) * scale, LARGEST_RASTER)));
   uint64_t identity = MixHash(sprite.Identity(), static_cast<uint64_t>(item->material));
   for (const auto& name : sprite.ColorNames()) {
     const auto color = item->object->PaletteColor(name);
@@ -249,7 +252,8 @@ void Painter::DrawSector(const Sprite& sprite, const Rect& rect, float share, Co
   };
   std::vector<SDL_Vertex> triangles;
   for (float turn = 0; turn < share; turn += 1.0f / SECTOR_STEPS) {
-    triangles.insert(triangles.end(), {vertex({0.5f, 0.5f}), rim(turn), rim(std::min(share, turn + 1.0f / SECTOR_STEPS))});
+    triangles.insert(triangles.end(),
+                     {vertex({0.5f, 0.5f}), rim(turn), rim(std::min(share, turn + 1.0f / SECTOR_STEPS))});
   }
   SDL_SetTextureColorMod(raster.texture.get(), 255, 255, 255);
   SDL_SetTextureAlphaMod(raster.texture.get(), 255);
@@ -270,11 +274,13 @@ void Painter::DrawText(const TextRun& run, Vector2 baseline, float outline, Colo
     return picture.surface;
   });
   const bool isExact = raster.level == Round(pixelSize * FONT_LEVELS_PER_PIXEL) && pixelSize < LARGEST_FONT;
-  const float unit = isExact ? 1 / toPixels.Scale().y : run.size * FONT_LEVELS_PER_PIXEL / static_cast<float>(raster.level);
+  const float unit =
+      isExact ? 1 / toPixels.Scale().y : run.size * FONT_LEVELS_PER_PIXEL / static_cast<float>(raster.level);
   const auto units = [unit](int texels) { return static_cast<float>(texels) * unit; };
   const Vector2 corner{baseline.x - units(raster.originX), baseline.y - units(raster.height - raster.originY)};
-  Copy(raster, {0, 0, raster.width, raster.height}, {corner, corner + Vector2{units(raster.width), units(raster.height)}},
-       ApplyMaterial(item->material, color), Snap::KeepSize);
+  Copy(raster, {0, 0, raster.width, raster.height},
+       {corner, corner + Vector2{units(raster.width), units(raster.height)}}, ApplyMaterial(item->material, color),
+       Snap::KeepSize);
 }
 
 }  // namespace velmora::engine

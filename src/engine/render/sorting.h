@@ -35,7 +35,8 @@ class Sortable : public Component {
   bool SortsByY() const { return sortByY; }
 
   SortKey KeyWithin(const SortKey& around, float screenY) const {
-    return {layer.value_or(around.layer), order.value_or(around.order), sortByY && !std::isnan(screenY) ? -screenY : around.depth};
+    return {layer.value_or(around.layer), order.value_or(around.order),
+            sortByY && !std::isnan(screenY) ? -screenY : around.depth};
   }
 
  private:

@@ -33,8 +33,7 @@ Vector2 SceneObject::AnchorPoint() const {
 }
 
 Affine SceneObject::SettledTransform() const {
-  return Affine::From(AnchorPoint() + anchoredPosition + pose.offset, rotation + pose.rotation,
-                      scale * pose.scale);
+  return Affine::From(AnchorPoint() + anchoredPosition + pose.offset, rotation + pose.rotation, scale * pose.scale);
 }
 
 Vector2 SceneObject::AnchoredPosition() const {

@@ -27,6 +27,10 @@ struct FileUse {
   std::string address;
   Scope scope = 0;
   const FileUse* includer = nullptr;
+  // The attributes on the element that used the file.
+  std::vector<AttributeSpec>* given = nullptr;
+  // The includer's root element is this file, so the includer is a variant of it and hands its parameters on.
+  bool isIncludersRoot = false;
   std::map<std::string, std::optional<AttributeSpec>, std::less<>> parameters;
 };
 
@@ -110,11 +114,14 @@ class Compiler {
 
   // Takes the file's parameters out of `given`.
   NodeSpec ExpandFile(const std::string& address, const XmlElement& root, std::vector<AttributeSpec>& given,
-                      const FileUse* includer) {
-    FileUse use{address, nextScope++, includer, {}};
+                      const FileUse* includer, bool isIncludersRoot) {
+    FileUse use{address, nextScope++, includer, &given, isIncludersRoot, {}};
     const std::string declared = root.Get("params");
     for (const auto name : SplitWords(declared)) {
       auto value = Take(given, name);
+      for (const FileUse* base = &use; base->isIncludersRoot; base = base->includer) {
+        if (auto handedOn = Take(*base->includer->given, name)) value = std::move(handedOn);
+      }
       if (const std::string* fallback = root.Find(name); fallback && !value) {
         value = AttributeSpec{{}, std::string(name), *fallback, root.place, use.scope};
       }
@@ -126,7 +133,7 @@ class Compiler {
  private:
   NodeSpec Expand(const XmlElement& element, const FileUse& use, bool isRoot) {
     auto attributes = AttributesOf(element, use, isRoot);
-    NodeSpec node = Start(element, attributes, use);
+    NodeSpec node = Start(element, attributes, use, isRoot);
     node.place = element.place;
     node.scope = use.scope;
     if (const auto named = Take(attributes, "component")) AddComponents(node, *named);
@@ -164,18 +171,18 @@ class Compiler {
     }
   }
 
-  NodeSpec Start(const XmlElement& element, std::vector<AttributeSpec>& attributes, const FileUse& use) {
+  NodeSpec Start(const XmlElement& element, std::vector<AttributeSpec>& attributes, const FileUse& use, bool isRoot) {
     if (element.tag == "Include") {
       const auto named = Take(attributes, "template");
       if (!named) Fail(element.place, "<Include> needs a template attribute");
       const std::string address = named->value.substr(named->value.starts_with('@') ? 1 : 0);
       const XmlElement* file = source(address);
       if (!file) Fail(element.place, fmt::format("unknown template '{}'", address));
-      return Include(address, *file, element, attributes, use);
+      return Include(address, *file, element, attributes, use, isRoot);
     }
     const std::string themed = "theme/" + ToSnakeCase(element.tag);
     if (const XmlElement* file = themed == use.address ? nullptr : source(themed)) {
-      NodeSpec node = Include(themed, *file, element, attributes, use);
+      NodeSpec node = Include(themed, *file, element, attributes, use, isRoot);
       node.tag = element.tag;
       return node;
     }
@@ -189,11 +196,11 @@ class Compiler {
   }
 
   NodeSpec Include(const std::string& address, const XmlElement& file, const XmlElement& element,
-                   std::vector<AttributeSpec>& attributes, const FileUse& use) {
+                   std::vector<AttributeSpec>& attributes, const FileUse& use, bool isRoot) {
     for (const FileUse* outer = &use; outer; outer = outer->includer) {
       if (outer->address == address) Fail(element.place, fmt::format("template '{}' includes itself", address));
     }
-    return ExpandFile(address, file, attributes, &use);
+    return ExpandFile(address, file, attributes, &use, isRoot);
   }
 
   void AddComponents(NodeSpec& node, const AttributeSpec& named) const {
@@ -266,7 +273,7 @@ TemplateRef CompileTemplate(const std::string& address, const XmlElement& root, 
   auto result = MakeRef<Template>();
   std::vector<AttributeSpec> noArguments;
   result->address = address;
-  result->root = Compiler(components, source).ExpandFile(address, root, noArguments, nullptr);
+  result->root = Compiler(components, source).ExpandFile(address, root, noArguments, nullptr, false);
   Link(result->root, result->nodeCount);
   return result;
 }

@@ -30,7 +30,8 @@ Face OpenFace(const fs::path& file, int hinting) {
 fs::path FindInstalled(const std::string& fileName) {
   for (const char* folder : {"/usr/share/fonts/truetype", "/usr/share/fonts", "/usr/local/share/fonts"}) {
     std::error_code ignored;
-    for (const auto& entry : fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, ignored)) {
+    for (const auto& entry :
+         fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, ignored)) {
       if (entry.path().filename() == fileName) return entry.path();
     }
   }
@@ -65,7 +66,8 @@ float Font::Width(const std::string& text) {
 
 Font::Picture Font::Render(const std::string& text, float pixelSize, int outlinePixels, bool italic) {
   TTF_Font* face = faces->rendering.get();
-  const auto resolution = static_cast<unsigned>(std::max(1L, std::lround(pixelSize * POINTS_PER_INCH / RENDERING_POINTS)));
+  const auto resolution =
+      static_cast<unsigned>(std::max(1L, std::lround(pixelSize * POINTS_PER_INCH / RENDERING_POINTS)));
   TTF_SetFontOutline(face, 0);
   TTF_SetFontStyle(face, italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
   TTF_SetFontSizeDPI(face, RENDERING_POINTS, resolution, resolution);

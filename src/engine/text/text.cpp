@@ -155,7 +155,8 @@ void Text::Paint(Painter& painter, const Rect& rect) const {
     const Color fill = run.format->color ? *run.format->color * Color::WHITE.WithAlpha(color.a) : color;
     painter.DrawText(run, at, 0, fill);
     const float thickness = run.size * UNDERLINE_IN_EMS;
-    if (run.format->underline) painter.Fill({{at.x, at.y - 2.5f * thickness}, {at.x + run.width, at.y - 1.5f * thickness}}, fill);
+    if (run.format->underline)
+      painter.Fill({{at.x, at.y - 2.5f * thickness}, {at.x + run.width, at.y - 1.5f * thickness}}, fill);
   });
 }
 
@@ -177,7 +178,8 @@ Vector2 Text::EndPosition() const {
   const Rect rect = Object().LocalRect();
   const Fitted& shown = FitInto(rect.Size());
   const float capHeight = GetEngine().GetFonts().Get(font).CapHeight() * shown.fontSize;
-  return LineStart(rect, shown.layout, shown.layout.lines.size() - 1) + Vector2{shown.layout.lines.back().width, capHeight / 2};
+  return LineStart(rect, shown.layout, shown.layout.lines.size() - 1) +
+         Vector2{shown.layout.lines.back().width, capHeight / 2};
 }
 
 }  // namespace velmora::engine

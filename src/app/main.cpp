@@ -1,0 +1,49 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/game_setup.h"
+#include "core/build_info.h"
+#include "core/di/container.h"
+#include "core/runtime/runtime.h"
+#include "engine/engine.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/window/window.h"
+#include "platform/device/desktop.h"
+#include "platform/folders.h"
+
+namespace velmora {
+namespace {
+
+void Play(const std::string& dataFolder, const std::string& scene) {
+  engine::Window window("Velmora");
+  Runtime runtime;
+  dataFolder.empty() ? Folders::UseDesktopFolders() : Folders::Use(dataFolder);
+  Container container;
+  InstallGame(container);
+  container.Bind<SystemDesktop>().As<IDesktop>();
+  auto& engine = container.Resolve<engine::Engine>();
+  scene.empty() ? StartGame(container) : void(engine.Scenes().Load(scene));
+  window.Run(engine);
+}
+
+}  // namespace
+}  // namespace velmora
+
+int main(int argc, char** argv) {
+  CLI::App app("Velmora, a fantasy tactics RPG.", "velmora");
+  std::string dataFolder;
+  std::string scene;
+  app.set_version_flag("--version", std::string("Velmora ") + velmora::BuildInfo::APP_VERSION);
+  app.add_option("--data-dir", dataFolder, "Keep the save and the settings in this folder")->type_name("DIR");
+  app.add_option("--scene", scene, "Open one scene instead of the game (for developers)")->type_name("NAME");
+  CLI11_PARSE(app, argc, argv);
+  try {
+    velmora::Play(dataFolder, scene);
+    return 0;
+  } catch (const velmora::engine::NoDisplayError& error) {
+    std::cerr << "velmora: there is no display to open a window on (" << error.what() << ")\n";
+  } catch (const std::exception& error) {
+    std::cerr << "velmora: " << error.what() << '\n';
+  }
+  return 1;
+}

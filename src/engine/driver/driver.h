@@ -1,0 +1,116 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+
+#include "core/log/log.h"
+#include "core/random/random.h"
+#include "core/time/date_time.h"
+#include "engine/driver/screen_reader.h"
+
+namespace velmora {
+class Container;
+}
+
+namespace velmora::engine {
+
+class IGameProbe;
+
+struct DriverFailure : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+struct DriverOptions {
+  // Fills the project container; it must install the core and the engine.
+  std::function<void(Container&)> install = {};
+  // Loads the first scene. Without it the screen stays empty until Show.
+  std::function<void(Container&)> start = {};
+  // Empty for a temporary one.
+  std::filesystem::path dataFolder = {};
+  // A save record to start from, in plain JSON.
+  std::optional<std::string> save = {};
+  int64_t seed = 1;
+  DateTime now = DateTime::Now();
+  int width = 750;
+  int height = 1334;
+};
+
+// Plays a game with no window, as only a finger and a clock can. For targets see ScreenReader::Find; points are in
+// reference units from the top left, as on a screenshot. A step that cannot be done, or during which an error is
+// logged that was not allowed, throws DriverFailure.
+class Driver {
+ public:
+  static constexpr double PATIENCE_SECONDS = 30;
+
+  explicit Driver(DriverOptions options);
+  ~Driver();
+
+  Engine& GetEngine() const;
+  Container& GetContainer() const;
+
+  void Wait(std::string_view target, double seconds = PATIENCE_SECONDS);
+  void Gone(std::string_view target, double seconds = PATIENCE_SECONDS);
+  bool Sees(std::string_view target) const { return !ScreenReader(GetEngine()).Find(target).empty(); }
+  void Tap(std::string_view target) { Hold(target, 0); }
+  void TapAt(Vector2 point);
+  void Hold(std::string_view target, double seconds);
+  // The finger rests before it lifts, so nothing is flung.
+  void Drag(std::string_view target, Vector2 by);
+  void Wheel(std::string_view target, float steps);
+  void Pinch(std::string_view target, float factor);
+  // A line break is Enter and "\b" is Backspace.
+  void Type(std::string_view text);
+  void Back();
+  void Run(double seconds);
+  void Skip(TimeSpan span);
+  void Restart();
+  void SetOnline(bool value);
+  void Monkey(int gestures);
+
+  // Loads a scene by name, or puts a template on a backdrop above everything; gives its root.
+  Weak<SceneObject> Show(const std::string& sceneOrTemplate);
+  std::string Look() const;
+  void Shot(const std::filesystem::path& file);
+  // The JSON text of the save record's value at that pointer.
+  std::string Get(const std::string& pointer) const;
+  void Expect(const std::string& pointer, const std::string& value) const;
+  // Errors that contain this text are no failure from now on.
+  void Allow(std::string text) { allowed.push_back(std::move(text)); }
+  void CheckLog();
+
+  // The failure of a script names the failing line. Includes are found from `folder`.
+  void RunScript(std::istream& script, std::ostream& output, const std::filesystem::path& folder = {});
+  void RunScriptFile(const std::filesystem::path& file, std::ostream& output);
+
+ private:
+  struct Session;
+
+  void Launch(bool isFirst);
+  void Shutdown();
+  void NoteError(std::string_view line);
+  IGameProbe& Probe() const;
+  void Step(int frames = 1);
+  bool RunUntil(const std::function<bool()>& condition, double seconds);
+  Vector2 Reach(std::string_view target);
+  void Press(Vector2 screenPoint, double seconds);
+  void Slide(Vector2 from, Vector2 to);
+  void MakeRandomGesture(const std::vector<Sighting>& touchable);
+
+  DriverOptions options;
+  bool ownsDataFolder;
+  bool online = true;
+  Random dice;
+  std::mutex errorsMutex;
+  std::vector<std::string> errors;
+  std::vector<std::string> allowed;
+  Log::Output formerOutput;
+  std::unique_ptr<Session> session;
+  int includeDepth = 0;
+};
+
+}  // namespace velmora::engine

@@ -1,0 +1,144 @@
+#include <fmt/core.h>
+
+#include <fstream>
+#include <map>
+
+#include "core/ownership/scope_guard.h"
+#include "engine/driver/driver.h"
+#include "engine/templates/values.h"
+
+namespace velmora::engine {
+namespace {
+
+constexpr int DEEPEST_INCLUDE = 16;
+
+// The words of one line, taken from the front. A word in double quotes keeps its quotes and may hold spaces.
+class Words {
+ public:
+  explicit Words(std::string_view line) : rest(line.substr(0, line.find_last_not_of(" \t\r") + 1)) { SkipBlanks(); }
+
+  bool AtEnd() const { return rest.empty() || rest.front() == '#'; }
+  bool AtNumber() const {
+    double number = 0;
+    return ParseValue(rest.substr(0, rest.find(' ')), number);
+  }
+
+  std::string Next() {
+    if (AtEnd()) throw DriverFailure("The line is too short");
+    const size_t quote = rest.front() == '"' ? rest.find('"', 1) : 0;
+    if (quote == rest.npos) throw DriverFailure("A quote is not closed");
+    const std::string word(rest.substr(0, rest.find_first_of(" \t", quote)));
+    rest.remove_prefix(word.size());
+    SkipBlanks();
+    return word;
+  }
+
+  float Number() {
+    const std::string word = Next();
+    float number = 0;
+    if (!ParseValue(word, number)) throw DriverFailure("'" + word + "' is no number");
+    return number;
+  }
+
+  double NumberOr(double fallback) { return AtEnd() ? fallback : Number(); }
+  Vector2 Pair() { return {Number(), Number()}; }
+
+  std::string Rest() {
+    if (rest.empty()) throw DriverFailure("The line is too short");
+    return std::string(std::exchange(rest, {}));
+  }
+
+  // The rest of the line, without the quotes around it, if any.
+  std::string Text() {
+    const std::string text = Rest();
+    return text.size() >= 2 && text.front() == '"' && text.back() == '"' ? text.substr(1, text.size() - 2) : text;
+  }
+
+ private:
+  void SkipBlanks() { rest.remove_prefix(std::min(rest.find_first_not_of(" \t"), rest.size())); }
+
+  std::string_view rest;
+};
+
+// "90s", "15m", "8h" or "2d"
+TimeSpan ParseSpan(std::string_view text) {
+  static const std::map<char, double> SECONDS{{'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86400}};
+  double count = 0;
+  if (!SECONDS.contains(text.back()) || !ParseValue(text.substr(0, text.size() - 1), count)) {
+    throw DriverFailure("A span is a number and one of s, m, h or d");
+  }
+  return TimeSpan::FromSeconds(count * SECONDS.at(text.back()));
+}
+
+std::string WithKeys(std::string text) {
+  for (const auto& [written, key] : {std::pair{"\\n", "\n"}, std::pair{"\\b", "\b"}}) {
+    for (size_t at = text.find(written); at != text.npos; at = text.find(written, at)) text.replace(at, 2, key);
+  }
+  return text;
+}
+
+void RunLine(Driver& driver, Words& words, std::ostream& output, const std::filesystem::path& folder) {
+  std::string target;
+  const std::map<std::string_view, std::function<void()>> targeted{
+      {"wait", [&] { driver.Wait(target, words.NumberOr(Driver::PATIENCE_SECONDS)); }},
+      {"gone", [&] { driver.Gone(target, words.NumberOr(Driver::PATIENCE_SECONDS)); }},
+      {"hold", [&] { driver.Hold(target, words.Number()); }},
+      {"drag", [&] { driver.Drag(target, words.Pair()); }},
+      {"wheel", [&] { driver.Wheel(target, words.Number()); }},
+      {"pinch", [&] { driver.Pinch(target, words.Number()); }},
+      {"expect", [&] { driver.Expect(target, words.Rest()); }},
+  };
+  const std::map<std::string_view, std::function<void()>> plain{
+      {"tap", [&] { words.AtNumber() ? driver.TapAt(words.Pair()) : driver.Tap(words.Next()); }},
+      {"type", [&] { driver.Type(WithKeys(words.Text())); }},
+      {"back", [&] { driver.Back(); }},
+      {"run", [&] { driver.Run(words.Number()); }},
+      {"skip", [&] { driver.Skip(ParseSpan(words.Next())); }},
+      {"restart", [&] { driver.Restart(); }},
+      {"offline", [&] { driver.SetOnline(false); }},
+      {"online", [&] { driver.SetOnline(true); }},
+      {"look", [&] { output << driver.Look(); }},
+      {"show", [&] { driver.Show(words.Text()); }},
+      {"shot", [&] { driver.Shot(words.Text()); }},
+      {"get", [&] { output << driver.Get(words.Next()) << '\n'; }},
+      {"monkey", [&] { driver.Monkey(static_cast<int>(words.Number())); }},
+      {"allow", [&] { driver.Allow(words.Text()); }},
+      {"include", [&] { driver.RunScriptFile(folder / words.Text(), output); }},
+  };
+  const std::string command = words.Next();
+  if (targeted.contains(command)) {
+    target = words.Next();
+    targeted.at(command)();
+  } else if (plain.contains(command)) {
+    plain.at(command)();
+  } else {
+    throw DriverFailure("Unknown command '" + command + "'");
+  }
+  if (!words.AtEnd()) throw DriverFailure("The line is too long");
+}
+
+}  // namespace
+
+void Driver::RunScript(std::istream& script, std::ostream& output, const std::filesystem::path& folder) {
+  if (includeDepth >= DEEPEST_INCLUDE) throw DriverFailure("Scripts include each other without end");
+  ++includeDepth;
+  const ScopeGuard left([this] { --includeDepth; });
+  int number = 0;
+  for (std::string line; std::getline(script, line);) {
+    ++number;
+    try {
+      if (Words words(line); !words.AtEnd()) RunLine(*this, words, output, folder);
+    } catch (const std::exception& error) {
+      throw DriverFailure(fmt::format("line {}: {}\n{}", number, line, error.what()));
+    }
+  }
+  CheckLog();
+}
+
+void Driver::RunScriptFile(const std::filesystem::path& file, std::ostream& output) {
+  std::ifstream script(file);
+  if (!script) throw DriverFailure("Cannot read " + file.string());
+  RunScript(script, output, file.parent_path());
+}
+
+}  // namespace velmora::engine

@@ -1,0 +1,114 @@
+#include "engine/driver/screen_reader.h"
+
+#include <fmt/core.h>
+
+#include "engine/controls/control.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/render/viewport.h"
+#include "engine/text/text.h"
+
+namespace velmora::engine {
+namespace {
+
+constexpr float FAINTEST_ALPHA = 0.05f;
+
+bool IsSeen(const DrawItem& item) { return item.tint.a >= FAINTEST_ALPHA; }
+
+// With its line breaks as spaces; "" for anything but a text that can be read.
+std::string TextOf(const DrawItem& item) {
+  const auto* label = dynamic_cast<const Text*>(item.graphic);
+  if (!label || item.tint.a * label->Alpha() < FAINTEST_ALPHA) return {};
+  std::string text = label->PlainText();
+  std::ranges::replace(text, '\n', ' ');
+  return text;
+}
+
+bool Matches(std::string_view pattern, std::string_view text) {
+  const size_t star = pattern.find('*');
+  if (star == pattern.npos) return pattern == text;
+  if (!text.starts_with(pattern.substr(0, star))) return false;
+  for (size_t skip = star; skip <= text.size(); ++skip) {
+    if (Matches(pattern.substr(star + 1), text.substr(skip))) return true;
+  }
+  return false;
+}
+
+bool PathEndsWith(const SceneObject& object, std::string_view ending) {
+  return ending.ends_with(object.Name()) && ("/" + object.Path()).ends_with("/" + std::string(ending));
+}
+
+bool TakesTouch(const DrawItem& item) {
+  const auto enabled = [](const auto& handler) { return handler && dynamic_cast<Component&>(*handler).IsEnabled(); };
+  return item.takesTaps && (enabled(item.object->Get<IPointerHandler>()) || enabled(item.object->Get<IDragHandler>()));
+}
+
+}  // namespace
+
+ScreenReader::ScreenReader(Engine& engine)
+    : items(engine.BuildDrawList().Items()), screenHeight(engine.GetViewport().Size().y) {}
+
+Sighting ScreenReader::Sight(SceneObject& object, size_t item) const {
+  const Rect own = object.ScreenRect().Intersection(items[item].clip);
+  const Rect rect = items[item].object == &object || own.IsEmpty() ? items[item].VisibleRect() : own;
+  for (size_t above = items.size() - 1; above > item; --above) {
+    if (!items[above].IsHitBy(rect.Center())) continue;
+    SceneObject* hit = items[above].object;
+    const auto receiver = TapReceiverOf(hit);
+    const bool belongs = hit->IsWithin(object) || (receiver && receiver == TapReceiverOf(&object));
+    return {&object, rect, belongs ? nullptr : hit};
+  }
+  return {&object, rect, {}};
+}
+
+std::vector<Sighting> ScreenReader::Find(std::string_view target) const {
+  const bool isText = target.size() >= 2 && target.starts_with('"') && target.ends_with('"');
+  std::vector<SceneObject*> seen;
+  std::vector<Sighting> found;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (!IsSeen(items[i])) continue;
+    if (isText) {
+      const std::string text = TextOf(items[i]);
+      if (!text.empty() && Matches(target.substr(1, target.size() - 2), text))
+        found.push_back(Sight(*items[i].object, i));
+      continue;
+    }
+    for (SceneObject* object = items[i].object; object; object = object->Parent().Get()) {
+      if (!PathEndsWith(*object, target) || std::ranges::find(seen, object) != seen.end()) continue;
+      seen.push_back(object);
+      found.push_back(Sight(*object, i));
+    }
+  }
+  return {found.rbegin(), found.rend()};
+}
+
+std::vector<Sighting> ScreenReader::Touchable() const {
+  std::vector<Sighting> touchable;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (!TakesTouch(items[i])) continue;
+    if (auto sighting = Sight(*items[i].object, i); !sighting.coveredBy) touchable.push_back(std::move(sighting));
+  }
+  return touchable;
+}
+
+std::string ScreenReader::DescribeRect(const Rect& rect) const {
+  return fmt::format("[{:.0f},{:.0f} {:.0f}x{:.0f}]", rect.min.x, screenHeight - rect.max.y, rect.Width(),
+                     rect.Height());
+}
+
+std::string ScreenReader::Describe() const {
+  std::string lines;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const std::string text = TextOf(items[i]);
+    const bool isControl = IsSeen(items[i]) && TakesTouch(items[i]);
+    if (text.empty() && !isControl) continue;
+    const Sighting sighting = Sight(*items[i].object, i);
+    const auto control = sighting.object->Get<Control>();
+    lines += fmt::format("{} {}{} {}{}{}\n", isControl ? "tap " : "text", text.empty() ? "" : '"' + text + "\" ",
+                         sighting.object->Path(), DescribeRect(sighting.rect),
+                         control && !control->IsInteractable() ? " off" : "", sighting.coveredBy ? " covered" : "");
+  }
+  return lines;
+}
+
+}  // namespace velmora::engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+namespace velmora::engine {
+
+// Something that a player can see, and where.
+struct Sighting {
+  Weak<SceneObject> object;
+  Rect rect;
+  // What would take a tap at its centre instead of it.
+  Weak<SceneObject> coveredBy;
+};
+
+// Reads one moment of the screen as a player would.
+class ScreenReader {
+ public:
+  explicit ScreenReader(Engine& engine);
+
+  // A target is a text in double quotes, where * stands for anything, or the end of an object's path.
+  // The frontmost comes first.
+  std::vector<Sighting> Find(std::string_view target) const;
+  // The controls and scrolling areas that a finger can reach.
+  std::vector<Sighting> Touchable() const;
+  // A line for each text and each control, with its rectangle counted from the top left.
+  std::string Describe() const;
+
+ private:
+  Sighting Sight(SceneObject& object, size_t item) const;
+  std::string DescribeRect(const Rect& rect) const;
+
+  const std::vector<DrawItem>& items;
+  float screenHeight;
+};
+
+}  // namespace velmora::engine

@@ -1,0 +1,95 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/game_setup.h"
+#include "core/async/frame_loop.h"
+#include "engine/driver/driver.h"
+#include "engine/engine.h"
+
+namespace velmora {
+namespace {
+
+using engine::Driver;
+
+constexpr double SECONDS_BEFORE_SHOT = 1;
+
+struct Arguments {
+  std::string script;
+  std::string dataFolder;
+  std::string saveFile;
+  std::string now;
+  std::string size = "750x1334";
+  std::string show;
+  std::string shot;
+  int64_t seed = 1;
+};
+
+engine::DriverOptions OptionsFrom(const Arguments& arguments) {
+  engine::DriverOptions options{.install = InstallGame, .dataFolder = arguments.dataFolder, .seed = arguments.seed};
+  if (arguments.show.empty()) options.start = StartGame;
+  if (std::sscanf(arguments.size.c_str(), "%5dx%5d", &options.width, &options.height) != 2 || options.width <= 0 ||
+      options.height <= 0) {
+    throw std::invalid_argument("--size is written 750x1334");
+  }
+  if (!arguments.now.empty()) {
+    const auto now = DateTime::Parse(arguments.now);
+    if (!now) throw std::invalid_argument("--now is written 2027-03-01T09:00");
+    options.now = *now;
+  }
+  if (!arguments.saveFile.empty()) {
+    std::ostringstream text;
+    text << std::ifstream(arguments.saveFile).rdbuf();
+    options.save = text.str();
+  }
+  return options;
+}
+
+void Drive(Driver& driver, const Arguments& arguments) {
+  if (!arguments.show.empty()) driver.Show(arguments.show);
+  if (!arguments.script.empty()) {
+    driver.RunScriptFile(arguments.script, std::cout);
+  } else if (arguments.shot.empty()) {
+    driver.RunScript(std::cin, std::cout);
+  }
+  if (arguments.shot.empty()) return;
+  // Errors are reported after the picture is taken, which then helps to find them.
+  driver.GetEngine().Frames().RunFor(SECONDS_BEFORE_SHOT);
+  driver.Shot(arguments.shot);
+}
+
+int Run(const Arguments& arguments) {
+  Driver driver(OptionsFrom(arguments));
+  try {
+    Drive(driver, arguments);
+    return 0;
+  } catch (const std::exception& error) {
+    std::cout << "FAILED " << error.what() << '\n' << driver.Look();
+    return 1;
+  }
+}
+
+}  // namespace
+}  // namespace velmora
+
+int main(int argc, char** argv) {
+  CLI::App app("Plays Velmora with no window, from a script; see docs/engine.md.", "velmora-drive");
+  velmora::Arguments arguments;
+  app.add_option("script", arguments.script, "The script; standard input when not named")->check(CLI::ExistingFile);
+  app.add_option("--data-dir", arguments.dataFolder, "The data folder; temporary when not named");
+  app.add_option("--save", arguments.saveFile, "Start from this save record, in plain JSON")->check(CLI::ExistingFile);
+  app.add_option("--seed", arguments.seed, "The seed of the game and of the monkey");
+  app.add_option("--now", arguments.now, "The local time to start at, as 2027-03-01T09:00");
+  app.add_option("--size", arguments.size, "The window's size in pixels, as 750x1334");
+  app.add_option("--show", arguments.show, "Show this template or scene instead of starting the game");
+  app.add_option("--shot", arguments.shot, "End with a screenshot; standard input is then not read");
+  CLI11_PARSE(app, argc, argv);
+  try {
+    return velmora::Run(arguments);
+  } catch (const std::exception& error) {
+    std::cerr << "velmora-drive: " << error.what() << '\n';
+    return 1;
+  }
+}
