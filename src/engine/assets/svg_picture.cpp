@@ -31,7 +31,7 @@ SvgPicture SvgPicture::Parse(std::string_view svg) {
   }
   std::ostringstream shapes;
   for (const pugi::xml_node child : root) child.print(shapes, "", pugi::format_raw);
-  return {{left, top, left + width, top + height}, shapes.str()};
+  return {{left, top, left + width, top + height}, shapes.str(), root.attribute("data-slice").value()};
 }
 
 SvgPicture& SvgPicture::Recolor(const SvgPalette& palette) {
@@ -72,8 +72,8 @@ SvgPicture& SvgPicture::Place(float x, float y, float degrees, float scale) {
 
 std::string SvgPicture::Document() const {
   return fmt::format(
-      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{0} {1} {2} {3}" width="{2}" height="{3}">{4}</svg>)",
-      box.left, box.top, box.Width(), box.Height(), shapes);
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{0} {1} {2} {3}" width="{2}" height="{3}"{5}>{4}</svg>)",
+      box.left, box.top, box.Width(), box.Height(), shapes, slice.empty() ? "" : " data-slice=\"" + slice + "\"");
 }
 
 }  // namespace velmora::engine

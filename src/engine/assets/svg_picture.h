@@ -25,6 +25,8 @@ struct SvgBox {
 struct SvgPicture {
   SvgBox box;
   std::string shapes;
+  // The root's `data-slice`, if it had one.
+  std::string slice = {};
 
   // Throws when the text has no <svg> root.
   static SvgPicture Parse(std::string_view svg);

@@ -233,6 +233,12 @@ class Compiler {
     if (attribute.name == "id") {
       const auto ids = SplitWords(attribute.value);
       for (auto id = ids.rbegin(); id != ids.rend(); ++id) node.ids.push_back({std::string(*id), attribute.scope});
+    } else if (attribute.name == "size") {
+      // Kept as its two halves, so that an includer can override either one or both.
+      const auto lengths = SplitWords(attribute.value);
+      if (lengths.empty() || lengths.size() > 2) Fail(attribute.place, "size is one length, or a width and a height");
+      Apply(node, {{}, "width", std::string(lengths.front()), attribute.place, attribute.scope});
+      Apply(node, {{}, "height", std::string(lengths.back()), attribute.place, attribute.scope});
     } else if (attribute.name == "name") {
       node.name = attribute.value;
     } else if (attribute.name == "component") {
