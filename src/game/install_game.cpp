@@ -5,6 +5,7 @@
 #include "game/heroes/install_heroes.h"
 #include "game/party/install_party.h"
 #include "game/player/install_player.h"
+#include "game/progress/install_progress.h"
 #include "game/save/install_save.h"
 
 namespace velmora {
@@ -16,6 +17,7 @@ void InstallGame(Container& container, const std::filesystem::path& contentDir) 
   InstallHeroes(container);
   InstallPlayer(container);
   InstallParty(container);
+  InstallProgress(container);
 }
 
 }  // namespace velmora
