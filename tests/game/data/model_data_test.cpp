@@ -82,5 +82,27 @@ TEST_F(ModelDataTest, TilesOfOneMapAreCachedAtATime) {
   EXPECT_THAT(maps.loads, ElementsAre(7, 8, 7));
 }
 
+TEST_F(ModelDataTest, PillarsRaiseTheirOwnClassAndFollowThePlayer) {
+  const auto& provider = Get<PillarsStatusesProvider>();
+  const auto powerOf = [&](int32_t baseId) {
+    float power = 1000;
+    provider.AdjustPowerByStatuses(*MakeRef<Character>(baseId, 1), power);
+    return power;
+  };
+  constexpr int32_t VALOR = 3, SWORDSMAN = 1, ARCHER = 2;
+  Get<FakeSession>().StartNewGame();
+  auto& pillars = Get<IPillarsOfPowerManager>();
+  for (int32_t item : {0, 0, 1, 1}) pillars.IncreaseItemLevel(VALOR, item);
+  EXPECT_FLOAT_EQ(powerOf(SWORDSMAN), 1100);
+  EXPECT_EQ(powerOf(ARCHER), 1000);
+
+  pillars.IncreaseItemLevel(VALOR, 1);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Pillar item level 3 is out of range for class 3 item 1 (max 3)")));
+  EXPECT_NEAR(powerOf(SWORDSMAN), 1048.8, 0.1);
+
+  Get<FakeSession>().StartNewGame();
+  EXPECT_EQ(powerOf(SWORDSMAN), 1000);
+}
+
 }  // namespace
 }  // namespace velmora
