@@ -1,0 +1,105 @@
+#include "tests/game/player/player_test.h"
+#include "game/heroes/training/training_costs.h"
+
+namespace velmora {
+
+namespace {
+
+using PartyTest = PlayerTest;
+
+TEST_F(PartyTest, HealingHelpsTheLivingAndRevivingTheDead) {
+  const Ref<Character> hurt = Recruit();
+  const Ref<Character> dead = Recruit();
+  const int32_t full = hurt->MaxHealth();
+  Me().UpdatePartyHP({1, 0});
+  EXPECT_TRUE(Me().RecommendRest());
+
+  Me().PartialHealParty(0.5f);
+  EXPECT_EQ(hurt->CurrHealth(), 1 + full / 2);
+  EXPECT_TRUE(Me().HaveDeadPartyCharacters());
+
+  Me().ReviveParty(0.1f);
+  EXPECT_EQ(hurt->CurrHealth(), 1 + full / 2);
+  EXPECT_EQ(dead->CurrHealth(), full / 10);
+
+  Me().HealParty();
+  EXPECT_TRUE(Me().IsFullyHealed());
+}
+
+TEST_F(PartyTest, HealthLabelsArePushedAndPopped) {
+  const Ref<Character> hero = Recruit();
+  Me().PushAndSetHealthLabelForAllCharacters("Campaigns");
+  Me().PushAndSetHealthLabelForAllCharacters("PVP");
+  Me().PopAndSetHealthLabelForAllCharacters();
+  hero->Kill();
+  EXPECT_EQ(Me().CountAliveCharacters("Campaigns"), 0);
+
+  Me().PopAndSetHealthLabelForAllCharacters();
+  Me().PopAndSetHealthLabelForAllCharacters();
+  EXPECT_EQ(hero->CurrHealthLabel(), "Story");
+  EXPECT_TRUE(Me().IsAlive());
+}
+
+TEST_F(PartyTest, ExperienceIsSharedAmongSurvivorsRoundedUp) {
+  const Ref<Character> survivor = Recruit();
+  const Ref<Character> maxed = Recruit(SWORDSMAN, 10);
+  Recruit();
+  const Ref<Character> fallen = Recruit();
+
+  EXPECT_EQ(Me().SpreadExperienceToParty(100, std::vector{1, 2, 3}, true), 34);
+  EXPECT_EQ(survivor->ExperienceTowardsNextLevel(), 34);
+  EXPECT_EQ(maxed->ExperienceTowardsNextLevel(), 0);
+  EXPECT_EQ(fallen->ExperienceTowardsNextLevel(), 0);
+  EXPECT_EQ(Me().Data().experienceTowardsNextLevel, 0);
+  EXPECT_EQ(Me().SpreadExperienceToParty(100, std::vector<int32_t>{}, true), 0);
+}
+
+TEST_F(PartyTest, ALevelUpIsForwardedOnceHoweverOftenTheRosterIsRebuilt) {
+  const Ref<Character> hero = Recruit();
+  Me().UpdateCharactersData();
+  Me().UpdateCharactersData();
+  const int& levelUps = Raises(Me().onCharacterLevelUp);
+  Me().SpreadExperience({{hero->SerialId(), 100}, {99, 100}});
+
+  EXPECT_EQ(levelUps, 1);
+}
+
+TEST_F(PartyTest, TheClosestToARankIsTheLastOfThoseWhoNeedFewestOrbs) {
+  const Ref<Character> far = Recruit(SWORDSMAN);
+  const Ref<Character> near = Recruit(ARCHER);
+  const Ref<Character> alsoNear = Recruit(ARCHER);
+  const Ref<Character> atLastRank = Recruit(SORCERESS, 151, 6);
+  Me().AddEvoItem(ARCHER, 7, "test");
+
+  EXPECT_EQ(Me().OrbsNeededToRankUp(*near), 3);
+  EXPECT_EQ(Me().ClosestCharacterToRankUp({atLastRank, near, alsoNear, far, atLastRank}), alsoNear);
+  EXPECT_EQ(Me().ClosestCharacterToRankUp({atLastRank}), atLastRank);
+  EXPECT_FALSE(Me().ClosestCharacterToRankUp({}));
+}
+
+TEST_F(PartyTest, EnoughOrbsLightTheBadgeOfAHeroWhoCanRankUp) {
+  const Ref<Character> hero = Recruit(SWORDSMAN, 10);
+  hero->SetShouldShowUpgradable(false);
+  Me().AddEvoItem(SWORDSMAN, 9, "test");
+  EXPECT_FALSE(hero->ShouldShowUpgradable());
+  Me().AddEvoItem(SWORDSMAN, 1, "test");
+  EXPECT_TRUE(Me().CanRankUpAnyHero(Me().Party(), true));
+
+  hero->Kill();
+  EXPECT_FALSE(Me().CanRankUpAnyHero(Me().Party(), true));
+}
+
+TEST_F(PartyTest, TrainingTakesOverThePreviewCopy) {
+  const Ref<Character> hero = Recruit(SWORDSMAN, 10);
+  const Ref<Character> preview = hero->Copy();
+  preview->AutoSpendPoints();
+  ASSERT_LT(preview->UpgradePoints(), hero->UpgradePoints());
+  Me().TrainCharacter(*hero, *preview, TrainingCosts());
+
+  EXPECT_EQ(Session().Reload().Party()[0]->UpgradePoints(), preview->UpgradePoints());
+  EXPECT_EQ(Analytics().Count("ReportTrainCharacterEvent"), 1);
+}
+
+}  // namespace
+
+}  // namespace velmora

@@ -1,0 +1,128 @@
+#include "tests/game/player/player_test.h"
+#include "game/player/army/i_army_cap_size_manager.h"
+#include "game/player/counters/i_play_sessions_counter.h"
+#include "game/player/counters/i_player_actions_count_manager.h"
+#include "game/player/energy/i_player_energy_manager.h"
+#include "game/player/resets/player_daily_data_manager.h"
+#include "game/player/resets/player_periodic_data_manager.h"
+#include "game/progress/quests/quest_data.h"
+#include "game/progress/quests/quest_progress.h"
+#include "game/progress/quests/side_quest_progress.h"
+#include "game/progress/quests/side_quest_type.h"
+#include "game/save/chests/player_chest_usage_data.h"
+#include "game/save/quests/player_periodic_data.h"
+
+namespace velmora {
+
+namespace {
+
+using PlayerServicesTest = PlayerTest;
+using enum SideQuestType;
+
+TEST_F(PlayerServicesTest, TheDayEndsAtMidnightAndClearsDailyLimits) {
+  PlayerDailyDataManager& day = Me().DailyDataManager();
+  IPlayerEnergyManager& guild = Get<IEnergyManagerProvider>().GetEnergyManager(EnergyType::Guild);
+  EXPECT_TRUE(day.ShouldTriggerUpdate());
+  clock.Set(DateTime(2024, 3, 13, 23, 59, 59));
+  day.ResetNextUpdateTime();
+  EXPECT_EQ(day.SecondsToRefresh(), 1);
+  EXPECT_FALSE(day.ShouldTriggerUpdate());
+
+  guild.IncreaseDailyEnergyPurchases();
+  Me().Data().chestUsageData->AddChestOpened(ChestFaction::Oasis);
+  clock.Advance(TimeSpan::FromSeconds(2));
+  EXPECT_TRUE(day.ShouldTriggerUpdate());
+  day.ResetNextUpdateTime();
+  EXPECT_EQ(guild.DailyEnergyPurchases(), 0);
+  EXPECT_EQ(Me().Data().chestUsageData->ChestsOpened(ChestFaction::Oasis), 0);
+}
+
+TEST_F(PlayerServicesTest, AWeekEndsWhenEveryQuestIsClaimed) {
+  const auto last = MakeRef<SideQuestProgress>(2, QuestStatus::Completed);
+  Me().Data().weeklyData->questsProgress = {MakeRef<SideQuestProgress>(1, QuestStatus::Claimed), last};
+  EXPECT_FALSE(Me().WeeklyDataManager().ShouldTriggerUpdate());
+  last->status = QuestStatus::Claimed;
+  EXPECT_TRUE(Me().WeeklyDataManager().ShouldTriggerUpdate());
+}
+
+TEST_F(PlayerServicesTest, TheArmyCapGrowsForEverAtTheLastPrice) {
+  auto& armyCap = Get<IArmyCapSizeManager>();
+  Me().Data().armySizeCapData.cap = 1;
+  Recruit();
+  EXPECT_TRUE(armyCap.DidReachMaxCap());
+
+  for (int32_t price : {10, 20, 30, 30, 30}) {
+    EXPECT_EQ(armyCap.NextUpgradeCostInDiamonds(), price);
+    armyCap.UpgradeCap();
+  }
+  EXPECT_EQ(armyCap.CurrentArmyCap(), 26);
+  EXPECT_FALSE(armyCap.DidReachMaxCap());
+}
+
+TEST_F(PlayerServicesTest, AnActionCountsInEverySetUntilThatSetIsCleared) {
+  auto& counters = Get<IPlayerActionsCountManager>();
+  counters.UpdateActionCount(5, 2, "x");
+  counters.UpdateActionCount(5, 3, "y", {DailyTemplate});
+  counters.UpdateActionCount(5, 4, "y", {}, WeeklyTemplate);
+  EXPECT_EQ(counters.GetActionCount(5, DailyTemplate, "y"), 0);
+  EXPECT_EQ(counters.GetActionCount(5, WeeklyTemplate, "y"), 7);
+  EXPECT_EQ(counters.GetActionCount(5, Obsolete), 0);
+
+  counters.ResetCounters(WeeklyTemplate, "x", false);
+  EXPECT_EQ(counters.GetActionCount(5, WeeklyTemplate), 7);
+  counters.ResetCounters(WeeklyTemplate, "", true);
+  EXPECT_EQ(counters.GetActionCount(5, WeeklyTemplate), 0);
+  EXPECT_EQ(counters.GetActionCount(5, Lifetime), 2);
+}
+
+TEST_F(PlayerServicesTest, CountersFollowANewPlayer) {
+  auto& counters = Get<IPlayerActionsCountManager>();
+  counters.SetSingleCounterActionCount(5, Lifetime, 9);
+  Get<IPlaySessionsCounter>().Increment();
+
+  Session().StartNewGame();
+  EXPECT_EQ(Me().Data().actionCounters.size(), 12u);
+  EXPECT_EQ(Get<IPlaySessionsCounter>().Count(), 0);
+  counters.UpdateActionCount(5, 1);
+  EXPECT_EQ(counters.GetActionCount(5, Lifetime), 1);
+}
+
+TEST_F(PlayerServicesTest, MovesAreAnnouncedByHowFarTheyGo) {
+  Me().SetOverworldLocation({1, 1, 1});
+  const int& moves = Raises(Me().onPlayerLocationChanged);
+  const int& mapChanges = Raises(Me().onPlayerMapChanged);
+  for (const OverworldLocation& to : {OverworldLocation(1, 1, 1), {2, 1, 1}, {2, 1, 2}}) Me().SetOverworldLocation(to);
+
+  EXPECT_EQ(moves, 2);
+  EXPECT_EQ(mapChanges, 1);
+}
+
+TEST_F(PlayerServicesTest, AStoryQuestIsStartedAndClaimedOnce) {
+  const auto quest = MakeRef<QuestData>();
+  quest->questID = QuestData::TUTORIAL_ARMS_REACH_ID;
+  EXPECT_TRUE(Me().StartQuest(*quest));
+  EXPECT_FALSE(Me().ClaimQuest(*quest));
+  EXPECT_FALSE(Me().IsInnAllowed());
+
+  Me().GetQuestProgress(quest->questID)->status = QuestStatus::Completed;
+  EXPECT_TRUE(Me().ClaimQuest(*quest));
+  EXPECT_FALSE(Me().ClaimQuest(*quest));
+  EXPECT_FALSE(Me().StartQuest(*quest));
+  EXPECT_TRUE(Me().IsInnAllowed());
+}
+
+TEST_F(PlayerServicesTest, AnActiveQuestAndAPreQuestLocationExcludeEachOther) {
+  const auto quest = MakeRef<QuestData>();
+  quest->questID = 4;
+  Me().SetActivePreQuestLocation({1, 2, 3});
+  Me().SetActiveQuest(quest);
+  EXPECT_TRUE(Me().ActivePreQuestLocation().IsZero());
+  EXPECT_EQ(Me().Data().activeQuestId, 4);
+
+  Me().SetActivePreQuestLocation({1, 2, 3});
+  EXPECT_EQ(Me().Data().activeQuestId, 0);
+}
+
+}  // namespace
+
+}  // namespace velmora
