@@ -48,6 +48,12 @@ void BindAssets(Container& container) {
   container.BindMethod<ReviveCostsConfiguration>([](Container& owner) {
     return MakeRef<ReviveCostsConfiguration>(owner.Resolve<GameConfiguration>().reviveCosts);
   });
+  container.BindMethod<HealingConfiguration>(
+      [](Container& owner) { return MakeRef<HealingConfiguration>(owner.Resolve<GameConfiguration>().healing); });
+  container
+      .BindMethod<int64_t>(
+          [](Container& owner) { return MakeRef<int64_t>(owner.Resolve<GameConfiguration>().guildJoinIntervalHours); })
+      .WithId("GuildJoinIntervalHours");
   BindAsset<TrainingGroundsDataObject>(container, "data/training_grounds");
   BindAsset<PillarsCurrencies>(container, "data/pillars_currencies");
   BindAsset<HeroPointsCostConfig>(container, "data/hero_point_costs");

@@ -1,10 +1,10 @@
-#include "tests/game/player/player_test.h"
 #include "core/signals/signal_bus.h"
 #include "core/time/timestamps.h"
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/progress/kingdom/kingdom_level_config.h"
 #include "game/progress/progress_signals.h"
 #include "support/fakes/fake_device_notifications_helper.h"
+#include "tests/game/player/player_test.h"
 
 namespace velmora {
 

@@ -1,5 +1,5 @@
-#include "tests/game/player/player_test.h"
 #include "game/heroes/training/training_costs.h"
+#include "tests/game/player/player_test.h"
 
 namespace velmora {
 

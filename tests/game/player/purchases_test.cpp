@@ -1,11 +1,11 @@
-#include "tests/game/player/player_test.h"
 #include "core/json/archive.h"
 #include "game/data/heroes/character_base_data.h"
+#include "game/data/progression/hero_points_cost_config.h"
 #include "game/player/economy/gold_system.h"
 #include "game/player/items/consumable_item_system.h"
 #include "game/save/collection/player_consumable_item.h"
 #include "game/save/shops/player_fort_item_data.h"
-#include "game/data/progression/hero_points_cost_config.h"
+#include "tests/game/player/player_test.h"
 
 namespace velmora {
 
@@ -13,7 +13,9 @@ namespace {
 
 class PurchasesTest : public PlayerTest {
  protected:
-  static Ref<ConsumableItemData> Item(ItemType type, int32_t id) { return DataLoader::GetAnyInventoryItemData(type, id); }
+  static Ref<ConsumableItemData> Item(ItemType type, int32_t id) {
+    return DataLoader::GetAnyInventoryItemData(type, id);
+  }
 
   static std::vector<std::pair<int32_t, int32_t>> Stacks(const ConsumableItemSystem::ItemsUsage& usage) {
     return Select(usage.items, [](const auto& item) { return std::pair(item->itemID, item->itemAmount); });
@@ -88,7 +90,8 @@ TEST_F(PurchasesTest, PricesInOrbsAndItemsAreForTheWholePurchase) {
   Recruit(ARCHER);
   EXPECT_FALSE(GoldSystem::CanPlayerPurchase(Me(), archer));
 
-  const PlayerFortItemData anvil(607, ItemType::Anvil, {{PurchaseCurrency::ConsumableItem, 3, ItemType::InstantItem, 501}}, 5);
+  const PlayerFortItemData anvil(607, ItemType::Anvil,
+                                 {{PurchaseCurrency::ConsumableItem, 3, ItemType::InstantItem, 501}}, 5);
   Me().AddItemToInventory(ItemType::InstantItem, 501, 4);
   EXPECT_TRUE(GoldSystem::PlayerCommitedPurchase(Me(), anvil, 2));
   EXPECT_FALSE(GoldSystem::PlayerCommitedPurchase(Me(), anvil));

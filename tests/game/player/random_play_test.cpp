@@ -1,4 +1,3 @@
-#include "tests/game/player/player_test.h"
 #include "core/json/archive.h"
 #include "core/random/game_random.h"
 #include "game/data/progression/hero_points_cost_config.h"
@@ -6,6 +5,7 @@
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/items/consumable_item_system.h"
 #include "game/save/collection/player_consumable_item.h"
+#include "tests/game/player/player_test.h"
 
 namespace velmora {
 
@@ -17,8 +17,12 @@ class RandomPlayTest : public PlayerTest {
     const Ref<Character> hero = Me().AllCharacters().at(random.Next(Count(Me().AllCharacters())));
     const int32_t amount = random.Next(1, 200);
     switch (random.Next(9)) {
-      case 0: Me().CollectReward(*Reward(RewardType::gold, amount), "Test"); break;
-      case 1: Me().CollectRewards({Reward(RewardType::diamond, amount / 10), Reward(RewardType::xp, amount)}, "Test"); break;
+      case 0:
+        Me().CollectReward(*Reward(RewardType::gold, amount), "Test");
+        break;
+      case 1:
+        Me().CollectRewards({Reward(RewardType::diamond, amount / 10), Reward(RewardType::xp, amount)}, "Test");
+        break;
       case 2:
         Me().CollectReward(*PlayerReward::PlayerRewardHero(random.Next(SWORDSMAN, HEALER), 1, 1), "Test");
         ++heroes;
@@ -28,15 +32,22 @@ class RandomPlayTest : public PlayerTest {
         Me().RemoveCharacterFromPlayer(hero);
         --heroes;
         break;
-      case 4: hero->IsInReserves() ? void(Me().AddCharacterToPlayer(hero, random.Next(-1, 5))) : Me().AddCharacterToReserves(hero); break;
+      case 4:
+        hero->IsInReserves() ? void(Me().AddCharacterToPlayer(hero, random.Next(-1, 5)))
+                             : Me().AddCharacterToReserves(hero);
+        break;
       case 5: {
         const auto item = amount % 2 ? DataLoader::GetAnyInventoryItemData(ItemType::XP, 21)
                                      : DataLoader::GetAnyInventoryItemData(ItemType::SpecialCurrency, 12);
         item->PurchaseItem(Me(), *item, random.Next(1, 5), true);
         break;
       }
-      case 6: ConsumableItemSystem::UseItemMultipleTimes(Me(), *hero, ItemType::XP, 21, 2, Get<HeroPointsCostConfig>()); break;
-      case 7: Me().GetEnergyManagerProvider().GetEnergyManager(EnergyType::World).UseEnergy(amount / 10); break;
+      case 6:
+        ConsumableItemSystem::UseItemMultipleTimes(Me(), *hero, ItemType::XP, 21, 2, Get<HeroPointsCostConfig>());
+        break;
+      case 7:
+        Me().GetEnergyManagerProvider().GetEnergyManager(EnergyType::World).UseEnergy(amount / 10);
+        break;
       default:
         clock.Advance(TimeSpan::FromMinutes(amount));
         GoldSystem::RefreshTavernDataIfNeeded(Me());

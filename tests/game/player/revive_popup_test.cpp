@@ -1,9 +1,9 @@
-#include "tests/game/player/player_test.h"
 #include "core/signals/signal_bus.h"
 #include "game/heroes/health/health_revive_timer_handler.h"
 #include "game/player/revive/player_revive_popup_manager.h"
 #include "game/progress/revive/i_revive_timing_manager.h"
 #include "game/save/player_health_refresh_data.h"
+#include "tests/game/player/player_test.h"
 
 namespace velmora {
 

@@ -1,6 +1,5 @@
 #include <filesystem>
 
-#include "tests/game/player/player_test.h"
 #include "core/build_paths.h"
 #include "core/json/archive.h"
 #include "core/time/timestamps.h"
@@ -16,6 +15,7 @@
 #include "game/progress/rewards/unadjusted_player_reward.h"
 #include "game/save/chests/player_chest.h"
 #include "game/save/shops/player_rewards_pack_data.h"
+#include "tests/game/player/player_test.h"
 
 namespace velmora {
 
@@ -45,12 +45,20 @@ TEST_F(RewardsTest, EachKindIsCollectedAndCanBeTakenBack) {
   Recruit();
   IPlayerEnergyManager& world = Me().GetEnergyManagerProvider().GetEnergyManager(EnergyType::World);
   const auto holdings = [&] {
-    return std::vector<int64_t>{Me().Gold(), Me().Diamonds(), Me().ItemAmount(ItemType::XP, 21), Me().GetEvoItemBalance(HEALER),
-                                std::ssize(Me().ReservedCharacters()), world.EnergyRemaining()};
+    return std::vector<int64_t>{Me().Gold(),
+                                Me().Diamonds(),
+                                Me().ItemAmount(ItemType::XP, 21),
+                                Me().GetEvoItemBalance(HEALER),
+                                std::ssize(Me().ReservedCharacters()),
+                                world.EnergyRemaining()};
   };
   const std::vector<int64_t> before = holdings();
-  const PlayerRewards rewards{Reward(gold, 100), Reward(diamond, 5), Reward(item, 2, 21), Reward(evoItem, 7, HEALER),
-                              PlayerReward::PlayerRewardHero(ARCHER, 12, 2), Reward(energy, 10, 800)};
+  const PlayerRewards rewards{Reward(gold, 100),
+                              Reward(diamond, 5),
+                              Reward(item, 2, 21),
+                              Reward(evoItem, 7, HEALER),
+                              PlayerReward::PlayerRewardHero(ARCHER, 12, 2),
+                              Reward(energy, 10, 800)};
 
   Me().CollectRewards(rewards, "Test");
   EXPECT_THAT(holdings(), ElementsAre(100, 5, 2, 7, 1, 130));
@@ -70,7 +78,9 @@ TEST_F(RewardsTest, ARefundTakesNoMoreThanThePlayerHolds) {
 TEST_F(RewardsTest, WhatOtherFlowsOpenOrHaveGivenIsOnlyCounted) {
   const Ref<Character> swordsman = Recruit();
   const int64_t actions = Me().Data().actionsCounter;
-  Me().CollectRewards({Reward(xp, 50), PlayerChestProvider::CreateMysteryChestReward(), Reward(chest, 1), Reward(energy, 5, 1)}, "StageExplore");
+  Me().CollectRewards(
+      {Reward(xp, 50), PlayerChestProvider::CreateMysteryChestReward(), Reward(chest, 1), Reward(energy, 5, 1)},
+      "StageExplore");
 
   EXPECT_EQ(swordsman->TotalXp(), 0);
   EXPECT_THAT(Me().GetConsumableItems(), IsEmpty());
@@ -130,13 +140,16 @@ TEST_F(RewardsTest, HeldPacksTakeANewDefinitionButStayCollected) {
 }
 
 TEST_F(RewardsTest, RewardsAreNamed) {
-  const PlayerRewards rewards{Reward(diamond, 1), Reward(item, 2, 21), Reward(evoItem, 7, ARCHER), Reward(energy, 5, 800),
-                              PlayerChestProvider::CreateAsPlayerReward(ObjectRarity::Epic, 7, ChestFaction::GoldenVale)};
-  EXPECT_THAT(Names(rewards), ElementsAre("1 diamond", "2 x XP Pouch", "7 x Archer orbs", "5 World Energy", "1 x Epic GoldenVale Chest"));
+  const PlayerRewards rewards{
+      Reward(diamond, 1), Reward(item, 2, 21), Reward(evoItem, 7, ARCHER), Reward(energy, 5, 800),
+      PlayerChestProvider::CreateAsPlayerReward(ObjectRarity::Epic, 7, ChestFaction::GoldenVale)};
+  EXPECT_THAT(Names(rewards), ElementsAre("1 diamond", "2 x XP Pouch", "7 x Archer orbs", "5 World Energy",
+                                          "1 x Epic GoldenVale Chest"));
   EXPECT_THAT(Select(rewards, [](const auto& reward) { return reward->AnalyticsName(); }),
               ElementsAre("Diamonds", "Item", "Orbs_Uncommon", "energy", "chest"));
   EXPECT_EQ(PlayerReward::PlayerRewardHero(ARCHER, 12, 2)->ToString(), "LV 12 Rank 2 Archer");
-  EXPECT_EQ(PlayerChestProvider::CreateChestName(ObjectRarity::Epic, ChestFaction::GoldenVale), "Epic Golden Vale Chest");
+  EXPECT_EQ(PlayerChestProvider::CreateChestName(ObjectRarity::Epic, ChestFaction::GoldenVale),
+            "Epic Golden Vale Chest");
 }
 
 TEST_F(RewardsTest, ACopyLeavesThePresentationFlagsBehind) {
@@ -148,7 +161,8 @@ TEST_F(RewardsTest, ACopyLeavesThePresentationFlagsBehind) {
 
 TEST_F(RewardsTest, ServerCommandsAreChecked) {
   EXPECT_TRUE(Reward(chest, 10, 11)->IsSetChestLevelDataValid());
-  for (const auto& command : {Reward(chest, 11, 1), Reward(chest, -1, 1), Reward(chest, 1, 0), Reward(chest, 1, 12), Reward(gold, 1, 1)}) {
+  for (const auto& command :
+       {Reward(chest, 11, 1), Reward(chest, -1, 1), Reward(chest, 1, 0), Reward(chest, 1, 12), Reward(gold, 1, 1)}) {
     EXPECT_FALSE(command->IsSetChestLevelDataValid());
   }
   EXPECT_FALSE(Reward(gold, -1)->IsCurrencyResetValueValid());
@@ -156,7 +170,10 @@ TEST_F(RewardsTest, ServerCommandsAreChecked) {
 }
 
 TEST_F(RewardsTest, EveryIconExists) {
-  PlayerRewards rewards{Reward(gold, 1), Reward(xp, 1), Reward(energy, 1, 807), PlayerReward::PlayerRewardArtifact(3),
+  PlayerRewards rewards{Reward(gold, 1),
+                        Reward(xp, 1),
+                        Reward(energy, 1, 807),
+                        PlayerReward::PlayerRewardArtifact(3),
                         PlayerChestProvider::CreateAsPlayerReward(ObjectRarity::Rare, 1, ChestFaction::IronCity),
                         PlayerOrbSackProvider::CreateAsPlayerReward(2, ChestFaction::All)};
   for (const auto& known : DataLoader::GetConsumbaleItems()) rewards.push_back(Reward(item, 1, known->itemID));
@@ -174,7 +191,8 @@ TEST_F(RewardsTest, EveryIconExists) {
 
 TEST_F(RewardsTest, MergingSumsAmountsButNotHeroes) {
   const auto archer = [] { return PlayerReward::PlayerRewardHero(ARCHER, 1, 1); };
-  EXPECT_THAT(Names(GoldSystem::GetMergedRewards({Reward(gold, 100), archer(), Reward(diamond, 0), Reward(gold, 50), archer()})),
+  EXPECT_THAT(Names(GoldSystem::GetMergedRewards(
+                  {Reward(gold, 100), archer(), Reward(diamond, 0), Reward(gold, 50), archer()})),
               ElementsAre("150 gold", "Archer", "Archer"));
 }
 
@@ -182,7 +200,8 @@ TEST_F(RewardsTest, ExperienceTurnsIntoItems) {
   EXPECT_THAT(Names(GoldSystem::TransformXpItems({Reward(xp, 700), Reward(item, 1, 20), Reward(xp, 50)}, 10)),
               ElementsAre("3 x XP Scroll", "1 x XP Pouch"));
   EXPECT_THAT(Names(GoldSystem::TransformXpItems({Reward(xp, 10)}, 10)), ElementsAre("1 x XP Scroll"));
-  EXPECT_THAT(GoldSystem::TransformXpItems({Reward(xp, 100), PlayerReward::PlayerRewardArtifact(20)}, 10), testing::SizeIs(2))
+  EXPECT_THAT(GoldSystem::TransformXpItems({Reward(xp, 100), PlayerReward::PlayerRewardArtifact(20)}, 10),
+              testing::SizeIs(2))
       << "an artifact may share its id with an XP item";
 }
 

@@ -1,4 +1,3 @@
-#include "tests/game/player/player_test.h"
 #include "core/json/archive.h"
 #include "game/battle/effects/battle_rule.h"
 #include "game/battle/effects/potential_status.h"
@@ -12,6 +11,7 @@
 #include "game/save/collection/known_artifact_data.h"
 #include "game/save/collection/known_hero_data.h"
 #include "game/save/shops/player_fort_data.h"
+#include "tests/game/player/player_test.h"
 
 namespace velmora {
 
@@ -104,7 +104,8 @@ TEST_F(RosterTest, SacrificeIsRefusedForThePartyTheMainHeroAndALastRequiredCopy)
 TEST_F(RosterTest, ASacrificedHeroLeavesItsArtifactsBehind) {
   Recruit();
   const Ref<Character> hero = RecruitToReserves();
-  hero->SetArtifactToPosition(DataLoader::GetAnyInventoryItemData<ArtifactData>(ItemType::Artifact, 1), ArtifactPositions::RHand);
+  hero->SetArtifactToPosition(DataLoader::GetAnyInventoryItemData<ArtifactData>(ItemType::Artifact, 1),
+                              ArtifactPositions::RHand);
   Me().RemoveCharacterFromPlayer(hero);
 
   EXPECT_EQ(Me().ItemAmount(ItemType::Artifact, 1), 1);
@@ -122,7 +123,8 @@ TEST_F(RosterTest, AContestedMineLocksItsGuardsAndAdmitsNoMore) {
 
   EXPECT_TRUE(Me().IsCharacterLockedInStatus(*guard));
   EXPECT_FALSE(Me().IsCharacterLockedInStatus(*guard, true));
-  EXPECT_EQ(Me().AllowSettingCharacterToStatus(*other, Status::Mining, site).message, "My lord, this mine is under attack");
+  EXPECT_EQ(Me().AllowSettingCharacterToStatus(*other, Status::Mining, site).message,
+            "My lord, this mine is under attack");
 
   Me().ForcePlayerLeftMine(*Me().TryGetMine(site), Me());
   EXPECT_EQ(guard->Status(), Status::Reserves);
@@ -166,7 +168,8 @@ TEST_F(RosterTest, ACopyCanBeChangedFreely) {
   const std::string before = ToJson(Me().Data());
 
   Player copy(Me(), false);
-  copy.CollectRewards({Reward(RewardType::xp, 500), Reward(RewardType::item, 3, 20), Reward(RewardType::gold, 9)}, "Victory");
+  copy.CollectRewards({Reward(RewardType::xp, 500), Reward(RewardType::item, 3, 20), Reward(RewardType::gold, 9)},
+                      "Victory");
 
   EXPECT_GT(copy.Party()[0]->Level(), 1);
   EXPECT_EQ(copy.ItemAmount(ItemType::XP, 20), 5);
@@ -231,7 +234,8 @@ TEST_F(BookTest, SummonedKindsComeFirstEvenWhenTheySummonEachOther) {
   slash.spawnIDs = {SKELETON, SWORDSMAN};
   Me().AddKnownCharacter(swordsman, 1, false);
 
-  EXPECT_THAT(Select(Me().Data().knownHeroes, [](const auto& entry) { return entry->id; }), ElementsAre(SKELETON, SWORDSMAN));
+  EXPECT_THAT(Select(Me().Data().knownHeroes, [](const auto& entry) { return entry->id; }),
+              ElementsAre(SKELETON, SWORDSMAN));
 }
 
 TEST_F(BookTest, ArtifactsAreNewsOnlyWithMoreStarsAndCountedOnceRevealed) {

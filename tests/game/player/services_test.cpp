@@ -1,4 +1,3 @@
-#include "tests/game/player/player_test.h"
 #include "game/player/army/i_army_cap_size_manager.h"
 #include "game/player/counters/i_play_sessions_counter.h"
 #include "game/player/counters/i_player_actions_count_manager.h"
@@ -11,6 +10,7 @@
 #include "game/progress/quests/side_quest_type.h"
 #include "game/save/chests/player_chest_usage_data.h"
 #include "game/save/quests/player_periodic_data.h"
+#include "tests/game/player/player_test.h"
 
 namespace velmora {
 

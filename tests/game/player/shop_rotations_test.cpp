@@ -1,6 +1,5 @@
 #include <set>
 
-#include "tests/game/player/player_test.h"
 #include "core/json/archive.h"
 #include "game/data/artifacts/artifact_data.h"
 #include "game/heroes/evolution_item_data.h"
@@ -9,6 +8,7 @@
 #include "game/save/shops/player_fort_item_data.h"
 #include "game/save/shops/player_tavern_data.h"
 #include "support/scripted_random.h"
+#include "tests/game/player/player_test.h"
 
 namespace velmora {
 
@@ -109,7 +109,8 @@ TEST_F(ShopRotationsTest, BlacksmithsAddAnArtifactAndSometimesAStar) {
 
 TEST_F(ShopRotationsTest, AnAnvilSlotIsNeverBelowItsGuarantee) {
   std::set<ObjectRarity> seen;
-  for (int draw = 0; draw < 200; ++draw) seen.insert(GoldSystem::RandomArtifactRarity(ObjectRarity::Rare, ObjectRarity::Epic));
+  for (int draw = 0; draw < 200; ++draw)
+    seen.insert(GoldSystem::RandomArtifactRarity(ObjectRarity::Rare, ObjectRarity::Epic));
   EXPECT_THAT(seen, ElementsAre(ObjectRarity::Rare, ObjectRarity::Epic));
 }
 

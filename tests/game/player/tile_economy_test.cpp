@@ -1,9 +1,9 @@
-#include "tests/game/player/player_test.h"
 #include "game/arena/arena_league.h"
 #include "game/arena/leagues/arena_league_data.h"
 #include "game/arena/leagues/league_system.h"
 #include "game/player/tiles/tile_economy_system.h"
 #include "game/progress/mines/mine.h"
+#include "tests/game/player/player_test.h"
 
 namespace velmora {
 
@@ -24,7 +24,9 @@ TEST_F(TileEconomyTest, EachStructureDemandsItsOwnPowerAndEnergy) {
                         Case{OverworldObject::OasisCamp, {2041, 41686}, {9, 2}},
                         Case{OverworldObject::IronTourneyMine, {1225, 25012}, {8, 1}}}) {
     const ITileEconomy& economy = GetTileEconomy(c.type);
-    EXPECT_EQ((std::vector{CalculateRequiredPower(1, economy.PowerInfo()), CalculateRequiredPower(10, economy.PowerInfo())}), c.powerAtLevels1And10);
+    EXPECT_EQ(
+        (std::vector{CalculateRequiredPower(1, economy.PowerInfo()), CalculateRequiredPower(10, economy.PowerInfo())}),
+        c.powerAtLevels1And10);
     EXPECT_EQ(economy.EnergyInfo(5), c.energyAtLevel5);
   }
 }

@@ -84,56 +84,93 @@ std::string Pack(int32_t serialId) {
 // The items that look unlike the rest of their type.
 std::string ItemById(int32_t itemId) {
   switch (itemId) {
-    case SCOUTING_ID: return Item("scout_map");
-    case XP_SCROLL_ID: return Item("xp_scroll");
-    case XP_POUCH_ID: return Item("xp_pouch");
-    case XP_SACK_ID: return Item("xp_sack");
-    case GameConsts::Chests::MYSTERY_CHEST_ITEM_ID: return "icons/chests/mystery";
-    case ITEM_ID_BUILDING_SHEILD: return Item("building_shield");
-    case ITEM_ID_BUILDING_PROTECTION: return Item("building_protection");
-    case INSTANT_ITEM_TRAINING_ID: return "icons/symbols/instant";
-    case INSTANT_ITEM_CHEST_ID: return Item("key");
-    case GameConsts::Tiles::Forge::MYSTERY_ANVIL_ITEM_ID: return Item("mystery_anvil");
-    case ITEM_ID_HAMMER: return Item("hammer");
-    case ITEM_ID_COMMON_SUMMON_CURRENCY: return Item("brew", "daily");
-    case ITEM_ID_UNCOMMON_SUMMON_CURRENCY: return Item("brew", "king");
-    case ITEM_ID_ARENA_SUMMON_CURRENCY: return Item("brew", "arena_brew");
-    case ITEM_ID_HALLOWEEN_SUMMON_CURRENCY: return Item("brew", "halloween");
-    case ITEM_ID_CHRISTMAS_SUMMON_CURRENCY: return Item("brew", "christmas");
-    case ITEM_ID_PREMIUM_SUMMON_CURRENCY: return Item("brew", "supreme");
-    case ITEM_ID_VALOR_SUMMON_CURRENCY: return Item("brew", "valor");
+    case SCOUTING_ID:
+      return Item("scout_map");
+    case XP_SCROLL_ID:
+      return Item("xp_scroll");
+    case XP_POUCH_ID:
+      return Item("xp_pouch");
+    case XP_SACK_ID:
+      return Item("xp_sack");
+    case GameConsts::Chests::MYSTERY_CHEST_ITEM_ID:
+      return "icons/chests/mystery";
+    case ITEM_ID_BUILDING_SHEILD:
+      return Item("building_shield");
+    case ITEM_ID_BUILDING_PROTECTION:
+      return Item("building_protection");
+    case INSTANT_ITEM_TRAINING_ID:
+      return "icons/symbols/instant";
+    case INSTANT_ITEM_CHEST_ID:
+      return Item("key");
+    case GameConsts::Tiles::Forge::MYSTERY_ANVIL_ITEM_ID:
+      return Item("mystery_anvil");
+    case ITEM_ID_HAMMER:
+      return Item("hammer");
+    case ITEM_ID_COMMON_SUMMON_CURRENCY:
+      return Item("brew", "daily");
+    case ITEM_ID_UNCOMMON_SUMMON_CURRENCY:
+      return Item("brew", "king");
+    case ITEM_ID_ARENA_SUMMON_CURRENCY:
+      return Item("brew", "arena_brew");
+    case ITEM_ID_HALLOWEEN_SUMMON_CURRENCY:
+      return Item("brew", "halloween");
+    case ITEM_ID_CHRISTMAS_SUMMON_CURRENCY:
+      return Item("brew", "christmas");
+    case ITEM_ID_PREMIUM_SUMMON_CURRENCY:
+      return Item("brew", "supreme");
+    case ITEM_ID_VALOR_SUMMON_CURRENCY:
+      return Item("brew", "valor");
     case ITEM_ID_SEASONAL_UNDERWATER_SUMMON_CURRENCY:
-    case ITEM_ID_SEASONAL_SKY_SUMMON_CURRENCY: return Item("brew", "seasonal");
+    case ITEM_ID_SEASONAL_SKY_SUMMON_CURRENCY:
+      return Item("brew", "seasonal");
     case ITEM_ID_ARENA_REWARD_BOX:
-    case ITEM_ID_CAMPAIGN_REWARD_BOX: return Item("chance_box");
-    default: return {};
+    case ITEM_ID_CAMPAIGN_REWARD_BOX:
+      return Item("chance_box");
+    default:
+      return {};
   }
 }
 
 std::string ItemByType(const ConsumableItemData& item) {
   const std::string rarity = ArtName(item.rarity);
   switch (item.ItemType()) {
-    case PurchaseableItemTypes::Heal: return Item("heal_potion", rarity);
-    case PurchaseableItemTypes::Revive: return Item("revive_potion", rarity);
-    case PurchaseableItemTypes::ConvertDiamonds: return "icons/currencies/gold_pile";
+    case PurchaseableItemTypes::Heal:
+      return Item("heal_potion", rarity);
+    case PurchaseableItemTypes::Revive:
+      return Item("revive_potion", rarity);
+    case PurchaseableItemTypes::ConvertDiamonds:
+      return "icons/currencies/gold_pile";
     case PurchaseableItemTypes::BuyDiamonds:
-    case PurchaseableItemTypes::DailyDiamondsPack: return DIAMOND;
-    case PurchaseableItemTypes::XP: return Item("xp_book");
-    case PurchaseableItemTypes::Chest: return Chest(item.rarity, ChestFaction::All);
-    case PurchaseableItemTypes::ResetSkills: return Item("memory_stone");
-    case PurchaseableItemTypes::HeroSkin: return "icons/artifacts/skin";
-    case PurchaseableItemTypes::Anvil: return Item("anvil", rarity);
-    case PurchaseableItemTypes::HeroBoost: return Item("hero_boost");
-    case PurchaseableItemTypes::Energy: return Energy("spark", item.itemID);
-    case PurchaseableItemTypes::EnergyRefill: return Energy("refill", item.itemID);
-    case PurchaseableItemTypes::OrbSack: return Item("orb_sack", rarity);
-    case PurchaseableItemTypes::HeroSoul: return Item("soul", fmt::format("rank{}", RankForHeroSoulItemId(item.itemID)));
-    case PurchaseableItemTypes::PillarsCurrency: return Item("medal", ArtName(PillarsCurrencyTypeFromItemId(item.itemID)));
+    case PurchaseableItemTypes::DailyDiamondsPack:
+      return DIAMOND;
+    case PurchaseableItemTypes::XP:
+      return Item("xp_book");
+    case PurchaseableItemTypes::Chest:
+      return Chest(item.rarity, ChestFaction::All);
+    case PurchaseableItemTypes::ResetSkills:
+      return Item("memory_stone");
+    case PurchaseableItemTypes::HeroSkin:
+      return "icons/artifacts/skin";
+    case PurchaseableItemTypes::Anvil:
+      return Item("anvil", rarity);
+    case PurchaseableItemTypes::HeroBoost:
+      return Item("hero_boost");
+    case PurchaseableItemTypes::Energy:
+      return Energy("spark", item.itemID);
+    case PurchaseableItemTypes::EnergyRefill:
+      return Energy("refill", item.itemID);
+    case PurchaseableItemTypes::OrbSack:
+      return Item("orb_sack", rarity);
+    case PurchaseableItemTypes::HeroSoul:
+      return Item("soul", fmt::format("rank{}", RankForHeroSoulItemId(item.itemID)));
+    case PurchaseableItemTypes::PillarsCurrency:
+      return Item("medal", ArtName(PillarsCurrencyTypeFromItemId(item.itemID)));
     case PurchaseableItemTypes::Tome: {
       const auto [type, tomeClass] = ItemIdToTomeClassAndType(item.itemID);
       return Item("tome_" + ArtName(type), ArtName(tomeClass));
     }
-    default: return GIFT;
+    default:
+      return GIFT;
   }
 }
 
@@ -141,24 +178,36 @@ std::string ItemByType(const ConsumableItemData& item) {
 
 std::string RewardToSprite(const PlayerReward& reward) {
   switch (reward.rewardType) {
-    case RewardType::gold: return GOLD;
-    case RewardType::diamond: return DIAMOND;
-    case RewardType::xp: return "icons/currencies/experience";
+    case RewardType::gold:
+      return GOLD;
+    case RewardType::diamond:
+      return DIAMOND;
+    case RewardType::xp:
+      return "icons/currencies/experience";
     case RewardType::item: {
       const Ref<ConsumableItemData> item = reward.ItemData();
       return item ? ItemToSprite(*item) : "";
     }
-    case RewardType::evoItem: return Figure("orbs", reward.itemId);
-    case RewardType::chest: return Chest(reward.ChestRarity(), PlayerChestProvider::SplitChestRewardVar1Data(reward).faction);
+    case RewardType::evoItem:
+      return Figure("orbs", reward.itemId);
+    case RewardType::chest:
+      return Chest(reward.ChestRarity(), PlayerChestProvider::SplitChestRewardVar1Data(reward).faction);
     case RewardType::hero:
-    case RewardType::npc: return Figure("heads", reward.itemId);
-    case RewardType::dailyPack: return Pack(reward.itemId);
-    case RewardType::energy: return Energy("bolt", reward.itemId);
-    case RewardType::structure: return Structure(reward.StructureRewardType());
+    case RewardType::npc:
+      return Figure("heads", reward.itemId);
+    case RewardType::dailyPack:
+      return Pack(reward.itemId);
+    case RewardType::energy:
+      return Energy("bolt", reward.itemId);
+    case RewardType::structure:
+      return Structure(reward.StructureRewardType());
     case RewardType::OrbSack:
       return Item("orb_sack", PaletteForLevel(PlayerOrbSackProvider::SplitOrbSackRewardVar1Data(reward).level));
-    case RewardType::ChanceReward: return Item("chance_box", PaletteForLevel(reward.var1));
-    default: VortisanLogger::LogWarning("Unsupported reward type"); return {};
+    case RewardType::ChanceReward:
+      return Item("chance_box", PaletteForLevel(reward.var1));
+    default:
+      VortisanLogger::LogWarning("Unsupported reward type");
+      return {};
   }
 }
 
