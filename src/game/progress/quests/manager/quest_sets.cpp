@@ -149,9 +149,8 @@ void PlayerSideQuestManager::RefreshQuestListIfNeeded() {
 
 bool PlayerSideQuestManager::ActivateAchievements() {
   bool didActivate = false;
-  while (std::ssize(GetActiveSideQuests(SideQuestType::Lifetime)) < GameConsts::Quests::ACHIVEMENTS_SHOWN) {
-    const Ref<SideQuest> achievement = FindUncompletedAchievement();
-    if (!achievement) break;
+  while (const Ref<SideQuest> achievement = FindUncompletedAchievement()) {
+    if (std::ssize(GetActiveSideQuests(SideQuestType::Lifetime)) >= GameConsts::Quests::ACHIVEMENTS_SHOWN) break;
     questIdToSideQuest[achievement->QuestID()] = achievement;
     achievement->SetStatus(QuestStatus::InProgress);
     RefreshSideQuest(*achievement);
