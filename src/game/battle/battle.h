@@ -174,6 +174,7 @@ class Battle : public Tracked {
   void EndWaveIfLost(BattlePlayer& side);
   void EndWave(BattleInfoResult result, BattlePlayer& winner);
 
+  static bool IsUsable(const Character& hero, const Ability& ability);
   bool CanReachEmptyHex(const Character& hero, const Ability& ability, const BattleHex& hex) const;
   bool CanAttack(const Character& hero, const Ability& ability, const BattleHex& hex, const Character& target) const;
   bool CanWalkUpTo(const Character& hero, const Ability& ability, const BattleHex& target) const;
@@ -187,6 +188,7 @@ class Battle : public Tracked {
   void RefreshPositionStatuses(Character& hero) const;
   void RefreshAllPositionStatuses() const;
 
+  bool IsWithinReach(const HeroAction& action) const;
   void QueueWithWalks(const Ref<HeroAction>& action);
 
   void PerformSpawn(HeroAction& action);
@@ -202,6 +204,7 @@ class Battle : public Tracked {
   bool DidRecordRunOut() const;
   bool IsPlaybackOver() const;
   void EndPlayback();
+  void EndWithStoredOutcome();
 
   Ref<AIPlayer> CreateSim(BattlePlayer& side);
   void HeroPreTurnStatuses();

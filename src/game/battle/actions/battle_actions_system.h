@@ -50,7 +50,7 @@ Ref<HeroAction> GetLifeLeechAction(const HeroAction& action);
 // Empty for a hero without a death ability.
 Ref<HeroAction> GetDeathAction(BattlePlayer& player, const Ref<Character>& character);
 bool DoesCharacterHaveOnDeathSpawnAbility(const Character& character);
-// A creature as the owner of `ability` calls it up, ready for battle.
+// A creature as the owner of `ability` calls it up, with its points unspent.
 Ref<Character> CreateSpawnedCharacter(const Character& summoner, const Ability& ability, int32_t baseId);
 
 }  // namespace BattleActionsSystem

@@ -25,7 +25,7 @@ class BattlePlayer : public Tracked {
 
   // Lines the heroes up on the side's edge: the player's in their chosen slots, the enemy's spread evenly.
   void SetupPositions(BattleHexMap& map);
-  // Puts each hero on the cell of its index.
+  // Puts each hero on the cell of its index; those beyond the list stand in their slots.
   void SetupPositions(BattleHexMap& map, const std::vector<OffsetCoord>& startPositions);
 
   bool IsPlayerAlive() const;

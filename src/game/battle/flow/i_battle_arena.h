@@ -4,10 +4,8 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "core/ownership/ref.h"
-#include "game/battle/effects/battle_rule.h"
 #include "game/player/energy/energy_usage_log.h"
 
 namespace velmora {
@@ -21,10 +19,9 @@ class IBattleArena {
  public:
   virtual ~IBattleArena() = default;
 
-  // These three are empty for a map that no league is fought on.
+  // Both are empty for a map that no league is fought on.
   virtual Ref<ArenaLeague> GetLeagueForMap(int32_t mapId) const = 0;
   virtual Ref<BattleData> GetLeagueBattleMap(int32_t mapId) const = 0;
-  virtual std::vector<BattleRule> GetLeagueRules(int32_t mapId) const = 0;
 
   virtual std::string GetPlayerName(const std::string& userId) = 0;
   // Reports the local player's attack on the battle's enemy player, who goes by `enemyUserId`.
