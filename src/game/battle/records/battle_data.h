@@ -34,7 +34,7 @@ struct HexData {
   int32_t appearInLevel = 0;
   bool shouldSpawnCharacter = false;
   BattleSide spawnedCharacterSide = BattleSide::Player;
-  CustomSinglePartyMemberDefinition spawnedCharacterData{};
+  CustomSinglePartyMemberDefinition spawnedCharacterData{.level = 0, .rank = 0};
 
   void Fields(Archive& a);
 };

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+#include "core/di/inject.h"
+#include "core/di/lifecycle.h"
+#include "core/ownership/weak.h"
+#include "game/battle/flow/i_battle_completed_handler.h"
+
+namespace velmora {
+
+class BattleCompletedHandler : public IBattleCompletedHandler {
+ public:
+  void SubscribeBattleEvent(IBattleEvent& battleEvent) override;
+  void UnsubscribeBattleEvent(IBattleEvent& battleEvent) override;
+  void Execute(BattleInfoResult result, const Ref<BattleInfo>& currBattleInfo) override;
+
+ private:
+  // Highest priority first.
+  std::vector<Weak<IBattleEvent>> subscribers;
+};
+
+// A battle event that is subscribed for as long as its container runs.
+class BattleEventService : public IBattleEvent, public IInitializable, public IDisposable, public Tracked {
+ public:
+  void Initialize() override { battleCompletedHandler->SubscribeBattleEvent(*this); }
+  void Dispose() override { battleCompletedHandler->UnsubscribeBattleEvent(*this); }
+
+ private:
+  Inject<IBattleCompletedHandler> battleCompletedHandler;
+};
+
+}  // namespace velmora

@@ -1,0 +1,93 @@
+#include "game/battle/flow/battle_orchestrator.h"
+
+#include <fmt/core.h>
+#include "core/signals/signal_bus.h"
+#include "core/time/time_provider.h"
+#include "core/time/timestamps.h"
+#include "game/battle/battle.h"
+#include "game/battle/battle_info.h"
+#include "game/battle/flow/i_battle_completed_handler.h"
+#include "game/battle/flow/i_battle_screens.h"
+#include "game/data/consts/battle_consts.h"
+#include "game/heroes/character.h"
+#include "game/player/player.h"
+#include "game/progress/quests/player_side_quest_manager.h"
+#include "game/save/player_states.h"
+#include "game/services/analytics/i_analytics_manager.h"
+#include "game/session/i_local_player_provider.h"
+
+namespace velmora {
+
+void BattleOrchestrator::PlayerPotentialBattle(Ref<BattleInfo> info) {
+  currBattleInfo = std::move(info);
+  currBattleInfo->status = BattleStatus::Potential;
+}
+
+void BattleOrchestrator::StartBattle(bool isAdditive) {
+  currBattleInfo->status = BattleStatus::InProgress;
+  analytics->ReportBattleStart(*currBattleInfo);
+  Battle::RestartGame();
+  localPlayerProvider->LocalPlayer()->SetPlayerState(PlayerStates::Battle);
+  sceneLoader->LoadBattleScene(isAdditive);
+}
+
+void BattleOrchestrator::ForcePlayerRunIfNeeded() {
+  if (!currBattleInfo || currBattleInfo->status != BattleStatus::InProgress) return;
+  if (localPlayerProvider->LocalPlayer()->PlayerState() != PlayerStates::Battle) return;
+  for (const Ref<Character>& hero : Player::Characters(currBattleInfo->localPlayer->Party())) {
+    if (hero->HealthPercentage() <= GameConsts::Battle::General::BATTLE_RETREAT_TO_DEATH_RATIO) KillWhileRunning(*hero);
+  }
+  UpdateBattleResult(BattleInfoResult::Retreat);
+}
+
+void BattleOrchestrator::KillWhileRunning(Character& hero) {
+  hero.Kill();
+  const std::string& name = hero.DisplayName();
+  localPlayerProvider->LocalPlayer()->AddMessageToPlayer(
+      fmt::format("diedWhileRunning-{0}{1}", hero.SerialId(), ToTimestamp(time->Now())), name + " was killed",
+      "My lord, " + name + " was killed while cowardly running away from the enemy.");
+}
+
+void BattleOrchestrator::UpdateBattleResult(BattleInfoResult result) {
+  const Ref<BattleInfo> battle = currBattleInfo;  // a handler may offer the next one
+  battle->status = BattleStatus::Completed;
+  for (const auto& player : {battle->localPlayer, battle->enemyPlayer}) {
+    for (const Ref<Character>& hero : player->Party()) hero->battleBoosted = false;
+  }
+  Report(result, *battle);
+  for (const Ref<Character>& hero : battle->localPlayer->Party()) hero->RefreshBattleActions();
+  battleCompletedHandler->Execute(result, battle);
+  signalBus->Fire(BattleCompletedSignal{result, battle});
+}
+
+void BattleOrchestrator::Report(BattleInfoResult result, const BattleInfo& battle) {
+  const bool isVictory = result == BattleInfoResult::Victory;
+  if (isVictory) {
+    analytics->ReportBattleWon(battle);
+  } else {
+    analytics->ReportBattleFailed(battle);
+  }
+  if (!battle.shouldReportBattleSideQuest) return;
+  PlayerSideQuestManager& sideQuests = localPlayerProvider->LocalPlayer()->SideQuestManager();
+  if (isVictory) sideQuests.PlayerWonBattle(battle, true);
+  if (battle.battleType == BattleType::DedOvo) sideQuests.PlayerKilledArenaEnemies(battle);
+}
+
+void BattleOrchestrator::RestartBattle(bool isRetry, Ref<BattleInfo> battleInfo, bool reloadBattleScene) {
+  battleInfo->status = BattleStatus::InProgress;
+  if (isRetry) {
+    if (battleInfo->result == BattleInfoResult::Defeat) {
+      BattleInfo::Waves& waves = battleInfo->RemainingLocalArmies();
+      waves.insert(waves.begin(), Battle::Instance()->LocalPlayerStartBattleParty());
+    }
+    battleInfo->RemoveCasualtiesForCurrentWave();
+    battleInfo->enemyPlayer->HealParty();
+  }
+  battleInfo->result = BattleInfoResult::NotSet;
+  Battle::RestartGame();
+  if (reloadBattleScene) sceneLoader->ReloadBattleScene();
+}
+
+void BattleOrchestrator::AbortBattle() { currBattleInfo->result = BattleInfoResult::BackendError; }
+
+}  // namespace velmora
