@@ -1,6 +1,7 @@
 #include "game/install_game.h"
 
 #include "core/install_core.h"
+#include "game/battle/install_battle.h"
 #include "game/data/install_static_data.h"
 #include "game/heroes/install_heroes.h"
 #include "game/party/install_party.h"
@@ -18,6 +19,7 @@ void InstallGame(Container& container, const std::filesystem::path& contentDir) 
   InstallPlayer(container);
   InstallParty(container);
   InstallProgress(container);
+  InstallBattle(container);
 }
 
 }  // namespace velmora

@@ -16,14 +16,18 @@ namespace velmora {
 
 namespace {
 
-BattleInfo::Heroes FirstWave(const BattleInfo::Waves& waves) { return waves.empty() ? BattleInfo::Heroes() : waves.front(); }
+BattleInfo::Heroes FirstWave(const BattleInfo::Waves& waves) {
+  return waves.empty() ? BattleInfo::Heroes() : waves.front();
+}
 
 BattleInfo::Heroes CopyParty(const Ref<Player>& player) {
   return Select(player->Party(), [&](const Ref<Character>& hero) { return hero->Copy(player); });
 }
 
 Ref<Player> ChallengeEnemy(const ArenaChallenge& challenge) {
-  auto enemy = MakeRef<Player>(AutoBattleSystem::GenerateArmyCharacterData(challenge.EnemyIds(), challenge.EnemyLevel(), challenge.EnemyRank(), 0), true);
+  auto enemy = MakeRef<Player>(AutoBattleSystem::GenerateArmyCharacterData(challenge.EnemyIds(), challenge.EnemyLevel(),
+                                                                           challenge.EnemyRank(), 0),
+                               true);
   for (const Ref<Character>& hero : enemy->Party()) hero->AutoSpendPoints();
   return enemy;
 }
@@ -38,7 +42,8 @@ Ref<Player> DebugPlayer(Ref<PlayerData> data, std::string name) {
 }  // namespace
 
 BattleInfo::BattleInfo(Ref<Player> local, Ref<Player> enemy, Ref<OverworldTile> battleTile,
-                       std::optional<BattleScenery> sceneryOverride, BattleMapConfig config, EnvironmentEffectsConfig effectsConfig)
+                       std::optional<BattleScenery> sceneryOverride, BattleMapConfig config,
+                       EnvironmentEffectsConfig effectsConfig)
     : localPlayer(std::move(local)),
       enemyPlayer(std::move(enemy)),
       tile(std::move(battleTile)),
@@ -65,7 +70,8 @@ BattleInfo::BattleInfo(Ref<Player> local, Ref<ArenaChallenge> arenaChallenge, Re
 }
 
 Ref<BattleInfo> BattleInfo::CreateDebugBattle() {
-  return MakeRef<BattleInfo>(DebugPlayer(DataLoader::LoadDebugPlayerData(), "Local Player"), DebugPlayer(DataLoader::LoadDebugEnemyData(), "Enemy Player"));
+  return MakeRef<BattleInfo>(DebugPlayer(DataLoader::LoadDebugPlayerData(), "Local Player"),
+                             DebugPlayer(DataLoader::LoadDebugEnemyData(), "Enemy Player"));
 }
 
 void BattleInfo::ChooseStoredMap() {
@@ -92,9 +98,13 @@ const BattleInfo::Waves& BattleInfo::RemainingEnemyArmies() const {
   return *remainingEnemyArmies;
 }
 
-BattleInfo::Waves& BattleInfo::RemainingLocalArmies() { return const_cast<Waves&>(std::as_const(*this).RemainingLocalArmies()); }
+BattleInfo::Waves& BattleInfo::RemainingLocalArmies() {
+  return const_cast<Waves&>(std::as_const(*this).RemainingLocalArmies());
+}
 
-BattleInfo::Waves& BattleInfo::RemainingEnemyArmies() { return const_cast<Waves&>(std::as_const(*this).RemainingEnemyArmies()); }
+BattleInfo::Waves& BattleInfo::RemainingEnemyArmies() {
+  return const_cast<Waves&>(std::as_const(*this).RemainingEnemyArmies());
+}
 
 BattleInfo::Heroes BattleInfo::LocalPlayerBattleWaveParty() const { return FirstWave(RemainingLocalArmies()); }
 
@@ -132,11 +142,14 @@ void BattleInfo::RemoveCasualtiesForCurrentWave() {
 
 std::vector<BattleRule> BattleInfo::GetActiveRulesForPlayer(const Player& p) const {
   return Where(activeBattleRules, [&](const BattleRule& rule) {
-    return rule.playerOptions == PlayerOptions::Both || (rule.playerOptions == PlayerOptions::Attacker && AttackingPlayer() == &p) ||
+    return rule.playerOptions == PlayerOptions::Both ||
+           (rule.playerOptions == PlayerOptions::Attacker && AttackingPlayer() == &p) ||
            (rule.playerOptions == PlayerOptions::Defender && DefendingPlayer() == &p);
   });
 }
 
-OverworldLocation BattleInfo::EnemyOverworldLocation() const { return tile ? tile->Location() : OverworldLocation::Zero; }
+OverworldLocation BattleInfo::EnemyOverworldLocation() const {
+  return tile ? tile->Location() : OverworldLocation::Zero;
+}
 
 }  // namespace velmora

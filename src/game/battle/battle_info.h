@@ -114,7 +114,7 @@ class BattleInfo : public Tracked {
   // Folds the bonus rewards in, which clears their flags.
   SurvivorShares CalculateXpAndGoldPerSurvivingCharacter(const Rewards& battleRewards) const;
   // Draws the rewards that will lie on a generated board in the last wave.
-  void AddInBattleRewards(const IRewardDataContainer& rewardDataContainer, const RewardBundle* rewardBundle,
+  void AddInBattleRewards(IRewardDataContainer& rewardDataContainer, const RewardBundle* rewardBundle,
                           const std::vector<RewardScale>& rewardScales, std::optional<int32_t> currentHeroOrbId = {});
   // Of the user's side, which in a replay is the enemy's.
   Heroes SurvivingPartyMembers() const;

@@ -41,7 +41,9 @@ Ref<Player> ArmyFrom(const Records& heroes, bool isScript = false) {
 
 void RestoreRecordedState(Player& army, const Records& heroes, const BattleData& record, PlayerOptions side) {
   for (const Ref<Character>& hero : army.Party()) hero->InjectOverworldBattleRules(record.battleRules, side);
-  army.UpdatePartyHP(Select(heroes, [](const Ref<CharacterData>& hero) { return hero->Health(GameConsts::Healing::PredefinedLabels::STORY); }));
+  army.UpdatePartyHP(Select(heroes, [](const Ref<CharacterData>& hero) {
+    return hero->Health(GameConsts::Healing::PredefinedLabels::STORY);
+  }));
 }
 
 Ref<OverworldTile> MineTile(const OverworldLocation& location) {
@@ -51,7 +53,8 @@ Ref<OverworldTile> MineTile(const OverworldLocation& location) {
 // The match comes from another player's device, like its record.
 void GiveGlobalStatuses(Player& army, const std::vector<PotentialStatus>& statuses) {
   army.AddExternalStatusProvider(MakeRef<ListStatusesProvider>(Where(statuses, [](const PotentialStatus& status) {
-    return !status.statModifier.DoesSetStatus() || DataLoader::LoadBattleStatusesData().Find(status.statModifier.status);
+    return !status.statModifier.DoesSetStatus() ||
+           DataLoader::LoadBattleStatusesData().Find(status.statModifier.status);
   })));
 }
 
@@ -63,7 +66,8 @@ bool CanReplay(const ArenaMessage& message) {
   const Ref<BattleData>& record = message.match->battleData;
   if (!record || !record->WasInit() || !IsEngineVersionPlayable(*record)) return false;
   Expected<> checked = CheckBattleRecord(*record);
-  if (checked && !DataLoader::GetMineStaticDataForLocation(record->tileLocation)) checked = Unexpected{"There is no mine where it was fought"};
+  if (checked && !DataLoader::GetMineStaticDataForLocation(record->tileLocation))
+    checked = Unexpected{"There is no mine where it was fought"};
   if (!checked) VortisanLogger::LogWarning("The record of a match cannot be replayed: " + checked.Error());
   return checked.HasValue();
 }
@@ -82,18 +86,22 @@ Ref<BattleInfo> Replay(const ArenaMatch& match) {
 
 // The defender, who is the user, takes the local side.
 Ref<BattleInfo> Summary(const ArenaMatch& match, const OverworldLocation& location) {
-  auto info = MakeRef<BattleInfo>(ArmyFrom(SoundHeroes(match.defenderStartChars)), ArmyFrom(SoundHeroes(match.attackerStartChars)), MineTile(location));
+  auto info = MakeRef<BattleInfo>(ArmyFrom(SoundHeroes(match.defenderStartChars)),
+                                  ArmyFrom(SoundHeroes(match.attackerStartChars)), MineTile(location));
   info->battleType = BattleType::SummaryBattle;
   info->localPlayerEndHP = match.defenderEndHP;
   info->enemyPlayerEndHP = match.attackerEndHP;
-  info->data = MakeRef<BattleData>(BattleData::INIT_BATTLE_MAP_ID, BattleScenery::Woods, BattleHexMap::MAP_WIDTH, BattleHexMap::MAP_HEIGHT);
+  info->data = MakeRef<BattleData>(BattleData::INIT_BATTLE_MAP_ID, BattleScenery::Woods, BattleHexMap::MAP_WIDTH,
+                                   BattleHexMap::MAP_HEIGHT);
   return info;
 }
 
 }  // namespace
 
-BattleInfo::BattleInfo(Ref<BattleData> record, Ref<OverworldTile> battleTile, BattleType type, PlayerOptions localPlayerState, PlayerOptions enemyPlayerState)
-    : BattleInfo(ArmyFrom(record->playerHeroes, type == BattleType::Tutorial), ArmyFrom(record->enemyHeroes, type == BattleType::Tutorial), std::move(battleTile), record->scenery) {
+BattleInfo::BattleInfo(Ref<BattleData> record, Ref<OverworldTile> battleTile, BattleType type,
+                       PlayerOptions localPlayerState, PlayerOptions enemyPlayerState)
+    : BattleInfo(ArmyFrom(record->playerHeroes, type == BattleType::Tutorial),
+                 ArmyFrom(record->enemyHeroes, type == BattleType::Tutorial), std::move(battleTile), record->scenery) {
   data = std::move(record);
   battleType = type;
   if (type != BattleType::Tutorial) {
@@ -148,7 +156,8 @@ void BattleInfo::UpdateSummaryResults() {
 
 Ref<BattleData> BattleInfo::GetReplayData() const {
   if (recordedActions.empty()) return {};
-  if (!data || !data->UseCustomBattleMap() || data->mapWidth != BattleHexMap::MAP_WIDTH || data->mapHeight != BattleHexMap::MAP_HEIGHT) {
+  if (!data || !data->UseCustomBattleMap() || data->mapWidth != BattleHexMap::MAP_WIDTH ||
+      data->mapHeight != BattleHexMap::MAP_HEIGHT) {
     VortisanLogger::LogWarning("Random maps aren't currently supported");
     return {};
   }

@@ -333,6 +333,8 @@ class Character final : public ExperienceHolder, public IPerTierCharacterData {
 
   // Gained in battle, newest first. The battle counts them down and removes them.
   Statuses activeBattleStatueses;
+  // Null when the hero does not bear it.
+  const CharacterBattleStatus* FindBattleStatus(int32_t statusId) const;
   // Statuses never stack: one that the hero already bears is replaced, and one that negates another cancels out.
   void AddCharacterBattleStatus(const CharacterBattleStatus& statusToAdd);
   // Replaces the statuses that come from where the hero stands.
@@ -368,7 +370,8 @@ class Character final : public ExperienceHolder, public IPerTierCharacterData {
   // ---- Abilities and battle state (character_battle.cpp) ----
 
   const std::vector<Ref<Ability>>& Abilities() const { return abilities; }
-  // These three are empty when the hero has no such ability.
+  // These four are empty when the hero has no such ability.
+  Ref<Ability> FindAbility(int32_t abilityId) const;
   const Ref<Ability>& GetAbilityByType(AbilityType type) const;
   const Ref<Ability>& MoveAbility() const { return GetAbilityByType(AbilityType::Move); }
   const Ref<Ability>& MeleeAbility() const { return GetAbilityByType(AbilityType::Melee); }

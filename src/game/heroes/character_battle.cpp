@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/collections/list_functions.h"
 #include "core/log/vortisan_logger.h"
 #include "core/math/mathf.h"
 #include "core/text/format.h"
@@ -182,6 +183,14 @@ std::span<const int32_t> Character::AIActions() const {
     if (scheme->id == schemeId) return scheme->actions;
   }
   return {};
+}
+
+Ref<Ability> Character::FindAbility(int32_t abilityId) const {
+  return Find(abilities, [&](const Ref<Ability>& ability) { return ability->Id() == abilityId; });
+}
+
+const CharacterBattleStatus* Character::FindBattleStatus(int32_t statusId) const {
+  return Find(activeBattleStatueses, [&](const auto& status) { return status->Id() == statusId; }).Get();
 }
 
 }  // namespace velmora

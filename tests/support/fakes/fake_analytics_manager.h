@@ -93,7 +93,7 @@ class FakeAnalyticsManager : public IAnalyticsManager, public CallLog {
   void ReportBattleWon(const BattleInfo& battle) override { Record("ReportBattleWon", battle); }
   void ReportBattleFailed(const BattleInfo& battle) override { Record("ReportBattleFailed", battle); }
   void ReportMineBattle(const Mine& mine) override { Record("ReportMineBattle", mine); }
-  void ReportChallengeComplete(const ArenaChallengeData& challenge) override {
+  void ReportChallengeComplete(const ArenaChallenge& challenge) override {
     Record("ReportChallengeComplete", challenge);
   }
   void ReportStageExploreStart(const std::string& displayName, bool isFirstTime, SagaDifficulty difficulty,

@@ -15,7 +15,8 @@ void ActionValueResult::ApplyPrecalcValues(HeroActionResult& actionResult, const
       actionResult.damageForAffectedHero = flatDamage;
       return;
     case ResultType::PercentDamageFromMax:
-      if (target) actionResult.damageForAffectedHero = RoundToInt(percentDamage * static_cast<float>(target->MaxHealth()));
+      if (target)
+        actionResult.damageForAffectedHero = RoundToInt(percentDamage * static_cast<float>(target->MaxHealth()));
       return;
   }
   throw std::out_of_range("Unknown kind of action value");

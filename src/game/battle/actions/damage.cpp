@@ -36,7 +36,8 @@ int32_t BaseAmount(const HeroAction& action, const Character& target, const Dama
     amount = Scaled(amount, Consts::BATTLE_DAMAGE_AREA_EFFECT);
   }
   if (query.targetIndex > 0 && ability.RangeType() == AbilityRangeType::Chain) {
-    amount = Scaled(amount, std::pow(Consts::BATTLE_DAMAGE_BOUNCING_CHAIN_EFFECT, static_cast<float>(query.targetIndex)));
+    amount =
+        Scaled(amount, std::pow(Consts::BATTLE_DAMAGE_BOUNCING_CHAIN_EFFECT, static_cast<float>(query.targetIndex)));
   }
   return amount;
 }
@@ -79,7 +80,8 @@ int32_t FinalAmount(const Battle& battle, const HeroAction& action, const Charac
   int32_t amount = BaseAmount(action, target, query);
   if (action.IsRetaliateAction()) amount = Scaled(amount, action.ability->RetaliatePower());
   if (hit == HeroActionResultType::Critical) amount *= 2;
-  amount = Scaled(amount, DamageMultiplierForAction(battle, *action.hero->mapPosition, *action.targetHex, *action.ability));
+  amount =
+      Scaled(amount, DamageMultiplierForAction(battle, *action.hero->mapPosition, *action.targetHex, *action.ability));
   if (amount >= 1) return std::min(Scaled(amount, 100 / target.Defense()), target.CurrHealth());
   return amount < 0 ? std::max(amount, -target.MissingHealth()) : 0;
 }
@@ -143,7 +145,8 @@ bool ShouldAllowSpecificStatus(const HeroAction& action, const CharacterBattleSt
   if (!battleInfo || potentialStatus.Id() != PUPPET) return true;
   const auto opponents = action.actingPlayer->isLocalPlayer ? battleInfo->EnemyPlayerBattleWaveParty()
                                                             : battleInfo->LocalPlayerBattleWaveParty();
-  const int32_t puppets = Count(opponents, [](const Ref<Character>& hero) { return hero->FindBattleStatus(PUPPET) != nullptr; });
+  const int32_t puppets =
+      Count(opponents, [](const Ref<Character>& hero) { return hero->FindBattleStatus(PUPPET) != nullptr; });
   return puppets < CharacterBattleStatus::MAX_PUPPETS_ALLOWED_PER_SIDE;
 }
 

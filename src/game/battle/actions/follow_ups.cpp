@@ -15,7 +15,8 @@ namespace BattleActionsSystem {
 namespace {
 
 Ref<HeroAction> FollowUp(const Ref<HeroAction>& action, Ref<Character> hero, Weak<BattleHex> hex) {
-  return MakeRef<HeroAction>(action->actingPlayer, std::move(hero), std::move(hex), action->ability->DerivedAbility(), nullptr, action);
+  return MakeRef<HeroAction>(action->actingPlayer, std::move(hero), std::move(hex), action->ability->DerivedAbility(),
+                             nullptr, action);
 }
 
 Ref<HeroAction> SelfHeal(const Ref<HeroAction>& action, int32_t amount) {
@@ -27,7 +28,8 @@ Ref<HeroAction> SelfHeal(const Ref<HeroAction>& action, int32_t amount) {
 // The distance is the attack's own where it can be upgraded, and otherwise that of the push.
 int32_t PushDistance(const Ability& attack) {
   for (const Ability* ability : {&attack, static_cast<const Ability*>(attack.DerivedAbility().Get())}) {
-    if (const auto* distance = ability->VarData(AbilityVarTypes::PushDistance)) return TruncateToInt(ability->VarValue(*distance));
+    if (const auto* distance = ability->VarData(AbilityVarTypes::PushDistance))
+      return TruncateToInt(ability->VarValue(*distance));
   }
   return 1;
 }
@@ -84,7 +86,9 @@ Ref<HeroAction> SpawnOnDeath(const Ref<HeroAction>& action, BattleHex& hex) {
 Ref<HeroAction> GetDerivedActionIfValid(const Battle& battle, const Ref<HeroAction>& action,
                                         BattleHex& actionCurrentHex, CharacterTypes affectedHeroType) {
   const Ref<Ability>& derived = action->ability->DerivedAbility();
-  if (!derived || !action->actionResult.DidHit() || affectedHeroType == CharacterTypes::CharacterTypeDynamicBattleObject) return {};
+  if (!derived || !action->actionResult.DidHit() ||
+      affectedHeroType == CharacterTypes::CharacterTypeDynamicBattleObject)
+    return {};
 
   const Character* affected = actionCurrentHex.GetCharacter();
   switch (derived->Id()) {

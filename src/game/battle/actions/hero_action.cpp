@@ -18,7 +18,8 @@ HeroAction::HeroAction(Weak<BattlePlayer> actingPlayer, Ref<Character> actingHer
 
 Ref<HeroAction> HeroAction::HeroStaticAction(BattlePlayer& actingPlayer, const Ref<Character>& actingHero,
                                              int32_t abilityId) {
-  auto action = MakeRef<HeroAction>(&actingPlayer, actingHero, actingHero->mapPosition, MakeRef<Ability>(abilityId, *actingHero));
+  auto action =
+      MakeRef<HeroAction>(&actingPlayer, actingHero, actingHero->mapPosition, MakeRef<Ability>(abilityId, *actingHero));
   action->cooldownForAction = Battle::COOLDOWN_FOR_WAIT;
   return action;
 }

@@ -17,7 +17,8 @@ PrecalcRandomResults::PrecalcRandomResults(HeroActionResultType result)
 PrecalcRandomResults PrecalcRandomResults::Calc() {
   PrecalcRandomResults rolls;
   rolls.didCalculate = true;
-  for (int32_t* roll : {&rolls.missValue, &rolls.criticalValue, &rolls.effectSuccess, &rolls.quickValue, &rolls.blockValue}) {
+  for (int32_t* roll :
+       {&rolls.missValue, &rolls.criticalValue, &rolls.effectSuccess, &rolls.quickValue, &rolls.blockValue}) {
     *roll = GameRandom::NextIntInRange(0, 100);
   }
   return rolls;

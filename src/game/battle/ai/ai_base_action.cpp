@@ -12,7 +12,8 @@ namespace velmora {
 namespace {
 
 bool AreAlike(const Battle::Statuses& a, const Battle::Statuses& b) {
-  return std::ranges::equal(a, b, [](const auto& x, const auto& y) { return x->Id() == y->Id() && x->Level() == y->Level(); });
+  return std::ranges::equal(
+      a, b, [](const auto& x, const auto& y) { return x->Id() == y->Id() && x->Level() == y->Level(); });
 }
 
 // The same action by a throw-away copy of its hero, who bears the statuses of another hex.
@@ -40,20 +41,25 @@ Ref<CharacterBattleStatus> StatusGained(const HeroActionResult& result, const Ch
 
 }  // namespace
 
-AITurn::AITurn(const Battle& battle, BattlePlayer& player, Ref<Character> hero) : battle(battle), player(player), character(std::move(hero)) {
+AITurn::AITurn(const Battle& battle, BattlePlayer& player, Ref<Character> hero)
+    : battle(battle), player(player), character(std::move(hero)) {
   const HeroRange range = battle.GetHeroRange(*character);
   for (const auto& [hex, abilities] : range.Entries()) {
-    for (const Ref<Ability>& ability : abilities) possibleActions.push_back(MakeRef<HeroAction>(&player, character, hex, ability));
+    for (const Ref<Ability>& ability : abilities)
+      possibleActions.push_back(MakeRef<HeroAction>(&player, character, hex, ability));
   }
 }
 
 BattleHex& AITurn::Position() const { return *character->mapPosition; }
 
-int32_t AITurn::Steps(const BattleHex& from, const BattleHex& to) const { return battle.GetMinPathDistanceForEstimates(from, to); }
+int32_t AITurn::Steps(const BattleHex& from, const BattleHex& to) const {
+  return battle.GetMinPathDistanceForEstimates(from, to);
+}
 
 int32_t AITurn::StepsToNearestEnemy(const BattleHex& from) const {
   int32_t nearest = ShortestPaths::UNREACHABLE;
-  for (const Ref<Character>& enemy : battle.GetEnemyHeroes(player)) nearest = std::min(nearest, Steps(from, *enemy->mapPosition));
+  for (const Ref<Character>& enemy : battle.GetEnemyHeroes(player))
+    nearest = std::min(nearest, Steps(from, *enemy->mapPosition));
   return nearest;
 }
 
@@ -62,7 +68,8 @@ PotentialDamage AITurn::GetActionPotentialDamage(const HeroAction& action, Battl
   std::optional<HeroAction> simulated;
   if (&sourceHex != &Position()) {
     const auto statuses = battle.GetAllStatusesAffectingHeroPosition(player, *character, sourceHex);
-    if (!AreAlike(statuses, battle.GetAllStatusesAffectingHeroPosition(player, *character, Position()))) simulated = Simulate(action, statuses);
+    if (!AreAlike(statuses, battle.GetAllStatusesAffectingHeroPosition(player, *character, Position())))
+      simulated = Simulate(action, statuses);
   }
   const HeroAction& estimated = simulated ? *simulated : action;
 
@@ -71,7 +78,9 @@ PotentialDamage AITurn::GetActionPotentialDamage(const HeroAction& action, Battl
   PotentialDamage potential{result.damageForAffectedHero, StatusGained(result, target.GetCharacter())};
   if (action.ability->RangeType() != AbilityRangeType::Single) {
     const int32_t others = Count(battle.AffectedCharacters(player, *character, *action.ability, sourceHex, target)) - 1;
-    potential.damage += others * BattleActionsSystem::CalculateDamage(battle, estimated, target, {.isActionTargetHex = false}).damageForAffectedHero;
+    potential.damage +=
+        others * BattleActionsSystem::CalculateDamage(battle, estimated, target, {.isActionTargetHex = false})
+                     .damageForAffectedHero;
   }
   return potential;
 }

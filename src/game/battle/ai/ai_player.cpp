@@ -9,7 +9,8 @@ namespace velmora {
 AIPlayer::AIPlayer(BattlePlayer& playerToControl) : controlledPlayer(&playerToControl) {}
 
 Ref<HeroAction> AIPlayer::GetNewPlayerActionsForHero(const Ref<Character>& hero) {
-  if (hero->HasActiveEffectOfType(StatModifierTypes::SkipTurn)) return HeroAction::HeroSkipAction(ControlledPlayer(), hero);
+  if (hero->HasActiveEffectOfType(StatModifierTypes::SkipTurn))
+    return HeroAction::HeroSkipAction(ControlledPlayer(), hero);
   const Ref<HeroAction> best = FindBestActionForHero(hero);
   return best ? best : HeroAction::HeroDefendAction(ControlledPlayer(), hero);
 }

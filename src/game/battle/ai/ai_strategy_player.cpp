@@ -16,7 +16,8 @@ const Strategy STRATEGY;
 
 }  // namespace
 
-AIStrategyPlayer::AIStrategyPlayer(BattlePlayer& playerToControl, Battle& battle) : AIPlayer(playerToControl), battle(&battle) {}
+AIStrategyPlayer::AIStrategyPlayer(BattlePlayer& playerToControl, Battle& battle)
+    : AIPlayer(playerToControl), battle(&battle) {}
 
 const AIBaseAction* AIStrategyPlayer::FindStrategy(int32_t id) {
   static const std::map<int32_t, const AIBaseAction*> ACTIONS = {

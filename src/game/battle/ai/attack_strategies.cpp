@@ -18,11 +18,14 @@ constexpr float STATUS_WORTH_PER_TURN = 0.2f;
 int32_t Score(const AITurn& turn, const HeroAction& action, BattleHex& from) {
   const auto [damage, status] = turn.GetActionPotentialDamage(action, from);
   if (!status) return damage;
-  return damage + RoundToInt(static_cast<float>(damage) * STATUS_WORTH_PER_TURN * static_cast<float>(status->remainingDuration));
+  return damage +
+         RoundToInt(static_cast<float>(damage) * STATUS_WORTH_PER_TURN * static_cast<float>(status->remainingDuration));
 }
 
 bool CanMoveTo(const AITurn& turn, const BattleHex* hex) {
-  return Exists(turn.possibleActions, [&](const Ref<HeroAction>& action) { return action->targetHex == hex && action->ability->IsMoveAbility(); });
+  return Exists(turn.possibleActions, [&](const Ref<HeroAction>& action) {
+    return action->targetHex == hex && action->ability->IsMoveAbility();
+  });
 }
 
 // The hex to strike from and its score. A hero already in contact does not move for nothing.
@@ -62,7 +65,9 @@ HeroActions AIAttackAction::AtFreeStandingRangedHeroes(const AITurn& turn, const
 HeroActions AIKillAction::FilterAttackActions(const AITurn& turn) const {
   return Where(AIAttackAction::FilterAttackActions(turn), [&](const Ref<HeroAction>& action) {
     const Character* target = action->targetHex->GetCharacter();
-    return target && BattleActionsSystem::CalculateDamage(turn.battle, *action, *action->targetHex).damageForAffectedHero >= target->CurrHealth();
+    return target &&
+           BattleActionsSystem::CalculateDamage(turn.battle, *action, *action->targetHex).damageForAffectedHero >=
+               target->CurrHealth();
   });
 }
 
@@ -81,7 +86,8 @@ HeroActions AIAttackRangedEnemiesAction::FilterAttackActions(const AITurn& turn)
 HeroActions AIAttackClosestAction::FilterAttackActions(const AITurn& turn) const {
   const HeroActions attacks = AIAttackAction::FilterAttackActions(turn);
   if (attacks.empty()) return {};
-  return {MinBy(attacks, [&](const Ref<HeroAction>& action) { return turn.Steps(turn.Position(), *action->targetHex); })};
+  return {
+      MinBy(attacks, [&](const Ref<HeroAction>& action) { return turn.Steps(turn.Position(), *action->targetHex); })};
 }
 
 }  // namespace velmora

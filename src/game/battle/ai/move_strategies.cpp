@@ -38,17 +38,21 @@ std::optional<float> RangeBonus(const AITurn& turn, const BattleHex& hex) {
 }
 
 bool HasEnemyBeside(const AITurn& turn, const BattleHex& hex) {
-  return Exists(turn.battle.Map().Adjacent(hex), [&](const BattleHex* next) { return next && turn.battle.AreHeroesEnemies(turn.character.Get(), next->GetCharacter()); });
+  return Exists(turn.battle.Map().Adjacent(hex), [&](const BattleHex* next) {
+    return next && turn.battle.AreHeroesEnemies(turn.character.Get(), next->GetCharacter());
+  });
 }
 
 }  // namespace
 
 Ref<HeroAction> AIMoveAction::GetBestAction(const AITurn& turn) const {
-  const HeroActions moves = Where(turn.possibleActions, [](const Ref<HeroAction>& action) { return action->ability->IsMoveAbility(); });
+  const HeroActions moves =
+      Where(turn.possibleActions, [](const Ref<HeroAction>& action) { return action->ability->IsMoveAbility(); });
   const BattleHex* target = GetTargetHex(turn, moves);
   if (!target || target == &turn.Position()) return {};
   if (auto exact = Find(moves, [&](const Ref<HeroAction>& move) { return move->targetHex == target; })) return exact;
-  if (turn.Position().Distance(*target) == 1 && ShouldStayAdjacentToTarget(*target)) return HeroAction::HeroDefendAction(turn.player, turn.character);
+  if (turn.Position().Distance(*target) == 1 && ShouldStayAdjacentToTarget(*target))
+    return HeroAction::HeroDefendAction(turn.player, turn.character);
 
   const int64_t stepsNow = turn.Steps(turn.Position(), *target);
   return BestAboveZero(moves, [&](const HeroAction& move) { return stepsNow - turn.Steps(*target, *move.targetHex); });
@@ -72,7 +76,8 @@ BattleHex* AIMoveToClosestHeroAction::GetTargetHex(const AITurn& turn, const Her
 }
 
 BattleHex* AIMoveToFriendAction::GetTargetHex(const AITurn& turn, const HeroActions&) const {
-  const auto friends = Where(turn.player.heroes, [&](const Ref<Character>& ally) { return ally != turn.character && IsWorthJoining(*ally); });
+  const auto friends = Where(
+      turn.player.heroes, [&](const Ref<Character>& ally) { return ally != turn.character && IsWorthJoining(*ally); });
   return NearestOf(turn, friends, [](const Character& ally) { return ally.HealthPercentage(); });
 }
 
@@ -83,7 +88,8 @@ bool AIMoveToFriendAction::ShouldStayAdjacentToTarget(const BattleHex& targetHex
 bool AIMoveToInjuredFriendAction::IsWorthJoining(const Character& ally) const { return !ally.IsFullyHealed(); }
 
 BattleHex* AIFallBackAction::GetTargetHex(const AITurn& turn, const HeroActions& moveActions) const {
-  const auto farthest = BestAboveZero(moveActions, [&](const HeroAction& move) { return turn.StepsToNearestEnemy(*move.targetHex); });
+  const auto farthest =
+      BestAboveZero(moveActions, [&](const HeroAction& move) { return turn.StepsToNearestEnemy(*move.targetHex); });
   return farthest ? farthest->targetHex.Get() : nullptr;
 }
 
@@ -91,7 +97,8 @@ BattleHex* AIFallBackOnMeleeAction::GetTargetHex(const AITurn& turn, const HeroA
   return turn.battle.HasAdjacentEnemy(*turn.character) ? AIFallBackAction::GetTargetHex(turn, moveActions) : nullptr;
 }
 
-BattleHex* AIFallBackOnMeleeIfFriendsExistAction::GetTargetHex(const AITurn& turn, const HeroActions& moveActions) const {
+BattleHex* AIFallBackOnMeleeIfFriendsExistAction::GetTargetHex(const AITurn& turn,
+                                                               const HeroActions& moveActions) const {
   return turn.player.heroes.size() > 1 ? AIFallBackOnMeleeAction::GetTargetHex(turn, moveActions) : nullptr;
 }
 
@@ -106,9 +113,10 @@ BattleHex* AIFallBackRangedOnMeleeAction::GetTargetHex(const AITurn& turn, const
 BattleHex* AIFallBackToHealerAction::GetTargetHex(const AITurn& turn, const HeroActions&) const {
   if (turn.character->HealthPercentage() >= LOW_HEALTH) return nullptr;
   return NearestOf(turn, Where(turn.player.heroes, [&](const Ref<Character>& ally) {
-    return turn.Steps(turn.Position(), *ally->mapPosition) != ShortestPaths::UNREACHABLE &&
-           Exists(ally->Abilities(), [](const Ref<Ability>& ability) { return ability->Damage() < 0; });
-  }));
+                     return turn.Steps(turn.Position(), *ally->mapPosition) != ShortestPaths::UNREACHABLE &&
+                            Exists(ally->Abilities(),
+                                   [](const Ref<Ability>& ability) { return ability->Damage() < 0; });
+                   }));
 }
 
 BattleHex* AIMoveToImproveRangeAction::GetTargetHex(const AITurn& turn, const HeroActions& moveActions) const {

@@ -39,7 +39,8 @@ Ref<HeroAction> ScriptedAI::FindBestActionForHero(const Ref<Character>& hero) {
   if (!order) return {};
   const Ref<Ability> ability = hero->FindAbility(order->abilityId);
   if (!ability) {
-    if (Ability::IsGeneralAbility(order->abilityId)) return HeroAction::HeroStaticAction(ControlledPlayer(), hero, order->abilityId);
+    if (Ability::IsGeneralAbility(order->abilityId))
+      return HeroAction::HeroStaticAction(ControlledPlayer(), hero, order->abilityId);
     VortisanLogger::LogError("Could not find a matching ability to play");
     return {};
   }

@@ -17,16 +17,20 @@ constexpr int32_t LOW_HEALTH_HEAL_WEIGHT = 10;
 constexpr int32_t CURING_HEAL_WEIGHT = 3;
 
 HeroActions ActionsOfType(const AITurn& turn, AbilityType type) {
-  return Where(turn.possibleActions, [&](const Ref<HeroAction>& action) { return action->ability->GetAbilityType() == type; });
+  return Where(turn.possibleActions,
+               [&](const Ref<HeroAction>& action) { return action->ability->GetAbilityType() == type; });
 }
 
 bool Cures(const CharacterBattleStatus& status, const Character& hero) {
-  return Exists(hero.activeBattleStatueses, [&](const Ref<CharacterBattleStatus>& borne) { return !borne->IsLocationBased() && status.Negates(borne->Id()); });
+  return Exists(hero.activeBattleStatueses, [&](const Ref<CharacterBattleStatus>& borne) {
+    return !borne->IsLocationBased() && status.Negates(borne->Id());
+  });
 }
 
 bool IsRangedKind(int32_t baseId) {
   return Exists(DataLoader::GetCharactersBaseDataByID(baseId)->abilities, [](int32_t abilityId) {
-    return IsContainedIn(DataLoader::LoadAbilityData().GetAbilityBaseData(abilityId)->abilityType, AbilityType::Ranged, AbilityType::Magic);
+    return IsContainedIn(DataLoader::LoadAbilityData().GetAbilityBaseData(abilityId)->abilityType, AbilityType::Ranged,
+                         AbilityType::Magic);
   });
 }
 
@@ -36,8 +40,9 @@ Ref<HeroAction> AIBoostAllyAction::GetBestAction(const AITurn& turn) const {
   return BestAboveZero(ActionsOfType(turn, AbilityType::BoostAlly), [&](const HeroAction& action) {
     const Ability& ability = *action.ability;
     if (!ability.GetCurrentBattleStatus()) return 0;
-    return Count(turn.battle.AffectedCharacters(turn.player, *turn.character, ability, turn.Position(), *action.targetHex),
-                 [&](const Ref<Character>& ally) { return !ally->FindBattleStatus(ability.BaseData().battleStatusID); });
+    return Count(
+        turn.battle.AffectedCharacters(turn.player, *turn.character, ability, turn.Position(), *action.targetHex),
+        [&](const Ref<Character>& ally) { return !ally->FindBattleStatus(ability.BaseData().battleStatusID); });
   });
 }
 

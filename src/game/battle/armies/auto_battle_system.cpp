@@ -24,7 +24,8 @@ void Train(Character& hero) {
 
 }  // namespace
 
-Ref<Character> GenerateCharacterForArmy(int32_t charId, int32_t level, int32_t rank, int32_t ascensionLevel, Weak<IPlayer> player, int32_t position) {
+Ref<Character> GenerateCharacterForArmy(int32_t charId, int32_t level, int32_t rank, int32_t ascensionLevel,
+                                        Weak<IPlayer> player, int32_t position) {
   auto hero = MakeRef<Character>(MakeRef<CharacterData>(charId, level, rank, ascensionLevel), true, std::move(player));
   hero->SetPosition(position);
   hero->Data()->worldStatus = CharacterWorldStatus::Party;
@@ -32,17 +33,20 @@ Ref<Character> GenerateCharacterForArmy(int32_t charId, int32_t level, int32_t r
   return hero;
 }
 
-Army GenerateArmy(std::span<const int32_t> charactersIDs, int32_t level, int32_t rank, int32_t ascensionLevel, Weak<IPlayer> player) {
+Army GenerateArmy(std::span<const int32_t> charactersIDs, int32_t level, int32_t rank, int32_t ascensionLevel,
+                  Weak<IPlayer> player) {
   if (level <= 0 || Exists(charactersIDs, [](int32_t id) { return id < 1; })) {
     VortisanLogger::LogError("Trying to generate an army with invalid params");
     return {};
   }
   Army army;
-  for (const int32_t id : charactersIDs) army.push_back(GenerateCharacterForArmy(id, level, rank, ascensionLevel, player, Count(army)));
+  for (const int32_t id : charactersIDs)
+    army.push_back(GenerateCharacterForArmy(id, level, rank, ascensionLevel, player, Count(army)));
   return army;
 }
 
-Records GenerateArmyCharacterData(std::span<const int32_t> charactersIDs, int32_t level, int32_t rank, int32_t ascensionLevel) {
+Records GenerateArmyCharacterData(std::span<const int32_t> charactersIDs, int32_t level, int32_t rank,
+                                  int32_t ascensionLevel) {
   if (level < 1) {
     VortisanLogger::LogError("Can not generate an army with level 0");
     return {};
@@ -50,9 +54,13 @@ Records GenerateArmyCharacterData(std::span<const int32_t> charactersIDs, int32_
   return Character::ToCharacterData(GenerateArmy(charactersIDs, level, rank, ascensionLevel));
 }
 
-Records GenerateArmyCharacterData(const CustomEnemyDefinition& enemyDefinition, const EnemySpawnProbabilities* defaultSpawnInfo) {
-  const auto generateAt = [&](const auto& tiers) { return GenerateArmyCharacterData(enemyDefinition.characterIds, tiers.level, tiers.rank, tiers.ascensionLevel); };
-  return enemyDefinition.customAttributes || !defaultSpawnInfo ? generateAt(enemyDefinition) : generateAt(*defaultSpawnInfo);
+Records GenerateArmyCharacterData(const CustomEnemyDefinition& enemyDefinition,
+                                  const EnemySpawnProbabilities* defaultSpawnInfo) {
+  const auto generateAt = [&](const auto& tiers) {
+    return GenerateArmyCharacterData(enemyDefinition.characterIds, tiers.level, tiers.rank, tiers.ascensionLevel);
+  };
+  return enemyDefinition.customAttributes || !defaultSpawnInfo ? generateAt(enemyDefinition)
+                                                               : generateAt(*defaultSpawnInfo);
 }
 
 Records GenerateArmyCharacterData(std::span<const CustomSinglePartyMemberDefinition> customPartyDefinition) {
@@ -80,7 +88,8 @@ Army GeneratePartyForArmyByWaves(const ArmyByWaves& armyByWaves, Weak<IPlayer> p
   for (int32_t index = 0; index < Count(armyByWaves.waves); ++index) {
     const CustomEnemyDefinition& wave = *armyByWaves.waves[index];
     for (int32_t place = 0; place < Count(wave.characterIds); ++place) {
-      army.push_back(GenerateCharacterForArmy(wave.characterIds[place], wave.level, wave.rank, wave.ascensionLevel, player,
+      army.push_back(GenerateCharacterForArmy(wave.characterIds[place], wave.level, wave.rank, wave.ascensionLevel,
+                                              player,
                                               CalculatePositionForWaves(index, place, Count(wave.characterIds))));
     }
   }
@@ -91,7 +100,9 @@ int32_t CalcArmyStrength(std::span<const Ref<Character>> characters) { return Ge
 
 int32_t CalcArmyStrength(std::span<const Ref<CharacterData>> characterDatas, Weak<IPlayer> player) {
   // A hero fits its record's health to its own maximum, so it is given a copy.
-  return Sum(characterDatas, [&](const Ref<CharacterData>& record) { return Character(MakeRef<CharacterData>(*record), false, player).Power(); });
+  return Sum(characterDatas, [&](const Ref<CharacterData>& record) {
+    return Character(MakeRef<CharacterData>(*record), false, player).Power();
+  });
 }
 
 bool PredictionForBattle(const BattleInfo& battleInfo) {

@@ -23,7 +23,8 @@ std::string VictoryRemark(const BattleInfo& battle) {
     return OneOf({"Let's do it!", "It's ours!", "Let's get to work"});
   }
   if (battle.battleType == BattleType::Challenge) {
-    return OneOf({"Challenge Complete!", "We made it!", "Challenge? Done!", "Free chest!", "Ready for the next challenge!"});
+    return OneOf(
+        {"Challenge Complete!", "We made it!", "Challenge? Done!", "Free chest!", "Ready for the next challenge!"});
   }
   if (!battle.localPlayer->IsFullyHealed()) return {};
   return OneOf({"Not even a scratch", "Perfect!", "Too easy!", "Flawless!", "Who's next?"});
@@ -33,19 +34,23 @@ std::string Advice(const BattleInfo& battle) {
   const Army& ours = battle.localPlayerStartingArmy;
   const Army& theirs = battle.enemyPlayerStartingArmy;
   if (CalcArmyStrength(ours) < CalcArmyStrength(theirs)) {
-    return ours.size() < theirs.size() ? "We must <color=#a1e8a1>recruit</color> more heroes" : "They were <color=#f9beca>more powerful</color> than us";
+    return ours.size() < theirs.size() ? "We must <color=#a1e8a1>recruit</color> more heroes"
+                                       : "They were <color=#f9beca>more powerful</color> than us";
   }
-  return battle.localPlayer->UpgradesRecommended() ? "Let's <color=#a1e8a1>train</color> in the barracks!" : "We should fight <color=#f9beca>weaker enemies</color>";
+  return battle.localPlayer->UpgradesRecommended() ? "Let's <color=#a1e8a1>train</color> in the barracks!"
+                                                   : "We should fight <color=#f9beca>weaker enemies</color>";
 }
 
 std::string DefeatRemark(const BattleInfo& battle) {
   if (battle.battleType == BattleType::MineBattle) {
     if (!battle.EnemyOverworldLocation().IsInOnlineMap()) return "We couldn't capture it...";
     const std::string& warlord = battle.enemyPlayer->Name();
-    return fmt::format("The enemy warlord<color=#f9beca>{0}</color> was victorious...", warlord.empty() ? "" : " " + warlord);
+    return fmt::format("The enemy warlord<color=#f9beca>{0}</color> was victorious...",
+                       warlord.empty() ? "" : " " + warlord);
   }
   if (battle.loseInfo && battle.loseInfo->reason == BattleLoseReason::SpecificHeroDied && battle.loseInfo->heroId > 0) {
-    return fmt::format("We lost because <color=#f9beca>{0}</color> died...", DataLoader::GetCharactersBaseDataByID(battle.loseInfo->heroId)->displayName);
+    return fmt::format("We lost because <color=#f9beca>{0}</color> died...",
+                       DataLoader::GetCharactersBaseDataByID(battle.loseInfo->heroId)->displayName);
   }
   return Advice(battle);
 }

@@ -1,6 +1,5 @@
 #include "game/battle/board/a_star_battle_hex_node.h"
 
-
 namespace velmora {
 
 namespace {

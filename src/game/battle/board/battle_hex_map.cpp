@@ -18,7 +18,8 @@ BattleHexMap::BattleHexMap(int32_t width, int32_t height) : width(width), height
   }
   for (const BattleHex* hex : allHexes) {
     auto& neighbours = adjacency.emplace_back();
-    for (int32_t direction = 0; direction < DIRECTIONS; ++direction) neighbours[direction] = FindCube(hex->Neighbor(direction));
+    for (int32_t direction = 0; direction < DIRECTIONS; ++direction)
+      neighbours[direction] = FindCube(hex->Neighbor(direction));
   }
 }
 
@@ -78,7 +79,8 @@ const std::vector<Ref<Character>>& BattleHexMap::SpecialSpawnedCharacters(Battle
 }
 
 BattleHexes BattleHexMap::GetNeighbors(const BattleHex& position, bool allowOccuiped) const {
-  return Where(Adjacent(position), [&](const BattleHex* hex) { return hex && (allowOccuiped || hex->IsAvailableForStanding()); });
+  return Where(Adjacent(position),
+               [&](const BattleHex* hex) { return hex && (allowOccuiped || hex->IsAvailableForStanding()); });
 }
 
 BattleHexes BattleHexMap::GetRange(const BattleHex& hex, int32_t range) const {

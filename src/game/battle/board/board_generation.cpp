@@ -35,7 +35,8 @@ BattleMapConfig BattleHexMap::DefaultMapConfig() { return GameConsts::BattleMap:
 void BattleHexMap::GenerateRandomTiles(const BattleMapConfig::RandomTilesConfig& config) {
   if (height <= 2 * CLEAR_ROWS || config.randomTileConfigs.empty()) return;
   for (int32_t attempt = 0; attempt < MAX_LAYOUT_ATTEMPTS; ++attempt) {
-    for (int32_t patches = RandomCount(config.minRandomTiles, config.maxRandomTiles); patches > 0; --patches) ScatterPatch(config);
+    for (int32_t patches = RandomCount(config.minRandomTiles, config.maxRandomTiles); patches > 0; --patches)
+      ScatterPatch(config);
     if (GetStepsCount(*allHexes.front(), *allHexes.back()) != ShortestPaths::UNREACHABLE) return;
     ClearHexes();
   }

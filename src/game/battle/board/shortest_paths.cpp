@@ -30,7 +30,8 @@ ShortestPaths::Counts ShortestPaths::Flood(const BattleHexMap& map, const Battle
     for (const BattleHex* hex : map.Adjacent(*queue[next])) {
       if (!hex || hex->IsBlocked() || counts[map.IndexOf(*hex)] != UNREACHABLE) continue;
       counts[map.IndexOf(*hex)] = steps;
-      const bool endsWalk = (!constraints.ignoreOccupied && hex->GetCharacter()) || (constraints.stopAtMud && hex->Type() == TileType::Mud);
+      const bool endsWalk = (!constraints.ignoreOccupied && hex->GetCharacter()) ||
+                            (constraints.stopAtMud && hex->Type() == TileType::Mud);
       if (!endsWalk) queue.push_back(hex);
     }
   }

@@ -59,7 +59,8 @@ BattleEventArgs Battle::PerformHeroAbility(Ref<HeroAction> heroAction) {
 
 void Battle::PerformSpawn(HeroAction& action) {
   // A repeated summons finds its creatures on the board already.
-  std::erase_if(action.spawnedObjects, [&](const Ref<Character>& creature) { return Contains(allLiveHeroes, creature); });
+  std::erase_if(action.spawnedObjects,
+                [&](const Ref<Character>& creature) { return Contains(allLiveHeroes, creature); });
   if (action.spawnedObjects.empty()) action.spawnedObjects = CreateCreatures(*action.hero, *action.ability);
 
   BattleHexes places = map->GetNeighbors(*action.targetHex, false);
@@ -92,7 +93,8 @@ void Battle::PerformEffect(BattleEventArgs& args) {
   };
 
   action.actionResult = evaluate(targetHex, battleInfo->allowRandomActions, -1);
-  for (const Ref<Character>& affected : AffectedCharacters(*args.player, *action.hero, *action.ability, *action.hero->mapPosition, targetHex)) {
+  for (const Ref<Character>& affected :
+       AffectedCharacters(*args.player, *action.hero, *action.ability, *action.hero->mapPosition, targetHex)) {
     affected->HeroAffectedByAction(evaluate(*affected->mapPosition, true, Count(args.affectedChars)));
     args.affectedChars.push_back(affected);
     action.hero->HeroPerformedAction(action);
@@ -104,11 +106,13 @@ void Battle::PerformEffect(BattleEventArgs& args) {
 void Battle::QueueConsequences(BattleEventArgs& args, const Ref<Character>& affected) {
   BattlePlayer& otherSide = GetOtherPlayer(*args.player);
   if (AreHeroesEnemies(affected.Get(), args.hero.Get()) && affected->ShouldRetaliate(*args.action)) {
-    QueueFirst(MakeRef<HeroAction>(&otherSide, affected, args.hero->mapPosition, affected->MeleeAbility(), args.action));
+    QueueFirst(
+        MakeRef<HeroAction>(&otherSide, affected, args.hero->mapPosition, affected->MeleeAbility(), args.action));
     affected->Retaliated();
     args.willRelatliate = affected->IsAlive();
   }
-  QueueFirst(BattleActionsSystem::GetDerivedActionIfValid(*this, args.action, *affected->mapPosition, affected->Type()));
+  QueueFirst(
+      BattleActionsSystem::GetDerivedActionIfValid(*this, args.action, *affected->mapPosition, affected->Type()));
   if (!affected->IsAlive()) QueueFirst(BattleActionsSystem::GetDeathAction(otherSide, affected));
 }
 

@@ -24,7 +24,8 @@ BattleHexes Battle::GetAbilityArea(BattleHex& startHex, const Ability& ability, 
       AddRange(area, map->GetNeighbors(startHex, true));
       break;
     case AbilityRangeType::Continuous:
-      if (&startHex != &targetHex) AddRange(area, map->GetStraightRange(startHex, map->FindDir(startHex, targetHex), ability.Size(), false));
+      if (&startHex != &targetHex)
+        AddRange(area, map->GetStraightRange(startHex, map->FindDir(startHex, targetHex), ability.Size(), false));
       break;
     case AbilityRangeType::Mass:
       AddRange(area, map->AllHexes());
@@ -45,7 +46,8 @@ BattleHexes Battle::GetAbilityArea(BattleHex& startHex, const Ability& ability, 
 BattleHexes Battle::GetChainBounces(const BattleHex& startHex, const Ability& ability, BattleHex& targetHex) const {
   BattleHexes chain = {&targetHex};
   const auto canBeStruck = [&](const BattleHex* hex) {
-    return hex->Type() != TileType::Trees && !Contains(chain, hex) && AreHeroesEnemies(startHex.GetCharacter(), hex->GetCharacter());
+    return hex->Type() != TileType::Trees && !Contains(chain, hex) &&
+           AreHeroesEnemies(startHex.GetCharacter(), hex->GetCharacter());
   };
   for (int32_t bounces = TruncateToInt(ability.VarValue(AbilityVarTypes::NumOfBounces)); bounces > 0; --bounces) {
     BattleHexes candidates;
@@ -72,13 +74,14 @@ BattleHexes Battle::GetCone(const BattleHex& startHex, const Ability& ability, c
   return cone;
 }
 
-Battle::Heroes Battle::AffectedCharacters(const BattlePlayer& actingOwner, const Character& hero, const Ability& ability,
-                                          BattleHex& sourceHex, BattleHex& targetHex) const {
+Battle::Heroes Battle::AffectedCharacters(const BattlePlayer& actingOwner, const Character& hero,
+                                          const Ability& ability, BattleHex& sourceHex, BattleHex& targetHex) const {
   const AbilityType type = ability.GetAbilityType();
   const auto isAffected = [&](const Character& other) {
     if (type == AbilityType::Defend || AreHeroesEnemies(&hero, &other) != (type == AbilityType::BoostAlly)) return true;
     return type == AbilityType::Death &&
-           ability.TargetOptions() == (actingOwner.Has(other) ? AbilityTargetOptions::AllyHero : AbilityTargetOptions::EnemyHero);
+           ability.TargetOptions() ==
+               (actingOwner.Has(other) ? AbilityTargetOptions::AllyHero : AbilityTargetOptions::EnemyHero);
   };
   Heroes affected;
   for (const BattleHex* hex : GetAbilityArea(sourceHex, ability, targetHex)) {

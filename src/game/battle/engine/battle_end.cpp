@@ -31,7 +31,9 @@ bool Battle::RemoveDeadHeroes(BattlePlayer& player) {
 void Battle::CleanUpHero(BattlePlayer& owner, Ref<Character> deadHero) {
   if (!owner.Has(*deadHero)) return;
   battleInfo->AddCasualty(deadHero);
-  std::erase_if(actionsQueue, [&](const Ref<HeroAction>& action) { return action->hero == deadHero && !action->ability->IsDeathAbility(); });
+  std::erase_if(actionsQueue, [&](const Ref<HeroAction>& action) {
+    return action->hero == deadHero && !action->ability->IsDeathAbility();
+  });
   TakeOffBoard(owner, deadHero);
 
   if (deadHero->spawningMaster) {
@@ -69,7 +71,8 @@ bool Battle::DidRequiredHeroDie(const BattlePlayer& battlePlayer) {
     const auto isRequired = [&](const Ref<Character>& hero) { return hero->BaseId() == rule.characterId; };
     if (Exists(battlePlayer.heroes, isRequired)) continue;
     const Heroes& losses = battlePlayer.isLocalPlayer ? battleInfo->localPlayerLosses : battleInfo->enemyPlayerLosses;
-    battleInfo->loseInfo = BattleLoseInfo{BattleLoseReason::SpecificHeroDied, Exists(losses, isRequired) ? rule.characterId : 0};
+    battleInfo->loseInfo =
+        BattleLoseInfo{BattleLoseReason::SpecificHeroDied, Exists(losses, isRequired) ? rule.characterId : 0};
     return true;
   }
   return false;

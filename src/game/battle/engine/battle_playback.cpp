@@ -29,7 +29,8 @@ bool Battle::IsRecordedStateValid() {
   record.validatedActionsIndex = record.actionsIndex;
 
   const std::vector<int32_t> health = Select(allLiveHeroes, &Character::CurrHealth);
-  if (std::set(health.begin(), health.end()) == std::set(order->liveHeroesHP.begin(), order->liveHeroesHP.end())) return true;
+  if (std::set(health.begin(), health.end()) == std::set(order->liveHeroesHP.begin(), order->liveHeroesHP.end()))
+    return true;
   VortisanLogger::LogWarning(fmt::format("Wrong HP, last action index is {}", record.actionsIndex));
   return false;
 }

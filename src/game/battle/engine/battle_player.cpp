@@ -10,7 +10,8 @@ namespace velmora {
 namespace {
 
 // The formation slots of an enemy line, by its length less one.
-constexpr int32_t DEFAULT_POSITIONS[][BattlePlayer::FORMATION_SLOTS] = {{2}, {1, 3}, {0, 2, 4}, {0, 1, 3, 4}, {0, 1, 2, 3, 4}};
+constexpr int32_t DEFAULT_POSITIONS[][BattlePlayer::FORMATION_SLOTS] = {
+    {2}, {1, 3}, {0, 2, 4}, {0, 1, 3, 4}, {0, 1, 2, 3, 4}};
 
 // Two heroes never share a cell, as they would on a narrow board or where a stored one has put somebody already.
 void Place(BattleHexMap& map, Character& hero, const OffsetCoord& coord) {
@@ -21,7 +22,8 @@ void Place(BattleHexMap& map, Character& hero, const OffsetCoord& coord) {
 }
 
 OffsetCoord FormationCell(const BattleHexMap& map, bool isLocalPlayer, int32_t slot) {
-  const OffsetCoord point = BattlePlayer::GetDefaultSetupPositionsForMap(map)[static_cast<size_t>(slot) % BattlePlayer::FORMATION_SLOTS];
+  const OffsetCoord point =
+      BattlePlayer::GetDefaultSetupPositionsForMap(map)[static_cast<size_t>(slot) % BattlePlayer::FORMATION_SLOTS];
   return {point.col, isLocalPlayer ? map.Height() - 1 - point.row : point.row};
 }
 
@@ -30,7 +32,8 @@ OffsetCoord FormationCell(const BattleHexMap& map, bool isLocalPlayer, int32_t s
 BattlePlayer::BattlePlayer(Ref<Player> player, std::vector<Ref<Character>> battleParty, bool isLocalPlayer)
     : name(player->Name()), heroes(std::move(battleParty)), isLocalPlayer(isLocalPlayer), player(std::move(player)) {}
 
-std::array<OffsetCoord, BattlePlayer::FORMATION_SLOTS> BattlePlayer::GetDefaultSetupPositionsForMap(const BattleHexMap& map) {
+std::array<OffsetCoord, BattlePlayer::FORMATION_SLOTS> BattlePlayer::GetDefaultSetupPositionsForMap(
+    const BattleHexMap& map) {
   const int32_t width = map.Width();
   return {{{0, 0}, {width / 4, 0}, {width / 2, 0}, {width * 3 / 4, 0}, {width - 1, 0}}};
 }
@@ -38,7 +41,8 @@ std::array<OffsetCoord, BattlePlayer::FORMATION_SLOTS> BattlePlayer::GetDefaultS
 void BattlePlayer::SetupPositions(BattleHexMap& map) {
   for (size_t index = 0; index < heroes.size(); ++index) {
     Character& hero = *heroes[index];
-    if (!isLocalPlayer && heroes.size() <= FORMATION_SLOTS) hero.SetPosition(DEFAULT_POSITIONS[heroes.size() - 1][index]);
+    if (!isLocalPlayer && heroes.size() <= FORMATION_SLOTS)
+      hero.SetPosition(DEFAULT_POSITIONS[heroes.size() - 1][index]);
     Place(map, hero, FormationCell(map, isLocalPlayer, hero.Position()));
   }
 }
@@ -46,7 +50,8 @@ void BattlePlayer::SetupPositions(BattleHexMap& map) {
 void BattlePlayer::SetupPositions(BattleHexMap& map, const std::vector<OffsetCoord>& startPositions) {
   for (size_t index = 0; index < heroes.size(); ++index) {
     Character& hero = *heroes[index];
-    Place(map, hero, index < startPositions.size() ? startPositions[index] : FormationCell(map, isLocalPlayer, hero.Position()));
+    Place(map, hero,
+          index < startPositions.size() ? startPositions[index] : FormationCell(map, isLocalPlayer, hero.Position()));
   }
 }
 

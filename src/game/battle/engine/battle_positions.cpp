@@ -13,7 +13,8 @@ namespace {
 
 bool MustSurvive(const BattleRule& rule, const Character& hero) {
   if (!rule.heroMustSurvive || (rule.IsPositionBased() && rule.position != hero.Position())) return false;
-  return rule.type == BattleRuleType::GeneralScenary || (rule.type == BattleRuleType::Hero && rule.characterId == hero.BaseId()) ||
+  return rule.type == BattleRuleType::GeneralScenary ||
+         (rule.type == BattleRuleType::Hero && rule.characterId == hero.BaseId()) ||
          (rule.type == BattleRuleType::Class && rule.classId == hero.ClassId());
 }
 
@@ -22,13 +23,17 @@ bool MustSurvive(const BattleRule& rule, const Character& hero) {
 BattleHexes Battle::GetMovePath(const BattleHex& startLocation, const BattleHex& endLocation, bool ignoreBlocked,
                                 bool ignoreOccupied, bool stopAtMud) const {
   const AStarBattleHexNode::Walk walk{*map, ignoreBlocked, ignoreOccupied, stopAtMud};
-  const auto nodeAt = [&](const BattleHex& hex) { return AStarBattleHexNode(walk, map->GetHexByCoord(hex.GetCoord())); };
+  const auto nodeAt = [&](const BattleHex& hex) {
+    return AStarBattleHexNode(walk, map->GetHexByCoord(hex.GetCoord()));
+  };
   AStar astar;
   return Select(astar.FindPath(nodeAt(startLocation), nodeAt(endLocation)), &AStarBattleHexNode::GetHex);
 }
 
-int32_t Battle::GetMinPathDistance(const BattleHex& startLocation, const BattleHex& endLocation, bool ignoreBlocked) const {
-  if (ignoreBlocked || &startLocation == &endLocation) return Count(GetMovePath(startLocation, endLocation, true, false, true));
+int32_t Battle::GetMinPathDistance(const BattleHex& startLocation, const BattleHex& endLocation,
+                                   bool ignoreBlocked) const {
+  if (ignoreBlocked || &startLocation == &endLocation)
+    return Count(GetMovePath(startLocation, endLocation, true, false, true));
   const int32_t steps = map->GetStepsCount(startLocation, endLocation, {.stopAtMud = true});
   return steps == ShortestPaths::UNREACHABLE ? steps : steps + 1;
 }
@@ -37,7 +42,9 @@ int32_t Battle::GetMinPathDistanceForEstimates(const BattleHex& startLocation, c
   return map->GetStepsCount(startLocation, endLocation, {.ignoreOccupied = true});
 }
 
-const Ability* Battle::FirstPassiveAbility(const Character& hero) { return Find(hero.Abilities(), &Ability::IsPassive).Get(); }
+const Ability* Battle::FirstPassiveAbility(const Character& hero) {
+  return Find(hero.Abilities(), &Ability::IsPassive).Get();
+}
 
 Battle::Statuses Battle::GetAllStatusesAffectingHeroPosition(const BattlePlayer& battlePlayer, const Character& hero,
                                                              const BattleHex& mapPosition) const {
@@ -45,12 +52,14 @@ Battle::Statuses Battle::GetAllStatusesAffectingHeroPosition(const BattlePlayer&
   for (const Ref<Character>& source : allLiveHeroes) {
     const Ability* aura = FirstPassiveAbility(*source);
     if (!aura) continue;
-    const bool reaches = aura->TargetOptions() == AbilityTargetOptions::Self || BattleHexMap::IsInRange(*source->mapPosition, mapPosition, aura->Range());
+    const bool reaches = aura->TargetOptions() == AbilityTargetOptions::Self ||
+                         BattleHexMap::IsInRange(*source->mapPosition, mapPosition, aura->Range());
     if (!reaches || !DoesAbilityAffectHex(*source, *aura, mapPosition, &hero)) continue;
     if (auto status = aura->GetCurrentBattleStatus()) statuses.push_back(std::move(status));
   }
   for (const BattleRule& rule : battleInfo->GetActiveRulesForPlayer(*battlePlayer.player)) {
-    if (MustSurvive(rule, hero)) statuses.push_back(MakeRef<CharacterBattleStatus>(CharacterBattleStatus::MUST_SURVIVE_STATUS_ID, 0));
+    if (MustSurvive(rule, hero))
+      statuses.push_back(MakeRef<CharacterBattleStatus>(CharacterBattleStatus::MUST_SURVIVE_STATUS_ID, 0));
   }
   return statuses;
 }
@@ -69,7 +78,8 @@ void Battle::UpdateHeroPosition(Character& hero, BattleHex& targetHex) {
   map->SetCharacterOnTile(targetHex, &hero);
   AddRange(around, map->GetNeighbors(targetHex, true));
   for (const BattleHex* hex : Distinct(around)) {
-    if (Character* neighbour = hex->GetCharacter(); neighbour && neighbour != &hero) RefreshPositionStatuses(*neighbour);
+    if (Character* neighbour = hex->GetCharacter(); neighbour && neighbour != &hero)
+      RefreshPositionStatuses(*neighbour);
   }
 }
 

@@ -20,7 +20,8 @@ void Battle::PrepareForQuickBattle(Ref<BattleInfo> info) {
 }
 
 Ref<AIPlayer> Battle::CreateSim(BattlePlayer& side) {
-  if (IsContainedIn(battleInfo->battleType, BattleType::Tutorial, BattleType::SummaryBattle, BattleType::ReplayBattle)) {
+  if (IsContainedIn(battleInfo->battleType, BattleType::Tutorial, BattleType::SummaryBattle,
+                    BattleType::ReplayBattle)) {
     return MakeRef<ScriptedAI>(side, battleInfo->data, *map);
   }
   return MakeRef<AIStrategyPlayer>(side, *this);

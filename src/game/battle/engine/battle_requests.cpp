@@ -24,7 +24,8 @@ bool Battle::CanPerformHeroAction(const Ref<HeroAction>& action) const {
     VortisanLogger::LogError("Trying to validate a null action");
     return false;
   }
-  if (!action->hero || action->hero != nextToAct || !action->ability || !action->targetHex || !action->actingPlayer) return false;
+  if (!action->hero || action->hero != nextToAct || !action->ability || !action->targetHex || !action->actingPlayer)
+    return false;
   const Character& hero = *action->hero;
   const Ability& ability = *action->ability;
   if (HasResult() || !action->actingPlayer->Has(hero) || ability.IsPassive()) return false;
@@ -45,7 +46,8 @@ bool Battle::IsWithinReach(const HeroAction& action) const {
     const HeroRange range = GetHeroRange(hero);
     return range.Find(target) && Contains(range.Find(target)->abilities, own);
   }
-  return hero.WillBeAllowedToAct() && IsUsable(hero, *own) && BattleHexMap::IsInRange(*hero.mapPosition, target, own->Range()) &&
+  return hero.WillBeAllowedToAct() && IsUsable(hero, *own) &&
+         BattleHexMap::IsInRange(*hero.mapPosition, target, own->Range()) &&
          DoesAbilityAffectHex(hero, *own, target, target.GetCharacter());
 }
 
@@ -72,15 +74,18 @@ void Battle::QueueWithWalks(const Ref<HeroAction>& action) {
   const Character& hero = *action->hero;
   const Ability& ability = *action->ability;
   const bool isMelee = ability.GetAbilityType() == AbilityType::Melee;
-  if (isMelee && !action->meleeDirectionHex) action->meleeDirectionHex = GetAttackPosition(hero, ability, *action->targetHex);
+  if (isMelee && !action->meleeDirectionHex)
+    action->meleeDirectionHex = GetAttackPosition(hero, ability, *action->targetHex);
 
   const bool walks = isMelee && action->meleeDirectionHex && action->meleeDirectionHex != hero.mapPosition;
   if (walks) {
     actionsQueue.push_back(Walk(*action, action->meleeDirectionHex));
-    action->cooldownForAction += hero.MoveAbility()->GetCooldown(*hero.mapPosition, *action->meleeDirectionHex) * APPROACH_COOLDOWN_SHARE;
+    action->cooldownForAction +=
+        hero.MoveAbility()->GetCooldown(*hero.mapPosition, *action->meleeDirectionHex) * APPROACH_COOLDOWN_SHARE;
   }
   actionsQueue.insert(actionsQueue.end(), std::max(ability.RepeatTimes(), 0) + 1, action);
-  if (walks && ability.BaseData().derivedAbility == Ability::DERIVED_RETURN) actionsQueue.push_back(Walk(*action, hero.mapPosition));
+  if (walks && ability.BaseData().derivedAbility == Ability::DERIVED_RETURN)
+    actionsQueue.push_back(Walk(*action, hero.mapPosition));
 }
 
 Ref<HeroAction> Battle::NextAction() const { return actionsQueue.empty() ? nullptr : actionsQueue.front(); }

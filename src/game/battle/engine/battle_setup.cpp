@@ -54,15 +54,18 @@ void Battle::CreateBoard() {
     return;
   }
   const bool isLastWave = battleInfo->RemainingEnemyArmies().size() == 1;
-  map = MakeRef<BattleHexMap>(battleInfo->mapConfig, isLastWave ? battleInfo->rewardsToSprinkle : BattleInfo::Rewards());
+  map =
+      MakeRef<BattleHexMap>(battleInfo->mapConfig, isLastWave ? battleInfo->rewardsToSprinkle : BattleInfo::Rewards());
 }
 
 void Battle::CreateSides() {
   for (const auto& player : {battleInfo->localPlayer, battleInfo->enemyPlayer}) {
     for (const Ref<Character>& hero : player->Party()) hero->RefreshBattleActions();
   }
-  localPlayer = MakeRef<BattlePlayer>(battleInfo->localPlayer, Where(battleInfo->LocalPlayerBattleWaveParty(), &Character::IsAlive), true);
-  enemyPlayer = MakeRef<BattlePlayer>(battleInfo->enemyPlayer, Where(battleInfo->EnemyPlayerBattleWaveParty(), &Character::IsAlive), false);
+  localPlayer = MakeRef<BattlePlayer>(battleInfo->localPlayer,
+                                      Where(battleInfo->LocalPlayerBattleWaveParty(), &Character::IsAlive), true);
+  enemyPlayer = MakeRef<BattlePlayer>(battleInfo->enemyPlayer,
+                                      Where(battleInfo->EnemyPlayerBattleWaveParty(), &Character::IsAlive), false);
   localPlayerStartBattleParty = localPlayer->heroes;
 
   for (const auto& side : {localPlayer, enemyPlayer}) {
@@ -74,7 +77,8 @@ void Battle::CreateSides() {
     }
     // The statuses of a hero's place may follow its slot, which it has only now.
     for (const Ref<Character>& hero : side->heroes) hero->RefreshBattleActions();
-    for (const auto& hero : map->SpecialSpawnedCharacters(side->isLocalPlayer ? BattleSide::Player : BattleSide::Enemy)) {
+    for (const auto& hero :
+         map->SpecialSpawnedCharacters(side->isLocalPlayer ? BattleSide::Player : BattleSide::Enemy)) {
       hero->SetPlayer(side->player);
       side->heroes.push_back(hero);
     }
@@ -100,7 +104,8 @@ BattlePlayer& Battle::GetOwnerForHero(const Character& hero) const {
   if (enemyPlayer->EverHad(hero)) return *enemyPlayer;
   if (Contains(battleInfo->localPlayerStartingArmy, &hero)) return *localPlayer;
   if (Contains(battleInfo->enemyPlayerStartingArmy, &hero)) return *enemyPlayer;
-  VortisanLogger::LogWarning(fmt::format("No owner for hero {} {} - assuming local player", hero.BaseId(), hero.SerialId()));
+  VortisanLogger::LogWarning(
+      fmt::format("No owner for hero {} {} - assuming local player", hero.BaseId(), hero.SerialId()));
   return *localPlayer;
 }
 
@@ -116,8 +121,10 @@ bool Battle::AreHeroesEnemies(const Character* actingHero, const Character* targ
   const BattlePlayer* actingSide = sideOf(*actingHero);
   const BattlePlayer* targetSide = sideOf(*targetHero);
   const bool areBothOnBoard = actingSide && targetSide;
-  if (actingHero->HasActiveEffectOfType(StatModifierTypes::OnlyAlliesAreEnemies)) return areBothOnBoard && actingSide == targetSide;
-  return (areBothOnBoard && actingSide != targetSide) || actingHero->HasActiveEffectOfType(StatModifierTypes::EveryoneAreEnemies);
+  if (actingHero->HasActiveEffectOfType(StatModifierTypes::OnlyAlliesAreEnemies))
+    return areBothOnBoard && actingSide == targetSide;
+  return (areBothOnBoard && actingSide != targetSide) ||
+         actingHero->HasActiveEffectOfType(StatModifierTypes::EveryoneAreEnemies);
 }
 
 }  // namespace velmora

@@ -14,7 +14,8 @@ bool Flies(const Character& hero) { return hero.MoveAbility() && hero.MoveAbilit
 
 bool HasRoomToSpawn(const Character& hero, const Ability& ability) {
   const AbilityVarData* capacity = ability.VarData(AbilityVarTypes::SpawnMaxCapacity);
-  return !capacity || ability.VarValue(*capacity) > static_cast<float>(Count(hero.spawnedCharacters, &Character::IsAlive));
+  return !capacity ||
+         ability.VarValue(*capacity) > static_cast<float>(Count(hero.spawnedCharacters, &Character::IsAlive));
 }
 
 // A tutorial offers nothing but the next order of its script.
@@ -59,7 +60,8 @@ bool Battle::DoesAbilityAffectHex(const Character& hero, const Ability& ability,
     case AbilityTargetOptions::EnemyHero:
       return AreHeroesEnemies(&hero, targetHero) && CanAttack(hero, ability, hex, *targetHero);
     case AbilityTargetOptions::AllyHero:
-      return targetHero && !AreHeroesEnemies(&hero, targetHero) && !targetHero->IsDynamicBattleObject() && targetHero->WillReceiveAllyBoost(ability);
+      return targetHero && !AreHeroesEnemies(&hero, targetHero) && !targetHero->IsDynamicBattleObject() &&
+             targetHero->WillReceiveAllyBoost(ability);
     case AbilityTargetOptions::Self:
       // Generated heroes share serial ids, so only the object tells twins apart.
       return targetHero == &hero;
@@ -75,19 +77,24 @@ bool Battle::CanReachEmptyHex(const Character& hero, const Ability& ability, con
   return range.ignoreBlocks || map->GetStepsCount(*hero.mapPosition, hex, {.stopAtMud = true}) <= range.max;
 }
 
-bool Battle::CanAttack(const Character& hero, const Ability& ability, const BattleHex& hex, const Character& target) const {
+bool Battle::CanAttack(const Character& hero, const Ability& ability, const BattleHex& hex,
+                       const Character& target) const {
   if (ability.IsPassive()) return true;
   if (ability.GetAbilityType() == AbilityType::Melee) {
-    return hero.mapPosition->Distance(hex) == 1 || CanWalkUpTo(hero, ability, hex) || FindFreeStrikeHex(hero, ability, hex);
+    return hero.mapPosition->Distance(hex) == 1 || CanWalkUpTo(hero, ability, hex) ||
+           FindFreeStrikeHex(hero, ability, hex);
   }
   if (HasAdjacentEnemy(hero)) return false;
-  if (ability.RangeType() != AbilityRangeType::Mass && target.HasActiveEffectOfType(StatModifierTypes::ImmuneToRanged)) return false;
+  if (ability.RangeType() != AbilityRangeType::Mass && target.HasActiveEffectOfType(StatModifierTypes::ImmuneToRanged))
+    return false;
   return !ability.VarData(AbilityVarTypes::MaxTargetLevel) || ability.GetMaxTargetVarValue(hero) >= target.Level();
 }
 
 bool Battle::HasAdjacentEnemy(const Character& hero) const {
   const BattlePlayer& opponents = GetOtherPlayer(GetOwnerForHero(hero));
-  return Exists(map->Adjacent(*hero.mapPosition), [&](const BattleHex* hex) { return hex && hex->GetCharacter() && opponents.Has(*hex->GetCharacter()); });
+  return Exists(map->Adjacent(*hero.mapPosition), [&](const BattleHex* hex) {
+    return hex && hex->GetCharacter() && opponents.Has(*hex->GetCharacter());
+  });
 }
 
 BattleHex* Battle::GetAttackPosition(const Character& hero, const Ability& ability, const BattleHex& target) const {
@@ -110,7 +117,8 @@ BattleHex* Battle::FindFreeStrikeHex(const Character& hero, const Ability& abili
   });
 }
 
-bool Battle::CanStrikeFrom(const Character& hero, const Ability& ability, const BattleHex& from, const BattleHex& target) const {
+bool Battle::CanStrikeFrom(const Character& hero, const Ability& ability, const BattleHex& from,
+                           const BattleHex& target) const {
   const BattleHex& position = *hero.mapPosition;
   if (map->FindHex(from.GetCoord()) != &from || from.Distance(target) != 1) return false;
   if (&from == &position) return true;

@@ -123,7 +123,8 @@ void Battle::PerformHeroStatusUpdate() {
 void Battle::UpdateHeroStatuses(Character& character, bool reduceDuration, bool isOnTurnStart) {
   Statuses& statuses = character.activeBattleStatueses;
   for (const Ref<CharacterBattleStatus>& status : statuses) {
-    if (reduceDuration && status->IsDurationBased() && status->ReduceDurationOnTurnStart() == isOnTurnStart) --status->remainingDuration;
+    if (reduceDuration && status->IsDurationBased() && status->ReduceDurationOnTurnStart() == isOnTurnStart)
+      --status->remainingDuration;
     if (!isOnTurnStart) status->didAffectHeroTurn = false;
   }
   statuses = Where(statuses, [&](const Ref<CharacterBattleStatus>& status) {

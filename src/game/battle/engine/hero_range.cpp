@@ -12,7 +12,8 @@ void HeroRange::Add(BattleHex& hex, const Ref<Ability>& ability) {
     return;
   }
   auto& abilities = entry->abilities;
-  const bool firstStays = IsContainedIn(abilities.front()->GetAbilityType(), AbilityType::Ranged, AbilityType::Magic, AbilityType::Spawn);
+  const bool firstStays =
+      IsContainedIn(abilities.front()->GetAbilityType(), AbilityType::Ranged, AbilityType::Magic, AbilityType::Spawn);
   abilities.insert(firstStays ? abilities.end() : abilities.begin(), ability);
 }
 

@@ -11,7 +11,9 @@ void BattleCompletedHandler::SubscribeBattleEvent(IBattleEvent& battleEvent) {
   SortByDescending(subscribers, [](const Weak<IBattleEvent>& subscriber) { return subscriber->Priority(); });
 }
 
-void BattleCompletedHandler::UnsubscribeBattleEvent(IBattleEvent& battleEvent) { RemoveFirst(subscribers, &battleEvent); }
+void BattleCompletedHandler::UnsubscribeBattleEvent(IBattleEvent& battleEvent) {
+  RemoveFirst(subscribers, &battleEvent);
+}
 
 void BattleCompletedHandler::Execute(BattleInfoResult result, const Ref<BattleInfo>& currBattleInfo) {
   for (const Weak<IBattleEvent>& subscriber : std::vector(subscribers)) {

@@ -15,7 +15,8 @@ namespace velmora {
 void ChallengeBattleOrchestrator::HandleBattleEvent(BattleInfoResult, const Ref<BattleInfo>& battleInfo) {
   if (!battleInfo->challenge || battleInfo->battleType != BattleType::Challenge) return;
   ShowChallengesList(battleInfo->challenge->GetChallengeType());
-  if (battleInfo->result == BattleInfoResult::Defeat) presenter->ShowChallengeDefeatPopup(battleInfo->localPlayerLosses);
+  if (battleInfo->result == BattleInfoResult::Defeat)
+    presenter->ShowChallengeDefeatPopup(battleInfo->localPlayerLosses);
   if (battleInfo->result == BattleInfoResult::Victory) HandleBattleEventVictory(battleInfo);
 }
 
@@ -37,7 +38,8 @@ void ChallengeBattleOrchestrator::HandleBattleEventVictory(const Ref<BattleInfo>
 Task<> ChallengeBattleOrchestrator::PresentOnceBattleIsGone(Ref<BattleInfo> battleInfo) {
   co_await WaitWhile([this] { return presenter->IsVictoryShowing() || sceneLoader->IsBattleSceneLoaded(); });
   const ArenaChallenge& challenge = *battleInfo->challenge;
-  presenter->PresentChallengeCompleted(challenge.ChallengeName(), {challenge.Reward()->GetCopy()}, localPlayerProvider->LocalPlayer(), battleInfo);
+  presenter->PresentChallengeCompleted(challenge.ChallengeName(), {challenge.Reward()->GetCopy()},
+                                       localPlayerProvider->LocalPlayer(), battleInfo);
 }
 
 }  // namespace velmora

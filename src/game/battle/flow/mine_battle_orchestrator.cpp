@@ -17,7 +17,8 @@ namespace velmora {
 
 void MineBattleOrchestrator::HandleBattleEvent(BattleInfoResult result, const Ref<BattleInfo>& battleInfo) {
   if (battleInfo->battleType != BattleType::MineBattle) return;
-  const Ref<Mine> mine = localPlayerProvider->LocalPlayer()->GetOrCreatePlayerMine(battleInfo->EnemyOverworldLocation());
+  const Ref<Mine> mine =
+      localPlayerProvider->LocalPlayer()->GetOrCreatePlayerMine(battleInfo->EnemyOverworldLocation());
   if (mine->IsOnlineMine()) {
     if (gameFlow->AllowOnlineInteractions()) OnlineReportsForOnlineMine(result, battleInfo, mine);
   } else if (result == BattleInfoResult::Victory) {
@@ -30,14 +31,16 @@ void MineBattleOrchestrator::HandleBattleEvent(BattleInfoResult result, const Re
   mine->RefreshStatus();
 }
 
-void MineBattleOrchestrator::OnlineReportsForOnlineMine(BattleInfoResult result, const Ref<BattleInfo>& battleInfo, const Ref<Mine>& mine) {
+void MineBattleOrchestrator::OnlineReportsForOnlineMine(BattleInfoResult result, const Ref<BattleInfo>& battleInfo,
+                                                        const Ref<Mine>& mine) {
   if (const auto league = arena->GetLeagueForMap(mine->Location().mapID)) {
     localPlayerProvider->LocalPlayer()->SideQuestManager().PlayerAttackedOnline(*league, *battleInfo);
   }
   const Player& enemy = *battleInfo->enemyPlayer;
   std::optional<EnergyUsageLog> energyLog;
   if (enemy.AllCharacters().empty()) {
-    energyLog = EnergyUsageLog::CreateFromCurrentAndChange(EnergyType::Tournament, TourneyEnergy().EnergyRemaining(), -mine->attackEnergyCost, "Capture empty mine");
+    energyLog = EnergyUsageLog::CreateFromCurrentAndChange(EnergyType::Tournament, TourneyEnergy().EnergyRemaining(),
+                                                           -mine->attackEnergyCost, "Capture empty mine");
   }
   const auto onAnswer = [self = Weak<MineBattleOrchestrator>(this), result, mine](bool success) {
     if (!self) return;
@@ -50,9 +53,12 @@ void MineBattleOrchestrator::OnlineReportsForOnlineMine(BattleInfoResult result,
 void MineBattleOrchestrator::RefundFailedCapture(const Mine& mine) {
   TourneyEnergy().AddEnergy(mine.attackEnergyCost);
   alerts->ShowCharacterAlert(Character::SERGEANT_ID, std::string("There was an error capturing this structure.\n") +
-                                 GameConsts::Energy::TOURNEY_ENERGY_NAME + " energy has been restored.");
+                                                         GameConsts::Energy::TOURNEY_ENERGY_NAME +
+                                                         " energy has been restored.");
 }
 
-IPlayerEnergyManager& MineBattleOrchestrator::TourneyEnergy() const { return energyManagers->GetEnergyManager(EnergyType::Tournament); }
+IPlayerEnergyManager& MineBattleOrchestrator::TourneyEnergy() const {
+  return energyManagers->GetEnergyManager(EnergyType::Tournament);
+}
 
 }  // namespace velmora

@@ -18,7 +18,9 @@ namespace velmora {
 namespace {
 
 std::vector<CharacterStatusDebugData> Describe(const Character::Statuses& statuses) {
-  const auto describe = [](const Ref<CharacterBattleStatus>& status) { return CharacterStatusDebugData{status->Id(), status->remainingDuration, status->Level()}; };
+  const auto describe = [](const Ref<CharacterBattleStatus>& status) {
+    return CharacterStatusDebugData{status->Id(), status->remainingDuration, status->Level()};
+  };
   return OrderBy(Select(statuses, describe), &CharacterStatusDebugData::statusId);
 }
 
@@ -50,7 +52,8 @@ void CharacterDebugData::Fields(Archive& a) {
   a("battleStatuses", battleStatuses);
 }
 
-BattleActionData::BattleActionData(bool isPlayerHero, int32_t heroIndex, int32_t abilityId, OffsetCoord position, OffsetCoord meleeDir)
+BattleActionData::BattleActionData(bool isPlayerHero, int32_t heroIndex, int32_t abilityId, OffsetCoord position,
+                                   OffsetCoord meleeDir)
     : isPlayerHero(isPlayerHero), heroIndex(heroIndex), position(position), meleeDir(meleeDir), abilityId(abilityId) {}
 
 BattleActionData::BattleActionData(const HeroAction& action, std::span<const Ref<Character>> attackerHeroes,

@@ -8,8 +8,13 @@ namespace velmora {
 
 HexData::HexData(int32_t col, int32_t row, TileType type, int32_t appearInLevel, BattleSide spawnedCharacterSide,
                  const CustomSinglePartyMemberDefinition& spawnedCharacterData)
-    : row(row), col(col), type(type), appearInLevel(appearInLevel), shouldSpawnCharacter(true),
-      spawnedCharacterSide(spawnedCharacterSide), spawnedCharacterData(spawnedCharacterData) {}
+    : row(row),
+      col(col),
+      type(type),
+      appearInLevel(appearInLevel),
+      shouldSpawnCharacter(true),
+      spawnedCharacterSide(spawnedCharacterSide),
+      spawnedCharacterData(spawnedCharacterData) {}
 
 void HexData::Fields(Archive& a) {
   a("row", row);
@@ -22,8 +27,13 @@ void HexData::Fields(Archive& a) {
 }
 
 BattleData::BattleData(int32_t mapId, BattleScenery scenery, int32_t width, int32_t height, bool enableRandoms)
-    : mapId(mapId), scenery(scenery), mapWidth(width), mapHeight(height), disableCritical(!enableRandoms),
-      disableQuick(!enableRandoms), disableMiss(!enableRandoms) {}
+    : mapId(mapId),
+      scenery(scenery),
+      mapWidth(width),
+      mapHeight(height),
+      disableCritical(!enableRandoms),
+      disableQuick(!enableRandoms),
+      disableMiss(!enableRandoms) {}
 
 const BattleActionData* BattleData::CurrActionData() const {
   return HasIndex(actions, actionsIndex) ? &actions[actionsIndex] : nullptr;

@@ -5,7 +5,6 @@
 #include "game/battle/effects/character_battle_status_data.h"
 #include "game/battle/records/battle_data.h"
 #include "game/data/abilities/ability_base_data.h"
-#include "game/data/artifacts/artifact_data.h"
 #include "game/data/consts/battle_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
@@ -32,16 +31,19 @@ bool IsOnBoard(const BattleData& record, const OffsetCoord& cell) {
 }
 
 bool IsKnownHero(int32_t baseId, int32_t level, int32_t rank, int32_t ascensionLevel) {
-  using namespace CharacterProgressionConfig;
-  return DataLoader::GetCharactersBaseDataByID(baseId)->IsSupported() && IsWithin(level, 1, Count(LevelConfigs())) &&
-         IsWithin(rank, 1, Count(RankConfigs())) && HasIndex(AscensionConfigs(), ascensionLevel);
+  return DataLoader::GetCharactersBaseDataByID(baseId)->IsSupported() && IsWithin(level, 1, MAX_UPGRADE_LEVEL) &&
+         IsWithin(rank, 1, Count(CharacterProgressionConfig::RankConfigs())) &&
+         HasIndex(CharacterProgressionConfig::AscensionConfigs(), ascensionLevel);
 }
 
 bool IsSoundAbility(const Ref<AbilityData>& ability) {
   if (!ability) return false;
   const auto definition = DataLoader::LoadAbilityData().GetAbilityBaseData(ability->baseId);
-  const auto hasVarLevel = [&](const AbilityVarData& var) { return !HasIndex(ability->varsLevels, var.id) || HasIndex(var.levels, ability->varsLevels[var.id]); };
-  const std::array levels = {ability->damageLevel, ability->cooldownLevel, ability->accuracyLevel, ability->criticalChanceLevel, ability->battleStatusLevel, ability->retaliatePowerLevel};
+  const auto hasVarLevel = [&](const AbilityVarData& var) {
+    return !HasIndex(ability->varsLevels, var.id) || HasIndex(var.levels, ability->varsLevels[var.id]);
+  };
+  const std::array levels = {ability->damageLevel,         ability->cooldownLevel,     ability->accuracyLevel,
+                             ability->criticalChanceLevel, ability->battleStatusLevel, ability->retaliatePowerLevel};
   return definition->id != AbilityBaseData::UNSUPPORTED_ABILITY && All(levels, IsUpgradeLevel) &&
          IsWithin(ability->rangeLevel, 0, std::max(Count(definition->range) - 1, 0)) &&
          IsWithin(ability->repeatLevel, 0, definition->repeat.maxLevel) && All(definition->varsData, hasVarLevel);
@@ -71,10 +73,12 @@ Expected<> CheckSide(const std::vector<Ref<CharacterData>>& heroes, const std::v
 }  // namespace
 
 Expected<> CheckRecordedHero(const CharacterData& hero) {
-  if (!IsKnownHero(hero.baseId, hero.level, hero.rank, hero.ascensionLevel)) return Unexpected{"A hero is of an unknown kind or tier"};
+  if (!IsKnownHero(hero.baseId, hero.level, hero.rank, hero.ascensionLevel))
+    return Unexpected{"A hero is of an unknown kind or tier"};
   if (!IsWithin(hero.positionIndex, 0, MAX_POSITION)) return Unexpected{"A hero's position is out of range"};
   if (!All(hero.abilities, IsSoundAbility)) return Unexpected{"A hero has an unknown ability or upgrade"};
-  if (!All(hero.statLevels, IsUpgradeLevel) || Contains(hero.healthProviders, nullptr)) return Unexpected{"A hero's stats are out of range"};
+  if (!All(hero.statLevels, IsUpgradeLevel) || Contains(hero.healthProviders, nullptr))
+    return Unexpected{"A hero's stats are out of range"};
   try {
     const Character built(MakeRef<CharacterData>(hero), false, {}, true);
     if (!built.IsSupportedInVersion()) return Unexpected{"A hero wears an unknown artifact"};
@@ -85,18 +89,24 @@ Expected<> CheckRecordedHero(const CharacterData& hero) {
 }
 
 Expected<> CheckBattleBoard(const BattleData& record) {
-  if (!IsWithin(record.mapWidth, 1, MAX_BOARD_SIDE) || !IsWithin(record.mapHeight, 1, MAX_BOARD_SIDE)) return Unexpected{"The board's size is out of range"};
+  if (!IsWithin(record.mapWidth, 1, MAX_BOARD_SIDE) || !IsWithin(record.mapHeight, 1, MAX_BOARD_SIDE))
+    return Unexpected{"The board's size is out of range"};
   if (!All(record.specialHexes, [&](const HexData& hex) { return IsSoundSpecialHex(record, hex); })) {
     return Unexpected{"A special cell is off the board or of an unknown kind"};
   }
   std::vector<OffsetCoord> starts = record.playerStartPositions;
   AddRange(starts, record.enemyStartPositions);
-  if (!All(starts, [&](const OffsetCoord& cell) { return IsOnBoard(record, cell); })) return Unexpected{"A start cell is off the board"};
+  if (!All(starts, [&](const OffsetCoord& cell) { return IsOnBoard(record, cell); }))
+    return Unexpected{"A start cell is off the board"};
 
   const int32_t cells = record.mapWidth * record.mapHeight;
-  if (Count(starts) > cells || Count(Distinct(starts)) != Count(starts)) return Unexpected{"Two heroes start on one cell"};
-  const auto takesStartCell = [&](const HexData& hex) { return hex.shouldSpawnCharacter && Contains(starts, OffsetCoord{hex.col, hex.row}); };
-  if (Count(record.specialHexes, &HexData::shouldSpawnCharacter) > cells || Exists(record.specialHexes, takesStartCell)) {
+  if (Count(starts) > cells || Count(Distinct(starts)) != Count(starts))
+    return Unexpected{"Two heroes start on one cell"};
+  const auto takesStartCell = [&](const HexData& hex) {
+    return hex.shouldSpawnCharacter && Contains(starts, OffsetCoord{hex.col, hex.row});
+  };
+  if (Count(record.specialHexes, &HexData::shouldSpawnCharacter) > cells ||
+      Exists(record.specialHexes, takesStartCell)) {
     return Unexpected{"The board's own heroes leave no room for the armies"};
   }
   return {};
@@ -108,8 +118,11 @@ Expected<> CheckBattleRecord(const BattleData& record) {
   if (auto checked = CheckSide(record.playerHeroes, record.playerStartPositions); !checked) return checked;
   if (auto checked = CheckSide(record.enemyHeroes, record.enemyStartPositions); !checked) return checked;
   if (!Contains(EnumValues<BattleScenery>(), record.scenery)) return Unexpected{"The scenery is unknown"};
-  if (Count(record.battleRules) > MAX_RULES || !All(record.battleRules, IsSoundRule)) return Unexpected{"A rule gives an unknown status"};
-  const auto isAimedAtBoard = [&](const BattleActionData& order) { return IsOnBoard(record, order.position) && IsOnBoard(record, order.meleeDir); };
+  if (Count(record.battleRules) > MAX_RULES || !All(record.battleRules, IsSoundRule))
+    return Unexpected{"A rule gives an unknown status"};
+  const auto isAimedAtBoard = [&](const BattleActionData& order) {
+    return IsOnBoard(record, order.position) && IsOnBoard(record, order.meleeDir);
+  };
   if (!All(record.actions, isAimedAtBoard)) return Unexpected{"An order is aimed off the board"};
   return {};
 }

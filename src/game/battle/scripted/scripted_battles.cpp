@@ -19,7 +19,9 @@ Ref<BattleData> NewScript(int32_t width, int32_t height) {
   return script;
 }
 
-Ref<CharacterData> Hero(int32_t baseId, int32_t level, int32_t rank) { return MakeRef<CharacterData>(baseId, level, rank, 0); }
+Ref<CharacterData> Hero(int32_t baseId, int32_t level, int32_t rank) {
+  return MakeRef<CharacterData>(baseId, level, rank, 0);
+}
 
 Ref<CharacterData> Champion(int32_t baseId) { return Hero(baseId, 210, 6); }
 
@@ -31,7 +33,9 @@ Ref<BattleData> NewIntroScript(int32_t height) {
   return script;
 }
 
-ActionValueResult OfMaxHealth(float fraction) { return {.type = ActionValueType::PercentDamageFromMax, .percentDamage = fraction}; }
+ActionValueResult OfMaxHealth(float fraction) {
+  return {.type = ActionValueType::PercentDamageFromMax, .percentDamage = fraction};
+}
 
 // Moves take no outcome, and retaliations take one of their own.
 void AddOutcome(BattleData& script, HeroActionResultType result, const ActionValueResult& value) {
@@ -70,15 +74,9 @@ Ref<BattleData> IntroFinalScriptedBattle::GetBattleData() const {
   script->enemyStartPositions = {{1, 0}, {2, 0}, {3, 0}};
   script->specialEvents = {MakeRef<BattleSpecialEvent>(8, SpecialEventType::FireWallEffect)};
   script->actions = {
-      {PLAYER, 2, 1, {2, 3}},
-      {ENEMY, 2, 12, {2, 3}, {3, 2}},
-      {PLAYER, 1, 32, {3, 2}},
-      {PLAYER, 3, 20, {1, 0}, {1, 1}},
-      {ENEMY, 1, 16, {2, 3}, {2, 2}},
-      {PLAYER, 0, 60, {2, 3}},
-      {ENEMY, 0, 1, {3, 1}},
-      {PLAYER, 4, 40, {3, 1}},
-      {ENEMY, 0, 110, {2, 2}},
+      {PLAYER, 2, 1, {2, 3}},          {ENEMY, 2, 12, {2, 3}, {3, 2}}, {PLAYER, 1, 32, {3, 2}},
+      {PLAYER, 3, 20, {1, 0}, {1, 1}}, {ENEMY, 1, 16, {2, 3}, {2, 2}}, {PLAYER, 0, 60, {2, 3}},
+      {ENEMY, 0, 1, {3, 1}},           {PLAYER, 4, 40, {3, 1}},        {ENEMY, 0, 110, {2, 2}},
   };
   AddOutcome(*script, Standard, OfMaxHealth(0.3f));
   AddOutcome(*script, Standard, OfMaxHealth(0.6f));  // the retaliation
@@ -99,19 +97,12 @@ Ref<BattleData> BattleData::FirstBattle() {
   script->enemyStartPositions = {{1, 0}, {3, 1}, {5, 0}, {3, 0}};
   script->playerHeroes = {Hero(20004, 40, 18), Hero(20001, 40, 18), Hero(20003, 40, 18)};
   script->playerStartPositions = {{1, 5}, {3, 5}, {5, 5}};
-  script->specialHexes = {{2, 0, Stones}, {4, 0, Stones}, {6, 1, Trees}, {6, 2, Trees}, {6, 3, Stones}, {0, 3, Trees}, {0, 4, Trees}, {0, 5, Stones}};
+  script->specialHexes = {{2, 0, Stones}, {4, 0, Stones}, {6, 1, Trees}, {6, 2, Trees},
+                          {6, 3, Stones}, {0, 3, Trees},  {0, 4, Trees}, {0, 5, Stones}};
   script->actions = {
-      {PLAYER, 1, 0, {3, 3}},
-      {ENEMY, 2, 1, {5, 2}},
-      {PLAYER, 2, 12, {5, 2}},
-      {ENEMY, 1, 11, {3, 3}, {3, 2}},
-      {PLAYER, 0, 60, {3, 3}},
-      {ENEMY, 0, 11, {1, 5}, {1, 4}},
-      {PLAYER, 1, 11, {3, 2}},
-      {ENEMY, 0, 40, {1, 5}},
-      {ENEMY, 0, 40, {3, 3}},
-      {ENEMY, 0, 40, {5, 3}},
-      {ENEMY, 0, 79, {3, 0}},
+      {PLAYER, 1, 0, {3, 3}},  {ENEMY, 2, 1, {5, 2}},          {PLAYER, 2, 12, {5, 2}}, {ENEMY, 1, 11, {3, 3}, {3, 2}},
+      {PLAYER, 0, 60, {3, 3}}, {ENEMY, 0, 11, {1, 5}, {1, 4}}, {PLAYER, 1, 11, {3, 2}}, {ENEMY, 0, 40, {1, 5}},
+      {ENEMY, 0, 40, {3, 3}},  {ENEMY, 0, 40, {5, 3}},         {ENEMY, 0, 79, {3, 0}},
   };
   script->actionRandomResults.assign(script->actions.size(), PrecalcRandomResults(HeroActionResultType::Standard));
   script->actionRandomResults[2] = PrecalcRandomResults(Miss);

@@ -8,6 +8,8 @@
 
 namespace velmora {
 
+class OverworldTile;
+
 // A structure that produces while heroes guard it: one of the player's gold mines, or a structure of an arena.
 class Mine : public Tracked {
  public:
@@ -26,6 +28,15 @@ class Mine : public Tracked {
   int32_t SecondsToEndProtection() const;
 
   void RefreshStatus();
+
+  // "no_user_id" for a mine without an owner.
+  std::string GetOwnerId() const;
+  void SetOwner(std::string userId, bool sendNotification);
+  void ResetAvailableGold();
+  static Ref<OverworldTile> CreateTileForBattle(const Mine& mine);
+
+  // Set by the attack flow.
+  int32_t attackEnergyCost = 0;
 
   Event<> onStatusChanged;
   Event<> onRefresh;

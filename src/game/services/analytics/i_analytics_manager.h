@@ -12,6 +12,7 @@
 
 namespace velmora {
 
+class ArenaChallenge;
 class BattleInfo;
 class Character;
 class DateTime;
@@ -19,7 +20,6 @@ class LiveEvent;
 class Mine;
 class Offer;
 class SideQuest;
-struct ArenaChallengeData;
 struct ArtifactData;
 struct OfferData;
 struct BackendOfferDTO;
@@ -97,7 +97,7 @@ class IAnalyticsManager {
   virtual void ReportBattleWon(const BattleInfo& battle) = 0;
   virtual void ReportBattleFailed(const BattleInfo& battle) = 0;
   virtual void ReportMineBattle(const Mine& mine) = 0;
-  virtual void ReportChallengeComplete(const ArenaChallengeData& challenge) = 0;
+  virtual void ReportChallengeComplete(const ArenaChallenge& challenge) = 0;
   virtual void ReportStageExploreStart(const std::string& displayName, bool isFirstTime, SagaDifficulty difficulty,
                                        std::optional<int32_t> heroStageCharacterId, int32_t currentStars) = 0;
   virtual void ReportStageExploreWon(const std::string& displayName, StarsFlags starFlags, bool isFirstTime,
