@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/results/result.h"
+
+namespace velmora {
+
+class Archive;
+
+/// Why a remote call failed.
+struct ErrorData {
+  std::string message;
+  /// One of `ErrorCodes`, or 0.
+  int32_t code = 0;
+  /// A further code that some functions give.
+  int32_t funcResult = 0;
+
+  std::string ToString() const;
+  void Fields(Archive& a);
+};
+
+template <class TValue>
+using BackendResult = Result<TValue, ErrorData>;
+
+using ErrorDataCallback = std::function<void(const ErrorData&)>;
+
+}  // namespace velmora
