@@ -11,6 +11,8 @@
 namespace velmora {
 
 class Archive;
+class ArenaExtendedPlayer;
+class BattleInfo;
 struct BattleData;
 struct CharacterData;
 
@@ -35,6 +37,11 @@ struct ArenaMatch {
   // The replay, which travels as a file of its own. Not stored.
   Ref<BattleData> battleData;
   Event<> onMatchResultChanged;
+
+  ArenaMatch() = default;
+  ArenaMatch(const ArenaExtendedPlayer& attacker, const ArenaExtendedPlayer& defender, bool didAttackerWin);
+  // The attacker is the battle's local player.
+  ArenaMatch(const ArenaExtendedPlayer& attacker, const ArenaExtendedPlayer& defender, const BattleInfo& battle);
 
   bool DidDefenderWin() const { return result == DEFENDER_WON; }
   bool ContainsSerializedInfo() const { return !attackerId.empty() && !defenderId.empty(); }

@@ -9,11 +9,13 @@
 #include "game/arena/leagues/arena_score_data.h"
 #include "game/arena/leagues/group_info.h"
 #include "game/maps/overworld/overworld_location.h"
+#include "game/progress/rewards/unadjusted_player_reward.h"
 #include "game/social/guilds/guild_banner_data.h"
 
 namespace velmora {
 
 class Archive;
+class Player;
 struct ArenaMatch;
 struct OverworldState;
 struct OverworldTileItem;
@@ -67,6 +69,21 @@ struct ArenaMessage {
 
   ArenaMessage() = default;
   explicit ArenaMessage(std::string key) : key(std::move(key)) {}
+
+  // `player` knows the names of the live events, and may be null.
+  std::string FormattedDisplayText(bool shorten, const Player* player) const;
+  // A sprite; empty for none.
+  std::string Icon() const;
+  // Whether the replay of its match has yet to be fetched.
+  bool RequiresAdditionalDownloads() const;
+
+  void Fields(Archive& a);
+};
+
+// The rewards of a delivered message, in the form that the backend sends them in.
+struct SlimArenaMessageDTO {
+  std::vector<UnadjustedPlayerRewardDTO> rewards;
+  std::vector<UnadjustedPlayerRewardDTO> refundRewards;
 
   void Fields(Archive& a);
 };

@@ -31,6 +31,14 @@ struct ArenaDefinition {
   int32_t collectQuestId;
 };
 
+// The sprites of an arena.
+struct ArenaSprites {
+  std::string whiteSprite;
+  std::string colorSprite;
+  // By the tier of the ladder.
+  std::vector<std::string> tierSprites;
+};
+
 // Throws for a value outside the enumeration.
 const ArenaDefinition& GetArenaDefinition(ArenaTypes type);
 std::optional<ArenaTypes> FindArenaByLeagueName(std::string_view leagueName);

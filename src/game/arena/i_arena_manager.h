@@ -14,11 +14,10 @@ class IArenaManager {
  public:
   virtual ~IArenaManager() = default;
 
-  /// Empty until the arena has started.
-  virtual Ref<ArenaLeague> GetLeague(ArenaTypes arenaType) const = 0;
+  virtual Ref<ArenaLeague> GetLeague(ArenaTypes arenaType) = 0;
   /// The league that is fought on that map.
-  virtual Ref<ArenaLeague> GetLeague(int32_t mapId) const = 0;
-  virtual int32_t LocalPlayerVictoriesCount() const = 0;
+  virtual Ref<ArenaLeague> GetLeague(int32_t mapId) = 0;
+  virtual int32_t GetLocalPlayerVictories() const = 0;
   virtual int32_t FriendsCount() const = 0;
 };
 

@@ -18,6 +18,7 @@ struct ArenaScoreData {
 
   std::string ToString() const;
 
+  bool operator==(const ArenaScoreData&) const = default;
   void Fields(Archive& a);
 };
 

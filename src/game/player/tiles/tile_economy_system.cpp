@@ -20,7 +20,7 @@ namespace {
 Ref<LeagueSystem> LeagueRulesFor(const Mine& mine, const ArenaLeague* league) {
   Ref<ArenaLeague> found;
   if (!league) {
-    const auto* arena = ProjectServicesLocator::TryLocate<IArenaManager>();
+    auto* arena = ProjectServicesLocator::TryLocate<IArenaManager>();
     if (arena) found = arena->GetLeague(mine.Location().mapID);
     league = found.Get();
   }

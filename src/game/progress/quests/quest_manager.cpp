@@ -77,7 +77,7 @@ std::optional<int64_t> Count(const QuestVictoryCondition& condition, Player& pla
     case Type::InviteFriends: {
       const auto* arena = ProjectServicesLocator::TryLocate<IArenaManager>();
       if (!arena) return std::nullopt;
-      return condition.conditionType == Type::ArenaBattle ? arena->LocalPlayerVictoriesCount() : arena->FriendsCount();
+      return condition.conditionType == Type::ArenaBattle ? arena->GetLocalPlayerVictories() : arena->FriendsCount();
     }
     case Type::RandomMap:
       return area(key) ? area(key)->totalHexesCompleted : 0;

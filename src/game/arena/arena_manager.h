@@ -1,0 +1,188 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/async/task.h"
+#include "core/di/inject.h"
+#include "core/di/lifecycle.h"
+#include "core/ownership/event.h"
+#include "core/ownership/weak.h"
+#include "core/time/date_time.h"
+#include "game/arena/i_arena_manager.h"
+#include "game/arena/i_local_arena_player_provider.h"
+#include "game/player/energy/energy_usage_log.h"
+
+namespace velmora {
+
+class ArenaExtendedPlayer;
+class BattleInfo;
+class GuildsManager;
+class IAnalyticsManager;
+class IArenaScreens;
+class IFirebaseManager;
+class IGameFlow;
+class IGlobalCharacterStatusesBackendService;
+class IInternetConnectionManager;
+class ILocalPlayerProvider;
+class IPlayerActionsCountManager;
+class IPlayerViewingContextManager;
+class ITimeProvider;
+class Mine;
+class Player;
+struct ArenaLeagueData;
+struct ArenaMatch;
+struct ArenaMessage;
+struct BattleRule;
+struct GuildItemData;
+struct OverworldLocation;
+enum class FirebaseStates : int32_t;
+
+/// The hub of online play: the local player's online identity, the other players, the leagues and the matches, kept
+/// in step with the backend.
+class ArenaManager : public IArenaManager, public ILocalArenaPlayerProvider, public IDisposable, public Tracked {
+ public:
+  ArenaManager();
+  static ArenaManager& Instance();
+
+  // ---- Start-up and sign-in (arena_manager.cpp) ----
+
+  /// Called once, when the local player exists. The hub follows a replaced player by itself.
+  void Init();
+  void Dispose() override;
+  /// Whether the local player has an identity that the backend knows.
+  bool IsReady() const;
+  Ref<Player> LocalPlayer() const;
+  Ref<ArenaPlayer> LocalArenaPlayer() const override;
+  GuildsManager& GetGuildsManager() const { return *guildsManager; }
+
+  /// Checks the device's clock and signs in, unless that was done a short while ago. A wrong clock blocks the game,
+  /// and `onComplete` does not run.
+  void LoginToFirebase(std::function<void()> onComplete = {});
+  void RefreshSalesIfNeeded();
+
+  // ---- Other players, friends and the guild (manager/arena_players.cpp) ----
+
+  /// Never empty. A player who has not been heard of holds only the id at first, and fills in later.
+  Ref<ArenaExtendedPlayer> GetPlayer(const std::string& userId);
+  void GetPlayerFromFirebase(const std::string& userId);
+  std::string GetPlayerName(const std::string& userId);
+  /// Loads the player's party.
+  Task<> UpdateExtendedPlayer(Ref<ArenaExtendedPlayer> arenaPlayer);
+  /// A hero's name and a number that follows from the id.
+  static std::string GenerateUserName(const std::string& userId);
+  void ChangePlayerName(const std::string& name);
+
+  int32_t FriendsCount() const override;
+  void RefreshFriendsList() { onFriendsListUpdated(); }
+  /// False for somebody who is a friend already.
+  bool CreateUserLink(const Ref<ArenaPlayer>& newFriend, std::function<void()> onSuccess = {});
+  void InviteRecievedHandler(const std::string& invitedUserId);
+
+  void SetGuildForLocalPlayer(const Ref<GuildItemData>& guildItemData);
+  void RemoveGuildForLocalPlayer();
+
+  // ---- Leagues (manager/arena_leagues.cpp) ----
+
+  /// One object for each type, made on first use.
+  Ref<ArenaLeague> GetLeague(ArenaTypes arenaType) override;
+  Ref<ArenaLeague> GetLeague(int32_t mapId) override;
+  Ref<ArenaLeague> GetLeague(const std::string& leagueName);
+  void RefreshAllLoadedLeagues();
+  /// The rules of the saved membership, whether or not it is still valid.
+  static std::vector<BattleRule> GetLeagueRules(int32_t mapId);
+  std::vector<BattleRule> GetRulesForLocation(const OverworldLocation& location);
+  void JoinLeague(ArenaTypes arenaType, std::function<void()> onLeagueJoined,
+                  std::function<void(const std::string&)> onError);
+  static std::string GetCutsceneToLoad(ArenaTypes arenaType);
+  /// Recalls the player's guards from the league's maps and gives up the mines there.
+  void RestartLocalPlayerDataForLeague(const ArenaLeague& league);
+  /// One entry for each online mine that is open to the player.
+  std::vector<ArenaTypes> GetUnlockedArenaType() const;
+
+  // ---- Mines and matches (manager/arena_mines.cpp, manager/arena_matches.cpp) ----
+
+  /// Sends the guards of one of the local player's mines.
+  void UpdateOnlineMineHeroes(const Ref<Mine>& mine);
+  void UpdateOnlineParty();
+  void StartMatch(Ref<ArenaExtendedPlayer> enemy);
+  void EndMatch(const BattleInfo& battleInfo);
+  /// `callback` learns whether the backend took the match.
+  void CreateMineMatch(ArenaExtendedPlayer& attacker, const ArenaExtendedPlayer& defender, const BattleInfo& info,
+                       std::optional<EnergyUsageLog> energyUsageLog, std::function<void(bool)> callback);
+  void MatchUpdate(const Ref<ArenaMatch>& newMatch);
+  bool DidLocalPlayerWinMatch(const ArenaMatch& match) const;
+  int32_t GetLocalPlayerVictories() const override;
+
+  // ---- The inbox (manager/arena_messages.cpp) ----
+
+  /// Confirms the messages that were kept. Call it once the save that holds them has been started.
+  void UpdateMessagesOnServer();
+
+  Ref<ArenaExtendedPlayer> localArenaPlayer;  ///< Empty before `Init`.
+  std::vector<Ref<ArenaPlayer>> arenaFriends;
+  std::vector<Ref<ArenaMatch>> arenaMatches;  ///< The newest first.
+
+  Event<> onFriendsListUpdated;
+  Event<> onMatchesListUpdated;
+  Event<> onLocalPlayerUpdated;
+
+ private:
+  void SubscribeToBackend();
+  void AdoptLocalPlayer();
+  void OnLocalPlayerReplaced();
+  void OnFirebaseStateChangedHandler(FirebaseStates state);
+  Task<> GetCurrentPlayer();
+  void FirebasePlayerIsReady();
+  void InternetConnectionChanged();
+  void OnServerTime(int64_t serverTime, const Weak<Player>& player, const std::function<void()>& onComplete);
+  void LoginInternal(Player& player, std::function<void(bool success, bool isBetaUpgrade)> completion);
+  void CompleteLogin(Player& player, bool success, bool isBetaUpgrade, const std::function<void()>& onComplete);
+  void ForfeitRunningLeagues();
+
+  void PlayerUpdated(const Ref<ArenaPlayer>& record);
+  void FriendUpdate(const std::string& friendId);
+  bool IsFriend(const std::string& userId) const;
+  void OnLocalPlayerGuildDataChanged(const std::string& guildId, const Ref<GuildItemData>& guildItemData);
+  void HandleLocalPlayerGuildTracking(const std::string& guildIdToTrack, const std::string& currentGuildId);
+  void HandleLocalPlayerGuildChanged(const std::string& oldGuildId, const std::string& newGuildId);
+
+  void LoadLocalLeagues();
+  Task<> CompleteJoin(Ref<ArenaLeagueData> joined, std::function<void()> onLeagueJoined);
+  void SaveLeagueEndedToPlayerIfNeeded(const Ref<ArenaLeagueData>& data);
+  void ResetEndedCyclesActionCounters();
+
+  void OnlineTileUpdatedHandler(const OverworldLocation& location, const std::string& updatedTileJson,
+                                const std::optional<std::string>& extendedInfo);
+  void ApplyOnlineTile(const OverworldLocation& location, const std::string& tileJson,
+                       const std::optional<std::string>& extendedInfo);
+  void OnlineTileLostHandler(const OverworldLocation& location);
+  void RefreshMinesAndLeagues();
+
+  void MessageReceived(const Ref<ArenaMessage>& message);
+  void ListenToPlayersInInbox();
+
+  Inject<IFirebaseManager> backend;
+  Inject<IInternetConnectionManager> internet;
+  Inject<IGameFlow> gameFlow;
+  Inject<ILocalPlayerProvider> localPlayerProvider;
+  Inject<IAnalyticsManager> analytics;
+  Inject<IArenaScreens> screens;
+  Inject<IPlayerViewingContextManager> viewingContexts;
+  Inject<IGlobalCharacterStatusesBackendService> globalStatusesBackend;
+  Inject<ITimeProvider> time;
+  Inject<IPlayerActionsCountManager> actionCounters;
+
+  Ref<GuildsManager> guildsManager;
+  std::map<std::string, Ref<ArenaExtendedPlayer>> arenaPlayersCache;
+  std::map<ArenaTypes, Ref<ArenaLeague>> arenaLeaguesCache;
+  Ref<ArenaExtendedPlayer> enemyPlayer;
+  DateTime lastSalesRefreshTime;
+  std::vector<std::string> markAsReadMessages;
+};
+
+}  // namespace velmora
