@@ -39,8 +39,9 @@ bool PathEndsWith(const SceneObject& object, std::string_view ending) {
 }
 
 bool TakesTouch(const DrawItem& item) {
-  const auto enabled = [](const auto& handler) { return handler && dynamic_cast<Component&>(*handler).IsEnabled(); };
-  return item.takesTaps && (enabled(item.object->Get<IPointerHandler>()) || enabled(item.object->Get<IDragHandler>()));
+  if (!item.takesTaps) return false;
+  if (item.object->Get<IPointerHandler>()) return TapReceiverOf(item.object) == item.object;
+  return static_cast<bool>(item.object->Get<IDragHandler>());
 }
 
 }  // namespace

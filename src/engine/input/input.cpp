@@ -38,7 +38,8 @@ void Notify(const Weak<SceneObject>& object, void (IPointerHandler::*moment)(con
 }  // namespace
 
 Weak<SceneObject> TapReceiverOf(Weak<SceneObject> object) {
-  while (object && HandlersOn<IPointerHandler>(object).empty()) object = object->Parent();
+  const auto isWilling = [](const auto& handler) { return handler->WantsPresses(); };
+  while (object && std::ranges::none_of(HandlersOn<IPointerHandler>(object), isWilling)) object = object->Parent();
   return object;
 }
 

@@ -19,6 +19,8 @@ struct PointerEvent {
 class IPointerHandler {
  public:
   virtual ~IPointerHandler() = default;
+  // Declining passes presses on to the next handler above.
+  virtual bool WantsPresses() const { return true; }
   virtual void OnPointerDown(const PointerEvent& /*event*/) {}
   // Also when the press turns into somebody else's drag.
   virtual void OnPointerUp(const PointerEvent& /*event*/) {}

@@ -113,8 +113,10 @@ void SceneObject::SetSizeDelta(Vector2 value) {
 }
 
 void SceneObject::SetAnchors(Vector2 min, Vector2 max) {
-  const Vector2 kept = Size();
+  if (min == anchorMin && max == anchorMax) return;
   const Vector2 oldSpan = anchorMax - anchorMin;
+  const bool stopsStretching = (oldSpan.x != 0 && min.x == max.x) || (oldSpan.y != 0 && min.y == max.y);
+  const Vector2 kept = stopsStretching ? Size() : size;
   anchorMin = min;
   anchorMax = max;
   for (const Axis axis : {Axis::X, Axis::Y}) {

@@ -3,6 +3,14 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/timeline.h"
 #include "engine/controls/button.h"
+#include "engine/controls/dropdown.h"
+#include "engine/controls/recycling_list.h"
+#include "engine/controls/slider.h"
+#include "engine/controls/text_input.h"
+#include "engine/controls/toggle.h"
+#include "engine/effects/particle_emitter.h"
+#include "engine/effects/trigger_box.h"
+#include "engine/tiles/tile_layer.h"
 #include "engine/layout/layout_groups.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_graphics.h"
@@ -16,14 +24,24 @@ ComponentRegistry::ComponentRegistry() {
   Add<Camera>("Camera");
   Add<Canvas>("Canvas");
   Add<Column>("Column");
+  Add<Dropdown>("Dropdown");
   Add<Grid>("Grid");
   Add<HoleMask>("HoleMask");
   Add<Image>("Image");
+  Add<ParticleEmitter>("ParticleEmitter");
+  Add<RecyclingList>("RecyclingList");
   Add<Row>("Row");
+  Add<ScrollView>("ScrollView");
+  Add<Slider>("Slider");
   Add<SortingGroup>("SortingGroup");
   Add<SpriteRenderer>("SpriteRenderer");
   Add<Text>("Text");
+  Add<TextInput>("TextInput");
+  Add<TileLayer>("TileLayer");
   Add<Timeline>("Timeline");
+  Add<Toggle>("Toggle");
+  Add<ToggleGroup>("ToggleGroup");
+  Add<TriggerBox>("TriggerBox");
   for (auto& [name, type] : types) type.isBuiltIn = true;
 }
 

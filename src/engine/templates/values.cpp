@@ -106,6 +106,17 @@ bool ParseValue(std::string_view text, Insets& value) {
   return true;
 }
 
+bool ParseValue(std::string_view text, AnimationCurve& value) {
+  AnimationCurve curve;
+  for (const auto word : SplitWords(text)) {
+    const auto sides = SplitAt(word, ":");
+    Keyframe& key = curve.keys.emplace_back(Keyframe{0, 0, 0, 0});
+    if (sides.size() != 2 || !ParseNumber(sides[0], key.time) || !ParseNumber(sides[1], key.value)) return false;
+  }
+  value = std::move(curve);
+  return true;
+}
+
 bool ParseEnumValue(std::string_view text, const EnumInfo& info, int32_t& value) {
   for (const auto& entry : info.Entries()) {
     if (!SameName(entry.name, text)) continue;

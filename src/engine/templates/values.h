@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/math/animation_curve.h"
 #include "core/text/enum.h"
 #include "engine/geometry/rect.h"
 
@@ -31,6 +32,8 @@ bool ParseValue(std::string_view text, std::string& value);
 bool ParseValue(std::string_view text, Vector2& value);
 // "all", "horizontal vertical" or "left top right bottom".
 bool ParseValue(std::string_view text, Insets& value);
+// "time:value time:value ...", eased in and out at each key.
+bool ParseValue(std::string_view text, AnimationCurve& value);
 // By name or by number.
 bool ParseEnumValue(std::string_view text, const EnumInfo& info, int32_t& value);
 
