@@ -9,6 +9,7 @@
 #include "platform/install_platform.h"
 #include "screens/figures/figure_catalog.h"
 #include "screens/figures/figure_pictures.h"
+#include "screens/gallery/gallery.h"
 
 namespace velmora {
 
@@ -18,6 +19,7 @@ void InstallGame(Container& container) {
   engine::Engine& engine = engine::InstallEngine(container, BuildPaths::ContentDir());
   container.Bind<FigureCatalog>(engine.GetAssets().ContentFolder() / "figures");
   AddFigurePictures(engine.GetAssets().Sources(), container.Resolve<FigureCatalog>());
+  RegisterGalleryViews(engine.Components());
 }
 
 void StartGame(Container& container) {

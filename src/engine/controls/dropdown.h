@@ -7,7 +7,8 @@ namespace velmora::engine {
 class Text;
 
 // Shows the chosen option in the Text with id "label", and opens a list of all of them above everything else.
-// The list's template has a Button "blocker", a "panel" and a container "options"; an option's is a Button with a label.
+// The list's template has a Button "blocker", a "panel" and a container "options"; an option's is a Button with a
+// label.
 class Dropdown : public Control {
  public:
   void Bind(Binder& b) override;

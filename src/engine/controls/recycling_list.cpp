@@ -50,7 +50,8 @@ void RecyclingList::OnSettled() {
   if (!fill || !IsActive()) return;
   const float from = Scrolled();
   const auto first = static_cast<int>(std::ranges::upper_bound(ends, from) - ends.begin());
-  const auto last = static_cast<int>(std::ranges::lower_bound(starts, from + Along(Object().Size(), MainAxis())) - starts.begin());
+  const auto last =
+      static_cast<int>(std::ranges::lower_bound(starts, from + Along(Object().Size(), MainAxis())) - starts.begin());
   RecycleOutside(first, last);
   // Filling an item may change the list.
   for (int index = first; index < std::min(last, Count()); ++index) {

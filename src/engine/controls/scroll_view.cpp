@@ -49,7 +49,8 @@ void ScrollView::SetContent(ObjectRef value) {
   LayoutRules rules = content->Rules();
   if (rules.floating) return;
   for (const Axis axis : {Axis::X, Axis::Y}) {
-    if (rules.On(axis) == Sizing::Auto) rules.On(axis) = Along(Scrollable({1, 1}), axis) != 0 ? Sizing::Fit : Sizing::Fill;
+    if (rules.On(axis) == Sizing::Auto)
+      rules.On(axis) = Along(Scrollable({1, 1}), axis) != 0 ? Sizing::Fit : Sizing::Fill;
   }
   content->SetRules(rules);
   if (direction == ScrollDirection::Both) return;
@@ -59,7 +60,8 @@ void ScrollView::SetContent(ObjectRef value) {
 }
 
 Vector2 ScrollView::Scrollable(Vector2 distance) const {
-  return {direction == ScrollDirection::Vertical ? 0 : distance.x, direction == ScrollDirection::Horizontal ? 0 : distance.y};
+  return {direction == ScrollDirection::Vertical ? 0 : distance.x,
+          direction == ScrollDirection::Horizontal ? 0 : distance.y};
 }
 
 Rect ScrollView::ContentBounds() const {
@@ -77,7 +79,9 @@ Vector2 ScrollView::WayBack(Vector2 afterMoving) const {
     if (toHighEdge <= toLowEdge) {
       Along(way, axis) = std::clamp(0.0f, toHighEdge, toLowEdge);
     } else {
-      Along(way, axis) = direction == ScrollDirection::Both ? (toLowEdge + toHighEdge) / 2 : axis == Axis::X ? toLowEdge : toHighEdge;
+      Along(way, axis) = direction == ScrollDirection::Both ? (toLowEdge + toHighEdge) / 2
+                         : axis == Axis::X                  ? toLowEdge
+                                                            : toHighEdge;
     }
   }
   return Scrollable(way);
@@ -96,7 +100,8 @@ Vector2 ScrollView::NormalizedPosition() const {
   const Rect view = Object().LocalRect();
   const Rect bounds = ContentBounds();
   const Vector2 travel = bounds.Size() - view.Size();
-  return {travel.x > 0 ? (view.min.x - bounds.min.x) / travel.x : 0, travel.y > 0 ? (view.min.y - bounds.min.y) / travel.y : 1};
+  return {travel.x > 0 ? (view.min.x - bounds.min.x) / travel.x : 0,
+          travel.y > 0 ? (view.min.y - bounds.min.y) / travel.y : 1};
 }
 
 void ScrollView::SetNormalizedPosition(Vector2 value) {
@@ -106,7 +111,9 @@ void ScrollView::SetNormalizedPosition(Vector2 value) {
   ScrollBy(view.min - (bounds.Size() - view.Size()) * value - bounds.min);
 }
 
-void ScrollView::CenterOn(Vector2 worldPoint) { ScrollBy(Object().LocalRect().Center() - Object().FromWorld(worldPoint)); }
+void ScrollView::CenterOn(Vector2 worldPoint) {
+  ScrollBy(Object().LocalRect().Center() - Object().FromWorld(worldPoint));
+}
 
 void ScrollView::Reveal(ObjectRef object) {
   const Rect view = Object().LocalRect();
@@ -153,7 +160,8 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 void ScrollView::Pinch() {
   const auto touches = GetInput().Touches();
   const float distance = Distance(touches[0], touches[1]);
-  if (minZoom < maxZoom && pinchDistance > 0) ZoomAround((touches[0] + touches[1]) / 2, Zoom() * distance / pinchDistance);
+  if (minZoom < maxZoom && pinchDistance > 0)
+    ZoomAround((touches[0] + touches[1]) / 2, Zoom() * distance / pinchDistance);
   pinchDistance = distance;
 }
 

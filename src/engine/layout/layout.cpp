@@ -6,6 +6,12 @@
 #include "engine/render/viewport.h"
 
 namespace velmora::engine {
+namespace {
+
+// No UI is blown up this much: such an object holds things that are measured in world units.
+constexpr float SMALLEST_WORLD_SCALE = 10;
+
+}  // namespace
 
 void Layout::Update(SceneObject& root) {
   if (root.layoutDirty) Resize(root, {0, 0});
@@ -16,6 +22,11 @@ Vector2 Layout::SizeWhileHidden(const SceneObject& object) {
   if (!object.parent) return {0, 0};
   // Measuring only fills the object's caches.
   return FreeSize(const_cast<SceneObject&>(object), object.parent->Size());
+}
+
+bool Layout::IsWorldThing(const SceneObject& object) {
+  if (object.graphic) return !object.graphic->UsesRect();
+  return (object.sorter && !object.sorter->IsCanvas()) || std::abs(object.scale.y) >= SMALLEST_WORLD_SCALE;
 }
 
 LayoutGroup* Layout::GroupOf(const SceneObject& object) {
@@ -36,6 +47,7 @@ std::vector<SceneObject*> Layout::FlowingChildren(const SceneObject& parent) {
 }
 
 bool Layout::IsFlexible(const SceneObject& object, Axis axis) {
+  if (!GroupOf(object) && IsWorldThing(object)) return false;
   const Graphic* graphic = SizedGraphicOf(object);
   return object.rules.On(axis) == Sizing::Auto && !(graphic && graphic->SizeKind() == GraphicSize::Picture);
 }
@@ -87,6 +99,7 @@ std::optional<float> Layout::GivenLength(const SceneObject& object, Axis axis, V
   if (span != 0 || sizing == Sizing::Fixed) {
     return Limited(object, axis, Along(room, axis) * span + Along(object.sizeDelta, axis));
   }
+  if (sizing == Sizing::Auto && !GroupOf(object) && IsWorldThing(object)) return 0.0f;
   const bool isPlain = !GroupOf(object) && !SizedGraphicOf(object) && object.rules.aspect == 0;
   if (sizing == Sizing::Fill || (sizing == Sizing::Auto && isPlain)) return Limited(object, axis, Along(room, axis));
   return std::nullopt;

@@ -31,6 +31,7 @@ class Layout {
   static std::optional<float> GivenLength(const SceneObject& object, Axis axis, Vector2 room);
   static float ContentWidth(SceneObject& object);
   static float ContentHeight(SceneObject& object, float width);
+  static bool IsWorldThing(const SceneObject& object);
   static LayoutGroup* GroupOf(const SceneObject& object);
   static Graphic* SizedGraphicOf(const SceneObject& object);
 };

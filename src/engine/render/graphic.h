@@ -30,6 +30,8 @@ class Graphic : public Sortable {
   // A graphic that sorts by y in several strips gives the height of each; Painter::Strip tells which one to paint.
   virtual std::vector<float> Strips() const { return {}; }
 
+  // A world graphic is drawn around its pivot and has no use for a rectangle.
+  virtual bool UsesRect() const { return false; }
   virtual GraphicSize SizeKind() const { return GraphicSize::None; }
   virtual float NaturalWidth(std::optional<float> /*height*/) const { return 0; }
   virtual float NaturalHeight(float /*width*/) const { return 0; }

@@ -136,6 +136,7 @@ Raster Painter::RasterOf(const Sprite& sprite, float scale) {
 }
 
 void Painter::Copy(const Raster& raster, Patch source, const Rect& rect, Color color, Snap snap) {
+  if (item->material == Material::Greyscale) color = ApplyMaterial(item->material, color);
   const SDL_Color tint = ToBytes(color * item->tint);
   if (!raster.texture || tint.a == 0 || rect.IsEmpty() || source.width <= 0 || source.height <= 0) return;
   Vector2 across = toPixels.xAxis;

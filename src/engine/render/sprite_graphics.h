@@ -56,6 +56,7 @@ class Image : public SpriteGraphic {
 
   void Paint(Painter& painter, const Rect& rect) const override;
   bool BlocksTaps() const override { return sprite || isFlat; }
+  bool UsesRect() const override { return true; }
   GraphicSize SizeKind() const override;
   float NaturalWidth(std::optional<float> height) const override;
   float NaturalHeight(float width) const override;
@@ -91,6 +92,7 @@ class HoleMask : public Graphic {
   void Paint(Painter& painter, const Rect& rect) const override;
   bool BlocksTaps() const override { return true; }
   bool IsSolidAt(Vector2 point) const override;
+  bool UsesRect() const override { return true; }
 
  private:
   std::optional<Rect> hole;

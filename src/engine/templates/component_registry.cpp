@@ -10,11 +10,11 @@
 #include "engine/controls/toggle.h"
 #include "engine/effects/particle_emitter.h"
 #include "engine/effects/trigger_box.h"
-#include "engine/tiles/tile_layer.h"
 #include "engine/layout/layout_groups.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_graphics.h"
 #include "engine/text/text.h"
+#include "engine/tiles/tile_layer.h"
 
 namespace velmora::engine {
 

@@ -43,6 +43,7 @@ class Text : public Graphic {
   float ShownFontSize() const;
 
   void Paint(Painter& painter, const Rect& rect) const override;
+  bool UsesRect() const override { return true; }
   GraphicSize SizeKind() const override { return GraphicSize::Text; }
   float NaturalWidth(std::optional<float> height) const override;
   float NaturalHeight(float width) const override;

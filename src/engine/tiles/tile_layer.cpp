@@ -58,7 +58,8 @@ void TileLayer::RefreshAll() {
 }
 
 const Tile& TileLayer::LookOf(const Place& place, const Entry& entry) const {
-  if (std::exchange(entry.isStale, false) && entry.script) entry.tile = entry.script->LookAt(*this, place.first, place.second);
+  if (std::exchange(entry.isStale, false) && entry.script)
+    entry.tile = entry.script->LookAt(*this, place.first, place.second);
   return entry.tile;
 }
 
@@ -82,7 +83,9 @@ Vector2 TileLayer::CellToLocal(Vector2Int cell) const {
 Vector2Int TileLayer::LocalToCell(Vector2 point) const {
   const Vector2 steps{point.x / cellSize.x, point.y / cellSize.y};
   if (shape == CellShape::Square) return Swapped({FloorToInt(steps.x + 0.5f), FloorToInt(steps.y + 0.5f)});
-  const auto nearestIn = [&](int column) { return Swapped({column, FloorToInt(steps.y + (column % 2 != 0 ? 0 : 0.5f))}); };
+  const auto nearestIn = [&](int column) {
+    return Swapped({column, FloorToInt(steps.y + (column % 2 != 0 ? 0 : 0.5f))});
+  };
   // Measured as if the hexagons were regular, where the nearest centre is the cell's.
   const auto distanceTo = [&](Vector2Int cell) {
     const Vector2 way = CellToLocal(cell) - point;
