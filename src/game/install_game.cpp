@@ -7,6 +7,7 @@
 #include "game/party/install_party.h"
 #include "game/player/install_player.h"
 #include "game/progress/install_progress.h"
+#include "game/progress/rewards/install_rewards.h"
 #include "game/save/install_save.h"
 
 namespace velmora {
@@ -19,6 +20,7 @@ void InstallGame(Container& container, const std::filesystem::path& contentDir) 
   InstallPlayer(container);
   InstallParty(container);
   InstallProgress(container);
+  InstallRewards(container);
   InstallBattle(container);
 }
 

@@ -20,6 +20,9 @@ class ArenaLeague : public Tracked {
   static std::string LeagueNameFromeArenaType(ArenaTypes arenaType);
 
   ArenaTypes GetArenaType() const;
+  /// Whether the player is in a group of a cycle that has not ended.
+  bool IsDataValid() const;
+  int32_t SecondsToEndOfCycle() const;
   /// How many structures of one kind a player may hold.
   int32_t MaxCaptures() const;
   /// The tier of the player's group; 0 without data.

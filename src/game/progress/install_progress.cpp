@@ -7,6 +7,7 @@
 #include "game/progress/kingdom/player_kingdom_level_manager.h"
 #include "game/progress/markers/marker_service.h"
 #include "game/progress/progress_signals.h"
+#include "game/progress/revive/revive_timing_manager.h"
 #include "game/progress/saga/difficulty/hero_stages_manager.h"
 #include "game/progress/saga/difficulty/saga_difficulty_holder.h"
 #include "game/progress/saga/difficulty/saga_episode_selection_manager.h"
@@ -54,6 +55,7 @@ void InstallProgress(Container& container) {
 
   InstallSaga(container);
   InstallSeasons(container);
+  container.Bind<ReviveTimingManager>().As<IReviveTimingManager>();
   container.Bind<UnlockConditionsManager>().As<IUnlockConditionsManager>();
   container.Bind<KingdomStructureUpgradeManager>().As<IKingdomStructureUpgradeManager>();
   container.Bind<PlayerKingdomLevelManager>().As<IPlayerKingdomLevelManager>();

@@ -12,6 +12,7 @@
 namespace velmora {
 
 class Archive;
+class Player;
 class OverworldMap;
 struct EnergyConfiguration;
 struct LiveSaleData;
@@ -48,6 +49,9 @@ struct PlayerSaveData {
   bool DidVisitMap(int32_t mapId) const;
   // Adds the record when it is missing.
   Ref<PlayerMapSpawnInfo> GetMapSpawnInfo(int32_t mapId);
+
+  // After the device's clock has been moved: every timer starts again or runs out now. Does not save.
+  static void ResetAllTimersForPlayer(Player& player);
 
   // The starting energies of a new game. Training energy starts empty.
   void InitPlayerEnergy(const EnergyConfiguration& energyConfiguration);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,11 @@ class Archive;
 class Character;
 class IRewardDataContainer;
 class IStageDataMutator;
+class PlayerChestLevelsManager;
+struct PlayerExploreProgress;
+struct PlayerReward;
+struct RewardBundle;
+enum class StageRewardType : int32_t;
 struct StageProgress;
 class ITypedStageData;
 struct BattleMapConfig;
@@ -28,6 +35,7 @@ struct StageRewards;
 // One playable place of an episode or campaign. A stored definition is never played: a play works on a prepared
 // DeepCopy.
 struct StageData {
+  using RewardsByType = std::map<StageRewardType, std::vector<Ref<PlayerReward>>>;
   using SpawnInfos = std::vector<Ref<OverworldTileSpawnInfo>>;
 
   StageData();
@@ -90,6 +98,27 @@ struct StageData {
   void PrepareStageRewards(IRewardDataContainer& rewardDataContainer, const StageProgress* stageProgress,
                            SagaDifficulty difficulty, IStageDataMutator* mutator);
 
+  // Collected tiles change or go, fixed rewards are converted for the difficulty, and the day's orbs are placed.
+  void PrepareTileRewards(IRewardDataContainer& rewardDataContainer, const StageProgress* stageProgress,
+                          SagaDifficulty difficulty, IStageDataMutator* mutator);
+  void ChangeTileToHeroOrbReward(IRewardDataContainer& rewardDataContainer, int32_t heroRewardId,
+                                 SagaDifficulty difficulty, IStageDataMutator* mutator);
+  bool HasRewardBeenCollected(const StageProgress* stageProgress, const OverworldTileSpawnInfo& spawnInfo) const;
+  // Empty when no entry meets the condition.
+  Ref<OverworldTileSpawnInfo> RandomTile(
+      const std::function<bool(const OverworldTileSpawnInfo&)>& condition = {}) const;
+
+  // Everything that the stage can give, with a list for every type. Prepares the rewards if nobody has.
+  RewardsByType GetRewardPossibilities(IRewardDataContainer& rewardDataContainer, const StageProgress* stageProgress,
+                                       SagaDifficulty difficulty, IStageDataMutator* mutator);
+  std::vector<Ref<RewardBundle>> GetStageTileRewardBundles(const IRewardDataContainer& rewardDataContainer,
+                                                           SagaDifficulty difficulty, IStageDataMutator* mutator) const;
+  std::vector<Ref<PlayerReward>> GetStageFixedRewardsList() const;
+  // Hands over the tiles' rewards without exploring. A quick play gets only the random ones and the regular-plus one.
+  void AddStageRewardTilesToExploreProgress(IRewardDataContainer& rewardDataContainer,
+                                            PlayerExploreProgress& exploreProgress,
+                                            PlayerChestLevelsManager* chestLevelsManager, bool isQuick,
+                                            SagaDifficulty difficulty, IStageDataMutator* mutator) const;
   // The labels of the states in which taking this entry's reward counts: its own state and those after it, until
   // another entry takes its place.
   std::vector<std::string> AcceptableStateIdsForSpawnInfo(const OverworldTileSpawnInfo& target) const;

@@ -10,6 +10,8 @@ namespace velmora {
 class BattleInfo;
 class Character;
 struct CharacterData;
+struct PlayerReward;
+struct StageState;
 
 /// What happened in one run through a stage.
 struct PlayerExploreProgress {
@@ -18,6 +20,8 @@ struct PlayerExploreProgress {
   std::vector<RewardCollectionData> rewardCollection;
   std::vector<Ref<CharacterData>> metCharacters;
   std::vector<Ref<Character>> deletedCharacters;  ///< Removed for good by a stage event.
+
+  void AddReward(const Ref<PlayerReward>& reward, const OverworldLocation& location, const StageState& stageState);
 };
 
 }  // namespace velmora

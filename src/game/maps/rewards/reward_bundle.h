@@ -45,6 +45,11 @@ struct RewardBundle {
                                    int32_t characterId = 0,
                                    PlayerChestLevelsManager* chestLevelsManager = nullptr) const;
 
+  // A copy of the entry's reward with its amount, chest level or hero settled.
+  static Ref<PlayerReward> TransformRewardIfNeeded(const RewardProbability& rewardProbability,
+                                                   const std::vector<RewardScale>& rewardScales,
+                                                   IRewardDataContainer& rewardDataContainer, int32_t chosenCharacterId,
+                                                   PlayerChestLevelsManager* chestLevelsManager);
   static float GetRewardScaleByType(RewardType rewardType, const std::vector<RewardScale>& scales);
   // Gold is spread by a fifth either way; other rewards are exact.
   static int32_t GetRandomDelta(RewardType rewardType, int32_t preValue);

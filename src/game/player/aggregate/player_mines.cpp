@@ -4,7 +4,6 @@
 
 #include "core/collections/list_functions.h"
 #include "core/di/project_services_locator.h"
-#include "core/math/mathf.h"
 #include "game/arena/arena_league.h"
 #include "game/arena/i_arena_manager.h"
 #include "game/data/consts/tile_consts.h"
@@ -27,15 +26,15 @@ bool IsDiggingOwnGold(const Mine& mine) {
 }
 
 void ScheduleFullMineNotification(const std::vector<Ref<Mine>>& mines) {
-  std::optional<float> soonest;
+  std::optional<int32_t> soonest;
   for (const Ref<Mine>& mine : mines) {
     if (!IsDiggingOwnGold(*mine)) continue;
-    const float seconds = mine->TimeToMaxGold();
+    const int32_t seconds = mine->TimeToMaxGold();
     if (!soonest || seconds < *soonest) soonest = seconds;
   }
   auto& notifications = ProjectServicesLocator::Locate<IDeviceNotificationsHelper>();
   if (soonest) {
-    notifications.RegisterNotification("My lord, our mine is full of gold, waiting for you!", TruncateToInt(*soonest),
+    notifications.RegisterNotification("My lord, our mine is full of gold, waiting for you!", *soonest,
                                        MINE_NOTIFICATION_KEY, "", "Miner Report", false);
   } else {
     notifications.ClearNotification(MINE_NOTIFICATION_KEY, "");

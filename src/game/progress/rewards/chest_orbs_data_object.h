@@ -51,10 +51,13 @@ struct ChestOrbsDataObject {
   int32_t chestOrbsRandomMultiplierValueMax = NOT_SET;
   PerRarityData<OrbsPerChestRarityData> allChestRaritiesDataMap;
   std::vector<OrbsPerSackRarityData> allOrbSackRaritiesData;
+  std::vector<std::string> orbSackSprites;  // element 0 is level 1
 
   std::pair<float, float> GetMinMaxRandomMultiplierValues() const;
   // A level without a sack is reported and has no name.
   std::string GetOrbSackName(int32_t rewardLevel) const;
+  // A level without a picture is reported and takes the nearest one.
+  std::string GetOrbSackSprite(int32_t rewardLevel) const;
 
   void Fields(Archive& a);
 };
