@@ -279,8 +279,10 @@ void Painter::DrawText(const TextRun& run, Vector2 baseline, float outline, Colo
       isExact ? 1 / toPixels.Scale().y : run.size * FONT_LEVELS_PER_PIXEL / static_cast<float>(raster.level);
   const auto units = [unit](int texels) { return static_cast<float>(texels) * unit; };
   const Vector2 corner{baseline.x - units(raster.originX), baseline.y - units(raster.height - raster.originY)};
-  Copy(raster, {0, 0, raster.width, raster.height},
-       {corner, corner + Vector2{units(raster.width), units(raster.height)}}, ApplyMaterial(item->material, color),
+  // Hinting can make small letters a few pixels wider than they measure, and they must not run into the next run.
+  const float room = run.format->italic ? units(raster.width) : run.width + 2 * units(raster.originX);
+  const Vector2 size{std::min(units(raster.width), room), units(raster.height)};
+  Copy(raster, {0, 0, raster.width, raster.height}, {corner, corner + size}, ApplyMaterial(item->material, color),
        Snap::KeepSize);
 }
 

@@ -140,7 +140,8 @@ SceneObject* Binder::FindObject(std::string_view name, bool required, Fits fits)
   for (const NodeSpec* candidate : candidates) {
     if (SceneObject* object = ObjectOf(candidate); object && fits(*object)) return object;
   }
-  if (!candidates.empty()) {
+  // The engine's controls look for common ids such as "label", which may well mean something else inside them.
+  if (!candidates.empty() && (required || !part || !part->type->isBuiltIn)) {
     Fail(fmt::format("the element with id '{}' lacks the component that is needed", name));
   } else if (required) {
     Fail(fmt::format("needs an element with id '{}'", name));

@@ -1,0 +1,129 @@
+#include "core/async/frame_loop.h"
+#include "engine/animation/timeline.h"
+#include "engine/effects/particle_emitter.h"
+#include "engine/effects/trigger_box.h"
+#include "support/engine_test.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+struct Listener : Component {
+  void Bind(Binder& b) override { b("Hear", &Listener::Hear); }
+  void Hear(const std::string& what) { heard.push_back(what); }
+
+  std::vector<std::string> heard;
+};
+
+class AnimationTest : public EngineTest {
+ protected:
+  AnimationTest() {
+    engine.Components().Add<Listener>("Listener");
+    assets.Provide("animators/hero.xml", R"(<Animator>
+      <Trigger name="Attack"/><Int name="weapon"/><Bool name="dead"/>
+      <To state="Dead" when="dead"/>
+      <State name="Idle" tag="Idle" length="1" loop="true">
+        <To state="Shoot" when="Attack weapon=2"/><To state="Swing" when="Attack"/>
+      </State>
+      <State name="Swing" next="Idle">
+        <Track path="arm" property="x" keys="0:0 0.2:10" ease="linear"/>
+        <Event time="0" call="Hear" argument="start"/><Event time="0.2" call="Hear" argument="hit"/>
+      </State>
+      <State name="Shoot" length="0.1" loop="true"><Event time="0.05" call="Hear" argument="arrow"/></State>
+      <State name="Dead"><Track path="arm" property="active" keys="0.1:false"/></State>
+    </Animator>)");
+    LoadScene(R"(<Listener id="hero" component="Animator" controller="hero"><Node id="arm" x="1"/></Listener>)");
+  }
+
+  Animator& Hero() const { return Named<Animator>("hero"); }
+  const std::vector<std::string>& Heard() const { return Named<Listener>("hero").heard; }
+};
+
+TEST_F(AnimationTest, ATriggerLeavesIdleAtOnceAndThePoseLiesOnTopOfTheTransform) {
+  Hero().SetTrigger("Attack");
+  engine.Frames().Step(0.1);
+  EXPECT_EQ(Hero().StateName(), "Swing");
+  EXPECT_THAT(Named("arm").WorldPosition(), IsNear(6, 0));
+  Hero().SetEnabled(false);
+  driver.Run(1);
+  EXPECT_THAT(Named("arm").WorldPosition(), IsNear(6, 0));
+  Hero().SetEnabled(true);
+  driver.Run(1);
+  EXPECT_EQ(Hero().StateTag(), "Idle");
+  EXPECT_THAT(Named("arm").WorldPosition(), IsNear(1, 0));
+}
+
+TEST_F(AnimationTest, EventsSurviveLongFrames) {
+  engine.Frames().SetTimeScale(8);
+  Hero().SetTrigger("Attack");
+  engine.Frames().Step(0.04);
+  engine.Frames().Step(0.04);
+  Hero().SetInteger("weapon", 2);
+  Hero().SetTrigger("Attack");
+  engine.Frames().Step(0.04);
+  EXPECT_THAT(Heard(), ElementsAre("start", "hit", "arrow", "arrow", "arrow"));
+}
+
+TEST_F(AnimationTest, AnAnyStateTransitionDoesNotRestartItsState) {
+  Hero().SetBool("dead", true);
+  driver.Run(0.5);
+  EXPECT_FALSE(Named("arm").IsActive());
+  EXPECT_FALSE(Hero().IsPlaying());
+  Hero().SetTrigger("Jump");
+  EXPECT_THAT(TakeErrors(), testing::HasSubstr("no parameter 'Jump'"));
+}
+
+TEST_F(AnimationTest, PlayCanBeAwaitedAndEndsWhenHidden) {
+  const Task<> swing = Hero().Play("Swing", 0.5f);
+  EXPECT_FALSE(swing.IsDone());
+  engine.Frames().Await(swing);
+  EXPECT_THAT(Heard(), ElementsAre("hit"));
+  const Task<> cut = Hero().Play("Swing");
+  Hero().SetActive(false);
+  engine.Frames().Await(cut, 0.05);
+  Hero().SetActive(true);
+  EXPECT_EQ(Hero().StateName(), "Idle");
+}
+
+TEST_F(AnimationTest, ATimelineMovesActorsAndStopsOnce) {
+  assets.Provide("timelines/intro.xml", R"(<Timeline>
+    <Track actor="0" property="y" keys="0:0 2:4" ease="linear"/>
+    <Event time="0.5" call="Hear" argument="skipped"/><Event time="1.5" call="Hear" argument="line"/></Timeline>)");
+  LoadScene(R"x(<Listener id="hero" component="Timeline" timeline="intro" onStopped="Hear(stopped)"/><Node id="actor"/>)x");
+  auto& timeline = Named<Timeline>("hero");
+  timeline.SetActor(0, Named("actor"));
+  timeline.Play();
+  timeline.SetTime(1);
+  EXPECT_THAT(Named("actor").WorldPosition(), IsNear(0, 2));
+  driver.Run(3);
+  timeline.Stop();
+  timeline.Play();
+  timeline.Stop();
+  EXPECT_THAT(Heard(), ElementsAre("line", "stopped", "stopped"));
+}
+
+TEST_F(AnimationTest, ParticlesKeepTheirLimitAndEndWithinTheirDuration) {
+  LoadScene(R"(<ParticleEmitter id="dust" burst="5" rate="100" duration="0.5" lifetime="0.5 1" maxParticles="20"/>)");
+  const auto& dust = Named<ParticleEmitter>("dust");
+  EXPECT_EQ(dust.ParticleCount(), 5);
+  driver.Run(0.4);
+  EXPECT_EQ(dust.ParticleCount(), 20);
+  driver.Run(dust.Duration() - 0.35);
+  EXPECT_FALSE(dust.IsPlaying());
+}
+
+TEST_F(AnimationTest, ATriggerBoxMeetsEverythingOnItsWayOnceAndInOrder) {
+  LoadScene(R"(<TriggerBox id="far" x="20"/><TriggerBox id="runner"/><TriggerBox id="near" x="5"/>
+               <TriggerBox id="aside" pos="9 2"/>)");
+  std::vector<std::string> met;
+  Named<TriggerBox>("runner").onEnter.Add([&met](SceneObject& other) { met.push_back(other.Name()); });
+  for (const float x : {0.0f, 20.0f, 20.1f, 40.0f}) {
+    Named("runner").SetLocalPosition({x, 0});
+    engine.Frames().Step();
+  }
+  EXPECT_THAT(met, ElementsAre("near", "far"));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,144 @@
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/offscreen.h"
+#include "engine/text/fonts.h"
+#include "engine/tiles/tile_layer.h"
+#include "support/engine_test.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+class DrawingTest : public EngineTest {
+ protected:
+  DrawingTest() {
+    // Red, or the palette's "main", on the left; blue on the right.
+    assets.Provide("art/flag.svg", R"x(<svg width="100" height="100"><rect width="50" height="100" fill="var(--main, #ff0000)"/>
+      <rect x="50" width="50" height="100" fill="#0000ff"/></svg>)x");
+  }
+
+  // From the middle of the screen, y up.
+  std::string ColorAt(int x, int y) {
+    Offscreen picture(engine);
+    picture.Draw();
+    return picture.PixelAt(375 + x, 667 - y).ToHexRgb();
+  }
+
+  std::vector<std::string> DrawOrder() {
+    std::vector<std::string> names;
+    for (const auto& item : engine.BuildDrawList().Items()) names.push_back(item.object->Name());
+    return names;
+  }
+};
+
+TEST_F(DrawingTest, PaintsSprites) {
+  struct Case {
+    const char* elements;
+    int x;
+    const char* color;
+  };
+  const Case cases[] = {
+      {R"(<Image sprite="flag"/>)", -20, "FF0000"},
+      {R"(<Image sprite="flag" flipX="true"/>)", -20, "0000FF"},
+      {R"(<Image sprite="flag" rotation="180"/>)", -20, "0000FF"},
+      {R"(<SpriteRenderer sprite="flag" scale="-100 100"/>)", 20, "FF0000"},
+      {R"(<Node palette="main=#00ff00"><Image sprite="flag"/></Node>)", -20, "00FF00"},
+      {R"(<Node material="greyscale"><Image sprite="flag"/></Node>)", -20, "4D4D4D"},
+      {R"(<Node tint="#00ff00"><Image sprite="flag" material="silhouette"/></Node>)", 20, "00FF00"},
+      {R"(<Node size="20" clip="true"><Image sprite="flag"/></Node>)", -20, "000000"},
+      {R"(<Image sprite="flag" fillAmount="0.6"/>)", 20, "000000"},
+      {R"(<Image sprite="flag" fillFrom="radial" fillAmount="0.5"/>)", -20, "000000"},
+      {R"(<Image sprite="flag" mode="tiled" size="400 100"/>)", 120, "FF0000"},
+      {R"(<Image sprite="ui/inset" size="400 100"/>)", 199, "2B1D2E"},
+      {R"(<Image sprite="ui/inset" size="400 100"/>)", 195, "D9BD8B"},
+  };
+  for (const auto& [elements, x, color] : cases) {
+    LoadUi(elements);
+    EXPECT_EQ(ColorAt(x, 10), color) << elements;
+  }
+}
+
+TEST_F(DrawingTest, OneListSortsWorldGroupsAndCanvases) {
+  LoadScene(R"(
+    <Canvas sortingOrder="500">
+      <Image id="panel" color="red"/>
+      <Canvas sortingOrder="502"><Image id="badge" color="red" size="50"/></Canvas>
+      <SortingGroup sortingOrder="501">
+        <SpriteRenderer id="hat" sprite="flag" sortingOrder="900"/><SpriteRenderer id="cape" sprite="flag" sortingOrder="-1"/>
+      </SortingGroup>
+      <Image id="caption" color="red"/>
+      <Canvas enabled="false"><Image id="hidden" color="red"/></Canvas>
+    </Canvas>
+    <SpriteRenderer id="near" sprite="flag" sortByY="true" y="-1"/><SpriteRenderer id="far" sprite="flag" sortByY="true"/>
+    <SpriteRenderer id="offScreen" sprite="flag" x="50"/>)");
+  EXPECT_THAT(DrawOrder(), ElementsAre("far", "near", "panel", "caption", "cape", "hat", "badge"));
+  EXPECT_EQ(engine.GetInput().ObjectAt({375, 667})->Name(), "badge");
+  EXPECT_EQ(engine.GetInput().ObjectAt({10, 10})->Name(), "caption");
+}
+
+TEST_F(DrawingTest, AHoleLetsLightAndTapsThrough) {
+  LoadUi(R"(<Image color="white"/><Button id="target" size="100"/><HoleMask id="mask" color="black"/>)");
+  Named<HoleMask>("mask").SetHole(Named("target").ScreenRect(), HitShape::Circle);
+  EXPECT_EQ(ColorAt(0, 0), "FFFFFF");
+  EXPECT_EQ(ColorAt(45, 45), "000000");
+  EXPECT_EQ(engine.GetInput().ObjectAt({375, 667})->Name(), "target");
+  EXPECT_EQ(engine.GetInput().ObjectAt({100, 667})->Name(), "mask");
+}
+
+TEST_F(DrawingTest, AStillFrameLaysOutAndRasterisesNothing) {
+  LoadUi(R"(<Popup title="Still"><Text id="words" text="Nothing moves here"/><GreenButton text="OK"/></Popup>)");
+  driver.Run(1);
+  Offscreen picture(engine);
+  picture.Draw();
+  const auto work = [&] { return std::pair(engine.GetFonts().layoutCount, picture.RasterisedCount()); };
+  const auto before = work();
+  Named<Text>("words").SetText("Nothing moves here");
+  driver.Run(0.1);
+  picture.Draw();
+  EXPECT_EQ(work(), before);
+  Named<Text>("words").SetText("Until now");
+  picture.Draw();
+  EXPECT_EQ(work().second, before.second + 1);
+}
+
+TEST_F(DrawingTest, AShakeMovesTheWorldButNotTheUiAndEnds) {
+  LoadScene(R"(<Camera id="camera"/><Node id="rock"/><Canvas><Node id="bar"/></Canvas>)");
+  Named<Camera>("camera").Shake(40, 3, 0, 0.5f);
+  driver.Run(0.1);
+  EXPECT_THAT(Named("rock").ScreenPosition(), testing::Not(IsNear(375, 667)));
+  EXPECT_THAT(Named("bar").ScreenPosition(), IsNear(375, 667));
+  driver.Run(0.5);
+  EXPECT_THAT(Named("rock").ScreenPosition(), IsNear(375, 667));
+}
+
+TEST_F(DrawingTest, HexCellsConvertBothWays) {
+  LoadScene(R"(<TileLayer id="map" shape="hexagon" cellSize="2 1" swapAxes="true" pos="5 5"/>)");
+  const auto& map = Named<TileLayer>("map");
+  EXPECT_THAT(map.CellToWorld({2, 1}), IsNear(6.5, 7.5));
+  for (const Vector2Int cell : {Vector2Int{0, 0}, {2, 1}, {-3, -1}, {4, -2}}) {
+    for (const Vector2 inside : {Vector2{0.95f, 0}, {-0.95f, 0}, {0.45f, 0.48f}, {-0.45f, -0.48f}}) {
+      EXPECT_EQ(map.WorldToCell(map.CellToWorld(cell) + inside), cell);
+    }
+  }
+}
+
+TEST_F(DrawingTest, ScriptedTilesFollowTheirNeighboursAndSortAmongFigures) {
+  struct Road : ScriptedTile {
+    Tile LookAt(const TileLayer& layer, Vector2Int cell, int) const override {
+      return {.sprite = sprite, .scale = {layer.HasTile(cell + Vector2Int{0, 1}) ? -1.0f : 1.0f, 1}};
+    }
+    SpriteRef sprite;
+  };
+  LoadScene(R"(<SpriteRenderer id="hero" sprite="flag" pos="3 0.5" sortByY="true"/><TileLayer id="map" sortByY="true"/>)");
+  const auto road = MakeRef<Road>();
+  road->sprite = assets.LoadSprite("flag");
+  Named<TileLayer>("map").SetTile({0, 0}, road);
+  EXPECT_EQ(ColorAt(-20, 0), "FF0000");
+  Named<TileLayer>("map").SetTile({0, 1}, road);
+  EXPECT_EQ(ColorAt(-20, 0), "0000FF");
+  EXPECT_THAT(DrawOrder(), ElementsAre("map", "hero", "map"));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,106 @@
+#include <sstream>
+
+#include "core/log/vortisan_logger.h"
+#include "engine/driver/i_game_probe.h"
+#include "support/engine_test.h"
+
+namespace velmora {
+namespace {
+
+using testing::HasSubstr;
+
+// What outlives a restart.
+struct Device {
+  int gold = 0;
+  int launches = 0;
+};
+
+struct TinyGame : IGameProbe {
+  void ImportSave(const std::string& json) override { device->gold = std::stoi(json); }
+  std::string SaveRecord() override {
+    return "{\"gold\":" + std::to_string(device->gold) + ",\"launches\":" + std::to_string(device->launches) +
+           ",\"day\":" + std::to_string(DateTime::Now().Day()) + ",\"link\":\"" + (online ? "up" : "down") + "\"}";
+  }
+  void SetOnline(bool value) override { online = value; }
+  std::vector<std::string> ScreenStack() override { return {"Mine"}; }
+
+  Inject<Device> device;
+  bool online = true;
+};
+
+struct Mine : Component {
+  void Bind(Binder& b) override {
+    b("Dig", &Mine::Dig);
+    b("Collapse", &Mine::Collapse);
+  }
+  void Dig() { ++device->gold; }
+  void Collapse() { VortisanLogger::LogReportedError("The roof fell"); }
+
+  Inject<Device> device;
+};
+
+// Gives what the script printed, and then its failure.
+std::string Play(const std::string& lines) {
+  const auto device = MakeRef<Device>();
+  const auto install = [&](Container& container) {
+    InstallCore(container);
+    container.BindInstance(device);
+    container.Bind<TinyGame>().As<IGameProbe>();
+    Engine& engine = InstallEngine(container, BuildPaths::ContentDir());
+    engine.Components().Add<Mine>("Mine");
+    engine.GetAssets().Provide("scenes/pit.xml", R"(<Scene><Canvas><Mine>
+      <GreenButton id="dig" text="Dig deep" onClick="Dig" top="0" left="0"/><RedButton text="Blast" onClick="Collapse" y="200"/>
+      <BlueButton text="Buried"/><Image id="rubble" color="ink" size="100"/></Mine></Canvas></Scene>)");
+  };
+  const auto start = [&](Container& container) {
+    ++device->launches;
+    container.Resolve<SceneManager>().Load("Pit");
+  };
+  Driver driver({.install = install, .start = start, .save = "5", .now = *DateTime::Parse("2027-03-01T09:00")});
+  std::istringstream script(lines);
+  std::ostringstream output;
+  try {
+    driver.RunScript(script, output);
+  } catch (const DriverFailure& failure) {
+    output << failure.what();
+  }
+  return output.str();
+}
+
+TEST(DriverTest, PlaysAScript) {
+  EXPECT_EQ(Play(R"(# A day in the mine
+    tap "Dig deep"
+    tap Mine/dig  # by its path
+    tap 20 20
+    skip 2d
+    offline
+    restart
+    wait "Dig*" 1
+    gone "Nothing"
+    allow roof
+    tap "Blast"
+    expect /launches 2
+    expect /day 3
+    expect /link down
+    get /gold)"),
+            "8\n");
+}
+
+TEST(DriverTest, SaysWhatItSeesAndWhyItFails) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"look", "scenes: Pit\nscreens: Mine\ntap  Pit/Canvas/Mine/dig [0,0 280x96]\ntext \"Dig deep\""},
+      {"run 0.1\ntap \"Buried\"", "line 2: tap \"Buried\"\n\"Buried\" is covered by Pit/Canvas/Mine/rubble"},
+      {"wait \"Gold\" 1", "did not appear"},
+      {"gone dig 1", "did not go"},
+      {"tap \"Blast\"", "The roof fell"},
+      {"expect /gold 6", "/gold is 5, not 6"},
+      {"get /silver", "The save has no /silver"},
+      {"dance", "Unknown command"},
+      {"back twice", "too long"},
+      {"include nowhere.txt", "Cannot read"},
+  };
+  for (const auto& [script, message] : cases) EXPECT_THAT(Play(script), HasSubstr(message));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,62 @@
+#include "engine/render/viewport.h"
+#include "support/engine_test.h"
+
+namespace velmora {
+namespace {
+
+using LayoutTest = EngineTest;
+
+TEST_F(LayoutTest, PlacesObjects) {
+  struct Case {
+    const char* elements;
+    Rect expected;
+  };
+  const Case cases[] = {
+      {R"(<Node id="it"/>)", {{0, 0}, {400, 200}}},
+      {R"(<Node id="it" margin="10 20 30 40" pivot="top-left"/>)", {{10, 40}, {370, 180}}},
+      {R"(<Node id="it" size="50 20" right="10" top="5"/>)", {{340, 175}, {390, 195}}},
+      {R"(<Node id="it" size="50" anchor="bottom" y="10"/>)", {{175, 10}, {225, 60}}},
+      {R"(<Image id="it" sprite="ui/arrow_down" width="72"/>)", {{164, 72}, {236, 128}}},
+      {R"(<Node anchor="bottom" scale="100"><SpriteRenderer id="it" sprite="ui/spark"/></Node>)", {{184, -16}, {216, 16}}},
+      {R"(<Column anchor="fill" padding="10" gap="5"><Node height="30"/><Node height="9" active="false"/>
+          <Node id="it" grow="1"/><Node height="20"/></Column>)", {{10, 35}, {390, 155}}},
+      {R"(<Row id="it" gap="10" padding="5"><Node size="30 10"/><Node size="20 40"/><Node size="99" top="0"/></Row>)",
+       {{165, 75}, {235, 125}}},
+      {R"(<Row anchor="fill" justify="between" align="end"><Node size="40"/><Node id="it" size="40"/></Row>)",
+       {{360, 0}, {400, 40}}},
+      {R"(<Row anchor="fill"><Node grow="3"/><Node id="it" size="fill"/></Row>)", {{300, 0}, {400, 200}}},
+      {R"(<Grid anchor="fill" cell="150 50" gap="10"><Node/><Node/><Node id="it"/></Grid>)", {{125, 90}, {275, 140}}},
+  };
+  for (const auto& [elements, expected] : cases) {
+    LoadUi(std::string(R"(<Node anchor="bottom-left" size="400 200">)") + elements + "</Node>");
+    EXPECT_THAT(Named("it").ScreenRect().min, IsNear(expected.min.x, expected.min.y)) << elements;
+    EXPECT_THAT(Named("it").ScreenRect().max, IsNear(expected.max.x, expected.max.y)) << elements;
+  }
+}
+
+TEST_F(LayoutTest, FollowsChangesOfTextActivityAndWindow) {
+  LoadUi(R"(<Column id="box" left="0" right="0"><Text id="words" fontSize="50" text="One"/><Node id="foot" height="40"/></Column>)");
+  EXPECT_THAT(Named("box").Size(), IsNear(750, 100));
+  Named<Text>("words").SetText("A sentence that is too long for a line");
+  EXPECT_THAT(Named("box").Size(), IsNear(750, 160));
+  Named("foot").SetActive(false);
+  engine.GetViewport().SetPixelSize(4000, 1334);
+  EXPECT_THAT(Named("box").Size(), IsNear(1000, 60));
+}
+
+TEST_F(LayoutTest, TextShrinksToItsBoxAndKnowsItsTags) {
+  LoadUi(R"(<Text id="tight" size="120 50" fontSize="40" text="Unbreakable"/><Text id="rich" fontSize="40"/>)");
+  EXPECT_LT(Named<Text>("tight").ShownFontSize(), 24);
+  EXPECT_GT(Named<Text>("tight").ShownFontSize(), 17);
+
+  auto& rich = Named<Text>("rich");
+  rich.SetText("<color=#ff0000>a</color> < <style=\"Title\">b</style><x><BR><link=\"terms\"><U>the terms</U></link>");
+  EXPECT_EQ(rich.PlainText(), "a < b<x>\nthe terms");
+  EXPECT_EQ(rich.LinkAt({375, 645}), "terms");
+  EXPECT_EQ(rich.LinkAt({375, 690}), "");
+  rich.SetRichText(false);
+  EXPECT_EQ(rich.PlainText(), rich.GetText());
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,154 @@
+#include "core/async/frame_loop.h"
+#include "support/engine_test.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Journal {
+  std::vector<std::string> lines;
+};
+
+class Witness : public Component {
+ public:
+  void Bind(Binder& b) override {
+    b("hides", hides);
+    b("throws", throws);
+    b("Vanish", &Witness::Vanish);
+  }
+
+  Task<> Count(int* frames) {
+    while (true) {
+      co_await NextFrame();
+      ++*frames;
+    }
+  }
+
+ protected:
+  void OnInjected() override { Note("injected"); }
+  void OnCreated() override {
+    Note("created");
+    if (throws) throw std::runtime_error("broken view");
+    if (hides) SetActive(false);
+  }
+  void OnEnabled() override { Note("enabled"); }
+  void OnStarted() override { Note("started"); }
+  void OnDisabled() override { Note("disabled"); }
+  void OnDestroyed() override { Note("destroyed"); }
+
+ private:
+  void Note(const std::string& moment) { journal->lines.push_back(Object().Name() + " " + moment); }
+  void Vanish() {
+    Object().Destroy();
+    Note("survived");
+  }
+
+  Inject<Journal> journal;
+  bool hides = false;
+  bool throws = false;
+};
+
+struct Greeter : IInitializable {
+  void Initialize() override { journal->lines.emplace_back("initialised"); }
+  Inject<Journal> journal;
+};
+
+struct GreeterInstaller : SceneInstaller {
+  void InstallBindings(Container& container) override { container.Bind<Greeter>(); }
+};
+
+class SceneTest : public EngineTest {
+ protected:
+  SceneTest() {
+    driver.GetContainer().BindInstance(journal);
+    engine.Components().Add<Witness>("Witness");
+    engine.Components().Add<GreeterInstaller>("GreeterInstaller");
+  }
+  std::vector<std::string> Heard() { return std::exchange(journal->lines, {}); }
+
+  Ref<Journal> journal = MakeRef<Journal>();
+};
+
+TEST_F(SceneTest, MomentsComeInOrderAndWaitForActivation) {
+  LoadScene(R"(<GreeterInstaller/><Witness id="a"><Witness id="b"/><Witness id="c" active="false"/></Witness>)");
+  driver.Run(0.05);
+  EXPECT_THAT(Heard(), ElementsAre("a injected", "b injected", "c injected", "a created", "b created", "a enabled",
+                                   "b enabled", "initialised", "a started", "b started"));
+  Named("b").SetActive(false);
+  Named("b").SetActive(true);
+  driver.Run(0.05);
+  EXPECT_THAT(Heard(), ElementsAre("b disabled", "b enabled"));
+  const Weak<SceneObject> child = &Named("b");
+  scenes.Unload("Test");
+  EXPECT_THAT(Heard(), ElementsAre("a disabled", "b disabled", "a destroyed", "b destroyed"));
+  EXPECT_FALSE(child);
+}
+
+TEST_F(SceneTest, AViewThatHidesItselfWhenCreatedIsNeverEnabled) {
+  LoadScene(R"(<Witness id="a" hides="true"><Witness id="b"/></Witness>)");
+  EXPECT_THAT(Heard(), ElementsAre("a injected", "b injected", "a created"));
+  Named("a").SetActive(true);
+  EXPECT_THAT(Heard(), ElementsAre("b created", "a enabled", "b enabled"));
+}
+
+TEST_F(SceneTest, AThrowingHookIsReportedAndTheRestGoesOn) {
+  LoadScene(R"(<Witness id="a" throws="true"/><Witness id="b"/>)");
+  EXPECT_THAT(TakeErrors(), HasSubstr("broken view"));
+  EXPECT_THAT(Heard(), testing::Contains("b enabled"));
+}
+
+TEST_F(SceneTest, ADialogCanDestroyItselfFromItsOwnButton) {
+  LoadUi(R"(<Witness id="a"><GreenButton text="Go" onClick="Vanish"/></Witness>)");
+  driver.Tap("\"Go\"");
+  EXPECT_EQ(Heard().back(), "a survived");
+  EXPECT_FALSE(driver.Sees("\"Go\""));
+}
+
+TEST_F(SceneTest, RoutinesStopOnDeactivationAndTasksOnDestruction) {
+  LoadScene(R"(<Witness id="a"/>)");
+  auto& witness = Named<Witness>("a");
+  int routineFrames = 0;
+  int taskFrames = 0;
+  witness.StartRoutine(witness.Count(&routineFrames));
+  witness.Count(&taskFrames);
+  engine.Frames().RunFrames(2);
+  witness.SetActive(false);
+  witness.SetActive(true);
+  witness.Object().DestroyAfter(0);
+  engine.Frames().RunFrames(5);
+  EXPECT_EQ(routineFrames, 2);
+  EXPECT_EQ(taskFrames, 3);
+}
+
+TEST_F(SceneTest, AChildSceneSeesItsParentsServicesAndLeavesWithIt) {
+  const Weak<Scene> parent = &LoadScene("<GreeterInstaller/>").GetScene();
+  const auto keeper = scenes.Persistent().Root().CreateChild("keeper");
+  assets.Provide("scenes/deep/side_panel.xml", "<Scene/>");
+  const auto load = scenes.LoadAsync("SidePanel", {.mode = LoadSceneMode::Additive, .parent = parent});
+  load->allowActivation = false;
+  driver.Run(0.2);
+  EXPECT_FALSE(scenes.IsLoaded("SidePanel"));
+  load->allowActivation = true;
+  EXPECT_TRUE(engine.Frames().Await(load->done)->GetContainer().HasBinding<Greeter>());
+
+  EXPECT_THROW(scenes.Load("Nowhere"), ContentError);
+  EXPECT_EQ(scenes.Scenes().size(), 2u);
+  scenes.Unload("Test");
+  EXPECT_TRUE(scenes.Scenes().empty());
+  EXPECT_TRUE(keeper);
+}
+
+TEST_F(SceneTest, UiAndWorldPositionsMix) {
+  LoadScene(R"(<Camera pos="10 0" orthographicSize="13.34"/><Node id="hero" pos="12 2"/>
+               <Canvas><Node id="bar" size="100 20" anchor="top-left"/></Canvas>)");
+  EXPECT_THAT(Named("hero").ScreenPosition(), IsNear(475, 767));
+  Named("bar").SetWorldPosition(Named("hero").WorldPosition());
+  EXPECT_THAT(Named("bar").AnchoredPosition(), IsNear(475, -567));
+  Named("bar").MoveUnder(Named("hero"));
+  EXPECT_THAT(Named("bar").ScreenRect().max, IsNear(575, 767));
+}
+
+}  // namespace
+}  // namespace velmora
