@@ -90,7 +90,8 @@ TEST_F(AnimationTest, ATimelineMovesActorsAndStopsOnce) {
   assets.Provide("timelines/intro.xml", R"(<Timeline>
     <Track actor="0" property="y" keys="0:0 2:4" ease="linear"/>
     <Event time="0.5" call="Hear" argument="skipped"/><Event time="1.5" call="Hear" argument="line"/></Timeline>)");
-  LoadScene(R"x(<Listener id="hero" component="Timeline" timeline="intro" onStopped="Hear(stopped)"/><Node id="actor"/>)x");
+  LoadScene(
+      R"x(<Listener id="hero" component="Timeline" timeline="intro" onStopped="Hear(stopped)"/><Node id="actor"/>)x");
   auto& timeline = Named<Timeline>("hero");
   timeline.SetActor(0, Named("actor"));
   timeline.Play();

@@ -14,7 +14,8 @@ class DrawingTest : public EngineTest {
  protected:
   DrawingTest() {
     // Red, or the palette's "main", on the left; blue on the right.
-    assets.Provide("art/flag.svg", R"x(<svg width="100" height="100"><rect width="50" height="100" fill="var(--main, #ff0000)"/>
+    assets.Provide("art/flag.svg",
+                   R"x(<svg width="100" height="100"><rect width="50" height="100" fill="var(--main, #ff0000)"/>
       <rect x="50" width="50" height="100" fill="#0000ff"/></svg>)x");
   }
 
@@ -130,7 +131,8 @@ TEST_F(DrawingTest, ScriptedTilesFollowTheirNeighboursAndSortAmongFigures) {
     }
     SpriteRef sprite;
   };
-  LoadScene(R"(<SpriteRenderer id="hero" sprite="flag" pos="3 0.5" sortByY="true"/><TileLayer id="map" sortByY="true"/>)");
+  LoadScene(
+      R"(<SpriteRenderer id="hero" sprite="flag" pos="3 0.5" sortByY="true"/><TileLayer id="map" sortByY="true"/>)");
   const auto road = MakeRef<Road>();
   road->sprite = assets.LoadSprite("flag");
   Named<TileLayer>("map").SetTile({0, 0}, road);

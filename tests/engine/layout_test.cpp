@@ -17,9 +17,11 @@ TEST_F(LayoutTest, PlacesObjects) {
       {R"(<Node id="it" size="50 20" right="10" top="5"/>)", {{340, 175}, {390, 195}}},
       {R"(<Node id="it" size="50" anchor="bottom" y="10"/>)", {{175, 10}, {225, 60}}},
       {R"(<Image id="it" sprite="ui/arrow_down" width="72"/>)", {{164, 72}, {236, 128}}},
-      {R"(<Node anchor="bottom" scale="100"><SpriteRenderer id="it" sprite="ui/spark"/></Node>)", {{184, -16}, {216, 16}}},
+      {R"(<Node anchor="bottom" scale="100"><SpriteRenderer id="it" sprite="ui/spark"/></Node>)",
+       {{184, -16}, {216, 16}}},
       {R"(<Column anchor="fill" padding="10" gap="5"><Node height="30"/><Node height="9" active="false"/>
-          <Node id="it" grow="1"/><Node height="20"/></Column>)", {{10, 35}, {390, 155}}},
+          <Node id="it" grow="1"/><Node height="20"/></Column>)",
+       {{10, 35}, {390, 155}}},
       {R"(<Row id="it" gap="10" padding="5"><Node size="30 10"/><Node size="20 40"/><Node size="99" top="0"/></Row>)",
        {{165, 75}, {235, 125}}},
       {R"(<Row anchor="fill" justify="between" align="end"><Node size="40"/><Node id="it" size="40"/></Row>)",
@@ -35,7 +37,8 @@ TEST_F(LayoutTest, PlacesObjects) {
 }
 
 TEST_F(LayoutTest, FollowsChangesOfTextActivityAndWindow) {
-  LoadUi(R"(<Column id="box" left="0" right="0"><Text id="words" fontSize="50" text="One"/><Node id="foot" height="40"/></Column>)");
+  LoadUi(
+      R"(<Column id="box" left="0" right="0"><Text id="words" fontSize="50" text="One"/><Node id="foot" height="40"/></Column>)");
   EXPECT_THAT(Named("box").Size(), IsNear(750, 100));
   Named<Text>("words").SetText("A sentence that is too long for a line");
   EXPECT_THAT(Named("box").Size(), IsNear(750, 160));

@@ -118,7 +118,8 @@ TEST_F(TemplateTest, MistakesNameTheirFileAndLine) {
 }
 
 TEST_F(TemplateTest, SpritesFollowTheArtConventions) {
-  assets.Provide("art/test/hero.svg", R"(<svg viewBox="-20 -90 80 100" width="80" height="100" data-slice="1 2 3 4"/>)");
+  assets.Provide("art/test/hero.svg",
+                 R"(<svg viewBox="-20 -90 80 100" width="80" height="100" data-slice="1 2 3 4"/>)");
   assets.Provide("aliases/test.json", R"({"Assets/Sprites/Hero.png": "test/hero"})");
   const SpriteRef hero = assets.LoadSprite("Assets/Sprites/Hero.png");
   EXPECT_THAT(hero->Pivot() * 100, IsNear(25, 10));

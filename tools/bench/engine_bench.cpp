@@ -21,11 +21,14 @@ TemplateRef MakeFigure(Assets& assets) {
   std::string pieces;
   std::string tracks;
   for (int i = 0; i < PIECES; ++i) {
-    pieces += fmt::format(R"(<SpriteRenderer id="piece{}" sprite="ui/knob" pos="0.1 0.{}" sortingOrder="{}"/>)", i, i, i * 7 % PIECES);
+    pieces += fmt::format(R"(<SpriteRenderer id="piece{}" sprite="ui/knob" pos="0.1 0.{}" sortingOrder="{}"/>)", i, i,
+                          i * 7 % PIECES);
     if (i < 6) tracks += fmt::format(R"(<Track path="piece{}" property="rotation" keys="0:0 0.5:9 1:0"/>)", i);
   }
-  assets.Provide("animators/bench.xml", R"(<Animator><State name="Idle" loop="true">)" + tracks + "</State></Animator>");
-  assets.Provide("templates/bench.xml", R"(<SortingGroup component="Animator" controller="bench" sortByY="true">)" + pieces + "</SortingGroup>");
+  assets.Provide("animators/bench.xml",
+                 R"(<Animator><State name="Idle" loop="true">)" + tracks + "</State></Animator>");
+  assets.Provide("templates/bench.xml", R"(<SortingGroup component="Animator" controller="bench" sortByY="true">)" +
+                                            pieces + "</SortingGroup>");
   return assets.LoadTemplate("bench");
 }
 
@@ -34,7 +37,8 @@ void UpdateAndListTwoThousandObjects(benchmark::State& state) {
   Engine& engine = driver.GetEngine();
   const TemplateRef figure = MakeFigure(engine.GetAssets());
   for (int i = 0; i < FIGURES; ++i) {
-    engine.Scenes().Persistent().Instantiate(figure)->SetLocalPosition({static_cast<float>(i % 7 - 3), static_cast<float>(i % 11 - 5)});
+    engine.Scenes().Persistent().Instantiate(figure)->SetLocalPosition(
+        {static_cast<float>(i % 7 - 3), static_cast<float>(i % 11 - 5)});
   }
   size_t visible = 0;
   for (auto _ : state) {

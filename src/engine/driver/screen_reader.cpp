@@ -34,8 +34,15 @@ bool Matches(std::string_view pattern, std::string_view text) {
   return false;
 }
 
+// The names before the last are of ancestors, in order, with any others in between.
 bool PathEndsWith(const SceneObject& object, std::string_view ending) {
-  return ending.ends_with(object.Name()) && ("/" + object.Path()).ends_with("/" + std::string(ending));
+  const size_t slash = ending.rfind('/');
+  if (slash == ending.npos) return object.Name() == ending;
+  if (object.Name() != ending.substr(slash + 1)) return false;
+  for (auto above = object.Parent(); above; above = above->Parent()) {
+    if (PathEndsWith(*above, ending.substr(0, slash))) return true;
+  }
+  return false;
 }
 
 bool TakesTouch(const DrawItem& item) {

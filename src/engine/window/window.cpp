@@ -39,12 +39,9 @@ struct Window::Video {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     const bool hasDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
     if (!hasDisplay) throw NoDisplayError("DISPLAY is not set");
+    // Left to choose, the library would fall back to a driver that shows nothing.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw NoDisplayError(SDL_GetError());
-    // Left to choose, the library falls back to a driver that shows nothing.
-    if (!SDL_getenv("SDL_VIDEODRIVER") && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
-      SDL_QuitSubSystem(SDL_INIT_VIDEO);
-      throw NoDisplayError("the display does not answer");
-    }
   }
   ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
