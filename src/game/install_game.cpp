@@ -9,6 +9,7 @@
 #include "game/progress/install_progress.h"
 #include "game/progress/rewards/install_rewards.h"
 #include "game/save/install_save.h"
+#include "game/shop/install_shop.h"
 
 namespace velmora {
 
@@ -21,6 +22,7 @@ void InstallGame(Container& container, const std::filesystem::path& contentDir) 
   InstallParty(container);
   InstallProgress(container);
   InstallRewards(container);
+  InstallShop(container);
   InstallBattle(container);
 }
 

@@ -5,6 +5,12 @@
 #include "game/progress/rewards/bundles/reward_data_container.h"
 #include "game/progress/rewards/chance/chance_reward_data_manager.h"
 #include "game/progress/rewards/chests/chest_structures_manager.h"
+#include "game/progress/rewards/mapping/reward_adjusters.h"
+#include "game/progress/rewards/mapping/reward_mappers.h"
+#include "game/progress/rewards/personalized/hero_selection_strategies.h"
+#include "game/progress/rewards/personalized/personalized_rewards_data_provider.h"
+#include "game/progress/rewards/personalized/tome_selection_strategies.h"
+#include "game/progress/rewards/personalized/treasure_selection_strategies.h"
 
 namespace velmora {
 
@@ -26,10 +32,30 @@ void InstallTables(Container& container) {
       .NonLazy();
 }
 
+template <class Contract, class... Implementations>
+void BindEach(Container& container) {
+  (container.Bind<Implementations>().template As<Contract>(), ...);
+}
+
+void InstallPipeline(Container& container) {
+  container.Bind<PersonalizedRewardsDataProvider>();
+  container.Bind<SelectionStrategyOutputCache>();
+  container.Bind<SelectionStrategyOutputQueues>();
+  BindEach<ISelectionStrategy, RandomHeroSelectionStrategy, RandomMissingHeroSelectionStrategy,
+           RandomOwnedHeroSelectionStrategy, StrongestHeroSelectionStrategy, MostUsedHeroSelectionStrategy,
+           RandomArtifactSelectionStrategy, RandomChestFactionStrategy, TomeHeroClassMatchSelectionStrategy,
+           TomeClassByStrongestHero, RandomTomeClassSelectionStrategy>(container);
+  BindEach<IRewardAdjuster, ChestRewardAdjuster, SelectionStrategyAdjuster>(container);
+  BindEach<IMapper, UnadjustedPlayerRewardDtoToUnadjustedPlayerRewardMapper, UnadjustedToPlayerRewardMapper,
+           UnadjustedDTOToAdjustedRewardMapper, UnadjustedDtoToArenaRewardMapper,
+           PlayerRewardSmartPersonalRewardsMapper, ArenaRewardSmartPersonalRewardsMapper>(container);
+}
+
 }  // namespace
 
 void InstallRewards(Container& container) {
   InstallTables(container);
+  InstallPipeline(container);
   container.Bind<ChestStructuresManager>().As<IChestStructuresManager>();
 }
 

@@ -1,0 +1,24 @@
+#include "game/shop/install_shop.h"
+
+#include "core/di/container.h"
+#include "game/data/content/content_store.h"
+#include "game/shop/summons/player_summon_manager.h"
+#include "game/shop/summons/summon_currency_helper.h"
+#include "game/shop/summons/summon_definitions.h"
+#include "game/shop/treasury/player_chest_manager.h"
+#include "game/shop/treasury/treasury_changed_signal.h"
+#include "game/shop/treasury/treasury_refresh_tick_signal.h"
+
+namespace velmora {
+
+void InstallShop(Container& container) {
+  BindAsset<SummonDefinitions>(container, "data/summons");
+  container.Bind<SummonCurrencyHelper>().As<ISummonCurrencyHelper>();
+  container.Bind<PlayerSummonManager>().As<IPlayerSummonManager>();
+
+  container.DeclareSignal<TreasuryChangedSignal>();
+  container.DeclareSignal<TreasuryRefreshTickSignal>();
+  container.Bind<PlayerChestManager>();
+}
+
+}  // namespace velmora
