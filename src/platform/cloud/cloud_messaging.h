@@ -22,7 +22,7 @@ class CloudMessaging final : public IInitializable, public Tracked {
  public:
   void Initialize() override;
 
-  /// Raises `onTokenReceived` when the server answers; a failure is dropped.
+  /// Raises `onTokenReceived` when the server answers; a failure is only logged.
   Task<> RequestToken();
 
   Event<const std::string&> onTokenReceived;

@@ -14,8 +14,8 @@ class CloudWeb final : public Tracked {
  public:
   /// The bytes at a download address or of a public page; fails with a `CloudError`.
   Task<std::string> Get(std::string url);
-  /// Whether the server answers.
-  Task<bool> Ping();
+  /// Whether any answer comes, even a refusal. Without an address it asks the server itself.
+  Task<bool> CanReach(std::string url);
 
  private:
   Inject<CloudChannel> channel;

@@ -37,6 +37,7 @@ class CloudAuth final : public IInitializable, public Tracked {
 
   const std::optional<CloudUser>& CurrentUser() const { return user; }
 
+  /// Makes a new user, unless somebody is signed in already.
   Task<> SignInAnonymously();
   Task<> SignIn(AuthCredential credential);
   Task<> Link(AuthCredential credential);

@@ -69,8 +69,9 @@ class CloudDatabase final : public IInitializable, public Tracked {
 
   void AddListener(ListenerKey key, const Tracked& owner, Handler handler);
   void RemoveListener(const ListenerKey& key);
-  void Detach(int64_t id);
+  std::shared_ptr<Listener> Detach(int64_t id);
   Task<> Attach(std::shared_ptr<Listener> listener);
+  void AttachAgain(int64_t id);
   void AttachAllAgain();
   void OnEvent(const Json& event);
   void Deliver(int64_t id, const Json& value);

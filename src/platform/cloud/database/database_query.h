@@ -13,7 +13,7 @@ namespace velmora {
 class DatabaseQuery {
  public:
   /// Slashes at either end of the path, and doubled ones, do not count.
-  explicit DatabaseQuery(std::string_view path = "");
+  explicit DatabaseQuery(std::string_view fullPath = "");
 
   const std::string& Path() const { return path; }
   const QueryFilter& Filter() const { return filter; }
@@ -32,6 +32,13 @@ class DatabaseQuery {
   bool operator==(const DatabaseQuery&) const = default;
 
  private:
+  template <class Member, class Value>
+  DatabaseQuery With(Member QueryFilter::* member, const Value& value) const {
+    DatabaseQuery narrowed = *this;
+    narrowed.filter.*member = value;
+    return narrowed;
+  }
+
   std::string path;
   QueryFilter filter;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "core/async/task.h"
@@ -29,6 +30,7 @@ class CloudChannel final : public IInitializable, public Tracked {
 
   /// Empty while nobody is signed in.
   void SetToken(std::string newToken);
+  bool HasToken() const { return !token.empty(); }
 
   /// A message that answers no request.
   Event<const Json&> onEvent;
@@ -40,8 +42,9 @@ class CloudChannel final : public IInitializable, public Tracked {
  private:
   struct Pending;
 
-  int64_t Send(std::string_view op, const Json& args);
+  std::string Compose(int64_t id, std::string_view op, const Json& args) const;
   void OnMessage(const std::string& text);
+  void OnReply(int64_t id, Json& reply);
   void OnDisconnected();
   void ExpireRequests();
 

@@ -23,7 +23,7 @@ class LocalTransport final : public ICloudTransport, public Tracked {
   bool IsConnected() const override { return connection != nullptr; }
   void Send(std::string message) override;
 
-  /// Closes the connection and opens one to this server, if any.
+  /// Both close the connection at once, and open a new one in the next frame.
   void SetEndpoint(Ref<ICloudEndpoint> newEndpoint);
   void SetOnline(bool isOnline);
   /// Real seconds that each message from the server takes.
@@ -50,7 +50,6 @@ class LocalTransport final : public ICloudTransport, public Tracked {
   double delaySeconds = 0;
   bool online = true;
   bool mustAnnounceLoss = false;
-  bool mustAnnounceConnection = false;
 };
 
 }  // namespace velmora
