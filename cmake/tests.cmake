@@ -10,7 +10,8 @@ add_library(velmora_test_main OBJECT ${main_source})
 velmora_test_settings(velmora_test_main)
 
 # The fixtures that need only the core, so that the two lowest floors are tested without building the game.
-set(base_sources ${PROJECT_SOURCE_DIR}/tests/support/log_capture.cpp)
+set(base_sources ${PROJECT_SOURCE_DIR}/tests/support/log_capture.cpp
+                 ${PROJECT_SOURCE_DIR}/tests/support/fakes/scripted_server.cpp)
 add_library(velmora_test_base STATIC ${base_sources})
 target_link_libraries(velmora_test_base PUBLIC velmora_platform gmock gtest)
 velmora_test_settings(velmora_test_base)
