@@ -56,7 +56,8 @@ Ref<RewardBundle> RewardDataContainer::GetTileRewardBundle(const PlayerReward& r
   const auto row = playerRewardTileBundleRowsMap.find(tableLabel);
   if (row == playerRewardTileBundleRowsMap.end()) return {};
   for (const TileRewardToBundle& entry : row->second) {
-    entry.playerReward.ItemType();  // settles the type of an item that was authored without one
+    if (entry.playerReward.IsItem())
+      entry.playerReward.ItemType();  // settles the type of an item that was authored without one
     if (entry.playerReward.IsSmiliarReward(regularPlusReward)) return GetRewardBundle(entry.rewardBundleLabel);
   }
   return {};

@@ -1,0 +1,108 @@
+#include "game/data/artifacts/artifact_data.h"
+#include "game/data/enums/tavern_type.h"
+#include "game/player/chests/chest_xp_per_faction.h"
+#include "game/player/items/item_ids.h"
+#include "game/player/player_test.h"
+#include "game/progress/rewards/mapping/reward_mappers.h"
+#include "game/progress/rewards/personalized_rewards_data.h"
+#include "game/progress/rewards/selection_strategy_config.h"
+
+namespace velmora {
+namespace {
+
+using namespace ConsumableItemSystem;
+using Strategy = SelectionStrategy;
+using Filters = std::vector<StrategySelectionFilterConfig>;
+
+class PersonalizedRewardsTest : public PlayerTest {
+ protected:
+  static Ref<UnadjustedPlayerRewardDTO> Ask(RewardType type, int32_t itemId, int32_t var1, Strategy strategy,
+                                            std::string group = "", Filters filters = {}) {
+    const auto config = MakeRef<SelectionStrategyConfig>(SelectionStrategyConfig{strategy, filters, group});
+    return MakeRef<UnadjustedPlayerRewardDTO>(UnadjustedPlayerRewardDTO{type, 1, itemId, var1, config});
+  }
+
+  static Ref<UnadjustedPlayerRewardDTO> AskTome(int32_t itemId, Strategy strategy, std::string group) {
+    return Ask(RewardType::item, itemId, static_cast<int32_t>(ItemType::Tome), strategy, group);
+  }
+
+  static Filters Among(std::vector<int32_t> ids) { return {{SelectionStrategyFilter::HeroId, {.ids = ids}}}; }
+
+  PlayerRewards Map(const UnadjustedRewardDTOs& dtos) {
+    return Get<ModelMapper>().MapTo<UnadjustedRewardDTOs, PlayerRewards>(dtos);
+  }
+
+  int32_t Hero(Strategy strategy, std::string group, Filters filters = {}) {
+    return Map({Ask(RewardType::evoItem, -5, 0, strategy, group, filters)})[0]->itemId;
+  }
+};
+
+TEST_F(PersonalizedRewardsTest, AGroupKeepsItsChoiceUntilALoadAfterItExpires) {
+  const Filters pair = Among({SWORDSMAN, ARCHER});
+  const int32_t first = Hero(Strategy::RandomHero, "a", pair);
+  EXPECT_EQ(Hero(Strategy::RandomHero, "b", pair), SWORDSMAN + ARCHER - first);
+  EXPECT_EQ(Hero(Strategy::RandomHero, "c", pair), -5) << "both were chosen lately";
+
+  Session().Reload();
+  clock.Advance(TimeSpan::FromDays(31));
+  EXPECT_EQ(Hero(Strategy::RandomHero, "a", Among({HEALER})), first);
+  Session().Reload();
+  EXPECT_EQ(Hero(Strategy::RandomHero, "a", Among({HEALER})), HEALER);
+  Session().StartNewGame();
+  EXPECT_EQ(Hero(Strategy::RandomHero, "a", Among({SORCERESS})), SORCERESS);
+}
+
+TEST_F(PersonalizedRewardsTest, HeroStrategiesLookAtTheArmyAndFallBackToAnyHero) {
+  Recruit(SWORDSMAN);
+  Recruit(HEALER, 9);
+  EXPECT_EQ(Hero(Strategy::OwnedStrongestHero, "a"), HEALER);
+  EXPECT_EQ(Hero(Strategy::RandomMissingHero, "b", Among({SWORDSMAN, ARCHER})), ARCHER);
+  EXPECT_EQ(Hero(Strategy::RandomOwnedHero, "c"), SWORDSMAN);
+  EXPECT_EQ(Hero(Strategy::RandomOwnedHero, "d", Among({SORCERESS})), SORCERESS);
+  EXPECT_EQ(Hero(Strategy::RandomHero, "e", Among({SKELETON})), -5);
+}
+
+TEST_F(PersonalizedRewardsTest, ATomeFollowsTheHeroOfItsGroupWhereverItIsListed) {
+  const PlayerRewards rewards = Map({AskTome(ITEM_ID_EXPERT_WISDOM_TOME, Strategy::TomeHeroClassMatch, "g"),
+                                     Ask(RewardType::evoItem, 0, 0, Strategy::RandomHero, "g", Among({HEALER}))});
+  EXPECT_EQ(rewards[0]->itemId, ITEM_ID_EXPERT_FAITH_TOME);
+  EXPECT_EQ(rewards[1]->itemId, HEALER);
+}
+
+TEST_F(PersonalizedRewardsTest, TomesAvoidRecentClassesAndKeepTheirType) {
+  auto& recent = Me().Data().personalizedRewardsData->queues->tomeClasses;
+  recent = {TomeClass::Wisdom, TomeClass::Force, TomeClass::Faith};
+  const PlayerRewards tomes = Map({AskTome(ITEM_ID_BASIC_WISDOM_TOME, Strategy::RandomTomeClass, "g"),
+                                   AskTome(ITEM_ID_EXPERT_WISDOM_TOME, Strategy::RandomTomeClass, "g")});
+  EXPECT_EQ(tomes[0]->itemId, ITEM_ID_BASIC_VALOR_TOME);
+  EXPECT_EQ(tomes[1]->itemId, ITEM_ID_EXPERT_VALOR_TOME);
+  EXPECT_THAT(recent, ElementsAre(TomeClass::Force, TomeClass::Faith, TomeClass::Valor));
+
+  Recruit(HEALER, 9);
+  Recruit(SORCERESS);
+  EXPECT_EQ(Map({AskTome(ITEM_ID_BASIC_FORCE_TOME, Strategy::TomeClassByStrongestHero, "h")})[0]->itemId,
+            ITEM_ID_BASIC_WISDOM_TOME);
+}
+
+TEST_F(PersonalizedRewardsTest, ChestsTakeThePlayersLevelAndAFactionThatThePlayerKnows) {
+  Me().ChestLevelsManager();
+  Find(Me().Data().chestXpLevels, [](const auto& entry) { return entry->faction == ChestFaction::Midlands; })->level =
+      4;
+  Me().AddVisitedTavern(TavernType::GoldRock);
+  EXPECT_EQ(Map({Ask(RewardType::chest, 1, 20007, Strategy::None)})[0]->var1, 20004);
+  EXPECT_EQ(Map({Ask(RewardType::chest, 1, 7, Strategy::RandomChestFaction, "a")})[0]->var1, 30000);
+
+  EXPECT_EQ(Map({Ask(RewardType::chest, 1, 0, Strategy::RandomArtifact, "b")})[0]->itemId, 1);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Unexpected reward type 'chest' for strategy 'RandomArtifact'")));
+}
+
+TEST_F(PersonalizedRewardsTest, AnArtifactPassesItsFilters) {
+  const Filters threeStars = {{SelectionStrategyFilter::ArtifactStars, {.artifactStars = {3}}}};
+  const auto dto =
+      Ask(RewardType::item, 0, static_cast<int32_t>(ItemType::Artifact), Strategy::RandomArtifact, "a", threeStars);
+  EXPECT_EQ(Map({dto})[0]->GetArtifactData()->Stars(), 3);
+  EXPECT_EQ(dto->itemId, 0);
+}
+
+}  // namespace
+}  // namespace velmora
