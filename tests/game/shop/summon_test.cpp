@@ -1,8 +1,10 @@
 #include "game/shop/summon_test.h"
 #include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/seasons/season_config.h"
 #include "game/progress/story/stars_flags.h"
 #include "support/fakes/fake_ads_manager.h"
 #include "support/fakes/fake_device_notifications_helper.h"
+#include "support/fakes/fake_season_backend.h"
 
 namespace velmora {
 namespace {
@@ -33,6 +35,33 @@ TEST_F(SummonTest, TheListFollowsTheDefinitionsAndKeepsCounters) {
   EXPECT_THAT(ids(), ElementsAre(1, 3));
   Session().StartNewGame();
   EXPECT_THAT(ids(), ElementsAre(1));
+}
+
+TEST_F(SummonTest, EachSeasonBringsItsOwnSummon) {
+  StaticData().milestones.seasonsUnlockStageId = "0-1";
+  for (const int day : {0, 1}) {
+    const auto season = MakeRef<SeasonConfig>();
+    season->id = "season" + std::to_string(day);
+    season->startDate = ToTimestamp(clock.Now().AddDays(day));
+    season->endDate = ToTimestamp(clock.Now().AddDays(day + 1));
+    season->summonConfig = daily->DeepCopy();
+    season->summonConfig->fixedId = 50 + day;
+    Get<FakeSeasonBackend>().seasons.push_back({season});
+  }
+  Get<IGameProgressManager>().CompleteStage("0-1", {}, StarsFlags::StageCompleted, {}, nullptr, nullptr,
+                                            EpisodeType::Story, {});
+
+  for (const int32_t fixedId : {50, 51}) {
+    Session().Reload();
+    Loop().RunFor(3);
+    ASSERT_EQ(Summons().SummonsData().size(), 2u);
+    EXPECT_EQ(Summons().SummonsData()[1]->config->fixedId, fixedId);
+    EXPECT_EQ(Summons().SummonsData()[1]->TimeUntilLimitExpires(), 86400);
+    clock.Advance(TimeSpan::FromDays(1));
+    Loop().RunFor(3);
+  }
+  Session().Reload();
+  EXPECT_EQ(Summons().SummonsData().size(), 1u);
 }
 
 TEST_F(SummonTest, FreeSummonsComeByTimerOrByAdvert) {
