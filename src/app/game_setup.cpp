@@ -10,6 +10,7 @@
 #include "screens/figures/figure_catalog.h"
 #include "screens/figures/figure_pictures.h"
 #include "screens/gallery/gallery.h"
+#include "screens/ui/theme/theme_views.h"
 
 namespace velmora {
 
@@ -20,6 +21,7 @@ void InstallGame(Container& container) {
   container.Bind<FigureCatalog>(engine.GetAssets().ContentFolder() / "figures");
   AddFigurePictures(engine.GetAssets().Sources(), container.Resolve<FigureCatalog>());
   RegisterGalleryViews(engine.Components());
+  RegisterThemeViews(engine.Components());
 }
 
 void StartGame(Container& container) {

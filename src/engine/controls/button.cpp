@@ -9,6 +9,7 @@ namespace velmora::engine {
 namespace {
 
 constexpr float SECONDS_BEFORE_REPEAT = 0.45f;
+constexpr Color PRESSED_TINT{0.86f, 0.86f, 0.86f, 1};
 
 }  // namespace
 
@@ -43,7 +44,10 @@ void Button::RefreshLook() {
 
 void Button::SetPressed(bool value) {
   if (std::exchange(pressed, value) == value) return;
-  if (pressedScale != 1) Object().pose.scale = pressed ? Vector2{pressedScale, pressedScale} : Vector2{1, 1};
+  if (pressedScale != 1) {
+    Object().pose.scale = pressed ? Vector2{pressedScale, pressedScale} : Vector2{1, 1};
+    Object().pose.tint = pressed ? PRESSED_TINT : Color::WHITE;
+  }
   if (sprites.pressed) RefreshLook();
   repeating.Stop();
   if (pressed && repeatSeconds > 0) repeating = StartRoutine(RepeatWhileHeld());
