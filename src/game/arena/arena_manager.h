@@ -11,7 +11,6 @@
 #include "core/di/inject.h"
 #include "core/di/lifecycle.h"
 #include "core/ownership/event.h"
-#include "core/ownership/weak.h"
 #include "core/time/date_time.h"
 #include "game/arena/i_arena_manager.h"
 #include "game/arena/i_local_arena_player_provider.h"
@@ -132,16 +131,20 @@ class ArenaManager : public IArenaManager, public ILocalArenaPlayerProvider, pub
   Event<> onLocalPlayerUpdated;
 
  private:
+  struct LoginOutcome {
+    bool success = false;
+    bool isBetaUpgrade = false;
+  };
+
   void SubscribeToBackend();
   void AdoptLocalPlayer();
   void OnLocalPlayerReplaced();
-  void OnFirebaseStateChangedHandler(FirebaseStates state);
+  void OnFirebaseStateChangedHandler(FirebaseStates state, const std::string& userId);
   Task<> GetCurrentPlayer();
   void FirebasePlayerIsReady();
   void InternetConnectionChanged();
-  void OnServerTime(int64_t serverTime, const Weak<Player>& player, const std::function<void()>& onComplete);
-  void LoginInternal(Player& player, std::function<void(bool success, bool isBetaUpgrade)> completion);
-  void CompleteLogin(Player& player, bool success, bool isBetaUpgrade, const std::function<void()>& onComplete);
+  Task<> SignIn(Ref<Player> player, std::function<void()> onComplete);
+  Task<LoginOutcome> LoginInternal(const Ref<Player>& player);
   void ForfeitRunningLeagues();
 
   void PlayerUpdated(const Ref<ArenaPlayer>& record);
@@ -152,14 +155,14 @@ class ArenaManager : public IArenaManager, public ILocalArenaPlayerProvider, pub
   void HandleLocalPlayerGuildChanged(const std::string& oldGuildId, const std::string& newGuildId);
 
   void LoadLocalLeagues();
+  void DropLeagues();
   Task<> CompleteJoin(Ref<ArenaLeagueData> joined, std::function<void()> onLeagueJoined);
   void SaveLeagueEndedToPlayerIfNeeded(const Ref<ArenaLeagueData>& data);
   void ResetEndedCyclesActionCounters();
 
   void OnlineTileUpdatedHandler(const OverworldLocation& location, const std::string& updatedTileJson,
-                                const std::optional<std::string>& extendedInfo);
-  void ApplyOnlineTile(const OverworldLocation& location, const std::string& tileJson,
-                       const std::optional<std::string>& extendedInfo);
+                                const std::string& extendedInfo);
+  void ApplyOnlineTile(const Ref<Mine>& mine, const std::string& tileJson, const std::string& extendedInfo);
   void OnlineTileLostHandler(const OverworldLocation& location);
   void RefreshMinesAndLeagues();
 

@@ -82,8 +82,8 @@ struct ArenaMessage {
 
 // The rewards of a delivered message, in the form that the backend sends them in.
 struct SlimArenaMessageDTO {
-  std::vector<UnadjustedPlayerRewardDTO> rewards;
-  std::vector<UnadjustedPlayerRewardDTO> refundRewards;
+  std::vector<Ref<UnadjustedPlayerRewardDTO>> rewards;
+  std::vector<Ref<UnadjustedPlayerRewardDTO>> refundRewards;
 
   void Fields(Archive& a);
 };

@@ -65,4 +65,15 @@ std::optional<ArenaTypes> FindArenaByMapId(int32_t mapId) {
   return std::nullopt;
 }
 
+ArenaSprites GetArenaSprites(ArenaTypes type) {
+  static constexpr std::array SYMBOLS = {"pickaxe", "tower", "sail", "tent", "hammer"};
+  static constexpr std::array BANNERS = {"golden_vale", "forest_battlegrounds", "midland_pits", "oasis",
+                                         "sanity_springs"};
+  const auto index = static_cast<size_t>(type);
+  return {
+      std::string("icons/symbols/") + SYMBOLS.at(index),
+      std::string("icons/factions/") + BANNERS.at(index),
+      {"icons/items/medal@bronze", "icons/items/medal@silver", "icons/items/medal@gold", "icons/currencies/diamond"}};
+}
+
 }  // namespace velmora

@@ -41,6 +41,7 @@ struct ArenaSprites {
 
 // Throws for a value outside the enumeration.
 const ArenaDefinition& GetArenaDefinition(ArenaTypes type);
+ArenaSprites GetArenaSprites(ArenaTypes type);
 std::optional<ArenaTypes> FindArenaByLeagueName(std::string_view leagueName);
 std::optional<ArenaTypes> FindArenaByMapId(int32_t mapId);
 

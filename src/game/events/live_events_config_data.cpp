@@ -29,6 +29,7 @@ void LiveEventsConfigData::Fields(Archive& a) {
   a("summonEventConfig", summonEventConfig);
   a("tomesEventInfoFormat", tomesEventInfoFormat);
   a("heroStageEventInfoFormat", heroStageEventInfoFormat);
+  a("tokenSprites", tokenSprites);
 }
 
 }  // namespace velmora

@@ -51,6 +51,7 @@ struct LiveEventsConfigData {
   SummonEventConfig summonEventConfig;
   std::string tomesEventInfoFormat;
   std::string heroStageEventInfoFormat;
+  std::vector<std::string> tokenSprites;  ///< What points look like, by an event's `tokenId`.
 
   void Fields(Archive& a);
 };

@@ -3,6 +3,7 @@
 #include "core/collections/list_functions.h"
 #include "core/math/mathf.h"
 #include "game/events/live/live_event_data.h"
+#include "game/progress/quests/quest_counters.h"
 
 namespace velmora {
 
@@ -26,7 +27,20 @@ int32_t LiveEventsScoreUtils::GetScoreForActivity(const LiveEventData& record, i
 }
 
 float LiveEventsScoreUtils::GetEventScoreForType(const LiveEventData& record, TierType tierType) {
-  return record.exchangeRates.at(static_cast<size_t>(tierType));
+  const auto index = static_cast<int32_t>(tierType);
+  return HasIndex(record.exchangeRates, index) ? record.exchangeRates[index] : 0;
+}
+
+std::vector<std::pair<float, std::vector<TierType>>> LiveEventsScoreUtils::GetScoreList(const LiveEventData& record) {
+  if (record.questID != ToQuestId(Quests::Dedovo)) return {};
+  std::vector<std::pair<float, std::vector<TierType>>> groups;
+  for (int32_t tier = 0; tier < Count(record.exchangeRates); ++tier) {
+    const float rate = record.exchangeRates[tier];
+    auto* group = FindPointer(groups, [&](const auto& entry) { return entry.first == rate; });
+    if (!group) group = &groups.emplace_back(rate, std::vector<TierType>());
+    group->second.push_back(static_cast<TierType>(tier));
+  }
+  return groups;
 }
 
 }  // namespace velmora

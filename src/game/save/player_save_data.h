@@ -52,6 +52,8 @@ struct PlayerSaveData {
 
   // After the device's clock has been moved: every timer starts again or runs out now. Does not save.
   static void ResetAllTimersForPlayer(Player& player);
+  // After the backend has found the device's clock wrong: what was running starts again from now. Does not save.
+  static void HandlePlayerClockChanged(Player& player);
 
   // The starting energies of a new game. Training energy starts empty.
   void InitPlayerEnergy(const EnergyConfiguration& energyConfiguration);

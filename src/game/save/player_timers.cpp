@@ -3,6 +3,8 @@
 #include "game/data/heroes/character_data.h"
 #include "game/data/offers/offer_data.h"
 #include "game/player/player.h"
+#include "game/player/resets/player_daily_data_manager.h"
+#include "game/player/resets/player_periodic_data_manager.h"
 #include "game/save/chests/unlockable_chests_data.h"
 #include "game/save/places/player_map_spawn_info.h"
 #include "game/save/places/player_mine_data.h"
@@ -31,6 +33,34 @@ void PlayerSaveData::ResetAllTimersForPlayer(Player& player) {
   for (const auto& pack : data.rewardPacks) pack->nextUnlock = now;
   for (const auto& chest : data.unlockableChestsData->unlockableChests) {
     if (chest->HasStartedUnlocking()) chest->StartUnlocking();
+  }
+}
+
+void PlayerSaveData::HandlePlayerClockChanged(Player& player) {
+  PlayerData& data = player.Data();
+  const DateTime nowDate = TimeProvider().Now();
+  const int64_t now = ToRoundedTimestamp(nowDate);
+  player.DailyDataManager().ResetNextUpdateTime();
+  player.WeeklyDataManager().RefreshData();
+  player.MonthlyDataManager().RefreshData();
+  player.SeasonalDataManager().RefreshData();
+  data.tavernData->ResetNextUpdateTime();
+  data.adsData.clear();
+  for (const auto& mine : data.revealedMines) {
+    mine->savedCurrencyToCollect = 0;
+    mine->guardStartedTime = mine->lastCollectedTime = now;
+  }
+  for (const auto& offer : data.allOffers) offer->endTime = ToRoundedTimestamp(nowDate.AddDays(1));
+  for (const auto& area : data.infiniteMapsProgress) area->lastUpdateTime = now;
+  for (const auto& map : data.mapSpawnInfos) map->nextSpawnTime = ToRoundedTimestamp(nowDate.AddHours(8));
+  for (const auto& hero : data.characters) {
+    if (hero->statusStartTime != 0) hero->statusStartTime = now;
+    if (hero->boostEndTime != 0) hero->boostEndTime = now;
+  }
+  for (const auto& pack : data.rewardPacks) {
+    const auto next = pack->GetNextRewardTier();
+    const auto last = pack->GetLastCollectedTier();
+    pack->nextUnlock = ToRoundedTimestamp(nowDate.AddDays(next.tier && last.tier ? next.day - last.day : 1));
   }
 }
 

@@ -19,6 +19,8 @@ class IGameFlow {
   // Whether there is a local player who owns a hero.
   virtual bool DidGameBegin() const = 0;
   virtual std::string UserId() const = 0;
+  // From when the application goes to the background or quits, until it resumes.
+  virtual bool IsQuitting() const = 0;
 
   // Checks the progress of the local player's side quests again.
   virtual void CheckAllQuestUpdates() = 0;

@@ -47,10 +47,9 @@ TEST_F(TileEconomyTest, ALeaguesRulesOverrideTheStructures) {
   tower.MineData()->location = {1, 1, 14};
   tower.MineData()->mineType = OverworldObject::ForestArenaTower;
   tower.MineData()->level = 3;
-  ArenaLeague league;
+  ArenaLeague league(ArenaTypes::ForestArena, nullptr);
   EXPECT_EQ(GetMinePowerRequirement(tower, 1, nullptr, &league), 1122);
 
-  league.data = MakeRef<ArenaLeagueData>();
   league.data->cycle = MakeRef<ArenaCycle>();
   LeagueSystem& rules = *(league.data->cycle->leagueSystem = MakeRef<LeagueSystem>());
   rules.energyCostPerLevel = 2.5f;

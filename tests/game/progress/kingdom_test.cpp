@@ -85,8 +85,10 @@ TEST_F(KingdomTest, AHigherRankMeetsALevelMissionAtAnyLevel) {
 }
 
 TEST_F(KingdomTest, ATrialMissionLooksAtItsOwnClassUnlessAnyWillDo) {
-  container.BindValue(
-      RavezezoDefinitionProvider({MakeRef<RavezezoDefinition>(RavezezoDefinition{"force", TomeClass::Force})}));
+  const auto trial = MakeRef<RavezezoDefinition>();
+  trial->id = "force";
+  trial->tomeClass = TomeClass::Force;
+  container.BindValue(RavezezoDefinitionProvider({trial}));
   Progress().CompleteRavezezoLevel("force", 0);
   KingdomMissionDto dto{.missionType = Kind::CompleteTrialByLevel, .trialsLevel = 1, .trialType = TomeClass::Faith};
   EXPECT_FALSE(Make(dto)->IsCompleted());

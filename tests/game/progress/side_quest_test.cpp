@@ -204,8 +204,7 @@ TEST_F(SideQuestTest, AQuestsTextsFollowItsLevel) {
 }
 
 TEST_F(SideQuestTest, ALeaguesScoreFeedsEachLevelOfItsQuestAndTheCastleOnce) {
-  const auto league = MakeRef<ArenaLeague>();
-  league->data = MakeRef<ArenaLeagueData>(ArenaTypes::Oasis);
+  const auto league = MakeRef<ArenaLeague>(ArenaTypes::Oasis, nullptr);
   league->data->cycle = MakeRef<ArenaCycle>();
   league->data->cycle->id = "cycle";
   const SideQuestData& trophies = DefineQuest(Quests::OnlineCollectTrophies, SideQuestType::PvPArea, {10, 50});
@@ -225,6 +224,12 @@ TEST_F(SideQuestTest, ALeaguesScoreFeedsEachLevelOfItsQuestAndTheCastleOnce) {
 
 class ListedLiveEvents : public ILiveEventsManager {
  public:
+  Task<> Refresh() override { return {}; }
+  Task<BackendResult<int32_t>> GetPlayerRank(const LiveEvent&) override {
+    return TaskFromResult<BackendResult<int32_t>>(0);
+  }
+  bool HasNewLiveEvents() const override { return false; }
+  void OnNewEventSeen() override {}
   const std::vector<Ref<LiveEvent>>& AllLiveEvents() const override { return events; }
   Ref<LiveEvent> TryGetEventById(const std::string&) const override { return events.at(0); }
   void ReportEventActivity(const LiveEventActivityData& activity) override { reports.push_back(activity); }
@@ -241,9 +246,8 @@ class LiveEventQuestTest : public SideQuestTest {
  protected:
   /// Its two tiers are at 10 and 100 points; only legendary heroes earn any, 2 for each unit.
   LiveEvent& StartEvent(Quests counter, SideQuestType type) {
-    LiveEvent& event = *manager.events.emplace_back(MakeRef<LiveEvent>());
+    LiveEvent& event = *manager.events.emplace_back(MakeRef<LiveEvent>(MakeRef<LiveEventData>()));
     event.progress = MakeRef<LiveEventProgress>();
-    event.data = MakeRef<LiveEventData>();
     event.data->id = "event";
     event.data->type = type;
     event.data->questID = ToQuestId(counter);

@@ -38,6 +38,7 @@ class FakeSession : public Tracked, public ILocalPlayerProvider, public ISaveGam
   bool Initialized() const override { return isReady; }
   bool DidGameBegin() const override;
   std::string UserId() const override { return userId; }
+  bool IsQuitting() const override { return isQuitting; }
   void CheckAllQuestUpdates() override;
   bool AllowOnlineInteractions() const override { return isOnline; }
   std::string NoOnlineInteractionsReason() const override { return "Offline"; }
@@ -48,6 +49,7 @@ class FakeSession : public Tracked, public ILocalPlayerProvider, public ISaveGam
 
   std::string userId{LOCAL_USER_ID};
   bool isOnline = true;
+  bool isQuitting = false;
 
   int saveRequests = 0;
   int urgentSaveRequests = 0;  // those among the requests that were for the next frame

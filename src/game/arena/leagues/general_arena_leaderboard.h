@@ -45,7 +45,7 @@ class GeneralArenaLeaderboard : public Tracked {
   virtual Task<Ref<ILeaderboardRanker>> GetRanker(std::string id) = 0;
 
   /// Never empty: a board that has not heard of the local player gets an unranked row for them.
-  Ref<LeaderboardRecord> LocalPlayerRecord();
+  virtual Ref<LeaderboardRecord> LocalPlayerRecord();
   /// Takes a score that the backend sent for that group.
   Task<> LeaderboardUpdated(std::string groupId, ArenaScoreData item);
 
@@ -61,11 +61,12 @@ class GeneralArenaLeaderboard : public Tracked {
  protected:
   GeneralArenaLeaderboard();
 
-  /// The row of that player or guild, which is added without a place when there is none.
+  /// The row of that player or guild, if any.
+  Ref<LeaderboardRecord> FindRecord(const std::string& id) const;
+  /// A row that is added has no place yet.
   Ref<LeaderboardRecord> FindOrAddRecord(const std::string& id, const Ref<ILeaderboardRanker>& ranker);
 
   Inject<ITimeProvider> time;
-  Ref<LeaderboardRecord> localPlayerRecord;
 };
 
 }  // namespace velmora

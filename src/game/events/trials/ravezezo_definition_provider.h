@@ -1,18 +1,11 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "core/ownership/ref.h"
-#include "game/player/items/item_kinds.h"
+#include "game/events/trials/ravezezo_definition.h"
 
 namespace velmora {
-
-/// A ladder of fixed boss battles that pays in the tomes of one class.
-struct RavezezoDefinition {
-  std::string id;  ///< The key of its saved progress.
-  TomeClass tomeClass{};
-};
 
 class RavezezoDefinitionProvider {
  public:

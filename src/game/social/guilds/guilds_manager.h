@@ -36,6 +36,8 @@ class GuildsManager : public Tracked {
  private:
   using GuildChanged = Event<const std::string&, const Ref<GuildItemData>&>;
 
+  /// A summary that is cached already changes in place, so that all its holders see the news.
+  Ref<GuildItemData> Cache(const Ref<GuildItemData>& guild);
   Ref<GuildChanged> StartTracking(const std::string& guildId);
   void StopTracking(const std::string& guildId);
   void NotifyTrackers(const std::string& guildId, const Ref<GuildItemData>& guild) const;

@@ -1,0 +1,192 @@
+#include "game/arena/arena_manager.h"
+
+#include "core/di/project_services_locator.h"
+#include "core/time/time_provider.h"
+#include "core/time/timestamps.h"
+#include "game/arena/arena_league.h"
+#include "game/arena/arena_player.h"
+#include "game/arena/i_arena_screens.h"
+#include "game/backend/connection/i_internet_connection_manager.h"
+#include "game/backend/i_firebase_manager.h"
+#include "game/backend/i_global_character_statuses_backend_service.h"
+#include "game/data/consts/arena_consts.h"
+#include "game/heroes/character.h"
+#include "game/heroes/viewing/scoped_viewing_context.h"
+#include "game/player/player.h"
+#include "game/save/player_save_data.h"
+#include "game/services/analytics/i_analytics_manager.h"
+#include "game/session/i_game_flow.h"
+#include "game/session/i_local_player_provider.h"
+#include "game/shop/sales/player_sales_manager.h"
+#include "game/social/guilds/guilds_manager.h"
+
+namespace velmora {
+namespace {
+
+namespace ArenaValues = GameConsts::ArenaValues;
+using Source = PlayerViewingContextSource;
+
+constexpr TimeSpan MAX_CLOCK_ERROR = TimeSpan::FromHours(4);
+constexpr TimeSpan SALES_REFRESH_INTERVAL = TimeSpan::FromMinutes(15);
+
+TimeSpan Distance(int64_t timestamp, DateTime now) {
+  return TimeSpan::FromMilliseconds(std::abs(static_cast<double>(ToTimestamp(now)) - static_cast<double>(timestamp)));
+}
+
+}  // namespace
+
+ArenaManager::ArenaManager() : guildsManager(MakeRef<GuildsManager>()) {}
+
+ArenaManager& ArenaManager::Instance() { return ProjectServicesLocator::Locate<ArenaManager>(); }
+
+void ArenaManager::Init() {
+  SubscribeToBackend();
+  localPlayerProvider->onLocalPlayerReplaced.Add(this, &ArenaManager::OnLocalPlayerReplaced);
+  AdoptLocalPlayer();
+}
+
+void ArenaManager::SubscribeToBackend() {
+  backend->OnFriendUpdated.Add(this, &ArenaManager::FriendUpdate);
+  backend->OnArenaPlayerUpdated.Add(this, &ArenaManager::PlayerUpdated);
+  backend->OnFirebaseStateUpdated.Add(this, &ArenaManager::OnFirebaseStateChangedHandler);
+  backend->OnArenaMessageReceived.Add(this, &ArenaManager::MessageReceived);
+  backend->OnOnlineTileChanged.Add(this, &ArenaManager::OnlineTileUpdatedHandler);
+  backend->OnOnlineTileLost.Add(this, &ArenaManager::OnlineTileLostHandler);
+  internet->onInternetConnectionChanged.Add(this, &ArenaManager::InternetConnectionChanged);
+}
+
+void ArenaManager::AdoptLocalPlayer() {
+  {
+    const ScopedViewingContext context(*viewingContexts, {}, Source::ArenaManagerInit);
+    localArenaPlayer = MakeRef<ArenaExtendedPlayer>(LocalPlayer());
+  }
+  localArenaPlayer->onPlayerGuildChanged.Add(this, &ArenaManager::HandleLocalPlayerGuildChanged);
+  analytics->UpdatePlayerGuild(localArenaPlayer->GuildId());
+  OnFirebaseStateChangedHandler(backend->Status(), backend->UserId());
+  LoadLocalLeagues();
+}
+
+void ArenaManager::OnLocalPlayerReplaced() {
+  HandleLocalPlayerGuildTracking({}, localArenaPlayer->GuildId());
+  localArenaPlayer->onPlayerGuildChanged.RemoveAll(this);
+  // They went with the old save, and stay on the backend for the new one.
+  markAsReadMessages.clear();
+  lastSalesRefreshTime = {};
+  DropLeagues();
+  AdoptLocalPlayer();
+  onLocalPlayerUpdated();
+}
+
+void ArenaManager::Dispose() {
+  // This ends every subscription, and every callback that is still with the backend.
+  Expire();
+  DropLeagues();
+}
+
+bool ArenaManager::IsReady() const {
+  return ArenaValues::ShouldAllowBackendLogin && LocalPlayer() && localArenaPlayer && localArenaPlayer->IsValidPlayer();
+}
+
+Ref<Player> ArenaManager::LocalPlayer() const { return localPlayerProvider->LocalPlayer(); }
+
+Ref<ArenaPlayer> ArenaManager::LocalArenaPlayer() const { return localArenaPlayer; }
+
+void ArenaManager::OnFirebaseStateChangedHandler(FirebaseStates state, const std::string&) {
+  if (state != FirebaseStates::Ready) return;
+  HandleLocalPlayerGuildTracking(localArenaPlayer->GuildId(), {});
+  GetCurrentPlayer();
+}
+
+Task<> ArenaManager::GetCurrentPlayer() {
+  if (!ArenaValues::ShouldAllowBackendLogin) co_return;
+  const Ref<Player> player = LocalPlayer();
+  const Ref<ArenaExtendedPlayer> record = co_await backend->GetCurrentPlayer();
+  if (!record || player != LocalPlayer()) co_return;
+  {
+    const ScopedViewingContext context(Source::ArenaManagerGetCurrentPlayer, PushMode::PushIgnoringLock);
+    // A game that started before the sign-in learns its id only now.
+    if (!localArenaPlayer->IsValidPlayer()) localArenaPlayer->userId = record->userId;
+    localArenaPlayer->UpdateWithPlayer(player);
+    HandleLocalPlayerGuildTracking(record->GuildId(), localArenaPlayer->GuildId());
+    localArenaPlayer->UpdateFromArenaPlayer(*record);
+  }
+  FirebasePlayerIsReady();
+  onLocalPlayerUpdated();
+}
+
+void ArenaManager::FirebasePlayerIsReady() {
+  backend->StartListeningToUpdates();
+  LoginToFirebase();
+  ListenToPlayersInInbox();
+}
+
+void ArenaManager::InternetConnectionChanged() {
+  if (const Ref<Player> player = LocalPlayer()) player->RefreshMines(/*didStatusChange=*/false);
+  LoginToFirebase();
+}
+
+void ArenaManager::LoginToFirebase(std::function<void()> onComplete) { SignIn(LocalPlayer(), std::move(onComplete)); }
+
+Task<> ArenaManager::SignIn(Ref<Player> player, std::function<void()> onComplete) {
+  const TaskCompletionSource<int64_t> serverTime;
+  backend->GetServerTime([serverTime](int64_t now) { serverTime.SetResult(now); });
+  const int64_t serverNow = co_await serverTime.GetTask();
+  if (Distance(serverNow, time->Now()) > MAX_CLOCK_ERROR) {
+    screens->BlockPlayerFromPlaying(ArenaValues::ARENA_CLOCK_MANIPULATION_TEXT);
+    co_return;
+  }
+  if (!player) co_return;
+
+  LoginOutcome login;
+  if (Distance(player->lastLogin, time->Now()) >= TimeSpan::FromMinutes(ArenaValues::MINUTES_TO_REAUTH)) {
+    login = co_await LoginInternal(player);
+  }
+  if (gameFlow->IsQuitting()) co_return;
+  if (login.success) player->lastLogin = ToTimestamp(time->Now());
+  {
+    const ScopedViewingContext context(Source::ArenaManagerLoginToFirebase, PushMode::PushIgnoringLock);
+    UpdateOnlineParty();
+  }
+  if (login.isBetaUpgrade) ForfeitRunningLeagues();
+  RefreshSalesIfNeeded();
+
+  const TaskCompletionSource<bool> isClockValid;
+  backend->ValidateData([isClockValid](bool isValid) { isClockValid.SetResult(isValid); });
+  if (!co_await isClockValid.GetTask()) PlayerSaveData::HandlePlayerClockChanged(*player);
+  if (onComplete) onComplete();
+}
+
+Task<ArenaManager::LoginOutcome> ArenaManager::LoginInternal(const Ref<Player>& player) {
+  const TaskCompletionSource<LoginOutcome> outcome;
+  {
+    const ScopedViewingContext context(Source::ArenaManagerLoginToFirebaseFromGetServerTime,
+                                       PushMode::PushIgnoringLock);
+    backend->Login(player,
+                   [outcome](bool success, bool isBetaUpgrade) { outcome.SetResult({success, isBetaUpgrade}); });
+  }
+  globalStatusesBackend->UpdateCharacterGlobalStatuses(*player);
+  return outcome.GetTask();
+}
+
+void ArenaManager::ForfeitRunningLeagues() {
+  bool didForfeit = false;
+  for (const auto& [type, league] : std::map(arenaLeaguesCache)) {
+    if (league->Status() != ArenaLeagueStatus::InProgress) continue;
+    league->SetStatus(ArenaLeagueStatus::JoinNeeded);
+    league->ClearData(/*shouldRefresh=*/true);
+    didForfeit = true;
+  }
+  if (didForfeit) screens->ShowCharacterAlert(Character::SERGEANT_ID, ArenaValues::ARENA_FORFEIT_TEXT);
+}
+
+void ArenaManager::RefreshSalesIfNeeded() {
+  if (time->Now() - lastSalesRefreshTime <= SALES_REFRESH_INTERVAL) return;
+  if (gameFlow->IsQuitting() || !gameFlow->AllowOnlineInteractions()) return;
+  backend->GetLiveSales([self = Weak<ArenaManager>(this)](bool ok, const std::vector<Ref<LiveSaleData>>& sales) {
+    if (!ok || !self || !self->LocalPlayer()) return;
+    self->LocalPlayer()->SalesManager().LoadLiveSales(sales);
+    self->lastSalesRefreshTime = self->time->Now();
+  });
+}
+
+}  // namespace velmora

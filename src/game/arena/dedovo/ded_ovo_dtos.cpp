@@ -1,0 +1,104 @@
+#include "game/arena/dedovo/ded_ovo_dtos.h"
+
+#include "core/json/archive.h"
+#include "game/data/heroes/character_data.h"
+#include "game/player/rewards/player_reward.h"
+
+namespace velmora {
+
+void EventDto::DefinitionDto::Fields(Archive& a) { a("tiersVersion", tiersVersion); }
+
+void EventDto::Fields(Archive& a) {
+  a("id", id);
+  a("startDate", startDate);
+  a("endDate", endDate);
+  a("definition", definition);
+}
+
+void PlayerDto::Fields(Archive& a) {
+  a("score", score);
+  a("defensePartyVersion", defensePartyVersion);
+}
+
+void RewardsWithRangeDTO::Range::Fields(Archive& a) {
+  a("min", min);
+  a("max", max);
+}
+
+void RewardsWithRangeDTO::Fields(Archive& a) {
+  a("reward", reward);
+  a("range", range);
+}
+
+void TierDto::Fields(Archive& a) {
+  a("id", id);
+  a("minScore", minScore);
+  a("type", type);
+  a("battleRewardType", battleRewardType);
+  a("battleRewardItemId", battleRewardItemId);
+  a("battleRewardAmount", battleRewardAmount);
+  a("battleRewardVar1", battleRewardVar1);
+  a("playerRewards", playerRewards);
+}
+
+void VersionedTiersDto::Fields(Archive& a) {
+  a("tierVersion", tierVersion);
+  a("tiers", tiers);
+}
+
+void InitSessionDto::Fields(Archive& a) {
+  a("events", events);
+  a("player", player);
+  a("versionedTiers", versionedTiers);
+}
+
+void ScoresDTO::Fields(Archive& a) {
+  a("winScoreDelta", winScoreDelta);
+  a("loseScoreDelta", loseScoreDelta);
+}
+
+void CharacterPartyDTO::CharacterDTO::Fields(Archive& a) {
+  a("id", id);
+  a("extendedCharacter", extendedCharacter);
+}
+
+void CharacterPartyDTO::Fields(Archive& a) {
+  a("id", id);
+  a("power", power);
+  a("characters", characters);
+  a("globalStatuses", globalStatuses);
+}
+
+void PotentialBattleDTO::Fields(Archive& a) {
+  a("potentialBattleId", potentialBattleId);
+  a("defenderDisplayName", defenderDisplayName);
+  a("attackerDisplayName", attackerDisplayName);
+  a("party", party);
+  a("battleResult", battleResult);
+  a("attackStats", attackStats);
+  a("defendStats", defendStats);
+  a("endTime", endTime);
+  a("isAttack", isAttack);
+  a("attackerScore", attackerScore);
+  a("defenderScore", defenderScore);
+}
+
+void PotentialBattlesDTO::Fields(Archive& a) { a("items", items); }
+
+void StartBattleResponseDTO::PartialBattleLog::Fields(Archive& a) { a("id", id); }
+
+void StartBattleResponseDTO::Fields(Archive& a) { a("battleLog", battleLog); }
+
+void BattleLogDTO::Fields(Archive& a) {
+  a("id", id);
+  a("result", result);
+  a("potentialBattle", potentialBattle);
+}
+
+void BattleLogsDTO::Fields(Archive& a) { a("items", items); }
+
+void GetPlayerScoreResponseDTO::Fields(Archive& a) { a("score", score); }
+
+void EndBattleResponseDTO::Fields(Archive& a) { a("success", success); }
+
+}  // namespace velmora

@@ -1,0 +1,169 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/ownership/ref.h"
+#include "game/arena/dedovo/attack_stats.h"
+#include "game/arena/dedovo/battle_result.h"
+#include "game/battle/effects/potential_status.h"
+
+namespace velmora {
+
+class Archive;
+struct CharacterData;
+struct PlayerReward;
+
+// The replies of the attack-and-defence arena's remote functions. Results are the attacker's, and nothing is checked
+// until a model is made of them.
+
+struct EventDto {
+  struct DefinitionDto {
+    int32_t tiersVersion = 0;
+
+    void Fields(Archive& a);
+  };
+
+  int32_t id = 0;
+  int64_t startDate = 0;
+  int64_t endDate = 0;
+  DefinitionDto definition;
+
+  void Fields(Archive& a);
+};
+
+struct PlayerDto {
+  int32_t score = 0;
+  /// The version of the game that last sent the defence party.
+  std::string defensePartyVersion;
+
+  void Fields(Archive& a);
+};
+
+struct RewardsWithRangeDTO {
+  struct Range {
+    int32_t min = 0;
+    int32_t max = 0;
+
+    void Fields(Archive& a);
+  };
+
+  Ref<PlayerReward> reward;
+  Range range;
+
+  void Fields(Archive& a);
+};
+
+struct TierDto {
+  int32_t id = 0;
+  int32_t minScore = 0;
+  int32_t type = 0;
+  int32_t battleRewardType = 0;
+  int32_t battleRewardItemId = 0;
+  int32_t battleRewardAmount = 0;
+  int32_t battleRewardVar1 = 0;
+  std::vector<RewardsWithRangeDTO> playerRewards;
+
+  void Fields(Archive& a);
+};
+
+struct VersionedTiersDto {
+  int32_t tierVersion = 0;
+  std::vector<TierDto> tiers;
+
+  void Fields(Archive& a);
+};
+
+struct InitSessionDto {
+  std::vector<EventDto> events;
+  PlayerDto player;
+  std::vector<VersionedTiersDto> versionedTiers;
+
+  void Fields(Archive& a);
+};
+
+struct ScoresDTO : AttackStats {
+  void Fields(Archive& a);
+};
+
+struct CharacterPartyDTO {
+  struct CharacterDTO {
+    int32_t id = 0;
+    Ref<CharacterData> extendedCharacter;
+
+    void Fields(Archive& a);
+  };
+
+  int32_t id = 0;
+  int32_t power = 0;
+  std::vector<CharacterDTO> characters;
+  std::vector<PotentialStatus> globalStatuses;
+
+  void Fields(Archive& a);
+};
+
+struct PotentialBattleDTO {
+  int32_t potentialBattleId = 0;
+  std::string defenderDisplayName;
+  std::string attackerDisplayName;
+  CharacterPartyDTO party;
+  BattleResult battleResult{};
+  ScoresDTO attackStats;
+  ScoresDTO defendStats;
+  int64_t endTime = 0;
+  /// Whether the local player is the attacker.
+  bool isAttack = false;
+  int32_t attackerScore = 0;
+  int32_t defenderScore = 0;
+
+  void Fields(Archive& a);
+};
+
+struct PotentialBattlesDTO {
+  std::vector<PotentialBattleDTO> items;
+
+  void Fields(Archive& a);
+};
+
+struct StartBattleResponseDTO {
+  struct PartialBattleLog {
+    int32_t id = 0;
+
+    void Fields(Archive& a);
+  };
+
+  PartialBattleLog battleLog;
+
+  void Fields(Archive& a);
+};
+
+struct BattleLogDTO {
+  int32_t id = 0;
+  BattleResult result{};
+  PotentialBattleDTO potentialBattle;
+
+  void Fields(Archive& a);
+};
+
+struct BattleLogsDTO {
+  std::vector<BattleLogDTO> items;
+
+  void Fields(Archive& a);
+};
+
+struct GetPlayerScoreResponseDTO {
+  int32_t score = 0;
+
+  void Fields(Archive& a);
+};
+
+struct EndBattleResponseDTO {
+  bool success = false;
+
+  void Fields(Archive& a);
+};
+
+using SetDefensePartyResponseDTO = EndBattleResponseDTO;
+
+}  // namespace velmora

@@ -1,0 +1,68 @@
+#include "core/collections/list_functions.h"
+#include "core/log/vortisan_logger.h"
+#include "game/arena/arena_league.h"
+#include "game/arena/arena_manager.h"
+#include "game/arena/arena_match.h"
+#include "game/arena/arena_player.h"
+#include "game/backend/i_firebase_manager.h"
+#include "game/battle/battle_info.h"
+#include "game/player/player.h"
+#include "game/progress/mines/mine.h"
+
+namespace velmora {
+
+void ArenaManager::UpdateOnlineParty() {
+  if (localArenaPlayer) localArenaPlayer->UpdateParty();
+}
+
+void ArenaManager::StartMatch(Ref<ArenaExtendedPlayer> enemy) { enemyPlayer = std::move(enemy); }
+
+void ArenaManager::EndMatch(const BattleInfo& battleInfo) {
+  if (enemyPlayer) backend->AddArenaMatch(MakeRef<ArenaMatch>(*localArenaPlayer, *enemyPlayer, battleInfo));
+}
+
+void ArenaManager::CreateMineMatch(ArenaExtendedPlayer& attacker, const ArenaExtendedPlayer& defender,
+                                   const BattleInfo& info, std::optional<EnergyUsageLog> energyUsageLog,
+                                   std::function<void(bool)> callback) {
+  if (!info.league->IsDataValid()) {
+    RestartLocalPlayerDataForLeague(*info.league);
+    if (callback) callback(false);
+    return;
+  }
+  attacker.UpdatePartyFromSpecificPlayer(info.localPlayer);
+  const auto match = MakeRef<ArenaMatch>(attacker, defender, info);
+  const Ref<Mine> mine = LocalPlayer()->GetOrCreatePlayerMine(info.EnemyOverworldLocation());
+  const auto onAnswer = [self = Weak<ArenaManager>(this), mine, callback](bool success) {
+    if (!self) return;
+    mine->waitingForOnlineUpdates = false;
+    if (!success) {
+      VortisanLogger::LogWarning("Could not save mine match");
+      self->RefreshMinesAndLeagues();
+    }
+    if (callback) callback(success);
+  };
+  mine->waitingForOnlineUpdates = true;
+  backend->AddMinesMatch(*info.league, match, mine->Location(), energyUsageLog, onAnswer);
+}
+
+void ArenaManager::MatchUpdate(const Ref<ArenaMatch>& newMatch) {
+  if (const auto known = Find(arenaMatches, [&](const auto& match) { return *match == *newMatch; })) {
+    known->result = newMatch->result;
+    return;
+  }
+  arenaMatches.push_back(newMatch);
+  GetPlayerFromFirebase(newMatch->defenderId);
+  SortByDescending(arenaMatches, &ArenaMatch::startTime);
+  onMatchesListUpdated();
+}
+
+bool ArenaManager::DidLocalPlayerWinMatch(const ArenaMatch& match) const {
+  if (!IsReady()) return false;
+  const std::string& localId = localArenaPlayer->userId;
+  return (match.defenderId == localId && match.result == ArenaMatch::DEFENDER_WON) ||
+         (match.attackerId == localId && match.result == ArenaMatch::ATTACKER_WON);
+}
+
+int32_t ArenaManager::GetLocalPlayerVictories() const { return IsReady() ? localArenaPlayer->victories : 0; }
+
+}  // namespace velmora

@@ -1,0 +1,141 @@
+#include "core/collections/list_functions.h"
+#include "core/random/random_picks.h"
+#include "game/arena/arena_manager.h"
+#include "game/arena/arena_player.h"
+#include "game/arena/i_arena_screens.h"
+#include "game/backend/i_firebase_manager.h"
+#include "game/data/data_loader.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/data/heroes/characters_base_data.h"
+#include "game/player/player.h"
+#include "game/save/player_data.h"
+#include "game/services/analytics/i_analytics_manager.h"
+#include "game/social/guilds/guild_item_data.h"
+#include "game/social/guilds/guilds_manager.h"
+
+namespace velmora {
+namespace {
+
+/// User ids are ASCII, so their bytes are their characters.
+uint32_t Adler32(std::string_view text) {
+  constexpr uint32_t MODULUS = 65521;
+  uint32_t a = 1;
+  uint32_t b = 0;
+  for (const unsigned char unit : text) {
+    a = (a + unit) % MODULUS;
+    b = (b + a) % MODULUS;
+  }
+  return b << 16 | a;
+}
+
+}  // namespace
+
+Ref<ArenaExtendedPlayer> ArenaManager::GetPlayer(const std::string& userId) {
+  if (userId.empty()) return MakeRef<ArenaExtendedPlayer>(*ArenaPlayer::UnknownPlayer());
+  if (localArenaPlayer && localArenaPlayer->userId == userId) return localArenaPlayer;
+  Ref<ArenaExtendedPlayer>& cached = arenaPlayersCache[userId];
+  if (!cached) {
+    cached = MakeRef<ArenaExtendedPlayer>(userId);
+    GetPlayerFromFirebase(userId);
+  }
+  return cached;
+}
+
+void ArenaManager::GetPlayerFromFirebase(const std::string& userId) { backend->ListenToPlayerChanges(userId); }
+
+std::string ArenaManager::GetPlayerName(const std::string& userId) {
+  return userId.empty() ? "" : GetPlayer(userId)->DisplayName();
+}
+
+void ArenaManager::PlayerUpdated(const Ref<ArenaPlayer>& record) {
+  Ref<ArenaExtendedPlayer>& cached = arenaPlayersCache[record->userId];
+  if (!cached) cached = MakeRef<ArenaExtendedPlayer>(record->userId);
+  cached->UpdateFromArenaPlayer(*record);
+
+  if (record->userId != localArenaPlayer->userId) return;
+  HandleLocalPlayerGuildTracking(record->GuildId(), localArenaPlayer->GuildId());
+  localArenaPlayer->UpdateFromArenaPlayer(*record);
+  onLocalPlayerUpdated();
+}
+
+Task<> ArenaManager::UpdateExtendedPlayer(Ref<ArenaExtendedPlayer> arenaPlayer) {
+  const Ref<ArenaExtendedPlayer> loaded = co_await backend->GetArenaExtendedPlayer(arenaPlayer);
+  if (!loaded) co_return;
+  // Only the party is news: the rest is a copy from before the read, and the record may have arrived since.
+  arenaPlayer->characters = loaded->characters;
+  arenaPlayer->onPlayerDetailsUpdated();
+}
+
+std::string ArenaManager::GenerateUserName(const std::string& userId) {
+  const auto hero = RandomElement(DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas());
+  return hero->displayName + std::to_string(Adler32(userId) % 10000);
+}
+
+void ArenaManager::ChangePlayerName(const std::string& name) {
+  if (name.empty()) return;
+  const Ref<Player> player = LocalPlayer();
+  ++player->Data().nameChanges;
+  player->SetName(name);
+  backend->SaveCurrentPlayer(localArenaPlayer);
+}
+
+int32_t ArenaManager::FriendsCount() const { return Count(arenaFriends); }
+
+bool ArenaManager::IsFriend(const std::string& userId) const {
+  return Exists(arenaFriends, [&](const auto& ally) { return ally->userId == userId; });
+}
+
+void ArenaManager::FriendUpdate(const std::string& friendId) {
+  if (friendId.empty() || IsFriend(friendId)) return;
+  const Ref<ArenaPlayer> ally = GetPlayer(friendId);
+  if (!ally->IsValidPlayer()) return;
+  arenaFriends.push_back(ally);
+  onFriendsListUpdated();
+}
+
+bool ArenaManager::CreateUserLink(const Ref<ArenaPlayer>& newFriend, std::function<void()> onSuccess) {
+  if (IsFriend(newFriend->userId)) return false;
+  backend->AddFriendLink(newFriend, std::move(onSuccess));
+  return true;
+}
+
+void ArenaManager::InviteRecievedHandler(const std::string& invitedUserId) {
+  const Ref<ArenaPlayer> invited = GetPlayer(invitedUserId);
+  CreateUserLink(invited, [self = Weak<ArenaManager>(this), invited] {
+    if (!self) return;
+    self->analytics->ReportUserInvite();
+    self->screens->ShowNewAlly(invited->name);
+  });
+}
+
+void ArenaManager::SetGuildForLocalPlayer(const Ref<GuildItemData>& guildItemData) {
+  OnLocalPlayerGuildDataChanged(guildItemData->guildId, guildItemData);
+}
+
+void ArenaManager::RemoveGuildForLocalPlayer() { OnLocalPlayerGuildDataChanged({}, nullptr); }
+
+void ArenaManager::OnLocalPlayerGuildDataChanged(const std::string& guildId, const Ref<GuildItemData>& guildItemData) {
+  const std::string oldGuildId = localArenaPlayer->GuildId();
+  const std::string newGuildId = guildItemData ? guildId : "";
+  localArenaPlayer->UpdateFromGuildDataWithoutNotify(guildItemData);
+  HandleLocalPlayerGuildTracking(newGuildId, oldGuildId);
+  if (newGuildId != oldGuildId) HandleLocalPlayerGuildChanged(oldGuildId, newGuildId);
+  onLocalPlayerUpdated();
+  analytics->UpdatePlayerGuild(newGuildId);
+}
+
+void ArenaManager::HandleLocalPlayerGuildTracking(const std::string& guildIdToTrack,
+                                                  const std::string& currentGuildId) {
+  if (guildIdToTrack == currentGuildId) return;
+  constexpr auto ON_CHANGE = &ArenaManager::OnLocalPlayerGuildDataChanged;
+  if (!currentGuildId.empty()) guildsManager->UntrackGuild(currentGuildId, this, ON_CHANGE);
+  if (!guildIdToTrack.empty()) guildsManager->TrackGuild(guildIdToTrack, this, ON_CHANGE);
+}
+
+void ArenaManager::HandleLocalPlayerGuildChanged(const std::string& oldGuildId, const std::string& newGuildId) {
+  screens->GoHomeIfSceneLoaded("GuildScene");
+  if (!oldGuildId.empty()) LocalPlayer()->PurgeGuildCampaignSavedData();
+  onArenaPlayerGuildChanged(newGuildId);
+}
+
+}  // namespace velmora

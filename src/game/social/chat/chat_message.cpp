@@ -1,0 +1,22 @@
+#include "game/social/chat/chat_message.h"
+
+#include "core/json/archive.h"
+#include "core/time/time_provider.h"
+#include "core/time/timestamps.h"
+#include "game/backend/i_firebase_manager.h"
+
+namespace velmora {
+
+ChatMessage::ChatMessage(std::string text, const ITimeProvider& clock)
+    : text(std::move(text)), userId(IFirebaseManager::Instance().UserId()), time(ToTimestamp(clock.Now())) {}
+
+bool ChatMessage::IsLocalUserMsg() const { return userId == IFirebaseManager::Instance().UserId(); }
+
+void ChatMessage::Fields(Archive& a) {
+  a("text", text);
+  a("type", type);
+  a("userId", userId);
+  a("time", time);
+}
+
+}  // namespace velmora
