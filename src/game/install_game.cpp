@@ -1,6 +1,7 @@
 #include "game/install_game.h"
 
 #include "core/install_core.h"
+#include "game/backend/install_backend.h"
 #include "game/battle/install_battle.h"
 #include "game/data/install_static_data.h"
 #include "game/heroes/install_heroes.h"
@@ -24,6 +25,7 @@ void InstallGame(Container& container, const std::filesystem::path& contentDir) 
   InstallRewards(container);
   InstallShop(container);
   InstallBattle(container);
+  InstallBackend(container);
 }
 
 }  // namespace velmora

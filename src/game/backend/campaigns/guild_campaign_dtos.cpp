@@ -1,0 +1,109 @@
+#include "game/backend/campaigns/guild_campaign_dtos.h"
+
+#include "core/json/archive.h"
+#include "game/progress/rewards/selection_strategy_config.h"
+
+namespace velmora {
+
+void CoordDto::Fields(Archive& a) {
+  a("x", x);
+  a("y", y);
+}
+
+void CampaignGoalDefinitionDto::Fields(Archive& a) {
+  a("amount", amount);
+  a("description", description);
+  a("type", type);
+}
+
+void CampaignBaseDto::Fields(Archive& a) {
+  a("creationTime", creationTime);
+  a("endTime", endTime);
+  a("removalTime", removalTime);
+  a("completionRewards", completionRewards);
+  a("goals", goals);
+  a("rank", rank);
+}
+
+void CampaignRewardOverrideDTO::Fields(Archive& a) {
+  a("isInitialized", isInitialized);
+  a("reward", reward);
+  a("minRewardValue", minRewardValue);
+  a("maxRewardValue", maxRewardValue);
+  a("rewardRarity", rewardRarity);
+  a("rewardFaction", rewardFaction);
+}
+
+void CampaignMapStaticDto::Fields(Archive& a) {
+  a("levelId", levelId);
+  a("level", level);
+  a("mainRewardOverride", mainRewardOverride);
+  a("subRewardOverride", subRewardOverride);
+  a("x", x);
+  a("y", y);
+}
+
+void CampaignMapDto::Fields(Archive& a) {
+  a("startPosition", startPosition);
+  a("immutableState", immutableState);
+  a("dynamicState", dynamicState);
+}
+
+void CampaignGoalProgressDto::Fields(Archive& a) {
+  a("type", type);
+  a("status", status);
+  a("timestamp", timestamp);
+}
+
+void CampaignStatsDto::Fields(Archive& a) {
+  a("totalTiles", totalTiles);
+  a("completedTiles", completedTiles);
+}
+
+void CampaignProgressDto::Fields(Archive& a) {
+  a("completionTime", completionTime);
+  a("goals", goals);
+  a("stats", stats);
+}
+
+void FullCampaignDto::Fields(Archive& a) {
+  a("baseData", baseData);
+  a("map", map);
+  a("progressData", progressData);
+}
+
+void CampaignDynamicDto::Fields(Archive& a) {
+  a("progressData", progressData);
+  a("tiles", tiles);
+}
+
+void TileOperationResultDto::Fields(Archive& a) {
+  a("success", success);
+  a("tile", tile);
+}
+
+void CampaignTileChangedEventDto::Fields(Archive& a) {
+  a("type", type);
+  a("tile", tile);
+}
+
+void CampaignEventDto::Fields(Archive& a) {
+  a("type", type);
+  a("timestamp", timestamp);
+  a("data", data);
+}
+
+void GuildCampaignPresentableDto::Fields(Archive& a) {
+  a("id", id);
+  a("startedForGuild", startedForGuild);
+  a("closed", closed);
+  a("shortTitle", shortTitle);
+  a("startTime", startTime);
+  a("endTime", endTime);
+  a("removalTime", removalTime);
+  a("rank", rank);
+  a("battleScenery", battleScenery);
+  a("stats", stats);
+}
+
+}  // namespace velmora

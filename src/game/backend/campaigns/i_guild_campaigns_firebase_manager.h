@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/hex/offset_coord.h"
+#include "core/ownership/tracked.h"
+#include "game/backend/gateway/error_data.h"
+
+namespace velmora {
+
+struct CampaignDynamicDto;
+struct CampaignEventDto;
+struct FullCampaignDto;
+struct GuildCampaignPresentableDto;
+struct RandomAreaDataDTO;
+struct TileOperationResultDto;
+
+/// The backend client's operations on guild campaigns.
+class IGuildCampaignsFirebaseManager {
+ public:
+  template <class Record>
+  using Receiver = std::function<void(const Record&)>;
+
+  virtual ~IGuildCampaignsFirebaseManager() = default;
+
+  virtual void GetOrCreateCampaign(const std::string& campaignId, Receiver<FullCampaignDto> onSuccess,
+                                   ErrorDataCallback onFailure) = 0;
+  virtual void GetCampaignDefinition(const std::string& campaignId, Receiver<RandomAreaDataDTO> onSuccess,
+                                     ErrorDataCallback onFailure) = 0;
+  virtual void GetDynamicCampaignData(const std::string& campaignId, Receiver<CampaignDynamicDto> onSuccess,
+                                      ErrorDataCallback onFailure) = 0;
+  virtual void GetPresentableCampaigns(Receiver<std::vector<GuildCampaignPresentableDto>> onSuccess,
+                                       ErrorDataCallback onFailure) = 0;
+  virtual void ClaimTile(const std::string& campaignId, OffsetCoord location,
+                         Receiver<TileOperationResultDto> onSuccess, ErrorDataCallback onFailure) = 0;
+  virtual void AbandonTile(const std::string& campaignId, OffsetCoord location,
+                           Receiver<TileOperationResultDto> onSuccess, ErrorDataCallback onFailure) = 0;
+  virtual void CompleteTile(const std::string& campaignId, OffsetCoord location,
+                            Receiver<TileOperationResultDto> onSuccess, ErrorDataCallback onFailure) = 0;
+
+  /// An owner has one callback for a campaign, and it ends with the owner. Each registration replays the events since
+  /// the start time of the first one to all who are registered.
+  virtual void RegisterToCampaignEvents(const std::string& guildId, const std::string& campaignId,
+                                        int64_t startTimestamp, const Tracked& owner,
+                                        Receiver<CampaignEventDto> callback) = 0;
+  virtual void UnregisterFromCampaignEvents(const std::string& guildId, const std::string& campaignId,
+                                            const Tracked& owner) = 0;
+};
+
+}  // namespace velmora

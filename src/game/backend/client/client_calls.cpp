@@ -1,0 +1,60 @@
+#include "game/arena/arena_league.h"
+#include "game/arena/leagues/arena_league_data.h"
+#include "game/backend/callbacks.h"
+#include "game/backend/client/firebase_manager.h"
+#include "game/backend/gateway/i_backend_services.h"
+#include "game/events/live/live_event_data.h"
+#include "game/events/live_event.h"
+#include "game/events/live_events_score_utils.h"
+#include "game/maps/overworld/overworld_location.h"
+
+namespace velmora {
+
+void FirebaseManager::CallGateway(const std::string& funcName, FunctionParams params, ReplyCallback onSuccess,
+                                  ErrorDataCallback onFailure, bool loginRequired) {
+  FunctionParams allParams = backendServices->GetFunctionParamsDict();
+  allParams.merge(params);
+  backendServices->ExecuteRemoteFunctionWithData(
+      funcName, std::move(allParams),
+      [onSuccess](const Json& reply) { CallIfSet(onSuccess, DataSnapshot(DatabaseQuery(), reply)); },
+      std::move(onFailure), /*isAdminFunction=*/false, loginRequired);
+}
+
+void FirebaseManager::ExecuteRemoteFunction(const std::string& funcName, FunctionParams params, ReplyCallback onSuccess,
+                                            TextCallback onFailure, bool loginRequired) {
+  const auto passMessage = [onFailure](const ErrorData& error) { CallIfSet(onFailure, error.message); };
+  CallGateway(funcName, std::move(params), std::move(onSuccess), passMessage, loginRequired);
+}
+
+FirebaseManager::ReplyCallback FirebaseManager::IgnoringReply(Callback callback) {
+  return [callback](const DataSnapshot&) { CallIfSet(callback); };
+}
+
+FirebaseManager::ReplyCallback FirebaseManager::PassingReply(JsonCallback callback) {
+  return [callback](const DataSnapshot& reply) { CallIfSet(callback, reply.Value()); };
+}
+
+FunctionParams FirebaseManager::LeagueParams(const LiveEvent& liveEvent) {
+  return {{"group", liveEvent.data->groupId},
+          {"cycle", liveEvent.data->id},
+          {"league", LiveEventsScoreUtils::EVENT_LEAGUES_NAME}};
+}
+
+FunctionParams FirebaseManager::LeagueParams(const ArenaLeague& league) {
+  return {{"group", league.data->group}, {"cycle", league.data->cycle->id}, {"league", league.LeagueName()}};
+}
+
+FunctionParams FirebaseManager::TileParams(const ArenaLeague& league, const OverworldLocation& location,
+                                           const std::optional<EnergyUsageLog>& energy) {
+  FunctionParams params = LeagueParams(league);
+  params["location"] = location.ToString();
+  if (energy) {
+    params["energyType"] = static_cast<int32_t>(energy->energyType);
+    params["prevEnergy"] = energy->prevEnergy;
+    params["currEnergy"] = energy->currEnergy;
+    params["desc"] = energy->desc;
+  }
+  return params;
+}
+
+}  // namespace velmora

@@ -1,0 +1,206 @@
+#include "core/async/waits.h"
+#include "core/log/vortisan_logger.h"
+#include "core/text/string_functions.h"
+#include "game/backend/campaigns/guild_campaign_dtos.h"
+#include "game/backend/campaigns/random_area_data_dto.h"
+#include "game/backend/client/firebase_manager.h"
+#include "game/backend/client/records.h"
+#include "game/social/guilds/guild_extended_data.h"
+#include "game/social/guilds/guild_item_data.h"
+
+namespace velmora {
+
+using BackendRecords::Parsing;
+
+namespace {
+
+DatabaseQuery Guilds() { return DatabaseQuery("guilds/base"); }
+
+FunctionParams GuildParams(const GuildItemData& guild) {
+  return {{"name", guild.displayName},
+          {"description", guild.description},
+          {"requiredPower", guild.requiredPower},
+          {"joinType", static_cast<int32_t>(guild.joinType)},
+          {"bannerSymbol", guild.banner.symbol},
+          {"bannerColor", guild.banner.color},
+          {"bannerShape", guild.banner.shape}};
+}
+
+FunctionParams CampaignTileParams(const std::string& campaignId, OffsetCoord location) {
+  return {{"campaignId", campaignId}, {"location", Format("{0},{1}", location.col, location.row)}};
+}
+
+// The second part of a campaign's id names its type.
+std::optional<DatabaseQuery> CampaignEventsPath(const std::string& guildId, const std::string& campaignId) {
+  const std::vector<std::string> parts = Split(campaignId, '_');
+  if (parts.size() < 2) return std::nullopt;
+  return DatabaseQuery("guilds/campaigns/" + guildId + "/cycles/" + parts[1] + "/" + campaignId + "/events");
+}
+
+}  // namespace
+
+void FirebaseManager::GetGuildsForUser(GuildsCallback onSuccess, ErrorDataCallback onFailure) {
+  CallGateway("guilds-getGuildsForUser", {}, Parsing(onSuccess, onFailure), onFailure);
+}
+
+void FirebaseManager::SearchGuilds(const std::string& searchPhrase, GuildsCallback onSuccess,
+                                   ErrorDataCallback onFailure) {
+  CallGateway("guilds-searchByName", {{"name", searchPhrase}}, Parsing(onSuccess, onFailure), onFailure);
+}
+
+void FirebaseManager::JoinGuild(const std::string& guildId, const std::string& inviteMessageKey, Callback onSuccess,
+                                ErrorDataCallback onFailure) {
+  FunctionParams params = {{"guildId", guildId}};
+  if (!inviteMessageKey.empty()) params["inviteMessageKey"] = inviteMessageKey;
+  CallGateway("guilds-join", params, IgnoringReply(onSuccess), onFailure);
+}
+
+void FirebaseManager::LeaveGuild(Callback onSuccess, ErrorDataCallback onFailure) {
+  CallGateway("guilds-leave", {}, IgnoringReply(onSuccess), onFailure);
+}
+
+void FirebaseManager::CreateGuild(const GuildItemData& guild, Callback onSuccess, ErrorDataCallback onFailure) {
+  CallGateway("guilds-create", GuildParams(guild), IgnoringReply(onSuccess), onFailure);
+}
+
+void FirebaseManager::UpdateGuild(const GuildItemData& guild, Callback onSuccess, ErrorDataCallback onFailure) {
+  FunctionParams params = GuildParams(guild);
+  params["guildId"] = guild.guildId;
+  CallGateway("guilds-update", params, IgnoringReply(onSuccess), onFailure);
+}
+
+void FirebaseManager::InviteToGuild(const std::string& inviteeId, Callback onSuccess, ErrorDataCallback onFailure) {
+  CallGateway("guilds-inviteMember", {{"userId", inviteeId}}, IgnoringReply(onSuccess), onFailure);
+}
+
+void FirebaseManager::RequestInviteToGuild(const std::string& guildId, Callback onSuccess,
+                                           ErrorDataCallback onFailure) {
+  CallGateway("guilds-requestInvite", {{"guildId", guildId}}, IgnoringReply(onSuccess), onFailure);
+}
+
+void FirebaseManager::KickFromGuild(const std::string& guildId, const std::string& kickedUserId, Callback onSuccess,
+                                    ErrorDataCallback onFailure) {
+  CallGateway("guilds-kickMember", {{"guildId", guildId}, {"userId", kickedUserId}}, IgnoringReply(onSuccess),
+              onFailure);
+}
+
+Task<Ref<GuildItemData>> FirebaseManager::GetGuildBaseData(std::string guildId) {
+  std::optional<DataSnapshot> record;
+  if (!guildId.empty()) record = co_await GetValueAsyncOnce(Guilds().Child(guildId));
+  if (!record || !record->Exists()) throw std::runtime_error("Unable to find guild base data for " + guildId);
+  co_return BackendRecords::ReadWithKey(*record, &GuildItemData::guildId);
+}
+
+Task<Ref<GuildExtendedData>> FirebaseManager::GetGuildExtendedData(std::string guildId) {
+  std::optional<DataSnapshot> record;
+  if (!guildId.empty()) record = co_await GetValueAsyncOnce(DatabaseQuery("guilds/extended").Child(guildId));
+  if (!record || !record->Exists()) throw std::runtime_error("Unable to find guild extended data for " + guildId);
+
+  const auto guild = MakeRef<GuildExtendedData>();
+  std::vector<Task<std::optional<DataSnapshot>>> nameReads;
+  for (const DataSnapshot& member : record->Child("members").Children()) {
+    guild->members.push_back(*BackendRecords::ReadWithKey(member, &GuildExtendedData::Member::userId));
+    nameReads.push_back(GetValueAsyncOnce(DatabaseQuery("users").Child(member.Key()).Child("name")));
+  }
+  for (size_t index = 0; index < nameReads.size(); ++index) {
+    if (const auto name = co_await nameReads[index]) guild->members[index].name = name->AsText().value_or("");
+  }
+  co_return guild;
+}
+
+bool FirebaseManager::ListenToGuildChanges(const std::string& guildId) {
+  if (guildId.empty() || !IsDBReady()) return false;
+  database->Listen(Guilds().Child(guildId), Kind::Value, this, &FirebaseManager::HandleGuildBaseDataUpdated);
+  database->Listen(Guilds(), Kind::ChildRemoved, this, &FirebaseManager::HandleGuildDeleted);
+  return true;
+}
+
+void FirebaseManager::UnListenToGuildChanges(const std::string& guildId) {
+  database->Unlisten(Guilds().Child(guildId), Kind::Value, this, &FirebaseManager::HandleGuildBaseDataUpdated);
+}
+
+void FirebaseManager::HandleGuildBaseDataUpdated(const DatabaseEvent& event) {
+  if (event.error) return LogDatabaseError(*event.error);
+  if (const auto guild = BackendRecords::ReadWithKey(event.snapshot, &GuildItemData::guildId))
+    OnGuildBaseDataUpdated(guild);
+}
+
+void FirebaseManager::HandleGuildDeleted(const DatabaseEvent& event) {
+  if (event.error) return LogDatabaseError(*event.error);
+  UnListenToGuildChanges(event.snapshot.Key());
+  OnGuildDeleted(event.snapshot.Key());
+}
+
+void FirebaseManager::GetOrCreateCampaign(const std::string& campaignId, Receiver<FullCampaignDto> onSuccess,
+                                          ErrorDataCallback onFailure) {
+  CallGateway("guildCampaigns-getOrCreateCampaign", {{"campaignId", campaignId}}, Parsing(onSuccess, onFailure),
+              onFailure);
+}
+
+void FirebaseManager::GetCampaignDefinition(const std::string& campaignId, Receiver<RandomAreaDataDTO> onSuccess,
+                                            ErrorDataCallback onFailure) {
+  CallGateway("guildCampaigns-getCampaignDefinition", {{"campaignId", campaignId}}, Parsing(onSuccess, onFailure),
+              onFailure);
+}
+
+void FirebaseManager::GetDynamicCampaignData(const std::string& campaignId, Receiver<CampaignDynamicDto> onSuccess,
+                                             ErrorDataCallback onFailure) {
+  CallGateway("guildCampaigns-getCampaignDynamicData", {{"campaignId", campaignId}}, Parsing(onSuccess, onFailure),
+              onFailure);
+}
+
+void FirebaseManager::GetPresentableCampaigns(Receiver<std::vector<GuildCampaignPresentableDto>> onSuccess,
+                                              ErrorDataCallback onFailure) {
+  CallGateway("guildCampaigns-getPresentableCampaigns", {}, Parsing(onSuccess, onFailure), onFailure);
+}
+
+void FirebaseManager::ClaimTile(const std::string& campaignId, OffsetCoord location,
+                                Receiver<TileOperationResultDto> onSuccess, ErrorDataCallback onFailure) {
+  CallGateway("guildCampaigns-claimTile", CampaignTileParams(campaignId, location), Parsing(onSuccess, onFailure),
+              onFailure);
+}
+
+void FirebaseManager::AbandonTile(const std::string& campaignId, OffsetCoord location,
+                                  Receiver<TileOperationResultDto> onSuccess, ErrorDataCallback onFailure) {
+  CallGateway("guildCampaigns-abandonTile", CampaignTileParams(campaignId, location), Parsing(onSuccess, onFailure),
+              onFailure);
+}
+
+void FirebaseManager::CompleteTile(const std::string& campaignId, OffsetCoord location,
+                                   Receiver<TileOperationResultDto> onSuccess, ErrorDataCallback onFailure) {
+  CallGateway("guildCampaigns-completeTile", CampaignTileParams(campaignId, location), Parsing(onSuccess, onFailure),
+              onFailure);
+}
+
+void FirebaseManager::RegisterToCampaignEvents(const std::string& guildId, const std::string& campaignId,
+                                               int64_t startTimestamp, const Tracked& owner,
+                                               Receiver<CampaignEventDto> callback) {
+  const std::optional<DatabaseQuery> path = CampaignEventsPath(guildId, campaignId);
+  if (!path) return VortisanLogger::LogError("The campaign id " + campaignId + " names no type");
+  CampaignEvents& events = guildCampaignEventsAddedEvents[path->Path()];
+  if (!events.onAdded.HasHandlers()) {
+    database->Unlisten(events.query, Kind::ChildAdded, this, &FirebaseManager::HandleGuildCampaignEventAdded);
+    events.query = path->OrderByChild("timestamp").StartAt(static_cast<double>(startTimestamp));
+  }
+  events.onAdded.RemoveAll(&owner);
+  events.onAdded.Add(&owner, std::move(callback));
+  database->Listen(events.query, Kind::ChildAdded, this, &FirebaseManager::HandleGuildCampaignEventAdded);
+}
+
+void FirebaseManager::UnregisterFromCampaignEvents(const std::string& guildId, const std::string& campaignId,
+                                                   const Tracked& owner) {
+  const std::optional<DatabaseQuery> path = CampaignEventsPath(guildId, campaignId);
+  if (!path) return;
+  CampaignEvents& events = guildCampaignEventsAddedEvents[path->Path()];
+  events.onAdded.RemoveAll(&owner);
+  if (events.onAdded.HasHandlers()) return;
+  database->Unlisten(events.query, Kind::ChildAdded, this, &FirebaseManager::HandleGuildCampaignEventAdded);
+}
+
+void FirebaseManager::HandleGuildCampaignEventAdded(const DatabaseEvent& event) {
+  if (event.error) return LogDatabaseError(*event.error);
+  const std::string path = event.snapshot.Reference().Parent().Path();
+  guildCampaignEventsAddedEvents[path].onAdded(*BackendRecords::Read<CampaignEventDto>(event.snapshot));
+}
+
+}  // namespace velmora

@@ -1,0 +1,145 @@
+#include "core/async/waits.h"
+#include "core/collections/sort.h"
+#include "core/log/vortisan_logger.h"
+#include "core/text/string_functions.h"
+#include "game/arena/arena_league.h"
+#include "game/arena/leagues/arena_league_data.h"
+#include "game/backend/client/firebase_manager.h"
+#include "game/backend/client/records.h"
+#include "game/events/live/live_event_data.h"
+#include "game/events/live_event.h"
+#include "game/events/live_events_score_utils.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr char SCORE_CHILD[] = "score";
+constexpr char RANK_CHILD[] = "rank";
+
+DatabaseQuery LeaderboardPath(const std::string& board, const std::string& cycle, const std::string& group) {
+  return DatabaseQuery("leagues/cycles/" + board + "/" + cycle + "/groups/" + group);
+}
+
+DatabaseQuery LeaderboardPath(const LiveEvent& event) {
+  return LeaderboardPath(LiveEventsScoreUtils::EVENT_LEAGUES_NAME, event.data->id, event.data->groupId);
+}
+
+DatabaseQuery LeaderboardPath(const ArenaLeague& league) {
+  return LeaderboardPath(league.LeagueName(), league.data->cycle->id, league.data->group);
+}
+
+DatabaseQuery LeaderboardRankPath(const LiveEvent& event, const std::string& userId) {
+  return LeaderboardPath(event).Child(userId).Child(RANK_CHILD);
+}
+
+ArenaScoreData ReadEntry(const DataSnapshot& entry) {
+  if (!entry.HasChildren()) return {};
+  return {entry.Key(), entry.Child(SCORE_CHILD).AsLong().value_or(0), BackendRecords::ReadInt(entry.Child(RANK_CHILD))};
+}
+
+bool IsRankedEntry(const DataSnapshot& entry) { return entry.HasChild(SCORE_CHILD) && entry.HasChild(RANK_CHILD); }
+
+}  // namespace
+
+Task<> FirebaseManager::GetStaticLeaderboard(
+    std::string leaderboardName, int32_t limitTo,
+    std::function<void(const std::vector<ArenaScoreData>&, const ArenaScoreData&)> onComplete) {
+  const DatabaseQuery board = DatabaseQuery("leaderboards/global").Child(leaderboardName);
+  const DataSnapshot best = co_await database->Get(board.OrderByChild(SCORE_CHILD).LimitToLast(limitTo));
+  std::vector<ArenaScoreData> top;
+  for (const DataSnapshot& entry : best.Children()) {
+    if (entry.HasChild(SCORE_CHILD)) top.push_back(ReadEntry(entry));
+  }
+  SortByDescending(top, &ArenaScoreData::score);
+
+  std::optional<ArenaScoreData> personal;
+  int32_t position = 0;
+  for (ArenaScoreData& entry : top) {
+    ++position;
+    if (entry.rank == 0) entry.rank = position;
+    if (entry.userId == userId) personal = entry;
+  }
+  if (!personal) {
+    personal = ReadEntry(co_await database->Get(board.Child(userId)));
+    personal->rank = ArenaScoreData::UNRANKED;
+  }
+  CallIfSet(onComplete, top, *personal);
+}
+
+Task<> FirebaseManager::GetPersonalLeaderboardInfo(std::string leaderboardPath, std::string id,
+                                                   std::function<void(const ArenaScoreData&)> onComplete) {
+  const DataSnapshot entry = co_await database->Get(DatabaseQuery(Replace(leaderboardPath, "/" + id, "")).Child(id));
+  CallIfSet(onComplete, ReadEntry(entry));
+}
+
+Task<> FirebaseManager::LoadEventLeaderboard(const LiveEvent& theEvent, Callback reloadScreenData) {
+  return LoadEventLeaderboardInternal(LeaderboardPath(theEvent), std::move(reloadScreenData));
+}
+
+Task<> FirebaseManager::LoadLeagueLeaderboard(const ArenaLeague& league) {
+  return LoadEventLeaderboardInternal(LeaderboardPath(league), nullptr);
+}
+
+Task<> FirebaseManager::LoadEventLeaderboardInternal(DatabaseQuery group, Callback reloadScreenData) {
+  co_await WaitUntil([this] { return IsAuthenticated(); });
+  std::vector<DataSnapshot> entries;
+  try {
+    entries = (co_await database->Get(group)).Children();
+  } catch (const CloudError& error) {
+    co_return ErrorReportWrapper::BreadcrumbException("LoadLeagueLeaderboard", error);
+  }
+  // Each entry becomes a row on the screen, so a board is spread over frames.
+  for (const DataSnapshot& entry : entries) {
+    if (IsRankedEntry(entry)) OnPlayerScoreUpdated(group.Key(), ReadEntry(entry));
+    co_await NextFrame();
+  }
+  CallIfSet(reloadScreenData);
+}
+
+Task<> FirebaseManager::LoadGuildScore(const LiveEvent& theEvent, const std::string& guildId) {
+  return LoadGuildEntry(LeaderboardPath(theEvent).Child(guildId));
+}
+
+Task<> FirebaseManager::LoadGuildEntry(DatabaseQuery place) {
+  const std::optional<DataSnapshot> entry = co_await TryGetValue(place);
+  if (!entry || !entry->Exists() || !OnGuildEventScoreUpdated.HasHandlers()) co_return;
+  if (entry->HasChildren()) co_return OnGuildEventScoreUpdated(entry->ParentKey(), ReadEntry(*entry));
+  VortisanLogger::LogReportedError("Snapshot is not a dictionary", "FirebaseManager.GuildEventScoreUpdated");
+}
+
+void FirebaseManager::ListenToPersonalScore(const ArenaLeague& league) {
+  database->Listen(LeaderboardPath(league).Child(userId), Kind::Value, this, &FirebaseManager::PersonalScoreUpdated);
+}
+
+void FirebaseManager::PersonalScoreUpdated(const DatabaseEvent& event) {
+  if (event.error) return LogDatabaseError(*event.error);
+  if (IsRankedEntry(event.snapshot)) OnPlayerScoreUpdated(event.snapshot.ParentKey(), ReadEntry(event.snapshot));
+}
+
+bool FirebaseManager::ListenToEventPersonalRank(const LiveEvent& theEvent, const Tracked& owner,
+                                                IntCallback rankUpdated, const std::string& id) {
+  if (!StopListeningToEventPersonalRank(theEvent, owner, id)) return false;
+  const DatabaseQuery rank = LeaderboardRankPath(theEvent, id);
+  if (rankUpdated) personalRankPathToAction[rank.Path()].Add(&owner, std::move(rankUpdated));
+  database->Listen(rank, Kind::Value, this, &FirebaseManager::LeaderboardRankValueChanged);
+  return true;
+}
+
+bool FirebaseManager::StopListeningToEventPersonalRank(const LiveEvent& theEvent, const Tracked& owner,
+                                                       const std::string& id) {
+  if (!IsDBReady()) return false;
+  const DatabaseQuery rank = LeaderboardRankPath(theEvent, id);
+  Event<int32_t>& callbacks = personalRankPathToAction[rank.Path()];
+  callbacks.RemoveAll(&owner);
+  if (!callbacks.HasHandlers())
+    database->Unlisten(rank, Kind::Value, this, &FirebaseManager::LeaderboardRankValueChanged);
+  return true;
+}
+
+void FirebaseManager::LeaderboardRankValueChanged(const DatabaseEvent& event) {
+  if (!event.error)
+    personalRankPathToAction[event.snapshot.Reference().Path()](BackendRecords::ReadInt(event.snapshot));
+}
+
+}  // namespace velmora

@@ -1,0 +1,216 @@
+#include "core/log/vortisan_logger.h"
+#include "core/random/game_random.h"
+#include "core/text/string_functions.h"
+#include "game/arena/arena_league.h"
+#include "game/arena/arena_match.h"
+#include "game/arena/arena_message.h"
+#include "game/arena/leagues/arena_league_data.h"
+#include "game/backend/client/firebase_manager.h"
+#include "game/backend/client/records.h"
+#include "game/backend/storage/i_firebase_storage_manager.h"
+#include "game/save/summons/featured_hero_event_dto.h"
+#include "game/shop/live_sale_data.h"
+
+namespace velmora {
+
+using VortisanLogger::LogError;
+using VortisanLogger::LogWarning;
+
+namespace {
+
+constexpr int32_t OPPONENT_CANDIDATES = 20;
+constexpr std::pair<float, float> OPPONENT_POWER_FACTOR = {0.975f, 1.025f};
+
+DatabaseQuery CurrentCycle(ArenaTypes arenaType) {
+  return DatabaseQuery("leagues/data").Child(GetArenaDefinition(arenaType).leagueName).Child("currCycle");
+}
+
+bool HasCycle(const ArenaLeague& league) { return league.data && league.data->cycle; }
+
+// The match that a message brings along, with the key that ends the message's path.
+Ref<ArenaMatch> CarriedMatch(const ArenaMessage& message) {
+  if (!message.match || !message.match->ContainsSerializedInfo()) return nullptr;
+  message.match->matchKey = LastPathComponent(message.infoPath);
+  return message.match;
+}
+
+}  // namespace
+
+void FirebaseManager::AddArenaMatch(Ref<ArenaMatch> match) {
+  ExecuteRemoteFunction(
+      "matches-addUsersMatch", {{"match", ToJson(*match)}},
+      [this, match](const DataSnapshot& reply) { StoreMatchKeyAndUpload(match, reply); }, nullptr);
+}
+
+void FirebaseManager::AddMinesMatch(const ArenaLeague& league, Ref<ArenaMatch> match, const OverworldLocation& location,
+                                    const std::optional<EnergyUsageLog>& energyUsageLog, BoolCallback keyCallback) {
+  if (!league.IsDataValid()) {
+    LogError("Tried to add a mines match but the league data is invalid");
+    return CallIfSet(keyCallback, false);
+  }
+  FunctionParams params = TileParams(league, location, energyUsageLog);
+  params["match"] = ToJson(*match);
+  ExecuteRemoteFunction(
+      "maps-addTileMatch", params,
+      [=, this](const DataSnapshot& reply) { CallIfSet(keyCallback, StoreMatchKeyAndUpload(match, reply)); },
+      [=](const std::string&) { CallIfSet(keyCallback, false); });
+}
+
+bool FirebaseManager::StoreMatchKeyAndUpload(const Ref<ArenaMatch>& match, const DataSnapshot& reply) {
+  const std::optional<std::string> key = reply.Child("matchKey").AsText();
+  if (!key) return false;
+  match->matchKey = *key;
+  storageManager->UploadMatchBattleData(match, nullptr);
+  return true;
+}
+
+Task<Ref<ArenaMatch>> FirebaseManager::GetMatch(Ref<ArenaMessage> message) {
+  if (const Ref<ArenaMatch> match = CarriedMatch(*message)) co_return match;
+  try {
+    co_return BackendRecords::ReadWithKey(co_await database->Get(DatabaseQuery(message->infoPath)),
+                                          &ArenaMatch::matchKey);
+  } catch (const std::exception&) {
+    co_return nullptr;
+  }
+}
+
+void FirebaseManager::GetMatchBattleData(const ArenaMessage& message, MatchCallback onComplete) {
+  const Ref<ArenaMatch> match = CarriedMatch(message);
+  if (!match) LogError("Tried to get match battle data without a  match, aborting");
+  if (!match || match->matchKey.empty()) return CallIfSet(onComplete, match);
+  storageManager->DownloadMatchBattleData(match, [=](bool) { CallIfSet(onComplete, match); });
+}
+
+Task<Ref<ArenaExtendedPlayer>> FirebaseManager::GetRandomBattlePlayer(Ref<ArenaPlayer> localPlayer) {
+  // Starting at 1 also passes over the nodes of "users" that are no users.
+  const DatabaseQuery byPower = DatabaseQuery("users").OrderByChild("power").StartAt(1.0);
+  try {
+    const double maxPower = GameRandom::NextFloat(OPPONENT_POWER_FACTOR) * static_cast<float>(localPlayer->power);
+    Ref<ArenaPlayer> opponent =
+        GetRandomPlayerFromResult(co_await database->Get(byPower.EndAt(maxPower).LimitToLast(OPPONENT_CANDIDATES)));
+    if (!opponent)
+      opponent = GetRandomPlayerFromResult(co_await database->Get(byPower.LimitToFirst(OPPONENT_CANDIDATES)));
+    if (!opponent) throw std::runtime_error("There is nobody to fight.");
+    co_return co_await GetArenaExtendedPlayer(opponent);
+  } catch (const std::exception& error) {
+    LogWarning(Format("Cannot get a random player - {0}", error.what()));
+    co_return nullptr;
+  }
+}
+
+Ref<ArenaPlayer> FirebaseManager::GetRandomPlayerFromResult(const DataSnapshot& result) const {
+  for (std::vector<DataSnapshot> candidates = result.Children(); !candidates.empty();) {
+    const auto drawn = candidates.begin() + GameRandom::GetRandom().Next(static_cast<int32_t>(candidates.size()));
+    const Ref<ArenaPlayer> player = BackendRecords::ReadPlayer(*drawn);
+    if (!player->isBlocked && player->userId != userId) return player;
+    candidates.erase(drawn);
+  }
+  return nullptr;
+}
+
+Task<Ref<ArenaPlayerExtendedInfo>> FirebaseManager::GetPlayerExtendedInfo(std::string playerId) {
+  if (!IsDBReady()) co_return nullptr;
+  try {
+    DataSnapshot record = co_await database->Get(DatabaseQuery("users/extended").Child(playerId));
+    if (!record.Exists()) record = co_await database->Get(DatabaseQuery("users").Child(playerId));
+    co_return BackendRecords::Read<ArenaPlayerExtendedInfo>(record);
+  } catch (const std::exception&) {
+    LogError("Could not get extended info");
+    co_return nullptr;
+  }
+}
+
+Task<Ref<ArenaExtendedPlayer>> FirebaseManager::GetArenaExtendedPlayer(Ref<ArenaPlayer> playerToGet) {
+  Ref<ArenaPlayerExtendedInfo> info;
+  if (playerToGet->IsValidPlayer()) {
+    info = co_await GetPlayerExtendedInfo(playerToGet->userId);
+  } else {
+    LogError("Trying to get extended data of non-valid user id");
+  }
+  co_return MakeRef<ArenaExtendedPlayer>(*playerToGet, info ? &*info : nullptr);
+}
+
+Task<> FirebaseManager::GetLeagueCurrCycle(ArenaTypes arenaType, std::function<void(Ref<ArenaCycle>)> onCycle) {
+  Ref<ArenaCycle> cycle;
+  try {
+    cycle = BackendRecords::Read<ArenaCycle>(co_await database->Get(CurrentCycle(arenaType)));
+  } catch (const std::exception&) {
+    LogError("Could not curr cycle");
+  }
+  CallIfSet(onCycle, cycle);
+}
+
+Task<> FirebaseManager::IsCurrCycle(Ref<ArenaLeague> league, BoolCallback isCurrCycle) {
+  if (!IsDBReady() || !league) co_return CallIfSet(isCurrCycle, false);
+  std::optional<std::string> currentId;
+  try {
+    currentId = (co_await database->Get(CurrentCycle(league->GetArenaType()).Child("id"))).AsText();
+  } catch (const CloudError&) {
+    LogError("Could not get curr cycle data");
+  }
+  CallIfSet(isCurrCycle, HasCycle(*league) && currentId == league->data->cycle->id);
+}
+
+void FirebaseManager::ValidateLeague(const ArenaLeague& league,
+                                     std::function<void(bool, const std::string&)> isLeagueDataValid) {
+  if (!HasCycle(league)) {
+    LogWarning("ValidateLeague: missing league data");
+    return CallIfSet(isLeagueDataValid, false, "invalid");
+  }
+  ExecuteRemoteFunction(
+      "leagues-validateLeague",
+      {{"name", league.LeagueName()}, {"cycle", league.data->cycle->id}, {"group", league.data->group}},
+      [=](const DataSnapshot&) { CallIfSet(isLeagueDataValid, true, ""); },
+      [=](const std::string& reason) { CallIfSet(isLeagueDataValid, false, reason); });
+}
+
+void FirebaseManager::JoinLeague(ArenaTypes arenaType, std::function<void(Ref<ArenaLeagueData>)> onLeagueJoined,
+                                 TextCallback onError) {
+  const auto onReply = [=](const DataSnapshot& reply) {
+    if (!reply.Exists()) return CallIfSet(onError, "(empty)");
+    const Expected<Ref<ArenaLeagueData>> data = FromJson<Ref<ArenaLeagueData>>(reply.RawJson());
+    if (!data) {
+      const std::string text = reply.AsText().value_or(reply.RawJson());
+      LogError("JoinLeague: Could not parse league data:" + text + "-" + reply.RawJson());
+      return CallIfSet(onError, text);
+    }
+    (*data)->arenaType = arenaType;
+    CallIfSet(onLeagueJoined, *data);
+  };
+  ExecuteRemoteFunction("leagues-joinLeague", {{"name", GetArenaDefinition(arenaType).leagueName}}, onReply, onError);
+}
+
+void FirebaseManager::ChooseHeroReward(const LiveEvent& liveEvent, int32_t heroId, IntCallback onComplete,
+                                       TextCallback onError) {
+  SendHeroChoice(LeagueParams(liveEvent), heroId, onComplete, onError);
+}
+
+void FirebaseManager::ChooseHeroReward(const ArenaLeague& league, int32_t heroId, IntCallback onComplete,
+                                       TextCallback onError) {
+  SendHeroChoice(LeagueParams(league), heroId, onComplete, onError);
+}
+
+void FirebaseManager::SendHeroChoice(FunctionParams params, int32_t heroId, IntCallback onComplete,
+                                     TextCallback onError) {
+  params["heroId"] = heroId;
+  const auto onReply = [=](const DataSnapshot& reply) {
+    if (!reply.HasChild("heroId")) return CallIfSet(onError, "Didn't get an hero id from the server");
+    CallIfSet(onComplete, BackendRecords::ReadInt(reply.Child("heroId")));
+  };
+  ExecuteRemoteFunction("leagues-chooseHeroReward", params, onReply, onError);
+}
+
+void FirebaseManager::GetLiveSales(std::function<void(bool ok, const std::vector<Ref<LiveSaleData>>&)> onSalesData) {
+  if (!onSalesData) return;
+  using Sales = std::vector<Ref<LiveSaleData>>;
+  const auto onSales = [=](const Sales& sales) { onSalesData(true, sales); };
+  const auto onFailure = [=](const ErrorData&) { onSalesData(false, {}); };
+  CallGateway("sales-getSalesData", {}, BackendRecords::Parsing<Sales>(onSales, onFailure), onFailure);
+}
+
+void FirebaseManager::GetFeaturedHeroEvents(std::function<void(const std::vector<FeaturedHeroEventDto>&)> onSuccess,
+                                            ErrorDataCallback onFailure) {
+  CallGateway("summon-featured-getEvents", {}, BackendRecords::Parsing(onSuccess, onFailure), onFailure);
+}
+
+}  // namespace velmora

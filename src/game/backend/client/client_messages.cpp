@@ -1,0 +1,141 @@
+#include "core/log/vortisan_logger.h"
+#include "core/mapping/model_mapper.h"
+#include "game/arena/arena_match.h"
+#include "game/arena/arena_message.h"
+#include "game/backend/client/firebase_manager.h"
+#include "game/backend/client/records.h"
+#include "game/data/consts/system_consts.h"
+#include "game/progress/rewards/unadjusted_player_reward.h"
+#include "game/session/i_local_player_provider.h"
+#include "game/social/chat/chat_channel.h"
+#include "game/social/chat/chat_message.h"
+
+namespace velmora {
+
+using VortisanLogger::LogError;
+
+namespace {
+
+FunctionParams ChannelParams(const ChatChannel& channel, const char* key, const std::string& value) {
+  FunctionParams params = {{"channel", channel.channel}, {"group", channel.group}, {key, value}};
+  if (!channel.cycle.empty()) params["cycle"] = channel.cycle;
+  return params;
+}
+
+void RaiseChatEvent(const Event<const std::string&, Ref<ChatMessage>>& event, const DataSnapshot& snapshot) {
+  if (const auto message = BackendRecords::ReadWithKey(snapshot, &ChatMessage::key))
+    event(snapshot.ParentKey(), message);
+}
+
+std::vector<Ref<PlayerReward>> MapRewards(const ModelMapper& mapper,
+                                          const std::vector<Ref<UnadjustedPlayerRewardDTO>>& sent) {
+  return mapper.MapCollection<Ref<UnadjustedPlayerRewardDTO>, Ref<PlayerReward>>(sent);
+}
+
+}  // namespace
+
+void FirebaseManager::SendChatMessage(const std::string& msg, const ChatChannel& channel, TextCallback onSuccess,
+                                      TextCallback onError) {
+  const auto onReply = [=](const DataSnapshot& reply) {
+    reply.HasChild("path") ? CallIfSet(onSuccess, reply.Child("path").AsText().value_or(""))
+                           : CallIfSet(onError, "Unknown");
+  };
+  ExecuteRemoteFunction("chats-addChatMessage", ChannelParams(channel, "text", msg), onReply, onError);
+}
+
+void FirebaseManager::DeleteChatMessage(const ChatChannel& channel, const ChatMessage& message, Callback onSuccess,
+                                        TextCallback onError) {
+  ExecuteRemoteFunction("chats-deleteChatMessage", ChannelParams(channel, "key", message.key), IgnoringReply(onSuccess),
+                        onError);
+}
+
+void FirebaseManager::ListenToChatChannel(const ChatChannel& channel, bool shouldListen) {
+  if (!isDatabaseOpen) return LogError("Trying to listen to a chat channel but the db is null");
+  const DatabaseQuery latest =
+      DatabaseQuery(channel.ListenPath()).OrderByChild("time").LimitToLast(GameConsts::System::CHAT_MESSAGES_TO_LOAD);
+  if (shouldListen) {
+    database->Listen(latest, Kind::ChildAdded, this, &FirebaseManager::NewChatMessage);
+    database->Listen(latest, Kind::ChildRemoved, this, &FirebaseManager::ChatMessageDeleted);
+  } else {
+    database->Unlisten(latest, Kind::ChildAdded, this, &FirebaseManager::NewChatMessage);
+    database->Unlisten(latest, Kind::ChildRemoved, this, &FirebaseManager::ChatMessageDeleted);
+  }
+}
+
+void FirebaseManager::NewChatMessage(const DatabaseEvent& event) {
+  RaiseChatEvent(OnChatMessageReceived, event.snapshot);
+}
+
+void FirebaseManager::ChatMessageDeleted(const DatabaseEvent& event) {
+  RaiseChatEvent(OnChatMessageDeleted, event.snapshot);
+}
+
+void FirebaseManager::ListenToLocalPlayerChatCooldown(bool shouldListen, LongCallback onPlayerChatCooldownUpdated) {
+  if (!isDatabaseOpen) return LogError("Trying to listen to user chat cooldown but the db is null");
+  if (!IsAuthenticated()) return LogError("Trying to listen to user chat cooldown but no user id exists");
+  const DatabaseQuery cooldown(Format("users/extended/{0}/chatCooldown", userId));
+  onChatCooldownUpdated = shouldListen ? std::move(onPlayerChatCooldownUpdated) : nullptr;
+  if (shouldListen) {
+    database->Listen(cooldown, Kind::Value, this, &FirebaseManager::UserChatCooldownChanged);
+  } else {
+    database->Unlisten(cooldown, Kind::Value, this, &FirebaseManager::UserChatCooldownChanged);
+  }
+}
+
+void FirebaseManager::UserChatCooldownChanged(const DatabaseEvent& event) {
+  // On a copy, since the callback may replace itself.
+  if (!event.error) CallIfSet(LongCallback(onChatCooldownUpdated), event.snapshot.AsLong().value_or(0));
+}
+
+void FirebaseManager::SetChatCooldown(const std::string& id, int64_t endTime, BoolCallback onComplete) {
+  ExecuteRemoteFunction(
+      "chats-setUserChatCooldown", {{"userId", id}, {"endTime", endTime}},
+      [=](const DataSnapshot&) { CallIfSet(onComplete, true); },
+      [=](const std::string&) { CallIfSet(onComplete, false); });
+}
+
+void FirebaseManager::SetMessageAsCollcted(const std::string& messageId, JsonCallback onSuccess,
+                                           TextCallback onFailed) {
+  ExecuteRemoteFunction("messages-markMessageAsRead", {{"messageId", messageId}}, PassingReply(onSuccess), onFailed);
+}
+
+void FirebaseManager::ListenForUncollectedMessages() {
+  if (!IsDBReady() || !ArenaPlayer::IsUserIdValid(userId))
+    return VortisanLogger::LogWarning("Aborting GetUncollectedMessages");
+  const DatabaseQuery uncollected = DatabaseQuery("messages").Child(userId).OrderByChild("didCollect").EqualTo(false);
+  database->Listen(uncollected, Kind::Value, this, &FirebaseManager::OnNewMessage);
+}
+
+void FirebaseManager::OnNewMessage(const DatabaseEvent& event) {
+  if (event.error) return LogDatabaseError(*event.error);
+  if (!event.snapshot.HasChildren()) return;
+  localPlayerProvider->RunWhenLocalPlayerReady([this, records = event.snapshot.Children()](Player&) {
+    for (const DataSnapshot& record : records) HandleMessageSnapshot(record);
+  });
+}
+
+void FirebaseManager::HandleMessageSnapshot(const DataSnapshot& record) {
+  try {
+    const Ref<ArenaMessage> message = BackendRecords::ReadWithKey(record, &ArenaMessage::key);
+    const Ref<SlimArenaMessageDTO> sent = BackendRecords::Read<SlimArenaMessageDTO>(record);
+    message->rewards = MapRewards(*modelMapper, sent->rewards);
+    message->refundRewards = MapRewards(*modelMapper, sent->refundRewards);
+    UpdateMessageContent(message);
+  } catch (const std::exception& error) {
+    ErrorReportWrapper::Breadcrumb(error.what(), BreadcrumbType::Manual,
+                                   {{"key", record.Key()},
+                                    {"rawJsonValue", record.RawJson()},
+                                    {"exception", error.what()},
+                                    {"stacktrace", Log::CurrentStackTrace()}});
+  }
+}
+
+Task<> FirebaseManager::UpdateMessageContent(Ref<ArenaMessage> message) {
+  if (message->type == ArenaMessageType::Match && !message->infoPath.empty()) {
+    message->match = co_await GetMatch(message);
+    if (message->match) ListenToPlayerChanges(message->match->attackerId);
+  }
+  OnArenaMessageReceived(message);
+}
+
+}  // namespace velmora

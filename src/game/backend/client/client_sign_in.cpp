@@ -1,0 +1,238 @@
+#include <fmt/format.h>
+#include "core/async/waits.h"
+#include "core/log/custom_game_log_manager.h"
+#include "core/log/vortisan_logger.h"
+#include "core/time/device_clock.h"
+#include "core/time/timestamps.h"
+#include "game/backend/callbacks.h"
+#include "game/backend/client/firebase_manager.h"
+#include "game/backend/gateway/i_backend_services.h"
+#include "game/backend/sign_in/sign_in_preferences.h"
+#include "game/battle/armies/auto_battle_system.h"
+#include "game/player/energy/i_player_energy_manager.h"
+#include "game/player/player.h"
+#include "game/progress/kingdom/i_player_kingdom_level_manager.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/save/player_data.h"
+#include "game/session/i_local_player_provider.h"
+#include "platform/cloud/accounts/cloud_auth.h"
+#include "platform/device/device_info.h"
+
+namespace velmora {
+
+using VortisanLogger::LogError;
+using VortisanLogger::LogWarning;
+
+namespace {
+
+constexpr const char* AVAILABLE_PROVIDERS[] = {AuthProviderIds::SOCIAL, AuthProviderIds::IOS_GAMES,
+                                               AuthProviderIds::OPEN_ID, AuthProviderIds::ANDROID_GAMES};
+constexpr int32_t DEPENDENCY_WAITS = 10;
+constexpr double DEPENDENCY_WAIT_SECONDS = 0.5;
+
+struct ScoreEntry : PlayerOnlineScore {
+  void Fields(Archive& a) {
+    a("name", name);
+    a("score", score);
+  }
+};
+
+void SetRecentProviderById(const std::string& providerId) {
+  auto provider = PreferredAuthProvider::Anonymous;
+  if (providerId == AuthProviderIds::SOCIAL) provider = PreferredAuthProvider::Facebook;
+  if (providerId == AuthProviderIds::IOS_GAMES) provider = PreferredAuthProvider::GameCenter;
+  if (providerId == AuthProviderIds::ANDROID_GAMES) provider = PreferredAuthProvider::GooglePlay;
+  SignInPreferences::SetRecentProvider(provider);
+}
+
+std::string UtcOffsetText(int64_t timestamp) {
+  const auto minutes = static_cast<int32_t>(DeviceClock::UtcOffsetAt(timestamp / 1000).TotalMinutes());
+  return fmt::format("{}{:02}:{:02}:00", minutes < 0 ? "-" : "", std::abs(minutes) / 60, std::abs(minutes) % 60);
+}
+
+}  // namespace
+
+bool FirebaseManager::IsAuthenticated() const { return !userId.empty(); }
+
+bool FirebaseManager::IsUserLoggedInWithProvider(const std::string& providerId) const {
+  return IsAuthenticated() && auth->CurrentUser() && auth->CurrentUser()->HasProvider(providerId);
+}
+
+bool FirebaseManager::UserIsLinked() const {
+  return std::ranges::any_of(AVAILABLE_PROVIDERS, [this](const char* id) { return IsUserLoggedInWithProvider(id); });
+}
+
+void FirebaseManager::SetFacebookId(const std::string& id) {
+  SignInPreferences::SetText(SignInPreferences::FACEBOOK_USER_ID_KEY, id);
+}
+
+std::string FirebaseManager::ImpersonateId() const { return backendServices->ImpersonateId(); }
+
+void FirebaseManager::SetImpersonateId(const std::string& id) { backendServices->SetImpersonateId(id); }
+
+void FirebaseManager::AuthStateChanged() {
+  waitForAuthChoiceSpan.End();
+  const auto span = ErrorReportWrapper::StartSpan("Firebase-AuthStateChanged");
+  const std::string currentId = auth->CurrentUser() ? auth->CurrentUser()->id : "";
+  if (currentId == userId) return;
+
+  userId = currentId;
+  backendServices->SetUserId(userId);
+  ErrorReportWrapper::Breadcrumb("Firebase.SetUserId to " + userId);
+  if (!IsAuthenticated()) {
+    SignInPreferences::SetSignInStatus(SignInMethods::Unknown);
+    return SetStatus(FirebaseStates::WaitingForAuthChoice);
+  }
+
+  ConfigureForUser();
+  SignInPreferences::SetText(SignInPreferences::USER_ID_KEY, userId);
+  ErrorReportWrapper::SetUser(userId);
+  localPlayerProvider->RunWhenLocalPlayerReady(
+      [](Player& player) { ErrorReportWrapper::SetPlayerName(player.Name()); });
+  UpdateSigninMethod();
+  EstablishDatabaseConnection();
+  SetStatus(FirebaseStates::Ready);
+}
+
+void FirebaseManager::UpdateSigninMethod() {
+  const bool hasGameServices = IsUserLoggedInWithProvider(AuthProviderIds::ANDROID_GAMES) ||
+                               IsUserLoggedInWithProvider(AuthProviderIds::IOS_GAMES);
+  SignInPreferences::SetSignInStatus(hasGameServices ? SignInMethods::PlatformCloud : SignInMethods::NoPlatformCloud);
+}
+
+Task<> FirebaseManager::AuthenticateAnonymously(BoolCallback callback) {
+  for (int32_t waits = 0; waits < DEPENDENCY_WAITS && !isDependencyCheckOk; ++waits) {
+    co_await WaitRealSeconds(DEPENDENCY_WAIT_SECONDS);
+  }
+  if (!isDependencyCheckOk) {
+    LogWarning("Cannot connect to firebase, authentication not initalized");
+    SetStatus(FirebaseStates::Error);
+    co_return CallIfSet(callback, false);
+  }
+  if (IsAuthenticated()) co_return CallIfSet(callback, true);
+
+  try {
+    SetStatus(FirebaseStates::Authenticating);
+    SignInPreferences::SetRecentProvider(PreferredAuthProvider::Anonymous);
+    co_await auth->SignInAnonymously();
+  } catch (const std::exception& error) {
+    LogWarning(Format("Cannot connect to firebase - {0}", error.what()));
+    CustomGameLogManager::AddToStartupLog("Firebase-connectAnonymouslyException");
+    if (*error.what()) CustomGameLogManager::AddToStartupLog(error.what());
+    SetStatus(FirebaseStates::Error);
+  }
+  CallIfSet(callback, IsAuthenticated());
+}
+
+Task<> FirebaseManager::AuthenticateWithCloudProvider(AuthCredential credential, BoolCallback callback) {
+  if (IsUserLoggedInWithProvider(credential.provider)) co_return CallIfSet(callback, true);
+  const bool success = co_await (IsAuthenticated() ? LinkProvider(credential) : NewSignIn(credential));
+  if (success) SetRecentProviderById(credential.provider);
+  CallIfSet(callback, success);
+}
+
+Task<bool> FirebaseManager::NewSignIn(AuthCredential credential) {
+  SetStatus(FirebaseStates::Authenticating);
+  try {
+    co_await auth->SignIn(credential);
+    co_return true;
+  } catch (const CloudError&) {
+    co_return false;
+  }
+}
+
+Task<bool> FirebaseManager::LinkProvider(AuthCredential credential) {
+  try {
+    co_await auth->Link(credential);
+    co_return true;
+  } catch (const CloudError& error) {
+    VortisanLogger::LogReportedError(std::string("Did not link with current user, error: ") + error.what());
+    if (error.code == CloudErrorCode::CredentialInUse) LogError("Different account found");
+    if (error.code != CloudErrorCode::ProviderAlreadyLinked) co_return false;
+  }
+  // Another device has linked it.
+  try {
+    co_await auth->Reload();
+  } catch (const CloudError&) {
+    co_return false;
+  }
+  co_return IsUserLoggedInWithProvider(credential.provider);
+}
+
+Task<> FirebaseManager::UnlinkCloudProvider(std::string providerId, BoolCallback callback) {
+  bool success = false;
+  try {
+    co_await auth->Unlink(providerId);
+    success = true;
+  } catch (const CloudError&) {
+    LogError("UnlinkAsync crashed");
+  }
+  CallIfSet(callback, success);
+}
+
+Task<> FirebaseManager::UnlinkAllCloudProviders(
+    std::function<void(const std::map<std::string, bool>&)> resultCallback) {
+  std::map<std::string, bool> result;
+  for (const char* id : AVAILABLE_PROVIDERS) {
+    if (IsUserLoggedInWithProvider(id)) co_await UnlinkCloudProvider(id, [&](bool success) { result[id] = success; });
+  }
+  CallIfSet(resultCallback, result);
+}
+
+void FirebaseManager::SignOutOfFirebase() {
+  if (IsAuthenticated()) auth->SignOut();
+  SignInPreferences::SetText(SignInPreferences::USER_ID_KEY, "");
+}
+
+void FirebaseManager::Login(Ref<Player> player, std::function<void(bool success, bool isBetaUpgrade)> onComplete) {
+  if (!player) return LogWarning("Tried to save an invalid ArenaPlayer, aborting...");
+  const auto span =
+      std::make_shared<ErrorReportWrapper::WrappedSpan>(ErrorReportWrapper::StartSpan("FirebaseManager.Login"));
+  ExecuteRemoteFunction(
+      "users-login", LoginParams(*player),
+      [this, onComplete, span](const DataSnapshot& reply) {
+        isLoggedIn = true;
+        CallIfSet(onComplete, true, reply.Child("isBetaUpgrade").AsBool().value_or(false));
+        span->End();
+      },
+      [onComplete, span](const std::string& message) {
+        LogWarning(Format("Login error - {0}", message));
+        CallIfSet(onComplete, false, false);
+        span->End();
+      },
+      /*loginRequired=*/false);
+}
+
+FunctionParams FirebaseManager::LoginParams(const Player& player) const {
+  const PlayerData& data = player.Data();
+  const std::string deviceName = DeviceInfo::Name();
+  std::vector<ScoreEntry> scores;
+  for (const PlayerOnlineScore& score : player.OnlineScores()) scores.push_back({score});
+
+  FunctionParams params = {{"time", Now()},
+                           {"utcOffset", UtcOffsetText(Now())},
+                           {"startTime", data.playingStartTime},
+                           {"gold", data.gold},
+                           {"goldSpent", data.goldSpent},
+                           {"diamonds", data.diamonds},
+                           {"diamondsSpent", data.diamondsSpent},
+                           {"diamondsPurchased", data.diamondsPurchased},
+                           {"charactersAmount", std::ssize(data.characters)},
+                           {"power", AutoBattleSystem::CalcArmyStrength(player.AllCharacters())},
+                           {"deviceName", deviceName.empty() ? "na" : deviceName},
+                           {"scores", ToJson(scores)},
+                           {"osVersion", DeviceInfo::OperatingSystem()},
+                           {"progress", gameProgressManager->GetGameProgressJson()},
+                           {"kingdomLevel", playerKingdomLevelManager->KingdomLevel()}};
+  if (!energyManagerProvider) return params;
+
+  using enum EnergyType;
+  for (const EnergyType type : {World, Tournament, Guild, Train, DedOvoArena}) {
+    const IPlayerEnergyManager& energy = energyManagerProvider->GetEnergyManager(type);
+    params[Format("curr{0}Energy", type)] = energy.EnergyRemaining();
+    params[Format("curr{0}EnergyCap", type)] = energy.EnergyCap();
+  }
+  return params;
+}
+
+}  // namespace velmora

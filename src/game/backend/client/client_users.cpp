@@ -1,0 +1,208 @@
+#include <nlohmann/json.hpp>
+#include "core/log/vortisan_logger.h"
+#include "core/text/string_functions.h"
+#include "game/backend/client/firebase_manager.h"
+#include "game/backend/client/records.h"
+#include "game/backend/sign_in/sign_in_preferences.h"
+#include "platform/cloud/cloud_messaging.h"
+#include "platform/device/device_info.h"
+#include "platform/preferences.h"
+
+namespace velmora {
+
+using BackendRecords::ReadPlayer;
+using VortisanLogger::LogWarning;
+
+namespace {
+
+constexpr int32_t MIN_SEARCH_LENGTH = 4;
+constexpr int32_t NAME_SEARCH_RESULTS = 3;
+
+DatabaseQuery Users() { return DatabaseQuery("users"); }
+
+DatabaseQuery PlayerPref(const std::string& userId, const std::string& prefName) {
+  return DatabaseQuery(Format("users/prefs/{0}/{1}", userId, prefName));
+}
+
+FunctionValue ToParam(const nlohmann::ordered_json& value) {
+  if (value.is_number_integer()) return value.get<int64_t>();
+  return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+Task<> WarnOnFailure(Task<> write) {
+  try {
+    co_await write;
+  } catch (const CloudError& error) {
+    LogWarning(std::string("Could not store a preference: ") + error.what());
+  }
+}
+
+}  // namespace
+
+Task<Ref<ArenaExtendedPlayer>> FirebaseManager::GetCurrentPlayer() {
+  const std::string ownId = userId;
+  if (ownId.empty()) co_return nullptr;
+  try {
+    const Ref<ArenaPlayer> record = ReadPlayer(co_await database->Get(Users().Child(ownId)));
+    if (!record) {
+      const auto newPlayer = MakeRef<ArenaExtendedPlayer>(ownId);
+      SaveCurrentPlayer(newPlayer);
+      co_return newPlayer;
+    }
+    const Ref<ArenaExtendedPlayer> player = co_await GetArenaExtendedPlayer(record);
+    ListenToPlayerChanges(ownId);
+    co_return player;
+  } catch (const std::exception&) {
+    co_return nullptr;
+  }
+}
+
+void FirebaseManager::SaveCurrentPlayer(Ref<ArenaExtendedPlayer> localPlayer) {
+  if (!IsDBReady()) return;
+  if (!localPlayer || !localPlayer->IsValidPlayer())
+    return LogWarning("Tried to save an invalid ArenaPlayer, aborting...");
+  localPlayer->pushToken = Preferences::GetString(SignInPreferences::DEVICE_TOKEN_KEY);
+  localPlayer->facebookId = Preferences::GetString(SignInPreferences::FACEBOOK_USER_ID_KEY);
+  localPlayer->appsflyerId = Preferences::GetString(SignInPreferences::ATTRIBUTION_USER_ID_KEY);
+  localPlayer->UpdateParty();
+
+  FunctionParams params = {{"advertiserId", DeviceInfo::InstallationId()},
+                           {"osVersion", DeviceInfo::OperatingSystem()}};
+  const nlohmann::ordered_json record = localPlayer->GetDictionaryForSave();
+  for (const auto& [key, value] : record.items()) params.emplace(key, ToParam(value));
+  ExecuteRemoteFunction("users-updateUserData", params, nullptr, nullptr);
+}
+
+Task<Ref<ArenaPlayer>> FirebaseManager::GetPlayerById(std::string id) {
+  if (id.empty()) co_return nullptr;
+  const DataSnapshot record = co_await database->Get(Users().Child(id));
+  co_return record.HasChildren() ? ReadPlayer(record) : nullptr;
+}
+
+Task<> FirebaseManager::GetPlayerById(std::string id, std::function<void(Ref<ArenaPlayer>)> onGotPlayer) {
+  if (onGotPlayer) onGotPlayer(co_await GetPlayerById(id));
+}
+
+void FirebaseManager::ListenToPlayerChanges(const std::string& playerToGetID) {
+  if (!ArenaPlayer::IsUserIdValid(playerToGetID) || !IsDBReady()) return;
+  if (!trackedPlayers.insert(playerToGetID).second) return;
+  database->Listen(Users().Child(playerToGetID), Kind::Value, this, &FirebaseManager::PlayerUpdated);
+}
+
+void FirebaseManager::PlayerUpdated(const DatabaseEvent& event) {
+  if (event.error && event.error->code != CloudErrorCode::PermissionDenied) return LogDatabaseError(*event.error);
+  const Ref<ArenaPlayer> player = ReadPlayer(event.snapshot);
+  if (player && player->IsValidPlayer()) OnArenaPlayerUpdated(player);
+}
+
+Task<> FirebaseManager::DoesNameExist(std::string name, BoolCallback didFind, Callback failed) {
+  const auto found = co_await TryGetValue(Users().OrderByChild("name").EqualTo(name).LimitToFirst(1));
+  found ? CallIfSet(didFind, found->Exists()) : CallIfSet(failed);
+}
+
+Task<std::vector<DataSnapshot>> FirebaseManager::LookUpUsers(DatabaseQuery query) {
+  try {
+    co_return (co_await database->Get(query)).Children();
+  } catch (const CloudError&) {
+    VortisanLogger::LogError("Could not look up user");
+    co_return {};
+  }
+}
+
+Task<std::vector<Ref<ArenaPlayer>>> FirebaseManager::GetPlayersByParam(std::string key, std::string value,
+                                                                       int32_t maxResults) {
+  const auto records = co_await LookUpUsers(Users().OrderByChild(key).EqualTo(value).LimitToFirst(maxResults));
+  std::vector<Ref<ArenaPlayer>> players;
+  try {
+    for (const DataSnapshot& record : records) players.push_back(ReadPlayer(record));
+  } catch (const std::exception&) {
+    VortisanLogger::LogError("Could not look up user");
+  }
+  co_return players;
+}
+
+Task<std::vector<std::string>> FirebaseManager::GetPlayersByNameStart(std::string name, int32_t maxResults) {
+  std::vector<std::string> ids;
+  if (Utf8Length(name) < MIN_SEARCH_LENGTH) {
+    LogWarning("Min length for search is 4, aborting");
+    co_return ids;
+  }
+  const int32_t limit = std::min(maxResults, NAME_SEARCH_RESULTS);
+  const auto records = co_await LookUpUsers(Users().OrderByChild("name").StartAt(name).LimitToFirst(limit));
+  for (const DataSnapshot& record : records) ids.push_back(record.Key());
+  co_return ids;
+}
+
+void FirebaseManager::SetPlayerPref(const std::string& prefName, bool value) {
+  if (IsDBReady()) WarnOnFailure(database->Set(PlayerPref(userId, prefName), value));
+}
+
+Task<> FirebaseManager::GetPlayerPref(std::string prefName, BoolCallback callback, bool defaultValue) {
+  std::optional<DataSnapshot> stored;
+  if (IsDBReady()) stored = co_await TryGetValue(PlayerPref(userId, prefName));
+  CallIfSet(callback, stored ? stored->AsBool().value_or(defaultValue) : defaultValue);
+}
+
+void FirebaseManager::StartListeningToUpdates() {
+  if (!IsDBReady() || std::exchange(startedListening, true)) return;
+  for (const char* side : {"user1", "user2"}) {
+    database->Listen(DatabaseQuery("userLinks").OrderByChild(side).EqualTo(userId), Kind::Value, this,
+                     &FirebaseManager::FriendUpdate);
+  }
+  ListenForUncollectedMessages();
+}
+
+void FirebaseManager::FriendUpdate(const DatabaseEvent& event) {
+  if (event.error) return LogDatabaseError(*event.error);
+  for (const DataSnapshot& link : event.snapshot.Children()) {
+    OnFriendUpdated(BackendRecords::Read<ArenaUserLinks>(link)->FriendOf(userId));
+  }
+}
+
+void FirebaseManager::AddFriendLink(Ref<ArenaPlayer> newFriend, Callback onSuccess) {
+  if (!newFriend || !newFriend->IsValidPlayer() || newFriend->userId == userId) return;
+  ExecuteRemoteFunction("users-addUsersLink", {{"userId", newFriend->userId}}, IgnoringReply(onSuccess), nullptr);
+}
+
+void FirebaseManager::UpdateUserType(const ArenaPlayer& player, UserTypes userType, Callback onSuccess,
+                                     TextCallback onError) {
+  ExecuteRemoteFunction("users-updateUserType",
+                        {{"userId", player.userId}, {"userType", static_cast<int32_t>(userType)}},
+                        IgnoringReply(onSuccess), onError);
+}
+
+void FirebaseManager::GetServerTime(LongCallback validationResult) {
+  if (!validationResult) return;
+  if (!IsAuthenticated()) return validationResult(Now());
+  ExecuteRemoteFunction(
+      "users-getServerTime", {{"time", Now()}},
+      [=, this](const DataSnapshot& reply) { validationResult(reply.Child("serverTime").AsLong().value_or(Now())); },
+      [=, this](const std::string&) { validationResult(Now()); }, /*loginRequired=*/false);
+}
+
+void FirebaseManager::ValidateData(BoolCallback validationResult) {
+  if (!validationResult) return;
+  if (!IsAuthenticated()) return validationResult(true);
+  ExecuteRemoteFunction(
+      "users-validateClientData", {{"time", Now()}},
+      [=](const DataSnapshot& reply) { validationResult(reply.Child("isTimeValid").AsBool().value_or(true)); },
+      [=](const std::string&) { validationResult(true); }, /*loginRequired=*/false);
+}
+
+void FirebaseManager::RegisterForRemoteNotifications() {
+  if (!isDependencyCheckOk) return;
+  messaging->onTokenReceived.Add(this, &FirebaseManager::OnTokenReceived);
+  messaging->onMessageReceived.Add(this, &FirebaseManager::OnRemoteNotificationMessageReceived);
+  messaging->RequestToken();
+}
+
+void FirebaseManager::OnTokenReceived(const std::string& token) {
+  SignInPreferences::SetText(SignInPreferences::DEVICE_TOKEN_KEY, token);
+}
+
+void FirebaseManager::OnRemoteNotificationMessageReceived(const std::optional<PushNotification>& notification) {
+  if (!notification) return LogWarning("Received a new empty message");
+  onPushNotificationRecieved(notification->title, notification->body);
+}
+
+}  // namespace velmora

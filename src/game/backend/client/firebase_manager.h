@@ -1,0 +1,305 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/di/inject.h"
+#include "core/log/error_report_wrapper.h"
+#include "game/backend/campaigns/i_guild_campaigns_firebase_manager.h"
+#include "game/backend/i_firebase_manager.h"
+#include "platform/cloud/cloud_functions.h"
+#include "platform/cloud/database/cloud_database.h"
+
+namespace velmora {
+
+class CloudAuth;
+class CloudMessaging;
+class IBackendServices;
+class ICloudDependencies;
+class IEnergyManagerProvider;
+class IGameProgressManager;
+class IInternetConnectionManager;
+class ILocalPlayerProvider;
+class IPlayerKingdomLevelManager;
+class ISaveGameService;
+class ITimeProvider;
+class ModelMapper;
+struct ArenaPlayerExtendedInfo;
+struct PushNotification;
+
+/// The backend client. Its definitions are spread over the files of this folder, one for each concern.
+class FirebaseManager final : public IFirebaseManager,
+                              public IGuildCampaignsFirebaseManager,
+                              public IInitializable,
+                              public IDisposable,
+                              public Tracked {
+ public:
+  void Initialize() override;
+  void Dispose() override { allowAnaltyics = false; }
+
+  bool IsLoggedIn() const override { return isLoggedIn; }
+  bool IsDependencyCheckOk() const override { return isDependencyCheckOk; }
+  /// Whether events may go to the backend's analytics.
+  bool AllowAnaltyics() const { return allowAnaltyics; }
+
+  FirebaseStates Status() const override { return status; }
+  DependencyStatus FirebaseDependencyStatus() const override { return dependencyStatus; }
+  std::optional<std::string> FirebaseInitExecption() const override { return initException; }
+  void FlagCheckDependenciesDelayed() override;
+  bool IsDBReady() const override { return IsAuthenticated() && isDatabaseOpen; }
+  CloudDatabase* InternalDatabaseRef() const override { return isDatabaseOpen ? &*database : nullptr; }
+  IRemoteConfigManager& RemoteConfigManager() const override { return *remoteConfigManager; }
+  IFirebaseStorageManager& StorageManager() const override { return *storageManager; }
+
+  std::string UserId() const override { return userId; }
+  bool IsAuthenticated() const override;
+  bool UserIsLinked() const override;
+  bool IsUserLoggedInWithProvider(const std::string& providerId) const override;
+  void SetFacebookId(const std::string& id) override;
+  std::string ImpersonateId() const override;
+  void SetImpersonateId(const std::string& userId) override;
+  Task<> AuthenticateAnonymously(BoolCallback callback) override;
+  Task<> AuthenticateWithCloudProvider(AuthCredential credential, BoolCallback callback) override;
+  Task<> UnlinkCloudProvider(std::string providerId, BoolCallback callback) override;
+  Task<> UnlinkAllCloudProviders(std::function<void(const std::map<std::string, bool>&)> resultCallback) override;
+  void SignOutOfFirebase() override;
+  void Login(Ref<Player> player, std::function<void(bool success, bool isBetaUpgrade)> onComplete) override;
+
+  Task<Ref<ArenaExtendedPlayer>> GetCurrentPlayer() override;
+  void SaveCurrentPlayer(Ref<ArenaExtendedPlayer> localPlayer) override;
+  Task<Ref<ArenaPlayer>> GetPlayerById(std::string userId) override;
+  Task<> GetPlayerById(std::string userId, std::function<void(Ref<ArenaPlayer>)> onGotPlayer) override;
+  void ListenToPlayerChanges(const std::string& playerToGetID) override;
+  Task<> DoesNameExist(std::string name, BoolCallback didFind, Callback failed) override;
+  Task<std::vector<Ref<ArenaPlayer>>> GetPlayersByParam(std::string key, std::string value,
+                                                        int32_t maxResults) override;
+  Task<std::vector<std::string>> GetPlayersByNameStart(std::string name, int32_t maxResults) override;
+  void SetPlayerPref(const std::string& prefName, bool value) override;
+  Task<> GetPlayerPref(std::string prefName, BoolCallback callback, bool defaultValue) override;
+  void StartListeningToUpdates() override;
+  void AddFriendLink(Ref<ArenaPlayer> newFriend, Callback onSuccess) override;
+  void UpdateUserType(const ArenaPlayer& player, UserTypes userType, Callback onSuccess, TextCallback onError) override;
+  void GetServerTime(LongCallback validationResult) override;
+  void ValidateData(BoolCallback validationResult) override;
+  void RegisterForRemoteNotifications() override;
+
+  Task<> GetStaticLeaderboard(
+      std::string leaderboardName, int32_t limitTo,
+      std::function<void(const std::vector<ArenaScoreData>& top, const ArenaScoreData& personal)> onComplete) override;
+  Task<> GetPersonalLeaderboardInfo(std::string leaderboardPath, std::string userId,
+                                    std::function<void(const ArenaScoreData&)> onComplete) override;
+  Task<> LoadEventLeaderboard(const LiveEvent& theEvent, Callback reloadScreenData) override;
+  Task<> LoadLeagueLeaderboard(const ArenaLeague& league) override;
+  Task<> LoadGuildScore(const LiveEvent& theEvent, const std::string& guildId) override;
+  bool ListenToEventPersonalRank(const LiveEvent& theEvent, const Tracked& owner, IntCallback rankUpdated,
+                                 const std::string& userId) override;
+  bool StopListeningToEventPersonalRank(const LiveEvent& theEvent, const Tracked& owner,
+                                        const std::string& userId) override;
+
+  void SendChatMessage(const std::string& msg, const ChatChannel& channel, TextCallback onSuccess,
+                       TextCallback onError) override;
+  void DeleteChatMessage(const ChatChannel& channel, const ChatMessage& message, Callback onSuccess,
+                         TextCallback onError) override;
+  void ListenToChatChannel(const ChatChannel& channel, bool shouldListen) override;
+  void ListenToLocalPlayerChatCooldown(bool shouldListen, LongCallback onPlayerChatCooldownUpdated) override;
+  void SetChatCooldown(const std::string& userId, int64_t endTime, BoolCallback onComplete) override;
+  void SetMessageAsCollcted(const std::string& messageId, JsonCallback onSuccess, TextCallback onFailed) override;
+
+  void GetGuildsForUser(GuildsCallback onSuccess, ErrorDataCallback onFailure) override;
+  void SearchGuilds(const std::string& searchPhrase, GuildsCallback onSuccess, ErrorDataCallback onFailure) override;
+  void JoinGuild(const std::string& guildId, const std::string& inviteMessageKey, Callback onSuccess,
+                 ErrorDataCallback onFailure) override;
+  void LeaveGuild(Callback onSuccess, ErrorDataCallback onFailure) override;
+  void CreateGuild(const GuildItemData& guild, Callback onSuccess, ErrorDataCallback onFailure) override;
+  void UpdateGuild(const GuildItemData& guild, Callback onSuccess, ErrorDataCallback onFailure) override;
+  void InviteToGuild(const std::string& inviteeId, Callback onSuccess, ErrorDataCallback onFailure) override;
+  void RequestInviteToGuild(const std::string& guildId, Callback onSuccess, ErrorDataCallback onFailure) override;
+  void KickFromGuild(const std::string& guildId, const std::string& kickedUserId, Callback onSuccess,
+                     ErrorDataCallback onFailure) override;
+  Task<Ref<GuildItemData>> GetGuildBaseData(std::string guildId) override;
+  Task<Ref<GuildExtendedData>> GetGuildExtendedData(std::string guildId) override;
+  bool ListenToGuildChanges(const std::string& guildId) override;
+  void UnListenToGuildChanges(const std::string& guildId) override;
+
+  bool GetMapOnlineTileData(Ref<ArenaLeague> league, int32_t mapId) override;
+  void StopMapRefresh() override;
+  void ListenToLeagueOwnerTiles(Ref<ArenaLeague> league) override;
+  Task<> RefreshMine(Ref<ArenaLeague> league, Ref<Mine> mine, TileCallback onCompletion) override;
+  void SaveCharactersToOnlineTile(Ref<ArenaLeague> league, const OverworldLocation& location,
+                                  const std::vector<CharacterDTO>& characters, TileCallback onComplete) override;
+  void NotifyCollectedMine(const ArenaLeague& league, const OverworldLocation& location, IntCallback onCollect,
+                           TextCallback onError) override;
+  void StartTileBattle(const ArenaLeague& league, const OverworldLocation& location,
+                       const EnergyUsageLog& energyUsageLog, Callback onFail) override;
+  void UpgradeTile(const ArenaLeague& league, const OverworldLocation& location, Callback onFail) override;
+  void UseItemWithTile(const ArenaLeague& league, const OverworldLocation& location, const ConsumableItemData& item,
+                       JsonCallback onSuccess, TextCallback onFail) override;
+  void AbandonMine(const ArenaLeague& league, const OverworldLocation& location, const EnergyUsageLog& energyUsageLog,
+                   Callback onSuccess, ErrorDataCallback onFailure) override;
+  void ValidateMineBeforeMatch(const ArenaLeague& league, const OverworldLocation& location,
+                               const std::string& defenderId, IntCallback onSuccess,
+                               ErrorDataCallback onError) override;
+
+  void AddArenaMatch(Ref<ArenaMatch> match) override;
+  void AddMinesMatch(const ArenaLeague& league, Ref<ArenaMatch> match, const OverworldLocation& location,
+                     const std::optional<EnergyUsageLog>& energyUsageLog, BoolCallback keyCallback) override;
+  void GetMatchBattleData(const ArenaMessage& message, MatchCallback onComplete) override;
+  Task<Ref<ArenaExtendedPlayer>> GetRandomBattlePlayer(Ref<ArenaPlayer> localPlayer) override;
+  Task<Ref<ArenaExtendedPlayer>> GetArenaExtendedPlayer(Ref<ArenaPlayer> playerToGet) override;
+  Task<> GetLeagueCurrCycle(ArenaTypes arenaType, std::function<void(Ref<ArenaCycle>)> onCycle) override;
+  Task<> IsCurrCycle(Ref<ArenaLeague> league, BoolCallback isCurrCycle) override;
+  void ValidateLeague(const ArenaLeague& league,
+                      std::function<void(bool isValid, const std::string& reason)> isLeagueDataValid) override;
+  void JoinLeague(ArenaTypes arenaType, std::function<void(Ref<ArenaLeagueData>)> onLeagueJoined,
+                  TextCallback onError) override;
+  void ChooseHeroReward(const LiveEvent& liveEvent, int32_t heroId, IntCallback onComplete,
+                        TextCallback onError) override;
+  void ChooseHeroReward(const ArenaLeague& league, int32_t heroId, IntCallback onComplete,
+                        TextCallback onError) override;
+  void GetLiveSales(std::function<void(bool ok, const std::vector<Ref<LiveSaleData>>&)> onSalesData) override;
+  void GetFeaturedHeroEvents(std::function<void(const std::vector<FeaturedHeroEventDto>&)> onSuccess,
+                             ErrorDataCallback onFailure) override;
+
+  void GetOrCreateCampaign(const std::string& campaignId, Receiver<FullCampaignDto> onSuccess,
+                           ErrorDataCallback onFailure) override;
+  void GetCampaignDefinition(const std::string& campaignId, Receiver<RandomAreaDataDTO> onSuccess,
+                             ErrorDataCallback onFailure) override;
+  void GetDynamicCampaignData(const std::string& campaignId, Receiver<CampaignDynamicDto> onSuccess,
+                              ErrorDataCallback onFailure) override;
+  void GetPresentableCampaigns(Receiver<std::vector<GuildCampaignPresentableDto>> onSuccess,
+                               ErrorDataCallback onFailure) override;
+  void ClaimTile(const std::string& campaignId, OffsetCoord location, Receiver<TileOperationResultDto> onSuccess,
+                 ErrorDataCallback onFailure) override;
+  void AbandonTile(const std::string& campaignId, OffsetCoord location, Receiver<TileOperationResultDto> onSuccess,
+                   ErrorDataCallback onFailure) override;
+  void CompleteTile(const std::string& campaignId, OffsetCoord location, Receiver<TileOperationResultDto> onSuccess,
+                    ErrorDataCallback onFailure) override;
+  void RegisterToCampaignEvents(const std::string& guildId, const std::string& campaignId, int64_t startTimestamp,
+                                const Tracked& owner, Receiver<CampaignEventDto> callback) override;
+  void UnregisterFromCampaignEvents(const std::string& guildId, const std::string& campaignId,
+                                    const Tracked& owner) override;
+
+ private:
+  using Kind = DatabaseEventKind;
+  /// A reply is a tree like any of the database, and is read the same way.
+  using ReplyCallback = std::function<void(const DataSnapshot& reply)>;
+
+  struct CampaignEvents {
+    DatabaseQuery query;
+    Event<const CampaignEventDto&> onAdded;
+  };
+
+  // client_state.cpp
+  void SetStatus(FirebaseStates newStatus);
+  Task<> CheckDependencies();
+  Task<DependencyStatus> ResolveDependencies();
+  void StartServices();
+  void ConfigureForUser();
+  void EstablishDatabaseConnection();
+  void OnInternetConnectionChanged();
+  /// None after a database error, or when no value comes within a second.
+  Task<std::optional<DataSnapshot>> GetValueAsyncOnce(DatabaseQuery query);
+  Task<std::optional<DataSnapshot>> TryGetValue(DatabaseQuery query);
+  static void LogDatabaseError(const CloudError& error);
+  int64_t Now() const;
+
+  // client_calls.cpp. Each call adds the common parameters to the given ones.
+  void CallGateway(const std::string& funcName, FunctionParams params, ReplyCallback onSuccess,
+                   ErrorDataCallback onFailure, bool loginRequired = true);
+  void ExecuteRemoteFunction(const std::string& funcName, FunctionParams params, ReplyCallback onSuccess,
+                             TextCallback onFailure, bool loginRequired = true);
+  static ReplyCallback IgnoringReply(Callback callback);
+  static ReplyCallback PassingReply(JsonCallback callback);
+  static FunctionParams LeagueParams(const LiveEvent& liveEvent);
+  static FunctionParams LeagueParams(const ArenaLeague& league);
+  static FunctionParams TileParams(const ArenaLeague& league, const OverworldLocation& location,
+                                   const std::optional<EnergyUsageLog>& energy = std::nullopt);
+
+  // client_sign_in.cpp
+  void AuthStateChanged();
+  void UpdateSigninMethod();
+  Task<bool> NewSignIn(AuthCredential credential);
+  Task<bool> LinkProvider(AuthCredential credential);
+  FunctionParams LoginParams(const Player& player) const;
+
+  // client_users.cpp
+  void PlayerUpdated(const DatabaseEvent& event);
+  void FriendUpdate(const DatabaseEvent& event);
+  Task<std::vector<DataSnapshot>> LookUpUsers(DatabaseQuery query);
+  void OnTokenReceived(const std::string& token);
+  void OnRemoteNotificationMessageReceived(const std::optional<PushNotification>& notification);
+
+  // client_leaderboards.cpp
+  Task<> LoadEventLeaderboardInternal(DatabaseQuery group, Callback reloadScreenData);
+  Task<> LoadGuildEntry(DatabaseQuery entry);
+  void ListenToPersonalScore(const ArenaLeague& league);
+  void PersonalScoreUpdated(const DatabaseEvent& event);
+  void LeaderboardRankValueChanged(const DatabaseEvent& event);
+
+  // client_messages.cpp
+  void NewChatMessage(const DatabaseEvent& event);
+  void ChatMessageDeleted(const DatabaseEvent& event);
+  void UserChatCooldownChanged(const DatabaseEvent& event);
+  void ListenForUncollectedMessages();
+  void OnNewMessage(const DatabaseEvent& event);
+  void HandleMessageSnapshot(const DataSnapshot& record);
+  Task<> UpdateMessageContent(Ref<ArenaMessage> message);
+
+  // client_guilds.cpp
+  void HandleGuildBaseDataUpdated(const DatabaseEvent& event);
+  void HandleGuildDeleted(const DatabaseEvent& event);
+  void HandleGuildCampaignEventAdded(const DatabaseEvent& event);
+
+  // client_mines.cpp
+  void MapTileChanged(const DatabaseEvent& event);
+  void HandleMapDataChanged(const DataSnapshot& tile);
+  void OwnedTileAdded(const DatabaseEvent& event);
+  void OwnedTileRemoved(const DatabaseEvent& event);
+  void NextAttackUpdated(const DatabaseEvent& event);
+
+  // client_matches.cpp
+  bool StoreMatchKeyAndUpload(const Ref<ArenaMatch>& match, const DataSnapshot& reply);
+  Task<Ref<ArenaMatch>> GetMatch(Ref<ArenaMessage> message);
+  Ref<ArenaPlayer> GetRandomPlayerFromResult(const DataSnapshot& result) const;
+  Task<Ref<ArenaPlayerExtendedInfo>> GetPlayerExtendedInfo(std::string playerId);
+  void SendHeroChoice(FunctionParams params, int32_t heroId, IntCallback onComplete, TextCallback onError);
+
+  Inject<ICloudDependencies> dependencies;
+  Inject<CloudAuth> auth;
+  Inject<CloudDatabase> database;
+  Inject<CloudMessaging> messaging;
+  Inject<IRemoteConfigManager> remoteConfigManager;
+  Inject<IFirebaseStorageManager> storageManager;
+  Inject<IInternetConnectionManager> internetConnectionManager;
+  Inject<ILocalPlayerProvider> localPlayerProvider;
+  Inject<ISaveGameService> saveGameService;
+  Inject<IBackendServices> backendServices;
+  Inject<IEnergyManagerProvider> energyManagerProvider;
+  Inject<IGameProgressManager> gameProgressManager;
+  Inject<IPlayerKingdomLevelManager> playerKingdomLevelManager;
+  Inject<ModelMapper> modelMapper;
+  Inject<ITimeProvider> time;
+
+  FirebaseStates status = FirebaseStates::Init;
+  DependencyStatus dependencyStatus = DependencyStatus::Unavailable;
+  std::optional<std::string> initException;
+  ErrorReportWrapper::WrappedSpan waitForAuthChoiceSpan;
+  std::string userId;
+  bool isDependencyCheckOk = false;
+  bool allowAnaltyics = false;
+  bool isDatabaseOpen = false;
+  bool isLoggedIn = false;
+  bool startedListening = false;
+
+  std::set<std::string> trackedPlayers;
+  std::map<std::string, Event<int32_t>> personalRankPathToAction;
+  std::map<std::string, CampaignEvents> guildCampaignEventsAddedEvents;
+  LongCallback onChatCooldownUpdated;
+  std::vector<DatabaseQuery> currMapRefs;
+  size_t expectedMapCount = 2;
+};
+
+}  // namespace velmora

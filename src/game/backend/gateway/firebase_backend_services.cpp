@@ -1,0 +1,68 @@
+#include "game/backend/gateway/firebase_backend_services.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/async/frame_loop.h"
+#include "core/async/waits.h"
+#include "core/log/vortisan_logger.h"
+#include "core/log/vortisan_statistics_collector.h"
+#include "game/backend/callbacks.h"
+#include "game/backend/connection/i_internet_connection_manager.h"
+#include "game/backend/i_firebase_state_provider.h"
+#include "game/data/consts/system_consts.h"
+#include "platform/device/device_info.h"
+#include "platform/settings.h"
+
+namespace velmora {
+
+FunctionParams FirebaseBackendServices::GetFunctionParamsDict() {
+  FunctionParams params = {{"appVersion", BuildInfo::APP_VERSION},
+                           {"buildNumber", BuildInfo::BUILD_VERSION},
+                           {"platform", DeviceInfo::PLATFORM}};
+  if (Settings::GetBool("developmentBuild")) {
+    params["devUserId"] = impersonateId.empty() ? userId : std::exchange(impersonateId, {});
+  }
+  return params;
+}
+
+Task<> FirebaseBackendServices::ExecuteRemoteFunctionWithData(std::string funcName, FunctionParams paramsToSend,
+                                                              ReplyCallback onSuccess, ErrorDataCallback onFailure,
+                                                              bool isAdminFunction, bool loginRequired) {
+  const bool needsLogin = loginRequired && !isAdminFunction;
+  co_await WaitUntil([&] {
+    return firebaseStateProvider->IsDependencyCheckOk() && (!needsLogin || firebaseStateProvider->IsLoggedIn());
+  });
+
+  VortisanStatisticsCollector& statistics = VortisanStatisticsCollector::Current();
+  ++statistics.firebase.functionCallCount;
+  if (!internetConnectionManager->IsConnectedToInternet()) {
+    ++statistics.firebase.functionFailNoInternetConnectionCount;
+    CallIfSet(onFailure, ErrorData{"Connection issue, please try again later"});
+    co_return;
+  }
+
+  const std::string name = GameConsts::System::Server::FUNCTIONS_PREFIX + funcName;
+  const double startTime = FrameLoop::Current().RealTime();
+  statistics.performance.BeginFunctionCall(name);
+  Json reply;
+  std::optional<std::string> failure;
+  try {
+    reply = co_await functions->Call(name, std::move(paramsToSend));
+  } catch (const std::exception& error) {
+    failure = error.what();
+  }
+  statistics.performance.EndFunctionCall(name, !failure);
+
+  if (!failure) {
+    ++statistics.firebase.functionSuccessCount;
+    CallIfSet(onSuccess, reply);
+    co_return;
+  }
+  ++statistics.firebase.functionFailCount;
+  internetConnectionManager->RefreshConnectionStatusIfNeeded(true);
+  const double elapsedMs = (FrameLoop::Current().RealTime() - startTime) * 1000;
+  VortisanLogger::LogWarning(Format("{0}- Failure: {1} took: {2}ms", funcName, *failure, elapsedMs));
+  CallIfSet(onFailure, FromJson<ErrorData>(*failure).ValueOr({*failure}));
+}
+
+}  // namespace velmora
