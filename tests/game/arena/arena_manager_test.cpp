@@ -1,0 +1,223 @@
+#include "core/json/archive.h"
+#include "game/arena/arena_match.h"
+#include "game/arena/arena_message.h"
+#include "game/arena/players/arena_permissions.h"
+#include "game/arena/players/reporter.h"
+#include "game/battle/battle_info.h"
+#include "game/data/heroes/character_data.h"
+#include "game/events/live/live_event_data.h"
+#include "game/save/places/player_mine_data.h"
+#include "game/session/i_support_mail.h"
+#include "game/social/chat/chat_channel.h"
+#include "game/social/guilds/guild_item_data.h"
+#include "game/social/guilds/guilds_manager.h"
+#include "game/social/inbox/player_messages_manager.h"
+#include "support/online_test.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class ArenaManagerTest : public OnlineTest {
+ protected:
+  void PutMe(const std::string& guildId, int32_t rank = 0) {
+    Server().Put("users/me/guild", guildId.empty() ? Json() : Json{{"guildId", guildId}, {"rank", rank}});
+    Settle();
+  }
+  void SetServerClockAhead(int64_t milliseconds) {
+    Server().Reply("users-getServerTime", {{"serverTime", InHours(0) + milliseconds}});
+  }
+};
+
+TEST_F(ArenaManagerTest, SignsInAtMostEveryQuarterHourButChecksTheClockEachTime) {
+  EXPECT_FALSE(Arena().IsReady());
+  GoOnline();
+  EXPECT_TRUE(Arena().IsReady());
+  EXPECT_TRUE(Arena().localArenaPlayer->IsLoaded());
+  EXPECT_THAT(Server().Calls("users-login"), SizeIs(1));
+
+  int completions = 0;
+  for (const auto& [seconds, logins] : {std::pair{899, 1}, {1, 2}}) {
+    clock.Advance(TimeSpan::FromSeconds(seconds));
+    Arena().LoginToFirebase([&] { ++completions; });
+    Settle();
+    EXPECT_THAT(Server().Calls("users-login"), SizeIs(logins));
+  }
+  EXPECT_EQ(completions, 2);
+  EXPECT_THAT(Server().Calls("users-validateClientData"), SizeIs(3));
+  EXPECT_THAT(Server().Calls("sales-getSalesData"), SizeIs(1));
+}
+
+TEST_F(ArenaManagerTest, AClockMoreThanFourHoursOutBlocksTheGame) {
+  SetServerClockAhead(14'400'000);
+  GoOnline();
+  EXPECT_EQ(Screens().Count("BlockPlayerFromPlaying"), 0);
+
+  SetServerClockAhead(-14'400'001);
+  Arena().LoginToFirebase([] { FAIL() << "The sign-in went on"; });
+  Settle();
+  EXPECT_THAT(Screens().CallsOf("BlockPlayerFromPlaying"), ElementsAre(HasSubstr("device clock")));
+}
+
+TEST_F(ArenaManagerTest, AClockThatTheServerRejectsEndsBoostsAndEmptiesTheMines) {
+  Me().Party().at(0)->Data()->boostEndTime = InHours(5);
+  const auto mine = Me().Data().revealedMines.emplace_back(MakeRef<PlayerMineData>());
+  mine->savedCurrencyToCollect = 900;
+  Server().Reply("users-validateClientData", {{"isTimeValid", false}});
+  GoOnline();
+  EXPECT_EQ(Me().Party().at(0)->Data()->boostEndTime, InHours(0));
+  EXPECT_EQ(mine->savedCurrencyToCollect, 0);
+}
+
+TEST_F(ArenaManagerTest, AnUnknownPlayerIsThereAtOnceAndFillsInLater) {
+  Server().Put("users/ada", {{"name", "Ada"}, {"lastSeenTime", InHours(-0.5)}, {"guild", {{"guildId", "owls"}}}});
+  Server().Put("guilds/base/owls", {{"displayName", "Night Owls"}});
+  GoOnline();
+  const Ref<ArenaExtendedPlayer> ada = Arena().GetPlayer("ada");
+  EXPECT_EQ(ada->DisplayName(), "No Name");
+  Settle();
+  EXPECT_EQ(Arena().GetPlayer("ada"), ada);
+  EXPECT_EQ(ada->DisplayName(), "Ada");
+  EXPECT_EQ(ada->SubDisplayName(), "Night Owls");
+
+  for (const auto status : {OnlineStatusType::Online, OnlineStatusType::RecentlyOnline, OnlineStatusType::Offline}) {
+    EXPECT_EQ(ada->OnlineStatus(), status);
+    clock.Advance(TimeSpan::FromMinutes(30));
+  }
+  EXPECT_EQ(Arena().GetPlayer("me"), Arena().localArenaPlayer);
+  EXPECT_EQ(Arena().GetPlayerName(""), "");
+  EXPECT_THAT(ArenaManager::GenerateUserName("a"), EndsWith("2626"));
+}
+
+TEST_F(ArenaManagerTest, AFriendIsListedAndLinkedOnce) {
+  GoOnline();
+  Arena().InviteRecievedHandler("ada");
+  Settle();
+  EXPECT_EQ(Screens().Count("ShowNewAlly"), 1);
+
+  for (const char* id : {"ada", "ada", "(null)"}) Get<IFirebaseManager>().OnFriendUpdated(id);
+  EXPECT_EQ(Arena().FriendsCount(), 1);
+  EXPECT_FALSE(Arena().CreateUserLink(Arena().GetPlayer("ada")));
+}
+
+TEST_F(ArenaManagerTest, FollowsTheLocalPlayersGuildFromJoiningToItsDeletion) {
+  Server().Put("guilds/base/owls", {{"displayName", "Owls"}});
+  GoOnline();
+  std::vector<std::string> changes;
+  Arena().onArenaPlayerGuildChanged.Add([&](const std::string& guildId) { changes.push_back(guildId); });
+  PutMe("owls");
+  const Ref<GuildItemData> cached = Loop().Await(Arena().GetGuildsManager().GetGuildBaseData("owls"));
+  EXPECT_EQ(Me().Data().guildItemData->displayName, "Owls");
+
+  PutMe("owls", 1);
+  EXPECT_TRUE(Arena().localArenaPlayer->IsGuildLeader());
+  EXPECT_EQ(Me().Data().guildRank, 1);
+
+  Server().Put("guilds/base/owls/displayName", "Night Owls");
+  Settle();
+  EXPECT_EQ(cached->displayName, "Night Owls");
+  EXPECT_EQ(Arena().localArenaPlayer->SubDisplayName(), "Night Owls");
+  EXPECT_THAT(changes, ElementsAre("owls"));
+
+  Server().Put("guilds/base/owls", nullptr);
+  Settle();
+  EXPECT_FALSE(Arena().localArenaPlayer->HasGuild());
+  EXPECT_THAT(changes, ElementsAre("owls", ""));
+  EXPECT_THAT(Screens().CallsOf("GoHomeIfSceneLoaded"), testing::Contains(HasSubstr("GuildScene")));
+}
+
+TEST_F(ArenaManagerTest, AGuildThatCouldNotBeReadIsAskedForAgain) {
+  GuildsManager& guilds = Arena().GetGuildsManager();
+  EXPECT_FALSE(Loop().Await(guilds.GetGuildBaseData("owls")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to get guild (owls)")));
+  Server().Put("guilds/base/owls", {{"displayName", "Owls"}});
+  EXPECT_EQ(Loop().Await(guilds.GetGuildBaseData("owls"))->guildId, "owls");
+}
+
+TEST_F(ArenaManagerTest, RightsFollowTheUserType) {
+  GoOnline();
+  for (const auto& [type, deletes, timesOut] : {std::tuple{0, false, false}, {1, true, true}, {2, true, false}}) {
+    Server().Put("users/me/profile/userType", type);
+    Settle();
+    EXPECT_EQ(ArenaPermissions::CanDeleteMessages(), deletes) << type;
+    EXPECT_EQ(ArenaPermissions::CanTimeoutPlayer(), timesOut) << type;
+  }
+}
+
+TEST_F(ArenaManagerTest, AMessageIsConfirmedOnlyAfterTheSaveThatHoldsIt) {
+  GoOnline();
+  Server().Put("messages/me/gift", {{"time", InHours(0)}, {"didCollect", false}});
+  Settle();
+  Server().Put("messages/me/stale", {{"time", InHours(-200)}, {"didCollect", false}});
+  Settle();
+  EXPECT_THAT(Me().MessagesManager().GetInboxMessages(), SizeIs(1));
+  EXPECT_THAT(Server().Calls("messages-markMessageAsRead"), ElementsAre(Json{{"messageId", "stale"}}));
+
+  Arena().UpdateMessagesOnServer();
+  Arena().UpdateMessagesOnServer();
+  Settle();
+  EXPECT_THAT(Server().Calls("messages-markMessageAsRead"), ElementsAre(testing::_, Json{{"messageId", "gift"}}));
+}
+
+TEST_F(ArenaManagerTest, MessagesTellWhatHappened) {
+  Server().Put("users/ada/name", "Ada");
+  GoOnline();
+  Arena().GetPlayer("ada");
+  Settle();
+  const auto event = Me().Data().liveEventsData.emplace_back(MakeRef<LiveEventData>());
+  event->id = "hunt";
+  event->name = "Orb Hunt";
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({})", "Rewards!"},
+      {R"({"type": 4, "sysType": 2, "displayText": "x"})", "Resources Returned :("},
+      {R"({"type": 1, "overworldLocation": {"mapID": 25}})", "We Fought a battle in the Oasis vs another warlord"},
+      {R"({"type": 1, "overworldLocation": {"mapID": 8}, "match": {"attackerId": "ada", "result": 1}})",
+       "We Lost a battle in the Golden Vale vs Ada"},
+      {R"({"type": 2, "league": "forest", "score": {"rank": 2}})", "Forest Battlegrounds Ended\nYou ranked: 2"},
+      {R"({"type": 2, "league": "events", "cycle": "hunt"})", "Orb Hunt Ended"},
+      {R"({"type": 2, "league": "events", "cycle": "gone"})", "Event Ended"},
+  };
+  for (const auto& [json, text] : cases) {
+    // As it comes back from a save.
+    EXPECT_EQ(DeepCopy(*FromJson<ArenaMessage>(json)).FormattedDisplayText(false, &Me()), text);
+  }
+}
+
+TEST_F(ArenaManagerTest, MatchesAreKeptOnceEachAndNewestFirst) {
+  GoOnline();
+  for (const auto& [time, result] : {std::pair{1, 1}, {2, 1}, {1, -1}}) {
+    const auto match = MakeRef<ArenaMatch>(ArenaExtendedPlayer("ada"), *Arena().localArenaPlayer, result == 1);
+    match->startTime = time;
+    Arena().MatchUpdate(match);
+  }
+  ASSERT_THAT(Arena().arenaMatches, SizeIs(2));
+  EXPECT_FALSE(Arena().DidLocalPlayerWinMatch(*Arena().arenaMatches[0]));
+  EXPECT_TRUE(Arena().DidLocalPlayerWinMatch(*Arena().arenaMatches[1]));
+}
+
+TEST_F(ArenaManagerTest, AReportNamesTheMatchThatItCameFrom) {
+  struct Outbox : ISupportMail {
+    void SendSupportEmail(SupportMail mail) override { sent.push_back(std::move(mail)); }
+    std::vector<SupportMail> sent;
+  };
+  const Outbox& outbox = Replace<ISupportMail, Outbox>();
+  ArenaPlayer ada("ada");
+  ada.name = "Ada";
+  const Ref<BattleInfo> battle = MakeRef<BattleInfo>(Session().LocalPlayer(), MakeRef<Player>(Me(), false));
+  battle->originMessage = *FromJson<Ref<ArenaMessage>>(R"({"match": {"attackerId": "ada"}})");
+  battle->originMessage->match->matchKey = "m1";
+
+  Get<IReporter>().ReportPlayer("profile", ada, nullptr);
+  Get<IReporter>().ReportPlayer("BattleEvent", ada, battle.Get());
+  EXPECT_EQ(outbox.sent.at(0).topData, "Reported player id - ada - Ada");
+  EXPECT_EQ(outbox.sent.at(1).topData, "Reported player id - ada - Ada\n\nmatch Key: m1\nattacker : ada");
+}
+
+}  // namespace
+
+}  // namespace velmora

@@ -1,0 +1,212 @@
+#include "game/arena/dedovo/tier_type.h"
+#include "game/arena/leagues/leaderboard_record.h"
+#include "game/data/data_loader.h"
+#include "game/events/info/live_event_info_provider.h"
+#include "game/events/live/live_event_data.h"
+#include "game/events/live/live_event_progress.h"
+#include "game/events/live/live_events_manager.h"
+#include "game/events/live_event.h"
+#include "game/events/live_events_config_data.h"
+#include "game/events/live_events_score_utils.h"
+#include "game/player/economy/gold_system.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/progress/quests/player_side_quest_manager.h"
+#include "game/progress/quests/side_quest.h"
+#include "support/online_test.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+using testing::SizeIs;
+
+struct Gate : ILiveEventUnlockCondition {
+  bool IsUnlocked() const override { return isOpen; }
+
+  bool isOpen = false;
+};
+
+class LiveEventsTest : public OnlineTest {
+ protected:
+  void SetUp() override {
+    OnlineTest::SetUp();
+    GoOnline();
+    gate.isOpen = true;
+  }
+
+  ILiveEventsManager& Events() { return Get<ILiveEventsManager>(); }
+
+  // A ranked summoning event with tiers at 10 and 100 points.
+  Json Published(const std::string& id, const Json& changes = Json::object()) const {
+    Json event = Json::parse(R"({"groupId": "g1", "type": 3, "questID": 81, "variable1Levels": [10, 100],
+      "victoryCondition": {"conditionType": "InternalQuestProgress"}, "exchangeRatesPerRarity": {"legendary": 5},
+      "personalRewards": [{"rewardType": "gold", "amount": 50}, {"rewardType": "evoItem", "amount": 2, "itemId": 1}]})");
+    event.update({{"id", id}, {"startTime", InHours(-1)}, {"endTime", InHours(24)}});
+    event.update(changes);
+    return event;
+  }
+  void Publish(const std::vector<Json>& events) {
+    Server().Reply("events-getEventsData", {{"events", events}});
+    clock.Advance(TimeSpan::FromMinutes(15));
+    Loop().Await(Events().Refresh());
+  }
+  LiveEvent& Start(const Json& changes = Json::object()) {
+    Publish({Published("a", changes)});
+    return *Events().TryGetEventById("a");
+  }
+  std::vector<std::string> Listed() {
+    return Select(Events().AllLiveEvents(), [](const auto& event) { return event->data->id; });
+  }
+  void EarnPoints() { Me().SideQuestManager().PlayerPerformedSummon(*PlayerReward::PlayerRewardHero(CHAMPION, 1, 1)); }
+
+  static constexpr int32_t CHAMPION = 5;
+  Gate& gate = Replace<ILiveEventUnlockCondition, Gate>();
+};
+
+TEST_F(LiveEventsTest, ListsWhatIsAnnouncedByItsEndAndFetchesAtMostEveryQuarterHour) {
+  Publish({Published("late", {{"endTime", InHours(1000)}}), Published("soon", {{"startTime", InHours(5)}}),
+           Published("secret", {{"promotionTime", InHours(3)}}), Published("guild", {{"type", 5}}),
+           Published("over", {{"endTime", InHours(-1)}})});
+  EXPECT_THAT(Listed(), ElementsAre("soon", "late"));
+  EXPECT_TRUE(Events().TryGetEventById("secret"));
+  EXPECT_TRUE(Events().TryGetEventById("soon")->IsPromotion());
+
+  int refreshes = 0;
+  int allSeen = 0;
+  Events().OnEventsRefreshed.Add([&] { ++refreshes; });
+  Events().OnAllNewEventsSeen.Add([&] { ++allSeen; });
+  Events().Refresh();
+  Loop().Await(Events().Refresh());
+  EXPECT_EQ(refreshes, 2);
+  EXPECT_THAT(Server().Calls("events-getEventsData"), SizeIs(1));
+
+  Events().OnNewEventSeen();
+  Events().TryGetEventById("late")->FlagSeenNewEvent();
+  Events().OnNewEventSeen();
+  EXPECT_EQ(allSeen, 1);
+}
+
+TEST_F(LiveEventsTest, AFailedFetchChangesNothingAndIsTriedAgainAtOnce) {
+  Start();
+  Server().Refuse("events-getEventsData", "down");
+  clock.Advance(TimeSpan::FromMinutes(15));
+  Events().Refresh();
+  Loop().Await(Events().Refresh());
+  EXPECT_THAT(TakeErrors(), SizeIs(2));
+  EXPECT_THAT(Listed(), ElementsAre("a"));
+  EXPECT_THAT(Me().Data().liveEventsProgress, SizeIs(1));
+}
+
+TEST_F(LiveEventsTest, DeletedAndWithdrawnEventsLeavePlayAndEndedOnesStaySavedForAMonth) {
+  const Json ending = Published("ending", {{"endTime", InHours(0.4)}});
+  Publish({Published("deleted"), Published("withdrawn"), ending});
+  Publish({Published("deleted", {{"isDeleted", true}})});
+  EXPECT_THAT(Listed(), ElementsAre("ending"));
+  EXPECT_FALSE(Events().TryGetEventById("withdrawn"));
+  EXPECT_THAT(Me().Data().liveEventsProgress, IsEmpty());
+
+  for (const auto& [days, saved] : {std::pair{29, 1}, {1, 0}}) {
+    clock.Advance(TimeSpan::FromDays(days));
+    Publish({});
+    EXPECT_THAT(Me().Data().liveEventsData, SizeIs(saved));
+  }
+}
+
+TEST_F(LiveEventsTest, PointsAreReportedAndSurviveAReload) {
+  Get<LiveEventsConfigData>().summonEventConfig.heroMultiplierPerRarity.emplace().legendary = 2;
+  const LiveEvent& event = Start();
+  EarnPoints();
+  EarnPoints();
+  Settle();
+  const int32_t score = event.progress->overallScore;
+  EXPECT_EQ(event.UnclaimedRewardsCount(), 1);
+  EXPECT_THAT(Server().At("events/activities/a/me"), SizeIs(2));
+  Server().Put("leagues/cycles/events/a/groups/g1/me/rank", 4);
+  EXPECT_EQ(Loop().Await(Events().GetPlayerRank(event)).Value(), 4);
+
+  Session().Reload();
+  Settle();
+  const Ref<LiveEvent> reloaded = Events().AllLiveEvents().at(0);
+  EXPECT_THAT(Me().Data().liveEventsProgress, ElementsAre(reloaded->progress));
+  EXPECT_EQ(reloaded->progress->overallScore, score);
+  EXPECT_EQ(reloaded->UnclaimedRewardsCount(), 1);
+}
+
+TEST_F(LiveEventsTest, OrbRewardsFollowTheChosenHeroUnlessThereIsNoChoice) {
+  const Json choice = Published("choice", {{"heroOptions", {2, 3}}});
+  Publish({choice, Published("single", {{"heroOptions", {2}}}), Published("none")});
+  const auto orbsOf = [&](const char* id) { return *Events().TryGetEventById(id)->quests.at(1)->Reward(); };
+  EXPECT_EQ(orbsOf("single"), *PlayerReward::PlayerRewardEvoItems(1, 2));
+  EXPECT_EQ(orbsOf("none"), orbsOf("single"));
+  EXPECT_EQ(orbsOf("choice").itemId, 2);
+
+  Events().TryGetEventById("choice")->ChooseHeroReward(3);
+  Publish({choice});
+  const int32_t perRank = GoldSystem::DeprecatedEvoItemsPerRankup(*DataLoader::GetCharactersBaseDataByID(3), 0);
+  EXPECT_EQ(orbsOf("choice"), *PlayerReward::PlayerRewardEvoItems(3, 2 * perRank));
+  EXPECT_EQ(Me().Data().liveEventsData.at(0)->heroId, 3);
+}
+
+TEST_F(LiveEventsTest, ATierWithoutAGoalWaitsUntilItHasOne) {
+  EXPECT_THAT(Start({{"variable1Levels", {10}}}).quests, SizeIs(1));
+  Start();
+  Session().Reload();
+  Settle();
+  EXPECT_EQ(Events().AllLiveEvents().at(0)->quests.at(1)->TargetValue(), 100);
+}
+
+TEST_F(LiveEventsTest, AGuildEventScoresTheGuildsTotal) {
+  Server().Put("guilds/base/owls", {{"displayName", "Owls"}});
+  Server().Put("users/me/guild", {{"guildId", "owls"}});
+  Server().Put("leagues/cycles/events/a/groups/g1/owls", {{"score", 120}, {"rank", 2}});
+  Server().Reply("events-getEventsData", {{"events", Json::array()}});
+  Settle();
+  LiveEvent& event = Start({{"type", 5}});
+  event.ListenToLeaderboardUpdates();
+  Get<IFirebaseManager>().LoadGuildScore(event, "owls");
+  Get<IFirebaseManager>().LoadEventLeaderboard(event, {});
+  Settle();
+  EXPECT_EQ(event.progress->overallScore, 120);
+  EXPECT_EQ(event.UnclaimedRewardsCount(), 2);
+  EXPECT_THAT(event.currentScores, ElementsAre(event.LocalPlayerRecord()));
+  EXPECT_EQ(event.LocalPlayerRecord()->Ranker()->DisplayName(), "Owls");
+  EXPECT_EQ(Loop().Await(Events().GetPlayerRank(event)).Value(), 2);
+}
+
+TEST_F(LiveEventsTest, ArenaWinsAreRatedByTier) {
+  using enum TierType;
+  const LiveEventData& data = *Start({{"questID", 85}, {"exchangeRates", {10, 20, 10}}}).data;
+  EXPECT_THAT(LiveEventsScoreUtils::GetScoreList(data),
+              ElementsAre(Pair(10, ElementsAre(Bronze1, Bronze3)), Pair(20, ElementsAre(Bronze2))));
+  EXPECT_EQ(LiveEventsScoreUtils::GetEventScoreForType(data, Bronze2), 20);
+  EXPECT_EQ(LiveEventsScoreUtils::GetEventScoreForType(data, Platinum), 0);
+}
+
+TEST_F(LiveEventsTest, InfoPanelsLeaveOutWhatEarnsNothing) {
+  auto& config = Get<LiveEventsConfigData>();
+  config.tomesEventInfoFormat = "{0} {1}: {2} point{3}";
+  config.upgradeHeroEventConfig.rankUpPoints = {0, 1, 30};
+  config.upgradeHeroEventConfig.infoConfigs = {{{"", "{0}: {1} point{2}"}, UpgradeHeroInfoType::RankUp, "Ranks"},
+                                               {{"", "{0} x{1}"}, UpgradeHeroInfoType::RarityMultiplier, "Rarity"}};
+  Publish({Published("tomes", {{"questID", 114}, {"exchangeRatesPerTomeTypes", {{"advanced", 4}}}}),
+           Published("heroes", {{"questID", 110}}), Published("summons"),
+           Published("rares", {{"questID", 110}, {"exchangeRatesPerRarity", {{"rare", 2}}}})});
+  auto& info = Get<ILiveEventInfoProvider>();
+  const auto panels = [&](const char* id) {
+    const LiveEvent& event = *Events().TryGetEventById(id);
+    std::vector<std::string> texts;
+    for (int32_t index = 0; index < info.GetAmountOfInfoPanels(event); ++index) texts.push_back(info.GetInfoByIndex(event, index).text);
+    return texts;
+  };
+  EXPECT_THAT(panels("tomes"), ElementsAre("", "Advanced Force: 4 points", ""));
+  EXPECT_THAT(panels("heroes"), ElementsAre("<U>Ranks</U>\n2: 1 point\n3: 30 points", "<U>Rarity</U>\nLegendary x5"));
+  EXPECT_EQ(panels("rares").at(1), "<U>Rarity</U>\nRare x2");
+  EXPECT_THAT(panels("summons"), SizeIs(5));
+  EXPECT_FALSE(info.CanGetInfoFromProvider(*Events().TryGetEventById("summons")));
+}
+
+}  // namespace
+
+}  // namespace velmora
