@@ -11,6 +11,8 @@
 #include "game/progress/rewards/install_rewards.h"
 #include "game/save/install_save.h"
 #include "game/shop/install_shop.h"
+#include "game/arena/install_arena.h"
+#include "game/events/install_events.h"
 
 namespace velmora {
 
@@ -26,6 +28,8 @@ void InstallGame(Container& container, const std::filesystem::path& contentDir) 
   InstallShop(container);
   InstallBattle(container);
   InstallBackend(container);
+  InstallArena(container);
+  InstallEvents(container);
 }
 
 }  // namespace velmora

@@ -2,7 +2,6 @@
 
 #include "core/di/container.h"
 #include "game/data/content/content_store.h"
-#include "game/events/live_events_config_data.h"
 #include "game/progress/kingdom/kingdom_structure_upgrade_manager.h"
 #include "game/progress/kingdom/player_kingdom_level_manager.h"
 #include "game/progress/markers/marker_service.h"
@@ -59,7 +58,6 @@ void InstallProgress(Container& container) {
   container.Bind<UnlockConditionsManager>().As<IUnlockConditionsManager>();
   container.Bind<KingdomStructureUpgradeManager>().As<IKingdomStructureUpgradeManager>();
   container.Bind<PlayerKingdomLevelManager>().As<IPlayerKingdomLevelManager>();
-  BindAsset<LiveEventsConfigData>(container, "data/live_events");
 }
 
 }  // namespace velmora
