@@ -1,9 +1,11 @@
 #include "game/install_game.h"
 
 #include "core/install_core.h"
+#include "game/arena/install_arena.h"
 #include "game/backend/install_backend.h"
 #include "game/battle/install_battle.h"
 #include "game/data/install_static_data.h"
+#include "game/events/install_events.h"
 #include "game/heroes/install_heroes.h"
 #include "game/party/install_party.h"
 #include "game/player/install_player.h"
@@ -11,8 +13,6 @@
 #include "game/progress/rewards/install_rewards.h"
 #include "game/save/install_save.h"
 #include "game/shop/install_shop.h"
-#include "game/arena/install_arena.h"
-#include "game/events/install_events.h"
 
 namespace velmora {
 

@@ -1,11 +1,12 @@
+#include "game/arena/arena_league.h"
 #include "core/json/archive.h"
 #include "core/text/format.h"
-#include "game/arena/arena_league.h"
 #include "game/arena/leagues/arena_league_data.h"
 #include "game/arena/leagues/arena_league_progress.h"
 #include "game/arena/leagues/leaderboard_record.h"
 #include "game/battle/battle_info.h"
 #include "game/battle/flow/i_battle_arena.h"
+#include "game/battle/records/battle_data.h"
 #include "game/data/data_loader.h"
 #include "game/data/economy/mines_static_data.h"
 #include "game/data/game_static_data_container.h"
@@ -18,6 +19,7 @@
 #include "game/progress/quests/side_quest.h"
 #include "game/progress/quests/side_quest_progress.h"
 #include "game/social/chat/chat_channel.h"
+#include "support/fakes/no_maps.h"
 #include "support/online_test.h"
 
 namespace velmora {
@@ -31,6 +33,8 @@ using enum ArenaLeagueStatus;
 
 constexpr OverworldLocation CAMP{2, 3, 25};
 
+constexpr int32_t CAMP_BATTLE_MAP = 14;
+
 class ArenaLeagueTest : public OnlineTest {
  protected:
   ArenaLeagueTest() {
@@ -41,7 +45,10 @@ class ArenaLeagueTest : public OnlineTest {
       quest->variable1Levels = {1, 5, 10};
       quest->victoryCondition.conditionType = VictoryConditionType::InternalQuestProgress;
     }
-    StaticData().minesStaticData->datas.push_back(MakeRef<MineStaticData>(MineStaticData{CAMP, 1, OverworldObject::OasisCamp}));
+    StaticData().minesStaticData->datas.push_back(
+        MakeRef<MineStaticData>(MineStaticData{CAMP, 1, OverworldObject::OasisCamp}));
+    StaticData().battleMapsData->maps.emplace_back(MakeRef<BattleData>())->mapId = CAMP_BATTLE_MAP;
+    Replace<IMapService, NoMaps>();
     cycle["startTime"] = InHours(-1);
     cycle["endTime"] = InHours(24);
   }
@@ -97,7 +104,8 @@ TEST_F(ArenaLeagueTest, JoiningWaitsForTheCutsceneAndClearsAwayEarlierCycles) {
   ArenaLeague& league = Start();
   Me().Data().currLeagues.push_back(MakeRef<ArenaLeagueData>(ArenaTypes::Oasis));
   for (const auto& [group, hoursAgo] : {std::pair{"recent", 144}, {"old", 169}}) {
-    const auto past = Me().Data().historicLeagues.emplace_back(*FromJson<Ref<ArenaLeagueData>>(Membership(group).dump()));
+    const auto past =
+        Me().Data().historicLeagues.emplace_back(*FromJson<Ref<ArenaLeagueData>>(Membership(group).dump()));
     past->cycle->endTime = InHours(-hoursAgo);
   }
   auto& counters = Get<IPlayerActionsCountManager>();
@@ -124,7 +132,8 @@ TEST_F(ArenaLeagueTest, JoiningWaitsForTheCutsceneAndClearsAwayEarlierCycles) {
   EXPECT_EQ(league.Status(), InProgress);
   EXPECT_THAT(Me().Data().currLeagues, ElementsAre(league.data));
   EXPECT_EQ(league.GetChatChannel()->ListenPath(), "chats/cycles/oasis/c1/g1");
-  EXPECT_THAT(Select(Me().Data().historicLeagues, [](const auto& past) { return past->group; }), ElementsAre("recent", "g1"));
+  EXPECT_THAT(Select(Me().Data().historicLeagues, [](const auto& past) { return past->group; }),
+              ElementsAre("recent", "g1"));
   EXPECT_THAT(Select(keys, [&](const auto& key) { return counters.GetActionCount(51, SideQuestType::PvPArea, key); }),
               ElementsAre(0, 4, 4));
 }
@@ -164,7 +173,8 @@ TEST_F(ArenaLeagueTest, AMembershipThatWasSavedWhileClearedFindsItsCycleAgain) {
 }
 
 TEST_F(ArenaLeagueTest, TheLeaderboardTakesItsOwnGroupsScoresAndNamesTheirTiers) {
-  Server().Put("leagues/cycles/oasis/c1/groups/g1", {{"ada", {{"score", 90}, {"rank", 1}}}, {"me", {{"score", 40}, {"rank", 2}}}});
+  Server().Put("leagues/cycles/oasis/c1/groups/g1",
+               {{"ada", {{"score", 90}, {"rank", 1}}}, {"me", {{"score", 40}, {"rank", 2}}}});
   ArenaLeague& league = StartAsMember();
   Get<IFirebaseManager>().OnPlayerScoreUpdated("other", {"bob", 1, 1});
   int updates = 0;
@@ -249,7 +259,8 @@ TEST_F(ArenaLeagueTest, AMineStopsWaitingWhenItsGuardsAreRefused) {
 
 TEST_F(ArenaLeagueTest, AMineMatchIsAlwaysAnswered) {
   StartAsMember();
-  const auto battle = MakeRef<BattleInfo>(Session().LocalPlayer(), MakeRef<Player>(Me(), false), Mine::CreateTileForBattle(*Camp()));
+  const auto battle =
+      MakeRef<BattleInfo>(Session().LocalPlayer(), MakeRef<Player>(Me(), false), Mine::CreateTileForBattle(*Camp()));
   battle->result = BattleInfoResult::Victory;
   std::vector<bool> answers;
   const auto report = [&] {

@@ -47,7 +47,9 @@ class DedOvoTest : public OnlineTest, public Tracked {
       {"tierVersion": 1, "tiers": [{"type": 0}, {"type": 3, "minScore": 100}, {"type": 9, "minScore": 900}]}]})");
     session["player"] = {{"score", 100}, {"defensePartyVersion", BuildInfo::APP_VERSION}};
     for (const auto& [start, end] : cycles) {
-      session["events"].push_back({{"id", 100 + start}, {"startDate", InHours(start)}, {"endDate", InHours(end)},
+      session["events"].push_back({{"id", 100 + start},
+                                   {"startDate", InHours(start)},
+                                   {"endDate", InHours(end)},
                                    {"definition", {{"tiersVersion", tiersVersion}}}});
     }
     Server().Reply("dedovo-event-initSession", session);
@@ -63,7 +65,8 @@ class DedOvoTest : public OnlineTest, public Tracked {
 };
 
 TEST_F(DedOvoTest, CardsShowTheOtherSideFromThePlayersPointOfView) {
-  Server().Reply("dedovo-battle-getPotential", {{"items", {Battle(false, 1, {3, 0, 4, 1, 2, 0}), Battle(true, -2, {})}}});
+  Server().Reply("dedovo-battle-getPotential",
+                 {{"items", {Battle(false, 1, {3, 0, 4, 1, 2, 0}), Battle(true, -2, {})}}});
   const auto cards = Loop().Await(Backend().GetPotentialBattles()).Value();
   ASSERT_THAT(cards, SizeIs(2));
   EXPECT_EQ(cards[0].playerName, "Ada");
@@ -80,8 +83,9 @@ TEST_F(DedOvoTest, CardsShowTheOtherSideFromThePlayersPointOfView) {
 TEST_F(DedOvoTest, LogsLeaveOutUnfinishedBattlesAndASenselessOneFailsTheCall) {
   const auto fetchLogs = [&](int32_t secondResult) {
     const Json battle = Battle(false, -2, {0});
-    Server().Reply("dedovo-battle-getLogs", {{"items", {{{"id", 1}, {"result", -1}, {"potentialBattle", battle}},
-                                                        {{"id", 2}, {"result", secondResult}, {"potentialBattle", battle}}}}});
+    Server().Reply("dedovo-battle-getLogs", {{"items",
+                                              {{{"id", 1}, {"result", -1}, {"potentialBattle", battle}},
+                                               {{"id", 2}, {"result", secondResult}, {"potentialBattle", battle}}}}});
     return Loop().Await(Backend().GetBattleLogs());
   };
   const auto logs = fetchLogs(-2).Value();

@@ -197,7 +197,8 @@ TEST_F(LiveEventsTest, InfoPanelsLeaveOutWhatEarnsNothing) {
   const auto panels = [&](const char* id) {
     const LiveEvent& event = *Events().TryGetEventById(id);
     std::vector<std::string> texts;
-    for (int32_t index = 0; index < info.GetAmountOfInfoPanels(event); ++index) texts.push_back(info.GetInfoByIndex(event, index).text);
+    for (int32_t index = 0; index < info.GetAmountOfInfoPanels(event); ++index)
+      texts.push_back(info.GetInfoByIndex(event, index).text);
     return texts;
   };
   EXPECT_THAT(panels("tomes"), ElementsAre("", "Advanced Force: 4 points", ""));

@@ -17,7 +17,8 @@ class TrialsTest : public TestGame {
  protected:
   Ref<RavezezoDefinitionModel> Load(const std::string& fields) {
     const std::string json = R"([{"id": "force", "tomeClass": "Force", )" + fields + "}]";
-    container.BindValue(RavezezoDefinitionProvider(*FromJson<std::vector<Ref<RavezezoDefinition>>>(json, JsonMode::Strict)));
+    container.BindValue(
+        RavezezoDefinitionProvider(*FromJson<std::vector<Ref<RavezezoDefinition>>>(json, JsonMode::Strict)));
     Get<FakeSession>().StartNewGame();
     return container.Create<RavezezoDefinitionModelProvider>()->GetForTomeClass(TomeClass::Force);
   }
@@ -26,19 +27,21 @@ class TrialsTest : public TestGame {
 TEST_F(TrialsTest, LevelsCostByTheirFirstRangeAndFollowTheSavedWins) {
   using enum RavezezoLevelState;
   const auto trial = Load(R"("levelsDefinitions": [{}, {}, {}, {}], "energyRanges": [
-    {"levelRange": {"min": 0, "max": 1}, "energyCost": 3}, {"levelRange": {"min": 1, "max": 2}, "energyCost": 5}])");
-  EXPECT_THAT(Select(trial->levelDefinitions, [](const auto& level) { return level->energyCost; }), ElementsAre(3, 3, 5, 2));
+    {"levelRange": {"m_Min": 0, "m_Max": 1}, "energyCost": 3}, {"levelRange": {"m_Min": 1, "m_Max": 2}, "energyCost": 5}])");
+  EXPECT_THAT(Select(trial->levelDefinitions, [](const auto& level) { return level->energyCost; }),
+              ElementsAre(3, 3, 5, 2));
   EXPECT_TRUE(trial->IsTimeFrameActive());
   EXPECT_FALSE(trial->ClosestFutureTimeFrame());
 
   for (const int32_t level : {0, 0}) Get<IGameProgressManager>().CompleteRavezezoLevel("force", level);
-  EXPECT_THAT(Select(trial->levelDefinitions, &RavezezoLevelDefinitionModel::State), ElementsAre(Completed, Unlocked, Locked, Locked));
+  EXPECT_THAT(Select(trial->levelDefinitions, &RavezezoLevelDefinitionModel::State),
+              ElementsAre(Completed, Unlocked, Locked, Locked));
 }
 
 TEST_F(TrialsTest, ASaturdayNightWindowStaysOpenIntoTheNewWeek) {
   clock.Set(DateTime(2024, 3, 17, 2));
-  const auto trial =
-      Load(R"("isTimedTrial": true, "repeatingWeeklyEvents": [{"day": "Saturday", "hour": 22, "lengthInMinutes": 240}])");
+  const auto trial = Load(
+      R"("isTimedTrial": true, "repeatingWeeklyEvents": [{"day": "Saturday", "hour": 22, "lengthInMinutes": 240}])");
   EXPECT_TRUE(trial->IsTimeFrameActive());
   clock.Advance(TimeSpan::FromSeconds(1));
   EXPECT_FALSE(trial->IsTimeFrameActive());

@@ -1,18 +1,12 @@
 #include "game/progress/mines/mine.h"
 #include "core/time/timestamps.h"
 #include "game/heroes/viewing/scoped_viewing_context.h"
-#include "game/maps/i_map_service.h"
 #include "game/maps/overworld/map_ids.h"
 #include "game/player/player_test.h"
+#include "support/fakes/no_maps.h"
 
 namespace velmora {
 namespace {
-
-struct NoMaps : IMapService {
-  Ref<OverworldMapData> LoadMapData(int32_t) override { return {}; }
-  void SetGeneratedMapData(Ref<OverworldMapData>) override {}
-  void PurgeGeneratedMaps() override {}
-};
 
 // At level 1 it holds 100 gold and digs 1 a minute.
 class MineTest : public PlayerTest {
