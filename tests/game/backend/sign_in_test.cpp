@@ -1,0 +1,169 @@
+#include "game/backend/connection/i_internet_connection_manager.h"
+#include "game/backend/gateway/i_backend_services.h"
+#include "game/backend/gateway/i_database_services.h"
+#include "game/backend/sign_in/auth_providers.h"
+#include "game/backend/sign_in/sign_in_preferences.h"
+#include "game/social/guilds/guild_banner_data.h"
+#include "platform/cloud/cloud_dependencies.h"
+#include "platform/cloud/transport/local_transport.h"
+#include "platform/preferences.h"
+#include "support/backend_test.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using State = FirebaseStates;
+using SignInTest = BackendTest;
+using GatewayTest = BackendTest;
+
+TEST_F(SignInTest, ANewPlayerBecomesReadyAndSignsOut) {
+  std::vector<State> states;
+  Client().OnFirebaseStateUpdated.Add([&](State state, const std::string&) { states.push_back(state); });
+  server->config = {{"save_delay_seconds", 5}};
+  SignIn();
+  Settle();
+  EXPECT_EQ(Preferences::GetString("userid"), "me");
+  EXPECT_EQ(SignInPreferences::SignInStatus(), SignInMethods::NoPlatformCloud);
+  EXPECT_EQ(Get<FakeSession>().saveDelaySeconds, 5);
+
+  Client().SignOutOfFirebase();
+  EXPECT_THAT(states, ElementsAre(State::WaitingForAuthChoice, State::Authenticating, State::Ready,
+                                  State::WaitingForAuthChoice));
+  EXPECT_FALSE(Preferences::HasKey("userid"));
+  EXPECT_FALSE(Client().IsDBReady());
+}
+
+TEST_F(SignInTest, ProvidersLinkConflictAndUnlink) {
+  SignIn();
+  std::vector<bool> results;
+  const auto record = [&](bool success) { results.push_back(success); };
+  Get<GameFacebookAuthProvider>().SignIn(record);
+  Settle();
+  EXPECT_TRUE(Client().UserIsLinked());
+  EXPECT_FALSE(Get<GameFacebookAuthProvider>().IsAuthenticated());
+  EXPECT_EQ(Preferences::GetInt("AUTH_PROVIDER"), 1);
+
+  server->Break(CloudOps::LINK, CloudErrorCode::CredentialInUse);
+  Get<GameGooglePlayAuthProvider>().SignIn(record);
+  Settle();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Different account found"), HasSubstr("Did not link")));
+
+  server->Break(CloudOps::LINK, CloudErrorCode::ProviderAlreadyLinked);
+  server->providers.push_back(AuthProviderIds::OPEN_ID);
+  Get<GameSignInAppleAuthProvider>().SignIn(record);
+  Settle();
+  TakeErrors();
+  EXPECT_THAT(results, ElementsAre(true, false, true));
+
+  std::map<std::string, bool> unlinked;
+  Loop().Await(Client().UnlinkAllCloudProviders([&](const auto& result) { unlinked = result; }));
+  EXPECT_THAT(unlinked, ElementsAre(testing::Pair("openid", true), testing::Pair("social", true)));
+  EXPECT_FALSE(Client().UserIsLinked());
+}
+
+class BrokenDeviceTest : public BackendTest {
+ protected:
+  struct Dependencies : ICloudDependencies {
+    Task<bool> Check() override { return TaskFromResult(false); }
+    Task<> Fix() override { return {}; }
+  };
+
+  BrokenDeviceTest() { Replace<ICloudDependencies, Dependencies>(); }
+};
+
+TEST_F(BrokenDeviceTest, TheClientEndsInErrorAndSignInGivesUp) {
+  std::optional<bool> result;
+  Loop().Await(Client().AuthenticateAnonymously([&](bool success) { result = success; }), 6);
+  EXPECT_EQ(result, false);
+  EXPECT_EQ(Client().Status(), State::Error);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("dependencies fix failed")));
+}
+
+TEST_F(GatewayTest, CallsWaitForTheLogin) {
+  Client().LeaveGuild(nullptr, nullptr);
+  SignIn();
+  Settle();
+  EXPECT_THAT(server->Calls("guilds-leave"), IsEmpty());
+  SignInAndLogIn();
+  EXPECT_EQ(server->Calls("guilds-leave").size(), 1u);
+  const Json login = server->Calls("users-login").at(0);
+  EXPECT_EQ(login["utcOffset"], "00:00:00");
+  EXPECT_TRUE(login["currDedOvoArenaEnergyCap"].is_number());
+  EXPECT_EQ(Json::parse(login["scores"].get<std::string>())[0]["name"], "power");
+}
+
+TEST_F(GatewayTest, EveryKindOfFailureReachesTheCaller) {
+  SignInAndLogIn();
+  const auto failure = [&] {
+    std::string text;
+    Client().LeaveGuild(nullptr, [&](const ErrorData& error) { text = error.ToString(); });
+    EXPECT_TRUE(Loop().RunUntil([&] { return !text.empty(); }));
+    return text;
+  };
+  server->Refuse("guilds-leave", "full", 507, 2);
+  EXPECT_EQ(failure(), "(507) (2) full");
+  server->Break(CloudOps::CALL_FUNCTION, CloudErrorCode::Internal, "INTERNAL");
+  EXPECT_EQ(failure(), "(0) (0) INTERNAL");
+  Get<LocalTransport>().SetDelay(1000);
+  EXPECT_THAT(failure(), HasSubstr("in time"));
+
+  Get<LocalTransport>().SetOnline(false);
+  Settle();
+  EXPECT_EQ(failure(), "(0) (0) Connection issue, please try again later");
+  Get<LocalTransport>().SetDelay(0);
+  Get<LocalTransport>().SetOnline(true);
+  Settle();
+  Get<IInternetConnectionManager>().RefreshConnectionStatusIfOffline();
+  Settle();
+  EXPECT_TRUE(Get<IInternetConnectionManager>().IsConnectedToInternet());
+}
+
+TEST_F(GatewayTest, TypedCallsReadTheReplyOrNameTheProblem) {
+  SignInAndLogIn();
+  IBackendServices& gateway = Get<IBackendServices>();
+  const auto call = [&] { return Loop().Await(gateway.ExecuteRemoteFunctionWithData<GuildBannerData>("f", {})); };
+  server->Reply("f", {{"shape", 3}});
+  EXPECT_EQ(call().Value().shape, 3);
+  EXPECT_EQ(Loop().Await(gateway.ExecuteRemoteFunctionWithData<std::string>("f", {})).Error().message,
+            "Invalid returned type, should be String");
+  server->Reply("f", {{"shape", "round"}});
+  EXPECT_THAT(call().Error().message, testing::StartsWith("f() - Deserialization failure: "));
+  server->Refuse("f", "x");
+  EXPECT_EQ(call().Error().message, "f() - x");
+  EXPECT_EQ(TakeErrors().size(), 3u);
+}
+
+TEST_F(GatewayTest, ImpersonationServesOneCallOfADevelopmentBuild) {
+  SignIn();
+  IBackendServices& gateway = Get<IBackendServices>();
+  Client().SetImpersonateId("other");
+  EXPECT_FALSE(gateway.GetFunctionParamsDict().contains("devUserId"));
+  Settings::Set("developmentBuild", "true");
+  for (const char* id : {"other", "me"})
+    EXPECT_EQ(std::get<std::string>(gateway.GetFunctionParamsDict()["devUserId"]), id);
+}
+
+TEST_F(GatewayTest, DatabaseServicesWaitForTheDatabase) {
+  using Mode = IDatabaseServices::SetDataMode;
+  IDatabaseServices& database = Get<IDatabaseServices>();
+  const auto write = database.SetData("/a/b", GuildBannerData{.shape = 4}, Mode::ToPath);
+  Settle();
+  EXPECT_FALSE(write.IsDone());
+  SignIn();
+  EXPECT_TRUE(Loop().Await(write).Value());
+  EXPECT_EQ(Loop().Await(database.GetDataJson<GuildBannerData>("a/b")).Value().shape, 4);
+  EXPECT_EQ(Loop().Await(database.GetDataInt("a/b/shape")).Value(), 4);
+  EXPECT_EQ(Loop().Await(database.GetDataInt("nothing")).Value(), 0);
+
+  for (int count = 0; count < 2; ++count) Loop().Await(database.SetData("list", "1", Mode::ToPathAppendKey));
+  EXPECT_EQ(server->At("list").size(), 2u);
+  server->Break(CloudOps::DB_SET, CloudErrorCode::PermissionDenied);
+  EXPECT_FALSE(Loop().Await(database.SetData("a", "1", Mode::ToPath)).Value());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Exception in IDatabaseServices.SetData")));
+}
+
+}  // namespace
+}  // namespace velmora
