@@ -74,6 +74,13 @@ void Animator::SetFloat(std::string_view name, float value) {
   if (const auto index = ParameterIndex(name)) values[*index] = value;
 }
 
+bool Animator::HasPendingTrigger() const {
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (values[i] != 0 && controller->parameters[i].kind == ParameterKind::Trigger) return true;
+  }
+  return false;
+}
+
 float Animator::GetFloat(std::string_view name) const {
   const auto index = ParameterIndex(name);
   return index ? values[*index] : 0;

@@ -24,6 +24,7 @@ class Animator : public Component {
   // It stays set until a transition takes it.
   void SetTrigger(std::string_view name) { SetFloat(name, 1); }
   void ResetTrigger(std::string_view name) { SetFloat(name, 0); }
+  bool HasPendingTrigger() const;
   bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
   int GetInteger(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
   float GetFloat(std::string_view name) const;

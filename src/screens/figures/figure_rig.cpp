@@ -17,6 +17,7 @@ void FigureJoint::Fields(Archive& a) {
   a("at", at);
   a("angle", angle);
   a("slots", slots);
+  a("prop", prop);
   a("joints", joints);
 }
 

@@ -18,6 +18,8 @@ struct FigureJoint {
   float angle = 0;
   /// The slots whose pieces this joint carries, behind its child joints.
   std::vector<std::string> slots;
+  /// The address of a picture that any figure can show here, hidden until it is needed.
+  std::string prop;
   std::vector<FigureJoint> joints;
 
   void Fields(Archive& a);
