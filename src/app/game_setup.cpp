@@ -7,10 +7,8 @@
 #include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "platform/install_platform.h"
-#include "screens/figures/figure_catalog.h"
-#include "screens/figures/figure_pictures.h"
+#include "screens/ui/install_common_widgets.h"
 #include "screens/gallery/gallery.h"
-#include "screens/ui/theme/theme_views.h"
 
 namespace velmora {
 
@@ -18,10 +16,8 @@ void InstallGame(Container& container) {
   InstallCore(container);
   InstallPlatform(container);
   engine::Engine& engine = engine::InstallEngine(container, BuildPaths::ContentDir());
-  container.Bind<FigureCatalog>(engine.GetAssets().ContentFolder() / "figures");
-  AddFigurePictures(engine.GetAssets().Sources(), container.Resolve<FigureCatalog>());
+  InstallCommonWidgets(container);
   RegisterGalleryViews(engine.Components());
-  RegisterThemeViews(engine.Components());
 }
 
 void StartGame(Container& container) {

@@ -8,7 +8,7 @@
 #include "engine/scene/scene.h"
 #include "game/battle/effects/character_battle_status.h"
 #include "game/heroes/character.h"
-#include "game/save/heroes/character_data.h"
+#include "game/data/heroes/character_data.h"
 #include "screens/figures/figure_builder.h"
 
 namespace velmora {

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "screens/ui/avatars/hero_widgets.h"
+
+namespace velmora {
+
+// What the bars under an avatar share: experience, stars, and the level with or without the class.
+class HeroBarBase : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void UpdateXP();
+  void UpdateStars();
+  void UpdateLevel();
+
+  Weak<ExperienceSlider> xpSlider;
+  Weak<CharacterStars> stars;
+
+ protected:
+  Ref<Character> character;
+  bool shouldShowClassWithLevel = false;
+  bool shouldShowStars = true;
+  bool shouldShowXp = true;
+
+ private:
+  Weak<CharacterClassAndLevelIcon> characterClassAndLevelIcon;
+  Weak<Text> levelText;
+};
+
+class HeroBar : public HeroBarBase {
+ public:
+  void LoadAvatar(Ref<Character> hero, bool showClassWithLevel, bool showStars = true, bool showXp = true);
+  // It gives way to the dual bars when health is shown.
+  void UpdateShownBars(bool shouldShowHP, bool showXP);
+};
+
+class DualHeroBars : public HeroBarBase {
+ public:
+  void Bind(Binder& b) override;
+  void LoadAvatar(Ref<Character> hero, bool showClassWithLevel);
+  void UpdateShownBars(bool showHP, bool showXP);
+  void UpdateHP(bool shouldAnimate = false);
+
+  Weak<Slider> hpSlider;
+
+ private:
+  Weak<Text> hpText;
+  SpriteRef hpPlayerFill;
+  SpriteRef hpPlayerLowFill;
+  SpriteRef hpEnemyFill;
+};
+
+}  // namespace velmora

@@ -1,0 +1,95 @@
+#include "screens/ui/avatars/hero_widgets.h"
+
+#include "game/battle/effects/character_battle_status.h"
+#include "game/heroes/character.h"
+#include "screens/ui/tables/prefabe_store_manager.h"
+
+namespace velmora {
+
+void CharacterStars::Bind(Binder& b) {
+  b("showDisabledStars", showDisabledStars);
+  b("stars", stars);
+}
+
+void CharacterStars::Init(Ref<Character> hero) {
+  if (character) {
+    character->onRankUp.Remove(this, &CharacterStars::Refresh);
+    character->onAscended.Remove(this, &CharacterStars::Refresh);
+  }
+  character = std::move(hero);
+  SetActive(character != nullptr);
+  if (!character) return;
+  character->onRankUp.Add(this, &CharacterStars::Refresh);
+  character->onAscended.Add(this, &CharacterStars::Refresh);
+  Refresh();
+}
+
+void CharacterStars::Refresh() { Init(character->Rank(), character->AscensionLevel()); }
+
+void CharacterStars::Init(int32_t rank, int32_t ascensionLevel) {
+  const StarSprites& sprites = PrefabeStoreManager::Instance().starSprites;
+  const auto [lit, unlit] = sprites.StarsByRank();
+  for (int32_t index = 0; const auto& star : stars) {
+    star->SetActive(index < rank || showDisabledStars);
+    star->SetSprite(index >= rank ? unlit : index < ascensionLevel ? sprites.ascendedSprite : lit);
+    ++index;
+  }
+}
+
+void CharacterClassAndLevelIcon::Bind(Binder& b) {
+  b("icon", icon);
+  b("level", level);
+}
+
+void CharacterClassAndLevelIcon::UpdateIcon(const Ref<Character>& character) {
+  SetLevel(character);
+  SetIcon(character ? character->ClassId() : 0);
+}
+
+void CharacterClassAndLevelIcon::SetLevel(const Ref<Character>& character) { level->SetText(character ? std::to_string(character->DisplayLevel()) : ""); }
+
+void CharacterClassAndLevelIcon::SetIcon(int32_t classId) { icon->SetSprite(PrefabeStoreManager::Instance().characterClasses.At(classId)); }
+
+void ExperienceSlider::Init(Weak<ExperienceHolder> holder) {
+  target = std::move(holder);
+  subscriptions.emplace();
+  if (target && registerToCharacterEvents) {
+    target->onXpChanged.Add(&*subscriptions, [this](ExperienceHolder&, ExperienceSource) { UpdateValues(); });
+    target->onLevelUp.Add(&*subscriptions, [this](ExperienceHolder&) { UpdateValues(); });
+  }
+  UpdateValues();
+}
+
+void ExperienceSlider::UpdateValues() {
+  if (!target || Object().IsDestroyed()) return;
+  const auto needed = static_cast<float>(std::max(1, target->ExperienceForNextLevel()));
+  Get<Slider>()->SetMaxValue(needed);
+  Get<Slider>()->SetValue(target->HasMoreLevels() ? static_cast<float>(target->ExperienceTowardsNextLevel()) : needed);
+}
+
+void HeroBattleHPBar::Bind(Binder& b) {
+  b("HPBar", HPBar);
+  b("HPLowBar", HPLowBar);
+}
+
+void HeroBattleHPBar::OnCreated() {
+  Get<Slider>()->onValueChanged.Add(this, [this](float) { Refresh(); });
+}
+
+void HeroBattleHPBar::Refresh() {
+  const auto slider = Get<Slider>();
+  slider->Fill()->Get<Image>()->SetSprite(slider->NormalizedValue() > LOW_VALUE ? HPBar : HPLowBar);
+}
+
+void HeroBattleStatusItem::LoadBattleStatus(Ref<CharacterBattleStatus> newStatus) {
+  status = std::move(newStatus);
+  if (status) statusIcon->SetSprite(PrefabeStoreManager::Instance().abilitySprites.SpriteForStatus(status->Id()));
+  RefreshBattleStatus();
+}
+
+void HeroBattleStatusItem::RefreshBattleStatus() {
+  if (status && status->remainingDuration <= 0) status = nullptr;
+  SetActive(status != nullptr);
+}
+
+}  // namespace velmora

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/controls/slider.h"
+#include "engine/view.h"
+
+namespace velmora {
+
+class Character;
+class CharacterBattleStatus;
+class ExperienceHolder;
+
+// A hero's rank in stars, of which the first are those of its ascension.
+class CharacterStars : public Component {
+ public:
+  void Bind(Binder& b) override;
+  // Follows the hero; without one it hides.
+  void Init(Ref<Character> hero);
+  void Init(int32_t rank, int32_t ascensionLevel);
+
+ private:
+  void Refresh();
+
+  bool showDisabledStars = false;
+  std::vector<Weak<Image>> stars;
+  Ref<Character> character;
+};
+
+class CharacterClassAndLevelIcon : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void UpdateIcon(const Ref<Character>& character);
+  void SetLevel(const Ref<Character>& character);
+  void SetIcon(int32_t classId);
+
+ private:
+  Weak<Image> icon;
+  Weak<Text> level;
+};
+
+// On a slider: the way to the next level.
+class ExperienceSlider : public Component {
+ public:
+  void Bind(Binder& b) override { b("registerToCharacterEvents", registerToCharacterEvents); }
+  void Init(Weak<ExperienceHolder> holder);
+  void UpdateValues();
+
+ private:
+  Weak<ExperienceHolder> target;
+  bool registerToCharacterEvents = true;
+  std::optional<Tracked> subscriptions;
+};
+
+// On a health slider: changes its fill when little is left.
+class HeroBattleHPBar : public Component {
+ public:
+  static constexpr float LOW_VALUE = 0.3f;
+
+  void Bind(Binder& b) override;
+  void Refresh();
+
+  SpriteRef HPBar;
+  SpriteRef HPLowBar;
+
+ protected:
+  void OnCreated() override;
+};
+
+class HeroBattleStatusItem : public Component {
+ public:
+  void Bind(Binder& b) override { b("statusIcon", statusIcon); }
+  // It shows while there is a status with time left.
+  void LoadBattleStatus(Ref<CharacterBattleStatus> newStatus);
+  void RefreshBattleStatus();
+  void StartAnimation() { Get<Animator>()->SetTrigger("Loaded"); }
+  const Ref<CharacterBattleStatus>& Status() const { return status; }
+
+ private:
+  Weak<Image> statusIcon;
+  Ref<CharacterBattleStatus> status;
+};
+
+}  // namespace velmora

@@ -1,0 +1,49 @@
+#include "screens/ui/install_common_widgets.h"
+
+#include "core/di/container.h"
+#include "engine/assets/assets.h"
+#include "engine/templates/component_registry.h"
+#include "screens/figures/figure_looks.h"
+#include "screens/figures/install_figures.h"
+#include "screens/ui/avatars/figure_loaders.h"
+#include "screens/ui/avatars/heroes_canvas_container.h"
+#include "screens/ui/motion/event_system_util.h"
+#include "screens/ui/motion/scene_functions.h"
+#include "screens/ui/sprites/sprite_widgets.h"
+#include "screens/ui/tables/prefabe_store_manager.h"
+#include "screens/ui/theme/star_rating.h"
+#include "screens/ui/timers/text_timer_visuals.h"
+
+namespace velmora {
+
+void InstallCommonWidgets(Container& container) {
+  InstallFigures(container);
+  SpriteAddressLocator::AddHeroAddresses(container.Resolve<Assets>().Sources());
+  container.Bind<EventSystemUtil>().As<IEventSystemUtil>();
+
+  auto& views = container.Resolve<ComponentRegistry>();
+  views.Add<AddressableHeroLoader>("AddressableHeroLoader");
+  views.Add<AddressableSpriteHolder>("AddressableSpriteHolder");
+  views.Add<AddressableSpriteLoader>("AddressableSpriteLoader");
+  views.Add<CharacterClassAndLevelIcon>("CharacterClassAndLevelIcon");
+  views.Add<CharacterStars>("CharacterStars");
+  views.Add<CustomSpriteColor>("CustomSpriteColor");
+  views.Add<DestoryOnDisappear>("DestoryOnDisappear");
+  views.Add<DualHeroBars>("DualHeroBars");
+  views.Add<ExperienceSlider>("ExperienceSlider");
+  views.Add<HeroBar>("HeroBar");
+  views.Add<HeroBattleHPBar>("HeroBattleHPBar");
+  views.Add<HeroBattleStatusItem>("HeroBattleStatusItem");
+  views.Add<HeroesCanvasContainer>("HeroesCanvasContainer");
+  views.Add<HolidayAsset>("HolidayAsset");
+  views.Add<LoadCharacterAvatar>("LoadCharacterAvatar");
+  views.Add<OrbDisplayImage>("OrbDisplayImage");
+  views.Add<PrefabeStoreManager>("PrefabeStoreManager");
+  views.Add<QuestCharLoader>("QuestCharLoader");
+  views.Add<RarityLabel>("RarityLabel");
+  views.Add<SpriteStretch>("SpriteStretch");
+  views.Add<StarRating>("StarRating");
+  views.Add<TextTimerVisuals>("TextTimerVisuals");
+}
+
+}  // namespace velmora

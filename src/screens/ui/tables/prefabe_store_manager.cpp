@@ -1,0 +1,47 @@
+#include "screens/ui/tables/prefabe_store_manager.h"
+
+#include "core/di/project_services_locator.h"
+#include "core/runtime/runtime.h"
+#include "engine/scene/scene_manager.h"
+#include "screens/ui/sprites/sprite_widgets.h"
+
+namespace velmora {
+
+const PrefabeStoreManager& PrefabeStoreManager::Instance() {
+  auto& store = Runtime::State<Weak<PrefabeStoreManager>>();
+  if (!store) {
+    const auto holder = ProjectServicesLocator::Locate<SceneManager>().Persistent().Root().CreateChild("Sprites");
+    store = AddressableAssetLoader::LoadAsset(holder, "ui/sprite_store")->Get<PrefabeStoreManager>();
+  }
+  return *store;
+}
+
+void PrefabeStoreManager::Bind(Binder& b) {
+  b("goldSprite", goldSprite);
+  b("diamondSprite", diamondSprite);
+  b("diamondsGoldSprite", diamondsGoldSprite);
+  b("diamondsPackCollectSprite", diamondsPackCollectSprite);
+  b("xpSprite", xpSprite);
+  b("armyPowerSprite", armyPowerSprite);
+  b("trophySprite", trophySprite);
+  b("treasuryIconSprite", treasuryIconSprite);
+  b("trainDummySprite", trainDummySprite);
+  b("hpSprite", hpSprite);
+  b("messageSprite", messageSprite);
+  b("watchAdSprite", watchAdSprite);
+  b("regularBattleSprite", regularBattleSprite);
+  b("quickBattleSprite", quickBattleSprite);
+  b("resultOK", resultOK);
+  b("resultIssue", resultIssue);
+  characterClasses.Read(b, "characterClasses");
+  worldStatusSprites.Read(b, "worldStatusSprites");
+  holidaySprites.Read(b, "holidaySprites");
+  b("characterFactions", characterFactions);
+  b("abilitySprites", abilitySprites);
+  b("inventorySprites", inventorySprites);
+  b("artifactsGeneralSprites", artifactsGeneralSprites);
+  b("starSprites", starSprites);
+  b("headSprites", headSprites);
+}
+
+}  // namespace velmora

@@ -1,0 +1,58 @@
+#include "screens/ui/timers/text_timer_visuals.h"
+
+#include "core/di/project_services_locator.h"
+#include "core/time/time_formatter.h"
+#include "game/session/i_game_flow.h"
+
+namespace velmora {
+
+void TextTimerVisuals::Bind(Binder& b) {
+  b("displayText", displayText);
+  b("shouldShorten", shouldShorten);
+  b("timeUnitCount", timeUnitCount);
+  b("zeroText", zeroText);
+  b("formatText", formatText);
+  b("digitalClockFormat", digitalClockFormat);
+}
+
+void TextTimerVisuals::OnEnabled() {
+  if (auto* flow = ProjectServicesLocator::TryLocate<IGameFlow>()) flow->onPerformTimerUpdate.Add(this, &TextTimerVisuals::SecondPassed);
+  SecondPassed();
+}
+
+void TextTimerVisuals::OnDisabled() {
+  if (auto* flow = ProjectServicesLocator::TryLocate<IGameFlow>()) flow->onPerformTimerUpdate.Remove(this, &TextTimerVisuals::SecondPassed);
+}
+
+void TextTimerVisuals::SetRefreshMethod(std::function<int64_t()> remainingSeconds, bool executeOnSet, std::function<void()> onFinished, std::optional<std::string> format, bool strict, CustomText customText) {
+  refreshMethod = std::move(remainingSeconds);
+  onTimerFinished = std::move(onFinished);
+  isStrict = strict;
+  timerSecsPresented = -1;
+  if (format) formatText = *format;
+  if (customText) toCustomText = std::move(customText);
+  if (executeOnSet) SecondPassed();
+}
+
+void TextTimerVisuals::SecondPassed() {
+  if (!refreshMethod) return;
+  const int64_t seconds = std::max<int64_t>(0, refreshMethod());
+  for (auto [action, end] = timedActions.equal_range(seconds); action != end; ++action) action->second();
+  if (seconds == timerSecsPresented || !displayText) return;
+  const bool restsAtZero = isStrict && seconds == 0;
+  const bool hasFinished = restsAtZero || timerSecsPresented == 1 || (timerSecsPresented > 0 && seconds == 0);
+  if (!restsAtZero) timerSecsPresented = seconds;
+  const std::string text = restsAtZero ? zeroText : TextFor(seconds);
+  SetText(toCustomText ? toCustomText(seconds, text) : text);
+  // A copy, as it may set another.
+  if (const auto finished = onTimerFinished; hasFinished && finished) finished();
+}
+
+std::string TextTimerVisuals::TextFor(int64_t seconds) const {
+  const std::string time = digitalClockFormat ? TimeFormatter::DigitalClockFormatter(seconds) : TimeFormatter::FormatTimer(seconds, shouldShorten, timeUnitCount);
+  if (time.empty() || formatText.empty()) return time;
+  const size_t at = formatText.find(FORMAT_PLACEHOLDER);
+  return at == formatText.npos ? formatText : std::string(formatText).replace(at, FORMAT_PLACEHOLDER.size(), time);
+}
+
+}  // namespace velmora

@@ -1,0 +1,74 @@
+#include "engine/assets/assets.h"
+#include "engine/engine.h"
+#include "engine/scene/scene_manager.h"
+#include "screens/ui/install_common_widgets.h"
+#include "screens/ui/sprites/asset_cache.h"
+#include "screens/ui/sprites/sprite_widgets.h"
+#include "screens/ui/tables/prefabe_store_manager.h"
+#include "screens/ui/timers/text_timer_visuals.h"
+#include "support/engine_test.h"
+
+namespace velmora {
+namespace {
+
+class CommonWidgetsTest : public EngineTest {
+ protected:
+  CommonWidgetsTest() { InstallCommonWidgets(driver.GetContainer()); }
+};
+
+TEST_F(CommonWidgetsTest, EveryEntryOfTheSpriteTablesResolves) {
+  const auto& store = PrefabeStoreManager::Instance();
+  for (const auto& icon : store.abilitySprites.abilitySprites) EXPECT_TRUE(icon.SpriteForStrength(AllAbilitySprites::Strength::Weak));
+  for (const auto rarity : OBJECT_RARITY_ORDER) {
+    for (const auto faction : EnumValues<ChestFaction>()) EXPECT_TRUE(store.chests.GetOpenSprite(rarity, faction));
+  }
+  EXPECT_EQ(store.inventorySprites.GetSpriteForCurrency(TopPanelCurrency::GuildEnergy)->Address(), "icons/energy/bolt@guild");
+  EXPECT_EQ(store.inventorySprites.healItems.At(ObjectRarity::Common)->Address(), "icons/items/heal_potion@common");
+  EXPECT_FALSE(store.abilitySprites.SpriteForStatus(999));
+  EXPECT_THAT(TakeErrors(), testing::HasSubstr("missing a status sprite"));
+}
+
+TEST_F(CommonWidgetsTest, AHolderDeliversEachSlotsLatestPictureAgainWhenEnabled) {
+  using namespace SpriteAddressLocator;
+  const auto holder = LoadUi("").CreateChild("view")->Add<AddressableSpriteHolder>();
+  std::vector<uint64_t> delivered;
+  const auto note = [&](const SpriteRef& sprite) { delivered.push_back(sprite->Identity()); };
+  holder->LoadSprite(HeadByClassName("Wren", "head"), note);
+  holder->LoadSprite(SkinByName("Rowan/1", "head"), note);
+  holder->SetActive(false);
+  holder->SetActive(true);
+  const uint64_t skin = assets.LoadSprite("stills/Rowan/1")->Identity();
+  EXPECT_THAT(delivered, testing::ElementsAre(assets.LoadSprite("portraits/Wren")->Identity(), skin, skin));
+
+  holder->LoadSprite(HeadByClassName("Nobody", "head"), note);
+  EXPECT_THAT(TakeErrors(), testing::HasSubstr("is null!"));
+  EXPECT_EQ(delivered.size(), 3u);
+}
+
+TEST_F(CommonWidgetsTest, AnAssetCacheSharesALoadAndFallsSilentWhenDestroyed) {
+  int loads = 0;
+  int answers = 0;
+  AssetCache<SpriteRef> cache([&](const std::string& address) { return ++loads, assets.LoadSprite(address); });
+  for (int i = 0; i < 2; ++i) cache.LoadAsset("ui/star", [&](const auto&) { ++answers; });
+  driver.Run(0.1);
+  cache.LoadAsset("ui/hand", [&](const auto&) { ++answers; });
+  cache.Destroy();
+  driver.Run(0.1);
+  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(answers, 2);
+}
+
+TEST_F(CommonWidgetsTest, ATimerThatJumpsToZeroFinishesOnce) {
+  LoadUi(R"(<Text id="timer" component="TextTimerVisuals" displayText="#self"/>)");
+  auto& timer = Named<TextTimerVisuals>("timer");
+  int64_t seconds = 5;
+  int finished = 0;
+  timer.SetRefreshMethod([&] { return seconds; }, true, [&] { ++finished; });
+  seconds = 0;
+  timer.SecondPassed();
+  timer.SecondPassed();
+  EXPECT_EQ(finished, 1);
+}
+
+}  // namespace
+}  // namespace velmora
