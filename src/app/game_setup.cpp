@@ -7,8 +7,8 @@
 #include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "platform/install_platform.h"
-#include "screens/ui/install_common_widgets.h"
 #include "screens/gallery/gallery.h"
+#include "screens/ui/install_common_widgets.h"
 
 namespace velmora {
 

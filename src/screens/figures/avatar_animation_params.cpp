@@ -7,8 +7,8 @@
 #include "engine/effects/particle_emitter.h"
 #include "engine/scene/scene.h"
 #include "game/battle/effects/character_battle_status.h"
-#include "game/heroes/character.h"
 #include "game/data/heroes/character_data.h"
+#include "game/heroes/character.h"
 #include "screens/figures/figure_builder.h"
 
 namespace velmora {
@@ -28,7 +28,9 @@ void BoostFlames::SetFlamesColor(Color color) {
 
 bool AvatarAnimationParams::IsNonHumanFlyer() const { return character && character->BaseId() == Character::BAT_ID; }
 
-std::string AvatarAnimationParams::HeroDiedSound() const { return HasDeathEffect() ? "figures/crumble" : "figures/fall"; }
+std::string AvatarAnimationParams::HeroDiedSound() const {
+  return HasDeathEffect() ? "figures/crumble" : "figures/fall";
+}
 
 TemplateRef AvatarAnimationParams::DeathEffectPrefab() const {
   return HasDeathEffect() ? GetAssets().LoadTemplate("figures/bone_dust") : nullptr;
@@ -48,7 +50,8 @@ std::string AvatarAnimationParams::ProjectileKind(bool isAllyProjectile) const {
 Weak<SceneObject> AvatarAnimationParams::InstantiateProjectile(bool isAllyProjectile) {
   const auto projectile = Instantiate("figures/projectiles/" + ProjectileKind(isAllyProjectile), GetScene().Root());
   const auto weapon = weapons.front()->GetInChildren<SpriteRenderer>();
-  if (weapon && ThrowingWeapon() && !isAllyProjectile) projectile->GetInChildren<SpriteRenderer>()->SetSprite(weapon->GetSprite());
+  if (weapon && ThrowingWeapon() && !isAllyProjectile)
+    projectile->GetInChildren<SpriteRenderer>()->SetSprite(weapon->GetSprite());
   return projectile;
 }
 
@@ -99,10 +102,13 @@ void AvatarAnimationParams::LateUpdate() {
 }
 
 void AvatarAnimationParams::RefreshSkin(int32_t skinId) {
-  if (std::exchange(presentedSkinId, skinId) != skinId) ProjectServicesLocator::Locate<FigureBuilder>().Dress(*this, skinId);
+  if (std::exchange(presentedSkinId, skinId) != skinId)
+    ProjectServicesLocator::Locate<FigureBuilder>().Dress(*this, skinId);
 }
 
-void AvatarAnimationParams::DelayBoostAppearance() { timeToShowBoost = FrameLoop::Current().Time() + BOOST_DELAY_SECONDS; }
+void AvatarAnimationParams::DelayBoostAppearance() {
+  timeToShowBoost = FrameLoop::Current().Time() + BOOST_DELAY_SECONDS;
+}
 
 void AvatarAnimationParams::RefreshBoost() {
   const bool isDue = timeToShowBoost < FrameLoop::Current().Time();
@@ -126,7 +132,8 @@ void AvatarAnimationParams::CreateBoostVisuals() {
 void AvatarAnimationParams::ToggleBoostVisuals(bool isBoosted) {
   boostVisuals->SetActive(isBoosted);
   boostType = character->Data()->boostType;
-  if (const auto status = isBoosted ? character->GetBoostStatus() : nullptr) boostVisuals->SetFlamesColor(status->GetColor());
+  if (const auto status = isBoosted ? character->GetBoostStatus() : nullptr)
+    boostVisuals->SetFlamesColor(status->GetColor());
 }
 
 void AvatarAnimationParams::UpdateBoostVisuals() {

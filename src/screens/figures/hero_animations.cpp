@@ -50,7 +50,9 @@ Weak<AvatarAnimationParams> HeroAnimations::AnimationParams() {
 
 Animator& HeroAnimations::GetAnimator() { return *AnimationParams()->Get<Animator>(); }
 
-Weak<RenderChilderenColor> HeroAnimations::Colors() { return AnimationParams()->Object().GetOrAdd<RenderChilderenColor>(); }
+Weak<RenderChilderenColor> HeroAnimations::Colors() {
+  return AnimationParams()->Object().GetOrAdd<RenderChilderenColor>();
+}
 
 void HeroAnimations::ReloadAnimationParams() {
   // Finding the figure reloads them.
@@ -88,7 +90,8 @@ void HeroAnimations::ToggleMiningEquipment(bool isOn) {
 }
 
 void HeroAnimations::SetItemInHand(const PickableDisplayParams::DisplayParams* displayParams) {
-  displayParams && displayParams->sprite ? AnimationParams()->ShowItemInHand(*displayParams) : AnimationParams()->HideItemInHand();
+  displayParams && displayParams->sprite ? AnimationParams()->ShowItemInHand(*displayParams)
+                                         : AnimationParams()->HideItemInHand();
 }
 
 void HeroAnimations::HeroRiseFromDeath() {
@@ -103,10 +106,14 @@ void HeroAnimations::HeroHitAnimation() {
 
 void HeroAnimations::TriggerReactionAnimation(HeroActionResultType heroActionResultType) {
   switch (heroActionResultType) {
-    case HeroActionResultType::Standard: return HeroHitAnimation();
-    case HeroActionResultType::Miss: return Trigger("ReactionMiss");
-    case HeroActionResultType::Critical: return Trigger("ReactionCritical");
-    case HeroActionResultType::Blocked: return Trigger("ReactionBlock");
+    case HeroActionResultType::Standard:
+      return HeroHitAnimation();
+    case HeroActionResultType::Miss:
+      return Trigger("ReactionMiss");
+    case HeroActionResultType::Critical:
+      return Trigger("ReactionCritical");
+    case HeroActionResultType::Blocked:
+      return Trigger("ReactionBlock");
   }
 }
 

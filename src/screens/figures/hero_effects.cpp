@@ -27,7 +27,8 @@ void HeroParticleEffects::PlayEffect(const TemplateRef& effect, bool immediate) 
   prewarmedEffect = Instantiate(effect, this);
   const auto particles = prewarmedEffect->GetInChildren<ParticleEmitter>();
   durationSeconds = particles ? particles->Duration() : 1;
-  if (!prewarmedEffect->Get<SortingGroup>()) prewarmedEffect->Add<SortingGroup>()->SetSortingLayer(defaultEffectSortingLayer);
+  if (!prewarmedEffect->Get<SortingGroup>())
+    prewarmedEffect->Add<SortingGroup>()->SetSortingLayer(defaultEffectSortingLayer);
   immediate ? PresentEffectIfAvailable() : prewarmedEffect->SetActive(false);
 }
 
@@ -47,7 +48,8 @@ void HeroSFX::Bind(Binder& b) {
 
 void HeroSFX::PlayAbilityEffect(int32_t effectId) {
   if (effectId == 1) PlayRandomClip(melee);
-  if (effectId > 1 && effectId < std::ssize(otherAbilities)) GetAudio().PlayEffect(otherAbilities[static_cast<size_t>(effectId)]);
+  if (effectId > 1 && effectId < std::ssize(otherAbilities))
+    GetAudio().PlayEffect(otherAbilities[static_cast<size_t>(effectId)]);
 }
 
 void HeroSFX::Died() { GetAudio().PlayEffect(Object().GetInChildren<AvatarAnimationParams>()->HeroDiedSound()); }

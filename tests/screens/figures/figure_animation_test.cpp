@@ -47,7 +47,8 @@ TEST_F(FigureAnimationTest, EveryStateOfEveryFigureFiresItsEventAndReturnsToIdle
       }
       const auto isIdle = [](const auto& animator) { return animator->StateTag() == "Idle"; };
       EXPECT_TRUE(loop.RunUntil([&] { return std::ranges::all_of(animators, isIdle); }, 2 / speed));
-      EXPECT_EQ(keyFrames, state.name.starts_with("Attack") || otherAbilities.contains(state.name) ? animators.size() : 0);
+      EXPECT_EQ(keyFrames,
+                state.name.starts_with("Attack") || otherAbilities.contains(state.name) ? animators.size() : 0);
     }
   }
 }
@@ -97,7 +98,8 @@ TEST_F(FigureAnimationTest, ASkinChangesThePiecesAndKeepsTheMiningGear) {
 TEST_F(FigureAnimationTest, EveryShooterHasItsProjectile) {
   for (const auto& [key, recipe] : Catalog().All()) {
     const auto model = InstantiateFigure(key, stage);
-    if (model->HasProjectile(false)) EXPECT_TRUE(model->InstantiateProjectile(false)->GetInChildren<SpriteRenderer>()->GetSprite()) << key;
+    if (model->HasProjectile(false))
+      EXPECT_TRUE(model->InstantiateProjectile(false)->GetInChildren<SpriteRenderer>()->GetSprite()) << key;
   }
 }
 

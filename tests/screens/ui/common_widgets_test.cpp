@@ -18,11 +18,13 @@ class CommonWidgetsTest : public EngineTest {
 
 TEST_F(CommonWidgetsTest, EveryEntryOfTheSpriteTablesResolves) {
   const auto& store = PrefabeStoreManager::Instance();
-  for (const auto& icon : store.abilitySprites.abilitySprites) EXPECT_TRUE(icon.SpriteForStrength(AllAbilitySprites::Strength::Weak));
+  for (const auto& icon : store.abilitySprites.abilitySprites)
+    EXPECT_TRUE(icon.SpriteForStrength(AllAbilitySprites::Strength::Weak));
   for (const auto rarity : OBJECT_RARITY_ORDER) {
     for (const auto faction : EnumValues<ChestFaction>()) EXPECT_TRUE(store.chests.GetOpenSprite(rarity, faction));
   }
-  EXPECT_EQ(store.inventorySprites.GetSpriteForCurrency(TopPanelCurrency::GuildEnergy)->Address(), "icons/energy/bolt@guild");
+  EXPECT_EQ(store.inventorySprites.GetSpriteForCurrency(TopPanelCurrency::GuildEnergy)->Address(),
+            "icons/energy/bolt@guild");
   EXPECT_EQ(store.inventorySprites.healItems.At(ObjectRarity::Common)->Address(), "icons/items/heal_potion@common");
   EXPECT_FALSE(store.abilitySprites.SpriteForStatus(999));
   EXPECT_THAT(TakeErrors(), testing::HasSubstr("missing a status sprite"));

@@ -11,7 +11,8 @@ namespace velmora {
 
 class Character;
 
-VELMORA_ENUM(CardStates, ViewAndManage = 0, Recruit = 1, Purchase = 2, Upgrade = 3, ReadOnly = 4, Offer = 5, TavernPreview = 6);
+VELMORA_ENUM(CardStates, ViewAndManage = 0, Recruit = 1, Purchase = 2, Upgrade = 3, ReadOnly = 4, Offer = 5,
+             TavernPreview = 6);
 
 struct CharacterCardArgs {
   // The heroes that the card pages through.

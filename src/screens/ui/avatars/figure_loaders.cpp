@@ -18,7 +18,9 @@ void AddressableHeroLoader::Bind(Binder& b) {
   b("heroShadow", heroShadow);
 }
 
-void AddressableHeroLoader::OnStarted() { loadSynchronously ? LoadAndInstantiatePrefabSync() : void(LoadAndInstantiatePrefab()); }
+void AddressableHeroLoader::OnStarted() {
+  loadSynchronously ? LoadAndInstantiatePrefabSync() : void(LoadAndInstantiatePrefab());
+}
 
 Task<Weak<AvatarAnimationParams>> AddressableHeroLoader::GetAsync() {
   while (!heroInstance) co_await NextFrame();

@@ -46,9 +46,13 @@ void CharacterClassAndLevelIcon::UpdateIcon(const Ref<Character>& character) {
   SetIcon(character ? character->ClassId() : 0);
 }
 
-void CharacterClassAndLevelIcon::SetLevel(const Ref<Character>& character) { level->SetText(character ? std::to_string(character->DisplayLevel()) : ""); }
+void CharacterClassAndLevelIcon::SetLevel(const Ref<Character>& character) {
+  level->SetText(character ? std::to_string(character->DisplayLevel()) : "");
+}
 
-void CharacterClassAndLevelIcon::SetIcon(int32_t classId) { icon->SetSprite(PrefabeStoreManager::Instance().characterClasses.At(classId)); }
+void CharacterClassAndLevelIcon::SetIcon(int32_t classId) {
+  icon->SetSprite(PrefabeStoreManager::Instance().characterClasses.At(classId));
+}
 
 void ExperienceSlider::Init(Weak<ExperienceHolder> holder) {
   target = std::move(holder);

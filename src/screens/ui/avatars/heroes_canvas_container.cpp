@@ -21,17 +21,26 @@ void HeroesCanvasContainer::Init(const std::vector<Ref<Character>>& allCharacter
 }
 
 Ref<Character> HeroesCanvasContainer::HeroAt(int32_t place, const std::vector<Ref<Character>>& heroes) const {
-  if (options.loadType == LoadTypes::ByArrayOrder) return place < std::ssize(heroes) ? heroes[static_cast<size_t>(place)] : nullptr;
+  if (options.loadType == LoadTypes::ByArrayOrder)
+    return place < std::ssize(heroes) ? heroes[static_cast<size_t>(place)] : nullptr;
   const auto found = std::ranges::find_if(heroes, [&](const auto& hero) {
-    return options.loadType == LoadTypes::ByPosition ? hero->Position() % std::ssize(loadAvatars) == place : hero->ReservesPosition() == place + options.startingIndex;
+    return options.loadType == LoadTypes::ByPosition ? hero->Position() % std::ssize(loadAvatars) == place
+                                                     : hero->ReservesPosition() == place + options.startingIndex;
   });
   return found == heroes.end() ? nullptr : *found;
 }
 
-void HeroesCanvasContainer::LoadAvatar(LoadCharacterAvatar& slot, const Ref<Character>& character, const std::vector<Ref<Character>>& characters, bool showHero) {
+void HeroesCanvasContainer::LoadAvatar(LoadCharacterAvatar& slot, const Ref<Character>& character,
+                                       const std::vector<Ref<Character>>& characters, bool showHero) {
   slot.getCharacterInfo = options.getInfo;
   slot.onCharacterActionPressed = options.actionPressedDelegate;
-  slot.LoadAvatar(character, {.avatarScale = avatarScale, .party = characters, .forceRecreate = options.forceRecreate, .showHero = showHero, .isDead = IsCharacterDead(character), .shouldShowHP = options.shouldShowHp, .shouldShowClassWithLevel = options.shouldShowClassWithLevel});
+  slot.LoadAvatar(character, {.avatarScale = avatarScale,
+                              .party = characters,
+                              .forceRecreate = options.forceRecreate,
+                              .showHero = showHero,
+                              .isDead = IsCharacterDead(character),
+                              .shouldShowHP = options.shouldShowHp,
+                              .shouldShowClassWithLevel = options.shouldShowClassWithLevel});
 }
 
 bool HeroesCanvasContainer::IsCharacterDead(const Ref<Character>& character) const {

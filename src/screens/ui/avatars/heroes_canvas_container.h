@@ -28,7 +28,8 @@ class HeroesCanvasContainer : public Component {
   void Bind(Binder& b) override;
 
   void Init(const std::vector<Ref<Character>>& allCharacters, Options newOptions);
-  void LoadAvatar(LoadCharacterAvatar& slot, const Ref<Character>& character, const std::vector<Ref<Character>>& characters, bool showHero);
+  void LoadAvatar(LoadCharacterAvatar& slot, const Ref<Character>& character,
+                  const std::vector<Ref<Character>>& characters, bool showHero);
   bool IsCharacterDead(const Ref<Character>& character) const;
   void ShowDeadAnimation();
   void UpdateCharacterInfo();

@@ -29,7 +29,8 @@ void ShowIfPresent(const Weak<T>& part, bool isShown) {
 }
 
 // Views heroes in that context while the result lives.
-auto ViewIn(IPlayerViewingContextManager& contexts, const PlayerViewingContext& context, PlayerViewingContextSource source, PushMode mode) {
+auto ViewIn(IPlayerViewingContextManager& contexts, const PlayerViewingContext& context,
+            PlayerViewingContextSource source, PushMode mode) {
   const bool isPushed = contexts.PushContext(context, source, mode);
   return ScopeGuard([&contexts, source, isPushed] {
     if (isPushed) contexts.PopContext(source);
@@ -63,7 +64,9 @@ void LoadCharacterAvatar::OnCreated() {
   RefreshButton();
 }
 
-void LoadCharacterAvatar::RefreshButton() { Object().GetOrAdd<Button>()->SetInteractable(character || forceInteractable); }
+void LoadCharacterAvatar::RefreshButton() {
+  Object().GetOrAdd<Button>()->SetInteractable(character || forceInteractable);
+}
 
 Weak<HeroAnimations> LoadCharacterAvatar::Animations() const { return hero ? hero->Get<HeroAnimations>() : nullptr; }
 
@@ -77,9 +80,11 @@ Weak<SceneObject> LoadCharacterAvatar::LoadAvatar(Ref<Character> newCharacter, A
   shouldShowClassWithLevel = options.shouldShowClassWithLevel;
   party = std::move(options.party);
   playerViewingContext = playerViewingContextManager->CurrentContext();
-  const auto viewing = ViewIn(*playerViewingContextManager, *playerViewingContext, PlayerViewingContextSource::LoadCharacterAvatarLoadAvatar, PushMode::PushIgnoringLock);
+  const auto viewing = ViewIn(*playerViewingContextManager, *playerViewingContext,
+                              PlayerViewingContextSource::LoadCharacterAvatarLoadAvatar, PushMode::PushIgnoringLock);
 
-  const bool keepsModel = hero && !options.forceRecreate && options.showHero && newCharacter == character && heroClassLoaded == character->CharClass();
+  const bool keepsModel = hero && !options.forceRecreate && options.showHero && newCharacter == character &&
+                          heroClassLoaded == character->CharClass();
   if (!keepsModel) {
     if (hero) hero->Destroy();
     character = std::move(newCharacter);
@@ -104,7 +109,8 @@ void LoadCharacterAvatar::ShowSurroundings(const AvatarOptions& options) {
   RefreshButton();
 
   const bool hasBars = hasHero && options.showHero;
-  const bool showsHealth = hasBars && (options.shouldShowHP || ReviveTimingManager::IsHealingLabel(character->CurrHealthLabel()));
+  const bool showsHealth =
+      hasBars && (options.shouldShowHP || ReviveTimingManager::IsHealingLabel(character->CurrHealthLabel()));
   if (heroStats) heroStats->LoadAvatar(hasBars && !showsHealth ? character : nullptr, shouldShowClassWithLevel);
   if (dualHeroBars) dualHeroBars->LoadAvatar(showsHealth ? character : nullptr, shouldShowClassWithLevel);
   ShowIfPresent(heroStats, hasBars && !showsHealth);
@@ -118,7 +124,8 @@ void LoadCharacterAvatar::CreateModel(const AvatarOptions& options) {
   } catch (const std::exception& failure) {
     ErrorReportWrapper::Breadcrumb(Format("this.transform = {0}", Object().Path()));
     ErrorReportWrapper::Breadcrumb("character.charClass = " + heroClassLoaded);
-    return VortisanLogger::LogReportedError(Format("Failed to load avatar for {0} - {1}", heroClassLoaded, failure.what()));
+    return VortisanLogger::LogReportedError(
+        Format("Failed to load avatar for {0} - {1}", heroClassLoaded, failure.what()));
   }
   hero->Get<AvatarAnimationParams>()->SetCharacter(character);
   hero->SetScale(PIXELS_PER_UNIT * options.avatarScale);
@@ -182,10 +189,12 @@ void LoadCharacterAvatar::UpdateBattleStatuses() {
 void LoadCharacterAvatar::Update() {
   if (!character || playerViewingContextManager->IsLocked()) return;
   {
-    const auto viewing = ViewIn(*playerViewingContextManager, *playerViewingContext, PlayerViewingContextSource::LoadCharacterAvatarUpdate, PushMode::Default);
+    const auto viewing = ViewIn(*playerViewingContextManager, *playerViewingContext,
+                                PlayerViewingContextSource::LoadCharacterAvatarUpdate, PushMode::Default);
     UpdateAvatarState(false, isDead || !character->IsAlive());
   }
-  if (dualHeroBars && character->Status() == CharacterWorldStatus::TrainingGrounds) dualHeroBars->xpSlider->UpdateValues();
+  if (dualHeroBars && character->Status() == CharacterWorldStatus::TrainingGrounds)
+    dualHeroBars->xpSlider->UpdateValues();
 }
 
 void LoadCharacterAvatar::UpdateCanvas(int32_t index) {
@@ -211,7 +220,10 @@ void LoadCharacterAvatar::AvatarClicked() {
 
 void LoadCharacterAvatar::ShowCard(CardStates state) {
   if (!party.empty()) {
-    return characterCardUIController->Show({.charactersToLoad = party, .state = state, .currCharacter = character, .playerViewingContext = playerViewingContext});
+    return characterCardUIController->Show({.charactersToLoad = party,
+                                            .state = state,
+                                            .currCharacter = character,
+                                            .playerViewingContext = playerViewingContext});
   }
   const auto player = FindLocalPlayer();
   const bool allowsUpgrades = state == CardStates::Upgrade || state == CardStates::ViewAndManage;

@@ -18,17 +18,25 @@ Task<> AnimationUtils::LerpValueOnCurve(float time, std::function<void(float)> o
   }
 }
 
-Task<> AnimationUtils::LerpBetweenValueRoutine(float a, float b, float time, std::function<void(float)> onLerp, AnimationCurve curve) {
-  return LerpValueOnCurve(time, [=](float value) {
-    if (onLerp) onLerp(a + std::clamp(value, 0.0f, 1.0f) * (b - a));
-  }, std::move(curve));
+Task<> AnimationUtils::LerpBetweenValueRoutine(float a, float b, float time, std::function<void(float)> onLerp,
+                                               AnimationCurve curve) {
+  return LerpValueOnCurve(
+      time,
+      [=](float value) {
+        if (onLerp) onLerp(a + std::clamp(value, 0.0f, 1.0f) * (b - a));
+      },
+      std::move(curve));
 }
 
-Task<> AnimationUtils::LerpBetweenValueRoutine(Vector2 a, Vector2 b, float time, std::function<void(float, float)> onLerp, AnimationCurve curve) {
-  return LerpBetweenValueRoutine(0.0f, 1.0f, time, [=](float share) {
-    const Vector2 point = Lerp(a, b, share);
-    if (onLerp) onLerp(point.x, point.y);
-  }, std::move(curve));
+Task<> AnimationUtils::LerpBetweenValueRoutine(Vector2 a, Vector2 b, float time,
+                                               std::function<void(float, float)> onLerp, AnimationCurve curve) {
+  return LerpBetweenValueRoutine(
+      0.0f, 1.0f, time,
+      [=](float share) {
+        const Vector2 point = Lerp(a, b, share);
+        if (onLerp) onLerp(point.x, point.y);
+      },
+      std::move(curve));
 }
 
 Task<> AnimationHelper::SmoothObjectScale(float from, float to, Weak<SceneObject> object, float durationMultiplier) {

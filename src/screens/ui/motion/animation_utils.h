@@ -12,7 +12,8 @@ namespace AnimationUtils {
 Task<> LerpValueOnCurve(float time, std::function<void(float)> onLerp, AnimationCurve curve);
 // A curve that overshoots does not carry the value past its ends.
 Task<> LerpBetweenValueRoutine(float a, float b, float time, std::function<void(float)> onLerp, AnimationCurve curve);
-Task<> LerpBetweenValueRoutine(Vector2 a, Vector2 b, float time, std::function<void(float, float)> onLerp, AnimationCurve curve);
+Task<> LerpBetweenValueRoutine(Vector2 a, Vector2 b, float time, std::function<void(float, float)> onLerp,
+                               AnimationCurve curve);
 
 }  // namespace AnimationUtils
 

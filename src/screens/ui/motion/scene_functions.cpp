@@ -27,14 +27,16 @@ void SceneObjectExtensionMethods::DestroyAllChildern(ObjectRef parent, const std
 }
 
 int SceneObjectExtensionMethods::ActiveChildCount(ObjectRef parent) {
-  return static_cast<int>(std::ranges::count_if(parent->Children(), [](const auto& child) { return child->IsActiveSelf(); }));
+  return static_cast<int>(
+      std::ranges::count_if(parent->Children(), [](const auto& child) { return child->IsActiveSelf(); }));
 }
 
 std::string SceneObjectExtensionMethods::GetPath(ObjectRef object) {
   return object->Parent() ? GetPath(object->Parent()) + "." + object->Name() : object->Name();
 }
 
-void ScrollRectExtensionMethods::ScrollToPosition(ScrollView& view, std::optional<float> vertical, std::optional<float> horizontal) {
+void ScrollRectExtensionMethods::ScrollToPosition(ScrollView& view, std::optional<float> vertical,
+                                                  std::optional<float> horizontal) {
   view.StartRoutine(ScrollLater(&view, vertical, horizontal));
 }
 

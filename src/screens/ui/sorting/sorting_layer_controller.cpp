@@ -26,7 +26,10 @@ void SortingLayerController::OnCreated() {
 
 void SortingLayerController::UpdateCanvasesHandler(UpdateCanvasesArgs args) {
   if (args.additionalOffset + sortingIndexOffset >= ORDERS_PER_SCREEN) {
-    VortisanLogger::LogReportedError(Format("Sorting index offset is too high for {0} (addition: {1}, offset: {2}), Please change it or increase the const in ScreensStackManager", GetPath(*this), args.additionalOffset, sortingIndexOffset));
+    VortisanLogger::LogReportedError(
+        Format("Sorting index offset is too high for {0} (addition: {1}, offset: {2}), Please change it or increase "
+               "the const in ScreensStackManager",
+               GetPath(*this), args.additionalOffset, sortingIndexOffset));
   }
   UpdateCanvas(args.baseSortingIndex + args.additionalOffset + ORDERS_PER_SCREEN * displayAboveSubScreens);
 }

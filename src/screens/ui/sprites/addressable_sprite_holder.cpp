@@ -10,13 +10,16 @@ namespace velmora {
 void AddressableSpriteHolder::LoadSprite(const Address& address, SpriteCallback onLoaded) {
   using VortisanLogger::LogReportedError;
   if (isDestroyed) {
-    return LogReportedError(Format("AddressableSpriteHolder for {0} has been destroyed but we try to load it", address.ToString()));
+    return LogReportedError(
+        Format("AddressableSpriteHolder for {0} has been destroyed but we try to load it", address.ToString()));
   }
   if (!address.IsValid()) return LogReportedError("LoadSprite failed, address is invalid!", TAG);
   ClearByAddressOwnerId(address.id);
   const SpriteRef sprite = GetAssets().FindSprite(address.value);
   if (!sprite) {
-    return LogReportedError(Format("{0}.{1} Sprite from address '{2}' is null!", "AddressableSpriteHolder", "LoadSpriteInternal", address.ToString()), TAG);
+    return LogReportedError(Format("{0}.{1} Sprite from address '{2}' is null!", "AddressableSpriteHolder",
+                                   "LoadSpriteInternal", address.ToString()),
+                            TAG);
   }
   CacheSpriteInAddress(address, sprite);
   entries.push_back({address, sprite, onLoaded});

@@ -15,7 +15,9 @@ void AsyncSpriteProvider::AddListener(IAsyncSpriteListener* listener) {
   if (Has(listener)) {
     const auto* component = dynamic_cast<Component*>(listener);
     const std::string name = component ? component->Object().Name() : "";
-    VortisanLogger::LogReportedErrorOnce("Listener already added! (sprite = " + (mySprite ? mySprite->Address() : "") + ") (goName = " + name, "AsyncSpriteResolver-" + name);
+    VortisanLogger::LogReportedErrorOnce(
+        "Listener already added! (sprite = " + (mySprite ? mySprite->Address() : "") + ") (goName = " + name,
+        "AsyncSpriteResolver-" + name);
   }
   listeners.push_back(listener);
   if (mySprite) listener->OnSpriteRefreshed(mySprite);

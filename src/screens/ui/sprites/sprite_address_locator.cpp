@@ -34,7 +34,9 @@ Address HeadByClassName(const std::string& className, std::string id) { return B
 
 Address EvoHeadByClassName(const std::string& className, std::string id) { return HEADS.Of(className, std::move(id)); }
 
-Address EvoItemByCharBase(const CharacterBaseData& baseData, std::string id) { return ORBS.Of(baseData.charClass, std::move(id)); }
+Address EvoItemByCharBase(const CharacterBaseData& baseData, std::string id) {
+  return ORBS.Of(baseData.charClass, std::move(id));
+}
 
 Address EvoItemByCharId(int32_t charId, std::string id) {
   return EvoItemByCharBase(*DataLoader::GetCharactersBaseDataByID(charId), std::move(id));

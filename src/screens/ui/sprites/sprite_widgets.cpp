@@ -46,9 +46,10 @@ void OrbDisplayImage::SetCharacter(int32_t id) {
   const auto spriteHolder = Object().GetOrAdd<AddressableSpriteHolder>();
   // The former hero's orb would otherwise come back whenever the holder is enabled.
   spriteHolder->ClearAll();
-  spriteHolder->LoadSprite(SpriteAddressLocator::EvoItemByCharId(id, Format("OrbImage{0}", id)), [self = Weak<OrbDisplayImage>(this)](SpriteRef sprite) {
-    if (self) self->SetSprite(std::move(sprite));
-  });
+  spriteHolder->LoadSprite(SpriteAddressLocator::EvoItemByCharId(id, Format("OrbImage{0}", id)),
+                           [self = Weak<OrbDisplayImage>(this)](SpriteRef sprite) {
+                             if (self) self->SetSprite(std::move(sprite));
+                           });
 }
 
 void RarityLabel::Bind(Binder& b) {
@@ -59,7 +60,8 @@ void RarityLabel::Bind(Binder& b) {
 }
 
 void RarityLabel::Refresh(ObjectRarity rarity) {
-  rarityBackground->SetColor(GameColors::CommonColorPalette::ColorForRarity(rarity).WithAlpha(rarityBackground->Alpha()));
+  rarityBackground->SetColor(
+      GameColors::CommonColorPalette::ColorForRarity(rarity).WithAlpha(rarityBackground->Alpha()));
   const std::string title(ToString(rarity));
   rarityTitle->SetText(isUpperCase ? ToUpper(title) : title);
   if (orbsImage) orbsImage->SetSprite(PrefabeStoreManager::Instance().headSprites.EmptyOrbsMap[rarity]);
@@ -71,9 +73,11 @@ void HolidayAsset::OnCreated() {
   const auto season = seasons ? seasons->CurrentSeason() : nullptr;
   if (!season || !season->HasSpecialUI()) return;
   const auto image = Get<Image>();
-  if (!image) return VortisanLogger::LogWarning(Format("{0} is a HolidayAsset without an image component", Object().Name()));
+  if (!image)
+    return VortisanLogger::LogWarning(Format("{0} is a HolidayAsset without an image component", Object().Name()));
   const int index = static_cast<int>(types) + SPRITES_PER_HOLIDAY * (season->Config().holidayAssetSpriteOffset - 1);
-  if (const auto sprite = TryGetAtIndex(PrefabeStoreManager::Instance().holidaySprites, index)) image->SetSprite(sprite);
+  if (const auto sprite = TryGetAtIndex(PrefabeStoreManager::Instance().holidaySprites, index))
+    image->SetSprite(sprite);
 }
 
 }  // namespace velmora

@@ -47,21 +47,29 @@ SpriteRef AllAbilitySprites::SpriteForAbility(const Ability& ability, Strength s
 
 SpriteRef AllAbilitySprites::SpriteForStatus(int32_t statusId) const {
   const SpriteRef sprite = statusSprites.At(statusId);
-  if (!sprite) VortisanLogger::LogReportedError(Format("You're missing a status sprite for id {0} from PrefabeStoreManager.AllAbilitySprites.statusSprites!", statusId));
+  if (!sprite)
+    VortisanLogger::LogReportedError(
+        Format("You're missing a status sprite for id {0} from PrefabeStoreManager.AllAbilitySprites.statusSprites!",
+               statusId));
   return sprite;
 }
 
 SpriteRef AllAbilitySprites::SpriteForEffect(const StatModifier& effect) const {
   switch (effect.type) {
-    case StatModifierTypes::Ability: return abilityParams.At(effect.abilityParam);
-    case StatModifierTypes::Hero: return heroPointsParams.At(effect.characterStat);
+    case StatModifierTypes::Ability:
+      return abilityParams.At(effect.abilityParam);
+    case StatModifierTypes::Hero:
+      return heroPointsParams.At(effect.characterStat);
     case StatModifierTypes::SetAttackStatus:
-    case StatModifierTypes::SetOwnerStatus: return SpriteForStatus(effect.status);
+    case StatModifierTypes::SetOwnerStatus:
+      return SpriteForStatus(effect.status);
     case StatModifierTypes::CounterAbility: {
-      const SpriteRef counter = effect.abilityTypes.empty() ? nullptr : counterAbilitySprites.At(effect.abilityTypes.front());
+      const SpriteRef counter =
+          effect.abilityTypes.empty() ? nullptr : counterAbilitySprites.At(effect.abilityTypes.front());
       return counter ? counter : heroPointsParams.At(CharacterStats::Defense);
     }
-    default: break;
+    default:
+      break;
   }
   const SpriteRef sprite = effectsSprites.At(effect.type);
   if (!sprite) VortisanLogger::LogError(Format("Did not find sprite for effect: {0}", ToString(effect.type)));
@@ -70,9 +78,12 @@ SpriteRef AllAbilitySprites::SpriteForEffect(const StatModifier& effect) const {
 
 SpriteRef AllAbilitySprites::SpriteForClassEffect(CharacterClassEffectTypes type) const {
   switch (type) {
-    case CharacterClassEffectTypes::Normal: return classEffectNormal;
-    case CharacterClassEffectTypes::Weak: return classEffectWeak;
-    case CharacterClassEffectTypes::Strong: return classEffectStrong;
+    case CharacterClassEffectTypes::Normal:
+      return classEffectNormal;
+    case CharacterClassEffectTypes::Weak:
+      return classEffectWeak;
+    case CharacterClassEffectTypes::Strong:
+      return classEffectStrong;
   }
   VortisanLogger::LogError("Unsupported class effect type");
   return nullptr;

@@ -50,16 +50,20 @@ void ConsumableInventorySprites::Bind(Binder& b) {
   b("energySprites", energySprites);
 }
 
-void ConsumableInventorySprites::SpriteForItem(const IPurchaseableItem& item, AddressableSpriteHolder& spriteHolder, const SpriteCallback& onSpriteLoaded, const std::string& spriteOwnerId) const {
+void ConsumableInventorySprites::SpriteForItem(const IPurchaseableItem& item, AddressableSpriteHolder& spriteHolder,
+                                               const SpriteCallback& onSpriteLoaded,
+                                               const std::string& spriteOwnerId) const {
   spriteHolder.ClearByAddressOwnerId(spriteOwnerId);
   const auto* consumable = dynamic_cast<const IPurchasableConsumableItem*>(&item);
   const ConsumableItemData* record = consumable ? &consumable->ConsumableItem() : nullptr;
   if (const auto* artifact = dynamic_cast<const ArtifactData*>(record)) {
     if (!artifact->IsSkin()) return onSpriteLoaded(SpriteAt(artifact->spriteName));
-    return spriteHolder.LoadSprite(SpriteAddressLocator::SkinByName(artifact->spriteName, spriteOwnerId), onSpriteLoaded);
+    return spriteHolder.LoadSprite(SpriteAddressLocator::SkinByName(artifact->spriteName, spriteOwnerId),
+                                   onSpriteLoaded);
   }
   if (record && record->type == PurchaseableItemTypes::EvoPack) {
-    return spriteHolder.LoadSprite(SpriteAddressLocator::EvoItemByCharId(record->itemID, spriteOwnerId), onSpriteLoaded);
+    return spriteHolder.LoadSprite(SpriteAddressLocator::EvoItemByCharId(record->itemID, spriteOwnerId),
+                                   onSpriteLoaded);
   }
   SpriteRef sprite = SpriteForPack(item);
   if (!sprite && record) sprite = SpriteForRecord(*record, item);
@@ -80,31 +84,47 @@ SpriteRef ConsumableInventorySprites::SpriteForPack(const IPurchaseableItem& ite
   return brew ? collectibleItems.At(brew->value) : nullptr;
 }
 
-SpriteRef ConsumableInventorySprites::SpriteForRecord(const ConsumableItemData& record, const IPurchaseableItem& item) const {
+SpriteRef ConsumableInventorySprites::SpriteForRecord(const ConsumableItemData& record,
+                                                      const IPurchaseableItem& item) const {
   using enum PurchaseableItemTypes;
   switch (record.type) {
-    case InstantItem: return instantItems.At(record.itemID % FIRST_INSTANT_ITEM_ID);
-    case Collectible: return collectibleItems.At(record.value);
-    case HeroSoul: return heroSouls.At(record.value);
-    case Tome: return tomes.At(record.value);
-    case PillarsCurrency: return pillarsCurrency.At(record.value);
+    case InstantItem:
+      return instantItems.At(record.itemID % FIRST_INSTANT_ITEM_ID);
+    case Collectible:
+      return collectibleItems.At(record.value);
+    case HeroSoul:
+      return heroSouls.At(record.value);
+    case Tome:
+      return tomes.At(record.value);
+    case PillarsCurrency:
+      return pillarsCurrency.At(record.value);
     case Chest:
       if (record.itemID == MYSTERY_CHEST_ID) return mysteryChest;
       if (const auto* forged = dynamic_cast<const PlayerFortItemData*>(&item)) {
         return PrefabeStoreManager::Instance().chests.GetClosedSprite(record.rarity, forged->GetChestFaction());
       }
       return chestItems.At(record.rarity);
-    case Anvil: return record.itemID == MYSTERY_ANVIL_ID ? mysteryAnvil : anvils.At(record.rarity);
+    case Anvil:
+      return record.itemID == MYSTERY_ANVIL_ID ? mysteryAnvil : anvils.At(record.rarity);
     case Energy:
-    case EnergyRefill: return SpriteForEnergy(record);
-    case Heal: return healItems.At(record.rarity);
-    case Revive: return reviveItems.At(record.rarity);
-    case ConvertDiamonds: return convertDiamondsItems.At(record.rarity);
-    case XP: return xpItems.At(record.rarity);
-    case TileItem: return tileItems.At(record.rarity);
-    case ResetSkills: return ResetSkillsItem;
-    case SpecialCurrency: return ScoutingToken;
-    default: return nullptr;
+    case EnergyRefill:
+      return SpriteForEnergy(record);
+    case Heal:
+      return healItems.At(record.rarity);
+    case Revive:
+      return reviveItems.At(record.rarity);
+    case ConvertDiamonds:
+      return convertDiamondsItems.At(record.rarity);
+    case XP:
+      return xpItems.At(record.rarity);
+    case TileItem:
+      return tileItems.At(record.rarity);
+    case ResetSkills:
+      return ResetSkillsItem;
+    case SpecialCurrency:
+      return ScoutingToken;
+    default:
+      return nullptr;
   }
 }
 
@@ -118,7 +138,8 @@ SpriteRef ConsumableInventorySprites::SpriteForEnergy(const ConsumableItemData& 
   return record.type == PurchaseableItemTypes::Energy ? sprites.energy : sprites.energyRefill;
 }
 
-const ConsumableInventorySprites::EnergySprites* ConsumableInventorySprites::GetEnergySprites(EnergyType energyType) const {
+const ConsumableInventorySprites::EnergySprites* ConsumableInventorySprites::GetEnergySprites(
+    EnergyType energyType) const {
   const auto index = static_cast<size_t>(energyType);
   return index < energySprites.size() ? &energySprites[index] : nullptr;
 }
@@ -126,15 +147,22 @@ const ConsumableInventorySprites::EnergySprites* ConsumableInventorySprites::Get
 SpriteRef ConsumableInventorySprites::GetSpriteForCurrency(TopPanelCurrency currency) const {
   using enum TopPanelCurrency;
   switch (currency) {
-    case WorldEnergy: return GetEnergySprites(EnergyType::World)->energy;
-    case TournamentEnergy: return GetEnergySprites(EnergyType::Tournament)->energy;
-    case GuildEnergy: return GetEnergySprites(EnergyType::Guild)->energy;
-    case DedOvoArenaEnergy: return GetEnergySprites(EnergyType::DedOvoArena)->energy;
+    case WorldEnergy:
+      return GetEnergySprites(EnergyType::World)->energy;
+    case TournamentEnergy:
+      return GetEnergySprites(EnergyType::Tournament)->energy;
+    case GuildEnergy:
+      return GetEnergySprites(EnergyType::Guild)->energy;
+    case DedOvoArenaEnergy:
+      return GetEnergySprites(EnergyType::DedOvoArena)->energy;
     case CampaignHeroesLeft:
     case GuildCampaignHeroesLeft:
-    case OfflineCampaignHeroesLeft: return campaignHeroesCounter;
-    case ArmySizeCap: return armyCapCounter;
-    default: return nullptr;
+    case OfflineCampaignHeroesLeft:
+      return campaignHeroesCounter;
+    case ArmySizeCap:
+      return armyCapCounter;
+    default:
+      return nullptr;
   }
 }
 

@@ -24,7 +24,8 @@ struct ConsumableInventorySprites {
   void Bind(Binder& b);
 
   // The callback runs inside the call, or not at all when the item has no picture.
-  void SpriteForItem(const IPurchaseableItem& item, AddressableSpriteHolder& spriteHolder, const SpriteCallback& onSpriteLoaded, const std::string& spriteOwnerId) const;
+  void SpriteForItem(const IPurchaseableItem& item, AddressableSpriteHolder& spriteHolder,
+                     const SpriteCallback& onSpriteLoaded, const std::string& spriteOwnerId) const;
   // Null for an unknown type.
   const EnergySprites* GetEnergySprites(EnergyType energyType) const;
   SpriteRef GetSpriteForCurrency(TopPanelCurrency currency) const;

@@ -8,9 +8,12 @@ namespace velmora {
 
 namespace {
 
-constexpr auto BADGES = std::to_array({"all", "forest", "midlands", "duviris", "barbarians", "golden_vale", "forest_arena", "midland_pits", "oasis", "hive", "iron_city", "iron_tourney"});
+constexpr auto BADGES = std::to_array({"all", "forest", "midlands", "duviris", "barbarians", "golden_vale",
+                                       "forest_arena", "midland_pits", "oasis", "hive", "iron_city", "iron_tourney"});
 
-FactionalChestSprites Chest(const std::string& state, ObjectRarity rarity) { return {"icons/chests/" + state + "@" + ToLower(ToString(rarity))}; }
+FactionalChestSprites Chest(const std::string& state, ObjectRarity rarity) {
+  return {"icons/chests/" + state + "@" + ToLower(ToString(rarity))};
+}
 
 }  // namespace
 
@@ -22,15 +25,20 @@ void NamedSprite::Bind(Binder& b) {
 SpriteRef FactionalChestSprites::GetForFaction(ChestFaction faction) const {
   const auto index = static_cast<size_t>(faction);
   if (index >= BADGES.size()) {
-    VortisanLogger::LogError(Format("No matching sprite for given faction ({0}). Defaulting to general sprite", static_cast<int32_t>(faction)));
+    VortisanLogger::LogError(Format("No matching sprite for given faction ({0}). Defaulting to general sprite",
+                                    static_cast<int32_t>(faction)));
     return GetForFaction(ChestFaction::All);
   }
   return SpriteAt((picture.empty() ? "" : picture + "+") + "icons/chests/badges/" + BADGES[index]);
 }
 
-SpriteRef ChestSprites::GetClosedSprite(ObjectRarity rarity, ChestFaction faction) const { return Chest("closed", rarity).GetForFaction(faction); }
+SpriteRef ChestSprites::GetClosedSprite(ObjectRarity rarity, ChestFaction faction) const {
+  return Chest("closed", rarity).GetForFaction(faction);
+}
 
-SpriteRef ChestSprites::GetOpenSprite(ObjectRarity rarity, ChestFaction faction) const { return Chest("open", rarity).GetForFaction(faction); }
+SpriteRef ChestSprites::GetOpenSprite(ObjectRarity rarity, ChestFaction faction) const {
+  return Chest("open", rarity).GetForFaction(faction);
+}
 
 void ArtifactsGeneralSprites::Bind(Binder& b) {
   artifactTypes.Read(b, "artifactTypes");

@@ -25,7 +25,9 @@ struct ChestSprites {
   SpriteRef GetClosedSprite(ObjectRarity rarity, ChestFaction faction) const;
   SpriteRef GetOpenSprite(ObjectRarity rarity, ChestFaction faction) const;
   SpriteRef GetRarestClosedSprite() const { return GetClosedSprite(OBJECT_RARITY_ORDER.back(), ChestFaction::All); }
-  SpriteRef GetFactionSpriteForChestFaction(ChestFaction faction) const { return iconFactionSprites.GetForFaction(faction); }
+  SpriteRef GetFactionSpriteForChestFaction(ChestFaction faction) const {
+    return iconFactionSprites.GetForFaction(faction);
+  }
 
   FactionalChestSprites iconFactionSprites;
 };
@@ -50,7 +52,9 @@ struct StarSprites {
 
   void Bind(Binder& b);
   // Every hero's stars are gold.
-  Pair StarsByRank(CharacterStarRanks rank = CharacterStarRanks::Gold) const { return {activeSprites.At(rank), disabledSprites.At(rank)}; }
+  Pair StarsByRank(CharacterStarRanks rank = CharacterStarRanks::Gold) const {
+    return {activeSprites.At(rank), disabledSprites.At(rank)};
+  }
 
   SpriteList activeSprites;
   SpriteList disabledSprites;

@@ -16,15 +16,19 @@ void TextTimerVisuals::Bind(Binder& b) {
 }
 
 void TextTimerVisuals::OnEnabled() {
-  if (auto* flow = ProjectServicesLocator::TryLocate<IGameFlow>()) flow->onPerformTimerUpdate.Add(this, &TextTimerVisuals::SecondPassed);
+  if (auto* flow = ProjectServicesLocator::TryLocate<IGameFlow>())
+    flow->onPerformTimerUpdate.Add(this, &TextTimerVisuals::SecondPassed);
   SecondPassed();
 }
 
 void TextTimerVisuals::OnDisabled() {
-  if (auto* flow = ProjectServicesLocator::TryLocate<IGameFlow>()) flow->onPerformTimerUpdate.Remove(this, &TextTimerVisuals::SecondPassed);
+  if (auto* flow = ProjectServicesLocator::TryLocate<IGameFlow>())
+    flow->onPerformTimerUpdate.Remove(this, &TextTimerVisuals::SecondPassed);
 }
 
-void TextTimerVisuals::SetRefreshMethod(std::function<int64_t()> remainingSeconds, bool executeOnSet, std::function<void()> onFinished, std::optional<std::string> format, bool strict, CustomText customText) {
+void TextTimerVisuals::SetRefreshMethod(std::function<int64_t()> remainingSeconds, bool executeOnSet,
+                                        std::function<void()> onFinished, std::optional<std::string> format,
+                                        bool strict, CustomText customText) {
   refreshMethod = std::move(remainingSeconds);
   onTimerFinished = std::move(onFinished);
   isStrict = strict;
@@ -49,7 +53,8 @@ void TextTimerVisuals::SecondPassed() {
 }
 
 std::string TextTimerVisuals::TextFor(int64_t seconds) const {
-  const std::string time = digitalClockFormat ? TimeFormatter::DigitalClockFormatter(seconds) : TimeFormatter::FormatTimer(seconds, shouldShorten, timeUnitCount);
+  const std::string time = digitalClockFormat ? TimeFormatter::DigitalClockFormatter(seconds)
+                                              : TimeFormatter::FormatTimer(seconds, shouldShorten, timeUnitCount);
   if (time.empty() || formatText.empty()) return time;
   const size_t at = formatText.find(FORMAT_PLACEHOLDER);
   return at == formatText.npos ? formatText : std::string(formatText).replace(at, FORMAT_PLACEHOLDER.size(), time);

@@ -15,8 +15,12 @@ class TextTimerVisuals : public Component {
   void Bind(Binder& b) override;
 
   // A strict timer reports its end on every tick at zero; another one once, when it gets there or starts over.
-  void SetRefreshMethod(std::function<int64_t()> remainingSeconds, bool executeOnSet = true, std::function<void()> onFinished = {}, std::optional<std::string> format = {}, bool strict = false, CustomText customText = {});
-  void RegisterTimedAction(int64_t secondsBeforeTime, std::function<void()> onFinished) { timedActions.emplace(secondsBeforeTime, std::move(onFinished)); }
+  void SetRefreshMethod(std::function<int64_t()> remainingSeconds, bool executeOnSet = true,
+                        std::function<void()> onFinished = {}, std::optional<std::string> format = {},
+                        bool strict = false, CustomText customText = {});
+  void RegisterTimedAction(int64_t secondsBeforeTime, std::function<void()> onFinished) {
+    timedActions.emplace(secondsBeforeTime, std::move(onFinished));
+  }
   void SetZeroText(std::string text) { zeroText = std::move(text); }
   void SetTextColor(Color color) { displayText->SetColor(color); }
   void SetTextActive(bool value) { displayText->SetActive(value); }
