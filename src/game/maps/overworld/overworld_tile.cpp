@@ -44,12 +44,6 @@ Ref<BattleData> OverworldTile::BattleDataForStructure(OverworldObject structure)
   return {};
 }
 
-OverworldLocation OverworldTile::Location() const { return staticData ? staticData->location : gridLocation; }
-
-OverworldObject OverworldTile::TileStructure() const {
-  return staticData ? staticData->tileStructure : OverworldObject::Empty;
-}
-
 int32_t OverworldTile::GetContentLevel() const { return dynamicData ? dynamicData->contentLevel : 0; }
 
 }  // namespace velmora

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/maps/pictures/tile_sprite_tables.h"
+
+namespace velmora {
+
+struct RandomOverlayDataSubTypes;
+
+// The catalogue of what stands on the maps: the asset "data/tile_types". Pictures are asset keys.
+struct AllTileTypes {
+  OverworldTilesSprites overworldTiles;
+  TileOverlaySprites overlayTerrain;
+  std::vector<AnimatedStructureData> animatedStructureData;
+
+  static std::vector<std::string> ThingsToSayForStructureType(OverworldObject structureType);
+  // One of the choices, by weight.
+  static OverworldTerrainOverlay RandomOverlay(const std::vector<RandomOverlayDataSubTypes>& choices);
+  // Both bounds are included, as far as there are pictures.
+  OverworldTerrainOverlay RandomOverlay(OverworldTerrainOverlayType type, int32_t minSubType, int32_t maxSubType) const;
+
+  void Fields(Archive& a);
+};
+
+}  // namespace velmora
