@@ -56,7 +56,8 @@ Ref<ArenaPlayer> ArenaPlayer::UnknownPlayer() {
   const auto unknown = MakeRef<ArenaPlayer>(NO_USER_ID);
   unknown->name = EMPTY_NAME;
   unknown->rank = 1;
-  unknown->player = MakeRef<Player>(DataLoader::LoadDebugPlayerData({UNKNOWN_PLAYER_HERO_ID}, 1, 1, 0));
+  unknown->madeUpPlayer = MakeRef<Player>(DataLoader::LoadDebugPlayerData({UNKNOWN_PLAYER_HERO_ID}, 1, 1, 0));
+  unknown->player = unknown->madeUpPlayer;
   unknown->player->SetName(EMPTY_NAME);
   return unknown;
 }

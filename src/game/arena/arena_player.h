@@ -10,6 +10,7 @@
 #include "core/async/task.h"
 #include "core/ownership/event.h"
 #include "core/ownership/ref.h"
+#include "core/ownership/weak.h"
 #include "core/text/enum.h"
 #include "game/arena/leagues/i_leaderboard_ranker.h"
 #include "game/battle/effects/potential_status.h"
@@ -110,10 +111,14 @@ class ArenaPlayer : public ILeaderboardRanker, public Tracked {
   GuildInfo guild;
   std::vector<PotentialStatus> globalStatuses;
   Ref<GuildItemData> guildItemData;  ///< Empty until it has loaded; not stored.
-  Ref<Player> player;                ///< Empty for players on other devices.
+  Weak<Player> player;               ///< Empty for players on other devices.
 
   /// Carries the old and the new guild's id.
   Event<const std::string&, const std::string&> onPlayerGuildChanged;
+
+ private:
+  /// Only the unknown player's record owns its `player`; a real player owns the leagues that hold its record.
+  Ref<Player> madeUpPlayer;
 };
 
 /// The record under "users/extended/{id}".
@@ -137,7 +142,7 @@ class ArenaExtendedPlayer : public ArenaPlayer {
   /// Also takes the record's party.
   void UpdateFromArenaPlayer(const ArenaExtendedPlayer& newData);
 
-  void UpdateParty() { UpdatePartyFromSpecificPlayer(player); }
+  void UpdateParty() { UpdatePartyFromSpecificPlayer(player.Lock()); }
   /// Copies the bound player's party, and rates it with the statuses of `powerContext`.
   void UpdatePartyFromSpecificPlayer(const Ref<Player>& powerContext);
 

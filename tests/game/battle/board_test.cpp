@@ -1,0 +1,107 @@
+#include "core/collections/list_functions.h"
+#include "core/random/game_random.h"
+#include "game/battle/board/battle_map_tile_data.h"
+#include "game/player/rewards/player_reward.h"
+#include "support/battle_test.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum TileType;
+
+class BoardTest : public BattleTest {
+ protected:
+  static std::vector<std::string> Cells(const BattleHexes& hexes) { return Select(hexes, &BattleHex::ToString); }
+};
+
+TEST_F(BoardTest, OddColumnsSitLowerAndRangesAreDiscsOrRings) {
+  const BattleHexMap map(7, 9);
+  const BattleHex& centre = map.GetHexByCoord({3, 4});
+  EXPECT_THAT(Cells(map.GetNeighbors(centre, true)), ElementsAre("4,5", "4,4", "3,3", "2,4", "2,5", "3,5"));
+  EXPECT_THAT(Cells(map.GetNeighbors(map.GetHexByCoord({0, 0}), true)), ElementsAre("1,0", "0,1"));
+  EXPECT_EQ(map.GetRange(centre, AbilityRange{2, 2}).size(), 19u);
+  EXPECT_EQ(map.GetRange(centre, AbilityRange{1, 2}).size(), 12u);
+  EXPECT_THAT(Cells(map.GetStraightRange(centre, 2, 9, false)), ElementsAre("3,2", "3,1", "3,0"));
+  EXPECT_EQ(map.FindDir(centre, map.GetHexByCoord({3, 7})), 5);
+  EXPECT_EQ(map.FindDir(centre, centre), BattleHexMap::NO_DIRECTION);
+  for (const BattleHex* from : map.AllHexes()) {
+    for (const BattleHex* to : map.AllHexes()) ASSERT_TRUE(from == to || map.FindDir(*from, *to) >= 0);
+  }
+}
+
+TEST_F(BoardTest, StepsGoAroundHeroesAndStopInMud) {
+  Stage({{{3, 8}}}, {{{3, 7}}},
+        {{0, 4, Stones}, {1, 4, Stones}, {2, 4, Water}, {3, 4, Mud}, {4, 4, Stones}, {5, 4, Stones}, {6, 4, Chasm}});
+  BattleHexMap& map = battle->Map();
+  EXPECT_EQ(map.GetStepsCount(At({3, 8}), At({3, 7})), 1);
+  EXPECT_EQ(map.GetStepsCount(At({3, 8}), At({3, 6})), 3);
+  EXPECT_EQ(map.GetStepsCount(At({3, 8}), At({3, 6}), {.ignoreOccupied = true}), 2);
+  EXPECT_EQ(map.GetStepsCount(At({3, 5}), At({3, 3})), 2);
+  EXPECT_EQ(map.GetStepsCount(At({3, 5}), At({3, 3}), {.stopAtMud = true}), ShortestPaths::UNREACHABLE);
+  EXPECT_THAT(battle->GetMovePath(At({3, 5}), At({3, 3}), false, false, true), IsEmpty());
+  EXPECT_THAT(Cells(battle->GetMovePath(At({0, 5}), At({0, 3}), true, false, true)), ElementsAre("0,5", "0,4", "0,3"));
+
+  map.SetCharacterOnTile(At({3, 7}), nullptr);
+  EXPECT_EQ(map.GetStepsCount(At({3, 8}), At({3, 6})), 2);
+}
+
+TEST_F(BoardTest, AWalkPrefersTheWayOverAReward) {
+  Stage({{{3, 8}}}, {{{3, 0}}});
+  for (const OffsetCoord detour : {OffsetCoord{3, 4}, OffsetCoord{3, 3}}) {
+    At(detour).reward = MakeRef<PlayerReward>(RewardType::gold, 1);
+    EXPECT_EQ(battle->GetMovePath(At({2, 4}), At({4, 4}), false, false, true).at(1), &At(detour));
+    At(detour).reward.Reset();
+  }
+}
+
+TEST_F(BoardTest, AStoredBoardGrowsWithTheLevel) {
+  BattleData data(1, BattleScenery::Woods, 7, 9);
+  data.specialHexes = {{1, 2, Stones, 3}, {2, 2, Tower, 4, BattleSide::Enemy, {.characterId = IMP}}};
+  for (const auto& [level, showsStones, showsGuard] :
+       {std::tuple(2, false, false), {3, true, false}, {0, true, true}}) {
+    const BattleHexMap map(data, level);
+    EXPECT_EQ(map.GetHexByCoord({1, 2}).IsBlocked(), showsStones);
+    EXPECT_EQ(map.SpecialSpawnedCharacters(BattleSide::Enemy).size(), showsGuard);
+    EXPECT_EQ(map.GetHexByCoord({2, 2}).GetCharacter() != nullptr, showsGuard);
+  }
+}
+
+TEST_F(BoardTest, GeneratedBoardsCanBeCrossedAndKeepTheirEndsClear) {
+  const PlayerRewards rewards = {MakeRef<PlayerReward>(RewardType::gold, 5), MakeRef<PlayerReward>(RewardType::gold, 0),
+                                 MakeRef<PlayerReward>(RewardType::xp, 1)};
+  for (int seed = 0; seed < 200; ++seed) {
+    GameRandom::Seed(seed);
+    const BattleHexMap map(BattleMapConfig(), rewards);
+    ASSERT_NE(map.GetStepsCount(map.GetHexByCoord({0, 0}), map.GetHexByCoord({6, 8})), ShortestPaths::UNREACHABLE);
+    ASSERT_EQ(Count(map.AllHexes(), &BattleHex::reward), 2);
+    for (const BattleHex* hex : map.AllHexes()) {
+      ASSERT_TRUE(hex->Type() == Standard || (hex->Row() >= 2 && hex->Row() <= 6));
+      ASSERT_TRUE(!hex->reward || (hex->Type() == Standard && hex->Row() >= 3 && hex->Row() <= 5));
+    }
+  }
+}
+
+TEST_F(BoardTest, GenerationEndsWhenThereIsNoRoom) {
+  const PlayerRewards rewards = {MakeRef<PlayerReward>(RewardType::gold, 5)};
+  const BattleHexMap towers({.randomTilesConfig = {0, 0, {{Mud, 1}}}, .guaranteedTilesConfig = {{{Tower, 100, 100}}}},
+                            rewards);
+  EXPECT_EQ(Count(towers.AllHexes(), [](const BattleHex* hex) { return hex->Type() == Tower; }), 35);
+  EXPECT_FALSE(Exists(towers.AllHexes(), &BattleHex::reward));
+
+  const BattleHexMap walled(
+      {.width = 1, .height = 5, .randomTilesConfig = {1, 1, {{Stones, 1}}}, .guaranteedTilesConfig = {}}, {});
+  EXPECT_FALSE(Exists(walled.AllHexes(), &BattleHex::IsBlocked));
+}
+
+TEST_F(BoardTest, SpritesFallBackToTheFirstSceneryAndThenToTheDefaults) {
+  const auto& tiles = Get<BattleMapTileData>();
+  EXPECT_THAT(tiles.SpritesFor(BattleScenery::Ice, Trees), ElementsAre("fir"));
+  EXPECT_THAT(tiles.SpritesFor(BattleScenery::Ship, Trees), ElementsAre("oak"));
+  EXPECT_THAT(tiles.SpritesFor(BattleScenery::Ice, Mud), ElementsAre("mud"));
+  EXPECT_THAT(tiles.SpritesFor(BattleScenery::Ice, HolyWater), IsEmpty());
+}
+
+}  // namespace
+}  // namespace velmora
