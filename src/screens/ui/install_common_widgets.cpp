@@ -13,6 +13,7 @@
 #include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/theme/star_rating.h"
 #include "screens/ui/timers/text_timer_visuals.h"
+#include "screens/ui/weather/environment_effects_manager.h"
 
 namespace velmora {
 
@@ -30,6 +31,7 @@ void InstallCommonWidgets(Container& container) {
   views.Add<CustomSpriteColor>("CustomSpriteColor");
   views.Add<DestoryOnDisappear>("DestoryOnDisappear");
   views.Add<DualHeroBars>("DualHeroBars");
+  views.Add<EnvironmentEffectsManager>("EnvironmentEffectsManager");
   views.Add<ExperienceSlider>("ExperienceSlider");
   views.Add<HeroBar>("HeroBar");
   views.Add<HeroBattleHPBar>("HeroBattleHPBar");
