@@ -24,6 +24,9 @@ class ContentStore {
  public:
   explicit ContentStore(std::filesystem::path contentDir) : root(std::move(contentDir)) {}
 
+  // For content that is not JSON.
+  const std::filesystem::path& Root() const { return root; }
+
   bool Has(std::string_view name) const;
   // The assets in a folder and its sub-folders, in alphabetical order. None when there is no such folder.
   std::vector<std::string> NamesIn(std::string_view folder) const;

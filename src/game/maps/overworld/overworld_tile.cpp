@@ -1,5 +1,19 @@
 #include "game/maps/overworld/overworld_tile.h"
 
+#include "core/collections/list_functions.h"
+#include "core/di/project_services_locator.h"
+#include "core/log/vortisan_logger.h"
+#include "core/math/mathf.h"
+#include "core/text/format.h"
+#include "core/time/time_provider.h"
+#include "core/time/timestamps.h"
+#include "game/data/consts/tile_consts.h"
+#include "game/data/heroes/character_data.h"
+#include "game/maps/overworld/overworld_tile_requirement.h"
+#include "game/maps/overworld/random_dialogues.h"
+#include "game/maps/pictures/all_tile_types.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/session/i_game_flow.h"
 #include "game/battle/records/battle_data.h"
 #include "game/data/data_loader.h"
 #include "game/maps/overworld/overworld_dynamic_tile_data.h"
@@ -15,6 +29,18 @@ constexpr std::pair<OverworldObject, int32_t> BATTLE_MAP_IDS[] = {
     {OverworldObject::GoblinsTower, 13},     {OverworldObject::OasisCamp, 14},
     {OverworldObject::IronTourneyMine, 24},
 };
+
+constexpr int32_t LEVELS_PER_MINE_PICTURE = 10;
+
+bool IsWalkable(OverworldTerrainBaseType ground) {
+  using enum OverworldTerrainBaseType;
+  return !IsWater(ground) && !IsContainedIn(ground, None, DesertBottom, DesertTop, TaintedGroveBottom);
+}
+
+bool IsMineStructure(OverworldObject structure) {
+  using enum OverworldObject;
+  return IsContainedIn(structure, MineGold, MineDiamonds, MineGoldBig);
+}
 
 }  // namespace
 
@@ -44,6 +70,237 @@ Ref<BattleData> OverworldTile::BattleDataForStructure(OverworldObject structure)
   return {};
 }
 
+int32_t OverworldTile::TileVisualLevel(OverworldObject structure, int32_t level) {
+  if (!IsMineStructure(structure) && structure != OverworldObject::ExpeditionCamp) return level - 1;
+  return std::max(0, (level - 1) / LEVELS_PER_MINE_PICTURE);
+}
+
+void OverworldTile::UpdateTileLocation(int32_t newMapId, int32_t newCol, int32_t newRow) {
+  staticData->location = {newRow, newCol, newMapId};
+  if (dynamicData) dynamicData->location = staticData->location;
+}
+
+bool OverworldTile::IsInn() const { return GameConsts::Tiles::IsStructureInn(TileStructure()); }
+
+bool OverworldTile::IsTavern() const { return GameConsts::Tiles::IsStructureTavern(TileStructure()); }
+
+bool OverworldTile::IsMine() const { return IsMineStructure(TileStructure()); }
+
+bool OverworldTile::IsOnlineTower() const {
+  using enum OverworldObject;
+  return IsContainedIn(TileStructure(), ForestArenaTower, MidlandPitsShip, OasisCamp, IronTourneyMine);
+}
+
+bool OverworldTile::IsTower() const {
+  using enum OverworldObject;
+  return IsContainedIn(TileStructure(), Tower, Lighthouse, BarbariansTower, GoblinsTower, DuvirisTower, CannibalsTower,
+                       HiveTower, GroveTower, BuildingsFront, BrokenTower);
+}
+
+bool OverworldTile::IsBlocked() const { return staticData->manuallyBlocked || GetOverlayData().hasBlockingOverlay; }
+
+OverworldTile::OverlayData OverworldTile::GetOverlayData() const {
+  OverlayData found;
+  for (const OverworldTerrainOverlay& overlay : staticData->overlays) {
+    found.hasBlockingOverlay |= overlay.IsBlocking();
+    found.hasPathOverlay |= overlay.IsPath();
+  }
+  return found;
+}
+
+bool OverworldTile::IsBaseTerrainPassable(OverworldVehicleType vehicleType, bool hasPathOverlay) const {
+  if (vehicleType == OverworldVehicleType::Ship) return staticData->IsWater() && !hasPathOverlay;
+  return IsWalkable(staticData->baseType);
+}
+
+bool OverworldTile::IsTerrainPassable(OverworldVehicleType vehicleType) const {
+  const auto [hasBlockingOverlay, hasPathOverlay] = GetOverlayData();
+  if (staticData->manuallyBlocked || hasBlockingOverlay) return false;
+  return IsBaseTerrainPassable(vehicleType, hasPathOverlay) ||
+         (hasPathOverlay && vehicleType == OverworldVehicleType::None);
+}
+
+bool OverworldTile::IsTerrainPassableAnyVehicle() const {
+  return IsTerrainPassable(OverworldVehicleType::Ship) || IsTerrainPassable(OverworldVehicleType::None);
+}
+
+bool OverworldTile::IsOccuipied() const {
+  return HasStructure() || HasCharacters() || HasRewards(false) || HasVehicles() || HasTileRequirements();
+}
+
+bool OverworldTile::IsOccuipiedByNPC(int32_t baseId) const {
+  return HasCharacters() && dynamicData->characters.front()->baseId == baseId;
+}
+
+void OverworldTile::SetFlag(bool& flag, bool value) {
+  if (std::exchange(flag, value) != value) onTileDataChanged();
+}
+
+void OverworldTile::UpdateDynamicData(Ref<OverworldDynamicTileData> currDynamic, bool force) {
+  if (!staticData) {
+    VortisanLogger::LogError("Tried to update a tile but had no static data");
+    return;
+  }
+  if (currDynamic && currDynamic->HasDynamicData() && currDynamic->location != Location()) {
+    VortisanLogger::LogError(Format("Tried to update a tile with a different location {0} -> {1}", Location().ToString(),
+                                    currDynamic->location.ToString()));
+    return;
+  }
+  const bool isChange = !currDynamic || !dynamicData || !dynamicData->Equals(*currDynamic);
+  dynamicData = std::move(currDynamic);
+  if (!force && !isChange) return;
+  onTileDataChanged();
+  onTileOwnerChanged();
+}
+
+OverworldDynamicTileData& OverworldTile::EnsureDynamicData() {
+  if (!dynamicData) UpdateDynamicData(MakeRef<OverworldDynamicTileData>(Location()));
+  return *dynamicData;
+}
+
+void OverworldTile::SetCharacters(std::vector<Ref<CharacterData>> newChars) {
+  EnsureDynamicData().characters = std::move(newChars);
+  onTileDataChanged();
+}
+
+void OverworldTile::ClearCharacters() {
+  if (dynamicData) SetCharacters({});
+}
+
+void OverworldTile::SetReward(Ref<PlayerReward> reward) {
+  EnsureDynamicData().reward = std::move(reward);
+  onTileDataChanged();
+}
+
+void OverworldTile::SetReward(int32_t rewardLevel, ObjectRarity rarity) {
+  OverworldDynamicTileData& content = EnsureDynamicData();
+  content.contentLevel = rewardLevel;
+  content.contentRarity = rarity;
+  onTileDataChanged();
+}
+
+void OverworldTile::ClearReward() {
+  if (!dynamicData) return;
+  dynamicData->contentLevel = 0;
+  SetReward(nullptr);
+}
+
+void OverworldTile::SetOwner(const std::string& owner) {
+  if (std::exchange(EnsureDynamicData().ownerId, owner) != owner) onTileOwnerChanged();
+}
+
+void OverworldTile::SetVehicle(Ref<OverworldVehicleData> vehicleData) {
+  if (vehicleData) vehicleData->currentLocation = Location();
+  EnsureDynamicData().vehicleData = std::move(vehicleData);
+  onTileDataChanged();
+}
+
+void OverworldTile::SetTileRequirement(Ref<OverworldTileRequirement> requirement) {
+  EnsureDynamicData().requirement = std::move(requirement);
+}
+
+void OverworldTile::SetLastCollectedTime(int64_t time) {
+  EnsureDynamicData().lastCollected = time;
+  onTileDataChanged();
+}
+
+bool OverworldTile::HasDynamicData() const { return dynamicData && dynamicData->HasDynamicData(); }
+
 int32_t OverworldTile::GetContentLevel() const { return dynamicData ? dynamicData->contentLevel : 0; }
+
+int64_t OverworldTile::GetLastCollectedTime() const {
+  return dynamicData ? dynamicData->lastCollected : GameDate::MinTimestamp();
+}
+
+Ref<OverworldTileItem> OverworldTile::GetTileItem(int32_t itemId) const {
+  return HasDynamicData() ? dynamicData->GetTileItem(itemId) : nullptr;
+}
+
+DateTime OverworldTile::GeTileItemLocalEndTime(int32_t itemId) const {
+  const Ref<OverworldTileItem> item = GetTileItem(itemId);
+  return item ? LocalTimeFromTimestamp(item->endTime) : GameDate::MinTimestampDate();
+}
+
+int32_t OverworldTile::SecondsToTileItemExpire(int32_t itemId) const {
+  const double seconds = (GeTileItemLocalEndTime(itemId) - TimeProvider().Now()).TotalSeconds();
+  return RoundToInt(std::max(0.0f, static_cast<float>(seconds)));
+}
+
+bool OverworldTile::HasSingleReward(bool allowStructure) const {
+  return dynamicData && (allowStructure || !HasStructure()) && dynamicData->reward && dynamicData->reward->amount > 0;
+}
+
+bool OverworldTile::HasChest() const { return !HasStructure() && GetContentLevel() > 0; }
+
+bool OverworldTile::HasVehicles() const { return dynamicData && dynamicData->HasVehicles(); }
+
+bool OverworldTile::HasTileRequirements() const { return dynamicData && dynamicData->HasTileRequirements(); }
+
+bool OverworldTile::OffersQuests() const { return dynamicData && dynamicData->OffersQuests(); }
+
+bool OverworldTile::HasCharacters() const { return dynamicData && dynamicData->HasCharacters(); }
+
+bool OverworldTile::HasEnemies() const { return dynamicData && dynamicData->HasEnemies(); }
+
+bool OverworldTile::HasCharacterToRecruit() const {
+  return HasCharacters() && dynamicData->characters.front()->intent == CharacterIntent::Recruit;
+}
+
+bool OverworldTile::HasCharacterToRescue() const {
+  return HasCharacters() && dynamicData->characters.front()->intent == CharacterIntent::Rescue;
+}
+
+bool OverworldTile::HasNonFullyLoadedCharacters() const {
+  return dynamicData && Exists(dynamicData->characters, [](const auto& hero) { return hero->level == 0; });
+}
+
+Ref<PlayerReward> OverworldTile::GetTileRewardForSprite() const {
+  if (HasStructure()) return PlayerReward::PlayerStructureReward(TileStructure());
+  if (HasCharacters()) return PlayerReward::PlayerRewardHero(dynamicData->characters.front()->baseId, 1, 1);
+  return HasSingleReward(false) ? dynamicData->reward : nullptr;
+}
+
+std::string OverworldTile::GetOwner() const { return dynamicData ? dynamicData->ownerId : std::string(); }
+
+bool OverworldTile::IsPlayerOwner(const std::string& arenaUserId) const {
+  if (arenaUserId.empty() || (Location().IsInOnlineMap() && arenaUserId == LOCAL_USER_ID)) return false;
+  return GetOwner() == arenaUserId;
+}
+
+bool OverworldTile::IsLocalPlayerOwner() const {
+  return IsPlayerOwner(ProjectServicesLocator::Locate<IGameFlow>().UserId());
+}
+
+OverworldTile::Speech OverworldTile::GetSomethingToSay(const RandomDialogues* randomDialogues) {
+  if (!dynamicData) {
+    VortisanLogger::LogError("Asked for something to say in a tile with characters");
+    return {0, randomDialogues ? randomDialogues->Get() : RandomDialogues().Get()};
+  }
+  const int32_t turn = currThingToSay++;
+  return {HasCharacters() ? turn % Count(dynamicData->characters) : 0, dynamicData->GetSomethingToSay(turn)};
+}
+
+std::string OverworldTile::GetSomethingToSay(const std::vector<std::string>& lines) {
+  return lines.empty() ? std::string() : OverworldDynamicTileData::GetSomethingToSay(currThingToSay++, lines);
+}
+
+std::string OverworldTile::GetSomethingToSayAboutStructure() {
+  return SayOrLooksEmpty(AllTileTypes::ThingsToSayForStructureType(TileStructure()));
+}
+
+std::string OverworldTile::GetSomethingToSayAboutTileRequirements() {
+  if (!dynamicData || !dynamicData->requirement) return SayOrLooksEmpty({});
+  return SayOrLooksEmpty(dynamicData->requirement->thingsToSayLocked);
+}
+
+std::string OverworldTile::SayOrLooksEmpty(const std::vector<std::string>& lines) {
+  const std::string line = GetSomethingToSay(lines);
+  return line.empty() ? GameConsts::Structures::DEFAULT_STRUCTURE_TEXT : line;
+}
+
+bool OverworldTile::Equals(const OverworldTile& other) const {
+  if (*staticData != *other.staticData) return false;
+  return dynamicData && other.dynamicData ? dynamicData->Equals(*other.dynamicData) : dynamicData == other.dynamicData;
+}
 
 }  // namespace velmora

@@ -6,13 +6,37 @@
 #include "core/json/archive.h"
 #include "core/math/mathf.h"
 #include "core/random/game_random.h"
+#include "core/log/error_report_wrapper.h"
+#include "core/log/vortisan_logger.h"
+#include "core/random/random_picks.h"
+#include "game/player/chests/player_chest_levels_manager.h"
+#include "game/player/chests/player_chest_provider.h"
+#include "game/player/economy/gold_system.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/progress/rewards/bundles/i_reward_data_container.h"
 
 namespace velmora {
 
 namespace {
 
 constexpr float GOLD_SPREAD = 0.2f;
+
+int32_t GetAmount(const RewardProbability& entry, const std::vector<RewardScale>& rewardScales,
+                  const IRewardDataContainer& rewardDataContainer) {
+  const RewardType type = entry.playerReward->rewardType;
+  int32_t amount = entry.playerReward->amount;
+  if (entry.rewardLevel == 0 && amount == 0) return 0;
+  if (amount < 1) {
+    const auto baseValue = static_cast<float>(rewardDataContainer.GetRewardTypeAndLevelBaseValue(type, entry.rewardLevel));
+    amount = FloorToInt(RewardBundle::GetRewardScaleByType(type, rewardScales) * baseValue);
+  }
+  return std::max(1, amount + RewardBundle::GetRandomDelta(type, amount));
+}
+
+void ChangeChestVar1ToCurrentLevel(PlayerReward& chest, const PlayerChestLevelsManager& chestLevelsManager) {
+  const auto [level, faction] = PlayerChestProvider::SplitChestRewardVar1Data(chest);
+  chest.var1 += chestLevelsManager.ChestLevelAndTotalXp(faction).first - level;
+}
 
 }  // namespace
 
@@ -63,6 +87,43 @@ std::vector<Ref<PlayerReward>> RewardBundle::GetPossibleRewards(const std::vecto
   for (const auto& bundle : bundles)
     std::ranges::copy(bundle->GetMutablePossibleRewards(filters), std::back_inserter(rewards));
   return rewards;
+}
+
+Ref<PlayerReward> RewardBundle::GenerateReward(const std::vector<RewardScale>& rewardScales,
+                                               IRewardDataContainer& rewardDataContainer, const Filters& filters,
+                                               int32_t characterId, PlayerChestLevelsManager* chestLevelsManager) const {
+  std::vector<std::pair<Ref<RewardProbability>, int32_t>> rewardsAndWeights;
+  for (const auto& entry : GetFilteredProbabilities(characterId < 1 ? AddFilter(filters, RandomOrbFilter) : filters))
+    rewardsAndWeights.emplace_back(entry, entry->weight);
+  if (rewardsAndWeights.empty()) {
+    VortisanLogger::LogReportedError("Borked state: RandomElementForWeights for a list of size 0");
+    return nullptr;
+  }
+  return TransformRewardIfNeeded(*RandomElementForWeights(rewardsAndWeights).first, rewardScales, rewardDataContainer,
+                                 characterId, chestLevelsManager);
+}
+
+Ref<PlayerReward> RewardBundle::TransformRewardIfNeeded(const RewardProbability& rewardProbability,
+                                                        const std::vector<RewardScale>& rewardScales,
+                                                        IRewardDataContainer& rewardDataContainer,
+                                                        int32_t chosenCharacterId,
+                                                        PlayerChestLevelsManager* chestLevelsManager) {
+  const Ref<PlayerReward> reward = rewardProbability.MutableCopy();
+  if (reward->rewardType == RewardType::evoItem) {
+    return chosenCharacterId > 0 && reward->amount < 1 ? rewardDataContainer.GenerateOrbPack(chosenCharacterId) : reward;
+  }
+  if (reward->IsChest()) {
+    if (chestLevelsManager) {
+      ChangeChestVar1ToCurrentLevel(*reward, *chestLevelsManager);
+    } else {
+      ErrorReportWrapper::Breadcrumb("RewardBundle.TransformRewardIfNeeded: chestLevelsManager is null");
+    }
+    return reward;
+  }
+  reward->amount = GetAmount(rewardProbability, rewardScales, rewardDataContainer);
+  if (reward->rewardType != RewardType::xp) return reward;
+  const PlayerRewards items = GoldSystem::TransformXpItems({reward}, INT32_MAX);
+  return items.empty() ? reward : items.front();
 }
 
 float RewardBundle::GetRewardScaleByType(RewardType rewardType, const std::vector<RewardScale>& scales) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,12 +9,14 @@
 #include "core/text/enum.h"
 #include "game/data/enums/chest_faction.h"
 #include "game/data/enums/object_rarity.h"
+#include "game/data/enums/orb_areas.h"
 #include "game/maps/rewards/reward_bundle.h"
 #include "game/maps/rewards/reward_scale.h"
 
 namespace velmora {
 
 class Archive;
+struct CharacterBaseData;
 struct PlayerReward;
 struct RotatingRewards;
 
@@ -24,6 +27,9 @@ VELMORA_ENUM(StageRewardType, Regular = 0, Guaranteed = 1, Today = 2, NewHero = 
 struct StageRewardBundles {
   std::string defaultTileRewardBundle;
   Ref<RewardBundle> inBattleRewardBundle;  // worked out for a play, not stored
+
+  // The tile bundle with gold and experience made far likelier. Made once; empty when there is no tile bundle.
+  Ref<RewardBundle> GetInBattleRewardBundle(const IRewardDataContainer& rewardDataContainer);
 
   void Fields(Archive& a);
 };
@@ -46,6 +52,19 @@ struct StageRewards {
   bool CanGiveOrbs() const { return !possibleOrbRarities.empty() && orbAmountToDraw > 0; }
   // Those of the completion rewards that the player takes home.
   std::vector<Ref<PlayerReward>> CompletionRewards() const;
+  // Experience becomes items, and rewards of one kind are merged.
+  void AddCompletionRewards(const std::vector<Ref<PlayerReward>>& rewards);
+  static int32_t CalculateCompletion(int32_t baseValue, float scale);
+
+  std::optional<int32_t> StageHeroOrbId() const;
+  // A hero whose orbs the stage may give; may be empty.
+  Ref<CharacterBaseData> RandomOrbSelect(const IRewardDataContainer& rewardDataContainer,
+                                         const std::vector<OrbAreas>& orbAreas,
+                                         const std::vector<int32_t>& charactersToIgnore) const;
+  // Draws the day's extra reward from the bundle of that label; may be empty.
+  Ref<PlayerReward> RotateOrSetRegularPlus(IRewardDataContainer& rewardDataContainer,
+                                           const std::string& regularPlusRewardBundle, bool generateRegularPlus,
+                                           PlayerChestLevelsManager* chestLevelsManager) const;
 
   void Fields(Archive& a);
 };
