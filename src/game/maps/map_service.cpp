@@ -17,7 +17,8 @@ Ref<OverworldMapData> MapService::LoadMapData(int32_t mapId) {
     return map;
   } catch (const ContentError& error) {
     VortisanLogger::LogWarning(error.what());
-    VortisanLogger::LogReportedErrorOnce(Format("Map with id {0} failed loading.", mapId), Format("FailedToLoadMap_{0}", mapId));
+    VortisanLogger::LogReportedErrorOnce(Format("Map with id {0} failed loading.", mapId),
+                                         Format("FailedToLoadMap_{0}", mapId));
     return nullptr;
   }
 }

@@ -35,7 +35,8 @@ void ExploreBattleOrchestrator::HandleBattleEvent(BattleInfoResult result, const
     RemoveBeatenEnemies(*battleInfo);
     RememberEnemies(*battleInfo);
   }
-  if (const std::string tip = AutoBattleSystem::GetBattleFeedback(*battleInfo); !tip.empty()) tips->ShowTip(TIP_SPEAKER_ID, tip);
+  if (const std::string tip = AutoBattleSystem::GetBattleFeedback(*battleInfo); !tip.empty())
+    tips->ShowTip(TIP_SPEAKER_ID, tip);
   signalBus->Fire(ExploreBattleCompletedSignal{result, battleInfo});
 }
 

@@ -6,8 +6,9 @@ namespace velmora {
 
 Ref<ExploreSceneOutputDto> ExploreSceneOutputDto::For(const ExploreSceneInputDto& input, ExploreSceneResult result,
                                                       Ref<PlayerExploreProgress> progress, bool didUseAutoExplore) {
-  return MakeRef<ExploreSceneOutputDto>(ExploreSceneOutputDto{result, std::move(progress), input.stageData, input.stageDisplayName,
-                                                              input.player->Party(), input.episodeType, didUseAutoExplore});
+  return MakeRef<ExploreSceneOutputDto>(ExploreSceneOutputDto{result, std::move(progress), input.stageData,
+                                                              input.stageDisplayName, input.player->Party(),
+                                                              input.episodeType, didUseAutoExplore});
 }
 
 }  // namespace velmora

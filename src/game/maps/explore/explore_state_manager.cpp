@@ -38,7 +38,8 @@ bool IsVoid(const OverworldVictoryCondition& condition, const OverworldTile& til
   if (condition.type == StageConditionType::DefeatEnemy && !tile.HasEnemies())
     reason = "The Victory Condition of the type {0} expects enemies on tile {1}, however they have been defeated";
   if (condition.type == StageConditionType::CollectObject && !tile.HasRewards(false))
-    reason = "The Victory Condition of the type {0} expects a reward on tile {1}, however it has already been collected";
+    reason =
+        "The Victory Condition of the type {0} expects a reward on tile {1}, however it has already been collected";
   if (reason) ErrorReportWrapper::Breadcrumb(Format(reason, ToString(condition.type), condition.location.ToString()));
   return reason != nullptr;
 }
@@ -62,9 +63,9 @@ void ExploreStateManager::ForEachHandler(Action action) {
 
 void ExploreStateManager::Initialize() {
   input = exploreSceneMessage->input;
-  sceneLifeTimeViewingContext->Initialize(
-      EXPLORE_SCENE_NAME, PlayerViewingContextSource::ExploreStateManager,
-      {OverworldLocation(input->map->MapID()), ContextHealthBehaviour::DontHeal, input->playerViewingContextDifficulty});
+  sceneLifeTimeViewingContext->Initialize(EXPLORE_SCENE_NAME, PlayerViewingContextSource::ExploreStateManager,
+                                          {OverworldLocation(input->map->MapID()), ContextHealthBehaviour::DontHeal,
+                                           input->playerViewingContextDifficulty});
   input->player->SetOverworldLocation(GetStageData()->startLocation);
   ForEachHandler([this]<typename Signal>(void (ExploreStateManager::*handler)(const Signal&)) {
     signalBus->Subscribe<Signal>(this, handler);
@@ -81,7 +82,9 @@ void ExploreStateManager::Dispose() {
   sceneLifeTimeViewingContext->Dispose();
 }
 
-const Ref<StageState>& ExploreStateManager::CurrentState() const { return GetStageData()->stageStates.at(currentStateIndex); }
+const Ref<StageState>& ExploreStateManager::CurrentState() const {
+  return GetStageData()->stageStates.at(currentStateIndex);
+}
 
 void ExploreStateManager::LoadNextState() {
   if (currentStateIndex + 1 >= Count(GetStageData()->stageStates)) {
@@ -93,11 +96,13 @@ void ExploreStateManager::LoadNextState() {
 }
 
 void ExploreStateManager::ReturnToPrevScene(ExploreSceneResult result) {
-  const Ref<PlayerExploreProgress> progress = result == ExploreSceneResult::Abandon ? nullptr : RefTo(&*playerExploreProgress);
+  const Ref<PlayerExploreProgress> progress =
+      result == ExploreSceneResult::Abandon ? nullptr : RefTo(&*playerExploreProgress);
   switch (input->returnToSceneMethod) {
     case ReturnToSceneMethod::ByEpisodeType:
       navigator->NavigateToSceneByEpisodeType(
-          input->episodeType, ExploreSceneOutputDto::For(*input, result, progress, autoExploreAnalytics->DidUseAutoExplore()), false);
+          input->episodeType,
+          ExploreSceneOutputDto::For(*input, result, progress, autoExploreAnalytics->DidUseAutoExplore()), false);
       return;
     case ReturnToSceneMethod::IntroVillageScene:
       navigator->LoadSceneWithoutLoadingCanvas(INTRO_VILLAGE_SCENE_NAME);
@@ -139,7 +144,8 @@ void ExploreStateManager::FireTileEffects(const StageState& state) {
   for (const Ref<OverworldTileSpawnInfo>& info : state.spawnInfos) {
     if (!info->dynamicTileData) continue;
     for (const OverworldDynamicTileEffectData& effect : info->dynamicTileData->effectsData) {
-      if (effect.startType == TileEffectStartType::OnAppear) signalBus->Fire(OverworldTileEffectSignal{effect, info->location});
+      if (effect.startType == TileEffectStartType::OnAppear)
+        signalBus->Fire(OverworldTileEffectSignal{effect, info->location});
     }
   }
 }
@@ -170,7 +176,8 @@ void ExploreStateManager::RefreshDynamicTerrain(const StageState& state) {
 void ExploreStateManager::PrepareVictoryConditions(const StageState& state) {
   victoryConditions.clear();
   for (const OverworldVictoryCondition& condition : state.victoryConditions) {
-    if (!IsVoid(condition, *input->map->GetTile(condition.location))) victoryConditions.emplace(condition.location, condition);
+    if (!IsVoid(condition, *input->map->GetTile(condition.location)))
+      victoryConditions.emplace(condition.location, condition);
   }
   CheckAllVictoryConditionsMet();
 }
@@ -194,14 +201,16 @@ void ExploreStateManager::CheckAllVictoryConditionsMet() {
   analyticsManager->ReportStageStateComplete(StageDisplayName(), state->label, input->difficulty);
 }
 
-void ExploreStateManager::OverwriteVictoryConditionAtStateIndex(int32_t index, const OverworldVictoryCondition& condition) {
+void ExploreStateManager::OverwriteVictoryConditionAtStateIndex(int32_t index,
+                                                                const OverworldVictoryCondition& condition) {
   const auto& states = GetStageData()->stageStates;
   if (HasIndex(states, index)) {
     states[index]->victoryConditions = {condition};
     return;
   }
   const auto labels = Select(states, [](const auto& state) { return state->label; });
-  VortisanLogger::LogReportedError(Format("Tried overwriting victory conditions at {0} with {1}", index, Join(", ", labels)));
+  VortisanLogger::LogReportedError(
+      Format("Tried overwriting victory conditions at {0} with {1}", index, Join(", ", labels)));
 }
 
 void ExploreStateManager::OnPartyLocationReached(const PartyReachedLocationSignal& signal) {
@@ -230,7 +239,8 @@ void ExploreStateManager::OnSpecialConditionReached(const SpecialConditionReache
 
 void ExploreStateManager::OnBattleCompleted(const ExploreBattleCompletedSignal& signal) {
   const BattleInfo& battle = *signal.battleInfo;
-  if (signal.result == BattleInfoResult::Defeat || (signal.result == BattleInfoResult::Retreat && !battle.localPlayer->IsAlive())) {
+  if (signal.result == BattleInfoResult::Defeat ||
+      (signal.result == BattleInfoResult::Retreat && !battle.localPlayer->IsAlive())) {
     OnStageDefeat();
     return;
   }
@@ -240,7 +250,9 @@ void ExploreStateManager::OnBattleCompleted(const ExploreBattleCompletedSignal& 
   HandleVictoryConditionOfType(location, StageConditionType::DefeatEnemy);
 }
 
-void ExploreStateManager::OnCompletionEventsFinished(const StageStateCompletionEventsFinishedSignal&) { LoadNextState(); }
+void ExploreStateManager::OnCompletionEventsFinished(const StageStateCompletionEventsFinishedSignal&) {
+  LoadNextState();
+}
 
 void ExploreStateManager::OnLoadSideQuestStateEvent(const LoadSideQuestStateSignal& signal) {
   const auto& states = GetStageData()->sideQuestStageStates;
@@ -253,12 +265,15 @@ void ExploreStateManager::OnLoadSideQuestStateEvent(const LoadSideQuestStateSign
 void ExploreStateManager::OnSpawnRequestedSignal(const SpawnRequestedSignal& signal) {
   Spawn(*OverworldTileSpawnInfo::CreateFromDynamicReward(signal.location, signal.playerReward));
   if (!signal.withVictoryCondition) return;
-  const auto type = signal.playerReward->GetCharacter() ? StageConditionType::RecruitHero : StageConditionType::CollectObject;
+  const auto type =
+      signal.playerReward->GetCharacter() ? StageConditionType::RecruitHero : StageConditionType::CollectObject;
   OverwriteVictoryConditionAtStateIndex(currentStateIndex + 1, {lastBattleLocation, type});
 }
 
 void ExploreStateManager::OnRequestRecruitCharacter(const RequestRecruitCharacterSignal& signal) {
-  const auto isWanted = [&](const auto& hero) { return hero->intent == CharacterIntent::NPC && hero->baseId == signal.charId; };
+  const auto isWanted = [&](const auto& hero) {
+    return hero->intent == CharacterIntent::NPC && hero->baseId == signal.charId;
+  };
   for (const Ref<OverworldTile>& tile : input->map->AllTiles()) {
     if (!tile->HasCharacters() || !Exists(tile->DynamicData()->characters, isWanted)) continue;
     tile->ClearCharacters();  // first, for the recruit may be meant for this very tile

@@ -126,7 +126,8 @@ class MapReader {
 
   void AddRow(int32_t row) {
     const Line& line = grid[row];
-    if (Count(line.text) != map->cols) line.Refuse(Format("the row has {0} tiles, the first has {1}", Count(line.text), map->cols));
+    if (Count(line.text) != map->cols)
+      line.Refuse(Format("the row has {0} tiles, the first has {1}", Count(line.text), map->cols));
     for (int32_t col = 0; col < map->cols; ++col) {
       const auto symbol = symbols.find(line.text[col]);
       if (symbol == symbols.end()) line.Refuse("'" + line.text.substr(col, 1) + "' is not in the legend");

@@ -65,7 +65,8 @@ const Ref<OverworldTile>& OverworldMap::TileAt(int32_t row, int32_t col) const {
 }
 
 const Ref<OverworldTile>& OverworldMap::GetTile(const OverworldLocation& location) const {
-  if (location.mapID != MapID()) throw std::out_of_range(Format("Map {0} has no tile {1}", MapID(), location.ToString()));
+  if (location.mapID != MapID())
+    throw std::out_of_range(Format("Map {0} has no tile {1}", MapID(), location.ToString()));
   return TileAt(location.row, location.col);
 }
 
@@ -105,9 +106,11 @@ OverworldLocation OverworldMap::FindStructure(OverworldObject structure) const {
 std::vector<OverworldLocation> OverworldMap::GetPath(const OverworldLocation& startLocation,
                                                      const OverworldLocation& endLocation,
                                                      const PathOptions& options) const {
-  if (startLocation.IsZero() || endLocation.IsZero() || !TryGetTile(startLocation) || !TryGetTile(endLocation)) return {};
+  if (startLocation.IsZero() || endLocation.IsZero() || !TryGetTile(startLocation) || !TryGetTile(endLocation))
+    return {};
   const PlayerVehicleData* aboard = options.playerVehicleData;
-  const Ref<OverworldVehicleData> vehicle = aboard && aboard->isOn ? mapRawData->vehicles.at(aboard->number - 1) : nullptr;
+  const Ref<OverworldVehicleData> vehicle =
+      aboard && aboard->isOn ? mapRawData->vehicles.at(aboard->number - 1) : nullptr;
 
   GridSearch search(*this, endLocation);
   std::vector<OverworldLocation> path;
@@ -241,7 +244,8 @@ void OverworldMap::ResetMapVehicles(const PlayerVehicleData* playerVehicleData) 
   int32_t number = 0;
   for (const Ref<OverworldVehicleData>& vehicle : mapRawData->vehicles) {
     ++number;
-    const bool wasMoved = playerVehicleData && playerVehicleData->number == number && TryGetTile(playerVehicleData->location);
+    const bool wasMoved =
+        playerVehicleData && playerVehicleData->number == number && TryGetTile(playerVehicleData->location);
     GetTile(wasMoved ? playerVehicleData->location : vehicle->spawnLocation)->SetVehicle(vehicle);
   }
 }

@@ -34,7 +34,8 @@ struct Piece {
 
 Neighbours NeighboursWith(Ground ground, const OverworldMap& map, int32_t row, int32_t col) {
   const auto has = [&](int32_t down, int32_t right) {
-    return map.Contains(row + down, col + right) && map.TileAt(row + down, col + right)->StaticData()->baseType == ground;
+    return map.Contains(row + down, col + right) &&
+           map.TileAt(row + down, col + right)->StaticData()->baseType == ground;
   };
   return {has(-1, 0), has(1, 0), has(0, -1), has(0, 1), has(-1, -1), has(-1, 1), has(1, -1), has(1, 1)};
 }
@@ -69,7 +70,8 @@ std::vector<Piece> Sides(const Neighbours& n) {
 
 // Puts the border with one ground beneath the overlays that the tile has.
 void AddBorder(OverworldStaticTileData& tile, Ground ground, const Neighbours& neighbours) {
-  const auto pictures = std::ranges::find(GROUNDS_WITH_CONNECTIONS, IsInvertedBaseType(tile.baseType) ? tile.baseType : ground);
+  const auto pictures =
+      std::ranges::find(GROUNDS_WITH_CONNECTIONS, IsInvertedBaseType(tile.baseType) ? tile.baseType : ground);
   if (pictures == GROUNDS_WITH_CONNECTIONS.end()) return;
   const auto firstPicture = static_cast<int32_t>(pictures - GROUNDS_WITH_CONNECTIONS.begin()) * PICTURES_PER_GROUND;
 
@@ -117,7 +119,8 @@ void RefreshConnectionsForTiles(OverworldMap& mapToRefresh, const std::vector<Re
                                 const Layers& terrainBaseTypes) {
   for (const Ref<OverworldTile>& tile : tilesToRefresh) {
     const auto own = MakeRef<OverworldStaticTileData>(*tile->StaticData());
-    std::erase_if(own->overlays, [](const auto& overlay) { return overlay.type == OverworldTerrainOverlayType::Connection; });
+    std::erase_if(own->overlays,
+                  [](const auto& overlay) { return overlay.type == OverworldTerrainOverlayType::Connection; });
     tile->SetStaticData(own);
     SetSingleTileConnections(mapToRefresh, terrainBaseTypes, tile->GridLocation().row, tile->GridLocation().col);
   }

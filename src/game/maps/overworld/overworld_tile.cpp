@@ -7,17 +7,17 @@
 #include "core/text/format.h"
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
+#include "game/battle/records/battle_data.h"
 #include "game/data/consts/tile_consts.h"
+#include "game/data/data_loader.h"
 #include "game/data/heroes/character_data.h"
+#include "game/maps/overworld/overworld_dynamic_tile_data.h"
+#include "game/maps/overworld/overworld_static_tile_data.h"
 #include "game/maps/overworld/overworld_tile_requirement.h"
 #include "game/maps/overworld/random_dialogues.h"
 #include "game/maps/pictures/all_tile_types.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/session/i_game_flow.h"
-#include "game/battle/records/battle_data.h"
-#include "game/data/data_loader.h"
-#include "game/maps/overworld/overworld_dynamic_tile_data.h"
-#include "game/maps/overworld/overworld_static_tile_data.h"
 
 namespace velmora {
 
@@ -142,8 +142,8 @@ void OverworldTile::UpdateDynamicData(Ref<OverworldDynamicTileData> currDynamic,
     return;
   }
   if (currDynamic && currDynamic->HasDynamicData() && currDynamic->location != Location()) {
-    VortisanLogger::LogError(Format("Tried to update a tile with a different location {0} -> {1}", Location().ToString(),
-                                    currDynamic->location.ToString()));
+    VortisanLogger::LogError(Format("Tried to update a tile with a different location {0} -> {1}",
+                                    Location().ToString(), currDynamic->location.ToString()));
     return;
   }
   const bool isChange = !currDynamic || !dynamicData || !dynamicData->Equals(*currDynamic);

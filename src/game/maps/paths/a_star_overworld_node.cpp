@@ -22,14 +22,16 @@ std::unique_ptr<GridNode> AStarOverworldNode::WalkTo(const OverworldTile& tile, 
   if (tile.IsTerrainPassable(OverworldVehicleType::None))
     return EnterIf(isGoal || options->ignoreCharacters || !tile.IsOccuipied(), tile, vehicleData);
   if (!tile.HasVehicles())
-    return EnterIf(isGoal && (tile.HasRewards(false) || tile.HasTileRequirements() || tile.HasCharacters()), tile, vehicleData);
+    return EnterIf(isGoal && (tile.HasRewards(false) || tile.HasTileRequirements() || tile.HasCharacters()), tile,
+                   vehicleData);
   return EnterIf(options->allowVehicleChange || isGoal, tile,
                  options->allowVehicleChange ? tile.DynamicData()->vehicleData : vehicleData);
 }
 
 std::unique_ptr<GridNode> AStarOverworldNode::SailTo(const OverworldTile& tile, bool isGoal) const {
   if (tile.IsTerrainPassable(OverworldVehicleType::Ship))
-    return EnterIf(options->ignoreCharacters || !tile.IsOccuipied() || (isGoal && !tile.HasVehicles()), tile, vehicleData);
+    return EnterIf(options->ignoreCharacters || !tile.IsOccuipied() || (isGoal && !tile.HasVehicles()), tile,
+                   vehicleData);
   const bool mayLand = isGoal || (options->allowVehicleChange && !tile.IsOccuipied());
   return EnterIf(mayLand && tile.IsTerrainPassable(OverworldVehicleType::None), tile, nullptr);
 }

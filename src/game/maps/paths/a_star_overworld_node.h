@@ -26,7 +26,8 @@ class AStarOverworldNode final : public GridNode {
   std::unique_ptr<GridNode> StepTo(const OverworldTile& tile) const override;
   std::unique_ptr<GridNode> WalkTo(const OverworldTile& tile, bool isGoal) const;
   std::unique_ptr<GridNode> SailTo(const OverworldTile& tile, bool isGoal) const;
-  std::unique_ptr<GridNode> EnterIf(bool isAllowed, const OverworldTile& tile, const Ref<OverworldVehicleData>& vehicle) const;
+  std::unique_ptr<GridNode> EnterIf(bool isAllowed, const OverworldTile& tile,
+                                    const Ref<OverworldVehicleData>& vehicle) const;
 
   const PathOptions* options;
   Ref<OverworldVehicleData> vehicleData;

@@ -15,7 +15,8 @@ AStarOverworldVerifyNode::AStarOverworldVerifyNode(const AStarOverworldVerifyNod
                                                    OverworldVehicleType vehicleType)
     : GridNode(parent, tile, tile.IsBlocked() ? BLOCKED_TILE_COST : 1), vehicleType(vehicleType) {}
 
-std::vector<OverworldLocation> AStarOverworldVerifyNode::FindPath(const OverworldMap& map, const OverworldLocation& start,
+std::vector<OverworldLocation> AStarOverworldVerifyNode::FindPath(const OverworldMap& map,
+                                                                  const OverworldLocation& start,
                                                                   const OverworldLocation& goal,
                                                                   OverworldVehicleType vehicleType) {
   GridSearch search(map, goal);

@@ -5,7 +5,8 @@
 
 namespace velmora {
 
-// A step of the search that checks a generated map. Blocked tiles are dear, not closed, so the path shows what to clear.
+// A step of the search that checks a generated map. Blocked tiles are dear, not closed, so the path shows what to
+// clear.
 class AStarOverworldVerifyNode final : public GridNode {
  public:
   AStarOverworldVerifyNode(GridSearch& search, const OverworldLocation& start, OverworldVehicleType vehicleType)

@@ -25,7 +25,8 @@ void GridNode::GetSuccessors(std::vector<std::unique_ptr<AStarNode>>& successors
 
 void GridNode::AddSteps(std::vector<std::unique_ptr<AStarNode>>& steps) const {
   const OverworldMap& map = search->Map();
-  for (const OverworldLocation& next : {location.OneAbove(), location.OneLeft(), location.OneBelow(), location.OneRight()}) {
+  for (const OverworldLocation& next :
+       {location.OneAbove(), location.OneLeft(), location.OneBelow(), location.OneRight()}) {
     if (!map.Contains(next.row, next.col)) continue;
     std::unique_ptr<GridNode> step = StepTo(*map.TileAt(next.row, next.col));
     if (step && !(Parent() && step->IsSameState(*Parent()))) steps.push_back(std::move(step));

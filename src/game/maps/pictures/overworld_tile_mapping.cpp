@@ -21,8 +21,9 @@ std::string OverworldTileMapping::GetTerrainTile(OverworldTerrainBaseType baseTy
 }
 
 std::string OverworldTileMapping::GetTerrainOverlayTile(OverworldTerrainOverlayType type, int32_t subType) const {
-  return LastTile(terrainOverlayTileMappings,
-                  [&](const OverlayMapping& entry) { return entry.overlayType == type && entry.overlaySubType == subType; });
+  return LastTile(terrainOverlayTileMappings, [&](const OverlayMapping& entry) {
+    return entry.overlayType == type && entry.overlaySubType == subType;
+  });
 }
 
 void OverworldTileMapping::TerrainMapping::Fields(Archive& a) {

@@ -19,7 +19,8 @@ const std::vector<std::string>& TileOverlaySprites::SpritesOf(OverworldTerrainOv
 
 const OverlaySpecialSprite* TileOverlaySprites::SpecialFor(const OverworldTerrainOverlay& overlay) const {
   const auto found = std::ranges::find_if(specialOverlays, [&](const OverlaySpecialSprite& special) {
-    return special.type == overlay.type && special.subType == overlay.subType && special.originalRotation == overlay.rotation;
+    return special.type == overlay.type && special.subType == overlay.subType &&
+           special.originalRotation == overlay.rotation;
   });
   return found == specialOverlays.end() ? nullptr : &*found;
 }
@@ -29,9 +30,7 @@ void StructureSprites::Fields(Archive& a) {
   a("sprites", sprites);
 }
 
-void OverworldTilesSprites::Fields(Archive& a) {
-  a("structures", structures);
-}
+void OverworldTilesSprites::Fields(Archive& a) { a("structures", structures); }
 
 void WalkableRect::Fields(Archive& a) {
   a("x", x);

@@ -4,10 +4,10 @@
 
 #include "core/collections/ref_lists.h"
 #include "core/json/archive.h"
-#include "core/math/mathf.h"
-#include "core/random/game_random.h"
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
+#include "core/math/mathf.h"
+#include "core/random/game_random.h"
 #include "core/random/random_picks.h"
 #include "game/player/chests/player_chest_levels_manager.h"
 #include "game/player/chests/player_chest_provider.h"
@@ -27,7 +27,8 @@ int32_t GetAmount(const RewardProbability& entry, const std::vector<RewardScale>
   int32_t amount = entry.playerReward->amount;
   if (entry.rewardLevel == 0 && amount == 0) return 0;
   if (amount < 1) {
-    const auto baseValue = static_cast<float>(rewardDataContainer.GetRewardTypeAndLevelBaseValue(type, entry.rewardLevel));
+    const auto baseValue =
+        static_cast<float>(rewardDataContainer.GetRewardTypeAndLevelBaseValue(type, entry.rewardLevel));
     amount = FloorToInt(RewardBundle::GetRewardScaleByType(type, rewardScales) * baseValue);
   }
   return std::max(1, amount + RewardBundle::GetRandomDelta(type, amount));
@@ -91,7 +92,8 @@ std::vector<Ref<PlayerReward>> RewardBundle::GetPossibleRewards(const std::vecto
 
 Ref<PlayerReward> RewardBundle::GenerateReward(const std::vector<RewardScale>& rewardScales,
                                                IRewardDataContainer& rewardDataContainer, const Filters& filters,
-                                               int32_t characterId, PlayerChestLevelsManager* chestLevelsManager) const {
+                                               int32_t characterId,
+                                               PlayerChestLevelsManager* chestLevelsManager) const {
   std::vector<std::pair<Ref<RewardProbability>, int32_t>> rewardsAndWeights;
   for (const auto& entry : GetFilteredProbabilities(characterId < 1 ? AddFilter(filters, RandomOrbFilter) : filters))
     rewardsAndWeights.emplace_back(entry, entry->weight);
@@ -110,7 +112,8 @@ Ref<PlayerReward> RewardBundle::TransformRewardIfNeeded(const RewardProbability&
                                                         PlayerChestLevelsManager* chestLevelsManager) {
   const Ref<PlayerReward> reward = rewardProbability.MutableCopy();
   if (reward->rewardType == RewardType::evoItem) {
-    return chosenCharacterId > 0 && reward->amount < 1 ? rewardDataContainer.GenerateOrbPack(chosenCharacterId) : reward;
+    return chosenCharacterId > 0 && reward->amount < 1 ? rewardDataContainer.GenerateOrbPack(chosenCharacterId)
+                                                       : reward;
   }
   if (reward->IsChest()) {
     if (chestLevelsManager) {

@@ -29,7 +29,8 @@ void Pose(OverworldDynamicTileData& content, const OverworldTileSpawnInfo& info)
   content.charactersLookLeft = info.charactersLookLeft;
 }
 
-void SpawnFromEnemyTileInfo(OverworldTile& tile, const OverworldTileSpawnInfo& info, const EnemySpawnProbabilities& odds) {
+void SpawnFromEnemyTileInfo(OverworldTile& tile, const OverworldTileSpawnInfo& info,
+                            const EnemySpawnProbabilities& odds) {
   const auto enemies = info.shouldCustomEnemyDefinition
                            ? AutoBattleSystem::GenerateArmyCharacterData(info.customEnemyDefinition, &odds)
                            : AutoBattleSystem::GenerateArmyCharacterData(odds.GetRandomEnemyDefinition(), nullptr);
@@ -44,8 +45,8 @@ void SpawnFromEnemyTileInfo(OverworldTile& tile, const OverworldTileSpawnInfo& i
 
 void CreateRewardForSingleTile(OverworldTile& tile, const OverworldTileSpawnInfo& info, const SpawnSources& sources) {
   if (!sources.rewardDataContainer) return;
-  const Ref<PlayerReward> reward = SpawnInfoRewardUtil::GetRewardForTile(info, sources.stageRewards, *sources.rewardDataContainer,
-                                                                         sources.chestLevelsManager);
+  const Ref<PlayerReward> reward = SpawnInfoRewardUtil::GetRewardForTile(
+      info, sources.stageRewards, *sources.rewardDataContainer, sources.chestLevelsManager);
   if (reward) tile.SetReward(reward);
 }
 
@@ -86,7 +87,8 @@ void OverworldMapSpawner::CreateSpawnPackForSingleTile(OverworldMap& map, const 
       if (info.dynamicTileData) map.ClearMapData(*Located(info.dynamicTileData, info));
       return;
     case SpawnTileType::DynamicTerrain:
-      if (sources.shouldForceTerrainUpdate) map.UpdateStaticDataForLocation(Located(info.staticTileData, info), info.location);
+      if (sources.shouldForceTerrainUpdate)
+        map.UpdateStaticDataForLocation(Located(info.staticTileData, info), info.location);
       return;
   }
   VortisanLogger::LogWarning(Format("Spawn info is of unknown type: {0}", info.location.ToString()));

@@ -1,0 +1,39 @@
+#include "game/shop/summon_test.h"
+
+namespace velmora {
+namespace {
+
+class SummonDrawsTest : public SummonTest {
+ protected:
+  // The heroes that come, with 0 for any other reward.
+  std::vector<int32_t> Draw(int times) {
+    std::vector<int32_t> heroes;
+    while (Count(heroes) < times) heroes.push_back(Summons().PerformSummon(Daily()).reward->itemId);
+    return heroes;
+  }
+};
+
+TEST_F(SummonDrawsTest, TheRarestGuaranteeThatIsDueWins) {
+  Daily().config->guaranteedHeroEveryPerRarityMap.rare = 3;
+  Daily().config->guaranteedHeroEveryPerRarityMap.epic = 3;
+  EXPECT_THAT(Draw(7), ElementsAre(0, 0, HEALER, SORCERESS, 0, HEALER, SORCERESS));
+}
+
+TEST_F(SummonDrawsTest, AGuaranteeThatTheTableCannotMeetGivesWay) {
+  Daily().config->guaranteedHeroEveryPerRarityMap.legendary = 1;
+  Daily().config->guaranteedHeroEvery = 2;
+  const auto hero = testing::AnyOf(SWORDSMAN, SORCERESS, HEALER);
+  EXPECT_THAT(Draw(4), ElementsAre(0, hero, 0, hero));
+}
+
+TEST_F(SummonDrawsTest, TheFeaturedHeroComesFirstAndEndsItsEvent) {
+  Daily().config->guaranteedHeroEveryPerRarityMap.epic = 2;
+  Daily().config->guaranteedFeaturedHeroEveryPerRarityMap.uncommon = 2;
+  Feature("a", FeaturedHeroType::ExplicitHero, SWORDSMAN);
+  EXPECT_THAT(Draw(4), ElementsAre(0, SWORDSMAN, HEALER, 0));
+  Summons().RefreshFeaturedHeroEvents();
+  EXPECT_FALSE(Daily().featuredHeroEventData->IsActive());
+}
+
+}  // namespace
+}  // namespace velmora
