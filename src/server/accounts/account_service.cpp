@@ -1,0 +1,132 @@
+#include "server/accounts/account_service.h"
+
+#include <sodium.h>
+
+#include <nlohmann/json.hpp>
+
+#include "server/sql/sql_database.h"
+
+namespace velmora::server {
+namespace {
+
+constexpr size_t USER_ID_BYTES = 14;
+constexpr size_t TOKEN_BYTES = 32;
+constexpr std::string_view PROVIDERS[] = {AuthProviderIds::SOCIAL, AuthProviderIds::ANDROID_GAMES,
+                                          AuthProviderIds::IOS_GAMES, AuthProviderIds::OPEN_ID};
+
+std::string ToHex(std::span<const unsigned char> bytes) {
+  std::string text(bytes.size() * 2, '0');
+  sodium_bin2hex(text.data(), text.size() + 1, bytes.data(), bytes.size());
+  return text;
+}
+
+std::string RandomHex(size_t byteCount) {
+  std::vector<unsigned char> bytes(byteCount);
+  randombytes_buf(bytes.data(), bytes.size());
+  return ToHex(bytes);
+}
+
+std::string Hash(std::string_view secret) {
+  unsigned char digest[crypto_generichash_BYTES];
+  crypto_generichash(digest, sizeof digest, reinterpret_cast<const unsigned char*>(secret.data()), secret.size(),
+                     nullptr, 0);
+  return ToHex(digest);
+}
+
+const std::string& ReadProvider(const Arguments& args) {
+  const std::string& provider = args.Text("provider");
+  if (std::ranges::count(PROVIDERS, provider) == 0) Arguments::Reject("provider");
+  return provider;
+}
+
+}  // namespace
+
+AccountService::AccountService(SqlDatabase& sql, Operations& operations) : sql(sql) {
+  if (sodium_init() < 0) throw std::runtime_error("There is no secure source of random numbers.");
+  sql.Run("CREATE TABLE IF NOT EXISTS sessions (id BLOB PRIMARY KEY, user BLOB NOT NULL) WITHOUT ROWID");
+  sql.Run(
+      "CREATE TABLE IF NOT EXISTS credentials (provider BLOB, secret_hash BLOB, user BLOB NOT NULL,"
+      " PRIMARY KEY (provider, secret_hash), UNIQUE (user, provider)) WITHOUT ROWID");
+
+  using enum Audience;
+  operations[CloudOps::SIGN_IN_ANONYMOUSLY] = {
+      Anybody, [this](const Request&) { return OpenSession(RandomHex(USER_ID_BYTES)); }};
+  operations[CloudOps::SIGN_IN] = {Anybody, [this](const Request& r) { return SignIn(ReadCredential(r.args)); }};
+  operations[CloudOps::LINK] = {SignedIn,
+                                [this](const Request& r) { return Link(r.caller.userId, ReadCredential(r.args)); }};
+  operations[CloudOps::UNLINK] = {SignedIn,
+                                  [this](const Request& r) { return Unlink(r.caller.userId, ReadProvider(r.args)); }};
+  operations[CloudOps::USER] = {SignedIn, [this](const Request& r) { return UserResult(r.caller.userId); }};
+  operations[CloudOps::SIGN_OUT] = {SignedIn, [&sql](const Request& r) {
+                                      sql.Run("DELETE FROM sessions WHERE id = ?", {r.caller.sessionId});
+                                      return Json::object();
+                                    }};
+  operations[CloudOps::REGISTER_PUSH] = {
+      SignedIn, [](const Request& r) { return Json{{"token", Hash("push:" + r.caller.sessionId)}}; }};
+}
+
+Caller AccountService::Identify(const std::string& token) const {
+  const std::string sessionId = Hash(token);
+  const auto userId = sql.Find("SELECT user FROM sessions WHERE id = ?", {sessionId});
+  return userId ? Caller{*userId, sessionId} : Caller();
+}
+
+bool AccountService::IsSessionOpen(const std::string& sessionId) const {
+  return sql.Find("SELECT user FROM sessions WHERE id = ?", {sessionId}).has_value();
+}
+
+AccountService::Credential AccountService::ReadCredential(const Arguments& args) {
+  const Arguments credential = args.Object("credential");
+  if (credential.Text("token").empty()) Arguments::Reject("token");
+  return {ReadProvider(credential), Hash(credential.Text("token"))};
+}
+
+Json AccountService::SignIn(const Credential& credential) {
+  std::string userId = OwnerOf(credential);
+  if (userId.empty()) {
+    userId = RandomHex(USER_ID_BYTES);
+    Link(userId, credential);
+  }
+  return OpenSession(userId);
+}
+
+Json AccountService::Link(const std::string& userId, const Credential& credential) {
+  if (sql.Find("SELECT user FROM credentials WHERE user = ? AND provider = ?", {userId, credential.provider})) {
+    throw CloudError(CloudErrorCode::ProviderAlreadyLinked, PROVIDER_ALREADY_LINKED_MESSAGE);
+  }
+  if (!OwnerOf(credential).empty()) throw CloudError(CloudErrorCode::CredentialInUse, CREDENTIAL_IN_USE_MESSAGE);
+  sql.Run("INSERT INTO credentials VALUES (?, ?, ?)", {credential.provider, credential.secretHash, userId});
+  return UserResult(userId);
+}
+
+Json AccountService::Unlink(const std::string& userId, const std::string& provider) {
+  if (!sql.Find("DELETE FROM credentials WHERE user = ? AND provider = ? RETURNING user", {userId, provider})) {
+    throw CloudError(CloudErrorCode::NotFound, "The provider is not linked.");
+  }
+  return UserResult(userId);
+}
+
+Json AccountService::OpenSession(const std::string& userId) {
+  const std::string token = RandomHex(TOKEN_BYTES);
+  sql.Run("INSERT INTO sessions VALUES (?, ?)", {Hash(token), userId});
+  Json result = UserResult(userId);
+  result["token"] = token;
+  return result;
+}
+
+std::string AccountService::OwnerOf(const Credential& credential) const {
+  return sql
+      .Find("SELECT user FROM credentials WHERE provider = ? AND secret_hash = ?",
+            {credential.provider, credential.secretHash})
+      .value_or("");
+}
+
+Json AccountService::UserResult(const std::string& userId) const {
+  Json providers = Json::array();
+  for (const auto& row : sql.Run("SELECT provider FROM credentials WHERE user = ? ORDER BY provider", {userId})) {
+    providers.push_back(row[0]);
+  }
+  return {{"user", {{"id", userId}, {"providers", providers}}}};
+}
+
+}  // namespace velmora::server

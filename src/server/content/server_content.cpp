@@ -1,0 +1,85 @@
+#include "server/content/server_content.h"
+
+#include <nlohmann/json.hpp>
+
+#include "game/progress/seasons/season_config.h"
+#include "game/shop/offers/offer_layout_dto.h"
+#include "platform/cloud/transport/protocol.h"
+#include "platform/files.h"
+#include "platform/settings.h"
+#include "server/database/tree_path.h"
+
+namespace velmora::server {
+namespace {
+
+using std::filesystem::path;
+
+[[noreturn]] void Fail(const path& file, const std::string& problem) {
+  throw std::runtime_error(file.filename().string() + ": " + problem);
+}
+
+std::string ReadText(const path& file) {
+  const Expected<std::string> text = Files::Read(file);
+  if (!text) Fail(file, text.Error());
+  return *text;
+}
+
+template <class Record>
+std::vector<Record> ReadList(const path& file) {
+  const auto list = FromJson<std::vector<Record>>(ReadText(file), JsonMode::Strict);
+  if (!list) Fail(file, list.Error());
+  return *list;
+}
+
+template <class Record>
+Schedule<Record> ReadSchedule(const path& file) {
+  Schedule<Record> schedule = ReadList<Scheduled<Record>>(file);
+  std::set<std::string> ids;
+  for (const Scheduled<Record>& entry : schedule) {
+    const std::string& id = entry.record.id;
+    if (!TreePath::IsKey(id) || !ids.insert(id).second) Fail(file, "the id \"" + id + "\" is not valid or not unique");
+    if (!entry.IsValid()) Fail(file, "the dates of \"" + id + "\" do not fit together");
+  }
+  return schedule;
+}
+
+std::string ReadRemoteConfig(const path& file) {
+  const Json values = Json::parse(ReadText(file), nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+  const auto isPlain = [](const Json& v) { return v.is_string() || v.is_boolean() || v.is_number_integer(); };
+  if (!values.is_object() || !std::ranges::all_of(values, isPlain)) {
+    Fail(file, "expected an object of texts, whole numbers and booleans");
+  }
+  return ToJsonText(values);
+}
+
+std::map<std::string, std::string> ReadPages(const path& folder) {
+  std::map<std::string, std::string> pages;
+  if (!is_directory(folder)) return pages;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string name = entry.path().lexically_relative(folder).generic_string();
+    pages[Settings::GetString("storageDownloadUrl") + "/" + name] = ReadText(entry.path());
+  }
+  return pages;
+}
+
+}  // namespace
+
+ServerContent ServerContent::Load(const path& folder) {
+  return {.remoteConfig = ReadRemoteConfig(folder / "remote_config.json"),
+          .sales = ReadSchedule<LiveSaleData>(folder / "sales.json"),
+          .offers = ReadSchedule<BackendOfferDTO>(folder / "offers.json"),
+          .events = ReadSchedule<LiveEventDataDto>(folder / "events.json"),
+          .featuredHeroes = ReadSchedule<FeaturedHeroEventDto>(folder / "featured_heroes.json"),
+          .seasons = ReadList<SeasonConfigBackendDto>(folder / "seasons.json"),
+          .pages = ReadPages(folder / "public")};
+}
+
+std::vector<LiveEventDataDto> ServerContent::EventsAt(int64_t now) const {
+  std::vector<LiveEventDataDto> listed = ListedAt(events, now);
+  // Chat is routed by the group alone, so no two events may share one.
+  for (LiveEventDataDto& event : listed) event.groupId = "event-" + event.id;
+  return listed;
+}
+
+}  // namespace velmora::server

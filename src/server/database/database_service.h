@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/cloud/database/query_filter.h"
+#include "server/database/tree_path.h"
+#include "server/requests/request.h"
+
+namespace velmora::server {
+
+class AccountService;
+class TreeStore;
+
+/// The database as clients meet it: reads, writes and listeners, under the access rules.
+class DatabaseService {
+ public:
+  static constexpr size_t MAX_LISTENERS_PER_CLIENT = 2048;
+
+  /// Checks what a user appends to a list, and gives what is stored in its place.
+  using AppendHandler = std::function<Json(const Request& request, const TreePath& list)>;
+
+  DatabaseService(TreeStore& tree, const AccountService& accounts, Operations& operations);
+
+  /// Lets users append to the lists that match a pattern, whose last key is the user's own id.
+  void AcceptAppends(std::string pattern, AppendHandler handler);
+  /// Tells the listeners of what has been committed at those places.
+  void Announce(const std::vector<TreePath>& changes);
+  void RemoveListenersOf(const Client& client);
+
+ private:
+  struct Query {
+    Caller caller;
+    TreePath path;
+    QueryFilter filter;
+  };
+
+  struct Listener {
+    Query query;
+    std::string lastValue;
+  };
+
+  using ListenerId = std::pair<const Client*, int64_t>;
+
+  static Query ReadQuery(const Request& request);
+  static ListenerId ReadListenerId(const Request& request);
+
+  Json Evaluate(const Query& query) const;
+  Json Set(const Request& request);
+  Json Push(const Request& request);
+  Json Listen(const Request& request);
+  Json Unlisten(const Request& request);
+  /// False when the listener has ended.
+  bool Refresh(const ListenerId& id, Listener& listener) const;
+
+  TreeStore& tree;
+  const AccountService& accounts;
+  std::map<std::string, AppendHandler> appendHandlers;
+  std::map<ListenerId, Listener> listeners;
+};
+
+}  // namespace velmora::server

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/cloud/json.h"
+#include "server/database/tree_path.h"
+
+namespace velmora::server {
+
+class SqlDatabase;
+
+/// The database's JSON tree, with no access rules. Each leaf is a row, and a list is a leaf; an object exists only as
+/// long as it has a member.
+class TreeStore {
+ public:
+  explicit TreeStore(SqlDatabase& sql);
+
+  /// Null where nothing is stored.
+  Json Get(const TreePath& path) const;
+  bool Has(const TreePath& path) const;
+  /// Replaces all that is there. Null deletes.
+  void Set(const TreePath& path, const Json& value);
+  /// Sets each of the members, and keeps the others.
+  void Update(const TreePath& path, const Json& members);
+  /// Adds a child whose key sorts after all that were made before, and gives that key.
+  std::string Push(const TreePath& path, const Json& value);
+
+  /// The places written since the last call.
+  std::vector<TreePath> TakeChanges();
+
+ private:
+  void Insert(const TreePath& path, const Json& value);
+
+  SqlDatabase& sql;
+  std::vector<TreePath> changes;
+};
+
+}  // namespace velmora::server

@@ -1,0 +1,27 @@
+#include "server/database/user_records.h"
+
+#include <nlohmann/json.hpp>
+
+#include "server/database/tree_store.h"
+
+namespace velmora::server::UserRecords {
+
+bool IsUserKey(const std::string& key) { return key != "prefs" && key != "extended"; }
+
+TreePath Record(const std::string& userId) { return TreePath("users") / userId; }
+TreePath ExtendedRecord(const std::string& userId) { return TreePath("users/extended") / userId; }
+TreePath Inbox(const std::string& userId) { return TreePath("messages") / userId; }
+
+bool Exists(const TreeStore& tree, const std::string& userId) { return IsUserKey(userId) && tree.Has(Record(userId)); }
+
+UserTypes TypeOfUser(const TreeStore& tree, const std::string& userId) {
+  const Json type = tree.Get(Record(userId) / "profile" / "userType");
+  return type.is_number_integer() ? static_cast<UserTypes>(type.get<int32_t>()) : UserTypes::Regular;
+}
+
+std::string GuildOf(const TreeStore& tree, const std::string& userId) {
+  const Json id = tree.Get(Record(userId) / "guild" / "guildId");
+  return id.is_string() ? id.get<std::string>() : "";
+}
+
+}  // namespace velmora::server::UserRecords

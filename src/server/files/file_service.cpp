@@ -1,0 +1,107 @@
+#include "server/files/file_service.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/text/string_functions.h"
+#include "server/database/tree_path.h"
+#include "server/sql/sql_database.h"
+
+namespace velmora::server {
+namespace {
+
+constexpr std::string_view DOWNLOAD_PREFIX = "velmora://files/";
+
+enum class Access { Read, Write };
+
+// Rights come before existence, so nobody learns whether another has a save.
+std::string CheckedPath(const Caller& caller, std::string_view text, Access access) {
+  const TreePath path(text);
+  const bool isReplay = path.Matches("UserSaveFiles/*/OnlineBattles/*");
+  if (caller.userId.empty() || (!isReplay && !path.Matches("UserSaveFiles/*/*"))) DenyAccess();
+  if (path.Keys()[1] != caller.userId && !(isReplay && access == Access::Read)) DenyAccess();
+  return path.Text();
+}
+
+std::string CheckedPath(const Request& request, Access access) {
+  return CheckedPath(request.caller, request.args.Text("path"), access);
+}
+
+std::string MergedMetadata(Json metadata, const Arguments& args) {
+  const Json& changes = args.Value("metadata");
+  if (!changes.is_null()) {
+    if (!changes.is_object() || !std::ranges::all_of(changes, &Json::is_string)) Arguments::Reject("metadata");
+    metadata.update(changes);
+  }
+  std::string text = ToJsonText(metadata);
+  if (text.size() > FileService::MAX_METADATA_BYTES) Arguments::Reject("metadata");
+  return text;
+}
+
+[[noreturn]] void ThrowNotFound() { throw CloudError(CloudErrorCode::NotFound, "The object does not exist."); }
+
+}  // namespace
+
+FileService::FileService(SqlDatabase& sql, std::map<std::string, std::string> pages, Operations& operations)
+    : sql(sql), pages(std::move(pages)) {
+  sql.Run("CREATE TABLE IF NOT EXISTS files (path BLOB PRIMARY KEY, metadata BLOB NOT NULL, data BLOB NOT NULL)");
+  using enum Audience;
+  operations[CloudOps::STORAGE_PUT] = {SignedIn, std::bind_front(&FileService::Put, this)};
+  operations[CloudOps::STORAGE_GET_METADATA] = {SignedIn, std::bind_front(&FileService::GetMetadata, this)};
+  operations[CloudOps::STORAGE_UPDATE_METADATA] = {SignedIn, std::bind_front(&FileService::UpdateMetadata, this)};
+  operations[CloudOps::STORAGE_DELETE] = {SignedIn, std::bind_front(&FileService::Delete, this)};
+  operations[CloudOps::STORAGE_GET_DOWNLOAD_URL] = {SignedIn, std::bind_front(&FileService::GetDownloadUrl, this)};
+  operations[CloudOps::WEB_GET] = {Anybody, std::bind_front(&FileService::Download, this)};
+}
+
+Json FileService::Put(const Request& request) {
+  const std::string path = CheckedPath(request, Access::Write);
+  const std::optional<std::string> bytes = FromBase64(request.args.Text("data", MAX_CLOUD_MESSAGE_BYTES));
+  if (!bytes || bytes->size() > MAX_FILE_BYTES) Arguments::Reject("data");
+  sql.Run("INSERT OR REPLACE INTO files VALUES (?, ?, ?)",
+          {path, MergedMetadata(Json::object(), request.args), *bytes});
+  return Json::object();
+}
+
+Json FileService::GetMetadata(const Request& request) {
+  return {{"metadata", Json::parse(StoredMetadata(CheckedPath(request, Access::Read)))}};
+}
+
+Json FileService::UpdateMetadata(const Request& request) {
+  const std::string path = CheckedPath(request, Access::Write);
+  sql.Run("UPDATE files SET metadata = ? WHERE path = ?",
+          {MergedMetadata(Json::parse(StoredMetadata(path)), request.args), path});
+  return Json::object();
+}
+
+Json FileService::Delete(const Request& request) {
+  const std::string path = CheckedPath(request, Access::Write);
+  if (!sql.Find("DELETE FROM files WHERE path = ? RETURNING path", {path})) ThrowNotFound();
+  return Json::object();
+}
+
+Json FileService::GetDownloadUrl(const Request& request) {
+  const std::string path = CheckedPath(request, Access::Read);
+  if (!sql.Find("SELECT path FROM files WHERE path = ?", {path})) ThrowNotFound();
+  return {{"url", std::string(DOWNLOAD_PREFIX) + path}};
+}
+
+Json FileService::Download(const Request& request) {
+  const std::string& url = request.args.Text("url");
+  std::optional<std::string> bytes;
+  if (url.starts_with(DOWNLOAD_PREFIX)) {
+    const std::string path = CheckedPath(request.caller, url.substr(DOWNLOAD_PREFIX.size()), Access::Read);
+    bytes = sql.Find("SELECT data FROM files WHERE path = ?", {path});
+  } else if (const auto page = pages.find(url); page != pages.end()) {
+    bytes = page->second;
+  }
+  if (!bytes) ThrowNotFound();
+  return {{"data", ToBase64(*bytes)}};
+}
+
+std::string FileService::StoredMetadata(const std::string& path) {
+  const std::optional<std::string> metadata = sql.Find("SELECT metadata FROM files WHERE path = ?", {path});
+  if (!metadata) ThrowNotFound();
+  return *metadata;
+}
+
+}  // namespace velmora::server

@@ -1,0 +1,35 @@
+#include "server/functions/function_registry.h"
+
+#include <nlohmann/json.hpp>
+
+#include "game/backend/gateway/error_codes.h"
+#include "game/backend/gateway/error_data.h"
+#include "game/data/consts/system_consts.h"
+
+namespace velmora::server {
+
+void Refuse(int32_t code, const std::string& message, int32_t funcResult) {
+  throw CloudError(CloudErrorCode::FunctionFailed, ToJson(ErrorData{message, code, funcResult}));
+}
+
+FunctionRegistry::FunctionRegistry(TreeStore& tree, Operations& operations) : tree(tree) {
+  operations[CloudOps::CALL_FUNCTION] = {Audience::SignedIn, std::bind_front(&FunctionRegistry::Call, this)};
+}
+
+void FunctionRegistry::Add(const std::string& name, Function function) {
+  functions[GameConsts::System::Server::FUNCTIONS_PREFIX + name] = std::move(function);
+}
+
+Json FunctionRegistry::Call(const Request& request) const {
+  const auto function = functions.find(request.args.Text("name"));
+  if (function == functions.end()) Refuse(ErrorCodes::General::Internal, "This feature is not available yet.");
+  const FunctionCall call{request.caller.userId, request.args.Object("data"), tree, request.now};
+  try {
+    return {{"data", function->second(call)}};
+  } catch (const CloudError& error) {
+    if (error.code == CloudErrorCode::InvalidRequest) Refuse(ErrorCodes::General::MissingParam, error.what());
+    throw;
+  }
+}
+
+}  // namespace velmora::server

@@ -1,0 +1,137 @@
+#include "server/functions/user_functions.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/text/string_functions.h"
+#include "game/backend/gateway/error_codes.h"
+#include "game/data/consts/arena_consts.h"
+#include "game/data/heroes/character_data.h"
+#include "server/database/tree_store.h"
+#include "server/database/user_records.h"
+#include "server/functions/function_registry.h"
+
+namespace velmora::server {
+namespace {
+
+constexpr int64_t CLOCK_TOLERANCE_MS = 60 * 60 * 1000;
+constexpr size_t MAX_NAME_BYTES = 128;
+constexpr size_t MAX_BOARDS = 16;
+
+struct BoardScore {
+  std::string name;
+  int64_t score = 0;
+
+  void Fields(Archive& a) {
+    a("name", name);
+    a("score", score);
+  }
+};
+
+// Makes the record on a user's first call, whichever that is.
+void UpdateOwnRecord(const FunctionCall& call, Json changes) {
+  if (!UserRecords::Exists(call.tree, call.userId)) {
+    changes.emplace("name", ArenaPlayer::UNKNOWN_NAME);
+    changes["rank"] = GameConsts::ArenaValues::RANK_START_VALUE;
+    changes["profile"] = ToTree(ArenaPlayerProfileInfo());
+  }
+  changes["lastSeenTime"] = call.now;
+  call.tree.Update(UserRecords::Record(call.userId), changes);
+}
+
+const std::string& OtherUser(const FunctionCall& call) {
+  const std::string& userId = call.params.Key("userId");
+  if (userId == call.userId) Arguments::Reject("userId");
+  if (!UserRecords::Exists(call.tree, userId)) Refuse(ErrorCodes::Users::MissingUser, "There is no such player.");
+  return userId;
+}
+
+void RecordLifetimeScores(const FunctionCall& call) {
+  const auto scores = call.params.Record<std::vector<BoardScore>>("scores");
+  if (scores.size() > MAX_BOARDS) Arguments::Reject("scores");
+  for (const auto& [board, score] : scores) {
+    const Json entry = score > 0 ? Json{{"score", score}} : Json();
+    call.tree.Set(TreePath("leaderboards/global") / board / call.userId, entry);
+  }
+}
+
+Json Login(const FunctionCall& call) {
+  UpdateOwnRecord(call, {{"charactersAmount", call.params.Count("charactersAmount")},
+                         {"totalArmyPower", call.params.Count("power")}});
+  RecordLifetimeScores(call);
+  return Json::object();
+}
+
+Json GetServerTime(const FunctionCall& call) { return {{"serverTime", call.now}}; }
+
+Json ValidateClientData(const FunctionCall& call) {
+  return {{"isTimeValid", std::abs(call.params.Integer("time") - call.now) <= CLOCK_TOLERANCE_MS}};
+}
+
+const std::string& ReadName(const Arguments& params) {
+  const std::string& name = params.Text("name", MAX_NAME_BYTES);
+  const auto isControl = [](unsigned char c) { return c < ' '; };
+  if (IsNullOrWhiteSpace(name) || std::ranges::any_of(name, isControl)) Arguments::Reject("name");
+  return name;
+}
+
+Json UpdateUserData(const FunctionCall& call) {
+  const Arguments& params = call.params;
+  Json changes = {{"name", ReadName(params)}, {"power", params.Count("power")}};
+  // A game that has yet to work this out sends 0, which must not replace the login's figure.
+  if (const int32_t total = params.Count("totalArmyPower"); total > 0) changes["totalArmyPower"] = total;
+  for (const char* key : UserRecords::PRIVATE_KEYS) changes[key] = params.Text(key);
+  UpdateOwnRecord(call, std::move(changes));
+  call.tree.Set(UserRecords::ExtendedRecord(call.userId) / "characters",
+                ToTree(params.Record<std::vector<Ref<CharacterData>>>("characters")));
+  return Json::object();
+}
+
+Json UpdateGlobalStatuses(const FunctionCall& call) {
+  const auto statuses = call.params.Record<std::vector<PotentialStatus>>("globalStatuses");
+  UpdateOwnRecord(call, {{"globalStatuses", ToTree(statuses)}});
+  return Json::object();
+}
+
+// A moderator appoints and dismisses counselors. Nobody makes or unmakes a moderator from within the game.
+Json UpdateUserType(const FunctionCall& call) {
+  const auto requireRight = [](bool isAllowed) {
+    if (!isAllowed) Refuse(ErrorCodes::General::PermissionDenied, "You are not allowed to do that.");
+  };
+  requireRight(UserRecords::TypeOfUser(call.tree, call.userId) == UserTypes::Elite);
+  const std::string& userId = OtherUser(call);
+  const auto type = static_cast<UserTypes>(call.params.Count("userType"));
+  requireRight(type == UserTypes::Regular || type == UserTypes::Counselor);
+  requireRight(UserRecords::TypeOfUser(call.tree, userId) != UserTypes::Elite);
+  call.tree.Set(UserRecords::Record(userId) / "profile" / "userType", static_cast<int32_t>(type));
+  return Json::object();
+}
+
+Json AddUsersLink(const FunctionCall& call) {
+  const std::string& friendId = OtherUser(call);
+  // One link for a pair, whoever asks.
+  const auto [first, second] = std::minmax(call.userId, friendId);
+  call.tree.Set(TreePath("userLinks") / (first + "_" + second), {{"user1", first}, {"user2", second}});
+  return Json::object();
+}
+
+// A message that is gone counts as read, so that the game stops asking.
+Json MarkMessageAsRead(const FunctionCall& call) {
+  const TreePath message = UserRecords::Inbox(call.userId) / call.params.Key("messageId");
+  if (call.tree.Has(message)) call.tree.Set(message / "didCollect", true);
+  return Json::object();
+}
+
+}  // namespace
+
+void AddUserFunctions(FunctionRegistry& functions) {
+  functions.Add("users-login", Login);
+  functions.Add("users-getServerTime", GetServerTime);
+  functions.Add("users-validateClientData", ValidateClientData);
+  functions.Add("users-updateUserData", UpdateUserData);
+  functions.Add("users-characterGlobalStatuses-update", UpdateGlobalStatuses);
+  functions.Add("users-updateUserType", UpdateUserType);
+  functions.Add("users-addUsersLink", AddUsersLink);
+  functions.Add("messages-markMessageAsRead", MarkMessageAsRead);
+}
+
+}  // namespace velmora::server

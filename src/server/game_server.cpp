@@ -1,0 +1,68 @@
+#include "server/game_server.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/time/timestamps.h"
+#include "server/functions/content_functions.h"
+#include "server/functions/event_scores.h"
+#include "server/functions/user_functions.h"
+#include "server/requests/failures.h"
+
+namespace velmora::server {
+
+class GameServer::Connection final : public ICloudConnection {
+ public:
+  Connection(GameServer& server, Deliver deliver) : server(server), client{std::move(deliver)} {}
+  ~Connection() override { server.database.RemoveListenersOf(client); }
+
+  void Receive(std::string_view message) override { server.Serve(client, message); }
+
+ private:
+  GameServer& server;
+  const Client client;
+};
+
+GameServer::GameServer(const std::filesystem::path& databaseFile, ServerContent published)
+    : content(std::move(published)), sql(databaseFile) {
+  operations[CloudOps::PING] = {Audience::Anybody, [](const Request&) { return Json::object(); }};
+  operations[CloudOps::FETCH_CONFIG] = {
+      Audience::Anybody, [this](const Request&) { return Json{{"values", ParseTree(content.remoteConfig)}}; }};
+  AddUserFunctions(functions);
+  AddContentFunctions(functions, content);
+  AcceptEventActivities(database, tree, content);
+}
+
+std::unique_ptr<ICloudConnection> GameServer::Connect(Deliver deliver) {
+  return std::make_unique<Connection>(*this, std::move(deliver));
+}
+
+void GameServer::Serve(const Client& client, std::string_view message) {
+  int64_t id = 0;
+  std::string reply;
+  try {
+    const Expected<Json> parsed = ParseCloudMessage(message);
+    if (!parsed) RejectRequest(parsed.Error());
+    const Arguments request(*parsed);
+    id = request.Integer("id", 1);
+    sql.Transact([&] { reply = ToMessage({{"id", id}, {"result", Run(client, request)}}); });
+  } catch (const std::exception& failure) {
+    tree.TakeChanges();
+    reply = ToJsonText({{"id", id}, {"error", DescribeFailure(failure)}});
+  }
+  // Events go first, so that a caller who hears of a success already sees its effect.
+  database.Announce(tree.TakeChanges());
+  client.deliver(std::move(reply));
+}
+
+Json GameServer::Run(const Client& client, const Arguments& request) {
+  const auto found = operations.find(request.Text("op"));
+  if (found == operations.end()) Arguments::Reject("op");
+  const Operation& operation = found->second;
+  const Caller caller = request.Has("token") ? accounts.Identify(request.Text("token")) : Caller();
+  if (operation.audience == Audience::SignedIn && caller.userId.empty()) {
+    throw CloudError(CloudErrorCode::Unauthenticated, "Nobody is signed in.");
+  }
+  return operation.run({client, caller, request.Object("args"), ToTimestamp(DateTime::Now())});
+}
+
+}  // namespace velmora::server

@@ -1,0 +1,21 @@
+#include "server/install_server.h"
+
+#include "core/build_paths.h"
+#include "core/di/container.h"
+#include "core/log/vortisan_logger.h"
+#include "platform/folders.h"
+#include "server/game_server.h"
+
+namespace velmora {
+
+void InstallServer(Container& container) {
+  try {
+    auto content = server::ServerContent::Load(BuildPaths::ContentDir() / "server");
+    container.BindInstance(MakeRef<server::GameServer>(Folders::Data() / "server.db", std::move(content)))
+        .As<ICloudEndpoint>();
+  } catch (const std::exception& error) {
+    VortisanLogger::LogError(std::string("The server could not start: ") + error.what());
+  }
+}
+
+}  // namespace velmora
