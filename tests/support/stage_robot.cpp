@@ -26,7 +26,7 @@ namespace velmora {
 namespace {
 
 constexpr int MAX_STEPS = 1000;
-constexpr int MAX_BATTLE_TURNS = 20000;
+constexpr int MAX_BATTLE_TURNS = 5000;
 
 }  // namespace
 

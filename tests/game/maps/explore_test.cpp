@@ -1,0 +1,248 @@
+#include <gmock/gmock.h>
+
+#include "core/collections/list_functions.h"
+#include "core/signals/signal_bus.h"
+#include "game/battle/armies/auto_battle_system.h"
+#include "game/battle/battle_info.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/data/heroes/character_data.h"
+#include "game/data/stages/stage_data.h"
+#include "game/heroes/character.h"
+#include "game/maps/explore/explore_dto_preprocessor.h"
+#include "game/maps/explore/player_explore_progress.h"
+#include "game/maps/i_map_service.h"
+#include "game/maps/overworld/overworld_tile.h"
+#include "game/maps/overworld/overworld_tile_requirement.h"
+#include "game/maps/overworld/overworld_tile_spawn_info.h"
+#include "game/maps/rewards/stage_rewards.h"
+#include "game/maps/spawning/enemy_spawn_probabilities.h"
+#include "game/party/i_most_recently_used_characters_manager.h"
+#include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
+#include "support/battle_test.h"
+#include "support/drawn_map.h"
+#include "support/fakes/fake_analytics_manager.h"
+#include "support/fakes/fake_session.h"
+#include "support/stage_robot.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using enum StageConditionType;
+using Spawn = Ref<OverworldTileSpawnInfo>;
+
+constexpr int32_t WEAKLING = 101;
+constexpr int32_t GIANT = 103;
+
+Spawn Enemies(OverworldLocation at) { return MakeRef<OverworldTileSpawnInfo>(at, SpawnTileType::Enemy); }
+
+Spawn Diamonds(OverworldLocation at, int32_t amount) {
+  return OverworldTileSpawnInfo::CreateRewardTile(at, MakeRef<PlayerReward>(RewardType::diamond, amount));
+}
+
+Spawn Person(OverworldLocation at, int32_t heroId, CharacterIntent intent) {
+  const Spawn spawn = OverworldTileSpawnInfo::CreateNPCTile(CharacterData(heroId, 1, 1, 0), at, intent);
+  spawn->rewardType = TileRewardType::NoReward;
+  return spawn;
+}
+
+Spawn Terrain(OverworldLocation at, OverworldTerrainBaseType ground) {
+  const auto spawn = MakeRef<OverworldTileSpawnInfo>(at, SpawnTileType::DynamicTerrain);
+  spawn->staticTileData = MakeRef<OverworldStaticTileData>();
+  spawn->staticTileData->baseType = ground;
+  return spawn;
+}
+
+class ExploreTest : public BattleTest, public Tracked {
+ protected:
+  ExploreTest() {
+    for (const int32_t id : {1, 2, 3, 6}) Fighter(id);
+    Fighter(WEAKLING).health = 10;
+    Fighter(GIANT).health = 5000;
+  }
+
+  CharacterBaseData& Fighter(int32_t id) { return Kind({Skill::SLASH}, {1000, 1001, 1}, id); }
+  static OverworldLocation At(int32_t row, int32_t col) { return velmora::At(row, col); }
+
+  void SetUp() override {
+    BattleTest::SetUp();
+    Get<FakeSession>().StartNewGame();
+    input->map = DrawMap("grid\n....~...\n....~...");
+    Get<IMapService>().SetGeneratedMapData(input->map->MapData());
+    input->stageData = stage;
+    input->stageDisplayName = "The Ford";
+    stage->startLocation = At(0, 0);
+    stage->stageRewards = MakeRef<StageRewards>();
+    input->player = MakeRef<Player>(AutoBattleSystem::GenerateArmyCharacterData(std::vector{1, 2}, 1, 1, 0), false);
+    stage->spawnProbabilities =
+        MakeRef<EnemySpawnProbabilities>(1, 0, 1, std::vector<SingleEnemyProbability>{{WEAKLING, 1, 0}}, 2, 2);
+  }
+
+  StageState& AddState(std::string label, std::vector<Spawn> spawns,
+                       std::vector<OverworldVictoryCondition> conditions) {
+    const auto& state = stage->stageStates.emplace_back(MakeRef<StageState>(label, "", ""));
+    state->spawnInfos = std::move(spawns);
+    state->victoryConditions = std::move(conditions);
+    return *state;
+  }
+
+  StageRobot& Start() {
+    robot = MakeRef<StageRobot>(container, input);
+    ISceneContextSignalBus& bus = robot->Bus();
+    bus.Subscribe<StageStateLoadedSignal>(
+        this, [this](const StageStateLoadedSignal& s) { heard.push_back("+" + s.stageState->label); });
+    bus.Subscribe<StageStateCompletedSignal>(
+        this, [this](const StageStateCompletedSignal& s) { heard.push_back("-" + s.stageState->label); });
+    robot->Start();
+    return *robot;
+  }
+
+  OverworldTile& Tile(int32_t row, int32_t col) { return *input->map->TileAt(row, col); }
+
+  Ref<StageData> stage = MakeRef<StageData>();
+  Ref<ExploreSceneInputDto> input = MakeRef<ExploreSceneInputDto>();
+  std::vector<std::string> heard;
+  Ref<StageRobot> robot;
+};
+
+TEST_F(ExploreTest, AStageOfSeveralStatesIsPlayedToVictory) {
+  AddState("camp", {Enemies(At(0, 2)), Diamonds(At(1, 3), 4)}, {{At(0, 2), DefeatEnemy}, {At(1, 3), CollectObject}});
+  AddState("ford",
+           {Enemies(At(0, 4)), Terrain(At(0, 4), OverworldTerrainBaseType::Sand),
+            Person(At(1, 6), 6, CharacterIntent::Rescue)},
+           {{At(1, 6), RescueNPC}});
+  AddState("ally", {Person(At(0, 7), 3, CharacterIntent::Recruit), Diamonds(At(0, 0), 3)},
+           {{At(0, 7), RecruitHero}, {At(0, 0), CollectObject}});
+  AddState("exit", {}, {{At(1, 7), VisitTile}});
+  const auto output = Start().Play();
+
+  EXPECT_EQ(output->result, ExploreSceneResult::Victory);
+  EXPECT_THAT(heard, ElementsAre("+camp", "-camp", "+ford", "-ford", "+ally", "-ally", "+exit", "-exit"));
+  EXPECT_EQ(Get<FakeAnalyticsManager>().Count("ReportStageStateComplete"), 4);
+  EXPECT_EQ(output->playerParty, input->player->Party());
+  EXPECT_EQ(robot->States().LastBattleLocation(), At(0, 2)) << "the guards of the ford were no condition";
+  EXPECT_FALSE(Tile(0, 4).HasCharacters());
+  EXPECT_TRUE(input->player->DoesPlayerKnowHero(WEAKLING));
+
+  const PlayerExploreProgress& progress = *output->progress;
+  ASSERT_THAT(progress.battleInfos, SizeIs(2));
+  EXPECT_THAT(progress.battleInfos[0]->enemyPlayer->Party(), IsEmpty());
+  EXPECT_THAT(progress.metCharacters, SizeIs(4));
+  EXPECT_THAT(Select(progress.rewardCollection, &RewardCollectionData::stageStateId),
+              ElementsAre("camp", "ally", "ally"));
+  const auto& loot = progress.playerInventory.Rewards();
+  EXPECT_TRUE(Exists(loot, [](const auto& reward) { return *reward == PlayerReward(RewardType::diamond, 7); }));
+  EXPECT_TRUE(Exists(loot, [](const auto& reward) { return reward->rewardType == RewardType::gold; }))
+      << "from the battles";
+}
+
+TEST_F(ExploreTest, ALostBattleEndsTheStageAndBooksNothing) {
+  stage->spawnProbabilities->enemyProbabilities = {{GIANT, 1, 0}};
+  AddState("walk", {}, {{At(0, 1), VisitTile}});
+  AddState("ambush", {Enemies(At(0, 3))}, {{At(0, 3), DefeatEnemy}});
+  AddState("exit", {}, {{At(0, 0), VisitTile}});
+  const auto output = Start().Play();
+
+  EXPECT_EQ(output->result, ExploreSceneResult::Defeat);
+  EXPECT_THAT(heard, ElementsAre("+walk", "-walk", "+ambush"));
+  EXPECT_FALSE(input->player->IsAlive());
+  EXPECT_TRUE(Tile(0, 3).HasEnemies());
+  EXPECT_THAT(output->progress->battleInfos, IsEmpty());
+  EXPECT_THAT(output->progress->playerInventory.Rewards(), IsEmpty());
+}
+
+TEST_F(ExploreTest, ARetreatEndsTheStageOnlyWithoutSurvivors) {
+  AddState("fight", {Enemies(At(0, 3))}, {{At(0, 3), DefeatEnemy}});
+  Start();
+  const auto enemy = MakeRef<Player>(Tile(0, 3).DynamicData()->characters, false);
+  const ExploreBattleCompletedSignal retreat{BattleInfoResult::Retreat,
+                                             MakeRef<BattleInfo>(input->player, enemy, input->map->TileAt(0, 3))};
+  robot->Bus().Fire(retreat);
+  robot->Bus().Fire(PartyReachedLocationSignal{At(0, 3)});
+  EXPECT_EQ(robot->States().VictoryConditionsLeft(), 1);
+  EXPECT_FALSE(robot->hasLeft);
+  for (const auto& hero : input->player->Party()) hero->Kill();
+  robot->Bus().Fire(retreat);
+  EXPECT_EQ(robot->output->result, ExploreSceneResult::Defeat);
+}
+
+TEST_F(ExploreTest, AStateWhoseConditionsAreVoidCompletesAtOnceAndWaitsForItsEvents) {
+  input->returnToSceneMethod = ReturnToSceneMethod::IntroVillageScene;
+  AddState("void", {Enemies(At(0, 0))}, {{At(0, 0), DefeatEnemy}, {At(0, 1), CollectObject}});
+  Start();
+  EXPECT_FALSE(Tile(0, 0).HasEnemies()) << "the party stands there";
+  EXPECT_THAT(heard, ElementsAre("-void", "+void"));
+  EXPECT_FALSE(robot->hasLeft);
+  EXPECT_FALSE(robot->Play());
+  EXPECT_EQ(robot->loadedScene, "Initial Stage-Years Later");
+}
+
+TEST_F(ExploreTest, AnAbandonedRunKeepsNoProgress) {
+  AddState("walk", {}, {{At(0, 1), VisitTile}});
+  Start().States().ReturnToPrevScene(ExploreSceneResult::Abandon);
+  EXPECT_EQ(robot->output->result, ExploreSceneResult::Abandon);
+  EXPECT_FALSE(robot->output->progress);
+}
+
+TEST_F(ExploreTest, AMetRequirementOpensASideStateThatChangesTheLandForThisPlayOnly) {
+  const auto gate = MakeRef<OverworldTileRequirement>(At(1, 3));
+  gate->requirementItemId = 2;
+  gate->sideQuestStateIdToOpen = "tide";
+  AddState("cross", {}, {{At(1, 5), VisitTile}}).tileRequirements = {gate, MakeRef<OverworldTileRequirement>(At(9, 9))};
+  stage->sideQuestStageStates = {MakeRef<StageState>("tide", "", "")};
+  stage->sideQuestStageStates[0]->spawnInfos = {Terrain(At(1, 4), OverworldTerrainBaseType::Grass)};
+  Start();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Tile requirement location not found: 9,9:40")));
+  EXPECT_THROW(robot->Step(), std::runtime_error);
+
+  robot->Visit(At(1, 3));
+  EXPECT_THAT(Tile(0, 4).StaticData()->overlays, ElementsAre(testing::Field(&OverworldTerrainOverlay::subType, 2)))
+      << "a shore on three sides";
+  EXPECT_THAT(input->map->MapData()->tiles[4]->overlays, SizeIs(2));
+  EXPECT_EQ(robot->Play()->result, ExploreSceneResult::Victory);
+}
+
+TEST_F(ExploreTest, ABystanderBecomesTheRecruitThatTheNextStateAsksFor) {
+  AddState("boss", {Enemies(At(0, 2)), Person(At(1, 0), 3, CharacterIntent::NPC)}, {{At(0, 2), DefeatEnemy}});
+  AddState("recruit", {}, {{At(1, 1), VisitTile}});
+  Start().Step();
+  robot->Bus().Fire(RequestRecruitCharacterSignal{At(0, 2), 3});
+  robot->Step();
+  EXPECT_FALSE(Tile(1, 0).HasCharacters());
+  EXPECT_TRUE(Tile(0, 2).HasCharacterToRecruit());
+  EXPECT_THAT(robot->States().CurrentState()->victoryConditions,
+              ElementsAre(OverworldVictoryCondition(At(0, 2), RecruitHero)));
+  robot->Bus().Fire(PlayerRecruitHeroSkippedSignal{At(0, 2), {}});
+  EXPECT_EQ(heard.back(), "-recruit");
+
+  robot->Bus().Fire(SpawnRequestedSignal{At(1, 2), MakeRef<PlayerReward>(RewardType::diamond, 1), true});
+  EXPECT_TRUE(Tile(1, 2).HasRewards(false));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Tried overwriting victory conditions at 2")));
+}
+
+TEST_F(ExploreTest, ABystanderCanBecomeARecruitOnItsOwnTile) {
+  AddState("talk", {Person(At(1, 0), 3, CharacterIntent::NPC)}, {{At(0, 1), VisitTile}});
+  AddState("recruit", {}, {});
+  Start().Bus().Fire(RequestRecruitCharacterSignal{At(1, 0), 3});
+  EXPECT_TRUE(Tile(1, 0).HasCharacterToRecruit());
+}
+
+TEST_F(ExploreTest, TheRobotSailsToAnIslandAndBack) {
+  input->map = DrawMap("grid\n.S~~..");
+  AddState("out", {Diamonds(At(0, 5), 1)}, {{At(0, 5), CollectObject}});
+  AddState("home", {}, {{At(0, 0), VisitTile}});
+  EXPECT_EQ(Start().Play()->result, ExploreSceneResult::Victory);
+}
+
+TEST_F(ExploreTest, APartyThatSetsOutCountsAsRecentlyUsed) {
+  Get<IExploreDtoPreprocessor>().Preprocess(*input);
+  const auto used = Get<IMostRecentlyUsedCharactersManager>().MostUsedBaseDatas();
+  EXPECT_THAT(Select(used, [](const auto& hero) { return hero->id; }), ElementsAre(2, 1));
+}
+
+}  // namespace
+}  // namespace velmora
