@@ -6,7 +6,6 @@
 #include "game/shop/offers/offer_layout_dto.h"
 #include "platform/cloud/transport/protocol.h"
 #include "platform/files.h"
-#include "platform/settings.h"
 #include "server/database/tree_path.h"
 
 namespace velmora::server {
@@ -58,7 +57,7 @@ std::map<std::string, std::string> ReadPages(const path& folder) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
     if (!entry.is_regular_file()) continue;
     const std::string name = entry.path().lexically_relative(folder).generic_string();
-    pages[Settings::GetString("storageDownloadUrl") + "/" + name] = ReadText(entry.path());
+    pages[name] = ReadText(entry.path());
   }
   return pages;
 }

@@ -29,7 +29,7 @@ struct ServerContent {
   Schedule<LiveEventDataDto> events;
   Schedule<FeaturedHeroEventDto> featuredHeroes;
   std::vector<SeasonConfigBackendDto> seasons;
-  /// Public texts by their address.
+  /// Public texts by their path under public/.
   std::map<std::string, std::string> pages;
 };
 

@@ -37,6 +37,11 @@ std::string MergedMetadata(Json metadata, const Arguments& args) {
   return text;
 }
 
+// A page's address is "<any base>/o/<path, with its slashes escaped>?alt=media".
+std::string PagePath(std::string_view url) {
+  return Replace(LastPathComponent(url.substr(0, url.find('?'))), "%2F", "/");
+}
+
 [[noreturn]] void ThrowNotFound() { throw CloudError(CloudErrorCode::NotFound, "The object does not exist."); }
 
 }  // namespace
@@ -91,7 +96,7 @@ Json FileService::Download(const Request& request) {
   if (url.starts_with(DOWNLOAD_PREFIX)) {
     const std::string path = CheckedPath(request.caller, url.substr(DOWNLOAD_PREFIX.size()), Access::Read);
     bytes = sql.Find("SELECT data FROM files WHERE path = ?", {path});
-  } else if (const auto page = pages.find(url); page != pages.end()) {
+  } else if (const auto page = pages.find(PagePath(url)); page != pages.end()) {
     bytes = page->second;
   }
   if (!bytes) ThrowNotFound();

@@ -15,7 +15,7 @@ class FileService {
   static constexpr size_t MAX_FILE_BYTES = size_t{8} << 20;
   static constexpr size_t MAX_METADATA_BYTES = size_t{8} << 10;
 
-  /// `pages` holds the public texts by their address.
+  /// `pages` holds the public texts by their path.
   FileService(SqlDatabase& sql, std::map<std::string, std::string> pages, Operations& operations);
 
  private:

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/text/string_functions.h"
+#include "game/arena/arena_types.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/data/consts/arena_consts.h"
 #include "game/data/heroes/character_data.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int64_t CLOCK_TOLERANCE_MS = 60 * 60 * 1000;
 constexpr size_t MAX_NAME_BYTES = 128;
-constexpr size_t MAX_BOARDS = 16;
 
 struct BoardScore {
   std::string name;
@@ -45,10 +45,14 @@ const std::string& OtherUser(const FunctionCall& call) {
   return userId;
 }
 
+bool IsLifetimeBoard(const std::string& name) {
+  const auto isItsLeague = [&](ArenaTypes type) { return GetArenaDefinition(type).leagueName == name; };
+  return name == "power" || std::ranges::any_of(ALL_ARENA_TYPES, isItsLeague);
+}
+
 void RecordLifetimeScores(const FunctionCall& call) {
-  const auto scores = call.params.Record<std::vector<BoardScore>>("scores");
-  if (scores.size() > MAX_BOARDS) Arguments::Reject("scores");
-  for (const auto& [board, score] : scores) {
+  for (const auto& [board, score] : call.params.Record<std::vector<BoardScore>>("scores")) {
+    if (!IsLifetimeBoard(board)) Arguments::Reject("scores");
     const Json entry = score > 0 ? Json{{"score", score}} : Json();
     call.tree.Set(TreePath("leaderboards/global") / board / call.userId, entry);
   }

@@ -95,6 +95,21 @@ TEST_F(GatewayTest, CallsWaitForTheLogin) {
   EXPECT_EQ(Json::parse(login["scores"].get<std::string>())[0]["name"], "power");
 }
 
+TEST_F(GatewayTest, NothingWaitsForEverForASignInThatDoesNotCome) {
+  std::string failure;
+  Client().LeaveGuild(nullptr, [&](const ErrorData& error) { failure = error.message; });
+  IDatabaseServices& database = Get<IDatabaseServices>();
+  const auto write = database.SetData("a", "1", IDatabaseServices::SetDataMode::ToPath);
+  EXPECT_THROW(Loop().Await(database.GetDataInt("a")), CloudError);
+  Settle();
+  EXPECT_EQ(failure, "Connection issue, please try again later");
+  EXPECT_FALSE(write.Get().Value());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Exception in IDatabaseServices.SetData")));
+
+  SignInAndLogIn();
+  EXPECT_THAT(server->Calls("guilds-leave"), IsEmpty());
+}
+
 TEST_F(GatewayTest, EveryKindOfFailureReachesTheCaller) {
   SignInAndLogIn();
   const auto failure = [&] {

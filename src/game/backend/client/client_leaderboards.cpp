@@ -6,6 +6,7 @@
 #include "game/arena/leagues/arena_league_data.h"
 #include "game/backend/client/firebase_manager.h"
 #include "game/backend/client/records.h"
+#include "game/backend/connection/wait_for_backend.h"
 #include "game/events/live/live_event_data.h"
 #include "game/events/live_event.h"
 #include "game/events/live_events_score_utils.h"
@@ -82,7 +83,8 @@ Task<> FirebaseManager::LoadLeagueLeaderboard(const ArenaLeague& league) {
 }
 
 Task<> FirebaseManager::LoadEventLeaderboardInternal(DatabaseQuery group, Callback reloadScreenData) {
-  co_await WaitUntil([this] { return IsAuthenticated(); });
+  const bool isSignedIn = co_await WaitForBackend([this] { return IsAuthenticated(); });
+  if (!isSignedIn) co_return;
   std::vector<DataSnapshot> entries;
   try {
     entries = (co_await database->Get(group)).Children();

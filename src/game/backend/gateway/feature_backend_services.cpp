@@ -1,10 +1,8 @@
 #include "game/backend/gateway/feature_backend_services.h"
 
-#include "core/async/waits.h"
 #include "core/json/json_helper.h"
 #include "game/backend/gateway/i_backend_services.h"
 #include "game/battle/effects/potential_status.h"
-#include "game/data/consts/system_consts.h"
 #include "game/player/player.h"
 #include "game/progress/seasons/season_config.h"
 #include "platform/cloud/transport/protocol.h"
@@ -19,10 +17,7 @@ Task<Expected<std::vector<SeasonConfigBackendDto>>> SeasonBackendServices::GetSe
         seasons.SetResult(JsonHelper::FromJson<SeasonConfigBackendDto>(ToJsonText(reply)));
       },
       [seasons](const ErrorData& error) { seasons.SetResult(Unexpected{error.message}); });
-  // The call waits for the login, which a device that is offline never makes.
-  const bool answered = co_await FinishesWithin(seasons.GetTask(), GameConsts::System::SYSTEM_CLOUD_TIMEOUT_SEC);
-  if (!answered) co_return Unexpected{"The seasons did not arrive in time."};
-  co_return seasons.GetTask().Get();
+  return seasons.GetTask();
 }
 
 void GlobalCharacterStatusesBackendService::UpdateCharacterGlobalStatuses(const Player& player) {

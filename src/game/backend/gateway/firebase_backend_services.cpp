@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/async/frame_loop.h"
-#include "core/async/waits.h"
 #include "core/log/vortisan_logger.h"
 #include "core/log/vortisan_statistics_collector.h"
 #include "game/backend/callbacks.h"
 #include "game/backend/connection/i_internet_connection_manager.h"
+#include "game/backend/connection/wait_for_backend.h"
 #include "game/backend/i_firebase_state_provider.h"
 #include "game/data/consts/system_consts.h"
 #include "platform/device/device_info.h"
@@ -29,15 +29,15 @@ Task<> FirebaseBackendServices::ExecuteRemoteFunctionWithData(std::string funcNa
                                                               ReplyCallback onSuccess, ErrorDataCallback onFailure,
                                                               bool isAdminFunction, bool loginRequired) {
   const bool needsLogin = loginRequired && !isAdminFunction;
-  co_await WaitUntil([&] {
+  const bool isReady = co_await WaitForBackend([&] {
     return firebaseStateProvider->IsDependencyCheckOk() && (!needsLogin || firebaseStateProvider->IsLoggedIn());
   });
 
   VortisanStatisticsCollector& statistics = VortisanStatisticsCollector::Current();
   ++statistics.firebase.functionCallCount;
-  if (!internetConnectionManager->IsConnectedToInternet()) {
+  if (!isReady || !internetConnectionManager->IsConnectedToInternet()) {
     ++statistics.firebase.functionFailNoInternetConnectionCount;
-    CallIfSet(onFailure, ErrorData{"Connection issue, please try again later"});
+    CallIfSet(onFailure, ErrorData{CONNECTION_ISSUE_MESSAGE});
     co_return;
   }
 

@@ -2,18 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/async/waits.h"
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
+#include "game/backend/connection/wait_for_backend.h"
 #include "game/backend/i_firebase_manager.h"
 #include "platform/cloud/database/cloud_database.h"
 
 namespace velmora {
 
 Task<BackendResult<bool>> FirebaseDatabaseServices::SetData(std::string path, std::string json, SetDataMode mode) {
-  co_await InitDbIfNeeded();
-  CloudDatabase& database = *client->InternalDatabaseRef();
   try {
+    co_await InitDbIfNeeded();
+    CloudDatabase& database = *client->InternalDatabaseRef();
     const DatabaseQuery place(path);
     const Json value = Json::parse(json);
     co_await (mode == SetDataMode::ToPath ? database.Set(place, value) : Task<>(database.Push(place, value)));
@@ -40,7 +40,8 @@ Task<BackendResult<std::string>> FirebaseDatabaseServices::GetDataText(std::stri
 }
 
 Task<> FirebaseDatabaseServices::InitDbIfNeeded() {
-  co_await WaitUntil([this] { return client->InternalDatabaseRef() != nullptr; });
+  const bool isOpen = co_await WaitForBackend([this] { return client->InternalDatabaseRef() != nullptr; });
+  if (!isOpen) throw CloudError(CloudErrorCode::Unavailable, CONNECTION_ISSUE_MESSAGE);
 }
 
 Task<DataSnapshot> FirebaseDatabaseServices::Read(std::string path) {

@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-/// Single reads and writes of the realtime database. Each waits until the database is open; stop its task to give up.
+/// Single reads and writes of the realtime database. Each waits up to a minute for the database to open.
 /// A read or a conversion that fails throws.
 class IDatabaseServices {
  public:

@@ -1,8 +1,8 @@
 #include "game/events/live/live_events_backend_services.h"
 
-#include "core/async/waits.h"
 #include "core/mapping/model_mapper.h"
 #include "core/text/format.h"
+#include "game/backend/connection/wait_for_backend.h"
 #include "game/backend/gateway/i_backend_services.h"
 #include "game/backend/gateway/i_database_services.h"
 #include "game/events/i_live_events_manager.h"
@@ -15,7 +15,8 @@
 namespace velmora {
 
 Task<BackendResult<std::vector<Ref<LiveEventData>>>> LiveEventsBackendServices::GetEventsData() {
-  co_await WaitUntil([this] { return backend->IsAuthenticated(); });
+  const bool isSignedIn = co_await WaitForBackend([this] { return backend->IsAuthenticated(); });
+  if (!isSignedIn) co_return {ErrorData{CONNECTION_ISSUE_MESSAGE}, ResultErrorReportMode::None};
   const BackendResult<LiveEventsDto> reply = co_await backend->ExecuteRemoteFunctionWithData<LiveEventsDto>(
       GET_EVENTS_METHOD, backend->GetFunctionParamsDict());
   if (!reply.IsOk()) co_return {reply.Error(), ResultErrorReportMode::None};

@@ -1,0 +1,176 @@
+#include "core/text/string_functions.h"
+#include "game/backend/gateway/error_codes.h"
+#include "platform/files.h"
+#include "server/wire_test.h"
+
+namespace velmora::server {
+namespace {
+
+using namespace ErrorCodes::General;
+using UserFunctionsTest = WireTest;
+
+constexpr int64_t DAY = 24 * 60 * 60 * 1000;
+
+TEST_F(UserFunctionsTest, ARecordIsTheCallersWhateverTheParametersClaim) {
+  ann.SaveRecord("Ann");
+  const Json before = ann.Read("users/" + ann.id);
+  bob.SaveRecord("Bob", {{"devUserId", ann.id}, {"userId", ann.id}, {"profile", {{"userType", 1}}}});
+  EXPECT_EQ(ann.Read("users/" + ann.id), before);
+  EXPECT_EQ(bob.Read("users/" + bob.id + "/profile/userType"), 0);
+  EXPECT_EQ(bob.Read("users/" + bob.id + "/lastSeenTime"), Now());
+}
+
+TEST_F(UserFunctionsTest, ABadParameterLeavesTheRecordAsItWas) {
+  ann.SaveRecord("Ann");
+  const Json before = ann.Read("users/" + ann.id);
+  for (const Json& change : std::vector<Json>{{{"name", " "}},
+                                              {{"name", "two\nlines"}},
+                                              {{"name", std::string(500, 'a')}},
+                                              {{"power", -1}},
+                                              {{"power", int64_t{1} << 31}},
+                                              {{"pushToken", nullptr}},
+                                              {{"characters", "[1]"}}}) {
+    EXPECT_EQ(ann.SaveRecord("Anna", change), MissingParam) << change;
+  }
+  EXPECT_EQ(ann.Call("users-login", {{"charactersAmount", 1}, {"power", 1}, {"scores", R"([{"name": "mine!"}])"}}),
+            MissingParam);
+  EXPECT_EQ(ann.Read("users/" + ann.id), before);
+}
+
+TEST_F(UserFunctionsTest, OnlyAModeratorAppointsCounselors) {
+  ann.SaveRecord("Ann");
+  bob.SaveRecord("Bob");
+  const auto setType = [](Peer& caller, const std::string& userId, int type) {
+    return caller.Call("users-updateUserType", {{"userId", userId}, {"userType", type}});
+  };
+  EXPECT_EQ(setType(ann, bob.id, 2), PermissionDenied);
+  Seed("users/" + ann.id + "/profile/userType", 1);
+  EXPECT_EQ(setType(ann, bob.id, 1), PermissionDenied);
+  EXPECT_EQ(setType(ann, "extended", 2), ErrorCodes::Users::MissingUser);
+  EXPECT_EQ(setType(ann, bob.id, 2), DONE);
+  EXPECT_EQ(ann.Read("users/" + bob.id + "/profile/userType"), 2);
+  EXPECT_EQ(setType(bob, ann.id, 0), PermissionDenied);
+  Seed("users/" + bob.id + "/profile/userType", 1);
+  EXPECT_EQ(setType(bob, ann.id, 0), PermissionDenied);
+}
+
+TEST_F(UserFunctionsTest, TwoFriendsShareOneLinkThatNobodyElseSees) {
+  ann.SaveRecord("Ann");
+  bob.SaveRecord("Bob");
+  ann.Call("users-addUsersLink", {{"userId", bob.id}});
+  bob.Call("users-addUsersLink", {{"userId", ann.id}});
+  EXPECT_EQ(ann.Call("users-addUsersLink", {{"userId", "nobody"}}), ErrorCodes::Users::MissingUser);
+  const Json links = ann.Read("userLinks");
+  ASSERT_EQ(links.size(), 1u);
+  Peer stranger(server);
+  EXPECT_EQ(stranger.Read("userLinks"), nullptr);
+  EXPECT_EQ(stranger.Read("userLinks/" + links.begin().key()), DENIED);
+}
+
+TEST_F(UserFunctionsTest, OnlyItsAddresseeMarksAMessage) {
+  Seed("messages/" + ann.id + "/m/didCollect", false);
+  bob.Call("messages-markMessageAsRead", {{"messageId", "m"}, {"devUserId", ann.id}});
+  EXPECT_EQ(bob.Call("messages-markMessageAsRead", {{"messageId", "../" + ann.id + "/m"}}), MissingParam);
+  EXPECT_EQ(bob.Read("messages/" + bob.id), nullptr);
+  EXPECT_EQ(ann.Read("messages/" + ann.id + "/m/didCollect"), false);
+  ann.Call("messages-markMessageAsRead", {{"messageId", "m"}});
+  EXPECT_EQ(ann.Read("messages/" + ann.id + "/m/didCollect"), true);
+}
+
+TEST_F(UserFunctionsTest, AClockThatIsHoursOffIsNotValid) {
+  for (const auto [error, isValid] : {std::pair(int64_t{60'000}, true), {DAY / 8, false}, {-DAY / 8, false}}) {
+    EXPECT_EQ(ann.Call("users-validateClientData", {{"time", Now() + error}})["isTimeValid"], isValid);
+  }
+}
+
+// Empty content, but for those files.
+ServerContent LoadWith(const std::map<std::string, std::string>& files) {
+  const std::filesystem::path folder = Folders::Data() / "content";
+  const auto write = [&](const std::string& name, const std::string& text) {
+    Files::WriteAtomically(folder / name, text).OrThrow();
+  };
+  write("remote_config.json", "{}");
+  for (const std::string list : {"sales", "offers", "events", "featured_heroes", "seasons"}) write(list + ".json", "[]");
+  for (const auto& [name, text] : files) write(name, text);
+  return ServerContent::Load(folder);
+}
+
+// Each runs for the first day of 1970, and then as it says.
+class ContentTest : public WireTest {
+ protected:
+  ContentTest()
+      : WireTest(LoadWith({
+            {"sales.json", R"([{"id": "weekly", "endTime": 86400000, "repeatDays": 7}, {"id": "over", "endTime": 5}])"},
+            {"offers.json", R"([{"id": "weekly", "endTime": 86400000, "repeatDays": 7}])"},
+            {"events.json", R"([{"id": "solo", "type": "LiveEvent", "endTime": 86400000, "repeatDays": 7},
+                                {"id": "team", "type": "GuildLiveEvent", "endTime": 86400000, "repeatDays": 7}])"},
+            {"public/news/today.txt", "Hear ye"},
+        })) {
+    clock.Set(LocalTimeFromTimestamp(14 * DAY));
+  }
+
+  static Json Report(Peer& player, const std::string& event, int points) {
+    return player.Ask(CloudOps::DB_PUSH,
+                      {{"path", "events/activities/" + event + "/" + player.id}, {"value", {{"scoreToAdd", points}}}});
+  }
+  Json Board(const std::string& event) { return ann.Read("leagues/cycles/events/" + event + "/groups/event-" + event); }
+};
+
+TEST_F(ContentTest, AListHoldsTheRunningOrTheNextRound) {
+  Json sales = ann.Call("sales-getSalesData")["sales"];
+  ASSERT_EQ(sales.size(), 1u);
+  EXPECT_EQ(sales[0]["id"], "weekly-2");
+  EXPECT_EQ(ann.Call("offers-offerInstance-get")["offers"].size(), 1u);
+
+  clock.Advance(TimeSpan::FromHours(24));
+  sales = ann.Call("sales-getSalesData")["sales"];
+  EXPECT_EQ(sales[0]["id"], "weekly-3");
+  for (const char* date : {"promotionTime", "startTime"}) EXPECT_EQ(sales[0][date], 21 * DAY);
+  EXPECT_EQ(sales[0]["endTime"], 22 * DAY);
+  EXPECT_EQ(ann.Call("offers-offerInstance-get")["offers"].size(), 0u);
+}
+
+TEST_F(ContentTest, ActivityInARunningEventMakesItsBoard) {
+  const Json first = Report(ann, "solo-2", 5)["key"];
+  Report(bob, "solo-2", 5);
+  EXPECT_EQ(Board("solo-2")[bob.id]["rank"], 2);
+  EXPECT_LT(first, Report(bob, "solo-2", 1)["key"]);
+  EXPECT_EQ(Report(ann, "solo-2", -9), INVALID);
+  EXPECT_EQ(Board("solo-2"), Json({{ann.id, {{"score", 5}, {"rank", 2}}}, {bob.id, {{"score", 6}, {"rank", 1}}}}));
+
+  Report(ann, "team-2", 100);
+  for (Peer* member : {&ann, &bob}) {
+    Seed("users/" + member->id + "/guild/guildId", "g");
+    Report(*member, "team-2", 3);
+  }
+  EXPECT_EQ(Board("team-2"), Json({{"g", {{"score", 6}, {"rank", 1}}}}));
+
+  clock.Advance(TimeSpan::FromHours(24));
+  for (const char* event : {"solo-2", "solo-3"}) Report(ann, event, 50);
+  EXPECT_EQ(Board("solo-2")[ann.id]["score"], 5);
+  EXPECT_EQ(Board("solo-3"), nullptr);
+}
+
+TEST_F(ContentTest, APublicPageNeedsNoSignIn) {
+  bob.token = "";
+  EXPECT_EQ(bob.Ask(CloudOps::WEB_GET, {{"url", "https://host/o/news%2Ftoday.txt?alt=media"}})["data"],
+            ToBase64("Hear ye"));
+  EXPECT_EQ(bob.Ask(CloudOps::WEB_GET, {{"url", "https://host/o/..%2Fsales.json"}}), NOT_FOUND);
+}
+
+TEST(ServerContentTest, AMistakeNamesItsFile) {
+  const std::pair<const char*, const char*> mistakes[] = {
+      {"sales.json", R"([{"id": "a", "endTime": 5, "tittle": "Sale"}])"},
+      {"sales.json", R"([{"id": "a", "endTime": 5}, {"id": "a", "endTime": 6}])"},
+      {"events.json", R"([{"id": "a", "endTime": 86400001, "repeatDays": 1}])"},
+      {"offers.json", R"([{"id": "a"}])"},
+      {"remote_config.json", R"({"list": []})"},
+  };
+  for (const auto& mistake : mistakes) {
+    EXPECT_THAT([&] { LoadWith({mistake}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(mistake.first)));
+  }
+}
+
+}  // namespace
+}  // namespace velmora::server

@@ -1,0 +1,218 @@
+#include "core/text/string_functions.h"
+#include "game/backend/gateway/error_codes.h"
+#include "platform/files.h"
+#include "server/wire_test.h"
+
+namespace velmora::server {
+namespace {
+
+using namespace CloudOps;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using AccountsTest = WireTest;
+using DatabaseTest = WireTest;
+using FilesTest = WireTest;
+using RequestsTest = WireTest;
+
+Json Credential(const std::string& provider, const std::string& secret) {
+  return {{"credential", {{"provider", provider}, {"token", secret}}}};
+}
+
+TEST_F(AccountsTest, EachProviderLinksConflictsAndUnlinks) {
+  for (const char* provider : {"social", "android-games", "ios-games", "openid"}) {
+    SCOPED_TRACE(provider);
+    EXPECT_EQ(ann.Ask(LINK, Credential(provider, "ann"))["user"]["providers"], Json::array({provider}));
+    EXPECT_EQ(ann.Ask(LINK, Credential(provider, "other")), "provider-already-linked");
+    EXPECT_EQ(bob.Ask(LINK, Credential(provider, "ann")), "credential-in-use");
+    EXPECT_EQ(bob.Ask(SIGN_IN, Credential(provider, "ann"))["user"]["id"], ann.id);
+    EXPECT_EQ(bob.Ask(UNLINK, {{"provider", provider}}), NOT_FOUND);
+    EXPECT_THAT(ann.Ask(UNLINK, {{"provider", provider}})["user"]["providers"], IsEmpty());
+    EXPECT_NE(bob.Ask(SIGN_IN, Credential(provider, "ann"))["user"]["id"], ann.id);
+  }
+}
+
+TEST_F(AccountsTest, SigningOutVoidsTheTokenAndSilencesItsListeners) {
+  ann.Ask(DB_LISTEN, {{"listener", 1}, {"path", "users"}});
+  EXPECT_EQ(ann.Ask(SIGN_OUT), DONE);
+  EXPECT_EQ(ann.Ask(USER), "unauthenticated");
+  EXPECT_EQ(ann.Ask(PING), DONE);
+  bob.SaveRecord("Bob");
+  EXPECT_THAT(ann.events, IsEmpty());
+}
+
+TEST_F(AccountsTest, NoSecretReachesTheDisk) {
+  ann.Ask(LINK, Credential("social", "proof-of-being-ann"));
+  const std::string stored = *Files::Read(File()) + *Files::Read(File().string() + "-wal");
+  EXPECT_THAT(stored, HasSubstr(ann.id));
+  EXPECT_THAT(stored, Not(HasSubstr(ann.token)));
+  EXPECT_THAT(stored, Not(HasSubstr("proof-of-being-ann")));
+}
+
+TEST_F(DatabaseTest, AWriteReplacesItsNodeAndLeavesTheNeighbours) {
+  Seed("maps", {{"a", {{"x", 1}, {"list", {1, {{"k", 2}}}}}}, {"a-b", 2}, {"ab", int64_t{1} << 60}});
+  EXPECT_EQ(ann.Read("maps/a/list"), Json({1, {{"k", 2}}}));
+  Seed("maps/a", {{"y", "é'); DROP TABLE leaves"}});
+  Seed("maps/a-b/deep/er", true);
+  EXPECT_EQ(ann.Read("maps"), Json({{"a", {{"y", "é'); DROP TABLE leaves"}}},
+                                    {"a-b", {{"deep", {{"er", true}}}}},
+                                    {"ab", int64_t{1} << 60}}));
+  Seed("maps/a/y", nullptr);
+  EXPECT_EQ(ann.Read("maps/a"), nullptr);
+}
+
+TEST_F(DatabaseTest, AListenerHearsOnlyOfChangesToItsQuery) {
+  Seed("maps/board", {{"a", {{"score", 5}}}, {"b", {{"score", 9}}}});
+  const Json best = {{"orderBy", "score"}, {"limitToLast", 1}};
+  EXPECT_EQ(bob.Ask(DB_LISTEN, {{"listener", 7}, {"path", "maps/board"}, {"query", best}})["value"],
+            Json({{"b", {{"score", 9}}}}));
+  ann.Ask(DB_UNLISTEN, {{"listener", 7}});
+  Seed("maps/board/a/score", 6);
+  EXPECT_THAT(bob.events, IsEmpty());
+
+  Seed("maps/board/a/score", 10);
+  Seed("maps", nullptr);
+  bob.Ask(DB_UNLISTEN, {{"listener", 7}});
+  Seed("maps/board/c/score", 1);
+  EXPECT_EQ(Json(bob.events), Json::parse(R"([{"listener": 7, "value": {"a": {"score": 10}}},
+                                              {"listener": 7, "value": null}])"));
+}
+
+TEST_F(DatabaseTest, AClosedConnectionHasNoListeners) {
+  Peer(server).Ask(DB_LISTEN, {{"listener", 1}, {"path", "maps"}});
+  const Peer successor(server);
+  Seed("maps/a", 1);
+  EXPECT_THAT(successor.events, IsEmpty());
+}
+
+TEST_F(DatabaseTest, PrivateKeysAreTheOwnersAlone) {
+  ann.Ask(DB_SET, {{"path", "users/prefs/" + ann.id + "/music"}, {"value", true}});
+  bob.Ask(DB_LISTEN, {{"listener", 1}, {"path", "users/" + ann.id}});
+  ann.SaveRecord("Ann");
+  ASSERT_EQ(bob.events.size(), 1u);
+  EXPECT_EQ(bob.Read("users").size(), 1u);
+  for (const std::string key : {"pushToken", "facebookId", "appsflyerId"}) {
+    SCOPED_TRACE(key);
+    EXPECT_TRUE(ann.Read("users/" + ann.id).contains(key));
+    EXPECT_FALSE(bob.Read("users/" + ann.id).contains(key));
+    EXPECT_FALSE(bob.Read("users")[ann.id].contains(key));
+    EXPECT_FALSE(bob.events[0]["value"].contains(key));
+    EXPECT_EQ(bob.Read("users/" + ann.id + "/" + key), DENIED);
+    EXPECT_EQ(bob.Read("users", {{"orderBy", key}, {"startAt", ""}}), nullptr);
+  }
+  ann.SaveRecord("Ann", {{"pushToken", "another"}});
+  EXPECT_EQ(bob.events.size(), 1u);
+}
+
+TEST_F(DatabaseTest, UsersReadWhatIsTheirsAndWriteOnlyTheirPreferences) {
+  const std::string preference = "users/prefs/" + ann.id + "/music";
+  EXPECT_EQ(ann.Ask(DB_SET, {{"path", preference}, {"value", true}}), DONE);
+  for (const std::string& path : std::vector<std::string>{"", "users/prefs", preference, "messages", "messages/" + ann.id,
+                                                          "leagues", "leagues/users/" + ann.id, "chats/guilds/g", "x"}) {
+    EXPECT_EQ(bob.Read(path), DENIED) << path;
+  }
+  for (const std::string& path : std::vector<std::string>{
+           "", preference, "users/" + bob.id + "/isBlocked", "messages/" + bob.id, "leaderboards/global/power/" + bob.id,
+           "maps/1/g/dynamicTiles/1,1:1", "events/activities/e/" + ann.id}) {
+    for (const char* op : {DB_SET, DB_PUSH}) EXPECT_EQ(bob.Ask(op, {{"path", path}, {"value", false}}), DENIED) << path;
+  }
+  EXPECT_EQ(ann.Read(preference), true);
+}
+
+TEST_F(DatabaseTest, LeavingAGuildEndsTheListenerOnItsChat) {
+  Seed("users/" + bob.id + "/guild/guildId", "g");
+  EXPECT_TRUE(bob.Ask(DB_LISTEN, {{"listener", 1}, {"path", "chats/guilds/g"}}).is_object());
+  Seed("users/" + bob.id + "/guild", nullptr);
+  Seed("chats/guilds/g/k/text", "He is gone");
+  ASSERT_EQ(bob.events.size(), 1u);
+  EXPECT_EQ(bob.events[0]["error"]["code"], DENIED);
+}
+
+TEST_F(FilesTest, MetadataIsMergedByAnUpdateAndReplacedByAPut) {
+  const std::string path = "UserSaveFiles/" + ann.id + "/data.sd";
+  const std::string data = ToBase64(std::string("a\0\xff", 3));
+  ann.Ask(STORAGE_PUT, {{"path", path}, {"data", data}, {"metadata", {{"gold", "1"}, {"actions", "2"}}}});
+  ann.Ask(STORAGE_UPDATE_METADATA, {{"path", path}, {"metadata", {{"gold", "3"}}}});
+  EXPECT_EQ(ann.Ask(STORAGE_GET_METADATA, {{"path", path}})["metadata"], Json({{"gold", "3"}, {"actions", "2"}}));
+  EXPECT_EQ(ann.Ask(WEB_GET, ann.Ask(STORAGE_GET_DOWNLOAD_URL, {{"path", path}}))["data"], data);
+
+  ann.Ask(STORAGE_PUT, {{"path", path}, {"data", ""}});
+  EXPECT_THAT(ann.Ask(STORAGE_GET_METADATA, {{"path", path}})["metadata"], IsEmpty());
+  EXPECT_EQ(ann.Ask(STORAGE_DELETE, {{"path", path}}), DONE);
+  for (const char* op : {STORAGE_GET_METADATA, STORAGE_UPDATE_METADATA, STORAGE_DELETE, STORAGE_GET_DOWNLOAD_URL}) {
+    EXPECT_EQ(ann.Ask(op, {{"path", path}}), NOT_FOUND) << op;
+  }
+}
+
+TEST_F(FilesTest, ASaveIsPrivateAndAReplayCanOnlyBeRead) {
+  const std::string save = "UserSaveFiles/" + ann.id + "/data.sd";
+  const std::string replay = "UserSaveFiles/" + ann.id + "/OnlineBattles/match";
+  for (const std::string& path : {save, replay}) ann.Ask(STORAGE_PUT, {{"path", path}, {"data", "QQ=="}});
+  const auto attempt = [&](const char* op, const std::string& path) {
+    return bob.Ask(op, {{"path", path}, {"data", "Qg=="}, {"devUserId", ann.id}});
+  };
+  for (const char* op : {STORAGE_PUT, STORAGE_UPDATE_METADATA, STORAGE_DELETE}) {
+    for (const std::string& path : {save, replay, "UserSaveFiles/" + bob.id + "/../" + ann.id + "/data.sd"}) {
+      EXPECT_EQ(attempt(op, path), DENIED) << op << " " << path;
+    }
+  }
+  for (const char* op : {STORAGE_GET_METADATA, STORAGE_GET_DOWNLOAD_URL}) EXPECT_EQ(attempt(op, save), DENIED);
+  const Json saveAddress = ann.Ask(STORAGE_GET_DOWNLOAD_URL, {{"path", save}});
+  const Json replayAddress = attempt(STORAGE_GET_DOWNLOAD_URL, replay);
+  EXPECT_EQ(bob.Ask(WEB_GET, saveAddress), DENIED);
+  EXPECT_EQ(bob.Ask(WEB_GET, replayAddress)["data"], "QQ==");
+  EXPECT_EQ(ann.Ask(WEB_GET, saveAddress)["data"], "QQ==");
+  bob.token = "forged";
+  EXPECT_EQ(bob.Ask(WEB_GET, replayAddress), DENIED);
+}
+
+TEST_F(RequestsTest, AMalformedOrOversizedRequestChangesNothing) {
+  const std::string deep = std::string(100, '[') + std::string(100, ']');
+  const std::string padded = R"({"id": 1, "op": "ping")" + std::string(MAX_CLOUD_MESSAGE_BYTES, ' ') + "}";
+  for (const std::string& text : std::vector<std::string>{"", "[]", "{\"id\": \"1\"}", "{\"id\": -1}", "\xff",
+                                                          R"({"id": 1, "args": )" + deep + "}", padded}) {
+    Json reply = ann.Send(text);
+    EXPECT_EQ(reply["id"], 0);
+    EXPECT_EQ(reply["error"]["code"], INVALID);
+  }
+
+  const std::string save = "UserSaveFiles/" + ann.id + "/data.sd";
+  const std::string preferences = "users/prefs/" + ann.id;
+  const std::pair<const char*, Json> requests[] = {
+      {"db.drop", DONE},
+      {DB_GET, 5},
+      {DB_GET, {{"path", 5}}},
+      {DB_GET, {{"path", "users//x"}}},
+      {DB_GET, {{"path", "users/"}}},
+      {DB_GET, {{"path", "users"}, {"query", {{"limitToFirst", 0}}}}},
+      {DB_LISTEN, {{"path", "users"}, {"listener", UINT64_MAX}}},
+      {DB_SET, {{"path", preferences + "/a\n"}, {"value", true}}},
+      {DB_SET, {{"path", preferences + "/a"}, {"value", "text"}}},
+      {LINK, Credential("unknown", "secret")},
+      {SIGN_IN, Credential("social", "")},
+      {STORAGE_PUT, {{"path", save}, {"data", "not base64!"}}},
+      {STORAGE_PUT, {{"path", save}, {"data", ToBase64(std::string(FileService::MAX_FILE_BYTES + 1, 'a'))}}},
+      {STORAGE_PUT, {{"path", save}, {"data", ""}, {"metadata", {{"gold", 1}}}}},
+      {STORAGE_PUT, {{"path", save}, {"data", ""}, {"metadata", {{"gold", std::string(9000, '1')}}}}},
+  };
+  for (const auto& [op, args] : requests) EXPECT_EQ(ann.Ask(op, args), INVALID) << op << args.dump().substr(0, 200);
+  EXPECT_EQ(ann.Read(preferences), nullptr);
+  EXPECT_EQ(ann.Ask(STORAGE_GET_METADATA, {{"path", save}}), NOT_FOUND);
+}
+
+TEST_F(RequestsTest, AFunctionThatFailsIsUndoneAndAnnouncesNothing) {
+  server.Functions().Add("broken", [](const FunctionCall& call) -> Json {
+    call.tree.Set(TreePath("maps/a"), 1);
+    if (call.params.Has("politely")) Refuse(ErrorCodes::Maps::ShieldedTile, "Shielded");
+    throw std::logic_error("a slip");
+  });
+  bob.Ask(DB_LISTEN, {{"listener", 1}, {"path", "maps"}});
+  EXPECT_EQ(ann.Call("broken", {{"politely", true}}), ErrorCodes::Maps::ShieldedTile);
+  EXPECT_EQ(ann.Call("broken"), "internal");
+  EXPECT_THAT(std::exchange(log.errors, {}), testing::ElementsAre(HasSubstr("a slip")));
+  EXPECT_EQ(ann.Read("maps"), nullptr);
+  EXPECT_THAT(bob.events, IsEmpty());
+}
+
+}  // namespace
+}  // namespace velmora::server

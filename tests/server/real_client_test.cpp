@@ -1,0 +1,141 @@
+#include <nlohmann/json.hpp>
+
+#include "game/arena/arena_message.h"
+#include "game/arena/arena_player.h"
+#include "game/backend/gateway/error_codes.h"
+#include "game/backend/gateway/i_backend_services.h"
+#include "game/backend/i_firebase_manager.h"
+#include "game/data/heroes/character_data.h"
+#include "platform/cloud/i_remote_config_service.h"
+#include "game/player/player.h"
+#include "platform/cloud/transport/local_transport.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "server/game_server.h"
+#include "server/install_server.h"
+#include "support/fakes/fake_session.h"
+#include "support/test_game.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// A player who has logged in to the server as it is shipped.
+class RealClientTest : public TestGame {
+ protected:
+  RealClientTest() { InstallServer(container); }
+
+  void SetUp() override {
+    TestGame::SetUp();
+    Loop().Await(Client().AuthenticateAnonymously(nullptr));
+    Get<FakeSession>().userId = Client().UserId();
+    Get<FakeSession>().StartNewGame();
+    Client().Login(LocalPlayer(), nullptr);
+    Settle();
+    ASSERT_TRUE(Client().IsLoggedIn());
+  }
+
+  IFirebaseManager& Client() { return Get<IFirebaseManager>(); }
+  Ref<Player> LocalPlayer() { return Get<FakeSession>().LocalPlayer(); }
+  void Settle() { Loop().RunFrames(20); }
+
+  // Empty on success.
+  std::optional<ErrorData> FailureOf(const std::string& function) {
+    std::optional<ErrorData> failure;
+    Loop().Await(Get<IBackendServices>().ExecuteRemoteFunctionWithData(
+        function, {}, nullptr, [&](const ErrorData& error) { failure = error; }));
+    return failure;
+  }
+};
+
+TEST_F(RealClientTest, TheRecordAndThePartyComeBackAsTheyWereSaved) {
+  LocalPlayer()->SetName("Annabel");
+  const auto saved = MakeRef<ArenaExtendedPlayer>(LocalPlayer());
+  Client().SaveCurrentPlayer(saved);
+  Settle();
+  ASSERT_FALSE(saved->characters.empty());
+
+  const Ref<ArenaExtendedPlayer> read = Loop().Await(Client().GetCurrentPlayer());
+  EXPECT_EQ(read->name, "Annabel");
+  EXPECT_EQ(read->power, saved->power);
+  EXPECT_GT(read->totalArmyPower, 0);
+  EXPECT_EQ(ToJson(read->characters), ToJson(saved->characters));
+  EXPECT_TRUE(Loop().Await(Client().GetPlayerById(read->userId))->IsLoaded());
+
+  std::vector<bool> found;
+  for (const char* name : {"Annabel", "Anna"}) {
+    Loop().Await(Client().DoesNameExist(name, [&](bool exists) { found.push_back(exists); }, nullptr));
+  }
+  EXPECT_THAT(found, ElementsAre(true, false));
+}
+
+TEST_F(RealClientTest, TheLoginEntersThePlayerOnThePowerBoard) {
+  ArenaScoreData own;
+  Loop().Await(Client().GetStaticLeaderboard("power", 100, [&](const auto&, const auto& entry) { own = entry; }));
+  EXPECT_EQ(own.score, LocalPlayer()->OnlineScores().at(0).score);
+  EXPECT_EQ(own.rank, 1);
+}
+
+TEST_F(RealClientTest, AMessageArrivesUntilItIsCollected) {
+  Get<server::GameServer>().Functions().Add("post", [](const server::FunctionCall& call) {
+    return call.tree.Push(server::TreePath("messages") / call.userId, {{"didCollect", false}});
+  });
+  std::vector<std::string> keys;
+  Client().OnArenaMessageReceived.Add([&](const Ref<ArenaMessage>& message) { keys.push_back(message->key); });
+  Client().StartListeningToUpdates();
+  for (size_t posted = 1; posted <= 2; ++posted) {
+    FailureOf("post");
+    ASSERT_EQ(keys.size(), posted);
+    Client().SetMessageAsCollcted(keys.back(), nullptr, nullptr);
+  }
+  EXPECT_NE(keys[0], keys[1]);
+}
+
+TEST_F(RealClientTest, TheShippedContentIsServedAndTheRestIsRefused) {
+  EXPECT_EQ(Get<FakeSession>().saveDelaySeconds, 60);
+  IRemoteConfigService& config = Get<IRemoteConfigService>();
+  EXPECT_TRUE(config.GetBool("seasons_enabled"));
+  EXPECT_TRUE(config.GetBool("enable_daily_calendar"));
+  EXPECT_EQ(config.GetString("report_performance_settings"), "off");
+
+  for (const char* list : {"offers-offerInstance-get", "events-getEventsData", "summon-featured-getEvents"}) {
+    EXPECT_FALSE(FailureOf(list)) << list;
+  }
+  EXPECT_TRUE(Loop().Await(Get<ISeasonBackendServices>().GetSeasonsBackendDtos()));
+  bool hasSale = false;
+  Client().GetLiveSales([&](bool ok, const auto& sales) { hasSale = ok && sales.at(0)->AvailableSale(); });
+  Settle();
+  EXPECT_TRUE(hasSale);
+
+  for (const char* later : {"guilds-kickMember", "chats-setUserChatCooldown", "leagues-joinLeague"}) {
+    EXPECT_EQ(FailureOf(later).value().code, ErrorCodes::General::Internal) << later;
+  }
+}
+
+TEST_F(RealClientTest, ASlowOrLostServerEndsACallWithAnError) {
+  LocalTransport& transport = Get<LocalTransport>();
+  transport.SetDelay(5);
+  EXPECT_FALSE(FailureOf("users-getServerTime"));
+  transport.SetDelay(40);
+  EXPECT_THAT(FailureOf("users-getServerTime").value().message, HasSubstr("in time"));
+  transport.SetOnline(false);
+  Settle();
+  EXPECT_EQ(FailureOf("users-getServerTime").value().message, "Connection issue, please try again later");
+}
+
+using InstallServerTest = TestGame;
+
+TEST_F(InstallServerTest, ADamagedFileIsKeptAndTheGameIsOffline) {
+  const std::string rubbish(4096, 'x');
+  Files::WriteAtomically(Folders::Data() / "server.db", rubbish).OrThrow();
+  Container device;
+  InstallServer(device);
+  EXPECT_FALSE(device.HasBinding<ICloudEndpoint>());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not start")));
+  EXPECT_EQ(*Files::Read(Folders::Data() / "server.db"), rubbish);
+}
+
+}  // namespace
+}  // namespace velmora
