@@ -90,7 +90,8 @@ ServerContent LoadWith(const std::map<std::string, std::string>& files) {
     Files::WriteAtomically(folder / name, text).OrThrow();
   };
   write("remote_config.json", "{}");
-  for (const std::string list : {"sales", "offers", "events", "featured_heroes", "seasons"}) write(list + ".json", "[]");
+  for (const std::string list : {"sales", "offers", "events", "featured_heroes", "seasons"})
+    write(list + ".json", "[]");
   for (const auto& [name, text] : files) write(name, text);
   return ServerContent::Load(folder);
 }

@@ -54,9 +54,9 @@ TEST_F(DatabaseTest, AWriteReplacesItsNodeAndLeavesTheNeighbours) {
   EXPECT_EQ(ann.Read("maps/a/list"), Json({1, {{"k", 2}}}));
   Seed("maps/a", {{"y", "é'); DROP TABLE leaves"}});
   Seed("maps/a-b/deep/er", true);
-  EXPECT_EQ(ann.Read("maps"), Json({{"a", {{"y", "é'); DROP TABLE leaves"}}},
-                                    {"a-b", {{"deep", {{"er", true}}}}},
-                                    {"ab", int64_t{1} << 60}}));
+  EXPECT_EQ(
+      ann.Read("maps"),
+      Json({{"a", {{"y", "é'); DROP TABLE leaves"}}}, {"a-b", {{"deep", {{"er", true}}}}}, {"ab", int64_t{1} << 60}}));
   Seed("maps/a/y", nullptr);
   EXPECT_EQ(ann.Read("maps/a"), nullptr);
 }
@@ -107,13 +107,14 @@ TEST_F(DatabaseTest, PrivateKeysAreTheOwnersAlone) {
 TEST_F(DatabaseTest, UsersReadWhatIsTheirsAndWriteOnlyTheirPreferences) {
   const std::string preference = "users/prefs/" + ann.id + "/music";
   EXPECT_EQ(ann.Ask(DB_SET, {{"path", preference}, {"value", true}}), DONE);
-  for (const std::string& path : std::vector<std::string>{"", "users/prefs", preference, "messages", "messages/" + ann.id,
-                                                          "leagues", "leagues/users/" + ann.id, "chats/guilds/g", "x"}) {
+  for (const std::string& path :
+       std::vector<std::string>{"", "users/prefs", preference, "messages", "messages/" + ann.id, "leagues",
+                                "leagues/users/" + ann.id, "chats/guilds/g", "x"}) {
     EXPECT_EQ(bob.Read(path), DENIED) << path;
   }
   for (const std::string& path : std::vector<std::string>{
-           "", preference, "users/" + bob.id + "/isBlocked", "messages/" + bob.id, "leaderboards/global/power/" + bob.id,
-           "maps/1/g/dynamicTiles/1,1:1", "events/activities/e/" + ann.id}) {
+           "", preference, "users/" + bob.id + "/isBlocked", "messages/" + bob.id,
+           "leaderboards/global/power/" + bob.id, "maps/1/g/dynamicTiles/1,1:1", "events/activities/e/" + ann.id}) {
     for (const char* op : {DB_SET, DB_PUSH}) EXPECT_EQ(bob.Ask(op, {{"path", path}, {"value", false}}), DENIED) << path;
   }
   EXPECT_EQ(ann.Read(preference), true);

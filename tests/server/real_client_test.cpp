@@ -6,8 +6,9 @@
 #include "game/backend/gateway/i_backend_services.h"
 #include "game/backend/i_firebase_manager.h"
 #include "game/data/heroes/character_data.h"
-#include "platform/cloud/i_remote_config_service.h"
+#include "game/heroes/character.h"
 #include "game/player/player.h"
+#include "platform/cloud/i_remote_config_service.h"
 #include "platform/cloud/transport/local_transport.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -31,7 +32,7 @@ class RealClientTest : public TestGame {
     TestGame::SetUp();
     Loop().Await(Client().AuthenticateAnonymously(nullptr));
     Get<FakeSession>().userId = Client().UserId();
-    Get<FakeSession>().StartNewGame();
+    Get<FakeSession>().StartNewGame().AddCharacterToPlayer(MakeRef<Character>(/*baseId=*/1, /*level=*/3));
     Client().Login(LocalPlayer(), nullptr);
     Settle();
     ASSERT_TRUE(Client().IsLoggedIn());

@@ -44,7 +44,8 @@ class Peer {
     Json reply = Exchange(CloudOps::CALL_FUNCTION, {{"name", "main-" + name}, {"data", data}});
     if (!reply.contains("error")) return reply["result"]["data"];
     const Json& error = reply["error"];
-    return error["code"] == "function-failed" ? Json::parse(error["message"].get<std::string>())["code"] : error["code"];
+    return error["code"] == "function-failed" ? Json::parse(error["message"].get<std::string>())["code"]
+                                              : error["code"];
   }
 
   // The value, or the error's code.
@@ -54,7 +55,7 @@ class Peer {
   }
 
   Json SaveRecord(const std::string& name, const Json& changes = Json::object()) {
-    Json data = {{"name", name},       {"power", 10},       {"totalArmyPower", 20}, {"pushToken", "push"},
+    Json data = {{"name", name},        {"power", 10},          {"totalArmyPower", 20}, {"pushToken", "push"},
                  {"facebookId", "soc"}, {"appsflyerId", "att"}, {"characters", "[]"}};
     data.update(changes);
     return Call("users-updateUserData", data);

@@ -100,7 +100,7 @@ TEST_F(GatewayTest, NothingWaitsForEverForASignInThatDoesNotCome) {
   Client().LeaveGuild(nullptr, [&](const ErrorData& error) { failure = error.message; });
   IDatabaseServices& database = Get<IDatabaseServices>();
   const auto write = database.SetData("a", "1", IDatabaseServices::SetDataMode::ToPath);
-  EXPECT_THROW(Loop().Await(database.GetDataInt("a")), CloudError);
+  EXPECT_THROW(Loop().Await(database.GetDataInt("a"), 90), CloudError);
   Settle();
   EXPECT_EQ(failure, "Connection issue, please try again later");
   EXPECT_FALSE(write.Get().Value());

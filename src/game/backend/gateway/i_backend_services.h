@@ -30,8 +30,8 @@ class IBackendServices {
   /// The parameters that every call starts from.
   virtual FunctionParams GetFunctionParamsDict() = 0;
 
-  /// Waits until the backend client is usable and, with `loginRequired`, has logged in; if that takes a minute, the call
-  /// fails as it does offline. Either callback may be empty.
+  /// Waits until the backend client is usable and, with `loginRequired`, has logged in; if that takes a minute, the
+  /// call fails as it does offline. Either callback may be empty.
   virtual Task<> ExecuteRemoteFunctionWithData(std::string funcName, FunctionParams paramsToSend,
                                                ReplyCallback onSuccess, ErrorDataCallback onFailure,
                                                bool isAdminFunction = false, bool loginRequired = true) = 0;
