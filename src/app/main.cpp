@@ -5,6 +5,7 @@
 #include "core/build_info.h"
 #include "core/di/container.h"
 #include "core/runtime/runtime.h"
+#include "engine/assets/assets.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/window/window.h"
@@ -22,6 +23,7 @@ void Play(const std::string& dataFolder, const std::string& scene) {
   InstallGame(container);
   container.Bind<SystemDesktop>().As<IDesktop>();
   auto& engine = container.Resolve<engine::Engine>();
+  if (const auto icon = engine.GetAssets().LoadSprite("splash/icon")) window.SetIcon(*icon);
   scene.empty() ? StartGame(container) : void(engine.Scenes().Load(scene));
   window.Run(engine);
 }

@@ -1,11 +1,13 @@
 #include "engine/window/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <chrono>
 #include <thread>
 
 #include "core/async/frame_loop.h"
+#include "engine/assets/sprite.h"
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -56,6 +58,14 @@ Window::Window(const std::string& title)
 }
 
 Window::~Window() = default;
+
+void Window::SetIcon(const Sprite& icon) {
+  const std::string svg = icon.Recolored([](const std::string&) { return std::string(); });
+  SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(IMG_LoadSVG_RW(stream), &SDL_FreeSurface);
+  SDL_RWclose(stream);
+  if (picture) SDL_SetWindowIcon(window.get(), picture.get());
+}
 
 void Window::Run(Engine& engine) {
   engine.GetAudio().OpenDevice();

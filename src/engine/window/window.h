@@ -14,6 +14,7 @@ namespace velmora::engine {
 
 class Engine;
 class Painter;
+class Sprite;
 
 struct NoDisplayError : std::runtime_error {
   using runtime_error::runtime_error;
@@ -26,6 +27,7 @@ class Window {
   explicit Window(const std::string& title);
   ~Window();
 
+  void SetIcon(const Sprite& icon);
   // Runs frames until the window is closed or the game asks to quit, and then quits the engine.
   void Run(Engine& engine);
 
