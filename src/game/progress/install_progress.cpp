@@ -2,6 +2,7 @@
 
 #include "core/di/container.h"
 #include "game/data/content/content_store.h"
+#include "game/progress/calendar/daily_calendar_config.h"
 #include "game/progress/kingdom/kingdom_structure_upgrade_manager.h"
 #include "game/progress/kingdom/player_kingdom_level_manager.h"
 #include "game/progress/markers/marker_service.h"
@@ -37,6 +38,7 @@ void InstallSaga(Container& container) {
 }
 
 void InstallSeasons(Container& container) {
+  BindAsset<DailyCalendarConfig>(container, "data/calendars");
   BindAsset<LocalSeasons>(container, "data/seasons");
   container.Bind<SeasonConfigManager>().As<ISeasonConfigManager>();
   container.Bind<SeasonUnlockCondition>().As<ISeasonUnlockCondition>();

@@ -2,6 +2,8 @@
 
 #include "core/di/container.h"
 #include "game/data/content/content_store.h"
+#include "game/shop/free_daily_item_data.h"
+#include "game/shop/offers/hero_upgrade_offer_configuration.h"
 #include "game/shop/summons/player_summon_manager.h"
 #include "game/shop/summons/summon_currency_helper.h"
 #include "game/shop/summons/summon_definitions.h"
@@ -12,6 +14,9 @@
 namespace velmora {
 
 void InstallShop(Container& container) {
+  BindAsset<FreeDailyItemsBaseData>(container, "data/free_daily_items");
+  BindAsset<HeroUpgradeOfferConfiguration>(container, "data/hero_upgrade_offer");
+
   BindAsset<SummonDefinitions>(container, "data/summons");
   container.Bind<SummonCurrencyHelper>().As<ISummonCurrencyHelper>();
   container.Bind<PlayerSummonManager>().As<IPlayerSummonManager>();

@@ -1,6 +1,7 @@
 #include "game/data/content/content_store.h"
 
 #include "core/collections/sort.h"
+#include "game/data/content/shorthand.h"
 #include "platform/files.h"
 
 namespace velmora {
@@ -10,7 +11,22 @@ constexpr char EXTENSION[] = ".json";
 
 std::string FileName(std::string_view name) { return std::string(name) + EXTENSION; }
 
+template <typename Action>
+auto BlamingFile(std::string_view name, Action action) {
+  try {
+    return action();
+  } catch (const std::invalid_argument& problem) {
+    throw ContentError(FileName(name) + ": " + problem.what());
+  }
+}
+
 }  // namespace
+
+ContentStore::ContentStore(std::filesystem::path contentDir) : root(std::move(contentDir)) {
+  const auto terms = std::make_shared<Shorthand>();
+  for (const std::string& name : NamesIn("data/terms")) BlamingFile(name, [&] { terms->Define(ReadFile(name)); });
+  shorthand = terms;
+}
 
 bool ContentStore::Has(std::string_view name) const {
   const auto path = Files::Within(root, FileName(name));
@@ -36,6 +52,11 @@ std::vector<std::string> ContentStore::FamilyMembers(std::string_view name) cons
 }
 
 std::string ContentStore::ReadText(std::string_view name) const {
+  std::string text = ReadFile(name);
+  return Shorthand::IsUsedIn(text) ? BlamingFile(name, [&] { return shorthand->Expand(text); }) : text;
+}
+
+std::string ContentStore::ReadFile(std::string_view name) const {
   const auto path = Files::Within(root, FileName(name));
   Check(name, path);
   auto text = Files::Read(*path);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@
 
 namespace velmora {
 
+class Shorthand;
+
 // Content that the game refuses. The message names the file and the place in it.
 struct ContentError : std::runtime_error {
   using runtime_error::runtime_error;
@@ -22,7 +25,7 @@ struct ContentError : std::runtime_error {
 // "data/economy" or "maps/map_3". Whatever cannot be read throws ContentError.
 class ContentStore {
  public:
-  explicit ContentStore(std::filesystem::path contentDir) : root(std::move(contentDir)) {}
+  explicit ContentStore(std::filesystem::path contentDir);
 
   // For content that is not JSON.
   const std::filesystem::path& Root() const { return root; }
@@ -62,10 +65,13 @@ class ContentStore {
 
  private:
   std::vector<std::string> FamilyMembers(std::string_view name) const;
+  std::string ReadFile(std::string_view name) const;
+  // With its shorthand expanded.
   std::string ReadText(std::string_view name) const;
   static void Check(std::string_view name, const Expected<>& outcome);
 
   std::filesystem::path root;
+  std::shared_ptr<const Shorthand> shorthand;
 };
 
 // Serves `T` from the asset of that name, which is read on first use. A missing asset gives a default record.

@@ -7,6 +7,7 @@
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/artifacts/artifact_scheme_data.h"
 #include "game/data/campaigns/campaign_map_level.h"
+#include "game/data/content/authored_character.h"
 #include "game/data/content/content_problems.h"
 #include "game/data/content/content_store.h"
 #include "game/data/content/episodes_loader.h"
@@ -84,12 +85,23 @@ class StaticDataReader {
     return MakeRef<Asset>(Asset{ExpandKeyRows(store.LoadFamily<KeyRow>("data/" + name), "data/" + name + ".json")});
   }
 
+  void ReadCharacters() {
+    data->charactersBaseData = MakeRef<CharactersBaseData>();
+    for (const Ref<AuthoredCharacter>& character : Family<AuthoredCharacter>("characters")) {
+      data->charactersBaseData->charactersBase.push_back(character);
+      for (const Ref<AbilityBaseData>& ability : character->UnpackKit()) {
+        problems.SetPlace(ability.Get(), "the kit of " + character->displayName + ": " + ability->name);
+        data->abilitiesBaseData->abilitiesBase.push_back(ability);
+      }
+    }
+  }
+
   void ReadHeroes() {
-    data->charactersBaseData = ListAsset(&CharactersBaseData::charactersBase, "characters");
     data->charactersClassData = ListAsset(&CharactersClassData::classes, "classes");
     data->charactersAISchemes = ListAsset(&CharactersAISchemes::aiSchemes, "ai_schemes");
     data->abilitiesBaseData = ListAsset(&AbilitiesBaseData::abilitiesBase, "abilities");
     data->abilitiesBaseData->varTypes = store.LoadFamily<AbilityVarBase>("data/ability_vars");
+    ReadCharacters();
     data->battleStatusesData = ListAsset(&BattleStatusesData::allStatuses, "battle_statuses");
     data->artifactsBaseData = ListAsset(&ArtifactsBaseData::allArtifacts, "artifacts");
     data->artifactSchemesData = ListAsset(&ArtifactSchemesListData::artifactSchemes, "artifact_schemes");

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/ownership/ref.h"
+#include "core/text/enum.h"
+#include "game/player/rewards/player_reward.h"
+
+namespace velmora {
+
+class Archive;
+
+VELMORA_ENUM(DailyCalendarTileType, Regular = 0, Milestone = 1);
+VELMORA_ENUM(DailyCalendarConditionType, AfterPlaySessions = 0, Dependency = 1, DateRange = 2);
+
+struct DailyCalendarTile {
+  using TileType = DailyCalendarTileType;
+
+  Ref<PlayerReward> reward;
+  TileType tileType = TileType::Regular;
+
+  void Fields(Archive& a);
+};
+
+// A run of rewards, one for each day on which the player comes by.
+struct DailyCalendarData {
+  std::string calendarID;  // the key of saved progress
+  std::string name;
+  int32_t startDay = 1;  // the number on the first tile
+  std::vector<DailyCalendarTile> tiles;
+
+  void Fields(Archive& a);
+};
+
+// Each type reads only its own fields.
+struct DailyCalendarUnlockCondition {
+  DailyCalendarConditionType type = DailyCalendarConditionType::AfterPlaySessions;
+  int32_t playSessionToUnlockAt = 0;
+  std::string calendarDependency;  // the id of the calendar to finish first
+  int32_t dayStart = 0;
+  int32_t monthStart = 0;
+  int32_t dayEnd = 0;
+  int32_t monthEnd = 0;
+
+  void Fields(Archive& a);
+};
+
+struct DailyCalendarPreset {
+  DailyCalendarData calendar;
+  std::vector<DailyCalendarUnlockCondition> conditions;
+
+  void Fields(Archive& a);
+};
+
+struct DailyCalendarConfig {
+  std::vector<DailyCalendarPreset> presets;  // in order of priority
+
+  void Fields(Archive& a);
+};
+
+}  // namespace velmora
