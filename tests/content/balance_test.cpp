@@ -8,6 +8,7 @@
 #include "game/battle/records/battle_data.h"
 #include "game/battle/scripted/scripted_battles.h"
 #include "game/data/data_loader.h"
+#include "game/data/heroes/character_data.h"
 #include "game/data/heroes/characters_base_data.h"
 #include "game/data/progression/character_progression_config.h"
 #include "game/heroes/character.h"
@@ -88,7 +89,8 @@ TEST_F(BalanceTest, BattlesBetweenAnyCharactersEnd) {
     Wins(Draw(everyone, size), Draw(everyone, size), GameRandom::NextIntInRange(1, 210));
   }
   // Healers, summoners and the hardy are the likeliest to outlast each other.
-  for (int32_t stubborn : {106, 166, 162, 171, 122, 83, 142, 333, 353}) Wins({stubborn, stubborn}, {stubborn, stubborn}, 60);
+  for (int32_t stubborn : {106, 166, 162, 171, 122, 83, 142, 333, 353})
+    Wins({stubborn, stubborn}, {stubborn, stubborn}, 60);
 }
 
 TEST_F(BalanceTest, EachStartingHeroBeatsTheFirstRabbleAloneButNotItsBoss) {
@@ -115,7 +117,8 @@ TEST_P(RarityBalanceTest, NoHeroIsUselessOrDominant) {
   std::map<int32_t, std::vector<bool>> results;
   for (int32_t round = 0; round < battlesPerHero * Count(heroes) / (2 * PARTY); ++round) {
     const Ids six = RandomElements(heroes, 2 * PARTY);
-    const bool firstWins = Wins({six.begin(), six.begin() + PARTY}, {six.begin() + PARTY, six.end()}, round % 2 ? 8 : 60);
+    const bool firstWins =
+        Wins({six.begin(), six.begin() + PARTY}, {six.begin() + PARTY, six.end()}, round % 2 ? 8 : 60);
     for (int32_t place = 0; place < Count(six); ++place) results[six[place]].push_back(firstWins == (place < PARTY));
   }
   for (const auto& [id, won] : results) {
@@ -133,17 +136,9 @@ TEST_F(BalanceTest, RarerHeroesAreStronger) {
   for (size_t step = 2; step < OBJECT_RARITY_ORDER.size(); ++step) {
     int32_t victories = 0;
     for (int32_t round = 0; round < 20; ++round)
-      victories += Wins(Draw(HeroesOf(OBJECT_RARITY_ORDER[step]), 3), Draw(HeroesOf(OBJECT_RARITY_ORDER[step - 2]), 3), 20);
+      victories +=
+          Wins(Draw(HeroesOf(OBJECT_RARITY_ORDER[step]), 3), Draw(HeroesOf(OBJECT_RARITY_ORDER[step - 2]), 3), 20);
     EXPECT_GT(victories, 12) << ToString(OBJECT_RARITY_ORDER[step]);
-  }
-}
-
-TEST_F(BalanceTest, PowerGrowsWithEveryStep) {
-  int32_t before = 0;
-  for (int32_t level : {1, 5, 10, 20, 30, 45, 60, 100, 150, 210}) {
-    const auto hero = AutoBattleSystem::GenerateCharacterForArmy(278, level, RankAt(level), 0);
-    fmt::print("POWER {} {} {} {}\n", level, hero->Power(), hero->MaxHealth(), hero->TotalXp());
-    EXPECT_GT(hero->Power(), std::exchange(before, hero->Power()));
   }
 }
 

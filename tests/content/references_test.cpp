@@ -1,3 +1,4 @@
+#include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>
@@ -81,10 +82,10 @@ class ReferencesTest : public ShippedGame {
  protected:
   // A reference is known by its key or its shape, so new files are followed without a change here.
   void Follow(const std::string& key, const Json& value) {
-    static const std::set<std::string> CHARACTER_KEYS = {"characterId", "characterIds", "bossCharacterId",
-                                                         "boostedHeroes", "enemyIDs", "requiredCharacterIds"};
+    static const std::set<std::string> CHARACTER_KEYS = {"characterId",   "characterIds", "bossCharacterId",
+                                                         "boostedHeroes", "enemyIDs",     "requiredCharacterIds"};
     static const std::set<std::string> STATUS_KEYS = {"status", "battleStatusId", "effectStatusIds"};
-    if (value.is_number_integer() && value > 0) {
+    if (value.is_number_integer() && value.get<int64_t>() > 0) {
       if (CHARACTER_KEYS.contains(key)) EXPECT_TRUE(IsCharacter(value)) << key << " " << value;
       if (STATUS_KEYS.contains(key)) EXPECT_TRUE(DataLoader::LoadBattleStatusesData().Find(value)) << value;
       if (key == "battleMapId") EXPECT_TRUE(DataLoader::LoadBattleMaps().Find(value)) << value;
@@ -142,8 +143,8 @@ TEST_F(ReferencesTest, EveryCharacterHasAFigureAndCanFight) {
     EXPECT_TRUE(figures.All().contains(kind->charClass));
     EXPECT_FALSE(kind->description.empty());
     EXPECT_LE(kind->abilities.size(), kind->AbilityUpgradeWeights().size());
-    const auto types =
-        Select(kind->abilities, [](int32_t id) { return DataLoader::LoadAbilityData().GetAbilityBaseData(id)->abilityType; });
+    const auto types = Select(
+        kind->abilities, [](int32_t id) { return DataLoader::LoadAbilityData().GetAbilityBaseData(id)->abilityType; });
     EXPECT_THAT(types, IsSupersetOf({AbilityType::Move, AbilityType::Melee}));
   }
   for (const auto& skin : DataLoader::GetSkinsData()) {
@@ -172,20 +173,24 @@ TEST_F(ReferencesTest, IconsStatusesAndEffectsHaveTheirPictures) {
 }
 
 TEST_F(ReferencesTest, TheIdsThatTheCodeKnowsExist) {
-  for (int32_t id : {1, 3, 5, 60, 64, 100, 104, 105, 106, 109, 111, 122, 131, 135, 160, 166, 172, 182, 191, 192, 256, 278, 279})
+  for (int32_t id :
+       {1, 3, 5, 60, 64, 100, 104, 105, 106, 109, 111, 122, 131, 135, 160, 166, 172, 182, 191, 192, 256, 278, 279})
     EXPECT_TRUE(IsHero(id)) << id;
-  for (int32_t id : {24, 50, 65, 201, 202, 900, 901, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1024, 1040, 1041, 1042,
-                     9075, 20001, 20003, 20004, 20103})
+  for (int32_t id : {24,   50,   65,   201,  202,  900,  901,  1001,  1002,  1003,  1004, 1005,
+                     1006, 1007, 1024, 1040, 1041, 1042, 9075, 20001, 20003, 20004, 20103})
     EXPECT_TRUE(IsCharacter(id)) << id;
-  EXPECT_THAT(Select(DataLoader::LoadAbilityData().abilitiesBase, &AbilityBaseData::id),
-              IsSupersetOf({0, 1, 11, 12, 16, 20, 31, 32, 40, 60, 79, 100, 101, 102, 103, 104, 105, 110, 180, 181, 209}));
+  EXPECT_THAT(
+      Select(DataLoader::LoadAbilityData().abilitiesBase, &AbilityBaseData::id),
+      IsSupersetOf({0, 1, 11, 12, 16, 20, 31, 32, 40, 60, 79, 100, 101, 102, 103, 104, 105, 110, 180, 181, 209}));
   EXPECT_THAT(Select(DataLoader::LoadBattleStatusesData().allStatuses, &CharacterBattleStatusData::id),
               IsSupersetOf({1, 8, 9, 10, 34, 35, 36, 37, 38, 40, 45, 54, 57, 58, 60, 64, 67}));
   EXPECT_THAT(Select(DataLoader::GetAllArtifactsData(), &ArtifactData::itemID),
               IsSupersetOf({1, 2, 3, 5, 39, 53, 10001, 30001, 40001}));
-  EXPECT_THAT(Select(DataLoader::LoadBattleMaps().maps, &BattleData::mapId), IsSupersetOf({0, 11, 12, 13, 14, 15, 22, 24}));
-  EXPECT_THAT(Select(DataLoader::GetSideQuestsData().sideQuests, &SideQuestData::questID),
-              IsSupersetOf({20, 25, 49, 51, 52, 53, 54, 55, 56, 67, 74, 77, 78, 85, 86, 92, 93, 103, 106, 107, 111, 112}));
+  EXPECT_THAT(Select(DataLoader::LoadBattleMaps().maps, &BattleData::mapId),
+              IsSupersetOf({0, 11, 12, 13, 14, 15, 22, 24}));
+  EXPECT_THAT(
+      Select(DataLoader::GetSideQuestsData().sideQuests, &SideQuestData::questID),
+      IsSupersetOf({20, 25, 49, 51, 52, 53, 54, 55, 56, 67, 74, 77, 78, 85, 86, 92, 93, 103, 106, 107, 111, 112}));
   EXPECT_THAT(Select(DataLoader::LoadRewardPacks(), &PlayerRewardsPackData::serialId), IsSupersetOf({2, 4, 5}));
   EXPECT_THAT(Select(DataLoader::LoadOffersData(), &OfferData::id), testing::Contains("offer.starter"));
   EXPECT_THAT(Select(DataLoader::LoadGeneratedOffersData(), &OfferData::id),
@@ -194,11 +199,20 @@ TEST_F(ReferencesTest, TheIdsThatTheCodeKnowsExist) {
 
   using enum PurchaseableItemTypes;
   const std::map<PurchaseableItemTypes, std::vector<int32_t>> items = {
-      {Heal, {1, 2, 3}}, {Revive, {9, 10}}, {ResetSkills, {11}}, {SpecialCurrency, {12}}, {XP, {20, 21, 22, 23}},
-      {Chest, {202, 203, 204, 300, 301, 302, 303, 304}}, {TileItem, {400, 401}}, {InstantItem, {500, 501}},
-      {Anvil, {600, 601, 602, 607}}, {Energy, {800, 802, 804, 806, 807}}, {EnergyRefill, {801, 803, 805, 808}},
+      {Heal, {1, 2, 3}},
+      {Revive, {9, 10}},
+      {ResetSkills, {11}},
+      {SpecialCurrency, {12}},
+      {XP, {20, 21, 22, 23}},
+      {Chest, {202, 203, 204, 300, 301, 302, 303, 304}},
+      {TileItem, {400, 401}},
+      {InstantItem, {500, 501}},
+      {Anvil, {600, 601, 602, 607}},
+      {Energy, {800, 802, 804, 806, 807}},
+      {EnergyRefill, {801, 803, 805, 808}},
       {Collectible, {906, 912, 927, 928, 929, 932, 933, 956, 957, 958, 959, 960, 961}},
-      {HeroSoul, {934, 935, 936, 937, 938, 939}}, {Tome, {940, 941, 942, 943, 944, 945, 946, 947, 948, 949, 950, 951}},
+      {HeroSoul, {934, 935, 936, 937, 938, 939}},
+      {Tome, {940, 941, 942, 943, 944, 945, 946, 947, 948, 949, 950, 951}},
       {PillarsCurrency, {953, 954, 955}}};
   for (const auto& [type, ids] : items) {
     for (int32_t id : ids) EXPECT_TRUE(DataLoader::GetAnyInventoryItemData(type, id)) << id;
@@ -210,8 +224,10 @@ TEST_F(ReferencesTest, TheKitsUseEveryTypeAndShapeOfAbility) {
   EXPECT_THAT(Select(abilities, &AbilityBaseData::abilityType), IsSupersetOf(EnumValues<AbilityType>()));
   EXPECT_THAT(Select(abilities, &AbilityBaseData::rangeType), IsSupersetOf(EnumValues<AbilityRangeType>()));
   for (const auto& status : DataLoader::LoadBattleStatusesData().allStatuses) {
-    if (IsContainedIn(status->origin, StatusOriginTypes::Default, StatusOriginTypes::Adjacent, StatusOriginTypes::Delayed))
-      EXPECT_TRUE(Exists(abilities, [&](const auto& kind) { return kind->battleStatusID == status->id; })) << status->name;
+    if (IsContainedIn(status->origin, StatusOriginTypes::Default, StatusOriginTypes::Adjacent,
+                      StatusOriginTypes::Delayed))
+      EXPECT_TRUE(Exists(abilities, [&](const auto& kind) { return kind->battleStatusID == status->id; }))
+          << status->name;
   }
 }
 

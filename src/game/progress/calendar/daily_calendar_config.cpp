@@ -31,8 +31,6 @@ void DailyCalendarPreset::Fields(Archive& a) {
   a("conditions", conditions);
 }
 
-void DailyCalendarConfig::Fields(Archive& a) {
-  a("presets", presets);
-}
+void DailyCalendarConfig::Fields(Archive& a) { a("presets", presets); }
 
 }  // namespace velmora
