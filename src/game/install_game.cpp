@@ -7,6 +7,7 @@
 #include "game/data/install_static_data.h"
 #include "game/events/install_events.h"
 #include "game/heroes/install_heroes.h"
+#include "game/maps/campaign/install_campaigns.h"
 #include "game/maps/install_maps.h"
 #include "game/party/install_party.h"
 #include "game/player/install_player.h"
@@ -29,6 +30,7 @@ void InstallGame(Container& container, const std::filesystem::path& contentDir) 
   InstallShop(container);
   InstallBattle(container);
   InstallMaps(container);
+  InstallCampaigns(container);
   InstallBackend(container);
   InstallArena(container);
   InstallEvents(container);

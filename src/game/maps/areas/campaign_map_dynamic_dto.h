@@ -19,6 +19,7 @@ struct CampaignMapDynamicDto {
   int32_t x = 0;
   int32_t y = 0;
 
+  bool HasKnownState() const { return state >= ServerTileState::Blocked && state <= ServerTileState::Collected; }
   // "row,column".
   std::string ToUniqueId() const;
 

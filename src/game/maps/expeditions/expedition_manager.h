@@ -8,6 +8,7 @@
 namespace velmora {
 
 class Expedition;
+class IProjectContextSignalBus;
 class Player;
 
 // A player's expeditions: one for each definition of the static data, over the player's saved progress.
@@ -16,12 +17,29 @@ class ExpeditionManager : public Tracked {
   explicit ExpeditionManager(Player& player);
 
   // In the order of the static data.
-  std::vector<Ref<Expedition>> Expeditions() const;
+  const std::vector<Ref<Expedition>>& Expeditions() const { return expeditions; }
+  std::vector<Ref<Expedition>> GetSortedList() const;
   // Logs an error and gives none for an unknown id.
   Ref<Expedition> GetExpedition(int32_t id) const;
+
+  void UnlockExpeditionById(int32_t expeditionId, IProjectContextSignalBus& projectContextSignalBus);
+  // Hands each expedition the heroes that are assigned to it now.
+  void UpdateExploreCharacters(bool refreshFirst = true);
+  void RefreshExpeditions();
+
+  bool HasCompletedExpeditions() const;
+  bool HasAnyUnlockedExpedition() const { return UnlockedExpeditionsCount() > 0; }
+  int32_t UnlockedExpeditionsCount() const;
   // The number of upgrades bought for all expeditions together.
   int32_t AutoExploreLevelSum() const;
   std::vector<int32_t> ExpeditionLevels() const;
+
+ private:
+  void OnPartyChanged() { UpdateExploreCharacters(); }
+  Ref<Expedition> FindExpedition(int32_t id) const;
+
+  Player& player;
+  std::vector<Ref<Expedition>> expeditions;
 };
 
 }  // namespace velmora

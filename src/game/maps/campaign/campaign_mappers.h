@@ -1,0 +1,36 @@
+#pragma once
+
+#include <utility>
+
+#include "core/mapping/model_mapper.h"
+#include "game/backend/campaigns/guild_campaign_dtos.h"
+#include "game/backend/campaigns/random_area_data_dto.h"
+#include "game/maps/areas/campaign_map_data.h"
+
+namespace velmora {
+
+// The event's first completion reward is the level's goal reward, so the event must have one.
+using GuildAreaSource = std::pair<RandomAreaDataDTO, DetachedRandomAreaEventData>;
+using GuildLevelSource = std::pair<CampaignDataDTO, DetachedRandomAreaEventData>;
+
+class RandomAreaDTOMapper : public AbstractMapper<GuildAreaSource, Ref<RandomAreaData>> {
+  Ref<RandomAreaData> DoMapping(const GuildAreaSource& source) override;
+};
+
+class CampaignDataDTOMapper : public AbstractMapper<GuildLevelSource, Ref<CampaignData>> {
+  Ref<CampaignData> DoMapping(const GuildLevelSource& source) override;
+};
+
+class CampaignDataDTOToEnemiesDataMapper : public AbstractMapper<CampaignDataDTO, EnemiesData> {
+  EnemiesData DoMapping(const CampaignDataDTO& source) override;
+};
+
+class EnemiesPerMapLevelMapper : public AbstractMapper<EnemiesPerMapLevelDTO, EnemiesPerMapLevel> {
+  EnemiesPerMapLevel DoMapping(const EnemiesPerMapLevelDTO& source) override;
+};
+
+class CampaignRewardOverrideMapper : public AbstractMapper<CampaignRewardOverrideDTO, CampaignRewardOverride> {
+  CampaignRewardOverride DoMapping(const CampaignRewardOverrideDTO& source) override;
+};
+
+}  // namespace velmora

@@ -1,0 +1,21 @@
+#include "game/maps/campaign/install_campaigns.h"
+
+#include "core/di/container.h"
+#include "core/signals/signal_bus.h"
+#include "game/maps/campaign/campaign_mappers.h"
+#include "game/maps/expeditions/expedition.h"
+
+namespace velmora {
+
+void InstallCampaigns(Container& container) {
+  container.Bind<RandomAreaDTOMapper>().As<IMapper>();
+  container.Bind<CampaignDataDTOMapper>().As<IMapper>();
+  container.Bind<CampaignDataDTOToEnemiesDataMapper>().As<IMapper>();
+  container.Bind<EnemiesPerMapLevelMapper>().As<IMapper>();
+  container.Bind<CampaignRewardOverrideMapper>().As<IMapper>();
+
+  container.DeclareSignal<ExpeditionUnlockedSignal>();
+  container.DeclareSignal<ExpeditionUpgradedSignal>();
+}
+
+}  // namespace velmora
