@@ -1,0 +1,45 @@
+#include "core/time/time_provider.h"
+#include "game/arena/arena_manager.h"
+#include "game/player/player.h"
+#include "game/session/game_flow.h"
+#include "game/session/saving/game_data_manager.h"
+
+namespace velmora {
+
+// The delay counts from when the last save was due, so a burst of requests is one save and a lone one is served at once.
+void GameFlow::RequestSaveGame(bool saveInNextUpdate) {
+  const bool wasPending = std::exchange(pendingSaveRequest, true);
+  if (saveInNextUpdate) return SaveNowIfPending();
+  if (wasPending) return;
+  const DateTime earliest = pendingSaveRequestSchedule.AddSeconds(static_cast<double>(saveDelaySeconds));
+  pendingSaveRequestSchedule = std::exchange(isFirstSaveRequest, false) ? time->Now() : std::max(earliest, time->Now());
+}
+
+void GameFlow::SaveNowIfPending() {
+  if (pendingSaveRequest) pendingSaveRequestSchedule = time->Now();
+}
+
+void GameFlow::SaveIfDue() {
+  if (!pendingSaveRequest || time->Now() < pendingSaveRequestSchedule) return;
+  SaveGame(true);
+  pendingSaveRequest = false;
+}
+
+void GameFlow::SaveOnCurrentThreadNow() {
+  pendingSaveRequest = false;
+  SaveGame(false);
+  isFirstSaveRequest = false;
+}
+
+void GameFlow::SaveGameImmediate() {
+  SaveGame(false);
+  UpdatePlayerGeneralNotification();
+}
+
+void GameFlow::SaveGame(bool shouldDoInBackground) {
+  if (!DidGameBegin()) return;
+  gameDataManager->Save(localPlayer->SavedData(), shouldDoInBackground);
+  arenaManager->UpdateMessagesOnServer();
+}
+
+}  // namespace velmora

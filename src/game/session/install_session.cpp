@@ -1,0 +1,18 @@
+#include "game/session/install_session.h"
+
+#include "core/di/container.h"
+#include "game/session/game_flow.h"
+#include "game/session/game_loader.h"
+#include "game/session/saving/game_data_manager.h"
+#include "game/session/saving/save_on_quit.h"
+
+namespace velmora {
+
+void InstallSession(Container& container) {
+  container.Bind<GameFlow>().As<IGameFlow, ISaveGameService>();
+  container.Bind<GameLoader>().As<ILocalPlayerProvider>();
+  container.Bind<GameDataManager>();
+  container.Bind<SaveOnQuit>();
+}
+
+}  // namespace velmora

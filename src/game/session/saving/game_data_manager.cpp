@@ -1,0 +1,146 @@
+#include "game/session/saving/game_data_manager.h"
+
+#include "core/async/waits.h"
+#include "core/log/custom_game_log_manager.h"
+#include "core/log/error_report_wrapper.h"
+#include "core/log/vortisan_logger.h"
+#include "core/math/mathf.h"
+#include "core/text/format.h"
+#include "core/time/time_provider.h"
+#include "game/backend/i_firebase_manager.h"
+#include "game/backend/sign_in/sign_in_preferences.h"
+#include "game/backend/storage/firebase_storage_manager.h"
+#include "game/data/consts/system_consts.h"
+#include "game/save/file/data_saver.h"
+#include "game/save/file/save_files.h"
+#include "game/save/player_data.h"
+#include "game/save/player_save_data.h"
+#include "game/session/i_game_flow.h"
+#include "game/session/i_session_screens.h"
+#include "game/session/saving/cloud_save_comparison.h"
+
+namespace velmora {
+namespace {
+
+using CustomGameLogManager::AddToStartupLog;
+
+constexpr double METADATA_TIMEOUT_SECONDS = 10;
+constexpr double DOWNLOAD_TIMEOUT_SECONDS = 30;
+constexpr double ASSUMED_SAVE_AGE_SECONDS = 15;
+
+bool HasSettled(FirebaseStates state) {
+  return state == FirebaseStates::Ready || state == FirebaseStates::CheckDependenciesDelayed || state == FirebaseStates::Error;
+}
+
+// Empty when the download fails or takes too long.
+Task<std::string> Download(IFirebaseStorageManager* storage) {
+  const auto text = MakeRef<std::optional<std::string>>();
+  storage->GetSaveDataFromCloud([text](const std::optional<std::string>& downloaded) { *text = downloaded.value_or(""); });
+  co_await WaitUntilWithTimeout([text] { return text->has_value(); }, DOWNLOAD_TIMEOUT_SECONDS);
+  co_return text->value_or("");
+}
+
+}  // namespace
+
+void GameDataManager::Initialize() {
+  timeSinceLastLocalSave = timeProvider->Now().AddSeconds(-ASSUMED_SAVE_AGE_SECONDS);
+  AddToStartupLog("GameData-Awake");
+}
+
+Task<> GameDataManager::Load() {
+  didFinishLoading = false;
+  const auto span = ErrorReportWrapper::StartSpan("GameDataManager.FinishLoading");
+  AddToStartupLog("GameData-WaitFirebase");
+  co_await WaitUntil([this] { return HasSettled(firebaseManager->Status()); });
+
+  AddToStartupLog("GameData-Compare1");
+  if (GameConsts::System::SYSTEM_AUTO_LOAD_FROM_CLOUD_STORAGE && firebaseManager->Status() == FirebaseStates::Ready) {
+    AddToStartupLog("GameData-Compare2");
+    onProgress(LoadingState::StartComparing, 0.8f);
+    co_await UpdateFromFirebaseStorage(false);
+  }
+  onProgress(LoadingState::Done, 1.0f);
+  if (firebaseManager->Status() == FirebaseStates::Error) {
+    VortisanLogger::LogError("finishLoadingWithFirebaseError");
+    AddToStartupLog("GameData-finishLoadingWithFirebaseError");
+  }
+  didFinishLoading = true;
+}
+
+Task<bool> GameDataManager::UpdateFromFirebaseStorage(bool shouldAskPlayer) {
+  const auto span = ErrorReportWrapper::StartSpan("GameDataManager.UpdateFromFirebaseStorage");
+  IFirebaseStorageManager& storage = firebaseManager->StorageManager();
+  AddToStartupLog("GameData-CompareRefreshMeta");
+  storage.RefreshSavedFileMetaData();
+  AddToStartupLog("GameData-CompareWaitForStorage");
+  co_await WaitUntilWithTimeout([&storage] { return storage.Status() != CloudFileStatus::Unknown; }, METADATA_TIMEOUT_SECONDS);
+  AddToStartupLog("GameData-CompareStorageDone");
+
+  const std::optional<FileMetadata> metaData = storage.OnlineMetaData();
+  const MetadataEquality cloudCopy = ValidateRemoteMetaDataState(metaData, storage.Status(), DataLoader::LoadPlayerData());
+  if (cloudCopy == MetadataEquality::Block) OnBlocked();
+  if (cloudCopy != MetadataEquality::Newer) co_return false;
+
+  AddToStartupLog("GameData-CompareWaitForOnlineLoading");
+  const bool isWanted = !shouldAskPlayer || co_await screens->Ask("Found newer saved data in cloud, which saved data should we load?", "Cloud", "Local");
+  const bool wasSuccessful = isWanted && co_await RestoreFromCloud(IsForcedBySupport(*metaData));
+  AddToStartupLog("GameData-CompareOnlineLoadingDone");
+  co_return wasSuccessful;
+}
+
+Task<bool> GameDataManager::RestoreFromCloud(bool isForced) {
+  IFirebaseStorageManager& storage = firebaseManager->StorageManager();
+  const std::string text = co_await Download(&storage);
+  try {
+    if (!dataSaver->OverwriteSavedData(text)) co_return false;
+  } catch (const std::exception& damage) {
+    VortisanLogger::LogWarning(Format("The cloud save is damaged: {0}", damage.what()));
+    co_return false;
+  }
+  requestedUpload.reset();
+  if (isForced) storage.OverrideMetaData(firebaseManager->UserId(), {{FirebaseStorageManager::META_DATA_FORCE_LOAD_KEY, "false"}});
+  co_return true;
+}
+
+bool GameDataManager::HasValidLocalData() { return PlayerSaveData::IsSavedDataValid(DataLoader::LoadPlayerData()); }
+
+void GameDataManager::Save(const Ref<PlayerSaveData>& savedData, bool shouldDoInBackground) {
+  if (blockPlayerSaves) return AddToStartupLog("GameData-Skip save");
+  if (!didFinishLoading) return AddToStartupLog("GameData-Save before");
+
+  const bool wasWritten = dataSaver->SavePlayerData(savedData, shouldDoInBackground);
+  timeSinceLastLocalSave = timeProvider->Now();
+  const bool shouldUpload = shouldDoInBackground ? IsBackgroundUploadDue() : wasWritten;
+  if (!shouldUpload || savedData->playerData->characters.empty()) return;
+
+  // The worker has not made a background save's text yet.
+  requestedUpload = {wasWritten ? dataSaver->CachedZippedBase64SaveString() : dataSaver->GetSavedString(*savedData),
+                     FirebaseStorageManager::GetMetaData(savedData)};
+  timeSinceLastCloudSave = timeProvider->Now();
+}
+
+bool GameDataManager::IsBackgroundUploadDue() const {
+  if (!dataSaver->EnabledSaving() || gameFlow->GameRestartRequested() || gameFlow->IsQuitting()) return false;
+  return (timeProvider->Now() - timeSinceLastCloudSave).TotalSeconds() >= GameConsts::System::SYSTEM_CLOUD_SAVE_INTERVAL;
+}
+
+void GameDataManager::UploadSaveToCloud() {
+  const std::optional<Upload> upload = std::exchange(requestedUpload, std::nullopt);
+  if (!upload || firebaseManager->Status() != FirebaseStates::Ready) return;
+  firebaseManager->StorageManager().UploadSaveFile(DataLoader::Zip(upload->text), upload->metaData, true, nullptr);
+}
+
+int32_t GameDataManager::SecondsSinceLastSave() const {
+  return std::max(0, RoundToInt(static_cast<float>((timeProvider->Now() - timeSinceLastLocalSave).TotalSeconds())));
+}
+
+void GameDataManager::DeleteDataForNewGame() {
+  // The saver goes first, or a save under way could bring the file back.
+  dataSaver->ClearData();
+  requestedUpload.reset();
+  DataLoader::DeletePlayerData();
+  firebaseManager->SignOutOfFirebase();
+  SignInPreferences::SetSignInStatus(SignInMethods::Unknown);
+}
+
+}  // namespace velmora

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/async/task.h"
+#include "core/di/inject.h"
+#include "core/di/lifecycle.h"
+#include "core/ownership/event.h"
+#include "core/text/enum.h"
+#include "core/time/date_time.h"
+#include "platform/cloud/cloud_storage.h"
+
+namespace velmora {
+
+class DataSaver;
+class IFirebaseManager;
+class IGameFlow;
+class ISessionScreens;
+class ITimeProvider;
+struct PlayerSaveData;
+
+VELMORA_ENUM(SaveLoadingState, StartInit = 0, StartConnecting = 1, StartLoading = 2, StartComparing = 3, Done = 4);
+
+// Stands between the game and the two copies of its save: it settles at start-up which of them the game goes on with,
+// and during play hands each save to the file and, now and then, to the cloud.
+class GameDataManager : public IInitializable, public ITickable, public Tracked {
+ public:
+  using LoadingState = SaveLoadingState;
+
+  void Initialize() override;
+  void Tick() override { UploadSaveToCloud(); }
+
+  // Waits for the backend to settle, and replaces the save file if the cloud copy is newer.
+  Task<> Load();
+  bool DidFinishLoading() const { return didFinishLoading; }
+  // True when the cloud copy has replaced the save file.
+  Task<bool> UpdateFromFirebaseStorage(bool shouldAskPlayer);
+  static bool HasValidLocalData();
+
+  void Save(const Ref<PlayerSaveData>& savedData, bool shouldDoInBackground);
+  int32_t SecondsSinceLastSave() const;
+  void DeleteDataForNewGame();
+
+  bool blockPlayerSaves = false;
+  Event<LoadingState, float> onProgress;
+  // The cloud copy needs a later version of the game.
+  Event<> OnBlocked;
+
+ private:
+  // A save's text with the metadata of that same save.
+  struct Upload {
+    std::string text;
+    FileMetadata metaData;
+  };
+
+  Task<bool> RestoreFromCloud(bool isForced);
+  bool IsBackgroundUploadDue() const;
+  void UploadSaveToCloud();
+
+  Inject<DataSaver> dataSaver;
+  Inject<IFirebaseManager> firebaseManager;
+  Inject<IGameFlow> gameFlow;
+  Inject<ISessionScreens> screens;
+  Inject<ITimeProvider> timeProvider;
+
+  bool didFinishLoading = false;
+  std::optional<Upload> requestedUpload;
+  DateTime timeSinceLastCloudSave;
+  DateTime timeSinceLastLocalSave;
+};
+
+}  // namespace velmora

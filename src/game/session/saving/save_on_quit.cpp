@@ -1,0 +1,39 @@
+#include "game/session/saving/save_on_quit.h"
+
+#include "core/log/vortisan_statistics_collector.h"
+#include "game/battle/flow/i_battle_orchestrator.h"
+#include "game/save/file/data_saver.h"
+#include "game/session/game_flow.h"
+
+namespace velmora {
+
+void SaveOnQuit::OnApplicationFocus(bool hasFocus) {
+  if (!hasFocus && allowSaveOnQuit) gameFlow->SaveGameImmediate();
+}
+
+void SaveOnQuit::OnApplicationPause(bool isPaused) {
+  auto& statistics = VortisanStatisticsCollector::Current().background;
+  statistics.isInBackground = isPaused;
+  if (isPaused) {
+    AppFinishTasks();
+    ++statistics.moveToBackgroundCount;
+  } else {
+    isQuitting = false;
+    gameFlow->HandleSessionStart();
+  }
+}
+
+void SaveOnQuit::OnApplicationQuit() {
+  battleOrchestrator->ForcePlayerRunIfNeeded();
+  AppFinishTasks();
+}
+
+void SaveOnQuit::AppFinishTasks() {
+  isQuitting = true;
+  dataSaver->FinalizeSaveThread();
+  if (!allowSaveOnQuit) return;
+  gameFlow->SaveGameImmediate();
+  gameFlow->RecordSessionEnd();
+}
+
+}  // namespace velmora
