@@ -149,7 +149,7 @@ void GameFlow::SetSelectedHero(const Ref<Character>& hero) {
 }
 
 void GameFlow::AskForNotificationsOnGameStart() {
-  if (!remoteConfig->ShouldAskForNotificationsOnGameStart() || notifications->DidAskUserForNotification()) return;
+  if (!remoteConfig->ABTests().ShouldAskForNotificationsOnGameStart() || notifications->DidAskUserForNotification()) return;
   notifications->AskUserPermissions();
   if (!notifications->DidAskUserForNotification()) return;
   analytics->ReportGenericEvent("PromptedForNotifications", {{"promptedForNotifications", "atGameStart"}, {"didApprove", notifications->AreNotificationsAllowed()}});

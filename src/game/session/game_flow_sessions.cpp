@@ -65,14 +65,17 @@ void GameFlow::HandleSessionStart() {
 void GameFlow::IncrementDaysPlaying() {
   lastSessionUpdateDay = time->Now().Date();
   PlayerData& data = localPlayer->Data();
-  ++data.daysSinceLastKingdomUpgrade;
+  ++data.kingdomData.daysSinceLastKingdomUpgrade;
   analytics->SetPlayerPlayingDays(++data.numOfDaysPlaying);
 }
 
 void GameFlow::RecordSessionEnd() {
-  if (!localPlayer) return analytics->ReportSaveOnQuit({}, -1, false);
+  const auto report = [&](const OverworldLocation& location, int32_t chests, bool isUnlocking) {
+    analytics->ReportGenericEvent("SaveOnQuit", {{"location", location.ToString()}, {"numOfChestInTreasury", chests}, {"anyChestUnlocking", isUnlocking}});
+  };
+  if (!localPlayer) return report({}, -1, false);
   const auto& chests = localPlayer->Data().unlockableChestsData->unlockableChests;
-  analytics->ReportSaveOnQuit(localPlayer->GetOverworldLocation(), Count(chests), Exists(chests, &UnlockableChest::HasStartedUnlocking));
+  report(localPlayer->GetOverworldLocation(), Count(chests), Exists(chests, &UnlockableChest::HasStartedUnlocking));
 }
 
 void GameFlow::UpdatePlayerGeneralNotification() {

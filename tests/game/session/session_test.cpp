@@ -1,0 +1,227 @@
+#include "core/build_info.h"
+#include "core/time/timestamps.h"
+#include "game/arena/i_arena_screens.h"
+#include "game/backend/i_firebase_manager.h"
+#include "game/data/game_static_data_container.h"
+#include "game/heroes/character.h"
+#include "game/maps/overworld/waypoints_data.h"
+#include "game/player/player.h"
+#include "game/save/file/data_saver.h"
+#include "game/save/file/save_files.h"
+#include "game/save/player_data.h"
+#include "game/save/player_save_data.h"
+#include "game/session/game_flow.h"
+#include "game/session/game_loader.h"
+#include "game/session/i_resources_loader.h"
+#include "game/session/i_session_screens.h"
+#include "game/session/install_session.h"
+#include "game/session/saving/cloud_save_comparison.h"
+#include "game/session/saving/save_on_quit.h"
+#include "platform/files.h"
+#include "platform/settings.h"
+#include "support/fakes/fake_arena_screens.h"
+#include "support/fakes/fake_session.h"
+#include "support/fakes/scripted_server.h"
+#include "support/test_game.h"
+
+namespace velmora {
+namespace {
+
+struct Shell : ISessionScreens, IResourcesLoader {
+  void LoadHomeScene() override { scene = "Home"; }
+  void LoadSplashScene() override { scene = "Splash"; }
+  Task<bool> Ask(std::string, std::string, std::string) override { co_return accepts; }
+  void QueueDeepLink(const std::string&) override {}
+  void ClearQueuedNotifications() override {}
+  void Load() override { isLoaded = true; }
+  bool DidFinishLoading() const override { return isLoaded; }
+
+  std::string scene;
+  bool accepts = false;
+  bool isLoaded = false;
+};
+
+class SessionTest : public TestGame {
+ protected:
+  SessionTest() {
+    Settings::Set("cloudStorageUrl", "files://bucket");
+    container.Unbind<FakeSession>();
+    InstallSession(container);
+    container.BindReference(shell).As<ISessionScreens, IResourcesLoader>();
+    container.Bind<FakeArenaScreens>().As<IArenaScreens>();
+    container.BindInstance(server).As<ICloudEndpoint>();
+    server->Put("users/me", {{"name", "Tester"}});
+    StaticData().waypointsData->waypoints = {MakeRef<Waypoint>(Waypoint{.waypointId = 1, .location = {2, 3, 1}})};
+  }
+
+  void StartUp() {
+    const Task<> loading = Loader().StartLoading();
+    Get<IFirebaseManager>().AuthenticateAnonymously(nullptr);
+    Loop().Await(loading);
+    Get<DataSaver>().SetEnabledSaving(true);
+  }
+
+  void BeginGame() {
+    StartUp();
+    Flow().SetSelectedHero(MakeRef<Character>(1, 1));
+    Flow().SaveOnCurrentThreadNow();
+    Settle();
+  }
+
+  // Leaves the device a save with 100 gold, and the cloud a later one with 900.
+  void FallBehindTheCloud() {
+    BeginGame();
+    Data().gold = 100;
+    Flow().SaveOnCurrentThreadNow();
+    const std::string earlier = *Files::Read(DataLoader::UserDataFilePath());
+    Data().gold = 900;
+    Data().actionsCounter += 10;
+    Flow().SaveOnCurrentThreadNow();
+    Settle();
+    Get<DataSaver>().FinalizeSaveThread();
+    Files::WriteAtomically(DataLoader::UserDataFilePath(), earlier).OrThrow();
+  }
+
+  bool Restore(bool shouldAskPlayer = false) { return Loop().Await(Get<GameDataManager>().UpdateFromFirebaseStorage(shouldAskPlayer)); }
+  void Settle() { Loop().RunFrames(20); }
+  void Wait(double seconds) {
+    clock.Advance(TimeSpan::FromSeconds(seconds));
+    Settle();
+  }
+  GameFlow& Flow() { return Get<GameFlow>(); }
+  GameLoader& Loader() { return Get<GameLoader>(); }
+  PlayerData& Data() { return Flow().LocalPlayer()->Data(); }
+  ScriptedServer::File& CloudSave() { return server->files.at(server->files.begin()->first); }
+  static int64_t GoldOnDisk() { return DataLoader::LoadPlayerData()->playerData->gold; }
+
+  Shell shell;
+  Ref<ScriptedServer> server = MakeRef<ScriptedServer>();
+};
+
+TEST_F(SessionTest, ANewGameIsSavedOnlyOnceItHasAHeroAndComesBackAfterARestart) {
+  std::string order;
+  EXPECT_FALSE(Loader().RunWhenGameReady([&] { order += "a"; }));
+  Loader().RunWhenLocalPlayerReady([&](Player&) { order += "b"; });
+  Loader().onLocalPlayerReplaced.Add([&](Player&) { order += "r"; });
+  StartUp();
+  Get<SaveOnQuit>().OnApplicationFocus(false);
+  EXPECT_FALSE(DataLoader::HasLocalSavedData());
+
+  Flow().SetSelectedHero(MakeRef<Character>(2, 1));
+  EXPECT_EQ(shell.scene, "Home");
+  Data().gold = 777;
+  Get<SaveOnQuit>().OnApplicationQuit();
+  Flow().RestartGame(false, true);
+  EXPECT_EQ(order, "abr");
+  EXPECT_EQ(Data().gold, 777);
+  EXPECT_EQ(Flow().LocalPlayer()->AllCharacters().at(0)->BaseId(), 2);
+
+  Flow().RestartGame(true, false);
+  EXPECT_FALSE(Flow().DidGameBegin());
+}
+
+TEST_F(SessionTest, SavesAreSpacedByTheDelayAndALoneRequestIsServedAtOnce) {
+  BeginGame();
+  Flow().ConfigureSaveDelay(60);
+  const auto& saves = Get<GameDataManager>();
+  for (const double idle : {300, 3600}) {
+    Wait(idle);
+    Flow().RequestSaveGame();
+    Wait(0);
+    EXPECT_EQ(saves.SecondsSinceLastSave(), 0);
+    Wait(10);
+    Flow().RequestSaveGame();
+    Wait(49);
+    EXPECT_EQ(saves.SecondsSinceLastSave(), 59);
+    Wait(1);
+    EXPECT_EQ(saves.SecondsSinceLastSave(), 0);
+  }
+}
+
+TEST_F(SessionTest, AnUploadCarriesTheTextOfItsOwnSaveAndOnlyOfOneThatIsWritten) {
+  BeginGame();
+  const auto earn = [&](int64_t gold) {
+    Data().gold = gold;
+    ++Data().actionsCounter;
+    Flow().RequestSaveGame(true);
+    Settle();
+    return CloudSave().metadata.at("gold");
+  };
+  Wait(120);
+  EXPECT_EQ(earn(500), "500");
+  Wait(119);
+  EXPECT_EQ(earn(600), "500");
+  Wait(1);
+  Get<DataSaver>().SetEnabledSaving(false);
+  EXPECT_EQ(earn(700), "500");
+
+  Get<DataSaver>().FinalizeSaveThread();
+  Get<DataSaver>().SetEnabledSaving(true);
+  DataLoader::DeletePlayerData();
+  ASSERT_TRUE(Restore());
+  EXPECT_EQ(GoldOnDisk(), 500);
+}
+
+TEST_F(SessionTest, ThePlayerChoosesBetweenTheLocalSaveAndANewerCloudCopy) {
+  FallBehindTheCloud();
+  EXPECT_FALSE(Restore(true));
+  EXPECT_EQ(GoldOnDisk(), 100);
+  shell.accepts = true;
+  EXPECT_TRUE(Restore(true));
+  EXPECT_EQ(GoldOnDisk(), 900);
+}
+
+TEST_F(SessionTest, AForcedRestoreStaysDueUntilItHasWorked) {
+  FallBehindTheCloud();
+  CloudSave().metadata["shouldForceLoadSupport"] = "true";
+  const std::string sound = std::exchange(CloudSave().bytes, DataLoader::Zip("bm90IGEgc2F2ZQ=="));
+  EXPECT_FALSE(Restore());
+  Settle();
+  EXPECT_EQ(GoldOnDisk(), 100);
+  EXPECT_EQ(CloudSave().metadata["shouldForceLoadSupport"], "true");
+
+  CloudSave().bytes = sound;
+  EXPECT_TRUE(Restore());
+  Settle();
+  EXPECT_EQ(CloudSave().metadata["shouldForceLoadSupport"], "false");
+}
+
+TEST_F(SessionTest, TheCloudCopyWinsOnlyWithMoreActionsAndNothingLost) {
+  BeginGame();
+  const Ref<PlayerSaveData> local = DataLoader::LoadPlayerData();
+  local->version = "5.2.9";
+  local->playerData->actionsCounter = 400;
+  local->playerData->gold = 1200;
+  using enum MetadataEquality;
+  const std::vector<std::pair<FileMetadata, MetadataEquality>> cases = {
+      {{}, Newer},
+      {{{"actions", "500"}, {"gold", "1200"}}, Newer},
+      {{{"actions", "500"}, {"gold", "1000"}}, Older},
+      {{{"actions", "400"}, {"gold", "9000"}}, Older},
+      {{{"actions", "many"}}, Older},
+      {{{"actions", "500"}, {"gold", "?"}}, Older},
+      {{{"actions", "500"}, {"version", "4.9.9"}}, Older},
+      {{{"actions", "500"}, {"version", "soon"}}, Older},
+      {{{"actions", "500"}, {"version", BuildInfo::APP_VERSION}}, Newer},
+      {{{"actions", "500"}, {"version", "99.0.0"}}, Block},
+      {{{"shouldForceLoadSupport", "true"}, {"version", "99.0.0"}}, Newer},
+  };
+  for (const auto& [metaData, expected] : cases) {
+    EXPECT_EQ(ValidateRemoteMetaDataState(metaData, CloudFileStatus::HasFile, local), expected) << testing::PrintToString(metaData);
+  }
+  EXPECT_EQ(ValidateRemoteMetaDataState(std::nullopt, CloudFileStatus::Unknown, nullptr), Older);
+}
+
+TEST_F(SessionTest, ADayOfPlayIsCountedOnceHoweverOftenTheGameResumes) {
+  BeginGame();
+  Data().lastSaveTime = ToTimestamp(clock.Now());
+  for (const int32_t days : {2, 3}) {
+    Wait(24 * 3600);
+    Get<SaveOnQuit>().OnApplicationPause(false);
+    Get<SaveOnQuit>().OnApplicationPause(false);
+    EXPECT_EQ(Data().numOfDaysPlaying, days);
+  }
+}
+
+}  // namespace
+}  // namespace velmora
