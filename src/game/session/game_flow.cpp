@@ -1,10 +1,10 @@
 #include "game/session/game_flow.h"
 
 #include "core/async/frame_loop.h"
-#include "core/time/time_provider.h"
-#include "core/time/timestamps.h"
 #include "core/build_info.h"
 #include "core/text/version.h"
+#include "core/time/time_provider.h"
+#include "core/time/timestamps.h"
 #include "game/arena/arena_manager.h"
 #include "game/backend/connection/i_internet_connection_manager.h"
 #include "game/backend/i_firebase_manager.h"
@@ -123,7 +123,8 @@ void GameFlow::AddInboxMessages() {
   PlayerData& data = localPlayer->Data();
   const WelcomeBackData& welcomeBack = DataLoader::GameEconomyData().welcomeBackData;
   const auto daysSince = [&](int64_t timestamp) { return (time->Now() - LocalTimeFromTimestamp(timestamp)).Days(); };
-  if (daysSince(data.lastSaveTime) >= welcomeBack.thresholdInDays && daysSince(data.lastWelcomeBackRewardTime) >= welcomeBack.oncePerDays) {
+  if (daysSince(data.lastSaveTime) >= welcomeBack.thresholdInDays &&
+      daysSince(data.lastWelcomeBackRewardTime) >= welcomeBack.oncePerDays) {
     localPlayer->MessagesManager().AddWelcomeBackMessage(welcomeBack);
     data.lastWelcomeBackRewardTime = ToTimestamp(time->Now());
     RequestSaveGame();
@@ -149,10 +150,12 @@ void GameFlow::SetSelectedHero(const Ref<Character>& hero) {
 }
 
 void GameFlow::AskForNotificationsOnGameStart() {
-  if (!remoteConfig->ABTests().ShouldAskForNotificationsOnGameStart() || notifications->DidAskUserForNotification()) return;
+  if (!remoteConfig->ABTests().ShouldAskForNotificationsOnGameStart() || notifications->DidAskUserForNotification())
+    return;
   notifications->AskUserPermissions();
   if (!notifications->DidAskUserForNotification()) return;
-  analytics->ReportGenericEvent("PromptedForNotifications", {{"promptedForNotifications", "atGameStart"}, {"didApprove", notifications->AreNotificationsAllowed()}});
+  analytics->ReportGenericEvent("PromptedForNotifications", {{"promptedForNotifications", "atGameStart"},
+                                                             {"didApprove", notifications->AreNotificationsAllowed()}});
 }
 
 void GameFlow::RestartGame(bool shouldDelete, bool shouldLoadSplashScene) {

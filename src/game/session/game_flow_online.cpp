@@ -36,7 +36,9 @@ void GameFlow::HandleUserIdUpdated(const std::string& previousId) {
   localPlayer->RefreshMines(false);
 }
 
-bool GameFlow::IsBlockedOnline() const { return arenaManager->localArenaPlayer && arenaManager->localArenaPlayer->isBlocked; }
+bool GameFlow::IsBlockedOnline() const {
+  return arenaManager->localArenaPlayer && arenaManager->localArenaPlayer->isBlocked;
+}
 
 bool GameFlow::AllowOnlineInteractions() const {
   return arenaManager->IsReady() && internet->IsConnectedToInternet() && firebaseManager->IsDBReady() &&
@@ -46,13 +48,15 @@ bool GameFlow::AllowOnlineInteractions() const {
 std::string GameFlow::NoOnlineInteractionsReason() const {
   if (IsBlockedOnline()) return "Account issue... Please contact us (profile - help - support)";
   if (!GameConsts::ArenaValues::ARENA_ONLINE_STATUS()) return "The tournament is currently unavailable";
-  if (internet->IsConnectedToInternet()) return "Could not connect to the tournament, please contact us (profile - help - support)";
+  if (internet->IsConnectedToInternet())
+    return "Could not connect to the tournament, please contact us (profile - help - support)";
   return "Please make sure you are connected to the internet and try again";
 }
 
 void GameFlow::SetAllowGuildInteractions(bool allow) {
   if (std::exchange(allowGuildInteractions, allow) == allow) {
-    VortisanLogger::LogError("Setting isAllowedGuildInteractions to the same value, are you doing an operation while not allowed?");
+    VortisanLogger::LogError(
+        "Setting isAllowedGuildInteractions to the same value, are you doing an operation while not allowed?");
   }
   onAllowGuildInteractionsChanged();
 }

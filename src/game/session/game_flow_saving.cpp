@@ -6,7 +6,8 @@
 
 namespace velmora {
 
-// The delay counts from when the last save was due, so a burst of requests is one save and a lone one is served at once.
+// The delay counts from when the last save was due, so a burst of requests is one save and a lone one is served at
+// once.
 void GameFlow::RequestSaveGame(bool saveInNextUpdate) {
   const bool wasPending = std::exchange(pendingSaveRequest, true);
   if (saveInNextUpdate) return SaveNowIfPending();

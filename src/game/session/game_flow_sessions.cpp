@@ -36,7 +36,8 @@ constexpr double CLOCK_TOLERANCE_MINUTES = 240;
 std::string FirstReminder(const Player& player) {
   const Ref<QuestData> quest = player.ActiveQuest();
   if (quest && quest->questID > 0) return "My lord, we must complete our quest: " + quest->name;
-  return player.UpgradesRecommended() ? "My lord, let us train in the barracks" : "My lord, we are waiting for your orders";
+  return player.UpgradesRecommended() ? "My lord, let us train in the barracks"
+                                      : "My lord, we are waiting for your orders";
 }
 
 }  // namespace
@@ -71,7 +72,9 @@ void GameFlow::IncrementDaysPlaying() {
 
 void GameFlow::RecordSessionEnd() {
   const auto report = [&](const OverworldLocation& location, int32_t chests, bool isUnlocking) {
-    analytics->ReportGenericEvent("SaveOnQuit", {{"location", location.ToString()}, {"numOfChestInTreasury", chests}, {"anyChestUnlocking", isUnlocking}});
+    analytics->ReportGenericEvent(
+        "SaveOnQuit",
+        {{"location", location.ToString()}, {"numOfChestInTreasury", chests}, {"anyChestUnlocking", isUnlocking}});
   };
   if (!localPlayer) return report({}, -1, false);
   const auto& chests = localPlayer->Data().unlockableChestsData->unlockableChests;
@@ -81,21 +84,26 @@ void GameFlow::RecordSessionEnd() {
 void GameFlow::UpdatePlayerGeneralNotification() {
   if (!localPlayer) return;
   std::optional<ScopedViewingContext> context;
-  if (!viewingContexts->IsLocked()) context.emplace(PlayerViewingContextSource::GameFlowUpdatePlayerGeneralNotification);
+  if (!viewingContexts->IsLocked())
+    context.emplace(PlayerViewingContextSource::GameFlowUpdatePlayerGeneralNotification);
 
   const auto remind = [&](const std::string& text, int64_t hours, const char* id, bool bypassSettings) {
-    notifications->RegisterNotification(text, hours * HOUR, Notifications::NOTIF_QUEST_PROGRESS, id, Notifications::DEFAULT_TITLE, bypassSettings);
+    notifications->RegisterNotification(text, hours * HOUR, Notifications::NOTIF_QUEST_PROGRESS, id,
+                                        Notifications::DEFAULT_TITLE, bypassSettings);
   };
   remind(FirstReminder(*localPlayer), 23, "1", false);
   remind("My lord, the land needs you", 47, "2", true);
   remind("My lord, please come back and lead the way", 117, "3", true);
-  notifications->RegisterNotification("See what's inside, my lord!", localPlayer->Data().tavernData->SecondsToRefresh(), Notifications::NOTIF_CHEST, "free_chest", "FREE Chest!");
+  notifications->RegisterNotification("See what's inside, my lord!", localPlayer->Data().tavernData->SecondsToRefresh(),
+                                      Notifications::NOTIF_CHEST, "free_chest", "FREE Chest!");
 
   const auto sales = localPlayer->SalesManager().Sales();
   if (sales.empty()) return;
   const Ref<LiveSaleData> first = MinBy(sales, &LiveSaleData::startTime);
   if (!IsInFuture(first->startTime)) return;
-  notifications->RegisterNotification(Format("{0} sale started", first->title), LocalSecondsUntilTimestamp(first->startTime), Notifications::SALE_STARTS, "", "Merchant Report");
+  notifications->RegisterNotification(Format("{0} sale started", first->title),
+                                      LocalSecondsUntilTimestamp(first->startTime), Notifications::SALE_STARTS, "",
+                                      "Merchant Report");
 }
 
 void GameFlow::HandleDeviceNotification() {

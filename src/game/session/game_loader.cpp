@@ -13,11 +13,16 @@ namespace {
 
 std::string Caption(SaveLoadingState state) {
   switch (state) {
-    case SaveLoadingState::StartInit: return "Welcome";
-    case SaveLoadingState::StartConnecting: return "Game Center";
-    case SaveLoadingState::StartLoading: return "Loading saved data";
-    case SaveLoadingState::StartComparing: return "Checking data";
-    case SaveLoadingState::Done: break;
+    case SaveLoadingState::StartInit:
+      return "Welcome";
+    case SaveLoadingState::StartConnecting:
+      return "Game Center";
+    case SaveLoadingState::StartLoading:
+      return "Loading saved data";
+    case SaveLoadingState::StartComparing:
+      return "Checking data";
+    case SaveLoadingState::Done:
+      break;
   }
   return "Loading resources";
 }

@@ -82,7 +82,9 @@ class SessionTest : public TestGame {
     Files::WriteAtomically(DataLoader::UserDataFilePath(), earlier).OrThrow();
   }
 
-  bool Restore(bool shouldAskPlayer = false) { return Loop().Await(Get<GameDataManager>().UpdateFromFirebaseStorage(shouldAskPlayer)); }
+  bool Restore(bool shouldAskPlayer = false) {
+    return Loop().Await(Get<GameDataManager>().UpdateFromFirebaseStorage(shouldAskPlayer));
+  }
   void Settle() { Loop().RunFrames(20); }
   void Wait(double seconds) {
     clock.Advance(TimeSpan::FromSeconds(seconds));
@@ -207,7 +209,8 @@ TEST_F(SessionTest, TheCloudCopyWinsOnlyWithMoreActionsAndNothingLost) {
       {{{"shouldForceLoadSupport", "true"}, {"version", "99.0.0"}}, Newer},
   };
   for (const auto& [metaData, expected] : cases) {
-    EXPECT_EQ(ValidateRemoteMetaDataState(metaData, CloudFileStatus::HasFile, local), expected) << testing::PrintToString(metaData);
+    EXPECT_EQ(ValidateRemoteMetaDataState(metaData, CloudFileStatus::HasFile, local), expected)
+        << testing::PrintToString(metaData);
   }
   EXPECT_EQ(ValidateRemoteMetaDataState(std::nullopt, CloudFileStatus::Unknown, nullptr), Older);
 }

@@ -27,7 +27,8 @@ std::optional<MetadataEquality> CompareVersions(const std::string& cloudText, co
   const auto cloud = Version::TryParse(cloudText);
   if (!cloud) return Older;
   if (cloud > Version::TryParse(localText) && cloud > Version::Parse(BuildInfo::APP_VERSION)) {
-    AddToStartupLog(Format("Cloudsave3: firebase data version {0} is newer compared to local data version {1}", cloudText, localText));
+    AddToStartupLog(Format("Cloudsave3: firebase data version {0} is newer compared to local data version {1}",
+                           cloudText, localText));
     return Block;
   }
   if (!PlayerSaveData{.version = cloudText}.HasSupportedVersion()) {

@@ -29,13 +29,15 @@ constexpr double DOWNLOAD_TIMEOUT_SECONDS = 30;
 constexpr double ASSUMED_SAVE_AGE_SECONDS = 15;
 
 bool HasSettled(FirebaseStates state) {
-  return state == FirebaseStates::Ready || state == FirebaseStates::CheckDependenciesDelayed || state == FirebaseStates::Error;
+  return state == FirebaseStates::Ready || state == FirebaseStates::CheckDependenciesDelayed ||
+         state == FirebaseStates::Error;
 }
 
 // Empty when the download fails or takes too long.
 Task<std::string> Download(IFirebaseStorageManager* storage) {
   const auto text = MakeRef<std::optional<std::string>>();
-  storage->GetSaveDataFromCloud([text](const std::optional<std::string>& downloaded) { *text = downloaded.value_or(""); });
+  storage->GetSaveDataFromCloud(
+      [text](const std::optional<std::string>& downloaded) { *text = downloaded.value_or(""); });
   co_await WaitUntilWithTimeout([text] { return text->has_value(); }, DOWNLOAD_TIMEOUT_SECONDS);
   co_return text->value_or("");
 }
@@ -73,16 +75,20 @@ Task<bool> GameDataManager::UpdateFromFirebaseStorage(bool shouldAskPlayer) {
   AddToStartupLog("GameData-CompareRefreshMeta");
   storage.RefreshSavedFileMetaData();
   AddToStartupLog("GameData-CompareWaitForStorage");
-  co_await WaitUntilWithTimeout([&storage] { return storage.Status() != CloudFileStatus::Unknown; }, METADATA_TIMEOUT_SECONDS);
+  co_await WaitUntilWithTimeout([&storage] { return storage.Status() != CloudFileStatus::Unknown; },
+                                METADATA_TIMEOUT_SECONDS);
   AddToStartupLog("GameData-CompareStorageDone");
 
   const std::optional<FileMetadata> metaData = storage.OnlineMetaData();
-  const MetadataEquality cloudCopy = ValidateRemoteMetaDataState(metaData, storage.Status(), DataLoader::LoadPlayerData());
+  const MetadataEquality cloudCopy =
+      ValidateRemoteMetaDataState(metaData, storage.Status(), DataLoader::LoadPlayerData());
   if (cloudCopy == MetadataEquality::Block) OnBlocked();
   if (cloudCopy != MetadataEquality::Newer) co_return false;
 
   AddToStartupLog("GameData-CompareWaitForOnlineLoading");
-  const bool isWanted = !shouldAskPlayer || co_await screens->Ask("Found newer saved data in cloud, which saved data should we load?", "Cloud", "Local");
+  const bool isWanted =
+      !shouldAskPlayer ||
+      co_await screens->Ask("Found newer saved data in cloud, which saved data should we load?", "Cloud", "Local");
   const bool wasSuccessful = isWanted && co_await RestoreFromCloud(IsForcedBySupport(*metaData));
   AddToStartupLog("GameData-CompareOnlineLoadingDone");
   co_return wasSuccessful;
@@ -98,7 +104,8 @@ Task<bool> GameDataManager::RestoreFromCloud(bool isForced) {
     co_return false;
   }
   requestedUpload.reset();
-  if (isForced) storage.OverrideMetaData(firebaseManager->UserId(), {{FirebaseStorageManager::META_DATA_FORCE_LOAD_KEY, "false"}});
+  if (isForced)
+    storage.OverrideMetaData(firebaseManager->UserId(), {{FirebaseStorageManager::META_DATA_FORCE_LOAD_KEY, "false"}});
   co_return true;
 }
 
@@ -121,7 +128,8 @@ void GameDataManager::Save(const Ref<PlayerSaveData>& savedData, bool shouldDoIn
 
 bool GameDataManager::IsBackgroundUploadDue() const {
   if (!dataSaver->EnabledSaving() || gameFlow->GameRestartRequested() || gameFlow->IsQuitting()) return false;
-  return (timeProvider->Now() - timeSinceLastCloudSave).TotalSeconds() >= GameConsts::System::SYSTEM_CLOUD_SAVE_INTERVAL;
+  return (timeProvider->Now() - timeSinceLastCloudSave).TotalSeconds() >=
+         GameConsts::System::SYSTEM_CLOUD_SAVE_INTERVAL;
 }
 
 void GameDataManager::UploadSaveToCloud() {
