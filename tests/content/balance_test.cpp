@@ -11,6 +11,7 @@
 #include "game/data/heroes/character_data.h"
 #include "game/data/heroes/characters_base_data.h"
 #include "game/data/progression/character_progression_config.h"
+#include "game/events/trials/ravezezo_definition_provider.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
 #include "support/shipped_game.h"
@@ -103,6 +104,32 @@ TEST_F(BalanceTest, EachStartingHeroBeatsTheFirstRabbleAloneButNotItsBoss) {
     };
     EXPECT_GE(victories(BANDIT) + victories(WOLF), 2 * TRIES - 2) << starter;
     EXPECT_LE(victories(GARRICK), 1) << starter;
+  }
+}
+
+TEST_F(BalanceTest, EveryBoardCanBeFoughtOnWithAllItsDefences) {
+  for (const Ref<BattleData>& board : DataLoader::LoadBattleMaps().maps) {
+    SCOPED_TRACE(board->internalName);
+    const Ids walkers = {1, 5, 10, 20, 61};
+    const auto info = MakeRef<BattleInfo>(Army(walkers, 10), Army(walkers, 10), nullptr, board->scenery,
+                                          BattleMapConfig{.mapId = board->mapId});
+    info->battleLevel = 10;
+    PlayOut(info);
+  }
+}
+
+TEST_F(BalanceTest, ATrialStartsWithinReachOfNewHeroesAndEndsBeyondThem) {
+  const Ids party = {278, 279, 256, 106, 100};
+  for (const Ref<RavezezoDefinition>& trial : Get<RavezezoDefinitionProvider>().GetAll()) {
+    const auto beats = [&](const RavezezoDefinition::LevelDefinition& level, int32_t partyLevel) {
+      const auto& boss = *level.enemyArmy.waves.at(level.enemyArmy.mainWave);
+      EXPECT_EQ(boss.rank, RankAt(boss.level));
+      const auto info = MakeRef<BattleInfo>(Army(party, partyLevel), Army(boss.characterIds, boss.level), nullptr, trial->scenery);
+      PlayOut(info);
+      return info->result == BattleInfoResult::Victory;
+    };
+    EXPECT_TRUE(beats(trial->levelsDefinitions.front(), 10)) << trial->id;
+    EXPECT_FALSE(beats(trial->levelsDefinitions.back(), 100)) << trial->id;
   }
 }
 

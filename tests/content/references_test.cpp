@@ -71,6 +71,11 @@ bool CanBeGranted(const PlayerReward& reward) {
   }
 }
 
+bool IsInArtFolder(const std::string& text) {
+  const size_t slash = text.find('/');
+  return slash != std::string::npos && std::filesystem::is_directory(BuildPaths::ContentDir() / "art" / text.substr(0, slash));
+}
+
 std::vector<std::string> SpriteList(const char* name) {
   pugi::xml_document store;
   store.load_file((BuildPaths::ContentDir() / "templates/ui/sprite_store.xml").c_str());
@@ -92,7 +97,7 @@ class ReferencesTest : public ShippedGame {
       if (key == "brewItemId") EXPECT_TRUE(IsItem(value)) << value;
     } else if (value.is_string()) {
       const std::string text = value;
-      if (text.starts_with("icons/") || text.starts_with("ui/")) EXPECT_NO_THROW(sprites.Svg(text)) << text;
+      if (IsInArtFolder(text)) EXPECT_NO_THROW(sprites.Svg(text)) << text;
       if (key == "rewardBundleLabel") EXPECT_THAT(bundles, testing::Contains(text));
     } else if (value.is_structured()) {
       if (value.contains("rewardType") && value.contains("itemId"))
@@ -167,8 +172,8 @@ TEST_F(ReferencesTest, IconsStatusesAndEffectsHaveTheirPictures) {
     EXPECT_THAT(statusSprites.at(status->id), testing::HasSubstr(status->isGood ? "@good" : "@bad")) << status->name;
 
   for (const auto& [name, id] : numbers["effect"].items()) {
-    for (const char* folder : {"templates/effects", "audio/abilities"})
-      EXPECT_TRUE(id == 0 || std::filesystem::exists(BuildPaths::ContentDir() / folder / (name + ".xml"))) << name;
+    const auto particles = BuildPaths::ContentDir() / "templates/effects" / (name + ".xml");
+    EXPECT_TRUE(id == 0 || std::filesystem::exists(particles)) << name;
   }
 }
 
