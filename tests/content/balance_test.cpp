@@ -13,6 +13,7 @@
 #include "game/data/progression/character_progression_config.h"
 #include "game/events/trials/ravezezo_definition_provider.h"
 #include "game/heroes/character.h"
+#include "game/maps/overworld/custom_enemy_definition.h"
 #include "game/player/player.h"
 #include "support/shipped_game.h"
 

@@ -14,6 +14,9 @@
 #include "game/progress/quests/quests_data.h"
 #include "game/progress/quests/side_quest.h"
 #include "game/progress/rewards/chance/chance_reward.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/story/saga_progress_data.h"
+#include "game/progress/story/stage_progress.h"
 #include "game/progress/seasons/i_season_manager.h"
 #include "game/progress/seasons/season.h"
 #include "game/progress/seasons/season_config.h"
@@ -100,7 +103,10 @@ TEST_F(EconomyTest, WhateverTheShopListsHasAPrice) {
     EXPECT_TRUE(item->hideInShop || item->Price() > 0) << item->itemName;
 }
 
-TEST_F(EconomyTest, ANewPlayerHasQuestsOfEveryPeriodAndTheyAllPay) {
+TEST_F(EconomyTest, ThereAreQuestsOfEveryPeriodAndTheyAllPay) {
+  const auto seasonsOpened = MakeRef<StageProgress>(Get<IGameProgressManager>().Milestones().seasonsUnlockStageId);
+  seasonsOpened->MarkAsCompleted(StarsFlags::StageCompleted, {});
+  player.Data().GetSagaProgressData(SagaDifficulty::Normal)->CreateOrUpdateStageProgress(seasonsOpened);
   player.SideQuestManager().Init();
   runtime.Loop().Await(Get<ISeasonManager>().Refresh());
   player.SideQuestManager().RefreshQuestListIfNeeded();
