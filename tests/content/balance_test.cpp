@@ -125,7 +125,8 @@ TEST_F(BalanceTest, ATrialStartsWithinReachOfNewHeroesAndEndsBeyondThem) {
     const auto beats = [&](const RavezezoDefinition::LevelDefinition& level, int32_t partyLevel) {
       const auto& boss = *level.enemyArmy.waves.at(level.enemyArmy.mainWave);
       EXPECT_EQ(boss.rank, RankAt(boss.level));
-      const auto info = MakeRef<BattleInfo>(Army(party, partyLevel), Army(boss.characterIds, boss.level), nullptr, trial->scenery);
+      const auto info =
+          MakeRef<BattleInfo>(Army(party, partyLevel), Army(boss.characterIds, boss.level), nullptr, trial->scenery);
       PlayOut(info);
       return info->result == BattleInfoResult::Victory;
     };

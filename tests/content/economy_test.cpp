@@ -4,6 +4,7 @@
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/campaigns/campaign_reward_box_distribution_object.h"
 #include "game/data/data_loader.h"
+#include "game/data/game_static_data_container.h"
 #include "game/data/heroes/characters_base_data.h"
 #include "game/maps/areas/expedition_data.h"
 #include "game/player/economy/gold_system.h"
@@ -14,12 +15,11 @@
 #include "game/progress/quests/quests_data.h"
 #include "game/progress/quests/side_quest.h"
 #include "game/progress/rewards/chance/chance_reward.h"
-#include "game/progress/saga/i_game_progress_manager.h"
-#include "game/progress/story/saga_progress_data.h"
-#include "game/progress/story/stage_progress.h"
 #include "game/progress/seasons/i_season_manager.h"
 #include "game/progress/seasons/season.h"
 #include "game/progress/seasons/season_config.h"
+#include "game/progress/story/saga_progress_data.h"
+#include "game/progress/story/stage_progress.h"
 #include "game/save/chests/player_chest.h"
 #include "game/save/player_data.h"
 #include "game/shop/summons/summon_definitions.h"
@@ -35,7 +35,8 @@ class EconomyTest : public ShippedGame {
     auto summons = definitions.fixedSummons;
     AddRange(summons, definitions.unlockableSummons);
     AddRange(summons, definitions.timeLimitedSummons);
-    for (const SeasonConfigObject& season : Get<LocalSeasons>().seasons) summons.push_back(season.seasonConfig->summonConfig);
+    for (const SeasonConfigObject& season : Get<LocalSeasons>().seasons)
+      summons.push_back(season.seasonConfig->summonConfig);
     return summons;
   }
 
@@ -79,7 +80,8 @@ TEST_F(EconomyTest, EveryHeroCanBeSummonedAndEveryGuaranteeCanBeKept) {
       if (!hero->isStoryCharacter) rarities.insert(hero->charValue);
     }
     for (ObjectRarity rarity : OBJECT_RARITY_ORDER)
-      EXPECT_TRUE(summon->SafeGuaranteeHeroEveryPerRarity(rarity) == 0 || rarities.contains(rarity)) << summon->displayName;
+      EXPECT_TRUE(summon->SafeGuaranteeHeroEveryPerRarity(rarity) == 0 || rarities.contains(rarity))
+          << summon->displayName;
   }
   for (const auto& kind : DataLoader::GetCharactersBaseData().charactersBase)
     EXPECT_EQ(summonable.contains(kind->id), kind->type == CharacterTypes::CharacterTypeHero) << kind->displayName;
@@ -94,7 +96,8 @@ TEST_F(EconomyTest, ArtifactsComeInEveryTypeAndRarityAndFromEveryExpedition) {
         EXPECT_THAT(Select(ofRarity, &ArtifactData::artifactType), testing::Contains(type));
     }
     for (const Ref<ExpeditionData>& expedition : DataLoader::GetExpeditionData())
-      EXPECT_TRUE(Exists(ofRarity, [&](const auto& artifact) { return Contains(expedition->artifactSeries, artifact->series); }));
+      EXPECT_TRUE(Exists(ofRarity,
+                         [&](const auto& artifact) { return Contains(expedition->artifactSeries, artifact->series); }));
   }
 }
 
@@ -104,7 +107,8 @@ TEST_F(EconomyTest, WhateverTheShopListsHasAPrice) {
 }
 
 TEST_F(EconomyTest, ThereAreQuestsOfEveryPeriodAndTheyAllPay) {
-  const auto seasonsOpened = MakeRef<StageProgress>(Get<IGameProgressManager>().Milestones().seasonsUnlockStageId);
+  const auto seasonsOpened = MakeRef<StageProgress>("a stage that opens the seasons");
+  Get<GameStaticDataContainer>().milestones.seasonsUnlockStageId = seasonsOpened->stageID;
   seasonsOpened->MarkAsCompleted(StarsFlags::StageCompleted, {});
   player.Data().GetSagaProgressData(SagaDifficulty::Normal)->CreateOrUpdateStageProgress(seasonsOpened);
   player.SideQuestManager().Init();
@@ -122,7 +126,8 @@ TEST_F(EconomyTest, ThereAreQuestsOfEveryPeriodAndTheyAllPay) {
   // The gold of a quest is rounded to thousands.
   for (const Ref<SideQuestData>& quest : DataLoader::GetSideQuestsData().sideQuests) {
     const Ref<PlayerReward> reward = GoldSystem::RewardForSideQuest(*quest, 0, 0);
-    if (IsContainedIn(quest->type, DailyTemplate, WeeklyTemplate, MonthlyTemplate) && reward->rewardType == RewardType::gold)
+    if (IsContainedIn(quest->type, DailyTemplate, WeeklyTemplate, MonthlyTemplate) &&
+        reward->rewardType == RewardType::gold)
       EXPECT_GE(reward->amount, 500) << quest->name;
   }
 }
@@ -131,7 +136,8 @@ TEST_F(EconomyTest, NoCastleLevelIsAlreadyEarnedAtTheStart) {
   auto& castle = Get<IPlayerKingdomLevelManager>();
   EXPECT_GE(castle.HighestKingdomLevel(), 8);
   for (int32_t level = 2; level <= castle.HighestKingdomLevel(); ++level) {
-    for (const auto& mission : castle.GetMissionsForLevel(level)) EXPECT_FALSE(mission->IsCompleted()) << mission->GetDescription();
+    for (const auto& mission : castle.GetMissionsForLevel(level))
+      EXPECT_FALSE(mission->IsCompleted()) << mission->GetDescription();
   }
 }
 

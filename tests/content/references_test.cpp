@@ -73,7 +73,8 @@ bool CanBeGranted(const PlayerReward& reward) {
 
 bool IsInArtFolder(const std::string& text) {
   const size_t slash = text.find('/');
-  return slash != std::string::npos && std::filesystem::is_directory(BuildPaths::ContentDir() / "art" / text.substr(0, slash));
+  return slash != std::string::npos &&
+         std::filesystem::is_directory(BuildPaths::ContentDir() / "art" / text.substr(0, slash));
 }
 
 std::vector<std::string> SpriteList(const char* name) {

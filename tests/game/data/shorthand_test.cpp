@@ -54,7 +54,8 @@ TEST(ShorthandTest, MistakesAreRefusedByName) {
   };
   for (const auto& [written, problem] : cases) {
     const char* text = written;
-    EXPECT_THAT([&] { WithTerms().Expand(text); }, testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr(problem)));
+    EXPECT_THAT([&] { WithTerms().Expand(text); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr(problem)));
   }
   EXPECT_THROW(WithTerms().Define(R"({"gold": 1})"), std::invalid_argument);
 }
