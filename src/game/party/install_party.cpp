@@ -1,6 +1,7 @@
 #include "game/party/install_party.h"
 
 #include "core/di/container.h"
+#include "game/party/campaigns/campaign_logic_strategy.h"
 #include "game/party/most_recently_used_characters_manager.h"
 #include "game/party/training_grounds/training_grounds_controller.h"
 
@@ -8,6 +9,9 @@ namespace velmora {
 
 void InstallParty(Container& container) {
   container.Bind<MostRecentlyUsedCharactersManager>().As<IMostRecentlyUsedCharactersManager>();
+  container.Bind<OfflineCampaignLogicStrategy>().As<ICampaignLogicStrategy>();
+  container.Bind<GuildCampaignLogicStrategy>().As<ICampaignLogicStrategy>();
+  container.Bind<CampaignLogicStrategySelector>();
   container.Bind<TrainingGroundsDataProvider>();
   container.Bind<TrainingGroundsController>().As<ITrainingGroundsController>();
 }

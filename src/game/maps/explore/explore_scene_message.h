@@ -56,6 +56,7 @@ struct ExploreSceneOutputDto {
   std::vector<Ref<Character>> playerParty;
   EpisodeType episodeType = EpisodeType::Story;
   bool didUseAutoExplore = false;
+  bool didTryFasterExplore = false;
 
   static Ref<ExploreSceneOutputDto> For(const ExploreSceneInputDto& input, ExploreSceneResult result,
                                         Ref<PlayerExploreProgress> progress, bool didUseAutoExplore);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/heroes/character.h"
+#include "game/heroes/viewing/scoped_viewing_context.h"
 #include "game/player/player.h"
 #include "game/session/i_local_player_provider.h"
 
@@ -14,11 +15,16 @@ void CharacterFilteredCounter::SetMatchData(BaseMatchData baseMatchData) {
 }
 
 int32_t CharacterFilteredCounter::CountCurrent(std::span<const Ref<Character>> characters) {
-  countCurrentResult = std::ranges::count_if(characters, [this](const Ref<Character>& hero) {
-    return hero->IsAliveWithLabel(matchData.healthLabel) && MatchesFaction(*hero);
-  });
+  countCurrentResult = CountAlive(characters);
   onCountCurrentResultUpdated();
   return countCurrentResult;
+}
+
+int32_t CharacterFilteredCounter::CountAlive(std::span<const Ref<Character>> characters) const {
+  const ScopedViewingContext context(PlayerViewingContextSource::CharacterFilteredCounter);
+  return std::ranges::count_if(characters, [this](const Ref<Character>& hero) {
+    return hero->IsAliveWithLabel(matchData.healthLabel) && MatchesFaction(*hero);
+  });
 }
 
 int32_t CharacterFilteredCounter::CountTotal(std::span<const Ref<Character>> characters) const {

@@ -32,6 +32,7 @@ class CharacterFilteredCounter : public Tracked {
   Event<> onCountCurrentResultUpdated;
 
  private:
+  int32_t CountAlive(std::span<const Ref<Character>> characters) const;
   bool MatchesFaction(const Character& character) const;
 
   BaseMatchData matchData;

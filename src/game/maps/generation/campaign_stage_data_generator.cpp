@@ -1,0 +1,129 @@
+#include "game/maps/generation/campaign_stage_data_generator.h"
+
+#include "core/collections/list_functions.h"
+#include "core/math/mathf.h"
+#include "game/data/stages/stage_data.h"
+#include "game/data/stages/typed_stage_data.h"
+#include "game/heroes/character.h"
+#include "game/maps/areas/detached_random_area_event_data.h"
+#include "game/maps/areas/player_detached_random_areas_manager.h"
+#include "game/maps/generation/overworld_map_generator.h"
+#include "game/maps/overworld/overworld_map.h"
+#include "game/maps/overworld/overworld_tile_spawn_info.h"
+#include "game/maps/rewards/stage_rewards.h"
+#include "game/maps/spawning/enemy_spawn_probabilities.h"
+#include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/progress/saga/game_progress_manager.h"
+
+namespace velmora {
+
+CampaignStageDataGenerator::CampaignStageDataGenerator(OverworldMapGenerator& overworldMapGenerator, OverworldMap& map,
+                                                       Player& player, IRewardDataContainer& rewardDataContainer)
+    : overworldMapGenerator(overworldMapGenerator),
+      map(map),
+      player(player),
+      rewardDataContainer(rewardDataContainer),
+      campaign(overworldMapGenerator.GetCampaign()) {}
+
+Ref<StageData> CampaignStageDataGenerator::Generate(const Ref<CampaignMapHexData>& tile) {
+  CreateStageStates(tile->level, tile->StageReward());
+
+  const RandomAreaData& area = *campaign->areaData;
+  const auto rewards = MakeRef<StageRewards>();
+  rewards->chestFaction = area.chestRewardFaction;
+  rewards->rewardScales = campaign->data->RewardScales();
+  const auto typedData =
+      MakeRef<CampaignStageData>(overworldMapGenerator.Area(), campaign, tile, GetCampaignEndTimeStamp());
+  const OverworldLocation entry = map.FindEntryLinkToMap();
+  const StageData stage(map.MapID(), typedData, rewards, GetEnemySpawnProbabilities(tile->level),
+                        campaignStateController.StageStates(), campaign->data->battleRules, entry, entry,
+                        area.stageBackgroundMusicRef, area.isShroudEnabled);
+
+  const Ref<StageData> prepared = GameProgressManager::PrepareStageData(
+      stage, rewardDataContainer, /*isExitSpecial=*/true, /*stageProgress=*/nullptr, /*withExitStage=*/true,
+      SagaDifficulty::Normal, *stageDataMutator);
+  prepared->SetCurrentTypedStageData(typedData);
+  return prepared;
+}
+
+Ref<EnemySpawnProbabilities> CampaignStageDataGenerator::GetEnemySpawnProbabilities(int32_t tileLevel) const {
+  const EnemiesData& enemies = campaign->data->enemiesData;
+  const int32_t level = RoundToInt(enemies.enemyLevelPerStageLevel * static_cast<float>(tileLevel) +
+                                   static_cast<float>(enemies.baseEnemyLevel));
+  const auto odds = Select(enemies.enemiesToGenerate, [](const EnemiesPerMapLevel& enemy) {
+    return SingleEnemyProbability{enemy.characterId, enemy.weight, enemy.maxInParty};
+  });
+  return MakeRef<EnemySpawnProbabilities>(enemies.enemiesRank, enemies.enemiesAscensionLevel, level, odds,
+                                          enemies.minEnemyPartySize, enemies.maxEnemyPartySize);
+}
+
+int64_t CampaignStageDataGenerator::GetCampaignEndTimeStamp() const {
+  if (!campaign->IsGuildCampaign()) return campaign->progress->campaignEndTime;
+  const auto& areaId = overworldMapGenerator.Area()->detachedRandomAreaId;
+  const auto eventData = areaId ? player.DetachedRandomAreasManager().GetRandomAreaEventData(*areaId) : nullptr;
+  return eventData ? eventData->endTime : 0;
+}
+
+void CampaignStageDataGenerator::CreateStageStates(int32_t tileLevel, const Ref<PlayerReward>& finalStateReward) {
+  AddEnemiesAndRewardsToStage(tileLevel);
+  if (const Ref<Character> hero = finalStateReward ? finalStateReward->GetCharacter() : nullptr) {
+    HandleRecruitVictoryType(*hero);
+  } else {
+    HandleCollectVictoryState(finalStateReward);
+  }
+  AddEventAfterEnemies(AreaUpdateSubType::RevealMap, nullptr);
+  campaignStateController.SortStates({ENEMIES_AND_REWARDS_STATE_LABEL, FINAL_VICTORY_STATE_LABEL});
+}
+
+void CampaignStageDataGenerator::AddEnemiesAndRewardsToStage(int32_t tileLevel) {
+  const Ref<StageState> state = campaignStateController.GetStateByLabel(ENEMIES_AND_REWARDS_STATE_LABEL);
+  for (const auto& place :
+       overworldMapGenerator.PlaceObjects(campaign->NumberOfEnemiesForTile(tileLevel), /*checkStructure=*/false)) {
+    state->spawnInfos.push_back(MakeRef<OverworldTileSpawnInfo>(place, SpawnTileType::Enemy));
+    state->victoryConditions.emplace_back(place, StageConditionType::DefeatEnemy);
+  }
+  for (const auto& place :
+       overworldMapGenerator.PlaceObjects(campaign->NumberOfTreasuresForLevel(tileLevel), /*checkStructure=*/true)) {
+    state->spawnInfos.push_back(MakeRef<OverworldTileSpawnInfo>(place, SpawnTileType::Reward,
+                                                                std::vector{campaign->data->exploreRewardBundle},
+                                                                campaign->data->RewardScales()));
+  }
+  campaignStateController.AddState(state);
+}
+
+// The hero stands by and talks during the fights, and can be recruited after them.
+void CampaignStageDataGenerator::HandleRecruitVictoryType(const Character& hero) {
+  const Ref<StageState> npcState = campaignStateController.GetStateByLabel(ENEMIES_AND_REWARDS_STATE_LABEL);
+  const Ref<StageState> recruitState = campaignStateController.GetStateByLabel(FINAL_VICTORY_STATE_LABEL);
+  recruitState->shortDescription.clear();
+  for (const auto& place : overworldMapGenerator.PlaceObjects(1, /*checkStructure=*/true)) {
+    MapClearing::CleanAreaAroundTile(map, *map.GetTile(place));
+    npcState->spawnInfos.push_back(OverworldTileSpawnInfo::CreateNPCTile(*hero.Data(), place, CharacterIntent::NPC,
+                                                                         campaign->data->recruitThingsToSay));
+    recruitState->spawnInfos.push_back(
+        OverworldTileSpawnInfo::CreateNPCTile(*hero.Data(), place, CharacterIntent::Recruit));
+    recruitState->victoryConditions.emplace_back(place, StageConditionType::RecruitHero);
+    recruitState->shortDescription = "Recruit the " + hero.DisplayName();
+  }
+  campaignStateController.AddState(recruitState);
+}
+
+void CampaignStageDataGenerator::HandleCollectVictoryState(const Ref<PlayerReward>& loot) {
+  AddEventAfterEnemies(AreaUpdateSubType::SpecialLoot, loot);
+  const Ref<StageState> state = campaignStateController.GetStateByLabel(FINAL_VICTORY_STATE_LABEL);
+  // The loot falls where the last battle is won; its event then replaces this condition.
+  state->victoryConditions.emplace_back(OverworldLocation(map.MapID()), StageConditionType::VisitTile);
+  state->shortDescription = "Collect your loot";
+  campaignStateController.AddState(state);
+}
+
+void CampaignStageDataGenerator::AddEventAfterEnemies(AreaUpdateSubType type, Ref<PlayerReward> reward) {
+  InStateEvent& event =
+      campaignStateController.GetStateByLabel(ENEMIES_AND_REWARDS_STATE_LABEL)->onCompletedStateEvents.emplace_back();
+  event.mainType = MainEventType::AreaUpdate;
+  event.areaUpdateType = type;
+  event.reward = std::move(reward);
+}
+
+}  // namespace velmora

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/di/inject.h"
+#include "game/maps/generation/campaign_state_controller.h"
+
+namespace velmora {
+
+class Campaign;
+class Character;
+class IRewardDataContainer;
+class IStageDataMutator;
+class OverworldMap;
+class OverworldMapGenerator;
+class Player;
+struct CampaignMapHexData;
+struct EnemySpawnProbabilities;
+struct PlayerReward;
+struct StageData;
+enum class AreaUpdateSubType : int32_t;
+
+// Writes the stage of one campaign hex onto its generated map: defeat every enemy, take the hex's hero or loot, and
+// return to the start. It serves one stage.
+class CampaignStageDataGenerator {
+ public:
+  static constexpr char ENEMIES_AND_REWARDS_STATE_LABEL[] = "RandomEnemiesAndRewards";
+  static constexpr char FINAL_VICTORY_STATE_LABEL[] = "FinalVictory";
+
+  CampaignStageDataGenerator(OverworldMapGenerator& overworldMapGenerator, OverworldMap& map, Player& player,
+                             IRewardDataContainer& rewardDataContainer);
+
+  // Prepared for playing.
+  Ref<StageData> Generate(const Ref<CampaignMapHexData>& tile);
+
+ private:
+  Ref<EnemySpawnProbabilities> GetEnemySpawnProbabilities(int32_t tileLevel) const;
+  int64_t GetCampaignEndTimeStamp() const;
+  void CreateStageStates(int32_t tileLevel, const Ref<PlayerReward>& finalStateReward);
+  void AddEnemiesAndRewardsToStage(int32_t tileLevel);
+  void HandleRecruitVictoryType(const Character& hero);
+  void HandleCollectVictoryState(const Ref<PlayerReward>& loot);
+  void AddEventAfterEnemies(AreaUpdateSubType type, Ref<PlayerReward> reward);
+
+  OverworldMapGenerator& overworldMapGenerator;
+  OverworldMap& map;
+  Player& player;
+  IRewardDataContainer& rewardDataContainer;
+  Ref<Campaign> campaign;
+  CampaignStateController campaignStateController;
+  Inject<IStageDataMutator> stageDataMutator;
+};
+
+}  // namespace velmora

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <unordered_set>
+
+#include "game/maps/campaign/random_area.h"
+#include "game/maps/generation/map_clearing.h"
+#include "game/maps/generation/map_layout.h"
+
+namespace velmora {
+
+class IRewardDataContainer;
+
+// Builds the explore map of one campaign stage, and then hands out its free tiles.
+class OverworldMapGenerator {
+ public:
+  // True when it has taken the tile.
+  using SetObject = std::function<bool(OverworldTile&)>;
+
+  OverworldMapGenerator(Ref<RandomArea> area, int32_t stageLevel);
+
+  const Ref<RandomArea>& Area() const { return area; }
+  const Ref<Campaign>& GetCampaign() const { return campaign; }
+  Ref<RandomAreaSpecialLevel> SpecialLevel() const {
+    return campaign->data ? campaign->SpecialLevel(stageLevel) : nullptr;
+  }
+  // Generates the campaign's level, and its hex map, where they are missing.
+  void TryGenerateCampaignData(IRewardDataContainer* rewardDataContainer);
+
+  // ---- The map ----
+
+  // The length of a side.
+  int32_t CalculateMapSize() const;
+  // Empty, with an error, for a size of 0.
+  Ref<OverworldMap> GenerateMap();
+  MapLayout CreateRoomsAndCorridors(const OverworldMap& map, int32_t wallSize) const;
+  // Makes a map that already has links lead where this area does.
+  void UpdateMapLinks(OverworldMap& map);
+  const MapLayout& Layout() const { return layout; }
+
+  // ---- Objects on the generated map ----
+
+  // Offers tiles for each object, never two of one room or corridor. An object that finds none is left out.
+  void SprinkleObjects(int32_t amount, const SetObject& setObject);
+  // Whether an object may stand there.
+  bool VerifyTile(const OverworldTile& tile, bool checkStructure) const;
+  bool IsTilePopulated(const OverworldTile& tile) const { return populatedTiles.contains(&tile); }
+  // As SprinkleObjects, but for verified tiles only, and with the way from the start to each of them cleared.
+  std::vector<OverworldLocation> PlaceObjects(int32_t amount, bool checkStructure);
+
+ private:
+  const RandomAreaData& AreaData() const { return *area->data; }
+  void CreateMapLinks();
+  // These two are empty for a cell off the map.
+  Ref<OverworldTile> GetRandomRoomTile(const Room& room) const;
+  Ref<OverworldTile> GetRandomCorridorTile(const Corridor& corridor) const;
+
+  Ref<RandomArea> area;
+  Ref<Campaign> campaign;
+  int32_t stageLevel;
+  Ref<OverworldMap> generatedMap;
+  MapLayout layout;
+  OverworldLocation playerStartLocation;
+  std::optional<WaysFromStart> ways;
+  std::unordered_set<const OverworldTile*> populatedTiles;
+};
+
+}  // namespace velmora
