@@ -9,6 +9,7 @@
 #include "platform/install_platform.h"
 #include "screens/gallery/gallery.h"
 #include "screens/ui/install_common_widgets.h"
+#include "screens/ui/stack/install_screen_stack.h"
 
 namespace velmora {
 
@@ -17,6 +18,7 @@ void InstallGame(Container& container) {
   InstallPlatform(container);
   engine::Engine& engine = engine::InstallEngine(container, BuildPaths::ContentDir());
   InstallCommonWidgets(container);
+  InstallScreenStack(container);
   RegisterGalleryViews(engine.Components());
 }
 

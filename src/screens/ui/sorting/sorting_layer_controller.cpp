@@ -14,14 +14,10 @@ void SortingLayerController::Bind(Binder& b) {
 }
 
 void SortingLayerController::OnCreated() {
-  if (!sortingLayerUpdaterRef) return;
-  for (const auto& component : sortingLayerUpdaterRef->Components()) {
-    auto* source = dynamic_cast<ISortingLayerUpdater*>(component.Get());
-    if (!source) continue;
-    source->onUpdateCanvases.Add(this, &SortingLayerController::UpdateCanvasesHandler);
-    if (const auto args = source->GetCanvasesArgs()) UpdateCanvasesHandler(*args);
-    return;
-  }
+  const auto source = sortingLayerUpdaterRef ? sortingLayerUpdaterRef->Get<ISortingLayerUpdater>() : nullptr;
+  if (!source) return;
+  source->onUpdateCanvases.Add(this, &SortingLayerController::UpdateCanvasesHandler);
+  if (const auto args = source->GetCanvasesArgs()) UpdateCanvasesHandler(*args);
 }
 
 void SortingLayerController::UpdateCanvasesHandler(UpdateCanvasesArgs args) {

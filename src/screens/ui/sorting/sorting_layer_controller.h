@@ -1,23 +1,9 @@
 #pragma once
 
 #include "engine/view.h"
+#include "screens/ui/sorting/i_sorting_layer_updater.h"
 
 namespace velmora {
-
-struct UpdateCanvasesArgs {
-  int32_t baseSortingIndex = 0;
-  int32_t additionalOffset = 0;
-};
-
-// A screen, or a relay on it, that announces its place in the draw order.
-class ISortingLayerUpdater {
- public:
-  virtual ~ISortingLayerUpdater() = default;
-  // Empty until it has a place.
-  virtual std::optional<UpdateCanvasesArgs> GetCanvasesArgs() const = 0;
-
-  Event<UpdateCanvasesArgs> onUpdateCanvases;
-};
 
 // Keeps something at a fixed offset from its screen in the draw order. Without a source it does nothing.
 class SortingLayerController : public Component {

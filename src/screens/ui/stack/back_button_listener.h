@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/input/input.h"
+#include "engine/view.h"
+#include "screens/ui/stack/i_screens_stack_manager.h"
+#include "screens/ui/stack/stack_collaborators.h"
+
+namespace velmora {
+
+// Hands the back key to the stack, except during a tutorial. A whole scene has one; the UI scenes above it have none.
+class BackButtonListener : public Component {
+ protected:
+  void OnEnabled() override { GetInput().onBack.Add(this, &BackButtonListener::OnBack); }
+  void OnDisabled() override { GetInput().onBack.Remove(this, &BackButtonListener::OnBack); }
+
+ private:
+  void OnBack() {
+    if (!tutorialService || !tutorialService->IsTutorialPlaying()) stackManager->HandleBackPressed();
+  }
+
+  Inject<IScreensStackManager> stackManager;
+  Inject<ITutorialStatus> tutorialService;
+};
+
+}  // namespace velmora

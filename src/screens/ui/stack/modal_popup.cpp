@@ -1,0 +1,92 @@
+#include "screens/ui/stack/modal_popup.h"
+
+#include <cxxabi.h>
+
+#include "engine/audio/audio.h"
+#include "engine/input/pointer_handlers.h"
+#include "game/services/analytics/i_analytics_manager.h"
+
+namespace velmora {
+
+namespace {
+
+class PopupShade : public Component, public IPointerHandler {
+ public:
+  void OnTap(const PointerEvent& /*event*/) override { popup->BackgroundTapped(); }
+
+  Weak<ModalPopup> popup;
+};
+
+}  // namespace
+
+void ModalPopup::Bind(Binder& b) {
+  PresentableScreen::Bind(b);
+  b("allowDismiss", allowDismiss);
+  b("dismissParent", dismissParent);
+  b.Optional("modalPopupParentPopup", modalPopupParentPopup);
+  b("backgroundTapped", &ModalPopup::BackgroundTapped);
+}
+
+void ModalPopup::OnCreated() {
+  PresentableScreen::OnCreated();
+  for (const auto& child : Object().Children()) {
+    if (child->Name() == "shade") child->Add<PopupShade>()->popup = this;
+  }
+}
+
+void ModalPopup::OnEnabled() {
+  PresentableScreen::OnEnabled();
+  if (screenAnalytics) screenAnalytics->ReportScreenOpen(AnalyticsName());
+  ReloadScreenData();
+}
+
+void ModalPopup::OnDisabled() {
+  PresentableScreen::OnDisabled();
+  if (const auto dialog = std::exchange(alertDialog, nullptr)) dialog->Dismiss(false);
+  onClosed();
+}
+
+void ModalPopup::BackgroundTapped() {
+  if (alertDialog) {
+    if (alertDialog->IsBlockingPanelInteractable()) alertDialog->BackgroundTapped();
+    return;
+  }
+  if (!allowDismiss || !IsActive()) return;
+  if (dismissParent && modalPopupParentPopup) {
+    modalPopupParentPopup->BackgroundTapped();
+  } else {
+    stackManager->CloseScreen(*this);
+  }
+  if (!IsActive()) onDismiss(*this);
+}
+
+std::string ModalPopup::AnalyticsName() const {
+  const std::unique_ptr<char, void (*)(void*)> readable(
+      abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, nullptr), std::free);
+  const std::string name = readable ? readable.get() : "";
+  return name.substr(name.rfind(':') + 1);
+}
+
+void ModalPopup::DefaultCharacterAlertDialog(const std::string& text) {
+  SetAlertDialog(alertDialogs->LoadDefaultDialog(IAlertDialogs::ADVISOR, text));
+}
+
+void ModalPopup::SetAlertDialog(Weak<IAlertDialog> dialog) {
+  alertDialog = dialog;
+  if (!dialog) return;
+  dialog->onDismissed.Add(this, [this, dialog] {
+    if (alertDialog == dialog) alertDialog.Reset();
+  });
+}
+
+void ModalPopupSFX::Bind(Binder& b) {
+  b("onOpenClip", onOpenClip);
+  b("onCloseClip", onCloseClip);
+  b("PlayClip", &ModalPopupSFX::PlayClip);
+}
+
+void ModalPopupSFX::PlayClip(std::string clip) {
+  if (!clip.empty()) GetAudio().PlayEffect(clip);
+}
+
+}  // namespace velmora
