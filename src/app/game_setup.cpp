@@ -8,7 +8,9 @@
 #include "engine/scene/scene_manager.h"
 #include "platform/install_platform.h"
 #include "screens/gallery/gallery.h"
+#include "screens/navigation/install_navigation.h"
 #include "screens/ui/install_common_widgets.h"
+#include "screens/ui/loading/install_loading_overlays.h"
 #include "screens/ui/stack/install_screen_stack.h"
 
 namespace velmora {
@@ -19,6 +21,8 @@ void InstallGame(Container& container) {
   engine::Engine& engine = engine::InstallEngine(container, BuildPaths::ContentDir());
   InstallCommonWidgets(container);
   InstallScreenStack(container);
+  InstallLoadingOverlays(container);
+  InstallNavigation(container);
   RegisterGalleryViews(engine.Components());
 }
 

@@ -8,7 +8,7 @@
 #include "game/maps/explore/explore_state_manager.h"
 #include "game/maps/explore/i_explore_screens.h"
 #include "game/save/places/player_vehicle_data.h"
-#include "game/session/i_scene_navigation_service.h"
+#include "support/fakes/fake_scene_navigation.h"
 
 namespace velmora {
 
@@ -20,7 +20,7 @@ class OverworldTile;
 // The project container needs a local player.
 class StageRobot final : public IExploreSceneNavigator,
                          public IExploreTipPresenter,
-                         public ISceneNavigationService,
+                         public FakeSceneNavigation,
                          public Tracked {
  public:
   StageRobot(Container& project, Ref<ExploreSceneInputDto> input);
@@ -48,7 +48,6 @@ class StageRobot final : public IExploreSceneNavigator,
   void NavigateToSceneByEpisodeType(EpisodeType, Ref<ExploreSceneOutputDto> result, bool) override;
   void LoadSceneWithoutLoadingCanvas(const std::string& sceneName) override;
   void ShowTip(int32_t, const std::string& text) override { tips.push_back(text); }
-  bool IsSceneLoaded(const std::string&) const override { return false; }
 
   void FinishState();
   void MoveTo(OverworldTile& tile, const Ref<OverworldVehicleData>& vehicle);

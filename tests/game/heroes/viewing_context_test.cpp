@@ -2,7 +2,7 @@
 #include "game/heroes/install_heroes.h"
 #include "game/heroes/viewing/player_viewing_context_manager.h"
 #include "game/heroes/viewing/scoped_viewing_context.h"
-#include "game/session/i_scene_navigation_service.h"
+#include "support/fakes/fake_scene_navigation.h"
 #include "support/hero_test.h"
 
 namespace velmora {
@@ -47,10 +47,8 @@ TEST_F(ViewingContextTest, OnlyTheLockingSourceUnlocks) {
 }
 
 TEST_F(ViewingContextTest, AScenesContextLastsUntilTheSceneIsUnloaded) {
-  struct Navigation : ISceneNavigationService {
-    bool IsSceneLoaded(const std::string&) const override { return true; }
-  };
-  const auto navigation = MakeRef<Navigation>();
+  const auto navigation = MakeRef<FakeSceneNavigation>();
+  navigation->loadedScenes = {"HomeScene"};
   container.BindInstance(navigation).As<ISceneNavigationService>();
   const ScopedViewingContext below(PlayerViewingContext::DEFAULT_DONT_HEAL, Source::ExploreStateManager);
   const auto& stack = Get<IPlayerViewingContextManager>();

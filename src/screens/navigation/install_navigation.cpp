@@ -1,0 +1,17 @@
+#include "screens/navigation/install_navigation.h"
+
+#include "core/di/container.h"
+#include "screens/navigation/scene_navigation_service.h"
+#include "screens/navigation/screen_loader.h"
+#include "screens/ui/controllers/i_ui_controller.h"
+
+namespace velmora {
+
+void InstallNavigation(Container& container) {
+  container.Bind<RuntimeSceneManager>().As<ISceneManager>();
+  container.Bind<SceneNavigationService>().As<ISceneNavigationService>().NonLazy();
+  container.Bind<ScreenLoader>().As<IScreenLoader>().Transient();
+  container.DeclareSignal<CloseAllAdditiveUIControllersSignal>();
+}
+
+}  // namespace velmora

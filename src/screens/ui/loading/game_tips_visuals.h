@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/view.h"
+
+namespace velmora {
+
+// Something to read while the game loads.
+class GameTipsVisuals : public Component {
+ public:
+  void Bind(Binder& b) override { b("tipsText", tipsText); }
+  void RandomTip();
+
+ protected:
+  void OnCreated() override { RandomTip(); }
+
+ private:
+  Weak<Text> tipsText;
+};
+
+}  // namespace velmora

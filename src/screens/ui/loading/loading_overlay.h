@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/render/sorting.h"
+#include "engine/view.h"
+#include "screens/ui/loading/i_loading_overlay.h"
+#include "screens/ui/motion/event_system_util.h"
+
+namespace velmora {
+
+// Keeps input off from the first Acquire until the last Release.
+class InputHold {
+ public:
+  void Acquire();
+  // One too many frees nobody else's hold.
+  void Release();
+  bool IsHeld() const { return count > 0; }
+
+ private:
+  Inject<IEventSystemUtil> eventSystemUtil;
+  int32_t count = 0;
+};
+
+// The plain overlay: a spinner over a shade.
+class LoadingOverlay : public Component, public ILoadingOverlay {
+ public:
+  void StartLoading() override;
+  void StopLoading() override;
+
+ private:
+  InputHold hold;
+};
+
+// Covers one screen's own content while it waits for data; input stays on elsewhere.
+class LocalLoadingOverlay : public Component, public ILoadingOverlay {
+ public:
+  void Bind(Binder& b) override;
+  void StartLoading() override;
+  void StopLoading() override;
+
+ protected:
+  void OnCreated() override { canvas->SetSorting(sortingLayerName, sortingOrder); }
+
+ private:
+  Weak<Canvas> canvas;
+  bool referenceCounted = false;
+  SortingLayer sortingLayerName = SortingLayer::UICharacters;
+  int32_t sortingOrder = 2;
+  int32_t refCount = 0;
+};
+
+}  // namespace velmora

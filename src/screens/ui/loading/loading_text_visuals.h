@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/view.h"
+
+namespace velmora {
+
+// A caption followed by dots that come and go.
+class LoadingTextVisuals : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void SetText(std::string text) { descriptionText->SetText(std::move(text)); }
+
+ private:
+  void Update() override;
+
+  float secondsPerDot = 1;
+  float sinceLastDot = 0;
+  Weak<Text> descriptionText;
+  Weak<Text> dotsText;
+};
+
+}  // namespace velmora

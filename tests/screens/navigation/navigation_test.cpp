@@ -1,0 +1,227 @@
+#include "core/async/frame_loop.h"
+#include "core/signals/signal_bus.h"
+#include "screens/navigation/install_navigation.h"
+#include "screens/navigation/screen_loader.h"
+#include "screens/ui/controllers/abstract_ui_controller.h"
+#include "screens/ui/controllers/payload_popup.h"
+#include "screens/ui/loading/install_loading_overlays.h"
+#include "screens/ui/loading/loading_overlay_visuals.h"
+#include "screens/ui/stack/install_screen_stack.h"
+#include "support/engine_test.h"
+
+namespace velmora {
+namespace {
+
+using testing::AnyOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using enum LoadingScreenMode;
+
+struct Letter {
+  std::string text;
+};
+
+class LetterPopup : public PayloadPopup<Letter> {
+ public:
+  void Bind(Binder& b) override {
+    ModalPopup::Bind(b);
+    b("body", body);
+  }
+  void ReloadScreenData() override { body->SetText(payload->text); }
+
+ private:
+  Weak<Text> body;
+};
+
+struct LetterController : AbstractUIController<LetterPopup, IUIController<Letter>> {
+  std::string SceneName() const override { return sceneName; }
+  AllowedScenes AllowedParentScenes() const override { return std::vector<std::string>{"Town"}; }
+  void OnClosedHandler() override { ++closes; }
+
+  std::string sceneName = "Letter";
+  int closes = 0;
+};
+
+class NavigationTest : public EngineTest {
+ protected:
+  NavigationTest() {
+    container.Bind<EventSystemUtil>().As<IEventSystemUtil>();
+    InstallScreenStack(container);
+    InstallLoadingOverlays(container);
+    InstallNavigation(container);
+    container.Bind<LetterController>();
+    engine.Components().Add<LetterPopup>("LetterPopup");
+    assets.Provide("scenes/town.xml", R"(<Scene component="BackButtonListener"/>)");
+    assets.Provide("scenes/field.xml", "<Scene/>");
+    assets.Provide("scenes/letter.xml",
+                   R"(<Scene><Popup component="LetterPopup" onClose="Close"><Text id="body"/></Popup></Scene>)");
+    container.Start();
+  }
+
+  ISceneNavigationService& Navigation() { return container.Resolve<ISceneNavigationService>(); }
+  ILoadingProgressOverlay& Overlay() { return container.Resolve<ILoadingProgressOverlay>(); }
+  LetterController& Letters() { return container.Resolve<LetterController>(); }
+  bool IsInputOn() { return container.Resolve<Input>().IsEnabled(); }
+
+  Task<LoadSceneResult> Request(std::string scene, LoadingScreenMode screen = None, LoadMode mode = LoadMode::Single) {
+    return Navigation().LoadScene({.sceneId = std::move(scene), .loadMode = mode, .loadingScreenMode = screen});
+  }
+  // Errors are left for the test to take.
+  template <class T>
+  T Await(Task<T> task) {
+    return FrameLoop::Current().Await(task);
+  }
+
+  Container& container = driver.GetContainer();
+};
+
+TEST_F(NavigationTest, RequestsRunInOrderAndShareALoadedScene) {
+  std::vector<std::string> loaded;
+  Navigation().OnSceneLoaded.Add([&](const std::string& name, LoadMode) { loaded.push_back(name); });
+  const auto first = Request("Town");
+  Request("Field", None, LoadMode::Additive);
+  const auto again = Request("Town");
+  EXPECT_FALSE(IsInputOn());
+  EXPECT_TRUE(Navigation().IsLoadingInProgress("Town"));
+  const auto shared = Await(again).Value();
+  EXPECT_TRUE(shared && shared == first.Get().Value());
+  EXPECT_EQ(Navigation().GetActiveSceneName(), "Field");
+  EXPECT_EQ(Navigation().GetMainSceneName(), "Town");
+
+  Navigation().UnloadScene("Field");
+  EXPECT_TRUE(Await(Request("Field", None, LoadMode::Additive)).Value());
+  Await(Request("Town", None, LoadMode::SingleReload));
+  EXPECT_THAT(loaded, ElementsAre("Town", "Field", "Field", "Town"));
+  EXPECT_FALSE(Navigation().IsSceneLoaded("Field"));
+  EXPECT_TRUE(IsInputOn());
+}
+
+TEST_F(NavigationTest, OnlyARealManualLoadLeavesTheOverlayUp) {
+  Await(Request("Town", ProgressManualHide));
+  EXPECT_TRUE(Overlay().IsDisplaying());
+  EXPECT_FALSE(IsInputOn());
+  Overlay().StopLoading();
+  for (const auto mode : {None, OverlayAutoHide, OverlayManualHide, ProgressAutoHide, ProgressManualHide}) {
+    SCOPED_TRACE(ToString(mode));
+    EXPECT_TRUE(Await(Request("Town", mode)).IsOk());
+    const auto refused = Request("Nowhere", mode);
+    EXPECT_TRUE(Await(Request("Field", None, LoadMode::Additive)).IsOk());
+    EXPECT_EQ(refused.Get().Error().errorCode, LoadSceneErrorCode::LoadingTasksFailed);
+    EXPECT_THAT(TakeErrors(), HasSubstr("Nowhere"));
+    EXPECT_FALSE(Overlay().IsDisplaying());
+    EXPECT_TRUE(IsInputOn());
+  }
+}
+
+TEST_F(NavigationTest, PushedTasksHoldTheSceneBackAndAQueuedRequestGetsItsOwnOutcome) {
+  const TaskCompletionSource<bool> work;
+  Overlay().PushTaskToWaitFor(work.GetTask());
+  Overlay().SetLoadingDescription("Entering Battle");
+  std::vector<float> progress;
+  const auto town = Request("Town");
+  const auto field = Navigation().LoadScene(
+      {.sceneId = "Field",
+       .loadingScreenMode = ProgressAutoHide,
+       .sceneProgressChangedCallback = [&](const auto&, LoadMode, float value) { progress.push_back(value); }});
+  driver.Run(1);
+  EXPECT_TRUE(driver.Sees("\"Entering Battle\""));
+  EXPECT_FALSE(scenes.IsLoaded("Field"));
+  EXPECT_THAT(progress.back(), AnyOf(0.96f, 0.97f));
+
+  work.SetException(std::runtime_error("No road"));
+  EXPECT_FALSE(Await(field).IsOk());
+  EXPECT_THAT(TakeErrors(), HasSubstr("No road"));
+  EXPECT_TRUE(town.Get().IsOk());
+  EXPECT_TRUE(Navigation().IsSceneLoaded("Field"));
+  EXPECT_EQ(progress.back(), 1);
+  EXPECT_FALSE(Overlay().HasPendingTasks());
+  EXPECT_TRUE(IsInputOn());
+}
+
+TEST_F(NavigationTest, TheOverlayShowsPercentagesAndFreesOnlyItsOwnHoldOnInput) {
+  Overlay().UpdateProgress(0.2f);
+  Overlay().StartLoading();
+  driver.Wait("\"0%\"");
+  Overlay().UpdateProgress(0.456f);
+  driver.Wait("\"46%\"");
+  container.Resolve<Input>().SetEnabled(false);
+  Overlay().StopLoading();
+  Overlay().StopLoading();
+  driver.Gone("\"*%\"");
+  EXPECT_FALSE(IsInputOn());
+}
+
+TEST_F(NavigationTest, ACountedLocalOverlayStaysUntilItsLastStop) {
+  LoadUi(R"(<Include id="wait" template="ui/loading/local_overlay" referenceCounted="true"/>)");
+  auto& overlay = Named<LocalLoadingOverlay>("wait");
+  overlay.StartLoading();
+  overlay.StartLoading();
+  overlay.StopLoading();
+  EXPECT_TRUE(overlay.IsActive());
+  overlay.StopLoading();
+  EXPECT_FALSE(overlay.IsActive());
+}
+
+TEST_F(NavigationTest, TheGameCanEndInTheMiddleOfALoad) {
+  const TaskCompletionSource<bool> work;
+  Overlay().PushTaskToWaitFor(work.GetTask());
+  Request("Town", ProgressAutoHide);
+  Letters().Show({"Late"}, {.loadingScreenMode = OverlayAutoHide});
+  driver.Run(0.2);
+  EXPECT_TRUE(Overlay().IsDisplaying());
+}
+
+TEST_F(NavigationTest, AControllerLoadsOnceAndShowsEachPayload) {
+  const auto town = Await(Request("Town")).Value();
+  Letters().Show({"First"});
+  Await(Letters().Show({"Hasty"}));
+  driver.Wait("\"First\"");
+  const auto letter = Navigation().GetLoadedSceneContainer("Letter");
+  EXPECT_EQ(letter->Parent(), town.Get());
+  driver.Back();
+  EXPECT_TRUE(container.Resolve<IScreensStackManager>().IsEmpty());
+
+  Letters().Show({"Second"});
+  driver.Wait("\"Second\"");
+  Letters().Show({"Third"});
+  driver.Wait("\"Third\"");
+  driver.Tap("closeButton");
+  Letters().Dismiss();
+  EXPECT_EQ(Letters().closes, 2);
+  EXPECT_TRUE(letter);
+
+  Await(Request("Town", None, LoadMode::SingleReload));
+  Await(Letters().Show({"Unseen"}, {.shouldOnlyLoad = true}));
+  EXPECT_FALSE(Letters().IsShowing());
+  Letters().Show({"Fourth"});
+  driver.Wait("\"Fourth\"");
+  container.Resolve<IProjectContextSignalBus>().Fire<CloseAllAdditiveUIControllersSignal>();
+  EXPECT_FALSE(Letters().IsShowing());
+}
+
+TEST_F(NavigationTest, AFailedScreenLoadEndsEveryCallThatWaitsForIt) {
+  Await(Request("Field"));
+  Await(Letters().Show({"No town"}));
+  EXPECT_FALSE(scenes.IsLoaded("Letter"));
+  EXPECT_EQ(TakeErrors(), "");
+
+  Await(Request("Town"));
+  Letters().sceneName = "Nowhere";
+  Letters().Show();
+  Await(Letters().Show());
+  EXPECT_THAT(TakeErrors(), HasSubstr("Nowhere"));
+  EXPECT_TRUE(IsInputOn());
+}
+
+TEST_F(NavigationTest, AnUnloadWaitsForTheLoadersOwnLoad) {
+  Await(Request("Town"));
+  auto& loader = container.Resolve<IScreenLoader>();
+  bool wasReady = false;
+  loader.Load("Field", None, [&](Container&) { wasReady = true; });
+  Await(loader.Unload("Field"));
+  EXPECT_TRUE(wasReady);
+  EXPECT_FALSE(scenes.IsLoaded("Field"));
+}
+
+}  // namespace
+}  // namespace velmora
