@@ -62,7 +62,7 @@ struct PlayerSaveData {
   void InitTourneyEnergy(const EnergyConfiguration& energyConfiguration);
   void InitGuildEnergy(const EnergyConfiguration& energyConfiguration);
 
-  // The map with this save's legacy tiles on it, built once. For migrations only.
+  // The map with this save's legacy tiles on it, built once; empty for a map that is gone. For migrations only.
   Ref<OverworldMap> DEPRECATED_LoadMapFromPlayerData(int32_t mapID, bool refreshData);
 
   // Brings a loaded save up to date, after backing up its file. Does not save; a step's error reaches the caller.

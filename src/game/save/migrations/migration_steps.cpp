@@ -4,6 +4,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "game/save/player_data.h"
+#include "game/save/player_save_data.h"
+
 namespace velmora {
 
 namespace {
@@ -26,6 +29,14 @@ void MigrationSteps::Add(Migrations id, Run run) {
   const auto next = std::ranges::lower_bound(steps, PlaceOf(id), {}, [](const Step& step) { return PlaceOf(step.id); });
   if (next != steps.end() && next->id == id) throw std::logic_error(ToString(id) + " already has a step");
   steps.insert(next, {id, std::move(run)});
+}
+
+void MigrationSteps::Add(Migrations id, void (*run)(PlayerSaveData&)) {
+  Add(id, [run](PlayerSaveData& save, const EnergyConfiguration&) { run(save); });
+}
+
+void MigrationSteps::Add(Migrations id, void (*run)(PlayerData&)) {
+  Add(id, [run](PlayerSaveData& save, const EnergyConfiguration&) { run(*save.playerData); });
 }
 
 }  // namespace velmora

@@ -7,8 +7,9 @@ namespace velmora {
 
 Ref<OverworldMap> PlayerSaveData::DEPRECATED_LoadMapFromPlayerData(int32_t mapID, bool refreshData) {
   if (!loadedOverworldMaps.contains(mapID)) {
-    const auto map = MakeRef<OverworldMap>(ProjectServicesLocator::Locate<IMapService>().LoadMapData(mapID));
-    loadedOverworldMaps.emplace(mapID, map);
+    const Ref<OverworldMapData> mapData = ProjectServicesLocator::Locate<IMapService>().LoadMapData(mapID);
+    if (!mapData) return nullptr;
+    loadedOverworldMaps.emplace(mapID, MakeRef<OverworldMap>(mapData));
     refreshData = true;
   }
   const Ref<OverworldMap> map = loadedOverworldMaps.at(mapID);
