@@ -61,7 +61,8 @@ std::vector<Ref<CharacterData>> HeroesInMap(const PlayerData& data, int32_t mapI
 
 void RemoveCampaignAreaData(PlayerData& data, int32_t baseMapId) {
   const std::string suffix = ":" + std::to_string(baseMapId);
-  std::erase_if(LegacySaga(data).unlockedIDs, [&](const auto& unlocked) { return unlocked.unlockableId.ends_with(suffix); });
+  std::erase_if(LegacySaga(data).unlockedIDs,
+                [&](const auto& unlocked) { return unlocked.unlockableId.ends_with(suffix); });
   for (const auto& hero : HeroesInMap(data, baseMapId)) SendToReserves(*hero);
   std::erase_if(data.infiniteMapsProgress, [=](const auto& area) { return area->baseMapId == baseMapId; });
 }
@@ -115,7 +116,8 @@ void MigrationExpeditionArtifacts(PlayerData& data) {
     RemoveAllNonFactionHeroes(data, *expedition);
     ReallocateHeroes(data, *expedition);
     if (progress->exploreProgress > 0)
-      progress->exploreProgress = Expedition::ProgressNeededPerArea(progress->exploreLevel, expedition->maxProgressLevel);
+      progress->exploreProgress =
+          Expedition::ProgressNeededPerArea(progress->exploreLevel, expedition->maxProgressLevel);
   }
   Announce(data, "expeditionArtifacts", GameConsts::Migration::EXPEDITION_ARTIFACTS_MIGRATION_TITLE,
            {Item(ConsumableItemSystem::ITEM_ID_HAMMER, 5), Diamonds(5), Gold(10000)},

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/collections/list_functions.h"
+#include "core/di/container.h"
 #include "core/di/project_services_locator.h"
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
@@ -10,6 +11,7 @@
 #include "game/save/player_data.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "platform/preferences.h"
+#include "platform/reporting/analytics_sink.h"
 
 namespace velmora {
 
@@ -30,19 +32,26 @@ void MigrationResetArenaAndTrialBattleConfigs(PlayerData& data) {
   }));
 }
 
+void MigrationProductAnalyticsCleanup(PlayerData&) {
+  Container& services = ProjectServicesLocator::RequireContainer();
+  if (auto* productAnalytics = services.TryResolve<IAnalyticsSink>(IAnalyticsSink::PRODUCT)) productAnalytics->Reset();
+}
+
 void MigrationProductAnalyticsDefaultCoreSegment(PlayerData&) {
   ProjectServicesLocator::Locate<IAnalyticsManager>().UpdateUserCoreSegment("Uninitialized");
 }
 
 void MigrationSeparateAutoExploreToggles(PlayerData&) {
   using namespace GameConsts::PlayerPrefEntries::AutoExplore;
-  PlayerPrefsHelper::SetBool(CAMPAIGN_AUTO_EXPLORE_TOGGLE_STATE, PlayerPrefsHelper::GetBool(STAGE_AUTO_EXPLORE_TOGGLE_STATE));
+  PlayerPrefsHelper::SetBool(CAMPAIGN_AUTO_EXPLORE_TOGGLE_STATE,
+                             PlayerPrefsHelper::GetBool(STAGE_AUTO_EXPLORE_TOGGLE_STATE));
 }
 
 }  // namespace
 
 void AddDeviceSteps(MigrationSteps& steps) {
   using enum Migrations;
+  steps.Add(MIGRATION_PRODUCT_ANALYTICS_CLEANUP, MigrationProductAnalyticsCleanup);
   steps.Add(MIGRATION_PLAY_SESSION, MigrationPlaySession);
   steps.Add(MIGRATION_ANALYTICS_NUM_OF_DAYS_PLAYING, MigrationNumOfDaysPlaying);
   steps.Add(MIGRATION_RESET_BATTLE_CONFIG_RAVEZEZO_DEDOVO, MigrationResetArenaAndTrialBattleConfigs);

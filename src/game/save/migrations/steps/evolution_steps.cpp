@@ -35,9 +35,24 @@ struct RankAndLevel {
 };
 
 // The least that a hero is given, by its old rank from 1.
-constexpr auto MigrationEvolutionMinRankAndLevelForRank = std::to_array<RankAndLevel>(
-    {{1, 1}, {1, 10}, {1, 10}, {2, 20}, {2, 20}, {2, 30}, {3, 40}, {3, 50}, {3, 50}, {4, 61}, {4, 61}, {4, 80},
-     {5, 101}, {5, 101}, {6, 151}, {6, 151}, {6, 151}, {6, 151}});
+constexpr auto MigrationEvolutionMinRankAndLevelForRank = std::to_array<RankAndLevel>({{1, 1},
+                                                                                       {1, 10},
+                                                                                       {1, 10},
+                                                                                       {2, 20},
+                                                                                       {2, 20},
+                                                                                       {2, 30},
+                                                                                       {3, 40},
+                                                                                       {3, 50},
+                                                                                       {3, 50},
+                                                                                       {4, 61},
+                                                                                       {4, 61},
+                                                                                       {4, 80},
+                                                                                       {5, 101},
+                                                                                       {5, 101},
+                                                                                       {6, 151},
+                                                                                       {6, 151},
+                                                                                       {6, 151},
+                                                                                       {6, 151}});
 
 constexpr int32_t PUMPKIN_ID = 160;
 constexpr int32_t PUMPKIN_ABILITY_ID = 1;

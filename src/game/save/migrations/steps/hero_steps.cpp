@@ -86,7 +86,8 @@ void MigrationRevivingAxe(PlayerData& data) {
   if (!HasHeroOfKind(data.sacrificedChars, Character::YOUNG_AXE)) return;
   if (HasHeroOfKind(data.characters, Character::YOUNG_AXE)) return;
 
-  const auto axe = MakeRef<CharacterData>(Character::YOUNG_AXE, CharacterProgressionConfig::GetRankConfig(RANK).BaseLevel(), RANK, 0);
+  const auto axe = MakeRef<CharacterData>(Character::YOUNG_AXE,
+                                          CharacterProgressionConfig::GetRankConfig(RANK).BaseLevel(), RANK, 0);
   axe->serialId = Max(Select(data.characters, [](const auto& hero) { return hero->serialId; })) + 1;
   axe->freeTomes = {180, 100, 20};
   axe->worldStatus = CharacterWorldStatus::Reserves;
@@ -95,7 +96,8 @@ void MigrationRevivingAxe(PlayerData& data) {
   axe->freeUpgradePoints = axe->upgradePoints;
   data.characters.push_back(axe);
   Announce(data, "migration_axe_revive", "Young Axe is Back", {Diamonds(10)},
-           "We have listened to your feedback and rewrote the ending of E3 to avoid killing our precious hero Axe. Axe is now back in your army along with free training points and tomes! Rejoice!");
+           "We have listened to your feedback and rewrote the ending of E3 to avoid killing our precious hero Axe. Axe "
+           "is now back in your army along with free training points and tomes! Rejoice!");
 }
 
 void MigrationV7FixAbilitiesMinusRange(PlayerData& data) {
@@ -126,8 +128,11 @@ void MigrateFaultyTienEventRewardIfNeeded(PlayerData& data) {
   if (!tien) return;
   tien->level = 1;
   Announce(data, "migration_fix_faulty_tien", "Event Reward Fix", {PlayerReward::PlayerRewardEvoItems(TIEN_ID, ORBS)},
-           "Dear Winners,\nWe had an issue with the event reward you were given, and deeply apologize for the inconvenience. \n\n" +
-               Format("We have fixed the faulty hero and are providing you with an additional {0} orbs as a token of our appreciation for your patience.\n\nBest regards,\nVortisan", ORBS));
+           "Dear Winners,\nWe had an issue with the event reward you were given, and deeply apologize for the "
+           "inconvenience. \n\n" +
+               Format("We have fixed the faulty hero and are providing you with an additional {0} orbs as a token of "
+                      "our appreciation for your patience.\n\nBest regards,\nVortisan",
+                      ORBS));
 }
 
 void MigrateSacrificedCharacters(PlayerData& data) {
@@ -156,7 +161,8 @@ void MigrationArmyCap(PlayerData& data) {
 
 void MigrationLockCharactersFromSacrifice(PlayerData& data) {
   for (const auto& hero : data.characters) {
-    if (hero->ascensionLevel > 0 || DataLoader::GetCharactersBaseDataByID(hero->baseId)->charValue == ObjectRarity::Legendary)
+    if (hero->ascensionLevel > 0 ||
+        DataLoader::GetCharactersBaseDataByID(hero->baseId)->charValue == ObjectRarity::Legendary)
       hero->isSacrificeLocked = true;
   }
 }
@@ -168,7 +174,8 @@ int32_t MigrateActiveCharacterBoosts(PlayerData& data) {
   for (const auto& hero : data.characters) {
     const bool isSeasonal = IsContainedIn(hero->boostType, 60, 64);
     if (hero->boostType == 0 || isSeasonal) continue;
-    periods += static_cast<int32_t>((LocalSecondsUntilTimestamp(hero->boostEndTime) + PERIOD_SECONDS - 1) / PERIOD_SECONDS);
+    periods +=
+        static_cast<int32_t>((LocalSecondsUntilTimestamp(hero->boostEndTime) + PERIOD_SECONDS - 1) / PERIOD_SECONDS);
     hero->boostType = 0;
     hero->boostEndTime = 0;
   }
@@ -176,7 +183,8 @@ int32_t MigrateActiveCharacterBoosts(PlayerData& data) {
 }
 
 int32_t MigrateBoostInventoryItems(PlayerData& data) {
-  return Sum(RemoveAndReturn(data.consumableItems, [](const auto& item) { return item->type == PurchaseableItemTypes::HeroBoost; },
+  return Sum(RemoveAndReturn(
+      data.consumableItems, [](const auto& item) { return item->type == PurchaseableItemTypes::HeroBoost; },
       [](const auto& item) { return item->itemAmount; }));
 }
 
@@ -185,14 +193,18 @@ void MigrationHeroRebalanceRemoveNonSeasonalBoosts(PlayerData& data) {
   const int32_t periods = MigrateActiveCharacterBoosts(data);
   const int32_t items = MigrateBoostInventoryItems(data);
   if (periods < 1 && items < 1) return;
-  Announce(data, "migration_remove_non_seasonal_hero_boosts", "Hero Boosts deprecated",
-           {Diamonds(std::clamp(periods + items, 30, 1000)), Gold(50000), Item(MEMORY_STONE_ID, 5, PurchaseableItemTypes::ResetSkills)},
-           "My lord, \nAs part of our heroes balance work, we are deprecating Hero Boosts.\nYour Hero Boost items and any active heroes boosted (which will be deactivated) will be compensated with diamonds, gold and memory stones.");
+  Announce(
+      data, "migration_remove_non_seasonal_hero_boosts", "Hero Boosts deprecated",
+      {Diamonds(std::clamp(periods + items, 30, 1000)), Gold(50000),
+       Item(MEMORY_STONE_ID, 5, PurchaseableItemTypes::ResetSkills)},
+      "My lord, \nAs part of our heroes balance work, we are deprecating Hero Boosts.\nYour Hero Boost items and any "
+      "active heroes boosted (which will be deactivated) will be compensated with diamonds, gold and memory stones.");
 }
 
 std::vector<CharacterAssignment> ConvertToAssignments(const std::vector<int32_t>& serialIds) {
   std::vector<CharacterAssignment> assignments;
-  for (const int32_t serialId : serialIds) assignments.push_back({serialId, Count(assignments), CharacterWorldStatus::Reserves});
+  for (const int32_t serialId : serialIds)
+    assignments.push_back({serialId, Count(assignments), CharacterWorldStatus::Reserves});
   return assignments;
 }
 
@@ -203,7 +215,7 @@ void MigrationAddAssignmentsForStoredParties(PlayerData& data) {
 
 void MigrationTrainingGroundsToStoredParty(PlayerData& data) {
   KeyAndSagaParty party;
-  party.key = TRAINING_GROUNDS_PARTY_KEY;
+  party.key = PlayerPartyKeyProvider::TRAINING_GROUNDS_PARTY_KEY;
   for (const auto& hero : data.characters) {
     if (hero->worldStatus == CharacterWorldStatus::TrainingGrounds)
       party.assignments.push_back({hero->serialId, hero->positionIndex, hero->worldStatus});

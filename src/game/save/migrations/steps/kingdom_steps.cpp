@@ -61,7 +61,8 @@ void MigrationDynamicTileDataRemoval(PlayerSaveData& save) {
 void SendDuviriMinersExtrasToReserves(PlayerData& data) {
   constexpr int32_t PLACES = 5;
   auto miners = Where(data.characters, [](const auto& hero) {
-    return hero->worldStatus == CharacterWorldStatus::Mining && hero->overworldLocation == GameConsts::Tiles::Mines::MINE_LOCATION_E3;
+    return hero->worldStatus == CharacterWorldStatus::Mining &&
+           hero->overworldLocation == GameConsts::Tiles::Mines::MINE_LOCATION_E3;
   });
   SortBy(miners, [](const auto& hero) { return hero->positionIndex; });
   for (int32_t place = 0; place < Count(miners); ++place) {
@@ -88,11 +89,14 @@ void RefundTrainNoBarracks(PlayerData& data) {
     if (building->type != OverworldObject::Barracks) continue;
     for (int32_t level = 0; level <= building->level && level < Count(costs); ++level) refund += costs[level];
   }
-  const auto isTraining = [](const auto& item) { return item->itemID == ConsumableItemSystem::INSTANT_ITEM_TRAINING_ID; };
+  const auto isTraining = [](const auto& item) {
+    return item->itemID == ConsumableItemSystem::INSTANT_ITEM_TRAINING_ID;
+  };
   for (const auto& item : RemoveAndReturn(data.consumableItems, isTraining))
     refund += item->itemAmount * INSTANT_TRAINING_TO_DIAMOND_RATIO;
   if (refund < 1) return;
-  Announce(data, "barracksUpgradeReimbursement", REIMBURSE_DIAMOND_FOR_NO_BARRACKS_TITLE, {Diamonds(refund)}, REIMBURSE_DIAMOND_FOR_NO_BARRACKS_MESSAGE);
+  Announce(data, "barracksUpgradeReimbursement", REIMBURSE_DIAMOND_FOR_NO_BARRACKS_TITLE, {Diamonds(refund)},
+           REIMBURSE_DIAMOND_FOR_NO_BARRACKS_MESSAGE);
 }
 
 void MigrationTrainNoBarracks(PlayerData& data) {
@@ -110,15 +114,18 @@ void MigrationUnlockStuckTaverns(PlayerData& data) {
       {TavernType::IronCity, "2D1D0A91-D187-4C86-A344-3C87C07B2234"}};
   const size_t visitedBefore = data.visitedTaverns.size();
   for (const auto& [tavern, stageId] : STAGE_ID_FOR_TAVERN) {
-    if (DidCompleteStage(LegacySaga(data), stageId) && !Contains(data.visitedTaverns, tavern)) data.visitedTaverns.push_back(tavern);
+    if (DidCompleteStage(LegacySaga(data), stageId) && !Contains(data.visitedTaverns, tavern))
+      data.visitedTaverns.push_back(tavern);
   }
   if (data.visitedTaverns.size() == visitedBefore) return;
-  Announce(data, "migrationStuckTavernsUnlock", "Taverns Unlocked", {Diamonds(25)}, GameConsts::Migration::TAVERN_UNLOCK_COMPENSATION_MESSAGE);
+  Announce(data, "migrationStuckTavernsUnlock", "Taverns Unlocked", {Diamonds(25)},
+           GameConsts::Migration::TAVERN_UNLOCK_COMPENSATION_MESSAGE);
 }
 
 void MigrationDesertBlacksmith(PlayerData& data) {
   std::vector<int32_t>& blacksmiths = data.forgeData->blacksmithIds;
-  if (DidCompleteStage(LegacySaga(data), "bec0c012-afa5-461f-98a8-008c7af9bd1a") && !Contains(blacksmiths, Character::DESERT_BLACKSMITH_ID))
+  if (DidCompleteStage(LegacySaga(data), "bec0c012-afa5-461f-98a8-008c7af9bd1a") &&
+      !Contains(blacksmiths, Character::DESERT_BLACKSMITH_ID))
     blacksmiths.push_back(Character::DESERT_BLACKSMITH_ID);
 }
 

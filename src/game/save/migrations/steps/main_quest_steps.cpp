@@ -58,7 +58,8 @@ void Migration500Treasury(PlayerData& data) {
     return PlayerChestProvider::CreateAsPlayerReward(ObjectRarity::Legendary, 5, ChestFaction::All);
   };
   Announce(data, "migration500NewTreasury", "Treasury Chests", {chest(), chest(), chest(), chest()},
-           "My lord, all treasury chests now open instantly! You can even unlock more with chest keys! Here are 4 legendary chests to celebrate this change!");
+           "My lord, all treasury chests now open instantly! You can even unlock more with chest keys! Here are 4 "
+           "legendary chests to celebrate this change!");
 }
 
 void Migration500ArmyStatus(PlayerData& data) {
@@ -78,8 +79,10 @@ void Migration500CharacterProgression(PlayerData& data) {
       hero->rank = std::min(hero->rank + 1, GameConsts::Characters::MAX_RANK);
     UpdateCharacterDataPoints(hero);
   }
-  Announce(data, "migration500CharacterProgression", " Character Strength Update", {Item(ConsumableItemSystem::INSTANT_ITEM_TRAINING_ID, 5)},
-           "My lord, all of your heroes have now gained additional upgrade and hero points according to their level and rank. Looks like the barracks is going to be busy!");
+  Announce(data, "migration500CharacterProgression", " Character Strength Update",
+           {Item(ConsumableItemSystem::INSTANT_ITEM_TRAINING_ID, 5)},
+           "My lord, all of your heroes have now gained additional upgrade and hero points according to their level "
+           "and rank. Looks like the barracks is going to be busy!");
 }
 
 Ref<StageProgress> Unlock(PlayerData& data, const std::string& stageId) {
@@ -102,7 +105,8 @@ void Migration500GameProgressCompletedStage(PlayerData& data, const StageData& s
   if (!map) return;
   for (const auto& tile : map->tiles) {
     if (IsInn(tile->tileStructure))
-      data.visitedLocations.push_back(MakeRef<TypedOverloadLocation>(TypedOverloadLocation{tile->location, OverworldObject::Inn}));
+      data.visitedLocations.push_back(
+          MakeRef<TypedOverloadLocation>(TypedOverloadLocation{tile->location, OverworldObject::Inn}));
   }
   rewards.push_back(Diamonds(DIAMONDS_PER_STAGE));
 }
@@ -135,7 +139,10 @@ void Migration500GameProgression(PlayerData& data) {
     NormalSaga(data).GetOrCreateEpisodeState(episode.first, episode.second)->totalStarsReceivedInEpisode = stars;
 
   Announce(data, "migration500GameProgress", "Main Quests Progress", GoldSystem::GetMergedRewards(rewards),
-           "My lord, as our world dramatically changed, it was important for us to make sure your progress is saved and migrated to the new world. We went ahead and rewarded you with the rewards you would have achieved according to your progress in the previous version. Please, feel free to reach out to our support team if you have any questions or feedback regarding your progress.");
+           "My lord, as our world dramatically changed, it was important for us to make sure your progress is saved "
+           "and migrated to the new world. We went ahead and rewarded you with the rewards you would have achieved "
+           "according to your progress in the previous version. Please, feel free to reach out to our support team if "
+           "you have any questions or feedback regarding your progress.");
 }
 
 void RunMigration500(PlayerData& data) {

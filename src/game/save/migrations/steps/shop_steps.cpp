@@ -25,13 +25,15 @@ namespace {
 using namespace StepTools;
 
 void Migration500ClearGeneratedOffers(PlayerData& data) {
-  std::erase_if(data.allOffers, [](const auto& offer) { return Contains(GameConsts::Shop::Offers::ALL_GENERIC_OFFER_IDS, offer->id); });
+  std::erase_if(data.allOffers,
+                [](const auto& offer) { return Contains(GameConsts::Shop::Offers::ALL_GENERIC_OFFER_IDS, offer->id); });
 }
 
 // Whoever was offered the first starter offer is not offered its later variants.
 void MigrationAdditionaOfferStarters(PlayerData& data) {
   constexpr std::string_view STARTER = GameConsts::Shop::Offers::OFFER_STARTER_ID;
-  if (!Exists(data.allOffers, [&](const auto& offer) { return offer->id == STARTER && offer->wasOfferedToPlayer; })) return;
+  if (!Exists(data.allOffers, [&](const auto& offer) { return offer->id == STARTER && offer->wasOfferedToPlayer; }))
+    return;
   for (const auto& offer : DataLoader::LoadOffersData()) {
     if (offer->id != STARTER && offer->id.find(STARTER) != std::string::npos)
       data.allOffers.emplace_back(offer->DeepCopy())->wasOfferedToPlayer = true;
@@ -84,7 +86,8 @@ void MigrateOffersV720(PlayerData& data) {
 
 void MigrateGrowthOffer1(PlayerData& data) {
   for (const auto& offer : data.allOffers) {
-    if (IsGrowthOffer(*offer) && !offer->layout.empty() && offer->layout.front()->type == "3") offer->layout.front()->type = "daily.7";
+    if (IsGrowthOffer(*offer) && !offer->layout.empty() && offer->layout.front()->type == "3")
+      offer->layout.front()->type = "daily.7";
   }
 }
 
@@ -134,7 +137,8 @@ bool ShouldRetainEvent(const Ref<FeaturedHeroEventData>& event) {
 void MigrationV701KingsSummonFeaturedHeroFilterOrbs(PlayerData& data) {
   data.generatedFeaturedHeroEvents = Where(data.generatedFeaturedHeroEvents, ShouldRetainEvent);
   for (const auto& summon : data.summonsData) {
-    if (summon->featuredHeroEventData && !ShouldRetainEvent(summon->featuredHeroEventData)) summon->featuredHeroEventData.Reset();
+    if (summon->featuredHeroEventData && !ShouldRetainEvent(summon->featuredHeroEventData))
+      summon->featuredHeroEventData.Reset();
   }
 }
 

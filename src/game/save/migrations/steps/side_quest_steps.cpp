@@ -26,14 +26,16 @@ namespace {
 using namespace StepTools;
 
 void Migration500Achievements(PlayerData& data) {
-  std::erase_if(data.sideQuestsProgress, [](const auto& quest) { return IsContainedIn(quest->sideQuestId, 7, 10, 11, 12, 47); });
+  std::erase_if(data.sideQuestsProgress,
+                [](const auto& quest) { return IsContainedIn(quest->sideQuestId, 7, 10, 11, 12, 47); });
 }
 
 void MigrationDailyQuestsV2(PlayerData& data) {
   data.dailyData->todaysQuests.clear();
   data.dailyData->todaysQuestsProgress.clear();
   Announce(data, "migrationDailyQuestsV2", "Daily Rewards Update", {Diamonds(10)},
-           "My lord, the king has ordered us to commence on a different daily routine in the daily quests\nPlease find the attached reward and have a look at the new daily quests.");
+           "My lord, the king has ordered us to commence on a different daily routine in the daily quests\nPlease find "
+           "the attached reward and have a look at the new daily quests.");
 }
 
 Ref<SideQuestProgress> FindProgress(const std::vector<Ref<SideQuestProgress>>& progresses, int32_t questId) {
@@ -56,7 +58,8 @@ void MigrateEventProgress(PlayerData& data) {
   }
 }
 
-void RemoveFromSet(std::vector<Ref<SideQuestData>>& quests, std::vector<Ref<SideQuestProgress>>& progresses, Quests retired) {
+void RemoveFromSet(std::vector<Ref<SideQuestData>>& quests, std::vector<Ref<SideQuestProgress>>& progresses,
+                   Quests retired) {
   std::erase_if(quests, [=](const auto& quest) { return quest->questID == ToQuestId(retired); });
   std::erase_if(progresses, [=](const auto& progress) { return progress->sideQuestId == ToQuestId(retired); });
 }
@@ -87,21 +90,24 @@ void MigrationKingdomLevelAchievement(PlayerData& data) {
   constexpr int32_t QUEST_ID = ToQuestId(Quests::KingdomLevel);
   const int32_t kingdomLevel = data.kingdomData.kingdomLevel;
   const Ref<SideQuestData> quest = DataLoader::GetSideQuestsData().SideQuestById(QUEST_ID);
-  const int32_t firstUnmet = quest ? FindIndex(quest->variable1Levels, [=](int32_t target) { return kingdomLevel < target; }) : 0;
-  data.sideQuestsProgress.push_back(MakeRef<SideQuestProgress>(QUEST_ID, QuestStatus::InProgress, std::max(firstUnmet, 0)));
+  const int32_t firstUnmet =
+      quest ? FindIndex(quest->variable1Levels, [=](int32_t target) { return kingdomLevel < target; }) : 0;
+  data.sideQuestsProgress.push_back(
+      MakeRef<SideQuestProgress>(QUEST_ID, QuestStatus::InProgress, std::max(firstUnmet, 0)));
   CountersOf(data, SideQuestType::Lifetime).AddCounter(QUEST_ID, kingdomLevel);
 }
 
 void MigrationViewedAnnouncements(PlayerData& data) {
   for (const auto& progress : data.liveEventsProgress) {
     if (!progress->hasSeenAnnouncement) continue;
-    data.viewedPopupAnnouncementData.push_back(MakeRef<ViewedPopupAnnouncementData>(
-        ViewedPopupAnnouncementData{progress->eventId, PopupAnnouncementType::Event, ToRoundedTimestamp(DateTime::Now())}));
+    data.viewedPopupAnnouncementData.push_back(MakeRef<ViewedPopupAnnouncementData>(ViewedPopupAnnouncementData{
+        progress->eventId, PopupAnnouncementType::Event, ToRoundedTimestamp(DateTime::Now())}));
   }
 }
 
 void MigrationSeasonChallengesProgressReset(PlayerSaveData& save) {
-  std::erase_if(save.completedChallengeIds, [](int32_t id) { return IsContainedIn(id, 85, 86, 10085, 10086, 20085, 20086); });
+  std::erase_if(save.completedChallengeIds,
+                [](int32_t id) { return IsContainedIn(id, 85, 86, 10085, 10086, 20085, 20086); });
 }
 
 void MigrationSeason1SetSeasonId(PlayerData& data) {

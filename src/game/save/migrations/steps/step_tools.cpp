@@ -39,7 +39,8 @@ bool DidCompleteStage(const SagaProgressData& saga, std::string_view stageId) {
   return progress && progress->DidComplete();
 }
 
-void AddTutorialsAfterStage(SagaProgressData& saga, std::string_view stageId, const std::vector<TutorialType>& tutorials) {
+void AddTutorialsAfterStage(SagaProgressData& saga, std::string_view stageId,
+                            const std::vector<TutorialType>& tutorials) {
   if (DidCompleteStage(saga, stageId)) AddRange(saga.completedTutorialsId, tutorials);
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/data/enums/purchaseable_item_types.h"
 #include "game/data/heroes/character_data.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/rewards/player_reward.h"
@@ -38,7 +39,8 @@ SagaProgressData& NormalSaga(PlayerData& data);
 Ref<StageProgress> ProgressOf(const SagaProgressData& saga, std::string_view stageId);
 bool DidCompleteStage(const SagaProgressData& saga, std::string_view stageId);
 // Marks the tutorials as done if the stage is completed.
-void AddTutorialsAfterStage(SagaProgressData& saga, std::string_view stageId, const std::vector<TutorialType>& tutorials);
+void AddTutorialsAfterStage(SagaProgressData& saga, std::string_view stageId,
+                            const std::vector<TutorialType>& tutorials);
 
 constexpr int32_t BaseKind(int32_t baseId) { return baseId % EVO_JUMPS; }
 bool HasHeroOfKind(const std::vector<Ref<CharacterData>>& heroes, int32_t kind);

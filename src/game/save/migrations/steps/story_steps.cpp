@@ -47,7 +47,9 @@ void MigrateE0RedesignGoldMine(PlayerData& data) {
   from->MarkAsUncompleted();
   AddRecruit(data, GOLD_MINE_RECRUIT_ID);
   Announce(data, "migrationE0Redesign", "Stage order changes", {Diamonds(3)},
-           "Hey there warlord,\n\nWe've made some changes to the order of stages in the prologue episode. Check out stage 0-4, it now has a gold mine!\n\nWe've attached the rewards you would have earned if you completed the stages in the new order, enjoy!");
+           "Hey there warlord,\n\nWe've made some changes to the order of stages in the prologue episode. Check out "
+           "stage 0-4, it now has a gold mine!\n\nWe've attached the rewards you would have earned if you completed "
+           "the stages in the new order, enjoy!");
 }
 
 void MigrateE0RedesignCompleteTutorials(PlayerData& data) {
@@ -69,7 +71,9 @@ void MigrateE0Redesign(PlayerData& data) {
   MigrateE0RedesignCompleteTutorials(data);
 }
 
-void MigrationFixGuildMapDisappearance(PlayerData& data) { ReplaceEpisodeIndex(LegacySaga(data), EpisodeType::Guild, 0); }
+void MigrationFixGuildMapDisappearance(PlayerData& data) {
+  ReplaceEpisodeIndex(LegacySaga(data), EpisodeType::Guild, 0);
+}
 
 void MigrationRemoveRotatingRewards(PlayerData& data) {
   for (const auto& stage : LegacySaga(data).stageProgresses) {
@@ -101,7 +105,8 @@ void Migration722ShortenEpisode1(PlayerData& data) {
 void MergeEpisodeStates(const SagaProgressData& from, SagaProgressData& into) {
   for (const auto& state : from.episodeRewardStates) {
     EpisodeState& merged = *into.GetOrCreateEpisodeState(state->episodeType, state->episodeNumber);
-    merged.totalStarsReceivedInEpisode = std::max(merged.totalStarsReceivedInEpisode, state->totalStarsReceivedInEpisode);
+    merged.totalStarsReceivedInEpisode =
+        std::max(merged.totalStarsReceivedInEpisode, state->totalStarsReceivedInEpisode);
   }
 }
 
@@ -111,7 +116,8 @@ void MigrateSagaProgressionToDifficulties(PlayerData& data) {
   SagaProgressData& legacy = LegacySaga(data);
   legacy.difficulty = SagaDifficulty::Normal;
   const auto isNormal = [](const auto& saga) { return saga->difficulty == SagaDifficulty::Normal; };
-  for (const auto& starsOnly : RemoveAndReturn(data.sagaProgressDatas, isNormal)) MergeEpisodeStates(*starsOnly, legacy);
+  for (const auto& starsOnly : RemoveAndReturn(data.sagaProgressDatas, isNormal))
+    MergeEpisodeStates(*starsOnly, legacy);
   data.sagaProgressDatas.insert(data.sagaProgressDatas.begin(), data.sagaProgressData);
 }
 
@@ -123,11 +129,11 @@ void MigrationFixedMovedHeroesNotSavedOnStage(PlayerData& data) {
 void MigrationNullifySagaProgressData(PlayerData& data) { data.sagaProgressData.Reset(); }
 
 void MigrateE3RedesignStagesProgress(PlayerData& data) {
-  static constexpr auto REMOVED_STAGES = std::to_array<std::string_view>(
-      {"fe289a03-0e85-4227-b867-66e4d76e08a1", "e81aaa48-a178-475c-8f23-6e8ea6e3965f",
-       "6c72fbf8-c07f-46f5-8b70-9890c63f7a6f", "4edfd395-15a4-4a3c-adbb-9f58d404ec3c",
-       "31c19bfe-0d93-4a85-afa2-914864dad5d6", "676ca2ec-f2e3-4a4c-b262-b4f79f1919be",
-       "a612295e-60c3-4107-b9bb-810d959afd0f"});
+  static constexpr auto REMOVED_STAGES =
+      std::to_array<std::string_view>({"fe289a03-0e85-4227-b867-66e4d76e08a1", "e81aaa48-a178-475c-8f23-6e8ea6e3965f",
+                                       "6c72fbf8-c07f-46f5-8b70-9890c63f7a6f", "4edfd395-15a4-4a3c-adbb-9f58d404ec3c",
+                                       "31c19bfe-0d93-4a85-afa2-914864dad5d6", "676ca2ec-f2e3-4a4c-b262-b4f79f1919be",
+                                       "a612295e-60c3-4107-b9bb-810d959afd0f"});
   for (const auto& saga : data.sagaProgressDatas)
     std::erase_if(saga->stageProgresses, [](const auto& stage) { return Contains(REMOVED_STAGES, stage->stageID); });
 }

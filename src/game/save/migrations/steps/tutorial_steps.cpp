@@ -35,8 +35,10 @@ void MigrationSummon(PlayerData& data) {
   constexpr auto BREW = PurchaseableItemTypes::Collectible;
   AddTutorialsAfterStage(LegacySaga(data), "7a89860a-11d8-4a45-8f6e-d41253496e2c", {TutorialType::Summon});
   Announce(data, "migration_summon", "A new tavern!",
-           {Item(ITEM_ID_COMMON_SUMMON_CURRENCY, 10, BREW), Item(ITEM_ID_UNCOMMON_SUMMON_CURRENCY, 5, BREW), Item(ITEM_ID_ARENA_SUMMON_CURRENCY, 10, BREW)},
-           "Warlord, thank you for updating to the latest version.\n\nHere are some hero brews that will help make your army more powerful!");
+           {Item(ITEM_ID_COMMON_SUMMON_CURRENCY, 10, BREW), Item(ITEM_ID_UNCOMMON_SUMMON_CURRENCY, 5, BREW),
+            Item(ITEM_ID_ARENA_SUMMON_CURRENCY, 10, BREW)},
+           "Warlord, thank you for updating to the latest version.\n\nHere are some hero brews that will help make "
+           "your army more powerful!");
 }
 
 void MigrationPredefinedChestBugfix(PlayerData& data) {
@@ -70,14 +72,16 @@ bool HasRankedUpCharacters(const PlayerData& data) {
 void MigrationRemoveV7Tutorials(PlayerData& data) {
   const GameStaticDataContainer& stages = DataLoader::GamesStaticData();
   SagaProgressData& saga = LegacySaga(data);
-  AddTutorialsAfterStage(saga, stages.DedOvoArenaUnlockStage(), {TutorialType::DedOvoIntro, TutorialType::DedOvoIntro2});
+  AddTutorialsAfterStage(saga, stages.DedOvoArenaUnlockStage(),
+                         {TutorialType::DedOvoIntro, TutorialType::DedOvoIntro2});
   AddTutorialsAfterStage(saga, stages.RavezezoUnlockStage(), {TutorialType::Ravezezo});
   AddTutorialsAfterStage(saga, stages.AscensionAltarUnlockStage(), {TutorialType::Ascend});
   if (HasRankedUpCharacters(data)) saga.completedTutorialsId.push_back(TutorialType::Rank);
 }
 
 void MigrationRankUpAltarTutorial(PlayerData& data) {
-  AddTutorialsAfterStage(LegacySaga(data), DataLoader::GamesStaticData().RankUpAltarUnlockStage(), {TutorialType::AltarOfSouls});
+  AddTutorialsAfterStage(LegacySaga(data), DataLoader::GamesStaticData().RankUpAltarUnlockStage(),
+                         {TutorialType::AltarOfSouls});
 }
 
 void MigrationCampaignsIntroTutorial(PlayerData& data) {
@@ -91,7 +95,8 @@ void MigrationRankUpTutorials(PlayerData& data) {
 }
 
 void MigrationAutoExploreTutorial(PlayerData& data) {
-  if (DidCompleteStage(NormalSaga(data), TAVERN_STAGE)) AddTutorialIfMissing(NormalSaga(data), TutorialType::AutoExplore);
+  if (DidCompleteStage(NormalSaga(data), TAVERN_STAGE))
+    AddTutorialIfMissing(NormalSaga(data), TutorialType::AutoExplore);
 }
 
 }  // namespace

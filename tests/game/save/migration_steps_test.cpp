@@ -1,0 +1,363 @@
+#include <gmock/gmock.h>
+
+#include "core/json/archive.h"
+#include "core/time/timestamps.h"
+#include "game/arena/arena_message.h"
+#include "game/data/abilities/ability_data.h"
+#include "game/data/artifacts/artifact_data.h"
+#include "game/data/economy/mines_static_data.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/data/heroes/health_provider.h"
+#include "game/data/offers/offer_data.h"
+#include "game/data/places/expedition_data_object.h"
+#include "game/data/places/player_building_data.h"
+#include "game/data/progression/hero_points_cost_config.h"
+#include "game/maps/areas/expedition_data.h"
+#include "game/maps/overworld/overworld_dynamic_tile_data.h"
+#include "game/player/chests/chest_xp_per_faction.h"
+#include "game/player/energy/energy_configuration.h"
+#include "game/player/player_test.h"
+#include "game/progress/quests/quest_counters.h"
+#include "game/progress/quests/quest_progress.h"
+#include "game/progress/quests/side_quest_progress.h"
+#include "game/progress/quests/side_quest_type.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/story/episode_state.h"
+#include "game/progress/story/stage_progress.h"
+#include "game/save/collection/known_hero_data.h"
+#include "game/save/collection/player_consumable_item.h"
+#include "game/save/file/data_saver.h"
+#include "game/save/file/save_files.h"
+#include "game/save/migrations/migration_steps.h"
+#include "game/save/migrations/quest_to_stage_migration_data.h"
+#include "game/save/migrations/steps/step_tools.h"
+#include "game/save/places/player_expedition_progress.h"
+#include "game/save/places/player_mine_data.h"
+#include "game/save/places/player_random_area_progress.h"
+#include "game/save/player_save_data.h"
+#include "game/save/quests/player_action_counters.h"
+#include "game/shop/offers/offer_layout_dto.h"
+#include "game/tutorials/tutorial_type.h"
+
+namespace velmora {
+
+namespace {
+
+using enum Migrations;
+using StepTools::TAVERN_STAGE;
+
+// A save that has had no migration.
+class MigrationStepsTest : public PlayerTest {
+ protected:
+  MigrationStepsTest() {
+    DefineItem(ItemType::InstantItem, 500, 1);
+    DefineItem(ItemType::SpecialCurrency, 960, 1);
+    save->version = "5.0.1";
+    data.sagaProgressData = saga;
+  }
+
+  void SetUp() override { TestGame::SetUp(); }
+
+  void Run(std::initializer_list<Migrations> ids) {
+    for (const MigrationSteps::Step& step : Get<MigrationSteps>().InDriverOrder()) {
+      if (Contains(ids, step.id)) step.run(*save, EnergyConfiguration());
+    }
+  }
+
+  CharacterData& AddHero(int32_t baseId = SWORDSMAN, int32_t level = 1, int32_t rank = 1) {
+    CharacterData& hero = *data.characters.emplace_back(MakeRef<CharacterData>(baseId, level, rank, 0));
+    hero.serialId = hero.reservesIndex = Count(data.characters);
+    hero.worldStatus = Status::Reserves;
+    return hero;
+  }
+
+  void AddHeroAt(int32_t baseId, Status status, OverworldLocation location, int32_t position) {
+    CharacterData& hero = AddHero(baseId);
+    hero.worldStatus = status;
+    hero.overworldLocation = location;
+    hero.positionIndex = position;
+  }
+
+  void AddStage(const std::string& stageId, int32_t completions = 1) {
+    saga->stageProgresses.emplace_back(MakeRef<StageProgress>(stageId))->completionCount = completions;
+  }
+
+  void AddItem(ItemType type, int32_t id, int32_t amount) {
+    data.consumableItems.push_back(MakeRef<PlayerConsumableItem>(type, id, amount));
+  }
+
+  OfferData& AddOffer(std::string id, int32_t hoursLeft = 0) {
+    OfferData& offer = *data.allOffers.emplace_back(MakeRef<OfferData>());
+    offer.id = std::move(id);
+    offer.endTime = ToTimestamp(clock.Now().AddHours(hoursLeft));
+    return offer;
+  }
+
+  // The amounts of an announcement's rewards; none when it is not in the inbox.
+  std::vector<int32_t> Gifts(std::string_view key) const {
+    const auto message = Find(data.msgCache, [&](const auto& each) { return each->key == key; });
+    return Select(message ? message->rewards : PlayerRewards(), [](const auto& reward) { return reward->amount; });
+  }
+
+  template <typename Field>
+  std::vector<Field> OfHeroes(Field CharacterData::* field) const {
+    return Select(data.characters, [=](const auto& hero) { return (*hero).*field; });
+  }
+
+  const Ref<PlayerData> record = MakeRef<PlayerData>();
+  PlayerData& data = *record;
+  const Ref<PlayerSaveData> save = MakeRef<PlayerSaveData>(PlayerSaveData{.playerData = record});
+  const Ref<SagaProgressData> saga = MakeRef<SagaProgressData>();
+};
+
+TEST_F(MigrationStepsTest, TheOldestSaveKeepsItsHeroesCurrenciesAndStoryAndIsMigratedOnlyOnce) {
+  Get<QuestToStageMigrationData>().data = {{1, {"0-1", "0-2"}, "1-1", {EpisodeType::Story, 1}},
+                                           {2, {"1-1"}, "1-2", {EpisodeType::Story, 1}},
+                                           {3, {"1-2"}, "1-3", {EpisodeType::Story, 1}}};
+  for (const int32_t quest : {1, 2})
+    data.playerQuestsProgress.emplace_back(MakeRef<QuestProgress>(quest))->status = QuestStatus::Claimed;
+  data.overworldLocation = {1, 1, 1};
+  data.gold = 9000;
+  data.goldSpent = 4000;
+  data.diamonds = 70;
+  AddHero(SWORDSMAN, 4).worldStatus = Status::Party;
+  AddHero(10000 + ARCHER, 20, 7).worldStatus = Status::Training;
+  Get<DataSaver>().SavePlayerData(save, false, false);
+  const auto load = [] {
+    const Ref<PlayerSaveData> loaded = DataLoader::LoadPlayerData();
+    loaded->PerformDataMigrationsIfNeeded(EnergyConfiguration());
+    return loaded;
+  };
+
+  const Ref<PlayerSaveData> migrated = load();
+
+  EXPECT_EQ(migrated->playerData->loadedMigrations.size(), EnumValues<Migrations>().size() - 3);  // 76, 80 and 81
+  EXPECT_TRUE(PlayerSaveData::ValidateSavedDataForState(migrated));
+  Get<DataSaver>().SavePlayerData(migrated, false, false);
+  const std::string stored = ToJson(*DataLoader::LoadPlayerData());
+  clock.Advance(TimeSpan::FromDays(1));
+  EXPECT_EQ(ToJson(*load()), stored);
+
+  Player& player = Session().LoadGame(load());
+  player.ValidateData(Get<HeroPointsCostConfig>());
+  EXPECT_THAT(Select(player.AllCharacters(), &Character::BaseId), ElementsAre(SWORDSMAN, ARCHER));
+  EXPECT_THAT(Select(player.AllCharacters(), &Character::Level), ElementsAre(1, 40));  // by their old ranks
+  EXPECT_EQ(player.Gold(), 5000);
+  EXPECT_EQ(player.Diamonds(), 70);
+  auto& story = Get<IGameProgressManager>();
+  for (const char* stage : {"0-1", "0-2", "1-1"}) EXPECT_TRUE(story.IsComplete(stage)) << stage;
+  EXPECT_FALSE(story.IsComplete("1-2"));
+  EXPECT_TRUE(story.GetOrCreateStageProgress("1-2")->unlocked);
+  EXPECT_EQ(story.GetCurrentEpisodeIndex(EpisodeType::Story), 1);
+  EXPECT_TRUE(story.DidCompleteTutorial(TutorialType::Battle));
+  EXPECT_EQ(migrated->playerData->GetSagaProgressData(SagaDifficulty::Normal)
+                ->GetOrCreateEpisodeState(EpisodeType::Story, 1)
+                ->totalStarsReceivedInEpisode,
+            3);
+}
+
+TEST_F(MigrationStepsTest, AnEvolvedHeroBecomesItsBaseKindWithinTheNewLimits) {
+  for (const int32_t oldRank : {1, 6, 13, 14, 16, 25}) AddHero(20000 + SWORDSMAN, 1, oldRank);
+  data.characters[0]->statLevels = {9, 1, 0, 0};
+  data.knownHeroes = {MakeRef<KnownHeroData>(10001, 1, true), MakeRef<KnownHeroData>(1, 1, true)};
+  const auto guard = MakeRef<CharacterData>(10000 + ARCHER, 1, 4, 0);
+  data.revealedMines.emplace_back(MakeRef<PlayerMineData>())->characters = {guard};
+
+  Run({MIGRATION_REMOVE_CHARACTER_EVOLUTION});
+
+  EXPECT_THAT(OfHeroes(&CharacterData::baseId), testing::Each(SWORDSMAN));
+  EXPECT_THAT(OfHeroes(&CharacterData::rank), ElementsAre(1, 2, 5, 5, 6, 6));
+  EXPECT_THAT(OfHeroes(&CharacterData::level), ElementsAre(1, 30, 101, 101, 151, 151));
+  EXPECT_THAT(OfHeroes(&CharacterData::ascensionLevel), ElementsAre(0, 0, 0, 1, 2, 3));
+  EXPECT_THAT(data.characters[0]->statLevels, ElementsAre(2, 1, 0, 0));
+  EXPECT_EQ(guard->baseId, ARCHER);
+  EXPECT_EQ(data.knownHeroes.size(), 1u);
+}
+
+TEST_F(MigrationStepsTest, RetiredAbilityLevelsAreRefundedAndGuildHealthsBecomeOne) {
+  CharacterData& hero = AddHero();
+  for (const int32_t level : {3, 1}) hero.abilities.emplace_back(MakeRef<AbilityData>(1))->classBonusLevel = level;
+  hero.abilities[0]->successChanceLevel = 2;
+  hero.healthProviders = {MakeRef<HealthProvider>("Story", 1, 9), MakeRef<HealthProvider>("GC_1", 2, 9),
+                          MakeRef<HealthProvider>("GC_2", 3, 9)};
+
+  Run({MIGRATION_REMOVE_SUCCESS_CHANCE, MIGRATION_REFUND_CLASS_BONUS_LEVEL, MIGRATION_REMOVE_CLASS_BONUS_LEVEL,
+       MIGRATION_REMOVE_GUILD_CAMPAIGN_HEALTH_IDS, MIGRATION_STORY_HEALTH_PROVIDERS});
+
+  EXPECT_EQ(hero.upgradePoints, 9);
+  EXPECT_EQ(hero.freeUpgradePoints, 9);
+  EXPECT_EQ(hero.abilities[0]->classBonusLevel, 0);
+  ASSERT_EQ(hero.healthProviders.size(), 2u);
+  EXPECT_EQ(hero.Health("Story"), 9);
+  EXPECT_EQ(hero.Health("G_Campaign"), 2);
+}
+
+TEST_F(MigrationStepsTest, AxeComesBackOnceAndOnlyToThoseWhoLostHim) {
+  AddHero();
+  Run({MIGRATE_REVIVING_AXE});
+  EXPECT_EQ(data.characters.size(), 1u);
+
+  data.sacrificedChars = {MakeRef<CharacterData>(10135, 1, 1, 0)};
+  Run({MIGRATE_REVIVING_AXE});
+  Run({MIGRATE_REVIVING_AXE, MIGRATION_SACRIFICED_CHARACTERS});
+
+  EXPECT_THAT(OfHeroes(&CharacterData::serialId), ElementsAre(1, 2));
+  EXPECT_EQ(data.characters[1]->level, 151);
+  EXPECT_GT(data.characters[1]->freeUpgradePoints, 0);
+  EXPECT_THAT(data.sacrificedCharsIds, ElementsAre(10135));
+}
+
+TEST_F(MigrationStepsTest, TheArmyCapLeavesRoomToGrow) {
+  Economy().armyCapData = {45, 10};
+  for (const auto [heroes, cap] :
+       {std::pair{30, 50}, {31, 70}, {100, 130}, {101, 160}, {201, 280}, {301, 410}, {1001, 1160}}) {
+    while (Count(data.characters) < heroes) AddHero();
+    Run({MIGRATION_ARMY_CAP});
+    EXPECT_EQ(data.armySizeCapData.cap, cap);
+    EXPECT_EQ(data.armySizeCapData.amountOfUpgradesPurchased, (cap - 45) / 10);
+  }
+}
+
+TEST_F(MigrationStepsTest, ChestExperienceBecomesLevels) {
+  for (const int32_t xp : {0, 1229, 1230, 157439, 157440, 2'000'000'000})
+    data.chestXpLevels.emplace_back(MakeRef<ChestXpPerFaction>())->totalXp = xp;
+  const auto levels = [&] { return Select(data.chestXpLevels, [](const auto& each) { return each->level; }); };
+
+  Run({MIGRATION_CHEST_LEVELS_UPDATE});
+  EXPECT_THAT(levels(), ElementsAre(1, 2, 3, 9, 10, 10));
+
+  for (const auto& faction : data.chestXpLevels) faction->totalXp += 400;
+  Run({MIGRATION_CHEST_ECONOMY});
+  EXPECT_THAT(levels(), ElementsAre(2, 3, 4, 9, 10, 10));
+}
+
+TEST_F(MigrationStepsTest, WhatIsTakenAwayIsMadeUpFor) {
+  data.buildings.emplace_back(MakeRef<PlayerBuildingData>(OverworldObject::Barracks))->level = 9;
+  AddItem(ItemType::InstantItem, 500, 3);
+  AddItem(ItemType::HeroBoost, 70, 40);
+  AddItem(ItemType::Collectible, 929, 11);
+  for (const int32_t boost : {5, 60}) {
+    CharacterData& hero = AddHero();
+    hero.boostType = boost;
+    hero.boostEndTime = ToTimestamp(clock.Now().AddDays(4));
+  }
+  AddStage(TAVERN_STAGE);
+
+  Run({MIGRATION_TRAIN_NO_BARRACKS, MIGRATION_UNLOCK_STUCK_TAVERNS, MIGRATION_SAGA_PROGRESSION_TO_DIFFICULTIES,
+       MIGRATION_NON_SEASONAL_BOOSTS_REMOVAL, MIGRATION_SWAP_ARENA_FOR_VALOR});
+
+  EXPECT_THAT(Gifts("barracksUpgradeReimbursement"), ElementsAre(2850 + 60));
+  EXPECT_THAT(Gifts("migrationStuckTavernsUnlock"), ElementsAre(25));
+  EXPECT_THAT(Gifts("migration_remove_non_seasonal_hero_boosts"), ElementsAre(42, 50000, 5));
+  EXPECT_THAT(Gifts("migration_reward_valor_brews"), ElementsAre(3));
+  EXPECT_THAT(OfHeroes(&CharacterData::boostType), ElementsAre(0, 60));
+  EXPECT_EQ(data.consumableItems.size(), 1u);
+
+  data.msgCache.clear();
+  Run({MIGRATION_UNLOCK_STUCK_TAVERNS, MIGRATION_NON_SEASONAL_BOOSTS_REMOVAL});
+  EXPECT_THAT(data.msgCache, IsEmpty());
+}
+
+TEST_F(MigrationStepsTest, OnlyUnfinishedDuplicatesOfAStageGo) {
+  for (const auto& [stage, completions] : {std::pair{"x", 0}, {"y", 2}, {"x", 0}, {"y", 0}, {"z", 0}})
+    AddStage(stage, completions);
+
+  Run({MIGRATION_DUPE_STAGE_PROGRESS});
+
+  EXPECT_THAT(Select(saga->stageProgresses, [](const auto& stage) { return stage->stageID; }), ElementsAre("y", "z"));
+  EXPECT_TRUE(saga->stageProgresses[0]->DidComplete());
+}
+
+TEST_F(MigrationStepsTest, HeroesWithoutAPlaceInAnExpeditionOrTheSmallerMineGoToTheReserves) {
+  const auto expedition = MakeRef<ExpeditionData>();
+  expedition->id = 23;
+  expedition->maxPartySize = 2;
+  expedition->maxProgressLevel = 1;
+  expedition->factionRestriction = DataLoader::GetCharactersBaseDataByID(SWORDSMAN)->faction;
+  StaticData().expeditionDataObject->expeditionsData = {expedition};
+  for (const int32_t mapId : {23, 24})
+    data.infiniteMapsProgress.emplace_back(MakeRef<PlayerRandomAreaProgress>(mapId))->exploreProgress = 5;
+  for (const int32_t position : {0, 1, 2}) AddHeroAt(SWORDSMAN, Status::Exploring, OverworldLocation(23), position);
+  AddHeroAt(HEALER, Status::Exploring, OverworldLocation(23), 3);
+  for (const int32_t position : {9, 1, 2, 3, 4, 5}) AddHeroAt(SWORDSMAN, Status::Mining, {1, 7, 26}, position);
+
+  Run({MIGRATION_DECOUPLE_EXPEDITIONS_FROM_RANDOM_AREA, MIGRATION_EXPEDITION_ARTIFACTS, MIGRATION_SMALLER_DUVIRI_MINE});
+
+  const auto places = Select(data.characters, [](const auto& hero) {
+    return hero->worldStatus == Status::Reserves ? -1 : hero->positionIndex;
+  });
+  EXPECT_THAT(places, ElementsAre(-1, 1, 0, -1, -1, 0, 1, 2, 3, 4));
+  ASSERT_EQ(data.expeditionProgress.size(), 1u);
+  EXPECT_EQ(data.expeditionProgress[0]->exploreProgress, 40000);
+}
+
+TEST_F(MigrationStepsTest, AMineTakesOverItsTilesStateAndAnUnknownOneGoes) {
+  const OverworldLocation location{1, 1, 1};
+  StaticData().minesStaticData->datas = {
+      MakeRef<MineStaticData>(MineStaticData{location, 1, OverworldObject::MineGold})};
+  for (const OverworldLocation at : {OverworldLocation(2, 2, 1), location})
+    data.revealedMines.emplace_back(MakeRef<PlayerMineData>())->location = at;
+  const auto tile = save->playerDynamicData.emplace_back(MakeRef<OverworldDynamicTileData>());
+  tile->location = location;
+  tile->characters = {MakeRef<CharacterData>(ARCHER, 3, 1, 0)};
+
+  Run({MIGRATION_MINE_TILE_SEPARATION, MIGRATION_DYNAMIC_TILE_DATA_REMOVAL});
+
+  ASSERT_EQ(data.revealedMines.size(), 1u);
+  EXPECT_EQ(data.revealedMines[0]->mineType, OverworldObject::MineGold);
+  EXPECT_EQ(data.revealedMines[0]->characters.size(), 1u);
+  EXPECT_THAT(save->playerDynamicData, IsEmpty());
+}
+
+TEST_F(MigrationStepsTest, TheCastleFollowsFromTheStory) {
+  StaticData().milestones.mineUnlockStageIds[1] = StaticData().milestones.rankUpAltarUnlockStageId = TAVERN_STAGE;
+  AddStage(TAVERN_STAGE);
+  AddStage(StepTools::ROGUE_STAGE);
+  saga->markersData = {{"AreaCampaign23Seen", {}}, {"AreaCampaignSeen", {}}};
+  for (const int32_t mapId : {23, 23, 24})
+    data.infiniteMapsProgress.push_back(MakeRef<PlayerRandomAreaProgress>(mapId));
+
+  Run({MIGRATION_SAGA_PROGRESSION_TO_DIFFICULTIES, MIGRATION_NEW_INDICATION, MIGRATION_KINGDOM_LEVEL,
+       MIGRATION_CAMPAIGN_MARKER_TO_VISITED_FLAG, MIGRATION_KINGDOM_LEVEL_ACHIEVEMENT});
+
+  EXPECT_THAT(data.visitedKingdomStructures, ElementsAre(0, 30001, 150011));
+  EXPECT_EQ(data.kingdomData.kingdomLevel, 3);
+  EXPECT_EQ(StepTools::CountersOf(data, SideQuestType::Lifetime).GetActionCount(ToQuestId(Quests::KingdomLevel)), 3);
+  EXPECT_THAT(saga->completedTutorialsId, ElementsAre(TutorialType::KingdomCastle));
+  EXPECT_THAT(Select(data.infiniteMapsProgress, [](const auto& area) { return area->wasVisited; }),
+              ElementsAre(true, false, false));
+}
+
+TEST_F(MigrationStepsTest, OpenOffersAreWithdrawnAndTheRestGetALayout) {
+  AddOffer("open", 5);
+  AddOffer("bundle.offer.1");
+  AddOffer("artifacts.offer.growth");
+  AddOffer("Offer.Growth.2", 5).didPurchase = true;
+  data.allOffers.back()->rewards = {Reward(RewardType::gold, 1), Reward(RewardType::evoItem, 1, ARCHER)};
+  data.purchasedOffers = {"b", "a", "b"};
+
+  Run({MIGRATE_OFFERS_V7, MIGRATION_V7_REMOVE_NON_PURCHASED_OFFERS, MIGRATION_BACKEND_PURCHASES, MIGRATE_OFFERS_V720});
+
+  const auto layouts = Select(data.allOffers, [](const auto& offer) {
+    return std::pair(offer->layout.at(0)->type, offer->layout.at(0)->characterId);
+  });
+  EXPECT_THAT(layouts, ElementsAre(testing::Pair("artifacts", -1), testing::Pair("daily.7", ARCHER)));
+  EXPECT_EQ(ToJson(data.purchasedOffersAndCount), R"([{"id":"b","count":2},{"id":"a","count":1}])");
+}
+
+TEST_F(MigrationStepsTest, StoredPartiesBecomeAssignments) {
+  AddHeroAt(SWORDSMAN, Status::TrainingGrounds, {}, 2);
+  saga->keyToSagaMapPartySerialIdsList = {{"story", {7, 4}, {}}};
+
+  Run({MIGRATION_SAGA_PROGRESSION_TO_DIFFICULTIES, MIGRATION_ADD_ASSIGNMENTS_TO_STORED_PARTIES,
+       MIGRATION_TRAINING_GROUNDS_TO_STORED_PARTY});
+
+  using Place = CharacterAssignment;
+  EXPECT_THAT(saga->GetPartyAssignments("story"),
+              ElementsAre(Place{7, 0, Status::Reserves}, Place{4, 1, Status::Reserves}));
+  EXPECT_THAT(saga->GetPartyAssignments("TrainingGroundsParty"), ElementsAre(Place{1, 2, Status::TrainingGrounds}));
+}
+
+}  // namespace
+
+}  // namespace velmora
