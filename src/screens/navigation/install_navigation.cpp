@@ -1,6 +1,7 @@
 #include "screens/navigation/install_navigation.h"
 
 #include "core/di/container.h"
+#include "screens/navigation/game_scene_manager.h"
 #include "screens/navigation/scene_navigation_service.h"
 #include "screens/navigation/screen_loader.h"
 #include "screens/ui/controllers/i_ui_controller.h"
@@ -12,6 +13,14 @@ void InstallNavigation(Container& container) {
   container.Bind<SceneNavigationService>().As<ISceneNavigationService>().NonLazy();
   container.Bind<ScreenLoader>().As<IScreenLoader>().Transient();
   container.DeclareSignal<CloseAllAdditiveUIControllersSignal>();
+
+  container.Bind<GameSceneManager>().As<IGameSceneManager, IExploreSceneNavigator>();
+  container.Bind<ArenaSceneMessage>();
+  container.Bind<CutsceneMessage>();
+  container.Bind<GuildSceneMessage>();
+  container.Bind<HomeSceneMessage>();
+  container.Bind<KingdomSceneMessage>();
+  container.DeclareSignal<LoadSceneRequestedSignal>();
 }
 
 }  // namespace velmora

@@ -4,7 +4,8 @@ namespace velmora {
 
 class Container;
 
-// Scene navigation and what UI controllers need. It needs the common widgets and the loading overlays.
+// Scene navigation, the scene messages and what UI controllers need. It stands on the common widgets, the screen stack
+// and the loading overlays.
 void InstallNavigation(Container& container);
 
 }  // namespace velmora

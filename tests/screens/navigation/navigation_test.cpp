@@ -1,5 +1,7 @@
 #include "core/async/frame_loop.h"
 #include "core/signals/signal_bus.h"
+#include "game/maps/explore/explore_scene_message.h"
+#include "game/session/scenes/i_game_scene_manager.h"
 #include "screens/navigation/install_navigation.h"
 #include "screens/navigation/screen_loader.h"
 #include "screens/ui/controllers/abstract_ui_controller.h"
@@ -8,6 +10,7 @@
 #include "screens/ui/loading/loading_overlay_visuals.h"
 #include "screens/ui/stack/install_screen_stack.h"
 #include "support/engine_test.h"
+#include "support/fakes/fake_session.h"
 
 namespace velmora {
 namespace {
@@ -221,6 +224,62 @@ TEST_F(NavigationTest, AnUnloadWaitsForTheLoadersOwnLoad) {
   Await(loader.Unload("Field"));
   EXPECT_TRUE(wasReady);
   EXPECT_FALSE(scenes.IsLoaded("Field"));
+}
+
+class GameScenesTest : public NavigationTest {
+ protected:
+  GameScenesTest() {
+    container.BindInstance(session).As<ISaveGameService>();
+    container.Bind<ExploreSceneMessage>();
+    assets.Provide("scenes/home_scene.xml", R"(<Scene>
+      <Node id="map"/> <Node id="secret" active="false"/> <Popup id="news" component="ModalPopup"/>
+    </Scene>)");
+    home = Await(Game().LoadHomeScene(HomeSceneInputDto{.episodeIdToShow = 2}, LoadingCanvasMode::ShowAndHideAuto));
+  }
+
+  IGameSceneManager& Game() { return container.Resolve<IGameSceneManager>(); }
+  SceneObject& AtHome(std::string_view name) { return *scenes.Find(HOME_SCENE)->Root().Find(name); }
+
+  Ref<FakeSession> session = MakeRef<FakeSession>();
+  Weak<Container> home;
+};
+
+TEST_F(GameScenesTest, ComingHomeClosesTheScreensAndSavesOnlyAfterARealLoad) {
+  EXPECT_EQ(container.Resolve<HomeSceneMessage>().input->episodeIdToShow, 2);
+  AtHome("news").Get<ModalPopup>()->Show();
+  EXPECT_EQ(Await(Game().LoadHomeScene({}, LoadingCanvasMode::ShowAndHideManually)), home);
+  EXPECT_FALSE(AtHome("news").IsActive());
+  EXPECT_EQ(session->hurriedSaves, 1);
+
+  const auto output = MakeRef<ExploreSceneOutputDto>();
+  Game().NavigateToSceneByEpisodeType(EpisodeType::Story, output, true);
+  driver.Run(0.5);
+  EXPECT_EQ(container.Resolve<ExploreSceneMessage>().output, output);
+  EXPECT_EQ(session->hurriedSaves, 2);
+  EXPECT_TRUE(IsInputOn());
+}
+
+TEST_F(GameScenesTest, TheLastOfTwoCutscenesGivesBackOnlyWhatTheFirstHid) {
+  AtHome("news").Get<ModalPopup>()->Show();
+  Await(Game().LoadCutscene("Town", {}));
+  Await(
+      Game().LoadScene("Field", GameSceneLoadMode::AdditiveDeactivateOthersUnloadActive, LoadingCanvasMode::DontShow));
+  EXPECT_FALSE(scenes.IsLoaded("Town"));
+  EXPECT_FALSE(AtHome("map").IsActive());
+  container.Resolve<IScreensStackManager>().CloseAllScreens();
+  Await(Game().UnloadScene("Field"));
+  EXPECT_TRUE(AtHome("map").IsActive());
+  EXPECT_FALSE(AtHome("secret").IsActive());
+  EXPECT_FALSE(AtHome("news").IsActive());
+}
+
+TEST_F(GameScenesTest, AFailedLoadLeavesThePlayerWhereTheyWere) {
+  Overlay().PushTaskToWaitFor(TaskFromResult(false));
+  EXPECT_FALSE(Await(
+      Game().LoadScene("Field", GameSceneLoadMode::AdditiveDeactivateOthers, LoadingCanvasMode::ShowAndHideAuto)));
+  EXPECT_THAT(TakeErrors(), HasSubstr("LoadingTasksFailed"));
+  EXPECT_FALSE(scenes.IsLoaded("Field"));
+  EXPECT_TRUE(AtHome("map").IsActive());
 }
 
 }  // namespace

@@ -1,0 +1,182 @@
+#include "screens/navigation/game_scene_manager.h"
+
+#include "core/log/error_report_wrapper.h"
+#include "core/log/vortisan_statistics_collector.h"
+#include "core/signals/signal_bus.h"
+#include "game/backend/i_firebase_state_provider.h"
+#include "game/data/stages/stage_data.h"
+#include "game/data/stages/typed_stage_data.h"
+#include "game/maps/explore/explore_dto_preprocessor.h"
+#include "game/maps/explore/explore_scene_message.h"
+#include "game/session/i_save_game_service.h"
+#include "screens/ui/loading/i_loading_overlay.h"
+#include "screens/ui/stack/i_screens_stack_manager.h"
+#include "screens/ui/stack/stack_collaborators.h"
+
+namespace velmora {
+
+using enum GameSceneLoadMode;
+using enum LoadingCanvasMode;
+
+namespace {
+
+constexpr int32_t GUILD_HERALD = 201;
+
+GameSceneLoadMode SingleMode(bool forceReloadScene) { return forceReloadScene ? SingleReload : Single; }
+
+LoadMode ToLoadMode(GameSceneLoadMode mode) {
+  if (mode == Single) return LoadMode::Single;
+  return mode == SingleReload ? LoadMode::SingleReload : LoadMode::Additive;
+}
+
+LoadingScreenMode ToLoadingScreenMode(LoadingCanvasMode mode) {
+  if (mode == DontShow) return LoadingScreenMode::None;
+  return mode == ShowAndHideAuto ? LoadingScreenMode::ProgressAutoHide : LoadingScreenMode::ProgressManualHide;
+}
+
+bool IsCampaignStage(const Ref<ExploreSceneOutputDto>& output) {
+  if (!output || !output->stageData) return false;
+  return dynamic_cast<const CampaignStageData*>(output->stageData->CurrentTypedStageData().Get()) != nullptr;
+}
+
+}  // namespace
+
+void GameSceneManager::Initialize() {
+  sceneNavigationService->OnSceneLoaded.Add(this, [](const std::string& sceneName, LoadMode mode) {
+    ErrorReportWrapper::SetContextScene(sceneName, mode == LoadMode::Additive || mode == LoadMode::AdditiveChild);
+  });
+}
+
+void GameSceneManager::LoadSplashScene(GameSceneLoadMode mode) { LoadScene(SPLASH_SCENE, mode, DontShow); }
+
+void GameSceneManager::LoadBattleScene(GameSceneLoadMode mode) {
+  loadingProgressOverlay->SetLoadingDescription("Entering Battle");
+  LoadScene(BATTLE_SCENE, mode, ShowAndHideAuto);
+}
+
+GameSceneLoad GameSceneManager::LoadExploreScene(Ref<ExploreSceneInputDto> input) {
+  screensStackManager->CloseAllScreens();
+  exploreDtoPreprocessor->Preprocess(*input);
+  exploreSceneMessage->input = input;
+  loadingProgressOverlay->SetLoadingDescription(input->title);
+  return LoadScene(EXPLORE_SCENE, Single, ShowAndHideManually);
+}
+
+GameSceneLoad GameSceneManager::LoadHomeScene(std::optional<HomeSceneInputDto> input, LoadingCanvasMode canvasMode,
+                                              SceneProgressCallback onProgress, bool forceReloadScene) {
+  screensStackManager->CloseAllScreens();
+  homeSceneMessage->input = std::move(input);
+  loadingProgressOverlay->SetLoadingDescription("Loading");
+  return LoadScene(HOME_SCENE, SingleMode(forceReloadScene), canvasMode, std::move(onProgress));
+}
+
+GameSceneLoad GameSceneManager::LoadKingdomScene(std::optional<KingdomSceneInputDto> input,
+                                                 LoadingCanvasMode canvasMode, SceneProgressCallback onProgress,
+                                                 bool forceReloadScene) {
+  screensStackManager->CloseAllScreens();
+  kingdomSceneMessage->input = input;
+  loadingProgressOverlay->SetLoadingDescription("Loading");
+  return LoadScene(KINGDOM_SCENE, SingleMode(forceReloadScene), canvasMode, std::move(onProgress));
+}
+
+GameSceneLoad GameSceneManager::LoadArenaScene(ArenaSceneInputDto input) {
+  screensStackManager->CloseAllScreens();
+  loadingProgressOverlay->SetLoadingDescription("Entering Battlegrounds");
+  arenaSceneMessage->input = input;
+  return LoadScene(ARENA_SCENE, Single, ShowAndHideAuto);
+}
+
+GameSceneLoad GameSceneManager::LoadGuildScene(GuildSceneInputDto input, bool forceReloadScene) {
+  screensStackManager->CloseAllScreens();
+  if (!backendState->IsDependencyCheckOk()) {
+    alertDialogs->LoadDefaultDialog(
+        GUILD_HERALD, "My lord, we're rallying the guilds.\nThis will take a few moments.\nPlease try again soon.");
+    return TaskFromResult(Weak<Container>());
+  }
+  loadingProgressOverlay->SetLoadingDescription("Loading");
+  guildSceneMessage->input = input;
+  return LoadScene(GUILD_SCENE, SingleMode(forceReloadScene), ShowAndHideAuto);
+}
+
+GameSceneLoad GameSceneManager::LoadCutscene(std::string sceneName, CutsceneMessageInputDto input) {
+  cutsceneMessage->input = std::move(input);
+  return LoadScene(std::move(sceneName), AdditiveDeactivateOthers, DontShow);
+}
+
+void GameSceneManager::NavigateToSceneByEpisodeType(EpisodeType episodeType, Ref<ExploreSceneOutputDto> output,
+                                                    bool forceReloadScene) {
+  exploreSceneMessage->output = output;
+  if (IsCampaignStage(output)) {
+    LoadKingdomScene({}, ShowAndHideManually);
+  } else if (episodeType == EpisodeType::Guild) {
+    LoadGuildScene({}, forceReloadScene);
+  } else {
+    LoadHomeScene({}, ShowAndHideAuto, {}, forceReloadScene);
+  }
+}
+
+void GameSceneManager::LoadSceneWithoutLoadingCanvas(const std::string& sceneName) {
+  LoadScene(sceneName, Single, DontShow);
+}
+
+GameSceneLoad GameSceneManager::LoadScene(std::string sceneName, GameSceneLoadMode mode, LoadingCanvasMode canvasMode,
+                                          SceneProgressCallback onProgress) {
+  if (sceneNavigationService->IsLoadingInProgress(sceneName)) co_await sceneNavigationService->DoneLoadingScenes();
+  if (mode == Single || mode == Additive) {
+    if (auto loaded = sceneNavigationService->GetLoadedSceneContainer(sceneName)) co_return loaded;
+  }
+  VortisanStatisticsCollector::Current().asyncLoadSceneRequestedScene = sceneName;
+  signalBus->Fire(LoadSceneRequestedSignal{sceneName, mode});
+  if (mode == AdditiveDeactivateOthersUnloadActive) co_await UnloadActiveSceneFor(sceneName);
+
+  const auto span = ErrorReportWrapper::StartSpan("LoadScene-" + sceneName);
+  const LoadSceneResult result =
+      co_await sceneNavigationService->LoadScene({.sceneId = sceneName,
+                                                  .loadMode = ToLoadMode(mode),
+                                                  .loadingScreenMode = ToLoadingScreenMode(canvasMode),
+                                                  .sceneProgressChangedCallback = std::move(onProgress)});
+  if (!result.IsOk()) {
+    co_await UnloadScene(sceneName);
+    co_return nullptr;
+  }
+  if (mode == Single || mode == SingleReload) {
+    saveGameService->SaveNowIfPending();
+  } else if (mode != Additive) {
+    DeactivateObjectsInAllScenes(sceneName);
+  }
+  co_return result.Value();
+}
+
+Task<> GameSceneManager::UnloadScene(std::string sceneName) {
+  ReActivateUnderlyingSceneObjects(sceneName);
+  co_await sceneNavigationService->UnloadScene(sceneName);
+}
+
+// What the active scene hid stays hidden, and comes back when its successor goes.
+Task<> GameSceneManager::UnloadActiveSceneFor(std::string successor) {
+  const std::string active = sceneNavigationService->GetActiveSceneName();
+  for (const auto& object : std::exchange(hiddenObjects[active], {})) hiddenObjects[successor].push_back(object);
+  return sceneNavigationService->UnloadScene(active);
+}
+
+void GameSceneManager::DeactivateObjectsInAllScenes(const std::string& additiveSceneName) {
+  for (const auto& [sceneName, roots] : sceneManager->GetScenesToRootObjects()) {
+    if (sceneName == additiveSceneName || sceneName == MASK_SCENE) continue;
+    for (const auto& root : roots) {
+      if (!root || !root->IsActiveSelf()) continue;
+      hiddenObjects[additiveSceneName].push_back(root);
+      root->SetActive(false);
+    }
+  }
+}
+
+void GameSceneManager::ReActivateUnderlyingSceneObjects(const std::string& unloadedSceneName) {
+  for (const auto& root : std::exchange(hiddenObjects[unloadedSceneName], {})) {
+    if (!root || !sceneNavigationService->IsSceneLoaded(root->GetScene().Name())) continue;
+    // A screen that was closed in the meantime stays closed.
+    const auto screen = root->Get<IPresentableScreen>();
+    if (!screen || screen->IsDisplayedInStack()) root->SetActive(true);
+  }
+}
+
+}  // namespace velmora
