@@ -1,0 +1,105 @@
+#include "core/signals/signal_bus.h"
+#include "core/time/timestamps.h"
+#include "game/data/places/expedition_data_object.h"
+#include "game/maps/expeditions/expedition.h"
+#include "game/maps/expeditions/expedition_manager.h"
+#include "game/player/player_test.h"
+#include "game/progress/rewards/expedition_artifact_data_object.h"
+#include "support/fakes/fake_device_notifications_helper.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int32_t MAP_ID = 6;
+
+class ExpeditionTest : public PlayerTest {
+ protected:
+  ExpeditionTest() {
+    StaticData().expeditionDataObject->expeditionsData = {data};
+    StaticData().expeditionArtifactDataObject->expeditionArtifactWeightAndLevelRanges = {{0, {1, 1}, {1, 100}}};
+  }
+
+  ExpeditionManager& Manager() { return Me().GetExpeditionManager(); }
+  Expedition& Trip() { return *Manager().GetExpedition(MAP_ID); }
+
+  Ref<Character> Send() {
+    Manager().RefreshExpeditions();
+    const Ref<Character> hero = Recruit();
+    Me().UpdateCharacterInfo(hero, 0, Status::Exploring, OverworldLocation(MAP_ID));
+    Me().NotifyPartyUpdated();
+    return hero;
+  }
+
+  void Pass(double seconds) { clock.Advance(TimeSpan::FromSeconds(seconds)); }
+
+  Ref<ExpeditionData> data = MakeRef<ExpeditionData>(ExpeditionData{"Woods", MAP_ID, 1, 1, 0.01f, 5, {}, {}, 0});
+};
+
+TEST(ExpeditionFormulas, FollowTheLevel) {
+  struct Row {
+    int32_t level, requirement, power, gold, sacks;
+  };
+  for (const Row& row : {Row{1, 40340, 250, 149, 4}, Row{50, 57000, 619, 2550, 17}, Row{100, 74000, 1223, 5000, 30}}) {
+    EXPECT_EQ(Expedition::ProgressNeededPerArea(row.level, 1), row.requirement);
+    EXPECT_EQ(Expedition::PowerRequirementPerArea(row.level, 1), row.power);
+    EXPECT_EQ(Expedition::RewardsPerArea(row.level, 1).gold, row.gold);
+    EXPECT_EQ(Expedition::RewardsPerArea(row.level, 1).experienceSacks, row.sacks);
+  }
+  EXPECT_EQ(Expedition::PartySizePerArea(1, 50), 3);
+}
+
+TEST_F(ExpeditionTest, HeroesExploreWhileTheGameIsClosedAndStartOverAfterCollecting) {
+  Pass(5000);
+  Send();
+  EXPECT_EQ(Trip().ExploreProgress(), 0) << "the time before they set out does not count";
+  const int32_t duration = Trip().SecondsToEnd();
+  EXPECT_NEAR(duration, 40340 / Trip().CurrProgressPerSec(), 1);
+  EXPECT_EQ((Get<FakeDeviceNotificationsHelper>().scheduled[{"ln_expedition", "6"}].text), "Woods expedition complete, my lord.");
+
+  Pass(duration * 3);
+  Session().Reload();
+  Manager().UnlockExpeditionById(MAP_ID, Get<IProjectContextSignalBus>());
+  Manager().RefreshExpeditions();
+  EXPECT_TRUE(Manager().HasCompletedExpeditions());
+  EXPECT_THAT(Select(Trip().CollectAutoExplore(), &PlayerReward::amount), ElementsAre(149, 4));
+  EXPECT_EQ(Trip().SecondsToEnd(), duration);
+  EXPECT_THAT(Trip().CollectAutoExplore(), IsEmpty());
+}
+
+TEST_F(ExpeditionTest, APartyThatLeavesIsCreditedForItsTimeAndNoMore) {
+  const Ref<Character> hero = Send();
+  const float rate = Trip().CurrProgressPerSec();
+  Pass(1000);
+  Me().AddCharacterToReserves(hero);
+  Me().NotifyPartyUpdated();
+  Pass(1000);
+  Trip().RefreshAutoExplore();
+  EXPECT_NEAR(Trip().ExploreProgress(), 1000 * rate, 1);
+  EXPECT_EQ(Trip().ProgressEndTime(), 0);
+  EXPECT_FALSE(Get<FakeDeviceNotificationsHelper>().scheduled.contains({"ln_expedition", "6"}));
+}
+
+TEST_F(ExpeditionTest, ABoostEndsOnTheWayButNotInTheForecast) {
+  const Ref<Character> hero = Send();
+  hero->Data()->boostType = 1;
+  hero->Data()->boostEndTime = ToTimestamp(clock.Now().AddSeconds(100));
+  Trip().SetAutoExploreLevel(2);
+  EXPECT_EQ(hero->Data()->boostType, 1);
+  EXPECT_EQ(Manager().AutoExploreLevelSum(), 1);
+  Pass(200);
+  Trip().RefreshAutoExplore();
+  EXPECT_EQ(hero->Data()->boostType, 0);
+}
+
+TEST_F(ExpeditionTest, AWeakPartyMakesNoProgress) {
+  data->powerReqLevel = 100;
+  Send();
+  Pass(1000);
+  Trip().RefreshAutoExplore();
+  EXPECT_EQ(Trip().ExploreProgress(), 0);
+}
+
+}  // namespace
+
+}  // namespace velmora
