@@ -1,9 +1,9 @@
+#include "support/campaign_test.h"
 #include "game/maps/campaign/campaign_data_generation.h"
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/maps/generation/campaign_stage_data_generator.h"
 #include "game/maps/generation/overworld_map_generator.h"
 #include "game/progress/rewards/bundles/reward_data_container.h"
-#include "support/campaign_test.h"
 
 namespace velmora {
 
@@ -11,7 +11,8 @@ CampaignTest::CampaignTest() {
   using enum CampaignAreas::Landscape;
   RewardTables tables;
   const auto addBundle = [&](const char* label, const PlayerReward& reward) {
-    tables.rewardBundles.push_back(MakeRef<RewardBundle>(RewardBundle{label, {MakeRef<RewardProbability>(reward.GetCopy(), 1, 0)}}));
+    tables.rewardBundles.push_back(
+        MakeRef<RewardBundle>(RewardBundle{label, {MakeRef<RewardProbability>(reward.GetCopy(), 1, 0)}}));
   };
   addBundle("gems", {RewardType::diamond, 5});
   addBundle("xp", {RewardType::item, 2, 20});
@@ -48,7 +49,8 @@ Ref<ExploreSceneInputDto> CampaignTest::GenerateStage(const Ref<RandomArea>& are
   OverworldMapGenerator generator(area, hex->level);
   const auto input = MakeRef<ExploreSceneInputDto>();
   input->map = generator.GenerateMap();
-  input->stageData = CampaignStageDataGenerator(generator, *input->map, Me(), Get<IRewardDataContainer>()).Generate(hex);
+  input->stageData =
+      CampaignStageDataGenerator(generator, *input->map, Me(), Get<IRewardDataContainer>()).Generate(hex);
   return input;
 }
 

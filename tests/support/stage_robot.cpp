@@ -84,6 +84,7 @@ void StageRobot::FinishState() {
 void StageRobot::Visit(OverworldLocation target) {
   const OverworldMap& map = *input->map;
   const OverworldLocation start = input->player->GetOverworldLocation();
+  if (OverworldTile& here = *map.GetTile(start); here.HasVehicles()) MoveTo(here, here.DynamicData()->vehicleData);
   std::map<OverworldLocation, Ref<OverworldVehicleData>> vehicles;
   PathOptions options{.playerVehicleData = &aboard,
                       .allowVehicleChange = true,

@@ -44,9 +44,11 @@ void CampaignPath(benchmark::State& state) {
   OverworldMap& map = *input->map;
   map.SetMapVisible();
   const OverworldLocation start = input->stageData->startLocation;
-  const auto enemies = Select(input->stageData->stageStates.front()->victoryConditions, &OverworldVictoryCondition::location);
-  const OverworldLocation goal = state.range(0) ? MaxBy(enemies, [&](const auto& enemy) { return start.Distance(enemy); })
-                                                : OverworldLocation(map.MapID());
+  const auto enemies =
+      Select(input->stageData->stageStates.front()->victoryConditions, &OverworldVictoryCondition::location);
+  const OverworldLocation goal = state.range(0)
+                                     ? MaxBy(enemies, [&](const auto& enemy) { return start.Distance(enemy); })
+                                     : OverworldLocation(map.MapID());
   for (auto _ : state) benchmark::DoNotOptimize(map.GetPath(start, goal));
 }
 BENCHMARK(CampaignPath)->ArgName("reachable")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);

@@ -57,7 +57,8 @@ TEST_F(CampaignGenerationTest, EveryStageOfAHexMapOpensInTheOrderOfItsLevels) {
     for (const auto& hex : stages) {
       ASSERT_EQ(hex->level, ++level);
       ASSERT_EQ(hex->state, CampaignHexState::Available);
-      if (hex->location != map.goal) ASSERT_EQ(hex->stageReward->rewardType, level < 5 ? RewardType::diamond : RewardType::item);
+      if (hex->location != map.goal)
+        ASSERT_EQ(hex->stageReward->rewardType, level < 5 ? RewardType::diamond : RewardType::item);
       map.RevealAndUnlockNeighbors(*hex);
     }
     EXPECT_TRUE(campaign->GetHex(map.goal)->IsDone());
@@ -86,12 +87,14 @@ TEST_F(CampaignGenerationTest, EverythingOnAStageCanBeReachedFromTheStart) {
 
     const StageState& fights = *input->stageData->stageStates.front();
     ASSERT_FALSE(fights.victoryConditions.empty());
-    const PathOptions options{.ignoreCharacters = true, .playerVehicleData = map.MapData()->vehicles.empty() ? nullptr : &ship,
+    const PathOptions options{.ignoreCharacters = true,
+                              .playerVehicleData = map.MapData()->vehicles.empty() ? nullptr : &ship,
                               .allowVehicleChange = true};
     std::set<OverworldLocation> taken = {start};
     for (const auto& spawn : fights.spawnInfos) {
       ASSERT_TRUE(taken.insert(spawn->location).second);
-      if (Count(taken) <= 12) ASSERT_FALSE(map.GetPath(start, spawn->location, options).empty()) << spawn->location.ToString();
+      if (Count(taken) <= 12)
+        ASSERT_FALSE(map.GetPath(start, spawn->location, options).empty()) << spawn->location.ToString();
     }
   }
 }
@@ -138,7 +141,8 @@ TEST_F(CampaignGenerationTest, AGeneratedStageIsPlayedToItsLootOrItsHero) {
     const bool hasHero = seed % 2 == 1;
     const Ref<RandomArea> area = StartLevel(TYPES[seed % 3], 1);
     const auto hex = area->GetCampaign()->GetHex(area->GetCampaign()->HexMap()->start);
-    hex->stageReward = hasHero ? PlayerReward::PlayerRewardHero(3, 1, 1) : MakeRef<PlayerReward>(RewardType::evoItem, 7, 2);
+    hex->stageReward =
+        hasHero ? PlayerReward::PlayerRewardHero(3, 1, 1) : MakeRef<PlayerReward>(RewardType::evoItem, 7, 2);
     const auto input = GenerateStage(area, hex);
     Get<IMapService>().SetGeneratedMapData(input->map->MapData());
     input->player = MakeRef<Player>(AutoBattleSystem::GenerateArmyCharacterData(std::vector{1, 2}, 1, 1, 0), false);
@@ -150,7 +154,9 @@ TEST_F(CampaignGenerationTest, AGeneratedStageIsPlayedToItsLootOrItsHero) {
 
     const auto output = MakeRef<StageRobot>(container, input)->Play();
     ASSERT_EQ(output->result, ExploreSceneResult::Victory);
-    if (!hasHero) EXPECT_TRUE(Exists(output->progress->playerInventory.Rewards(), [&](const auto& reward) { return *reward == *hex->stageReward; }));
+    if (!hasHero)
+      EXPECT_TRUE(Exists(output->progress->playerInventory.Rewards(),
+                         [&](const auto& reward) { return *reward == *hex->stageReward; }));
   }
 }
 
@@ -162,11 +168,13 @@ TEST_F(CampaignGenerationTest, FramesPaintRingsAndCliffsReshapeRocks) {
                       {RandomOverlayTypes::Area, Ground::DesertTop, {}}};
   OverworldMap map(MakeRef<OverworldMapData>(6, 9, 9, Ground::None));
   MapDresser(map, area).SetupMapInitialOverlay([] { return MapLayout{{{0, 0, 9, 9}}, {}}; });
-  EXPECT_THAT(Select(std::array{0, 1, 2, 3, 4}, [&](int32_t row) { return map.TileAt(row, 4)->StaticData()->baseType; }),
-              ElementsAre(Ground::Water, Ground::Water, Ground::Sand, Ground::Grass, Ground::DesertTop))
+  EXPECT_THAT(
+      Select(std::array{0, 1, 2, 3, 4}, [&](int32_t row) { return map.TileAt(row, 4)->StaticData()->baseType; }),
+      ElementsAre(Ground::Water, Ground::Water, Ground::Sand, Ground::Grass, Ground::DesertTop))
       << "a patch stops short of foreign ground";
 
-  const auto cliffs = DrawMap("symbol 1 ground:DesertTop\nsymbol 2 ground:DesertBottom\nsymbol 9 Rock:9\ngrid\n1.\n99\n22");
+  const auto cliffs =
+      DrawMap("symbol 1 ground:DesertTop\nsymbol 2 ground:DesertBottom\nsymbol 9 Rock:9\ngrid\n1.\n99\n22");
   MapDresser(*cliffs, area).MapTerrainTweaks();
   const auto rocksAt = [&](int32_t col) {
     const auto isRock = [](const auto& overlay) { return overlay.type == OverworldTerrainOverlayType::Rock; };

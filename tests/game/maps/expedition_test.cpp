@@ -1,19 +1,24 @@
+#include "game/maps/expeditions/expedition.h"
 #include "core/signals/signal_bus.h"
 #include "core/time/timestamps.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/data/heroes/character_data.h"
 #include "game/data/places/expedition_data_object.h"
-#include "game/maps/expeditions/expedition.h"
 #include "game/maps/expeditions/expedition_manager.h"
-#include "game/player/player_test.h"
 #include "game/progress/rewards/expedition_artifact_data_object.h"
+#include "support/campaign_test.h"
 #include "support/fakes/fake_device_notifications_helper.h"
 
 namespace velmora {
 
 namespace {
 
+using testing::ElementsAre;
+using testing::IsEmpty;
+
 constexpr int32_t MAP_ID = 6;
 
-class ExpeditionTest : public PlayerTest {
+class ExpeditionTest : public CampaignTest {
  protected:
   ExpeditionTest() {
     StaticData().expeditionDataObject->expeditionsData = {data};
@@ -25,14 +30,16 @@ class ExpeditionTest : public PlayerTest {
 
   Ref<Character> Send() {
     Manager().RefreshExpeditions();
-    const Ref<Character> hero = Recruit();
-    Me().UpdateCharacterInfo(hero, 0, Status::Exploring, OverworldLocation(MAP_ID));
+    const auto hero = MakeRef<Character>(heroId, 1);
+    Me().AddCharacterToPlayer(hero);
+    Me().UpdateCharacterInfo(hero, 0, CharacterWorldStatus::Exploring, OverworldLocation(MAP_ID));
     Me().NotifyPartyUpdated();
     return hero;
   }
 
   void Pass(double seconds) { clock.Advance(TimeSpan::FromSeconds(seconds)); }
 
+  const int32_t heroId = Kind({Skill::SLASH}).id;
   Ref<ExpeditionData> data = MakeRef<ExpeditionData>(ExpeditionData{"Woods", MAP_ID, 1, 1, 0.01f, 5, {}, {}, 0});
 };
 
@@ -55,10 +62,11 @@ TEST_F(ExpeditionTest, HeroesExploreWhileTheGameIsClosedAndStartOverAfterCollect
   EXPECT_EQ(Trip().ExploreProgress(), 0) << "the time before they set out does not count";
   const int32_t duration = Trip().SecondsToEnd();
   EXPECT_NEAR(duration, 40340 / Trip().CurrProgressPerSec(), 1);
-  EXPECT_EQ((Get<FakeDeviceNotificationsHelper>().scheduled[{"ln_expedition", "6"}].text), "Woods expedition complete, my lord.");
+  EXPECT_EQ((Get<FakeDeviceNotificationsHelper>().scheduled[{"ln_expedition", "6"}].text),
+            "Woods expedition complete, my lord.");
 
   Pass(duration * 3);
-  Session().Reload();
+  Get<FakeSession>().Reload();
   Manager().UnlockExpeditionById(MAP_ID, Get<IProjectContextSignalBus>());
   Manager().RefreshExpeditions();
   EXPECT_TRUE(Manager().HasCompletedExpeditions());
@@ -70,6 +78,7 @@ TEST_F(ExpeditionTest, HeroesExploreWhileTheGameIsClosedAndStartOverAfterCollect
 TEST_F(ExpeditionTest, APartyThatLeavesIsCreditedForItsTimeAndNoMore) {
   const Ref<Character> hero = Send();
   const float rate = Trip().CurrProgressPerSec();
+  ASSERT_GT(rate, 0);
   Pass(1000);
   Me().AddCharacterToReserves(hero);
   Me().NotifyPartyUpdated();

@@ -27,7 +27,8 @@ class GuildCampaignsTest : public OnlineTest {
     campaign.baseData.rank = 4;
     campaign.baseData.goals.resize(1);
     campaign.progressData.goals.resize(1);
-    campaign.baseData.completionRewards = {MakeRef<UnadjustedPlayerRewardDTO>(UnadjustedPlayerRewardDTO{RewardType::diamond, 30, 0, 0, {}})};
+    campaign.baseData.completionRewards = {
+        MakeRef<UnadjustedPlayerRewardDTO>(UnadjustedPlayerRewardDTO{RewardType::diamond, 30, 0, 0, {}})};
     campaign.map.immutableState.resize(2);
     campaign.map.immutableState[1].x = 1;
     campaign.map.dynamicState = {{ServerTileState::Available, 100, "", 0, 0}};
@@ -91,7 +92,8 @@ TEST_F(GuildCampaignsTest, UnusableRecordsAreRefusedAndChangeNothing) {
   campaign.baseData.completionRewards.clear();
   EXPECT_ANY_THROW(Open("c"));
 
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("tile state"), HasSubstr("no level"), HasSubstr("no completion reward")));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(HasSubstr("tile state"), HasSubstr("no level"), HasSubstr("no completion reward")));
   EXPECT_THAT(SavedIds(), ElementsAre("a"));
   EXPECT_THAT(States(), ElementsAre(CampaignHexState::Available, CampaignHexState::Blocked));
 }

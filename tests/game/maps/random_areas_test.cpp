@@ -67,7 +67,8 @@ TEST_F(RandomAreasTest, ALateVictoryCountsForNothingAndAnAbandonedTileIsFreeAgai
   holder.ReportCampaignOutcome(output);
   output.result = ExploreSceneResult::Abandon;
   holder.ReportCampaignOutcome(output);
-  EXPECT_THAT(Get<FakeAnalyticsManager>().CallsOf("ReportCampaignHexAction"), ElementsAre(HasSubstr("HauntedWoods, 6, 1")));
+  EXPECT_THAT(Get<FakeAnalyticsManager>().CallsOf("ReportCampaignHexAction"),
+              ElementsAre(HasSubstr("HauntedWoods, 6, 1")));
 
   CampaignHexState seen{};
   holder.PlayerAbandonedHex([&] { seen = holder.tile->state; });
@@ -77,6 +78,7 @@ TEST_F(RandomAreasTest, ALateVictoryCountsForNothingAndAnAbandonedTileIsFreeAgai
 TEST_F(RandomAreasTest, AGoalsSackTakesTheAreasFactionAndItsHeroPaysOrbsOnceOwned) {
   RandomAreaData& data = *StaticData().randomAreas.front();
   data.chestRewardFaction = ChestFaction::Forest;
+  Kind({Skill::SLASH}, {1000}, 3);
   auto& levels = data.campaignsMapsConfig.campaignMapLevels;
   levels[0].goalTileReward = PlayerOrbSackProvider::CreateAsPlayerReward(2, ChestFaction::All);
   levels[1].goalTileReward = PlayerReward::PlayerRewardHero(3, 1, 1);

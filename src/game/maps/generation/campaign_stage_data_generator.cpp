@@ -7,6 +7,7 @@
 #include "game/heroes/character.h"
 #include "game/maps/areas/detached_random_area_event_data.h"
 #include "game/maps/areas/player_detached_random_areas_manager.h"
+#include "game/maps/generation/final_states.h"
 #include "game/maps/generation/overworld_map_generator.h"
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile_spawn_info.h"
@@ -67,12 +68,8 @@ int64_t CampaignStageDataGenerator::GetCampaignEndTimeStamp() const {
 
 void CampaignStageDataGenerator::CreateStageStates(int32_t tileLevel, const Ref<PlayerReward>& finalStateReward) {
   AddEnemiesAndRewardsToStage(tileLevel);
-  if (const Ref<Character> hero = finalStateReward ? finalStateReward->GetCharacter() : nullptr) {
-    HandleRecruitVictoryType(*hero);
-  } else {
-    HandleCollectVictoryState(finalStateReward);
-  }
-  AddEventAfterEnemies(AreaUpdateSubType::RevealMap, nullptr);
+  AddVictoryState(finalStateReward);
+  AddRevealAfterEnemies();
   campaignStateController.SortStates({ENEMIES_AND_REWARDS_STATE_LABEL, FINAL_VICTORY_STATE_LABEL});
 }
 
@@ -92,38 +89,19 @@ void CampaignStageDataGenerator::AddEnemiesAndRewardsToStage(int32_t tileLevel) 
   campaignStateController.AddState(state);
 }
 
-// The hero stands by and talks during the fights, and can be recruited after them.
-void CampaignStageDataGenerator::HandleRecruitVictoryType(const Character& hero) {
-  const Ref<StageState> npcState = campaignStateController.GetStateByLabel(ENEMIES_AND_REWARDS_STATE_LABEL);
-  const Ref<StageState> recruitState = campaignStateController.GetStateByLabel(FINAL_VICTORY_STATE_LABEL);
-  recruitState->shortDescription.clear();
-  for (const auto& place : overworldMapGenerator.PlaceObjects(1, /*checkStructure=*/true)) {
-    MapClearing::CleanAreaAroundTile(map, *map.GetTile(place));
-    npcState->spawnInfos.push_back(OverworldTileSpawnInfo::CreateNPCTile(*hero.Data(), place, CharacterIntent::NPC,
-                                                                         campaign->data->recruitThingsToSay));
-    recruitState->spawnInfos.push_back(
-        OverworldTileSpawnInfo::CreateNPCTile(*hero.Data(), place, CharacterIntent::Recruit));
-    recruitState->victoryConditions.emplace_back(place, StageConditionType::RecruitHero);
-    recruitState->shortDescription = "Recruit the " + hero.DisplayName();
+void CampaignStageDataGenerator::AddVictoryState(const Ref<PlayerReward>& finalStateReward) {
+  if (const Ref<Character> hero = finalStateReward ? finalStateReward->GetCharacter() : nullptr) {
+    RecruitState(overworldMapGenerator, map)
+        .AppendTo(campaignStateController, {hero->Data()}, ENEMIES_AND_REWARDS_STATE_LABEL, FINAL_VICTORY_STATE_LABEL,
+                  campaign->data->recruitThingsToSay);
+  } else {
+    CollectItemState(map).AppendTo(campaignStateController, ENEMIES_AND_REWARDS_STATE_LABEL, finalStateReward);
   }
-  campaignStateController.AddState(recruitState);
 }
 
-void CampaignStageDataGenerator::HandleCollectVictoryState(const Ref<PlayerReward>& loot) {
-  AddEventAfterEnemies(AreaUpdateSubType::SpecialLoot, loot);
-  const Ref<StageState> state = campaignStateController.GetStateByLabel(FINAL_VICTORY_STATE_LABEL);
-  // The loot falls where the last battle is won; its event then replaces this condition.
-  state->victoryConditions.emplace_back(OverworldLocation(map.MapID()), StageConditionType::VisitTile);
-  state->shortDescription = "Collect your loot";
-  campaignStateController.AddState(state);
-}
-
-void CampaignStageDataGenerator::AddEventAfterEnemies(AreaUpdateSubType type, Ref<PlayerReward> reward) {
-  InStateEvent& event =
-      campaignStateController.GetStateByLabel(ENEMIES_AND_REWARDS_STATE_LABEL)->onCompletedStateEvents.emplace_back();
-  event.mainType = MainEventType::AreaUpdate;
-  event.areaUpdateType = type;
-  event.reward = std::move(reward);
+void CampaignStageDataGenerator::AddRevealAfterEnemies() {
+  campaignStateController.GetStateByLabel(ENEMIES_AND_REWARDS_STATE_LABEL)
+      ->onCompletedStateEvents.push_back({MainEventType::AreaUpdate, AreaUpdateSubType::RevealMap, nullptr, ""});
 }
 
 }  // namespace velmora

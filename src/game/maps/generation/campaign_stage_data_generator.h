@@ -8,7 +8,6 @@
 namespace velmora {
 
 class Campaign;
-class Character;
 class IRewardDataContainer;
 class IStageDataMutator;
 class OverworldMap;
@@ -18,7 +17,6 @@ struct CampaignMapHexData;
 struct EnemySpawnProbabilities;
 struct PlayerReward;
 struct StageData;
-enum class AreaUpdateSubType : int32_t;
 
 // Writes the stage of one campaign hex onto its generated map: defeat every enemy, take the hex's hero or loot, and
 // return to the start. It serves one stage.
@@ -38,9 +36,8 @@ class CampaignStageDataGenerator {
   int64_t GetCampaignEndTimeStamp() const;
   void CreateStageStates(int32_t tileLevel, const Ref<PlayerReward>& finalStateReward);
   void AddEnemiesAndRewardsToStage(int32_t tileLevel);
-  void HandleRecruitVictoryType(const Character& hero);
-  void HandleCollectVictoryState(const Ref<PlayerReward>& loot);
-  void AddEventAfterEnemies(AreaUpdateSubType type, Ref<PlayerReward> reward);
+  void AddVictoryState(const Ref<PlayerReward>& finalStateReward);
+  void AddRevealAfterEnemies();
 
   OverworldMapGenerator& overworldMapGenerator;
   OverworldMap& map;

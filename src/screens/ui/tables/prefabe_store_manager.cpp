@@ -16,6 +16,16 @@ const PrefabeStoreManager& PrefabeStoreManager::Instance() {
   return *store;
 }
 
+void PrefabeStoreManager::RandomAreaIcon::Bind(Binder& b) {
+  b("mapId", mapId);
+  b("sprite", sprite);
+}
+
+SpriteRef PrefabeStoreManager::SpriteForRandomArea(int32_t baseMapId) const {
+  const auto icon = std::ranges::find(randomAreaIcons, baseMapId, &RandomAreaIcon::mapId);
+  return icon == randomAreaIcons.end() ? SpriteRef() : icon->sprite;
+}
+
 void PrefabeStoreManager::Bind(Binder& b) {
   b("goldSprite", goldSprite);
   b("diamondSprite", diamondSprite);
@@ -37,6 +47,7 @@ void PrefabeStoreManager::Bind(Binder& b) {
   worldStatusSprites.Read(b, "worldStatusSprites");
   holidaySprites.Read(b, "holidaySprites");
   b("characterFactions", characterFactions);
+  b("randomAreaIcons", randomAreaIcons);
   b("abilitySprites", abilitySprites);
   b("inventorySprites", inventorySprites);
   b("artifactsGeneralSprites", artifactsGeneralSprites);

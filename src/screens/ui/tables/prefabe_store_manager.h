@@ -11,10 +11,20 @@ class PrefabeStoreManager : public Component {
  public:
   using CharacterFactionInfo = NamedSprite;
 
+  struct RandomAreaIcon {
+    int32_t mapId = 0;
+    SpriteRef sprite;
+
+    void Bind(Binder& b);
+  };
+
   // It is loaded when it is first asked for, and outlives the scenes.
   static const PrefabeStoreManager& Instance();
 
   void Bind(Binder& b) override;
+
+  // Empty for an area that has none.
+  SpriteRef SpriteForRandomArea(int32_t baseMapId) const;
 
   SpriteRef goldSprite;
   SpriteRef diamondSprite;
@@ -36,6 +46,7 @@ class PrefabeStoreManager : public Component {
   SpriteList worldStatusSprites;
   SpriteList holidaySprites;
   std::vector<CharacterFactionInfo> characterFactions;
+  std::vector<RandomAreaIcon> randomAreaIcons;
   AllAbilitySprites abilitySprites;
   ConsumableInventorySprites inventorySprites;
   ArtifactsGeneralSprites artifactsGeneralSprites;
