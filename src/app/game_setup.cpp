@@ -9,6 +9,7 @@
 #include "platform/install_platform.h"
 #include "screens/gallery/gallery.h"
 #include "screens/navigation/install_navigation.h"
+#include "screens/services/install_service_views.h"
 #include "screens/ui/install_common_widgets.h"
 #include "screens/ui/loading/install_loading_overlays.h"
 #include "screens/ui/stack/install_screen_stack.h"
@@ -23,6 +24,7 @@ void InstallGame(Container& container) {
   InstallScreenStack(container);
   InstallLoadingOverlays(container);
   InstallNavigation(container);
+  InstallServiceViews(container);
   RegisterGalleryViews(engine.Components());
 }
 

@@ -14,7 +14,12 @@
 #include "game/progress/install_progress.h"
 #include "game/progress/rewards/install_rewards.h"
 #include "game/save/install_save.h"
+#include "game/services/ads/install_ads.h"
+#include "game/services/analytics/install_analytics.h"
+#include "game/services/audio/install_audio.h"
+#include "game/services/notifications/install_notifications.h"
 #include "game/shop/install_shop.h"
+#include "game/tutorials/install_tutorials.h"
 
 namespace velmora {
 
@@ -34,6 +39,11 @@ void InstallGame(Container& container, const std::filesystem::path& contentDir) 
   InstallBackend(container);
   InstallArena(container);
   InstallEvents(container);
+  InstallAnalytics(container);
+  InstallAds(container);
+  InstallAudio(container);
+  InstallNotifications(container);
+  InstallTutorials(container);
 }
 
 }  // namespace velmora

@@ -38,6 +38,14 @@ void Audio::PlayEffect(const std::string& address, float volume) {
   onEffectPlayed(address);
 }
 
+void Audio::StopEffects() {
+  if (speaker) speaker->StopEffects();
+}
+
+void Audio::ReleaseIdle() {
+  if (speaker) speaker->ReleaseIdle();
+}
+
 void Audio::PlayMusic(const std::string& address) {
   if (address == music) return;
   const auto score = Load(address);

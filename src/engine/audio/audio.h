@@ -24,6 +24,7 @@ class Audio : public Tracked {
 
   // "" plays nothing.
   void PlayEffect(const std::string& address, float volume = 1);
+  void StopEffects();
   // Fades over from what was playing; asking for the current music changes nothing.
   void PlayMusic(const std::string& address);
   void StopMusic() { PlayMusic(""); }
@@ -42,6 +43,8 @@ class Audio : public Tracked {
   // With the address of each effect that is played and not muted.
   Event<const std::string&> onEffectPlayed;
 
+  // Gives back the memory of the sounds that are not playing.
+  void ReleaseIdle();
   void Update(float seconds);
 
  private:

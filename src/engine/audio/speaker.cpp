@@ -15,6 +15,13 @@ constexpr int FADE_MILLISECONDS = 500;
 
 int ToLevel(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
 
+bool IsPlaying(const Mix_Chunk* chunk) {
+  for (int channel = 0; channel < CHANNELS; ++channel) {
+    if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::unique_ptr<Speaker> Speaker::Open() {
@@ -58,6 +65,20 @@ void Speaker::PlayMusic(const std::shared_ptr<const Score>& score) {
   Mix_FadeOutChannel(musicChannel, FADE_MILLISECONDS);
   musicChannel = 1 - musicChannel;
   waitingMusic = score;
+}
+
+void Speaker::StopEffects() {
+  waitingEffects.clear();
+  for (int channel = MUSIC_CHANNELS; channel < CHANNELS; ++channel) Mix_HaltChannel(channel);
+}
+
+void Speaker::ReleaseIdle() {
+  std::erase_if(recordings, [](const auto& entry) {
+    Mix_Chunk* chunk = entry.second.chunk;
+    if (!chunk || IsPlaying(chunk)) return false;
+    Mix_FreeChunk(chunk);
+    return true;
+  });
 }
 
 void Speaker::Update(float musicVolume) {

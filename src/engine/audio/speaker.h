@@ -20,6 +20,9 @@ class Speaker {
   void PlayEffect(const std::shared_ptr<const Score>& score, float volume);
   // Null fades the music out.
   void PlayMusic(const std::shared_ptr<const Score>& score);
+  void StopEffects();
+  // Frees the recordings that are not playing; they are synthesised again when they are next wanted.
+  void ReleaseIdle();
   void Update(float musicVolume);
 
  private:

@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/render/painter.h"
 #include "engine/render/viewport.h"
+#include "platform/device/device_info.h"
 
 namespace velmora::engine {
 namespace {
@@ -54,6 +55,9 @@ Window::Window(const std::string& title)
       renderer(window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC) : nullptr,
                &SDL_DestroyRenderer) {
   if (!renderer) throw NoDisplayError(SDL_GetError());
+  if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer.get(), &info) == 0) {
+    DeviceInfo::Graphics() = {.deviceType = info.name, .maxTextureSize = info.max_texture_width};
+  }
   SDL_SetWindowMinimumSize(window.get(), SMALLEST_WIDTH, SMALLEST_HEIGHT);
 }
 

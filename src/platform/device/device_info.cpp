@@ -4,6 +4,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include "core/runtime/runtime.h"
 #include "core/text/guid.h"
 #include "platform/preferences.h"
 
@@ -25,6 +26,8 @@ std::string Model() { return fmt::format("Desktop ({})", System().machine); }
 std::string OperatingSystem() { return fmt::format("{} {}", System().sysname, System().release); }
 
 int32_t MemoryMegabytes() { return static_cast<int32_t>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20); }
+
+GraphicsInfo& Graphics() { return Runtime::State<GraphicsInfo>(); }
 
 std::string InstallationId() {
   constexpr char KEY[] = "device.installationId";

@@ -11,4 +11,6 @@ void LocalRatePrompt::Show(bool force) {
   if (force || moments == MOMENT_TO_ASK) onShown();
 }
 
+void LocalRatePrompt::Rate(int stars) { PlayerPrefsHelper::SetLong(RATING_KEY, stars); }
+
 }  // namespace velmora

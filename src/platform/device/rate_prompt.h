@@ -10,6 +10,8 @@ class IRatePrompt {
 
   /// Offers a good moment. The prompt itself decides whether to appear, unless it is forced.
   virtual void Show(bool force = false) = 0;
+  /// The player's answer, from 1 to 5.
+  virtual void Rate(int stars) = 0;
 
   /// The question is to be put to the player now.
   Event<> onShown;
@@ -19,8 +21,11 @@ class IRatePrompt {
 class LocalRatePrompt : public IRatePrompt {
  public:
   static constexpr int MOMENT_TO_ASK = 10;
+  /// The preference that keeps the answer.
+  static constexpr char RATING_KEY[] = "ratePrompt.stars";
 
   void Show(bool force = false) override;
+  void Rate(int stars) override;
 };
 
 }  // namespace velmora

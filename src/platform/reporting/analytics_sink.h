@@ -21,6 +21,7 @@ class IAnalyticsSink {
   virtual void SetUserProperty(const std::string& key, const std::string& value) = 0;
   /// A property that goes with every later event.
   virtual void Register(const std::string& key, const std::string& value) = 0;
+  virtual void Unregister(const std::string& key) = 0;
   /// Forgets the user and the registered properties.
   virtual void Reset() = 0;
 };
@@ -34,6 +35,7 @@ class LocalAnalyticsSink : public IAnalyticsSink {
   void Identify(const std::string& userId) override { Register("$user", userId); }
   void SetUserProperty(const std::string& key, const std::string& value) override { Track("$set", {{key, value}}); }
   void Register(const std::string& key, const std::string& value) override { registered[key] = value; }
+  void Unregister(const std::string& key) override { registered.erase(key); }
   void Reset() override { registered.clear(); }
 
  private:

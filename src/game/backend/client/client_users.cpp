@@ -4,6 +4,7 @@
 #include "game/backend/client/firebase_manager.h"
 #include "game/backend/client/records.h"
 #include "game/backend/sign_in/sign_in_preferences.h"
+#include "game/services/ads/advertiser_id_manager.h"
 #include "platform/cloud/cloud_messaging.h"
 #include "platform/device/device_info.h"
 #include "platform/preferences.h"
@@ -66,7 +67,7 @@ void FirebaseManager::SaveCurrentPlayer(Ref<ArenaExtendedPlayer> localPlayer) {
   localPlayer->appsflyerId = Preferences::GetString(SignInPreferences::ATTRIBUTION_USER_ID_KEY);
   localPlayer->UpdateParty();
 
-  FunctionParams params = {{"advertiserId", DeviceInfo::InstallationId()},
+  FunctionParams params = {{"advertiserId", AdvertiserIdManager::AdvertiserId()},
                            {"osVersion", DeviceInfo::OperatingSystem()}};
   const nlohmann::ordered_json record = localPlayer->GetDictionaryForSave();
   for (const auto& [key, value] : record.items()) params.emplace(key, ToParam(value));

@@ -1,0 +1,142 @@
+#include "game/tutorials/tutorial_service.h"
+
+#include <fmt/core.h>
+
+#include "core/log/error_report_wrapper.h"
+#include "core/log/vortisan_logger.h"
+#include "core/signals/signal_bus.h"
+#include "game/progress/progress_signals.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+
+namespace velmora {
+
+void TutorialService::Initialize() {
+  signalBus->Subscribe<KingdomLevelUpgradedSignal>(this, &TutorialService::OnKingdomLevelUpgraded);
+}
+
+std::optional<TutorialType> TutorialService::CurrentlyPlayingTutorial() const {
+  if (!currentlyPlayingTutorial) return std::nullopt;
+  return currentlyPlayingTutorial->GetTutorialType();
+}
+
+bool TutorialService::IsAnotherScenarioPlaying(const ITutorialScenario& scenario) const {
+  return currentlyPlayingTutorial && currentlyPlayingTutorial.Get() != &scenario;
+}
+
+bool TutorialService::TutorialWasPlayed(TutorialType type) { return gameProgressManager->DidCompleteTutorial(type); }
+
+void TutorialService::SaveTutorialCompleted(TutorialType type) { gameProgressManager->SaveTutorialCompleted(type); }
+
+std::optional<size_t> TutorialService::PlaceOf(TutorialType type) const {
+  for (size_t place = 0; place < idToScenario.size(); ++place) {
+    if (idToScenario[place] && idToScenario[place]->type == type) return place;
+  }
+  return std::nullopt;
+}
+
+ITutorialScenario* TutorialService::FindScenario(TutorialType type) const {
+  const auto place = PlaceOf(type);
+  return place ? idToScenario[*place]->scenario.Get() : nullptr;
+}
+
+ITutorialScenario* TutorialService::FindScenarioOrLog(TutorialType type) const {
+  ITutorialScenario* scenario = FindScenario(type);
+  if (!scenario) VortisanLogger::LogError(fmt::format("Doesn't exist tutorial of type: {0}", ToString(type)));
+  return scenario;
+}
+
+void TutorialService::SubscribeScenario(TutorialType type, ITutorialScenario& scenario) {
+  if (FindScenario(type)) {
+    VortisanLogger::LogError(fmt::format("Trying to subscribe tutorial scenario with the same ID: {0}", ToString(type)));
+    return;
+  }
+  // One that was never active is destroyed without unsubscribing.
+  if (PlaceOf(type)) UnSubscribeScenario(type);
+
+  const Registration registration{type, &scenario};
+  if (freePlaces.empty()) {
+    idToScenario.emplace_back(registration);
+  } else {
+    idToScenario[freePlaces.back()] = registration;
+    freePlaces.pop_back();
+  }
+}
+
+void TutorialService::UnSubscribeScenario(TutorialType type) {
+  const auto place = PlaceOf(type);
+  if (!place) {
+    VortisanLogger::LogError(fmt::format("Trying to unsubscribe tutorial scenario with unknown ID: {0}", ToString(type)));
+    return;
+  }
+  idToScenario[*place].reset();
+  freePlaces.push_back(*place);
+}
+
+bool TutorialService::AreTutorialUnlockConditionsFulfilled(TutorialType type) {
+  ITutorialScenario* scenario = FindScenarioOrLog(type);
+  return scenario && scenario->UnlockConditionFulfilled();
+}
+
+void TutorialService::AddTutorialSteps(TutorialType type, ITutorialScenario::Steps steps, bool clear, int32_t insertIndex) {
+  if (ITutorialScenario* scenario = FindScenario(type)) return scenario->AddSteps(std::move(steps), clear, insertIndex);
+  VortisanLogger::LogError(fmt::format("Trying to add tutorial steps for a tutorial of an unknown type: {0}", ToString(type)));
+}
+
+bool TutorialService::SetCurrentTutorial(TutorialType type, bool ignoreUnlockConditions) {
+  ITutorialScenario* scenario = FindScenarioOrLog(type);
+  if (!scenario) return false;
+  if (!ignoreUnlockConditions && (TutorialWasPlayed(type) || !scenario->UnlockConditionFulfilled())) return false;
+  currentlyPlayingTutorial = scenario;
+  return true;
+}
+
+Task<bool> TutorialService::TryPlayTutorial(TutorialType type, bool ignoreUnlockConditions) {
+  if (!SetCurrentTutorial(type, ignoreUnlockConditions)) co_return false;
+  co_await PlayCurrentTutorial();
+  co_return true;
+}
+
+Task<> TutorialService::PlayCurrentTutorial() {
+  const Weak<ITutorialScenario> scenario = currentlyPlayingTutorial;
+  if (!scenario) co_return;
+  const TutorialType type = scenario->GetTutorialType();
+  ErrorReportWrapper::Breadcrumb(fmt::format("Playing Tutorial: {0}", ToString(type)));
+  try {
+    co_await scenario->PlayScenario();
+  } catch (const std::exception& failure) {
+    // The player left the scene; the tutorial is offered again with it.
+    if (!scenario && dynamic_cast<const TaskCancelled*>(&failure)) throw;
+    VortisanLogger::LogReportedError(fmt::format("Could not complete tutorial {0} due to {1} stack trace: {2}", ToString(type), failure.what(), ""));
+    UndoSettingsOf(scenario);
+  }
+  SaveTutorialCompleted(type);
+  if (currentlyPlayingTutorial == scenario) currentlyPlayingTutorial.Reset();
+  co_await TryPlayAllTutorials();
+}
+
+Task<> TutorialService::TryPlayAllTutorials() {
+  for (const std::optional<Registration>& entry : std::vector(idToScenario)) {
+    if (!entry || !entry->scenario || !entry->scenario->ActivateOnLoad()) continue;
+    // The end of an overlapping play must not start the current scenario a second time.
+    if (entry->scenario == currentlyPlayingTutorial) break;
+    if (co_await TryPlayTutorial(entry->type, false)) break;
+  }
+}
+
+void TutorialService::AbortTutorial() {
+  const Weak<ITutorialScenario> scenario = currentlyPlayingTutorial;
+  if (!scenario) return;
+  const TutorialType type = scenario->GetTutorialType();
+  ErrorReportWrapper::Breadcrumb(fmt::format("Aborting tutorial {0}, also marking it as done", ToString(type)));
+  SaveTutorialCompleted(type);
+  scenario->AbortScenario();
+  UndoSettingsOf(scenario);
+  if (currentlyPlayingTutorial == scenario) currentlyPlayingTutorial.Reset();
+}
+
+void TutorialService::UndoSettingsOf(const Weak<ITutorialScenario>& scenario) {
+  isWaitingForNextTutorial = false;
+  if (scenario) scenario->UndoSettings();
+}
+
+}  // namespace velmora

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "core/di/inject.h"
+#include "core/di/lifecycle.h"
+#include "core/ownership/tracked.h"
+#include "core/ownership/weak.h"
+#include "game/tutorials/i_tutorial_scenario.h"
+#include "game/tutorials/i_tutorial_service.h"
+
+namespace velmora {
+
+class IGameProgressManager;
+class IProjectContextSignalBus;
+
+// Knows the scenarios of the loaded scenes, plays them, and records each as completed whether it ended well, failed or
+// was skipped.
+class TutorialService : public ITutorialService, public IInitializable, public Tracked {
+ public:
+  void Initialize() override;
+
+  bool IsTutorialPlaying() const override { return currentlyPlayingTutorial || isWaitingForNextTutorial; }
+  std::optional<TutorialType> CurrentlyPlayingTutorial() const override;
+  void SetIsWaitingForNextTutorial(bool isWaiting) override { isWaitingForNextTutorial = isWaiting; }
+  Task<bool> TryPlayTutorial(TutorialType type, bool ignoreUnlockConditions = false) override;
+  void SubscribeScenario(TutorialType type, ITutorialScenario& scenario) override;
+  void UnSubscribeScenario(TutorialType type) override;
+  bool TutorialWasPlayed(TutorialType type) override;
+  bool IsAnotherScenarioPlaying(const ITutorialScenario& scenario) const override;
+
+  bool AreTutorialUnlockConditionsFulfilled(TutorialType type);
+  void AddTutorialSteps(TutorialType type, ITutorialScenario::Steps steps, bool clear = false,
+                        int32_t insertIndex = ITutorialScenario::APPEND);
+  void AbortTutorial();
+  void SaveTutorialCompleted(TutorialType type);
+  // Plays the first scenario that starts by itself and is unlocked.
+  Task<> TryPlayAllTutorials();
+
+  // The two halves of `TryPlayTutorial`.
+  bool SetCurrentTutorial(TutorialType type, bool ignoreUnlockConditions);
+  Task<> PlayCurrentTutorial();
+
+ private:
+  struct Registration {
+    TutorialType type;
+    Weak<ITutorialScenario> scenario;
+  };
+
+  void OnKingdomLevelUpgraded() { TryPlayAllTutorials(); }
+  std::optional<size_t> PlaceOf(TutorialType type) const;
+  ITutorialScenario* FindScenario(TutorialType type) const;
+  ITutorialScenario* FindScenarioOrLog(TutorialType type) const;
+  void UndoSettingsOf(const Weak<ITutorialScenario>& scenario);
+
+  Inject<IGameProgressManager> gameProgressManager;
+  Inject<IProjectContextSignalBus> signalBus;
+
+  // In the order in which scenarios get their turn. A new one takes the place that was freed last.
+  std::vector<std::optional<Registration>> idToScenario;
+  std::vector<size_t> freePlaces;
+  Weak<ITutorialScenario> currentlyPlayingTutorial;
+  bool isWaitingForNextTutorial = false;
+};
+
+}  // namespace velmora

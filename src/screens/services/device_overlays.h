@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/di/lifecycle.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/view.h"
+#include "platform/adverts/rewarded_advert_service.h"
+
+namespace velmora {
+
+class INotificationCenter;
+class IRatePrompt;
+struct LocalNotification;
+
+// Shows what a phone would show over the game: adverts, the rate prompt and notifications. They outlast scene loads.
+class DeviceOverlays : public IAdvertPanel, public IInitializable, public Tracked {
+ public:
+  void Initialize() override;
+  Task<bool> Play(double seconds) override;
+
+ private:
+  void ShowRatePrompt();
+  void ShowNotification(const LocalNotification& notification);
+
+  Inject<SceneManager> scenes;
+  Inject<IRatePrompt> ratePrompt;
+  Inject<INotificationCenter> notifications;
+  Weak<SceneObject> banner;
+};
+
+}  // namespace velmora

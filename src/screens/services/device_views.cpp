@@ -1,0 +1,69 @@
+#include "screens/services/device_views.h"
+
+#include <cmath>
+
+#include "core/async/frame_loop.h"
+#include "core/text/format.h"
+#include "platform/device/rate_prompt.h"
+#include "platform/notifications/notification_center.h"
+
+namespace velmora {
+
+void AdvertPanel::Bind(Binder& b) {
+  b("progress", progress);
+  b("countdownText", countdownText);
+  b("Skip", &AdvertPanel::Skip);
+}
+
+Task<bool> AdvertPanel::Play(double seconds) {
+  const FrameLoop& loop = FrameLoop::Current();
+  const double end = loop.RealTime() + seconds;
+  while (!wasSkipped && loop.RealTime() < end) {
+    const double left = end - loop.RealTime();
+    progress->SetValue(static_cast<float>(1 - left / seconds));
+    countdownText->SetText(Format("Reward in {0}", static_cast<int32_t>(std::ceil(left))));
+    co_await NextFrame();
+  }
+  co_return !wasSkipped;
+}
+
+void RatePromptView::Bind(Binder& b) {
+  b("stars", stars);
+  b("submitButton", submitButton);
+  b("Choose", &RatePromptView::Choose);
+  b("Submit", &RatePromptView::Submit);
+  b("Close", &RatePromptView::Close);
+}
+
+void RatePromptView::Choose(int32_t count) {
+  chosen = count;
+  for (int32_t i = 0; i < std::ssize(stars); ++i) stars[i]->SetSprite(i < count ? "ui/star" : "ui/star_empty");
+  submitButton->SetInteractable(count > 0);
+}
+
+void RatePromptView::Submit() {
+  prompt->Rate(chosen);
+  Close();
+}
+
+void NotificationBanner::Bind(Binder& b) {
+  b("titleText", titleText);
+  b("bodyText", bodyText);
+  b("seconds", seconds);
+  b("Open", &NotificationBanner::Open);
+}
+
+Task<> NotificationBanner::Show(LocalNotification notification) {
+  notificationId = notification.id;
+  titleText->SetText(notification.title);
+  bodyText->SetText(notification.text);
+  co_await WaitRealSeconds(seconds);
+  Object().Destroy();
+}
+
+void NotificationBanner::Open() {
+  center->Open(notificationId);
+  Object().Destroy();
+}
+
+}  // namespace velmora

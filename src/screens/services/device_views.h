@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/controls/slider.h"
+#include "engine/view.h"
+
+namespace velmora {
+
+class INotificationCenter;
+class IRatePrompt;
+struct LocalNotification;
+
+// What the player watches in place of a video.
+class AdvertPanel : public Component {
+ public:
+  void Bind(Binder& b) override;
+  // Whether it ran its time without being skipped.
+  Task<bool> Play(double seconds);
+
+ private:
+  void Skip() { wasSkipped = true; }
+
+  Weak<Slider> progress;
+  Weak<Text> countdownText;
+  bool wasSkipped = false;
+};
+
+// Asks the player for one to five stars.
+class RatePromptView : public Component {
+ public:
+  void Bind(Binder& b) override;
+
+ protected:
+  void OnCreated() override { Choose(0); }
+
+ private:
+  void Choose(int32_t count);
+  void Submit();
+  void Close() { Object().Destroy(); }
+
+  Inject<IRatePrompt> prompt;
+  std::vector<Weak<Image>> stars;
+  Weak<Button> submitButton;
+  int32_t chosen = 0;
+};
+
+// A notification that falls due while the game is open. It leaves by itself; a tap opens it.
+class NotificationBanner : public Component {
+ public:
+  void Bind(Binder& b) override;
+  Task<> Show(LocalNotification notification);
+
+ private:
+  void Open();
+
+  Inject<INotificationCenter> center;
+  Weak<Text> titleText;
+  Weak<Text> bodyText;
+  float seconds = 4;
+  int32_t notificationId = 0;
+};
+
+}  // namespace velmora
