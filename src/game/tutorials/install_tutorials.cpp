@@ -5,8 +5,6 @@
 
 namespace velmora {
 
-void InstallTutorials(Container& container) {
-container.Bind<TutorialService>().As<ITutorialService>();
-}
+void InstallTutorials(Container& container) { container.Bind<TutorialService>().As<ITutorialService>(); }
 
 }  // namespace velmora

@@ -47,7 +47,8 @@ ITutorialScenario* TutorialService::FindScenarioOrLog(TutorialType type) const {
 
 void TutorialService::SubscribeScenario(TutorialType type, ITutorialScenario& scenario) {
   if (FindScenario(type)) {
-    VortisanLogger::LogError(fmt::format("Trying to subscribe tutorial scenario with the same ID: {0}", ToString(type)));
+    VortisanLogger::LogError(
+        fmt::format("Trying to subscribe tutorial scenario with the same ID: {0}", ToString(type)));
     return;
   }
   // One that was never active is destroyed without unsubscribing.
@@ -65,7 +66,8 @@ void TutorialService::SubscribeScenario(TutorialType type, ITutorialScenario& sc
 void TutorialService::UnSubscribeScenario(TutorialType type) {
   const auto place = PlaceOf(type);
   if (!place) {
-    VortisanLogger::LogError(fmt::format("Trying to unsubscribe tutorial scenario with unknown ID: {0}", ToString(type)));
+    VortisanLogger::LogError(
+        fmt::format("Trying to unsubscribe tutorial scenario with unknown ID: {0}", ToString(type)));
     return;
   }
   idToScenario[*place].reset();
@@ -77,9 +79,11 @@ bool TutorialService::AreTutorialUnlockConditionsFulfilled(TutorialType type) {
   return scenario && scenario->UnlockConditionFulfilled();
 }
 
-void TutorialService::AddTutorialSteps(TutorialType type, ITutorialScenario::Steps steps, bool clear, int32_t insertIndex) {
+void TutorialService::AddTutorialSteps(TutorialType type, ITutorialScenario::Steps steps, bool clear,
+                                       int32_t insertIndex) {
   if (ITutorialScenario* scenario = FindScenario(type)) return scenario->AddSteps(std::move(steps), clear, insertIndex);
-  VortisanLogger::LogError(fmt::format("Trying to add tutorial steps for a tutorial of an unknown type: {0}", ToString(type)));
+  VortisanLogger::LogError(
+      fmt::format("Trying to add tutorial steps for a tutorial of an unknown type: {0}", ToString(type)));
 }
 
 bool TutorialService::SetCurrentTutorial(TutorialType type, bool ignoreUnlockConditions) {
@@ -106,7 +110,8 @@ Task<> TutorialService::PlayCurrentTutorial() {
   } catch (const std::exception& failure) {
     // The player left the scene; the tutorial is offered again with it.
     if (!scenario && dynamic_cast<const TaskCancelled*>(&failure)) throw;
-    VortisanLogger::LogReportedError(fmt::format("Could not complete tutorial {0} due to {1} stack trace: {2}", ToString(type), failure.what(), ""));
+    VortisanLogger::LogReportedError(
+        fmt::format("Could not complete tutorial {0} due to {1} stack trace: {2}", ToString(type), failure.what(), ""));
     UndoSettingsOf(scenario);
   }
   SaveTutorialCompleted(type);

@@ -1,10 +1,10 @@
 #include "screens/services/clickable_link.h"
 
-#include "game/data/places/whitelisted_url.h"
 #include "core/collections/list_functions.h"
 #include "core/di/project_services_locator.h"
 #include "core/log/vortisan_logger.h"
 #include "game/data/data_loader.h"
+#include "game/data/places/whitelisted_url.h"
 #include "platform/device/desktop.h"
 
 namespace velmora {

@@ -12,16 +12,16 @@
 namespace velmora {
 
 void InstallServiceViews(Container& container) {
-container.Bind<EngineAudioOutput>().As<IAudioOutput>();
-container.Bind<PopupBackdrops>().As<IPopupBackdrops>();
-container.Bind<DeviceOverlays>().As<IAdvertPanel>();
-container.Bind<OnScreenOfferAnalyticsReporter>().As<IOnScreenOfferAnalyticsReporter>().Transient();
+  container.Bind<EngineAudioOutput>().As<IAudioOutput>();
+  container.Bind<PopupBackdrops>().As<IPopupBackdrops>();
+  container.Bind<DeviceOverlays>().As<IAdvertPanel>();
+  container.Bind<OnScreenOfferAnalyticsReporter>().As<IOnScreenOfferAnalyticsReporter>().Transient();
 
-auto& views = container.Resolve<ComponentRegistry>();
-views.Add<AdvertPanel>("AdvertPanel");
-views.Add<ClickableLink>("ClickableLink");
-views.Add<NotificationBanner>("NotificationBanner");
-views.Add<RatePromptView>("RatePromptView");
+  auto& views = container.Resolve<ComponentRegistry>();
+  views.Add<AdvertPanel>("AdvertPanel");
+  views.Add<ClickableLink>("ClickableLink");
+  views.Add<NotificationBanner>("NotificationBanner");
+  views.Add<RatePromptView>("RatePromptView");
 }
 
 }  // namespace velmora

@@ -27,9 +27,10 @@ void OnScreenOfferAnalyticsReporter::OnManagedUpdate() {
   if (!shouldReportAnalytics || !scrollRect || !offerPanels) return;
   const Rect viewport = scrollRect->Object().ScreenRect();
   for (const Weak<IOnScreenOffer>& panel : *offerPanels) {
-    if (!panel || !panel->PanelObject().IsActiveInHierarchy() || !IsSeen(panel->PanelObject().ScreenRect(), viewport)) continue;
+    if (!panel || !panel->PanelObject().IsActive() || !IsSeen(panel->PanelObject().ScreenRect(), viewport)) continue;
     const OfferData* offer = panel->ShownOffer();
-    if (offer && reportedAnalytics.insert(offer->AnalyticsIdWithFallback()).second) analyticsManager->ReportOfferOnScreen(*offer);
+    if (offer && reportedAnalytics.insert(offer->AnalyticsIdWithFallback()).second)
+      analyticsManager->ReportOfferOnScreen(*offer);
   }
 }
 

@@ -41,7 +41,9 @@ class IOnScreenOfferAnalyticsReporter {
   virtual void UnregisterFromUpdates() = 0;
 };
 
-class OnScreenOfferAnalyticsReporter : public IOnScreenOfferAnalyticsReporter, public IManagedUpdatable, public Tracked {
+class OnScreenOfferAnalyticsReporter : public IOnScreenOfferAnalyticsReporter,
+                                       public IManagedUpdatable,
+                                       public Tracked {
  public:
   bool ShouldReportAnalytics() const override { return shouldReportAnalytics; }
   void SetShouldReportAnalytics(bool shouldReport) override { shouldReportAnalytics = shouldReport; }

@@ -1,6 +1,5 @@
 #include "screens/services/popup_backdrops.h"
 
-
 namespace velmora {
 
 void PopupBackdrops::Hide() {

@@ -49,7 +49,8 @@ void AdsManager::OnLocalPlayerReplaced(Player& player) { playerData = player.Sav
 
 void AdsManager::RefreshAds() {
   if (!initComplete) return;
-  for (const char* place : {PLACEMENT_DOUBLE, PLACEMENT_FREE_CHEST, PLACEMENT_FREE_SUMMON, PLACEMENT_FREE_DAILY_DIAMONDS, PLACEMENT_FREE_SEASONAL_BREW}) {
+  for (const char* place : {PLACEMENT_DOUBLE, PLACEMENT_FREE_CHEST, PLACEMENT_FREE_SUMMON,
+                            PLACEMENT_FREE_DAILY_DIAMONDS, PLACEMENT_FREE_SEASONAL_BREW}) {
     GetPlacementData(place);
     if (!slots[place].IsAdReadyToShow()) LoadNewAd(place);
   }
@@ -57,7 +58,8 @@ void AdsManager::RefreshAds() {
 
 AdPlacementData& AdsManager::GetPlacementData(const std::string& place) {
   std::vector<Ref<AdPlacementData>>& placements = playerData->adsData;
-  if (const auto known = Find(placements, [&](const auto& placement) { return placement->name == place; })) return *known;
+  if (const auto known = Find(placements, [&](const auto& placement) { return placement->name == place; }))
+    return *known;
   return *placements.emplace_back(MakeRef<AdPlacementData>(place));
 }
 
@@ -88,7 +90,8 @@ void AdsManager::ListenTo(IRewardedAdvert& advert, const std::string& place) {
   });
   advert.onRewardEarned.Add(this, [finish] { finish(AdsResult::RewardPlayer); });
   advert.onClosed.Add(this, [finish] { finish(AdsResult::VideoStopped); });
-  advert.onPaid.Add(this, [this, place](int64_t micros, const std::string& currency) { ReportAdPaid(place, micros, currency); });
+  advert.onPaid.Add(
+      this, [this, place](int64_t micros, const std::string& currency) { ReportAdPaid(place, micros, currency); });
 }
 
 bool AdsManager::IsAdReady(const std::string& place, bool skipAd) {

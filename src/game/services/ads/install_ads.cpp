@@ -5,8 +5,6 @@
 
 namespace velmora {
 
-void InstallAds(Container& container) {
-container.Bind<AdsManager>().As<IAdsManager>();
-}
+void InstallAds(Container& container) { container.Bind<AdsManager>().As<IAdsManager>(); }
 
 }  // namespace velmora

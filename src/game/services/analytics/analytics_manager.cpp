@@ -87,7 +87,8 @@ void AnalyticsManager::SetDeviceProperties() {
 
 void AnalyticsManager::ReportExperiments() {
   const char* variant = remoteConfig->ABTests().ShouldAllowAutoExploreZero() ? "Enabled" : "Disabled";
-  ReportGenericEvent("$experiment_started", {{"Experiment name", "Auto-Explore"}, {"Variant name", variant}}, PRODUCT_ONLY);
+  ReportGenericEvent("$experiment_started", {{"Experiment name", "Auto-Explore"}, {"Variant name", variant}},
+                     PRODUCT_ONLY);
 }
 
 void AnalyticsManager::ReportGenericEvent(const std::string& eventName, const AnalyticsParameters& parameters,
@@ -195,7 +196,9 @@ void AnalyticsManager::UpdateDedovoTrophies(int32_t trophies) {
 
 void AnalyticsManager::UpdateDedovoTiers(TierType tier) { product.SetSuperAndUserProperty("currArenaTier", tier); }
 
-void AnalyticsManager::UpdateDedovoDefensePower(int32_t power) { product.SetUserProperty("currArenaDefensePower", power); }
+void AnalyticsManager::UpdateDedovoDefensePower(int32_t power) {
+  product.SetUserProperty("currArenaDefensePower", power);
+}
 
 void AnalyticsManager::UpdateCastleLevelSuperProperty(int32_t castleLevel) {
   product.SetSuperProperty("currCastleLevel", castleLevel);

@@ -7,9 +7,9 @@
 namespace velmora {
 
 void InstallAnalytics(Container& container) {
-container.Bind<MixPanelScratchFile>().As<IMixPanelScratchFile>();
-// Ahead of the services that report something as they start.
-container.Bind<AnalyticsManager>().As<IAnalyticsManager>().Order(-100);
+  container.Bind<MixPanelScratchFile>().As<IMixPanelScratchFile>();
+  // Ahead of the services that report something as they start.
+  container.Bind<AnalyticsManager>().As<IAnalyticsManager>().Order(-100);
 }
 
 }  // namespace velmora

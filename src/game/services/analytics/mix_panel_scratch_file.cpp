@@ -1,10 +1,10 @@
 #include "game/services/analytics/mix_panel_scratch_file.h"
 
+#include <fmt/core.h>
+#include <zlib.h>
 #include <array>
 #include <concepts>
-#include <fmt/core.h>
 #include <stdexcept>
-#include <zlib.h>
 
 #include "core/collections/list_functions.h"
 #include "core/log/error_report_wrapper.h"
@@ -214,7 +214,8 @@ void MixPanelScratchFile::Save(const fs::path& filePath) {
     WriteTable(bytes, intDict);
     Files::WriteAtomically(OrDefault(filePath), Deflate(std::move(bytes))).OrThrow();
   } catch (const std::exception& failure) {
-    VortisanLogger::LogReportedError(fmt::format("Failed saving MixPanel Scratch File, exception: {0}", failure.what()));
+    VortisanLogger::LogReportedError(
+        fmt::format("Failed saving MixPanel Scratch File, exception: {0}", failure.what()));
   }
 }
 

@@ -5,8 +5,6 @@
 
 namespace velmora {
 
-void InstallAudio(Container& container) {
-container.Bind<AudioManager>().As<IAudioManager>();
-}
+void InstallAudio(Container& container) { container.Bind<AudioManager>().As<IAudioManager>(); }
 
 }  // namespace velmora

@@ -43,7 +43,9 @@ bool DeviceNotificationsHelper::DidAskUserForNotification() const { return Statu
 
 bool DeviceNotificationsHelper::AreNotificationsAllowed() const { return Status() == NotificationsStatus::Allowed; }
 
-bool DeviceNotificationsHelper::ShouldRequestNotificationsPeriodically() const { return Preferences::GetInt(PERIODICALLY_KEY) == 1; }
+bool DeviceNotificationsHelper::ShouldRequestNotificationsPeriodically() const {
+  return Preferences::GetInt(PERIODICALLY_KEY) == 1;
+}
 
 void DeviceNotificationsHelper::SetShouldRequestNotificationsPeriodically(bool shouldRequest) {
   Preferences::SetInt(PERIODICALLY_KEY, shouldRequest ? 1 : 0);
@@ -72,7 +74,8 @@ std::string DeviceNotificationsHelper::GetNotificationChannelId() {
     CreateChannel();
     return ANDROID_CHANNEL_ID;
   }
-  const bool hasOwn = Exists(channels, [](const NotificationChannel& channel) { return channel.id == ANDROID_CHANNEL_ID; });
+  const bool hasOwn =
+      Exists(channels, [](const NotificationChannel& channel) { return channel.id == ANDROID_CHANNEL_ID; });
   return hasOwn ? ANDROID_CHANNEL_ID : channels.front().id;
 }
 
@@ -90,7 +93,10 @@ void DeviceNotificationsHelper::ClearDisplayedNotifications() {
   if (DidAskUserForNotification()) center->CancelAllDisplayed();
 }
 
-void DeviceNotificationsHelper::RegisterNotification(const std::string& notificationText, int64_t secondsFromNow, const std::string& notificationSettingsKey, const std::string& notificationIdentifier, const std::string& title, bool bypassSettings) {
+void DeviceNotificationsHelper::RegisterNotification(const std::string& notificationText, int64_t secondsFromNow,
+                                                     const std::string& notificationSettingsKey,
+                                                     const std::string& notificationIdentifier,
+                                                     const std::string& title, bool bypassSettings) {
   if (secondsFromNow < MIN_SECONDS_FROM_NOW) return;
   if (!bypassSettings && !AllowLocalNotification(notificationSettingsKey)) return;
   center->Schedule({.id = NotificationId(notificationSettingsKey, notificationIdentifier),

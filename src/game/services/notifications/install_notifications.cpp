@@ -6,7 +6,7 @@
 namespace velmora {
 
 void InstallNotifications(Container& container) {
-container.Bind<DeviceNotificationsHelper>().As<IDeviceNotificationsHelper>();
+  container.Bind<DeviceNotificationsHelper>().As<IDeviceNotificationsHelper>();
 }
 
 }  // namespace velmora

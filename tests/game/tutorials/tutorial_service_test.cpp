@@ -1,0 +1,111 @@
+#include "game/tutorials/tutorial_service.h"
+
+#include "core/signals/signal_bus.h"
+#include "game/progress/progress_signals.h"
+#include "support/fakes/fake_session.h"
+#include "support/test_game.h"
+
+namespace velmora {
+
+namespace {
+
+using enum TutorialType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// Plays until the test ends it.
+struct Scenario : ITutorialScenario, Tracked {
+  TutorialType GetTutorialType() const override { return type; }
+  bool ActivateOnLoad() const override { return startsByItself; }
+  bool UnlockConditionFulfilled() override { return isUnlocked; }
+  void AddSteps(Steps, bool, int32_t) override { ADD_FAILURE(); }
+  Task<> PlayScenario() override { co_await end.GetTask(); }
+  void AbortScenario() override { wasAborted = true; }
+  void UndoSettings() override { wasUndone = true; }
+
+  TutorialType type{};
+  TaskCompletionSource<void> end;
+  bool startsByItself = false;
+  bool isUnlocked = true;
+  bool wasAborted = false;
+  bool wasUndone = false;
+};
+
+class TutorialServiceTest : public TestGame {
+ protected:
+  void SetUp() override {
+    TestGame::SetUp();
+    Get<FakeSession>().StartNewGame();
+  }
+
+  TutorialService& Service() { return Get<TutorialService>(); }
+  Ref<Scenario> Add(TutorialType type, bool startsByItself = false) {
+    const auto scenario = MakeRef<Scenario>();
+    scenario->type = type;
+    scenario->startsByItself = startsByItself;
+    Service().SubscribeScenario(type, *scenario);
+    return scenario;
+  }
+  void End(const Ref<Scenario>& scenario) {
+    scenario->end.SetResult();
+    Loop().RunFrames(2);
+  }
+};
+
+TEST_F(TutorialServiceTest, UnlockedTutorialsFollowEachOtherAndPlayOnce) {
+  const auto removed = Add(XP, true), locked = Add(Rank, true), second = Add(Summon, true), manual = Add(Stage);
+  locked->isUnlocked = false;
+  Service().UnSubscribeScenario(XP);
+  const auto first = Add(Ascend, true);
+
+  Get<IProjectContextSignalBus>().Fire(KingdomLevelUpgradedSignal{});
+  EXPECT_EQ(Service().CurrentlyPlayingTutorial(), Ascend);
+  End(first);
+  EXPECT_EQ(Service().CurrentlyPlayingTutorial(), Summon);
+  End(second);
+  EXPECT_FALSE(Service().IsTutorialPlaying());
+  EXPECT_FALSE(Loop().Await(Service().TryPlayTutorial(Summon)));
+  EXPECT_TRUE(Loop().Await(Service().TryPlayTutorial(Summon, true)));
+}
+
+TEST_F(TutorialServiceTest, AFailedOrSkippedTutorialIsCompletedAndLeavesNothingSwitchedOn) {
+  for (const TutorialType type : {Rank, Summon}) {
+    const auto scenario = Add(type);
+    Service().TryPlayTutorial(type);
+    Service().SetIsWaitingForNextTutorial(true);
+    if (type == Rank) {
+      scenario->end.SetException(std::runtime_error("no target"));
+    } else {
+      Service().AbortTutorial();
+    }
+    Loop().RunFrames(2);
+    EXPECT_FALSE(Service().IsTutorialPlaying());
+    EXPECT_TRUE(Service().TutorialWasPlayed(type));
+    EXPECT_TRUE(scenario->wasUndone);
+    EXPECT_EQ(scenario->wasAborted, type == Summon);
+  }
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Could not complete tutorial Rank due to no target")));
+}
+
+TEST_F(TutorialServiceTest, TheEndOfAnOlderPlayLeavesTheNewerOneCurrent) {
+  const auto older = Add(Rank), newer = Add(Summon);
+  Service().TryPlayTutorial(Rank);
+  Service().TryPlayTutorial(Summon);
+  EXPECT_TRUE(Service().IsAnotherScenarioPlaying(*older));
+  End(older);
+  EXPECT_EQ(Service().CurrentlyPlayingTutorial(), Summon);
+}
+
+TEST_F(TutorialServiceTest, ATutorialWhoseSceneIsLeftIsOfferedAgain) {
+  auto scenario = Add(Rank);
+  Service().TryPlayTutorial(Rank);
+  scenario = {};
+  Loop().RunFrames(3);
+  EXPECT_FALSE(Service().IsTutorialPlaying());
+  scenario = Add(Rank);
+  EXPECT_TRUE(Service().SetCurrentTutorial(Rank, false));
+}
+
+}  // namespace
+
+}  // namespace velmora

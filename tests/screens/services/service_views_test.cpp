@@ -1,0 +1,99 @@
+#include "screens/services/install_service_views.h"
+
+#include "core/signals/signal_bus.h"
+#include "engine/audio/audio.h"
+#include "game/data/game_static_data_container.h"
+#include "game/data/install_static_data.h"
+#include "game/data/places/whitelisted_url.h"
+#include "game/services/audio/audio_manager.h"
+#include "game/services/review/ask_for_review_trigger.h"
+#include "platform/adverts/rewarded_advert_service.h"
+#include "platform/device/desktop.h"
+#include "platform/install_platform.h"
+#include "platform/notifications/notification_center.h"
+#include "platform/preferences.h"
+#include "support/engine_test.h"
+
+namespace velmora {
+
+namespace {
+
+class ServiceViewsTest : public EngineTest {
+ protected:
+  ServiceViewsTest() {
+    InstallPlatform(container);
+    InstallServiceViews(container);
+    InstallStaticData(container, BuildPaths::TestsDir() / "support" / "content");
+    container.Bind<AudioManager>();
+    container.Bind<SceneContextSignalBus>().As<ISceneContextSignalBus>();
+    container.Bind<AskForReviewTrigger>();
+    container.Start();
+  }
+
+  Container& container = driver.GetContainer();
+};
+
+TEST_F(ServiceViewsTest, MusicFollowsTheTopOfTheStackAndThePlayersSwitches) {
+  auto& manager = container.Resolve<AudioManager>();
+  const Audio& audio = engine.GetAudio();
+  manager.PushKingdomSceneMusic();
+  manager.PushRavezezoMusic();
+  manager.PushBattleMusic();
+  manager.PopRavezezoMusic();
+  EXPECT_EQ(audio.CurrentMusic(), "music/battle");
+  manager.PopBattleMusic();
+  EXPECT_EQ(audio.CurrentMusic(), "music/kingdom");
+
+  manager.SetAllowMusic(false);
+  manager.PushDedOvoMusic();
+  EXPECT_EQ(audio.CurrentMusic(), "");
+  manager.SetAllowMusic(true);
+  manager.PlayCurrentMusic();
+  EXPECT_EQ(audio.CurrentMusic(), "music/arena");
+  manager.SetAllowSfx(false);
+  EXPECT_TRUE(audio.AreEffectsMuted());
+}
+
+TEST_F(ServiceViewsTest, AnAdvertCountsAsWatchedUnlessItIsSkipped) {
+  const Task<bool> skipped = container.Resolve<IAdvertPanel>().Play(3);
+  driver.Tap("\"Skip\"");
+  driver.Gone("\"Skip\"");
+  EXPECT_FALSE(skipped.Get());
+  const Task<bool> watched = container.Resolve<IAdvertPanel>().Play(3);
+  driver.Run(4);
+  EXPECT_TRUE(watched.Get());
+}
+
+TEST_F(ServiceViewsTest, ThePlayerIsAskedForARatingAfterEnoughVictories) {
+  for (int i = 0; i < LocalRatePrompt::MOMENT_TO_ASK; ++i)
+    container.Resolve<ISceneContextSignalBus>().Fire(VictoryAnimationCompletedSignal{});
+  driver.Tap("star4");
+  driver.Tap("\"Rate\"");
+  EXPECT_EQ(PlayerPrefsHelper::GetLong(LocalRatePrompt::RATING_KEY), 4);
+}
+
+TEST_F(ServiceViewsTest, ADueNotificationIsShownAndOpensOnATap) {
+  auto& center = container.Resolve<INotificationCenter>();
+  center.Schedule(
+      {.id = 7, .channelId = "main", .title = "Miner Report", .text = "Full", .data = "ln_mine", .fireTime = 1});
+  driver.Tap("\"Miner Report\"");
+  EXPECT_EQ(center.LastOpened().value().id, 7);
+}
+
+TEST_F(ServiceViewsTest, OnlyAllowedWebLinksOpen) {
+  container.Resolve<GameStaticDataContainer>().whitelistedUrlsData = {{"web", "https://a.example"},
+                                                                      {"files", "ftp://a.example"}};
+  LoadUi(R"(<Column>
+    <Include template="services/link_text" name="web" text="&lt;link=https://a.example>wwwwww&lt;/link>"/>
+    <Include template="services/link_text" name="slash" text="&lt;link=https://a.example/>wwwwww&lt;/link>"/>
+    <Include template="services/link_text" name="files" text="&lt;link=ftp://a.example>wwwwww&lt;/link>"/>
+  </Column>)");
+  driver.Allow("(https://a.example/) isn't allowed");
+  driver.Allow("(ftp://a.example) isn't a valid URL.");
+  for (const char* link : {"web", "slash", "files"}) driver.Tap(link);
+  EXPECT_THAT(container.Resolve<RecordingDesktop>().OpenedUrls(), testing::ElementsAre("https://a.example"));
+}
+
+}  // namespace
+
+}  // namespace velmora
