@@ -132,6 +132,16 @@ TEST_F(CampaignGenerationTest, MapsTooSmallForTheirRoomsAreStillMadeButEmptyOnes
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("0 rows or cols")));
 }
 
+TEST_F(CampaignGenerationTest, AStageWithNoFreeTileStillGetsAnEnemy) {
+  const Ref<RandomArea> area = StartLevel(CampaignType::HauntedWoods, 1);
+  area->data->overlayData.back().noneChance = 0;
+  area->data->overlayData.push_back(area->data->overlayData.front());
+  area->data->overlayData.back().type = RandomOverlayTypes::Corridor;
+  const auto input = GenerateStage(area, area->GetCampaign()->GetHex(area->GetCampaign()->HexMap()->start));
+  const OverworldLocation enemy = input->stageData->stageStates.front()->victoryConditions.at(0).location;
+  EXPECT_FALSE(input->map->GetPath(input->stageData->startLocation, enemy, {.ignoreCharacters = true}).empty());
+}
+
 TEST_F(CampaignGenerationTest, AGeneratedStageIsPlayedToItsLootOrItsHero) {
   for (const int32_t id : {1, 2, 3}) Kind({Skill::SLASH}, {1000, 1001, 1}, id);
   Kind({Skill::SLASH}, {1000, 1001, 1}, 101).health = 1;

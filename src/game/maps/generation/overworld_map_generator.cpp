@@ -171,7 +171,21 @@ std::vector<OverworldLocation> OverworldMapGenerator::PlaceObjects(int32_t amoun
     places.push_back(tile.Location());
     return true;
   });
+  if (amount > 0 && places.empty()) {
+    if (const Ref<OverworldTile> tile = TakeAnyReachableTile(checkStructure)) places.push_back(tile->Location());
+  }
   return places;
+}
+
+Ref<OverworldTile> OverworldMapGenerator::TakeAnyReachableTile(bool checkStructure) {
+  auto tiles = Where(generatedMap->AllTiles(), [this](const auto& tile) {
+    return tile->Location() != playerStartLocation && !IsTilePopulated(*tile);
+  });
+  Shuffle(tiles);
+  SortBy(tiles, [&](const auto& tile) { return !VerifyTile(*tile, checkStructure); });
+  const auto taken = Find(tiles, [this](const auto& tile) { return ways->OpenWayTo(tile->Location()); });
+  if (taken) populatedTiles.insert(taken.Get());
+  return taken;
 }
 
 }  // namespace velmora

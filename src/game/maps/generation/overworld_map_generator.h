@@ -46,7 +46,8 @@ class OverworldMapGenerator {
   // Whether an object may stand there.
   bool VerifyTile(const OverworldTile& tile, bool checkStructure) const;
   bool IsTilePopulated(const OverworldTile& tile) const { return populatedTiles.contains(&tile); }
-  // As SprinkleObjects, but for verified tiles only, and with the way from the start to each of them cleared.
+  // As SprinkleObjects, but for verified tiles only, and with the way from the start to each of them cleared. When
+  // none finds a place, one is put wherever the party can get to: a state without conditions could not be won.
   std::vector<OverworldLocation> PlaceObjects(int32_t amount, bool checkStructure);
 
  private:
@@ -55,6 +56,7 @@ class OverworldMapGenerator {
   // These two are empty for a cell off the map.
   Ref<OverworldTile> GetRandomRoomTile(const Room& room) const;
   Ref<OverworldTile> GetRandomCorridorTile(const Corridor& corridor) const;
+  Ref<OverworldTile> TakeAnyReachableTile(bool checkStructure);
 
   Ref<RandomArea> area;
   Ref<Campaign> campaign;
