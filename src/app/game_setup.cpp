@@ -16,7 +16,7 @@
 
 namespace velmora {
 
-void InstallGame(Container& container) {
+void InstallApplication(Container& container) {
   InstallCore(container);
   InstallPlatform(container);
   engine::Engine& engine = engine::InstallEngine(container, BuildPaths::ContentDir());

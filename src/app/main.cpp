@@ -20,7 +20,7 @@ void Play(const std::string& dataFolder, const std::string& scene) {
   Runtime runtime;
   dataFolder.empty() ? Folders::UseDesktopFolders() : Folders::Use(dataFolder);
   Container container;
-  InstallGame(container);
+  InstallApplication(container);
   container.Bind<SystemDesktop>().As<IDesktop>();
   auto& engine = container.Resolve<engine::Engine>();
   if (const auto icon = engine.GetAssets().LoadSprite("splash/icon")) window.SetIcon(*icon);

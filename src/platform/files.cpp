@@ -31,13 +31,14 @@ bool WriteAll(int descriptor, std::string_view bytes) {
 
 Expected<std::string> Read(const fs::path& path, size_t maxBytes) {
   std::error_code error;
-  const uintmax_t size = fs::file_size(path, error);
-  if (error) return Failure("read", path, error.message());
-  if (size > maxBytes) return Failure("read", path, "it is too large");
-  std::string bytes(size, '\0');
-  if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {
-    return Failure("read", path, std::generic_category().message(errno));
-  }
+  if (!fs::is_regular_file(path, error)) return Failure("read", path, error ? error.message() : "it is not a file");
+  // The size is the opened file's: another thread may put a new file in its place at any moment.
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  if (!file) return Failure("read", path, std::generic_category().message(errno));
+  const std::streamsize size = file.tellg();
+  if (static_cast<size_t>(size) > maxBytes) return Failure("read", path, "it is too large");
+  std::string bytes(static_cast<size_t>(size), '\0');
+  if (!file.seekg(0).read(bytes.data(), size)) return Failure("read", path, std::generic_category().message(errno));
   return bytes;
 }
 

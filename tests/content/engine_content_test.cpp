@@ -33,7 +33,7 @@ class EngineContentTest : public testing::Test {
     for (const auto& child : node.children) NoteComponents(child);
   }
 
-  Driver driver{{.install = InstallGame}};
+  Driver driver{{.install = InstallApplication}};
   Assets& assets = driver.GetEngine().GetAssets();
   std::set<const ComponentType*> used;
 };

@@ -17,7 +17,7 @@ class SceneryContentTest : public testing::Test {
     }
   }
 
-  Driver driver{{.install = InstallGame}};
+  Driver driver{{.install = InstallApplication}};
 };
 
 TEST_F(SceneryContentTest, EverySceneryGroundAndStructureHasItsPictures) {

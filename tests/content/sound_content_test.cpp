@@ -13,7 +13,7 @@ constexpr int QUIETEST_PEAK = 1500;
 constexpr int LOUDEST_PEAK = 24000;
 
 TEST(SoundContentTest, NoSoundClipsOrIsSilent) {
-  Driver driver{{.install = InstallGame}};
+  Driver driver{{.install = InstallApplication}};
   Assets& assets = driver.GetEngine().GetAssets();
   const auto addresses = assets.Addresses("audio");
   ASSERT_FALSE(addresses.empty());

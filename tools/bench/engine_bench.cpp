@@ -33,7 +33,7 @@ TemplateRef MakeFigure(Assets& assets) {
 }
 
 void UpdateAndListTwoThousandObjects(benchmark::State& state) {
-  const Driver driver({.install = InstallGame});
+  const Driver driver({.install = InstallApplication});
   Engine& engine = driver.GetEngine();
   const TemplateRef figure = MakeFigure(engine.GetAssets());
   for (int i = 0; i < FIGURES; ++i) {
@@ -50,7 +50,7 @@ void UpdateAndListTwoThousandObjects(benchmark::State& state) {
 BENCHMARK(UpdateAndListTwoThousandObjects)->Unit(benchmark::kMillisecond);
 
 void InstantiateAndDestroyFigure(benchmark::State& state) {
-  const Driver driver({.install = InstallGame});
+  const Driver driver({.install = InstallApplication});
   Engine& engine = driver.GetEngine();
   const TemplateRef figure = MakeFigure(engine.GetAssets());
   for (auto _ : state) {
@@ -61,7 +61,7 @@ void InstantiateAndDestroyFigure(benchmark::State& state) {
 BENCHMARK(InstantiateAndDestroyFigure)->Unit(benchmark::kMillisecond);
 
 void StillFrameInSoftware(benchmark::State& state) {
-  Driver driver({.install = InstallGame});
+  Driver driver({.install = InstallApplication});
   Engine& engine = driver.GetEngine();
   driver.Show("Gallery");
   driver.Run(1);

@@ -12,7 +12,7 @@ namespace velmora {
 namespace {
 
 void BuildFigure(benchmark::State& state) {
-  const Driver driver({.install = InstallGame});
+  const Driver driver({.install = InstallApplication});
   const auto stage = driver.GetEngine().Scenes().Persistent().Root().CreateChild("stage");
   for (auto _ : state) {
     InstantiateFigure("Rowan", stage);

@@ -1,6 +1,7 @@
 #include "core/time/time_provider.h"
 #include "game/arena/arena_manager.h"
 #include "game/player/player.h"
+#include "game/services/ads/advertiser_id_manager.h"
 #include "game/session/game_flow.h"
 #include "game/session/saving/game_data_manager.h"
 
@@ -39,6 +40,7 @@ void GameFlow::SaveGameImmediate() {
 
 void GameFlow::SaveGame(bool shouldDoInBackground) {
   if (!DidGameBegin()) return;
+  AdvertiserIdManager::RefreshAdsvertiserID();
   gameDataManager->Save(localPlayer->SavedData(), shouldDoInBackground);
   arenaManager->UpdateMessagesOnServer();
 }

@@ -17,6 +17,7 @@
 #include "game/save/shops/player_tavern_data.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/services/notifications/i_device_notifications_helper.h"
+#include "game/services/ads/advertiser_id_manager.h"
 #include "game/session/game_flow.h"
 #include "game/session/i_session_screens.h"
 #include "game/session/saving/save_on_quit.h"
@@ -43,6 +44,7 @@ std::string FirstReminder(const Player& player) {
 }  // namespace
 
 void GameFlow::HandleSessionStart() {
+  AdvertiserIdManager::RefreshAdsvertiserID();
   notifications->ClearDisplayedNotifications();
   UpdatePlayerGeneralNotification();
   analytics->ReportGenericEvent("SessionStart");

@@ -1,6 +1,5 @@
 #include "core/build_info.h"
 #include "core/time/timestamps.h"
-#include "game/arena/i_arena_screens.h"
 #include "game/backend/i_firebase_manager.h"
 #include "game/data/game_static_data_container.h"
 #include "game/heroes/character.h"
@@ -12,34 +11,18 @@
 #include "game/save/player_save_data.h"
 #include "game/session/game_flow.h"
 #include "game/session/game_loader.h"
-#include "game/session/i_resources_loader.h"
-#include "game/session/i_session_screens.h"
 #include "game/session/install_session.h"
 #include "game/session/saving/cloud_save_comparison.h"
 #include "game/session/saving/save_on_quit.h"
 #include "platform/files.h"
 #include "platform/settings.h"
-#include "support/fakes/fake_arena_screens.h"
 #include "support/fakes/fake_session.h"
+#include "support/fakes/fake_shell.h"
 #include "support/fakes/scripted_server.h"
 #include "support/test_game.h"
 
 namespace velmora {
 namespace {
-
-struct Shell : ISessionScreens, IResourcesLoader {
-  void LoadHomeScene() override { scene = "Home"; }
-  void LoadSplashScene() override { scene = "Splash"; }
-  Task<bool> Ask(std::string, std::string, std::string) override { co_return accepts; }
-  void QueueDeepLink(const std::string&) override {}
-  void ClearQueuedNotifications() override {}
-  void Load() override { isLoaded = true; }
-  bool DidFinishLoading() const override { return isLoaded; }
-
-  std::string scene;
-  bool accepts = false;
-  bool isLoaded = false;
-};
 
 class SessionTest : public TestGame {
  protected:
@@ -48,7 +31,6 @@ class SessionTest : public TestGame {
     container.Unbind<FakeSession>();
     InstallSession(container);
     container.BindReference(shell).As<ISessionScreens, IResourcesLoader>();
-    container.Bind<FakeArenaScreens>().As<IArenaScreens>();
     container.BindInstance(server).As<ICloudEndpoint>();
     server->Put("users/me", {{"name", "Tester"}});
     StaticData().waypointsData->waypoints = {MakeRef<Waypoint>(Waypoint{.waypointId = 1, .location = {2, 3, 1}})};
@@ -96,7 +78,7 @@ class SessionTest : public TestGame {
   ScriptedServer::File& CloudSave() { return server->files.at(server->files.begin()->first); }
   static int64_t GoldOnDisk() { return DataLoader::LoadPlayerData()->playerData->gold; }
 
-  Shell shell;
+  FakeShell shell;
   Ref<ScriptedServer> server = MakeRef<ScriptedServer>();
 };
 

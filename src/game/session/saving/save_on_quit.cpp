@@ -3,6 +3,7 @@
 #include "core/log/vortisan_statistics_collector.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/save/file/data_saver.h"
+#include "game/services/analytics/mix_panel_scratch_file.h"
 #include "game/session/game_flow.h"
 
 namespace velmora {
@@ -29,6 +30,7 @@ void SaveOnQuit::OnApplicationQuit() {
 }
 
 void SaveOnQuit::AppFinishTasks() {
+  scratchFile->Save();
   isQuitting = true;
   dataSaver->FinalizeSaveThread();
   if (!allowSaveOnQuit) return;

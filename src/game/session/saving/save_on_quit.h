@@ -8,6 +8,7 @@ namespace velmora {
 class DataSaver;
 class GameFlow;
 class IBattleOrchestrator;
+class IMixPanelScratchFile;
 
 // Sees to it that progress is on disk whenever the game leaves the player's sight.
 class SaveOnQuit : public Tracked {
@@ -29,6 +30,7 @@ class SaveOnQuit : public Tracked {
   Inject<IBattleOrchestrator> battleOrchestrator;
   Inject<DataSaver> dataSaver;
   Inject<GameFlow> gameFlow;
+  Inject<IMixPanelScratchFile> scratchFile;
   bool isQuitting = false;
 };
 
