@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/game_setup.h"
+#include "core/async/frame_loop.h"
 #include "core/build_paths.h"
 #include "core/di/container.h"
 #include "core/runtime/runtime.h"
