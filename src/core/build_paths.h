@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-/// Folders of the checkout that this program was built from.
+// Folders of the checkout that this program was built from.
 namespace velmora::BuildPaths {
 
 std::filesystem::path SourceDir();

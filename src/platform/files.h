@@ -7,18 +7,18 @@
 
 #include "core/results/expected.h"
 
-/// Whole-file reading and writing. Safe on any thread.
+// Whole-file reading and writing. Safe on any thread.
 namespace velmora::Files {
 
 inline constexpr size_t MAX_FILE_BYTES = size_t{256} << 20;
 
 Expected<std::string> Read(const std::filesystem::path& path, size_t maxBytes = MAX_FILE_BYTES);
 
-/// Afterwards, crash or not, the file is either the old one or the new one. Missing folders are made, and only the
-/// user can read the file.
+// Afterwards, crash or not, the file is either the old one or the new one. Missing folders are made, and only the
+// user can read the file.
 Expected<> WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
 
-/// `relative` within `folder`; an error for a name from outside the game that would lead out of it.
+// `relative` within `folder`; an error for a name from outside the game that would lead out of it.
 Expected<std::filesystem::path> Within(const std::filesystem::path& folder, std::string_view relative);
 
 }  // namespace velmora::Files

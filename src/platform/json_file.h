@@ -8,8 +8,8 @@
 
 namespace velmora {
 
-/// For small files that the game can do without: a missing one leaves `into` as it is, and so does a damaged one, with
-/// a warning.
+// For small files that the game can do without: a missing one leaves `into` as it is, and so does a damaged one, with
+// a warning.
 template <class T>
 void ReadJsonFile(const std::filesystem::path& path, T& into) {
   const Expected<std::string> json = Files::Read(path);
@@ -21,7 +21,7 @@ void ReadJsonFile(const std::filesystem::path& path, T& into) {
   }
 }
 
-/// Logs a failure, and returns whether the file was written.
+// Logs a failure, and returns whether the file was written.
 template <class T>
 bool WriteJsonFile(const std::filesystem::path& path, const T& value) {
   const Expected<> written = Files::WriteAtomically(path, ToJson(value));

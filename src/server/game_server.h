@@ -15,10 +15,10 @@
 
 namespace velmora::server {
 
-/// The backend, for any number of clients on one thread. It serves each request at once, in one transaction.
+// The backend, for any number of clients on one thread. It serves each request at once, in one transaction.
 class GameServer final : public ICloudEndpoint {
  public:
-  /// Throws when the file cannot be used.
+  // Throws when the file cannot be used.
   GameServer(const std::filesystem::path& databaseFile, ServerContent content);
   GameServer(const GameServer&) = delete;
 

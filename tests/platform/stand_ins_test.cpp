@@ -29,7 +29,7 @@ class StandIns : public testing::Test {
     InstallPlatform(container);
   }
 
-  /// The events of one advert that is loaded and then shown twice.
+  // The events of one advert that is loaded and then shown twice.
   std::string ShowAdvert() {
     std::string events;
     const auto advert = container.Resolve<IRewardedAdvertService>().CreateAdvert("unit");

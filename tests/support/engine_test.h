@@ -14,7 +14,7 @@
 
 namespace velmora {
 
-/// The engine and the shipped theme under a driver, with no game. A logged error fails the test unless it is taken.
+// The engine and the shipped theme under a driver, with no game. A logged error fails the test unless it is taken.
 class EngineTest : public testing::Test {
  protected:
   static void InstallBareEngine(Container& container) {
@@ -24,7 +24,7 @@ class EngineTest : public testing::Test {
 
   void TearDown() override { EXPECT_EQ(TakeErrors(), ""); }
 
-  /// Loads these elements as the only scene.
+  // Loads these elements as the only scene.
   SceneObject& LoadScene(const std::string& elements) {
     assets.Provide("scenes/test.xml", "<Scene>" + elements + "</Scene>");
     return scenes.Load("Test")->Root();

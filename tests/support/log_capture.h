@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-/// Keeps what is sent to the error reporting service.
+// Keeps what is sent to the error reporting service.
 struct RecordingErrorReportService : IErrorReportService {
   std::mutex mutex;
   std::vector<std::string> names;
@@ -36,22 +36,22 @@ struct RecordingErrorReportService : IErrorReportService {
   void ReportAppStarted() override { hasAppStarted = true; }
 };
 
-/// Collects what is logged while it lives; declare it after the runtime. An escaped exception lands in `exceptions`
-/// and no longer fails the test.
+// Collects what is logged while it lives; declare it after the runtime. An escaped exception lands in `exceptions`
+// and no longer fails the test.
 class LogCapture {
  public:
   LogCapture();
   LogCapture(const LogCapture&) = delete;
   ~LogCapture();
 
-  /// Console lines, with their tag and place: match them with `HasSubstr`.
+  // Console lines, with their tag and place: match them with `HasSubstr`.
   std::vector<std::string> messages;
   std::vector<std::string> warnings;
   std::vector<std::string> errors;
   std::vector<std::string> exceptions;
 
   const Ref<RecordingErrorReportService> service = MakeRef<RecordingErrorReportService>();
-  /// The messages of reported errors, as they were given.
+  // The messages of reported errors, as they were given.
   std::vector<std::string>& reports = service->messages;
   std::vector<std::string>& breadcrumbs = service->breadcrumbs;
 

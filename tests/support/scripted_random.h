@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-/// Answers the game's draws from a list, each as an offset from the draw's lower bound, and with 0 after the list ends.
+// Answers the game's draws from a list, each as an offset from the draw's lower bound, and with 0 after the list ends.
 class ScriptedRandom : public Random {
  public:
   static Ref<ScriptedRandom> Install(std::vector<uint32_t> draws) {
@@ -17,7 +17,7 @@ class ScriptedRandom : public Random {
     return random;
   }
 
-  /// The size of the range of each draw so far.
+  // The size of the range of each draw so far.
   std::vector<uint32_t> bounds;
 
  protected:

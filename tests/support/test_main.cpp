@@ -10,7 +10,7 @@
 namespace velmora {
 namespace {
 
-/// Gives every test a runtime of its own, so that none sees what another left behind.
+// Gives every test a runtime of its own, so that none sees what another left behind.
 class FreshRuntime : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override { runtime.emplace(); }
   void OnTestEnd(const testing::TestInfo&) override { runtime.reset(); }

@@ -28,7 +28,8 @@ struct Arguments {
 };
 
 engine::DriverOptions OptionsFrom(const Arguments& arguments) {
-  engine::DriverOptions options{.install = InstallApplication, .dataFolder = arguments.dataFolder, .seed = arguments.seed};
+  engine::DriverOptions options{
+      .install = InstallApplication, .dataFolder = arguments.dataFolder, .seed = arguments.seed};
   if (arguments.show.empty()) options.start = StartGame;
   if (std::sscanf(arguments.size.c_str(), "%5dx%5d", &options.width, &options.height) != 2 || options.width <= 0 ||
       options.height <= 0) {

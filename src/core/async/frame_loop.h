@@ -13,15 +13,15 @@ namespace velmora {
 
 class Runtime;
 
-/// In the order they run. Tasks resume after the handlers of `Update`; those that wait for the end of the frame, before
-/// the handlers of `EndOfFrame`.
+// In the order they run. Tasks resume after the handlers of `Update`; those that wait for the end of the frame, before
+// the handlers of `EndOfFrame`.
 enum class FrameStage { TimeUpdate, FixedUpdate, Update, LateUpdate, EndOfFrame };
 
-/// Runs frames, with time given from outside. Whatever a handler or task throws is logged, and the frame goes on.
+// Runs frames, with time given from outside. Whatever a handler or task throws is logged, and the frame goes on.
 class FrameLoop {
  public:
   static constexpr float FIXED_DELTA_TIME = 0.02f;
-  /// Game time advances by no more than this in one frame, however long the frame took.
+  // Game time advances by no more than this in one frame, however long the frame took.
   static constexpr double MAX_DELTA_TIME = 1.0 / 3;
   static constexpr double DEFAULT_FRAME_SECONDS = 1.0 / 60;
 
@@ -32,9 +32,9 @@ class FrameLoop {
   void Step(double realSeconds = DEFAULT_FRAME_SECONDS);
   void RunFrames(int count);
   void RunFor(double realSeconds);
-  /// Steps until the condition holds, and returns whether it did in time.
+  // Steps until the condition holds, and returns whether it did in time.
   bool RunUntil(const std::function<bool()>& condition, double maxRealSeconds = 60);
-  /// Steps until the task is done and gives its result; throws if it fails or takes too long.
+  // Steps until the task is done and gives its result; throws if it fails or takes too long.
   template <class T>
   T Await(const Task<T>& task, double maxRealSeconds = 60) {
     RunUntil([&] { return task.IsDone(); }, maxRealSeconds);
@@ -42,7 +42,7 @@ class FrameLoop {
   }
 
   int64_t FrameCount() const { return frameCount; }
-  /// Seconds of game time, which follows the time scale.
+  // Seconds of game time, which follows the time scale.
   double Time() const { return time; }
   float DeltaTime() const { return deltaTime; }
   double RealTime() const { return realTime; }
@@ -50,19 +50,19 @@ class FrameLoop {
   float TimeScale() const { return timeScale; }
   void SetTimeScale(float scale) { timeScale = scale; }
 
-  /// Calls `handler` at that stage of every frame for as long as `owner` lives.
+  // Calls `handler` at that stage of every frame for as long as `owner` lives.
   void Subscribe(FrameStage stage, const Tracked& owner, std::function<void()> handler);
   void Unsubscribe(FrameStage stage, const Tracked& owner);
 
-  /// Runs an action once, when tasks are next resumed. Main thread only; other threads use `MainThreadDispatcher`.
+  // Runs an action once, when tasks are next resumed. Main thread only; other threads use `MainThreadDispatcher`.
   void Post(std::function<void()> action);
 
-  /// A task that is done once `isOver` says so at that stage. It is no longer asked when the task's handles are gone.
+  // A task that is done once `isOver` says so at that stage. It is no longer asked when the task's handles are gone.
   Task<> Poll(FrameStage stage, std::function<bool()> isOver);
 
-  /// Every coroutine stops with this at the latest.
+  // Every coroutine stops with this at the latest.
   const Tracked& TaskOwner() const { return taskOwner; }
-  /// Stops every task and drops what was posted. Call it before destroying what ownerless tasks use.
+  // Stops every task and drops what was posted. Call it before destroying what ownerless tasks use.
   void Clear();
 
  private:
@@ -89,7 +89,7 @@ class FrameLoop {
   float timeScale = 1;
 };
 
-/// Runs an action; what it throws is logged and goes no further.
+// Runs an action; what it throws is logged and goes no further.
 void RunGuarded(const std::function<void()>& action);
 
 }  // namespace velmora

@@ -15,14 +15,14 @@
 
 namespace velmora {
 
-/// Thrown into whoever awaits a task that was stopped. It ends a task quietly: it is never logged.
+// Thrown into whoever awaits a task that was stopped. It ends a task quietly: it is never logged.
 struct TaskCancelled : std::runtime_error {
   TaskCancelled() : runtime_error("The operation was cancelled.") {}
 };
 
 namespace detail {
 
-/// What the handles of one task share: its outcome and, for a coroutine, its frame.
+// What the handles of one task share: its outcome and, for a coroutine, its frame.
 class TaskState : public std::enable_shared_from_this<TaskState>, private Lifetime::Dependent {
  public:
   virtual ~TaskState();
@@ -30,24 +30,24 @@ class TaskState : public std::enable_shared_from_this<TaskState>, private Lifeti
   bool IsDone() const { return done; }
   bool HasSucceeded() const { return done && !error; }
   bool IsCancelled() const { return cancelled; }
-  /// Also marks a failure as seen, so that it is not logged.
+  // Also marks a failure as seen, so that it is not logged.
   std::exception_ptr TakeError();
   void RethrowIfFailed();
 
   void SetError(std::exception_ptr thrown);
-  /// Finishes with the value or error that was stored, and runs whatever waits.
+  // Finishes with the value or error that was stored, and runs whatever waits.
   void Finish();
   void WhenDone(std::function<void()> continuation);
   void Stop();
   void StopWith(const Lifetime& owner);
 
   void Start(std::coroutine_handle<> coroutine, const Lifetime& owner);
-  /// Returns whether this coroutine has to suspend.
+  // Returns whether this coroutine has to suspend.
   bool WaitFor(const std::shared_ptr<TaskState>& other);
 
-  /// The tasks that a combining task is made of.
+  // The tasks that a combining task is made of.
   std::vector<std::shared_ptr<TaskState>> parts;
-  /// How many `Task` objects and combining tasks refer to this.
+  // How many `Task` objects and combining tasks refer to this.
   int holders = 0;
 
  private:
@@ -114,7 +114,7 @@ struct Promise<void> : PromiseBase {
   void return_void() {}
 };
 
-/// The part of a task's handle that does not depend on its result type.
+// The part of a task's handle that does not depend on its result type.
 class TaskHandle {
  public:
   TaskHandle() = default;
@@ -124,16 +124,16 @@ class TaskHandle {
   TaskHandle& operator=(TaskHandle other) noexcept;
   ~TaskHandle();
 
-  /// Succeeded, failed or stopped.
+  // Succeeded, failed or stopped.
   bool IsDone() const { return !state || state->IsDone(); }
   bool IsRunning() const { return !IsDone(); }
   bool HasSucceeded() const { return !state || state->HasSucceeded(); }
   bool IsCancelled() const { return state && state->IsCancelled(); }
 
-  /// Destroys the frame where it waits; from inside the task, at its next wait. A coroutine that only this one awaits
-  /// is stopped with it, unless it belongs to another object.
+  // Destroys the frame where it waits; from inside the task, at its next wait. A coroutine that only this one awaits
+  // is stopped with it, unless it belongs to another object.
   void Stop() const;
-  /// Also stops the task when `owner` dies or calls `StopTasks`.
+  // Also stops the task when `owner` dies or calls `StopTasks`.
   void StopWith(const Tracked& owner) const;
 
   const std::shared_ptr<TaskState>& State() const { return state; }
@@ -145,7 +145,7 @@ class TaskHandle {
   }
 
  protected:
-  /// Throws unless the task has succeeded.
+  // Throws unless the task has succeeded.
   void RequireSuccess(bool needsValue) const;
 
   std::shared_ptr<TaskState> state;
@@ -153,12 +153,12 @@ class TaskHandle {
 
 }  // namespace detail
 
-/// A coroutine on the frame loop, or any other result that comes later. It runs at once to its first wait and goes on
-/// whether or not the handle is kept; an exception that nobody awaits is logged. Handles can be copied and awaited many
-/// times. A default `Task<>` is already done.
-///
-/// A member coroutine of a `Tracked` class is never resumed after its object is gone: its frame is destroyed, so
-/// clean-up belongs in scope guards. Take parameters by value, and never make a capturing lambda a coroutine.
+// A coroutine on the frame loop, or any other result that comes later. It runs at once to its first wait and goes on
+// whether or not the handle is kept; an exception that nobody awaits is logged. Handles can be copied and awaited many
+// times. A default `Task<>` is already done.
+//
+// A member coroutine of a `Tracked` class is never resumed after its object is gone: its frame is destroyed, so
+// clean-up belongs in scope guards. Take parameters by value, and never make a capturing lambda a coroutine.
 template <class T = void>
 class Task : public detail::TaskHandle {
  public:
@@ -178,12 +178,12 @@ class Task : public detail::TaskHandle {
 
   using TaskHandle::TaskHandle;
 
-  /// Any task can be handled as one without a result.
+  // Any task can be handled as one without a result.
   template <class U>
     requires(std::is_void_v<T> && !std::is_void_v<U>)
   Task(const Task<U>& other) : TaskHandle(other) {}
 
-  /// The result of a task that is done; throws what it threw.
+  // The result of a task that is done; throws what it threw.
   T Get() const {
     RequireSuccess(!std::is_void_v<T>);
     if constexpr (!std::is_void_v<T>) {
@@ -199,8 +199,8 @@ class Task : public detail::TaskHandle {
   T await_resume() const { return Get(); }
 };
 
-/// Turns a callback into a task. Copies share the one task, so a lambda can capture it by value. The first outcome
-/// counts, and whoever waits goes on inside the call that sets it.
+// Turns a callback into a task. Copies share the one task, so a lambda can capture it by value. The first outcome
+// counts, and whoever waits goes on inside the call that sets it.
 template <class T = void>
 class TaskCompletionSource {
  public:

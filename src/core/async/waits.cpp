@@ -7,7 +7,7 @@
 namespace velmora {
 namespace {
 
-/// Sums of frame times and float durations fall a hair short of the round numbers they stand for.
+// Sums of frame times and float durations fall a hair short of the round numbers they stand for.
 constexpr double TIME_TOLERANCE = 1e-6;
 
 Task<> WaitOnClock(double (FrameLoop::*clock)() const, double seconds) {
@@ -18,8 +18,8 @@ Task<> WaitOnClock(double (FrameLoop::*clock)() const, double seconds) {
   });
 }
 
-/// Makes `whole` own the tasks and hear of each one's end. The tasks do not keep `whole` alive in turn, so dropping it
-/// drops the waits among them.
+// Makes `whole` own the tasks and hear of each one's end. The tasks do not keep `whole` alive in turn, so dropping it
+// drops the waits among them.
 template <class State, class OnPartDone>
 void Combine(const std::shared_ptr<State>& whole, const std::vector<Task<>>& tasks, OnPartDone onPartDone) {
   for (const Task<>& task : tasks) {

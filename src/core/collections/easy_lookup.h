@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-/// Groups elements by a key that is read from them, each group in the order of adding.
+// Groups elements by a key that is read from them, each group in the order of adding.
 template <class Key, class Element>
 class EasyLookup {
  public:
@@ -22,7 +22,7 @@ class EasyLookup {
 
   void Add(const Element& toAdd) { dictionary[keySelector(toAdd)].push_back(toAdd); }
 
-  /// Removes every equal element.
+  // Removes every equal element.
   void Remove(Element toRemove) {
     const auto group = dictionary.find(keySelector(toRemove));
     if (group == dictionary.end()) return;
@@ -37,7 +37,7 @@ class EasyLookup {
     return group == dictionary.end() ? std::vector<Element>() : group->second;
   }
 
-  /// The group's first element, or a default one.
+  // The group's first element, or a default one.
   Element Get(const Key& key) const {
     const auto group = dictionary.find(key);
     return group == dictionary.end() ? Element() : group->second.front();

@@ -9,9 +9,9 @@
 
 namespace velmora {
 
-/// The caches that the whole game shares, emptied when memory runs low.
+// The caches that the whole game shares, emptied when memory runs low.
 struct GlobalCacheManager {
-  /// Keeps a loaded sprite in memory for as long as it is held; the engine decides what it points to.
+  // Keeps a loaded sprite in memory for as long as it is held; the engine decides what it points to.
   using SpriteHandle = std::shared_ptr<void>;
 
   LruCache<std::string, SpriteHandle> smallSpritesCache{35, OnDiscardedAction};

@@ -19,8 +19,8 @@ namespace detail {
 void ReportIndexOutOfBounds(TypeId element, int64_t index, std::string_view message);
 }
 
-/// Functions on lists. None fails for a missing element: it gives a default one (an empty `Ref`, a zero). Predicates
-/// and selectors are lambdas or pointers to members.
+// Functions on lists. None fails for a missing element: it gives a default one (an empty `Ref`, a zero). Predicates
+// and selectors are lambdas or pointers to members.
 inline namespace ListExtensionMethods {
 
 template <class List>
@@ -35,7 +35,7 @@ int32_t Count(const List& list, Predicate predicate) {
   return count;
 }
 
-/// -1 when there is none.
+// -1 when there is none.
 template <class List, class Predicate>
 int32_t FindIndex(const List& list, Predicate predicate) {
   int32_t index = 0;
@@ -72,7 +72,7 @@ List::value_type Find(const List& list, Predicate predicate) {
   return index < 0 ? typename List::value_type() : *std::next(list.begin(), index);
 }
 
-/// For lists of values: the element itself, or null. Do not keep the pointer.
+// For lists of values: the element itself, or null. Do not keep the pointer.
 template <class List, class Predicate>
 auto* FindPointer(List& list, Predicate predicate) {
   const int32_t index = FindIndex(list, predicate);
@@ -100,7 +100,7 @@ std::vector<T> Take(const std::vector<T>& list, int32_t count) {
   return {list.begin(), list.begin() + std::clamp(count, 0, Count(list))};
 }
 
-/// Keeps the first of equal elements.
+// Keeps the first of equal elements.
 template <class T>
 std::vector<T> Distinct(const std::vector<T>& list) {
   std::vector<T> distinct;
@@ -115,7 +115,7 @@ void AddRange(std::vector<T>& list, const List& more) {
   list.insert(list.end(), std::begin(more), std::end(more));
 }
 
-/// Removes the first equal element, and returns whether there was one.
+// Removes the first equal element, and returns whether there was one.
 template <class T, class Value>
 bool RemoveFirst(std::vector<T>& list, const Value& value) {
   const int32_t index = IndexOf(list, value);
@@ -128,7 +128,7 @@ bool HasIndex(const List& list, int64_t index) {
   return index >= 0 && index < Count(list);
 }
 
-/// Reports an index outside the list.
+// Reports an index outside the list.
 template <class List>
 List::value_type TryGetAtIndex(const List& list, int64_t index, std::string_view errorMessage = "") {
   if (HasIndex(list, index)) return list[index];
@@ -136,7 +136,7 @@ List::value_type TryGetAtIndex(const List& list, int64_t index, std::string_view
   return {};
 }
 
-/// Takes the last match out of its slot, which stays in the list, empty.
+// Takes the last match out of its slot, which stays in the list, empty.
 template <class T, class Predicate, class Transformer = std::identity>
 auto ReturnFirstAndNullify(std::vector<T>& list, Predicate predicate, Transformer transformer = {}) {
   using Transformed = std::remove_cvref_t<std::invoke_result_t<Transformer, T>>;
@@ -146,7 +146,7 @@ auto ReturnFirstAndNullify(std::vector<T>& list, Predicate predicate, Transforme
   return Transformed();
 }
 
-/// Removes every match and returns them, the last first.
+// Removes every match and returns them, the last first.
 template <class T, class Predicate, class Transformer = std::identity>
 auto RemoveAndReturn(std::vector<T>& list, Predicate predicate, Transformer transformer = {}) {
   std::vector<std::remove_cvref_t<std::invoke_result_t<Transformer, T&>>> removed;
@@ -158,7 +158,7 @@ auto RemoveAndReturn(std::vector<T>& list, Predicate predicate, Transformer tran
   return removed;
 }
 
-/// Covers `amount` with the largest items that still fit, in at most `sameItemLimit` picks altogether.
+// Covers `amount` with the largest items that still fit, in at most `sameItemLimit` picks altogether.
 template <class T>
 std::vector<T> AllocateItemsBySum(std::vector<std::pair<T, int32_t>> items, int32_t amount, int32_t sameItemLimit) {
   SortBy(items, &std::pair<T, int32_t>::second);
@@ -174,7 +174,7 @@ std::vector<T> AllocateItemsBySum(std::vector<std::pair<T, int32_t>> items, int3
   return picked;
 }
 
-/// Divides each number by the sum. A sum of 0 is reported and leaves the numbers as they are.
+// Divides each number by the sum. A sum of 0 is reported and leaves the numbers as they are.
 std::vector<float> Normalize(std::vector<float> list);
 
 template <class List, class Selector = std::identity>
@@ -194,7 +194,7 @@ List::value_type Max(const List& list) {
   return list.empty() ? typename List::value_type() : *std::max_element(list.begin(), list.end());
 }
 
-/// The first element with the greatest field. An empty list is reported.
+// The first element with the greatest field. An empty list is reported.
 template <class T, class Field, class Less = std::less<>>
 T MaxBy(const std::vector<T>& list, Field field, Less less = {}) {
   T best = TryGetAtIndex(list, 0);
@@ -215,7 +215,7 @@ std::vector<T> ReverseAndReturn(const std::vector<T>& list) {
   return {list.rbegin(), list.rend()};
 }
 
-/// Appends `create(value)` for each value of the enumeration, ascending, that is the key of no item yet.
+// Appends `create(value)` for each value of the enumeration, ascending, that is the key of no item yet.
 template <class T, class Key, class Create>
 void FillEnumValues(std::vector<T>& list, Key key, Create create) {
   const auto present = Select(list, key);
@@ -235,7 +235,7 @@ bool IsContainedIn(const T& value, const Values&... values) {
   return ((value == values) || ...);
 }
 
-/// Whether `num` is one of the `count` whole numbers from `min` on. Throws for an impossible range.
+// Whether `num` is one of the `count` whole numbers from `min` on. Throws for an impossible range.
 bool IsInRange(int32_t num, int32_t min, int32_t count);
 
 }  // namespace GeneralExtensionMethods

@@ -9,13 +9,13 @@
 
 namespace velmora {
 
-/// A map of bounded size that evicts the entry least recently set or found.
+// A map of bounded size that evicts the entry least recently set or found.
 template <class Key, class Value>
 class LruCache {
  public:
   using Discard = std::function<void(const Key&, Value&)>;
 
-  /// `onDiscardedAction` sees every entry that is evicted or cleared, but not a value that is replaced.
+  // `onDiscardedAction` sees every entry that is evicted or cleared, but not a value that is replaced.
   explicit LruCache(int32_t maxLength, Discard onDiscardedAction = nullptr)
       : maxLength(maxLength), onDiscardedAction(std::move(onDiscardedAction)) {}
   LruCache(const LruCache&) = delete;
@@ -39,7 +39,7 @@ class LruCache {
     keyToNode[key] = entries.begin();
   }
 
-  /// Null when absent. The pointer is good until the next `Set` or `Clear`.
+  // Null when absent. The pointer is good until the next `Set` or `Clear`.
   Value* TryGet(const Key& key) {
     const auto found = keyToNode.find(key);
     if (found == keyToNode.end()) return nullptr;
@@ -54,7 +54,7 @@ class LruCache {
     }
   }
 
-  /// Most recent first.
+  // Most recent first.
   std::vector<Key> Keys() const {
     std::vector<Key> keys;
     for (const auto& entry : entries) keys.push_back(entry.first);

@@ -27,14 +27,14 @@ std::vector<typename Map::key_type> KeysForValue(const Map& map, const typename 
   return keys;
 }
 
-/// The first such key, or a default one.
+// The first such key, or a default one.
 template <class Map>
 Map::key_type KeyForValue(const Map& map, const typename Map::mapped_type& value) {
   const auto keys = KeysForValue(map, value);
   return keys.empty() ? typename Map::key_type() : keys.front();
 }
 
-/// Adds the entries whose keys are new; nothing is overwritten.
+// Adds the entries whose keys are new; nothing is overwritten.
 template <class Map, class... Others>
 void MergeIn(Map& main, const Others&... others) {
   (main.insert(others.begin(), others.end()), ...);

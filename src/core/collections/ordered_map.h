@@ -5,8 +5,8 @@
 
 namespace velmora {
 
-/// A hash map that iterates in insertion order. Iterators give const pairs: change a value through `map[key]`,
-/// `map.at(key)` or `iterator.value()`.
+// A hash map that iterates in insertion order. Iterators give const pairs: change a value through `map[key]`,
+// `map.at(key)` or `iterator.value()`.
 template <class Key, class Value, class Hash = std::hash<Key>>
 using OrderedMap = tsl::ordered_map<Key, Value, Hash>;
 

@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-/// A new object made by `T`'s copy constructor; empty for an empty one.
+// A new object made by `T`'s copy constructor; empty for an empty one.
 template <class T>
 Ref<T> CopyOf(const Ref<T>& item) {
   return item ? MakeRef<T>(*item) : nullptr;
@@ -21,7 +21,7 @@ std::vector<Ref<T>> CopiesOf(const std::vector<Ref<T>>& items) {
   return copies;
 }
 
-/// The first item whose object satisfies `matches`, or empty.
+// The first item whose object satisfies `matches`, or empty.
 template <class T, class Predicate>
 Ref<T> FindRef(const std::vector<Ref<T>>& items, Predicate matches) {
   for (const Ref<T>& item : items) {
@@ -30,7 +30,7 @@ Ref<T> FindRef(const std::vector<Ref<T>>& items, Predicate matches) {
   return nullptr;
 }
 
-/// Compares the objects, where `==` on the lists would compare their identities.
+// Compares the objects, where `==` on the lists would compare their identities.
 template <class T>
 bool HaveEqualValues(const std::vector<Ref<T>>& a, const std::vector<Ref<T>>& b) {
   return std::ranges::equal(a, b, [](const Ref<T>& x, const Ref<T>& y) { return x == y || (x && y && *x == *y); });

@@ -10,14 +10,14 @@
 
 namespace velmora {
 
-/// Lends out objects that are costly to make. `T` is a handle, such as a `Ref`.
+// Lends out objects that are costly to make. `T` is a handle, such as a `Ref`.
 template <class T>
 class VortisanGenericPool {
  public:
   using Action = std::function<void(const T&)>;
 
-  /// `poolSize` objects are made up front, unless `lazyInit` is set, and no more than that are kept free. `despawning`
-  /// resets an object that comes back; `destroying` disposes of one that no longer fits.
+  // `poolSize` objects are made up front, unless `lazyInit` is set, and no more than that are kept free. `despawning`
+  // resets an object that comes back; `destroying` disposes of one that no longer fits.
   VortisanGenericPool(int32_t poolSize, std::function<T()> createObject, Action despawning,
                       std::function<bool(const T&)> isValid, bool lazyInit = false, Action destroying = nullptr)
       : poolSize(poolSize),
@@ -36,13 +36,13 @@ class VortisanGenericPool {
     return usedObjects.back();
   }
 
-  /// The object comes back when the guard dies, which must be before the pool does.
+  // The object comes back when the guard dies, which must be before the pool does.
   ScopeGuard SpawnScoped(T& spawned) {
     spawned = Spawn();
     return ScopeGuard([this, spawned] { Despawn(spawned); });
   }
 
-  /// False for an object that is not on loan.
+  // False for an object that is not on loan.
   bool Despawn(T poolObject) {
     if (std::erase(usedObjects, poolObject) == 0) return false;
     GiveBack(poolObject);

@@ -21,7 +21,7 @@ class Container;
 
 namespace detail {
 
-/// One way of getting an object, and the types it is served as.
+// One way of getting an object, and the types it is served as.
 struct Binding {
   using Cast = void* (*)(void*);
 
@@ -38,7 +38,7 @@ struct Binding {
   std::string id;
   std::function<std::shared_ptr<void>(Container&)> make;
   std::shared_ptr<void> instance;
-  /// Of a tracked instance that somebody else owns.
+  // Of a tracked instance that somebody else owns.
   Lifetime borrowed;
   Cast toInitializable = nullptr;
   Cast toDisposable = nullptr;
@@ -62,10 +62,10 @@ struct Resolved {
 template <class T>
 class BindingBuilder;
 
-/// The dependency-injection container: one for the project, and a child for each scene. A child's binding shadows its
-/// parent's, and of several bindings in one container the last one answers `Resolve`.
-///
-///     container.Bind<SeasonManager>().As<ISeasonManager, ISeasonSource>().NonLazy();
+// The dependency-injection container: one for the project, and a child for each scene. A child's binding shadows its
+// parent's, and of several bindings in one container the last one answers `Resolve`.
+//
+//     container.Bind<SeasonManager>().As<ISeasonManager, ISeasonSource>().NonLazy();
 class Container : public Tracked {
  public:
   explicit Container(Container* parent = nullptr);
@@ -75,7 +75,7 @@ class Container : public Tracked {
 
   Container* Parent() const { return parent.Get(); }
 
-  /// One `T`, made on first use from copies of `args`. A `T` that takes a `Container&` first is given this one.
+  // One `T`, made on first use from copies of `args`. A `T` that takes a `Container&` first is given this one.
   template <class T, class... Args>
   BindingBuilder<T> Bind(Args... args) {
     return BindMethod<T>([args...]([[maybe_unused]] Container& container) {
@@ -87,7 +87,7 @@ class Container : public Tracked {
     });
   }
 
-  /// One `T`, made on first use by `Ref<T> make(Container&)`.
+  // One `T`, made on first use by `Ref<T> make(Container&)`.
   template <class T, class Make>
   BindingBuilder<T> BindMethod(Make make) {
     BindingBuilder<T> builder = Add<T>();
@@ -100,7 +100,7 @@ class Container : public Tracked {
     return builder;
   }
 
-  /// Shares an existing object. The container neither initialises nor disposes of instances it did not make.
+  // Shares an existing object. The container neither initialises nor disposes of instances it did not make.
   template <class T>
   BindingBuilder<T> BindInstance(const Ref<T>& instance) {
     BindingBuilder<T> builder = Add<T>();
@@ -108,7 +108,7 @@ class Container : public Tracked {
     return builder;
   }
 
-  /// Borrows an object. A tracked one is unbound when it dies; any other must outlive the container.
+  // Borrows an object. A tracked one is unbound when it dies; any other must outlive the container.
   template <class T>
   BindingBuilder<T> BindReference(const T& instance) {
     BindingBuilder<T> builder = Add<T>();
@@ -125,7 +125,7 @@ class Container : public Tracked {
     return BindInstance(MakeRef<T>(std::move(value)));
   }
 
-  /// Serves `Contract` with whatever is bound as `T` when it is asked for.
+  // Serves `Contract` with whatever is bound as `T` when it is asked for.
   template <class Contract, class T>
   void BindAlias() {
     detail::Binding& binding = Add<Contract>().binding;
@@ -135,7 +135,7 @@ class Container : public Tracked {
     binding.isTransient = true;
   }
 
-  /// Removes this container's bindings of `T`. One that serves nothing else any more is not started either.
+  // Removes this container's bindings of `T`. One that serves nothing else any more is not started either.
   template <class T>
   void Unbind() {
     UnbindErased(TypeOf<T>());
@@ -146,8 +146,8 @@ class Container : public Tracked {
     return FindContract(TypeOf<T>(), id).first != nullptr;
   }
 
-  /// Throws when nothing is bound. The container keeps a per-request object that is resolved this way until it is
-  /// disposed; `ResolveRef` and `Inject` hand it over.
+  // Throws when nothing is bound. The container keeps a per-request object that is resolved this way until it is
+  // disposed; `ResolveRef` and `Inject` hand it over.
   template <class T>
   T& Resolve(std::string_view id = "") {
     return *static_cast<T*>(ResolveAndKeep(TypeOf<T>(), id, true));
@@ -169,32 +169,32 @@ class Container : public Tracked {
     return InjectAll<T>().Get();
   }
 
-  /// Makes an object that is not bound, with its `Inject` members tied to this container.
+  // Makes an object that is not bound, with its `Inject` members tied to this container.
   template <class T, class... Args>
   Ref<T> Create(Args&&... args) {
     const ScopeGuard entered = Enter();
     return MakeRef<T>(std::forward<Args>(args)...);
   }
 
-  /// Ties the `Inject` members of whatever is constructed to this container, until the guard dies.
+  // Ties the `Inject` members of whatever is constructed to this container, until the guard dies.
   ScopeGuard Enter();
-  /// The container that was entered last, or else the project's.
+  // The container that was entered last, or else the project's.
   static Container* Ambient();
 
-  /// Makes the non-lazy, initialisable and tickable services, then initialises them by ascending order and, within one
-  /// order, as they were bound. Calling it again starts what was bound since.
+  // Makes the non-lazy, initialisable and tickable services, then initialises them by ascending order and, within one
+  // order, as they were bound. Calling it again starts what was bound since.
   void Start();
-  /// Disposes of the services in the opposite order, stops their tasks and destroys them. The destructor calls it.
+  // Disposes of the services in the opposite order, stops their tasks and destroys them. The destructor calls it.
   void Dispose();
 
-  /// Makes this container the home of a signal, so that its children's buses share it.
+  // Makes this container the home of a signal, so that its children's buses share it.
   template <class Signal>
   void DeclareSignal() {
     signals[TypeOf<Signal>()].isDeclared = true;
   }
   bool IsSignalDeclared(TypeId signal) const;
 
-  /// The event that carries a signal: in the container that declares it, or else in this one.
+  // The event that carries a signal: in the container that declares it, or else in this one.
   template <class Signal>
   Event<const Signal&>& SignalEvent() {
     std::shared_ptr<void>& event = SignalSlot(TypeOf<Signal>());
@@ -237,14 +237,14 @@ class Container : public Tracked {
   Weak<Container> parent;
   std::vector<std::unique_ptr<detail::Binding>> bindings;
   std::unordered_map<TypeId, std::vector<Contract>> contracts;
-  /// The single instances that this container made, oldest first.
+  // The single instances that this container made, oldest first.
   std::vector<detail::Binding*> made;
   std::vector<std::shared_ptr<void>> keptTransients;
   std::unordered_map<TypeId, SignalChannel> signals;
   bool isDisposing = false;
 };
 
-/// The options of a binding that was just made. It is always served as its own type.
+// The options of a binding that was just made. It is always served as its own type.
 template <class T>
 class BindingBuilder {
  public:
@@ -256,9 +256,9 @@ class BindingBuilder {
   }
 
   BindingBuilder WithId(std::string_view id) const { return binding.id = id, *this; }
-  /// A new object for every request, which whoever asked then owns.
+  // A new object for every request, which whoever asked then owns.
   BindingBuilder Transient() const { return binding.isTransient = true, *this; }
-  /// Made when the container starts.
+  // Made when the container starts.
   BindingBuilder NonLazy() const { return binding.isNonLazy = true, *this; }
   BindingBuilder Order(int order) const { return binding.order = order, *this; }
 

@@ -15,12 +15,12 @@ class Container;
 
 namespace detail {
 
-/// Remembers the container that is making the enclosing object, or else the project's.
+// Remembers the container that is making the enclosing object, or else the project's.
 class ContainerLink {
  public:
   ContainerLink();
 
-  /// Falls back to the project container once the remembered one is gone; null when there is none.
+  // Falls back to the project container once the remembered one is gone; null when there is none.
   Container* Find() const;
   ScopeGuard Enter() const;
   std::vector<std::shared_ptr<void>> ResolveAll(TypeId type) const;
@@ -47,33 +47,33 @@ class Injection {
 
 }  // namespace detail
 
-/// A dependency held as a member. It is resolved on first use, from the container that made the enclosing object (the
-/// project's for an object made by hand), so services may depend on each other in cycles. A per-request binding gives
-/// each `Inject` an object of its own. `T` may be incomplete where the member is declared.
+// A dependency held as a member. It is resolved on first use, from the container that made the enclosing object (the
+// project's for an object made by hand), so services may depend on each other in cycles. A per-request binding gives
+// each `Inject` an object of its own. `T` may be incomplete where the member is declared.
 template <class T>
 class Inject {
  public:
   Inject() : injection("") {}
-  /// `id` must outlive this: a literal or a constant.
+  // `id` must outlive this: a literal or a constant.
   explicit Inject(std::string_view id) : injection(id) {}
 
-  /// Throws when nothing is bound.
+  // Throws when nothing is bound.
   T& Get() const { return *static_cast<T*>(injection.Get(TypeOf<T>(), true)); }
   T& operator*() const { return Get(); }
   T* operator->() const { return &Get(); }
 
-  /// For an optional dependency: null when nothing is bound.
+  // For an optional dependency: null when nothing is bound.
   T* TryGet() const { return static_cast<T*>(injection.Get(TypeOf<T>(), false)); }
   explicit operator bool() const { return TryGet() != nullptr; }
 
-  /// Uses this object in place of the container's.
+  // Uses this object in place of the container's.
   void Set(const Ref<T>& object) { injection.Set(std::const_pointer_cast<std::remove_const_t<T>>(object.Shared())); }
 
  private:
   detail::Injection injection;
 };
 
-/// Every binding of `T`, in the order of binding, a child container's before its parent's.
+// Every binding of `T`, in the order of binding, a child container's before its parent's.
 template <class T>
 class InjectAll {
  public:
@@ -87,7 +87,7 @@ class InjectAll {
   detail::ContainerLink link;
 };
 
-/// Makes objects whose `Inject` members are served by the container that made this one's owner. It needs no binding.
+// Makes objects whose `Inject` members are served by the container that made this one's owner. It needs no binding.
 template <class T>
 class Factory {
  public:

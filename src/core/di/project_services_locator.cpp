@@ -11,7 +11,7 @@ namespace {
 
 struct LocatorState {
   Weak<Container> container;
-  /// The container keeps single instances itself; this pins the first object of a per-request binding.
+  // The container keeps single instances itself; this pins the first object of a per-request binding.
   std::unordered_map<TypeId, std::shared_ptr<void>> cache;
 };
 

@@ -6,10 +6,10 @@ namespace velmora {
 
 class Container;
 
-/// How code that no container made reaches the services of the current runtime's project container.
+// How code that no container made reaches the services of the current runtime's project container.
 namespace ProjectServicesLocator {
 
-/// Null before one is set and after it is gone.
+// Null before one is set and after it is gone.
 Container* GetContainer();
 Container& RequireContainer();
 void SetContainer(Container* container);
@@ -22,7 +22,7 @@ T& Locate() {
   return *static_cast<T*>(LocateErased(TypeOf<T>(), true));
 }
 
-/// Null when there is no project container, or it has no `T`.
+// Null when there is no project container, or it has no `T`.
 template <class T>
 T* TryLocate() {
   return static_cast<T*>(LocateErased(TypeOf<T>(), false));

@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-/// A hex in cube coordinates: q + r + s is 0.
+// A hex in cube coordinates: q + r + s is 0.
 struct Hex {
   static constexpr int DIRECTION_COUNT = 6;
   static const std::array<Hex, DIRECTION_COUNT> DIRECTIONS;
@@ -18,12 +18,12 @@ struct Hex {
   int32_t s = 0;
 
   constexpr Hex() = default;
-  /// Throws unless the three add up to 0.
+  // Throws unless the three add up to 0.
   constexpr Hex(int32_t q, int32_t r, int32_t s) : q(q), r(r), s(s) {
     if (q + r + s != 0) ThrowNotOnPlane();
   }
 
-  /// Throws outside 0 to 5.
+  // Throws outside 0 to 5.
   static Hex Direction(int direction) { return DIRECTIONS.at(direction); }
 
   Hex Add(Hex b) const { return {q + b.q, r + b.r, s + b.s}; }
@@ -41,7 +41,7 @@ struct Hex {
   [[noreturn]] static void ThrowNotOnPlane();
 };
 
-/// A point in cube space.
+// A point in cube space.
 struct FractionalHex {
   double q;
   double r;
@@ -51,7 +51,7 @@ struct FractionalHex {
 
   Hex HexRound() const;
   FractionalHex HexLerp(FractionalHex b, double t) const;
-  /// The hexes on the straight line from `a` to `b`, both included.
+  // The hexes on the straight line from `a` to `b`, both included.
   static std::vector<Hex> HexLinedraw(Hex a, Hex b);
 };
 

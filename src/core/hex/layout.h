@@ -5,7 +5,7 @@
 
 #include "core/hex/hex.h"
 
-/// In a namespace of their own, since the interface has layouts and orientations too.
+// In a namespace of their own, since the interface has layouts and orientations too.
 namespace velmora::HexLib {
 
 struct HexPoint {
@@ -13,14 +13,14 @@ struct HexPoint {
   double y = 0;
 };
 
-/// The matrix from cube coordinates to the plane, its inverse, and the angle of corner 0 in sixths of a turn.
+// The matrix from cube coordinates to the plane, its inverse, and the angle of corner 0 in sixths of a turn.
 struct Orientation {
   double f0, f1, f2, f3;
   double b0, b1, b2, b3;
   double startAngle;
 };
 
-/// Places hexes in the plane. A negative size mirrors its axis.
+// Places hexes in the plane. A negative size mirrors its axis.
 struct Layout {
   static constexpr double ROOT_3 = std::numbers::sqrt3;
   static constexpr Orientation HEX_POINTY{ROOT_3, ROOT_3 / 2, 0, 1.5, ROOT_3 / 3, -1.0 / 3, 0, 2.0 / 3, 0.5};

@@ -10,8 +10,8 @@ namespace velmora {
 
 class Archive;
 
-/// A hex's place in a rectangular table. `offset` says whether the even or the odd columns (Q) or rows (R) are shifted
-/// by half a hex; the game's maps use odd columns.
+// A hex's place in a rectangular table. `offset` says whether the even or the odd columns (Q) or rows (R) are shifted
+// by half a hex; the game's maps use odd columns.
 struct OffsetCoord {
   static constexpr int32_t EVEN = 1;
   static constexpr int32_t ODD = -1;
@@ -25,7 +25,7 @@ struct OffsetCoord {
   static Hex QoffsetToCube(OffsetCoord coord, int32_t offset);
   static Hex RoffsetToCube(OffsetCoord coord, int32_t offset);
 
-  /// "row,col".
+  // "row,col".
   std::string ToString() const;
   bool operator==(const OffsetCoord&) const = default;
   void Fields(Archive& a);
@@ -36,7 +36,7 @@ struct OffsetCoord {
 
 inline constexpr OffsetCoord OffsetCoord::ZERO{};
 
-/// Coordinates with doubled rows (Q) or doubled columns (R).
+// Coordinates with doubled rows (Q) or doubled columns (R).
 struct DoubledCoord {
   int32_t col = 0;
   int32_t row = 0;

@@ -21,20 +21,20 @@ class JsonDocument;
 class JsonWriter;
 
 enum class JsonMode {
-  Lenient,  ///< Saves and replies: unknown keys are ignored.
-  Strict,   ///< Content: an unknown or repeated key is an error, and comments are allowed.
+  Lenient,  // Saves and replies: unknown keys are ignored.
+  Strict,   // Content: an unknown or repeated key is an error, and comments are allowed.
 };
 
 enum class JsonStyle { Compact, Pretty };
 
-/// The one visitor that writes, reads and copies records.
-///
-/// A record has `void Fields(Archive& a)`, which lists `a("key", field)`. A type that is stored as a single value has
-/// `void Serialize(Archive& a)` instead, which calls `a.Value(x)` once.
+// The one visitor that writes, reads and copies records.
+//
+// A record has `void Fields(Archive& a)`, which lists `a("key", field)`. A type that is stored as a single value has
+// `void Serialize(Archive& a)` instead, which calls `a.Value(x)` once.
 class Archive {
  public:
-  /// A missing key keeps the field's value. An absent text, list or record (an empty `Ref` or `optional`) is written
-  /// empty or default; an absent number is left out.
+  // A missing key keeps the field's value. An absent text, list or record (an empty `Ref` or `optional`) is written
+  // empty or default; an absent number is left out.
   template <class T>
   void operator()(std::string_view key, T& field) {
     if constexpr (IsOptional<T>) {
@@ -45,35 +45,35 @@ class Archive {
     Leave();
   }
 
-  /// A field that is also read from its former key, when the present one is missing.
+  // A field that is also read from its former key, when the present one is missing.
   template <class T>
   void operator()(std::string_view key, T& field, std::string_view formerKey) {
     Alias(formerKey, field);
     (*this)(key, field);
   }
 
-  /// A key that is read but never written. List it before the field's own key, which then wins.
+  // A key that is read but never written. List it before the field's own key, which then wins.
   template <class T>
   void Alias(std::string_view key, T& field) {
     if (IsReading()) (*this)(key, field);
   }
 
-  /// An `optional` or `Ref` whose absence must survive: its key is left out when it is empty.
+  // An `optional` or `Ref` whose absence must survive: its key is left out when it is empty.
   template <class T>
   void Optional(std::string_view key, T& field) {
     if (IsReading() || field) (*this)(key, field);
   }
 
-  /// Lets a key pass in strict mode without reading it.
+  // Lets a key pass in strict mode without reading it.
   void Ignore(std::string_view key);
 
   bool IsReading() const { return document != nullptr; }
   bool IsWriting() const { return document == nullptr; }
-  /// Whether the record being read has this key, with a value other than null.
+  // Whether the record being read has this key, with a value other than null.
   bool Has(std::string_view key) const;
-  /// Whether the value being read is a text, for a `Serialize` that accepts two forms.
+  // Whether the value being read is a text, for a `Serialize` that accepts two forms.
   bool IsText() const;
-  /// Rejects the input; the error names the place being read.
+  // Rejects the input; the error names the place being read.
   [[noreturn]] void Fail(std::string_view problem) const;
 
   void Value(bool& value);
@@ -107,7 +107,7 @@ class Archive {
     }
   }
 
-  /// The untyped halves of `ToJson` and `ReadJson`.
+  // The untyped halves of `ToJson` and `ReadJson`.
   using Visit = void (*)(Archive&, void* object);
   static std::string Write(Visit visit, const void* object, JsonStyle style);
   static Expected<> Read(Visit visit, void* object, std::string_view json, JsonMode mode);
@@ -116,7 +116,7 @@ class Archive {
   template <class T>
   static constexpr bool IsOptional = requires(T value) { value.has_value(), value.emplace(), *value; };
 
-  /// One value on the path from the root to where the reader stands.
+  // One value on the path from the root to where the reader stands.
   struct Step {
     uint32_t node;
     uint32_t nextChild;
@@ -224,7 +224,7 @@ class Archive {
   template <class Json>
   void Tree(Json& value);
 
-  /// These return false where the input has null or nothing.
+  // These return false where the input has null or nothing.
   bool BeginRecord();
   bool BeginList();
   bool EnterField(std::string_view key);
@@ -251,7 +251,7 @@ std::string ToJson(const T& value, JsonStyle style = JsonStyle::Compact) {
   return Archive::Write(&detail::VisitValue<T>, &value, style);
 }
 
-/// Reads over an existing value. After an error it may be partly overwritten.
+// Reads over an existing value. After an error it may be partly overwritten.
 template <class T>
 Expected<> ReadJson(std::string_view json, T& into, JsonMode mode = JsonMode::Lenient) {
   return Archive::Read(&detail::VisitValue<T>, &into, json, mode);
@@ -264,7 +264,7 @@ Expected<T> FromJson(std::string_view json, JsonMode mode = JsonMode::Lenient) {
   return value;
 }
 
-/// Overwrites the fields of `to` whose keys `from` also has with deep copies. The two may be of different types.
+// Overwrites the fields of `to` whose keys `from` also has with deep copies. The two may be of different types.
 template <class From, class To>
 void CopyInto(const From& from, To& to) {
   ReadJson(ToJson(from), to).OrThrow();
@@ -277,7 +277,7 @@ To CopyAs(const From& from) {
   return to;
 }
 
-/// What saving and loading would give: nothing is shared with the original, and unlisted fields have their defaults.
+// What saving and loading would give: nothing is shared with the original, and unlisted fields have their defaults.
 template <class T>
 T DeepCopy(const T& value) {
   return CopyAs<T>(value);

@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-/// Receives the parser's events; the method names are the parser's.
+// Receives the parser's events; the method names are the parser's.
 class JsonDocument::Builder {
  public:
   JsonDocument document;

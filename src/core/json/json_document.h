@@ -12,7 +12,7 @@ namespace velmora {
 inline constexpr size_t MAX_JSON_DEPTH = 64;
 inline constexpr size_t MAX_JSON_BYTES = size_t{64} << 20;
 
-/// Parsed JSON as one flat list in document order: a node's children follow it, up to its `end`.
+// Parsed JSON as one flat list in document order: a node's children follow it, up to its `end`.
 class JsonDocument {
  public:
   enum class Kind : uint8_t { Null, Boolean, Integer, LargeInteger, Decimal, Text, List, Record };
@@ -27,9 +27,9 @@ class JsonDocument {
     bool visited = false;
     uint32_t end = 0;
     Span key;
-    /// A text, or a decimal's digits: these are converted straight to the field's type, so they round only once.
+    // A text, or a decimal's digits: these are converted straight to the field's type, so they round only once.
     Span text;
-    /// A `LargeInteger`, which is above the signed range, is held as its bit pattern.
+    // A `LargeInteger`, which is above the signed range, is held as its bit pattern.
     int64_t integer = 0;
   };
 

@@ -7,7 +7,7 @@
 
 namespace velmora::JsonHelper {
 
-/// A reply that holds its list under one of several keys.
+// A reply that holds its list under one of several keys.
 template <class T>
 struct GenericJsonWrapper {
   std::vector<T> items;
@@ -21,7 +21,7 @@ struct GenericJsonWrapper {
   }
 };
 
-/// The list of a remote function's reply; empty when it has none. A bare array needs only `velmora::FromJson`.
+// The list of a remote function's reply; empty when it has none. A bare array needs only `velmora::FromJson`.
 template <class T>
 Expected<std::vector<T>> FromJson(std::string_view json) {
   auto wrapper = velmora::FromJson<GenericJsonWrapper<T>>(json);

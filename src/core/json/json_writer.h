@@ -6,17 +6,17 @@
 
 namespace velmora {
 
-/// Appends compact JSON to a text, putting in the commas. It refuses to nest deeper than the reader accepts.
+// Appends compact JSON to a text, putting in the commas. It refuses to nest deeper than the reader accepts.
 class JsonWriter {
  public:
   void Open(char bracket);
   void Close(char bracket);
   void Key(std::string_view key);
-  /// Bytes that are not UTF-8 become U+FFFD, so what is written can always be read again.
+  // Bytes that are not UTF-8 become U+FFFD, so what is written can always be read again.
   void Text(std::string_view text);
   void Raw(std::string_view json);
 
-  /// A floating-point number gets the shortest digits that read back to the same value.
+  // A floating-point number gets the shortest digits that read back to the same value.
   template <class T>
   void Number(T value) {
     char digits[32];

@@ -11,17 +11,17 @@
 
 namespace velmora {
 
-/// Gets one background thread the JSON of a record that only the main thread may touch.
+// Gets one background thread the JSON of a record that only the main thread may touch.
 class ISafeJsonSerializer {
  public:
   virtual ~ISafeJsonSerializer() = default;
 
-  /// Runs `toJson` on the main thread: at once when called there, or else in its next frame while the caller blocks.
-  /// A blocked caller gets `TaskCancelled` after `Cancel`.
+  // Runs `toJson` on the main thread: at once when called there, or else in its next frame while the caller blocks.
+  // A blocked caller gets `TaskCancelled` after `Cancel`.
   virtual std::string SafeToJson(std::function<std::string()> toJson) = 0;
-  /// Releases the waiting caller, or the next one if none is waiting.
+  // Releases the waiting caller, or the next one if none is waiting.
   virtual void Cancel() = 0;
-  /// Withdraws a `Cancel` that no caller has met.
+  // Withdraws a `Cancel` that no caller has met.
   virtual void ClearCancel() = 0;
 };
 

@@ -10,10 +10,10 @@
 #include "core/ownership/ref.h"
 #include "core/runtime/type_id.h"
 
-/// The front of the error reporting service. Until `Start`, everything but the two context texts is dropped.
+// The front of the error reporting service. Until `Start`, everything but the two context texts is dropped.
 namespace velmora::ErrorReportWrapper {
 
-/// Measures from its start until `End` or the end of its scope. A failure of the service never gets out of it.
+// Measures from its start until `End` or the end of its scope. A failure of the service never gets out of it.
 class WrappedSpan {
  public:
   WrappedSpan() = default;
@@ -36,18 +36,18 @@ void Breadcrumb(const std::string& message, BreadcrumbType breadcrumbType = Brea
                 const BreadcrumbMetadata& metadata = {});
 void BreadcrumbException(const std::string& breadcrumb, const std::exception& exception);
 
-/// For a raw pointer, a `Ref` or a `Weak`.
+// For a raw pointer, a `Ref` or a `Weak`.
 template <class Pointer>
 void BreadcrumbIfObjectIsNull(const Pointer& obj, const std::string& varName) {
   if (!obj) Breadcrumb(std::string(TypeOf<decltype(*obj)>()->name) + " " + varName + " is null");
 }
 
-/// Only a scene that replaces all others becomes the context.
+// Only a scene that replaces all others becomes the context.
 void SetContextScene(const std::string& sceneName, bool isAdditive);
 void SetContextScreenStack(const std::string& screenStackBreadcrumbs);
 
 void SetUser(const std::string& userId);
-/// The second half of naming the user, for when the local player is ready.
+// The second half of naming the user, for when the local player is ready.
 void SetPlayerName(const std::string& displayName);
 
 void PauseSession();

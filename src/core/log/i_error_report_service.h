@@ -13,12 +13,12 @@ VELMORA_ENUM(BreadcrumbType, Navigation, Request, Process, Log, User, State, Err
 using BreadcrumbMetadata = std::map<std::string, std::string>;
 
 struct SpanOptions {
-  /// Whether the span counts by itself rather than as a step of the span around it.
+  // Whether the span counts by itself rather than as a step of the span around it.
   bool isFirstClass = true;
 };
 
-/// The error and performance reporting service. It accepts calls from any thread; the game reaches it through
-/// `ErrorReportWrapper`.
+// The error and performance reporting service. It accepts calls from any thread; the game reaches it through
+// `ErrorReportWrapper`.
 class IErrorReportService {
  public:
   virtual ~IErrorReportService() = default;

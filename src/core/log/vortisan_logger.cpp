@@ -31,7 +31,7 @@ auto WithLogger(Action action) {
 
 std::string_view FileName(std::string_view path) { return path.substr(path.rfind('/') + 1); }
 
-/// "void velmora::DataSaver::Flush(bool)" gives "Flush".
+// "void velmora::DataSaver::Flush(bool)" gives "Flush".
 std::string_view MemberName(std::string_view signature) {
   size_t end = signature.find('(');
   while (end != std::string_view::npos && signature.substr(end).starts_with("(anonymous")) {

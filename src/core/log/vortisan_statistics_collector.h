@@ -15,10 +15,10 @@ namespace velmora {
 VELMORA_ENUM(AssetOperationKind, Load, Complete, Fail, Release);
 VELMORA_ENUM(ReporterState, CollectOnly = 0, CollectAndReport = 1, Off = 2);
 
-/// Times the remote functions and, where that is switched on, reports the totals once a minute.
+// Times the remote functions and, where that is switched on, reports the totals once a minute.
 class FunctionPerformance {
  public:
-  /// `setting` is "on", "off", or the ids of the users who report, separated by commas.
+  // `setting` is "on", "off", or the ids of the users who report, separated by commas.
   static ReporterState StateFor(std::string_view setting, std::string_view userId);
 
   void BeginFunctionCall(const std::string& functionName);
@@ -46,9 +46,9 @@ class FunctionPerformance {
   bool reportRequired = true;
 };
 
-/// Counters and flags of the game's technical health. Each is written by the feature that owns the event.
+// Counters and flags of the game's technical health. Each is written by the feature that owns the event.
 struct VortisanStatisticsCollector {
-  /// A value that is not known yet is the empty alternative.
+  // A value that is not known yet is the empty alternative.
   using Value = std::variant<std::monostate, int32_t, bool, std::string>;
 
   struct FirebaseStats {
@@ -56,7 +56,7 @@ struct VortisanStatisticsCollector {
     int32_t functionFailCount = 0;
     int32_t functionFailNoInternetConnectionCount = 0;
     int32_t functionSuccessCount = 0;
-    /// The two states are held by name.
+    // The two states are held by name.
     std::optional<std::string> latestState;
     std::optional<std::string> dependencyStatus;
     bool dependencyCheckOk = false;
@@ -84,7 +84,7 @@ struct VortisanStatisticsCollector {
 
   static VortisanStatisticsCollector& Current();
 
-  /// The parameters of the "MemoryWarning" analytics event.
+  // The parameters of the "MemoryWarning" analytics event.
   OrderedMap<std::string, Value> ToMemoryWarningDict() const;
 
   std::string asyncLoadSceneRequestedScene = "SplashScene";

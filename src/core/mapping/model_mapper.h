@@ -12,11 +12,11 @@ namespace velmora {
 class ModelMapper;
 using IModelMapper = ModelMapper;
 
-/// Turns one type of record into another. Bind each with `.As<IMapper>()` and the registry finds it.
+// Turns one type of record into another. Bind each with `.As<IMapper>()` and the registry finds it.
 class IMapper {
  public:
   virtual ~IMapper() = default;
-  /// The source and the target type.
+  // The source and the target type.
   virtual std::pair<TypeId, TypeId> MappingPair() const = 0;
 };
 
@@ -31,7 +31,7 @@ class AbstractMapper : public IMapper {
 
   std::pair<TypeId, TypeId> MappingPair() const final { return {TypeOf<Source>(), TypeOf<Target>()}; }
 
-  /// An empty `Ref` gives an empty target where nulls are allowed, and throws otherwise.
+  // An empty `Ref` gives an empty target where nulls are allowed, and throws otherwise.
   virtual Target Map(const Source& source) {
     if constexpr (requires { typename Source::element_type; }) {
       if (!source && !allowNulls) detail::ThrowNullSource(*this);
@@ -43,17 +43,17 @@ class AbstractMapper : public IMapper {
  protected:
   virtual Target DoMapping(const Source& source) = 0;
 
-  /// For nested members.
+  // For nested members.
   Inject<IModelMapper> mainModelMapper;
 
  private:
   bool allowNulls;
 };
 
-/// The registry of mappers. A mapper is found by the two types exactly as they are written at the call.
+// The registry of mappers. A mapper is found by the two types exactly as they are written at the call.
 class ModelMapper {
  public:
-  /// Takes every `IMapper` of the container. Two for one pair of types are an error.
+  // Takes every `IMapper` of the container. Two for one pair of types are an error.
   ModelMapper();
 
   template <class Source, class Target>

@@ -9,7 +9,7 @@ namespace velmora {
 
 class Archive;
 
-/// Channels run from 0 to 1. `Color{}` is transparent black; `Color(r, g, b)` is opaque.
+// Channels run from 0 to 1. `Color{}` is transparent black; `Color(r, g, b)` is opaque.
 struct Color {
   float r = 0;
   float g = 0;
@@ -19,18 +19,18 @@ struct Color {
   constexpr Color() = default;
   constexpr Color(float r, float g, float b, float a = 1) : r(r), g(g), b(b), a(a) {}
 
-  /// From 0xRRGGBBAA.
+  // From 0xRRGGBBAA.
   static constexpr Color FromRgba(uint32_t rgba) {
     const auto channel = [rgba](int shift) { return static_cast<float>((rgba >> shift) & 0xFF) / 255; };
     return {channel(24), channel(16), channel(8), channel(0)};
   }
-  /// "#" and three, four, six or eight hexadecimal digits.
+  // "#" and three, four, six or eight hexadecimal digits.
   static std::optional<Color> Parse(std::string_view text);
 
   static const Color WHITE, BLACK, CLEAR, GRAY, RED, GREEN, BLUE, YELLOW;
 
   uint32_t ToRgba() const;
-  /// Upper-case digits with no "#".
+  // Upper-case digits with no "#".
   std::string ToHexRgb() const;
   std::string ToHexRgba() const;
 
@@ -38,7 +38,7 @@ struct Color {
   constexpr Color operator*(Color tint) const { return {r * tint.r, g * tint.g, b * tint.b, a * tint.a}; }
   bool operator==(const Color&) const = default;
 
-  /// Written as its four channels; content may give a "#RRGGBB" text instead.
+  // Written as its four channels; content may give a "#RRGGBB" text instead.
   void Serialize(Archive& archive);
 };
 

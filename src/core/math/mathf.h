@@ -8,7 +8,7 @@ namespace velmora {
 
 inline namespace Mathf {
 
-/// Conversions to whole numbers saturate, and NaN gives 0. Rounding sends a half to the even neighbour.
+// Conversions to whole numbers saturate, and NaN gives 0. Rounding sends a half to the even neighbour.
 int32_t RoundToInt(double value);
 int32_t FloorToInt(double value);
 int32_t CeilToInt(double value);
@@ -19,7 +19,7 @@ int32_t SaturateToInt(int64_t value);
 float Round(float value);
 double Round(double value, int decimals = 0);
 
-/// Unlike `std::clamp` it accepts `min` above `max`, and then tests `min` first.
+// Unlike `std::clamp` it accepts `min` above `max`, and then tests `min` first.
 template <class T>
 constexpr T Clamp(T value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
   return value < min ? min : value > max ? max : value;
@@ -35,10 +35,10 @@ constexpr float InverseLerp(float from, float to, float value) {
 bool Approximately(float a, float b);
 float MoveTowards(float current, float target, float maxDelta);
 float SmoothStep(float from, float to, float t);
-/// Wraps `t` into 0..length.
+// Wraps `t` into 0..length.
 float Repeat(float t, float length);
 float PingPong(float t, float length);
-/// Follows a target like a critically damped spring. `velocity` is kept by the caller between frames.
+// Follows a target like a critically damped spring. `velocity` is kept by the caller between frames.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 
 }  // namespace Mathf
@@ -46,7 +46,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 namespace MathHelpers {
 
 int32_t ConvertRange(int32_t oldMin, int32_t oldMax, int32_t newMin, int32_t newMax, int32_t oldValue);
-/// Counting from 1, the first and last number of the block of `size` numbers that holds `index`.
+// Counting from 1, the first and last number of the block of `size` numbers that holds `index`.
 std::pair<int32_t, int32_t> GetNumberBounds(int32_t index, int32_t startNumber, int32_t size);
 
 }  // namespace MathHelpers

@@ -14,7 +14,7 @@ struct Vector2 {
   constexpr Vector2 operator+(Vector2 other) const { return {x + other.x, y + other.y}; }
   constexpr Vector2 operator-(Vector2 other) const { return {x - other.x, y - other.y}; }
   constexpr Vector2 operator-() const { return {-x, -y}; }
-  /// Component by component.
+  // Component by component.
   constexpr Vector2 operator*(Vector2 other) const { return {x * other.x, y * other.y}; }
   constexpr Vector2 operator*(float factor) const { return {x * factor, y * factor}; }
   constexpr Vector2 operator/(float divisor) const { return {x / divisor, y / divisor}; }
@@ -26,7 +26,7 @@ struct Vector2 {
 
   constexpr float SqrMagnitude() const { return x * x + y * y; }
   float Magnitude() const;
-  /// Zero for a vector too short to have a direction.
+  // Zero for a vector too short to have a direction.
   Vector2 Normalized() const;
 
   void Fields(Archive& a);

@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-/// For records that store a depth; the engine itself is flat.
+// For records that store a depth; the engine itself is flat.
 struct Vector3 {
   float x = 0;
   float y = 0;

@@ -12,7 +12,7 @@
 
 namespace velmora {
 
-/// The subscriber list behind every `Event`. A copy starts with no subscribers, and assignment keeps the target's.
+// The subscriber list behind every `Event`. A copy starts with no subscribers, and assignment keeps the target's.
 class EventBase {
  public:
   EventBase() = default;
@@ -21,7 +21,7 @@ class EventBase {
   EventBase& operator=(const EventBase&) { return *this; }
   ~EventBase() { Clear(); }
 
-  /// Ends every subscription of `owner`, lambdas included.
+  // Ends every subscription of `owner`, lambdas included.
   template <class Owner>
   void RemoveAll(const Owner* owner) {
     Unsubscribe(LifetimeOf(*owner), nullptr);
@@ -30,7 +30,7 @@ class EventBase {
   bool HasHandlers() const;
 
  protected:
-  /// The bytes of a pointer to a method; all zero for a lambda.
+  // The bytes of a pointer to a method; all zero for a lambda.
   using MethodKey = std::array<char, 2 * sizeof(void*)>;
   using Handler = std::function<void(void* arguments)>;
 
@@ -52,15 +52,15 @@ class EventBase {
   std::vector<std::shared_ptr<Subscription>> subscriptions;
 };
 
-/// Calls its handlers in the order they were added. A subscription ends by itself with its owner.
-///
-/// A handler may do anything during a dispatch. One that is added then waits for the next; one that is removed is not
-/// called any more; destroying the event ends the dispatch. A handler takes all of the arguments or none.
+// Calls its handlers in the order they were added. A subscription ends by itself with its owner.
+//
+// A handler may do anything during a dispatch. One that is added then waits for the next; one that is removed is not
+// called any more; destroying the event ends the dispatch. A handler takes all of the arguments or none.
 template <class... Args>
 class Event : public EventBase {
  public:
-  /// Subscribes a method, or a lambda that lasts as long as `owner`. A method that is already subscribed stays as it
-  /// is.
+  // Subscribes a method, or a lambda that lasts as long as `owner`. A method that is already subscribed stays as it
+  // is.
   template <class Owner, class Callable>
   void Add(Owner* owner, Callable callable) {
     if constexpr (std::is_member_function_pointer_v<Callable>) {
@@ -70,13 +70,13 @@ class Event : public EventBase {
     }
   }
 
-  /// Subscribes a lambda for as long as the event lasts.
+  // Subscribes a lambda for as long as the event lasts.
   template <class Callable>
   void Add(Callable callable) {
     Subscribe({}, {}, Adapt(std::move(callable)));
   }
 
-  /// Returns whether the method was subscribed.
+  // Returns whether the method was subscribed.
   template <class Owner, class Method>
     requires std::is_member_function_pointer_v<Method>
   bool Remove(const Owner* owner, Method method) {

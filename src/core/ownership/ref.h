@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-/// Shared ownership. Dereferencing an empty one throws. `T` may be incomplete wherever it is not made or used.
+// Shared ownership. Dereferencing an empty one throws. `T` may be incomplete wherever it is not made or used.
 template <class T>
 class Ref {
  public:
@@ -32,7 +32,7 @@ class Ref {
   void Reset() { pointer.reset(); }
   const std::shared_ptr<T>& Shared() const { return pointer; }
 
-  /// The same object as a `U`, or empty when it is not one.
+  // The same object as a `U`, or empty when it is not one.
   template <class U>
   Ref<U> As() const {
     return Ref<U>(std::dynamic_pointer_cast<U>(pointer));
@@ -51,7 +51,7 @@ class Ref {
 
 namespace detail {
 
-/// Stops an object's tasks while its members are still whole.
+// Stops an object's tasks while its members are still whole.
 template <class T>
 struct TrackedBox {
   template <class... Args>
@@ -74,8 +74,8 @@ Ref<T> MakeRef(Args&&... args) {
   }
 }
 
-/// A `Ref` to a tracked object that `MakeRef` made, as in `RefTo(this)`. Empty for any other, and inside the object's
-/// constructor and destructor.
+// A `Ref` to a tracked object that `MakeRef` made, as in `RefTo(this)`. Empty for any other, and inside the object's
+// constructor and destructor.
 template <class T>
 Ref<T> RefTo(T* object) {
   const std::shared_ptr<void> owner = object ? LifetimeOf(*object).Share() : nullptr;

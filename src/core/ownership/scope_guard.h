@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-/// Runs an action when the scope ends, however it ends: also when a task's frame is destroyed at a wait.
+// Runs an action when the scope ends, however it ends: also when a task's frame is destroyed at a wait.
 class [[nodiscard]] ScopeGuard {
  public:
   ScopeGuard() = default;

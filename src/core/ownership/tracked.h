@@ -6,10 +6,10 @@
 
 namespace velmora {
 
-/// Tells whether one `Tracked` object is still there. A default one belongs to nothing and is not alive.
+// Tells whether one `Tracked` object is still there. A default one belongs to nothing and is not alive.
 class Lifetime {
  public:
-  /// Work that ends with the object: in practice, a waiting task.
+  // Work that ends with the object: in practice, a waiting task.
   class Dependent {
    public:
     virtual void OnOwnerStopped() = 0;
@@ -21,7 +21,7 @@ class Lifetime {
   bool IsAlive() const { return state && state->alive; }
   bool operator==(const Lifetime&) const = default;
 
-  /// Shares ownership of the object. Empty unless it is alive and was made by `MakeRef`.
+  // Shares ownership of the object. Empty unless it is alive and was made by `MakeRef`.
   std::shared_ptr<void> Share() const;
   void Attach(Dependent* dependent) const;
   void Detach(Dependent* dependent) const;
@@ -38,8 +38,8 @@ class Lifetime {
   std::shared_ptr<State> state;
 };
 
-/// Base of whatever is a `Weak`'s target, owns subscriptions or has member coroutines. A copy is a new object: nothing
-/// that follows the original follows it.
+// Base of whatever is a `Weak`'s target, owns subscriptions or has member coroutines. A copy is a new object: nothing
+// that follows the original follows it.
 class Tracked {
  public:
   Tracked() = default;
@@ -49,15 +49,15 @@ class Tracked {
 
   const Lifetime& GetLifetime() const;
 
-  /// Destroys the frames of this object's waiting tasks. `Ref` and the container do so before the destructor runs;
-  /// an object owned in another way calls it in its destructor if its tasks' scope guards touch its members.
+  // Destroys the frames of this object's waiting tasks. `Ref` and the container do so before the destructor runs;
+  // an object owned in another way calls it in its destructor if its tasks' scope guards touch its members.
   void StopTasks() const;
 
-  /// Called by `MakeRef`.
+  // Called by `MakeRef`.
   void SetSharedOwner(std::weak_ptr<void> self) const;
 
  protected:
-  /// Ends the object's life ahead of its destructor: weak pointers read empty, subscriptions and tasks end.
+  // Ends the object's life ahead of its destructor: weak pointers read empty, subscriptions and tasks end.
   void Expire();
 
  private:
@@ -69,7 +69,7 @@ namespace detail {
 [[noreturn]] void ThrowEmptyPointer(const char* kind);
 }  // namespace detail
 
-/// The lifetime of a tracked object, which may be seen through an interface that is not itself tracked.
+// The lifetime of a tracked object, which may be seen through an interface that is not itself tracked.
 template <class T>
 const Lifetime& LifetimeOf(const T& object) {
   if constexpr (std::is_convertible_v<const T*, const Tracked*>) {

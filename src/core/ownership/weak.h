@@ -7,8 +7,8 @@
 
 namespace velmora {
 
-/// A pointer back or sideways to a `Tracked` object. It reads as empty once its target is gone; dereferencing it then
-/// throws. `T` need be complete only where a target is assigned.
+// A pointer back or sideways to a `Tracked` object. It reads as empty once its target is gone; dereferencing it then
+// throws. `T` need be complete only where a target is assigned.
 template <class T>
 class Weak {
  public:
@@ -31,7 +31,7 @@ class Weak {
   explicit operator bool() const { return Get() != nullptr; }
   void Reset() { *this = Weak(); }
 
-  /// Shares ownership of a target that `MakeRef` made; otherwise empty.
+  // Shares ownership of a target that `MakeRef` made; otherwise empty.
   Ref<T> Lock() const {
     const std::shared_ptr<void> owner = lifetime.Share();
     return owner ? Ref<T>(std::shared_ptr<T>(owner, target)) : Ref<T>();

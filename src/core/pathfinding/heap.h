@@ -10,8 +10,8 @@
 
 namespace velmora {
 
-/// A list kept sorted by binary-search insertion, whose greatest element is popped. Where a new element lands among
-/// those that compare equal decides which of two equally short paths a search finds, so it must not change.
+// A list kept sorted by binary-search insertion, whose greatest element is popped. Where a new element lands among
+// those that compare equal decides which of two equally short paths a search finds, so it must not change.
 template <class T>
 class Heap {
  public:
@@ -21,7 +21,7 @@ class Heap {
   explicit Heap(Comparer comparer = CompareTo<T>, Equality equals = std::equal_to<T>())
       : comparer(std::move(comparer)), equals(std::move(equals)) {}
 
-  /// The position it was put at, or -1 for a duplicate that is refused.
+  // The position it was put at, or -1 for a duplicate that is refused.
   int32_t Add(T element) {
     const int32_t found = IndexOf(element);
     if (found >= 0 && !addDuplicates) return -1;
@@ -37,7 +37,7 @@ class Heap {
     return greatest;
   }
 
-  /// The position of an element that compares equal, or the complement of where one would go.
+  // The position of an element that compares equal, or the complement of where one would go.
   int32_t IndexOf(const T& element) const {
     int32_t low = 0;
     for (int32_t high = Count() - 1; low <= high;) {
@@ -58,7 +58,7 @@ class Heap {
 
   bool Contains(const T& element) const { return IndexOf(element) >= 0; }
 
-  /// The first position whose element equals this one, whatever their order; or -1.
+  // The first position whose element equals this one, whatever their order; or -1.
   int32_t IndexOfEqual(const T& element) const {
     return FindIndex(list, [&](const T& other) { return equals(element, other); });
   }
@@ -71,14 +71,14 @@ class Heap {
 
   void RemoveAt(int32_t index) { list.erase(list.begin() + Checked(index)); }
 
-  /// Keeps the last of each run of elements that compare equal.
+  // Keeps the last of each run of elements that compare equal.
   void RemoveDuplicates() {
     for (int32_t index = Count() - 2; index >= 0; --index) {
       if (comparer(list[index], list[index + 1]) == 0) RemoveAt(index);
     }
   }
 
-  /// Keeps the first `countToKeep` elements that compare equal to the value.
+  // Keeps the first `countToKeep` elements that compare equal to the value.
   void LimitOccurrences(T value, int32_t countToKeep) {
     std::erase_if(list, [&](const T& element) { return comparer(element, value) == 0 && countToKeep-- <= 0; });
   }
@@ -87,7 +87,7 @@ class Heap {
   void Clear() { list.clear(); }
   int32_t Count() const { return static_cast<int32_t>(list.size()); }
   const T& operator[](int32_t index) const { return list[Checked(index)]; }
-  /// From least to greatest.
+  // From least to greatest.
   const std::vector<T>& Elements() const { return list; }
 
  private:

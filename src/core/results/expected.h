@@ -7,12 +7,12 @@
 
 namespace velmora {
 
-/// Converts to any failed `Expected`.
+// Converts to any failed `Expected`.
 struct Unexpected {
   std::string message;
 };
 
-/// A value, or the text that says why there is none. Reading the value of a failure throws that text.
+// A value, or the text that says why there is none. Reading the value of a failure throws that text.
 template <class T = void>
 class Expected;
 

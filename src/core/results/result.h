@@ -13,8 +13,8 @@ namespace detail {
 void ReportResultError(std::string_view text, ResultErrorReportMode mode);
 }
 
-/// A value or a typed error, never both; the side that is absent reads as its default. An error can be reported where
-/// it arises, whatever the caller does with it. For a plain "value, or why not" use `Expected`.
+// A value or a typed error, never both; the side that is absent reads as its default. An error can be reported where
+// it arises, whatever the caller does with it. For a plain "value, or why not" use `Expected`.
 template <class TValue, class TError>
 class Result {
  public:

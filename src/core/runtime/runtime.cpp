@@ -9,7 +9,7 @@
 namespace velmora {
 namespace {
 
-/// The live runtimes, the current one last. One that was entered is listed again.
+// The live runtimes, the current one last. One that was entered is listed again.
 class RuntimeStack {
  public:
   Runtime* Top() {
@@ -38,8 +38,8 @@ class RuntimeStack {
   std::vector<Runtime*> entries;
 };
 
-/// By default the allocator hands a freed megabyte straight back to the system. Every save then faults its text's pages
-/// in anew, which takes several times as long as writing the text.
+// By default the allocator hands a freed megabyte straight back to the system. Every save then faults its text's pages
+// in anew, which takes several times as long as writing the text.
 void KeepFreedMemory() {
   mallopt(M_MMAP_THRESHOLD, 16 << 20);
   mallopt(M_TRIM_THRESHOLD, 32 << 20);

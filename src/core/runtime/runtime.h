@@ -12,9 +12,9 @@ namespace velmora {
 
 class FrameLoop;
 
-/// Everything of one running game that code reaches without injection: the frame loop, the located services, the
-/// random source, the time zone, the logger's state. An application or a test fixture declares one before its
-/// container; the newest is current, and nothing is left of it when it dies.
+// Everything of one running game that code reaches without injection: the frame loop, the located services, the
+// random source, the time zone, the logger's state. An application or a test fixture declares one before its
+// container; the newest is current, and nothing is left of it when it dies.
 class Runtime {
  public:
   Runtime();
@@ -22,15 +22,15 @@ class Runtime {
   Runtime& operator=(const Runtime&) = delete;
   ~Runtime();
 
-  /// Where none was declared, one that lasts as long as the process.
+  // Where none was declared, one that lasts as long as the process.
   static Runtime& Current();
 
-  /// Makes this one current until the guard dies: how a test acts on one of two devices. Stepping a loop does it too.
+  // Makes this one current until the guard dies: how a test acts on one of two devices. Stepping a loop does it too.
   ScopeGuard Enter();
 
   FrameLoop& Loop() { return *loop; }
 
-  /// The current runtime's one `T`, made on first use. It takes the place of a mutable static variable.
+  // The current runtime's one `T`, made on first use. It takes the place of a mutable static variable.
   template <class T>
   static T& State() {
     return *static_cast<T*>(

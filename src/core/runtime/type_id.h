@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-/// Identifies a type, complete or not, by its address. The name is for diagnostics; never store it.
+// Identifies a type, complete or not, by its address. The name is for diagnostics; never store it.
 struct TypeInfo {
   std::string_view name;
 };

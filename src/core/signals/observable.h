@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-/// One watched value.
+// One watched value.
 template <class T>
 class Observable {
  public:
@@ -17,7 +17,7 @@ class Observable {
 
   const T& Value() const { return value; }
 
-  /// Handlers run on every set, equal or not, and before the value is stored.
+  // Handlers run on every set, equal or not, and before the value is stored.
   void SetValue(T newValue) {
     onValueChanged(ValueChanged{value, newValue});
     value = std::move(newValue);

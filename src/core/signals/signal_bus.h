@@ -6,16 +6,16 @@
 
 namespace velmora {
 
-/// Carries signals, which are plain structs, by their type. Delivery is immediate and follows the rules of `Event`. A
-/// signal that nobody hears is dropped quietly; one that no container declares stays within this bus's container.
-///
-///     signalBus->Subscribe<StageCompletedSignal>(this, &QuestLog::OnStageCompleted);
-///     signalBus->Fire(StageCompletedSignal{stageId});
+// Carries signals, which are plain structs, by their type. Delivery is immediate and follows the rules of `Event`. A
+// signal that nobody hears is dropped quietly; one that no container declares stays within this bus's container.
+//
+//     signalBus->Subscribe<StageCompletedSignal>(this, &QuestLog::OnStageCompleted);
+//     signalBus->Fire(StageCompletedSignal{stageId});
 class ISignalBus {
  public:
   virtual ~ISignalBus() = default;
 
-  /// `handler` is a method of `owner` or a lambda, and takes the signal or nothing. It ends with its owner.
+  // `handler` is a method of `owner` or a lambda, and takes the signal or nothing. It ends with its owner.
   template <class Signal, class Owner, class Handler>
   void Subscribe(Owner* owner, Handler handler) {
     container->SignalEvent<Signal>().Add(owner, std::move(handler));
@@ -31,13 +31,13 @@ class ISignalBus {
     return container && container->SignalEvent<Signal>().Remove(owner, method);
   }
 
-  /// Leaves a breadcrumb when the method was not subscribed.
+  // Leaves a breadcrumb when the method was not subscribed.
   template <class Signal, class Owner, class Method>
   void SafeUnsubscribe(const Owner* owner, Method method) {
     if (!TryUnsubscribe<Signal>(owner, method)) UnsubscribeError(TypeOf<Signal>()->name);
   }
 
-  /// Ends all of `owner`'s subscriptions to the signal, lambdas included.
+  // Ends all of `owner`'s subscriptions to the signal, lambdas included.
   template <class Signal, class Owner>
   void UnsubscribeAll(const Owner* owner) {
     if (container) container->SignalEvent<Signal>().RemoveAll(owner);
@@ -67,13 +67,13 @@ class ISceneContextSignalBus : public ISignalBus {
   using ISignalBus::ISignalBus;
 };
 
-/// Bound by `InstallCore`.
+// Bound by `InstallCore`.
 class ProjectContextSignalBus : public IProjectContextSignalBus {
  public:
   explicit ProjectContextSignalBus(Container& container) : IProjectContextSignalBus(container) {}
 };
 
-/// A scene binds it with `container.Bind<SceneContextSignalBus>().As<ISceneContextSignalBus>()`.
+// A scene binds it with `container.Bind<SceneContextSignalBus>().As<ISceneContextSignalBus>()`.
 class SceneContextSignalBus : public ISceneContextSignalBus {
  public:
   explicit SceneContextSignalBus(Container& container) : ISceneContextSignalBus(container) {}

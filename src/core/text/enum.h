@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <vector>
 
-/// Declares `enum class Name : int32_t` at namespace scope, together with its names. A value is a number, an earlier
-/// enumerator, or such terms joined by `<<` and `|`.
+// Declares `enum class Name : int32_t` at namespace scope, together with its names. A value is a number, an earlier
+// enumerator, or such terms joined by `<<` and `|`.
 #define VELMORA_ENUM(Name, ...)                                           \
   enum class Name : int32_t;                                              \
   [[maybe_unused]] inline const ::velmora::EnumInfo& DescribeEnum(Name) { \
@@ -19,7 +19,7 @@
 
 namespace velmora {
 
-/// The names of one enumeration, read once from the text of its declaration.
+// The names of one enumeration, read once from the text of its declaration.
 class EnumInfo {
  public:
   struct Entry {
@@ -31,7 +31,7 @@ class EnumInfo {
 
   std::string_view TypeName() const { return typeName; }
   const std::vector<Entry>& Entries() const { return entries; }
-  /// Empty for a value that has no name.
+  // Empty for a value that has no name.
   std::string_view NameOf(int32_t value) const;
   std::string NameOrNumber(int32_t value) const;
   std::optional<int32_t> ValueOf(std::string_view name, bool ignoreCase = false) const;
@@ -46,13 +46,13 @@ class EnumInfo {
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires(E value) { DescribeEnum(value); };
 
-/// Empty for a value that has no name.
+// Empty for a value that has no name.
 template <NamedEnum E>
 std::string_view EnumName(E value) {
   return DescribeEnum(value).NameOf(static_cast<int32_t>(value));
 }
 
-/// The name, or the number of a value that has none.
+// The name, or the number of a value that has none.
 template <NamedEnum E>
 std::string ToString(E value) {
   return DescribeEnum(value).NameOrNumber(static_cast<int32_t>(value));
@@ -69,7 +69,7 @@ std::optional<E> ParseEnum(std::string_view name, bool ignoreCase = false) {
   return value ? std::optional<E>(static_cast<E>(*value)) : std::nullopt;
 }
 
-/// In the order of declaration.
+// In the order of declaration.
 template <NamedEnum E>
 std::vector<E> EnumValues() {
   std::vector<E> values;

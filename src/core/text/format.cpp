@@ -12,7 +12,7 @@
 namespace velmora {
 namespace {
 
-/// A number as decimal digits, so that rounding sees what a reader sees and not the binary value.
+// A number as decimal digits, so that rounding sees what a reader sees and not the binary value.
 struct Decimal {
   bool negative = false;
   std::string whole;
@@ -111,7 +111,7 @@ std::string FormatNumber(Number value, std::string_view style) {
   ThrowMalformed(style);
 }
 
-/// `placeholder` is "index[,width][:style]"; a negative width pads on the right.
+// `placeholder` is "index[,width][:style]"; a negative width pads on the right.
 std::string Fill(std::string_view placeholder, std::span<const FormatArgument> arguments, std::string_view format) {
   const std::string_view head = placeholder.substr(0, placeholder.find(':'));
   const size_t comma = head.find(',');

@@ -17,13 +17,13 @@ struct FormatError : std::runtime_error {
   using runtime_error::runtime_error;
 };
 
-/// One value for `Format`: a number, a text, a bool, an enumerator (by name) or anything with a `ToString` method.
+// One value for `Format`: a number, a text, a bool, an enumerator (by name) or anything with a `ToString` method.
 class FormatArgument {
  public:
   template <class T>
   FormatArgument(const T& argument) : value(Convert(argument)) {}
 
-  /// `style` is what follows the colon in a placeholder.
+  // `style` is what follows the colon in a placeholder.
   std::string ToString(std::string_view style = "") const;
 
  private:
@@ -53,9 +53,9 @@ class FormatArgument {
 
 std::string FormatList(std::string_view format, std::span<const FormatArgument> arguments);
 
-/// Fills a composite format such as "{0} has {1:n0} gold"; "{{" and "}}" are braces. The styles are nN (grouped), fN,
-/// pN, dN, xN and pictures such as "00", "0.##" and "#,0"; they round a half away from zero. The format may come from
-/// content: a malformed one, or a missing argument, throws `FormatError`.
+// Fills a composite format such as "{0} has {1:n0} gold"; "{{" and "}}" are braces. The styles are nN (grouped), fN,
+// pN, dN, xN and pictures such as "00", "0.##" and "#,0"; they round a half away from zero. The format may come from
+// content: a malformed one, or a missing argument, throws `FormatError`.
 template <class... Args>
 std::string Format(std::string_view format, const Args&... args) {
   return FormatList(format, std::initializer_list<FormatArgument>{FormatArgument(args)...});

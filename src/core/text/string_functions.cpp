@@ -32,7 +32,7 @@ std::optional<Number> ParseNumber(std::string_view text) {
   return result.ec == std::errc() && result.ptr == end ? std::optional(number) : std::nullopt;
 }
 
-/// Copies the text, with a blank before each character for which `startsWord(previous, current, next)` holds.
+// Copies the text, with a blank before each character for which `startsWord(previous, current, next)` holds.
 template <class StartsWord>
 std::string InsertBlanks(std::string_view text, StartsWord startsWord) {
   std::string spaced;

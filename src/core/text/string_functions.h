@@ -10,7 +10,7 @@
 
 namespace velmora {
 
-/// Texts are UTF-8; letter case is that of ASCII.
+// Texts are UTF-8; letter case is that of ASCII.
 inline namespace StringExtensionMethods {
 
 bool IsNullOrWhiteSpace(std::string_view text);
@@ -19,33 +19,33 @@ std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
-/// Keeps empty pieces: an empty text gives one.
+// Keeps empty pieces: an empty text gives one.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(std::string_view separator, const std::vector<std::string>& pieces);
-/// The number of characters, rather than bytes.
+// The number of characters, rather than bytes.
 int32_t Utf8Length(std::string_view text);
 
-/// The whole text, apart from white space around it, must be the number.
+// The whole text, apart from white space around it, must be the number.
 std::optional<int32_t> ParseInt(std::string_view text);
 std::optional<int64_t> ParseLong(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 
-/// "ABCd" gives "A B Cd".
+// "ABCd" gives "A B Cd".
 std::string AddSpacesToCamelCase(std::string_view text);
-/// "HeroXPBoost" gives "Hero XPBoost", or "Hero XP Boost" with `preserveAcronyms`.
+// "HeroXPBoost" gives "Hero XPBoost", or "Hero XP Boost" with `preserveAcronyms`.
 std::string PutSpacesBeforeCapitalLetters(std::string_view input, bool preserveAcronyms);
-/// "level2UpXP" gives "level 2 Up XP".
+// "level2UpXP" gives "level 2 Up XP".
 std::string SplitIntoWords(std::string_view identifier);
 std::string FirstCharToUpper(std::string_view input);
 std::string LastPathComponent(std::string_view path);
-/// The index of the n-th `c`, counting from 1, or -1.
+// The index of the n-th `c`, counting from 1, or -1.
 int32_t IndexOfN(std::string_view text, char c, int32_t n);
 
-/// Base64 of any bytes. Decoding skips white space and gives nothing for malformed input.
+// Base64 of any bytes. Decoding skips white space and gives nothing for malformed input.
 std::string ToBase64(std::string_view bytes);
 std::optional<std::string> FromBase64(std::string_view base64);
-/// Base64 of ASCII text: other characters become "?". Decoding throws for malformed input.
+// Base64 of ASCII text: other characters become "?". Decoding throws for malformed input.
 std::string EncodeTo64(std::string_view toEncode);
 std::string DecodeFrom64(std::string_view encodedData);
 
@@ -53,7 +53,7 @@ std::string DecodeFrom64(std::string_view encodedData);
 
 inline namespace EnumExtensionMethods {
 
-/// The enumerator's name in words.
+// The enumerator's name in words.
 template <NamedEnum E>
 std::string EnumToString(E value) {
   return SplitIntoWords(ToString(value));
@@ -65,7 +65,7 @@ namespace EnumHelpers {
 
 bool CheckDefined(const EnumInfo& names, int32_t value);
 
-/// For numbers from outside: one that the enumeration lacks is reported and gives the default.
+// For numbers from outside: one that the enumeration lacks is reported and gives the default.
 template <NamedEnum E>
 E SafeConvertInt(int32_t value, E defaultValue) {
   return CheckDefined(DescribeEnum(defaultValue), value) ? static_cast<E>(value) : defaultValue;

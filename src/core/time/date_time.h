@@ -12,7 +12,7 @@ namespace velmora {
 
 VELMORA_ENUM(DayOfWeek, Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday);
 
-/// A duration in ticks of 100 nanoseconds.
+// A duration in ticks of 100 nanoseconds.
 class TimeSpan {
  public:
   static constexpr int64_t TICKS_PER_MILLISECOND = 10'000;
@@ -24,7 +24,7 @@ class TimeSpan {
   constexpr TimeSpan() = default;
 
   static constexpr TimeSpan FromTicks(int64_t ticks) { return TimeSpan(ticks); }
-  /// These round to the nearest millisecond.
+  // These round to the nearest millisecond.
   static constexpr TimeSpan FromMilliseconds(double count) {
     constexpr double LIMIT = 9e14;
     const double bounded = count >= -LIMIT ? (count <= LIMIT ? count : LIMIT) : (count < 0 ? -LIMIT : 0);
@@ -36,7 +36,7 @@ class TimeSpan {
   static constexpr TimeSpan FromDays(double count) { return FromHours(count * 24); }
 
   constexpr int64_t Ticks() const { return ticks; }
-  /// The parts, each with the duration's sign.
+  // The parts, each with the duration's sign.
   constexpr int32_t Days() const { return static_cast<int32_t>(ticks / TICKS_PER_DAY); }
   constexpr int32_t Hours() const { return static_cast<int32_t>(ticks / TICKS_PER_HOUR % 24); }
   constexpr int32_t Minutes() const { return static_cast<int32_t>(ticks / TICKS_PER_MINUTE % 60); }
@@ -62,27 +62,27 @@ class TimeSpan {
   int64_t ticks = 0;
 };
 
-/// A reading of the calendar and the wall clock, in ticks since 0001-01-01: local unless it came from
-/// `ToUniversalTime` or `UtcNow`. Arithmetic and comparison look only at the reading, so adding a day to midnight gives
-/// midnight whatever daylight saving does. Results are held within the years 1 to 9999.
+// A reading of the calendar and the wall clock, in ticks since 0001-01-01: local unless it came from
+// `ToUniversalTime` or `UtcNow`. Arithmetic and comparison look only at the reading, so adding a day to midnight gives
+// midnight whatever daylight saving does. Results are held within the years 1 to 9999.
 class DateTime {
  public:
   static constexpr int64_t MAX_TICKS = 3'155'378'975'999'999'999;
 
   constexpr DateTime() = default;
-  /// Throws for a date that does not exist.
+  // Throws for a date that does not exist.
   DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0);
 
   static DateTime FromTicks(int64_t ticks);
   static DateTime MinValue() { return {}; }
   static DateTime MaxValue() { return FromTicks(MAX_TICKS); }
-  /// These two give the local time of an instant.
+  // These two give the local time of an instant.
   static DateTime FromUnixMilliseconds(int64_t milliseconds);
   static DateTime FromFileTime(int64_t fileTime);
-  /// "2027-03-01", optionally followed by "T09:00" or "T09:00:30".
+  // "2027-03-01", optionally followed by "T09:00" or "T09:00:30".
   static std::optional<DateTime> Parse(std::string_view text);
 
-  /// The device clock. Rules ask the injected `ITimeProvider` instead.
+  // The device clock. Rules ask the injected `ITimeProvider` instead.
   static DateTime Now();
   static DateTime UtcNow() { return Now().ToUniversalTime(); }
   static int DaysInMonth(int year, int month);
@@ -98,7 +98,7 @@ class DateTime {
   int Second() const { return TimeOfDay().Seconds(); }
   int Millisecond() const { return TimeOfDay().Milliseconds(); }
   TimeSpan TimeOfDay() const { return TimeSpan::FromTicks(ticks % TimeSpan::TICKS_PER_DAY); }
-  /// Midnight of this day.
+  // Midnight of this day.
   DateTime Date() const { return *this - TimeOfDay(); }
 
   DateTime AddMilliseconds(double count) const { return *this + TimeSpan::FromMilliseconds(count); }
@@ -106,20 +106,20 @@ class DateTime {
   DateTime AddMinutes(double count) const { return *this + TimeSpan::FromMinutes(count); }
   DateTime AddHours(double count) const { return *this + TimeSpan::FromHours(count); }
   DateTime AddDays(double count) const { return *this + TimeSpan::FromDays(count); }
-  /// The day is cut to the length of the new month.
+  // The day is cut to the length of the new month.
   DateTime AddMonths(int count) const;
 
   bool IsUtc() const { return kind == Kind::Utc; }
-  /// The same reading, taken as UTC.
+  // The same reading, taken as UTC.
   DateTime AsUtc() const;
   DateTime ToUniversalTime() const;
   DateTime ToLocalTime() const;
   TimeSpan UtcOffset() const;
   int64_t ToUnixMilliseconds() const;
-  /// Ticks since 1601-01-01 UTC, the form of a few saved times.
+  // Ticks since 1601-01-01 UTC, the form of a few saved times.
   int64_t ToFileTime() const;
 
-  /// In a pattern, runs of y, M, d, H, h, m, s, f and t stand for the parts; text in single quotes is copied.
+  // In a pattern, runs of y, M, d, H, h, m, s, f and t stand for the parts; text in single quotes is copied.
   std::string ToString(std::string_view pattern = "MM/dd/yyyy HH:mm:ss") const;
 
   DateTime operator+(TimeSpan span) const;
@@ -130,7 +130,7 @@ class DateTime {
   auto operator<=>(const DateTime& other) const { return ticks <=> other.ticks; }
 
  private:
-  /// When the clocks go back, an hour's readings happen twice; `LocalBeforeSetBack` marks the first time round.
+  // When the clocks go back, an hour's readings happen twice; `LocalBeforeSetBack` marks the first time round.
   enum class Kind : uint8_t { Local, LocalBeforeSetBack, Utc };
 
   int64_t ticks = 0;

@@ -14,12 +14,12 @@ struct ScheduledEvent {
   std::function<void()> action;
 };
 
-/// Runs actions at local times. Every `Inject` of it gets a scheduler of its own, so the actions end with their owner.
+// Runs actions at local times. Every `Inject` of it gets a scheduler of its own, so the actions end with their owner.
 class IEventScheduler {
  public:
   virtual ~IEventScheduler() = default;
   virtual void Schedule(ScheduledEvent scheduledEvent) = 0;
-  /// Drops everything that is pending.
+  // Drops everything that is pending.
   virtual void Reset() = 0;
 };
 

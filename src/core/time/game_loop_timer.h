@@ -10,14 +10,14 @@ namespace velmora {
 class IGameLoopTimer {
  public:
   virtual ~IGameLoopTimer() = default;
-  /// Leaves the timer stopped.
+  // Leaves the timer stopped.
   virtual void Init(TimeSpan interval, std::function<void()> callback) = 0;
-  /// Does nothing to a running timer.
+  // Does nothing to a running timer.
   virtual void Start() = 0;
   virtual void Stop() = 0;
 };
 
-/// Repeats in real time, at the start of a frame, whatever the time scale. It can be injected or held as a member.
+// Repeats in real time, at the start of a frame, whatever the time scale. It can be injected or held as a member.
 class GameLoopTimer : public IGameLoopTimer, public Tracked {
  public:
   GameLoopTimer() = default;

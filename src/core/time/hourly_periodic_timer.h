@@ -7,12 +7,12 @@
 
 namespace velmora {
 
-/// Answers questions about periods of some hours that are counted from one hour of the local day.
+// Answers questions about periods of some hours that are counted from one hour of the local day.
 class IHourlyPeriodicTimer {
  public:
   virtual ~IHourlyPeriodicTimer() = default;
   virtual int32_t SecondsUntilNextPeriod(int32_t periodInHours, int32_t refreshStartHour) const = 0;
-  /// Whether a new period has begun after `time`.
+  // Whether a new period has begun after `time`.
   virtual bool HasPeriodPassedSince(DateTime time, int32_t periodInHours, int32_t refreshStartHour) const = 0;
 };
 

@@ -5,8 +5,8 @@
 
 namespace velmora {
 
-/// A clock for tests and the driver. While it lives it is the current runtime's device clock, and so also what
-/// `LocalTimeProvider` reads. It stands still unless it is moved.
+// A clock for tests and the driver. While it lives it is the current runtime's device clock, and so also what
+// `LocalTimeProvider` reads. It stands still unless it is moved.
 class ManualClock : public ITimeProvider, public Tracked {
  public:
   explicit ManualClock(DateTime start);
@@ -15,7 +15,7 @@ class ManualClock : public ITimeProvider, public Tracked {
   DateTime Now() const override { return utc.ToLocalTime(); }
   void Set(DateTime now) { utc = now.ToUniversalTime(); }
   void Advance(TimeSpan span) { utc += span; }
-  /// From now on every frame moves the clock by its real duration.
+  // From now on every frame moves the clock by its real duration.
   void FollowFrames();
 
  private:

@@ -4,11 +4,11 @@
 
 namespace velmora {
 
-/// The clock that rules ask.
+// The clock that rules ask.
 class ITimeProvider {
  public:
   virtual ~ITimeProvider() = default;
-  /// Local time.
+  // Local time.
   virtual DateTime Now() const = 0;
 };
 

@@ -8,7 +8,7 @@ namespace velmora {
 
 class Archive;
 
-/// One window of time, both ends included.
+// One window of time, both ends included.
 struct WeeklyEvent {
   int64_t startTimeMs = 0;
   int64_t endTimeMs = 0;
@@ -23,7 +23,7 @@ struct WeeklyEvent {
   void Fields(Archive& a);
 };
 
-/// A window that opens at the same local time every week. Its times are those of the current week, from Sunday.
+// A window that opens at the same local time every week. Its times are those of the current week, from Sunday.
 struct RepeatingWeeklyEvent {
   DayOfWeek day = DayOfWeek::Sunday;
   int32_t hour = 0;

@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-/// Lets any thread have an action run on the main thread, in order, in a following frame.
+// Lets any thread have an action run on the main thread, in order, in a following frame.
 class MainThreadDispatcher : public Tracked {
  public:
   MainThreadDispatcher();

@@ -21,8 +21,8 @@ class IManagedLateUpdatable {
   virtual void OnManagedLateUpdate() = 0;
 };
 
-/// Ticks registered objects once a frame, in the order of registration. Changes asked for during a pass take effect
-/// after it. The objects must also be `Tracked`: one that dies drops out.
+// Ticks registered objects once a frame, in the order of registration. Changes asked for during a pass take effect
+// after it. The objects must also be `Tracked`: one that dies drops out.
 template <class T>
 class IUpdateManager {
  public:

@@ -14,7 +14,7 @@ namespace velmora {
 namespace {
 
 constexpr TimeSpan CYCLE_REFRESH_INTERVAL = TimeSpan::FromMinutes(15);
-/// What the backend's refusal says when a membership is void, as opposed to when it could not be checked.
+// What the backend's refusal says when a membership is void, as opposed to when it could not be checked.
 constexpr std::array VOID_MEMBERSHIP_REASONS = {"invalid", "has changed", "isn't part of the group"};
 
 bool HasGroupInCycle(const ArenaLeagueData& data) {
@@ -23,7 +23,7 @@ bool HasGroupInCycle(const ArenaLeagueData& data) {
 
 int64_t WholeSecondsLeft(TimeSpan left) { return std::max<int64_t>(0, left.Ticks() / TimeSpan::TICKS_PER_SECOND); }
 
-/// A callback for the backend that does nothing once the league is gone, or has joined or left a group.
+// A callback for the backend that does nothing once the league is gone, or has joined or left a group.
 template <class Handler>
 auto WhileInSameGroup(ArenaLeague& league, Handler handler) {
   return [self = Weak<ArenaLeague>(&league), data = league.data, group = league.GroupId(),

@@ -41,8 +41,8 @@ struct GuildItemData;
 struct OverworldLocation;
 enum class FirebaseStates : int32_t;
 
-/// The hub of online play: the local player's online identity, the other players, the leagues and the matches, kept
-/// in step with the backend.
+// The hub of online play: the local player's online identity, the other players, the leagues and the matches, kept
+// in step with the backend.
 class ArenaManager : public IArenaManager, public ILocalArenaPlayerProvider, public IDisposable, public Tracked {
  public:
   ArenaManager();
@@ -50,35 +50,35 @@ class ArenaManager : public IArenaManager, public ILocalArenaPlayerProvider, pub
 
   // ---- Start-up and sign-in (arena_manager.cpp) ----
 
-  /// Called once, when the local player exists. The hub follows a replaced player by itself.
+  // Called once, when the local player exists. The hub follows a replaced player by itself.
   void Init();
   void Dispose() override;
-  /// Whether the local player has an identity that the backend knows.
+  // Whether the local player has an identity that the backend knows.
   bool IsReady() const;
   Ref<Player> LocalPlayer() const;
   Ref<ArenaPlayer> LocalArenaPlayer() const override;
   GuildsManager& GetGuildsManager() const { return *guildsManager; }
 
-  /// Checks the device's clock and signs in, unless that was done a short while ago. A wrong clock blocks the game,
-  /// and `onComplete` does not run.
+  // Checks the device's clock and signs in, unless that was done a short while ago. A wrong clock blocks the game,
+  // and `onComplete` does not run.
   void LoginToFirebase(std::function<void()> onComplete = {});
   void RefreshSalesIfNeeded();
 
   // ---- Other players, friends and the guild (manager/arena_players.cpp) ----
 
-  /// Never empty. A player who has not been heard of holds only the id at first, and fills in later.
+  // Never empty. A player who has not been heard of holds only the id at first, and fills in later.
   Ref<ArenaExtendedPlayer> GetPlayer(const std::string& userId);
   void GetPlayerFromFirebase(const std::string& userId);
   std::string GetPlayerName(const std::string& userId);
-  /// Loads the player's party.
+  // Loads the player's party.
   Task<> UpdateExtendedPlayer(Ref<ArenaExtendedPlayer> arenaPlayer);
-  /// A hero's name and a number that follows from the id.
+  // A hero's name and a number that follows from the id.
   static std::string GenerateUserName(const std::string& userId);
   void ChangePlayerName(const std::string& name);
 
   int32_t FriendsCount() const override;
   void RefreshFriendsList() { onFriendsListUpdated(); }
-  /// False for somebody who is a friend already.
+  // False for somebody who is a friend already.
   bool CreateUserLink(const Ref<ArenaPlayer>& newFriend, std::function<void()> onSuccess = {});
   void InviteRecievedHandler(const std::string& invitedUserId);
 
@@ -87,30 +87,30 @@ class ArenaManager : public IArenaManager, public ILocalArenaPlayerProvider, pub
 
   // ---- Leagues (manager/arena_leagues.cpp) ----
 
-  /// One object for each type, made on first use.
+  // One object for each type, made on first use.
   Ref<ArenaLeague> GetLeague(ArenaTypes arenaType) override;
   Ref<ArenaLeague> GetLeague(int32_t mapId) override;
   Ref<ArenaLeague> GetLeague(const std::string& leagueName);
   void RefreshAllLoadedLeagues();
-  /// The rules of the saved membership, whether or not it is still valid.
+  // The rules of the saved membership, whether or not it is still valid.
   static std::vector<BattleRule> GetLeagueRules(int32_t mapId);
   std::vector<BattleRule> GetRulesForLocation(const OverworldLocation& location);
   void JoinLeague(ArenaTypes arenaType, std::function<void()> onLeagueJoined,
                   std::function<void(const std::string&)> onError);
   static std::string GetCutsceneToLoad(ArenaTypes arenaType);
-  /// Recalls the player's guards from the league's maps and gives up the mines there.
+  // Recalls the player's guards from the league's maps and gives up the mines there.
   void RestartLocalPlayerDataForLeague(const ArenaLeague& league);
-  /// One entry for each online mine that is open to the player.
+  // One entry for each online mine that is open to the player.
   std::vector<ArenaTypes> GetUnlockedArenaType() const;
 
   // ---- Mines and matches (manager/arena_mines.cpp, manager/arena_matches.cpp) ----
 
-  /// Sends the guards of one of the local player's mines.
+  // Sends the guards of one of the local player's mines.
   void UpdateOnlineMineHeroes(const Ref<Mine>& mine);
   void UpdateOnlineParty();
   void StartMatch(Ref<ArenaExtendedPlayer> enemy);
   void EndMatch(const BattleInfo& battleInfo);
-  /// `callback` learns whether the backend took the match.
+  // `callback` learns whether the backend took the match.
   void CreateMineMatch(ArenaExtendedPlayer& attacker, const ArenaExtendedPlayer& defender, const BattleInfo& info,
                        std::optional<EnergyUsageLog> energyUsageLog, std::function<void(bool)> callback);
   void MatchUpdate(const Ref<ArenaMatch>& newMatch);
@@ -119,12 +119,12 @@ class ArenaManager : public IArenaManager, public ILocalArenaPlayerProvider, pub
 
   // ---- The inbox (manager/arena_messages.cpp) ----
 
-  /// Confirms the messages that were kept. Call it once the save that holds them has been started.
+  // Confirms the messages that were kept. Call it once the save that holds them has been started.
   void UpdateMessagesOnServer();
 
-  Ref<ArenaExtendedPlayer> localArenaPlayer;  ///< Empty before `Init`.
+  Ref<ArenaExtendedPlayer> localArenaPlayer;  // Empty before `Init`.
   std::vector<Ref<ArenaPlayer>> arenaFriends;
-  std::vector<Ref<ArenaMatch>> arenaMatches;  ///< The newest first.
+  std::vector<Ref<ArenaMatch>> arenaMatches;  // The newest first.
 
   Event<> onFriendsListUpdated;
   Event<> onMatchesListUpdated;

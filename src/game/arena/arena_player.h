@@ -34,12 +34,12 @@ struct ArenaPlayerProfileInfo {
   void Fields(Archive& a);
 };
 
-/// A player as the backend knows them: the record under "users/{id}".
+// A player as the backend knows them: the record under "users/{id}".
 class ArenaPlayer : public ILeaderboardRanker, public Tracked {
  public:
   using OnlineStatusType = velmora::OnlineStatusType;
 
-  /// Without an id, the player is in no guild.
+  // Without an id, the player is in no guild.
   struct GuildInfo {
     std::string guildId;
     int32_t rank = 0;
@@ -55,14 +55,14 @@ class ArenaPlayer : public ILeaderboardRanker, public Tracked {
 
   ArenaPlayer() = default;
   explicit ArenaPlayer(std::string userId) : userId(std::move(userId)) {}
-  /// The online side of a player on this device.
+  // The online side of a player on this device.
   explicit ArenaPlayer(const Ref<Player>& localPlayer);
 
-  /// Stands in for somebody whose id is not known.
+  // Stands in for somebody whose id is not known.
   static Ref<ArenaPlayer> UnknownPlayer();
   static bool IsUserIdValid(std::string_view id) { return !id.empty() && id != NO_USER_ID; }
   bool IsValidPlayer() const { return IsUserIdValid(userId) && userId != NULL_USER_ID; }
-  /// Whether a record from the backend has ever been merged in.
+  // Whether a record from the backend has ever been merged in.
   bool IsLoaded() const { return profile.has_value(); }
 
   std::string Id() const override { return userId; }
@@ -78,19 +78,19 @@ class ArenaPlayer : public ILeaderboardRanker, public Tracked {
   TimeSpan LastSeenDelta() const;
   OnlineStatusType OnlineStatus() const;
 
-  /// The parameters of "users-updateUserData".
+  // The parameters of "users-updateUserData".
   virtual nlohmann::ordered_json GetDictionaryForSave() const;
 
-  /// Binds the record to that player and takes their name and saved guild.
+  // Binds the record to that player and takes their name and saved guild.
   virtual void UpdateWithPlayer(const Ref<Player>& localPlayer);
-  /// Merges a record that is fresh from the backend.
+  // Merges a record that is fresh from the backend.
   void UpdateFromArenaPlayer(const ArenaPlayer& newData);
-  /// An empty summary takes the player out of their guild.
+  // An empty summary takes the player out of their guild.
   void UpdateFromGuildDataWithoutNotify(const Ref<GuildItemData>& summary);
   Task<> UpdateGuildData();
   void DeleteGuildData();
 
-  /// The same kind of record for the same user.
+  // The same kind of record for the same user.
   bool operator==(const ArenaPlayer& other) const;
   void Fields(Archive& a);
 
@@ -102,7 +102,7 @@ class ArenaPlayer : public ILeaderboardRanker, public Tracked {
   int32_t totalArmyPower = 0;
   int32_t charactersAmount = 0;
   int64_t lastSeenTime = 0;
-  std::string userId;  ///< The record's key; not stored.
+  std::string userId;  // The record's key; not stored.
   int32_t rank = 0;
   int32_t victories = 0;
   int32_t losses = 0;
@@ -110,25 +110,25 @@ class ArenaPlayer : public ILeaderboardRanker, public Tracked {
   std::optional<ArenaPlayerProfileInfo> profile;
   GuildInfo guild;
   std::vector<PotentialStatus> globalStatuses;
-  Ref<GuildItemData> guildItemData;  ///< Empty until it has loaded; not stored.
-  Weak<Player> player;               ///< Empty for players on other devices.
+  Ref<GuildItemData> guildItemData;  // Empty until it has loaded; not stored.
+  Weak<Player> player;               // Empty for players on other devices.
 
-  /// Carries the old and the new guild's id.
+  // Carries the old and the new guild's id.
   Event<const std::string&, const std::string&> onPlayerGuildChanged;
 
  private:
-  /// Only the unknown player's record owns its `player`; a real player owns the leagues that hold its record.
+  // Only the unknown player's record owns its `player`; a real player owns the leagues that hold its record.
   Ref<Player> madeUpPlayer;
 };
 
-/// The record under "users/extended/{id}".
+// The record under "users/extended/{id}".
 struct ArenaPlayerExtendedInfo {
   std::vector<Ref<CharacterData>> characters;
 
   void Fields(Archive& a);
 };
 
-/// An online player with the party that others fight.
+// An online player with the party that others fight.
 class ArenaExtendedPlayer : public ArenaPlayer {
  public:
   ArenaExtendedPlayer() = default;
@@ -139,11 +139,11 @@ class ArenaExtendedPlayer : public ArenaPlayer {
   nlohmann::ordered_json GetDictionaryForSave() const override;
   void UpdateWithPlayer(const Ref<Player>& localPlayer) override;
   using ArenaPlayer::UpdateFromArenaPlayer;
-  /// Also takes the record's party.
+  // Also takes the record's party.
   void UpdateFromArenaPlayer(const ArenaExtendedPlayer& newData);
 
   void UpdateParty() { UpdatePartyFromSpecificPlayer(player.Lock()); }
-  /// Copies the bound player's party, and rates it with the statuses of `powerContext`.
+  // Copies the bound player's party, and rates it with the statuses of `powerContext`.
   void UpdatePartyFromSpecificPlayer(const Ref<Player>& powerContext);
 
   void Fields(Archive& a);
@@ -151,7 +151,7 @@ class ArenaExtendedPlayer : public ArenaPlayer {
   std::vector<Ref<CharacterData>> characters;
 };
 
-/// Two users who know each other through a sign-in provider: a record under "userLinks".
+// Two users who know each other through a sign-in provider: a record under "userLinks".
 struct ArenaUserLinks {
   std::string user1;
   std::string user2;

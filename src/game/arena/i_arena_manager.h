@@ -9,13 +9,13 @@ namespace velmora {
 
 class ArenaLeague;
 
-/// What the rules ask of the arena.
+// What the rules ask of the arena.
 class IArenaManager {
  public:
   virtual ~IArenaManager() = default;
 
   virtual Ref<ArenaLeague> GetLeague(ArenaTypes arenaType) = 0;
-  /// The league that is fought on that map.
+  // The league that is fought on that map.
   virtual Ref<ArenaLeague> GetLeague(int32_t mapId) = 0;
   virtual int32_t GetLocalPlayerVictories() const = 0;
   virtual int32_t FriendsCount() const = 0;

@@ -7,19 +7,19 @@
 
 namespace velmora {
 
-/// What the arena asks of the scenes and of the notification queue.
+// What the arena asks of the scenes and of the notification queue.
 class IArenaScreens {
  public:
   virtual ~IArenaScreens() = default;
 
-  /// Loads the cutscene, with no input, and ends once another scene is the active one.
+  // Loads the cutscene, with no input, and ends once another scene is the active one.
   virtual Task<> PlayCutscene(std::string sceneName) = 0;
-  /// When that scene is loaded, loads the home scene behind a loading screen that hides by itself.
+  // When that scene is loaded, loads the home scene behind a loading screen that hides by itself.
   virtual void GoHomeIfSceneLoaded(const std::string& sceneName) = 0;
-  /// Shows the text in a dialog that the player cannot get past.
+  // Shows the text in a dialog that the player cannot get past.
   virtual void BlockPlayerFromPlaying(const std::string& reason) = 0;
 
-  /// Both are queued for immediate display.
+  // Both are queued for immediate display.
   virtual void ShowCharacterAlert(int32_t characterId, const std::string& text) = 0;
   virtual void ShowNewAlly(const std::string& name) = 0;
 };

@@ -13,10 +13,10 @@ class ILocalArenaPlayerProvider {
  public:
   virtual ~ILocalArenaPlayerProvider() = default;
 
-  /// Empty until the backend has answered.
+  // Empty until the backend has answered.
   virtual Ref<ArenaPlayer> LocalArenaPlayer() const = 0;
 
-  /// Carries the new guild's id.
+  // Carries the new guild's id.
   Event<const std::string&> onArenaPlayerGuildChanged;
 };
 

@@ -4,7 +4,7 @@ namespace velmora {
 
 class Container;
 
-/// Needs the backend client, an `IArenaScreens` and, for reports, an `ISupportMail`.
+// Needs the backend client, an `IArenaScreens` and, for reports, an `ISupportMail`.
 void InstallArena(Container& container);
 
 }  // namespace velmora

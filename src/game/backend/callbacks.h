@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-/// The callbacks of the backend's operations are all optional.
+// The callbacks of the backend's operations are all optional.
 template <class Callback, class... Args>
 void CallIfSet(const Callback& callback, Args&&... args) {
   if (callback) callback(std::forward<Args>(args)...);

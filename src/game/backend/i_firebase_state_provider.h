@@ -2,12 +2,12 @@
 
 namespace velmora {
 
-/// What the gateway and the cloud save wait for.
+// What the gateway and the cloud save wait for.
 class IFirebaseStateProvider {
  public:
   virtual ~IFirebaseStateProvider() = default;
 
-  /// From the run's first successful login on, even after a sign-out.
+  // From the run's first successful login on, even after a sign-out.
   virtual bool IsLoggedIn() const = 0;
   virtual bool IsDependencyCheckOk() const = 0;
 };

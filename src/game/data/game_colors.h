@@ -7,12 +7,12 @@
 #include "game/data/enums/object_rarity.h"
 #include "game/player/economy/purchase_currency.h"
 
-/// The named colours of the interface.
+// The named colours of the interface.
 namespace velmora::GameColors {
 
 inline constexpr Color AUTO_BUTTON_DISABLED_TEXT_COLOR = Color::FromRgba(0xA1A1A1FF);
 
-/// Transparent black for a text that is no colour.
+// Transparent black for a text that is no colour.
 Color ColorFromHtml(std::string_view text);
 Color ColorForFaction(ChestFaction faction);
 

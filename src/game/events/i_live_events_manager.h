@@ -15,7 +15,7 @@ namespace velmora {
 class Archive;
 class LiveEvent;
 
-/// What the backend is told when the player earns points in a ranked event.
+// What the backend is told when the player earns points in a ranked event.
 struct LiveEventActivityData {
   int32_t questId = 0;
   std::string eventId;
@@ -23,7 +23,7 @@ struct LiveEventActivityData {
   int32_t amount = 0;
   std::string origin;
   int32_t scoreToAdd = 0;
-  int32_t rarity = 0;  ///< The exchange-rate index.
+  int32_t rarity = 0;  // The exchange-rate index.
   ChestFaction rewardFaction = ChestFaction::All;
   bool counted = false;
   int64_t time = 0;
@@ -37,24 +37,24 @@ class ILiveEventsManager {
 
   virtual ~ILiveEventsManager() = default;
 
-  /// Fetches the published events unless that was done lately, and announces the list. Passes run one after another.
+  // Fetches the published events unless that was done lately, and announces the list. Passes run one after another.
   virtual Task<> Refresh() = 0;
-  /// 0 for an event that is not running or not ranked.
+  // 0 for an event that is not running or not ranked.
   virtual Task<BackendResult<int32_t>> GetPlayerRank(const LiveEvent& liveEvent) = 0;
-  /// Whether a running event has yet to be opened.
+  // Whether a running event has yet to be opened.
   virtual bool HasNewLiveEvents() const = 0;
-  /// Call it after flagging an event as seen.
+  // Call it after flagging an event as seen.
   virtual void OnNewEventSeen() = 0;
 
-  /// The running and announced events, the first to end first.
+  // The running and announced events, the first to end first.
   virtual const std::vector<Ref<LiveEvent>>& AllLiveEvents() const = 0;
-  /// Also finds events that the list leaves out; empty for an unknown id.
+  // Also finds events that the list leaves out; empty for an unknown id.
   virtual Ref<LiveEvent> TryGetEventById(const std::string& eventId) const = 0;
   virtual void ReportEventActivity(const LiveEventActivityData& activity) = 0;
   virtual void ReportLiveEventPointsEarnedToAnalytics(const std::string& eventId, int32_t pointsEarned,
                                                       int32_t overallScore, const std::string& groupName) = 0;
 
-  /// Both carry `AllLiveEvents`.
+  // Both carry `AllLiveEvents`.
   Event<const std::vector<Ref<LiveEvent>>&> OnEventsRefreshed;
   Event<const std::vector<Ref<LiveEvent>>&> OnAllNewEventsSeen;
 };

@@ -31,9 +31,9 @@ struct UpgradeHeroEventInfoConfig : LiveEventSingleInfoData {
 };
 
 struct UpgradeHeroEventConfig {
-  std::vector<int32_t> levelUpPointsPerRank;  ///< For every tenth level, by rank minus one.
-  std::vector<int32_t> rankUpPoints;          ///< By the rank before.
-  std::vector<int32_t> ascensionPoints;       ///< By the ascension level reached, minus one.
+  std::vector<int32_t> levelUpPointsPerRank;  // For every tenth level, by rank minus one.
+  std::vector<int32_t> rankUpPoints;          // By the rank before.
+  std::vector<int32_t> ascensionPoints;       // By the ascension level reached, minus one.
   std::vector<UpgradeHeroEventInfoConfig> infoConfigs;
 
   void Fields(Archive& a);
@@ -45,13 +45,13 @@ struct SummonEventConfig {
   void Fields(Archive& a);
 };
 
-/// The numbers and texts of live events that the backend does not send.
+// The numbers and texts of live events that the backend does not send.
 struct LiveEventsConfigData {
   UpgradeHeroEventConfig upgradeHeroEventConfig;
   SummonEventConfig summonEventConfig;
   std::string tomesEventInfoFormat;
   std::string heroStageEventInfoFormat;
-  std::vector<std::string> tokenSprites;  ///< What points look like, by an event's `tokenId`.
+  std::vector<std::string> tokenSprites;  // What points look like, by an event's `tokenId`.
 
   void Fields(Archive& a);
 };

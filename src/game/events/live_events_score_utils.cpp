@@ -9,7 +9,7 @@ namespace velmora {
 
 namespace {
 
-/// A position past the table's end is reported, and reads the rate of the key whose value is 0.
+// A position past the table's end is reported, and reads the rate of the key whose value is 0.
 template <class Table>
 int32_t RateAt(const Table& rates, int32_t position) {
   return rates[TryGetAtIndex(Table::KEYS, position)];

@@ -25,7 +25,7 @@ namespace velmora {
 
 namespace {
 
-/// They start in this order: the opening episode is chosen among unlocks that have already been repaired.
+// They start in this order: the opening episode is chosen among unlocks that have already been repaired.
 void InstallSaga(Container& container) {
   container.Bind<EpisodeMapLookupService>().As<IEpisodeMapLookupService>();
   container.Bind<SagaDifficultyHolder>().As<ISagaDifficultyHolder>();

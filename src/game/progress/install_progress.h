@@ -4,7 +4,7 @@ namespace velmora {
 
 class Container;
 
-/// Story progress, unlocks, the castle and the seasons. The seasons also need an `ISeasonBackendServices`.
+// Story progress, unlocks, the castle and the seasons. The seasons also need an `ISeasonBackendServices`.
 void InstallProgress(Container& container);
 
 }  // namespace velmora

@@ -16,7 +16,7 @@ struct SagaDifficultyChangedSignal {
   SagaDifficulty newDifficulty = SagaDifficulty::Normal;
 };
 
-/// An episode's map has been loaded and is on show.
+// An episode's map has been loaded and is on show.
 struct EpisodeLoadedSignal {
   int32_t episodeNumber = 0;
   std::string episodeName;

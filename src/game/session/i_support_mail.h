@@ -6,17 +6,17 @@
 namespace velmora {
 
 struct SupportMail {
-  /// Where the player asked for help.
+  // Where the player asked for help.
   std::string source;
   std::string subject;
-  /// Stands above the standard facts about the player and the device.
+  // Stands above the standard facts about the player and the device.
   std::string topData = {};
   std::string bottomData = {};
   bool shouldUploadSaveFile = false;
   std::function<void()> onReadyToSend = {};
 };
 
-/// Opens the device's mail application on a letter to support.
+// Opens the device's mail application on a letter to support.
 class ISupportMail {
  public:
   virtual ~ISupportMail() = default;

@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-/// Completed tutorials are saved by these numbers.
+// Completed tutorials are saved by these numbers.
 VELMORA_ENUM(TutorialType, XP = 0, Battle = 1, Stage = 2, Rank = 3, Training = 4, QuickBattle = 5, RangedBattle = 6,
              IntroStageBattle = 7, IntroStageFinalBattle = 8, BattleTrees = 9, BattleTowers = 10, Treasury1 = 11,
              GoldMine = 12, NextEpisode = 13, StageNodeE0S2 = 14, StageNodeE0S3 = 15, StageNodeE0S4 = 16,

@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-/// What the cloud client needs of the device. A connection is not part of it.
+// What the cloud client needs of the device. A connection is not part of it.
 class ICloudDependencies {
  public:
   virtual ~ICloudDependencies() = default;
@@ -13,7 +13,7 @@ class ICloudDependencies {
   virtual Task<> Fix() = 0;
 };
 
-/// The client has to be able to remember its user in the data folder.
+// The client has to be able to remember its user in the data folder.
 class CloudDependencies final : public ICloudDependencies, public Tracked {
  public:
   Task<bool> Check() override;

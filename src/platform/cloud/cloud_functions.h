@@ -14,13 +14,13 @@ namespace velmora {
 
 class CloudChannel;
 
-/// A record travels as its JSON text.
+// A record travels as its JSON text.
 using FunctionValue = std::variant<bool, int64_t, double, std::string, std::vector<std::string>>;
 using FunctionParams = std::map<std::string, FunctionValue>;
 
 class CloudFunctions final : public Tracked {
  public:
-  /// The function's reply, or a `CloudError` whose message is the function's own failure text.
+  // The function's reply, or a `CloudError` whose message is the function's own failure text.
   Task<Json> Call(std::string name, FunctionParams params);
 
  private:

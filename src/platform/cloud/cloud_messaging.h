@@ -17,16 +17,16 @@ struct PushNotification {
   std::string body;
 };
 
-/// Push messages that arrive while the game runs.
+// Push messages that arrive while the game runs.
 class CloudMessaging final : public IInitializable, public Tracked {
  public:
   void Initialize() override;
 
-  /// Raises `onTokenReceived` when the server answers; a failure is only logged.
+  // Raises `onTokenReceived` when the server answers; a failure is only logged.
   Task<> RequestToken();
 
   Event<const std::string&> onTokenReceived;
-  /// Empty for a message with nothing to show.
+  // Empty for a message with nothing to show.
   Event<const std::optional<PushNotification>&> onMessageReceived;
 
  private:

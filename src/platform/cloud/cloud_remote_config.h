@@ -22,7 +22,7 @@ class CloudRemoteConfig final : public IRemoteConfigService, public Tracked {
   int64_t GetLong(std::string_view key) const override;
 
  private:
-  /// Every value is held as text, so it can be read as any kind.
+  // Every value is held as text, so it can be read as any kind.
   using Values = std::map<std::string, std::string, std::less<>>;
 
   Inject<CloudChannel> channel;

@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-/// An untyped tree, as it travels. Only sources that look inside one include the whole library.
+// An untyped tree, as it travels. Only sources that look inside one include the whole library.
 using Json = nlohmann::json;
 
 }  // namespace velmora

@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-/// The clipboard, and the player's browser and mail program.
+// The clipboard, and the player's browser and mail program.
 class IDesktop {
  public:
   virtual ~IDesktop() = default;
@@ -14,16 +14,16 @@ class IDesktop {
   virtual std::string ClipboardText() const = 0;
   virtual void SetClipboardText(const std::string& text) = 0;
 
-  /// Opens http, https and mailto addresses only. Returns whether it did.
+  // Opens http, https and mailto addresses only. Returns whether it did.
   bool OpenUrl(const std::string& url);
-  /// Starts a mail, which the player then sends or not.
+  // Starts a mail, which the player then sends or not.
   bool ComposeMail(std::string_view recipient, std::string_view subject, std::string_view body);
 
  protected:
   virtual bool Launch(const std::string& url) = 0;
 };
 
-/// The real one, which a program with a window binds.
+// The real one, which a program with a window binds.
 class SystemDesktop : public IDesktop {
  public:
   std::string ClipboardText() const override;
@@ -33,7 +33,7 @@ class SystemDesktop : public IDesktop {
   bool Launch(const std::string& url) override;
 };
 
-/// Records in place of opening: for tests and the driver.
+// Records in place of opening: for tests and the driver.
 class RecordingDesktop : public IDesktop {
  public:
   std::string ClipboardText() const override { return clipboard; }
@@ -48,7 +48,7 @@ class RecordingDesktop : public IDesktop {
   std::vector<std::string> openedUrls;
 };
 
-/// Percent-encodes a text for use inside an address.
+// Percent-encodes a text for use inside an address.
 std::string EscapeUrlComponent(std::string_view text);
 
 }  // namespace velmora

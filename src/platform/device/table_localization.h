@@ -7,8 +7,8 @@
 
 namespace velmora {
 
-/// The game's terms are its English texts, so English needs no table. Another language is a JSON object from term to
-/// translation, in the data folder's translations.json.
+// The game's terms are its English texts, so English needs no table. Another language is a JSON object from term to
+// translation, in the data folder's translations.json.
 class TableLocalization : public ILocalizationService {
  public:
   TableLocalization();

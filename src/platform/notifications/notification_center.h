@@ -26,15 +26,15 @@ struct LocalNotification {
   std::string channelId;
   std::string title;
   std::string text;
-  /// Handed back when the player opens the notification.
+  // Handed back when the player opens the notification.
   std::string data;
-  /// Unix milliseconds.
+  // Unix milliseconds.
   int64_t fireTime = 0;
 
   void Fields(Archive& a);
 };
 
-/// The device's notifications. What is scheduled outlives the run.
+// The device's notifications. What is scheduled outlives the run.
 class INotificationCenter {
  public:
   virtual ~INotificationCenter() = default;
@@ -42,7 +42,7 @@ class INotificationCenter {
   virtual void RegisterChannel(const NotificationChannel& channel) = 0;
   virtual std::vector<NotificationChannel> Channels() const = 0;
 
-  /// Replaces a notification with the same id.
+  // Replaces a notification with the same id.
   virtual void Schedule(const LocalNotification& notification) = 0;
   virtual void Cancel(int32_t id) = 0;
   virtual void CancelAll() = 0;
@@ -50,14 +50,14 @@ class INotificationCenter {
   virtual std::vector<LocalNotification> Scheduled() const = 0;
   virtual std::vector<LocalNotification> Displayed() const = 0;
 
-  /// The player taps a displayed notification, which takes it out of the tray.
+  // The player taps a displayed notification, which takes it out of the tray.
   virtual void Open(int32_t id) = 0;
   virtual std::optional<LocalNotification> LastOpened() const = 0;
 
   Event<const LocalNotification&> onDisplayed;
 };
 
-/// Keeps its schedule and tray in the data folder's notifications.json, and looks at the clock once a second.
+// Keeps its schedule and tray in the data folder's notifications.json, and looks at the clock once a second.
 class LocalNotificationCenter : public INotificationCenter {
  public:
   LocalNotificationCenter();

@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-/// One analytics service. Each is bound under its id: `Inject<IAnalyticsSink> product{IAnalyticsSink::PRODUCT};`.
+// One analytics service. Each is bound under its id: `Inject<IAnalyticsSink> product{IAnalyticsSink::PRODUCT};`.
 class IAnalyticsSink {
  public:
   static constexpr char BACKEND[] = "backend";
@@ -19,14 +19,14 @@ class IAnalyticsSink {
   virtual void Track(const std::string& event, const LogFields& parameters) = 0;
   virtual void Identify(const std::string& userId) = 0;
   virtual void SetUserProperty(const std::string& key, const std::string& value) = 0;
-  /// A property that goes with every later event.
+  // A property that goes with every later event.
   virtual void Register(const std::string& key, const std::string& value) = 0;
   virtual void Unregister(const std::string& key) = 0;
-  /// Forgets the user and the registered properties.
+  // Forgets the user and the registered properties.
   virtual void Reset() = 0;
 };
 
-/// Writes to logs/analytics-<name>.jsonl.
+// Writes to logs/analytics-<name>.jsonl.
 class LocalAnalyticsSink : public IAnalyticsSink {
  public:
   explicit LocalAnalyticsSink(const std::string& name) : file("analytics-" + name) {}

@@ -7,19 +7,19 @@
 
 namespace velmora {
 
-/// Tells where an installation came from, and counts its sessions and events.
+// Tells where an installation came from, and counts its sessions and events.
 class IAttributionService {
  public:
   virtual ~IAttributionService() = default;
 
-  /// Starts a session and gives the conversion data, a JSON object, in a later frame.
+  // Starts a session and gives the conversion data, a JSON object, in a later frame.
   virtual Task<std::string> Start() = 0;
   virtual std::string DeviceId() = 0;
   virtual void SetCustomerUserId(const std::string& userId) = 0;
   virtual void SendEvent(const std::string& event, const LogFields& values) = 0;
 };
 
-/// Calls every installation organic, and writes to logs/analytics-attribution.jsonl.
+// Calls every installation organic, and writes to logs/analytics-attribution.jsonl.
 class LocalAttributionService : public IAttributionService, public Tracked {
  public:
   Task<std::string> Start() override;

@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-/// Writes each report, with the context and the latest breadcrumbs, to logs/errors.jsonl, and timings beside it.
+// Writes each report, with the context and the latest breadcrumbs, to logs/errors.jsonl, and timings beside it.
 class LocalErrorReportService : public IErrorReportService {
  public:
   static constexpr size_t MAX_BREADCRUMBS = 50;

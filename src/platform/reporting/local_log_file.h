@@ -11,8 +11,8 @@ namespace velmora {
 
 using LogFields = std::map<std::string, std::string>;
 
-/// A file of JSON lines in the data folder's logs/. When it is full it replaces its one predecessor, so it never takes
-/// much more than twice `MAX_BYTES`. Safe on any thread; a line that cannot be written is lost.
+// A file of JSON lines in the data folder's logs/. When it is full it replaces its one predecessor, so it never takes
+// much more than twice `MAX_BYTES`. Safe on any thread; a line that cannot be written is lost.
 class LocalLogFile {
  public:
   static constexpr uintmax_t MAX_BYTES = 256 * 1024;

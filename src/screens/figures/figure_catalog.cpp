@@ -11,7 +11,7 @@
 namespace velmora {
 namespace {
 
-/// One file: figures that share a palette.
+// One file: figures that share a palette.
 struct FigureGroup {
   engine::SvgPalette palette;
   std::map<std::string, FigureRecipe> figures;

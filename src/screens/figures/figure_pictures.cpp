@@ -16,7 +16,7 @@ constexpr SvgBox PORTRAIT_BOX{-64, -64, 64, 64};
 constexpr float HEAD_SIZE = 124;
 constexpr float HEAD_SIZE_IN_ORB = 100;
 
-/// Scales a picture to fit a square around the origin.
+// Scales a picture to fit a square around the origin.
 SvgPicture Centered(SvgPicture picture, float size) {
   const SvgBox box = picture.box;
   const float scale = size / std::max(box.Width(), box.Height());
@@ -27,7 +27,7 @@ const FigureJoint& ChildJoint(const FigureJoint& parent, std::string_view name) 
   return parent.joints.at(std::ranges::find(parent.joints, name, &FigureJoint::name) - parent.joints.begin());
 }
 
-/// One figure in one skin, standing at rest.
+// One figure in one skin, standing at rest.
 class Sitter {
  public:
   Sitter(const engine::SpriteSources& sources, const FigureCatalog& catalog, std::string_view name)
@@ -71,7 +71,7 @@ class Sitter {
   }
 
  private:
-  /// The head, or the whole of a creature that has none.
+  // The head, or the whole of a creature that has none.
   SvgPicture Likeness() const { return Draw(outfit.slots.contains("head") ? ChildJoint(skeleton, "Neck") : skeleton); }
 
   SvgPicture Draw(const FigureJoint& joint) const {

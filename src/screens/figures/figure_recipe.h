@@ -15,14 +15,14 @@ VELMORA_ENUM(FigureMovementType, Walk = 0, Fly = 1, Teleport = 2);
 VELMORA_ENUM(FigureDeathType, Human = 0, Skeleton = 1, Flying = 2);
 VELMORA_ENUM(FigureCustomAnimationType, None = 0, AttackParrot = 1, Blowgun = 2, Voodoo = 3);
 
-/// The pieces in one slot, back to front. A single piece may be written without a list.
+// The pieces in one slot, back to front. A single piece may be written without a list.
 struct FigurePieces {
   std::vector<std::string> names;
 
   void Serialize(Archive& a);
 };
 
-/// What a figure wears, or what a skin changes about it.
+// What a figure wears, or what a skin changes about it.
 struct FigureOutfit {
   std::map<std::string, FigurePieces> slots;
   engine::SvgPalette palette;
@@ -37,13 +37,13 @@ struct FigureRecipe : FigureOutfit {
   FigureDeathType death = FigureDeathType::Human;
   FigureCustomAnimationType customAnimation = FigureCustomAnimationType::None;
   bool isCrossbow = false;
-  /// The projectile is the weapon itself.
+  // The projectile is the weapon itself.
   bool throwingWeapon = false;
-  /// The kind of shot; empty for a figure that has none of its own.
+  // The kind of shot; empty for a figure that has none of its own.
   std::string projectile;
   std::map<int, FigureOutfit> skins;
 
-  /// A skin that the figure does not have gives its plain outfit.
+  // A skin that the figure does not have gives its plain outfit.
   FigureOutfit Outfit(int skinId) const;
 
   void Fields(Archive& a);

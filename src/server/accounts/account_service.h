@@ -8,12 +8,12 @@ namespace velmora::server {
 
 class SqlDatabase;
 
-/// Users, their sessions and their linked providers. Tokens and credentials are stored only as hashes.
+// Users, their sessions and their linked providers. Tokens and credentials are stored only as hashes.
 class AccountService {
  public:
   AccountService(SqlDatabase& sql, Operations& operations);
 
-  /// Nobody, for a token that is not known.
+  // Nobody, for a token that is not known.
   Caller Identify(const std::string& token) const;
   bool IsSessionOpen(const std::string& sessionId) const;
 
@@ -29,7 +29,7 @@ class AccountService {
   Json Link(const std::string& userId, const Credential& credential);
   Json Unlink(const std::string& userId, const std::string& provider);
   Json OpenSession(const std::string& userId);
-  /// Empty while the credential is free.
+  // Empty while the credential is free.
   std::string OwnerOf(const Credential& credential) const;
   Json UserResult(const std::string& userId) const;
 

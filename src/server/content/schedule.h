@@ -8,16 +8,16 @@
 
 namespace velmora::server {
 
-/// A sale, an offer or an event of the server's content: the record as the game reads it, with its first dates.
+// A sale, an offer or an event of the server's content: the record as the game reads it, with its first dates.
 template <class Record>
 struct Scheduled {
   static constexpr int64_t DAY_MS = 24 * 60 * 60 * 1000;
 
   Record record;
-  /// It comes round again after so many days; never when 0.
+  // It comes round again after so many days; never when 0.
   int32_t repeatDays = 0;
 
-  /// The round that is running or, between two, the next. Each round has an id of its own.
+  // The round that is running or, between two, the next. Each round has an id of its own.
   Record RoundAt(int64_t now) const {
     Record round = record;
     if (repeatDays == 0) return round;
@@ -30,7 +30,7 @@ struct Scheduled {
     return round;
   }
 
-  /// The dates are in order, and two rounds never overlap.
+  // The dates are in order, and two rounds never overlap.
   bool IsValid() const {
     const int64_t length = record.endTime - record.startTime;
     return length > 0 && (repeatDays == 0 || length <= repeatDays * DAY_MS);
@@ -45,7 +45,7 @@ struct Scheduled {
 template <class Record>
 using Schedule = std::vector<Scheduled<Record>>;
 
-/// All that is running or still to come.
+// All that is running or still to come.
 template <class Record>
 std::vector<Record> ListedAt(const Schedule<Record>& schedule, int64_t now) {
   std::vector<Record> listed;

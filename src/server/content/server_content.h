@@ -14,22 +14,22 @@
 
 namespace velmora::server {
 
-/// What the server publishes: the files of content/server, which docs/server.md describes.
+// What the server publishes: the files of content/server, which docs/server.md describes.
 struct ServerContent {
-  /// Throws, naming the file, for one that is missing or holds a mistake.
+  // Throws, naming the file, for one that is missing or holds a mistake.
   static ServerContent Load(const std::filesystem::path& folder);
 
-  /// The events that are running or still to come, each with the group that its players are ranked in.
+  // The events that are running or still to come, each with the group that its players are ranked in.
   std::vector<LiveEventDataDto> EventsAt(int64_t now) const;
 
-  /// The text of a JSON object.
+  // The text of a JSON object.
   std::string remoteConfig = "{}";
   Schedule<LiveSaleData> sales;
   Schedule<BackendOfferDTO> offers;
   Schedule<LiveEventDataDto> events;
   Schedule<FeaturedHeroEventDto> featuredHeroes;
   std::vector<SeasonConfigBackendDto> seasons;
-  /// Public texts by their path under public/.
+  // Public texts by their path under public/.
   std::map<std::string, std::string> pages;
 };
 

@@ -9,12 +9,12 @@ namespace velmora::server {
 
 class TreeStore;
 
-/// What a signed-in user may do with the database directly. Whatever no rule allows is denied.
+// What a signed-in user may do with the database directly. Whatever no rule allows is denied.
 namespace AccessRules {
 
-/// The value without the parts that are not this user's to see. Throws where they may not read at all.
+// The value without the parts that are not this user's to see. Throws where they may not read at all.
 Json ReadAs(const std::string& userId, const TreeStore& tree, const TreePath& path);
-/// Throws unless it is one of the user's own preferences. All else is written by functions.
+// Throws unless it is one of the user's own preferences. All else is written by functions.
 void CheckSet(const std::string& userId, const TreePath& path, const Json& value);
 
 }  // namespace AccessRules

@@ -16,19 +16,19 @@ namespace velmora::server {
 class AccountService;
 class TreeStore;
 
-/// The database as clients meet it: reads, writes and listeners, under the access rules.
+// The database as clients meet it: reads, writes and listeners, under the access rules.
 class DatabaseService {
  public:
   static constexpr size_t MAX_LISTENERS_PER_CLIENT = 2048;
 
-  /// Checks what a user appends to a list, and gives what is stored in its place.
+  // Checks what a user appends to a list, and gives what is stored in its place.
   using AppendHandler = std::function<Json(const Request& request, const TreePath& list)>;
 
   DatabaseService(TreeStore& tree, const AccountService& accounts, Operations& operations);
 
-  /// Lets users append to the lists that match a pattern, whose last key is the user's own id.
+  // Lets users append to the lists that match a pattern, whose last key is the user's own id.
   void AcceptAppends(std::string pattern, AppendHandler handler);
-  /// Tells the listeners of what has been committed at those places.
+  // Tells the listeners of what has been committed at those places.
   void Announce(const std::vector<TreePath>& changes);
   void RemoveListenersOf(const Client& client);
 
@@ -54,7 +54,7 @@ class DatabaseService {
   Json Push(const Request& request);
   Json Listen(const Request& request);
   Json Unlisten(const Request& request);
-  /// False when the listener has ended.
+  // False when the listener has ended.
   bool Refresh(const ListenerId& id, Listener& listener) const;
 
   TreeStore& tree;

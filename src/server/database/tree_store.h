@@ -10,23 +10,23 @@ namespace velmora::server {
 
 class SqlDatabase;
 
-/// The database's JSON tree, with no access rules. Each leaf is a row, and a list is a leaf; an object exists only as
-/// long as it has a member.
+// The database's JSON tree, with no access rules. Each leaf is a row, and a list is a leaf; an object exists only as
+// long as it has a member.
 class TreeStore {
  public:
   explicit TreeStore(SqlDatabase& sql);
 
-  /// Null where nothing is stored.
+  // Null where nothing is stored.
   Json Get(const TreePath& path) const;
   bool Has(const TreePath& path) const;
-  /// Replaces all that is there. Null deletes.
+  // Replaces all that is there. Null deletes.
   void Set(const TreePath& path, const Json& value);
-  /// Sets each of the members, and keeps the others.
+  // Sets each of the members, and keeps the others.
   void Update(const TreePath& path, const Json& members);
-  /// Adds a child whose key sorts after all that were made before, and gives that key.
+  // Adds a child whose key sorts after all that were made before, and gives that key.
   std::string Push(const TreePath& path, const Json& value);
 
-  /// The places written since the last call.
+  // The places written since the last call.
   std::vector<TreePath> TakeChanges();
 
  private:

@@ -9,13 +9,13 @@ namespace velmora::server {
 
 class TreeStore;
 
-/// Where a user's data lies in the database.
+// Where a user's data lies in the database.
 namespace UserRecords {
 
-/// The keys of a record that only its owner is given.
+// The keys of a record that only its owner is given.
 inline constexpr const char* PRIVATE_KEYS[] = {"pushToken", "facebookId", "appsflyerId"};
 
-/// False for the children of "users" that are no users.
+// False for the children of "users" that are no users.
 bool IsUserKey(const std::string& key);
 TreePath Record(const std::string& userId);
 TreePath ExtendedRecord(const std::string& userId);
@@ -23,7 +23,7 @@ TreePath Inbox(const std::string& userId);
 
 bool Exists(const TreeStore& tree, const std::string& userId);
 UserTypes TypeOfUser(const TreeStore& tree, const std::string& userId);
-/// Empty for a user who is in no guild.
+// Empty for a user who is in no guild.
 std::string GuildOf(const TreeStore& tree, const std::string& userId);
 
 }  // namespace UserRecords

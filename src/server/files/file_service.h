@@ -9,13 +9,13 @@ namespace velmora::server {
 
 class SqlDatabase;
 
-/// The users' files, and the public pages. A save is its owner's alone; a replay can be read by every user.
+// The users' files, and the public pages. A save is its owner's alone; a replay can be read by every user.
 class FileService {
  public:
   static constexpr size_t MAX_FILE_BYTES = size_t{8} << 20;
   static constexpr size_t MAX_METADATA_BYTES = size_t{8} << 10;
 
-  /// `pages` holds the public texts by their path.
+  // `pages` holds the public texts by their path.
   FileService(SqlDatabase& sql, std::map<std::string, std::string> pages, Operations& operations);
 
  private:

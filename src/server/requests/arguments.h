@@ -15,33 +15,33 @@ namespace velmora::server {
 
 Json ParseTree(std::string_view json);
 
-/// A record, or a list of them, as it is stored and sent.
+// A record, or a list of them, as it is stored and sent.
 template <class Record>
 auto ToTree(const Record& record) {
   return ParseTree(ToJson(record));
 }
 
-/// The members of an object that a client sent. One that is missing or malformed rejects the request.
+// The members of an object that a client sent. One that is missing or malformed rejects the request.
 class Arguments {
  public:
   static constexpr size_t MAX_TEXT_BYTES = 1024;
   static constexpr size_t MAX_RECORD_BYTES = size_t{256} << 10;
 
-  /// The object must outlive this.
+  // The object must outlive this.
   explicit Arguments(const Json& object);
 
-  /// Unchecked; null when it is missing.
+  // Unchecked; null when it is missing.
   const Json& Value(const char* name) const;
   bool Has(const char* name) const;
   Arguments Object(const char* name) const { return Arguments(Value(name)); }
   const std::string& Text(const char* name, size_t maxBytes = MAX_TEXT_BYTES) const;
-  /// A text that is safe as one step of a database path, such as a user's id.
+  // A text that is safe as one step of a database path, such as a user's id.
   const std::string& Key(const char* name) const;
   int64_t Integer(const char* name, int64_t min = 0, int64_t max = std::numeric_limits<int64_t>::max()) const;
-  /// A 32-bit number that is not negative.
+  // A 32-bit number that is not negative.
   int32_t Count(const char* name) const;
 
-  /// A record, or a list of them, that travels as its JSON text.
+  // A record, or a list of them, that travels as its JSON text.
   template <class T>
   T Record(const char* name) const {
     Expected<T> record = FromJson<T>(Text(name, MAX_RECORD_BYTES));

@@ -10,13 +10,13 @@
 
 namespace velmora::server {
 
-/// One open connection. Its address identifies it.
+// One open connection. Its address identifies it.
 struct Client {
   ICloudEndpoint::Deliver deliver;
 };
 
 struct Caller {
-  /// Both are empty for somebody who is not signed in.
+  // Both are empty for somebody who is not signed in.
   std::string userId;
   std::string sessionId;
 };
@@ -25,13 +25,13 @@ struct Request {
   const Client& client;
   Caller caller;
   Arguments args;
-  /// Unix milliseconds.
+  // Unix milliseconds.
   int64_t now;
 };
 
 enum class Audience { Anybody, SignedIn };
 
-/// Runs in one transaction and gives the reply's result. It refuses by throwing a `CloudError`.
+// Runs in one transaction and gives the reply's result. It refuses by throwing a `CloudError`.
 struct Operation {
   Audience audience;
   std::function<Json(const Request&)> run;

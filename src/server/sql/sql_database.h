@@ -16,25 +16,25 @@ struct sqlite3_stmt;
 
 namespace velmora::server {
 
-/// The server's one file. Every value is a string of bytes and is bound, never spliced in. Failures throw.
+// The server's one file. Every value is a string of bytes and is bound, never spliced in. Failures throw.
 class SqlDatabase {
  public:
   using Row = std::vector<std::string>;
   using Values = std::initializer_list<std::string_view>;
 
-  /// Only a literal can be a statement.
+  // Only a literal can be a statement.
   struct Sql {
     consteval Sql(const char* text) : text(text) {}
     const char* text;
   };
 
-  /// Makes the file if it is missing. Only the user can read it.
+  // Makes the file if it is missing. Only the user can read it.
   explicit SqlDatabase(const std::filesystem::path& file);
 
   std::vector<Row> Run(Sql sql, Values values = {});
-  /// The first column of the first row.
+  // The first column of the first row.
   std::optional<std::string> Find(Sql sql, Values values = {});
-  /// Keeps all that `work` changes or, if it throws, none of it.
+  // Keeps all that `work` changes or, if it throws, none of it.
   void Transact(const std::function<void()>& work);
 
  private:

@@ -19,8 +19,8 @@
 
 namespace velmora {
 
-/// A story of five episodes, "N-1" to "N-3", with a side stage "N-2a" off each second stage; a castle of three levels;
-/// and no quests but the three that close the daily, weekly and monthly sets.
+// A story of five episodes, "N-1" to "N-3", with a side stage "N-2a" off each second stage; a castle of three levels;
+// and no quests but the three that close the daily, weekly and monthly sets.
 class ProgressTest : public TestGame {
  protected:
   static constexpr int32_t EPISODES = 5;
@@ -38,7 +38,7 @@ class ProgressTest : public TestGame {
   GameProgressMilestonesDataObject& Milestones() { return StaticData().milestones; }
   KingdomLevelConfig& CastleLevel(int32_t level);
 
-  /// A template whose condition reads its own counter.
+  // A template whose condition reads its own counter.
   SideQuestData& DefineQuest(Quests counter, SideQuestType type, std::vector<int32_t> targets);
   Ref<SideQuest> FindQuest(SideQuestType type, Quests counter);
   int32_t Counted(Quests counter, SideQuestType type, const std::string& subdivisionId = "");

@@ -28,7 +28,7 @@ class SeasonTest : public ProgressTest {
     }
   }
 
-  /// Runs between those days from now. It asks for 5, 10 and 20 chest keys, and for 3 world energy a day.
+  // Runs between those days from now. It asks for 5, 10 and 20 chest keys, and for 3 world energy a day.
   Ref<SeasonConfig> MakeSeason(const std::string& id, double firstDay, double lastDay) {
     const auto season = MakeRef<SeasonConfig>();
     season->id = season->title = id;
@@ -59,7 +59,7 @@ class SeasonTest : public ProgressTest {
     Loop().RunFor(3);
   }
 
-  /// As at start-up: the quests load before the backend has answered.
+  // As at start-up: the quests load before the backend has answered.
   void Restart() {
     clock.Advance(TimeSpan::FromHours(2));
     Session().Reload().SideQuestManager();

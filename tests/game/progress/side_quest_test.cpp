@@ -244,7 +244,7 @@ class ListedLiveEvents : public ILiveEventsManager {
 
 class LiveEventQuestTest : public SideQuestTest {
  protected:
-  /// Its two tiers are at 10 and 100 points; only legendary heroes earn any, 2 for each unit.
+  // Its two tiers are at 10 and 100 points; only legendary heroes earn any, 2 for each unit.
   LiveEvent& StartEvent(Quests counter, SideQuestType type) {
     LiveEvent& event = *manager.events.emplace_back(MakeRef<LiveEvent>(MakeRef<LiveEventData>()));
     event.progress = MakeRef<LiveEventProgress>();

@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-/// Answers on the next frame, as the real backend does.
+// Answers on the next frame, as the real backend does.
 class FakeSeasonBackend : public Tracked, public ISeasonBackendServices {
  public:
   Task<Expected<std::vector<SeasonConfigBackendDto>>> GetSeasonsBackendDtos() override {

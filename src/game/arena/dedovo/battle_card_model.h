@@ -18,10 +18,10 @@ class FakePlayer;
 struct BattleLogDTO;
 struct PotentialBattleDTO;
 
-/// An opponent that the local player can attack, or a past battle, as the local player sees it.
+// An opponent that the local player can attack, or a past battle, as the local player sees it.
 struct BattleCardModel {
   int64_t potentialBattleId = 0;
-  /// The other player's name, score and heroes; the heroes by position.
+  // The other player's name, score and heroes; the heroes by position.
   std::string playerName;
   int32_t playerArenaPoints = 0;
   std::vector<Ref<Character>> party;
@@ -29,26 +29,26 @@ struct BattleCardModel {
   AttackStats attackStats;
   DateTime endTime;
   bool isAttack = false;
-  /// The party then holds one placeholder.
+  // The party then holds one placeholder.
   bool isDefensePartyEmpty = false;
   std::vector<PotentialStatus> characterGlobalStatuses;
 
   BattleCardModel() = default;
-  /// Throws for a record that makes no sense.
+  // Throws for a record that makes no sense.
   explicit BattleCardModel(const PotentialBattleDTO& dto);
-  /// The same card once it has been fought; `result` is the attacker's.
+  // The same card once it has been fought; `result` is the attacker's.
   BattleCardModel(BattleCardModel previous, BattleResult result, DateTime endTime);
 
-  /// Turns the attacker's result into the local player's. Throws for a value outside the enumeration.
+  // Turns the attacker's result into the local player's. Throws for a value outside the enumeration.
   static BattleResult GetRelativeBattleResult(bool isAttack, BattleResult originalResult);
 
-  /// The same battle in the same state, whatever it shows of the opponent.
+  // The same battle in the same state, whatever it shows of the opponent.
   bool operator==(const BattleCardModel& other) const;
 
  private:
   void ReadParty(const PotentialBattleDTO& dto);
 
-  /// Gives the heroes their statuses, for as long as a copy of the card lives.
+  // Gives the heroes their statuses, for as long as a copy of the card lives.
   Ref<FakePlayer> owner;
 };
 
@@ -57,7 +57,7 @@ struct BattleCardAndInfoModel {
   BattleCardModel battleCardModel;
 };
 
-/// A battle that the backend has on record. The results that the constructors take are the attacker's.
+// A battle that the backend has on record. The results that the constructors take are the attacker's.
 struct BattleLogModel {
   static constexpr int64_t INVALID_ID = -1;
 

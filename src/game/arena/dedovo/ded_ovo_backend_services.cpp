@@ -15,7 +15,7 @@
 namespace velmora {
 namespace {
 
-/// Calls a remote function with the common parameters and the given ones, and makes a model of its reply.
+// Calls a remote function with the common parameters and the given ones, and makes a model of its reply.
 template <class Model, class Reply>
 Task<BackendResult<Model>> Call(IBackendServices* backend, std::string function, FunctionParams params,
                                 Model (*toModel)(const Reply&)) {

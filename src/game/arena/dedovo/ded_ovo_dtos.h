@@ -35,7 +35,7 @@ struct EventDto {
 
 struct PlayerDto {
   int32_t score = 0;
-  /// The version of the game that last sent the defence party.
+  // The version of the game that last sent the defence party.
   std::string defensePartyVersion;
 
   void Fields(Archive& a);
@@ -112,7 +112,7 @@ struct PotentialBattleDTO {
   ScoresDTO attackStats;
   ScoresDTO defendStats;
   int64_t endTime = 0;
-  /// Whether the local player is the attacker.
+  // Whether the local player is the attacker.
   bool isAttack = false;
   int32_t attackerScore = 0;
   int32_t defenderScore = 0;

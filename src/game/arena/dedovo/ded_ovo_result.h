@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-/// What the view models of the attack-and-defence arena pass around: a value, or one of `ErrorCodes`.
+// What the view models of the attack-and-defence arena pass around: a value, or one of `ErrorCodes`.
 template <class TValue>
 using DedOvoResult = Result<TValue, int32_t>;
 

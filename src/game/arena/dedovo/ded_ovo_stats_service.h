@@ -25,7 +25,7 @@ class DedOvoStatsService final : public IDedOvoStatsService, public Tracked {
   Task<> UpdateStatsFromBackend() override;
 
  private:
-  /// The first cycle that has not ended, if any.
+  // The first cycle that has not ended, if any.
   const EventModel* RelevantEvent() const;
   Task<> UpdateScoreFromBackend();
   Task<> OpenSession();
@@ -48,11 +48,11 @@ class IDedOvoCycleRemainingTimeProvider {
  public:
   virtual ~IDedOvoCycleRemainingTimeProvider() = default;
 
-  /// 0 while no cycle is known to be running.
+  // 0 while no cycle is known to be running.
   virtual int64_t SecondsRemaining() const = 0;
 };
 
-/// For the scenes that show the countdown. Starting it asks the backend for the cycles.
+// For the scenes that show the countdown. Starting it asks the backend for the cycles.
 class DedOvoCycleRemainingTimeProvider final : public IDedOvoCycleRemainingTimeProvider,
                                                public IInitializable,
                                                public Tracked {

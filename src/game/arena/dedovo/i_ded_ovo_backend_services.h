@@ -10,8 +10,8 @@
 
 namespace velmora {
 
-/// The remote functions of the attack-and-defence arena. Every failure, a senseless reply included, is a failed result
-/// that has been logged.
+// The remote functions of the attack-and-defence arena. Every failure, a senseless reply included, is a failed result
+// that has been logged.
 class IDedOvoBackendServices {
  public:
   struct StartBattleResult {
@@ -21,18 +21,18 @@ class IDedOvoBackendServices {
 
   virtual ~IDedOvoBackendServices() = default;
 
-  /// New opponents, in place of those that the backend holds for the player.
+  // New opponents, in place of those that the backend holds for the player.
   virtual Task<BackendResult<std::vector<BattleCardModel>>> GeneratePotentialBattles() = 0;
   virtual Task<BackendResult<std::vector<BattleCardModel>>> GetPotentialBattles() = 0;
   virtual Task<BackendResult<StartBattleResult>> StartBattle(int64_t potentialBattleId,
                                                              const Party& attackingParty) = 0;
-  /// The value is whether the backend accepted the result.
+  // The value is whether the backend accepted the result.
   virtual Task<BackendResult<bool>> EndBattle(int64_t battleLogId, BattleResult battleResult) = 0;
-  /// Without the battles that were never finished.
+  // Without the battles that were never finished.
   virtual Task<BackendResult<std::vector<BattleLogModel>>> GetBattleLogs() = 0;
   virtual Task<BackendResult<int32_t>> GetPlayerScore() = 0;
   virtual Task<BackendResult<SessionInitModel>> InitSession() = 0;
-  /// The value is whether the backend accepted the party.
+  // The value is whether the backend accepted the party.
   virtual Task<BackendResult<bool>> SetDefenseParty(const Party& party) = 0;
 };
 

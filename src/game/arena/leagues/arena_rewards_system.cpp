@@ -26,7 +26,7 @@ Ref<PlayerReward> Energy(int32_t itemId, int32_t amount) {
   return MakeRef<PlayerReward>(RewardType::energy, amount, itemId);
 }
 
-/// Empty for a quest that no league has.
+// Empty for a quest that no league has.
 PlayerRewards RewardsByLevel(Quests quest, ChestFaction faction) {
   using namespace ConsumableItemSystem;
   const auto orbSack = [&](int32_t level) { return PlayerOrbSackProvider::CreateAsPlayerReward(level, faction); };

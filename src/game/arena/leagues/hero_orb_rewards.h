@@ -8,10 +8,10 @@
 
 namespace velmora {
 
-/// Leagues and events announce orb rewards as a number of rank-ups. This makes them the orbs of one hero.
+// Leagues and events announce orb rewards as a number of rank-ups. This makes them the orbs of one hero.
 void PayOrbsOfHero(std::vector<ArenaReward>& rewards, int32_t heroId);
 
-/// The hero of the first orb reward.
+// The hero of the first orb reward.
 std::optional<int32_t> FirstOrbHero(const RewardTier& tier);
 
 }  // namespace velmora

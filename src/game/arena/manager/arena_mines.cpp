@@ -16,7 +16,7 @@
 namespace velmora {
 namespace {
 
-/// Whether a change heard from the database holds nothing that the mine does not know.
+// Whether a change heard from the database holds nothing that the mine does not know.
 bool IsStale(const MineUpdateDTO& update, const PlayerMineData& mine) {
   return update.lastOnlineUpdate != 0 && update.ownerId == mine.ownerUserId &&
          mine.lastOnlineUpdate >= update.lastOnlineUpdate;

@@ -16,7 +16,7 @@
 namespace velmora {
 namespace {
 
-/// User ids are ASCII, so their bytes are their characters.
+// User ids are ASCII, so their bytes are their characters.
 uint32_t Adler32(std::string_view text) {
   constexpr uint32_t MODULUS = 65521;
   uint32_t a = 1;

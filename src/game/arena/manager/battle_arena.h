@@ -7,7 +7,7 @@ namespace velmora {
 
 class ArenaManager;
 
-/// Answers the battles of the online maps from the arena's hub.
+// Answers the battles of the online maps from the arena's hub.
 class BattleArena final : public IBattleArena {
  public:
   Ref<ArenaLeague> GetLeagueForMap(int32_t mapId) const override;

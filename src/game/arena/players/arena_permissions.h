@@ -6,10 +6,10 @@ namespace velmora {
 
 enum class UserTypes : int32_t;
 
-/// What the screens offer the local user. The backend checks the same rights again.
+// What the screens offer the local user. The backend checks the same rights again.
 namespace ArenaPermissions {
 
-/// `Regular` until the user's record has loaded.
+// `Regular` until the user's record has loaded.
 UserTypes LocalUserType();
 bool CanDeleteMessages();
 bool CanTimeoutPlayer();

@@ -11,12 +11,12 @@ class BattleInfo;
 class ISupportMail;
 struct GuildItemData;
 
-/// Reports a player or a guild to support.
+// Reports a player or a guild to support.
 class IReporter {
  public:
   virtual ~IReporter() = default;
 
-  /// The battle may be null.
+  // The battle may be null.
   virtual void ReportPlayer(const std::string& source, const ArenaPlayer& player,
                             const BattleInfo* battleInfoToReport) = 0;
   virtual void ReportGuild(const GuildItemData& displayedGuild) = 0;

@@ -22,7 +22,7 @@ VELMORA_ENUM(CampaignTileChangedEventType, TileClaimed = 0, TileCompleted = 1, T
              PlayerKicked = 4);
 VELMORA_ENUM(GoalStatus, InProgress = 0, Completed = 1);
 
-/// A column and a row.
+// A column and a row.
 struct CoordDto {
   int32_t x = 0;
   int32_t y = 0;
@@ -38,7 +38,7 @@ struct CampaignGoalDefinitionDto {
   void Fields(Archive& a);
 };
 
-/// The first completion reward is the goal reward, and the rank is the map level.
+// The first completion reward is the goal reward, and the rank is the map level.
 struct CampaignBaseDto {
   int64_t creationTime = 0;
   int64_t endTime = 0;
@@ -61,7 +61,7 @@ struct CampaignRewardOverrideDTO {
   void Fields(Archive& a);
 };
 
-/// What never changes about a tile. The second reward is for those who do not hold it.
+// What never changes about a tile. The second reward is for those who do not hold it.
 struct CampaignMapStaticDto {
   int32_t levelId = 0;
   int32_t level = 0;
@@ -96,7 +96,7 @@ struct CampaignStatsDto {
   void Fields(Archive& a);
 };
 
-/// The completion time is 0 until the campaign is completed.
+// The completion time is 0 until the campaign is completed.
 struct CampaignProgressDto {
   int64_t completionTime = 0;
   std::vector<CampaignGoalProgressDto> goals;
@@ -113,7 +113,7 @@ struct FullCampaignDto {
   void Fields(Archive& a);
 };
 
-/// The changing part of a campaign.
+// The changing part of a campaign.
 struct CampaignDynamicDto {
   CampaignProgressDto progressData;
   std::vector<CampaignMapDynamicDto> tiles;
@@ -121,7 +121,7 @@ struct CampaignDynamicDto {
   void Fields(Archive& a);
 };
 
-/// The tile as it is afterwards, also when the operation was refused.
+// The tile as it is afterwards, also when the operation was refused.
 struct TileOperationResultDto {
   bool success = false;
   CampaignMapDynamicDto tile;
@@ -144,7 +144,7 @@ struct CampaignEventDto {
   void Fields(Archive& a);
 };
 
-/// An entry of the guild's list of campaigns.
+// An entry of the guild's list of campaigns.
 struct GuildCampaignPresentableDto {
   std::string id;
   bool startedForGuild = false;

@@ -18,7 +18,7 @@ struct GuildCampaignPresentableDto;
 struct RandomAreaDataDTO;
 struct TileOperationResultDto;
 
-/// The backend client's operations on guild campaigns.
+// The backend client's operations on guild campaigns.
 class IGuildCampaignsFirebaseManager {
  public:
   template <class Record>
@@ -41,8 +41,8 @@ class IGuildCampaignsFirebaseManager {
   virtual void CompleteTile(const std::string& campaignId, OffsetCoord location,
                             Receiver<TileOperationResultDto> onSuccess, ErrorDataCallback onFailure) = 0;
 
-  /// An owner has one callback for a campaign, and it ends with the owner. Each registration replays the events since
-  /// the start time of the first one to all who are registered.
+  // An owner has one callback for a campaign, and it ends with the owner. Each registration replays the events since
+  // the start time of the first one to all who are registered.
   virtual void RegisterToCampaignEvents(const std::string& guildId, const std::string& campaignId,
                                         int64_t startTimestamp, const Tracked& owner,
                                         Receiver<CampaignEventDto> callback) = 0;

@@ -30,7 +30,7 @@ struct EnemiesPerMapLevelDTO {
   void Fields(Archive& a);
 };
 
-/// The level of a guild campaign, as the server defines it.
+// The level of a guild campaign, as the server defines it.
 struct CampaignDataDTO {
   int32_t id = 0;
   std::string name;
@@ -57,7 +57,7 @@ struct CampaignDataDTO {
   void Fields(Archive& a);
 };
 
-/// The area of a guild campaign, as the server defines it.
+// The area of a guild campaign, as the server defines it.
 struct RandomAreaDataDTO {
   int32_t baseMapId = 0;
   int32_t sortingOrder = 0;

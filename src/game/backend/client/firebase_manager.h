@@ -30,7 +30,7 @@ class ModelMapper;
 struct ArenaPlayerExtendedInfo;
 struct PushNotification;
 
-/// The backend client. Its definitions are spread over the files of this folder, one for each concern.
+// The backend client. Its definitions are spread over the files of this folder, one for each concern.
 class FirebaseManager final : public IFirebaseManager,
                               public IGuildCampaignsFirebaseManager,
                               public IInitializable,
@@ -42,7 +42,7 @@ class FirebaseManager final : public IFirebaseManager,
 
   bool IsLoggedIn() const override { return isLoggedIn; }
   bool IsDependencyCheckOk() const override { return isDependencyCheckOk; }
-  /// Whether events may go to the backend's analytics.
+  // Whether events may go to the backend's analytics.
   bool AllowAnaltyics() const { return allowAnaltyics; }
 
   FirebaseStates Status() const override { return status; }
@@ -184,7 +184,7 @@ class FirebaseManager final : public IFirebaseManager,
 
  private:
   using Kind = DatabaseEventKind;
-  /// A reply is a tree like any of the database, and is read the same way.
+  // A reply is a tree like any of the database, and is read the same way.
   using ReplyCallback = std::function<void(const DataSnapshot& reply)>;
 
   struct CampaignEvents {
@@ -200,7 +200,7 @@ class FirebaseManager final : public IFirebaseManager,
   void ConfigureForUser();
   void EstablishDatabaseConnection();
   void OnInternetConnectionChanged();
-  /// None after a database error, or when no value comes within a second.
+  // None after a database error, or when no value comes within a second.
   Task<std::optional<DataSnapshot>> GetValueAsyncOnce(DatabaseQuery query);
   Task<std::optional<DataSnapshot>> TryGetValue(DatabaseQuery query);
   static void LogDatabaseError(const CloudError& error);

@@ -13,13 +13,13 @@
 // Reading records out of snapshots and replies.
 namespace velmora::BackendRecords {
 
-/// Empty where nothing is stored; throws for a malformed record.
+// Empty where nothing is stored; throws for a malformed record.
 template <class Record>
 Ref<Record> Read(const DataSnapshot& snapshot) {
   return snapshot.Exists() ? *FromJson<Ref<Record>>(snapshot.RawJson()) : nullptr;
 }
 
-/// For a record whose id is the key that it is stored under.
+// For a record whose id is the key that it is stored under.
 template <class Record>
 Ref<Record> ReadWithKey(const DataSnapshot& snapshot, std::string Record::* id) {
   const Ref<Record> record = Read<Record>(snapshot);
@@ -29,12 +29,12 @@ Ref<Record> ReadWithKey(const DataSnapshot& snapshot, std::string Record::* id) 
 
 inline Ref<ArenaPlayer> ReadPlayer(const DataSnapshot& snapshot) { return ReadWithKey(snapshot, &ArenaPlayer::userId); }
 
-/// 0 for anything but a number.
+// 0 for anything but a number.
 inline int32_t ReadInt(const DataSnapshot& snapshot) {
   return static_cast<int32_t>(std::clamp<int64_t>(snapshot.AsLong().value_or(0), INT32_MIN, INT32_MAX));
 }
 
-/// A reply callback that hands on a record, or a list from its wrapper. A reply that cannot be read is a failure.
+// A reply callback that hands on a record, or a list from its wrapper. A reply that cannot be read is a failure.
 template <class Value>
 auto Parsing(std::function<void(const Value&)> onSuccess, ErrorDataCallback onFailure) {
   return [onSuccess, onFailure](const DataSnapshot& reply) {

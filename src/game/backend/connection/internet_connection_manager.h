@@ -11,7 +11,7 @@ namespace velmora {
 
 class CloudWeb;
 
-/// Tests the connection with one of a few addresses, moving on to the next after each failure.
+// Tests the connection with one of a few addresses, moving on to the next after each failure.
 class InternetConnectionManager final : public IInternetConnectionManager, public IInitializable, public Tracked {
  public:
   void Initialize() override { RefreshConnectionStatusIfNeeded(true); }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-/// The values of `ErrorData::code`. The server sends the positive ones; the negative ones arise in the client.
+// The values of `ErrorData::code`. The server sends the positive ones; the negative ones arise in the client.
 namespace velmora::ErrorCodes {
 
 namespace General {

@@ -10,12 +10,12 @@ namespace velmora {
 
 class Archive;
 
-/// Why a remote call failed.
+// Why a remote call failed.
 struct ErrorData {
   std::string message;
-  /// One of `ErrorCodes`, or 0.
+  // One of `ErrorCodes`, or 0.
   int32_t code = 0;
-  /// A further code that some functions give.
+  // A further code that some functions give.
   int32_t funcResult = 0;
 
   std::string ToString() const;

@@ -12,31 +12,31 @@
 
 namespace velmora {
 
-/// The gateway that every call of a remote function passes.
+// The gateway that every call of a remote function passes.
 class IBackendServices {
  public:
   using ReplyCallback = std::function<void(const Json& reply)>;
 
   virtual ~IBackendServices() = default;
 
-  /// Empty while nobody is signed in.
+  // Empty while nobody is signed in.
   virtual std::string UserId() const = 0;
   virtual void SetUserId(std::string userId) = 0;
-  /// A development build puts this into the next parameters in place of the user id, once.
+  // A development build puts this into the next parameters in place of the user id, once.
   virtual std::string ImpersonateId() const = 0;
   virtual void SetImpersonateId(std::string userId) = 0;
   bool IsAuthenticated() const { return !UserId().empty(); }
 
-  /// The parameters that every call starts from.
+  // The parameters that every call starts from.
   virtual FunctionParams GetFunctionParamsDict() = 0;
 
-  /// Waits until the backend client is usable and, with `loginRequired`, has logged in; if that takes a minute, the
-  /// call fails as it does offline. Either callback may be empty.
+  // Waits until the backend client is usable and, with `loginRequired`, has logged in; if that takes a minute, the
+  // call fails as it does offline. Either callback may be empty.
   virtual Task<> ExecuteRemoteFunctionWithData(std::string funcName, FunctionParams paramsToSend,
                                                ReplyCallback onSuccess, ErrorDataCallback onFailure,
                                                bool isAdminFunction = false, bool loginRequired = true) = 0;
 
-  /// The same, with the reply read as a record, a list, a text or a bool. A failure is logged.
+  // The same, with the reply read as a record, a list, a text or a bool. A failure is logged.
   template <class TValue>
   Task<BackendResult<TValue>> ExecuteRemoteFunctionWithData(std::string funcName, FunctionParams paramsToSend,
                                                             bool isAdminFunction = false, bool loginRequired = true) {

@@ -14,7 +14,7 @@ class IFirebaseManager;
 class IPlatformAccounts;
 struct PlatformAccount;
 
-/// Holds back whatever uses the social network until its service has started.
+// Holds back whatever uses the social network until its service has started.
 class FacebookSafeExecutor final : public Tracked {
  public:
   void Initialize() { Execute(nullptr); }
@@ -28,20 +28,20 @@ class FacebookSafeExecutor final : public Tracked {
   bool didCallInit = false;
 };
 
-/// Gets a credential from a provider, and with it signs in to the backend or links the present account.
+// Gets a credential from a provider, and with it signs in to the backend or links the present account.
 class GameCloudAuthProvider : public Tracked {
  public:
   using BoolCallback = std::function<void(bool success)>;
 
   const std::string& ProviderId() const { return providerId; }
-  /// With the provider, which is left again after each attempt.
+  // With the provider, which is left again after each attempt.
   bool IsAuthenticated() const;
   bool IsAccountLinkedToProvider() const;
 
   virtual void SignIn(BoolCallback callback) { Authenticate(std::move(callback)); }
   virtual void SignOut();
   void ConnectToFirebaseAccount(BoolCallback callback);
-  /// Does nothing, and does not call back, unless the provider is linked.
+  // Does nothing, and does not call back, unless the provider is linked.
   void UnlinkFirebaseAccount(BoolCallback callback);
 
  protected:
@@ -49,7 +49,7 @@ class GameCloudAuthProvider : public Tracked {
 
   Task<> Authenticate(BoolCallback callback);
   virtual void OnSignInFailed(const std::string& error);
-  /// Whether the account will do as a credential.
+  // Whether the account will do as a credential.
   virtual bool Accept(const PlatformAccount& account);
 
   Inject<IFirebaseManager> client;

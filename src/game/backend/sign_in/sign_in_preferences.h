@@ -11,7 +11,7 @@ enum class PreferredAuthProvider : int32_t;
 
 VELMORA_ENUM(SignInMethods, Unknown = 0, NoPlatformCloud = 1, PlatformCloud = 2);
 
-/// What the device's preferences hold about its user. Every change is saved at once.
+// What the device's preferences hold about its user. Every change is saved at once.
 namespace SignInPreferences {
 
 inline constexpr char USER_ID_KEY[] = "userid";
@@ -22,7 +22,7 @@ inline constexpr char APPLE_USER_ID_KEY[] = "APPLE_USER_ID_KEY";
 inline constexpr char DEVICE_TOKEN_KEY[] = "DEVICE_TOKEN_KEY";
 inline constexpr char ATTRIBUTION_USER_ID_KEY[] = "APPSFLYER_USER_ID";
 
-/// The empty text deletes the key.
+// The empty text deletes the key.
 void SetText(const char* key, const std::string& value);
 void SetRecentProvider(PreferredAuthProvider provider);
 SignInMethods SignInStatus();

@@ -27,10 +27,10 @@ class FirebaseStorageManager final : public IFirebaseStorageManager, public Trac
   static constexpr char META_DATA_DEVICE_KEY[] = "device";
   static constexpr char META_DATA_VERSION_KEY[] = "version";
   static constexpr char META_DATA_ACTIONS_KEY[] = "actions";
-  /// Support sets this to "true" to make the next start take the cloud save.
+  // Support sets this to "true" to make the next start take the cloud save.
   static constexpr char META_DATA_FORCE_LOAD_KEY[] = "shouldForceLoadSupport";
 
-  /// What travels with a save. Without one, all numbers are 0.
+  // What travels with a save. Without one, all numbers are 0.
   static FileMetadata GetMetaData(const Ref<PlayerSaveData>& savedData);
   static FileMetadata GetMetaData(int64_t diamonds, int64_t gold, int64_t diamondsSpent, int64_t goldSpent,
                                   int64_t actions, int32_t characterCount);
@@ -66,7 +66,7 @@ class FirebaseStorageManager final : public IFirebaseStorageManager, public Trac
   void UploadOwnFile(const char* fileName, std::string bytes, std::optional<FileMetadata> metaData, bool checkExisting,
                      BoolCallback onComplete);
   Task<> Put(StorageReference file, std::string bytes, std::optional<FileMetadata> metaData, BoolCallback onComplete);
-  /// The cloud save's metadata, which is empty when there is no such save; none when that could not be found out.
+  // The cloud save's metadata, which is empty when there is no such save; none when that could not be found out.
   Task<std::optional<FileMetadata>> FetchMetaData(std::string userId);
   Task<std::optional<std::string>> DownloadDataFromCloudStorage(OptionalReference file, int32_t remainingRetries);
   Task<std::optional<std::string>> TryDownloadData(std::string address);

@@ -65,16 +65,16 @@ inline constexpr int32_t mapId = id of the overworld map explored in this stage;
 inline constexpr bool playOnceOnly = the stage can be played once only;
 inline constexpr bool isHard = hard stage marker;
 inline constexpr int32_t bossCharacterId =
-    base id of the stage's boss; 0 or less means none; inline constexpr int32_t recruitCharacterId =
-        base id of the hero that can be recruited in the stage;
+    base id of the stage's boss; 0 or less means none; inline constexpr int32_t recruitCharacterId = base id of the hero
+        that can be recruited in the stage;
 0 or less means none;
 inline constexpr bool isShroudEnabled = the map starts covered by fog;
 inline constexpr int32_t id = base id;
 inline constexpr int32_t classId = hero class id(`CharacterClassData.id`);
 inline constexpr int32_t powerDiff = power adjustment;
 inline constexpr int32_t artifactScheme =
-    id of the hero's `ArtifactSchemeData`; inline constexpr int32_t defendAbilityId = when not 0,
-                         the ability used whenever a defend action is requested;
+    id of the hero's `ArtifactSchemeData`; inline constexpr int32_t defendAbilityId = when not 0, the ability used
+        whenever a defend action is requested;
 inline constexpr int32_t battleSceneryId = battle scenery of the hero's own battles; -1 (the constructor's value) means none;
 inline constexpr int32_t fractionCost = above 0 : the hero is a fractioned hero and this is its cost;
 inline constexpr int32_t baseId = hero kind;

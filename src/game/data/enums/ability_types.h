@@ -6,8 +6,7 @@
 
 namespace velmora {
 
-VELMORA_ENUM(AbilityType, Move = -1, Melee = 0, Ranged = 1, Magic = 2, BoostAlly = 3, Spawn = 4, Defend = 5,
-             Death = 6);
+VELMORA_ENUM(AbilityType, Move = -1, Melee = 0, Ranged = 1, Magic = 2, BoostAlly = 3, Spawn = 4, Defend = 5, Death = 6);
 
 VELMORA_ENUM(AbilityDamageType, Default = 0, Corruption = 1);
 

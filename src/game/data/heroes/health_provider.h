@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-
 namespace velmora {
 
 class Archive;

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-
 namespace velmora {
 
 // Where a hero stands on the three progression tracks.

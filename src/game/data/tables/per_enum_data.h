@@ -45,11 +45,16 @@ struct PerRarityData : PerEnumData<PerRarityData<T>, ObjectRarity, T> {
 
   const T& GetData(ObjectRarity enumValue) const {
     switch (enumValue) {
-      case ObjectRarity::Common: return common;
-      case ObjectRarity::Uncommon: return uncommon;
-      case ObjectRarity::Rare: return rare;
-      case ObjectRarity::Epic: return epic;
-      case ObjectRarity::Legendary: return legendary;
+      case ObjectRarity::Common:
+        return common;
+      case ObjectRarity::Uncommon:
+        return uncommon;
+      case ObjectRarity::Rare:
+        return rare;
+      case ObjectRarity::Epic:
+        return epic;
+      case ObjectRarity::Legendary:
+        return legendary;
     }
     ThrowUnknownTableKey(static_cast<int32_t>(enumValue));
   }
@@ -66,7 +71,8 @@ struct PerRarityData : PerEnumData<PerRarityData<T>, ObjectRarity, T> {
 
 template <typename T>
 struct PerDifficultyData : PerEnumData<PerDifficultyData<T>, SagaDifficulty, T> {
-  static constexpr auto KEYS = std::array{SagaDifficulty::Normal, SagaDifficulty::Hard, SagaDifficulty::Brutal, SagaDifficulty::Nightmare};
+  static constexpr auto KEYS =
+      std::array{SagaDifficulty::Normal, SagaDifficulty::Hard, SagaDifficulty::Brutal, SagaDifficulty::Nightmare};
 
   T normal{};
   T hard{};
@@ -75,10 +81,14 @@ struct PerDifficultyData : PerEnumData<PerDifficultyData<T>, SagaDifficulty, T> 
 
   const T& GetData(SagaDifficulty enumValue) const {
     switch (enumValue) {
-      case SagaDifficulty::Normal: return normal;
-      case SagaDifficulty::Hard: return hard;
-      case SagaDifficulty::Brutal: return brutal;
-      case SagaDifficulty::Nightmare: return nightmare;
+      case SagaDifficulty::Normal:
+        return normal;
+      case SagaDifficulty::Hard:
+        return hard;
+      case SagaDifficulty::Brutal:
+        return brutal;
+      case SagaDifficulty::Nightmare:
+        return nightmare;
     }
     ThrowUnknownTableKey(static_cast<int32_t>(enumValue));
   }
@@ -102,9 +112,12 @@ struct PerTomeTypeData : PerEnumData<PerTomeTypeData<T>, TomeType, T> {
 
   const T& GetData(TomeType enumValue) const {
     switch (enumValue) {
-      case TomeType::Basic: return basic;
-      case TomeType::Advanced: return advanced;
-      case TomeType::Expert: return expert;
+      case TomeType::Basic:
+        return basic;
+      case TomeType::Advanced:
+        return advanced;
+      case TomeType::Expert:
+        return expert;
     }
     ThrowUnknownTableKey(static_cast<int32_t>(enumValue));
   }
@@ -126,8 +139,10 @@ struct PerEpisodeTypeData : PerEnumData<PerEpisodeTypeData<T>, EpisodeType, T> {
 
   const T& GetData(EpisodeType enumValue) const {
     switch (enumValue) {
-      case EpisodeType::Story: return story;
-      case EpisodeType::Guild: return guild;
+      case EpisodeType::Story:
+        return story;
+      case EpisodeType::Guild:
+        return guild;
     }
     ThrowUnknownTableKey(static_cast<int32_t>(enumValue));
   }
@@ -138,7 +153,6 @@ struct PerEpisodeTypeData : PerEnumData<PerEpisodeTypeData<T>, EpisodeType, T> {
     a("guild", guild);
   }
 };
-
 
 template <typename Table, typename TEnum>
 int32_t Sum(const PerEnumData<Table, TEnum, int32_t>& table) {

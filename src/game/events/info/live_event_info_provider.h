@@ -8,20 +8,20 @@
 
 namespace velmora {
 
-/// Tells an event's popup how points are earned.
+// Tells an event's popup how points are earned.
 class ILiveEventInfoProvider {
  public:
   virtual ~ILiveEventInfoProvider() = default;
 
   virtual int32_t GetAmountOfInfoPanels(const LiveEvent& liveEvent) const = 0;
-  /// When it cannot, the popup fills the panels from the event's rates.
+  // When it cannot, the popup fills the panels from the event's rates.
   virtual bool CanGetInfoFromProvider(const LiveEvent& liveEvent) const = 0;
   virtual LiveEventInfoPanel GetInfoByIndex(const LiveEvent& liveEvent, int32_t index) = 0;
 };
 
 class LiveEventInfoProvider final : public ILiveEventInfoProvider {
  public:
-  /// Takes every `ILiveEventInfo` of the container.
+  // Takes every `ILiveEventInfo` of the container.
   LiveEventInfoProvider();
 
   int32_t GetAmountOfInfoPanels(const LiveEvent& liveEvent) const override;

@@ -8,7 +8,7 @@ namespace velmora {
 
 class Archive;
 
-/// The picture of an activity on event panels and announcements.
+// The picture of an activity on event panels and announcements.
 struct SpriteForQuestId {
   struct Padding {
     int32_t left = 0;

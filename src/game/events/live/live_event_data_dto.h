@@ -16,7 +16,7 @@ struct RewardTierDto {
   void Fields(Archive& a);
 };
 
-/// A live event as the backend sends it: a `LiveEventData` whose rewards have yet to be fitted to the player.
+// A live event as the backend sends it: a `LiveEventData` whose rewards have yet to be fitted to the player.
 struct LiveEventDataDto {
   std::string id;
   std::string groupId;

@@ -15,7 +15,7 @@ std::vector<ArenaReward> MapRewards(const IModelMapper& mapper, const RewardDtos
   return mapper.MapTo<RewardDtos, std::vector<ArenaReward>>(rewards);
 }
 
-/// Without a group, a personalised reward may pick anew on every fetch.
+// Without a group, a personalised reward may pick anew on every fetch.
 void CheckStrategyGroups(const std::string& eventId, std::string_view listName, const RewardDtos& rewards) {
   for (int32_t index = 0; index < Count(rewards); ++index) {
     const Ref<SelectionStrategyConfig>& selection = rewards[index]->selectionStrategy;

@@ -19,11 +19,11 @@ class ILiveEventsBackendServices {
  public:
   virtual ~ILiveEventsBackendServices() = default;
 
-  /// Waits for a user to sign in.
+  // Waits for a user to sign in.
   virtual Task<BackendResult<std::vector<Ref<LiveEventData>>>> GetEventsData() = 0;
-  /// The value is whether the activity was written.
+  // The value is whether the activity was written.
   virtual Task<BackendResult<bool>> ReportEventActivity(const LiveEventActivityData& activityData) = 0;
-  /// In a guild event, the guild's.
+  // In a guild event, the guild's.
   virtual Task<BackendResult<int32_t>> GetPlayerRank(Ref<LiveEventData> liveEventData) = 0;
 };
 

@@ -30,12 +30,12 @@ class LiveEventUnlockCondition final : public ILiveEventUnlockCondition {
   Inject<IGameProgressManager> gameProgress;
 };
 
-/// Refreshes by itself at the start, and when the player, their guild or the connection changes.
+// Refreshes by itself at the start, and when the player, their guild or the connection changes.
 class LiveEventsManager final : public ILiveEventsManager, public IInitializable, public Tracked {
  public:
   static constexpr int32_t REFRESH_COOLDOWN_MINUTES = 15;
 
-  /// Whether the event is recent enough to stay in the save.
+  // Whether the event is recent enough to stay in the save.
   static bool IsLiveEventRetained(const LiveEventData& record, const ITimeProvider& clock);
 
   void Initialize() override;

@@ -15,20 +15,20 @@ class LiveEvent;
 struct LiveEventData;
 struct PlayerData;
 
-/// The events in play.
+// The events in play.
 struct ActiveLiveEvents {
-  /// Also those that are not yet announced, or need a guild.
+  // Also those that are not yet announced, or need a guild.
   std::map<std::string, Ref<LiveEvent>> byId;
-  /// Those that the player is shown, the first to end first.
+  // Those that the player is shown, the first to end first.
   std::vector<Ref<LiveEvent>> listed;
 };
 
-/// Merges the events that the backend publishes into the save.
+// Merges the events that the backend publishes into the save.
 class ILiveEventsSynchronizer {
  public:
   virtual ~ILiveEventsSynchronizer() = default;
 
-  /// Returns the events that came into play. One that is in play already stays the same object, on its old record.
+  // Returns the events that came into play. One that is in play already stays the same object, on its old record.
   virtual std::vector<Ref<LiveEvent>> Sync(const std::vector<Ref<LiveEventData>>& remoteLiveEvents, PlayerData& saved,
                                            ActiveLiveEvents& active, bool hasGuild) = 0;
 };

@@ -15,7 +15,7 @@
 
 namespace velmora {
 
-/// A ladder of fixed boss battles that pays in the tomes of one class.
+// A ladder of fixed boss battles that pays in the tomes of one class.
 struct RavezezoDefinition {
   struct LevelDefinition {
     ArmyByWaves enemyArmy;
@@ -27,13 +27,13 @@ struct RavezezoDefinition {
   };
 
   struct EnergyRange {
-    IntRange levelRange;  ///< Levels count from 0, and both ends are inside.
+    IntRange levelRange;  // Levels count from 0, and both ends are inside.
     int32_t energyCost = 0;
 
     void Fields(Archive& a);
   };
 
-  std::string id;  ///< The key of its saved progress.
+  std::string id;  // The key of its saved progress.
   std::string displayName;
   std::vector<EnergyRange> energyRanges;
   std::vector<LevelDefinition> levelsDefinitions;
@@ -41,12 +41,12 @@ struct RavezezoDefinition {
   std::string rewardIcon;
   std::string descriptionText;
   std::vector<RepeatingWeeklyEvent> repeatingWeeklyEvents;
-  /// Turns every tome among the rewards into one of the trial's class.
+  // Turns every tome among the rewards into one of the trial's class.
   bool shouldAdjustTomesToMatchType = true;
   TomeClass tomeClass{};
-  /// A trial that is not timed is always open.
+  // A trial that is not timed is always open.
   bool isTimedTrial = false;
-  /// The first is shown in the list of trials.
+  // The first is shown in the list of trials.
   std::vector<int32_t> bossCharacterId;
 
   void Fields(Archive& a);

@@ -16,7 +16,7 @@ enum class EnergyType : int32_t;
 
 VELMORA_ENUM(RavezezoLevelState, Locked = 0, Unlocked = 1, Completed = 2);
 
-/// A level of a trial, with what it takes from the trial and where the player stands.
+// A level of a trial, with what it takes from the trial and where the player stands.
 class RavezezoLevelDefinitionModel : public RavezezoDefinition::LevelDefinition {
  public:
   using LevelState = RavezezoLevelState;
@@ -24,12 +24,12 @@ class RavezezoLevelDefinitionModel : public RavezezoDefinition::LevelDefinition 
   RavezezoLevelDefinitionModel(const RavezezoDefinition& trial, int32_t levelNumber,
                                Ref<SingleRavezezoProgressData> progressData);
 
-  /// Follows the saved progress. Without one, only the first level is unlocked.
+  // Follows the saved progress. Without one, only the first level is unlocked.
   LevelState State() const;
 
   BattleScenery scenery;
   int32_t energyCost;
-  int32_t levelNumber;  ///< From 0; the player sees one more.
+  int32_t levelNumber;  // From 0; the player sees one more.
   TomeClass tomeClass;
   bool shouldAdjustTomesToMatchType;
 
@@ -37,17 +37,17 @@ class RavezezoLevelDefinitionModel : public RavezezoDefinition::LevelDefinition 
   Ref<SingleRavezezoProgressData> progressData;
 };
 
-/// A trial with its levels, and its opening times of last week, this week and the next.
+// A trial with its levels, and its opening times of last week, this week and the next.
 class RavezezoDefinitionModel {
  public:
-  /// The progress may be empty.
+  // The progress may be empty.
   RavezezoDefinitionModel(const RavezezoDefinition& definition, const Ref<SingleRavezezoProgressData>& progressData);
 
   static EnergyType EnergyTypeForRavezezo();
 
   bool IsTimeFrameActive() const { return !isTimedTrial || ActiveTimeFrame(); }
   std::optional<WeeklyEvent> ActiveTimeFrame() const;
-  /// When every window has begun, the first of the list.
+  // When every window has begun, the first of the list.
   std::optional<WeeklyEvent> ClosestFutureTimeFrame() const;
 
   std::string id;
@@ -65,14 +65,14 @@ class RavezezoDefinitionModel {
   Inject<ITimeProvider> time;
 };
 
-/// Each home-type scene binds one of its own, so that the opening times are those around its loading.
+// Each home-type scene binds one of its own, so that the opening times are those around its loading.
 class RavezezoDefinitionModelProvider {
  public:
   RavezezoDefinitionModelProvider() { Reload(); }
 
   void Reload();
   const std::vector<Ref<RavezezoDefinitionModel>>& GetAll() const { return models; }
-  /// The first trial of that class, if any.
+  // The first trial of that class, if any.
   Ref<RavezezoDefinitionModel> GetForTomeClass(TomeClass tomeClass) const;
 
  private:

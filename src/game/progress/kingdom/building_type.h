@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-/// The buildings whose upgrades the castle level caps.
+// The buildings whose upgrades the castle level caps.
 VELMORA_ENUM(BuildingType, Mine = 0, Expedition = 1);
 
 }  // namespace velmora

@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-/// A task to finish before the castle can be raised. It reads the player's present state on every call.
+// A task to finish before the castle can be raised. It reads the player's present state on every call.
 class IKingdomLevelMission {
  public:
   virtual ~IKingdomLevelMission() = default;
@@ -16,14 +16,14 @@ class IKingdomLevelMission {
   virtual bool IsCompleted() const = 0;
   virtual std::string GetDescription() const = 0;
   virtual KingdomLevelMissionType Type() const = 0;
-  /// The target.
+  // The target.
   virtual int32_t Counter() const = 0;
-  /// As in "3/5"; empty for a mission that shows no counter.
+  // As in "3/5"; empty for a mission that shows no counter.
   virtual std::string GetProgressString() const = 0;
   virtual std::string ReportedAnalyticsId() const = 0;
 };
 
-/// A mission about mines or expeditions.
+// A mission about mines or expeditions.
 class IBuildingTypeMission {
  public:
   virtual ~IBuildingTypeMission() = default;

@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-/// The asset keys of a structure's look at each level; empty for a structure that has none.
+// The asset keys of a structure's look at each level; empty for a structure that has none.
 class IKingdomStructureSpriteProvider {
  public:
   virtual ~IKingdomStructureSpriteProvider() = default;

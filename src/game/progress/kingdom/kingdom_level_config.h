@@ -33,7 +33,7 @@ struct KingdomLevelBenefitBuildingUpgradeLevel {
   void Fields(Archive& a);
 };
 
-/// What it takes to raise the castle to one level, and what that level grants.
+// What it takes to raise the castle to one level, and what that level grants.
 struct KingdomLevelConfig {
   int32_t level = 0;
   int32_t upgradePriceGold = 0;
@@ -46,14 +46,14 @@ struct KingdomLevelConfig {
   void Fields(Archive& a);
 };
 
-/// Every castle level, in ascending order.
+// Every castle level, in ascending order.
 struct KingdomLevelsData {
   std::vector<Ref<KingdomLevelConfig>> kingdomLevelConfigs;
 
   const std::vector<Ref<KingdomLevelConfig>>& AllKingdomLevelConfigs() const { return kingdomLevelConfigs; }
-  /// Logs an error and gives none for an unknown level.
+  // Logs an error and gives none for an unknown level.
   Ref<KingdomLevelConfig> GetKingdomLevelConfig(int32_t level) const;
-  /// 0 without any levels.
+  // 0 without any levels.
   int32_t HighestLevel() const;
 
   void Fields(Archive& a);

@@ -239,7 +239,7 @@ class KingdomLevelMissionCompleteSpecificCampaignDifficulty final : public Kingd
  public:
   using KingdomLevelMission::KingdomLevelMission;
 
-  /// Finishing a campaign is what unlocks its next difficulty.
+  // Finishing a campaign is what unlocks its next difficulty.
   bool IsCompleted() const override {
     return std::ranges::any_of(LocalPlayer().Data().infiniteMapsProgress, [this](const auto& area) {
       return (IsAnyCampaign() || area->baseMapId == static_cast<int32_t>(dto.campaignType)) &&

@@ -10,13 +10,13 @@ namespace velmora {
 class ILocalPlayerProvider;
 class Player;
 
-/// The base of the castle missions. A mission keeps nothing of the player, so it stays right when the player changes
-/// or is replaced.
+// The base of the castle missions. A mission keeps nothing of the player, so it stays right when the player changes
+// or is replaced.
 class KingdomLevelMission : public IKingdomLevelMission {
  public:
   using MissionType = KingdomLevelMissionType;
 
-  /// Logs a warning and gives none for a type that has no kind of mission.
+  // Logs a warning and gives none for a type that has no kind of mission.
   static Ref<IKingdomLevelMission> Create(const KingdomMissionDto& dto, int32_t kingdomLevel);
 
   KingdomLevelMission(KingdomMissionDto dto, int32_t kingdomLevel) : dto(std::move(dto)), kingdomLevel(kingdomLevel) {}

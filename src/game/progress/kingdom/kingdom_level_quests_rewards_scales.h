@@ -4,7 +4,7 @@ namespace velmora {
 
 class Archive;
 
-/// What a castle level multiplies the rewards of daily, weekly and monthly quests by.
+// What a castle level multiplies the rewards of daily, weekly and monthly quests by.
 struct KingdomLevelQuestsRewardsScales {
   static const KingdomLevelQuestsRewardsScales DEFAULT;
 

@@ -19,7 +19,7 @@ class KingdomStructureUpgradeManager : public IKingdomStructureUpgradeManager {
   std::string GetSpriteForKingdomStructure(KingdomStructureType type) override;
   std::string GetTemplateForKingdomStructure(KingdomStructureType type) override;
 
-  /// Only the castle and the training grounds have levels; asking of any other structure reports an error.
+  // Only the castle and the training grounds have levels; asking of any other structure reports an error.
   int32_t GetMaxLevel(KingdomStructureType type) const;
 
  private:

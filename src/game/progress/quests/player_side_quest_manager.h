@@ -56,12 +56,12 @@ struct SideQuestProgress;
 
 using SideQuests = std::vector<Ref<SideQuest>>;
 
-/// One game action as the counters see it. All but the counter, the amounts and the subdivision matter only to live
-/// events.
+// One game action as the counters see it. All but the counter, the amounts and the subdivision matter only to live
+// events.
 struct QuestActivity {
   struct Part {
     int32_t amount = 1;
-    int32_t exchangeRateIndex = 0;  ///< Picks a live event's rate.
+    int32_t exchangeRateIndex = 0;  // Picks a live event's rate.
   };
 
   Quests counter{};
@@ -69,7 +69,7 @@ struct QuestActivity {
   std::string origin = {};
   std::string subdivisionId = {};
   ChestFaction chestFaction = ChestFaction::All;
-  /// Replaces the event's own exchange rates.
+  // Replaces the event's own exchange rates.
   std::function<int32_t(const LiveEventData&)> scoreToAddProvider = {};
 };
 
@@ -78,56 +78,56 @@ struct SideQuestClaim {
   std::vector<Ref<PlayerReward>> rewards;
 };
 
-/// One player's side quests: achievements, the daily, weekly, monthly and seasonal sets, and through their owners the
-/// quests of leagues and live events. It works only for the main local player; for any other, the hooks do nothing.
-///
-/// The definitions stand in the files of manager/, one for each section below.
+// One player's side quests: achievements, the daily, weekly, monthly and seasonal sets, and through their owners the
+// quests of leagues and live events. It works only for the main local player; for any other, the hooks do nothing.
+//
+// The definitions stand in the files of manager/, one for each section below.
 class PlayerSideQuestManager : public Tracked, public IResetsDailyData, public IResetsPeriodicData {
  public:
   using Quests = velmora::Quests;
 
-  /// The quests for finishing a whole set, which the quest log shows apart.
+  // The quests for finishing a whole set, which the quest log shows apart.
   static constexpr std::array FLOATING_QUEST_IDS{Quests::Completion, Quests::CompleteAllWeekly,
                                                  Quests::CompleteAllMonthly};
   static constexpr float SUMMON_VALOR_POINTS_MULT = 1.5f;
 
   explicit PlayerSideQuestManager(Player& owner);
 
-  /// Loads the saved sets and renews those that are due. The player must already answer with this manager.
+  // Loads the saved sets and renews those that are due. The player must already answer with this manager.
   void Init();
   bool IsMainLocalPlayer() const;
 
   // Sets and resets
 
-  /// Tops up the achievements and renews every set that is due.
+  // Tops up the achievements and renews every set that is due.
   void RefreshQuestListIfNeeded();
   void ResetDailyData() override;
   void ResetWeeklyData() override;
   void ResetMonthlyData() override;
   void ResetSeasonalData() override;
-  /// Gives the seasonal quests the current season's targets and rewards for their levels.
+  // Gives the seasonal quests the current season's targets and rewards for their levels.
   void RefreshSeasonalQuestLevels();
   int32_t PlayerDailyLevel() const;
 
   // Progress and claims
 
-  /// Moves a quest from InProgress to Completed when its condition is met.
+  // Moves a quest from InProgress to Completed when its condition is met.
   void RefreshSideQuest(SideQuest& quest);
   void RefreshActiveSideQuestProgress();
   void RefreshSeasonalQuestsProgress();
   void RefreshActiveLiveEvents();
-  /// Only a Completed quest can be claimed. The caller grants the rewards.
+  // Only a Completed quest can be claimed. The caller grants the rewards.
   SideQuestClaim ClaimSideQuest(Ref<SideQuest> quest);
-  /// How far the quest's condition has come; what a progress bar shows.
+  // How far the quest's condition has come; what a progress bar shows.
   int32_t CurrentValue(const SideQuest& quest) const;
   std::string SubdivisionIdFromSideQuest(const SideQuest& quest) const;
 
   // Queries
 
-  /// `subType` is the id of a live event or of a league's cycle.
+  // `subType` is the id of a live event or of a league's cycle.
   SideQuests GetActiveSideQuests(SideQuestType typeToGet, const std::string& subType = "") const;
   bool HasQuestsMatchingStatus(SideQuestType type, QuestStatus status) const;
-  /// A daily, weekly or monthly quest waits to be claimed.
+  // A daily, weekly or monthly quest waits to be claimed.
   bool HasCompletedQuests() const;
   bool HasCompletedSideQuests() const { return HasCompleted(SideQuestType::Lifetime); }
   bool HasCompletedDailyQuests() const { return HasCompleted(SideQuestType::DailyTemplate); }
@@ -140,15 +140,15 @@ class PlayerSideQuestManager : public Tracked, public IResetsDailyData, public I
   bool HasUncompletedMonthlyQuests() const { return HasUncompleted(SideQuestType::MonthlyTemplate); }
   bool HasUncompletedSeasonalQuests() const { return HasUncompleted(SideQuestType::Seasonal); }
   bool HasUncompletedSeasonalDailyQuests() const { return HasUncompleted(SideQuestType::SeasonalDaily); }
-  /// The first event that is live or, failing that, announced.
+  // The first event that is live or, failing that, announced.
   Ref<LiveEvent> GetLiveEvent() const;
   Ref<LiveEvent> GetGuildLiveEvent() const;
 
   // Counters
 
-  /// Routes an action to the quests, castle missions and live events that count it.
+  // Routes an action to the quests, castle missions and live events that count it.
   void UpdateSideQuestProgress(const QuestActivity& activity);
-  /// A guild event's score is the guild's total, which the backend announces.
+  // A guild event's score is the guild's total, which the backend announces.
   void UpdateEventScore(int32_t questId, int32_t newTotalScore);
 
   // Arena leagues
@@ -177,7 +177,7 @@ class PlayerSideQuestManager : public Tracked, public IResetsDailyData, public I
   void PlayerRecruited();
   void PlayerGainedXP(int32_t xp, ObjectRarity rarity, const std::string& origin);
   void PlayerHeroLevelUp(const Character& hero);
-  /// Takes the hero as it was before the rank-up.
+  // Takes the hero as it was before the rank-up.
   void PlayerHeroRankUp(const Character& heroBefore);
   void PlayerAscendedCharacter(const Character& hero);
   void PlayerSacrificedCharacter();
@@ -193,7 +193,7 @@ class PlayerSideQuestManager : public Tracked, public IResetsDailyData, public I
   void PlayerCompletedGuildCampaign();
 
   void PlayerWonBattle(const BattleInfo& battle, bool shouldReportSideQuest = true);
-  /// The battles of one explored stage.
+  // The battles of one explored stage.
   void PlayerWonBattles(const std::vector<Ref<BattleInfo>>& battles);
   void UpdateCharacterVictoriesQuest(const std::vector<Ref<Character>>& winningHeroes);
   void PlayerKilledArenaEnemies(const BattleInfo& battle);
@@ -214,7 +214,7 @@ class PlayerSideQuestManager : public Tracked, public IResetsDailyData, public I
   Event<SideQuest&> onSideQuestComplete;
   Event<> onSideQuestListUpdated;
   Event<> onSideQuestClaimed;
-  /// The event and the points that were added to it.
+  // The event and the points that were added to it.
   Event<LiveEvent&, int32_t> onLiveEventActivityAdded;
 
  private:
@@ -261,7 +261,7 @@ class PlayerSideQuestManager : public Tracked, public IResetsDailyData, public I
   Inject<IArenaManager> arenaManager;
   Inject<ILocalArenaPlayerProvider> arenaPlayerProvider;
 
-  Weak<Player> player;  ///< Empty for anybody but the main local player.
+  Weak<Player> player;  // Empty for anybody but the main local player.
   OrderedMap<int32_t, Ref<SideQuest>> questIdToSideQuest;
   OrderedMap<std::string, Ref<ArenaLeague>> cycleIdToLeague;
   SideQuests todaysSideQuests;

@@ -12,10 +12,10 @@ namespace velmora {
 
 class Archive;
 
-/// On which days of the month a quest may be drawn.
+// On which days of the month a quest may be drawn.
 VELMORA_ENUM(DailyAvailability, EveryDay = 0, EvenDay = 1, OddDay = 2);
 
-/// What a quest's condition measures.
+// What a quest's condition measures.
 VELMORA_ENUM(ConditionTargetCount, None = 0, CompletedStages = 1, UncompletedStages = 2, Artifacts = 3,
              UnlockedCampaigns = 4, UnlockedTournaments = 5, UnlockedGuilds = 6, UnlockExpeditions = 7,
              UnlockGoldMine = 8, UncompletedGuildStages = 9, CompletedStage = 10, UpgradeableExpeditions = 11,
@@ -25,11 +25,11 @@ VELMORA_ENUM(ConditionTargetCount, None = 0, CompletedStages = 1, UncompletedSta
 VELMORA_ENUM(QuestComparator, None = 0, Equals = 1, NotEquals = 2, LesserThan = 3, GreaterThan = 4,
              LesserThanEquals = 5, GreaterThanEquals = 6);
 
-/// When a generator may draw a side quest.
+// When a generator may draw a side quest.
 struct QuestAvailability {
   using Comparator = QuestComparator;
 
-  bool isMetadataOnly = false;  ///< Never drawn.
+  bool isMetadataOnly = false;  // Never drawn.
   DailyAvailability dailyAvailability = DailyAvailability::EveryDay;
   bool isConditional = false;
   ConditionTargetCount targetCount = ConditionTargetCount::None;

@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-/// The action counters. A side quest's id is the id of the counter it watches.
+// The action counters. A side quest's id is the id of the counter it watches.
 VELMORA_ENUM(Quests, Char = 16, CollectGold = 17, SpendGold = 18, RankUp = 19, Completion = 20, OrbCollect = 21,
              Training = 22, OpenChest = 23, Levelup = 24, Recruit = 25, ItemCollect = 26, ItemUse = 27,
              ExploreArea = 35, GainXp = 36, Battle = 37, UpgradeArtifact = 38, BoostHero = 48, Login = 49,

@@ -19,7 +19,7 @@ class Player;
 VELMORA_ENUM(QuestType, None = 0, Story = 1, Boss = 2, PvP = 3, Holiday = 4);
 VELMORA_ENUM(QuestCategory, Episode1 = 0, Episode2 = 1, Episode3 = 2, Episode4 = 3);
 
-/// A main quest, offered by a quest giver on a map tile.
+// A main quest, offered by a quest giver on a map tile.
 struct QuestData {
   static constexpr int32_t BASE_DATA = 1000;
   static constexpr int32_t TUTORIAL_ID = 2;
@@ -34,7 +34,7 @@ struct QuestData {
 
   std::string name;
   int32_t questID = 0;
-  int32_t questLineId = 0;  ///< Negative outside a quest line.
+  int32_t questLineId = 0;  // Negative outside a quest line.
   int32_t tutorialId = 0;
   int32_t questGiverCharacterID = 0;
   bool questQuietCompletion = false;
@@ -66,9 +66,9 @@ struct QuestData {
   bool IsPvP() const { return questType == QuestType::PvP; }
   bool IsInQuestLine() const { return questLineId >= 0; }
   std::vector<OverworldLocation> GetVictoryLocations() const;
-  /// The class of the hero to rescue or to bring along; empty when the quest names no hero.
+  // The class of the hero to rescue or to bring along; empty when the quest names no hero.
   std::string CharacterClassToDisplay() const;
-  /// The quest log's order: quest lines first, then the further advanced for `player`, then by `questOrder`.
+  // The quest log's order: quest lines first, then the further advanced for `player`, then by `questOrder`.
   int32_t CompareTo(const QuestData& other, Player& player) const;
 
   void Fields(Archive& a);

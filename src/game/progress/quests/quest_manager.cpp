@@ -63,7 +63,7 @@ int32_t RevealedInBook(const Player& player, int32_t kind) {
   return 0;
 }
 
-/// The count that a condition compares with its target; none when there is nothing to count it in.
+// The count that a condition compares with its target; none when there is nothing to count it in.
 std::optional<int64_t> Count(const QuestVictoryCondition& condition, Player& player) {
   const PlayerData& data = player.Data();
   const int32_t key = condition.variableData2;

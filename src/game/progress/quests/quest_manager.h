@@ -24,14 +24,14 @@ struct ConditionProgress {
 
 namespace QuestManager {
 
-/// Judges a condition against the player's state. Those that read a counter need the side quest it belongs to.
+// Judges a condition against the player's state. Those that read a counter need the side quest it belongs to.
 ConditionProgress DidCompleteCondition(const QuestVictoryCondition& condition, Player& player,
                                        const IPlayerActionsCountManager& actionsCountManager,
                                        const SideQuest* sideQuestToCheck = nullptr,
                                        const std::string& counterSubdivisionId = "");
-/// The first quest of the tile that the player has not begun; none while an earlier one is in progress.
+// The first quest of the tile that the player has not begun; none while an earlier one is in progress.
 Ref<QuestData> GetNextQuest(Player& player, const OverworldTile* tile);
-/// Empty for a quest with a single condition.
+// Empty for a quest with a single condition.
 std::string GetProgressSentence(const QuestData& quest);
 
 }  // namespace QuestManager

@@ -10,7 +10,7 @@ namespace velmora {
 
 class Archive;
 
-/// The saved state of one main quest.
+// The saved state of one main quest.
 struct QuestProgress {
   int32_t questID = 0;
   QuestStatus status = QuestStatus::NotStarted;

@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-/// A Completed quest has reached its goal and waits to be claimed.
+// A Completed quest has reached its goal and waits to be claimed.
 VELMORA_ENUM(QuestStatus, NotStarted = 0, InProgress = 1, Completed = 2, Claimed = 3);
 
 }  // namespace velmora

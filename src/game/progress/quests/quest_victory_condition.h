@@ -20,18 +20,18 @@ VELMORA_ENUM(VictoryConditionType, Visit = 0, ClearTile = 1, PartyMember = 2, Pa
              InternalDefeatFactionWithHero = 31, RankUpCampaign = 32, CompleteOtherQuest = 33, Login = 34,
              DefeatFactionEnemies = 36, DefeatSpecificEnemyCountFromZero = 37, KingdomLevel = 38);
 
-/// What a main or side quest asks the player to achieve.
+// What a main or side quest asks the player to achieve.
 struct QuestVictoryCondition {
   OverworldLocation location;
   VictoryConditionType conditionType = VictoryConditionType::Visit;
-  int32_t expectedPartyMember = 0;  ///< A hero's base id, or 0.
+  int32_t expectedPartyMember = 0;  // A hero's base id, or 0.
   int32_t campaignID = 0;
-  int32_t variableData1 = 0;  ///< The target, in most conditions.
-  int32_t variableData2 = 0;  ///< A secondary key, such as a faction or a hero.
+  int32_t variableData1 = 0;  // The target, in most conditions.
+  int32_t variableData2 = 0;  // A secondary key, such as a faction or a hero.
 
   int32_t AdjustedCampaignId() const { return std::max(0, campaignID - 1); }
 
-  /// The targets play no part: they move with a quest's level.
+  // The targets play no part: they move with a quest's level.
   bool operator==(const QuestVictoryCondition& other) const {
     return location == other.location && conditionType == other.conditionType &&
            expectedPartyMember == other.expectedPartyMember;

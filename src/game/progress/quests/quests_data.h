@@ -11,25 +11,25 @@ namespace velmora {
 
 class Archive;
 
-/// Every main quest of the content.
+// Every main quest of the content.
 struct MainQuestsData {
   std::vector<Ref<QuestData>> allQuests;
 
-  /// Those that this version of the game supports.
+  // Those that this version of the game supports.
   std::vector<Ref<QuestData>> InitializedQuests() const;
-  /// Logs an error and gives none for an unknown id.
+  // Logs an error and gives none for an unknown id.
   Ref<QuestData> QuestById(int32_t id) const;
 
   void Fields(Archive& a);
 };
 
-/// Every side quest template of the content.
+// Every side quest template of the content.
 struct SideQuestsData {
   std::vector<Ref<SideQuestData>> sideQuests;
 
-  /// Those that this version of the game supports.
+  // Those that this version of the game supports.
   std::vector<Ref<SideQuestData>> InitializedSideQuests() const;
-  /// The first supported template with that id, or none.
+  // The first supported template with that id, or none.
   Ref<SideQuestData> SideQuestById(int32_t id) const;
 
   void Fields(Archive& a);

@@ -14,10 +14,10 @@ namespace velmora {
 class ArenaLeague;
 struct PlayerReward;
 
-/// A side quest in play: a template joined with the player's saved progress and a reward.
+// A side quest in play: a template joined with the player's saved progress and a reward.
 class SideQuest {
  public:
-  /// Writes the target into `data` and scales `reward` in place, so neither may be shared with another quest.
+  // Writes the target into `data` and scales `reward` in place, so neither may be shared with another quest.
   SideQuest(Ref<SideQuestData> data, Ref<SideQuestProgress> progress, Ref<PlayerReward> reward);
 
   const Ref<SideQuestData>& Data() const { return data; }
@@ -42,14 +42,14 @@ class SideQuest {
   std::string FormattedName() const;
   std::string FormattedDescription() const;
 
-  /// Scales gold, experience items and hero orbs by the castle level that the quest was generated at.
+  // Scales gold, experience items and hero orbs by the castle level that the quest was generated at.
   void ApplyRewardScales(PlayerReward& scaled) const;
-  /// Replaces the reward without scaling it.
+  // Replaces the reward without scaling it.
   void AdjustRewards(Ref<PlayerReward> newReward) { reward = std::move(newReward); }
-  /// Call after a change of level.
+  // Call after a change of level.
   void RefreshVictoryCondition();
 
-  Weak<ArenaLeague> league;  ///< Arena quests only.
+  Weak<ArenaLeague> league;  // Arena quests only.
   Event<> onProgressUpdated;
 
  private:

@@ -14,18 +14,18 @@ namespace velmora {
 
 class Archive;
 
-/// The template of a side quest. A generated set of quests saves its own copies of them.
+// The template of a side quest. A generated set of quests saves its own copies of them.
 struct SideQuestData {
   std::string name;
-  int32_t questID = 0;           ///< The id of the counter it watches.
-  std::string shortDescription;  ///< "{0}" stands for the target.
+  int32_t questID = 0;           // The id of the counter it watches.
+  std::string shortDescription;  // "{0}" stands for the target.
   std::string shortTitle;
   std::string questGraphic;
   QuestVictoryCondition victoryCondition;
   std::string minimumAppVersion;
   QuestAvailability questAvailability;
   std::string subdivisionId;
-  std::vector<int32_t> variable1Levels;  ///< The target at each level.
+  std::vector<int32_t> variable1Levels;  // The target at each level.
   SideQuestType type = SideQuestType::Lifetime;
   KingdomLevelQuestsRewardsScales kingdomLevelRewardScales;
 
@@ -33,7 +33,7 @@ struct SideQuestData {
 
   const std::string& MinimumAppVersion() const { return minimumAppVersion; }
   bool Equals(const SideQuestData& other) const;
-  /// An independent copy; a derived record overrides this to keep its own fields.
+  // An independent copy; a derived record overrides this to keep its own fields.
   virtual Ref<SideQuestData> GetMutableCopy() const;
 
   void Fields(Archive& a);

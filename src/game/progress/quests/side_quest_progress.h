@@ -8,11 +8,11 @@ namespace velmora {
 
 class Archive;
 
-/// The saved state of one side quest.
+// The saved state of one side quest.
 struct SideQuestProgress {
   int32_t sideQuestId = 0;
   int32_t currProgress = 0;
-  int32_t goal = 0;  ///< When not 0, replaces the template's targets.
+  int32_t goal = 0;  // When not 0, replaces the template's targets.
   QuestStatus status = QuestStatus::NotStarted;
   int32_t level = 0;
 

@@ -31,7 +31,7 @@ bool AddToReserves(Player& player, const Ref<Character>& hero) {
   return player.AddCharacterToPlayer(hero, -1, /*muteEvent=*/false, /*forceToReserves=*/true);
 }
 
-/// Structures and characters are not collected like other rewards: visiting them is what counts.
+// Structures and characters are not collected like other rewards: visiting them is what counts.
 void SaveSpecialRewardIfNeeded(Player& player, const PlayerReward& reward, const OverworldLocation& location) {
   if (reward.rewardType == RewardType::structure) {
     player.AddVisitedLocation(location, reward.StructureRewardType());

@@ -24,10 +24,10 @@ class Player;
 struct PlayerSaveData;
 struct SagaProgressData;
 
-/// The definitions stand in this class's own file and in the game_progress_*.cpp files beside it.
+// The definitions stand in this class's own file and in the game_progress_*.cpp files beside it.
 class GameProgressManager : public Tracked, public IGameProgressManager, public IInitializable {
  public:
-  /// A prepared deep copy; `stageProgress` is null for a stage that keeps no progress.
+  // A prepared deep copy; `stageProgress` is null for a stage that keeps no progress.
   static Ref<StageData> PrepareStageData(const StageData& stageData, IRewardDataContainer& rewardDataContainer,
                                          bool isExitSpecial, const StageProgress* stageProgress, bool withExitStage,
                                          SagaDifficulty difficulty, IStageDataMutator& stageDataMutator);

@@ -28,7 +28,7 @@ Player::Characters LoadDefaultPartyHeroes(const Player::Characters& allCharacter
   return party;
 }
 
-/// The nearest episode, counting down, under whose key `read` finds anybody.
+// The nearest episode, counting down, under whose key `read` finds anybody.
 template <class Member, class Read>
 StoryParty<Member> FindStoryParty(EpisodeType type, int32_t episodeNumber, Read read) {
   for (int32_t number = episodeNumber; number >= 0; --number) {

@@ -34,35 +34,35 @@ struct EpisodeState;
 struct PlayerExploreProgress;
 struct StageProgress;
 
-/// Each pair is a hero's serial id and the experience that it earned in a stage.
+// Each pair is a hero's serial id and the experience that it earned in a stage.
 using ExperienceBySerialId = std::vector<std::pair<int32_t, int32_t>>;
 
-/// A story party with the key it is saved under.
+// A story party with the key it is saved under.
 template <class Member>
 struct StoryParty {
   std::string key;
   std::vector<Member> members;
 };
 
-/// The rules that the hero at each party position must meet; a position past the end has none.
+// The rules that the hero at each party position must meet; a position past the end has none.
 using PositionalBattleRules = std::vector<std::vector<BattleRule>>;
 
-/// The way to the player's story progress. Where a difficulty is optional or not named, the one in force is meant.
+// The way to the player's story progress. Where a difficulty is optional or not named, the one in force is meant.
 class IGameProgressManager {
  public:
   using Difficulty = std::optional<SagaDifficulty>;
 
   virtual ~IGameProgressManager() = default;
 
-  /// Runs the action once the local player's progress has been loaded.
+  // Runs the action once the local player's progress has been loaded.
   virtual void RunWhenInitialized(std::function<void()> action) = 0;
 
   // Stages
 
-  /// A copy of the stage, made ready for the local player to play.
+  // A copy of the stage, made ready for the local player to play.
   virtual Ref<StageData> PrepareStageData(const StageData& stageData, IRewardDataContainer& rewardDataContainer,
                                           SagaDifficulty difficulty, IStageDataMutator& stageDataMutator) = 0;
-  /// Every story stage ends here. The pointers and the reward may be empty. The caller requests the save.
+  // Every story stage ends here. The pointers and the reward may be empty. The caller requests the save.
   virtual void CompleteStage(const std::string& stageID, const std::vector<int32_t>& rewardedHeroIds,
                              StarsFlags starsFlags, const ExperienceBySerialId& rewardsGainedPerCharacter,
                              const PlayerExploreProgress* exploreProgress, StageData* stageData,
@@ -71,10 +71,10 @@ class IGameProgressManager {
                                      const ExperienceBySerialId& rewardsGainedPerCharacter,
                                      const PlayerExploreProgress* exploreProgress) = 0;
   virtual Ref<const StageProgress> GetOrCreateStageProgress(const std::string& stageId, Difficulty difficulty = {}) = 0;
-  /// Those whose stars are exactly `starFlags`.
+  // Those whose stars are exactly `starFlags`.
   virtual std::vector<Ref<const StageProgress>> GetAllStageProgresses(StarsFlags starFlags) = 0;
   virtual bool IsComplete(const std::string& stageID, SagaDifficulty difficulty = SagaDifficulty::Normal) = 0;
-  /// Whether this is the stage most recently completed for the first time.
+  // Whether this is the stage most recently completed for the first time.
   virtual bool DidCompleteStageForTheFirstTime(const std::string& stageID) const = 0;
   virtual void ClearFirstTimeCompletedStage() = 0;
 
@@ -83,19 +83,19 @@ class IGameProgressManager {
   virtual void SetRegularPlusReward(const std::string& stageID, Ref<PlayerReward> playerReward,
                                     const std::string& rewardBundlePlusTileTableLabel) = 0;
   virtual Ref<RegularPlus> GetRegularPlusReward(const std::string& stageID) = 0;
-  /// A paid reset of today's completions.
+  // A paid reset of today's completions.
   virtual void ResetStageCompletions(const std::string& stageId) = 0;
-  /// The daily reset; false when none of the stages has any progress.
+  // The daily reset; false when none of the stages has any progress.
   virtual bool ResetStageCompletionResets(const std::vector<std::string>& stageIdsToReset,
                                           SagaDifficulty difficulty) = 0;
 
   // Episodes
 
   virtual int32_t GetCurrentEpisodeIndex(EpisodeType type, Difficulty difficulty = {}) = 0;
-  /// The next stage to play in the current episode; empty when there is none.
+  // The next stage to play in the current episode; empty when there is none.
   virtual std::string GetCurrentPartyLocationStageID(EpisodeType type, Difficulty difficulty = {}) = 0;
   virtual std::string GetCurrentPartyLocationStageNumber(EpisodeType type, Difficulty difficulty = {}) = 0;
-  /// The episode that a screen shows; not saved, and -1 until set.
+  // The episode that a screen shows; not saved, and -1 until set.
   virtual void SetActiveEpisodeIndex(EpisodeType type, int32_t value) = 0;
   virtual int32_t GetActiveEpisodeIndex(EpisodeType type) const = 0;
   virtual Ref<const EpisodeState> GetOrCreateEpisodeState(EpisodeType type, int32_t episodeNumber,
@@ -107,21 +107,21 @@ class IGameProgressManager {
   virtual void PersistNowAsLastRewardTimestamp(EpisodeType type, int32_t episodeNumber) = 0;
   virtual void PersistEpisodeStarsStats(EpisodeType type, int32_t episodeNumber,
                                         int32_t totalStarsReceivedInEpisode) = 0;
-  /// The story position as sent at sign-in.
+  // The story position as sent at sign-in.
   virtual std::string GetGameProgressJson() = 0;
 
   // Parties
 
-  /// The caller requests the save.
+  // The caller requests the save.
   virtual void SetParty(const std::string& key, const std::vector<Ref<Character>>& sagaParty) = 0;
-  /// The default is the five strongest heroes; it applies only when nothing is saved under the key.
+  // The default is the five strongest heroes; it applies only when nothing is saved under the key.
   virtual std::vector<Ref<Character>> GetParty(const std::string& key, bool withAssignDefault) = 0;
   virtual std::vector<CharacterAssignment> GetAssignmentsForPartyKey(const std::string& partyKey) = 0;
   std::vector<CharacterAssignment> GetPartySerialIds(const std::string& key) { return GetAssignmentsForPartyKey(key); }
-  /// The strongest fitting hero for each position in turn, up to the first position that nobody fits.
+  // The strongest fitting hero for each position in turn, up to the first position that nobody fits.
   virtual std::vector<CharacterAssignment> GetDefaultAssignmentsMatchingRules(
       const PositionalBattleRules& positionalBattleRules) = 0;
-  /// The party of this episode or of the nearest earlier one that has one; failing that, the default party.
+  // The party of this episode or of the nearest earlier one that has one; failing that, the default party.
   virtual StoryParty<Ref<Character>> GetStoryParty(EpisodeType episodeType, int32_t episodeNumber) = 0;
   virtual StoryParty<CharacterAssignment> GetStoryPartyAssignments(EpisodeType episodeType, int32_t episodeNumber) = 0;
 
@@ -139,7 +139,7 @@ class IGameProgressManager {
 
   virtual Ref<const DailyCalendarState> GetOrCreateDailyCalendarState(const std::string& calendarID) = 0;
   virtual DateTime GetNextDailyCalendarUnlockTime() = 0;
-  /// The caller requests the save.
+  // The caller requests the save.
   virtual void CollectDailyCalendarTile(const std::string& calendarID, int32_t index, int64_t nextUnlockTimestamp) = 0;
 
   // Milestones
@@ -151,7 +151,7 @@ class IGameProgressManager {
   bool HasCompletedLearning() { return IsComplete(Milestones().maxLearningStageId); }
   bool IsKingdomSceneUnlocked() { return IsComplete(Milestones().kingdomSceneUnlockStageId); }
 
-  /// These are empty for a value past the end of the milestones' list.
+  // These are empty for a value past the end of the milestones' list.
   std::string StageIdForKingdomMineUnlock(KingdomStructureMineType mineType) const;
   std::string StageIdForKingdomExpeditionUnlock(KingdomStructureExpeditionType expeditionType) const;
   std::string StageIdForTournamentUnlock(ArenaTypes arenaType) const;

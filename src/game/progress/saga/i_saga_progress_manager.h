@@ -16,14 +16,14 @@ namespace velmora {
 struct SagaProgressData;
 struct StageProgress;
 
-/// Which stages and episodes are unlocked and completed at each difficulty, and what a completion unlocks.
+// Which stages and episodes are unlocked and completed at each difficulty, and what a completion unlocks.
 class ISagaProgressManager {
  public:
   virtual ~ISagaProgressManager() = default;
 
-  /// Empty without a local player.
+  // Empty without a local player.
   virtual Ref<SagaProgressData> GetSagaProgressData(SagaDifficulty difficulty) = 0;
-  /// What all difficulties share is kept in the Normal record.
+  // What all difficulties share is kept in the Normal record.
   Ref<SagaProgressData> NormalProgressData() { return GetSagaProgressData(SagaDifficulty::Normal); }
   Ref<SagaProgressData> TutorialSagaProgressData() { return NormalProgressData(); }
   Ref<SagaProgressData> UnlockablesSagaProgressData() { return NormalProgressData(); }
@@ -32,17 +32,17 @@ class ISagaProgressManager {
 
   virtual Ref<StageProgress> GetOrCreateMutableStageProgress(const std::string& stageId, SagaDifficulty difficulty) = 0;
   virtual Ref<const StageProgress> GetOrCreateStageProgress(const std::string& stageId, SagaDifficulty difficulty) = 0;
-  /// Those whose stars are exactly `starFlags`.
+  // Those whose stars are exactly `starFlags`.
   virtual std::vector<Ref<const StageProgress>> GetAllStageProgresses(StarsFlags starFlags,
                                                                       SagaDifficulty difficulty) = 0;
   virtual bool DidCompleteStage(const std::string& stageID, SagaDifficulty difficulty) = 0;
-  /// Counts the completion and unlocks what follows it.
+  // Counts the completion and unlocks what follows it.
   virtual Ref<StageProgress> HandleStageCompletion(EpisodeType episodeType, const std::string& stageId,
                                                    SagaDifficulty difficulty, StarsFlags starsFlags,
                                                    const std::vector<int32_t>& rewardedHeroIds) = 0;
 
   virtual int32_t GetCurrentEpisodeIndex(EpisodeType type, SagaDifficulty difficulty) = 0;
-  /// The first stage of the main line that is unlocked but not completed.
+  // The first stage of the main line that is unlocked but not completed.
   virtual std::optional<StageDescriptor> GetCurrentMainStageForEpisode(EpisodeType episodeType, int32_t episodeIndex,
                                                                        SagaDifficulty difficulty) = 0;
   virtual EpisodeUnlockState GetEpisodeUnlockStateInDifficulty(EpisodeType episodeType, int32_t episodeIndex,

@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-/// The keys under which parties are remembered.
+// The keys under which parties are remembered.
 namespace PlayerPartyKeyProvider {
 
 inline constexpr char SAGA_PARTY_TYPE_STAGES_KEY[] = "StagesSagaParty";
@@ -19,7 +19,7 @@ inline constexpr char RAVEZEZO_PARTY_KEY[] = "RavezezoParty";
 inline constexpr char ARENA_PARTY_KEY[] = "ArenaParty";
 
 std::string StoryKey(EpisodeType episodeType, int32_t episodeNumber);
-/// The key to use for an episode: the prologue shares the first episode's party.
+// The key to use for an episode: the prologue shares the first episode's party.
 std::string GetStoryKey(EpisodeType episodeType, int32_t episodeNumber);
 
 }  // namespace PlayerPartyKeyProvider

@@ -11,10 +11,10 @@ class IEpisodeDataLookupService;
 class ILocalPlayerProvider;
 class ISaveGameService;
 
-/// Works on the local player's saved records directly and keeps nothing of its own.
+// Works on the local player's saved records directly and keeps nothing of its own.
 class SagaProgressManager : public Tracked, public ISagaProgressManager, public IInitializable {
  public:
-  /// A difficulty opens once this many story episodes have been passed on the one below.
+  // A difficulty opens once this many story episodes have been passed on the one below.
   static constexpr int32_t MIN_EPISODE_INDEX_FOR_DIFFICULTY = 4;
 
   void Initialize() override;
@@ -33,10 +33,10 @@ class SagaProgressManager : public Tracked, public ISagaProgressManager, public 
   EpisodeUnlockState GetEpisodeUnlockStateInDifficulty(EpisodeType episodeType, int32_t episodeIndex,
                                                        SagaDifficulty difficulty) override;
 
-  /// Never lowers the index.
+  // Never lowers the index.
   void SetCurrentEpisodeIndex(EpisodeType type, int32_t indexToSet, SagaDifficulty difficulty);
   bool IsDifficultyUnlocked(SagaDifficulty difficulty);
-  /// Heals a save whose unlocks were missed, or whose finished episode has since gained stages.
+  // Heals a save whose unlocks were missed, or whose finished episode has since gained stages.
   void UnlockStagesAndEpisodesAsNeeded();
 
  private:
@@ -48,7 +48,7 @@ class SagaProgressManager : public Tracked, public ISagaProgressManager, public 
   void UnlockCurrentEpisodeAsNeeded(EpisodeType type, SagaDifficulty difficulty);
   void DoUnlocksAfterStageCompletion(EpisodeType type, const std::string& stageId, SagaDifficulty difficulty);
   bool CanUnlockEpisodeInDifficulty(EpisodeType type, int32_t episodeIndex, SagaDifficulty difficulty);
-  /// The number of episodes passed.
+  // The number of episodes passed.
   int32_t GetEffectiveDifficultyEpisodeIndex(EpisodeType type, SagaDifficulty difficulty);
   bool DidCompleteEpisode(EpisodeType type, int32_t episodeIndex, SagaDifficulty difficulty);
   std::optional<StageDescriptor> GetFirstUncompletedStage(EpisodeType type, int32_t episodeIndex,

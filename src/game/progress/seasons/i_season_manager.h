@@ -18,21 +18,21 @@ class ISeasonManager {
  public:
   virtual ~ISeasonManager() = default;
 
-  /// Empty between seasons, while seasons are switched off, and until the player has unlocked them.
+  // Empty between seasons, while seasons are switched off, and until the player has unlocked them.
   virtual Ref<Season> CurrentSeason() const = 0;
   bool HasActiveSeason() const { return CurrentSeason() != nullptr; }
   virtual bool IsHeroSeasonBoosted(int32_t characterId) const = 0;
-  /// The player's brews of the current season.
+  // The player's brews of the current season.
   virtual Ref<PlayerConsumableItem> SeasonalBrewItem() const = 0;
 
-  /// Finds out which season is current. False when that cannot be told; the season then stays as it was.
+  // Finds out which season is current. False when that cannot be told; the season then stays as it was.
   virtual Task<bool> Refresh() = 0;
 
   virtual SeasonalChallengesData& GetSeasonalChallengesData() const = 0;
   virtual void HandleChallengeProgressRewardCollected(int32_t rewardIndex) = 0;
 
   Event<> onSeasonEnded;
-  /// After each refresh that finds a season.
+  // After each refresh that finds a season.
   Event<> onSeasonUpdated;
 };
 
@@ -40,7 +40,7 @@ class ISeasonalBundleIdsProvider {
  public:
   virtual ~ISeasonalBundleIdsProvider() = default;
 
-  /// The store products of the current season.
+  // The store products of the current season.
   virtual std::vector<std::string> BundleIds() const = 0;
 };
 

@@ -10,7 +10,7 @@
 
 namespace velmora {
 
-/// The season in progress.
+// The season in progress.
 class Season {
  public:
   explicit Season(Ref<const SeasonConfig> config) : config(std::move(config)) {}
@@ -24,7 +24,7 @@ class Season {
   int64_t EndDate() const { return config->endDate; }
   BattleScenery Background() const { return config->background; }
   int64_t DurationSeconds() const;
-  /// The valid brew packs by product id.
+  // The valid brew packs by product id.
   const OrderedMap<std::string, SeasonalBrewIAP>& IAPS() const;
 
  private:

@@ -19,15 +19,15 @@ struct PlayerReward;
 struct ArenaChallengeData;
 struct SummonConfigData;
 
-/// One quest of a season.
+// One quest of a season.
 struct SeasonMissionConfig {
   SeasonMissionDto mission;
-  std::vector<Ref<PlayerReward>> rewards;  ///< By quest level; the last one serves every higher level.
+  std::vector<Ref<PlayerReward>> rewards;  // By quest level; the last one serves every higher level.
 
   void Fields(Archive& a);
 };
 
-/// A season's colours and images; the images are asset keys.
+// A season's colours and images; the images are asset keys.
 struct SeasonUIConfig {
   Color primaryColor;
   Color secondaryColor;
@@ -43,7 +43,7 @@ struct SeasonUIConfig {
   void Fields(Archive& a);
 };
 
-/// A pack of seasonal brews sold in the shop.
+// A pack of seasonal brews sold in the shop.
 struct SeasonalBrewIAP {
   std::string iapID;
   int32_t brewAmount = 0;
@@ -54,7 +54,7 @@ struct SeasonalBrewIAP {
   void Fields(Archive& a);
 };
 
-/// A season as the content or the backend defines it.
+// A season as the content or the backend defines it.
 struct SeasonConfig {
   static constexpr int32_t SEASONAL_BOOST_BATTLE_STATUS_ID = 58;
   static constexpr Color SEASONAL_BOOST_COLOR{0, 0, 1, 1};
@@ -63,7 +63,7 @@ struct SeasonConfig {
   std::string title;
   std::string seasonDescription;
   int64_t startDate = 0;
-  int64_t endDate = 0;  ///< The first moment after the season.
+  int64_t endDate = 0;  // The first moment after the season.
   Ref<SummonConfigData> summonConfig;
   int32_t brewItemId = 0;
   std::string brewTitle;
@@ -95,7 +95,7 @@ struct SeasonConfig {
   void Fields(Archive& a);
 };
 
-/// The little that the splash screen needs of a season before anything else is loaded.
+// The little that the splash screen needs of a season before anything else is loaded.
 struct SlimSeasonData {
   int64_t startDate = 0;
   int64_t endDate = 0;
@@ -104,7 +104,7 @@ struct SlimSeasonData {
   void Fields(Archive& a);
 };
 
-/// A season shipped with the game.
+// A season shipped with the game.
 struct SeasonConfigObject {
   Ref<SeasonConfig> seasonConfig;
   SlimSeasonData slimData;

@@ -18,14 +18,14 @@ class ISeasonConfigManager {
  public:
   virtual ~ISeasonConfigManager() = default;
 
-  /// Empty between seasons. Fails when the backend is out of reach and no season known here is current.
+  // Empty between seasons. Fails when the backend is out of reach and no season known here is current.
   virtual Task<Expected<Ref<SeasonConfig>>> GetCurrentSeasonConfig() = 0;
 };
 
-/// Picks the current season among those shipped with the game and those that the backend publishes.
+// Picks the current season among those shipped with the game and those that the backend publishes.
 class SeasonConfigManager : public Tracked, public ISeasonConfigManager {
  public:
-  /// For how many seconds a running season is trusted without asking the backend again.
+  // For how many seconds a running season is trusted without asking the backend again.
   static constexpr int64_t CACHE_TIME = 3600;
 
   Task<Expected<Ref<SeasonConfig>>> GetCurrentSeasonConfig() override;
@@ -38,7 +38,7 @@ class SeasonConfigManager : public Tracked, public ISeasonConfigManager {
   Inject<ISeasonBackendServices> backend;
   Inject<ITimeProvider> timeProvider;
   Inject<LocalSeasons> localSeasons;
-  std::vector<SeasonConfigBackendDto> seasonDtos;  ///< As last received.
+  std::vector<SeasonConfigBackendDto> seasonDtos;  // As last received.
   Ref<SeasonConfig> currentSeasonConfig;
   int64_t latestRefreshTime = 0;
 };

@@ -60,7 +60,7 @@ void RefreshTargets(const std::vector<Ref<SideQuestData>>& savedQuests, const st
   }
 }
 
-/// The backend may have changed the targets of a season that the player has already begun.
+// The backend may have changed the targets of a season that the player has already begun.
 void RefreshQuestsVar1(Player& player, const SeasonConfig& config) {
   const PlayerData& data = player.Data();
   if (config.id.empty() || data.seasonalChallengesData.seasonId != config.id) return;

@@ -16,7 +16,7 @@ class ITimeProvider;
 class Player;
 struct SeasonConfig;
 
-/// Keeps the current season, and winds it up when it ends.
+// Keeps the current season, and winds it up when it ends.
 class SeasonManager : public Tracked, public ISeasonManager, public ISeasonalBundleIdsProvider, public IInitializable {
  public:
   void Initialize() override;
@@ -47,7 +47,7 @@ class SeasonManager : public Tracked, public ISeasonManager, public ISeasonalBun
   Inject<ITimeProvider> timeProvider;
 
   Ref<Season> season;
-  Ref<SeasonConfig> scheduledSeason;  ///< The last one whose end was scheduled.
+  Ref<SeasonConfig> scheduledSeason;  // The last one whose end was scheduled.
   bool isRefreshing = false;
 };
 

@@ -11,11 +11,11 @@ class ISeasonUnlockCondition {
  public:
   virtual ~ISeasonUnlockCondition() = default;
 
-  /// False without a player.
+  // False without a player.
   virtual bool IsUnlocked(const Player* localPlayer) const = 0;
 };
 
-/// Seasons open with one story stage.
+// Seasons open with one story stage.
 class SeasonUnlockCondition : public ISeasonUnlockCondition {
  public:
   bool IsUnlocked(const Player* localPlayer) const override;

@@ -7,7 +7,7 @@ namespace velmora {
 
 class Archive;
 
-/// How far the player has collected one daily calendar.
+// How far the player has collected one daily calendar.
 struct DailyCalendarState {
   std::string calendarID;
   int32_t lastCollectedIndex = -1;

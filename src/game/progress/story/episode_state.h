@@ -9,11 +9,11 @@ namespace velmora {
 
 class Archive;
 
-/// The saved stars and reward rotation of one episode at one difficulty.
+// The saved stars and reward rotation of one episode at one difficulty.
 struct EpisodeState {
   int32_t episodeNumber = 0;
   EpisodeType episodeType = EpisodeType::Story;
-  int64_t lastRewardRefreshTimestamp = 0;  ///< A file time; 0 until the first rotation.
+  int64_t lastRewardRefreshTimestamp = 0;  // A file time; 0 until the first rotation.
   int32_t totalStarsReceivedInEpisode = 0;
   std::vector<bool> starsRewardsCollectionState;
 

@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-/// Whether an episode can be played at a difficulty, and if not, why.
+// Whether an episode can be played at a difficulty, and if not, why.
 VELMORA_ENUM(EpisodeUnlockState, LockedEntireDifficulty = 0, LockedPreviousDifficulty = 1, LockedProgression = 2,
              Unlocked = 3);
 

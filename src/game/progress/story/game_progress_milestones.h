@@ -16,14 +16,14 @@ struct BlacksmithUnlockableData {
 };
 
 struct CampaignUnlockableData {
-  int32_t mapId = 0;  ///< The campaign type's value.
+  int32_t mapId = 0;  // The campaign type's value.
   std::string areaName;
   std::string unlockStageId;
 
   void Fields(Archive& a);
 };
 
-/// The stage whose completion opens each feature.
+// The stage whose completion opens each feature.
 struct GameProgressMilestonesDataObject {
   std::string minStageForTrainingStageId;
   std::string minStageForBoostStageId;
@@ -53,9 +53,9 @@ struct GameProgressMilestonesDataObject {
   std::string playModesUnlockStageId;
   std::string seasonsUnlockStageId;
   std::string offerBubbleUnlockStageId;
-  std::vector<std::string> mineUnlockStageIds = std::vector<std::string>(5);        ///< By mine type.
-  std::vector<std::string> expeditionUnlockStageIds = std::vector<std::string>(6);  ///< By expedition type.
-  std::vector<std::string> tournamentUnlockStageIds = std::vector<std::string>(5);  ///< By arena type.
+  std::vector<std::string> mineUnlockStageIds = std::vector<std::string>(5);        // By mine type.
+  std::vector<std::string> expeditionUnlockStageIds = std::vector<std::string>(6);  // By expedition type.
+  std::vector<std::string> tournamentUnlockStageIds = std::vector<std::string>(5);  // By arena type.
   std::vector<BlacksmithUnlockableData> blacksmithUnlockStages;
   std::vector<CampaignUnlockableData> campaignUnlockStages;
 

@@ -9,13 +9,13 @@ namespace velmora {
 
 class Archive;
 
-/// Either a reward taken on a tile during one stage state, or a one-time reward slot with the states it counts in.
+// Either a reward taken on a tile during one stage state, or a one-time reward slot with the states it counts in.
 struct RewardCollectionData {
   OverworldLocation location;
   std::string stageStateId;
   std::vector<std::string> allowedStageStateIds;
 
-  /// Same tile, and the same state or one that either side allows. Not transitive: meant for searching lists.
+  // Same tile, and the same state or one that either side allows. Not transitive: meant for searching lists.
   bool Equals(const RewardCollectionData& other) const;
 
   void Fields(Archive& a);

@@ -12,7 +12,7 @@ namespace velmora {
 class Archive;
 struct PlayerReward;
 
-/// How one story difficulty changes a stage's cost, enemies and rewards.
+// How one story difficulty changes a stage's cost, enemies and rewards.
 struct SagaDifficultyEconomyConfig {
   struct RankConfig {
     int32_t newRank = 0;
@@ -38,8 +38,8 @@ struct SagaDifficultyEconomyConfig {
   int32_t goldScaleDelta = 0;
   int32_t xpScaleDelta = 0;
   int32_t orbScaleDelta = 0;
-  std::vector<RankConfig> rankConfigs;      ///< By enemy rank minus one.
-  std::vector<AscendConfig> ascendConfigs;  ///< By enemy ascension level.
+  std::vector<RankConfig> rankConfigs;      // By enemy rank minus one.
+  std::vector<AscendConfig> ascendConfigs;  // By enemy ascension level.
   int32_t orbsPerRecruitedHero = 0;
   int32_t orbSackLevel = 0;
   int32_t sceneryStatusLevel = 0;
@@ -48,7 +48,7 @@ struct SagaDifficultyEconomyConfig {
   void Fields(Archive& a);
 };
 
-/// How one story difficulty looks on the episode map. Sprites are asset keys.
+// How one story difficulty looks on the episode map. Sprites are asset keys.
 struct SagaDifficultyUIConfig {
   std::string displayName;
   Color buttonColor;

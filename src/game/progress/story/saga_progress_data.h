@@ -19,16 +19,16 @@ namespace velmora {
 class Archive;
 class IEpisodeMapLookupService;
 
-/// One remembered party.
+// One remembered party.
 struct KeyAndSagaParty {
   std::string key;
-  std::vector<int32_t> serialIds;  ///< The older form, read only by migrations.
+  std::vector<int32_t> serialIds;  // The older form, read only by migrations.
   std::vector<CharacterAssignment> assignments;
 
   void Fields(Archive& a);
 };
 
-/// The highest episode reached in one chain of episodes.
+// The highest episode reached in one chain of episodes.
 struct KeyAndEpisodeIndex {
   EpisodeType episodeType = EpisodeType::Story;
   int32_t episodeIndex = 0;
@@ -37,7 +37,7 @@ struct KeyAndEpisodeIndex {
   void Fields(Archive& a);
 };
 
-/// Where the party stood in older saves.
+// Where the party stood in older saves.
 struct EpisodeTypeAndPartyStageID {
   EpisodeType episodeType = EpisodeType::Story;
   std::string stageID;
@@ -46,8 +46,8 @@ struct EpisodeTypeAndPartyStageID {
   void Fields(Archive& a);
 };
 
-/// The saved story progress of one difficulty. The Normal record also holds what all difficulties share: parties,
-/// tutorials, unlockables and calendars.
+// The saved story progress of one difficulty. The Normal record also holds what all difficulties share: parties,
+// tutorials, unlockables and calendars.
 struct SagaProgressData {
   std::vector<Ref<StageProgress>> stageProgresses;
   std::vector<KeyAndSagaParty> keyToSagaMapPartySerialIdsList;
@@ -62,18 +62,18 @@ struct SagaProgressData {
   SagaDifficulty difficulty = SagaDifficulty::Normal;
   int64_t dailyCalendarNextUnlockTimestamp = 0;
 
-  /// The first entry of that stage, or none.
+  // The first entry of that stage, or none.
   Ref<StageProgress> GetStageProgress(const std::string& stageId) const;
   void CreateOrUpdateStageProgress(Ref<StageProgress> progress);
-  /// Gives the listed stages their daily reset; false when none of them has any progress.
+  // Gives the listed stages their daily reset; false when none of them has any progress.
   bool ResetStageCompletions(const std::vector<std::string>& stageIds);
-  /// Counts the stages of one episode type that are completed, or that are not (and, if asked, are unlocked).
-  /// -1 when the record holds no stage at all.
+  // Counts the stages of one episode type that are completed, or that are not (and, if asked, are unlocked).
+  // -1 when the record holds no stage at all.
   int32_t CountStagesProgress(IEpisodeMapLookupService& episodeMaps, bool didComplete, EpisodeType episodeType,
                               bool shouldStageBeUnlocked) const;
 
   int32_t GetCurrentEpisodeIndex(EpisodeType type) const;
-  /// The index never goes down; returns whether anything changed.
+  // The index never goes down; returns whether anything changed.
   bool RaiseCurrentEpisodeIndex(EpisodeType type, int32_t index);
   Ref<EpisodeState> GetOrCreateEpisodeState(EpisodeType type, int32_t episodeNumber);
   Ref<DailyCalendarState> GetOrCreateDailyCalendarState(const std::string& calendarID);

@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-/// The three stars of a stage; values combine.
+// The three stars of a stage; values combine.
 VELMORA_ENUM(StarsFlags, None = 0, StageCompleted = 1, AllEnemiesDefeated = 2, AllHeroesSurvived = 4);
 
 constexpr StarsFlags operator|(StarsFlags a, StarsFlags b) {

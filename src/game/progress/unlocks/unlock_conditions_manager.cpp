@@ -51,14 +51,14 @@ bool IsMetBy(const UnlockCondition& condition, const std::string& stageId, SagaD
   return condition.stageId == stageId && condition.sagaDifficulty == difficulty;
 }
 
-/// These features come as several places, each opened by a stage of its own.
+// These features come as several places, each opened by a stage of its own.
 bool HasSeveralPlaces(UnlockItemType feature) {
   using enum UnlockItemType;
   return feature == Tournaments || feature == Campaigns || feature == GoldMine || feature == Forge ||
          feature == Expeditions;
 }
 
-/// `stageIds` is indexed by `Place`.
+// `stageIds` is indexed by `Place`.
 template <class Place>
 void AddPlaceOpenedBy(const std::string& stageId, const std::vector<std::string>& stageIds, UnlockItemType feature,
                       std::vector<UnlockedFeature>& unlocked) {

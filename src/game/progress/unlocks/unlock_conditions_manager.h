@@ -12,7 +12,7 @@ class IGameProgressManager;
 class IPlayerKingdomLevelManager;
 struct KingdomLevelsData;
 
-/// The stage that opens a feature.
+// The stage that opens a feature.
 struct UnlockCondition {
   UnlockItemType feature{};
   std::string stageId;

@@ -12,7 +12,7 @@ struct ChatMessage;
 
 VELMORA_ENUM(ChatChannelType, General = 0, PvPArea = 1, Event = 2, Guild = 3);
 
-/// One conversation, with the messages seen in it so far.
+// One conversation, with the messages seen in it so far.
 struct ChatChannel {
   using Types = ChatChannelType;
 
@@ -24,14 +24,14 @@ struct ChatChannel {
 
   Types type = Types::General;
   std::string channel;
-  std::string cycle;  ///< Empty for none.
+  std::string cycle;  // Empty for none.
   std::string group;
   std::vector<Ref<ChatMessage>> messages;
 
   ChatChannel(Types type, std::string channel, std::string group, std::string cycle = {})
       : type(type), channel(std::move(channel)), cycle(std::move(cycle)), group(std::move(group)) {}
 
-  /// Where the messages lie in the realtime database.
+  // Where the messages lie in the realtime database.
   std::string ListenPath() const;
 };
 

@@ -15,18 +15,18 @@ VELMORA_ENUM(ChatMessageType, Standard = 0, System = 1);
 struct ChatMessage {
   using Types = ChatMessageType;
 
-  /// The key of a message that could not be sent.
+  // The key of a message that could not be sent.
   static constexpr char LOCAL_ONLY_KEY[] = "Local memory only";
 
-  std::string key;  ///< Empty while the message is on its way; not stored.
+  std::string key;  // Empty while the message is on its way; not stored.
   std::string text;
   Types type = Types::Standard;
-  std::string userId;  ///< The author, or the player that a system message is about.
+  std::string userId;  // The author, or the player that a system message is about.
   int64_t time = 0;
-  bool errorSending = false;  ///< Not stored.
+  bool errorSending = false;  // Not stored.
 
   ChatMessage() = default;
-  /// What the signed-in user says now.
+  // What the signed-in user says now.
   ChatMessage(std::string text, const ITimeProvider& clock);
 
   bool IsLocalUserMsg() const;

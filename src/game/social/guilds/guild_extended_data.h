@@ -8,9 +8,9 @@
 
 namespace velmora {
 
-/// Who is in a guild.
+// Who is in a guild.
 struct GuildExtendedData {
-  /// The id is the stored record's key and the name is read from the user's record, so neither is stored.
+  // The id is the stored record's key and the name is read from the user's record, so neither is stored.
   struct Member {
     std::string userId;
     int32_t joinDate = 0;
@@ -23,7 +23,7 @@ struct GuildExtendedData {
 
   std::vector<Member> members;
 
-  /// Null when the guild has none.
+  // Null when the guild has none.
   const Member* GetLeader() const;
 };
 

@@ -13,13 +13,13 @@ namespace velmora {
 class IFirebaseManager;
 struct GuildItemData;
 
-/// The guild summaries read in this run, and who follows which guild.
+// The guild summaries read in this run, and who follows which guild.
 class GuildsManager : public Tracked {
  public:
-  /// Empty for an empty id and when the read fails. A summary is read once; only a tracked guild's stays current.
+  // Empty for an empty id and when the read fails. A summary is read once; only a tracked guild's stays current.
   Task<Ref<GuildItemData>> GetGuildBaseData(std::string guildId);
 
-  /// `onChange` takes the guild's id and its new summary, which is empty once the guild has been deleted.
+  // `onChange` takes the guild's id and its new summary, which is empty once the guild has been deleted.
   template <class Owner, class Method>
   void TrackGuild(const std::string& guildId, Owner* owner, Method onChange) {
     if (const Ref<GuildChanged> changed = StartTracking(guildId)) changed->Add(owner, onChange);
@@ -36,7 +36,7 @@ class GuildsManager : public Tracked {
  private:
   using GuildChanged = Event<const std::string&, const Ref<GuildItemData>&>;
 
-  /// A summary that is cached already changes in place, so that all its holders see the news.
+  // A summary that is cached already changes in place, so that all its holders see the news.
   Ref<GuildItemData> Cache(const Ref<GuildItemData>& guild);
   Ref<GuildChanged> StartTracking(const std::string& guildId);
   void StopTracking(const std::string& guildId);

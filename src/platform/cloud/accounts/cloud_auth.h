@@ -17,36 +17,36 @@ class CloudChannel;
 
 struct CloudUser {
   std::string id;
-  /// Of `AuthProviderIds`.
+  // Of `AuthProviderIds`.
   std::vector<std::string> providers;
 
   bool HasProvider(std::string_view providerId) const;
   void Fields(Archive& a);
 };
 
-/// A provider's proof of who somebody is. The token is a secret.
+// A provider's proof of who somebody is. The token is a secret.
 struct AuthCredential {
   std::string provider;
   std::string token;
 };
 
-/// The account that this device is signed in to, which it remembers across runs. Tasks fail with a `CloudError`.
+// The account that this device is signed in to, which it remembers across runs. Tasks fail with a `CloudError`.
 class CloudAuth final : public IInitializable, public Tracked {
  public:
   void Initialize() override;
 
   const std::optional<CloudUser>& CurrentUser() const { return user; }
 
-  /// Makes a new user, unless somebody is signed in already.
+  // Makes a new user, unless somebody is signed in already.
   Task<> SignInAnonymously();
   Task<> SignIn(AuthCredential credential);
   Task<> Link(AuthCredential credential);
   Task<> Unlink(std::string providerId);
-  /// Learns of providers that another device has linked or unlinked.
+  // Learns of providers that another device has linked or unlinked.
   Task<> Reload();
   void SignOut();
 
-  /// Somebody signed in or out. It is raised before the task of the sign-in ends.
+  // Somebody signed in or out. It is raised before the task of the sign-in ends.
   Event<> onStateChanged;
 
  private:

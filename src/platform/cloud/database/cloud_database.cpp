@@ -21,7 +21,7 @@ std::vector<DataSnapshot> ChildrenMissingFrom(const DataSnapshot& other, const D
   return children;
 }
 
-/// What a listener of that kind is told when `now` follows `last`.
+// What a listener of that kind is told when `now` follows `last`.
 std::vector<DataSnapshot> Changes(DatabaseEventKind kind, const std::optional<DataSnapshot>& last,
                                   const DataSnapshot& now) {
   const DataSnapshot before = last.value_or(DataSnapshot(now.Reference(), Json()));

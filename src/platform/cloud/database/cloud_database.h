@@ -18,25 +18,25 @@ class CloudChannel;
 
 enum class DatabaseEventKind { Value, ChildAdded, ChildRemoved };
 
-/// An event with an error is the listener's last, and its snapshot only says where it listened.
+// An event with an error is the listener's last, and its snapshot only says where it listened.
 struct DatabaseEvent {
   DataSnapshot snapshot;
   std::optional<CloudError> error;
 };
 
-/// The realtime database. Tasks fail with a `CloudError`.
+// The realtime database. Tasks fail with a `CloudError`.
 class CloudDatabase final : public IInitializable, public Tracked {
  public:
   void Initialize() override;
 
   Task<DataSnapshot> Get(DatabaseQuery query);
   Task<> Set(DatabaseQuery place, const Json& value);
-  /// Writes under a new key, which it gives.
+  // Writes under a new key, which it gives.
   Task<std::string> Push(DatabaseQuery parent, const Json& value);
 
-  /// Calls the method with the present state on a later frame (a value even if there is none, or each child as added),
-  /// and then with every change. A child that leaves the selection counts as removed. The listener outlasts a lost
-  /// connection and ends with its owner; adding it a second time starts it afresh.
+  // Calls the method with the present state on a later frame (a value even if there is none, or each child as added),
+  // and then with every change. A child that leaves the selection counts as removed. The listener outlasts a lost
+  // connection and ends with its owner; adding it a second time starts it afresh.
   template <class Owner>
   void Listen(const DatabaseQuery& query, DatabaseEventKind kind, Owner* owner,
               void (Owner::*method)(const DatabaseEvent&)) {
@@ -78,7 +78,7 @@ class CloudDatabase final : public IInitializable, public Tracked {
   void Cancel(int64_t id, const CloudError& error);
 
   Inject<CloudChannel> channel;
-  /// By their number on the wire.
+  // By their number on the wire.
   std::map<int64_t, std::shared_ptr<Listener>> listeners;
   int64_t lastListenerId = 0;
 };

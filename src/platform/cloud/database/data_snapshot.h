@@ -11,7 +11,7 @@
 
 namespace velmora {
 
-/// What a place in the database held at one moment. Cheap to copy.
+// What a place in the database held at one moment. Cheap to copy.
 class DataSnapshot {
  public:
   DataSnapshot(DatabaseQuery query, const Json& value);
@@ -23,15 +23,15 @@ class DataSnapshot {
   bool Exists() const;
   bool HasChildren() const;
   bool HasChild(std::string_view key) const { return Child(key).Exists(); }
-  /// It need not exist.
+  // It need not exist.
   DataSnapshot Child(std::string_view key) const;
-  /// In the order of the query.
+  // In the order of the query.
   std::vector<DataSnapshot> Children() const;
 
   const Json& Value() const { return *value; }
-  /// Empty when nothing is stored.
+  // Empty when nothing is stored.
   std::string RawJson() const;
-  /// Each is empty for a value of another kind. A number may be stored as its digits, and a fraction is rounded.
+  // Each is empty for a value of another kind. A number may be stored as its digits, and a fraction is rounded.
   std::optional<bool> AsBool() const;
   std::optional<int64_t> AsLong() const;
   std::optional<std::string> AsText() const;

@@ -7,17 +7,17 @@
 
 namespace velmora {
 
-/// A place in the database and, optionally, a selection of its children. A plain value: equal queries are the same.
-///
-///     DatabaseQuery("users").OrderByChild("name").EqualTo(name).LimitToFirst(1)
+// A place in the database and, optionally, a selection of its children. A plain value: equal queries are the same.
+//
+//     DatabaseQuery("users").OrderByChild("name").EqualTo(name).LimitToFirst(1)
 class DatabaseQuery {
  public:
-  /// Slashes at either end of the path, and doubled ones, do not count.
+  // Slashes at either end of the path, and doubled ones, do not count.
   explicit DatabaseQuery(std::string_view fullPath = "");
 
   const std::string& Path() const { return path; }
   const QueryFilter& Filter() const { return filter; }
-  /// The last key of the path; empty at the root.
+  // The last key of the path; empty at the root.
   std::string Key() const;
   DatabaseQuery Parent() const;
   DatabaseQuery Child(std::string_view relativePath) const;

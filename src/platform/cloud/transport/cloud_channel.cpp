@@ -23,7 +23,7 @@ std::string TextAt(const Json& object, const char* key) {
 struct CloudChannel::Pending {
   TaskCompletionSource<Json> outcome;
   std::string token;
-  /// The request ends with `failure` once this real time has passed.
+  // The request ends with `failure` once this real time has passed.
   double deadline = 0;
   CloudError failure{CloudErrorCode::Timeout, "The server did not answer in time."};
 };

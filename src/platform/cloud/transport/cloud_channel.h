@@ -14,7 +14,7 @@ namespace velmora {
 
 class ICloudTransport;
 
-/// Pairs requests with their replies, for all the services of the cloud client.
+// Pairs requests with their replies, for all the services of the cloud client.
 class CloudChannel final : public IInitializable, public Tracked {
  public:
   static constexpr double REQUEST_TIMEOUT_SECONDS = 30;
@@ -23,20 +23,20 @@ class CloudChannel final : public IInitializable, public Tracked {
   ~CloudChannel() override;
   void Initialize() override;
 
-  /// The reply's result, or a `CloudError`; either way on a later frame.
+  // The reply's result, or a `CloudError`; either way on a later frame.
   Task<Json> Request(std::string_view op, const Json& args);
-  /// For a request whose outcome nobody needs.
+  // For a request whose outcome nobody needs.
   void Notify(std::string_view op, const Json& args);
 
-  /// Empty while nobody is signed in.
+  // Empty while nobody is signed in.
   void SetToken(std::string newToken);
   bool HasToken() const { return !token.empty(); }
 
-  /// A message that answers no request.
+  // A message that answers no request.
   Event<const Json&> onEvent;
-  /// The connection or the user is a new one, so listeners have to be attached again.
+  // The connection or the user is a new one, so listeners have to be attached again.
   Event<> onSessionChanged;
-  /// The server does not know the present token.
+  // The server does not know the present token.
   Event<> onTokenRejected;
 
  private:
@@ -54,7 +54,7 @@ class CloudChannel final : public IInitializable, public Tracked {
   int64_t lastId = 0;
 };
 
-/// The `error` member of a reply or an event.
+// The `error` member of a reply or an event.
 CloudError ReadCloudError(const Json& error);
 
 }  // namespace velmora

@@ -13,22 +13,22 @@ namespace velmora {
 
 class FrameLoop;
 
-/// The transport to a server in this process. The server sees a request at once; what it sends arrives on a later
-/// frame.
+// The transport to a server in this process. The server sees a request at once; what it sends arrives on a later
+// frame.
 class LocalTransport final : public ICloudTransport, public Tracked {
  public:
-  /// Without a server the transport stays disconnected.
+  // Without a server the transport stays disconnected.
   explicit LocalTransport(Ref<ICloudEndpoint> endpoint = nullptr);
 
   bool IsConnected() const override { return connection != nullptr; }
   void Send(std::string message) override;
 
-  /// Both close the connection at once, and open a new one in the next frame.
+  // Both close the connection at once, and open a new one in the next frame.
   void SetEndpoint(Ref<ICloudEndpoint> newEndpoint);
   void SetOnline(bool isOnline);
-  /// Real seconds that each message from the server takes.
+  // Real seconds that each message from the server takes.
   void SetDelay(double seconds) { delaySeconds = seconds; }
-  /// Requests for which this holds never reach the server. An empty function loses none.
+  // Requests for which this holds never reach the server. An empty function loses none.
   void LoseRequests(std::function<bool(const std::string& request)> shouldLose) { isLost = std::move(shouldLose); }
 
  private:

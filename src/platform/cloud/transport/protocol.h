@@ -61,21 +61,21 @@ enum class CloudErrorCode {
   FunctionFailed = -10,
 };
 
-/// "permission-denied" and so on.
+// "permission-denied" and so on.
 std::string_view ToWireName(CloudErrorCode code);
-/// `Internal` for a name that is not known.
+// `Internal` for a name that is not known.
 CloudErrorCode CloudErrorCodeFromWireName(std::string_view name);
 
-/// How every operation of the cloud client fails.
+// How every operation of the cloud client fails.
 struct CloudError : std::runtime_error {
   CloudError(CloudErrorCode code, const std::string& message) : runtime_error(message), code(code) {}
 
   CloudErrorCode code;
 };
 
-/// A message as a tree; an error for anything but a JSON object within the bounds of size and depth.
+// A message as a tree; an error for anything but a JSON object within the bounds of size and depth.
 Expected<Json> ParseCloudMessage(std::string_view message);
-/// Compact text. Bytes that are not UTF-8 are replaced, so this never fails.
+// Compact text. Bytes that are not UTF-8 are replaced, so this never fails.
 std::string ToJsonText(const Json& value);
 
 }  // namespace velmora

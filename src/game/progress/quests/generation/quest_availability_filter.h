@@ -15,19 +15,19 @@ class Player;
 struct QuestAvailability;
 struct SideQuestData;
 
-/// Tells which quest templates a player may be given today.
+// Tells which quest templates a player may be given today.
 class QuestAvailabilityFilter {
  public:
   explicit QuestAvailabilityFilter(Player& player) : player(player) {}
 
-  /// In the order of the pool.
+  // In the order of the pool.
   std::vector<Ref<SideQuestData>> GetAvailableQuests(std::vector<Ref<SideQuestData>> questPool) const;
-  /// Throws std::out_of_range for an unknown comparator.
+  // Throws std::out_of_range for an unknown comparator.
   bool IsEligible(const QuestAvailability& availability) const;
 
  private:
   bool IsCurrentDayValid(const QuestAvailability& availability) const;
-  /// The answer of a condition that is simply met or not; none for one that compares a count.
+  // The answer of a condition that is simply met or not; none for one that compares a count.
   std::optional<bool> EligibilityOverride(const QuestAvailability& availability) const;
   int32_t TargetActualCount(const QuestAvailability& availability) const;
 

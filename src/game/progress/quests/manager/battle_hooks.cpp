@@ -22,7 +22,7 @@ namespace velmora {
 
 namespace {
 
-/// Events pay a battle that was fought by hand at their second rate.
+// Events pay a battle that was fought by hand at their second rate.
 QuestActivity::Part EnemiesDefeated(const BattleInfo& battle) {
   return {static_cast<int32_t>(battle.enemyPlayerLosses.size()),
           battle.playerBattleChoice == PlayerBattleChoice::Standard ? 1 : 0};

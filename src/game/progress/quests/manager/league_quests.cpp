@@ -21,10 +21,10 @@ namespace velmora {
 
 namespace {
 
-/// A league keeps its own counts, so what it passes on to the castle must leave them alone.
+// A league keeps its own counts, so what it passes on to the castle must leave them alone.
 const std::vector EXCLUDED_COUNTER_TYPES{SideQuestType::PvPArea};
 
-/// Returns how many different entries there are afterwards.
+// Returns how many different entries there are afterwards.
 int32_t AddUnique(std::vector<std::string>& entries, const std::string& entry) {
   if (std::ranges::count(entries, entry) == 0) entries.push_back(entry);
   return static_cast<int32_t>(entries.size());

@@ -19,7 +19,7 @@ namespace velmora {
 
 namespace {
 
-/// A chest is paid at the level that the player has with its faction now.
+// A chest is paid at the level that the player has with its faction now.
 Ref<PlayerReward> GetAdjustedPlayerReward(Player& player, const Ref<PlayerReward>& reward) {
   if (!reward->IsChest()) return reward;
   const ChestFaction faction = PlayerChestProvider::SplitChestRewardVar1Data(*reward).faction;
@@ -27,7 +27,7 @@ Ref<PlayerReward> GetAdjustedPlayerReward(Player& player, const Ref<PlayerReward
                                                      player.ChestLevelsManager()->ChestLevelAndTotalXp(faction).first);
 }
 
-/// It waits in the pool, one level higher, until it is drawn again.
+// It waits in the pool, one level higher, until it is drawn again.
 void AdvanceAchievement(SideQuest& quest) {
   quest.SetLevel(quest.Level() + 1);
   quest.RefreshVictoryCondition();
@@ -64,7 +64,7 @@ void PlayerSideQuestManager::RefreshSideQuest(SideQuest& quest) {
   onSideQuestComplete(quest);
 }
 
-/// Takes a copy, since a completion reorders the lists.
+// Takes a copy, since a completion reorders the lists.
 void PlayerSideQuestManager::RefreshInProgressSideQuests(SideQuests quests) {
   for (const Ref<SideQuest>& quest : quests) {
     if (quest->Status() == QuestStatus::InProgress) RefreshSideQuest(*quest);

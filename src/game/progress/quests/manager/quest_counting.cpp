@@ -18,7 +18,7 @@ namespace velmora {
 
 namespace {
 
-/// A quest for "Epic/Legendary" heroes counts what is reported under "Epic".
+// A quest for "Epic/Legendary" heroes counts what is reported under "Epic".
 bool CountsSubdivision(const SideQuest& quest, const std::string& reported) {
   const std::string& own = quest.Data()->subdivisionId;
   return own.empty() || (!reported.empty() && own.find(reported) != std::string::npos);

@@ -36,7 +36,7 @@ std::vector<int32_t> OrbHeroCandidates(const Player& player) {
 
 int32_t AnyOf(const std::vector<int32_t>& heroIds) { return heroIds.empty() ? 0 : RandomElement(heroIds); }
 
-/// One hero for each quest of the day; a hero may come up more than once.
+// One hero for each quest of the day; a hero may come up more than once.
 std::vector<int32_t> GenerateHeroOrbsForDailyReward(const Player& player) {
   const std::vector<int32_t> candidates = OrbHeroCandidates(player);
   std::vector<int32_t> heroes(player.Data().dailyData->todaysQuests.size());

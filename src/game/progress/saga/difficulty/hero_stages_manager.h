@@ -17,7 +17,7 @@ struct StageAndDifficulty {
   bool operator==(const StageAndDifficulty&) const = default;
 };
 
-/// Which stages give the orbs of one particular hero, at each difficulty.
+// Which stages give the orbs of one particular hero, at each difficulty.
 class IHeroStagesManager {
  public:
   virtual ~IHeroStagesManager() = default;
@@ -25,7 +25,7 @@ class IHeroStagesManager {
   virtual std::optional<HeroStageDefinition> GetHeroStageDefinition(const std::string& stageId,
                                                                     SagaDifficulty difficulty) const = 0;
   virtual const RewardBundle& GetRewardBundleForRarity(ObjectRarity rarity) const = 0;
-  /// The easiest difficulty first.
+  // The easiest difficulty first.
   virtual std::vector<StageAndDifficulty> GetAllHeroStagesForCharacter(int32_t characterId) const = 0;
 };
 

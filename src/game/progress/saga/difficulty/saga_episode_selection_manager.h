@@ -18,11 +18,11 @@ class ISagaEpisodeSelectionManager {
  public:
   virtual ~ISagaEpisodeSelectionManager() = default;
 
-  /// The story episode that the episode map opens on.
+  // The story episode that the episode map opens on.
   virtual int32_t EpisodeIndexToDisplay() const = 0;
 };
 
-/// Starts the player at the easiest difficulty that has a stage left to play, then remembers the episode last viewed.
+// Starts the player at the easiest difficulty that has a stage left to play, then remembers the episode last viewed.
 class SagaEpisodeSelectionManager : public Tracked, public ISagaEpisodeSelectionManager, public IInitializable {
  public:
   void Initialize() override;
