@@ -1,40 +1,13 @@
 #include "progress_test.h"
 
 #include "game/data/stages/episode_data.h"
-#include "game/data/stages/light_stage_data.h"
+#include "support/story_episodes.h"
 
 namespace velmora {
-namespace {
-
-Ref<EpisodeIndex> MakeStoryEpisode(int32_t number) {
-  const auto episode = MakeRef<EpisodeIndex>();
-  episode->episodeData = MakeRef<EpisodeData>();
-  episode->episodeData->episodeNumber = number;
-  episode->episodeData->state = EpisodeReleaseState::Available;
-
-  const auto add = [&](const std::string& stageNumber, const Ref<LightStageData>& after) {
-    const Ref<LightStageData> stage = episode->stages.emplace_back(MakeRef<LightStageData>());
-    stage->stageNumber = stageNumber;
-    stage->stageId = std::to_string(number) + "-" + stageNumber;
-    if (after) {
-      after->next.push_back(stage);
-      stage->previous.push_back(after);
-    }
-    return stage;
-  };
-  episode->rootNode = add("1", nullptr);
-  const Ref<LightStageData> second = add("2", episode->rootNode);
-  add("2a", second)->isSideStage = true;
-  add("3", second);
-  return episode;
-}
-
-}  // namespace
-
 ProgressTest::ProgressTest() {
   auto& story = StaticData().allEpisodesData->storyEpisodes;
   story.clear();
-  for (int32_t number = 0; number < EPISODES; ++number) story.push_back(MakeStoryEpisode(number));
+  for (int32_t number = 0; number < EPISODES; ++number) story.push_back(MakeSmallEpisode(number));
 
   auto& castle = StaticData().kingdomLevelsData->kingdomLevelConfigs;
   castle.clear();

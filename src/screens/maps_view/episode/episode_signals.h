@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/text/enum.h"
+#include "game/data/enums/episode_type.h"
+
+// The signals that the episode map, its HUD and the story map pass on the scene bus.
+
+namespace velmora {
+
+// Open a stage's info popup, loading its scene or episode first when they are not on show.
+struct RequestOpenStagePopupInfoSignal {
+  EpisodeType episodeType = EpisodeType::Story;
+  int32_t episodeNumber = 0;
+  std::string stageId;
+};
+
+VELMORA_ENUM(EpisodePostInitAction, None = 0, OpenStagePopupInfo = 1);
+
+// What a freshly loaded episode map does once it stands.
+struct EpisodeTransitionDto {
+  using PostInitAction = EpisodePostInitAction;
+
+  PostInitAction postInitAction = PostInitAction::None;
+  EpisodeType episodeType = EpisodeType::Story;
+  std::optional<std::string> stageIdToOpen;
+
+  static EpisodeTransitionDto ForType(EpisodeType type) { return {.episodeType = type}; }
+  static EpisodeTransitionDto Default() { return {}; }
+};
+
+// Show another episode's map.
+struct RequestLoadEpisodeSignal {
+  int32_t requestedEpisodeNumber = 0;
+  EpisodeTransitionDto episodeTransitionDto;
+};
+
+// A stage that opens the next episode was won.
+struct RequestUnlockEpisodeSignal {
+  int32_t episodeNumber = 0;
+};
+
+}  // namespace velmora
