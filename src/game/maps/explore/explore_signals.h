@@ -73,11 +73,17 @@ struct RequestRecruitCharacterSignal {
 // The next state may be loaded.
 struct StageStateCompletionEventsFinishedSignal {};
 
+// The map view lifts its fog.
+struct RevealMapRequestedSignal {};
+
 // ---- What the state machine announces ----
 
 struct StageStateLoadedSignal {
   Ref<StageState> stageState;
 };
+
+// The events that open the current state have all been shown.
+struct StageStateStartEventsFinishedSignal {};
 
 struct StageSideStateLoadedSignal {
   Ref<StageState> stageState;

@@ -26,7 +26,8 @@ void InstallExploreRules(Container& scene) {
   DeclareSignals<PartyReachedLocationSignal, PlayerRecruitedHeroSignal, PlayerRecruitHeroSkippedSignal,
                  ExploreBattleCompletedSignal, TreasureCollectedSignal, NPCRescuedSignal, SpecialConditionReachedSignal,
                  LootItemAddedSignal, LoadSideQuestStateSignal, SpawnRequestedSignal, RequestRecruitCharacterSignal,
-                 StageStateCompletionEventsFinishedSignal, StageStateLoadedSignal, StageSideStateLoadedSignal,
+                 StageStateCompletionEventsFinishedSignal, RevealMapRequestedSignal,
+                 StageStateStartEventsFinishedSignal, StageStateLoadedSignal, StageSideStateLoadedSignal,
                  StageStateCompletedSignal, VictoryConditionMetSignal, OverworldTileEffectSignal>(scene);
   scene.Bind<SceneContextSignalBus>().As<ISceneContextSignalBus>();
   scene.Bind<PlayerExploreProgress>();

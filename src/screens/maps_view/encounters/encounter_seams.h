@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/async/task.h"
+#include "game/data/stages/stage_state.h"
+
+// What the encounters ask of the screens around them: the story dialog and the announcements of the dialogs, and the
+// auto-explore switch of the explore scene. Each is bound by the screen that owns it.
+namespace velmora {
+
+// One line of a story dialog.
+struct StoryDialogState {
+  int32_t charId = 0;
+  std::string text;
+  ShowDirectionType direction = ShowDirectionType::Left;
+  std::string characterName;  // empty: the hero's own name
+  float offset = 0;
+};
+
+class ICharacterStoryDialog {
+ public:
+  virtual ~ICharacterStoryDialog() = default;
+
+  // Shows the lines in turn; done when the last one is dismissed.
+  virtual Task<> ShowStoryDialog(std::vector<StoryDialogState> states) = 0;
+  // Stops the dialog from turning its pages by itself.
+  virtual void CancelAutoContinue() = 0;
+};
+
+class IAnnouncementPopups {
+ public:
+  virtual ~IAnnouncementPopups() = default;
+
+  // Done when the announcement has gone.
+  virtual Task<> RaiseAnnouncement(std::string message) = 0;
+};
+
+class IAutoExploreSwitch {
+ public:
+  virtual ~IAutoExploreSwitch() = default;
+
+  virtual bool IsAutoExploreOn() const = 0;
+  // Auto explore may pass over story dialogs and cutscenes.
+  virtual bool ShouldSkipDialogsAndCutscenes() const = 0;
+  // `forced` also switches off a run that the player may not stop.
+  virtual void SetAutoExploreToggleState(bool isOn, bool forced) = 0;
+};
+
+}  // namespace velmora

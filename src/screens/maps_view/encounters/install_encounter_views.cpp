@@ -1,0 +1,12 @@
+#include "screens/maps_view/encounters/install_encounter_views.h"
+
+#include "engine/templates/component_registry.h"
+#include "screens/maps_view/encounters/explore_state_events_handler.h"
+
+namespace velmora {
+
+void RegisterEncounterViews(ComponentRegistry& views) {
+  views.Add<ExploreStateEventsHandler>("ExploreStateEventsHandler");
+}
+
+}  // namespace velmora

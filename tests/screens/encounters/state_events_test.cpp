@@ -1,0 +1,218 @@
+#include <gmock/gmock.h>
+
+#include "core/build_paths.h"
+#include "core/signals/signal_bus.h"
+#include "engine/assets/assets.h"
+#include "engine/driver/driver.h"
+#include "engine/engine.h"
+#include "engine/scene/scene_manager.h"
+#include "game/battle/armies/auto_battle_system.h"
+#include "game/data/stages/stage_data.h"
+#include "game/heroes/character.h"
+#include "game/heroes/viewing/i_player_viewing_context_manager.h"
+#include "game/heroes/viewing/scene_life_time_viewing_context.h"
+#include "game/install_game.h"
+#include "game/maps/explore/explore_state_manager.h"
+#include "game/maps/explore/i_explore_screens.h"
+#include "game/maps/explore/install_explore_rules.h"
+#include "game/maps/explore/player_explore_progress.h"
+#include "game/maps/i_map_service.h"
+#include "game/maps/overworld/overworld_tile.h"
+#include "game/maps/overworld/overworld_tile_spawn_info.h"
+#include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/session/scenes/i_game_scene_manager.h"
+#include "screens/maps_view/encounters/encounter_seams.h"
+#include "screens/maps_view/encounters/explore_state_events_handler.h"
+#include "screens/maps_view/encounters/install_encounter_views.h"
+#include "screens/navigation/install_navigation.h"
+#include "screens/ui/loading/install_loading_overlays.h"
+#include "screens/ui/motion/event_system_util.h"
+#include "screens/ui/stack/install_screen_stack.h"
+#include "support/drawn_map.h"
+#include "support/fakes/fake_services.h"
+#include "support/fakes/fake_session.h"
+#include "support/test_game.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum StageConditionType;
+using enum MainEventType;
+
+void InstallRulesAndEngine(Container& project) {
+  InstallGame(project, TestGame::ContentDir());
+  engine::InstallEngine(project, BuildPaths::ContentDir());
+  InstallFakeServices(project);
+  FakeSession::Install(project);
+  project.Bind<EventSystemUtil>().As<IEventSystemUtil>();
+  InstallScreenStack(project);
+  InstallLoadingOverlays(project);
+  InstallNavigation(project);
+  RegisterEncounterViews(project.Resolve<ComponentRegistry>());
+}
+
+// The screens that the events are shown on, written down as they are asked for.
+struct Screens : ICharacterStoryDialog, IAnnouncementPopups, IAutoExploreSwitch, IExploreSceneNavigator {
+  Task<> ShowStoryDialog(std::vector<StoryDialogState> states) override {
+    std::string lines;
+    for (const StoryDialogState& state : states) lines += (lines.empty() ? "" : "|") + state.text;
+    shown.push_back("dialog " + lines);
+    co_await WaitUntil([this] { return dialogDismissed; });
+    dialogDismissed = false;
+  }
+  void CancelAutoContinue() override {}
+  Task<> RaiseAnnouncement(std::string message) override {
+    shown.push_back("announce " + message);
+    co_return;
+  }
+  bool IsAutoExploreOn() const override { return autoExplore; }
+  bool ShouldSkipDialogsAndCutscenes() const override { return autoExplore; }
+  void SetAutoExploreToggleState(bool isOn, bool) override { autoExplore = isOn; }
+  void NavigateToSceneByEpisodeType(EpisodeType, Ref<ExploreSceneOutputDto>, bool) override { hasLeft = true; }
+  void LoadSceneWithoutLoadingCanvas(const std::string&) override { hasLeft = true; }
+
+  std::vector<std::string> shown;
+  bool dialogDismissed = false;
+  bool autoExplore = false;
+  bool hasLeft = false;
+};
+
+InStateEvent Event(MainEventType type, std::string content, int32_t charId = 0) {
+  InStateEvent event;
+  event.mainType = type;
+  event.content = std::move(content);
+  event.charId = charId;
+  return event;
+}
+
+class StateEventsTest : public testing::Test, public Tracked {
+ protected:
+  StateEventsTest() {
+    assets.Provide("scenes/explore_test.xml",
+                   R"(<Scene><Node name="events" component="ExploreStateEventsHandler"/></Scene>)");
+    assets.Provide("scenes/old_tale.xml", "<Scene/>");
+    project.Resolve<IPlayerViewingContextManager>().PushContext(PlayerViewingContext::DEFAULT_HEAL,
+                                                                PlayerViewingContextSource::HomeScene);
+    project.Resolve<FakeSession>().StartNewGame();
+    input->map = DrawMap("grid\n......\n......");
+    project.Resolve<IMapService>().SetGeneratedMapData(input->map->MapData());
+    input->stageData = stage;
+    input->stageDisplayName = "The Ford";
+    stage->startLocation = At(0, 0);
+    input->player = MakeRef<Player>(AutoBattleSystem::GenerateArmyCharacterData(std::vector{1, 2}, 1, 1, 0), false);
+  }
+
+  StageState& AddState(std::string label, std::vector<OverworldVictoryCondition> conditions) {
+    const auto& state = stage->stageStates.emplace_back(MakeRef<StageState>(label, "", ""));
+    state->victoryConditions = std::move(conditions);
+    return *state;
+  }
+
+  // Loads the stage as the explore scene does: the state machine starts before the handler's first frame.
+  void Start() {
+    project.Resolve<ExploreSceneMessage>().input = input;
+    explore =
+        engine.Scenes().Load("ExploreTest", {.extraBindings = [this](Container& scene) {
+                               InstallExploreRules(scene);
+                               scene.BindReference<IExploreSceneNavigator>(screens);
+                               scene.BindReference<ICharacterStoryDialog>(screens);
+                               scene.BindReference<IAnnouncementPopups>(screens);
+                               scene.BindReference<IAutoExploreSwitch>(screens);
+                               scene.Bind<SceneLifeTimeViewingContext>().As<ISceneLifeTimeViewingContext>().Transient();
+                             }});
+    ISceneContextSignalBus& bus = Bus();
+    bus.Subscribe<StageStateLoadedSignal>(
+        this, [this](const StageStateLoadedSignal& s) { screens.shown.push_back("+" + s.stageState->label); });
+    bus.Subscribe<StageStateStartEventsFinishedSignal>(this, [this] { screens.shown.push_back("started"); });
+  }
+
+  Container& SceneContainer() { return explore->GetContainer(); }
+  ISceneContextSignalBus& Bus() { return SceneContainer().Resolve<ISceneContextSignalBus>(); }
+  ExploreStateManager& States() { return SceneContainer().Resolve<ExploreStateManager>(); }
+  void Run(double seconds = 0.2) { driver.Run(seconds); }
+
+  Driver driver{{.install = InstallRulesAndEngine}};
+  engine::Engine& engine = driver.GetEngine();
+  Assets& assets = engine.GetAssets();
+  Container& project = driver.GetContainer();
+  Screens screens;
+  Ref<StageData> stage = MakeRef<StageData>();
+  Ref<ExploreSceneInputDto> input = MakeRef<ExploreSceneInputDto>();
+  Weak<engine::Scene> explore;
+};
+
+TEST_F(StateEventsTest, AFirstStateWithNothingToDoStillMovesTheStageOn) {
+  AddState("void", {}).onCompletedStateEvents = {Event(Announcement, "The ford is clear")};
+  AddState("walk", {{At(1, 5), VisitTile}});
+  Start();
+  Run();
+  EXPECT_THAT(screens.shown, ElementsAre("announce The ford is clear", "+walk"));
+  EXPECT_EQ(States().CurrentState()->label, "walk");
+}
+
+TEST_F(StateEventsTest, EventsPlayInTurnAndConsecutiveDialogsAreOneDialog) {
+  StageState& first = AddState("talk", {{At(1, 5), VisitTile}});
+  first.onStartStateEvents = {Event(StoryDialog, "Halt!", 1), Event(StoryDialog, "Who goes?", 2),
+                              Event(StoryDialog, "Friends.", 1), Event(Announcement, "Cross the ford")};
+  first.onCompletedStateEvents = {Event(StoryDialog, "Well done."), Event(Announcement, "Onwards")};
+  AddState("last", {{At(0, 5), VisitTile}});
+  Start();
+  Run();
+  EXPECT_THAT(screens.shown, ElementsAre("dialog Halt!|Who goes?|Friends."));
+  screens.dialogDismissed = true;
+  Run();
+  EXPECT_THAT(screens.shown, ElementsAre("dialog Halt!|Who goes?|Friends.", "announce Cross the ford", "started"));
+
+  screens.shown.clear();
+  Bus().Fire(PartyReachedLocationSignal{At(1, 5)});
+  Run();
+  EXPECT_THAT(screens.shown, ElementsAre("dialog Well done.")) << "the next state waits for the dialog";
+  EXPECT_EQ(States().CurrentState()->label, "talk");
+  screens.dialogDismissed = true;
+  Run();
+  EXPECT_THAT(screens.shown, ElementsAre("dialog Well done.", "announce Onwards", "+last"));
+}
+
+TEST_F(StateEventsTest, AutoExplorePassesOverDialogsAndCutscenes) {
+  AddState("void", {}).onCompletedStateEvents = {Event(StoryDialog, "Look!"), Event(Cutscene, "OldTale"),
+                                                 Event(StoryDialog, "Gone.")};
+  AddState("walk", {{At(1, 5), VisitTile}});
+  screens.autoExplore = true;
+  Start();
+  Run();
+  EXPECT_THAT(screens.shown, ElementsAre("+walk"));
+}
+
+TEST_F(StateEventsTest, ACutsceneHoldsTheQueueUntilTheMapIsBack) {
+  AddState("void", {}).onCompletedStateEvents = {Event(Cutscene, "OldTale"), Event(Announcement, "Years later")};
+  AddState("walk", {{At(1, 5), VisitTile}});
+  Start();
+  Run();
+  EXPECT_TRUE(engine.Scenes().Find("OldTale")) << "the cutscene is on";
+  EXPECT_THAT(screens.shown, IsEmpty());
+  EXPECT_FALSE(explore->Root().Find("events")->IsActive());
+  project.Resolve<IGameSceneManager>().UnloadScene("OldTale");
+  // This scene was not loaded by the navigation, which would show it again.
+  explore->Root().Find("events")->SetActive(true);
+  Run();
+  EXPECT_THAT(screens.shown, ElementsAre("announce Years later", "+walk"));
+}
+
+TEST_F(StateEventsTest, AHeroLeavesForGoodAndAMissingOneIsPassedOver) {
+  AddState("void", {}).onCompletedStateEvents = {Event(PermanentlyRemoveHero, "", 77),
+                                                 Event(PermanentlyRemoveHero, "", 2), Event(Announcement, "Farewell")};
+  AddState("walk", {{At(1, 5), VisitTile}});
+  Start();
+  Run();
+  EXPECT_THAT(screens.shown, ElementsAre("announce Farewell", "+walk"));
+  const auto& deleted = SceneContainer().Resolve<PlayerExploreProgress>().deletedCharacters;
+  ASSERT_EQ(deleted.size(), 1u);
+  EXPECT_EQ(deleted[0]->BaseId(), 2);
+  EXPECT_EQ(input->player->AllCharacters().size(), 1u);
+}
+
+}  // namespace
+}  // namespace velmora
