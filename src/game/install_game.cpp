@@ -13,6 +13,7 @@
 #include "game/player/install_player.h"
 #include "game/progress/install_progress.h"
 #include "game/progress/rewards/install_rewards.h"
+#include "game/rewards/presentation/install_reward_presentation.h"
 #include "game/save/install_save.h"
 #include "game/services/ads/install_ads.h"
 #include "game/services/analytics/install_analytics.h"
@@ -32,6 +33,7 @@ void InstallGame(Container& container, const std::filesystem::path& contentDir) 
   InstallParty(container);
   InstallProgress(container);
   InstallRewards(container);
+  InstallRewardPresentation(container);
   InstallShop(container);
   InstallBattle(container);
   InstallMaps(container);

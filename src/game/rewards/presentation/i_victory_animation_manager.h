@@ -1,0 +1,133 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/math/vector2.h"
+#include "core/ownership/event.h"
+#include "core/ownership/ref.h"
+#include "core/ownership/tracked.h"
+#include "core/ownership/weak.h"
+#include "core/results/result.h"
+#include "game/rewards/presentation/victory_animation_type.h"
+
+namespace velmora {
+
+class BattleInfo;
+class Character;
+class ChanceReward;
+class Player;
+class SideQuest;
+struct AbstractPlayerChest;
+struct ArenaMessage;
+struct PlayerChest;
+struct PlayerOrbSack;
+struct PlayerReward;
+struct QuestData;
+struct StageData;
+enum class ObjectRarity : int32_t;
+enum class OverworldObject : int32_t;
+enum class SagaDifficulty : int32_t;
+enum class StarsFlags : int32_t;
+
+// What one hero gained in a stage: experience, bonus experience and gold.
+struct GainedRewards {
+  int32_t xpGained = 0;
+  int32_t bonusXpGained = 0;
+  int32_t goldGained = 0;
+};
+
+using GainedRewardsPerCharacter = std::map<int32_t, GainedRewards>;
+
+// The scene's victory presentation: it shows a reward event and grants its rewards once the player accepts them.
+// Requests are not queued: one made while another plays replaces it, after the replaced rewards are granted.
+class IVictoryAnimationManager : public Tracked {
+ public:
+  using Rewards = std::vector<Ref<PlayerReward>>;
+  using Characters = std::vector<Ref<Character>>;
+
+  virtual ~IVictoryAnimationManager() = default;
+
+  virtual VictoryAnimationType AnimationType() const = 0;
+  // Empty once collected.
+  virtual const std::optional<Rewards>& CurrentRewards() const = 0;
+  virtual bool IsPlaying() const = 0;
+
+  virtual void HandleBackPressed() = 0;
+  virtual void PlayerAccepted() = 0;
+
+  virtual void PresentDailyCollected(Rewards rewards, int32_t day, const std::string& source) = 0;
+  virtual void PresentForgeFinished(ObjectRarity rarity, Rewards rewards) = 0;
+  virtual void PresentIAPPurchased(const Characters& characters, Rewards rewards) = 0;
+  virtual void PresentRewards(std::optional<Rewards> rewards, const std::string& origin) = 0;
+  virtual void PresentInboxCollectAllRewards(Rewards rewards, const std::string& origin) = 0;
+  virtual void PresentReward(Ref<PlayerReward> reward, const std::string& source) = 0;
+  virtual void PresentStageCompletedRewards(Ref<StageData> stageData, const std::string& stageDisplayName,
+                                            std::optional<StarsFlags> starsFlags, Rewards allRewards,
+                                            Characters partyAtStageCompletion,
+                                            GainedRewardsPerCharacter rewardsGainedPerCharacter,
+                                            VictoryAnimationStageCompletionType stageCompletionType,
+                                            SagaDifficulty difficulty) = 0;
+  virtual void PresentLeagueFinished(const std::string& leagueName, Rewards rewards) = 0;
+  virtual void PresentUncollectedReward(Rewards rewards) = 0;
+  virtual void PresentQuestFinished(Ref<QuestData> quest, float delay) = 0;
+  virtual void PresentSideQuestFinished(Ref<SideQuest> sideQuest, Rewards rewards,
+                                        std::vector<Vector2> rewardsPositions) = 0;
+  virtual void PresentCampaignLevelComplete(const std::string& levelDescription, Ref<ChanceReward> reward) = 0;
+  virtual void PresentChallengeCompleted(const std::string& challengeName, Rewards rewards, Ref<Player> player,
+                                         Ref<BattleInfo> battleInfo) = 0;
+  virtual void PresentChestOpened(Rewards rewards, Ref<AbstractPlayerChest> chest, int32_t amount, bool isFreeChest,
+                                  const std::string& origin) = 0;
+  virtual void PresentOrbSackOpened(Rewards rewards, Ref<PlayerOrbSack> orbSack, int32_t amount, bool isFreeChest,
+                                    const std::string& origin) = 0;
+  virtual void PresentChanceRewardOpened(Rewards rewards, Ref<ChanceReward> chanceReward,
+                                         const std::string& origin) = 0;
+  virtual void PresentInnReward(OverworldObject structureType, const std::string& innName) = 0;
+  virtual void PresentTavernReward(OverworldObject structureType, const std::string& tavernName) = 0;
+  virtual void PresentBarracksReward(OverworldObject structureType, const std::string& barracksName) = 0;
+  virtual void PresentBattleWon(Ref<BattleInfo> battleInfo, float delay) = 0;
+  virtual void PresentArenaMessage(Ref<ArenaMessage> message, std::vector<Vector2> rewardsPositions) = 0;
+  // Grants the reward at once and lets it pop up at the position.
+  virtual void CollectQuickReward(Ref<PlayerReward> reward, const std::string& source, Vector2 position) = 0;
+
+  // The inbox sets it for a message that was already claimed: the next presentation shows and grants nothing.
+  bool skipNextCollection = false;
+  // Raised when a presentation ends normally.
+  Event<> onAnimationFinished;
+};
+
+VELMORA_ENUM(VictoryAnimationManagerProviderError, Pending = 0, NotAvailable = 1);
+
+// Where project-wide code finds the current scene's presentation.
+class IVictoryAnimationManagerProvider {
+ public:
+  virtual ~IVictoryAnimationManagerProvider() = default;
+
+  // An error, logged, when no scene has one yet.
+  virtual Result<IVictoryAnimationManager*, VictoryAnimationManagerProviderError> Get() const = 0;
+};
+
+class IMutableVictoryAnimationManagerProvider {
+ public:
+  virtual ~IMutableVictoryAnimationManagerProvider() = default;
+
+  virtual void Set(IVictoryAnimationManager* vam) = 0;
+  // Clears the registration only while it is still `vam`'s, so that an older scene's leaving keeps a newer one's.
+  virtual void Clear(IVictoryAnimationManager* vam) = 0;
+};
+
+class VictoryAnimationManageProvider : public IVictoryAnimationManagerProvider,
+                                       public IMutableVictoryAnimationManagerProvider {
+ public:
+  Result<IVictoryAnimationManager*, VictoryAnimationManagerProviderError> Get() const override;
+  void Set(IVictoryAnimationManager* vam) override { this->vam = vam; }
+  void Clear(IVictoryAnimationManager* vam) override;
+
+ private:
+  Weak<IVictoryAnimationManager> vam;
+};
+
+}  // namespace velmora

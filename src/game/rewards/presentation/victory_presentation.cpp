@@ -1,0 +1,861 @@
+#include "game/rewards/presentation/victory_presentation.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "core/log/vortisan_logger.h"
+#include "core/random/game_random.h"
+#include "core/text/number_text.h"
+#include "game/arena/arena_message.h"
+#include "game/battle/battle_info.h"
+#include "game/data/consts/chest_consts.h"
+#include "game/data/consts/energy_consts.h"
+#include "game/data/consts/reward_consts.h"
+#include "game/data/consts/tile_consts.h"
+#include "game/data/data_loader.h"
+#include "game/data/economy/game_economy_data_object.h"
+#include "game/data/enums/purchaseable_item_types.h"
+#include "game/data/stages/stage_data.h"
+#include "game/heroes/character.h"
+#include "game/maps/rewards/stage_rewards.h"
+#include "game/player/chests/player_chest_levels_manager.h"
+#include "game/player/chests/player_chest_provider.h"
+#include "game/player/economy/gold_system.h"
+#include "game/player/energy/energy_configuration.h"
+#include "game/player/items/consumable_item_data.h"
+#include "game/player/items/item_ids.h"
+#include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/player/rewards/player_reward_lists.h"
+#include "game/progress/quests/player_side_quest_manager.h"
+#include "game/progress/quests/quest_data.h"
+#include "game/progress/quests/side_quest.h"
+#include "game/progress/rewards/chance/chance_reward.h"
+#include "game/save/chests/player_chest.h"
+#include "game/save/player_data.h"
+#include "game/session/i_game_flow.h"
+#include "game/session/i_local_player_provider.h"
+#include "game/session/i_save_game_service.h"
+#include "game/shop/summons/i_player_summon_manager.h"
+#include "game/shop/treasury/player_chest_manager.h"
+#include "game/shop/unlockable_chest.h"
+
+namespace velmora {
+namespace {
+
+using Rewards = IVictoryAnimationManager::Rewards;
+
+bool IsAnvilItem(const PlayerReward& reward) {
+  return reward.IsItem() && reward.var1 == static_cast<int32_t>(PurchaseableItemTypes::Anvil);
+}
+
+Rewards HeroRewards(const Rewards& rewards) {
+  Rewards heroes;
+  for (const auto& reward : rewards) {
+    if (reward->rewardType == RewardType::hero) heroes.push_back(reward);
+  }
+  return heroes;
+}
+
+bool AllQuick(const Rewards& rewards) {
+  for (const auto& reward : rewards) {
+    if (!reward->IsQuickRewardType()) return false;
+  }
+  return true;
+}
+
+std::string SideQuestSource(SideQuestType type) {
+  switch (type) {
+    case SideQuestType::DailyTemplate:
+      return "DailyQuest";
+    case SideQuestType::LiveEvent:
+    case SideQuestType::GuildLiveEvent:
+      return "EventPersonalReward";
+    case SideQuestType::PvPArea:
+      return "TournamentPersonalCompleted";
+    case SideQuestType::WeeklyTemplate:
+      return "WeeklyQuest";
+    case SideQuestType::MonthlyTemplate:
+      return "MonthlyQuest";
+    default:
+      return ToString(type);
+  }
+}
+
+std::string MessageSource(const ArenaMessage& message) {
+  switch (message.type) {
+    case ArenaMessage::Types::DedovoCycleEnded:
+      return "ArenaReward";
+    case ArenaMessage::Types::LeagueEnded:
+      return message.league == "events" ? "EventOnlineReward" : "TournamentReward";
+    default:
+      return fmt::format("Inbox{0}", "ArenaMessage");
+  }
+}
+
+}  // namespace
+
+VictoryPresentation::VictoryPresentation() : clip(sounds.battleWon) {}
+
+VictoryPresentation::~VictoryPresentation() = default;
+
+Ref<Player> VictoryPresentation::LocalPlayer() const {
+  ILocalPlayerProvider* provider = localPlayerProvider.TryGet();
+  return provider ? provider->LocalPlayer() : Ref<Player>();
+}
+
+Ref<Player> VictoryPresentation::BattlePlayer() const {
+  if (!battleInfo) return {};
+  return battleInfo->battleType == BattleType::ReplayBattle ? battleInfo->enemyPlayer : battleInfo->localPlayer;
+}
+
+std::optional<std::vector<int32_t>> VictoryPresentation::BattleSurvivors() const {
+  if (battleInfo) return battleInfo->SurvivingPartySerialIds();
+  if (const Ref<Player> player = LocalPlayer()) return player->Data().lastBattleSurvivorsSerialIds;
+  return std::nullopt;
+}
+
+Ref<Player> VictoryPresentation::GetOrCreatePlayerCopy() {
+  if (playerCopy) return playerCopy;
+  Ref<Player> original = battleInfo ? BattlePlayer() : LocalPlayer();
+  if (!original) return {};
+  playerCopy = MakeRef<Player>(*original, false);
+  return playerCopy;
+}
+
+std::string VictoryPresentation::GetRewardSource() const {
+  if (layout.type == VictoryAnimationType::StageCompleted) return VictoryAnimationTypes::SourceOf(stageCompletionType);
+  if (!rewardSource.empty()) return rewardSource;
+  return ToString(layout.type);
+}
+
+void VictoryPresentation::SetReason(VictoryReasonKind kind) { reason = Reason{.kind = kind}; }
+
+void VictoryPresentation::SetLegendaryChestReason() {
+  SetReason(VictoryReasonKind::Chest);
+  reason.rarity = ObjectRarity::Legendary;
+  reason.faction = ChestFaction::All;
+}
+
+void VictoryPresentation::SetHeroReason(const Characters& heroes) {
+  SetReason(VictoryReasonKind::Victory);
+  reason.heroPlayer = MakeRef<Player>(heroes, 0, Ref<PlayerChestLevelsManager>(), LocalPlayer().Get());
+  reason.characters = heroes;
+}
+
+void VictoryPresentation::SetStandAloneHeroReason(const Rewards& heroRewards) {
+  Characters heroes;
+  for (const auto& reward : heroRewards) {
+    if (Ref<Character> hero = reward->GetCharacter()) heroes.push_back(hero);
+  }
+  SetHeroReason(heroes);
+}
+
+// ---- Entry points ----
+
+void VictoryPresentation::PresentDailyCollected(Rewards dailyRewards, int32_t day, const std::string& source) {
+  const Rewards heroes = HeroRewards(dailyRewards);
+  if (!heroes.empty()) {
+    SetStandAloneHeroReason(heroes);
+  } else {
+    SetLegendaryChestReason();
+  }
+  clip = sounds.chestOpen;
+  PresentRewardSequence(std::move(dailyRewards), VictoryAnimationType::ChestOpen,
+                        fmt::format("Day {0} collected!", day), 0, true, true, {}, false, source);
+}
+
+void VictoryPresentation::PresentForgeFinished(ObjectRarity rarity, Rewards forgeRewards) {
+  SetReason(VictoryReasonKind::Forge);
+  reason.rarity = rarity;
+  clip = sounds.anvilOpen;
+  PresentRewardSequence(std::move(forgeRewards), VictoryAnimationType::ForgeOpen, "New artifacts!", 0, true, true);
+}
+
+void VictoryPresentation::PresentIAPPurchased(const Characters& characters, Rewards offerRewards) {
+  if (!characters.empty()) {
+    SetHeroReason(characters);
+  } else {
+    SetLegendaryChestReason();
+  }
+  clip = sounds.chestOpen;
+  const std::string thanks = THANKYOUS.at(GameRandom::NextIntInRange(0, static_cast<int32_t>(THANKYOUS.size()) - 1));
+  CollectReplaced();
+  HandleUniqueRewards(offerRewards, ChestFaction::All, true);
+  PresentRewardSequence(std::move(offerRewards), VictoryAnimationType::OfferPurchased, thanks, 0, false, false, {},
+                        false, "OfferPurchased");
+}
+
+void VictoryPresentation::PresentRewards(std::optional<Rewards> given, const std::string& origin) {
+  if (!given || given->empty()) {
+    // Nothing to show: only the completion, which the overlay fires a frame later.
+    CollectReplaced();
+    isPlaying = false;
+    onCompletionOnly();
+    return;
+  }
+  SetReason(VictoryReasonKind::Uncollected);
+  clip = sounds.chestOpen;
+  PresentRewardSequence(std::move(given), VictoryAnimationType::Rewards, {}, 0, true, true, origin);
+}
+
+void VictoryPresentation::PresentInboxCollectAllRewards(Rewards given, const std::string& origin) {
+  CollectReplaced();
+  EnqueueAnvilRewards(given);
+  PresentRewards(std::move(given), origin);
+}
+
+void VictoryPresentation::PresentReward(Ref<PlayerReward> reward, const std::string& source) {
+  PresentRewards(Rewards{std::move(reward)}, source);
+}
+
+void VictoryPresentation::PresentStageCompletedRewards(Ref<StageData> stageData, const std::string& stageDisplayName,
+                                                       std::optional<StarsFlags> starsFlags, Rewards allRewards,
+                                                       Characters partyAtStageCompletion,
+                                                       GainedRewardsPerCharacter rewardsGainedPerCharacter,
+                                                       VictoryAnimationStageCompletionType completionType,
+                                                       SagaDifficulty difficulty) {
+  CollectReplaced();
+  SetReason(VictoryReasonKind::StageVictory);
+  std::vector<int32_t> survivors;
+  for (const auto& hero : partyAtStageCompletion) {
+    if (hero->CurrHealth() != 0) survivors.push_back(hero->SerialId());
+  }
+  reason.characters = partyAtStageCompletion;
+  reason.livingSerialIds = survivors;
+  reason.gains = std::move(rewardsGainedPerCharacter);
+  clip = sounds.battleWon;
+  stageCompletionType = completionType;
+  const ChestFaction faction =
+      stageData && stageData->stageRewards ? stageData->stageRewards->chestFaction : ChestFaction::All;
+  HandleUniqueRewards(allRewards, faction, false);
+  const std::string subtitle = stageData ? stageData->onCompleteText : std::string();
+  PresentRewardSequence(std::move(allRewards), VictoryAnimationType::StageCompleted, subtitle, 0, true, false, "reward",
+                        starsFlags.has_value());
+  layout.completedStageTitle = stageDisplayName;
+  layout.starsFlags = starsFlags;
+  layout.difficulty = difficulty;
+}
+
+void VictoryPresentation::PresentLeagueFinished(const std::string& leagueName, Rewards leagueRewards) {
+  SetReason(VictoryReasonKind::Uncollected);
+  clip = sounds.questComplete;
+  PresentRewardSequence(std::move(leagueRewards), VictoryAnimationType::Rewards, leagueName + " claimed!", 0, true,
+                        true);
+}
+
+void VictoryPresentation::PresentUncollectedReward(Rewards given) {
+  if (isPlaying && rewards && rewards->size() == given.size()) {
+    bool same = true;
+    for (size_t i = 0; i < given.size(); ++i) same = same && (*rewards)[i].Get() == given[i].Get();
+    if (same) return;
+  }
+  SetReason(VictoryReasonKind::Uncollected);
+  clip = sounds.chestOpen;
+  PresentRewardSequence(std::move(given), VictoryAnimationType::UncollectedReward, {}, 0, true, true);
+}
+
+bool VictoryPresentation::PresentSavedUncollectedRewards() {
+  const Ref<Player> player = LocalPlayer();
+  if (!player || !player->HasUncollectedRewards() || isPlaying) return false;
+  PresentUncollectedReward(player->Data().uncollectedRewards);
+  return true;
+}
+
+void VictoryPresentation::PresentQuestFinished(Ref<QuestData> quest, float delay) {
+  SetReason(VictoryReasonKind::Quest);
+  reason.quest = quest;
+  reason.questGraphic = quest->questGraphic;
+  clip = sounds.questComplete;
+  PresentRewardSequence(quest->rewards, VictoryAnimationType::QuestComplete, quest->shortDescription, delay, true,
+                        true);
+}
+
+void VictoryPresentation::PresentSideQuestFinished(Ref<SideQuest> sideQuest, Rewards questRewards,
+                                                   std::vector<Vector2> rewardsPositions) {
+  if (questRewards.empty()) return;
+  const std::string source = SideQuestSource(sideQuest->Type());
+  const auto& floating = PlayerSideQuestManager::FLOATING_QUEST_IDS;
+  const bool isFloating =
+      std::find(floating.begin(), floating.end(), static_cast<Quests>(sideQuest->QuestID())) != floating.end();
+  if (!isFloating && AllQuick(questRewards)) {
+    GrantFlyInRewards(questRewards, source);
+    onFlyIn(questRewards, rewardsPositions, false);
+    return;
+  }
+  SetReason(VictoryReasonKind::Quest);
+  clip = sounds.questComplete;
+  CollectReplaced();
+  EnqueueAnvilRewards(questRewards);
+  PresentRewardSequence(std::move(questRewards), VictoryAnimationType::SideQuestComplete, "Side Quest complete", 0,
+                        true, true, {}, false, source);
+}
+
+void VictoryPresentation::PresentCampaignLevelComplete(const std::string& levelDescription, Ref<ChanceReward> box) {
+  SetReason(VictoryReasonKind::ChanceReward);
+  reason.chanceReward = box;
+  clip = sounds.questComplete;
+  // The sequence opens and queues what is unique in the drawn rewards; queuing them here as well granted them twice.
+  PresentRewardSequence(box->DrawRewards(), VictoryAnimationType::ChanceRewardOpen, levelDescription, 0, true, true, {},
+                        false, "CampaignLevel");
+}
+
+void VictoryPresentation::PresentChallengeCompleted(const std::string& challengeName, Rewards playerRewards,
+                                                    Ref<Player> player, Ref<BattleInfo> battle) {
+  SetReason(VictoryReasonKind::Victory);
+  reason.heroPlayer = player;
+  if (battle) {
+    reason.livingSerialIds = battle->SurvivingPartySerialIds();
+    reason.characters = battle->localPlayerStartingArmyCopy;
+  }
+  clip = sounds.questComplete;
+  PresentRewardSequence(std::move(playerRewards), VictoryAnimationType::ChallengeComplete, challengeName, 0, true, true,
+                        "ChallengeCompleted");
+}
+
+void VictoryPresentation::PresentChestOpened(Rewards opened, Ref<AbstractPlayerChest> chest, int32_t amount,
+                                             bool /*isFreeChest*/, const std::string& origin) {
+  if (!chest) return;
+  if (const Ref<PlayerOrbSack> sack = chest.As<PlayerOrbSack>()) {
+    PresentOrbSackOpened(std::move(opened), sack, amount, false, origin);
+    return;
+  }
+  const Ref<PlayerChest> playerChest = chest.As<PlayerChest>();
+  if (!playerChest) return;
+  SetReason(VictoryReasonKind::Chest);
+  reason.rarity = playerChest->rarity;
+  reason.faction = playerChest->type;
+  reason.level = playerChest->level;
+  const std::string chestName = ToString(playerChest->rarity);
+  std::string lowered = chestName;
+  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string subtitle = amount == 1
+                                   ? fmt::format("{0} chest level {1} found!", chestName, playerChest->level)
+                                   : fmt::format("{0} {1} chests level {2}!", amount, lowered, playerChest->level);
+  PresentRewardSequence(std::move(opened), VictoryAnimationType::ChestOpen, subtitle, 0, true, true, origin);
+}
+
+void VictoryPresentation::PresentOrbSackOpened(Rewards opened, Ref<PlayerOrbSack> orbSack, int32_t amount,
+                                               bool /*isFreeChest*/, const std::string& origin) {
+  SetReason(VictoryReasonKind::OrbSack);
+  reason.faction = orbSack->type;
+  reason.level = orbSack->level;
+  clip = sounds.chestOpen;
+  const std::string count = amount >= 2 ? fmt::format("{0} ", amount) : std::string();
+  const std::string subtitle = count + FormatWithPluralS(orbSack->DisplayName(), amount >= 2 ? 2 : 1) + " found!";
+  PresentRewardSequence(std::move(opened), VictoryAnimationType::OrbSackOpen, subtitle, 0, true, true, origin);
+}
+
+void VictoryPresentation::PresentChanceRewardOpened(Rewards opened, Ref<ChanceReward> chanceReward,
+                                                    const std::string& origin) {
+  SetReason(VictoryReasonKind::ChanceReward);
+  reason.chanceReward = chanceReward;
+  PresentRewardSequence(std::move(opened), VictoryAnimationType::ChanceRewardOpen, chanceReward->DisplayName(), 0, true,
+                        true, origin);
+}
+
+void VictoryPresentation::PresentInnReward(OverworldObject structureType, const std::string& innName) {
+  SetReason(VictoryReasonKind::StructureFound);
+  clip = sounds.innReward;
+  const int32_t bonus = energyConfiguration.TryGet() ? energyConfiguration->innEnergyBonus : 0;
+  Rewards innRewards{MakeRef<PlayerReward>(RewardType::energy, bonus, GameConsts::Energy::ENERGY_ITEM_PVE_ID),
+                     MakeRef<PlayerReward>(RewardType::diamond, 2)};
+  PresentRewardSequence(std::move(innRewards), VictoryAnimationType::InnFound, {}, 0, true, true);
+  layout.structureType = structureType;
+  layout.structureName = innName;
+}
+
+void VictoryPresentation::PresentTavernReward(OverworldObject structureType, const std::string& tavernName) {
+  SetReason(VictoryReasonKind::StructureFound);
+  clip = sounds.tavernReward;
+  Rewards tavernRewards{
+      MakeRef<PlayerReward>(RewardType::item, 1, ConsumableItemSystem::ITEM_ID_COMMON_SUMMON_CURRENCY)};
+  PresentRewardSequence(std::move(tavernRewards), VictoryAnimationType::TavernFound, {}, 0, true, true);
+  layout.structureType = structureType;
+  layout.structureName = tavernName;
+}
+
+void VictoryPresentation::PresentBarracksReward(OverworldObject structureType, const std::string& barracksName) {
+  SetReason(VictoryReasonKind::StructureFound);
+  clip = sounds.innReward;
+  Rewards barracksRewards{MakeRef<PlayerReward>(RewardType::energy, 5, GameConsts::Energy::ENERGY_ITEM_TRAIN_ID)};
+  PresentRewardSequence(std::move(barracksRewards), VictoryAnimationType::BarracksFound, {}, 0, true, true);
+  layout.structureType = structureType;
+  layout.structureName = barracksName;
+}
+
+void VictoryPresentation::PresentBattleWon(Ref<BattleInfo> battle, float delay) {
+  CollectReplaced();
+  battleInfo = battle;
+  SetReason(VictoryReasonKind::Victory);
+  reason.heroPlayer = BattlePlayer();
+  reason.livingSerialIds = BattleSurvivors();
+  clip = sounds.battleWon;
+  const std::string subtitle =
+      battle->battleType == BattleType::MineBattle ? "The mine is yours, my lord" : "Glorious victory my lord!";
+  Rewards merged = GoldSystem::GetMergedRewards(battle->RewardsPerBattle());
+  PresentRewardSequence(std::move(merged), VictoryAnimationType::BattleWon, subtitle, delay, true, true);
+}
+
+void VictoryPresentation::PresentArenaMessage(Ref<ArenaMessage> message, std::vector<Vector2> rewardsPositions) {
+  arenaMessage = message;
+  SetReason(VictoryReasonKind::Uncollected);
+  clip = sounds.chestOpen;
+  PlayerRewardExtensionMethods::AdjustHeroRewardsToMinimums(message->rewards);
+  const std::string source = MessageSource(*message);
+  if (message->rewards.empty()) {
+    // A message without a sequence must not leave the inbox's flag for the next, unrelated presentation.
+    skipNextCollection = false;
+    return;
+  }
+  if (message->type == ArenaMessage::Types::Announcement && message->rewards.size() <= 5) {
+    if (AllQuick(message->rewards)) {
+      if (!skipNextCollection) GrantFlyInRewards(message->rewards, source);
+      skipNextCollection = false;
+      onFlyIn(message->rewards, rewardsPositions, true);
+      return;
+    }
+    PresentRewardSequence(message->rewards, VictoryAnimationType::Rewards, "Inbox message claimed", 0, true, true, {},
+                          false, source);
+    return;
+  }
+  const Rewards heroes = HeroRewards(message->rewards);
+  if (!heroes.empty()) {
+    SetStandAloneHeroReason(heroes);
+    PresentArenaRewardSequence(*message, source);
+    return;
+  }
+  PresentArenaRewardSequence(*message, source);
+}
+
+void VictoryPresentation::PresentArenaRewardSequence(ArenaMessage& message, const std::string& source) {
+  const Ref<Player> player = LocalPlayer();
+  auto presented =
+      PresentRewardSequence(message.rewards, VictoryAnimationType::ChanceRewardOpen,
+                            message.FormattedDisplayText(false, player.Get()), 0, true, true, {}, false, source);
+  if (presented && HeroRewards(message.rewards).empty()) message.rewards = *presented;
+}
+
+void VictoryPresentation::CollectQuickReward(Ref<PlayerReward> reward, const std::string& source, Vector2 position) {
+  if (const Ref<Player> player = LocalPlayer()) player->CollectReward(*reward, source);
+  onQuickReward(reward, position);
+}
+
+void VictoryPresentation::GrantFlyInRewards(const Rewards& flyIns, const std::string& source) {
+  const Ref<Player> player = LocalPlayer();
+  if (!player || !gameFlow.TryGet()) return;
+  // One by one, so that the backup of a presentation still on screen stays in the save.
+  for (const auto& reward : flyIns) player->CollectReward(*reward, source);
+  player->onCollectedRewards();
+  if (ISaveGameService* save = saveGameService.TryGet()) save->RequestSaveGame(false);
+}
+
+// ---- The sequence ----
+
+void VictoryPresentation::CollectReplaced() {
+  if (!isPlaying || !rewards) return;
+  // A request replaces the presentation on screen; its rewards are granted first, follow-ups kept.
+  Rewards replaced = std::move(*rewards);
+  rewards.reset();
+  Collect(std::move(replaced), skipsCollection);
+}
+
+void VictoryPresentation::CollectUnaccepted() { CollectReplaced(); }
+
+std::optional<Rewards> VictoryPresentation::PresentRewardSequence(
+    std::optional<Rewards> given, VictoryAnimationType animationType, const std::string& subtitle, float delay,
+    bool shouldBackupInUncollected, bool shouldMergeChestRewards, const std::string& origin, bool showStars,
+    const std::string& source, bool shouldShowDismissButton) {
+  if (isDestroyed) return given;
+  CollectReplaced();
+  layout = Layout{.type = animationType};
+  rewardSource = !source.empty() ? source : !origin.empty() ? origin : ToString(animationType);
+  if (!given) {
+    VortisanLogger::LogWarning("No rewards sent to PresentRewardSequence");
+    return std::nullopt;
+  }
+  // Only a battle's own presentation plays out on its player and survivors.
+  if (animationType != VictoryAnimationType::BattleWon) battleInfo.Reset();
+  skipsCollection = skipNextCollection;
+  playerCopy.Reset();
+  Rewards presented = std::move(*given);
+  if (shouldMergeChestRewards) {
+    presented = OpenChests(std::move(presented));
+    presented = OpenChanceReward(std::move(presented));
+    HandleUniqueRewards(presented, ChestFaction::Forest, false);
+  }
+  preQueuedAnvils.clear();
+  const Ref<Player> player = LocalPlayer();
+  if (shouldBackupInUncollected && !skipsCollection && gameFlow.TryGet() &&
+      animationType != VictoryAnimationType::UncollectedReward && player) {
+    const auto survivors = BattleSurvivors();
+    player->SaveEarnedRewards(presented, survivors.value_or(std::vector<int32_t>{}));
+    if (ISaveGameService* save = saveGameService.TryGet()) save->RequestSaveGame(false);
+  }
+  isPlaying = true;
+  didCompleteAd = false;
+  didAddChestXp = false;
+  layout.look = VictoryAnimationTypes::LookOf(layout.type);
+  layout.subtitle = subtitle;
+  layout.delay = delay;
+  layout.showStars = showStars;
+  layout.showDismissButton = shouldShowDismissButton;
+  isOpening = delay > 0;
+  rewards = presented;
+  didShowRewards = false;
+  batchRewardsIndex = 0;
+  groupedRewards = GroupRewards(presented);
+  treasuryChest.Reset();
+  onPresented();
+  return presented;
+}
+
+Rewards VictoryPresentation::OpenChests(Rewards given) {
+  const Ref<Player> player = LocalPlayer();
+  const auto contentsOf = [&](const PlayerReward& reward) {
+    const Ref<AbstractPlayerChest> chest = reward.ConvertToPlayerChest();
+    return chest ? GoldSystem::RewardsForPlayerChest(player.Get(), *chest) : Rewards{};
+  };
+  const auto setReasonBy = [&](const PlayerReward& reward) {
+    const Ref<AbstractPlayerChest> chest = reward.ConvertToPlayerChest();
+    if (!chest) return;
+    if (reward.IsOrbSack()) {
+      layout.type = VictoryAnimationType::OrbSackOpen;
+      SetReason(VictoryReasonKind::OrbSack);
+    } else {
+      layout.type = VictoryAnimationType::ChestOpen;
+      SetReason(VictoryReasonKind::Chest);
+      reason.rarity = chest->rarity;
+    }
+    reason.faction = chest->type;
+    reason.level = chest->level;
+  };
+  size_t chestLike = 0;
+  for (const auto& reward : given) chestLike += reward->IsChestType() ? 1 : 0;
+  if (chestLike == 0) return given;
+  if (given.size() == 1 && given[0]->amount == 1) {
+    setReasonBy(*given[0]);
+    return contentsOf(*given[0]);
+  }
+  if (chestLike == given.size()) {
+    Rewards contents;
+    for (const auto& reward : given) {
+      for (int32_t i = 0; i < reward->amount; ++i) {
+        for (auto& content : contentsOf(*reward)) {
+          if (reward->chestDeservesOwnScreen) content->chestDeservesOwnScreen = true;
+          contents.push_back(content);
+        }
+      }
+    }
+    setReasonBy(*given[0]);
+    return contents;
+  }
+  Rewards mixed;
+  for (const auto& reward : given) {
+    if (!reward->IsChestType()) mixed.push_back(reward);
+  }
+  for (const auto& reward : given) {
+    if (!reward->IsChestType()) continue;
+    for (int32_t i = 0; i < reward->amount; ++i) {
+      for (auto& content : contentsOf(*reward)) mixed.push_back(content);
+    }
+  }
+  layout.type = VictoryAnimationType::Rewards;
+  SetReason(VictoryReasonKind::Uncollected);
+  return GoldSystem::GetMergedRewards(mixed);
+}
+
+Rewards VictoryPresentation::OpenChanceReward(Rewards given) {
+  if (given.size() != 1 || !given[0]->IsChanceReward() || given[0]->amount != 1) return given;
+  const Ref<ChanceReward> box = ConvertToChanceReward(*given[0]);
+  if (!box) return given;
+  layout.type = VictoryAnimationType::ChanceRewardOpen;
+  SetReason(VictoryReasonKind::ChanceReward);
+  reason.chanceReward = box;
+  return GoldSystem::RewardsForChanceReward(*box);
+}
+
+void VictoryPresentation::EnqueueCopies(std::deque<Ref<PlayerReward>>& queue, const PlayerReward& reward) {
+  for (int32_t i = 0; i < reward.amount; ++i) {
+    Ref<PlayerReward> copy = reward.GetCopy();
+    copy->amount = 1;
+    queue.push_back(copy);
+  }
+}
+
+void VictoryPresentation::HandleUniqueRewards(const Rewards& uniqueRewards, ChestFaction mysteryChestFaction,
+                                              bool shouldInstantOpenChests) {
+  // A message that was claimed before is only shown again: what it holds was granted then.
+  if (skipNextCollection) return;
+  for (const auto& reward : uniqueRewards) {
+    if (reward->IsItem() && reward->itemId == GameConsts::Chests::MYSTERY_CHEST_ITEM_ID) {
+      const Ref<Player> player = LocalPlayer();
+      if (!player) continue;
+      const int32_t level = player->ChestLevelsManager()->ChestLevelAndTotalXp(mysteryChestFaction).first;
+      for (int32_t i = 0; i < reward->amount; ++i) {
+        Ref<PlayerReward> chest = PlayerChestProvider::GenerateRewardFromMysteryChest(mysteryChestFaction, level);
+        chest->amount = 1;
+        unmergedChestRewards.push_back(chest);
+      }
+    } else if (IsAnvilItem(*reward)) {
+      AddAnvilReward(*reward);
+    } else if (reward->IsChest()) {
+      EnqueueCopies(shouldInstantOpenChests ? unclaimedInstantOpenChests : unmergedChestRewards, *reward);
+    } else if (reward->rewardType == RewardType::structure) {
+      const OverworldObject kind = reward->StructureRewardType();
+      if (GameConsts::Tiles::IsStructureInn(kind)) {
+        unclaimedInnRewards.push_back(reward);
+      } else if (GameConsts::Tiles::IsStructureTavern(kind)) {
+        unclaimedTavernRewards.push_back(reward);
+      } else if (GameConsts::Tiles::IsStructureBarracks(kind)) {
+        unclaimedBarracksRewards.push_back(reward);
+      }
+    } else if (reward->IsOrbSack()) {
+      EnqueueCopies(unmergedOrbSackRewards, *reward);
+    } else if (reward->IsChanceReward()) {
+      EnqueueCopies(unmergedChanceRewards, *reward);
+    }
+  }
+}
+
+void VictoryPresentation::AddAnvilReward(const PlayerReward& reward) {
+  int32_t& preQueued = preQueuedAnvils[reward.itemId];
+  int32_t toQueue = reward.amount;
+  const int32_t already = std::min(preQueued, toQueue);
+  preQueued -= already;
+  toQueue -= already;
+  if (toQueue <= 0) return;
+  Ref<PlayerReward> anvil = reward.GetCopy();
+  anvil->amount = toQueue;
+  // Each anvil is queued once, beside those queued before it.
+  EnqueueCopies(unclaimedAnvilRewards, *anvil);
+}
+
+void VictoryPresentation::EnqueueAnvilRewards(const Rewards& playerRewards) {
+  if (skipNextCollection) return;
+  for (const auto& reward : playerRewards) {
+    if (!IsAnvilItem(*reward)) continue;
+    EnqueueCopies(unclaimedAnvilRewards, *reward);
+    preQueuedAnvils[reward->itemId] += reward->amount;
+  }
+}
+
+std::vector<Rewards> VictoryPresentation::GroupRewards(const Rewards& all) {
+  Rewards kept;
+  for (const auto& reward : all) {
+    if (!reward->isBonus && reward->amount > 0) kept.push_back(reward);
+  }
+  Rewards shared, solo, chestPage;
+  for (const auto& reward : kept) {
+    if (reward->chestDeservesOwnScreen) {
+      chestPage.push_back(reward);
+    } else if (reward->deservesOwnScreen) {
+      solo.push_back(reward);
+    } else {
+      shared.push_back(reward);
+    }
+  }
+  std::vector<Rewards> pages;
+  for (size_t i = 0; i < shared.size(); i += MAX_REWARDS_TO_SHOW) {
+    pages.emplace_back(shared.begin() + i, shared.begin() + std::min(shared.size(), i + MAX_REWARDS_TO_SHOW));
+  }
+  for (const auto& reward : solo) pages.push_back(Rewards{reward});
+  if (!chestPage.empty()) pages.push_back(chestPage);
+  return pages;
+}
+
+std::string VictoryPresentation::AcceptHint() const {
+  if (!didShowRewards) return skipsCollection ? "Already collected" : layout.look.acceptHint;
+  if (groupedRewards.size() > 1) {
+    return fmt::format("{0} ({1}/{2})", "Tap to collect", batchRewardsIndex + 1, groupedRewards.size());
+  }
+  return "Tap to collect";
+}
+
+const Rewards& VictoryPresentation::ShowRewards() {
+  static const Rewards none;
+  didShowRewards = true;
+  if (groupedRewards.empty()) return none;
+  return groupedRewards.at(std::min<size_t>(batchRewardsIndex, groupedRewards.size() - 1));
+}
+
+bool VictoryPresentation::ShouldAddChestXp() const {
+  return reason.kind == VictoryReasonKind::Chest && !didAddChestXp && !skipsCollection;
+}
+
+void VictoryPresentation::AddChestXp() {
+  // Once per chest, not once per page of its contents.
+  if (!ShouldAddChestXp()) return;
+  didAddChestXp = true;
+  if (const Ref<Player> player = LocalPlayer()) player->ChestLevelsManager()->AddChestXp(reason.faction, reason.rarity);
+}
+
+VictoryAcceptStep VictoryPresentation::Accept() {
+  if (isOpening) return AcceptStep::Ignored;
+  if (!didShowRewards) return AcceptStep::ShowRewards;
+  if (groupedRewards.size() > 1 && batchRewardsIndex < static_cast<int32_t>(groupedRewards.size()) - 1) {
+    if (const Ref<Player> copy = GetOrCreatePlayerCopy()) {
+      for (const auto& reward : groupedRewards[batchRewardsIndex]) {
+        copy->CollectReward(*reward, GetRewardSource(), BattleSurvivors());
+      }
+    }
+    ++batchRewardsIndex;
+    didShowRewards = false;
+    return AcceptStep::NextPage;
+  }
+  if (!rewards && !arenaMessage && QueuedFollowUps() == 0) {
+    isPlaying = false;
+    return AcceptStep::QuickEnd;
+  }
+  Rewards collected = rewards.value_or(Rewards{});
+  rewards.reset();
+  Collect(std::move(collected), skipsCollection);
+  skipNextCollection = false;
+  skipsCollection = false;
+  arenaMessage.Reset();
+  const AcceptStep followUp = StartFollowUp();
+  if (followUp != AcceptStep::End) return followUp;
+  NormalEnd();
+  return AcceptStep::End;
+}
+
+void VictoryPresentation::Collect(Rewards toCollect, bool skip) {
+  if (skip) return;
+  if (battleInfo) {
+    Rewards xp, rest;
+    for (const auto& reward : toCollect) (reward->rewardType == RewardType::xp ? xp : rest).push_back(reward);
+    if (!xp.empty()) {
+      if (const Ref<Player> battlePlayer = BattlePlayer())
+        battlePlayer->CollectRewards(xp, "Battle", BattleSurvivors());
+    }
+    toCollect = std::move(rest);
+  }
+  const Ref<Player> player = LocalPlayer();
+  if (!gameFlow.TryGet() || !player) return;
+  if (layout.type == VictoryAnimationType::StageCompleted) {
+    // The stage's own handler grants heroes, chests and anvils.
+    Rewards kept;
+    for (const auto& reward : toCollect) {
+      const bool handled = reward->rewardType == RewardType::hero ||
+                           (reward->IsItem() && (reward->ItemType() == PurchaseableItemTypes::Chest ||
+                                                 reward->ItemType() == PurchaseableItemTypes::Anvil));
+      if (!handled) kept.push_back(reward);
+    }
+    toCollect = std::move(kept);
+  }
+  player->CollectRewards(toCollect, GetRewardSource(), BattleSurvivors());
+  if (ISaveGameService* save = saveGameService.TryGet()) save->RequestSaveGame(false);
+}
+
+size_t VictoryPresentation::QueuedFollowUps() const {
+  return unmergedChestRewards.size() + unmergedOrbSackRewards.size() + unmergedChanceRewards.size() +
+         unclaimedInnRewards.size() + unclaimedTavernRewards.size() + unclaimedAnvilRewards.size() +
+         unclaimedBarracksRewards.size() + unclaimedInstantOpenChests.size();
+}
+
+VictoryAcceptStep VictoryPresentation::StartFollowUp() {
+  const auto take = [](std::deque<Ref<PlayerReward>>& queue) {
+    Ref<PlayerReward> next = queue.front();
+    queue.pop_front();
+    return next;
+  };
+  const Ref<Player> player = LocalPlayer();
+  if (!unclaimedTavernRewards.empty()) {
+    const Ref<PlayerReward> tavern = take(unclaimedTavernRewards);
+    PresentTavernReward(tavern->StructureRewardType(),
+                        GameConsts::Rewards::TitleForTavernType(tavern->TavernRewardType()));
+    if (IPlayerSummonManager* summons = summonManager.TryGet())
+      summons->HandleNewTavernUnlocked(tavern->TavernRewardType());
+    return AcceptStep::FollowUp;
+  }
+  if (!unclaimedInnRewards.empty()) {
+    PresentInnReward(take(unclaimedInnRewards)->StructureRewardType(), "Inn");
+    return AcceptStep::FollowUp;
+  }
+  if (!unclaimedBarracksRewards.empty()) {
+    PresentBarracksReward(take(unclaimedBarracksRewards)->StructureRewardType(), "Barracks");
+    return AcceptStep::FollowUp;
+  }
+  if (!unmergedOrbSackRewards.empty()) {
+    const Ref<PlayerOrbSack> sack = PlayerOrbSackProvider::ConvertToOrbSack(*take(unmergedOrbSackRewards));
+    if (!sack || !player) return AcceptStep::Ignored;
+    const Rewards opened = player->OpenChest(*sack, "Victory", "Instant", true);
+    PresentOrbSackOpened(opened, sack, 1, false, GetRewardSource());
+    return AcceptStep::FollowUp;
+  }
+  if (!unmergedChanceRewards.empty()) {
+    const Ref<ChanceReward> box = ConvertToChanceReward(*take(unmergedChanceRewards));
+    if (!box) return AcceptStep::Ignored;
+    const std::string source = GetRewardSource();
+    PresentChanceRewardOpened(box->DrawRewards(), box, source);
+    return AcceptStep::FollowUp;
+  }
+  if (!unclaimedAnvilRewards.empty()) {
+    const Ref<PlayerReward> anvil = take(unclaimedAnvilRewards);
+    const Ref<ConsumableItemData> item = anvil->ItemData();
+    if (!item || !player) return AcceptStep::Ignored;
+    ObjectRarity rarity = item->rarity;
+    if (anvil->itemId == GameConsts::Tiles::Forge::MYSTERY_ANVIL_ITEM_ID) {
+      rarity = GetRandomEnumValueByWeights(DataLoader::GameEconomyData().mysteryChestRarityWeights);
+    }
+    PresentForgeFinished(rarity, GoldSystem::RewardsForCollectForge(*player->Data().forgeData, rarity));
+    return AcceptStep::FollowUp;
+  }
+  if (!unmergedChestRewards.empty()) {
+    const Ref<PlayerChest> chest = PlayerChestProvider::ConvertToChest(*take(unmergedChestRewards));
+    if (!chest || !playerChestManager.TryGet() || !player) return AcceptStep::Ignored;
+    treasuryChest = playerChestManager->AddWonChest(chest);
+    return AcceptStep::TreasuryChest;
+  }
+  if (!unclaimedInstantOpenChests.empty()) {
+    const Ref<AbstractPlayerChest> chest = take(unclaimedInstantOpenChests)->ConvertToPlayerChest();
+    if (!chest || !player) return AcceptStep::Ignored;
+    const Rewards opened = player->OpenChest(*chest, "Victory", "Instant");
+    PresentChestOpened(opened, chest, 1, false, GetRewardSource());
+    return AcceptStep::FollowUp;
+  }
+  return AcceptStep::End;
+}
+
+Ref<UnlockableChest> VictoryPresentation::TakeTreasuryChest() {
+  Ref<UnlockableChest> chest = std::move(treasuryChest);
+  treasuryChest.Reset();
+  return chest;
+}
+
+void VictoryPresentation::NormalEnd() {
+  // A hero who levels up shows nothing here; the presentation still ends as any other.
+  Cleanup();
+  isPlaying = false;
+  battleInfo.Reset();
+  onAnimationFinished();
+}
+
+void VictoryPresentation::Cleanup() {
+  unmergedChestRewards.clear();
+  unmergedOrbSackRewards.clear();
+  unmergedChanceRewards.clear();
+  unclaimedInnRewards.clear();
+  unclaimedTavernRewards.clear();
+  unclaimedAnvilRewards.clear();
+  unclaimedBarracksRewards.clear();
+}
+
+bool VictoryPresentation::PlayerEarnedReward() {
+  if (didCompleteAd || !rewards) return false;
+  didCompleteAd = true;
+  for (const auto& reward : *rewards) {
+    reward->amount = static_cast<int32_t>(std::ceil(static_cast<float>(reward->amount) * 2.0f));
+  }
+  const Ref<Player> player = LocalPlayer();
+  if (gameFlow.TryGet() && player && !skipsCollection) {
+    const auto survivors = BattleSurvivors();
+    player->SaveEarnedRewards(*rewards, survivors.value_or(std::vector<int32_t>{}));
+    if (ISaveGameService* save = saveGameService.TryGet()) save->RequestSaveGame(false);
+  }
+  onRewardsChanged();
+  return true;
+}
+
+}  // namespace velmora

@@ -1,0 +1,250 @@
+#include "game/rewards/presentation/victory_presentation.h"
+
+#include "game/arena/arena_message.h"
+#include "game/data/enums/purchaseable_item_types.h"
+#include "game/maps/overworld/overworld_object.h"
+#include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/save/player_data.h"
+#include "support/fakes/fake_session.h"
+#include "support/test_game.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Rewards = VictoryPresentation::Rewards;
+using Step = VictoryAcceptStep;
+
+Ref<PlayerReward> Gold(int32_t amount) { return MakeRef<PlayerReward>(RewardType::gold, amount); }
+Ref<PlayerReward> Diamonds(int32_t amount) { return MakeRef<PlayerReward>(RewardType::diamond, amount); }
+Ref<PlayerReward> Anvil(int32_t amount) {
+  return MakeRef<PlayerReward>(RewardType::item, amount, 601, static_cast<int32_t>(PurchaseableItemTypes::Anvil));
+}
+
+class VictoryPresentationTest : public TestGame {
+ protected:
+  void SetUp() override {
+    TestGame::SetUp();
+    Session().StartNewGame();
+    presentation = MakeRef<VictoryPresentation>();
+    presentation->onAnimationFinished.Add([this] { ++finished; });
+  }
+
+  FakeSession& Session() { return Get<FakeSession>(); }
+  Player& Local() { return *Session().LocalPlayer(); }
+
+  // Accepts until the presentation ends, and answers the steps it went through.
+  std::vector<Step> AcceptAll() {
+    std::vector<Step> steps;
+    while (presentation->IsPlaying() && steps.size() < 20) {
+      steps.push_back(presentation->Accept());
+      // The overlay puts the page on screen, as it does on these two steps.
+      if (steps.back() == Step::ShowRewards || steps.back() == Step::NextPage) presentation->ShowRewards();
+    }
+    return steps;
+  }
+
+  Ref<VictoryPresentation> presentation;
+  int finished = 0;
+};
+
+TEST_F(VictoryPresentationTest, PagesKeepSharedRewardsInTensThenSoloThenChestPage) {
+  Rewards rewards;
+  for (int i = 0; i < 23; ++i) rewards.push_back(Gold(i + 1));
+  rewards[4]->deservesOwnScreen = true;
+  rewards[7]->chestDeservesOwnScreen = true;
+  rewards[9]->chestDeservesOwnScreen = true;
+  rewards.push_back(Gold(0));
+  Ref<PlayerReward> bonus = Gold(50);
+  bonus->isBonus = true;
+  rewards.push_back(bonus);
+
+  const auto pages = VictoryPresentation::GroupRewards(rewards);
+  std::vector<size_t> sizes;
+  for (const auto& page : pages) sizes.push_back(page.size());
+  EXPECT_THAT(sizes, ElementsAre(10u, 10u, 1u, 2u));
+  EXPECT_EQ(pages[2][0], rewards[4]);
+  EXPECT_EQ(pages[3][0], rewards[7]);
+  EXPECT_EQ(pages[3][1], rewards[9]);
+}
+
+TEST_F(VictoryPresentationTest, GrantsEveryRewardOnceOnTheLastPageAndKeepsABackupUntilThen) {
+  Rewards rewards;
+  for (int i = 0; i < 23; ++i) rewards.push_back(Gold(10));
+  Ref<PlayerReward> bonus = Gold(5);
+  bonus->isBonus = true;
+  rewards.push_back(bonus);
+  const int64_t before = Local().Gold();
+
+  presentation->PresentRewards(rewards, "test");
+  EXPECT_EQ(Local().Data().uncollectedRewards.size(), 24u);
+  EXPECT_EQ(presentation->Accept(), Step::ShowRewards);
+  presentation->ShowRewards();
+  EXPECT_EQ(presentation->AcceptHint(), "Tap to collect (1/3)");
+  EXPECT_EQ(presentation->Accept(), Step::NextPage);
+  presentation->ShowRewards();
+  EXPECT_EQ(presentation->Accept(), Step::NextPage);
+  EXPECT_EQ(Local().Gold(), before) << "pages before the last collect only into a copy";
+  presentation->ShowRewards();
+  EXPECT_EQ(presentation->Accept(), Step::End);
+
+  EXPECT_EQ(Local().Gold(), before + 235);
+  EXPECT_TRUE(Local().Data().uncollectedRewards.empty());
+  EXPECT_FALSE(presentation->IsPlaying());
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(presentation->Accept(), Step::QuickEnd);
+  EXPECT_EQ(Local().Gold(), before + 235);
+}
+
+TEST_F(VictoryPresentationTest, AReplacedPresentationIsGrantedBeforeTheNewOne) {
+  const int64_t gold = Local().Gold();
+  const int64_t diamonds = Local().Diamonds();
+  presentation->PresentRewards(Rewards{Gold(100)}, "first");
+  presentation->PresentRewards(Rewards{Diamonds(3)}, "second");
+  EXPECT_EQ(Local().Gold(), gold + 100);
+  EXPECT_THAT(Local().Data().uncollectedRewards, ElementsAre(presentation->CurrentRewards()->at(0)));
+
+  AcceptAll();
+  EXPECT_EQ(Local().Gold(), gold + 100);
+  EXPECT_EQ(Local().Diamonds(), diamonds + 3);
+
+  // What a scene leaves on screen is granted as well, once.
+  presentation->PresentRewards(Rewards{Gold(7)}, "left");
+  presentation->CollectUnaccepted();
+  presentation->CollectUnaccepted();
+  EXPECT_EQ(Local().Gold(), gold + 107);
+}
+
+TEST_F(VictoryPresentationTest, AClaimedMessageShowsWithoutGrantingOrQueuingAndClearsTheFlag) {
+  const int64_t gold = Local().Gold();
+  presentation->skipNextCollection = true;
+  presentation->PresentInboxCollectAllRewards(Rewards{Gold(40), Anvil(2)}, "inbox");
+  EXPECT_EQ(presentation->AcceptHint(), "Already collected");
+  EXPECT_EQ(presentation->QueuedFollowUps(), 0u);
+  EXPECT_TRUE(Local().Data().uncollectedRewards.empty());
+  AcceptAll();
+  EXPECT_EQ(Local().Gold(), gold);
+  EXPECT_FALSE(presentation->skipNextCollection);
+
+  presentation->PresentRewards(Rewards{Gold(40)}, "next");
+  AcceptAll();
+  EXPECT_EQ(Local().Gold(), gold + 40);
+}
+
+TEST_F(VictoryPresentationTest, AMessageWithoutRewardsLeavesNoFlagForTheNextPresentation) {
+  const int64_t gold = Local().Gold();
+  presentation->skipNextCollection = true;
+  presentation->PresentArenaMessage(MakeRef<ArenaMessage>(), {});
+  EXPECT_FALSE(presentation->skipNextCollection);
+  presentation->PresentRewards(Rewards{Gold(25)}, "quest");
+  AcceptAll();
+  EXPECT_EQ(Local().Gold(), gold + 25);
+}
+
+TEST_F(VictoryPresentationTest, EachAnvilIsQueuedOnceAlsoWhenTheEntryPointQueuedThemFirst) {
+  presentation->PresentRewards(Rewards{Anvil(1), Anvil(2), Gold(5)}, "chests");
+  EXPECT_EQ(presentation->QueuedFollowUps(), 3u);
+  presentation->Cleanup();
+
+  presentation->PresentInboxCollectAllRewards(Rewards{Anvil(2), Gold(5)}, "inbox");
+  EXPECT_EQ(presentation->QueuedFollowUps(), 2u);
+}
+
+TEST_F(VictoryPresentationTest, AnInnIsPresentedAfterTheRewardsThatFoundIt) {
+  const int64_t diamonds = Local().Diamonds();
+  presentation->PresentRewards(Rewards{Gold(5), PlayerReward::PlayerStructureReward(OverworldObject::Inn)}, "map");
+  presentation->Accept();
+  presentation->ShowRewards();
+  EXPECT_EQ(presentation->Accept(), Step::FollowUp);
+  EXPECT_EQ(presentation->AnimationType(), VictoryAnimationType::InnFound);
+  EXPECT_EQ(presentation->GetLayout().structureName, "Inn");
+  EXPECT_EQ(finished, 0);
+  AcceptAll();
+  EXPECT_EQ(Local().Diamonds(), diamonds + 2);
+  EXPECT_EQ(finished, 1);
+}
+
+TEST_F(VictoryPresentationTest, AnAdvertDoublesTheShownAmountsOnce) {
+  presentation->PresentRewards(Rewards{Gold(7), Diamonds(0), Gold(1)}, "ad");
+  const Rewards shown = *presentation->CurrentRewards();
+  EXPECT_TRUE(presentation->PlayerEarnedReward());
+  EXPECT_FALSE(presentation->PlayerEarnedReward());
+  EXPECT_EQ(shown[0]->amount, 14);
+  EXPECT_EQ(shown[1]->amount, 0);
+  EXPECT_EQ(shown[2]->amount, 2);
+  EXPECT_EQ(Local().Data().uncollectedRewards.at(0)->amount, 14);
+
+  const int64_t gold = Local().Gold();
+  AcceptAll();
+  EXPECT_EQ(Local().Gold(), gold + 16);
+  EXPECT_FALSE(presentation->PlayerEarnedReward()) << "a payout after collection changes nothing";
+}
+
+TEST_F(VictoryPresentationTest, AnAnnouncementOfPlainRewardsIsGrantedAtOnceWithoutTheOverlay) {
+  const auto message = MakeRef<ArenaMessage>();
+  message->type = ArenaMessage::Types::Announcement;
+  message->rewards = {Gold(30), Gold(20)};
+  int flyIns = 0;
+  presentation->onFlyIn.Add([&](const Rewards&, const std::vector<Vector2>&, bool) { ++flyIns; });
+  const int64_t gold = Local().Gold();
+
+  presentation->PresentArenaMessage(message, {Vector2{}, Vector2{}});
+  EXPECT_EQ(Local().Gold(), gold + 50);
+  EXPECT_EQ(flyIns, 1);
+  EXPECT_FALSE(presentation->IsPlaying());
+
+  message->rewards = {Gold(1), Gold(1), Gold(1), Gold(1), Gold(1), Gold(1)};
+  presentation->PresentArenaMessage(message, {});
+  EXPECT_TRUE(presentation->IsPlaying());
+  EXPECT_EQ(presentation->AnimationType(), VictoryAnimationType::ChanceRewardOpen);
+}
+
+TEST_F(VictoryPresentationTest, RewardsLeftByARestartArePresentedOnceAndGrantedOnce) {
+  presentation->PresentRewards(Rewards{Gold(60)}, "battle");
+  presentation.Reset();
+  Player& restarted = Session().Reload();
+  const int64_t gold = restarted.Gold();
+  ASSERT_TRUE(restarted.HasUncollectedRewards());
+
+  presentation = MakeRef<VictoryPresentation>();
+  EXPECT_TRUE(presentation->PresentSavedUncollectedRewards());
+  EXPECT_EQ(presentation->AnimationType(), VictoryAnimationType::UncollectedReward);
+  EXPECT_FALSE(presentation->PresentSavedUncollectedRewards()) << "one is already on screen";
+  AcceptAll();
+  EXPECT_EQ(Local().Gold(), gold + 60);
+  EXPECT_FALSE(presentation->PresentSavedUncollectedRewards());
+}
+
+TEST_F(VictoryPresentationTest, TitlesAndHintsFollowTheType) {
+  EXPECT_EQ(VictoryAnimationTypes::LookOf(VictoryAnimationType::DedOvoDefeat).title, "Defeat");
+  EXPECT_EQ(VictoryAnimationTypes::LookOf(VictoryAnimationType::DedOvoDefeat).acceptHint, "Tap to continue");
+  EXPECT_EQ(VictoryAnimationTypes::LookOf(VictoryAnimationType::StageCompleted).acceptHint, "Claim");
+  EXPECT_FALSE(VictoryAnimationTypes::LookOf(VictoryAnimationType::RavezezoVictory).showsHint);
+  EXPECT_THROW(VictoryAnimationTypes::LookOf(static_cast<VictoryAnimationType>(8)), std::out_of_range);
+
+  presentation->PresentInnReward(OverworldObject::Inn, "Inn");
+  EXPECT_TRUE(presentation->GetLayout().look.isEnergyStructure);
+  EXPECT_EQ(presentation->GetLayout().look.title, "Inn Found!");
+}
+
+TEST_F(VictoryPresentationTest, TheProviderAnswersTheLatestManagerAndOnlyItsOwnerClearsIt) {
+  VictoryAnimationManageProvider provider;
+  EXPECT_FALSE(provider.Get().IsOk());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Pending")));
+
+  const auto older = MakeRef<VictoryPresentation>();
+  const auto newer = MakeRef<VictoryPresentation>();
+  provider.Set(older.Get());
+  provider.Set(newer.Get());
+  provider.Clear(older.Get());
+  ASSERT_TRUE(provider.Get().IsOk());
+  EXPECT_EQ(provider.Get().Value(), newer.Get());
+  provider.Clear(newer.Get());
+  EXPECT_FALSE(provider.Get().IsOk());
+  TakeErrors();
+}
+
+}  // namespace
+}  // namespace velmora
