@@ -105,6 +105,7 @@ TEST_F(ContentTest, EpisodesAreLinkedAndStagesLoadOnDemand) {
 
   const Ref<LightStageData> fork = Get<AllEpisodesData>().storyEpisodes.at(1)->rootNode->next.at(0);
   EXPECT_TRUE(fork->next.at(1)->isSideStage);
+  EXPECT_EQ(fork->next.at(1)->mapPosition, (Vector2{-110, -790})) << "where its node stands on the picture";
   EXPECT_EQ(fork->previous.at(0)->stageId, "1-1");
 
   const Ref<StageObject> loaded = fork->GetStageObject();

@@ -19,6 +19,7 @@ struct StageEntry {
   std::string stageNumber;
   std::string assetAddress;  // the stage's id when it is left out
   bool isSideStage = false;
+  Vector2 mapPosition;
   std::vector<std::string> next;
 
   void Fields(Archive& a) {
@@ -26,6 +27,7 @@ struct StageEntry {
     a("stageNumber", stageNumber);
     a("assetAddress", assetAddress);
     a("isSideStage", isSideStage);
+    a("mapPosition", mapPosition);
     a("next", next);
   }
 };
@@ -46,6 +48,7 @@ Ref<LightStageData> MakeNode(const StageEntry& entry) {
   node->stageNumber = entry.stageNumber;
   node->assetAddress = entry.assetAddress.empty() ? entry.stageId : entry.assetAddress;
   node->isSideStage = entry.isSideStage;
+  node->mapPosition = entry.mapPosition;
   return node;
 }
 

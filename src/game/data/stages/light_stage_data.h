@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/math/vector2.h"
 #include "core/ownership/ref.h"
 #include "core/ownership/weak.h"
 
@@ -19,6 +20,8 @@ class LightStageData : public Tracked {
   std::string stageNumber;  // as the player sees it
   std::string stageId;
   std::string assetAddress;  // the definition's file under data/stages
+  // Where its node stands on the episode's picture: x to the right, y downward, from the picture's centre.
+  Vector2 mapPosition;
 
   const std::string& StageId() const { return stageId; }
   const std::string& StageNumber() const { return stageNumber; }

@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "core/collections/list_functions.h"
+#include "core/random/game_random.h"
+#include "game/battle/armies/auto_battle_system.h"
+#include "game/data/data_loader.h"
+#include "game/data/game_static_data_container.h"
+#include "game/data/stages/episode_data.h"
+#include "game/data/stages/light_stage_data.h"
+#include "game/data/stages/stage_data.h"
+#include "game/data/stages/stage_state.h"
+#include "game/maps/explore/explore_scene_message.h"
+#include "game/maps/i_map_service.h"
+#include "game/maps/overworld/overworld_map.h"
+#include "game/maps/overworld/overworld_tile.h"
+#include "game/maps/overworld/overworld_tile_spawn_info.h"
+#include "game/player/player.h"
+#include "game/progress/rewards/bundles/i_reward_data_container.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/saga/i_stage_data_mutator.h"
+#include "support/shipped_game.h"
+#include "support/stage_robot.h"
+
+namespace velmora {
+
+namespace {
+
+using testing::Contains;
+
+class StoryContentTest : public ShippedGame {
+ protected:
+  // A structure is met from a tile beside it.
+  static bool Reaches(const OverworldMap& map, OverworldLocation from, OverworldLocation to) {
+    const PathOptions options{.ignoreCharacters = true, .allowVehicleChange = true, .includeHiddenTiles = true};
+    if (!map.GetTile(to)->HasStructure()) return !map.GetPath(from, to, options).empty();
+    for (const auto [rows, cols] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+      const OverworldLocation beside{to.row + rows, to.col + cols, to.mapID};
+      if (map.GetTile(beside) && !map.GetPath(from, beside, options).empty()) return true;
+    }
+    return false;
+  }
+
+  static const AllEpisodesData& Episodes() { return *DataLoader::GamesStaticData().allEpisodesData; }
+
+  Ref<ExploreSceneInputDto> Prepare(const LightStageData& node, SagaDifficulty difficulty, std::vector<int32_t> party,
+                                    int32_t level, int32_t rank) {
+    const Ref<StageData> stored = const_cast<LightStageData&>(node).GetStageObject()->stageData;
+    auto input = MakeRef<ExploreSceneInputDto>();
+    input->stageData = Get<IGameProgressManager>().PrepareStageData(*stored, Get<IRewardDataContainer>(), difficulty,
+                                                                    Get<IStageDataMutator>());
+    input->map = MakeRef<OverworldMap>(Get<IMapService>().LoadMapData(stored->mapId));
+    input->player = MakeRef<Player>(AutoBattleSystem::GenerateArmyCharacterData(party, level, rank, 6), false);
+    input->player->SetOverworldLocation(input->stageData->startLocation);
+    input->stageDisplayName = stored->title;
+    input->difficulty = input->playerViewingContextDifficulty = difficulty;
+    return input;
+  }
+};
+
+// Every place a stage names lies on its map, and the party can walk (or sail) from the start to each of them.
+TEST_F(StoryContentTest, EveryGoalOfEveryStageLiesOnItsMapWithinReach) {
+  StartNewGame();
+  for (const Ref<LightStageData>& node : Episodes().AllStages()) {
+    SCOPED_TRACE(node->DefinitionName());
+    const Ref<StageData> stage = node->GetStageObject()->stageData;
+    const Ref<OverworldMap> map = MakeRef<OverworldMap>(Get<IMapService>().LoadMapData(stage->mapId));
+    map->ResetMapVehicles(nullptr);
+    ASSERT_TRUE(map->GetTile(stage->startLocation)) << "the start lies off the map";
+    EXPECT_EQ(stage->startLocation.mapID, stage->mapId);
+    std::set<std::string> labels;
+    for (const Ref<StageState>& state : stage->stageStates) {
+      EXPECT_TRUE(labels.insert(state->label).second) << "the label " << state->label << " is used twice";
+      EXPECT_NE(state->label, "Exit");
+      for (const OverworldVictoryCondition& condition : state->victoryConditions) {
+        ASSERT_TRUE(map->GetTile(condition.location)) << condition.ToString() << " lies off the map";
+        EXPECT_TRUE(Reaches(*map, stage->startLocation, condition.location)) << "no way to " << condition.ToString();
+      }
+    }
+    node->ReleaseStageObject();
+  }
+}
+
+// A strong party plays every stage from its first state to its exit, on every difficulty, as a player would.
+TEST_F(StoryContentTest, EveryStageCanBePlayedToTheEndOnEveryDifficulty) {
+  StartNewGame();
+  GameRandom::Seed(3);
+  for (const Ref<LightStageData>& node : Episodes().AllStages()) {
+    for (const SagaDifficulty difficulty :
+         {SagaDifficulty::Normal, SagaDifficulty::Hard, SagaDifficulty::Brutal, SagaDifficulty::Nightmare}) {
+      SCOPED_TRACE(testing::Message() << node->DefinitionName() << " " << EnumName(difficulty));
+      const auto input = Prepare(*node, difficulty, {131, 166, 105, 111, 109}, 210, 6);
+      Get<IMapService>().SetGeneratedMapData(input->map->MapData());
+      Ref<ExploreSceneOutputDto> output;
+      try {
+        output = MakeRef<StageRobot>(container, input)->Play();
+      } catch (const std::runtime_error& error) {
+        ADD_FAILURE() << error.what();
+        continue;
+      }
+      ASSERT_TRUE(output);
+      EXPECT_EQ(output->result, ExploreSceneResult::Victory);
+    }
+    node->ReleaseStageObject();
+  }
+}
+
+// The feature milestones name real stages, each opening one feature at a time as the story goes on.
+TEST_F(StoryContentTest, TheStoryHasItsEpisodesAndItsMilestonesNameItsStages) {
+  const AllEpisodesData& episodes = Episodes();
+  ASSERT_GE(episodes.storyEpisodes.size(), 5u);
+  ASSERT_GE(episodes.guildEpisodes.size(), 1u);
+  EXPECT_EQ(episodes.storyEpisodes[0]->episodeData->episodeName, "The Vale");
+  for (size_t index = 0; index < episodes.storyEpisodes.size(); ++index)
+    EXPECT_EQ(episodes.storyEpisodes[index]->episodeData->episodeNumber, static_cast<int32_t>(index));
+  std::set<std::string> ids;
+  int32_t sideStages = 0;
+  for (const Ref<LightStageData>& node : episodes.AllStages()) {
+    ids.insert(node->stageId);
+    sideStages += node->isSideStage ? 1 : 0;
+    EXPECT_TRUE(node->isSideStage || node->next.size() <= 2) << node->stageId;
+  }
+  EXPECT_GE(ids.size(), 45u);
+  EXPECT_GE(sideStages, 10);
+  for (const char* wired : {"489859a4-9e4e-4872-a619-6a1c64a46467", "3421749d-dcf2-4cd4-bac9-0acaef073a5c",
+                            "f8abf8f2-8e9e-4f6e-a227-c4898185bcb9"})
+    EXPECT_THAT(ids, Contains(wired));
+
+  const auto& milestones = DataLoader::GamesStaticData().milestones;
+  const std::vector<std::string> single = {milestones.minStageForTrainingStageId,
+                                           milestones.minStageForBoostStageId,
+                                           milestones.maxLearningStageId,
+                                           milestones.dailyDiamondsStructureNotificationUnlockStageId,
+                                           milestones.bookNotificationUnlockStageId,
+                                           milestones.autoBattleUnlockStageId,
+                                           milestones.dedOvoArenaUnlockStageId,
+                                           milestones.tournamentsUnlockStageId,
+                                           milestones.campaignsUnlockStageId,
+                                           milestones.kingdomSceneUnlockStageId,
+                                           milestones.ascensionAltarUnlockStageId,
+                                           milestones.rankUpAltarUnlockStageId,
+                                           milestones.goldMineUnlockStageId,
+                                           milestones.ravezezoUnlockStageId,
+                                           milestones.guildStoryUnlockStageId,
+                                           milestones.guildCampaignUnlockStageId,
+                                           milestones.forgeUnlockStageId,
+                                           milestones.duviriUnlockStageId,
+                                           milestones.trainingGroundsUnlockStageId,
+                                           milestones.saleOfferUnlockStagesId,
+                                           milestones.artifactOffersStageToUnlockId,
+                                           milestones.backendOffersStageToUnlockId,
+                                           milestones.versionBlockingEnabledStageId,
+                                           milestones.liveEventsUnlockStageId,
+                                           milestones.sagaDifficultyUnlockStageId,
+                                           milestones.playModesUnlockStageId,
+                                           milestones.seasonsUnlockStageId,
+                                           milestones.offerBubbleUnlockStageId};
+  for (const std::string& id : single) EXPECT_THAT(ids, Contains(id));
+  EXPECT_EQ(milestones.artifactOffersStageToUnlockId, "489859a4-9e4e-4872-a619-6a1c64a46467");
+  EXPECT_EQ(milestones.goldMineUnlockStageId, "f8abf8f2-8e9e-4f6e-a227-c4898185bcb9");
+  for (const std::string& id : milestones.mineUnlockStageIds) EXPECT_THAT(ids, Contains(id));
+  for (const std::string& id : milestones.tournamentUnlockStageIds) EXPECT_THAT(ids, Contains(id));
+  for (size_t index = 1; index < milestones.expeditionUnlockStageIds.size(); ++index)
+    EXPECT_THAT(ids, Contains(milestones.expeditionUnlockStageIds[index]));
+  ASSERT_FALSE(milestones.blacksmithUnlockStages.empty());
+  for (const auto& smith : milestones.blacksmithUnlockStages) EXPECT_THAT(ids, Contains(smith.unlockStageId));
+  std::set<int32_t> areas;
+  for (const auto& campaign : milestones.campaignUnlockStages) {
+    EXPECT_THAT(ids, Contains(campaign.unlockStageId));
+    areas.insert(campaign.mapId);
+  }
+  EXPECT_EQ(areas, (std::set<int32_t>{6, 12, 23, 24, 31}));
+}
+
+}  // namespace
+
+}  // namespace velmora
