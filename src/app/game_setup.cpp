@@ -1,18 +1,28 @@
 #include "app/game_setup.h"
 
+#include "app/arena_screens.h"
+#include "app/game_probe.h"
+#include "app/installers/install_scene_installers.h"
+#include "app/session_screens.h"
 #include "core/build_paths.h"
 #include "core/di/container.h"
 #include "core/install_core.h"
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
+#include "game/install_game.h"
+#include "game/session/install_session.h"
+#include "game/session/scenes/scene_names.h"
 #include "platform/install_platform.h"
 #include "screens/gallery/gallery.h"
 #include "screens/navigation/install_navigation.h"
 #include "screens/services/install_service_views.h"
+#include "screens/startup/install_startup_screens.h"
+#include "screens/startup/resources_loader.h"
 #include "screens/ui/install_common_widgets.h"
 #include "screens/ui/loading/install_loading_overlays.h"
 #include "screens/ui/stack/install_screen_stack.h"
+#include "server/install_server.h"
 
 namespace velmora {
 
@@ -26,11 +36,21 @@ void InstallApplication(Container& container) {
   InstallNavigation(container);
   InstallServiceViews(container);
   RegisterGalleryViews(engine.Components());
+
+  InstallGame(container, BuildPaths::ContentDir());
+  InstallServer(container);
+  InstallSession(container);
+  container.Bind<SessionScreens>().As<ISessionScreens>();
+  container.Bind<ResourcesLoader>().As<IResourcesLoader>();
+  container.Bind<ArenaScreens>().As<IArenaScreens>();
+  container.Bind<GameProbe>().As<engine::IGameProbe>();
+  InstallStartupScreens(container);
+  InstallSceneInstallers(container);
 }
 
 void StartGame(Container& container) {
   container.Start();
-  container.Resolve<engine::SceneManager>().Load("Gallery");
+  container.Resolve<engine::SceneManager>().Load(SPLASH_SCENE);
 }
 
 }  // namespace velmora

@@ -4,10 +4,10 @@ namespace velmora {
 
 class Container;
 
-// Fills the project container with the engine and the screens, starting nothing. The window and the driver both begin
-// here.
+// Fills the project container with the whole game: engine, rules, server, session and screens, starting nothing. The
+// window, the driver and the tests all begin here.
 void InstallApplication(Container& container);
-// Loads the first scene.
+// Starts the services and loads the splash, from which the start-up runs.
 void StartGame(Container& container);
 
 }  // namespace velmora

@@ -2,22 +2,18 @@
 
 #include "app/game_setup.h"
 #include "core/async/frame_loop.h"
-#include "core/build_paths.h"
 #include "core/di/container.h"
 #include "core/runtime/runtime.h"
 #include "game/backend/i_firebase_manager.h"
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/scoped_viewing_context.h"
-#include "game/install_game.h"
 #include "game/player/player.h"
 #include "game/save/file/data_saver.h"
 #include "game/save/file/save_files.h"
 #include "game/session/game_flow.h"
 #include "game/session/game_loader.h"
-#include "game/session/install_session.h"
 #include "game/session/saving/save_on_quit.h"
 #include "platform/folders.h"
-#include "server/install_server.h"
 #include "support/fakes/fake_arena_screens.h"
 #include "support/fakes/fake_shell.h"
 #include "support/log_capture.h"
@@ -33,9 +29,7 @@ class Launch {
   explicit Launch(const std::filesystem::path& folder) {
     Folders::Use(folder);
     InstallApplication(container);
-    InstallGame(container, BuildPaths::ContentDir());
-    InstallServer(container);
-    InstallSession(container);
+    // No scenes here: the session alone, with the screens' side faked.
     container.BindReference(shell).As<ISessionScreens, IResourcesLoader>();
     container.Bind<FakeArenaScreens>().As<IArenaScreens>();
     container.Start();

@@ -5,6 +5,7 @@
 #include "game/session/game_loader.h"
 #include "game/session/saving/game_data_manager.h"
 #include "game/session/saving/save_on_quit.h"
+#include "game/session/signals/declare_session_signals.h"
 
 namespace velmora {
 
@@ -13,6 +14,7 @@ void InstallSession(Container& container) {
   container.Bind<GameLoader>().As<ILocalPlayerProvider>();
   container.Bind<GameDataManager>();
   container.Bind<SaveOnQuit>();
+  DeclareProjectSignals(container);
 }
 
 }  // namespace velmora

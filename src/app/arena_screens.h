@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/di/inject.h"
+#include "game/arena/i_arena_screens.h"
+
+namespace velmora {
+
+class IAlertDialogs;
+class IGameSceneManager;
+namespace engine {
+class SceneManager;
+}
+
+// The arena's cutscenes, its way home, and its alerts.
+class ArenaScreens : public IArenaScreens, public Tracked {
+ public:
+  Task<> PlayCutscene(std::string sceneName) override;
+  void GoHomeIfSceneLoaded(const std::string& sceneName) override;
+  void BlockPlayerFromPlaying(const std::string& reason) override;
+  void ShowCharacterAlert(int32_t characterId, const std::string& text) override;
+  void ShowNewAlly(const std::string& name) override;
+
+ private:
+  void ReopenBlock();
+
+  Inject<IAlertDialogs> alertDialogs;
+  Inject<IGameSceneManager> gameScenes;
+  Inject<engine::SceneManager> scenes;
+  std::string blockReason;
+};
+
+}  // namespace velmora

@@ -1,0 +1,39 @@
+#include "app/game_probe.h"
+
+#include <stdexcept>
+
+#include "core/json/archive.h"
+#include "game/player/player.h"
+#include "game/save/file/data_saver.h"
+#include "game/save/player_save_data.h"
+#include "game/session/game_flow.h"
+#include "platform/cloud/transport/local_transport.h"
+#include "screens/ui/stack/screens_stack_manager.h"
+
+namespace velmora {
+
+void GameProbe::ImportSave(const std::string& json) {
+  const auto record = MakeRef<PlayerSaveData>(FromJson<PlayerSaveData>(json).Value());
+  if (!dataSaver->SaveLocally(dataSaver->GetSavedString(*record))) {
+    throw std::runtime_error("The save record could not be written to the data folder");
+  }
+}
+
+std::string GameProbe::SaveRecord() {
+  const auto& player = gameFlow->LocalPlayer();
+  if (!player) throw std::runtime_error("No player is loaded yet");
+  return ToJson(*player->SavedData());
+}
+
+void GameProbe::SetOnline(bool online) {
+  auto* local = dynamic_cast<LocalTransport*>(&*transport);
+  if (!local) throw std::runtime_error("This game's connection cannot be cut");
+  local->SetOnline(online);
+}
+
+std::vector<std::string> GameProbe::ScreenStack() {
+  const auto* screens = dynamic_cast<const ScreensStackManager*>(&*stack);
+  return screens ? screens->ScreenNames() : std::vector<std::string>{};
+}
+
+}  // namespace velmora

@@ -1,0 +1,50 @@
+#include "app/installers/common_scene_installer.h"
+
+#include "core/di/container.h"
+#include "core/signals/signal_bus.h"
+#include "engine/scene/scene.h"
+#include "game/events/trials/ravezezo_definition_model.h"
+#include "game/heroes/health/health_revive_timer_handler.h"
+#include "game/maps/explore/context_player_provider.h"
+#include "game/player/revive/player_revive_popup_manager.h"
+#include "game/session/signals/declare_session_signals.h"
+#include "game/shop/treasury/player_chest_helper.h"
+#include "screens/ui/stack/screens_manager.h"
+
+namespace velmora {
+
+namespace ViewingContextBinder {
+
+void Bind(Container& container, std::string sceneName, PlayerViewingContextSource source,
+          ContextHealthBehaviour contextHealthBehaviour) {
+  constexpr int BEFORE_OTHER_SERVICES = -10;
+  container.BindValue(source).WithId("ViewContextSource");
+  container.BindValue(sceneName).WithId("ViewContextSceneName");
+  container.BindValue(contextHealthBehaviour).WithId("ViewingContextHealBehaviour");
+  container.Bind<ViewingContextSetter>(std::move(sceneName), source, contextHealthBehaviour)
+      .Order(BEFORE_OTHER_SERVICES);
+  container.Bind<SceneContextSignalBus>().As<ISceneContextSignalBus>();
+}
+
+}  // namespace ViewingContextBinder
+
+namespace CommonSceneInstaller {
+
+void InstallCommonBindings(Container& container, engine::Scene& scene, std::string sceneName,
+                           PlayerViewingContextSource source, ContextHealthBehaviour contextHealthBehaviour) {
+  ViewingContextBinder::Bind(container, std::move(sceneName), source, contextHealthBehaviour);
+  container.Bind<ContextPlayerProviderLocalPlayerImpl>().As<IContextPlayerProvider>();
+  // The scene's screens facade stands in its content; the features reach its popups through it.
+  if (const auto screens = scene.Root().GetInChildren<ScreensManager>()) {
+    container.BindReference<IScreensManager>(*screens);
+  }
+  container.Bind<PlayerChestHelper>();
+  container.Bind<HealthReviveTimerHandler>().NonLazy();
+  container.Bind<PlayerRevivePopupManager>().NonLazy();
+  container.Bind<RavezezoDefinitionModelProvider>();
+  DeclareHomeSceneSignals(container);
+}
+
+}  // namespace CommonSceneInstaller
+
+}  // namespace velmora

@@ -1,0 +1,66 @@
+#include "app/installers/home_type_scene_installers.h"
+
+#include "app/installers/common_scene_installer.h"
+#include "core/di/container.h"
+#include "game/arena/dedovo/ded_ovo_stats_service.h"
+#include "game/data/enums/episode_type.h"
+#include "game/maps/areas/player_random_areas_manager.h"
+#include "game/player/player.h"
+#include "game/player/player_managers_provider.h"
+#include "game/services/review/ask_for_review_trigger.h"
+#include "game/session/i_local_player_provider.h"
+#include "game/session/scenes/scene_names.h"
+
+namespace velmora {
+namespace {
+
+// Read afresh on each use, since the local player can be replaced while the scene is open.
+void BindRandomAreas(Container& container) {
+  container
+      .BindMethod<PlayerRandomAreasManager>([](Container& scene) {
+        const Ref<Player> player = scene.Resolve<ILocalPlayerProvider>().LocalPlayer();
+        // It lives as long as its player, which the answer keeps.
+        return player ? Ref<PlayerRandomAreasManager>(std::shared_ptr<PlayerRandomAreasManager>(
+                            player.Shared(), scene.Resolve<IPlayerManagersProvider>().RandomAreasManager()))
+                      : Ref<PlayerRandomAreasManager>();
+      })
+      .Transient();
+}
+
+}  // namespace
+
+void HomeSceneInstaller::InstallBindings(Container& container) {
+  CommonSceneInstaller::InstallCommonBindings(container, GetScene(), HOME_SCENE, PlayerViewingContextSource::HomeScene,
+                                              ContextHealthBehaviour::Heal);
+  BindRandomAreas(container);
+  container.Bind<AskForReviewTrigger>().NonLazy();
+  container.BindValue(EpisodeType::Story);
+}
+
+void KingdomSceneInstaller::InstallBindings(Container& container) {
+  CommonSceneInstaller::InstallCommonBindings(container, GetScene(), KINGDOM_SCENE,
+                                              PlayerViewingContextSource::KingdomScene, ContextHealthBehaviour::Heal);
+  BindRandomAreas(container);
+  container.Bind<AskForReviewTrigger>().NonLazy();
+  container.BindValue(EpisodeType::Story);
+  Container* root = &container;
+  while (root->Parent()) root = root->Parent();
+  if (!root->HasBinding<IDedOvoCycleRemainingTimeProvider>()) {
+    container.Bind<DedOvoCycleRemainingTimeProvider>().As<IDedOvoCycleRemainingTimeProvider>();
+  }
+}
+
+void GuildSceneInstaller::InstallBindings(Container& container) {
+  CommonSceneInstaller::InstallCommonBindings(container, GetScene(), GUILD_SCENE,
+                                              PlayerViewingContextSource::GuildScene, ContextHealthBehaviour::Heal);
+  container.BindValue(EpisodeType::Guild);
+}
+
+void ArenaSceneInstaller::InstallBindings(Container& container) {
+  CommonSceneInstaller::InstallCommonBindings(container, GetScene(), ARENA_SCENE,
+                                              PlayerViewingContextSource::ArenaScene, ContextHealthBehaviour::Heal);
+  BindRandomAreas(container);
+  container.BindValue(EpisodeType::Story);
+}
+
+}  // namespace velmora

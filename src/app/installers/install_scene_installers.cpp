@@ -1,0 +1,18 @@
+#include "app/installers/install_scene_installers.h"
+
+#include "app/installers/home_type_scene_installers.h"
+#include "core/di/container.h"
+#include "engine/templates/component_registry.h"
+
+namespace velmora {
+
+void InstallSceneInstallers(Container& container) {
+  auto& views = container.Resolve<engine::ComponentRegistry>();
+  views.Add<HomeSceneInstaller>("HomeSceneInstaller");
+  views.Add<KingdomSceneInstaller>("KingdomSceneInstaller");
+  views.Add<GuildSceneInstaller>("GuildSceneInstaller");
+  views.Add<ArenaSceneInstaller>("ArenaSceneInstaller");
+  views.Add<IntroVillageAttackInstaller>("IntroVillageAttackInstaller");
+}
+
+}  // namespace velmora

@@ -1,0 +1,26 @@
+#include "app/session_screens.h"
+
+#include "core/log/vortisan_logger.h"
+#include "game/session/scenes/i_game_scene_manager.h"
+#include "screens/ui/stack/stack_collaborators.h"
+
+namespace velmora {
+
+void SessionScreens::LoadHomeScene() { sceneManager->LoadHomeScene(std::nullopt, LoadingCanvasMode::ShowAndHideAuto); }
+
+void SessionScreens::LoadSplashScene() { sceneManager->LoadSplashScene(GameSceneLoadMode::Single); }
+
+Task<bool> SessionScreens::Ask(std::string question, std::string accept, std::string reject) {
+  const TaskCompletionSource<bool> answer;
+  const auto dialog = alertDialogs->LoadQuestion(IAlertDialogs::ADVISOR, question, accept, reject,
+                                                 [answer] { answer.SetResult(true); });
+  if (!dialog) {
+    VortisanLogger::LogWarning("The question could not be asked, so it counts as rejected: " + question);
+    co_return false;
+  }
+  // Accepting answers first, so this only settles the other ways of closing.
+  dialog->onDismissed.Add(this, [answer] { answer.SetResult(false); });
+  co_return co_await answer.GetTask();
+}
+
+}  // namespace velmora

@@ -1,0 +1,445 @@
+#include "screens/startup/game_init_behavior.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/build_info.h"
+#include "core/di/project_services_locator.h"
+#include "core/log/custom_game_log_manager.h"
+#include "core/log/error_report_wrapper.h"
+#include "core/log/vortisan_logger.h"
+#include "core/runtime/runtime.h"
+#include "core/text/format.h"
+#include "core/text/version.h"
+#include "core/time/time_provider.h"
+#include "game/backend/i_firebase_manager.h"
+#include "game/data/remote/i_remote_config_manager.h"
+#include "game/player/counters/i_play_sessions_counter.h"
+#include "game/player/player.h"
+#include "game/progress/saga/i_episode_map_lookup_service.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/save/file/data_saver.h"
+#include "game/save/file/save_files.h"
+#include "game/save/player_save_data.h"
+#include "game/services/analytics/i_analytics_manager.h"
+#include "game/session/game_flow.h"
+#include "game/session/game_loader.h"
+#include "game/session/i_support_mail.h"
+#include "game/session/saving/game_data_manager.h"
+#include "game/session/saving/save_on_quit.h"
+#include "game/session/scenes/i_game_scene_manager.h"
+#include "game/session/scenes/scene_names.h"
+#include "platform/device/desktop.h"
+#include "platform/settings.h"
+#include "screens/startup/i_startup_alerts.h"
+#include "screens/startup/sign_in_options.h"
+#include "screens/ui/loading/game_tips_visuals.h"
+#include "screens/ui/loading/loading_text_visuals.h"
+
+namespace velmora {
+namespace {
+
+constexpr int32_t ADVISOR = 1001;
+constexpr int32_t WAITING_ADVISOR = 201;
+constexpr char SUPPORT_SUBJECT[] = "Velmora Support";
+constexpr char DEFAULT_STORE_URL[] = "https://velmora.example/store";
+
+struct StartTime {
+  DateTime value = DateTime::MinValue();
+};
+
+bool IsSettled(FirebaseStates state) {
+  return state == FirebaseStates::Error || state == FirebaseStates::WaitingForAuthChoice ||
+         state == FirebaseStates::Ready;
+}
+
+}  // namespace
+
+DateTime GameInitBehavior::StartLoadingTime() { return Runtime::State<StartTime>().value; }
+
+void GameInitBehavior::ClearStartLoadingTime() { Runtime::State<StartTime>().value = DateTime::MinValue(); }
+
+void GameInitBehavior::Bind(Binder& b) {
+  b("loadingImagesContainer", loadingImagesContainer);
+  b("loadingText", loadingText);
+  b("skipFirebaseButton", skipFirebaseButton);
+  b("tips", tips);
+  b("supportButton", supportButton);
+  b("newGamePanel", newGamePanel);
+  b("newGameLabel", newGameLabel);
+  b("signInOptions", signInOptions);
+  b("LoadGame", &GameInitBehavior::LoadGame);
+  b("AnimationEnded", &GameInitBehavior::AnimationEnded);
+  b("NewGamePressed", &GameInitBehavior::NewGamePressed);
+  b("PlayerPressedSkipFirebase", &GameInitBehavior::PlayerPressedSkipFirebase);
+  b("SendEmail", &GameInitBehavior::SendEmail);
+}
+
+void GameInitBehavior::OnInjected() {
+  Runtime::State<StartTime>().value = timeProvider->Now();
+  gameLoader->OnBlocked.Add(this, &GameInitBehavior::HandleBlockedGame);
+  CustomGameLogManager::AddToStartupLog("Init-Awake");
+  skipFirebaseButton->SetActive(false);
+}
+
+void GameInitBehavior::OnCreated() { ErrorReportWrapper::SetContextScene(INIT_SCENE, false); }
+
+void GameInitBehavior::OnStarted() {
+  analyticsManager->ReportGenericEvent("InitSceneStart");
+  CustomGameLogManager::AddToStartupLog("Init-Start ");
+  shouldShowLoading = false;
+  progress = 0;
+  episodeMapLookupService->InitDictionariesIfNeeded();
+  tips->SetActive(false);
+  loadingText->SetActive(true);
+  loadingText->SetText("Welcome");
+  loadingImagesContainer->SetActive(false);
+  for (const auto& image : loadingImagesContainer->Children()) image->SetActive(false);
+  newGamePanel->SetActive(false);
+  signInOptions->onSignInMethodSelected.Add(this, &GameInitBehavior::SignInOptionSelected);
+  signInOptions->onSignInFailed.Add(this, &GameInitBehavior::SignInOptionFailed);
+}
+
+void GameInitBehavior::OnDestroyed() {
+  CustomGameLogManager::AddToStartupLog("Init-Destroy");
+  gameLoader->onProgress.Remove(this, &GameInitBehavior::GameLoaderProgressUpdate);
+}
+
+void GameInitBehavior::LoadGame() { StartRoutine(Load()); }
+
+Task<> GameInitBehavior::Load() {
+  gameLoader->StartLoading();
+  skipFirebaseLoadingRequested = false;
+  skipFirebaseButton->SetActive(false);
+  co_await WaitSeconds(0.2);
+  tips->SetActive(true);
+  shouldShowLoading = true;
+  loadingText->SetText("Connecting");
+  co_await WaitForFirebaseLoading();
+
+  const FirebaseStates state = firebaseManager->Status();
+  analyticsManager->ReportGenericEvent(
+      "InitSceneLoading", {{"FBStatus", static_cast<int32_t>(state)}, {"localData", DataLoader::HasLocalSavedData()}});
+  switch (state) {
+    case FirebaseStates::CheckDependenciesDelayed:
+    case FirebaseStates::Ready:
+      StartContinueLoading();
+      break;
+    case FirebaseStates::WaitingForAuthChoice:
+      ShowNewGameChoice();
+      break;
+    default:
+      CustomGameLogManager::AddToStartupLog("Init-FirebaseIncomplete-" + std::string(EnumName(state)));
+      ShowFatalDialog();
+      break;
+  }
+}
+
+Task<> GameInitBehavior::WaitForFirebaseLoading() {
+  CustomGameLogManager::AddToStartupLog("Init-FirebaseLoading");
+  const DateTime start = timeProvider->Now();
+  DateTime lastDot = start;
+  while (!skipFirebaseLoadingRequested && !IsSettled(firebaseManager->Status())) {
+    const DateTime now = timeProvider->Now();
+    const double waited = (now - start).TotalSeconds();
+    if (waited >= FIREBASE_INIT_AUTO_SKIP_SECONDS) {
+      if (const auto dialog = std::exchange(waitingDialog, {})) {
+        dialog->SetDismissible(true);
+        dialog->Dismiss(false);
+      }
+      firebaseManager->FlagCheckDependenciesDelayed();
+      skipFirebaseLoadingRequested = true;
+      analyticsManager->ReportGenericEvent("FirebaseInitAutoSkipped");
+      break;
+    }
+    if (waited >= FIREBASE_INIT_SHOW_ALERT_DIALOG_SECONDS) {
+      if (!waitingDialog) {
+        waitingDialog = OpenDialog(WAITING_ADVISOR, "My lord, please wait while we prepare the castle for your arrival",
+                                   "Preparing", "", false, {});
+        if (waitingDialog) waitingDialog->SetAcceptInteractable(false);
+        analyticsManager->ReportGenericEvent("FirebaseInitShowDepsDialog");
+      } else if ((now - lastDot).TotalSeconds() >= 1) {
+        waitingDialog->SetText(waitingDialog->Text() + ".");
+        lastDot = now;
+      }
+    }
+    co_await NextFrame();
+  }
+  // The wait is over however it ended, so its dialog must not stand in front of what comes next.
+  if (const auto dialog = std::exchange(waitingDialog, {})) {
+    dialog->SetDismissible(true);
+    dialog->Dismiss(false);
+  }
+}
+
+void GameInitBehavior::ShowNewGameChoice() {
+  ClearStartLoadingTime();
+  loadingText->SetActive(false);
+  newGamePanel->SetActive(true);
+  tips->SetActive(false);
+  shouldShowLoading = false;
+  supportButton->SetActive(false);
+  newGameLabel->SetText(GameDataManager::HasValidLocalData() ? "Continue" : "New Game");
+}
+
+void GameInitBehavior::ShowFatalDialog() {
+  saveOnQuit->allowSaveOnQuit = false;
+  shouldShowLoading = false;
+  OpenDialog(ADVISOR, "Error initializing, please reopen the game", "Support", "", false,
+             [this] { SendSupportMail("InitDependency", "critical component"); });
+  VortisanLogger::LogReportedError("GameInitBehaviour: init game error, see breadcrumbs.");
+}
+
+void GameInitBehavior::NewGamePressed() {
+  CustomGameLogManager::AddToStartupLog("Init-NewGamePressed");
+  if (!firebaseManager->IsAuthenticated()) firebaseManager->AuthenticateAnonymously(nullptr);
+  analyticsManager->ReportGenericEvent("NewGamePressed", {{"allow_ads", remoteConfig->ABTests().ShouldAllowAds()}},
+                                       {.backend = true, .product = true, .attribution = true});
+  StartContinueLoading();
+}
+
+void GameInitBehavior::SignInOptionSelected(PreferredAuthProvider /*provider*/) { StartContinueLoading(); }
+
+void GameInitBehavior::SignInOptionFailed() {
+  CustomGameLogManager::AddToStartupLog("Init-SignInFailed");
+  StopAllRoutines();
+  shouldShowLoading = false;
+  loadingText->SetActive(false);
+  loadingImagesContainer->SetActive(false);
+  supportButton->SetActive(false);
+  newGamePanel->SetActive(true);
+  tips->SetActive(false);
+  gameLoader->onProgress.Remove(this, &GameInitBehavior::GameLoaderProgressUpdate);
+}
+
+void GameInitBehavior::PlayerPressedSkipFirebase() {
+  skipFirebaseLoadingRequested = true;
+  CustomGameLogManager::AddToStartupLog("Init-SkipFBRequested-" + std::string(EnumName(firebaseManager->Status())));
+}
+
+// One run at a time: a second choice while the first still waits for the sign-in panel joins that run.
+void GameInitBehavior::StartContinueLoading() {
+  if (isContinuing) return;
+  isContinuing = true;
+  continuing = ContinueLoading();
+  continuing.StopWith(*this);
+}
+
+Task<> GameInitBehavior::ContinueLoading() {
+  const auto span = ErrorReportWrapper::StartSpan("GameInitBehaviour.ContinueLoading");
+  ScopeGuard done([this] { isContinuing = false; });
+  CustomGameLogManager::AddToStartupLog("Init-ContinueLoading");
+  shouldShowLoading = true;
+  loadingText->SetActive(true);
+  loadingImagesContainer->SetActive(true);
+  supportButton->SetActive(true);
+  tips->SetActive(true);
+  newGamePanel->SetActive(false);
+
+  gameLoader->onProgress.Remove(this, &GameInitBehavior::GameLoaderProgressUpdate);
+  gameLoader->onProgress.Add(this, &GameInitBehavior::GameLoaderProgressUpdate);
+  co_await WaitUntil([this] { return gameLoader->IsGameReady() && !signInOptions->IsActive(); });
+  gameLoader->onProgress.Remove(this, &GameInitBehavior::GameLoaderProgressUpdate);
+
+  CustomGameLogManager::AddToStartupLog("Init-CheckState");
+  const auto [state, dialog] = CheckState();
+  ConfigureLogger();
+  if (state == VersionStates::Recommend) co_await WaitUntil([dialog] { return !dialog; });
+  if (state == VersionStates::Block || state == VersionStates::Corrupted) co_return;
+
+  playSessionsCounter->Increment();
+  if (!gameFlow->DidGameBegin()) {
+    ClearStartLoadingTime();
+    ErrorReportWrapper::PerformanceReportAppStarted();
+    CustomGameLogManager::AddToStartupLog("Init-Intro");
+    co_await gameSceneManager->LoadCutscene(INTRO_VILLAGE_ATTACK_SCENE, {});
+    co_return;
+  }
+
+  CustomGameLogManager::AddToStartupLog("Init-Verify");
+  loadingText->SetText("Verifying Data");
+  co_await VerifyData();
+
+  CustomGameLogManager::AddToStartupLog("Init-Map, IsCancellationRequested? False");
+  loadingText->SetText("Entering Map");
+  dataSaver->SetEnabledSaving(true);
+  ErrorReportWrapper::PerformanceReportAppStarted();
+  const auto onProgress = [self = Weak<GameInitBehavior>(this)](const std::string&, LoadMode, float value) {
+    if (self) self->UpdateLoadingProgress(value);
+  };
+  if (gameProgressManager->IsKingdomSceneUnlocked()) {
+    co_await gameSceneManager->LoadKingdomScene(std::nullopt, LoadingCanvasMode::DontShow, onProgress);
+  } else {
+    co_await gameSceneManager->LoadHomeScene(std::nullopt, LoadingCanvasMode::DontShow, onProgress);
+  }
+}
+
+bool GameInitBehavior::IsBelow(const std::string& remoteVersion) const {
+  // A remote value that is no version blocks nobody.
+  const auto remote = Version::TryParse(remoteVersion);
+  return remote && Version::Parse(BuildInfo::APP_VERSION) < *remote;
+}
+
+std::pair<VersionStates, Weak<IStartupAlert>> GameInitBehavior::CheckState() {
+  const ISystemValues& values = remoteConfig->SystemValues();
+  std::optional<VersionStates> state;
+  if (IsBelow(values.SysMinSupportedVersion())) state = VersionStates::Block;
+  const auto blocked = values.SystemBlockedBuildNumbers();
+  if (!state && std::ranges::find(blocked, std::string(BuildInfo::BUILD_VERSION)) != blocked.end()) {
+    state = VersionStates::Block;
+  }
+  bool recommend = false;
+  if (!state && gameProgressManager->IsComplete(gameProgressManager->VersionBlockingEnabledStageId())) {
+    if (IsBelow(values.SysMinSupportedVersionAdvancedPlayers())) {
+      state = VersionStates::Block;
+    } else {
+      recommend = IsBelow(values.SystemRecommendedUpdate());
+    }
+  }
+  const Ref<Player>& player = gameFlow->LocalPlayer();
+  // A new player owns no hero until the intro, so there is nothing to judge yet, and the new game must not be taken
+  // for a damaged save.
+  if (!state && gameFlow->Initialized() && player && player->SavedData() && gameFlow->DidGameBegin()) {
+    if (IsBelow(player->SavedData()->version)) {
+      VortisanLogger::LogWarning("App update is required, saved data is newer");
+      state = VersionStates::Block;
+    } else if (!PlayerSaveData::ValidateSavedDataForState(player->SavedData())) {
+      VortisanLogger::LogWarning("Found unsupported or corrupted hero data");
+      state = VersionStates::Corrupted;
+    }
+  }
+  if (!state && !recommend) {
+    dataSaver->SetEnabledSaving(true);
+    return {VersionStates::Normal, {}};
+  }
+  if (!state) state = VersionStates::Recommend;
+
+  analyticsManager->ReportPlayerInitialGameMessage(std::string(EnumName(*state)), BuildInfo::APP_VERSION,
+                                                   values.SystemRecommendedUpdate(), values.SysMinSupportedVersion(),
+                                                   values.SysMinSupportedVersionAdvancedPlayers());
+  Weak<IStartupAlert> dialog;
+  switch (*state) {
+    case VersionStates::Recommend:
+      dataSaver->SetEnabledSaving(true);
+      dialog = OpenDialog(ADVISOR, "My lord, a new version is available", "Update", "Continue", true,
+                          [this] { OpenStore(); });
+      break;
+    case VersionStates::Block:
+      dataSaver->SetEnabledSaving(false);
+      saveOnQuit->allowSaveOnQuit = false;
+      dialog = OpenDialog(ADVISOR, "My lord, please update to the latest version", "Update", "", false, [this] {
+        if (versionDialog) versionDialog->SetAcceptInteractable(false);
+        OpenStore();
+      });
+      break;
+    default:
+      dataSaver->SetEnabledSaving(false);
+      saveOnQuit->allowSaveOnQuit = false;
+      dialog = OpenDialog(ADVISOR, "My lord, we couldn't load your saved data, please send a support email", "Support",
+                          "", false, [this] { SendEmail(); });
+      break;
+  }
+  versionDialog = dialog;
+  return {*state, dialog};
+}
+
+void GameInitBehavior::ConfigureLogger() {
+  const ISystemValues& values = remoteConfig->SystemValues();
+  int32_t mask = VortisanLogger::MinLogLevelForExternalSink();
+  if (values.ErrorReportLogErrors()) mask |= VortisanLogger::Error;
+  if (values.ErrorReportLogWarnings()) mask |= VortisanLogger::Warning;
+  VortisanLogger::SetMinLogLevelForExternalSink(mask);
+}
+
+Task<> GameInitBehavior::VerifyData() {
+  const auto span = ErrorReportWrapper::StartSpan("GameInitBehaviour.VerifyData");
+  CustomGameLogManager::AddToStartupLog("Init-ValidateStart");
+  auto passed = MakeRef<bool>(false);
+  const Weak<GameInitBehavior> self(this);
+  firebaseManager->ValidateData([self, passed](bool isValid) {
+    CustomGameLogManager::AddToStartupLog(std::string("Init-Validate-") + (isValid ? "True" : "False"));
+    if (isValid) {
+      *passed = true;
+      return;
+    }
+    if (!self) return;
+    self->saveOnQuit->allowSaveOnQuit = false;
+    self->OpenDialog(ADVISOR, "Please verify that the device system clock is automatically set", "Support", "", false,
+                     [self] {
+                       if (self) self->SendSupportMail("validateData", "");
+                     });
+    self->analyticsManager->ReportGenericEvent("BlockedPlayerFromPlaying");
+  });
+  co_await WaitUntil([passed] { return *passed; });
+}
+
+void GameInitBehavior::GameLoaderProgressUpdate(float value, const std::string& text) {
+  ShowProgress(value, text, false);
+}
+
+void GameInitBehavior::UpdateLoadingProgress(float value) {
+  ShowProgress(value > 0.89f ? 1.0f : value * 0.5f + 0.5f, "Almost there", true);
+}
+
+void GameInitBehavior::ShowProgress(float value, const std::string& text, bool isSceneLoading) {
+  loadingText->SetText(text);
+  const float shown = isSceneLoading ? value * 0.3f + 0.7f : value * 0.7f;
+  if (shown < progress || !shouldShowLoading) return;
+  const auto images = loadingImagesContainer->Children();
+  if (images.empty()) return;
+  const int last = static_cast<int>(images.size()) - 1;
+  const int index = std::clamp(static_cast<int>(std::floor(shown * static_cast<float>(last))), 0, last);
+  if (images.at(index)->IsActiveSelf()) return;
+  for (int i = 0; i <= index; ++i) images.at(i)->SetActive(true);
+}
+
+void GameInitBehavior::SendEmail() {
+  StartRoutine(SendEmailWhenReady());
+  supportButton->SetInteractable(false);
+  supportButton->SetText("Preparing...");
+}
+
+Task<> GameInitBehavior::SendEmailWhenReady() {
+  co_await WaitUntilWithTimeout([] { return DataLoader::HasLocalSavedData(); }, SUPPORT_MAIL_WAIT_SECONDS);
+  SendSupportMail("initSupportButton", "");
+}
+
+void GameInitBehavior::SendSupportMail(std::string source, std::string topData) {
+  supportMail->SendSupportEmail({.source = std::move(source),
+                                 .subject = SUPPORT_SUBJECT,
+                                 .topData = std::move(topData),
+                                 .bottomData = CustomGameLogManager::GetStartupLog(),
+                                 .shouldUploadSaveFile = true});
+}
+
+void GameInitBehavior::HandleBlockedGame() {
+  shouldShowLoading = false;
+  // The start-up stops here with saving off, as at the version gate, so this run cannot overwrite the newer save.
+  dataSaver->SetEnabledSaving(false);
+  saveOnQuit->allowSaveOnQuit = false;
+  StopAllRoutines();
+  continuing.Stop();
+  OpenDialog(ADVISOR, "My lord, please update to the latest version", "Update", "", false, [this] { OpenStore(); });
+  analyticsManager->ReportGenericEvent("BlockPlayerFirebaseError");
+}
+
+void GameInitBehavior::OpenStore() {
+  ProjectServicesLocator::Locate<IDesktop>().OpenUrl(Settings::GetString("storeUrl", DEFAULT_STORE_URL));
+}
+
+Weak<IStartupAlert> GameInitBehavior::OpenDialog(int32_t characterId, std::string text, std::string accept,
+                                                 std::string reject, bool dismissible, std::function<void()> onAccept) {
+  auto* alerts = ProjectServicesLocator::TryLocate<IStartupAlerts>();
+  if (!alerts) {
+    VortisanLogger::LogWarning("The start-up cannot show its message: " + text);
+    return {};
+  }
+  return alerts->Open({.characterId = characterId,
+                       .text = std::move(text),
+                       .acceptText = std::move(accept),
+                       .rejectText = std::move(reject),
+                       .dismissible = dismissible,
+                       .onAccept = std::move(onAccept)});
+}
+
+}  // namespace velmora

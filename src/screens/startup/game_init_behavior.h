@@ -1,0 +1,121 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+
+#include "core/di/inject.h"
+#include "core/text/enum.h"
+#include "core/time/date_time.h"
+#include "engine/view.h"
+
+namespace velmora {
+
+class DataSaver;
+class GameDataManager;
+class GameFlow;
+class GameLoader;
+class GameTipsVisuals;
+class IAnalyticsManager;
+class IEpisodeMapLookupService;
+class IFirebaseManager;
+class IGameProgressManager;
+class IGameSceneManager;
+class IPlaySessionsCounter;
+class IRemoteConfigManager;
+class ISupportMail;
+class ITimeProvider;
+class IStartupAlert;
+class IStartupAlerts;
+class LoadingTextVisuals;
+class SaveOnQuit;
+class SignInOptions;
+struct Version;
+enum class PreferredAuthProvider : int32_t;
+
+VELMORA_ENUM(VersionStates, Normal = 0, Recommend = 1, Block = 2, Corrupted = 3);
+
+// The init scene's work: from a cold start to the first playable scene, or to a dialog that says why not.
+class GameInitBehavior : public Component {
+ public:
+  static constexpr double FIREBASE_INIT_SHOW_ALERT_DIALOG_SECONDS = 10;
+  static constexpr double FIREBASE_INIT_AUTO_SKIP_SECONDS = 30;
+  static constexpr double SUPPORT_MAIL_WAIT_SECONDS = 10;
+
+  void Bind(Binder& b) override;
+
+  // Called by the opening animation.
+  void LoadGame();
+  void AnimationEnded() {}
+  void NewGamePressed();
+  void SignInOptionSelected(PreferredAuthProvider provider);
+  void SignInOptionFailed();
+  void PlayerPressedSkipFirebase();
+  void SendEmail();
+  void HandleBlockedGame();
+
+  // The moment the start-up began; the minimum when the player had to choose, so that no loading time is reported.
+  static DateTime StartLoadingTime();
+  static void ClearStartLoadingTime();
+
+  // The version gate: the state, and the dialog it opened.
+  std::pair<VersionStates, Weak<IStartupAlert>> CheckState();
+  void ShowProgress(float progress, const std::string& text, bool isSceneLoading);
+
+ protected:
+  void OnInjected() override;
+  void OnCreated() override;
+  void OnStarted() override;
+  void OnDestroyed() override;
+
+ private:
+  Task<> Load();
+  Task<> WaitForFirebaseLoading();
+  Task<> ContinueLoading();
+  Task<> VerifyData();
+  Task<> SendEmailWhenReady();
+  void StartContinueLoading();
+  void ConfigureLogger();
+  void GameLoaderProgressUpdate(float progress, const std::string& text);
+  void UpdateLoadingProgress(float value);
+  void ShowNewGameChoice();
+  void ShowFatalDialog();
+  void SendSupportMail(std::string source, std::string topData);
+  Weak<IStartupAlert> OpenDialog(int32_t characterId, std::string text, std::string accept, std::string reject,
+                                 bool dismissible, std::function<void()> onAccept);
+  bool IsBelow(const std::string& remoteVersion) const;
+  void OpenStore();
+
+  Weak<SceneObject> loadingImagesContainer;
+  Weak<LoadingTextVisuals> loadingText;
+  Weak<Button> skipFirebaseButton;
+  Weak<GameTipsVisuals> tips;
+  Weak<Button> supportButton;
+  Weak<SceneObject> newGamePanel;
+  Weak<Text> newGameLabel;
+  Weak<SignInOptions> signInOptions;
+
+  Inject<GameLoader> gameLoader;
+  Inject<GameDataManager> gameDataManager;
+  Inject<GameFlow> gameFlow;
+  Inject<DataSaver> dataSaver;
+  Inject<SaveOnQuit> saveOnQuit;
+  Inject<IAnalyticsManager> analyticsManager;
+  Inject<IEpisodeMapLookupService> episodeMapLookupService;
+  Inject<IFirebaseManager> firebaseManager;
+  Inject<IGameProgressManager> gameProgressManager;
+  Inject<IGameSceneManager> gameSceneManager;
+  Inject<IPlaySessionsCounter> playSessionsCounter;
+  Inject<IRemoteConfigManager> remoteConfig;
+  Inject<ISupportMail> supportMail;
+  Inject<ITimeProvider> timeProvider;
+
+  bool skipFirebaseLoadingRequested = false;
+  float progress = 0;
+  bool shouldShowLoading = false;
+  bool isContinuing = false;
+  Weak<IStartupAlert> waitingDialog;
+  Weak<IStartupAlert> versionDialog;
+  Task<> continuing;
+};
+
+}  // namespace velmora

@@ -1,0 +1,133 @@
+#include "screens/startup/intro/selection_manager.h"
+
+#include "core/async/waits.h"
+#include "core/di/project_services_locator.h"
+#include "engine/render/sprite_graphics.h"
+#include "game/heroes/character.h"
+#include "game/heroes/viewing/i_player_viewing_context_manager.h"
+#include "game/services/analytics/i_analytics_manager.h"
+#include "game/session/game_flow.h"
+#include "screens/figures/avatar_animation_params.h"
+#include "screens/figures/figure_builder.h"
+#include "screens/figures/hero_animations.h"
+#include "screens/heroes/card/i_character_card_ui_controller.h"
+
+namespace velmora {
+namespace {
+
+constexpr int32_t CANDIDATE_PARTY_POSITION = 2;
+constexpr int32_t CANDIDATE_EXPERIENCE = 70;
+constexpr float EXIT_WALK_SPEED = 10;
+
+}  // namespace
+
+const std::vector<int32_t>& SelectionManager::SelectableHeroIds() {
+  static const std::vector<int32_t> IDS = {278, 279, 256};
+  return IDS;
+}
+
+void SelectionManager::Bind(Binder& b) { b("heroSelectionObjects", heroSelectionObjects); }
+
+void SelectionManager::OnCreated() {
+  playerViewingContextManager->PushContext(
+      PlayerViewingContext::Create(OverworldLocation::Zero, ContextHealthBehaviour::Heal, SagaDifficulty::Normal),
+      PlayerViewingContextSource::SelectionManager);
+}
+
+void SelectionManager::OnDestroyed() {
+  playerViewingContextManager->PopContext(PlayerViewingContextSource::SelectionManager);
+}
+
+void SelectionManager::OnStarted() {
+  const auto& ids = SelectableHeroIds();
+  for (size_t i = 0; i < ids.size() && i < heroSelectionObjects.size(); ++i) {
+    const Ref<Character> hero = Character::CreateWithBaseInitials(ids[i]);
+    hero->SetPosition(CANDIDATE_PARTY_POSITION);
+    hero->GainExperience(CANDIDATE_EXPERIENCE, ExperienceSource::NewGameCharacter);
+    const auto& visuals = heroSelectionObjects[i];
+    visuals->LoadHero(hero);
+    visuals->OnAvatarClickEvent.Add(this, &SelectionManager::HeroInfoClicked);
+    visuals->OnHeroSelectEvent.Add(this, &SelectionManager::HeroSelected);
+    heroes.push_back(hero);
+  }
+}
+
+void SelectionManager::HeroInfoClicked(Ref<Character> hero) {
+  if (didSelectHero) return;
+  // The hero card comes with the heroes' screens; until then a tap on the info shows nothing.
+  auto* card = ProjectServicesLocator::TryLocate<ICharacterCardUIController>();
+  if (!card) return;
+  card->Show({.charactersToLoad = heroes, .state = CardStates::ReadOnly, .currCharacter = hero});
+}
+
+void SelectionManager::HeroSelected(Ref<Character> hero) {
+  if (std::exchange(didSelectHero, true)) return;
+  Weak<HeroSelectionVisuals> leaving;
+  for (const auto& visuals : heroSelectionObjects) {
+    const bool sameClass = visuals->Hero() && visuals->Hero()->CharClass() == hero->CharClass();
+    if (!sameClass) visuals->SetActive(false);
+    if (sameClass) leaving = visuals;
+  }
+  StartRoutine(Exit(leaving, hero));
+}
+
+Task<> SelectionManager::Exit(Weak<HeroSelectionVisuals> leaving, Ref<Character> hero) {
+  if (leaving) leaving->HeroSelected();
+  co_await WaitRealSeconds(EXIT_SECONDS);
+  OnHeroSelectEvent(hero, false);
+}
+
+void HeroSelectionVisuals::Bind(Binder& b) {
+  b("namePlate", namePlate);
+  b("selectButton", selectButton);
+  b("heroName", heroName);
+  b("modelHolder", modelHolder);
+  b("HandleSelectButtonClick", &HeroSelectionVisuals::HandleSelectButtonClick);
+  b("HeroInfoPressed", &HeroSelectionVisuals::HeroInfoPressed);
+}
+
+void HeroSelectionVisuals::LoadHero(Ref<Character> shown) {
+  hero = std::move(shown);
+  const auto figure = InstantiateFigure(hero->CharClass(), modelHolder);
+  figure->SetCharacter(hero);
+  SceneObject& model = figure->Object();
+  model.SetScale(Vector2(PIXELS_PER_UNIT * MODEL_SCALE, PIXELS_PER_UNIT * MODEL_SCALE));
+  animations = model.Add<HeroAnimations>();
+  animations->Init(hero);
+  animations->walkSpeed = 1000;
+  animations->idle = true;
+  Object().SetName(hero->DisplayName());
+  heroName->SetText(hero->DisplayName());
+}
+
+void HeroSelectionVisuals::HeroSelected() {
+  if (animations) {
+    animations->walkSpeed = EXIT_WALK_SPEED * PIXELS_PER_UNIT;
+    const Vector2 from = animations->Object().WorldPosition();
+    animations->HeroMoveToPosition({from.x + EXIT_DISTANCE * PIXELS_PER_UNIT, from.y});
+  }
+  namePlate->SetActive(false);
+  selectButton->SetActive(false);
+}
+
+void IntroVillageSceneManager::Bind(Binder& b) {
+  b("selectionManager", selectionManager);
+  b("darkOverlay", darkOverlay);
+}
+
+void IntroVillageSceneManager::OnStarted() {
+  selectionManager->OnHeroSelectEvent.Add(this, &IntroVillageSceneManager::HandleHeroSelectEvent);
+}
+
+void IntroVillageSceneManager::HandleHeroSelectEvent(Ref<Character> hero, bool autoSelected) {
+  darkOverlay->SetActive(true);
+  StartRoutine(HandOver(std::move(hero), autoSelected));
+}
+
+Task<> IntroVillageSceneManager::HandOver(Ref<Character> hero, bool autoSelected) {
+  co_await WaitSeconds(HAND_OVER_SECONDS);
+  analytics->ReportCharacterSelected(*hero, autoSelected);
+  ProjectServicesLocator::Locate<GameFlow>().SetSelectedHero(hero);
+}
+
+}  // namespace velmora

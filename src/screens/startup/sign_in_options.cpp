@@ -1,0 +1,123 @@
+#include "screens/startup/sign_in_options.h"
+
+#include "core/di/project_services_locator.h"
+#include "core/log/vortisan_logger.h"
+#include "game/backend/i_firebase_manager.h"
+#include "game/backend/sign_in/auth_providers.h"
+#include "game/session/game_flow.h"
+#include "game/session/saving/game_data_manager.h"
+#include "screens/startup/i_startup_alerts.h"
+
+namespace velmora {
+
+void SignInOptions::Bind(Binder& b) {
+  b.Optional("AndroidOnlyButtons", androidOnlyButtons);
+  b.Optional("iOSOnlyButtons", iOSOnlyButtons);
+  b("guestButton", guestButton);
+  b("AllowGuestSignIn", allowGuestSignIn);
+  b("askIfShouldRestore", askIfShouldRestore);
+  b("facebookText", facebookText);
+  b("gameCenterText", gameCenterText);
+  b("playGamesText", playGamesText);
+  b("appleSignInText", appleSignInText);
+  b("loadingOverlay", loadingOverlay);
+  b("FacebookConnect", &SignInOptions::FacebookConnect);
+  b("GooglePlayConnect", &SignInOptions::GooglePlayConnect);
+  b("GameCenterConnect", &SignInOptions::GameCenterConnect);
+  b("AppleConnect", &SignInOptions::AppleConnect);
+  b("GuestConnect", &SignInOptions::GuestConnect);
+  b("Show", &SignInOptions::Show);
+  b("Hide", &SignInOptions::Hide);
+}
+
+// The desktop is neither phone platform, so both kinds of platform buttons stay hidden.
+void SignInOptions::OnInjected() {
+  for (const auto& button : androidOnlyButtons) button->SetActive(false);
+  for (const auto& button : iOSOnlyButtons) button->SetActive(false);
+  guestButton->SetActive(allowGuestSignIn);
+}
+
+void SignInOptions::OnEnabled() {
+  RefreshScreenData();
+  loadingOverlay->SetActive(false);
+}
+
+void SignInOptions::RefreshScreenData() {
+  gameCenterText->SetText(gameCenterAuth->IsAccountLinkedToProvider() ? "Unlink" : "Game Center");
+  facebookText->SetText(facebookAuth->IsAccountLinkedToProvider() ? "Unlink" : "Facebook");
+  playGamesText->SetText(playGamesAuth->IsAccountLinkedToProvider() ? "Unlink" : "Play Games");
+  appleSignInText->SetText(appleSignInAuth->IsAccountLinkedToProvider() ? "Signed in" : "Sign in with Apple");
+}
+
+void SignInOptions::FacebookConnect() { SignInMethodSelected(PreferredAuthProvider::Facebook); }
+void SignInOptions::GooglePlayConnect() { SignInMethodSelected(PreferredAuthProvider::GooglePlay); }
+void SignInOptions::GameCenterConnect() { SignInMethodSelected(PreferredAuthProvider::GameCenter); }
+void SignInOptions::AppleConnect() { SignInMethodSelected(PreferredAuthProvider::Apple); }
+void SignInOptions::GuestConnect() { SignInMethodSelected(PreferredAuthProvider::Anonymous); }
+
+GameCloudAuthProvider* SignInOptions::ProviderFor(PreferredAuthProvider provider) {
+  switch (provider) {
+    case PreferredAuthProvider::Facebook:
+      return &*facebookAuth;
+    case PreferredAuthProvider::GooglePlay:
+      return &*playGamesAuth;
+    case PreferredAuthProvider::GameCenter:
+      return &*gameCenterAuth;
+    case PreferredAuthProvider::Apple:
+      return &*appleSignInAuth;
+    default:
+      return nullptr;
+  }
+}
+
+void SignInOptions::SignInMethodSelected(PreferredAuthProvider provider) {
+  loadingOverlay->SetActive(true);
+  const Weak<SignInOptions> self(this);
+  const auto respond = [self](bool success) {
+    if (self) self->HandleLoginResponse(success);
+  };
+  if (provider == PreferredAuthProvider::Anonymous) {
+    firebaseManager->AuthenticateAnonymously(respond);
+  } else if (GameCloudAuthProvider* auth = ProviderFor(provider)) {
+    if (auth->IsAccountLinkedToProvider()) {
+      auth->UnlinkFirebaseAccount([self](bool) {
+        if (!self) return;
+        self->loadingOverlay->SetActive(false);
+        self->RefreshScreenData();
+      });
+      auth->SignOut();
+      return;
+    }
+    auth->SignIn(respond);
+  } else {
+    VortisanLogger::LogError("Unsupported sign in method");
+  }
+  onSignInMethodSelected(provider);
+}
+
+void SignInOptions::HandleLoginResponse(bool success) {
+  loadingOverlay->SetActive(false);
+  if (!success) {
+    if (auto* alerts = ProjectServicesLocator::TryLocate<IStartupAlerts>()) {
+      alerts->Open({.characterId = 1001,
+                    .text = "Could not connect.\nIf it persists please use the support button",
+                    .acceptText = "Ok"});
+    }
+    onSignInFailed();
+  } else if (askIfShouldRestore) {
+    loadingOverlay->SetActive(true);
+    StartRoutine(RestoreFromCloud());
+  } else {
+    SetActive(false);
+  }
+  RefreshScreenData();
+}
+
+Task<> SignInOptions::RestoreFromCloud() {
+  const bool didLoad = co_await gameDataManager->UpdateFromFirebaseStorage(true);
+  if (didLoad) gameFlow->RestartGame(false, true);
+  loadingOverlay->SetActive(false);
+  SetActive(false);
+}
+
+}  // namespace velmora

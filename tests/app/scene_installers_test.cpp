@@ -1,0 +1,33 @@
+#include "core/di/container.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "game/data/enums/episode_type.h"
+#include "game/heroes/viewing/i_player_viewing_context_manager.h"
+#include "game/maps/explore/context_player_provider.h"
+#include "game/player/player.h"
+#include "game/session/i_local_player_provider.h"
+#include "game/session/scenes/scene_names.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+class SceneInstallersTest : public ScreenTest {
+ protected:
+  Container& Scene() { return GetContainer().Resolve<engine::SceneManager>().ActiveScene()->GetContainer(); }
+  const PlayerViewingContext& Viewing() {
+    return GetContainer().Resolve<IPlayerViewingContextManager>().CurrentContext();
+  }
+};
+
+TEST_F(SceneInstallersTest, TheHomeSceneShowsTheLocalPlayerHealed) {
+  StartNewPlayer();
+  LoadScene(HOME_SCENE);
+  EXPECT_EQ(Scene().Resolve<EpisodeType>(), EpisodeType::Story);
+  EXPECT_EQ(Scene().Resolve<IContextPlayerProvider>().ContextPlayer(),
+            GetContainer().Resolve<ILocalPlayerProvider>().LocalPlayer());
+  EXPECT_EQ(Viewing().healthBehaviour, ContextHealthBehaviour::Heal);
+}
+
+}  // namespace
+}  // namespace velmora

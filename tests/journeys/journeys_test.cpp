@@ -1,0 +1,25 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "app/game_setup.h"
+#include "core/build_paths.h"
+#include "engine/driver/driver.h"
+
+namespace velmora {
+namespace {
+
+void Play(const std::string& script) {
+  engine::Driver driver({.install = InstallApplication, .start = StartGame});
+  std::ostringstream output;
+  try {
+    driver.RunScriptFile(BuildPaths::SourceDir() / "tests/journeys" / script, output);
+  } catch (const engine::DriverFailure& failure) {
+    FAIL() << failure.what() << '\n' << output.str() << '\n' << driver.Look();
+  }
+}
+
+TEST(Journeys, ANewPlayerChoosesAHeroAndComesBackHomeAfterARestart) { Play("new_game.drive"); }
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "engine/driver/driver.h"
+#include "engine/engine.h"
+
+// The whole game under the driver, for testing a view: the shipped content, the real services and the real server, a
+// player loaded and saving, and no start-up screens in the way.
+//
+//   class MinePopupTest : public ScreenTest {};
+//
+//   TEST_F(MinePopupTest, ShowsTheYield) {
+//     StartNewPlayer();                    // or StartFromSave(json), or Me() after either
+//     LoadScene("HomeScene");              // any scene by name; Show("encounters/mine_popup") for a template
+//     driver.Tap("\"Gold Mine\"");         // the driver's taps, waits and looks
+//     driver.Wait("\"120 gold\"");
+//   }
+//
+// A logged error fails the test unless it is taken with TakeErrors() or allowed with driver.Allow(text).
+namespace velmora {
+
+class Character;
+class Container;
+class Player;
+
+class ScreenTest : public testing::Test {
+ protected:
+  static constexpr int32_t STARTING_HERO = 278;
+
+  ScreenTest();
+  void TearDown() override { EXPECT_EQ(TakeErrors(), ""); }
+
+  // A new player who has chosen this hero.
+  void StartNewPlayer(int32_t heroId = STARTING_HERO);
+  // A player from a save record in plain JSON, as `velmora-drive --save` takes it.
+  void StartFromSave(const std::string& json);
+  // Loads the game's scene by name as the only one, and runs a frame.
+  void LoadScene(const std::string& sceneName);
+
+  Container& GetContainer() const { return driver.GetContainer(); }
+  Player& Me() const;
+  std::string TakeErrors();
+
+  engine::Driver driver;
+
+ private:
+  void LoadPlayer();
+};
+
+}  // namespace velmora
