@@ -1,5 +1,6 @@
 #include "app/game_setup.h"
 
+#include "app/application_events.h"
 #include "app/arena_screens.h"
 #include "app/game_probe.h"
 #include "app/installers/install_scene_installers.h"
@@ -44,6 +45,7 @@ void InstallApplication(Container& container) {
   container.Bind<ResourcesLoader>().As<IResourcesLoader>();
   container.Bind<ArenaScreens>().As<IArenaScreens>();
   container.Bind<GameProbe>().As<engine::IGameProbe>();
+  container.Bind<ApplicationEvents>().NonLazy();
   InstallStartupScreens(container);
   InstallSceneInstallers(container);
 }
