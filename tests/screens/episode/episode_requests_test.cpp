@@ -5,8 +5,10 @@
 #include "game/progress/saga/i_saga_difficulty_holder.h"
 #include "game/session/scenes/scene_messages.h"
 #include "screens/maps_view/episode/episode_signals.h"
+#include "screens/maps_view/episode/install_episode_map.h"
 #include "screens/maps_view/episode/map/episode_map_view_model.h"
 #include "screens/maps_view/episode/requests/stage_popup_requests.h"
+#include "screens/maps_view/episode/stage_info/stage_info_view_model.h"
 
 namespace velmora {
 namespace {
@@ -187,6 +189,24 @@ INSTANTIATE_TEST_SUITE_P(Progress, NextArrowTest,
                          testing::Values(NextArrowCase{1, 0, true, false, false},
                                          NextArrowCase{2, 0, true, true, false}, NextArrowCase{4, 2, true, true, true},
                                          NextArrowCase{4, 2, false, true, false}));
+
+// The scene installers' part: one popup logic per scene, of the scene's type, and a new map view model each time.
+TEST(EpisodeMapBindingsTest, AKingdomSceneForwardsRequestsAndTheHomeSceneServesThem) {
+  Container project;
+  project.Bind<FakeGameSceneManager>().As<IGameSceneManager>();
+  Container home(&project);
+  home.Bind<SceneContextSignalBus>().As<ISceneContextSignalBus>();
+  InstallEpisodeMapBindings(home, GUILD);
+  EXPECT_EQ(home.Resolve<StageInfoViewModel>().SceneEpisodeType(), GUILD);
+  EXPECT_NE(&home.Resolve<EpisodeMapViewModel>(), &home.Resolve<EpisodeMapViewModel>());
+
+  Container kingdom(&project);
+  kingdom.Bind<SceneContextSignalBus>().As<ISceneContextSignalBus>();
+  InstallStagePopupForwarding(kingdom);
+  kingdom.Start();
+  kingdom.Resolve<ISceneContextSignalBus>().Fire(RequestOpenStagePopupInfoSignal{STORY, 1, "1-2"});
+  EXPECT_THAT(project.Resolve<FakeGameSceneManager>().CallsOf("LoadHomeScene"), testing::SizeIs(1));
+}
 
 }  // namespace
 }  // namespace velmora

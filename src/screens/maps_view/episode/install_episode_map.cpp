@@ -1,0 +1,34 @@
+#include "screens/maps_view/episode/install_episode_map.h"
+
+#include "core/di/container.h"
+#include "screens/maps_view/episode/episode_signals.h"
+#include "screens/maps_view/episode/hud/saga_difficulty_picker_view_model.h"
+#include "screens/maps_view/episode/map/episode_map_view_model.h"
+#include "screens/maps_view/episode/requests/stage_popup_requests.h"
+#include "screens/maps_view/episode/rewards/stage_rewards_rotation.h"
+#include "screens/maps_view/episode/stage_info/stage_info_view_model.h"
+#include "screens/maps_view/episode/stars_bar/stars_progress_bar.h"
+#include "screens/maps_view/story_map/story_map_view_model.h"
+
+namespace velmora {
+
+void InstallEpisodeMapBindings(Container& scene, EpisodeType episodeType) {
+  // Declared here, so that the story map scene below shares them.
+  scene.DeclareSignal<RequestOpenStagePopupInfoSignal>();
+  scene.DeclareSignal<RequestLoadEpisodeSignal>();
+  scene.DeclareSignal<RequestUnlockEpisodeSignal>();
+  scene.DeclareSignal<StoryMapNodeClickedSignal>();
+  scene.Bind<StageInfoViewModel>(episodeType);
+  scene.Bind<SagaDifficultyPickerViewModel>();
+  scene.Bind<StarsProgressDataManager>().As<IStarsProgressDataManager>();
+  scene.Bind<StarsSegmentedProgressBarViewModel>();
+  scene.Bind<StageRewardsRotation>();
+  scene.Bind<HomeSceneInputHandler>();
+  scene.Bind<EpisodeMapViewModel>().Transient();
+}
+
+void InstallStagePopupForwarding(Container& scene, std::optional<EpisodeType> servedHere) {
+  scene.Bind<StagePopupRequestForwarder>(servedHere).NonLazy();
+}
+
+}  // namespace velmora
