@@ -5,6 +5,8 @@
 #include "core/collections/list_functions.h"
 #include "core/random/game_random.h"
 #include "game/battle/armies/auto_battle_system.h"
+#include "game/battle/scripted/scripted_battles.h"
+#include "game/data/content/content_store.h"
 #include "game/data/data_loader.h"
 #include "game/data/game_static_data_container.h"
 #include "game/data/stages/episode_data.h"
@@ -17,6 +19,8 @@
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/maps/overworld/overworld_tile_spawn_info.h"
 #include "game/player/player.h"
+#include "game/progress/quests/quest_data.h"
+#include "game/progress/quests/quests_data.h"
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
@@ -106,6 +110,25 @@ TEST_F(StoryContentTest, EveryStageCanBePlayedToTheEndOnEveryDifficulty) {
   }
 }
 
+// The intro is played by the old king's champions, in the two scripted battles that the battle engine knows.
+TEST_F(StoryContentTest, TheIntroStageHasItsMapItsPartyAndItsScriptedBattles) {
+  const ContentStore& store = Get<ContentStore>();
+  const Ref<StageData> intro = store.Load<StageData>("data/stages/intro");
+  EXPECT_EQ(store.Load<CustomEnemyDefinition>("data/intro_party")->characterIds,
+            (std::vector<int32_t>{166, 111, 131, 109, 105}));
+  const Ref<OverworldMap> map = MakeRef<OverworldMap>(Get<IMapService>().LoadMapData(intro->mapId));
+  EXPECT_EQ(map->GetBattleScenery(), BattleScenery::Ice);
+  std::vector<std::string> battles;
+  for (const Ref<StageState>& state : intro->stageStates) {
+    for (const auto& spawn : state->spawnInfos) {
+      battles.push_back(spawn->scriptedBattle);
+      EXPECT_TRUE(ScriptedBattleObject::Find(spawn->scriptedBattle)) << spawn->scriptedBattle;
+      EXPECT_TRUE(Reaches(*map, intro->startLocation, spawn->location));
+    }
+  }
+  EXPECT_THAT(battles, testing::ElementsAre("IntroScriptedBattle", "IntroFinalScriptedBattle"));
+}
+
 // The feature milestones name real stages, each opening one feature at a time as the story goes on.
 TEST_F(StoryContentTest, TheStoryHasItsEpisodesAndItsMilestonesNameItsStages) {
   const AllEpisodesData& episodes = Episodes();
@@ -171,6 +194,22 @@ TEST_F(StoryContentTest, TheStoryHasItsEpisodesAndItsMilestonesNameItsStages) {
     areas.insert(campaign.mapId);
   }
   EXPECT_EQ(areas, (std::set<int32_t>{6, 12, 23, 24, 31}));
+}
+
+// The code knows some main quests by their ids; every quest is given by somebody who exists.
+TEST_F(StoryContentTest, TheMainQuestsThatTheCodeNamesExistAndHaveRealGivers) {
+  const MainQuestsData& quests = DataLoader::GetMainQuestsData();
+  for (const int32_t id : {2, 3, 6, 16, 17, 24, 25, 26}) EXPECT_TRUE(quests.QuestById(id)) << id;
+  for (const auto& quest : quests.allQuests) {
+    SCOPED_TRACE(quest->questID);
+    EXPECT_TRUE(DataLoader::GetCharactersBaseDataByID(quest->questGiverCharacterID));
+    ASSERT_FALSE(quest->victoryConditions.empty());
+    for (const QuestVictoryCondition& condition : quest->victoryConditions) {
+      if (condition.conditionType == VictoryConditionType::DefeatSpecificEnemy ||
+          condition.conditionType == VictoryConditionType::RescueAllies)
+        EXPECT_TRUE(DataLoader::GetCharactersBaseDataByID(condition.variableData2));
+    }
+  }
 }
 
 }  // namespace
