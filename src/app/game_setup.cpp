@@ -16,6 +16,7 @@
 #include "game/session/scenes/scene_names.h"
 #include "platform/install_platform.h"
 #include "screens/gallery/gallery.h"
+#include "screens/maps_view/encounters/install_encounter_views.h"
 #include "screens/navigation/install_navigation.h"
 #include "screens/services/install_service_views.h"
 #include "screens/startup/install_startup_screens.h"
@@ -37,6 +38,7 @@ void InstallApplication(Container& container) {
   InstallNavigation(container);
   InstallServiceViews(container);
   RegisterGalleryViews(engine.Components());
+  RegisterEncounterViews(engine.Components());
 
   InstallGame(container, BuildPaths::ContentDir());
   InstallServer(container);

@@ -1,17 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "core/build_paths.h"
 #include "core/signals/signal_bus.h"
-#include "engine/assets/assets.h"
-#include "engine/driver/driver.h"
-#include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
-#include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/heroes/viewing/scene_life_time_viewing_context.h"
-#include "game/install_game.h"
 #include "game/maps/explore/explore_state_manager.h"
 #include "game/maps/explore/i_explore_screens.h"
 #include "game/maps/explore/install_explore_rules.h"
@@ -22,17 +16,11 @@
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/session/scenes/i_game_scene_manager.h"
+#include "screens/encounters/encounters_fixture.h"
 #include "screens/maps_view/encounters/encounter_seams.h"
 #include "screens/maps_view/encounters/explore_state_events_handler.h"
-#include "screens/maps_view/encounters/install_encounter_views.h"
-#include "screens/navigation/install_navigation.h"
-#include "screens/ui/loading/install_loading_overlays.h"
-#include "screens/ui/motion/event_system_util.h"
-#include "screens/ui/stack/install_screen_stack.h"
 #include "support/drawn_map.h"
-#include "support/fakes/fake_services.h"
 #include "support/fakes/fake_session.h"
-#include "support/test_game.h"
 
 namespace velmora {
 namespace {
@@ -41,18 +29,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using enum StageConditionType;
 using enum MainEventType;
-
-void InstallRulesAndEngine(Container& project) {
-  InstallGame(project, TestGame::ContentDir());
-  engine::InstallEngine(project, BuildPaths::ContentDir());
-  InstallFakeServices(project);
-  FakeSession::Install(project);
-  project.Bind<EventSystemUtil>().As<IEventSystemUtil>();
-  InstallScreenStack(project);
-  InstallLoadingOverlays(project);
-  InstallNavigation(project);
-  RegisterEncounterViews(project.Resolve<ComponentRegistry>());
-}
 
 // The screens that the events are shown on, written down as they are asked for.
 struct Screens : ICharacterStoryDialog, IAnnouncementPopups, IAutoExploreSwitch, IExploreSceneNavigator {
@@ -88,15 +64,12 @@ InStateEvent Event(MainEventType type, std::string content, int32_t charId = 0) 
   return event;
 }
 
-class StateEventsTest : public testing::Test, public Tracked {
+class StateEventsTest : public EncountersTest {
  protected:
   StateEventsTest() {
     assets.Provide("scenes/explore_test.xml",
-                   R"(<Scene><Node name="events" component="ExploreStateEventsHandler"/></Scene>)");
+                   R"(<Scene><Include name="events" template="encounters/explore_state_events"/></Scene>)");
     assets.Provide("scenes/old_tale.xml", "<Scene/>");
-    project.Resolve<IPlayerViewingContextManager>().PushContext(PlayerViewingContext::DEFAULT_HEAL,
-                                                                PlayerViewingContextSource::HomeScene);
-    project.Resolve<FakeSession>().StartNewGame();
     input->map = DrawMap("grid\n......\n......");
     project.Resolve<IMapService>().SetGeneratedMapData(input->map->MapData());
     input->stageData = stage;
@@ -132,12 +105,6 @@ class StateEventsTest : public testing::Test, public Tracked {
   Container& SceneContainer() { return explore->GetContainer(); }
   ISceneContextSignalBus& Bus() { return SceneContainer().Resolve<ISceneContextSignalBus>(); }
   ExploreStateManager& States() { return SceneContainer().Resolve<ExploreStateManager>(); }
-  void Run(double seconds = 0.2) { driver.Run(seconds); }
-
-  Driver driver{{.install = InstallRulesAndEngine}};
-  engine::Engine& engine = driver.GetEngine();
-  Assets& assets = engine.GetAssets();
-  Container& project = driver.GetContainer();
   Screens screens;
   Ref<StageData> stage = MakeRef<StageData>();
   Ref<ExploreSceneInputDto> input = MakeRef<ExploreSceneInputDto>();

@@ -1,11 +1,13 @@
 #include "screens/maps_view/encounters/install_encounter_views.h"
 
 #include "engine/templates/component_registry.h"
+#include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/explore_state_events_handler.h"
 
 namespace velmora {
 
 void RegisterEncounterViews(ComponentRegistry& views) {
+  views.Add<BattleEvent>("BattleEvent");
   views.Add<ExploreStateEventsHandler>("ExploreStateEventsHandler");
 }
 

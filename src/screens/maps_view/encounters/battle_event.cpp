@@ -1,0 +1,441 @@
+#include "screens/maps_view/encounters/battle_event.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/text/number_text.h"
+#include "engine/audio/audio.h"
+#include "game/battle/armies/auto_battle_system.h"
+#include "game/battle/battle.h"
+#include "game/battle/effects/battle_rules_system.h"
+#include "game/battle/flow/i_battle_orchestrator.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/heroes/character.h"
+#include "game/maps/explore/context_player_provider.h"
+#include "game/maps/overworld/map_ids.h"
+#include "game/maps/overworld/overworld_tile.h"
+#include "game/player/energy/battle_energy_cost_provider.h"
+#include "game/player/energy/energy_configuration.h"
+#include "game/player/energy/i_player_energy_manager.h"
+#include "game/player/player.h"
+#include "game/progress/mines/mine.h"
+#include "game/save/player_battle_configs.h"
+#include "game/save/player_data.h"
+#include "game/services/analytics/i_analytics_manager.h"
+#include "screens/maps_view/encounters/encounter_seams.h"
+#include "screens/ui/avatars/heroes_canvas_container.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr double WAVE_START_DELAY = 0.5;
+constexpr double DEFEAT_DELAY = 1;
+// A quick battle that has not ended after this many actions is given up as a retreat.
+constexpr int32_t MAX_QUICK_ACTIONS = 10000;
+
+bool IsGoldMine(OverworldObject structure) {
+  return structure == OverworldObject::MineGold || structure == OverworldObject::MineGoldBig;
+}
+
+}  // namespace
+
+void BattleEvent::Bind(Binder& b) {
+  PresentableScreen::Bind(b);
+  b("localHeroes", localHeroes);
+  b("enemyHeroes", enemyHeroes);
+  b("localStrength", localStrength);
+  b("enemyStrength", enemyStrength);
+  b("rulesStatus", rulesStatus);
+  b("rulesText", rulesText);
+  b("energyCost", energyCost);
+  b("energyAmountText", energyAmountText);
+  b("mainFightButton", mainFightButton);
+  b("quickButton", quickButton);
+  b("runButton", runButton);
+  b("prepareButton", prepareButton);
+  b("reasonText", reasonText);
+  b("entranceSeconds", entranceSeconds);
+  b("FightButtonPressed", &BattleEvent::FightButtonPressed);
+  b("QuickBattlePressed", &BattleEvent::QuickBattlePressed);
+  b("RunButtonPressed", &BattleEvent::RunButtonPressed);
+  b("BattleButtonDisabledPressed", &BattleEvent::BattleButtonDisabledPressed);
+}
+
+void BattleEvent::PresentBattlePreview(Ref<BattleInfo> info, PlayerBattleChoiceEventHandler callback,
+                                       bool charsByPosition, int32_t waveToFocusOnStart) {
+  battleInfo = std::move(info);
+  onPlayerMadeBattleChoice = std::move(callback);
+  isSimulating = false;
+  areCharsByPosition = charsByPosition;
+  areRulesMet = true;
+  didSkipAnimation = false;
+  didFinishEntranceAnimation = false;
+  currPlayerWaveIndex = 0;
+  const int32_t enemyWaves = static_cast<int32_t>(battleInfo->enemyPlayer->WavedParty().size());
+  currEnemyWaveIndex = std::clamp(waveToFocusOnStart, 0, std::max(enemyWaves - 1, 0));
+  Show();
+  RefreshHeroes();
+  RefreshButtonStates();
+  RefreshPartyStrength();
+  AdjustForAutoExploreIfNeeded();
+  if (!didSkipAnimation) After(entranceSeconds, [this] { OnEnterAnimationEnd(); });
+}
+
+void BattleEvent::OnDisabled() {
+  PresentableScreen::OnDisabled();
+  onPlayerMadeBattleChoice = nullptr;
+  StopAllRoutines();
+  isSimulating = false;
+}
+
+// ---- What the battle costs ----
+
+EnergyType BattleEvent::GetEnergyType() const {
+  const BattleInfo& battle = *battleInfo;
+  if (battle.ShouldOverrideEnergyType()) return *battle.energyTypeOverride;
+  const int32_t mapId = battle.EnemyOverworldLocation().mapID;
+  if (battle.tile && IsMapIdDetachedRandom(mapId)) return EnergyType::Guild;
+  if (battle.battleType == BattleType::DedOvo) return EnergyType::DedOvoArena;
+  if (battle.battleType == BattleType::Ravezezo) return EnergyType::World;
+  if (!battle.tile) return EnergyType::World;
+  if (IsMapIdOnline(mapId) && battle.tile->HasStructure()) return EnergyType::Tournament;
+  return EnergyType::World;
+}
+
+bool BattleEvent::ShouldCostEnergy() const {
+  const BattleInfo& battle = *battleInfo;
+  if (battle.tile && !battle.tile->IsLocalPlayerOwner() && battle.battleType != BattleType::Arena) return true;
+  return battle.battleType == BattleType::DedOvo || battle.battleType == BattleType::Ravezezo ||
+         battle.battleType == BattleType::ChestBattle;
+}
+
+int32_t BattleEvent::BattleEnergyCost() const {
+  if (!ShouldCostEnergy()) return 0;
+  const BattleInfo& battle = *battleInfo;
+  switch (GetEnergyType()) {
+    case EnergyType::World:
+    case EnergyType::Guild:
+      if (battle.ShouldOverrideEnergyCost()) return battle.energyCostOverride;
+      return battleEnergyCostProvider->GetBattleCostByMapId(battle.EnemyOverworldLocation().mapID);
+    case EnergyType::Tournament: {
+      const Ref<Player> player = LocalPlayer();
+      const Ref<Mine> mine = player ? player->TryGetMine(battle.EnemyOverworldLocation()) : nullptr;
+      return mine ? mine->attackEnergyCost : 0;
+    }
+    case EnergyType::DedOvoArena:
+      return energyConfiguration->dedovoBattleEnergyCost;
+    case EnergyType::Train:
+      break;
+  }
+  throw std::out_of_range("EnergyType: Energy type unfit for battle cost");
+}
+
+IPlayerEnergyManager& BattleEvent::EnergyManager() const {
+  return energyManagerProvider->GetEnergyManager(GetEnergyType());
+}
+
+// ---- What is shown ----
+
+bool BattleEvent::IsViewOnly() const {
+  return battleInfo->battleType == BattleType::SummaryBattle || battleInfo->battleType == BattleType::ReplayBattle;
+}
+
+bool BattleEvent::DoesPlayerKnowHero(int32_t baseId) const {
+  const Ref<Player> local = LocalPlayer();
+  const Ref<Player> context = contextPlayerProvider ? contextPlayerProvider->ContextPlayer() : nullptr;
+  return (local && local->DoesPlayerKnowHero(baseId)) || (context && context->DoesPlayerKnowHero(baseId));
+}
+
+void BattleEvent::RefreshHeroes() {
+  const auto localWaves = battleInfo->localPlayer->WavedParty();
+  const auto enemyWaves = battleInfo->enemyPlayer->WavedParty();
+  const Player::Characters none;
+  const auto& local =
+      localWaves.empty() ? none : localWaves.at(std::min<size_t>(currPlayerWaveIndex, localWaves.size() - 1));
+  const auto& enemy =
+      enemyWaves.empty() ? none : enemyWaves.at(std::min<size_t>(currEnemyWaveIndex, enemyWaves.size() - 1));
+  HeroesCanvasContainer::Options options{
+      .getInfo =
+          [](LoadCharacterAvatar&, const Ref<Character>& hero, CharacterInfo& info) {
+            info.info = hero ? ToGameString(hero->Power(), GameStringShortenFormatCondition::From100K) : "";
+            info.shouldShowAura = true;
+            info.shouldShowHP = true;
+          },
+      .actionPressedDelegate = [](LoadCharacterAvatar&) {},
+      .loadType = areCharsByPosition ? HeroesCanvasContainer::LoadTypes::ByPosition
+                                     : HeroesCanvasContainer::LoadTypes::ByArrayOrder,
+      .shouldShowHp = true,
+      .shouldShowClassWithLevel = true};
+  const bool isAttacking = battleInfo->isLocalPlayerAttacking;
+  localHeroes->Init(isAttacking ? local : enemy, options);
+  enemyHeroes->Init(isAttacking ? enemy : local, options);
+}
+
+void BattleEvent::RefreshPartyStrength() {
+  const auto strengthOf = [this](const Ref<Player>& player, int32_t wave, BattleInfo::Waves& remaining) {
+    if (isSimulating && !remaining.empty()) return AutoBattleSystem::CalcArmyStrength(remaining.front());
+    const auto waves = player->WavedParty();
+    if (waves.empty()) return 0;
+    return AutoBattleSystem::CalcArmyStrength(waves.at(std::min<size_t>(wave, waves.size() - 1)));
+  };
+  const int32_t local = strengthOf(battleInfo->localPlayer, currPlayerWaveIndex, battleInfo->RemainingLocalArmies());
+  const int32_t enemy = strengthOf(battleInfo->enemyPlayer, currEnemyWaveIndex, battleInfo->RemainingEnemyArmies());
+  const bool isAttacking = battleInfo->isLocalPlayerAttacking;
+  localStrength->SetText(ToGameString(isAttacking ? local : enemy, GameStringShortenFormatCondition::From100K));
+  enemyStrength->SetText(ToGameString(isAttacking ? enemy : local, GameStringShortenFormatCondition::From100K));
+}
+
+void BattleEvent::RefreshButtonStates() {
+  const BattleInfo& battle = *battleInfo;
+  const Ref<Player>& local = battle.localPlayer;
+  bool canFight = local->IsAlive() && battle.enemyPlayer->IsPartySupportedInVersion();
+  bool canQuick = canFight || battle.battleType == BattleType::MineBattle;
+  battleNotAvailableReason.clear();
+  runButton->SetInteractable(true);
+
+  const bool isOnlineMine =
+      battle.battleType == BattleType::MineBattle && IsMapIdOnline(battle.EnemyOverworldLocation().mapID);
+  if (isOnlineMine) {
+    if (!battle.enemyPlayer->IsPartySupportedInVersion()) {
+      canFight = canQuick = false;
+      battleNotAvailableReason = "My lord, please update to the latest version to battle this warlord";
+    }
+  } else if (battle.battleType != BattleType::Standard || battle.scenery == BattleScenery::Mines) {
+    battleNotAvailableReason = battle.battleType == BattleType::DedOvo
+                                   ? "My lord, please tap Edit Party first."
+                                   : "Quick battle is only available for campaign battles";
+  } else {
+    battleNotAvailableReason = "Quick battle is locked for unknown enemies";
+    canQuick = std::ranges::all_of(battle.enemyPlayer->Party(), [this](const Ref<Character>& hero) {
+      return hero->BaseData().ShouldExcludeFromBookOfHeroes() || DoesPlayerKnowHero(hero->BaseId());
+    });
+  }
+  mainFightButton->SetInteractable(canFight);
+  quickButton->SetInteractable(canQuick);
+
+  SetRequirementsComponent();
+  const bool isCostly = battle.battleType == BattleType::DedOvo || battle.battleType == BattleType::Ravezezo ||
+                        battle.battleType == BattleType::ChestBattle;
+  SetEnergyCostComponent(!IsViewOnly() && areRulesMet && !isCostly && ShouldCostEnergy() && BattleEnergyCost() > 0);
+  quickButton->Object().SetActive(IsQuickButtonWanted());
+  const bool isOnlineGoldMine =
+      battle.tile && IsMapIdOnline(battle.EnemyOverworldLocation().mapID) && IsGoldMine(battle.tile->TileStructure());
+  const bool hasRecord = battle.battleType != BattleType::MineBattle || battle.data;
+  mainFightButton->Object().SetActive(!IsViewOnly() && hasRecord && areRulesMet &&
+                                      battle.battleType != BattleType::ChestBattle && !isOnlineGoldMine);
+  const bool wantsEditParty = !areRulesMet ||
+                              (battle.tile && IsMapIdOnline(battle.EnemyOverworldLocation().mapID) && !IsViewOnly()) ||
+                              isCostly;
+  prepareButton->Object().SetActive(wantsEditParty);
+  // A disabled button says why.
+  const bool isQuickLocked = quickButton->Object().IsActiveSelf() && !quickButton->IsInteractable();
+  const bool isFightLocked = mainFightButton->Object().IsActiveSelf() && !mainFightButton->IsInteractable();
+  reasonText->SetText(battleNotAvailableReason);
+  reasonText->Object().SetActive(!battleNotAvailableReason.empty() && (isQuickLocked || isFightLocked));
+}
+
+// The quick button is offered for plain battles that the party may fight as it stands.
+bool BattleEvent::IsQuickButtonWanted() const {
+  const BattleInfo& battle = *battleInfo;
+  return !IsViewOnly() && battle.battleType != BattleType::Arena && areRulesMet && !battle.IsScripted() &&
+         battle.battleType != BattleType::DedOvo && battle.battleType != BattleType::Ravezezo &&
+         !battle.isManualBattleOnly;
+}
+
+void BattleEvent::SetRequirementsComponent() {
+  areRulesMet = true;
+  const BattleInfo& battle = *battleInfo;
+  std::string text;
+  const bool hasRequirement = std::ranges::any_of(battle.activeBattleRules, [](const BattleRule& rule) {
+    return rule.isRequirement && rule.Binds(PlayerOptions::Attacker);
+  });
+  if (!IsViewOnly() && hasRequirement)
+    text = BattleRulesSystem::ValidatePartyDisplayText(battle.activeBattleRules, battle.localPlayer->Party(),
+                                                       PlayerOptions::Attacker);
+  if (!text.empty()) areRulesMet = false;
+  rulesText->SetText(text);
+  rulesStatus->SetActive(!text.empty());
+}
+
+void BattleEvent::SetEnergyCostComponent(bool show) {
+  energyCost->SetActive(show);
+  if (show) energyAmountText->SetText(std::to_string(BattleEnergyCost()));
+}
+
+void BattleEvent::BattleButtonDisabledPressed() {
+  if (!battleNotAvailableReason.empty()) reasonText->Object().SetActive(true);
+}
+
+// ---- Auto explore ----
+
+bool BattleEvent::IsAutoExploreOn() const { return autoExploreManager && autoExploreManager->IsAutoExploreOn(); }
+
+// Only where the player could tap quick battle: never for a scripted, manual-only or rule-bound battle.
+bool BattleEvent::CanAutoQuickBattle() const {
+  return IsAutoExploreOn() && IsQuickButtonWanted() && quickButton->IsInteractable();
+}
+
+void BattleEvent::AdjustForAutoExploreIfNeeded() {
+  if (!IsAutoExploreOn()) return;
+  if (!areRulesMet) {
+    // The party must be changed first: that is the player's to do.
+    autoExploreManager->SetAutoExploreToggleState(false, false);
+    return;
+  }
+  quickButton->Object().SetActive(false);
+  mainFightButton->Object().SetActive(false);
+  prepareButton->Object().SetActive(false);
+  if (CanAutoQuickBattle()) {
+    SkipAnimation();
+    return;
+  }
+  if (const Ref<Player> player = LocalPlayer(); player && player->SavedData())
+    player->Data().battleConfigs->GetConfig(battleInfo->battleType)->isAutoBattleEnabled = true;
+  FightButtonPressed();
+}
+
+void BattleEvent::StartAutoQuickBattleIfPossible() {
+  if (CanAutoQuickBattle()) QuickBattlePressed();
+}
+
+void BattleEvent::SkipAnimation() {
+  if (std::exchange(didSkipAnimation, true)) return;
+  StartRoutine([](BattleEvent* self) -> Task<> {
+    co_await WaitForEndOfFrame();
+    self->StartAutoQuickBattleIfPossible();
+  }(this));
+}
+
+void BattleEvent::OnEnterAnimationEnd() {
+  if (std::exchange(didFinishEntranceAnimation, true)) return;
+  StartAutoQuickBattleIfPossible();
+}
+
+// ---- Choices ----
+
+void BattleEvent::Report(PlayerBattleChoice choice) {
+  if (const auto callback = onPlayerMadeBattleChoice) callback(choice);
+}
+
+void BattleEvent::SetBattleButtonsInteractable(bool value) {
+  mainFightButton->SetInteractable(value);
+  quickButton->SetInteractable(value);
+  runButton->SetInteractable(value);
+}
+
+void BattleEvent::HandleBattlePressedSuccess(const std::function<void()>& action) {
+  if (EnergyManager().EnergyRemaining() >= BattleEnergyCost()) {
+    action();
+    return;
+  }
+  // Out of energy: nothing is spent and the dialog waits.
+  battleNotAvailableReason = "Not enough energy";
+  reasonText->SetText(battleNotAvailableReason);
+  reasonText->Object().SetActive(true);
+  RefreshButtonStates();
+}
+
+void BattleEvent::SpendBattleEnergy() {
+  if (IsViewOnly()) return;
+  const int32_t cost = BattleEnergyCost();
+  IPlayerEnergyManager& energy = EnergyManager();
+  energy.UseEnergy(cost);
+  if (cost <= 0) return;
+  const auto type = static_cast<int32_t>(battleInfo->battleType);
+  std::string source;
+  if (type >= 0 && type <= static_cast<int32_t>(BattleType::DedOvo))
+    source = "BattleStarted";
+  else if (battleInfo->battleType == BattleType::Ravezezo)
+    source = "KingsTrial";
+  else if (battleInfo->battleType == BattleType::ChestBattle)
+    source = "ChestBattle";
+  else
+    throw std::out_of_range("battleType");
+  analyticsManager->ReportBattleEnergySpent(*battleInfo, GetEnergyType(), cost, energy.EnergyRemaining(), source);
+}
+
+void BattleEvent::FightButtonPressed() {
+  if (isSimulating) return;
+  SetBattleButtonsInteractable(false);
+  HandleBattlePressedSuccess([this] {
+    Report(PlayerBattleChoice::Standard);
+    SpendBattleEnergy();
+  });
+}
+
+void BattleEvent::QuickBattlePressed() {
+  // Both the skipped entrance and its end ask for the quick battle under auto explore: it runs once.
+  if (isSimulating) return;
+  HandleBattlePressedSuccess([this] {
+    isSimulating = true;
+    quickButton->Object().SetActive(false);
+    SetBattleButtonsInteractable(false);
+    SpendBattleEnergy();
+    StartRoutine(StartQuickBattleAfterDelay());
+  });
+}
+
+void BattleEvent::RunButtonPressed() {
+  if (onPlayerMadeBattleChoice) {
+    GetAudio().PlayEffect("ui/tap");
+    Report(PlayerBattleChoice::Run);
+    return;
+  }
+  CloseIfShowing();
+  if (autoExploreManager) autoExploreManager->SetAutoExploreToggleState(false, false);
+}
+
+void BattleEvent::HandleBackPressed() {
+  if (isSimulating) return;
+  if (!didFinishEntranceAnimation && !didSkipAnimation) {
+    SkipAnimation();
+    return;
+  }
+  if (runButton->Object().IsActive()) RunButtonPressed();
+}
+
+bool BattleEvent::OnBackCloseAttempt() {
+  HandleBackPressed();
+  return false;
+}
+
+// ---- The quick battle, played in the dialog ----
+
+Task<> BattleEvent::StartQuickBattleAfterDelay() {
+  for (const Ref<Character>& hero : battleInfo->localPlayer->Party()) hero->RecentTimeSet();
+  co_await WaitSeconds(WAVE_START_DELAY);
+  quickBattle = MakeRef<Battle>();
+  quickBattle->PrepareForQuickBattle(battleInfo);
+  co_await RunQuickBattleAsync();
+}
+
+Task<> BattleEvent::RunQuickBattleAsync() {
+  for (int32_t actions = 0; !quickBattle->RunQuickBattleAction(); ++actions) {
+    if (actions == MAX_QUICK_ACTIONS) {
+      battleInfo->result = BattleInfoResult::Retreat;
+      break;
+    }
+    RefreshPartyStrength();
+    co_await NextFrame();
+  }
+  if (battleInfo->result == BattleInfoResult::Defeat) co_await WaitSeconds(DEFEAT_DELAY);
+  QuickBattleEnded();
+}
+
+void BattleEvent::QuickBattleEnded() {
+  if (battleInfo->result != BattleInfoResult::Retreat && battleInfo->HasNextWave()) {
+    battleOrchestrator->RestartBattle(false, battleInfo, false);
+    StartRoutine(StartQuickBattleAfterDelay());
+    return;
+  }
+  isSimulating = false;
+  RefreshPartyStrength();
+  if (onPlayerMadeBattleChoice) {
+    Report(PlayerBattleChoice::QuickBattle);
+  } else {
+    CloseIfShowing();
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/controls/button.h"
+#include "engine/view.h"
+#include "game/battle/battle_info.h"
+#include "screens/ui/stack/presentable_screen.h"
+
+namespace velmora {
+
+class Battle;
+class HeroesCanvasContainer;
+class IAnalyticsManager;
+class IAutoExploreSwitch;
+class IBattleEnergyCostProvider;
+class IBattleOrchestrator;
+class IContextPlayerProvider;
+class IPlayerEnergyManager;
+struct EnergyConfiguration;
+enum class EnergyType : int32_t;
+
+// What a screen that offers a battle needs of the dialog before it.
+class IBattleDialog {
+ public:
+  using PlayerBattleChoiceEventHandler = std::function<void(PlayerBattleChoice)>;
+
+  virtual ~IBattleDialog() = default;
+
+  virtual void PresentBattlePreview(Ref<BattleInfo> battleInfo, PlayerBattleChoiceEventHandler callback,
+                                    bool charsByPosition, int32_t waveToFocusOnStart) = 0;
+  virtual void Dismiss() = 0;
+};
+
+// The two sides face to face before a battle, with what it costs and the ways to fight it, play it out here, or flee.
+class BattleEvent : public PresentableScreen, public IBattleDialog {
+ public:
+  void Bind(Binder& b) override;
+
+  void PresentBattlePreview(Ref<BattleInfo> battleInfo, PlayerBattleChoiceEventHandler callback, bool charsByPosition,
+                            int32_t waveToFocusOnStart) override;
+  void Dismiss() override { CloseIfShowing(); }
+  void HandleBackPressed() override;
+  bool OnBackCloseAttempt() override;
+
+  void FightButtonPressed();
+  void QuickBattlePressed();
+  void RunButtonPressed();
+  void BattleButtonDisabledPressed();
+
+  EnergyType GetEnergyType() const;
+  bool ShouldCostEnergy() const;
+  int32_t BattleEnergyCost() const;
+  void RefreshButtonStates();
+
+  const std::string& BattleNotAvailableReason() const { return battleNotAvailableReason; }
+  bool AreRulesMet() const { return areRulesMet; }
+  bool IsSimulating() const { return isSimulating; }
+
+ protected:
+  void OnDisabled() override;
+
+ private:
+  bool IsViewOnly() const;
+  bool IsQuickButtonWanted() const;
+  bool IsAutoExploreOn() const;
+  bool CanAutoQuickBattle() const;
+  bool DoesPlayerKnowHero(int32_t baseId) const;
+  IPlayerEnergyManager& EnergyManager() const;
+
+  void RefreshHeroes();
+  void RefreshPartyStrength();
+  void SetRequirementsComponent();
+  void SetEnergyCostComponent(bool show);
+  void AdjustForAutoExploreIfNeeded();
+  void StartAutoQuickBattleIfPossible();
+  void SkipAnimation();
+  void OnEnterAnimationEnd();
+  void HandleBattlePressedSuccess(const std::function<void()>& action);
+  void SpendBattleEnergy();
+  void Report(PlayerBattleChoice choice);
+  void SetBattleButtonsInteractable(bool value);
+
+  Task<> StartQuickBattleAfterDelay();
+  Task<> RunQuickBattleAsync();
+  void QuickBattleEnded();
+
+  Inject<IBattleOrchestrator> battleOrchestrator;
+  Inject<IContextPlayerProvider> contextPlayerProvider;
+  Inject<IAutoExploreSwitch> autoExploreManager;
+  Inject<IBattleEnergyCostProvider> battleEnergyCostProvider;
+  Inject<EnergyConfiguration> energyConfiguration;
+  Inject<IAnalyticsManager> analyticsManager;
+
+  Weak<HeroesCanvasContainer> localHeroes;
+  Weak<HeroesCanvasContainer> enemyHeroes;
+  Weak<Text> localStrength;
+  Weak<Text> enemyStrength;
+  Weak<SceneObject> rulesStatus;
+  Weak<Text> rulesText;
+  Weak<SceneObject> energyCost;
+  Weak<Text> energyAmountText;
+  Weak<Button> mainFightButton;
+  Weak<Button> quickButton;
+  Weak<Button> runButton;
+  Weak<Button> prepareButton;
+  Weak<Text> reasonText;
+  float entranceSeconds = 0.6f;
+
+  Ref<BattleInfo> battleInfo;
+  PlayerBattleChoiceEventHandler onPlayerMadeBattleChoice;
+  Ref<Battle> quickBattle;
+  std::string battleNotAvailableReason;
+  bool areCharsByPosition = false;
+  bool areRulesMet = true;
+  bool isSimulating = false;
+  bool didSkipAnimation = false;
+  bool didFinishEntranceAnimation = false;
+  int32_t currPlayerWaveIndex = 0;
+  int32_t currEnemyWaveIndex = 0;
+};
+
+}  // namespace velmora

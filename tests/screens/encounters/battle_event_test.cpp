@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+
+#include "engine/controls/button.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/text/text.h"
+#include "game/battle/armies/auto_battle_system.h"
+#include "game/battle/battle_info.h"
+#include "game/battle/effects/battle_rule.h"
+#include "game/heroes/character.h"
+#include "game/maps/i_map_service.h"
+#include "game/maps/overworld/overworld_tile.h"
+#include "game/player/energy/i_player_energy_manager.h"
+#include "game/player/player.h"
+#include "screens/encounters/encounters_fixture.h"
+#include "screens/maps_view/encounters/battle_event.h"
+#include "screens/maps_view/encounters/encounter_seams.h"
+#include "support/drawn_map.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum PlayerBattleChoice;
+
+constexpr int32_t UNKNOWN = 103;
+
+struct AutoExplore : IAutoExploreSwitch {
+  bool IsAutoExploreOn() const override { return isOn; }
+  bool ShouldSkipDialogsAndCutscenes() const override { return isOn; }
+  void SetAutoExploreToggleState(bool value, bool) override { isOn = value; }
+  bool isOn = false;
+};
+
+class BattleEventTest : public EncountersTest {
+ protected:
+  BattleEventTest() {
+    project.BindReference<IAutoExploreSwitch>(autoExplore);
+    assets.Provide("scenes/battle_event_test.xml", R"(<Scene><Include template="encounters/battle_event"/></Scene>)");
+    engine.Scenes().Load("BattleEventTest");
+    dialog = engine.Scenes().ActiveScene()->Root().GetInChildren<BattleEvent>(Search::IncludeInactive);
+    map = DrawMap("grid\n....\n....");
+    project.Resolve<IMapService>().SetGeneratedMapData(map->MapData());
+    // The test heroes have no figures.
+    driver.Allow("Failed to load avatar");
+  }
+
+  Player& Me() { return *project.Resolve<FakeSession>().LocalPlayer(); }
+  IPlayerEnergyManager& WorldEnergy() {
+    return project.Resolve<IEnergyManagerProvider>().GetEnergyManager(EnergyType::World);
+  }
+
+  // A battle on an unowned tile of an explore map against heroes that the player knows, unless told otherwise.
+  Ref<BattleInfo> Battle(std::vector<int32_t> enemies = {2}) {
+    const auto enemy = MakeRef<Player>(AutoBattleSystem::GenerateArmyCharacterData(enemies, 1, 1, 0), false);
+    if (enemies != std::vector{UNKNOWN}) Me().AddKnownCharacters(enemy->Party(), false);
+    const auto party = MakeRef<Player>(AutoBattleSystem::GenerateArmyCharacterData(std::vector{1, 3}, 5, 1, 0), false);
+    return MakeRef<BattleInfo>(party, enemy, map->TileAt(0, 1));
+  }
+
+  void Present(const Ref<BattleInfo>& battle) {
+    dialog->PresentBattlePreview(battle, [this](PlayerBattleChoice choice) { choices.push_back(choice); }, true, 0);
+  }
+
+  SceneObject& Named(std::string_view id) { return *dialog->Object().Find(id); }
+  Button& NamedButton(std::string_view id) { return *Named(id).Get<Button>(); }
+
+  AutoExplore autoExplore;
+  Weak<BattleEvent> dialog;
+  Ref<OverworldMap> map;
+  std::vector<PlayerBattleChoice> choices;
+};
+
+TEST_F(BattleEventTest, AnExploreBattleIsFreeUnlessItCarriesACost) {
+  const int32_t energy = WorldEnergy().EnergyRemaining();
+  Present(Battle());
+  EXPECT_EQ(dialog->BattleEnergyCost(), 0);
+  EXPECT_FALSE(Named("energyCost").IsActive());
+  NamedButton("mainFightButton").onClick();
+  EXPECT_THAT(choices, ElementsAre(Standard));
+  EXPECT_EQ(WorldEnergy().EnergyRemaining(), energy);
+
+  choices.clear();
+  const auto costly = Battle();
+  costly->energyCostOverride = 3;
+  Present(costly);
+  EXPECT_TRUE(Named("energyCost").IsActive());
+  EXPECT_EQ(Named("energyAmountText").Get<Text>()->GetText(), "3");
+  NamedButton("mainFightButton").onClick();
+  EXPECT_THAT(choices, ElementsAre(Standard));
+  EXPECT_EQ(WorldEnergy().EnergyRemaining(), energy - 3);
+}
+
+TEST_F(BattleEventTest, ABattleThatCostsMoreThanIsLeftDoesNotStart) {
+  const auto costly = Battle();
+  costly->energyCostOverride = WorldEnergy().EnergyRemaining() + 1;
+  const int32_t energy = WorldEnergy().EnergyRemaining();
+  Present(costly);
+  NamedButton("mainFightButton").onClick();
+  EXPECT_THAT(choices, IsEmpty());
+  EXPECT_EQ(WorldEnergy().EnergyRemaining(), energy);
+}
+
+TEST_F(BattleEventTest, WhatEachKindOfBattleOffers) {
+  struct Case {
+    BattleType type;
+    bool isManual;
+    bool quick;
+    bool fight;
+  };
+  for (const Case& c : {Case{BattleType::Standard, false, true, true}, Case{BattleType::Standard, true, false, true},
+                        Case{BattleType::ChestBattle, false, true, false}, Case{BattleType::Arena, false, false, true},
+                        Case{BattleType::SummaryBattle, false, false, false}}) {
+    const auto battle = Battle();
+    battle->battleType = c.type;
+    battle->isManualBattleOnly = c.isManual;
+    Present(battle);
+    EXPECT_EQ(Named("quickButton").IsActiveSelf(), c.quick) << ToString(c.type) << c.isManual;
+    EXPECT_EQ(Named("mainFightButton").IsActiveSelf(), c.fight) << ToString(c.type) << c.isManual;
+  }
+}
+
+TEST_F(BattleEventTest, QuickBattleIsLockedForUnknownEnemies) {
+  Present(Battle({UNKNOWN}));
+  ASSERT_FALSE(Me().DoesPlayerKnowHero(UNKNOWN));
+  EXPECT_FALSE(NamedButton("quickButton").IsInteractable());
+  EXPECT_TRUE(NamedButton("mainFightButton").IsInteractable());
+  EXPECT_TRUE(Named("reasonText").IsActive());
+  EXPECT_EQ(Named("reasonText").Get<Text>()->GetText(), "Quick battle is locked for unknown enemies");
+}
+
+TEST_F(BattleEventTest, AQuickBattleIsPlayedHereAndReportedOnce) {
+  Present(Battle());
+  NamedButton("quickButton").onClick();
+  EXPECT_TRUE(dialog->IsSimulating());
+  dialog->QuickBattlePressed();
+  Run(300);
+  EXPECT_THAT(choices, ElementsAre(QuickBattle));
+  EXPECT_FALSE(dialog->IsSimulating());
+}
+
+// Both the skipped entrance and its end ask for the quick battle: it must run, and charge, once.
+TEST_F(BattleEventTest, AutoExploreQuickBattlesOnceAndPaysOnce) {
+  autoExplore.isOn = true;
+  const auto battle = Battle();
+  battle->energyCostOverride = 2;
+  const int32_t energy = WorldEnergy().EnergyRemaining();
+  Present(battle);
+  Run(300);
+  EXPECT_THAT(choices, ElementsAre(QuickBattle));
+  EXPECT_EQ(WorldEnergy().EnergyRemaining(), energy - 2);
+}
+
+TEST_F(BattleEventTest, AutoExploreFightsWhatCannotBeQuickBattled) {
+  autoExplore.isOn = true;
+  const auto manual = Battle();
+  manual->isManualBattleOnly = true;
+  Present(manual);
+  Run(2);
+  EXPECT_THAT(choices, ElementsAre(Standard)) << "a manual-only battle is fought";
+
+  choices.clear();
+  Present(Battle({UNKNOWN}));
+  Run(2);
+  EXPECT_THAT(choices, ElementsAre(Standard)) << "so is one against unknown enemies";
+}
+
+TEST_F(BattleEventTest, AutoExploreLeavesABattleWhoseRulesThePartyBreaksToThePlayer) {
+  autoExplore.isOn = true;
+  const auto battle = Battle();
+  battle->activeBattleRules = {BattleRule::CreateHeroRequirement(UNKNOWN)};
+  Present(battle);
+  Run(2);
+  EXPECT_THAT(choices, IsEmpty());
+  EXPECT_FALSE(autoExplore.isOn);
+  EXPECT_FALSE(dialog->AreRulesMet());
+  EXPECT_TRUE(Named("rulesStatus").IsActive());
+  EXPECT_TRUE(Named("prepareButton").IsActive());
+  EXPECT_FALSE(Named("quickButton").IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace velmora
