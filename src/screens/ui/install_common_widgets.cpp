@@ -7,6 +7,7 @@
 #include "screens/figures/install_figures.h"
 #include "screens/ui/avatars/figure_loaders.h"
 #include "screens/ui/avatars/heroes_canvas_container.h"
+#include "screens/ui/dialogs/install_dialogs.h"
 #include "screens/ui/motion/event_system_util.h"
 #include "screens/ui/motion/scene_functions.h"
 #include "screens/ui/sprites/sprite_widgets.h"
@@ -21,6 +22,7 @@ void InstallCommonWidgets(Container& container) {
   InstallFigures(container);
   SpriteAddressLocator::AddHeroAddresses(container.Resolve<Assets>().Sources());
   container.Bind<EventSystemUtil>().As<IEventSystemUtil>();
+  InstallDialogs(container);
 
   auto& views = container.Resolve<ComponentRegistry>();
   views.Add<AddressableHeroLoader>("AddressableHeroLoader");

@@ -1,0 +1,30 @@
+#include "screens/not_open_yet/not_open_yet.h"
+
+#include "core/di/container.h"
+#include "screens/ui/stack/stack_collaborators.h"
+
+namespace velmora {
+
+void NotOpenYet::Say() {
+  if (alertDialogs) alertDialogs->LoadDefaultDialog(IAlertDialogs::ADVISOR, TEXT);
+}
+
+void NotOpenYet::Show(CharacterCardArgs args) {
+  Say();
+  if (args.onDismissAction) args.onDismissAction();
+}
+
+Task<> NotOpenYet::Show(VoidPayload /*payload*/, ShowOptions options) {
+  if (!options.shouldOnlyLoad) Say();
+  co_return;
+}
+
+void InstallNotOpenYet(Container& container) {
+  container.Bind<NotOpenYet>()
+      .As<NotOpenYet, ICampaignsUIController, ISeasonOverviewController, ISeasonalBrewPacksUIController,
+          ICharacterCardUIController, IPartyMgmtUIController, IDedOvoUIController, IGetMoreArmySizeCapUIController,
+          ILiveEventsUIController, IGuildsUIController, IChatUIController, IInboxUIController, IAltarsUIController,
+          ITutorialStepsUIController>();
+}
+
+}  // namespace velmora

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/di/inject.h"
+#include "core/ownership/tracked.h"
+#include "screens/heroes/card/i_character_card_ui_controller.h"
+#include "screens/not_open_yet/screen_controllers.h"
+
+namespace velmora {
+
+class IAlertDialogs;
+class Container;
+
+// Stands in for every screen that the game cannot show yet: the advisor says so, and nothing else happens.
+class NotOpenYet : public Tracked,
+                   public ICampaignsUIController,
+                   public ISeasonOverviewController,
+                   public ISeasonalBrewPacksUIController,
+                   public ICharacterCardUIController,
+                   public IPartyMgmtUIController,
+                   public IDedOvoUIController,
+                   public IGetMoreArmySizeCapUIController,
+                   public ILiveEventsUIController,
+                   public IGuildsUIController,
+                   public IChatUIController,
+                   public IInboxUIController,
+                   public IAltarsUIController,
+                   public ITutorialStepsUIController {
+ public:
+  static constexpr char TEXT[] = "My lord, that part of the realm is not open to us yet.";
+
+  // The advisor's line, above whatever is open.
+  void Say();
+
+  void ShowCampaigns(bool) override { Say(); }
+  void ShowAreaCampaigns(int32_t, std::optional<int32_t>, bool) override { Say(); }
+  void ShowTab(SeasonsScreenTabs) override { Say(); }
+  void PresentSeasonalBrewPacksScreen() override { Say(); }
+  void Show(CharacterCardArgs args) override;
+  bool IsShowing() const override { return false; }
+  void Close() override {}
+  Task<> Show(VoidPayload payload = {}, ShowOptions options = {}) override;
+  void Dismiss() override {}
+
+ private:
+  Inject<IAlertDialogs> alertDialogs;
+};
+
+// Binds every controller above to the stand-in.
+void InstallNotOpenYet(Container& container);
+
+}  // namespace velmora

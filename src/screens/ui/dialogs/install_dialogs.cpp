@@ -1,0 +1,22 @@
+#include "screens/ui/dialogs/install_dialogs.h"
+
+#include "core/di/container.h"
+#include "engine/templates/component_registry.h"
+#include "screens/not_open_yet/not_open_yet.h"
+#include "screens/ui/dialogs/alert_dialogs.h"
+#include "screens/ui/dialogs/character_alert_dialog.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
+
+namespace velmora {
+
+void InstallDialogs(Container& container) {
+  container.Bind<CharacterAlertDialog::Factory>().NonLazy();
+  container.Bind<AlertDialogs>().As<IAlertDialogs, ICharacterAlertPresenter>();
+  InstallNotOpenYet(container);
+
+  auto& views = container.Resolve<ComponentRegistry>();
+  views.Add<CharacterAlertDialog>("CharacterAlertDialog");
+  views.Add<MapScreensManager>("MapScreensManager");
+}
+
+}  // namespace velmora

@@ -1,0 +1,211 @@
+#include "screens/ui/map_screens/map_screens_manager.h"
+
+#include "core/log/vortisan_logger.h"
+#include "game/data/enums/character_faction.h"
+#include "screens/not_open_yet/not_open_yet.h"
+#include "screens/ui/stack/tabbed_modal_popup.h"
+
+namespace velmora {
+
+namespace {
+
+Weak<MapScreensManager>& Registered() {
+  static Weak<MapScreensManager> instance;
+  return instance;
+}
+
+}  // namespace
+
+Weak<MapScreensManager> MapScreensManager::NullableInstance() { return Registered(); }
+
+Weak<MapScreensManager> MapScreensManager::Instance() {
+  const auto instance = NullableInstance();
+  if (!instance) VortisanLogger::LogReportedError("Couldn't find MapScreensManager in the scene, is it missing?");
+  return instance;
+}
+
+void MapScreensManager::Bind(Binder& b) {
+  ScreensManager::Bind(b);
+  b("isInTestingScene", isInTestingScene);
+  b.Optional("TavernScreen", tavernScreen);
+  b.Optional("ArenaScreen", arenaScreen);
+  b.Optional("ShopScreen", shopScreen);
+  b.Optional("energyPopup", energyPopup);
+  b.Optional("revivePopup", revivePopup);
+  b.Optional("defeatPopup", defeatPopup);
+  b.Optional("QuestsLogScreen", questsLogScreen);
+  b.Optional("LiveEventsScreen", liveEventsScreen);
+  b.Optional("GuildLiveEventsScreen", guildLiveEventsScreen);
+  b.Optional("PvPAreaScreen", pvpAreaScreen);
+  b.Optional("UpgradeMinePopup", upgradeMinePopup);
+  b.Optional("LeaderboardScreen", leaderboardScreen);
+  b.Optional("ProfileScreen", profileScreen);
+  b.Optional("ChatScreen", chatScreen);
+  b.Optional("guildsScreen", guildsScreen);
+  b.Optional("guildProfileScreen", guildProfileScreen);
+  b.Optional("guildGuardPopup", guildGuardPopup);
+  b.Optional("summonsList", summonsList);
+  b.Optional("genericGetMoreView", genericGetMoreView);
+  b.Optional("eventAnnouncementView", eventAnnouncementView);
+  b.Optional("seasonAnnouncementView", seasonAnnouncementView);
+  b.Optional("playModesView", playModesView);
+  b.Optional("treasuryScreen", treasuryScreen);
+  b.Optional("forgeScreen", forgeScreen);
+  b.Optional("inboxScreen", inboxScreen);
+  b.Optional("featureUnlockedScreen", featureUnlockedScreen);
+  b.Optional("challengesScreen", challengesScreen);
+  b.Optional("castleScreen", castleScreen);
+  b.Optional("castleUpgradeScreen", castleUpgradeScreen);
+  b.Optional("chanceRewardView", chanceRewardView);
+  b("ShowItemsShop", &MapScreensManager::ShowItemsShop);
+  b("ShowCoinsShop", &MapScreensManager::ShowCoinsShop);
+  b("ShowDiamondsShop", &MapScreensManager::ShowDiamondsShop);
+  b("ShowTavern", &MapScreensManager::ShowTavern);
+  b("ShowTreasury", &MapScreensManager::ShowTreasury);
+  b("ShowForge", &MapScreensManager::ShowForge);
+  b("ShowInbox", &MapScreensManager::ShowInbox);
+  b("ShowQuestsLog", &MapScreensManager::ShowQuestsLog);
+  b("ShowArena", &MapScreensManager::ShowArena);
+  b("ShowProfile", &MapScreensManager::ShowProfile);
+  b("ShowChat", &MapScreensManager::ShowChat);
+  b("ShowGuilds", &MapScreensManager::ShowGuilds);
+  b("ShowLiveEvents", &MapScreensManager::ShowLiveEvents);
+  b("ShowCastleScreen", &MapScreensManager::ShowCastleScreen);
+}
+
+void MapScreensManager::OnCreated() {
+  ScreensManager::OnCreated();
+  if (const auto earlier = Registered(); earlier && earlier != this) {
+    VortisanLogger::LogError("Found multiple instances of MapScreensManager");
+  } else {
+    Registered() = this;
+  }
+  if (isInTestingScene) return;
+  for (const auto& popup : Popups()) {
+    if (const auto modal = popup->GetInChildren<ModalPopup>())
+      modal->onDismiss.Add(this, [this](ModalPopup& dismissed) { ModalDismissed(dismissed); });
+  }
+}
+
+void MapScreensManager::OnDestroyed() {
+  if (Registered() == this) Registered().Reset();
+  ScreensManager::OnDestroyed();
+}
+
+std::vector<Weak<SceneObject>> MapScreensManager::ListPopups() {
+  // The shop is not among them, so hiding the others never closes it.
+  std::vector<Weak<SceneObject>> all{
+      tavernScreen,          arenaScreen,        questsLogScreen,     guildsScreen,          guildProfileScreen,
+      guildGuardPopup,       upgradeMinePopup,   leaderboardScreen,   liveEventsScreen,      profileScreen,
+      pvpAreaScreen,         chatScreen,         energyPopup,         revivePopup,           defeatPopup,
+      guildLiveEventsScreen, genericGetMoreView, summonsList,         eventAnnouncementView, seasonAnnouncementView,
+      playModesView,         treasuryScreen,     forgeScreen,         inboxScreen,           featureUnlockedScreen,
+      challengesScreen,      castleScreen,       castleUpgradeScreen, chanceRewardView};
+  std::erase_if(all, [](const Weak<SceneObject>& popup) { return !popup; });
+  return all;
+}
+
+void MapScreensManager::ModalDismissed(ModalPopup& popup) { ScreensManager::ModalDismissed(popup); }
+
+void MapScreensManager::ShowScreen(const Weak<SceneObject>& screen, bool shouldHide) {
+  if (!screen) {
+    if (notOpenYet) notOpenYet->Say();
+    return;
+  }
+  ShowPopup(screen, shouldHide);
+}
+
+void MapScreensManager::ShowShop(ShopPanelTypes panelType) {
+  shopPanel = panelType;
+  ShowScreen(shopScreen, false);
+}
+
+void MapScreensManager::ShowTavern() {
+  HideCharacterCard();
+  ShowScreen(tavernScreen, true);
+}
+
+void MapScreensManager::HideTavernScreen() {
+  if (tavernScreen) {
+    if (const auto screen = tavernScreen->Get<PresentableScreen>()) screen->CloseIfShowing();
+  }
+}
+
+void MapScreensManager::HideCharacterCard() {
+  if (characterCardUIController) characterCardUIController->Close();
+}
+
+void MapScreensManager::ShowCastleScreen() {
+  if (!castleScreen) {
+    VortisanLogger::LogReportedError("Tried to show castle screen but it was null!", "MapScreenManager");
+    if (notOpenYet) notOpenYet->Say();
+    return;
+  }
+  ShowPopup(castleScreen, true);
+}
+
+void MapScreensManager::HideCastleScreen() {
+  if (castleScreen) {
+    if (const auto screen = castleScreen->Get<PresentableScreen>()) screen->CloseIfShowing();
+  }
+}
+
+void MapScreensManager::ShowQuestsLogScreen(int32_t tabIndex) {
+  ShowScreen(questsLogScreen, true);
+  if (!questsLogScreen) return;
+  if (const auto tabs = questsLogScreen->Get<TabbedModalPopup>()) tabs->SelectTabIndex(tabIndex);
+}
+
+void MapScreensManager::ShowSeasonalQuests() { seasonOverviewController->ShowTab(SeasonsScreenTabs::SeasonalQuests); }
+
+void MapScreensManager::ShowSeasonalChallenges() { seasonOverviewController->ShowTab(SeasonsScreenTabs::Challenges); }
+
+void MapScreensManager::ShowSeasonalBrewPacks() { seasonalBrewPacksUIController->PresentSeasonalBrewPacksScreen(); }
+
+void MapScreensManager::ShowQuestsChallenges() {
+  screensStackManager->CloseAllScreens();
+  ShowScreen(challengesScreen, false);
+}
+
+void MapScreensManager::ShowDedovo() { (void)dedOvoUIController->Show({}, {}); }
+
+void MapScreensManager::ShowGuilds() { ShowScreen(guildsScreen ? guildsScreen : guildGuardPopup, true); }
+
+void MapScreensManager::ShowGetMoreArmyCapScreen(bool shouldHideOthers) {
+  if (shouldHideOthers) HidePopups();
+  (void)armySizeCapUIController->Show({}, {});
+}
+
+void MapScreensManager::ShowChanceRewardPopup(Ref<ChanceReward> /*chanceReward*/) {
+  ShowScreen(chanceRewardView, false);
+}
+
+void MapScreensManager::NavigateToDefeatFaction(CharacterFaction faction) {
+  std::optional<int32_t> area;
+  switch (faction) {
+    case CharacterFaction::Skeletons:
+      area = 6;
+      break;
+    case CharacterFaction::Pirates:
+      area = 12;
+      break;
+    case CharacterFaction::Cannibals:
+      area = 23;
+      break;
+    case CharacterFaction::Goblins:
+      area = 24;
+      break;
+    case CharacterFaction::Tainted:
+      area = 30;
+      break;
+    default:
+      break;
+  }
+  if (!area) {
+    VortisanLogger::LogError("Unsupported faction to defeat");
+    return HidePopups();
+  }
+  campaignsUIController->ShowAreaCampaigns(*area, std::nullopt, true);
+}
+
+}  // namespace velmora

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "core/text/enum.h"
+#include "game/progress/rewards/chance/i_chance_reward_ui_controller.h"
+#include "screens/ui/stack/screens_manager.h"
+
+namespace velmora {
+
+class ICampaignsUIController;
+class ICharacterCardUIController;
+class IDedOvoUIController;
+class IGetMoreArmySizeCapUIController;
+class ISeasonOverviewController;
+class ISeasonalBrewPacksUIController;
+class NotOpenYet;
+enum class CharacterFaction : int32_t;
+
+VELMORA_ENUM(ShopPanelTypes, OrbsTabOffers = -2, HeroesTabOffers = -1, Items = 0, Coins = 1, Diamonds = 2, Orbs = 4,
+             Artifacts = 7, SummonCurrency = 8, Chests = 9);
+
+class ITavernUIController {
+ public:
+  virtual ~ITavernUIController() = default;
+  virtual void ShowTavern() = 0;
+};
+
+class IKingdomScreensUIController {
+ public:
+  virtual ~IKingdomScreensUIController() = default;
+  virtual void ShowTreasury() = 0;
+  virtual void ShowForge() = 0;
+  virtual void ShowCastleScreen() = 0;
+  virtual void ShowDailyQuests() = 0;
+};
+
+// Opens the screens and popups of a home-type scene, wherever it is asked from. Each such scene has one; a screen that
+// the scene does not have yet is answered by the advisor.
+class MapScreensManager : public ScreensManager,
+                          public ITavernUIController,
+                          public IKingdomScreensUIController,
+                          public IChanceRewardUIController {
+ public:
+  // The current scene's, or none.
+  static Weak<MapScreensManager> NullableInstance();
+  // The same, and a reported error when the scene has none.
+  static Weak<MapScreensManager> Instance();
+
+  void Bind(Binder& b) override;
+
+  void ShowShop(ShopPanelTypes panelType);
+  void ShowItemsShop() { ShowShop(ShopPanelTypes::Items); }
+  void ShowCoinsShop() { ShowShop(ShopPanelTypes::Coins); }
+  void ShowDiamondsShop() { ShowShop(ShopPanelTypes::Diamonds); }
+  void ShowOrbsShop() { ShowShop(ShopPanelTypes::Orbs); }
+  void ShowArtifactsShop() { ShowShop(ShopPanelTypes::Artifacts); }
+  void ShowSummonTokensShop() { ShowShop(ShopPanelTypes::SummonCurrency); }
+  void ShowHeroesOffersShop() { ShowShop(ShopPanelTypes::HeroesTabOffers); }
+  void ShowOrbsOffersShop() { ShowShop(ShopPanelTypes::OrbsTabOffers); }
+  // The tab that the shop was last sent to.
+  std::optional<ShopPanelTypes> ShopPanel() const { return shopPanel; }
+
+  void ShowTavern() override;
+  void HideTavernScreen();
+  void HideCharacterCard();
+  void ShowTreasury() override { ShowScreen(treasuryScreen, true); }
+  void ShowForge() override { ShowScreen(forgeScreen, true); }
+  void ShowInbox() { ShowScreen(inboxScreen, true); }
+  void ShowGuildGuardPopup() { ShowScreen(guildGuardPopup, true); }
+  void ShowCastleScreen() override;
+  void HideCastleScreen();
+  void ShowDailyQuests() override { ShowQuestsLogScreen(0); }
+  void ShowWeeklyQuests() { ShowQuestsLogScreen(1); }
+  void ShowMonthlyQuests() { ShowQuestsLogScreen(2); }
+  void ShowQuestsLog() { ShowQuestsLogScreen(0); }
+  void ShowQuestsLogScreen(int32_t tabIndex);
+  void ShowSeasonalQuests();
+  void ShowSeasonalChallenges();
+  void ShowSeasonalBrewPacks();
+  void ShowQuestsChallenges();
+  void ShowArena() { ShowScreen(arenaScreen, false); }
+  void ShowDedovo();
+  void ShowProfile() { ShowScreen(profileScreen, false); }
+  void ShowLeaderboard() { ShowScreen(leaderboardScreen, false); }
+  void ShowLiveEvents() { ShowScreen(liveEventsScreen, false); }
+  void ShowChat() { ShowScreen(chatScreen, false); }
+  void ShowGuilds();
+  void ShowSummonsList(bool shouldHide) { ShowScreen(summonsList, shouldHide); }
+  void ShowEnergyPopup() { ShowScreen(energyPopup, false); }
+  void ShowRevivePopup() { ShowScreen(revivePopup, false); }
+  void ShowPlayModes() { ShowScreen(playModesView, true); }
+  void ShowGetMoreArmyCapScreen(bool shouldHideOthers);
+  void ShowChanceRewardPopup(Ref<ChanceReward> chanceReward) override;
+  void NavigateToDefeatFaction(CharacterFaction faction);
+
+  bool isInTestingScene = false;
+
+ protected:
+  std::vector<Weak<SceneObject>> ListPopups() override;
+  void ModalDismissed(ModalPopup& popup) override;
+  void OnCreated() override;
+  void OnDestroyed() override;
+
+ private:
+  // Shows one of the scene's screens, or has the advisor say that it is not open yet.
+  void ShowScreen(const Weak<SceneObject>& screen, bool shouldHide);
+
+  Inject<NotOpenYet> notOpenYet;
+  Inject<ICampaignsUIController> campaignsUIController;
+  Inject<ICharacterCardUIController> characterCardUIController;
+  Inject<IDedOvoUIController> dedOvoUIController;
+  Inject<IGetMoreArmySizeCapUIController> armySizeCapUIController;
+  Inject<ISeasonOverviewController> seasonOverviewController;
+  Inject<ISeasonalBrewPacksUIController> seasonalBrewPacksUIController;
+
+  Weak<SceneObject> tavernScreen, arenaScreen, shopScreen, energyPopup, revivePopup, defeatPopup, questsLogScreen,
+      liveEventsScreen, guildLiveEventsScreen, pvpAreaScreen, upgradeMinePopup, leaderboardScreen, profileScreen,
+      chatScreen, guildsScreen, guildProfileScreen, guildGuardPopup, summonsList, genericGetMoreView,
+      eventAnnouncementView, seasonAnnouncementView, playModesView, treasuryScreen, forgeScreen, inboxScreen,
+      featureUnlockedScreen, challengesScreen, castleScreen, castleUpgradeScreen, chanceRewardView;
+  std::optional<ShopPanelTypes> shopPanel;
+};
+
+}  // namespace velmora

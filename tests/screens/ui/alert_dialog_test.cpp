@@ -1,0 +1,269 @@
+#include "core/build_paths.h"
+#include "core/install_core.h"
+#include "engine/engine.h"
+#include "engine/scene/scene_manager.h"
+#include "game/data/data_loader.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/data/heroes/characters_base_data.h"
+#include "game/heroes/character.h"
+#include "game/heroes/viewing/i_player_viewing_context_manager.h"
+#include "game/install_game.h"
+#include "game/player/player.h"
+#include "screens/not_open_yet/not_open_yet.h"
+#include "screens/ui/dialogs/character_alert_dialog.h"
+#include "screens/ui/install_common_widgets.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/stack/install_screen_stack.h"
+#include "screens/ui/stack/screens_stack_manager.h"
+#include "support/engine_test.h"
+#include "support/fakes/fake_services.h"
+#include "support/fakes/fake_session.h"
+
+namespace velmora {
+namespace {
+
+using Usage = CharacterAlertDialog::CurrencyUsage;
+
+void InstallDialogTestGame(Container& container) {
+  InstallCore(container);
+  InstallEngine(container, BuildPaths::ContentDir());
+  InstallGame(container, BuildPaths::ContentDir());
+  InstallFakeServices(container);
+  FakeSession::Install(container);
+  InstallCommonWidgets(container);
+  InstallScreenStack(container);
+}
+
+// The shipped game's rules and content with a new player, and a home scene with a shop and a treasury.
+class AlertDialogTest : public testing::Test {
+ protected:
+  AlertDialogTest() {
+    container.Resolve<IPlayerViewingContextManager>().PushContext(PlayerViewingContext::DEFAULT_HEAL,
+                                                                  PlayerViewingContextSource::HomeScene);
+    player = &container.Resolve<FakeSession>().StartNewGame();
+    engine.GetAssets().Provide("scenes/home_test.xml", R"(<Scene>
+      <Canvas component="BackButtonListener"><Backdrop/></Canvas>
+      <Node component="MapScreensManager" ShopScreen="#shop" treasuryScreen="#treasury"/>
+      <Popup id="shop" component="ModalPopup" title="Shop" onClose="Close"/>
+      <Popup id="treasury" component="ModalPopup" title="Treasury" onClose="Close"/>
+    </Scene>)");
+    engine.Scenes().Load("HomeTest");
+  }
+
+  void TearDown() override { EXPECT_EQ(TakeErrors(), ""); }
+
+  std::string TakeErrors() {
+    try {
+      driver.CheckLog();
+      return "";
+    } catch (const DriverFailure& failure) {
+      return failure.what();
+    }
+  }
+
+  ScreensStackManager& Stack() { return container.Resolve<ScreensStackManager>(); }
+  std::vector<std::string> Open() { return Stack().ScreenNames(); }
+  bool ShopShows() { return driver.Sees("\"Shop\""); }
+  // Below the dialog's frame.
+  void TapShade() { driver.TapAt({375, 1300}); }
+
+  // Records the callbacks of a dialog, in the order in which they run.
+  std::string& Watch(const Weak<CharacterAlertDialog>& dialog) {
+    dialog->onAccept.Add([this] { events += "accept "; });
+    dialog->onReject.Add([this] { events += "reject "; });
+    dialog->onDismiss.Add([this] { events += "dismiss "; });
+    dialog->onShopOpened.Add([this] { events += "shop "; });
+    return events;
+  }
+
+  Driver driver{{.install = InstallDialogTestGame, .start = [](Container& started) { started.Start(); }}};
+  Engine& engine = driver.GetEngine();
+  Container& container = driver.GetContainer();
+  Player* player = nullptr;
+  std::string events;
+};
+
+TEST_F(AlertDialogTest, TheAdvisorSpeaksAndTheDialogGoesByItsButtonItsShadeOrTheBackKey) {
+  const auto dialog = CharacterAlertDialog::LoadDefaultDialog("Welcome, my lord.");
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->PresentedCharID(), CharacterAlertDialog::SERGEANT_ID);
+  driver.Run(1);
+  if (const char* shot = std::getenv("VELMORA_SHOT")) driver.Shot(shot);
+  driver.Wait("\"Welcome, my lord.\"");
+  Watch(dialog);
+  driver.Tap("\"Ok\"");
+  EXPECT_EQ(events, "accept dismiss ");
+  driver.Gone("\"Welcome, my lord.\"");
+  driver.Run(0.1);
+  EXPECT_FALSE(dialog) << "a dialog destroys itself when it leaves the stack";
+
+  // Its only button is "Ok", so the shade accepts too; with a reject button the back key rejects.
+  const auto second = CharacterAlertDialog::LoadDialog(
+      {.characterID = 1001, .dialogText = "Go?", .okStringLeft = "Yes", .cancelStringLeft = "No"});
+  Watch(second);
+  events.clear();
+  driver.Back();
+  EXPECT_EQ(events, "reject dismiss ");
+  EXPECT_TRUE(Open().empty());
+}
+
+TEST_F(AlertDialogTest, ABlockingDialogRunsItsCallbacksAndStaysAlsoOnTheBackKey) {
+  const auto dialog = CharacterAlertDialog::LoadDialog(
+      {.characterID = 1001, .dialogText = "The realm is closed.", .okStringLeft = "Retry"});
+  dialog->cannotBeDismissed = true;
+  Watch(dialog);
+  driver.Back();
+  TapShade();
+  driver.Tap("\"Retry\"");
+  EXPECT_EQ(events, "reject reject accept ");
+  EXPECT_THAT(Open(), testing::ElementsAre("alert"));
+  EXPECT_TRUE(driver.Sees("\"The realm is closed.\""));
+}
+
+TEST_F(AlertDialogTest, ACancelHandlerTakesTheShadeAndTheBackKey) {
+  const auto dialog = CharacterAlertDialog::LoadDialog(
+      {.characterID = 1001, .dialogText = "Stay?", .okStringLeft = "Ok", .cancelStringLeft = "Leave"});
+  int cancels = 0;
+  dialog->onCancel.Add([&] { ++cancels; });
+  Watch(dialog);
+  driver.Back();
+  EXPECT_EQ(cancels, 1);
+  EXPECT_EQ(events, "dismiss ");
+  EXPECT_TRUE(Open().empty());
+}
+
+TEST_F(AlertDialogTest, ATitleMakesTheFrameTallerByItsLine) {
+  const auto plain = CharacterAlertDialog::LoadDefaultDialog("Plain.");
+  const auto titled = CharacterAlertDialog::LoadDialog(
+      {.characterID = 1001, .dialogText = "Titled.", .dialogTitle = "News", .okStringLeft = "Ok"});
+  driver.Run(0.5);
+  const float plainHeight = plain->Object().Find("DialogTransform")->Size().y;
+  const float titledHeight = titled->Object().Find("DialogTransform")->Size().y;
+  EXPECT_GT(titledHeight, plainHeight);
+  EXPECT_TRUE(driver.Sees("\"News\""));
+}
+
+TEST_F(AlertDialogTest, GoldIsSpentOnlyWhenThePlayerHasItAndTheShopOpensOtherwise) {
+  player->AddGold(500, "test");
+  const int64_t gold = player->Gold();
+  const auto dialog = CharacterAlertDialog::CreateNewAlert();
+  dialog->InitCurrencyNeeded("testSpend", PurchaseCurrency::Gold, 200, Usage::Spend, 1002, "Pay 200?");
+  dialog->Show();
+  Watch(dialog);
+  driver.Tap("\"200\"");
+  EXPECT_EQ(player->Gold(), gold - 200);
+  EXPECT_EQ(events, "accept dismiss ");
+
+  events.clear();
+  const auto dear = CharacterAlertDialog::CreateNewAlert();
+  dear->InitCurrencyNeeded("testSpend", PurchaseCurrency::Gold, 1'000'000, Usage::Spend, 1002, "Pay a fortune?");
+  dear->Show();
+  Watch(dear);
+  driver.Tap("\"1000000\"");
+  EXPECT_EQ(player->Gold(), gold - 200);
+  EXPECT_EQ(events, "reject dismiss shop ") << "the shade's choice runs before the shop opens";
+  EXPECT_TRUE(ShopShows());
+  EXPECT_EQ(MapScreensManager::NullableInstance()->ShopPanel(), ShopPanelTypes::Coins);
+}
+
+TEST_F(AlertDialogTest, AnUnsupportedCurrencyChargesNothingAndAcceptsNothing) {
+  player->AddDiamonds(10, "test");
+  const int64_t diamonds = player->Diamonds();
+  const auto dialog = CharacterAlertDialog::CreateNewAlert();
+  dialog->InitCurrencyNeeded("testSpend", PurchaseCurrency::Diamonds, 5, Usage::Spend, 1002, "Pay?");
+  dialog->Show();
+  Watch(dialog);
+  dialog->GoldAccepted();
+  EXPECT_EQ(events, "reject dismiss ");
+  EXPECT_EQ(player->Diamonds(), diamonds);
+  EXPECT_THAT(TakeErrors(), testing::HasSubstr("Diamonds currency - not currently supported"));
+}
+
+TEST_F(AlertDialogTest, DiamondsPayOrSendThePlayerToTheDiamondsTab) {
+  player->AddDiamonds(30, "test");
+  const int64_t diamonds = player->Diamonds();
+  const auto spend = CharacterAlertDialog::LoadStageQuickCompletionsPurchaseDialog(10);
+  EXPECT_FALSE(spend->Object().Find("AcceptButton")->IsActiveSelf());
+  driver.Tap("\"10\"");
+  EXPECT_EQ(player->Diamonds(), diamonds - 10);
+
+  // Buying always goes to the shop, and a spend above the balance does too.
+  const std::vector<std::function<Weak<CharacterAlertDialog>()>> openers{
+      [] { return CharacterAlertDialog::LoadDiamondsNeededDialog("test", 5); },
+      [] { return CharacterAlertDialog::LoadStageQuickCompletionsPurchaseDialog(10'000); }};
+  for (const auto& open : openers) {
+    const auto dialog = open();
+    events.clear();
+    Watch(dialog);
+    dialog->DiamondsAccepted();
+    EXPECT_EQ(events, "reject dismiss shop ");
+    EXPECT_EQ(MapScreensManager::NullableInstance()->ShopPanel(), ShopPanelTypes::Diamonds);
+    EXPECT_EQ(player->Diamonds(), diamonds - 10);
+    MapScreensManager::NullableInstance()->HidePopups();
+    Stack().CloseAllScreens();
+  }
+}
+
+TEST_F(AlertDialogTest, APriceWithAnAdvertShowsOnlyThePriceButton) {
+  const auto dialog = CharacterAlertDialog::LoadDiamondsSpendDialog(5, 1002, "Watch or pay?", "test", "rewardedSkip");
+  for (const char* hidden : {"AcceptButton", "RejectButton", "GoldButton"})
+    EXPECT_FALSE(dialog->Object().Find(hidden)->IsActiveSelf()) << hidden;
+  EXPECT_TRUE(dialog->Object().Find("DiamondsButton")->IsActiveSelf());
+}
+
+TEST_F(AlertDialogTest, GoldNeededTellsWhatThePlayerCanAfford) {
+  player->AddDiamonds(100, "test");
+  const auto affordable = CharacterAlertDialog::LoadGoldNeededDialog("test", static_cast<int32_t>(player->Gold()) + 1);
+  EXPECT_EQ(affordable->DialogText()->GetText(), "My lord, buy missing gold?");
+  EXPECT_EQ(affordable->Usage(), Usage::Convert);
+  EXPECT_EQ(affordable->PresentedCharID(), CharacterAlertDialog::MERCHANT_ID);
+  const auto dear = CharacterAlertDialog::LoadGoldNeededDialog("test", 2'000'000'000);
+  EXPECT_EQ(dear->DialogText()->GetText(), "My lord, you can buy missing diamonds.");
+}
+
+TEST_F(AlertDialogTest, AutoAssignPutsAtMostFiveReservesIntoTheParty) {
+  for (const auto& hero : std::vector(player->AllCharacters())) player->RemoveCharacterFromPlayer(hero, true);
+  int added = 0;
+  for (const auto& data : DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas()) {
+    if (added == 8) break;
+    if (player->AddCharacterToPlayer(Character::CreateWithBaseInitials(data->id), -1, true, true)) ++added;
+  }
+  ASSERT_EQ(player->GetCharactersByStatus(CharacterWorldStatus::Reserves).size(), 8u);
+  const auto party = player->GetCharactersByStatus(CharacterWorldStatus::Party).size();
+  const auto dialog = CharacterAlertDialog::LoadEmptyPartyDialog(container.Resolve<FakeSession>().LocalPlayer());
+  driver.Tap("\"Auto Assign\"");
+  EXPECT_EQ(player->GetCharactersByStatus(CharacterWorldStatus::Party).size(), party + 5);
+}
+
+TEST_F(AlertDialogTest, AnEmptyPartyAlertWithoutCandidatesOffersNoAutoAssign) {
+  for (const auto& hero : std::vector(player->AllCharacters())) player->RemoveCharacterFromPlayer(hero, true);
+  const auto dialog = CharacterAlertDialog::LoadEmptyPartyDialog(container.Resolve<FakeSession>().LocalPlayer());
+  EXPECT_FALSE(driver.Sees("\"Auto Assign\""));
+  Watch(dialog);
+  TapShade();
+  EXPECT_EQ(events, "dismiss ");
+}
+
+TEST_F(AlertDialogTest, AScreenThatIsNotOpenYetIsAnsweredByTheAdvisor) {
+  auto& screens = *MapScreensManager::NullableInstance();
+  screens.ShowTavern();
+  driver.Wait(std::string("\"") + NotOpenYet::TEXT + "\"");
+  driver.Tap("\"Ok\"");
+  container.Resolve<ICampaignsUIController>().ShowCampaigns(true);
+  EXPECT_TRUE(driver.Sees(std::string("\"") + NotOpenYet::TEXT + "\""));
+}
+
+TEST_F(AlertDialogTest, HidingOthersClosesTheRegisteredPopupsButNeverTheShop) {
+  auto& screens = *MapScreensManager::NullableInstance();
+  screens.ShowShop(ShopPanelTypes::Items);
+  screens.ShowTreasury();
+  EXPECT_THAT(Open(), testing::ElementsAre("shop", "treasury"));
+  screens.HidePopups();
+  EXPECT_THAT(Open(), testing::ElementsAre("shop"));
+  screens.ShowShop(ShopPanelTypes::Chests);
+  EXPECT_THAT(Open(), testing::ElementsAre("shop"));
+  EXPECT_EQ(screens.ShopPanel(), ShopPanelTypes::Chests);
+}
+
+}  // namespace
+}  // namespace velmora
