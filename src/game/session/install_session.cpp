@@ -6,6 +6,7 @@
 #include "game/session/saving/game_data_manager.h"
 #include "game/session/saving/save_on_quit.h"
 #include "game/session/signals/declare_session_signals.h"
+#include "game/session/support_mail.h"
 
 namespace velmora {
 
@@ -14,6 +15,7 @@ void InstallSession(Container& container) {
   container.Bind<GameLoader>().As<ILocalPlayerProvider>();
   container.Bind<GameDataManager>();
   container.Bind<SaveOnQuit>();
+  container.Bind<SupportMailSender>().As<ISupportMail>();
   DeclareProjectSignals(container);
 }
 

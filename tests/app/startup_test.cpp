@@ -1,0 +1,187 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/game_setup.h"
+#include "core/build_info.h"
+#include "core/build_paths.h"
+#include "core/di/container.h"
+#include "engine/driver/driver.h"
+#include "engine/driver/i_game_probe.h"
+#include "engine/scene/scene_manager.h"
+#include "game/save/file/data_saver.h"
+#include "game/save/file/save_files.h"
+#include "game/session/saving/save_on_quit.h"
+#include "platform/cloud/transport/i_cloud_endpoint.h"
+#include "platform/folders.h"
+#include "screens/startup/i_startup_alerts.h"
+#include "server/game_server.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Stands in for the advisor's dialogs and remembers what they said.
+struct RecordedAlert : IStartupAlert, Tracked {
+  const std::string& Text() const override { return content.text; }
+  void SetText(std::string text) override { content.text = std::move(text); }
+  void SetDismissible(bool value) override { content.dismissible = value; }
+  void SetAcceptInteractable(bool value) override { acceptInteractable = value; }
+  void Dismiss(bool accepted) override {
+    if (!isOpen || !content.dismissible) return;
+    isOpen = false;
+    if (accepted && content.onAccept) content.onAccept();
+    onDismissed();
+  }
+  void Accept() {
+    if (content.onAccept) content.onAccept();
+    Dismiss(true);
+  }
+
+  StartupAlertContent content;
+  bool isOpen = true;
+  bool acceptInteractable = true;
+};
+
+struct RecordingAlerts : IStartupAlerts {
+  Weak<IStartupAlert> Open(StartupAlertContent content) override {
+    const auto alert = MakeRef<RecordedAlert>();
+    alert->content = std::move(content);
+    opened.push_back(alert);
+    return alert.Get();
+  }
+  std::vector<std::string> OpenTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& alert : opened) {
+      if (alert->isOpen) texts.push_back(alert->content.text);
+    }
+    return texts;
+  }
+
+  std::vector<Ref<RecordedAlert>> opened;
+};
+
+constexpr char UPDATE[] = "My lord, please update to the latest version";
+
+// The whole game from its splash, with the remote values that the server hands out changed.
+class StartupTest : public testing::Test {
+ protected:
+  void Launch(nlohmann::json remoteValues = nlohmann::json::object(), std::optional<std::string> save = {}) {
+    driver.emplace(engine::DriverOptions{
+        .install =
+            [this, remoteValues](Container& container) {
+              InstallApplication(container);
+              auto content = server::ServerContent::Load(BuildPaths::ContentDir() / "server");
+              auto values = nlohmann::json::parse(content.remoteConfig);
+              values.update(remoteValues);
+              content.remoteConfig = values.dump();
+              container.Unbind<ICloudEndpoint>();
+              container.BindInstance(MakeRef<server::GameServer>(Folders::Data() / "server.db", std::move(content)))
+                  .As<ICloudEndpoint>();
+              container.BindReference(alerts).As<IStartupAlerts>();
+            },
+        .start = StartGame,
+        .dataFolder = folder,
+        .save = std::move(save)});
+  }
+
+  std::string ActiveScene() { return driver->GetContainer().Resolve<engine::SceneManager>().Scenes().back()->Name(); }
+  bool SavingIsOff() {
+    Container& container = driver->GetContainer();
+    return !container.Resolve<DataSaver>().EnabledSaving() && !container.Resolve<SaveOnQuit>().allowSaveOnQuit;
+  }
+  void PlayNewGame() {
+    driver->Tap("\"New Game\"");
+    driver->Wait("\"Choose\"");
+    driver->Tap("Wren/Row/selectButton");
+    driver->Wait("HomeScene/homeCanvas", 10);
+  }
+
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("velmora-startup-" + std::to_string(getpid()));
+  RecordingAlerts alerts;
+  std::optional<engine::Driver> driver;
+
+  void TearDown() override {
+    driver.reset();
+    std::filesystem::remove_all(folder);
+  }
+};
+
+TEST_F(StartupTest, TheVersionGateBlocksOnlyWhatItMust) {
+  struct Case {
+    nlohmann::json values;
+    bool blocks;
+  };
+  const std::vector<Case> cases = {
+      {{{"min_version_supported", BuildInfo::APP_VERSION}}, false},
+      {{{"min_version_supported", "9.4.9"}}, false},
+      {{{"min_version_supported", "9.5.1"}}, true},
+      {{{"min_version_supported", "not a version"}}, false},
+      {{{"system_builds_block_linux", std::string("4000001,") + BuildInfo::BUILD_VERSION}}, true},
+      {{{"system_builds_block_linux", "4000001"}}, false},
+  };
+  for (const auto& [values, blocks] : cases) {
+    SCOPED_TRACE(values.dump());
+    alerts.opened.clear();
+    Launch(values);
+    driver->Tap("\"New Game\"");
+    driver->Run(3);
+    if (blocks) {
+      EXPECT_THAT(alerts.OpenTexts(), ElementsAre(UPDATE));
+      EXPECT_TRUE(SavingIsOff());
+      EXPECT_EQ(ActiveScene(), "InitScene");
+    } else {
+      EXPECT_THAT(alerts.OpenTexts(), IsEmpty());
+      EXPECT_EQ(ActiveScene(), "IntroVillageAttacked");
+    }
+    driver.reset();
+    std::filesystem::remove_all(folder);
+  }
+}
+
+std::string ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(StartupTest, ASaveOfANewerVersionIsBlockedAndLeftAsItWas) {
+  Launch();
+  PlayNewGame();
+  // The same save, as a later version of the game would have written it.
+  auto record = nlohmann::json::parse(driver->GetContainer().Resolve<engine::IGameProbe>().SaveRecord());
+  record["version"] = "99.0.0";
+  driver.reset();
+  Launch(nlohmann::json::object(), record.dump());
+  driver->Allow("App update is required, saved data is newer");
+  const std::string before = ReadBytes(folder / DataLoader::PLAYER_DATA_FILE_NAME);
+  driver->Run(5);
+  EXPECT_THAT(alerts.OpenTexts(), ElementsAre(UPDATE));
+  EXPECT_TRUE(SavingIsOff());
+  driver->Restart();
+  driver->Run(5);
+  driver.reset();
+  EXPECT_EQ(ReadBytes(folder / DataLoader::PLAYER_DATA_FILE_NAME), before);
+}
+
+TEST_F(StartupTest, WithTheBackendOfflineANewGameStartsAndTheReturningPlayerGetsHome) {
+  Launch();
+  driver->SetOnline(false);
+  driver->Restart();
+  driver->Allow("finishLoadingWithFirebaseError");
+  driver->Allow("Cannot connect to firebase");
+  driver->Wait("\"New Game\"", 40);
+  PlayNewGame();
+  driver->Restart();
+  // Nobody could sign in, so the player says to go on with the save on the device.
+  driver->Tap("\"Continue\"");
+  driver->Wait("HomeScene/homeCanvas", 40);
+  driver->Expect("/playerData/characters/0/baseId", "279");
+  EXPECT_THAT(alerts.OpenTexts(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace velmora
