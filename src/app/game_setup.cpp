@@ -15,6 +15,7 @@
 #include "game/session/install_session.h"
 #include "game/session/scenes/scene_names.h"
 #include "platform/install_platform.h"
+#include "screens/battle_view/install_battle_view.h"
 #include "screens/gallery/gallery.h"
 #include "screens/maps_view/encounters/install_encounter_views.h"
 #include "screens/navigation/install_navigation.h"
@@ -33,6 +34,7 @@ void InstallApplication(Container& container) {
   InstallPlatform(container);
   engine::Engine& engine = engine::InstallEngine(container, BuildPaths::ContentDir());
   InstallCommonWidgets(container);
+  InstallBattleView(container);
   InstallScreenStack(container);
   InstallLoadingOverlays(container);
   InstallNavigation(container);

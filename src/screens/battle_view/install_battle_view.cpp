@@ -1,0 +1,42 @@
+#include "screens/battle_view/install_battle_view.h"
+
+#include "core/di/container.h"
+#include "engine/templates/component_registry.h"
+#include "screens/battle_view/heroes/battle_queue_visuals.h"
+#include "screens/battle_view/heroes/hero_visuals.h"
+#include "screens/battle_view/map/clickable_object.h"
+#include "screens/battle_view/map/heroes_manager.h"
+#include "screens/battle_view/map/hex_map_visuals.h"
+#include "screens/battle_view/map/placeable_battle_objects_manager.h"
+#include "screens/battle_view/scene/battle_manager.h"
+#include "screens/battle_view/scene/battle_scene_installer.h"
+#include "screens/battle_view/scene/battle_scene_loader.h"
+#include "screens/battle_view/scene/battle_speed_scale.h"
+#include "screens/battle_view/scene/retreat_popup.h"
+#include "screens/figures/hero_animations.h"
+#include "screens/figures/hero_effects.h"
+
+namespace velmora {
+
+void InstallBattleView(Container& container) {
+  container.Bind<BattleSceneLoader>().As<IBattleSceneLoader>();
+  auto& views = container.Resolve<ComponentRegistry>();
+  views.Add<AutoBattleButton>("AutoBattleButton");
+  views.Add<BattleManager>("BattleManager");
+  views.Add<BattleQueueVisuals>("BattleQueueVisuals");
+  views.Add<BattleSceneInstaller>("BattleSceneInstaller");
+  views.Add<BattleSpeedScale>("BattleSpeedScale");
+  views.Add<ClickableObject>("ClickableObject");
+  views.Add<HeroAnimations>("HeroAnimations");
+  views.Add<HeroesManager>("HeroesManager");
+  views.Add<HeroParticleEffects>("HeroParticleEffects");
+  views.Add<HeroSFX>("HeroSFX");
+  views.Add<HeroVisuals>("HeroVisuals");
+  views.Add<HexMapVisuals>("HexMapVisuals");
+  views.Add<PlaceableBattleObjectsManager>("PlaceableBattleObjectsManager");
+  views.Add<RetreatPopup>("RetreatPopup");
+  views.Add<SingleHeroQueueVisuals>("SingleHeroQueueVisuals");
+  views.Add<TileVisuals>("TileVisuals");
+}
+
+}  // namespace velmora

@@ -1,0 +1,54 @@
+#include "screens/battle_view/map/heroes_manager.h"
+
+#include "game/battle/battle.h"
+#include "game/heroes/character.h"
+#include "screens/battle_view/heroes/hero_visuals.h"
+#include "screens/figures/hero_animations.h"
+
+namespace velmora {
+
+void HeroesManager::Bind(Binder& b) {
+  Component::Bind(b);
+  b("heroPrefab", heroPrefab);
+}
+
+Weak<HeroVisuals> HeroesManager::LoadPlayerHero(Ref<Character> hero, bool isBattle) {
+  const auto view = Instantiate<HeroVisuals>(heroPrefab, Object());
+  const Ref<Battle> battle = Battle::Instance();
+  view->Init(hero, battle->IsPlayerHero(*hero));
+  view->ShowBars(isBattle);
+  allHeroes.push_back({hero.Get(), view});
+  return view;
+}
+
+Weak<HeroVisuals> HeroesManager::Find(const Character& hero) const {
+  for (const Entry& entry : allHeroes) {
+    if (entry.hero.Get() == &hero && entry.view && !entry.view->IsDying()) return entry.view;
+  }
+  return nullptr;
+}
+
+std::vector<Weak<HeroVisuals>> HeroesManager::AllViews() const {
+  std::vector<Weak<HeroVisuals>> views;
+  for (const Entry& entry : allHeroes) {
+    if (entry.view && !entry.view->IsDying()) views.push_back(entry.view);
+  }
+  return views;
+}
+
+void HeroesManager::ShowUpdates(bool animated) {
+  std::erase_if(allHeroes, [](const Entry& entry) { return !entry.view || !entry.hero; });
+  for (const Entry& entry : allHeroes) {
+    if (entry.view->IsDying()) continue;
+    entry.view->PresentStatsUpdatesIfAvailable(animated);
+    if (!entry.hero->IsAlive()) entry.view->Die();
+  }
+}
+
+void HeroesManager::StopAllAnimations() {
+  for (const Entry& entry : allHeroes) {
+    if (entry.view) entry.view->Animations()->StopAllRoutines();
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/view.h"
+
+namespace velmora {
+
+class Character;
+class HeroVisuals;
+
+// The battle scene's register from hero to figure.
+class HeroesManager : public Component {
+ public:
+  void Bind(Binder& b) override;
+
+  // Makes and registers the hero's figure; `isBattle` gives it bars and statuses.
+  Weak<HeroVisuals> LoadPlayerHero(Ref<Character> hero, bool isBattle);
+  Weak<HeroVisuals> Find(const Character& hero) const;
+  std::vector<Weak<HeroVisuals>> AllViews() const;
+  size_t Count() const { return AllViews().size(); }
+  // Brings every figure up to date: health, statuses, and the fall of the dead.
+  void ShowUpdates(bool animated);
+  void StopAllAnimations();
+
+ private:
+  struct Entry {
+    Weak<Character> hero;
+    Weak<HeroVisuals> view;
+  };
+
+  TemplateRef heroPrefab;
+  std::vector<Entry> allHeroes;
+};
+
+}  // namespace velmora

@@ -1,0 +1,278 @@
+#include "screens/battle_view/scene/battle_manager.h"
+
+#include "core/log/vortisan_logger.h"
+#include "core/text/enum.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "game/battle/ai/ai_strategy_player.h"
+#include "game/battle/ai/scripted_ai.h"
+#include "game/battle/battle.h"
+#include "game/battle/battle_info.h"
+#include "game/battle/board/battle_map_tile_data.h"
+#include "game/battle/effects/character_battle_status.h"
+#include "game/battle/flow/i_battle_orchestrator.h"
+#include "game/heroes/character.h"
+#include "game/heroes/viewing/i_player_viewing_context_manager.h"
+#include "game/maps/overworld/overworld_tile.h"
+#include "game/player/player.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/services/audio/i_audio_manager.h"
+#include "game/tutorials/i_tutorial_service.h"
+#include "screens/battle_view/heroes/battle_queue_visuals.h"
+#include "screens/battle_view/heroes/hero_visuals.h"
+#include "screens/battle_view/map/heroes_manager.h"
+#include "screens/battle_view/map/hex_map_visuals.h"
+#include "screens/battle_view/map/placeable_battle_objects_manager.h"
+#include "screens/battle_view/scene/battle_speed_scale.h"
+#include "screens/battle_view/scene/retreat_popup.h"
+#include "screens/figures/hero_animations.h"
+
+namespace velmora {
+
+BattleManager::BattleManager() = default;
+BattleManager::~BattleManager() = default;
+
+void BattleManager::Bind(Binder& b) {
+  Component::Bind(b);
+  b("hexMapVisuals", hexMapVisuals);
+  b("heroesManager", heroesManager);
+  b("placeableObjects", placeableObjects);
+  b("retreatMessage", retreatMessage);
+  b("retreatButton", retreatButton);
+  b("topBar", topBar);
+  b("autoBattleIndicator", autoBattleIndicator);
+  b("autoBattleButton", autoBattleButton);
+  b("battleQueueVisuals", battleQueueVisuals);
+  b("battleSpeedButton", battleSpeedButton);
+  b("autoBattleSpeedButton", autoBattleSpeedButton);
+  b("autoBattleBottomContainer", autoBattleBottomContainer);
+  b("skipButton", skipButton);
+  b("waveTitle", waveTitle);
+  b("battleCamera", battleCamera);
+  b("background", background);
+  b("isDemoBattle", isDemoBattle);
+  b("SkipClicked", &BattleManager::SkipClicked);
+  b("ShowRetreatDialog", &BattleManager::ShowRetreatDialog);
+  b("ClearSelections", &BattleManager::ClearSelections);
+}
+
+bool BattleManager::IsInLearning() { return !progressManager->HasCompletedLearning(); }
+
+bool BattleManager::IsReplayChoice() const {
+  return battleInfo && battleInfo->playerBattleChoice == PlayerBattleChoice::ReplayBattle;
+}
+
+void BattleManager::OnEnabled() { audioManager->PushBattleMusic(); }
+
+void BattleManager::OnDisabled() { audioManager->PopBattleMusic(); }
+
+void BattleManager::OnStarted() {
+  gameState = GameState::Init;
+  battleInstance = Battle::Instance();
+  GameDataReady();
+}
+
+void BattleManager::GameDataReady() {
+  if (setUp) return;
+  setUp = true;
+  isGameOver = false;
+  isInLearning = IsInLearning();
+  shouldAllowAutoBattle =
+      progressManager->IsComplete(progressManager->AutoBattleUnlockStageId(), SagaDifficulty::Normal);
+  battleInfo = battleOrchestrator->CurrBattleInfo();
+  const OverworldLocation location = battleInfo->tile ? battleInfo->tile->Location() : OverworldLocation::Zero;
+  playerViewingContextManager->PushContext(
+      PlayerViewingContext::Create(location, ContextHealthBehaviour::DontHeal, battleInfo->difficulty),
+      PlayerViewingContextSource::BattleManager, PushMode::Lock);
+  OnBattleStartEvent();
+
+  battleInstance->StartBattle(battleInfo);
+  localPlayer = &battleInstance->LocalPlayer();
+
+  for (const Ref<Character>& hero : battleInfo->LocalPlayerBattleWaveParty()) {
+    if (!hero) continue;
+    hero->RecentTimeSet();
+    localPlayerCharactersCopy.push_back(hero->GetHealth("Story"));
+  }
+
+  background->SetSprite("sceneries/" + ToString(battleInfo->scenery));
+  placeableObjects->SetBattleInfo(battleInfo);
+  const BattleMapHexSprites* sprites = nullptr;
+  for (const BattleMapHexSprites& entry : battleMapTileData->allMapSprites) {
+    if (entry.scenery == battleInfo->scenery) sprites = &entry;
+  }
+  if (!sprites && !battleMapTileData->allMapSprites.empty()) sprites = &battleMapTileData->allMapSprites.front();
+  hexMapVisuals->CreateHexMap(battleInstance->Map(), *heroesManager, placeableObjects.Get(), sprites,
+                              battleMapTileData->mapBattleTiles);
+  hexMapVisuals->onHexClicked.Add(this, &BattleManager::HexClicked);
+  hexMapVisuals->onHexStartedClicking.Add(this, &BattleManager::HexStartedClicking);
+
+  battleInstance->onPlayerWon.Add(this, &BattleManager::HandleGameOver);
+  battleInstance->onHeroReadyToAct.Add(this, &BattleManager::HeroReadyToActHandler);
+  battleInstance->onHeroPreTurnStatuses.Add(this, &BattleManager::HeroPreTurnStatuses);
+
+  if (battleInfo->IsScripted()) {
+    aiPlayer = std::make_unique<ScriptedAI>(battleInstance->EnemyPlayer(), battleInfo->data, battleInstance->Map());
+  } else {
+    aiPlayer = std::make_unique<AIStrategyPlayer>(battleInstance->EnemyPlayer(), *battleInstance);
+  }
+  gameState = GameState::Running;
+  playerHeroToAct = nullptr;
+  HeroSelected(nullptr);
+
+  topBar->SetActive(!isInLearning);
+  battleQueueVisuals->SetActive(true);
+  playerAutoBattle = std::make_unique<AIStrategyPlayer>(*localPlayer, *battleInstance);
+  const bool isReplay = IsReplayChoice();
+  autoBattleIndicator->SetActive(isReplay);
+  autoBattleButton->SetActive(!isReplay);
+  battleSpeedButton->SetActive(isReplay);
+  if (!isReplay) autoBattleButton->SetEnabled(shouldAllowAutoBattle);
+  retreatButton->SetActive(!isInLearning && battleInfo->allowRetreat);
+
+  const bool playsBack = (battleInfo->IsScripted() && battleInfo->battleType == BattleType::SummaryBattle) ||
+                         battleInfo->battleType == BattleType::ReplayBattle;
+  if (playsBack) {
+    playerAutoBattle = std::make_unique<ScriptedAI>(*localPlayer, battleInfo->data, battleInstance->Map());
+    autoBattleButton->SetToggleState(true);
+    battleQueueVisuals->Init(&battleInstance->AllLiveHeroes(), nullptr);
+  } else {
+    battleQueueVisuals->Init(&battleInstance->AllLiveHeroes(), [this](Ref<Character> hero) { HeroSelected(hero); });
+  }
+  battleSpeedButton->InitBattleSpeed(*battleInfo);
+  autoBattleSpeedButton->InitBattleSpeed(*battleInfo);
+  UpdateAutoBattlePanel();
+
+  StartRoutine(WaitForNextReadyPlayer(0));
+  DecideAlreadyOver();
+}
+
+void BattleManager::DecideAlreadyOver() {
+  BattlePlayer& enemy = aiPlayer->ControlledPlayer();
+  const auto anyAlive = [](const Player& player) {
+    for (const Ref<Character>& hero : player.Party()) {
+      if (hero && hero->IsAlive()) return true;
+    }
+    return false;
+  };
+  if (!anyAlive(*battleInfo->localPlayer) || battleInfo->result == BattleInfoResult::Defeat) {
+    HandleGameOver({.player = RefTo(&enemy)});
+  } else if (!anyAlive(*battleInfo->enemyPlayer) || battleInfo->result == BattleInfoResult::Victory) {
+    HandleGameOver({.player = RefTo(localPlayer)});
+  }
+}
+
+Task<> BattleManager::WaitForNextReadyPlayer(float delay) {
+  if (delay > 0) co_await WaitSeconds(delay);
+  battleQueueVisuals->UpdateQueue();
+  while (true) {
+    if (isGameOver) co_return;
+    if (battleInstance->NextStatusResult() || playerHeroToAct || battleInstance->NextAction() ||
+        gameState != GameState::Running) {
+      co_return;
+    }
+    battleInstance->UpdateCooldownToNextCharacter();
+    heroesManager->ShowUpdates(true);
+    battleQueueVisuals->UpdateQueue();
+    co_await NextFrame();
+  }
+}
+
+void BattleManager::HeroPreTurnStatuses(const BattleEventArgs& args) {
+  if (battleInstance->NextStatusResult()) {
+    StartRoutine(PerformSingleHeroStatus(args));
+  } else if (const Ref<HeroAction> action = battleInstance->NextAction()) {
+    ActionRequested(action);
+  }
+}
+
+Task<> BattleManager::PerformSingleHeroStatus(BattleEventArgs /*args*/) {
+  co_await WaitSeconds(0.25);
+  battleInstance->PerformHeroStatusUpdate();
+  heroesManager->ShowUpdates(true);
+  battleInstance->CleanAllDeadHeroes();
+  heroesManager->ShowUpdates(true);
+  StartRoutine(WaitForNextReadyPlayer(0.25f));
+}
+
+void BattleManager::HeroReadyToActHandler(const BattleEventArgs& args) {
+  if (playerViewingContextManager->CurrentContext().healthBehaviour == ContextHealthBehaviour::Heal &&
+      !didReportHealContext) {
+    didReportHealContext = true;
+    playerViewingContextManager->PrintStackToLog();
+    VortisanLogger::LogReportedError("Unexpected context set to Heal during battle, see breadcrumbs");
+  }
+  const bool isLocalSide = args.player.Get() == localPlayer;
+  skipButton->SetActive(isLocalSide);
+  const auto view = heroesManager->Find(*args.hero);
+  if (view) view->PresentStatsUpdatesIfAvailable(true);
+  battleQueueVisuals->UpdateQueue();
+  if (!args.hero->WillBeAllowedToAct() && !battleInfo->IsScripted()) {
+    ActionRequested(HeroAction::HeroSkipAction(*args.player, args.hero));
+    return;
+  }
+  if (isLocalSide) {
+    playerHeroToAct = args.hero;
+    if (!autoBattleButton->IsOn() && !args.hero->BattleIsAutoControlled()) {
+      HeroSelected(args.hero);
+      if (view) view->SetReadyEffect(true);
+      ShowNewStatusIfExists();
+      return;
+    }
+    battleInfo->didUseAutoBattle = true;
+    PlayAIAction(*playerAutoBattle, args.hero);
+  } else {
+    PlayAIAction(*aiPlayer, args.hero);
+  }
+  ShowNewStatusIfExists();
+}
+
+void BattleManager::PlayAIAction(AIPlayer& controller, Ref<Character> hero) {
+  playerHeroToAct = nullptr;
+  HeroSelected(nullptr);
+  const Ref<HeroAction> action = controller.GetNewPlayerActionsForHero(hero);
+  if (!action || !battleInstance->AddHeroActionRequest(action)) {
+    // A refused order would leave the clock waiting for ever. In a replay the battle has stopped playing the record
+    // and skips to its end; otherwise the hero defends.
+    if (battleInfo->IsScripted()) return;
+    const Ref<HeroAction> defend = HeroAction::HeroDefendAction(controller.ControlledPlayer(), hero);
+    if (!battleInstance->AddHeroActionRequest(defend)) {
+      VortisanLogger::LogError("The battle refused even a defence");
+      return;
+    }
+  }
+  const Ref<HeroAction> next = battleInstance->NextAction();
+  PerformHeroAction({.player = RefTo(&controller.ControlledPlayer()), .hero = next->hero, .action = next});
+}
+
+void BattleManager::AutoBattlePlayerStateChanged(bool isOn) {
+  UpdateAutoBattlePanel();
+  if (!isOn || !playerHeroToAct || isAnimating || gameState != GameState::Running) return;
+  battleInfo->didUseAutoBattle = true;
+  PlayAIAction(*playerAutoBattle, playerHeroToAct);
+}
+
+void BattleManager::UpdateAutoBattlePanel() {
+  autoBattleBottomContainer->SetActive(autoBattleButton->IsActive() && autoBattleButton->IsOn());
+}
+
+void BattleManager::ShowNewStatusIfExists() {
+  // The explanation of a new status belongs to the hero card's ability dialog, which the battle has none of yet; the
+  // status icons over the heroes show it meanwhile.
+}
+
+void BattleManager::Update() {
+  if (!setUp || !GetInput().WasBackPressedThisFrame() || tutorialService->IsTutorialPlaying()) return;
+  HandleBackButton();
+}
+
+void BattleManager::OnDestroyed() {
+  if (battleInstance) {
+    battleInstance->onPlayerWon.Remove(this, &BattleManager::HandleGameOver);
+    battleInstance->onHeroReadyToAct.Remove(this, &BattleManager::HeroReadyToActHandler);
+    battleInstance->onHeroPreTurnStatuses.Remove(this, &BattleManager::HeroPreTurnStatuses);
+  }
+  if (setUp) playerViewingContextManager->PopContext(PlayerViewingContextSource::BattleManager, true);
+}
+
+}  // namespace velmora

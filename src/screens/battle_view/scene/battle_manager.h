@@ -1,0 +1,169 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/di/inject.h"
+#include "engine/render/camera.h"
+#include "engine/view.h"
+
+namespace velmora {
+
+class AIPlayer;
+class AutoBattleButton;
+class Battle;
+class BattleHex;
+class BattleInfo;
+class BattlePlayer;
+class BattleQueueVisuals;
+class BattleSpeedScale;
+class Character;
+class HeroesManager;
+class HexMapVisuals;
+class IAnalyticsManager;
+class IAudioManager;
+class IBattleOrchestrator;
+class IGameProgressManager;
+class IGameSceneManager;
+class IPlayerViewingContextManager;
+class ITutorialService;
+class PlaceableBattleObjectsManager;
+class RetreatPopup;
+struct BattleEventArgs;
+struct BattleMapTileData;
+struct BattleSpecialEvent;
+struct CharacterData;
+struct HeroAction;
+enum class BattleInfoResult : int32_t;
+
+// Plays a battle of the rules on screen. It steps the battle's clock, lets the computer, the auto battle or a replay
+// choose for the heroes that the player does not command, waits for the player's orders otherwise, and plays every
+// action before the clock goes on. It never changes a hero itself.
+class BattleManager : public Component {
+ public:
+  enum class GameState { Init = 0, Running = 1, Won = 2, Lost = 3 };
+
+  BattleManager();
+  ~BattleManager() override;
+
+  void Bind(Binder& b) override;
+
+  const Ref<Battle>& BattleInstance() const { return battleInstance; }
+  const Ref<BattleInfo>& GetBattleInfo() const { return battleInfo; }
+  GameState State() const { return gameState; }
+  const Ref<Character>& PlayerHeroToAct() const { return playerHeroToAct; }
+  bool IsAnimating() const { return isAnimating; }
+  bool IsGameOver() const { return isGameOver; }
+  Weak<HexMapVisuals> MapVisuals() const { return hexMapVisuals; }
+  Weak<HeroesManager> Heroes() const { return heroesManager; }
+  AIPlayer* PlayerAutoBattle() const { return playerAutoBattle.get(); }
+
+  Event<> OnBattleStartEvent;
+  Event<Ref<Character>> OnLocalPlayerHeroSelectEvent;
+  Event<> OnBattleEndEvent;
+
+  void AutoBattlePlayerStateChanged(bool isOn);
+
+  // ---- Orders and their playing (battle_manager_input.cpp) ----
+  void HeroSelected(Ref<Character> hero);
+  void ClearSelections();
+  void HexStartedClicking(BattleHex& hex);
+  void HexClicked(BattleHex& hex);
+  void SkipClicked();
+  void ActionRequested(Ref<HeroAction> action);
+  void PerformHeroAction(BattleEventArgs args);
+
+  // ---- The end (battle_manager_end.cpp) ----
+  void HandleGameOver(const BattleEventArgs& args);
+  void FinishedBattle();
+  void RestartGame(bool isRetry);
+  void SetBattleResult(BattleInfoResult result);
+  void PlayerRetreat();
+  void ShowRetreatDialog();
+  void PlayerAccepted();
+  bool BattleIsNotAReplay() const;
+  void HandleBackButton();
+
+  bool allowBattleSequence = true;
+  bool isDemoBattle = false;
+
+ protected:
+  void OnStarted() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnDestroyed() override;
+  void Update() override;
+
+ private:
+  void GameDataReady();
+  Task<> WaitForNextReadyPlayer(float delay);
+  void HeroPreTurnStatuses(const BattleEventArgs& args);
+  Task<> PerformSingleHeroStatus(BattleEventArgs args);
+  void HeroReadyToActHandler(const BattleEventArgs& args);
+  void PlayAIAction(AIPlayer& controller, Ref<Character> hero);
+  void ShowNewStatusIfExists();
+  void UpdateAutoBattlePanel();
+  bool IsReplayChoice() const;
+  bool IsInLearning();
+  void DecideAlreadyOver();
+
+  Task<> PerformActionSequence(BattleEventArgs args);
+  Task<> PerformAbilityScreenEffect(int32_t screenEffectId);
+  Task<> HandleSpecialEvent(Ref<BattleSpecialEvent> event);
+  Task<> ShowPrecisionModeIfNeeded(BattleHex* hex);
+  std::vector<Weak<SceneObject>> GetMovePath(const BattleHex& start, const BattleHex& end) const;
+  Task<> HeroAttackAnimation(Ref<HeroAction> action, std::vector<Weak<SceneObject>> targets);
+
+  void PrepareForNextWave();
+  void HandlePlayerRetreatChoice(int choice);
+  Task<> UnloadBattleScene();
+  Task<> PlayBattleVictoryTransitionIfNeeded();
+
+  Ref<Battle> battleInstance;
+  Weak<HexMapVisuals> hexMapVisuals;
+  Weak<HeroesManager> heroesManager;
+  Weak<PlaceableBattleObjectsManager> placeableObjects;
+  std::unique_ptr<AIPlayer> aiPlayer;
+  std::unique_ptr<AIPlayer> playerAutoBattle;
+  Weak<RetreatPopup> retreatMessage;
+  Weak<SceneObject> retreatButton;
+  Weak<SceneObject> topBar;
+  Weak<SceneObject> autoBattleIndicator;
+  Weak<AutoBattleButton> autoBattleButton;
+  Weak<BattleQueueVisuals> battleQueueVisuals;
+  Weak<BattleSpeedScale> battleSpeedButton;
+  Weak<BattleSpeedScale> autoBattleSpeedButton;
+  Weak<SceneObject> autoBattleBottomContainer;
+  Weak<SceneObject> skipButton;
+  Weak<Text> waveTitle;
+  Weak<Camera> battleCamera;
+  Weak<SpriteRenderer> background;
+
+  Ref<Character> playerHeroToAct;
+  Ref<BattleInfo> battleInfo;
+  BattlePlayer* localPlayer = nullptr;
+  GameState gameState = GameState::Init;
+  bool isAnimating = false;
+  bool isGameOver = false;
+  bool isInLearning = false;
+  bool shouldAllowAutoBattle = true;
+  bool didReportHealContext = false;
+  bool setUp = false;
+  bool precisionPending = false;
+  BattleHex* precisionTarget = nullptr;
+  std::vector<int32_t> localPlayerCharactersCopy;
+  std::vector<Weak<SceneObject>> attackAnimationTargets;
+  Task<> precisionCoroutine;
+  Tracked turnRoutines;
+
+  Inject<IBattleOrchestrator> battleOrchestrator;
+  Inject<IGameProgressManager> progressManager;
+  Inject<IPlayerViewingContextManager> playerViewingContextManager;
+  Inject<IAnalyticsManager> analytics;
+  Inject<IAudioManager> audioManager;
+  Inject<IGameSceneManager> gameSceneManager;
+  Inject<ITutorialService> tutorialService;
+  Inject<BattleMapTileData> battleMapTileData;
+};
+
+}  // namespace velmora

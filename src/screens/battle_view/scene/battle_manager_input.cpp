@@ -1,0 +1,331 @@
+#include <cmath>
+
+#include "engine/render/camera.h"
+#include "game/battle/actions/hero_action.h"
+#include "game/battle/battle.h"
+#include "game/battle/battle_info.h"
+#include "game/battle/records/battle_data.h"
+#include "game/battle/records/battle_special_event.h"
+#include "game/heroes/abilities/ability.h"
+#include "game/heroes/character.h"
+#include "game/services/analytics/i_analytics_manager.h"
+#include "game/session/scenes/i_game_scene_manager.h"
+#include "screens/battle_view/heroes/battle_queue_visuals.h"
+#include "screens/battle_view/heroes/hero_visuals.h"
+#include "screens/battle_view/map/heroes_manager.h"
+#include "screens/battle_view/map/hex_map_visuals.h"
+#include "screens/battle_view/map/placeable_battle_objects_manager.h"
+#include "screens/battle_view/scene/battle_manager.h"
+#include "screens/battle_view/scene/battle_speed_scale.h"
+#include "screens/figures/avatar_animation_params.h"
+#include "screens/figures/figure_looks.h"
+#include "screens/figures/hero_animations.h"
+#include "screens/figures/hero_effects.h"
+
+namespace velmora {
+
+void BattleManager::HeroSelected(Ref<Character> hero) {
+  if (hero && gameState != GameState::Running) {
+    UpdateAutoBattlePanel();
+    OnLocalPlayerHeroSelectEvent(hero);
+    return;
+  }
+  battleQueueVisuals->UpdateQueue();
+  if (!hero) {
+    precisionTarget = nullptr;
+    hexMapVisuals->SelectionChanged(nullptr);
+    skipButton->SetActive(false);
+  } else {
+    if (hero == hexMapVisuals->highlightedCharacter) hero = playerHeroToAct;
+    if (hero && !(hero == hexMapVisuals->highlightedCharacter && !precisionTarget)) {
+      precisionTarget = nullptr;
+      hexMapVisuals->SelectionChanged(hero);
+      skipButton->SetActive(hero == playerHeroToAct && !battleInfo->IsScripted());
+    }
+  }
+  UpdateAutoBattlePanel();
+  OnLocalPlayerHeroSelectEvent(hero);
+}
+
+void BattleManager::ClearSelections() {
+  playerHeroToAct = nullptr;
+  HeroSelected(nullptr);
+}
+
+void BattleManager::HexStartedClicking(BattleHex& hex) {
+  if (battleInfo->IsScripted() || precisionTarget || precisionPending) return;
+  if (!playerHeroToAct || playerHeroToAct != hexMapVisuals->highlightedCharacter || !hexMapVisuals->IsHexInRange(hex))
+    return;
+  for (const Ref<Ability>& ability : *hexMapVisuals->Find(hex)) {
+    if (ability->GetAbilityType() != AbilityType::Melee) continue;
+    precisionPending = true;
+    precisionCoroutine = StartRoutine(ShowPrecisionModeIfNeeded(&hex));
+    return;
+  }
+}
+
+Task<> BattleManager::ShowPrecisionModeIfNeeded(BattleHex* hex) {
+  co_await WaitSeconds(0.5);
+  precisionPending = false;
+  precisionTarget = hex;
+  hexMapVisuals->HighlightMeleeOptions(*hex);
+}
+
+void BattleManager::HexClicked(BattleHex& hex) {
+  if (precisionPending) {
+    precisionCoroutine.Stop();
+    precisionPending = false;
+  }
+  if (playerHeroToAct) {
+    const auto* offered = hexMapVisuals->Find(hex);
+    if (offered && !offered->empty() && hexMapVisuals->highlightedCharacter == playerHeroToAct) {
+      Ref<HeroAction> order;
+      if (precisionTarget) {
+        order = MakeRef<HeroAction>(localPlayer, playerHeroToAct, precisionTarget, playerHeroToAct->MeleeAbility());
+        order->meleeDirectionHex = &hex;
+      } else {
+        order = MakeRef<HeroAction>(localPlayer, playerHeroToAct, &hex, offered->front());
+      }
+      precisionTarget = nullptr;
+      ActionRequested(order);
+      return;
+    }
+    if (!battleInfo->IsScripted()) {
+      Character* standing = hex.GetCharacter();
+      HeroSelected(standing ? RefTo(standing) : playerHeroToAct);
+    }
+  }
+  precisionTarget = nullptr;
+}
+
+void BattleManager::SkipClicked() {
+  if (playerHeroToAct && !isAnimating) ActionRequested(HeroAction::HeroDefendAction(*localPlayer, playerHeroToAct));
+}
+
+void BattleManager::ActionRequested(Ref<HeroAction> action) {
+  if (!battleInstance->AddHeroActionRequest(action)) return;
+  if (const auto view = heroesManager->Find(*action->hero)) view->SetReadyEffect(false);
+  playerHeroToAct = nullptr;
+  HeroSelected(nullptr);
+  if (BattleHex* target = action->targetHex.Get()) hexMapVisuals->ActionAcceptedOnHex(*target);
+  const Ref<HeroAction> next = battleInstance->NextAction();
+  PerformHeroAction(
+      {.player = RefTo(&battleInstance->GetOwnerForHero(*next->hero)), .hero = next->hero, .action = next});
+  if (isInLearning) analytics->ReportGenericEvent("TutorialBattleAction", {{"actionNo", battleInstance->CurrAction()}});
+}
+
+void BattleManager::PerformHeroAction(BattleEventArgs args) {
+  if (gameState != GameState::Running) return;
+  StartRoutine(PerformActionSequence(std::move(args)));
+}
+
+std::vector<Weak<SceneObject>> BattleManager::GetMovePath(const BattleHex& start, const BattleHex& end) const {
+  std::vector<Weak<SceneObject>> path;
+  for (BattleHex* hex : battleInstance->GetMovePath(start, end, false, false, true)) {
+    path.push_back(&hexMapVisuals->TileAt(*hex)->Object());
+  }
+  return path;
+}
+
+Task<> BattleManager::PerformActionSequence(BattleEventArgs args) {
+  const Ref<HeroAction> action = args.action;
+  const Ref<Character> hero = action->hero;
+  const Ability& ability = *action->ability;
+  attackAnimationTargets.clear();
+  skipButton->SetActive(false);
+  Weak<HeroVisuals> view = hero->IsAlive() ? heroesManager->Find(*hero) : nullptr;
+  if (ability.GetAbilityType() != AbilityType::Death && view) {
+    isAnimating = true;
+    view->SetReadyEffect(false);
+    co_await view->Animations()->WaitForIdleAnimation();
+  }
+  BattleHex* startHex = hero->mapPosition.Get();
+  BattleHex* targetHex = action->targetHex.Get();
+  Weak<SceneObject> targetObject;
+  std::vector<BattleHex*> area;
+  if (targetHex && startHex) {
+    targetObject = &hexMapVisuals->TileAt(*targetHex)->Object();
+    area = battleInstance->GetAbilityArea(*startHex, ability, *targetHex);
+    hexMapVisuals->HighlightHexesForAction(&area);
+  }
+  co_await NextFrame();
+
+  const BattleEventArgs result = battleInstance->PerformHeroAbility(action);
+  if (view) {
+    view->HeroPerformedAction(*action, action->IsDerivedAction() ? 0 : hero->CooldownRemainingSeconds());
+    const auto animations = view->Animations();
+    if (ability.IsMoveAbility() && targetHex && startHex) {
+      targetObject = &hexMapVisuals->TileAt(*targetHex)->Object();
+      view->SetSortingRow(targetHex->Row());
+      if (ability.Range().ignoreBlocks) {
+        co_await animations->StartApproachToTarget(std::vector{targetObject});
+      } else {
+        co_await animations->StartApproachToTarget(GetMovePath(*startHex, *targetHex));
+      }
+      if (const auto tile = hexMapVisuals->TileAt(*targetHex))
+        view->Object().SetWorldPosition(tile->Object().WorldPosition());
+    } else if (!ability.IsMoveAbility()) {
+      if (ability.AnimationType() == AbilityAnimationType::OnEnemy || ability.RangeType() == AbilityRangeType::Chain) {
+        for (const Ref<Character>& affected : result.affectedChars) {
+          if (BattleHex* at = affected->mapPosition.Get())
+            attackAnimationTargets.push_back(&hexMapVisuals->TileAt(*at)->Object());
+        }
+      } else if (targetObject) {
+        attackAnimationTargets.push_back(targetObject);
+      }
+      co_await HeroAttackAnimation(action, attackAnimationTargets);
+    }
+    co_await PerformAbilityScreenEffect(static_cast<int32_t>(ability.BaseData().screenEffectId));
+  } else {
+    co_await PerformAbilityScreenEffect(static_cast<int32_t>(ability.BaseData().screenEffectId));
+  }
+  hexMapVisuals->HighlightHexesForAction(nullptr);
+  co_await NextFrame();
+
+  if (ability.GetAbilityType() == AbilityType::Spawn) {
+    // A spawn that brought nobody in keeps the caster as it is.
+    const bool hasSpawned = !action->spawnedObjects.empty();
+    const bool left = hasSpawned && action->spawnedObjects.front() == hero;
+    if (hasSpawned && !left) {
+      for (const Ref<Character>& spawned : action->spawnedObjects) {
+        BattleHex* at = spawned->mapPosition.Get();
+        if (!at) continue;
+        const auto object = hexMapVisuals->LoadTileContent(*at, *heroesManager);
+        if (!object) continue;
+        const auto spawnedView = object->Get<HeroVisuals>();
+        if (const auto params = spawnedView->Animations()->AnimationParams()) {
+          params->Object().GetOrAdd<RenderChilderenColor>()->FadeIn();
+        }
+        if (spawned->spawningMaster) {
+          const bool cannibal = ability.Id() == Ability::SPAWN_ENEMY_CANNIBAL;
+          spawnedView->Animations()->ToggleCannibal(cannibal);
+          if (cannibal) spawnedView->Animations()->HeroRiseFromDeath();
+        }
+      }
+      co_await WaitSeconds(1.5);
+    } else if (left && view) {
+      view->ShowBars(false);
+      if (const auto params = view->Animations()->AnimationParams()) {
+        co_await params->Object().GetOrAdd<RenderChilderenColor>()->FadeOut();
+      }
+      if (view) view->Object().Destroy();
+    }
+  }
+
+  if (view) view->PresentStatsUpdatesIfAvailable(targetHex && hero->mapPosition.Get() == targetHex);
+  heroesManager->ShowUpdates(true);
+  placeableObjects->ShowUpdates();
+
+  while (const Ref<BattleSpecialEvent> event = battleInstance->GetSpecialEventToRun())
+    co_await HandleSpecialEvent(event);
+
+  battleInstance->CleanAllDeadHeroes();
+  heroesManager->ShowUpdates(true);
+  precisionTarget = nullptr;
+  hexMapVisuals->SelectionChanged(playerHeroToAct);
+
+  if (const Ref<HeroAction> next = battleInstance->NextAction();
+      next && gameState == GameState::Running && !isGameOver) {
+    co_await WaitSeconds(0.1);
+    PerformHeroAction(
+        {.player = RefTo(&battleInstance->GetOwnerForHero(*next->hero)), .hero = next->hero, .action = next});
+    co_return;
+  }
+  isAnimating = false;
+  StartRoutine(WaitForNextReadyPlayer(0.1f));
+}
+
+Task<> BattleManager::HeroAttackAnimation(Ref<HeroAction> action, std::vector<Weak<SceneObject>> targets) {
+  const auto view = heroesManager->Find(*action->hero);
+  if (!view) co_return;
+  const auto animations = view->Animations();
+  const auto params = animations->AnimationParams();
+  const Ability& ability = *action->ability;
+  std::vector<Weak<HeroVisuals>> struck;
+  for (const auto& target : targets) {
+    if (!target) continue;
+    if (Character* standing = target->Get<TileVisuals>()->Hex()->GetCharacter()) {
+      if (const auto targetView = heroesManager->Find(*standing); targetView && targetView != view)
+        struck.push_back(targetView);
+    }
+  }
+  animations->attackKeyFrameWasSet = false;
+  animations->HeroAbilityAnimation(ability);
+  if (const auto sfx = view->Get<HeroSFX>()) sfx->PlayAbilityEffect(ability.SoundEffectId());
+  // A reaction of the attacker itself can cut the animation before its key frame, so the volley goes on without it.
+  co_await WaitUntilWithTimeout([&] { return animations->attackKeyFrameWasSet; }, 0.7);
+  const bool shoots = ability.GetAbilityType() == AbilityType::Ranged || ability.GetAbilityType() == AbilityType::Magic;
+  if (shoots && params && params->HasProjectile(false)) {
+    for (const auto& target : targets) {
+      if (!target) continue;
+      const auto shot = params->InstantiateProjectile(false);
+      if (!shot) continue;
+      const Vector2 from = view->Object().WorldPosition() + Vector2{0, 0.7f};
+      const Vector2 to = target->WorldPosition() + Vector2{0, 0.6f};
+      shot->SetWorldPosition(from);
+      shot->SetRotation(std::atan2(to.y - from.y, to.x - from.x) * 57.29578f);
+      const float flight = std::max(0.15f, Distance(from, to) / 14);
+      for (float t = 0; t < flight && shot; t += DeltaTime()) {
+        shot->SetWorldPosition(from + (to - from) * (t / flight));
+        co_await NextFrame();
+      }
+      if (shot) shot->Destroy();
+    }
+  }
+  const HeroActionResultType rolled = action->actionResult.resultType;
+  for (const auto& targetView : struck) {
+    if (!targetView) continue;
+    const auto targetAnimations = targetView->Animations();
+    if (const auto effects = targetView->Get<HeroParticleEffects>())
+      effects->PlayEffectOnSelf(ability.TargetEffectId(), true);
+    if (rolled == HeroActionResultType::Miss) {
+      targetView->FloatText("Miss", Color::WHITE);
+    } else if (rolled == HeroActionResultType::Critical) {
+      targetView->FloatText("Critical!", Color{1, 0.45f, 0.3f, 1});
+    } else if (rolled == HeroActionResultType::Blocked) {
+      targetView->FloatText("Blocked", Color{0.7f, 0.85f, 1, 1});
+    }
+    if (ability.TargetOptions() == AbilityTargetOptions::AllyHero) {
+      targetAnimations->HeroHealAnimation();
+    } else if (rolled == HeroActionResultType::Standard) {
+      targetAnimations->HeroHitAnimation();
+    } else {
+      targetAnimations->TriggerReactionAnimation(rolled);
+    }
+    targetView->PresentStatsUpdatesIfAvailable(true);
+  }
+  co_await animations->WaitForIdleAnimation();
+}
+
+Task<> BattleManager::PerformAbilityScreenEffect(int32_t screenEffectId) {
+  if ((screenEffectId == 1 || screenEffectId == 2) && battleCamera) {
+    battleCamera->Shake(screenEffectId == 1 ? 1.f : 3.f, 20, 0.3f, 0.3f);
+    co_return;
+  }
+  co_await NextFrame();
+}
+
+Task<> BattleManager::HandleSpecialEvent(Ref<BattleSpecialEvent> event) {
+  switch (event->type) {
+    case SpecialEventType::FireWallEffect:
+      co_await WaitSeconds(1);
+      gameSceneManager->LoadScene("Initial Stage-FireWall", GameSceneLoadMode::Additive, LoadingCanvasMode::DontShow);
+      co_await WaitSeconds(2);
+      break;
+    case SpecialEventType::Dialog: {
+      const auto* dialog = dynamic_cast<const BattleSpecialEventDialog*>(event.Get());
+      if (!dialog || dialog->messages.empty()) break;
+      // The speaker talks over the board while the battle goes on.
+      for (const Ref<Character>& hero : battleInstance->AllLiveHeroes()) {
+        if (hero->BaseId() != dialog->characterId) continue;
+        if (const auto view = heroesManager->Find(*hero)) view->FloatText(dialog->messages.front(), Color::WHITE);
+      }
+      break;
+    }
+    default:
+      throw std::out_of_range(
+          fmt::format("Couldn't find handle for special event type: {0}", static_cast<int>(event->type)));
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,14 @@
+#include "screens/battle_view/scene/battle_scene_installer.h"
+
+#include "core/di/container.h"
+#include "core/signals/signal_bus.h"
+#include "screens/battle_view/scene/context_player_provider_battle_orchestrator_impl.h"
+
+namespace velmora {
+
+void BattleSceneInstaller::InstallBindings(Container& container) {
+  container.Bind<SceneContextSignalBus>().As<ISceneContextSignalBus>();
+  container.Bind<ContextPlayerProviderBattleOrchestratorImpl>().As<IContextPlayerProvider>();
+}
+
+}  // namespace velmora

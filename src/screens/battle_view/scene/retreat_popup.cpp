@@ -1,0 +1,110 @@
+#include "screens/battle_view/scene/retreat_popup.h"
+
+#include "core/random/random_picks.h"
+#include "engine/render/material.h"
+#include "game/battle/battle_info.h"
+#include "game/battle/flow/i_battle_orchestrator.h"
+#include "game/data/data_loader.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/heroes/character.h"
+#include "game/player/player.h"
+#include "screens/ui/avatars/figure_loaders.h"
+
+namespace velmora {
+
+void RetreatPopup::Bind(Binder& b) {
+  ModalPopup::Bind(b);
+  b("titleLabel", title);
+  b("exitActionButtonText", exitActionButtonText);
+  b("cancelButton", cancelButton);
+  b("commander", commander);
+  b("infoContainer", infoContainer);
+  b("infoIcon", infoIcon);
+  b("infoText", infoText);
+  b("runTitleText", runTitleText);
+  b("OnExitActionPressed", &RetreatPopup::OnExitActionPressed);
+  b("DismissRequested", &RetreatPopup::DismissRequested);
+}
+
+std::string RetreatPopup::GetRetreatText(BattleInfoResult battleInfoResult) {
+  return battleInfoResult == BattleInfoResult::TimedOut ? "The battle has expired!" : "All heroes died";
+}
+
+void RetreatPopup::ShowPopup(bool allowRun, ExitCallback onExit, BattleInfoResult battleInfoResult) {
+  Show();
+  if (authoredRunText.empty()) authoredRunText = runTitleText->GetText();
+  isRetreatMode = allowRun;
+  allowDismiss = allowRun;
+  onExitCallback = std::move(onExit);
+  cancelButton->SetActive(allowRun);
+  exitChoice = allowRun ? PlayerRetryChoices::Run : PlayerRetryChoices::Leave;
+  exitActionButtonText->SetText(allowRun ? "RETREAT" : "BACK TO MAP");
+  title->SetText(allowRun ? "Retreat?" : "We Lost");
+  infoContainer->SetActive(!allowRun);
+  runTitleText->Object().SetActive(allowRun);
+  const Ref<BattleInfo> battle = battleOrchestrator->CurrBattleInfo();
+  if (allowRun) {
+    runTitleText->SetText(authoredRunText);
+    if (battle && battle->isEffectingHeroHealth) {
+      const auto alive = Count(Player::Characters(battle->localPlayer->Party()), &Character::IsAlive);
+      runTitleText->SetText(alive > 1
+                                ? "My lord, should we retreat from this battle? One of our heroes will be lost."
+                                : "My lord, if we retreat now, our last hero will die and we will lose this stage");
+    }
+    PresentSpeaker(ADVISOR_ID, false);
+    return;
+  }
+  infoText->SetText(GetRetreatText(battleInfoResult));
+  int32_t speaker = ADVISOR_ID;
+  if (battle && battle->loseInfo && battle->loseInfo->reason == BattleLoseReason::SpecificHeroDied &&
+      battle->loseInfo->heroId > 0) {
+    speaker = battle->loseInfo->heroId;
+    if (const auto data = DataLoader::GetCharactersBaseDataByID(speaker))
+      infoText->SetText(data->displayName + " died");
+  }
+  PresentSpeaker(speaker, speaker != ADVISOR_ID);
+}
+
+void RetreatPopup::PresentSpeaker(int32_t baseId, bool isGhost) {
+  infoIcon->SetActive(isGhost);
+  if (commander->characterId != baseId) {
+    commander->characterId = baseId;
+    commander->LoadAndInstantiatePrefabSync();
+  }
+  commander->Object().SetMaterial(isGhost ? Material::Ghost : Material::Default);
+}
+
+void RetreatPopup::OnExitActionPressed() {
+  const Ref<BattleInfo> battle = battleOrchestrator->CurrBattleInfo();
+  if (battle && battle->isEffectingHeroHealth) KillRandomLocalCharacter();
+  CloseIfShowing();
+  if (onExitCallback) onExitCallback(exitChoice);
+}
+
+void RetreatPopup::DismissRequested() {
+  if (isRetreatMode) CloseIfShowing();
+}
+
+void RetreatPopup::BackgroundTapped() { DismissRequested(); }
+
+void RetreatPopup::KillRandomLocalCharacter() {
+  const Ref<BattleInfo> battle = battleOrchestrator->CurrBattleInfo();
+  if (!battle) return;
+  std::vector<int32_t> protectedIds;
+  for (const BattleRule& rule : battle->GetActiveRulesForPlayer(*battle->localPlayer)) {
+    if (rule.isRequirement && rule.heroMustSurvive) protectedIds.push_back(rule.characterId);
+  }
+  std::vector<Ref<Character>> unprotected;
+  std::vector<Ref<Character>> guarded;
+  for (const Ref<Character>& hero : Player::Characters(battle->localPlayer->Party())) {
+    if (!hero->IsAlive()) continue;
+    (Contains(protectedIds, hero->BaseId()) ? guarded : unprotected).push_back(hero);
+  }
+  if (!unprotected.empty()) {
+    RandomElement(unprotected)->Kill();
+    return;
+  }
+  for (const Ref<Character>& hero : guarded) hero->Kill();
+}
+
+}  // namespace velmora

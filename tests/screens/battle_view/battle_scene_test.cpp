@@ -1,0 +1,190 @@
+#include "battle_scene_test.h"
+
+#include "core/build_paths.h"
+#include "core/signals/signal_bus.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/offscreen.h"
+#include "game/battle/flow/i_battle_orchestrator.h"
+#include "game/data/data_loader.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/player/player.h"
+#include "game/save/player_data.h"
+#include "game/session/i_local_player_provider.h"
+#include "screens/battle_view/heroes/hero_visuals.h"
+#include "screens/battle_view/install_battle_view.h"
+#include "screens/battle_view/map/clickable_object.h"
+#include "screens/battle_view/map/heroes_manager.h"
+#include "screens/battle_view/map/hex_map_visuals.h"
+#include "screens/battle_view/scene/battle_speed_scale.h"
+#include "screens/ui/install_common_widgets.h"
+#include "screens/ui/stack/install_screen_stack.h"
+#include "support/fakes/fake_session.h"
+
+namespace velmora {
+
+BattleSceneTest::BattleSceneTest() {
+  InstallEngine(container, BuildPaths::ContentDir());
+  InstallCommonWidgets(container);
+  InstallScreenStack(container);
+  InstallBattleView(container);
+  const Ref<FakeGameSceneManager> fake = container.Create<FakeGameSceneManager>(std::ref(Get<engine::SceneManager>()));
+  container.BindInstance(fake).As<IGameSceneManager>();
+  sceneManager = fake.Get();
+}
+
+void BattleSceneTest::SetUp() {
+  BattleTest::SetUp();
+  Get<FakeSession>().StartNewGame();
+  Get<IProjectContextSignalBus>().Subscribe<BattleCompletedSignal>(
+      &subscriptions, [this](const BattleCompletedSignal& signal) { reported.push_back(signal.result); });
+}
+
+BattleManager& BattleSceneTest::Show() {
+  // Made-to-order kinds have no figure of their own.
+  for (const auto* army : {&info->localPlayerStartingArmy, &info->enemyPlayerStartingArmy}) {
+    for (const auto& hero : *army) {
+      const auto kind = DataLoader::GetCharactersBaseDataByID(hero->BaseId());
+      kind->charClass = army == &info->localPlayerStartingArmy ? "Rowan" : "Hob";
+      kind->artifactScheme = 1;
+    }
+  }
+  Battle::RestartGame();
+  auto& orchestrator = Get<IBattleOrchestrator>();
+  orchestrator.PlayerPotentialBattle(info);
+  orchestrator.StartBattle(true);
+  Loop().RunFrames(2);
+  battle = Battle::Instance();
+  return *Manager();
+}
+
+BattleManager* BattleSceneTest::Manager() const {
+  const auto scene = const_cast<BattleSceneTest*>(this)->Get<engine::SceneManager>().Find(BATTLE_SCENE);
+  if (!scene) return nullptr;
+  return scene->Root().GetInChildren<BattleManager>().Get();
+}
+
+bool BattleSceneTest::RunUntilOurTurn(double seconds) {
+  for (double t = 0; t < seconds; t += 1.0 / 60) {
+    const BattleManager* manager = Manager();
+    if (!manager || manager->IsGameOver()) return false;
+    if (manager->PlayerHeroToAct() && !manager->IsAnimating()) return true;
+    Loop().RunFrames(1);
+  }
+  return false;
+}
+
+void BattleSceneTest::TapHex(OffsetCoord cell) {
+  const auto tile = Manager()->MapVisuals()->TileAt(cell.col, cell.row);
+  const auto clickable = tile->Get<ClickableObject>();
+  const engine::PointerEvent finger{.position = {10, 10}, .pressPosition = {10, 10}};
+  clickable->OnPointerDown(finger);
+  Loop().RunFrames(1);
+  clickable->OnPointerUp(finger);
+  Loop().RunFrames(1);
+  if (const char* file = std::getenv("BATTLE_SHOT")) {
+    engine::Offscreen picture(Get<engine::Engine>());
+    picture.Draw();
+    picture.SavePng(file);
+  }
+}
+
+void BattleSceneTest::RunUntilOver(double seconds) {
+  for (double t = 0; t < seconds && Manager(); t += 1.0 / 60) Loop().RunFrames(1);
+}
+
+namespace {
+
+TEST_F(BattleSceneTest, TheBoardShowsEveryHexAndHeroAndLightsTheReachOfTheHeroWhoseTurnItIs) {
+  Stage({{{3, 6}, {Skill::WALK, Skill::SLASH}}}, {{{3, 1}, {Skill::WALK, Skill::SLASH}}});
+  BattleManager& manager = Show();
+  const auto& map = *manager.MapVisuals();
+  EXPECT_EQ(map.Width, battle->Map().Width());
+  // Columns are 1.2 apart, and the board is centred.
+  EXPECT_NEAR(map.TileAt(1, 0)->Object().WorldPosition().x - map.TileAt(0, 0)->Object().WorldPosition().x, 1.2f, 0.01f);
+  EXPECT_EQ(manager.Heroes()->Count(), 2u);
+
+  TurnOf(ours[0]);
+  ASSERT_TRUE(RunUntilOurTurn());
+  EXPECT_EQ(manager.PlayerHeroToAct(), ours[0]);
+  EXPECT_EQ(map.TileAt(3, 5)->CurrentHighlight(), HighlightType::ValidInRange);
+  EXPECT_TRUE(map.IsHexInRange(At({3, 5})));
+}
+
+TEST_F(BattleSceneTest, ATappedHexMovesTheHeroThereAndTheClockGoesOn) {
+  Stage({{{3, 6}, {Skill::WALK, Skill::SLASH}}}, {{{3, 0}, {Skill::WALK, Skill::SLASH}}});
+  Show();
+  TurnOf(ours[0]);
+  ASSERT_TRUE(RunUntilOurTurn());
+  TapHex({3, 5});
+  Loop().RunFor(3);
+  EXPECT_EQ(ours[0]->mapPosition.Get(), &At({3, 5}));
+  const auto view = Manager()->Heroes()->Find(*ours[0]);
+  EXPECT_NEAR(Distance(view->Object().WorldPosition(), Manager()->MapVisuals()->TileAt(3, 5)->Object().WorldPosition()),
+              0, 0.05f);
+}
+
+TEST_F(BattleSceneTest, DefendEndsTheTurnOfTheWaitingHero) {
+  Stage({{{3, 6}, {Skill::WALK, Skill::SLASH}}}, {{{3, 0}, {Skill::WALK, Skill::SLASH}}});
+  BattleManager& manager = Show();
+  TurnOf(ours[0]);
+  ASSERT_TRUE(RunUntilOurTurn());
+  const int32_t before = battle->CurrAction();
+  manager.SkipClicked();
+  EXPECT_EQ(battle->CurrAction(), before + 1);
+  EXPECT_FALSE(manager.PlayerHeroToAct());
+}
+
+TEST_F(BattleSceneTest, AnAutoBattleEndsWithOneReportAndUnloadsTheScene) {
+  Stage({{{2, 6}}, {{4, 6}}}, {{{3, 2}}});
+  BattleManager& manager = Show();
+  manager.AutoBattlePlayerStateChanged(true);
+  Get<engine::Engine>().Scenes().Find(BATTLE_SCENE)->Root().GetInChildren<AutoBattleButton>()->SetToggleState(true);
+  RunUntilOver();
+  EXPECT_FALSE(Manager());
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_NE(reported[0], BattleInfoResult::NotSet);
+  EXPECT_TRUE(info->didUseAutoBattle);
+  EXPECT_EQ(FrameLoop::Current().TimeScale(), 1);
+}
+
+TEST_F(BattleSceneTest, ARetreatIsReportedOnceAndAPopupLeftOpenCannotUndoTheEnd) {
+  Stage({{{3, 6}}}, {{{3, 0}}});
+  BattleManager& manager = Show();
+  TurnOf(ours[0]);
+  ASSERT_TRUE(RunUntilOurTurn());
+  manager.ShowRetreatDialog();
+  manager.PlayerRetreat();
+  EXPECT_EQ(info->result, BattleInfoResult::Retreat);
+  // A second choice from the same popup, or the game's own end, changes nothing.
+  manager.PlayerRetreat();
+  manager.HandleGameOver({.player = RefTo(&battle->LocalPlayer())});
+  RunUntilOver(5);
+  EXPECT_EQ(reported, std::vector{BattleInfoResult::Retreat});
+}
+
+TEST_F(BattleSceneTest, TheAutoBattleSpeedCyclesWhileItsButtonIsShownAndIsRemembered) {
+  Stage({{{3, 6}}}, {{{3, 0}}});
+  Show();
+  auto& root = Get<engine::Engine>().Scenes().Find(BATTLE_SCENE)->Root();
+  root.GetInChildren<AutoBattleButton>()->SetToggleState(true);
+  Loop().RunFrames(1);
+  BattleSpeedScale& speed = *root.Find("autoBattleSpeedButton")->Get<BattleSpeedScale>();
+  speed.SpeedButtonPressed();
+  EXPECT_EQ(FrameLoop::Current().TimeScale(), 1.5f);
+  EXPECT_EQ(speed.PreferredBattleSpeed(), 1.5f);
+  speed.SpeedButtonPressed();
+  EXPECT_EQ(FrameLoop::Current().TimeScale(), 1);
+  speed.SpeedButtonPressed();
+  const auto config = Get<ILocalPlayerProvider>().LocalPlayer()->Data().battleConfigs->GetConfig(BattleType::Standard);
+  EXPECT_TRUE(config->isAutoBattleEnabled);
+  EXPECT_EQ(config->preferredAutoBattleSpeed, 1.5f);
+  // A replay's speed of 4 is not one of the auto battle's, so the next battle starts at 1.
+  config->preferredAutoBattleSpeed = 4;
+  speed.InitBattleSpeed(*info);
+  EXPECT_EQ(FrameLoop::Current().TimeScale(), 1);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/scene/scene_manager.h"
+#include "game/session/scenes/i_game_scene_manager.h"
+#include "screens/battle_view/scene/battle_manager.h"
+#include "support/battle_test.h"
+
+namespace velmora {
+
+// Loads and unloads scenes in place of the game's navigation, and counts what it was asked.
+class FakeGameSceneManager : public IGameSceneManager {
+ public:
+  explicit FakeGameSceneManager(engine::SceneManager& scenes) : scenes(scenes) {}
+
+  void NavigateToSceneByEpisodeType(EpisodeType, Ref<ExploreSceneOutputDto>, bool) override {}
+  void LoadSceneWithoutLoadingCanvas(const std::string&) override {}
+  void LoadSplashScene(GameSceneLoadMode) override {}
+  void LoadBattleScene(GameSceneLoadMode) override {
+    ++battleLoads;
+    scenes.Load(BATTLE_SCENE, {.mode = engine::LoadSceneMode::Additive});
+  }
+  GameSceneLoad LoadExploreScene(Ref<ExploreSceneInputDto>) override { co_return nullptr; }
+  GameSceneLoad LoadHomeScene(std::optional<HomeSceneInputDto>, LoadingCanvasMode, SceneProgressCallback,
+                              bool) override {
+    co_return nullptr;
+  }
+  GameSceneLoad LoadKingdomScene(std::optional<KingdomSceneInputDto>, LoadingCanvasMode, SceneProgressCallback,
+                                 bool) override {
+    co_return nullptr;
+  }
+  GameSceneLoad LoadArenaScene(ArenaSceneInputDto) override { co_return nullptr; }
+  GameSceneLoad LoadGuildScene(GuildSceneInputDto, bool) override { co_return nullptr; }
+  GameSceneLoad LoadCutscene(std::string, CutsceneMessageInputDto) override { co_return nullptr; }
+  GameSceneLoad LoadScene(std::string sceneName, GameSceneLoadMode, LoadingCanvasMode, SceneProgressCallback) override {
+    loadedByName.push_back(sceneName);
+    co_return nullptr;
+  }
+  Task<> UnloadScene(std::string sceneName) override {
+    ++unloads;
+    scenes.Unload(sceneName);
+    co_return;
+  }
+
+  engine::SceneManager& scenes;
+  int battleLoads = 0;
+  int unloads = 0;
+  std::vector<std::string> loadedByName;
+};
+
+// Battles of made-to-order heroes, played in the real battle scene with no window.
+class BattleSceneTest : public BattleTest {
+ protected:
+  BattleSceneTest();
+  void SetUp() override;
+
+  // Starts the staged battle through the orchestration, which loads the scene.
+  BattleManager& Show();
+  BattleManager* Manager() const;
+  // Runs frames until the battle waits for an order of ours, or is over.
+  bool RunUntilOurTurn(double seconds = 30);
+  void TapHex(OffsetCoord cell);
+  void RunUntilOver(double seconds = 600);
+
+  FakeGameSceneManager* sceneManager = nullptr;
+  std::vector<BattleInfoResult> reported;
+  Tracked subscriptions;
+};
+
+}  // namespace velmora
