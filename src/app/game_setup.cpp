@@ -18,6 +18,7 @@
 #include "screens/battle_view/install_battle_view.h"
 #include "screens/gallery/gallery.h"
 #include "screens/maps_view/encounters/install_encounter_views.h"
+#include "screens/maps_view/explore/install_explore_views.h"
 #include "screens/navigation/install_navigation.h"
 #include "screens/services/install_service_views.h"
 #include "screens/startup/install_startup_screens.h"
@@ -41,6 +42,7 @@ void InstallApplication(Container& container) {
   InstallServiceViews(container);
   RegisterGalleryViews(engine.Components());
   RegisterEncounterViews(engine.Components());
+  RegisterExploreViews(engine.Components());
 
   InstallGame(container, BuildPaths::ContentDir());
   InstallServer(container);

@@ -1,0 +1,92 @@
+#include "screens/maps_view/explore/auto/auto_explore_manager.h"
+
+#include "core/log/log.h"
+#include "core/signals/signal_bus.h"
+#include "game/battle/battle_info.h"
+#include "game/data/stages/stage_data.h"
+#include "game/maps/explore/auto_explore_analytics.h"
+#include "game/maps/explore/explore_state_manager.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/story/stage_progress.h"
+#include "platform/preferences.h"
+
+namespace velmora {
+
+bool AutoExploreManager::IsAutoExploreAllowed() const {
+  return exploreSceneMessage->input && exploreSceneMessage->input->allowAutoExplore;
+}
+
+const char* AutoExploreManager::ToggleKey() const {
+  const auto& input = exploreSceneMessage->input;
+  const bool isCampaign = input && input->stageData && input->stageData->GetStageType() == StageType::CampaignStage;
+  return isCampaign ? CAMPAIGN_TOGGLE_KEY : TOGGLE_KEY;
+}
+
+void AutoExploreManager::Initialize() {
+  signalBus->Subscribe<ExploreBattleCompletedSignal>(this, &AutoExploreManager::OnBattleCompleted);
+  SetAutoExploreToggleState(PlayerPrefsHelper::GetBool(ToggleKey(), true), false);
+  SetSpeedBoostToggleState(PlayerPrefsHelper::GetBool(SPEED_BOOST_KEY, false));
+  if (exploreStateManager->VictoryConditionsLeft() > 0) {
+    CheckStage();
+  } else {
+    signalBus->Subscribe<StageStateLoadedSignal>(this, &AutoExploreManager::OnFirstStateLoaded);
+  }
+}
+
+void AutoExploreManager::Dispose() {
+  signalBus->TryUnsubscribe<ExploreBattleCompletedSignal>(this, &AutoExploreManager::OnBattleCompleted);
+  signalBus->TryUnsubscribe<StageStateLoadedSignal>(this, &AutoExploreManager::OnFirstStateLoaded);
+}
+
+void AutoExploreManager::SetAutoExploreToggleState(bool isOn, bool shouldForce) {
+  if (isOn == IsAutoExploreOn() && !shouldForce) return;
+  const bool wasOn = IsAutoExploreOn();
+  autoExploreToggleState = isOn;
+  PlayerPrefsHelper::SetBool(ToggleKey(), isOn);
+  autoExploreAnalytics->SetDidUseAutoExplore(autoExploreAnalytics->DidUseAutoExplore() || isOn);
+  if (IsAutoExploreOn() != wasOn)
+    signalBus->Fire(AutoExploreStateChangedSignal{IsAutoExploreOn(), IsAutoExploreEnabled()});
+}
+
+void AutoExploreManager::SetSpeedBoostToggleState(bool isOn) {
+  const bool wasOn = IsSpeedBoostOn();
+  speedBoostToggleState = isOn;
+  PlayerPrefsHelper::SetBool(SPEED_BOOST_KEY, isOn);
+  if (IsSpeedBoostOn() != wasOn)
+    signalBus->Fire(ExploreSpeedBoostStateChangedSignal{IsSpeedBoostOn(), IsSpeedBoostEnabled()});
+}
+
+void AutoExploreManager::CheckStage() {
+  const auto& input = exploreSceneMessage->input;
+  if (!input) return;
+  if (!input->manualDisableAutoExploreReason.empty()) {
+    DisableAutoExplore(input->manualDisableAutoExploreReason);
+    return;
+  }
+  if (!input->stageData || input->stageData->stageStates.empty()) {
+    Log::Write(LogType::Error, "Stage was stated with no states");
+    return;
+  }
+  autoExploreAnalytics->SetDidUseAutoExplore(IsAutoExploreOn());
+  shouldSkipDialogsAndCutscenes =
+      input->difficulty != SagaDifficulty::Normal ||
+      gameProgressManager->GetOrCreateStageProgress(input->stageData->StageID(), input->difficulty)->DidComplete();
+}
+
+void AutoExploreManager::DisableAutoExplore(const std::string& reason) {
+  doesStageSupportAutoExplore = false;
+  stageAutoExploreDisabledReason = reason;
+  signalBus->Fire(AutoExploreStateChangedSignal{IsAutoExploreOn(), IsAutoExploreEnabled()});
+  signalBus->Fire(ExploreSpeedBoostStateChangedSignal{IsSpeedBoostOn(), IsSpeedBoostEnabled()});
+}
+
+void AutoExploreManager::OnBattleCompleted(const ExploreBattleCompletedSignal& signal) {
+  if (signal.result != BattleInfoResult::Victory) SetAutoExploreToggleState(false, false);
+}
+
+void AutoExploreManager::OnFirstStateLoaded(const StageStateLoadedSignal&) {
+  signalBus->TryUnsubscribe<StageStateLoadedSignal>(this, &AutoExploreManager::OnFirstStateLoaded);
+  CheckStage();
+}
+
+}  // namespace velmora

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string>
+
+#include "core/di/inject.h"
+#include "core/di/lifecycle.h"
+#include "core/ownership/tracked.h"
+
+namespace velmora {
+
+class ExploreStateManager;
+class IAutoExploreAnalytics;
+class IGameProgressManager;
+class ISceneContextSignalBus;
+struct ExploreBattleCompletedSignal;
+struct ExploreSceneMessage;
+struct StageStateLoadedSignal;
+
+struct AutoExploreStateChangedSignal {
+  bool isOn = false;
+  bool isEnabled = false;
+};
+
+struct ExploreSpeedBoostStateChangedSignal {
+  bool isOn = false;
+  bool isEnabled = false;
+};
+
+class IAutoExploreManager {
+ public:
+  virtual ~IAutoExploreManager() = default;
+
+  virtual bool IsAutoExploreAllowed() const = 0;
+  virtual bool IsAutoExploreOn() const = 0;
+  virtual bool IsAutoExploreEnabled() const = 0;
+  virtual bool IsSpeedBoostAllowed() const = 0;
+  virtual bool IsSpeedBoostOn() const = 0;
+  virtual bool IsSpeedBoostEnabled() const = 0;
+  // Auto explore may pass over the story dialogs and cutscenes of a stage played before.
+  virtual bool ShouldSkipDialogsAndCutscenes() const = 0;
+  virtual const std::string& StageAutoExploreDisabledReason() const = 0;
+  // `shouldForce` announces the state even when it does not change.
+  virtual void SetAutoExploreToggleState(bool isOn, bool shouldForce) = 0;
+  virtual void SetSpeedBoostToggleState(bool isOn) = 0;
+};
+
+// Whether auto explore may run on this stage and whether the player has it on. Both switches are remembered on the
+// device, the auto-explore one apart for campaign stages.
+class AutoExploreManager final : public IAutoExploreManager, public IInitializable, public IDisposable, public Tracked {
+ public:
+  static constexpr char TOGGLE_KEY[] = "AutoExploreToggleState";
+  static constexpr char CAMPAIGN_TOGGLE_KEY[] = "CampaignAutoExploreToggleState";
+  static constexpr char SPEED_BOOST_KEY[] = "AutoExploreSpeedBoostToggleState";
+
+  void Initialize() override;
+  void Dispose() override;
+
+  bool IsAutoExploreAllowed() const override;
+  bool IsAutoExploreOn() const override { return IsAutoExploreEnabled() && autoExploreToggleState; }
+  bool IsAutoExploreEnabled() const override { return IsAutoExploreAllowed() && doesStageSupportAutoExplore; }
+  bool IsSpeedBoostAllowed() const override { return IsAutoExploreAllowed(); }
+  bool IsSpeedBoostOn() const override { return IsSpeedBoostEnabled() && speedBoostToggleState; }
+  bool IsSpeedBoostEnabled() const override { return IsSpeedBoostAllowed() && doesStageSupportAutoExplore; }
+  bool ShouldSkipDialogsAndCutscenes() const override { return IsAutoExploreOn() && shouldSkipDialogsAndCutscenes; }
+  const std::string& StageAutoExploreDisabledReason() const override { return stageAutoExploreDisabledReason; }
+  void SetAutoExploreToggleState(bool isOn, bool shouldForce) override;
+  void SetSpeedBoostToggleState(bool isOn) override;
+
+ private:
+  const char* ToggleKey() const;
+  void CheckStage();
+  void DisableAutoExplore(const std::string& reason);
+  void OnBattleCompleted(const ExploreBattleCompletedSignal& signal);
+  void OnFirstStateLoaded(const StageStateLoadedSignal& signal);
+
+  Inject<ExploreSceneMessage> exploreSceneMessage;
+  Inject<ISceneContextSignalBus> signalBus;
+  Inject<ExploreStateManager> exploreStateManager;
+  Inject<IAutoExploreAnalytics> autoExploreAnalytics;
+  Inject<IGameProgressManager> gameProgressManager;
+
+  bool autoExploreToggleState = false;
+  bool speedBoostToggleState = false;
+  bool doesStageSupportAutoExplore = true;
+  bool shouldSkipDialogsAndCutscenes = true;
+  std::string stageAutoExploreDisabledReason;
+};
+
+}  // namespace velmora

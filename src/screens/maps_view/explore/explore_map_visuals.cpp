@@ -1,0 +1,188 @@
+#include "screens/maps_view/explore/explore_map_visuals.h"
+
+#include "core/async/waits.h"
+#include "core/signals/signal_bus.h"
+#include "game/data/stages/stage_data.h"
+#include "game/heroes/character.h"
+#include "game/data/enums/purchaseable_item_types.h"
+#include "game/player/items/item_ids.h"
+#include "game/maps/explore/explore_scene_message.h"
+#include "game/maps/explore/explore_state_manager.h"
+#include "game/maps/explore/player_explore_progress.h"
+#include "game/maps/overworld/overworld_dynamic_tile_data.h"
+#include "game/maps/overworld/overworld_map.h"
+#include "game/maps/overworld/overworld_tile.h"
+#include "game/maps/overworld/overworld_tile_requirement.h"
+#include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
+#include "screens/maps_view/explore/auto/auto_explore_manager.h"
+#include "screens/maps_view/explore/camera/overworld_camera.h"
+#include "screens/maps_view/explore/hud/target_direction_arrow.h"
+#include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
+#include "screens/maps_view/explore/party/overworld_party.h"
+#include "screens/maps_view/explore/party/party_movement.h"
+
+namespace velmora {
+
+void ExploreMapVisuals::Bind(Binder& b) {
+  Component::Bind(b);
+  b("tiles", tiles);
+  b("party", party);
+  b("movement", movement);
+  b("overworldCamera", overworldCamera);
+  b("targetDirection", targetDirection);
+}
+
+void ExploreMapVisuals::OnStarted() {
+  const auto& input = exploreSceneMessage->input;
+  if (!input || !input->map) return;
+  OverworldMap& map = *input->map;
+  if (input->shouldRevealMap || map.IsFullyVisibleToPlayer()) {
+    map.SetMapVisible();
+  } else {
+    map.UpdateDiscoverableTiles(input->player->GetOverworldLocation(), PartyMovement::VIEW_RANGE);
+  }
+  tiles->onMapBoundsChanged.Add(this, [this](const Rect& bounds) { overworldCamera->SetBounds(bounds); });
+  tiles->LoadMap(input->map, [this](const OverworldLocation& location, Vector2 position) { OnTileClicked(location, position); });
+  party->LoadParty(input->player->Party());
+  if (const auto start = tiles->GetPositionByLocation(input->player->GetOverworldLocation())) party->PlaceAt(*start);
+  movement->Init(input->map, input->player);
+  movement->onMovementEnded.Add(this, &ExploreMapVisuals::OnMovementEnded);
+  overworldCamera->SetTarget(&party->Object());
+  overworldCamera->SnapToTarget();
+
+  signalBus->Subscribe<StageStateLoadedSignal>(this, &ExploreMapVisuals::OnStageStateLoaded);
+  signalBus->Subscribe<VictoryConditionMetSignal>(this, &ExploreMapVisuals::OnVictoryConditionMet);
+  signalBus->Subscribe<AutoExploreStateChangedSignal>(this, &ExploreMapVisuals::OnAutoExploreChanged);
+  UpdateQuestDirection();
+  PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_FIRST_DELAY);
+}
+
+void ExploreMapVisuals::OnDestroyed() {
+  if (signalBus) {
+    signalBus->TryUnsubscribe<StageStateLoadedSignal>(this, &ExploreMapVisuals::OnStageStateLoaded);
+    signalBus->TryUnsubscribe<VictoryConditionMetSignal>(this, &ExploreMapVisuals::OnVictoryConditionMet);
+    signalBus->TryUnsubscribe<AutoExploreStateChangedSignal>(this, &ExploreMapVisuals::OnAutoExploreChanged);
+  }
+}
+
+void ExploreMapVisuals::Update() {
+  if (!areInteractionsBlocked && !movement->IsMoving()) tiles->HandleTaps();
+}
+
+void ExploreMapVisuals::OnTileClicked(const OverworldLocation& location, Vector2) {
+  autoExploreManager->SetAutoExploreToggleState(false, false);
+  movement->MoveTo(location);
+}
+
+void ExploreMapVisuals::OnMovementEnded(const OverworldLocation&) {
+  UpdateQuestDirection();
+  PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_DELAY);
+}
+
+void ExploreMapVisuals::OnStageStateLoaded(const StageStateLoadedSignal&) {
+  UpdateQuestDirection();
+  PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_DELAY);
+}
+
+void ExploreMapVisuals::OnVictoryConditionMet(const VictoryConditionMetSignal&) { UpdateQuestDirection(); }
+
+void ExploreMapVisuals::OnAutoExploreChanged(const AutoExploreStateChangedSignal& signal) {
+  if (signal.isOn) PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_DELAY);
+}
+
+// The goal with the shortest way there; a goal that cannot be reached yet is pointed at only while no other can.
+void ExploreMapVisuals::UpdateQuestDirection() {
+  const auto& input = exploreSceneMessage->input;
+  if (!input) return;
+  std::optional<OverworldLocation> target;
+  std::optional<size_t> best;
+  for (const auto& [location, condition] : exploreStateManager->VictoryConditions()) {
+    if (!input->map->TryGetTile(location)) continue;
+    PathOptions options{.ignoreCharacters = true, .includeHiddenTiles = true};
+    const size_t length = input->map->GetPath(input->player->GetOverworldLocation(), location, options).size();
+    if (!best || *best == 0 || (length != 0 && length < *best)) {
+      best = length;
+      target = location;
+    }
+  }
+  if (!target) {
+    targetDirection->DisableQuestDirection();
+    return;
+  }
+  const Vector2 position = *tiles->GetPositionByLocation(*target);
+  const float size = OverworldMapTilesManager::CELL_SIZE;
+  targetDirection->EnableQuestDirection(position, Rect::Around(position, {size, size}));
+}
+
+bool ExploreMapVisuals::TileHasRewardWeShouldCollect(const OverworldTile& tile, bool shouldAllowSkippingRewards) const {
+  const bool hasRewards = tile.HasRewards(true);
+  if (!hasRewards || !shouldAllowSkippingRewards) return hasRewards;
+  if (!tile.HasSingleReward(false)) return true;
+  const PlayerReward& reward = *tile.DynamicData()->reward;
+  const auto& heroes = exploreSceneMessage->input->player->Party();
+  if (!reward.IsItem()) return true;
+  if (reward.ItemType() == PurchaseableItemTypes::Heal) {
+    for (const auto& hero : heroes)
+      if (hero->IsAlive() && hero->HealthPercentage() <= 0.9f) return true;
+    return false;
+  }
+  if (reward.ItemType() == PurchaseableItemTypes::Revive && reward.itemId != ConsumableItemSystem::ITEM_ID_FULL_REVIVE) {
+    for (const auto& hero : heroes)
+      if (!hero->IsAlive()) return true;
+    return false;
+  }
+  return true;
+}
+
+OverworldLocation ExploreMapVisuals::CalculateBestAutoExploreTarget(bool shouldAllowSkippingRewards) const {
+  const auto& input = exploreSceneMessage->input;
+  const OverworldMap& map = *input->map;
+  const OverworldLocation start = input->player->GetOverworldLocation();
+  const auto pathTo = [&](const OverworldLocation& goal) {
+    PathOptions options{.allowVehicleChange = true, .includeHiddenTiles = true};
+    return map.GetPath(start, goal, options);
+  };
+  std::optional<std::vector<OverworldLocation>> best;
+  const auto consider = [&](std::vector<OverworldLocation> path, bool mayReplaceShorter) {
+    if (!best || best->empty() || (!path.empty() && path.size() < best->size() && mayReplaceShorter))
+      best = std::move(path);
+  };
+  const auto& loot = playerExploreProgress->playerInventory.Rewards();
+  for (const Ref<OverworldTile>& tile : map.AllTiles()) {
+    const bool isInteresting =
+        TileHasRewardWeShouldCollect(*tile, shouldAllowSkippingRewards) || tile->HasEnemies() ||
+        (tile->HasDynamicData() && tile->DynamicData()->requirement &&
+         tile->DynamicData()->requirement->IsMet(input->player->Party(), loot)) ||
+        tile->HasCharacterToRescue();
+    if (isInteresting) consider(pathTo(tile->Location()), true);
+  }
+  const Ref<StageState>& state = exploreStateManager->CurrentState();
+  const bool isExit = state && state->label == "Exit";
+  for (const auto& [location, condition] : exploreStateManager->VictoryConditions())
+    consider(pathTo(location), !isExit);
+  if (!best || best->empty()) return start;
+  for (const OverworldLocation& step : *best) {
+    const Ref<OverworldTile> tile = map.TryGetTile(step);
+    if (tile && !tile->IsTerrainPassable(OverworldVehicleType::None)) return step;
+  }
+  return best->back();
+}
+
+void ExploreMapVisuals::PerformAutoExploreActionIfAllowed(float delaySeconds) {
+  if (areInteractionsBlocked || !autoExploreManager->IsAutoExploreOn()) return;
+  if (exploreStateManager->VictoryConditionsLeft() == 0) return;
+  autoStep = StartRoutine(AutoExploreStep(delaySeconds));
+}
+
+Task<> ExploreMapVisuals::AutoExploreStep(float delaySeconds) {
+  if (delaySeconds > 0) co_await WaitSeconds(delaySeconds);
+  if (areInteractionsBlocked || movement->IsMoving()) co_return;
+  OverworldLocation target = CalculateBestAutoExploreTarget(true);
+  const OverworldLocation here = exploreSceneMessage->input->player->GetOverworldLocation();
+  if (target == here) target = CalculateBestAutoExploreTarget(false);
+  if (target == here) co_return;
+  movement->MoveTo(target);
+}
+
+}  // namespace velmora

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <vector>
+
+#include "core/di/inject.h"
+#include "engine/view.h"
+#include "game/maps/overworld/overworld_location.h"
+
+namespace velmora {
+
+class ExploreStateManager;
+class IAutoExploreManager;
+class ISceneContextSignalBus;
+class OverworldCamera;
+class OverworldMapTilesManager;
+class OverworldParty;
+class OverworldTile;
+class PartyMovement;
+class TargetDirectionArrow;
+struct AutoExploreStateChangedSignal;
+struct ExploreSceneMessage;
+struct PlayerExploreProgress;
+struct PartyReachedLocationSignal;
+struct StageStateLoadedSignal;
+struct VictoryConditionMetSignal;
+
+// The explore map on screen: it shows the stage's map with the party on it, walks the party to a tapped tile, points
+// the way to the next goal, and drives auto explore.
+class ExploreMapVisuals : public Component {
+ public:
+  // After a map loads, and after anything else that can change where auto explore should go.
+  static constexpr float AUTO_EXPLORE_FIRST_DELAY = 0.8f;
+  static constexpr float AUTO_EXPLORE_DELAY = 0.2f;
+
+  void Bind(Binder& b) override;
+
+  void OnTileClicked(const OverworldLocation& location, Vector2 position);
+  // Where auto explore heads next: the nearest thing worth a visit, else the nearest goal, else nowhere (the party's
+  // own place). A path that crosses onto or off a vehicle ends where it changes.
+  OverworldLocation CalculateBestAutoExploreTarget(bool shouldAllowSkippingRewards) const;
+  bool TileHasRewardWeShouldCollect(const OverworldTile& tile, bool shouldAllowSkippingRewards) const;
+  void PerformAutoExploreActionIfAllowed(float delaySeconds);
+  void UpdateQuestDirection();
+  // Encounters hold the map still while they run.
+  void SetInteractionsBlocked(bool value) { areInteractionsBlocked = value; }
+
+ protected:
+  void OnStarted() override;
+  void OnDestroyed() override;
+  void Update() override;
+
+ private:
+  Task<> AutoExploreStep(float delaySeconds);
+  void OnStageStateLoaded(const StageStateLoadedSignal& signal);
+  void OnVictoryConditionMet(const VictoryConditionMetSignal& signal);
+  void OnAutoExploreChanged(const AutoExploreStateChangedSignal& signal);
+  void OnMovementEnded(const OverworldLocation& location);
+
+  Inject<ExploreSceneMessage> exploreSceneMessage;
+  Inject<ISceneContextSignalBus> signalBus;
+  Inject<ExploreStateManager> exploreStateManager;
+  Inject<IAutoExploreManager> autoExploreManager;
+  Inject<PlayerExploreProgress> playerExploreProgress;
+  Weak<OverworldMapTilesManager> tiles;
+  Weak<OverworldParty> party;
+  Weak<PartyMovement> movement;
+  Weak<OverworldCamera> overworldCamera;
+  Weak<TargetDirectionArrow> targetDirection;
+  bool areInteractionsBlocked = false;
+  Task<> autoStep;
+};
+
+}  // namespace velmora

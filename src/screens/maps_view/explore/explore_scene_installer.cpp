@@ -1,0 +1,29 @@
+#include "screens/maps_view/explore/explore_scene_installer.h"
+
+#include "core/di/container.h"
+#include "game/maps/explore/install_explore_rules.h"
+#include "screens/maps_view/explore/auto/auto_explore_manager.h"
+#include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
+#include "screens/maps_view/explore/party/overworld_party.h"
+#include "screens/maps_view/explore/party/party_movement.h"
+
+namespace velmora {
+
+void ExploreSceneInstaller::Bind(Binder& b) {
+  SceneInstaller::Bind(b);
+  b("partyMovement", partyMovement);
+  b("mapTilesManager", mapTilesManager);
+  b("localPartyObject", localPartyObject);
+}
+
+void ExploreSceneInstaller::InstallBindings(Container& container) {
+  container.BindReference<PartyMovement>(*partyMovement);
+  container.BindReference<OverworldMapTilesManager>(*mapTilesManager);
+  container.BindReference<OverworldParty>(*localPartyObject);
+  InstallExploreRules(container);
+  container.DeclareSignal<AutoExploreStateChangedSignal>();
+  container.DeclareSignal<ExploreSpeedBoostStateChangedSignal>();
+  container.Bind<AutoExploreManager>().As<IAutoExploreManager>();
+}
+
+}  // namespace velmora

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+#include "engine/view.h"
+
+namespace velmora {
+
+class OverworldMapTilesManager;
+class OverworldParty;
+class PartyMovement;
+
+// Fills the explore scene's container: the rules of the run and the scene's own views.
+class ExploreSceneInstaller : public engine::SceneInstaller {
+ public:
+  void Bind(Binder& b) override;
+  void InstallBindings(Container& container) override;
+
+  // The party that the player walks.
+  Weak<OverworldParty> LocalParty() const { return localPartyObject; }
+
+ private:
+  Weak<PartyMovement> partyMovement;
+  Weak<OverworldMapTilesManager> mapTilesManager;
+  Weak<OverworldParty> localPartyObject;
+};
+
+}  // namespace velmora

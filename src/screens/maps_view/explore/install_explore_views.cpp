@@ -1,0 +1,26 @@
+#include "screens/maps_view/explore/install_explore_views.h"
+
+#include "engine/templates/component_registry.h"
+#include "screens/maps_view/explore/camera/overworld_camera.h"
+#include "screens/maps_view/explore/explore_map_visuals.h"
+#include "screens/maps_view/explore/explore_scene_installer.h"
+#include "screens/maps_view/explore/hud/explore_hud.h"
+#include "screens/maps_view/explore/hud/target_direction_arrow.h"
+#include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
+#include "screens/maps_view/explore/party/overworld_party.h"
+#include "screens/maps_view/explore/party/party_movement.h"
+
+namespace velmora {
+
+void RegisterExploreViews(engine::ComponentRegistry& views) {
+  views.Add<ExploreSceneInstaller>("ExploreSceneInstaller");
+  views.Add<OverworldMapTilesManager>("OverworldMapTilesManager");
+  views.Add<OverworldParty>("OverworldParty");
+  views.Add<PartyMovement>("PartyMovement");
+  views.Add<OverworldCamera>("OverworldCamera");
+  views.Add<ExploreMapVisuals>("ExploreMapVisuals");
+  views.Add<ExploreHudManager>("ExploreHudManager");
+  views.Add<TargetDirectionArrow>("TargetDirectionArrow");
+}
+
+}  // namespace velmora

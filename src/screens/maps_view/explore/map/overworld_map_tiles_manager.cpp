@@ -1,0 +1,260 @@
+#include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
+
+#include "engine/assets/assets.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_graphics.h"
+#include "engine/tiles/tile_layer.h"
+#include "game/data/data_loader.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/data/heroes/character_data.h"
+#include "game/maps/overworld/overworld_dynamic_tile_data.h"
+#include "game/maps/overworld/overworld_map.h"
+#include "game/maps/overworld/overworld_tile.h"
+#include "screens/figures/avatar_animation_params.h"
+#include "screens/figures/figure_builder.h"
+#include "screens/maps_view/explore/map/map_sorting.h"
+#include "screens/maps_view/explore/map/explore_tile_art.h"
+
+namespace velmora {
+
+namespace {
+
+// The up, right, down and left neighbours, and the turn that points an upright picture at each.
+constexpr std::array<std::pair<int, int>, 4> SIDES{{{-1, 0}, {0, 1}, {1, 0}, {0, -1}}};
+constexpr std::array<float, 4> TOWARD{0, 270, 180, 90};
+// Clouds overlap their neighbours, so that the fog has no gaps.
+constexpr float CLOUD_SCALE = 1.5f;
+// At most this many of a tile's people are drawn; the rest stand behind them.
+constexpr size_t MAX_FIGURES = 3;
+
+}  // namespace
+
+// One tile of the shown map and the objects that stand on it. It hears its tile's events for as long as it lives.
+struct OverworldMapTilesManager::Cell : Tracked {
+  Ref<OverworldTile> tile;
+  Vector2Int cell;
+  Weak<SceneObject> structure;
+  Weak<SceneObject> treasure;
+  Weak<SceneObject> people;
+  std::string peopleShown;
+};
+
+OverworldMapTilesManager::OverworldMapTilesManager() = default;
+OverworldMapTilesManager::~OverworldMapTilesManager() = default;
+
+void OverworldMapTilesManager::Bind(Binder& b) {
+  Component::Bind(b);
+  b("groundLayer", groundLayer);
+  b("edgeLayer", edgeLayer);
+  b("decorationLayer", decorationLayer);
+  b("blockingLayer", blockingLayer);
+  b("fogLayer", fogLayer);
+  b("objectsRoot", objectsRoot);
+  b.Optional("cameraToUse", cameraToUse);
+  b("figureScale", figureScale);
+}
+
+void OverworldMapTilesManager::OnEnabled() {
+  shouldEnableTileClicks = true;
+  for (size_t index = 0; index < cells.size(); ++index) RefreshTile(index);
+}
+
+Vector2Int OverworldMapTilesManager::CellOf(const OverworldLocation& location) const { return {location.col, -location.row}; }
+
+void OverworldMapTilesManager::LoadMap(Ref<OverworldMap> newMap, ClickCallback callback) {
+  for (const auto& cell : cells) {
+    if (cell->structure) cell->structure->Destroy();
+    if (cell->treasure) cell->treasure->Destroy();
+    if (cell->people) cell->people->Destroy();
+  }
+  cells.clear();
+  for (const auto& layer : {groundLayer, edgeLayer, decorationLayer, blockingLayer, fogLayer}) layer->Clear();
+  map = std::move(newMap);
+  onClick = std::move(callback);
+
+  for (const Ref<OverworldTile>& tile : map->AllTiles()) {
+    auto cell = std::make_unique<Cell>();
+    cell->tile = tile;
+    cell->cell = CellOf(tile->GridLocation());
+    const size_t index = cells.size();
+    tile->onTileDataChanged.Add(cell.get(), [this, index] { RefreshTile(index); });
+    tile->onTileStaticDataChanged.Add(cell.get(), [this, index] { RefreshStaticData(index); });
+    cells.push_back(std::move(cell));
+  }
+  for (size_t index = 0; index < cells.size(); ++index) {
+    DrawGround(index);
+    RefreshTile(index);
+  }
+
+  const Vector2 half{CELL_SIZE / 2, CELL_SIZE / 2};
+  const Vector2 first = Object().ToWorld(groundLayer->CellToLocal({0, 0}));
+  const Vector2 last = Object().ToWorld(groundLayer->CellToLocal({map->Cols() - 1, -(map->Rows() - 1)}));
+  const Rect bounds{{first.x - half.x, last.y - half.y}, {last.x + half.x, first.y + half.y}};
+  onMapBoundsChanged(bounds);
+  mapBounds = bounds;
+}
+
+void OverworldMapTilesManager::DrawGround(size_t index) {
+  const Cell& cell = *cells.at(index);
+  const OverworldTile& tile = *cell.tile;
+  const OverworldStaticTileData& data = *tile.StaticData();
+  const auto sprite = [this](const std::string& address) { return GetAssets().LoadSprite(address); };
+  // Ground pictures are a little larger than their tile, so that neighbours overlap and no seam shows.
+  if (const std::string ground = ExploreTileArt::GroundSprite(data.baseType, tile.Location()); !ground.empty())
+    groundLayer->SetTile(cell.cell, engine::Tile{.sprite = sprite(ground), .scale = {1.02f, 1.02f}});
+
+  const int32_t ownLayer = ExploreTileArt::GroundLayer(*map, data.baseType);
+  int edgeSlot = 0;
+  for (size_t side = 0; side < SIDES.size(); ++side) {
+    const OverworldLocation next(tile.Location().row + SIDES[side].first, tile.Location().col + SIDES[side].second,
+                                 tile.Location().mapID);
+    const Ref<OverworldTile> neighbour = map->TryGetTile(next);
+    if (!neighbour) continue;
+    const OverworldTerrainBaseType higher = neighbour->StaticData()->baseType;
+    if (higher == data.baseType || ExploreTileArt::GroundLayer(*map, higher) <= ownLayer) continue;
+    if (higher == OverworldTerrainBaseType::None) continue;
+    const std::string palette = ExploreTileArt::PaletteOf(higher);
+    edgeLayer->SetTile(cell.cell, engine::Tile{.sprite = sprite("explore/edges/line@" + palette), .rotation = TOWARD[side]},
+                       edgeSlot++);
+  }
+
+  int decorationSlot = 0;
+  int blockingSlot = 0;
+  for (const OverworldTerrainOverlay& overlay : data.overlays) {
+    const bool isLow = overlay.type == OverworldTerrainOverlayType::Decorations ||
+                       overlay.type == OverworldTerrainOverlayType::Path;
+    engine::TileLayer& layer = isLow ? *decorationLayer : *blockingLayer;
+    int& slot = isLow ? decorationSlot : blockingSlot;
+    const float scale = overlay.scale != 0 ? overlay.scale : 1.0f;
+    for (const ExploreTileArt::Placed& piece : ExploreTileArt::OverlaySprites(*map, tile, overlay)) {
+      layer.SetTile(cell.cell,
+                    engine::Tile{.sprite = sprite(piece.sprite),
+                                 .offset = {overlay.offset.x * CELL_SIZE, overlay.offset.y * CELL_SIZE},
+                                 .rotation = piece.rotation,
+                                 .scale = {piece.mirrorX ? -scale : scale, scale}},
+                    slot++);
+    }
+  }
+}
+
+void OverworldMapTilesManager::ClearGround(size_t index) {
+  const Vector2Int at = cells.at(index)->cell;
+  for (const auto& layer : {groundLayer, edgeLayer, decorationLayer, blockingLayer})
+    for (int slot = 0; layer->HasTile(at, slot); ++slot) layer->RemoveTile(at, slot);
+}
+
+void OverworldMapTilesManager::RefreshStaticData(size_t index) {
+  ClearGround(index);
+  DrawGround(index);
+  // A changed ground changes the edges of its neighbours too.
+  const Vector2Int at = cells.at(index)->cell;
+  for (const auto& [dRow, dCol] : SIDES) {
+    const int32_t row = -at.y + dRow;
+    const int32_t col = at.x + dCol;
+    if (!map->Contains(row, col)) continue;
+    const size_t other = static_cast<size_t>(row * map->Cols() + col);
+    ClearGround(other);
+    DrawGround(other);
+  }
+  RefreshTile(index);
+}
+
+void OverworldMapTilesManager::RefreshTile(size_t index) {
+  if (index >= cells.size()) return;
+  Cell& cell = *cells[index];
+  const OverworldTile& tile = *cell.tile;
+  const Vector2 local = groundLayer->CellToLocal(cell.cell);
+  const auto place = [&](Weak<SceneObject>& slot, const std::string& name, const std::string& address, Vector2 offset) {
+    if (address.empty()) {
+      if (slot) slot->Destroy();
+      return;
+    }
+    if (!slot) {
+      slot = objectsRoot->CreateChild(name);
+      slot->Add<SpriteRenderer>();
+      StandAmongTheTrees(*slot);
+    }
+    slot->SetLocalPosition(local + offset);
+    slot->Get<SpriteRenderer>()->SetSprite(address);
+  };
+
+  const TileOffset& shift = tile.StaticData()->tileStructureOffset;
+  place(cell.structure, "Structure " + tile.Location().ToString(), ExploreTileArt::StructureSprite(tile),
+        {shift.x * CELL_SIZE, shift.y * CELL_SIZE});
+  place(cell.treasure, "Treasure " + tile.Location().ToString(),
+        tile.IsVisible() ? ExploreTileArt::TreasureSprite(tile) : std::string(), {0, -0.1f});
+
+  // The people met on the tile, by their figures.
+  std::string shown;
+  if (tile.IsVisible() && tile.HasCharacters()) {
+    for (const auto& character : tile.DynamicData()->characters) shown += std::to_string(character->baseId) + " ";
+  }
+  if (shown != cell.peopleShown) {
+    cell.peopleShown = shown;
+    if (cell.people) cell.people->Destroy();
+    if (!shown.empty()) {
+      cell.people = objectsRoot->CreateChild("People " + tile.Location().ToString());
+      const auto& characters = tile.DynamicData()->characters;
+      const bool lookLeft = tile.DynamicData()->charactersLookLeft || tile.HasEnemies();
+      for (size_t i = 0; i < characters.size() && i < MAX_FIGURES; ++i) {
+        const auto base = DataLoader::GetCharactersBaseDataByID(characters[i]->baseId);
+        if (!base) continue;
+        const auto figure = InstantiateFigure(base->charClass, cell.people);
+        const float spread = characters.size() == 1 ? 0.0f : (static_cast<float>(i) - 1.0f) * 0.28f;
+        figure->Object().SetLocalPosition({spread, -0.25f + 0.08f * static_cast<float>(i % 2)});
+        figure->Object().SetScale({lookLeft ? -figureScale : figureScale, figureScale});
+        figure->Object().SetActive(true);
+        StandAmongTheTrees(figure->Object());
+      }
+    }
+  }
+  if (cell.people) cell.people->SetLocalPosition(local);
+
+  if (tile.IsVisible()) {
+    fogLayer->RemoveTile(cell.cell);
+  } else if (!fogLayer->HasTile(cell.cell)) {
+    fogLayer->SetTile(cell.cell, engine::Tile{.sprite = GetAssets().LoadSprite(ExploreTileArt::CloudSprite(tile.Location())),
+                                              .scale = {CLOUD_SCALE, CLOUD_SCALE}});
+  }
+}
+
+std::optional<Vector2> OverworldMapTilesManager::GetPositionByLocation(const OverworldLocation& location) const {
+  if (!map || location.mapID != map->MapID() || !map->Contains(location.row, location.col)) return std::nullopt;
+  return groundLayer->CellToWorld(CellOf(location));
+}
+
+std::optional<OverworldLocation> OverworldMapTilesManager::LocationAt(Vector2 world) const {
+  if (!map) return std::nullopt;
+  const Vector2Int cell = groundLayer->WorldToCell(world);
+  const int32_t row = -cell.y;
+  if (!map->Contains(row, cell.x)) return std::nullopt;
+  return OverworldLocation(row, cell.x, map->MapID());
+}
+
+Rect OverworldMapTilesManager::GetPartyBoundsByLocation(const OverworldLocation& location) const {
+  const auto position = GetPositionByLocation(location);
+  if (!position) return {};
+  const float size = CELL_SIZE * Object().Scale().x;
+  return Rect::Around(*position, {size * 0.8f, size * 0.8f});
+}
+
+void OverworldMapTilesManager::HandleTaps() {
+  clock += UnscaledDeltaTime();
+  if (!map || !onClick || !shouldEnableTileClicks) return;
+  const engine::Input& input = GetInput();
+  if (input.WasPressedThisFrame()) {
+    clickStartTime = clock;
+    originalScreenPosition = input.PointerPosition();
+  }
+  if (!input.WasReleasedThisFrame() || input.Selected()) return;
+  if (Distance(originalScreenPosition, input.PointerPosition()) > TAP_DISTANCE) return;
+  if (clock - clickStartTime > TAP_SECONDS) return;
+  const engine::Camera* camera = cameraToUse ? cameraToUse.Get() : nullptr;
+  if (!camera) return;
+  const auto location = LocationAt(camera->ScreenToWorld(input.PointerPosition()));
+  if (!location) return;
+  onClick(*location, *GetPositionByLocation(*location));
+}
+
+}  // namespace velmora

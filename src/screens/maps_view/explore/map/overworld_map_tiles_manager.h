@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/geometry/rect.h"
+#include "engine/view.h"
+#include "game/maps/overworld/overworld_location.h"
+
+namespace velmora {
+
+class OverworldMap;
+class OverworldTile;
+
+namespace engine {
+class Camera;
+class TileLayer;
+}  // namespace engine
+
+// Draws one explore map and keeps it in step with its tiles: the ground, edges and overlays in tile layers, and for each
+// tile what stands on it (a structure, treasure, the people met there) and the fog that hides it. It turns a tap on the
+// map into the tapped tile.
+class OverworldMapTilesManager : public Component {
+ public:
+  // A tile is this many world units square.
+  static constexpr float CELL_SIZE = 1.1f;
+  // A release this close to its press, this soon after it, is a tap on the map; anything else is a drag.
+  static constexpr float TAP_DISTANCE = 40;
+  static constexpr float TAP_SECONDS = 1.0f;
+
+  using ClickCallback = std::function<void(const OverworldLocation&, Vector2)>;
+
+  OverworldMapTilesManager();
+  ~OverworldMapTilesManager() override;
+  void Bind(Binder& b) override;
+
+  void LoadMap(Ref<OverworldMap> map, ClickCallback onClick);
+  const Ref<OverworldMap>& CurrentMap() const { return map; }
+  // Once a frame, while nothing else owns the finger.
+  void HandleTaps();
+  void SetTileClicksEnabled(bool value) { shouldEnableTileClicks = value; }
+
+  // The middle of the tile in world units; none for a place that is not on the shown map.
+  std::optional<Vector2> GetPositionByLocation(const OverworldLocation& location) const;
+  std::optional<OverworldLocation> LocationAt(Vector2 world) const;
+  // Where a party may stand on the tile, in world units.
+  Rect GetPartyBoundsByLocation(const OverworldLocation& location) const;
+  const Rect& MapBounds() const { return mapBounds; }
+  // Raised with the new bounds while MapBounds() still gives the old ones.
+  Event<const Rect&> onMapBoundsChanged;
+
+  // Redraws what stands on the tile; the map's own events call it.
+  void RefreshTile(size_t index);
+  void RefreshStaticData(size_t index);
+  const Weak<SceneObject>& ObjectsRoot() const { return objectsRoot; }
+
+ protected:
+  void OnEnabled() override;
+
+ private:
+  struct Cell;
+
+  void DrawGround(size_t index);
+  void ClearGround(size_t index);
+  Vector2Int CellOf(const OverworldLocation& location) const;
+
+  Weak<engine::TileLayer> groundLayer;
+  Weak<engine::TileLayer> edgeLayer;
+  Weak<engine::TileLayer> decorationLayer;
+  Weak<engine::TileLayer> blockingLayer;
+  Weak<engine::TileLayer> fogLayer;
+  // The structures, treasure and people on the tiles, sorted with the blocking layer by height.
+  Weak<SceneObject> objectsRoot;
+  Weak<engine::Camera> cameraToUse;
+  float figureScale = 0.45f;
+
+  Ref<OverworldMap> map;
+  ClickCallback onClick;
+  std::vector<std::unique_ptr<Cell>> cells;
+  Rect mapBounds;
+  bool shouldEnableTileClicks = true;
+  float clickStartTime = 0;
+  Vector2 originalScreenPosition;
+  float clock = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,91 @@
+#include "screens/maps_view/explore/party/overworld_party.h"
+
+#include <array>
+
+#include "core/async/waits.h"
+#include "engine/animation/animator.h"
+#include "game/data/data_loader.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/heroes/character.h"
+#include "screens/figures/avatar_animation_params.h"
+#include "screens/figures/figure_builder.h"
+#include "screens/maps_view/explore/map/map_sorting.h"
+#include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
+
+namespace velmora {
+
+namespace {
+
+// Where each hero of a party of that size stands on its tile, in tiles. The first leads, nearest the viewer.
+constexpr std::array<std::array<Vector2, 5>, 5> FORMATIONS{{
+    {{{0, -0.2f}}},
+    {{{0.14f, -0.26f}, {-0.16f, -0.1f}}},
+    {{{0.18f, -0.28f}, {-0.2f, -0.24f}, {0, -0.02f}}},
+    {{{0.2f, -0.3f}, {-0.2f, -0.3f}, {0.2f, -0.04f}, {-0.2f, -0.04f}}},
+    {{{0, -0.32f}, {-0.26f, -0.2f}, {0.26f, -0.2f}, {-0.14f, 0}, {0.14f, 0}}},
+}};
+
+}  // namespace
+
+void OverworldParty::Bind(Binder& b) {
+  Component::Bind(b);
+  b("figureScale", figureScale);
+}
+
+void OverworldParty::LoadParty(const std::vector<Ref<Character>>& heroes) {
+  for (const auto& member : members)
+    if (member) member->Destroy();
+  members.clear();
+  const size_t count = std::min<size_t>(heroes.size(), FORMATIONS.size());
+  for (size_t i = 0; i < count; ++i) {
+    const auto base = DataLoader::GetCharactersBaseDataByID(heroes[i]->BaseId());
+    if (!base) continue;
+    const auto figure = InstantiateFigure(base->charClass, Object());
+    const Vector2 spot = FORMATIONS[count - 1][i];
+    figure->Object().SetLocalPosition(spot * OverworldMapTilesManager::CELL_SIZE);
+    figure->Object().SetScale(figureScale);
+    figure->Object().SetActive(true);
+    StandAmongTheTrees(figure->Object());
+    members.push_back(&figure->Object());
+  }
+}
+
+void OverworldParty::PlaceAt(Vector2 position) { Object().SetWorldPosition(position); }
+
+void OverworldParty::Face(float dx) {
+  if (std::abs(dx) < 0.01f) return;
+  for (const auto& member : members)
+    if (member) member->SetScale({dx < 0 ? -figureScale : figureScale, figureScale});
+}
+
+void OverworldParty::SetWalking(bool value) {
+  isWalking = value;
+  for (const auto& member : members)
+    if (member)
+      if (const auto animator = member->Get<Animator>()) animator->SetBool("isWalking", value);
+}
+
+Task<> OverworldParty::WalkAlong(std::vector<OverworldLocation> path, Weak<OverworldMapTilesManager> tiles) {
+  isStopping = false;
+  SetWalking(true);
+  const ScopeGuard halt([this] { SetWalking(false); });
+  for (const OverworldLocation& step : path) {
+    if (!tiles) co_return;
+    const auto target = tiles->GetPositionByLocation(step);
+    if (!target) co_return;
+    Face(target->x - Object().WorldPosition().x);
+    for (;;) {
+      const Vector2 here = Object().WorldPosition();
+      const float left = Distance(here, *target);
+      const float travel = WALK_SPEED * DeltaTime();
+      if (left <= travel) break;
+      PlaceAt(here + (*target - here) * (travel / left));
+      co_await NextFrame();
+    }
+    PlaceAt(*target);
+    onStep(step);
+    if (isStopping) co_return;
+  }
+}
+
+}  // namespace velmora

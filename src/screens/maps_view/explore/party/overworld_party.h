@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/view.h"
+#include "game/maps/overworld/overworld_location.h"
+
+namespace velmora {
+
+class Character;
+class OverworldMapTilesManager;
+
+// A party on the map: its heroes stand in a formation on one tile and walk from tile to tile along a path.
+class OverworldParty : public Component {
+ public:
+  // World units a second.
+  static constexpr float WALK_SPEED = 2.6f;
+
+  void Bind(Binder& b) override;
+
+  void LoadParty(const std::vector<Ref<Character>>& heroes);
+  void PlaceAt(Vector2 position);
+  // Walks through the middles of the tiles of `path`, telling `onStep` of each as it arrives there. A walk that is
+  // stopped halts on the tile it was heading for.
+  Task<> WalkAlong(std::vector<OverworldLocation> path, Weak<OverworldMapTilesManager> tiles);
+  void Stop() { isStopping = true; }
+  bool IsWalking() const { return isWalking; }
+  int32_t Count() const { return static_cast<int32_t>(members.size()); }
+
+  Event<const OverworldLocation&> onStep;
+
+ private:
+  void Face(float dx);
+  void SetWalking(bool value);
+
+  float figureScale = 0.45f;
+  std::vector<Weak<SceneObject>> members;
+  bool isWalking = false;
+  bool isStopping = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,94 @@
+#include "screens/maps_view/explore/party/party_movement.h"
+
+#include <map>
+
+#include "core/signals/signal_bus.h"
+#include "game/maps/explore/explore_signals.h"
+#include "game/maps/overworld/overworld_map.h"
+#include "game/maps/overworld/overworld_tile.h"
+#include "game/maps/overworld/overworld_vehicle.h"
+#include "game/player/player.h"
+#include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
+#include "screens/maps_view/explore/party/overworld_party.h"
+
+namespace velmora {
+
+void PartyMovement::Bind(Binder& b) {
+  Component::Bind(b);
+  b("party", party);
+  b("tiles", tiles);
+}
+
+void PartyMovement::Init(Ref<OverworldMap> newMap, Ref<Player> newPlayer) {
+  map = std::move(newMap);
+  player = std::move(newPlayer);
+  aboard = {};
+}
+
+bool PartyMovement::StopsWalk(const OverworldTile& tile) {
+  return tile.HasStructure() || tile.HasCharacters() || tile.HasRewards(false) || tile.HasTileRequirements();
+}
+
+std::vector<OverworldLocation> PartyMovement::PathTo(const OverworldLocation& target) const {
+  if (!map || !player || !map->TryGetTile(target)) return {};
+  const OverworldLocation start = player->GetOverworldLocation();
+  if (start == target) return {target};
+  PathOptions options{.playerVehicleData = &aboard, .allowVehicleChange = true};
+  return map->GetPath(start, target, options);
+}
+
+bool PartyMovement::MoveTo(const OverworldLocation& target) {
+  if (isMoving || !map) return false;
+  std::vector<OverworldLocation> path = PathTo(target);
+  if (path.empty()) return false;
+  // The party walks up to what stands in the way and meets it from the tile before.
+  std::vector<OverworldLocation> walk;
+  OverworldLocation met = target;
+  for (const OverworldLocation& step : path) {
+    const Ref<OverworldTile>& tile = map->GetTile(step);
+    if (StopsWalk(*tile) && step != player->GetOverworldLocation()) {
+      met = step;
+      break;
+    }
+    walk.push_back(step);
+  }
+  if (walk.size() == 1 && walk.front() == player->GetOverworldLocation()) walk.clear();
+  isMoving = true;
+  StartRoutine(Walk(std::move(walk), met));
+  return true;
+}
+
+void PartyMovement::StopMovement() {
+  if (party) party->Stop();
+}
+
+Task<> PartyMovement::Walk(std::vector<OverworldLocation> path, OverworldLocation target) {
+  const ScopeGuard done([this] { isMoving = false; });
+  if (!path.empty()) {
+    party->onStep.Add(this, &PartyMovement::OnStep);
+    const ScopeGuard unsubscribe([this] { party->onStep.Remove(this, &PartyMovement::OnStep); });
+    co_await party->WalkAlong(path, tiles);
+    // Stopped on the way: the walk ends where the party stands.
+    if (player->GetOverworldLocation() != path.back()) {
+      isMoving = false;
+      onMovementEnded(player->GetOverworldLocation());
+      co_return;
+    }
+  }
+  isMoving = false;
+  signalBus->Fire(PartyReachedLocationSignal{target});
+  onMovementEnded(target);
+}
+
+void PartyMovement::OnStep(const OverworldLocation& location) {
+  player->SetOverworldLocation(location);
+  const Ref<OverworldTile>& tile = map->GetTile(location);
+  if (tile->HasVehicles()) {
+    aboard = {OverworldVehicle(*map, tile->DynamicData()->vehicleData).vehicleNumber, location};
+  } else if (!tile->StaticData()->IsWater()) {
+    aboard = {};
+  }
+  if (!map->IsFullyVisibleToPlayer()) map->UpdateDiscoverableTiles(location, VIEW_RANGE);
+}
+
+}  // namespace velmora

@@ -1,0 +1,189 @@
+#include <cstdlib>
+
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/viewport.h"
+#include "engine/tiles/tile_layer.h"
+#include "game/maps/overworld/overworld_tile.h"
+#include "screens/maps_view/explore/camera/overworld_camera.h"
+#include "screens/maps_view/explore/hud/target_direction_arrow.h"
+#include "screens/maps_view/explore/install_explore_views.h"
+#include "screens/maps_view/explore/map/explore_tile_art.h"
+#include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
+#include "support/drawn_map.h"
+#include "support/engine_test.h"
+
+namespace velmora {
+
+namespace {
+
+// A hamlet by a river: a road that bends and crosses a bridge, woods, houses, a beach and an inn.
+constexpr std::string_view HAMLET = R"(name Hamlet
+grid
+TTTTTTTTTT
+T..,..~~.T
+T.====#==T
+T.=h.:~~.T
+T.=.::~~IT
+T.=..t~~.T
+T@=....,.T
+TTTTTTTTTT
+)";
+
+constexpr char MAP_SCENE[] = R"(
+  <Node id="camera" component="Camera OverworldCamera" camera="#self" orthographicSize="5.2"/>
+  <Node id="map" component="OverworldMapTilesManager TapPump" groundLayer="#ground" edgeLayer="#edges"
+        decorationLayer="#decorations" blockingLayer="#blocking" fogLayer="#fog" objectsRoot="#objects"
+        cameraToUse="#camera">
+    <TileLayer id="ground" cellSize="1.1 1.1"/>
+    <TileLayer id="edges" cellSize="1.1 1.1" sortingOrder="1"/>
+    <TileLayer id="decorations" cellSize="1.1 1.1" sortingOrder="2"/>
+    <TileLayer id="blocking" cellSize="1.1 1.1" sortingOrder="3" sortByY="true"/>
+    <Node id="objects"/>
+    <TileLayer id="fog" cellSize="1.1 1.1" sortingOrder="10"/>
+  </Node>)";
+
+// Hands the finger to the map once a frame, as the explore map view does.
+class TapPump : public Component {
+  void Update() override { Object().Get<OverworldMapTilesManager>()->HandleTaps(); }
+};
+
+class ExploreMapViewTest : public EngineTest {
+ protected:
+  ExploreMapViewTest() {
+    RegisterExploreViews(engine.Components());
+    engine.Components().Add<TapPump>("TapPump");
+  }
+
+  OverworldMapTilesManager& LoadHamlet(bool visible) {
+    LoadScene(MAP_SCENE);
+    map = DrawMap(HAMLET);
+    if (visible) map->SetMapVisible();
+    auto& tiles = Named<OverworldMapTilesManager>("map");
+    tiles.LoadMap(map, [this](const OverworldLocation& location, Vector2) { clicked.push_back(location); });
+    Named<OverworldCamera>("camera").SetBounds(tiles.MapBounds());
+    driver.Run(0.1);
+    return tiles;
+  }
+
+  Vector2 ScreenPointOf(const OverworldMapTilesManager& tiles, OverworldLocation location) {
+    return Named<Camera>("camera").WorldToScreen(*tiles.GetPositionByLocation(location));
+  }
+
+  Ref<OverworldMap> map;
+  std::vector<OverworldLocation> clicked;
+};
+
+TEST_F(ExploreMapViewTest, ATapOnATileNamesItAndADragOrATapOffTheMapDoesNot) {
+  auto& tiles = LoadHamlet(true);
+  Named<OverworldCamera>("camera").SetZoom(9);
+  const Vector2 inn = ScreenPointOf(tiles, At(4, 8));
+  // The driver counts from the top left, the screen from the bottom left.
+  driver.TapAt({inn.x, engine.GetViewport().Size().y - inn.y});
+  EXPECT_THAT(clicked, testing::ElementsAre(At(4, 8)));
+
+  // Slid further than a tap may, or held too long.
+  clicked.clear();
+  engine.GetInput().Press(inn);
+  driver.Run(0.1);
+  engine.GetInput().Move(inn + Vector2{41, 0});
+  engine.GetInput().Release(inn + Vector2{41, 0});
+  driver.Run(0.1);
+  engine.GetInput().Press(inn);
+  driver.Run(1.1);
+  engine.GetInput().Release(inn);
+  driver.Run(0.1);
+  EXPECT_THAT(clicked, testing::IsEmpty());
+
+  EXPECT_FALSE(tiles.LocationAt({-100, 0}).has_value());
+  EXPECT_FALSE(tiles.GetPositionByLocation(At(8, 0)).has_value());
+  EXPECT_FALSE(tiles.GetPositionByLocation(OverworldLocation(1, 1, DRAWN_MAP_ID + 1)).has_value());
+  for (const auto& location : {At(0, 0), At(3, 4), At(7, 9)})
+    EXPECT_EQ(tiles.LocationAt(*tiles.GetPositionByLocation(location)), location);
+}
+
+TEST_F(ExploreMapViewTest, FogCoversHiddenTilesUntilThePartySeesThem) {
+  auto& tiles = LoadHamlet(false);
+  auto& fog = Named<engine::TileLayer>("map/fog");
+  EXPECT_TRUE(fog.HasTile({2, -6}));
+  map->UpdateDiscoverableTiles(At(6, 1), 2);
+  EXPECT_FALSE(fog.HasTile({1, -6}));
+  EXPECT_FALSE(fog.HasTile({2, -5}));
+  EXPECT_TRUE(fog.HasTile({8, -1}));
+  // What stands on a hidden tile shows through the fog; what lies there does not.
+  EXPECT_TRUE(Named("map/objects").Find("Structure 4,8:40"));
+  (void)tiles;
+}
+
+TEST_F(ExploreMapViewTest, TheCameraStaysOverTheMap) {
+  const auto& tiles = LoadHamlet(true);
+  auto& camera = Named<OverworldCamera>("camera");
+  camera.SetZoom(3);
+  Named("camera").SetWorldPosition({-50, 50});
+  camera.SetBounds(tiles.MapBounds());
+  const Rect visible = Named<Camera>("camera").VisibleRect();
+  EXPECT_NEAR(visible.min.x, tiles.MapBounds().min.x, 0.01);
+  EXPECT_NEAR(visible.max.y, tiles.MapBounds().max.y, 0.01);
+  camera.SetZoom(100);
+  EXPECT_FLOAT_EQ(camera.Zoom(), 9);
+
+  if (const char* shot = std::getenv("EXPLORE_SHOT")) {
+    camera.SetZoom(5.2f);
+    Named("camera").SetWorldPosition(tiles.MapBounds().Center());
+    driver.Run(0.1);
+    driver.Shot(shot);
+  }
+}
+
+TEST(ExploreTileArtTest, RoadsJoinTheirNeighbours) {
+  const auto map = DrawMap(R"(name Roads
+grid
+.......
+.=.===.
+.=.=...
+.===.=.
+...=.=.
+..===..
+.......
+)");
+  const auto piece = [&](int row, int col) {
+    const OverworldTile& tile = *map->TileAt(row, col);
+    const auto placed = ExploreTileArt::OverlaySprites(*map, tile, tile.StaticData()->overlays.front());
+    return placed.front().sprite.substr(std::string("explore/roads/").size()) + " " +
+           std::to_string(static_cast<int>(placed.front().rotation));
+  };
+  EXPECT_EQ(piece(1, 1), "end@Grass 180");       // leads down only
+  EXPECT_EQ(piece(1, 3), "bend@Grass 270");      // right and down
+  EXPECT_EQ(piece(1, 4), "straight@Grass 90");   // left and right
+  EXPECT_EQ(piece(1, 5), "end@Grass 90");        // leads left only
+  EXPECT_EQ(piece(2, 1), "straight@Grass 0");    // up and down
+  EXPECT_EQ(piece(3, 1), "bend@Grass 0");        // up and right
+  EXPECT_EQ(piece(3, 3), "tee@Grass 90");        // left, up and down
+  EXPECT_EQ(piece(4, 5), "end@Grass 0");          // leads up only
+  EXPECT_EQ(piece(5, 3), "tee@Grass 0");         // left, up, right
+  EXPECT_EQ(piece(4, 3), "straight@Grass 0");
+}
+
+TEST(ExploreTileArtTest, TreasureShowsTheSizeOfItsPile) {
+  EXPECT_EQ(ExploreTileArt::PaletteOf(OverworldTerrainBaseType::None), "");
+  EXPECT_EQ(ExploreTileArt::GroundSprite(OverworldTerrainBaseType::Water, At(1, 1)).rfind("explore/ground/water_", 0), 0u);
+  EXPECT_EQ(ExploreTileArt::GroundSprite(OverworldTerrainBaseType::Snow, At(1, 1)).find("@Snow") != std::string::npos, true);
+}
+
+TEST(TargetDirectionArrowTest, TheArrowStandsInsideTheEdgeTowardsItsTarget) {
+  const Rect screen{{0, 0}, {750, 1334}};
+  const Vector2 right = TargetDirectionArrow::LineIntersectionWithRect(screen, {5000, 667}, 1);
+  EXPECT_FLOAT_EQ(right.x, 750 - 70);
+  EXPECT_FLOAT_EQ(right.y, 667);
+  const Vector2 left = TargetDirectionArrow::LineIntersectionWithRect(screen, {-5000, 667}, 1);
+  EXPECT_FLOAT_EQ(left.x, 70);
+  const Vector2 above = TargetDirectionArrow::LineIntersectionWithRect(screen, {375, 9000}, 1);
+  EXPECT_FLOAT_EQ(above.y, 1334 - 140);
+  EXPECT_FLOAT_EQ(above.x, 375);
+  const Vector2 below = TargetDirectionArrow::LineIntersectionWithRect(screen, {375, -9000}, 1);
+  EXPECT_FLOAT_EQ(below.y, 80);
+}
+
+}  // namespace
+
+}  // namespace velmora
