@@ -37,16 +37,7 @@ class LargestMap : public CampaignTest {
 
 constexpr char MAP_SCENE[] = R"(<Scene>
   <Node id="camera" component="Camera OverworldCamera" camera="#self" orthographicSize="5.2"/>
-  <Node id="map" component="OverworldMapTilesManager" groundLayer="#ground" edgeLayer="#edges"
-        decorationLayer="#decorations" blockingLayer="#blocking" fogLayer="#fog" objectsRoot="#objects"
-        cameraToUse="#camera">
-    <TileLayer id="ground" cellSize="1.1 1.1"/>
-    <TileLayer id="edges" cellSize="1.1 1.1" sortingOrder="1"/>
-    <TileLayer id="decorations" cellSize="1.1 1.1" sortingOrder="2"/>
-    <TileLayer id="blocking" cellSize="1.1 1.1" sortingOrder="3" sortByY="true"/>
-    <Node id="objects"/>
-    <TileLayer id="fog" cellSize="1.1 1.1" sortingOrder="10"/>
-  </Node>
+  <Include id="map" template="maps_view/explore_map" cameraToUse="#camera"/>
 </Scene>)";
 
 // One frame of the explore map while the camera pans over it: the updates and the draw list, and with `software` also
@@ -70,8 +61,8 @@ void FrameExplore(benchmark::State& state) {
   size_t visible = 0;
   for (auto _ : state) {
     x += 0.05f;
-    root.Find("camera")->SetWorldPosition({tiles.MapBounds().min.x + std::fmod(x, tiles.MapBounds().Width()),
-                                           tiles.MapBounds().Center().y});
+    root.Find("camera")->SetWorldPosition(
+        {tiles.MapBounds().min.x + std::fmod(x, tiles.MapBounds().Width()), tiles.MapBounds().Center().y});
     engine.Frames().Step();
     if (software) picture.Draw();
     visible = engine.BuildDrawList().Items().size();

@@ -32,16 +32,7 @@ TTTTTTTTTT
 
 constexpr char MAP_SCENE[] = R"(
   <Node id="camera" component="Camera OverworldCamera" camera="#self" orthographicSize="5.2"/>
-  <Node id="map" component="OverworldMapTilesManager TapPump" groundLayer="#ground" edgeLayer="#edges"
-        decorationLayer="#decorations" blockingLayer="#blocking" fogLayer="#fog" objectsRoot="#objects"
-        cameraToUse="#camera">
-    <TileLayer id="ground" cellSize="1.1 1.1"/>
-    <TileLayer id="edges" cellSize="1.1 1.1" sortingOrder="1"/>
-    <TileLayer id="decorations" cellSize="1.1 1.1" sortingOrder="2"/>
-    <TileLayer id="blocking" cellSize="1.1 1.1" sortingOrder="3" sortByY="true"/>
-    <Node id="objects"/>
-    <TileLayer id="fog" cellSize="1.1 1.1" sortingOrder="10"/>
-  </Node>)";
+  <Include id="map" template="maps_view/explore_map" component="TapPump" cameraToUse="#camera"/>)";
 
 // Hands the finger to the map once a frame, as the explore map view does.
 class TapPump : public Component {
@@ -152,22 +143,24 @@ grid
     return placed.front().sprite.substr(std::string("explore/roads/").size()) + " " +
            std::to_string(static_cast<int>(placed.front().rotation));
   };
-  EXPECT_EQ(piece(1, 1), "end@Grass 180");       // leads down only
-  EXPECT_EQ(piece(1, 3), "bend@Grass 270");      // right and down
-  EXPECT_EQ(piece(1, 4), "straight@Grass 90");   // left and right
-  EXPECT_EQ(piece(1, 5), "end@Grass 90");        // leads left only
-  EXPECT_EQ(piece(2, 1), "straight@Grass 0");    // up and down
-  EXPECT_EQ(piece(3, 1), "bend@Grass 0");        // up and right
-  EXPECT_EQ(piece(3, 3), "tee@Grass 90");        // left, up and down
-  EXPECT_EQ(piece(4, 5), "end@Grass 0");          // leads up only
-  EXPECT_EQ(piece(5, 3), "tee@Grass 0");         // left, up, right
+  EXPECT_EQ(piece(1, 1), "end@Grass 180");      // leads down only
+  EXPECT_EQ(piece(1, 3), "bend@Grass 270");     // right and down
+  EXPECT_EQ(piece(1, 4), "straight@Grass 90");  // left and right
+  EXPECT_EQ(piece(1, 5), "end@Grass 90");       // leads left only
+  EXPECT_EQ(piece(2, 1), "straight@Grass 0");   // up and down
+  EXPECT_EQ(piece(3, 1), "bend@Grass 0");       // up and right
+  EXPECT_EQ(piece(3, 3), "tee@Grass 90");       // left, up and down
+  EXPECT_EQ(piece(4, 5), "end@Grass 0");        // leads up only
+  EXPECT_EQ(piece(5, 3), "tee@Grass 0");        // left, up, right
   EXPECT_EQ(piece(4, 3), "straight@Grass 0");
 }
 
 TEST(ExploreTileArtTest, TreasureShowsTheSizeOfItsPile) {
   EXPECT_EQ(ExploreTileArt::PaletteOf(OverworldTerrainBaseType::None), "");
-  EXPECT_EQ(ExploreTileArt::GroundSprite(OverworldTerrainBaseType::Water, At(1, 1)).rfind("explore/ground/water_", 0), 0u);
-  EXPECT_EQ(ExploreTileArt::GroundSprite(OverworldTerrainBaseType::Snow, At(1, 1)).find("@Snow") != std::string::npos, true);
+  EXPECT_EQ(ExploreTileArt::GroundSprite(OverworldTerrainBaseType::Water, At(1, 1)).rfind("explore/ground/water_", 0),
+            0u);
+  EXPECT_EQ(ExploreTileArt::GroundSprite(OverworldTerrainBaseType::Snow, At(1, 1)).find("@Snow") != std::string::npos,
+            true);
 }
 
 TEST(TargetDirectionArrowTest, TheArrowStandsInsideTheEdgeTowardsItsTarget) {

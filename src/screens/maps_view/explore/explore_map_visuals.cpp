@@ -2,10 +2,9 @@
 
 #include "core/async/waits.h"
 #include "core/signals/signal_bus.h"
+#include "game/data/enums/purchaseable_item_types.h"
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
-#include "game/data/enums/purchaseable_item_types.h"
-#include "game/player/items/item_ids.h"
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/maps/explore/explore_state_manager.h"
 #include "game/maps/explore/player_explore_progress.h"
@@ -13,6 +12,7 @@
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/maps/overworld/overworld_tile_requirement.h"
+#include "game/player/items/item_ids.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
@@ -43,7 +43,8 @@ void ExploreMapVisuals::OnStarted() {
     map.UpdateDiscoverableTiles(input->player->GetOverworldLocation(), PartyMovement::VIEW_RANGE);
   }
   tiles->onMapBoundsChanged.Add(this, [this](const Rect& bounds) { overworldCamera->SetBounds(bounds); });
-  tiles->LoadMap(input->map, [this](const OverworldLocation& location, Vector2 position) { OnTileClicked(location, position); });
+  tiles->LoadMap(input->map,
+                 [this](const OverworldLocation& location, Vector2 position) { OnTileClicked(location, position); });
   party->LoadParty(input->player->Party());
   if (const auto start = tiles->GetPositionByLocation(input->player->GetOverworldLocation())) party->PlaceAt(*start);
   movement->Init(input->map, input->player);
@@ -127,7 +128,8 @@ bool ExploreMapVisuals::TileHasRewardWeShouldCollect(const OverworldTile& tile, 
       if (hero->IsAlive() && hero->HealthPercentage() <= 0.9f) return true;
     return false;
   }
-  if (reward.ItemType() == PurchaseableItemTypes::Revive && reward.itemId != ConsumableItemSystem::ITEM_ID_FULL_REVIVE) {
+  if (reward.ItemType() == PurchaseableItemTypes::Revive &&
+      reward.itemId != ConsumableItemSystem::ITEM_ID_FULL_REVIVE) {
     for (const auto& hero : heroes)
       if (!hero->IsAlive()) return true;
     return false;
@@ -150,11 +152,10 @@ OverworldLocation ExploreMapVisuals::CalculateBestAutoExploreTarget(bool shouldA
   };
   const auto& loot = playerExploreProgress->playerInventory.Rewards();
   for (const Ref<OverworldTile>& tile : map.AllTiles()) {
-    const bool isInteresting =
-        TileHasRewardWeShouldCollect(*tile, shouldAllowSkippingRewards) || tile->HasEnemies() ||
-        (tile->HasDynamicData() && tile->DynamicData()->requirement &&
-         tile->DynamicData()->requirement->IsMet(input->player->Party(), loot)) ||
-        tile->HasCharacterToRescue();
+    const bool isInteresting = TileHasRewardWeShouldCollect(*tile, shouldAllowSkippingRewards) || tile->HasEnemies() ||
+                               (tile->HasDynamicData() && tile->DynamicData()->requirement &&
+                                tile->DynamicData()->requirement->IsMet(input->player->Party(), loot)) ||
+                               tile->HasCharacterToRescue();
     if (isInteresting) consider(pathTo(tile->Location()), true);
   }
   const Ref<StageState>& state = exploreStateManager->CurrentState();

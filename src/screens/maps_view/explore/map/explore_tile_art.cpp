@@ -15,22 +15,25 @@ namespace {
 using enum OverworldTerrainBaseType;
 
 // The legend's order, for a map that names none of its own.
-constexpr std::array DEFAULT_LAYERS{Water,        WaterCanal, DiabolicWater, HolyWater, SewersWater,     DesertBottom,
-                                    TaintedGroveBottom, Sand, Desert,        DesertTop, OasisGrass,      TaintedGrove,
-                                    TaintedGrass, Temple,     IronCity,      Sewers,    Diabolic,        Grass,
-                                    TempleGrass,  Haunted,    Barbarians,    Goblins,   PsychedelicRealm, Snow};
+constexpr std::array DEFAULT_LAYERS{
+    Water,    WaterCanal, DiabolicWater, HolyWater,    SewersWater,  DesertBottom, TaintedGroveBottom, Sand,
+    Desert,   DesertTop,  OasisGrass,    TaintedGrove, TaintedGrass, Temple,       IronCity,           Sewers,
+    Diabolic, Grass,      TempleGrass,   Haunted,      Barbarians,   Goblins,      PsychedelicRealm,   Snow};
 
-constexpr std::array DECORATIONS{"tufts_0", "tufts_1",  "tufts_2", "flowers_0", "flowers_1",
-                                 "pebbles", "crops",    "bones",   "mushrooms", "reeds"};
+constexpr std::array DECORATIONS{"tufts_0", "tufts_1", "tufts_2", "flowers_0", "flowers_1",
+                                 "pebbles", "crops",   "bones",   "mushrooms", "reeds"};
 // Blocking 4 to 20; the trees 0 to 3 depend on the ground, and 12 is a fence.
-constexpr std::array PROPS{"props/bush_0",   "props/bush_1", "props/boulder_0", "props/boulder_1", "props/mountain",
-                           "props/house_0",  "props/house_1", "props/house_2",  "",                 "props/crates",
-                           "props/tent",     "props/grave",  "props/pillar",    "trees/dead_0",     "props/well",
-                           "props/statue",   "props/campfire"};
+constexpr std::array PROPS{"props/bush_0",    "props/bush_1",   "props/boulder_0",
+                           "props/boulder_1", "props/mountain", "props/house_0",
+                           "props/house_1",   "props/house_2",  "",
+                           "props/crates",    "props/tent",     "props/grave",
+                           "props/pillar",    "trees/dead_0",   "props/well",
+                           "props/statue",    "props/campfire"};
 
 // A stable choice among `count` pictures for a place, so that a map looks the same each time it is shown.
 int32_t Vary(const OverworldLocation& location, int32_t count) {
-  const uint32_t mixed = static_cast<uint32_t>(location.row) * 73856093u ^ static_cast<uint32_t>(location.col) * 19349663u;
+  const uint32_t mixed =
+      static_cast<uint32_t>(location.row) * 73856093u ^ static_cast<uint32_t>(location.col) * 19349663u;
   return static_cast<int32_t>((mixed >> 4) % static_cast<uint32_t>(count));
 }
 
@@ -41,21 +44,28 @@ std::string Painted(const std::string& picture, OverworldTerrainBaseType ground)
 
 std::string TreeKind(OverworldTerrainBaseType ground) {
   switch (ground) {
-    case Snow: return "snow_fir";
-    case Sand: return "palm";
+    case Snow:
+      return "snow_fir";
+    case Sand:
+      return "palm";
     case Desert:
     case DesertTop:
-    case DesertBottom: return "cactus";
+    case DesertBottom:
+      return "cactus";
     case Haunted:
-    case Diabolic: return "dead";
+    case Diabolic:
+      return "dead";
     case TaintedGrove:
     case TaintedGrass:
     case TaintedGroveBottom:
-    case PsychedelicRealm: return "toadstool";
+    case PsychedelicRealm:
+      return "toadstool";
     case Barbarians:
     case Goblins:
-    case IronCity: return "fir";
-    default: return "oak";
+    case IronCity:
+      return "fir";
+    default:
+      return "oak";
   }
 }
 
@@ -78,7 +88,9 @@ Placed Road(const std::array<bool, 4>& joins, OverworldTerrainBaseType ground) {
   const int count = joins[0] + joins[1] + joins[2] + joins[3];
   // The turn that brings "up" onto each side: up, right, down, left.
   constexpr std::array<float, 4> TOWARD{0, 270, 180, 90};
-  const auto piece = [&](const char* name, float rotation) { return Placed{Painted(std::string("explore/roads/") + name, ground), rotation}; };
+  const auto piece = [&](const char* name, float rotation) {
+    return Placed{Painted(std::string("explore/roads/") + name, ground), rotation};
+  };
   if (count == 0) return piece("spot", 0);
   if (count == 4) return piece("cross", 0);
   if (count == 1) {
@@ -98,7 +110,8 @@ Placed Road(const std::array<bool, 4>& joins, OverworldTerrainBaseType ground) {
   return piece("bend", 270);
 }
 
-std::vector<Placed> WallPieces(const std::string& kind, const std::array<bool, 4>& joins, OverworldTerrainBaseType ground) {
+std::vector<Placed> WallPieces(const std::string& kind, const std::array<bool, 4>& joins,
+                               OverworldTerrainBaseType ground) {
   const auto arm = [&](const char* side) { return Placed{Painted("explore/walls/" + kind + "_" + side, ground)}; };
   std::vector<Placed> pieces;
   if (joins[0]) pieces.push_back(arm("north"));
@@ -111,9 +124,7 @@ std::vector<Placed> WallPieces(const std::string& kind, const std::array<bool, 4
 
 }  // namespace
 
-std::string PaletteOf(OverworldTerrainBaseType ground) {
-  return ground == None ? "" : std::string(EnumName(ground));
-}
+std::string PaletteOf(OverworldTerrainBaseType ground) { return ground == None ? "" : std::string(EnumName(ground)); }
 
 std::string GroundSprite(OverworldTerrainBaseType ground, const OverworldLocation& location) {
   const char* kind = "turf";
@@ -152,7 +163,8 @@ std::vector<Placed> OverlaySprites(const OverworldMap& map, const OverworldTile&
   const OverworldTerrainBaseType ground = tile.StaticData()->baseType;
   const int32_t sub = overlay.subType;
   const auto one = [&](const std::string& picture) {
-    return std::vector{Placed{Painted("explore/" + picture, ground), static_cast<float>(overlay.rotation), overlay.mirrorX}};
+    return std::vector{
+        Placed{Painted("explore/" + picture, ground), static_cast<float>(overlay.rotation), overlay.mirrorX}};
   };
   switch (overlay.type) {
     case Decorations:
@@ -163,14 +175,18 @@ std::vector<Placed> OverlaySprites(const OverworldMap& map, const OverworldTile&
       if (sub == 12) return WallPieces("fence", Joins(map, tile.Location(), Blocking), ground);
       if (sub < 4 || sub - 4 >= static_cast<int32_t>(PROPS.size())) return {};
       return one(PROPS[sub - 4]);
-    case Rock: return one("props/cliff_" + std::to_string(std::clamp(sub, 0, 3)));
-    case Wall: return WallPieces("wall", Joins(map, tile.Location(), Wall), ground);
-    case ArenaWall: return WallPieces("palisade", Joins(map, tile.Location(), ArenaWall), ground);
+    case Rock:
+      return one("props/cliff_" + std::to_string(std::clamp(sub, 0, 3)));
+    case Wall:
+      return WallPieces("wall", Joins(map, tile.Location(), Wall), ground);
+    case ArenaWall:
+      return WallPieces("palisade", Joins(map, tile.Location(), ArenaWall), ground);
     case Path:
       if (sub == 1) return one("roads/bridge");
       if (sub == 2) return one("roads/paving");
       return {Road(Joins(map, tile.Location(), Path), ground)};
-    case Connection: return {};
+    case Connection:
+      return {};
   }
   return {};
 }
@@ -197,10 +213,10 @@ std::string TreasureSprite(const OverworldTile& tile) {
     return "explore/treasures/gold_" + std::to_string(pile);
   }
   if (reward.rewardType == RewardType::diamond) {
-    const int32_t pile = reward.amount <= 20    ? 1
-                         : reward.amount <= 100 ? 2
-                         : reward.amount <= 250 ? 3
-                         : reward.amount <= 500 ? 4
+    const int32_t pile = reward.amount <= 20     ? 1
+                         : reward.amount <= 100  ? 2
+                         : reward.amount <= 250  ? 3
+                         : reward.amount <= 500  ? 4
                          : reward.amount <= 1000 ? 5
                                                  : 6;
     return "explore/treasures/diamonds_" + std::to_string(pile);
@@ -208,6 +224,8 @@ std::string TreasureSprite(const OverworldTile& tile) {
   return onWater ? "explore/treasures/floating_chest" : "explore/treasures/chest";
 }
 
-std::string CloudSprite(const OverworldLocation& location) { return "explore/clouds/cloud_" + std::to_string(Vary(location, 3)); }
+std::string CloudSprite(const OverworldLocation& location) {
+  return "explore/clouds/cloud_" + std::to_string(Vary(location, 3));
+}
 
 }  // namespace velmora::ExploreTileArt

@@ -13,8 +13,8 @@
 #include "game/maps/overworld/overworld_tile.h"
 #include "screens/figures/avatar_animation_params.h"
 #include "screens/figures/figure_builder.h"
-#include "screens/maps_view/explore/map/map_sorting.h"
 #include "screens/maps_view/explore/map/explore_tile_art.h"
+#include "screens/maps_view/explore/map/map_sorting.h"
 
 namespace velmora {
 
@@ -60,7 +60,9 @@ void OverworldMapTilesManager::OnEnabled() {
   for (size_t index = 0; index < cells.size(); ++index) RefreshTile(index);
 }
 
-Vector2Int OverworldMapTilesManager::CellOf(const OverworldLocation& location) const { return {location.col, -location.row}; }
+Vector2Int OverworldMapTilesManager::CellOf(const OverworldLocation& location) const {
+  return {location.col, -location.row};
+}
 
 void OverworldMapTilesManager::LoadMap(Ref<OverworldMap> newMap, ClickCallback callback) {
   for (const auto& cell : cells) {
@@ -115,15 +117,16 @@ void OverworldMapTilesManager::DrawGround(size_t index) {
     if (higher == data.baseType || ExploreTileArt::GroundLayer(*map, higher) <= ownLayer) continue;
     if (higher == OverworldTerrainBaseType::None) continue;
     const std::string palette = ExploreTileArt::PaletteOf(higher);
-    edgeLayer->SetTile(cell.cell, engine::Tile{.sprite = sprite("explore/edges/line@" + palette), .rotation = TOWARD[side]},
+    edgeLayer->SetTile(cell.cell,
+                       engine::Tile{.sprite = sprite("explore/edges/line@" + palette), .rotation = TOWARD[side]},
                        edgeSlot++);
   }
 
   int decorationSlot = 0;
   int blockingSlot = 0;
   for (const OverworldTerrainOverlay& overlay : data.overlays) {
-    const bool isLow = overlay.type == OverworldTerrainOverlayType::Decorations ||
-                       overlay.type == OverworldTerrainOverlayType::Path;
+    const bool isLow =
+        overlay.type == OverworldTerrainOverlayType::Decorations || overlay.type == OverworldTerrainOverlayType::Path;
     engine::TileLayer& layer = isLow ? *decorationLayer : *blockingLayer;
     int& slot = isLow ? decorationSlot : blockingSlot;
     const float scale = overlay.scale != 0 ? overlay.scale : 1.0f;
@@ -214,8 +217,9 @@ void OverworldMapTilesManager::RefreshTile(size_t index) {
   if (tile.IsVisible()) {
     fogLayer->RemoveTile(cell.cell);
   } else if (!fogLayer->HasTile(cell.cell)) {
-    fogLayer->SetTile(cell.cell, engine::Tile{.sprite = GetAssets().LoadSprite(ExploreTileArt::CloudSprite(tile.Location())),
-                                              .scale = {CLOUD_SCALE, CLOUD_SCALE}});
+    fogLayer->SetTile(cell.cell,
+                      engine::Tile{.sprite = GetAssets().LoadSprite(ExploreTileArt::CloudSprite(tile.Location())),
+                                   .scale = {CLOUD_SCALE, CLOUD_SCALE}});
   }
 }
 

@@ -19,9 +19,9 @@ class Camera;
 class TileLayer;
 }  // namespace engine
 
-// Draws one explore map and keeps it in step with its tiles: the ground, edges and overlays in tile layers, and for each
-// tile what stands on it (a structure, treasure, the people met there) and the fog that hides it. It turns a tap on the
-// map into the tapped tile.
+// Draws one explore map and keeps it in step with its tiles: the ground, edges and overlays in tile layers, and for
+// each tile what stands on it (a structure, treasure, the people met there) and the fog that hides it. It turns a tap
+// on the map into the tapped tile.
 class OverworldMapTilesManager : public Component {
  public:
   // A tile is this many world units square.
