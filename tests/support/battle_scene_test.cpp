@@ -1,0 +1,97 @@
+#include "support/battle_scene_test.h"
+
+#include "core/build_paths.h"
+#include "core/signals/signal_bus.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/offscreen.h"
+#include "game/battle/flow/i_battle_orchestrator.h"
+#include "game/data/data_loader.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/player/player.h"
+#include "game/save/player_data.h"
+#include "game/session/i_local_player_provider.h"
+#include "screens/battle_view/heroes/hero_visuals.h"
+#include "screens/battle_view/install_battle_view.h"
+#include "screens/battle_view/map/clickable_object.h"
+#include "screens/battle_view/map/heroes_manager.h"
+#include "screens/battle_view/map/hex_map_visuals.h"
+#include "screens/battle_view/scene/battle_speed_scale.h"
+#include "screens/ui/install_common_widgets.h"
+#include "screens/ui/stack/install_screen_stack.h"
+#include "support/fakes/fake_session.h"
+
+namespace velmora {
+
+BattleSceneTest::BattleSceneTest() {
+  InstallEngine(container, BuildPaths::ContentDir());
+  InstallCommonWidgets(container);
+  InstallScreenStack(container);
+  InstallBattleView(container);
+  const Ref<FakeGameSceneManager> fake = container.Create<FakeGameSceneManager>(std::ref(Get<engine::SceneManager>()));
+  container.BindInstance(fake).As<IGameSceneManager>();
+  sceneManager = fake.Get();
+}
+
+void BattleSceneTest::SetUp() {
+  BattleTest::SetUp();
+  Get<FakeSession>().StartNewGame();
+  Get<IProjectContextSignalBus>().Subscribe<BattleCompletedSignal>(
+      &subscriptions, [this](const BattleCompletedSignal& signal) { reported.push_back(signal.result); });
+}
+
+BattleManager& BattleSceneTest::Show() {
+  // Made-to-order kinds have no figure of their own.
+  for (const auto* army : {&info->localPlayerStartingArmy, &info->enemyPlayerStartingArmy}) {
+    for (const auto& hero : *army) {
+      const auto kind = DataLoader::GetCharactersBaseDataByID(hero->BaseId());
+      kind->charClass = army == &info->localPlayerStartingArmy ? "Rowan" : "Hob";
+      kind->artifactScheme = 1;
+    }
+  }
+  Battle::RestartGame();
+  auto& orchestrator = Get<IBattleOrchestrator>();
+  orchestrator.PlayerPotentialBattle(info);
+  orchestrator.StartBattle(true);
+  Loop().RunFrames(2);
+  battle = Battle::Instance();
+  return *Manager();
+}
+
+BattleManager* BattleSceneTest::Manager() const {
+  const auto scene = const_cast<BattleSceneTest*>(this)->Get<engine::SceneManager>().Find(BATTLE_SCENE);
+  if (!scene) return nullptr;
+  return scene->Root().GetInChildren<BattleManager>().Get();
+}
+
+bool BattleSceneTest::RunUntilOurTurn(double seconds) {
+  for (double t = 0; t < seconds; t += 1.0 / 60) {
+    const BattleManager* manager = Manager();
+    if (!manager || manager->IsGameOver()) return false;
+    if (manager->PlayerHeroToAct() && !manager->IsAnimating()) return true;
+    Loop().RunFrames(1);
+  }
+  return false;
+}
+
+void BattleSceneTest::TapHex(OffsetCoord cell) {
+  const auto tile = Manager()->MapVisuals()->TileAt(cell.col, cell.row);
+  const auto clickable = tile->Get<ClickableObject>();
+  const engine::PointerEvent finger{.position = {10, 10}, .pressPosition = {10, 10}};
+  clickable->OnPointerDown(finger);
+  Loop().RunFrames(1);
+  clickable->OnPointerUp(finger);
+  Loop().RunFrames(1);
+  if (const char* file = std::getenv("BATTLE_SHOT")) {
+    engine::Offscreen picture(Get<engine::Engine>());
+    picture.Draw();
+    picture.SavePng(file);
+  }
+}
+
+void BattleSceneTest::RunUntilOver(double seconds) {
+  for (double t = 0; t < seconds && Manager(); t += 1.0 / 60) Loop().RunFrames(1);
+}
+
+}  // namespace velmora
