@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/offscreen.h"
+#include "game/battle/board/battle_map_tile_data.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
@@ -37,6 +38,12 @@ BattleSceneTest::BattleSceneTest() {
 void BattleSceneTest::SetUp() {
   BattleTest::SetUp();
   Get<FakeSession>().StartNewGame();
+  // The small content names pictures that only its own tests know; the board shows the shipped obstacles instead.
+  auto& tiles = Get<BattleMapTileData>();
+  tiles.allMapSprites.clear();
+  for (BattleMapTile& tile : tiles.mapBattleTiles) {
+    if (!tile.defaultSprites.empty()) tile.defaultSprites = {"battle/obstacles/stones_0"};
+  }
   Get<IProjectContextSignalBus>().Subscribe<BattleCompletedSignal>(
       &subscriptions, [this](const BattleCompletedSignal& signal) { reported.push_back(signal.result); });
 }

@@ -1,7 +1,13 @@
 #include "core/async/frame_loop.h"
+#include "core/json/archive.h"
+#include "core/random/game_random.h"
 #include "engine/engine.h"
+#include "engine/scene/scene_manager.h"
 #include "game/battle/battle.h"
 #include "game/battle/battle_info.h"
+#include "game/battle/records/battle_data.h"
+#include "game/data/data_loader.h"
+#include "game/data/heroes/character_base_data.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
 #include "game/save/player_data.h"
@@ -103,6 +109,58 @@ TEST_F(BattleSceneTest, TheAutoBattleSpeedCyclesWhileItsButtonIsShownAndIsRememb
   config->preferredAutoBattleSpeed = 4;
   speed.InitBattleSpeed(*info);
   EXPECT_EQ(FrameLoop::Current().TimeScale(), 1);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+class BattleSceneReplayTest : public BattleSceneTest {
+ protected:
+  static Ref<BattleInfo> ReplayOf(const BattleInfo& fought) {
+    const Ref<BattleData> record = FromJson<Ref<BattleData>>(ToJson(*fought.GetReplayData())).Value();
+    return MakeRef<BattleInfo>(record, nullptr, BattleType::ReplayBattle);
+  }
+
+  const Ids kinds = DefineMotleyKinds();
+};
+
+TEST_F(BattleSceneReplayTest, AutoBattlesOnScreenEndAndTheirRecordsReplayToTheSameResultWithAndWithoutTheScreen) {
+  DataLoader::GetCharactersBaseDataByID(IMP)->charClass = "Hob";
+  DataLoader::GetCharactersBaseDataByID(IMP)->artifactScheme = 1;
+  for (int seed = 0; seed < 3; ++seed) {
+    SCOPED_TRACE(seed);
+    GameRandom::Seed(seed);
+    info = RandomBattle(kinds, 3);
+    Show();
+    Get<engine::Engine>().Scenes().Find(BATTLE_SCENE)->Root().GetInChildren<AutoBattleButton>()->SetToggleState(true);
+    FrameLoop::Current().SetTimeScale(8);
+    RunUntilOver();
+    ASSERT_FALSE(Manager());
+    const Ref<BattleInfo> fought = info;
+    ASSERT_NE(fought->result, BattleInfoResult::NotSet);
+
+    const Ref<BattleInfo> unseen = ReplayOf(*fought);
+    WatchInScene(unseen);
+    EXPECT_EQ(unseen->result, fought->result);
+    EXPECT_EQ(HealthOfAll(*unseen), HealthOfAll(*fought));
+
+    info = ReplayOf(*fought);
+    info->playerBattleChoice = PlayerBattleChoice::ReplayBattle;
+    BattleManager& replay = Show();
+    EXPECT_TRUE(Get<engine::Engine>().Scenes().Find(BATTLE_SCENE)->Root().Find("autoBattleIndicator")->IsActive());
+    (void)replay;
+    RunUntilOver();
+    ASSERT_FALSE(Manager());
+    EXPECT_FALSE(info->replayIssueFound);
+    EXPECT_EQ(info->result, fought->result);
+    EXPECT_EQ(HealthOfAll(*info), HealthOfAll(*fought));
+  }
+  EXPECT_EQ(reported.size(), 6u);
+  // The statuses of the small content have no pictures.
+  for (const std::string& error : TakeErrors()) EXPECT_THAT(error, testing::HasSubstr("missing a status sprite"));
 }
 
 }  // namespace

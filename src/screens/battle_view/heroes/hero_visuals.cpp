@@ -82,6 +82,12 @@ void HeroVisuals::RefreshBar() {
 }
 
 void HeroVisuals::RefreshStatuses() {
+  std::vector<int32_t> ids;
+  for (const Ref<CharacterBattleStatus>& status : character->activeBattleStatueses) {
+    if (status->remainingDuration > 0) ids.push_back(status->Id());
+  }
+  if (ids == shownStatuses) return;
+  shownStatuses = ids;
   statusRow->DestroyChildren();
   float x = 0;
   for (const Ref<CharacterBattleStatus>& status : character->activeBattleStatueses) {

@@ -52,6 +52,7 @@ class HeroVisuals : public Component {
   Color localColor;
   Color enemyColor;
   Color lowColor;
+  std::vector<int32_t> shownStatuses{-1};
   int32_t shownHealth = -1;
   bool isLocalHero = true;
   bool dying = false;
