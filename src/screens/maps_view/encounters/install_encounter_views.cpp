@@ -1,6 +1,7 @@
 #include "screens/maps_view/encounters/install_encounter_views.h"
 
 #include "engine/templates/component_registry.h"
+#include "screens/maps_view/buildings/mines_manager.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/explore_state_events_handler.h"
 
@@ -8,6 +9,7 @@ namespace velmora {
 
 void RegisterEncounterViews(ComponentRegistry& views) {
   views.Add<BattleEvent>("BattleEvent");
+  views.Add<MinesManager>("MinesManager");
   views.Add<ExploreStateEventsHandler>("ExploreStateEventsHandler");
 }
 

@@ -1,0 +1,181 @@
+#include "screens/maps_view/buildings/mines_manager.h"
+
+#include <algorithm>
+
+#include "core/log/vortisan_logger.h"
+#include "game/arena/arena_league.h"
+#include "game/arena/i_arena_manager.h"
+#include "game/backend/i_firebase_manager.h"
+#include "game/battle/flow/i_battle_orchestrator.h"
+#include "game/data/heroes/character_data.h"
+#include "game/heroes/character.h"
+#include "game/maps/overworld/overworld_tile.h"
+#include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/progress/mines/mine.h"
+#include "game/progress/quests/player_side_quest_manager.h"
+#include "game/rewards/presentation/i_victory_animation_manager.h"
+#include "game/session/i_local_player_provider.h"
+#include "screens/maps_view/encounters/battle_event.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr char GOLD_MINE_SOURCE[] = "GoldMine";
+
+bool IsGoldMine(const Mine& mine) {
+  return mine.MineType() == OverworldObject::MineGold || mine.MineType() == OverworldObject::MineGoldBig;
+}
+
+}  // namespace
+
+void MinesManager::Bind(Binder& b) {
+  Component::Bind(b);
+  b("battleDialog", battleDialog);
+}
+
+void MinesManager::OnStarted() {
+  if (const Ref<Player> player = LocalPlayer()) {
+    player->onPartyChanged.Add(this, &MinesManager::UpdateMinesStatus);
+    subscribedPlayer = player;
+  }
+}
+
+void MinesManager::OnDestroyed() {
+  if (const auto player = subscribedPlayer.Lock()) player->onPartyChanged.RemoveAll(this);
+}
+
+Ref<Player> MinesManager::LocalPlayer() const { return localPlayerProvider->LocalPlayer(); }
+
+void MinesManager::UpdateMinesStatus() {
+  if (const Ref<Player> player = LocalPlayer()) player->RefreshMines(true);
+}
+
+// The player's own guards of the mine, in their order; else copies of the arena party.
+std::vector<Ref<Character>> MinesManager::LocalDefenders(const Mine& mine) const {
+  const Ref<Player> player = LocalPlayer();
+  auto guards = player->GetCharactersByStatusAndAssignmentLocation(CharacterWorldStatus::Mining, mine.Location());
+  std::ranges::sort(guards, {}, [](const Ref<Character>& hero) { return hero->Position(); });
+  if (!guards.empty()) return guards;
+  std::vector<Ref<Character>> party;
+  for (const Ref<Character>& hero : player->Party()) {
+    const Ref<Character> copy = hero->Copy();
+    copy->SetPosition(static_cast<int32_t>(party.size()));
+    copy->SetStatus(CharacterWorldStatus::Party);
+    party.push_back(copy);
+  }
+  return party;
+}
+
+void MinesManager::AttemptCaptureMine(const Ref<Mine>& mine, const std::vector<Ref<CharacterData>>& enemies) {
+  std::vector<Ref<CharacterData>> copies;
+  for (const Ref<CharacterData>& enemy : enemies) copies.push_back(MakeRef<CharacterData>(*enemy));
+  const auto enemy = MakeRef<Player>(copies, false);
+  for (const Ref<Character>& hero : enemy->AllCharacters()) hero->SetStatus(CharacterWorldStatus::Party);
+  enemy->UpdateCharactersData();
+  if (!mine->IsOnlineMine()) {
+    enemy->HealParty();
+    for (const Ref<Character>& hero : enemy->AllCharacters()) hero->AutoSpendPoints();
+  }
+  const Ref<Player> me = LocalPlayer();
+  const auto local = MakeRef<Player>(LocalDefenders(*mine), 0, me->ChestLevelsManager(), me.Get());
+  local->SetName(me->Name());
+  const auto battle = MakeRef<BattleInfo>(local, enemy, Mine::CreateTileForBattle(*mine));
+  battle->shouldReportBattleSideQuest = true;
+  battle->battleType = BattleType::MineBattle;
+  battleOrchestrator->PlayerPotentialBattle(battle);
+
+  if (!enemies.empty()) {
+    battleDialog->PresentBattlePreview(
+        battle, [this](PlayerBattleChoice choice) { PlayerBattleChoiceHandler(choice); }, true, 0);
+    return;
+  }
+  if (me->IsAllowedToCaptureMoreOfMine(*mine)) {
+    battle->result = BattleInfoResult::Victory;
+    battleOrchestrator->UpdateBattleResult(battle->result);
+    battle->status = BattleStatus::Claimed;
+  }
+}
+
+void MinesManager::PlayerBattleChoiceHandler(PlayerBattleChoice choice) {
+  const Ref<BattleInfo> battle = battleOrchestrator->CurrBattleInfo();
+  if (!battle) {
+    VortisanLogger::LogError("Did not find player battle choice");
+    return;
+  }
+  if (battle->playerBattleChoice == choice) return;
+  battle->playerBattleChoice = choice;
+  battleDialog->Dismiss();
+  switch (choice) {
+    case PlayerBattleChoice::Standard:
+      battleOrchestrator->StartBattle(true);
+      return;
+    case PlayerBattleChoice::QuickBattle:
+      battleOrchestrator->UpdateBattleResult(battle->result);
+      return;
+    case PlayerBattleChoice::Run:
+      battleDialog->RunButtonPressed();
+      return;
+    default:
+      return;
+  }
+}
+
+void MinesManager::ValidateMineBeforeMatch(const Ref<BattleInfo>& info, std::function<void(int32_t)> onSuccess,
+                                           std::function<void(const ErrorData&)> onError) {
+  const Ref<Mine> mine = LocalPlayer()->GetOrCreatePlayerMine(info->EnemyOverworldLocation());
+  if (!mine->Location().IsInOnlineMap()) {
+    onSuccess(0);
+    return;
+  }
+  const Ref<ArenaLeague> league = arenaManager->GetLeague(mine->Location().mapID);
+  firebaseManager->ValidateMineBeforeMatch(*league, mine->Location(), mine->GetOwnerId(), std::move(onSuccess),
+                                           std::move(onError));
+}
+
+void CreditMineYield(Player& player, Weak<IVictoryAnimationManager> animator, const Mine& mine, int32_t amount,
+                     Vector2 position) {
+  if (amount <= 0 || !IsGoldMine(mine)) return;
+  const auto gold = MakeRef<PlayerReward>(RewardType::gold, amount);
+  // The presentation grants what it shows; without one, the gold is granted all the same.
+  if (const auto shown = animator.Lock()) {
+    shown->CollectQuickReward(gold, GOLD_MINE_SOURCE, position);
+  } else {
+    player.CollectReward(*gold, GOLD_MINE_SOURCE);
+  }
+}
+
+void MinesManager::PresentCollectMine(const Ref<Mine>& mine, Vector2 position) {
+  // Captured now: an online answer may come after this scene has gone.
+  const Ref<Player> player = LocalPlayer();
+  const Weak<IVictoryAnimationManager> animator = victoryAnimationManager.TryGet();
+  if (!mine->IsOnlineMine()) {
+    CreditMineYield(*player, animator, *mine, mine->Collected(), position);
+    mine->attemptingToCollect = false;
+    return;
+  }
+  const Ref<ArenaLeague> league = arenaManager->GetLeague(mine->Location().mapID);
+  mine->attemptingToCollect = true;
+  const Weak<MinesManager> self = this;
+  firebaseManager->NotifyCollectedMine(
+      *league, mine->Location(),
+      [player, animator, mine, league, position, self](int32_t amount) {
+        CreditMineYield(*player, animator, *mine, amount, position);
+        if (amount > 0) {
+          player->AddValueToOnlineScore(*league, amount);
+          if (const auto manager = self.Lock())
+            manager->StartRoutine(manager->firebaseManager->RefreshMine(league, mine, {}));
+          player->SideQuestManager().PlayerCollectedInPvP();
+          if (!IsGoldMine(*mine)) player->SideQuestManager().PlayerScoredPointsInPvP(amount);
+        }
+        mine->attemptingToCollect = false;
+      },
+      [player, mine](const std::string& error) {
+        if (error.find("owner") != std::string::npos) player->ForcePlayerLeftMine(*mine, *player);
+        mine->attemptingToCollect = false;
+        mine->RefreshStatus();
+      });
+}
+
+}  // namespace velmora
