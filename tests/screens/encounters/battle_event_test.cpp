@@ -14,6 +14,7 @@
 #include "screens/encounters/encounters_fixture.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/encounter_seams.h"
+#include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "support/drawn_map.h"
 
 namespace velmora {
@@ -25,17 +26,25 @@ using enum PlayerBattleChoice;
 
 constexpr int32_t UNKNOWN = 103;
 
-struct AutoExplore : IAutoExploreSwitch {
+struct AutoExplore : IAutoExploreManager {
+  bool IsAutoExploreAllowed() const override { return true; }
   bool IsAutoExploreOn() const override { return isOn; }
+  bool IsAutoExploreEnabled() const override { return true; }
+  bool IsSpeedBoostAllowed() const override { return false; }
+  bool IsSpeedBoostOn() const override { return false; }
+  bool IsSpeedBoostEnabled() const override { return false; }
   bool ShouldSkipDialogsAndCutscenes() const override { return isOn; }
+  const std::string& StageAutoExploreDisabledReason() const override { return reason; }
   void SetAutoExploreToggleState(bool value, bool) override { isOn = value; }
+  void SetSpeedBoostToggleState(bool) override {}
   bool isOn = false;
+  std::string reason;
 };
 
 class BattleEventTest : public EncountersTest {
  protected:
   BattleEventTest() {
-    project.BindReference<IAutoExploreSwitch>(autoExplore);
+    project.BindReference<IAutoExploreManager>(autoExplore);
     assets.Provide("scenes/battle_event_test.xml", R"(<Scene><Include template="encounters/battle_event"/></Scene>)");
     engine.Scenes().Load("BattleEventTest");
     dialog = engine.Scenes().ActiveScene()->Root().GetInChildren<BattleEvent>(Search::IncludeInactive);

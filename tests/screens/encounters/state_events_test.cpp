@@ -19,6 +19,7 @@
 #include "screens/encounters/encounters_fixture.h"
 #include "screens/maps_view/encounters/encounter_seams.h"
 #include "screens/maps_view/encounters/explore_state_events_handler.h"
+#include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "support/drawn_map.h"
 #include "support/fakes/fake_session.h"
 
@@ -31,7 +32,7 @@ using enum StageConditionType;
 using enum MainEventType;
 
 // The screens that the events are shown on, written down as they are asked for.
-struct Screens : ICharacterStoryDialog, IAnnouncementPopups, IAutoExploreSwitch, IExploreSceneNavigator {
+struct Screens : ICharacterStoryDialog, IAnnouncementPopups, IAutoExploreManager, IExploreSceneNavigator {
   Task<> ShowStoryDialog(std::vector<StoryDialogState> states) override {
     std::string lines;
     for (const StoryDialogState& state : states) lines += (lines.empty() ? "" : "|") + state.text;
@@ -44,15 +45,23 @@ struct Screens : ICharacterStoryDialog, IAnnouncementPopups, IAutoExploreSwitch,
     shown.push_back("announce " + message);
     co_return;
   }
+  bool IsAutoExploreAllowed() const override { return true; }
   bool IsAutoExploreOn() const override { return autoExplore; }
+  bool IsAutoExploreEnabled() const override { return true; }
+  bool IsSpeedBoostAllowed() const override { return false; }
+  bool IsSpeedBoostOn() const override { return false; }
+  bool IsSpeedBoostEnabled() const override { return false; }
   bool ShouldSkipDialogsAndCutscenes() const override { return autoExplore; }
+  const std::string& StageAutoExploreDisabledReason() const override { return reason; }
   void SetAutoExploreToggleState(bool isOn, bool) override { autoExplore = isOn; }
+  void SetSpeedBoostToggleState(bool) override {}
   void NavigateToSceneByEpisodeType(EpisodeType, Ref<ExploreSceneOutputDto>, bool) override { hasLeft = true; }
   void LoadSceneWithoutLoadingCanvas(const std::string&) override { hasLeft = true; }
 
   std::vector<std::string> shown;
   bool dialogDismissed = false;
   bool autoExplore = false;
+  std::string reason;
   bool hasLeft = false;
 };
 
@@ -93,7 +102,7 @@ class StateEventsTest : public EncountersTest {
                                scene.BindReference<IExploreSceneNavigator>(screens);
                                scene.BindReference<ICharacterStoryDialog>(screens);
                                scene.BindReference<IAnnouncementPopups>(screens);
-                               scene.BindReference<IAutoExploreSwitch>(screens);
+                               scene.BindReference<IAutoExploreManager>(screens);
                                scene.Bind<SceneLifeTimeViewingContext>().As<ISceneLifeTimeViewingContext>().Transient();
                              }});
     ISceneContextSignalBus& bus = Bus();

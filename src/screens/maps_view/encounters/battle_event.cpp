@@ -22,7 +22,7 @@
 #include "game/save/player_battle_configs.h"
 #include "game/save/player_data.h"
 #include "game/services/analytics/i_analytics_manager.h"
-#include "screens/maps_view/encounters/encounter_seams.h"
+#include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "screens/ui/avatars/heroes_canvas_container.h"
 
 namespace velmora {

@@ -13,7 +13,7 @@ namespace velmora {
 class Battle;
 class HeroesCanvasContainer;
 class IAnalyticsManager;
-class IAutoExploreSwitch;
+class IAutoExploreManager;
 class IBattleEnergyCostProvider;
 class IBattleOrchestrator;
 class IContextPlayerProvider;
@@ -88,7 +88,7 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
 
   Inject<IBattleOrchestrator> battleOrchestrator;
   Inject<IContextPlayerProvider> contextPlayerProvider;
-  Inject<IAutoExploreSwitch> autoExploreManager;
+  Inject<IAutoExploreManager> autoExploreManager;
   Inject<IBattleEnergyCostProvider> battleEnergyCostProvider;
   Inject<EnergyConfiguration> energyConfiguration;
   Inject<IAnalyticsManager> analyticsManager;

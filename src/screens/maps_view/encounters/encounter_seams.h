@@ -7,8 +7,8 @@
 #include "core/async/task.h"
 #include "game/data/stages/stage_state.h"
 
-// What the encounters ask of the screens around them: the story dialog and the announcements of the dialogs, and the
-// auto-explore switch of the explore scene. Each is bound by the screen that owns it.
+// What the encounters ask of the screens around them: the story dialog and the announcements of the dialogs. Each is
+// bound by the screen that owns it.
 namespace velmora {
 
 // One line of a story dialog.
@@ -36,17 +36,6 @@ class IAnnouncementPopups {
 
   // Done when the announcement has gone.
   virtual Task<> RaiseAnnouncement(std::string message) = 0;
-};
-
-class IAutoExploreSwitch {
- public:
-  virtual ~IAutoExploreSwitch() = default;
-
-  virtual bool IsAutoExploreOn() const = 0;
-  // Auto explore may pass over story dialogs and cutscenes.
-  virtual bool ShouldSkipDialogsAndCutscenes() const = 0;
-  // `forced` also switches off a run that the player may not stop.
-  virtual void SetAutoExploreToggleState(bool isOn, bool forced) = 0;
 };
 
 }  // namespace velmora

@@ -12,6 +12,7 @@
 #include "game/player/player.h"
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "screens/maps_view/encounters/encounter_seams.h"
+#include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "screens/ui/loading/i_loading_overlay.h"
 
 namespace velmora {

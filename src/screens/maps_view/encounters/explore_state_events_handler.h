@@ -10,7 +10,7 @@ namespace velmora {
 
 class ExploreStateManager;
 class IAnnouncementPopups;
-class IAutoExploreSwitch;
+class IAutoExploreManager;
 class ICharacterStoryDialog;
 class IContextPlayerProvider;
 class IGameSceneManager;
@@ -55,7 +55,7 @@ class ExploreStateEventsHandler : public Component {
   Inject<IContextPlayerProvider> contextPlayerProvider;
   Inject<PlayerExploreProgress> playerExploreProgress;
   Inject<IAnnouncementPopups> announcements;
-  Inject<IAutoExploreSwitch> autoExploreManager;
+  Inject<IAutoExploreManager> autoExploreManager;
 
   std::deque<InStateEvent> eventsQueue;
   bool isShowingCompletionEvents = false;
