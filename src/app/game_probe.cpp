@@ -1,5 +1,7 @@
 #include "app/game_probe.h"
 
+#include "app/instance_lock.h"
+
 #include <stdexcept>
 
 #include "core/json/archive.h"
@@ -13,6 +15,7 @@
 namespace velmora {
 
 void GameProbe::ImportSave(const std::string& json) {
+  if (!instanceLock->TryAcquire()) throw std::runtime_error("Another copy of the game plays on this data folder");
   const auto record = MakeRef<PlayerSaveData>(FromJson<PlayerSaveData>(json).Value());
   if (!dataSaver->SaveLocally(dataSaver->GetSavedString(*record))) {
     throw std::runtime_error("The save record could not be written to the data folder");

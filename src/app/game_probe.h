@@ -9,6 +9,7 @@ class DataSaver;
 class GameFlow;
 class ICloudTransport;
 class IScreensStackManager;
+class InstanceLock;
 
 // What the driver reads and changes of the running game: the save record, the connection and the screen stack.
 class GameProbe : public engine::IGameProbe {
@@ -23,6 +24,7 @@ class GameProbe : public engine::IGameProbe {
   Inject<GameFlow> gameFlow;
   Inject<ICloudTransport> transport;
   Inject<IScreensStackManager> stack;
+  Inject<InstanceLock> instanceLock;
 };
 
 }  // namespace velmora

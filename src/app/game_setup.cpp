@@ -3,7 +3,9 @@
 #include "app/application_events.h"
 #include "app/arena_screens.h"
 #include "app/game_probe.h"
+#include "app/game_quitter.h"
 #include "app/installers/install_scene_installers.h"
+#include "app/instance_lock.h"
 #include "app/session_screens.h"
 #include "core/build_paths.h"
 #include "core/di/container.h"
@@ -12,8 +14,11 @@
 #include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "game/install_game.h"
+#include "game/save/file/data_saver.h"
 #include "game/session/install_session.h"
+#include "game/session/saving/save_on_quit.h"
 #include "game/session/scenes/scene_names.h"
+#include "platform/folders.h"
 #include "platform/install_platform.h"
 #include "screens/battle_view/install_battle_view.h"
 #include "screens/gallery/gallery.h"
@@ -29,6 +34,11 @@
 #include "server/install_server.h"
 
 namespace velmora {
+namespace {
+
+constexpr char ALREADY_RUNNING_SCENE[] = "AlreadyRunningScene";
+
+}  // namespace
 
 void InstallApplication(Container& container) {
   InstallCore(container);
@@ -52,12 +62,21 @@ void InstallApplication(Container& container) {
   container.Bind<ArenaScreens>().As<IArenaScreens>();
   container.Bind<GameProbe>().As<engine::IGameProbe>();
   container.Bind<ApplicationEvents>().NonLazy();
+  container.Bind<GameQuitter>().As<IGameQuitter>();
+  container.Bind<InstanceLock>(Folders::Data());
   InstallStartupScreens(container);
   InstallSceneInstallers(container);
 }
 
 void StartGame(Container& container) {
   container.Start();
+  if (!container.Resolve<InstanceLock>().TryAcquire()) {
+    // Another copy plays on this save: this one touches nothing and says so.
+    container.Resolve<DataSaver>().SetEnabledSaving(false);
+    container.Resolve<SaveOnQuit>().allowSaveOnQuit = false;
+    container.Resolve<engine::SceneManager>().Load(ALREADY_RUNNING_SCENE);
+    return;
+  }
   container.Resolve<engine::SceneManager>().Load(SPLASH_SCENE);
 }
 

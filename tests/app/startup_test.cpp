@@ -9,6 +9,7 @@
 #include "core/di/container.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/i_game_probe.h"
+#include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "game/save/file/data_saver.h"
 #include "game/save/file/save_files.h"
@@ -181,6 +182,24 @@ TEST_F(StartupTest, WithTheBackendOfflineANewGameStartsAndTheReturningPlayerGets
   driver->Wait("HomeScene/homeCanvas", 40);
   driver->Expect("/playerData/characters/0/baseId", "279");
   EXPECT_THAT(alerts.OpenTexts(), IsEmpty());
+}
+
+TEST_F(StartupTest, ASecondCopyOnTheSameSaveSaysSoAndLeavesTheSaveAlone) {
+  Launch();
+  PlayNewGame();
+  const std::string before = ReadBytes(folder / DataLoader::PLAYER_DATA_FILE_NAME);
+  {
+    engine::Driver second({.install = InstallApplication, .start = StartGame, .dataFolder = folder});
+    second.Wait("\"Already playing\"");
+    second.Tap("\"Quit\"");
+    second.Run(1);
+    EXPECT_TRUE(second.GetEngine().IsQuitRequested());
+  }
+  EXPECT_EQ(ReadBytes(folder / DataLoader::PLAYER_DATA_FILE_NAME), before);
+  // Once the first copy has gone, the next one plays.
+  driver.reset();
+  Launch();
+  driver->Wait("HomeScene/homeCanvas", 40);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/templates/component_registry.h"
 #include "screens/startup/game_init_behavior.h"
 #include "screens/startup/intro/selection_manager.h"
+#include "screens/startup/quit_scene_behaviour.h"
 #include "screens/startup/sign_in_options.h"
 #include "screens/startup/splash_init_behaviour.h"
 #include "screens/ui/loading/game_tips_visuals.h"
@@ -17,6 +18,7 @@ void InstallStartupScreens(Container& container) {
   views.Add<GameInitAnimationEvents>("GameInitAnimationEvents");
   views.Add<SignInOptions>("SignInOptions");
   views.Add<SelectionManager>("SelectionManager");
+  views.Add<QuitSceneBehaviour>("QuitSceneBehaviour");
   views.Add<HeroSelectionVisuals>("HeroSelectionVisuals");
   views.Add<IntroVillageSceneManager>("IntroVillageSceneManager");
 }

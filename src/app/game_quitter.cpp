@@ -1,0 +1,18 @@
+#include "app/game_quitter.h"
+
+#include <filesystem>
+
+#include "core/log/error_report_wrapper.h"
+#include "core/text/format.h"
+#include "game/session/i_scene_navigation_service.h"
+
+namespace velmora {
+
+void GameQuitter::GameQuit(std::source_location caller) {
+  ErrorReportWrapper::PauseSession();
+  ErrorReportWrapper::Breadcrumb(Format("Application Quit (source: {0} {1}:{2})", caller.function_name(),
+                                        std::filesystem::path(caller.file_name()).filename().string(), caller.line()));
+  navigation->LoadScene({.sceneId = QUIT_SCENE, .loadingScreenMode = LoadingScreenMode::None});
+}
+
+}  // namespace velmora
