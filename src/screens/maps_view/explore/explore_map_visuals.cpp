@@ -21,6 +21,7 @@
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
 #include "screens/maps_view/explore/party/party_movement.h"
+#include "screens/ui/loading/i_loading_overlay.h"
 
 namespace velmora {
 
@@ -55,7 +56,10 @@ void ExploreMapVisuals::OnStarted() {
   signalBus->Subscribe<StageStateLoadedSignal>(this, &ExploreMapVisuals::OnStageStateLoaded);
   signalBus->Subscribe<VictoryConditionMetSignal>(this, &ExploreMapVisuals::OnVictoryConditionMet);
   signalBus->Subscribe<AutoExploreStateChangedSignal>(this, &ExploreMapVisuals::OnAutoExploreChanged);
+  signalBus->Subscribe<RevealMapRequestedSignal>(this, &ExploreMapVisuals::OnRevealMapRequested);
   UpdateQuestDirection();
+  // The scene was loaded behind the overlay, which waits for the map to be shown.
+  loadingOverlay->StopLoading();
   PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_FIRST_DELAY);
 }
 
@@ -64,6 +68,7 @@ void ExploreMapVisuals::OnDestroyed() {
     signalBus->TryUnsubscribe<StageStateLoadedSignal>(this, &ExploreMapVisuals::OnStageStateLoaded);
     signalBus->TryUnsubscribe<VictoryConditionMetSignal>(this, &ExploreMapVisuals::OnVictoryConditionMet);
     signalBus->TryUnsubscribe<AutoExploreStateChangedSignal>(this, &ExploreMapVisuals::OnAutoExploreChanged);
+    signalBus->TryUnsubscribe<RevealMapRequestedSignal>(this, &ExploreMapVisuals::OnRevealMapRequested);
   }
 }
 
@@ -84,6 +89,11 @@ void ExploreMapVisuals::OnMovementEnded(const OverworldLocation&) {
 void ExploreMapVisuals::OnStageStateLoaded(const StageStateLoadedSignal&) {
   UpdateQuestDirection();
   PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_DELAY);
+}
+
+void ExploreMapVisuals::OnRevealMapRequested(const RevealMapRequestedSignal&) {
+  exploreSceneMessage->input->map->SetMapVisible();
+  UpdateQuestDirection();
 }
 
 void ExploreMapVisuals::OnVictoryConditionMet(const VictoryConditionMetSignal&) { UpdateQuestDirection(); }
@@ -183,7 +193,7 @@ Task<> ExploreMapVisuals::AutoExploreStep(float delaySeconds) {
   const OverworldLocation here = exploreSceneMessage->input->player->GetOverworldLocation();
   if (target == here) target = CalculateBestAutoExploreTarget(false);
   if (target == here) co_return;
-  movement->MoveTo(target);
+  movement->MoveTo(target, true);
 }
 
 }  // namespace velmora

@@ -10,6 +10,7 @@ namespace velmora {
 
 class ExploreStateManager;
 class IAutoExploreManager;
+class ILoadingProgressOverlay;
 class ISceneContextSignalBus;
 class OverworldCamera;
 class OverworldMapTilesManager;
@@ -21,6 +22,7 @@ struct AutoExploreStateChangedSignal;
 struct ExploreSceneMessage;
 struct PlayerExploreProgress;
 struct PartyReachedLocationSignal;
+struct RevealMapRequestedSignal;
 struct StageStateLoadedSignal;
 struct VictoryConditionMetSignal;
 
@@ -55,9 +57,11 @@ class ExploreMapVisuals : public Component {
   void OnVictoryConditionMet(const VictoryConditionMetSignal& signal);
   void OnAutoExploreChanged(const AutoExploreStateChangedSignal& signal);
   void OnMovementEnded(const OverworldLocation& location);
+  void OnRevealMapRequested(const RevealMapRequestedSignal& signal);
 
   Inject<ExploreSceneMessage> exploreSceneMessage;
   Inject<ISceneContextSignalBus> signalBus;
+  Inject<ILoadingProgressOverlay> loadingOverlay;
   Inject<ExploreStateManager> exploreStateManager;
   Inject<IAutoExploreManager> autoExploreManager;
   Inject<PlayerExploreProgress> playerExploreProgress;

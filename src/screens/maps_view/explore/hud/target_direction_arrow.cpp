@@ -49,9 +49,9 @@ void TargetDirectionArrow::LateUpdate() {
   const float unitsPerReference = visible.Height() / 1334.0f;
   const Vector2 point = LineIntersectionWithRect(visible, *target, unitsPerReference);
   arrow->SetWorldPosition(point);
-  // The picture points up.
+  // The picture points down.
   const float angle = std::atan2(target->y - point.y, target->x - point.x) * 180.0f / std::numbers::pi_v<float>;
-  arrow->SetRotation(angle - 90.0f);
+  arrow->SetRotation(angle + 90.0f);
   arrow->SetScale(unitsPerReference * 100.0f);
 }
 

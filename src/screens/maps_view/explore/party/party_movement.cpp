@@ -29,17 +29,18 @@ bool PartyMovement::StopsWalk(const OverworldTile& tile) {
   return tile.HasStructure() || tile.HasCharacters() || tile.HasRewards(false) || tile.HasTileRequirements();
 }
 
-std::vector<OverworldLocation> PartyMovement::PathTo(const OverworldLocation& target) const {
+std::vector<OverworldLocation> PartyMovement::PathTo(const OverworldLocation& target, bool includeHiddenTiles) const {
   if (!map || !player || !map->TryGetTile(target)) return {};
   const OverworldLocation start = player->GetOverworldLocation();
   if (start == target) return {target};
-  PathOptions options{.playerVehicleData = &aboard, .allowVehicleChange = true};
+  PathOptions options{
+      .playerVehicleData = &aboard, .allowVehicleChange = true, .includeHiddenTiles = includeHiddenTiles};
   return map->GetPath(start, target, options);
 }
 
-bool PartyMovement::MoveTo(const OverworldLocation& target) {
+bool PartyMovement::MoveTo(const OverworldLocation& target, bool includeHiddenTiles) {
   if (isMoving || !map) return false;
-  std::vector<OverworldLocation> path = PathTo(target);
+  std::vector<OverworldLocation> path = PathTo(target, includeHiddenTiles);
   if (path.empty()) return false;
   // The party walks up to what stands in the way and meets it from the tile before.
   std::vector<OverworldLocation> walk;

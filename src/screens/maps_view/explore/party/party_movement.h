@@ -27,12 +27,13 @@ class PartyMovement : public Component {
   void Bind(Binder& b) override;
 
   void Init(Ref<OverworldMap> map, Ref<Player> player);
-  // False when there is no way there, or the party is already walking.
-  bool MoveTo(const OverworldLocation& target);
+  // False when there is no way there, or the party is already walking. A tap may only lead through what the party
+  // has seen; auto explore also plans through the fog.
+  bool MoveTo(const OverworldLocation& target, bool includeHiddenTiles = false);
   bool IsMoving() const { return isMoving; }
   void StopMovement();
   // The steps that a walk there would take; empty when there is no way.
-  std::vector<OverworldLocation> PathTo(const OverworldLocation& target) const;
+  std::vector<OverworldLocation> PathTo(const OverworldLocation& target, bool includeHiddenTiles = false) const;
 
   // The tile at which a walk ended, whether it was reached or met.
   Event<const OverworldLocation&> onMovementEnded;

@@ -1,0 +1,122 @@
+#include "core/async/frame_loop.h"
+#include "core/di/container.h"
+#include "engine/render/camera.h"
+#include "engine/render/viewport.h"
+#include "engine/scene/scene_manager.h"
+#include "game/battle/armies/auto_battle_system.h"
+#include "game/data/data_loader.h"
+#include "game/data/game_static_data_container.h"
+#include "game/data/stages/episode_data.h"
+#include "game/data/stages/light_stage_data.h"
+#include "game/data/stages/stage_data.h"
+#include "game/maps/explore/explore_scene_message.h"
+#include "game/maps/i_map_service.h"
+#include "game/maps/overworld/overworld_map.h"
+#include "game/maps/overworld/overworld_tile.h"
+#include "game/player/player.h"
+#include "game/progress/rewards/bundles/i_reward_data_container.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/saga/i_stage_data_mutator.h"
+#include "game/session/scenes/i_game_scene_manager.h"
+#include "core/signals/signal_bus.h"
+#include "game/maps/explore/explore_signals.h"
+#include "game/maps/explore/explore_state_manager.h"
+#include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+
+namespace {
+
+class ExploreSceneTest : public ScreenTest {
+ protected:
+  // The first story stage, for a party of three strong heroes.
+  Ref<ExploreSceneInputDto> FirstStage() {
+    const auto& stages = DataLoader::GamesStaticData().allEpisodesData->AllStages();
+    const Ref<StageData> stored = stages.front()->GetStageObject()->stageData;
+    auto input = MakeRef<ExploreSceneInputDto>();
+    Container& game = GetContainer();
+    input->stageData = game.Resolve<IGameProgressManager>().PrepareStageData(
+        *stored, game.Resolve<IRewardDataContainer>(), SagaDifficulty::Normal, game.Resolve<IStageDataMutator>());
+    input->map = MakeRef<OverworldMap>(game.Resolve<IMapService>().LoadMapData(stored->mapId));
+    input->player = MakeRef<Player>(AutoBattleSystem::GenerateArmyCharacterData(std::vector<int32_t>{278, 279, 280}, 30, 3, 6), false);
+    input->player->SetOverworldLocation(input->stageData->startLocation);
+    input->title = stored->title;
+    input->stageDisplayName = stored->title;
+    input->allowAutoExplore = true;
+    return input;
+  }
+
+  void Enter(Ref<ExploreSceneInputDto> input) {
+    GetContainer().Resolve<IGameSceneManager>().LoadExploreScene(std::move(input));
+    driver.Wait("\"Abandon\"");
+    driver.Run(1);
+  }
+
+  Container& Scene() {
+    return GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME)->GetContainer();
+  }
+
+  OverworldMapTilesManager& Tiles() {
+    return *GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME)->Root().Find("map")->Get<OverworldMapTilesManager>();
+  }
+
+  // Where the tile is on the screen, counted from the top left as the driver counts.
+  Vector2 OnScreen(const OverworldLocation& location) {
+    const auto& viewport = driver.GetEngine().GetViewport();
+    const Vector2 screen = viewport.ToScreen(*Tiles().GetPositionByLocation(location));
+    return {screen.x, viewport.Size().y - screen.y};
+  }
+};
+
+TEST_F(ExploreSceneTest, ThePartyWalksToATappedTileAndTheStageCanBeAbandoned) {
+  StartNewPlayer();
+  const auto input = FirstStage();
+  input->allowAutoExplore = false;
+  Enter(input);
+  const OverworldLocation start = input->player->GetOverworldLocation();
+  // The nearest open tile that nothing stands on, two steps away.
+  std::optional<OverworldLocation> goal;
+  for (const auto& tile : input->map->AllTiles()) {
+    if (start.Distance(tile->Location()) != 2 || !tile->IsVisible() || tile->HasDynamicData() || tile->HasStructure())
+      continue;
+    PathOptions options;
+    if (input->map->GetPath(start, tile->Location(), options).size() == 2) {
+      goal = tile->Location();
+      break;
+    }
+  }
+  ASSERT_TRUE(goal);
+  driver.TapAt(OnScreen(*goal));
+  driver.Run(3);
+  EXPECT_EQ(input->player->GetOverworldLocation(), *goal);
+
+  driver.Tap("\"Abandon\"");
+  driver.Run(3);
+  EXPECT_FALSE(GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME));
+}
+
+// With auto explore on, the party sets out by itself for the stage's goal and stops beside the enemies there, whom the
+// rules then meet; a tap on the map takes auto explore off again.
+TEST_F(ExploreSceneTest, AutoExploreWalksToTheGoalUntilTheMapIsTapped) {
+  StartNewPlayer();
+  const auto input = FirstStage();
+  Enter(input);
+  std::vector<OverworldLocation> reached;
+  Tracked listener;
+  Scene().Resolve<ISceneContextSignalBus>().Subscribe<PartyReachedLocationSignal>(
+      &listener, [&](const PartyReachedLocationSignal& signal) { reached.push_back(signal.location); });
+  driver.Wait("\"Auto: On\"");
+  const OverworldLocation goal = Scene().Resolve<ExploreStateManager>().VictoryConditions().begin()->first;
+  for (int second = 0; second < 60 && reached.empty(); ++second) driver.Run(1);
+  ASSERT_THAT(reached, testing::Contains(goal));
+  EXPECT_EQ(input->player->GetOverworldLocation().Distance(goal), 1);
+  driver.Run(1);
+
+  driver.Tap("\"Auto: On\"");
+  driver.Wait("\"Auto: Off\"");
+}
+
+}  // namespace
+
+}  // namespace velmora
