@@ -23,7 +23,7 @@ void ExploreSceneInstaller::InstallBindings(Container& container) {
   InstallExploreRules(container);
   container.DeclareSignal<AutoExploreStateChangedSignal>();
   container.DeclareSignal<ExploreSpeedBoostStateChangedSignal>();
-  container.Bind<AutoExploreManager>().As<IAutoExploreManager, IAutoExploreSwitch>();
+  container.Bind<AutoExploreManager>().As<IAutoExploreManager>();
 }
 
 }  // namespace velmora

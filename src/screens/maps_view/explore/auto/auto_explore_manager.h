@@ -5,7 +5,6 @@
 #include "core/di/inject.h"
 #include "core/di/lifecycle.h"
 #include "core/ownership/tracked.h"
-#include "screens/maps_view/encounters/encounter_seams.h"
 
 namespace velmora {
 
@@ -27,15 +26,21 @@ struct ExploreSpeedBoostStateChangedSignal {
   bool isEnabled = false;
 };
 
-// The whole switch, of which the encounters see a part.
-class IAutoExploreManager : public IAutoExploreSwitch {
+class IAutoExploreManager {
  public:
+  virtual ~IAutoExploreManager() = default;
+
   virtual bool IsAutoExploreAllowed() const = 0;
+  virtual bool IsAutoExploreOn() const = 0;
   virtual bool IsAutoExploreEnabled() const = 0;
   virtual bool IsSpeedBoostAllowed() const = 0;
   virtual bool IsSpeedBoostOn() const = 0;
   virtual bool IsSpeedBoostEnabled() const = 0;
+  // Auto explore may pass over the story dialogs and cutscenes of a stage played before.
+  virtual bool ShouldSkipDialogsAndCutscenes() const = 0;
   virtual const std::string& StageAutoExploreDisabledReason() const = 0;
+  // `shouldForce` announces the state even when it does not change.
+  virtual void SetAutoExploreToggleState(bool isOn, bool shouldForce) = 0;
   virtual void SetSpeedBoostToggleState(bool isOn) = 0;
 };
 
