@@ -10,6 +10,7 @@
 #include "game/services/review/ask_for_review_trigger.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/scenes/scene_names.h"
+#include "screens/maps_view/episode/install_episode_map.h"
 
 namespace velmora {
 namespace {
@@ -35,6 +36,7 @@ void HomeSceneInstaller::InstallBindings(Container& container) {
   BindRandomAreas(container);
   container.Bind<AskForReviewTrigger>().NonLazy();
   container.BindValue(EpisodeType::Story);
+  InstallEpisodeMapBindings(container, EpisodeType::Story);
 }
 
 void KingdomSceneInstaller::InstallBindings(Container& container) {
@@ -43,6 +45,7 @@ void KingdomSceneInstaller::InstallBindings(Container& container) {
   BindRandomAreas(container);
   container.Bind<AskForReviewTrigger>().NonLazy();
   container.BindValue(EpisodeType::Story);
+  InstallStagePopupForwarding(container);
   Container* root = &container;
   while (root->Parent()) root = root->Parent();
   if (!root->HasBinding<IDedOvoCycleRemainingTimeProvider>()) {
@@ -54,6 +57,8 @@ void GuildSceneInstaller::InstallBindings(Container& container) {
   CommonSceneInstaller::InstallCommonBindings(container, GetScene(), GUILD_SCENE,
                                               PlayerViewingContextSource::GuildScene, ContextHealthBehaviour::Heal);
   container.BindValue(EpisodeType::Guild);
+  InstallEpisodeMapBindings(container, EpisodeType::Guild);
+  InstallStagePopupForwarding(container, EpisodeType::Guild);
 }
 
 void ArenaSceneInstaller::InstallBindings(Container& container) {
@@ -61,6 +66,7 @@ void ArenaSceneInstaller::InstallBindings(Container& container) {
                                               PlayerViewingContextSource::ArenaScene, ContextHealthBehaviour::Heal);
   BindRandomAreas(container);
   container.BindValue(EpisodeType::Story);
+  InstallStagePopupForwarding(container);
 }
 
 }  // namespace velmora

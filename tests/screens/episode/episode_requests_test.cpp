@@ -128,6 +128,10 @@ TEST_F(EpisodeMapTest, ArrowsGoToTheNeighboursOfTheMapsOwnType) {
   EXPECT_EQ(Progress().GetActiveEpisodeIndex(STORY), 2);
   EXPECT_EQ(Progress().GetActiveEpisodeIndex(GUILD), 1);
 
+  loads.signals.clear();
+  Bus().Fire(RequestOpenStagePopupInfoSignal{STORY, 3, "3-2"});
+  EXPECT_EQ(loads.signals.size(), 1u);  // the story map's; the guild map leaves it to the scene
+
   EXPECT_EQ(EpisodeMapViewModel::PrevArrowText(1), "To Prologue");
   EXPECT_EQ(EpisodeMapViewModel::PrevArrowText(2), "To Episode 1");
   EXPECT_EQ(EpisodeMapViewModel::NextArrowText(2), "To Episode 3");

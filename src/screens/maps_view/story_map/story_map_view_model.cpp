@@ -46,9 +46,10 @@ void StoryMapViewModel::ReloadScreenData() {
     node->Initialize(normal >= episode || current >= episode);
     if (current == episode && localPlayerProvider->LocalPlayer()) {
       sagaMapParty = gameProgressManager->GetStoryParty(EpisodeType::Story, episode).members;
-      if (storyMapParty) {
-        storyMapParty->LoadParty(sagaMapParty, node->PartyLocationMarkerPosition());
-        if (pinchableScrollRect) pinchableScrollRect->FocusOnChild(storyMapParty->Position());
+      if (storyMapParty) storyMapParty->LoadParty(sagaMapParty, node->PartyLocationMarkerPosition());
+      if (pinchableScrollRect) {
+        pinchableScrollRect->FocusOnChild(storyMapParty ? storyMapParty->Position()
+                                                        : node->PartyLocationMarkerPosition());
       }
     }
     if (episode <= current) latestUnlocked = node;

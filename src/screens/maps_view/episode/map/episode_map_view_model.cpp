@@ -81,7 +81,9 @@ void EpisodeMapViewModel::GoToEpisode(int32_t from, int32_t to) {
 }
 
 void EpisodeMapViewModel::OnRequestOpenStagePopupInfoHandler(const RequestOpenStagePopupInfoSignal& signal) {
-  if (signal.episodeNumber != EpisodeNumber() || signal.episodeType != episodeType) {
+  // A request of the other type is the scene's to forward; this map would load it as one of its own.
+  if (signal.episodeType != episodeType) return;
+  if (signal.episodeNumber != EpisodeNumber()) {
     signalBus->Fire(
         RequestLoadEpisodeSignal{.requestedEpisodeNumber = signal.episodeNumber,
                                  .episodeTransitionDto = {.postInitAction = EpisodePostInitAction::OpenStagePopupInfo,

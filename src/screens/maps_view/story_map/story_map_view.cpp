@@ -1,0 +1,101 @@
+#include "screens/maps_view/story_map/story_map_view.h"
+
+#include "core/di/container.h"
+#include "core/signals/signal_bus.h"
+#include "engine/render/material.h"
+#include "screens/maps_view/episode/camera/pinchable_scroll_rect.h"
+
+namespace velmora {
+
+void StoryMapNode::Bind(Binder& b) {
+  Component::Bind(b);
+  b("episodeNumber", episodeNumber);
+  b("episodeNumberingTitle", episodeNumberingTitle);
+  b("episodeTitle", episodeTitle);
+  b("state", state);
+  b("episodeNumberText", episodeNumberText);
+  b("episodeTitleText", episodeTitleText);
+  b("starsCounterText", starsCounterText);
+  b("button", button);
+  b("partyLocationMarker", partyLocationMarker);
+  b("lockIcon", lockIcon);
+  b("starIcon", starIcon);
+}
+
+Vector3 StoryMapNode::PartyLocationMarkerPosition() const {
+  const Vector2 at = partyLocationMarker->WorldPosition();
+  return {at.x, at.y, 0};
+}
+
+void StoryMapNode::Initialize(bool unlocked) {
+  if (state != StoryMapEpisodeState::ComingSoon) {
+    state = unlocked ? StoryMapEpisodeState::Unlocked : StoryMapEpisodeState::Locked;
+  }
+  episodeNumberText->SetText(episodeNumberingTitle);
+  episodeTitleText->SetText(episodeTitle);
+  const bool open = state == StoryMapEpisodeState::Unlocked;
+  button->Object().SetMaterial(open ? Material::Default : Material::Greyscale);
+  starIcon->SetActive(false);
+  lockIcon->SetActive(!open);
+  starsCounterText->SetText(open ? "" : state == StoryMapEpisodeState::ComingSoon ? "Coming Soon..." : "Locked");
+}
+
+void StoryMapNode::OnStarted() { button->onClick.Add(this, &StoryMapNode::OnClicked); }
+
+void StoryMapNode::OnDestroyed() {
+  if (button) button->onClick.RemoveAll(this);
+}
+
+void StoryMapNode::OnClicked() {
+  signalBus->Fire(StoryMapNodeClickedSignal{.episodeMapIndex = episodeNumber, .state = state});
+}
+
+void StoryMapView::Bind(Binder& b) {
+  ModalPopup::Bind(b);
+  b("arrowYOffset", arrowYOffset);
+  b("arrow", arrow);
+  b("Dismiss", &StoryMapView::Dismiss);
+}
+
+void StoryMapView::OnCreated() {
+  ModalPopup::OnCreated();
+  std::vector<IStoryMapNode*> nodes;
+  for (const Weak<StoryMapNode>& node : Object().GetAllInChildren<StoryMapNode>()) nodes.push_back(node.Get());
+  const Weak<PinchableScrollRect> scroll = Object().GetInChildren<PinchableScrollRect>();
+  viewModel->Init(std::move(nodes), nullptr, scroll.Get());
+}
+
+void StoryMapView::OnEnabled() {
+  // Before the base, whose reload places the arrow.
+  viewModel->OnInitializedLatestUnlockedNode.Add(this, &StoryMapView::OnLatestUnlockedNode);
+  ModalPopup::OnEnabled();
+}
+
+void StoryMapView::OnDisabled() {
+  viewModel->OnInitializedLatestUnlockedNode.RemoveAll(this);
+  ModalPopup::OnDisabled();
+}
+
+void StoryMapView::OnLatestUnlockedNode(IStoryMapNode& node) {
+  if (auto* component = dynamic_cast<StoryMapNode*>(&node)) {
+    // The arrow stands beside the nodes, on the map.
+    const Vector2 at = component->Object().LocalPosition();
+    arrow->SetLocalPosition({at.x, at.y + arrowYOffset});
+  }
+}
+
+void StoryMapSceneInstaller::InstallBindings(Container& container) {
+  container.Bind<StoryMapViewModel>();
+  if (const Weak<StoryMapView> view = GetScene().Root().GetInChildren<StoryMapView>()) {
+    container.BindReference(*view.Get()).As<IStoryMapView>();
+  }
+}
+
+void RegisterStoryMapViews(ComponentRegistry& views) {
+  views.Add<StoryMapNode>("StoryMapNode");
+  views.Add<StoryMapView>("StoryMapView");
+  views.Add<StoryMapSceneInstaller>("StoryMapSceneInstaller");
+  views.Add<PinchableScrollRect>("PinchableScrollRect");
+}
+
+}  // namespace velmora

@@ -1,0 +1,49 @@
+#include <vector>
+
+#include "core/di/container.h"
+#include "core/signals/signal_bus.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "screens/maps_view/episode/episode_signals.h"
+#include "screens/maps_view/story_map/story_map_view.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+class StoryMapScreenTest : public ScreenTest {
+ protected:
+  // As the Home HUD opens it: a child scene of the Home scene, on the Home scene's bus.
+  IStoryMapView& OpenStoryMap() {
+    LoadScene("HomeScene");
+    engine::SceneManager& scenes = driver.GetEngine().Scenes();
+    storyMap = scenes.Load("StoryMapScene", {.mode = engine::LoadSceneMode::Additive, .parent = scenes.ActiveScene()});
+    storyMap->GetContainer().Resolve<ISceneContextSignalBus>().Subscribe<RequestLoadEpisodeSignal>(
+        storyMap.Get(),
+        [this](const RequestLoadEpisodeSignal& signal) { loads.push_back(signal.requestedEpisodeNumber); });
+    IStoryMapView& view = storyMap->GetContainer().Resolve<IStoryMapView>();
+    view.ShowDialog();
+    return view;
+  }
+
+  Weak<engine::Scene> storyMap;
+  std::vector<int32_t> loads;
+};
+
+TEST_F(StoryMapScreenTest, ANewPlayerSeesThePrologueOpenAndTheRestLocked) {
+  StartNewPlayer();
+  IStoryMapView& view = OpenStoryMap();
+  driver.Wait("\"World Map\"");
+  driver.Wait("\"Prologue\"");  // the map is scrolled to where the party stands
+  driver.Wait("\"Episode 1\"");
+  driver.Wait("\"Locked\"");
+
+  driver.Tap("episode1/button");  // locked
+  driver.Tap("episode0/button");
+  EXPECT_THAT(loads, testing::ElementsAre(0));
+  view.Dismiss();
+  driver.Gone("\"World Map\"");
+}
+
+}  // namespace
+}  // namespace velmora
