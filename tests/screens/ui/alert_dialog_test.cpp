@@ -1,5 +1,6 @@
 #include "core/build_paths.h"
 #include "core/install_core.h"
+#include "core/text/number_text.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "game/data/data_loader.h"
@@ -15,6 +16,7 @@
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stack/install_screen_stack.h"
 #include "screens/ui/stack/screens_stack_manager.h"
+#include "screens/ui/top_bar/top_panel.h"
 #include "support/engine_test.h"
 #include "support/fakes/fake_services.h"
 #include "support/fakes/fake_session.h"
@@ -43,9 +45,11 @@ class AlertDialogTest : public testing::Test {
     player = &container.Resolve<FakeSession>().StartNewGame();
     engine.GetAssets().Provide("scenes/home_test.xml", R"(<Scene>
       <Canvas component="BackButtonListener"><Backdrop/></Canvas>
-      <Node component="MapScreensManager" ShopScreen="#shop" treasuryScreen="#treasury"/>
+      <Include id="topPanel" template="ui/top_bar/top_panel"/>
+      <Node component="MapScreensManager" ShopScreen="#shop" treasuryScreen="#treasury" topPanel="#topPanel"/>
       <Popup id="shop" component="ModalPopup" title="Shop" onClose="Close"/>
-      <Popup id="treasury" component="ModalPopup" title="Treasury" onClose="Close"/>
+      <Popup id="treasury" component="ModalPopup TopPanelController" title="Treasury" onClose="Close"
+             rightToLeftCurrencies="Gold" leftToRightCurrencies="Gold Hero" isEnergyTypeDynamic="false"/>
     </Scene>)");
     engine.Scenes().Load("HomeTest");
   }
@@ -263,6 +267,76 @@ TEST_F(AlertDialogTest, HidingOthersClosesTheRegisteredPopupsButNeverTheShop) {
   screens.ShowShop(ShopPanelTypes::Chests);
   EXPECT_THAT(Open(), testing::ElementsAre("shop"));
   EXPECT_EQ(screens.ShopPanel(), ShopPanelTypes::Chests);
+}
+
+using TopBarTest = AlertDialogTest;
+
+TEST_F(TopBarTest, TheBarFollowsTheBalancesAndCountsUpToAGain) {
+  driver.Run(0.5);
+  const auto bar = MapScreensManager::NullableInstance()->TopBar();
+  const auto& gold = *bar->BarOf(TopPanelCurrency::Gold)->StatText();
+  EXPECT_EQ(gold.PresentedValue(), player->Gold());
+  const std::string shown = ToGameString(player->Gold());
+  EXPECT_TRUE(driver.Sees("\"" + shown + "\""));
+  if (const char* shot = std::getenv("VELMORA_SHOT")) driver.Shot(shot);
+
+  player->AddGold(1234, "test");
+  driver.Run(0.1);
+  EXPECT_LT(gold.PresentedValue(), player->Gold()) << "a gain is counted up to";
+  driver.Run(1);
+  EXPECT_EQ(gold.PresentedValue(), player->Gold());
+  player->SpendGold(34, "test");
+  driver.Run(1);
+  EXPECT_TRUE(driver.Sees("\"" + ToGameString(player->Gold()) + "\""));
+
+  player->AddDiamonds(7, "test");
+  driver.Run(1);
+  EXPECT_EQ(bar->BarOf(TopPanelCurrency::Diamond)->StatText()->PresentedValue(), player->Diamonds());
+}
+
+TEST_F(TopBarTest, AScreenShowsItsCurrenciesWhileItIsOpenAndTakesOnlyItsOwnStateAway) {
+  driver.Run(0.5);
+  auto& screens = *MapScreensManager::NullableInstance();
+  const auto bar = screens.TopBar();
+  const auto shows = [&](TopPanelCurrency currency) { return bar->BarOf(currency)->IsActive(); };
+  EXPECT_TRUE(shows(TopPanelCurrency::WorldEnergy));
+  EXPECT_FALSE(shows(TopPanelCurrency::Hero));
+
+  screens.ShowTreasury();
+  EXPECT_TRUE(shows(TopPanelCurrency::Hero));
+  EXPECT_FALSE(shows(TopPanelCurrency::WorldEnergy));
+  // Listed on both sides, gold stands once, on the right.
+  EXPECT_THAT(bar->CurrentState().ltrPanel, testing::ElementsAre(TopPanelCurrency::Hero));
+  EXPECT_EQ(bar->BarOf(TopPanelCurrency::Gold)->Object().Parent()->Name(), "rtl");
+
+  // A state pushed by someone else after the treasury stays when the treasury closes.
+  const auto other = bar->ShowState({.ltrPanel = {TopPanelCurrency::Diamond}, .rtlPanel = {}});
+  ASSERT_TRUE(other);
+  Stack().CloseScreen(*engine.Scenes().ActiveScene()->Root().Find("treasury")->Get<ModalPopup>());
+  EXPECT_EQ(bar->StateCount(), 1u);
+  EXPECT_THAT(bar->CurrentState().ltrPanel, testing::ElementsAre(TopPanelCurrency::Diamond));
+  bar->ShowPreviousState();
+  EXPECT_TRUE(shows(TopPanelCurrency::WorldEnergy));
+
+  // A refused state is not pushed, and so nothing is taken away for it.
+  EXPECT_FALSE(bar->ShowState({.ltrPanel = {TopPanelCurrency::HeroSoul}}));
+  EXPECT_THAT(TakeErrors(), testing::HasSubstr("[TopPanel] Requested currency has not been initialized."));
+  EXPECT_EQ(bar->StateCount(), 0u);
+}
+
+TEST_F(TopBarTest, TheEnergyOfADynamicStateFollowsTheEnergyType) {
+  driver.Run(0.5);
+  const auto bar = MapScreensManager::NullableInstance()->TopBar();
+  bar->ShowState({.ltrPanel = {},
+                  .rtlPanel = {TopPanelCurrency::Gold, TopPanelCurrency::WorldEnergy},
+                  .isEnergyTypeDynamic = true});
+  bar->ChangeEnergyTypeInCurrentState(EnergyType::Guild);
+  EXPECT_THAT(bar->CurrentState().rtlPanel,
+              testing::ElementsAre(TopPanelCurrency::Gold, TopPanelCurrency::GuildEnergy));
+  bar->ShowState({.ltrPanel = {TopPanelCurrency::Gold}, .rtlPanel = {}, .isEnergyTypeDynamic = true});
+  bar->ChangeEnergyTypeInCurrentState(EnergyType::Train);
+  EXPECT_THAT(bar->CurrentState().ltrPanel, testing::ElementsAre(TopPanelCurrency::Gold));
+  EXPECT_EQ(TopPanel::PurchaseableToCurrency(PurchaseCurrency::Fiat), TopPanelCurrency::Gold);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "screens/ui/dialogs/alert_dialogs.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/stats/player_stat_text_provider.h"
+#include "screens/ui/top_bar/top_panel.h"
 
 namespace velmora {
 
@@ -13,10 +15,14 @@ void InstallDialogs(Container& container) {
   container.Bind<CharacterAlertDialog::Factory>().NonLazy();
   container.Bind<AlertDialogs>().As<IAlertDialogs, ICharacterAlertPresenter>();
   InstallNotOpenYet(container);
+  container.Bind<PlayerStatTextProvider>().As<IPlayerStatTextProvider>();
 
   auto& views = container.Resolve<ComponentRegistry>();
   views.Add<CharacterAlertDialog>("CharacterAlertDialog");
   views.Add<MapScreensManager>("MapScreensManager");
+  views.Add<CurrencyBar>("CurrencyBar");
+  views.Add<TopPanel>("TopPanel");
+  views.Add<TopPanelController>("TopPanelController");
 }
 
 }  // namespace velmora

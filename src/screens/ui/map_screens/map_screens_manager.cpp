@@ -4,6 +4,7 @@
 #include "game/data/enums/character_faction.h"
 #include "screens/not_open_yet/not_open_yet.h"
 #include "screens/ui/stack/tabbed_modal_popup.h"
+#include "screens/ui/top_bar/top_panel.h"
 
 namespace velmora {
 
@@ -27,6 +28,7 @@ Weak<MapScreensManager> MapScreensManager::Instance() {
 void MapScreensManager::Bind(Binder& b) {
   ScreensManager::Bind(b);
   b("isInTestingScene", isInTestingScene);
+  b.Optional("topPanel", topPanel);
   b.Optional("TavernScreen", tavernScreen);
   b.Optional("ArenaScreen", arenaScreen);
   b.Optional("ShopScreen", shopScreen);
@@ -60,6 +62,8 @@ void MapScreensManager::Bind(Binder& b) {
   b("ShowItemsShop", &MapScreensManager::ShowItemsShop);
   b("ShowCoinsShop", &MapScreensManager::ShowCoinsShop);
   b("ShowDiamondsShop", &MapScreensManager::ShowDiamondsShop);
+  b("ShowSummonTokensShop", &MapScreensManager::ShowSummonTokensShop);
+  b("ShowEnergyPopup", &MapScreensManager::ShowEnergyPopup);
   b("ShowTavern", &MapScreensManager::ShowTavern);
   b("ShowTreasury", &MapScreensManager::ShowTreasury);
   b("ShowForge", &MapScreensManager::ShowForge);

@@ -13,6 +13,7 @@ class IGetMoreArmySizeCapUIController;
 class ISeasonOverviewController;
 class ISeasonalBrewPacksUIController;
 class NotOpenYet;
+class TopPanel;
 enum class CharacterFaction : int32_t;
 
 VELMORA_ENUM(ShopPanelTypes, OrbsTabOffers = -2, HeroesTabOffers = -1, Items = 0, Coins = 1, Diamonds = 2, Orbs = 4,
@@ -92,6 +93,8 @@ class MapScreensManager : public ScreensManager,
   void ShowChanceRewardPopup(Ref<ChanceReward> chanceReward) override;
   void NavigateToDefeatFaction(CharacterFaction faction);
 
+  Weak<TopPanel> TopBar() const { return topPanel; }
+
   bool isInTestingScene = false;
 
  protected:
@@ -117,6 +120,7 @@ class MapScreensManager : public ScreensManager,
       chatScreen, guildsScreen, guildProfileScreen, guildGuardPopup, summonsList, genericGetMoreView,
       eventAnnouncementView, seasonAnnouncementView, playModesView, treasuryScreen, forgeScreen, inboxScreen,
       featureUnlockedScreen, challengesScreen, castleScreen, castleUpgradeScreen, chanceRewardView;
+  Weak<TopPanel> topPanel;
   std::optional<ShopPanelTypes> shopPanel;
 };
 

@@ -1,0 +1,178 @@
+#pragma once
+
+#include <optional>
+
+#include "game/player/economy/purchase_currency.h"
+#include "game/player/energy/energy_data.h"
+#include "screens/ui/stats/player_stat_text.h"
+
+namespace velmora {
+
+class CurrencyBar;
+class IPlayerStatTextProvider;
+class PrefabFactory;
+class TextTimerVisuals;
+
+// How one currency's bar looks and acts, as the top bar's template lists them.
+struct CurrencyBarInfo {
+  CurrencyBarInfo() = default;
+  // A bar made in code, by itself.
+  CurrencyBarInfo(TopPanelCurrency currency, bool isRecharging)
+      : currency(currency),
+        showGainEffects(false),
+        hasPlusSign(false),
+        shouldHideRechargeTimer(true),
+        isRecharging(isRecharging) {}
+
+  void Bind(Binder& b);
+
+  SpriteRef sprite;
+  TopPanelCurrency currency = TopPanelCurrency::Gold;
+  std::string onClick;
+  bool showGainEffects = true;
+  bool hasPlusSign = true;
+  bool shouldHideRechargeTimer = false;
+  bool isRecharging = false;
+  std::string headerText;
+};
+
+// What the top bar shows: the currencies of each side, and whether the profile and the background are there.
+struct TopPanelState {
+  void Bind(Binder& b);
+
+  std::vector<TopPanelCurrency> ltrPanel;
+  std::vector<TopPanelCurrency> rtlPanel;
+  bool showProfile = false;
+  int32_t sortingOrder = 0;
+  bool isEnergyTypeDynamic = false;
+  bool showBackground = true;
+  bool ltrShouldHidePlusSign = false;
+  bool rtlShouldHidePlusSign = false;
+};
+
+// One currency of the top bar: its icon, its balance and, for an energy, the time to its next gain.
+class CurrencyBar : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void Init(const CurrencyBarInfo& info);
+  void Init(TopPanelCurrency currency, bool isRecharging) { Init(CurrencyBarInfo(currency, isRecharging)); }
+
+  TopPanelCurrency Currency() const { return info.currency; }
+  CurrencyGroup Group() const { return statText ? statText->Group() : CurrencyGroup::None; }
+  Weak<PlayerStatText> StatText() const { return statText; }
+  bool IsInteractive() const;
+  void SetInteractive(bool value);
+  void AdjustLayout(float amountTextXOffset, float width, bool isInteractive);
+  void ShowGainEffects();
+
+ protected:
+  void OnDestroyed() override;
+
+ private:
+  void ApplyAmountState(AmountState state);
+
+  Inject<IPlayerStatTextProvider> playerStatTextProvider;
+  Weak<engine::Image> currencyImage;
+  Weak<Text> currencyTextField;
+  Weak<engine::Button> button;
+  Weak<SceneObject> plusImage;
+  Weak<TextTimerVisuals> rechargeTimer;
+  Weak<Text> headerText;
+  Weak<SceneObject> backgroundRectTransform;
+  Weak<PlayerStatText> statText;
+  CurrencyBarInfo info;
+};
+
+// The strip of balances at the top of a home-type scene. Screens push what they want it to show and pop it again; the
+// default state is shown below them all.
+class TopPanel : public Component {
+ public:
+  static constexpr TopPanelCurrency ENERGY_CURRENCIES[] = {
+      TopPanelCurrency::WorldEnergy, TopPanelCurrency::TournamentEnergy, TopPanelCurrency::DedOvoArenaEnergy,
+      TopPanelCurrency::GuildEnergy, TopPanelCurrency::TrainEnergy};
+  using StateId = int64_t;
+
+  static TopPanelCurrency PurchaseableToCurrency(PurchaseCurrency currency);
+  static std::string PrintCurrencies(const std::vector<TopPanelCurrency>& list);
+
+  void Bind(Binder& b) override;
+
+  // Gives the id under which the state was pushed, or nothing when it was refused.
+  std::optional<StateId> ShowState(TopPanelState state);
+  // Pops the top state.
+  void ShowPreviousState();
+  // Takes away that state, wherever it is in the stack.
+  void RemoveState(StateId id);
+  void Refresh() { SetState(); }
+  void ChangeEnergyTypeInCurrentState(EnergyType energyType) { SetState(energyType); }
+  void ShowGainEffects(TopPanelCurrency currency);
+
+  Weak<CurrencyBar> BarOf(TopPanelCurrency currency) const;
+  const TopPanelState& CurrentState() const;
+  size_t StateCount() const { return stateStack.size(); }
+
+ protected:
+  void OnCreated() override;
+  void OnDestroyed() override;
+
+ private:
+  void InitIfNeeded();
+  bool IsStateValid(const TopPanelState& state) const;
+  void SetState(std::optional<EnergyType> energyType = std::nullopt);
+  void SetCurrencies(const TopPanelState& state);
+
+  Inject<PrefabFactory> prefabs;
+  Inject<class ILocalPlayerProvider> localPlayerProvider;
+  std::string currencyBarPrefab = "ui/top_bar/currency_bar";
+  Weak<SceneObject> profile;
+  Weak<SceneObject> ltrPanel;
+  Weak<SceneObject> rtlPanel;
+  Weak<SceneObject> background;
+  int32_t maxCurrenciesDisplayed = 4;
+  std::vector<CurrencyBarInfo> allowedCurrencies;
+  TopPanelState defaultState;
+  float groupedCurrencyBarFullWidth = 160;
+  float groupedCurrencyBarCompactWidth = 90;
+  float groupedCurrencyBarFullWidthAmountTextOffset = -12;
+  float groupedCurrencyBarCompactWidthAmountTextOffset = 12;
+
+  std::vector<std::pair<StateId, TopPanelState>> stateStack;
+  StateId nextStateId = 1;
+  std::map<TopPanelCurrency, Weak<CurrencyBar>> allCurrencyBars;
+  bool isDestroyed = false;
+};
+
+// Puts a screen's wishes on the top bar while the screen is enabled.
+class TopPanelController : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void Show();
+  void Hide();
+  void SetState(std::vector<TopPanelCurrency> ltr, std::vector<TopPanelCurrency> rtl, bool showProfile,
+                bool ltrHidePlusSign = false, bool rtlHidePlusSign = false);
+  void SetState(const TopPanelState& state);
+  void SetState(const std::vector<PurchaseCurrency>& ltr, const std::vector<PurchaseCurrency>& rtl, bool showProfile);
+  void UpdateState(std::optional<std::vector<TopPanelCurrency>> ltr, std::optional<std::vector<TopPanelCurrency>> rtl);
+
+  bool IsShown() const { return shownState.has_value() || alreadyEnabled; }
+
+ protected:
+  void OnEnabled() override { Show(); }
+  void OnDisabled() override { Hide(); }
+
+ private:
+  Weak<TopPanel> Panel() const;
+
+  std::vector<TopPanelCurrency> rightToLeftCurrencies;
+  std::vector<TopPanelCurrency> leftToRightCurrencies;
+  bool showProfile = false;
+  bool bringToFront = true;
+  bool isEnergyTypeDynamic = true;
+  bool showBackground = true;
+  bool alreadyEnabled = false;
+  bool rtlShouldHidePlusSign = false;
+  bool ltrShouldHidePlusSign = false;
+  std::optional<TopPanel::StateId> shownState;
+};
+
+}  // namespace velmora
