@@ -213,6 +213,12 @@ TEST_F(AlertDialogTest, APriceWithAnAdvertShowsOnlyThePriceButton) {
   for (const char* hidden : {"AcceptButton", "RejectButton", "GoldButton"})
     EXPECT_FALSE(dialog->Object().Find(hidden)->IsActiveSelf()) << hidden;
   EXPECT_TRUE(dialog->Object().Find("DiamondsButton")->IsActiveSelf());
+  // The bar shows what the price is paid in, until the dialog goes.
+  const auto bar = MapScreensManager::NullableInstance()->TopBar();
+  EXPECT_THAT(bar->CurrentState().rtlPanel, testing::ElementsAre(TopPanelCurrency::Diamond));
+  EXPECT_THAT(bar->CurrentState().ltrPanel, testing::IsEmpty());
+  dialog->DiamondsAccepted();
+  EXPECT_EQ(bar->StateCount(), 0u);
 }
 
 TEST_F(AlertDialogTest, GoldNeededTellsWhatThePlayerCanAfford) {

@@ -22,6 +22,7 @@
 #include "screens/ui/stack/prefab_factory.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/theme/button_looks.h"
+#include "screens/ui/top_bar/top_panel.h"
 
 namespace velmora {
 
@@ -89,6 +90,7 @@ void CharacterAlertDialog::Bind(Binder& b) {
   b("QuestDialogSprite", questDialogSprite);
   b("DialogBackImage", dialogBackImage);
   b("spriteHolder", spriteHolder);
+  b.Optional("topPanelController", topPanelController);
   b("closeButtonObject", closeButtonObject);
   b("allowDismissWithOnlyOkButton", allowDismissWithOnlyOkButton);
   b("StarterCharacterID", starterCharacterID);
@@ -195,6 +197,11 @@ void CharacterAlertDialog::InitCurrencyNeeded(std::string usage, PurchaseCurrenc
                              });
   }
   rejectButton->Object().SetActive(adPlacement.empty());
+  // The bar shows what the price is paid in, and nothing else.
+  if (topPanelController) {
+    topPanelController->Object().SetActive(true);
+    topPanelController->SetState({}, {TopPanel::PurchaseableToCurrency(currencyType)}, false);
+  }
 }
 
 void CharacterAlertDialog::ShowItemOffer(PlayerConsumableItem item, bool subtract) {

@@ -13,6 +13,7 @@ namespace velmora {
 class AddressableSpriteHolder;
 class Container;
 class PrefabFactory;
+class TopPanelController;
 struct ConsumableItemData;
 enum class EnergyType : int32_t;
 enum class ObjectRarity : int32_t;
@@ -166,6 +167,7 @@ class CharacterAlertDialog : public BaseDialog, public IAlertDialog {
   Weak<SceneObject> questObjectBack;
   Weak<engine::Image> dialogBackImage;
   Weak<AddressableSpriteHolder> spriteHolder;
+  Weak<TopPanelController> topPanelController;
   Weak<SceneObject> closeButtonObject;
   SpriteRef questDialogSprite;
   int32_t starterCharacterID = 0;
