@@ -1,5 +1,6 @@
 #include "core/async/frame_loop.h"
 #include "core/di/container.h"
+#include "core/signals/signal_bus.h"
 #include "engine/render/camera.h"
 #include "engine/render/viewport.h"
 #include "engine/scene/scene_manager.h"
@@ -10,6 +11,8 @@
 #include "game/data/stages/light_stage_data.h"
 #include "game/data/stages/stage_data.h"
 #include "game/maps/explore/explore_scene_message.h"
+#include "game/maps/explore/explore_signals.h"
+#include "game/maps/explore/explore_state_manager.h"
 #include "game/maps/i_map_service.h"
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile.h"
@@ -18,9 +21,8 @@
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
 #include "game/session/scenes/i_game_scene_manager.h"
-#include "core/signals/signal_bus.h"
-#include "game/maps/explore/explore_signals.h"
-#include "game/maps/explore/explore_state_manager.h"
+#include "platform/preferences.h"
+#include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 #include "support/screen_test.h"
 
@@ -39,7 +41,8 @@ class ExploreSceneTest : public ScreenTest {
     input->stageData = game.Resolve<IGameProgressManager>().PrepareStageData(
         *stored, game.Resolve<IRewardDataContainer>(), SagaDifficulty::Normal, game.Resolve<IStageDataMutator>());
     input->map = MakeRef<OverworldMap>(game.Resolve<IMapService>().LoadMapData(stored->mapId));
-    input->player = MakeRef<Player>(AutoBattleSystem::GenerateArmyCharacterData(std::vector<int32_t>{278, 279, 280}, 30, 3, 6), false);
+    input->player = MakeRef<Player>(
+        AutoBattleSystem::GenerateArmyCharacterData(std::vector<int32_t>{278, 279, 280}, 30, 3, 6), false);
     input->player->SetOverworldLocation(input->stageData->startLocation);
     input->title = stored->title;
     input->stageDisplayName = stored->title;
@@ -47,18 +50,24 @@ class ExploreSceneTest : public ScreenTest {
     return input;
   }
 
+  // Each time a new run of the scene.
   void Enter(Ref<ExploreSceneInputDto> input) {
+    GetContainer().Resolve<engine::SceneManager>().Unload(EXPLORE_SCENE_NAME);
+    driver.Run(0.1);
     GetContainer().Resolve<IGameSceneManager>().LoadExploreScene(std::move(input));
     driver.Wait("\"Abandon\"");
     driver.Run(1);
   }
 
-  Container& Scene() {
-    return GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME)->GetContainer();
-  }
+  Container& Scene() { return GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME)->GetContainer(); }
 
   OverworldMapTilesManager& Tiles() {
-    return *GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME)->Root().Find("map")->Get<OverworldMapTilesManager>();
+    return *GetContainer()
+                .Resolve<engine::SceneManager>()
+                .Find(EXPLORE_SCENE_NAME)
+                ->Root()
+                .Find("map")
+                ->Get<OverworldMapTilesManager>();
   }
 
   // Where the tile is on the screen, counted from the top left as the driver counts.
@@ -115,6 +124,35 @@ TEST_F(ExploreSceneTest, AutoExploreWalksToTheGoalUntilTheMapIsTapped) {
 
   driver.Tap("\"Auto: On\"");
   driver.Wait("\"Auto: Off\"");
+}
+
+// The player's switch is remembered on the device: off by a tap on the map, it stays off in the next stage. A tap on
+// the map while auto explore is not enabled changes nothing that is saved.
+TEST_F(ExploreSceneTest, TheAutoExploreSwitchIsRememberedAndAStageMayDisableIt) {
+  StartNewPlayer();
+  Enter(FirstStage());
+  driver.Wait("\"Auto: On\"");
+  auto& manager = Scene().Resolve<IAutoExploreManager>();
+  manager.SetAutoExploreToggleState(false, false);
+  driver.Wait("\"Auto: Off\"");
+  EXPECT_FALSE(PlayerPrefsHelper::GetBool(AutoExploreManager::TOGGLE_KEY, true));
+
+  Enter(FirstStage());
+  driver.Wait("\"Auto: Off\"");
+  driver.Tap("\"Auto: Off\"");
+  driver.Wait("\"Auto: On\"");
+  EXPECT_TRUE(PlayerPrefsHelper::GetBool(AutoExploreManager::TOGGLE_KEY, false));
+
+  const auto locked = FirstStage();
+  locked->manualDisableAutoExploreReason = "Complete the first episode to explore by yourself";
+  Enter(locked);
+  driver.Wait("\"Complete the first episode to explore by yourself\"");
+  driver.Wait("\"Auto: Off\"");
+  auto& disabled = Scene().Resolve<IAutoExploreManager>();
+  EXPECT_FALSE(disabled.IsAutoExploreEnabled());
+  EXPECT_FALSE(disabled.IsAutoExploreOn());
+  disabled.SetAutoExploreToggleState(false, false);
+  EXPECT_TRUE(PlayerPrefsHelper::GetBool(AutoExploreManager::TOGGLE_KEY, false));
 }
 
 }  // namespace

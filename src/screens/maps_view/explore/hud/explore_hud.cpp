@@ -19,6 +19,7 @@ void ExploreHudManager::Bind(Binder& b) {
   b("autoExploreContainer", autoExploreContainer);
   b("autoExploreText", autoExploreText);
   b("disabledReasonText", disabledReasonText);
+  b("disabledReason", disabledReason);
   b("Abandon", &ExploreHudManager::AbandonClicked);
   b("AutoExplore", &ExploreHudManager::AutoExploreClicked);
 }
@@ -51,9 +52,11 @@ void ExploreHudManager::Refresh() {
     completionMarker->SetActive(exploreStateManager->VictoryConditionsLeft() == 0);
   }
   autoExploreText->SetText(autoExploreManager->IsAutoExploreOn() ? "Auto: On" : "Auto: Off");
+  // A stage that does not allow auto explore greys the switch and says why.
+  autoExploreContainer->SetInteractable(autoExploreManager->IsAutoExploreEnabled());
   disabledReasonText->SetText(autoExploreManager->StageAutoExploreDisabledReason());
-  disabledReasonText->Object().SetActive(!autoExploreManager->IsAutoExploreEnabled() &&
-                                         !autoExploreManager->StageAutoExploreDisabledReason().empty());
+  disabledReason->SetActive(autoExploreManager->IsAutoExploreAllowed() && !autoExploreManager->IsAutoExploreEnabled() &&
+                            !autoExploreManager->StageAutoExploreDisabledReason().empty());
 }
 
 // Leaving gives up the run and what it has found.

@@ -44,6 +44,7 @@ class ExploreHudManager : public Component {
   Weak<SceneObject> autoExploreContainer;
   Weak<Text> autoExploreText;
   Weak<Text> disabledReasonText;
+  Weak<SceneObject> disabledReason;
 };
 
 }  // namespace velmora
