@@ -7,6 +7,7 @@
 #include "app/installers/install_scene_installers.h"
 #include "app/instance_lock.h"
 #include "app/session_screens.h"
+#include "app/startup_alerts.h"
 #include "core/build_paths.h"
 #include "core/di/container.h"
 #include "core/install_core.h"
@@ -64,6 +65,7 @@ void InstallApplication(Container& container) {
   container.Bind<ApplicationEvents>().NonLazy();
   container.Bind<GameQuitter>().As<IGameQuitter>();
   container.Bind<InstanceLock>(Folders::Data());
+  container.Bind<StartupAlerts>().As<IStartupAlerts>();
   InstallStartupScreens(container);
   InstallSceneInstallers(container);
 }

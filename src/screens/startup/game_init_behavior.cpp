@@ -14,6 +14,7 @@
 #include "core/time/time_provider.h"
 #include "game/backend/i_firebase_manager.h"
 #include "game/data/remote/i_remote_config_manager.h"
+#include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/player/counters/i_play_sessions_counter.h"
 #include "game/player/player.h"
 #include "game/progress/saga/i_episode_map_lookup_service.h"
@@ -82,7 +83,12 @@ void GameInitBehavior::OnInjected() {
   skipFirebaseButton->SetActive(false);
 }
 
-void GameInitBehavior::OnCreated() { ErrorReportWrapper::SetContextScene(INIT_SCENE, false); }
+void GameInitBehavior::OnCreated() {
+  ErrorReportWrapper::SetContextScene(INIT_SCENE, false);
+  // The start-up's dialogs show the advisor before any scene has given the heroes a context.
+  playerViewingContextManager->PushContext(PlayerViewingContext::DEFAULT_HEAL,
+                                           PlayerViewingContextSource::GameFlowInit);
+}
 
 void GameInitBehavior::OnStarted() {
   analyticsManager->ReportGenericEvent("InitSceneStart");
@@ -102,6 +108,7 @@ void GameInitBehavior::OnStarted() {
 
 void GameInitBehavior::OnDestroyed() {
   CustomGameLogManager::AddToStartupLog("Init-Destroy");
+  playerViewingContextManager->PopContext(PlayerViewingContextSource::GameFlowInit);
   gameLoader->onProgress.Remove(this, &GameInitBehavior::GameLoaderProgressUpdate);
 }
 

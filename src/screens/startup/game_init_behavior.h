@@ -21,6 +21,7 @@ class IFirebaseManager;
 class IGameProgressManager;
 class IGameSceneManager;
 class IPlaySessionsCounter;
+class IPlayerViewingContextManager;
 class IRemoteConfigManager;
 class ISupportMail;
 class ITimeProvider;
@@ -108,6 +109,7 @@ class GameInitBehavior : public Component {
   Inject<IRemoteConfigManager> remoteConfig;
   Inject<ISupportMail> supportMail;
   Inject<ITimeProvider> timeProvider;
+  Inject<IPlayerViewingContextManager> playerViewingContextManager;
 
   bool skipFirebaseLoadingRequested = false;
   float progress = 0;
