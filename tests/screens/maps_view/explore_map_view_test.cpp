@@ -21,7 +21,7 @@ namespace {
 constexpr std::string_view HAMLET = R"(name Hamlet
 grid
 TTTTTTTTTT
-T..,..~~.T
+T..,..~S.T
 T.====#==T
 T.=h.:~~.T
 T.=.::~~IT
@@ -50,6 +50,7 @@ class ExploreMapViewTest : public EngineTest {
     LoadScene(MAP_SCENE);
     map = DrawMap(HAMLET);
     if (visible) map->SetMapVisible();
+    map->ResetMapVehicles(nullptr);
     auto& tiles = Named<OverworldMapTilesManager>("map");
     tiles.LoadMap(map, [this](const OverworldLocation& location, Vector2) { clicked.push_back(location); });
     Named<OverworldCamera>("camera").SetBounds(tiles.MapBounds());
@@ -104,6 +105,16 @@ TEST_F(ExploreMapViewTest, FogCoversHiddenTilesUntilThePartySeesThem) {
   // What stands on a hidden tile shows through the fog; what lies there does not.
   EXPECT_TRUE(Named("map/objects").Find("Structure 4,8:40"));
   (void)tiles;
+}
+
+// A ship waits on its tile until the party boards it; then it is drawn under the party, which it carries.
+TEST_F(ExploreMapViewTest, AShipShowsWhereItWaitsButNotUnderThePartyAboard) {
+  auto& tiles = LoadHamlet(true);
+  EXPECT_TRUE(Named("map/objects").Find("Vehicle 1,7:40"));
+  tiles.SetPartyLocation(At(1, 7));
+  EXPECT_FALSE(Named("map/objects").Find("Vehicle 1,7:40"));
+  tiles.SetPartyLocation(std::nullopt);
+  EXPECT_TRUE(Named("map/objects").Find("Vehicle 1,7:40"));
 }
 
 TEST_F(ExploreMapViewTest, TheCameraStaysOverTheMap) {

@@ -38,6 +38,8 @@ void ExploreMapVisuals::OnStarted() {
   const auto& input = exploreSceneMessage->input;
   if (!input || !input->map) return;
   OverworldMap& map = *input->map;
+  // Every ship waits where it spawns.
+  map.ResetMapVehicles(nullptr);
   if (input->shouldRevealMap || map.IsFullyVisibleToPlayer()) {
     map.SetMapVisible();
   } else {

@@ -36,6 +36,7 @@ struct OverworldMapTilesManager::Cell : Tracked {
   Vector2Int cell;
   Weak<SceneObject> structure;
   Weak<SceneObject> treasure;
+  Weak<SceneObject> vehicle;
   Weak<SceneObject> people;
   std::string peopleShown;
 };
@@ -68,6 +69,7 @@ void OverworldMapTilesManager::LoadMap(Ref<OverworldMap> newMap, ClickCallback c
   for (const auto& cell : cells) {
     if (cell->structure) cell->structure->Destroy();
     if (cell->treasure) cell->treasure->Destroy();
+    if (cell->vehicle) cell->vehicle->Destroy();
     if (cell->people) cell->people->Destroy();
   }
   cells.clear();
@@ -188,6 +190,11 @@ void OverworldMapTilesManager::RefreshTile(size_t index) {
   place(cell.treasure, "Treasure " + tile.Location().ToString(),
         tile.IsVisible() ? ExploreTileArt::TreasureSprite(tile) : std::string(), {0, -0.1f});
 
+  // A ship that waits to be boarded; the party's own is drawn under the party.
+  const bool hasShip = tile.HasVehicles() && tile.DynamicData()->vehicleData->type == OverworldVehicleType::Ship &&
+                       !(partyLocation && *partyLocation == tile.Location());
+  place(cell.vehicle, "Vehicle " + tile.Location().ToString(), hasShip ? "explore/ship" : "", {0, -0.15f});
+
   // The people met on the tile, by their figures.
   std::string shown;
   if (tile.IsVisible() && tile.HasCharacters()) {
@@ -234,6 +241,14 @@ std::optional<OverworldLocation> OverworldMapTilesManager::LocationAt(Vector2 wo
   const int32_t row = -cell.y;
   if (!map->Contains(row, cell.x)) return std::nullopt;
   return OverworldLocation(row, cell.x, map->MapID());
+}
+
+void OverworldMapTilesManager::SetPartyLocation(std::optional<OverworldLocation> location) {
+  const auto previous = std::exchange(partyLocation, location);
+  for (const auto& place : {previous, location}) {
+    if (place && map && map->Contains(place->row, place->col))
+      RefreshTile(static_cast<size_t>(place->row * map->Cols() + place->col));
+  }
 }
 
 Rect OverworldMapTilesManager::GetPartyBoundsByLocation(const OverworldLocation& location) const {

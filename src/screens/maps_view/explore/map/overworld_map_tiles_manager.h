@@ -53,6 +53,8 @@ class OverworldMapTilesManager : public Component {
 
   // Redraws what stands on the tile; the map's own events call it.
   void RefreshTile(size_t index);
+  // Where the local party stands: a ship there is the party's own, which sails with it.
+  void SetPartyLocation(std::optional<OverworldLocation> location);
   void RefreshStaticData(size_t index);
   const Weak<SceneObject>& ObjectsRoot() const { return objectsRoot; }
 
@@ -77,6 +79,7 @@ class OverworldMapTilesManager : public Component {
   float figureScale = 0.45f;
 
   Ref<OverworldMap> map;
+  std::optional<OverworldLocation> partyLocation;
   ClickCallback onClick;
   std::vector<std::unique_ptr<Cell>> cells;
   Rect mapBounds;

@@ -4,6 +4,7 @@
 
 #include "core/async/waits.h"
 #include "engine/animation/animator.h"
+#include "engine/render/sprite_graphics.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/heroes/character.h"
@@ -51,6 +52,18 @@ void OverworldParty::LoadParty(const std::vector<Ref<Character>>& heroes) {
 }
 
 void OverworldParty::PlaceAt(Vector2 position) { Object().SetWorldPosition(position); }
+
+void OverworldParty::SetAboard(bool value) {
+  if (!ship) {
+    ship = Object().CreateChild("Ship");
+    ship->Add<SpriteRenderer>()->SetSprite("explore/ship");
+    ship->SetLocalPosition({0, -0.15f});
+    StandAmongTheTrees(*ship);
+    // Behind the heroes on its deck.
+    ship->Get<SpriteRenderer>()->SetSortingOrder(STANDING_ORDER - 1);
+  }
+  ship->SetActive(value);
+}
 
 void OverworldParty::Face(float dx) {
   if (std::abs(dx) < 0.01f) return;

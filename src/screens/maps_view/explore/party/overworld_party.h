@@ -20,6 +20,8 @@ class OverworldParty : public Component {
 
   void LoadParty(const std::vector<Ref<Character>>& heroes);
   void PlaceAt(Vector2 position);
+  // On water the heroes stand on the deck of a ship.
+  void SetAboard(bool value);
   // Walks through the middles of the tiles of `path`, telling `onStep` of each as it arrives there. A walk that is
   // stopped halts on the tile it was heading for.
   Task<> WalkAlong(std::vector<OverworldLocation> path, Weak<OverworldMapTilesManager> tiles);
@@ -35,6 +37,7 @@ class OverworldParty : public Component {
 
   float figureScale = 0.45f;
   std::vector<Weak<SceneObject>> members;
+  Weak<SceneObject> ship;
   bool isWalking = false;
   bool isStopping = false;
 };

@@ -84,11 +84,18 @@ Task<> PartyMovement::Walk(std::vector<OverworldLocation> path, OverworldLocatio
 void PartyMovement::OnStep(const OverworldLocation& location) {
   player->SetOverworldLocation(location);
   const Ref<OverworldTile>& tile = map->GetTile(location);
-  if (tile->HasVehicles()) {
+  const bool onWater = tile->StaticData()->IsWater();
+  if (onWater && !aboard.isOn && tile->HasVehicles()) {
     aboard = {OverworldVehicle(*map, tile->DynamicData()->vehicleData).vehicleNumber, location};
-  } else if (!tile->StaticData()->IsWater()) {
+  } else if (aboard.isOn && onWater) {
+    aboard.location = location;
+    map->ResetMapVehicles(&aboard);
+  } else if (aboard.isOn) {
+    // Ashore: the ship stays on the last water tile.
     aboard = {};
   }
+  party->SetAboard(aboard.isOn);
+  tiles->SetPartyLocation(aboard.isOn ? std::optional(location) : std::nullopt);
   if (!map->IsFullyVisibleToPlayer()) map->UpdateDiscoverableTiles(location, VIEW_RANGE);
 }
 
