@@ -119,9 +119,12 @@ void OverworldMapTilesManager::DrawGround(size_t index) {
     if (higher == data.baseType || ExploreTileArt::GroundLayer(*map, higher) <= ownLayer) continue;
     if (higher == OverworldTerrainBaseType::None) continue;
     const std::string palette = ExploreTileArt::PaletteOf(higher);
-    edgeLayer->SetTile(cell.cell,
-                       engine::Tile{.sprite = sprite("explore/edges/line@" + palette), .rotation = TOWARD[side]},
-                       edgeSlot++);
+    // A border reaches a little past its tile, so that its soft rim lies over the higher ground and shows no seam.
+    edgeLayer->SetTile(
+        cell.cell,
+        engine::Tile{
+            .sprite = sprite("explore/edges/line@" + palette), .rotation = TOWARD[side], .scale = {1.06f, 1.06f}},
+        edgeSlot++);
   }
 
   int decorationSlot = 0;
