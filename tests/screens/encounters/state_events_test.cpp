@@ -3,6 +3,8 @@
 #include "core/signals/signal_bus.h"
 #include "engine/scene/scene_manager.h"
 #include "game/battle/armies/auto_battle_system.h"
+#include "game/battle/flow/i_battle_orchestrator.h"
+#include "game/data/heroes/character_data.h"
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/scene_life_time_viewing_context.h"
@@ -13,10 +15,13 @@
 #include "game/maps/i_map_service.h"
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/maps/overworld/overworld_tile_spawn_info.h"
+#include "game/maps/rewards/stage_rewards.h"
+#include "game/maps/spawning/enemy_spawn_probabilities.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "screens/encounters/encounters_fixture.h"
+#include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/encounter_seams.h"
 #include "screens/maps_view/encounters/explore_state_events_handler.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
@@ -79,6 +84,8 @@ class StateEventsTest : public EncountersTest {
     assets.Provide("scenes/explore_test.xml",
                    R"(<Scene><Include name="events" template="encounters/explore_state_events"/></Scene>)");
     assets.Provide("scenes/old_tale.xml", "<Scene/>");
+    assets.Provide("scenes/encounters_test.xml",
+                   R"(<Scene><Include template="encounters/explore_encounters"/></Scene>)");
     input->map = DrawMap("grid\n......\n......");
     project.Resolve<IMapService>().SetGeneratedMapData(input->map->MapData());
     input->stageData = stage;
@@ -94,10 +101,10 @@ class StateEventsTest : public EncountersTest {
   }
 
   // Loads the stage as the explore scene does: the state machine starts before the handler's first frame.
-  void Start() {
+  void Start(const std::string& sceneName = "ExploreTest") {
     project.Resolve<ExploreSceneMessage>().input = input;
     explore =
-        engine.Scenes().Load("ExploreTest", {.extraBindings = [this](Container& scene) {
+        engine.Scenes().Load(sceneName, {.extraBindings = [this](Container& scene) {
                                InstallExploreRules(scene);
                                scene.BindReference<IExploreSceneNavigator>(screens);
                                scene.BindReference<ICharacterStoryDialog>(screens);
@@ -188,6 +195,63 @@ TEST_F(StateEventsTest, AHeroLeavesForGoodAndAMissingOneIsPassedOver) {
   ASSERT_EQ(deleted.size(), 1u);
   EXPECT_EQ(deleted[0]->BaseId(), 2);
   EXPECT_EQ(input->player->AllCharacters().size(), 1u);
+}
+
+// ---- What the party meets ----
+
+using RoutesTest = StateEventsTest;
+
+TEST_F(RoutesTest, TreasureGoesToTheLootAndAPrisonerIsFreed) {
+  const auto diamonds =
+      OverworldTileSpawnInfo::CreateRewardTile(At(0, 3), MakeRef<PlayerReward>(RewardType::diamond, 5));
+  const auto prisoner =
+      OverworldTileSpawnInfo::CreateNPCTile(CharacterData(2, 1, 1, 0), At(1, 2), CharacterIntent::Rescue);
+  prisoner->rewardType = TileRewardType::NoReward;
+  StageState& state = AddState("free", {{At(0, 3), CollectObject}, {At(1, 2), RescueNPC}});
+  state.spawnInfos = {diamonds, prisoner};
+  AddState("last", {{At(0, 5), VisitTile}});
+  Start("EncountersTest");
+  Run();
+
+  Bus().Fire(PartyReachedLocationSignal{At(0, 3)});
+  EXPECT_FALSE(input->map->TileAt(0, 3)->HasRewards(true));
+  ASSERT_EQ(SceneContainer().Resolve<PlayerExploreProgress>().rewardCollection.size(), 1u);
+  Bus().Fire(PartyReachedLocationSignal{At(1, 2)});
+  EXPECT_FALSE(input->map->TileAt(1, 2)->HasCharacters());
+  EXPECT_TRUE(input->player->DoesPlayerKnowHero(2));
+  Run();
+  EXPECT_EQ(States().CurrentState()->label, "last");
+}
+
+// The test heroes have no abilities that the computer plays, so the quick battle ends as a retreat.
+TEST_F(RoutesTest, AnEnemyIsMetInThePreBattleDialogAndItsQuickBattleIsBooked) {
+  const auto enemy = MakeRef<OverworldTileSpawnInfo>(At(1, 3), SpawnTileType::Enemy);
+  stage->spawnProbabilities =
+      MakeRef<EnemySpawnProbabilities>(1, 0, 1, std::vector<SingleEnemyProbability>{{2, 1, 0}}, 1, 1);
+  stage->stageRewards = MakeRef<StageRewards>();
+  AddState("fight", {{At(1, 3), DefeatEnemy}}).spawnInfos = {enemy};
+  AddState("last", {{At(0, 5), VisitTile}});
+  input->player = MakeRef<Player>(AutoBattleSystem::GenerateArmyCharacterData(std::vector{1, 2, 3}, 30, 1, 0), false);
+  project.Resolve<FakeSession>().LocalPlayer()->AddKnownCharacters(
+      Player(AutoBattleSystem::GenerateArmyCharacterData(std::vector{2}, 1, 1, 0), false).Party(), false);
+  driver.Allow("Failed to load avatar");
+  Start("EncountersTest");
+  std::vector<BattleInfoResult> booked;
+  Bus().Subscribe<ExploreBattleCompletedSignal>(
+      this, [&](const ExploreBattleCompletedSignal& signal) { booked.push_back(signal.result); });
+  Run();
+
+  Bus().Fire(PartyReachedLocationSignal{At(1, 3)});
+  const auto dialog = explore->Root().GetInChildren<BattleEvent>();
+  ASSERT_TRUE(dialog->IsDisplayedInStack());
+  dialog->QuickBattlePressed();
+  Run(300);
+  EXPECT_FALSE(dialog->IsDisplayedInStack());
+  const auto battle = project.Resolve<IBattleOrchestrator>().CurrBattleInfo();
+  ASSERT_TRUE(battle);
+  EXPECT_EQ(battle->playerBattleChoice, PlayerBattleChoice::QuickBattle);
+  EXPECT_THAT(booked, ElementsAre(battle->result));
+  EXPECT_NE(battle->result, BattleInfoResult::NotSet);
 }
 
 }  // namespace

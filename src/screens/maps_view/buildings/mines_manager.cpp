@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/log/vortisan_logger.h"
 #include "game/arena/arena_league.h"
 #include "game/arena/i_arena_manager.h"
 #include "game/backend/i_firebase_manager.h"
@@ -99,13 +98,8 @@ void MinesManager::AttemptCaptureMine(const Ref<Mine>& mine, const std::vector<R
 }
 
 void MinesManager::PlayerBattleChoiceHandler(PlayerBattleChoice choice) {
-  const Ref<BattleInfo> battle = battleOrchestrator->CurrBattleInfo();
-  if (!battle) {
-    VortisanLogger::LogError("Did not find player battle choice");
-    return;
-  }
-  if (battle->playerBattleChoice == choice) return;
-  battle->playerBattleChoice = choice;
+  const Ref<BattleInfo> battle = RecordBattleChoice(*battleOrchestrator, choice);
+  if (!battle) return;
   battleDialog->Dismiss();
   switch (choice) {
     case PlayerBattleChoice::Standard:

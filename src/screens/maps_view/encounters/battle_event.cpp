@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/log/vortisan_logger.h"
 #include "core/text/number_text.h"
 #include "engine/audio/audio.h"
 #include "game/battle/armies/auto_battle_system.h"
@@ -436,6 +437,17 @@ void BattleEvent::QuickBattleEnded() {
   } else {
     CloseIfShowing();
   }
+}
+
+Ref<BattleInfo> RecordBattleChoice(IBattleOrchestrator& orchestrator, PlayerBattleChoice choice) {
+  const Ref<BattleInfo> battle = orchestrator.CurrBattleInfo();
+  if (!battle) {
+    VortisanLogger::LogError("Did not find player battle choice");
+    return nullptr;
+  }
+  if (battle->playerBattleChoice == choice) return nullptr;
+  battle->playerBattleChoice = choice;
+  return battle;
 }
 
 }  // namespace velmora

@@ -121,4 +121,8 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   int32_t currEnemyWaveIndex = 0;
 };
 
+// The orchestrator's current battle with the player's choice recorded in it; empty when there is no battle, or when
+// this choice was made already, so that a choice acts once.
+Ref<BattleInfo> RecordBattleChoice(IBattleOrchestrator& orchestrator, PlayerBattleChoice choice);
+
 }  // namespace velmora

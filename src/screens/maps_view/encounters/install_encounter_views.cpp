@@ -3,6 +3,7 @@
 #include "engine/templates/component_registry.h"
 #include "screens/maps_view/buildings/mines_manager.h"
 #include "screens/maps_view/encounters/battle_event.h"
+#include "screens/maps_view/encounters/explore_encounters.h"
 #include "screens/maps_view/encounters/explore_state_events_handler.h"
 
 namespace velmora {
@@ -10,6 +11,7 @@ namespace velmora {
 void RegisterEncounterViews(ComponentRegistry& views) {
   views.Add<BattleEvent>("BattleEvent");
   views.Add<MinesManager>("MinesManager");
+  views.Add<ExploreEncounters>("ExploreEncounters");
   views.Add<ExploreStateEventsHandler>("ExploreStateEventsHandler");
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/view.h"
+#include "screens/maps_view/encounters/routes/presented_event_router.h"
+
+namespace velmora {
+
+class BattleEvent;
+class ExploreStateManager;
+class ISceneContextSignalBus;
+struct ExploreSceneMessage;
+struct PartyReachedLocationSignal;
+
+// Asks the routes what the tile where the party stopped means: an enemy, a prisoner, treasure.
+class ExploreEncounters : public Component {
+ public:
+  void Bind(Binder& b) override;
+
+  void Route(const OverworldLocation& location);
+  PresentedEventRefBundle& RefBundle();
+
+ protected:
+  void OnStarted() override;
+  void OnDestroyed() override;
+
+ private:
+  void OnPartyReachedLocation(const PartyReachedLocationSignal& signal);
+
+  Inject<ExploreSceneMessage> exploreSceneMessage;
+  Inject<ISceneContextSignalBus> signalBus;
+  Inject<ExploreStateManager> exploreStateManager;
+  Inject<PlayerExploreProgress> playerExploreProgress;
+
+  Weak<BattleEvent> battleDialog;
+  std::optional<PresentedEventRefBundle> refBundle;
+  std::optional<PresentedEventRouter> router;
+};
+
+}  // namespace velmora

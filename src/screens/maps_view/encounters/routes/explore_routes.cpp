@@ -1,0 +1,183 @@
+#include "screens/maps_view/encounters/routes/explore_routes.h"
+
+#include "core/collections/list_functions.h"
+#include "core/collections/ref_lists.h"
+#include "core/signals/signal_bus.h"
+#include "game/battle/flow/i_battle_orchestrator.h"
+#include "game/data/heroes/character_data.h"
+#include "game/heroes/character.h"
+#include "game/maps/explore/explore_signals.h"
+#include "game/maps/explore/explore_state_manager.h"
+#include "game/maps/explore/player_explore_progress.h"
+#include "game/maps/overworld/overworld_dynamic_tile_data.h"
+#include "game/maps/overworld/overworld_map.h"
+#include "game/maps/overworld/overworld_tile.h"
+#include "game/player/configuration/game_configuration.h"
+#include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/services/analytics/i_analytics_manager.h"
+#include "screens/maps_view/encounters/battle_event.h"
+
+namespace velmora {
+
+namespace {
+
+bool IsPotentialRecruit(const PresentedEventRefBundle& refBundle) {
+  return refBundle.character && refBundle.character->IsPotentialRecruit();
+}
+
+CharacterIntent IntentOf(const OverworldTile& tile) { return tile.DynamicData()->characters.front()->intent; }
+
+}  // namespace
+
+std::vector<std::unique_ptr<IEventRoute>> CreateExploreRoutes() {
+  std::vector<std::unique_ptr<IEventRoute>> routes;
+  routes.push_back(std::make_unique<RouteCharactersExplore>());
+  routes.push_back(std::make_unique<RouteCollectTreasure>());
+  routes.push_back(std::make_unique<RouteDefault>());
+  return routes;
+}
+
+// ---- Characters ----
+
+RouteCharactersExplore::RouteCharactersExplore()
+    : characterRouter([] {
+        std::vector<std::unique_ptr<IEventRoute>> routes;
+        routes.push_back(std::make_unique<CharRouteCollectTreasure>());
+        routes.push_back(std::make_unique<CharRouteEnemy>());
+        routes.push_back(std::make_unique<CharRouteRescue>());
+        return routes;
+      }()) {}
+
+bool RouteCharactersExplore::IsRelevant(const OverworldLocation&, OverworldTile& currentTile,
+                                        PresentedEventRefBundle&) {
+  return currentTile.HasCharacters();
+}
+
+bool RouteCharactersExplore::Handler(const OverworldLocation& playerLocation, OverworldTile& currentTile,
+                                     PresentedEventRefBundle& refBundle) {
+  const auto entry = MakeRef<CharacterData>(*currentTile.DynamicData()->characters.front());
+  refBundle.character = MakeRef<Character>(entry, false);
+  characterRouter.Route(playerLocation, refBundle);
+  return true;
+}
+
+bool CharRouteCollectTreasure::Handler(const OverworldLocation&, OverworldTile& currentTile,
+                                       PresentedEventRefBundle& refBundle) {
+  if (!currentTile.HasSingleReward(true)) return false;
+  const OverworldLocation location = currentTile.Location();
+  refBundle.exploreProgress->AddReward(currentTile.DynamicData()->reward, location,
+                                       *refBundle.exploreStateManager->CurrentState());
+  currentTile.ClearReward();
+  refBundle.signalBus->Fire(TreasureCollectedSignal{location});
+  return false;
+}
+
+bool CharRouteEnemy::IsRelevant(const OverworldLocation&, OverworldTile& currentTile, PresentedEventRefBundle&) {
+  return IntentOf(currentTile) == CharacterIntent::Fight;
+}
+
+bool CharRouteEnemy::Handler(const OverworldLocation&, OverworldTile& currentTile, PresentedEventRefBundle& bundle) {
+  refBundle = &bundle;
+  const OverworldDynamicTileData& content = *currentTile.DynamicData();
+  const auto enemy = MakeRef<Player>(CopiesOf(content.characters), false);
+  enemy->HealParty();
+  const auto battle =
+      MakeRef<BattleInfo>(bundle.localPlayer, enemy, bundle.Map().GetTile(currentTile.Location()),
+                          bundle.Map().GetBattleScenery(), content.battleMapConfig, content.environmentEffectsConfig);
+  battle->isEffectingHeroHealth = true;
+  battle->battleContext = bundle.exploreStateManager->StageDisplayName();
+  AddRange(battle->activeBattleRules, content.battleRules);
+  battleOrchestrator->PlayerPotentialBattle(battle);
+  bundle.battleDialog->PresentBattlePreview(
+      battle, [this](PlayerBattleChoice choice) { HandlePlayerBattleChoice(choice); }, true, 0);
+  if (bundle.setTileClicksEnabled) bundle.setTileClicksEnabled(false);
+  return true;
+}
+
+void CharRouteEnemy::HandlePlayerBattleChoice(PlayerBattleChoice choice) {
+  if (refBundle->setTileClicksEnabled) refBundle->setTileClicksEnabled(true);
+  const Ref<BattleInfo> battle = RecordBattleChoice(*battleOrchestrator, choice);
+  if (!battle) return;
+  refBundle->battleDialog->Dismiss();
+  switch (choice) {
+    case PlayerBattleChoice::Standard:
+    case PlayerBattleChoice::ReplayBattle:
+      battleOrchestrator->StartBattle(true);
+      return;
+    case PlayerBattleChoice::QuickBattle:
+      QuickBattleEnded(battle);
+      return;
+    case PlayerBattleChoice::Run:
+    case PlayerBattleChoice::None:
+      return;
+  }
+}
+
+void CharRouteEnemy::QuickBattleEnded(const Ref<BattleInfo>& battle) {
+  analyticsManager->ReportBattleStart(*battle);
+  battleOrchestrator->UpdateBattleResult(battle->result);
+  if (refBundle->animateBattleEnded) refBundle->animateBattleEnded(battle);
+}
+
+bool CharRouteRescue::IsRelevant(const OverworldLocation&, OverworldTile& currentTile,
+                                 PresentedEventRefBundle& refBundle) {
+  return !IsPotentialRecruit(refBundle) && IntentOf(currentTile) == CharacterIntent::Rescue;
+}
+
+bool CharRouteRescue::Handler(const OverworldLocation&, OverworldTile& currentTile,
+                              PresentedEventRefBundle& refBundle) {
+  refBundle.localPlayer->AddKnownCharacter(*refBundle.character, 1, false, false, true);
+  const OverworldLocation location = currentTile.Location();
+  currentTile.ClearCharacters();
+  refBundle.signalBus->Fire(NPCRescuedSignal{location});
+  return true;
+}
+
+// ---- Things lying on the tile ----
+
+// Potions work on the spot and are not loot.
+void RouteCollectTreasure::ApplyHealing(const PlayerReward& reward, Player& player) const {
+  switch (reward.itemId) {
+    case 1:
+      player.PartialHealParty(healing->smallHpHealPercent);
+      return;
+    case 2:
+      player.PartialHealParty(healing->mediumHpHealPercent);
+      return;
+    case 3:
+      player.PartialHealParty(healing->bigHpHealPercent);
+      return;
+    case 9:
+      player.ReviveParty(healing->fullReviveHpHealPercent);
+      player.PartialHealParty(healing->fullReviveHpHealPercent);
+      return;
+    case 10:
+      player.ReviveParty(healing->reviveHpHealPercent);
+      return;
+    default:
+      return;
+  }
+}
+
+bool RouteCollectTreasure::IsRelevant(const OverworldLocation&, OverworldTile& currentTile, PresentedEventRefBundle&) {
+  return currentTile.HasRewards(false);
+}
+
+bool RouteCollectTreasure::Handler(const OverworldLocation&, OverworldTile& currentTile,
+                                   PresentedEventRefBundle& refBundle) {
+  const OverworldLocation location = currentTile.Location();
+  if (currentTile.HasSingleReward(false)) {
+    const Ref<PlayerReward>& reward = currentTile.DynamicData()->reward;
+    if (reward->IsHealing()) {
+      ApplyHealing(*reward, *refBundle.localPlayer);
+    } else {
+      refBundle.exploreProgress->AddReward(reward, location, *refBundle.exploreStateManager->CurrentState());
+    }
+  }
+  currentTile.ClearReward();
+  refBundle.signalBus->Fire(TreasureCollectedSignal{location});
+  return true;
+}
+
+}  // namespace velmora

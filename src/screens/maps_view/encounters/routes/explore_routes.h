@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+
+#include "core/di/inject.h"
+#include "game/battle/battle_info.h"
+#include "screens/maps_view/encounters/routes/presented_event_router.h"
+
+namespace velmora {
+
+class IAnalyticsManager;
+struct HealingConfiguration;
+struct PlayerReward;
+class IBattleOrchestrator;
+
+// The tile's characters: a reward they carry, a battle, a prisoner or a chat.
+class RouteCharactersExplore : public IEventRoute {
+ public:
+  RouteCharactersExplore();
+
+  bool IsRelevant(const OverworldLocation&, OverworldTile& currentTile, PresentedEventRefBundle&) override;
+  bool Handler(const OverworldLocation& playerLocation, OverworldTile& currentTile,
+               PresentedEventRefBundle& refBundle) override;
+
+ private:
+  PresentedEventRouter characterRouter;
+};
+
+// A reward lying free on the tile goes to the loot.
+class RouteCollectTreasure : public IEventRoute {
+ public:
+  bool IsRelevant(const OverworldLocation&, OverworldTile& currentTile, PresentedEventRefBundle&) override;
+  bool Handler(const OverworldLocation& playerLocation, OverworldTile& currentTile,
+               PresentedEventRefBundle& refBundle) override;
+
+ private:
+  void ApplyHealing(const PlayerReward& reward, Player& player) const;
+
+  Inject<HealingConfiguration> healing;
+};
+
+// Nothing to do here.
+class RouteDefault : public IEventRoute {
+ public:
+  bool IsRelevant(const OverworldLocation&, OverworldTile&, PresentedEventRefBundle&) override { return true; }
+  bool Handler(const OverworldLocation&, OverworldTile&, PresentedEventRefBundle&) override { return true; }
+};
+
+// Takes the reward a character's tile holds; the character is met as well.
+class CharRouteCollectTreasure : public IEventRoute {
+ public:
+  bool IsRelevant(const OverworldLocation&, OverworldTile&, PresentedEventRefBundle&) override { return true; }
+  bool Handler(const OverworldLocation& playerLocation, OverworldTile& currentTile,
+               PresentedEventRefBundle& refBundle) override;
+};
+
+// An enemy: the pre-battle dialog, then a fight, a quick battle or flight.
+class CharRouteEnemy : public IEventRoute {
+ public:
+  bool IsRelevant(const OverworldLocation&, OverworldTile& currentTile, PresentedEventRefBundle& refBundle) override;
+  bool Handler(const OverworldLocation& playerLocation, OverworldTile& currentTile,
+               PresentedEventRefBundle& refBundle) override;
+
+  void HandlePlayerBattleChoice(PlayerBattleChoice choice);
+  void QuickBattleEnded(const Ref<BattleInfo>& battle);
+
+ private:
+  Inject<IBattleOrchestrator> battleOrchestrator;
+  Inject<IAnalyticsManager> analyticsManager;
+  PresentedEventRefBundle* refBundle = nullptr;
+};
+
+// A prisoner is freed and runs off.
+class CharRouteRescue : public IEventRoute {
+ public:
+  bool IsRelevant(const OverworldLocation&, OverworldTile&, PresentedEventRefBundle& refBundle) override;
+  bool Handler(const OverworldLocation& playerLocation, OverworldTile& currentTile,
+               PresentedEventRefBundle& refBundle) override;
+};
+
+// The main list, in its order.
+std::vector<std::unique_ptr<IEventRoute>> CreateExploreRoutes();
+
+}  // namespace velmora

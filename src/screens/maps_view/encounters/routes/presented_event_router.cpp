@@ -1,0 +1,17 @@
+#include "screens/maps_view/encounters/routes/presented_event_router.h"
+
+#include "game/maps/overworld/overworld_map.h"
+#include "game/maps/overworld/overworld_tile.h"
+
+namespace velmora {
+
+void PresentedEventRouter::Route(const OverworldLocation& playerLocation, PresentedEventRefBundle& refBundle) {
+  OverworldTile& currentTile = *refBundle.Map().GetTile(playerLocation);
+  for (const auto& route : presentedEvents) {
+    if (route->IsRelevant(playerLocation, currentTile, refBundle) &&
+        route->Handler(playerLocation, currentTile, refBundle))
+      return;
+  }
+}
+
+}  // namespace velmora

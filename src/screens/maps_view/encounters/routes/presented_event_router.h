@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/ownership/ref.h"
+#include "game/maps/overworld/overworld_location.h"
+
+namespace velmora {
+
+class BattleInfo;
+class Character;
+class ExploreStateManager;
+class IBattleDialog;
+class ISceneContextSignalBus;
+class OverworldMap;
+class OverworldTile;
+class Player;
+struct PlayerExploreProgress;
+
+// What every route may use; one per map.
+struct PresentedEventRefBundle {
+  Ref<Player> localPlayer;
+  Ref<OverworldMap> map;
+  IBattleDialog* battleDialog = nullptr;
+  PlayerExploreProgress* exploreProgress = nullptr;
+  ISceneContextSignalBus* signalBus = nullptr;
+  ExploreStateManager* exploreStateManager = nullptr;
+  // Holds the map still while an encounter runs, or lets it go.
+  std::function<void(bool)> setTileClicksEnabled;
+  std::function<void(const Ref<BattleInfo>&)> animateBattleEnded;
+  // The character of the tile being routed.
+  Ref<Character> character;
+
+  OverworldMap& Map() const { return *map; }
+};
+
+// One thing that a tile may mean.
+class IEventRoute {
+ public:
+  virtual ~IEventRoute() = default;
+
+  virtual bool IsRelevant(const OverworldLocation& playerLocation, OverworldTile& currentTile,
+                          PresentedEventRefBundle& refBundle) = 0;
+  // True when the tile is dealt with, which ends the routing.
+  virtual bool Handler(const OverworldLocation& playerLocation, OverworldTile& currentTile,
+                       PresentedEventRefBundle& refBundle) = 0;
+};
+
+// Asks its routes in turn what the tile where the party stopped means, until one deals with it.
+class PresentedEventRouter {
+ public:
+  explicit PresentedEventRouter(std::vector<std::unique_ptr<IEventRoute>> presentedEvents)
+      : presentedEvents(std::move(presentedEvents)) {}
+
+  void Route(const OverworldLocation& playerLocation, PresentedEventRefBundle& refBundle);
+
+ private:
+  std::vector<std::unique_ptr<IEventRoute>> presentedEvents;
+};
+
+}  // namespace velmora
