@@ -26,6 +26,7 @@
 #include "screens/maps_view/encounters/install_encounter_views.h"
 #include "screens/maps_view/explore/install_explore_views.h"
 #include "screens/navigation/install_navigation.h"
+#include "screens/rewards/install_reward_views.h"
 #include "screens/services/install_service_views.h"
 #include "screens/startup/install_startup_screens.h"
 #include "screens/startup/resources_loader.h"
@@ -54,6 +55,7 @@ void InstallApplication(Container& container) {
   RegisterGalleryViews(engine.Components());
   RegisterEncounterViews(engine.Components());
   RegisterExploreViews(engine.Components());
+  RegisterRewardViews(engine.Components());
 
   InstallGame(container, BuildPaths::ContentDir());
   InstallServer(container);

@@ -43,12 +43,12 @@ class VictoryPresentation : public IVictoryAnimationManager {
 
   // The sounds, by address.
   struct Sounds {
-    std::string battleWon = "rewards/battle_won";
-    std::string questComplete = "rewards/quest_complete";
-    std::string chestOpen = "rewards/chest_open";
-    std::string anvilOpen = "rewards/anvil_open";
-    std::string innReward = "rewards/inn_found";
-    std::string tavernReward = "rewards/tavern_found";
+    std::string battleWon = "rewards/victory";
+    std::string questComplete = "rewards/unlock";
+    std::string chestOpen = "rewards/chest";
+    std::string anvilOpen = "ui/forge";
+    std::string innReward = "rewards/item";
+    std::string tavernReward = "rewards/summon";
   };
 
   // What the picture above the rewards shows.

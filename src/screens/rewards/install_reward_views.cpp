@@ -1,0 +1,25 @@
+#include "screens/rewards/install_reward_views.h"
+
+#include "engine/templates/component_registry.h"
+#include "screens/rewards/chest_level_view.h"
+#include "screens/rewards/item_found_animation.h"
+#include "screens/rewards/reward_cell.h"
+#include "screens/rewards/reward_reasons.h"
+#include "screens/rewards/timed_ad_panel.h"
+#include "screens/rewards/victory_animation_manager.h"
+
+namespace velmora {
+
+void RegisterRewardViews(engine::ComponentRegistry& views) {
+  views.Add<ChestLevelView>("ChestLevelView");
+  views.Add<ItemFoundAnimation>("ItemFoundAnimation");
+  views.Add<QuickRewardCell>("QuickRewardCell");
+  views.Add<ReasonPicture>("ReasonPicture");
+  views.Add<ReasonVictory>("ReasonVictory");
+  views.Add<RewardCell>("RewardCell");
+  views.Add<RewardsPanel>("RewardsPanel");
+  views.Add<TimedAdPanel>("TimedAdPanel");
+  views.Add<VictoryAnimationManager>("VictoryAnimationManager");
+}
+
+}  // namespace velmora

@@ -1,0 +1,206 @@
+#include "screens/rewards/reward_cell.h"
+
+#include <cmath>
+
+#include "core/collections/sort.h"
+#include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
+#include "core/text/number_text.h"
+#include "game/data/consts/reward_consts.h"
+#include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/player/rewards/reward_utils.h"
+#include "game/save/shops/player_rewards_pack_data.h"
+
+namespace velmora {
+
+void RewardCell::Bind(Binder& b) {
+  b("icon", icon);
+  b("reward", reward);
+  b.Optional("collectedOverlay", collectedOverlay);
+  b("isCompactCellUI", isCompactCellUI);
+  b("allowQuickAlert", allowQuickAlert);
+  b("RewardCellPressed", &RewardCell::RewardCellPressed);
+}
+
+std::string RewardCell::AmountText(const PlayerReward& shown, int32_t amount) {
+  switch (shown.rewardType) {
+    case RewardType::chest:
+      return amount < 2 ? std::string() : ToGameString(amount);
+    case RewardType::hero:
+      return "Hero!";
+    case RewardType::dailyPack: {
+      const Ref<PlayerRewardsPackData> pack = shown.ConvertToRewardsPack();
+      return Format("{0} Days", pack ? pack->GetTiersCountWithoutInstant() : 0);
+    }
+    case RewardType::structure:
+      return GameConsts::Rewards::QuickAlertTextForStructure(shown.StructureRewardType());
+    case RewardType::npc:
+      return GameConsts::Rewards::QuickAlertForNpc(shown.itemId);
+    default:
+      return ToGameString(amount, GameStringShortenFormatCondition::From10K);
+  }
+}
+
+void RewardCell::LoadReward(Ref<Player> /*player*/, Ref<PlayerReward> loaded, bool animated) {
+  if (Object().IsDestroyed()) {
+    VortisanLogger::LogWarning("Call LoadReward on an invalid RewardCell");
+    return;
+  }
+  isAnimating = false;
+  myReward = loaded;
+  if (icon) {
+    icon->Object().SetActive(true);
+    const std::string sprite = RewardUtils::RewardToSprite(*loaded);
+    if (!sprite.empty()) icon->SetSprite(sprite);
+  }
+  if (reward) reward->SetColor(isCompactCellUI ? Color(1, 1, 1, 1) : loaded->TextColor());
+  if (!animated) {
+    SetAmount(loaded->amount);
+  } else {
+    startValue = 0;
+    StartRoutine(AnimateToValue(loaded->amount));
+  }
+}
+
+void RewardCell::SetAmount(int32_t amount) {
+  if (reward && myReward) reward->SetText(AmountText(*myReward, amount));
+}
+
+Task<> RewardCell::AnimateToValue(int32_t endValue) {
+  isAnimating = true;
+  float t = 0;
+  int32_t value = startValue;
+  const int32_t from = startValue;
+  while (value != endValue) {
+    SetAmount(value);
+    t += DeltaTime();
+    const float x = std::clamp(t, 0.0f, 1.0f);
+    const float s = 3 * x * x - 2 * x * x * x;
+    value = static_cast<int32_t>(std::ceil(s * static_cast<float>(endValue) + (1 - s) * static_cast<float>(from)));
+    co_await WaitForEndOfFrame();
+  }
+  SetAmount(endValue);
+  co_await WaitForEndOfFrame();
+  isAnimating = false;
+  startValue = endValue;
+}
+
+void RewardCell::RefreshValue(bool animated) {
+  if (!myReward) return;
+  if (!animated) {
+    SetAmount(myReward->amount);
+  } else if (!isAnimating) {
+    StartRoutine(AnimateToValue(myReward->amount));
+  }
+}
+
+void RewardCell::RewardCellPressed() {
+  if (onRewardPressed.HasHandlers()) onRewardPressed(*this);
+}
+
+void RewardCell::SetCollected(bool didCollect) {
+  if (!collectedOverlay) {
+    VortisanLogger::LogError("Trying to set collected on a cell without a collected overlay");
+    return;
+  }
+  collectedOverlay->SetActive(didCollect);
+}
+
+// ---- QuickRewardCell ----
+
+void QuickRewardCell::Bind(Binder& b) { RewardCell::Bind(b); }
+
+void QuickRewardCell::LoadReward(Ref<Player> player, Ref<PlayerReward> loaded, bool animated) {
+  RewardCell::LoadReward(player, loaded, animated);
+  isBonus = loaded->isBonus;
+  SetAmount(loaded->amount);
+  if (!reward) return;
+  reward->SetOutlineColor(loaded->rewardType == RewardType::xp ? Color(1, 1, 1, 1) : Color(0, 0, 0, 1));
+  if (loaded->amount < 0) reward->SetColor(Color(1, 0, 0, 1));
+}
+
+void QuickRewardCell::SetAmount(int32_t amount) {
+  RewardCell::SetAmount(amount);
+  if (isBonus && reward) reward->SetText("+" + reward->GetText());
+}
+
+void QuickRewardCell::ShowSpriteAndText(const std::string& sprite, Color color, const std::string& text,
+                                        Color outlineColor) {
+  if (reward) {
+    reward->SetColor(color);
+    reward->SetText(text);
+    reward->SetOutlineColor(outlineColor);
+  }
+  if (icon) {
+    if (!sprite.empty()) icon->SetSprite(sprite);
+    icon->SetEnabled(!sprite.empty());
+  }
+}
+
+// ---- RewardsPanel ----
+
+void RewardsPanel::Bind(Binder& b) {
+  b("rewardPrefab", rewardPrefab);
+  b("rewardWithBadgePrefab", rewardWithBadgePrefab);
+  b.Optional("grid", grid);
+}
+
+void RewardsPanel::RemoveRewards() {
+  for (const auto& cell : rewardCells) {
+    if (cell) cell->Destroy();
+  }
+  rewardCells.clear();
+  availableRewards.clear();
+}
+
+void RewardsPanel::ShowRewards(Ref<Player> player, const std::vector<Ref<PlayerReward>>& rewards, bool animated) {
+  RemoveRewards();
+  for (const auto& shown : rewards) {
+    if (!shown->isBonus) availableRewards.push_back(shown);
+  }
+  SortBy(availableRewards, [](const Ref<PlayerReward>& r) { return GameConsts::Rewards::RewardSortOrder(*r); });
+  int32_t counted = 0;
+  for (const auto& shown : availableRewards) {
+    if (shown->amount < 1) continue;
+    ++counted;
+    const bool withBadge = shown->rewardType == RewardType::hero || shown->rewardType == RewardType::structure ||
+                           shown->rewardType == RewardType::npc;
+    SceneObject& parent = grid ? grid->Object() : Object();
+    const Weak<RewardCell> cell = Instantiate<RewardCell>(withBadge ? rewardWithBadgePrefab : rewardPrefab, parent);
+    cell->LoadReward(player, shown, animated && !withBadge);
+    if (withBadge) {
+      const Weak<SceneObject> badgeObject = cell->Object().Find("badgeText");
+      if (const Weak<Text> badge = badgeObject ? badgeObject->Get<Text>() : Weak<Text>()) {
+        std::string title = "Hero!";
+        if (shown->rewardType == RewardType::structure) {
+          title = GameConsts::Rewards::BadgeForStructure(shown->StructureRewardType());
+        } else if (shown->rewardType == RewardType::npc) {
+          title = GameConsts::Rewards::QuickAlertForNpc(shown->itemId);
+        }
+        badge->SetText(title);
+      }
+    } else {
+      cell->onRewardPressed.Add(this, &RewardsPanel::CellPressed);
+    }
+    rewardCells.push_back(&cell->Object());
+  }
+  if (grid) grid->SetColumns(std::min(counted, 3));
+}
+
+void RewardsPanel::CellPressed(RewardCell& cell) { onRewardPressed(cell.MyReward()); }
+
+void RewardsPanel::RefreshRewards(bool animated) {
+  if (!Object().IsActive()) return;
+  for (const auto& cell : Cells()) cell->RefreshValue(animated);
+}
+
+std::vector<Weak<RewardCell>> RewardsPanel::Cells() const {
+  std::vector<Weak<RewardCell>> cells;
+  for (const auto& object : rewardCells) {
+    if (object) cells.push_back(object->Get<RewardCell>());
+  }
+  return cells;
+}
+
+}  // namespace velmora

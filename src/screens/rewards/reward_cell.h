@@ -1,0 +1,83 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/layout/layout_groups.h"
+#include "engine/view.h"
+
+namespace velmora {
+
+class Player;
+struct PlayerReward;
+
+// One reward: its icon and its amount, which can count up.
+class RewardCell : public Component {
+ public:
+  void Bind(Binder& b) override;
+
+  virtual void LoadReward(Ref<Player> player, Ref<PlayerReward> reward, bool animated);
+  void RefreshValue(bool animated);
+  void RewardCellPressed();
+  void SetCollected(bool didCollect);
+  const Ref<PlayerReward>& MyReward() const { return myReward; }
+  // The text that an amount shows, by reward type.
+  static std::string AmountText(const PlayerReward& reward, int32_t amount);
+
+  Event<RewardCell&> onRewardPressed;
+
+ protected:
+  virtual void SetAmount(int32_t amount);
+  Task<> AnimateToValue(int32_t endValue);
+
+  Weak<Image> icon;
+  Weak<Text> reward;
+  Weak<SceneObject> collectedOverlay;
+  bool isCompactCellUI = false;
+  bool allowQuickAlert = false;
+  int32_t startValue = 0;
+  bool isAnimating = false;
+  Ref<PlayerReward> myReward;
+};
+
+// A reward that pops up over the screen for a moment; a bonus shows "+", a loss is red.
+class QuickRewardCell : public RewardCell {
+ public:
+  static constexpr float DESTROY_TIME = 3.0f;
+
+  void Bind(Binder& b) override;
+  void LoadReward(Ref<Player> player, Ref<PlayerReward> reward, bool animated) override;
+  bool IsBonus() const { return isBonus; }
+  // The label and picture of a cell that shows no reward.
+  void ShowSpriteAndText(const std::string& sprite, Color color, const std::string& text, Color outlineColor);
+
+ protected:
+  void SetAmount(int32_t amount) override;
+
+ private:
+  bool isBonus = false;
+};
+
+// The cells of a list of rewards, in the game's order of kinds, at most three to a row.
+class RewardsPanel : public Component {
+ public:
+  void Bind(Binder& b) override;
+
+  void ShowRewards(Ref<Player> player, const std::vector<Ref<PlayerReward>>& rewards, bool animated);
+  void RemoveRewards();
+  void RefreshRewards(bool animated);
+  const std::vector<Ref<PlayerReward>>& AvailableRewards() const { return availableRewards; }
+  std::vector<Weak<RewardCell>> Cells() const;
+
+  Event<const Ref<PlayerReward>&> onRewardPressed;
+
+ private:
+  void CellPressed(RewardCell& cell);
+
+  TemplateRef rewardPrefab;
+  TemplateRef rewardWithBadgePrefab;
+  Weak<Grid> grid;
+  std::vector<Ref<PlayerReward>> availableRewards;
+  std::vector<Weak<SceneObject>> rewardCells;
+};
+
+}  // namespace velmora

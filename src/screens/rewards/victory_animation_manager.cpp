@@ -1,0 +1,339 @@
+#include "screens/rewards/victory_animation_manager.h"
+
+#include "core/log/error_report_wrapper.h"
+#include "core/log/vortisan_logger.h"
+#include "core/ownership/scope_guard.h"
+#include "core/signals/signal_bus.h"
+#include "core/text/format.h"
+#include "game/player/chests/player_chest_levels_manager.h"
+#include "game/player/chests/player_chest_provider.h"
+#include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/services/audio/i_audio_manager.h"
+#include "game/session/home_signals.h"
+#include "screens/rewards/chest_level_view.h"
+#include "screens/rewards/reward_cell.h"
+#include "screens/rewards/reward_reasons.h"
+#include "screens/rewards/timed_ad_panel.h"
+
+namespace velmora {
+
+namespace {
+constexpr float FLY_IN_DELAY = 0.3f;
+}  // namespace
+
+void VictoryAnimationManager::Bind(Binder& b) {
+  PresentableScreen::Bind(b);
+  b("contentCanvas", contentCanvas);
+  b.Optional("contentAnimator", contentAnimator);
+  b("blockingCanvas", blockingCanvas);
+  b("quickCanvas", quickCanvas);
+  b("fireworksContainer", fireworksContainer);
+  b("banner", banner);
+  b("title", title);
+  b("subtitle", subtitle);
+  b("completedStageTitle", completedStageTitle);
+  b("timedAd", timedAd);
+  b("rewardsPanel", rewardsPanel);
+  b("tapToSkip", tapToSkip);
+  b("tapToSkipImage", tapToSkipImage);
+  b("skipText", skipText);
+  b("victoryObject", victoryObject);
+  b("pictureObject", pictureObject);
+  b("chestLevelTitleContainer", chestLevelTitleContainer);
+  b("chestLevelTitle", chestLevelTitle);
+  b("chestDescriptionTitle", chestDescriptionTitle);
+  b("chestLevelView", chestLevelView);
+  b("structureNameText", structureNameText);
+  b("starsRow", starsRow);
+  b("dismissButton", dismissButton);
+  b("quickRewardPrefab", quickRewardPrefab);
+  b("backgroundColors", backgroundColors);
+  b("shouldOfferAd", shouldOfferAd);
+  b("presentsUncollectedOnStart", presentsUncollectedOnStart);
+  b("PlayerAccepted", &VictoryAnimationManager::PlayerAccepted);
+}
+
+void VictoryAnimationManager::OnCreated() {
+  PresentableScreen::OnCreated();
+  rules = MakeRef<VictoryPresentation>();
+  rules->onPresented.Add(this, &VictoryAnimationManager::Layout);
+  rules->onCompletionOnly.Add(this, [this] { StartRoutine(SafeStartCoroutine(FireCompletionSignal())); });
+  rules->onRewardsChanged.Add(this, [this] { rewardsPanel->RefreshRewards(true); });
+  rules->onFlyIn.Add(this, &VictoryAnimationManager::OnFlyIn);
+  rules->onQuickReward.Add(this, &VictoryAnimationManager::OnQuickReward);
+  timedAd->onStartedAd.Add(this, &VictoryAnimationManager::AdStarted);
+  timedAd->playerEarnedReward.Add(this, &VictoryAnimationManager::AdPaidOut);
+  timedAd->onAdFinishedPlaying.Add(this, &VictoryAnimationManager::AdFinished);
+  if (IMutableVictoryAnimationManagerProvider* registry = provider.TryGet()) registry->Set(rules.Get());
+}
+
+void VictoryAnimationManager::OnEnabled() {
+  PresentableScreen::OnEnabled();
+  AdFinished();
+  if (!presentsUncollectedOnStart) return;
+  // Once per scene: the rewards that the last run of the game won and never accepted.
+  presentsUncollectedOnStart = false;
+  rules->PresentSavedUncollectedRewards();
+}
+
+void VictoryAnimationManager::OnDestroyed() {
+  // A scene that ends under an open presentation still grants what it showed.
+  rules->CollectUnaccepted();
+  rules->MarkDestroyed();
+  if (IMutableVictoryAnimationManagerProvider* registry = provider.TryGet()) registry->Clear(rules.Get());
+  PresentableScreen::OnDestroyed();
+}
+
+bool VictoryAnimationManager::OnBackCloseAttempt() {
+  PlayerAccepted();
+  return false;
+}
+
+ReasonBase* VictoryAnimationManager::ReasonFor(VictoryReasonKind kind) const {
+  switch (kind) {
+    case VictoryReasonKind::Victory:
+    case VictoryReasonKind::StageVictory:
+    case VictoryReasonKind::DedOvo:
+    case VictoryReasonKind::Ravezezo:
+      return victoryObject.Get();
+    default:
+      return pictureObject.Get();
+  }
+}
+
+void VictoryAnimationManager::ToggleContentCanvas(bool shouldShow) { contentCanvas->SetActive(shouldShow); }
+
+void VictoryAnimationManager::ShowRewardPanel(bool shown) {
+  rewardsPanel->Object().SetActive(shown);
+  const auto& look = rules->GetLayout().look;
+  structureNameText->Object().SetActive(shown && look.isStructure);
+  structureNameText->SetText(look.isStructure ? rules->GetLayout().structureName : std::string());
+}
+
+void VictoryAnimationManager::Layout() {
+  shouldCloseWhenRoutinesFinish = false;
+  if (!IsDisplayedInStack()) stackManager->PresentScreen(*this);
+  StopAllRoutines();
+  const auto& layout = rules->GetLayout();
+  const auto& look = layout.look;
+  const auto& reason = rules->GetReason();
+
+  banner->SetActive(!look.hideBanner);
+  if (!look.isStructure) title->SetText(look.title);
+  const auto type = static_cast<size_t>(layout.type);
+  if (type < backgroundColors.size()) tapToSkipImage->SetColor(backgroundColors[type]);
+  subtitle->SetText(layout.subtitle);
+  skipText->SetText(rules->AcceptHint());
+  skipText->Object().SetActive(look.showsHint);
+  chestLevelTitleContainer->SetActive(look.hideBanner);
+  dismissButton->SetActive(layout.showDismissButton);
+  fireworksContainer->SetActive(false);
+  ShowRewardPanel(false);
+  rewardsPanel->RemoveRewards();
+  timedAd->Object().SetActive(false);
+  blockingCanvas->SetActive(layout.delay > 0);
+  ToggleContentCanvas(false);
+
+  const bool isChest = reason.kind == VictoryReasonKind::Chest;
+  const bool showsChestLevel = isChest && reason.faction != ChestFaction::All;
+  chestLevelView->Object().SetActive(showsChestLevel);
+  chestLevelTitle->Object().SetActive(showsChestLevel);
+  if (isChest) {
+    const Ref<Player> player = LocalPlayer();
+    if (player && showsChestLevel) {
+      const auto [level, xp] = player->ChestLevelsManager()->ChestLevelAndTotalXp(reason.faction);
+      chestLevelView->Init(reason.faction, level, xp);
+    }
+    chestLevelTitle->SetText(Format("{0} {1}", "Level", reason.level));
+    chestDescriptionTitle->SetText(PlayerChestProvider::CreateChestName(reason.rarity, reason.faction));
+  } else if (look.isStructure) {
+    chestDescriptionTitle->SetText(look.title);
+  }
+
+  ReasonBase* shown = ReasonFor(reason.kind);
+  victoryObject->Object().SetActive(shown == victoryObject.Get());
+  pictureObject->Object().SetActive(shown == pictureObject.Get());
+  shown->Load(reason);
+  starsRow->SetActive(layout.showStars);
+  completedStageTitle->Object().SetActive(layout.showStars || !layout.completedStageTitle.empty());
+  completedStageTitle->SetText(layout.completedStageTitle);
+  if (layout.showStars && layout.starsFlags) {
+    const auto flags = static_cast<int32_t>(*layout.starsFlags);
+    int32_t stars = 0;
+    for (int32_t bit = 1; bit <= 4; bit <<= 1) stars += (flags & bit) ? 1 : 0;
+    int32_t index = 0;
+    for (const auto& star : starsRow->Children()) {
+      if (const Weak<Image> image = star->Get<Image>()) image->SetSprite(index++ < stars ? "ui/star" : "ui/star_empty");
+    }
+  }
+  StartRoutine(SafeStartCoroutine(PerformVictorySequence()));
+}
+
+Task<> VictoryAnimationManager::PerformVictorySequence() {
+  const float delay = rules->GetLayout().delay;
+  co_await WaitSeconds(delay > 0 ? delay : 0.1);
+  ToggleContentCanvas(true);
+  blockingCanvas->SetActive(false);
+  rules->SetOpening(false);
+  if (!rules->GetLayout().look.showsRewardsByItself) co_return;
+  co_await WaitSeconds(0.5);
+  co_await SafeStartCoroutine(ShowRewards());
+}
+
+Task<> VictoryAnimationManager::ShowRewards() {
+  if (audioManager.TryGet()) audioManager->PlayEffect(rules->Sound());
+  const auto type = rules->AnimationType();
+  fireworksContainer->SetActive(type != VictoryAnimationType::DedOvoDefeat);
+  const VictoryPresentation::Rewards page = rules->ShowRewards();
+  if (!page.empty()) {
+    ShowRewardPanel(true);
+    rewardsPanel->ShowRewards(rules->SkipsCollection() ? Ref<Player>() : LocalPlayer(), page, true);
+  }
+  if (contentAnimator) contentAnimator->SetTrigger("Rewards");
+  ReasonFor(rules->GetReason().kind)->RewardAccepted();
+  skipText->SetText(rules->AcceptHint());
+  if (rules->Pages().size() > 1) chestLevelTitle->SetText("Level " + Format("{0}", chestLevelView->ChestLevel()));
+  if (rules->ShouldAddChestXp()) {
+    rules->AddChestXp();
+    if (const Ref<Player> player = LocalPlayer()) {
+      const auto [level, xp] = player->ChestLevelsManager()->ChestLevelAndTotalXp(rules->GetReason().faction);
+      if (chestLevelView->Object().IsActive()) chestLevelView->Refresh(level, xp);
+    }
+  }
+  if (!page.empty() && shouldOfferAd) {
+    co_await WaitSeconds(0.5);
+    timedAd->OfferTimedAd(ToString(type));
+  }
+}
+
+void VictoryAnimationManager::PlayerAccepted() {
+  if (!rules || blockingCanvas->IsActiveSelf()) return;
+  const bool collects =
+      rules->DidShowRewards() && rules->PageIndex() >= static_cast<int32_t>(rules->Pages().size()) - 1;
+  if (collects) {
+    // Nothing of the finished page runs on: neither its showing nor its advert.
+    StopAllRoutines();
+    timedAd->StopAllRoutines();
+    rewardsPanel->RemoveRewards();
+  }
+  switch (rules->Accept()) {
+    case VictoryAcceptStep::ShowRewards:
+    case VictoryAcceptStep::NextPage:
+      StartRoutine(SafeStartCoroutine(ShowRewards()));
+      break;
+    case VictoryAcceptStep::TreasuryChest:
+      // The chest went to the treasury's slots when there was room; the next follow-up goes on.
+      rules->TakeTreasuryChest();
+      PlayerAccepted();
+      break;
+    case VictoryAcceptStep::QuickEnd:
+    case VictoryAcceptStep::End:
+      ToggleContentCanvas(false);
+      StartRoutine(SafeStartCoroutine(FireCompletionSignalAndClose()));
+      break;
+    case VictoryAcceptStep::FollowUp:
+    case VictoryAcceptStep::Ignored:
+      break;
+  }
+}
+
+Task<> VictoryAnimationManager::SafeStartCoroutine(Task<> routine) {
+  if (!Object().IsActive()) {
+    safeCoroutineCount = 0;
+    shouldCloseWhenRoutinesFinish = true;
+    stackManager->PresentScreen(*this);
+  }
+  return GuardedRoutine(std::move(routine));
+}
+
+Task<> VictoryAnimationManager::GuardedRoutine(Task<> routine) {
+  ++safeCoroutineCount;
+  const ScopeGuard done([this] {
+    --safeCoroutineCount;
+    if (safeCoroutineCount == 0 && shouldCloseWhenRoutinesFinish) {
+      shouldCloseWhenRoutinesFinish = false;
+      if (IsDisplayedInStack()) Close();
+    }
+  });
+  co_await std::move(routine);
+}
+
+Task<> VictoryAnimationManager::FireCompletionSignal() {
+  co_await NextFrame();
+  signalBus->Fire(VictoryAnimationCompletedSignal{});
+}
+
+Task<> VictoryAnimationManager::FireCompletionSignalAndClose() {
+  co_await FireCompletionSignal();
+  if (IsDisplayedInStack()) stackManager->CloseScreen(*this);
+}
+
+void VictoryAnimationManager::OnFlyIn(const VictoryPresentation::Rewards& flyIns, const std::vector<Vector2>& positions,
+                                      bool /*announcement*/) {
+  if (positions.size() < flyIns.size()) {
+    VortisanLogger::LogWarning("Rewards array is empty or/and there's a missing reward position!");
+    return;
+  }
+  for (size_t i = 0; i < flyIns.size(); ++i) {
+    StartRoutine(SafeStartCoroutine(FlyIn(flyIns[i], positions[i], FLY_IN_DELAY * static_cast<float>(i))));
+  }
+}
+
+void VictoryAnimationManager::OnQuickReward(const Ref<PlayerReward>& reward, Vector2 position) {
+  StartRoutine(SafeStartCoroutine(FlyIn(reward, position, 0)));
+}
+
+Task<> VictoryAnimationManager::FlyIn(Ref<PlayerReward> reward, Vector2 position, float delay) {
+  if (!quickCanvas) {
+    ErrorReportWrapper::Breadcrumb("Quick canvas is  null, early return in quick reward animation");
+    co_return;
+  }
+  if (delay > 0) co_await WaitSeconds(delay);
+  const Weak<QuickRewardCell> cell = Instantiate<QuickRewardCell>(quickRewardPrefab, *quickCanvas);
+  // Stopped or not, the cell goes: the reward was granted when it was won.
+  const ScopeGuard gone([cell] {
+    if (cell) cell->Object().Destroy();
+  });
+  cell->Object().SetWorldPosition(position);
+  cell->LoadReward(Ref<Player>(), reward, false);
+  if (audioManager.TryGet()) audioManager->PlayEffectForRewardType(reward->rewardType);
+  co_await WaitSeconds(VictoryPresentation::WAIT_FOR_QUICK_ANIMATION);
+}
+
+void VictoryAnimationManager::QuickRewardAnimationOnly(const std::string& rewardSprite, Color color,
+                                                       const std::string& awardText, Vector2 position,
+                                                       std::optional<Color> outlineColor) {
+  StartRoutine(SafeStartCoroutine([](VictoryAnimationManager* self, std::string sprite, Color shade, std::string text,
+                                     Vector2 at, Color outline) -> Task<> {
+    if (!self->quickCanvas) {
+      ErrorReportWrapper::Breadcrumb("Quick canvas is  null, early return in quick reward animation");
+      co_return;
+    }
+    const Weak<QuickRewardCell> cell = self->Instantiate<QuickRewardCell>(self->quickRewardPrefab, *self->quickCanvas);
+    const ScopeGuard gone([cell] {
+      if (cell) cell->Object().Destroy();
+    });
+    cell->Object().SetWorldPosition(at);
+    cell->ShowSpriteAndText(sprite, shade, text, outline);
+    if (self->audioManager.TryGet()) self->audioManager->PlayEffectForRewardType(RewardType::gold);
+    co_await WaitSeconds(VictoryPresentation::WAIT_FOR_QUICK_ANIMATION);
+  }(this, rewardSprite, color, awardText, position, outlineColor.value_or(Color(0, 0, 0, 1)))));
+}
+
+void VictoryAnimationManager::AdStarted() {
+  timedAd->HideAdOffer();
+  tapToSkip->SetInteractable(false);
+}
+
+void VictoryAnimationManager::AdPaidOut() {
+  rules->PlayerEarnedReward();
+  tapToSkip->SetInteractable(true);
+}
+
+void VictoryAnimationManager::AdFinished() {
+  tapToSkip->SetInteractable(true);
+  if (rules && rules->DidCompleteAd()) rewardsPanel->RefreshRewards(true);
+}
+
+}  // namespace velmora

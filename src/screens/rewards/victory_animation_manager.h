@@ -1,0 +1,91 @@
+#pragma once
+
+#include "game/rewards/presentation/victory_presentation.h"
+#include "screens/ui/stack/presentable_screen.h"
+
+namespace velmora {
+
+class ChestLevelView;
+class IAudioManager;
+class IMutableVictoryAnimationManagerProvider;
+class QuickRewardCell;
+class ReasonBase;
+class RewardsPanel;
+class TimedAdPanel;
+
+// The full-screen overlay that shows a reward event, page by page, over whatever the scene shows. Its rules stand in
+// VictoryPresentation, which it registers as the scene's presentation; it lays itself out, animates and forwards
+// the player's taps.
+class VictoryAnimationManager : public PresentableScreen {
+ public:
+  void Bind(Binder& b) override;
+
+  VictoryPresentation& Rules() const { return *rules; }
+  void PlayerAccepted();
+  void HandleBackPressed() override { PlayerAccepted(); }
+  bool OnBackCloseAttempt() override;
+  // Runs a routine on the overlay, showing it for the routine when it was hidden and closing it after.
+  Task<> SafeStartCoroutine(Task<> routine);
+  void QuickRewardAnimationOnly(const std::string& rewardSprite, Color color, const std::string& awardText,
+                                Vector2 position, std::optional<Color> outlineColor = std::nullopt);
+
+ protected:
+  void OnCreated() override;
+  void OnEnabled() override;
+  void OnDestroyed() override;
+
+ private:
+  void Layout();
+  void ToggleContentCanvas(bool shouldShow);
+  void ShowRewardPanel(bool shown);
+  ReasonBase* ReasonFor(VictoryReasonKind kind) const;
+  Task<> PerformVictorySequence();
+  Task<> ShowRewards();
+  Task<> GuardedRoutine(Task<> routine);
+  Task<> FireCompletionSignalAndClose();
+  Task<> FireCompletionSignal();
+  Task<> FlyIn(Ref<PlayerReward> reward, Vector2 position, float delay);
+  void OnFlyIn(const VictoryPresentation::Rewards& flyIns, const std::vector<Vector2>& positions, bool announcement);
+  void OnQuickReward(const Ref<PlayerReward>& reward, Vector2 position);
+  void AdStarted();
+  void AdPaidOut();
+  void AdFinished();
+
+  Ref<VictoryPresentation> rules;
+  Inject<IMutableVictoryAnimationManagerProvider> provider;
+  Inject<IAudioManager> audioManager;
+
+  Weak<SceneObject> contentCanvas;
+  Weak<Animator> contentAnimator;
+  Weak<SceneObject> blockingCanvas;
+  Weak<SceneObject> quickCanvas;
+  Weak<SceneObject> fireworksContainer;
+  Weak<SceneObject> banner;
+  Weak<Text> title;
+  Weak<Text> subtitle;
+  Weak<Text> completedStageTitle;
+  Weak<TimedAdPanel> timedAd;
+  Weak<RewardsPanel> rewardsPanel;
+  Weak<Button> tapToSkip;
+  Weak<Image> tapToSkipImage;
+  Weak<Text> skipText;
+  Weak<ReasonBase> victoryObject;
+  Weak<ReasonBase> pictureObject;
+  Weak<SceneObject> chestLevelTitleContainer;
+  Weak<Text> chestLevelTitle;
+  Weak<Text> chestDescriptionTitle;
+  Weak<ChestLevelView> chestLevelView;
+  Weak<Text> structureNameText;
+  Weak<SceneObject> starsRow;
+  Weak<SceneObject> dismissButton;
+  TemplateRef quickRewardPrefab;
+  std::vector<Color> backgroundColors;
+  bool shouldOfferAd = true;
+  // Home-type scenes show what a restart left uncollected.
+  bool presentsUncollectedOnStart = false;
+
+  int32_t safeCoroutineCount = 0;
+  bool shouldCloseWhenRoutinesFinish = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,158 @@
+#include <cstdlib>
+
+#include "core/signals/signal_bus.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/rewards/presentation/victory_presentation.h"
+#include "game/services/ads/i_ads_manager.h"
+#include "game/session/home_signals.h"
+#include "screens/rewards/chest_level_view.h"
+#include "screens/rewards/install_reward_views.h"
+#include "screens/rewards/reward_cell.h"
+#include "screens/rewards/timed_ad_panel.h"
+#include "screens/rewards/victory_animation_manager.h"
+#include "screens/ui/install_common_widgets.h"
+#include "screens/ui/stack/install_screen_stack.h"
+#include "support/engine_test.h"
+#include "support/fakes/fake_analytics_manager.h"
+#include "support/fakes/fake_session.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using Rewards = VictoryPresentation::Rewards;
+
+Ref<PlayerReward> Gold(int32_t amount) { return MakeRef<PlayerReward>(RewardType::gold, amount); }
+
+// An advert service that is ready or not, and pays what it is told to.
+struct Adverts : Tracked, IAdsManager {
+  void LoadPlacementData(Ref<PlayerData>) override {}
+  void RefreshAds() override {}
+  bool IsAdReady(const std::string&, bool) override { return ready; }
+  int32_t ShowRewardedVideo(const std::string&, std::function<void(AdsResult)> callback, bool) override {
+    if (!ready) return 0;
+    ++shown;
+    callback(result);
+    return 1;
+  }
+  bool ready = true;
+  AdsResult result = AdsResult::RewardPlayer;
+  int shown = 0;
+};
+
+class RewardViewsTest : public EngineTest {
+ protected:
+  RewardViewsTest() {
+    InstallCommonWidgets(container);
+    InstallScreenStack(container);
+    container.BindInstance(analytics).As<IAnalyticsManager>();
+    container.BindInstance(session).As<ISaveGameService>();
+    container.BindInstance(adverts).As<IAdsManager>();
+    container.BindInstance(provider).As<IMutableVictoryAnimationManagerProvider, IVictoryAnimationManagerProvider>();
+    container.DeclareSignal<VictoryAnimationCompletedSignal>();
+    container.Bind<SceneContextSignalBus>().As<ISceneContextSignalBus>();
+    RegisterRewardViews(engine.Components());
+  }
+
+  void Shot(const std::string& name) {
+    if (const char* folder = std::getenv("VELMORA_SHOTS")) driver.Shot(std::string(folder) + "/" + name + ".png");
+  }
+
+  VictoryAnimationManager& LoadOverlay() {
+    LoadScene(R"(<Include template="rewards/victory_overlay"/>)");
+    return *scenes.ActiveScene()->Root().GetInChildren<VictoryAnimationManager>();
+  }
+
+  Container& container = driver.GetContainer();
+  Ref<FakeAnalyticsManager> analytics = MakeRef<FakeAnalyticsManager>();
+  Ref<FakeSession> session = MakeRef<FakeSession>();
+  Ref<Adverts> adverts = MakeRef<Adverts>();
+  Ref<VictoryAnimationManageProvider> provider = MakeRef<VictoryAnimationManageProvider>();
+};
+
+TEST_F(RewardViewsTest, CellsShowAmountsByKindAndCountUpInASecond) {
+  LoadUi(R"(<Include template="rewards/rewards_panel" id="panel"/>)");
+  auto& panel = Named<RewardsPanel>("panel");
+  Ref<PlayerReward> bonus = Gold(9);
+  bonus->isBonus = true;
+  panel.ShowRewards({}, {Gold(12500), Gold(9999), MakeRef<PlayerReward>(RewardType::chest, 1), Gold(0), bonus}, false);
+  std::vector<std::string> texts;
+  for (const auto& cell : panel.Cells()) texts.push_back(cell->Object().Find("reward")->Get<Text>()->GetText());
+  EXPECT_THAT(texts, ElementsAre("12K", "9,999", ""));
+
+  panel.ShowRewards({}, {Gold(100), Gold(5)}, true);
+  const auto cells = panel.Cells();
+  ASSERT_EQ(cells.size(), 2u);
+  driver.Run(0.5);
+  const std::string halfway = cells[0]->Object().Find("reward")->Get<Text>()->GetText();
+  EXPECT_NE(halfway, "100");
+  EXPECT_NE(halfway, "0");
+  driver.Run(0.6);
+  EXPECT_EQ(cells[0]->Object().Find("reward")->Get<Text>()->GetText(), "100");
+}
+
+TEST_F(RewardViewsTest, APresentationOpensCountsAndClosesWithOneSignal) {
+  VictoryAnimationManager& overlay = LoadOverlay();
+  int signals = 0;
+  container.Resolve<ISceneContextSignalBus>().Subscribe<VictoryAnimationCompletedSignal>(
+      adverts.Get(), [&](const VictoryAnimationCompletedSignal&) { ++signals; });
+  ASSERT_TRUE(provider->Get().IsOk());
+  Rewards rewards;
+  for (int i = 0; i < 12; ++i) rewards.push_back(Gold(100 * (i + 1)));
+  overlay.Rules().PresentRewards(rewards, "test");
+  driver.Wait("\"Collect!\"");
+  driver.Wait("\"Tap to collect (1/2)\"");
+  driver.Run(1.5);
+  Shot("victory_rewards");
+  driver.Tap("\"Tap to collect (1/2)\"");
+  driver.Wait("\"Tap to collect (2/2)\"");
+  driver.Tap("\"Tap to collect (2/2)\"");
+  driver.Gone("\"Collect!\"");
+  driver.Run(0.2);
+  EXPECT_EQ(signals, 1);
+  EXPECT_FALSE(overlay.IsDisplayedInStack());
+  EXPECT_FALSE(overlay.Rules().IsPlaying());
+}
+
+TEST_F(RewardViewsTest, AnAdvertThatCannotPlayGivesTheTapBack) {
+  VictoryAnimationManager& overlay = LoadOverlay();
+  overlay.Rules().PresentRewards(Rewards{Gold(7)}, "test");
+  driver.Wait("\"Double!\"");
+  driver.Run(1);
+  Shot("victory_advert");
+  adverts->ready = false;
+  driver.Tap("\"Double!\"");
+  EXPECT_EQ(adverts->shown, 0);
+  EXPECT_TRUE(Named("tapToSkip").Get<Button>()->IsInteractable());
+  ASSERT_TRUE(overlay.Rules().CurrentRewards());
+  EXPECT_EQ(overlay.Rules().CurrentRewards()->at(0)->amount, 7);
+
+  adverts->ready = true;
+  overlay.Rules().PresentRewards(Rewards{Gold(7)}, "again");
+  driver.Wait("\"Double!\"");
+  driver.Run(1);
+  driver.Tap("\"Double!\"");
+  ASSERT_TRUE(overlay.Rules().CurrentRewards());
+  EXPECT_EQ(overlay.Rules().CurrentRewards()->at(0)->amount, 14);
+  driver.Run(1.1);
+  driver.Wait("\"14\"");
+}
+
+TEST_F(RewardViewsTest, AChestLevelFillsAndLevelsUp) {
+  LoadUi(R"(<Include template="rewards/chest_level_view" id="view"/>)");
+  auto& view = Named<ChestLevelView>("view");
+  view.Init(ChestFaction::Forest, 2, 5);
+  driver.Wait("\"5 / *\"");
+  view.Refresh(1, 50);
+  EXPECT_EQ(view.ChestLevel(), 2);
+  view.Refresh(2, 5);
+  EXPECT_EQ(view.XpChangeRate(), 0);
+  view.Refresh(3, 1);
+  EXPECT_GE(view.XpChangeRate(), ChestLevelView::MIN_XP_CHANGE_RATE);
+  driver.Run(4);
+  EXPECT_EQ(view.ChestLevel(), 3);
+  EXPECT_EQ(Named("view/badgeLevel").Get<Text>()->GetText(), "3");
+}
+
+}  // namespace
+}  // namespace velmora
