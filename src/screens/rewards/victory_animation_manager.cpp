@@ -66,15 +66,21 @@ void VictoryAnimationManager::OnCreated() {
   timedAd->playerEarnedReward.Add(this, &VictoryAnimationManager::AdPaidOut);
   timedAd->onAdFinishedPlaying.Add(this, &VictoryAnimationManager::AdFinished);
   if (IMutableVictoryAnimationManagerProvider* registry = provider.TryGet()) registry->Set(rules.Get());
+  // The overlay hides itself until it is presented, so the scene's start is awaited off its own routines.
+  if (presentsUncollectedOnStart) CallAfter(*this, 0.3, [this] { PresentUncollectedOnStart(); });
 }
 
 void VictoryAnimationManager::OnEnabled() {
   PresentableScreen::OnEnabled();
   AdFinished();
-  if (!presentsUncollectedOnStart) return;
-  // Once per scene: the rewards that the last run of the game won and never accepted.
-  presentsUncollectedOnStart = false;
-  rules->PresentSavedUncollectedRewards();
+}
+
+void VictoryAnimationManager::PresentUncollectedOnStart() {
+  // Once per run of the game: the rewards that the last run won and never accepted.
+  IMutableVictoryAnimationManagerProvider* registry = provider.TryGet();
+  if (registry && rules->HasSavedUncollectedRewards() && registry->ClaimUncollectedPresentation()) {
+    rules->PresentSavedUncollectedRewards();
+  }
 }
 
 void VictoryAnimationManager::OnDestroyed() {

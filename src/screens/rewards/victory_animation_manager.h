@@ -36,6 +36,7 @@ class VictoryAnimationManager : public PresentableScreen {
 
  private:
   void Layout();
+  void PresentUncollectedOnStart();
   void ToggleContentCanvas(bool shouldShow);
   void ShowRewardPanel(bool shown);
   ReasonBase* ReasonFor(VictoryReasonKind kind) const;

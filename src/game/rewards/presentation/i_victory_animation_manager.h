@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/math/vector2.h"
@@ -117,6 +118,8 @@ class IMutableVictoryAnimationManagerProvider {
   virtual void Set(IVictoryAnimationManager* vam) = 0;
   // Clears the registration only while it is still `vam`'s, so that an older scene's leaving keeps a newer one's.
   virtual void Clear(IVictoryAnimationManager* vam) = 0;
+  // True once per run of the game: the first home-type scene presents what a restart left uncollected.
+  virtual bool ClaimUncollectedPresentation() = 0;
 };
 
 class VictoryAnimationManageProvider : public IVictoryAnimationManagerProvider,
@@ -125,9 +128,11 @@ class VictoryAnimationManageProvider : public IVictoryAnimationManagerProvider,
   Result<IVictoryAnimationManager*, VictoryAnimationManagerProviderError> Get() const override;
   void Set(IVictoryAnimationManager* vam) override { this->vam = vam; }
   void Clear(IVictoryAnimationManager* vam) override;
+  bool ClaimUncollectedPresentation() override { return !std::exchange(didClaimUncollected, true); }
 
  private:
   Weak<IVictoryAnimationManager> vam;
+  bool didClaimUncollected = false;
 };
 
 }  // namespace velmora

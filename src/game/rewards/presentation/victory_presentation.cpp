@@ -256,6 +256,11 @@ void VictoryPresentation::PresentUncollectedReward(Rewards given) {
   PresentRewardSequence(std::move(given), VictoryAnimationType::UncollectedReward, {}, 0, true, true);
 }
 
+bool VictoryPresentation::HasSavedUncollectedRewards() const {
+  const Ref<Player> player = LocalPlayer();
+  return player && player->HasUncollectedRewards();
+}
+
 bool VictoryPresentation::PresentSavedUncollectedRewards() {
   const Ref<Player> player = LocalPlayer();
   if (!player || !player->HasUncollectedRewards() || isPlaying) return false;

@@ -146,6 +146,7 @@ class VictoryPresentation : public IVictoryAnimationManager {
   void GrantFlyInRewards(const Rewards& flyIns, const std::string& source);
   // The rewards that a restart left uncollected, presented once per run of the game.
   bool PresentSavedUncollectedRewards();
+  bool HasSavedUncollectedRewards() const;
   // The chest won for the treasury, waiting for its preview; the overlay accepts again if it was not claimed.
   Ref<UnlockableChest> TakeTreasuryChest();
   // Empties every follow-up queue but the instant-open chests.
