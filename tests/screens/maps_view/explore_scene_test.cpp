@@ -24,6 +24,7 @@
 #include "platform/preferences.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
+#include "screens/maps_view/explore/party/overworld_party.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -120,6 +121,8 @@ TEST_F(ExploreSceneTest, AutoExploreWalksToTheGoalUntilTheMapIsTapped) {
   for (int second = 0; second < 60 && reached.empty(); ++second) driver.Run(1);
   ASSERT_THAT(reached, testing::Contains(goal));
   EXPECT_EQ(input->player->GetOverworldLocation().Distance(goal), 1);
+  EXPECT_FLOAT_EQ(Scene().Resolve<OverworldParty>().Speed(),
+                  OverworldParty::WALK_SPEED * OverworldParty::AUTO_EXPLORE_FACTOR);
   driver.Run(1);
 
   driver.Tap("\"Auto: On\"");

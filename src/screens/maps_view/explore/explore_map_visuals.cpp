@@ -80,6 +80,7 @@ void ExploreMapVisuals::Update() {
 
 void ExploreMapVisuals::OnTileClicked(const OverworldLocation& location, Vector2) {
   autoExploreManager->SetAutoExploreToggleState(false, false);
+  party->SetAutoExploreSpeed(false, false);
   movement->MoveTo(location);
 }
 
@@ -191,6 +192,7 @@ void ExploreMapVisuals::PerformAutoExploreActionIfAllowed(float delaySeconds) {
 Task<> ExploreMapVisuals::AutoExploreStep(float delaySeconds) {
   if (delaySeconds > 0) co_await WaitSeconds(delaySeconds);
   if (areInteractionsBlocked || movement->IsMoving()) co_return;
+  party->SetAutoExploreSpeed(autoExploreManager->IsAutoExploreOn(), autoExploreManager->IsSpeedBoostOn());
   OverworldLocation target = CalculateBestAutoExploreTarget(true);
   const OverworldLocation here = exploreSceneMessage->input->player->GetOverworldLocation();
   if (target == here) target = CalculateBestAutoExploreTarget(false);

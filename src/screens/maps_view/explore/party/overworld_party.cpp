@@ -53,6 +53,11 @@ void OverworldParty::LoadParty(const std::vector<Ref<Character>>& heroes) {
 
 void OverworldParty::PlaceAt(Vector2 position) { Object().SetWorldPosition(position); }
 
+void OverworldParty::SetAutoExploreSpeed(bool isAutoExplore, bool isSpeedBoost) {
+  const float factor = isAutoExplore ? (isSpeedBoost ? SPEED_BOOST_FACTOR : AUTO_EXPLORE_FACTOR) : 1.0f;
+  speed = WALK_SPEED * factor;
+}
+
 void OverworldParty::SetAboard(bool value) {
   if (!ship) {
     ship = Object().CreateChild("Ship");
@@ -90,7 +95,7 @@ Task<> OverworldParty::WalkAlong(std::vector<OverworldLocation> path, Weak<Overw
     for (;;) {
       const Vector2 here = Object().WorldPosition();
       const float left = Distance(here, *target);
-      const float travel = WALK_SPEED * DeltaTime();
+      const float travel = speed * DeltaTime();
       if (left <= travel) break;
       PlaceAt(here + (*target - here) * (travel / left));
       co_await NextFrame();

@@ -13,8 +13,10 @@ class OverworldMapTilesManager;
 // A party on the map: its heroes stand in a formation on one tile and walk from tile to tile along a path.
 class OverworldParty : public Component {
  public:
-  // World units a second.
+  // World units a second. Auto explore walks faster, and faster still with its speed boost.
   static constexpr float WALK_SPEED = 2.6f;
+  static constexpr float AUTO_EXPLORE_FACTOR = 1.5f;
+  static constexpr float SPEED_BOOST_FACTOR = 2.5f;
 
   void Bind(Binder& b) override;
 
@@ -26,6 +28,8 @@ class OverworldParty : public Component {
   // stopped halts on the tile it was heading for.
   Task<> WalkAlong(std::vector<OverworldLocation> path, Weak<OverworldMapTilesManager> tiles);
   void Stop() { isStopping = true; }
+  void SetAutoExploreSpeed(bool isAutoExplore, bool isSpeedBoost);
+  float Speed() const { return speed; }
   bool IsWalking() const { return isWalking; }
   int32_t Count() const { return static_cast<int32_t>(members.size()); }
 
@@ -39,6 +43,7 @@ class OverworldParty : public Component {
   std::vector<Weak<SceneObject>> members;
   Weak<SceneObject> ship;
   bool isWalking = false;
+  float speed = WALK_SPEED;
   bool isStopping = false;
 };
 
