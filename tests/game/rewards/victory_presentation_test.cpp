@@ -5,6 +5,7 @@
 #include "game/maps/overworld/overworld_object.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/progress/story/stars_flags.h"
 #include "game/save/player_data.h"
 #include "support/fakes/fake_session.h"
 #include "support/test_game.h"
@@ -215,6 +216,19 @@ TEST_F(VictoryPresentationTest, RewardsLeftByARestartArePresentedOnceAndGrantedO
   AcceptAll();
   EXPECT_EQ(Local().Gold(), gold + 60);
   EXPECT_FALSE(presentation->PresentSavedUncollectedRewards());
+}
+
+TEST_F(VictoryPresentationTest, AStageCompletionLeavesHeroesToTheStagesOwnHandler) {
+  const size_t heroes = Local().AllCharacters().size();
+  const int64_t gold = Local().Gold();
+  presentation->PresentStageCompletedRewards({}, "1-1", StarsFlags::StageCompleted,
+                                             Rewards{Gold(80), PlayerReward::PlayerRewardHero(1, 1, 1)}, {}, {},
+                                             VictoryAnimationStageCompletionType::QuickStageCompletion, {});
+  EXPECT_EQ(presentation->GetRewardSource(), "StageQuick");
+  EXPECT_EQ(presentation->GetLayout().completedStageTitle, "1-1");
+  AcceptAll();
+  EXPECT_EQ(Local().Gold(), gold + 80);
+  EXPECT_EQ(Local().AllCharacters().size(), heroes);
 }
 
 TEST_F(VictoryPresentationTest, TitlesAndHintsFollowTheType) {
