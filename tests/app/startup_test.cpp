@@ -97,7 +97,7 @@ class StartupTest : public testing::Test {
   void PlayNewGame() {
     driver->Tap("\"New Game\"");
     driver->Wait("\"Choose\"");
-    driver->Tap("Wren/Row/selectButton");
+    driver->Tap("Wren/selectButton");
     driver->Wait("HomeScene/homeCanvas", 10);
   }
 
