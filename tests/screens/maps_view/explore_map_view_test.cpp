@@ -10,6 +10,7 @@
 #include "screens/maps_view/explore/install_explore_views.h"
 #include "screens/maps_view/explore/map/explore_tile_art.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
+#include "screens/maps_view/explore/party/overworld_hero_path.h"
 #include "support/drawn_map.h"
 #include "support/engine_test.h"
 
@@ -172,6 +173,31 @@ TEST(ExploreTileArtTest, TreasureShowsTheSizeOfItsPile) {
             0u);
   EXPECT_EQ(ExploreTileArt::GroundSprite(OverworldTerrainBaseType::Snow, At(1, 1)).find("@Snow") != std::string::npos,
             true);
+}
+
+TEST(OverworldHeroPathTest, MarksTurnAlongTheWayAndTheLastIsItsEnd) {
+  struct Case {
+    Vector2 previous, at;
+    std::optional<Vector2> next;
+    std::string sprite;
+    float rotation;
+    bool mirrored;
+  };
+  const std::vector<Case> cases{
+      {{0, 0}, {0, 1}, Vector2{0, 2}, "explore/marks/path_arrow", 0, false},    // on upwards
+      {{0, 0}, {1, 0}, Vector2{2, 0}, "explore/marks/path_arrow", -90, false},  // on to the right
+      {{1, 0}, {0, 0}, Vector2{-1, 0}, "explore/marks/path_arrow", 90, false},  // on to the left
+      {{0, 0}, {0, 1}, Vector2{1, 1}, "explore/marks/path_turn", 0, false},     // up, then right
+      {{0, 0}, {0, 1}, Vector2{-1, 1}, "explore/marks/path_turn", 0, true},     // up, then left
+      {{0, 1}, {0, 0}, Vector2{1, 0}, "explore/marks/path_turn", -180, true},   // down, then right
+      {{0, 0}, {1, 0}, std::nullopt, "explore/marks/path_end", 0, false},
+  };
+  for (const Case& c : cases) {
+    const auto look = OverworldHeroPath::LookOf(c.previous, c.at, c.next);
+    EXPECT_EQ(look.sprite, c.sprite);
+    EXPECT_FLOAT_EQ(look.rotation, c.rotation) << c.sprite;
+    EXPECT_EQ(look.mirrored, c.mirrored) << c.sprite;
+  }
 }
 
 TEST(TargetDirectionArrowTest, TheArrowStandsInsideTheEdgeTowardsItsTarget) {

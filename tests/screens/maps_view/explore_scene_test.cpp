@@ -24,6 +24,7 @@
 #include "platform/preferences.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
+#include "screens/maps_view/explore/party/overworld_hero_path.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
 #include "support/screen_test.h"
 
@@ -98,7 +99,16 @@ TEST_F(ExploreSceneTest, ThePartyWalksToATappedTileAndTheStageCanBeAbandoned) {
   }
   ASSERT_TRUE(goal);
   driver.TapAt(OnScreen(*goal));
+  // The way is marked while the party walks it, and the marks go as it passes.
+  auto& marks = *GetContainer()
+                     .Resolve<engine::SceneManager>()
+                     .Find(EXPLORE_SCENE_NAME)
+                     ->Root()
+                     .Find("heroPath")
+                     ->Get<OverworldHeroPath>();
+  EXPECT_GE(marks.MarkCount(), 1u);
   driver.Run(3);
+  EXPECT_EQ(marks.MarkCount(), 0u);
   EXPECT_EQ(input->player->GetOverworldLocation(), *goal);
 
   driver.Tap("\"Abandon\"");

@@ -7,6 +7,7 @@
 #include "screens/maps_view/explore/hud/explore_hud.h"
 #include "screens/maps_view/explore/hud/target_direction_arrow.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
+#include "screens/maps_view/explore/party/overworld_hero_path.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
 #include "screens/maps_view/explore/party/party_movement.h"
 
@@ -17,6 +18,7 @@ void RegisterExploreViews(engine::ComponentRegistry& views) {
   views.Add<OverworldMapTilesManager>("OverworldMapTilesManager");
   views.Add<OverworldParty>("OverworldParty");
   views.Add<PartyMovement>("PartyMovement");
+  views.Add<OverworldHeroPath>("OverworldHeroPath");
   views.Add<OverworldCamera>("OverworldCamera");
   views.Add<ExploreMapVisuals>("ExploreMapVisuals");
   views.Add<ExploreHudManager>("ExploreHudManager");

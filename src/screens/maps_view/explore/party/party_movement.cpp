@@ -9,6 +9,7 @@
 #include "game/maps/overworld/overworld_vehicle.h"
 #include "game/player/player.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
+#include "screens/maps_view/explore/party/overworld_hero_path.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
 
 namespace velmora {
@@ -17,6 +18,7 @@ void PartyMovement::Bind(Binder& b) {
   Component::Bind(b);
   b("party", party);
   b("tiles", tiles);
+  b("heroPath", heroPath);
 }
 
 void PartyMovement::Init(Ref<OverworldMap> newMap, Ref<Player> newPlayer) {
@@ -55,6 +57,7 @@ bool PartyMovement::MoveTo(const OverworldLocation& target, bool includeHiddenTi
   }
   if (walk.size() == 1 && walk.front() == player->GetOverworldLocation()) walk.clear();
   isMoving = true;
+  heroPath->ShowPath(player->GetOverworldLocation(), walk, met);
   StartRoutine(Walk(std::move(walk), met));
   return true;
 }
@@ -64,7 +67,10 @@ void PartyMovement::StopMovement() {
 }
 
 Task<> PartyMovement::Walk(std::vector<OverworldLocation> path, OverworldLocation target) {
-  const ScopeGuard done([this] { isMoving = false; });
+  const ScopeGuard done([this] {
+    isMoving = false;
+    if (heroPath) heroPath->HidePath();
+  });
   if (!path.empty()) {
     party->onStep.Add(this, &PartyMovement::OnStep);
     const ScopeGuard unsubscribe([this] { party->onStep.Remove(this, &PartyMovement::OnStep); });
@@ -83,6 +89,7 @@ Task<> PartyMovement::Walk(std::vector<OverworldLocation> path, OverworldLocatio
 
 void PartyMovement::OnStep(const OverworldLocation& location) {
   player->SetOverworldLocation(location);
+  heroPath->RemovePathArrow(location);
   const Ref<OverworldTile>& tile = map->GetTile(location);
   const bool onWater = tile->StaticData()->IsWater();
   if (onWater && !aboard.isOn && tile->HasVehicles()) {

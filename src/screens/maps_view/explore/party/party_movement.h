@@ -12,6 +12,7 @@ namespace velmora {
 class ISceneContextSignalBus;
 class OverworldMap;
 class OverworldMapTilesManager;
+class OverworldHeroPath;
 class OverworldParty;
 class OverworldTile;
 class Player;
@@ -45,6 +46,7 @@ class PartyMovement : public Component {
 
   Inject<ISceneContextSignalBus> signalBus;
   Weak<OverworldParty> party;
+  Weak<OverworldHeroPath> heroPath;
   Weak<OverworldMapTilesManager> tiles;
   Ref<OverworldMap> map;
   Ref<Player> player;

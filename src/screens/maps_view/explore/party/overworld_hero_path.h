@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/view.h"
+#include "game/maps/overworld/overworld_location.h"
+
+namespace velmora {
+
+class OverworldMapTilesManager;
+
+// The marks of the way ahead of a walking party: an arrow on each tile, turned along the way, and a cross on its end.
+// Each mark goes as the party reaches its tile.
+class OverworldHeroPath : public Component {
+ public:
+  // Marks appear one after another, this far apart.
+  static constexpr float FADE_IN_STEP = 0.025f;
+
+  void Bind(Binder& b) override;
+
+  void ShowPath(const OverworldLocation& playerLocation, const std::vector<OverworldLocation>& path,
+                const OverworldLocation& finalTarget);
+  void RemovePathArrow(const OverworldLocation& location);
+  void HidePath();
+  size_t MarkCount() const { return marks.size(); }
+
+  // The picture and turn of a mark at `at`, reached from `previous` and left towards `next`.
+  struct Look {
+    const char* sprite;
+    float rotation;
+    bool mirrored;
+  };
+  static Look LookOf(Vector2 previous, Vector2 at, std::optional<Vector2> next);
+
+ private:
+  Weak<OverworldMapTilesManager> tiles;
+  std::map<OverworldLocation, Weak<SceneObject>> marks;
+};
+
+}  // namespace velmora
