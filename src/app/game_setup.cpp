@@ -53,7 +53,7 @@ void InstallApplication(Container& container) {
   InstallNavigation(container);
   InstallServiceViews(container);
   RegisterGalleryViews(engine.Components());
-  RegisterEncounterViews(engine.Components());
+  InstallEncounterViews(container);
   RegisterExploreViews(engine.Components());
   RegisterRewardViews(engine.Components());
 

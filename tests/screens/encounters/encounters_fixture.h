@@ -33,7 +33,7 @@ class EncountersTest : public testing::Test, public Tracked {
     InstallScreenStack(project);
     InstallLoadingOverlays(project);
     InstallNavigation(project);
-    RegisterEncounterViews(project.Resolve<engine::ComponentRegistry>());
+    InstallEncounterViews(project);
   }
 
   EncountersTest() {

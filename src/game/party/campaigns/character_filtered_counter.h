@@ -23,6 +23,7 @@ class CharacterFilteredCounter : public Tracked {
 
   // Makes every display of the counts count again.
   void SetMatchData(BaseMatchData baseMatchData);
+  const BaseMatchData& MatchData() const { return matchData; }
   // The living heroes that match. The count is kept and announced.
   int32_t CountCurrent(std::span<const Ref<Character>> characters);
   // The heroes that match, living or dead.

@@ -1,10 +1,12 @@
 #include "screens/maps_view/encounters/install_encounter_views.h"
 
+#include "core/di/container.h"
 #include "engine/templates/component_registry.h"
 #include "screens/maps_view/buildings/mines_manager.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/explore_encounters.h"
 #include "screens/maps_view/encounters/explore_state_events_handler.h"
+#include "screens/maps_view/encounters/revive_screens.h"
 
 namespace velmora {
 
@@ -13,6 +15,11 @@ void RegisterEncounterViews(ComponentRegistry& views) {
   views.Add<MinesManager>("MinesManager");
   views.Add<ExploreEncounters>("ExploreEncounters");
   views.Add<ExploreStateEventsHandler>("ExploreStateEventsHandler");
+}
+
+void InstallEncounterViews(Container& container) {
+  RegisterEncounterViews(container.Resolve<ComponentRegistry>());
+  container.Bind<ReviveScreens>().As<IReviveScreens>();
 }
 
 }  // namespace velmora
