@@ -37,6 +37,7 @@ void HomeSceneInstaller::InstallBindings(Container& container) {
   container.Bind<AskForReviewTrigger>().NonLazy();
   container.BindValue(EpisodeType::Story);
   InstallEpisodeMapBindings(container, EpisodeType::Story);
+  BindEpisodeMapViews(container, GetScene());
 }
 
 void KingdomSceneInstaller::InstallBindings(Container& container) {

@@ -3,6 +3,7 @@
 #include "app/installers/home_type_scene_installers.h"
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
+#include "screens/maps_view/episode/install_episode_map.h"
 #include "screens/maps_view/story_map/story_map_view.h"
 
 namespace velmora {
@@ -15,6 +16,7 @@ void InstallSceneInstallers(Container& container) {
   views.Add<ArenaSceneInstaller>("ArenaSceneInstaller");
   views.Add<IntroVillageAttackInstaller>("IntroVillageAttackInstaller");
   RegisterStoryMapViews(views);
+  RegisterEpisodeMapViews(views);
 }
 
 }  // namespace velmora

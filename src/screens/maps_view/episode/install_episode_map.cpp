@@ -1,11 +1,15 @@
 #include "screens/maps_view/episode/install_episode_map.h"
 
 #include "core/di/container.h"
+#include "engine/scene/scene.h"
+#include "engine/templates/component_registry.h"
 #include "screens/maps_view/episode/episode_signals.h"
 #include "screens/maps_view/episode/hud/saga_difficulty_picker_view_model.h"
+#include "screens/maps_view/episode/map/episode_map_view.h"
 #include "screens/maps_view/episode/map/episode_map_view_model.h"
 #include "screens/maps_view/episode/requests/stage_popup_requests.h"
 #include "screens/maps_view/episode/rewards/stage_rewards_rotation.h"
+#include "screens/maps_view/episode/stage_info/stage_info_popup_view.h"
 #include "screens/maps_view/episode/stage_info/stage_info_view_model.h"
 #include "screens/maps_view/episode/stars_bar/stars_progress_bar.h"
 #include "screens/maps_view/story_map/story_map_view_model.h"
@@ -25,6 +29,19 @@ void InstallEpisodeMapBindings(Container& scene, EpisodeType episodeType) {
   scene.Bind<StageRewardsRotation>();
   scene.Bind<HomeSceneInputHandler>();
   scene.Bind<EpisodeMapViewModel>().Transient();
+}
+
+void BindEpisodeMapViews(Container& scene, engine::Scene& objects) {
+  if (const Weak<StageInfoPopupView> popup = objects.Root().GetInChildren<StageInfoPopupView>()) {
+    scene.BindReference(*popup.Get());
+  }
+}
+
+void RegisterEpisodeMapViews(engine::ComponentRegistry& views) {
+  views.Add<StageNode>("StageNode");
+  views.Add<EpisodeMapView>("EpisodeMapView");
+  views.Add<EpisodeMapLoader>("EpisodeMapLoader");
+  views.Add<StageInfoPopupView>("StageInfoPopupView");
 }
 
 void InstallStagePopupForwarding(Container& scene, std::optional<EpisodeType> servedHere) {

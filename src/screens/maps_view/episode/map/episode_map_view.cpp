@@ -1,0 +1,182 @@
+#include "screens/maps_view/episode/map/episode_map_view.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/collections/list_functions.h"
+#include "core/log/vortisan_logger.h"
+#include "core/signals/signal_bus.h"
+#include "engine/render/material.h"
+#include "engine/scene/scene.h"
+#include "game/data/stages/episode_data.h"
+#include "game/data/stages/episode_data_lookup_service.h"
+#include "game/data/stages/light_stage_data.h"
+#include "game/data/stages/stage_data.h"
+#include "game/progress/progress_signals.h"
+#include "game/progress/rewards/bundles/i_reward_data_container.h"
+#include "game/progress/saga/difficulty/saga_episode_selection_manager.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/saga/i_saga_difficulty_holder.h"
+#include "game/progress/saga/i_stage_data_mutator.h"
+#include "game/progress/story/stage_progress.h"
+#include "screens/maps_view/episode/camera/pinchable_scroll_rect.h"
+#include "screens/maps_view/episode/map/episode_map_view_model.h"
+#include "screens/maps_view/episode/stage_info/stage_info_popup_view.h"
+#include "screens/ui/theme/star_rating.h"
+
+namespace velmora {
+
+void StageNode::Bind(Binder& b) {
+  Component::Bind(b);
+  b("stageNumberText", stageNumberText);
+  b("lockIcon", lockIcon);
+  b("starRating", starRating);
+  b("button", button);
+  b("Clicked", &StageNode::Clicked);
+}
+
+void StageNode::Initialize(Ref<LightStageData> light, bool isUnlocked, StarsFlags won) {
+  stage = std::move(light);
+  unlocked = isUnlocked;
+  stars = won;
+  stageNumberText->SetText(stage->StageNumber());
+  lockIcon->SetActive(!unlocked);
+  starRating->Object().SetActive(unlocked);
+  starRating->SetCount(ToStarCount(stars), 3);
+  button->Object().SetMaterial(unlocked ? Material::Default : Material::Greyscale);
+}
+
+void EpisodeMapView::Bind(Binder& b) {
+  Component::Bind(b);
+  b("nodePrefab", nodePrefab);
+  b("picture", picture);
+  b("nodes", nodes);
+  b("scroll", scroll);
+  b("nextEpisode", nextEpisode);
+  b("prevEpisode", prevEpisode);
+  b("Next", &EpisodeMapView::Next);
+  b("Previous", &EpisodeMapView::Previous);
+}
+
+void EpisodeMapView::Init(EpisodeType type, int32_t number, EpisodeTransitionDto transition) {
+  episodeType = type;
+  episodeNumber = number;
+  const Ref<EpisodeData> data = episodeDataLookupService->GetEpisodeDataByIndex(type, number);
+  const Ref<EpisodeIndex> episode = allEpisodesData->OfType(type)[number];
+  picture->SetSprite(data->backgroundSpriteRef.empty()
+                         ? fmt::format("episodes/{}_{}", type == EpisodeType::Guild ? "guild" : "story", number)
+                         : data->backgroundSpriteRef);
+  prevEpisode->Object().SetActive(number > 0);
+  prevEpisode->SetText(EpisodeMapViewModel::PrevArrowText(number));
+
+  const SagaDifficulty difficulty = sagaDifficultyHolder->Difficulty();
+  for (const Ref<LightStageData>& stage : episode->stages) {
+    const Weak<StageNode> node = Instantiate<StageNode>(nodePrefab, nodes);
+    node->Object().SetName("stage" + stage->StageNumber());
+    node->Object().SetAnchoredPosition(stage->mapPosition);
+    const Ref<const StageProgress> progress =
+        gameProgressManager->GetOrCreateStageProgress(stage->StageId(), difficulty);
+    node->Initialize(stage, progress->unlocked, progress->starsFlags);
+    node->onClicked.Add(this, &EpisodeMapView::OnStageNodeClicked);
+    stageNodes.push_back(node);
+  }
+
+  viewModel = GetScene().GetContainer().Create<EpisodeMapViewModel>();
+  viewModel->OnEpisodeInitialized = [this](bool hasNext, bool camera) { OnEpisodeInitialized(hasNext, camera); };
+  viewModel->Init(data, type, [this](const std::string& stageId) { return ShowStagePopup(stageId); });
+  // The camera starts on the stage to play.
+  for (const Weak<StageNode>& node : stageNodes) {
+    if (node->IsUnlocked() && node->Stars() == StarsFlags::None && !node->Stage()->IsSideStage()) {
+      scroll->CenterOn(node->Object().WorldPosition());
+      break;
+    }
+  }
+  viewModel->NotifyEpisodeInitialized(true);
+  viewModel->PostInit(transition);
+}
+
+void EpisodeMapView::OnDestroyed() {
+  if (viewModel) viewModel->Dispose();
+}
+
+void EpisodeMapView::OnStageNodeClicked(StageNode& node) {
+  if (node.IsUnlocked()) ShowStagePopup(node.Stage()->StageId());
+}
+
+bool EpisodeMapView::ShowStagePopup(const std::string& stageId) {
+  const auto found = std::ranges::find_if(
+      stageNodes, [&](const Weak<StageNode>& node) { return node->Stage()->StageId() == stageId; });
+  if (found == stageNodes.end()) return false;
+  StageNode& node = **found;
+  scroll->CenterOn(node.Object().WorldPosition());
+  if (!node.IsUnlocked()) return true;
+  const SagaDifficulty difficulty = sagaDifficultyHolder->Difficulty();
+  const Ref<const StageProgress> progress = gameProgressManager->GetOrCreateStageProgress(stageId, difficulty);
+  const Ref<StageData> prepared = gameProgressManager->PrepareStageData(
+      *node.Stage()->GetStageObject()->stageData, *rewardDataContainer, difficulty, *stageDataMutator);
+  std::string ribbon;
+  if (prepared->GetStageType() == StageType::BossStage) {
+    ribbon = "BOSS";
+  } else if (prepared->isHard) {
+    ribbon = "HARD";
+  }
+  stageInfoPopupView->ShowDialog({.episodeNumber = gameProgressManager->GetActiveEpisodeIndex(episodeType),
+                                  .episodeType = episodeType,
+                                  .stageNumber = node.Stage()->StageNumber(),
+                                  .stageData = prepared,
+                                  .ribbonText = ribbon,
+                                  .starsFlags = progress->starsFlags,
+                                  .completionsToday = progress->completionsTodayCount,
+                                  .difficulty = difficulty});
+  return true;
+}
+
+void EpisodeMapView::OnEpisodeInitialized(bool hasNextEpisode, bool shouldSetCameraPosition) {
+  nextEpisode->Object().SetActive(hasNextEpisode);
+  if (!hasNextEpisode) return;
+  nextEpisode->SetText(EpisodeMapViewModel::NextArrowText(episodeNumber));
+  if (shouldSetCameraPosition) scroll->CenterOn(nextEpisode->Object().WorldPosition());
+}
+
+void EpisodeMapView::Next() { viewModel->OnNextEpisodeButtonHandler(); }
+
+void EpisodeMapView::Previous() { viewModel->OnPrevEpisodeButtonHandler(); }
+
+void EpisodeMapLoader::Bind(Binder& b) {
+  Component::Bind(b);
+  b("mapPrefab", mapPrefab);
+}
+
+void EpisodeMapLoader::OnStarted() {
+  signalBus->Subscribe<RequestLoadEpisodeSignal>(this, &EpisodeMapLoader::OnRequestLoadEpisode);
+  signalBus->Subscribe<SagaDifficultyChangedSignal>(this, &EpisodeMapLoader::OnDifficultyChanged);
+  LoadMap(*episodeType == EpisodeType::Story ? episodeSelection->EpisodeIndexToDisplay() : 0);
+}
+
+void EpisodeMapLoader::OnDestroyed() {
+  signalBus->TryUnsubscribe<RequestLoadEpisodeSignal>(this, &EpisodeMapLoader::OnRequestLoadEpisode);
+  signalBus->TryUnsubscribe<SagaDifficultyChangedSignal>(this, &EpisodeMapLoader::OnDifficultyChanged);
+}
+
+bool EpisodeMapLoader::LoadMap(int32_t episodeNumber, EpisodeTransitionDto transition) {
+  // Below the first episode is outside the list too: the map on show stays.
+  const Ref<EpisodeData> data = episodeDataLookupService->GetEpisodeDataByIndex(*episodeType, episodeNumber);
+  if (episodeNumber < 0 || !data) {
+    VortisanLogger::LogWarning(fmt::format("There is no episode {} to show", episodeNumber));
+    return false;
+  }
+  if (map) map->Object().Destroy();
+  map = Instantiate<EpisodeMapView>(mapPrefab, Object());
+  map->Init(*episodeType, episodeNumber, transition);
+  return true;
+}
+
+void EpisodeMapLoader::OnRequestLoadEpisode(const RequestLoadEpisodeSignal& signal) {
+  if (signal.episodeTransitionDto.episodeType != *episodeType) return;
+  LoadMap(signal.requestedEpisodeNumber, signal.episodeTransitionDto);
+}
+
+void EpisodeMapLoader::OnDifficultyChanged() { LoadMap(map ? map->ViewModel().EpisodeNumber() : 0); }
+
+}  // namespace velmora

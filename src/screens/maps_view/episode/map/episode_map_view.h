@@ -1,0 +1,113 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/view.h"
+#include "game/data/enums/episode_type.h"
+#include "game/progress/story/stars_flags.h"
+#include "screens/maps_view/episode/episode_signals.h"
+
+namespace velmora {
+
+class EpisodeMapViewModel;
+class IEpisodeDataLookupService;
+class IGameProgressManager;
+class IRewardDataContainer;
+class ISagaDifficultyHolder;
+class ISagaEpisodeSelectionManager;
+class ISceneContextSignalBus;
+class IStageDataMutator;
+class LightStageData;
+class PinchableScrollRect;
+class StageInfoPopupView;
+class StarRating;
+struct AllEpisodesData;
+
+// One stage on the episode map: its number and stars, grey with a lock until it is open.
+class StageNode : public Component {
+ public:
+  void Bind(Binder& b) override;
+
+  void Initialize(Ref<LightStageData> stage, bool unlocked, StarsFlags stars);
+  const Ref<LightStageData>& Stage() const { return stage; }
+  bool IsUnlocked() const { return unlocked; }
+  StarsFlags Stars() const { return stars; }
+
+  Event<StageNode&> onClicked;
+
+ private:
+  void Clicked() { onClicked(*this); }
+
+  Ref<LightStageData> stage;
+  bool unlocked = false;
+  StarsFlags stars = StarsFlags::None;
+  Weak<Text> stageNumberText;
+  Weak<SceneObject> lockIcon;
+  Weak<StarRating> starRating;
+  Weak<Button> button;
+};
+
+// The board of one episode: its picture, its stages where the story put them, and the arrows to its neighbours.
+class EpisodeMapView : public Component {
+ public:
+  void Bind(Binder& b) override;
+
+  void Init(EpisodeType type, int32_t episodeNumber, EpisodeTransitionDto transition);
+  EpisodeMapViewModel& ViewModel() { return *viewModel; }
+
+ protected:
+  void OnDestroyed() override;
+
+ private:
+  void OnStageNodeClicked(StageNode& node);
+  bool ShowStagePopup(const std::string& stageId);
+  void OnEpisodeInitialized(bool hasNextEpisode, bool shouldSetCameraPosition);
+  void Next();
+  void Previous();
+
+  TemplateRef nodePrefab;
+  Weak<Image> picture;
+  Weak<SceneObject> nodes;
+  Weak<PinchableScrollRect> scroll;
+  Weak<Button> nextEpisode;
+  Weak<Button> prevEpisode;
+  EpisodeType episodeType = EpisodeType::Story;
+  int32_t episodeNumber = 0;
+  std::vector<Weak<StageNode>> stageNodes;
+  Ref<EpisodeMapViewModel> viewModel;
+  Inject<IEpisodeDataLookupService> episodeDataLookupService;
+  Inject<AllEpisodesData> allEpisodesData;
+  Inject<IGameProgressManager> gameProgressManager;
+  Inject<IRewardDataContainer> rewardDataContainer;
+  Inject<IStageDataMutator> stageDataMutator;
+  Inject<ISagaDifficultyHolder> sagaDifficultyHolder;
+  Inject<StageInfoPopupView> stageInfoPopupView;
+};
+
+// Keeps one episode's map on show in its scene and replaces it when another episode or difficulty is asked for.
+class EpisodeMapLoader : public Component {
+ public:
+  void Bind(Binder& b) override;
+  // False, keeping the map on show, for an episode that does not exist.
+  bool LoadMap(int32_t episodeNumber, EpisodeTransitionDto transition = {});
+
+ protected:
+  void OnStarted() override;
+  void OnDestroyed() override;
+
+ private:
+  void OnRequestLoadEpisode(const RequestLoadEpisodeSignal& signal);
+  void OnDifficultyChanged();
+
+  TemplateRef mapPrefab;
+  Weak<EpisodeMapView> map;
+  Inject<EpisodeType> episodeType;
+  Inject<ISagaEpisodeSelectionManager> episodeSelection;
+  Inject<IEpisodeDataLookupService> episodeDataLookupService;
+  Inject<IGameProgressManager> gameProgressManager;
+  Inject<ISceneContextSignalBus> signalBus;
+};
+
+}  // namespace velmora

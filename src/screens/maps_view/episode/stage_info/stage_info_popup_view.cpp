@@ -1,0 +1,108 @@
+#include "screens/maps_view/episode/stage_info/stage_info_popup_view.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "game/data/stages/stage_data.h"
+#include "game/rewards/presentation/i_victory_animation_manager.h"
+#include "screens/ui/theme/star_rating.h"
+
+namespace velmora {
+
+namespace {
+
+std::string UpperCase(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+}  // namespace
+
+void StageInfoPopupView::Bind(Binder& b) {
+  ModalPopup::Bind(b);
+  b("stageNumberingTitle", stageNumberingTitle);
+  b("stageTitle", stageTitle);
+  b("stageDescription", stageDescription);
+  b("ribbon", ribbon);
+  b("ribbonText", ribbonText);
+  b("starsController", starsController);
+  b("dailyCompletionsTitle", dailyCompletionsTitle);
+  b("autoExploreText", autoExploreText);
+  b("exploreEnergyAmount", exploreEnergyAmount);
+  b("quickEnergyAmount", quickEnergyAmount);
+  b("exploreButton", exploreButton);
+  b("quickButton", quickButton);
+  b("quickCompletionUnlockText", quickCompletionUnlockText);
+  b("OnClickExploreButton", &StageInfoPopupView::OnClickExploreButton);
+  b("OnClickQuickButton", &StageInfoPopupView::OnClickQuickButton);
+}
+
+void StageInfoPopupView::ShowDialog(StageInfoViewModel::Configuration configuration) {
+  viewModel->currentConfiguration = std::move(configuration);
+  Show();
+}
+
+void StageInfoPopupView::ReloadScreenData() {
+  if (!viewModel->currentConfiguration) return;
+  const StageInfoViewModel::Configuration& config = *viewModel->currentConfiguration;
+  stageNumberingTitle->SetText(config.StageShortDisplayName());
+  stageTitle->SetText(UpperCase(config.stageData->Title()));
+  stageDescription->SetText(config.stageData->Description());
+  exploreEnergyAmount->SetText(fmt::format("{0}", viewModel->GetAttemptEnergyCost()));
+  quickEnergyAmount->SetText(fmt::format("{0}", StageInfoViewModel::GetEnergyCostForQuickCompletion()));
+  ribbon->SetActive(!config.ribbonText.empty());
+  ribbonText->SetText(config.ribbonText);
+  const bool allStars = config.starsFlags == ALL_STARS_FLAGS;
+  quickButton->SetInteractable(allStars);
+  quickCompletionUnlockText->SetActive(!allStars);
+  dailyCompletionsTitle->SetText(fmt::format("Remaining: {0}/{1}",
+                                             StageInfoViewModel::DAILY_COMPLETIONS - config.completionsToday,
+                                             StageInfoViewModel::DAILY_COMPLETIONS));
+  starsController->SetCount(ToStarCount(config.starsFlags), 3);
+  autoExploreText->SetText(viewModel->AutoExploreInfoText());
+  exploreButton->SetInteractable(true);
+}
+
+void StageInfoPopupView::OnClickExploreButton() {
+  const StageInfoViewModel::ExploreResult result = viewModel->Explore();
+  if (result.attemptsAndEnergyStatus != AttemptsAndEnergyStatus::Valid) {
+    ShowStatus(result.attemptsAndEnergyStatus);
+  } else if (result.partyActionStatus == PartyActionStatus::RequestAssignment) {
+    // The army screen comes later; until then a large roster cannot be sent from here.
+    DefaultCharacterAlertDialog("Choose your party in the army screen first.");
+  }
+}
+
+void StageInfoPopupView::OnClickQuickButton() {
+  const StageInfoViewModel::QuickResult result = viewModel->Quick();
+  if (result.attemptsAndEnergyStatus != AttemptsAndEnergyStatus::Valid) {
+    ShowStatus(result.attemptsAndEnergyStatus);
+    return;
+  }
+  Close();
+  // The presentation grants the rewards when the player accepts them.
+  const auto presentation = victoryAnimationManagerProvider->Get();
+  if (!presentation.IsOk()) return;
+  presentation.Value()->PresentStageCompletedRewards(
+      result.preparedStageData, viewModel->currentConfiguration->StageShortDisplayName(), ALL_STARS_FLAGS,
+      result.rewards, {}, {}, VictoryAnimationStageCompletionType::QuickStageCompletion, viewModel->Difficulty());
+}
+
+void StageInfoPopupView::ShowStatus(AttemptsAndEnergyStatus status) {
+  switch (status) {
+    case AttemptsAndEnergyStatus::NoEnergy:
+      DefaultCharacterAlertDialog("My lord, we need more energy for this stage.");
+      return;
+    case AttemptsAndEnergyStatus::NoAttempts:
+      DefaultCharacterAlertDialog(
+          "My lord, we’ve reached the max attempts for this stage. Let’s wait for new rewards to appear.");
+      return;
+    case AttemptsAndEnergyStatus::Valid:
+      return;
+  }
+  throw std::out_of_range(fmt::format("Unhandled result type: {0}", static_cast<int32_t>(status)));
+}
+
+}  // namespace velmora

@@ -1,0 +1,26 @@
+#include "game/player/energy/i_player_energy_manager.h"
+#include "game/player/player.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+class EpisodeMapScreenTest : public ScreenTest {};
+
+TEST_F(EpisodeMapScreenTest, ANewPlayerOpensTheFirstStageAndSetsOut) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  driver.Wait("stage1/button");
+  driver.Tap("stage1/button");
+  driver.Wait("\"Explore\"");
+  driver.Run(1);
+  const int32_t energy = Me().GetEnergyManagerProvider().GetEnergyManager(EnergyType::World).EnergyRemaining();
+  driver.Tap("\"Explore\"");
+  driver.Gone("\"Explore\"");
+  driver.Run(3);
+  EXPECT_THAT(driver.Look(), testing::HasSubstr("ExploreScene"));
+  EXPECT_LT(Me().GetEnergyManagerProvider().GetEnergyManager(EnergyType::World).EnergyRemaining(), energy);
+}
+
+}  // namespace
+}  // namespace velmora
