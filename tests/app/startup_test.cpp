@@ -184,6 +184,23 @@ TEST_F(StartupTest, WithTheBackendOfflineANewGameStartsAndTheReturningPlayerGets
   EXPECT_THAT(alerts.OpenTexts(), IsEmpty());
 }
 
+TEST_F(StartupTest, ADamagedSaveIsKeptAsideAndANewGameBegins) {
+  std::filesystem::create_directories(folder);
+  const std::string damaged = "H4sIAAAAAAAA/this is no save";
+  std::ofstream(folder / DataLoader::PLAYER_DATA_FILE_NAME, std::ios::binary) << damaged;
+  Launch();
+  driver->Allow("Tried unzipping and reading local file");
+  PlayNewGame();
+  std::vector<std::string> keptAside;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().filename().string().starts_with(std::string(DataLoader::PLAYER_DATA_FILE_NAME) + ".refused-")) {
+      keptAside.push_back(ReadBytes(entry.path()));
+    }
+  }
+  EXPECT_THAT(keptAside, ElementsAre(damaged));
+  driver->Expect("/playerData/characters/0/baseId", "279");
+}
+
 TEST_F(StartupTest, ASecondCopyOnTheSameSaveSaysSoAndLeavesTheSaveAlone) {
   Launch();
   PlayNewGame();
