@@ -10,8 +10,11 @@
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/install_game.h"
 #include "game/player/player.h"
+#include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "screens/not_open_yet/not_open_yet.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
+#include "screens/ui/dialogs/character_story_dialog.h"
+#include "screens/ui/dialogs/install_dialogs.h"
 #include "screens/ui/install_common_widgets.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stack/install_screen_stack.h"
@@ -26,6 +29,23 @@ namespace {
 
 using Usage = CharacterAlertDialog::CurrencyUsage;
 
+// Auto explore as the player switches it.
+struct AutoExplore : Tracked, IAutoExploreManager {
+  bool IsAutoExploreAllowed() const override { return true; }
+  bool IsAutoExploreOn() const override { return isOn; }
+  bool IsAutoExploreEnabled() const override { return true; }
+  bool IsSpeedBoostAllowed() const override { return false; }
+  bool IsSpeedBoostOn() const override { return false; }
+  bool IsSpeedBoostEnabled() const override { return false; }
+  bool ShouldSkipDialogsAndCutscenes() const override { return false; }
+  const std::string& StageAutoExploreDisabledReason() const override { return reason; }
+  void SetAutoExploreToggleState(bool value, bool) override { isOn = value; }
+  void SetSpeedBoostToggleState(bool) override {}
+
+  bool isOn = false;
+  std::string reason;
+};
+
 void InstallDialogTestGame(Container& container) {
   InstallCore(container);
   InstallEngine(container, BuildPaths::ContentDir());
@@ -34,6 +54,8 @@ void InstallDialogTestGame(Container& container) {
   FakeSession::Install(container);
   InstallCommonWidgets(container);
   InstallScreenStack(container);
+  InstallStoryDialog(container);
+  container.Bind<AutoExplore>().As<AutoExplore, IAutoExploreManager>();
 }
 
 // The shipped game's rules and content with a new player, and a home scene with a shop and a treasury.
@@ -46,6 +68,7 @@ class AlertDialogTest : public testing::Test {
     engine.GetAssets().Provide("scenes/home_test.xml", R"(<Scene>
       <Canvas component="BackButtonListener"><Backdrop/></Canvas>
       <Include id="topPanel" template="ui/top_bar/top_panel"/>
+      <Include template="ui/dialogs/story_dialog"/>
       <Node component="MapScreensManager" ShopScreen="#shop" treasuryScreen="#treasury" topPanel="#topPanel"/>
       <Popup id="shop" component="ModalPopup" title="Shop" onClose="Close"/>
       <Popup id="treasury" component="ModalPopup TopPanelController" title="Treasury" onClose="Close"
@@ -343,6 +366,65 @@ TEST_F(TopBarTest, TheEnergyOfADynamicStateFollowsTheEnergyType) {
   bar->ChangeEnergyTypeInCurrentState(EnergyType::Train);
   EXPECT_THAT(bar->CurrentState().ltrPanel, testing::ElementsAre(TopPanelCurrency::Gold));
   EXPECT_EQ(TopPanel::PurchaseableToCurrency(PurchaseCurrency::Fiat), TopPanelCurrency::Gold);
+}
+
+using StoryDialogTest = AlertDialogTest;
+
+TEST_F(StoryDialogTest, LinesGoOnByTapAndTheStoryFinishesOnceAlsoWhenAnAutoTurnWasPending) {
+  auto& story = container.Resolve<CharacterStoryDialogViewModel>();
+  container.Resolve<AutoExplore>().isOn = true;
+  int finished = 0;
+  story.onFinished.Add([&] { ++finished; });
+  story.Init({{.characterSaying = "To the mill, my lord!", .characterId = 1001},
+              {.showDirection = ShowDirectionType::Right,
+               .characterName = "Old Miller",
+               .characterSaying = "Who goes there?",
+               .characterId = 1002}});
+  driver.Wait("\"To the mill, my lord!\"");
+  if (const char* shot = std::getenv("VELMORA_SHOT")) driver.Shot(shot);
+  const std::string sergeant = story.CharacterName();
+  EXPECT_FALSE(sergeant.empty()) << "a line without a name shows the hero's own";
+  driver.TapAt({375, 300});
+  driver.Wait("\"Who goes there?\"");
+  EXPECT_TRUE(driver.Sees("\"Old Miller\""));
+  EXPECT_TRUE(story.IsAutoContinuePending());
+  // The last line is tapped away while its auto turn is still to come.
+  driver.TapAt({375, 300});
+  driver.Run(10);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(driver.Sees("\"Who goes there?\""));
+}
+
+TEST_F(StoryDialogTest, DuringAutoExploreALineStaysForItsReadingTime) {
+  EXPECT_EQ(CharacterStoryDialogViewModel::ReadingSeconds(""), 3);
+  EXPECT_EQ(CharacterStoryDialogViewModel::ReadingSeconds("one two three four five six seven eight nine ten"), 3);
+  std::string twenty;
+  for (int i = 0; i < 20; ++i) twenty += " word\t";
+  EXPECT_EQ(CharacterStoryDialogViewModel::ReadingSeconds(twenty), 6);
+
+  auto& story = container.Resolve<CharacterStoryDialogViewModel>();
+  container.Resolve<AutoExplore>().isOn = true;
+  int finished = 0;
+  story.onFinished.Add([&] { ++finished; });
+  story.Init({{.characterSaying = twenty, .characterId = 1001}, {.characterSaying = "Done.", .characterId = 1001}});
+  driver.Run(5.5);
+  EXPECT_EQ(story.CurrentState().characterSaying, twenty);
+  driver.Run(1);
+  EXPECT_EQ(story.CurrentState().characterSaying, "Done.");
+  driver.Run(3.5);
+  EXPECT_EQ(finished, 1);
+}
+
+TEST_F(StoryDialogTest, SkippingEndsTheStoryAtOnce) {
+  auto& story = container.Resolve<CharacterStoryDialogViewModel>();
+  int finished = 0;
+  story.onFinished.Add([&] { ++finished; });
+  story.Init({{.characterSaying = "First.", .characterId = 1001}, {.characterSaying = "Second.", .characterId = 1001}});
+  driver.Wait("\"First.\"");
+  driver.Tap("\"Skip\"");
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(story.ShouldDisplay());
+  driver.Gone("\"First.\"");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "screens/not_open_yet/not_open_yet.h"
 #include "screens/ui/dialogs/alert_dialogs.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
+#include "screens/ui/dialogs/character_story_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stats/player_stat_text_provider.h"
 #include "screens/ui/top_bar/top_panel.h"
@@ -19,10 +20,15 @@ void InstallDialogs(Container& container) {
 
   auto& views = container.Resolve<ComponentRegistry>();
   views.Add<CharacterAlertDialog>("CharacterAlertDialog");
+  views.Add<CharacterStoryDialogView>("CharacterStoryDialogView");
   views.Add<MapScreensManager>("MapScreensManager");
   views.Add<CurrencyBar>("CurrencyBar");
   views.Add<TopPanel>("TopPanel");
   views.Add<TopPanelController>("TopPanelController");
+}
+
+void InstallStoryDialog(Container& container) {
+  container.Bind<CharacterStoryDialogViewModel>().As<CharacterStoryDialogViewModel, ICharacterStoryDialog>();
 }
 
 }  // namespace velmora

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/view.h"
+#include "game/data/stages/stage_state.h"
+#include "screens/maps_view/encounters/encounter_seams.h"
+
+namespace velmora {
+
+class IAutoExploreManager;
+
+// A scripted conversation over explore mode and battles: each line is a hero on one side saying something. The player
+// taps on, or skips the rest; during auto explore the lines turn by themselves after their reading time.
+class CharacterStoryDialogViewModel : public Tracked, public ICharacterStoryDialog {
+ public:
+  static constexpr int32_t SECONDS_TO_AUTO_SKIP_MIN = 3;
+  static constexpr int32_t WORDS_PER_SECOND = 3;
+
+  struct StoryState {
+    ShowDirectionType showDirection = ShowDirectionType::Left;
+    std::string characterName;
+    std::string characterSaying;
+    int32_t characterId = 0;
+    float dialogOffset = 0;
+  };
+
+  // The seconds that a line stays up by itself.
+  static int32_t ReadingSeconds(const std::string& line);
+
+  void Init(std::vector<StoryState> states);
+  void LoadState(int32_t stateIndex);
+  void OnContinueClicked();
+  void OnSkipClicked();
+  void FinishStory();
+
+  Task<> ShowStoryDialog(std::vector<StoryDialogState> states) override;
+  void CancelAutoContinue() override;
+
+  const StoryState& CurrentState() const { return storyStates.at(static_cast<size_t>(currentStateIndex)); }
+  const std::string& CharacterName() const { return characterName; }
+  // The figure of the current speaker.
+  const std::string& CharacterClass() const { return characterClass; }
+  bool ShouldDisplay() const { return shouldDisplay; }
+  bool IsAutoContinuePending() const { return autoContinue.IsRunning(); }
+
+  Event<> onStateChanged;
+  Event<> onFinished;
+
+ private:
+  Task<> AutoContinue(int32_t seconds);
+
+  Inject<IAutoExploreManager> autoExploreManager;
+  std::vector<StoryState> storyStates;
+  int32_t currentStateIndex = 0;
+  std::string characterName;
+  std::string characterClass;
+  bool shouldDisplay = false;
+  Task<> autoContinue;
+};
+
+// Shows the story view model: the speaker stands on its side with its name, above the line.
+class CharacterStoryDialogView : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void Refresh();
+  void OnContinueClickedHandler() { viewModel->OnContinueClicked(); }
+  void OnSkipClickedHandler() { viewModel->OnSkipClicked(); }
+  bool IsInitialized() const { return isInitialized; }
+
+ protected:
+  void OnCreated() override;
+  void OnDestroyed() override;
+
+ private:
+  void Update() override;
+  void RefreshDirection();
+  void RefreshCharacterIfNeeded();
+  bool IsRight() const { return currentShowDirection == ShowDirectionType::Right; }
+
+  Inject<CharacterStoryDialogViewModel> viewModel;
+  std::vector<Weak<SceneObject>> leftOnlyObjects;
+  std::vector<Weak<SceneObject>> rightOnlyObjects;
+  Weak<SceneObject> leftCharacterContainer;
+  Weak<SceneObject> rightCharacterContainer;
+  Weak<Text> leftNameText;
+  Weak<Text> rightNameText;
+  Weak<Text> sayingText;
+  float characterScale = 170;
+  std::optional<ShowDirectionType> currentShowDirection;
+  Weak<SceneObject> leftCharacterInstance;
+  Weak<SceneObject> rightCharacterInstance;
+  bool isInitialized = false;
+};
+
+}  // namespace velmora
