@@ -118,6 +118,38 @@ TEST_F(ExploreMapViewTest, AShipShowsWhereItWaitsButNotUnderThePartyAboard) {
   EXPECT_TRUE(Named("map/objects").Find("Vehicle 1,7:40"));
 }
 
+// A drag moves the camera off the party, and the wheel zooms; once the party moves again, the camera follows it.
+TEST_F(ExploreMapViewTest, TheCameraIsDraggedAndZoomedAndTakesUpThePartyWhenItMoves) {
+  const auto& tiles = LoadHamlet(true);
+  auto& camera = Named<OverworldCamera>("camera");
+  SceneObject& party = Named("map/party");
+  party.SetWorldPosition(*tiles.GetPositionByLocation(At(4, 4)));
+  camera.SetTarget(&party);
+  camera.SnapToTarget();
+  driver.Run(0.1);
+  const Vector2 before = Named("camera").WorldPosition();
+
+  auto& input = engine.GetInput();
+  input.Press({375, 667});
+  driver.Run(0.05);
+  input.Move({475, 667});
+  driver.Run(0.05);
+  input.Release({475, 667});
+  driver.Run(0.5);
+  EXPECT_FALSE(camera.IsFollowing());
+  EXPECT_LT(Named("camera").WorldPosition().x, before.x - 0.5f);
+
+  const float zoom = camera.Zoom();
+  input.Wheel({375, 667}, 2);
+  driver.Run(0.05);
+  EXPECT_LT(camera.Zoom(), zoom);
+
+  party.SetWorldPosition(*tiles.GetPositionByLocation(At(4, 5)));
+  driver.Run(3);
+  EXPECT_TRUE(camera.IsFollowing());
+  EXPECT_NEAR(Named("camera").WorldPosition().x, party.WorldPosition().x, 0.05);
+}
+
 TEST_F(ExploreMapViewTest, TheCameraStaysOverTheMap) {
   const auto& tiles = LoadHamlet(true);
   auto& camera = Named<OverworldCamera>("camera");
@@ -167,7 +199,7 @@ grid
   EXPECT_EQ(piece(4, 3), "straight@Grass 0");
 }
 
-TEST(ExploreTileArtTest, TreasureShowsTheSizeOfItsPile) {
+TEST(ExploreTileArtTest, EachGroundIsDrawnInItsOwnPalette) {
   EXPECT_EQ(ExploreTileArt::PaletteOf(OverworldTerrainBaseType::None), "");
   EXPECT_EQ(ExploreTileArt::GroundSprite(OverworldTerrainBaseType::Water, At(1, 1)).rfind("explore/ground/water_", 0),
             0u);
