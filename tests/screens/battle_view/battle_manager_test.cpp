@@ -163,5 +163,23 @@ TEST_F(BattleSceneReplayTest, AutoBattlesOnScreenEndAndTheirRecordsReplayToTheSa
   for (const std::string& error : TakeErrors()) EXPECT_THAT(error, testing::HasSubstr("missing a status sprite"));
 }
 
+TEST_F(BattleSceneReplayTest, AReplayWhoseRecordRunsOutLeavesAtOnceInsteadOfWaiting) {
+  DataLoader::GetCharactersBaseDataByID(IMP)->charClass = "Hob";
+  DataLoader::GetCharactersBaseDataByID(IMP)->artifactScheme = 1;
+  GameRandom::Seed(4);
+  const Ref<BattleInfo> fought = RandomBattle(kinds, 3);
+  FightQuickly(fought);
+  info = ReplayOf(*fought);
+  info->data->actions.resize(2);
+  info->playerBattleChoice = PlayerBattleChoice::ReplayBattle;
+  Show();
+  RunUntilOver(120);
+  EXPECT_FALSE(Manager());
+  // The battle stops playing a record that runs out, as a retreat; a replay has no result to report.
+  EXPECT_EQ(info->result, BattleInfoResult::Retreat);
+  EXPECT_THAT(reported, testing::IsEmpty());
+  for (const std::string& error : TakeErrors()) EXPECT_THAT(error, testing::HasSubstr("missing a status sprite"));
+}
+
 }  // namespace
 }  // namespace velmora

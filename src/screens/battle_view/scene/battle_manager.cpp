@@ -172,6 +172,8 @@ Task<> BattleManager::WaitForNextReadyPlayer(float delay) {
       co_return;
     }
     battleInstance->UpdateCooldownToNextCharacter();
+    // A replay that runs out ends inside that call, and may take the scene with it.
+    if (isGameOver || !heroesManager) co_return;
     heroesManager->ShowUpdates(true);
     battleQueueVisuals->UpdateQueue();
     co_await NextFrame();
@@ -216,7 +218,6 @@ void BattleManager::HeroReadyToActHandler(const BattleEventArgs& args) {
     if (!autoBattleButton->IsOn() && !args.hero->BattleIsAutoControlled()) {
       HeroSelected(args.hero);
       if (view) view->SetReadyEffect(true);
-      ShowNewStatusIfExists();
       return;
     }
     battleInfo->didUseAutoBattle = true;
@@ -224,7 +225,6 @@ void BattleManager::HeroReadyToActHandler(const BattleEventArgs& args) {
   } else {
     PlayAIAction(*aiPlayer, args.hero);
   }
-  ShowNewStatusIfExists();
 }
 
 void BattleManager::PlayAIAction(AIPlayer& controller, Ref<Character> hero) {
@@ -254,11 +254,6 @@ void BattleManager::AutoBattlePlayerStateChanged(bool isOn) {
 
 void BattleManager::UpdateAutoBattlePanel() {
   autoBattleBottomContainer->SetActive(autoBattleButton->IsActive() && autoBattleButton->IsOn());
-}
-
-void BattleManager::ShowNewStatusIfExists() {
-  // The explanation of a new status belongs to the hero card's ability dialog, which the battle has none of yet; the
-  // status icons over the heroes show it meanwhile.
 }
 
 void BattleManager::Update() {

@@ -101,7 +101,6 @@ class BattleManager : public Component {
   Task<> PerformSingleHeroStatus(BattleEventArgs args);
   void HeroReadyToActHandler(const BattleEventArgs& args);
   void PlayAIAction(AIPlayer& controller, Ref<Character> hero);
-  void ShowNewStatusIfExists();
   void UpdateAutoBattlePanel();
   bool IsReplayChoice() const;
   bool IsInLearning();

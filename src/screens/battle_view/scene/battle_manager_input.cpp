@@ -151,6 +151,7 @@ Task<> BattleManager::PerformActionSequence(BattleEventArgs args) {
   co_await NextFrame();
 
   const BattleEventArgs result = battleInstance->PerformHeroAbility(action);
+  if (!hexMapVisuals) co_return;
   if (view) {
     view->HeroPerformedAction(*action, action->IsDerivedAction() ? 0 : hero->CooldownRemainingSeconds());
     const auto animations = view->Animations();
