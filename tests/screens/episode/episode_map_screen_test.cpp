@@ -22,5 +22,16 @@ TEST_F(EpisodeMapScreenTest, ANewPlayerOpensTheFirstStageAndSetsOut) {
   EXPECT_LT(Me().GetEnergyManagerProvider().GetEnergyManager(EnergyType::World).EnergyRemaining(), energy);
 }
 
+TEST_F(EpisodeMapScreenTest, ALockedDifficultySaysHowToOpenIt) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  driver.Tap("pickerButton");
+  driver.Tap("hard");
+  driver.Wait("\"Complete episode 3 (Normal) to unlock\"");
+  driver.Tap("pickerButton");
+  driver.Tap("normal");
+  driver.Gone("\"Complete episode 3 (Normal) to unlock\"");
+}
+
 }  // namespace
 }  // namespace velmora

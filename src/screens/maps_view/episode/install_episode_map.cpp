@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/component_registry.h"
 #include "screens/maps_view/episode/episode_signals.h"
+#include "screens/maps_view/episode/hud/saga_difficulty_picker_view.h"
 #include "screens/maps_view/episode/hud/saga_difficulty_picker_view_model.h"
 #include "screens/maps_view/episode/map/episode_map_view.h"
 #include "screens/maps_view/episode/map/episode_map_view_model.h"
@@ -42,6 +43,7 @@ void RegisterEpisodeMapViews(engine::ComponentRegistry& views) {
   views.Add<EpisodeMapView>("EpisodeMapView");
   views.Add<EpisodeMapLoader>("EpisodeMapLoader");
   views.Add<StageInfoPopupView>("StageInfoPopupView");
+  views.Add<SagaDifficultyPickerView>("SagaDifficultyPickerView");
 }
 
 void InstallStagePopupForwarding(Container& scene, std::optional<EpisodeType> servedHere) {

@@ -1,0 +1,64 @@
+#include "screens/maps_view/episode/hud/saga_difficulty_picker_view.h"
+
+#include "core/collections/list_functions.h"
+#include "engine/render/material.h"
+#include "game/progress/story/saga_difficulty_config.h"
+#include "game/progress/story/saga_difficulty_extensions.h"
+#include "screens/maps_view/episode/hud/saga_difficulty_picker_view_model.h"
+
+namespace velmora {
+
+void SagaDifficultyPickerView::Bind(Binder& b) {
+  Component::Bind(b);
+  b("pickerButton", pickerButton);
+  b("buttonContainer", buttonContainer);
+  b("menuContainer", menuContainer);
+  b("lockedContainer", lockedContainer);
+  b("lockedText", lockedText);
+  b("backgroundClickDetector", backgroundClickDetector);
+  b("pickerMenuItems", pickerMenuItems);
+  b("OnPickerButtonClicked", &SagaDifficultyPickerView::OnPickerButtonClicked);
+  b("OnClickedOutside", &SagaDifficultyPickerView::OnClickedOutside);
+  b("PickerMenuItemClicked", &SagaDifficultyPickerView::PickerMenuItemClicked);
+}
+
+void SagaDifficultyPickerView::OnEnabled() { Refresh(); }
+
+void SagaDifficultyPickerView::OnStarted() {
+  viewModel->OnRefreshRequired.Add(this, [this] {
+    if (Object().IsActive()) Refresh();
+  });
+}
+
+void SagaDifficultyPickerView::OnDestroyed() { viewModel->OnRefreshRequired.RemoveAll(this); }
+
+void SagaDifficultyPickerView::Refresh() {
+  buttonContainer->SetActive(viewModel->ShouldShowButton());
+  menuContainer->SetActive(viewModel->ShouldShowMenu());
+  backgroundClickDetector->Object().SetActive(viewModel->ShouldShowMenu());
+  const SagaDifficultyUIConfig& current = viewModel->GetUIConfigForCurrentDifficulty();
+  pickerButton->Object().SetTint(current.buttonColor);
+  pickerButton->SetText(current.displayName);
+  for (const SagaDifficulty difficulty : SAGA_DIFFICULTY_ORDER) {
+    const int32_t index = static_cast<int32_t>(difficulty);
+    if (index >= Count(pickerMenuItems)) break;
+    Button& item = *pickerMenuItems[index];
+    const SagaDifficultyUIConfig& look = viewModel->GetUIConfig(difficulty);
+    const bool unlocked = viewModel->IsDifficultyUnlocked(difficulty);
+    item.Object().SetTint(look.buttonColor);
+    item.Object().SetMaterial(unlocked ? engine::Material::Default : engine::Material::Greyscale);
+    item.SetText(unlocked ? look.displayName + "  " + viewModel->GetStarCountText(difficulty) : look.displayName);
+  }
+  lockedContainer->SetActive(viewModel->ShouldShowLocked());
+  lockedText->SetText(viewModel->GetLockedText());
+}
+
+void SagaDifficultyPickerView::OnPickerButtonClicked() { viewModel->OnPickerButtonClicked(); }
+
+void SagaDifficultyPickerView::OnClickedOutside() { viewModel->OnClickedOutside(); }
+
+void SagaDifficultyPickerView::PickerMenuItemClicked(int32_t difficulty) {
+  viewModel->OnDifficultySelected(static_cast<SagaDifficulty>(difficulty));
+}
+
+}  // namespace velmora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/view.h"
+
+namespace velmora {
+
+class SagaDifficultyPickerViewModel;
+
+// The difficulty picker over the episode map: a button with the difficulty in force, which opens a menu of all four.
+class SagaDifficultyPickerView : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void Refresh();
+
+ protected:
+  void OnEnabled() override;
+  void OnStarted() override;
+  void OnDestroyed() override;
+
+ private:
+  void OnPickerButtonClicked();
+  void OnClickedOutside();
+  void PickerMenuItemClicked(int32_t difficulty);
+
+  Weak<Button> pickerButton;
+  Weak<SceneObject> buttonContainer;
+  Weak<SceneObject> menuContainer;
+  Weak<SceneObject> lockedContainer;
+  Weak<Text> lockedText;
+  Weak<Button> backgroundClickDetector;
+  std::vector<Weak<Button>> pickerMenuItems;  // by the difficulty's value
+  Inject<SagaDifficultyPickerViewModel> viewModel;
+};
+
+}  // namespace velmora
