@@ -20,6 +20,7 @@ void RegisterRewardViews(engine::ComponentRegistry& views) {
   views.Add<RewardsPanel>("RewardsPanel");
   views.Add<TimedAdPanel>("TimedAdPanel");
   views.Add<VictoryAnimationManager>("VictoryAnimationManager");
+  views.Add<VictoryReasonCharacterView>("VictoryReasonCharacterView");
 }
 
 }  // namespace velmora

@@ -1,5 +1,9 @@
 #include "screens/rewards/reward_reasons.h"
 
+#include "core/math/mathf.h"
+#include "core/text/format.h"
+#include "engine/audio/audio.h"
+#include "engine/controls/slider.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
 #include "game/progress/rewards/chance/chance_reward.h"
@@ -61,17 +65,108 @@ void ReasonPicture::Load(const VictoryPresentation::Reason& reason) {
   SwitchState(false);
 }
 
-void ReasonVictory::Bind(Binder& b) { b("heroes", heroes); }
+void VictoryReasonCharacterView::Bind(Binder& b) {
+  b("xpSlider", xpSlider);
+  b("xpSliderFillImage", xpSliderFillImage);
+  b("levelText", levelText);
+  b("gainText", gainText);
+  b("xpSliderNormalSprite", xpSliderNormalSprite);
+  b("xpSliderLimitSprite", xpSliderLimitSprite);
+  b("xpAnimationSpeed", xpAnimationSpeed);
+}
+
+void VictoryReasonCharacterView::Init(const Ref<Character>& hero) {
+  character = hero ? MakeRef<Character>(*hero, Weak<IPlayer>()) : Ref<Character>();
+  gainText->Object().SetActive(false);
+  RefreshXpState();
+}
+
+void VictoryReasonCharacterView::ShowXp(bool show) {
+  xpSlider->Object().SetActive(show);
+  levelText->Object().SetActive(show);
+}
+
+void VictoryReasonCharacterView::RefreshXpState() {
+  ShowXp(static_cast<bool>(character));
+  if (!character) return;
+  const auto limit = [&](const std::string& text) {
+    xpSlider->SetRange(0, 1);
+    xpSlider->SetValueWithoutNotify(1);
+    xpSliderFillImage->SetSprite(xpSliderLimitSprite);
+    levelText->SetText(text);
+  };
+  if (character->Level() >= PLAYER_MAX_LEVEL) {
+    limit("MAX LEVEL");
+  } else if (character->HasMoreLevels()) {
+    xpSlider->SetRange(0, static_cast<float>(character->ExperienceForNextLevel()));
+    xpSlider->SetValueWithoutNotify(static_cast<float>(character->ExperienceTowardsNextLevel()));
+    xpSliderFillImage->SetSprite(xpSliderNormalSprite);
+    levelText->SetText(Format("LEVEL {0}", character->DisplayLevel()));
+  } else {
+    limit("LEVEL LIMIT");
+  }
+}
+
+int32_t VictoryReasonCharacterView::FillStep(int32_t xpLeft, int32_t xpForNextLevel, float speed) {
+  const int32_t step = std::min(xpLeft, RoundToInt(static_cast<float>(xpForNextLevel) / 100.0f * speed));
+  // A small level would round its step to nothing and never fill.
+  return std::max(step, std::min(xpLeft, 1));
+}
+
+Task<> VictoryReasonCharacterView::AnimateRewardsRoutine(GainedRewards gained, float delay) {
+  co_await WaitSeconds(delay);
+  if (!character) co_return;
+  if (character->HasMoreLevels() && gained.xpGained + gained.bonusXpGained > 0) {
+    gainText->Object().SetActive(true);
+    gainText->SetText(Format("+{0} XP", gained.xpGained + gained.bonusXpGained));
+  }
+  co_await WaitSeconds(0.5);
+  co_await FillExperience(gained.xpGained + gained.bonusXpGained);
+}
+
+Task<> VictoryReasonCharacterView::FillExperience(int32_t experience) {
+  int32_t xpLeft = experience;
+  while (xpLeft > 0) {
+    const int32_t levelBefore = character->Level();
+    const int32_t step = FillStep(xpLeft, character->ExperienceForNextLevel(), xpAnimationSpeed);
+    xpLeft -= step;
+    character->SetExperienceTowardsNextLevel(character->ExperienceTowardsNextLevel() + step,
+                                             ExperienceSource::VictoryAnimation);
+    RefreshXpState();
+    if (character->Level() != levelBefore) {
+      gainText->Object().SetActive(true);
+      gainText->SetText("Level Up!");
+      GetAudio().PlayEffect("rewards/level_up");
+    }
+    co_await WaitForEndOfFrame();
+  }
+}
+
+void ReasonVictory::Bind(Binder& b) {
+  b("heroes", heroes);
+  b("characterViews", characterViews);
+  b("characterViewAnimationDelay", characterViewAnimationDelay);
+}
 
 void ReasonVictory::Load(const VictoryPresentation::Reason& reason) {
   characters = reason.characters;
   if (characters.empty() && reason.heroPlayer) characters = reason.heroPlayer->Party();
   livingSerialIds = reason.livingSerialIds;
+  gains = reason.gains;
   heroes->Object().SetActive(!characters.empty());
+  for (size_t i = 0; i < characterViews.size(); ++i) {
+    const bool shown = i < characters.size() && !gains.empty();
+    characterViews[i]->Object().SetActive(shown);
+    characterViews[i]->Init(shown ? characters[i] : Ref<Character>());
+  }
   if (characters.empty()) return;
   heroes->Init(characters, {.loadType = HeroesCanvasContainer::LoadTypes::ByArrayOrder,
                             .forceRecreate = true,
                             .livingCharactersSerialIds = livingSerialIds});
+  // A celebration shows the heroes who were there, not places to fill.
+  for (size_t i = 0; i < heroes->loadAvatars.size(); ++i) {
+    if (heroes->loadAvatars[i]) heroes->loadAvatars[i]->Object().SetActive(i < characters.size());
+  }
 }
 
 void ReasonVictory::RewardAccepted() {
@@ -84,6 +179,12 @@ void ReasonVictory::RewardAccepted() {
       continue;
     }
     if (const Weak<HeroAnimations> animations = slot->Animations()) animations->HeroVictoryAnimation();
+  }
+  for (const auto& view : characterViews) {
+    const Ref<Character>& hero = view->GetCharacter();
+    if (!hero) continue;
+    const auto gained = gains.find(hero->SerialId());
+    if (gained != gains.end()) view->AnimateRewards(gained->second, characterViewAnimationDelay);
   }
 }
 

@@ -1,11 +1,42 @@
 #pragma once
 
+#include "engine/controls/slider.h"
 #include "engine/view.h"
 #include "game/rewards/presentation/victory_presentation.h"
 
 namespace velmora {
 
+class Character;
 class HeroesCanvasContainer;
+
+// A hero of a won battle under its experience bar, which fills with what the hero gained, level by level.
+class VictoryReasonCharacterView : public Component {
+ public:
+  static constexpr int32_t PLAYER_MAX_LEVEL = 210;
+
+  void Bind(Binder& b) override;
+  // Keeps a copy of the hero, never the hero itself; none hides the bar.
+  void Init(const Ref<Character>& hero);
+  void ShowXp(bool show);
+  void AnimateRewards(GainedRewards gains, float delay) { StartRoutine(AnimateRewardsRoutine(gains, delay)); }
+  void RefreshXpState();
+  // One frame's step of a fill: a hundredth of the level at speed 1, never nothing while experience is left.
+  static int32_t FillStep(int32_t xpLeft, int32_t xpForNextLevel, float speed);
+  const Ref<Character>& GetCharacter() const { return character; }
+
+ private:
+  Task<> AnimateRewardsRoutine(GainedRewards gains, float delay);
+  Task<> FillExperience(int32_t experience);
+
+  Weak<Slider> xpSlider;
+  Weak<Image> xpSliderFillImage;
+  Weak<Text> levelText;
+  Weak<Text> gainText;
+  SpriteRef xpSliderNormalSprite;
+  SpriteRef xpSliderLimitSprite;
+  float xpAnimationSpeed = 1;
+  Ref<Character> character;
+};
 
 // The picture above a presentation's rewards, which says why they came.
 class ReasonBase : public Component {
@@ -38,6 +69,9 @@ class ReasonVictory : public ReasonBase {
 
  private:
   Weak<HeroesCanvasContainer> heroes;
+  std::vector<Weak<VictoryReasonCharacterView>> characterViews;
+  float characterViewAnimationDelay = 1;
+  GainedRewardsPerCharacter gains;
   VictoryPresentation::Characters characters;
   std::optional<std::vector<int32_t>> livingSerialIds;
 };

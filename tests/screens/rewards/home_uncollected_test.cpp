@@ -1,6 +1,9 @@
 #include "core/di/container.h"
+#include "game/data/enums/saga_difficulty.h"
+#include "game/heroes/character.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/progress/story/stars_flags.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "game/save/player_data.h"
 #include "support/screen_test.h"
@@ -49,6 +52,25 @@ TEST_F(HomeUncollectedTest, ASceneThatEndsUnderAPresentationStillGrantsIt) {
   LoadScene("KingdomScene");
   EXPECT_EQ(Me().Gold(), gold + 25);
   EXPECT_FALSE(Me().HasUncollectedRewards());
+}
+
+TEST_F(HomeUncollectedTest, AStageVictoryFillsEachHerosBarWithWhatItGained) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  const Ref<Character> hero = Me().AllCharacters().at(0);
+  const int32_t level = hero->Level();
+  const int32_t towards = hero->ExperienceTowardsNextLevel();
+  auto& provider = GetContainer().Resolve<IVictoryAnimationManagerProvider>();
+  provider.Get().Value()->PresentStageCompletedRewards(
+      {}, "1-1", StarsFlags::StageCompleted, {MakeRef<PlayerReward>(RewardType::gold, 40)}, Me().AllCharacters(),
+      {{hero->SerialId(), GainedRewards{.xpGained = hero->ExperienceNeededForNextLevel() + 1}}},
+      VictoryAnimationStageCompletionType::StageExplore, SagaDifficulty::Normal);
+  driver.Wait("\"We won!\"");
+  driver.Wait("\"Level Up!\"", 10);
+  driver.Run(1);
+  driver.Shot("/tmp/victory/stage_victory.png");
+  EXPECT_EQ(hero->Level(), level) << "the bar fills on a copy";
+  EXPECT_EQ(hero->ExperienceTowardsNextLevel(), towards);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "screens/rewards/chest_level_view.h"
 #include "screens/rewards/install_reward_views.h"
 #include "screens/rewards/reward_cell.h"
+#include "screens/rewards/reward_reasons.h"
 #include "screens/rewards/timed_ad_panel.h"
 #include "screens/rewards/victory_animation_manager.h"
 #include "screens/ui/install_common_widgets.h"
@@ -136,6 +137,13 @@ TEST_F(RewardViewsTest, AnAdvertThatCannotPlayGivesTheTapBack) {
   EXPECT_EQ(overlay.Rules().CurrentRewards()->at(0)->amount, 14);
   driver.Run(1.1);
   driver.Wait("\"14\"");
+}
+
+TEST_F(RewardViewsTest, AnExperienceFillAlwaysMovesWhileExperienceIsLeft) {
+  EXPECT_EQ(VictoryReasonCharacterView::FillStep(500, 1000, 1), 10);
+  EXPECT_EQ(VictoryReasonCharacterView::FillStep(3, 1000, 1), 3);
+  EXPECT_EQ(VictoryReasonCharacterView::FillStep(10, 40, 1), 1) << "a step of 0.4 rounds to nothing";
+  EXPECT_EQ(VictoryReasonCharacterView::FillStep(0, 40, 1), 0);
 }
 
 TEST_F(RewardViewsTest, AChestLevelFillsAndLevelsUp) {

@@ -231,11 +231,11 @@ void VictoryPresentation::PresentStageCompletedRewards(Ref<StageData> stageData,
       stageData && stageData->stageRewards ? stageData->stageRewards->chestFaction : ChestFaction::All;
   HandleUniqueRewards(allRewards, faction, false);
   const std::string subtitle = stageData ? stageData->onCompleteText : std::string();
+  nextLayout.completedStageTitle = stageDisplayName;
+  nextLayout.starsFlags = starsFlags;
+  nextLayout.difficulty = difficulty;
   PresentRewardSequence(std::move(allRewards), VictoryAnimationType::StageCompleted, subtitle, 0, true, false, "reward",
                         starsFlags.has_value());
-  layout.completedStageTitle = stageDisplayName;
-  layout.starsFlags = starsFlags;
-  layout.difficulty = difficulty;
 }
 
 void VictoryPresentation::PresentLeagueFinished(const std::string& leagueName, Rewards leagueRewards) {
@@ -366,9 +366,9 @@ void VictoryPresentation::PresentInnReward(OverworldObject structureType, const 
   const int32_t bonus = energyConfiguration.TryGet() ? energyConfiguration->innEnergyBonus : 0;
   Rewards innRewards{MakeRef<PlayerReward>(RewardType::energy, bonus, GameConsts::Energy::ENERGY_ITEM_PVE_ID),
                      MakeRef<PlayerReward>(RewardType::diamond, 2)};
+  nextLayout.structureType = structureType;
+  nextLayout.structureName = innName;
   PresentRewardSequence(std::move(innRewards), VictoryAnimationType::InnFound, {}, 0, true, true);
-  layout.structureType = structureType;
-  layout.structureName = innName;
 }
 
 void VictoryPresentation::PresentTavernReward(OverworldObject structureType, const std::string& tavernName) {
@@ -376,18 +376,18 @@ void VictoryPresentation::PresentTavernReward(OverworldObject structureType, con
   clip = sounds.tavernReward;
   Rewards tavernRewards{
       MakeRef<PlayerReward>(RewardType::item, 1, ConsumableItemSystem::ITEM_ID_COMMON_SUMMON_CURRENCY)};
+  nextLayout.structureType = structureType;
+  nextLayout.structureName = tavernName;
   PresentRewardSequence(std::move(tavernRewards), VictoryAnimationType::TavernFound, {}, 0, true, true);
-  layout.structureType = structureType;
-  layout.structureName = tavernName;
 }
 
 void VictoryPresentation::PresentBarracksReward(OverworldObject structureType, const std::string& barracksName) {
   SetReason(VictoryReasonKind::StructureFound);
   clip = sounds.innReward;
   Rewards barracksRewards{MakeRef<PlayerReward>(RewardType::energy, 5, GameConsts::Energy::ENERGY_ITEM_TRAIN_ID)};
+  nextLayout.structureType = structureType;
+  nextLayout.structureName = barracksName;
   PresentRewardSequence(std::move(barracksRewards), VictoryAnimationType::BarracksFound, {}, 0, true, true);
-  layout.structureType = structureType;
-  layout.structureName = barracksName;
 }
 
 void VictoryPresentation::PresentBattleWon(Ref<BattleInfo> battle, float delay) {
@@ -474,7 +474,8 @@ std::optional<Rewards> VictoryPresentation::PresentRewardSequence(
     const std::string& source, bool shouldShowDismissButton) {
   if (isDestroyed) return given;
   CollectReplaced();
-  layout = Layout{.type = animationType};
+  layout = std::exchange(nextLayout, Layout{});
+  layout.type = animationType;
   rewardSource = !source.empty() ? source : !origin.empty() ? origin : ToString(animationType);
   if (!given) {
     VortisanLogger::LogWarning("No rewards sent to PresentRewardSequence");

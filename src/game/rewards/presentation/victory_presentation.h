@@ -221,6 +221,8 @@ class VictoryPresentation : public IVictoryAnimationManager {
   Sounds sounds;
   std::string clip;
   Layout layout;
+  // What an entry point adds to the layout of the presentation that it is about to start.
+  Layout nextLayout;
   Reason reason;
   std::string rewardSource;
   VictoryAnimationStageCompletionType stageCompletionType = VictoryAnimationStageCompletionType::StageExplore;
