@@ -6,6 +6,7 @@
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/explore_encounters.h"
 #include "screens/maps_view/encounters/explore_state_events_handler.h"
+#include "screens/maps_view/encounters/revive_heroes_popup.h"
 #include "screens/maps_view/encounters/revive_screens.h"
 
 namespace velmora {
@@ -13,6 +14,7 @@ namespace velmora {
 void RegisterEncounterViews(ComponentRegistry& views) {
   views.Add<BattleEvent>("BattleEvent");
   views.Add<MinesManager>("MinesManager");
+  views.Add<ReviveHeroesPopup>("ReviveHeroesPopup");
   views.Add<ExploreEncounters>("ExploreEncounters");
   views.Add<ExploreStateEventsHandler>("ExploreStateEventsHandler");
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/controls/button.h"
+#include "engine/view.h"
+#include "screens/ui/stack/modal_popup.h"
+
+namespace velmora {
+
+class PlayerRevivePopupManager;
+class TextTimerVisuals;
+
+// How many of the campaign's heroes stand, when the fallen rise by themselves, and reviving them all for diamonds.
+class ReviveHeroesPopup : public ModalPopup {
+ public:
+  void Bind(Binder& b) override;
+
+  void Init(PlayerRevivePopupManager& manager, std::string source);
+  void ReloadScreenData() override;
+  void ReviveTapped();
+  void DismissDialogIfNeeded() { CloseIfShowing(); }
+
+  std::function<void()> OnPurchase;
+
+ private:
+  void RefreshTexts();
+  void SetupBuyButton();
+
+  Inject<PlayerRevivePopupManager> scenePopupManager;
+  Weak<Text> currentReviveText;
+  Weak<Button> buyReviveButton;
+  Weak<Text> buyReviveButtonTitle;
+  Weak<TextTimerVisuals> timerVisuals;
+
+  PlayerRevivePopupManager* playerRevivePopupManager = nullptr;
+  std::string source = "Revive Timer";
+};
+
+}  // namespace velmora
