@@ -22,6 +22,18 @@ TEST_F(EpisodeMapScreenTest, ANewPlayerOpensTheFirstStageAndSetsOut) {
   EXPECT_LT(Me().GetEnergyManagerProvider().GetEnergyManager(EnergyType::World).EnergyRemaining(), energy);
 }
 
+TEST_F(EpisodeMapScreenTest, WithoutEnergyTheStageCostsNothingAndStaysHome) {
+  StartNewPlayer();
+  IPlayerEnergyManager& energy = Me().GetEnergyManagerProvider().GetEnergyManager(EnergyType::World);
+  energy.UseEnergy(energy.EnergyRemaining() - 1);
+  LoadScene("HomeScene");
+  driver.Tap("stage1/button");
+  driver.Tap("\"Explore\"");
+  driver.Run(2);
+  EXPECT_EQ(energy.EnergyRemaining(), 1);
+  EXPECT_THAT(driver.Look(), testing::Not(testing::HasSubstr("ExploreScene")));
+}
+
 TEST_F(EpisodeMapScreenTest, ALockedDifficultySaysHowToOpenIt) {
   StartNewPlayer();
   LoadScene("HomeScene");

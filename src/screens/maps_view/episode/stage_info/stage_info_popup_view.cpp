@@ -7,6 +7,7 @@
 
 #include "game/data/stages/stage_data.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/theme/star_rating.h"
 
 namespace velmora {
@@ -93,7 +94,11 @@ void StageInfoPopupView::OnClickQuickButton() {
 void StageInfoPopupView::ShowStatus(AttemptsAndEnergyStatus status) {
   switch (status) {
     case AttemptsAndEnergyStatus::NoEnergy:
-      DefaultCharacterAlertDialog("My lord, we need more energy for this stage.");
+      if (const auto screens = MapScreensManager::NullableInstance()) {
+        screens->ShowEnergyPopup();
+      } else {
+        DefaultCharacterAlertDialog("My lord, we need more energy for this stage.");
+      }
       return;
     case AttemptsAndEnergyStatus::NoAttempts:
       DefaultCharacterAlertDialog(
