@@ -6,6 +6,7 @@
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/battle/battle_info.h"
 #include "game/battle/effects/battle_rule.h"
+#include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/heroes/character.h"
 #include "game/maps/i_map_service.h"
 #include "game/maps/overworld/overworld_tile.h"
@@ -186,6 +187,16 @@ TEST_F(BattleEventTest, AutoExploreLeavesABattleWhoseRulesThePartyBreaksToThePla
   EXPECT_TRUE(Named("rulesStatus").IsActive());
   EXPECT_TRUE(Named("prepareButton").IsActive());
   EXPECT_FALSE(Named("quickButton").IsActiveSelf());
+}
+
+TEST_F(BattleEventTest, AChoiceActsOnceAndNeedsABattle) {
+  auto& orchestrator = project.Resolve<IBattleOrchestrator>();
+  const auto battle = Battle();
+  orchestrator.PlayerPotentialBattle(battle);
+  EXPECT_EQ(RecordBattleChoice(orchestrator, PlayerBattleChoice::Run), battle);
+  EXPECT_FALSE(RecordBattleChoice(orchestrator, PlayerBattleChoice::Run)) << "the same choice again";
+  EXPECT_EQ(RecordBattleChoice(orchestrator, PlayerBattleChoice::Standard), battle);
+  EXPECT_EQ(battle->playerBattleChoice, Standard);
 }
 
 }  // namespace
