@@ -231,7 +231,7 @@ class GameScenesTest : public NavigationTest {
   GameScenesTest() {
     container.BindInstance(session).As<ISaveGameService>();
     container.Bind<ExploreSceneMessage>();
-    assets.Provide("scenes/home_scene.xml", R"(<Scene>
+    assets.Provide("scenes/home/home_scene.xml", R"(<Scene>
       <Node id="map"/> <Node id="secret" active="false"/> <Popup id="news" component="ModalPopup"/>
     </Scene>)");
     home = Await(Game().LoadHomeScene(HomeSceneInputDto{.episodeIdToShow = 2}, LoadingCanvasMode::ShowAndHideAuto));
