@@ -17,6 +17,8 @@ void RegisterRewardViews(engine::ComponentRegistry& views) {
   views.Add<ReasonPicture>("ReasonPicture");
   views.Add<ReasonVictory>("ReasonVictory");
   views.Add<RewardCell>("RewardCell");
+  views.Add<RewardCellWithRange>("RewardCellWithRange");
+  views.Add<RewardPreviewCell>("RewardPreviewCell");
   views.Add<RewardsPanel>("RewardsPanel");
   views.Add<TimedAdPanel>("TimedAdPanel");
   views.Add<VictoryAnimationManager>("VictoryAnimationManager");

@@ -6,7 +6,9 @@
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
+#include "game/arena/dedovo/reward_with_range.h"
 #include "game/data/consts/reward_consts.h"
+#include "game/maps/rewards/stage_rewards.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/player/rewards/reward_utils.h"
@@ -138,11 +140,61 @@ void QuickRewardCell::ShowSpriteAndText(const std::string& sprite, Color color, 
   }
 }
 
+// ---- RewardCellWithRange and RewardPreviewCell ----
+
+std::string RewardCellWithRange::GetRangeText(int32_t min, int32_t max) {
+  if (min == 1 && max == 1) return {};
+  if (min == max) return ToGameString(min);
+  return ToGameString(min, GameStringShortenFormatCondition::From1K) + "-" +
+         ToGameString(max, GameStringShortenFormatCondition::From1K);
+}
+
+void RewardCellWithRange::LoadReward(const RewardWithRange& range, Ref<Player> player, bool animated) {
+  RewardCell::LoadReward(player, range.reward, animated);
+  if (reward) reward->SetText(GetRangeText(range.min, range.max));
+}
+
+void RewardPreviewCell::Bind(Binder& b) {
+  RewardCell::Bind(b);
+  b.Optional("badge", badge);
+  b.Optional("badgeText", badgeText);
+}
+
+std::string RewardPreviewCell::TitleForRewardType(StageRewardType type) {
+  switch (type) {
+    case StageRewardType::Guaranteed:
+      return "Explore";
+    case StageRewardType::Today:
+      return "Today";
+    case StageRewardType::NewHero:
+      return "New Hero";
+    case StageRewardType::Completion:
+      return "Completion";
+    case StageRewardType::ThreeStarCompletion:
+      return "3 Stars";
+    default:
+      return {};
+  }
+}
+
+void RewardPreviewCell::LoadReward(Ref<PlayerReward> shown, const std::string& badgeTitle) {
+  if (badge && badgeText) {
+    badgeText->SetText(badgeTitle);
+    badge->SetActive(!badgeTitle.empty());
+  }
+  RewardCell::LoadReward({}, std::move(shown), false);
+}
+
+void RewardPreviewCell::LoadReward(Ref<PlayerReward> shown, StageRewardType rewardType, bool shouldShowBadge) {
+  LoadReward(std::move(shown), shouldShowBadge ? TitleForRewardType(rewardType) : std::string());
+}
+
 // ---- RewardsPanel ----
 
 void RewardsPanel::Bind(Binder& b) {
   b("rewardPrefab", rewardPrefab);
   b("rewardWithBadgePrefab", rewardWithBadgePrefab);
+  b("rewardWithRangePrefab", rewardWithRangePrefab);
   b.Optional("grid", grid);
 }
 
@@ -167,25 +219,37 @@ void RewardsPanel::ShowRewards(Ref<Player> player, const std::vector<Ref<PlayerR
     const bool withBadge = shown->rewardType == RewardType::hero || shown->rewardType == RewardType::structure ||
                            shown->rewardType == RewardType::npc;
     SceneObject& parent = grid ? grid->Object() : Object();
-    const Weak<RewardCell> cell = Instantiate<RewardCell>(withBadge ? rewardWithBadgePrefab : rewardPrefab, parent);
-    cell->LoadReward(player, shown, animated && !withBadge);
     if (withBadge) {
-      const Weak<SceneObject> badgeObject = cell->Object().Find("badgeText");
-      if (const Weak<Text> badge = badgeObject ? badgeObject->Get<Text>() : Weak<Text>()) {
-        std::string title = "Hero!";
-        if (shown->rewardType == RewardType::structure) {
-          title = GameConsts::Rewards::BadgeForStructure(shown->StructureRewardType());
-        } else if (shown->rewardType == RewardType::npc) {
-          title = GameConsts::Rewards::QuickAlertForNpc(shown->itemId);
-        }
-        badge->SetText(title);
+      std::string title = "Hero!";
+      if (shown->rewardType == RewardType::structure) {
+        title = GameConsts::Rewards::BadgeForStructure(shown->StructureRewardType());
+      } else if (shown->rewardType == RewardType::npc) {
+        title = GameConsts::Rewards::QuickAlertForNpc(shown->itemId);
       }
-    } else {
-      cell->onRewardPressed.Add(this, &RewardsPanel::CellPressed);
+      const Weak<RewardPreviewCell> cell = Instantiate<RewardPreviewCell>(rewardWithBadgePrefab, parent);
+      cell->LoadReward(shown, title);
+      rewardCells.push_back(&cell->Object());
+      continue;
     }
+    const Weak<RewardCell> cell = Instantiate<RewardCell>(rewardPrefab, parent);
+    cell->LoadReward(player, shown, animated);
+    cell->onRewardPressed.Add(this, &RewardsPanel::CellPressed);
     rewardCells.push_back(&cell->Object());
   }
   if (grid) grid->SetColumns(std::min(counted, 3));
+}
+
+void RewardsPanel::ShowRangedRewards(const std::vector<Ref<RewardWithRange>>& rewards, Ref<Player> player) {
+  RemoveRewards();
+  SceneObject& parent = grid ? grid->Object() : Object();
+  for (const auto& range : rewards) {
+    availableRewards.push_back(range->reward);
+    const Weak<RewardCellWithRange> cell = Instantiate<RewardCellWithRange>(rewardWithRangePrefab, parent);
+    cell->LoadReward(*range, player, false);
+    cell->onRewardPressed.Add(this, &RewardsPanel::CellPressed);
+    rewardCells.push_back(&cell->Object());
+  }
+  if (grid) grid->SetColumns(std::min<int32_t>(static_cast<int32_t>(rewards.size()), 3));
 }
 
 void RewardsPanel::CellPressed(RewardCell& cell) { onRewardPressed(cell.MyReward()); }

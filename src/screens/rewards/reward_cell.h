@@ -9,6 +9,8 @@ namespace velmora {
 
 class Player;
 struct PlayerReward;
+struct RewardWithRange;
+enum class StageRewardType : int32_t;
 
 // One reward: its icon and its amount, which can count up.
 class RewardCell : public Component {
@@ -57,12 +59,37 @@ class QuickRewardCell : public RewardCell {
   bool isBonus = false;
 };
 
+// A possible reward with the least and the most of it, as a stage or a box previews it.
+class RewardCellWithRange : public RewardCell {
+ public:
+  using RewardCell::LoadReward;
+  void LoadReward(const RewardWithRange& range, Ref<Player> player, bool animated);
+  // Nothing for one and one, the number when both are the same, else both ends.
+  static std::string GetRangeText(int32_t min, int32_t max);
+};
+
+// A reward in a stage's preview, with a badge that says why it is there.
+class RewardPreviewCell : public RewardCell {
+ public:
+  using RewardCell::LoadReward;
+  void Bind(Binder& b) override;
+  void LoadReward(Ref<PlayerReward> reward, StageRewardType rewardType, bool shouldShowBadge);
+  // An empty title shows no badge.
+  void LoadReward(Ref<PlayerReward> reward, const std::string& badgeTitle);
+  static std::string TitleForRewardType(StageRewardType type);
+
+ private:
+  Weak<SceneObject> badge;
+  Weak<Text> badgeText;
+};
+
 // The cells of a list of rewards, in the game's order of kinds, at most three to a row.
 class RewardsPanel : public Component {
  public:
   void Bind(Binder& b) override;
 
   void ShowRewards(Ref<Player> player, const std::vector<Ref<PlayerReward>>& rewards, bool animated);
+  void ShowRangedRewards(const std::vector<Ref<RewardWithRange>>& rewards, Ref<Player> player);
   void RemoveRewards();
   void RefreshRewards(bool animated);
   const std::vector<Ref<PlayerReward>>& AvailableRewards() const { return availableRewards; }
@@ -75,6 +102,7 @@ class RewardsPanel : public Component {
 
   TemplateRef rewardPrefab;
   TemplateRef rewardWithBadgePrefab;
+  TemplateRef rewardWithRangePrefab;
   Weak<Grid> grid;
   std::vector<Ref<PlayerReward>> availableRewards;
   std::vector<Weak<SceneObject>> rewardCells;

@@ -1,6 +1,9 @@
 #include <cstdlib>
 
 #include "core/signals/signal_bus.h"
+#include "game/arena/dedovo/reward_with_range.h"
+#include "game/maps/overworld/overworld_object.h"
+#include "game/maps/rewards/stage_rewards.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/rewards/presentation/victory_presentation.h"
 #include "game/services/ads/i_ads_manager.h"
@@ -90,6 +93,22 @@ TEST_F(RewardViewsTest, CellsShowAmountsByKindAndCountUpInASecond) {
   EXPECT_NE(halfway, "0");
   driver.Run(0.6);
   EXPECT_EQ(cells[0]->Object().Find("reward")->Get<Text>()->GetText(), "100");
+}
+
+TEST_F(RewardViewsTest, RangesAndPreviewBadgesReadAsTheyShould) {
+  EXPECT_EQ(RewardCellWithRange::GetRangeText(1, 1), "");
+  EXPECT_EQ(RewardCellWithRange::GetRangeText(5, 5), "5");
+  EXPECT_EQ(RewardCellWithRange::GetRangeText(1000, 2500), "1.0K-2.5K");
+  EXPECT_EQ(RewardPreviewCell::TitleForRewardType(StageRewardType::ThreeStarCompletion), "3 Stars");
+  EXPECT_EQ(RewardPreviewCell::TitleForRewardType(StageRewardType::Regular), "");
+
+  LoadUi(R"(<Include template="rewards/rewards_panel" id="panel"/>)");
+  auto& panel = Named<RewardsPanel>("panel");
+  panel.ShowRangedRewards({MakeRef<RewardWithRange>(Gold(1), 20, 60), MakeRef<RewardWithRange>(Gold(1), 1, 1)}, {});
+  driver.Wait("\"20-60\"");
+  EXPECT_EQ(panel.Cells().size(), 2u);
+  panel.ShowRewards({}, {PlayerReward::PlayerStructureReward(OverworldObject::Inn)}, false);
+  driver.Wait("\"New Inn\"");
 }
 
 TEST_F(RewardViewsTest, APresentationOpensCountsAndClosesWithOneSignal) {
