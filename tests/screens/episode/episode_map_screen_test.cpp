@@ -1,3 +1,8 @@
+#include "core/di/container.h"
+#include "game/battle/effects/battle_rule.h"
+#include "game/data/stages/episode_data.h"
+#include "game/data/stages/light_stage_data.h"
+#include "game/data/stages/stage_data.h"
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
 #include "support/screen_test.h"
@@ -31,6 +36,21 @@ TEST_F(EpisodeMapScreenTest, WithoutEnergyTheStageCostsNothingAndStaysHome) {
   driver.Tap("\"Explore\"");
   driver.Run(2);
   EXPECT_EQ(energy.EnergyRemaining(), 1);
+  EXPECT_THAT(driver.Look(), testing::Not(testing::HasSubstr("ExploreScene")));
+}
+
+TEST_F(EpisodeMapScreenTest, APartyThatBreaksTheStagesRulesIsToldWhyAndStaysHome) {
+  StartNewPlayer();
+  const Ref<LightStageData> first = GetContainer().Resolve<AllEpisodesData>().storyEpisodes[0]->stages[0];
+  first->GetStageObject()->stageData->startRules = {BattleRule::CreatePartyRequirement(3)};
+  IPlayerEnergyManager& energy = Me().GetEnergyManagerProvider().GetEnergyManager(EnergyType::World);
+  const int32_t before = energy.EnergyRemaining();
+  LoadScene("HomeScene");
+  driver.Tap("stage1/button");
+  driver.Allow("illegal party");  // reported as the unexpected case that it is once the army screen chooses
+  driver.Tap("\"Explore\"");
+  driver.Wait("\"Party size 1/3\"");
+  EXPECT_EQ(energy.EnergyRemaining(), before);
   EXPECT_THAT(driver.Look(), testing::Not(testing::HasSubstr("ExploreScene")));
 }
 

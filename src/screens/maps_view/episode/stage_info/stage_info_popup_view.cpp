@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "game/battle/effects/battle_rules_system.h"
 #include "game/data/stages/stage_data.h"
+#include "game/player/player.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/theme/star_rating.h"
@@ -70,6 +72,11 @@ void StageInfoPopupView::OnClickExploreButton() {
   const StageInfoViewModel::ExploreResult result = viewModel->Explore();
   if (result.attemptsAndEnergyStatus != AttemptsAndEnergyStatus::Valid) {
     ShowStatus(result.attemptsAndEnergyStatus);
+  } else if (result.partyActionStatus == PartyActionStatus::InvalidParty) {
+    // The whole roster went, and the stage's rules turned it away; nothing was spent.
+    const Ref<Player> player = viewModel->LocalPlayer();
+    DefaultCharacterAlertDialog(BattleRulesSystem::ValidatePartyDisplayText(
+        viewModel->currentConfiguration->stageData->startRules, player->AllCharacters(), PlayerOptions::Attacker));
   } else if (result.partyActionStatus == PartyActionStatus::RequestAssignment) {
     // The army screen comes later; until then a large roster cannot be sent from here.
     DefaultCharacterAlertDialog("Choose your party in the army screen first.");
