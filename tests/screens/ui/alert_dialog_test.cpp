@@ -16,7 +16,10 @@
 #include "screens/ui/dialogs/character_story_dialog.h"
 #include "screens/ui/dialogs/install_dialogs.h"
 #include "screens/ui/install_common_widgets.h"
+#include "screens/ui/loading/install_loading_overlays.h"
+#include "screens/ui/loading/loading_overlay.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/motion/event_system_util.h"
 #include "screens/ui/stack/install_screen_stack.h"
 #include "screens/ui/stack/screens_stack_manager.h"
 #include "screens/ui/top_bar/top_panel.h"
@@ -55,6 +58,7 @@ void InstallDialogTestGame(Container& container) {
   InstallCommonWidgets(container);
   InstallScreenStack(container);
   InstallStoryDialog(container);
+  InstallLoadingOverlays(container);
   container.Bind<AutoExplore>().As<AutoExplore, IAutoExploreManager>();
 }
 
@@ -425,6 +429,39 @@ TEST_F(StoryDialogTest, SkippingEndsTheStoryAtOnce) {
   EXPECT_EQ(finished, 1);
   EXPECT_FALSE(story.ShouldDisplay());
   driver.Gone("\"First.\"");
+}
+
+using LoadingOverlayTest = AlertDialogTest;
+
+TEST_F(LoadingOverlayTest, AFailedLoadOffersARetryAndGivingUpReleasesNobodyElsesHold) {
+  auto& overlay = container.Resolve<LoadingOverlay>();
+  auto& input = container.Resolve<IEventSystemUtil>();
+  std::vector<bool> outcomes;
+  int attempts = 0;
+  // Fails once, then succeeds.
+  overlay.Load([&](const std::function<void(bool)>& done) { done(++attempts > 1); },
+               [&](bool succeeded) { outcomes.push_back(succeeded); });
+  EXPECT_TRUE(input.Enabled()) << "the overlay is lifted while the player decides";
+  driver.Tap("\"Retry\"");
+  EXPECT_EQ(attempts, 2);
+  EXPECT_THAT(outcomes, testing::ElementsAre(true));
+  EXPECT_FALSE(overlay.IsActive());
+
+  // Someone else holds the overlay; a load fails and the player gives up.
+  outcomes.clear();
+  overlay.StartLoading();
+  overlay.Load([](const std::function<void(bool)>& done) { done(false); },
+               [&](bool succeeded) { outcomes.push_back(succeeded); });
+  auto& root = engine.Scenes().Persistent().Root();
+  const auto alert = root.GetInChildren<CharacterAlertDialog>();
+  ASSERT_TRUE(alert);
+  alert->BackgroundTapped();
+  EXPECT_THAT(outcomes, testing::ElementsAre(false));
+  EXPECT_TRUE(overlay.IsActive());
+  EXPECT_FALSE(input.Enabled()) << "the other holder still keeps the input off";
+  overlay.StopLoading();
+  EXPECT_TRUE(input.Enabled());
+  EXPECT_FALSE(overlay.IsActive());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "screens/ui/loading/loading_overlay.h"
 
+#include "screens/ui/dialogs/character_alert_dialog.h"
+
 namespace velmora {
 
 void InputHold::Acquire() {
@@ -11,13 +13,52 @@ void InputHold::Release() {
 }
 
 void LoadingOverlay::StartLoading() {
+  if (isDestroyed) return;
   hold.Acquire();
   SetActive(true);
 }
 
 void LoadingOverlay::StopLoading() {
+  if (isDestroyed) return;
   hold.Release();
   SetActive(hold.IsHeld());
+}
+
+void LoadingOverlay::Dismiss(const std::function<void(bool)>& onComplete, bool isSuccessful) {
+  StopLoading();
+  if (onComplete) onComplete(isSuccessful);
+}
+
+void LoadingOverlay::Load(LoadingAction loadingAction, std::function<void(bool)> onComplete) {
+  if (isDestroyed) return;
+  StartLoading();
+  // Each start is stopped once, however often the action answers.
+  auto answered = std::make_shared<bool>(false);
+  loadingAction([self = Weak(this), answered, loadingAction, onComplete](bool succeeded) {
+    if (!self || std::exchange(*answered, true)) return;
+    if (succeeded) return self->Dismiss(onComplete, true);
+    self->StopLoading();
+    self->OfferRetry(loadingAction, onComplete);
+  });
+}
+
+void LoadingOverlay::OfferRetry(LoadingAction loadingAction, std::function<void(bool)> onComplete) {
+  const auto dialog = CharacterAlertDialog::LoadDialog(
+      {.characterID = CharacterAlertDialog::SERGEANT_ID,
+       .dialogText = "Oops, we were not able to perform this action, my lord. Please try again later",
+       .okStringLeft = "Retry",
+       .cancelStringLeft = "Cancel"});
+  if (!dialog) {
+    if (onComplete) onComplete(false);
+    return;
+  }
+  dialog->onAccept.Add(this, [this, loadingAction, onComplete] { Load(loadingAction, onComplete); });
+  // The overlay was lifted when the action failed, so giving up only reports it.
+  const auto giveUp = [onComplete] {
+    if (onComplete) onComplete(false);
+  };
+  dialog->onReject.Add(this, giveUp);
+  dialog->onCancel.Add(this, giveUp);
 }
 
 void LocalLoadingOverlay::Bind(Binder& b) {

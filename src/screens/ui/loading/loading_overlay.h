@@ -23,11 +23,25 @@ class InputHold {
 // The plain overlay: a spinner over a shade.
 class LoadingOverlay : public Component, public ILoadingOverlay {
  public:
+  // Runs an action that reports whether it succeeded.
+  using LoadingAction = std::function<void(std::function<void(bool)> done)>;
+
   void StartLoading() override;
   void StopLoading() override;
+  // Covers the screen while the action runs. After a failure the advisor offers to try again; giving up reports the
+  // failure to `onComplete`.
+  void Load(LoadingAction loadingAction, std::function<void(bool)> onComplete);
+  // Stops one loading and reports the flag.
+  void Dismiss(const std::function<void(bool)>& onComplete, bool isSuccessful);
+
+ protected:
+  void OnDestroyed() override { isDestroyed = true; }
 
  private:
+  void OfferRetry(LoadingAction loadingAction, std::function<void(bool)> onComplete);
+
   InputHold hold;
+  bool isDestroyed = false;
 };
 
 // Covers one screen's own content while it waits for data; input stays on elsewhere.
