@@ -10,6 +10,7 @@
 #include "game/session/home_signals.h"
 #include "screens/rewards/chest_level_view.h"
 #include "screens/rewards/install_reward_views.h"
+#include "screens/rewards/item_found_animation.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/rewards/reward_reasons.h"
 #include "screens/rewards/timed_ad_panel.h"
@@ -163,6 +164,20 @@ TEST_F(RewardViewsTest, AnExperienceFillAlwaysMovesWhileExperienceIsLeft) {
   EXPECT_EQ(VictoryReasonCharacterView::FillStep(3, 1000, 1), 3);
   EXPECT_EQ(VictoryReasonCharacterView::FillStep(10, 40, 1), 1) << "a step of 0.4 rounds to nothing";
   EXPECT_EQ(VictoryReasonCharacterView::FillStep(0, 40, 1), 0);
+}
+
+TEST_F(RewardViewsTest, AnItemFoundNamesTheItemAndASkipEndsItAtOnce) {
+  LoadScene(R"(<Include id="found" template="rewards/item_found"/>)");
+  auto& found = Named<ItemFoundAnimation>("found");
+  int finished = 0;
+  found.ShowCollectibleCollected("icons/items/key", "Sword", [&] { ++finished; });
+  driver.Wait("\"Sword Found\"");
+  driver.Run(1);
+  EXPECT_EQ(finished, 0);
+  driver.Tap("\"Sword Found\"");
+  driver.Run(0.1);
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(driver.Sees("\"Sword Found\"")) << "its presenter destroys it";
 }
 
 TEST_F(RewardViewsTest, AChestLevelFillsAndLevelsUp) {
