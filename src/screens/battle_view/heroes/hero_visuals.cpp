@@ -68,10 +68,23 @@ bool HeroVisuals::PresentStatsUpdatesIfAvailable(bool animated) {
 
 void HeroVisuals::FloatText(const std::string& text, Color color) {
   const auto number = Instantiate(floatingNumberPrefab, Object());
+  // A word of the roll stands over the number of the same blow.
+  const bool isNumber = !text.empty() && (text[0] == '-' || text[0] == '+');
+  if (!isNumber) number->SetLocalPosition({0, number->LocalPosition().y + 0.5f});
   const auto label = number->GetInChildren<Text>();
   label->SetText(text);
   label->SetColor(color);
   number->DestroyAfter(1.2f);
+  StartRoutine(Rise(number));
+}
+
+Task<> HeroVisuals::Rise(Weak<SceneObject> number) {
+  const Vector2 start = number->LocalPosition();
+  for (float t = 0; t < 1.1f && number; t += DeltaTime()) {
+    number->SetLocalPosition(start + Vector2{0, 0.5f * std::min(t / 0.3f, 1.f) + 0.2f * t});
+    number->SetAlpha(t < 0.8f ? 1 : 1 - (t - 0.8f) / 0.3f);
+    co_await NextFrame();
+  }
 }
 
 void HeroVisuals::RefreshBar() {

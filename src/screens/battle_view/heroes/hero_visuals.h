@@ -36,6 +36,7 @@ class HeroVisuals : public Component {
  private:
   void RefreshBar();
   void RefreshStatuses();
+  Task<> Rise(Weak<SceneObject> number);
 
   Ref<Character> character;
   Weak<HeroAnimations> animations;
