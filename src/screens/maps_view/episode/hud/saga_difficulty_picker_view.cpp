@@ -37,7 +37,7 @@ void SagaDifficultyPickerView::Refresh() {
   menuContainer->SetActive(viewModel->ShouldShowMenu());
   backgroundClickDetector->Object().SetActive(viewModel->ShouldShowMenu());
   const SagaDifficultyUIConfig& current = viewModel->GetUIConfigForCurrentDifficulty();
-  pickerButton->Object().SetTint(current.buttonColor);
+  pickerButton->Object().Get<Image>()->SetSprite(current.gotoStageSprite);
   pickerButton->SetText(current.displayName);
   for (const SagaDifficulty difficulty : SAGA_DIFFICULTY_ORDER) {
     const int32_t index = static_cast<int32_t>(difficulty);
@@ -45,7 +45,7 @@ void SagaDifficultyPickerView::Refresh() {
     Button& item = *pickerMenuItems[index];
     const SagaDifficultyUIConfig& look = viewModel->GetUIConfig(difficulty);
     const bool unlocked = viewModel->IsDifficultyUnlocked(difficulty);
-    item.Object().SetTint(look.buttonColor);
+    item.Object().Get<Image>()->SetSprite(look.gotoStageSprite);
     item.Object().SetMaterial(unlocked ? engine::Material::Default : engine::Material::Greyscale);
     item.SetText(unlocked ? look.displayName + "  " + viewModel->GetStarCountText(difficulty) : look.displayName);
   }
