@@ -42,7 +42,18 @@ TEST_F(StoryMapScreenTest, ANewPlayerSeesThePrologueOpenAndTheRestLocked) {
   driver.Tap("episode0/button");
   EXPECT_THAT(loads, testing::ElementsAre(0));
   view.Dismiss();
-  driver.Gone("\"World Map\"");
+  driver.Gone("\"Iron and Ice\"");
+}
+
+TEST_F(StoryMapScreenTest, TheWorldMapButtonOpensItAndPickingAnEpisodeClosesIt) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  driver.Tap("worldMapButton");
+  driver.Wait("\"Iron and Ice\"");
+  driver.Tap("episode0/button");
+  driver.Gone("\"Iron and Ice\"");
+  driver.Tap("worldMapButton");
+  driver.Wait("\"Iron and Ice\"");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/signals/signal_bus.h"
 #include "engine/render/material.h"
 #include "screens/maps_view/episode/camera/pinchable_scroll_rect.h"
+#include "screens/maps_view/episode/episode_signals.h"
 
 namespace velmora {
 
@@ -84,6 +85,31 @@ void StoryMapView::OnLatestUnlockedNode(IStoryMapNode& node) {
   }
 }
 
+void WorldMapButton::Bind(Binder& b) {
+  Component::Bind(b);
+  b("Open", &WorldMapButton::Open);
+}
+
+void WorldMapButton::OnStarted() {
+  signalBus->Subscribe<RequestLoadEpisodeSignal>(this, &WorldMapButton::OnRequestLoadEpisode);
+}
+
+void WorldMapButton::OnDestroyed() {
+  signalBus->TryUnsubscribe<RequestLoadEpisodeSignal>(this, &WorldMapButton::OnRequestLoadEpisode);
+}
+
+void WorldMapButton::Open() {
+  if (!storyMapScene) {
+    storyMapScene =
+        sceneManager->Load("StoryMapScene", {.mode = engine::LoadSceneMode::Additive, .parent = &GetScene()});
+  }
+  if (storyMapScene) storyMapScene->GetContainer().Resolve<IStoryMapView>().ShowDialog();
+}
+
+void WorldMapButton::OnRequestLoadEpisode() {
+  if (storyMapScene) storyMapScene->GetContainer().Resolve<IStoryMapView>().Dismiss();
+}
+
 void StoryMapSceneInstaller::InstallBindings(Container& container) {
   container.Bind<StoryMapViewModel>();
   if (const Weak<StoryMapView> view = GetScene().Root().GetInChildren<StoryMapView>()) {
@@ -96,6 +122,7 @@ void RegisterStoryMapViews(ComponentRegistry& views) {
   views.Add<StoryMapView>("StoryMapView");
   views.Add<StoryMapSceneInstaller>("StoryMapSceneInstaller");
   views.Add<PinchableScrollRect>("PinchableScrollRect");
+  views.Add<WorldMapButton>("WorldMapButton");
 }
 
 }  // namespace velmora

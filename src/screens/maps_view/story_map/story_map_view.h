@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/templates/component_registry.h"
 #include "engine/view.h"
 #include "screens/maps_view/story_map/story_map_view_model.h"
@@ -70,6 +71,25 @@ class StoryMapView : public ModalPopup, public IStoryMapView {
   float arrowYOffset = 50;
   Weak<SceneObject> arrow;
   Inject<StoryMapViewModel> viewModel;
+};
+
+// The episode map's way to the story map: loads its scene beneath this one the first time, then only shows it, and
+// closes it once an episode was picked there.
+class WorldMapButton : public Component {
+ public:
+  void Bind(Binder& b) override;
+
+ protected:
+  void OnStarted() override;
+  void OnDestroyed() override;
+
+ private:
+  void Open();
+  void OnRequestLoadEpisode();
+
+  Weak<engine::Scene> storyMapScene;
+  Inject<engine::SceneManager> sceneManager;
+  Inject<ISceneContextSignalBus> signalBus;
 };
 
 // Binds the story map, a child scene of the Home scene, whose bus it shares.
