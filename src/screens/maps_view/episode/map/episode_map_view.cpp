@@ -22,6 +22,7 @@
 #include "game/progress/story/stage_progress.h"
 #include "screens/maps_view/episode/camera/pinchable_scroll_rect.h"
 #include "screens/maps_view/episode/map/episode_map_view_model.h"
+#include "screens/maps_view/episode/rewards/stage_rewards_rotation.h"
 #include "screens/maps_view/episode/stage_info/stage_info_popup_view.h"
 #include "screens/ui/theme/star_rating.h"
 
@@ -92,6 +93,9 @@ void EpisodeMapView::Init(EpisodeType type, int32_t number, EpisodeTransitionDto
       break;
     }
   }
+  std::vector<Ref<StageData>> stages;
+  for (const Ref<LightStageData>& stage : episode->stages) stages.push_back(stage->GetStageObject()->stageData);
+  stageRewardsRotation->PerformRewardsRotationIfNeeded(*data, type, stages);
   viewModel->NotifyEpisodeInitialized(true);
   viewModel->PostInit(transition);
 }

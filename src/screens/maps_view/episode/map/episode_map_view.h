@@ -22,6 +22,7 @@ class IStageDataMutator;
 class LightStageData;
 class PinchableScrollRect;
 class StageInfoPopupView;
+class StageRewardsRotation;
 class StarRating;
 struct AllEpisodesData;
 
@@ -84,6 +85,7 @@ class EpisodeMapView : public Component {
   Inject<IStageDataMutator> stageDataMutator;
   Inject<ISagaDifficultyHolder> sagaDifficultyHolder;
   Inject<StageInfoPopupView> stageInfoPopupView;
+  Inject<StageRewardsRotation> stageRewardsRotation;
 };
 
 // Keeps one episode's map on show in its scene and replaces it when another episode or difficulty is asked for.
