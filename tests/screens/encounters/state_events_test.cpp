@@ -14,13 +14,17 @@
 #include "game/maps/explore/player_explore_progress.h"
 #include "game/maps/i_map_service.h"
 #include "game/maps/overworld/overworld_tile.h"
+#include "game/maps/overworld/overworld_tile_requirement.h"
 #include "game/maps/overworld/overworld_tile_spawn_info.h"
+#include "game/maps/overworld/overworld_vehicle.h"
+#include "game/maps/overworld/overworld_vehicle_data.h"
 #include "game/maps/rewards/stage_rewards.h"
 #include "game/maps/spawning/enemy_spawn_probabilities.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "screens/encounters/encounters_fixture.h"
+#include "screens/heroes/card/i_character_card_ui_controller.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/encounter_seams.h"
 #include "screens/maps_view/encounters/explore_state_events_handler.h"
@@ -37,7 +41,12 @@ using enum StageConditionType;
 using enum MainEventType;
 
 // The screens that the events are shown on, written down as they are asked for.
-struct Screens : ICharacterStoryDialog, IAnnouncementPopups, IAutoExploreManager, IExploreSceneNavigator {
+struct Screens : ICharacterStoryDialog,
+                 IAnnouncementPopups,
+                 IAutoExploreManager,
+                 IExploreSceneNavigator,
+                 IExploreMapVisualUtils,
+                 ICharacterCardUIController {
   Task<> ShowStoryDialog(std::vector<StoryDialogState> states) override {
     std::string lines;
     for (const StoryDialogState& state : states) lines += (lines.empty() ? "" : "|") + state.text;
@@ -63,6 +72,29 @@ struct Screens : ICharacterStoryDialog, IAnnouncementPopups, IAutoExploreManager
   void NavigateToSceneByEpisodeType(EpisodeType, Ref<ExploreSceneOutputDto>, bool) override { hasLeft = true; }
   void LoadSceneWithoutLoadingCanvas(const std::string&) override { hasLeft = true; }
 
+  void ShowSpeechBubble(const std::string& whatToSay) override { shown.push_back("say " + whatToSay); }
+  void ShowCharacterDialog(const OverworldLocation& location, const std::string& text) override {
+    shown.push_back(fmt::format("chat {},{} {}", location.row, location.col, text));
+  }
+  void HidePopupsAndDialogs() override {}
+  void UpdatePlayerAvatar(Player&) override { shown.push_back("avatar"); }
+  void AnimateCharacterWalkOff(int32_t characterId, OverworldTile& tile) override {
+    shown.push_back(fmt::format("walk off {}", characterId));
+    tile.ClearCharacters();
+  }
+  void AnimateRescuedCharacter(int32_t characterId, const OverworldLocation&, const OverworldLocation&,
+                               const std::string& text, Vector2) override {
+    shown.push_back(fmt::format("run {} {}", characterId, text));
+  }
+  OverworldLocation FindRescueLocation(const OverworldLocation&) override { return At(0, 0); }
+  void Show(CharacterCardArgs args) override {
+    shown.push_back(fmt::format("card {}", args.currCharacter->BaseId()));
+    card = std::move(args);
+  }
+  bool IsShowing() const override { return static_cast<bool>(card.currCharacter); }
+  void Close() override { card = {}; }
+
+  CharacterCardArgs card;
   std::vector<std::string> shown;
   bool dialogDismissed = false;
   bool autoExplore = false;
@@ -110,6 +142,7 @@ class StateEventsTest : public EncountersTest {
                                scene.BindReference<ICharacterStoryDialog>(screens);
                                scene.BindReference<IAnnouncementPopups>(screens);
                                scene.BindReference<IAutoExploreManager>(screens);
+                               scene.BindReference<IExploreMapVisualUtils>(screens);
                                scene.Bind<SceneLifeTimeViewingContext>().As<ISceneLifeTimeViewingContext>().Transient();
                              }});
     ISceneContextSignalBus& bus = Bus();
@@ -252,6 +285,134 @@ TEST_F(RoutesTest, AnEnemyIsMetInThePreBattleDialogAndItsQuickBattleIsBooked) {
   EXPECT_EQ(battle->playerBattleChoice, PlayerBattleChoice::QuickBattle);
   EXPECT_THAT(booked, ElementsAre(battle->result));
   EXPECT_NE(battle->result, BattleInfoResult::NotSet);
+}
+
+TEST_F(RoutesTest, ALockedTileSpeaksUntilItsHeroComesAndThenOpensItsSideStory) {
+  AddState("walk", {{At(1, 5), VisitTile}});
+  const auto side = MakeRef<StageState>("side", "", "");
+  side->spawnInfos = {OverworldTileSpawnInfo::CreateRewardTile(At(1, 0), MakeRef<PlayerReward>(RewardType::gold, 5))};
+  stage->sideQuestStageStates = {side};
+  Start("EncountersTest");
+  Run();
+  const auto gate = MakeRef<OverworldTileRequirement>(At(0, 4));
+  gate->requirementItemId = 77;
+  gate->thingsToSayLocked = {"Only the ferryman may pass"};
+  gate->thingToSayUnlocked = "Welcome back, ferryman";
+  gate->sideQuestStateIdToOpen = "side";
+  const Ref<OverworldTile> tile = input->map->TileAt(0, 4);
+  tile->SetTileRequirement(gate);
+
+  Bus().Fire(PartyReachedLocationSignal{At(0, 4)});
+  EXPECT_TRUE(tile->HasTileRequirements());
+  EXPECT_FALSE(input->map->TileAt(1, 0)->HasRewards(false));
+  gate->requirementItemId = 1;  // the first hero of the party
+  Bus().Fire(PartyReachedLocationSignal{At(0, 4)});
+  EXPECT_FALSE(tile->HasTileRequirements());
+  EXPECT_TRUE(input->map->TileAt(1, 0)->HasRewards(false));
+  EXPECT_THAT(screens.shown, testing::Contains("say Only the ferryman may pass"));
+  EXPECT_THAT(screens.shown, testing::Contains("say Welcome back, ferryman"));
+}
+
+TEST_F(RoutesTest, ATowerStaysLockedUntilTheStageAsksForItAndIsThenAViewpoint) {
+  input->map = DrawMap("grid\n..O...\n....O.\n......");
+  project.Resolve<IMapService>().SetGeneratedMapData(input->map->MapData());
+  AddState("towers", {{At(1, 4), SpecialCondition}, {At(2, 5), VisitTile}});
+  Start("EncountersTest");
+  Run();
+
+  Bus().Fire(PartyReachedLocationSignal{At(0, 2)});
+  Bus().Fire(PartyReachedLocationSignal{At(1, 4)});
+  Bus().Fire(PartyReachedLocationSignal{At(1, 4)});
+  Bus().Fire(PartyReachedLocationSignal{At(0, 2)});
+  EXPECT_THAT(screens.shown, testing::IsSupersetOf({"say It's locked...", "run 1 I'm free!", "say What a view!"}));
+  const auto said = std::ranges::count_if(screens.shown, [](const std::string& s) { return s.starts_with("say"); });
+  EXPECT_EQ(said, 3);
+  EXPECT_EQ(screens.shown.back(), "say It's locked...");
+}
+
+TEST_F(RoutesTest, ABuildingSpeaksForItselfAndKeepsAVesselAway) {
+  input->map = DrawMap("grid\n..V~S.\n......");
+  project.Resolve<IMapService>().SetGeneratedMapData(input->map->MapData());
+  AddState("visit", {{At(1, 5), VisitTile}});
+  Start("EncountersTest");
+  Run();
+
+  Bus().Fire(PartyReachedLocationSignal{At(0, 2)});
+  input->player->BoardVehicle(*input->map, 1);
+  Bus().Fire(PartyReachedLocationSignal{At(0, 2)});
+  EXPECT_THAT(screens.shown,
+              testing::IsSupersetOf({"say We've already found this tavern", "say Let's get to shore first"}));
+}
+
+TEST_F(RoutesTest, APartyBoardsAShipAndLeavesItOnDryLand) {
+  input->map = DrawMap("grid\n..~S~.\n......");
+  project.Resolve<IMapService>().SetGeneratedMapData(input->map->MapData());
+  AddState("sail", {{At(1, 5), VisitTile}});
+  Start("EncountersTest");
+  Run();
+  int changes = 0;
+  Bus().Subscribe<PlayerChangedVehicleSignal>(this, [&] { ++changes; });
+  input->map->ResetMapVehicles(nullptr);
+  ASSERT_TRUE(input->map->TileAt(0, 3)->HasVehicles());
+
+  Bus().Fire(PartyReachedLocationSignal{At(0, 3)});
+  EXPECT_TRUE(input->player->IsOnVehicle());
+  EXPECT_EQ(input->player->GetOverworldLocation(), At(0, 3));
+  Bus().Fire(PartyReachedLocationSignal{At(0, 4)});  // still on water: the ship sails on
+  EXPECT_TRUE(input->player->IsOnVehicle());
+  Bus().Fire(PartyReachedLocationSignal{At(0, 5)});
+  EXPECT_FALSE(input->player->IsOnVehicle());
+  EXPECT_EQ(input->player->GetOverworldLocation(), At(0, 5));
+  EXPECT_TRUE(input->map->TileAt(0, 3)->HasVehicles());  // moored where the party stepped ashore from
+  EXPECT_EQ(changes, 2);
+}
+
+TEST_F(RoutesTest, ARecruitJoinsTheRunAndTheOtherEntriesStayOnItsTile) {
+  project.BindReference<ICharacterCardUIController>(screens);
+  AddState("recruit", {{At(0, 3), RecruitHero}, {At(1, 3), RecruitHero}});
+  AddState("last", {{At(1, 5), VisitTile}});
+  Start("EncountersTest");
+  Run();
+  // Two entries of one hero at different levels: the one recruited leaves the tile.
+  input->map->TileAt(0, 3)->SetCharacters(
+      {MakeRef<CharacterData>(4, 1, 1, 0), MakeRef<CharacterData>(4, 5, 1, 0), MakeRef<CharacterData>(5, 1, 1, 0)});
+  for (const auto& entry : input->map->TileAt(0, 3)->DynamicData()->characters)
+    entry->intent = CharacterIntent::Recruit;
+
+  Bus().Fire(PartyReachedLocationSignal{At(0, 3)});
+  ASSERT_TRUE(screens.IsShowing());
+  EXPECT_EQ(screens.card.state, CardStates::Recruit);
+  screens.card.onRecruitButtonPressedAction(screens.card.currCharacter);
+  EXPECT_TRUE(std::ranges::any_of(input->player->AllCharacters(), [](const auto& c) { return c->BaseId() == 4; }));
+  const auto& left = input->map->TileAt(0, 3)->DynamicData()->characters;
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_EQ(left[0]->level, 5);
+  EXPECT_EQ(left[1]->baseId, 5);
+  EXPECT_THAT(screens.shown, testing::Contains("announce NEW HERO JOINED!"));
+  const auto& loot = SceneContainer().Resolve<PlayerExploreProgress>().playerInventory.Rewards();
+  ASSERT_EQ(loot.size(), 1u);
+  EXPECT_EQ(loot[0]->rewardType, RewardType::hero);
+}
+
+TEST_F(RoutesTest, TownsfolkAreRememberedAndChatUnlessTheyAreTheLastGoal) {
+  AddState("talk", {{At(1, 3), SpecialCondition}});
+  AddState("last", {{At(1, 5), VisitTile}});
+  Start("EncountersTest");
+  Run();
+  const auto npc = [] {
+    auto data = MakeRef<CharacterData>(1005, 1, 1, 0);
+    data->intent = CharacterIntent::NPC;
+    return data;
+  };
+  input->map->TileAt(0, 3)->SetCharacters({npc()});
+  input->map->TileAt(1, 3)->SetCharacters({npc()});
+
+  Bus().Fire(PartyReachedLocationSignal{At(0, 3)});
+  EXPECT_THAT(screens.shown, testing::Contains("chat 0,3 "));
+  EXPECT_EQ(SceneContainer().Resolve<PlayerExploreProgress>().metCharacters.size(), 1u);
+  screens.shown.clear();
+  Bus().Fire(PartyReachedLocationSignal{At(1, 3)});
+  EXPECT_THAT(screens.shown, testing::Not(testing::Contains("chat 1,3 ")));
 }
 
 }  // namespace

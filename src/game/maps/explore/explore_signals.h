@@ -39,6 +39,9 @@ struct TreasureCollectedSignal {
   OverworldLocation location;
 };
 
+// The party boarded a vehicle or left it.
+struct PlayerChangedVehicleSignal {};
+
 struct NPCRescuedSignal {
   OverworldLocation location;
 };

@@ -28,7 +28,8 @@ void InstallExploreRules(Container& scene) {
                  LootItemAddedSignal, LoadSideQuestStateSignal, SpawnRequestedSignal, RequestRecruitCharacterSignal,
                  StageStateCompletionEventsFinishedSignal, RevealMapRequestedSignal,
                  StageStateStartEventsFinishedSignal, StageStateLoadedSignal, StageSideStateLoadedSignal,
-                 StageStateCompletedSignal, VictoryConditionMetSignal, OverworldTileEffectSignal>(scene);
+                 StageStateCompletedSignal, VictoryConditionMetSignal, OverworldTileEffectSignal,
+                 PlayerChangedVehicleSignal>(scene);
   scene.Bind<SceneContextSignalBus>().As<ISceneContextSignalBus>();
   scene.Bind<PlayerExploreProgress>();
   scene.Bind<AutoExploreAnalytics>().As<IAutoExploreAnalytics>();

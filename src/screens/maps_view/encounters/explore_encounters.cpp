@@ -8,6 +8,7 @@
 #include "game/maps/explore/player_explore_progress.h"
 #include "game/maps/overworld/overworld_map.h"
 #include "screens/maps_view/encounters/battle_event.h"
+#include "screens/maps_view/encounters/encounter_seams.h"
 #include "screens/maps_view/encounters/routes/explore_routes.h"
 #include "screens/maps_view/explore/explore_map_visuals.h"
 
@@ -35,7 +36,9 @@ PresentedEventRefBundle& ExploreEncounters::RefBundle() {
                                         .battleDialog = battleDialog.Get(),
                                         .exploreProgress = &*playerExploreProgress,
                                         .signalBus = &*signalBus,
-                                        .exploreStateManager = &*exploreStateManager};
+                                        .exploreStateManager = &*exploreStateManager,
+                                        .mapVisualUtils = mapVisualUtils.TryGet(),
+                                        .announcements = announcements.TryGet()};
     const Weak<ExploreMapVisuals> visuals = GetScene().Root().GetInChildren<ExploreMapVisuals>();
     refBundle->setTileClicksEnabled = [visuals](bool isEnabled) {
       if (const auto map = visuals.Lock()) map->SetInteractionsBlocked(!isEnabled);

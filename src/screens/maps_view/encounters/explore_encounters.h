@@ -9,6 +9,8 @@ namespace velmora {
 
 class BattleEvent;
 class ExploreStateManager;
+class IAnnouncementPopups;
+class IExploreMapVisualUtils;
 class ISceneContextSignalBus;
 struct ExploreSceneMessage;
 struct PartyReachedLocationSignal;
@@ -32,6 +34,8 @@ class ExploreEncounters : public Component {
   Inject<ISceneContextSignalBus> signalBus;
   Inject<ExploreStateManager> exploreStateManager;
   Inject<PlayerExploreProgress> playerExploreProgress;
+  Inject<IExploreMapVisualUtils> mapVisualUtils;
+  Inject<IAnnouncementPopups> announcements;
 
   Weak<BattleEvent> battleDialog;
   std::optional<PresentedEventRefBundle> refBundle;

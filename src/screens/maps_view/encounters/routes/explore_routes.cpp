@@ -17,6 +17,9 @@
 #include "game/player/rewards/player_reward.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "screens/maps_view/encounters/battle_event.h"
+#include "screens/maps_view/encounters/encounter_seams.h"
+#include "screens/maps_view/encounters/routes/character_routes.h"
+#include "screens/maps_view/encounters/routes/place_routes.h"
 
 namespace velmora {
 
@@ -32,8 +35,12 @@ CharacterIntent IntentOf(const OverworldTile& tile) { return tile.DynamicData()-
 
 std::vector<std::unique_ptr<IEventRoute>> CreateExploreRoutes() {
   std::vector<std::unique_ptr<IEventRoute>> routes;
+  routes.push_back(std::make_unique<RouteTileRequirement>());
   routes.push_back(std::make_unique<RouteCharactersExplore>());
   routes.push_back(std::make_unique<RouteCollectTreasure>());
+  routes.push_back(std::make_unique<RouteStructure>());
+  routes.push_back(std::make_unique<RouteBoardVehicle>());
+  routes.push_back(std::make_unique<RouteDisembarkVehicle>());
   routes.push_back(std::make_unique<RouteDefault>());
   return routes;
 }
@@ -44,8 +51,12 @@ RouteCharactersExplore::RouteCharactersExplore()
     : characterRouter([] {
         std::vector<std::unique_ptr<IEventRoute>> routes;
         routes.push_back(std::make_unique<CharRouteCollectTreasure>());
+        routes.push_back(std::make_unique<CharRouteScriptedEnemyBattle>());
         routes.push_back(std::make_unique<CharRouteEnemy>());
+        routes.push_back(std::make_unique<CharRouteRecruit>());
+        routes.push_back(std::make_unique<CharRouteAddToKnown>());
         routes.push_back(std::make_unique<CharRouteRescue>());
+        routes.push_back(std::make_unique<CharRouteDefault>());
         return routes;
       }()) {}
 
@@ -125,10 +136,13 @@ bool CharRouteRescue::IsRelevant(const OverworldLocation&, OverworldTile& curren
   return !IsPotentialRecruit(refBundle) && IntentOf(currentTile) == CharacterIntent::Rescue;
 }
 
-bool CharRouteRescue::Handler(const OverworldLocation&, OverworldTile& currentTile,
+bool CharRouteRescue::Handler(const OverworldLocation& playerLocation, OverworldTile& currentTile,
                               PresentedEventRefBundle& refBundle) {
   refBundle.localPlayer->AddKnownCharacter(*refBundle.character, 1, false, false, true);
   const OverworldLocation location = currentTile.Location();
+  if (IExploreMapVisualUtils* utils = refBundle.mapVisualUtils)
+    utils->AnimateRescuedCharacter(refBundle.character->BaseId(), playerLocation,
+                                   utils->FindRescueLocation(playerLocation), "Thank you!", Vector2{0, 0});
   currentTile.ClearCharacters();
   refBundle.signalBus->Fire(NPCRescuedSignal{location});
   return true;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/ownership/ref.h"
@@ -12,7 +13,9 @@ namespace velmora {
 class BattleInfo;
 class Character;
 class ExploreStateManager;
+class IAnnouncementPopups;
 class IBattleDialog;
+class IExploreMapVisualUtils;
 class ISceneContextSignalBus;
 class OverworldMap;
 class OverworldTile;
@@ -27,6 +30,9 @@ struct PresentedEventRefBundle {
   PlayerExploreProgress* exploreProgress = nullptr;
   ISceneContextSignalBus* signalBus = nullptr;
   ExploreStateManager* exploreStateManager = nullptr;
+  // Lines and figures on the map, and banners over everything; either may be missing, and then nothing is shown.
+  IExploreMapVisualUtils* mapVisualUtils = nullptr;
+  IAnnouncementPopups* announcements = nullptr;
   // Holds the map still while an encounter runs, or lets it go.
   std::function<void(bool)> setTileClicksEnabled;
   std::function<void(const Ref<BattleInfo>&)> animateBattleEnded;
@@ -34,6 +40,8 @@ struct PresentedEventRefBundle {
   Ref<Character> character;
 
   OverworldMap& Map() const { return *map; }
+  void SayOverParty(const std::string& text) const;
+  void SayAsCharacter(const OverworldLocation& location, const std::string& text) const;
 };
 
 // One thing that a tile may mean.

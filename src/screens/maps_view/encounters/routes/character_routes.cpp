@@ -1,0 +1,205 @@
+#include "screens/maps_view/encounters/routes/character_routes.h"
+
+#include "core/collections/list_functions.h"
+#include "core/log/error_report_wrapper.h"
+#include "core/log/vortisan_logger.h"
+#include "core/signals/signal_bus.h"
+#include "core/text/string_functions.h"
+#include "game/battle/flow/i_battle_orchestrator.h"
+#include "game/battle/records/battle_data.h"
+#include "game/battle/scripted/scripted_battles.h"
+#include "game/data/consts/reward_consts.h"
+#include "game/data/enums/character_types.h"
+#include "game/data/heroes/character_data.h"
+#include "game/heroes/character.h"
+#include "game/maps/explore/explore_signals.h"
+#include "game/maps/explore/explore_state_manager.h"
+#include "game/maps/explore/player_explore_progress.h"
+#include "game/maps/overworld/overworld_dynamic_tile_data.h"
+#include "game/maps/overworld/overworld_map.h"
+#include "game/maps/overworld/overworld_tile.h"
+#include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/save/player_states.h"
+#include "game/session/i_local_player_provider.h"
+#include "screens/heroes/card/i_character_card_ui_controller.h"
+#include "screens/maps_view/encounters/battle_event.h"
+#include "screens/maps_view/encounters/encounter_seams.h"
+
+namespace velmora {
+
+namespace {
+
+bool IsPotentialRecruit(const PresentedEventRefBundle& refBundle) {
+  return refBundle.character && refBundle.character->IsPotentialRecruit();
+}
+
+}  // namespace
+
+// ---- Scripted battles ----
+
+bool CharRouteScriptedEnemyBattle::IsRelevant(const OverworldLocation&, OverworldTile& currentTile,
+                                              PresentedEventRefBundle&) {
+  const OverworldDynamicTileData& content = *currentTile.DynamicData();
+  return content.characters.front()->intent == CharacterIntent::Fight && !content.scriptedBattle.empty() &&
+         ScriptedBattleObject::Find(content.scriptedBattle);
+}
+
+bool CharRouteScriptedEnemyBattle::Handler(const OverworldLocation&, OverworldTile& currentTile,
+                                           PresentedEventRefBundle& bundle) {
+  refBundle = &bundle;
+  const OverworldDynamicTileData& content = *currentTile.DynamicData();
+  const auto battle = MakeRef<BattleInfo>(ScriptedBattleObject::Find(content.scriptedBattle)->GetBattleData(),
+                                          bundle.Map().GetTile(currentTile.Location()), BattleType::Tutorial,
+                                          PlayerOptions::Attacker, PlayerOptions::Defender);
+  battle->allowRetreat = false;
+  battle->environmentEffectsConfig = content.environmentEffectsConfig;
+  battleOrchestrator->PlayerPotentialBattle(battle);
+  const Ref<Player> saved = localPlayerProvider->LocalPlayer();
+  if (saved && !saved->AllCharacters().empty() && bundle.battleDialog) {
+    bundle.battleDialog->PresentBattlePreview(
+        battle, [this](PlayerBattleChoice choice) { HandlePlayerBattleChoice(choice); }, false, 0);
+  } else {
+    battleOrchestrator->StartBattle(true);
+  }
+  if (bundle.setTileClicksEnabled) bundle.setTileClicksEnabled(false);
+  return true;
+}
+
+void CharRouteScriptedEnemyBattle::HandlePlayerBattleChoice(PlayerBattleChoice choice) {
+  if (refBundle->setTileClicksEnabled) refBundle->setTileClicksEnabled(true);
+  if (!RecordBattleChoice(*battleOrchestrator, choice)) return;
+  refBundle->battleDialog->Dismiss();
+  switch (choice) {
+    case PlayerBattleChoice::Standard:
+    case PlayerBattleChoice::ReplayBattle:
+      battleOrchestrator->StartBattle(true);
+      return;
+    case PlayerBattleChoice::QuickBattle:
+      VortisanLogger::LogError("Quick battle not supported for scripted battles");
+      return;
+    case PlayerBattleChoice::Run:
+      VortisanLogger::LogError("Run not supported for scripted battles");
+      return;
+    case PlayerBattleChoice::None:
+      return;
+  }
+}
+
+// ---- Recruits ----
+
+bool CharRouteRecruit::IsRelevant(const OverworldLocation&, OverworldTile&, PresentedEventRefBundle& refBundle) {
+  return IsPotentialRecruit(refBundle);
+}
+
+bool CharRouteRecruit::Handler(const OverworldLocation& playerLocation, OverworldTile& currentTile,
+                               PresentedEventRefBundle& bundle) {
+  refBundle = &bundle;
+  location = playerLocation;
+  potentialRecruitLocation = currentTile.Location();
+  const Ref<Player> saved = localPlayerProvider->LocalPlayer();
+  const Ref<Character> recruit =
+      Character::CreateWithBaseInitials(currentTile.DynamicData()->characters.front()->baseId, saved);
+  recruit->Data()->intent = CharacterIntent::Default;
+  if (recruit->IsUnique() && saved && saved->HasCharacterInArmy(recruit->BaseId())) {
+    if (bundle.mapVisualUtils)
+      bundle.mapVisualUtils->AnimateCharacterWalkOff(recruit->BaseId(), currentTile);
+    else
+      currentTile.ClearCharacters();
+    bundle.signalBus->Fire(PlayerRecruitHeroSkippedSignal{potentialRecruitLocation, recruit});
+    return true;
+  }
+  // Without the card screen the hero joins as the recruit button would have them.
+  if (ICharacterCardUIController* card = characterCard.TryGet()) {
+    card->Show({.charactersToLoad = {recruit},
+                .state = CardStates::Recruit,
+                .currCharacter = recruit,
+                .onRecruitButtonPressedAction = [this](Ref<Character> hero) { PlayerRecruited(hero); }});
+  } else {
+    PlayerRecruited(recruit);
+  }
+  return true;
+}
+
+void CharRouteRecruit::PlayerRecruited(const Ref<Character>& recruit) {
+  const Ref<OverworldTile> tile = refBundle->Map().TryGetTile(potentialRecruitLocation);
+  if (!tile || !tile->HasCharacters()) {
+    ErrorReportWrapper::Breadcrumb(NO_CHARACTERS_BREADCRUMB);
+    return;
+  }
+  TryAddToParty(recruit);
+  refBundle->exploreProgress->AddReward(
+      PlayerReward::PlayerRewardHero(recruit->BaseId(), recruit->Level(), recruit->Rank()), location,
+      *refBundle->exploreStateManager->CurrentState());
+  Player& player = *refBundle->localPlayer;
+  player.SetPlayerState(PlayerStates::Overworld);
+  if (refBundle->mapVisualUtils) {
+    refBundle->mapVisualUtils->HidePopupsAndDialogs();
+    refBundle->mapVisualUtils->UpdatePlayerAvatar(player);
+  }
+  RemoveRecruitFromTile(*tile, *recruit);
+  if (refBundle->announcements)
+    refBundle->announcements->RaiseAnnouncement(
+        ToUpper(GameConsts::Rewards::AnnouncementTexts(GameConsts::Rewards::AnnouncementsType::HERO)));
+  refBundle->signalBus->Fire(PlayerRecruitedHeroSignal{potentialRecruitLocation, recruit});
+}
+
+void CharRouteRecruit::TryAddToParty(const Ref<Character>& recruit) {
+  if (recruit->BaseId() == -1) {
+    VortisanLogger::LogError("Tried to add an unsupported character");
+    return;
+  }
+  if (recruit->Status() == CharacterWorldStatus::Party) {
+    VortisanLogger::LogError("Tried to add an existing character to the player");
+    return;
+  }
+  Player& player = *refBundle->localPlayer;
+  if (!Contains(player.AllCharacters(), recruit)) player.AddCharacterToPlayer(recruit);
+  if (recruit->Status() != CharacterWorldStatus::Party && refBundle->mapVisualUtils) {
+    if (const Ref<OverworldTile> tile = refBundle->Map().TryGetTile(potentialRecruitLocation))
+      refBundle->mapVisualUtils->AnimateRescuedCharacter(
+          recruit->BaseId(), potentialRecruitLocation,
+          refBundle->mapVisualUtils->FindRescueLocation(potentialRecruitLocation), "Good luck", Vector2{0, 0});
+  }
+}
+
+// Two entries of one hero at different levels: the one that was recruited goes.
+void CharRouteRecruit::RemoveRecruitFromTile(OverworldTile& tile, const Character& recruit) const {
+  std::vector<Ref<CharacterData>> characters = tile.DynamicData()->characters;
+  if (characters.size() == 1) {
+    tile.ClearCharacters();
+    return;
+  }
+  auto match = std::ranges::find_if(characters, [&](const Ref<CharacterData>& entry) {
+    return entry->baseId == recruit.BaseId() && entry->level == recruit.Level();
+  });
+  characters.erase(match == characters.end() ? characters.begin() : match);
+  tile.SetCharacters(std::move(characters));
+}
+
+// ---- Townsfolk ----
+
+bool CharRouteAddToKnown::IsRelevant(const OverworldLocation&, OverworldTile&, PresentedEventRefBundle& refBundle) {
+  return !IsPotentialRecruit(refBundle) && refBundle.character &&
+         refBundle.character->Type() == CharacterTypes::CharacterTypeNPC;
+}
+
+bool CharRouteAddToKnown::Handler(const OverworldLocation&, OverworldTile& currentTile,
+                                  PresentedEventRefBundle& refBundle) {
+  AddRange(refBundle.exploreProgress->metCharacters, currentTile.DynamicData()->characters);
+  return false;
+}
+
+bool CharRouteDefault::IsRelevant(const OverworldLocation&, OverworldTile&, PresentedEventRefBundle& refBundle) {
+  return !IsPotentialRecruit(refBundle);
+}
+
+bool CharRouteDefault::Handler(const OverworldLocation&, OverworldTile& currentTile,
+                               PresentedEventRefBundle& refBundle) {
+  const auto& conditions = refBundle.exploreStateManager->VictoryConditions();
+  const bool isLastGoalHere = conditions.size() == 1 && conditions.count(currentTile.Location()) > 0;
+  if (!isLastGoalHere) refBundle.SayAsCharacter(currentTile.Location(), "");
+  return true;
+}
+
+}  // namespace velmora

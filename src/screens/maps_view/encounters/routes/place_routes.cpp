@@ -1,0 +1,207 @@
+#include "screens/maps_view/encounters/routes/place_routes.h"
+
+#include "core/async/task.h"
+#include "core/signals/signal_bus.h"
+#include "core/text/string_functions.h"
+#include "game/data/consts/reward_consts.h"
+#include "game/data/consts/tile_consts.h"
+#include "game/maps/explore/explore_signals.h"
+#include "game/maps/explore/explore_state_manager.h"
+#include "game/maps/explore/player_explore_progress.h"
+#include "game/maps/overworld/overworld_dynamic_tile_data.h"
+#include "game/maps/overworld/overworld_map.h"
+#include "game/maps/overworld/overworld_tile.h"
+#include "game/maps/overworld/overworld_tile_requirement.h"
+#include "game/maps/overworld/overworld_vehicle.h"
+#include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
+#include "screens/maps_view/encounters/encounter_seams.h"
+
+namespace velmora {
+
+namespace {
+
+Task<> Announce(IAnnouncementPopups* announcements, std::string message) {
+  if (announcements) co_await announcements->RaiseAnnouncement(std::move(message));
+}
+
+}  // namespace
+
+// ---- Requirements ----
+
+bool RouteTileRequirement::IsRelevant(const OverworldLocation&, OverworldTile& currentTile, PresentedEventRefBundle&) {
+  return currentTile.HasTileRequirements();
+}
+
+bool RouteTileRequirement::Handler(const OverworldLocation&, OverworldTile& currentTile,
+                                   PresentedEventRefBundle& refBundle) {
+  const Ref<OverworldTileRequirement> requirement = currentTile.DynamicData()->requirement;
+  const bool isMet =
+      requirement->IsMet(refBundle.localPlayer->Party(), refBundle.exploreProgress->playerInventory.Rewards());
+  const std::string text =
+      isMet ? requirement->thingToSayUnlocked : currentTile.GetSomethingToSayAboutTileRequirements();
+  if (!text.empty()) {
+    if (currentTile.HasCharacters())
+      refBundle.SayAsCharacter(currentTile.Location(), text);
+    else
+      refBundle.SayOverParty(text);
+  }
+  if (!isMet) return true;
+  const std::string stateId = requirement->sideQuestStateIdToOpen;
+  currentTile.SetTileRequirement({});
+  currentTile.Refresh();
+  refBundle.signalBus->Fire(LoadSideQuestStateSignal{stateId});
+  return true;
+}
+
+// ---- Structures ----
+
+RouteStructure::RouteStructure()
+    : structureRouter([] {
+        std::vector<std::unique_ptr<IEventRoute>> routes;
+        routes.push_back(std::make_unique<StructRouteCantReach>());
+        routes.push_back(std::make_unique<StructRouteCollectTreasure>());
+        routes.push_back(std::make_unique<StructRouteTower>());
+        routes.push_back(std::make_unique<StructRouteTavern>());
+        routes.push_back(std::make_unique<StructRouteDefault>());
+        return routes;
+      }()) {}
+
+bool RouteStructure::IsRelevant(const OverworldLocation&, OverworldTile& currentTile, PresentedEventRefBundle&) {
+  return currentTile.HasStructure();
+}
+
+bool RouteStructure::Handler(const OverworldLocation& playerLocation, OverworldTile&,
+                             PresentedEventRefBundle& refBundle) {
+  structureRouter.Route(playerLocation, refBundle);
+  return true;
+}
+
+bool StructRouteCantReach::IsRelevant(const OverworldLocation&, OverworldTile& currentTile,
+                                      PresentedEventRefBundle& refBundle) {
+  const Player& player = *refBundle.localPlayer;
+  if (!player.IsOnVehicle()) return false;
+  return !(currentTile.TileStructure() == OverworldObject::MidlandPitsShip &&
+           player.VehicleType() == OverworldVehicleType::Ship);
+}
+
+bool StructRouteCantReach::Handler(const OverworldLocation&, OverworldTile&, PresentedEventRefBundle& refBundle) {
+  refBundle.SayOverParty(CANT_REACH_TEXT);
+  return true;
+}
+
+bool StructRouteCollectTreasure::Handler(const OverworldLocation&, OverworldTile& currentTile,
+                                         PresentedEventRefBundle& refBundle) {
+  if (!currentTile.HasSingleReward(true)) return false;
+  const OverworldLocation location = currentTile.Location();
+  const Ref<PlayerReward> reward = currentTile.DynamicData()->reward;
+  refBundle.exploreProgress->AddReward(reward, location, *refBundle.exploreStateManager->CurrentState());
+  currentTile.ClearReward();
+  if (reward->rewardType == RewardType::structure && currentTile.IsTavern())
+    Announce(refBundle.announcements,
+             ToUpper(GameConsts::Rewards::QuickAlertTextForStructure(currentTile.TileStructure())));
+  refBundle.signalBus->Fire(TreasureCollectedSignal{location});
+  return true;
+}
+
+bool StructRouteTower::IsRelevant(const OverworldLocation&, OverworldTile& currentTile, PresentedEventRefBundle&) {
+  return currentTile.IsTower();
+}
+
+bool StructRouteTower::Handler(const OverworldLocation& playerLocation, OverworldTile& currentTile,
+                               PresentedEventRefBundle& refBundle) {
+  const OverworldLocation location = currentTile.Location();
+  const auto [entry, isFirstVisit] = isLocked.try_emplace(location, true);
+  if (entry->second && refBundle.exploreStateManager->VictoryConditions().count(location) > 0) {
+    entry->second = false;
+    Liberate(playerLocation, currentTile, refBundle);
+    return true;
+  }
+  refBundle.SayOverParty(entry->second ? LOCKED_TEXT : VIEW_TEXT);
+  return true;
+}
+
+void StructRouteTower::Liberate(const OverworldLocation& playerLocation, OverworldTile& tower,
+                                PresentedEventRefBundle& refBundle) {
+  const OverworldLocation location = tower.Location();
+  if (tower.TileStructure() == OverworldObject::Lighthouse) {
+    const auto lit = MakeRef<OverworldDynamicTileData>(location);
+    lit->contentLevel = 1;
+    tower.UpdateDynamicData(lit);
+  } else if (refBundle.mapVisualUtils) {
+    refBundle.mapVisualUtils->AnimateRescuedCharacter(1, playerLocation, location, FREED_TEXT, Vector2{0, -1});
+  }
+  refBundle.Map().UpdateDiscoverableTiles(location, VIEW_RANGE);
+}
+
+bool StructRouteTavern::IsRelevant(const OverworldLocation&, OverworldTile& currentTile, PresentedEventRefBundle&) {
+  return currentTile.IsTavern();
+}
+
+bool StructRouteTavern::Handler(const OverworldLocation&, OverworldTile&, PresentedEventRefBundle& refBundle) {
+  refBundle.SayOverParty(GameConsts::Structures::TAVERN_ALREADY_FOUND);
+  return true;
+}
+
+bool StructRouteDefault::IsRelevant(const OverworldLocation&, OverworldTile& currentTile, PresentedEventRefBundle&) {
+  return currentTile.HasStructure();
+}
+
+bool StructRouteDefault::Handler(const OverworldLocation&, OverworldTile& currentTile,
+                                 PresentedEventRefBundle& refBundle) {
+  refBundle.SayOverParty(currentTile.GetSomethingToSayAboutStructure());
+  return true;
+}
+
+bool StructRouteAxesGraves::IsRelevant(const OverworldLocation&, OverworldTile& currentTile, PresentedEventRefBundle&) {
+  return currentTile.TileStructure() == OverworldObject::AxesGraves;
+}
+
+bool StructRouteAxesGraves::Handler(const OverworldLocation&, OverworldTile& currentTile,
+                                    PresentedEventRefBundle& refBundle) {
+  switch (currentTile.GetContentLevel()) {
+    case 2:
+      refBundle.SayOverParty("Gray Axe was a good chief...");
+      break;
+    case 3:
+      refBundle.SayOverParty("We will never forget you, Axe...");
+      break;
+    default:
+      refBundle.SayOverParty("Holy ground...");
+      break;
+  }
+  return true;
+}
+
+// ---- Vehicles ----
+
+bool RouteBoardVehicle::IsRelevant(const OverworldLocation&, OverworldTile& currentTile, PresentedEventRefBundle&) {
+  return currentTile.HasVehicles();
+}
+
+bool RouteBoardVehicle::Handler(const OverworldLocation&, OverworldTile& currentTile,
+                                PresentedEventRefBundle& refBundle) {
+  Player& player = *refBundle.localPlayer;
+  player.BoardVehicle(refBundle.Map(), currentTile.DynamicData()->vehicleData);
+  player.SetOverworldLocation(currentTile.Location());
+  if (refBundle.mapVisualUtils) refBundle.mapVisualUtils->UpdatePlayerAvatar(player);
+  refBundle.signalBus->Fire(PlayerChangedVehicleSignal{});
+  return true;
+}
+
+bool RouteDisembarkVehicle::IsRelevant(const OverworldLocation&, OverworldTile& currentTile,
+                                       PresentedEventRefBundle& refBundle) {
+  return refBundle.localPlayer->IsOnVehicle() && currentTile.IsTerrainPassable(OverworldVehicleType::None);
+}
+
+bool RouteDisembarkVehicle::Handler(const OverworldLocation&, OverworldTile& currentTile,
+                                    PresentedEventRefBundle& refBundle) {
+  Player& player = *refBundle.localPlayer;
+  player.DisembarkVehicle(refBundle.Map(), player.GetOverworldVehicle(), player.GetOverworldLocation());
+  player.SetOverworldLocation(currentTile.Location());
+  if (refBundle.mapVisualUtils) refBundle.mapVisualUtils->UpdatePlayerAvatar(player);
+  refBundle.signalBus->Fire(PlayerChangedVehicleSignal{});
+  return true;
+}
+
+}  // namespace velmora
