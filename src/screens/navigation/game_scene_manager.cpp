@@ -59,7 +59,9 @@ GameSceneLoad GameSceneManager::LoadExploreScene(Ref<ExploreSceneInputDto> input
   exploreDtoPreprocessor->Preprocess(*input);
   exploreSceneMessage->input = input;
   loadingProgressOverlay->SetLoadingDescription(input->title);
-  return LoadScene(EXPLORE_SCENE, Single, ShowAndHideManually);
+  // Each run builds its map and state machine from the input it is given, so a scene that is still loaded (a retry from
+  // the stage itself) is loaded afresh rather than handed back with the last run in it.
+  return LoadScene(EXPLORE_SCENE, SingleReload, ShowAndHideManually);
 }
 
 GameSceneLoad GameSceneManager::LoadHomeScene(std::optional<HomeSceneInputDto> input, LoadingCanvasMode canvasMode,

@@ -1,5 +1,6 @@
 #include "core/async/frame_loop.h"
 #include "core/signals/signal_bus.h"
+#include "game/maps/explore/explore_dto_preprocessor.h"
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "screens/navigation/install_navigation.h"
@@ -226,11 +227,17 @@ TEST_F(NavigationTest, AnUnloadWaitsForTheLoadersOwnLoad) {
   EXPECT_FALSE(scenes.IsLoaded("Field"));
 }
 
+struct CountingPreprocessor : IExploreDtoPreprocessor {
+  void Preprocess(const ExploreSceneInputDto&) override { ++runs; }
+  int runs = 0;
+};
+
 class GameScenesTest : public NavigationTest {
  protected:
   GameScenesTest() {
     container.BindInstance(session).As<ISaveGameService>();
     container.Bind<ExploreSceneMessage>();
+    container.BindInstance(preprocessor).As<IExploreDtoPreprocessor>();
     assets.Provide("scenes/home/home_scene.xml", R"(<Scene>
       <Node id="map"/> <Node id="secret" active="false"/> <Popup id="news" component="ModalPopup"/>
     </Scene>)");
@@ -241,6 +248,7 @@ class GameScenesTest : public NavigationTest {
   SceneObject& AtHome(std::string_view name) { return *scenes.Find(HOME_SCENE)->Root().Find(name); }
 
   Ref<FakeSession> session = MakeRef<FakeSession>();
+  Ref<CountingPreprocessor> preprocessor = MakeRef<CountingPreprocessor>();
   Weak<Container> home;
 };
 
@@ -257,6 +265,24 @@ TEST_F(GameScenesTest, ComingHomeClosesTheScreensAndSavesOnlyAfterARealLoad) {
   EXPECT_EQ(container.Resolve<ExploreSceneMessage>().output, output);
   EXPECT_EQ(session->hurriedSaves, 2);
   EXPECT_TRUE(IsInputOn());
+}
+
+TEST_F(GameScenesTest, EachRunOfAStageLoadsTheExploreSceneAfresh) {
+  assets.Provide("scenes/explore/explore_scene.xml", R"(<Scene><Node id="run"/></Scene>)");
+  const auto first = MakeRef<ExploreSceneInputDto>(ExploreSceneInputDto{.title = "First"});
+  const Weak<Container> firstScene = Await(Game().LoadExploreScene(first));
+  ASSERT_TRUE(firstScene);
+  const Weak<SceneObject> firstRun = scenes.Find(EXPLORE_SCENE)->Root().Find("run");
+
+  const auto second = MakeRef<ExploreSceneInputDto>(ExploreSceneInputDto{.title = "Second"});
+  const Weak<Container> secondScene = Await(Game().LoadExploreScene(second));
+  driver.Run(0.1);
+  ASSERT_TRUE(secondScene);
+  EXPECT_FALSE(firstScene);
+  EXPECT_FALSE(firstRun);
+  EXPECT_TRUE(scenes.Find(EXPLORE_SCENE)->Root().Find("run"));
+  EXPECT_EQ(container.Resolve<ExploreSceneMessage>().input, second);
+  EXPECT_EQ(preprocessor->runs, 2);
 }
 
 TEST_F(GameScenesTest, TheLastOfTwoCutscenesGivesBackOnlyWhatTheFirstHid) {
