@@ -13,6 +13,7 @@
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/maps/explore/explore_signals.h"
 #include "game/maps/explore/explore_state_manager.h"
+#include "game/maps/explore/i_explore_screens.h"
 #include "game/maps/i_map_service.h"
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile.h"
@@ -59,6 +60,11 @@ class ExploreSceneTest : public ScreenTest {
     GetContainer().Resolve<IGameSceneManager>().LoadExploreScene(std::move(input));
     driver.Wait("\"Abandon\"");
     driver.Run(1);
+    // The stage's opening lines.
+    if (driver.Sees("\"Skip\"")) {
+      driver.Tap("\"Skip\"");
+      driver.Gone("\"Skip\"");
+    }
   }
 
   Container& Scene() { return GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME)->GetContainer(); }
@@ -166,6 +172,23 @@ TEST_F(ExploreSceneTest, TheAutoExploreSwitchIsRememberedAndAStageMayDisableIt) 
   EXPECT_FALSE(disabled.IsAutoExploreOn());
   disabled.SetAutoExploreToggleState(false, false);
   EXPECT_TRUE(PlayerPrefsHelper::GetBool(AutoExploreManager::TOGGLE_KEY, false));
+}
+
+// A remark after a battle is said over the party and goes by itself; one that comes while it is up is dropped.
+TEST_F(ExploreSceneTest, ABattleTipIsSaidOverThePartyOneAtATime) {
+  StartNewPlayer();
+  const auto input = FirstStage();
+  input->allowAutoExplore = false;
+  Enter(input);
+  auto& tips = Scene().Resolve<IExploreTipPresenter>();
+  tips.ShowTip(1001, "Well fought, my lord!");
+  tips.ShowTip(1001, "A second remark");
+  driver.Wait("\"Well fought, my lord!\"");
+  EXPECT_FALSE(driver.Sees("\"A second remark\""));
+  driver.Shot("/tmp/explore2/tip.png");
+  driver.Gone("\"Well fought, my lord!\"", 5);
+  tips.ShowTip(1001, "A second remark");
+  driver.Wait("\"A second remark\"");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
 #include "screens/maps_view/explore/party/party_movement.h"
+#include "screens/ui/dialogs/install_dialogs.h"
 
 namespace velmora {
 
@@ -20,6 +21,10 @@ void ExploreSceneInstaller::InstallBindings(Container& container) {
   container.BindReference<PartyMovement>(*partyMovement);
   container.BindReference<OverworldMapTilesManager>(*mapTilesManager);
   container.BindReference<OverworldParty>(*localPartyObject);
+  container.BindReference<ILocalPartyProvider>(*this);
+  container.Bind<ExploreMapVisualUtils>();
+  container.Bind<ExploreBattleTips>().As<IExploreTipPresenter>();
+  InstallStoryDialog(container);
   InstallExploreRules(container);
   container.DeclareSignal<AutoExploreStateChangedSignal>();
   container.DeclareSignal<ExploreSpeedBoostStateChangedSignal>();

@@ -26,11 +26,29 @@ constexpr std::array<std::array<Vector2, 5>, 5> FORMATIONS{{
     {{{0, -0.32f}, {-0.26f, -0.2f}, {0.26f, -0.2f}, {-0.14f, 0}, {0.14f, 0}}},
 }};
 
+// Over a figure's head, in world units.
+constexpr float BUBBLE_HEIGHT = 1.15f;
+
 }  // namespace
 
 void OverworldParty::Bind(Binder& b) {
   Component::Bind(b);
   b("figureScale", figureScale);
+  b("bubbleTemplate", bubbleTemplate);
+}
+
+Weak<SceneObject> OverworldParty::ShowSpeechBubble(const std::string& text, int32_t memberIndex) {
+  const Weak<SceneObject> made = Instantiate<SceneObject>(bubbleTemplate, Object());
+  if (!made) return {};
+  SceneObject& bubble = *made;
+  Vector2 spot{0, 0};
+  if (memberIndex >= 0 && memberIndex < Count() && members[static_cast<size_t>(memberIndex)])
+    spot = members[static_cast<size_t>(memberIndex)]->LocalPosition();
+  // Above the speaker's head.
+  bubble.SetLocalPosition(spot + Vector2{0, BUBBLE_HEIGHT});
+  if (const auto label = bubble.Find("label")) label->Get<Text>()->SetText(text);
+  bubble.SetActive(true);
+  return &bubble;
 }
 
 void OverworldParty::LoadParty(const std::vector<Ref<Character>>& heroes) {

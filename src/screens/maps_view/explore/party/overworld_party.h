@@ -32,6 +32,9 @@ class OverworldParty : public Component {
   float Speed() const { return speed; }
   bool IsWalking() const { return isWalking; }
   int32_t Count() const { return static_cast<int32_t>(members.size()); }
+  // A bubble with the text over the member at that place of the formation (the leader when there is none); the caller
+  // owns it.
+  Weak<SceneObject> ShowSpeechBubble(const std::string& text, int32_t memberIndex);
 
   Event<const OverworldLocation&> onStep;
 
@@ -40,6 +43,7 @@ class OverworldParty : public Component {
   void SetWalking(bool value);
 
   float figureScale = 0.45f;
+  TemplateRef bubbleTemplate;
   std::vector<Weak<SceneObject>> members;
   Weak<SceneObject> ship;
   bool isWalking = false;
