@@ -27,6 +27,7 @@
 #include "screens/heroes/card/i_character_card_ui_controller.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/encounter_seams.h"
+#include "screens/maps_view/encounters/explore_screens.h"
 #include "screens/maps_view/encounters/explore_state_events_handler.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "support/drawn_map.h"
@@ -69,7 +70,10 @@ struct Screens : ICharacterStoryDialog,
   const std::string& StageAutoExploreDisabledReason() const override { return reason; }
   void SetAutoExploreToggleState(bool isOn, bool) override { autoExplore = isOn; }
   void SetSpeedBoostToggleState(bool) override {}
-  void NavigateToSceneByEpisodeType(EpisodeType, Ref<ExploreSceneOutputDto>, bool) override { hasLeft = true; }
+  void NavigateToSceneByEpisodeType(EpisodeType, Ref<ExploreSceneOutputDto> output, bool) override {
+    hasLeft = true;
+    leftWith = output;
+  }
   void LoadSceneWithoutLoadingCanvas(const std::string&) override { hasLeft = true; }
 
   void ShowSpeechBubble(const std::string& whatToSay) override { shown.push_back("say " + whatToSay); }
@@ -100,6 +104,7 @@ struct Screens : ICharacterStoryDialog,
   bool autoExplore = false;
   std::string reason;
   bool hasLeft = false;
+  Ref<ExploreSceneOutputDto> leftWith;
 };
 
 InStateEvent Event(MainEventType type, std::string content, int32_t charId = 0) {
@@ -413,6 +418,29 @@ TEST_F(RoutesTest, TownsfolkAreRememberedAndChatUnlessTheyAreTheLastGoal) {
   screens.shown.clear();
   Bus().Fire(PartyReachedLocationSignal{At(1, 3)});
   EXPECT_THAT(screens.shown, testing::Not(testing::Contains("chat 1,3 ")));
+}
+
+TEST_F(RoutesTest, TheStageIsAbandonedOnlyOnceThePlayerConfirms) {
+  AddState("walk", {{At(1, 5), VisitTile}});
+  Start("EncountersTest");
+  Run();
+  const auto exploreScreens = explore->Root().GetInChildren<ExploreScreens>();
+  const auto popup = explore->Root().GetInChildren<AbandonPopup>();
+  ASSERT_TRUE(exploreScreens && popup);
+
+  exploreScreens->ShowAbandonPopup();
+  Run();
+  ASSERT_TRUE(popup->IsDisplayedInStack());
+  popup->OnCloseClickedHandler();
+  Run();
+  EXPECT_FALSE(popup->IsDisplayedInStack());
+  EXPECT_FALSE(screens.hasLeft);
+  exploreScreens->ShowAbandonPopup();
+  Run();
+  popup->OnConfirmClickedHandler();
+  ASSERT_TRUE(screens.leftWith);
+  EXPECT_EQ(screens.leftWith->result, ExploreSceneResult::Abandon);
+  EXPECT_FALSE(screens.leftWith->progress);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/maps/overworld/overworld_map.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/encounter_seams.h"
+#include "screens/maps_view/encounters/explore_screens.h"
 #include "screens/maps_view/encounters/routes/explore_routes.h"
 #include "screens/maps_view/explore/explore_map_visuals.h"
 
@@ -17,6 +18,7 @@ namespace velmora {
 void ExploreEncounters::Bind(Binder& b) {
   Component::Bind(b);
   b("battleDialog", battleDialog);
+  b("exploreScreens", exploreScreens);
 }
 
 void ExploreEncounters::OnStarted() {

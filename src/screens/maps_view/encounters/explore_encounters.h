@@ -8,6 +8,7 @@
 namespace velmora {
 
 class BattleEvent;
+class ExploreScreens;
 class ExploreStateManager;
 class IAnnouncementPopups;
 class IExploreMapVisualUtils;
@@ -22,6 +23,8 @@ class ExploreEncounters : public Component {
 
   void Route(const OverworldLocation& location);
   PresentedEventRefBundle& RefBundle();
+  // The abandon popup and the loot sack.
+  Weak<ExploreScreens> Screens() const { return exploreScreens; }
 
  protected:
   void OnStarted() override;
@@ -38,6 +41,7 @@ class ExploreEncounters : public Component {
   Inject<IAnnouncementPopups> announcements;
 
   Weak<BattleEvent> battleDialog;
+  Weak<ExploreScreens> exploreScreens;
   std::optional<PresentedEventRefBundle> refBundle;
   std::optional<PresentedEventRouter> router;
 };

@@ -5,6 +5,7 @@
 #include "screens/maps_view/buildings/mines_manager.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/explore_encounters.h"
+#include "screens/maps_view/encounters/explore_screens.h"
 #include "screens/maps_view/encounters/explore_state_events_handler.h"
 #include "screens/maps_view/encounters/revive_heroes_popup.h"
 #include "screens/maps_view/encounters/revive_screens.h"
@@ -16,6 +17,8 @@ void RegisterEncounterViews(ComponentRegistry& views) {
   views.Add<MinesManager>("MinesManager");
   views.Add<ReviveHeroesPopup>("ReviveHeroesPopup");
   views.Add<ExploreEncounters>("ExploreEncounters");
+  views.Add<ExploreScreens>("ExploreScreens");
+  views.Add<AbandonPopup>("AbandonPopup");
   views.Add<ExploreStateEventsHandler>("ExploreStateEventsHandler");
 }
 
