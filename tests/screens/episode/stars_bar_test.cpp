@@ -22,7 +22,7 @@ class StarsBarTest : public EpisodeTest {
                        MakeRef<PlayerReward>(RewardType::diamond, 5)};
     story[1].hard = {MakeRef<PlayerReward>(RewardType::diamond, 9)};
     presentation = MakeRef<VictoryPresentation>();
-    scene->BindInstance(presentation).As<IVictoryAnimationManager>();
+    Get<IMutableVictoryAnimationManagerProvider>().Set(presentation.Get());
     scene->Bind<StarsProgressDataManager>().As<IStarsProgressDataManager>();
     bar = InScene<StarsSegmentedProgressBarViewModel>();
     bar->Initialize();
@@ -78,6 +78,18 @@ TEST_F(StarsBarTest, AMilestonePaysOnceAndStaysCollected) {
   EXPECT_THAT(States(), ElementsAre(Collected, NotCollected, NotCollected));
   ShowEpisode(1, 0, SagaDifficulty::Hard);  // each difficulty has its own rewards and flags
   EXPECT_THAT(States(), ElementsAre(NotCollected));
+}
+
+TEST_F(StarsBarTest, AMilestoneCollectedWhileNoSceneShowsItIsGrantedAllTheSame) {
+  Get<IMutableVictoryAnimationManagerProvider>().Clear(presentation.Get());
+  ShowEpisode(1, 5);
+  const int64_t gold = LocalPlayer().Gold();
+  bar->HandleRewardCollected(0);
+  EXPECT_EQ(LocalPlayer().Gold(), gold + 10);
+  EXPECT_FALSE(presentation->CurrentRewards());
+  bar->HandleRewardCollected(0);
+  EXPECT_EQ(LocalPlayer().Gold(), gold + 10) << "once";
+  EXPECT_THAT(TakeErrors(), testing::SizeIs(1)) << "the missing presentation is reported";
 }
 
 }  // namespace

@@ -143,7 +143,10 @@ void CreditMineYield(Player& player, Weak<IVictoryAnimationManager> animator, co
 void MinesManager::PresentCollectMine(const Ref<Mine>& mine, Vector2 position) {
   // Captured now: an online answer may come after this scene has gone.
   const Ref<Player> player = LocalPlayer();
-  const Weak<IVictoryAnimationManager> animator = victoryAnimationManager.TryGet();
+  Weak<IVictoryAnimationManager> animator;
+  if (IVictoryAnimationManagerProvider* provider = victoryAnimationManagerProvider.TryGet()) {
+    if (const auto presentation = provider->Get(); presentation.IsOk()) animator = presentation.Value();
+  }
   if (!mine->IsOnlineMine()) {
     CreditMineYield(*player, animator, *mine, mine->Collected(), position);
     mine->attemptingToCollect = false;

@@ -14,6 +14,7 @@ class IBattleOrchestrator;
 class IFirebaseManager;
 class ILocalPlayerProvider;
 class IVictoryAnimationManager;
+class IVictoryAnimationManagerProvider;
 class Mine;
 class Player;
 struct CharacterData;
@@ -45,7 +46,8 @@ class MinesManager : public Component {
   std::vector<Ref<Character>> LocalDefenders(const Mine& mine) const;
 
   Inject<IBattleOrchestrator> battleOrchestrator;
-  Inject<IVictoryAnimationManager> victoryAnimationManager;
+  // The scene's presentation is reached through the provider, where its overlay registers itself.
+  Inject<IVictoryAnimationManagerProvider> victoryAnimationManagerProvider;
   Inject<IFirebaseManager> firebaseManager;
   Inject<IArenaManager> arenaManager;
   Inject<ILocalPlayerProvider> localPlayerProvider;

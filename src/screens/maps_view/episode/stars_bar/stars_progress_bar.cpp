@@ -10,7 +10,10 @@
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/story/episode_state.h"
 #include "game/progress/story/stars_progress_rewards_config.h"
+#include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
+#include "game/session/i_local_player_provider.h"
 #include "game/services/analytics/i_analytics_manager.h"
 
 namespace velmora {
@@ -84,7 +87,14 @@ void SegmentedProgressBarViewModel::HandleRewardCollected(int32_t rewardIndex) {
   if (rewardIndex < 0 || rewardIndex >= Count(rewardsInfo)) return;
   rewardsInfo[rewardIndex].second = ProgressBarSegmentState::Collected;
   OnUpdateSegmentRequired(rewardIndex);
-  victoryAnimationManager->PresentReward(rewardsInfo[rewardIndex].first, RewardSource());
+  const Ref<PlayerReward>& reward = rewardsInfo[rewardIndex].first;
+  const auto presentation = victoryAnimationManagerProvider->Get();
+  if (presentation.IsOk()) {
+    presentation.Value()->PresentReward(reward, RewardSource());
+    return;
+  }
+  // The milestone is saved as collected already: without a presentation its reward is granted all the same.
+  if (const Ref<Player> player = localPlayerProvider->LocalPlayer()) player->CollectReward(*reward, RewardSource());
 }
 
 Color StarsSegmentedProgressBarViewModel::FillColor() const {

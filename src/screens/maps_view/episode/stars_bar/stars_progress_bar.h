@@ -21,7 +21,8 @@ class IAnalyticsManager;
 class IEpisodeMapLookupService;
 class IGameProgressManager;
 class ISceneContextSignalBus;
-class IVictoryAnimationManager;
+class ILocalPlayerProvider;
+class IVictoryAnimationManagerProvider;
 struct EpisodeLoadedSignal;
 struct PlayerReward;
 struct SagaDifficultiesConfigObject;
@@ -96,7 +97,9 @@ class SegmentedProgressBarViewModel : public Tracked, public IInitializable, pub
   int32_t totalItemsCount = 0;
   int32_t collectedItemsCount = 0;
   std::vector<RewardInfo> rewardsInfo;
-  Inject<IVictoryAnimationManager> victoryAnimationManager;
+  // The scene's presentation is reached through the provider, where its overlay registers itself.
+  Inject<IVictoryAnimationManagerProvider> victoryAnimationManagerProvider;
+  Inject<ILocalPlayerProvider> localPlayerProvider;
 };
 
 // The stars won in the episode on show, at the difficulty in force.
