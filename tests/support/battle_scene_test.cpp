@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/offscreen.h"
+#include "engine/templates/component_registry.h"
 #include "game/battle/board/battle_map_tile_data.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/data/data_loader.h"
@@ -19,6 +20,7 @@
 #include "screens/battle_view/map/heroes_manager.h"
 #include "screens/battle_view/map/hex_map_visuals.h"
 #include "screens/battle_view/scene/battle_speed_scale.h"
+#include "screens/rewards/install_reward_views.h"
 #include "screens/ui/install_common_widgets.h"
 #include "screens/ui/stack/install_screen_stack.h"
 #include "support/fakes/fake_session.h"
@@ -30,6 +32,7 @@ BattleSceneTest::BattleSceneTest() {
   InstallCommonWidgets(container);
   InstallScreenStack(container);
   InstallBattleView(container);
+  RegisterRewardViews(Get<engine::ComponentRegistry>());
   const Ref<FakeGameSceneManager> fake = container.Create<FakeGameSceneManager>(std::ref(Get<engine::SceneManager>()));
   container.BindInstance(fake).As<IGameSceneManager>();
   sceneManager = fake.Get();

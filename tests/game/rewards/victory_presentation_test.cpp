@@ -260,5 +260,22 @@ TEST_F(VictoryPresentationTest, TheProviderAnswersTheLatestManagerAndOnlyItsOwne
   TakeErrors();
 }
 
+// A battle is loaded on top of a home-type scene and leaves again: the home scene's overlay answers once more.
+TEST_F(VictoryPresentationTest, TheProviderAnswersTheSceneBeneathOnceTheSceneOnTopLeaves) {
+  VictoryAnimationManageProvider provider;
+  const auto home = MakeRef<VictoryPresentation>();
+  auto battle = MakeRef<VictoryPresentation>();
+  provider.Set(home.Get());
+  provider.Set(battle.Get());
+  EXPECT_EQ(provider.Get().Value(), battle.Get());
+  provider.Clear(battle.Get());
+  EXPECT_EQ(provider.Get().Value(), home.Get());
+
+  provider.Set(battle.Get());
+  battle.Reset();  // destroyed without clearing
+  ASSERT_TRUE(provider.Get().IsOk());
+  EXPECT_EQ(provider.Get().Value(), home.Get());
+}
+
 }  // namespace
 }  // namespace velmora

@@ -116,7 +116,8 @@ class IMutableVictoryAnimationManagerProvider {
   virtual ~IMutableVictoryAnimationManagerProvider() = default;
 
   virtual void Set(IVictoryAnimationManager* vam) = 0;
-  // Clears the registration only while it is still `vam`'s, so that an older scene's leaving keeps a newer one's.
+  // Removes `vam`'s own registration only: an older scene's leaving keeps a newer one's, and when a scene loaded on
+  // top (a battle) leaves, the scene beneath answers again.
   virtual void Clear(IVictoryAnimationManager* vam) = 0;
   // True once per run of the game: the first home-type scene presents what a restart left uncollected.
   virtual bool ClaimUncollectedPresentation() = 0;
@@ -126,12 +127,13 @@ class VictoryAnimationManageProvider : public IVictoryAnimationManagerProvider,
                                        public IMutableVictoryAnimationManagerProvider {
  public:
   Result<IVictoryAnimationManager*, VictoryAnimationManagerProviderError> Get() const override;
-  void Set(IVictoryAnimationManager* vam) override { this->vam = vam; }
+  void Set(IVictoryAnimationManager* vam) override;
   void Clear(IVictoryAnimationManager* vam) override;
   bool ClaimUncollectedPresentation() override { return !std::exchange(didClaimUncollected, true); }
 
  private:
-  Weak<IVictoryAnimationManager> vam;
+  // The latest registration answers; those beneath it wait for the scenes above them to leave.
+  std::vector<Weak<IVictoryAnimationManager>> registered;
   bool didClaimUncollected = false;
 };
 

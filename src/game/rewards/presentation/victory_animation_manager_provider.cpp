@@ -1,14 +1,26 @@
+#include <algorithm>
+
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 
 namespace velmora {
 
 Result<IVictoryAnimationManager*, VictoryAnimationManagerProviderError> VictoryAnimationManageProvider::Get() const {
-  if (IVictoryAnimationManager* stored = vam.Get()) return stored;
+  for (auto it = registered.rbegin(); it != registered.rend(); ++it) {
+    if (IVictoryAnimationManager* stored = it->Get()) return stored;
+  }
   return {VictoryAnimationManagerProviderError::Pending, ResultErrorReportMode::Error};
 }
 
+void VictoryAnimationManageProvider::Set(IVictoryAnimationManager* vam) {
+  Clear(vam);
+  if (vam) registered.emplace_back(vam);
+}
+
 void VictoryAnimationManageProvider::Clear(IVictoryAnimationManager* own) {
-  if (vam.Get() == own) vam.Reset();
+  // Gone managers are dropped on the way.
+  std::erase_if(registered, [own](const Weak<IVictoryAnimationManager>& entry) {
+    return !entry.Get() || entry.Get() == own;
+  });
 }
 
 }  // namespace velmora
