@@ -18,9 +18,8 @@ void VictoryAnimationManageProvider::Set(IVictoryAnimationManager* vam) {
 
 void VictoryAnimationManageProvider::Clear(IVictoryAnimationManager* own) {
   // Gone managers are dropped on the way.
-  std::erase_if(registered, [own](const Weak<IVictoryAnimationManager>& entry) {
-    return !entry.Get() || entry.Get() == own;
-  });
+  std::erase_if(registered,
+                [own](const Weak<IVictoryAnimationManager>& entry) { return !entry.Get() || entry.Get() == own; });
 }
 
 }  // namespace velmora

@@ -5,16 +5,16 @@
 #include "core/collections/list_functions.h"
 #include "core/signals/signal_bus.h"
 #include "game/data/stages/saga_difficulties_config_object.h"
+#include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
 #include "game/progress/progress_signals.h"
 #include "game/progress/saga/i_episode_map_lookup_service.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/story/episode_state.h"
 #include "game/progress/story/stars_progress_rewards_config.h"
-#include "game/player/player.h"
-#include "game/player/rewards/player_reward.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
-#include "game/session/i_local_player_provider.h"
 #include "game/services/analytics/i_analytics_manager.h"
+#include "game/session/i_local_player_provider.h"
 
 namespace velmora {
 
