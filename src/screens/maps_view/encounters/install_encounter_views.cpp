@@ -3,6 +3,7 @@
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
 #include "screens/maps_view/buildings/mines_manager.h"
+#include "screens/maps_view/encounters/announcement_banner.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/explore_encounters.h"
 #include "screens/maps_view/encounters/explore_screens.h"
@@ -13,6 +14,7 @@
 namespace velmora {
 
 void RegisterEncounterViews(ComponentRegistry& views) {
+  views.Add<AnnouncementBanner>("AnnouncementBanner");
   views.Add<BattleEvent>("BattleEvent");
   views.Add<MinesManager>("MinesManager");
   views.Add<ReviveHeroesPopup>("ReviveHeroesPopup");
@@ -25,6 +27,7 @@ void RegisterEncounterViews(ComponentRegistry& views) {
 void InstallEncounterViews(Container& container) {
   RegisterEncounterViews(container.Resolve<ComponentRegistry>());
   container.Bind<ReviveScreens>().As<IReviveScreens>();
+  container.Bind<AnnouncementPopups>().As<IAnnouncementPopups>();
 }
 
 }  // namespace velmora
