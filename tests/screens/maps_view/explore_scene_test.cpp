@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/viewport.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/text/text.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/data/data_loader.h"
 #include "game/data/game_static_data_container.h"
@@ -17,6 +18,7 @@
 #include "game/maps/i_map_service.h"
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile.h"
+#include "game/maps/overworld/overworld_tile_spawn_info.h"
 #include "game/player/player.h"
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
 #include "game/progress/saga/i_game_progress_manager.h"
@@ -27,6 +29,7 @@
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 #include "screens/maps_view/explore/party/overworld_hero_path.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
+#include "screens/maps_view/explore/utils/explore_map_visual_utils.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -189,6 +192,54 @@ TEST_F(ExploreSceneTest, ABattleTipIsSaidOverThePartyOneAtATime) {
   driver.Gone("\"Well fought, my lord!\"", 5);
   tips.ShowTip(1001, "A second remark");
   driver.Wait("\"A second remark\"");
+}
+
+// A line over heroes on a tile takes the place of the last one; a freed hero says goodbye, walks to the start and is
+// gone, and one with no way there vanishes at once.
+TEST_F(ExploreSceneTest, OneBubbleSpeaksAtATimeAndAFreedHeroWalksAway) {
+  StartNewPlayer();
+  const auto input = FirstStage();
+  input->allowAutoExplore = false;
+  const OverworldLocation scouts = input->stageData->stageStates.front()->spawnInfos.front()->location;
+  Enter(input);
+  input->map->TryGetTile(scouts)->SetVisible(true);
+  driver.Run(0.1);
+  auto& utils = Scene().Resolve<ExploreMapVisualUtils>();
+  // The scouts stand off the screen.
+  utils.ShowCharacterDialog(scouts, "None shall pass!");
+  const Weak<SceneObject> first = utils.Bubble().CurrSpeechBubble();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->Find("label")->Get<Text>()->GetText(), "None shall pass!");
+  EXPECT_EQ(first->Parent()->Name(), "People " + scouts.ToString());
+  utils.ShowSpeechBubble("Stand aside.");
+  driver.Wait("\"Stand aside.\"");
+  EXPECT_FALSE(first);
+  // Nobody stands on the party's own tile to speak.
+  const Weak<SceneObject> second = utils.Bubble().CurrSpeechBubble();
+  utils.ShowCharacterDialog(input->player->GetOverworldLocation(), "");
+  EXPECT_EQ(utils.Bubble().CurrSpeechBubble(), second);
+
+  const auto walkers = [&] {
+    int count = 0;
+    for (const auto& child : Tiles().ObjectsRoot()->Children()) count += child->Name().starts_with("Walking");
+    return count;
+  };
+  const OverworldLocation start = input->stageData->startLocation;
+  EXPECT_EQ(utils.FindRescueLocation(scouts), start);
+  utils.AnimateRescuedCharacter(279, scouts, start, "Thank you!", {0, 0});
+  EXPECT_EQ(walkers(), 1);
+  EXPECT_FALSE(second);
+  ASSERT_TRUE(utils.Bubble().IsShowing());
+  EXPECT_EQ(utils.Bubble().CurrSpeechBubble()->Find("label")->Get<Text>()->GetText(), "Thank you!");
+  driver.Run(ExploreMapVisualUtils::RESCUE_WAIT_SECONDS + 0.1);
+  EXPECT_FALSE(utils.Bubble().IsShowing());
+  for (int second = 0; second < 20 && walkers() > 0; ++second) driver.Run(1);
+  EXPECT_EQ(walkers(), 0);
+
+  utils.AnimateRescuedCharacter(279, scouts, OverworldLocation(0, 0, 99), "Farewell", {0, 0});
+  driver.Run(0.1);
+  EXPECT_EQ(walkers(), 0);
+  EXPECT_FALSE(driver.Sees("\"Farewell\""));
 }
 
 }  // namespace

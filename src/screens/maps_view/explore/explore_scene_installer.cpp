@@ -22,7 +22,7 @@ void ExploreSceneInstaller::InstallBindings(Container& container) {
   container.BindReference<OverworldMapTilesManager>(*mapTilesManager);
   container.BindReference<OverworldParty>(*localPartyObject);
   container.BindReference<ILocalPartyProvider>(*this);
-  container.Bind<ExploreMapVisualUtils>();
+  container.Bind<ExploreMapVisualUtils>().As<ExploreMapVisualUtils, IExploreMapVisualUtils>();
   container.Bind<ExploreBattleTips>().As<IExploreTipPresenter>();
   InstallStoryDialog(container);
   InstallExploreRules(container);

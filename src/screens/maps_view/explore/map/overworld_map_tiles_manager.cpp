@@ -15,6 +15,7 @@
 #include "screens/figures/figure_builder.h"
 #include "screens/maps_view/explore/map/explore_tile_art.h"
 #include "screens/maps_view/explore/map/map_sorting.h"
+#include "screens/maps_view/explore/party/overworld_party.h"
 
 namespace velmora {
 
@@ -52,6 +53,7 @@ void OverworldMapTilesManager::Bind(Binder& b) {
   b("blockingLayer", blockingLayer);
   b("fogLayer", fogLayer);
   b("objectsRoot", objectsRoot);
+  b("bubbleTemplate", bubbleTemplate);
   b.Optional("cameraToUse", cameraToUse);
   b("figureScale", figureScale);
 }
@@ -208,6 +210,8 @@ void OverworldMapTilesManager::RefreshTile(size_t index) {
     if (cell.people) cell.people->Destroy();
     if (!shown.empty()) {
       cell.people = objectsRoot->CreateChild("People " + tile.Location().ToString());
+      const auto party = cell.people->Add<OverworldParty>();
+      party->Configure(figureScale, bubbleTemplate);
       const auto& characters = tile.DynamicData()->characters;
       const bool lookLeft = tile.DynamicData()->charactersLookLeft || tile.HasEnemies();
       for (size_t i = 0; i < characters.size() && i < MAX_FIGURES; ++i) {
@@ -219,6 +223,7 @@ void OverworldMapTilesManager::RefreshTile(size_t index) {
         figure->Object().SetScale({lookLeft ? -figureScale : figureScale, figureScale});
         figure->Object().SetActive(true);
         StandAmongTheTrees(figure->Object());
+        party->AddMember(&figure->Object());
       }
     }
   }
@@ -236,6 +241,25 @@ void OverworldMapTilesManager::RefreshTile(size_t index) {
 std::optional<Vector2> OverworldMapTilesManager::GetPositionByLocation(const OverworldLocation& location) const {
   if (!map || location.mapID != map->MapID() || !map->Contains(location.row, location.col)) return std::nullopt;
   return groundLayer->CellToWorld(CellOf(location));
+}
+
+Weak<OverworldParty> OverworldMapTilesManager::GetPartyOnTile(const OverworldLocation& location) const {
+  if (!GetPositionByLocation(location)) return {};
+  const Cell& cell = *cells.at(static_cast<size_t>(location.row * map->Cols() + location.col));
+  return cell.people ? cell.people->Get<OverworldParty>() : nullptr;
+}
+
+Weak<OverworldParty> OverworldMapTilesManager::CreateWalkingParty(const std::vector<Ref<Character>>& heroes,
+                                                                  const OverworldLocation& location,
+                                                                  Vector2 overridePosition) {
+  const auto place = GetPositionByLocation(location);
+  if (!place) return {};
+  const Weak<SceneObject> holder = objectsRoot->CreateChild("Walking " + location.ToString());
+  const auto party = holder->Add<OverworldParty>();
+  party->Configure(figureScale, bubbleTemplate);
+  party->LoadParty(heroes);
+  party->PlaceAt(*place + overridePosition);
+  return party;
 }
 
 std::optional<OverworldLocation> OverworldMapTilesManager::LocationAt(Vector2 world) const {

@@ -11,7 +11,9 @@
 
 namespace velmora {
 
+class Character;
 class OverworldMap;
+class OverworldParty;
 class OverworldTile;
 
 namespace engine {
@@ -57,6 +59,11 @@ class OverworldMapTilesManager : public Component {
   void SetPartyLocation(std::optional<OverworldLocation> location);
   void RefreshStaticData(size_t index);
   const Weak<SceneObject>& ObjectsRoot() const { return objectsRoot; }
+  // The heroes who stand on the tile, if it shows any.
+  Weak<OverworldParty> GetPartyOnTile(const OverworldLocation& location) const;
+  // A party of its own on the tile, standing at the offset when one is given; it walks and goes as it is told.
+  Weak<OverworldParty> CreateWalkingParty(const std::vector<Ref<Character>>& heroes, const OverworldLocation& location,
+                                          Vector2 overridePosition);
 
  protected:
   void OnEnabled() override;
@@ -77,6 +84,7 @@ class OverworldMapTilesManager : public Component {
   Weak<SceneObject> objectsRoot;
   Weak<engine::Camera> cameraToUse;
   float figureScale = 0.45f;
+  TemplateRef bubbleTemplate;
 
   Ref<OverworldMap> map;
   std::optional<OverworldLocation> partyLocation;

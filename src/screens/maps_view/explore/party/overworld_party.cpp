@@ -28,6 +28,7 @@ constexpr std::array<std::array<Vector2, 5>, 5> FORMATIONS{{
 
 // Over a figure's head, in world units.
 constexpr float BUBBLE_HEIGHT = 1.15f;
+constexpr char BUBBLE_NAME[] = "SpeechBubble";
 
 }  // namespace
 
@@ -41,6 +42,7 @@ Weak<SceneObject> OverworldParty::ShowSpeechBubble(const std::string& text, int3
   const Weak<SceneObject> made = Instantiate<SceneObject>(bubbleTemplate, Object());
   if (!made) return {};
   SceneObject& bubble = *made;
+  bubble.SetName(BUBBLE_NAME);
   Vector2 spot{0, 0};
   if (memberIndex >= 0 && memberIndex < Count() && members[static_cast<size_t>(memberIndex)])
     spot = members[static_cast<size_t>(memberIndex)]->LocalPosition();
@@ -49,6 +51,25 @@ Weak<SceneObject> OverworldParty::ShowSpeechBubble(const std::string& text, int3
   if (const auto label = bubble.Find("label")) label->Get<Text>()->SetText(text);
   bubble.SetActive(true);
   return &bubble;
+}
+
+void OverworldParty::Configure(float scale, const TemplateRef& bubble) {
+  figureScale = scale;
+  bubbleTemplate = bubble;
+}
+
+void OverworldParty::WalkOff(std::vector<OverworldLocation> path, Weak<OverworldMapTilesManager> tiles,
+                             float waitSeconds) {
+  StartRoutine(Escape(std::move(path), std::move(tiles), waitSeconds));
+}
+
+Task<> OverworldParty::Escape(std::vector<OverworldLocation> path, Weak<OverworldMapTilesManager> tiles,
+                              float waitSeconds) {
+  co_await WaitSeconds(waitSeconds);
+  for (const auto& child : Object().Children())
+    if (child && child->Name() == BUBBLE_NAME) child->Destroy();
+  co_await WalkAlong(std::move(path), std::move(tiles));
+  Object().Destroy();
 }
 
 void OverworldParty::LoadParty(const std::vector<Ref<Character>>& heroes) {

@@ -35,10 +35,16 @@ class OverworldParty : public Component {
   // A bubble with the text over the member at that place of the formation (the leader when there is none); the caller
   // owns it.
   Weak<SceneObject> ShowSpeechBubble(const std::string& text, int32_t memberIndex);
+  // For a party made in code, such as the heroes standing on a tile.
+  void Configure(float scale, const TemplateRef& bubble);
+  void AddMember(Weak<SceneObject> figure) { members.push_back(std::move(figure)); }
+  // Waits, walks the path and is gone at its end.
+  void WalkOff(std::vector<OverworldLocation> path, Weak<OverworldMapTilesManager> tiles, float waitSeconds);
 
   Event<const OverworldLocation&> onStep;
 
  private:
+  Task<> Escape(std::vector<OverworldLocation> path, Weak<OverworldMapTilesManager> tiles, float waitSeconds);
   void Face(float dx);
   void SetWalking(bool value);
 
