@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/offscreen.h"
+#include "engine/render/viewport.h"
 #include "engine/text/fonts.h"
 #include "engine/tiles/tile_layer.h"
 #include "support/engine_test.h"
@@ -76,6 +77,34 @@ TEST_F(DrawingTest, OneListSortsWorldGroupsAndCanvases) {
   EXPECT_THAT(DrawOrder(), ElementsAre("far", "near", "panel", "caption", "cape", "hat", "badge"));
   EXPECT_EQ(engine.GetInput().ObjectAt({375, 667})->Name(), "badge");
   EXPECT_EQ(engine.GetInput().ObjectAt({10, 10})->Name(), "caption");
+}
+
+// A world object that answers taps, with no picture of its own.
+class Hex : public Component, public IPointerHandler {
+ public:
+  void OnTap(const PointerEvent&) override { ++taps; }
+  int taps = 0;
+};
+
+TEST_F(DrawingTest, AWorldObjectIsTouchedThroughItsPicturesAndSceneryTakesNoTaps) {
+  engine.Components().Add<Hex>("Hex");
+  LoadScene(R"(
+    <Node id="tile" component="Hex" x="-1"><SpriteRenderer id="ground" sprite="flag"/></Node>
+    <SpriteRenderer id="tree" sprite="flag" x="1" sortingOrder="5"/>
+    <Node id="far" component="Hex" x="1"><SpriteRenderer id="sand" sprite="flag"/></Node>
+    <SpriteRenderer id="rock" sprite="flag"/>)");
+  const auto hitAt = [&](Vector2 world) {
+    const auto hit = engine.GetInput().ObjectAt(engine.GetViewport().ToScreen(world));
+    return hit ? std::string(hit->Name()) : std::string();
+  };
+  EXPECT_EQ(hitAt({-1, 0}), "ground");
+  const Vector2 tile = engine.GetViewport().ToScreen({-1, 0});
+  driver.TapAt({tile.x, engine.GetViewport().Size().y - tile.y});
+  EXPECT_EQ(Named<Hex>("tile").taps, 1);
+  // A picture in front that answers nothing lets the tap through to the hex behind it.
+  EXPECT_EQ(hitAt({1, 0}), "sand");
+  // Scenery alone takes no taps.
+  EXPECT_EQ(hitAt({0, 0}), "");
 }
 
 TEST_F(DrawingTest, AHoleLetsLightAndTapsThrough) {

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/offscreen.h"
+#include "engine/render/viewport.h"
 #include "engine/templates/component_registry.h"
 #include "game/battle/board/battle_map_tile_data.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
@@ -16,7 +17,6 @@
 #include "game/session/i_local_player_provider.h"
 #include "screens/battle_view/heroes/hero_visuals.h"
 #include "screens/battle_view/install_battle_view.h"
-#include "screens/battle_view/map/clickable_object.h"
 #include "screens/battle_view/map/heroes_manager.h"
 #include "screens/battle_view/map/hex_map_visuals.h"
 #include "screens/battle_view/scene/battle_speed_scale.h"
@@ -86,12 +86,13 @@ bool BattleSceneTest::RunUntilOurTurn(double seconds) {
 }
 
 void BattleSceneTest::TapHex(OffsetCoord cell) {
+  // Through the real hit test, at the middle of the hex on the screen.
+  auto& engine = Get<engine::Engine>();
   const auto tile = Manager()->MapVisuals()->TileAt(cell.col, cell.row);
-  const auto clickable = tile->Get<ClickableObject>();
-  const engine::PointerEvent finger{.position = {10, 10}, .pressPosition = {10, 10}};
-  clickable->OnPointerDown(finger);
+  const Vector2 at = engine.GetViewport().ToScreen(tile->Object().WorldPosition());
+  engine.GetInput().Press(at);
   Loop().RunFrames(1);
-  clickable->OnPointerUp(finger);
+  engine.GetInput().Release(at);
   Loop().RunFrames(1);
   if (const char* file = std::getenv("BATTLE_SHOT")) {
     engine::Offscreen picture(Get<engine::Engine>());

@@ -38,12 +38,12 @@ void DrawList::Build(const std::vector<SceneObject*>& roots, const Viewport& vie
   world.toScreen = viewport.WorldToScreen();
   world.clip = viewport.ScreenRect();
   for (SceneObject* root : roots) {
-    if (root->active) Visit(*root, world, false);
+    if (root->active) Visit(*root, world, false, false);
   }
   SortFrom(0);
 }
 
-void DrawList::Visit(SceneObject& object, const DrawItem& around, bool inCanvas) {
+void DrawList::Visit(SceneObject& object, const DrawItem& around, bool inCanvas, bool underReceiver) {
   if (object.cullingLayer != 0 && (cullingMask >> object.cullingLayer & 1) == 0) return;
   const Sorter* sorter = object.sorter;
   const bool isCanvas = sorter && sorter->IsCanvas();
@@ -71,9 +71,11 @@ void DrawList::Visit(SceneObject& object, const DrawItem& around, bool inCanvas)
   const bool isGroup = sorter && !isCanvas;
   state.key = isGroup ? SortKey{} : key;
   const size_t first = items.size();
-  Add(state);
+  const bool inWorld = !inCanvas && !isCanvas;
+  underReceiver = inWorld && (underReceiver || object.takesPointer);
+  Add(state, underReceiver);
   for (const auto& child : object.children) {
-    if (child->active) Visit(*child, state, inCanvas || isCanvas);
+    if (child->active) Visit(*child, state, inCanvas || isCanvas, underReceiver);
   }
   if (isGroup) {
     SortFrom(first);
@@ -81,14 +83,14 @@ void DrawList::Visit(SceneObject& object, const DrawItem& around, bool inCanvas)
   }
 }
 
-void DrawList::Add(const DrawItem& state) {
+void DrawList::Add(const DrawItem& state, bool touchedByPicture) {
   const SceneObject& object = *state.object;
   const Graphic* graphic = object.graphic && object.graphic->IsEnabled() ? object.graphic : nullptr;
   if (!graphic && !object.takesPointer) return;
   if (!state.toScreen.Bounds(object.VisibleBounds()).Overlaps(state.clip)) return;
   DrawItem& item = items.emplace_back(state);
   item.graphic = graphic;
-  item.takesTaps = state.takesTaps && (object.takesPointer || graphic->BlocksTaps());
+  item.takesTaps = state.takesTaps && (object.takesPointer || touchedByPicture || graphic->BlocksTaps());
   if (!graphic) return;
   if (graphic->GetMaterial() != Material::Default) item.material = graphic->GetMaterial();
   if (!object.sorter) item.key = graphic->KeyWithin(state.key, state.toScreen.origin.y);

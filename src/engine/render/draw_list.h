@@ -38,8 +38,9 @@ class DrawList {
   SceneObject* HitTest(Vector2 screenPoint) const;
 
  private:
-  void Visit(SceneObject& object, const DrawItem& around, bool inCanvas);
-  void Add(const DrawItem& state);
+  // A world picture under something that takes the pointer is where that thing is touched.
+  void Visit(SceneObject& object, const DrawItem& around, bool inCanvas, bool underReceiver);
+  void Add(const DrawItem& state, bool touchedByPicture);
   void SortFrom(size_t first);
 
   std::vector<DrawItem> items;
