@@ -13,6 +13,8 @@
 #include "screens/battle_view/scene/battle_scene_loader.h"
 #include "screens/battle_view/scene/battle_speed_scale.h"
 #include "screens/battle_view/scene/retreat_popup.h"
+#include "screens/battle_view/waves/disappearing_title.h"
+#include "screens/battle_view/waves/player_wave_army_picker.h"
 #include "screens/figures/hero_animations.h"
 #include "screens/figures/hero_effects.h"
 
@@ -23,6 +25,7 @@ void InstallBattleView(Container& container) {
   auto& views = container.Resolve<ComponentRegistry>();
   views.Add<AutoBattleButton>("AutoBattleButton");
   views.Add<BattleManager>("BattleManager");
+  views.Add<DisappearingTitle>("DisappearingTitle");
   views.Add<BattleQueueVisuals>("BattleQueueVisuals");
   views.Add<BattleSceneInstaller>("BattleSceneInstaller");
   views.Add<BattleSpeedScale>("BattleSpeedScale");
@@ -34,6 +37,8 @@ void InstallBattleView(Container& container) {
   views.Add<HeroVisuals>("HeroVisuals");
   views.Add<HexMapVisuals>("HexMapVisuals");
   views.Add<PlaceableBattleObjectsManager>("PlaceableBattleObjectsManager");
+  views.Add<PlayerWaveArmyPicker>("PlayerWaveArmyPicker");
+  views.Add<PlayerWaveArmyPickerItem>("PlayerWaveArmyPickerItem");
   views.Add<RetreatPopup>("RetreatPopup");
   views.Add<SingleHeroQueueVisuals>("SingleHeroQueueVisuals");
   views.Add<TileVisuals>("TileVisuals");

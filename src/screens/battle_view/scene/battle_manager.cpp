@@ -1,4 +1,5 @@
 #include "screens/battle_view/scene/battle_manager.h"
+#include "screens/battle_view/waves/disappearing_title.h"
 
 #include "core/log/vortisan_logger.h"
 #include "core/text/enum.h"
@@ -47,7 +48,7 @@ void BattleManager::Bind(Binder& b) {
   b("autoBattleSpeedButton", autoBattleSpeedButton);
   b("autoBattleBottomContainer", autoBattleBottomContainer);
   b("skipButton", skipButton);
-  b("waveTitle", waveTitle);
+  b("enemyWavesContainer", enemyWavesContainer);
   b("battleCamera", battleCamera);
   b("background", background);
   b("isDemoBattle", isDemoBattle);

@@ -18,6 +18,7 @@ class BattlePlayer;
 class BattleQueueVisuals;
 class BattleSpeedScale;
 class Character;
+class DisappearingTitle;
 class HeroesManager;
 class HexMapVisuals;
 class IAnalyticsManager;
@@ -134,7 +135,7 @@ class BattleManager : public Component {
   Weak<BattleSpeedScale> autoBattleSpeedButton;
   Weak<SceneObject> autoBattleBottomContainer;
   Weak<SceneObject> skipButton;
-  Weak<Text> waveTitle;
+  Weak<DisappearingTitle> enemyWavesContainer;
   Weak<Camera> battleCamera;
   Weak<SpriteRenderer> background;
 

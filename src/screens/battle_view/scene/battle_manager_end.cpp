@@ -13,9 +13,9 @@
 #include "screens/battle_view/map/placeable_battle_objects_manager.h"
 #include "screens/battle_view/scene/battle_manager.h"
 #include "screens/battle_view/scene/retreat_popup.h"
+#include "screens/battle_view/waves/disappearing_title.h"
 #include "screens/figures/hero_animations.h"
 
-#include <fmt/core.h>
 
 #include "core/async/frame_loop.h"
 #include "core/log/vortisan_logger.h"
@@ -44,10 +44,7 @@ void BattleManager::HandleGameOver(const BattleEventArgs& args) {
     gameState = GameState::Won;
     battleInfo->result = BattleInfoResult::Victory;
   } else {
-    const int32_t wave = battleInfo->enemyPlayerStartingArmiesCount -
-                         static_cast<int32_t>(battleInfo->RemainingEnemyArmies().size()) + 1;
-    waveTitle->SetText(fmt::format("Wave {0}/{1}", wave, battleInfo->enemyPlayerStartingArmiesCount));
-    waveTitle->Object().SetActive(true);
+    enemyWavesContainer->Load(*battleInfo);
     After(1.5f, [this] { PrepareForNextWave(); });
   }
   topBar->SetActive(false);
