@@ -65,7 +65,8 @@ TEST_F(WavesTest, ADefenderSeesTheWaveAsTheAttackerDoesWithTheRowsSwapped) {
     BattleInfoResult result;
     const char* title;
   };
-  for (const auto& [result, title] : {Case{BattleInfoResult::Victory, "Defeat"}, Case{BattleInfoResult::Defeat, "Victory"}}) {
+  for (const auto& [result, title] :
+       {Case{BattleInfoResult::Victory, "Defeat"}, Case{BattleInfoResult::Defeat, "Victory"}}) {
     Waves(result, false, 2);
     Title().Load(*info);
     Loop().RunFor(0.3);

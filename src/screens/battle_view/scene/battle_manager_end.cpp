@@ -16,7 +16,6 @@
 #include "screens/battle_view/waves/disappearing_title.h"
 #include "screens/figures/hero_animations.h"
 
-
 #include "core/async/frame_loop.h"
 #include "core/log/vortisan_logger.h"
 
