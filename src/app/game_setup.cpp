@@ -26,6 +26,7 @@
 #include "screens/maps_view/encounters/install_encounter_views.h"
 #include "screens/maps_view/explore/install_explore_views.h"
 #include "screens/navigation/install_navigation.h"
+#include "screens/party/party_mgmt_ui_controller.h"
 #include "screens/rewards/install_reward_views.h"
 #include "screens/services/install_service_views.h"
 #include "screens/startup/install_startup_screens.h"
@@ -56,6 +57,7 @@ void InstallApplication(Container& container) {
   InstallEncounterViews(container);
   RegisterExploreViews(engine.Components());
   RegisterRewardViews(engine.Components());
+  RegisterPartyViews(engine.Components());
 
   InstallGame(container, BuildPaths::ContentDir());
   InstallServer(container);

@@ -9,6 +9,7 @@
 #include "game/player/revive/player_revive_popup_manager.h"
 #include "game/session/signals/declare_session_signals.h"
 #include "game/shop/treasury/player_chest_helper.h"
+#include "screens/party/party_mgmt_ui_controller.h"
 #include "screens/ui/stack/screens_manager.h"
 
 namespace velmora {
@@ -39,6 +40,7 @@ void InstallCommonBindings(Container& container, engine::Scene& scene, std::stri
     container.BindReference<IScreensManager>(*screens);
   }
   container.Bind<PlayerChestHelper>();
+  InstallPartyMgmt(container);
   container.Bind<HealthReviveTimerHandler>().NonLazy();
   container.Bind<PlayerRevivePopupManager>().NonLazy();
   container.Bind<RavezezoDefinitionModelProvider>();

@@ -31,7 +31,6 @@ class ISeasonalBrewPacksUIController {
   virtual void PresentSeasonalBrewPacksScreen() = 0;
 };
 
-class IPartyMgmtUIController : public IUIController<> {};
 class IDedOvoUIController : public IUIController<> {};
 class IGetMoreArmySizeCapUIController : public IUIController<> {};
 class ILiveEventsUIController : public IUIController<> {};

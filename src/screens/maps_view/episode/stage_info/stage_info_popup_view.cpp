@@ -7,8 +7,12 @@
 
 #include "game/battle/effects/battle_rules_system.h"
 #include "game/data/stages/stage_data.h"
+#include "game/heroes/character.h"
+#include "game/party/party_query.h"
 #include "game/player/player.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
+#include "screens/party/i_party_mgmt_ui_controller.h"
+#include "screens/party/party_mgmt_manager.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/theme/star_rating.h"
 
@@ -78,8 +82,40 @@ void StageInfoPopupView::OnClickExploreButton() {
     DefaultCharacterAlertDialog(BattleRulesSystem::ValidatePartyDisplayText(
         viewModel->currentConfiguration->stageData->startRules, player->AllCharacters(), PlayerOptions::Attacker));
   } else if (result.partyActionStatus == PartyActionStatus::RequestAssignment) {
-    // The army screen comes later; until then a large roster cannot be sent from here.
-    DefaultCharacterAlertDialog("Choose your party in the army screen first.");
+    OpenArmyScreen();
+  }
+}
+
+Task<> StageInfoPopupView::OpenArmyScreen() {
+  const Weak<PartyMgmtManager> manager = co_await partyMgmtUIController->Load(LoadingScreenMode::OverlayAutoHide);
+  if (!manager || !viewModel->currentConfiguration) co_return;
+  manager->onCharacterSelectionConfirmed.Remove(this, &StageInfoPopupView::OnPartySelectionConfirmed);
+  manager->onCharacterSelectionConfirmed.Add(this, &StageInfoPopupView::OnPartySelectionConfirmed);
+  std::vector<Ref<Character>> preferred;
+  for (const Ref<Character>& hero : viewModel->LocalPlayer()->AllCharacters()) {
+    if (hero->Status() == CharacterWorldStatus::Party) preferred.push_back(hero);
+  }
+  manager->LoadWithStage(*viewModel->currentConfiguration->stageData, std::move(preferred));
+  co_await partyMgmtUIController->ShowFormation(false);
+}
+
+void StageInfoPopupView::OnPartySelectionConfirmed(std::vector<CharacterAssignment> assignments) {
+  if (const auto manager = partyMgmtUIController->GetPartyMgmtManager()) {
+    manager->onCharacterSelectionConfirmed.Remove(this, &StageInfoPopupView::OnPartySelectionConfirmed);
+  }
+  if (!viewModel->currentConfiguration) return;
+  // The army screen checks the rules before it lets a party go; the energy and attempts may have changed meanwhile.
+  const AttemptsAndEnergyStatus status = viewModel->VerifyCanStartStage(false);
+  if (status != AttemptsAndEnergyStatus::Valid) {
+    ShowStatus(status);
+    return;
+  }
+  if (!viewModel->OnPartySelectionConfirmed(assignments)) {
+    const Ref<Player> player = viewModel->LocalPlayer();
+    const std::vector<Ref<Character>> party =
+        PartyQuery::SelectPartyByAssignments(player->AllCharacters(), assignments);
+    DefaultCharacterAlertDialog(BattleRulesSystem::ValidatePartyDisplayText(
+        viewModel->currentConfiguration->stageData->startRules, party, PlayerOptions::Attacker));
   }
 }
 

@@ -6,7 +6,9 @@
 
 namespace velmora {
 
+class IPartyMgmtUIController;
 class IVictoryAnimationManagerProvider;
+struct CharacterAssignment;
 class StarRating;
 
 // The popup of a stage tapped on the episode map: what it is, what it costs and gives, and the buttons that start it.
@@ -21,6 +23,9 @@ class StageInfoPopupView : public ModalPopup {
   void OnClickExploreButton();
   void OnClickQuickButton();
   void ShowStatus(AttemptsAndEnergyStatus status);
+  // A roster too large to send whole chooses its party on the army screen, which starts the stage.
+  Task<> OpenArmyScreen();
+  void OnPartySelectionConfirmed(std::vector<CharacterAssignment> assignments);
 
   Weak<Text> stageNumberingTitle;
   Weak<Text> stageTitle;
@@ -37,6 +42,7 @@ class StageInfoPopupView : public ModalPopup {
   Weak<SceneObject> quickCompletionUnlockText;
   Inject<StageInfoViewModel> viewModel;
   Inject<IVictoryAnimationManagerProvider> victoryAnimationManagerProvider;
+  Inject<IPartyMgmtUIController> partyMgmtUIController;
 };
 
 }  // namespace velmora

@@ -1,0 +1,60 @@
+#include "screens/heroes/list/all_heroes_cell.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/text/enum.h"
+#include "game/data/enums/object_rarity.h"
+#include "game/heroes/character.h"
+#include "screens/ui/avatars/hero_widgets.h"
+
+namespace velmora {
+
+namespace {
+
+// The frames are drawn once per rarity, named as the theme names them.
+std::string FrameSprite(ObjectRarity rarity) {
+  std::string name(EnumName(rarity));
+  std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return "ui/frame@" + name;
+}
+
+}  // namespace
+
+void AllHeroesCell::Bind(Binder& b) {
+  b("frame", frame);
+  b("portrait", portrait);
+  b("levelText", levelText);
+  b("nameText", nameText);
+  b("stars", stars);
+  b("selectedMark", selectedMark);
+  b("deadMark", deadMark);
+  b("Pressed", &AllHeroesCell::Pressed);
+}
+
+void AllHeroesCell::Init(Ref<Character> hero, bool isSelected) {
+  Object().SetActive(static_cast<bool>(hero));
+  if (!hero) {
+    character = {};
+    return;
+  }
+  // A reused cell loads nothing again for the same hero.
+  if (character.Get() != hero.Get()) {
+    portrait->SetSprite("portraits/" + hero->CharClass());
+    frame->SetSprite(FrameSprite(hero->Rarity()));
+    nameText->SetText(hero->DisplayName());
+    stars->Init(hero);
+  }
+  character = std::move(hero);
+  levelText->SetText(fmt::format("{0}", character->DisplayLevel()));
+  selectedMark->SetActive(isSelected);
+  deadMark->SetActive(!character->IsAlive());
+}
+
+void AllHeroesCell::Pressed() {
+  if (character && onPressed) onPressed(character);
+}
+
+}  // namespace velmora

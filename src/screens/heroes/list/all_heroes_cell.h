@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/view.h"
+
+namespace velmora {
+
+class Character;
+class CharacterStars;
+
+// One hero in the all-heroes grid: its portrait on its rarity's frame, its level and rank, and a mark when it is
+// chosen. Cells are reused for other heroes as the grid scrolls.
+class AllHeroesCell : public Component {
+ public:
+  void Bind(Binder& b) override;
+
+  // No hero hides the cell.
+  void Init(Ref<Character> hero, bool isSelected);
+  const Ref<Character>& GetCharacter() const { return character; }
+
+  std::function<void(const Ref<Character>&)> onPressed;
+
+ private:
+  void Pressed();
+
+  Weak<Image> frame;
+  Weak<Image> portrait;
+  Weak<Text> levelText;
+  Weak<Text> nameText;
+  Weak<CharacterStars> stars;
+  Weak<SceneObject> selectedMark;
+  Weak<SceneObject> deadMark;
+  Ref<Character> character;
+};
+
+// A row of the grid.
+class AllHeroesRow : public Component {
+ public:
+  void Bind(Binder& b) override { b("cells", cells); }
+  const std::vector<Weak<AllHeroesCell>>& Cells() const { return cells; }
+
+ private:
+  std::vector<Weak<AllHeroesCell>> cells;
+};
+
+}  // namespace velmora

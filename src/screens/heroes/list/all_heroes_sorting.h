@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/ownership/ref.h"
+
+namespace velmora {
+
+class Character;
+enum class CharacterFaction : int32_t;
+
+// The sort orders and the faction filter of the all-heroes grid. Each comparison is below, at or above zero for an
+// ascending sort; the grid shows the greatest first.
+namespace AllHeroesSorting {
+
+inline constexpr char FILTER_ALL_FACTIONS[] = "All Factions";
+
+// In the order of the choice list: "Recents", "Rarity", "Status", "Power", "Explore SPD", "Type", "Class", "Level",
+// "Rank", "Health".
+const std::vector<std::string>& SortTitles();
+inline constexpr int32_t SORT_BY_RARITY_INDEX = 1;
+inline constexpr int32_t SORT_BY_POWER_INDEX = 3;
+inline constexpr int32_t SORT_BY_EXPLORE_SPEED_INDEX = 4;
+
+int Compare(int32_t sortIndex, const Character& a, const Character& b);
+// Wisdom, Faith, Force, Valor; an unknown class throws std::out_of_range.
+int32_t GetCharacterClassSortValue(int32_t classId);
+
+// The heroes of that faction (all without one), greatest first by that order. Power and explore speed are
+// precalculated here, as those orders need.
+std::vector<Ref<Character>> SortAndFilter(std::span<const Ref<Character>> heroes, int32_t sortIndex,
+                                          std::optional<CharacterFaction> faction);
+
+}  // namespace AllHeroesSorting
+}  // namespace velmora

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/view.h"
+
+namespace velmora {
+
+class Character;
+class AllHeroesCell;
+enum class CharacterFaction : int32_t;
+
+namespace engine {
+class Dropdown;
+class RecyclingList;
+}  // namespace engine
+
+// The all-heroes grid: every hero of the player, filtered by faction and sorted by the chosen order, in rows of cells
+// of which only those in view exist. "{0}/{1}" counts the heroes shown of all.
+class AllHeroesVisuals : public Component {
+ public:
+  static constexpr int32_t COLUMNS = 4;
+
+  void Bind(Binder& b) override;
+
+  // Sorts and filters the heroes again and keeps the scroll position.
+  void SetHeroes(std::vector<Ref<Character>> heroes);
+  // Shows the marks of the chosen heroes again.
+  void RefreshCells();
+  void SetFaction(std::optional<CharacterFaction> faction);
+  std::optional<CharacterFaction> Faction() const { return faction; }
+  void SetSortingIndex(int32_t index);
+  int32_t SortingIndex() const { return sortingIndex; }
+  const std::vector<Ref<Character>>& ShownHeroes() const { return shown; }
+  Weak<RecyclingList> Grid() const { return grid; }
+
+  std::function<void(const Ref<Character>&)> onCharacterPressed;
+  std::function<bool(const Character&)> isSelected;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Rebuild();
+  void BuildFactionOptions();
+  void OnSortChanged(int index);
+  void OnFactionChanged(int index);
+  void FillRow(SceneObject& row, int index);
+
+  Weak<RecyclingList> grid;
+  Weak<Dropdown> sortDropdown;
+  Weak<Dropdown> factionDropdown;
+  Weak<Text> countText;
+
+  std::vector<Ref<Character>> all;
+  std::vector<Ref<Character>> shown;
+  std::vector<std::optional<CharacterFaction>> tabFactions;
+  std::optional<CharacterFaction> faction;
+  int32_t sortingIndex = 3;
+};
+
+}  // namespace velmora

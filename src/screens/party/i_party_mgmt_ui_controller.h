@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/async/task.h"
+#include "core/ownership/weak.h"
+#include "screens/ui/controllers/i_ui_controller.h"
+
+namespace velmora {
+
+class Character;
+class PartyMgmtManager;
+enum class CharacterWorldStatus : int32_t;
+
+// Opens the army screen. Callers that want a party for a stage, a battle or a challenge first Load, subscribe to the
+// manager's confirmation, call its load operation, and then ShowFormation(false).
+class IPartyMgmtUIController : public IUIController<> {
+ public:
+  // Empty before the first load.
+  virtual Weak<PartyMgmtManager> GetPartyMgmtManager() const = 0;
+  virtual bool IsLoaded() const = 0;
+  virtual Task<Weak<PartyMgmtManager>> Load(LoadingScreenMode mode) = 0;
+  virtual void Hide() = 0;
+  virtual void Refresh() = 0;
+  // `shouldClear` forgets any stage, battle or challenge the screen was given.
+  virtual Task<> ShowFormation(bool shouldClear) = 0;
+  virtual void ShowFormation() = 0;
+  virtual void ShowFormation(CharacterWorldStatus status) = 0;
+  virtual void ShowFormation(Ref<Character> hero, bool shouldClear) = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,78 @@
+#include "screens/party/party_mgmt_ui_controller.h"
+
+#include "core/di/container.h"
+#include "engine/scene/scene.h"
+#include "engine/templates/component_registry.h"
+#include "game/session/i_scene_navigation_service.h"
+#include "screens/heroes/list/all_heroes_cell.h"
+#include "screens/heroes/list/all_heroes_visuals.h"
+#include "screens/party/party_mgmt_manager.h"
+#include "screens/party/party_mgmt_widgets.h"
+#include "screens/ui/stack/i_screens_stack_manager.h"
+
+namespace velmora {
+
+bool PartyMgmtUIController::IsLoaded() const { return sceneNavigationService->IsSceneLoaded(SCENE_ID); }
+
+Task<Weak<PartyMgmtManager>> PartyMgmtUIController::Load(LoadingScreenMode mode) {
+  co_await LoadUIScene(
+      mode, [](Container&) {},
+      [this](Container& container) {
+        manager = container.TryResolve<PartyMgmtManager>();
+        if (!manager) manager = container.Resolve<engine::Scene>().Root().GetInChildren<PartyMgmtManager>();
+        screen = manager;
+      });
+  co_return manager;
+}
+
+void PartyMgmtUIController::Hide() {
+  if (manager && manager->IsActive()) screensStackManager->CloseScreen(*manager);
+}
+
+void PartyMgmtUIController::Refresh() {
+  if (manager && manager->IsActive()) manager->Refresh();
+}
+
+void PartyMgmtUIController::ShowOrReshow(PartyMgmtManager& shown) {
+  shown.isReloadingScreenHackInProgress = true;
+  if (shown.IsActive()) screensStackManager->CloseScreen(shown);
+  shown.isReloadingScreenHackInProgress = false;
+  screensStackManager->PresentScreen(shown);
+}
+
+Task<> PartyMgmtUIController::ShowFormation(bool shouldClear) {
+  const Weak<PartyMgmtManager> loaded = co_await Load(LoadingScreenMode::OverlayAutoHide);
+  if (!loaded) co_return;
+  if (shouldClear) loaded->ClearStatus(true);
+  ShowOrReshow(*loaded);
+}
+
+void PartyMgmtUIController::ShowFormation() { ShowFormation(true); }
+
+void PartyMgmtUIController::ShowFormation(CharacterWorldStatus /*status*/) {
+  // Every status is browsed in the one view of the party and all heroes.
+  ShowFormation(true);
+}
+
+void PartyMgmtUIController::ShowFormation(Ref<Character> /*hero*/, bool shouldClear) { ShowFormation(shouldClear); }
+
+Task<> PartyMgmtUIController::Show(VoidPayload /*payload*/, ShowOptions options) {
+  if (options.shouldOnlyLoad) {
+    co_await Load(options.loadingScreenMode);
+    co_return;
+  }
+  co_await ShowFormation(true);
+}
+
+void InstallPartyMgmt(Container& container) { container.Bind<PartyMgmtUIController>().As<IPartyMgmtUIController>(); }
+
+void RegisterPartyViews(engine::ComponentRegistry& views) {
+  views.Add<PartyMgmtManager>("PartyMgmtManager");
+  views.Add<PartyMgmtCell>("PartyMgmtCell");
+  views.Add<BattleRuleVisuals>("BattleRuleVisuals");
+  views.Add<AllHeroesVisuals>("AllHeroesVisuals");
+  views.Add<AllHeroesCell>("AllHeroesCell");
+  views.Add<AllHeroesRow>("AllHeroesRow");
+}
+
+}  // namespace velmora

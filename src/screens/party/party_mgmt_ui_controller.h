@@ -1,0 +1,47 @@
+#pragma once
+
+#include "screens/party/i_party_mgmt_ui_controller.h"
+#include "screens/ui/controllers/abstract_ui_controller.h"
+
+namespace velmora {
+
+class Container;
+class IPlayerAssignmentManager;
+namespace engine {
+class ComponentRegistry;
+}
+
+// Loads "PartyMgmtScene" on first use, keeps it, and puts its army screen into the mode asked for before showing it.
+class PartyMgmtUIController : public UIControllerBase, public IPartyMgmtUIController {
+ public:
+  static constexpr char SCENE_ID[] = "PartyMgmtScene";
+
+  Weak<PartyMgmtManager> GetPartyMgmtManager() const override { return manager; }
+  bool IsLoaded() const override;
+  Task<Weak<PartyMgmtManager>> Load(LoadingScreenMode mode) override;
+  void Hide() override;
+  void Refresh() override;
+  Task<> ShowFormation(bool shouldClear) override;
+  void ShowFormation() override;
+  void ShowFormation(CharacterWorldStatus status) override;
+  void ShowFormation(Ref<Character> hero, bool shouldClear) override;
+
+  Task<> Show(VoidPayload payload = {}, ShowOptions options = {}) override;
+  void Dismiss() override { Hide(); }
+
+ protected:
+  std::string SceneName() const override { return SCENE_ID; }
+  void OnCloseControllerHandler() override { Hide(); }
+
+ private:
+  // Closes an open screen and shows it again, keeping the mode it was just given.
+  void ShowOrReshow(PartyMgmtManager& shown);
+
+  Weak<PartyMgmtManager> manager;
+};
+
+// In each home-type scene's container.
+void InstallPartyMgmt(Container& container);
+void RegisterPartyViews(engine::ComponentRegistry& views);
+
+}  // namespace velmora

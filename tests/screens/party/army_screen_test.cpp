@@ -1,0 +1,188 @@
+#include <algorithm>
+
+#include "core/di/container.h"
+#include "engine/controls/recycling_list.h"
+#include "game/battle/effects/battle_rule.h"
+#include "game/data/data_loader.h"
+#include "game/data/heroes/characters_base_data.h"
+#include "game/data/stages/episode_data.h"
+#include "game/data/stages/light_stage_data.h"
+#include "game/data/stages/stage_data.h"
+#include "game/heroes/character.h"
+#include "game/heroes/viewing/i_player_viewing_context_manager.h"
+#include "game/player/energy/i_player_energy_manager.h"
+#include "game/player/player.h"
+#include "screens/heroes/list/all_heroes_sorting.h"
+#include "screens/party/challenge_party_selection.h"
+#include "support/log_capture.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class ArmyScreenTest : public ScreenTest {
+ protected:
+  // Heroes of other kinds than the starting one, into the reserves.
+  std::vector<Ref<Character>> Recruit(int count) {
+    std::vector<Ref<Character>> added;
+    for (const auto& data : DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas()) {
+      if (std::ssize(added) == count) break;
+      if (data->type != CharacterTypes::CharacterTypeHero || data->id == STARTING_HERO) continue;
+      const Ref<Character> hero = Character::CreateWithBaseInitials(data->id);
+      if (Me().AddCharacterToPlayer(hero, -1, true, true)) added.push_back(hero);
+    }
+    return added;
+  }
+
+  void SetFirstStageRules(std::vector<BattleRule> rules) {
+    const Ref<LightStageData> first = GetContainer().Resolve<AllEpisodesData>().storyEpisodes[0]->stages[0];
+    first->GetStageObject()->stageData->startRules = std::move(rules);
+  }
+
+  void OpenArmyScreen() {
+    LoadScene("HomeScene");
+    driver.Tap("stage1/button");
+    driver.Tap("\"Explore\"");
+    driver.Wait("\"Choose heroes\"");
+  }
+
+  IPlayerEnergyManager& Energy() { return Me().GetEnergyManagerProvider().GetEnergyManager(EnergyType::World); }
+};
+
+TEST_F(ArmyScreenTest, ALargeRosterChoosesItsPartyAndStarts) {
+  StartNewPlayer();
+  Recruit(5);
+  SetFirstStageRules({BattleRule::CreatePartyRequirement(3)});
+  const int32_t energy = Energy().EnergyRemaining();
+  OpenArmyScreen();
+  driver.Wait("\"Pick Heroes\"");
+  driver.Tap("grid/c0");
+  driver.Tap("grid/c1");
+  driver.Wait("\"Pick Heroes\"");
+  driver.Tap("grid/c2");
+  driver.Wait("\"Start!\"");
+  driver.Tap("\"Start!\"");
+  driver.Gone("\"Choose heroes\"");
+  driver.Run(3);
+  EXPECT_THAT(driver.Look(), HasSubstr("ExploreScene"));
+  EXPECT_LT(Energy().EnergyRemaining(), energy);
+}
+
+TEST_F(ArmyScreenTest, AnIncompletePartyCannotStartAndCostsNothing) {
+  StartNewPlayer();
+  Recruit(5);
+  SetFirstStageRules({BattleRule::CreatePartyRequirement(3)});
+  const int32_t energy = Energy().EnergyRemaining();
+  OpenArmyScreen();
+  driver.Tap("grid/c0");
+  driver.Tap("grid/c1");
+  driver.Tap("grid/c1");  // a second tap takes the hero out again
+  driver.Tap("grid/c2");
+  driver.Wait("\"Pick Heroes\"");
+  driver.Tap("\"Pick Heroes\"");
+  driver.Run(1);
+  EXPECT_TRUE(driver.Sees("\"Choose heroes\""));
+  EXPECT_EQ(Energy().EnergyRemaining(), energy);
+}
+
+TEST_F(ArmyScreenTest, LeavingByBackPopsTheViewingContextsItPushed) {
+  StartNewPlayer();
+  Recruit(4);
+  LogCapture log;
+  OpenArmyScreen();
+  driver.Back();
+  driver.Gone("\"Choose heroes\"");
+  driver.Run(1);
+  log.breadcrumbs.clear();
+  GetContainer().Resolve<IPlayerViewingContextManager>().PrintStackToLog();
+  for (const std::string& line : log.breadcrumbs) EXPECT_THAT(line, Not(HasSubstr("PartyMgmt")));
+  EXPECT_FALSE(log.breadcrumbs.empty());
+}
+
+TEST_F(ArmyScreenTest, TheGridSortsAndFiltersALateRoster) {
+  StartNewPlayer();
+  const auto recruits = Recruit(30);
+  std::vector<Ref<Character>> all = Me().AllCharacters();
+  const auto byLevel = AllHeroesSorting::SortAndFilter(all, 7, std::nullopt);
+  ASSERT_EQ(byLevel.size(), all.size());
+  EXPECT_TRUE(std::ranges::is_sorted(byLevel, std::greater{}, [](const Ref<Character>& h) { return h->Level(); }));
+  const CharacterFaction faction = recruits.front()->Faction();
+  const auto ofFaction = AllHeroesSorting::SortAndFilter(all, 1, faction);
+  EXPECT_FALSE(ofFaction.empty());
+  EXPECT_TRUE(std::ranges::all_of(ofFaction, [&](const Ref<Character>& h) { return h->Faction() == faction; }));
+  EXPECT_TRUE(std::ranges::is_sorted(ofFaction, std::greater{},
+                                     [](const Ref<Character>& h) { return RarityIndex(h->Rarity()); }));
+}
+
+class ChallengePartySelectionTest : public ArmyScreenTest {
+ protected:
+  void SetUp() override {
+    StartNewPlayer();
+    heroes = Recruit(4);
+  }
+  std::vector<Ref<Character>> heroes;
+};
+
+TEST_F(ChallengePartySelectionTest, PlacingSwapsAndTakesOut) {
+  ChallengePartySelection selection;
+  selection.Reset({}, 3);
+  selection.SetSelectedCharacterToCell(0, *heroes[0]);
+  selection.SetSelectedCharacterToCell(1, *heroes[1]);
+  selection.SetSelectedCharacterToCell(0, *heroes[1]);  // onto another's place: the two swap
+  EXPECT_EQ(selection.Assignments(),
+            (std::vector<CharacterAssignment>{{heroes[0]->SerialId(), 1, CharacterWorldStatus::Party},
+                                              {heroes[1]->SerialId(), 0, CharacterWorldStatus::Party}}));
+  selection.SetSelectedCharacterToCell(0, *heroes[1]);  // onto its own place: it comes out
+  selection.SetSelectedCharacterToCell(1, *heroes[2]);  // a newcomer replaces whoever stands there
+  EXPECT_EQ(selection.Assignments(),
+            (std::vector<CharacterAssignment>{{heroes[2]->SerialId(), 1, CharacterWorldStatus::Party}}));
+  EXPECT_EQ(selection.FirstEmptyPosition(), 0);
+  EXPECT_FALSE(selection.Remove(heroes[0]->SerialId()));
+}
+
+TEST_F(ChallengePartySelectionTest, AStartNeedsThePartyRuleAsWellAsTheChips) {
+  const CharacterFaction faction = heroes[0]->Faction();
+  const std::vector<BattleRule> rules{BattleRule::CreatePartyRequirement(2),
+                                      BattleRule::CreateFactionRequirement(faction)};
+  const auto displayed = ChallengePartySelection::DisplayedRules(rules);
+  ASSERT_EQ(displayed.size(), 2u);  // the faction chip, padded with one for any hero
+  EXPECT_EQ(displayed[0].type, BattleRuleType::Faction);
+  EXPECT_EQ(displayed[1].type, BattleRuleType::Hero);
+  EXPECT_EQ(displayed[1].characterId, 0);
+
+  ChallengePartySelection selection;
+  selection.Reset(rules, 2);
+  const auto& roster = Me().AllCharacters();
+  EXPECT_FALSE(selection.CanStart(selection.Party(roster)));  // nobody chosen
+  selection.SetSelectedCharacterToCell(0, *heroes[0]);
+  selection.SetSelectedCharacterToCell(1, *heroes[1]);
+  selection.SetSelectedCharacterToCell(2, *heroes[2]);
+  // Both chips are met by three heroes, but the stage takes exactly two.
+  const auto party = selection.Party(roster);
+  ASSERT_EQ(party.size(), 3u);
+  EXPECT_TRUE(std::ranges::all_of(selection.DisplayedStatuses(party),
+                                  [](RequirementStatus s) { return s == RequirementStatus::OK; }));
+  EXPECT_FALSE(selection.CanStart(party));
+  selection.Remove(heroes[2]->SerialId());
+  EXPECT_TRUE(selection.CanStart(selection.Party(roster)));
+}
+
+TEST(DoneButtonLabel, FollowsTheStateAndTheOverride) {
+  struct Case {
+    bool canStart, isBattle;
+    std::string override, label;
+  };
+  for (const Case& c : std::vector<Case>{{true, true, "", "Done"},
+                                         {true, false, "", "Start!"},
+                                         {false, false, "", "Pick Heroes"},
+                                         {false, true, "", "Pick Heroes"},
+                                         {false, false, "Done", "Done"}}) {
+    EXPECT_EQ(ChallengePartySelection::DoneButtonLabel(c.canStart, c.isBattle, c.override), c.label);
+  }
+}
+
+}  // namespace
+}  // namespace velmora
