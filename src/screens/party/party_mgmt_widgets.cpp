@@ -10,6 +10,7 @@
 #include "game/data/enums/character_faction.h"
 #include "game/data/enums/object_rarity.h"
 #include "game/heroes/character.h"
+#include "screens/heroes/list/all_heroes_cell.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 
 namespace velmora {
@@ -18,12 +19,6 @@ namespace {
 
 constexpr Color OK_TEXT = Color::WHITE;
 constexpr Color ISSUE_TEXT = Color::FromRgba(0xff6b5eff);
-
-std::string FrameSprite(ObjectRarity rarity) {
-  std::string name(EnumName(rarity));
-  std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return "ui/frame@" + name;
-}
 
 }  // namespace
 
@@ -46,7 +41,7 @@ void PartyMgmtCell::Init(int32_t slotPosition, Ref<Character> hero) {
     frame->SetSprite("ui/frame@common");
     return;
   }
-  frame->SetSprite(FrameSprite(character->Rarity()));
+  frame->SetSprite(RarityFrameSprite(character->Rarity()));
   portrait->SetSprite("portraits/" + character->CharClass());
   levelText->SetText(fmt::format("{0}", character->DisplayLevel()));
 }

@@ -12,16 +12,11 @@
 
 namespace velmora {
 
-namespace {
-
-// The frames are drawn once per rarity, named as the theme names them.
-std::string FrameSprite(ObjectRarity rarity) {
+std::string RarityFrameSprite(ObjectRarity rarity) {
   std::string name(EnumName(rarity));
   std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return "ui/frame@" + name;
 }
-
-}  // namespace
 
 void AllHeroesCell::Bind(Binder& b) {
   b("frame", frame);
@@ -43,7 +38,7 @@ void AllHeroesCell::Init(Ref<Character> hero, bool isSelected) {
   // A reused cell loads nothing again for the same hero.
   if (character.Get() != hero.Get()) {
     portrait->SetSprite("portraits/" + hero->CharClass());
-    frame->SetSprite(FrameSprite(hero->Rarity()));
+    frame->SetSprite(RarityFrameSprite(hero->Rarity()));
     nameText->SetText(hero->DisplayName());
     stars->Init(hero);
   }

@@ -8,6 +8,10 @@ namespace velmora {
 
 class Character;
 class CharacterStars;
+enum class ObjectRarity : int32_t;
+
+// The frame drawn for a hero of that rarity.
+std::string RarityFrameSprite(ObjectRarity rarity);
 
 // One hero in the all-heroes grid: its portrait on its rarity's frame, its level and rank, and a mark when it is
 // chosen. Cells are reused for other heroes as the grid scrolls.
