@@ -1,118 +1,9 @@
-#include "core/build_paths.h"
-#include "core/install_core.h"
-#include "core/text/number_text.h"
-#include "engine/engine.h"
-#include "engine/scene/scene_manager.h"
-#include "game/data/data_loader.h"
-#include "game/data/heroes/character_base_data.h"
-#include "game/data/heroes/characters_base_data.h"
-#include "game/heroes/character.h"
-#include "game/heroes/viewing/i_player_viewing_context_manager.h"
-#include "game/install_game.h"
-#include "game/player/player.h"
-#include "screens/maps_view/explore/auto/auto_explore_manager.h"
-#include "screens/not_open_yet/not_open_yet.h"
-#include "screens/ui/dialogs/character_alert_dialog.h"
-#include "screens/ui/dialogs/character_story_dialog.h"
-#include "screens/ui/dialogs/install_dialogs.h"
-#include "screens/ui/install_common_widgets.h"
-#include "screens/ui/loading/install_loading_overlays.h"
-#include "screens/ui/loading/loading_overlay.h"
-#include "screens/ui/map_screens/map_screens_manager.h"
-#include "screens/ui/motion/event_system_util.h"
-#include "screens/ui/stack/install_screen_stack.h"
-#include "screens/ui/stack/screens_stack_manager.h"
-#include "screens/ui/top_bar/top_panel.h"
-#include "support/engine_test.h"
-#include "support/fakes/fake_services.h"
-#include "support/fakes/fake_session.h"
+#include "dialog_fixture.h"
 
 namespace velmora {
 namespace {
 
 using Usage = CharacterAlertDialog::CurrencyUsage;
-
-// Auto explore as the player switches it.
-struct AutoExplore : Tracked, IAutoExploreManager {
-  bool IsAutoExploreAllowed() const override { return true; }
-  bool IsAutoExploreOn() const override { return isOn; }
-  bool IsAutoExploreEnabled() const override { return true; }
-  bool IsSpeedBoostAllowed() const override { return false; }
-  bool IsSpeedBoostOn() const override { return false; }
-  bool IsSpeedBoostEnabled() const override { return false; }
-  bool ShouldSkipDialogsAndCutscenes() const override { return false; }
-  const std::string& StageAutoExploreDisabledReason() const override { return reason; }
-  void SetAutoExploreToggleState(bool value, bool) override { isOn = value; }
-  void SetSpeedBoostToggleState(bool) override {}
-
-  bool isOn = false;
-  std::string reason;
-};
-
-void InstallDialogTestGame(Container& container) {
-  InstallCore(container);
-  InstallEngine(container, BuildPaths::ContentDir());
-  InstallGame(container, BuildPaths::ContentDir());
-  InstallFakeServices(container);
-  FakeSession::Install(container);
-  InstallCommonWidgets(container);
-  InstallScreenStack(container);
-  InstallStoryDialog(container);
-  InstallLoadingOverlays(container);
-  container.Bind<AutoExplore>().As<AutoExplore, IAutoExploreManager>();
-}
-
-// The shipped game's rules and content with a new player, and a home scene with a shop and a treasury.
-class AlertDialogTest : public testing::Test {
- protected:
-  AlertDialogTest() {
-    container.Resolve<IPlayerViewingContextManager>().PushContext(PlayerViewingContext::DEFAULT_HEAL,
-                                                                  PlayerViewingContextSource::HomeScene);
-    player = &container.Resolve<FakeSession>().StartNewGame();
-    engine.GetAssets().Provide("scenes/home_test.xml", R"(<Scene>
-      <Canvas component="BackButtonListener"><Backdrop/></Canvas>
-      <Include id="topPanel" template="ui/top_bar/top_panel"/>
-      <Include template="ui/dialogs/story_dialog"/>
-      <Node component="MapScreensManager" ShopScreen="#shop" treasuryScreen="#treasury" topPanel="#topPanel"/>
-      <Popup id="shop" component="ModalPopup" title="Shop" onClose="Close"/>
-      <Popup id="treasury" component="ModalPopup TopPanelController" title="Treasury" onClose="Close"
-             rightToLeftCurrencies="Gold" leftToRightCurrencies="Gold Hero" isEnergyTypeDynamic="false"/>
-    </Scene>)");
-    engine.Scenes().Load("HomeTest");
-  }
-
-  void TearDown() override { EXPECT_EQ(TakeErrors(), ""); }
-
-  std::string TakeErrors() {
-    try {
-      driver.CheckLog();
-      return "";
-    } catch (const DriverFailure& failure) {
-      return failure.what();
-    }
-  }
-
-  ScreensStackManager& Stack() { return container.Resolve<ScreensStackManager>(); }
-  std::vector<std::string> Open() { return Stack().ScreenNames(); }
-  bool ShopShows() { return driver.Sees("\"Shop\""); }
-  // Below the dialog's frame.
-  void TapShade() { driver.TapAt({375, 1300}); }
-
-  // Records the callbacks of a dialog, in the order in which they run.
-  std::string& Watch(const Weak<CharacterAlertDialog>& dialog) {
-    dialog->onAccept.Add([this] { events += "accept "; });
-    dialog->onReject.Add([this] { events += "reject "; });
-    dialog->onDismiss.Add([this] { events += "dismiss "; });
-    dialog->onShopOpened.Add([this] { events += "shop "; });
-    return events;
-  }
-
-  Driver driver{{.install = InstallDialogTestGame, .start = [](Container& started) { started.Start(); }}};
-  Engine& engine = driver.GetEngine();
-  Container& container = driver.GetContainer();
-  Player* player = nullptr;
-  std::string events;
-};
 
 TEST_F(AlertDialogTest, TheAdvisorSpeaksAndTheDialogGoesByItsButtonItsShadeOrTheBackKey) {
   const auto dialog = CharacterAlertDialog::LoadDefaultDialog("Welcome, my lord.");
@@ -308,23 +199,23 @@ TEST_F(TopBarTest, TheBarFollowsTheBalancesAndCountsUpToAGain) {
   driver.Run(0.5);
   const auto bar = MapScreensManager::NullableInstance()->TopBar();
   const auto& gold = *bar->BarOf(TopPanelCurrency::Gold)->StatText();
-  EXPECT_EQ(gold.PresentedValue(), player->Gold());
+  EXPECT_EQ(gold.CurrentPresentedValue(), player->Gold());
   const std::string shown = ToGameString(player->Gold());
   EXPECT_TRUE(driver.Sees("\"" + shown + "\""));
   if (const char* shot = std::getenv("VELMORA_SHOT")) driver.Shot(shot);
 
   player->AddGold(1234, "test");
   driver.Run(0.1);
-  EXPECT_LT(gold.PresentedValue(), player->Gold()) << "a gain is counted up to";
+  EXPECT_LT(gold.CurrentPresentedValue(), player->Gold()) << "a gain is counted up to";
   driver.Run(1);
-  EXPECT_EQ(gold.PresentedValue(), player->Gold());
+  EXPECT_EQ(gold.CurrentPresentedValue(), player->Gold());
   player->SpendGold(34, "test");
   driver.Run(1);
   EXPECT_TRUE(driver.Sees("\"" + ToGameString(player->Gold()) + "\""));
 
   player->AddDiamonds(7, "test");
   driver.Run(1);
-  EXPECT_EQ(bar->BarOf(TopPanelCurrency::Diamond)->StatText()->PresentedValue(), player->Diamonds());
+  EXPECT_EQ(bar->BarOf(TopPanelCurrency::Diamond)->StatText()->CurrentPresentedValue(), player->Diamonds());
 }
 
 TEST_F(TopBarTest, AScreenShowsItsCurrenciesWhileItIsOpenAndTakesOnlyItsOwnStateAway) {

@@ -8,6 +8,7 @@
 #include "screens/ui/dialogs/character_story_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stats/player_stat_text_provider.h"
+#include "screens/ui/stats/stat_value_providers.h"
 #include "screens/ui/top_bar/top_panel.h"
 
 namespace velmora {
@@ -17,6 +18,8 @@ void InstallDialogs(Container& container) {
   container.Bind<AlertDialogs>().As<IAlertDialogs, ICharacterAlertPresenter>();
   InstallNotOpenYet(container);
   container.Bind<PlayerStatTextProvider>().As<IPlayerStatTextProvider>();
+  container.Bind<EvoItemTextValueProvider>().As<EvoItemTextValueProvider, IEvoItemTextValueProvider>().NonLazy();
+  container.Bind<HeroSoulsTextValueProvider>().As<HeroSoulsTextValueProvider, IHeroSoulsTextValueProvider>().NonLazy();
 
   auto& views = container.Resolve<ComponentRegistry>();
   views.Add<CharacterAlertDialog>("CharacterAlertDialog");

@@ -1,69 +1,163 @@
 #include "screens/ui/stats/player_stat_text.h"
 
+#include <cmath>
+
+#include "core/async/waits.h"
+#include "core/di/project_services_locator.h"
+#include "core/log/error_report_wrapper.h"
+#include "core/math/mathf.h"
+#include "core/ownership/scope_guard.h"
+#include "core/signals/signal_bus.h"
+#include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "engine/audio/audio.h"
+#include "engine/effects/particle_emitter.h"
+#include "engine/engine.h"
+#include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/player/player.h"
 #include "game/session/i_local_player_provider.h"
+#include "game/session/signals/general_signals.h"
 
 namespace velmora {
 
+namespace {
+
+// The difference below which a count-up lands on its target.
+constexpr float LANDING_DIFFERENCE = 2;
+
+}  // namespace
+
 void PlayerStatText::Bind(Binder& b) {
-  b.Optional("field", field);
-  b("shouldShowGainEffects", shouldShowGainEffects);
+  b.Optional("statText", statText);
+  b.Optional("statIcon", statIcon);
+  b.Optional("absorber", absorber);
+  b("gainSound", gainSound);
+  b("showGainEffects", showGainEffects);
 }
 
-void PlayerStatText::Init(Weak<Text> textField, bool showGainEffects, Weak<engine::Image> icon) {
-  field = std::move(textField);
-  shouldShowGainEffects = showGainEffects;
-  if (icon) {
-    if (const auto sprite = Icon()) icon->SetSprite(sprite);
-  }
-  Present(presented);
+void PlayerStatText::Init(Weak<Text> textComponent, bool gainEffects, Weak<engine::ParticleEmitter> particleRenderer,
+                          std::string sound, Weak<engine::Image> iconComponent,
+                          Weak<AddressableSpriteHolder> spriteHolder) {
+  statText = std::move(textComponent);
+  showGainEffects = gainEffects;
+  absorber = std::move(particleRenderer);
+  gainSound = std::move(sound);
+  statIcon = std::move(iconComponent);
+  iconSpriteHolder = std::move(spriteHolder);
 }
 
 Ref<Player> PlayerStatText::LocalPlayer() const {
   return localPlayerProvider ? localPlayerProvider->LocalPlayer() : nullptr;
 }
 
-std::string PlayerStatText::StatFormat(int64_t value) const {
-  return ToGameString(value, GameStringShortenFormatCondition::From100K);
+void PlayerStatText::SetCurrentPresentedValue(int64_t value) {
+  currentPresentedValue = value;
+  wasCurrentValueInitialized = true;
+  if (statText) statText->SetText(StatFormat());
+}
+
+std::string PlayerStatText::StatFormat() const {
+  return ToGameString(currentPresentedValue, GameStringShortenFormatCondition::From100K);
+}
+
+void PlayerStatText::SetColor(Color color) {
+  if (statText) statText->SetColor(color);
+}
+
+void PlayerStatText::OnCreated() {
+  Component::OnCreated();
+  if (!statText) statText = Object().GetInChildren<Text>();
+  if (statText && RestoresColor()) originalColor = statText->GetColor();
+  // Injection may not have happened yet, so the viewing context comes from the project.
+  auto* contexts = ProjectServicesLocator::TryLocate<IPlayerViewingContextManager>();
+  if (contexts) contexts->PushContext(PlayerViewingContext::DEFAULT, PlayerViewingContextSource::PlayerStatText);
+  const ScopeGuard pop([contexts] {
+    if (contexts) contexts->PopContext(PlayerViewingContextSource::PlayerStatText);
+  });
+  if (LocalPlayer()) SetCurrentPresentedValue(CurrentStatValue());
 }
 
 void PlayerStatText::OnEnabled() {
+  Component::OnEnabled();
   if (const auto player = LocalPlayer()) {
     registered = player.Get();
     RegisterToEvent(*player);
   }
-  PlayerStatChanged(false);
+  if (projectContextSignalBus && projectContextSignalBus->IsSignalDeclared<UpdateTopPanelCurrencyColor>())
+    projectContextSignalBus->Subscribe<UpdateTopPanelCurrencyColor>(this, &PlayerStatText::OnColor);
+  HandlePlayerStatChanged(false);
+  if (originalColor) SetColor(*originalColor);
 }
 
 void PlayerStatText::OnDisabled() {
   if (const auto player = std::exchange(registered, nullptr)) UnregisterFromStatsEvent(*player);
+  if (projectContextSignalBus)
+    projectContextSignalBus->TryUnsubscribe<UpdateTopPanelCurrencyColor>(this, &PlayerStatText::OnColor);
+  Component::OnDisabled();
 }
 
-void PlayerStatText::PlayerStatChanged(bool shouldAnimate) {
-  const int64_t value = CurrentStatValue();
-  if (!shouldAnimate || value == presented) {
-    elapsed = COUNT_SECONDS;
-    target = value;
-    return Present(value);
+void PlayerStatText::OnColor(const UpdateTopPanelCurrencyColor& signal) {
+  if (TakesColorOf(signal.currencyType)) SetColor(signal.color);
+}
+
+void PlayerStatText::HandlePlayerStatChanged(bool shouldAnimate) {
+  if (Object().IsDestroyed()) {
+    ErrorReportWrapper::Breadcrumb(
+        Format("HandlePlayerStatChanged: Invoked for null component/game object. this: {0}", Object().Name()));
+    return;
   }
-  if (value > presented && std::exchange(shouldShowGainEffects, false)) GetAudio().PlayEffect("ui/gold");
-  from = presented;
-  target = value;
-  elapsed = 0;
+  if (shouldAnimate && IsActiveSelf() && wasCurrentValueInitialized) {
+    // A count-up that runs already goes on; both end on the true value.
+    StartRoutine(ChangeValueOverTime());
+  } else {
+    SetCurrentPresentedValue(CurrentStatValue());
+  }
+  if (const auto icon = Icon(); icon && statIcon) statIcon->SetSprite(icon);
 }
 
-void PlayerStatText::Update() {
-  if (elapsed >= COUNT_SECONDS) return;
-  elapsed += DeltaTime();
-  const double progress = std::min(1.0, elapsed / COUNT_SECONDS);
-  Present(from + static_cast<int64_t>(static_cast<double>(target - from) * progress));
+Task<> PlayerStatText::ChangeValueOverTime() {
+  float elapsed = 0;
+  const int64_t startValue = currentPresentedValue;
+  if (showGainEffects) {
+    if (absorber) absorber->Play();
+    if (!gainSound.empty()) GetAudio().PlayEffect(gainSound);
+  }
+  while (true) {
+    // The target is read afresh, so a balance that moves during the count is followed.
+    const int64_t target = CurrentStatValue();
+    const float difference = std::fabs(static_cast<float>(currentPresentedValue - target));
+    if (!(difference > LANDING_DIFFERENCE && elapsed < MAX_COUNT_SECONDS)) break;
+    elapsed += DeltaTime();
+    const float s = std::clamp(elapsed, 0.0f, 1.0f);
+    const float eased = 3 * s * s - 2 * s * s * s;
+    SetCurrentPresentedValue(
+        TruncateToLong(eased * static_cast<float>(target) + (1 - eased) * static_cast<float>(startValue)));
+    co_await WaitForEndOfFrame();
+  }
+  if (absorber) absorber->Stop();
+  SetCurrentPresentedValue(CurrentStatValue());
+  showGainEffects = false;
 }
 
-void PlayerStatText::Present(int64_t value) {
-  presented = value;
-  if (field) field->SetText(StatFormat(value));
+// A number with a cap.
+
+void PlayerLimitedStatText::PlayerStatChanged(bool shouldAnimate) {
+  HandlePlayerStatChanged(shouldAnimate);
+  if (onValueChanged.HasHandlers()) onValueChanged(CurrentValueAmountState());
+}
+
+void PlayerLimitedStatText::OnEnabled() {
+  PlayerStatText::OnEnabled();
+  GetEngine().onFocusChanged.Add(this, &PlayerLimitedStatText::OnFocusChanged);
+}
+
+void PlayerLimitedStatText::OnDisabled() {
+  GetEngine().onFocusChanged.Remove(this, &PlayerLimitedStatText::OnFocusChanged);
+  PlayerStatText::OnDisabled();
+}
+
+void PlayerLimitedStatText::OnFocusChanged(bool hasFocus) {
+  if (hasFocus) PlayerStatChanged(false);
 }
 
 }  // namespace velmora

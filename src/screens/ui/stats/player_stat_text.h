@@ -1,63 +1,106 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/view.h"
 #include "game/player/economy/top_panel_currency.h"
 
 namespace velmora {
 
+class AddressableSpriteHolder;
+class ILocalPlayerProvider;
+class IProjectContextSignalBus;
 class Player;
+struct UpdateTopPanelCurrencyColor;
+namespace engine {
+class ParticleEmitter;
+}
 
 VELMORA_ENUM(CurrencyGroup, None = 0, Tomes = 1, PillarsCurrency = 2);
 VELMORA_ENUM(AmountState, Under = 0, AtCap = 1, Over = 2);
 
-// A balance of the local player in a text. It shows the balance when enabled, follows its changes while enabled, and
-// counts up to a new value when the change is animated.
+// A number of the local player in a text. It shows the number when enabled, follows its changes while enabled, and
+// eases to a new value over a second when the change comes from play.
 class PlayerStatText : public Component {
  public:
-  static constexpr double COUNT_SECONDS = 0.6;
+  // A count-up that float rounding keeps from landing ends after this long.
+  static constexpr float MAX_COUNT_SECONDS = 3;
 
   void Bind(Binder& b) override;
-  void Init(Weak<Text> field, bool showGainEffects, Weak<engine::Image> icon = {});
+  void Init(Weak<Text> textComponent, bool showGainEffects, Weak<engine::ParticleEmitter> particleRenderer = {},
+            std::string gainSound = {}, Weak<engine::Image> iconComponent = {},
+            Weak<AddressableSpriteHolder> iconSpriteHolder = {});
 
   virtual int64_t CurrentStatValue() const = 0;
   virtual SpriteRef Icon() const { return nullptr; }
   virtual CurrencyGroup Group() const { return CurrencyGroup::None; }
-  virtual std::string StatFormat(int64_t value) const;
-  void PlayerStatChanged(bool shouldAnimate);
+  // The text of the presented value.
+  virtual std::string StatFormat() const;
+  virtual void PlayerStatChanged(bool shouldAnimate) { HandlePlayerStatChanged(shouldAnimate); }
 
-  int64_t PresentedValue() const { return presented; }
-  // The next animated change plays its gain sound.
-  bool shouldShowGainEffects = false;
+  int64_t CurrentPresentedValue() const { return currentPresentedValue; }
+  void SetCurrentPresentedValue(int64_t value);
+  // Arms the particles and the sound for the next count-up.
+  bool ShowGainEffects() const { return showGainEffects; }
+  void SetShowGainEffects(bool value) { showGainEffects = value; }
+  Weak<Text> StatText() const { return statText; }
+  void SetColor(Color color);
 
  protected:
+  void OnCreated() override;
   void OnEnabled() override;
   void OnDisabled() override;
   virtual void RegisterToEvent(Player& player) = 0;
   virtual void UnregisterFromStatsEvent(Player& player) = 0;
+  // Whether a colour sent for that currency tints this text.
+  virtual bool TakesColorOf(TopPanelCurrency /*currency*/) const { return false; }
+  // Whether each enable gives the label back the colour it was made with.
+  virtual bool RestoresColor() const { return false; }
+
   Ref<Player> LocalPlayer() const;
-  // A handler for the player's change events.
+  void HandlePlayerStatChanged(bool shouldAnimate);
+  // Handlers for the player's change events.
   void Changed() { PlayerStatChanged(true); }
+  void ChangedQuietly() { PlayerStatChanged(false); }
+
+  Weak<engine::Image> statIcon;
+  Weak<AddressableSpriteHolder> iconSpriteHolder;
 
  private:
-  void Update() override;
-  void Present(int64_t value);
+  Task<> ChangeValueOverTime();
+  void OnColor(const UpdateTopPanelCurrencyColor& signal);
 
-  Inject<class ILocalPlayerProvider> localPlayerProvider;
-  Weak<Text> field;
+  Inject<ILocalPlayerProvider> localPlayerProvider;
+  Inject<IProjectContextSignalBus> projectContextSignalBus;
+  Weak<engine::ParticleEmitter> absorber;
+  std::string gainSound;
+  Weak<Text> statText;
   Weak<Player> registered;
-  int64_t presented = 0;
-  int64_t from = 0;
-  int64_t target = 0;
-  double elapsed = COUNT_SECONDS;
+  bool showGainEffects = false;
+  bool wasCurrentValueInitialized = false;
+  int64_t currentPresentedValue = 0;
+  std::optional<Color> originalColor;
 };
 
-// A balance that refills over time up to a cap, with a countdown to its next gain.
+// A number that refills over time up to a cap, with a countdown to its next gain.
 class PlayerLimitedStatText : public PlayerStatText {
  public:
-  virtual int64_t TimerSeconds() const = 0;
+  // The seconds until the next unit is gained, read on each call.
+  virtual std::function<int64_t()> TimerSecondsFunc() const = 0;
   virtual AmountState CurrentValueAmountState() const = 0;
+  void PlayerStatChanged(bool shouldAnimate) override;
+  // The countdown reached zero.
+  void OnStatRechargeDone() { PlayerStatChanged(false); }
 
   Event<AmountState> onValueChanged;
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  // Catches up with the time that passed in the background.
+  void OnFocusChanged(bool hasFocus);
 };
 
 }  // namespace velmora

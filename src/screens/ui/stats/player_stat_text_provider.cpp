@@ -2,22 +2,13 @@
 
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
+#include "screens/ui/stats/item_stat_texts.h"
 #include "screens/ui/stats/player_texts.h"
 
 namespace velmora {
 
-Weak<PlayerStatText> PlayerStatTextProvider::GetForCurrency(TopPanelCurrency currency, SceneObject& object) {
+Weak<PlayerStatText> PlayerTextTypeForCurrency(TopPanelCurrency currency, SceneObject& object) {
   using C = TopPanelCurrency;
-  const auto energy = [&](EnergyType type) -> Weak<PlayerStatText> {
-    const auto text = object.Add<PlayerEnergyText>();
-    text->SetType(type);
-    return text;
-  };
-  const auto summon = [&](SummonCurrency type) -> Weak<PlayerStatText> {
-    const auto text = object.Add<PlayerSummonText>();
-    text->SetCurrency(type);
-    return text;
-  };
   switch (currency) {
     case C::Gold:
       return object.Add<PlayerGoldText>();
@@ -25,36 +16,106 @@ Weak<PlayerStatText> PlayerStatTextProvider::GetForCurrency(TopPanelCurrency cur
       return object.Add<PlayerDiamondText>();
     case C::Hero:
       return object.Add<PlayerHeroesText>();
+    case C::ScoutMap:
+      return object.Add<PlayerScoutMapText>();
     case C::WorldEnergy:
-      return energy(EnergyType::World);
+      return object.Add<PlayerWorldEnergyText>();
     case C::TournamentEnergy:
-      return energy(EnergyType::Tournament);
+      return object.Add<PlayerTournamentEnergyText>();
+    case C::FullRefillWorldEnergy:
+      return object.Add<PlayerWorldEnergyRefillText>();
+    case C::FullRefillTournamentEnergy:
+      return object.Add<PlayerTournamentEnergyRefillText>();
+    case C::Key:
+      return object.Add<PlayerKeyText>();
+    case C::Power:
+      return object.Add<PlayerPowerText>();
     case C::GuildEnergy:
-      return energy(EnergyType::Guild);
+      return object.Add<PlayerGuildEnergyText>();
+    case C::FullRefillGuildEnergy:
+      return object.Add<PlayerGuildEnergyRefillText>();
+    case C::Hammer:
+      return object.Add<PlayerHammerText>();
     case C::TrainEnergy:
-      return energy(EnergyType::Train);
-    case C::DedOvoArenaEnergy:
-      return energy(EnergyType::DedOvoArena);
+      return object.Add<PlayerTrainEnergyText>();
+    case C::CampaignHeroesLeft:
+      return object.Add<PlayerHeroesLeftText>();
+    case C::CampaignHeroesRevivalTimer:
+      return object.Add<PlayerCampaignHeroesRefreshText>();
     case C::SummonCommon:
-      return summon(SummonCurrency::COMMON);
+      return object.Add<PlayerSummonCommonText>();
     case C::SummonUncommon:
-      return summon(SummonCurrency::UNCOMMON);
+      return object.Add<PlayerSummonUncommonText>();
     case C::SummonArena:
-      return summon(SummonCurrency::ARENA);
+      return object.Add<PlayerSummonArenaText>();
     case C::SummonHalloween:
-      return summon(SummonCurrency::HALLOWEEN);
+      return object.Add<PlayerSummonHalloweenText>();
+    case C::DedOvoArenaEnergy:
+      return object.Add<PlayerDedOvoArenaEnergyText>();
+    case C::FullRefillDedOvoArenaEnergy:
+      return object.Add<PlayerDedOvoArenaEnergyRefillText>();
+    case C::DedOvoScore:
+      return object.Add<PlayerDedOvoScoreText>();
     case C::SummonChristmas:
-      return summon(SummonCurrency::CHRISTMAS);
+      return object.Add<PlayerSummonChristmasText>();
+    case C::HeroSoul:
+      return object.Add<HeroSoulsText>();
+    case C::GuildCampaignHeroesLeft:
+      return object.Add<GuildCampaignPlayerHeroesLeftText>();
+    case C::BasicWisdomTomes:
+      return object.Add<BasicWisdomTomesText>();
+    case C::AdvancedWisdomTomes:
+      return object.Add<AdvancedWisdomTomesText>();
+    case C::ExpertWisdomTomes:
+      return object.Add<ExpertWisdomTomesText>();
+    case C::BasicForceTomes:
+      return object.Add<BasicForceTomesText>();
+    case C::AdvancedForceTomes:
+      return object.Add<AdvancedForceTomesText>();
+    case C::ExpertForceTomes:
+      return object.Add<ExpertForceTomesText>();
+    case C::BasicFaithTomes:
+      return object.Add<BasicFaithTomesText>();
+    case C::AdvancedFaithTomes:
+      return object.Add<AdvancedFaithTomesText>();
+    case C::ExpertFaithTomes:
+      return object.Add<ExpertFaithTomesText>();
+    case C::BasicValorTomes:
+      return object.Add<BasicValorTomesText>();
+    case C::AdvancedValorTomes:
+      return object.Add<AdvancedValorTomesText>();
+    case C::ExpertValorTomes:
+      return object.Add<ExpertValorTomesText>();
+    case C::OfflineCampaignHeroesLeft:
+      return object.Add<CampaignPlayerHeroesLeftText>();
+    case C::BronzePillarsCurrency:
+      return object.Add<BronzePillarsCurrencyText>();
+    case C::SilverPillarsCurrency:
+      return object.Add<SilverPillarsCurrencyText>();
+    case C::GoldPillarsCurrency:
+      return object.Add<GoldPillarsCurrencyText>();
     case C::SummonPremium:
-      return summon(SummonCurrency::PREMIUM);
+      return object.Add<PlayerSummonPremiumText>();
+    case C::ArmySizeCap:
+      return object.Add<ArmySizeCapText>();
     case C::SummonSeasonal:
-      return summon(SummonCurrency::SEASONAL);
+      return object.Add<PlayerSummonSeasonalText>();
+    case C::EvoItem:
+      return object.Add<EvoItemText>();
     case C::SummonValor:
-      return summon(SummonCurrency::VALOR);
-    default:
-      VortisanLogger::LogError(Format("No player stat text for {0}", EnumName(currency)));
-      return {};
+      return object.Add<PlayerSummonValorText>();
   }
+  return {};
+}
+
+Weak<PlayerStatText> PlayerStatTextProvider::GetForCurrency(TopPanelCurrency currency, SceneObject& parent) {
+  // Made while its object is off, so that its services are there before it first runs.
+  const bool wasActive = parent.IsActive();
+  if (wasActive) parent.SetActive(false);
+  const auto text = PlayerTextTypeForCurrency(currency, parent);
+  if (!text) VortisanLogger::LogError(Format("No player stat text for {0}", static_cast<int32_t>(currency)));
+  if (wasActive) parent.SetActive(true);
+  return text;
 }
 
 }  // namespace velmora

@@ -1,11 +1,32 @@
 #include "screens/ui/stats/player_texts.h"
 
+#include "core/di/project_services_locator.h"
+#include "core/signals/signal_bus.h"
+#include "core/text/format.h"
+#include "core/text/number_text.h"
+#include "core/time/time_formatter.h"
+#include "game/arena/dedovo/i_ded_ovo_stats_service.h"
+#include "game/battle/armies/auto_battle_system.h"
+#include "game/data/enums/character_faction.h"
+#include "game/data/enums/purchaseable_item_types.h"
+#include "game/heroes/character.h"
+#include "game/heroes/health/health_revive_timer_handler.h"
+#include "game/heroes/viewing/i_player_viewing_context_manager.h"
+#include "game/party/campaigns/character_filtered_counter.h"
+#include "game/party/party_query.h"
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
+#include "game/progress/revive/i_revive_timing_manager.h"
 #include "game/shop/summons/i_player_summon_manager.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 
 namespace velmora {
+
+namespace {
+
+std::string Shortened(int64_t value) { return ToGameString(value, GameStringShortenFormatCondition::From100K); }
+
+}  // namespace
 
 int64_t PlayerGoldText::CurrentStatValue() const {
   const auto player = LocalPlayer();
@@ -44,52 +65,182 @@ void PlayerHeroesText::UnregisterFromStatsEvent(Player& player) {
   player.onPlayerCharactersAmountChanged.RemoveAll(this);
 }
 
-IPlayerEnergyManager* PlayerEnergyText::Manager() const {
-  return energyManagerProvider && LocalPlayer() ? &energyManagerProvider->GetEnergyManager(type) : nullptr;
+int64_t PlayerScoutMapText::CurrentStatValue() const {
+  const auto player = LocalPlayer();
+  return player ? player->ScoutingTokens() : 0;
+}
+
+void PlayerScoutMapText::RegisterToEvent(Player& player) {
+  player.onPlayerInventoryChanged.Add(this, &PlayerScoutMapText::Changed);
+}
+
+void PlayerScoutMapText::UnregisterFromStatsEvent(Player& player) { player.onPlayerInventoryChanged.RemoveAll(this); }
+
+int64_t PlayerItemCountText::CurrentStatValue() const {
+  const auto player = LocalPlayer();
+  return player ? player->ItemAmount(ItemType(), ItemId()) : 0;
+}
+
+void PlayerItemCountText::RegisterToEvent(Player& player) {
+  player.onPlayerInventoryChanged.Add(this, &PlayerItemCountText::Changed);
+}
+
+void PlayerItemCountText::UnregisterFromStatsEvent(Player& player) { player.onPlayerInventoryChanged.RemoveAll(this); }
+
+PurchaseableItemTypes PlayerKeyText::ItemType() const { return PurchaseableItemTypes::InstantItem; }
+
+PurchaseableItemTypes PlayerHammerText::ItemType() const { return PurchaseableItemTypes::Collectible; }
+
+int64_t PlayerPowerText::CurrentStatValue() const {
+  const auto player = LocalPlayer();
+  if (!player || !ProjectServicesLocator::TryLocate<IPlayerViewingContextManager>()) return 0;
+  auto& contexts = ProjectServicesLocator::Locate<IPlayerViewingContextManager>();
+  contexts.PushContext(PlayerViewingContext::DEFAULT, PlayerViewingContextSource::PlayerPowerText);
+  const int32_t strength = AutoBattleSystem::CalcArmyStrength(player->AllCharacters());
+  contexts.PopContext(PlayerViewingContextSource::PlayerPowerText);
+  return strength;
+}
+
+void PlayerPowerText::RegisterToEvent(Player& player) { player.onPartyChanged.Add(this, &PlayerPowerText::Changed); }
+
+void PlayerPowerText::UnregisterFromStatsEvent(Player& player) { player.onPartyChanged.RemoveAll(this); }
+
+// Energies.
+
+IPlayerEnergyManager* PlayerEnergyText::PlayerEnergyManager() const {
+  return energyManagerProvider && LocalPlayer() ? &energyManagerProvider->GetEnergyManager(Type()) : nullptr;
 }
 
 int64_t PlayerEnergyText::CurrentStatValue() const {
-  const auto* energy = Manager();
+  const auto* energy = PlayerEnergyManager();
   return energy ? energy->EnergyRemaining() : 0;
 }
 
-std::string PlayerEnergyText::StatFormat(int64_t value) const {
-  const auto* energy = Manager();
-  return energy ? std::to_string(value) + "/" + std::to_string(energy->EnergyCap()) : std::to_string(value);
-}
-
-int64_t PlayerEnergyText::TimerSeconds() const {
-  const auto* energy = Manager();
-  return energy ? energy->CurrentSecondsToNextGain() : 0;
-}
-
 AmountState PlayerEnergyText::CurrentValueAmountState() const {
-  const auto* energy = Manager();
-  if (!energy || energy->EnergyRemaining() < energy->EnergyCap()) return AmountState::Under;
-  return energy->EnergyRemaining() == energy->EnergyCap() ? AmountState::AtCap : AmountState::Over;
+  const auto* energy = PlayerEnergyManager();
+  if (!energy || energy->EnergyCap() > energy->EnergyRemaining()) return AmountState::Under;
+  return energy->EnergyCap() == energy->EnergyRemaining() ? AmountState::AtCap : AmountState::Over;
+}
+
+std::string PlayerEnergyText::StatFormat() const {
+  const auto* energy = PlayerEnergyManager();
+  const std::string value = Shortened(CurrentPresentedValue());
+  if (!energy || CurrentValueAmountState() == AmountState::Over) return value;
+  return value + "/" + Shortened(energy->EnergyCap());
+}
+
+std::function<int64_t()> PlayerEnergyText::TimerSecondsFunc() const {
+  return [self = Weak(this)]() -> int64_t {
+    const auto* energy = self ? self->PlayerEnergyManager() : nullptr;
+    return energy ? energy->CurrentSecondsToNextGain() : 0;
+  };
 }
 
 void PlayerEnergyText::RegisterToEvent(Player& /*player*/) {
-  if (auto* energy = Manager()) {
-    energy->onEnergyChanged.Add(this, [this] {
-      Changed();
-      onValueChanged(CurrentValueAmountState());
-    });
-  }
+  if (auto* energy = PlayerEnergyManager()) energy->onEnergyChanged.Add(this, &PlayerEnergyText::Changed);
 }
 
 void PlayerEnergyText::UnregisterFromStatsEvent(Player& /*player*/) {
-  if (auto* energy = Manager()) energy->onEnergyChanged.RemoveAll(this);
+  if (auto* energy = PlayerEnergyManager()) energy->onEnergyChanged.RemoveAll(this);
 }
 
+int64_t PlayerEnergyRefillText::CurrentStatValue() const {
+  const auto player = LocalPlayer();
+  return player ? player->ItemAmount(PurchaseableItemTypes::EnergyRefill, RefillId()) : 0;
+}
+
+// The arena's score.
+
+int64_t PlayerDedOvoScoreText::CurrentStatValue() const { return dedOvoStatsService ? dedOvoStatsService->Score() : 0; }
+
+void PlayerDedOvoScoreText::RegisterToEvent(Player& /*player*/) {
+  if (!signalBus || !signalBus->IsSignalDeclared<DedOvoScoreChangedSignal>()) return;
+  signalBus->Subscribe<DedOvoScoreChangedSignal>(this, &PlayerDedOvoScoreText::OnScoreChanged);
+  didSubscribeToEvents = true;
+}
+
+void PlayerDedOvoScoreText::UnregisterFromStatsEvent(Player& /*player*/) {
+  if (!std::exchange(didSubscribeToEvents, false)) return;
+  signalBus->SafeUnsubscribe<DedOvoScoreChangedSignal>(this, &PlayerDedOvoScoreText::OnScoreChanged);
+}
+
+void PlayerDedOvoScoreText::OnScoreChanged(const DedOvoScoreChangedSignal& /*signal*/) { PlayerStatChanged(true); }
+
+// Summons.
+
 int64_t PlayerSummonText::CurrentStatValue() const {
-  return summonManager && LocalPlayer() ? summonManager->GetCurrencyCount(currency) : 0;
+  return summonManager && LocalPlayer() ? summonManager->GetCurrencyCount(Currency()) : 0;
 }
 
 void PlayerSummonText::RegisterToEvent(Player& player) {
-  player.onPlayerInventoryChanged.Add(this, &PlayerSummonText::Changed);
+  player.onPlayerInventoryChanged.Add(this, &PlayerSummonText::ChangedQuietly);
 }
 
 void PlayerSummonText::UnregisterFromStatsEvent(Player& player) { player.onPlayerInventoryChanged.RemoveAll(this); }
+
+// Campaign heroes.
+
+int64_t CampaignPlayerHeroesLeftText::CurrentStatValue() const {
+  const auto player = LocalPlayer();
+  if (!player) return 0;
+  const std::string label = Label();
+  return PartyQuery::GetCharactersCount(player->AllCharacters(), Faction(),
+                                        [&](const Character& hero) { return hero.IsAliveWithLabel(label); });
+}
+
+int64_t CampaignPlayerHeroesLeftText::MaxHeroes() const {
+  const auto player = LocalPlayer();
+  return player ? PartyQuery::GetCharactersCount(player->AllCharacters(), Faction()) : 0;
+}
+
+std::string CampaignPlayerHeroesLeftText::StatFormat() const {
+  return Format("{0}/{1}", CurrentPresentedValue(), MaxHeroes());
+}
+
+void CampaignPlayerHeroesLeftText::RegisterToEvent(Player& player) {
+  player.onPlayerCharactersHealthChanged.Add(this, &CampaignPlayerHeroesLeftText::PlayerStatChanged);
+}
+
+void CampaignPlayerHeroesLeftText::UnregisterFromStatsEvent(Player& player) {
+  player.onPlayerCharactersHealthChanged.RemoveAll(this);
+}
+
+std::optional<CharacterFaction> GuildCampaignPlayerHeroesLeftText::Faction() const { return CharacterFaction::Hive; }
+
+int64_t PlayerHeroesLeftText::CurrentStatValue() const {
+  return characterFilteredCounter ? characterFilteredCounter->CountCurrentResult() : 0;
+}
+
+int64_t PlayerHeroesLeftText::MaxHeroes() const {
+  const auto player = LocalPlayer();
+  return player && characterFilteredCounter ? characterFilteredCounter->CountTotal(player->AllCharacters()) : 0;
+}
+
+std::string PlayerHeroesLeftText::StatFormat() const { return Format("{0}/{1}", CurrentPresentedValue(), MaxHeroes()); }
+
+void PlayerHeroesLeftText::RegisterToEvent(Player& player) {
+  if (characterFilteredCounter)
+    characterFilteredCounter->onCountCurrentResultUpdated.Add(this, &PlayerHeroesLeftText::ChangedQuietly);
+  player.onPlayerCharactersHealthChanged.Add(this, &PlayerHeroesLeftText::PlayerStatChanged);
+}
+
+void PlayerHeroesLeftText::UnregisterFromStatsEvent(Player& player) {
+  if (characterFilteredCounter) characterFilteredCounter->onCountCurrentResultUpdated.RemoveAll(this);
+  player.onPlayerCharactersHealthChanged.RemoveAll(this);
+}
+
+std::string PlayerCampaignHeroesRefreshText::StatFormat() const {
+  const int64_t seconds = reviveTimingManager ? reviveTimingManager->RemainingSeconds("Campaigns") : 0;
+  return TimeFormatter::FormatSecondsText(seconds);
+}
+
+void PlayerCampaignHeroesRefreshText::RegisterToEvent(Player& /*player*/) {
+  if (healthReviveTimerHandler)
+    healthReviveTimerHandler->OnTick.Add(this, &PlayerCampaignHeroesRefreshText::ChangedQuietly);
+}
+
+void PlayerCampaignHeroesRefreshText::UnregisterFromStatsEvent(Player& /*player*/) {
+  if (healthReviveTimerHandler) healthReviveTimerHandler->OnTick.RemoveAll(this);
+}
 
 }  // namespace velmora

@@ -1,14 +1,27 @@
 #pragma once
 
+#include <optional>
+
 #include "game/data/summons/summon_config_data.h"
 #include "game/player/energy/energy_data.h"
 #include "screens/ui/stats/player_stat_text.h"
 
+// The player's numbers, one text each: which value it reads, which event changes it, and how it reads.
+
 namespace velmora {
 
+class CharacterFilteredCounter;
+class HealthReviveTimerHandler;
+class IDedOvoStatsService;
 class IEnergyManagerProvider;
 class IPlayerEnergyManager;
 class IPlayerSummonManager;
+class IPlayerViewingContextManager;
+class IProjectContextSignalBus;
+class IReviveTimingManager;
+struct DedOvoScoreChangedSignal;
+enum class CharacterFaction : int32_t;
+enum class PurchaseableItemTypes : int32_t;
 
 class PlayerGoldText : public PlayerStatText {
  public:
@@ -18,6 +31,8 @@ class PlayerGoldText : public PlayerStatText {
  protected:
   void RegisterToEvent(Player& player) override;
   void UnregisterFromStatsEvent(Player& player) override;
+  bool TakesColorOf(TopPanelCurrency currency) const override { return currency == TopPanelCurrency::Gold; }
+  bool RestoresColor() const override { return true; }
 };
 
 class PlayerDiamondText : public PlayerStatText {
@@ -40,34 +55,131 @@ class PlayerHeroesText : public PlayerStatText {
   void UnregisterFromStatsEvent(Player& player) override;
 };
 
-// One energy as "remaining/cap", with the time to its next gain.
-class PlayerEnergyText : public PlayerLimitedStatText {
+class PlayerScoutMapText : public PlayerStatText {
  public:
-  void SetType(EnergyType value) { type = value; }
-
   int64_t CurrentStatValue() const override;
-  std::string StatFormat(int64_t value) const override;
-  int64_t TimerSeconds() const override;
-  AmountState CurrentValueAmountState() const override;
+
+ protected:
+  void RegisterToEvent(Player& player) override;
+  void UnregisterFromStatsEvent(Player& player) override;
+};
+
+// An item the player owns, counted again on each change of the inventory.
+class PlayerItemCountText : public PlayerStatText {
+ public:
+  int64_t CurrentStatValue() const override;
+
+ protected:
+  virtual PurchaseableItemTypes ItemType() const = 0;
+  virtual int32_t ItemId() const = 0;
+  void RegisterToEvent(Player& player) override;
+  void UnregisterFromStatsEvent(Player& player) override;
+};
+
+class PlayerKeyText : public PlayerItemCountText {
+ protected:
+  PurchaseableItemTypes ItemType() const override;
+  int32_t ItemId() const override { return 501; }
+};
+
+class PlayerHammerText : public PlayerItemCountText {
+ protected:
+  PurchaseableItemTypes ItemType() const override;
+  int32_t ItemId() const override { return 912; }
+};
+
+// The strength of the whole army.
+class PlayerPowerText : public PlayerStatText {
+ public:
+  int64_t CurrentStatValue() const override;
 
  protected:
   void RegisterToEvent(Player& player) override;
   void UnregisterFromStatsEvent(Player& player) override;
 
  private:
-  IPlayerEnergyManager* Manager() const;
+  Inject<IPlayerViewingContextManager> playerViewingContextManager;
+};
 
+// One energy as "remaining/cap", or the remaining alone above the cap.
+class PlayerEnergyText : public PlayerLimitedStatText {
+ public:
+  virtual EnergyType Type() const = 0;
+
+  int64_t CurrentStatValue() const override;
+  std::string StatFormat() const override;
+  std::function<int64_t()> TimerSecondsFunc() const override;
+  AmountState CurrentValueAmountState() const override;
+
+ protected:
+  void RegisterToEvent(Player& player) override;
+  void UnregisterFromStatsEvent(Player& player) override;
+  IPlayerEnergyManager* PlayerEnergyManager() const;
+
+ private:
   Inject<IEnergyManagerProvider> energyManagerProvider;
-  EnergyType type = EnergyType::World;
+};
+
+template <EnergyType TYPE>
+class PlayerEnergyTextOf : public PlayerEnergyText {
+ public:
+  EnergyType Type() const override { return TYPE; }
+};
+
+using PlayerWorldEnergyText = PlayerEnergyTextOf<EnergyType::World>;
+using PlayerTournamentEnergyText = PlayerEnergyTextOf<EnergyType::Tournament>;
+using PlayerGuildEnergyText = PlayerEnergyTextOf<EnergyType::Guild>;
+using PlayerDedOvoArenaEnergyText = PlayerEnergyTextOf<EnergyType::DedOvoArena>;
+
+class PlayerTrainEnergyText : public PlayerEnergyTextOf<EnergyType::Train> {
+ protected:
+  bool TakesColorOf(TopPanelCurrency currency) const override { return currency == TopPanelCurrency::TrainEnergy; }
+  bool RestoresColor() const override { return true; }
+};
+
+// The full refills of one energy that the player keeps; no event changes them.
+class PlayerEnergyRefillText : public PlayerStatText {
+ public:
+  int64_t CurrentStatValue() const override;
+
+ protected:
+  virtual int32_t RefillId() const = 0;
+  void RegisterToEvent(Player& /*player*/) override {}
+  void UnregisterFromStatsEvent(Player& /*player*/) override {}
+};
+
+template <int32_t ID>
+class PlayerEnergyRefillTextOf : public PlayerEnergyRefillText {
+ protected:
+  int32_t RefillId() const override { return ID; }
+};
+
+using PlayerWorldEnergyRefillText = PlayerEnergyRefillTextOf<801>;
+using PlayerTournamentEnergyRefillText = PlayerEnergyRefillTextOf<803>;
+using PlayerGuildEnergyRefillText = PlayerEnergyRefillTextOf<805>;
+using PlayerDedOvoArenaEnergyRefillText = PlayerEnergyRefillTextOf<808>;
+
+class PlayerDedOvoScoreText : public PlayerStatText {
+ public:
+  int64_t CurrentStatValue() const override;
+
+ protected:
+  void RegisterToEvent(Player& player) override;
+  void UnregisterFromStatsEvent(Player& player) override;
+
+ private:
+  void OnScoreChanged(const DedOvoScoreChangedSignal& signal);
+
+  Inject<IDedOvoStatsService> dedOvoStatsService;
+  Inject<IProjectContextSignalBus> signalBus;
+  bool didSubscribeToEvents = false;
 };
 
 // A summoning currency, refreshed with the inventory.
 class PlayerSummonText : public PlayerStatText {
  public:
-  void SetCurrency(SummonCurrency value) { currency = value; }
-
+  virtual SummonCurrency Currency() const = 0;
   int64_t CurrentStatValue() const override;
-  SummonCurrency Currency() const { return currency; }
 
  protected:
   void RegisterToEvent(Player& player) override;
@@ -75,7 +187,74 @@ class PlayerSummonText : public PlayerStatText {
 
  private:
   Inject<IPlayerSummonManager> summonManager;
-  SummonCurrency currency = SummonCurrency::COMMON;
+};
+
+template <SummonCurrency CURRENCY>
+class PlayerSummonTextOf : public PlayerSummonText {
+ public:
+  SummonCurrency Currency() const override { return CURRENCY; }
+};
+
+using PlayerSummonCommonText = PlayerSummonTextOf<SummonCurrency::COMMON>;
+using PlayerSummonUncommonText = PlayerSummonTextOf<SummonCurrency::UNCOMMON>;
+using PlayerSummonArenaText = PlayerSummonTextOf<SummonCurrency::ARENA>;
+using PlayerSummonHalloweenText = PlayerSummonTextOf<SummonCurrency::HALLOWEEN>;
+using PlayerSummonChristmasText = PlayerSummonTextOf<SummonCurrency::CHRISTMAS>;
+using PlayerSummonPremiumText = PlayerSummonTextOf<SummonCurrency::PREMIUM>;
+using PlayerSummonSeasonalText = PlayerSummonTextOf<SummonCurrency::SEASONAL>;
+using PlayerSummonValorText = PlayerSummonTextOf<SummonCurrency::VALOR>;
+
+// The heroes that can still fight in a campaign, of all the heroes that could: "{0}/{1}".
+class CampaignPlayerHeroesLeftText : public PlayerStatText {
+ public:
+  virtual std::optional<CharacterFaction> Faction() const { return std::nullopt; }
+  virtual std::string Label() const { return "Campaigns"; }
+
+  int64_t CurrentStatValue() const override;
+  int64_t MaxHeroes() const;
+  std::string StatFormat() const override;
+
+ protected:
+  void RegisterToEvent(Player& player) override;
+  void UnregisterFromStatsEvent(Player& player) override;
+};
+
+class GuildCampaignPlayerHeroesLeftText : public CampaignPlayerHeroesLeftText {
+ public:
+  std::optional<CharacterFaction> Faction() const override;
+  std::string Label() const override { return "G_Campaign"; }
+};
+
+// The same count, as the campaign on show counts it.
+class PlayerHeroesLeftText : public PlayerStatText {
+ public:
+  int64_t CurrentStatValue() const override;
+  int64_t MaxHeroes() const;
+  std::string StatFormat() const override;
+
+ protected:
+  void RegisterToEvent(Player& player) override;
+  void UnregisterFromStatsEvent(Player& player) override;
+
+ private:
+  Inject<CharacterFilteredCounter> characterFilteredCounter;
+};
+
+class DynamicPlayerHeroesLeftText : public PlayerHeroesLeftText {};
+
+// The time until the campaign's heroes stand again.
+class PlayerCampaignHeroesRefreshText : public PlayerStatText {
+ public:
+  int64_t CurrentStatValue() const override { return -1; }
+  std::string StatFormat() const override;
+
+ protected:
+  void RegisterToEvent(Player& player) override;
+  void UnregisterFromStatsEvent(Player& player) override;
+
+ private:
+  Inject<HealthReviveTimerHandler> healthReviveTimerHandler;
+  Inject<IReviveTimingManager> reviveTimingManager;
 };
 
 }  // namespace velmora

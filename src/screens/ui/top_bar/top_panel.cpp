@@ -5,6 +5,7 @@
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
 #include "engine/assets/assets.h"
+#include "engine/effects/particle_emitter.h"
 #include "engine/render/sorting.h"
 #include "engine/scene/scene.h"
 #include "game/session/i_local_player_provider.h"
@@ -54,6 +55,7 @@ void CurrencyBarInfo::Bind(Binder& b) {
   b("shouldHideRechargeTimer", shouldHideRechargeTimer);
   b("isRecharging", isRecharging);
   b("headerText", headerText);
+  b("purchaseSound", purchaseSound);
 }
 
 void TopPanelState::Bind(Binder& b) {
@@ -77,6 +79,8 @@ void CurrencyBar::Bind(Binder& b) {
   b("rechargeTimer", rechargeTimer);
   b("headerText", headerText);
   b.Optional("backgroundRectTransform", backgroundRectTransform);
+  b.Optional("particleRenderer", particleRenderer);
+  b.Optional("iconSpriteHolder", iconSpriteHolder);
 }
 
 void CurrencyBar::Init(const CurrencyBarInfo& barInfo) {
@@ -97,7 +101,10 @@ void CurrencyBar::Init(const CurrencyBarInfo& barInfo) {
 
   if (statText) statText->Remove();
   statText = playerStatTextProvider->GetForCurrency(info.currency, Object());
-  if (statText) statText->Init(currencyTextField, info.showGainEffects, icon ? nullptr : currencyImage);
+  if (statText) {
+    statText->Init(currencyTextField, info.showGainEffects, particleRenderer, info.purchaseSound,
+                   icon ? nullptr : currencyImage, iconSpriteHolder);
+  }
 
   rechargeTimer->Object().SetActive(false);
   if (info.isRecharging && statText) {
@@ -109,10 +116,9 @@ void CurrencyBar::Init(const CurrencyBarInfo& barInfo) {
           std::string(EnumName(info.currency)));
       return;
     }
-    rechargeTimer->SetRefreshMethod([text = limited] { return text ? text->TimerSeconds() : int64_t{0}; }, false,
-                                    [text = limited] {
-                                      if (text) text->PlayerStatChanged(true);
-                                    });
+    rechargeTimer->SetRefreshMethod(limited->TimerSecondsFunc(), false, [text = limited] {
+      if (text) text->OnStatRechargeDone();
+    });
     limited->onValueChanged.Add(this, [this](AmountState state) { ApplyAmountState(state); });
     ApplyAmountState(limited->CurrentValueAmountState());
   }
@@ -144,7 +150,7 @@ void CurrencyBar::AdjustLayout(float amountTextXOffset, float width, bool isInte
 }
 
 void CurrencyBar::ShowGainEffects() {
-  if (statText) statText->shouldShowGainEffects = true;
+  if (statText) statText->SetShowGainEffects(true);
 }
 
 // The panel.

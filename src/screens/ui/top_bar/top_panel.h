@@ -8,6 +8,7 @@
 
 namespace velmora {
 
+class AddressableSpriteHolder;
 class CurrencyBar;
 class IPlayerStatTextProvider;
 class PrefabFactory;
@@ -34,6 +35,8 @@ struct CurrencyBarInfo {
   bool shouldHideRechargeTimer = false;
   bool isRecharging = false;
   std::string headerText;
+  // Played as a gain of the currency starts to count up.
+  std::string purchaseSound = "ui/gold";
 };
 
 // What the top bar shows: the currencies of each side, and whether the profile and the background are there.
@@ -79,6 +82,8 @@ class CurrencyBar : public Component {
   Weak<TextTimerVisuals> rechargeTimer;
   Weak<Text> headerText;
   Weak<SceneObject> backgroundRectTransform;
+  Weak<engine::ParticleEmitter> particleRenderer;
+  Weak<AddressableSpriteHolder> iconSpriteHolder;
   Weak<PlayerStatText> statText;
   CurrencyBarInfo info;
 };

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "game/player/items/item_kinds.h"
+#include "screens/ui/stats/player_stat_text.h"
+
+// The numbers of the top bar that count items of one kind: tomes, the currencies of the pillars, hero souls, a hero's
+// orbs, and the heroes against the army's cap.
+
+namespace velmora {
+
+class IArmyCapSizeManager;
+class IEvoItemTextValueProvider;
+class IHeroSoulsTextValueProvider;
+
+// One tier of one class of tomes. It takes the colour sent for any tomes of its tier.
+class AbstractTomesText : public PlayerStatText {
+ public:
+  virtual velmora::TomeClass TomeClass() const = 0;
+  virtual velmora::TomeType TomeType() const = 0;
+
+  int64_t CurrentStatValue() const override;
+  CurrencyGroup Group() const override { return CurrencyGroup::Tomes; }
+  std::string StatFormat() const override;
+  // The tier of a tomes currency; none for any other currency.
+  static std::optional<velmora::TomeType> TierOf(TopPanelCurrency currency);
+
+ protected:
+  void RegisterToEvent(Player& player) override;
+  void UnregisterFromStatsEvent(Player& player) override;
+  bool TakesColorOf(TopPanelCurrency currency) const override { return TierOf(currency) == TomeType(); }
+};
+
+template <velmora::TomeType TYPE, velmora::TomeClass CLASS>
+class TomesTextOf : public AbstractTomesText {
+ public:
+  velmora::TomeClass TomeClass() const override { return CLASS; }
+  velmora::TomeType TomeType() const override { return TYPE; }
+};
+
+using BasicWisdomTomesText = TomesTextOf<TomeType::Basic, TomeClass::Wisdom>;
+using AdvancedWisdomTomesText = TomesTextOf<TomeType::Advanced, TomeClass::Wisdom>;
+using ExpertWisdomTomesText = TomesTextOf<TomeType::Expert, TomeClass::Wisdom>;
+using BasicForceTomesText = TomesTextOf<TomeType::Basic, TomeClass::Force>;
+using AdvancedForceTomesText = TomesTextOf<TomeType::Advanced, TomeClass::Force>;
+using ExpertForceTomesText = TomesTextOf<TomeType::Expert, TomeClass::Force>;
+using BasicFaithTomesText = TomesTextOf<TomeType::Basic, TomeClass::Faith>;
+using AdvancedFaithTomesText = TomesTextOf<TomeType::Advanced, TomeClass::Faith>;
+using ExpertFaithTomesText = TomesTextOf<TomeType::Expert, TomeClass::Faith>;
+using BasicValorTomesText = TomesTextOf<TomeType::Basic, TomeClass::Valor>;
+using AdvancedValorTomesText = TomesTextOf<TomeType::Advanced, TomeClass::Valor>;
+using ExpertValorTomesText = TomesTextOf<TomeType::Expert, TomeClass::Valor>;
+
+class AbstractPillarsCurrencyText : public PlayerStatText {
+ public:
+  virtual velmora::PillarsCurrencyType PillarsCurrencyType() const = 0;
+
+  int64_t CurrentStatValue() const override;
+  CurrencyGroup Group() const override { return CurrencyGroup::PillarsCurrency; }
+
+ protected:
+  void RegisterToEvent(Player& player) override;
+  void UnregisterFromStatsEvent(Player& player) override;
+};
+
+template <velmora::PillarsCurrencyType TYPE>
+class PillarsCurrencyTextOf : public AbstractPillarsCurrencyText {
+ public:
+  velmora::PillarsCurrencyType PillarsCurrencyType() const override { return TYPE; }
+};
+
+using BronzePillarsCurrencyText = PillarsCurrencyTextOf<PillarsCurrencyType::Bronze>;
+using SilverPillarsCurrencyText = PillarsCurrencyTextOf<PillarsCurrencyType::Silver>;
+using GoldPillarsCurrencyText = PillarsCurrencyTextOf<PillarsCurrencyType::Gold>;
+
+// The souls of the rank that the ascension altar asks for, or of all ranks.
+class HeroSoulsText : public PlayerStatText {
+ public:
+  int64_t CurrentStatValue() const override;
+
+ protected:
+  void RegisterToEvent(Player& player) override;
+  void UnregisterFromStatsEvent(Player& player) override;
+
+ private:
+  Inject<IHeroSoulsTextValueProvider> valueProvider;
+};
+
+// The orbs of the hero that the rank-up altar shows, with that hero's orb as the icon.
+class EvoItemText : public PlayerStatText {
+ public:
+  int64_t CurrentStatValue() const override;
+  SpriteRef Icon() const override { return icon; }
+
+ protected:
+  void RegisterToEvent(Player& player) override;
+  void UnregisterFromStatsEvent(Player& player) override;
+
+ private:
+  void OnValueChanged(bool shouldAnimate);
+
+  Inject<IEvoItemTextValueProvider> valueProvider;
+  SpriteRef icon;
+};
+
+// The heroes against the army's cap, the first number red once the cap is reached.
+class ArmySizeCapText : public PlayerLimitedStatText {
+ public:
+  int64_t CurrentStatValue() const override;
+  std::string StatFormat() const override;
+  std::function<int64_t()> TimerSecondsFunc() const override { return nullptr; }
+  AmountState CurrentValueAmountState() const override;
+
+ protected:
+  void RegisterToEvent(Player& player) override;
+  void UnregisterFromStatsEvent(Player& player) override;
+
+ private:
+  Inject<IArmyCapSizeManager> armyCapSizeManager;
+};
+
+}  // namespace velmora
