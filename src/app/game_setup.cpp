@@ -23,6 +23,7 @@
 #include "platform/install_platform.h"
 #include "screens/battle_view/install_battle_view.h"
 #include "screens/gallery/gallery.h"
+#include "screens/home/settings/player_settings_cells.h"
 #include "screens/maps_view/encounters/install_encounter_views.h"
 #include "screens/maps_view/explore/install_explore_views.h"
 #include "screens/navigation/install_navigation.h"
@@ -83,6 +84,7 @@ void StartGame(Container& container) {
     container.Resolve<engine::SceneManager>().Load(ALREADY_RUNNING_SCENE);
     return;
   }
+  FPSSettingsCell::UpdateFramerate(container.Resolve<engine::Engine>());
   container.Resolve<engine::SceneManager>().Load(SPLASH_SCENE);
 }
 

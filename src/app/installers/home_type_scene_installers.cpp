@@ -10,6 +10,7 @@
 #include "game/services/review/ask_for_review_trigger.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/scenes/scene_names.h"
+#include "screens/home/install_home_views.h"
 #include "screens/maps_view/episode/install_episode_map.h"
 
 namespace velmora {
@@ -38,6 +39,7 @@ void HomeSceneInstaller::InstallBindings(Container& container) {
   container.BindValue(EpisodeType::Story);
   InstallEpisodeMapBindings(container, EpisodeType::Story);
   BindEpisodeMapViews(container, GetScene());
+  InstallHomeHud(container);
 }
 
 void KingdomSceneInstaller::InstallBindings(Container& container) {

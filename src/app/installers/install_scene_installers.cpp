@@ -3,6 +3,7 @@
 #include "app/installers/home_type_scene_installers.h"
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
+#include "screens/home/install_home_views.h"
 #include "screens/maps_view/episode/install_episode_map.h"
 #include "screens/maps_view/story_map/story_map_view.h"
 
@@ -17,6 +18,7 @@ void InstallSceneInstallers(Container& container) {
   views.Add<IntroVillageAttackInstaller>("IntroVillageAttackInstaller");
   RegisterStoryMapViews(views);
   RegisterEpisodeMapViews(views);
+  RegisterHomeViews(views);
 }
 
 }  // namespace velmora

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace velmora {
+
+class Container;
+namespace engine {
+class ComponentRegistry;
+}
+
+// The HUD over the episode map, and the settings screen, in a home-type scene.
+void InstallHomeHud(Container& scene);
+void RegisterHomeViews(engine::ComponentRegistry& views);
+
+}  // namespace velmora

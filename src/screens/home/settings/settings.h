@@ -1,0 +1,94 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/ownership/ref.h"
+#include "screens/ui/stack/modal_popup.h"
+
+namespace velmora {
+
+class DataSaver;
+class GameDataManager;
+class GameFlow;
+class IAlertDialogs;
+class IAudioManager;
+class IDesktop;
+class IFirebaseManager;
+class IFirebaseStorageManager;
+class IGameQuitter;
+class IRatePrompt;
+class ISupportMail;
+struct PlayerSaveData;
+
+// The settings screen lives in its own namespace, beside the `Settings` of the data folder.
+namespace home {
+
+// The settings popup: the player's id and the version, the switches and choices kept as preferences, the links, the
+// support mail, and a restore of the cloud save, at most three times on one device.
+class Settings : public ModalPopup {
+ public:
+  static constexpr char CLOUD_RESTORE_USED[] = "CLOUD_RESTORE_USED";
+
+  struct RestoreCheck {
+    bool allowed = false;
+    std::string message;
+  };
+  struct CloudRecord {
+    Ref<PlayerSaveData> data;
+    std::optional<std::string> error;
+  };
+
+  void Bind(Binder& b) override;
+  void ReloadScreenData() override;
+
+  RestoreCheck ShouldAllowRestore() const;
+  CloudRecord GetFirebasePlayerData();
+
+  void DeleteAccountPressed();
+  void RestoreCloudSave();
+  void RestoreCloudDisabled();
+  void SendEmail();
+  void RateUs();
+  void CopyInfo();
+  void DiscordPressed();
+  void WikiPressed();
+  void FacebookLikePressed();
+  void TermsOfUsePressed();
+  void PrivacyPolicy();
+
+ protected:
+  void OnEnabled() override;
+
+ private:
+  void RefreshCloudStatus();
+  void RestoreSelectedData(Ref<PlayerSaveData> data, int32_t used);
+  void DeleteAccountApproved();
+  void RestartForNewGame();
+  void ApplySoundEffects(bool allow);
+  void OpenLink(const char* settingKey, const char* defaultUrl);
+  void Advise(const std::string& text);
+
+  Weak<Text> infoText;
+  Weak<Button> supportButton;
+  Weak<Button> restoreFromCloud;
+  std::string cloudJson;
+  bool didLoadFirebaseData = false;
+  Weak<IAlertDialog> openDialog;
+
+  Inject<GameDataManager> gameDataManager;
+  Inject<GameFlow> gameFlow;
+  Inject<DataSaver> dataSaver;
+  Inject<IFirebaseManager> firebase;
+  Inject<IFirebaseStorageManager> storage;
+  Inject<IAlertDialogs> dialogs;
+  Inject<IAudioManager> audio;
+  Inject<IDesktop> desktop;
+  Inject<IRatePrompt> ratePrompt;
+  Inject<ISupportMail> supportMail;
+  Inject<IGameQuitter> quitter;
+  Inject<IAnalyticsManager> analyticsManager;
+};
+
+}  // namespace home
+}  // namespace velmora
