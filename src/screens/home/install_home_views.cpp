@@ -8,9 +8,7 @@
 
 namespace velmora {
 
-void InstallHomeHud(Container& scene) {
-  scene.Bind<HomeActionButtonsViewModel>().As<IHomeActionButtonsViewModel>();
-}
+void InstallHomeHud(Container& scene) { scene.Bind<HomeActionButtonsViewModel>().As<IHomeActionButtonsViewModel>(); }
 
 void RegisterHomeViews(engine::ComponentRegistry& views) {
   views.Add<HomeActionButtons>("HomeActionButtons");

@@ -4,8 +4,8 @@
 
 #include "core/text/format.h"
 #include "game/arena/arena_player.h"
-#include "game/data/enums/saga_difficulty.h"
 #include "game/arena/i_local_arena_player_provider.h"
+#include "game/data/enums/saga_difficulty.h"
 #include "game/player/player.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/session/i_local_player_provider.h"

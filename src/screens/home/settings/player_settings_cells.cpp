@@ -43,7 +43,8 @@ void PlayerSettingsCell::OnEnabled() {
 
 Task<> PlayerSettingsCell::ReadOnlinePref() {
   co_await firebase->GetPlayerPref(
-      SettingsKeyName, [self = Weak<PlayerSettingsCell>(this)](bool value) {
+      SettingsKeyName,
+      [self = Weak<PlayerSettingsCell>(this)](bool value) {
         if (self) self->ShowValue(value);
       },
       defaultValueToUse);
@@ -133,7 +134,9 @@ void PlayerSettingsSprite::Bind(Binder& b) {
   b("ChangeSprite", &PlayerSettingsSprite::ChangeSprite);
 }
 
-void PlayerSettingsSprite::ChangeSprite(bool isEnabled) { image->SetSprite(isEnabled ? enabledSprite : disabledSprite); }
+void PlayerSettingsSprite::ChangeSprite(bool isEnabled) {
+  image->SetSprite(isEnabled ? enabledSprite : disabledSprite);
+}
 
 void PropManager::Bind(Binder& b) {
   Component::Bind(b);

@@ -76,8 +76,8 @@ void Settings::RefreshCloudStatus() {
 }
 
 void Settings::ReloadScreenData() {
-  infoText->SetText(Format("{0}\nVersion {1} ({2})", gameFlow->UserId(), BuildInfo::APP_VERSION,
-                           BuildInfo::BUILD_VERSION));
+  infoText->SetText(
+      Format("{0}\nVersion {1} ({2})", gameFlow->UserId(), BuildInfo::APP_VERSION, BuildInfo::BUILD_VERSION));
   restoreFromCloud->SetInteractable(ShouldAllowRestore().allowed);
 }
 
@@ -145,37 +145,37 @@ void Settings::RestoreSelectedData(Ref<PlayerSaveData> data, int32_t used) {
   });
   const std::string text = Format("Found saved data with {0} heroes and {1} quests completed. Restore?",
                                   data->playerData->characters.size(), claimed);
-  openDialog = dialogs->LoadQuestion(IAlertDialogs::ADVISOR, text, "Yes", "Cancel", [self = Weak<Settings>(this),
-                                                                                     data, used] {
-    if (!self) return;
-    // A queued background save must not land on the restored file, so the worker stops before the write.
-    self->dataSaver->FinalizeSaveThread();
-    if (!self->dataSaver->SavePlayerData(data, false)) {
-      self->Advise("Could not restore data\nThe save file could not be written.\nPlease press the support button.");
-      return;
-    }
-    Preferences::SetInt(CLOUD_RESTORE_USED, used + 1);
-    Preferences::Save();
-    if (self->openDialog) self->openDialog->Dismiss(true);
-    self->analyticsManager->ReportGenericEvent("CloudSaveRestoreRequested", {{"CloudRestoreUsed", used}},
-                                               {.backend = true, .product = true, .attribution = false});
-    self->dataSaver->SetEnabledSaving(false);
-    const auto restored =
-        self->dialogs->LoadDefaultDialog(IAlertDialogs::ADVISOR, "Cloud save restored my lord!\nPlease re-open the game.");
-    if (restored) {
-      restored->onDismissed.Add([quitter = self->quitter] { quitter->GameQuit(); });
-    } else {
-      self->quitter->GameQuit();
-    }
-  });
+  openDialog =
+      dialogs->LoadQuestion(IAlertDialogs::ADVISOR, text, "Yes", "Cancel", [self = Weak<Settings>(this), data, used] {
+        if (!self) return;
+        // A queued background save must not land on the restored file, so the worker stops before the write.
+        self->dataSaver->FinalizeSaveThread();
+        if (!self->dataSaver->SavePlayerData(data, false)) {
+          self->Advise("Could not restore data\nThe save file could not be written.\nPlease press the support button.");
+          return;
+        }
+        Preferences::SetInt(CLOUD_RESTORE_USED, used + 1);
+        Preferences::Save();
+        // The confirmation closes itself once its accept has run.
+        self->analyticsManager->ReportGenericEvent("CloudSaveRestoreRequested", {{"CloudRestoreUsed", used}},
+                                                   {.backend = true, .product = true, .attribution = false});
+        self->dataSaver->SetEnabledSaving(false);
+        const auto restored = self->dialogs->LoadDefaultDialog(
+            IAlertDialogs::ADVISOR, "Cloud save restored my lord!\nPlease re-open the game.");
+        if (restored) {
+          restored->onDismissed.Add([quitter = self->quitter] { quitter->GameQuit(); });
+        } else {
+          self->quitter->GameQuit();
+        }
+      });
 }
 
 void Settings::DeleteAccountPressed() {
-  openDialog = dialogs->LoadQuestion(IAlertDialogs::ADVISOR,
-                                     "Delete data and start a new adventure?\nThis cannot be undone.", "Yes", "Cancel",
-                                     [self = Weak<Settings>(this)] {
-                                       if (self) self->DeleteAccountApproved();
-                                     });
+  openDialog =
+      dialogs->LoadQuestion(IAlertDialogs::ADVISOR, "Delete data and start a new adventure?\nThis cannot be undone.",
+                            "Yes", "Cancel", [self = Weak<Settings>(this)] {
+                              if (self) self->DeleteAccountApproved();
+                            });
 }
 
 void Settings::DeleteAccountApproved() {
@@ -187,25 +187,25 @@ void Settings::DeleteAccountApproved() {
   if (saved.empty() && player) saved = dataSaver->GetSavedString(*player->SavedData());
   std::optional<FileMetadata> metadata;
   if (player) metadata = FirebaseStorageManager::GetMetaData(player->SavedData());
-  StartRoutine(firebase->UnlinkAllCloudProviders([self = Weak<Settings>(this), saved, metadata](
-                                                     const std::map<std::string, bool>&) {
-    if (!self) return;
-    self->storage->UploadBackupSaveFile(DataLoader::Zip(saved), metadata, [self](bool uploaded) {
-      if (!self) return;
-      if (!uploaded) {
-        self->RestartForNewGame();
-        return;
-      }
-      self->StartRoutine(self->storage->DeletePlayerData([self](bool deleted) {
+  StartRoutine(firebase->UnlinkAllCloudProviders(
+      [self = Weak<Settings>(this), saved, metadata](const std::map<std::string, bool>&) {
         if (!self) return;
-        if (deleted) {
-          self->RestartForNewGame();
-        } else {
-          self->Advise("My Lord,\nWe've encountered a connection error,\nPlease restart the game and try again.");
-        }
+        self->storage->UploadBackupSaveFile(DataLoader::Zip(saved), metadata, [self](bool uploaded) {
+          if (!self) return;
+          if (!uploaded) {
+            self->RestartForNewGame();
+            return;
+          }
+          self->StartRoutine(self->storage->DeletePlayerData([self](bool deleted) {
+            if (!self) return;
+            if (deleted) {
+              self->RestartForNewGame();
+            } else {
+              self->Advise("My Lord,\nWe've encountered a connection error,\nPlease restart the game and try again.");
+            }
+          }));
+        });
       }));
-    });
-  }));
 }
 
 void Settings::RestartForNewGame() {

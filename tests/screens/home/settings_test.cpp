@@ -1,0 +1,154 @@
+#include <filesystem>
+
+#include "core/di/container.h"
+#include "core/json/archive.h"
+#include "core/text/string_functions.h"
+#include "engine/assets/assets.h"
+#include "engine/controls/toggle.h"
+#include "engine/scene/scene_manager.h"
+#include "game/backend/storage/i_firebase_storage_manager.h"
+#include "game/player/player.h"
+#include "game/save/file/data_saver.h"
+#include "game/save/file/save_files.h"
+#include "game/save/player_save_data.h"
+#include "game/services/audio/audio_manager.h"
+#include "platform/preferences.h"
+#include "screens/home/settings/player_settings_cells.h"
+#include "screens/home/settings/settings.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+using testing::HasSubstr;
+
+class SettingsTest : public ScreenTest {
+ protected:
+  void OpenSettings() {
+    LoadScene("HomeScene");
+    driver.Tap("\"Settings\"");
+    driver.Wait("\"Frame rate\"");
+    driver.Run(1);
+  }
+  home::Settings& Screen() const {
+    return *driver.GetEngine().Scenes().ActiveScene()->Root().GetInChildren<home::Settings>(Search::IncludeInactive);
+  }
+  // Puts this text in the player's cloud save, as another device would.
+  void PutInCloud(const std::string& text) {
+    std::optional<bool> done;
+    GetContainer().Resolve<IFirebaseStorageManager>().UploadSaveFile(
+        DataLoader::Zip(text), FileMetadata{{"actions", "999999"}}, false, [&](bool ok) { done = ok; });
+    driver.Run(2);
+    ASSERT_EQ(done, true);
+  }
+  std::string MySaveJson() const { return ToJson(*Me().SavedData()); }
+  DataSaver& Saver() const { return GetContainer().Resolve<DataSaver>(); }
+};
+
+TEST_F(SettingsTest, SwitchesAndFrameRateKeepTheirPreferences) {
+  StartNewPlayer();
+  Preferences::SetInt(FPSSettingsCell::FPS_SETTING_NAME, 45);  // no longer offered: the default's entry stands in
+  OpenSettings();
+  driver.Wait("\"60 FPS\"");
+  driver.Tap("\"60 FPS\"");
+  driver.Wait("\"30 FPS\"");
+  EXPECT_EQ(Preferences::GetInt(FPSSettingsCell::FPS_SETTING_NAME), 30);
+  EXPECT_EQ(driver.GetEngine().targetFrameRate, 30);
+  driver.Tap("\"30 FPS\"");
+  driver.Wait("\"60 FPS\"");
+  EXPECT_EQ(driver.GetEngine().targetFrameRate, 60);
+
+  IAudioManager& audio = GetContainer().Resolve<IAudioManager>();
+  ASSERT_TRUE(audio.AllowMusic());
+  driver.Tap("musicToggle");
+  driver.Run(0.5);
+  EXPECT_FALSE(audio.AllowMusic());
+  driver.Tap("soundToggle");
+  driver.Run(0.5);
+  EXPECT_FALSE(audio.AllowSfx());
+  EXPECT_FALSE(
+      driver.GetEngine().Scenes().ActiveScene()->Root().Find("settingsPopup")->GetInChildren<Toggle>()->IsOn());
+}
+
+TEST_F(SettingsTest, AChoiceWhoseValueAndDefaultAreBothUnknownStartsOnTheFirst) {
+  StartNewPlayer();
+  Preferences::SetInt("quality", 45);
+  driver.GetEngine().GetAssets().Provide("scenes/cell_test.xml", R"(<Scene><Canvas>
+      <Node component="PlayerSettingsMultiValueCell" SettingsKeyName="quality" titles="Low|High" values="30 60"
+            defaultValueToUse="45" valueTitle="#title" valuesButton="#button">
+        <Text id="title"/><Button id="button" size="100"/>
+      </Node></Canvas></Scene>)");
+  driver.GetEngine().Scenes().Load("CellTest");
+  driver.Run(0.2);
+  const auto cell = driver.GetEngine().Scenes().ActiveScene()->Root().GetInChildren<PlayerSettingsMultiValueCell>();
+  EXPECT_EQ(cell->CurrentChoice(), 0);
+  EXPECT_EQ(Preferences::GetInt("quality"), 30);
+}
+
+TEST_F(SettingsTest, ADamagedCloudSaveIsRefusedWithItsReason) {
+  StartNewPlayer();
+  OpenSettings();
+  const std::string valid = MySaveJson();
+  const struct {
+    std::string cloud;
+    std::string error;
+  } cases[] = {
+      {ToBase64("not packed at all"), "Cloud save is corrupted."},
+      {ToBase64(DataLoader::Zip("{not json")), "Cloud save is corrupted."},
+      {ToBase64(DataLoader::Zip("{}")), "Cloud save is corrupted."},
+  };
+  for (const auto& [cloud, error] : cases) {
+    PutInCloud(cloud);
+    driver.Back();
+    driver.Tap("\"Settings\"");
+    driver.Run(2);
+    const auto record = Screen().GetFirebasePlayerData();
+    EXPECT_EQ(record.data, nullptr);
+    EXPECT_EQ(record.error, error);
+  }
+  PutInCloud(ToBase64(DataLoader::Zip(valid)));
+  driver.Back();
+  driver.Tap("\"Settings\"");
+  driver.Run(2);
+  EXPECT_NE(Screen().GetFirebasePlayerData().data, nullptr);
+  TakeErrors();
+}
+
+TEST_F(SettingsTest, ARestoreCountsAndStopsSavingOnlyAfterTheFileIsWritten) {
+  StartNewPlayer();
+  PutInCloud(MySaveJson());
+  Preferences::SetInt(home::Settings::CLOUD_RESTORE_USED, 2);
+  OpenSettings();
+  ASSERT_TRUE(Screen().ShouldAllowRestore().allowed);
+
+  // The file cannot be replaced: nothing is counted and saving goes on.
+  const auto path = DataLoader::UserDataFilePath();
+  std::filesystem::remove(path);
+  std::filesystem::create_directories(path / "blocked");
+  driver.Tap("\"Restore\"");
+  driver.Wait("\"*1 times left\"");
+  driver.Tap("\"Yes\"");
+  driver.Wait("\"Found saved data with 1 heroes*\"");
+  driver.Tap("\"Yes\"");
+  driver.Wait("\"Could not restore data*\"");
+  EXPECT_EQ(Preferences::GetInt(home::Settings::CLOUD_RESTORE_USED), 2);
+  EXPECT_TRUE(Saver().EnabledSaving());
+  TakeErrors();
+  std::filesystem::remove_all(path);
+  driver.Tap("\"Ok\"");
+  driver.Run(1);
+
+  driver.Tap("\"Restore\"");
+  driver.Tap("\"Yes\"");
+  driver.Wait("\"Found saved data*\"");
+  driver.Tap("\"Yes\"");
+  driver.Wait("\"Cloud save restored my lord!*\"");
+  EXPECT_EQ(Preferences::GetInt(home::Settings::CLOUD_RESTORE_USED), 3);
+  EXPECT_FALSE(Saver().EnabledSaving());
+  EXPECT_TRUE(std::filesystem::is_regular_file(path));
+  EXPECT_FALSE(Screen().ShouldAllowRestore().allowed);
+  EXPECT_THAT(Screen().ShouldAllowRestore().message, HasSubstr("max number of times"));
+}
+
+}  // namespace
+}  // namespace velmora
