@@ -19,10 +19,8 @@ void RegisterHomeViews(engine::ComponentRegistry& views) {
   views.Add<home::Settings>("Settings");
   views.Add<PlayerSettingsCell>("PlayerSettingsCell");
   views.Add<PlayerMusicSettingsCell>("PlayerMusicSettingsCell");
-  views.Add<PlayerSettingsMultiValueCell>("PlayerSettingsMultiValueCell");
   views.Add<FPSSettingsCell>("FPSSettingsCell");
   views.Add<PlayerSettingsSprite>("PlayerSettingsSprite");
-  views.Add<PropManager>("PropManager");
 }
 
 }  // namespace velmora

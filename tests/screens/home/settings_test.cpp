@@ -74,7 +74,7 @@ TEST_F(SettingsTest, AChoiceWhoseValueAndDefaultAreBothUnknownStartsOnTheFirst) 
   StartNewPlayer();
   Preferences::SetInt("quality", 45);
   driver.GetEngine().GetAssets().Provide("scenes/cell_test.xml", R"(<Scene><Canvas>
-      <Node component="PlayerSettingsMultiValueCell" SettingsKeyName="quality" titles="Low|High" values="30 60"
+      <Node component="FPSSettingsCell" SettingsKeyName="quality" titles="Low|High" values="30 60"
             defaultValueToUse="45" valueTitle="#title" valuesButton="#button">
         <Text id="title"/><Button id="button" size="100"/>
       </Node></Canvas></Scene>)");

@@ -138,15 +138,4 @@ void PlayerSettingsSprite::ChangeSprite(bool isEnabled) {
   image->SetSprite(isEnabled ? enabledSprite : disabledSprite);
 }
 
-void PropManager::Bind(Binder& b) {
-  Component::Bind(b);
-  b("propLevels", propLevels);
-}
-
-void PropManager::SetupForLevel(int32_t level) {
-  for (int32_t i = 0; i < static_cast<int32_t>(propLevels.size()); ++i) {
-    if (propLevels[i]) propLevels[i]->SetActive(i < level);
-  }
-}
-
 }  // namespace velmora

@@ -99,14 +99,4 @@ class PlayerSettingsSprite : public Component {
   Weak<Image> image;
 };
 
-// Scenery that grows with a level: the first `level` props stand, the rest are hidden.
-class PropManager : public Component {
- public:
-  void Bind(Binder& b) override;
-  void SetupForLevel(int32_t level);
-
- private:
-  std::vector<Weak<SceneObject>> propLevels;
-};
-
 }  // namespace velmora
