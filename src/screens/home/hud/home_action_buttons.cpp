@@ -10,7 +10,7 @@
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/scenes/i_game_scene_manager.h"
-#include "screens/not_open_yet/screen_controllers.h"
+#include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 
 namespace velmora {
@@ -29,7 +29,7 @@ void Grey(Image& image, Material material) {
 
 }  // namespace
 
-void HomeActionButtonsViewModel::DisplayArmy() { (void)partyController->Show({}, {}); }
+void HomeActionButtonsViewModel::DisplayArmy() { (void)partyController->ShowFormation(true); }
 
 void HomeActionButtonsViewModel::DisplayShop() {
   if (const auto screens = MapScreensManager::Instance()) screens->ShowShop(ShopPanelTypes::HeroesTabOffers);
