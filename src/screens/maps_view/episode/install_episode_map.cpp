@@ -6,7 +6,10 @@
 #include "screens/maps_view/episode/episode_signals.h"
 #include "screens/maps_view/episode/hud/saga_difficulty_picker_view.h"
 #include "screens/maps_view/episode/hud/saga_difficulty_picker_view_model.h"
+#include "screens/maps_view/episode/camera/pinchable_scroll_rect.h"
+#include "screens/maps_view/episode/map/episode_map_node.h"
 #include "screens/maps_view/episode/map/episode_map_view.h"
+#include "screens/maps_view/episode/party/map_party.h"
 #include "screens/maps_view/episode/map/episode_map_view_model.h"
 #include "screens/maps_view/episode/requests/stage_popup_requests.h"
 #include "screens/maps_view/episode/rewards/stage_rewards_rotation.h"
@@ -23,6 +26,9 @@ void InstallEpisodeMapBindings(Container& scene, EpisodeType episodeType) {
   scene.DeclareSignal<RequestLoadEpisodeSignal>();
   scene.DeclareSignal<RequestUnlockEpisodeSignal>();
   scene.DeclareSignal<StoryMapNodeClickedSignal>();
+  scene.DeclareSignal<StageNodeClickedSignal>();
+  scene.DeclareSignal<PartyArrivedAtStageNodeSignal>();
+  scene.DeclareSignal<PartyArrivedAtBreadcrumbNodeSignal>();
   scene.Bind<StageInfoViewModel>(episodeType);
   scene.Bind<SagaDifficultyPickerViewModel>();
   scene.Bind<StarsProgressDataManager>().As<IStarsProgressDataManager>();
@@ -30,6 +36,11 @@ void InstallEpisodeMapBindings(Container& scene, EpisodeType episodeType) {
   scene.Bind<StageRewardsRotation>();
   scene.Bind<HomeSceneInputHandler>();
   scene.Bind<EpisodeMapViewModel>().Transient();
+  scene.Bind<NodeConnectionService>();
+  // Where the player left each episode's map lasts while the game runs, over scene changes.
+  Container* root = &scene;
+  while (root->Parent()) root = root->Parent();
+  if (!root->HasBinding<EpisodeCameraPositionManager>()) root->Bind<EpisodeCameraPositionManager>();
 }
 
 void BindEpisodeMapViews(Container& scene, engine::Scene& objects) {
@@ -40,6 +51,7 @@ void BindEpisodeMapViews(Container& scene, engine::Scene& objects) {
 
 void RegisterEpisodeMapViews(engine::ComponentRegistry& views) {
   views.Add<StageNode>("StageNode");
+  views.Add<BreadcrumbNode>("BreadcrumbNode");
   views.Add<EpisodeMapView>("EpisodeMapView");
   views.Add<EpisodeMapLoader>("EpisodeMapLoader");
   views.Add<StageInfoPopupView>("StageInfoPopupView");

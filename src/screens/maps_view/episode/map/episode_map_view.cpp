@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 
 #include "core/collections/list_functions.h"
 #include "core/log/vortisan_logger.h"
@@ -22,6 +23,7 @@
 #include "game/progress/story/stage_progress.h"
 #include "screens/maps_view/episode/camera/pinchable_scroll_rect.h"
 #include "screens/maps_view/episode/map/episode_map_view_model.h"
+#include "screens/maps_view/episode/party/map_party.h"
 #include "screens/maps_view/episode/rewards/stage_rewards_rotation.h"
 #include "screens/maps_view/episode/stage_info/stage_info_popup_view.h"
 #include "screens/ui/theme/star_rating.h"
@@ -34,6 +36,7 @@ void StageNode::Bind(Binder& b) {
   b("lockIcon", lockIcon);
   b("starRating", starRating);
   b("button", button);
+  b("highlightTransform", highlightTransform);
   b("Clicked", &StageNode::Clicked);
 }
 
@@ -43,8 +46,11 @@ void StageNode::Initialize(Ref<LightStageData> light, bool isUnlocked, StarsFlag
   stars = won;
   stageNumberText->SetText(stage->StageNumber());
   lockIcon->SetActive(!unlocked);
-  starRating->Object().SetActive(unlocked);
+  // Stars show once the stage was won, with the number moved down below them.
+  const bool completed = stars != StarsFlags::None;
+  starRating->Object().SetActive(completed);
   starRating->SetCount(ToStarCount(stars), 3);
+  if (completed) stageNumberText->Object().SetAnchoredPosition(stageNumberText->Object().AnchoredPosition() - Vector2{0, 15});
   button->Object().SetMaterial(unlocked ? Material::Default : Material::Greyscale);
 }
 
@@ -53,6 +59,9 @@ void EpisodeMapView::Bind(Binder& b) {
   b("nodePrefab", nodePrefab);
   b("picture", picture);
   b("nodes", nodes);
+  b("party", party);
+  b("highlight", highlight);
+  b("breadcrumbPrefab", breadcrumbPrefab);
   b("scroll", scroll);
   b("nextEpisode", nextEpisode);
   b("prevEpisode", prevEpisode);
@@ -71,37 +80,69 @@ void EpisodeMapView::Init(EpisodeType type, int32_t number, EpisodeTransitionDto
   prevEpisode->Object().SetActive(number > 0);
   prevEpisode->SetText(EpisodeMapViewModel::PrevArrowText(number));
 
+  const Weak<StageNode> rootNode = LayOutPath(*episode);
+  nodeConnectionService->NodeConnectionAlgorithm(nodes);
+  viewModel = GetScene().GetContainer().Create<EpisodeMapViewModel>();
+  viewModel->OnEpisodeInitialized = [this](bool hasNext, bool camera) { OnEpisodeInitialized(hasNext, camera); };
+  viewModel->Init(data, type, [this](const std::string& stageId) { return ShowStagePopup(stageId); });
+  mapParty = std::make_unique<EpisodeMapParty>(party, *signalBus, this);
+  viewModel->InitMap(rootNode, mapParty.get(), scroll.Get(), highlight);
+  std::vector<Ref<StageData>> stages;
+  for (const Ref<LightStageData>& stage : episode->stages) stages.push_back(stage->GetStageObject()->stageData);
+  stageRewardsRotation->PerformRewardsRotationIfNeeded(*data, type, stages);
+  viewModel->NotifyEpisodeInitialized(!viewModel->HadSavedCameraPosition());
+  viewModel->PostInit(transition);
+}
+
+Weak<StageNode> EpisodeMapView::LayOutPath(const EpisodeIndex& episode) {
   const SagaDifficulty difficulty = sagaDifficultyHolder->Difficulty();
-  for (const Ref<LightStageData>& stage : episode->stages) {
-    const Weak<StageNode> node = Instantiate<StageNode>(nodePrefab, nodes);
+  std::set<const LightStageData*> placed;
+  const auto place = [&](const Ref<LightStageData>& stage, ObjectRef parent, Vector2 origin) {
+    placed.insert(stage.Get());
+    const Weak<StageNode> node = Instantiate<StageNode>(nodePrefab, parent);
     node->Object().SetName("stage" + stage->StageNumber());
-    node->Object().SetAnchoredPosition(stage->mapPosition);
+    node->Object().SetAnchoredPosition(stage->mapPosition - origin);
     const Ref<const StageProgress> progress =
         gameProgressManager->GetOrCreateStageProgress(stage->StageId(), difficulty);
     node->Initialize(stage, progress->unlocked, progress->starsFlags);
     node->onClicked.Add(this, &EpisodeMapView::OnStageNodeClicked);
     stageNodes.push_back(node);
-  }
-
-  viewModel = GetScene().GetContainer().Create<EpisodeMapViewModel>();
-  viewModel->OnEpisodeInitialized = [this](bool hasNext, bool camera) { OnEpisodeInitialized(hasNext, camera); };
-  viewModel->Init(data, type, [this](const std::string& stageId) { return ShowStagePopup(stageId); });
-  // The camera starts on the stage to play.
-  for (const Weak<StageNode>& node : stageNodes) {
-    if (node->IsUnlocked() && node->Stars() == StarsFlags::None && !node->Stage()->IsSideStage()) {
-      scroll->CenterOn(node->Object().WorldPosition());
-      break;
+    return node;
+  };
+  Weak<StageNode> first;
+  Weak<StageNode> last;
+  for (Ref<LightStageData> stage = episode.rootNode; stage && !placed.contains(stage.Get());) {
+    last = place(stage, nodes, {});
+    if (!first) first = last;
+    Ref<LightStageData> mainNext;
+    for (const Ref<LightStageData>& next : stage->next) {
+      if (placed.contains(next.Get())) continue;
+      if (!next->IsSideStage()) {
+        if (!mainNext) mainNext = next;
+        continue;
+      }
+      // A side branch: its stages one after another under the stage it leaves from.
+      for (Ref<LightStageData> side = next; side && !placed.contains(side.Get());) {
+        place(side, *last, stage->mapPosition);
+        const auto further = std::ranges::find_if(side->next, [](const auto& n) { return n->IsSideStage(); });
+        side = further == side->next.end() ? Ref<LightStageData>() : *further;
+      }
     }
+    stage = mainNext;
   }
-  std::vector<Ref<StageData>> stages;
-  for (const Ref<LightStageData>& stage : episode->stages) stages.push_back(stage->GetStageObject()->stageData);
-  stageRewardsRotation->PerformRewardsRotationIfNeeded(*data, type, stages);
-  viewModel->NotifyEpisodeInitialized(true);
-  viewModel->PostInit(transition);
+  if (last) {
+    // The way on past the final stage, toward the next episode.
+    const Weak<SceneObject> end = Instantiate(breadcrumbPrefab, nodes);
+    end->SetName("pathEnd");
+    end->SetAnchoredPosition(last->Stage()->mapPosition + Vector2{0, 150});
+  }
+  return first;
 }
 
 void EpisodeMapView::OnDestroyed() {
-  if (viewModel) viewModel->Dispose();
+  if (!viewModel) return;
+  if (!scroll) viewModel->ForgetScrollRect();
+  viewModel->Dispose();
 }
 
 void EpisodeMapView::OnStageNodeClicked(StageNode& node) {

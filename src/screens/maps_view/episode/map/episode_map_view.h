@@ -1,17 +1,21 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/view.h"
+#include "screens/maps_view/episode/map/episode_map_node.h"
 #include "game/data/enums/episode_type.h"
 #include "game/progress/story/stars_flags.h"
 #include "screens/maps_view/episode/episode_signals.h"
 
 namespace velmora {
 
+class EpisodeMapParty;
 class EpisodeMapViewModel;
+struct EpisodeIndex;
 class IEpisodeDataLookupService;
 class IGameProgressManager;
 class IRewardDataContainer;
@@ -27,13 +31,17 @@ class StarRating;
 struct AllEpisodesData;
 
 // One stage on the episode map: its number and stars, grey with a lock until it is open.
-class StageNode : public Component {
+class StageNode : public EpisodeMapNode {
  public:
   void Bind(Binder& b) override;
 
   void Initialize(Ref<LightStageData> stage, bool unlocked, StarsFlags stars);
   const Ref<LightStageData>& Stage() const { return stage; }
   bool IsUnlocked() const { return unlocked; }
+  bool IsSideStage() const { return isSideStage; }
+  void SetSideStage(bool value) { isSideStage = value; }
+  // Where the marker over the stage to play stands.
+  ObjectRef HighlightTransform() const { return highlightTransform ? *highlightTransform : Object(); }
   StarsFlags Stars() const { return stars; }
 
   Event<StageNode&> onClicked;
@@ -43,7 +51,9 @@ class StageNode : public Component {
 
   Ref<LightStageData> stage;
   bool unlocked = false;
+  bool isSideStage = false;
   StarsFlags stars = StarsFlags::None;
+  Weak<SceneObject> highlightTransform;
   Weak<Text> stageNumberText;
   Weak<SceneObject> lockIcon;
   Weak<StarRating> starRating;
@@ -63,14 +73,21 @@ class EpisodeMapView : public Component {
 
  private:
   void OnStageNodeClicked(StageNode& node);
+  // Lays the stages out as the path that the party walks: the main line in order, each side branch under the stage
+  // that it leaves from, and a last waypoint past the final stage. Gives the first node.
+  Weak<StageNode> LayOutPath(const EpisodeIndex& episode);
   bool ShowStagePopup(const std::string& stageId);
   void OnEpisodeInitialized(bool hasNextEpisode, bool shouldSetCameraPosition);
   void Next();
   void Previous();
 
   TemplateRef nodePrefab;
+  TemplateRef breadcrumbPrefab;
   Weak<Image> picture;
   Weak<SceneObject> nodes;
+  Weak<SceneObject> party;
+  Weak<SceneObject> highlight;
+  std::unique_ptr<EpisodeMapParty> mapParty;
   Weak<PinchableScrollRect> scroll;
   Weak<Button> nextEpisode;
   Weak<Button> prevEpisode;
@@ -86,6 +103,8 @@ class EpisodeMapView : public Component {
   Inject<ISagaDifficultyHolder> sagaDifficultyHolder;
   Inject<StageInfoPopupView> stageInfoPopupView;
   Inject<StageRewardsRotation> stageRewardsRotation;
+  Inject<ISceneContextSignalBus> signalBus;
+  Inject<NodeConnectionService> nodeConnectionService;
 };
 
 // Keeps one episode's map on show in its scene and replaces it when another episode or difficulty is asked for.

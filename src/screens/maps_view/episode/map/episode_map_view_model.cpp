@@ -12,7 +12,18 @@
 #include "game/progress/progress_signals.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/saga/i_saga_difficulty_holder.h"
+#include "game/data/stages/light_stage_data.h"
+#include "game/data/stages/stage_data.h"
+#include "game/progress/saga/i_episode_map_lookup_service.h"
+#include "game/progress/saga/i_saga_progress_manager.h"
+#include "game/progress/story/stage_progress.h"
+#include "game/progress/unlocks/i_unlock_conditions_manager.h"
 #include "game/services/analytics/i_analytics_manager.h"
+#include "game/session/home_signals.h"
+#include "screens/maps_view/episode/camera/pinchable_scroll_rect.h"
+#include "screens/maps_view/episode/map/episode_map_node.h"
+#include "screens/maps_view/episode/map/episode_map_view.h"
+#include "screens/maps_view/episode/party/map_party.h"
 
 namespace velmora {
 
@@ -23,6 +34,109 @@ void EpisodeMapViewModel::Init(Ref<EpisodeData> data, EpisodeType type,
   showStagePopup = std::move(showPopup);
   gameProgressManager->SetActiveEpisodeIndex(episodeType, episodeData->episodeNumber);
   signalBus->Subscribe<RequestOpenStagePopupInfoSignal>(this, &EpisodeMapViewModel::OnRequestOpenStagePopupInfoHandler);
+}
+
+void EpisodeMapViewModel::InitMap(Weak<EpisodeMapNode> root, IEpisodeMapParty* party, IPinchableScrollRect* scrollRect,
+                                  Weak<SceneObject> highlight) {
+  rootNode = std::move(root);
+  episodeMapParty = party;
+  pinchableScrollRect = scrollRect;
+  signalBus->Subscribe<VictoryAnimationCompletedSignal>(this, &EpisodeMapViewModel::OnVictoryAnimationCompleted);
+
+  const SagaDifficulty difficulty = Difficulty();
+  const std::optional<StageDescriptor> current =
+      sagaProgressManager->GetCurrentMainStageForEpisode(episodeType, EpisodeNumber(), difficulty);
+  const std::optional<StageDescriptor> previous =
+      current ? episodeMapLookupService->GetPrevMainStageInEpisode(*current)
+              : episodeMapLookupService->GetLastStageInEpisode(episodeType, EpisodeNumber());
+  nextIncompleteMainStageInEpisode = nullptr;
+  lastCompletedStageInEpisode = nullptr;
+  NodeConnectionService::FindNode(rootNode, [&](EpisodeMapNode& node) {
+    if (auto* stage = dynamic_cast<StageNode*>(&node)) {
+      if (current && stage->Stage()->StageId() == current->StageId()) nextIncompleteMainStageInEpisode = stage;
+      if (previous && stage->Stage()->StageId() == previous->StageId()) lastCompletedStageInEpisode = stage;
+    }
+    return false;
+  });
+
+  if (highlight) {
+    highlight->SetActive(nextIncompleteMainStageInEpisode != nullptr);
+    if (nextIncompleteMainStageInEpisode) {
+      highlight->SetParent(nextIncompleteMainStageInEpisode->HighlightTransform());
+      highlight->SetLocalPosition({0, 0});
+    }
+  }
+
+  if (const std::optional<CameraPosition> saved =
+          episodeCameraPositionManager->GetPositionForEpisode(CurrentEpisodeIndex());
+      saved && pinchableScrollRect) {
+    pinchableScrollRect->SetPosition(*saved);
+    hadSavedCameraPosition = true;
+  }
+  LoadParty(!hadSavedCameraPosition);
+}
+
+Weak<StageNode> EpisodeMapViewModel::GetStageToLoadPartyTo() const {
+  if (!lastCompletedStageInEpisode) return nextIncompleteMainStageInEpisode;
+  if (gameProgressManager->DidCompleteStageForTheFirstTime(lastCompletedStageInEpisode->Stage()->StageId())) {
+    return lastCompletedStageInEpisode;
+  }
+  return nextIncompleteMainStageInEpisode;
+}
+
+void EpisodeMapViewModel::LoadParty(bool shouldSetCameraPosition) {
+  sagaMapParty = gameProgressManager->GetStoryParty(episodeType, EpisodeNumber()).members;
+  const Weak<StageNode> stage = GetStageToLoadPartyTo();
+  if (!stage || !episodeMapParty) return;
+  const Vector2 at = stage->Object().WorldPosition();
+  episodeMapParty->LoadParty(sagaMapParty, {at.x, at.y, 0});
+  episodeMapParty->LookTowards(DeterminePartyLookAtDirection());
+  if (shouldSetCameraPosition && pinchableScrollRect) pinchableScrollRect->FocusOnChild(episodeMapParty->Position());
+}
+
+Vector3 EpisodeMapViewModel::DeterminePartyLookAtDirection() const {
+  const Weak<StageNode>& target = nextIncompleteMainStageInEpisode ? nextIncompleteMainStageInEpisode
+                                                                     : lastCompletedStageInEpisode;
+  if (!target) return {};
+  if (nextIncompleteMainStageInEpisode && !target->Stage()->GetStageObject()->stageData->HasBoss() &&
+      !target->NextNodes().empty() && target->NextNodes().front()) {
+    const Vector2 next = target->NextNodes().front()->Object().WorldPosition();
+    return {next.x, next.y, 0};
+  }
+  const Vector2 at = target->Object().WorldPosition();
+  return {at.x + 1000, at.y, 0};
+}
+
+void EpisodeMapViewModel::OnVictoryAnimationCompleted() {
+  if (!lastCompletedStageInEpisode) return;
+  const std::string stageId = lastCompletedStageInEpisode->Stage()->StageId();
+  if (!gameProgressManager->DidCompleteStageForTheFirstTime(stageId)) return;
+  MovePartyToNextLocation();
+  for (const UnlockedFeature& feature : unlockConditionsManager->UnlockedFeatureTypes(stageId, Difficulty())) {
+    analyticsManager->ReportFeatureUnlocked(feature.type, feature.name);
+  }
+  gameProgressManager->ClearFirstTimeCompletedStage();
+}
+
+void EpisodeMapViewModel::MovePartyToNextLocation() {
+  if (!episodeMapParty) return;
+  if (nextIncompleteMainStageInEpisode) {
+    episodeMapParty->MovePartyOverEpisodeMap(lastCompletedStageInEpisode, nextIncompleteMainStageInEpisode,
+                                             pinchableScrollRect, DeterminePartyLookAtDirection());
+    return;
+  }
+  // The main line is done: the party walks to the end of the path.
+  const Weak<EpisodeMapNode> endNode = NodeConnectionService::FindNode(
+      lastCompletedStageInEpisode, [](EpisodeMapNode& node) { return node.NextNodes().empty(); });
+  if (endNode) {
+    episodeMapParty->MovePartyOverEpisodeMap(lastCompletedStageInEpisode, endNode, pinchableScrollRect,
+                                             DeterminePartyLookAtDirection());
+  }
+}
+
+KeyAndEpisodeIndex EpisodeMapViewModel::CurrentEpisodeIndex() const {
+  // This map's episode, which the next map may already have made the active one by the time this one goes.
+  return {.episodeType = episodeType, .episodeIndex = EpisodeNumber()};
 }
 
 void EpisodeMapViewModel::PostInit(const EpisodeTransitionDto& episodeTransitionDto) {
@@ -39,6 +153,10 @@ void EpisodeMapViewModel::PostInit(const EpisodeTransitionDto& episodeTransition
 }
 
 void EpisodeMapViewModel::Dispose() {
+  signalBus->TryUnsubscribe<VictoryAnimationCompletedSignal>(this, &EpisodeMapViewModel::OnVictoryAnimationCompleted);
+  if (pinchableScrollRect) {
+    episodeCameraPositionManager->SetPositionForEpisode(CurrentEpisodeIndex(), pinchableScrollRect->Position());
+  }
   signalBus->TryUnsubscribe<RequestOpenStagePopupInfoSignal>(this,
                                                              &EpisodeMapViewModel::OnRequestOpenStagePopupInfoHandler);
   gameProgressManager->ClearFirstTimeCompletedStage();

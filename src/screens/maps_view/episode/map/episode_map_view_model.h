@@ -9,13 +9,26 @@
 #include "core/di/lifecycle.h"
 #include "core/ownership/ref.h"
 #include "core/ownership/tracked.h"
+#include "core/ownership/weak.h"
+#include "engine/view.h"
+#include "core/math/vector3.h"
 #include "game/data/enums/episode_type.h"
 #include "game/data/enums/saga_difficulty.h"
+#include "game/progress/story/saga_progress_data.h"
 #include "screens/maps_view/episode/episode_signals.h"
 
 namespace velmora {
 
+class Character;
+class EpisodeCameraPositionManager;
+class EpisodeMapNode;
 class IAnalyticsManager;
+class IEpisodeMapLookupService;
+class IEpisodeMapParty;
+class IPinchableScrollRect;
+class ISagaProgressManager;
+class StageNode;
+class IUnlockConditionsManager;
 class IEpisodeDataLookupService;
 class IGameProgressManager;
 class ISagaDifficultyHolder;
@@ -29,7 +42,13 @@ class EpisodeMapViewModel : public Tracked, public IDisposable {
   // `showStagePopup` finds a stage of this map and opens its popup; false when the map has no such stage.
   void Init(Ref<EpisodeData> episodeData, EpisodeType episodeType,
             std::function<bool(const std::string& stageId)> showStagePopup);
+  // The map's path from its first node, its party and camera, and the marker over the stage to play: finds the stage
+  // to play and the one won before it, stands the party on one of them and brings back the camera's last place.
+  void InitMap(Weak<EpisodeMapNode> rootNode, IEpisodeMapParty* party, IPinchableScrollRect* scrollRect,
+               Weak<SceneObject> highlight);
   void PostInit(const EpisodeTransitionDto& episodeTransitionDto);
+  // The scroll view went before the map.
+  void ForgetScrollRect() { pinchableScrollRect = nullptr; }
   void Dispose() override;
 
   void RunWhenInitialized(std::function<void()> toRun);
@@ -37,6 +56,17 @@ class EpisodeMapViewModel : public Tracked, public IDisposable {
   void OnNextEpisodeButtonHandler();
   void OnPrevEpisodeButtonHandler();
   void OnRequestOpenStagePopupInfoHandler(const RequestOpenStagePopupInfoSignal& signal);
+
+  // Once the victory over a stage won for the first time closes, the party walks on to the next stage.
+  void OnVictoryAnimationCompleted();
+  void LoadParty(bool shouldSetCameraPosition);
+  Vector3 DeterminePartyLookAtDirection() const;
+  // Whether the camera was put back where the player left this episode.
+  bool HadSavedCameraPosition() const { return hadSavedCameraPosition; }
+
+  const Weak<StageNode>& NextIncompleteMainStage() const { return nextIncompleteMainStageInEpisode; }
+  const Weak<StageNode>& LastCompletedStage() const { return lastCompletedStageInEpisode; }
+  const std::vector<Ref<Character>>& SagaMapParty() const { return sagaMapParty; }
 
   int32_t EpisodeNumber() const;
   EpisodeType MapEpisodeType() const { return episodeType; }
@@ -51,12 +81,26 @@ class EpisodeMapViewModel : public Tracked, public IDisposable {
 
  private:
   void GoToEpisode(int32_t from, int32_t to);
+  void MovePartyToNextLocation();
+  Weak<StageNode> GetStageToLoadPartyTo() const;
+  KeyAndEpisodeIndex CurrentEpisodeIndex() const;
 
   Ref<EpisodeData> episodeData;
   EpisodeType episodeType = EpisodeType::Story;
   std::function<bool(const std::string&)> showStagePopup;
   std::vector<std::function<void()>> onInitialized;  // each runs once
   bool isInitialized = false;
+  bool hadSavedCameraPosition = false;
+  Weak<EpisodeMapNode> rootNode;
+  IEpisodeMapParty* episodeMapParty = nullptr;
+  IPinchableScrollRect* pinchableScrollRect = nullptr;
+  Weak<StageNode> nextIncompleteMainStageInEpisode;
+  Weak<StageNode> lastCompletedStageInEpisode;
+  std::vector<Ref<Character>> sagaMapParty;
+  Inject<IEpisodeMapLookupService> episodeMapLookupService;
+  Inject<ISagaProgressManager> sagaProgressManager;
+  Inject<IUnlockConditionsManager> unlockConditionsManager;
+  Inject<EpisodeCameraPositionManager> episodeCameraPositionManager;
   Inject<ISceneContextSignalBus> signalBus;
   Inject<IGameProgressManager> gameProgressManager;
   Inject<IEpisodeDataLookupService> episodeDataLookupService;
