@@ -50,7 +50,8 @@ void StageNode::Initialize(Ref<LightStageData> light, bool isUnlocked, StarsFlag
   const bool completed = stars != StarsFlags::None;
   starRating->Object().SetActive(completed);
   starRating->SetCount(ToStarCount(stars), 3);
-  if (completed) stageNumberText->Object().SetAnchoredPosition(stageNumberText->Object().AnchoredPosition() - Vector2{0, 15});
+  if (completed)
+    stageNumberText->Object().SetAnchoredPosition(stageNumberText->Object().AnchoredPosition() - Vector2{0, 15});
   button->Object().SetMaterial(unlocked ? Material::Default : Material::Greyscale);
 }
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/view.h"
-#include "screens/maps_view/episode/map/episode_map_node.h"
 #include "game/data/enums/episode_type.h"
 #include "game/progress/story/stars_flags.h"
 #include "screens/maps_view/episode/episode_signals.h"
+#include "screens/maps_view/episode/map/episode_map_node.h"
 
 namespace velmora {
 

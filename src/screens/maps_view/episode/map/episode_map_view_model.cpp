@@ -9,12 +9,12 @@
 #include "core/signals/signal_bus.h"
 #include "game/data/stages/episode_data.h"
 #include "game/data/stages/episode_data_lookup_service.h"
-#include "game/progress/progress_signals.h"
-#include "game/progress/saga/i_game_progress_manager.h"
-#include "game/progress/saga/i_saga_difficulty_holder.h"
 #include "game/data/stages/light_stage_data.h"
 #include "game/data/stages/stage_data.h"
+#include "game/progress/progress_signals.h"
 #include "game/progress/saga/i_episode_map_lookup_service.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/saga/i_saga_difficulty_holder.h"
 #include "game/progress/saga/i_saga_progress_manager.h"
 #include "game/progress/story/stage_progress.h"
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
@@ -95,8 +95,8 @@ void EpisodeMapViewModel::LoadParty(bool shouldSetCameraPosition) {
 }
 
 Vector3 EpisodeMapViewModel::DeterminePartyLookAtDirection() const {
-  const Weak<StageNode>& target = nextIncompleteMainStageInEpisode ? nextIncompleteMainStageInEpisode
-                                                                     : lastCompletedStageInEpisode;
+  const Weak<StageNode>& target =
+      nextIncompleteMainStageInEpisode ? nextIncompleteMainStageInEpisode : lastCompletedStageInEpisode;
   if (!target) return {};
   if (nextIncompleteMainStageInEpisode && !target->Stage()->GetStageObject()->stageData->HasBoss() &&
       !target->NextNodes().empty() && target->NextNodes().front()) {

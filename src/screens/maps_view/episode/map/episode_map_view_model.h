@@ -7,11 +7,11 @@
 
 #include "core/di/inject.h"
 #include "core/di/lifecycle.h"
+#include "core/math/vector3.h"
 #include "core/ownership/ref.h"
 #include "core/ownership/tracked.h"
 #include "core/ownership/weak.h"
 #include "engine/view.h"
-#include "core/math/vector3.h"
 #include "game/data/enums/episode_type.h"
 #include "game/data/enums/saga_difficulty.h"
 #include "game/progress/story/saga_progress_data.h"

@@ -3,10 +3,10 @@
 #include <array>
 #include <cmath>
 
+#include "core/async/frame_loop.h"
 #include "core/async/waits.h"
 #include "core/signals/signal_bus.h"
 #include "engine/animation/animator.h"
-#include "core/async/frame_loop.h"
 #include "engine/engine.h"
 #include "engine/render/sprite_graphics.h"
 #include "engine/scene/scene_object.h"
@@ -110,7 +110,10 @@ Task<> EpisodeMapParty::Walk(std::vector<Weak<EpisodeMapNode>> path, IPinchableS
     SetMoveAnimation(true);
     const Vector2 target = node->Object().WorldPosition();
     MapParty::LookTowards({target.x, target.y, 0});
-    const Vector2 size = node->Object().Size();
+    // The node's own rectangle, measured on the map.
+    const Vector2 local = node->Object().Size();
+    const Vector2 size{Distance(node->Object().ToWorld({0, 0}), node->Object().ToWorld({local.x, 0})),
+                       Distance(node->Object().ToWorld({0, 0}), node->Object().ToWorld({0, local.y}))};
     const float epsilon = 0.01f * std::sqrt(size.x * size.x + size.y * size.y);
     float squaredDistance = 0;
     do {

@@ -18,8 +18,15 @@ class IPinchableScrollRect;
 class ISceneContextSignalBus;
 
 // How the party's heroes stand together on a map.
-enum class OverworldPartyFormation { Standard = 0, Guard = 1, Custom = 2, StandardShip = 3, Shipwreck = 4,
-                                     CampgignHex = 5, EpisodeMap = 6 };
+enum class OverworldPartyFormation {
+  Standard = 0,
+  Guard = 1,
+  Custom = 2,
+  StandardShip = 3,
+  Shipwreck = 4,
+  CampgignHex = 5,
+  EpisodeMap = 6
+};
 
 // The party's heroes standing together on a map's object: placed, turned, walking or still.
 class MapParty : public IMapParty {

@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+
+#include "core/di/container.h"
+#include "core/signals/signal_bus.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "game/data/stages/episode_data.h"
+#include "game/data/stages/light_stage_data.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/session/home_signals.h"
+#include "screens/maps_view/episode/camera/pinchable_scroll_rect.h"
+#include "screens/maps_view/episode/map/episode_map_node.h"
+#include "screens/maps_view/episode/map/episode_map_view.h"
+#include "screens/maps_view/episode/map/episode_map_view_model.h"
+#include "screens/maps_view/episode/party/map_party.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+// The whole Home scene on the first episode of the shipped story: 1, 2, 3 with the side stage 3a, 4...
+class EpisodeMapPartyTest : public ScreenTest {
+ protected:
+  engine::Scene& Home() const { return *driver.GetEngine().Scenes().ActiveScene(); }
+  EpisodeMapView& Map() const { return *Home().Root().GetInChildren<EpisodeMapView>(); }
+  StageNode& Node(const std::string& number) const {
+    for (const Weak<StageNode>& node : Home().Root().GetAllInChildren<StageNode>()) {
+      if (node->Stage()->StageNumber() == number) return *node;
+    }
+    throw std::out_of_range("no stage node " + number);
+  }
+  Vector2 PartyAt() const { return Map().Object().Find("party")->WorldPosition(); }
+  const std::vector<Ref<LightStageData>>& Stages() const {
+    return GetContainer().Resolve<AllEpisodesData>().storyEpisodes[0]->stages;
+  }
+  IGameProgressManager& Progress() const { return GetContainer().Resolve<IGameProgressManager>(); }
+  void Win(const std::string& stageId) {
+    Progress().CompleteStage(stageId, {}, StarsFlags::StageCompleted, {}, nullptr, nullptr, EpisodeType::Story,
+                             nullptr);
+  }
+  ISignalBus& Bus() const { return Home().GetContainer().Resolve<ISceneContextSignalBus>(); }
+};
+
+TEST_F(EpisodeMapPartyTest, ThePathRunsAlongTheMainLineWithTheSideStageOnABranch) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  StageNode& three = Node("3");
+  std::vector<std::string> next;
+  for (const Weak<EpisodeMapNode>& node : three.NextNodes()) next.push_back(node->Object().Name());
+  // A branch is entered before the line goes on.
+  EXPECT_THAT(next, ElementsAre("stage3a", "stage4"));
+  EXPECT_TRUE(Node("3a").IsSideStage());
+  EXPECT_FALSE(Node("4").IsSideStage());
+  EXPECT_THAT(Node("1").PrevNodes(), IsEmpty());
+  EXPECT_THAT(Node("3a").PrevNodes(), ElementsAre(&three));
+
+  AStar search;
+  const auto path =
+      search.FindPath(AStarEpisodeMapNode(nullptr, 0, &Node("3a")), AStarEpisodeMapNode(nullptr, 0, &Node("1")));
+  std::vector<std::string> names;
+  for (const AStarEpisodeMapNode* step : path) names.push_back(step->MapNode()->Object().Name());
+  EXPECT_THAT(names, ElementsAre("stage3a", "stage3", "stage2", "stage1"));
+  EXPECT_THAT(search.FindPath(AStarEpisodeMapNode(nullptr, 0, &Node("2")), AStarEpisodeMapNode(nullptr, 0, &Node("2"))),
+              SizeIs(1));
+
+  // The end of the path, past the final stage, is a waypoint.
+  const Weak<EpisodeMapNode> end = NodeConnectionService::FindNode(
+      &Node("1"), [](EpisodeMapNode& node) { return node.NextNodes().empty() && !dynamic_cast<StageNode*>(&node); });
+  ASSERT_TRUE(end);
+  EXPECT_TRUE(dynamic_cast<BreadcrumbNode*>(end.Get()));
+}
+
+TEST_F(EpisodeMapPartyTest, ANewPlayersPartyStandsOnTheFirstStageUnderTheMarker) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  EXPECT_EQ(PartyAt(), Node("1").Object().WorldPosition());
+  EXPECT_EQ(Map().ViewModel().NextIncompleteMainStage().Get(), &Node("1"));
+  EXPECT_FALSE(Map().ViewModel().LastCompletedStage());
+  const Weak<SceneObject> highlight = Map().Object().Find("highlight");
+  ASSERT_TRUE(highlight);
+  EXPECT_TRUE(highlight->IsActive());
+  EXPECT_TRUE(highlight->GetInParents<StageNode>().Get() == &Node("1"));
+}
+
+TEST_F(EpisodeMapPartyTest, AfterAFirstWinThePartyWalksOnToTheNextStageOnce) {
+  StartNewPlayer();
+  // As from a stage: the Home scene that the player left is gone, and took no first win with it.
+  driver.Allow("dedovo-event-initSession");  // the kingdom asks for an event that the test server does not have
+  LoadScene("KingdomScene");
+  Win(Stages()[0]->StageId());
+  ASSERT_TRUE(Progress().DidCompleteStageForTheFirstTime(Stages()[0]->StageId()));
+  LoadScene("HomeScene");
+  // It waits on the stage just won until the victory closes.
+  EXPECT_EQ(PartyAt(), Node("1").Object().WorldPosition());
+  std::vector<std::string> arrivals;
+  Tracked listener;
+  Bus().Subscribe<PartyArrivedAtStageNodeSignal>(
+      &listener, [&](const PartyArrivedAtStageNodeSignal& s) { arrivals.push_back(s.stageNode->Object().Name()); });
+
+  Bus().Fire(VictoryAnimationCompletedSignal{});
+  EXPECT_FALSE(Progress().DidCompleteStageForTheFirstTime(Stages()[0]->StageId()));
+  driver.Run(0.1);
+  EXPECT_NE(PartyAt(), Node("1").Object().WorldPosition());
+  EXPECT_NE(PartyAt(), Node("2").Object().WorldPosition());
+  // A second victory while it walks changes nothing.
+  Bus().Fire(VictoryAnimationCompletedSignal{});
+  driver.Run(3);
+  EXPECT_EQ(PartyAt(), Node("2").Object().WorldPosition());
+  EXPECT_THAT(arrivals, ElementsAre("stage2"));
+}
+
+TEST_F(EpisodeMapPartyTest, AWalkToWhereThePartyStandsArrivesAtOnceAndAWinAlreadyCountedWalksNowhere) {
+  StartNewPlayer();
+  Win(Stages()[0]->StageId());
+  Progress().ClearFirstTimeCompletedStage();
+  LoadScene("HomeScene");
+  // Already won before: the party stands at the stage to play.
+  EXPECT_EQ(PartyAt(), Node("2").Object().WorldPosition());
+  Bus().Fire(VictoryAnimationCompletedSignal{});
+  driver.Run(1);
+  EXPECT_EQ(PartyAt(), Node("2").Object().WorldPosition());
+
+  int32_t arrivals = 0;
+  Tracked listener;
+  Bus().Subscribe<PartyArrivedAtStageNodeSignal>(&listener, [&](const PartyArrivedAtStageNodeSignal&) { ++arrivals; });
+  EpisodeMapParty party(Map().Object().Find("party"), Home().GetContainer().Resolve<ISceneContextSignalBus>(), &Map());
+  party.MovePartyOverEpisodeMap(&Node("2"), &Node("2"), nullptr, {});
+  EXPECT_EQ(arrivals, 1);
+  EXPECT_FALSE(party.IsMovingInEpisodeMap());
+}
+
+TEST_F(EpisodeMapPartyTest, TheCameraComesBackWhereThePlayerLeftTheEpisode) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  driver.Drag("scroll", {0, -300});
+  driver.Run(1);
+  const CameraPosition left = Home().Root().GetInChildren<PinchableScrollRect>()->Position();
+  LoadScene("HomeScene");
+  const CameraPosition back = Home().Root().GetInChildren<PinchableScrollRect>()->Position();
+  EXPECT_TRUE(Map().ViewModel().HadSavedCameraPosition());
+  EXPECT_EQ(back.localPosition, left.localPosition);
+}
+
+}  // namespace
+}  // namespace velmora
