@@ -8,6 +8,7 @@
 #include "screens/maps_view/encounters/explore_encounters.h"
 #include "screens/maps_view/encounters/explore_screens.h"
 #include "screens/maps_view/encounters/explore_state_events_handler.h"
+#include "screens/maps_view/encounters/get_more_energy_popup.h"
 #include "screens/maps_view/encounters/revive_heroes_popup.h"
 #include "screens/maps_view/encounters/revive_screens.h"
 
@@ -22,6 +23,7 @@ void RegisterEncounterViews(ComponentRegistry& views) {
   views.Add<ExploreScreens>("ExploreScreens");
   views.Add<AbandonPopup>("AbandonPopup");
   views.Add<ExploreStateEventsHandler>("ExploreStateEventsHandler");
+  views.Add<GetMoreEnergyPopup>("GetMoreEnergyPopup");
 }
 
 void InstallEncounterViews(Container& container) {

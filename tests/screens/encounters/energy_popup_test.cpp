@@ -1,0 +1,79 @@
+#include "core/di/container.h"
+#include "engine/scene/scene.h"
+#include "game/data/consts/energy_consts.h"
+#include "game/data/enums/purchaseable_item_types.h"
+#include "game/player/energy/energy_configuration.h"
+#include "game/player/energy/i_player_energy_manager.h"
+#include "game/player/player.h"
+#include "screens/maps_view/encounters/get_more_energy_popup.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+class EnergyPopupTest : public ScreenTest {
+ protected:
+  IPlayerEnergyManager& World() { return Me().GetEnergyManagerProvider().GetEnergyManager(EnergyType::World); }
+  const EnergyTypeConfiguration& Config() {
+    return GetContainer().Resolve<EnergyConfiguration>().GetForType(EnergyType::World);
+  }
+  Weak<GetMoreEnergyPopup> Open(GetMoreEnergyPopup::ViewState state) {
+    const auto popup = GetMoreEnergyPopup::Show(*MapScreensManager::Instance(), EnergyType::World, state);
+    driver.Run(0.5);
+    return popup;
+  }
+  void Accept(const std::string& button) {
+    driver.Wait(button);
+    driver.Tap(button);
+    driver.Run(0.5);
+  }
+};
+
+// The price shown is the price paid, the energy shown for sale is the energy gained, and it rises with the day's count.
+TEST_F(EnergyPopupTest, DiamondsBuyTheEnergyOnShowAtThePriceOnShow) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  World().UseEnergy(World().EnergyRemaining());
+  Me().AddDiamonds(10000);
+  const auto popup = Open(GetMoreEnergyPopup::ViewState::GetEnergy);
+  ASSERT_TRUE(popup && popup->IsDisplayedInStack());
+  const int32_t price = popup->GetEnergyPopupCostInDiamonds();
+  EXPECT_TRUE(driver.Sees("\"" + std::to_string(price) + "\""));
+  EXPECT_TRUE(driver.Sees(std::string("\"") + GameConsts::Energy::ENERGY_POPUP_DESCRIPTION_GET_ENERGY_WORLD + "\""));
+  const int64_t diamonds = Me().Diamonds();
+
+  popup->BuyEnergyTapped();
+  Accept("DiamondsButton");
+  EXPECT_EQ(World().EnergyRemaining(), Config().popup.amount);
+  EXPECT_EQ(Me().Diamonds(), diamonds - price);
+  EXPECT_EQ(World().DailyEnergyPurchases(), 1);
+  EXPECT_TRUE(popup->IsDisplayedInStack());  // asked for, not forced: it stays open
+  const auto& multipliers = Config().refillRepeatedMultiplier;
+  if (multipliers.size() > 1)
+    EXPECT_EQ(popup->GetEnergyPopupCostInDiamonds(), Config().popup.diamondCost * multipliers[1]);
+}
+
+TEST_F(EnergyPopupTest, APotionRefillsTheEnergyAndClosesThePopupThatAskedForIt) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  World().UseEnergy(World().EnergyRemaining());
+  Me().AddItemToInventory(PurchaseableItemTypes::EnergyRefill, GameConsts::Energy::ENERGY_REFILL_PVE_ID, 1);
+  bool closed = false;
+  const auto popup = GetMoreEnergyPopup::Show(*MapScreensManager::Instance(), EnergyType::World,
+                                              GetMoreEnergyPopup::ViewState::OutOfEnergy, [&] { closed = true; });
+  driver.Run(0.5);
+  ASSERT_TRUE(popup);
+  if (!popup->RefillOptionAllowed()) GTEST_SKIP() << "world energy takes no refills in this content";
+  EXPECT_TRUE(driver.Sees("\"Use Refill\""));
+
+  popup->UseRefillTapped();
+  Accept("AcceptButton");
+  EXPECT_EQ(World().EnergyRemaining(), World().EnergyCap());
+  EXPECT_EQ(Me().ItemAmount(PurchaseableItemTypes::EnergyRefill, GameConsts::Energy::ENERGY_REFILL_PVE_ID), 0);
+  EXPECT_FALSE(popup->IsDisplayedInStack());
+  EXPECT_TRUE(closed);
+}
+
+}  // namespace
+}  // namespace velmora
