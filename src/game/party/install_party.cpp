@@ -3,6 +3,7 @@
 #include "core/di/container.h"
 #include "game/party/campaigns/campaign_logic_strategy.h"
 #include "game/party/most_recently_used_characters_manager.h"
+#include "game/party/player_assignment_manager.h"
 #include "game/party/training_grounds/training_grounds_controller.h"
 
 namespace velmora {
@@ -12,6 +13,7 @@ void InstallParty(Container& container) {
   container.Bind<OfflineCampaignLogicStrategy>().As<ICampaignLogicStrategy>();
   container.Bind<GuildCampaignLogicStrategy>().As<ICampaignLogicStrategy>();
   container.Bind<CampaignLogicStrategySelector>();
+  container.Bind<PlayerAssignmentManager>().As<IPlayerAssignmentManager>();
   container.Bind<TrainingGroundsDataProvider>();
   container.Bind<TrainingGroundsController>().As<ITrainingGroundsController>();
 }

@@ -4,9 +4,11 @@
 
 #include "engine/controls/recycling_list.h"
 #include "game/arena/challenges/arena_challenge.h"
+#include "game/arena/challenges/i_completed_challenges_state_provider.h"
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
+#include "game/party/i_player_assignment_manager.h"
 #include "game/party/party_query.h"
 #include "game/player/player.h"
 #include "screens/heroes/list/all_heroes_visuals.h"
@@ -31,8 +33,8 @@ void PartyMgmtManager::Bind(Binder& b) {
 void PartyMgmtManager::LoadWithStage(const StageData& stage, std::vector<Ref<Character>> preferredParty,
                                      std::string textOverride) {
   ClearStatus(false);
-  const ArenaChallenge challenge(stage);
-  selection.Reset(challenge.AllRules(), challenge.PartySize());
+  challengeToSatisfy = MakeRef<ArenaChallenge>(stage);
+  selection.Reset(challengeToSatisfy->AllRules(), challengeToSatisfy->PartySize());
   buttonTextOverride = std::move(textOverride);
   isStageSelection = true;
   preferredPartyAssignments = PartyQuery::ToAssignments(preferredParty);
@@ -40,6 +42,7 @@ void PartyMgmtManager::LoadWithStage(const StageData& stage, std::vector<Ref<Cha
 
 void PartyMgmtManager::ClearStatus(bool setToDefault) {
   isStageSelection = false;
+  challengeToSatisfy = {};
   selection.Reset({}, 0);
   preferredPartyAssignments.clear();
   buttonTextOverride.clear();
@@ -62,7 +65,7 @@ void PartyMgmtManager::OnEnabled() {
     // Each showing starts again from the preferred party.
     selection.Clear();
     EnterAssignMode();
-    PlacePreferredParty();
+    PlaceSuggestedParty();
   }
   allHeroesVisuals->SetHeroes(LocalPlayer()->AllCharacters());
   if (const auto grid = allHeroesVisuals->Grid()) grid->ScrollTo(0);
@@ -74,6 +77,7 @@ void PartyMgmtManager::OnDisabled() {
     // However the screen went (confirmed, back, a tap beside it, or the scene going), the contexts it pushed go too.
     LeaveAssignMode();
     isStageSelection = false;
+    challengeToSatisfy = {};
     buttonTextOverride.clear();
     selection.Reset({}, 0);
   }
@@ -101,14 +105,18 @@ void PartyMgmtManager::FixedUpdate() {
   allHeroesVisuals->RefreshCells();
 }
 
-void PartyMgmtManager::PlacePreferredParty() {
-  const auto& roster = LocalPlayer()->AllCharacters();
-  for (const CharacterAssignment& preferred : preferredPartyAssignments) {
-    const auto hero = std::ranges::find(roster, preferred.serialId, &Character::SerialId);
-    if (hero == roster.end() || !(*hero)->IsAlive()) continue;
-    const auto position = selection.FirstEmptyPosition();
-    if (!position) break;
-    selection.SetSelectedCharacterToCell(*position, **hero);
+void PartyMgmtManager::PlaceSuggestedParty() {
+  highlightedPosition = 0;
+  if (!challengeToSatisfy) return;
+  const auto suggested = assignmentManager->TryAssignCharactersToChallenge(*challengeToSatisfy, *completedChallenges,
+                                                                           preferredPartyAssignments, isStageSelection);
+  if (suggested) {
+    // The places of this screen are the party's in order; the battle sets them out by the stage's own positions.
+    for (const Ref<Character>& hero : *suggested) {
+      const auto position = selection.FirstEmptyPosition();
+      if (!hero || !position) continue;
+      selection.SetSelectedCharacterToCell(*position, *hero);
+    }
   }
   highlightedPosition = selection.FirstEmptyPosition().value_or(0);
 }

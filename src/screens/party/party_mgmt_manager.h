@@ -12,6 +12,9 @@ namespace velmora {
 class AllHeroesVisuals;
 class BattleRuleVisuals;
 class Character;
+class ArenaChallenge;
+class ICompletedChallengesStateProvider;
+class IPlayerAssignmentManager;
 class IPlayerViewingContextManager;
 class PartyMgmtCell;
 struct StageData;
@@ -61,10 +64,13 @@ class PartyMgmtManager : public ModalPopup {
   void PartyCellPressed(PartyMgmtCell& cell);
   void RefreshPanel();
   void RefreshRequirements();
-  void PlacePreferredParty();
+  // The party that the assignment manager suggests, from the preferred one and the strongest heroes.
+  void PlaceSuggestedParty();
   std::vector<Ref<Character>> ShownParty() const;
 
   Inject<IPlayerViewingContextManager> viewingContextManager;
+  Inject<IPlayerAssignmentManager> assignmentManager;
+  Inject<ICompletedChallengesStateProvider> completedChallenges;
 
   Weak<Text> title;
   Weak<Text> hintText;
@@ -76,6 +82,7 @@ class PartyMgmtManager : public ModalPopup {
   std::vector<Weak<BattleRuleVisuals>> chips;
 
   ChallengePartySelection selection;
+  Ref<ArenaChallenge> challengeToSatisfy;
   std::vector<CharacterAssignment> preferredPartyAssignments;
   std::string buttonTextOverride;
   bool isStageSelection = false;

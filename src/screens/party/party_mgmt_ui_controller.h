@@ -6,7 +6,6 @@
 namespace velmora {
 
 class Container;
-class IPlayerAssignmentManager;
 namespace engine {
 class ComponentRegistry;
 }

@@ -58,11 +58,11 @@ TEST_F(ArmyScreenTest, ALargeRosterChoosesItsPartyAndStarts) {
   SetFirstStageRules({BattleRule::CreatePartyRequirement(3)});
   const int32_t energy = Energy().EnergyRemaining();
   OpenArmyScreen();
+  // The strongest three are suggested; one is swapped for another hero.
+  driver.Wait("\"Start!\"");
+  driver.Tap("slot1");
   driver.Wait("\"Pick Heroes\"");
-  driver.Tap("grid/c0");
-  driver.Tap("grid/c1");
-  driver.Wait("\"Pick Heroes\"");
-  driver.Tap("grid/c2");
+  driver.Tap("grid/c3");  // the grid shows the strongest first, and the fourth was not suggested
   driver.Wait("\"Start!\"");
   driver.Tap("\"Start!\"");
   driver.Gone("\"Choose heroes\"");
@@ -77,10 +77,9 @@ TEST_F(ArmyScreenTest, AnIncompletePartyCannotStartAndCostsNothing) {
   SetFirstStageRules({BattleRule::CreatePartyRequirement(3)});
   const int32_t energy = Energy().EnergyRemaining();
   OpenArmyScreen();
-  driver.Tap("grid/c0");
-  driver.Tap("grid/c1");
-  driver.Tap("grid/c1");  // a second tap takes the hero out again
-  driver.Tap("grid/c2");
+  driver.Wait("\"Start!\"");
+  driver.Tap("slot0");
+  driver.Tap("slot2");
   driver.Wait("\"Pick Heroes\"");
   driver.Tap("\"Pick Heroes\"");
   driver.Run(1);
