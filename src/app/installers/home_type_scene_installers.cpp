@@ -10,6 +10,7 @@
 #include "game/services/review/ask_for_review_trigger.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/scenes/scene_names.h"
+#include "screens/explore_results/install_explore_result_screens.h"
 #include "screens/home/install_home_views.h"
 #include "screens/maps_view/episode/install_episode_map.h"
 
@@ -40,6 +41,7 @@ void HomeSceneInstaller::InstallBindings(Container& container) {
   InstallEpisodeMapBindings(container, EpisodeType::Story);
   BindEpisodeMapViews(container, GetScene());
   InstallHomeHud(container);
+  InstallExploreResultScreens(container);
 }
 
 void KingdomSceneInstaller::InstallBindings(Container& container) {
@@ -49,6 +51,7 @@ void KingdomSceneInstaller::InstallBindings(Container& container) {
   container.Bind<AskForReviewTrigger>().NonLazy();
   container.BindValue(EpisodeType::Story);
   InstallStagePopupForwarding(container);
+  InstallExploreResultScreens(container);
   Container* root = &container;
   while (root->Parent()) root = root->Parent();
   if (!root->HasBinding<IDedOvoCycleRemainingTimeProvider>()) {
@@ -62,6 +65,7 @@ void GuildSceneInstaller::InstallBindings(Container& container) {
   container.BindValue(EpisodeType::Guild);
   InstallEpisodeMapBindings(container, EpisodeType::Guild);
   InstallStagePopupForwarding(container, EpisodeType::Guild);
+  InstallExploreResultScreens(container);
 }
 
 void ArenaSceneInstaller::InstallBindings(Container& container) {

@@ -1,0 +1,28 @@
+#include "screens/explore_results/explore_result_screens.h"
+
+#include "game/maps/campaign/campaign.h"
+#include "game/maps/campaign/random_area.h"
+#include "screens/not_open_yet/not_open_yet.h"
+#include "screens/ui/stack/stack_collaborators.h"
+
+namespace velmora {
+
+void ExploreResultScreens::ShowDefeatPopup(std::vector<Ref<Character>> /*stageParty*/, DefeatPopupOrigin /*origin*/,
+                                           bool /*shouldHide*/) {
+  if (NotOpenYet* standIn = notOpenYet.TryGet()) standIn->Say();
+}
+
+Task<> ExploreResultScreens::DisplayCampaignsDialog(Ref<RandomArea> area, Ref<Campaign> campaign,
+                                                    bool /*preloadScenes*/) {
+  if (ICampaignsUIController* campaigns = campaignsUIController.TryGet()) {
+    campaigns->ShowAreaCampaigns(area ? area->Id() : 0, campaign ? std::optional(campaign->MapLevel()) : std::nullopt,
+                                 false);
+  }
+  co_return;
+}
+
+void ExploreResultScreens::ShowAdvisorDialog(const std::string& text) {
+  if (IAlertDialogs* dialogs = alertDialogs.TryGet()) dialogs->LoadDefaultDialog(IAlertDialogs::ADVISOR, text);
+}
+
+}  // namespace velmora

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/di/inject.h"
+#include "core/ownership/tracked.h"
+#include "game/progress/explore_results/i_explore_result_screens.h"
+
+namespace velmora {
+
+class IAlertDialogs;
+class ICampaignsUIController;
+class NotOpenYet;
+
+// What the return from a stage shows, on the scene's screens.
+class ExploreResultScreens : public IExploreResultScreens, public Tracked {
+ public:
+  // The defeat popup and its advice are not in the game yet: the advisor says so in its place.
+  void ShowDefeatPopup(std::vector<Ref<Character>> stageParty, DefeatPopupOrigin origin, bool shouldHide) override;
+  Task<> DisplayCampaignsDialog(Ref<RandomArea> area, Ref<Campaign> campaign, bool preloadScenes) override;
+  void ShowAdvisorDialog(const std::string& text) override;
+
+ private:
+  Inject<IAlertDialogs> alertDialogs;
+  Inject<ICampaignsUIController> campaignsUIController;
+  Inject<NotOpenYet> notOpenYet;
+};
+
+}  // namespace velmora
