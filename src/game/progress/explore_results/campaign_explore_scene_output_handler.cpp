@@ -47,8 +47,7 @@ void CampaignExploreSceneOutputHandler::Handle() {
 }
 
 void CampaignExploreSceneOutputHandler::HandleCampaignLogicalState(CurrentCampaignHolder& holder,
-                                                                   const ExploreSceneOutputDto& output,
-                                                                   bool isEnded) {
+                                                                   const ExploreSceneOutputDto& output, bool isEnded) {
   // The explore party's wounds come home with it.
   if (const Ref<Player> player = localPlayerProvider->LocalPlayer()) {
     Character::PerformHealthTransfusion(output.playerParty, player->AllCharacters(), {}, true);
@@ -91,11 +90,10 @@ Task<> CampaignExploreSceneOutputHandler::DisplayCampaignsUI(Ref<CurrentCampaign
       vam->onAnimationFinished.Add(this, &CampaignExploreSceneOutputHandler::DisplayEndedDialogOnVamFinished);
     }
     const StageCompletionRewardsHandler& completion = *stageCompletionRewardsHandler;
-    vam->PresentStageCompletedRewards(output->stageData, output->stageDisplayName, std::nullopt,
-                                      completion.CompletionRewards(), output->playerParty,
-                                      completion.RewardsGainedPerCharacter(),
-                                      VictoryAnimationStageCompletionType::CampaignStageCompletion,
-                                      SagaDifficulty::Normal);
+    vam->PresentStageCompletedRewards(
+        output->stageData, output->stageDisplayName, std::nullopt, completion.CompletionRewards(), output->playerParty,
+        completion.RewardsGainedPerCharacter(), VictoryAnimationStageCompletionType::CampaignStageCompletion,
+        SagaDifficulty::Normal);
   } else if (output->result == ExploreSceneResult::Defeat) {
     resultScreens->ShowDefeatPopup(output->playerParty, DefeatPopupOrigin::Campaign, false);
   }

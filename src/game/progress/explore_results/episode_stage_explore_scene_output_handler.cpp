@@ -99,8 +99,8 @@ void EpisodeStageExploreSceneOutputHandler::HandleVictory() {
 
   // Read before the completion is recorded, at this difficulty.
   const bool isFirstTime = gameProgressManager->GetOrCreateStageProgress(stageId, difficulty)->completionCount < 1;
-  analytics->ReportStageExploreWon(output.stageDisplayName, starFlags, isFirstTime, difficulty,
-                                   HeroStageCharacterId(), output.didUseAutoExplore);
+  analytics->ReportStageExploreWon(output.stageDisplayName, starFlags, isFirstTime, difficulty, HeroStageCharacterId(),
+                                   output.didUseAutoExplore);
 
   const auto presentation = victoryAnimationManagerProvider->Get();
   if (presentation.IsOk()) {
@@ -117,8 +117,8 @@ void EpisodeStageExploreSceneOutputHandler::HandleVictory() {
   }
 
   gameProgressManager->CompleteStage(stageId, completion.GetAwardedHeroesIds(), starFlags,
-                                     completion.ExperiencePerCharacter(), output.progress.Get(),
-                                     output.stageData.Get(), output.episodeType, possibleOrbsReward);
+                                     completion.ExperiencePerCharacter(), output.progress.Get(), output.stageData.Get(),
+                                     output.episodeType, possibleOrbsReward);
   saveGameService->RequestSaveGame(true);
 }
 

@@ -12,11 +12,11 @@
 #include "game/progress/explore_results/episode_stage_explore_scene_output_handler.h"
 #include "game/progress/explore_results/i_explore_result_screens.h"
 #include "game/progress/explore_results/install_explore_result_handling.h"
+#include "game/progress/progress_test.h"
 #include "game/progress/saga/i_saga_difficulty_holder.h"
 #include "game/progress/story/stage_progress.h"
 #include "game/progress/story/stars_flags.h"
 #include "game/rewards/presentation/victory_presentation.h"
-#include "game/progress/progress_test.h"
 #include "support/fakes/fake_analytics_manager.h"
 
 namespace velmora {
