@@ -1,11 +1,19 @@
 #include "game/rewards/presentation/victory_presentation.h"
 
 #include "game/arena/arena_message.h"
+#include "game/battle/battle_info.h"
 #include "game/data/enums/purchaseable_item_types.h"
+#include "game/heroes/character.h"
 #include "game/maps/overworld/overworld_object.h"
+#include "game/maps/rewards/reward_probability.h"
+#include "game/player/chests/player_chest_levels_manager.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/progress/rewards/bundles/reward_data_container.h"
+#include "game/progress/rewards/chance/chance_reward.h"
+#include "game/progress/rewards/chance/chance_reward_data_manager.h"
 #include "game/progress/story/stars_flags.h"
+#include "game/save/chests/player_chest.h"
 #include "game/save/player_data.h"
 #include "support/fakes/fake_session.h"
 #include "support/test_game.h"
@@ -275,6 +283,109 @@ TEST_F(VictoryPresentationTest, TheProviderAnswersTheSceneBeneathOnceTheSceneOnT
   battle.Reset();  // destroyed without clearing
   ASSERT_TRUE(provider.Get().IsOk());
   EXPECT_EQ(provider.Get().Value(), home.Get());
+}
+
+// A presentation that is not the battle's own no longer plays out on the battle's survivors.
+TEST_F(VictoryPresentationTest, ABattlesSurvivorsLastOnlyWhileItsOwnPresentationPlays) {
+  const auto hero = MakeRef<Character>(1, 1, &Local(), 1);
+  Local().AddCharacterToPlayer(hero);
+  hero->SetStatus(CharacterWorldStatus::Party);
+  const auto battle =
+      MakeRef<BattleInfo>(Session().LocalPlayer(), MakeRef<Player>(std::vector<Ref<CharacterData>>{}, false));
+  ASSERT_THAT(battle->SurvivingPartySerialIds(), ElementsAre(hero->SerialId()));
+  presentation->PresentBattleWon(battle, 0);
+  EXPECT_THAT(presentation->BattleSurvivors(), testing::Optional(ElementsAre(hero->SerialId())));
+
+  presentation->PresentReward(Gold(5), "Test");
+  Local().Data().lastBattleSurvivorsSerialIds = {999};
+  EXPECT_THAT(presentation->BattleSurvivors(), testing::Optional(ElementsAre(999)));
+  AcceptAll();
+  EXPECT_EQ(finished, 1);
+}
+
+TEST_F(VictoryPresentationTest, AChestsExperienceIsCountedOnceHoweverManyPagesItsContentsFill) {
+  const auto chest = MakeRef<PlayerChest>(ObjectRarity::Rare, 1, ChestFaction::Forest);
+  Rewards contents;
+  for (int i = 0; i < 15; ++i) contents.push_back(Gold(i + 1));
+  const auto& levels = *Local().ChestLevelsManager();
+  const int32_t xp = levels.ChestLevelAndTotalXp(ChestFaction::Forest).second;
+  presentation->PresentChestOpened(contents, chest, 1, false, "Test");
+  ASSERT_EQ(presentation->Pages().size(), 2u);
+
+  int pages = 0;
+  while (presentation->IsPlaying() && pages < 10) {
+    const Step step = presentation->Accept();
+    if (step != Step::ShowRewards && step != Step::NextPage) continue;
+    presentation->ShowRewards();
+    ++pages;
+    // The overlay asks on every page it shows.
+    if (presentation->ShouldAddChestXp()) presentation->AddChestXp();
+    EXPECT_FALSE(presentation->ShouldAddChestXp());
+  }
+  EXPECT_EQ(pages, 2);
+  const int32_t gained = levels.ChestLevelAndTotalXp(ChestFaction::Forest).second - xp;
+  EXPECT_GT(gained, 0);
+  presentation->PresentChestOpened({Gold(1)}, chest, 1, false, "Test");
+  presentation->Accept();
+  presentation->ShowRewards();
+  presentation->AddChestXp();
+  EXPECT_EQ(levels.ChestLevelAndTotalXp(ChestFaction::Forest).second - xp, 2 * gained) << "the next chest counts again";
+}
+
+TEST_F(VictoryPresentationTest, AVictoryWhoseHeroLevelsUpEndsAsAnyOther) {
+  const auto hero = MakeRef<Character>(1, 1, &Local(), 1);
+  Local().AddCharacterToPlayer(hero);
+  const int32_t level = hero->Level();
+  GainedRewardsPerCharacter gains{{hero->SerialId(), {.xpGained = 100000}}};
+  presentation->PresentStageCompletedRewards({}, "Stage 1", StarsFlags::StageCompleted, {Gold(10)}, {hero}, gains,
+                                             VictoryAnimationStageCompletionType::StageExplore, SagaDifficulty::Normal);
+  Local().SpreadExperience({{hero->SerialId(), 100000}});
+  ASSERT_GT(hero->Level(), level);
+  EXPECT_THAT(AcceptAll(), ElementsAre(Step::ShowRewards, Step::End));
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(presentation->IsPlaying());
+}
+
+// A campaign box of gold and an anvil: the anvil is queued once, the gold granted once.
+class CampaignLevelPresentationTest : public VictoryPresentationTest {
+ protected:
+  CampaignLevelPresentationTest() {
+    const auto bundle = [](std::string label, Ref<PlayerReward> reward) {
+      return MakeRef<RewardBundle>(RewardBundle{std::move(label), {MakeRef<RewardProbability>(reward, 1, 0)}});
+    };
+    RewardTables tables;
+    const auto mysteryAnvil =
+        MakeRef<PlayerReward>(RewardType::item, 1, 607, static_cast<int32_t>(PurchaseableItemTypes::Anvil));
+    tables.rewardBundles = {bundle("gold", Gold(100)), bundle("anvil", mysteryAnvil)};
+    Replace<IRewardDataContainer, RewardDataContainer>(tables);
+    box->var1Match = 2;
+    box->rewardBundles = {{"gold", 1}, {"anvil", 1}};
+    Replace<IChanceRewardDataManager, ChanceRewardDataManager>(
+        std::vector<ChanceRewardDataObject>{{ChanceRewardType::Campaign, {box}}});
+  }
+
+  Ref<ChanceRewardBaseData> box = MakeRef<ChanceRewardBaseData>();
+};
+
+TEST_F(CampaignLevelPresentationTest, ACampaignLevelsRewardsAreHandledOnceBySequence) {
+  const int64_t gold = Local().Gold();
+  const Ref<ChanceReward> level =
+      ConvertToChanceReward(*PlayerReward::PlayerChanceBoxReward(ChanceRewardType::Campaign, 2));
+  ASSERT_TRUE(level);
+  presentation->PresentCampaignLevelComplete("Level 2 complete", level);
+  ASSERT_TRUE(presentation->CurrentRewards());
+  int64_t drawnGold = 0;
+  for (const auto& reward : *presentation->CurrentRewards()) {
+    if (reward->rewardType == RewardType::gold) drawnGold += reward->amount;
+  }
+  EXPECT_GT(drawnGold, 0);
+  EXPECT_EQ(presentation->QueuedFollowUps(), 1u) << "the anvil, once";
+  EXPECT_EQ(presentation->Accept(), Step::ShowRewards);
+  presentation->ShowRewards();
+  EXPECT_EQ(presentation->Accept(), Step::FollowUp) << "the forge opens the anvil";
+  EXPECT_EQ(presentation->AnimationType(), VictoryAnimationType::ForgeOpen);
+  EXPECT_EQ(Local().Gold(), gold + drawnGold);
+  EXPECT_EQ(presentation->QueuedFollowUps(), 0u);
 }
 
 }  // namespace
