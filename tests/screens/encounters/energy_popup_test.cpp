@@ -1,10 +1,15 @@
 #include "core/di/container.h"
 #include "engine/scene/scene.h"
+#include "game/battle/armies/auto_battle_system.h"
+#include "game/battle/battle_info.h"
 #include "game/data/consts/energy_consts.h"
 #include "game/data/enums/purchaseable_item_types.h"
+#include "game/maps/overworld/overworld_object.h"
+#include "game/maps/overworld/overworld_tile.h"
 #include "game/player/energy/energy_configuration.h"
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
+#include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/get_more_energy_popup.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "support/screen_test.h"
@@ -73,6 +78,55 @@ TEST_F(EnergyPopupTest, APotionRefillsTheEnergyAndClosesThePopupThatAskedForIt) 
   EXPECT_EQ(Me().ItemAmount(PurchaseableItemTypes::EnergyRefill, GameConsts::Energy::ENERGY_REFILL_PVE_ID), 0);
   EXPECT_FALSE(popup->IsDisplayedInStack());
   EXPECT_TRUE(closed);
+}
+
+// A battle that costs more than is left opens the popup over the pre-battle dialog, and nothing starts.
+TEST_F(EnergyPopupTest, ABattleShortOfEnergyOffersTheEnergyPopupAndStartsNothing) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  const auto dialog =
+      MapScreensManager::Instance()->GetScene().Root().GetInChildren<BattleEvent>(Search::IncludeInactive);
+  ASSERT_TRUE(dialog);
+  const auto enemy = MakeRef<Player>(AutoBattleSystem::GenerateArmyCharacterData(std::vector{1}, 1, 1, 0), false);
+  const auto party = MakeRef<Player>(AutoBattleSystem::GenerateArmyCharacterData(std::vector{1}, 5, 1, 0), false);
+  const auto battle =
+      MakeRef<BattleInfo>(party, enemy, OverworldTile::CreateForBattle({1, 1, 1}, OverworldObject::Empty, 0));
+  battle->energyCostOverride = World().EnergyRemaining() + 1;
+  std::vector<PlayerBattleChoice> choices;
+  dialog->PresentBattlePreview(battle, [&](PlayerBattleChoice choice) { choices.push_back(choice); }, true, 0);
+  driver.Run(1);
+  const int32_t energy = World().EnergyRemaining();
+
+  dialog->FightButtonPressed();
+  driver.Run(0.5);
+  const auto popup = MapScreensManager::Instance()->GetScene().Root().GetInChildren<GetMoreEnergyPopup>();
+  ASSERT_TRUE(popup && popup->IsDisplayedInStack());
+  EXPECT_TRUE(choices.empty());
+  EXPECT_EQ(World().EnergyRemaining(), energy);
+  popup->Close();
+  driver.Run(0.5);
+  EXPECT_TRUE(dialog->IsDisplayedInStack());
+}
+
+// A button that is off says why through the advisor, when tapped.
+TEST_F(EnergyPopupTest, ADisabledBattleButtonSaysWhyThroughTheAdvisor) {
+  constexpr int32_t STRANGER = 340;  // a foe from the far south that a new player has never met
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  ASSERT_FALSE(Me().DoesPlayerKnowHero(STRANGER));
+  const auto dialog =
+      MapScreensManager::Instance()->GetScene().Root().GetInChildren<BattleEvent>(Search::IncludeInactive);
+  const auto enemy =
+      MakeRef<Player>(AutoBattleSystem::GenerateArmyCharacterData(std::vector{STRANGER}, 1, 1, 0), false);
+  const auto party = MakeRef<Player>(AutoBattleSystem::GenerateArmyCharacterData(std::vector{1}, 5, 1, 0), false);
+  dialog->PresentBattlePreview(
+      MakeRef<BattleInfo>(party, enemy, OverworldTile::CreateForBattle({1, 1, 1}, OverworldObject::Empty, 0)),
+      [](PlayerBattleChoice) {}, true, 0);
+  driver.Run(1);
+
+  dialog->BattleButtonDisabledPressed();
+  driver.Wait("\"Quick battle is locked for unknown enemies\"");
+  driver.Wait("\"Ok\"");
 }
 
 }  // namespace

@@ -23,8 +23,11 @@
 #include "game/save/player_battle_configs.h"
 #include "game/save/player_data.h"
 #include "game/services/analytics/i_analytics_manager.h"
+#include "screens/maps_view/encounters/get_more_energy_popup.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "screens/ui/avatars/heroes_canvas_container.h"
+#include "screens/ui/dialogs/character_alert_dialog.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
 
 namespace velmora {
 
@@ -264,8 +267,10 @@ void BattleEvent::SetEnergyCostComponent(bool show) {
   if (show) energyAmountText->SetText(std::to_string(BattleEnergyCost()));
 }
 
+// The advisor says why the button is off.
 void BattleEvent::BattleButtonDisabledPressed() {
-  if (!battleNotAvailableReason.empty()) reasonText->Object().SetActive(true);
+  if (battleNotAvailableReason.empty()) return;
+  CharacterAlertDialog::LoadDefaultDialog(CharacterAlertDialog::SERGEANT_ID, battleNotAvailableReason);
 }
 
 // ---- Auto explore ----
@@ -330,11 +335,13 @@ void BattleEvent::HandleBattlePressedSuccess(const std::function<void()>& action
     action();
     return;
   }
-  // Out of energy: nothing is spent and the dialog waits.
-  battleNotAvailableReason = "Not enough energy";
-  reasonText->SetText(battleNotAvailableReason);
-  reasonText->Object().SetActive(true);
+  // Out of energy: nothing is spent and the dialog waits, with the way to more energy on top of it.
   RefreshButtonStates();
+  if (const auto screens = MapScreensManager::NullableInstance())
+    GetMoreEnergyPopup::Show(*screens, GetEnergyType(), GetMoreEnergyPopup::ViewState::OutOfEnergy,
+                             [self = Weak<BattleEvent>(this)] {
+                               if (const auto dialog = self.Lock()) dialog->RefreshButtonStates();
+                             });
 }
 
 void BattleEvent::SpendBattleEnergy() {
