@@ -3,18 +3,19 @@
 #include "core/di/container.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/component_registry.h"
+#include "screens/maps_view/episode/camera/pinchable_scroll_rect.h"
 #include "screens/maps_view/episode/episode_signals.h"
 #include "screens/maps_view/episode/hud/saga_difficulty_picker_view.h"
 #include "screens/maps_view/episode/hud/saga_difficulty_picker_view_model.h"
-#include "screens/maps_view/episode/camera/pinchable_scroll_rect.h"
 #include "screens/maps_view/episode/map/episode_map_node.h"
 #include "screens/maps_view/episode/map/episode_map_view.h"
-#include "screens/maps_view/episode/party/map_party.h"
 #include "screens/maps_view/episode/map/episode_map_view_model.h"
+#include "screens/maps_view/episode/party/map_party.h"
 #include "screens/maps_view/episode/requests/stage_popup_requests.h"
 #include "screens/maps_view/episode/rewards/stage_rewards_rotation.h"
 #include "screens/maps_view/episode/stage_info/stage_info_popup_view.h"
 #include "screens/maps_view/episode/stage_info/stage_info_view_model.h"
+#include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
 #include "screens/maps_view/episode/stars_bar/stars_progress_bar.h"
 #include "screens/maps_view/story_map/story_map_view_model.h"
 
@@ -55,6 +56,8 @@ void RegisterEpisodeMapViews(engine::ComponentRegistry& views) {
   views.Add<EpisodeMapView>("EpisodeMapView");
   views.Add<EpisodeMapLoader>("EpisodeMapLoader");
   views.Add<StageInfoPopupView>("StageInfoPopupView");
+  views.Add<RewardPreviewsList>("RewardPreviewsList");
+  views.Add<StageEnemiesContainerView>("StageEnemiesContainerView");
   views.Add<SagaDifficultyPickerView>("SagaDifficultyPickerView");
 }
 

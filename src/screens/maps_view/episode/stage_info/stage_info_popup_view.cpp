@@ -10,7 +10,12 @@
 #include "game/heroes/character.h"
 #include "game/party/party_query.h"
 #include "game/player/player.h"
+#include "game/progress/rewards/bundles/i_reward_data_container.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/saga/i_stage_data_mutator.h"
+#include "game/progress/story/stage_progress.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
+#include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/party/party_mgmt_manager.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
@@ -42,6 +47,8 @@ void StageInfoPopupView::Bind(Binder& b) {
   b("exploreButton", exploreButton);
   b("quickButton", quickButton);
   b("quickCompletionUnlockText", quickCompletionUnlockText);
+  b("enemiesContainerView", enemiesContainerView);
+  b("rewardPreviewListContent", rewardPreviewListContent);
   b("OnClickExploreButton", &StageInfoPopupView::OnClickExploreButton);
   b("OnClickQuickButton", &StageInfoPopupView::OnClickQuickButton);
 }
@@ -59,6 +66,13 @@ void StageInfoPopupView::ReloadScreenData() {
   stageDescription->SetText(config.stageData->Description());
   exploreEnergyAmount->SetText(fmt::format("{0}", viewModel->GetAttemptEnergyCost()));
   quickEnergyAmount->SetText(fmt::format("{0}", StageInfoViewModel::GetEnergyCostForQuickCompletion()));
+  enemiesContainerView->LoadEnemyPreviews(*config.stageData, config.difficulty);
+  const Ref<const StageProgress> progress =
+      gameProgressManager->GetOrCreateStageProgress(config.stageData->stageID, config.difficulty);
+  rewardPreviewListContent->SetRewards(
+      config.stageData->GetRewardPossibilities(*rewardDataContainer, progress.Get(), config.difficulty,
+                                               &stageDataMutator.Get()),
+      rewardTypesWithBadge);
   ribbon->SetActive(!config.ribbonText.empty());
   ribbonText->SetText(config.ribbonText);
   const bool allStars = config.starsFlags == ALL_STARS_FLAGS;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/view.h"
+#include "game/maps/rewards/stage_rewards.h"
 #include "screens/maps_view/episode/stage_info/stage_info_view_model.h"
 #include "screens/ui/stack/modal_popup.h"
 
@@ -9,6 +10,12 @@ namespace velmora {
 class IPartyMgmtUIController;
 class IVictoryAnimationManagerProvider;
 struct CharacterAssignment;
+class IRewardDataContainer;
+class IGameProgressManager;
+class ISagaDifficultyHolder;
+class IStageDataMutator;
+class RewardPreviewsList;
+class StageEnemiesContainerView;
 class StarRating;
 
 // The popup of a stage tapped on the episode map: what it is, what it costs and gives, and the buttons that start it.
@@ -40,6 +47,14 @@ class StageInfoPopupView : public ModalPopup {
   Weak<Button> exploreButton;
   Weak<Button> quickButton;
   Weak<SceneObject> quickCompletionUnlockText;
+  Weak<StageEnemiesContainerView> enemiesContainerView;
+  Weak<RewardPreviewsList> rewardPreviewListContent;
+  // The kinds of reward that wear a badge saying why they are there.
+  std::vector<StageRewardType> rewardTypesWithBadge{StageRewardType::Today, StageRewardType::NewHero,
+                                                    StageRewardType::Completion, StageRewardType::ThreeStarCompletion};
+  Inject<IRewardDataContainer> rewardDataContainer;
+  Inject<IGameProgressManager> gameProgressManager;
+  Inject<IStageDataMutator> stageDataMutator;
   Inject<StageInfoViewModel> viewModel;
   Inject<IVictoryAnimationManagerProvider> victoryAnimationManagerProvider;
   Inject<IPartyMgmtUIController> partyMgmtUIController;

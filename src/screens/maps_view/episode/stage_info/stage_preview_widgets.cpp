@@ -1,0 +1,103 @@
+#include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
+
+#include <algorithm>
+
+#include "game/data/stages/stage_data.h"
+#include "game/heroes/character.h"
+#include "game/maps/rewards/stage_rewards.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/progress/saga/i_stage_data_mutator.h"
+#include "screens/rewards/reward_cell.h"
+#include "screens/ui/avatars/load_character_avatar.h"
+
+namespace velmora {
+
+const std::vector<StageRewardType> RewardPreviewsList::REWARD_TYPES_ORDER{
+    StageRewardType::ThreeStarCompletion, StageRewardType::Completion, StageRewardType::NewHero, StageRewardType::Today,
+    StageRewardType::Guaranteed,          StageRewardType::Regular};
+
+void RewardPreviewsList::Bind(Binder& b) {
+  Component::Bind(b);
+  b("rewardPreviewPrefab", rewardPreviewPrefab);
+}
+
+void RewardPreviewsList::SetRewards(const RewardsByType& rewards,
+                                    const std::vector<StageRewardType>& rewardTypesWithBadge) {
+  size_t position = 0;
+  for (const StageRewardType type : REWARD_TYPES_ORDER) {
+    const auto found = rewards.find(type);
+    if (found == rewards.end()) continue;
+    std::vector<Ref<PlayerReward>> shown;
+    std::ranges::copy_if(found->second, std::back_inserter(shown), [](const Ref<PlayerReward>& reward) {
+      return reward && reward->rewardType != RewardType::gold && reward->rewardType != RewardType::xp;
+    });
+    PopulatePreviewCells(shown, type, std::ranges::find(rewardTypesWithBadge, type) != rewardTypesWithBadge.end(),
+                         position);
+  }
+  // Gold and experience come from every stage: always shown, once, at the end.
+  PopulatePreviewCells({MakeRef<PlayerReward>(RewardType::gold, 1), MakeRef<PlayerReward>(RewardType::xp, 1)},
+                       StageRewardType::Guaranteed, false, position);
+  HideFrom(position);
+}
+
+void RewardPreviewsList::SetRewards(const std::vector<Ref<PlayerReward>>& rewards, StageRewardType rewardType) {
+  loadedRewards = rewards;
+  size_t position = 0;
+  PopulatePreviewCells(loadedRewards, rewardType, false, position);
+  HideFrom(position);
+}
+
+void RewardPreviewsList::PopulatePreviewCells(const std::vector<Ref<PlayerReward>>& rewards, StageRewardType rewardType,
+                                              bool shouldShowBadge, size_t& position) {
+  for (const Ref<PlayerReward>& reward : rewards) {
+    if (!reward) continue;
+    const bool shownBefore = std::any_of(
+        rewardPreviews.begin(), rewardPreviews.begin() + position,
+        [&](const auto& cell) { return cell && cell->MyReward() && cell->MyReward()->IsSmiliarReward(*reward); });
+    if (shownBefore) continue;
+    if (position == rewardPreviews.size()) {
+      rewardPreviews.push_back(Instantiate<RewardPreviewCell>(rewardPreviewPrefab, Object()));
+    }
+    const Weak<RewardPreviewCell>& cell = rewardPreviews[position];
+    cell->Object().SetActive(true);
+    cell->LoadReward(reward, rewardType, shouldShowBadge);
+    ++position;
+  }
+}
+
+void RewardPreviewsList::HideFrom(size_t position) {
+  for (size_t i = position; i < rewardPreviews.size(); ++i)
+    if (rewardPreviews[i]) rewardPreviews[i]->Object().SetActive(false);
+}
+
+std::vector<Weak<RewardPreviewCell>> RewardPreviewsList::ShownCells() const {
+  std::vector<Weak<RewardPreviewCell>> shown;
+  std::ranges::copy_if(rewardPreviews, std::back_inserter(shown),
+                       [](const Weak<RewardPreviewCell>& cell) { return cell && cell->Object().IsActiveSelf(); });
+  return shown;
+}
+
+void StageEnemiesContainerView::Bind(Binder& b) {
+  Component::Bind(b);
+  b("scale", scale);
+  b("enemyPreviews", enemyPreviews);
+}
+
+void StageEnemiesContainerView::LoadEnemyPreviews(const StageData& stageData, SagaDifficulty sagaDifficulty) {
+  strongestEnemies.clear();
+  stageData.GetStrongestEnemies(strongestEnemies, MAX_ENEMIES, sagaDifficulty, *stageDataMutator);
+  for (size_t i = 0; i < enemyPreviews.size(); ++i) {
+    const Weak<LoadCharacterAvatar>& holder = enemyPreviews[i];
+    if (!holder) continue;
+    const bool shown = i < strongestEnemies.size();
+    holder->Object().SetActive(shown);
+    if (!shown) continue;
+    holder->LoadAvatar(strongestEnemies[i], {.avatarScale = scale,
+                                             .forceRecreate = true,
+                                             .shouldLookRight = false,
+                                             .shouldShowClassWithLevel = true,
+                                             .cardState = CardStates::ReadOnly});
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/view.h"
+#include "game/data/enums/saga_difficulty.h"
+
+namespace velmora {
+
+class Character;
+class IStageDataMutator;
+class LoadCharacterAvatar;
+class RewardPreviewCell;
+struct StageData;
+struct PlayerReward;
+enum class StageRewardType : int32_t;
+
+// What a stage can give, a cell for each reward, by kind: a reward that two kinds hold shows once, under the kind
+// that comes first, and gold and experience always close the list.
+class RewardPreviewsList : public Component {
+ public:
+  using RewardsByType = std::map<StageRewardType, std::vector<Ref<PlayerReward>>>;
+  static const std::vector<StageRewardType> REWARD_TYPES_ORDER;
+
+  void Bind(Binder& b) override;
+
+  void SetRewards(const RewardsByType& rewards, const std::vector<StageRewardType>& rewardTypesWithBadge);
+  // One list, without badges.
+  void SetRewards(const std::vector<Ref<PlayerReward>>& rewards, StageRewardType rewardType);
+  std::vector<Weak<RewardPreviewCell>> ShownCells() const;
+
+ private:
+  void PopulatePreviewCells(const std::vector<Ref<PlayerReward>>& rewards, StageRewardType rewardType,
+                            bool shouldShowBadge, size_t& position);
+  void HideFrom(size_t position);
+
+  TemplateRef rewardPreviewPrefab;
+  std::vector<Weak<RewardPreviewCell>> rewardPreviews;
+  std::vector<Ref<PlayerReward>> loadedRewards;
+};
+
+// The strongest enemies that a stage can send, at most five; a tap opens the enemy's card.
+class StageEnemiesContainerView : public Component {
+ public:
+  static constexpr int32_t MAX_ENEMIES = 5;
+
+  void Bind(Binder& b) override;
+  void LoadEnemyPreviews(const StageData& stageData, SagaDifficulty sagaDifficulty);
+  const std::vector<Ref<Character>>& StrongestEnemies() const { return strongestEnemies; }
+
+ private:
+  float scale = 0.8f;
+  std::vector<Weak<LoadCharacterAvatar>> enemyPreviews;
+  std::vector<Ref<Character>> strongestEnemies;
+  Inject<IStageDataMutator> stageDataMutator;
+};
+
+}  // namespace velmora
