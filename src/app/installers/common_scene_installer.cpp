@@ -10,7 +10,10 @@
 #include "game/session/signals/declare_session_signals.h"
 #include "game/shop/treasury/player_chest_helper.h"
 #include "screens/party/party_mgmt_ui_controller.h"
+#include "screens/ui/dialogs/feature_unlocked_popup.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stack/screens_manager.h"
+#include "screens/ui/top_bar/currency_group_click_handlers.h"
 
 namespace velmora {
 
@@ -39,6 +42,14 @@ void InstallCommonBindings(Container& container, engine::Scene& scene, std::stri
   if (const auto screens = scene.Root().GetInChildren<ScreensManager>()) {
     container.BindReference<IScreensManager>(*screens);
   }
+  if (const auto facade = scene.Root().GetInChildren<MapScreensManager>()) {
+    container.BindReference<ITavernUIController>(*facade);
+    container.BindReference<IKingdomScreensUIController>(*facade);
+    container.BindReference<IChanceRewardUIController>(*facade);
+    container.BindReference<IFeatureUnlockPopupUIController>(*facade);
+  }
+  container.Bind<FeatureUnlockedPopupViewModelProvider>();
+  container.Bind<CurrencyGroupClickHandlers>().As<ICurrencyGroupClickHandlers>();
   container.Bind<PlayerChestHelper>();
   InstallPartyMgmt(container);
   container.Bind<HealthReviveTimerHandler>().NonLazy();

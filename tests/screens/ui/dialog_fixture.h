@@ -2,9 +2,11 @@
 
 #include "core/build_paths.h"
 #include "core/install_core.h"
+#include "core/signals/signal_bus.h"
 #include "core/text/number_text.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
+#include "game/backend/connection/i_internet_connection_manager.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/heroes/characters_base_data.h"
@@ -12,10 +14,13 @@
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/install_game.h"
 #include "game/player/player.h"
+#include "game/session/signals/general_signals.h"
+#include "screens/maps_view/episode/episode_signals.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "screens/not_open_yet/not_open_yet.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/character_story_dialog.h"
+#include "screens/ui/dialogs/feature_unlocked_popup.h"
 #include "screens/ui/dialogs/install_dialogs.h"
 #include "screens/ui/install_common_widgets.h"
 #include "screens/ui/loading/install_loading_overlays.h"
@@ -24,6 +29,7 @@
 #include "screens/ui/motion/event_system_util.h"
 #include "screens/ui/stack/install_screen_stack.h"
 #include "screens/ui/stack/screens_stack_manager.h"
+#include "screens/ui/top_bar/currency_group_click_handlers.h"
 #include "screens/ui/top_bar/top_panel.h"
 #include "support/engine_test.h"
 #include "support/fakes/fake_services.h"
@@ -48,6 +54,15 @@ struct AutoExplore : Tracked, IAutoExploreManager {
   std::string reason;
 };
 
+// The device's connection, as the test sets it.
+struct Connection : Tracked, IInternetConnectionManager {
+  bool IsConnectedToInternet() const override { return isOnline; }
+  void RefreshConnectionStatusIfNeeded(bool) override { ++refreshes; }
+
+  bool isOnline = true;
+  int refreshes = 0;
+};
+
 void InstallDialogTestGame(Container& container) {
   InstallCore(container);
   InstallEngine(container, BuildPaths::ContentDir());
@@ -59,6 +74,12 @@ void InstallDialogTestGame(Container& container) {
   InstallStoryDialog(container);
   InstallLoadingOverlays(container);
   container.Bind<AutoExplore>().As<AutoExplore, IAutoExploreManager>();
+  container.Bind<Connection>().As<Connection, IInternetConnectionManager>();
+  container.Bind<SceneContextSignalBus>().As<ISceneContextSignalBus>();
+  container.Bind<FeatureUnlockedPopupViewModelProvider>();
+  container.Bind<CurrencyGroupClickHandlers>().As<ICurrencyGroupClickHandlers>();
+  container.DeclareSignal<FeaturesFinishedUnlockingSignal>();
+  container.DeclareSignal<RequestOpenStagePopupInfoSignal>();
 }
 
 // The shipped game's rules and content with a new player, and a home scene with a shop and a treasury.
@@ -72,7 +93,10 @@ class AlertDialogTest : public testing::Test {
       <Canvas component="BackButtonListener"><Backdrop/></Canvas>
       <Include id="topPanel" template="ui/top_bar/top_panel"/>
       <Include template="ui/dialogs/story_dialog"/>
-      <Node component="MapScreensManager" ShopScreen="#shop" treasuryScreen="#treasury" topPanel="#topPanel"/>
+      <Node component="MapScreensManager" ShopScreen="#shop" treasuryScreen="#treasury" topPanel="#topPanel"
+            ArenaScreen="#arena" featureUnlockedScreen="#featureUnlocked"/>
+      <Popup id="arena" component="ModalPopup" title="Arena" onClose="Close"/>
+      <Include id="featureUnlocked" template="ui/dialogs/feature_unlocked_popup"/>
       <Popup id="shop" component="ModalPopup" title="Shop" onClose="Close"/>
       <Popup id="treasury" component="ModalPopup TopPanelController" title="Treasury" onClose="Close"
              rightToLeftCurrencies="Gold" leftToRightCurrencies="Gold Hero" isEnergyTypeDynamic="false"/>

@@ -6,6 +6,7 @@
 #include "screens/ui/dialogs/alert_dialogs.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/character_story_dialog.h"
+#include "screens/ui/dialogs/feature_unlocked_popup.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stats/player_stat_text_provider.h"
 #include "screens/ui/stats/stat_value_providers.h"
@@ -24,6 +25,7 @@ void InstallDialogs(Container& container) {
   auto& views = container.Resolve<ComponentRegistry>();
   views.Add<CharacterAlertDialog>("CharacterAlertDialog");
   views.Add<CharacterStoryDialogView>("CharacterStoryDialogView");
+  views.Add<FeatureUnlockedPopup>("FeatureUnlockedPopup");
   views.Add<MapScreensManager>("MapScreensManager");
   views.Add<CurrencyBar>("CurrencyBar");
   views.Add<TopPanel>("TopPanel");

@@ -1,9 +1,27 @@
 #include "screens/ui/map_screens/map_screens_manager.h"
 
 #include "core/log/vortisan_logger.h"
+#include "core/signals/signal_bus.h"
+#include "game/arena/arena_player.h"
+#include "game/arena/i_local_arena_player_provider.h"
+#include "game/backend/connection/i_internet_connection_manager.h"
+#include "game/backend/i_firebase_state_provider.h"
 #include "game/data/enums/character_faction.h"
+#include "game/data/stages/light_stage_data.h"
+#include "game/player/player.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/saga/i_saga_difficulty_holder.h"
+#include "game/progress/story/stage_progress.h"
+#include "game/session/i_game_flow.h"
+#include "game/session/i_local_player_provider.h"
+#include "game/session/i_support_mail.h"
+#include "game/session/signals/general_signals.h"
+#include "screens/maps_view/episode/episode_signals.h"
 #include "screens/not_open_yet/not_open_yet.h"
+#include "screens/ui/dialogs/character_alert_dialog.h"
+#include "screens/ui/dialogs/feature_unlocked_popup.h"
 #include "screens/ui/stack/tabbed_modal_popup.h"
+#include "screens/ui/stats/stat_value_providers.h"
 #include "screens/ui/top_bar/top_panel.h"
 
 namespace velmora {
@@ -173,7 +191,135 @@ void MapScreensManager::ShowQuestsChallenges() {
 
 void MapScreensManager::ShowDedovo() { (void)dedOvoUIController->Show({}, {}); }
 
-void MapScreensManager::ShowGuilds() { ShowScreen(guildsScreen ? guildsScreen : guildGuardPopup, true); }
+void MapScreensManager::AskForSupport(const std::string& text, const std::string& source) {
+  dialog = CharacterAlertDialog::LoadDialog({.characterID = CharacterAlertDialog::SERGEANT_ID,
+                                             .dialogText = text,
+                                             .okStringLeft = "Support",
+                                             .cancelStringLeft = "Cancel"});
+  if (!dialog) return;
+  dialog->onAccept.Add(this, [this, source] {
+    dialog.Reset();
+    if (supportMail) {
+      supportMail->SendSupportEmail({.source = source, .subject = "Velmora Support", .shouldUploadSaveFile = true});
+    }
+  });
+  dialog->onDismiss.Add(this, [this] { dialog.Reset(); });
+}
+
+void MapScreensManager::ShowArena() {
+  if (internetConnection) internetConnection->RefreshConnectionStatusIfNeeded(true);
+  if (!internetConnection || !internetConnection->IsConnectedToInternet()) {
+    dialog = CharacterAlertDialog::LoadDialog({.characterID = CharacterAlertDialog::SERGEANT_ID,
+                                               .dialogText = "You must be connected to the internet to fight in the "
+                                                             "Tournaments",
+                                               .okStringLeft = "Ok"});
+    if (dialog) dialog->onDismiss.Add(this, [this] { dialog.Reset(); });
+    return;
+  }
+  if (gameFlow && gameFlow->AllowOnlineInteractions()) return ShowScreen(arenaScreen, false);
+  AskForSupport(gameFlow ? gameFlow->NoOnlineInteractionsReason() : "", "showArena");
+}
+
+void MapScreensManager::ShowGuilds() {
+  const auto arenaPlayer = localArenaPlayerProvider ? localArenaPlayerProvider->LocalArenaPlayer() : nullptr;
+  if (arenaPlayer && arenaPlayer->isBlocked) {
+    return AskForSupport("Account issue... Please contact us (profile - help - support)", "ShowGuilds");
+  }
+  const Ref<Player> player = localPlayerProvider ? localPlayerProvider->LocalPlayer() : nullptr;
+  ShowScreen(player && player->AreGuildsUnlocked() && guildsScreen ? guildsScreen : guildGuardPopup, true);
+}
+
+void MapScreensManager::ShowGuildEventsTab() {
+  if (!firebaseStateProvider || !firebaseStateProvider->IsDependencyCheckOk()) {
+    CharacterAlertDialog::LoadDefaultDialog(
+        201, "My lord, we're rallying the guilds.\nThis will take a few moments.\nPlease try again soon.");
+    return;
+  }
+  ShowGuilds();
+}
+
+// Where more comes from. The shared popup takes a view model of the shop's, so until the shop stands the advisor
+// answers for it.
+
+void MapScreensManager::ShowGetMoreSummonTokens(SummonCurrency /*currency*/) { ShowGetMore(); }
+
+void MapScreensManager::ShowGetMoreHeroSoulsAccordingToTopHud() { ShowGetMore(); }
+
+void MapScreensManager::ShowGetMoreEvoItems(int32_t /*characterId*/) { ShowGetMore(); }
+
+void MapScreensManager::ShowGetMoreEvoItemsAccordingToTopHud() {
+  ShowGetMoreEvoItems(evoItemTextValueProvider ? evoItemTextValueProvider->GetCharacterBaseId() : 0);
+}
+
+void MapScreensManager::ShowGetMoreTomes(TomeClass /*tomeClass*/, std::optional<TomeType> /*tomeType*/) {
+  ShowGetMore();
+}
+
+void MapScreensManager::ShowGetMorePillarsCurrency() { ShowGetMore(); }
+
+void MapScreensManager::FireFeaturesFinished() {
+  if (sceneSignalBus && sceneSignalBus->IsSignalDeclared<FeaturesFinishedUnlockingSignal>())
+    sceneSignalBus->Fire(FeaturesFinishedUnlockingSignal{});
+}
+
+void MapScreensManager::ShowFeatureUnlockedPopup(std::vector<UnlockItemType> unlockedItems) {
+  const auto popup = featureUnlockedScreen ? featureUnlockedScreen->Get<FeatureUnlockedPopup>() : nullptr;
+  if (unlockedItems.empty() || !popup) return FireFeaturesFinished();
+  popup->Setup(std::move(unlockedItems));
+  ShowPopup(featureUnlockedScreen, true);
+}
+
+// Stages.
+
+std::optional<StageDescriptor> MapScreensManager::GetAvailableStageInDifficulty(EpisodeType episodeType,
+                                                                                SagaDifficulty difficulty) {
+  const auto isOpen = [&](const LightStageData& stage) {
+    const auto progress = gameProgressManager->GetOrCreateStageProgress(stage.StageId(), difficulty);
+    return progress->unlocked && !progress->DidComplete();
+  };
+  if (auto main = episodeMapLookup->FindStageInGame(
+          [&](const LightStageData& stage) { return !stage.IsSideStage() && isOpen(stage); }, episodeType)) {
+    return main;
+  }
+  return episodeMapLookup->FindStageInGame(isOpen, episodeType);
+}
+
+bool MapScreensManager::TryOpenAvailableStage(EpisodeType episodeType,
+                                              std::optional<SagaDifficulty> specificDifficulty) {
+  SagaDifficulty difficulty = specificDifficulty.value_or(SagaDifficulty::Normal);
+  std::optional<StageDescriptor> stage;
+  if (specificDifficulty) {
+    stage = GetAvailableStageInDifficulty(episodeType, difficulty);
+  } else {
+    for (const auto tried :
+         {SagaDifficulty::Normal, SagaDifficulty::Hard, SagaDifficulty::Brutal, SagaDifficulty::Nightmare}) {
+      difficulty = tried;
+      if ((stage = GetAvailableStageInDifficulty(episodeType, tried))) break;
+    }
+  }
+  if (!stage) {
+    // Everything is played: the story's last stage so far is played again.
+    const int32_t episode = gameProgressManager->GetCurrentEpisodeIndex(EpisodeType::Story, difficulty);
+    stage = episodeMapLookup->GetLastStageInEpisode(EpisodeType::Story, episode);
+    if (!stage || !gameProgressManager->GetOrCreateStageProgress(stage->StageId(), difficulty)->DidComplete()) {
+      VortisanLogger::LogWarning("Should open available stage, but none found.");
+      return false;
+    }
+  }
+  if (sagaDifficultyHolder) sagaDifficultyHolder->SetDifficulty(difficulty);
+  sceneSignalBus->Fire(RequestOpenStagePopupInfoSignal{stage->episodeType, stage->episodeNumber, stage->StageId()});
+  return true;
+}
+
+void MapScreensManager::OpenStage(const std::string& stageId) {
+  for (const auto type : {EpisodeType::Story, EpisodeType::Guild}) {
+    const auto stage =
+        episodeMapLookup->FindStageInGame([&](const LightStageData& data) { return data.StageId() == stageId; }, type);
+    if (!stage) continue;
+    sceneSignalBus->Fire(RequestOpenStagePopupInfoSignal{stage->episodeType, stage->episodeNumber, stage->StageId()});
+    return;
+  }
+}
 
 void MapScreensManager::ShowGetMoreArmyCapScreen(bool shouldHideOthers) {
   if (shouldHideOthers) HidePopups();

@@ -1,12 +1,30 @@
 #pragma once
 
 #include "core/text/enum.h"
+#include "game/data/enums/episode_type.h"
+#include "game/data/enums/saga_difficulty.h"
+#include "game/data/summons/summon_config_data.h"
+#include "game/player/items/item_kinds.h"
 #include "game/progress/rewards/chance/i_chance_reward_ui_controller.h"
+#include "game/progress/saga/i_episode_map_lookup_service.h"
+#include "game/progress/unlocks/unlock_item_type.h"
 #include "screens/ui/stack/screens_manager.h"
 
 namespace velmora {
 
+class CharacterAlertDialog;
 class ICampaignsUIController;
+class IEvoItemTextValueProvider;
+class IFirebaseStateProvider;
+class IGameFlow;
+class IGameProgressManager;
+class IHeroSoulsTextValueProvider;
+class IInternetConnectionManager;
+class ILocalArenaPlayerProvider;
+class ILocalPlayerProvider;
+class ISagaDifficultyHolder;
+class ISceneContextSignalBus;
+class ISupportMail;
 class ICharacterCardUIController;
 class IDedOvoUIController;
 class IGetMoreArmySizeCapUIController;
@@ -34,11 +52,19 @@ class IKingdomScreensUIController {
   virtual void ShowDailyQuests() = 0;
 };
 
+// Shows the features that progress has just unlocked, one after another.
+class IFeatureUnlockPopupUIController {
+ public:
+  virtual ~IFeatureUnlockPopupUIController() = default;
+  virtual void ShowFeatureUnlockedPopup(std::vector<UnlockItemType> unlockedItems) = 0;
+};
+
 // Opens the screens and popups of a home-type scene, wherever it is asked from. Each such scene has one; a screen that
 // the scene does not have yet is answered by the advisor.
 class MapScreensManager : public ScreensManager,
                           public ITavernUIController,
                           public IKingdomScreensUIController,
+                          public IFeatureUnlockPopupUIController,
                           public IChanceRewardUIController {
  public:
   // The current scene's, or none.
@@ -78,18 +104,34 @@ class MapScreensManager : public ScreensManager,
   void ShowSeasonalChallenges();
   void ShowSeasonalBrewPacks();
   void ShowQuestsChallenges();
-  void ShowArena() { ShowScreen(arenaScreen, false); }
+  // Only online, and only for a player who may play with others.
+  void ShowArena();
   void ShowDedovo();
   void ShowProfile() { ShowScreen(profileScreen, false); }
   void ShowLeaderboard() { ShowScreen(leaderboardScreen, false); }
   void ShowLiveEvents() { ShowScreen(liveEventsScreen, false); }
   void ShowChat() { ShowScreen(chatScreen, false); }
   void ShowGuilds();
+  void ShowGuildEventsTab();
   void ShowSummonsList(bool shouldHide) { ShowScreen(summonsList, shouldHide); }
   void ShowEnergyPopup() { ShowScreen(energyPopup, false); }
   void ShowRevivePopup() { ShowScreen(revivePopup, false); }
   void ShowPlayModes() { ShowScreen(playModesView, true); }
   void ShowGetMoreArmyCapScreen(bool shouldHideOthers);
+  // Where more of a currency comes from, all in the one shared popup.
+  void ShowGetMoreSummonTokens(SummonCurrency currency);
+  void ShowGetMoreHeroSoulsAccordingToTopHud();
+  void ShowGetMoreEvoItems(int32_t characterId);
+  void ShowGetMoreEvoItemsAccordingToTopHud();
+  void ShowGetMoreTomes(TomeClass tomeClass, std::optional<TomeType> tomeType);
+  void ShowGetMorePillarsCurrency();
+  void ShowFeatureUnlockedPopup(std::vector<UnlockItemType> unlockedItems) override;
+  // Opens the popup of the first stage still to play, trying the difficulties in order when none is given.
+  bool TryOpenAvailableStage(EpisodeType episodeType, std::optional<SagaDifficulty> specificDifficulty = {});
+  std::optional<StageDescriptor> GetAvailableStageInDifficulty(EpisodeType episodeType, SagaDifficulty difficulty);
+  void OpenStage(const std::string& stageId);
+  // The last refusal that the facade said, while it stands.
+  Weak<CharacterAlertDialog> Dialog() const { return dialog; }
   void ShowChanceRewardPopup(Ref<ChanceReward> chanceReward) override;
   void NavigateToDefeatFaction(CharacterFaction faction);
 
@@ -106,6 +148,24 @@ class MapScreensManager : public ScreensManager,
  private:
   // Shows one of the scene's screens, or has the advisor say that it is not open yet.
   void ShowScreen(const Weak<SceneObject>& screen, bool shouldHide);
+  // A refusal with a way to write to support.
+  void AskForSupport(const std::string& text, const std::string& source);
+  void ShowGetMore() { ShowScreen(genericGetMoreView, false); }
+  void FireFeaturesFinished();
+
+  Inject<ILocalPlayerProvider> localPlayerProvider;
+  Inject<IInternetConnectionManager> internetConnection;
+  Inject<IGameFlow> gameFlow;
+  Inject<ISupportMail> supportMail;
+  Inject<ILocalArenaPlayerProvider> localArenaPlayerProvider;
+  Inject<IFirebaseStateProvider> firebaseStateProvider;
+  Inject<IEpisodeMapLookupService> episodeMapLookup;
+  Inject<IGameProgressManager> gameProgressManager;
+  Inject<ISagaDifficultyHolder> sagaDifficultyHolder;
+  Inject<ISceneContextSignalBus> sceneSignalBus;
+  Inject<IHeroSoulsTextValueProvider> heroSoulsTextValueProvider;
+  Inject<IEvoItemTextValueProvider> evoItemTextValueProvider;
+  Weak<CharacterAlertDialog> dialog;
 
   Inject<NotOpenYet> notOpenYet;
   Inject<ICampaignsUIController> campaignsUIController;

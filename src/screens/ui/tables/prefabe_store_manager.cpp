@@ -53,6 +53,7 @@ void PrefabeStoreManager::Bind(Binder& b) {
   b("artifactsGeneralSprites", artifactsGeneralSprites);
   b("starSprites", starSprites);
   b("headSprites", headSprites);
+  b("featureUnlockedPopupData", featureUnlockedPopupData);
 }
 
 }  // namespace velmora

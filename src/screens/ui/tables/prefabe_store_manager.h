@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/ui/dialogs/feature_unlocked_popup_data.h"
 #include "screens/ui/tables/all_ability_sprites.h"
 #include "screens/ui/tables/consumable_inventory_sprites.h"
 #include "screens/ui/tables/small_sprite_tables.h"
@@ -53,6 +54,7 @@ class PrefabeStoreManager : public Component {
   ChestSprites chests;
   StarSprites starSprites;
   HeroHeadSprites headSprites;
+  FeatureUnlockedPopupData featureUnlockedPopupData;
 };
 
 }  // namespace velmora

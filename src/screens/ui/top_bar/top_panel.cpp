@@ -14,6 +14,7 @@
 #include "screens/ui/stats/player_stat_text_provider.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/timers/text_timer_visuals.h"
+#include "screens/ui/top_bar/currency_group_click_handlers.h"
 
 namespace velmora {
 
@@ -147,6 +148,14 @@ void CurrencyBar::AdjustLayout(float amountTextXOffset, float width, bool isInte
   Object().SetWidth(width);
   if (backgroundRectTransform) backgroundRectTransform->SetWidth(width * 1.1f);
   SetInteractive(isInteractive);
+  if (!isInteractive) return;
+  // A grouped bar leads where its group leads, once.
+  button->onClick.Remove(this, &CurrencyBar::OnGroupClicked);
+  button->onClick.Add(this, &CurrencyBar::OnGroupClicked);
+}
+
+void CurrencyBar::OnGroupClicked() {
+  if (currencyGroupClickHandlers) currencyGroupClickHandlers->HandleClick(Group(), info.currency);
 }
 
 void CurrencyBar::ShowGainEffects() {

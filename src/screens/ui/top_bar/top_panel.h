@@ -10,6 +10,7 @@ namespace velmora {
 
 class AddressableSpriteHolder;
 class CurrencyBar;
+class ICurrencyGroupClickHandlers;
 class IPlayerStatTextProvider;
 class PrefabFactory;
 class TextTimerVisuals;
@@ -73,8 +74,10 @@ class CurrencyBar : public Component {
 
  private:
   void ApplyAmountState(AmountState state);
+  void OnGroupClicked();
 
   Inject<IPlayerStatTextProvider> playerStatTextProvider;
+  Inject<ICurrencyGroupClickHandlers> currencyGroupClickHandlers;
   Weak<engine::Image> currencyImage;
   Weak<Text> currencyTextField;
   Weak<engine::Button> button;

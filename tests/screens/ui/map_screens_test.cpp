@@ -1,0 +1,103 @@
+#include "dialog_fixture.h"
+#include "game/data/consts/unlock_consts.h"
+#include "game/data/stages/light_stage_data.h"
+#include "game/progress/saga/i_episode_map_lookup_service.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/saga/i_saga_difficulty_holder.h"
+#include "game/progress/story/stage_progress.h"
+
+namespace velmora {
+namespace {
+
+class MapScreensTest : public AlertDialogTest {
+ protected:
+  MapScreensTest() {
+    driver.Run(0.5);
+    auto& bus = container.Resolve<ISceneContextSignalBus>();
+    bus.Subscribe<FeaturesFinishedUnlockingSignal>(&listener, [this] { ++finished; });
+    bus.Subscribe<RequestOpenStagePopupInfoSignal>(
+        &listener, [this](const RequestOpenStagePopupInfoSignal& signal) { opened.push_back(signal.stageId); });
+  }
+
+  MapScreensManager& Screens() { return *MapScreensManager::NullableInstance(); }
+  bool Sees(const std::string& text) { return driver.Sees("\"" + text + "\""); }
+
+  Tracked listener;
+  int finished = 0;
+  std::vector<std::string> opened;
+};
+
+TEST_F(MapScreensTest, UnlockedFeaturesShowOneATapAndTheLastTapSaysUnlockingIsOver) {
+  Screens().ShowFeatureUnlockedPopup({});
+  EXPECT_EQ(finished, 1) << "nothing to show is finished at once";
+  EXPECT_TRUE(Open().empty());
+
+  Screens().ShowShop(ShopPanelTypes::Items);
+  Screens().ShowFeatureUnlockedPopup({UnlockItemType::Campaigns, UnlockItemType::Forge});
+  driver.Run(0.5);
+  EXPECT_THAT(Open(), testing::ElementsAre("shop", "featureUnlocked")) << "the shop stays below";
+  EXPECT_TRUE(Sees(std::string(GameConsts::FeatureUnlockedPopup::GetPopupConfig(UnlockItemType::Campaigns)->title)));
+  driver.Tap("\"Great!\"");
+  EXPECT_TRUE(Sees(std::string(GameConsts::FeatureUnlockedPopup::GetPopupConfig(UnlockItemType::Forge)->title)));
+  EXPECT_EQ(finished, 1);
+  if (const char* shot = std::getenv("VELMORA_SHOT")) driver.Shot(shot);
+  driver.Tap("\"Great!\"");
+  driver.Run(0.5);
+  EXPECT_EQ(finished, 2);
+  EXPECT_THAT(Open(), testing::ElementsAre("shop"));
+}
+
+TEST_F(MapScreensTest, TheFirstStageStillToPlayOpensAtTheFirstDifficultyThatHasOne) {
+  auto& lookup = container.Resolve<IEpisodeMapLookupService>();
+  auto& progress = container.Resolve<IGameProgressManager>();
+  container.Resolve<ISagaDifficultyHolder>().SetDifficulty(SagaDifficulty::Hard);
+  EXPECT_TRUE(Screens().TryOpenAvailableStage(EpisodeType::Story));
+  ASSERT_EQ(opened.size(), 1u);
+  const auto stage = lookup.GetDescriptorByStageId(opened[0]);
+  ASSERT_TRUE(stage);
+  EXPECT_FALSE(stage->lightStageData->IsSideStage());
+  const auto state = progress.GetOrCreateStageProgress(opened[0], SagaDifficulty::Normal);
+  EXPECT_TRUE(state->unlocked);
+  EXPECT_FALSE(state->DidComplete());
+  EXPECT_EQ(container.Resolve<ISagaDifficultyHolder>().Difficulty(), SagaDifficulty::Normal);
+
+  // Nothing is open at Nightmare for a new player, and the story's last stage is not played there.
+  EXPECT_FALSE(Screens().TryOpenAvailableStage(EpisodeType::Story, SagaDifficulty::Nightmare));
+  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_EQ(container.Resolve<ISagaDifficultyHolder>().Difficulty(), SagaDifficulty::Normal);
+
+  const auto first = lookup.GetFirstStageInEpisode(EpisodeType::Story, 1);
+  ASSERT_TRUE(first);
+  Screens().OpenStage(first->StageId());
+  Screens().OpenStage("no such stage");
+  EXPECT_THAT(opened, testing::ElementsAre(opened[0], first->StageId()));
+}
+
+TEST_F(MapScreensTest, TheArenaOpensOnlyOnlineAndForAPlayerWhoMayPlayWithOthers) {
+  auto& connection = container.Resolve<Connection>();
+  auto& session = container.Resolve<FakeSession>();
+  connection.isOnline = false;
+  session.isOnline = true;
+  Screens().ShowArena();
+  EXPECT_GT(connection.refreshes, 0) << "the connection is tested first";
+  EXPECT_TRUE(Sees("You must be connected to the internet to fight in the Tournaments"));
+  ASSERT_TRUE(Screens().Dialog());
+  TapShade();
+  EXPECT_FALSE(Screens().Dialog());
+  EXPECT_TRUE(Open().empty());
+
+  connection.isOnline = true;
+  session.isOnline = false;
+  Screens().ShowArena();
+  EXPECT_TRUE(Sees("Offline"));
+  EXPECT_TRUE(Sees("Support"));
+  driver.Tap("\"Cancel\"");
+  EXPECT_TRUE(Open().empty()) << "refused, the arena stays shut";
+
+  session.isOnline = true;
+  Screens().ShowArena();
+  EXPECT_THAT(Open(), testing::ElementsAre("arena"));
+}
+
+}  // namespace
+}  // namespace velmora
