@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
+#include "core/text/string_functions.h"
+#include "core/time/time_formatter.h"
 #include "game/arena/arena_league.h"
 #include "game/arena/i_arena_manager.h"
+#include "game/backend/connection/i_internet_connection_manager.h"
 #include "game/backend/i_firebase_manager.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/data/heroes/character_data.h"
@@ -14,8 +19,14 @@
 #include "game/progress/mines/mine.h"
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
+#include "game/save/places/player_mine_data.h"
+#include "game/services/analytics/i_analytics_manager.h"
+#include "game/session/i_game_flow.h"
 #include "game/session/i_local_player_provider.h"
 #include "screens/maps_view/encounters/battle_event.h"
+#include "screens/not_open_yet/not_open_yet.h"
+#include "screens/party/i_party_mgmt_ui_controller.h"
+#include "screens/ui/dialogs/character_alert_dialog.h"
 
 namespace velmora {
 
@@ -65,6 +76,59 @@ std::vector<Ref<Character>> MinesManager::LocalDefenders(const Mine& mine) const
     party.push_back(copy);
   }
   return party;
+}
+
+void MinesManager::PlayerEnteredMine(const Ref<Mine>& mine) {
+  mine->RefreshStatus();
+  const bool isOnline = mine->IsOnlineMine();
+  if (isOnline && !gameFlow->AllowOnlineInteractions()) {
+    SayAdvisor(gameFlow->NoOnlineInteractionsReason());
+    internetConnection->RefreshConnectionStatusIfOffline();
+    return;
+  }
+  switch (mine->Status()) {
+    case MineStatus::Locked:
+      if (!isOnline) {
+        ShowMineScreen(*mine);
+      } else if (!mine->IsAvailableToCapture()) {
+        SayAdvisor(Format("This {0}s magic protection will be removed in: {1}...", ToLower(mine->DisplayName()),
+                          TimeFormatter::FormatSecondsText(mine->SecondsToRemoveLock())));
+      } else if (!mine->DefendingCharacters().empty()) {
+        AttemptCaptureMine(mine, mine->DefendingCharacters());
+      } else {
+        // An empty online mine is taken through its sheet, which the game does not have yet.
+        SayAdvisor(NotOpenYet::TEXT);
+      }
+      return;
+    case MineStatus::NotWorking:
+    case MineStatus::Working:
+      ShowMineScreen(*mine);
+      return;
+    case MineStatus::Contested:
+      if (isOnline) {
+        VortisanLogger::LogWarning("An online mine was contested, but had no messages.");
+        analyticsManager->ReportGenericEvent("OnlineContestedNoMessages");
+        LocalPlayer()->ForcePlayerLeftMine(*mine, *LocalPlayer());
+        return;
+      }
+      VortisanLogger::LogError(CONTESTED_OFFLINE_ERROR);
+      ShowMineScreen(*mine);
+      return;
+    case MineStatus::Init:
+      SayAdvisor(INIT_TEXT);
+      return;
+    case MineStatus::Offline:
+      return;
+  }
+}
+
+void MinesManager::ShowMineScreen(Mine& mine) {
+  mine.SetOwner(gameFlow->UserId(), true);
+  partyMgmt->ShowFormation(CharacterWorldStatus::Mining);
+}
+
+void MinesManager::SayAdvisor(const std::string& text) {
+  CharacterAlertDialog::LoadDefaultDialog(CharacterAlertDialog::SERGEANT_ID, text);
 }
 
 void MinesManager::AttemptCaptureMine(const Ref<Mine>& mine, const std::vector<Ref<CharacterData>>& enemies) {

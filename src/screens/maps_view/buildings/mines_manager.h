@@ -11,7 +11,11 @@ namespace velmora {
 class BattleEvent;
 class IArenaManager;
 class IBattleOrchestrator;
+class IAnalyticsManager;
 class IFirebaseManager;
+class IGameFlow;
+class IInternetConnectionManager;
+class IPartyMgmtUIController;
 class ILocalPlayerProvider;
 class IVictoryAnimationManager;
 class IVictoryAnimationManagerProvider;
@@ -24,8 +28,13 @@ struct ErrorData;
 // collection of what it has gathered.
 class MinesManager : public Component {
  public:
+  static constexpr char CONTESTED_OFFLINE_ERROR[] = "Mine has Contested status, but is PVE mine";
+  static constexpr char INIT_TEXT[] = "We can't to access this mine now...";
+
   void Bind(Binder& b) override;
 
+  // The player tapped a mine: the advisor, the guards' formation, or a battle for it, by the mine's state.
+  void PlayerEnteredMine(const Ref<Mine>& mine);
   // Starts a battle for the mine against these defenders. Without any, the mine is taken at once if the player may
   // hold one more of its kind.
   void AttemptCaptureMine(const Ref<Mine>& mine, const std::vector<Ref<CharacterData>>& enemies);
@@ -43,6 +52,9 @@ class MinesManager : public Component {
 
  private:
   Ref<Player> LocalPlayer() const;
+  // The player takes the mine and picks its guards.
+  void ShowMineScreen(Mine& mine);
+  void SayAdvisor(const std::string& text);
   std::vector<Ref<Character>> LocalDefenders(const Mine& mine) const;
 
   Inject<IBattleOrchestrator> battleOrchestrator;
@@ -51,6 +63,10 @@ class MinesManager : public Component {
   Inject<IFirebaseManager> firebaseManager;
   Inject<IArenaManager> arenaManager;
   Inject<ILocalPlayerProvider> localPlayerProvider;
+  Inject<IGameFlow> gameFlow;
+  Inject<IPartyMgmtUIController> partyMgmt;
+  Inject<IAnalyticsManager> analyticsManager;
+  Inject<IInternetConnectionManager> internetConnection;
 
   Weak<BattleEvent> battleDialog;
   Weak<Player> subscribedPlayer;
