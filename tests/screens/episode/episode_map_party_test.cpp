@@ -7,7 +7,13 @@
 #include "engine/scene/scene_manager.h"
 #include "game/data/stages/episode_data.h"
 #include "game/data/stages/light_stage_data.h"
+#include "game/data/stages/stage_data.h"
+#include "game/heroes/character.h"
+#include "game/maps/explore/explore_scene_message.h"
+#include "game/maps/explore/player_explore_progress.h"
+#include "game/player/player.h"
 #include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/story/stage_progress.h"
 #include "game/session/home_signals.h"
 #include "screens/maps_view/episode/camera/pinchable_scroll_rect.h"
 #include "screens/maps_view/episode/map/episode_map_node.h"
@@ -112,6 +118,33 @@ TEST_F(EpisodeMapPartyTest, AfterAFirstWinThePartyWalksOnToTheNextStageOnce) {
   driver.Run(3);
   EXPECT_EQ(PartyAt(), Node("2").Object().WorldPosition());
   EXPECT_THAT(arrivals, ElementsAre("stage2"));
+}
+
+TEST_F(EpisodeMapPartyTest, AStageWonComesBackToItsVictoryAndOnceItClosesThePartyWalksOn) {
+  StartNewPlayer();
+  driver.Allow("dedovo-event-initSession");
+  LoadScene("KingdomScene");
+  const auto output = MakeRef<ExploreSceneOutputDto>();
+  output->result = ExploreSceneResult::Victory;
+  output->stageData = Stages()[0]->GetStageObject()->stageData;
+  output->stageDisplayName = "Stage 0-1";
+  output->progress = MakeRef<PlayerExploreProgress>();
+  for (const Ref<Character>& hero : Me().AllCharacters()) output->playerParty.push_back(hero->Copy());
+  GetContainer().Resolve<ExploreSceneMessage>().output = output;
+
+  LoadScene("HomeScene");
+  driver.Wait("\"Tap to collect\"", 20);
+  EXPECT_TRUE(Progress().GetOrCreateStageProgress(Stages()[0]->StageId())->DidComplete());
+  EXPECT_EQ(PartyAt(), Node("1").Object().WorldPosition());
+  // The party waits on the stage won while the victory is on show, and walks once it is collected.
+  for (int i = 0; i < 10 && driver.Sees("VictoryAnimationManager/content/tapToSkip"); ++i) {
+    EXPECT_EQ(PartyAt(), Node("1").Object().WorldPosition());
+    driver.TapAt({375, 1250});  // clear of the stars and the rewards
+    driver.Run(1);
+  }
+  ASSERT_FALSE(driver.Sees("VictoryAnimationManager/content/tapToSkip"));
+  driver.Run(3);
+  EXPECT_EQ(PartyAt(), Node("2").Object().WorldPosition());
 }
 
 TEST_F(EpisodeMapPartyTest, AWalkToWhereThePartyStandsArrivesAtOnceAndAWinAlreadyCountedWalksNowhere) {
