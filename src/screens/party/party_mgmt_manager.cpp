@@ -2,21 +2,40 @@
 
 #include <algorithm>
 
+#include "core/text/format.h"
 #include "engine/controls/recycling_list.h"
 #include "game/arena/challenges/arena_challenge.h"
 #include "game/arena/challenges/i_completed_challenges_state_provider.h"
+#include "game/data/consts/party_consts.h"
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
+#include "game/maps/expeditions/expedition.h"
+#include "game/maps/expeditions/expedition_manager.h"
 #include "game/party/i_player_assignment_manager.h"
 #include "game/party/party_query.h"
+#include "game/party/training_grounds/i_training_grounds_controller.h"
 #include "game/player/player.h"
+#include "game/progress/mines/mine.h"
+#include "game/progress/unlocks/i_unlock_conditions_manager.h"
+#include "game/progress/unlocks/unlock_item_type.h"
+#include "game/session/i_save_game_service.h"
 #include "screens/heroes/list/all_heroes_visuals.h"
+#include "screens/party/party_mgmt_panel.h"
 #include "screens/party/party_mgmt_widgets.h"
 
 namespace velmora {
 
 using Source = PlayerViewingContextSource;
+
+namespace {
+
+// Mines that are lost or not reached yet have no guards to set.
+bool IsShownMine(const Mine& mine) {
+  return mine.IsPlayerOwned() && mine.Status() != MineStatus::Locked && mine.Status() != MineStatus::Init;
+}
+
+}  // namespace
 
 void PartyMgmtManager::Bind(Binder& b) {
   ModalPopup::Bind(b);
@@ -27,6 +46,11 @@ void PartyMgmtManager::Bind(Binder& b) {
   b("rulePrefab", rulePrefab);
   b("partyCells", partyCells);
   b("allHeroesVisuals", allHeroesVisuals);
+  b("filterPanel", filterPanel);
+  b("challengePanel", challengePanel);
+  b("panelsScroll", panelsScroll);
+  b("panelsContainer", panelsContainer);
+  b("panelPrefab", panelPrefab);
   b("Done", &PartyMgmtManager::Done);
 }
 
@@ -55,19 +79,26 @@ void PartyMgmtManager::OnEnabled() {
   viewingContextManager->PushDefaultContextNoAllocs(Source::PartyMgmtManager);
   allHeroesVisuals->onCharacterPressed = [this](const Ref<Character>& hero) { AllHeroesCharacterPressed(hero); };
   allHeroesVisuals->isSelected = [this](const Character& hero) {
-    return isStageSelection ? selection.Contains(hero.SerialId()) : hero.Status() == CharacterWorldStatus::Party;
+    return isStageSelection ? selection.Contains(hero.SerialId()) : IsInAssignmentPanel(hero);
   };
   for (const Weak<PartyMgmtCell>& cell : partyCells) {
     cell->onPressed = [this](PartyMgmtCell& pressed) { PartyCellPressed(pressed); };
   }
   title->SetText(isStageSelection ? TITLE_CHOOSE : TITLE_HEROES);
+  challengePanel->SetActive(isStageSelection);
+  filterPanel->Object().SetActive(!isStageSelection);
+  panelsScroll->SetActive(!isStageSelection);
+  allHeroesVisuals->SetHeroes(LocalPlayer()->AllCharacters());
   if (isStageSelection) {
     // Each showing starts again from the preferred party.
     selection.Clear();
     EnterAssignMode();
     PlaceSuggestedParty();
+  } else {
+    filterPanel->onFilterPressed = [this](PartyMgmtFilterButton& filter) { ShowPanelsForFilter(filter); };
+    ReloadAvailableFilters();
+    ForceToggleTab(selectedTab);
   }
-  allHeroesVisuals->SetHeroes(LocalPlayer()->AllCharacters());
   if (const auto grid = allHeroesVisuals->Grid()) grid->ScrollTo(0);
   RefreshRequirements();
 }
@@ -80,6 +111,7 @@ void PartyMgmtManager::OnDisabled() {
     challengeToSatisfy = {};
     buttonTextOverride.clear();
     selection.Reset({}, 0);
+    SetAssignmentPanel({}, std::nullopt);
   }
   viewingContextManager->PopContext(Source::PartyMgmtManager);
   ModalPopup::OnDisabled();
@@ -132,7 +164,22 @@ std::vector<Ref<Character>> PartyMgmtManager::ShownParty() const {
 }
 
 void PartyMgmtManager::AllHeroesCharacterPressed(const Ref<Character>& hero) {
-  if (!isStageSelection) return;
+  hero->RecentTimeSet();
+  if (!isStageSelection) {
+    if (IsInAssignmentPanel(*hero)) {
+      Dismiss(hero);
+      return;
+    }
+    if (!currAssignmentPanel) return;
+    std::optional<int32_t> position = currAssignmentPanel->Highlighted();
+    if (!position || currAssignmentPanel->HeroAt(*position)) position = currAssignmentPanel->FirstEmptyPosition();
+    if (!position) {
+      DefaultCharacterAlertDialog("Please select a position first, my lord");
+      return;
+    }
+    PlaceInPanel(hero, *currAssignmentPanel, *position);
+    return;
+  }
   if (selection.Contains(hero->SerialId())) {
     selection.Remove(hero->SerialId());
     highlightedPosition = selection.FirstEmptyPosition().value_or(highlightedPosition);
@@ -155,6 +202,7 @@ void PartyMgmtManager::PartyCellPressed(PartyMgmtCell& cell) {
 }
 
 void PartyMgmtManager::RefreshPanel() {
+  if (!isStageSelection) return;
   const auto& roster = LocalPlayer()->AllCharacters();
   const int32_t slots = isStageSelection ? selection.PartySize() : static_cast<int32_t>(partyCells.size());
   for (size_t i = 0; i < partyCells.size(); ++i) {
@@ -193,6 +241,7 @@ void PartyMgmtManager::RefreshRequirements() {
   }
   for (size_t i = displayed.size(); i < chips.size(); ++i) chips[i]->Object().SetActive(false);
 
+  if (!isStageSelection) RefreshPanels();
   const bool canStart = CanStart();
   doneButton->SetInteractable(!isStageSelection || canStart);
   doneButton->SetText(isStageSelection ? ChallengePartySelection::DoneButtonLabel(canStart, false, buttonTextOverride)
@@ -230,6 +279,173 @@ void PartyMgmtManager::ConfirmChanges(bool didConfirm) {
   LeaveAssignMode();
   onCharacterSelectionConfirmed(assignments);
   CloseIfShowing();
+}
+
+void PartyMgmtManager::ForceToggleTab(PartyMgmtTab tab) {
+  if (!filterPanel->ClickOnFilter(tab)) filterPanel->ResetToDefaultFilter();
+}
+
+bool PartyMgmtManager::ShouldShowFilter(const PartyMgmtFilterButton& filter) const {
+  const Ref<Player> player = LocalPlayer();
+  for (const CharacterWorldStatus status : filter.Statuses()) {
+    switch (status) {
+      case CharacterWorldStatus::Party:
+      case CharacterWorldStatus::Reserves:
+        return true;
+      case CharacterWorldStatus::Mining:
+        return std::ranges::any_of(player->Mines(), [](const Ref<Mine>& mine) { return IsShownMine(*mine); });
+      case CharacterWorldStatus::Exploring:
+        return player->GetExpeditionManager().HasAnyUnlockedExpedition();
+      case CharacterWorldStatus::TrainingGrounds:
+        return unlockConditions->IsUnlocked(UnlockItemType::TrainingGrounds) && trainingGrounds->IsInitialized();
+      case CharacterWorldStatus::DedOvoArena:
+        return unlockConditions->IsUnlocked(UnlockItemType::DedOvoArena);
+      default:
+        continue;
+    }
+  }
+  return false;
+}
+
+void PartyMgmtManager::ReloadAvailableFilters() {
+  for (const Weak<PartyMgmtFilterButton>& filter : filterPanel->Filters()) {
+    filter->Object().SetActive(ShouldShowFilter(*filter));
+  }
+  const auto chosen = std::ranges::find_if(filterPanel->Filters(), [this](const Weak<PartyMgmtFilterButton>& filter) {
+    return filter->TabType() == selectedTab && filter->Object().IsActiveSelf();
+  });
+  if (chosen == filterPanel->Filters().end()) selectedTab = PartyMgmtTab::Main;
+}
+
+Weak<PartyMgmtPanel> PartyMgmtManager::AddPanel() {
+  const Weak<PartyMgmtPanel> panel = Instantiate<PartyMgmtPanel>(panelPrefab, panelsContainer);
+  panel->onCellPressed = [this](PartyMgmtPanel& pressed, PartyMgmtCell& cell) { PanelCellPressed(pressed, cell); };
+  presentedPanels.push_back(panel);
+  return panel;
+}
+
+void PartyMgmtManager::ShowPanelsForFilter(PartyMgmtFilterButton& filter) {
+  selectedTab = filter.TabType();
+  for (const Weak<PartyMgmtPanel>& panel : presentedPanels) {
+    if (panel) panel->Object().Destroy();
+  }
+  presentedPanels.clear();
+  const Ref<Player> player = LocalPlayer();
+  for (const CharacterWorldStatus status : filter.Statuses()) {
+    switch (status) {
+      case CharacterWorldStatus::Party:
+        AddPanel()->InitParty();
+        break;
+      case CharacterWorldStatus::Mining:
+        player->RefreshMines(true);
+        for (const Ref<Mine>& mine : player->Mines()) {
+          if (IsShownMine(*mine)) AddPanel()->InitMine(mine);
+        }
+        break;
+      case CharacterWorldStatus::Exploring:
+        for (const Ref<Expedition>& expedition : player->GetExpeditionManager().GetSortedList()) {
+          if (expedition->IsExpeditionUnlocked()) AddPanel()->InitExpedition(expedition);
+        }
+        break;
+      case CharacterWorldStatus::TrainingGrounds:
+        if (trainingGrounds->IsInitialized()) {
+          AddPanel()->InitTrainingGrounds(
+              trainingGrounds->CurrentSlotsAvailable(),
+              GameConsts::TrainingGrounds::Title(trainingGrounds->CurrentTrainingGroundsLevel()));
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  RefreshPanels();
+  SetAssignmentPanel(presentedPanels.empty() ? Weak<PartyMgmtPanel>{} : presentedPanels.front(), std::nullopt);
+  RefreshRequirements();
+}
+
+void PartyMgmtManager::RefreshPanels() {
+  const Ref<Player> player = LocalPlayer();
+  for (const Weak<PartyMgmtPanel>& panel : presentedPanels) {
+    if (panel) panel->Refresh(*player);
+  }
+}
+
+void PartyMgmtManager::SetAssignmentPanel(Weak<PartyMgmtPanel> panel, std::optional<int32_t> position) {
+  if (currAssignmentPanel && currAssignmentPanel != panel) currAssignmentPanel->SetHighlighted(std::nullopt);
+  currAssignmentPanel = std::move(panel);
+  if (!currAssignmentPanel) return;
+  currAssignmentPanel->SetHighlighted(position ? position : currAssignmentPanel->FirstEmptyPosition());
+}
+
+bool PartyMgmtManager::IsInAssignmentPanel(const Character& hero) const {
+  if (!currAssignmentPanel || hero.Status() != currAssignmentPanel->Status()) return false;
+  const bool located = currAssignmentPanel->Status() == CharacterWorldStatus::Mining ||
+                       currAssignmentPanel->Status() == CharacterWorldStatus::Exploring;
+  return !located || hero.UniqueAssignmentLocation() == currAssignmentPanel->Location();
+}
+
+void PartyMgmtManager::PanelCellPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell) {
+  if (cell.IsLocked()) {
+    if (panel.Status() == CharacterWorldStatus::TrainingGrounds) {
+      DefaultCharacterAlertDialog(Format("Slot {0}\nUpgrade to level {1} to unlock", cell.Position() + 1,
+                                         trainingGrounds->GetLevelRequiredForPositionUnlock(cell.Position())));
+    } else {
+      DefaultCharacterAlertDialog("Locked...");
+    }
+    return;
+  }
+  if (const Ref<Character> hero = cell.GetCharacter()) {
+    SetAssignmentPanel(Weak<PartyMgmtPanel>(&panel), cell.Position());
+    Dismiss(hero);
+    return;
+  }
+  SetAssignmentPanel(Weak<PartyMgmtPanel>(&panel), cell.Position());
+  allHeroesVisuals->RefreshCells();
+}
+
+void PartyMgmtManager::PlaceInPanel(const Ref<Character>& hero, PartyMgmtPanel& panel, int32_t position) {
+  const Ref<Player> player = LocalPlayer();
+  const CellLimit limit = panel.LimitAt(position);
+  const PlacementPermission permission =
+      player->AllowSettingCharacterToStatus(*hero, panel.Status(), panel.Location(), limit.type, limit.value);
+  if (!permission.allowed) {
+    DefaultCharacterAlertDialog(permission.message);
+    return;
+  }
+  const CharacterWorldStatus originStatus = hero->Status();
+  const OverworldLocation originLocation = hero->UniqueAssignmentLocation();
+  if (const Ref<Character> displaced = panel.HeroAt(position)) {
+    if (displaced->Status() == CharacterWorldStatus::TrainingGrounds) displaced->StopTrainingGrounds();
+    player->AddCharacterToReserves(displaced);
+  }
+  if (originStatus == CharacterWorldStatus::TrainingGrounds) hero->StopTrainingGrounds();
+  player->UpdateCharacterInfo(hero, position, panel.Status(), panel.Location());
+  if (panel.Status() == CharacterWorldStatus::TrainingGrounds) hero->StartTrainingGrounds(true);
+  StoreAssignments(panel.Status(), panel.Location());
+  if (originStatus != panel.Status() || originLocation != panel.Location()) {
+    StoreAssignments(originStatus, originLocation);
+  }
+  RefreshPanels();
+  panel.SetHighlighted(panel.FirstEmptyPosition());
+  RefreshRequirements();
+}
+
+void PartyMgmtManager::Dismiss(const Ref<Character>& hero) {
+  const CharacterWorldStatus originStatus = hero->Status();
+  const OverworldLocation originLocation = hero->UniqueAssignmentLocation();
+  if (originStatus == CharacterWorldStatus::TrainingGrounds) hero->StopTrainingGrounds();
+  LocalPlayer()->AddCharacterToReserves(hero);
+  StoreAssignments(originStatus, originLocation);
+  RefreshPanels();
+  if (currAssignmentPanel) currAssignmentPanel->SetHighlighted(currAssignmentPanel->FirstEmptyPosition());
+  RefreshRequirements();
+}
+
+void PartyMgmtManager::StoreAssignments(CharacterWorldStatus status, const OverworldLocation& location) {
+  // The arena defence goes on by itself once started; nothing here waits for it.
+  [[maybe_unused]] const auto task = assignmentManager->UpdateAssignmentByStatusAndLocation(status, location);
+  if (status == CharacterWorldStatus::Exploring) LocalPlayer()->GetExpeditionManager().UpdateExploreCharacters();
+  saveGameService->RequestSaveGame(false);
 }
 
 }  // namespace velmora

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/view.h"
 #include "game/party/character_assignment.h"
 #include "screens/party/challenge_party_selection.h"
+#include "screens/party/party_mgmt_filters.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {
@@ -16,12 +18,20 @@ class ArenaChallenge;
 class ICompletedChallengesStateProvider;
 class IPlayerAssignmentManager;
 class IPlayerViewingContextManager;
+class ISaveGameService;
+class ITrainingGroundsController;
+class IUnlockConditionsManager;
 class PartyMgmtCell;
+class PartyMgmtFilterButton;
+class PartyMgmtFilterPanel;
+class PartyMgmtPanel;
+struct OverworldLocation;
 struct StageData;
 
-// The army screen. Browsing, it shows the party and every hero. Given a stage, it gathers a party for it in its own
-// places without moving any hero, checks the stage's rules after every change, and hands the party to whoever opened
-// it once "Start!" is pressed.
+// The army screen. Browsing, its tabs show the party, the mines' guards, the expeditions and the training grounds, and
+// a hero tapped in the grid takes the chosen place. Given a stage, it gathers a party for it in its own places without
+// moving any hero, checks the stage's rules after every change, and hands the party to whoever opened it once "Start!"
+// is pressed.
 class PartyMgmtManager : public ModalPopup {
  public:
   static constexpr float UPDATE_THRESHOLD_SECONDS = 1.0f;
@@ -46,6 +56,10 @@ class PartyMgmtManager : public ModalPopup {
   // Whether "Start!" may be pressed now.
   bool CanStart() const;
   Weak<AllHeroesVisuals> AllHeroes() const { return allHeroesVisuals; }
+  const std::vector<Weak<PartyMgmtPanel>>& PresentedPanels() const { return presentedPanels; }
+  Weak<PartyMgmtPanel> CurrAssignmentPanel() const { return currAssignmentPanel; }
+  // Shows that tab's panels.
+  void ForceToggleTab(PartyMgmtTab tab);
 
   // Set by the controller while it closes and shows the screen again in a new mode, so that closing keeps the mode.
   bool isReloadingScreenHackInProgress = false;
@@ -68,9 +82,26 @@ class PartyMgmtManager : public ModalPopup {
   void PlaceSuggestedParty();
   std::vector<Ref<Character>> ShownParty() const;
 
+  // Browsing.
+  void ReloadAvailableFilters();
+  bool ShouldShowFilter(const PartyMgmtFilterButton& filter) const;
+  void ShowPanelsForFilter(PartyMgmtFilterButton& filter);
+  Weak<PartyMgmtPanel> AddPanel();
+  void RefreshPanels();
+  void SetAssignmentPanel(Weak<PartyMgmtPanel> panel, std::optional<int32_t> position);
+  void PanelCellPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell);
+  void PlaceInPanel(const Ref<Character>& hero, PartyMgmtPanel& panel, int32_t position);
+  void Dismiss(const Ref<Character>& hero);
+  // Tells where the hero's old and new activity are also kept, and saves.
+  void StoreAssignments(CharacterWorldStatus status, const OverworldLocation& location);
+  bool IsInAssignmentPanel(const Character& hero) const;
+
   Inject<IPlayerViewingContextManager> viewingContextManager;
   Inject<IPlayerAssignmentManager> assignmentManager;
   Inject<ICompletedChallengesStateProvider> completedChallenges;
+  Inject<IUnlockConditionsManager> unlockConditions;
+  Inject<ITrainingGroundsController> trainingGrounds;
+  Inject<ISaveGameService> saveGameService;
 
   Weak<Text> title;
   Weak<Text> hintText;
@@ -80,6 +111,14 @@ class PartyMgmtManager : public ModalPopup {
   std::vector<Weak<PartyMgmtCell>> partyCells;
   Weak<AllHeroesVisuals> allHeroesVisuals;
   std::vector<Weak<BattleRuleVisuals>> chips;
+  Weak<PartyMgmtFilterPanel> filterPanel;
+  Weak<SceneObject> challengePanel;
+  Weak<SceneObject> panelsScroll;
+  Weak<SceneObject> panelsContainer;
+  TemplateRef panelPrefab;
+  std::vector<Weak<PartyMgmtPanel>> presentedPanels;
+  Weak<PartyMgmtPanel> currAssignmentPanel;
+  PartyMgmtTab selectedTab = PartyMgmtTab::Main;
 
   ChallengePartySelection selection;
   Ref<ArenaChallenge> challengeToSatisfy;

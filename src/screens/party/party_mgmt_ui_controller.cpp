@@ -6,7 +6,9 @@
 #include "game/session/i_scene_navigation_service.h"
 #include "screens/heroes/list/all_heroes_cell.h"
 #include "screens/heroes/list/all_heroes_visuals.h"
+#include "screens/party/party_mgmt_filters.h"
 #include "screens/party/party_mgmt_manager.h"
+#include "screens/party/party_mgmt_panel.h"
 #include "screens/party/party_mgmt_widgets.h"
 #include "screens/ui/stack/i_screens_stack_manager.h"
 
@@ -69,6 +71,9 @@ void InstallPartyMgmt(Container& container) { container.Bind<PartyMgmtUIControll
 void RegisterPartyViews(engine::ComponentRegistry& views) {
   views.Add<PartyMgmtManager>("PartyMgmtManager");
   views.Add<PartyMgmtCell>("PartyMgmtCell");
+  views.Add<PartyMgmtPanel>("PartyMgmtPanel");
+  views.Add<PartyMgmtFilterButton>("PartyMgmtFilterButton");
+  views.Add<PartyMgmtFilterPanel>("PartyMgmtFilterPanel");
   views.Add<BattleRuleVisuals>("BattleRuleVisuals");
   views.Add<AllHeroesVisuals>("AllHeroesVisuals");
   views.Add<AllHeroesCell>("AllHeroesCell");

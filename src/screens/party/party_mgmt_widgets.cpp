@@ -27,6 +27,7 @@ void PartyMgmtCell::Bind(Binder& b) {
   b("portrait", portrait);
   b("emptyMark", emptyMark);
   b("highlight", highlight);
+  b("lockMark", lockMark);
   b("levelText", levelText);
   b("Pressed", &PartyMgmtCell::Pressed);
 }
@@ -35,6 +36,7 @@ void PartyMgmtCell::Init(int32_t slotPosition, Ref<Character> hero) {
   position = slotPosition;
   character = std::move(hero);
   emptyMark->SetActive(!character);
+  lockMark->SetActive(false);
   portrait->Object().SetActive(static_cast<bool>(character));
   levelText->Object().GetInParents<Image>()->Object().SetActive(static_cast<bool>(character));
   if (!character) {
@@ -46,7 +48,12 @@ void PartyMgmtCell::Init(int32_t slotPosition, Ref<Character> hero) {
   levelText->SetText(fmt::format("{0}", character->DisplayLevel()));
 }
 
-void PartyMgmtCell::SetHighlighted(bool value) { highlight->SetActive(value); }
+void PartyMgmtCell::SetHighlighted(bool value) { highlight->SetActive(value && !IsLocked()); }
+
+void PartyMgmtCell::SetLocked(bool value) {
+  lockMark->SetActive(value);
+  if (value) emptyMark->SetActive(false);
+}
 
 void PartyMgmtCell::Pressed() {
   if (onPressed) onPressed(*this);

@@ -17,6 +17,9 @@ class PartyMgmtCell : public Component {
   void Bind(Binder& b) override;
   void Init(int32_t slotPosition, Ref<Character> hero);
   void SetHighlighted(bool value);
+  // A place not open yet.
+  void SetLocked(bool value);
+  bool IsLocked() const { return lockMark && lockMark->IsActiveSelf(); }
   int32_t Position() const { return position; }
   const Ref<Character>& GetCharacter() const { return character; }
 
@@ -29,6 +32,7 @@ class PartyMgmtCell : public Component {
   Weak<Image> portrait;
   Weak<SceneObject> emptyMark;
   Weak<SceneObject> highlight;
+  Weak<SceneObject> lockMark;
   Weak<Text> levelText;
   int32_t position = 0;
   Ref<Character> character;

@@ -1,7 +1,12 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "core/di/container.h"
+#include "core/signals/signal_bus.h"
 #include "engine/controls/recycling_list.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
 #include "game/battle/effects/battle_rule.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/characters_base_data.h"
@@ -10,10 +15,14 @@
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
+#include "game/maps/areas/expedition_data.h"
+#include "game/maps/expeditions/expedition.h"
+#include "game/maps/expeditions/expedition_manager.h"
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
 #include "screens/heroes/list/all_heroes_sorting.h"
 #include "screens/party/challenge_party_selection.h"
+#include "screens/party/i_party_mgmt_ui_controller.h"
 #include "support/log_capture.h"
 #include "support/screen_test.h"
 
@@ -26,11 +35,12 @@ using testing::Not;
 class ArmyScreenTest : public ScreenTest {
  protected:
   // Heroes of other kinds than the starting one, into the reserves.
-  std::vector<Ref<Character>> Recruit(int count) {
+  std::vector<Ref<Character>> Recruit(int count, std::optional<CharacterFaction> faction = std::nullopt) {
     std::vector<Ref<Character>> added;
     for (const auto& data : DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas()) {
       if (std::ssize(added) == count) break;
       if (data->type != CharacterTypes::CharacterTypeHero || data->id == STARTING_HERO) continue;
+      if (faction && data->faction != *faction) continue;
       const Ref<Character> hero = Character::CreateWithBaseInitials(data->id);
       if (Me().AddCharacterToPlayer(hero, -1, true, true)) added.push_back(hero);
     }
@@ -114,6 +124,58 @@ TEST_F(ArmyScreenTest, TheGridSortsAndFiltersALateRoster) {
   EXPECT_TRUE(std::ranges::all_of(ofFaction, [&](const Ref<Character>& h) { return h->Faction() == faction; }));
   EXPECT_TRUE(std::ranges::is_sorted(ofFaction, std::greater{},
                                      [](const Ref<Character>& h) { return RarityIndex(h->Rarity()); }));
+}
+
+class ArmyScreenBrowsingTest : public ArmyScreenTest {
+ protected:
+  void Open() {
+    LoadScene("HomeScene");
+    Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
+    home.Resolve<IPartyMgmtUIController>().ShowFormation();
+    driver.Wait("\"Heroes\"");
+  }
+};
+
+TEST_F(ArmyScreenBrowsingTest, AHeroTappedInTheGridJoinsThePartyAndATappedPlaceSendsItBack) {
+  StartNewPlayer();
+  const auto recruits = Recruit(3);
+  Open();
+  const size_t before = Me().GetCharactersByStatus(CharacterWorldStatus::Party).size();
+  const Ref<Character> hero = recruits[0];
+  ASSERT_NE(hero->Status(), CharacterWorldStatus::Party);
+  driver.Tap(fmt::format("\"{0}\"", hero->DisplayName()));
+  driver.Run(0.5);
+  EXPECT_EQ(hero->Status(), CharacterWorldStatus::Party);
+  EXPECT_EQ(Me().GetCharactersByStatus(CharacterWorldStatus::Party).size(), before + 1);
+  driver.Tap(fmt::format("p{0}", hero->Position()));
+  driver.Run(0.5);
+  EXPECT_EQ(hero->Status(), CharacterWorldStatus::Reserves);
+}
+
+TEST_F(ArmyScreenBrowsingTest, AHeroIsSentOnAnUnlockedExpedition) {
+  StartNewPlayer();
+  ExpeditionManager& expeditions = Me().GetExpeditionManager();
+  const Ref<Expedition> expedition = expeditions.Expeditions().front();
+  expeditions.UnlockExpeditionById(expedition->Id(), GetContainer().Resolve<IProjectContextSignalBus>());
+  // The expedition takes one faction only.
+  auto recruits = Recruit(3);
+  const auto ofFaction = Recruit(1, expedition->PositionLimit().second);
+  recruits.insert(recruits.end(), ofFaction.begin(), ofFaction.end());
+  const auto fits = std::ranges::find(recruits, expedition->PositionLimit().second, &Character::Faction);
+  const auto refused = std::ranges::find_if(
+      recruits, [&](const Ref<Character>& hero) { return hero->Faction() != expedition->PositionLimit().second; });
+  ASSERT_TRUE(fits != recruits.end() && refused != recruits.end());
+  Open();
+  driver.Tap("\"Expeditions\"");
+  driver.Wait(fmt::format("\"{0}\"", expedition->Data().name));
+  driver.Tap(fmt::format("\"{0}\"", (*refused)->DisplayName()));
+  driver.Wait("\"My lord, in this spot, only*\"");
+  driver.Tap("\"Ok\"");
+  EXPECT_EQ((*refused)->Status(), CharacterWorldStatus::Reserves);
+  driver.Tap(fmt::format("\"{0}\"", (*fits)->DisplayName()));
+  driver.Run(0.5);
+  EXPECT_EQ((*fits)->Status(), CharacterWorldStatus::Exploring);
+  EXPECT_EQ((*fits)->UniqueAssignmentLocation(), (OverworldLocation{0, 0, expedition->Id()}));
 }
 
 class ChallengePartySelectionTest : public ArmyScreenTest {

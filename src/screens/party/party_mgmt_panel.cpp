@@ -1,0 +1,120 @@
+#include "screens/party/party_mgmt_panel.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/text/format.h"
+#include "game/data/enums/character_world_status.h"
+#include "game/heroes/character.h"
+#include "game/maps/areas/expedition_data.h"
+#include "game/maps/expeditions/expedition.h"
+#include "game/player/player.h"
+#include "game/progress/mines/mine.h"
+#include "screens/party/party_mgmt_widgets.h"
+
+namespace velmora {
+
+void PartyMgmtPanel::Bind(Binder& b) {
+  b("title", title);
+  b("info", info);
+  b("icon", icon);
+  b("cells", cells);
+}
+
+void PartyMgmtPanel::Init(CharacterWorldStatus panelStatus, OverworldLocation panelLocation, std::string titleText,
+                          int32_t slots) {
+  status = panelStatus;
+  location = panelLocation;
+  slotCount = std::clamp(slots, 0, static_cast<int32_t>(cells.size()));
+  openSlots = slotCount;
+  title->SetText(std::move(titleText));
+  highlighted.reset();
+  for (const Weak<PartyMgmtCell>& cell : cells) {
+    cell->onPressed = [this](PartyMgmtCell& pressed) {
+      if (onCellPressed) onCellPressed(*this, pressed);
+    };
+  }
+}
+
+void PartyMgmtPanel::InitParty() {
+  Init(CharacterWorldStatus::Party, OverworldLocation::Zero, "Party", static_cast<int32_t>(cells.size()));
+  icon->SetSprite("icons/symbols/army");
+}
+
+void PartyMgmtPanel::InitMine(Ref<Mine> value) {
+  mine = std::move(value);
+  Init(CharacterWorldStatus::Mining, mine->Location(), mine->DisplayName(), mine->AllowedPartySize());
+  icon->SetSprite(mine->CurrencySprite());
+}
+
+void PartyMgmtPanel::InitExpedition(Ref<Expedition> value) {
+  expedition = std::move(value);
+  Init(CharacterWorldStatus::Exploring, OverworldLocation{0, 0, expedition->Id()}, expedition->Data().name,
+       expedition->AllowedPartySize());
+  icon->SetSprite("icons/symbols/compass");
+}
+
+void PartyMgmtPanel::InitTrainingGrounds(int32_t open, std::string lockText) {
+  Init(CharacterWorldStatus::TrainingGrounds, OverworldLocation::Zero, "Training Grounds",
+       static_cast<int32_t>(cells.size()));
+  openSlots = std::clamp(open, 0, slotCount);
+  lockedText = std::move(lockText);
+  icon->SetSprite("icons/symbols/dummy");
+}
+
+CellLimit PartyMgmtPanel::LimitAt(int32_t position) const {
+  if (mine) return mine->MinePositionLimit(position);
+  if (expedition) {
+    const auto [type, faction] = expedition->PositionLimit();
+    if (type == BattleRuleType::Faction) return {type, static_cast<int32_t>(faction)};
+  }
+  return {};
+}
+
+Ref<Character> PartyMgmtPanel::HeroAt(int32_t position) const {
+  if (position < 0 || position >= std::ssize(cells)) return {};
+  return cells[static_cast<size_t>(position)]->GetCharacter();
+}
+
+std::optional<int32_t> PartyMgmtPanel::FirstEmptyPosition() const {
+  for (int32_t position = 0; position < openSlots; ++position) {
+    if (!HeroAt(position)) return position;
+  }
+  return std::nullopt;
+}
+
+void PartyMgmtPanel::SetHighlighted(std::optional<int32_t> position) {
+  highlighted = position;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    cells[i]->SetHighlighted(highlighted == static_cast<int32_t>(i) && !cells[i]->GetCharacter());
+  }
+}
+
+void PartyMgmtPanel::Refresh(const Player& player) {
+  const auto heroes = status == CharacterWorldStatus::Party || status == CharacterWorldStatus::TrainingGrounds
+                          ? player.GetCharactersByStatus(status)
+                          : player.GetCharactersByStatusAndAssignmentLocation(status, location);
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const auto position = static_cast<int32_t>(i);
+    PartyMgmtCell& cell = *cells[i];
+    cell.Object().SetActive(position < slotCount);
+    const auto found = std::ranges::find(heroes, position, &Character::Position);
+    cell.Init(position, found != heroes.end() ? *found : Ref<Character>{});
+    cell.SetLocked(position >= openSlots && !cell.GetCharacter());
+  }
+  SetHighlighted(highlighted);
+  int32_t power = 0;
+  for (const Ref<Character>& hero : heroes) power += hero->Power();
+  if (mine) {
+    info->SetText(Format("Power {0:n0}/{1:n0}", power, static_cast<int32_t>(mine->RequiredPower())));
+  } else if (expedition) {
+    info->SetText(Format("Power {0:n0}/{1:n0}", power, expedition->RequiredPower()));
+  } else if (status == CharacterWorldStatus::TrainingGrounds) {
+    info->SetText(openSlots < slotCount ? lockedText : fmt::format("{0}/{1}", heroes.size(), openSlots));
+  } else {
+    info->SetText(Format("Power {0:n0}", power));
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/view.h"
+#include "game/battle/effects/battle_rules_system.h"
+#include "game/maps/overworld/overworld_location.h"
+
+namespace velmora {
+
+class Character;
+class Expedition;
+class Mine;
+class PartyMgmtCell;
+class Player;
+enum class CharacterWorldStatus : int32_t;
+
+// One group of places on the army screen: the party, a mine's guards, an expedition's explorers or the training
+// grounds. It shows the heroes of its status at its location, in their positions.
+class PartyMgmtPanel : public Component {
+ public:
+  void Bind(Binder& b) override;
+
+  void InitParty();
+  void InitMine(Ref<Mine> mine);
+  void InitExpedition(Ref<Expedition> expedition);
+  void InitTrainingGrounds(int32_t openSlots, std::string lockText);
+  // Shows the player's heroes of the panel again.
+  void Refresh(const Player& player);
+
+  CharacterWorldStatus Status() const { return status; }
+  const OverworldLocation& Location() const { return location; }
+  int32_t SlotCount() const { return slotCount; }
+  // A place kept for one faction or class.
+  CellLimit LimitAt(int32_t position) const;
+  Ref<Character> HeroAt(int32_t position) const;
+  std::optional<int32_t> FirstEmptyPosition() const;
+  void SetHighlighted(std::optional<int32_t> position);
+  std::optional<int32_t> Highlighted() const { return highlighted; }
+
+  std::function<void(PartyMgmtPanel&, PartyMgmtCell&)> onCellPressed;
+
+ private:
+  void Init(CharacterWorldStatus panelStatus, OverworldLocation panelLocation, std::string titleText, int32_t slots);
+
+  Weak<Text> title;
+  Weak<Text> info;
+  Weak<Image> icon;
+  std::vector<Weak<PartyMgmtCell>> cells;
+
+  CharacterWorldStatus status{};
+  OverworldLocation location{};
+  int32_t slotCount = 0;
+  int32_t openSlots = 0;
+  std::string lockedText;
+  std::optional<int32_t> highlighted;
+  Ref<Mine> mine;
+  Ref<Expedition> expedition;
+};
+
+}  // namespace velmora
