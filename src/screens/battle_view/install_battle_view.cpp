@@ -13,6 +13,7 @@
 #include "screens/battle_view/scene/battle_scene_loader.h"
 #include "screens/battle_view/scene/battle_speed_scale.h"
 #include "screens/battle_view/scene/retreat_popup.h"
+#include "screens/battle_view/scene/text_blink.h"
 #include "screens/battle_view/waves/disappearing_title.h"
 #include "screens/battle_view/waves/player_wave_army_picker.h"
 #include "screens/figures/hero_animations.h"
@@ -41,6 +42,7 @@ void InstallBattleView(Container& container) {
   views.Add<PlayerWaveArmyPickerItem>("PlayerWaveArmyPickerItem");
   views.Add<RetreatPopup>("RetreatPopup");
   views.Add<SingleHeroQueueVisuals>("SingleHeroQueueVisuals");
+  views.Add<TextBlink>("TextBlink");
   views.Add<TileVisuals>("TileVisuals");
 }
 

@@ -1,5 +1,4 @@
 #include "screens/battle_view/scene/battle_manager.h"
-#include "screens/battle_view/waves/disappearing_title.h"
 
 #include "core/log/vortisan_logger.h"
 #include "core/text/enum.h"
@@ -16,6 +15,7 @@
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/player/player.h"
+#include "game/progress/mines/mine.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/services/audio/i_audio_manager.h"
 #include "game/tutorials/i_tutorial_service.h"
@@ -26,7 +26,11 @@
 #include "screens/battle_view/map/placeable_battle_objects_manager.h"
 #include "screens/battle_view/scene/battle_speed_scale.h"
 #include "screens/battle_view/scene/retreat_popup.h"
+#include "screens/battle_view/scene/text_blink.h"
+#include "screens/battle_view/waves/disappearing_title.h"
 #include "screens/figures/hero_animations.h"
+#include "screens/ui/stack/stack_collaborators.h"
+#include "screens/ui/timers/text_timer_visuals.h"
 
 namespace velmora {
 
@@ -49,6 +53,9 @@ void BattleManager::Bind(Binder& b) {
   b("autoBattleBottomContainer", autoBattleBottomContainer);
   b("skipButton", skipButton);
   b("enemyWavesContainer", enemyWavesContainer);
+  b("onlineTileContainer", onlineTileContainer);
+  b("onlineLockTimer", onlineLockTimer);
+  b("onlineTimerTextBlinkControl", onlineTimerTextBlinkControl);
   b("battleCamera", battleCamera);
   b("background", background);
   b("isDemoBattle", isDemoBattle);
@@ -86,6 +93,7 @@ void BattleManager::GameDataReady() {
       PlayerViewingContext::Create(location, ContextHealthBehaviour::DontHeal, battleInfo->difficulty),
       PlayerViewingContextSource::BattleManager, PushMode::Lock);
   OnBattleStartEvent();
+  SetupOnlineBattleIfNeeded();
 
   battleInstance->StartBattle(battleInfo);
   localPlayer = &battleInstance->LocalPlayer();
@@ -259,7 +267,7 @@ void BattleManager::UpdateAutoBattlePanel() {
 
 void BattleManager::Update() {
   if (!setUp || !GetInput().WasBackPressedThisFrame() || tutorialService->IsTutorialPlaying()) return;
-  HandleBackButton();
+  BackPressed();
 }
 
 void BattleManager::OnDestroyed() {
@@ -268,6 +276,7 @@ void BattleManager::OnDestroyed() {
     battleInstance->onHeroReadyToAct.Remove(this, &BattleManager::HeroReadyToActHandler);
     battleInstance->onHeroPreTurnStatuses.Remove(this, &BattleManager::HeroPreTurnStatuses);
   }
+  StopWatchingOnlineMine();
   if (setUp) playerViewingContextManager->PopContext(PlayerViewingContextSource::BattleManager, true);
 }
 

@@ -21,15 +21,22 @@ class Character;
 class DisappearingTitle;
 class HeroesManager;
 class HexMapVisuals;
+class Mine;
+class IAlertDialog;
+class IAlertDialogs;
 class IAnalyticsManager;
 class IAudioManager;
 class IBattleOrchestrator;
+class IGameFlow;
 class IGameProgressManager;
+class IGameQuitter;
 class IGameSceneManager;
 class IPlayerViewingContextManager;
 class ITutorialService;
 class PlaceableBattleObjectsManager;
 class RetreatPopup;
+class TextBlink;
+class TextTimerVisuals;
 struct BattleEventArgs;
 struct BattleMapTileData;
 struct BattleSpecialEvent;
@@ -83,6 +90,7 @@ class BattleManager : public Component {
   void ShowRetreatDialog();
   void PlayerAccepted();
   bool BattleIsNotAReplay() const;
+  // Accepting the question of a scripted battle's back key: the game quits.
   void HandleBackButton();
 
   bool allowBattleSequence = true;
@@ -115,6 +123,16 @@ class BattleManager : public Component {
   Task<> HeroAttackAnimation(Ref<HeroAction> action, std::vector<Weak<SceneObject>> targets);
 
   void PrepareForNextWave();
+  void BackPressed();
+
+  // ---- A battle over an online mine (battle_manager_online.cpp) ----
+  void SetupOnlineBattleIfNeeded();
+  int64_t RemainingLockSeconds();
+  void RegisterTimedActions();
+  void OnOnlineBattleExpired();
+  void BattleExpired();
+  void OnOnlineMineUpdated();
+  void StopWatchingOnlineMine();
   void HandlePlayerRetreatChoice(int choice);
   Task<> UnloadBattleScene();
   Task<> PlayBattleVictoryTransitionIfNeeded();
@@ -136,11 +154,18 @@ class BattleManager : public Component {
   Weak<SceneObject> autoBattleBottomContainer;
   Weak<SceneObject> skipButton;
   Weak<DisappearingTitle> enemyWavesContainer;
+  Weak<SceneObject> onlineTileContainer;
+  Weak<TextTimerVisuals> onlineLockTimer;
+  Weak<TextBlink> onlineTimerTextBlinkControl;
+  Weak<IAlertDialog> alertDialog;
+  Weak<IAlertDialog> notificationDialog;
   Weak<Camera> battleCamera;
   Weak<SpriteRenderer> background;
 
   Ref<Character> playerHeroToAct;
   Ref<BattleInfo> battleInfo;
+  Ref<Mine> onlineMine;
+  bool lockWasRunning = false;
   BattlePlayer* localPlayer = nullptr;
   GameState gameState = GameState::Init;
   bool isAnimating = false;
@@ -163,6 +188,9 @@ class BattleManager : public Component {
   Inject<IAudioManager> audioManager;
   Inject<IGameSceneManager> gameSceneManager;
   Inject<ITutorialService> tutorialService;
+  Inject<IGameFlow> gameFlow;
+  Inject<IAlertDialogs> alertDialogs;
+  Inject<IGameQuitter> quitter;
   Inject<BattleMapTileData> battleMapTileData;
 };
 

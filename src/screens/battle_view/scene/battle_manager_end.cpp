@@ -27,9 +27,11 @@ void BattleManager::HandleGameOver(const BattleEventArgs& args) {
     StartRoutine(UnloadBattleScene());
     return;
   }
+  StopWatchingOnlineMine();
   if (gameState != GameState::Running) return;
   // Nothing that was open for the running battle may act on a decided one.
   if (retreatMessage) retreatMessage->CloseIfShowing();
+  if (const auto open = std::exchange(alertDialog, nullptr)) open->Dismiss(false);
   placeableObjects->HideAllRemainingObjects();
   for (const Ref<Character>& hero : args.player->heroes) {
     if (const auto view = heroesManager->Find(*hero)) view->Animations()->HeroCelebrateAnimation();
@@ -151,14 +153,6 @@ void BattleManager::PlayerRetreat() {
 
 void BattleManager::PlayerAccepted() {
   if (retreatMessage) retreatMessage->CloseIfShowing();
-}
-
-void BattleManager::HandleBackButton() {
-  if (retreatMessage->IsDisplayedInStack()) {
-    retreatMessage->DismissRequested();
-    return;
-  }
-  ShowRetreatDialog();
 }
 
 }  // namespace velmora

@@ -1,0 +1,180 @@
+#include "core/async/frame_loop.h"
+#include "core/json/archive.h"
+#include "core/random/game_random.h"
+#include "core/time/timestamps.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/text/text.h"
+#include "game/battle/battle_info.h"
+#include "game/battle/records/battle_data.h"
+#include "game/data/data_loader.h"
+#include "game/data/economy/mines_static_data.h"
+#include "game/data/game_static_data_container.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/maps/overworld/map_ids.h"
+#include "game/maps/overworld/overworld_tile.h"
+#include "game/player/player.h"
+#include "game/progress/mines/mine.h"
+#include "game/save/places/player_mine_data.h"
+#include "screens/battle_view/scene/retreat_popup.h"
+#include "screens/ui/dialogs/character_alert_dialog.h"
+#include "screens/ui/stack/stack_collaborators.h"
+#include "screens/ui/timers/text_timer_visuals.h"
+#include "support/battle_scene_test.h"
+
+namespace velmora {
+namespace {
+
+class CountingQuitter : public IGameQuitter {
+ public:
+  void GameQuit(std::source_location) override { ++quits; }
+  int quits = 0;
+};
+
+class BattleExitTest : public BattleSceneTest {
+ protected:
+  BattleExitTest() {
+    const Ref<CountingQuitter> made = container.Create<CountingQuitter>();
+    container.BindInstance(made).As<IGameQuitter>();
+    quitter = made.Get();
+  }
+
+  void PressBack() {
+    Get<engine::Engine>().GetInput().Back();
+    Loop().RunFrames(2);
+  }
+
+  // The alerts open anywhere, with what they say.
+  std::vector<Weak<CharacterAlertDialog>> OpenAlerts() {
+    std::vector<Weak<CharacterAlertDialog>> open;
+    for (SceneObject* root : Get<engine::SceneManager>().Roots()) {
+      for (const auto& alert : root->GetAllInChildren<CharacterAlertDialog>()) {
+        if (alert->Object().IsActive() && alert->IsDisplayedInStack()) open.push_back(alert);
+      }
+    }
+    return open;
+  }
+
+  // A battle played back from its record, which the player cannot change.
+  void ShowScripted() {
+    DataLoader::GetCharactersBaseDataByID(IMP)->charClass = "Hob";
+    DataLoader::GetCharactersBaseDataByID(IMP)->artifactScheme = 1;
+    GameRandom::Seed(4);
+    const Ref<BattleInfo> fought = RandomBattle(DefineMotleyKinds(), 3);
+    FightQuickly(fought);
+    const Ref<BattleData> record = FromJson<Ref<BattleData>>(ToJson(*fought->GetReplayData())).Value();
+    info = MakeRef<BattleInfo>(record, nullptr, BattleType::ReplayBattle);
+    info->playerBattleChoice = PlayerBattleChoice::Standard;
+    Show();
+  }
+
+  CountingQuitter* quitter = nullptr;
+};
+
+TEST_F(BattleExitTest, InAScriptedBattleTheBackKeyAsksWhetherToQuitAndASecondPressClosesTheQuestion) {
+  ShowScripted();
+  PressBack();
+  ASSERT_EQ(OpenAlerts().size(), 1u);
+  PressBack();
+  EXPECT_TRUE(OpenAlerts().empty());
+  EXPECT_EQ(quitter->quits, 0);
+  PressBack();
+  ASSERT_EQ(OpenAlerts().size(), 1u);
+  OpenAlerts().front()->Dismiss(true);
+  Loop().RunFrames(1);
+  EXPECT_EQ(quitter->quits, 1);
+  // The battle goes on beneath, untouched.
+  EXPECT_EQ(info->result, BattleInfoResult::NotSet);
+  for (const std::string& error : TakeErrors()) EXPECT_THAT(error, testing::HasSubstr("missing a status sprite"));
+}
+
+TEST_F(BattleExitTest, OtherwiseTheBackKeyOpensAndClosesTheRetreatPopupAndDoesNothingOnceTheBattleIsDecided) {
+  Stage({{{3, 6}, {Skill::WALK, Skill::SLASH}}}, {{{3, 0}, {Skill::WALK, Skill::SLASH}}});
+  Show();
+  TurnOf(ours[0]);
+  ASSERT_TRUE(RunUntilOurTurn());
+  auto& popup = *Get<engine::SceneManager>().Find(BATTLE_SCENE)->Root().GetInChildren<RetreatPopup>();
+  PressBack();
+  EXPECT_TRUE(popup.IsDisplayedInStack());
+  PressBack();
+  Loop().RunFor(1);
+  EXPECT_FALSE(popup.IsDisplayedInStack());
+  EXPECT_EQ(info->result, BattleInfoResult::NotSet);
+  ours[0]->SetCurrHealth(0);
+  Manager()->HandleGameOver({.player = RefTo(&battle->EnemyPlayer())});
+  PressBack();
+  EXPECT_FALSE(popup.IsDisplayedInStack());
+  EXPECT_EQ(info->result, BattleInfoResult::Defeat);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+class OnlineMineBattleTest : public BattleExitTest {
+ protected:
+  // The battle is fought over a mine of the online map that the enemy holds, its lock running.
+  Ref<Mine> OverAMine() {
+    // The small content has no mine there.
+    auto& mines = DataLoader::GamesStaticData().minesStaticData->datas;
+    const Ref<MineStaticData> gold = MakeRef<MineStaticData>();
+    gold->location = {4, 5, ONLINE_MAPS.front()};
+    gold->level = 1;
+    gold->mineType = OverworldObject::MineGold;
+    mines.push_back(gold);
+    const auto online = std::prev(mines.end());
+    Stage({{{3, 6}, {Skill::WALK, Skill::SLASH}}}, {{{3, 0}, {Skill::WALK, Skill::SLASH}}});
+    info->tile = OverworldTile::CreateForBattle((*online)->location, (*online)->mineType, 1);
+    info->enemyPlayer->userId = "rival";
+    const Ref<Mine> mine = info->localPlayer->GetOrCreatePlayerMine((*online)->location);
+    mine->MineData()->ownerUserId = "rival";
+    mine->MineData()->shieldEndTime = ToRoundedTimestamp(DateTime::Now()) + 600 * 1000;
+    return mine;
+  }
+
+  // The small content has no board of its own for the online map, and the battle is fought on a generated one.
+  void ExcuseMapLoad() {
+    for (const std::string& error : TakeErrors()) EXPECT_THAT(error, testing::HasSubstr("failed loading"));
+  }
+
+  SceneObject& Named(std::string_view path) {
+    return *Get<engine::SceneManager>().Find(BATTLE_SCENE)->Root().Find(path);
+  }
+};
+
+TEST_F(OnlineMineBattleTest, TheLockCountsDownAndAnotherWarlordsCaptureEndsTheBattleAsARetreatOnce) {
+  const Ref<Mine> mine = OverAMine();
+  ASSERT_TRUE(mine);
+  Show();
+  // The panel stands in the top bar, which the learning stages hide; the clock's tick is given by hand.
+  EXPECT_TRUE(Named("onlineTileContainer").IsActiveSelf());
+  Named("onlineLockTimer").Get<TextTimerVisuals>()->SecondPassed();
+  EXPECT_THAT(Named("onlineLockTimer").Get<Text>()->PlainText(), testing::AnyOf(testing::StartsWith("09:"), "10:00"));
+  mine->MineData()->ownerUserId = "another";
+  mine->onOnlineRelatedDataChanged();
+  ASSERT_EQ(OpenAlerts().size(), 1u);
+  EXPECT_EQ(info->result, BattleInfoResult::NotSet);
+  // Only the first change speaks.
+  mine->onOnlineRelatedDataChanged();
+  EXPECT_EQ(OpenAlerts().size(), 1u);
+  OpenAlerts().front()->Dismiss(false);
+  RunUntilOver(10);
+  EXPECT_EQ(info->result, BattleInfoResult::Retreat);
+  EXPECT_EQ(reported, std::vector{BattleInfoResult::Retreat});
+  ExcuseMapLoad();
+}
+
+TEST_F(OnlineMineBattleTest, ABattleOnTheOnlineMapAwayFromAnyMineShowsNoTimer) {
+  Stage({{{3, 6}, {Skill::WALK, Skill::SLASH}}}, {{{3, 0}, {Skill::WALK, Skill::SLASH}}});
+  info->tile = OverworldTile::CreateForBattle({40, 40, ONLINE_MAPS.front()}, OverworldObject::Empty, 1);
+  Show();
+  ASSERT_TRUE(Manager());
+  EXPECT_FALSE(Named("onlineTileContainer").IsActiveSelf());
+  ExcuseMapLoad();
+}
+
+}  // namespace
+}  // namespace velmora
