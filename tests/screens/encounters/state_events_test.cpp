@@ -12,6 +12,7 @@
 #include "game/maps/explore/i_explore_screens.h"
 #include "game/maps/explore/install_explore_rules.h"
 #include "game/maps/explore/player_explore_progress.h"
+#include "game/maps/files/map_file.h"
 #include "game/maps/i_map_service.h"
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/maps/overworld/overworld_tile_requirement.h"
@@ -23,12 +24,15 @@
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/session/scenes/i_game_scene_manager.h"
+#include "platform/files.h"
 #include "screens/encounters/encounters_fixture.h"
 #include "screens/heroes/card/i_character_card_ui_controller.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/encounter_seams.h"
+#include "screens/maps_view/encounters/explore_encounters.h"
 #include "screens/maps_view/encounters/explore_screens.h"
 #include "screens/maps_view/encounters/explore_state_events_handler.h"
+#include "screens/maps_view/encounters/routes/dynamic_routes.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "support/drawn_map.h"
 #include "support/fakes/fake_session.h"
@@ -441,6 +445,39 @@ TEST_F(RoutesTest, TheStageIsAbandonedOnlyOnceThePlayerConfirms) {
   ASSERT_TRUE(screens.leftWith);
   EXPECT_EQ(screens.leftWith->result, ExploreSceneResult::Abandon);
   EXPECT_FALSE(screens.leftWith->progress);
+}
+
+// The neighbour's story: a request, then five knocks with five answers; the sixth would wake what is behind the door.
+TEST_F(RoutesTest, AStagesDynamicRouteTakesPartOnlyForItsPartyAndTellsItsStoryInSteps) {
+  const std::string legend = *Files::Read(BuildPaths::ContentDir() / "maps" / "legend.txt");
+  std::string rows = "grid\n";
+  for (int32_t row = 0; row < 16; ++row) rows += row == 4 ? ".V.........\n" : "...........\n";
+  input->map = MakeRef<OverworldMap>(MapFile::Parse(83, legend, rows));
+  project.Resolve<IMapService>().SetGeneratedMapData(input->map->MapData());
+  stage->startLocation = {0, 0, 83};
+  stage->dynamicRoutes = {"RouteEasterSkeletonKingPJs"};
+  AddState("walk", {{{0, 5, 83}, VisitTile}});
+  Start("EncountersTest");
+  Run();
+  RouteEasterSkeletonKingPJs route;
+  EXPECT_FALSE(route.ShouldAddToStage()) << "a party of two is not the one";
+  const auto npc = MakeRef<CharacterData>(1005, 1, 1, 0);
+  npc->intent = CharacterIntent::NPC;
+  input->map->TileAt(15, 10)->SetCharacters({npc});
+  PresentedEventRefBundle& bundle = explore->Root().GetInChildren<ExploreEncounters>()->RefBundle();
+  const auto visit = [&](OverworldLocation at) {
+    if (route.IsRelevant(at, *input->map->GetTile(at), bundle)) route.Handler(at, *input->map->GetTile(at), bundle);
+  };
+
+  visit(RouteEasterSkeletonKingPJs::HOUSE_LOCATION);  // not yet: the neighbour asks first
+  visit(RouteEasterSkeletonKingPJs::NPC_LOCATION);
+  EXPECT_EQ(route.CurrentStepIndex(), 1);
+  for (int knock = 0; knock < 5; ++knock) visit(RouteEasterSkeletonKingPJs::HOUSE_LOCATION);
+  EXPECT_THAT(screens.shown,
+              ElementsAre("chat 15,10 One of the residents is really loud at night... can you take care of it?",
+                          "say *Knock* *Knock*", "say Nothing...", "say *Knock* *Knock* *Knock*",
+                          "say Silence! I'm sleeping here!", "say If you knock one more time..."));
+  EXPECT_EQ(route.CurrentStepIndex(), 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/signals/signal_bus.h"
 #include "engine/scene/scene.h"
+#include "game/data/stages/stage_data.h"
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/maps/explore/explore_signals.h"
 #include "game/maps/explore/explore_state_manager.h"
@@ -50,7 +51,7 @@ PresentedEventRefBundle& ExploreEncounters::RefBundle() {
 }
 
 void ExploreEncounters::Route(const OverworldLocation& location) {
-  if (!router) router.emplace(CreateExploreRoutes());
+  if (!router) router.emplace(CreateExploreRoutes(exploreSceneMessage->input->stageData.Get()));
   PresentedEventRefBundle& bundle = RefBundle();
   if (!bundle.Map().TryGetTile(location)) return;
   router->Route(location, bundle);

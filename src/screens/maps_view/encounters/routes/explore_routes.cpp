@@ -2,9 +2,11 @@
 
 #include "core/collections/list_functions.h"
 #include "core/collections/ref_lists.h"
+#include "core/log/vortisan_logger.h"
 #include "core/signals/signal_bus.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/data/heroes/character_data.h"
+#include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
 #include "game/maps/explore/explore_signals.h"
 #include "game/maps/explore/explore_state_manager.h"
@@ -19,6 +21,7 @@
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/encounter_seams.h"
 #include "screens/maps_view/encounters/routes/character_routes.h"
+#include "screens/maps_view/encounters/routes/dynamic_routes.h"
 #include "screens/maps_view/encounters/routes/place_routes.h"
 
 namespace velmora {
@@ -33,8 +36,16 @@ CharacterIntent IntentOf(const OverworldTile& tile) { return tile.DynamicData()-
 
 }  // namespace
 
-std::vector<std::unique_ptr<IEventRoute>> CreateExploreRoutes() {
+std::vector<std::unique_ptr<IEventRoute>> CreateExploreRoutes(const StageData* stage) {
   std::vector<std::unique_ptr<IEventRoute>> routes;
+  for (const std::string& name : stage ? stage->dynamicRoutes : std::vector<std::string>{}) {
+    std::unique_ptr<DynamicEventRouteObject> route = DynamicEventRouteObject::Create(name);
+    if (!route) {
+      VortisanLogger::LogWarning("Unknown dynamic route " + name);
+      continue;
+    }
+    if (route->ShouldAddToStage()) routes.push_back(std::move(route));
+  }
   routes.push_back(std::make_unique<RouteTileRequirement>());
   routes.push_back(std::make_unique<RouteCharactersExplore>());
   routes.push_back(std::make_unique<RouteCollectTreasure>());

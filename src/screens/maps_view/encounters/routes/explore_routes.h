@@ -12,6 +12,7 @@ class IAnalyticsManager;
 struct HealingConfiguration;
 struct PlayerReward;
 class IBattleOrchestrator;
+struct StageData;
 
 // The tile's characters: a reward they carry, a battle, a prisoner or a chat.
 class RouteCharactersExplore : public IEventRoute {
@@ -78,7 +79,7 @@ class CharRouteRescue : public IEventRoute {
                PresentedEventRefBundle& refBundle) override;
 };
 
-// The main list, in its order.
-std::vector<std::unique_ptr<IEventRoute>> CreateExploreRoutes();
+// The main list, in its order: first the stage's own dynamic routes that take part.
+std::vector<std::unique_ptr<IEventRoute>> CreateExploreRoutes(const StageData* stage = nullptr);
 
 }  // namespace velmora
