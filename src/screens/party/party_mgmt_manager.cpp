@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "engine/controls/recycling_list.h"
 #include "game/arena/challenges/arena_challenge.h"
@@ -64,7 +65,34 @@ void PartyMgmtManager::LoadWithStage(const StageData& stage, std::vector<Ref<Cha
   preferredPartyAssignments = PartyQuery::ToAssignments(preferredParty);
 }
 
+void PartyMgmtManager::LoadWithLocation(CharacterWorldStatus status, OverworldLocation location, bool showHere) {
+  ClearStatus(false);
+  loadingWithStatus = status;
+  loadingWithLocation = location;
+  showHerePanel = showHere;
+}
+
+void PartyMgmtManager::LoadWithStatus(CharacterWorldStatus status, bool showHere, std::string title,
+                                      std::string buttonText) {
+  LoadWithLocation(status, OverworldLocation::Zero, showHere);
+  titleOverride = std::move(title);
+  buttonTextOverride = std::move(buttonText);
+}
+
+void PartyMgmtManager::LoadWithHero(const Ref<Character>& hero) {
+  if (!hero) {
+    VortisanLogger::LogError("Trying to load the party management with a null hero");
+    return;
+  }
+  LoadWithLocation(hero->Status(), hero->UniqueAssignmentLocation(), true);
+}
+
 void PartyMgmtManager::ClearStatus(bool setToDefault) {
+  loadingWithStatus.reset();
+  loadingWithLocation = OverworldLocation::Zero;
+  showHerePanel = false;
+  titleOverride.clear();
+  if (setToDefault) selectedTab = PartyMgmtTab::Main;
   isStageSelection = false;
   challengeToSatisfy = {};
   selection.Reset({}, 0);
@@ -84,7 +112,7 @@ void PartyMgmtManager::OnEnabled() {
   for (const Weak<PartyMgmtCell>& cell : partyCells) {
     cell->onPressed = [this](PartyMgmtCell& pressed) { PartyCellPressed(pressed); };
   }
-  title->SetText(isStageSelection ? TITLE_CHOOSE : TITLE_HEROES);
+  title->SetText(!titleOverride.empty() ? titleOverride : isStageSelection ? TITLE_CHOOSE : TITLE_HEROES);
   challengePanel->SetActive(isStageSelection);
   filterPanel->Object().SetActive(!isStageSelection);
   panelsScroll->SetActive(!isStageSelection);
@@ -97,7 +125,17 @@ void PartyMgmtManager::OnEnabled() {
   } else {
     filterPanel->onFilterPressed = [this](PartyMgmtFilterButton& filter) { ShowPanelsForFilter(filter); };
     ReloadAvailableFilters();
+    if (loadingWithStatus) {
+      if (const auto filter = filterPanel->SelectFilterForStatus(*loadingWithStatus)) selectedTab = filter->TabType();
+    }
     ForceToggleTab(selectedTab);
+    if (showHerePanel && loadingWithStatus) {
+      const auto here = std::ranges::find_if(presentedPanels, [this](const Weak<PartyMgmtPanel>& panel) {
+        return panel->Status() == *loadingWithStatus &&
+               (loadingWithLocation.IsZero() || panel->Location() == loadingWithLocation);
+      });
+      if (here != presentedPanels.end()) SetAssignmentPanel(*here, std::nullopt);
+    }
   }
   if (const auto grid = allHeroesVisuals->Grid()) grid->ScrollTo(0);
   RefreshRequirements();
@@ -112,6 +150,10 @@ void PartyMgmtManager::OnDisabled() {
     buttonTextOverride.clear();
     selection.Reset({}, 0);
     SetAssignmentPanel({}, std::nullopt);
+    loadingWithStatus.reset();
+    loadingWithLocation = OverworldLocation::Zero;
+    showHerePanel = false;
+    titleOverride.clear();
   }
   viewingContextManager->PopContext(Source::PartyMgmtManager);
   ModalPopup::OnDisabled();
@@ -245,7 +287,8 @@ void PartyMgmtManager::RefreshRequirements() {
   const bool canStart = CanStart();
   doneButton->SetInteractable(!isStageSelection || canStart);
   doneButton->SetText(isStageSelection ? ChallengePartySelection::DoneButtonLabel(canStart, false, buttonTextOverride)
-                                       : ChallengePartySelection::DONE_BUTTON_DONE);
+                      : !buttonTextOverride.empty() ? buttonTextOverride
+                                                    : ChallengePartySelection::DONE_BUTTON_DONE);
   hintText->SetText(isStageSelection ? "Tap heroes to take them along; tap a place to empty it."
                                      : "Your party and every hero who serves you.");
   allHeroesVisuals->RefreshCells();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/view.h"
+#include "game/maps/overworld/overworld_location.h"
 #include "game/party/character_assignment.h"
 #include "screens/party/challenge_party_selection.h"
 #include "screens/party/party_mgmt_filters.h"
@@ -25,7 +26,6 @@ class PartyMgmtCell;
 class PartyMgmtFilterButton;
 class PartyMgmtFilterPanel;
 class PartyMgmtPanel;
-struct OverworldLocation;
 struct StageData;
 
 // The army screen. Browsing, its tabs show the party, the mines' guards, the expeditions and the training grounds, and
@@ -43,6 +43,12 @@ class PartyMgmtManager : public ModalPopup {
   // The preferred party is placed when the screen opens, as far as its heroes are still there.
   void LoadWithStage(const StageData& stage, std::vector<Ref<Character>> preferredParty,
                      std::string buttonTextOverride = {});
+  // Browsing the tab of that status; with `showHerePanel` the panel at that location takes the heroes tapped.
+  void LoadWithLocation(CharacterWorldStatus status, OverworldLocation location, bool showHerePanel);
+  void LoadWithStatus(CharacterWorldStatus status, bool showHerePanel, std::string titleOverride = {},
+                      std::string buttonTextOverride = {});
+  // The hero's own activity and place.
+  void LoadWithHero(const Ref<Character>& hero);
   // Forgets any stage. `setToDefault` also returns the grid to its default filter.
   void ClearStatus(bool setToDefault);
   void Refresh();
@@ -119,6 +125,10 @@ class PartyMgmtManager : public ModalPopup {
   std::vector<Weak<PartyMgmtPanel>> presentedPanels;
   Weak<PartyMgmtPanel> currAssignmentPanel;
   PartyMgmtTab selectedTab = PartyMgmtTab::Main;
+  std::optional<CharacterWorldStatus> loadingWithStatus;
+  OverworldLocation loadingWithLocation;
+  bool showHerePanel = false;
+  std::string titleOverride;
 
   ChallengePartySelection selection;
   Ref<ArenaChallenge> challengeToSatisfy;

@@ -51,12 +51,23 @@ Task<> PartyMgmtUIController::ShowFormation(bool shouldClear) {
 
 void PartyMgmtUIController::ShowFormation() { ShowFormation(true); }
 
-void PartyMgmtUIController::ShowFormation(CharacterWorldStatus /*status*/) {
-  // Every status is browsed in the one view of the party and all heroes.
-  ShowFormation(true);
+void PartyMgmtUIController::ShowFormation(CharacterWorldStatus status) { ShowWithStatus(status); }
+
+Task<> PartyMgmtUIController::ShowWithStatus(CharacterWorldStatus status) {
+  const Weak<PartyMgmtManager> loaded = co_await Load(LoadingScreenMode::OverlayAutoHide);
+  if (!loaded) co_return;
+  loaded->LoadWithStatus(status, true);
+  co_await ShowFormation(false);
 }
 
-void PartyMgmtUIController::ShowFormation(Ref<Character> /*hero*/, bool shouldClear) { ShowFormation(shouldClear); }
+void PartyMgmtUIController::ShowFormation(Ref<Character> hero, bool shouldClear) { ShowWithHero(hero, shouldClear); }
+
+Task<> PartyMgmtUIController::ShowWithHero(Ref<Character> hero, bool shouldClear) {
+  const Weak<PartyMgmtManager> loaded = co_await Load(LoadingScreenMode::OverlayAutoHide);
+  if (!loaded) co_return;
+  loaded->LoadWithHero(hero);
+  co_await ShowFormation(shouldClear);
+}
 
 Task<> PartyMgmtUIController::Show(VoidPayload /*payload*/, ShowOptions options) {
   if (options.shouldOnlyLoad) {

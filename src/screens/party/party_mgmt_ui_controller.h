@@ -35,6 +35,8 @@ class PartyMgmtUIController : public UIControllerBase, public IPartyMgmtUIContro
  private:
   // Closes an open screen and shows it again, keeping the mode it was just given.
   void ShowOrReshow(PartyMgmtManager& shown);
+  Task<> ShowWithStatus(CharacterWorldStatus status);
+  Task<> ShowWithHero(Ref<Character> hero, bool shouldClear);
 
   Weak<PartyMgmtManager> manager;
 };

@@ -8,7 +8,9 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/battle/effects/battle_rule.h"
+#include "game/data/consts/tile_consts.h"
 #include "game/data/data_loader.h"
+#include "game/data/heroes/character_data.h"
 #include "game/data/heroes/characters_base_data.h"
 #include "game/data/stages/episode_data.h"
 #include "game/data/stages/light_stage_data.h"
@@ -20,6 +22,9 @@
 #include "game/maps/expeditions/expedition_manager.h"
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
+#include "game/progress/mines/mine.h"
+#include "game/save/places/player_mine_data.h"
+#include "game/session/game_flow.h"
 #include "screens/heroes/list/all_heroes_sorting.h"
 #include "screens/party/challenge_party_selection.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
@@ -176,6 +181,30 @@ TEST_F(ArmyScreenBrowsingTest, AHeroIsSentOnAnUnlockedExpedition) {
   driver.Run(0.5);
   EXPECT_EQ((*fits)->Status(), CharacterWorldStatus::Exploring);
   EXPECT_EQ((*fits)->UniqueAssignmentLocation(), (OverworldLocation{0, 0, expedition->Id()}));
+}
+
+TEST_F(ArmyScreenBrowsingTest, AMinesGuardsAreSetFromTheGridAndKeptWithTheMine) {
+  StartNewPlayer();
+  const OverworldLocation at{11, 6, 2};  // the forest mine of the kingdom, which its own faction guards
+  const auto recruits = Recruit(3, GameConsts::Tiles::Mines::GetFactionForMine(at));
+  const Ref<Mine> mine = Me().GetOrCreatePlayerMine(at);
+  mine->SetOwner(GetContainer().Resolve<GameFlow>().UserId(), false);
+  mine->SetStatus(MineStatus::Working);
+  LoadScene("HomeScene");
+  Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
+  home.Resolve<IPartyMgmtUIController>().ShowFormation(CharacterWorldStatus::Mining);
+  driver.Wait(fmt::format("\"{0}\"", mine->DisplayName()));
+  driver.Tap(fmt::format("\"{0}\"", recruits[2]->DisplayName()));
+  driver.Run(0.5);
+  EXPECT_EQ(recruits[2]->Status(), CharacterWorldStatus::Mining);
+  EXPECT_EQ(recruits[2]->UniqueAssignmentLocation(), at);
+  ASSERT_EQ(mine->DefendingCharacters().size(), 1u);
+  EXPECT_EQ(mine->DefendingCharacters()[0]->serialId, recruits[2]->SerialId());
+  // Tapped again, the guard goes back to the reserves and the mine is left unguarded.
+  driver.Tap(fmt::format("\"{0}\"", recruits[2]->DisplayName()));
+  driver.Run(0.5);
+  EXPECT_EQ(recruits[2]->Status(), CharacterWorldStatus::Reserves);
+  EXPECT_TRUE(mine->DefendingCharacters().empty());
 }
 
 class ChallengePartySelectionTest : public ArmyScreenTest {
