@@ -49,6 +49,28 @@ class EpisodeMapPartyTest : public ScreenTest {
     Progress().CompleteStage(stageId, {}, StarsFlags::StageCompleted, {}, nullptr, nullptr, EpisodeType::Story,
                              nullptr);
   }
+  // The run of a story stage ends in victory, and the player comes home to it.
+  void ReturnFromAWonStage(size_t stage) {
+    driver.Allow("dedovo-event-initSession");  // the kingdom asks for an event that the test server does not have
+    LoadScene("KingdomScene");
+    const auto output = MakeRef<ExploreSceneOutputDto>();
+    output->result = ExploreSceneResult::Victory;
+    output->stageData = Stages()[stage]->GetStageObject()->stageData;
+    output->stageDisplayName = "Stage 0-" + Stages()[stage]->StageNumber();
+    output->progress = MakeRef<PlayerExploreProgress>();
+    for (const Ref<Character>& hero : Me().AllCharacters()) output->playerParty.push_back(hero->Copy());
+    GetContainer().Resolve<ExploreSceneMessage>().output = output;
+    LoadScene("HomeScene");
+    driver.Wait("\"Tap to collect\"", 20);
+  }
+  void CollectTheVictory(const std::function<void()>& whileShown) {
+    for (int i = 0; i < 10 && driver.Sees("VictoryAnimationManager/content/tapToSkip"); ++i) {
+      whileShown();
+      driver.TapAt({375, 1250});  // clear of the stars and the rewards
+      driver.Run(1);
+    }
+    ASSERT_FALSE(driver.Sees("VictoryAnimationManager/content/tapToSkip"));
+  }
   ISignalBus& Bus() const { return Home().GetContainer().Resolve<ISceneContextSignalBus>(); }
 };
 
@@ -122,27 +144,10 @@ TEST_F(EpisodeMapPartyTest, AfterAFirstWinThePartyWalksOnToTheNextStageOnce) {
 
 TEST_F(EpisodeMapPartyTest, AStageWonComesBackToItsVictoryAndOnceItClosesThePartyWalksOn) {
   StartNewPlayer();
-  driver.Allow("dedovo-event-initSession");
-  LoadScene("KingdomScene");
-  const auto output = MakeRef<ExploreSceneOutputDto>();
-  output->result = ExploreSceneResult::Victory;
-  output->stageData = Stages()[0]->GetStageObject()->stageData;
-  output->stageDisplayName = "Stage 0-1";
-  output->progress = MakeRef<PlayerExploreProgress>();
-  for (const Ref<Character>& hero : Me().AllCharacters()) output->playerParty.push_back(hero->Copy());
-  GetContainer().Resolve<ExploreSceneMessage>().output = output;
-
-  LoadScene("HomeScene");
-  driver.Wait("\"Tap to collect\"", 20);
+  ReturnFromAWonStage(0);
   EXPECT_TRUE(Progress().GetOrCreateStageProgress(Stages()[0]->StageId())->DidComplete());
-  EXPECT_EQ(PartyAt(), Node("1").Object().WorldPosition());
   // The party waits on the stage won while the victory is on show, and walks once it is collected.
-  for (int i = 0; i < 10 && driver.Sees("VictoryAnimationManager/content/tapToSkip"); ++i) {
-    EXPECT_EQ(PartyAt(), Node("1").Object().WorldPosition());
-    driver.TapAt({375, 1250});  // clear of the stars and the rewards
-    driver.Run(1);
-  }
-  ASSERT_FALSE(driver.Sees("VictoryAnimationManager/content/tapToSkip"));
+  CollectTheVictory([&] { EXPECT_EQ(PartyAt(), Node("1").Object().WorldPosition()); });
   driver.Run(3);
   EXPECT_EQ(PartyAt(), Node("2").Object().WorldPosition());
 }

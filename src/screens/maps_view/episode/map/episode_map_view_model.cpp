@@ -24,6 +24,7 @@
 #include "screens/maps_view/episode/map/episode_map_node.h"
 #include "screens/maps_view/episode/map/episode_map_view.h"
 #include "screens/maps_view/episode/party/map_party.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
 
 namespace velmora {
 
@@ -112,6 +113,9 @@ void EpisodeMapViewModel::OnVictoryAnimationCompleted() {
   const std::string stageId = lastCompletedStageInEpisode->Stage()->StageId();
   if (!gameProgressManager->DidCompleteStageForTheFirstTime(stageId)) return;
   MovePartyToNextLocation();
+  if (const auto popups = featureUnlockPopupUIController.TryGet()) {
+    popups->ShowFeatureUnlockedPopup(unlockConditionsManager->GetFeatureUnlockedPopupType(stageId, Difficulty()));
+  }
   for (const UnlockedFeature& feature : unlockConditionsManager->UnlockedFeatureTypes(stageId, Difficulty())) {
     analyticsManager->ReportFeatureUnlocked(feature.type, feature.name);
   }

@@ -25,6 +25,7 @@ class EpisodeMapNode;
 class IAnalyticsManager;
 class IEpisodeMapLookupService;
 class IEpisodeMapParty;
+class IFeatureUnlockPopupUIController;
 class IPinchableScrollRect;
 class ISagaProgressManager;
 class StageNode;
@@ -101,6 +102,8 @@ class EpisodeMapViewModel : public Tracked, public IDisposable {
   Inject<ISagaProgressManager> sagaProgressManager;
   Inject<IUnlockConditionsManager> unlockConditionsManager;
   Inject<EpisodeCameraPositionManager> episodeCameraPositionManager;
+  // A scene without a screens facade announces nothing.
+  Inject<IFeatureUnlockPopupUIController> featureUnlockPopupUIController;
   Inject<ISceneContextSignalBus> signalBus;
   Inject<IGameProgressManager> gameProgressManager;
   Inject<IEpisodeDataLookupService> episodeDataLookupService;
