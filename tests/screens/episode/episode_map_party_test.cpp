@@ -152,6 +152,26 @@ TEST_F(EpisodeMapPartyTest, AStageWonComesBackToItsVictoryAndOnceItClosesThePart
   EXPECT_EQ(PartyAt(), Node("2").Object().WorldPosition());
 }
 
+TEST_F(EpisodeMapPartyTest, AStageShowsItsRecruitUntilWonAndItsStarsOnceWon) {
+  StartNewPlayer();
+  const StageData& second = *Stages()[1]->GetStageObject()->stageData;
+  ASSERT_GT(second.recruitCharacterId, 0);
+  Win(Stages()[0]->StageId());
+  LoadScene("HomeScene");
+  const auto active = [&](const std::string& number, const std::string& part) {
+    return Node(number).Object().Find(part)->IsActiveSelf();
+  };
+  EXPECT_TRUE(active("2", "recruitAvatar"));
+  EXPECT_FALSE(active("2", "starRating"));
+  EXPECT_TRUE(active("1", "starRating"));
+
+  Progress().CompleteStage(Stages()[1]->StageId(), {second.recruitCharacterId}, StarsFlags::StageCompleted, {}, nullptr,
+                           nullptr, EpisodeType::Story, nullptr);
+  LoadScene("HomeScene");
+  EXPECT_FALSE(active("2", "recruitAvatar"));
+  EXPECT_TRUE(active("2", "starRating"));
+}
+
 TEST_F(EpisodeMapPartyTest, AWalkToWhereThePartyStandsArrivesAtOnceAndAWinAlreadyCountedWalksNowhere) {
   StartNewPlayer();
   Win(Stages()[0]->StageId());

@@ -13,7 +13,9 @@
 #include "game/data/stages/episode_data.h"
 #include "game/data/stages/episode_data_lookup_service.h"
 #include "game/data/stages/light_stage_data.h"
+#include "game/data/stages/saga_difficulties_config_object.h"
 #include "game/data/stages/stage_data.h"
+#include "game/heroes/character.h"
 #include "game/progress/progress_signals.h"
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
 #include "game/progress/saga/difficulty/saga_episode_selection_manager.h"
@@ -21,11 +23,13 @@
 #include "game/progress/saga/i_saga_difficulty_holder.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
 #include "game/progress/story/stage_progress.h"
+#include "screens/figures/figure_looks.h"
 #include "screens/maps_view/episode/camera/pinchable_scroll_rect.h"
 #include "screens/maps_view/episode/map/episode_map_view_model.h"
 #include "screens/maps_view/episode/party/map_party.h"
 #include "screens/maps_view/episode/rewards/stage_rewards_rotation.h"
 #include "screens/maps_view/episode/stage_info/stage_info_popup_view.h"
+#include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/theme/star_rating.h"
 
 namespace velmora {
@@ -37,22 +41,59 @@ void StageNode::Bind(Binder& b) {
   b("starRating", starRating);
   b("button", button);
   b("highlightTransform", highlightTransform);
+  b.Optional("recruitAvatar", recruitAvatar);
+  b.Optional("bossAvatar", bossAvatar);
+  b("characterScale", characterScale);
+  b("lockedSprite", lockedSprite);
   b("Clicked", &StageNode::Clicked);
 }
 
-void StageNode::Initialize(Ref<LightStageData> light, bool isUnlocked, StarsFlags won) {
+void StageNode::Initialize(Ref<LightStageData> light, const StageProgress& progress, const StageProgress& normal) {
   stage = std::move(light);
-  unlocked = isUnlocked;
-  stars = won;
+  unlocked = progress.unlocked;
+  stars = progress.starsFlags;
   stageNumberText->SetText(stage->StageNumber());
   lockIcon->SetActive(!unlocked);
+  ApplyType(unlocked, normal.unlocked, progress.DidComplete(), normal.rewardedHeroIds);
   // Stars show once the stage was won, with the number moved down below them.
-  const bool completed = stars != StarsFlags::None;
-  starRating->Object().SetActive(completed);
+  starRating->Object().SetActive(progress.DidComplete());
   starRating->SetCount(ToStarCount(stars), 3);
-  if (completed)
+  if (progress.DidComplete()) {
     stageNumberText->Object().SetAnchoredPosition(stageNumberText->Object().AnchoredPosition() - Vector2{0, 15});
+  }
+  const SagaDifficultyUIConfig& look = sagaDifficultiesConfigObject->ui.GetData(sagaDifficultyHolder->Difficulty());
+  const bool hasBoss = stage->GetStageObject()->stageData->HasBoss();
+  button->Object().Get<Image>()->SetSprite(!unlocked ? lockedSprite
+                                           : hasBoss ? look.unlockedBossStageSprite
+                                                     : look.unlockedNormalStageSprite);
   button->Object().SetMaterial(unlocked ? Material::Default : Material::Greyscale);
+}
+
+void StageNode::ApplyType(bool isUnlocked, bool isUnlockedInNormal, bool didComplete,
+                          const std::vector<int32_t>& rewardedHeroIds) {
+  const StageData& data = *stage->GetStageObject()->stageData;
+  if (recruitAvatar) {
+    recruitAvatar->allowPressing = false;
+    const bool recruits = data.recruitCharacterId > 0 && !Contains(rewardedHeroIds, data.recruitCharacterId);
+    recruitAvatar->Object().SetActive(recruits);
+    if (recruits) {
+      recruitAvatar->LoadAvatar(MakeRef<Character>(data.recruitCharacterId, 1),
+                                {.avatarScale = characterScale, .forceRecreate = true, .shouldLookRight = true});
+    }
+  }
+  if (data.HasBoss()) ShowBossAvatar(data.bossCharacterId, isUnlocked || isUnlockedInNormal, didComplete);
+}
+
+void StageNode::ShowBossAvatar(int32_t bossId, bool isUnlocked, bool didComplete) {
+  if (!bossAvatar) return;
+  bossAvatar->allowPressing = false;
+  bossAvatar->Object().SetActive(true);
+  const Weak<SceneObject> figure = bossAvatar->LoadAvatar(
+      MakeRef<Character>(bossId, 1), {.avatarScale = characterScale, .forceRecreate = true, .shouldLookRight = false});
+  if (!figure) return;
+  // A won boss fades a little; one not reached yet is only a black shape.
+  const Color tint = didComplete ? Color{1, 1, 1, 0.85f} : isUnlocked ? Color::WHITE : Color{0, 0, 0, 1};
+  if (const auto colour = figure->Get<RenderChilderenColor>()) colour->SetSpritesColor(tint, false);
 }
 
 void EpisodeMapView::Bind(Binder& b) {
@@ -105,7 +146,9 @@ Weak<StageNode> EpisodeMapView::LayOutPath(const EpisodeIndex& episode) {
     node->Object().SetAnchoredPosition(stage->mapPosition - origin);
     const Ref<const StageProgress> progress =
         gameProgressManager->GetOrCreateStageProgress(stage->StageId(), difficulty);
-    node->Initialize(stage, progress->unlocked, progress->starsFlags);
+    const Ref<const StageProgress> normal =
+        gameProgressManager->GetOrCreateStageProgress(stage->StageId(), SagaDifficulty::Normal);
+    node->Initialize(stage, *progress, *normal);
     node->onClicked.Add(this, &EpisodeMapView::OnStageNodeClicked);
     stageNodes.push_back(node);
     return node;

@@ -24,6 +24,9 @@ class ISagaEpisodeSelectionManager;
 class ISceneContextSignalBus;
 class IStageDataMutator;
 class LightStageData;
+class LoadCharacterAvatar;
+struct SagaDifficultiesConfigObject;
+struct StageProgress;
 class PinchableScrollRect;
 class StageInfoPopupView;
 class StageRewardsRotation;
@@ -35,7 +38,8 @@ class StageNode : public EpisodeMapNode {
  public:
   void Bind(Binder& b) override;
 
-  void Initialize(Ref<LightStageData> stage, bool unlocked, StarsFlags stars);
+  // `progress` at the difficulty on show; `normal`, at Normal, tells which recruits were won already.
+  void Initialize(Ref<LightStageData> stage, const StageProgress& progress, const StageProgress& normal);
   const Ref<LightStageData>& Stage() const { return stage; }
   bool IsUnlocked() const { return unlocked; }
   bool IsSideStage() const { return isSideStage; }
@@ -48,12 +52,22 @@ class StageNode : public EpisodeMapNode {
 
  private:
   void Clicked() { onClicked(*this); }
+  void ApplyType(bool isUnlocked, bool isUnlockedInNormal, bool didComplete,
+                 const std::vector<int32_t>& rewardedHeroIds);
+  void ShowBossAvatar(int32_t bossId, bool isUnlocked, bool didComplete);
 
   Ref<LightStageData> stage;
   bool unlocked = false;
   bool isSideStage = false;
   StarsFlags stars = StarsFlags::None;
   Weak<SceneObject> highlightTransform;
+  // The hero that the stage recruits, until it is won, and the stage's boss.
+  Weak<LoadCharacterAvatar> recruitAvatar;
+  Weak<LoadCharacterAvatar> bossAvatar;
+  float characterScale = 0.5f;
+  std::string lockedSprite = "episodes/stage";
+  Inject<SagaDifficultiesConfigObject> sagaDifficultiesConfigObject;
+  Inject<ISagaDifficultyHolder> sagaDifficultyHolder;
   Weak<Text> stageNumberText;
   Weak<SceneObject> lockIcon;
   Weak<StarRating> starRating;
