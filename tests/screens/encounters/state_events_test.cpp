@@ -480,5 +480,21 @@ TEST_F(RoutesTest, AStagesDynamicRouteTakesPartOnlyForItsPartyAndTellsItsStoryIn
   EXPECT_EQ(route.CurrentStepIndex(), 1);
 }
 
+TEST_F(RoutesTest, WhileTheGameHasNoHeroCardARecruitJoinsAtOnce) {
+  AddState("recruit", {{At(0, 3), RecruitHero}});
+  AddState("last", {{At(1, 5), VisitTile}});
+  Start("EncountersTest");
+  Run();
+  const auto recruit = MakeRef<CharacterData>(4, 1, 1, 0);
+  recruit->intent = CharacterIntent::Recruit;
+  input->map->TileAt(0, 3)->SetCharacters({recruit});
+
+  Bus().Fire(PartyReachedLocationSignal{At(0, 3)});
+  Run();
+  EXPECT_FALSE(input->map->TileAt(0, 3)->HasCharacters());
+  EXPECT_TRUE(std::ranges::any_of(input->player->AllCharacters(), [](const auto& c) { return c->BaseId() == 4; }));
+  EXPECT_EQ(States().CurrentState()->label, "last");
+}
+
 }  // namespace
 }  // namespace velmora
