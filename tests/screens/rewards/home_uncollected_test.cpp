@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "core/di/container.h"
 #include "game/data/enums/saga_difficulty.h"
 #include "game/heroes/character.h"
@@ -15,6 +17,10 @@ namespace {
 class HomeUncollectedTest : public ScreenTest {
  protected:
   HomeUncollectedTest() { driver.Allow("This feature is not available yet"); }
+
+  void Shot(const std::string& name) {
+    if (const char* folder = std::getenv("VELMORA_SHOTS")) driver.Shot(std::string(folder) + "/" + name + ".png");
+  }
 };
 
 TEST_F(HomeUncollectedTest, TheFirstHomeScenePresentsWhatARestartLeftAndGrantsItOnce) {
@@ -26,7 +32,7 @@ TEST_F(HomeUncollectedTest, TheFirstHomeScenePresentsWhatARestartLeftAndGrantsIt
   driver.Wait("\"Collect!\"");
   driver.Wait("\"Tap to collect\"");
   driver.Run(1.5);
-  driver.Shot("/tmp/victory/home_uncollected.png");
+  Shot("home_uncollected");
   driver.Tap("\"Tap to collect\"");
   driver.Gone("\"Collect!\"");
   EXPECT_EQ(Me().Gold(), gold + 60);
@@ -68,7 +74,7 @@ TEST_F(HomeUncollectedTest, AStageVictoryFillsEachHerosBarWithWhatItGained) {
   driver.Wait("\"We won!\"");
   driver.Wait("\"Level Up!\"", 10);
   driver.Run(1);
-  driver.Shot("/tmp/victory/stage_victory.png");
+  Shot("stage_victory");
   EXPECT_EQ(hero->Level(), level) << "the bar fills on a copy";
   EXPECT_EQ(hero->ExperienceTowardsNextLevel(), towards);
 }
