@@ -6,9 +6,11 @@
 #include <cctype>
 
 #include "core/text/enum.h"
+#include "game/data/enums/character_world_status.h"
 #include "game/data/enums/object_rarity.h"
 #include "game/heroes/character.h"
 #include "screens/ui/avatars/hero_widgets.h"
+#include "screens/ui/tables/prefabe_store_manager.h"
 
 namespace velmora {
 
@@ -26,10 +28,11 @@ void AllHeroesCell::Bind(Binder& b) {
   b("stars", stars);
   b("selectedMark", selectedMark);
   b("deadMark", deadMark);
+  b("statusIcon", statusIcon);
   b("Pressed", &AllHeroesCell::Pressed);
 }
 
-void AllHeroesCell::Init(Ref<Character> hero, bool isSelected) {
+void AllHeroesCell::Init(Ref<Character> hero, bool isSelected, const std::string& sortInfo) {
   Object().SetActive(static_cast<bool>(hero));
   if (!hero) {
     character = {};
@@ -39,10 +42,18 @@ void AllHeroesCell::Init(Ref<Character> hero, bool isSelected) {
   if (character.Get() != hero.Get()) {
     portrait->SetSprite("portraits/" + hero->CharClass());
     frame->SetSprite(RarityFrameSprite(hero->Rarity()));
-    nameText->SetText(hero->DisplayName());
     stars->Init(hero);
   }
   character = std::move(hero);
+  nameText->SetText(sortInfo.empty() ? character->DisplayName() : sortInfo);
+  // Heroes away at work show where they are; those in the reserves show nothing.
+  const auto status = static_cast<size_t>(character->Status());
+  const auto& statusSprites = PrefabeStoreManager::Instance().worldStatusSprites;
+  const bool away = character->Status() != CharacterWorldStatus::Reserves &&
+                    character->Status() != CharacterWorldStatus::Init && status < statusSprites.size();
+  statusIcon->Object().SetActive(away);
+  if (away) statusIcon->SetSprite(statusSprites[status]);
+  portrait->Object().SetMaterial(character->IsAlive() ? Material::Default : Material::Greyscale);
   levelText->SetText(fmt::format("{0}", character->DisplayLevel()));
   selectedMark->SetActive(isSelected);
   deadMark->SetActive(!character->IsAlive());

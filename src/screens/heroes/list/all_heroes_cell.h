@@ -19,8 +19,8 @@ class AllHeroesCell : public Component {
  public:
   void Bind(Binder& b) override;
 
-  // No hero hides the cell.
-  void Init(Ref<Character> hero, bool isSelected);
+  // No hero hides the cell. `sortInfo` takes the place of the name when it is set.
+  void Init(Ref<Character> hero, bool isSelected, const std::string& sortInfo = {});
   const Ref<Character>& GetCharacter() const { return character; }
 
   std::function<void(const Ref<Character>&)> onPressed;
@@ -35,6 +35,7 @@ class AllHeroesCell : public Component {
   Weak<CharacterStars> stars;
   Weak<SceneObject> selectedMark;
   Weak<SceneObject> deadMark;
+  Weak<Image> statusIcon;
   Ref<Character> character;
 };
 

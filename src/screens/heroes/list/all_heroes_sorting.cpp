@@ -5,7 +5,9 @@
 #include <stdexcept>
 
 #include "core/collections/sort.h"
+#include "core/text/format.h"
 #include "game/data/enums/object_rarity.h"
+#include "game/data/heroes/character_class_data.h"
 #include "game/heroes/character.h"
 #include "game/party/hero_order.h"
 
@@ -82,16 +84,27 @@ int Compare(int32_t sortIndex, const Character& a, const Character& b) {
       return ThenStandard(Ascending(b.precalculatedMovementCooldown, a.precalculatedMovementCooldown), a, b);
     case 5:
       return TypeComparison(a, b);
-    case 6:
+    case SORT_BY_CLASS_INDEX:
       return ClassComparison(a, b);
     case 7:
       return ThenStandard(Ascending(a.Level(), b.Level()), a, b);
     case 8:
       return ThenStandard(Ascending(a.Rank(), b.Rank()), a, b);
-    case 9:
+    case SORT_BY_HEALTH_INDEX:
       return ThenStandard(Ascending(a.CurrHealth(), b.CurrHealth()), a, b);
     default:
       return Standard(a, b);
+  }
+}
+
+std::string SortInfo(int32_t sortIndex, const Character& hero) {
+  switch (sortIndex) {
+    case SORT_BY_CLASS_INDEX:
+      return hero.ClassInfo().name;
+    case SORT_BY_HEALTH_INDEX:
+      return Format("{0} HP", hero.CurrHealth());
+    default:
+      return {};
   }
 }
 

@@ -25,10 +25,16 @@ const std::vector<std::string>& SortTitles();
 inline constexpr int32_t SORT_BY_RARITY_INDEX = 1;
 inline constexpr int32_t SORT_BY_POWER_INDEX = 3;
 inline constexpr int32_t SORT_BY_EXPLORE_SPEED_INDEX = 4;
+inline constexpr int32_t SORT_BY_CLASS_INDEX = 6;
+inline constexpr int32_t SORT_BY_HEALTH_INDEX = 9;
 
 int Compare(int32_t sortIndex, const Character& a, const Character& b);
 // Wisdom, Faith, Force, Valor; an unknown class throws std::out_of_range.
 int32_t GetCharacterClassSortValue(int32_t classId);
+
+// What a cell shows under that order in place of the hero's name: "{0} HP" by health, the class by class; empty for
+// the others.
+std::string SortInfo(int32_t sortIndex, const Character& hero);
 
 // The heroes of that faction (all without one), greatest first by that order. Power and explore speed are
 // precalculated here, as those orders need.

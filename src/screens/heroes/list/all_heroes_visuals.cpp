@@ -98,7 +98,8 @@ void AllHeroesVisuals::FillRow(SceneObject& row, int index) {
   for (size_t column = 0; column < cells.size(); ++column) {
     const size_t heroIndex = static_cast<size_t>(index) * COLUMNS + column;
     const Ref<Character> hero = heroIndex < shown.size() ? shown[heroIndex] : Ref<Character>{};
-    cells[column]->Init(hero, hero && isSelected && isSelected(*hero));
+    cells[column]->Init(hero, hero && isSelected && isSelected(*hero),
+                        hero ? AllHeroesSorting::SortInfo(sortingIndex, *hero) : std::string());
     cells[column]->onPressed = [this](const Ref<Character>& pressed) {
       if (onCharacterPressed) onCharacterPressed(pressed);
     };
