@@ -496,5 +496,27 @@ TEST_F(RoutesTest, WhileTheGameHasNoHeroCardARecruitJoinsAtOnce) {
   EXPECT_EQ(States().CurrentState()->label, "last");
 }
 
+TEST_F(RoutesTest, APotionHealsOnTheSpotAndSaysSoWithoutGoingToTheLoot) {
+  const auto potion = MakeRef<PlayerReward>(RewardType::item, 1, 1);  // a small potion
+  ASSERT_TRUE(potion->IsHealing());
+  AddState("heal", {{At(0, 3), CollectObject}});
+  AddState("last", {{At(1, 5), VisitTile}});
+  stage->stageStates[0]->spawnInfos = {OverworldTileSpawnInfo::CreateRewardTile(At(0, 3), potion)};
+  Start("EncountersTest");
+  Run();
+  const Ref<Character> hero = input->player->Party().front();
+  hero->SetCurrHealth(1);
+
+  Bus().Fire(PartyReachedLocationSignal{At(0, 3)});
+  EXPECT_GT(hero->CurrHealth(), 1);
+  EXPECT_TRUE(SceneContainer().Resolve<PlayerExploreProgress>().playerInventory.Rewards().empty());
+  const auto alert = explore->Root().Find("quickAlert");
+  ASSERT_TRUE(alert);
+  EXPECT_TRUE(alert->IsActive());
+  EXPECT_EQ(alert->Get<Text>()->GetText(), "+20% HP");
+  Run(ExploreScreens::QUICK_ALERT_SECONDS + 0.5);
+  EXPECT_FALSE(alert->IsActive());
+}
+
 }  // namespace
 }  // namespace velmora

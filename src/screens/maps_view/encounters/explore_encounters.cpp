@@ -41,7 +41,8 @@ PresentedEventRefBundle& ExploreEncounters::RefBundle() {
                                         .signalBus = &*signalBus,
                                         .exploreStateManager = &*exploreStateManager,
                                         .mapVisualUtils = mapVisualUtils.TryGet(),
-                                        .announcements = announcements.TryGet()};
+                                        .announcements = announcements.TryGet(),
+                                        .exploreScreens = exploreScreens.Get()};
     const Weak<ExploreMapVisuals> visuals = GetScene().Root().GetInChildren<ExploreMapVisuals>();
     refBundle->setTileClicksEnabled = [visuals](bool isEnabled) {
       if (const auto map = visuals.Lock()) map->SetInteractionsBlocked(!isEnabled);

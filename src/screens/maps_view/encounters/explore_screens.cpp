@@ -1,5 +1,7 @@
 #include "screens/maps_view/encounters/explore_screens.h"
 
+#include "core/ownership/scope_guard.h"
+#include "engine/audio/audio.h"
 #include "engine/scene/scene_object.h"
 #include "game/maps/explore/explore_state_manager.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
@@ -21,11 +23,37 @@ void AbandonPopup::OnConfirmClickedHandler() {
 void ExploreScreens::Bind(Binder& b) {
   ScreensManager::Bind(b);
   b("abandonPopup", abandonPopup);
-  b.Optional("lootSackPopup", lootSackPopup);  // the explore scene may have no sack
+  b.Optional("lootSackPopup", lootSackPopup);
+  b("quickAlert", quickAlert);  // the explore scene may have no sack
 }
 
 void ExploreScreens::ShowAbandonPopup() {
   if (abandonPopup) ShowPopup(abandonPopup, true);
+}
+
+void ExploreScreens::ShowQuickAlert(const std::string& text, Color color, const std::string& sound) {
+  quickAlertRoutine.Stop();
+  if (!sound.empty()) GetAudio().PlayEffect(sound);
+  quickAlert->SetText(text);
+  quickAlertRoutine = StartRoutine(RiseAndFade(color));
+}
+
+Task<> ExploreScreens::RiseAndFade(Color color) {
+  SceneObject& line = quickAlert->Object();
+  const Vector2 start = line.LocalPosition();
+  const ScopeGuard reset([object = Weak<SceneObject>(&line), start] {
+    if (const auto shown = object.Lock()) {
+      shown->SetLocalPosition(start);
+      shown->SetActive(false);
+    }
+  });
+  line.SetActive(true);
+  for (float shown = 0; shown < QUICK_ALERT_SECONDS; shown += DeltaTime()) {
+    const float t = shown / QUICK_ALERT_SECONDS;
+    line.SetLocalPosition({start.x, start.y + QUICK_ALERT_RISE * t});
+    quickAlert->SetColor({color.r, color.g, color.b, t < 0.6f ? 1 : (1 - t) / 0.4f});
+    co_await NextFrame();
+  }
 }
 
 void ExploreScreens::ShowLootSack() {

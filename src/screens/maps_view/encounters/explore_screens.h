@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/di/inject.h"
+#include "engine/view.h"
 #include "screens/ui/stack/modal_popup.h"
 #include "screens/ui/stack/screens_manager.h"
 
@@ -23,10 +24,17 @@ class AbandonPopup : public ModalPopup {
 
 // The explore scene's popups: the abandon popup and the loot sack.
 class ExploreScreens : public ScreensManager {
+  Task<> RiseAndFade(Color color);
+
  public:
   void Bind(Binder& b) override;
 
+  static constexpr float QUICK_ALERT_SECONDS = 1.5f;
+  static constexpr float QUICK_ALERT_RISE = 80;
+
   void ShowAbandonPopup();
+  // A line that rises over the map and fades, with its sound; a new one takes the place of the last.
+  void ShowQuickAlert(const std::string& text, Color color, const std::string& sound = "");
   // Auto explore stops while the player looks in the sack.
   void ShowLootSack();
 
@@ -37,6 +45,8 @@ class ExploreScreens : public ScreensManager {
   Inject<IAutoExploreManager> autoExploreManager;
   Weak<SceneObject> abandonPopup;
   Weak<SceneObject> lootSackPopup;
+  Weak<Text> quickAlert;
+  Task<> quickAlertRoutine;
 };
 
 }  // namespace velmora

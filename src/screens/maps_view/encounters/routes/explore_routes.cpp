@@ -4,6 +4,7 @@
 #include "core/collections/ref_lists.h"
 #include "core/log/vortisan_logger.h"
 #include "core/signals/signal_bus.h"
+#include "core/text/format.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/data/heroes/character_data.h"
 #include "game/data/stages/stage_data.h"
@@ -20,6 +21,7 @@
 #include "game/services/analytics/i_analytics_manager.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/encounter_seams.h"
+#include "screens/maps_view/encounters/explore_screens.h"
 #include "screens/maps_view/encounters/routes/character_routes.h"
 #include "screens/maps_view/encounters/routes/dynamic_routes.h"
 #include "screens/maps_view/encounters/routes/place_routes.h"
@@ -162,26 +164,27 @@ bool CharRouteRescue::Handler(const OverworldLocation& playerLocation, Overworld
 // ---- Things lying on the tile ----
 
 // Potions work on the spot and are not loot.
-void RouteCollectTreasure::ApplyHealing(const PlayerReward& reward, Player& player) const {
+std::string RouteCollectTreasure::ApplyHealing(const PlayerReward& reward, Player& player) const {
+  const auto healBy = [&player](float percent) {
+    player.PartialHealParty(percent);
+    return Format("+{0}% HP", static_cast<int32_t>(std::floor(percent * 100)));
+  };
   switch (reward.itemId) {
     case 1:
-      player.PartialHealParty(healing->smallHpHealPercent);
-      return;
+      return healBy(healing->smallHpHealPercent);
     case 2:
-      player.PartialHealParty(healing->mediumHpHealPercent);
-      return;
+      return healBy(healing->mediumHpHealPercent);
     case 3:
-      player.PartialHealParty(healing->bigHpHealPercent);
-      return;
+      return healBy(healing->bigHpHealPercent);
     case 9:
       player.ReviveParty(healing->fullReviveHpHealPercent);
       player.PartialHealParty(healing->fullReviveHpHealPercent);
-      return;
+      return "Full Revive";
     case 10:
       player.ReviveParty(healing->reviveHpHealPercent);
-      return;
+      return "Revive";
     default:
-      return;
+      return "Heal";
   }
 }
 
@@ -195,7 +198,8 @@ bool RouteCollectTreasure::Handler(const OverworldLocation&, OverworldTile& curr
   if (currentTile.HasSingleReward(false)) {
     const Ref<PlayerReward>& reward = currentTile.DynamicData()->reward;
     if (reward->IsHealing()) {
-      ApplyHealing(*reward, *refBundle.localPlayer);
+      const std::string said = ApplyHealing(*reward, *refBundle.localPlayer);
+      if (refBundle.exploreScreens) refBundle.exploreScreens->ShowQuickAlert(said, HEAL_COLOR, "explore/heal");
     } else {
       refBundle.exploreProgress->AddReward(reward, location, *refBundle.exploreStateManager->CurrentState());
     }

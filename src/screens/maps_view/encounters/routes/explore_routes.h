@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/di/inject.h"
+#include "core/math/color.h"
 #include "game/battle/battle_info.h"
 #include "screens/maps_view/encounters/routes/presented_event_router.h"
 
@@ -35,7 +36,10 @@ class RouteCollectTreasure : public IEventRoute {
                PresentedEventRefBundle& refBundle) override;
 
  private:
-  void ApplyHealing(const PlayerReward& reward, Player& player) const;
+  static constexpr Color HEAL_COLOR = {0.45f, 0.95f, 0.4f, 1};
+
+  // What the potion did, as the quick alert says it.
+  std::string ApplyHealing(const PlayerReward& reward, Player& player) const;
 
   Inject<HealingConfiguration> healing;
 };

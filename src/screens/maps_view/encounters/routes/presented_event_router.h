@@ -12,6 +12,7 @@ namespace velmora {
 
 class BattleInfo;
 class Character;
+class ExploreScreens;
 class ExploreStateManager;
 class IAnnouncementPopups;
 class IBattleDialog;
@@ -33,6 +34,8 @@ struct PresentedEventRefBundle {
   // Lines and figures on the map, and banners over everything; either may be missing, and then nothing is shown.
   IExploreMapVisualUtils* mapVisualUtils = nullptr;
   IAnnouncementPopups* announcements = nullptr;
+  // The scene's popups and quick alerts.
+  ExploreScreens* exploreScreens = nullptr;
   // Holds the map still while an encounter runs, or lets it go.
   std::function<void(bool)> setTileClicksEnabled;
   std::function<void(const Ref<BattleInfo>&)> animateBattleEnded;
