@@ -57,12 +57,24 @@ void PartyMgmtManager::Bind(Binder& b) {
 
 void PartyMgmtManager::LoadWithStage(const StageData& stage, std::vector<Ref<Character>> preferredParty,
                                      std::string textOverride) {
-  ClearStatus(false);
-  challengeToSatisfy = MakeRef<ArenaChallenge>(stage);
-  selection.Reset(challengeToSatisfy->AllRules(), challengeToSatisfy->PartySize());
-  buttonTextOverride = std::move(textOverride);
+  LoadWithChallenge(MakeRef<ArenaChallenge>(stage));
   isStageSelection = true;
+  buttonTextOverride = std::move(textOverride);
   preferredPartyAssignments = PartyQuery::ToAssignments(preferredParty);
+}
+
+void PartyMgmtManager::LoadWithBattle(std::vector<Ref<Character>> preferredParty) {
+  LoadWithChallenge(MakeRef<ArenaChallenge>(std::vector<BattleRule>{}));
+  isStageSelection = true;
+  isBattleSelection = true;
+  preferredPartyAssignments = PartyQuery::ToAssignments(preferredParty);
+}
+
+void PartyMgmtManager::LoadWithChallenge(Ref<ArenaChallenge> challenge) {
+  ClearStatus(false);
+  challengeToSatisfy = std::move(challenge);
+  selection.Reset(challengeToSatisfy->AllRules(), challengeToSatisfy->PartySize());
+  isChallengeMode = true;
 }
 
 void PartyMgmtManager::LoadWithLocation(CharacterWorldStatus status, OverworldLocation location, bool showHere) {
@@ -93,7 +105,9 @@ void PartyMgmtManager::ClearStatus(bool setToDefault) {
   showHerePanel = false;
   titleOverride.clear();
   if (setToDefault) selectedTab = PartyMgmtTab::Main;
+  isChallengeMode = false;
   isStageSelection = false;
+  isBattleSelection = false;
   challengeToSatisfy = {};
   selection.Reset({}, 0);
   preferredPartyAssignments.clear();
@@ -107,17 +121,20 @@ void PartyMgmtManager::OnEnabled() {
   viewingContextManager->PushDefaultContextNoAllocs(Source::PartyMgmtManager);
   allHeroesVisuals->onCharacterPressed = [this](const Ref<Character>& hero) { AllHeroesCharacterPressed(hero); };
   allHeroesVisuals->isSelected = [this](const Character& hero) {
-    return isStageSelection ? selection.Contains(hero.SerialId()) : IsInAssignmentPanel(hero);
+    return isChallengeMode ? selection.Contains(hero.SerialId()) : IsInAssignmentPanel(hero);
   };
   for (const Weak<PartyMgmtCell>& cell : partyCells) {
     cell->onPressed = [this](PartyMgmtCell& pressed) { PartyCellPressed(pressed); };
   }
-  title->SetText(!titleOverride.empty() ? titleOverride : isStageSelection ? TITLE_CHOOSE : TITLE_HEROES);
-  challengePanel->SetActive(isStageSelection);
-  filterPanel->Object().SetActive(!isStageSelection);
-  panelsScroll->SetActive(!isStageSelection);
+  title->SetText(!titleOverride.empty() ? titleOverride
+                 : isStageSelection     ? TITLE_CHOOSE
+                 : isChallengeMode      ? TITLE_CHALLENGE
+                                        : TITLE_HEROES);
+  challengePanel->SetActive(isChallengeMode);
+  filterPanel->Object().SetActive(!isChallengeMode);
+  panelsScroll->SetActive(!isChallengeMode);
   allHeroesVisuals->SetHeroes(LocalPlayer()->AllCharacters());
-  if (isStageSelection) {
+  if (isChallengeMode) {
     // Each showing starts again from the preferred party.
     selection.Clear();
     EnterAssignMode();
@@ -145,7 +162,9 @@ void PartyMgmtManager::OnDisabled() {
   if (!isReloadingScreenHackInProgress) {
     // However the screen went (confirmed, back, a tap beside it, or the scene going), the contexts it pushed go too.
     LeaveAssignMode();
+    isChallengeMode = false;
     isStageSelection = false;
+    isBattleSelection = false;
     challengeToSatisfy = {};
     buttonTextOverride.clear();
     selection.Reset({}, 0);
@@ -197,7 +216,7 @@ void PartyMgmtManager::PlaceSuggestedParty() {
 
 std::vector<Ref<Character>> PartyMgmtManager::ShownParty() const {
   const auto& roster = LocalPlayer()->AllCharacters();
-  if (isStageSelection) return selection.Party(roster);
+  if (isChallengeMode) return selection.Party(roster);
   std::vector<Ref<Character>> party;
   for (const Ref<Character>& hero : roster) {
     if (hero->Status() == CharacterWorldStatus::Party) party.push_back(hero);
@@ -207,7 +226,7 @@ std::vector<Ref<Character>> PartyMgmtManager::ShownParty() const {
 
 void PartyMgmtManager::AllHeroesCharacterPressed(const Ref<Character>& hero) {
   hero->RecentTimeSet();
-  if (!isStageSelection) {
+  if (!isChallengeMode) {
     if (IsInAssignmentPanel(*hero)) {
       Dismiss(hero);
       return;
@@ -237,22 +256,22 @@ void PartyMgmtManager::AllHeroesCharacterPressed(const Ref<Character>& hero) {
 }
 
 void PartyMgmtManager::PartyCellPressed(PartyMgmtCell& cell) {
-  if (!isStageSelection || cell.Position() >= selection.PartySize()) return;
+  if (!isChallengeMode || cell.Position() >= selection.PartySize()) return;
   if (cell.GetCharacter()) selection.Remove(cell.GetCharacter()->SerialId());
   highlightedPosition = cell.Position();
   RefreshRequirements();
 }
 
 void PartyMgmtManager::RefreshPanel() {
-  if (!isStageSelection) return;
+  if (!isChallengeMode) return;
   const auto& roster = LocalPlayer()->AllCharacters();
-  const int32_t slots = isStageSelection ? selection.PartySize() : static_cast<int32_t>(partyCells.size());
+  const int32_t slots = isChallengeMode ? selection.PartySize() : static_cast<int32_t>(partyCells.size());
   for (size_t i = 0; i < partyCells.size(); ++i) {
     const auto position = static_cast<int32_t>(i);
     PartyMgmtCell& cell = *partyCells[i];
     cell.Object().SetActive(position < slots);
     Ref<Character> hero;
-    if (isStageSelection) {
+    if (isChallengeMode) {
       const auto& chosen = selection.Assignments();
       const auto entry = std::ranges::find(chosen, position, &CharacterAssignment::position);
       if (entry != chosen.end()) {
@@ -266,7 +285,7 @@ void PartyMgmtManager::RefreshPanel() {
       if (found != roster.end()) hero = *found;
     }
     cell.Init(position, hero);
-    cell.SetHighlighted(isStageSelection && position == highlightedPosition && !hero);
+    cell.SetHighlighted(isChallengeMode && position == highlightedPosition && !hero);
   }
 }
 
@@ -275,7 +294,7 @@ void PartyMgmtManager::RefreshRequirements() {
   const std::vector<Ref<Character>> party = ShownParty();
   const std::vector<BattleRule> displayed = ChallengePartySelection::DisplayedRules(selection.Rules());
   const std::vector<RequirementStatus> statuses = selection.DisplayedStatuses(party);
-  rulesRow->SetActive(isStageSelection && !displayed.empty());
+  rulesRow->SetActive(isChallengeMode && !displayed.empty());
   for (size_t i = 0; i < displayed.size(); ++i) {
     if (i >= chips.size()) chips.push_back(Instantiate<BattleRuleVisuals>(rulePrefab, rulesRow));
     chips[i]->Object().SetActive(true);
@@ -283,18 +302,19 @@ void PartyMgmtManager::RefreshRequirements() {
   }
   for (size_t i = displayed.size(); i < chips.size(); ++i) chips[i]->Object().SetActive(false);
 
-  if (!isStageSelection) RefreshPanels();
+  if (!isChallengeMode) RefreshPanels();
   const bool canStart = CanStart();
-  doneButton->SetInteractable(!isStageSelection || canStart);
-  doneButton->SetText(isStageSelection ? ChallengePartySelection::DoneButtonLabel(canStart, false, buttonTextOverride)
+  doneButton->SetInteractable(!isChallengeMode || canStart);
+  doneButton->SetText(isChallengeMode
+                          ? ChallengePartySelection::DoneButtonLabel(canStart, isBattleSelection, buttonTextOverride)
                       : !buttonTextOverride.empty() ? buttonTextOverride
                                                     : ChallengePartySelection::DONE_BUTTON_DONE);
-  hintText->SetText(isStageSelection ? "Tap heroes to take them along; tap a place to empty it."
-                                     : "Your party and every hero who serves you.");
+  hintText->SetText(isChallengeMode ? "Tap heroes to take them along; tap a place to empty it."
+                                    : "Your party and every hero who serves you.");
   allHeroesVisuals->RefreshCells();
 }
 
-bool PartyMgmtManager::CanStart() const { return isStageSelection && selection.CanStart(ShownParty()); }
+bool PartyMgmtManager::CanStart() const { return isChallengeMode && selection.CanStart(ShownParty()); }
 
 void PartyMgmtManager::ReloadScreenData() {
   if (IsActive()) RefreshRequirements();
@@ -307,7 +327,7 @@ void PartyMgmtManager::Refresh() {
 }
 
 void PartyMgmtManager::ConfirmChanges(bool didConfirm) {
-  if (!isStageSelection || !didConfirm) {
+  if (!isChallengeMode || !didConfirm) {
     Close();
     return;
   }

@@ -37,12 +37,16 @@ class PartyMgmtManager : public ModalPopup {
   static constexpr float UPDATE_THRESHOLD_SECONDS = 1.0f;
   static constexpr char TITLE_HEROES[] = "Heroes";
   static constexpr char TITLE_CHOOSE[] = "Choose heroes";
+  static constexpr char TITLE_CHALLENGE[] = "Challenge";
 
   void Bind(Binder& b) override;
 
   // The preferred party is placed when the screen opens, as far as its heroes are still there.
   void LoadWithStage(const StageData& stage, std::vector<Ref<Character>> preferredParty,
                      std::string buttonTextOverride = {});
+  // A battle met on the map: no rules, and "Done" in place of "Start!".
+  void LoadWithBattle(std::vector<Ref<Character>> preferredParty);
+  void LoadWithChallenge(Ref<ArenaChallenge> challenge);
   // Browsing the tab of that status; with `showHerePanel` the panel at that location takes the heroes tapped.
   void LoadWithLocation(CharacterWorldStatus status, OverworldLocation location, bool showHerePanel);
   void LoadWithStatus(CharacterWorldStatus status, bool showHerePanel, std::string titleOverride = {},
@@ -56,7 +60,7 @@ class PartyMgmtManager : public ModalPopup {
   // The done button.
   void ConfirmChanges(bool didConfirm);
 
-  bool IsChallengeMode() const { return isStageSelection; }
+  bool IsChallengeMode() const { return isChallengeMode; }
   bool IsAssignMode() const { return isAssignMode; }
   const ChallengePartySelection& Selection() const { return selection; }
   // Whether "Start!" may be pressed now.
@@ -134,7 +138,10 @@ class PartyMgmtManager : public ModalPopup {
   Ref<ArenaChallenge> challengeToSatisfy;
   std::vector<CharacterAssignment> preferredPartyAssignments;
   std::string buttonTextOverride;
+  bool isChallengeMode = false;
+  // A stage's or a map battle's party, rather than an arena challenge's.
   bool isStageSelection = false;
+  bool isBattleSelection = false;
   bool isAssignMode = false;
   int32_t highlightedPosition = 0;
   float lastUpdate = 0;

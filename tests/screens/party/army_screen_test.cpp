@@ -120,11 +120,18 @@ TEST_F(ArmyScreenTest, TheGridSortsAndFiltersALateRoster) {
   StartNewPlayer();
   const auto recruits = Recruit(30);
   std::vector<Ref<Character>> all = Me().AllCharacters();
-  const auto byLevel = AllHeroesSorting::SortAndFilter(all, 7, std::nullopt);
+  const auto byLevel = AllHeroesSorting::SortAndFilter(all, 7, {});
   ASSERT_EQ(byLevel.size(), all.size());
   EXPECT_TRUE(std::ranges::is_sorted(byLevel, std::greater{}, [](const Ref<Character>& h) { return h->Level(); }));
+  const auto byRarityUp = AllHeroesSorting::SortAndFilter(all, 1, {.ascending = true});
+  EXPECT_TRUE(std::ranges::is_sorted(byRarityUp, std::less{},
+                                     [](const Ref<Character>& h) { return RarityIndex(h->Rarity()); }));
+  const int32_t classId = recruits.back()->ClassId();
+  const auto ofClass = AllHeroesSorting::SortAndFilter(all, 3, {.classId = classId});
+  EXPECT_FALSE(ofClass.empty());
+  EXPECT_TRUE(std::ranges::all_of(ofClass, [&](const Ref<Character>& h) { return h->ClassId() == classId; }));
   const CharacterFaction faction = recruits.front()->Faction();
-  const auto ofFaction = AllHeroesSorting::SortAndFilter(all, 1, faction);
+  const auto ofFaction = AllHeroesSorting::SortAndFilter(all, 1, {.faction = faction});
   EXPECT_FALSE(ofFaction.empty());
   EXPECT_TRUE(std::ranges::all_of(ofFaction, [&](const Ref<Character>& h) { return h->Faction() == faction; }));
   EXPECT_TRUE(std::ranges::is_sorted(ofFaction, std::greater{},

@@ -109,24 +109,26 @@ std::string SortInfo(int32_t sortIndex, const Character& hero) {
 }
 
 std::vector<Ref<Character>> SortAndFilter(std::span<const Ref<Character>> heroes, int32_t sortIndex,
-                                          std::optional<CharacterFaction> faction) {
+                                          const Filter& filter) {
   std::vector<Ref<Character>> shown;
   shown.reserve(heroes.size());
   for (const Ref<Character>& hero : heroes) {
-    if (faction && hero->Faction() != *faction) continue;
+    if (filter.faction && hero->Faction() != *filter.faction) continue;
+    if (filter.classId >= 0 && hero->ClassId() != filter.classId) continue;
     if (sortIndex == SORT_BY_POWER_INDEX || sortIndex == SORT_BY_RARITY_INDEX) hero->PrecalculatePower();
     if (sortIndex == SORT_BY_EXPLORE_SPEED_INDEX) hero->PrecalculateOneDistanceMovementCoolDown();
     shown.push_back(hero);
   }
-  const auto greater = [sortIndex](const Ref<Character>& a, const Ref<Character>& b) {
+  const int direction = filter.ascending ? -1 : 1;
+  const auto before = [sortIndex, direction](const Ref<Character>& a, const Ref<Character>& b) {
     try {
-      return Compare(sortIndex, *a, *b) > 0;
+      return Compare(sortIndex, *a, *b) * direction > 0;
     } catch (const std::out_of_range&) {
       // A hero of a class without a sort value falls back to the standard order.
-      return Standard(*a, *b) > 0;
+      return Standard(*a, *b) * direction > 0;
     }
   };
-  StableSort(shown, greater);
+  StableSort(shown, before);
   return shown;
 }
 

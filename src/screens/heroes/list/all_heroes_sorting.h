@@ -18,6 +18,7 @@ enum class CharacterFaction : int32_t;
 namespace AllHeroesSorting {
 
 inline constexpr char FILTER_ALL_FACTIONS[] = "All Factions";
+inline constexpr char FILTER_ALL_CLASSES[] = "All Classes";
 
 // In the order of the choice list: "Recents", "Rarity", "Status", "Power", "Explore SPD", "Type", "Class", "Level",
 // "Rank", "Health".
@@ -36,10 +37,16 @@ int32_t GetCharacterClassSortValue(int32_t classId);
 // the others.
 std::string SortInfo(int32_t sortIndex, const Character& hero);
 
-// The heroes of that faction (all without one), greatest first by that order. Power and explore speed are
+// The heroes that pass the filter, greatest first by that order unless it is ascending. Power and explore speed are
 // precalculated here, as those orders need.
+struct Filter {
+  std::optional<CharacterFaction> faction;
+  // -1 for every class.
+  int32_t classId = -1;
+  bool ascending = false;
+};
 std::vector<Ref<Character>> SortAndFilter(std::span<const Ref<Character>> heroes, int32_t sortIndex,
-                                          std::optional<CharacterFaction> faction);
+                                          const Filter& filter);
 
 }  // namespace AllHeroesSorting
 }  // namespace velmora

@@ -6,7 +6,9 @@
 
 #include "engine/controls/dropdown.h"
 #include "engine/controls/recycling_list.h"
+#include "game/data/data_loader.h"
 #include "game/data/enums/character_faction.h"
+#include "game/data/heroes/character_class_data.h"
 #include "game/heroes/character.h"
 #include "screens/heroes/list/all_heroes_cell.h"
 #include "screens/heroes/list/all_heroes_sorting.h"
@@ -28,6 +30,9 @@ void AllHeroesVisuals::Bind(Binder& b) {
   b("grid", grid);
   b("sortDropdown", sortDropdown);
   b("factionDropdown", factionDropdown);
+  b("classDropdown", classDropdown);
+  b("orderArrow", orderArrow);
+  b("ChangeOrder", &AllHeroesVisuals::ChangeOrder);
   b("countText", countText);
 }
 
@@ -36,6 +41,34 @@ void AllHeroesVisuals::OnCreated() {
   sortDropdown->SetValueWithoutNotify(sortingIndex);
   sortDropdown->onValueChanged.Add(this, &AllHeroesVisuals::OnSortChanged);
   factionDropdown->onValueChanged.Add(this, &AllHeroesVisuals::OnFactionChanged);
+  std::vector<std::string> classTitles{AllHeroesSorting::FILTER_ALL_CLASSES};
+  classOptions = {-1};
+  for (const Ref<CharacterClassData>& data : DataLoader::GetCharactersClassData()) {
+    classOptions.push_back(data->id);
+    classTitles.push_back(data->name);
+  }
+  classDropdown->SetOptions(std::move(classTitles));
+  classDropdown->SetValueWithoutNotify(0);
+  classDropdown->onValueChanged.Add(this, &AllHeroesVisuals::OnClassChanged);
+}
+
+void AllHeroesVisuals::SetClass(int32_t classId) {
+  const auto chosen = std::ranges::find(classOptions, classId);
+  classFilter = chosen == classOptions.end() ? -1 : classId;
+  classDropdown->SetValueWithoutNotify(
+      static_cast<int>(chosen == classOptions.end() ? 0 : chosen - classOptions.begin()));
+  Rebuild();
+}
+
+void AllHeroesVisuals::OnClassChanged(int index) {
+  if (index >= 0 && index < std::ssize(classOptions)) SetClass(classOptions[static_cast<size_t>(index)]);
+}
+
+void AllHeroesVisuals::ChangeOrder() {
+  isAscending = !isAscending;
+  // The arrow points down while the greatest come first.
+  orderArrow->SetRotation(isAscending ? 180 : 0);
+  Rebuild();
 }
 
 void AllHeroesVisuals::SetHeroes(std::vector<Ref<Character>> heroes) {
@@ -83,7 +116,7 @@ void AllHeroesVisuals::OnFactionChanged(int index) {
 }
 
 void AllHeroesVisuals::Rebuild() {
-  shown = AllHeroesSorting::SortAndFilter(all, sortingIndex, faction);
+  shown = AllHeroesSorting::SortAndFilter(all, sortingIndex, {faction, classFilter, isAscending});
   countText->SetText(fmt::format("{0}/{1}", shown.size(), all.size()));
   const int rows = static_cast<int>((shown.size() + COLUMNS - 1) / COLUMNS);
   grid->Show(rows, [this](SceneObject& row, int index) { FillRow(row, index); });

@@ -31,6 +31,11 @@ class AllHeroesVisuals : public Component {
   void SetFaction(std::optional<CharacterFaction> faction);
   std::optional<CharacterFaction> Faction() const { return faction; }
   void SetSortingIndex(int32_t index);
+  // -1 for every class.
+  void SetClass(int32_t classId);
+  // Greatest first unless ascending.
+  void ChangeOrder();
+  bool IsAscending() const { return isAscending; }
   int32_t SortingIndex() const { return sortingIndex; }
   const std::vector<Ref<Character>>& ShownHeroes() const { return shown; }
   Weak<RecyclingList> Grid() const { return grid; }
@@ -46,11 +51,14 @@ class AllHeroesVisuals : public Component {
   void BuildFactionOptions();
   void OnSortChanged(int index);
   void OnFactionChanged(int index);
+  void OnClassChanged(int index);
   void FillRow(SceneObject& row, int index);
 
   Weak<RecyclingList> grid;
   Weak<Dropdown> sortDropdown;
   Weak<Dropdown> factionDropdown;
+  Weak<Dropdown> classDropdown;
+  Weak<SceneObject> orderArrow;
   Weak<Text> countText;
 
   std::vector<Ref<Character>> all;
@@ -58,6 +66,9 @@ class AllHeroesVisuals : public Component {
   std::vector<std::optional<CharacterFaction>> tabFactions;
   std::optional<CharacterFaction> faction;
   int32_t sortingIndex = 3;
+  int32_t classFilter = -1;
+  std::vector<int32_t> classOptions;
+  bool isAscending = false;
 };
 
 }  // namespace velmora
