@@ -16,6 +16,7 @@
 #include "screens/maps_view/episode/stage_info/stage_info_popup_view.h"
 #include "screens/maps_view/episode/stage_info/stage_info_view_model.h"
 #include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
+#include "screens/maps_view/episode/stars_bar/stars_bar_view.h"
 #include "screens/maps_view/episode/stars_bar/stars_progress_bar.h"
 #include "screens/maps_view/story_map/story_map_view_model.h"
 
@@ -57,6 +58,8 @@ void RegisterEpisodeMapViews(engine::ComponentRegistry& views) {
   views.Add<EpisodeMapLoader>("EpisodeMapLoader");
   views.Add<StageInfoPopupView>("StageInfoPopupView");
   views.Add<RewardPreviewsList>("RewardPreviewsList");
+  views.Add<ProgressBarSegmentView>("ProgressBarSegmentView");
+  views.Add<StarsSegmentedProgressBarView>("StarsSegmentedProgressBarView");
   views.Add<StageEnemiesContainerView>("StageEnemiesContainerView");
   views.Add<SagaDifficultyPickerView>("SagaDifficultyPickerView");
 }

@@ -52,8 +52,10 @@ void EpisodeMapViewModel::InitMap(Weak<EpisodeMapNode> root, IEpisodeMapParty* p
               : episodeMapLookupService->GetLastStageInEpisode(episodeType, EpisodeNumber());
   nextIncompleteMainStageInEpisode = nullptr;
   lastCompletedStageInEpisode = nullptr;
+  totalStarsReceivedInEpisode = 0;
   NodeConnectionService::FindNode(rootNode, [&](EpisodeMapNode& node) {
     if (auto* stage = dynamic_cast<StageNode*>(&node)) {
+      totalStarsReceivedInEpisode += ToStarCount(stage->Stars());
       if (current && stage->Stage()->StageId() == current->StageId()) nextIncompleteMainStageInEpisode = stage;
       if (previous && stage->Stage()->StageId() == previous->StageId()) lastCompletedStageInEpisode = stage;
     }
@@ -144,6 +146,8 @@ KeyAndEpisodeIndex EpisodeMapViewModel::CurrentEpisodeIndex() const {
 }
 
 void EpisodeMapViewModel::PostInit(const EpisodeTransitionDto& episodeTransitionDto) {
+  // The episode's record learns the stars won here, for the stars bar; the next save keeps them.
+  gameProgressManager->PersistEpisodeStarsStats(episodeType, EpisodeNumber(), totalStarsReceivedInEpisode);
   signalBus->Fire(EpisodeLoadedSignal{.episodeNumber = episodeData->episodeNumber,
                                       .episodeName = episodeData->episodeName,
                                       .episodeType = episodeData->episodeType,

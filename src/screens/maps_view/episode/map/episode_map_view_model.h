@@ -92,6 +92,7 @@ class EpisodeMapViewModel : public Tracked, public IDisposable {
   std::vector<std::function<void()>> onInitialized;  // each runs once
   bool isInitialized = false;
   bool hadSavedCameraPosition = false;
+  int32_t totalStarsReceivedInEpisode = 0;
   Weak<EpisodeMapNode> rootNode;
   IEpisodeMapParty* episodeMapParty = nullptr;
   IPinchableScrollRect* pinchableScrollRect = nullptr;

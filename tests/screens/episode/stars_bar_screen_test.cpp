@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include "core/di/container.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/text/text.h"
+#include "game/data/stages/episode_data.h"
+#include "game/data/stages/light_stage_data.h"
+#include "game/player/player.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "screens/maps_view/episode/stars_bar/stars_bar_view.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+// The stars bar over the first episode of the shipped story, whose 7 stages give 21 stars and whose first milestone
+// needs 7.
+class StarsBarScreenTest : public ScreenTest {
+ protected:
+  engine::Scene& Home() const { return *driver.GetEngine().Scenes().ActiveScene(); }
+  std::string Counter() const {
+    return Home()
+        .Root()
+        .GetInChildren<StarsSegmentedProgressBarView>()
+        ->Object()
+        .Find("counterText")
+        ->Get<Text>()
+        ->GetText();
+  }
+  void WinWithAllStars(size_t count) {
+    const auto& stages = GetContainer().Resolve<AllEpisodesData>().storyEpisodes[0]->stages;
+    for (size_t i = 0; i < count; ++i) {
+      GetContainer().Resolve<IGameProgressManager>().CompleteStage(stages[i]->StageId(), {}, ALL_STARS_FLAGS, {},
+                                                                   nullptr, nullptr, EpisodeType::Story, nullptr);
+    }
+  }
+};
+
+TEST_F(StarsBarScreenTest, TheBarCountsTheEpisodesStarsAndAReadyMilestoneIsCollectedOnce) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  EXPECT_EQ(Counter(), "0/21");
+  EXPECT_FALSE(driver.Sees("segment1/rewardCollectBubble/rewardReadyNotificationIcon"));
+
+  WinWithAllStars(3);
+  LoadScene("HomeScene");
+  EXPECT_EQ(Counter(), "9/21");
+  ASSERT_TRUE(driver.Sees("segment1/rewardCollectBubble/rewardReadyNotificationIcon"));
+  EXPECT_FALSE(driver.Sees("segment2/rewardCollectBubble/rewardReadyNotificationIcon"));
+  const int64_t gold = Me().Gold();
+  driver.Tap("segment1/rewardCollectBubble/collectButton");
+  driver.Run(1);
+  for (int i = 0; i < 10 && driver.Sees("VictoryAnimationManager/content/tapToSkip"); ++i) {
+    driver.TapAt({375, 1250});
+    driver.Run(1);
+  }
+  EXPECT_GT(Me().Gold(), gold);
+  EXPECT_THAT(GetContainer().Resolve<IGameProgressManager>().GetEpisodeStarsRewardsCollectionData(
+                  EpisodeType::Story, 0, SagaDifficulty::Normal),
+              testing::ElementsAre(true));
+  // Collected, the milestone's bubble is gone, and stays gone.
+  EXPECT_FALSE(driver.Sees("segment1/rewardCollectBubble"));
+  LoadScene("HomeScene");
+  EXPECT_FALSE(driver.Sees("segment1/rewardCollectBubble"));
+}
+
+}  // namespace
+}  // namespace velmora
