@@ -26,6 +26,7 @@
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "platform/preferences.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
+#include "screens/maps_view/explore/effects/overworld_tile_effects_manager.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 #include "screens/maps_view/explore/party/overworld_hero_path.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
@@ -240,6 +241,31 @@ TEST_F(ExploreSceneTest, OneBubbleSpeaksAtATimeAndAFreedHeroWalksAway) {
   driver.Run(0.1);
   EXPECT_EQ(walkers(), 0);
   EXPECT_FALSE(driver.Sees("\"Farewell\""));
+}
+
+// A tile effect asked for by signal stands on its tile at once, and ends by itself; one for a place off the map, or
+// with an id that has no template, shows nothing.
+TEST_F(ExploreSceneTest, ATileEffectPlaysOnItsTileAndEndsByItself) {
+  StartNewPlayer();
+  const auto input = FirstStage();
+  input->allowAutoExplore = false;
+  Enter(input);
+  SceneObject& effects =
+      *GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME)->Root().Find("effects");
+  auto& bus = Scene().Resolve<ISceneContextSignalBus>();
+  const OverworldLocation here = input->player->GetOverworldLocation();
+  bus.Fire(OverworldTileEffectSignal{{.effectId = OverworldTileEffectsManager::PUNCH_EFFECT_ID}, here});
+  ASSERT_EQ(effects.ChildCount(), 1);
+  EXPECT_LT(Distance(effects.Children().front()->WorldPosition(), *Tiles().GetPositionByLocation(here)), 0.01f);
+  driver.Run(0.3);
+  driver.Shot("/tmp/explore2/punch.png");
+  driver.Run(2);
+  EXPECT_EQ(effects.ChildCount(), 0);
+
+  bus.Fire(OverworldTileEffectSignal{{.effectId = OverworldTileEffectsManager::FIREBALL_EFFECT_ID},
+                                     OverworldLocation(here.row, here.col, here.mapID + 50)});
+  bus.Fire(OverworldTileEffectSignal{{.effectId = 9}, here});
+  EXPECT_EQ(effects.ChildCount(), 0);
 }
 
 }  // namespace

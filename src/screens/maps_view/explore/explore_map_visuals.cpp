@@ -2,21 +2,25 @@
 
 #include "core/async/waits.h"
 #include "core/signals/signal_bus.h"
+#include "game/battle/battle_info.h"
 #include "game/data/enums/purchaseable_item_types.h"
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
 #include "game/maps/explore/explore_scene_message.h"
+#include "game/maps/explore/explore_signals.h"
 #include "game/maps/explore/explore_state_manager.h"
 #include "game/maps/explore/player_explore_progress.h"
 #include "game/maps/overworld/overworld_dynamic_tile_data.h"
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/maps/overworld/overworld_tile_requirement.h"
+#include "game/maps/overworld/overworld_tile_spawn_info.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "screens/maps_view/explore/camera/overworld_camera.h"
+#include "screens/maps_view/explore/effects/overworld_tile_effects_manager.h"
 #include "screens/maps_view/explore/hud/target_direction_arrow.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
@@ -32,6 +36,7 @@ void ExploreMapVisuals::Bind(Binder& b) {
   b("movement", movement);
   b("overworldCamera", overworldCamera);
   b("targetDirection", targetDirection);
+  b("tileEffects", tileEffects);
 }
 
 void ExploreMapVisuals::OnStarted() {
@@ -59,6 +64,8 @@ void ExploreMapVisuals::OnStarted() {
   signalBus->Subscribe<VictoryConditionMetSignal>(this, &ExploreMapVisuals::OnVictoryConditionMet);
   signalBus->Subscribe<AutoExploreStateChangedSignal>(this, &ExploreMapVisuals::OnAutoExploreChanged);
   signalBus->Subscribe<RevealMapRequestedSignal>(this, &ExploreMapVisuals::OnRevealMapRequested);
+  signalBus->Subscribe<ExploreBattleCompletedSignal>(this, &ExploreMapVisuals::OnBattleCompleted);
+  PreCacheStageEffects();
   UpdateQuestDirection();
   // The scene was loaded behind the overlay, which waits for the map to be shown.
   loadingOverlay->StopLoading();
@@ -71,7 +78,42 @@ void ExploreMapVisuals::OnDestroyed() {
     signalBus->TryUnsubscribe<VictoryConditionMetSignal>(this, &ExploreMapVisuals::OnVictoryConditionMet);
     signalBus->TryUnsubscribe<AutoExploreStateChangedSignal>(this, &ExploreMapVisuals::OnAutoExploreChanged);
     signalBus->TryUnsubscribe<RevealMapRequestedSignal>(this, &ExploreMapVisuals::OnRevealMapRequested);
+    signalBus->TryUnsubscribe<ExploreBattleCompletedSignal>(this, &ExploreMapVisuals::OnBattleCompleted);
   }
+}
+
+void ExploreMapVisuals::OnEnabled() {
+  if (battleToAnimate) AnimateBattleEnded();
+}
+
+void ExploreMapVisuals::PreCacheStageEffects() {
+  const auto& stage = exploreSceneMessage->input->stageData;
+  if (!stage) return;
+  for (const auto* states : {&stage->stageStates, &stage->sideQuestStageStates}) {
+    for (const Ref<StageState>& state : *states)
+      for (const Ref<OverworldTileSpawnInfo>& info : state->spawnInfos)
+        if (info->dynamicTileData)
+          for (const OverworldDynamicTileEffectData& effect : info->dynamicTileData->effectsData)
+            tileEffects->PreCacheEffect(effect.effectId);
+  }
+}
+
+void ExploreMapVisuals::OnBattleCompleted(const ExploreBattleCompletedSignal& signal) {
+  if (signal.result != BattleInfoResult::Victory || !signal.battleInfo ||
+      signal.battleInfo->battleType != BattleType::Standard)
+    return;
+  battleToAnimate = signal.battleInfo;
+  // The battle scene hides the map while it is up.
+  if (Object().IsActive()) AnimateBattleEnded();
+}
+
+void ExploreMapVisuals::AnimateBattleEnded() {
+  const Ref<BattleInfo> battle = std::exchange(battleToAnimate, nullptr);
+  const OverworldLocation location = battle->EnemyOverworldLocation();
+  const Ref<OverworldTile> tile = exploreSceneMessage->input->map->TryGetTile(location);
+  const int32_t effectId = tile && tile->StaticData()->IsWater() ? OverworldTileEffectsManager::FIREBALL_EFFECT_ID
+                                                                 : OverworldTileEffectsManager::PUNCH_EFFECT_ID;
+  signalBus->Fire(OverworldTileEffectSignal{{.effectId = effectId}, location});
 }
 
 void ExploreMapVisuals::Update() {

@@ -13,12 +13,15 @@ class IAutoExploreManager;
 class ILoadingProgressOverlay;
 class ISceneContextSignalBus;
 class OverworldCamera;
+class OverworldTileEffectsManager;
 class OverworldMapTilesManager;
 class OverworldParty;
 class OverworldTile;
 class PartyMovement;
 class TargetDirectionArrow;
 struct AutoExploreStateChangedSignal;
+struct ExploreBattleCompletedSignal;
+class BattleInfo;
 struct ExploreSceneMessage;
 struct PlayerExploreProgress;
 struct PartyReachedLocationSignal;
@@ -48,6 +51,7 @@ class ExploreMapVisuals : public Component {
 
  protected:
   void OnStarted() override;
+  void OnEnabled() override;
   void OnDestroyed() override;
   void Update() override;
 
@@ -58,6 +62,10 @@ class ExploreMapVisuals : public Component {
   void OnAutoExploreChanged(const AutoExploreStateChangedSignal& signal);
   void OnMovementEnded(const OverworldLocation& location);
   void OnRevealMapRequested(const RevealMapRequestedSignal& signal);
+  void OnBattleCompleted(const ExploreBattleCompletedSignal& signal);
+  // The blow that finishes a beaten party, once the map is on screen again.
+  void AnimateBattleEnded();
+  void PreCacheStageEffects();
 
   Inject<ExploreSceneMessage> exploreSceneMessage;
   Inject<ISceneContextSignalBus> signalBus;
@@ -70,6 +78,8 @@ class ExploreMapVisuals : public Component {
   Weak<PartyMovement> movement;
   Weak<OverworldCamera> overworldCamera;
   Weak<TargetDirectionArrow> targetDirection;
+  Weak<OverworldTileEffectsManager> tileEffects;
+  Ref<BattleInfo> battleToAnimate;
   bool areInteractionsBlocked = false;
   Task<> autoStep;
 };

@@ -2,11 +2,14 @@
 
 #include "engine/templates/component_registry.h"
 #include "screens/maps_view/explore/camera/overworld_camera.h"
+#include "screens/maps_view/explore/effects/overworld_tile_effects_manager.h"
 #include "screens/maps_view/explore/explore_map_visuals.h"
 #include "screens/maps_view/explore/explore_scene_installer.h"
 #include "screens/maps_view/explore/hud/explore_hud.h"
+#include "screens/maps_view/explore/hud/target_direction.h"
 #include "screens/maps_view/explore/hud/target_direction_arrow.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
+#include "screens/maps_view/explore/motion/motion_components.h"
 #include "screens/maps_view/explore/party/overworld_hero_path.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
 #include "screens/maps_view/explore/party/party_movement.h"
@@ -23,6 +26,10 @@ void RegisterExploreViews(engine::ComponentRegistry& views) {
   views.Add<ExploreMapVisuals>("ExploreMapVisuals");
   views.Add<ExploreHudManager>("ExploreHudManager");
   views.Add<TargetDirectionArrow>("TargetDirectionArrow");
+  views.Add<TargetDirection>("TargetDirection");
+  views.Add<OverworldTileEffectsManager>("OverworldTileEffectsManager");
+  views.Add<OverworldTileEffectConfig>("OverworldTileEffectConfig");
+  RegisterMotionComponents(views);
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/render/camera.h"
+#include "screens/maps_view/explore/hud/target_direction.h"
 
 namespace velmora {
 
@@ -11,11 +12,13 @@ void TargetDirectionArrow::Bind(Binder& b) {
   Component::Bind(b);
   b("cameraToUse", cameraToUse);
   b("arrow", arrow);
+  b("direction", direction);
 }
 
 void TargetDirectionArrow::EnableQuestDirection(Vector2 tilePosition, Rect tileBounds) {
   target = tilePosition;
   bounds = tileBounds;
+  direction->Init(tilePosition, tileBounds);
   arrow->SetActive(true);
 }
 

@@ -10,6 +10,7 @@ namespace velmora {
 namespace engine {
 class Camera;
 }
+class TargetDirection;
 
 // Points from the edge of the screen at the tile that the party should head for, while that tile is off screen.
 class TargetDirectionArrow : public Component {
@@ -35,6 +36,7 @@ class TargetDirectionArrow : public Component {
  private:
   Weak<engine::Camera> cameraToUse;
   Weak<SceneObject> arrow;
+  Weak<TargetDirection> direction;
   std::optional<Vector2> target;
   Rect bounds;
 };

@@ -54,6 +54,7 @@ void OverworldMapTilesManager::Bind(Binder& b) {
   b("fogLayer", fogLayer);
   b("objectsRoot", objectsRoot);
   b("bubbleTemplate", bubbleTemplate);
+  b("treasureTemplate", treasureTemplate);
   b.Optional("cameraToUse", cameraToUse);
   b("figureScale", figureScale);
 }
@@ -175,12 +176,18 @@ void OverworldMapTilesManager::RefreshTile(size_t index) {
   Cell& cell = *cells[index];
   const OverworldTile& tile = *cell.tile;
   const Vector2 local = groundLayer->CellToLocal(cell.cell);
-  const auto place = [&](Weak<SceneObject>& slot, const std::string& name, const std::string& address, Vector2 offset) {
+  const auto place = [&](Weak<SceneObject>& slot, const std::string& name, const std::string& address, Vector2 offset,
+                         const TemplateRef* prefab = nullptr) {
     if (address.empty()) {
       if (slot) slot->Destroy();
       return;
     }
-    if (!slot) {
+    if (!slot && prefab) {
+      slot = Instantiate<SceneObject>(*prefab, objectsRoot);
+      slot->SetName(name);
+      slot->SetActive(true);
+      StandAmongTheTrees(*slot);
+    } else if (!slot) {
       slot = objectsRoot->CreateChild(name);
       slot->Add<SpriteRenderer>();
       StandAmongTheTrees(*slot);
@@ -193,7 +200,7 @@ void OverworldMapTilesManager::RefreshTile(size_t index) {
   place(cell.structure, "Structure " + tile.Location().ToString(), ExploreTileArt::StructureSprite(tile),
         {shift.x * CELL_SIZE, shift.y * CELL_SIZE});
   place(cell.treasure, "Treasure " + tile.Location().ToString(),
-        tile.IsVisible() ? ExploreTileArt::TreasureSprite(tile) : std::string(), {0, -0.1f});
+        tile.IsVisible() ? ExploreTileArt::TreasureSprite(tile) : std::string(), {0, -0.1f}, &treasureTemplate);
 
   // A ship that waits to be boarded; the party's own is drawn under the party.
   const bool hasShip = tile.HasVehicles() && tile.DynamicData()->vehicleData->type == OverworldVehicleType::Ship &&

@@ -85,6 +85,8 @@ class OverworldMapTilesManager : public Component {
   Weak<engine::Camera> cameraToUse;
   float figureScale = 0.45f;
   TemplateRef bubbleTemplate;
+  // What treasure on a tile stands in; its picture is the reward's.
+  TemplateRef treasureTemplate;
 
   Ref<OverworldMap> map;
   std::optional<OverworldLocation> partyLocation;
