@@ -52,6 +52,7 @@ void KingdomSceneInstaller::InstallBindings(Container& container) {
   container.BindValue(EpisodeType::Story);
   InstallStagePopupForwarding(container);
   InstallExploreResultScreens(container);
+  InstallHomeKingdomScreens(container);
   Container* root = &container;
   while (root->Parent()) root = root->Parent();
   if (!root->HasBinding<IDedOvoCycleRemainingTimeProvider>()) {

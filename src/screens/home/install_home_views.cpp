@@ -2,6 +2,8 @@
 
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
+#include "screens/home/calendar/daily_calendar_ui_controller.h"
+#include "screens/home/calendar/daily_calendar_view.h"
 #include "screens/home/hud/home_action_buttons.h"
 #include "screens/home/settings/player_settings_cells.h"
 #include "screens/home/settings/settings.h"
@@ -10,6 +12,8 @@ namespace velmora {
 
 void InstallHomeHud(Container& scene) { scene.Bind<HomeActionButtonsViewModel>().As<IHomeActionButtonsViewModel>(); }
 
+void InstallHomeKingdomScreens(Container& scene) { InstallDailyCalendar(scene); }
+
 void RegisterHomeViews(engine::ComponentRegistry& views) {
   views.Add<HomeActionButtons>("HomeActionButtons");
   views.Add<SimpleHideUnlockableHudElementView>("SimpleHideUnlockableHudElementView");
@@ -17,6 +21,10 @@ void RegisterHomeViews(engine::ComponentRegistry& views) {
   views.Add<GuildButtonUnlockableHudElementView>("GuildButtonUnlockableHudElementView");
   views.Add<UnlockableHudElementController>("UnlockableHudElementController");
   views.Add<home::Settings>("Settings");
+  views.Add<DailyCalendarInstaller>("DailyCalendarInstaller");
+  views.Add<DailyCalendarView>("DailyCalendarView");
+  views.Add<DailyCalendarRow>("DailyCalendarRow");
+  views.Add<DailyCalendarItem>("DailyCalendarItem");
   views.Add<PlayerSettingsCell>("PlayerSettingsCell");
   views.Add<PlayerMusicSettingsCell>("PlayerMusicSettingsCell");
   views.Add<FPSSettingsCell>("FPSSettingsCell");

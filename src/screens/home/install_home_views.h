@@ -9,6 +9,8 @@ class ComponentRegistry;
 
 // The HUD over the episode map, and the settings screen, in a home-type scene.
 void InstallHomeHud(Container& scene);
+// The daily calendar, which the kingdom offers.
+void InstallHomeKingdomScreens(Container& scene);
 void RegisterHomeViews(engine::ComponentRegistry& views);
 
 }  // namespace velmora

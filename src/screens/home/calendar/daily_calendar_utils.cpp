@@ -1,0 +1,106 @@
+#include "screens/home/calendar/daily_calendar_utils.h"
+
+#include <tuple>
+
+#include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
+#include "core/time/time_provider.h"
+#include "game/player/counters/i_play_sessions_counter.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/player/rewards/reward_type.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/story/daily_calendar_state.h"
+
+namespace velmora {
+
+int32_t DailyCalendarUtils::LastCollectedIndex(const DailyCalendarData& calendar) {
+  return gameProgressManager->GetOrCreateDailyCalendarState(calendar.calendarID)->lastCollectedIndex;
+}
+
+TileQueryResult DailyCalendarUtils::QueryTile(const DailyCalendarData& calendar, int32_t index) {
+  const auto count = static_cast<int32_t>(calendar.tiles.size());
+  if (index < 0 || index >= count || !calendar.tiles[index].reward) {
+    VortisanLogger::LogReportedError(
+        Format("Unexpected: tile at index {0} of calendar with id {1} is null!", index, calendar.calendarID));
+    return {.day = 1, .reward = MakeRef<PlayerReward>(RewardType::gold, 100)};
+  }
+  const int32_t last = LastCollectedIndex(calendar);
+  TileState state = TileState::Locked;
+  if (last + 1 == count || index <= last) {
+    state = TileState::Collected;
+  } else if (index == last + 1 && NextUnlockTimeElapsed()) {
+    state = TileState::Current;
+  }
+  const DailyCalendarTile& tile = calendar.tiles[index];
+  return {.day = index + calendar.startDay, .reward = tile.reward, .state = state, .type = tile.tileType};
+}
+
+int32_t DailyCalendarUtils::GetCollectibleRewardTileIndex(const DailyCalendarData* calendar) {
+  if (!calendar) return -1;
+  const int32_t next = LastCollectedIndex(*calendar) + 1;
+  if (next >= static_cast<int32_t>(calendar->tiles.size())) return -1;
+  return QueryTile(*calendar, next).state == TileState::Current ? next : -1;
+}
+
+bool DailyCalendarUtils::AreAllRewardsCollected(const DailyCalendarData& calendar) {
+  return LastCollectedIndex(calendar) + 1 == static_cast<int32_t>(calendar.tiles.size());
+}
+
+bool DailyCalendarUtils::IsPlaySessionGreaterOrEqualTo(int32_t sessions) {
+  return playSessionsCounter->Count() >= sessions;
+}
+
+bool DailyCalendarUtils::NextUnlockTimeElapsed() {
+  return timeProvider->Now() >= gameProgressManager->GetNextDailyCalendarUnlockTime();
+}
+
+namespace DailyCalendarConditions {
+namespace {
+
+// By (month, day) alone, so that a range holds every year; one whose end comes before its start runs over New Year.
+bool IsInDateRange(const DailyCalendarUnlockCondition& condition, const DateTime& now) {
+  const auto today = std::tuple(now.Month(), now.Day());
+  const auto start = std::tuple(condition.monthStart, condition.dayStart);
+  const auto end = std::tuple(condition.monthEnd, condition.dayEnd);
+  if (start <= end) return start <= today && today <= end;
+  return today >= start || today <= end;
+}
+
+const DailyCalendarData* FindCalendar(const DailyCalendarConfig& config, const std::string& calendarID) {
+  for (const DailyCalendarPreset& preset : config.presets) {
+    if (preset.calendar.calendarID == calendarID) return &preset.calendar;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool IsUnlocked(const DailyCalendarUnlockCondition& condition, IDailyCalendarUtils& utils,
+                const DailyCalendarConfig& config) {
+  switch (condition.type) {
+    case DailyCalendarConditionType::DateRange:
+      return IsInDateRange(condition, utils.TimeProvider().Now());
+    case DailyCalendarConditionType::Dependency: {
+      const DailyCalendarData* dependency = FindCalendar(config, condition.calendarDependency);
+      return dependency && utils.AreAllRewardsCollected(*dependency);
+    }
+    case DailyCalendarConditionType::AfterPlaySessions:
+      return utils.IsPlaySessionGreaterOrEqualTo(condition.playSessionToUnlockAt);
+  }
+  return false;
+}
+
+const DailyCalendarData* SelectDailyCalendarData(const DailyCalendarConfig& config, IDailyCalendarUtils& utils,
+                                                 bool forceShow) {
+  if (!utils.NextUnlockTimeElapsed()) return nullptr;
+  for (const DailyCalendarPreset& preset : config.presets) {
+    for (const DailyCalendarUnlockCondition& condition : preset.conditions) {
+      if ((forceShow || IsUnlocked(condition, utils, config)) && !utils.AreAllRewardsCollected(preset.calendar))
+        return &preset.calendar;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace DailyCalendarConditions
+}  // namespace velmora

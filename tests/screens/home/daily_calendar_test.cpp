@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "core/di/container.h"
+#include "core/time/manual_clock.h"
+#include "engine/scene/scene_manager.h"
+#include "game/player/counters/i_play_sessions_counter.h"
+#include "game/player/player.h"
+#include "game/progress/calendar/daily_calendar_config.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/story/daily_calendar_state.h"
+#include "game/session/i_scene_navigation_service.h"
+#include "screens/home/calendar/daily_calendar_ui_controller.h"
+#include "screens/home/calendar/daily_calendar_utils.h"
+#include "screens/home/calendar/daily_calendar_view_model.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+// Only the clock matters to a date range.
+class ClockOnlyUtils : public IDailyCalendarUtils {
+ public:
+  explicit ClockOnlyUtils(DateTime now) : clock(now) {}
+  TileQueryResult QueryTile(const DailyCalendarData&, int32_t) override { return {}; }
+  int32_t GetCollectibleRewardTileIndex(const DailyCalendarData*) override { return -1; }
+  bool AreAllRewardsCollected(const DailyCalendarData&) override { return false; }
+  bool IsPlaySessionGreaterOrEqualTo(int32_t) override { return false; }
+  const ITimeProvider& TimeProvider() const override { return clock; }
+  bool NextUnlockTimeElapsed() override { return true; }
+
+  ManualClock clock;
+};
+
+TEST(DailyCalendarDateRangeTest, HoldsExactlyOnTheDaysOfTheRangeInAnyYear) {
+  const auto range = [](int monthStart, int dayStart, int monthEnd, int dayEnd) {
+    return DailyCalendarUnlockCondition{.type = DailyCalendarConditionType::DateRange,
+                                        .dayStart = dayStart,
+                                        .monthStart = monthStart,
+                                        .dayEnd = dayEnd,
+                                        .monthEnd = monthEnd};
+  };
+  const struct {
+    DailyCalendarUnlockCondition condition;
+    DateTime now;
+    bool unlocked;
+  } cases[] = {
+      {range(3, 1, 3, 31), DateTime(2027, 3, 10, 12), true},
+      {range(3, 1, 3, 31), DateTime(2027, 3, 31, 23, 59), true},
+      {range(3, 1, 3, 31), DateTime(2027, 4, 15), false},  // once taken as running into next year
+      {range(3, 1, 3, 31), DateTime(2027, 12, 1), false},
+      {range(3, 1, 3, 31), DateTime(2027, 2, 28), false},
+      {range(12, 1, 1, 31), DateTime(2027, 12, 15), true},
+      {range(12, 1, 1, 31), DateTime(2027, 1, 15), true},  // once locked all January
+      {range(12, 1, 1, 31), DateTime(2027, 2, 1), false},
+      {range(12, 1, 1, 31), DateTime(2027, 11, 30, 23), false},
+  };
+  const DailyCalendarConfig config;
+  for (const auto& [condition, now, unlocked] : cases) {
+    ClockOnlyUtils utils(now);
+    EXPECT_EQ(DailyCalendarConditions::IsUnlocked(condition, utils, config), unlocked) << now.ToString();
+  }
+}
+
+class DailyCalendarTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    StartNewPlayer();
+    GetContainer().Resolve<IPlaySessionsCounter>().Increment();  // as the game's start does
+    driver.Allow("dedovo-event-initSession");                    // the kingdom's arena event, which has no server yet
+    (void)GetContainer().Resolve<ISceneNavigationService>().LoadScene({.sceneId = "KingdomScene"});
+    driver.Wait("KingdomScene/kingdomCanvas");
+  }
+  Container& Scene() const { return driver.GetEngine().Scenes().ActiveScene()->GetContainer(); }
+  IDailyCalendarUIController& Controller() const { return Scene().Resolve<IDailyCalendarUIController>(); }
+  IDailyCalendarUtils& Utils() const { return Scene().Resolve<IDailyCalendarUtils>(); }
+  const DailyCalendarData& Welcome() const { return GetContainer().Resolve<DailyCalendarConfig>().presets[0].calendar; }
+  int32_t Collected() const {
+    return GetContainer().Resolve<IGameProgressManager>().GetOrCreateDailyCalendarState("welcome")->lastCollectedIndex;
+  }
+  void OpenAndCollect() {
+    (void)Controller().Show(false);
+    driver.Wait("\"Day 1\"");
+    driver.Run(1);
+    driver.Tap("\"Collect\"");
+    driver.Run(1);
+  }
+};
+
+TEST_F(DailyCalendarTest, PaysOneTileADayAndOnlyTheNextOne) {
+  ASSERT_TRUE(Controller().HasAnItemToCollect());
+  EXPECT_EQ(Utils().QueryTile(Welcome(), 0).state, TileState::Current);
+  EXPECT_EQ(Utils().QueryTile(Welcome(), 0).day, 1);
+  EXPECT_EQ(Utils().QueryTile(Welcome(), 1).state, TileState::Locked);
+
+  const int64_t gold = Me().Gold();
+  OpenAndCollect();
+  driver.Wait("\"Tap to collect\"");  // the presentation grants the day's reward
+  driver.Tap("\"Tap to collect\"");
+  driver.Run(2);
+  EXPECT_EQ(Collected(), 0);
+  EXPECT_EQ(Me().Gold(), gold + 1500);
+  EXPECT_FALSE(Controller().IsShowing());
+  EXPECT_FALSE(Controller().HasAnItemToCollect());
+  EXPECT_EQ(Utils().QueryTile(Welcome(), 0).state, TileState::Collected);
+  EXPECT_EQ(Utils().QueryTile(Welcome(), 1).state, TileState::Locked);
+
+  // The same day nothing opens; after midnight the next tile is due, and a missed day skips nothing.
+  (void)Controller().Show(false);
+  driver.Run(1);
+  EXPECT_FALSE(Controller().IsShowing());
+  driver.Skip(TimeSpan::FromDays(3));
+  EXPECT_EQ(Utils().QueryTile(Welcome(), 1).state, TileState::Current);
+  EXPECT_EQ(Utils().QueryTile(Welcome(), 2).state, TileState::Locked);
+}
+
+TEST_F(DailyCalendarTest, ScrollsToTheRowOfTheNextTile) {
+  auto& progress = GetContainer().Resolve<IGameProgressManager>();
+  (void)Controller().Show(true);
+  driver.Wait("\"Day 1\"");
+  auto& viewModel =
+      driver.GetEngine().Scenes().Find("DailyCalendarScene")->GetContainer().Resolve<DailyCalendarViewModel>();
+  EXPECT_EQ(viewModel.GetNumberOfRows(3), 3);
+  EXPECT_GE(viewModel.GetScrollToRowPercent(3), 1.0f);  // nothing collected: the top
+  progress.CollectDailyCalendarTile("welcome", 1, 0);
+  EXPECT_FLOAT_EQ(viewModel.GetScrollToRowPercent(3), 1.0f);
+  progress.CollectDailyCalendarTile("welcome", 2, 0);  // a whole row collected: the next one
+  EXPECT_FLOAT_EQ(viewModel.GetScrollToRowPercent(3), 1.0f - 2.0f / 3.0f + 0.05f);
+  progress.CollectDailyCalendarTile("welcome", 4, 0);
+  EXPECT_FLOAT_EQ(viewModel.GetScrollToRowPercent(3), 1.0f - 2.0f / 3.0f + 0.05f);
+}
+
+}  // namespace
+}  // namespace velmora
