@@ -4,6 +4,7 @@
 
 #include "engine/controls/toggle.h"
 #include "game/data/enums/character_world_status.h"
+#include "screens/party/upgrade_badges.h"
 
 namespace velmora {
 
@@ -11,6 +12,7 @@ void PartyMgmtFilterButton::Bind(Binder& b) {
   b("statuses", statuses);
   b("tabType", tabType);
   b("toggle", toggle);
+  b.Optional("notification", notification);
 }
 
 void PartyMgmtFilterPanel::Bind(Binder& b) {

@@ -14,6 +14,8 @@ namespace engine {
 class Toggle;
 }
 
+class PartyMgmtFilterUpgradeNotification;
+
 VELMORA_ENUM(PartyMgmtTab, Main = 0, Mines = 1, ForestArena = 2, Pits = 3, Oasis = 4, Vale = 5, Expedition = 6,
              Reserves = 7, DedOvoArena = 8, TrainingGrounds = 9, IronTourney = 10);
 
@@ -24,11 +26,13 @@ class PartyMgmtFilterButton : public Component {
   PartyMgmtTab TabType() const { return tabType; }
   const std::vector<CharacterWorldStatus>& Statuses() const { return statuses; }
   Weak<Toggle> GetToggle() const { return toggle; }
+  Weak<PartyMgmtFilterUpgradeNotification> Notification() const { return notification; }
 
  private:
   std::vector<CharacterWorldStatus> statuses;
   PartyMgmtTab tabType = PartyMgmtTab::Main;
   Weak<Toggle> toggle;
+  Weak<PartyMgmtFilterUpgradeNotification> notification;
 };
 
 // The row of tabs; one is on at a time.

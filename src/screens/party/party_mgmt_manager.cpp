@@ -24,6 +24,7 @@
 #include "screens/heroes/list/all_heroes_visuals.h"
 #include "screens/party/party_mgmt_panel.h"
 #include "screens/party/party_mgmt_widgets.h"
+#include "screens/party/upgrade_badges.h"
 
 namespace velmora {
 
@@ -302,7 +303,10 @@ void PartyMgmtManager::RefreshRequirements() {
   }
   for (size_t i = displayed.size(); i < chips.size(); ++i) chips[i]->Object().SetActive(false);
 
-  if (!isChallengeMode) RefreshPanels();
+  if (!isChallengeMode) {
+    RefreshPanels();
+    UpdateFilterBadges();
+  }
   const bool canStart = CanStart();
   doneButton->SetInteractable(!isChallengeMode || canStart);
   doneButton->SetText(isChallengeMode
@@ -374,10 +378,20 @@ void PartyMgmtManager::ReloadAvailableFilters() {
   for (const Weak<PartyMgmtFilterButton>& filter : filterPanel->Filters()) {
     filter->Object().SetActive(ShouldShowFilter(*filter));
   }
+  UpdateFilterBadges();
   const auto chosen = std::ranges::find_if(filterPanel->Filters(), [this](const Weak<PartyMgmtFilterButton>& filter) {
     return filter->TabType() == selectedTab && filter->Object().IsActiveSelf();
   });
   if (chosen == filterPanel->Filters().end()) selectedTab = PartyMgmtTab::Main;
+}
+
+void PartyMgmtManager::UpdateFilterBadges() {
+  const Ref<Player> player = LocalPlayer();
+  for (const Weak<PartyMgmtFilterButton>& filter : filterPanel->Filters()) {
+    if (filter->Object().IsActiveSelf() && filter->Notification()) {
+      filter->Notification()->UpdateNotification(*player, *filter);
+    }
+  }
 }
 
 Weak<PartyMgmtPanel> PartyMgmtManager::AddPanel() {

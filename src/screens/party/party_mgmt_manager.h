@@ -94,6 +94,7 @@ class PartyMgmtManager : public ModalPopup {
 
   // Browsing.
   void ReloadAvailableFilters();
+  void UpdateFilterBadges();
   bool ShouldShowFilter(const PartyMgmtFilterButton& filter) const;
   void ShowPanelsForFilter(PartyMgmtFilterButton& filter);
   Weak<PartyMgmtPanel> AddPanel();

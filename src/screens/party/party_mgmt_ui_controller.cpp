@@ -10,6 +10,7 @@
 #include "screens/party/party_mgmt_manager.h"
 #include "screens/party/party_mgmt_panel.h"
 #include "screens/party/party_mgmt_widgets.h"
+#include "screens/party/upgrade_badges.h"
 #include "screens/ui/stack/i_screens_stack_manager.h"
 
 namespace velmora {
@@ -83,6 +84,8 @@ void RegisterPartyViews(engine::ComponentRegistry& views) {
   views.Add<PartyMgmtManager>("PartyMgmtManager");
   views.Add<PartyMgmtCell>("PartyMgmtCell");
   views.Add<PartyMgmtPanel>("PartyMgmtPanel");
+  views.Add<CharacterUpgradeNotification>("CharacterUpgradeNotification");
+  views.Add<PartyMgmtFilterUpgradeNotification>("PartyMgmtFilterUpgradeNotification");
   views.Add<PartyMgmtFilterButton>("PartyMgmtFilterButton");
   views.Add<PartyMgmtFilterPanel>("PartyMgmtFilterPanel");
   views.Add<BattleRuleVisuals>("BattleRuleVisuals");

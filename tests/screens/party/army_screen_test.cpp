@@ -184,8 +184,10 @@ TEST_F(ArmyScreenBrowsingTest, AHeroIsSentOnAnUnlockedExpedition) {
   driver.Wait("\"My lord, in this spot, only*\"");
   driver.Tap("\"Ok\"");
   EXPECT_EQ((*refused)->Status(), CharacterWorldStatus::Reserves);
+  EXPECT_FALSE(driver.Sees("tabExpedition/badge/numberText"));  // nobody is out exploring yet
   driver.Tap(fmt::format("\"{0}\"", (*fits)->DisplayName()));
   driver.Run(0.5);
+  driver.Wait("tabExpedition/badge/numberText");
   EXPECT_EQ((*fits)->Status(), CharacterWorldStatus::Exploring);
   EXPECT_EQ((*fits)->UniqueAssignmentLocation(), (OverworldLocation{0, 0, expedition->Id()}));
 }

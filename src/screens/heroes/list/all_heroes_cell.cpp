@@ -9,6 +9,7 @@
 #include "game/data/enums/character_world_status.h"
 #include "game/data/enums/object_rarity.h"
 #include "game/heroes/character.h"
+#include "screens/party/upgrade_badges.h"
 #include "screens/ui/avatars/hero_widgets.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 
@@ -29,6 +30,7 @@ void AllHeroesCell::Bind(Binder& b) {
   b("selectedMark", selectedMark);
   b("deadMark", deadMark);
   b("statusIcon", statusIcon);
+  b.Optional("upgradeNotification", upgradeNotification);
   b("Pressed", &AllHeroesCell::Pressed);
 }
 
@@ -52,6 +54,7 @@ void AllHeroesCell::Init(Ref<Character> hero, bool isSelected, const std::string
   const bool away = character->Status() != CharacterWorldStatus::Reserves &&
                     character->Status() != CharacterWorldStatus::Init && status < statusSprites.size();
   statusIcon->Object().SetActive(away);
+  if (upgradeNotification) upgradeNotification->SetCharacter(character);
   if (away) statusIcon->SetSprite(statusSprites[status]);
   portrait->Object().SetMaterial(character->IsAlive() ? Material::Default : Material::Greyscale);
   levelText->SetText(fmt::format("{0}", character->DisplayLevel()));

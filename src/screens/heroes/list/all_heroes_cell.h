@@ -8,6 +8,7 @@ namespace velmora {
 
 class Character;
 class CharacterStars;
+class CharacterUpgradeNotification;
 enum class ObjectRarity : int32_t;
 
 // The frame drawn for a hero of that rarity.
@@ -36,6 +37,7 @@ class AllHeroesCell : public Component {
   Weak<SceneObject> selectedMark;
   Weak<SceneObject> deadMark;
   Weak<Image> statusIcon;
+  Weak<CharacterUpgradeNotification> upgradeNotification;
   Ref<Character> character;
 };
 

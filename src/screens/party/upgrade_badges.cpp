@@ -1,0 +1,120 @@
+#include "screens/party/upgrade_badges.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "game/data/enums/character_world_status.h"
+#include "game/heroes/artifacts/player_artifacts_manager.h"
+#include "game/heroes/character.h"
+#include "game/heroes/progression/progression_system.h"
+#include "game/heroes/training/hero_training_points_unlock_condition.h"
+#include "game/maps/expeditions/expedition_manager.h"
+#include "game/player/player.h"
+#include "game/progress/mines/mine.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/session/i_local_player_provider.h"
+#include "screens/party/party_mgmt_filters.h"
+
+namespace velmora {
+
+void BaseUpgradeNotification::Bind(Binder& b) {
+  b("background", background);
+  b("foreground", foreground);
+  b("numberText", numberText);
+}
+
+void BaseUpgradeNotification::HideNotification() {
+  background->Object().SetActive(false);
+  notificationType = NotificationType::None;
+}
+
+void BaseUpgradeNotification::ShowNumber(int32_t number) {
+  HideNotification();
+  if (number <= 0) return;
+  background->Object().SetActive(true);
+  foreground->Object().SetActive(false);
+  numberText->Object().SetActive(true);
+  numberText->SetText(fmt::format("{0}{1}", std::clamp(number, 0, 99), number >= 99 ? "+" : ""));
+  notificationType = NotificationType::Number;
+}
+
+void BaseUpgradeNotification::ShowRankUp() {
+  background->Object().SetActive(true);
+  foreground->Object().SetActive(true);
+  numberText->Object().SetActive(false);
+  notificationType = NotificationType::RankUp;
+}
+
+void BaseUpgradeNotification::Show(NotificationType type) {
+  if (type == NotificationType::RankUp) {
+    ShowRankUp();
+    return;
+  }
+  background->Object().SetActive(true);
+  foreground->Object().SetActive(false);
+  numberText->Object().SetActive(true);
+  numberText->SetText("!");
+  notificationType = type;
+}
+
+void CharacterUpgradeNotification::SetCharacter(Ref<Character> hero) {
+  character = std::move(hero);
+  UpdateNotification();
+}
+
+void CharacterUpgradeNotification::UpdateNotification() {
+  const Ref<Player> player = localPlayerProvider->LocalPlayer();
+  if (!player || !character || !character->ShouldShowUpgradable() || !gameProgressManager->AllowBarracksForPlayer() ||
+      player->IsCharacterLockedInStatus(*character)) {
+    HideNotification();
+    return;
+  }
+  if (player->CanRankUpCharacter(*character)) {
+    ShowRankUp();
+  } else if (heroPointsUnlock->IsUnlocked() && ProgressionSystem::CanUpgradeCharacterHeroPoints(*character)) {
+    Show(NotificationType::HeroPoints);
+  } else if (ProgressionSystem::CanUpgradeCharacterAbilities(*character)) {
+    Show(NotificationType::UpgradePoints);
+  } else if (player->ArtifactsManager().HasArtifactsToEquip(*character)) {
+    Show(NotificationType::ArtifactsAvailable);
+  } else {
+    HideNotification();
+  }
+}
+
+void PartyMgmtFilterUpgradeNotification::UpdateNotification(Player& player, const PartyMgmtFilterButton& filter) {
+  const auto& statuses = filter.Statuses();
+  const auto has = [&](CharacterWorldStatus status) { return std::ranges::find(statuses, status) != statuses.end(); };
+  if (statuses.empty()) {
+    HideNotification();
+    return;
+  }
+  if (has(CharacterWorldStatus::Mining)) {
+    const bool full = std::ranges::any_of(player.Mines(), [](const Ref<Mine>& mine) {
+      return mine->IsPlayerOwned() && (mine->Status() == MineStatus::Contested || mine->IsOfflineAndFull() ||
+                                       (mine->Status() == MineStatus::Working && mine->TimeToMaxGold() <= 0));
+    });
+    if (full) {
+      Show(NotificationType::General);
+      return;
+    }
+  }
+  if (has(CharacterWorldStatus::Exploring) && player.GetExpeditionManager().HasCompletedExpeditions()) {
+    Show(NotificationType::General);
+    return;
+  }
+  if (statuses == std::vector{CharacterWorldStatus::TrainingGrounds}) {
+    const auto trainees = player.GetCharactersByStatus(CharacterWorldStatus::TrainingGrounds);
+    if (std::ranges::any_of(trainees, [](const Ref<Character>& hero) { return hero->IsTrainingComplete(); })) {
+      Show(NotificationType::General);
+      return;
+    }
+  }
+  const auto relevant = std::ranges::count_if(player.AllCharacters(), [&](const Ref<Character>& hero) {
+    return statuses == std::vector{CharacterWorldStatus::Reserves} || has(hero->Status());
+  });
+  ShowNumber(static_cast<int32_t>(relevant));
+}
+
+}  // namespace velmora

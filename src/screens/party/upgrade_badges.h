@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/view.h"
+
+namespace velmora {
+
+class Character;
+class IGameProgressManager;
+class IHeroTrainingPointsUnlockCondition;
+class ILocalPlayerProvider;
+class PartyMgmtFilterButton;
+class Player;
+
+VELMORA_ENUM(NotificationType, None = 0, RankUp = 1, HeroPoints = 2, UpgradePoints = 3, ArtifactsAvailable = 4,
+             General = 5, Number = 6);
+
+// A small badge in a corner: a count, a star for a rank-up, or a mark for anything else worth a look.
+class BaseUpgradeNotification : public Component {
+ public:
+  void Bind(Binder& b) override;
+  NotificationType Type() const { return notificationType; }
+  void HideNotification();
+  // "99+" from 99 on; nothing at 0.
+  void ShowNumber(int32_t number);
+  void ShowRankUp();
+  void Show(NotificationType type);
+
+ private:
+  Weak<Image> background;
+  Weak<Image> foreground;
+  Weak<Text> numberText;
+  NotificationType notificationType = NotificationType::None;
+};
+
+// On a hero: what the hero can be upgraded with now.
+class CharacterUpgradeNotification : public BaseUpgradeNotification {
+ public:
+  void SetCharacter(Ref<Character> hero);
+
+ private:
+  void UpdateNotification();
+
+  Inject<ILocalPlayerProvider> localPlayerProvider;
+  Inject<IGameProgressManager> gameProgressManager;
+  Inject<IHeroTrainingPointsUnlockCondition> heroPointsUnlock;
+  Ref<Character> character;
+};
+
+// On a tab of the army screen: a mark when a mine is full, an expedition is done or a trainee is ready, else the
+// number of heroes at that work.
+class PartyMgmtFilterUpgradeNotification : public BaseUpgradeNotification {
+ public:
+  void UpdateNotification(Player& player, const PartyMgmtFilterButton& filter);
+};
+
+}  // namespace velmora
