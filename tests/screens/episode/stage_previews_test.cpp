@@ -1,10 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "core/di/container.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "game/data/stages/episode_data.h"
+#include "game/data/stages/light_stage_data.h"
 #include "game/maps/rewards/stage_rewards.h"
+#include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/story/stars_flags.h"
 #include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/ui/avatars/load_character_avatar.h"
@@ -68,6 +74,53 @@ TEST_F(StagePreviewsTest, ARewardHeldByTwoKindsShowsOnceUnderTheFirstWithItsBadg
 
   Rewards().SetRewards(std::vector<Ref<PlayerReward>>{energy(1)}, StageRewardType::Regular);
   EXPECT_THAT(Shown(), ElementsAre("energy 1"));
+}
+
+TEST_F(StagePreviewsTest, AStagePlayedThreeTimesTodayOffersMoreAttemptsForDiamondsDearerEachTime) {
+  StartNewPlayer();
+  IGameProgressManager& progress = GetContainer().Resolve<IGameProgressManager>();
+  const std::string first = GetContainer().Resolve<AllEpisodesData>().storyEpisodes[0]->stages[0]->StageId();
+  for (int i = 0; i < 3; ++i) {
+    progress.CompleteStage(first, {}, StarsFlags::StageCompleted, {}, nullptr, nullptr, EpisodeType::Story, nullptr);
+  }
+  Me().CollectReward(PlayerReward(RewardType::diamond, 100), "Test");
+  LoadScene("HomeScene");
+  driver.Tap("stage1/button");
+  driver.Wait("\"Remaining: 0/3\"");
+  const auto buy = [&](const std::string& price) {
+    for (int i = 0; i < 3; ++i) {
+      progress.CompleteStage(first, {}, StarsFlags::StageCompleted, {}, nullptr, nullptr, EpisodeType::Story, nullptr);
+    }
+    // The popup on show learns of today's count when it opens.
+    driver.Tap("stageInfoPopup/closeButton");
+    driver.Tap("stage1/button");
+    driver.Wait("\"Remaining: 0/3\"");
+    driver.Tap("resetDailyCompletionsButton");
+    driver.Wait("DiamondsButton/label");
+    EXPECT_THAT(driver.Look(),
+                testing::HasSubstr("text \"" + price + "\" Persistent/alert/DialogTransform/Row/DiamondsButton"));
+    driver.Tap("DiamondsButton");
+    driver.Wait("\"Remaining: 3/3\"");
+  };
+  const int64_t diamonds = Me().Diamonds();
+  driver.Tap("resetDailyCompletionsButton");
+  driver.Wait("DiamondsButton/label");
+  driver.Tap("DiamondsButton");
+  driver.Wait("\"Remaining: 3/3\"");
+  EXPECT_EQ(Me().Diamonds(), diamonds - 10);
+  EXPECT_FALSE(driver.Sees("resetDailyCompletionsButton"));
+  buy("25");
+  buy("50");
+  EXPECT_EQ(Me().Diamonds(), diamonds - 85);
+  // Three resets are all a stage has.
+  for (int i = 0; i < 3; ++i) {
+    progress.CompleteStage(first, {}, StarsFlags::StageCompleted, {}, nullptr, nullptr, EpisodeType::Story, nullptr);
+  }
+  driver.Tap("stageInfoPopup/closeButton");
+  driver.Tap("stage1/button");
+  driver.Tap("resetDailyCompletionsButton");
+  driver.Wait("\"My lord, we’ve reached the max attempts for this stage. Let’s wait for new rewards to appear.\"");
+  EXPECT_EQ(Me().Diamonds(), diamonds - 85);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
 #include "game/party/party_query.h"
+#include "game/player/economy/gold_system.h"
 #include "game/player/player.h"
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
 #include "game/progress/saga/i_game_progress_manager.h"
@@ -18,6 +19,7 @@
 #include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/party/party_mgmt_manager.h"
+#include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/theme/star_rating.h"
 
@@ -41,6 +43,8 @@ void StageInfoPopupView::Bind(Binder& b) {
   b("ribbonText", ribbonText);
   b("starsController", starsController);
   b("dailyCompletionsTitle", dailyCompletionsTitle);
+  b("resetDailyCompletionsButton", resetDailyCompletionsButton);
+  b("OnClickResetDailyCompletionsButton", &StageInfoPopupView::OnClickResetDailyCompletionsButton);
   b("autoExploreText", autoExploreText);
   b("exploreEnergyAmount", exploreEnergyAmount);
   b("quickEnergyAmount", quickEnergyAmount);
@@ -78,9 +82,7 @@ void StageInfoPopupView::ReloadScreenData() {
   const bool allStars = config.starsFlags == ALL_STARS_FLAGS;
   quickButton->SetInteractable(allStars);
   quickCompletionUnlockText->SetActive(!allStars);
-  dailyCompletionsTitle->SetText(fmt::format("Remaining: {0}/{1}",
-                                             StageInfoViewModel::DAILY_COMPLETIONS - config.completionsToday,
-                                             StageInfoViewModel::DAILY_COMPLETIONS));
+  RefreshDailyCompletions();
   starsController->SetCount(ToStarCount(config.starsFlags), 3);
   autoExploreText->SetText(viewModel->AutoExploreInfoText());
   exploreButton->SetInteractable(true);
@@ -148,6 +150,36 @@ void StageInfoPopupView::OnClickQuickButton() {
       result.rewards, {}, {}, VictoryAnimationStageCompletionType::QuickStageCompletion, viewModel->Difficulty());
 }
 
+void StageInfoPopupView::RefreshDailyCompletions() {
+  const StageInfoViewModel::Configuration& config = *viewModel->currentConfiguration;
+  dailyCompletionsTitle->SetText(fmt::format("Remaining: {0}/{1}",
+                                             StageInfoViewModel::DAILY_COMPLETIONS - config.completionsToday,
+                                             StageInfoViewModel::DAILY_COMPLETIONS));
+  resetDailyCompletionsButton->Parent()->SetActive(config.completionsToday == StageInfoViewModel::DAILY_COMPLETIONS);
+}
+
+void StageInfoPopupView::PresentMissingQuickSkipsAlert() {
+  if (!viewModel->currentConfiguration) return;
+  const std::string stageId = viewModel->currentConfiguration->stageData->StageID();
+  const int32_t resets =
+      gameProgressManager->GetOrCreateStageProgress(stageId, viewModel->Difficulty())->completionsResetCount;
+  if (resets > 2) {
+    DefaultCharacterAlertDialog(
+        "My lord, we’ve reached the max attempts for this stage. Let’s wait for new rewards to appear.");
+    return;
+  }
+  const Weak<CharacterAlertDialog> dialog = CharacterAlertDialog::LoadStageQuickCompletionsPurchaseDialog(
+      GoldSystem::StageQuickCompletionResetPriceInDiamonds(resets));
+  if (!dialog) return;
+  // The dialog has taken the diamonds by the time it accepts.
+  dialog->onAccept.Add(this, [this, stageId] {
+    gameProgressManager->ResetStageCompletions(stageId);
+    if (!viewModel->currentConfiguration || viewModel->currentConfiguration->stageData->StageID() != stageId) return;
+    viewModel->currentConfiguration->UpdateCompletionsTodayCount(0);
+    RefreshDailyCompletions();
+  });
+}
+
 void StageInfoPopupView::ShowStatus(AttemptsAndEnergyStatus status) {
   switch (status) {
     case AttemptsAndEnergyStatus::NoEnergy:
@@ -158,8 +190,7 @@ void StageInfoPopupView::ShowStatus(AttemptsAndEnergyStatus status) {
       }
       return;
     case AttemptsAndEnergyStatus::NoAttempts:
-      DefaultCharacterAlertDialog(
-          "My lord, we’ve reached the max attempts for this stage. Let’s wait for new rewards to appear.");
+      PresentMissingQuickSkipsAlert();
       return;
     case AttemptsAndEnergyStatus::Valid:
       return;

@@ -30,6 +30,10 @@ class StageInfoPopupView : public ModalPopup {
   void OnClickExploreButton();
   void OnClickQuickButton();
   void ShowStatus(AttemptsAndEnergyStatus status);
+  // Out of today's attempts: offers more for diamonds, dearer each time, until the stage's resets run out.
+  void PresentMissingQuickSkipsAlert();
+  void OnClickResetDailyCompletionsButton() { PresentMissingQuickSkipsAlert(); }
+  void RefreshDailyCompletions();
   // A roster too large to send whole chooses its party on the army screen, which starts the stage.
   Task<> OpenArmyScreen();
   void OnPartySelectionConfirmed(std::vector<CharacterAssignment> assignments);
@@ -41,6 +45,7 @@ class StageInfoPopupView : public ModalPopup {
   Weak<Text> ribbonText;
   Weak<StarRating> starsController;
   Weak<Text> dailyCompletionsTitle;
+  Weak<SceneObject> resetDailyCompletionsButton;
   Weak<Text> autoExploreText;
   Weak<Text> exploreEnergyAmount;
   Weak<Text> quickEnergyAmount;
