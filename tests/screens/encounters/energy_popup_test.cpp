@@ -124,7 +124,7 @@ TEST_F(EnergyPopupTest, ADisabledBattleButtonSaysWhyThroughTheAdvisor) {
       [](PlayerBattleChoice) {}, true, 0);
   driver.Run(1);
 
-  dialog->BattleButtonDisabledPressed();
+  driver.Tap("quickLockedButton");  // the cover over the grey button takes its taps
   driver.Wait("\"Quick battle is locked for unknown enemies\"");
   driver.Wait("\"Ok\"");
 }

@@ -33,6 +33,12 @@ namespace velmora {
 
 namespace {
 
+// The fight and quick buttons stand in slots of their own, with the cover that takes taps while they are off.
+void ShowInSlot(Button& button, bool show) {
+  button.Object().SetActive(show);
+  if (const auto slot = button.Object().Parent()) slot->SetActive(show);
+}
+
 constexpr double WAVE_START_DELAY = 0.5;
 constexpr double DEFEAT_DELAY = 1;
 // A quick battle that has not ended after this many actions is given up as a retreat.
@@ -59,6 +65,8 @@ void BattleEvent::Bind(Binder& b) {
   b("runButton", runButton);
   b("prepareButton", prepareButton);
   b("reasonText", reasonText);
+  b("quickLockedButton", quickLockedButton);
+  b("fightLockedButton", fightLockedButton);
   b("entranceSeconds", entranceSeconds);
   b("FightButtonPressed", &BattleEvent::FightButtonPressed);
   b("QuickBattlePressed", &BattleEvent::QuickBattlePressed);
@@ -222,12 +230,12 @@ void BattleEvent::RefreshButtonStates() {
   const bool isCostly = battle.battleType == BattleType::DedOvo || battle.battleType == BattleType::Ravezezo ||
                         battle.battleType == BattleType::ChestBattle;
   SetEnergyCostComponent(!IsViewOnly() && areRulesMet && !isCostly && ShouldCostEnergy() && BattleEnergyCost() > 0);
-  quickButton->Object().SetActive(IsQuickButtonWanted());
+  ShowInSlot(*quickButton, IsQuickButtonWanted());
   const bool isOnlineGoldMine =
       battle.tile && IsMapIdOnline(battle.EnemyOverworldLocation().mapID) && IsGoldMine(battle.tile->TileStructure());
   const bool hasRecord = battle.battleType != BattleType::MineBattle || battle.data;
-  mainFightButton->Object().SetActive(!IsViewOnly() && hasRecord && areRulesMet &&
-                                      battle.battleType != BattleType::ChestBattle && !isOnlineGoldMine);
+  ShowInSlot(*mainFightButton, !IsViewOnly() && hasRecord && areRulesMet &&
+                                   battle.battleType != BattleType::ChestBattle && !isOnlineGoldMine);
   const bool wantsEditParty = !areRulesMet ||
                               (battle.tile && IsMapIdOnline(battle.EnemyOverworldLocation().mapID) && !IsViewOnly()) ||
                               isCostly;
@@ -237,6 +245,9 @@ void BattleEvent::RefreshButtonStates() {
   const bool isFightLocked = mainFightButton->Object().IsActiveSelf() && !mainFightButton->IsInteractable();
   reasonText->SetText(battleNotAvailableReason);
   reasonText->Object().SetActive(!battleNotAvailableReason.empty() && (isQuickLocked || isFightLocked));
+  // A tap on a button that is off reaches the advisor through the cover over it.
+  quickLockedButton->SetActive(isQuickLocked && !battleNotAvailableReason.empty());
+  fightLockedButton->SetActive(isFightLocked && !battleNotAvailableReason.empty());
 }
 
 // The quick button is offered for plain battles that the party may fight as it stands.
@@ -289,8 +300,8 @@ void BattleEvent::AdjustForAutoExploreIfNeeded() {
     autoExploreManager->SetAutoExploreToggleState(false, false);
     return;
   }
-  quickButton->Object().SetActive(false);
-  mainFightButton->Object().SetActive(false);
+  ShowInSlot(*quickButton, false);
+  ShowInSlot(*mainFightButton, false);
   prepareButton->Object().SetActive(false);
   if (CanAutoQuickBattle()) {
     SkipAnimation();
@@ -377,7 +388,7 @@ void BattleEvent::QuickBattlePressed() {
   if (isSimulating) return;
   HandleBattlePressedSuccess([this] {
     isSimulating = true;
-    quickButton->Object().SetActive(false);
+    ShowInSlot(*quickButton, false);
     SetBattleButtonsInteractable(false);
     SpendBattleEnergy();
     StartRoutine(StartQuickBattleAfterDelay());

@@ -103,6 +103,7 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   Weak<Text> energyAmountText;
   Weak<Button> mainFightButton;
   Weak<Button> quickButton;
+  Weak<SceneObject> quickLockedButton, fightLockedButton;
   Weak<Button> runButton;
   Weak<Button> prepareButton;
   Weak<Text> reasonText;
