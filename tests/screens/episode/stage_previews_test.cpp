@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/di/container.h"
+#include "engine/assets/sprite.h"
 #include "engine/engine.h"
+#include "engine/render/sprite_graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/data/stages/episode_data.h"
@@ -74,6 +76,27 @@ TEST_F(StagePreviewsTest, ARewardHeldByTwoKindsShowsOnceUnderTheFirstWithItsBadg
 
   Rewards().SetRewards(std::vector<Ref<PlayerReward>>{energy(1)}, StageRewardType::Regular);
   EXPECT_THAT(Shown(), ElementsAre("energy 1"));
+}
+
+TEST_F(StagePreviewsTest, TheStarsInfoLightsTheStarsWonAndDoneClosesIt) {
+  StartNewPlayer();
+  const std::string first = GetContainer().Resolve<AllEpisodesData>().storyEpisodes[0]->stages[0]->StageId();
+  GetContainer().Resolve<IGameProgressManager>().CompleteStage(
+      first, {}, StarsFlags::StageCompleted | StarsFlags::AllHeroesSurvived, {}, nullptr, nullptr, EpisodeType::Story,
+      nullptr);
+  LoadScene("HomeScene");
+  driver.Tap("stage1/button");
+  driver.Tap("infoButton");
+  driver.Wait("\"Defeat every enemy\"");
+  const auto sprite = [&](const std::string& star) {
+    return Home().Root().Find("starsInfoPopupView")->Find(star)->Get<Image>()->GetSprite()->Address();
+  };
+  EXPECT_EQ(sprite("star1"), "ui/star");
+  EXPECT_EQ(sprite("star2"), "ui/star_empty");
+  EXPECT_EQ(sprite("star3"), "ui/star");
+  driver.Tap("doneButton");
+  driver.Gone("\"Defeat every enemy\"");
+  EXPECT_TRUE(driver.Sees("\"Explore\""));
 }
 
 TEST_F(StagePreviewsTest, AStagePlayedThreeTimesTodayOffersMoreAttemptsForDiamondsDearerEachTime) {

@@ -61,6 +61,7 @@ void RegisterEpisodeMapViews(engine::ComponentRegistry& views) {
   views.Add<ProgressBarSegmentView>("ProgressBarSegmentView");
   views.Add<StarsSegmentedProgressBarView>("StarsSegmentedProgressBarView");
   views.Add<StageEnemiesContainerView>("StageEnemiesContainerView");
+  views.Add<StarsInfoPopupView>("StarsInfoPopupView");
   views.Add<SagaDifficultyPickerView>("SagaDifficultyPickerView");
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/log/vortisan_logger.h"
 #include "game/battle/effects/battle_rules_system.h"
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
@@ -53,6 +54,8 @@ void StageInfoPopupView::Bind(Binder& b) {
   b("quickCompletionUnlockText", quickCompletionUnlockText);
   b("enemiesContainerView", enemiesContainerView);
   b("rewardPreviewListContent", rewardPreviewListContent);
+  b.Optional("starsInfoPopupView", starsInfoPopupView);
+  b("OnClickInfoButton", &StageInfoPopupView::OnClickInfoButton);
   b("OnClickExploreButton", &StageInfoPopupView::OnClickExploreButton);
   b("OnClickQuickButton", &StageInfoPopupView::OnClickQuickButton);
 }
@@ -148,6 +151,14 @@ void StageInfoPopupView::OnClickQuickButton() {
   presentation.Value()->PresentStageCompletedRewards(
       result.preparedStageData, viewModel->currentConfiguration->StageShortDisplayName(), ALL_STARS_FLAGS,
       result.rewards, {}, {}, VictoryAnimationStageCompletionType::QuickStageCompletion, viewModel->Difficulty());
+}
+
+void StageInfoPopupView::OnClickInfoButton() {
+  if (!starsInfoPopupView) {
+    VortisanLogger::LogError("starsInfoPopupView is null");
+    return;
+  }
+  if (viewModel->currentConfiguration) starsInfoPopupView->ShowDialog(viewModel->currentConfiguration->starsFlags);
 }
 
 void StageInfoPopupView::RefreshDailyCompletions() {

@@ -17,6 +17,7 @@ class IStageDataMutator;
 class RewardPreviewsList;
 class StageEnemiesContainerView;
 class StarRating;
+class StarsInfoPopupView;
 
 // The popup of a stage tapped on the episode map: what it is, what it costs and gives, and the buttons that start it.
 class StageInfoPopupView : public ModalPopup {
@@ -34,6 +35,7 @@ class StageInfoPopupView : public ModalPopup {
   void PresentMissingQuickSkipsAlert();
   void OnClickResetDailyCompletionsButton() { PresentMissingQuickSkipsAlert(); }
   void RefreshDailyCompletions();
+  void OnClickInfoButton();
   // A roster too large to send whole chooses its party on the army screen, which starts the stage.
   Task<> OpenArmyScreen();
   void OnPartySelectionConfirmed(std::vector<CharacterAssignment> assignments);
@@ -54,6 +56,7 @@ class StageInfoPopupView : public ModalPopup {
   Weak<SceneObject> quickCompletionUnlockText;
   Weak<StageEnemiesContainerView> enemiesContainerView;
   Weak<RewardPreviewsList> rewardPreviewListContent;
+  Weak<StarsInfoPopupView> starsInfoPopupView;
   // The kinds of reward that wear a badge saying why they are there.
   std::vector<StageRewardType> rewardTypesWithBadge{StageRewardType::Today, StageRewardType::NewHero,
                                                     StageRewardType::Completion, StageRewardType::ThreeStarCompletion};

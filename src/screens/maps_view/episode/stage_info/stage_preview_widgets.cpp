@@ -100,4 +100,21 @@ void StageEnemiesContainerView::LoadEnemyPreviews(const StageData& stageData, Sa
   }
 }
 
+void StarsInfoPopupView::Bind(Binder& b) {
+  Component::Bind(b);
+  b("starImages", starImages);
+  b("starFull", starFull);
+  b("starEmpty", starEmpty);
+  b("Hide", &StarsInfoPopupView::Hide);
+}
+
+void StarsInfoPopupView::ShowDialog(StarsFlags stars) {
+  constexpr StarsFlags EACH[]{StarsFlags::StageCompleted, StarsFlags::AllEnemiesDefeated,
+                              StarsFlags::AllHeroesSurvived};
+  for (size_t i = 0; i < starImages.size() && i < std::size(EACH); ++i) {
+    if (starImages[i]) starImages[i]->SetSprite((stars & EACH[i]) != StarsFlags::None ? starFull : starEmpty);
+  }
+  Object().SetActive(true);
+}
+
 }  // namespace velmora

@@ -5,6 +5,7 @@
 
 #include "engine/view.h"
 #include "game/data/enums/saga_difficulty.h"
+#include "game/progress/story/stars_flags.h"
 
 namespace velmora {
 
@@ -54,6 +55,19 @@ class StageEnemiesContainerView : public Component {
   std::vector<Weak<LoadCharacterAvatar>> enemyPreviews;
   std::vector<Ref<Character>> strongestEnemies;
   Inject<IStageDataMutator> stageDataMutator;
+};
+
+// What each of a stage's three stars asks, lit for those that were won.
+class StarsInfoPopupView : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void ShowDialog(StarsFlags stars);
+  void Hide() { Object().SetActive(false); }
+
+ private:
+  std::vector<Weak<Image>> starImages;
+  std::string starFull = "ui/star";
+  std::string starEmpty = "ui/star_empty";
 };
 
 }  // namespace velmora
