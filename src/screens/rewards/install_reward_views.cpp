@@ -18,6 +18,8 @@ void RegisterRewardViews(engine::ComponentRegistry& views) {
   views.Add<ReasonVictory>("ReasonVictory");
   views.Add<RewardCell>("RewardCell");
   views.Add<RewardCellWithRange>("RewardCellWithRange");
+  views.Add<RewardEvoItemCell>("RewardEvoItemCell");
+  views.Add<RewardItemCell>("RewardItemCell");
   views.Add<RewardPreviewCell>("RewardPreviewCell");
   views.Add<RewardsPanel>("RewardsPanel");
   views.Add<TimedAdPanel>("TimedAdPanel");

@@ -2,17 +2,28 @@
 
 #include <cmath>
 
+#include "core/async/frame_loop.h"
 #include "core/collections/sort.h"
+#include "core/di/container.h"
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
+#include "engine/scene/scene.h"
 #include "game/arena/dedovo/reward_with_range.h"
 #include "game/data/consts/reward_consts.h"
+#include "game/data/data_loader.h"
+#include "game/data/enums/purchaseable_item_types.h"
+#include "game/data/game_colors.h"
+#include "game/data/heroes/character_base_data.h"
 #include "game/maps/rewards/stage_rewards.h"
+#include "game/player/items/consumable_item_data.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/player/rewards/reward_utils.h"
 #include "game/save/shops/player_rewards_pack_data.h"
+#include "game/services/audio/i_audio_manager.h"
+#include "game/session/i_game_flow.h"
+#include "game/session/i_local_player_provider.h"
 
 namespace velmora {
 
@@ -140,6 +151,94 @@ void QuickRewardCell::ShowSpriteAndText(const std::string& sprite, Color color, 
   }
 }
 
+Weak<QuickRewardCell> QuickRewardCell::LoadQuickReward(Ref<PlayerReward> shown, SceneObject& parent,
+                                                       Vector2 worldPosition, bool destroyOnComplete, bool isAnimated) {
+  const Weak<SceneObject> made = parent.GetScene().Instantiate(std::string(PREFAB), &parent);
+  const Weak<QuickRewardCell> cell = made->Get<QuickRewardCell>();
+  cell->Object().SetWorldPosition(worldPosition);
+  cell->LoadReward({}, std::move(shown), isAnimated);
+  if (destroyOnComplete) cell->Object().DestroyAfter(DESTROY_TIME);
+  return cell;
+}
+
+Weak<QuickRewardCell> QuickRewardCell::LoadQuickRewardForHeroes(Ref<PlayerReward> shown, SceneObject& parent,
+                                                                Vector2 localPosition, bool destroyOnComplete) {
+  const Weak<QuickRewardCell> cell = LoadQuickReward(std::move(shown), parent, {}, destroyOnComplete, true);
+  cell->Object().SetLocalPosition(localPosition);
+  return cell;
+}
+
+Task<> QuickRewardCell::LoadQuickRewardsWithDelay(std::vector<Ref<PlayerReward>> shown, std::vector<Vector2> positions,
+                                                  Weak<SceneObject> parent, std::string source, float delay) {
+  if (shown.empty() || positions.size() < shown.size()) {
+    VortisanLogger::LogWarning("Rewards array is empty or/and there's a missing reward position!");
+    co_return;
+  }
+  // The quest that pays them is claimed already: they are granted now, once, and only shown from here on.
+  if (!parent) co_return;
+  Container& container = parent->GetScene().GetContainer();
+  if (container.TryResolve<IGameFlow>()) {
+    if (const Ref<Player> player = container.Resolve<ILocalPlayerProvider>().LocalPlayer()) {
+      player->CollectRewards(shown, source);
+    }
+  }
+  IAudioManager* audio = container.TryResolve<IAudioManager>();
+  for (size_t i = 0; i < shown.size(); ++i) {
+    if (!parent) co_return;
+    LoadQuickReward(shown[i], *parent, positions[i], true, false);
+    if (audio) audio->PlayEffectForRewardType(shown[i]->rewardType);
+    co_await WaitSeconds(delay);
+  }
+}
+
+// ---- RewardItemCell and RewardEvoItemCell ----
+
+void RewardItemCell::Bind(Binder& b) {
+  RewardCell::Bind(b);
+  b.Optional("itemTitle", itemTitle);
+  b.Optional("itemBackgroundImage", itemBackgroundImage);
+  b.Optional("itemEffectAmount", itemEffectAmount);
+}
+
+void RewardItemCell::LoadReward(Ref<Player> /*player*/, Ref<PlayerReward> loaded, bool animated) {
+  RewardCell::LoadReward({}, loaded, animated);
+  const Ref<ConsumableItemData> item = loaded->ItemData();
+  if (!isCompactCellUI && item) {
+    if (itemTitle) itemTitle->SetText(item->PurchaseDisplayName());
+    if (itemEffectAmount) itemEffectAmount->SetText(item->ItemEffect());
+  }
+  const bool isArtifact = item && item->ItemType() == PurchaseableItemTypes::Artifact;
+  if (itemBackgroundImage) {
+    itemBackgroundImage->SetEnabled(isArtifact);
+    if (isArtifact) itemBackgroundImage->SetColor(GameColors::CommonColorPalette::ColorForRarity(item->rarity));
+  }
+  // An item without an effect line has its icon in the middle.
+  if (!isArtifact && icon && itemEffectAmount && itemEffectAmount->GetText().empty())
+    icon->Object().SetLocalPosition({});
+}
+
+void RewardItemCell::SetAmount(int32_t amount) {
+  if (reward) reward->SetText(Format("+{0}", amount));
+}
+
+void RewardEvoItemCell::Bind(Binder& b) {
+  RewardCell::Bind(b);
+  b.Optional("itemTitle", itemTitle);
+}
+
+void RewardEvoItemCell::LoadReward(Ref<Player> player, Ref<PlayerReward> loaded, bool animated) {
+  if (itemTitle) {
+    const Ref<CharacterBaseData> hero = DataLoader::GetCharactersBaseDataByID(loaded->itemId);
+    itemTitle->SetText(hero ? hero->displayName : std::string());
+  }
+  localPlayer = std::move(player);
+  RewardCell::LoadReward({}, std::move(loaded), animated);
+}
+
+void RewardEvoItemCell::SetAmount(int32_t amount) {
+  if (reward) reward->SetText(Format("+{0}", amount));
+}
+
 // ---- RewardCellWithRange and RewardPreviewCell ----
 
 std::string RewardCellWithRange::GetRangeText(int32_t min, int32_t max) {
@@ -195,7 +294,27 @@ void RewardsPanel::Bind(Binder& b) {
   b("rewardPrefab", rewardPrefab);
   b("rewardWithBadgePrefab", rewardWithBadgePrefab);
   b("rewardWithRangePrefab", rewardWithRangePrefab);
+  b.Optional("itemRewardPrefab", itemRewardPrefab);
+  b.Optional("itemRewardArtifactPrefab", itemRewardArtifactPrefab);
+  b.Optional("evoItemRewardPrefab", evoItemRewardPrefab);
   b.Optional("grid", grid);
+  b("useArenaBG", useArenaBG);
+  b.Optional("arenaBG", arenaBG);
+  b.Optional("arenaRewardBG", arenaRewardBG);
+}
+
+const TemplateRef& RewardsPanel::PrefabFor(const PlayerReward& shown) const {
+  if (shown.rewardType == RewardType::item && itemRewardPrefab) {
+    const bool isArtifact = shown.ItemType() == PurchaseableItemTypes::Artifact;
+    return isArtifact && itemRewardArtifactPrefab ? itemRewardArtifactPrefab : itemRewardPrefab;
+  }
+  if (shown.rewardType == RewardType::evoItem && evoItemRewardPrefab) return evoItemRewardPrefab;
+  return rewardPrefab;
+}
+
+void RewardsPanel::DressForArena(SceneObject& cell) const {
+  if (!useArenaBG || !arenaRewardBG) return;
+  if (const Weak<Image> image = cell.Get<Image>()) image->SetSprite(arenaRewardBG);
 }
 
 void RewardsPanel::RemoveRewards() {
@@ -207,6 +326,9 @@ void RewardsPanel::RemoveRewards() {
 }
 
 void RewardsPanel::ShowRewards(Ref<Player> player, const std::vector<Ref<PlayerReward>>& rewards, bool animated) {
+  if (useArenaBG && arenaBG) {
+    if (const Weak<Image> image = Object().Get<Image>()) image->SetSprite(arenaBG);
+  }
   RemoveRewards();
   for (const auto& shown : rewards) {
     if (!shown->isBonus) availableRewards.push_back(shown);
@@ -231,7 +353,8 @@ void RewardsPanel::ShowRewards(Ref<Player> player, const std::vector<Ref<PlayerR
       rewardCells.push_back(&cell->Object());
       continue;
     }
-    const Weak<RewardCell> cell = Instantiate<RewardCell>(rewardPrefab, parent);
+    const Weak<RewardCell> cell = Instantiate<RewardCell>(PrefabFor(*shown), parent);
+    DressForArena(cell->Object());
     cell->LoadReward(player, shown, animated);
     cell->onRewardPressed.Add(this, &RewardsPanel::CellPressed);
     rewardCells.push_back(&cell->Object());
@@ -240,11 +363,15 @@ void RewardsPanel::ShowRewards(Ref<Player> player, const std::vector<Ref<PlayerR
 }
 
 void RewardsPanel::ShowRangedRewards(const std::vector<Ref<RewardWithRange>>& rewards, Ref<Player> player) {
+  if (useArenaBG && arenaBG) {
+    if (const Weak<Image> image = Object().Get<Image>()) image->SetSprite(arenaBG);
+  }
   RemoveRewards();
   SceneObject& parent = grid ? grid->Object() : Object();
   for (const auto& range : rewards) {
     availableRewards.push_back(range->reward);
     const Weak<RewardCellWithRange> cell = Instantiate<RewardCellWithRange>(rewardWithRangePrefab, parent);
+    DressForArena(cell->Object());
     cell->LoadReward(*range, player, false);
     cell->onRewardPressed.Add(this, &RewardsPanel::CellPressed);
     rewardCells.push_back(&cell->Object());

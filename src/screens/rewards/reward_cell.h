@@ -45,9 +45,20 @@ class RewardCell : public Component {
 class QuickRewardCell : public RewardCell {
  public:
   static constexpr float DESTROY_TIME = 3.0f;
+  static constexpr char PREFAB[] = "rewards/quick_reward_cell";
 
   void Bind(Binder& b) override;
   void LoadReward(Ref<Player> player, Ref<PlayerReward> reward, bool animated) override;
+
+  // Pops a reward up at a world position under `parent`; it goes by itself after DESTROY_TIME when asked to.
+  static Weak<QuickRewardCell> LoadQuickReward(Ref<PlayerReward> reward, SceneObject& parent, Vector2 worldPosition,
+                                               bool destroyOnComplete, bool isAnimated);
+  static Weak<QuickRewardCell> LoadQuickRewardForHeroes(Ref<PlayerReward> reward, SceneObject& parent,
+                                                        Vector2 localPosition, bool destroyOnComplete);
+  // Pops the rewards up one after the other, `delay` seconds apart; the caller runs it as its routine. They are
+  // granted once, as it starts, so that a scene change or a quit in the middle loses none of them.
+  static Task<> LoadQuickRewardsWithDelay(std::vector<Ref<PlayerReward>> rewards, std::vector<Vector2> positions,
+                                          Weak<SceneObject> parent, std::string source, float delay);
   bool IsBonus() const { return isBonus; }
   // The label and picture of a cell that shows no reward.
   void ShowSpriteAndText(const std::string& sprite, Color color, const std::string& text, Color outlineColor);
@@ -57,6 +68,35 @@ class QuickRewardCell : public RewardCell {
 
  private:
   bool isBonus = false;
+};
+
+// An item: in a full cell also its name and effect; an artifact stands on the colour of its rarity.
+class RewardItemCell : public RewardCell {
+ public:
+  void Bind(Binder& b) override;
+  void LoadReward(Ref<Player> player, Ref<PlayerReward> reward, bool animated) override;
+
+ protected:
+  void SetAmount(int32_t amount) override;
+
+ private:
+  Weak<Text> itemTitle;
+  Weak<Image> itemBackgroundImage;
+  Weak<Text> itemEffectAmount;
+};
+
+// A hero's orbs, under the hero's name.
+class RewardEvoItemCell : public RewardCell {
+ public:
+  void Bind(Binder& b) override;
+  void LoadReward(Ref<Player> player, Ref<PlayerReward> reward, bool animated) override;
+
+ protected:
+  void SetAmount(int32_t amount) override;
+
+ private:
+  Weak<Text> itemTitle;
+  Ref<Player> localPlayer;
 };
 
 // A possible reward with the least and the most of it, as a stage or a box previews it.
@@ -100,9 +140,20 @@ class RewardsPanel : public Component {
  private:
   void CellPressed(RewardCell& cell);
 
+  // The template of a reward's cell.
+  const TemplateRef& PrefabFor(const PlayerReward& reward) const;
+  void DressForArena(SceneObject& cell) const;
+
   TemplateRef rewardPrefab;
   TemplateRef rewardWithBadgePrefab;
   TemplateRef rewardWithRangePrefab;
+  TemplateRef itemRewardPrefab;
+  TemplateRef itemRewardArtifactPrefab;
+  TemplateRef evoItemRewardPrefab;
+  // In the arena the panel and its cells stand on their own backgrounds.
+  bool useArenaBG = false;
+  SpriteRef arenaBG;
+  SpriteRef arenaRewardBG;
   Weak<Grid> grid;
   std::vector<Ref<PlayerReward>> availableRewards;
   std::vector<Weak<SceneObject>> rewardCells;

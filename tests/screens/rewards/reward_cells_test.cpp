@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "core/async/task.h"
+#include "core/di/container.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/text/text.h"
+#include "game/data/data_loader.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/player/items/consumable_item_data.h"
+#include "game/player/items/item_ids.h"
+#include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/rewards/presentation/i_victory_animation_manager.h"
+#include "game/save/player_data.h"
+#include "game/session/i_local_player_provider.h"
+#include "screens/rewards/reward_cell.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+class RewardCellsTest : public ScreenTest {
+ protected:
+  RewardCellsTest() { driver.Allow("This feature is not available yet"); }
+
+  engine::Scene& Active() const { return *driver.GetEngine().Scenes().ActiveScene(); }
+  static std::string TextOf(const RewardCell& cell, const std::string& id) {
+    const Weak<SceneObject> found = cell.Object().Find(id);
+    return found ? found->Get<Text>()->GetText() : std::string("(none)");
+  }
+  void Shot(const std::string& name) {
+    if (const char* folder = std::getenv("VELMORA_SHOTS")) driver.Shot(std::string(folder) + "/" + name + ".png");
+  }
+};
+
+TEST_F(RewardCellsTest, ItemsAndOrbsShowWhatTheyAreBesideHowMany) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  const auto tokens = MakeRef<PlayerReward>(RewardType::item, 3, ConsumableItemSystem::ITEM_ID_COMMON_SUMMON_CURRENCY);
+  const auto orbs = MakeRef<PlayerReward>(RewardType::evoItem, 12, STARTING_HERO);
+  auto& provider = GetContainer().Resolve<IVictoryAnimationManagerProvider>();
+  provider.Get().Value()->PresentRewards(
+      IVictoryAnimationManager::Rewards{MakeRef<PlayerReward>(RewardType::gold, 50), tokens, orbs}, "test");
+  driver.Wait("\"Tap to collect\"", 10);
+  driver.Run(2);
+  Shot("reward_cells");
+  const auto cells = Active().Root().GetInChildren<RewardsPanel>()->Cells();
+  ASSERT_EQ(cells.size(), 3u);
+  std::vector<std::string> kinds;
+  for (const auto& cell : cells) kinds.push_back(TextOf(*cell, "itemTitle"));
+  EXPECT_THAT(kinds, ElementsAre("(none)", tokens->ItemData()->PurchaseDisplayName(),
+                                 DataLoader::GetCharactersBaseDataByID(STARTING_HERO)->displayName));
+  EXPECT_EQ(TextOf(*cells[1], "reward"), "+3");
+  EXPECT_EQ(TextOf(*cells[2], "reward"), "+12");
+}
+
+// A claimed quest's rewards fly in one by one; the scene may end before the last, and none is lost or paid twice.
+TEST_F(RewardCellsTest, QuickRewardsAreGrantedOnceAlsoWhenTheSceneEndsBeforeTheLast) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  const int64_t gold = Me().Gold();
+  const int64_t diamonds = Me().Diamonds();
+  const Weak<SceneObject> parent = &Active().Root();
+  Task<> flying = QuickRewardCell::LoadQuickRewardsWithDelay(
+      {MakeRef<PlayerReward>(RewardType::gold, 30), MakeRef<PlayerReward>(RewardType::diamond, 4)},
+      {{100, 400}, {200, 400}}, parent, "DailyQuest", 1.0f);
+  driver.Run(0.3);
+  EXPECT_EQ(Me().Gold(), gold + 30);
+  EXPECT_EQ(Me().Diamonds(), diamonds + 4);
+  LoadScene("KingdomScene");
+  driver.Run(2);
+  EXPECT_EQ(Me().Gold(), gold + 30);
+  EXPECT_EQ(Me().Diamonds(), diamonds + 4);
+
+  Task<> none = QuickRewardCell::LoadQuickRewardsWithDelay({MakeRef<PlayerReward>(RewardType::gold, 30)}, {}, parent,
+                                                           "DailyQuest", 1.0f);
+  EXPECT_EQ(Me().Gold(), gold + 30) << "a reward without a place is not shown, nor granted";
+}
+
+}  // namespace
+}  // namespace velmora
