@@ -193,9 +193,17 @@ Task<> QuickRewardCell::LoadQuickRewardsWithDelay(std::vector<Ref<PlayerReward>>
 
 // ---- RewardItemCell and RewardEvoItemCell ----
 
-void RewardItemCell::Bind(Binder& b) {
+void TitledRewardCell::Bind(Binder& b) {
   RewardCell::Bind(b);
   b.Optional("itemTitle", itemTitle);
+}
+
+void TitledRewardCell::SetAmount(int32_t amount) {
+  if (reward) reward->SetText(Format("+{0}", amount));
+}
+
+void RewardItemCell::Bind(Binder& b) {
+  TitledRewardCell::Bind(b);
   b.Optional("itemBackgroundImage", itemBackgroundImage);
   b.Optional("itemEffectAmount", itemEffectAmount);
 }
@@ -217,15 +225,6 @@ void RewardItemCell::LoadReward(Ref<Player> /*player*/, Ref<PlayerReward> loaded
     icon->Object().SetLocalPosition({});
 }
 
-void RewardItemCell::SetAmount(int32_t amount) {
-  if (reward) reward->SetText(Format("+{0}", amount));
-}
-
-void RewardEvoItemCell::Bind(Binder& b) {
-  RewardCell::Bind(b);
-  b.Optional("itemTitle", itemTitle);
-}
-
 void RewardEvoItemCell::LoadReward(Ref<Player> player, Ref<PlayerReward> loaded, bool animated) {
   if (itemTitle) {
     const Ref<CharacterBaseData> hero = DataLoader::GetCharactersBaseDataByID(loaded->itemId);
@@ -233,10 +232,6 @@ void RewardEvoItemCell::LoadReward(Ref<Player> player, Ref<PlayerReward> loaded,
   }
   localPlayer = std::move(player);
   RewardCell::LoadReward({}, std::move(loaded), animated);
-}
-
-void RewardEvoItemCell::SetAmount(int32_t amount) {
-  if (reward) reward->SetText(Format("+{0}", amount));
 }
 
 // ---- RewardCellWithRange and RewardPreviewCell ----

@@ -70,32 +70,34 @@ class QuickRewardCell : public RewardCell {
   bool isBonus = false;
 };
 
-// An item: in a full cell also its name and effect; an artifact stands on the colour of its rarity.
-class RewardItemCell : public RewardCell {
+// A cell that names what it gives and counts it as "+{0}".
+class TitledRewardCell : public RewardCell {
  public:
   void Bind(Binder& b) override;
-  void LoadReward(Ref<Player> player, Ref<PlayerReward> reward, bool animated) override;
 
  protected:
   void SetAmount(int32_t amount) override;
 
- private:
   Weak<Text> itemTitle;
+};
+
+// An item: in a full cell also its name and effect; an artifact stands on the colour of its rarity.
+class RewardItemCell : public TitledRewardCell {
+ public:
+  void Bind(Binder& b) override;
+  void LoadReward(Ref<Player> player, Ref<PlayerReward> reward, bool animated) override;
+
+ private:
   Weak<Image> itemBackgroundImage;
   Weak<Text> itemEffectAmount;
 };
 
 // A hero's orbs, under the hero's name.
-class RewardEvoItemCell : public RewardCell {
+class RewardEvoItemCell : public TitledRewardCell {
  public:
-  void Bind(Binder& b) override;
   void LoadReward(Ref<Player> player, Ref<PlayerReward> reward, bool animated) override;
 
- protected:
-  void SetAmount(int32_t amount) override;
-
  private:
-  Weak<Text> itemTitle;
   Ref<Player> localPlayer;
 };
 
