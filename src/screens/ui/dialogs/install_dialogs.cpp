@@ -8,6 +8,7 @@
 #include "screens/ui/dialogs/character_story_dialog.h"
 #include "screens/ui/dialogs/feature_unlocked_popup.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/motion/fly_to_target_animation.h"
 #include "screens/ui/stats/player_stat_text_provider.h"
 #include "screens/ui/stats/stat_value_providers.h"
 #include "screens/ui/top_bar/top_panel.h"
@@ -30,6 +31,7 @@ void InstallDialogs(Container& container) {
   views.Add<CurrencyBar>("CurrencyBar");
   views.Add<TopPanel>("TopPanel");
   views.Add<TopPanelController>("TopPanelController");
+  views.Add<FlyToTargetAnimation>("FlyToTargetAnimation");
 }
 
 void InstallStoryDialog(Container& container) {
