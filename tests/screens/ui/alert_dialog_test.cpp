@@ -243,7 +243,7 @@ TEST_F(TopBarTest, AScreenShowsItsCurrenciesWhileItIsOpenAndTakesOnlyItsOwnState
   EXPECT_TRUE(shows(TopPanelCurrency::WorldEnergy));
 
   // A refused state is not pushed, and so nothing is taken away for it.
-  EXPECT_FALSE(bar->ShowState({.ltrPanel = {TopPanelCurrency::HeroSoul}}));
+  EXPECT_FALSE(bar->ShowState({.ltrPanel = {static_cast<TopPanelCurrency>(47)}}));
   EXPECT_THAT(TakeErrors(), testing::HasSubstr("[TopPanel] Requested currency has not been initialized."));
   EXPECT_EQ(bar->StateCount(), 0u);
 }

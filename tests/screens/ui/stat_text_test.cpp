@@ -18,7 +18,7 @@ class StatTextTest : public AlertDialogTest {
   StatTextTest() {
     driver.Run(0.5);
     effects = "";
-    engine.GetAudio().onEffectPlayed.Add([this](const std::string& effect) { effects += effect + " "; });
+    engine.GetAudio().onEffectPlayed.Add(&listener, [this](const std::string& effect) { effects += effect + " "; });
   }
 
   // A text of that currency on a label of its own, as the top bar makes them.
@@ -33,6 +33,8 @@ class StatTextTest : public AlertDialogTest {
   static std::string Shown(const Weak<PlayerStatText>& text) { return text->StatText()->GetText(); }
 
   std::string effects;
+  // Goes before `effects`, and the sounds of the teardown with it.
+  Tracked listener;
 };
 
 TEST_F(StatTextTest, AGainEasesInOverASecondWithItsEffectsOnceAndASmallOneLandsAtOnce) {
@@ -148,6 +150,30 @@ TEST_F(StatTextTest, OrbsWithNoHeroChosenIgnoreTheProvider) {
   orbs.SetCharacterBaseId(hero);
   driver.Run(1.5);
   EXPECT_EQ(text->CurrentPresentedValue(), before + 12);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(StatTextTest, AClassOfTomesStandsAsOneGroupWhoseLastBarLeadsToMoreTomes) {
+  const auto bar = MapScreensManager::NullableInstance()->TopBar();
+  using C = TopPanelCurrency;
+  ASSERT_TRUE(bar->ShowState(
+      {.ltrPanel = {}, .rtlPanel = {C::BasicWisdomTomes, C::AdvancedWisdomTomes, C::ExpertWisdomTomes, C::Gold}}));
+  driver.Run(0.2);
+  const auto width = [&](C currency) { return bar->BarOf(currency)->Object().SizeDelta().x; };
+  EXPECT_EQ(width(C::BasicWisdomTomes), 120);
+  EXPECT_EQ(width(C::AdvancedWisdomTomes), 120);
+  EXPECT_EQ(width(C::ExpertWisdomTomes), 170);
+  EXPECT_FALSE(bar->BarOf(C::BasicWisdomTomes)->IsInteractive());
+  EXPECT_TRUE(bar->BarOf(C::ExpertWisdomTomes)->IsInteractive());
+  if (const char* shot = std::getenv("VELMORA_SHOT")) driver.Shot(shot);
+  // More tomes come from the shop's popup, which the scene does not have yet.
+  driver.Tap("ExpertWisdomTomes/pill");
+  EXPECT_TRUE(driver.Sees(std::string("\"") + NotOpenYet::TEXT + "\""));
 }
 
 }  // namespace

@@ -93,6 +93,10 @@ void MapScreensManager::Bind(Binder& b) {
   b("ShowGuilds", &MapScreensManager::ShowGuilds);
   b("ShowLiveEvents", &MapScreensManager::ShowLiveEvents);
   b("ShowCastleScreen", &MapScreensManager::ShowCastleScreen);
+  b("ShowGetMoreHeroSoulsAccordingToTopHud", &MapScreensManager::ShowGetMoreHeroSoulsAccordingToTopHud);
+  b("ShowGetMoreEvoItemsAccordingToTopHud", &MapScreensManager::ShowGetMoreEvoItemsAccordingToTopHud);
+  b("ShowGetMorePillarsCurrency", &MapScreensManager::ShowGetMorePillarsCurrency);
+  b("ShowGetMoreArmyCap", &MapScreensManager::ShowGetMoreArmyCap);
 }
 
 void MapScreensManager::OnCreated() {

@@ -118,6 +118,8 @@ class MapScreensManager : public ScreensManager,
   void ShowRevivePopup() { ShowScreen(revivePopup, false); }
   void ShowPlayModes() { ShowScreen(playModesView, true); }
   void ShowGetMoreArmyCapScreen(bool shouldHideOthers);
+  // The top bar's army bar, which leaves the open screens be.
+  void ShowGetMoreArmyCap() { ShowGetMoreArmyCapScreen(false); }
   // Where more of a currency comes from, all in the one shared popup.
   void ShowGetMoreSummonTokens(SummonCurrency currency);
   void ShowGetMoreHeroSoulsAccordingToTopHud();

@@ -21,6 +21,10 @@ namespace velmora {
 namespace {
 
 constexpr int32_t FRONT_SORTING_ORDER = 32767;
+// Where a bar's number stands in its pill: right of the icon, and left of the plus.
+constexpr float AMOUNT_LEFT = 52;
+constexpr float PLUS_ROOM = 40;
+constexpr float AMOUNT_RIGHT_WITHOUT_PLUS = 8;
 
 template <class List>
 bool Lists(const List& list, TopPanelCurrency currency) {
@@ -144,7 +148,12 @@ void CurrencyBar::SetInteractive(bool value) {
 
 void CurrencyBar::AdjustLayout(float amountTextXOffset, float width, bool isInteractive) {
   currencyTextField->SetAlign(TextAlign::Left);
-  currencyTextField->Object().SetLocalPosition({amountTextXOffset, currencyTextField->Object().LocalPosition().y});
+  // The number starts past the icon, by the offset; a bar without its plus gives the number the room.
+  auto& field = currencyTextField->Object();
+  const float left = AMOUNT_LEFT + amountTextXOffset;
+  const float right = isInteractive ? PLUS_ROOM : AMOUNT_RIGHT_WITHOUT_PLUS;
+  field.SetSizeDelta({-(left + right), field.SizeDelta().y});
+  field.SetAnchoredPosition({(left - right) / 2, field.AnchoredPosition().y});
   Object().SetWidth(width);
   if (backgroundRectTransform) backgroundRectTransform->SetWidth(width * 1.1f);
   SetInteractive(isInteractive);
@@ -183,6 +192,10 @@ void TopPanel::Bind(Binder& b) {
   b("maxCurrenciesDisplayed", maxCurrenciesDisplayed);
   b("allowedCurrencies", allowedCurrencies);
   b("defaultState", defaultState);
+  b("groupedCurrencyBarFullWidth", groupedCurrencyBarFullWidth);
+  b("groupedCurrencyBarCompactWidth", groupedCurrencyBarCompactWidth);
+  b("groupedCurrencyBarFullWidthAmountTextOffset", groupedCurrencyBarFullWidthAmountTextOffset);
+  b("groupedCurrencyBarCompactWidthAmountTextOffset", groupedCurrencyBarCompactWidthAmountTextOffset);
 }
 
 void TopPanel::OnCreated() {
