@@ -4,6 +4,8 @@
 namespace velmora {
 namespace {
 
+constexpr double SQUASH_SECONDS = 0.3;
+
 struct Bag : IFlyTarget {
   Weak<SceneObject> TargetObject() const override { return rect; }
   Weak<SceneObject> RectTransform() const override { return rect; }
@@ -16,16 +18,10 @@ class FlyToTargetTest : public AlertDialogTest {
     auto& root = engine.Scenes().ActiveScene()->Root();
     bag.rect = root.CreateChild("bag");
     bag.rect->SetLocalPosition({300, -500});
-    const auto flight = root.CreateChild("flight");
-    item = flight->CreateChild("item");
-    marker = flight->CreateChild("marker");
-    animation = flight->Add<FlyToTargetAnimation>();
-    animation->animatedObject = item;
-    animation->animatedRect = item;
-    animation->targetRect = marker;
-    animation->flightMovement = AnimationCurve::Linear(0, 0, 1, 1);
-    animation->targetImpactCurveGrow = AnimationCurve::Linear(0, 0, 1, 1);
-    animation->targetImpactCurveBack = AnimationCurve::Linear(0, 0, 1, 1);
+    const auto flight = engine.Scenes().ActiveScene()->Instantiate("ui/motion/reward_flight", &root);
+    animation = flight->Get<FlyToTargetAnimation>();
+    item = animation->animatedObject;
+    marker = animation->targetRect;
   }
 
   // The largest scale that the target reaches over that time.
@@ -46,7 +42,8 @@ class FlyToTargetTest : public AlertDialogTest {
 TEST_F(FlyToTargetTest, TheItemLandsSmallerAndTurnedOnTheTargetWhichSwellsAndSettles) {
   animation->Init(&bag);
   const auto flight = animation->FlyTo();
-  driver.Run(animation->animationDuration + 0.05);
+  // The item pops up first.
+  driver.Run(SQUASH_SECONDS + animation->animationDuration + 0.05);
   EXPECT_FALSE(item->IsActiveSelf()) << "gone once it has landed";
   EXPECT_FLOAT_EQ(item->Scale().x, 0.5f);
   EXPECT_FLOAT_EQ(item->Rotation(), 30);
@@ -58,7 +55,7 @@ TEST_F(FlyToTargetTest, TheItemLandsSmallerAndTurnedOnTheTargetWhichSwellsAndSet
 }
 
 TEST_F(FlyToTargetTest, WithNothingToMoveTheItemGoesAtOnceAndTheTargetStillSwellsUniformly) {
-  animation->fly = animation->scale = animation->rotate = false;
+  animation->fly = animation->scale = animation->rotate = animation->squash = false;
   // One that overshoots is held to the end values.
   animation->targetImpactCurveGrow = AnimationCurve::Linear(0, 0, 1, 2);
   bag.rect->SetScale({2, 1});
