@@ -23,7 +23,12 @@
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
 #include "game/progress/mines/mine.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/saga/i_saga_progress_manager.h"
+#include "game/progress/saga/player_party_key_provider.h"
+#include "game/progress/story/stage_progress.h"
 #include "game/save/places/player_mine_data.h"
+#include "game/save/player_data.h"
 #include "game/session/game_flow.h"
 #include "screens/heroes/list/all_heroes_sorting.h"
 #include "screens/party/challenge_party_selection.h"
@@ -214,6 +219,29 @@ TEST_F(ArmyScreenBrowsingTest, AMinesGuardsAreSetFromTheGridAndKeptWithTheMine) 
   driver.Run(0.5);
   EXPECT_EQ(recruits[2]->Status(), CharacterWorldStatus::Reserves);
   EXPECT_TRUE(mine->DefendingCharacters().empty());
+}
+
+TEST_F(ArmyScreenBrowsingTest, AHeroSentToTheTrainingGroundsStartsTrainingAndIsSavedThere) {
+  StartNewPlayer();
+  const auto recruits = Recruit(3);
+  // The stage that opens the training grounds is won.
+  auto& progress = GetContainer().Resolve<IGameProgressManager>();
+  GetContainer()
+      .Resolve<ISagaProgressManager>()
+      .GetOrCreateMutableStageProgress(progress.TrainingGroundsUnlockStageId(), SagaDifficulty::Normal)
+      ->MarkAsCompleted(StarsFlags::StageCompleted, {});
+  LoadScene("HomeScene");
+  Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
+  home.Resolve<IPartyMgmtUIController>().ShowFormation(CharacterWorldStatus::TrainingGrounds);
+  driver.Wait("\"Training Grounds\"");
+  driver.Tap(fmt::format("\"{0}\"", recruits[0]->DisplayName()));
+  driver.Run(0.5);
+  EXPECT_EQ(recruits[0]->Status(), CharacterWorldStatus::TrainingGrounds);
+  EXPECT_TRUE(recruits[0]->IsInTraining());
+  const auto saved = GetContainer().Resolve<IGameProgressManager>().GetParty(
+      PlayerPartyKeyProvider::TRAINING_GROUNDS_PARTY_KEY, false);
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0]->SerialId(), recruits[0]->SerialId());
 }
 
 class ChallengePartySelectionTest : public ArmyScreenTest {
