@@ -21,5 +21,7 @@ void Play(const std::string& script) {
 
 TEST(Journeys, ANewPlayerChoosesAHeroAndComesBackHomeAfterARestart) { Play("new_game.drive"); }
 
+TEST(Journeys, ANewPlayerReadsTheFirstStageChangesDifficultyOpensTheWorldMapAndSetsOut) { Play("episode_map.drive"); }
+
 }  // namespace
 }  // namespace velmora
