@@ -12,6 +12,7 @@
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
+#include "screens/battle_view/waves/player_wave_army_picker.h"
 #include "screens/encounters/encounters_fixture.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/encounter_seams.h"
@@ -197,6 +198,26 @@ TEST_F(BattleEventTest, AChoiceActsOnceAndNeedsABattle) {
   EXPECT_FALSE(RecordBattleChoice(orchestrator, PlayerBattleChoice::Run)) << "the same choice again";
   EXPECT_EQ(RecordBattleChoice(orchestrator, PlayerBattleChoice::Standard), battle);
   EXPECT_EQ(battle->playerBattleChoice, Standard);
+}
+
+// An enemy in two waves shows its first and lets the player look at the second, with its own strength.
+TEST_F(BattleEventTest, AnEnemyInWavesCanBeLookedAtWaveByWave) {
+  const auto battle = Battle({2, 2, 2, 2, 2, 2});
+  ASSERT_EQ(battle->enemyPlayer->WavedParty().size(), 2u);
+  Present(battle);
+  Run();
+  ASSERT_TRUE(Named("enemyWavePicker").IsActive());
+  EXPECT_FALSE(Named("localWavePicker").IsActive()) << "the party stands in one wave";
+  const auto picker = Named("enemyWavePicker").Get<PlayerWaveArmyPicker>();
+  ASSERT_EQ(picker->Items().size(), 2u);
+  const std::string firstWave = Named("enemyStrength").Get<Text>()->GetText();
+
+  picker->Items()[1]->GetToggle()->SetOn(true);
+  Run();
+  EXPECT_NE(Named("enemyStrength").Get<Text>()->GetText(), firstWave);
+  picker->Items()[0]->GetToggle()->SetOn(true);
+  Run();
+  EXPECT_EQ(Named("enemyStrength").Get<Text>()->GetText(), firstWave);
 }
 
 }  // namespace

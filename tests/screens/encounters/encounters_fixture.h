@@ -9,6 +9,7 @@
 #include "engine/templates/component_registry.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/install_game.h"
+#include "screens/battle_view/install_battle_view.h"
 #include "screens/maps_view/encounters/install_encounter_views.h"
 #include "screens/navigation/install_navigation.h"
 #include "screens/ui/install_common_widgets.h"
@@ -34,6 +35,7 @@ class EncountersTest : public testing::Test, public Tracked {
     InstallLoadingOverlays(project);
     InstallNavigation(project);
     InstallEncounterViews(project);
+    InstallBattleView(project);  // the pre-battle dialog shows the armies as the battle does
   }
 
   EncountersTest() {

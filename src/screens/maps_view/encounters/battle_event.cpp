@@ -23,6 +23,7 @@
 #include "game/save/player_battle_configs.h"
 #include "game/save/player_data.h"
 #include "game/services/analytics/i_analytics_manager.h"
+#include "screens/battle_view/waves/player_wave_army_picker.h"
 #include "screens/maps_view/encounters/get_more_energy_popup.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "screens/ui/avatars/heroes_canvas_container.h"
@@ -66,6 +67,8 @@ void BattleEvent::Bind(Binder& b) {
   b("prepareButton", prepareButton);
   b("reasonText", reasonText);
   b("quickLockedButton", quickLockedButton);
+  b("localWavePicker", localWavePicker);
+  b("enemyWavePicker", enemyWavePicker);
   b("fightLockedButton", fightLockedButton);
   b("entranceSeconds", entranceSeconds);
   b("FightButtonPressed", &BattleEvent::FightButtonPressed);
@@ -86,10 +89,15 @@ void BattleEvent::PresentBattlePreview(Ref<BattleInfo> info, PlayerBattleChoiceE
   currPlayerWaveIndex = 0;
   const int32_t enemyWaves = static_cast<int32_t>(battleInfo->enemyPlayer->WavedParty().size());
   currEnemyWaveIndex = std::clamp(waveToFocusOnStart, 0, std::max(enemyWaves - 1, 0));
+  for (PlayerWaveArmyPicker* picker : {localWavePicker.Get(), enemyWavePicker.Get()}) {
+    picker->onArmyPressed.Remove(this, &BattleEvent::OnArmyPressed);
+    picker->onArmyPressed.Add(this, &BattleEvent::OnArmyPressed);
+  }
   Show();
   RefreshHeroes();
   RefreshButtonStates();
   RefreshPartyStrength();
+  RefreshNextPrevArmiesButton();
   AdjustForAutoExploreIfNeeded();
   if (!didSkipAnimation) After(entranceSeconds, [this] { OnEnterAnimationEnd(); });
 }
@@ -182,6 +190,43 @@ void BattleEvent::RefreshHeroes() {
   const bool isAttacking = battleInfo->isLocalPlayerAttacking;
   localHeroes->Init(isAttacking ? local : enemy, options);
   enemyHeroes->Init(isAttacking ? enemy : local, options);
+}
+
+void BattleEvent::RefreshNextPrevArmiesButton() {
+  const auto load = [](PlayerWaveArmyPicker& picker, const Player& player, const BattleInfo::Waves& remaining,
+                       int32_t selected) {
+    const auto atStart = static_cast<int32_t>(player.WavedParty().size());
+    picker.Object().SetActive(atStart > 1);
+    if (atStart > 1) picker.Load(atStart, selected, atStart - static_cast<int32_t>(remaining.size()));
+  };
+  BattleInfo& battle = *battleInfo;
+  const bool isAttacking = battle.isLocalPlayerAttacking;
+  const auto& local = battle.RemainingLocalArmies();
+  const auto& enemy = battle.RemainingEnemyArmies();
+  load(*localWavePicker, isAttacking ? *battle.localPlayer : *battle.enemyPlayer, isAttacking ? local : enemy,
+       isAttacking ? currPlayerWaveIndex : currEnemyWaveIndex);
+  load(*enemyWavePicker, isAttacking ? *battle.enemyPlayer : *battle.localPlayer, isAttacking ? enemy : local,
+       isAttacking ? currEnemyWaveIndex : currPlayerWaveIndex);
+}
+
+void BattleEvent::OnArmyPressed(PlayerWaveArmyPicker& picker, int index) {
+  const bool isLocalSide = (&picker == localWavePicker.Get()) == battleInfo->isLocalPlayerAttacking;
+  (isLocalSide ? currPlayerWaveIndex : currEnemyWaveIndex) = index;
+  WaveNumbersChanged();
+}
+
+void BattleEvent::WaveNumbersChanged() {
+  if (isSimulating) {
+    if (battleInfo->RemainingLocalArmies().empty() || battleInfo->RemainingEnemyArmies().empty()) {
+      VortisanLogger::LogError("No remaining armies!");
+      return;
+    }
+    RefreshPartyStrength();
+    return;
+  }
+  RefreshHeroes();
+  RefreshPartyStrength();
+  RefreshNextPrevArmiesButton();
 }
 
 void BattleEvent::RefreshPartyStrength() {

@@ -34,6 +34,8 @@ class IBattleDialog {
 };
 
 // The two sides face to face before a battle, with what it costs and the ways to fight it, play it out here, or flee.
+class PlayerWaveArmyPicker;
+
 class BattleEvent : public PresentableScreen, public IBattleDialog {
  public:
   void Bind(Binder& b) override;
@@ -53,6 +55,9 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   bool ShouldCostEnergy() const;
   int32_t BattleEnergyCost() const;
   void RefreshButtonStates();
+  // The armies of each side that has several: the beaten ones crossed out, and the one on show picked.
+  void RefreshNextPrevArmiesButton();
+  void WaveNumbersChanged();
 
   const std::string& BattleNotAvailableReason() const { return battleNotAvailableReason; }
   bool AreRulesMet() const { return areRulesMet; }
@@ -70,6 +75,7 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   IPlayerEnergyManager& EnergyManager() const;
 
   void RefreshHeroes();
+  void OnArmyPressed(PlayerWaveArmyPicker& picker, int index);
   void RefreshPartyStrength();
   void SetRequirementsComponent();
   void SetEnergyCostComponent(bool show);
@@ -95,6 +101,8 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
 
   Weak<HeroesCanvasContainer> localHeroes;
   Weak<HeroesCanvasContainer> enemyHeroes;
+  // Beside the heroes of the same side on screen.
+  Weak<PlayerWaveArmyPicker> localWavePicker, enemyWavePicker;
   Weak<Text> localStrength;
   Weak<Text> enemyStrength;
   Weak<SceneObject> rulesStatus;
