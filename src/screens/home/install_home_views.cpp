@@ -5,6 +5,7 @@
 #include "screens/home/calendar/daily_calendar_ui_controller.h"
 #include "screens/home/calendar/daily_calendar_view.h"
 #include "screens/home/hud/home_action_buttons.h"
+#include "screens/home/quests/side_quests_visuals.h"
 #include "screens/home/settings/player_settings_cells.h"
 #include "screens/home/settings/settings.h"
 
@@ -21,6 +22,9 @@ void RegisterHomeViews(engine::ComponentRegistry& views) {
   views.Add<GuildButtonUnlockableHudElementView>("GuildButtonUnlockableHudElementView");
   views.Add<UnlockableHudElementController>("UnlockableHudElementController");
   views.Add<home::Settings>("Settings");
+  views.Add<SideQuestListItem>("SideQuestListItem");
+  views.Add<SideQuestsVisuals>("SideQuestsVisuals");
+  views.Add<QuestLogManager>("QuestLogManager");
   views.Add<DailyCalendarInstaller>("DailyCalendarInstaller");
   views.Add<DailyCalendarView>("DailyCalendarView");
   views.Add<DailyCalendarRow>("DailyCalendarRow");

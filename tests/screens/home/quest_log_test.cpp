@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "core/di/container.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/text/text.h"
+#include "game/player/player.h"
+#include "game/progress/quests/player_side_quest_manager.h"
+#include "game/progress/quests/quest_victory_condition.h"
+#include "game/progress/quests/side_quest.h"
+#include "game/progress/quests/side_quest_data.h"
+#include "screens/home/quests/side_quests_visuals.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+class QuestLogTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    StartNewPlayer();
+    LoadScene("HomeScene");
+  }
+  void OpenLog() {
+    driver.Tap("\"Quests\"");
+    driver.Wait("\"Daily\"");
+    driver.Run(1);
+  }
+  SideQuests Daily() const { return Me().SideQuestManager().GetActiveSideQuests(SideQuestType::DailyTemplate); }
+  SideQuestsVisuals& DailyList() const {
+    return *driver.GetEngine().Scenes().ActiveScene()->Root().GetInChildren<SideQuestsVisuals>();
+  }
+  // The rows of the list on show, top to bottom, by quest id.
+  std::vector<int32_t> ShownOrder() const {
+    std::vector<int32_t> ids;
+    for (const auto& row : DailyList().Object().Find("ScrollView/rows")->Children()) {
+      if (!row->IsActiveSelf()) continue;
+      ids.push_back(row->Get<SideQuestListItem>()->Quest()->QuestID());
+    }
+    return ids;
+  }
+  static std::string ButtonOf(const SceneObject& row) {
+    const auto button = row.Find("actionButton");
+    return button->IsActiveSelf() ? button->Find("label")->Get<Text>()->GetText() : "";
+  }
+};
+
+TEST_F(QuestLogTest, ClaimsACompletedQuestOnceAndListsClaimedLast) {
+  OpenLog();
+  SideQuests daily = Daily();
+  std::vector<Ref<SideQuest>> plain;
+  for (const auto& quest : daily) {
+    if (quest->QuestID() != static_cast<int32_t>(Quests::Completion)) plain.push_back(quest);
+  }
+  ASSERT_GE(plain.size(), 4u);
+  for (const auto& quest : plain) quest->SetStatus(QuestStatus::InProgress);
+  plain[1]->SetStatus(QuestStatus::Completed);
+  plain[2]->SetStatus(QuestStatus::Claimed);
+  plain[3]->SetStatus(QuestStatus::Completed);
+  DailyList().ReloadScreenData();
+  const std::vector<int32_t> order = ShownOrder();
+  ASSERT_EQ(order.size(), plain.size());
+  EXPECT_EQ(order[0], plain[1]->QuestID());
+  EXPECT_EQ(order[1], plain[3]->QuestID());
+  EXPECT_EQ(order[2], plain[0]->QuestID());
+  EXPECT_EQ(order.back(), plain[2]->QuestID());
+
+  // An unfinished quest says so and pays nothing; a completed one pays once.
+  auto& list = DailyList();
+  const auto rowOf = [&](const Ref<SideQuest>& quest) -> SideQuestListItem& {
+    for (const auto& row : list.Object().Find("ScrollView/rows")->Children()) {
+      if (row->Get<SideQuestListItem>()->Quest() == quest) return *row->Get<SideQuestListItem>();
+    }
+    throw std::runtime_error("no row");
+  };
+  list.OnItemClick(rowOf(plain[0]));
+  EXPECT_EQ(plain[0]->Status(), QuestStatus::InProgress);
+  EXPECT_TRUE(rowOf(plain[0]).Object().Find("quickAlert")->IsActiveSelf());
+  EXPECT_EQ(ButtonOf(rowOf(plain[1]).Object()), "Claim");
+  list.OnItemClick(rowOf(plain[1]));
+  EXPECT_EQ(plain[1]->Status(), QuestStatus::Claimed);
+  EXPECT_EQ(ButtonOf(rowOf(plain[1]).Object()), "Done");
+  driver.Wait("QuickRewardCell");  // the reward flies to its bar
+  driver.Run(2);
+  list.OnItemClick(rowOf(plain[1]));  // claimed already: nothing more
+  EXPECT_EQ(plain[1]->Status(), QuestStatus::Claimed);
+}
+
+TEST_F(QuestLogTest, ARowOnceHeldByAHerosQuestStillOffersClaimAndTheFloatingRowComesBack) {
+  OpenLog();
+  auto& list = DailyList();
+  SideQuestListItem& floating = *list.Object().Find("floatingRow")->Get<SideQuestListItem>();
+  ASSERT_TRUE(floating.Object().IsActiveSelf());
+  const Ref<SideQuest> completion = floating.Quest();
+
+  // A hero's quest hides "Go"; the next quest in that row is completed and must show "Claim".
+  SideQuests daily = Daily();
+  Ref<SideQuest> other;
+  for (const auto& quest : daily) {
+    if (quest != completion) other = quest;
+  }
+  ASSERT_TRUE(other);
+  other->Data()->victoryCondition.conditionType = VictoryConditionType::WinBattlesWithHero;
+  other->SetStatus(QuestStatus::InProgress);
+  SideQuestListItem& row = *list.Object().Find("ScrollView/rows")->Children()[0]->Get<SideQuestListItem>();
+  row.Load(other, SideQuestType::DailyTemplate, 0);
+  ASSERT_TRUE(other->IsCharacterSpecific());
+  EXPECT_EQ(ButtonOf(row.Object()), "");
+  other->SetStatus(QuestStatus::Completed);
+  row.Load(other, SideQuestType::DailyTemplate, 0);
+  EXPECT_EQ(ButtonOf(row.Object()), "Claim");
+
+  floating.Object().SetActive(false);  // as a list without its set's quest leaves it
+  list.ReloadScreenData();
+  EXPECT_TRUE(floating.Object().IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace velmora
