@@ -2,6 +2,10 @@
 
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
+#include "screens/battle_view/cutscenes/cutscene_helpers.h"
+#include "screens/battle_view/cutscenes/double_tap.h"
+#include "screens/battle_view/cutscenes/dynamic_timeline_bind.h"
+#include "screens/battle_view/cutscenes/timeline_manager.h"
 #include "screens/battle_view/heroes/battle_queue_visuals.h"
 #include "screens/battle_view/heroes/hero_visuals.h"
 #include "screens/battle_view/map/clickable_object.h"
@@ -30,6 +34,12 @@ void InstallBattleView(Container& container) {
   views.Add<BattleQueueVisuals>("BattleQueueVisuals");
   views.Add<BattleSceneInstaller>("BattleSceneInstaller");
   views.Add<BattleSpeedScale>("BattleSpeedScale");
+  views.Add<CameraDeviceAdjuster>("CameraDeviceAdjuster");
+  views.Add<CutsceneContentLoader>("CutsceneContentLoader");
+  views.Add<CutsceneHeroBinds>("CutsceneHeroBinds");
+  views.Add<DoubleTapListener>("DoubleTapListener");
+  views.Add<DoubleTapToSkip>("DoubleTapToSkip");
+  views.Add<DynamicTimelineBind>("DynamicTimelineBind");
   views.Add<ClickableObject>("ClickableObject");
   views.Add<HeroAnimations>("HeroAnimations");
   views.Add<HeroesManager>("HeroesManager");
@@ -44,6 +54,7 @@ void InstallBattleView(Container& container) {
   views.Add<SingleHeroQueueVisuals>("SingleHeroQueueVisuals");
   views.Add<TextBlink>("TextBlink");
   views.Add<TileVisuals>("TileVisuals");
+  views.Add<TimelineManager>("TimelineManager");
 }
 
 }  // namespace velmora
