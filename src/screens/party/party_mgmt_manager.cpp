@@ -5,6 +5,7 @@
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "engine/controls/recycling_list.h"
+#include "engine/scene/scene_manager.h"
 #include "game/arena/challenges/arena_challenge.h"
 #include "game/arena/challenges/i_completed_challenges_state_provider.h"
 #include "game/data/consts/party_consts.h"
@@ -16,12 +17,17 @@
 #include "game/party/i_player_assignment_manager.h"
 #include "game/party/party_query.h"
 #include "game/party/training_grounds/i_training_grounds_controller.h"
+#include "game/player/economy/gold_system.h"
 #include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
 #include "game/progress/mines/mine.h"
+#include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
 #include "game/progress/unlocks/unlock_item_type.h"
+#include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "game/session/i_save_game_service.h"
 #include "screens/heroes/list/all_heroes_visuals.h"
+#include "screens/maps_view/buildings/mines_manager.h"
 #include "screens/party/party_mgmt_panel.h"
 #include "screens/party/party_mgmt_widgets.h"
 #include "screens/party/upgrade_badges.h"
@@ -397,6 +403,7 @@ void PartyMgmtManager::UpdateFilterBadges() {
 Weak<PartyMgmtPanel> PartyMgmtManager::AddPanel() {
   const Weak<PartyMgmtPanel> panel = Instantiate<PartyMgmtPanel>(panelPrefab, panelsContainer);
   panel->onCellPressed = [this](PartyMgmtPanel& pressed, PartyMgmtCell& cell) { PanelCellPressed(pressed, cell); };
+  panel->onCollectPressed = [this](PartyMgmtPanel& pressed) { CollectPressed(pressed); };
   presentedPanels.push_back(panel);
   return panel;
 }
@@ -523,6 +530,44 @@ void PartyMgmtManager::StoreAssignments(CharacterWorldStatus status, const Overw
   [[maybe_unused]] const auto task = assignmentManager->UpdateAssignmentByStatusAndLocation(status, location);
   if (status == CharacterWorldStatus::Exploring) LocalPlayer()->GetExpeditionManager().UpdateExploreCharacters();
   saveGameService->RequestSaveGame(false);
+}
+
+void PartyMgmtManager::CollectPressed(PartyMgmtPanel& panel) {
+  if (panel.GetMine()) {
+    CollectSingleMine(panel);
+  } else if (panel.GetExpedition()) {
+    CollectAllExpeditions();
+  }
+}
+
+void PartyMgmtManager::CollectSingleMine(PartyMgmtPanel& panel) {
+  LocalPlayer()->SideQuestManager().PlayerCollectedMine();
+  if (panel.GetMine()->IsOnlineMine()) StoreAssignments(CharacterWorldStatus::Mining, panel.Location());
+  // The scene's mines hand out the yield, so that it flies from the panel like it does from the map.
+  if (const auto mines = sceneManager->FindFirst<MinesManager>()) {
+    mines->PresentCollectMine(panel.GetMine(), panel.CollectButtonPosition());
+  }
+  panel.Refresh(*LocalPlayer());
+  UpdateFilterBadges();
+}
+
+void PartyMgmtManager::CollectAllExpeditions() {
+  const Ref<Player> player = LocalPlayer();
+  std::vector<Ref<PlayerReward>> collected;
+  int32_t count = 0;
+  for (const Weak<PartyMgmtPanel>& panel : presentedPanels) {
+    const Ref<Expedition>& expedition = panel->GetExpedition();
+    if (!expedition || !expedition->DidCompleteExplore()) continue;
+    ++count;
+    for (const Ref<PlayerReward>& reward : expedition->CollectAutoExplore()) collected.push_back(reward);
+    panel->Refresh(*player);
+  }
+  if (!collected.empty()) player->SideQuestManager().PlayerCollectedExpeditions(count);
+  if (const auto presentation = victoryAnimationManagerProvider->Get(); presentation.IsOk()) {
+    presentation.Value()->PresentRewards(GoldSystem::GetMergedRewards(collected), "Expedition");
+  }
+  saveGameService->RequestSaveGame(false);
+  UpdateFilterBadges();
 }
 
 }  // namespace velmora

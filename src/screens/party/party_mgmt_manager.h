@@ -20,6 +20,7 @@ class ICompletedChallengesStateProvider;
 class IPlayerAssignmentManager;
 class IPlayerViewingContextManager;
 class ISaveGameService;
+class IVictoryAnimationManagerProvider;
 class ITrainingGroundsController;
 class IUnlockConditionsManager;
 class PartyMgmtCell;
@@ -27,6 +28,10 @@ class PartyMgmtFilterButton;
 class PartyMgmtFilterPanel;
 class PartyMgmtPanel;
 struct StageData;
+
+namespace engine {
+class SceneManager;
+}
 
 // The army screen. Browsing, its tabs show the party, the mines' guards, the expeditions and the training grounds, and
 // a hero tapped in the grid takes the chosen place. Given a stage, it gathers a party for it in its own places without
@@ -105,6 +110,10 @@ class PartyMgmtManager : public ModalPopup {
   void Dismiss(const Ref<Character>& hero);
   // Tells where the hero's old and new activity are also kept, and saves.
   void StoreAssignments(CharacterWorldStatus status, const OverworldLocation& location);
+  void CollectPressed(PartyMgmtPanel& panel);
+  void CollectSingleMine(PartyMgmtPanel& panel);
+  // Every presented expedition that is explored to its end, as one reward.
+  void CollectAllExpeditions();
   bool IsInAssignmentPanel(const Character& hero) const;
 
   Inject<IPlayerViewingContextManager> viewingContextManager;
@@ -113,6 +122,8 @@ class PartyMgmtManager : public ModalPopup {
   Inject<IUnlockConditionsManager> unlockConditions;
   Inject<ITrainingGroundsController> trainingGrounds;
   Inject<ISaveGameService> saveGameService;
+  Inject<IVictoryAnimationManagerProvider> victoryAnimationManagerProvider;
+  Inject<engine::SceneManager> sceneManager;
 
   Weak<Text> title;
   Weak<Text> hintText;

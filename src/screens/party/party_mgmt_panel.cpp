@@ -20,6 +20,19 @@ void PartyMgmtPanel::Bind(Binder& b) {
   b("info", info);
   b("icon", icon);
   b("cells", cells);
+  b("collectButton", collectButton);
+  b("CollectPressed", &PartyMgmtPanel::CollectPressed);
+}
+
+bool PartyMgmtPanel::CanCollect() const {
+  if (mine) return mine->AllowCollect();
+  return expedition && expedition->DidCompleteExplore();
+}
+
+Vector2 PartyMgmtPanel::CollectButtonPosition() const { return collectButton->Object().WorldPosition(); }
+
+void PartyMgmtPanel::CollectPressed() {
+  if (CanCollect() && onCollectPressed) onCollectPressed(*this);
 }
 
 void PartyMgmtPanel::Init(CharacterWorldStatus panelStatus, OverworldLocation panelLocation, std::string titleText,
@@ -104,6 +117,7 @@ void PartyMgmtPanel::Refresh(const Player& player) {
     cell.SetLocked(position >= openSlots && !cell.GetCharacter());
   }
   SetHighlighted(highlighted);
+  collectButton->Object().SetActive(CanCollect());
   int32_t power = 0;
   for (const Ref<Character>& hero : heroes) power += hero->Power();
   if (mine) {

@@ -39,14 +39,23 @@ class PartyMgmtPanel : public Component {
   void SetHighlighted(std::optional<int32_t> position);
   std::optional<int32_t> Highlighted() const { return highlighted; }
 
+  const Ref<Mine>& GetMine() const { return mine; }
+  const Ref<Expedition>& GetExpedition() const { return expedition; }
+  // A mine with gold to take, or an expedition explored to its end.
+  bool CanCollect() const;
+  Vector2 CollectButtonPosition() const;
+
   std::function<void(PartyMgmtPanel&, PartyMgmtCell&)> onCellPressed;
+  std::function<void(PartyMgmtPanel&)> onCollectPressed;
 
  private:
+  void CollectPressed();
   void Init(CharacterWorldStatus panelStatus, OverworldLocation panelLocation, std::string titleText, int32_t slots);
 
   Weak<Text> title;
   Weak<Text> info;
   Weak<Image> icon;
+  Weak<Button> collectButton;
   std::vector<Weak<PartyMgmtCell>> cells;
 
   CharacterWorldStatus status{};

@@ -221,6 +221,26 @@ TEST_F(ArmyScreenBrowsingTest, AMinesGuardsAreSetFromTheGridAndKeptWithTheMine) 
   EXPECT_TRUE(mine->DefendingCharacters().empty());
 }
 
+TEST_F(ArmyScreenBrowsingTest, AMinesGoldIsCollectedFromItsPanel) {
+  StartNewPlayer();
+  const OverworldLocation at{11, 6, 2};
+  const Ref<Mine> mine = Me().GetOrCreatePlayerMine(at);
+  mine->SetOwner(GetContainer().Resolve<GameFlow>().UserId(), false);
+  mine->SetStatus(MineStatus::Working);
+  const auto guards = Recruit(1, GameConsts::Tiles::Mines::GetFactionForMine(at));
+  Me().UpdateCharacterInfo(guards[0], 0, CharacterWorldStatus::Mining, at);
+  mine->SetDefenders(Character::ToCharacterData(guards));
+  mine->MineData()->savedCurrencyToCollect = 60;
+  const int64_t gold = Me().Gold();
+  LoadScene("HomeScene");
+  Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
+  home.Resolve<IPartyMgmtUIController>().ShowFormation(CharacterWorldStatus::Mining);
+  driver.Tap("\"Collect\"");
+  driver.Run(2);
+  EXPECT_GE(Me().Gold(), gold + 60);  // what was saved, and what the guards dug meanwhile
+  EXPECT_FALSE(driver.Sees("\"Collect\""));
+}
+
 TEST_F(ArmyScreenBrowsingTest, AHeroSentToTheTrainingGroundsStartsTrainingAndIsSavedThere) {
   StartNewPlayer();
   const auto recruits = Recruit(3);
