@@ -172,6 +172,18 @@ TEST_F(EpisodeMapPartyTest, AStageShowsItsRecruitUntilWonAndItsStarsOnceWon) {
   EXPECT_TRUE(active("2", "starRating"));
 }
 
+TEST_F(EpisodeMapPartyTest, AStageWonWhileTheMapIsOnShowGetsItsStarsAtOnce) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  const Vector2 number = Node("1").Object().Find("stageNumberText")->AnchoredPosition();
+  EXPECT_FALSE(Node("1").Object().Find("starRating")->IsActiveSelf());
+  // Twice, as a quick completion may be: the number moves down once.
+  Win(Stages()[0]->StageId());
+  Win(Stages()[0]->StageId());
+  EXPECT_TRUE(Node("1").Object().Find("starRating")->IsActiveSelf());
+  EXPECT_EQ(Node("1").Object().Find("stageNumberText")->AnchoredPosition(), (number - Vector2{0, 15}));
+}
+
 TEST_F(EpisodeMapPartyTest, AWalkToWhereThePartyStandsArrivesAtOnceAndAWinAlreadyCountedWalksNowhere) {
   StartNewPlayer();
   Win(Stages()[0]->StageId());

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/collections/list_functions.h"
+#include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
 #include "core/signals/signal_bus.h"
 #include "engine/render/material.h"
@@ -23,6 +24,7 @@
 #include "game/progress/saga/i_saga_difficulty_holder.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
 #include "game/progress/story/stage_progress.h"
+#include "game/services/audio/i_audio_manager.h"
 #include "screens/figures/figure_looks.h"
 #include "screens/maps_view/episode/camera/pinchable_scroll_rect.h"
 #include "screens/maps_view/episode/map/episode_map_view_model.h"
@@ -58,9 +60,8 @@ void StageNode::Initialize(Ref<LightStageData> light, const StageProgress& progr
   // Stars show once the stage was won, with the number moved down below them.
   starRating->Object().SetActive(progress.DidComplete());
   starRating->SetCount(ToStarCount(stars), 3);
-  if (progress.DidComplete()) {
-    stageNumberText->Object().SetAnchoredPosition(stageNumberText->Object().AnchoredPosition() - Vector2{0, 15});
-  }
+  if (!numberPosition) numberPosition = stageNumberText->Object().AnchoredPosition();
+  stageNumberText->Object().SetAnchoredPosition(*numberPosition - Vector2{0, progress.DidComplete() ? 15.0f : 0.0f});
   const SagaDifficultyUIConfig& look = sagaDifficultiesConfigObject->ui.GetData(sagaDifficultyHolder->Difficulty());
   const bool hasBoss = stage->GetStageObject()->stageData->HasBoss();
   button->Object().Get<Image>()->SetSprite(!unlocked ? lockedSprite
@@ -122,6 +123,9 @@ void EpisodeMapView::Init(EpisodeType type, int32_t number, EpisodeTransitionDto
   prevEpisode->Object().SetActive(number > 0);
   prevEpisode->SetText(EpisodeMapViewModel::PrevArrowText(number));
 
+  musicTrack = data->backgroundMusicRef;
+  if (!musicTrack.empty() && IsActiveAndEnabled()) audioManager->PushMusic(musicTrack, "EpisodeMapView");
+  projectBus->Subscribe<StageCompletedSignal>(this, &EpisodeMapView::RefreshCompletedStageUI);
   const Weak<StageNode> rootNode = LayOutPath(*episode);
   nodeConnectionService->NodeConnectionAlgorithm(nodes);
   viewModel = GetScene().GetContainer().Create<EpisodeMapViewModel>();
@@ -183,7 +187,30 @@ Weak<StageNode> EpisodeMapView::LayOutPath(const EpisodeIndex& episode) {
   return first;
 }
 
+void EpisodeMapView::OnEnabled() {
+  if (!musicTrack.empty()) audioManager->PushMusic(musicTrack, "EpisodeMapView");
+}
+
+void EpisodeMapView::OnDisabled() {
+  if (!musicTrack.empty()) audioManager->PopMusic(musicTrack, "EpisodeMapView");
+}
+
+void EpisodeMapView::RefreshCompletedStageUI(const StageCompletedSignal& signal) {
+  // A stage won while the map is on show, by a quick completion: its node shows its new stars.
+  const auto found = std::ranges::find_if(
+      stageNodes, [&](const Weak<StageNode>& node) { return node && node->Stage()->StageId() == signal.stageId; });
+  if (found == stageNodes.end()) {
+    ErrorReportWrapper::Breadcrumb("Failed to refresh stage node (id: " + signal.stageId + ") after stage completion");
+    return;
+  }
+  const SagaDifficulty difficulty = sagaDifficultyHolder->Difficulty();
+  StageNode& node = **found;
+  node.Initialize(node.Stage(), *gameProgressManager->GetOrCreateStageProgress(signal.stageId, difficulty),
+                  *gameProgressManager->GetOrCreateStageProgress(signal.stageId, SagaDifficulty::Normal));
+}
+
 void EpisodeMapView::OnDestroyed() {
+  projectBus->TryUnsubscribe<StageCompletedSignal>(this, &EpisodeMapView::RefreshCompletedStageUI);
   if (!viewModel) return;
   if (!scroll) viewModel->ForgetScrollRect();
   viewModel->Dispose();
@@ -210,6 +237,8 @@ bool EpisodeMapView::ShowStagePopup(const std::string& stageId) {
   } else if (prepared->isHard) {
     ribbon = "HARD";
   }
+  // The party is looked up again, and offered first.
+  viewModel->LoadParty(false);
   stageInfoPopupView->ShowDialog({.episodeNumber = gameProgressManager->GetActiveEpisodeIndex(episodeType),
                                   .episodeType = episodeType,
                                   .stageNumber = node.Stage()->StageNumber(),
@@ -217,6 +246,7 @@ bool EpisodeMapView::ShowStagePopup(const std::string& stageId) {
                                   .ribbonText = ribbon,
                                   .starsFlags = progress->starsFlags,
                                   .completionsToday = progress->completionsTodayCount,
+                                  .preferredParty = viewModel->SagaMapParty(),
                                   .difficulty = difficulty});
   return true;
 }

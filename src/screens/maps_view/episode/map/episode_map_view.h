@@ -21,7 +21,10 @@ class IGameProgressManager;
 class IRewardDataContainer;
 class ISagaDifficultyHolder;
 class ISagaEpisodeSelectionManager;
+class IAudioManager;
+class IProjectContextSignalBus;
 class ISceneContextSignalBus;
+struct StageCompletedSignal;
 class IStageDataMutator;
 class LightStageData;
 class LoadCharacterAvatar;
@@ -61,6 +64,7 @@ class StageNode : public EpisodeMapNode {
   bool isSideStage = false;
   StarsFlags stars = StarsFlags::None;
   Weak<SceneObject> highlightTransform;
+  std::optional<Vector2> numberPosition;
   // The hero that the stage recruits, until it is won, and the stage's boss.
   Weak<LoadCharacterAvatar> recruitAvatar;
   Weak<LoadCharacterAvatar> bossAvatar;
@@ -83,10 +87,13 @@ class EpisodeMapView : public Component {
   EpisodeMapViewModel& ViewModel() { return *viewModel; }
 
  protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
   void OnDestroyed() override;
 
  private:
   void OnStageNodeClicked(StageNode& node);
+  void RefreshCompletedStageUI(const StageCompletedSignal& signal);
   // Lays the stages out as the path that the party walks: the main line in order, each side branch under the stage
   // that it leaves from, and a last waypoint past the final stage. Gives the first node.
   Weak<StageNode> LayOutPath(const EpisodeIndex& episode);
@@ -119,6 +126,9 @@ class EpisodeMapView : public Component {
   Inject<StageRewardsRotation> stageRewardsRotation;
   Inject<ISceneContextSignalBus> signalBus;
   Inject<NodeConnectionService> nodeConnectionService;
+  Inject<IProjectContextSignalBus> projectBus;
+  Inject<IAudioManager> audioManager;
+  std::string musicTrack;
 };
 
 // Keeps one episode's map on show in its scene and replaces it when another episode or difficulty is asked for.
