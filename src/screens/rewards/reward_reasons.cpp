@@ -4,10 +4,14 @@
 #include "core/text/format.h"
 #include "engine/audio/audio.h"
 #include "engine/controls/slider.h"
+#include "game/battle/effects/stat_modifier.h"
+#include "game/data/game_colors.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
 #include "game/progress/rewards/chance/chance_reward.h"
 #include "screens/figures/hero_animations.h"
+#include "screens/rewards/reward_cell.h"
 #include "screens/ui/avatars/heroes_canvas_container.h"
 #include "screens/ui/tables/small_sprite_tables.h"
 
@@ -73,6 +77,29 @@ void VictoryReasonCharacterView::Bind(Binder& b) {
   b("xpSliderNormalSprite", xpSliderNormalSprite);
   b("xpSliderLimitSprite", xpSliderLimitSprite);
   b("xpAnimationSpeed", xpAnimationSpeed);
+  b.Optional("xpAnimationPosition", xpAnimationPosition);
+  b.Optional("bonusXpAnimationPosition", bonusXpAnimationPosition);
+  b.Optional("goldAnimationPosition", goldAnimationPosition);
+  b.Optional("xpPopupPosition", xpPopupPosition);
+}
+
+void VictoryReasonCharacterView::PopExperience(int32_t amount, bool isBonus, Vector2 at) {
+  const auto xp = MakeRef<PlayerReward>(RewardType::xp, amount);
+  xp->isBonus = isBonus;
+  SceneObject& parent = xpPopupPosition ? *xpPopupPosition : Object();
+  QuickRewardCell::LoadQuickRewardForHeroes(xp, parent, at, true);
+}
+
+void VictoryReasonCharacterView::ShowGoldBonusIfAny(int32_t goldGained) {
+  if (goldGained < 1) return;
+  const auto effect = character->GetOverworldEffectsOfType(StatModifierTypes::BattleGoldCollect);
+  if (!effect) return;
+  // The hero's share of the gold is raised by its effect: a gold "+{0}%" over its bar says by how much.
+  const Weak<QuickRewardCell> alert =
+      QuickRewardCell::LoadQuickReward(MakeRef<PlayerReward>(RewardType::gold, goldGained), xpSlider->Object(),
+                                       xpSlider->Object().WorldPosition() + goldAnimationPosition, true, false);
+  alert->ShowSpriteAndText("", GameColors::CommonColorPalette::GOLD, Format("+{0}%", RoundToInt(effect->power)),
+                           Color(0, 0, 0, 1));
 }
 
 void VictoryReasonCharacterView::Init(const Ref<Character>& hero) {
@@ -116,10 +143,11 @@ int32_t VictoryReasonCharacterView::FillStep(int32_t xpLeft, int32_t xpForNextLe
 Task<> VictoryReasonCharacterView::AnimateRewardsRoutine(GainedRewards gained, float delay) {
   co_await WaitSeconds(delay);
   if (!character) co_return;
-  if (character->HasMoreLevels() && gained.xpGained + gained.bonusXpGained > 0) {
-    gainText->Object().SetActive(true);
-    gainText->SetText(Format("+{0} XP", gained.xpGained + gained.bonusXpGained));
+  if (character->HasMoreLevels()) {
+    if (gained.xpGained > 0) PopExperience(gained.xpGained, false, xpAnimationPosition);
+    if (gained.bonusXpGained > 0) PopExperience(gained.bonusXpGained, true, bonusXpAnimationPosition);
   }
+  ShowGoldBonusIfAny(gained.goldGained);
   co_await WaitSeconds(0.5);
   co_await FillExperience(gained.xpGained + gained.bonusXpGained);
 }

@@ -27,6 +27,14 @@ class VictoryReasonCharacterView : public Component {
  private:
   Task<> AnimateRewardsRoutine(GainedRewards gains, float delay);
   Task<> FillExperience(int32_t experience);
+  void PopExperience(int32_t amount, bool isBonus, Vector2 at);
+  void ShowGoldBonusIfAny(int32_t goldGained);
+
+  // Where the pop-ups start, over the hero's bar.
+  Vector2 xpAnimationPosition{0, 40};
+  Vector2 bonusXpAnimationPosition{-35, 80};
+  Vector2 goldAnimationPosition{0, 100};
+  Weak<SceneObject> xpPopupPosition;
 
   Weak<Slider> xpSlider;
   Weak<Image> xpSliderFillImage;

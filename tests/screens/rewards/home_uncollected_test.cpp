@@ -1,6 +1,9 @@
 #include <cstdlib>
 
 #include "core/di/container.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
 #include "game/data/enums/saga_difficulty.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
@@ -8,6 +11,7 @@
 #include "game/progress/story/stars_flags.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "game/save/player_data.h"
+#include "screens/rewards/reward_cell.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -67,12 +71,19 @@ TEST_F(HomeUncollectedTest, AStageVictoryFillsEachHerosBarWithWhatItGained) {
   const int32_t level = hero->Level();
   const int32_t towards = hero->ExperienceTowardsNextLevel();
   auto& provider = GetContainer().Resolve<IVictoryAnimationManagerProvider>();
+  const int32_t gained = hero->ExperienceNeededForNextLevel() + 1;
   provider.Get().Value()->PresentStageCompletedRewards(
       {}, "1-1", StarsFlags::StageCompleted, {MakeRef<PlayerReward>(RewardType::gold, 40)}, Me().AllCharacters(),
-      {{hero->SerialId(), GainedRewards{.xpGained = hero->ExperienceNeededForNextLevel() + 1}}},
-      VictoryAnimationStageCompletionType::StageExplore, SagaDifficulty::Normal);
+      {{hero->SerialId(), GainedRewards{.xpGained = gained}}}, VictoryAnimationStageCompletionType::StageExplore,
+      SagaDifficulty::Normal);
   driver.Wait("\"We won!\"");
   driver.Wait("\"Level Up!\"", 10);
+  // What the hero gained pops up over its bar.
+  std::vector<int32_t> popped;
+  for (const auto& cell : driver.GetEngine().Scenes().ActiveScene()->Root().GetAllInChildren<QuickRewardCell>()) {
+    if (cell->MyReward()->rewardType == RewardType::xp) popped.push_back(cell->MyReward()->amount);
+  }
+  EXPECT_THAT(popped, testing::ElementsAre(gained));
   driver.Run(1);
   Shot("stage_victory");
   EXPECT_EQ(hero->Level(), level) << "the bar fills on a copy";
