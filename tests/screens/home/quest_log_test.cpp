@@ -3,6 +3,7 @@
 #include "core/di/container.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/text.h"
+#include "game/heroes/character.h"
 #include "game/player/player.h"
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/quests/quest_victory_condition.h"
@@ -114,6 +115,13 @@ TEST_F(QuestLogTest, ARowOnceHeldByAHerosQuestStillOffersClaimAndTheFloatingRowC
   floating.Object().SetActive(false);  // as a list without its set's quest leaves it
   list.ReloadScreenData();
   EXPECT_TRUE(floating.Object().IsActiveSelf());
+}
+
+TEST_F(QuestLogTest, GoLeadsWhereAQuestIsAdvanced) {
+  OpenLog();
+  // The set's own quest has no place: the advisor says what it asks.
+  driver.Tap("floatingRow/actionButton");
+  driver.Wait("\"Complete the other quests on this list\"");
 }
 
 }  // namespace

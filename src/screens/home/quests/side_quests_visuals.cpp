@@ -313,11 +313,6 @@ void SideQuestsVisuals::OnItemClick(SideQuestListItem& row) {
   ReloadScreenData();
 }
 
-void SideQuestsVisuals::OnGoToSideQuestPressed(SideQuestListItem& row) {
-  // Where each quest is advanced is the quest navigation's; until it comes, the row says what it asks.
-  row.ShowQuickAlert(row.Quest() ? row.Quest()->FormattedDescription() : "");
-}
-
 void QuestLogManager::Bind(Binder& b) {
   TabbedModalPopup::Bind(b);
   b("SideQuestsNotification", SideQuestsNotification);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,15 @@
 
 namespace velmora {
 
+class Character;
+class IAlertDialogs;
+class ICampaignsUIController;
+class IGameSceneManager;
+class IPartyMgmtUIController;
 class IPlayerActionsCountManager;
+class MapScreensManager;
+class Player;
+struct QuestVictoryCondition;
 class IRatePrompt;
 class IAnalyticsManager;
 class ILocalArenaPlayerProvider;
@@ -83,7 +92,15 @@ class SideQuestsVisuals : public ModalPopup {
   };
   ActiveQuests GetActiveQuests() const;
   int32_t ProgressOf(const SideQuest& quest, const std::string& subdivisionId) const;
+  // The quest's "Go": see side_quest_go_navigation.cpp.
   void OnGoToSideQuestPressed(SideQuestListItem& row);
+  void RouteByCondition(const QuestVictoryCondition& condition, Player& player, MapScreensManager& screens);
+  // A text for the advisor to say, when the quest has no place to go.
+  std::optional<std::string> RouteByQuestId(const SideQuest& quest, Player& player, MapScreensManager& screens);
+  void GoToCollectGold(Player& player, MapScreensManager& screens);
+  void GoToRankUp(Player& player, MapScreensManager& screens, int32_t highestRank);
+  void GoToTrainableCharacter(Player& player, bool countSkills, bool countStats);
+  void FocusHero(const Ref<Character>& hero);
   void Hook(SideQuestListItem& row, bool withGo);
   PlayerSideQuestManager* Manager() const;
 
@@ -100,6 +117,10 @@ class SideQuestsVisuals : public ModalPopup {
   Inject<IAnalyticsManager> analyticsManager;
   Inject<ILocalArenaPlayerProvider> localArenaPlayerProvider;
   Inject<IRatePrompt> ratePrompt;
+  Inject<IPartyMgmtUIController> partyController;
+  Inject<ICampaignsUIController> campaignsUIController;
+  Inject<IGameSceneManager> gameSceneManager;
+  Inject<IAlertDialogs> alertDialogs;
 };
 
 // The quest log: daily, weekly and monthly quests and the achievements, each tab marked while it has a quest to claim.

@@ -1,0 +1,292 @@
+// Where a quest's "Go" leads: the place in the game where that quest is advanced.
+#include <algorithm>
+
+#include "core/log/vortisan_logger.h"
+#include "core/random/random_picks.h"
+#include "core/text/format.h"
+#include "game/arena/arena_player.h"
+#include "game/arena/i_local_arena_player_provider.h"
+#include "game/data/enums/character_faction.h"
+#include "game/data/enums/character_world_status.h"
+#include "game/data/enums/episode_type.h"
+#include "game/heroes/character.h"
+#include "game/heroes/progression/progression_system.h"
+#include "game/player/player.h"
+#include "game/progress/quests/player_side_quest_manager.h"
+#include "game/progress/quests/quest_victory_condition.h"
+#include "game/progress/quests/side_quest.h"
+#include "game/progress/quests/side_quest_data.h"
+#include "game/session/scenes/i_game_scene_manager.h"
+#include "screens/home/quests/side_quests_visuals.h"
+#include "screens/not_open_yet/screen_controllers.h"
+#include "screens/party/i_party_mgmt_ui_controller.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/stack/stack_collaborators.h"
+
+namespace velmora {
+namespace {
+
+constexpr int32_t MAX_HERO_LEVEL = 210;
+constexpr int32_t HIGHEST_RANK = 6;
+
+}  // namespace
+
+void SideQuestsVisuals::OnGoToSideQuestPressed(SideQuestListItem& row) {
+  const Ref<SideQuest> quest = row.Quest();
+  const Ref<Player> player = LocalPlayer();
+  const auto screens = MapScreensManager::Instance();
+  if (!quest || !player || !screens) return;
+  const QuestVictoryCondition& condition = quest->Data()->victoryCondition;
+
+  if (quest->IsCharacterSpecific()) {
+    const auto& party = player->Party();
+    const bool inParty = std::ranges::any_of(
+        party, [&](const Ref<Character>& hero) { return hero->BaseId() == condition.expectedPartyMember; });
+    if (inParty) {
+      screens->HidePopups();
+    } else {
+      (void)partyController->ShowFormation(true);
+    }
+    return;
+  }
+  if (condition.conditionType != VictoryConditionType::InternalQuestProgress) {
+    RouteByCondition(condition, *player, *screens);
+    return;
+  }
+  const std::optional<std::string> text = RouteByQuestId(*quest, *player, *screens);
+  if (!text) return;
+  SetAlertDialog(alertDialogs->LoadDefaultDialog(IAlertDialogs::ADVISOR, *text));
+}
+
+void SideQuestsVisuals::FocusHero(const Ref<Character>& hero) { partyController->ShowFormation(hero, true); }
+
+void SideQuestsVisuals::RouteByCondition(const QuestVictoryCondition& condition, Player& player,
+                                         MapScreensManager& screens) {
+  using enum VictoryConditionType;
+  switch (condition.conditionType) {
+    case ArenaBattle:
+    case InviteFriends:
+      return;
+    case RandomMap:
+      campaignsUIController->ShowAreaCampaigns(condition.variableData2, std::nullopt, true);
+      return;
+    case ArmySize:
+      screens.ShowSummonsList(true);
+      return;
+    case DefeatEnemies:
+      screens.NavigateToDefeatFaction(static_cast<CharacterFaction>(condition.variableData2));
+      return;
+    case UpgradeMine:
+    case UpgradeExpedition:
+      partyController->ShowFormation(condition.conditionType == UpgradeMine ? CharacterWorldStatus::Mining
+                                                                            : CharacterWorldStatus::Exploring);
+      return;
+    case CollectGold:
+      GoToCollectGold(player, screens);
+      return;
+    case CompleteMainQuests:
+      screens.ShowQuestsLog();
+      return;
+    case CompleteChallenges:
+      screens.ShowQuestsChallenges();
+      return;
+    case OnlineScoreCollected:
+      screens.ShowArena();
+      return;
+    case KingdomLevel:
+      screens.ShowCastleScreen();
+      return;
+    default:
+      VortisanLogger::LogError("Unknown victory condition");
+      screens.HidePopups();
+  }
+}
+
+void SideQuestsVisuals::GoToCollectGold(Player& /*player*/, MapScreensManager& /*screens*/) {
+  // The mines are where gold is gathered.
+  partyController->ShowFormation(CharacterWorldStatus::Mining);
+}
+
+void SideQuestsVisuals::GoToRankUp(Player& player, MapScreensManager& screens, int32_t highestRank) {
+  const auto& heroes = player.AllCharacters();
+  for (int32_t rank = highestRank; rank >= 1; --rank) {
+    for (const Ref<Character>& hero : heroes) {
+      if (hero->Rank() == rank && player.CanRankUpCharacter(*hero) && !player.IsCharacterLockedInStatus(*hero)) {
+        FocusHero(hero);
+        return;
+      }
+    }
+  }
+  Player::Characters candidates;
+  for (const Ref<Character>& hero : heroes) {
+    if (highestRank == HIGHEST_RANK || hero->Rank() <= highestRank) candidates.push_back(hero);
+  }
+  if (const Ref<Character> closest = player.ClosestCharacterToRankUp(candidates)) {
+    FocusHero(closest);
+  } else {
+    screens.ShowOrbsShop();
+  }
+}
+
+void SideQuestsVisuals::GoToTrainableCharacter(Player& player, bool countSkills, bool countStats) {
+  Player::Characters trainable;
+  for (const Ref<Character>& hero : player.AllCharacters()) {
+    if (!hero->HasMoreLevels()) continue;
+    if ((countStats && ProgressionSystem::CanUpgradeCharacterHeroPoints(*hero)) ||
+        (countSkills && ProgressionSystem::CanUpgradeCharacterAbilities(*hero)))
+      trainable.push_back(hero);
+  }
+  const Player::Characters& from = trainable.empty() ? player.AllCharacters() : trainable;
+  if (!from.empty()) FocusHero(RandomElement(from));
+}
+
+std::optional<std::string> SideQuestsVisuals::RouteByQuestId(const SideQuest& quest, Player& player,
+                                                             MapScreensManager& screens) {
+  using enum Quests;
+  switch (static_cast<Quests>(quest.QuestID())) {
+    case CollectGold:
+    case CollectGoldLocal:
+      GoToCollectGold(player, screens);
+      break;
+    case SpendGold:
+    case OrbCollect:
+    case PurchaseOrbPack:
+      screens.ShowOrbsShop();
+      break;
+    case RankUp:
+      GoToRankUp(player, screens, HIGHEST_RANK);
+      break;
+    case MonthlyRankup:
+      GoToRankUp(player, screens, 2);
+      break;
+    case Completion:
+    case OnlineCompletionist:
+    case CompleteAllWeekly:
+    case CompleteAllMonthly:
+      return "Complete the other quests on this list";
+    case Training: {
+      const auto& heroes = player.AllCharacters();
+      const auto found = std::ranges::find_if(heroes, [&](const Ref<Character>& hero) {
+        return hero->HasAnyAvailableUpgrades() && !player.IsCharacterLockedInStatus(*hero, false);
+      });
+      if (found != heroes.end()) {
+        FocusHero(*found);
+      } else if (player.InventoryTotalXP() >= 1) {
+        (void)partyController->ShowFormation(true);
+      } else {
+        screens.HidePopups();
+      }
+      break;
+    }
+    case OpenChest:
+    case UseChestKeys:
+      screens.ShowTreasury();
+      break;
+    case Levelup: {
+      const auto& heroes = player.AllCharacters();
+      if (heroes.empty()) break;
+      const auto lowest =
+          std::ranges::min_element(heroes, {}, [](const Ref<Character>& hero) { return hero->Level(); });
+      if ((*lowest)->Level() < MAX_HERO_LEVEL && player.InventoryTotalXP() > 0) {
+        FocusHero(*lowest);
+      } else {
+        screens.HidePopups();
+      }
+      break;
+    }
+    case Recruit:
+    case Summon:
+    case DailySummon:
+    case MonthlySummon:
+    case SummonSpecificRarityHeroes:
+      screens.ShowSummonsList(true);
+      break;
+    case ItemCollect:
+      screens.ShowShop(ShopPanelTypes::Items);
+      break;
+    case ItemUse:
+    case GainXp:
+      (void)partyController->ShowFormation(true);
+      break;
+    case ExploreArea:
+    case LocalExploreArea:
+    case MonthlyExploreCampaign:
+    case CompleteSpecificCampaignLevel:
+      campaignsUIController->ShowCampaigns(false);
+      break;
+    case Battle:
+    case Login:
+      screens.HidePopups();
+      break;
+    case UpgradeArtifact:
+    case MonthlyUpgradeArtifact:
+    case UpgradeArtifactEvent:
+      screens.ShowShop(ShopPanelTypes::Artifacts);
+      break;
+    case BoostHero:
+      break;
+    case OnlineCapture:
+    case OnlineUniqueEnemies:
+    case OnlineSlayer:
+    case OnlineCollectGold:
+    case OnlineCollectTrophies:
+    case PvpComplete:
+    case CompleteArenaCycle:
+    case MonthlyTournaments:
+      screens.ShowArena();
+      break;
+    case NewStoryStage:
+    case StageExploreComplete:
+    case SpendEnergy:
+      screens.TryOpenAvailableStage(EpisodeType::Story);
+      break;
+    case ArtifactEquip:
+      if (!player.AllCharacters().empty()) FocusHero(RandomElement(player.AllCharacters()));
+      break;
+    case GuildComplete: {
+      const Ref<ArenaPlayer> arenaPlayer = localArenaPlayerProvider->LocalArenaPlayer();
+      if (arenaPlayer && arenaPlayer->HasGuild()) {
+        gameSceneManager->LoadGuildScene(GuildSceneInputDto{}, false);
+      } else {
+        screens.ShowGuilds();
+      }
+      break;
+    }
+    case ExpeditionCollect:
+    case DailyUpgradeExpedition:
+      partyController->ShowFormation(CharacterWorldStatus::Exploring);
+      break;
+    case GoldMineCollect:
+    case DailyUpgradeMine:
+      partyController->ShowFormation(CharacterWorldStatus::Mining);
+      break;
+    case CompleteAllDaily:
+    case MonthlyCompleteAllDaily:
+      screens.ShowQuestsLog();
+      break;
+    case SpendGoldInTraining:
+    case TrainingDummiesUse:
+      GoToTrainableCharacter(player, true, false);
+      break;
+    case TomesUse:
+      GoToTrainableCharacter(player, false, true);
+      break;
+    case CompleteGuildCampaigns:
+      gameSceneManager->LoadGuildScene(GuildSceneInputDto{.screenToShow = GuildScreenToShow::CampaignsScreen}, false);
+      break;
+    case WinArenaFights:
+    case ArenaDefeatSpecificClass:
+      screens.ShowDedovo();
+      break;
+    case CompleteHeroStage:
+      screens.HidePopups();
+      gameSceneManager->LoadHomeScene(std::nullopt, LoadingCanvasMode::ShowAndHideAuto, {}, false);
+      break;
+    default:
+      VortisanLogger::LogError(Format("Found a quest id which doesn't have a go button ({0})", quest.QuestID()));
+      screens.HidePopups();
+  }
+  return std::nullopt;
+}
+
+}  // namespace velmora
