@@ -4,6 +4,7 @@
 #include "engine/templates/component_registry.h"
 #include "screens/not_open_yet/not_open_yet.h"
 #include "screens/ui/dialogs/alert_dialogs.h"
+#include "screens/ui/dialogs/chance_stats_dialog.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/character_story_dialog.h"
 #include "screens/ui/dialogs/feature_unlocked_popup.h"
@@ -27,6 +28,9 @@ void InstallDialogs(Container& container) {
   views.Add<CharacterAlertDialog>("CharacterAlertDialog");
   views.Add<CharacterStoryDialogView>("CharacterStoryDialogView");
   views.Add<FeatureUnlockedPopup>("FeatureUnlockedPopup");
+  views.Add<ChanceStatsDialog>("ChanceStatsDialog");
+  views.Add<ChanceStatsCell>("ChanceStatsCell");
+  views.Add<ChanceStatsRow>("ChanceStatsRow");
   views.Add<MapScreensManager>("MapScreensManager");
   views.Add<CurrencyBar>("CurrencyBar");
   views.Add<TopPanel>("TopPanel");

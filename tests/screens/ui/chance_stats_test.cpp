@@ -1,0 +1,75 @@
+#include "dialog_fixture.h"
+#include "screens/ui/dialogs/chance_stats_dialog.h"
+#include "screens/ui/tables/prefabe_store_manager.h"
+
+namespace velmora {
+namespace {
+
+class ChanceStatsTest : public AlertDialogTest {
+ protected:
+  ChanceStatsTest() {
+    const auto object = engine.Scenes().ActiveScene()->Instantiate("ui/dialogs/chance_stats_dialog");
+    object->SetName("odds");
+    dialog = object->Get<ChanceStatsDialog>();
+  }
+
+  static ChanceStatsCellViewModel Gold(std::pair<int32_t, int32_t> range, float chance) {
+    return {.asyncSpriteProvider = MakeRef<AsyncSpriteProvider>(PrefabeStoreManager::Instance().goldSprite),
+            .range = range,
+            .description = "Gold",
+            .chance = chance};
+  }
+  static ChanceStatsDialogViewModel Page(std::string title, size_t cells) {
+    ChanceStatsDialogViewModel page{.titleText = std::move(title), .imageTopText = "Rare Chest"};
+    for (size_t i = 0; i < cells; ++i) page.singleItemViewModels.push_back(Gold({1, 1}, 0.5f));
+    return page;
+  }
+  std::vector<std::string> ActiveRowTexts(size_t cell) {
+    std::vector<std::string> texts;
+    for (const auto& row : dialog->GetCell(cell)->Object().GetAllInChildren<ChanceStatsRow>(Search::ActiveOnly))
+      texts.push_back(row->Object().Find("rowText")->Get<Text>()->GetText() + " " +
+                      row->Object().Find("rowChance")->Get<Text>()->GetText());
+    return texts;
+  }
+
+  Weak<ChanceStatsDialog> dialog;
+};
+
+TEST_F(ChanceStatsTest, RowsTellHowManyOfWhatAndHowLikelyAndLeaveOutTheImpossible) {
+  ChanceStatsDialogViewModel page{.titleText = "Chest odds",
+                                  .imageTopText = "Rare Chest",
+                                  .imageLowerText = "Level 3",
+                                  .imageSprite = PrefabeStoreManager::Instance().treasuryIconSprite};
+  page.multiItemsViewModels.push_back({Gold({1, 1}, 0.125f), Gold({2, 5}, 0.5f), Gold({3, 3}, 1), Gold({9, 9}, 0)});
+  page.multiItemsViewModels.push_back({Gold({1, 1}, 0)});
+  dialog->LoadDialog(page);
+  driver.Run(0.5);
+  if (const char* shot = std::getenv("VELMORA_SHOT")) driver.Shot(shot);
+  EXPECT_EQ(dialog->Object().GetAllInChildren<ChanceStatsCell>(Search::ActiveOnly).size(), 1u)
+      << "a cell of nothing likely shows no row";
+  EXPECT_THAT(ActiveRowTexts(0), testing::ElementsAre("Gold 12.5%", "2-5 Gold 50%", "3 Gold 100%"));
+}
+
+TEST_F(ChanceStatsTest, PagingStaysOneScreenThatOneCloseRemovesAndHidesTheCellsItNoLongerNeeds) {
+  dialog->LoadDialogWithMultiple({Page("First", 3), Page("Second", 1), Page("Third", 2)}, 0);
+  const auto shows = [&](const char* arrow) { return dialog->Object().Find(arrow)->IsActiveSelf(); };
+  EXPECT_FALSE(shows("leftButton"));
+  EXPECT_TRUE(shows("rightButton"));
+  driver.Tap("rightButton");
+  EXPECT_EQ(dialog->Object().GetAllInChildren<ChanceStatsCell>(Search::ActiveOnly).size(), 1u)
+      << "the second page has one cell";
+  driver.Tap("rightButton");
+  EXPECT_TRUE(shows("leftButton"));
+  EXPECT_FALSE(shows("rightButton"));
+  EXPECT_EQ(dialog->CurrentViewModelIndex(), 2u);
+  EXPECT_THAT(Open(), testing::ElementsAre("odds")) << "presented again, it keeps its one place";
+  Stack().CloseScreen(*dialog);
+  EXPECT_TRUE(Open().empty());
+
+  dialog->LoadDialogWithMultiple({Page("Only", 1)}, 0);
+  EXPECT_FALSE(shows("leftButton"));
+  EXPECT_FALSE(shows("rightButton"));
+}
+
+}  // namespace
+}  // namespace velmora
