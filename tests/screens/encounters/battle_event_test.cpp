@@ -138,6 +138,10 @@ TEST_F(BattleEventTest, QuickBattleIsLockedForUnknownEnemies) {
   EXPECT_TRUE(NamedButton("mainFightButton").IsInteractable());
   EXPECT_TRUE(Named("reasonText").IsActive());
   EXPECT_EQ(Named("reasonText").Get<Text>()->GetText(), "Quick battle is locked for unknown enemies");
+  Run();
+  const auto markers = Named("newEnemyMarkers").Children();
+  EXPECT_TRUE(markers.at(0)->IsActiveSelf()) << "the stranger is marked";
+  EXPECT_FALSE(markers.at(1)->IsActiveSelf());
 }
 
 TEST_F(BattleEventTest, AQuickBattleIsPlayedHereAndReportedOnce) {

@@ -34,6 +34,9 @@ namespace velmora {
 
 namespace {
 
+// Over the top right of a hero's slot.
+constexpr Vector2 NEW_ENEMY_MARKER_OFFSET{44, 96};
+
 // The fight and quick buttons stand in slots of their own, with the cover that takes taps while they are off.
 void ShowInSlot(Button& button, bool show) {
   button.Object().SetActive(show);
@@ -68,6 +71,7 @@ void BattleEvent::Bind(Binder& b) {
   b("reasonText", reasonText);
   b("quickLockedButton", quickLockedButton);
   b("localWavePicker", localWavePicker);
+  b("newEnemyNotifications", newEnemyNotifications);
   b("enemyWavePicker", enemyWavePicker);
   b("fightLockedButton", fightLockedButton);
   b("entranceSeconds", entranceSeconds);
@@ -190,6 +194,27 @@ void BattleEvent::RefreshHeroes() {
   const bool isAttacking = battleInfo->isLocalPlayerAttacking;
   localHeroes->Init(isAttacking ? local : enemy, options);
   enemyHeroes->Init(isAttacking ? enemy : local, options);
+  farSideHeroes = isAttacking ? enemy : local;
+  PlaceNewEnemyMarkers();
+}
+
+// Placed again once the dialog has come in, when the slots stand where the layout puts them.
+void BattleEvent::PlaceNewEnemyMarkers() {
+  const std::vector<Ref<Character>>& heroes = farSideHeroes;
+  const auto count = std::ssize(newEnemyNotifications);
+  const auto& slots = enemyHeroes->loadAvatars;
+  for (int32_t place = 0; place < count && place < std::ssize(slots); ++place) {
+    Ref<Character> hero;
+    if (areCharsByPosition) {
+      for (const Ref<Character>& candidate : heroes)
+        if (candidate->Position() % count == place) hero = candidate;
+    } else if (place < std::ssize(heroes)) {
+      hero = heroes[static_cast<size_t>(place)];
+    }
+    SceneObject& marker = *newEnemyNotifications[static_cast<size_t>(place)];
+    marker.SetActive(hero && !DoesPlayerKnowHero(hero->BaseId()));
+    marker.SetWorldPosition(slots[static_cast<size_t>(place)]->Object().ToWorld(NEW_ENEMY_MARKER_OFFSET));
+  }
 }
 
 void BattleEvent::RefreshNextPrevArmiesButton() {
@@ -371,6 +396,7 @@ void BattleEvent::SkipAnimation() {
 
 void BattleEvent::OnEnterAnimationEnd() {
   if (std::exchange(didFinishEntranceAnimation, true)) return;
+  PlaceNewEnemyMarkers();
   StartAutoQuickBattleIfPossible();
 }
 

@@ -76,6 +76,8 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
 
   void RefreshHeroes();
   void OnArmyPressed(PlayerWaveArmyPicker& picker, int index);
+  // A mark over each hero on the far side whom the player has never met.
+  void PlaceNewEnemyMarkers();
   void RefreshPartyStrength();
   void SetRequirementsComponent();
   void SetEnergyCostComponent(bool show);
@@ -103,6 +105,8 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   Weak<HeroesCanvasContainer> enemyHeroes;
   // Beside the heroes of the same side on screen.
   Weak<PlayerWaveArmyPicker> localWavePicker, enemyWavePicker;
+  std::vector<Weak<SceneObject>> newEnemyNotifications;
+  std::vector<Ref<Character>> farSideHeroes;
   Weak<Text> localStrength;
   Weak<Text> enemyStrength;
   Weak<SceneObject> rulesStatus;
