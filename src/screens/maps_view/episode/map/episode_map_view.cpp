@@ -11,18 +11,23 @@
 #include "core/signals/signal_bus.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene.h"
+#include "game/data/data_loader.h"
 #include "game/data/stages/episode_data.h"
 #include "game/data/stages/episode_data_lookup_service.h"
 #include "game/data/stages/light_stage_data.h"
 #include "game/data/stages/saga_difficulties_config_object.h"
 #include "game/data/stages/stage_data.h"
+#include "game/data/stages/typed_stage_data.h"
 #include "game/heroes/character.h"
+#include "game/player/rewards/player_reward.h"
 #include "game/progress/progress_signals.h"
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
+#include "game/progress/saga/difficulty/hero_stages_manager.h"
 #include "game/progress/saga/difficulty/saga_episode_selection_manager.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/saga/i_saga_difficulty_holder.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
+#include "game/progress/story/rotating_rewards.h"
 #include "game/progress/story/stage_progress.h"
 #include "game/services/audio/i_audio_manager.h"
 #include "screens/figures/figure_looks.h"
@@ -31,7 +36,9 @@
 #include "screens/maps_view/episode/party/map_party.h"
 #include "screens/maps_view/episode/rewards/stage_rewards_rotation.h"
 #include "screens/maps_view/episode/stage_info/stage_info_popup_view.h"
+#include "screens/rewards/reward_cell.h"
 #include "screens/ui/avatars/load_character_avatar.h"
+#include "screens/ui/sprites/sprite_widgets.h"
 #include "screens/ui/theme/star_rating.h"
 
 namespace velmora {
@@ -45,6 +52,8 @@ void StageNode::Bind(Binder& b) {
   b("highlightTransform", highlightTransform);
   b.Optional("recruitAvatar", recruitAvatar);
   b.Optional("bossAvatar", bossAvatar);
+  b.Optional("heroOrbsDisplay", heroOrbsDisplay);
+  b.Optional("rewardItemCell", rewardItemCell);
   b("characterScale", characterScale);
   b("lockedSprite", lockedSprite);
   b("Clicked", &StageNode::Clicked);
@@ -56,7 +65,7 @@ void StageNode::Initialize(Ref<LightStageData> light, const StageProgress& progr
   stars = progress.starsFlags;
   stageNumberText->SetText(stage->StageNumber());
   lockIcon->SetActive(!unlocked);
-  ApplyType(unlocked, normal.unlocked, progress.DidComplete(), normal.rewardedHeroIds);
+  ApplyType(unlocked, normal.unlocked, progress.DidComplete(), normal.rewardedHeroIds, progress.rotatingRewards.Get());
   // Stars show once the stage was won, with the number moved down below them.
   starRating->Object().SetActive(progress.DidComplete());
   starRating->SetCount(ToStarCount(stars), 3);
@@ -71,8 +80,9 @@ void StageNode::Initialize(Ref<LightStageData> light, const StageProgress& progr
 }
 
 void StageNode::ApplyType(bool isUnlocked, bool isUnlockedInNormal, bool didComplete,
-                          const std::vector<int32_t>& rewardedHeroIds) {
+                          const std::vector<int32_t>& rewardedHeroIds, const RotatingRewards* rotatingRewards) {
   const StageData& data = *stage->GetStageObject()->stageData;
+  if (heroOrbsDisplay) heroOrbsDisplay->Object().SetActive(false);
   if (recruitAvatar) {
     recruitAvatar->allowPressing = false;
     const bool recruits = data.recruitCharacterId > 0 && !Contains(rewardedHeroIds, data.recruitCharacterId);
@@ -82,7 +92,42 @@ void StageNode::ApplyType(bool isUnlocked, bool isUnlockedInNormal, bool didComp
                                 {.avatarScale = characterScale, .forceRecreate = true, .shouldLookRight = true});
     }
   }
+  // A recruit still to win takes the place of the orbs.
+  const bool showsRecruit = recruitAvatar && recruitAvatar->Object().IsActiveSelf();
+  const Ref<ITypedStageData> typed = data.CurrentTypedStageData();
+  if (!showsRecruit && typed && typed->GetStageType() == StageType::HeroStage) {
+    ShowHeroOrbs(rotatingRewards ? rotatingRewards->HeroOrbId() : 0);
+    if (const auto definition =
+            heroStagesManager->GetHeroStageDefinition(data.StageID(), sagaDifficultyHolder->Difficulty())) {
+      ShowHeroOrbs(definition->characterId);
+    }
+  }
+  ShowRegularPlusReward(rotatingRewards && rotatingRewards->regularPlus
+                            ? rotatingRewards->regularPlus->GetPlayerReward()
+                            : Ref<PlayerReward>());
   if (data.HasBoss()) ShowBossAvatar(data.bossCharacterId, isUnlocked || isUnlockedInNormal, didComplete);
+}
+
+void StageNode::ShowHeroOrbs(int32_t chosenHeroId) {
+  if (chosenHeroId <= 0 || !DataLoader::HasCharacterOrbs(chosenHeroId)) {
+    VortisanLogger::LogWarning(
+        fmt::format("Tried setting hero orb for {0} on stage {1}", chosenHeroId, stage->StageNumber()));
+    return;
+  }
+  if (!heroOrbsDisplay) {
+    VortisanLogger::LogError("ShowHeroOrbs called, but heroOrbsDisplay is missing");
+    return;
+  }
+  heroOrbsDisplay->SetCharacter(chosenHeroId);
+  heroOrbsDisplay->Object().SetActive(true);
+  if (recruitAvatar) recruitAvatar->Object().SetActive(false);
+}
+
+void StageNode::ShowRegularPlusReward(const Ref<PlayerReward>& reward) {
+  if (!rewardItemCell) return;
+  const bool shown = reward && reward->amount > 0;
+  rewardItemCell->Object().SetActive(shown);
+  if (shown) rewardItemCell->LoadReward({}, reward, false);
 }
 
 void StageNode::ShowBossAvatar(int32_t bossId, bool isUnlocked, bool didComplete) {

@@ -27,7 +27,12 @@ class ISceneContextSignalBus;
 struct StageCompletedSignal;
 class IStageDataMutator;
 class LightStageData;
+class IHeroStagesManager;
 class LoadCharacterAvatar;
+class OrbDisplayImage;
+class RewardCell;
+struct PlayerReward;
+struct RotatingRewards;
 struct SagaDifficultiesConfigObject;
 struct StageProgress;
 class PinchableScrollRect;
@@ -56,7 +61,9 @@ class StageNode : public EpisodeMapNode {
  private:
   void Clicked() { onClicked(*this); }
   void ApplyType(bool isUnlocked, bool isUnlockedInNormal, bool didComplete,
-                 const std::vector<int32_t>& rewardedHeroIds);
+                 const std::vector<int32_t>& rewardedHeroIds, const RotatingRewards* rotatingRewards);
+  void ShowHeroOrbs(int32_t chosenHeroId);
+  void ShowRegularPlusReward(const Ref<PlayerReward>& reward);
   void ShowBossAvatar(int32_t bossId, bool isUnlocked, bool didComplete);
 
   Ref<LightStageData> stage;
@@ -68,6 +75,10 @@ class StageNode : public EpisodeMapNode {
   // The hero that the stage recruits, until it is won, and the stage's boss.
   Weak<LoadCharacterAvatar> recruitAvatar;
   Weak<LoadCharacterAvatar> bossAvatar;
+  // The orbs that a hero stage gives, and the rotating reward of the day.
+  Weak<OrbDisplayImage> heroOrbsDisplay;
+  Weak<RewardCell> rewardItemCell;
+  Inject<IHeroStagesManager> heroStagesManager;
   float characterScale = 0.5f;
   std::string lockedSprite = "episodes/stage";
   Inject<SagaDifficultiesConfigObject> sagaDifficultiesConfigObject;
