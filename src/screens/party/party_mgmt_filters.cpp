@@ -1,9 +1,13 @@
 #include "screens/party/party_mgmt_filters.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "core/log/vortisan_logger.h"
 #include "engine/controls/toggle.h"
 #include "game/data/enums/character_world_status.h"
+#include "game/player/player.h"
 #include "screens/party/upgrade_badges.h"
 
 namespace velmora {
@@ -55,6 +59,53 @@ Weak<PartyMgmtFilterButton> PartyMgmtFilterPanel::SelectFilterForStatus(Characte
   if (found == allFilters.end()) return {};
   (*found)->GetToggle()->SetOn(true);
   return *found;
+}
+
+void PartyMgmtPageToggle::Bind(Binder& b) {
+  b("toggle", toggle);
+  b("label", label);
+  b("ValueChanged", &PartyMgmtPageToggle::ValueChanged);
+}
+
+void PartyMgmtPageToggle::Init(Weak<PartyMgmtPages> owner, int32_t index) {
+  pages = std::move(owner);
+  pageIndex = index;
+  label->SetText(fmt::format("{0}", index + 1));
+}
+
+void PartyMgmtPageToggle::ValueChanged(bool isOn) {
+  if (isOn && pages) pages->PageSelected(pageIndex);
+}
+
+void PartyMgmtPages::Bind(Binder& b) { b("tabPrefab", tabPrefab); }
+
+void PartyMgmtPages::Refresh(Player& player) {
+  pageCount = std::max(1, (player.GetMaxReservesPosition() + RESERVES_SPOTS_PER_PANEL) / RESERVES_SPOTS_PER_PANEL);
+  for (int32_t i = 0; i < pageCount; ++i) {
+    if (i >= std::ssize(tabs)) {
+      tabs.push_back(Instantiate<PartyMgmtPageToggle>(tabPrefab, Object()));
+      tabs.back()->Init(Weak<PartyMgmtPages>(this), i);
+    }
+    tabs[static_cast<size_t>(i)]->Object().SetActive(true);
+  }
+  for (size_t i = static_cast<size_t>(pageCount); i < tabs.size(); ++i) tabs[i]->Object().SetActive(false);
+  pageSelected = std::clamp(pageSelected, 0, pageCount - 1);
+  tabs[static_cast<size_t>(pageSelected)]->GetToggle()->SetOnWithoutNotify(true);
+}
+
+void PartyMgmtPages::PageSelected(int32_t index) {
+  if (index == pageSelected) return;
+  pageSelected = index;
+  onPageChanged(index);
+}
+
+void PartyMgmtPages::SelectPage(int32_t index) {
+  if (index < 0 || index >= pageCount) {
+    VortisanLogger::LogReportedError(
+        fmt::format("Attempting to select page index {0} but there are only {1} pages", index, pageCount));
+    return;
+  }
+  tabs[static_cast<size_t>(index)]->GetToggle()->SetOn(true);
 }
 
 }  // namespace velmora

@@ -61,4 +61,44 @@ class PartyMgmtFilterPanel : public Component {
   PartyMgmtTab defaultFilter = PartyMgmtTab::Main;
 };
 
+class Player;
+class PartyMgmtPages;
+
+// One page tab of the reserves.
+class PartyMgmtPageToggle : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void Init(Weak<PartyMgmtPages> owner, int32_t index);
+  Weak<Toggle> GetToggle() const { return toggle; }
+
+ private:
+  void ValueChanged(bool isOn);
+
+  Weak<Toggle> toggle;
+  Weak<Text> label;
+  Weak<PartyMgmtPages> pages;
+  int32_t pageIndex = 0;
+};
+
+// The page tabs of the reserves, one for every twenty places the player has ever filled.
+class PartyMgmtPages : public Component {
+ public:
+  static constexpr int32_t RESERVES_SPOTS_PER_PANEL = 20;
+
+  void Bind(Binder& b) override;
+  void Refresh(Player& player);
+  // Switches that page's tab on, which tells `onPageChanged` when the page is another.
+  void SelectPage(int32_t index);
+  void PageSelected(int32_t index);
+  int32_t Page() const { return pageSelected; }
+
+  Event<int32_t> onPageChanged;
+
+ private:
+  TemplateRef tabPrefab;
+  std::vector<Weak<PartyMgmtPageToggle>> tabs;
+  int32_t pageSelected = 0;
+  int32_t pageCount = 1;
+};
+
 }  // namespace velmora

@@ -59,6 +59,8 @@ void PartyMgmtManager::Bind(Binder& b) {
   b("panelsScroll", panelsScroll);
   b("panelsContainer", panelsContainer);
   b("panelPrefab", panelPrefab);
+  b("reservesPanelPrefab", reservesPanelPrefab);
+  b("reservesPages", reservesPages);
   b("Done", &PartyMgmtManager::Done);
 }
 
@@ -148,6 +150,8 @@ void PartyMgmtManager::OnEnabled() {
     PlaceSuggestedParty();
   } else {
     filterPanel->onFilterPressed = [this](PartyMgmtFilterButton& filter) { ShowPanelsForFilter(filter); };
+    reservesPages->onPageChanged.Remove(this, &PartyMgmtManager::ReservesPageChanged);
+    reservesPages->onPageChanged.Add(this, &PartyMgmtManager::ReservesPageChanged);
     ReloadAvailableFilters();
     if (loadingWithStatus) {
       if (const auto filter = filterPanel->SelectFilterForStatus(*loadingWithStatus)) selectedTab = filter->TabType();
@@ -234,6 +238,12 @@ std::vector<Ref<Character>> PartyMgmtManager::ShownParty() const {
 void PartyMgmtManager::AllHeroesCharacterPressed(const Ref<Character>& hero) {
   hero->RecentTimeSet();
   if (!isChallengeMode) {
+    if (currAssignmentPanel && currAssignmentPanel->IsReserves()) {
+      std::optional<int32_t> position = currAssignmentPanel->Highlighted();
+      if (!position) position = currAssignmentPanel->FirstEmptyPosition();
+      if (position) MoveInReserves(hero, *currAssignmentPanel, *position);
+      return;
+    }
     if (IsInAssignmentPanel(*hero)) {
       Dismiss(hero);
       return;
@@ -400,8 +410,8 @@ void PartyMgmtManager::UpdateFilterBadges() {
   }
 }
 
-Weak<PartyMgmtPanel> PartyMgmtManager::AddPanel() {
-  const Weak<PartyMgmtPanel> panel = Instantiate<PartyMgmtPanel>(panelPrefab, panelsContainer);
+Weak<PartyMgmtPanel> PartyMgmtManager::AddPanel(const TemplateRef& prefab) {
+  const Weak<PartyMgmtPanel> panel = Instantiate<PartyMgmtPanel>(prefab, panelsContainer);
   panel->onCellPressed = [this](PartyMgmtPanel& pressed, PartyMgmtCell& cell) { PanelCellPressed(pressed, cell); };
   panel->onCollectPressed = [this](PartyMgmtPanel& pressed) { CollectPressed(pressed); };
   presentedPanels.push_back(panel);
@@ -414,28 +424,36 @@ void PartyMgmtManager::ShowPanelsForFilter(PartyMgmtFilterButton& filter) {
     if (panel) panel->Object().Destroy();
   }
   presentedPanels.clear();
+  movingHero = {};
   const Ref<Player> player = LocalPlayer();
+  const bool isReservesFilter =
+      std::ranges::find(filter.Statuses(), CharacterWorldStatus::Reserves) != filter.Statuses().end();
+  reservesPages->Object().SetActive(isReservesFilter);
   for (const CharacterWorldStatus status : filter.Statuses()) {
     switch (status) {
+      case CharacterWorldStatus::Reserves:
+        reservesPages->Refresh(*player);
+        AddPanel(reservesPanelPrefab)->InitReserves(reservesPages->Page());
+        break;
       case CharacterWorldStatus::Party:
-        AddPanel()->InitParty();
+        AddPanel(panelPrefab)->InitParty();
         break;
       case CharacterWorldStatus::Mining:
         player->RefreshMines(true);
         for (const Ref<Mine>& mine : player->Mines()) {
-          if (IsShownMine(*mine)) AddPanel()->InitMine(mine);
+          if (IsShownMine(*mine)) AddPanel(panelPrefab)->InitMine(mine);
         }
         break;
       case CharacterWorldStatus::Exploring:
         for (const Ref<Expedition>& expedition : player->GetExpeditionManager().GetSortedList()) {
-          if (expedition->IsExpeditionUnlocked()) AddPanel()->InitExpedition(expedition);
+          if (expedition->IsExpeditionUnlocked()) AddPanel(panelPrefab)->InitExpedition(expedition);
         }
         break;
       case CharacterWorldStatus::TrainingGrounds:
         if (trainingGrounds->IsInitialized()) {
-          AddPanel()->InitTrainingGrounds(
-              trainingGrounds->CurrentSlotsAvailable(),
-              GameConsts::TrainingGrounds::Title(trainingGrounds->CurrentTrainingGroundsLevel()));
+          AddPanel(panelPrefab)
+              ->InitTrainingGrounds(trainingGrounds->CurrentSlotsAvailable(),
+                                    GameConsts::TrainingGrounds::Title(trainingGrounds->CurrentTrainingGroundsLevel()));
         }
         break;
       default:
@@ -468,7 +486,55 @@ bool PartyMgmtManager::IsInAssignmentPanel(const Character& hero) const {
   return !located || hero.UniqueAssignmentLocation() == currAssignmentPanel->Location();
 }
 
+void PartyMgmtManager::ReservesPageChanged(int32_t /*page*/) {
+  if (selectedTab != PartyMgmtTab::Reserves) return;
+  if (const auto selected = filterPanel->Selected()) ShowPanelsForFilter(*selected);
+}
+
+void PartyMgmtManager::MoveInReserves(const Ref<Character>& hero, PartyMgmtPanel& panel, int32_t position) {
+  const Ref<Player> player = LocalPlayer();
+  const CharacterWorldStatus originStatus = hero->Status();
+  const OverworldLocation originLocation = hero->UniqueAssignmentLocation();
+  if (originStatus != CharacterWorldStatus::Reserves) {
+    const PlacementPermission permission =
+        player->AllowSettingCharacterToStatus(*hero, CharacterWorldStatus::Reserves, OverworldLocation::Zero);
+    if (!permission.allowed) {
+      DefaultCharacterAlertDialog(permission.message);
+      return;
+    }
+    if (originStatus == CharacterWorldStatus::TrainingGrounds) hero->StopTrainingGrounds();
+    player->AddCharacterToReserves(hero);
+  }
+  const int32_t target = panel.ReservesPositionAt(position);
+  if (const Ref<Character> displaced = panel.HeroAt(position); displaced && displaced.Get() != hero.Get()) {
+    displaced->SetReservesPosition(hero->ReservesPosition());
+    displaced->SetPosition(hero->ReservesPosition());
+  }
+  hero->SetReservesPosition(target);
+  hero->SetPosition(target);
+  player->UpdateCharactersData();
+  if (originStatus != CharacterWorldStatus::Reserves) StoreAssignments(originStatus, originLocation);
+  saveGameService->RequestSaveGame(false);
+  RefreshPanels();
+  panel.SetHighlighted(panel.FirstEmptyPosition());
+  RefreshRequirements();
+}
+
 void PartyMgmtManager::PanelCellPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell) {
+  if (panel.IsReserves()) {
+    SetAssignmentPanel(Weak<PartyMgmtPanel>(&panel), cell.Position());
+    if (movingHero) {
+      const Ref<Character> moving = std::exchange(movingHero, Ref<Character>{});
+      if (moving.Get() != cell.GetCharacter().Get()) MoveInReserves(moving, panel, cell.Position());
+      RefreshPanels();
+    } else if (cell.GetCharacter()) {
+      // Picked up; the next place tapped takes it.
+      movingHero = cell.GetCharacter();
+      cell.SetHighlighted(true);
+    }
+    allHeroesVisuals->RefreshCells();
+    return;
+  }
   if (cell.IsLocked()) {
     if (panel.Status() == CharacterWorldStatus::TrainingGrounds) {
       DefaultCharacterAlertDialog(Format("Slot {0}\nUpgrade to level {1} to unlock", cell.Position() + 1,

@@ -26,6 +26,7 @@ class IUnlockConditionsManager;
 class PartyMgmtCell;
 class PartyMgmtFilterButton;
 class PartyMgmtFilterPanel;
+class PartyMgmtPages;
 class PartyMgmtPanel;
 struct StageData;
 
@@ -102,7 +103,10 @@ class PartyMgmtManager : public ModalPopup {
   void UpdateFilterBadges();
   bool ShouldShowFilter(const PartyMgmtFilterButton& filter) const;
   void ShowPanelsForFilter(PartyMgmtFilterButton& filter);
-  Weak<PartyMgmtPanel> AddPanel();
+  Weak<PartyMgmtPanel> AddPanel(const TemplateRef& prefab);
+  void ReservesPageChanged(int32_t page);
+  // Into a place of the reserves; a hero standing there takes the mover's old place.
+  void MoveInReserves(const Ref<Character>& hero, PartyMgmtPanel& panel, int32_t position);
   void RefreshPanels();
   void SetAssignmentPanel(Weak<PartyMgmtPanel> panel, std::optional<int32_t> position);
   void PanelCellPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell);
@@ -138,6 +142,10 @@ class PartyMgmtManager : public ModalPopup {
   Weak<SceneObject> panelsScroll;
   Weak<SceneObject> panelsContainer;
   TemplateRef panelPrefab;
+  TemplateRef reservesPanelPrefab;
+  Weak<PartyMgmtPages> reservesPages;
+  // The reserves hero picked up to be moved to another place.
+  Ref<Character> movingHero;
   std::vector<Weak<PartyMgmtPanel>> presentedPanels;
   Weak<PartyMgmtPanel> currAssignmentPanel;
   PartyMgmtTab selectedTab = PartyMgmtTab::Main;

@@ -76,6 +76,15 @@ void PartyMgmtPanel::InitTrainingGrounds(int32_t open, std::string lockText) {
   icon->SetSprite("icons/symbols/dummy");
 }
 
+void PartyMgmtPanel::InitReserves(int32_t pageIndex) {
+  reservesIndex = pageIndex;
+  Init(CharacterWorldStatus::Reserves, OverworldLocation::Zero, Format("Reserves {0}", pageIndex + 1),
+       static_cast<int32_t>(cells.size()));
+  icon->SetSprite("icons/symbols/tent");
+}
+
+bool PartyMgmtPanel::IsReserves() const { return status == CharacterWorldStatus::Reserves; }
+
 CellLimit PartyMgmtPanel::LimitAt(int32_t position) const {
   if (mine) return mine->MinePositionLimit(position);
   if (expedition) {
@@ -105,14 +114,17 @@ void PartyMgmtPanel::SetHighlighted(std::optional<int32_t> position) {
 }
 
 void PartyMgmtPanel::Refresh(const Player& player) {
-  const auto heroes = status == CharacterWorldStatus::Party || status == CharacterWorldStatus::TrainingGrounds
+  const auto heroes = status == CharacterWorldStatus::Party || status == CharacterWorldStatus::TrainingGrounds ||
+                              status == CharacterWorldStatus::Reserves
                           ? player.GetCharactersByStatus(status)
                           : player.GetCharactersByStatusAndAssignmentLocation(status, location);
   for (size_t i = 0; i < cells.size(); ++i) {
     const auto position = static_cast<int32_t>(i);
     PartyMgmtCell& cell = *cells[i];
     cell.Object().SetActive(position < slotCount);
-    const auto found = std::ranges::find(heroes, position, &Character::Position);
+    const auto found = IsReserves()
+                           ? std::ranges::find(heroes, ReservesPositionAt(position), &Character::ReservesPosition)
+                           : std::ranges::find(heroes, position, &Character::Position);
     cell.Init(position, found != heroes.end() ? *found : Ref<Character>{});
     cell.SetLocked(position >= openSlots && !cell.GetCharacter());
   }
@@ -124,6 +136,12 @@ void PartyMgmtPanel::Refresh(const Player& player) {
     info->SetText(Format("Power {0:n0}/{1:n0}", power, static_cast<int32_t>(mine->RequiredPower())));
   } else if (expedition) {
     info->SetText(Format("Power {0:n0}/{1:n0}", power, expedition->RequiredPower()));
+  } else if (IsReserves()) {
+    info->SetText(
+        Format("{0}/{1}",
+               std::ranges::count_if(
+                   cells, [](const Weak<PartyMgmtCell>& cell) { return static_cast<bool>(cell->GetCharacter()); }),
+               cells.size()));
   } else if (status == CharacterWorldStatus::TrainingGrounds) {
     info->SetText(openSlots < slotCount ? lockedText : fmt::format("{0}/{1}", heroes.size(), openSlots));
   } else {

@@ -26,6 +26,13 @@ class PartyMgmtPanel : public Component {
   void InitMine(Ref<Mine> mine);
   void InitExpedition(Ref<Expedition> expedition);
   void InitTrainingGrounds(int32_t openSlots, std::string lockText);
+  // One page of the reserves: the heroes whose reserves position lies in the page, each at its position.
+  void InitReserves(int32_t pageIndex);
+  bool IsReserves() const;
+  // The reserves position of a place of this panel.
+  int32_t ReservesPositionAt(int32_t position) const {
+    return reservesIndex * static_cast<int32_t>(cells.size()) + position;
+  }
   // Shows the player's heroes of the panel again.
   void Refresh(const Player& player);
 
@@ -62,6 +69,7 @@ class PartyMgmtPanel : public Component {
   OverworldLocation location{};
   int32_t slotCount = 0;
   int32_t openSlots = 0;
+  int32_t reservesIndex = 0;
   std::string lockedText;
   std::optional<int32_t> highlighted;
   Ref<Mine> mine;

@@ -88,6 +88,8 @@ void RegisterPartyViews(engine::ComponentRegistry& views) {
   views.Add<PartyMgmtFilterUpgradeNotification>("PartyMgmtFilterUpgradeNotification");
   views.Add<PartyMgmtFilterButton>("PartyMgmtFilterButton");
   views.Add<PartyMgmtFilterPanel>("PartyMgmtFilterPanel");
+  views.Add<PartyMgmtPages>("PartyMgmtPages");
+  views.Add<PartyMgmtPageToggle>("PartyMgmtPageToggle");
   views.Add<BattleRuleVisuals>("BattleRuleVisuals");
   views.Add<AllHeroesVisuals>("AllHeroesVisuals");
   views.Add<AllHeroesCell>("AllHeroesCell");

@@ -264,6 +264,28 @@ TEST_F(ArmyScreenBrowsingTest, AHeroSentToTheTrainingGroundsStartsTrainingAndIsS
   EXPECT_EQ(saved[0]->SerialId(), recruits[0]->SerialId());
 }
 
+TEST_F(ArmyScreenBrowsingTest, AReservesHeroIsPickedUpAndSwapsPlacesWithAnother) {
+  StartNewPlayer();
+  const auto recruits = Recruit(3);
+  const int32_t first = recruits[0]->ReservesPosition();
+  const int32_t second = recruits[1]->ReservesPosition();
+  ASSERT_NE(first, second);
+  LoadScene("HomeScene");
+  Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
+  home.Resolve<IPartyMgmtUIController>().ShowFormation(CharacterWorldStatus::Reserves);
+  driver.Wait("\"Reserves 1\"");
+  driver.Tap(fmt::format("r{0}", first));
+  driver.Tap(fmt::format("r{0}", second));
+  driver.Run(0.5);
+  EXPECT_EQ(recruits[0]->ReservesPosition(), second);
+  EXPECT_EQ(recruits[1]->ReservesPosition(), first);
+  // A hero of the party tapped in the grid goes to the first empty place of the page.
+  Me().UpdateCharacterInfo(recruits[2], 0, CharacterWorldStatus::Party, {});
+  driver.Tap(fmt::format("\"{0}\"", recruits[2]->DisplayName()));
+  driver.Run(0.5);
+  EXPECT_EQ(recruits[2]->Status(), CharacterWorldStatus::Reserves);
+}
+
 class ChallengePartySelectionTest : public ArmyScreenTest {
  protected:
   void SetUp() override {
