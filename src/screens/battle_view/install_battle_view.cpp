@@ -2,6 +2,8 @@
 
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
+#include "screens/battle_view/card/battle_character_card.h"
+#include "screens/battle_view/card/hero_battle_cooldown_bar.h"
 #include "screens/battle_view/cutscenes/cutscene_helpers.h"
 #include "screens/battle_view/cutscenes/double_tap.h"
 #include "screens/battle_view/cutscenes/dynamic_timeline_bind.h"
@@ -29,10 +31,12 @@ void InstallBattleView(Container& container) {
   container.Bind<BattleSceneLoader>().As<IBattleSceneLoader>();
   auto& views = container.Resolve<ComponentRegistry>();
   views.Add<AutoBattleButton>("AutoBattleButton");
+  views.Add<BattleCharacterCard>("BattleCharacterCard");
   views.Add<BattleManager>("BattleManager");
   views.Add<DisappearingTitle>("DisappearingTitle");
   views.Add<BattleQueueVisuals>("BattleQueueVisuals");
   views.Add<BattleSceneInstaller>("BattleSceneInstaller");
+  views.Add<BattleSummarizedAbility>("BattleSummarizedAbility");
   views.Add<BattleSpeedScale>("BattleSpeedScale");
   views.Add<CameraDeviceAdjuster>("CameraDeviceAdjuster");
   views.Add<CutsceneContentLoader>("CutsceneContentLoader");
@@ -42,6 +46,7 @@ void InstallBattleView(Container& container) {
   views.Add<DynamicTimelineBind>("DynamicTimelineBind");
   views.Add<ClickableObject>("ClickableObject");
   views.Add<HeroAnimations>("HeroAnimations");
+  views.Add<HeroBattleCooldownBar>("HeroBattleCooldownBar");
   views.Add<HeroesManager>("HeroesManager");
   views.Add<HeroParticleEffects>("HeroParticleEffects");
   views.Add<HeroSFX>("HeroSFX");

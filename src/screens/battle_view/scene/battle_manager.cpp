@@ -19,6 +19,7 @@
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/services/audio/i_audio_manager.h"
 #include "game/tutorials/i_tutorial_service.h"
+#include "screens/battle_view/card/battle_character_card.h"
 #include "screens/battle_view/heroes/battle_queue_visuals.h"
 #include "screens/battle_view/heroes/hero_visuals.h"
 #include "screens/battle_view/map/heroes_manager.h"
@@ -54,6 +55,7 @@ void BattleManager::Bind(Binder& b) {
   b("skipButton", skipButton);
   b("enemyWavesContainer", enemyWavesContainer);
   b("onlineTileContainer", onlineTileContainer);
+  b("battleCharacterCard", battleCharacterCard);
   b("onlineLockTimer", onlineLockTimer);
   b("onlineTimerTextBlinkControl", onlineTimerTextBlinkControl);
   b("battleCamera", battleCamera);
@@ -133,6 +135,7 @@ void BattleManager::GameDataReady() {
   battleQueueVisuals->SetActive(true);
   playerAutoBattle = std::make_unique<AIStrategyPlayer>(*localPlayer, *battleInstance);
   const bool isReplay = IsReplayChoice();
+  if (isInLearning || isReplay) battleCharacterCard->HideCharacter();
   autoBattleIndicator->SetActive(isReplay);
   autoBattleButton->SetActive(!isReplay);
   battleSpeedButton->SetActive(isReplay);
@@ -262,7 +265,8 @@ void BattleManager::AutoBattlePlayerStateChanged(bool isOn) {
 }
 
 void BattleManager::UpdateAutoBattlePanel() {
-  autoBattleBottomContainer->SetActive(autoBattleButton->IsActive() && autoBattleButton->IsOn());
+  autoBattleBottomContainer->SetActive(autoBattleButton->IsActive() && autoBattleButton->IsOn() &&
+                                       !battleCharacterCard->IsActive());
 }
 
 void BattleManager::Update() {

@@ -12,6 +12,7 @@ namespace velmora {
 class AIPlayer;
 class AutoBattleButton;
 class Battle;
+class BattleCharacterCard;
 class BattleHex;
 class BattleInfo;
 class BattlePlayer;
@@ -155,6 +156,7 @@ class BattleManager : public Component {
   Weak<SceneObject> skipButton;
   Weak<DisappearingTitle> enemyWavesContainer;
   Weak<SceneObject> onlineTileContainer;
+  Weak<BattleCharacterCard> battleCharacterCard;
   Weak<TextTimerVisuals> onlineLockTimer;
   Weak<TextBlink> onlineTimerTextBlinkControl;
   Weak<IAlertDialog> alertDialog;

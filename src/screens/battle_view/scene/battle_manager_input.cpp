@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/di/project_services_locator.h"
 #include "engine/render/camera.h"
 #include "game/battle/actions/hero_action.h"
 #include "game/battle/battle.h"
@@ -10,6 +11,7 @@
 #include "game/heroes/character.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/scenes/i_game_scene_manager.h"
+#include "screens/battle_view/card/battle_character_card.h"
 #include "screens/battle_view/heroes/battle_queue_visuals.h"
 #include "screens/battle_view/heroes/hero_visuals.h"
 #include "screens/battle_view/map/heroes_manager.h"
@@ -21,6 +23,7 @@
 #include "screens/figures/figure_looks.h"
 #include "screens/figures/hero_animations.h"
 #include "screens/figures/hero_effects.h"
+#include "screens/heroes/card/i_character_card_ui_controller.h"
 
 namespace velmora {
 
@@ -34,12 +37,17 @@ void BattleManager::HeroSelected(Ref<Character> hero) {
   if (!hero) {
     precisionTarget = nullptr;
     hexMapVisuals->SelectionChanged(nullptr);
+    battleCharacterCard->HideCharacter();
     skipButton->SetActive(false);
   } else {
     if (hero == hexMapVisuals->highlightedCharacter) hero = playerHeroToAct;
     if (hero && !(hero == hexMapVisuals->highlightedCharacter && !precisionTarget)) {
       precisionTarget = nullptr;
       hexMapVisuals->SelectionChanged(hero);
+      if (!isInLearning) {
+        battleCharacterCard->LoadCharacter(hero, battleInstance->IsPlayerHero(*hero),
+                                           ProjectServicesLocator::TryLocate<ICharacterCardUIController>());
+      }
       skipButton->SetActive(hero == playerHeroToAct && !battleInfo->IsScripted());
     }
   }
