@@ -3,7 +3,9 @@
 #include "core/signals/signal_bus.h"
 #include "engine/scene/scene_manager.h"
 #include "game/battle/armies/auto_battle_system.h"
+#include "game/battle/board/battle_map_config.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
+#include "game/data/consts/battle_consts.h"
 #include "game/data/heroes/character_data.h"
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
@@ -271,6 +273,9 @@ TEST_F(RoutesTest, AnEnemyIsMetInThePreBattleDialogAndItsQuickBattleIsBooked) {
   stage->spawnProbabilities =
       MakeRef<EnemySpawnProbabilities>(1, 0, 1, std::vector<SingleEnemyProbability>{{2, 1, 0}}, 1, 1);
   stage->stageRewards = MakeRef<StageRewards>();
+  stage->battleMapConfig = MakeRef<BattleMapConfig>();
+  stage->battleMapConfig->width = 7;
+  stage->battleMapConfig->height = 5;
   AddState("fight", {{At(1, 3), DefeatEnemy}}).spawnInfos = {enemy};
   AddState("last", {{At(0, 5), VisitTile}});
   input->player = MakeRef<Player>(AutoBattleSystem::GenerateArmyCharacterData(std::vector{1, 2, 3}, 30, 1, 0), false);
@@ -292,6 +297,10 @@ TEST_F(RoutesTest, AnEnemyIsMetInThePreBattleDialogAndItsQuickBattleIsBooked) {
   const auto battle = project.Resolve<IBattleOrchestrator>().CurrBattleInfo();
   ASSERT_TRUE(battle);
   EXPECT_EQ(battle->playerBattleChoice, PlayerBattleChoice::QuickBattle);
+  // The tile named no battlefield: the stage's fills it, and the game's fills what the stage leaves.
+  EXPECT_EQ(battle->mapConfig.width, 7);
+  EXPECT_EQ(battle->mapConfig.height, 5);
+  EXPECT_EQ(battle->mapConfig.mapId, GameConsts::BattleMap::DEFAULT_MAP_CONFIG().mapId);
   EXPECT_THAT(booked, ElementsAre(battle->result));
   EXPECT_NE(battle->result, BattleInfoResult::NotSet);
 }

@@ -6,6 +6,7 @@
 #include "core/signals/signal_bus.h"
 #include "core/text/format.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
+#include "game/data/consts/battle_consts.h"
 #include "game/data/heroes/character_data.h"
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
@@ -106,9 +107,9 @@ bool CharRouteEnemy::Handler(const OverworldLocation&, OverworldTile& currentTil
   const OverworldDynamicTileData& content = *currentTile.DynamicData();
   const auto enemy = MakeRef<Player>(CopiesOf(content.characters), false);
   enemy->HealParty();
-  const auto battle =
-      MakeRef<BattleInfo>(bundle.localPlayer, enemy, bundle.Map().GetTile(currentTile.Location()),
-                          bundle.Map().GetBattleScenery(), content.battleMapConfig, content.environmentEffectsConfig);
+  const auto battle = MakeRef<BattleInfo>(bundle.localPlayer, enemy, bundle.Map().GetTile(currentTile.Location()),
+                                          bundle.Map().GetBattleScenery(), CreateConfigForBattle(currentTile),
+                                          CreateEnvironmentEffectsConfigForBattle(currentTile));
   battle->isEffectingHeroHealth = true;
   battle->battleContext = bundle.exploreStateManager->StageDisplayName();
   AddRange(battle->activeBattleRules, content.battleRules);
@@ -117,6 +118,19 @@ bool CharRouteEnemy::Handler(const OverworldLocation&, OverworldTile& currentTil
       battle, [this](PlayerBattleChoice choice) { HandlePlayerBattleChoice(choice); }, true, 0);
   if (bundle.setTileClicksEnabled) bundle.setTileClicksEnabled(false);
   return true;
+}
+
+// The tile's own battlefield, its gaps filled from the stage's and then from the game's.
+BattleMapConfig CharRouteEnemy::CreateConfigForBattle(const OverworldTile& tile) const {
+  BattleMapConfig config = tile.DynamicData()->battleMapConfig;
+  const Ref<StageData>& stage = refBundle->exploreStateManager->GetStageData();
+  if (stage && stage->battleMapConfig) config.ApplyToUninitialized(*stage->battleMapConfig);
+  config.ApplyToUninitialized(GameConsts::BattleMap::DEFAULT_MAP_CONFIG());
+  return config;
+}
+
+EnvironmentEffectsConfig CharRouteEnemy::CreateEnvironmentEffectsConfigForBattle(const OverworldTile& tile) const {
+  return tile.DynamicData()->environmentEffectsConfig;
 }
 
 void CharRouteEnemy::HandlePlayerBattleChoice(PlayerBattleChoice choice) {

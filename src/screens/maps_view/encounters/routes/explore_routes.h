@@ -68,6 +68,8 @@ class CharRouteEnemy : public IEventRoute {
 
   void HandlePlayerBattleChoice(PlayerBattleChoice choice);
   void QuickBattleEnded(const Ref<BattleInfo>& battle);
+  BattleMapConfig CreateConfigForBattle(const OverworldTile& tile) const;
+  EnvironmentEffectsConfig CreateEnvironmentEffectsConfigForBattle(const OverworldTile& tile) const;
 
  private:
   Inject<IBattleOrchestrator> battleOrchestrator;
