@@ -49,6 +49,7 @@ void SideQuestListItem::Bind(Binder& b) {
   b("actionButton", actionButton);
   b("actionButtonText", actionButtonText);
   b("quickAlert", quickAlert);
+  b("defaultPicture", defaultPicture);
   b("ItemClick", &SideQuestListItem::ItemClick);
   b("GoClick", &SideQuestListItem::GoClick);
 }
@@ -104,9 +105,12 @@ void SideQuestListItem::SetUp() {
   const auto& sprites = questSprites->spriteForQuestIds;
   const auto found = std::ranges::find_if(
       sprites, [&](const SpriteForQuestId& entry) { return entry.questId == sideQuest->QuestID(); });
-  if (found == sprites.end()) return;
+  // A quest without a picture of its own shows the common one, rather than a hole in the row.
+  const std::string sprite = found == sprites.end() ? defaultPicture : found->sprite;
+  if (sprite.empty()) return;
   const auto picture = questIconContainer->CreateChild("questGraphic");
-  picture->Add<Image>()->SetSprite(found->sprite);
+  picture->Add<Image>()->SetSprite(sprite);
+  picture->SetSiblingIndex(0);  // under the done mark
   picture->SetScale(picture->Scale() * PICTURE_SCALE);
   loadedGraphic = picture;
 }

@@ -64,6 +64,7 @@ class SideQuestListItem : public Component {
   Weak<Image> sliderFG;
   Weak<Button> actionButton;
   SpriteRef inProgressBarSprite, collectBarSprite;
+  std::string defaultPicture;
   Ref<SideQuest> sideQuest;
   SideQuestType sideQuestType = SideQuestType::Lifetime;
   Weak<SceneObject> loadedGraphic;
