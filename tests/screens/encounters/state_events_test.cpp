@@ -527,5 +527,21 @@ TEST_F(RoutesTest, APotionHealsOnTheSpotAndSaysSoWithoutGoingToTheLoot) {
   EXPECT_FALSE(alert->IsActive());
 }
 
+TEST_F(RoutesTest, ASmithWhoseTileCarriesHimIsAnnouncedAndStillSpokenTo) {
+  AddState("smith", {{At(0, 3), CollectObject}});
+  AddState("last", {{At(1, 5), VisitTile}});
+  Start("EncountersTest");
+  Run();
+  const auto smith = MakeRef<CharacterData>(1005, 1, 1, 0);
+  smith->intent = CharacterIntent::NPC;
+  input->map->TileAt(0, 3)->SetCharacters({smith});
+  input->map->TileAt(0, 3)->SetReward(MakeRef<PlayerReward>(RewardType::npc, 1001, 1005));
+
+  Bus().Fire(PartyReachedLocationSignal{At(0, 3)});
+  EXPECT_THAT(screens.shown, testing::Contains("announce BLACKSMITH FOUND!"));
+  EXPECT_THAT(screens.shown, testing::Contains("chat 0,3 "));
+  EXPECT_FALSE(input->map->TileAt(0, 3)->HasRewards(true));
+}
+
 }  // namespace
 }  // namespace velmora

@@ -5,8 +5,11 @@
 #include "core/log/vortisan_logger.h"
 #include "core/signals/signal_bus.h"
 #include "core/text/format.h"
+#include "core/text/string_functions.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/data/consts/battle_consts.h"
+#include "game/data/consts/reward_consts.h"
+#include "game/data/consts/tile_consts.h"
 #include "game/data/heroes/character_data.h"
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
@@ -91,9 +94,13 @@ bool CharRouteCollectTreasure::Handler(const OverworldLocation&, OverworldTile& 
                                        PresentedEventRefBundle& refBundle) {
   if (!currentTile.HasSingleReward(true)) return false;
   const OverworldLocation location = currentTile.Location();
-  refBundle.exploreProgress->AddReward(currentTile.DynamicData()->reward, location,
-                                       *refBundle.exploreStateManager->CurrentState());
+  const Ref<PlayerReward> reward = currentTile.DynamicData()->reward;
+  refBundle.exploreProgress->AddReward(reward, location, *refBundle.exploreStateManager->CurrentState());
   currentTile.ClearReward();
+  // A smith who joins the kingdom is worth a banner.
+  if (reward->rewardType == RewardType::npc && Contains(GameConsts::NPCs::blacksmiths, reward->itemId) &&
+      refBundle.announcements)
+    refBundle.announcements->RaiseAnnouncement(ToUpper(GameConsts::Rewards::QuickAlertForNpc(reward->itemId)));
   refBundle.signalBus->Fire(TreasureCollectedSignal{location});
   return false;
 }
