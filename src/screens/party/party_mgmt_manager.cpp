@@ -62,6 +62,7 @@ void PartyMgmtManager::Bind(Binder& b) {
   b("reservesPanelPrefab", reservesPanelPrefab);
   b("reservesPages", reservesPages);
   b("Done", &PartyMgmtManager::Done);
+  b("DoneRefused", &PartyMgmtManager::DoneRefused);
 }
 
 void PartyMgmtManager::LoadWithStage(const StageData& stage, std::vector<Ref<Character>> preferredParty,
@@ -332,6 +333,18 @@ void PartyMgmtManager::RefreshRequirements() {
   hintText->SetText(isChallengeMode ? "Tap heroes to take them along; tap a place to empty it."
                                     : "Your party and every hero who serves you.");
   allHeroesVisuals->RefreshCells();
+}
+
+void PartyMgmtManager::DoneRefused() {
+  if (!isChallengeMode) return;
+  // The first rule that the party breaks, as the stage popup would have said it.
+  const std::vector<Ref<Character>> party = ShownParty();
+  std::string text = BattleRulesSystem::ValidatePartyDisplayText(selection.Rules(), party, PlayerOptions::Attacker);
+  if (text.empty()) {
+    text = BattleRulesSystem::ValidatePartyDisplayText(ChallengePartySelection::DisplayedRules(selection.Rules()),
+                                                       party, PlayerOptions::Attacker);
+  }
+  if (!text.empty()) DefaultCharacterAlertDialog(text);
 }
 
 bool PartyMgmtManager::CanStart() const { return isChallengeMode && selection.CanStart(ShownParty()); }

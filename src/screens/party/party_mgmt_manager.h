@@ -88,6 +88,8 @@ class PartyMgmtManager : public ModalPopup {
 
  private:
   void Done() { ConfirmChanges(true); }
+  // The done button is off: say what keeps the party from starting.
+  void DoneRefused();
   void EnterAssignMode();
   void LeaveAssignMode();
   void AllHeroesCharacterPressed(const Ref<Character>& hero);

@@ -102,6 +102,8 @@ TEST_F(ArmyScreenTest, AnIncompletePartyCannotStartAndCostsNothing) {
   driver.Tap("slot2");
   driver.Wait("\"Pick Heroes\"");
   driver.Tap("\"Pick Heroes\"");
+  driver.Wait("\"Party size 1/3\"");  // the stage's rule, as the advisor says it
+  driver.Tap("\"Ok\"");
   driver.Run(1);
   EXPECT_TRUE(driver.Sees("\"Choose heroes\""));
   EXPECT_EQ(Energy().EnergyRemaining(), energy);
