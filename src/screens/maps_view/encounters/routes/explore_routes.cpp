@@ -52,30 +52,17 @@ std::vector<std::unique_ptr<IEventRoute>> CreateExploreRoutes(const StageData* s
     }
     if (route->ShouldAddToStage()) routes.push_back(std::move(route));
   }
-  routes.push_back(std::make_unique<RouteTileRequirement>());
-  routes.push_back(std::make_unique<RouteCharactersExplore>());
-  routes.push_back(std::make_unique<RouteCollectTreasure>());
-  routes.push_back(std::make_unique<RouteStructure>());
-  routes.push_back(std::make_unique<RouteBoardVehicle>());
-  routes.push_back(std::make_unique<RouteDisembarkVehicle>());
-  routes.push_back(std::make_unique<RouteDefault>());
+  for (auto& route : MakeRoutes<RouteTileRequirement, RouteCharactersExplore, RouteCollectTreasure, RouteStructure,
+                                RouteBoardVehicle, RouteDisembarkVehicle, RouteDefault>())
+    routes.push_back(std::move(route));
   return routes;
 }
 
 // ---- Characters ----
 
 RouteCharactersExplore::RouteCharactersExplore()
-    : characterRouter([] {
-        std::vector<std::unique_ptr<IEventRoute>> routes;
-        routes.push_back(std::make_unique<CharRouteCollectTreasure>());
-        routes.push_back(std::make_unique<CharRouteScriptedEnemyBattle>());
-        routes.push_back(std::make_unique<CharRouteEnemy>());
-        routes.push_back(std::make_unique<CharRouteRecruit>());
-        routes.push_back(std::make_unique<CharRouteAddToKnown>());
-        routes.push_back(std::make_unique<CharRouteRescue>());
-        routes.push_back(std::make_unique<CharRouteDefault>());
-        return routes;
-      }()) {}
+    : characterRouter(MakeRoutes<CharRouteCollectTreasure, CharRouteScriptedEnemyBattle, CharRouteEnemy,
+                                 CharRouteRecruit, CharRouteAddToKnown, CharRouteRescue, CharRouteDefault>()) {}
 
 bool RouteCharactersExplore::IsRelevant(const OverworldLocation&, OverworldTile& currentTile,
                                         PresentedEventRefBundle&) {

@@ -57,15 +57,8 @@ bool RouteTileRequirement::Handler(const OverworldLocation&, OverworldTile& curr
 // ---- Structures ----
 
 RouteStructure::RouteStructure()
-    : structureRouter([] {
-        std::vector<std::unique_ptr<IEventRoute>> routes;
-        routes.push_back(std::make_unique<StructRouteCantReach>());
-        routes.push_back(std::make_unique<StructRouteCollectTreasure>());
-        routes.push_back(std::make_unique<StructRouteTower>());
-        routes.push_back(std::make_unique<StructRouteTavern>());
-        routes.push_back(std::make_unique<StructRouteDefault>());
-        return routes;
-      }()) {}
+    : structureRouter(MakeRoutes<StructRouteCantReach, StructRouteCollectTreasure, StructRouteTower, StructRouteTavern,
+                                 StructRouteDefault>()) {}
 
 bool RouteStructure::IsRelevant(const OverworldLocation&, OverworldTile& currentTile, PresentedEventRefBundle&) {
   return currentTile.HasStructure();

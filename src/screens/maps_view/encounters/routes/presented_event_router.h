@@ -59,6 +59,14 @@ class IEventRoute {
                        PresentedEventRefBundle& refBundle) = 0;
 };
 
+// A list of fresh routes, in this order.
+template <class... Routes>
+std::vector<std::unique_ptr<IEventRoute>> MakeRoutes() {
+  std::vector<std::unique_ptr<IEventRoute>> routes;
+  (routes.push_back(std::make_unique<Routes>()), ...);
+  return routes;
+}
+
 // Asks its routes in turn what the tile where the party stopped means, until one deals with it.
 class PresentedEventRouter {
  public:
