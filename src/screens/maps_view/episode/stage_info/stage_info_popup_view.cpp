@@ -15,6 +15,7 @@
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
+#include "game/progress/saga/player_party_key_provider.h"
 #include "game/progress/story/stage_progress.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
@@ -110,9 +111,14 @@ Task<> StageInfoPopupView::OpenArmyScreen() {
   if (!manager || !viewModel->currentConfiguration) co_return;
   manager->onCharacterSelectionConfirmed.Remove(this, &StageInfoPopupView::OnPartySelectionConfirmed);
   manager->onCharacterSelectionConfirmed.Add(this, &StageInfoPopupView::OnPartySelectionConfirmed);
-  std::vector<Ref<Character>> preferred;
-  for (const Ref<Character>& hero : viewModel->LocalPlayer()->AllCharacters()) {
-    if (hero->Status() == CharacterWorldStatus::Party) preferred.push_back(hero);
+  // The party that last went into this episode, or else the party that stands.
+  const EpisodeType type = viewModel->SceneEpisodeType();
+  std::vector<Ref<Character>> preferred = gameProgressManager->GetParty(
+      PlayerPartyKeyProvider::GetStoryKey(type, gameProgressManager->GetActiveEpisodeIndex(type)), false);
+  if (preferred.empty()) {
+    for (const Ref<Character>& hero : viewModel->LocalPlayer()->AllCharacters()) {
+      if (hero->Status() == CharacterWorldStatus::Party) preferred.push_back(hero);
+    }
   }
   manager->LoadWithStage(*viewModel->currentConfiguration->stageData, std::move(preferred));
   co_await partyMgmtUIController->ShowFormation(false);
