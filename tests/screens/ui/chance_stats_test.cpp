@@ -73,3 +73,25 @@ TEST_F(ChanceStatsTest, PagingStaysOneScreenThatOneCloseRemovesAndHidesTheCellsI
 
 }  // namespace
 }  // namespace velmora
+
+#include "screens/ui/dialogs/quick_alert_dialog.h"
+
+namespace velmora {
+namespace {
+
+using QuickAlertTest = AlertDialogTest;
+
+TEST_F(QuickAlertTest, ALevelUpRisesOverItsPlaceAndGoesAfterASecondAndAHalf) {
+  const auto place = engine.Scenes().ActiveScene()->Root().Find("topPanel");
+  const auto alert = QuickAlertDialog::LoadQuickLevelUp(place, Color{1, 0.8f, 0.2f, 1});
+  ASSERT_TRUE(alert);
+  driver.Run(0.4);
+  EXPECT_TRUE(driver.Sees("\"Level Up!\""));
+  if (const char* shot = std::getenv("VELMORA_SHOT")) driver.Shot(shot);
+  driver.Run(1.2);
+  EXPECT_FALSE(alert);
+  EXPECT_FALSE(driver.Sees("\"Level Up!\""));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -8,6 +8,7 @@
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/character_story_dialog.h"
 #include "screens/ui/dialogs/feature_unlocked_popup.h"
+#include "screens/ui/dialogs/quick_alert_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/motion/fly_to_target_animation.h"
 #include "screens/ui/stats/player_stat_text_provider.h"
@@ -31,6 +32,7 @@ void InstallDialogs(Container& container) {
   views.Add<ChanceStatsDialog>("ChanceStatsDialog");
   views.Add<ChanceStatsCell>("ChanceStatsCell");
   views.Add<ChanceStatsRow>("ChanceStatsRow");
+  views.Add<QuickAlertDialog>("QuickAlertDialog");
   views.Add<MapScreensManager>("MapScreensManager");
   views.Add<CurrencyBar>("CurrencyBar");
   views.Add<TopPanel>("TopPanel");
