@@ -1,4 +1,5 @@
 #include "dialog_fixture.h"
+#include "engine/audio/audio.h"
 #include "screens/ui/dialogs/chance_stats_dialog.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 
@@ -91,6 +92,42 @@ TEST_F(QuickAlertTest, ALevelUpRisesOverItsPlaceAndGoesAfterASecondAndAHalf) {
   driver.Run(1.2);
   EXPECT_FALSE(alert);
   EXPECT_FALSE(driver.Sees("\"Level Up!\""));
+}
+
+}  // namespace
+}  // namespace velmora
+
+#include "engine/effects/particle_emitter.h"
+#include "screens/ui/top_bar/treasure_emitter.h"
+
+namespace velmora {
+namespace {
+
+using TreasureEmitterTest = AlertDialogTest;
+
+TEST_F(TreasureEmitterTest, ABurstHasAtLeastFiveCoinsAndItsAmountFloatsBesideIt) {
+  auto& root = engine.Scenes().ActiveScene()->Root();
+  const auto emitter = engine.Scenes()
+                           .ActiveScene()
+                           ->Instantiate("ui/top_bar/treasure_emitter", root.Find("topPanel"))
+                           ->Get<TreasureEmitter>();
+  std::string effects;
+  Tracked life;
+  engine.GetAudio().onEffectPlayed.Add(&life, [&](const std::string& effect) { effects += effect + " "; });
+  const auto gold = emitter->Object().Find("goldBurst")->Get<engine::ParticleEmitter>();
+  const auto diamonds = emitter->Object().Find("diamondBurst")->Get<engine::ParticleEmitter>();
+
+  emitter->Emit(PurchaseCurrency::Gold, 2, {0, 0}, emitter->Object().ToWorld({0, 120}));
+  driver.Run(0.15);
+  EXPECT_EQ(gold->ParticleCount(), 5);
+  EXPECT_TRUE(driver.Sees("\"2\"")) << "the amount given, not the particles";
+  if (const char* shot = std::getenv("VELMORA_SHOT")) driver.Shot(shot);
+  emitter->Emit(PurchaseCurrency::Diamonds, 10, {0, 0});
+  driver.Run(0.05);
+  EXPECT_EQ(diamonds->ParticleCount(), 30);
+  EXPECT_EQ(effects, "ui/gold ui/diamond ");
+  driver.Run(3.1);
+  EXPECT_FALSE(driver.Sees("\"10\""));
 }
 
 }  // namespace

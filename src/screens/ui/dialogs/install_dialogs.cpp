@@ -14,6 +14,7 @@
 #include "screens/ui/stats/player_stat_text_provider.h"
 #include "screens/ui/stats/stat_value_providers.h"
 #include "screens/ui/top_bar/top_panel.h"
+#include "screens/ui/top_bar/treasure_emitter.h"
 
 namespace velmora {
 
@@ -33,6 +34,7 @@ void InstallDialogs(Container& container) {
   views.Add<ChanceStatsCell>("ChanceStatsCell");
   views.Add<ChanceStatsRow>("ChanceStatsRow");
   views.Add<QuickAlertDialog>("QuickAlertDialog");
+  views.Add<TreasureEmitter>("TreasureEmitter");
   views.Add<MapScreensManager>("MapScreensManager");
   views.Add<CurrencyBar>("CurrencyBar");
   views.Add<TopPanel>("TopPanel");
