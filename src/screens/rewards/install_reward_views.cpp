@@ -2,6 +2,7 @@
 
 #include "engine/templates/component_registry.h"
 #include "screens/rewards/chest_level_view.h"
+#include "screens/rewards/hero_overlays.h"
 #include "screens/rewards/item_found_animation.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/rewards/reward_reasons.h"
@@ -11,8 +12,13 @@
 namespace velmora {
 
 void RegisterRewardViews(engine::ComponentRegistry& views) {
+  views.Add<CharacterAscendAnimationHandler>("CharacterAscendAnimationHandler");
+  views.Add<CharacterJoined>("CharacterJoined");
+  views.Add<CharacterLeveledUp>("CharacterLeveledUp");
+  views.Add<CharacterRankUp>("CharacterRankUp");
   views.Add<ChestLevelView>("ChestLevelView");
   views.Add<ItemFoundAnimation>("ItemFoundAnimation");
+  views.Add<LevelUpInfo>("LevelUpInfo");
   views.Add<QuickRewardCell>("QuickRewardCell");
   views.Add<ReasonPicture>("ReasonPicture");
   views.Add<ReasonVictory>("ReasonVictory");
