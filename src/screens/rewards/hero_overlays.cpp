@@ -77,12 +77,15 @@ void HeroOverlayStage::Bind(Binder& b) {
   b("avatarContainer", avatarContainer);
   b.Optional("contentCanvas", contentCanvas);
   b.Optional("sound", sound);
+  b("backgroundImage", backgroundImage);
+  b.Optional("animator", animator);
+  b.Optional("levelUpInfo", levelUpInfo);
 }
 
-void HeroOverlayStage::Cycle(Image& image) {
-  if (backgroundSprites.empty() || FrameLoop::Current().FrameCount() % 4 != 0) return;
+void HeroOverlayStage::Cycle() {
+  if (!backgroundImage || backgroundSprites.empty() || FrameLoop::Current().FrameCount() % 4 != 0) return;
   currentBackground = (currentBackground + 1) % static_cast<int32_t>(backgroundSprites.size());
-  image.SetSprite(backgroundSprites[currentBackground]);
+  backgroundImage->SetSprite(backgroundSprites[currentBackground]);
 }
 
 Task<> HeroOverlayStage::WaitForSecondsOrCancel(float duration) const {
@@ -110,7 +113,6 @@ void HeroOverlayStage::PlaySound(engine::Audio& audio) const {
 void CharacterJoined::Bind(Binder& b) {
   ModalPopup::Bind(b);
   stage.Bind(b);
-  b("backgroundImage", backgroundImage);
   b("characterName", characterName);
   b.Optional("ExitTarget", exitTarget);
   b("Skip", &CharacterJoined::Skip);
@@ -118,10 +120,6 @@ void CharacterJoined::Bind(Binder& b) {
 
 void CharacterJoined::Init(Weak<SceneObject> /*camera*/) {
   // The overlay draws on the screen's canvas, which follows the one camera.
-}
-
-void CharacterJoined::FixedUpdate() {
-  if (backgroundImage) stage.Cycle(*backgroundImage);
 }
 
 void CharacterJoined::Skip() {
@@ -150,7 +148,7 @@ Task<> CharacterJoined::JoinAnimation(Ref<Character> hero) {
 }
 
 Task<> CharacterJoined::ExitFlight() {
-  if (backgroundImage) backgroundImage->SetEnabled(false);
+  if (stage.backgroundImage) stage.backgroundImage->SetEnabled(false);
   characterName->Object().SetActive(false);
   SceneObject& model = stage.avatarContainer->Object();
   const Vector2 target = exitTarget->WorldPosition();
@@ -178,23 +176,16 @@ Task<> CharacterJoined::ExitFlight() {
 void CharacterLeveledUp::Bind(Binder& b) {
   PresentableScreen::Bind(b);
   stage.Bind(b);
-  b("backgroundImage", backgroundImage);
-  b("animator", animator);
-  b("levelUpInfo", levelUpInfo);
   b("Skip", &CharacterLeveledUp::Skip);
 }
 
 void CharacterLeveledUp::Init(Weak<SceneObject> /*camera*/) {}
 
-void CharacterLeveledUp::FixedUpdate() {
-  if (backgroundImage) stage.Cycle(*backgroundImage);
-}
-
 Task<> CharacterLeveledUp::ShowCharacterLevelUp(Ref<Character> hero, std::function<void()> finished) {
   Show();
   stage.skip = false;
-  levelUpInfo->SetCharacter(hero);
-  levelUpInfo->Object().SetActive(false);
+  stage.levelUpInfo->SetCharacter(hero);
+  stage.levelUpInfo->Object().SetActive(false);
   stage.PlaySound(GetAudio());
   co_await LevelUpAnimation(hero);
   Close();
@@ -205,21 +196,18 @@ Task<> CharacterLeveledUp::LevelUpAnimation(Ref<Character> hero) {
   stage.LoadModel(hero);
   co_await WaitForSecondsOrCancel(0.5f);
   if (stage.skip) co_return;
-  animator->SetTrigger("Entrance");
+  stage.animator->SetTrigger("Entrance");
   if (const auto animations = stage.avatarContainer->Animations()) animations->HeroLevelUpAnimation();
-  levelUpInfo->UpdateValues();
-  levelUpInfo->Object().SetActive(true);
+  stage.levelUpInfo->UpdateValues();
+  stage.levelUpInfo->Object().SetActive(true);
   co_await WaitForSecondsOrCancel(2.0f);
-  animator->SetTrigger("Done");
+  stage.animator->SetTrigger("Done");
 }
 
 // ---- The stars overlays ----
 
 void HeroStarsOverlay::Bind(Binder& b) {
   stage.Bind(b);
-  b("backgroundImage", backgroundImage);
-  b("animator", animator);
-  b("levelUpInfo", levelUpInfo);
   b("stars", stars);
   b("addedStarSprite", addedStarSprite);
   b("Skip", &HeroStarsOverlay::Skip);
@@ -227,29 +215,25 @@ void HeroStarsOverlay::Bind(Binder& b) {
 
 void HeroStarsOverlay::Init(Weak<SceneObject> /*camera*/) {}
 
-void HeroStarsOverlay::FixedUpdate() {
-  if (backgroundImage) stage.Cycle(*backgroundImage);
-}
-
 Task<> HeroStarsOverlay::StarsAnimation(Ref<Character> model, Ref<Character> before, Ref<Character> after) {
   Object().SetActive(true);
   stage.skip = false;
   stars->Init(before);
-  levelUpInfo->Object().SetActive(false);
+  stage.levelUpInfo->Object().SetActive(false);
   addedStarSprite->SetSprite(PrefabeStoreManager::Instance().starSprites.StarsByRank(CharacterStarRanks::Gold).first);
   stage.PlaySound(GetAudio());
   stage.LoadModel(model);
   co_await WaitForSecondsOrCancel(0.5f);
   if (stage.skip) co_return;
-  animator->SetTrigger("Entrance");
+  stage.animator->SetTrigger("Entrance");
   if (const auto animations = stage.avatarContainer->Animations()) animations->HeroLevelUpAnimation();
-  levelUpInfo->SetValues(1, 0);
-  levelUpInfo->Object().SetActive(true);
+  stage.levelUpInfo->SetValues(1, 0);
+  stage.levelUpInfo->Object().SetActive(true);
   co_await WaitForSecondsOrCancel(0.5f);
   if (stage.skip) co_return;
   stars->Init(after);
   co_await WaitForSecondsOrCancel(1.5f);
-  if (!stage.skip) animator->SetTrigger("Done");
+  if (!stage.skip) stage.animator->SetTrigger("Done");
 }
 
 Task<> CharacterRankUp::ShowCharacterRankUp(Ref<Character> hero, std::function<void()> finished) {

@@ -37,7 +37,7 @@ class LevelUpInfo : public Component {
 class HeroOverlayStage : public Tracked {
  public:
   void Bind(Binder& b);
-  void Cycle(Image& image);
+  void Cycle();
   Task<> WaitForSecondsOrCancel(float duration) const;
   Weak<SceneObject> LoadModel(const Ref<Character>& hero) const;
   void PlaySound(engine::Audio& audio) const;
@@ -45,6 +45,10 @@ class HeroOverlayStage : public Tracked {
   bool skip = false;
   Weak<LoadCharacterAvatar> avatarContainer;
   Weak<SceneObject> contentCanvas;
+  Weak<Image> backgroundImage;
+  // The level-up and stars overlays have these.
+  Weak<Animator> animator;
+  Weak<LevelUpInfo> levelUpInfo;
 
  private:
   std::vector<SpriteRef> backgroundSprites;
@@ -62,14 +66,13 @@ class CharacterJoined : public ModalPopup {
   Task<> WaitForSecondsOrCancel(float duration) { return stage.WaitForSecondsOrCancel(duration); }
 
  protected:
-  void FixedUpdate() override;
+  void FixedUpdate() override { stage.Cycle(); }
 
  private:
   Task<> JoinAnimation(Ref<Character> hero);
   Task<> ExitFlight();
 
   HeroOverlayStage stage;
-  Weak<Image> backgroundImage;
   Weak<Text> characterName;
   Weak<SceneObject> exitTarget;
 };
@@ -84,15 +87,12 @@ class CharacterLeveledUp : public PresentableScreen {
   Task<> WaitForSecondsOrCancel(float duration) { return stage.WaitForSecondsOrCancel(duration); }
 
  protected:
-  void FixedUpdate() override;
+  void FixedUpdate() override { stage.Cycle(); }
 
  private:
   Task<> LevelUpAnimation(Ref<Character> hero);
 
   HeroOverlayStage stage;
-  Weak<Image> backgroundImage;
-  Weak<Animator> animator;
-  Weak<LevelUpInfo> levelUpInfo;
 };
 
 // A hero's stars grow: the stars before, then the stars after. Its presenter destroys it.
@@ -104,16 +104,13 @@ class HeroStarsOverlay : public Component {
   Task<> WaitForSecondsOrCancel(float duration) { return stage.WaitForSecondsOrCancel(duration); }
 
  protected:
-  void FixedUpdate() override;
+  void FixedUpdate() override { stage.Cycle(); }
   // Shows `before`'s stars, and `after`'s once the model has cheered.
   Task<> StarsAnimation(Ref<Character> model, Ref<Character> before, Ref<Character> after);
 
   HeroOverlayStage stage;
 
  private:
-  Weak<Image> backgroundImage;
-  Weak<Animator> animator;
-  Weak<LevelUpInfo> levelUpInfo;
   Weak<CharacterStars> stars;
   Weak<Image> addedStarSprite;
 };
