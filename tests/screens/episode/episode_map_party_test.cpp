@@ -113,6 +113,12 @@ TEST_F(EpisodeMapPartyTest, ANewPlayersPartyStandsOnTheFirstStageUnderTheMarker)
   ASSERT_TRUE(highlight);
   EXPECT_TRUE(highlight->IsActive());
   EXPECT_TRUE(highlight->GetInParents<StageNode>().Get() == &Node("1"));
+  // A locked stage opens nothing; the open one its popup.
+  driver.Tap("stage2/button");
+  driver.Run(1);
+  EXPECT_FALSE(driver.Sees("\"Explore\""));
+  driver.Tap("stage1/button");
+  driver.Wait("\"Explore\"");
 }
 
 TEST_F(EpisodeMapPartyTest, AfterAFirstWinThePartyWalksOnToTheNextStageOnce) {

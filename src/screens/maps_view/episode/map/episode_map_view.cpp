@@ -59,6 +59,8 @@ void StageNode::Bind(Binder& b) {
   b("Clicked", &StageNode::Clicked);
 }
 
+void StageNode::Clicked() { signalBus->Fire(StageNodeClickedSignal{this}); }
+
 void StageNode::Initialize(Ref<LightStageData> light, const StageProgress& progress, const StageProgress& normal) {
   stage = std::move(light);
   unlocked = progress.unlocked;
@@ -171,6 +173,7 @@ void EpisodeMapView::Init(EpisodeType type, int32_t number, EpisodeTransitionDto
   musicTrack = data->backgroundMusicRef;
   if (!musicTrack.empty() && IsActiveAndEnabled()) audioManager->PushMusic(musicTrack, "EpisodeMapView");
   projectBus->Subscribe<StageCompletedSignal>(this, &EpisodeMapView::RefreshCompletedStageUI);
+  signalBus->Subscribe<StageNodeClickedSignal>(this, &EpisodeMapView::OnStageNodeClicked);
   const Weak<StageNode> rootNode = LayOutPath(*episode);
   nodeConnectionService->NodeConnectionAlgorithm(nodes);
   viewModel = GetScene().GetContainer().Create<EpisodeMapViewModel>();
@@ -198,7 +201,6 @@ Weak<StageNode> EpisodeMapView::LayOutPath(const EpisodeIndex& episode) {
     const Ref<const StageProgress> normal =
         gameProgressManager->GetOrCreateStageProgress(stage->StageId(), SagaDifficulty::Normal);
     node->Initialize(stage, *progress, *normal);
-    node->onClicked.Add(this, &EpisodeMapView::OnStageNodeClicked);
     stageNodes.push_back(node);
     return node;
   };
@@ -256,13 +258,15 @@ void EpisodeMapView::RefreshCompletedStageUI(const StageCompletedSignal& signal)
 
 void EpisodeMapView::OnDestroyed() {
   projectBus->TryUnsubscribe<StageCompletedSignal>(this, &EpisodeMapView::RefreshCompletedStageUI);
+  signalBus->TryUnsubscribe<StageNodeClickedSignal>(this, &EpisodeMapView::OnStageNodeClicked);
   if (!viewModel) return;
   if (!scroll) viewModel->ForgetScrollRect();
   viewModel->Dispose();
 }
 
-void EpisodeMapView::OnStageNodeClicked(StageNode& node) {
-  if (node.IsUnlocked()) ShowStagePopup(node.Stage()->StageId());
+void EpisodeMapView::OnStageNodeClicked(const StageNodeClickedSignal& signal) {
+  // A locked stage only tells, on its node, that it is locked.
+  if (signal.node && signal.node->IsUnlocked()) ShowStagePopup(signal.node->Stage()->StageId());
 }
 
 bool EpisodeMapView::ShowStagePopup(const std::string& stageId) {

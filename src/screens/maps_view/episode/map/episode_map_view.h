@@ -56,10 +56,9 @@ class StageNode : public EpisodeMapNode {
   ObjectRef HighlightTransform() const { return highlightTransform ? *highlightTransform : Object(); }
   StarsFlags Stars() const { return stars; }
 
-  Event<StageNode&> onClicked;
-
  private:
-  void Clicked() { onClicked(*this); }
+  // Tells the scene, where the map and its tutorials hear it.
+  void Clicked();
   void ApplyType(bool isUnlocked, bool isUnlockedInNormal, bool didComplete,
                  const std::vector<int32_t>& rewardedHeroIds, const RotatingRewards* rotatingRewards);
   void ShowHeroOrbs(int32_t chosenHeroId);
@@ -82,6 +81,7 @@ class StageNode : public EpisodeMapNode {
   float characterScale = 0.5f;
   std::string lockedSprite = "episodes/stage";
   Inject<SagaDifficultiesConfigObject> sagaDifficultiesConfigObject;
+  Inject<ISceneContextSignalBus> signalBus;
   Inject<ISagaDifficultyHolder> sagaDifficultyHolder;
   Weak<Text> stageNumberText;
   Weak<SceneObject> lockIcon;
@@ -103,7 +103,7 @@ class EpisodeMapView : public Component {
   void OnDestroyed() override;
 
  private:
-  void OnStageNodeClicked(StageNode& node);
+  void OnStageNodeClicked(const StageNodeClickedSignal& signal);
   void RefreshCompletedStageUI(const StageCompletedSignal& signal);
   // Lays the stages out as the path that the party walks: the main line in order, each side branch under the stage
   // that it leaves from, and a last waypoint past the final stage. Gives the first node.
