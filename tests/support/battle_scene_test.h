@@ -31,9 +31,10 @@ class FakeGameSceneManager : public IGameSceneManager {
   GameSceneLoad LoadArenaScene(ArenaSceneInputDto) override { co_return nullptr; }
   GameSceneLoad LoadGuildScene(GuildSceneInputDto, bool) override { co_return nullptr; }
   GameSceneLoad LoadCutscene(std::string, CutsceneMessageInputDto) override { co_return nullptr; }
+  // Over the others, such as the battle's own transition and effects.
   GameSceneLoad LoadScene(std::string sceneName, GameSceneLoadMode, LoadingCanvasMode, SceneProgressCallback) override {
     loadedByName.push_back(sceneName);
-    co_return nullptr;
+    co_return &scenes.Load(sceneName, {.mode = engine::LoadSceneMode::Additive})->GetContainer();
   }
   Task<> UnloadScene(std::string sceneName) override {
     ++unloads;

@@ -5,6 +5,7 @@
 #include "engine/templates/component_registry.h"
 #include "screens/figures/figure_looks.h"
 #include "screens/figures/install_figures.h"
+#include "screens/ui/animated_popups/install_animated_popups.h"
 #include "screens/ui/avatars/figure_loaders.h"
 #include "screens/ui/avatars/heroes_canvas_container.h"
 #include "screens/ui/dialogs/install_dialogs.h"
@@ -23,6 +24,7 @@ void InstallCommonWidgets(Container& container) {
   SpriteAddressLocator::AddHeroAddresses(container.Resolve<Assets>().Sources());
   container.Bind<EventSystemUtil>().As<IEventSystemUtil>();
   InstallDialogs(container);
+  InstallAnimatedPopups(container);
 
   auto& views = container.Resolve<ComponentRegistry>();
   views.Add<AddressableHeroLoader>("AddressableHeroLoader");

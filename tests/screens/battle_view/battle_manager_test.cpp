@@ -72,6 +72,10 @@ TEST_F(BattleSceneTest, AnAutoBattleEndsWithOneReportAndUnloadsTheScene) {
   EXPECT_NE(reported[0], BattleInfoResult::NotSet);
   EXPECT_TRUE(info->didUseAutoBattle);
   EXPECT_EQ(FrameLoop::Current().TimeScale(), 1);
+  // Only a battle won passes through the light of victory, which is gone again before the board goes.
+  const bool transitioned = std::ranges::count(sceneManager->loadedByName, "BattleVictoryTransition") == 1;
+  EXPECT_EQ(transitioned, reported[0] == BattleInfoResult::Victory);
+  EXPECT_FALSE(Get<engine::Engine>().Scenes().Find("BattleVictoryTransition"));
 }
 
 TEST_F(BattleSceneTest, ARetreatIsReportedOnceAndAPopupLeftOpenCannotUndoTheEnd) {

@@ -26,6 +26,7 @@ class Mine;
 class IAlertDialog;
 class IAlertDialogs;
 class IAnalyticsManager;
+class IAnimatedPopupService;
 class IAudioManager;
 class IBattleOrchestrator;
 class IGameFlow;
@@ -191,6 +192,7 @@ class BattleManager : public Component {
   Inject<IGameSceneManager> gameSceneManager;
   Inject<ITutorialService> tutorialService;
   Inject<IGameFlow> gameFlow;
+  Inject<IAnimatedPopupService> animatedPopupService;
   Inject<IAlertDialogs> alertDialogs;
   Inject<IGameQuitter> quitter;
   Inject<BattleMapTileData> battleMapTileData;

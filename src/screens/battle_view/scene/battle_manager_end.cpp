@@ -15,6 +15,7 @@
 #include "screens/battle_view/scene/retreat_popup.h"
 #include "screens/battle_view/waves/disappearing_title.h"
 #include "screens/figures/hero_animations.h"
+#include "screens/ui/animated_popups/animated_popup_service.h"
 
 #include "core/async/frame_loop.h"
 #include "core/log/vortisan_logger.h"
@@ -94,8 +95,12 @@ Task<> BattleManager::UnloadBattleScene() {
 }
 
 Task<> BattleManager::PlayBattleVictoryTransitionIfNeeded() {
-  // The transition over the board is the victory's own presentation; the board holds still for a moment before it.
-  if (battleInfo->result == BattleInfoResult::Victory) co_await WaitSeconds(0.5);
+  if (battleInfo->result != BattleInfoResult::Victory) co_return;
+  // A replay that the local side lost in the record has nothing to celebrate.
+  if (IsReplayChoice() && Count(Player::Characters(battleInfo->localPlayer->Party()), &Character::IsAlive) == 0) {
+    co_return;
+  }
+  co_await animatedPopupService->RaiseBattleTransition();
 }
 
 void BattleManager::SetBattleResult(BattleInfoResult result) {

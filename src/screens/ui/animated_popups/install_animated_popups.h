@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velmora {
+
+class Container;
+
+void InstallAnimatedPopups(Container& container);
+
+}  // namespace velmora
