@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/math/mathf.h"
 #include "core/text/format.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/heroes/character.h"
@@ -21,6 +22,7 @@ void PartyMgmtPanel::Bind(Binder& b) {
   b("icon", icon);
   b("cells", cells);
   b("collectButton", collectButton);
+  b.Optional("progressBar", progressBar);
   b("CollectPressed", &PartyMgmtPanel::CollectPressed);
 }
 
@@ -130,6 +132,19 @@ void PartyMgmtPanel::Refresh(const Player& player) {
   }
   SetHighlighted(highlighted);
   collectButton->Object().SetActive(CanCollect());
+  if (progressBar) {
+    // How full the mine is, or how far the expedition has explored.
+    progressBar->Object().SetActive(mine || expedition);
+    if (mine) {
+      progressBar->SetValueWithoutNotify(mine->CurrencyToCollectPercentsOutOfTotal());
+      progressBar->Object().GetInChildren<Text>()->SetText(
+          Format("{0:n0}/{1:n0}", mine->CurrencyToCollect(), mine->MaxCurrencyToHold()));
+    } else if (expedition) {
+      progressBar->SetValueWithoutNotify(expedition->ExploredPercent());
+      progressBar->Object().GetInChildren<Text>()->SetText(
+          Format("{0}%", RoundToInt(expedition->ExploredPercent() * 100)));
+    }
+  }
   int32_t power = 0;
   for (const Ref<Character>& hero : heroes) power += hero->Power();
   if (mine) {

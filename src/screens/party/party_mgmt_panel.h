@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/controls/slider.h"
 #include "engine/view.h"
 #include "game/battle/effects/battle_rules_system.h"
 #include "game/maps/overworld/overworld_location.h"
@@ -63,6 +64,7 @@ class PartyMgmtPanel : public Component {
   Weak<Text> info;
   Weak<Image> icon;
   Weak<Button> collectButton;
+  Weak<Slider> progressBar;
   std::vector<Weak<PartyMgmtCell>> cells;
 
   CharacterWorldStatus status{};
