@@ -144,6 +144,8 @@ void PartyMgmtManager::OnEnabled() {
   filterPanel->Object().SetActive(!isChallengeMode);
   panelsScroll->SetActive(!isChallengeMode);
   allHeroesVisuals->SetHeroes(LocalPlayer()->AllCharacters());
+  heroCountPlayer = LocalPlayer();
+  heroCountPlayer->onPlayerCharactersAmountChanged.Add(this, &PartyMgmtManager::RefreshPresentedPanels);
   if (isChallengeMode) {
     // Each showing starts again from the preferred party.
     selection.Clear();
@@ -170,7 +172,16 @@ void PartyMgmtManager::OnEnabled() {
   RefreshRequirements();
 }
 
+void PartyMgmtManager::RefreshPresentedPanels() {
+  // A hero joined or left the roster while the screen was open.
+  allHeroesVisuals->SetHeroes(LocalPlayer()->AllCharacters());
+  RefreshRequirements();
+}
+
 void PartyMgmtManager::OnDisabled() {
+  if (heroCountPlayer)
+    heroCountPlayer->onPlayerCharactersAmountChanged.Remove(this, &PartyMgmtManager::RefreshPresentedPanels);
+  heroCountPlayer = {};
   if (!isReloadingScreenHackInProgress) {
     // However the screen went (confirmed, back, a tap beside it, or the scene going), the contexts it pushed go too.
     LeaveAssignMode();

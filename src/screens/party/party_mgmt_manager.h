@@ -28,6 +28,7 @@ class PartyMgmtFilterButton;
 class PartyMgmtFilterPanel;
 class PartyMgmtPages;
 class PartyMgmtPanel;
+class Player;
 struct StageData;
 
 namespace engine {
@@ -110,6 +111,7 @@ class PartyMgmtManager : public ModalPopup {
   // Into a place of the reserves; a hero standing there takes the mover's old place.
   void MoveInReserves(const Ref<Character>& hero, PartyMgmtPanel& panel, int32_t position);
   void RefreshPanels();
+  void RefreshPresentedPanels();
   void SetAssignmentPanel(Weak<PartyMgmtPanel> panel, std::optional<int32_t> position);
   void PanelCellPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell);
   void PlaceInPanel(const Ref<Character>& hero, PartyMgmtPanel& panel, int32_t position);
@@ -148,6 +150,8 @@ class PartyMgmtManager : public ModalPopup {
   Weak<PartyMgmtPages> reservesPages;
   // The reserves hero picked up to be moved to another place.
   Ref<Character> movingHero;
+  // Whose roster the screen follows while it is shown.
+  Weak<Player> heroCountPlayer;
   std::vector<Weak<PartyMgmtPanel>> presentedPanels;
   Weak<PartyMgmtPanel> currAssignmentPanel;
   PartyMgmtTab selectedTab = PartyMgmtTab::Main;

@@ -169,6 +169,10 @@ TEST_F(ArmyScreenBrowsingTest, AHeroTappedInTheGridJoinsThePartyAndATappedPlaceS
   driver.Tap(fmt::format("p{0}", hero->Position()));
   driver.Run(0.5);
   EXPECT_EQ(hero->Status(), CharacterWorldStatus::Reserves);
+  // A hero recruited meanwhile shows up at once.
+  driver.Wait("\"4/4\"");
+  Recruit(1);
+  driver.Wait("\"5/5\"");
 }
 
 TEST_F(ArmyScreenBrowsingTest, AHeroIsSentOnAnUnlockedExpedition) {
