@@ -5,18 +5,26 @@
 #include "screens/home/calendar/daily_calendar_ui_controller.h"
 #include "screens/home/calendar/daily_calendar_view.h"
 #include "screens/home/hud/home_action_buttons.h"
+#include "screens/home/hud/hud_timers.h"
 #include "screens/home/quests/side_quests_visuals.h"
 #include "screens/home/settings/player_settings_cells.h"
 #include "screens/home/settings/settings.h"
 
 namespace velmora {
 
-void InstallHomeHud(Container& scene) { scene.Bind<HomeActionButtonsViewModel>().As<IHomeActionButtonsViewModel>(); }
+void InstallHomeHud(Container& scene) {
+  scene.Bind<HomeActionButtonsViewModel>().As<IHomeActionButtonsViewModel>();
+  scene.DeclareSignal<RewardTickSignal>();
+  scene.DeclareSignal<TreasuryTickSignal>();
+  scene.Bind<HUDRewardsTimerHandler>();
+  scene.Bind<TreasuryTimerHandler>().NonLazy();
+}
 
 void InstallHomeKingdomScreens(Container& scene) { InstallDailyCalendar(scene); }
 
 void RegisterHomeViews(engine::ComponentRegistry& views) {
   views.Add<HomeActionButtons>("HomeActionButtons");
+  views.Add<EpisodeScreenHUDView>("EpisodeScreenHUDView");
   views.Add<SimpleHideUnlockableHudElementView>("SimpleHideUnlockableHudElementView");
   views.Add<ActionButtonUnlockableHudElementView>("ActionButtonUnlockableHudElementView");
   views.Add<GuildButtonUnlockableHudElementView>("GuildButtonUnlockableHudElementView");

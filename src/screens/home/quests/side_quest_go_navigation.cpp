@@ -11,11 +11,17 @@
 #include "game/data/enums/episode_type.h"
 #include "game/heroes/character.h"
 #include "game/heroes/progression/progression_system.h"
+#include "game/maps/expeditions/expedition_manager.h"
+#include "game/maps/overworld/overworld_object.h"
 #include "game/player/player.h"
+#include "game/progress/mines/mine.h"
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/quests/quest_victory_condition.h"
 #include "game/progress/quests/side_quest.h"
 #include "game/progress/quests/side_quest_data.h"
+#include "game/save/player_data.h"
+#include "game/save/shops/player_fort_data.h"
+#include "game/save/shops/player_fort_item_data.h"
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "screens/home/quests/side_quests_visuals.h"
 #include "screens/not_open_yet/screen_controllers.h"
@@ -102,9 +108,21 @@ void SideQuestsVisuals::RouteByCondition(const QuestVictoryCondition& condition,
   }
 }
 
-void SideQuestsVisuals::GoToCollectGold(Player& /*player*/, MapScreensManager& /*screens*/) {
-  // The mines are where gold is gathered.
-  partyController->ShowFormation(CharacterWorldStatus::Mining);
+void SideQuestsVisuals::GoToCollectGold(Player& player, MapScreensManager& screens) {
+  const bool mineReady = std::ranges::any_of(player.Mines(), [](const Ref<Mine>& mine) {
+    return !mine->IsOnlineMine() && mine->AllowCollect() && mine->CurrencyToCollect() >= 1 &&
+           (mine->MineType() == OverworldObject::MineGold || mine->MineType() == OverworldObject::MineGoldBig);
+  });
+  if (mineReady) {
+    partyController->ShowFormation(CharacterWorldStatus::Mining);
+  } else if (player.GetExpeditionManager().HasCompletedExpeditions()) {
+    partyController->ShowFormation(CharacterWorldStatus::Exploring);
+  } else if (const auto& treasury = player.Data().treasuryData;
+             treasury && treasury->HasItemsForPurchase([](const PlayerFortItemData& item) { return item.IsFree(); })) {
+    screens.ShowTreasury();
+  } else {
+    screens.HidePopups();
+  }
 }
 
 void SideQuestsVisuals::GoToRankUp(Player& player, MapScreensManager& screens, int32_t highestRank) {

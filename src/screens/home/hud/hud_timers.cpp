@@ -1,0 +1,86 @@
+#include "screens/home/hud/hud_timers.h"
+
+#include <utility>
+
+#include "core/async/waits.h"
+#include "core/signals/signal_bus.h"
+#include "core/time/hourly_periodic_timer.h"
+#include "core/time/time_provider.h"
+#include "core/time/timestamps.h"
+#include "game/player/economy/gold_system.h"
+#include "game/player/player.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/save/player_data.h"
+#include "game/save/shops/player_fort_data.h"
+#include "game/session/i_local_player_provider.h"
+#include "game/session/scenes/i_game_scene_manager.h"
+#include "screens/ui/timers/text_timer_visuals.h"
+
+namespace velmora {
+namespace {
+
+constexpr int32_t FORGE_PERIOD_HOURS = 8;
+constexpr int32_t FORGE_START_HOUR = 4;
+
+}  // namespace
+
+int64_t HUDRewardsTimerHandler::RemainingSeconds() const {
+  return hourlyPeriodicTimer->SecondsUntilNextPeriod(PERIOD_HOURS, START_HOUR);
+}
+
+void HUDRewardsTimerHandler::OnTimerFinished() {
+  // The countdown reports its end on each refresh of its last second and again as it starts over: the rewards turn
+  // once for each period that ends, known by the minute of its end.
+  const int64_t remaining = RemainingSeconds();
+  const int64_t sinceEnd = remaining == 0 ? 0 : int64_t{PERIOD_HOURS} * 3600 - remaining;
+  const int64_t endedMinute = (ToTimestamp(timeProvider->Now()) / 1000 - sinceEnd + 30) / 60;
+  if (std::exchange(lastTickedMinute, endedMinute) == endedMinute) return;
+  signalBus->Fire(RewardTickSignal{});
+}
+
+int64_t TreasuryTimerHandler::RemainingSeconds() const {
+  return hourlyPeriodicTimer->SecondsUntilNextPeriod(FORGE_PERIOD_HOURS, FORGE_START_HOUR);
+}
+
+bool TreasuryTimerHandler::ShouldRotate(const DateTime& lastRefresh) const {
+  return hourlyPeriodicTimer->HasPeriodPassedSince(lastRefresh, FORGE_PERIOD_HOURS, FORGE_START_HOUR);
+}
+
+void TreasuryTimerHandler::OnTimerCheck() {
+  const Ref<Player> player = localPlayerProvider->LocalPlayer();
+  if (!player || !player->Data().forgeData) return;
+  const DateTime lastRefresh = DateTime::FromFileTime(player->Data().forgeData->LastRefreshTimestamp());
+  if (ShouldRotate(lastRefresh) && GoldSystem::RotateFortDataIfNeeded(*player, true))
+    signalBus->Fire(TreasuryTickSignal{});
+}
+
+void TreasuryTimerHandler::Initialize() { loopTimer = RunTimer(); }
+
+Task<> TreasuryTimerHandler::RunTimer() {
+  while (true) {
+    co_await WaitRealSeconds(1);
+    OnTimerCheck();
+  }
+}
+
+void EpisodeScreenHUDView::Bind(Binder& b) {
+  Component::Bind(b);
+  b("rewardsTextTimerVisuals", rewardsTextTimerVisuals);
+  b("backButton", backButton);
+  b("GoToKingdom", &EpisodeScreenHUDView::GoToKingdom);
+}
+
+void EpisodeScreenHUDView::OnEnabled() {
+  Component::OnEnabled();
+  HUDRewardsTimerHandler& rewards = *hudRewardsTimerHandler;
+  rewardsTextTimerVisuals->SetRefreshMethod([&rewards] { return rewards.RemainingSeconds(); }, false,
+                                            [&rewards] { rewards.OnTimerFinished(); }, std::nullopt, true);
+  treasuryTimerHandler->OnTimerCheck();
+  backButton->SetActive(gameProgressManager->IsKingdomSceneUnlocked());
+}
+
+void EpisodeScreenHUDView::GoToKingdom() {
+  gameSceneManager->LoadKingdomScene(std::nullopt, LoadingCanvasMode::ShowAndHideAuto);
+}
+
+}  // namespace velmora
