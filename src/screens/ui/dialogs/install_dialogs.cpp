@@ -3,6 +3,7 @@
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
 #include "screens/not_open_yet/not_open_yet.h"
+#include "screens/ui/buttons/currencies_cost_button.h"
 #include "screens/ui/dialogs/alert_dialogs.h"
 #include "screens/ui/dialogs/chance_stats_dialog.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
@@ -23,6 +24,7 @@ void InstallDialogs(Container& container) {
   container.Bind<AlertDialogs>().As<IAlertDialogs, ICharacterAlertPresenter>();
   InstallNotOpenYet(container);
   container.Bind<PlayerStatTextProvider>().As<IPlayerStatTextProvider>();
+  container.Bind<CurrenciesConvertableButtonViewModel::Factory>();
   container.Bind<EvoItemTextValueProvider>().As<EvoItemTextValueProvider, IEvoItemTextValueProvider>().NonLazy();
   container.Bind<HeroSoulsTextValueProvider>().As<HeroSoulsTextValueProvider, IHeroSoulsTextValueProvider>().NonLazy();
 
@@ -35,6 +37,8 @@ void InstallDialogs(Container& container) {
   views.Add<ChanceStatsRow>("ChanceStatsRow");
   views.Add<QuickAlertDialog>("QuickAlertDialog");
   views.Add<TreasureEmitter>("TreasureEmitter");
+  views.Add<CurrenciesCostButton>("CurrenciesCostButton");
+  views.Add<CurrencyButtonSlot>("CurrencyButtonSlot");
   views.Add<MapScreensManager>("MapScreensManager");
   views.Add<CurrencyBar>("CurrencyBar");
   views.Add<TopPanel>("TopPanel");

@@ -1,0 +1,184 @@
+#include "screens/ui/buttons/currencies_cost_button.h"
+
+#include "core/text/number_text.h"
+#include "game/data/data_loader.h"
+#include "game/data/enums/purchaseable_item_types.h"
+#include "game/player/items/consumable_item_data.h"
+#include "game/player/player.h"
+#include "game/session/i_local_player_provider.h"
+#include "screens/ui/sprites/addressable_sprite_holder.h"
+#include "screens/ui/tables/prefabe_store_manager.h"
+
+namespace velmora {
+
+namespace {
+
+// The button's face while it can be pressed, and while it cannot.
+constexpr Color GREEN_BUTTON = Color::FromRgba(0x7ACE24FF);
+constexpr Color DISABLED_STATE = Color::FromRgba(0xB2B2B2FF);
+constexpr float DISABLED_TEXT_ALPHA = 0.5f;
+
+}  // namespace
+
+// A slot.
+
+void CurrencyButtonSlot::Bind(Binder& b) {
+  b("text", text);
+  b("icon", icon);
+  b("spriteHolder", spriteHolder);
+}
+
+void CurrencyButtonSlot::Init(const std::string& value, PurchaseableItemTypes itemType, int32_t itemId) {
+  text->SetText(value);
+  const auto item = DataLoader::GetAnyInventoryItemData(itemType, itemId);
+  if (!item || !spriteHolder) return;
+  PrefabeStoreManager::Instance().inventorySprites.SpriteForItem(
+      *item, *spriteHolder,
+      [self = Weak(this)](const SpriteRef& sprite) {
+        if (self && self->icon) self->icon->SetSprite(sprite);
+      },
+      "icon");
+}
+
+void CurrencyButtonSlot::SetTextColor(Color color) { text->SetColor(color); }
+
+// The button.
+
+void CurrenciesCostButton::Bind(Binder& b) {
+  b("button", button);
+  b("currenciesContainer", currenciesContainer);
+  b("currencyButtonSlotPrefab", currencyButtonSlotPrefab);
+  b.Optional("buttonColorImage", buttonColorImage);
+}
+
+void CurrenciesCostButton::Init(std::vector<CurrencyButtonMeta> buttonCurrencies, std::function<void()> onButtonClick,
+                                std::function<void()> onButtonDisabledClick) {
+  currencyButtonMetas = std::move(buttonCurrencies);
+  button->onClick.RemoveAll(this);
+  if (onButtonClick) button->onClick.Add(this, std::move(onButtonClick));
+  button->onDisabledClick.RemoveAll(this);
+  if (onButtonDisabledClick) button->onDisabledClick.Add(this, std::move(onButtonDisabledClick));
+  Refresh();
+}
+
+void CurrenciesCostButton::Refresh() {
+  RefreshCurrencySlots();
+  RefreshColorButton();
+}
+
+bool CurrenciesCostButton::IsInteractable() const { return button->IsInteractable(); }
+
+void CurrenciesCostButton::SetInteractable(bool value) {
+  if (value == button->IsInteractable()) return;
+  button->SetInteractable(value);
+  if (buttonColorImage) buttonColorImage->SetColor(value ? GREEN_BUTTON : DISABLED_STATE);
+  RefreshColorButton();
+}
+
+bool CurrenciesCostButton::HasEnoughCurrencies(const std::vector<CurrencyButtonMeta>& metas) {
+  return std::ranges::all_of(metas, [](const CurrencyButtonMeta& meta) {
+    return (meta.currentAvailable ? meta.currentAvailable() : 0) >= meta.amountNeeded;
+  });
+}
+
+const std::vector<Weak<CurrencyButtonSlot>>& CurrenciesCostButton::CurrencyButtonSlots() {
+  if (!std::exchange(hasSlots, true)) currencyButtonSlots = currenciesContainer->GetAllInChildren<CurrencyButtonSlot>();
+  return currencyButtonSlots;
+}
+
+void CurrenciesCostButton::RefreshCurrencySlots() {
+  CurrencyButtonSlots();
+  for (size_t i = 0; i < currencyButtonMetas.size(); ++i) {
+    const auto& meta = currencyButtonMetas[i];
+    if (i >= currencyButtonSlots.size())
+      currencyButtonSlots.push_back(Instantiate<CurrencyButtonSlot>(currencyButtonSlotPrefab, currenciesContainer));
+    const std::string needed = ToGameString(meta.amountNeeded, GameStringShortenFormatCondition::From100K);
+    std::string value = needed;
+    const int64_t available = meta.currentAvailable ? meta.currentAvailable() : 0;
+    if (available < meta.amountNeeded && meta.shouldShowAmountNeededWhenUnavailable) {
+      // What the player has stands unshortened, so that the shortfall reads exactly.
+      value = "<color=#" + meta.colorUnavailable.ToHexRgb() + ">" + std::to_string(available) + "</color>/" + needed;
+    }
+    if (meta.amountNeeded == 0) value = "FREE";
+    const auto& slot = currencyButtonSlots[i];
+    slot->Init(value, meta.itemType, meta.itemId);
+    slot->Object().SetActive(true);
+  }
+  // Kept for a longer list later.
+  for (size_t i = currencyButtonMetas.size(); i < currencyButtonSlots.size(); ++i)
+    currencyButtonSlots[i]->Object().SetActive(false);
+}
+
+void CurrenciesCostButton::RefreshColorButton() {
+  const bool interactable = IsInteractable();
+  for (size_t i = 0; i < currencyButtonMetas.size() && i < currencyButtonSlots.size(); ++i) {
+    const auto& meta = currencyButtonMetas[i];
+    Color color = meta.colorAvailable;
+    if (!interactable) {
+      color.a = DISABLED_TEXT_ALPHA;
+    } else if ((meta.currentAvailable ? meta.currentAvailable() : 0) < meta.amountNeeded) {
+      color = meta.colorUnavailable;
+    }
+    currencyButtonSlots[i]->SetTextColor(color);
+  }
+}
+
+void CurrenciesCostButton::OnDestroyed() {
+  for (const auto& slot : currencyButtonSlots) {
+    if (slot) slot->Object().Destroy();
+  }
+  Component::OnDestroyed();
+}
+
+// Splitting a price.
+
+CurrenciesConvertableButtonViewModel CurrenciesConvertableButtonViewModel::Factory::Create(
+    std::vector<CurrencyMeta> currenciesByOrder) {
+  const Ref<Player> player = localPlayerProvider->LocalPlayer();
+  return {std::move(currenciesByOrder), Weak<Player>(player.Get())};
+}
+
+std::vector<CurrencyButtonMeta> CurrenciesConvertableButtonViewModel::CreateMetasForCurrenciesButton(
+    int32_t costInBaseCurrency) const {
+  const size_t n = currenciesByOrder.size();
+  if (n == 0) return {};
+  const auto m = [&](size_t k) { return currenciesByOrder[k].multFromBase; };
+  std::vector<int32_t> have(n), use(n);
+  for (size_t k = 0; k < n; ++k)
+    have[k] = player ? player->ItemAmount(currenciesByOrder[k].itemType, currenciesByOrder[k].itemId) : 0;
+
+  // The biggest first, as far as each goes.
+  int32_t costLeft = costInBaseCurrency;
+  for (size_t k = n; k-- > 0;) {
+    use[k] = std::min(have[k], costLeft / m(k));
+    costLeft -= m(k) * use[k];
+  }
+  // Then whatever the smaller ones can pay instead moves to them.
+  for (size_t pass = 1; pass < n; ++pass) {
+    for (size_t big = n - 1; big >= 1; --big) {
+      for (size_t small = 0; small < big; ++small) {
+        const int32_t spare = (have[small] - use[small]) * m(small);
+        const int32_t moved = std::min(m(big) * use[big], spare) / m(big);
+        use[big] -= moved;
+        use[small] += moved * m(big) / m(small);
+      }
+    }
+  }
+
+  std::vector<CurrencyButtonMeta> metas;
+  for (size_t k = 0; k < n; ++k) {
+    const bool isBase = m(k) == m(0);
+    const int32_t amount = use[k] + (isBase ? costLeft / m(0) : 0);
+    if (amount == 0) continue;
+    const auto& currency = currenciesByOrder[k];
+    CurrencyButtonMeta meta(currency.itemType, currency.itemId, [owner = player, currency]() -> int64_t {
+      return owner ? owner->ItemAmount(currency.itemType, currency.itemId) : 0;
+    });
+    meta.amountNeeded = amount;
+    meta.shouldShowAmountNeededWhenUnavailable = isBase;
+    metas.push_back(std::move(meta));
+  }
+  return metas;
+}
+
+}  // namespace velmora

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/view.h"
+
+namespace velmora {
+
+class AddressableSpriteHolder;
+class ILocalPlayerProvider;
+class Player;
+enum class PurchaseableItemTypes : int32_t;
+
+// One currency that a cost button asks for, coloured by whether the player has it.
+struct CurrencyButtonMeta {
+  CurrencyButtonMeta(PurchaseableItemTypes type, int32_t id, std::function<int64_t()> available)
+      : itemType(type), itemId(id), currentAvailable(std::move(available)) {}
+
+  PurchaseableItemTypes itemType;
+  int32_t itemId;
+  std::function<int64_t()> currentAvailable;
+  int32_t amountNeeded = 0;
+  bool shouldShowAmountNeededWhenUnavailable = false;
+  Color colorAvailable = Color::WHITE;
+  Color colorUnavailable = {1, 0, 0, 1};
+};
+
+// One currency of a cost button: its icon and amount.
+class CurrencyButtonSlot : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void Init(const std::string& value, PurchaseableItemTypes itemType, int32_t itemId);
+  void SetTextColor(Color color);
+
+ private:
+  Weak<Text> text;
+  Weak<engine::Image> icon;
+  Weak<AddressableSpriteHolder> spriteHolder;
+};
+
+// A button that lists what it costs, in one currency or several, each amount red while the player lacks it.
+class CurrenciesCostButton : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void Init(std::vector<CurrencyButtonMeta> buttonCurrencies, std::function<void()> onButtonClick,
+            std::function<void()> onButtonDisabledClick);
+  void Refresh();
+  bool IsInteractable() const;
+  void SetInteractable(bool value);
+  bool HasEnoughCurrencies() const { return HasEnoughCurrencies(currencyButtonMetas); }
+  static bool HasEnoughCurrencies(const std::vector<CurrencyButtonMeta>& metas);
+  const std::vector<Weak<CurrencyButtonSlot>>& CurrencyButtonSlots();
+
+ protected:
+  void OnDestroyed() override;
+
+ private:
+  void RefreshCurrencySlots();
+  void RefreshColorButton();
+
+  Weak<engine::Button> button;
+  Weak<SceneObject> currenciesContainer;
+  TemplateRef currencyButtonSlotPrefab;
+  Weak<engine::Image> buttonColorImage;
+  std::vector<CurrencyButtonMeta> currencyButtonMetas;
+  std::vector<Weak<CurrencyButtonSlot>> currencyButtonSlots;
+  bool hasSlots = false;
+};
+
+// Splits one price over currencies that convert into each other, smallest first: the player pays with the smallest
+// ones, the bigger ones cover only what those cannot, and a shortfall is asked of the smallest.
+class CurrenciesConvertableButtonViewModel {
+ public:
+  struct CurrencyMeta {
+    PurchaseableItemTypes itemType;
+    int32_t itemId = 0;
+    // Units of the first currency that one of this is worth.
+    int32_t multFromBase = 1;
+  };
+
+  class Factory : public Tracked {
+   public:
+    CurrenciesConvertableButtonViewModel Create(std::vector<CurrencyMeta> currenciesByOrder);
+
+   private:
+    Inject<ILocalPlayerProvider> localPlayerProvider;
+  };
+
+  CurrenciesConvertableButtonViewModel(std::vector<CurrencyMeta> currenciesByOrder, Weak<Player> player)
+      : currenciesByOrder(std::move(currenciesByOrder)), player(std::move(player)) {}
+
+  std::vector<CurrencyButtonMeta> CreateMetasForCurrenciesButton(int32_t costInBaseCurrency) const;
+
+ private:
+  std::vector<CurrencyMeta> currenciesByOrder;
+  Weak<Player> player;
+};
+
+}  // namespace velmora
