@@ -158,6 +158,26 @@ TEST_F(EpisodeMapPartyTest, AStageWonComesBackToItsVictoryAndOnceItClosesThePart
   EXPECT_EQ(PartyAt(), Node("2").Object().WorldPosition());
 }
 
+TEST_F(EpisodeMapPartyTest, AfterTheEpisodesLastStageThePartyWalksOffToTheEndOfThePath) {
+  StartNewPlayer();
+  for (size_t i = 0; i + 1 < Stages().size(); ++i) Win(Stages()[i]->StageId());
+  ASSERT_EQ(Stages().back()->StageNumber(), "6");
+  ReturnFromAWonStage(Stages().size() - 1);
+  ASSERT_EQ(Map().ViewModel().EpisodeNumber(), 0);
+  EXPECT_FALSE(Map().ViewModel().NextIncompleteMainStage());
+  EXPECT_EQ(PartyAt(), Node("6").Object().WorldPosition());
+  std::vector<std::string> arrivals;
+  Tracked listener;
+  Bus().Subscribe<PartyArrivedAtBreadcrumbNodeSignal>(&listener, [&](const PartyArrivedAtBreadcrumbNodeSignal& s) {
+    arrivals.push_back(s.breadcrumbNode->Object().Name());
+  });
+  CollectTheVictory([] {});
+  driver.Run(3);
+  // It stops there, however the camera moved on the way.
+  EXPECT_EQ(PartyAt(), Map().Object().Find("pathEnd")->WorldPosition());
+  EXPECT_THAT(arrivals, ElementsAre("pathEnd"));
+}
+
 TEST_F(EpisodeMapPartyTest, AStageShowsItsRecruitUntilWonAndItsStarsOnceWon) {
   StartNewPlayer();
   const StageData& second = *Stages()[1]->GetStageObject()->stageData;

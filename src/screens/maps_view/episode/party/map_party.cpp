@@ -108,8 +108,9 @@ Task<> EpisodeMapParty::Walk(std::vector<Weak<EpisodeMapNode>> path, IPinchableS
   for (const Weak<EpisodeMapNode>& node : path) {
     if (!node || !partyObject) co_return;
     SetMoveAnimation(true);
-    const Vector2 target = node->Object().WorldPosition();
-    MapParty::LookTowards({target.x, target.y, 0});
+    // Read again each frame: the camera follows the party, and the map moves under it.
+    const auto target = [&] { return node->Object().WorldPosition(); };
+    MapParty::LookTowards({target().x, target().y, 0});
     // The node's own rectangle, measured on the map.
     const Vector2 local = node->Object().Size();
     const Vector2 size{Distance(node->Object().ToWorld({0, 0}), node->Object().ToWorld({local.x, 0})),
@@ -119,16 +120,18 @@ Task<> EpisodeMapParty::Walk(std::vector<Weak<EpisodeMapNode>> path, IPinchableS
     do {
       const float step = 2 * size.x * walker->GetEngine().Frames().DeltaTime();
       const Vector2 here = partyObject->WorldPosition();
-      const float left = (target - here).SqrMagnitude();
-      const Vector2 next = left == 0 || (step >= 0 && left <= step * step) ? target : MoveTowards(here, target, step);
+      const Vector2 goal = target();
+      const float left = (goal - here).SqrMagnitude();
+      const Vector2 next = left == 0 || (step >= 0 && left <= step * step) ? goal : MoveTowards(here, goal, step);
       partyObject->SetWorldPosition(next);
       if (scrollRect) scrollRect->FocusOnChild({next.x, next.y, 0});
-      squaredDistance = (target - next).SqrMagnitude();
+      // Where the party stands now against where the node stands now, the camera having moved both.
+      squaredDistance = (target() - partyObject->WorldPosition()).SqrMagnitude();
       co_await NextFrame();
       if (!partyObject || !node) co_return;
     } while (squaredDistance > epsilon);
     MapParty::LookTowards(lookAtUponArrival);
-    partyObject->SetWorldPosition(target);
+    partyObject->SetWorldPosition(target());
   }
   SetMoveAnimation(false);
   isMovingInEpisodeMap = false;
