@@ -15,11 +15,13 @@
 #include "game/maps/explore/explore_signals.h"
 #include "game/maps/explore/explore_state_manager.h"
 #include "game/maps/explore/i_explore_screens.h"
+#include "game/maps/explore/player_explore_progress.h"
 #include "game/maps/i_map_service.h"
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/maps/overworld/overworld_tile_spawn_info.h"
 #include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
@@ -27,6 +29,7 @@
 #include "platform/preferences.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "screens/maps_view/explore/effects/overworld_tile_effects_manager.h"
+#include "screens/maps_view/explore/hud/loot_bag.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 #include "screens/maps_view/explore/party/overworld_hero_path.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
@@ -266,6 +269,38 @@ TEST_F(ExploreSceneTest, ATileEffectPlaysOnItsTileAndEndsByItself) {
                                      OverworldLocation(here.row, here.col, here.mapID + 50)});
   bus.Fire(OverworldTileEffectSignal{{.effectId = 9}, here});
   EXPECT_EQ(effects.ChildCount(), 0);
+}
+
+// The bag shows what the run has found; announcements fly to it only while its scene is up, since the scene's own
+// container holds the binding and nothing is left behind in the game's.
+TEST_F(ExploreSceneTest, TheLootBagShowsTheRunsFindsAndGoesWithItsScene) {
+  StartNewPlayer();
+  const auto input = FirstStage();
+  input->allowAutoExplore = false;
+  EXPECT_FALSE(GetContainer().HasBinding<IAnnouncementFlyTarget>());
+  Enter(input);
+  EXPECT_EQ(Scene().Resolve<IAnnouncementFlyTarget>().TargetObject(),
+            GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME)->Root().Find("lootBagButton"));
+  EXPECT_FALSE(GetContainer().HasBinding<IAnnouncementFlyTarget>());
+
+  driver.Tap("lootBagButton");
+  driver.Wait("\"Nothing found yet\"");
+  // Found while the bag is open, and merged with what was found before.
+  auto& found = Scene().Resolve<PlayerExploreProgress>().playerInventory;
+  found.AddReward(MakeRef<PlayerReward>(RewardType::gold, 120));
+  found.AddReward(MakeRef<PlayerReward>(RewardType::gold, 30));
+  driver.Run(0.2);
+  EXPECT_FALSE(driver.Sees("\"Nothing found yet\""));
+  driver.Wait("\"150\"");
+  driver.Shot("/tmp/explore2/loot.png");
+
+  const auto hidden = FirstStage();
+  hidden->showLootBag = false;
+  Enter(hidden);
+  EXPECT_FALSE(driver.Sees("lootBagButton"));
+  GetContainer().Resolve<engine::SceneManager>().Unload(EXPLORE_SCENE_NAME);
+  driver.Run(0.1);
+  EXPECT_FALSE(GetContainer().HasBinding<IAnnouncementFlyTarget>());
 }
 
 }  // namespace

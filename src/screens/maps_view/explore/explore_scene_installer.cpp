@@ -3,6 +3,7 @@
 #include "core/di/container.h"
 #include "game/maps/explore/install_explore_rules.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
+#include "screens/maps_view/explore/hud/loot_bag.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
 #include "screens/maps_view/explore/party/party_movement.h"
@@ -15,15 +16,20 @@ void ExploreSceneInstaller::Bind(Binder& b) {
   b("partyMovement", partyMovement);
   b("mapTilesManager", mapTilesManager);
   b("localPartyObject", localPartyObject);
+  b("inventoryBag", inventoryBag);
 }
 
 void ExploreSceneInstaller::InstallBindings(Container& container) {
+  // Announcements fly to the bag while this scene is up. The binding lives in the scene's own container, so it goes
+  // with the scene rather than pointing at a bag that is gone.
+  container.BindReference<IAnnouncementFlyTarget>(*inventoryBag);
   container.BindReference<PartyMovement>(*partyMovement);
   container.BindReference<OverworldMapTilesManager>(*mapTilesManager);
   container.BindReference<OverworldParty>(*localPartyObject);
   container.BindReference<ILocalPartyProvider>(*this);
   container.Bind<ExploreMapVisualUtils>().As<ExploreMapVisualUtils, IExploreMapVisualUtils>();
   container.Bind<ExploreBattleTips>().As<IExploreTipPresenter>();
+  container.Bind<LootBagViewModel>().As<LootBagViewModel, IInitializable, IDisposable>();
   InstallStoryDialog(container);
   InstallExploreRules(container);
   container.DeclareSignal<AutoExploreStateChangedSignal>();

@@ -6,6 +6,7 @@
 
 namespace velmora {
 
+class InventoryBag;
 class OverworldMapTilesManager;
 class OverworldParty;
 class PartyMovement;
@@ -23,6 +24,7 @@ class ExploreSceneInstaller : public engine::SceneInstaller, public ILocalPartyP
   Weak<PartyMovement> partyMovement;
   Weak<OverworldMapTilesManager> mapTilesManager;
   Weak<OverworldParty> localPartyObject;
+  Weak<InventoryBag> inventoryBag;
 };
 
 }  // namespace velmora

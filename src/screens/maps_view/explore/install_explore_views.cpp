@@ -6,6 +6,7 @@
 #include "screens/maps_view/explore/explore_map_visuals.h"
 #include "screens/maps_view/explore/explore_scene_installer.h"
 #include "screens/maps_view/explore/hud/explore_hud.h"
+#include "screens/maps_view/explore/hud/loot_bag.h"
 #include "screens/maps_view/explore/hud/target_direction.h"
 #include "screens/maps_view/explore/hud/target_direction_arrow.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
@@ -27,6 +28,8 @@ void RegisterExploreViews(engine::ComponentRegistry& views) {
   views.Add<ExploreHudManager>("ExploreHudManager");
   views.Add<TargetDirectionArrow>("TargetDirectionArrow");
   views.Add<TargetDirection>("TargetDirection");
+  views.Add<InventoryBag>("InventoryBag");
+  views.Add<LootBagView>("LootBagView");
   views.Add<OverworldTileEffectsManager>("OverworldTileEffectsManager");
   views.Add<OverworldTileEffectConfig>("OverworldTileEffectConfig");
   RegisterMotionComponents(views);

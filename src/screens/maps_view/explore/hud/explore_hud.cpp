@@ -6,6 +6,7 @@
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/maps/explore/explore_state_manager.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
+#include "screens/maps_view/explore/hud/loot_bag.h"
 
 namespace velmora {
 
@@ -16,6 +17,9 @@ void ExploreHudManager::Bind(Binder& b) {
   b("descriptionText", descriptionText);
   b("completionMarker", completionMarker);
   b("abandonButton", abandonButton);
+  b("lootBagButton", lootBagButton);
+  b("lootBag", lootBag);
+  b("LootBag", &ExploreHudManager::LootBagClicked);
   b("autoExploreContainer", autoExploreContainer);
   b("autoExploreText", autoExploreText);
   b("disabledReasonText", disabledReasonText);
@@ -24,9 +28,12 @@ void ExploreHudManager::Bind(Binder& b) {
   b("AutoExplore", &ExploreHudManager::AutoExploreClicked);
 }
 
+void ExploreHudManager::LootBagClicked() { lootBag->Show(); }
+
 void ExploreHudManager::OnStarted() {
   const auto& input = exploreSceneMessage->input;
   abandonButton->SetActive(input && input->allowAbandon);
+  lootBagButton->SetActive(input && input->showLootBag);
   autoExploreContainer->SetActive(input && input->allowAutoExplore);
   nameText->SetText(input ? input->title : "");
   signalBus->Subscribe<StageStateLoadedSignal>(this, &ExploreHudManager::OnStateLoaded);

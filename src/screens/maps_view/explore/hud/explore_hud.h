@@ -7,14 +7,15 @@ namespace velmora {
 
 class ExploreStateManager;
 class IAutoExploreManager;
+class LootBagView;
 class ISceneContextSignalBus;
 struct AutoExploreStateChangedSignal;
 struct ExploreSceneMessage;
 struct StageStateLoadedSignal;
 struct VictoryConditionMetSignal;
 
-// What stands around the explore map: the stage's title, the progress of its current state, the abandon button and
-// the auto-explore switch. Parts that the stage does not allow are hidden.
+// What stands around the explore map: the stage's title, the progress of its current state, the loot bag, the abandon
+// button and the auto-explore switch. Parts that the stage does not allow are hidden.
 class ExploreHudManager : public Component {
  public:
   void Bind(Binder& b) override;
@@ -31,6 +32,7 @@ class ExploreHudManager : public Component {
   void OnAutoExploreChanged(const AutoExploreStateChangedSignal&) { Refresh(); }
   void AbandonClicked();
   void AutoExploreClicked();
+  void LootBagClicked();
 
   Inject<ExploreSceneMessage> exploreSceneMessage;
   Inject<ExploreStateManager> exploreStateManager;
@@ -41,6 +43,8 @@ class ExploreHudManager : public Component {
   Weak<Text> descriptionText;
   Weak<SceneObject> completionMarker;
   Weak<SceneObject> abandonButton;
+  Weak<SceneObject> lootBagButton;
+  Weak<LootBagView> lootBag;
   Weak<SceneObject> autoExploreContainer;
   Weak<Text> autoExploreText;
   Weak<Text> disabledReasonText;
