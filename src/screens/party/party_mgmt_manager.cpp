@@ -217,8 +217,9 @@ void PartyMgmtManager::FixedUpdate() {
   lastUpdate += UnscaledDeltaTime();
   if (lastUpdate < UPDATE_THRESHOLD_SECONDS) return;
   lastUpdate = 0;
-  // Health comes back and statuses end while the screen is open.
+  // Health comes back, statuses end and mines fill while the screen is open.
   allHeroesVisuals->RefreshCells();
+  if (!isChallengeMode) RefreshPanels();
 }
 
 void PartyMgmtManager::PlaceSuggestedParty() {
