@@ -5,6 +5,7 @@
 #include "screens/home/calendar/daily_calendar_ui_controller.h"
 #include "screens/home/calendar/daily_calendar_view.h"
 #include "screens/home/hud/home_action_buttons.h"
+#include "screens/home/hud/home_bubbles.h"
 #include "screens/home/hud/hud_timers.h"
 #include "screens/home/quests/side_quests_visuals.h"
 #include "screens/home/settings/player_settings_cells.h"
@@ -25,6 +26,8 @@ void InstallHomeKingdomScreens(Container& scene) { InstallDailyCalendar(scene); 
 void RegisterHomeViews(engine::ComponentRegistry& views) {
   views.Add<HomeActionButtons>("HomeActionButtons");
   views.Add<EpisodeScreenHUDView>("EpisodeScreenHUDView");
+  views.Add<ChatBubble>("ChatBubble");
+  views.Add<RecruitBubble>("RecruitBubble");
   views.Add<SimpleHideUnlockableHudElementView>("SimpleHideUnlockableHudElementView");
   views.Add<ActionButtonUnlockableHudElementView>("ActionButtonUnlockableHudElementView");
   views.Add<GuildButtonUnlockableHudElementView>("GuildButtonUnlockableHudElementView");
