@@ -35,7 +35,7 @@ void ChallengePartySelection::Reset(std::vector<BattleRule> challengeRules, int3
   assignments.clear();
 }
 
-void ChallengePartySelection::SetSelectedCharacterToCell(int32_t position, const Character& hero) {
+void ChallengePartySelection::SetSelectedCharacterToCellInChallenge(int32_t position, const Character& hero) {
   const auto own = std::ranges::find(assignments, hero.SerialId(), &CharacterAssignment::serialId);
   const auto atCell = std::ranges::find(assignments, position, &CharacterAssignment::position);
   if (own == assignments.end()) {
@@ -76,7 +76,7 @@ std::vector<RequirementStatus> ChallengePartySelection::DisplayedStatuses(std::s
   return BattleRulesSystem::ValidateParty(DisplayedRules(rules), party, PlayerOptions::Attacker);
 }
 
-bool ChallengePartySelection::CanStart(std::span<const Ref<Character>> party) const {
+bool ChallengePartySelection::CanStartBattle(std::span<const Ref<Character>> party) const {
   if (party.empty()) return false;
   const auto notOk = [](RequirementStatus status) { return status != RequirementStatus::OK; };
   if (std::ranges::any_of(DisplayedStatuses(party), notOk)) return false;

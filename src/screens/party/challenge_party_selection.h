@@ -31,14 +31,14 @@ class ChallengePartySelection {
   void Clear() { assignments.clear(); }
 
   // Puts the hero in that slot. A hero already in the slot comes out; a hero chosen elsewhere swaps with the slot's.
-  void SetSelectedCharacterToCell(int32_t position, const Character& hero);
+  void SetSelectedCharacterToCellInChallenge(int32_t position, const Character& hero);
   // False when the hero was not chosen.
   bool Remove(int32_t serialId);
   bool Contains(int32_t serialId) const;
   // The first slot that holds nobody, or none when the party is full.
   std::optional<int32_t> FirstEmptyPosition() const;
 
-  const std::vector<CharacterAssignment>& Assignments() const { return assignments; }
+  const std::vector<CharacterAssignment>& CharacterAssignmentsForTemp() const { return assignments; }
   const std::vector<BattleRule>& Rules() const { return rules; }
   int32_t PartySize() const { return partySize; }
   // The chosen heroes among `allHeroes`, in slot order.
@@ -47,7 +47,7 @@ class ChallengePartySelection {
   // One per displayed rule.
   std::vector<RequirementStatus> DisplayedStatuses(std::span<const Ref<Character>> party) const;
   // The chips are all met, the Party rule itself holds, and somebody was chosen.
-  bool CanStart(std::span<const Ref<Character>> party) const;
+  bool CanStartBattle(std::span<const Ref<Character>> party) const;
   static std::string DoneButtonLabel(bool canStart, bool isBattleSelection, const std::string& buttonTextOverride);
 
  private:

@@ -232,7 +232,7 @@ void PartyMgmtManager::PlaceSuggestedParty() {
     for (const Ref<Character>& hero : *suggested) {
       const auto position = selection.FirstEmptyPosition();
       if (!hero || !position) continue;
-      selection.SetSelectedCharacterToCell(*position, *hero);
+      selection.SetSelectedCharacterToCellInChallenge(*position, *hero);
     }
   }
   highlightedPosition = selection.FirstEmptyPosition().value_or(0);
@@ -279,7 +279,7 @@ void PartyMgmtManager::AllHeroesCharacterPressed(const Ref<Character>& hero) {
       DefaultCharacterAlertDialog("My lord, this hero must rest before the next fight.");
       return;
     }
-    selection.SetSelectedCharacterToCell(highlightedPosition, *hero);
+    selection.SetSelectedCharacterToCellInChallenge(highlightedPosition, *hero);
     highlightedPosition = selection.FirstEmptyPosition().value_or(highlightedPosition);
   }
   RefreshRequirements();
@@ -302,7 +302,7 @@ void PartyMgmtManager::RefreshPanel() {
     cell.Object().SetActive(position < slots);
     Ref<Character> hero;
     if (isChallengeMode) {
-      const auto& chosen = selection.Assignments();
+      const auto& chosen = selection.CharacterAssignmentsForTemp();
       const auto entry = std::ranges::find(chosen, position, &CharacterAssignment::position);
       if (entry != chosen.end()) {
         const auto found = std::ranges::find(roster, entry->serialId, &Character::SerialId);
@@ -359,7 +359,7 @@ void PartyMgmtManager::DoneRefused() {
   if (!text.empty()) DefaultCharacterAlertDialog(text);
 }
 
-bool PartyMgmtManager::CanStart() const { return isChallengeMode && selection.CanStart(ShownParty()); }
+bool PartyMgmtManager::CanStart() const { return isChallengeMode && selection.CanStartBattle(ShownParty()); }
 
 void PartyMgmtManager::ReloadScreenData() {
   if (IsActive()) RefreshRequirements();
@@ -380,7 +380,7 @@ void PartyMgmtManager::ConfirmChanges(bool didConfirm) {
   int32_t position = 0;
   const std::vector<Ref<Character>> party = ShownParty();
   std::vector<CharacterAssignment> assignments = PartyQuery::SelectPartyAssignments(party, [&](const Character& hero) {
-    const auto& chosen = selection.Assignments();
+    const auto& chosen = selection.CharacterAssignmentsForTemp();
     const auto entry = std::ranges::find(chosen, hero.SerialId(), &CharacterAssignment::serialId);
     return entry != chosen.end() ? entry->position : position++;
   });

@@ -304,15 +304,15 @@ class ChallengePartySelectionTest : public ArmyScreenTest {
 TEST_F(ChallengePartySelectionTest, PlacingSwapsAndTakesOut) {
   ChallengePartySelection selection;
   selection.Reset({}, 3);
-  selection.SetSelectedCharacterToCell(0, *heroes[0]);
-  selection.SetSelectedCharacterToCell(1, *heroes[1]);
-  selection.SetSelectedCharacterToCell(0, *heroes[1]);  // onto another's place: the two swap
-  EXPECT_EQ(selection.Assignments(),
+  selection.SetSelectedCharacterToCellInChallenge(0, *heroes[0]);
+  selection.SetSelectedCharacterToCellInChallenge(1, *heroes[1]);
+  selection.SetSelectedCharacterToCellInChallenge(0, *heroes[1]);  // onto another's place: the two swap
+  EXPECT_EQ(selection.CharacterAssignmentsForTemp(),
             (std::vector<CharacterAssignment>{{heroes[0]->SerialId(), 1, CharacterWorldStatus::Party},
                                               {heroes[1]->SerialId(), 0, CharacterWorldStatus::Party}}));
-  selection.SetSelectedCharacterToCell(0, *heroes[1]);  // onto its own place: it comes out
-  selection.SetSelectedCharacterToCell(1, *heroes[2]);  // a newcomer replaces whoever stands there
-  EXPECT_EQ(selection.Assignments(),
+  selection.SetSelectedCharacterToCellInChallenge(0, *heroes[1]);  // onto its own place: it comes out
+  selection.SetSelectedCharacterToCellInChallenge(1, *heroes[2]);  // a newcomer replaces whoever stands there
+  EXPECT_EQ(selection.CharacterAssignmentsForTemp(),
             (std::vector<CharacterAssignment>{{heroes[2]->SerialId(), 1, CharacterWorldStatus::Party}}));
   EXPECT_EQ(selection.FirstEmptyPosition(), 0);
   EXPECT_FALSE(selection.Remove(heroes[0]->SerialId()));
@@ -331,18 +331,18 @@ TEST_F(ChallengePartySelectionTest, AStartNeedsThePartyRuleAsWellAsTheChips) {
   ChallengePartySelection selection;
   selection.Reset(rules, 2);
   const auto& roster = Me().AllCharacters();
-  EXPECT_FALSE(selection.CanStart(selection.Party(roster)));  // nobody chosen
-  selection.SetSelectedCharacterToCell(0, *heroes[0]);
-  selection.SetSelectedCharacterToCell(1, *heroes[1]);
-  selection.SetSelectedCharacterToCell(2, *heroes[2]);
+  EXPECT_FALSE(selection.CanStartBattle(selection.Party(roster)));  // nobody chosen
+  selection.SetSelectedCharacterToCellInChallenge(0, *heroes[0]);
+  selection.SetSelectedCharacterToCellInChallenge(1, *heroes[1]);
+  selection.SetSelectedCharacterToCellInChallenge(2, *heroes[2]);
   // Both chips are met by three heroes, but the stage takes exactly two.
   const auto party = selection.Party(roster);
   ASSERT_EQ(party.size(), 3u);
   EXPECT_TRUE(std::ranges::all_of(selection.DisplayedStatuses(party),
                                   [](RequirementStatus s) { return s == RequirementStatus::OK; }));
-  EXPECT_FALSE(selection.CanStart(party));
+  EXPECT_FALSE(selection.CanStartBattle(party));
   selection.Remove(heroes[2]->SerialId());
-  EXPECT_TRUE(selection.CanStart(selection.Party(roster)));
+  EXPECT_TRUE(selection.CanStartBattle(selection.Party(roster)));
 }
 
 TEST(DoneButtonLabel, FollowsTheStateAndTheOverride) {
