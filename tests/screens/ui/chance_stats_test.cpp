@@ -132,3 +132,35 @@ TEST_F(TreasureEmitterTest, ABurstHasAtLeastFiveCoinsAndItsAmountFloatsBesideIt)
 
 }  // namespace
 }  // namespace velmora
+
+#include "game/data/enums/chest_faction.h"
+#include "game/save/chests/player_chest.h"
+#include "screens/ui/dialogs/dialog_widgets.h"
+
+namespace velmora {
+namespace {
+
+using DialogWidgetsTest = AlertDialogTest;
+
+TEST_F(DialogWidgetsTest, AChestInAnAlertShowsItsLevelAndRangesAndAHeadedButtonReddensWhenClosed) {
+  auto& scene = *engine.Scenes().ActiveScene();
+  const auto canvas = scene.Root().Find("topPanel");
+  const auto info = scene.Instantiate("ui/dialogs/alert_chest_info", canvas)->Get<AlertChestInfo>();
+  info->Init(PlayerChest(ObjectRarity::Rare, 3, ChestFaction::All));
+  const auto text = [&](const char* id) { return info->Object().Find(id)->Get<Text>()->GetText(); };
+  EXPECT_EQ(text("chestLevel"), "LVL 3");
+  EXPECT_THAT(text("chestGold"), testing::MatchesRegex("[0-9]+(-[0-9]+)?"));
+  EXPECT_THAT(text("chestXp"), testing::MatchesRegex("[0-9]+(-[0-9]+)?"));
+
+  const auto button = scene.Instantiate("ui/dialogs/button_with_header", canvas)->Get<ButtonWithHeader>();
+  button->SetHeader("Costs 50");
+  button->SetButtonText("Buy");
+  button->SetButtonTextColor(false);
+  EXPECT_EQ(button->Object().Find("label")->Get<Text>()->GetColor(), (Color{1, 0, 0, 1}));
+  EXPECT_EQ(ButtonWithHeader::DetermineButtonTextColor(true), Color::WHITE);
+  driver.Run(0.2);
+  if (const char* shot = std::getenv("VELMORA_SHOT")) driver.Shot(shot);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -8,6 +8,7 @@
 #include "screens/ui/dialogs/chance_stats_dialog.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/character_story_dialog.h"
+#include "screens/ui/dialogs/dialog_widgets.h"
 #include "screens/ui/dialogs/feature_unlocked_popup.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
@@ -36,6 +37,8 @@ void InstallDialogs(Container& container) {
   views.Add<ChanceStatsCell>("ChanceStatsCell");
   views.Add<ChanceStatsRow>("ChanceStatsRow");
   views.Add<QuickAlertDialog>("QuickAlertDialog");
+  views.Add<ButtonWithHeader>("ButtonWithHeader");
+  views.Add<AlertChestInfo>("AlertChestInfo");
   views.Add<TreasureEmitter>("TreasureEmitter");
   views.Add<CurrenciesCostButton>("CurrenciesCostButton");
   views.Add<CurrencyButtonSlot>("CurrencyButtonSlot");
