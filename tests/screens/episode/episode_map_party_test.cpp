@@ -11,6 +11,7 @@
 #include "game/heroes/character.h"
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/maps/explore/player_explore_progress.h"
+#include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/story/stage_progress.h"
@@ -176,6 +177,24 @@ TEST_F(EpisodeMapPartyTest, AfterTheEpisodesLastStageThePartyWalksOffToTheEndOfT
   // It stops there, however the camera moved on the way.
   EXPECT_EQ(PartyAt(), Map().Object().Find("pathEnd")->WorldPosition());
   EXPECT_THAT(arrivals, ElementsAre("pathEnd"));
+}
+
+TEST_F(EpisodeMapPartyTest, AStageWonWithAllStarsIsCompletedQuicklyForItsEnergyAndTheMapStays) {
+  StartNewPlayer();
+  Progress().CompleteStage(Stages()[0]->StageId(), {}, ALL_STARS_FLAGS, {}, nullptr, nullptr, EpisodeType::Story,
+                           nullptr);
+  LoadScene("HomeScene");
+  IPlayerEnergyManager& energy = Me().GetEnergyManagerProvider().GetEnergyManager(EnergyType::World);
+  const int32_t before = energy.EnergyRemaining();
+  const int32_t today = Progress().GetOrCreateStageProgress(Stages()[0]->StageId())->completionsTodayCount;
+  driver.Tap("stage1/button");
+  driver.Tap("\"Quick\"");
+  driver.Wait("\"Tap to collect\"", 20);
+  CollectTheVictory([] {});
+  EXPECT_EQ(energy.EnergyRemaining(), before - 20);
+  EXPECT_EQ(Progress().GetOrCreateStageProgress(Stages()[0]->StageId())->completionsTodayCount, today + 1);
+  EXPECT_THAT(driver.Look(), testing::Not(testing::HasSubstr("ExploreScene")));
+  EXPECT_EQ(PartyAt(), Node("2").Object().WorldPosition());
 }
 
 TEST_F(EpisodeMapPartyTest, AStageShowsItsRecruitUntilWonAndItsStarsOnceWon) {
