@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/log/error_report_wrapper.h"
 #include "engine/controls/dropdown.h"
 #include "engine/controls/recycling_list.h"
 #include "game/data/data_loader.h"
@@ -104,7 +105,11 @@ void AllHeroesVisuals::SetFaction(std::optional<CharacterFaction> value) {
 }
 
 void AllHeroesVisuals::SetSortingIndex(int32_t index) {
-  sortingIndex = std::clamp(index, 0, static_cast<int32_t>(AllHeroesSorting::SortTitles().size()) - 1);
+  const int32_t wanted = std::clamp(index, 0, static_cast<int32_t>(AllHeroesSorting::SortTitles().size()) - 1);
+  if (wanted != sortingIndex) {
+    ErrorReportWrapper::Breadcrumb(fmt::format("Setting sorting index to {0} (was {1})", wanted, sortingIndex));
+  }
+  sortingIndex = wanted;
   sortDropdown->SetValueWithoutNotify(sortingIndex);
   Rebuild();
 }
