@@ -4,6 +4,7 @@
 #include "engine/templates/component_registry.h"
 #include "screens/home/calendar/daily_calendar_ui_controller.h"
 #include "screens/home/calendar/daily_calendar_view.h"
+#include "screens/home/hud/episode_screen_hud_view_model.h"
 #include "screens/home/hud/home_action_buttons.h"
 #include "screens/home/hud/home_bubbles.h"
 #include "screens/home/hud/hud_timers.h"
@@ -19,6 +20,7 @@ void InstallHomeHud(Container& scene) {
   scene.DeclareSignal<TreasuryTickSignal>();
   scene.Bind<HUDRewardsTimerHandler>();
   scene.Bind<TreasuryTimerHandler>().NonLazy();
+  scene.Bind<EpisodeScreenHUDViewModel>().NonLazy();
 }
 
 void InstallHomeKingdomScreens(Container& scene) { InstallDailyCalendar(scene); }
