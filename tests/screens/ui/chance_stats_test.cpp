@@ -164,3 +164,27 @@ TEST_F(DialogWidgetsTest, AChestInAnAlertShowsItsLevelAndRangesAndAHeadedButtonR
 
 }  // namespace
 }  // namespace velmora
+
+#include "game/services/notifications/i_device_notifications_helper.h"
+#include "screens/ui/dialogs/ask_for_push_permissions_popup.h"
+
+namespace velmora {
+namespace {
+
+using PushPopupTest = AlertDialogTest;
+
+TEST_F(PushPopupTest, APlayerWhoHasBeenAskedIsNotAskedAgain) {
+  auto& notifications = container.Resolve<IDeviceNotificationsHelper>();
+  // The device asks as the game starts.
+  ASSERT_TRUE(notifications.DidAskUserForNotification());
+  notifications.SetShouldRequestNotificationsPeriodically(false);
+  const auto object = engine.Scenes().ActiveScene()->Instantiate("ui/dialogs/ask_for_push_permissions_popup");
+  object->SetName("push");
+  object->Get<AskForPushPermissionsPopup>()->Show();
+  EXPECT_TRUE(notifications.ShouldRequestNotificationsPeriodically());
+  EXPECT_TRUE(Open().empty());
+  EXPECT_FALSE(object->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace velmora

@@ -5,6 +5,7 @@
 #include "screens/not_open_yet/not_open_yet.h"
 #include "screens/ui/buttons/currencies_cost_button.h"
 #include "screens/ui/dialogs/alert_dialogs.h"
+#include "screens/ui/dialogs/ask_for_push_permissions_popup.h"
 #include "screens/ui/dialogs/chance_stats_dialog.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/character_story_dialog.h"
@@ -38,6 +39,7 @@ void InstallDialogs(Container& container) {
   views.Add<ChanceStatsRow>("ChanceStatsRow");
   views.Add<QuickAlertDialog>("QuickAlertDialog");
   views.Add<ButtonWithHeader>("ButtonWithHeader");
+  views.Add<AskForPushPermissionsPopup>("AskForPushPermissionsPopup");
   views.Add<AlertChestInfo>("AlertChestInfo");
   views.Add<TreasureEmitter>("TreasureEmitter");
   views.Add<CurrenciesCostButton>("CurrenciesCostButton");
