@@ -19,6 +19,7 @@ void InstallSceneInstallers(Container& container) {
   RegisterStoryMapViews(views);
   RegisterEpisodeMapViews(views);
   RegisterHomeViews(views);
+  InstallHomeServices(container);
 }
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 #include "screens/home/hud/home_action_buttons.h"
 #include "screens/home/hud/home_bubbles.h"
 #include "screens/home/hud/hud_timers.h"
+#include "screens/home/quests/quest_id_sprite_provider.h"
 #include "screens/home/quests/side_quests_visuals.h"
 #include "screens/home/settings/player_settings_cells.h"
 #include "screens/home/settings/settings.h"
@@ -24,6 +25,8 @@ void InstallHomeHud(Container& scene) {
 }
 
 void InstallHomeKingdomScreens(Container& scene) { InstallDailyCalendar(scene); }
+
+void InstallHomeServices(Container& project) { project.Bind<QuestIdSpriteProvider>().As<IQuestIdSpriteProvider>(); }
 
 void RegisterHomeViews(engine::ComponentRegistry& views) {
   views.Add<HomeActionButtons>("HomeActionButtons");

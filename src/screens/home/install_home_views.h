@@ -11,6 +11,8 @@ class ComponentRegistry;
 void InstallHomeHud(Container& scene);
 // The daily calendar, which the kingdom offers.
 void InstallHomeKingdomScreens(Container& scene);
+// The project's own services of the home screens.
+void InstallHomeServices(Container& project);
 void RegisterHomeViews(engine::ComponentRegistry& views);
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include "game/progress/quests/quest_victory_condition.h"
 #include "game/progress/quests/side_quest.h"
 #include "game/progress/quests/side_quest_data.h"
+#include "screens/home/quests/quest_id_sprite_provider.h"
 #include "screens/home/quests/side_quests_visuals.h"
 #include "support/screen_test.h"
 
@@ -122,6 +123,12 @@ TEST_F(QuestLogTest, GoLeadsWhereAQuestIsAdvanced) {
   // The set's own quest has no place: the advisor says what it asks.
   driver.Tap("floatingRow/actionButton");
   driver.Wait("\"Complete the other quests on this list\"");
+}
+
+TEST_F(QuestLogTest, AQuestIdHasItsPictureOrNone) {
+  auto& sprites = GetContainer().Resolve<IQuestIdSpriteProvider>();
+  EXPECT_EQ(sprites.GetSpriteByQuestId(17), "icons/currencies/gold_pile");
+  EXPECT_EQ(sprites.GetSpriteByQuestId(-5), "");
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "game/arena/i_local_arena_player_provider.h"
-#include "game/events/info/sprite_for_quest_id.h"
 #include "game/player/counters/i_player_actions_count_manager.h"
 #include "game/player/player.h"
 #include "game/progress/quests/player_side_quest_manager.h"
@@ -17,6 +16,7 @@
 #include "game/session/i_local_player_provider.h"
 #include "game/session/i_save_game_service.h"
 #include "platform/device/rate_prompt.h"
+#include "screens/home/quests/quest_id_sprite_provider.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/ui/theme/button_looks.h"
 
@@ -102,11 +102,9 @@ void SideQuestListItem::SetUp() {
 
   if (loadedGraphic) loadedGraphic->Destroy();
   loadedGraphic = nullptr;
-  const auto& sprites = questSprites->spriteForQuestIds;
-  const auto found = std::ranges::find_if(
-      sprites, [&](const SpriteForQuestId& entry) { return entry.questId == sideQuest->QuestID(); });
   // A quest without a picture of its own shows the common one, rather than a hole in the row.
-  const std::string sprite = found == sprites.end() ? defaultPicture : found->sprite;
+  std::string sprite = questSprites->GetSpriteByQuestId(sideQuest->QuestID());
+  if (sprite.empty()) sprite = defaultPicture;
   if (sprite.empty()) return;
   const auto picture = questIconContainer->CreateChild("questGraphic");
   picture->Add<Image>()->SetSprite(sprite);

@@ -30,7 +30,7 @@ class IVictoryAnimationManagerProvider;
 class PlayerSideQuestManager;
 class RewardCell;
 class SideQuest;
-struct SpriteForQuestIdAsset;
+class IQuestIdSpriteProvider;
 
 // One quest of a list: its picture, title, progress, reward and the button that goes, claims or says it is done.
 class SideQuestListItem : public Component {
@@ -69,7 +69,7 @@ class SideQuestListItem : public Component {
   SideQuestType sideQuestType = SideQuestType::Lifetime;
   Weak<SceneObject> loadedGraphic;
   int32_t currentProgress = 0;
-  Inject<SpriteForQuestIdAsset> questSprites;
+  Inject<IQuestIdSpriteProvider> questSprites;
   Inject<ILocalPlayerProvider> localPlayerProvider;
 };
 
