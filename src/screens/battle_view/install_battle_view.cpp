@@ -8,6 +8,8 @@
 #include "screens/battle_view/cutscenes/double_tap.h"
 #include "screens/battle_view/cutscenes/dynamic_timeline_bind.h"
 #include "screens/battle_view/cutscenes/timeline_manager.h"
+#include "screens/battle_view/defeat/defeat_improvement_item.h"
+#include "screens/battle_view/defeat/defeat_popup.h"
 #include "screens/battle_view/heroes/battle_queue_visuals.h"
 #include "screens/battle_view/heroes/hero_visuals.h"
 #include "screens/battle_view/map/clickable_object.h"
@@ -33,6 +35,8 @@ void InstallBattleView(Container& container) {
   views.Add<AutoBattleButton>("AutoBattleButton");
   views.Add<BattleCharacterCard>("BattleCharacterCard");
   views.Add<BattleManager>("BattleManager");
+  views.Add<DefeatImprovementItem>("DefeatImprovementItem");
+  views.Add<DefeatPopup>("DefeatPopup");
   views.Add<DisappearingTitle>("DisappearingTitle");
   views.Add<BattleQueueVisuals>("BattleQueueVisuals");
   views.Add<BattleSceneInstaller>("BattleSceneInstaller");

@@ -13,7 +13,7 @@ class NotOpenYet;
 // What the return from a stage shows, on the scene's screens.
 class ExploreResultScreens : public IExploreResultScreens, public Tracked {
  public:
-  // The defeat popup and its advice are not in the game yet: the advisor says so in its place.
+  // The scene's defeat popup with its advice; the advisor where the scene has no screens.
   void ShowDefeatPopup(std::vector<Ref<Character>> stageParty, DefeatPopupOrigin origin, bool shouldHide) override;
   Task<> DisplayCampaignsDialog(Ref<RandomArea> area, Ref<Campaign> campaign, bool preloadScenes) override;
   void ShowAdvisorDialog(const std::string& text) override;

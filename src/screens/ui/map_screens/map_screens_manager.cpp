@@ -16,6 +16,7 @@
 #include "game/session/i_local_player_provider.h"
 #include "game/session/i_support_mail.h"
 #include "game/session/signals/general_signals.h"
+#include "screens/battle_view/defeat/defeat_popup.h"
 #include "screens/maps_view/episode/episode_signals.h"
 #include "screens/not_open_yet/not_open_yet.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
@@ -144,6 +145,15 @@ void MapScreensManager::ShowScreen(const Weak<SceneObject>& screen, bool shouldH
 void MapScreensManager::ShowShop(ShopPanelTypes panelType) {
   shopPanel = panelType;
   ShowScreen(shopScreen, false);
+}
+
+void MapScreensManager::ShowRevivePopupFromDefeatPopup() { ShowScreen(revivePopup, false); }
+
+void MapScreensManager::ShowDefeatPopup(std::vector<Ref<Character>> party, DefeatPopupOrigin origin, bool shouldHide) {
+  if (const auto popup = defeatPopup ? defeatPopup->Get<DefeatPopup>() : Weak<DefeatPopup>{}) {
+    popup->Init(std::move(party), origin);
+  }
+  ShowScreen(defeatPopup, shouldHide);
 }
 
 void MapScreensManager::ShowTavern() {

@@ -5,6 +5,7 @@
 #include "game/data/enums/saga_difficulty.h"
 #include "game/data/summons/summon_config_data.h"
 #include "game/player/items/item_kinds.h"
+#include "game/progress/explore_results/i_explore_result_screens.h"
 #include "game/progress/rewards/chance/i_chance_reward_ui_controller.h"
 #include "game/progress/saga/i_episode_map_lookup_service.h"
 #include "game/progress/unlocks/unlock_item_type.h"
@@ -116,6 +117,9 @@ class MapScreensManager : public ScreensManager,
   void ShowSummonsList(bool shouldHide) { ShowScreen(summonsList, shouldHide); }
   void ShowEnergyPopup() { ShowScreen(energyPopup, false); }
   void ShowRevivePopup() { ShowScreen(revivePopup, false); }
+  void ShowRevivePopupFromDefeatPopup();
+  // Readies the defeat popup for the party that lost, then shows it.
+  void ShowDefeatPopup(std::vector<Ref<Character>> party, DefeatPopupOrigin origin, bool shouldHide);
   void ShowPlayModes() { ShowScreen(playModesView, true); }
   void ShowGetMoreArmyCapScreen(bool shouldHideOthers);
   // The top bar's army bar, which leaves the open screens be.

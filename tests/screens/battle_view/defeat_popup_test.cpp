@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include "core/di/container.h"
+#include "engine/assets/assets.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/text/text.h"
+#include "game/data/consts/battle_consts.h"
+#include "game/heroes/character.h"
+#include "game/heroes/viewing/i_player_viewing_context_manager.h"
+#include "game/player/player.h"
+#include "screens/battle_view/defeat/defeat_improvement_item.h"
+#include "screens/battle_view/defeat/defeat_popup.h"
+#include "screens/heroes/card/i_character_card_ui_controller.h"
+#include "screens/not_open_yet/screen_controllers.h"
+#include "screens/party/i_party_mgmt_ui_controller.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+// Where the advice led, in order.
+struct Destinations : ICharacterCardUIController, IPartyMgmtUIController, ICampaignsUIController {
+  void Show(CharacterCardArgs args) override { cards.push_back(std::move(args)); }
+  bool IsShowing() const override { return false; }
+  void Close() override {}
+
+  Weak<PartyMgmtManager> GetPartyMgmtManager() const override { return {}; }
+  bool IsLoaded() const override { return false; }
+  Task<Weak<PartyMgmtManager>> Load(LoadingScreenMode) override { co_return Weak<PartyMgmtManager>{}; }
+  void Hide() override {}
+  void Refresh() override {}
+  Task<> ShowFormation(bool) override {
+    ++formations;
+    co_return;
+  }
+  void ShowFormation() override { ++formations; }
+  void ShowFormation(CharacterWorldStatus) override { ++formations; }
+  void ShowFormation(Ref<Character>, bool) override { ++formations; }
+  Task<> Show(VoidPayload, ShowOptions) override { co_return; }
+  void Dismiss() override {}
+
+  void ShowCampaigns(bool) override { ++campaigns; }
+  void ShowAreaCampaigns(int32_t, std::optional<int32_t>, bool) override { ++campaigns; }
+
+  std::vector<CharacterCardArgs> cards;
+  int formations = 0;
+  int campaigns = 0;
+};
+
+class DefeatPopupTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    StartNewPlayer();
+    GetContainer().Resolve<IPlayerViewingContextManager>().PushContext(PlayerViewingContext::DEFAULT_HEAL,
+                                                                       PlayerViewingContextSource::HomeScene);
+    driver.GetEngine().GetAssets().Provide("scenes/defeat_test.xml",
+                                           R"(<Scene><Include template="battle_view/defeat_popup"/></Scene>)");
+    GetContainer().Resolve<engine::SceneManager>().Load("DefeatTest", {.lateBindings = [this](Container& scene) {
+                                                          scene.BindReference<ICharacterCardUIController>(destinations);
+                                                          scene.BindReference<IPartyMgmtUIController>(destinations);
+                                                          scene.BindReference<ICampaignsUIController>(destinations);
+                                                        }});
+    driver.Run(0.1);
+    popup = GetContainer().Resolve<engine::SceneManager>().ActiveScene()->Root().GetInChildren<DefeatPopup>();
+  }
+
+  void ShowFor(std::vector<Ref<Character>> party, DefeatPopup::Origin origin) {
+    popup->CloseIfShowing();
+    driver.Run(0.5);
+    popup->Init(std::move(party), origin);
+    popup->Show();
+    driver.Run(0.5);
+  }
+
+  // The buttons of the advice on screen, top to bottom.
+  std::vector<std::string> Buttons() {
+    std::vector<std::string> shown;
+    for (const auto& item : popup->Object().GetAllInChildren<DefeatImprovementItem>()) {
+      if (item->Object().IsActiveSelf()) {
+        shown.emplace_back(item->Object().Find("actionButton/label")->Get<Text>()->PlainText());
+      }
+    }
+    return shown;
+  }
+
+  void Tap(const std::string& button) {
+    driver.Tap("\"" + button + "\"");
+    driver.Run(0.2);
+  }
+
+  Destinations destinations;
+  Weak<DefeatPopup> popup;
+};
+
+TEST_F(DefeatPopupTest, WithNoAdviceThatAppliesItOffersRankUpAndEquipAndTheirFallbacks) {
+  for (const Ref<Character>& hero : Me().AllCharacters()) hero->Kill("Campaigns");
+  ShowFor(Me().AllCharacters(), DefeatPopup::Origin::Story);
+  EXPECT_THAT(Buttons(), testing::ElementsAre("RANK UP", "EQUIP"));
+  const auto motivation = popup->Object().Find("window/motivationText")->Get<Text>()->PlainText();
+  EXPECT_THAT(GameConsts::Battle::Defeat::MOTIVATION_TEXTS, testing::Contains(motivation));
+
+  Tap("EQUIP");
+  EXPECT_EQ(destinations.formations, 1) << "no artifacts to equip: the formation";
+  Tap("RANK UP");
+  ASSERT_EQ(destinations.cards.size(), 1u) << "no rank up possible: the hero closest to one";
+  EXPECT_EQ(destinations.cards[0].charactersToLoad, Me().AllCharacters());
+  EXPECT_EQ(destinations.cards[0].state, CardStates::ViewAndManage);
+}
+
+TEST_F(DefeatPopupTest, ACampaignDefeatOffersReviveFirstAndTheHeroesStandingForCampaignsAreSentThere) {
+  ShowFor(Me().AllCharacters(), DefeatPopup::Origin::Campaign);
+  EXPECT_THAT(Buttons(), testing::ElementsAre("REVIVE", "RANK UP", "GO!")) << "revive and campaigns, then rank up";
+  Tap("GO!");
+  EXPECT_EQ(destinations.campaigns, 1);
+  EXPECT_TRUE(popup->IsActionRelevant(DefeatImprovementAction::ReviveCampaignHeroes));
+  EXPECT_FALSE(popup->IsActionRelevant(DefeatImprovementAction::RecruitHero));
+}
+
+TEST_F(DefeatPopupTest, TheButtonsActOnThePartyOfTheCurrentShowing) {
+  Me().AddCharacterToPlayer(MakeRef<Character>(STARTING_HERO, 30));
+  ShowFor({}, DefeatPopup::Origin::Story);
+  Tap("RANK UP");
+  ASSERT_EQ(destinations.cards.size(), 1u);
+  const Ref<Character> closestOfAll = destinations.cards[0].charactersToLoad.at(0);
+  const Ref<Character> other =
+      Me().AllCharacters()[0] == closestOfAll ? Me().AllCharacters()[1] : Me().AllCharacters()[0];
+
+  ShowFor({other}, DefeatPopup::Origin::Story);
+  Tap("RANK UP");
+  ASSERT_EQ(destinations.cards.size(), 2u);
+  EXPECT_THAT(destinations.cards[1].charactersToLoad, testing::ElementsAre(other))
+      << "the party of this showing, not of the first";
+}
+
+TEST_F(DefeatPopupTest, AHeroThePlayerDoesNotOwnIsLeftOutOfTheDefeatedParty) {
+  const Ref<Character> stranger = MakeRef<Character>(STARTING_HERO, 5);
+  popup->Init({Me().AllCharacters()[0], stranger}, DefeatPopup::Origin::Campaign);
+  EXPECT_THAT(popup->LocalPlayerDefeatedParty(), testing::ElementsAre(Me().AllCharacters()[0]));
+  Me().AddCharacterToPlayer(MakeRef<Character>(STARTING_HERO, 5));
+  popup->Init({Me().AllCharacters()[0]}, DefeatPopup::Origin::Campaign);
+  EXPECT_TRUE(popup->ShouldFilterOutDeadHeroes()) << "a campaign fought by a part of the roster";
+  popup->Init({Me().AllCharacters()[0]}, DefeatPopup::Origin::Story);
+  EXPECT_FALSE(popup->ShouldFilterOutDeadHeroes());
+}
+
+}  // namespace
+}  // namespace velmora
