@@ -36,6 +36,8 @@
 #include "support/fakes/fake_session.h"
 
 namespace velmora {
+// Each test file gets its own copy of these fakes: the folder's files are linked into one program.
+namespace {
 
 // Auto explore as the player switches it.
 struct AutoExplore : Tracked, IAutoExploreManager {
@@ -137,4 +139,5 @@ class AlertDialogTest : public testing::Test {
   std::string events;
 };
 
+}  // namespace
 }  // namespace velmora
