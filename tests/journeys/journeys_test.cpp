@@ -23,5 +23,7 @@ TEST(Journeys, ANewPlayerChoosesAHeroAndComesBackHomeAfterARestart) { Play("new_
 
 TEST(Journeys, ANewPlayerReadsTheFirstStageChangesDifficultyOpensTheWorldMapAndSetsOut) { Play("episode_map.drive"); }
 
+TEST(Journeys, ANewPlayerWinsTheFirstStageByTapsAndComesHomeWithItsStars) { Play("first_stage.drive"); }
+
 }  // namespace
 }  // namespace velmora
