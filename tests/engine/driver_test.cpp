@@ -1,3 +1,4 @@
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "core/log/vortisan_logger.h"
@@ -84,6 +85,12 @@ TEST(DriverTest, PlaysAScript) {
     expect /link down
     get /gold)"),
             "8\n");
+}
+
+TEST(DriverTest, GetsTheWholeRecordWithoutAPointer) {
+  const auto whole = nlohmann::json::parse(Play("get"));
+  EXPECT_EQ(whole.at("gold"), 5);
+  EXPECT_EQ(Play("get # all of it"), whole.dump() + "\n");
 }
 
 TEST(DriverTest, SaysWhatItSeesAndWhyItFails) {

@@ -82,6 +82,13 @@ TEST_F(TemplateTest, IncludesTakeParametersOverridesAndChildren) {
   EXPECT_TRUE(Named("wide").Find("icon") && Named("wide").Find("foot/extra"));
 }
 
+TEST_F(TemplateTest, ARootAttributeTakesItsParameterToTheComponent) {
+  assets.Provide("templates/theme/ghost_card.xml", R"(<Card params="look" look="$look"><Text id="title"/></Card>)");
+  LoadUi(R"(<GhostCard id="given" look="ghost"/><GhostCard id="left"/>)");
+  EXPECT_EQ(Named<Card>("given").look, Material::Ghost);
+  EXPECT_EQ(Named<Card>("left").look, Material::Default);
+}
+
 TEST_F(TemplateTest, ACloneHasItsOwnPartsAndTheOriginalsHandlers) {
   LoadUi(R"x(<Card id="card"><Text id="title"/>
     <Column id="list"><GreenButton id="model" active="false" text="Model" onClick="Pick(1)"/></Column></Card>)x");

@@ -100,7 +100,7 @@ void RunLine(Driver& driver, Words& words, std::ostream& output, const std::file
       {"look", [&] { output << driver.Look(); }},
       {"show", [&] { driver.Show(words.Text()); }},
       {"shot", [&] { driver.Shot(words.Text()); }},
-      {"get", [&] { output << driver.Get(words.Next()) << '\n'; }},
+      {"get", [&] { output << driver.Get(words.AtEnd() ? std::string() : words.Next()) << '\n'; }},
       {"monkey", [&] { driver.Monkey(static_cast<int>(words.Number())); }},
       {"allow", [&] { driver.Allow(words.Text()); }},
       {"include", [&] { driver.RunScriptFile(folder / words.Text(), output); }},

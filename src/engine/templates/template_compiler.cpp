@@ -55,10 +55,15 @@ std::optional<AttributeSpec> Substitute(const XmlAttribute& written, const XmlEl
   return attribute;
 }
 
+// A root attribute named after a parameter is that parameter's default, unless it takes its value from parameters
+// (`x="$x"`): then it is the root's own attribute, there for its components.
+bool IsDefault(std::string_view value) { return value.find('$') == std::string_view::npos; }
+
 std::vector<AttributeSpec> AttributesOf(const XmlElement& element, const FileUse& use, bool isRoot) {
   std::vector<AttributeSpec> attributes;
   for (const auto& written : element.attributes) {
-    if (isRoot && (written.name == "params" || use.parameters.contains(written.name))) continue;
+    if (isRoot && written.name == "params") continue;
+    if (isRoot && use.parameters.contains(written.name) && IsDefault(written.value)) continue;
     if (auto attribute = Substitute(written, element, use)) attributes.push_back(std::move(*attribute));
   }
   return attributes;
@@ -122,7 +127,7 @@ class Compiler {
       for (const FileUse* base = &use; base->isIncludersRoot; base = base->includer) {
         if (auto handedOn = Take(*base->includer->given, name)) value = std::move(handedOn);
       }
-      if (const std::string* fallback = root.Find(name); fallback && !value) {
+      if (const std::string* fallback = root.Find(name); fallback && !value && IsDefault(*fallback)) {
         value = AttributeSpec{{}, std::string(name), *fallback, root.place, use.scope};
       }
       use.parameters.emplace(name, std::move(value));
