@@ -34,6 +34,7 @@
 #include "screens/maps_view/explore/party/overworld_hero_path.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
 #include "screens/maps_view/explore/utils/explore_map_visual_utils.h"
+#include "screens/party/i_party_mgmt_ui_controller.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -127,6 +128,15 @@ TEST_F(ExploreSceneTest, ThePartyWalksToATappedTileAndTheStageCanBeAbandoned) {
   driver.Tap("\"Abandon\"");
   driver.Run(3);
   EXPECT_FALSE(GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME));
+}
+
+// The formation button of the pre-battle dialog opens the army screen over the map.
+TEST_F(ExploreSceneTest, TheArmyScreenOpensOverTheMap) {
+  StartNewPlayer();
+  Enter(FirstStage());
+  Scene().Resolve<IPartyMgmtUIController>().ShowFormation();
+  driver.Wait("\"Heroes\"");
+  EXPECT_TRUE(GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME));
 }
 
 // With auto explore on, the party sets out by itself for the stage's goal and stops beside the enemies there, whom the

@@ -7,6 +7,7 @@
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
 #include "screens/maps_view/explore/party/party_movement.h"
+#include "screens/party/party_mgmt_ui_controller.h"
 #include "screens/ui/dialogs/install_dialogs.h"
 
 namespace velmora {
@@ -35,6 +36,8 @@ void ExploreSceneInstaller::InstallBindings(Container& container) {
   container.DeclareSignal<AutoExploreStateChangedSignal>();
   container.DeclareSignal<ExploreSpeedBoostStateChangedSignal>();
   container.Bind<AutoExploreManager>().As<IAutoExploreManager>();
+  // The pre-battle dialog's formation button opens the army screen over the map.
+  InstallPartyMgmt(container);
 }
 
 }  // namespace velmora
