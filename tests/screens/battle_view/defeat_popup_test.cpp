@@ -8,6 +8,7 @@
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/player/player.h"
+#include "game/progress/explore_results/i_explore_result_screens.h"
 #include "screens/battle_view/defeat/defeat_improvement_item.h"
 #include "screens/battle_view/defeat/defeat_popup.h"
 #include "screens/heroes/card/i_character_card_ui_controller.h"
@@ -141,6 +142,25 @@ TEST_F(DefeatPopupTest, AHeroThePlayerDoesNotOwnIsLeftOutOfTheDefeatedParty) {
   EXPECT_TRUE(popup->ShouldFilterOutDeadHeroes()) << "a campaign fought by a part of the roster";
   popup->Init({Me().AllCharacters()[0]}, DefeatPopup::Origin::Story);
   EXPECT_FALSE(popup->ShouldFilterOutDeadHeroes());
+}
+
+using DefeatOnHomeTest = ScreenTest;
+
+TEST_F(DefeatOnHomeTest, ALostStageEndsInTheHomeScenesDefeatPopup) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  GetContainer()
+      .Resolve<engine::SceneManager>()
+      .ActiveScene()
+      ->GetContainer()
+      .Resolve<IExploreResultScreens>()
+      .ShowDefeatPopup(Me().Party(), DefeatPopupOrigin::Story, true);
+  driver.Wait("\"Rank up your heroes\"");
+  driver.Wait("\"EQUIP\"");
+  if (const char* file = std::getenv("DEFEAT_SHOT")) {
+    driver.Run(1);
+    driver.Shot(file);
+  }
 }
 
 }  // namespace
