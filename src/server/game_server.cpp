@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/time/timestamps.h"
+#include "server/functions/arena_functions.h"
 #include "server/functions/content_functions.h"
 #include "server/functions/event_scores.h"
 #include "server/functions/user_functions.h"
@@ -29,6 +30,7 @@ GameServer::GameServer(const std::filesystem::path& databaseFile, ServerContent 
       Audience::Anybody, [this](const Request&) { return Json{{"values", ParseTree(content.remoteConfig)}}; }};
   AddUserFunctions(functions);
   AddContentFunctions(functions, content);
+  AddArenaFunctions(functions, content);
   AcceptEventActivities(database, tree, content);
 }
 

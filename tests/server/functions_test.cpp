@@ -83,19 +83,6 @@ TEST_F(UserFunctionsTest, AClockThatIsHoursOffIsNotValid) {
   }
 }
 
-// Empty content, but for those files.
-ServerContent LoadWith(const std::map<std::string, std::string>& files) {
-  const std::filesystem::path folder = Folders::Data() / "content";
-  const auto write = [&](const std::string& name, const std::string& text) {
-    Files::WriteAtomically(folder / name, text).OrThrow();
-  };
-  write("remote_config.json", "{}");
-  for (const std::string list : {"sales", "offers", "events", "featured_heroes", "seasons"})
-    write(list + ".json", "[]");
-  for (const auto& [name, text] : files) write(name, text);
-  return ServerContent::Load(folder);
-}
-
 // Each runs for the first day of 1970, and then as it says.
 class ContentTest : public WireTest {
  protected:

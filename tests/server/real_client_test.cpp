@@ -2,12 +2,16 @@
 
 #include "game/arena/arena_message.h"
 #include "game/arena/arena_player.h"
+#include "game/arena/dedovo/ded_ovo_progress_data.h"
+#include "game/arena/dedovo/i_ded_ovo_backend_services.h"
+#include "game/arena/dedovo/i_ded_ovo_stats_service.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/backend/gateway/i_backend_services.h"
 #include "game/backend/i_firebase_manager.h"
 #include "game/data/heroes/character_data.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
+#include "game/save/player_data.h"
 #include "platform/cloud/i_remote_config_service.h"
 #include "platform/cloud/transport/local_transport.h"
 #include "platform/files.h"
@@ -124,6 +128,40 @@ TEST_F(RealClientTest, ASlowOrLostServerEndsACallWithAnError) {
   transport.SetOnline(false);
   Settle();
   EXPECT_EQ(FailureOf("users-getServerTime").value().message, "Connection issue, please try again later");
+}
+
+TEST_F(RealClientTest, AnArenaBattleAgainstTheShippedBotsIsFoughtOnceAndKeptInTheLogs) {
+  IDedOvoStatsService& stats = Get<IDedOvoStatsService>();
+  Loop().Await(stats.UpdateStatsFromBackend());
+  Settle();
+  EXPECT_TRUE(stats.IsCycleInProgress());
+  EXPECT_EQ(stats.Tiers().size(), 10u);
+  EXPECT_EQ(stats.Score(), 0);
+  EXPECT_TRUE(LocalPlayer()->Data().dedOvoProgressData->isDefensePartySet);
+
+  IDedOvoBackendServices& arena = Get<IDedOvoBackendServices>();
+  const auto cards = Loop().Await(arena.GeneratePotentialBattles());
+  ASSERT_TRUE(cards.IsOk());
+  ASSERT_FALSE(cards.Value().empty());
+  const BattleCardModel card = cards.Value().front();
+  EXPECT_FALSE(card.isDefensePartyEmpty);
+  EXPECT_EQ(Loop().Await(arena.GetPotentialBattles()).Value(), cards.Value());
+
+  const auto started = Loop().Await(arena.StartBattle(card.potentialBattleId, LocalPlayer()->AllCharacters()));
+  ASSERT_TRUE(started.IsOk());
+  const int64_t logId = started.Value().battleLogId;
+  EXPECT_TRUE(Loop().Await(arena.EndBattle(logId, BattleResult::Win)).Value());
+  EXPECT_EQ(Loop().Await(arena.EndBattle(logId, BattleResult::Lose)).Error().code,
+            ErrorCodes::General::PermissionDenied);
+  TakeErrors();
+  EXPECT_EQ(Loop().Await(arena.GetPlayerScore()).Value(), card.attackStats.winScoreDelta);
+
+  const auto logs = Loop().Await(arena.GetBattleLogs());
+  ASSERT_TRUE(logs.IsOk());
+  ASSERT_EQ(logs.Value().size(), 1u);
+  EXPECT_EQ(logs.Value()[0].id, logId);
+  EXPECT_EQ(logs.Value()[0].originBattle.battleResult, BattleResult::Win);
+  EXPECT_TRUE(logs.Value()[0].originBattle.isAttack);
 }
 
 using InstallServerTest = TestGame;

@@ -7,6 +7,7 @@
 
 #include "core/time/manual_clock.h"
 #include "core/time/timestamps.h"
+#include "platform/files.h"
 #include "platform/folders.h"
 #include "server/game_server.h"
 #include "support/log_capture.h"
@@ -78,6 +79,21 @@ inline const Json DONE = Json::object();
 inline const Json DENIED = "permission-denied";
 inline const Json INVALID = "invalid-request";
 inline const Json NOT_FOUND = "not-found";
+
+// Empty content, but for those files.
+inline ServerContent LoadWith(const std::map<std::string, std::string>& files) {
+  const std::filesystem::path folder = Folders::Data() / "content";
+  const auto write = [&](const std::string& name, const std::string& text) {
+    Files::WriteAtomically(folder / name, text).OrThrow();
+  };
+  write("remote_config.json", "{}");
+  write("arena_bots.json", "{}");
+  for (const std::string list :
+       {"sales", "offers", "events", "featured_heroes", "seasons", "arena_cycles", "arena_tiers"})
+    write(list + ".json", "[]");
+  for (const auto& [name, text] : files) write(name, text);
+  return ServerContent::Load(folder);
+}
 
 // The real server with two signed-in users.
 class WireTest : public testing::Test {

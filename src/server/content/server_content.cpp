@@ -62,16 +62,47 @@ std::map<std::string, std::string> ReadPages(const path& folder) {
   return pages;
 }
 
+// Every cycle is ranked by a tier list that is there, and every bot has a score and a party of at most five.
+void CheckArena(const path& folder, const ServerContent& content) {
+  const auto hasTiers = [&](const Scheduled<ArenaCycle>& cycle) {
+    return std::ranges::any_of(content.arenaTiers, [&](const VersionedTiersDto& tiers) {
+      return tiers.tierVersion == cycle.record.tiersVersion && !tiers.tiers.empty();
+    });
+  };
+  for (const Scheduled<ArenaCycle>& cycle : content.arenaCycles) {
+    if (!hasTiers(cycle)) Fail(folder / "arena_cycles.json", "\"" + cycle.record.id + "\" names no tier list");
+  }
+  const ArenaBots& bots = content.arenaBots;
+  const auto isTooLarge = [](const CharacterPartyDTO& party) {
+    return party.characters.empty() || party.characters.size() > 5;
+  };
+  if (bots.inputParties.size() != bots.inputScores.size() || std::ranges::any_of(bots.inputParties, isTooLarge)) {
+    Fail(folder / "arena_bots.json", "every bot needs a score and a party of one to five heroes");
+  }
+}
+
+template <class Record>
+Record ReadRecord(const path& file) {
+  const auto record = FromJson<Record>(ReadText(file), JsonMode::Strict);
+  if (!record) Fail(file, record.Error());
+  return *record;
+}
+
 }  // namespace
 
 ServerContent ServerContent::Load(const path& folder) {
-  return {.remoteConfig = ReadRemoteConfig(folder / "remote_config.json"),
-          .sales = ReadSchedule<LiveSaleData>(folder / "sales.json"),
-          .offers = ReadSchedule<BackendOfferDTO>(folder / "offers.json"),
-          .events = ReadSchedule<LiveEventDataDto>(folder / "events.json"),
-          .featuredHeroes = ReadSchedule<FeaturedHeroEventDto>(folder / "featured_heroes.json"),
-          .seasons = ReadList<SeasonConfigBackendDto>(folder / "seasons.json"),
-          .pages = ReadPages(folder / "public")};
+  ServerContent content{.remoteConfig = ReadRemoteConfig(folder / "remote_config.json"),
+                        .sales = ReadSchedule<LiveSaleData>(folder / "sales.json"),
+                        .offers = ReadSchedule<BackendOfferDTO>(folder / "offers.json"),
+                        .events = ReadSchedule<LiveEventDataDto>(folder / "events.json"),
+                        .featuredHeroes = ReadSchedule<FeaturedHeroEventDto>(folder / "featured_heroes.json"),
+                        .seasons = ReadList<SeasonConfigBackendDto>(folder / "seasons.json"),
+                        .arenaCycles = ReadSchedule<ArenaCycle>(folder / "arena_cycles.json"),
+                        .arenaTiers = ReadList<VersionedTiersDto>(folder / "arena_tiers.json"),
+                        .arenaBots = ReadRecord<ArenaBots>(folder / "arena_bots.json"),
+                        .pages = ReadPages(folder / "public")};
+  CheckArena(folder, content);
+  return content;
 }
 
 std::vector<LiveEventDataDto> ServerContent::EventsAt(int64_t now) const {

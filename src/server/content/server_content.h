@@ -10,6 +10,7 @@
 #include "game/save/summons/featured_hero_event_dto.h"
 #include "game/shop/live_sale_data.h"
 #include "game/shop/offers/backend_offer_dto.h"
+#include "server/content/arena_content.h"
 #include "server/content/schedule.h"
 
 namespace velmora::server {
@@ -29,6 +30,9 @@ struct ServerContent {
   Schedule<LiveEventDataDto> events;
   Schedule<FeaturedHeroEventDto> featuredHeroes;
   std::vector<SeasonConfigBackendDto> seasons;
+  Schedule<ArenaCycle> arenaCycles;
+  std::vector<VersionedTiersDto> arenaTiers;
+  ArenaBots arenaBots;
   // Public texts by their path under public/.
   std::map<std::string, std::string> pages;
 };

@@ -23,8 +23,6 @@ namespace {
 // The overlays as their presenters use them: made from their template over the Home scene, shown, then destroyed.
 class HeroOverlaysTest : public ScreenTest {
  protected:
-  HeroOverlaysTest() { driver.Allow("This feature is not available yet"); }
-
   void SetUp() override {
     StartNewPlayer();
     LoadScene("HomeScene");

@@ -20,8 +20,6 @@ namespace {
 // The home-type scenes ask the arena backend for a feature that is not served yet.
 class HomeUncollectedTest : public ScreenTest {
  protected:
-  HomeUncollectedTest() { driver.Allow("This feature is not available yet"); }
-
   void Shot(const std::string& name) {
     if (const char* folder = std::getenv("VELMORA_SHOTS")) driver.Shot(std::string(folder) + "/" + name + ".png");
   }

@@ -27,8 +27,6 @@ using testing::ElementsAre;
 
 class RewardCellsTest : public ScreenTest {
  protected:
-  RewardCellsTest() { driver.Allow("This feature is not available yet"); }
-
   engine::Scene& Active() const { return *driver.GetEngine().Scenes().ActiveScene(); }
   static std::string TextOf(const RewardCell& cell, const std::string& id) {
     const Weak<SceneObject> found = cell.Object().Find(id);

@@ -25,8 +25,6 @@ namespace {
 // A run of the shipped story's first stage ends and the Home scene loads, as the explore scene leaves it.
 class StageReturnTest : public ScreenTest {
  protected:
-  StageReturnTest() { driver.Allow("This feature is not available yet"); }
-
   engine::Scene& Home() const { return *driver.GetEngine().Scenes().ActiveScene(); }
   Vector2 PartyAt() const {
     return Home().Root().GetInChildren<EpisodeMapView>()->Object().Find("party")->WorldPosition();

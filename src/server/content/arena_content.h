@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/json/archive.h"
+#include "game/arena/dedovo/ded_ovo_dtos.h"
+
+namespace velmora::server {
+
+// One cycle of the attack-and-defence arena, as a schedule lists it.
+struct ArenaCycle {
+  std::string id;
+  // The number the game knows the first round by; each later round counts on from it.
+  int32_t number = 0;
+  int64_t startTime = 0;
+  int64_t endTime = 0;
+  // Which list of `ArenaContent::tiers` the cycle is ranked by.
+  int32_t tiersVersion = 0;
+
+  void Fields(Archive& a) {
+    a("id", id);
+    a("number", number);
+    a("startTime", startTime);
+    a("endTime", endTime);
+    a("tiersVersion", tiersVersion);
+  }
+};
+
+// The defenders that stand in for players while too few have set a defence party. Score i is that of party i.
+struct ArenaBots {
+  std::vector<CharacterPartyDTO> inputParties;
+  std::vector<int32_t> inputScores;
+
+  void Fields(Archive& a) {
+    a("inputParties", inputParties);
+    a("inputScores", inputScores);
+  }
+};
+
+}  // namespace velmora::server

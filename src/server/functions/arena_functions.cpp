@@ -1,0 +1,345 @@
+#include "server/functions/arena_functions.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/collections/sort.h"
+#include "game/arena/arena_player.h"
+#include "game/arena/dedovo/ded_ovo_dtos.h"
+#include "game/backend/gateway/error_codes.h"
+#include "game/data/heroes/character_data.h"
+#include "server/content/server_content.h"
+#include "server/database/tree_store.h"
+#include "server/database/user_records.h"
+#include "server/functions/function_registry.h"
+
+namespace velmora::server {
+namespace {
+
+constexpr size_t PARTY_MAX_SIZE = 5;
+constexpr size_t OPPONENTS_OFFERED = 5;
+constexpr size_t LOGS_LISTED = 50;
+constexpr size_t MAX_HERO_BYTES = 32 << 10;
+constexpr int32_t NO_RESULT = static_cast<int32_t>(BattleResult::None);
+constexpr int32_t WIN = static_cast<int32_t>(BattleResult::Win);
+constexpr int32_t LOSE = static_cast<int32_t>(BattleResult::Lose);
+
+const TreePath ARENA("dedovo");
+const TreePath DEFENSES = ARENA / "defenses";
+const TreePath SCORES = ARENA / "scores";
+const TreePath OFFERS = ARENA / "offers";
+const TreePath LOGS = ARENA / "logs";
+const TreePath USER_LOGS = ARENA / "userLogs";
+const TreePath NEXT_ID = ARENA / "nextId";
+
+struct Round {
+  // Where the round's scores are kept.
+  std::string key;
+  EventDto event;
+};
+
+// The rounds that are running or still to come, the running one first.
+std::vector<Round> RoundsAt(const ServerContent& content, int64_t now) {
+  std::vector<Round> rounds;
+  for (const Scheduled<ArenaCycle>& entry : content.arenaCycles) {
+    const ArenaCycle round = entry.RoundAt(now);
+    if (round.endTime <= now) continue;
+    const int64_t period = int64_t{entry.repeatDays} * Scheduled<ArenaCycle>::DAY_MS;
+    const auto number = static_cast<int32_t>(period == 0 ? 0 : (round.startTime - entry.record.startTime) / period);
+    rounds.push_back({round.id,
+                      {.id = round.number + number,
+                       .startDate = round.startTime,
+                       .endDate = round.endTime,
+                       .definition = {.tiersVersion = round.tiersVersion}}});
+  }
+  StableSort(rounds, [](const Round& a, const Round& b) { return a.event.startDate < b.event.startDate; });
+  return rounds;
+}
+
+[[noreturn]] void RefuseNoCycle() { Refuse(ErrorCodes::DedOvo::NoEvents, "The arena is closed until its next cycle."); }
+
+// The round that battles count in now.
+Round RunningRound(const FunctionCall& call, const ServerContent& content) {
+  const std::vector<Round> rounds = RoundsAt(content, call.now);
+  if (rounds.empty() || rounds.front().event.startDate > call.now) RefuseNoCycle();
+  return rounds.front();
+}
+
+int32_t ScoreOf(const TreeStore& tree, const std::string& roundKey, const std::string& userId) {
+  const Json score = tree.Get(SCORES / roundKey / userId);
+  return score.is_number_integer() ? score.get<int32_t>() : 0;
+}
+
+int32_t CurrentScore(const FunctionCall& call, const ServerContent& content) {
+  const std::vector<Round> rounds = RoundsAt(content, call.now);
+  return rounds.empty() ? 0 : ScoreOf(call.tree, rounds.front().key, call.userId);
+}
+
+int32_t NewId(TreeStore& tree) {
+  const Json next = tree.Get(NEXT_ID);
+  const int32_t id = next.is_number_integer() ? next.get<int32_t>() : 1;
+  tree.Set(NEXT_ID, id + 1);
+  return id;
+}
+
+// A party as the game sends it: at most five heroes, each the JSON text of its record.
+Json ReadParty(const Arguments& params, const char* name, size_t leastSize) {
+  const Json& list = params.Value(name);
+  if (!list.is_array() || list.size() < leastSize || list.size() > PARTY_MAX_SIZE) Arguments::Reject(name);
+  Json party = Json::array();
+  for (const Json& hero : list) {
+    if (!hero.is_string() || hero.get_ref<const std::string&>().size() > MAX_HERO_BYTES) Arguments::Reject(name);
+    const auto record = FromJson<CharacterData>(hero.get_ref<const std::string&>());
+    if (!record || record->positionIndex < 0 || record->positionIndex >= static_cast<int32_t>(PARTY_MAX_SIZE)) {
+      Arguments::Reject(name);
+    }
+    party.push_back(ToTree(*record));
+  }
+  return party;
+}
+
+Json GetSession(const FunctionCall& call, const ServerContent& content) {
+  const std::vector<Round> rounds = RoundsAt(content, call.now);
+  if (rounds.empty()) RefuseNoCycle();
+  InitSessionDto session;
+  for (const Round& round : rounds) {
+    session.events.push_back(round.event);
+    const int32_t version = round.event.definition.tiersVersion;
+    const auto tiers = std::ranges::find(content.arenaTiers, version, &VersionedTiersDto::tierVersion);
+    if (std::ranges::count(session.versionedTiers, version, &VersionedTiersDto::tierVersion) == 0) {
+      session.versionedTiers.push_back(*tiers);
+    }
+  }
+  session.player.score = ScoreOf(call.tree, rounds.front().key, call.userId);
+  const Json version = call.tree.Get(DEFENSES / call.userId / "version");
+  if (version.is_string()) session.player.defensePartyVersion = version;
+  return ToTree(session);
+}
+
+Json GetScore(const FunctionCall& call, const ServerContent& content) {
+  return ToTree(GetPlayerScoreResponseDTO{.score = CurrentScore(call, content)});
+}
+
+// Stored with the version of the game that sent it, so that a game of another version sends its own again.
+Json SetDefenseParty(const FunctionCall& call) {
+  // A player who has put no hero in defence yet has an empty one.
+  const Json party = ReadParty(call.params, "characters", 0);
+  call.tree.Set(
+      DEFENSES / call.userId,
+      {{"power", call.params.Count("power")}, {"characters", party}, {"version", call.params.Text("appVersion")}});
+  return ToTree(SetDefensePartyResponseDTO{.success = true});
+}
+
+// What a win and a loss would change of a score, against an opponent of the other score: more for beating one who
+// stands higher, less for losing to one.
+ScoresDTO Stakes(int32_t score, int32_t otherScore) {
+  constexpr int32_t BASE = 20, STEP = 10, LEAST = 5, MOST = 40;
+  const int32_t lead = (otherScore - score) / STEP;
+  ScoresDTO stakes;
+  stakes.winScoreDelta = std::clamp(BASE + lead, LEAST, MOST);
+  stakes.loseScoreDelta = -std::clamp(BASE - lead, LEAST, MOST);
+  return stakes;
+}
+
+std::string NameOf(const TreeStore& tree, const std::string& userId) {
+  const Json name = tree.Get(UserRecords::Record(userId) / "name");
+  return name.is_string() ? name.get<std::string>() : ArenaPlayer::UNKNOWN_NAME;
+}
+
+struct Opponent {
+  // Empty for a bot.
+  std::string userId;
+  std::string name;
+  int32_t score = 0;
+  CharacterPartyDTO party;
+};
+
+CharacterPartyDTO PartyFromRecord(const Json& defense, const Json& statuses) {
+  CharacterPartyDTO party;
+  party.power = defense.value("power", 0);
+  for (const Json& hero : defense.value("characters", Json::array())) {
+    const auto record = FromJson<Ref<CharacterData>>(ToJsonText(hero));
+    if (!record || !*record) continue;
+    party.characters.push_back({.id = (*record)->serialId, .extendedCharacter = *record});
+  }
+  if (statuses.is_array()) {
+    if (auto read = FromJson<std::vector<PotentialStatus>>(ToJsonText(statuses))) party.globalStatuses = *read;
+  }
+  return party;
+}
+
+// Other players who have set a defence party come first, the nearest in score first; bots make up the rest.
+std::vector<Opponent> FindOpponents(const FunctionCall& call, const ServerContent& content, const Round& round,
+                                    int32_t score) {
+  std::vector<Opponent> players;
+  Json defenses = call.tree.Get(DEFENSES);
+  if (!defenses.is_object()) defenses = Json::object();
+  for (const auto& [userId, defense] : defenses.items()) {
+    // Nobody is offered to themselves, nor a defence without heroes.
+    if (userId == call.userId || defense["characters"].empty()) continue;
+    players.push_back({userId, NameOf(call.tree, userId), ScoreOf(call.tree, round.key, userId),
+                       PartyFromRecord(defense, call.tree.Get(UserRecords::Record(userId) / "globalStatuses"))});
+  }
+  std::vector<Opponent> bots;
+  const ArenaBots& configured = content.arenaBots;
+  for (size_t i = 0; i < configured.inputParties.size(); ++i) {
+    bots.push_back({"", ArenaPlayer::UNKNOWN_NAME, configured.inputScores[i], configured.inputParties[i]});
+  }
+  const auto nearest = [score](const Opponent& a, const Opponent& b) {
+    return std::abs(a.score - score) < std::abs(b.score - score);
+  };
+  StableSort(players, nearest);
+  StableSort(bots, nearest);
+  std::vector<Opponent> chosen;
+  for (std::vector<Opponent>* source : {&players, &bots}) {
+    for (Opponent& opponent : *source) {
+      if (chosen.size() < OPPONENTS_OFFERED) chosen.push_back(std::move(opponent));
+    }
+  }
+  return chosen;
+}
+
+// The caller's offers: cards of the running round with what the server needs to settle them.
+Json OffersOf(const FunctionCall& call, const Round& round) {
+  const Json offers = call.tree.Get(OFFERS / call.userId);
+  if (!offers.is_object() || offers["round"] != round.key) return Json::array();
+  return offers["items"];
+}
+
+Json CardsOf(const Json& offers) {
+  Json cards = Json::array();
+  for (const Json& offer : offers) cards.push_back(offer["card"]);
+  return {{"items", cards}};
+}
+
+Json GeneratePotential(const FunctionCall& call, const ServerContent& content) {
+  const Round round = RunningRound(call, content);
+  const int32_t score = ScoreOf(call.tree, round.key, call.userId);
+  const std::string name = NameOf(call.tree, call.userId);
+  Json offers = Json::array();
+  for (Opponent& opponent : FindOpponents(call, content, round, score)) {
+    PotentialBattleDTO card;
+    card.potentialBattleId = NewId(call.tree);
+    card.defenderDisplayName = opponent.name;
+    card.attackerDisplayName = name;
+    card.party = std::move(opponent.party);
+    card.party.id = card.potentialBattleId;
+    card.battleResult = BattleResult::None;
+    card.attackStats = Stakes(score, opponent.score);
+    card.defendStats = Stakes(opponent.score, score);
+    card.isAttack = true;
+    card.attackerScore = score;
+    card.defenderScore = opponent.score;
+    offers.push_back({{"defender", opponent.userId}, {"card", ToTree(card)}});
+  }
+  call.tree.Set(OFFERS / call.userId, {{"round", round.key}, {"items", offers}});
+  return CardsOf(offers);
+}
+
+Json GetPotential(const FunctionCall& call, const ServerContent& content) {
+  const std::vector<Round> rounds = RoundsAt(content, call.now);
+  return CardsOf(rounds.empty() ? Json::array() : OffersOf(call, rounds.front()));
+}
+
+Json StartBattle(const FunctionCall& call, const ServerContent& content) {
+  const int64_t offerId = call.params.Integer("potentialBattleId", 1, INT32_MAX);
+  const Json party = ReadParty(call.params, "attackingParty", 1);
+  const int32_t power = call.params.Count("power");
+  const Round round = RunningRound(call, content);
+  const Json offers = OffersOf(call, round);
+  const auto offer =
+      std::ranges::find_if(offers, [&](const Json& o) { return o["card"]["potentialBattleId"] == offerId; });
+  if (offer == offers.end()) Refuse(ErrorCodes::General::PermissionDenied, "That opponent is not on your list.");
+  if ((*offer)["card"]["battleResult"] == WIN) Refuse(ErrorCodes::General::PermissionDenied, "You have beaten them.");
+
+  const int32_t logId = NewId(call.tree);
+  call.tree.Set(LOGS / std::to_string(logId), {{"attacker", call.userId},
+                                               {"defender", (*offer)["defender"]},
+                                               {"round", round.key},
+                                               {"offerId", offerId},
+                                               {"result", NO_RESULT},
+                                               {"attackingParty", {{"power", power}, {"characters", party}}},
+                                               {"card", (*offer)["card"]}});
+  for (const Json& userId : {Json(call.userId), (*offer)["defender"]}) {
+    if (!userId.get_ref<const std::string&>().empty()) {
+      call.tree.Set(USER_LOGS / userId.get<std::string>() / std::to_string(logId), true);
+    }
+  }
+  StartBattleResponseDTO reply;
+  reply.battleLog.id = logId;
+  return ToTree(reply);
+}
+
+void AddScore(TreeStore& tree, const std::string& roundKey, const std::string& userId, int32_t delta) {
+  const TreePath place = SCORES / roundKey / userId;
+  tree.Set(place, std::max(0, ScoreOf(tree, roundKey, userId) + delta));
+}
+
+// A battle that ran out of time is the attacker's loss. A result is given once, by the attacker.
+Json EndBattle(const FunctionCall& call) {
+  const int64_t logId = call.params.Integer("battleLogId", 1, INT32_MAX);
+  const int64_t given = call.params.Integer("result", NO_RESULT, WIN);
+  if (given != NO_RESULT && given != LOSE && given != WIN) Arguments::Reject("result");
+  const TreePath place = LOGS / std::to_string(logId);
+  Json log = call.tree.Get(place);
+  if (!log.is_object() || log["attacker"] != call.userId) {
+    Refuse(ErrorCodes::General::PermissionDenied, "That is not your battle.");
+  }
+  if (log["result"] != NO_RESULT) Refuse(ErrorCodes::General::PermissionDenied, "That battle is over.");
+
+  const bool isWon = given == WIN;
+  const Json& card = log["card"];
+  const std::string& roundKey = log["round"].get_ref<const std::string&>();
+  AddScore(call.tree, roundKey, call.userId, card["attackStats"][isWon ? "winScoreDelta" : "loseScoreDelta"]);
+  if (const std::string defender = log["defender"]; !defender.empty()) {
+    AddScore(call.tree, roundKey, defender, card["defendStats"][isWon ? "loseScoreDelta" : "winScoreDelta"]);
+  }
+  call.tree.Update(place, {{"result", isWon ? WIN : LOSE}, {"endTime", call.now}});
+
+  if (isWon) {
+    Json offers = call.tree.Get(OFFERS / call.userId);
+    for (Json& offer : offers["items"]) {
+      if (offer["card"]["potentialBattleId"] == log["offerId"]) offer["card"]["battleResult"] = WIN;
+    }
+    if (offers.is_object() && offers["round"] == roundKey) call.tree.Set(OFFERS / call.userId, offers);
+  }
+  return ToTree(EndBattleResponseDTO{.success = true});
+}
+
+// The newest first; each as the caller saw it, attacker or defender.
+Json GetLogs(const FunctionCall& call) {
+  const Json ids = call.tree.Get(USER_LOGS / call.userId);
+  std::vector<int32_t> order;
+  if (ids.is_object()) {
+    for (const auto& [id, _] : ids.items()) order.push_back(std::stoi(id));
+  }
+  std::ranges::sort(order, std::greater());
+  if (order.size() > LOGS_LISTED) order.resize(LOGS_LISTED);
+  Json items = Json::array();
+  for (const int32_t id : order) {
+    const Json log = call.tree.Get(LOGS / std::to_string(id));
+    Json card = log["card"];
+    card["isAttack"] = log["attacker"] == call.userId;
+    card["battleResult"] = log["result"];
+    card["endTime"] = log.value("endTime", int64_t{0});
+    items.push_back({{"id", id}, {"result", log["result"]}, {"potentialBattle", card}});
+  }
+  return {{"items", items}};
+}
+
+}  // namespace
+
+void AddArenaFunctions(FunctionRegistry& functions, const ServerContent& content) {
+  const auto withContent = [&](Json (*function)(const FunctionCall&, const ServerContent&)) {
+    return [function, &content](const FunctionCall& call) { return function(call, content); };
+  };
+  functions.Add("dedovo-event-initSession", withContent(GetSession));
+  functions.Add("dedovo-player-getScore", withContent(GetScore));
+  functions.Add("dedovo-player-setDefenseParty", SetDefenseParty);
+  functions.Add("dedovo-battle-generatePotential", withContent(GeneratePotential));
+  functions.Add("dedovo-battle-getPotential", withContent(GetPotential));
+  functions.Add("dedovo-battle-start", withContent(StartBattle));
+  functions.Add("dedovo-battle-end", EndBattle);
+  functions.Add("dedovo-battle-getLogs", GetLogs);
+}
+
+}  // namespace velmora::server

@@ -1,0 +1,218 @@
+#include "game/arena/arena_player.h"
+#include "game/arena/dedovo/ded_ovo_dtos.h"
+#include "game/backend/gateway/error_codes.h"
+#include "game/data/heroes/character_data.h"
+#include "server/wire_test.h"
+
+namespace velmora::server {
+namespace {
+
+using namespace ErrorCodes::General;
+
+constexpr int64_t DAY = 24 * 60 * 60 * 1000;
+
+// A weekly cycle whose third round runs, and one special cycle to come with tiers of its own.
+class ArenaFunctionsTest : public WireTest {
+ protected:
+  ArenaFunctionsTest()
+      : WireTest(LoadWith({
+            {"arena_cycles.json", R"([{"id": "weekly", "number": 1, "endTime": 604800000, "repeatDays": 7,
+                                       "tiersVersion": 1},
+                                      {"id": "special", "number": 100, "startTime": 2592000000,
+                                       "endTime": 2678400000, "tiersVersion": 2}])"},
+            {"arena_tiers.json", R"([{"tierVersion": 1, "tiers": [{"id": 1}, {"id": 2, "minScore": 100, "type": 1}]},
+                                     {"tierVersion": 2, "tiers": [{"id": 3, "type": 9}]},
+                                     {"tierVersion": 3, "tiers": [{"id": 4}]}])"},
+            {"arena_bots.json", R"({"inputParties": [{"power": 50, "characters": [
+                                      {"extendedCharacter": {"baseId": 10, "level": 2}}]}],
+                                    "inputScores": [40]})"},
+        })) {
+    clock.Set(LocalTimeFromTimestamp(14 * DAY + 3600'000));
+  }
+
+  static std::string Hero(int32_t baseId, int32_t position = 0) {
+    CharacterData hero(baseId, /*startingLevel=*/4, /*startingRank=*/1, /*startingAscensionLevel=*/0);
+    hero.positionIndex = position;
+    return ToJson(hero);
+  }
+  static Json Defend(Peer& player, const Json& characters, const std::string& version = "9.5.0") {
+    return player.Call("dedovo-player-setDefenseParty",
+                       {{"power", 30}, {"characters", characters}, {"appVersion", version}});
+  }
+  static Json Start(Peer& player, const Json& offerId) {
+    return player.Call("dedovo-battle-start",
+                       {{"potentialBattleId", offerId}, {"power", 12}, {"attackingParty", {Hero(30)}}});
+  }
+  static Json End(Peer& player, const Json& logId, int result) {
+    return player.Call("dedovo-battle-end", {{"battleLogId", logId}, {"result", result}});
+  }
+  static int Score(Peer& player) { return player.Call("dedovo-player-getScore")["score"]; }
+  // Everything the arena keeps, to show that a refused call changed none of it.
+  Json Everything() {
+    Json all;
+    for (Peer* player : {&ann, &bob}) {
+      for (const char* function : {"dedovo-event-initSession", "dedovo-battle-getPotential", "dedovo-battle-getLogs"}) {
+        all[player->id][function] = player->Call(function);
+      }
+    }
+    return all;
+  }
+};
+
+TEST_F(ArenaFunctionsTest, ASessionListsTheCyclesWithTheTiersTheyAreRankedBy) {
+  const auto session = FromJson<InitSessionDto>(ToJsonText(ann.Call("dedovo-event-initSession")));
+  ASSERT_TRUE(session);
+  ASSERT_EQ(session->events.size(), 2u);
+  EXPECT_EQ(session->events[0].id, 3);
+  EXPECT_EQ(session->events[0].startDate, 14 * DAY);
+  EXPECT_EQ(session->events[0].endDate, 21 * DAY);
+  EXPECT_EQ(session->events[1].id, 100);
+  EXPECT_EQ(session->events[1].definition.tiersVersion, 2);
+  ASSERT_EQ(session->versionedTiers.size(), 2u);
+  EXPECT_EQ(session->versionedTiers[0].tiers.size(), 2u);
+  EXPECT_EQ(session->versionedTiers[1].tiers[0].type, 9);
+  EXPECT_EQ(session->player.score, 0);
+  EXPECT_EQ(session->player.defensePartyVersion, "");
+
+  // The next round has a number of its own; once the special cycle is over, nothing is left to offer but the weekly.
+  clock.Set(LocalTimeFromTimestamp(35 * DAY));
+  EXPECT_EQ(ann.Call("dedovo-event-initSession")["events"], Json::parse(R"([{"id": 6, "startDate": 3024000000,
+      "endDate": 3628800000, "definition": {"tiersVersion": 1}}])"));
+}
+
+TEST_F(ArenaFunctionsTest, WithoutCyclesThereIsNoArena) {
+  GameServer closed(Folders::Data() / "closed.db", LoadWith({}));
+  Peer player(closed);
+  for (const char* function : {"dedovo-event-initSession", "dedovo-battle-generatePotential"}) {
+    EXPECT_EQ(player.Call(function), ErrorCodes::DedOvo::NoEvents) << function;
+  }
+  EXPECT_EQ(player.Call("dedovo-player-getScore")["score"], 0);
+}
+
+TEST_F(ArenaFunctionsTest, ADefencePartyIsTheCallersAndRemembersItsVersion) {
+  EXPECT_EQ(Defend(ann, {Hero(10, 1), Hero(11, 0)}, "9.4.0")["success"], true);
+  EXPECT_EQ(Defend(ann, {Hero(10, 1), Hero(11, 0)}, "9.5.0")["success"], true);
+  EXPECT_EQ(ann.Call("dedovo-event-initSession")["player"]["defensePartyVersion"], "9.5.0");
+  EXPECT_EQ(bob.Call("dedovo-event-initSession")["player"]["defensePartyVersion"], "");
+  EXPECT_EQ(bob.Read("dedovo/defenses/" + ann.id), DENIED);
+
+  const Json before = Everything();
+  const Json mistakes[] = {"[]",           {Hero(1), Hero(2), Hero(3), Hero(4), Hero(5), Hero(6)},
+                           {Hero(1, 5)},   {Hero(1, -1)},
+                           {"not a hero"}, {Json::object()}};
+  for (const Json& characters : mistakes) EXPECT_EQ(Defend(ann, characters, "9.6.0"), MissingParam) << characters;
+  EXPECT_EQ(ann.Call("dedovo-player-setDefenseParty", {{"power", -1}, {"characters", {Hero(1)}}, {"appVersion", ""}}),
+            MissingParam);
+  EXPECT_EQ(Everything(), before);
+}
+
+TEST_F(ArenaFunctionsTest, OpponentsArePlayersWithADefencePartyAndThenBots) {
+  EXPECT_EQ(bob.Call("dedovo-battle-getPotential")["items"], Json::array());
+  ann.SaveRecord("Ann");
+  Defend(ann, {Hero(10, 2), Hero(11, 0)});
+  Defend(bob, {Hero(20)});
+  Peer carl(server);
+  Defend(carl, Json::array());
+
+  const Json cards = bob.Call("dedovo-battle-generatePotential")["items"];
+  ASSERT_EQ(cards.size(), 2u);
+  const auto first = FromJson<PotentialBattleDTO>(ToJsonText(cards[0]));
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->defenderDisplayName, "Ann");
+  EXPECT_TRUE(first->isAttack);
+  EXPECT_EQ(first->battleResult, BattleResult::None);
+  ASSERT_EQ(first->party.characters.size(), 2u);
+  EXPECT_EQ(first->party.characters[0].extendedCharacter->baseId, 10);
+  EXPECT_EQ(first->party.characters[0].extendedCharacter->positionIndex, 2);
+  EXPECT_EQ(first->attackStats.winScoreDelta, 20);
+  EXPECT_EQ(first->attackStats.loseScoreDelta, -20);
+  EXPECT_EQ(cards[1]["defenderScore"], 40);
+  EXPECT_EQ(cards[1]["party"]["characters"][0]["extendedCharacter"]["baseId"], 10);
+  EXPECT_GT(cards[1]["attackStats"]["winScoreDelta"], first->attackStats.winScoreDelta);
+  EXPECT_EQ(bob.Call("dedovo-battle-getPotential")["items"], cards);
+
+  // Nobody is offered to themselves.
+  const Json annsCards = ann.Call("dedovo-battle-generatePotential")["items"];
+  EXPECT_EQ(annsCards[0]["defenderDisplayName"], ArenaPlayer::UNKNOWN_NAME);
+  EXPECT_EQ(annsCards[0]["party"]["characters"][0]["extendedCharacter"]["baseId"], 20);
+}
+
+TEST_F(ArenaFunctionsTest, ABattleIsEndedOnceByItsAttackerAndChangesBothScores) {
+  Defend(ann, {Hero(10)});
+  const Json cards = bob.Call("dedovo-battle-generatePotential")["items"];
+  const Json offerId = cards[0]["potentialBattleId"];
+
+  EXPECT_EQ(Start(ann, offerId), PermissionDenied);
+  EXPECT_EQ(Start(bob, 9999), PermissionDenied);
+  EXPECT_EQ(bob.Call("dedovo-battle-start", {{"potentialBattleId", offerId}, {"power", 12}, {"attackingParty", "[]"}}),
+            MissingParam);
+  const Json logId = Start(bob, offerId)["battleLog"]["id"];
+  ASSERT_TRUE(logId.is_number_integer());
+  const Json before = Everything();
+  EXPECT_EQ(End(ann, logId, -1), PermissionDenied);
+  EXPECT_EQ(End(bob, logId, 0), MissingParam);
+  EXPECT_EQ(End(bob, logId, 2), MissingParam);
+  EXPECT_EQ(End(bob, 9999, 1), PermissionDenied);
+  EXPECT_EQ(Everything(), before);
+
+  EXPECT_EQ(End(bob, logId, 1)["success"], true);
+  EXPECT_EQ(Score(bob), 20);
+  EXPECT_EQ(Score(ann), 0);  // A score never falls below nothing.
+  const Json afterWin = Everything();
+  EXPECT_EQ(End(bob, logId, -1), PermissionDenied);
+  EXPECT_EQ(Everything(), afterWin);
+  // A beaten opponent stays on the list as beaten, and cannot be fought again.
+  EXPECT_EQ(bob.Call("dedovo-battle-getPotential")["items"][0]["battleResult"], 1);
+  EXPECT_EQ(Start(bob, offerId), PermissionDenied);
+
+  const Json logs = bob.Call("dedovo-battle-getLogs")["items"];
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_EQ(logs[0]["id"], logId);
+  EXPECT_EQ(logs[0]["result"], 1);
+  EXPECT_EQ(logs[0]["potentialBattle"]["isAttack"], true);
+  EXPECT_EQ(logs[0]["potentialBattle"]["endTime"], Now());
+  const Json defended = ann.Call("dedovo-battle-getLogs")["items"];
+  ASSERT_EQ(defended.size(), 1u);
+  EXPECT_EQ(defended[0]["potentialBattle"]["isAttack"], false);
+  EXPECT_EQ(defended[0]["potentialBattle"]["attackerDisplayName"],
+            bob.Call("dedovo-battle-getLogs")["items"][0]["potentialBattle"]["attackerDisplayName"]);
+}
+
+TEST_F(ArenaFunctionsTest, ALossAndABattleThatRanOutOfTimeCostTheAttacker) {
+  Seed("dedovo/scores/weekly-2/" + bob.id, 100);
+  Seed("dedovo/scores/weekly-2/" + ann.id, 100);
+  Defend(ann, {Hero(10)});
+  const Json offerId = bob.Call("dedovo-battle-generatePotential")["items"][0]["potentialBattleId"];
+  End(bob, Start(bob, offerId)["battleLog"]["id"], -1);
+  EXPECT_EQ(Score(bob), 80);
+  EXPECT_EQ(Score(ann), 120);
+  End(bob, Start(bob, offerId)["battleLog"]["id"], -2);
+  EXPECT_LT(Score(bob), 80);
+  EXPECT_GT(Score(ann), 120);
+  EXPECT_EQ(bob.Call("dedovo-battle-getLogs")["items"][0]["result"], -1);
+  EXPECT_EQ(ann.Call("dedovo-battle-getLogs")["items"].size(), 2u);
+}
+
+TEST_F(ArenaFunctionsTest, OffersOfAnEndedRoundCannotBeFought) {
+  const Json offerId = bob.Call("dedovo-battle-generatePotential")["items"][0]["potentialBattleId"];
+  clock.Set(LocalTimeFromTimestamp(22 * DAY));
+  EXPECT_EQ(bob.Call("dedovo-battle-getPotential")["items"], Json::array());
+  EXPECT_EQ(Start(bob, offerId), PermissionDenied);
+}
+
+TEST(ArenaContentTest, AMistakeNamesItsFile) {
+  const std::pair<const char*, const char*> mistakes[] = {
+      {"arena_cycles.json", R"([{"id": "a", "endTime": 5, "tiersVersion": 7}])"},
+      {"arena_cycles.json", R"([{"id": "a b", "endTime": 5}])"},
+      {"arena_bots.json", R"({"inputParties": [{"characters": [{}]}], "inputScores": []})"},
+      {"arena_bots.json", R"({"inputParties": [{"characters": []}], "inputScores": [1]})"},
+      {"arena_tiers.json", R"([{"tierVersion": 1, "tiers": [{"id": 1, "colour": 2}]}])"},
+  };
+  for (const auto& mistake : mistakes) {
+    EXPECT_THAT([&] { LoadWith({mistake}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(mistake.first)));
+  }
+}
+
+}  // namespace
+}  // namespace velmora::server
