@@ -30,6 +30,8 @@ function(velmora_tests name fixtures)
   endif()
   add_executable(${name}_tests ${ARGN})
   target_link_libraries(${name}_tests PRIVATE velmora_test_main velmora_test_${fixtures})
+  # Kept whole, so that two test files defining one name fail to link instead of being merged into garbage.
+  target_link_options(${name}_tests PRIVATE -Wl,--no-gc-sections)
   velmora_test_settings(${name}_tests)
   gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
 endfunction()
