@@ -174,6 +174,23 @@ TEST_F(ExploreResultsTest, AVictoryWithNoSceneToShowItStillGrantsItsRewards) {
   EXPECT_THAT(TakeErrors(), SizeIs(1)) << "the missing presentation is reported";
 }
 
+// A hero recruited on the map comes back as a hero reward of the run, and joins the roster once, shown or not.
+TEST_F(ExploreResultsTest, AHeroRecruitedOnTheMapJoinsOnce) {
+  for (const bool shown : {true, false}) {
+    if (!shown) Get<IMutableVictoryAnimationManagerProvider>().Clear(presentation.Get());
+    const auto stage = Stage(0);
+    const auto output = Run(ExploreSceneResult::Victory, stage, Party(false));
+    output->progress->AddReward(PlayerReward::PlayerRewardHero(CHAMPION, 1, 1), OverworldLocation(0, 2, 2),
+                                *stage->stageStates.front());
+    const auto before = std::ranges::count(LocalPlayer().AllCharacters(), CHAMPION, &Character::BaseId);
+    ReturnWith(output);
+    AcceptAll();
+    EXPECT_EQ(std::ranges::count(LocalPlayer().AllCharacters(), CHAMPION, &Character::BaseId), before + 1)
+        << (shown ? "shown" : "not shown");
+  }
+  EXPECT_THAT(TakeErrors(), SizeIs(1)) << "the missing presentation is reported";
+}
+
 TEST_F(ExploreResultsTest, ADefeatShowsItsPopupAndAnAbandonOnlyReportsAndNeitherRecordsAnything) {
   const int saves = Session().saveRequests;
   ReturnWith(Run(ExploreSceneResult::Defeat, Stage(1), Party(true)));
