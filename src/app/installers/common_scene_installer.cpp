@@ -10,6 +10,7 @@
 #include "game/session/signals/declare_session_signals.h"
 #include "game/shop/treasury/player_chest_helper.h"
 #include "screens/party/party_mgmt_ui_controller.h"
+#include "screens/shop/treasury/install_treasury.h"
 #include "screens/ui/dialogs/feature_unlocked_popup.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stack/screens_manager.h"
@@ -51,6 +52,7 @@ void InstallCommonBindings(Container& container, engine::Scene& scene, std::stri
   container.Bind<FeatureUnlockedPopupViewModelProvider>();
   container.Bind<CurrencyGroupClickHandlers>().As<ICurrencyGroupClickHandlers>();
   container.Bind<PlayerChestHelper>();
+  InstallTreasury(container);
   InstallPartyMgmt(container);
   container.Bind<HealthReviveTimerHandler>().NonLazy();
   container.Bind<PlayerRevivePopupManager>().NonLazy();

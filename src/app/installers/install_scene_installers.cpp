@@ -6,6 +6,7 @@
 #include "screens/home/install_home_views.h"
 #include "screens/maps_view/episode/install_episode_map.h"
 #include "screens/maps_view/story_map/story_map_view.h"
+#include "screens/shop/treasury/install_treasury.h"
 
 namespace velmora {
 
@@ -20,6 +21,7 @@ void InstallSceneInstallers(Container& container) {
   RegisterEpisodeMapViews(views);
   RegisterHomeViews(views);
   InstallHomeServices(container);
+  RegisterTreasuryViews(views);
 }
 
 }  // namespace velmora

@@ -1,0 +1,22 @@
+#include "screens/shop/treasury/install_treasury.h"
+
+#include "core/di/container.h"
+#include "engine/templates/component_registry.h"
+#include "screens/shop/treasury/treasury_chest_screens.h"
+#include "screens/shop/treasury/treasury_views.h"
+
+namespace velmora {
+
+void InstallTreasury(Container& scene) {
+  scene.Bind<TreasuryChestScreens>().As<IChestScreens>();
+  scene.Bind<TreasuryItemViewModel::Factory>();
+  scene.Bind<FortTreasuryViewModel>().NonLazy();
+}
+
+void RegisterTreasuryViews(engine::ComponentRegistry& views) {
+  views.Add<TreasuryItemView>("TreasuryItemView");
+  views.Add<TreasuryScreenView>("TreasuryScreenView");
+  views.Add<TreasuryButton>("TreasuryButton");
+}
+
+}  // namespace velmora

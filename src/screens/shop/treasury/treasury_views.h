@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+
+#include "core/di/inject.h"
+#include "engine/view.h"
+#include "game/shop/unlockable_chest.h"
+#include "screens/shop/treasury/treasury_view_models.h"
+#include "screens/ui/stack/modal_popup.h"
+
+namespace velmora {
+
+class ITutorialService;
+class TextTimerVisuals;
+
+// One treasury slot: the chest and its level, its countdown and the button that unlocks, skips or opens it.
+class TreasuryItemView : public Component {
+ public:
+  static constexpr Color EmptyColor = {0, 0, 0, 0.9f};
+
+  void Bind(Binder& b) override;
+  void Init(Ref<TreasuryItemViewModel> viewModel);
+  void Refresh();
+  const Ref<TreasuryItemViewModel>& ViewModel() const { return viewModel; }
+
+ protected:
+  void OnDestroyed() override;
+
+ private:
+  void Pressed();
+
+  Ref<TreasuryItemViewModel> viewModel;
+  Weak<Text> chestLevelText;
+  Weak<Image> chestImage, chestShadow, actionButtonImage;
+  Weak<TextTimerVisuals> timerVisuals;
+  Weak<Button> actionButton, cellButton;
+  Weak<Text> actionButtonText;
+  Weak<SceneObject> availableChestState, emptyChestState;
+};
+
+// The treasury popup with its four slots. Each showing reads the slots again; while it stays open an opened chest's
+// cell empties in place.
+class TreasuryScreenView : public ModalPopup {
+ public:
+  void Bind(Binder& b) override;
+  void ReloadScreenData() override;
+  const std::array<Weak<TreasuryItemView>, FortTreasuryViewModel::SLOTS>& Cells() const { return cells; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void ShowGetMoreChests();
+  void WireCells();
+
+  Inject<FortTreasuryViewModel> treasury;
+  std::array<Weak<TreasuryItemView>, FortTreasuryViewModel::SLOTS> cells;
+  bool wired = false;
+};
+
+// The HUD's treasury button: it shows the chest that matters most and opens the treasury.
+class TreasuryButton : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void Update() override;
+  const Ref<UnlockableChest>& SelectedChest() const { return selectedChest; }
+  TreasuryCellState State() const { return state; }
+
+ protected:
+  void OnCreated() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  void DrawChest();
+  void Clicked();
+
+  Inject<PlayerChestManager> chestManager;
+  Inject<ITutorialService> tutorials;
+
+  Weak<SceneObject> statusContainer, timerContainer, notificationVisuals;
+  Weak<Text> statusText, chestLevel;
+  Weak<TextTimerVisuals> timerVisuals;
+  Weak<Button> button;
+  Weak<Image> chestImage, chestShadow, cellImage;
+  std::vector<std::string> cellSprites;
+
+  Ref<UnlockableChest> selectedChest;
+  Ref<PlayerChest> chest;
+  int32_t lastChestLevel = -1;
+  Ref<UnlockableChest> defaultChest;
+  TreasuryCellState state = TreasuryCellState::Init;
+};
+
+}  // namespace velmora
