@@ -7,6 +7,8 @@
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "game/shop/treasury/player_chest_manager.h"
 #include "game/shop/unlockable_chest.h"
+#include "platform/preferences.h"
+#include "screens/shop/treasury/treasury_full_view_model.h"
 #include "screens/shop/treasury/treasury_view_models.h"
 #include "screens/shop/treasury/treasury_views.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
@@ -149,6 +151,41 @@ TEST_F(TreasuryTest, TheHudButtonShowsTheChestThatMattersMost) {
 TEST_F(TreasuryTest, ThereAreFourCells) {
   EXPECT_FALSE(Cells().GetViewModelForItem(4));
   EXPECT_THAT(TakeErrors(), testing::HasSubstr("Trying to get bigger index chest than supported in treasury (4)"));
+}
+
+TEST_F(TreasuryTest, AFullTreasuryWarnsUntilThePlayerAnswersWithAButton) {
+  PlayerPrefsHelper::SetBool(TreasuryFullViewModel::PREF_KEY_IS_FIRST_TIME, true);
+  auto& full = Scene().Resolve<TreasuryFullViewModel>();
+  int explored = 0;
+  const auto explore = [&] { ++explored; };
+  full.ShowTreasuryFullAlertOnlyFirstTimeAndDo(explore, "Story");
+  EXPECT_EQ(explored, 1) << "room left: no warning";
+
+  for (int i = 0; i < 4; ++i) Add(ObjectRarity::Common);
+  EXPECT_TRUE(full.IsTreasuryFull());
+  EXPECT_EQ(Add(ObjectRarity::Rare), nullptr);
+  EXPECT_THAT(TakeErrors(), testing::HasSubstr("Trying to add a chest when there are no free slots"));
+
+  full.ShowTreasuryFullAlertOnlyFirstTimeAndDo(explore, "Story");
+  driver.Wait("\"*your treasury is full*\"");
+  driver.Back();
+  driver.Gone("\"*your treasury is full*\"");
+  EXPECT_EQ(explored, 1) << "dismissed: nothing else";
+  EXPECT_TRUE(full.IsFirstTime());
+
+  full.ShowTreasuryFullAlertOnlyFirstTimeAndDo(explore, "Story");
+  driver.Tap("\"EXPLORE\"");
+  driver.Gone("\"*your treasury is full*\"");
+  EXPECT_EQ(explored, 2);
+  EXPECT_FALSE(full.IsFirstTime());
+  full.ShowTreasuryFullAlertOnlyFirstTimeAndDo(explore, "Story");
+  EXPECT_EQ(explored, 3) << "answered once: no more warnings";
+  EXPECT_FALSE(driver.Sees("\"*your treasury is full*\""));
+
+  full.ShowTreasuryFullAlertDialog("Story", "Tap Warning");
+  driver.Tap("\"TREASURY\"");
+  driver.Wait("slot3/actionButton");
+  PlayerPrefsHelper::SetBool(TreasuryFullViewModel::PREF_KEY_IS_FIRST_TIME, true);
 }
 
 }  // namespace

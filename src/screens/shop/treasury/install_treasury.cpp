@@ -3,6 +3,7 @@
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
 #include "screens/shop/treasury/treasury_chest_screens.h"
+#include "screens/shop/treasury/treasury_full_view_model.h"
 #include "screens/shop/treasury/treasury_views.h"
 
 namespace velmora {
@@ -11,6 +12,7 @@ void InstallTreasury(Container& scene) {
   scene.Bind<TreasuryChestScreens>().As<IChestScreens>();
   scene.Bind<TreasuryItemViewModel::Factory>();
   scene.Bind<FortTreasuryViewModel>().NonLazy();
+  scene.Bind<TreasuryFullViewModel>().NonLazy();
 }
 
 void RegisterTreasuryViews(engine::ComponentRegistry& views) {
