@@ -93,6 +93,14 @@ TEST_F(GatewayTest, CallsWaitForTheLogin) {
   EXPECT_EQ(login["utcOffset"], "00:00:00");
   EXPECT_TRUE(login["currDedOvoArenaEnergyCap"].is_number());
   EXPECT_EQ(Json::parse(login["scores"].get<std::string>())[0]["name"], "power");
+
+  // Once signed out the server no longer knows the player, so a call waits for the next login again.
+  Client().SignOutOfFirebase();
+  EXPECT_FALSE(Client().IsLoggedIn());
+  Client().LeaveGuild(nullptr, nullptr);
+  Settle();
+  EXPECT_EQ(server->Calls("guilds-leave").size(), 1u);
+  EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(GatewayTest, NothingWaitsForEverForASignInThatDoesNotCome) {

@@ -181,6 +181,8 @@ Task<> FirebaseManager::UnlinkAllCloudProviders(
 
 void FirebaseManager::SignOutOfFirebase() {
   if (IsAuthenticated()) auth->SignOut();
+  // The server no longer knows us: calls wait for the next login instead of failing unsigned.
+  isLoggedIn = false;
   SignInPreferences::SetText(SignInPreferences::USER_ID_KEY, "");
 }
 
