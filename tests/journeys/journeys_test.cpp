@@ -9,8 +9,8 @@
 namespace velmora {
 namespace {
 
-void Play(const std::string& script) {
-  engine::Driver driver({.install = InstallApplication, .start = StartGame});
+void Play(const std::string& script, int64_t seed = 1) {
+  engine::Driver driver({.install = InstallApplication, .start = StartGame, .seed = seed});
   std::ostringstream output;
   try {
     driver.RunScriptFile(BuildPaths::SourceDir() / "tests/journeys" / script, output);
@@ -24,6 +24,10 @@ TEST(Journeys, ANewPlayerChoosesAHeroAndComesBackHomeAfterARestart) { Play("new_
 TEST(Journeys, ANewPlayerReadsTheFirstStageChangesDifficultyOpensTheWorldMapAndSetsOut) { Play("episode_map.drive"); }
 
 TEST(Journeys, ANewPlayerWinsTheFirstStageByTapsAndComesHomeWithItsStars) { Play("first_stage.drive"); }
+
+TEST(Journeys, ANewPlayerCanDeleteTheirDataAndStartANewAdventureAfterTheFarewell) { Play("delete_account.drive"); }
+
+TEST(Journeys, AMonkeyLooseFromANewGameMeetsNoErrorAndNoDeadEnd) { Play("monkey.drive", 7); }
 
 }  // namespace
 }  // namespace velmora
