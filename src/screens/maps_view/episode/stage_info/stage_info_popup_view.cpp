@@ -7,6 +7,7 @@
 
 #include "core/log/vortisan_logger.h"
 #include "game/battle/effects/battle_rules_system.h"
+#include "game/data/consts/chest_consts.h"
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
 #include "game/party/party_query.h"
@@ -21,6 +22,7 @@
 #include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/party/party_mgmt_manager.h"
+#include "screens/shop/treasury/treasury_full_view_model.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/theme/star_rating.h"
@@ -77,10 +79,14 @@ void StageInfoPopupView::ReloadScreenData() {
   enemiesContainerView->LoadEnemyPreviews(*config.stageData, config.difficulty);
   const Ref<const StageProgress> progress =
       gameProgressManager->GetOrCreateStageProgress(config.stageData->stageID, config.difficulty);
-  rewardPreviewListContent->SetRewards(
-      config.stageData->GetRewardPossibilities(*rewardDataContainer, progress.Get(), config.difficulty,
-                                               &stageDataMutator.Get()),
-      rewardTypesWithBadge);
+  const StageData::RewardsByType rewards = config.stageData->GetRewardPossibilities(
+      *rewardDataContainer, progress.Get(), config.difficulty, &stageDataMutator.Get());
+  const auto guaranteed = rewards.find(StageRewardType::Guaranteed);
+  guaranteesChest =
+      guaranteed != rewards.end() && std::ranges::any_of(guaranteed->second, [](const Ref<PlayerReward>& reward) {
+        return reward && reward->rewardType == RewardType::chest;
+      });
+  rewardPreviewListContent->SetRewards(rewards, rewardTypesWithBadge);
   ribbon->SetActive(!config.ribbonText.empty());
   ribbonText->SetText(config.ribbonText);
   const bool allStars = config.starsFlags == ALL_STARS_FLAGS;
@@ -93,6 +99,16 @@ void StageInfoPopupView::ReloadScreenData() {
 }
 
 void StageInfoPopupView::OnClickExploreButton() {
+  if (!guaranteesChest) return Explore();
+  const Weak<StageInfoPopupView> self(this);
+  treasuryFull->ShowTreasuryFullAlertOnlyFirstTimeAndDo(
+      [self] {
+        if (self) self->Explore();
+      },
+      GameConsts::Treasury::Analytics::GAME_SOURCE_STORY);
+}
+
+void StageInfoPopupView::Explore() {
   const StageInfoViewModel::ExploreResult result = viewModel->Explore();
   if (result.attemptsAndEnergyStatus != AttemptsAndEnergyStatus::Valid) {
     ShowStatus(result.attemptsAndEnergyStatus);

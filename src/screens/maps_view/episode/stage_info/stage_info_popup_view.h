@@ -20,6 +20,8 @@ class StarRating;
 class StarsInfoPopupView;
 
 // The popup of a stage tapped on the episode map: what it is, what it costs and gives, and the buttons that start it.
+class TreasuryFullViewModel;
+
 class StageInfoPopupView : public ModalPopup {
  public:
   void Bind(Binder& b) override;
@@ -38,6 +40,7 @@ class StageInfoPopupView : public ModalPopup {
   void OnClickInfoButton();
   // A roster too large to send whole chooses its party on the army screen, which starts the stage.
   Task<> OpenArmyScreen();
+  void Explore();
   void OnPartySelectionConfirmed(std::vector<CharacterAssignment> assignments);
 
   Weak<Text> stageNumberingTitle;
@@ -66,6 +69,9 @@ class StageInfoPopupView : public ModalPopup {
   Inject<StageInfoViewModel> viewModel;
   Inject<IVictoryAnimationManagerProvider> victoryAnimationManagerProvider;
   Inject<IPartyMgmtUIController> partyMgmtUIController;
+  Inject<TreasuryFullViewModel> treasuryFull;
+  // A full treasury could not take the chest that the stage is sure to give.
+  bool guaranteesChest = false;
 };
 
 }  // namespace velmora
