@@ -12,6 +12,7 @@
 #include "game/session/scenes/scene_names.h"
 #include "screens/explore_results/install_explore_result_screens.h"
 #include "screens/home/install_home_views.h"
+#include "screens/kingdom/install_kingdom_views.h"
 #include "screens/maps_view/episode/install_episode_map.h"
 
 namespace velmora {
@@ -53,6 +54,7 @@ void KingdomSceneInstaller::InstallBindings(Container& container) {
   InstallStagePopupForwarding(container);
   InstallExploreResultScreens(container);
   InstallHomeKingdomScreens(container);
+  InstallKingdomStructures(container);
   Container* root = &container;
   while (root->Parent()) root = root->Parent();
   if (!root->HasBinding<IDedOvoCycleRemainingTimeProvider>()) {

@@ -4,6 +4,7 @@
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
 #include "screens/home/install_home_views.h"
+#include "screens/kingdom/install_kingdom_views.h"
 #include "screens/maps_view/episode/install_episode_map.h"
 #include "screens/maps_view/story_map/story_map_view.h"
 #include "screens/shop/treasury/install_treasury.h"
@@ -22,6 +23,8 @@ void InstallSceneInstallers(Container& container) {
   RegisterHomeViews(views);
   InstallHomeServices(container);
   RegisterTreasuryViews(views);
+  RegisterKingdomViews(views);
+  InstallKingdomProject(container);
 }
 
 }  // namespace velmora

@@ -1,0 +1,405 @@
+#include "screens/kingdom/kingdom_structure.h"
+
+#include <stdexcept>
+
+#include "core/log/vortisan_logger.h"
+#include "core/text/enum.h"
+#include "core/text/format.h"
+#include "game/data/heroes/character_data.h"
+#include "game/heroes/character.h"
+#include "game/progress/kingdom/i_kingdom_structure_upgrade_manager.h"
+#include "screens/ui/timers/text_timer_visuals.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr float POLL_SECONDS = 1;
+constexpr float TOOLTIP_SECONDS = 3;
+
+// The sign shown by a hero's head for what the hero is doing there.
+std::string ActivityIcon(PartyAnimationType animation) {
+  switch (animation) {
+    case PartyAnimationType::Mining:
+    case PartyAnimationType::MiningNoEquipment:
+      return "icons/symbols/pickaxe";
+    case PartyAnimationType::Sleeping:
+      return "icons/symbols/sleep";
+    case PartyAnimationType::Walking:
+      return "icons/symbols/compass";
+    case PartyAnimationType::Celebrate:
+      return "icons/symbols/star";
+    case PartyAnimationType::Training:
+      return "icons/symbols/dummy";
+    default:
+      return "icons/symbols/shield";
+  }
+}
+
+bool SameCharacters(const KingdomStructureCharacters& a, const KingdomStructureCharacters& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i].second != b[i].second) return false;
+    if (a[i].first != b[i].first && (!a[i].first || !b[i].first || !a[i].first->Equals(*b[i].first))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// Locked indication.
+
+void KingdomStructureLockedIndication::Bind(Binder& b) {
+  Component::Bind(b);
+  b("lockImage", lockImage);
+  b.Optional("structureImages", structureImages);
+  b.Optional("lockTint", lockTint);
+  b.Optional("defaultTint", defaultTint);
+}
+
+void KingdomStructureLockedIndication::SetLocked(bool isLocked) {
+  for (const Weak<SceneObject>& image : structureImages) {
+    if (!image) continue;
+    image->SetTint(isLocked ? lockTint : defaultTint);
+    image->SetMaterial(isLocked ? Material::Greyscale : Material::Default);
+  }
+  if (lockImage) lockImage->SetActive(isLocked);
+}
+
+// New indication.
+
+void KingdomStructureNewIndication::Bind(Binder& b) {
+  Component::Bind(b);
+  b.Optional("newIndication", newIndication);
+  b.Optional("newIndicationSparkles", newIndicationSparkles);
+  b.Optional("newIndicationGlow", newIndicationGlow);
+}
+
+void KingdomStructureNewIndication::ToggleNewIndication(bool isOn) {
+  if (!newIndication || !newIndicationSparkles || !newIndicationGlow) return;
+  newIndication->SetActive(isOn);
+  newIndicationSparkles->SetActive(isOn);
+  newIndicationGlow->SetActive(isOn);
+}
+
+// Characters container.
+
+void KingdomStructureCharactersContainer::Bind(Binder& b) {
+  Component::Bind(b);
+  b("overworldParty", overworldParty);
+  b("memberPrefab", memberPrefab);
+}
+
+void KingdomStructureCharactersContainer::RefreshParty(const KingdomStructureCharacters& list) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    const Ref<CharacterData>& record = list[i].first;
+    const bool same = i < party.size() && party[i]->Data() && party[i]->Data()->Equals(*record);
+    if (same) continue;
+    Ref<Character> hero = MakeRef<Character>(record, false);
+    if (i < party.size()) {
+      party[i] = std::move(hero);
+    } else {
+      party.push_back(std::move(hero));
+    }
+  }
+  party.resize(list.size());
+  overworldParty->SetActive(!party.empty());
+  overworldParty->DestroyChildren();
+  for (size_t i = 0; i < party.size(); ++i) {
+    const Weak<SceneObject> member = Instantiate<SceneObject>(memberPrefab, overworldParty);
+    if (!member) continue;
+    if (const auto head = member->Find("head")) {
+      if (const auto image = head->Get<Image>()) image->SetSprite("heads/" + party[i]->CharClass());
+    }
+    if (const auto activity = member->Find("activity")) {
+      if (const auto image = activity->Get<Image>()) image->SetSprite(ActivityIcon(list[i].second));
+    }
+  }
+}
+
+// The building.
+
+void KingdomStructure::Bind(Binder& b) {
+  Component::Bind(b);
+  b("structureType", structureType);
+  b("title", title);
+  b("titleContainer", titleContainer);
+  b("button", button);
+  b("collectButton", collectButton);
+  b("collectButtonItem", collectButtonItem);
+  b("notification", notification);
+  b.Optional("tooltip", tooltip);
+  b.Optional("tooltipText", tooltipText);
+  b.Optional("charactersContainer", charactersContainer);
+  b("lockedIndication", lockedIndication);
+  b.Optional("kingdomStructureNewIndication", kingdomStructureNewIndication);
+  b("progressBar", progressBar);
+  b("progressBarTimerVisuals", progressBarTimerVisuals);
+  b("progressBarTextTitle", progressBarTextTitle);
+  b.Optional("progressBarFillImage", progressBarFillImage);
+  b("OnStructureClicked", &KingdomStructure::OnStructureClicked);
+  b("OnCollectClicked", &KingdomStructure::OnCollectClicked);
+}
+
+Ref<IKingdomStructureViewModel> KingdomStructure::FindViewModel(IKingdomStructureViewModelProvider& provider) {
+  return provider.GetViewModel(structureType);
+}
+
+void KingdomStructure::OnInjected() {
+  Component::OnInjected();
+  if (IKingdomStructureViewModelProvider* provider = viewModelProvider.TryGet()) viewModel = FindViewModel(*provider);
+  if (!viewModel) {
+    VortisanLogger::LogError(Format("KingdomStructure: no view model for {0}", EnumName(structureType)));
+  }
+}
+
+void KingdomStructure::OnCreated() {
+  Component::OnCreated();
+  if (!viewModel) return;
+  viewModel->HandleAwake();
+  viewModel->onVisited.Add(this, &KingdomStructure::RefreshNewIndication);
+  SetupUI();
+}
+
+void KingdomStructure::OnStarted() {
+  Component::OnStarted();
+  started = true;
+  if (button) button->onClick.Add(this, &KingdomStructure::OnStructureClicked);
+  if (collectButton) collectButton->onClick.Add(this, &KingdomStructure::OnCollectClicked);
+  UpdateUI();
+}
+
+void KingdomStructure::Update() {
+  if (tooltipShownFor >= 0) {
+    tooltipShownFor += DeltaTime();
+    if (tooltipShownFor >= TOOLTIP_SECONDS) {
+      tooltipShownFor = -1;
+      if (tooltip) tooltip->SetActive(false);
+    }
+  }
+  sincePoll += DeltaTime();
+  if (sincePoll < POLL_SECONDS) return;
+  sincePoll = 0;
+  UpdateUI();
+}
+
+void KingdomStructure::OnDestroyed() {
+  if (viewModel) {
+    viewModel->onVisited.Remove(this, &KingdomStructure::RefreshNewIndication);
+    viewModel->HandleOnDestroy();
+  }
+  if (button) button->onClick.Remove(this, &KingdomStructure::OnStructureClicked);
+  if (collectButton) collectButton->onClick.Remove(this, &KingdomStructure::OnCollectClicked);
+  Component::OnDestroyed();
+}
+
+void KingdomStructure::SetupUI() { RefreshNewIndication(); }
+
+void KingdomStructure::RefreshNewIndication() {
+  if (viewModel && kingdomStructureNewIndication) {
+    kingdomStructureNewIndication->ToggleNewIndication(viewModel->ShouldShowNewIndication());
+  }
+}
+
+void KingdomStructure::UpdateUI() {
+  if (!viewModel) return;
+  const bool isLocked = viewModel->IsLocked();
+  lockedIndication->SetLocked(isLocked);
+  if (isLocked && tooltipText) tooltipText->SetText(viewModel->LockedTooltipText());
+  if (!isLocked && tooltip) tooltip->SetActive(false);
+  RefreshNewIndication();
+  const std::string titleText = viewModel->Title();
+  title->SetText(titleText);
+  titleContainer->SetActive(!titleText.empty());
+  if (isLocked) {
+    collectButton->SetActive(false);
+    progressBar->SetActive(false);
+    notification->SetActive(false);
+    if (charactersContainer) charactersContainer->SetActive(false);
+    return;
+  }
+  if (charactersContainer) charactersContainer->SetActive(true);
+
+  const KingdomCollectBubbleInfo bubble = viewModel->CollectBubbleInfo();
+  collectButton->SetActive(bubble.show);
+  collectButton->Object().SetTint(bubble.color);
+  if (!bubble.sprite.empty()) collectButtonItem->SetSprite(bubble.sprite);
+
+  UpdateProgressBar();
+
+  if (const std::optional<KingdomStructureCharacters> list = viewModel->CharactersData();
+      list && charactersContainer && !SameCharacters(*list, displayedCharacters)) {
+    displayedCharacters = *list;
+    charactersContainer->RefreshParty(*list);
+  }
+
+  notification->SetActive(viewModel->ShouldShowNotification() && !viewModel->ShouldShowNewIndication());
+  UpdatedSpecificUI();
+}
+
+void KingdomStructure::UpdateProgressBar() {
+  const KingdomProgressBarType type = viewModel->ProgressBarType();
+  if (type == KingdomProgressBarType::None || viewModel->ShouldShowNewIndication()) {
+    progressBar->SetActive(false);
+    return;
+  }
+  const KingdomProgressData data = viewModel->ProgressData();
+  switch (type) {
+    case KingdomProgressBarType::Timer: {
+      // A running countdown is left to run; it hides the bar when it gets to the end.
+      if (data.remaining < 1 || data.total < 1 || progressBar->Object().IsActiveSelf()) return;
+      progressBar->SetActive(true);
+      TintFill(data.color);
+      progressBarTextTitle->SetActive(false);
+      progressBarTimerVisuals->SetActive(true);
+      const Weak<Slider> bar = progressBar;
+      progressBarTimerVisuals->SetRefreshMethod([this] { return RefreshTimer(); }, false,
+                                                [bar] {
+                                                  if (bar) bar->SetActive(false);
+                                                });
+      return;
+    }
+    case KingdomProgressBarType::Manual:
+      progressBar->SetActive(true);
+      progressBarTextTitle->SetActive(true);
+      progressBarTimerVisuals->SetActive(false);
+      progressBarTextTitle->SetText(data.text);
+      progressBar->SetRange(0, static_cast<float>(data.total));
+      progressBar->SetValueWithoutNotify(static_cast<float>(data.total - data.remaining));
+      TintFill(data.color);
+      return;
+    default:
+      VortisanLogger::LogWarning(Format("{0}.{1}: Unknown progress bar type received ({2})", "KingdomStructure",
+                                        "UpdateProgressBar", static_cast<int32_t>(type)));
+      progressBar->SetActive(false);
+  }
+}
+
+void KingdomStructure::TintFill(Color color) {
+  const Weak<SceneObject> fill = progressBarFillImage ? progressBarFillImage : progressBar->Fill();
+  if (fill) fill->SetTint(color);
+}
+
+int64_t KingdomStructure::RefreshTimer() {
+  if (!viewModel) return 0;
+  const KingdomProgressData data = viewModel->ProgressData();
+  progressBar->SetRange(0, static_cast<float>(data.total) / 1000.0f);
+  progressBar->SetValueWithoutNotify(static_cast<float>(data.total - data.remaining) / 1000.0f);
+  return data.secondsLeft >= 1 ? data.secondsLeft : data.remaining / 1000;
+}
+
+void KingdomStructure::OnStructureClicked() {
+  if (!viewModel) return;
+  if (viewModel->IsLocked()) {
+    // The lock says how the building opens.
+    if (tooltip) {
+      tooltip->SetActive(true);
+      tooltipShownFor = 0;
+    }
+    return;
+  }
+  viewModel->HandleOnClick();
+  RefreshNewIndication();
+}
+
+void KingdomStructure::OnCollectClicked() {
+  if (!viewModel || viewModel->IsLocked()) return;
+  const Vector2 position = collectButton->Object().WorldPosition();
+  viewModel->HandleOnCollectClick({position.x, position.y, 0});
+  if (viewModel->ShouldDismissCollectButtonAfterTap()) collectButton->SetActive(false);
+}
+
+// Upgradeable building.
+
+void UpgradeableKingdomStructure::Bind(Binder& b) {
+  KingdomStructure::Bind(b);
+  b("structureImage", structureImage);
+}
+
+void UpgradeableKingdomStructure::OnStarted() {
+  if (IKingdomStructureUpgradeManager* manager = kingdomStructureUpgradeManager.TryGet()) {
+    manager->onKingdomStructureUpgraded.Add(this, &UpgradeableKingdomStructure::RefreshUI);
+  }
+  KingdomStructure::OnStarted();
+}
+
+void UpgradeableKingdomStructure::OnDestroyed() {
+  if (IKingdomStructureUpgradeManager* manager = kingdomStructureUpgradeManager.TryGet()) {
+    manager->onKingdomStructureUpgraded.Remove(this, &UpgradeableKingdomStructure::RefreshUI);
+  }
+  KingdomStructure::OnDestroyed();
+}
+
+void UpgradeableKingdomStructure::SetupUI() {
+  KingdomStructure::SetupUI();
+  IKingdomStructureUpgradeManager* manager = kingdomStructureUpgradeManager.TryGet();
+  if (!manager) return;
+  const std::string sprite = manager->GetSpriteForKingdomStructure(structureType);
+  if (!sprite.empty()) structureImage->SetSprite(sprite);
+}
+
+void UpgradeableKingdomStructure::RefreshUI(KingdomStructureType type, int32_t) {
+  if (type == structureType) SetupUI();
+}
+
+// Mine.
+
+void KingdomStructureMine::Bind(Binder& b) {
+  KingdomStructure::Bind(b);
+  b("location", location);
+  b("mineType", mineType);
+  b("faction", faction);
+  b("factionIcon", factionIcon);
+}
+
+Ref<IKingdomStructureViewModel> KingdomStructureMine::FindViewModel(IKingdomStructureViewModelProvider& provider) {
+  try {
+    return provider.GetViewModelMine(OverworldLocation(location), mineType);
+  } catch (const std::invalid_argument&) {
+    VortisanLogger::LogError(Format("KingdomStructureMine: bad location \"{0}\"", location));
+    return nullptr;
+  }
+}
+
+void KingdomStructureMine::SetupUI() {
+  KingdomStructure::SetupUI();
+  factionIcon->SetSprite("icons/factions/" + faction);
+}
+
+// Expedition.
+
+void KingdomStructureExpedition::Bind(Binder& b) {
+  KingdomStructure::Bind(b);
+  b("mapId", mapId);
+  b("expeditionType", expeditionType);
+  b("factionIcon", factionIcon);
+}
+
+Ref<IKingdomStructureViewModel> KingdomStructureExpedition::FindViewModel(
+    IKingdomStructureViewModelProvider& provider) {
+  return provider.GetViewModelExpedition(OverworldLocation(mapId), expeditionType);
+}
+
+void KingdomStructureExpedition::SetupUI() {
+  KingdomStructure::SetupUI();
+  std::string faction = "forest_dwellers";
+  switch (expeditionType) {
+    case KingdomStructureExpeditionType::PiratesCove:
+      faction = "pirates";
+      break;
+    case KingdomStructureExpeditionType::Deadlands:
+      faction = "barbarians";
+      break;
+    case KingdomStructureExpeditionType::GoblinWatch:
+      faction = "duviris";
+      break;
+    case KingdomStructureExpeditionType::Archipelago:
+      faction = "amazonas";
+      break;
+    default:
+      break;
+  }
+  factionIcon->SetSprite("icons/factions/" + faction);
+}
+
+}  // namespace velmora

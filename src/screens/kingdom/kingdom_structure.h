@@ -1,0 +1,158 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/controls/slider.h"
+#include "engine/view.h"
+#include "game/maps/overworld/overworld_location.h"
+#include "game/progress/kingdom/kingdom_structure_type.h"
+#include "screens/kingdom/kingdom_structure_view_models.h"
+
+namespace velmora {
+
+class IKingdomStructureUpgradeManager;
+class TextTimerVisuals;
+
+// Greys a locked building and shows its padlock.
+class KingdomStructureLockedIndication : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void SetLocked(bool isLocked);
+
+ private:
+  Weak<SceneObject> lockImage;
+  std::vector<Weak<SceneObject>> structureImages;
+  Color lockTint{0.55f, 0.55f, 0.6f, 1};
+  Color defaultTint = Color::WHITE;
+};
+
+// The glow and sparkles of a building that the player has not visited yet.
+class KingdomStructureNewIndication : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void ToggleNewIndication(bool isOn);
+
+ private:
+  Weak<SceneObject> newIndication;
+  Weak<SceneObject> newIndicationSparkles;
+  Weak<SceneObject> newIndicationGlow;
+};
+
+// The heroes who stand at a building: a head each, with a sign of what they are doing.
+class KingdomStructureCharactersContainer : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void RefreshParty(const KingdomStructureCharacters& list);
+  const std::vector<Ref<Character>>& Party() const { return party; }
+
+ private:
+  Weak<SceneObject> overworldParty;
+  TemplateRef memberPrefab;
+  std::vector<Ref<Character>> party;
+};
+
+// One building of the kingdom. It asks its view model once a second what to show, and hands it the taps.
+class KingdomStructure : public Component {
+ public:
+  void Bind(Binder& b) override;
+
+  KingdomStructureType StructureType() const { return structureType; }
+  const Ref<IKingdomStructureViewModel>& ViewModel() const { return viewModel; }
+  // Runs the poll now; the scene runs it every second.
+  void UpdateUI();
+  void OnStructureClicked();
+  void OnCollectClicked();
+
+ protected:
+  void OnInjected() override;
+  void OnCreated() override;
+  void OnStarted() override;
+  void Update() override;
+  void OnDestroyed() override;
+
+  virtual Ref<IKingdomStructureViewModel> FindViewModel(IKingdomStructureViewModelProvider& provider);
+  virtual void SetupUI();
+  virtual void UpdatedSpecificUI() {}
+  void RefreshNewIndication();
+
+  KingdomStructureType structureType = KingdomStructureType::Treasury;
+  Ref<IKingdomStructureViewModel> viewModel;
+
+ private:
+  void UpdateProgressBar();
+  int64_t RefreshTimer();
+  void TintFill(Color color);
+
+  Weak<Text> title;
+  Weak<SceneObject> titleContainer;
+  Weak<Button> button;
+  Weak<Button> collectButton;
+  Weak<Image> collectButtonItem;
+  Weak<SceneObject> notification;
+  Weak<SceneObject> tooltip;
+  Weak<Text> tooltipText;
+  Weak<KingdomStructureCharactersContainer> charactersContainer;
+  Weak<KingdomStructureLockedIndication> lockedIndication;
+  Weak<KingdomStructureNewIndication> kingdomStructureNewIndication;
+  Weak<Slider> progressBar;
+  Weak<TextTimerVisuals> progressBarTimerVisuals;
+  Weak<Text> progressBarTextTitle;
+  Weak<SceneObject> progressBarFillImage;
+  KingdomStructureCharacters displayedCharacters;
+  float sincePoll = 0;
+  float tooltipShownFor = -1;
+  bool started = false;
+  Inject<IKingdomStructureViewModelProvider> viewModelProvider;
+};
+
+// A building whose picture grows with its saved level.
+class UpgradeableKingdomStructure : public KingdomStructure {
+ public:
+  void Bind(Binder& b) override;
+
+ protected:
+  void OnStarted() override;
+  void OnDestroyed() override;
+  void SetupUI() override;
+
+ private:
+  void RefreshUI(KingdomStructureType type, int32_t level);
+
+  Weak<Image> structureImage;
+  Inject<IKingdomStructureUpgradeManager> kingdomStructureUpgradeManager;
+};
+
+// One of the kingdom's gold mines.
+class KingdomStructureMine : public KingdomStructure {
+ public:
+  void Bind(Binder& b) override;
+
+ protected:
+  Ref<IKingdomStructureViewModel> FindViewModel(IKingdomStructureViewModelProvider& provider) override;
+  void SetupUI() override;
+
+ private:
+  std::string location;  // as "row,col:map"
+  KingdomStructureMineType mineType = KingdomStructureMineType::None;
+  std::string faction;
+  Weak<Image> factionIcon;
+};
+
+// One of the kingdom's expeditions.
+class KingdomStructureExpedition : public KingdomStructure {
+ public:
+  void Bind(Binder& b) override;
+
+ protected:
+  Ref<IKingdomStructureViewModel> FindViewModel(IKingdomStructureViewModelProvider& provider) override;
+  void SetupUI() override;
+
+ private:
+  int32_t mapId = 0;
+  KingdomStructureExpeditionType expeditionType = KingdomStructureExpeditionType::None;
+  Weak<Image> factionIcon;
+};
+
+}  // namespace velmora

@@ -1,0 +1,386 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/di/inject.h"
+#include "core/math/color.h"
+#include "core/math/vector3.h"
+#include "core/ownership/event.h"
+#include "core/ownership/tracked.h"
+#include "core/text/enum.h"
+#include "game/maps/overworld/overworld_location.h"
+#include "game/maps/overworld/party_animation_type.h"
+#include "game/progress/kingdom/i_player_kingdom_level_manager.h"
+#include "game/progress/kingdom/kingdom_structure_type.h"
+
+namespace velmora {
+
+namespace engine {
+class SceneManager;
+}
+
+class Character;
+class Expedition;
+class IKingdomScreensUIController;
+class ILocalPlayerProvider;
+class IGameProgressManager;
+class IPartyMgmtUIController;
+class IPlayerKingdomLevelManager;
+class IPlayerViewingContextManager;
+class IProjectContextSignalBus;
+class ITrainingGroundsController;
+class IUnlockConditionsManager;
+class IVictoryAnimationManagerProvider;
+class IDedOvoUIController;
+class Mine;
+class Player;
+class PlayerChestManager;
+struct CharacterData;
+
+VELMORA_ENUM(KingdomProgressBarType, None = 0, Manual = 1, Timer = 2);
+
+// Whether a building floats its collect bubble, the picture inside it and the bubble's colour.
+struct KingdomCollectBubbleInfo {
+  bool show = false;
+  std::string sprite;
+  Color color = Color::WHITE;
+};
+
+// What a building's bar shows: a count (remaining of total) or a countdown.
+struct KingdomProgressData {
+  int64_t remaining = 0;
+  int64_t total = 0;
+  int64_t secondsLeft = 0;
+  std::string text;
+  Color color{0, 0, 0, 1};
+};
+
+using KingdomStructureCharacters = std::vector<std::pair<Ref<CharacterData>, PartyAnimationType>>;
+
+// The colours that the buildings' bubbles and bars take.
+namespace KingdomColors {
+Color Named(const std::string& name);
+inline constexpr char DEFAULT_COLLECT_BUBBLE[] = "default_collect_bubble_color";
+inline constexpr char MINE_COLLECT_BUBBLE_FULL[] = "mine_collect_bubble_full";
+inline constexpr char MINE_COLLECT_BUBBLE_OVER_HALF[] = "mine_collect_bubble_over_half";
+inline constexpr char READY[] = "ready";
+inline constexpr char IN_PROGRESS_GOLD[] = "in_progress_gold";
+}  // namespace KingdomColors
+
+// What a building of the kingdom shows and does; its view asks once a second.
+class IKingdomStructureViewModel {
+ public:
+  virtual ~IKingdomStructureViewModel() = default;
+
+  virtual KingdomStructureType Type() const = 0;
+  virtual std::string Title() = 0;
+  virtual KingdomCollectBubbleInfo CollectBubbleInfo() = 0;
+  virtual bool ShouldShowNotification() = 0;
+  virtual bool ShouldDismissCollectButtonAfterTap() const = 0;
+  virtual KingdomProgressBarType ProgressBarType() = 0;
+  virtual KingdomProgressData ProgressData() = 0;
+  virtual bool IsLocked() = 0;
+  virtual std::string LockedTooltipText() = 0;
+  // Empty when nobody stands at the building.
+  virtual std::optional<KingdomStructureCharacters> CharactersData() = 0;
+  virtual bool WasVisited() = 0;
+  virtual bool ShouldShowNewIndication() = 0;
+  virtual void HandleOnClick() = 0;
+  virtual void HandleOnCollectClick(Vector3 clickPosition) = 0;
+  virtual bool ShouldLoopAnimation(PartyAnimationType animationType) const = 0;
+  virtual void HandleAwake() = 0;
+  virtual void HandleOnDestroy() = 0;
+
+  Event<> onVisited;
+};
+
+// The rules that every building shares: its lock texts, the visited memory behind the new glow, and the bubble.
+class KingdomStructureViewModelBase : public IKingdomStructureViewModel, public Tracked {
+ public:
+  explicit KingdomStructureViewModelBase(KingdomStructureType structureType) : structureType(structureType) {}
+
+  KingdomStructureType Type() const override { return structureType; }
+  std::string Title() override;
+  KingdomCollectBubbleInfo CollectBubbleInfo() override;
+  bool ShouldShowNotification() override { return false; }
+  bool ShouldDismissCollectButtonAfterTap() const override { return false; }
+  KingdomProgressBarType ProgressBarType() override { return KingdomProgressBarType::None; }
+  KingdomProgressData ProgressData() override { return {}; }
+  std::string LockedTooltipText() override;
+  std::optional<KingdomStructureCharacters> CharactersData() override { return std::nullopt; }
+  bool WasVisited() override;
+  bool ShouldShowNewIndication() override { return !IsLocked() && !WasVisited(); }
+  void HandleOnClick() override;
+  bool ShouldLoopAnimation(PartyAnimationType animationType) const override {
+    return animationType == PartyAnimationType::Celebrate;
+  }
+  void HandleAwake() override {}
+  void HandleOnDestroy() override {}
+
+  void FlagAsVisited();
+  // A building's name in its texts: the type's name, spaced before its capitals.
+  static std::string SpacedName(std::string_view name);
+
+ protected:
+  virtual bool ShouldShowCollectBubble() = 0;
+  virtual std::string CollectBubbleSprite();
+  virtual Color CollectBubbleColor();
+  virtual std::string UnlockStageId() { return {}; }
+  virtual int32_t UnlockKingdomLevel() { return -1; }
+  virtual std::string StructureName() { return SpacedName(EnumName(structureType)); }
+  virtual void HandleOnClickSpecific() = 0;
+  virtual int32_t GetVisitedStructureId() { return static_cast<int32_t>(structureType); }
+
+  Ref<Player> LocalPlayer() const;
+  void TriggerRequestSetupUI() { onVisited(); }
+
+  KingdomStructureType structureType;
+  std::string lockedTitle;
+  std::string lockedTooltip;
+  bool isShowingCollectBubble = false;
+  Inject<ILocalPlayerProvider> localPlayerProvider;
+  Inject<IKingdomScreensUIController> kingdomScreensUIController;
+  Inject<IUnlockConditionsManager> unlockConditionsManager;
+};
+
+class KingdomStructureViewModelTreasury : public KingdomStructureViewModelBase {
+ public:
+  KingdomStructureViewModelTreasury() : KingdomStructureViewModelBase(KingdomStructureType::Treasury) {}
+  bool IsLocked() override { return false; }
+  bool ShouldShowNotification() override;
+  KingdomProgressBarType ProgressBarType() override { return KingdomProgressBarType::Timer; }
+  KingdomProgressData ProgressData() override;
+  void HandleOnCollectClick(Vector3) override;
+
+ protected:
+  bool ShouldShowCollectBubble() override;
+  void HandleOnClickSpecific() override;
+
+ private:
+  Inject<PlayerChestManager> playerChestManager;
+};
+
+class KingdomStructureViewModelForge : public KingdomStructureViewModelBase {
+ public:
+  KingdomStructureViewModelForge() : KingdomStructureViewModelBase(KingdomStructureType::Forge) {}
+  bool IsLocked() override;
+  void HandleOnCollectClick(Vector3) override;
+
+ protected:
+  bool ShouldShowCollectBubble() override;
+  std::string UnlockStageId() override;
+  void HandleOnClickSpecific() override;
+};
+
+class KingdomStructureViewModelDedOvoArena : public KingdomStructureViewModelBase {
+ public:
+  KingdomStructureViewModelDedOvoArena() : KingdomStructureViewModelBase(KingdomStructureType::DedOvoArena) {}
+  bool IsLocked() override;
+  bool ShouldShowNotification() override { return defendingCharacters.empty(); }
+  std::optional<KingdomStructureCharacters> CharactersData() override;
+  void HandleOnCollectClick(Vector3) override {}
+
+ protected:
+  bool ShouldShowCollectBubble() override { return false; }
+  std::string CollectBubbleSprite() override { return {}; }
+  std::string UnlockStageId() override;
+  int32_t UnlockKingdomLevel() override;
+  std::string StructureName() override;
+  void HandleOnClickSpecific() override;
+
+ private:
+  std::vector<Ref<Character>> defendingCharacters;
+  KingdomStructureCharacters defendingCharactersData;
+  Inject<IDedOvoUIController> dedOvoUIController;
+};
+
+class KingdomStructureViewModelMine : public KingdomStructureViewModelBase {
+ public:
+  KingdomStructureViewModelMine(OverworldLocation mineLocation, KingdomStructureMineType mineType)
+      : KingdomStructureViewModelBase(KingdomStructureType::Mine), mineLocation(mineLocation), mineType(mineType) {}
+  bool IsLocked() override;
+  bool ShouldShowNotification() override;
+  bool ShouldDismissCollectButtonAfterTap() const override { return true; }
+  std::optional<KingdomStructureCharacters> CharactersData() override;
+  void HandleOnCollectClick(Vector3 clickPosition) override;
+  KingdomStructureMineType MineType() const { return mineType; }
+
+ protected:
+  bool ShouldShowCollectBubble() override;
+  std::string CollectBubbleSprite() override;
+  Color CollectBubbleColor() override;
+  std::string UnlockStageId() override;
+  std::string StructureName() override;
+  void HandleOnClickSpecific() override {}
+  int32_t GetVisitedStructureId() override;
+
+ private:
+  Ref<Mine> GetMine();
+
+  OverworldLocation mineLocation;
+  KingdomStructureMineType mineType;
+  Ref<Mine> mine;
+  KingdomStructureCharacters miningCharactersData;
+  Inject<engine::SceneManager> sceneManager;
+};
+
+class KingdomStructureViewModelExpedition : public KingdomStructureViewModelBase {
+ public:
+  KingdomStructureViewModelExpedition(OverworldLocation expeditionLocation,
+                                      KingdomStructureExpeditionType expeditionType)
+      : KingdomStructureViewModelBase(KingdomStructureType::Expedition),
+        expeditionLocation(expeditionLocation),
+        expeditionType(expeditionType) {}
+  bool IsLocked() override;
+  bool ShouldShowNotification() override;
+  bool ShouldDismissCollectButtonAfterTap() const override { return true; }
+  KingdomProgressBarType ProgressBarType() override;
+  KingdomProgressData ProgressData() override;
+  std::optional<KingdomStructureCharacters> CharactersData() override;
+  void HandleOnCollectClick(Vector3 clickPosition) override;
+  void HandleAwake() override;
+  void HandleOnDestroy() override;
+
+ protected:
+  bool ShouldShowCollectBubble() override;
+  std::string UnlockStageId() override;
+  std::string StructureName() override;
+  void HandleOnClickSpecific() override {}
+  int32_t GetVisitedStructureId() override;
+
+ private:
+  Ref<Expedition> GetExpedition();
+  void OnExpeditionUnlocked();
+
+  OverworldLocation expeditionLocation;
+  KingdomStructureExpeditionType expeditionType;
+  Ref<Expedition> expedition;
+  KingdomStructureCharacters charactersData;
+  Inject<IPlayerViewingContextManager> playerViewingContextManager;
+  Inject<IVictoryAnimationManagerProvider> victoryAnimationManagerProvider;
+  Inject<IProjectContextSignalBus> signalBus;
+};
+
+class KingdomStructureViewModelAscensionAltar : public KingdomStructureViewModelBase {
+ public:
+  KingdomStructureViewModelAscensionAltar() : KingdomStructureViewModelBase(KingdomStructureType::AscensionAltar) {}
+  bool IsLocked() override;
+  bool ShouldShowNewIndication() override;
+  void HandleOnCollectClick(Vector3) override {}
+
+ protected:
+  bool ShouldShowCollectBubble() override { return false; }
+  std::string CollectBubbleSprite() override { return {}; }
+  std::string UnlockStageId() override;
+  int32_t UnlockKingdomLevel() override;
+  std::string StructureName() override;
+  void HandleOnClickSpecific() override;
+  int32_t GetVisitedStructureId() override;
+
+ private:
+  Inject<IProjectContextSignalBus> projectSignalBus;
+};
+
+class KingdomStructureViewModelTrainingGrounds : public KingdomStructureViewModelBase {
+ public:
+  KingdomStructureViewModelTrainingGrounds() : KingdomStructureViewModelBase(KingdomStructureType::TrainingGrounds) {}
+  bool IsLocked() override;
+  bool ShouldShowNotification() override;
+  std::optional<KingdomStructureCharacters> CharactersData() override;
+  void HandleOnCollectClick(Vector3) override;
+
+ protected:
+  bool ShouldShowCollectBubble() override;
+  std::string UnlockStageId() override;
+  void HandleOnClickSpecific() override;
+
+ private:
+  Inject<ITrainingGroundsController> trainingGroundsController;
+  Inject<IPartyMgmtUIController> partyMgmtUIController;
+  Inject<IGameProgressManager> gameProgressManager;
+  KingdomStructureCharacters trainingCharactersData;
+};
+
+class KingdomStructureViewModelPillarsOfPower : public KingdomStructureViewModelBase {
+ public:
+  KingdomStructureViewModelPillarsOfPower() : KingdomStructureViewModelBase(KingdomStructureType::PillarsOfPower) {}
+  bool IsLocked() override;
+  void HandleOnCollectClick(Vector3) override {}
+
+ protected:
+  bool ShouldShowCollectBubble() override { return false; }
+  std::string CollectBubbleSprite() override { return {}; }
+  std::string UnlockStageId() override;
+  int32_t UnlockKingdomLevel() override;
+  void HandleOnClickSpecific() override;
+
+ private:
+  Inject<IProjectContextSignalBus> projectSignalBus;
+};
+
+class KingdomStructureViewModelCastle : public KingdomStructureViewModelBase {
+ public:
+  KingdomStructureViewModelCastle() : KingdomStructureViewModelBase(KingdomStructureType::Castle) {}
+  bool IsLocked() override { return false; }
+  bool ShouldShowNewIndication() override { return false; }
+  KingdomProgressBarType ProgressBarType() override;
+  KingdomProgressData ProgressData() override;
+  void HandleOnCollectClick(Vector3) override;
+  // The missions that lead to the next level.
+  const KingdomLevelMissions& CurrentMissions();
+
+ protected:
+  bool ShouldShowCollectBubble() override;
+  std::string CollectBubbleSprite() override;
+  void HandleOnClickSpecific() override;
+
+ private:
+  int32_t cachedKingdomLevel = 0;
+  KingdomLevelMissions cachedLevelMissions;
+  Inject<IPlayerKingdomLevelManager> kingdomLevelManager;
+};
+
+// Hands each building its view model: one per kind, and one per place for mines and expeditions.
+class IKingdomStructureViewModelProvider {
+ public:
+  virtual ~IKingdomStructureViewModelProvider() = default;
+  // Empty for mines, expeditions and kinds that the scene has none of.
+  virtual Ref<IKingdomStructureViewModel> GetViewModel(KingdomStructureType structureType) = 0;
+  virtual Ref<IKingdomStructureViewModel> GetViewModelMine(OverworldLocation mineLocation,
+                                                           KingdomStructureMineType mineType) = 0;
+  virtual Ref<IKingdomStructureViewModel> GetViewModelExpedition(OverworldLocation expeditionLocation,
+                                                                 KingdomStructureExpeditionType expeditionType) = 0;
+};
+
+class KingdomStructureViewModelProvider : public IKingdomStructureViewModelProvider, public Tracked {
+ public:
+  using MineFactory = std::function<Ref<KingdomStructureViewModelMine>(OverworldLocation, KingdomStructureMineType)>;
+  using ExpeditionFactory =
+      std::function<Ref<KingdomStructureViewModelExpedition>(OverworldLocation, KingdomStructureExpeditionType)>;
+
+  // Two view models of one kind are a fault of the scene's set-up.
+  KingdomStructureViewModelProvider(std::vector<Ref<IKingdomStructureViewModel>> viewModels, MineFactory mineFactory,
+                                    ExpeditionFactory expeditionFactory);
+
+  Ref<IKingdomStructureViewModel> GetViewModel(KingdomStructureType structureType) override;
+  Ref<IKingdomStructureViewModel> GetViewModelMine(OverworldLocation mineLocation,
+                                                   KingdomStructureMineType mineType) override;
+  Ref<IKingdomStructureViewModel> GetViewModelExpedition(OverworldLocation expeditionLocation,
+                                                         KingdomStructureExpeditionType expeditionType) override;
+
+ private:
+  MineFactory mineFactory;
+  ExpeditionFactory expeditionFactory;
+  std::map<KingdomStructureType, Ref<IKingdomStructureViewModel>> kingdomStructureViewModels;
+  std::map<OverworldLocation, Ref<KingdomStructureViewModelMine>> kingdomStructureMineViewModels;
+  std::map<OverworldLocation, Ref<KingdomStructureViewModelExpedition>> kingdomStructureExpeditionViewModels;
+};
+
+}  // namespace velmora

@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "core/json/archive.h"
+#include "game/player/player.h"
+#include "game/save/player_data.h"
+#include "game/save/player_save_data.h"
+#include "screens/kingdom/kingdom_structure_sprite_provider.h"
+#include "support/log_capture.h"
+#include "support/sample_save.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+using Data = KingdomStructureSpriteDataObject;
+
+// The entry of the highest level not above the one asked for wins, the last such in list order; below them all, the
+// first entry's.
+TEST(KingdomStructureSpriteProviderTest, TakesTheLastEntryAtOrBelowTheLevel) {
+  const Data inOrder{
+      .spriteByLevelCollection = {{KingdomStructureType::Castle, {{"one", 1}, {"three", 3}, {"five", 5}}}},
+      .prefabByLevelCollection = {{KingdomStructureType::Castle, {{"five", 5}, {"one", 1}, {"three", 3}}}}};
+  const KingdomStructureSpriteProvider provider(inOrder);
+  const struct {
+    int32_t level;
+    std::string sprite;
+  } cases[] = {{4, "three"}, {0, "one"}, {9, "five"}, {1, "one"}, {5, "five"}};
+  for (const auto& each : cases) {
+    EXPECT_EQ(provider.GetSpriteForKingdomStructure(KingdomStructureType::Castle, each.level), each.sprite)
+        << each.level;
+  }
+  // Unsorted: at level 4 the 1 and the 3 qualify, and the 3 comes last.
+  EXPECT_EQ(provider.GetTemplateForKingdomStructure(KingdomStructureType::Castle, 4), "three");
+  // At level 0 nothing qualifies, so the first entry in the list stands.
+  EXPECT_EQ(provider.GetTemplateForKingdomStructure(KingdomStructureType::Castle, 0), "five");
+}
+
+TEST(KingdomStructureSpriteProviderTest, ReportsAStructureWithoutPictures) {
+  LogCapture log;
+  const KingdomStructureSpriteProvider provider(Data{.spriteByLevelCollection = {{KingdomStructureType::Forge, {}}}});
+  EXPECT_EQ(provider.GetSpriteForKingdomStructure(KingdomStructureType::Forge, 2), "");
+  EXPECT_EQ(provider.GetTemplateForKingdomStructure(KingdomStructureType::Mine, 1), "");
+  EXPECT_THAT(log.reports,
+              testing::ElementsAre(testing::HasSubstr("Can not find sprite for kingdom structure Forge @ level 2"),
+                                   testing::HasSubstr("Can not find prefab for kingdom structure Mine @ level 1")));
+}
+
+// The castle grows through its five pictures over its ten levels.
+TEST(KingdomStructureSpriteProviderTest, ShipsACastlePictureForEveryLevel) {
+  const KingdomStructureSpriteProvider provider;
+  EXPECT_EQ(provider.GetSpriteForKingdomStructure(KingdomStructureType::Castle, 1), "kingdom/castle_1");
+  EXPECT_EQ(provider.GetSpriteForKingdomStructure(KingdomStructureType::Castle, 11), "kingdom/castle_5");
+  EXPECT_EQ(provider.GetTemplateForKingdomStructure(KingdomStructureType::Castle, 10), "kingdom/castle_5");
+}
+
+class KingdomSceneTest : public ScreenTest {
+ protected:
+  // The scene asks the arena's server for its cycle, which does not answer that call yet.
+  KingdomSceneTest() { driver.Allow("dedovo-event-initSession"); }
+
+  int32_t CountVisits(int32_t id) const {
+    const std::vector<int32_t>& visited = Me().Data().visitedKingdomStructures;
+    return static_cast<int32_t>(std::ranges::count(visited, id));
+  }
+};
+
+TEST_F(KingdomSceneTest, ANewPlayersBuildingsAreLockedUntilTheirStagesAndTheTreasuryGlows) {
+  StartNewPlayer();
+  LoadScene("KingdomScene");
+  driver.Run(1.5);
+  if (const char* folder = std::getenv("VELMORA_SHOTS")) driver.Shot(std::string(folder) + "/kingdom_new.png");
+  // The forge opens with a story stage and says which.
+  EXPECT_TRUE(driver.Sees("forge/padlock"));
+  EXPECT_TRUE(driver.Sees("forge/titleContainer/title"));
+  driver.Tap("forge/button");
+  driver.Wait("\"*TO UNLOCK*\"");
+  EXPECT_EQ(CountVisits(static_cast<int32_t>(KingdomStructureType::Forge)), 0);
+  // The treasury is never locked, and glows until it is visited.
+  EXPECT_FALSE(driver.Sees("treasury/padlock"));
+  EXPECT_TRUE(driver.Sees("treasury/glow"));
+  EXPECT_FALSE(driver.Sees("castle/glow"));
+  // The castle counts the missions that lead to its next level.
+  driver.Wait("\"*/* Missions\"");
+}
+
+TEST_F(KingdomSceneTest, TappingABuildingRemembersTheVisitOnce) {
+  StartNewPlayer();
+  LoadScene("KingdomScene");
+  driver.Run(1.5);
+  driver.Tap("treasury/button");
+  driver.Run(1.5);
+  EXPECT_EQ(CountVisits(static_cast<int32_t>(KingdomStructureType::Treasury)), 1);
+  EXPECT_FALSE(driver.Sees("treasury/glow"));
+  driver.Back();
+  driver.Run(0.5);
+  driver.Tap("treasury/button");
+  driver.Run(0.5);
+  EXPECT_EQ(CountVisits(static_cast<int32_t>(KingdomStructureType::Treasury)), 1);
+}
+
+// A player of a long game: five hundred heroes.
+TEST_F(KingdomSceneTest, ALatePlayersKingdomShowsItsBuildings) {
+  driver.Allow("Had more abilities in the char data");  // the sample heroes are drawn apart from the shipped ones
+  StartFromSave(ToJson(*MakeSampleSave(500)));
+  LoadScene("KingdomScene");
+  driver.Run(2);
+  if (const char* folder = std::getenv("VELMORA_SHOTS")) driver.Shot(std::string(folder) + "/kingdom_late.png");
+  EXPECT_FALSE(driver.Sees("treasury/padlock"));
+  EXPECT_TRUE(driver.Sees("\"*/* Missions\""));
+}
+
+}  // namespace
+}  // namespace velmora
