@@ -78,8 +78,8 @@ TEST_F(KingdomSceneTest, ANewPlayersBuildingsAreLockedUntilTheirStagesAndTheTrea
   driver.Wait("\"*TO UNLOCK*\"");
   EXPECT_EQ(CountVisits(static_cast<int32_t>(KingdomStructureType::Forge)), 0);
   // The treasury is never locked, and glows until it is visited.
-  EXPECT_FALSE(driver.Sees("treasury/padlock"));
-  EXPECT_TRUE(driver.Sees("treasury/glow"));
+  EXPECT_FALSE(driver.Sees("treasury_building/padlock"));
+  EXPECT_TRUE(driver.Sees("treasury_building/glow"));
   EXPECT_FALSE(driver.Sees("castle/glow"));
   // The castle counts the missions that lead to its next level.
   driver.Wait("\"*/* Missions\"");
@@ -89,13 +89,13 @@ TEST_F(KingdomSceneTest, TappingABuildingRemembersTheVisitOnce) {
   StartNewPlayer();
   LoadScene("KingdomScene");
   driver.Run(1.5);
-  driver.Tap("treasury/button");
+  driver.Tap("treasury_building/button");
   driver.Run(1.5);
   EXPECT_EQ(CountVisits(static_cast<int32_t>(KingdomStructureType::Treasury)), 1);
-  EXPECT_FALSE(driver.Sees("treasury/glow"));
+  EXPECT_FALSE(driver.Sees("treasury_building/glow"));
   driver.Back();
   driver.Run(0.5);
-  driver.Tap("treasury/button");
+  driver.Tap("treasury_building/button");
   driver.Run(0.5);
   EXPECT_EQ(CountVisits(static_cast<int32_t>(KingdomStructureType::Treasury)), 1);
 }
@@ -107,7 +107,7 @@ TEST_F(KingdomSceneTest, ALatePlayersKingdomShowsItsBuildings) {
   LoadScene("KingdomScene");
   driver.Run(2);
   if (const char* folder = std::getenv("VELMORA_SHOTS")) driver.Shot(std::string(folder) + "/kingdom_late.png");
-  EXPECT_FALSE(driver.Sees("treasury/padlock"));
+  EXPECT_FALSE(driver.Sees("treasury_building/padlock"));
   EXPECT_TRUE(driver.Sees("\"*/* Missions\""));
 }
 
