@@ -5,6 +5,7 @@
 #include "game/data/consts/chest_consts.h"
 #include "game/player/player.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
+#include "game/shop/treasury/player_chest_helper.h"
 #include "game/shop/treasury/player_chest_manager.h"
 #include "game/shop/unlockable_chest.h"
 #include "platform/preferences.h"
@@ -146,6 +147,18 @@ TEST_F(TreasuryTest, TheHudButtonShowsTheChestThatMattersMost) {
 
   driver.Tap("treasuryButton");
   driver.Wait("\"OPEN NOW\"");
+}
+
+TEST_F(TreasuryTest, AChestOpenedWithNoPresentationToShowItStillPays) {
+  const Ref<UnlockableChest> chest = Add(ObjectRarity::Common);
+  auto& provider = GetContainer().Resolve<IVictoryAnimationManagerProvider>();
+  ASSERT_TRUE(provider.Get().IsOk());
+  GetContainer().Resolve<IMutableVictoryAnimationManagerProvider>().Clear(provider.Get().Value());
+  const int64_t gold = Me().Gold();
+  Scene().Resolve<PlayerChestHelper>().OpenUnlockableChest(chest, "Treasury");
+  EXPECT_EQ(Chests().ChestCount(), 0);
+  EXPECT_GT(Me().Gold(), gold);
+  TakeErrors();
 }
 
 TEST_F(TreasuryTest, ThereAreFourCells) {

@@ -5,10 +5,11 @@
 
 namespace velmora {
 
+class ILocalPlayerProvider;
 class IVictoryAnimationManagerProvider;
 
 // A home-type scene's answers for opening treasury chests: the victory presentation shows and grants the contents,
-// and the merchant asks for the diamonds.
+// and the merchant asks for the diamonds. Without a presentation the contents are granted at once, never lost.
 class TreasuryChestScreens : public IChestScreens {
  public:
   void PresentChestOpened(PlayerRewards rewards, Ref<PlayerChest> chest, const std::string& origin) override;
@@ -18,6 +19,7 @@ class TreasuryChestScreens : public IChestScreens {
 
  private:
   Inject<IVictoryAnimationManagerProvider> victoryAnimations;
+  Inject<ILocalPlayerProvider> localPlayerProvider;
 };
 
 }  // namespace velmora
