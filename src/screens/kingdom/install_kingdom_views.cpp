@@ -2,6 +2,7 @@
 
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
+#include "screens/kingdom/castle_screens.h"
 #include "screens/kingdom/kingdom_structure.h"
 #include "screens/kingdom/kingdom_structure_sprite_provider.h"
 #include "screens/kingdom/kingdom_structure_view_models.h"
@@ -13,6 +14,8 @@ void InstallKingdomProject(Container& project) {
 }
 
 void InstallKingdomStructures(Container& scene) {
+  scene.Bind<CastleOverviewScreenViewModel>();
+  scene.Bind<CastleUpgradeScreenViewModel>();
   scene.Bind<KingdomStructureViewModelTreasury>().As<IKingdomStructureViewModel>();
   scene.Bind<KingdomStructureViewModelForge>().As<IKingdomStructureViewModel>();
   scene.Bind<KingdomStructureViewModelDedOvoArena>().As<IKingdomStructureViewModel>();
@@ -37,6 +40,9 @@ void InstallKingdomStructures(Container& scene) {
 
 void RegisterKingdomViews(engine::ComponentRegistry& views) {
   views.Add<KingdomStructure>("KingdomStructure");
+  views.Add<CastleOverviewScreen>("CastleOverviewScreen");
+  views.Add<CastleScreenMissionListItem>("CastleScreenMissionListItem");
+  views.Add<CastleUpgradeScreen>("CastleUpgradeScreen");
   views.Add<UpgradeableKingdomStructure>("UpgradeableKingdomStructure");
   views.Add<KingdomStructureMine>("KingdomStructureMine");
   views.Add<KingdomStructureExpedition>("KingdomStructureExpedition");

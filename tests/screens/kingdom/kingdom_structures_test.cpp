@@ -113,3 +113,37 @@ TEST_F(KingdomSceneTest, ALatePlayersKingdomShowsItsBuildings) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+class CastleScreensTest : public ScreenTest {
+ protected:
+  CastleScreensTest() { driver.Allow("dedovo-event-initSession"); }
+};
+
+// Before its missions are done the castle shows their progress, and its upgrade cannot be bought.
+TEST_F(CastleScreensTest, TheCastleListsItsMissionsAndLeadsToItsUpgrade) {
+  StartNewPlayer();
+  LoadScene("KingdomScene");
+  driver.Run(1.5);
+  driver.Tap("castle/button");
+  driver.Wait("\"Progress: */*\"");
+  driver.Wait("\"Castle Level \"");
+  driver.Run(0.5);
+  EXPECT_TRUE(driver.Sees("\"/10\""));
+  EXPECT_TRUE(driver.Sees("\"NEXT LEVEL\""));
+  if (const char* folder = std::getenv("VELMORA_SHOTS")) driver.Shot(std::string(folder) + "/castle_overview.png");
+  driver.Tap("\"NEXT LEVEL\"");
+  driver.Wait("\"Upgrade to Level 2\"");
+  driver.Wait("\"Complete all missions\"");
+  driver.Run(0.5);
+  if (const char* folder = std::getenv("VELMORA_SHOTS")) driver.Shot(std::string(folder) + "/castle_upgrade.png");
+  const int32_t level = Me().Data().kingdomData.kingdomLevel;
+  driver.Tap("castleUpgrade/upgradeCastleButton");
+  driver.Run(0.5);
+  EXPECT_EQ(Me().Data().kingdomData.kingdomLevel, level);
+}
+
+}  // namespace
+}  // namespace velmora

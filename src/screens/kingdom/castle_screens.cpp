@@ -1,0 +1,356 @@
+#include "screens/kingdom/castle_screens.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/log/vortisan_logger.h"
+#include "core/signals/signal_bus.h"
+#include "core/text/enum.h"
+#include "core/text/format.h"
+#include "core/text/number_text.h"
+#include "core/text/string_functions.h"
+#include "game/data/consts/kingdom_consts.h"
+#include "game/data/enums/character_world_status.h"
+#include "game/player/player.h"
+#include "game/progress/kingdom/i_kingdom_level_mission.h"
+#include "game/progress/kingdom/i_kingdom_structure_sprite_provider.h"
+#include "game/progress/kingdom/kingdom_level_config.h"
+#include "game/progress/unlocks/unlock_item_type.h"
+#include "game/session/i_local_player_provider.h"
+#include "game/session/signals/general_signals.h"
+#include "screens/party/i_party_mgmt_ui_controller.h"
+#include "screens/ui/dialogs/character_alert_dialog.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int32_t JOKE_CHARACTER_AT_MAX = 122;
+constexpr int32_t JOKE_CHARACTER = 1024;
+constexpr int32_t SECRET_DOOR_EVERY = 6;
+
+std::string Upper(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+}  // namespace
+
+// Mission rows.
+
+void CastleScreenMissionListItemViewModel::Refresh() {
+  const std::string progress = mission->GetProgressString();
+  missionDescription = mission->GetDescription();
+  if (!progress.empty()) missionDescription += " (" + progress + ")";
+  isCompleted = mission->IsCompleted();
+}
+
+void CastleScreenMissionListItem::Bind(Binder& b) {
+  Component::Bind(b);
+  b("missionDescription", missionDescription);
+  b("completedIndication", completedIndication);
+  b("goButton", goButton);
+  b("GoClicked", &CastleScreenMissionListItem::GoClicked);
+}
+
+void CastleScreenMissionListItem::Refresh() {
+  if (!viewModel) return;
+  missionDescription->SetText(viewModel->missionDescription);
+  completedIndication->SetActive(viewModel->isCompleted);
+  goButton->SetActive(!viewModel->isCompleted);
+}
+
+void CastleScreenMissionListItem::GoClicked() {
+  if (viewModel) viewModel->OnGoButtonClicked();
+}
+
+// Overview.
+
+int32_t CastleOverviewScreenViewModel::CompletedMissionsCount() const {
+  return static_cast<int32_t>(
+      std::ranges::count_if(allMissionModels, [](const auto& row) { return row->isCompleted; }));
+}
+
+bool CastleOverviewScreenViewModel::RefreshIfNeeded() {
+  if (cachedKingdomLevel == CurrentKingdomLevel()) return false;
+  Refresh();
+  return true;
+}
+
+void CastleOverviewScreenViewModel::Refresh() {
+  cachedKingdomLevel = CurrentKingdomLevel();
+  allMissionModels.clear();
+  if (IsCastleMaxLevel()) return;
+  for (const Ref<IKingdomLevelMission>& mission : kingdomLevelManager->GetMissionsForLevel(cachedKingdomLevel + 1)) {
+    allMissionModels.push_back(std::make_unique<CastleScreenMissionListItemViewModel>(
+        mission, [this](IKingdomLevelMission& chosen) { OnGoButtonClicked(chosen); }));
+  }
+}
+
+void CastleOverviewScreenViewModel::RefreshCurrentMissions() {
+  for (const auto& row : allMissionModels) row->Refresh();
+}
+
+void CastleOverviewScreenViewModel::OnGoButtonClicked(IKingdomLevelMission& mission) {
+  const Weak<MapScreensManager> screens = MapScreensManager::Instance();
+  if (!screens) return;
+  screens->HidePopups();
+  using Type = KingdomLevelMissionType;
+  switch (mission.Type()) {
+    case Type::CompleteSpecificStage:
+    case Type::CompleteStoryStagesAtDifficulty:
+      (void)screens->TryOpenAvailableStage(EpisodeType::Story);
+      break;
+    case Type::CommandHeroes:
+    case Type::RecruitHeroes:
+    case Type::SummonHeroes:
+      screens->ShowSummonsList(false);
+      break;
+    case Type::TrainingDummiesUse:
+    case Type::TomesUse:
+    case Type::CommandHeroesAtLevel:
+    case Type::CommandHeroesAtRank:
+      partyMgmtUIController->ShowFormation();
+      break;
+    case Type::CommandHeroesAtAscendLevel:
+    case Type::AscendHeroes:
+      projectContextSignalBus->Fire(AltarOpenSignal(AltarType::Ascend, nullptr));
+      break;
+    case Type::SacrificeHeroes:
+      projectContextSignalBus->Fire(AltarOpenSignal{});
+      break;
+    case Type::FightArenaBattles:
+      screens->ShowDedovo();
+      break;
+    case Type::UpgradePillarsStats:
+      projectContextSignalBus->Fire(PillarsOfPowerOpenSignal{});
+      break;
+    case Type::UpgradeStructure:
+    case Type::UpgradeSpecificStructureToLevel: {
+      const auto* building = dynamic_cast<const IBuildingTypeMission*>(&mission);
+      const BuildingType type = building ? building->GetBuildingType() : BuildingType::Mine;
+      if (type == BuildingType::Mine) {
+        partyMgmtUIController->ShowFormation(CharacterWorldStatus::Mining);
+      } else if (type == BuildingType::Expedition) {
+        partyMgmtUIController->ShowFormation(CharacterWorldStatus::Exploring);
+      } else {
+        VortisanLogger::LogError(Format("No handling for {0}.{1}. Mission data: {2}", "BuildingType",
+                                        static_cast<int32_t>(type), mission.GetDescription()));
+      }
+      break;
+    }
+    case Type::JoinGuild:
+      screens->ShowGuilds();
+      break;
+    case Type::CollectTournamentPoints:
+      screens->ShowArena();
+      break;
+    default:
+      break;
+  }
+}
+
+void CastleOverviewScreen::Bind(Binder& b) {
+  ModalPopup::Bind(b);
+  b("castleObject", castleObject);
+  b("currentLevelText", currentLevelText);
+  b("maxLevelText", maxLevelText);
+  b("instructionsText", instructionsText);
+  b("completedMissionsProgressSlider", completedMissionsProgressSlider);
+  b("completedMissionsProgressText", completedMissionsProgressText);
+  b("contentContainer", contentContainer);
+  b("listItemPrefab", listItemPrefab);
+  b("maxLevelDisplay", maxLevelDisplay);
+  b("upgradeCastleButton", upgradeCastleButton);
+  b("upgradeCastleButtonText", upgradeCastleButtonText);
+  b("upgradeArrow", upgradeArrow);
+  b.Optional("upgradeScreen", upgradeScreen);
+  b("UpgradeClicked", &CastleOverviewScreen::UpgradeClicked);
+  b("SecretDoorClicked", &CastleOverviewScreen::SecretDoorClicked);
+}
+
+void CastleOverviewScreen::OnCreated() {
+  ModalPopup::OnCreated();
+  maxLevelText->SetText(Format("/{0}", castleOverviewViewModel->MaxKingdomLevel()));
+  if (upgradeScreen) upgradeScreen->onCastleUpgraded.Add(this, [this] { CloseIfShowing(); });
+}
+
+void CastleOverviewScreen::RebuildRows() {
+  contentContainer->DestroyChildren();
+  rows.clear();
+  for (const auto& model : castleOverviewViewModel->allMissionModels) {
+    const Weak<CastleScreenMissionListItem> row =
+        Instantiate<CastleScreenMissionListItem>(listItemPrefab, contentContainer);
+    if (!row) continue;
+    row->Init(model.get());
+    rows.push_back(row);
+  }
+}
+
+void CastleOverviewScreen::ReloadScreenData() {
+  CastleOverviewScreenViewModel& model = *castleOverviewViewModel;
+  const bool isMax = model.IsCastleMaxLevel();
+  if (model.RefreshIfNeeded()) {
+    maxLevelDisplay->SetActive(isMax);
+    RebuildRows();
+    currentLevelText->SetText(Format("{0}", model.CurrentKingdomLevel()));
+    instructionsText->SetText(isMax ? GameConsts::KingdomLevel::CastleScreen::INSTRUCTIONS_CASTLE_LEVEL_MAX
+                                    : GameConsts::KingdomLevel::CastleScreen::INSTRUCTIONS_DEFAULT);
+    const std::string picture = kingdomStructureSpriteProvider->GetTemplateForKingdomStructure(
+        KingdomStructureType::Castle, model.CurrentKingdomLevel());
+    if (!picture.empty()) castleObject->SetSprite(picture);
+  } else {
+    model.RefreshCurrentMissions();
+    for (const Weak<CastleScreenMissionListItem>& row : rows) {
+      if (row) row->Refresh();
+    }
+  }
+  const bool ready = !isMax && model.DidCompleteAllMissions();
+  if (const auto look = upgradeCastleButton->Get<Image>())
+    look->SetSprite(ready ? "ui/button@ui_green" : "ui/button@ui_blue");
+  upgradeCastleButtonText->SetText(isMax ? std::string("DONE")
+                                         : Upper(ready ? GameConsts::KingdomLevel::CastleScreen::LEVEL_UP
+                                                       : GameConsts::KingdomLevel::CastleScreen::NEXT_LEVEL));
+  upgradeArrow->SetActive(ready);
+  const Color readyGreen = Color::FromRgba(0x5cb85cff);
+  const Weak<SceneObject> fill = completedMissionsProgressSlider->Fill();
+  if (isMax) {
+    completedMissionsProgressText->SetText(GameConsts::KingdomLevel::CastleScreen::MAX_LEVEL);
+    completedMissionsProgressSlider->SetRange(0, 1);
+    completedMissionsProgressSlider->SetValueWithoutNotify(1);
+    if (fill) fill->SetTint(readyGreen);
+    return;
+  }
+  const bool all = model.DidCompleteAllMissions();
+  completedMissionsProgressText->SetText(
+      all ? std::string("Completed!")
+          : Format("Progress: {0}/{1}", model.CompletedMissionsCount(), model.TotalMissionsCount()));
+  completedMissionsProgressSlider->SetRange(0, static_cast<float>(model.TotalMissionsCount()));
+  completedMissionsProgressSlider->SetValueWithoutNotify(static_cast<float>(model.CompletedMissionsCount()));
+  if (fill) fill->SetTint(all ? readyGreen : Color::FromRgba(0xf5a623ff));
+}
+
+void CastleOverviewScreen::UpgradeClicked() {
+  if (castleOverviewViewModel->IsCastleMaxLevel()) {
+    Close();
+    return;
+  }
+  if (upgradeScreen) upgradeScreen->Show();
+}
+
+void CastleOverviewScreen::SecretDoorClicked() {
+  if (++secretDoorClicksCounter % SECRET_DOOR_EVERY != 0) return;
+  const bool isMax = castleOverviewViewModel->IsCastleMaxLevel();
+  (void)CharacterAlertDialog::LoadDialog({
+      .characterID = isMax ? JOKE_CHARACTER_AT_MAX : JOKE_CHARACTER,
+      .dialogText = isMax ? "Not a single brick left to lay. The masons have taken up knitting."
+                          : "There is no secret door here, my lord. Only a very draughty wall.",
+      .okStringLeft = isMax ? "Hurray!" : "OK!",
+      .isAcceptButtonRed = true,
+  });
+}
+
+// Upgrade.
+
+void CastleUpgradeScreenViewModel::Init() {
+  const int32_t next = kingdomLevelManager->NextKingdomLevel();
+  const KingdomLevelMissions missions = kingdomLevelManager->GetMissionsForLevel(next);
+  didCompleteAllMissions =
+      std::ranges::all_of(missions, [](const Ref<IKingdomLevelMission>& mission) { return mission->IsCompleted(); });
+  if (cachedKingdomLevel == kingdomLevelManager->KingdomLevel()) return;
+  upgradeToNextLevelCost = kingdomLevelManager->GetUpgradeCostForLevel(next);
+  benefitModels.clear();
+  if (const Ref<KingdomLevelConfig> config = kingdomLevelManager->GetLevelConfig(next)) {
+    for (const KingdomLevelBenefitEnergyCap& cap : config->energyCaps) {
+      benefitModels.push_back({std::string(EnumName(cap.energyType)) + " Energy Cap",
+                               Format("+{0}", cap.energyCapIncrease),
+                               "icons/energy/bolt@" + ToLower(EnumName(cap.energyType))});
+    }
+    for (const KingdomLevelBenefitBuildingUpgradeLevel& building : config->buildingUpgradeLevels) {
+      const int32_t now = std::max(
+          1, kingdomLevelManager->GetBuildingUpgradeLevel(building.buildingType, kingdomLevelManager->KingdomLevel()));
+      benefitModels.push_back(
+          {std::string(EnumName(building.buildingType)) + "s Max Level",
+           Format("{0} > {1}", now, building.maxBuildingUpgradeLevel),
+           building.buildingType == BuildingType::Mine ? "explore/structures/mine_1" : "explore/structures/camp_1"});
+    }
+    for (const KingdomLevelBenefitUnlockFeature& feature : config->unlockFeatures) {
+      benefitModels.push_back({PrettyName(feature.unlockItemType),
+                               GameConsts::KingdomLevel::CastleScreen::BENEFIT_ITEM_UNLOCK_TITLE,
+                               "icons/symbols/lock"});
+    }
+  }
+  cachedKingdomLevel = kingdomLevelManager->KingdomLevel();
+}
+
+std::string CastleUpgradeScreenViewModel::CastleUpgradeToLevelText() const {
+  return Format("Upgrade to Level {0}", kingdomLevelManager->NextKingdomLevel());
+}
+
+std::string CastleUpgradeScreenViewModel::CastleUpgradeInstructionsText() const {
+  return didCompleteAllMissions ? GameConsts::KingdomLevel::CastleScreen::LEVEL_UP
+                                : GameConsts::KingdomLevel::CastleScreen::COMPLETE_ALL_MISSIONS;
+}
+
+std::string CastleUpgradeScreenViewModel::UpgradeCastleCostText() const {
+  return upgradeToNextLevelCost < 1 ? std::string("FREE")
+                                    : ToGameString(upgradeToNextLevelCost, GameStringShortenFormatCondition::From100K);
+}
+
+bool CastleUpgradeScreenViewModel::UpgradeCastle() {
+  const Ref<Player> player = localPlayerProvider->LocalPlayer();
+  if (!player || !didCompleteAllMissions || IsCastleMaxLevel()) return false;
+  if (player->Gold() < upgradeToNextLevelCost) {
+    if (const auto screens = MapScreensManager::Instance()) screens->ShowCoinsShop();
+    return false;
+  }
+  if (upgradeToNextLevelCost > 0) player->SpendGold(upgradeToNextLevelCost, "CastleUpgrade");
+  kingdomLevelManager->UpgradeCastle();
+  return true;
+}
+
+void CastleUpgradeScreen::Bind(Binder& b) {
+  ModalPopup::Bind(b);
+  b("upgradeToLevelText", upgradeToLevelText);
+  b("instructionsText", instructionsText);
+  b("upgradeCastleButton", upgradeCastleButton);
+  b("upgradeCastleButtonText", upgradeCastleButtonText);
+  b("benefitItems", benefitItems);
+  b("UpgradeClicked", &CastleUpgradeScreen::UpgradeClicked);
+}
+
+void CastleUpgradeScreen::ReloadScreenData() {
+  CastleUpgradeScreenViewModel& model = *castleUpgradeScreenViewModel;
+  model.Init();
+  upgradeToLevelText->SetText(model.CastleUpgradeToLevelText());
+  instructionsText->SetText(model.CastleUpgradeInstructionsText());
+  instructionsText->Object().SetTint(model.CastleUpgradeInstructionsTextColor());
+  upgradeCastleButtonText->SetText(model.UpgradeCastleCostText());
+  upgradeCastleButton->SetInteractable(model.didCompleteAllMissions && !model.IsCastleMaxLevel());
+  if (benefitItems.size() < model.benefitModels.size()) {
+    VortisanLogger::LogReportedError(
+        Format("CastleUpgradeScreen: Not enough cells for benefit models. Cells count: "
+               "{0}, benefit models count: {1}",
+               benefitItems.size(), model.benefitModels.size()));
+    return;
+  }
+  for (size_t i = 0; i < benefitItems.size(); ++i) {
+    const Weak<SceneObject>& cell = benefitItems[i];
+    if (!cell) continue;
+    cell->SetActive(i < model.benefitModels.size());
+    if (i >= model.benefitModels.size()) continue;
+    const CastleScreenBenefitListItemViewModel& benefit = model.benefitModels[i];
+    if (const auto text = cell->Find("descriptionText")) text->Get<Text>()->SetText(benefit.descriptionText);
+    if (const auto text = cell->Find("valueText")) text->Get<Text>()->SetText(benefit.valueText);
+    if (const auto image = cell->Find("image")) image->Get<Image>()->SetSprite(benefit.image);
+  }
+}
+
+void CastleUpgradeScreen::UpgradeClicked() {
+  if (!castleUpgradeScreenViewModel->UpgradeCastle()) return;
+  Close();
+  onCastleUpgraded();
+}
+
+}  // namespace velmora

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/controls/slider.h"
+#include "engine/view.h"
+#include "game/progress/kingdom/i_player_kingdom_level_manager.h"
+#include "screens/ui/stack/modal_popup.h"
+
+namespace velmora {
+
+class IKingdomStructureSpriteProvider;
+class ILocalPlayerProvider;
+class IPartyMgmtUIController;
+class IProjectContextSignalBus;
+class IUnlockConditionsManager;
+
+// A mission that stands between the castle and its next level, as its row shows it.
+class CastleScreenMissionListItemViewModel {
+ public:
+  CastleScreenMissionListItemViewModel(Ref<IKingdomLevelMission> mission,
+                                       std::function<void(IKingdomLevelMission&)> onGo)
+      : mission(std::move(mission)), onGoClicked(std::move(onGo)) {
+    Refresh();
+  }
+
+  // The description, with the progress in brackets when the mission has one.
+  void Refresh();
+  void OnGoButtonClicked() {
+    if (onGoClicked) onGoClicked(*mission);
+  }
+
+  std::string missionDescription;
+  bool isCompleted = false;
+
+ private:
+  Ref<IKingdomLevelMission> mission;
+  std::function<void(IKingdomLevelMission&)> onGoClicked;
+};
+
+class CastleScreenMissionListItem : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void Init(CastleScreenMissionListItemViewModel* model) {
+    viewModel = model;
+    Refresh();
+  }
+  void Refresh();
+  void GoClicked();
+
+ private:
+  Weak<Text> missionDescription;
+  Weak<SceneObject> completedIndication;
+  Weak<SceneObject> goButton;
+  CastleScreenMissionListItemViewModel* viewModel = nullptr;
+};
+
+// The castle's levels and the missions that lead to the next one; their go buttons lead to where they advance.
+class CastleOverviewScreenViewModel : public Tracked {
+ public:
+  int32_t MaxKingdomLevel() const { return kingdomLevelManager->HighestKingdomLevel(); }
+  int32_t CurrentKingdomLevel() const { return kingdomLevelManager->KingdomLevel(); }
+  bool IsCastleMaxLevel() const { return CurrentKingdomLevel() == MaxKingdomLevel(); }
+  int32_t TotalMissionsCount() const { return static_cast<int32_t>(allMissionModels.size()); }
+  int32_t CompletedMissionsCount() const;
+  bool DidCompleteAllMissions() const { return CompletedMissionsCount() == TotalMissionsCount(); }
+
+  // False while the castle level is the one of the last rebuild.
+  bool RefreshIfNeeded();
+  void Refresh();
+  void RefreshCurrentMissions();
+  void OnGoButtonClicked(IKingdomLevelMission& mission);
+
+  std::vector<std::unique_ptr<CastleScreenMissionListItemViewModel>> allMissionModels;
+
+ private:
+  int32_t cachedKingdomLevel = 0;
+  Inject<IPlayerKingdomLevelManager> kingdomLevelManager;
+  Inject<IPartyMgmtUIController> partyMgmtUIController;
+  Inject<IProjectContextSignalBus> projectContextSignalBus;
+};
+
+class CastleUpgradeScreen;
+
+class CastleOverviewScreen : public ModalPopup {
+ public:
+  void Bind(Binder& b) override;
+  void ReloadScreenData() override;
+  void UpgradeClicked();
+  void SecretDoorClicked();
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void RebuildRows();
+
+  Weak<Image> castleObject;
+  Weak<Text> currentLevelText;
+  Weak<Text> maxLevelText;
+  Weak<Text> instructionsText;
+  Weak<Slider> completedMissionsProgressSlider;
+  Weak<Text> completedMissionsProgressText;
+  Weak<SceneObject> contentContainer;
+  TemplateRef listItemPrefab;
+  Weak<SceneObject> maxLevelDisplay;
+  Weak<Button> upgradeCastleButton;
+  Weak<Text> upgradeCastleButtonText;
+  Weak<SceneObject> upgradeArrow;
+  Weak<CastleUpgradeScreen> upgradeScreen;
+  std::vector<Weak<CastleScreenMissionListItem>> rows;
+  Inject<CastleOverviewScreenViewModel> castleOverviewViewModel;
+  Inject<IKingdomStructureSpriteProvider> kingdomStructureSpriteProvider;
+  static inline int32_t secretDoorClicksCounter = 0;
+};
+
+// One thing that the next castle level brings.
+struct CastleScreenBenefitListItemViewModel {
+  std::string descriptionText;
+  std::string valueText;
+  std::string image;
+};
+
+class CastleUpgradeScreenViewModel : public Tracked {
+ public:
+  // Whether the missions are done, each time; the price and the benefits only when the castle level changed.
+  void Init();
+  // Pays the price and raises the castle; false, having changed nothing, when the gold is short.
+  bool UpgradeCastle();
+
+  std::string CastleUpgradeToLevelText() const;
+  std::string CastleUpgradeInstructionsText() const;
+  Color CastleUpgradeInstructionsTextColor() const { return didCompleteAllMissions ? Color::WHITE : Color::RED; }
+  std::string UpgradeCastleCostText() const;
+  bool IsCastleMaxLevel() const { return kingdomLevelManager->IsMaxKingdomLevel(); }
+
+  std::vector<CastleScreenBenefitListItemViewModel> benefitModels;
+  bool didCompleteAllMissions = false;
+  int32_t upgradeToNextLevelCost = 0;
+
+ private:
+  int32_t cachedKingdomLevel = 0;
+  Inject<IPlayerKingdomLevelManager> kingdomLevelManager;
+  Inject<ILocalPlayerProvider> localPlayerProvider;
+};
+
+class CastleUpgradeScreen : public ModalPopup {
+ public:
+  void Bind(Binder& b) override;
+  void ReloadScreenData() override;
+  void UpgradeClicked();
+
+  Event<> onCastleUpgraded;
+
+ private:
+  Weak<Text> upgradeToLevelText;
+  Weak<Text> instructionsText;
+  Weak<Button> upgradeCastleButton;
+  Weak<Text> upgradeCastleButtonText;
+  std::vector<Weak<SceneObject>> benefitItems;
+  Inject<CastleUpgradeScreenViewModel> castleUpgradeScreenViewModel;
+};
+
+}  // namespace velmora
