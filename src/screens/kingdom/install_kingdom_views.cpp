@@ -3,6 +3,7 @@
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
 #include "screens/kingdom/castle_screens.h"
+#include "screens/kingdom/kingdom_hud.h"
 #include "screens/kingdom/kingdom_structure.h"
 #include "screens/kingdom/kingdom_structure_sprite_provider.h"
 #include "screens/kingdom/kingdom_structure_view_models.h"
@@ -14,6 +15,8 @@ void InstallKingdomProject(Container& project) {
 }
 
 void InstallKingdomStructures(Container& scene) {
+  scene.DeclareSignal<KingdomSceneOpenScreenRequestedSignal>();
+  scene.DeclareSignal<RequestFocusOnKingdomStructureSignal>();
   scene.Bind<CastleOverviewScreenViewModel>();
   scene.Bind<CastleUpgradeScreenViewModel>();
   scene.Bind<KingdomStructureViewModelTreasury>().As<IKingdomStructureViewModel>();
@@ -40,6 +43,8 @@ void InstallKingdomStructures(Container& scene) {
 
 void RegisterKingdomViews(engine::ComponentRegistry& views) {
   views.Add<KingdomStructure>("KingdomStructure");
+  views.Add<KingdomScreenHUDView>("KingdomScreenHUDView");
+  views.Add<KingdomScreenFocusableObjects>("KingdomScreenFocusableObjects");
   views.Add<CastleOverviewScreen>("CastleOverviewScreen");
   views.Add<CastleScreenMissionListItem>("CastleScreenMissionListItem");
   views.Add<CastleUpgradeScreen>("CastleUpgradeScreen");

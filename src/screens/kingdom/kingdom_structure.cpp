@@ -8,6 +8,7 @@
 #include "game/data/heroes/character_data.h"
 #include "game/heroes/character.h"
 #include "game/progress/kingdom/i_kingdom_structure_upgrade_manager.h"
+#include "game/session/i_local_player_provider.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
 namespace velmora {
@@ -195,14 +196,19 @@ void KingdomStructure::OnDestroyed() {
 
 void KingdomStructure::SetupUI() { RefreshNewIndication(); }
 
+bool KingdomStructure::HasPlayer() {
+  const ILocalPlayerProvider* players = localPlayerProvider.TryGet();
+  return players && players->LocalPlayer();
+}
+
 void KingdomStructure::RefreshNewIndication() {
-  if (viewModel && kingdomStructureNewIndication) {
+  if (viewModel && kingdomStructureNewIndication && HasPlayer()) {
     kingdomStructureNewIndication->ToggleNewIndication(viewModel->ShouldShowNewIndication());
   }
 }
 
 void KingdomStructure::UpdateUI() {
-  if (!viewModel) return;
+  if (!viewModel || !HasPlayer()) return;  // the rules of the buildings all read the player
   const bool isLocked = viewModel->IsLocked();
   lockedIndication->SetLocked(isLocked);
   if (isLocked && tooltipText) tooltipText->SetText(viewModel->LockedTooltipText());
@@ -289,7 +295,7 @@ int64_t KingdomStructure::RefreshTimer() {
 }
 
 void KingdomStructure::OnStructureClicked() {
-  if (!viewModel) return;
+  if (!viewModel || !HasPlayer()) return;
   if (viewModel->IsLocked()) {
     // The lock says how the building opens.
     if (tooltip) {
@@ -303,7 +309,7 @@ void KingdomStructure::OnStructureClicked() {
 }
 
 void KingdomStructure::OnCollectClicked() {
-  if (!viewModel || viewModel->IsLocked()) return;
+  if (!viewModel || !HasPlayer() || viewModel->IsLocked()) return;
   const Vector2 position = collectButton->Object().WorldPosition();
   viewModel->HandleOnCollectClick({position.x, position.y, 0});
   if (viewModel->ShouldDismissCollectButtonAfterTap()) collectButton->SetActive(false);
@@ -333,7 +339,7 @@ void UpgradeableKingdomStructure::OnDestroyed() {
 void UpgradeableKingdomStructure::SetupUI() {
   KingdomStructure::SetupUI();
   IKingdomStructureUpgradeManager* manager = kingdomStructureUpgradeManager.TryGet();
-  if (!manager) return;
+  if (!manager || !HasPlayer()) return;
   const std::string sprite = manager->GetSpriteForKingdomStructure(structureType);
   if (!sprite.empty()) structureImage->SetSprite(sprite);
 }

@@ -13,6 +13,7 @@
 namespace velmora {
 
 class IKingdomStructureUpgradeManager;
+class ILocalPlayerProvider;
 class TextTimerVisuals;
 
 // Greys a locked building and shows its padlock.
@@ -76,6 +77,7 @@ class KingdomStructure : public Component {
   virtual void SetupUI();
   virtual void UpdatedSpecificUI() {}
   void RefreshNewIndication();
+  bool HasPlayer();
 
   KingdomStructureType structureType = KingdomStructureType::Treasury;
   Ref<IKingdomStructureViewModel> viewModel;
@@ -105,6 +107,7 @@ class KingdomStructure : public Component {
   float tooltipShownFor = -1;
   bool started = false;
   Inject<IKingdomStructureViewModelProvider> viewModelProvider;
+  Inject<ILocalPlayerProvider> localPlayerProvider;
 };
 
 // A building whose picture grows with its saved level.

@@ -475,6 +475,7 @@ const KingdomLevelMissions& KingdomStructureViewModelCastle::CurrentMissions() {
 }
 
 KingdomProgressBarType KingdomStructureViewModelCastle::ProgressBarType() {
+  if (!LocalPlayer()) return KingdomProgressBarType::None;
   return kingdomLevelManager->IsMaxKingdomLevel() ? KingdomProgressBarType::None : KingdomProgressBarType::Manual;
 }
 
@@ -489,6 +490,7 @@ KingdomProgressData KingdomStructureViewModelCastle::ProgressData() {
 }
 
 bool KingdomStructureViewModelCastle::ShouldShowCollectBubble() {
+  if (!LocalPlayer()) return false;
   const KingdomLevelMissions& missions = CurrentMissions();
   return std::ranges::all_of(missions,
                              [](const Ref<IKingdomLevelMission>& mission) { return mission->IsCompleted(); }) &&

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "core/di/container.h"
 #include "core/json/archive.h"
 #include "game/player/player.h"
 #include "game/save/player_data.h"
 #include "game/save/player_save_data.h"
+#include "game/session/scenes/scene_messages.h"
 #include "screens/kingdom/kingdom_structure_sprite_provider.h"
 #include "support/log_capture.h"
 #include "support/sample_save.h"
@@ -143,6 +145,37 @@ TEST_F(CastleScreensTest, TheCastleListsItsMissionsAndLeadsToItsUpgrade) {
   driver.Tap("castleUpgrade/upgradeCastleButton");
   driver.Run(0.5);
   EXPECT_EQ(Me().Data().kingdomData.kingdomLevel, level);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+class KingdomHudTest : public ScreenTest {
+ protected:
+  KingdomHudTest() { driver.Allow("dedovo-event-initSession"); }
+};
+
+// Another scene may ask for the castle overview; the input is used once.
+TEST_F(KingdomHudTest, OpensTheScreenThatTheInputAsksForOnce) {
+  StartNewPlayer();
+  auto& message = GetContainer().Resolve<KingdomSceneMessage>();
+  message.input = KingdomSceneInputDto{.screenToShow = KingdomScreenToShow::CastleOverview,
+                                       .structureToFocus = KingdomStructureType::Castle};
+  LoadScene("KingdomScene");
+  driver.Wait("\"Progress: */*\"");
+  EXPECT_FALSE(message.input.has_value());
+}
+
+// Before the play modes open, the play button leads back to the story's map.
+TEST_F(KingdomHudTest, ThePlayButtonLeadsANewPlayerHome) {
+  StartNewPlayer();
+  LoadScene("KingdomScene");
+  driver.Run(1);
+  driver.Tap("\"Play\"");
+  driver.Wait("\"World Map\"");
 }
 
 }  // namespace
