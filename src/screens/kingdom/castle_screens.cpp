@@ -11,6 +11,8 @@
 #include "core/text/string_functions.h"
 #include "game/data/consts/kingdom_consts.h"
 #include "game/data/enums/character_world_status.h"
+#include "game/player/energy/energy_configuration.h"
+#include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
 #include "game/progress/kingdom/i_kingdom_level_mission.h"
 #include "game/progress/kingdom/i_kingdom_structure_sprite_provider.h"
@@ -263,9 +265,18 @@ void CastleUpgradeScreenViewModel::Init() {
   benefitModels.clear();
   if (const Ref<KingdomLevelConfig> config = kingdomLevelManager->GetLevelConfig(next)) {
     for (const KingdomLevelBenefitEnergyCap& cap : config->energyCaps) {
-      benefitModels.push_back({std::string(EnumName(cap.energyType)) + " Energy Cap",
-                               Format("+{0}", cap.energyCapIncrease),
-                               "icons/energy/bolt@" + ToLower(EnumName(cap.energyType))});
+      IPlayerEnergyManager& energy = energyManagerProvider->GetEnergyManager(cap.energyType);
+      const EnergyTypeConfiguration& settings = energyConfiguration->GetForType(cap.energyType);
+      // A cap that the raise would carry above the type's limit is no benefit.
+      if (settings.maxPossibleCap > 0) {
+        const int32_t projected = settings.canOverrideMaxCap ? settings.baseCap + energy.ExplicitCapDelta()
+                                                             : energy.BaseEnergyCap() + cap.energyCapIncrease;
+        if (projected > settings.maxPossibleCap) continue;
+      }
+      const std::string name(EnumName(cap.energyType));
+      benefitModels.push_back({name + " Energy Cap",
+                               Format("{0} > {1}", energy.EnergyCap(), energy.EnergyCap() + cap.energyCapIncrease),
+                               "icons/energy/bolt@" + ToLower(name)});
     }
     for (const KingdomLevelBenefitBuildingUpgradeLevel& building : config->buildingUpgradeLevels) {
       const int32_t now = std::max(

@@ -11,7 +11,9 @@
 
 namespace velmora {
 
+class IEnergyManagerProvider;
 class IKingdomStructureSpriteProvider;
+struct EnergyConfiguration;
 class ILocalPlayerProvider;
 class IPartyMgmtUIController;
 class IProjectContextSignalBus;
@@ -144,6 +146,8 @@ class CastleUpgradeScreenViewModel : public Tracked {
   int32_t cachedKingdomLevel = 0;
   Inject<IPlayerKingdomLevelManager> kingdomLevelManager;
   Inject<ILocalPlayerProvider> localPlayerProvider;
+  Inject<IEnergyManagerProvider> energyManagerProvider;
+  Inject<EnergyConfiguration> energyConfiguration;
 };
 
 class CastleUpgradeScreen : public ModalPopup {

@@ -139,6 +139,8 @@ TEST_F(CastleScreensTest, TheCastleListsItsMissionsAndLeadsToItsUpgrade) {
   driver.Tap("\"NEXT LEVEL\"");
   driver.Wait("\"Upgrade to Level 2\"");
   driver.Wait("\"Complete all missions\"");
+  driver.Wait("\"World Energy Cap\"");
+  driver.Wait("\"* > *\"");
   driver.Run(0.5);
   if (const char* folder = std::getenv("VELMORA_SHOTS")) driver.Shot(std::string(folder) + "/castle_upgrade.png");
   const int32_t level = Me().Data().kingdomData.kingdomLevel;
