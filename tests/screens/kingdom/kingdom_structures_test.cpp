@@ -149,6 +149,21 @@ TEST_F(CastleScreensTest, TheCastleListsItsMissionsAndLeadsToItsUpgrade) {
   EXPECT_EQ(Me().Data().kingdomData.kingdomLevel, level);
 }
 
+// The castle's picture hides a joke for whoever taps it six times, and again at twelve.
+TEST_F(CastleScreensTest, TheSixthTapOnTheCastlePictureTellsAJoke) {
+  StartNewPlayer();
+  LoadScene("KingdomScene");
+  driver.Run(1.5);
+  driver.Tap("castle/button");
+  driver.Wait("\"Progress: */*\"");
+  driver.Run(0.5);
+  for (int i = 0; i < 5; ++i) driver.Tap("castleDoor");
+  driver.Run(0.5);
+  EXPECT_FALSE(driver.Sees("\"OK!\""));
+  driver.Tap("castleDoor");
+  driver.Wait("\"OK!\"");
+}
+
 }  // namespace
 }  // namespace velmora
 
