@@ -202,7 +202,7 @@ TEST_F(ExploreSceneTest, ABattleTipIsSaidOverThePartyOneAtATime) {
   tips.ShowTip(1001, "A second remark");
   driver.Wait("\"Well fought, my lord!\"");
   EXPECT_FALSE(driver.Sees("\"A second remark\""));
-  driver.Shot("/tmp/explore2/tip.png");
+  if (const char* folder = std::getenv("VELMORA_SHOTS")) driver.Shot(std::string(folder) + "/tip.png");
   driver.Gone("\"Well fought, my lord!\"", 5);
   tips.ShowTip(1001, "A second remark");
   driver.Wait("\"A second remark\"");
@@ -271,7 +271,7 @@ TEST_F(ExploreSceneTest, ATileEffectPlaysOnItsTileAndEndsByItself) {
   ASSERT_EQ(effects.ChildCount(), 1);
   EXPECT_LT(Distance(effects.Children().front()->WorldPosition(), *Tiles().GetPositionByLocation(here)), 0.01f);
   driver.Run(0.3);
-  driver.Shot("/tmp/explore2/punch.png");
+  if (const char* folder = std::getenv("VELMORA_SHOTS")) driver.Shot(std::string(folder) + "/punch.png");
   driver.Run(2);
   EXPECT_EQ(effects.ChildCount(), 0);
 
@@ -302,7 +302,7 @@ TEST_F(ExploreSceneTest, TheLootBagShowsTheRunsFindsAndGoesWithItsScene) {
   driver.Run(0.2);
   EXPECT_FALSE(driver.Sees("\"Nothing found yet\""));
   driver.Wait("\"150\"");
-  driver.Shot("/tmp/explore2/loot.png");
+  if (const char* folder = std::getenv("VELMORA_SHOTS")) driver.Shot(std::string(folder) + "/loot.png");
 
   const auto hidden = FirstStage();
   hidden->showLootBag = false;
