@@ -45,6 +45,7 @@ TEST(NumberText, ShortensAndSpells) {
       {ToGameString(5'000'000'000, None), "5,000,000,000"},
       {ToGamePercentString(12.5f) + ToGamePercentString(0.4f) + ToGamePercentString(-3.6f), "+12+0-4"},
       {IntToRoman(49) + " " + IntToRoman(104), "XLIX IV"},
+      {IntToRoman(67) + " " + IntToRoman(94), "LXVII XCIV"},
       {FormatWithPluralS("week", 0) + " " + Pluralize(0, "hero", "es"), "week heroes"},
       {GetRangeString({123, 456}) + " " + GetRangeString({1001, 1049}) + " " + GetRangeString({5, 5}),
        "120-460 1000-1100 5"},

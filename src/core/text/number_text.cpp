@@ -39,9 +39,11 @@ std::string WithHTMLColor(std::string_view text, Color color) {
 inline namespace IntExtensionMethods {
 
 std::string IntToRoman(int32_t num) {
-  constexpr std::array TENS = {"", "X", "XX", "XXX", "XL", "L", "LX", "LXX", "LXXX", "XC"};
-  constexpr std::array UNITS = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
-  return std::string(TENS.at(num % 100 / 10)) + UNITS.at(num % 10);
+  constexpr std::array<std::string_view, 10> UNITS = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
+  // The tens are the units written one order up: I, V and X become X, L and C.
+  std::string tens(UNITS.at(num % 100 / 10));
+  for (char& letter : tens) letter = letter == 'I' ? 'X' : letter == 'V' ? 'L' : 'C';
+  return tens + std::string(UNITS.at(num % 10));
 }
 
 std::string Pluralize(int64_t num, std::string_view noun, std::string_view pluralSuffix) {
