@@ -1,9 +1,15 @@
 # Compiler flags, the compile cache and the precompiled headers that all checkouts of one machine share.
 
 set(VELMORA_FLAGS "-O0;-gline-tables-only" CACHE STRING "Optimisation, debug and sanitizer flags of this build")
+# Shared floors let the forty test programs share one copy of the game instead of carrying a copy each, which keeps a
+# sanitizer build to a few gigabytes. The game that is shipped links them statically.
+option(VELMORA_SHARED_FLOORS "Build the floors as shared libraries" OFF)
 set(VELMORA_COMPILE_FLAGS
     -std=c++20 -Wall -Wextra -Werror -Wno-missing-field-initializers
     -pthread -ffp-contract=off -fwrapv -ffunction-sections -fdata-sections ${VELMORA_FLAGS})
+if(VELMORA_SHARED_FLOORS)
+  list(APPEND VELMORA_COMPILE_FLAGS -fPIC)
+endif()
 
 add_compile_options(${VELMORA_COMPILE_FLAGS})
 add_link_options(${VELMORA_FLAGS} -fuse-ld=mold -Wl,--gc-sections)
@@ -11,6 +17,7 @@ include_directories(${PROJECT_SOURCE_DIR}/src)
 
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 
 # Thin archives only list their objects, so a changed source does not rewrite a whole floor.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcsT <TARGET> <OBJECTS>")
