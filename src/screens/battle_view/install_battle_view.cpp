@@ -11,6 +11,7 @@
 #include "screens/battle_view/defeat/defeat_improvement_item.h"
 #include "screens/battle_view/defeat/defeat_popup.h"
 #include "screens/battle_view/heroes/battle_queue_visuals.h"
+#include "screens/battle_view/heroes/battle_sequence_manager.h"
 #include "screens/battle_view/heroes/hero_visuals.h"
 #include "screens/battle_view/map/clickable_object.h"
 #include "screens/battle_view/map/heroes_manager.h"
@@ -40,6 +41,7 @@ void InstallBattleView(Container& container) {
   views.Add<DisappearingTitle>("DisappearingTitle");
   views.Add<BattleQueueVisuals>("BattleQueueVisuals");
   views.Add<BattleSceneInstaller>("BattleSceneInstaller");
+  views.Add<BattleSequenceManager>("BattleSequenceManager");
   views.Add<BattleSummarizedAbility>("BattleSummarizedAbility");
   views.Add<BattleSpeedScale>("BattleSpeedScale");
   views.Add<CameraDeviceAdjuster>("CameraDeviceAdjuster");

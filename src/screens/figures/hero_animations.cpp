@@ -227,7 +227,8 @@ Task<> HeroAnimations::Settle(Vector2 target) {
 Task<> HeroAnimations::Dodge() {
   idle = false;
   const Vector2 home = Object().WorldPosition();
-  const float side = GameRandom::NextIntInRange(0, 99) < 50 ? -DODGE_DISTANCE : DODGE_DISTANCE;
+  // A draw of the picture alone: the battle's own draws must not depend on what is shown.
+  const float side = GameRandom::Secondary().Next(0, 100) < 50 ? -DODGE_DISTANCE : DODGE_DISTANCE;
   co_await StartRoutine(MoveStraight(home + Vector2{side, 0}, DODGE_SPEED));
   co_await StartRoutine(MoveStraight(home, STRIDE_SPEED));
   idle = true;

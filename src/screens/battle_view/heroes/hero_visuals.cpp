@@ -2,13 +2,23 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
+#include "core/random/game_random.h"
 #include "engine/render/sorting.h"
 #include "game/battle/actions/hero_action.h"
+#include "game/battle/board/battle_hex.h"
 #include "game/battle/effects/character_battle_status.h"
 #include "game/data/heroes/character_class_data.h"
+#include "game/heroes/abilities/ability.h"
 #include "game/heroes/character.h"
+#include "screens/battle_view/map/hex_map_visuals.h"
+#include "screens/battle_view/map/tile_visuals.h"
+#include "screens/figures/avatar_animation_params.h"
 #include "screens/figures/figure_builder.h"
+#include "screens/figures/figure_looks.h"
 #include "screens/figures/hero_animations.h"
+#include "screens/figures/hero_effects.h"
 #include "screens/ui/tables/all_ability_sprites.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 
@@ -68,6 +78,8 @@ bool HeroVisuals::PresentStatsUpdatesIfAvailable(bool animated) {
 
 void HeroVisuals::FloatText(const std::string& text, Color color) {
   const auto number = Instantiate(floatingNumberPrefab, Object());
+  // A close-up's copy stands large; its words would outgrow the screen.
+  if (isBattleScene) number->SetScale(number->Scale() * 0.5f);
   // A word of the roll stands over the number of the same blow.
   const bool isNumber = !text.empty() && (text[0] == '-' || text[0] == '+');
   if (!isNumber) number->SetLocalPosition({0, number->LocalPosition().y + 0.5f});
@@ -137,6 +149,112 @@ void HeroVisuals::Die() {
   SetReadyEffect(false);
   HideClassEffect();
   animations->HeroDiedAnimation();
+}
+
+Task<> HeroVisuals::HeroAttackAnimation(Ref<HeroAction> action, std::vector<Weak<SceneObject>> targets,
+                                        std::vector<Weak<HeroVisuals>> struck, Weak<HexMapVisuals> hexMap) {
+  return StartRoutine(Attack(std::move(action), std::move(targets), std::move(struck), std::move(hexMap)));
+}
+
+Task<> HeroVisuals::Attack(Ref<HeroAction> action, std::vector<Weak<SceneObject>> targets,
+                           std::vector<Weak<HeroVisuals>> struck, Weak<HexMapVisuals> hexMap) {
+  const Ability& ability = *action->ability;
+  animations->idle = false;
+  animations->attackKeyFrameWasSet = false;
+  for (const auto& target : targets) {
+    if (!target || target == &Object()) continue;
+    figureParent->GetOrAdd<LookAtDirections>()->LookAtNextPosition(target->WorldPosition());
+    break;
+  }
+  animations->HeroAbilityAnimation(ability);
+  if (const auto sfx = Get<HeroSFX>()) sfx->PlayAbilityEffect(ability.SoundEffectId());
+  const auto effects = Get<HeroParticleEffects>();
+  if (ability.GetAbilityType() == AbilityType::Spawn && hexMap && effects) {
+    for (const Ref<Character>& spawned : action->spawnedObjects) {
+      if (const BattleHex* at = spawned->mapPosition.Get()) {
+        if (const auto tile = hexMap->TileAt(*at)) effects->PlayEffectOnObject(ability.TargetEffectId(), tile);
+      }
+    }
+  }
+  // A reaction of the attacker itself can cut the animation before its key frame, so the volley goes on without it.
+  co_await WaitUntilWithTimeout([&] { return animations->attackKeyFrameWasSet; }, 0.7);
+  if (ability.AnimationType() == AbilityAnimationType::Bombardment) {
+    // Shells fall on the board at random; a close-up has no board, and then the blow alone is shown.
+    if (hexMap) co_await FireBombardment(hexMap);
+  } else {
+    co_await FireProjectiles(ability, targets);
+  }
+  const HeroActionResultType rolled = action->actionResult.resultType;
+  for (const auto& targetView : struck) {
+    if (!targetView || targetView == this) continue;
+    const auto targetAnimations = targetView->Animations();
+    if (const auto targetEffects = targetView->Get<HeroParticleEffects>())
+      targetEffects->PlayEffectOnSelf(ability.TargetEffectId(), true);
+    if (rolled == HeroActionResultType::Miss) {
+      targetView->FloatText("Miss", Color::WHITE);
+    } else if (rolled == HeroActionResultType::Critical) {
+      targetView->FloatText("Critical!", Color{1, 0.45f, 0.3f, 1});
+    } else if (rolled == HeroActionResultType::Blocked) {
+      targetView->FloatText("Blocked", Color{0.7f, 0.85f, 1, 1});
+    }
+    if (ability.TargetOptions() == AbilityTargetOptions::AllyHero) {
+      targetAnimations->HeroHealAnimation();
+    } else if (rolled == HeroActionResultType::Standard) {
+      targetAnimations->HeroHitAnimation();
+    } else {
+      targetAnimations->TriggerReactionAnimation(rolled);
+    }
+    targetView->PresentStatsUpdatesIfAvailable(true);
+  }
+  animations->idle = true;
+  co_await animations->WaitForIdleAnimation();
+}
+
+Task<> HeroVisuals::FireProjectiles(const Ability& ability, std::vector<Weak<SceneObject>> targets) {
+  const bool shoots = ability.GetAbilityType() == AbilityType::Ranged || ability.GetAbilityType() == AbilityType::Magic;
+  const auto params = animations->AnimationParams();
+  if (!shoots || !params || !params->HasProjectile(false)) co_return;
+  const Vector2 from = Object().WorldPosition() + Vector2{0, 0.7f} * Object().Scale().y;
+  for (const auto& target : targets) {
+    if (!target) continue;
+    const auto shot = params->InstantiateProjectile(false);
+    if (!shot) continue;
+    shot->SetScale(shot->Scale() * std::abs(Object().Scale().y));
+    co_await Fly(shot, from, target->WorldPosition() + Vector2{0, 0.6f} * target->Scale().y);
+  }
+}
+
+Task<> HeroVisuals::FireBombardment(Weak<HexMapVisuals> hexMap) {
+  const auto params = animations->AnimationParams();
+  if (!params || !params->HasProjectile(false) || hexMap->Width <= 0 || hexMap->Height <= 0) co_return;
+  Random& random = GameRandom::Secondary();
+  std::vector<Task<>> falling;
+  falling.reserve(BOMBARDMENT_PROJECTILE_COUNT);
+  for (int32_t i = 0; i < BOMBARDMENT_PROJECTILE_COUNT && hexMap; ++i) {
+    const auto shot = params->InstantiateProjectile(false);
+    if (!shot) break;
+    const auto tile = hexMap->TileAt(random.Next(0, hexMap->Width), random.Next(0, hexMap->Height));
+    if (!tile) {
+      shot->Destroy();
+      continue;
+    }
+    falling.push_back(StartRoutine(
+        Fly(shot, Vector2{random.Range(-6.f, 6.f), 10}, tile->Object().WorldPosition() + Vector2{0, 0.2f})));
+    co_await WaitSeconds(
+        random.Range(BOMBARDMENT_MIN_DELAY_BETWEEN_PROJECTILES_SEC, BOMBARDMENT_MAX_DELAY_BETWEEN_PROJECTILES_SEC));
+  }
+  co_await WhenAll(std::move(falling));
+}
+
+Task<> HeroVisuals::Fly(Weak<SceneObject> shot, Vector2 from, Vector2 to) {
+  shot->SetWorldPosition(from);
+  shot->SetRotation(std::atan2(to.y - from.y, to.x - from.x) * 57.29578f);
+  const float flight = std::max(0.15f, Distance(from, to) / 14);
+  for (float t = 0; t < flight && shot; t += DeltaTime()) {
+    shot->SetWorldPosition(from + (to - from) * (t / flight));
+    co_await NextFrame();
+  }
+  if (shot) shot->Destroy();
 }
 
 }  // namespace velmora

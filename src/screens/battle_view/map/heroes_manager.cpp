@@ -21,6 +21,13 @@ Weak<HeroVisuals> HeroesManager::LoadPlayerHero(Ref<Character> hero, bool isBatt
   return view;
 }
 
+Weak<HeroVisuals> HeroesManager::CreateCopy(Ref<Character> hero, bool isLocal, ObjectRef parent) {
+  const auto view = Instantiate<HeroVisuals>(heroPrefab, parent);
+  view->Init(std::move(hero), isLocal);
+  view->ShowBars(false);
+  return view;
+}
+
 Weak<HeroVisuals> HeroesManager::Find(const Character& hero) const {
   for (const Entry& entry : allHeroes) {
     if (entry.hero.Get() == &hero && entry.view && !entry.view->IsDying()) return entry.view;

@@ -16,6 +16,8 @@ class HeroesManager : public Component {
 
   // Makes and registers the hero's figure; `isBattle` gives it bars and statuses.
   Weak<HeroVisuals> LoadPlayerHero(Ref<Character> hero, bool isBattle);
+  // A figure of the hero that is not registered, such as a close-up's copy.
+  Weak<HeroVisuals> CreateCopy(Ref<Character> hero, bool isLocal, ObjectRef parent);
   Weak<HeroVisuals> Find(const Character& hero) const;
   std::vector<Weak<HeroVisuals>> AllViews() const;
   size_t Count() const { return AllViews().size(); }

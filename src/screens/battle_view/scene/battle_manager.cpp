@@ -19,8 +19,10 @@
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/services/audio/i_audio_manager.h"
 #include "game/tutorials/i_tutorial_service.h"
+#include "platform/preferences.h"
 #include "screens/battle_view/card/battle_character_card.h"
 #include "screens/battle_view/heroes/battle_queue_visuals.h"
+#include "screens/battle_view/heroes/battle_sequence_manager.h"
 #include "screens/battle_view/heroes/hero_visuals.h"
 #include "screens/battle_view/map/heroes_manager.h"
 #include "screens/battle_view/map/hex_map_visuals.h"
@@ -42,6 +44,7 @@ void BattleManager::Bind(Binder& b) {
   Component::Bind(b);
   b("hexMapVisuals", hexMapVisuals);
   b("heroesManager", heroesManager);
+  b("battleSequenceManager", battleSequenceManager);
   b("placeableObjects", placeableObjects);
   b("retreatMessage", retreatMessage);
   b("retreatButton", retreatButton);
@@ -99,6 +102,7 @@ void BattleManager::GameDataReady() {
 
   battleInstance->StartBattle(battleInfo);
   localPlayer = &battleInstance->LocalPlayer();
+  allowBattleSequence = Preferences::GetInt("battleAnim", 1) == 1;
 
   for (const Ref<Character>& hero : battleInfo->LocalPlayerBattleWaveParty()) {
     if (!hero) continue;
@@ -107,6 +111,8 @@ void BattleManager::GameDataReady() {
   }
 
   background->SetSprite("sceneries/" + ToString(battleInfo->scenery));
+  battleSequenceManager->SetBackground(static_cast<int32_t>(battleInfo->scenery));
+  battleSequenceManager->SetFocus(false);
   placeableObjects->SetBattleInfo(battleInfo);
   const BattleMapHexSprites* sprites = nullptr;
   for (const BattleMapHexSprites& entry : battleMapTileData->allMapSprites) {

@@ -17,6 +17,7 @@ class BattleHex;
 class BattleInfo;
 class BattlePlayer;
 class BattleQueueVisuals;
+class BattleSequenceManager;
 class BattleSpeedScale;
 class Character;
 class DisappearingTitle;
@@ -66,6 +67,7 @@ class BattleManager : public Component {
   bool IsGameOver() const { return isGameOver; }
   Weak<HexMapVisuals> MapVisuals() const { return hexMapVisuals; }
   Weak<HeroesManager> Heroes() const { return heroesManager; }
+  Weak<BattleSequenceManager> SequenceManager() const { return battleSequenceManager; }
   AIPlayer* PlayerAutoBattle() const { return playerAutoBattle.get(); }
 
   Event<> OnBattleStartEvent;
@@ -82,6 +84,9 @@ class BattleManager : public Component {
   void SkipClicked();
   void ActionRequested(Ref<HeroAction> action);
   void PerformHeroAction(BattleEventArgs args);
+  // Whether the blow is played large: a killing blow on the last hero of a side, the local side's miss, critical or
+  // block, and the answer to a blow shown so.
+  bool ShouldPerformBattleSequence(const BattleEventArgs& args, const std::vector<Ref<Character>>& affected) const;
 
   // ---- The end (battle_manager_end.cpp) ----
   void HandleGameOver(const BattleEventArgs& args);
@@ -123,6 +128,7 @@ class BattleManager : public Component {
   Task<> ShowPrecisionModeIfNeeded(BattleHex* hex);
   std::vector<Weak<SceneObject>> GetMovePath(const BattleHex& start, const BattleHex& end) const;
   Task<> HeroAttackAnimation(Ref<HeroAction> action, std::vector<Weak<SceneObject>> targets);
+  void EndSequenceFocus(const BattleEventArgs& result);
 
   void PrepareForNextWave();
   void BackPressed();
@@ -142,6 +148,7 @@ class BattleManager : public Component {
   Ref<Battle> battleInstance;
   Weak<HexMapVisuals> hexMapVisuals;
   Weak<HeroesManager> heroesManager;
+  Weak<BattleSequenceManager> battleSequenceManager;
   Weak<PlaceableBattleObjectsManager> placeableObjects;
   std::unique_ptr<AIPlayer> aiPlayer;
   std::unique_ptr<AIPlayer> playerAutoBattle;

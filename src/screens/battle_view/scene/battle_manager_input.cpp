@@ -13,6 +13,7 @@
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "screens/battle_view/card/battle_character_card.h"
 #include "screens/battle_view/heroes/battle_queue_visuals.h"
+#include "screens/battle_view/heroes/battle_sequence_manager.h"
 #include "screens/battle_view/heroes/hero_visuals.h"
 #include "screens/battle_view/map/heroes_manager.h"
 #include "screens/battle_view/map/hex_map_visuals.h"
@@ -158,6 +159,11 @@ Task<> BattleManager::PerformActionSequence(BattleEventArgs args) {
   }
   co_await NextFrame();
 
+  std::vector<Ref<Character>> affected;
+  if (startHex && targetHex && args.player) {
+    affected = battleInstance->AffectedCharacters(*args.player, *hero, ability, *startHex, *targetHex);
+  }
+  battleSequenceManager->PrepareForSequence(args, affected);
   const BattleEventArgs result = battleInstance->PerformHeroAbility(action);
   if (!hexMapVisuals) co_return;
   if (view) {
@@ -173,10 +179,13 @@ Task<> BattleManager::PerformActionSequence(BattleEventArgs args) {
       }
       if (const auto tile = hexMapVisuals->TileAt(*targetHex))
         view->Object().SetWorldPosition(tile->Object().WorldPosition());
+    } else if (!ability.IsMoveAbility() && ShouldPerformBattleSequence(args, affected)) {
+      topBar->SetActive(false);
+      co_await battleSequenceManager->PerformActionSequance(action);
     } else if (!ability.IsMoveAbility()) {
       if (ability.AnimationType() == AbilityAnimationType::OnEnemy || ability.RangeType() == AbilityRangeType::Chain) {
-        for (const Ref<Character>& affected : result.affectedChars) {
-          if (BattleHex* at = affected->mapPosition.Get())
+        for (const Ref<Character>& struck : result.affectedChars) {
+          if (BattleHex* at = struck->mapPosition.Get())
             attackAnimationTargets.push_back(&hexMapVisuals->TileAt(*at)->Object());
         }
       } else if (targetObject) {
@@ -222,8 +231,12 @@ Task<> BattleManager::PerformActionSequence(BattleEventArgs args) {
   }
 
   if (view) view->PresentStatsUpdatesIfAvailable(targetHex && hero->mapPosition.Get() == targetHex);
-  heroesManager->ShowUpdates(true);
+  heroesManager->ShowUpdates(!battleSequenceManager->Focus());
   placeableObjects->ShowUpdates();
+  if (battleSequenceManager->Focus()) {
+    battleSequenceManager->PresentStatUpdates(true);
+    co_await WaitSeconds(1);
+  }
 
   while (const Ref<BattleSpecialEvent> event = battleInstance->GetSpecialEventToRun())
     co_await HandleSpecialEvent(event);
@@ -232,6 +245,7 @@ Task<> BattleManager::PerformActionSequence(BattleEventArgs args) {
   heroesManager->ShowUpdates(true);
   precisionTarget = nullptr;
   hexMapVisuals->SelectionChanged(playerHeroToAct);
+  EndSequenceFocus(result);
 
   if (const Ref<HeroAction> next = battleInstance->NextAction();
       next && gameState == GameState::Running && !isGameOver) {
@@ -247,9 +261,6 @@ Task<> BattleManager::PerformActionSequence(BattleEventArgs args) {
 Task<> BattleManager::HeroAttackAnimation(Ref<HeroAction> action, std::vector<Weak<SceneObject>> targets) {
   const auto view = heroesManager->Find(*action->hero);
   if (!view) co_return;
-  const auto animations = view->Animations();
-  const auto params = animations->AnimationParams();
-  const Ability& ability = *action->ability;
   std::vector<Weak<HeroVisuals>> struck;
   for (const auto& target : targets) {
     if (!target) continue;
@@ -258,52 +269,35 @@ Task<> BattleManager::HeroAttackAnimation(Ref<HeroAction> action, std::vector<We
         struck.push_back(targetView);
     }
   }
-  animations->attackKeyFrameWasSet = false;
-  animations->HeroAbilityAnimation(ability);
-  if (const auto sfx = view->Get<HeroSFX>()) sfx->PlayAbilityEffect(ability.SoundEffectId());
-  // A reaction of the attacker itself can cut the animation before its key frame, so the volley goes on without it.
-  co_await WaitUntilWithTimeout([&] { return animations->attackKeyFrameWasSet; }, 0.7);
-  const bool shoots = ability.GetAbilityType() == AbilityType::Ranged || ability.GetAbilityType() == AbilityType::Magic;
-  if (shoots && params && params->HasProjectile(false)) {
-    for (const auto& target : targets) {
-      if (!target) continue;
-      const auto shot = params->InstantiateProjectile(false);
-      if (!shot) continue;
-      const Vector2 from = view->Object().WorldPosition() + Vector2{0, 0.7f};
-      const Vector2 to = target->WorldPosition() + Vector2{0, 0.6f};
-      shot->SetWorldPosition(from);
-      shot->SetRotation(std::atan2(to.y - from.y, to.x - from.x) * 57.29578f);
-      const float flight = std::max(0.15f, Distance(from, to) / 14);
-      for (float t = 0; t < flight && shot; t += DeltaTime()) {
-        shot->SetWorldPosition(from + (to - from) * (t / flight));
-        co_await NextFrame();
-      }
-      if (shot) shot->Destroy();
-    }
+  co_await view->HeroAttackAnimation(std::move(action), std::move(targets), std::move(struck), hexMapVisuals);
+}
+
+bool BattleManager::ShouldPerformBattleSequence(const BattleEventArgs& args,
+                                                const std::vector<Ref<Character>>& affected) const {
+  const Ref<HeroAction>& action = args.action;
+  if (!allowBattleSequence || affected.size() != 1 || IsReplayChoice() || action->IsDerivedAction()) return false;
+  const Ref<Character>& target = affected.front();
+  if (target == action->hero || target->IsDynamicBattleObject() || action->hero->IsDynamicBattleObject()) return false;
+  const bool actedLocally = args.player.Get() == localPlayer;
+  const BattlePlayer& otherSide = actedLocally ? battleInstance->EnemyPlayer() : battleInstance->LocalPlayer();
+  bool otherSideStands = false;
+  for (const Ref<Character>& hero : battleInstance->AllLiveHeroes()) {
+    if (hero->IsAlive() && &battleInstance->GetOwnerForHero(*hero) == &otherSide) otherSideStands = true;
   }
+  if (!otherSideStands) return true;
   const HeroActionResultType rolled = action->actionResult.resultType;
-  for (const auto& targetView : struck) {
-    if (!targetView) continue;
-    const auto targetAnimations = targetView->Animations();
-    if (const auto effects = targetView->Get<HeroParticleEffects>())
-      effects->PlayEffectOnSelf(ability.TargetEffectId(), true);
-    if (rolled == HeroActionResultType::Miss) {
-      targetView->FloatText("Miss", Color::WHITE);
-    } else if (rolled == HeroActionResultType::Critical) {
-      targetView->FloatText("Critical!", Color{1, 0.45f, 0.3f, 1});
-    } else if (rolled == HeroActionResultType::Blocked) {
-      targetView->FloatText("Blocked", Color{0.7f, 0.85f, 1, 1});
-    }
-    if (ability.TargetOptions() == AbilityTargetOptions::AllyHero) {
-      targetAnimations->HeroHealAnimation();
-    } else if (rolled == HeroActionResultType::Standard) {
-      targetAnimations->HeroHitAnimation();
-    } else {
-      targetAnimations->TriggerReactionAnimation(rolled);
-    }
-    targetView->PresentStatsUpdatesIfAvailable(true);
+  if (actedLocally && !action->IsRetaliateAction() &&
+      (rolled == HeroActionResultType::Miss || rolled == HeroActionResultType::Critical ||
+       rolled == HeroActionResultType::Blocked)) {
+    return true;
   }
-  co_await animations->WaitForIdleAnimation();
+  return action->IsRetaliateAction() && battleSequenceManager->Focus();
+}
+
+void BattleManager::EndSequenceFocus(const BattleEventArgs& result) {
+  const bool keep = result.willRelatliate && result.action && !result.action->ability->DerivedAbility();
+  if (!keep) battleSequenceManager->SetFocus(false);
+  if (!isInLearning && !battleSequenceManager->Focus()) topBar->SetActive(true);
 }
 
 Task<> BattleManager::PerformAbilityScreenEffect(int32_t screenEffectId) {

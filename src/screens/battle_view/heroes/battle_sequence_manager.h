@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/view.h"
+
+namespace velmora {
+
+class Character;
+class HeroVisuals;
+class HeroesManager;
+class ScaleLocationAnimation;
+struct BattleEventArgs;
+struct HeroAction;
+
+// The close-up of one blow: the battle's scenery over the board, the hero who acts and those it strikes standing
+// large on either side, and the attack played between the first two. An attack and the retaliation that answers it
+// play in the same close-up, the two copies trading places.
+class BattleSequenceManager : public Component {
+ public:
+  static constexpr float AVATAR_SIZE = 2.5f;
+
+  void Bind(Binder& b) override;
+
+  // The close-up is on screen while its object is active.
+  bool Focus() const { return Object().IsActiveSelf(); }
+  void SetFocus(bool value) { Object().SetActive(value); }
+
+  void SetBackground(int32_t backgroundIndex);
+  // Before the battle resolves the action: makes the copies, or turns the two round for a retaliation.
+  void PrepareForSequence(const BattleEventArgs& args, const std::vector<Ref<Character>>& affected);
+  Task<> PerformActionSequance(Ref<HeroAction> action);
+  void PresentStatUpdates(bool animated);
+
+  // The steps of the opening.
+  Task<> ParralaxIntro(float time, Vector2 startPosition);
+  std::map<SceneObject*, Vector2> HideActors();
+  Task<> IntroduceActors(float time, std::map<SceneObject*, Vector2> finalPositions);
+
+  const std::vector<Weak<HeroVisuals>>& AllCreatedHeroes() const { return allCreatedHeroes; }
+  const Ref<HeroAction>& PreparedForAction() const { return preparedForAction; }
+  Weak<SceneObject> Background() const { return background; }
+
+ private:
+  Task<> Perform(Ref<HeroAction> action);
+  Task<> Intro(float time, Vector2 startPosition);
+  Task<> Introduce(std::map<SceneObject*, Vector2> finalPositions);
+  void DestroyCopies();
+  Weak<HeroVisuals> MakeCopy(const HeroVisuals& figure, const SceneObject& standPoint);
+
+  Weak<Camera> mainCamera;
+  Weak<HeroesManager> heroesManager;
+  Weak<SceneObject> leftPos;
+  Weak<SceneObject> rightPos;
+  std::vector<TemplateRef> parralaxBackgroundPrefabs;
+  std::vector<Weak<HeroVisuals>> allCreatedHeroes;
+  // The figures the copies stand for, in the same order.
+  std::vector<Weak<HeroVisuals>> originals;
+  Ref<HeroAction> preparedForAction;
+  Weak<SceneObject> background;
+  Weak<ScaleLocationAnimation> zoom;
+  float playerMoveSpeed = 0;
+};
+
+}  // namespace velmora
