@@ -1,4 +1,7 @@
+#include <limits>
+
 #include "core/collections/list_functions.h"
+#include "core/time/timestamps.h"
 #include "game/heroes/character.h"
 #include "game/party/training_grounds/i_training_grounds_controller.h"
 #include "game/party/training_grounds/training_grounds_data.h"
@@ -64,6 +67,17 @@ TEST_F(TrainingGroundsTest, AClockSetBackTakesNothingAway) {
   Wait(-3600);
   hero->SetStatus(CharacterWorldStatus::Reserves);
   EXPECT_EQ(hero->TotalXp(), 40);
+}
+
+TEST_F(TrainingGroundsTest, TheExperienceOfAStintIsNeverBelowNothingNorBeyondWhatAHeroCanHold) {
+  StartNewGame();
+  const int64_t now = ToTimestamp(clock.Now());
+  EXPECT_EQ(Grounds().XpGainedForTime(now - 30'000), 30);
+  EXPECT_EQ(Grounds().XpGainedForTime(now + 3'600'000), 0) << "a start in the future";
+
+  Get<TrainingGroundsDataObject>().data[0].xpPerMinute = 6'000'000;
+  const int64_t longAgo = now - 1000LL * 3600 * 24 * 365;
+  EXPECT_EQ(Grounds().XpGainedForTime(longAgo), std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(TrainingGroundsTest, AHeroAtItsCapTrainsAgainAfterARankUp) {

@@ -165,6 +165,23 @@ TEST_F(SeasonTest, ASeasonThatFollowsAnotherBringsItsOwnQuestsAndEndsToo) {
   EXPECT_EQ(ended, 2);
 }
 
+TEST_F(SeasonTest, ASeasonEndsOnceOnItsLatestEndDate) {
+  Publish(MakeSeason("spring", 0, 1));
+  int ended = 0;
+  Seasons().onSeasonEnded.Add([&ended] { ++ended; });
+  StartPlaying();
+  const auto extended = MakeSeason("spring", 0, 2);
+  Backend().seasons = {{extended}};
+  ASSERT_TRUE(Refresh());
+
+  PassDays(1.5);
+  EXPECT_EQ(CurrentId(), "spring");
+  EXPECT_EQ(ended, 0);
+  PassDays(1);
+  EXPECT_EQ(CurrentId(), "");
+  EXPECT_EQ(ended, 1);
+}
+
 TEST_F(SeasonTest, OfflineTheShippedAndTheLastReceivedSeasonsStillServe) {
   Get<LocalSeasons>().seasons = {{MakeSeason("shipped", 1, 2), {}}};
   Publish(MakeSeason("published", 2, 3));

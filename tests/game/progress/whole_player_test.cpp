@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/collections/list_functions.h"
 #include "core/json/archive.h"
 #include "core/random/random.h"
@@ -28,6 +30,7 @@
 #include "game/progress/kingdom/i_player_kingdom_level_manager.h"
 #include "game/progress/mines/mine.h"
 #include "game/progress/progress_test.h"
+#include "game/progress/quests/quest_data.h"
 #include "game/progress/rewards/chest_orbs_data_object.h"
 #include "game/progress/rewards/expedition_artifact_data_object.h"
 #include "game/progress/seasons/i_season_manager.h"
@@ -120,6 +123,10 @@ class WholePlayerTest : public ProgressTest {
   IPlayerKingdomLevelManager& Castle() { return Get<IPlayerKingdomLevelManager>(); }
   Expedition& TheExpedition() { return *Me().GetExpeditionManager().GetExpedition(EXPEDITION); }
   std::string Saved() { return ToJson(*Me().SavedData()); }
+  // What changed in the save since then, as a patch; "[]" when nothing did.
+  std::string ChangesSince(const std::string& before) {
+    return nlohmann::json::diff(nlohmann::json::parse(before), nlohmann::json::parse(Saved())).dump();
+  }
 
   void Collect(const PlayerRewards& rewards) {
     for (const auto& reward : rewards) {
@@ -348,6 +355,41 @@ TEST_F(WholePlayerTest, AClockThatWasSetAheadEarnsNoGoldAndBlocksNoNewDay) {
   EXPECT_EQ(Me().DailyDataManager().SecondsToRefresh(), 12 * 3600);
   Wait(1);
   EXPECT_EQ(EmptyMine(), 60);
+}
+
+TEST_F(WholePlayerTest, ARefusedPaymentOrClaimLeavesTheSaveAsItWas) {
+  Begin();
+  Me().SpendGold(Me().Gold(), "Test");
+  QuestLog().RefreshActiveSideQuestProgress();
+  const auto token = DataLoader::GetAnyInventoryItemData(PurchaseableItemTypes::SpecialCurrency, 12);
+  QuestData story;
+  story.questID = QuestData::TUTORIAL_ARMS_REACH_ID;
+  ASSERT_TRUE(Me().StartQuest(story));
+  std::vector<Ref<SideQuest>> due;
+  const std::string before = Saved();
+
+  EXPECT_FALSE(token->PurchaseItem(Me(), *token, 1, true));
+  EXPECT_FALSE(token->PurchaseItem(Me(), *token, 1, false));
+  EXPECT_FALSE(Me().ClaimQuest(story));
+  for (const auto type : {SideQuestType::DailyTemplate, SideQuestType::WeeklyTemplate, SideQuestType::Lifetime}) {
+    for (const Ref<SideQuest>& quest : QuestLog().GetActiveSideQuests(type)) {
+      if (quest->Status() == QuestStatus::Completed) {
+        due.push_back(quest);
+        continue;
+      }
+      const SideQuestClaim claim = QuestLog().ClaimSideQuest(quest);
+      EXPECT_FALSE(claim.claimed) << ToString(type);
+      EXPECT_TRUE(claim.rewards.empty());
+    }
+  }
+  EXPECT_EQ(ChangesSince(before), "[]");
+
+  // Four heroes have met the first goal of recruiting; a claim pays once.
+  ASSERT_EQ(due.size(), 1u);
+  Collect(QuestLog().ClaimSideQuest(due.front()).rewards);
+  const std::string claimed = Saved();
+  EXPECT_FALSE(QuestLog().ClaimSideQuest(due.front()).claimed);
+  EXPECT_EQ(ChangesSince(claimed), "[]");
 }
 
 TEST_F(WholePlayerTest, ALongRandomLifeLosesNothingAndGainsNothingTwice) {
