@@ -1,16 +1,33 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/game_setup.h"
 #include "core/build_paths.h"
+#include "core/di/container.h"
 #include "engine/driver/driver.h"
+#include "platform/cloud/transport/i_cloud_endpoint.h"
+#include "platform/folders.h"
+#include "server/game_server.h"
 
 namespace velmora {
 namespace {
 
-void Play(const std::string& script, int64_t seed = 1) {
-  engine::Driver driver({.install = InstallApplication, .start = StartGame, .seed = seed});
+// The game as a player finds it, with some of the values that the server hands out changed.
+void Play(const std::string& script, int64_t seed = 1, nlohmann::json remoteValues = nlohmann::json::object()) {
+  const auto install = [remoteValues](Container& container) {
+    InstallApplication(container);
+    if (remoteValues.empty()) return;
+    auto content = server::ServerContent::Load(BuildPaths::ContentDir() / "server");
+    auto values = nlohmann::json::parse(content.remoteConfig);
+    values.update(remoteValues);
+    content.remoteConfig = values.dump();
+    container.Unbind<ICloudEndpoint>();
+    container.BindInstance(MakeRef<server::GameServer>(Folders::Data() / "server.db", std::move(content)))
+        .As<ICloudEndpoint>();
+  };
+  engine::Driver driver({.install = install, .start = StartGame, .seed = seed});
   std::ostringstream output;
   try {
     driver.RunScriptFile(BuildPaths::SourceDir() / "tests/journeys" / script, output);
@@ -20,6 +37,10 @@ void Play(const std::string& script, int64_t seed = 1) {
 }
 
 TEST(Journeys, ANewPlayerChoosesAHeroAndComesBackHomeAfterARestart) { Play("new_game.drive"); }
+
+TEST(Journeys, ANewPlayerPlaysTheFrostLordsNightBeforeChoosingAHero) {
+  Play("intro_night.drive", 1, {{"startWithIntroStage", true}});
+}
 
 TEST(Journeys, ANewPlayerReadsTheFirstStageChangesDifficultyOpensTheWorldMapAndSetsOut) { Play("episode_map.drive"); }
 

@@ -13,6 +13,7 @@
 #include "core/text/version.h"
 #include "core/time/time_provider.h"
 #include "game/backend/i_firebase_manager.h"
+#include "game/data/consts/analytics_consts.h"
 #include "game/data/remote/i_remote_config_manager.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/player/counters/i_play_sessions_counter.h"
@@ -69,6 +70,8 @@ void GameInitBehavior::Bind(Binder& b) {
   b("newGamePanel", newGamePanel);
   b("newGameLabel", newGameLabel);
   b("signInOptions", signInOptions);
+  b("introStageRef", introStageRef);
+  b("introStageParty", introStageParty);
   b("LoadGame", &GameInitBehavior::LoadGame);
   b("AnimationEnded", &GameInitBehavior::AnimationEnded);
   b("NewGamePressed", &GameInitBehavior::NewGamePressed);
@@ -257,6 +260,13 @@ Task<> GameInitBehavior::ContinueLoading() {
   playSessionsCounter->Increment();
   if (!gameFlow->DidGameBegin()) {
     ClearStartLoadingTime();
+    if (remoteConfig->ABTests().ShouldStartWithIntroStage()) {
+      CustomGameLogManager::AddToStartupLog("Intro-Stage");
+      analyticsManager->ReportStageExploreStart(GameConsts::Analytics::IntroStage::DisplayName, true,
+                                                SagaDifficulty::Normal, std::nullopt, 0);
+      co_await gameSceneManager->LoadExploreScene(PrepareExploreSceneInputForIntroStage());
+      co_return;
+    }
     ErrorReportWrapper::PerformanceReportAppStarted();
     CustomGameLogManager::AddToStartupLog("Init-Intro");
     co_await gameSceneManager->LoadCutscene(INTRO_VILLAGE_ATTACK_SCENE, {});

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <tuple>
 #include <utility>
 
 #include "core/di/inject.h"
@@ -16,6 +18,14 @@ class GameFlow;
 class GameLoader;
 class GameTipsVisuals;
 class IAnalyticsManager;
+class IMapService;
+class IRewardDataContainer;
+class IStageDataMutator;
+class OverworldMap;
+class Player;
+class ContentStore;
+struct ExploreSceneInputDto;
+struct StageData;
 class IEpisodeMapLookupService;
 class IFirebaseManager;
 class IGameProgressManager;
@@ -62,6 +72,10 @@ class GameInitBehavior : public Component {
   std::pair<VersionStates, Weak<IStartupAlert>> CheckState();
   void ShowProgress(float progress, const std::string& text, bool isSceneLoading);
 
+  // The night long ago that a new player plays first: its stage, map and the old king's champions.
+  std::tuple<Ref<StageData>, Ref<OverworldMap>, Ref<Player>> PrepareToRunIntroStage();
+  Ref<ExploreSceneInputDto> PrepareExploreSceneInputForIntroStage();
+
  protected:
   void OnInjected() override;
   void OnCreated() override;
@@ -94,6 +108,9 @@ class GameInitBehavior : public Component {
   Weak<SceneObject> newGamePanel;
   Weak<Text> newGameLabel;
   Weak<SignInOptions> signInOptions;
+  // Content addresses of the intro stage and of the party that plays it.
+  std::string introStageRef;
+  std::string introStageParty;
 
   Inject<GameLoader> gameLoader;
   Inject<GameDataManager> gameDataManager;
@@ -101,6 +118,10 @@ class GameInitBehavior : public Component {
   Inject<DataSaver> dataSaver;
   Inject<SaveOnQuit> saveOnQuit;
   Inject<IAnalyticsManager> analyticsManager;
+  Inject<ContentStore> contentStore;
+  Inject<IMapService> mapService;
+  Inject<IRewardDataContainer> rewardDataContainer;
+  Inject<IStageDataMutator> stageDataMutator;
   Inject<IEpisodeMapLookupService> episodeMapLookupService;
   Inject<IFirebaseManager> firebaseManager;
   Inject<IGameProgressManager> gameProgressManager;

@@ -3,6 +3,7 @@
 #include "engine/animation/timeline.h"
 #include "game/data/data_loader.h"
 #include "game/heroes/character.h"
+#include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/player/player.h"
 #include "game/save/player_data.h"
 #include "game/session/scenes/scene_messages.h"
@@ -23,12 +24,20 @@ void DynamicTimelineBind::Bind(Binder& b) {
 
 void DynamicTimelineBind::OnInjected() {
   if (partyNumber < 0 && preCharID < 0) return;
+  // A cutscene may follow a scene that took its context away (the intro's night ends in one): its heroes see the
+  // default world, as the player's are seen while the game builds them.
+  pushedContext =
+      viewingContexts->PushContext(PlayerViewingContext::DEFAULT_HEAL, PlayerViewingContextSource::GameFlowInit);
   const Ref<Character> hero = GetCharacterToLoad();
   if (!hero) {
     Object().SetActive(false);
     return;
   }
   BindTimelineToHero(hero);
+}
+
+void DynamicTimelineBind::OnDestroyed() {
+  if (pushedContext) viewingContexts->PopContext(PlayerViewingContextSource::GameFlowInit);
 }
 
 Ref<Player> DynamicTimelineBind::GetPlayer() {

@@ -5,6 +5,7 @@
 namespace velmora {
 
 class Character;
+class IPlayerViewingContextManager;
 class Player;
 struct CutsceneMessage;
 namespace engine {
@@ -32,6 +33,7 @@ class DynamicTimelineBind : public Component {
 
  protected:
   void OnInjected() override;
+  void OnDestroyed() override;
 
  private:
   Weak<SceneObject> dynamicAvatar;
@@ -44,6 +46,8 @@ class DynamicTimelineBind : public Component {
   Ref<Player> madePlayer;
 
   Inject<CutsceneMessage> intraSceneMessage;
+  Inject<IPlayerViewingContextManager> viewingContexts;
+  bool pushedContext = false;
 };
 
 }  // namespace velmora

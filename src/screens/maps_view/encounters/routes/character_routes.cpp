@@ -60,10 +60,12 @@ bool CharRouteScriptedEnemyBattle::Handler(const OverworldLocation&, OverworldTi
   if (saved && !saved->AllCharacters().empty() && bundle.battleDialog) {
     bundle.battleDialog->PresentBattlePreview(
         battle, [this](PlayerBattleChoice choice) { HandlePlayerBattleChoice(choice); }, false, 0);
+    // The preview's answer gives the map back its taps.
+    if (bundle.setTileClicksEnabled) bundle.setTileClicksEnabled(false);
   } else {
+    // No answer comes without a preview: the map keeps its taps for the walk on after the battle.
     battleOrchestrator->StartBattle(true);
   }
-  if (bundle.setTileClicksEnabled) bundle.setTileClicksEnabled(false);
   return true;
 }
 
