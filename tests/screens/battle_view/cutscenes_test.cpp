@@ -1,4 +1,5 @@
 #include "app/game_setup.h"
+#include "app/installers/install_scene_installers.h"
 #include "core/async/frame_loop.h"
 #include "engine/animation/timeline.h"
 #include "engine/driver/driver.h"
@@ -18,6 +19,7 @@
 #include "screens/battle_view/cutscenes/dynamic_timeline_bind.h"
 #include "screens/battle_view/cutscenes/timeline_manager.h"
 #include "screens/figures/avatar_animation_params.h"
+#include "screens/startup/install_startup_screens.h"
 #include "support/battle_scene_test.h"
 #include "support/fakes/fake_analytics_manager.h"
 
@@ -26,7 +28,12 @@ namespace {
 
 class CutscenesTest : public BattleSceneTest {
  protected:
-  CutscenesTest() { container.Bind<CutsceneMessage>(); }
+  CutscenesTest() {
+    container.Bind<CutsceneMessage>();
+    // The years later lead on to the burning village.
+    InstallStartupScreens(container);
+    InstallSceneInstallers(container);
+  }
 
   void SetUp() override {
     BattleSceneTest::SetUp();
@@ -84,11 +91,13 @@ TEST_F(CutscenesTest, YearsLaterShowsThePartysFirstHeroAndADoubleTapEndsItButTwo
   Loop().RunFor(0.7 - 2.0 / 60);
   Tap();
   Loop().RunFrames(2);
-  // It was skipped, which its own time is reported with; the game goes back to the map beneath.
-  EXPECT_FALSE(IsLoaded(INTRO_STAGE_YEARS_LATER_SCENE));
+  // It was skipped, which its own time is reported with; the player's own story begins in the burning village. (This
+  // test loads the cutscene past the game's scene manager, which therefore leaves it for the journeys to see go.)
+  Loop().RunFor(1);
+  EXPECT_TRUE(IsLoaded(INTRO_VILLAGE_ATTACK_SCENE));
   EXPECT_EQ(Analytics().Count("ReportCutsceneSkip"), 1);
-  EXPECT_THAT(Analytics().CallsOf("ReportCutsceneStart"), testing::ElementsAre(testing::HasSubstr("Years Later")));
-  EXPECT_EQ(Analytics().Count("ReportCutsceneEnded"), 1);
+  EXPECT_THAT(Analytics().CallsOf("ReportCutsceneStart"),
+              testing::ElementsAre(testing::HasSubstr("Years Later"), testing::HasSubstr("IntroVillageAttacked")));
 }
 
 TEST_F(CutscenesTest, TheFireWallCannotBeSkippedAndLeavesByItselfWhenItEnds) {
