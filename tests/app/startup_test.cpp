@@ -18,6 +18,7 @@
 #include "platform/folders.h"
 #include "screens/startup/i_startup_alerts.h"
 #include "server/game_server.h"
+#include "support/served_values.h"
 
 namespace velmora {
 namespace {
@@ -71,22 +72,15 @@ constexpr char UPDATE[] = "My lord, please update to the latest version";
 class StartupTest : public testing::Test {
  protected:
   void Launch(nlohmann::json remoteValues = nlohmann::json::object(), std::optional<std::string> save = {}) {
-    driver.emplace(engine::DriverOptions{
-        .install =
-            [this, remoteValues](Container& container) {
-              InstallApplication(container);
-              auto content = server::ServerContent::Load(BuildPaths::ContentDir() / "server");
-              auto values = nlohmann::json::parse(content.remoteConfig);
-              values.update(remoteValues);
-              content.remoteConfig = values.dump();
-              container.Unbind<ICloudEndpoint>();
-              container.BindInstance(MakeRef<server::GameServer>(Folders::Data() / "server.db", std::move(content)))
-                  .As<ICloudEndpoint>();
-              container.BindReference(alerts).As<IStartupAlerts>();
-            },
-        .start = StartGame,
-        .dataFolder = folder,
-        .save = std::move(save)});
+    driver.emplace(engine::DriverOptions{.install =
+                                             [this, remoteValues](Container& container) {
+                                               InstallApplication(container);
+                                               ServeRemoteValues(container, remoteValues);
+                                               container.BindReference(alerts).As<IStartupAlerts>();
+                                             },
+                                         .start = StartGame,
+                                         .dataFolder = folder,
+                                         .save = std::move(save)});
   }
 
   std::string ActiveScene() { return driver->GetContainer().Resolve<engine::SceneManager>().Scenes().back()->Name(); }

@@ -5,11 +5,8 @@
 
 #include "app/game_setup.h"
 #include "core/build_paths.h"
-#include "core/di/container.h"
 #include "engine/driver/driver.h"
-#include "platform/cloud/transport/i_cloud_endpoint.h"
-#include "platform/folders.h"
-#include "server/game_server.h"
+#include "support/served_values.h"
 
 namespace velmora {
 namespace {
@@ -18,14 +15,7 @@ namespace {
 void Play(const std::string& script, int64_t seed = 1, nlohmann::json remoteValues = nlohmann::json::object()) {
   const auto install = [remoteValues](Container& container) {
     InstallApplication(container);
-    if (remoteValues.empty()) return;
-    auto content = server::ServerContent::Load(BuildPaths::ContentDir() / "server");
-    auto values = nlohmann::json::parse(content.remoteConfig);
-    values.update(remoteValues);
-    content.remoteConfig = values.dump();
-    container.Unbind<ICloudEndpoint>();
-    container.BindInstance(MakeRef<server::GameServer>(Folders::Data() / "server.db", std::move(content)))
-        .As<ICloudEndpoint>();
+    if (!remoteValues.empty()) ServeRemoteValues(container, remoteValues);
   };
   engine::Driver driver({.install = install, .start = StartGame, .seed = seed});
   std::ostringstream output;
