@@ -72,5 +72,25 @@ TEST_F(CommonWidgetsTest, ATimerThatJumpsToZeroFinishesOnce) {
   EXPECT_EQ(finished, 1);
 }
 
+TEST_F(CommonWidgetsTest, AStrictTimerReportsItsEndOnceForEachArrivalAtZero) {
+  LoadUi(R"(<Text id="timer" component="TextTimerVisuals" displayText="#self" zeroText="Ready"/>)");
+  auto& timer = Named<TextTimerVisuals>("timer");
+  auto& text = Named<Text>("timer");
+  int64_t seconds = 2;
+  int finished = 0;
+  timer.SetRefreshMethod([&] { return seconds; }, true, [&] { ++finished; }, std::nullopt, true);
+  seconds = 0;
+  for (int tick = 0; tick < 4; ++tick) timer.SecondPassed();
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(text.GetText(), "Ready");
+  // A new period that runs out again ends again.
+  seconds = 3;
+  timer.SecondPassed();
+  seconds = 0;
+  timer.SecondPassed();
+  timer.SecondPassed();
+  EXPECT_EQ(finished, 2);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -17,6 +17,7 @@
 #include "game/player/player.h"
 #include "game/progress/mines/mine.h"
 #include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/unlocks/i_unlock_conditions_manager.h"
 #include "game/services/audio/i_audio_manager.h"
 #include "game/tutorials/i_tutorial_service.h"
 #include "platform/preferences.h"
@@ -34,6 +35,7 @@
 #include "screens/figures/hero_animations.h"
 #include "screens/ui/stack/stack_collaborators.h"
 #include "screens/ui/timers/text_timer_visuals.h"
+#include "screens/ui/tooltips/tooltip_handler.h"
 
 namespace velmora {
 
@@ -51,6 +53,7 @@ void BattleManager::Bind(Binder& b) {
   b("topBar", topBar);
   b("autoBattleIndicator", autoBattleIndicator);
   b("autoBattleButton", autoBattleButton);
+  b.Optional("autoBattleButtonTooltip", autoBattleButtonTooltip);
   b("battleQueueVisuals", battleQueueVisuals);
   b("battleSpeedButton", battleSpeedButton);
   b("autoBattleSpeedButton", autoBattleSpeedButton);
@@ -92,6 +95,9 @@ void BattleManager::GameDataReady() {
   isInLearning = IsInLearning();
   shouldAllowAutoBattle =
       progressManager->IsComplete(progressManager->AutoBattleUnlockStageId(), SagaDifficulty::Normal);
+  if (!shouldAllowAutoBattle && autoBattleButtonTooltip)
+    autoBattleButtonTooltip->toolTipText =
+        unlockConditionsManager->LockedTooltipText(progressManager->AutoBattleUnlockStageId());
   battleInfo = battleOrchestrator->CurrBattleInfo();
   const OverworldLocation location = battleInfo->tile ? battleInfo->tile->Location() : OverworldLocation::Zero;
   playerViewingContextManager->PushContext(
@@ -146,6 +152,7 @@ void BattleManager::GameDataReady() {
   autoBattleButton->SetActive(!isReplay);
   battleSpeedButton->SetActive(isReplay);
   if (!isReplay) autoBattleButton->SetEnabled(shouldAllowAutoBattle);
+  if (!isReplay && autoBattleButtonTooltip) autoBattleButtonTooltip->SetEnabled(!shouldAllowAutoBattle);
   retreatButton->SetActive(!isInLearning && battleInfo->allowRetreat);
 
   const bool playsBack = (battleInfo->IsScripted() && battleInfo->battleType == BattleType::SummaryBattle) ||

@@ -36,10 +36,12 @@ class IGameQuitter;
 class IGameSceneManager;
 class IPlayerViewingContextManager;
 class ITutorialService;
+class IUnlockConditionsManager;
 class PlaceableBattleObjectsManager;
 class RetreatPopup;
 class TextBlink;
 class TextTimerVisuals;
+class TooltipHandler;
 struct BattleEventArgs;
 struct BattleMapTileData;
 struct BattleSpecialEvent;
@@ -157,6 +159,7 @@ class BattleManager : public Component {
   Weak<SceneObject> topBar;
   Weak<SceneObject> autoBattleIndicator;
   Weak<AutoBattleButton> autoBattleButton;
+  Weak<TooltipHandler> autoBattleButtonTooltip;
   Weak<BattleQueueVisuals> battleQueueVisuals;
   Weak<BattleSpeedScale> battleSpeedButton;
   Weak<BattleSpeedScale> autoBattleSpeedButton;
@@ -198,6 +201,7 @@ class BattleManager : public Component {
   Inject<IAudioManager> audioManager;
   Inject<IGameSceneManager> gameSceneManager;
   Inject<ITutorialService> tutorialService;
+  Inject<IUnlockConditionsManager> unlockConditionsManager;
   Inject<IGameFlow> gameFlow;
   Inject<IAnimatedPopupService> animatedPopupService;
   Inject<IAlertDialogs> alertDialogs;

@@ -60,12 +60,6 @@ std::string AbstractTomesText::StatFormat() const {
   return ToGameString(CurrentPresentedValue(), GameStringShortenFormatCondition::From1K);
 }
 
-void AbstractTomesText::RegisterToEvent(Player& player) {
-  player.onPlayerInventoryChanged.Add(this, &AbstractTomesText::ChangedQuietly);
-}
-
-void AbstractTomesText::UnregisterFromStatsEvent(Player& player) { player.onPlayerInventoryChanged.RemoveAll(this); }
-
 // The pillars' currencies.
 
 int64_t AbstractPillarsCurrencyText::CurrentStatValue() const {
@@ -74,41 +68,26 @@ int64_t AbstractPillarsCurrencyText::CurrentStatValue() const {
                 : 0;
 }
 
-void AbstractPillarsCurrencyText::RegisterToEvent(Player& player) {
-  player.onPlayerInventoryChanged.Add(this, &AbstractPillarsCurrencyText::ChangedQuietly);
+// Numbers that a provider reads.
+
+int64_t ChosenStatText::CurrentStatValue() const {
+  const auto* provider = Provider();
+  return provider ? provider->Amount() : 0;
 }
 
-void AbstractPillarsCurrencyText::UnregisterFromStatsEvent(Player& player) {
-  player.onPlayerInventoryChanged.RemoveAll(this);
+void ChosenStatText::RegisterToEvent(Player& player) {
+  PlayerStatText::RegisterToEvent(player);
+  if (auto* provider = Provider()) provider->onValueChanged.Add(this, &ChosenStatText::OnValueChanged);
 }
 
-// Hero souls.
-
-int64_t HeroSoulsText::CurrentStatValue() const { return valueProvider ? valueProvider->Amount() : 0; }
-
-void HeroSoulsText::RegisterToEvent(Player& player) {
-  if (valueProvider) valueProvider->onValueChanged.Add(this, &HeroSoulsText::PlayerStatChanged);
-  player.onPlayerInventoryChanged.Add(this, &HeroSoulsText::ChangedQuietly);
+void ChosenStatText::UnregisterFromStatsEvent(Player& player) {
+  PlayerStatText::UnregisterFromStatsEvent(player);
+  if (auto* provider = Provider()) provider->onValueChanged.RemoveAll(this);
 }
 
-void HeroSoulsText::UnregisterFromStatsEvent(Player& player) {
-  if (valueProvider) valueProvider->onValueChanged.RemoveAll(this);
-  player.onPlayerInventoryChanged.RemoveAll(this);
-}
+IChosenStatValueProvider* HeroSoulsText::Provider() const { return valueProvider.TryGet(); }
 
-// Orbs.
-
-int64_t EvoItemText::CurrentStatValue() const { return valueProvider ? valueProvider->Amount() : 0; }
-
-void EvoItemText::RegisterToEvent(Player& player) {
-  if (valueProvider) valueProvider->onValueChanged.Add(this, &EvoItemText::OnValueChanged);
-  player.onPlayerInventoryChanged.Add(this, &EvoItemText::ChangedQuietly);
-}
-
-void EvoItemText::UnregisterFromStatsEvent(Player& player) {
-  if (valueProvider) valueProvider->onValueChanged.RemoveAll(this);
-  player.onPlayerInventoryChanged.RemoveAll(this);
-}
+IChosenStatValueProvider* EvoItemText::Provider() const { return valueProvider.TryGet(); }
 
 void EvoItemText::OnValueChanged(bool shouldAnimate) {
   // With no hero chosen the text keeps what it shows.

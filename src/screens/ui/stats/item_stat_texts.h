@@ -9,6 +9,7 @@
 namespace velmora {
 
 class IArmyCapSizeManager;
+class IChosenStatValueProvider;
 class IEvoItemTextValueProvider;
 class IHeroSoulsTextValueProvider;
 
@@ -25,8 +26,8 @@ class AbstractTomesText : public PlayerStatText {
   static std::optional<velmora::TomeType> TierOf(TopPanelCurrency currency);
 
  protected:
-  void RegisterToEvent(Player& player) override;
-  void UnregisterFromStatsEvent(Player& player) override;
+  PlayerStatEvent RefreshEvent() const override { return PlayerStatEvent::Inventory; }
+  bool CountsUpOnRefresh() const override { return false; }
   bool TakesColorOf(TopPanelCurrency currency) const override { return TierOf(currency) == TomeType(); }
 };
 
@@ -58,8 +59,8 @@ class AbstractPillarsCurrencyText : public PlayerStatText {
   CurrencyGroup Group() const override { return CurrencyGroup::PillarsCurrency; }
 
  protected:
-  void RegisterToEvent(Player& player) override;
-  void UnregisterFromStatsEvent(Player& player) override;
+  PlayerStatEvent RefreshEvent() const override { return PlayerStatEvent::Inventory; }
+  bool CountsUpOnRefresh() const override { return false; }
 };
 
 template <velmora::PillarsCurrencyType TYPE>
@@ -72,32 +73,40 @@ using BronzePillarsCurrencyText = PillarsCurrencyTextOf<PillarsCurrencyType::Bro
 using SilverPillarsCurrencyText = PillarsCurrencyTextOf<PillarsCurrencyType::Silver>;
 using GoldPillarsCurrencyText = PillarsCurrencyTextOf<PillarsCurrencyType::Gold>;
 
-// The souls of the rank that the ascension altar asks for, or of all ranks.
-class HeroSoulsText : public PlayerStatText {
+// A number that a provider reads for what the screen on show chose, read again quietly on each change of the inventory.
+class ChosenStatText : public PlayerStatText {
  public:
   int64_t CurrentStatValue() const override;
 
  protected:
+  virtual IChosenStatValueProvider* Provider() const = 0;
+  // The provider's change, counting up or not.
+  virtual void OnValueChanged(bool shouldAnimate) { PlayerStatChanged(shouldAnimate); }
+  PlayerStatEvent RefreshEvent() const override { return PlayerStatEvent::Inventory; }
+  bool CountsUpOnRefresh() const override { return false; }
   void RegisterToEvent(Player& player) override;
   void UnregisterFromStatsEvent(Player& player) override;
+};
+
+// The souls of the rank that the ascension altar asks for, or of all ranks.
+class HeroSoulsText : public ChosenStatText {
+ protected:
+  IChosenStatValueProvider* Provider() const override;
 
  private:
   Inject<IHeroSoulsTextValueProvider> valueProvider;
 };
 
 // The orbs of the hero that the rank-up altar shows, with that hero's orb as the icon.
-class EvoItemText : public PlayerStatText {
+class EvoItemText : public ChosenStatText {
  public:
-  int64_t CurrentStatValue() const override;
   SpriteRef Icon() const override { return icon; }
 
  protected:
-  void RegisterToEvent(Player& player) override;
-  void UnregisterFromStatsEvent(Player& player) override;
+  IChosenStatValueProvider* Provider() const override;
+  void OnValueChanged(bool shouldAnimate) override;
 
  private:
-  void OnValueChanged(bool shouldAnimate);
-
   Inject<IEvoItemTextValueProvider> valueProvider;
   SpriteRef icon;
 };

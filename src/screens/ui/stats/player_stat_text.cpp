@@ -1,6 +1,7 @@
 #include "screens/ui/stats/player_stat_text.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "core/async/waits.h"
 #include "core/di/project_services_locator.h"
@@ -94,6 +95,47 @@ void PlayerStatText::OnDisabled() {
   if (projectContextSignalBus)
     projectContextSignalBus->TryUnsubscribe<UpdateTopPanelCurrencyColor>(this, &PlayerStatText::OnColor);
   Component::OnDisabled();
+}
+
+namespace {
+
+Event<>& EventOf(Player& player, PlayerStatEvent event) {
+  switch (event) {
+    case PlayerStatEvent::Gold:
+      return player.onPlayerGoldChanged;
+    case PlayerStatEvent::Diamonds:
+      return player.onPlayerDiamondsChanged;
+    case PlayerStatEvent::CharactersAmount:
+      return player.onPlayerCharactersAmountChanged;
+    case PlayerStatEvent::Inventory:
+      return player.onPlayerInventoryChanged;
+    case PlayerStatEvent::Party:
+      return player.onPartyChanged;
+    case PlayerStatEvent::None:
+      break;
+  }
+  throw std::invalid_argument("Unknown player stat event");
+}
+
+}  // namespace
+
+void PlayerStatText::RegisterToEvent(Player& player) {
+  const auto event = RefreshEvent();
+  if (event == PlayerStatEvent::None) return;
+  if (CountsUpOnRefresh()) {
+    EventOf(player, event).Add(this, &PlayerStatText::Changed);
+  } else {
+    EventOf(player, event).Add(this, &PlayerStatText::ChangedQuietly);
+  }
+}
+
+void PlayerStatText::UnregisterFromStatsEvent(Player& player) {
+  if (const auto event = RefreshEvent(); event != PlayerStatEvent::None) EventOf(player, event).RemoveAll(this);
+}
+
+int64_t PlayerStatText::ValueOf(int64_t (*value)(const Player&)) const {
+  const auto player = LocalPlayer();
+  return player ? value(*player) : 0;
 }
 
 void PlayerStatText::OnColor(const UpdateTopPanelCurrencyColor& signal) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/view.h"
 #include "game/player/economy/top_panel_currency.h"
@@ -18,6 +19,8 @@ class ParticleEmitter;
 
 VELMORA_ENUM(CurrencyGroup, None = 0, Tomes = 1, PillarsCurrency = 2);
 VELMORA_ENUM(AmountState, Under = 0, AtCap = 1, Over = 2);
+// The player's events after which a text reads its number again.
+enum class PlayerStatEvent { None, Gold, Diamonds, CharactersAmount, Inventory, Party };
 
 // A number of the local player in a text. It shows the number when enabled, follows its changes while enabled, and
 // eases to a new value over a second when the change comes from play.
@@ -50,14 +53,20 @@ class PlayerStatText : public Component {
   void OnCreated() override;
   void OnEnabled() override;
   void OnDisabled() override;
-  virtual void RegisterToEvent(Player& player) = 0;
-  virtual void UnregisterFromStatsEvent(Player& player) = 0;
+  // The player's event that refreshes the number, if any, and whether the number counts up then.
+  virtual PlayerStatEvent RefreshEvent() const { return PlayerStatEvent::None; }
+  virtual bool CountsUpOnRefresh() const { return true; }
+  // By default these follow `RefreshEvent`; a text that listens to more calls them and adds its own.
+  virtual void RegisterToEvent(Player& player);
+  virtual void UnregisterFromStatsEvent(Player& player);
   // Whether a colour sent for that currency tints this text.
   virtual bool TakesColorOf(TopPanelCurrency /*currency*/) const { return false; }
   // Whether each enable gives the label back the colour it was made with.
   virtual bool RestoresColor() const { return false; }
 
   Ref<Player> LocalPlayer() const;
+  // The number that `value` reads off the local player; 0 while there is none.
+  int64_t ValueOf(int64_t (*value)(const Player&)) const;
   void HandlePlayerStatChanged(bool shouldAnimate);
   // Handlers for the player's change events.
   void Changed() { PlayerStatChanged(true); }
@@ -101,6 +110,17 @@ class PlayerLimitedStatText : public PlayerStatText {
  private:
   // Catches up with the time that passed in the background.
   void OnFocusChanged(bool hasFocus);
+};
+
+// A number that `VALUE` reads off the player and that one of the player's events refreshes.
+template <int64_t (*VALUE)(const Player&), PlayerStatEvent EVENT, bool COUNTS_UP = true>
+class PlayerEventStatText : public PlayerStatText {
+ public:
+  int64_t CurrentStatValue() const override { return ValueOf(VALUE); }
+
+ protected:
+  PlayerStatEvent RefreshEvent() const override { return EVENT; }
+  bool CountsUpOnRefresh() const override { return COUNTS_UP; }
 };
 
 }  // namespace velmora

@@ -28,82 +28,30 @@ std::string Shortened(int64_t value) { return ToGameString(value, GameStringShor
 
 }  // namespace
 
-int64_t PlayerGoldText::CurrentStatValue() const {
-  const auto player = LocalPlayer();
-  return player ? player->Gold() : 0;
+int64_t PlayerStatValues::Gold(const Player& player) { return player.Gold(); }
+
+int64_t PlayerStatValues::Diamonds(const Player& player) { return player.Diamonds(); }
+
+int64_t PlayerStatValues::Heroes(const Player& player) { return static_cast<int64_t>(player.AllCharacters().size()); }
+
+int64_t PlayerStatValues::ScoutingTokens(const Player& player) { return player.ScoutingTokens(); }
+
+int64_t PlayerStatValues::ItemCount(const Player& player, PurchaseableItemTypes type, int32_t itemId) {
+  return player.ItemAmount(type, itemId);
+}
+
+int64_t PlayerStatValues::Power(const Player& player) {
+  auto* contexts = ProjectServicesLocator::TryLocate<IPlayerViewingContextManager>();
+  if (!contexts) return 0;
+  contexts->PushContext(PlayerViewingContext::DEFAULT, PlayerViewingContextSource::PlayerPowerText);
+  const int32_t strength = AutoBattleSystem::CalcArmyStrength(player.AllCharacters());
+  contexts->PopContext(PlayerViewingContextSource::PlayerPowerText);
+  return strength;
 }
 
 SpriteRef PlayerGoldText::Icon() const { return PrefabeStoreManager::Instance().goldSprite; }
 
-void PlayerGoldText::RegisterToEvent(Player& player) { player.onPlayerGoldChanged.Add(this, &PlayerGoldText::Changed); }
-
-void PlayerGoldText::UnregisterFromStatsEvent(Player& player) { player.onPlayerGoldChanged.RemoveAll(this); }
-
-int64_t PlayerDiamondText::CurrentStatValue() const {
-  const auto player = LocalPlayer();
-  return player ? player->Diamonds() : 0;
-}
-
 SpriteRef PlayerDiamondText::Icon() const { return PrefabeStoreManager::Instance().diamondSprite; }
-
-void PlayerDiamondText::RegisterToEvent(Player& player) {
-  player.onPlayerDiamondsChanged.Add(this, &PlayerDiamondText::Changed);
-}
-
-void PlayerDiamondText::UnregisterFromStatsEvent(Player& player) { player.onPlayerDiamondsChanged.RemoveAll(this); }
-
-int64_t PlayerHeroesText::CurrentStatValue() const {
-  const auto player = LocalPlayer();
-  return player ? static_cast<int64_t>(player->AllCharacters().size()) : 0;
-}
-
-void PlayerHeroesText::RegisterToEvent(Player& player) {
-  player.onPlayerCharactersAmountChanged.Add(this, &PlayerHeroesText::Changed);
-}
-
-void PlayerHeroesText::UnregisterFromStatsEvent(Player& player) {
-  player.onPlayerCharactersAmountChanged.RemoveAll(this);
-}
-
-int64_t PlayerScoutMapText::CurrentStatValue() const {
-  const auto player = LocalPlayer();
-  return player ? player->ScoutingTokens() : 0;
-}
-
-void PlayerScoutMapText::RegisterToEvent(Player& player) {
-  player.onPlayerInventoryChanged.Add(this, &PlayerScoutMapText::Changed);
-}
-
-void PlayerScoutMapText::UnregisterFromStatsEvent(Player& player) { player.onPlayerInventoryChanged.RemoveAll(this); }
-
-int64_t PlayerItemCountText::CurrentStatValue() const {
-  const auto player = LocalPlayer();
-  return player ? player->ItemAmount(ItemType(), ItemId()) : 0;
-}
-
-void PlayerItemCountText::RegisterToEvent(Player& player) {
-  player.onPlayerInventoryChanged.Add(this, &PlayerItemCountText::Changed);
-}
-
-void PlayerItemCountText::UnregisterFromStatsEvent(Player& player) { player.onPlayerInventoryChanged.RemoveAll(this); }
-
-PurchaseableItemTypes PlayerKeyText::ItemType() const { return PurchaseableItemTypes::InstantItem; }
-
-PurchaseableItemTypes PlayerHammerText::ItemType() const { return PurchaseableItemTypes::Collectible; }
-
-int64_t PlayerPowerText::CurrentStatValue() const {
-  const auto player = LocalPlayer();
-  if (!player || !ProjectServicesLocator::TryLocate<IPlayerViewingContextManager>()) return 0;
-  auto& contexts = ProjectServicesLocator::Locate<IPlayerViewingContextManager>();
-  contexts.PushContext(PlayerViewingContext::DEFAULT, PlayerViewingContextSource::PlayerPowerText);
-  const int32_t strength = AutoBattleSystem::CalcArmyStrength(player->AllCharacters());
-  contexts.PopContext(PlayerViewingContextSource::PlayerPowerText);
-  return strength;
-}
-
-void PlayerPowerText::RegisterToEvent(Player& player) { player.onPartyChanged.Add(this, &PlayerPowerText::Changed); }
-
-void PlayerPowerText::UnregisterFromStatsEvent(Player& player) { player.onPartyChanged.RemoveAll(this); }
 
 // Energies.
 
@@ -144,11 +92,6 @@ void PlayerEnergyText::UnregisterFromStatsEvent(Player& /*player*/) {
   if (auto* energy = PlayerEnergyManager()) energy->onEnergyChanged.RemoveAll(this);
 }
 
-int64_t PlayerEnergyRefillText::CurrentStatValue() const {
-  const auto player = LocalPlayer();
-  return player ? player->ItemAmount(PurchaseableItemTypes::EnergyRefill, RefillId()) : 0;
-}
-
 // The arena's score.
 
 int64_t PlayerDedOvoScoreText::CurrentStatValue() const { return dedOvoStatsService ? dedOvoStatsService->Score() : 0; }
@@ -171,12 +114,6 @@ void PlayerDedOvoScoreText::OnScoreChanged(const DedOvoScoreChangedSignal& /*sig
 int64_t PlayerSummonText::CurrentStatValue() const {
   return summonManager && LocalPlayer() ? summonManager->GetCurrencyCount(Currency()) : 0;
 }
-
-void PlayerSummonText::RegisterToEvent(Player& player) {
-  player.onPlayerInventoryChanged.Add(this, &PlayerSummonText::ChangedQuietly);
-}
-
-void PlayerSummonText::UnregisterFromStatsEvent(Player& player) { player.onPlayerInventoryChanged.RemoveAll(this); }
 
 // Campaign heroes.
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/data/enums/purchaseable_item_types.h"
 #include "game/data/summons/summon_config_data.h"
 #include "game/player/energy/energy_data.h"
 #include "screens/ui/stats/player_stat_text.h"
@@ -21,85 +22,45 @@ class IProjectContextSignalBus;
 class IReviveTimingManager;
 struct DedOvoScoreChangedSignal;
 enum class CharacterFaction : int32_t;
-enum class PurchaseableItemTypes : int32_t;
 
-class PlayerGoldText : public PlayerStatText {
+// What the simplest texts read off the player.
+namespace PlayerStatValues {
+int64_t Gold(const Player& player);
+int64_t Diamonds(const Player& player);
+int64_t Heroes(const Player& player);
+int64_t ScoutingTokens(const Player& player);
+// The strength of the whole army.
+int64_t Power(const Player& player);
+int64_t ItemCount(const Player& player, PurchaseableItemTypes type, int32_t itemId);
+template <PurchaseableItemTypes TYPE, int32_t ID>
+int64_t ItemCountOf(const Player& player) {
+  return ItemCount(player, TYPE, ID);
+}
+}  // namespace PlayerStatValues
+
+class PlayerGoldText : public PlayerEventStatText<&PlayerStatValues::Gold, PlayerStatEvent::Gold> {
  public:
-  int64_t CurrentStatValue() const override;
   SpriteRef Icon() const override;
 
  protected:
-  void RegisterToEvent(Player& player) override;
-  void UnregisterFromStatsEvent(Player& player) override;
   bool TakesColorOf(TopPanelCurrency currency) const override { return currency == TopPanelCurrency::Gold; }
   bool RestoresColor() const override { return true; }
 };
 
-class PlayerDiamondText : public PlayerStatText {
+class PlayerDiamondText : public PlayerEventStatText<&PlayerStatValues::Diamonds, PlayerStatEvent::Diamonds> {
  public:
-  int64_t CurrentStatValue() const override;
   SpriteRef Icon() const override;
-
- protected:
-  void RegisterToEvent(Player& player) override;
-  void UnregisterFromStatsEvent(Player& player) override;
 };
 
 // How many heroes the player has.
-class PlayerHeroesText : public PlayerStatText {
- public:
-  int64_t CurrentStatValue() const override;
-
- protected:
-  void RegisterToEvent(Player& player) override;
-  void UnregisterFromStatsEvent(Player& player) override;
-};
-
-class PlayerScoutMapText : public PlayerStatText {
- public:
-  int64_t CurrentStatValue() const override;
-
- protected:
-  void RegisterToEvent(Player& player) override;
-  void UnregisterFromStatsEvent(Player& player) override;
-};
-
-// An item the player owns, counted again on each change of the inventory.
-class PlayerItemCountText : public PlayerStatText {
- public:
-  int64_t CurrentStatValue() const override;
-
- protected:
-  virtual PurchaseableItemTypes ItemType() const = 0;
-  virtual int32_t ItemId() const = 0;
-  void RegisterToEvent(Player& player) override;
-  void UnregisterFromStatsEvent(Player& player) override;
-};
-
-class PlayerKeyText : public PlayerItemCountText {
- protected:
-  PurchaseableItemTypes ItemType() const override;
-  int32_t ItemId() const override { return 501; }
-};
-
-class PlayerHammerText : public PlayerItemCountText {
- protected:
-  PurchaseableItemTypes ItemType() const override;
-  int32_t ItemId() const override { return 912; }
-};
-
-// The strength of the whole army.
-class PlayerPowerText : public PlayerStatText {
- public:
-  int64_t CurrentStatValue() const override;
-
- protected:
-  void RegisterToEvent(Player& player) override;
-  void UnregisterFromStatsEvent(Player& player) override;
-
- private:
-  Inject<IPlayerViewingContextManager> playerViewingContextManager;
-};
+using PlayerHeroesText = PlayerEventStatText<&PlayerStatValues::Heroes, PlayerStatEvent::CharactersAmount>;
+using PlayerScoutMapText = PlayerEventStatText<&PlayerStatValues::ScoutingTokens, PlayerStatEvent::Inventory>;
+// Items the player owns, counted again on each change of the inventory.
+using PlayerKeyText = PlayerEventStatText<&PlayerStatValues::ItemCountOf<PurchaseableItemTypes::InstantItem, 501>,
+                                          PlayerStatEvent::Inventory>;
+using PlayerHammerText = PlayerEventStatText<&PlayerStatValues::ItemCountOf<PurchaseableItemTypes::Collectible, 912>,
+                                             PlayerStatEvent::Inventory>;
+using PlayerPowerText = PlayerEventStatText<&PlayerStatValues::Power, PlayerStatEvent::Party>;
 
 // One energy as "remaining/cap", or the remaining alone above the cap.
 class PlayerEnergyText : public PlayerLimitedStatText {
@@ -138,21 +99,9 @@ class PlayerTrainEnergyText : public PlayerEnergyTextOf<EnergyType::Train> {
 };
 
 // The full refills of one energy that the player keeps; no event changes them.
-class PlayerEnergyRefillText : public PlayerStatText {
- public:
-  int64_t CurrentStatValue() const override;
-
- protected:
-  virtual int32_t RefillId() const = 0;
-  void RegisterToEvent(Player& /*player*/) override {}
-  void UnregisterFromStatsEvent(Player& /*player*/) override {}
-};
-
 template <int32_t ID>
-class PlayerEnergyRefillTextOf : public PlayerEnergyRefillText {
- protected:
-  int32_t RefillId() const override { return ID; }
-};
+using PlayerEnergyRefillTextOf =
+    PlayerEventStatText<&PlayerStatValues::ItemCountOf<PurchaseableItemTypes::EnergyRefill, ID>, PlayerStatEvent::None>;
 
 using PlayerWorldEnergyRefillText = PlayerEnergyRefillTextOf<801>;
 using PlayerTournamentEnergyRefillText = PlayerEnergyRefillTextOf<803>;
@@ -182,8 +131,8 @@ class PlayerSummonText : public PlayerStatText {
   int64_t CurrentStatValue() const override;
 
  protected:
-  void RegisterToEvent(Player& player) override;
-  void UnregisterFromStatsEvent(Player& player) override;
+  PlayerStatEvent RefreshEvent() const override { return PlayerStatEvent::Inventory; }
+  bool CountsUpOnRefresh() const override { return false; }
 
  private:
   Inject<IPlayerSummonManager> summonManager;

@@ -1,0 +1,16 @@
+#include "screens/ui/tooltips/install_tooltips.h"
+
+#include "core/di/container.h"
+#include "engine/templates/component_registry.h"
+#include "screens/ui/tooltips/tooltip_handler.h"
+#include "screens/ui/tooltips/tooltip_screen_space.h"
+
+namespace velmora {
+
+void InstallTooltips(Container& container) {
+  auto& views = container.Resolve<ComponentRegistry>();
+  views.Add<TooltipHandler>("TooltipHandler");
+  views.Add<TooltipScreenSpace>("TooltipScreenSpace");
+}
+
+}  // namespace velmora
