@@ -8,6 +8,7 @@
 #include "screens/battle_view/map/hex_map_visuals.h"
 #include "screens/battle_view/map/tile_visuals.h"
 #include "screens/battle_view/scene/battle_manager.h"
+#include "support/pictures.h"
 
 namespace velmora {
 namespace {
@@ -53,10 +54,6 @@ class BattleJourney : public StageJourney {
     }
     return nullptr;
   }
-
-  void Shot(const std::string& name) {
-    if (const char* folder = std::getenv("JOURNEY_SHOTS")) driver.Shot(std::filesystem::path(folder) / (name + ".png"));
-  }
 };
 
 TEST_F(BattleJourney, TheScoutsAreBeatenWithTapsOnTheHexes) {
@@ -66,7 +63,7 @@ TEST_F(BattleJourney, TheScoutsAreBeatenWithTapsOnTheHexes) {
   Script("tap \"FIGHT\"\nwait BattleScene/hud 20\n");
   ASSERT_TRUE(UntilOurTurn()) << driver.Look();
   const Ref<BattleInfo> fought = Manager()->GetBattleInfo();
-  Shot("battle_start");
+  TakePicture(driver, "battle_start");
 
   // A step to a lit hex.
   const Ref<Character> archer = Manager()->PlayerHeroToAct();
@@ -75,7 +72,7 @@ TEST_F(BattleJourney, TheScoutsAreBeatenWithTapsOnTheHexes) {
   driver.Tap(TileOf(*step));
   ASSERT_TRUE(UntilOurTurn());
   EXPECT_EQ(archer->mapPosition.Get(), step);
-  Shot("battle_moved");
+  TakePicture(driver, "battle_moved");
 
   // A defence ends the turn where the hero stands.
   const BattleHex* standing = archer->mapPosition.Get();
@@ -91,12 +88,12 @@ TEST_F(BattleJourney, TheScoutsAreBeatenWithTapsOnTheHexes) {
     const int32_t before = scouts.front()->CurrHealth();
     driver.Tap(TileOf(*scouts.front()->mapPosition));
     driver.Run(0.6);
-    if (shots++ == 0) Shot("battle_shot");
+    if (shots++ == 0) TakePicture(driver, "battle_shot");
     const bool goesOn = UntilOurTurn();
     EXPECT_TRUE(scouts.front()->CurrHealth() < before || !scouts.front()->IsAlive());
     if (!goesOn) break;
   } while (shots < 20);
-  Shot("battle_won");
+  TakePicture(driver, "battle_won");
   EXPECT_EQ(fought->result, BattleInfoResult::Victory);
   Script("gone BattleScene/hud 30\n");
   EXPECT_TRUE(Explore());

@@ -5,7 +5,6 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "engine/render/offscreen.h"
 #include "engine/render/viewport.h"
 #include "engine/templates/component_registry.h"
 #include "game/battle/board/battle_map_tile_data.h"
@@ -24,6 +23,7 @@
 #include "screens/ui/install_common_widgets.h"
 #include "screens/ui/stack/install_screen_stack.h"
 #include "support/fakes/fake_session.h"
+#include "support/pictures.h"
 
 namespace velmora {
 
@@ -94,11 +94,7 @@ void BattleSceneTest::TapHex(OffsetCoord cell) {
   Loop().RunFrames(1);
   engine.GetInput().Release(at);
   Loop().RunFrames(1);
-  if (const char* file = std::getenv("BATTLE_SHOT")) {
-    engine::Offscreen picture(Get<engine::Engine>());
-    picture.Draw();
-    picture.SavePng(file);
-  }
+  TakePicture(engine, "battle_tap");
 }
 
 void BattleSceneTest::RunUntilOver(double seconds) {

@@ -3,7 +3,6 @@
 #include "core/async/frame_loop.h"
 #include "engine/assets/sprite.h"
 #include "engine/engine.h"
-#include "engine/render/offscreen.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/text.h"
 #include "game/battle/battle.h"
@@ -14,6 +13,7 @@
 #include "screens/battle_view/heroes/battle_queue_visuals.h"
 #include "screens/heroes/card/i_character_card_ui_controller.h"
 #include "support/battle_scene_test.h"
+#include "support/pictures.h"
 
 namespace velmora {
 namespace {
@@ -65,11 +65,7 @@ TEST_F(CharacterCardTest, StatusesComeBeforeAbilitiesAndALaterHeroReusesTheRowsA
   EXPECT_EQ(lastRow->GetAbility(), ours[0]->Abilities().back());
   EXPECT_TRUE(lastRow->Object().Find("cooldown")->IsActiveSelf());
   EXPECT_FALSE(Card().Cells()[0]->Object().Find("cooldown")->IsActiveSelf());
-  if (const char* file = std::getenv("CARD_SHOT")) {
-    engine::Offscreen picture(Get<engine::Engine>());
-    picture.Draw();
-    picture.SavePng(file);
-  }
+  TakePicture(Get<engine::Engine>(), "battle_card");
 
   const size_t made = Card().Cells().size();
   Card().LoadCharacter(ours[1], true, &cards);

@@ -5,7 +5,6 @@
 #include "engine/driver/driver.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
-#include "engine/render/offscreen.h"
 #include "engine/render/viewport.h"
 #include "engine/scene/scene_manager.h"
 #include "game/battle/battle_info.h"
@@ -22,6 +21,7 @@
 #include "screens/startup/install_startup_screens.h"
 #include "support/battle_scene_test.h"
 #include "support/fakes/fake_analytics_manager.h"
+#include "support/pictures.h"
 
 namespace velmora {
 namespace {
@@ -60,14 +60,6 @@ class CutscenesTest : public BattleSceneTest {
     Loop().RunFrames(1);
   }
 
-  void Shot(const std::string& name) {
-    if (const char* folder = std::getenv("CUTSCENE_SHOTS")) {
-      engine::Offscreen picture(Get<engine::Engine>());
-      picture.Draw();
-      picture.SavePng(std::string(folder) + "/" + name + ".png");
-    }
-  }
-
   FakeAnalyticsManager& Analytics() { return Get<FakeAnalyticsManager>(); }
 };
 
@@ -81,7 +73,7 @@ TEST_F(CutscenesTest, YearsLaterShowsThePartysFirstHeroAndADoubleTapEndsItButTwo
   const float start = bind.DynamicAvatar()->WorldPosition().x;
   Loop().RunFor(2);
   EXPECT_GT(bind.DynamicAvatar()->WorldPosition().x, start);
-  Shot("years_later");
+  TakePicture(Get<engine::Engine>(), "years_later");
   Tap();
   Loop().RunFor(0.8 - 2.0 / 60);
   Tap();
@@ -106,7 +98,7 @@ TEST_F(CutscenesTest, TheFireWallCannotBeSkippedAndLeavesByItselfWhenItEnds) {
   engine::Scene& scene = Load(FIRE_WALL_EFFECT_SCENE);
   auto& manager = *scene.Root().GetInChildren<TimelineManager>();
   Loop().RunFor(0.6);
-  Shot("fire_wall");
+  TakePicture(Get<engine::Engine>(), "fire_wall");
   manager.SkipRequested();
   EXPECT_TRUE(IsLoaded(FIRE_WALL_EFFECT_SCENE));
   EXPECT_EQ(Analytics().Count("ReportCutsceneSkip"), 1);

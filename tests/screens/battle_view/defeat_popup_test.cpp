@@ -14,6 +14,7 @@
 #include "screens/heroes/card/i_character_card_ui_controller.h"
 #include "screens/not_open_yet/screen_controllers.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
+#include "support/pictures.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -157,10 +158,8 @@ TEST_F(DefeatOnHomeTest, ALostStageEndsInTheHomeScenesDefeatPopup) {
       .ShowDefeatPopup(Me().Party(), DefeatPopupOrigin::Story, true);
   driver.Wait("\"Rank up your heroes\"");
   driver.Wait("\"EQUIP\"");
-  if (const char* file = std::getenv("DEFEAT_SHOT")) {
-    driver.Run(1);
-    driver.Shot(file);
-  }
+  driver.Run(1);
+  TakePicture(driver, "defeat_popup");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/json/archive.h"
 #include "game/save/player_save_data.h"
+#include "support/pictures.h"
 #include "support/sample_save.h"
 #include "support/screen_test.h"
 
@@ -16,17 +17,17 @@ TEST_F(LatePlayerHomeTest, OpensTheHomeScreensWithFiveHundredHeroes) {
   StartFromSave(ToJson(*MakeSampleSave(500)));
   LoadScene("HomeScene");
   driver.Run(2);
-  if (const char* folder = std::getenv("VELMORA_SHOTS")) driver.Shot(std::string(folder) + "/late_home.png");
+  TakePicture(driver, "late_home");
   driver.Tap("\"Quests\"");
   driver.Wait("\"Daily\"");
   driver.Tap("\"Feats\"");
   driver.Wait("\"Claim\"");  // its feats are far along
-  if (const char* folder = std::getenv("VELMORA_SHOTS")) driver.Shot(std::string(folder) + "/late_feats.png");
+  TakePicture(driver, "late_feats");
   driver.Back();
   driver.Tap("\"Settings\"");
   driver.Wait("\"Frame rate\"");
   driver.Run(2);
-  if (const char* folder = std::getenv("VELMORA_SHOTS")) driver.Shot(std::string(folder) + "/late_settings.png");
+  TakePicture(driver, "late_settings");
 }
 
 }  // namespace

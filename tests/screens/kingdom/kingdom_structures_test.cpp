@@ -10,6 +10,7 @@
 #include "game/session/scenes/scene_messages.h"
 #include "screens/kingdom/kingdom_structure_sprite_provider.h"
 #include "support/log_capture.h"
+#include "support/pictures.h"
 #include "support/sample_save.h"
 #include "support/screen_test.h"
 
@@ -72,7 +73,7 @@ TEST_F(KingdomSceneTest, ANewPlayersBuildingsAreLockedUntilTheirStagesAndTheTrea
   StartNewPlayer();
   LoadScene("KingdomScene");
   driver.Run(1.5);
-  if (const char* folder = std::getenv("VELMORA_SHOTS")) driver.Shot(std::string(folder) + "/kingdom_new.png");
+  TakePicture(driver, "kingdom_new");
   // The forge opens with a story stage and says which.
   EXPECT_TRUE(driver.Sees("forge/padlock"));
   EXPECT_TRUE(driver.Sees("forge/titleContainer/title"));
@@ -108,7 +109,7 @@ TEST_F(KingdomSceneTest, ALatePlayersKingdomShowsItsBuildings) {
   StartFromSave(ToJson(*MakeSampleSave(500)));
   LoadScene("KingdomScene");
   driver.Run(2);
-  if (const char* folder = std::getenv("VELMORA_SHOTS")) driver.Shot(std::string(folder) + "/kingdom_late.png");
+  TakePicture(driver, "kingdom_late");
   EXPECT_FALSE(driver.Sees("treasury_building/padlock"));
   EXPECT_TRUE(driver.Sees("\"*/* Missions\""));
 }
@@ -135,14 +136,14 @@ TEST_F(CastleScreensTest, TheCastleListsItsMissionsAndLeadsToItsUpgrade) {
   driver.Run(0.5);
   EXPECT_TRUE(driver.Sees("\"/10\""));
   EXPECT_TRUE(driver.Sees("\"NEXT LEVEL\""));
-  if (const char* folder = std::getenv("VELMORA_SHOTS")) driver.Shot(std::string(folder) + "/castle_overview.png");
+  TakePicture(driver, "castle_overview");
   driver.Tap("\"NEXT LEVEL\"");
   driver.Wait("\"Upgrade to Level 2\"");
   driver.Wait("\"Complete all missions\"");
   driver.Wait("\"World Energy Cap\"");
   driver.Wait("\"* > *\"");
   driver.Run(0.5);
-  if (const char* folder = std::getenv("VELMORA_SHOTS")) driver.Shot(std::string(folder) + "/castle_upgrade.png");
+  TakePicture(driver, "castle_upgrade");
   const int32_t level = Me().Data().kingdomData.kingdomLevel;
   driver.Tap("castleUpgrade/upgradeCastleButton");
   driver.Run(0.5);

@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/viewport.h"
@@ -13,6 +11,7 @@
 #include "screens/maps_view/explore/party/overworld_hero_path.h"
 #include "support/drawn_map.h"
 #include "support/engine_test.h"
+#include "support/pictures.h"
 
 namespace velmora {
 
@@ -162,12 +161,10 @@ TEST_F(ExploreMapViewTest, TheCameraStaysOverTheMap) {
   camera.SetZoom(100);
   EXPECT_FLOAT_EQ(camera.Zoom(), 9);
 
-  if (const char* shot = std::getenv("EXPLORE_SHOT")) {
-    camera.SetZoom(5.2f);
-    Named("camera").SetWorldPosition(tiles.MapBounds().Center());
-    driver.Run(0.1);
-    driver.Shot(shot);
-  }
+  camera.SetZoom(5.2f);
+  Named("camera").SetWorldPosition(tiles.MapBounds().Center());
+  driver.Run(0.1);
+  TakePicture(driver, "hamlet");
 }
 
 TEST(ExploreTileArtTest, RoadsJoinTheirNeighbours) {

@@ -35,6 +35,7 @@
 #include "screens/maps_view/explore/party/overworld_party.h"
 #include "screens/maps_view/explore/utils/explore_map_visual_utils.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
+#include "support/pictures.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -202,7 +203,7 @@ TEST_F(ExploreSceneTest, ABattleTipIsSaidOverThePartyOneAtATime) {
   tips.ShowTip(1001, "A second remark");
   driver.Wait("\"Well fought, my lord!\"");
   EXPECT_FALSE(driver.Sees("\"A second remark\""));
-  if (const char* folder = std::getenv("VELMORA_SHOTS")) driver.Shot(std::string(folder) + "/tip.png");
+  TakePicture(driver, "tip");
   driver.Gone("\"Well fought, my lord!\"", 5);
   tips.ShowTip(1001, "A second remark");
   driver.Wait("\"A second remark\"");
@@ -271,7 +272,7 @@ TEST_F(ExploreSceneTest, ATileEffectPlaysOnItsTileAndEndsByItself) {
   ASSERT_EQ(effects.ChildCount(), 1);
   EXPECT_LT(Distance(effects.Children().front()->WorldPosition(), *Tiles().GetPositionByLocation(here)), 0.01f);
   driver.Run(0.3);
-  if (const char* folder = std::getenv("VELMORA_SHOTS")) driver.Shot(std::string(folder) + "/punch.png");
+  TakePicture(driver, "punch");
   driver.Run(2);
   EXPECT_EQ(effects.ChildCount(), 0);
 
@@ -302,7 +303,7 @@ TEST_F(ExploreSceneTest, TheLootBagShowsTheRunsFindsAndGoesWithItsScene) {
   driver.Run(0.2);
   EXPECT_FALSE(driver.Sees("\"Nothing found yet\""));
   driver.Wait("\"150\"");
-  if (const char* folder = std::getenv("VELMORA_SHOTS")) driver.Shot(std::string(folder) + "/loot.png");
+  TakePicture(driver, "loot");
 
   const auto hidden = FirstStage();
   hidden->showLootBag = false;

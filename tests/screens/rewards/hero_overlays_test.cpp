@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-
 #include "core/async/task.h"
 #include "core/di/container.h"
 #include "core/signals/signal_bus.h"
@@ -15,6 +13,7 @@
 #include "game/player/player.h"
 #include "game/session/signals/general_signals.h"
 #include "screens/rewards/hero_overlays.h"
+#include "support/pictures.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -37,9 +36,6 @@ class HeroOverlaysTest : public ScreenTest {
   static std::string TextOf(const Component& overlay, const std::string& id) {
     return overlay.Object().Find(id)->Get<Text>()->GetText();
   }
-  void Shot(const std::string& name) {
-    if (const char* folder = std::getenv("VELMORA_SHOTS")) driver.Shot(std::string(folder) + "/" + name + ".png");
-  }
 
   Ref<Character> hero;
   int finished = 0;
@@ -54,7 +50,7 @@ TEST_F(HeroOverlaysTest, ALevelUpCheersShowsTheHeroPointsAndClosesOnce) {
   EXPECT_TRUE(driver.Sees("\"Level Up!\""));
   EXPECT_EQ(TextOf(overlay, "pointsValue"), Format("+{0}", ProgressionSystem::HeroPointsPerLevel(hero->Level())));
   EXPECT_EQ(TextOf(overlay, "healthValue"), "+0");
-  Shot("hero_level_up");
+  TakePicture(driver, "hero_level_up");
   driver.Run(2.0);
   EXPECT_EQ(finished, 1);
   EXPECT_TRUE(shown.IsDone());
@@ -75,7 +71,7 @@ TEST_F(HeroOverlaysTest, AJoinShowsTheHeroByNameForThreeSecondsThenCloses) {
   Task<> shown = overlay.ShowCharacterJoined(hero, {}, {});
   driver.Run(1.0);
   EXPECT_TRUE(driver.Sees("\"" + hero->DisplayName() + "\""));
-  Shot("hero_joined");
+  TakePicture(driver, "hero_joined");
   driver.Run(1.5);
   EXPECT_FALSE(shown.IsDone());
   driver.Run(1.0);
@@ -90,7 +86,7 @@ TEST_F(HeroOverlaysTest, ARankUpAnnouncesItsEndOnlyToAPresenterThatWaitsForIt) {
   auto& overlay = Make<CharacterRankUp>("rewards/character_rank_up");
   Task<> shown = overlay.ShowCharacterRankUp(hero, [this] { ++finished; });
   driver.Run(1.2);
-  Shot("hero_rank_up");
+  TakePicture(driver, "hero_rank_up");
   overlay.Skip();
   driver.Run(0.1);
   EXPECT_EQ(finished, 1);

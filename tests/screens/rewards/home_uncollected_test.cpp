@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "core/di/container.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
@@ -12,6 +10,7 @@
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "game/save/player_data.h"
 #include "screens/rewards/reward_cell.h"
+#include "support/pictures.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -20,9 +19,6 @@ namespace {
 // The home-type scenes ask the arena backend for a feature that is not served yet.
 class HomeUncollectedTest : public ScreenTest {
  protected:
-  void Shot(const std::string& name) {
-    if (const char* folder = std::getenv("VELMORA_SHOTS")) driver.Shot(std::string(folder) + "/" + name + ".png");
-  }
 };
 
 TEST_F(HomeUncollectedTest, TheFirstHomeScenePresentsWhatARestartLeftAndGrantsItOnce) {
@@ -34,7 +30,7 @@ TEST_F(HomeUncollectedTest, TheFirstHomeScenePresentsWhatARestartLeftAndGrantsIt
   driver.Wait("\"Collect!\"");
   driver.Wait("\"Tap to collect\"");
   driver.Run(1.5);
-  Shot("home_uncollected");
+  TakePicture(driver, "home_uncollected");
   driver.Tap("\"Tap to collect\"");
   driver.Gone("\"Collect!\"");
   EXPECT_EQ(Me().Gold(), gold + 60);
@@ -83,7 +79,7 @@ TEST_F(HomeUncollectedTest, AStageVictoryFillsEachHerosBarWithWhatItGained) {
   }
   EXPECT_THAT(popped, testing::ElementsAre(gained));
   driver.Run(1);
-  Shot("stage_victory");
+  TakePicture(driver, "stage_victory");
   EXPECT_EQ(hero->Level(), level) << "the bar fills on a copy";
   EXPECT_EQ(hero->ExperienceTowardsNextLevel(), towards);
 }

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-
 #include "core/async/task.h"
 #include "core/di/container.h"
 #include "engine/engine.h"
@@ -18,6 +16,7 @@
 #include "game/save/player_data.h"
 #include "game/session/i_local_player_provider.h"
 #include "screens/rewards/reward_cell.h"
+#include "support/pictures.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -32,9 +31,6 @@ class RewardCellsTest : public ScreenTest {
     const Weak<SceneObject> found = cell.Object().Find(id);
     return found ? found->Get<Text>()->GetText() : std::string("(none)");
   }
-  void Shot(const std::string& name) {
-    if (const char* folder = std::getenv("VELMORA_SHOTS")) driver.Shot(std::string(folder) + "/" + name + ".png");
-  }
 };
 
 TEST_F(RewardCellsTest, ItemsAndOrbsShowWhatTheyAreBesideHowMany) {
@@ -47,7 +43,7 @@ TEST_F(RewardCellsTest, ItemsAndOrbsShowWhatTheyAreBesideHowMany) {
       IVictoryAnimationManager::Rewards{MakeRef<PlayerReward>(RewardType::gold, 50), tokens, orbs}, "test");
   driver.Wait("\"Tap to collect\"", 10);
   driver.Run(2);
-  Shot("reward_cells");
+  TakePicture(driver, "reward_cells");
   const auto cells = Active().Root().GetInChildren<RewardsPanel>()->Cells();
   ASSERT_EQ(cells.size(), 3u);
   std::vector<std::string> kinds;

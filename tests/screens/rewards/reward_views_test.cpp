@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "core/signals/signal_bus.h"
 #include "game/arena/dedovo/reward_with_range.h"
 #include "game/maps/overworld/overworld_object.h"
@@ -20,6 +18,7 @@
 #include "support/engine_test.h"
 #include "support/fakes/fake_analytics_manager.h"
 #include "support/fakes/fake_session.h"
+#include "support/pictures.h"
 
 namespace velmora {
 namespace {
@@ -57,10 +56,6 @@ class RewardViewsTest : public EngineTest {
     container.DeclareSignal<VictoryAnimationCompletedSignal>();
     container.Bind<SceneContextSignalBus>().As<ISceneContextSignalBus>();
     RegisterRewardViews(engine.Components());
-  }
-
-  void Shot(const std::string& name) {
-    if (const char* folder = std::getenv("VELMORA_SHOTS")) driver.Shot(std::string(folder) + "/" + name + ".png");
   }
 
   VictoryAnimationManager& LoadOverlay() {
@@ -124,7 +119,7 @@ TEST_F(RewardViewsTest, APresentationOpensCountsAndClosesWithOneSignal) {
   driver.Wait("\"Collect!\"");
   driver.Wait("\"Tap to collect (1/2)\"");
   driver.Run(1.5);
-  Shot("victory_rewards");
+  TakePicture(driver, "victory_rewards");
   driver.Tap("\"Tap to collect (1/2)\"");
   driver.Wait("\"Tap to collect (2/2)\"");
   driver.Tap("\"Tap to collect (2/2)\"");
@@ -140,7 +135,7 @@ TEST_F(RewardViewsTest, AnAdvertThatCannotPlayGivesTheTapBack) {
   overlay.Rules().PresentRewards(Rewards{Gold(7)}, "test");
   driver.Wait("\"Double!\"");
   driver.Run(1);
-  Shot("victory_advert");
+  TakePicture(driver, "victory_advert");
   adverts->ready = false;
   driver.Tap("\"Double!\"");
   EXPECT_EQ(adverts->shown, 0);

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-
 #include "core/di/container.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
@@ -17,6 +15,7 @@
 #include "game/progress/story/stage_progress.h"
 #include "screens/maps_view/episode/map/episode_map_node.h"
 #include "screens/maps_view/episode/map/episode_map_view.h"
+#include "support/pictures.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -50,10 +49,6 @@ class StageReturnTest : public ScreenTest {
     GetContainer().Resolve<ExploreSceneMessage>().output = output;
     LoadScene("HomeScene");
   }
-
-  void Shot(const std::string& name) {
-    if (const char* folder = std::getenv("VELMORA_SHOTS")) driver.Shot(std::string(folder) + "/" + name + ".png");
-  }
 };
 
 TEST_F(StageReturnTest, AWonStageComesHomeToItsStarsAndRewardsAndThePartyWalksOn) {
@@ -66,7 +61,7 @@ TEST_F(StageReturnTest, AWonStageComesHomeToItsStarsAndRewardsAndThePartyWalksOn
   driver.Wait("\"We won!\"");
   driver.Wait("\"Stage 1\"");
   driver.Run(2);
-  Shot("stage_return_won");
+  TakePicture(driver, "stage_return_won");
   EXPECT_EQ(PartyAt(), NodeAt("1")) << "the party waits for the rewards";
   for (int i = 0; i < 6 && driver.Sees("\"We won!\""); ++i) {
     driver.Tap("skipText");
@@ -77,7 +72,7 @@ TEST_F(StageReturnTest, AWonStageComesHomeToItsStarsAndRewardsAndThePartyWalksOn
   EXPECT_FALSE(Me().HasUncollectedRewards());
   driver.Run(4);
   EXPECT_EQ(PartyAt(), NodeAt("2"));
-  Shot("stage_return_walked");
+  TakePicture(driver, "stage_return_walked");
 }
 
 TEST_F(StageReturnTest, AnAbandonedStageComesHomeToNothing) {

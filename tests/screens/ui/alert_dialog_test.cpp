@@ -1,4 +1,5 @@
 #include "dialog_fixture.h"
+#include "support/pictures.h"
 
 namespace velmora {
 namespace {
@@ -10,7 +11,7 @@ TEST_F(AlertDialogTest, TheAdvisorSpeaksAndTheDialogGoesByItsButtonItsShadeOrThe
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->PresentedCharID(), CharacterAlertDialog::SERGEANT_ID);
   driver.Run(1);
-  if (const char* shot = std::getenv("VELMORA_SHOT")) driver.Shot(shot);
+  TakePicture(driver, "alert_dialog");
   driver.Wait("\"Welcome, my lord.\"");
   Watch(dialog);
   driver.Tap("\"Ok\"");
@@ -202,7 +203,7 @@ TEST_F(TopBarTest, TheBarFollowsTheBalancesAndCountsUpToAGain) {
   EXPECT_EQ(gold.CurrentPresentedValue(), player->Gold());
   const std::string shown = ToGameString(player->Gold());
   EXPECT_TRUE(driver.Sees("\"" + shown + "\""));
-  if (const char* shot = std::getenv("VELMORA_SHOT")) driver.Shot(shot);
+  TakePicture(driver, "top_bar");
 
   player->AddGold(1234, "test");
   driver.Run(0.1);
@@ -276,7 +277,7 @@ TEST_F(StoryDialogTest, LinesGoOnByTapAndTheStoryFinishesOnceAlsoWhenAnAutoTurnW
                .characterSaying = "Who goes there?",
                .characterId = 1002}});
   driver.Wait("\"To the mill, my lord!\"");
-  if (const char* shot = std::getenv("VELMORA_SHOT")) driver.Shot(shot);
+  TakePicture(driver, "story_dialog");
   const std::string sergeant = story.CharacterName();
   EXPECT_FALSE(sergeant.empty()) << "a line without a name shows the hero's own";
   driver.TapAt({375, 300});

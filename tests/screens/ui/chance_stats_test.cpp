@@ -2,6 +2,7 @@
 #include "engine/audio/audio.h"
 #include "screens/ui/dialogs/chance_stats_dialog.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
+#include "support/pictures.h"
 
 namespace velmora {
 namespace {
@@ -45,7 +46,7 @@ TEST_F(ChanceStatsTest, RowsTellHowManyOfWhatAndHowLikelyAndLeaveOutTheImpossibl
   page.multiItemsViewModels.push_back({Gold({1, 1}, 0)});
   dialog->LoadDialog(page);
   driver.Run(0.5);
-  if (const char* shot = std::getenv("VELMORA_SHOT")) driver.Shot(shot);
+  TakePicture(driver, "chance_stats");
   EXPECT_EQ(dialog->Object().GetAllInChildren<ChanceStatsCell>(Search::ActiveOnly).size(), 1u)
       << "a cell of nothing likely shows no row";
   EXPECT_THAT(ActiveRowTexts(0), testing::ElementsAre("Gold 12.5%", "2-5 Gold 50%", "3 Gold 100%"));
@@ -88,7 +89,7 @@ TEST_F(QuickAlertTest, ALevelUpRisesOverItsPlaceAndGoesAfterASecondAndAHalf) {
   ASSERT_TRUE(alert);
   driver.Run(0.4);
   EXPECT_TRUE(driver.Sees("\"Level Up!\""));
-  if (const char* shot = std::getenv("VELMORA_SHOT")) driver.Shot(shot);
+  TakePicture(driver, "quick_alert");
   driver.Run(1.2);
   EXPECT_FALSE(alert);
   EXPECT_FALSE(driver.Sees("\"Level Up!\""));
@@ -121,7 +122,7 @@ TEST_F(TreasureEmitterTest, ABurstHasAtLeastFiveCoinsAndItsAmountFloatsBesideIt)
   driver.Run(0.15);
   EXPECT_EQ(gold->ParticleCount(), 5);
   EXPECT_TRUE(driver.Sees("\"2\"")) << "the amount given, not the particles";
-  if (const char* shot = std::getenv("VELMORA_SHOT")) driver.Shot(shot);
+  TakePicture(driver, "treasure_burst");
   emitter->Emit(PurchaseCurrency::Diamonds, 10, {0, 0});
   driver.Run(0.05);
   EXPECT_EQ(diamonds->ParticleCount(), 30);
@@ -159,7 +160,7 @@ TEST_F(DialogWidgetsTest, AChestInAnAlertShowsItsLevelAndRangesAndAHeadedButtonR
   EXPECT_EQ(button->Object().Find("label")->Get<Text>()->GetColor(), (Color{1, 0, 0, 1}));
   EXPECT_EQ(ButtonWithHeader::DetermineButtonTextColor(true), Color::WHITE);
   driver.Run(0.2);
-  if (const char* shot = std::getenv("VELMORA_SHOT")) driver.Shot(shot);
+  TakePicture(driver, "alert_chest_info");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "game/data/enums/purchaseable_item_types.h"
 #include "game/player/items/item_ids.h"
 #include "screens/ui/buttons/currencies_cost_button.h"
+#include "support/pictures.h"
 
 namespace velmora {
 namespace {
@@ -77,7 +78,7 @@ TEST_F(CostButtonTest, TheButtonShowsEachAmountRedWhileItIsShortAndFreeForNothin
   EXPECT_EQ(text(1)->GetText(), "FREE");
   EXPECT_FALSE(button->HasEnoughCurrencies());
   driver.Run(0.2);
-  if (const char* shot = std::getenv("VELMORA_SHOT")) driver.Shot(shot);
+  TakePicture(driver, "cost_button");
 
   button->Init({free}, [&] { ++clicks; }, {});
   EXPECT_EQ(button->CurrencyButtonSlots().size(), 2u) << "kept for later";

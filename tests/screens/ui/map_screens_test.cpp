@@ -5,6 +5,7 @@
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/saga/i_saga_difficulty_holder.h"
 #include "game/progress/story/stage_progress.h"
+#include "support/pictures.h"
 
 namespace velmora {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(MapScreensTest, UnlockedFeaturesShowOneATapAndTheLastTapSaysUnlockingIsOv
   driver.Tap("\"Great!\"");
   EXPECT_TRUE(Sees(std::string(GameConsts::FeatureUnlockedPopup::GetPopupConfig(UnlockItemType::Forge)->title)));
   EXPECT_EQ(finished, 1);
-  if (const char* shot = std::getenv("VELMORA_SHOT")) driver.Shot(shot);
+  TakePicture(driver, "feature_unlocked");
   driver.Tap("\"Great!\"");
   driver.Run(0.5);
   EXPECT_EQ(finished, 2);

@@ -9,6 +9,7 @@
 #include "screens/ui/stats/item_stat_texts.h"
 #include "screens/ui/stats/player_stat_text_provider.h"
 #include "screens/ui/stats/stat_value_providers.h"
+#include "support/pictures.h"
 
 namespace velmora {
 namespace {
@@ -170,7 +171,7 @@ TEST_F(StatTextTest, AClassOfTomesStandsAsOneGroupWhoseLastBarLeadsToMoreTomes) 
   EXPECT_EQ(width(C::ExpertWisdomTomes), 170);
   EXPECT_FALSE(bar->BarOf(C::BasicWisdomTomes)->IsInteractive());
   EXPECT_TRUE(bar->BarOf(C::ExpertWisdomTomes)->IsInteractive());
-  if (const char* shot = std::getenv("VELMORA_SHOT")) driver.Shot(shot);
+  TakePicture(driver, "tome_stats");
   // More tomes come from the shop's popup, which the scene does not have yet.
   driver.Tap("ExpertWisdomTomes/pill");
   EXPECT_TRUE(driver.Sees(std::string("\"") + NotOpenYet::TEXT + "\""));
