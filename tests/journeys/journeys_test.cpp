@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -11,34 +12,64 @@
 namespace velmora {
 namespace {
 
-// The game as a player finds it, with some of the values that the server hands out changed.
-void Play(const std::string& script, int64_t seed = 1, nlohmann::json remoteValues = nlohmann::json::object()) {
-  const auto install = [remoteValues](Container& container) {
+const std::filesystem::path JOURNEYS = BuildPaths::SourceDir() / "tests/journeys";
+
+struct Journey {
+  std::string script;
+  int64_t seed = 1;
+  // A save under saves/ to start from, as `velmora-drive --save` takes it; a new game without.
+  std::string save = {};
+  // Some of the values that the server hands out, changed.
+  nlohmann::json remoteValues = nlohmann::json::object();
+};
+
+std::string ReadSave(const std::string& name) {
+  std::ifstream file(JOURNEYS / "saves" / name);
+  if (!file) throw std::runtime_error("no save " + name);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The game as a player finds it.
+void Play(const Journey& journey) {
+  const auto install = [remoteValues = journey.remoteValues](Container& container) {
     InstallApplication(container);
     if (!remoteValues.empty()) ServeRemoteValues(container, remoteValues);
   };
-  engine::Driver driver({.install = install, .start = StartGame, .seed = seed});
+  engine::Driver driver({.install = install,
+                         .start = StartGame,
+                         .save = journey.save.empty() ? std::nullopt : std::optional(ReadSave(journey.save)),
+                         .seed = journey.seed});
   std::ostringstream output;
   try {
-    driver.RunScriptFile(BuildPaths::SourceDir() / "tests/journeys" / script, output);
+    driver.RunScriptFile(JOURNEYS / journey.script, output);
   } catch (const engine::DriverFailure& failure) {
     FAIL() << failure.what() << '\n' << output.str() << '\n' << driver.Look();
   }
 }
 
-TEST(Journeys, ANewPlayerChoosesAHeroAndComesBackHomeAfterARestart) { Play("new_game.drive"); }
+TEST(Journeys, ANewPlayerChoosesAHeroAndComesBackHomeAfterARestart) { Play({"new_game.drive"}); }
 
 TEST(Journeys, ANewPlayerPlaysTheFrostLordsNightBeforeChoosingAHero) {
-  Play("intro_night.drive", 1, {{"startWithIntroStage", true}});
+  Play({.script = "intro_night.drive", .remoteValues = {{"startWithIntroStage", true}}});
 }
 
-TEST(Journeys, ANewPlayerReadsTheFirstStageChangesDifficultyOpensTheWorldMapAndSetsOut) { Play("episode_map.drive"); }
+TEST(Journeys, ANewPlayerReadsTheFirstStageChangesDifficultyOpensTheWorldMapAndSetsOut) { Play({"episode_map.drive"}); }
 
-TEST(Journeys, ANewPlayerWinsTheFirstStageByTapsAndComesHomeWithItsStars) { Play("first_stage.drive"); }
+TEST(Journeys, ANewPlayerWinsTheFirstStageByTapsAndComesHomeWithItsStars) { Play({"first_stage.drive"}); }
 
-TEST(Journeys, ANewPlayerCanDeleteTheirDataAndStartANewAdventureAfterTheFarewell) { Play("delete_account.drive"); }
+TEST(Journeys, ANewPlayerCanDeleteTheirDataAndStartANewAdventureAfterTheFarewell) { Play({"delete_account.drive"}); }
 
-TEST(Journeys, AMonkeyLooseFromANewGameMeetsNoErrorAndNoDeadEnd) { Play("monkey.drive", 7); }
+TEST(Journeys, AMonkeyLooseFromANewGameMeetsNoErrorAndNoDeadEnd) { Play({"monkey.drive", 7}); }
+
+TEST(Journeys, APlayerWellIntoTheStoryComesBackToTheKingdomItsCastleAndItsTreasury) {
+  Play({"late_game.drive", 1, "late_game.json"});
+}
+
+TEST(Journeys, AMonkeyLooseInTheLateGameMeetsNoErrorAndNoDeadEnd) {
+  Play({"late_game_monkey.drive", 7, "late_game.json"});
+}
 
 }  // namespace
 }  // namespace velmora

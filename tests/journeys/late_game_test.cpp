@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "core/build_paths.h"
+#include "game/data/data_loader.h"
+#include "game/data/game_static_data_container.h"
+#include "game/data/stages/episode_data.h"
+#include "game/data/stages/light_stage_data.h"
+#include "support/screen_test.h"
+#include "support/story_player.h"
+
+namespace velmora {
+namespace {
+
+// The first hero of the journeys.
+constexpr int32_t WREN = 279;
+// The prologue and the first three episodes.
+constexpr size_t EPISODES_WON = 4;
+
+const std::filesystem::path LATE_GAME = BuildPaths::SourceDir() / "tests/journeys/saves/late_game.json";
+
+// What a journey from the late game relies on, read from a save record.
+nlohmann::json Facts(const nlohmann::json& save) {
+  const nlohmann::json& player = save.at("playerData");
+  nlohmann::json facts;
+  for (const auto& hero : player.at("characters")) facts["heroes"].push_back(hero.at("baseId"));
+  for (const auto& stage : player.at("sagaProgressDatas").at(0).at("stageProgresses")) {
+    if (stage.at("starsFlags").get<int>() != 0) facts["stagesWon"].push_back(stage.at("<StageID>k__BackingField"));
+  }
+  facts["castle"] = player.at("kingdomData").at("kingdomLevel");
+  return facts;
+}
+
+class LateGame : public ScreenTest {};
+
+// tests/journeys/saves/late_game.json is not written by hand: it is what this play leaves. A new player takes Wren
+// and the simulated player plays the prologue and the first three episodes on Normal, as a player does over some
+// days: many heroes, grown and ranked up, the kingdom open with its buildings and mines, and the castle's first
+// mission done. When the story or its rules change, write the save again with VELMORA_WRITE_SAVES=1.
+TEST_F(LateGame, IsWhatPlayingTheFirstThreeEpisodesLeaves) {
+  StartNewPlayer(WREN);
+  StoryPlayer robot(GetContainer(), Me());
+  std::vector<StageRow> table;
+  const auto& episodes = DataLoader::GamesStaticData().allEpisodesData->storyEpisodes;
+  ASSERT_GE(episodes.size(), EPISODES_WON);
+  for (size_t index = 0; index < EPISODES_WON; ++index) {
+    for (const Ref<LightStageData>& node : episodes[index]->stages) {
+      ASSERT_TRUE(robot.Play(node, StoryPlayer::EnergyCost(index), table))
+          << "the story stops at " << table.back().stage;
+    }
+  }
+  driver.Run(1);
+  const nlohmann::json played = nlohmann::json::parse(driver.Get(""));
+
+  if (std::getenv("VELMORA_WRITE_SAVES")) std::ofstream(LATE_GAME) << played.dump(1) << '\n';
+  std::ifstream stored(LATE_GAME);
+  ASSERT_TRUE(stored) << "no " << LATE_GAME;
+  EXPECT_EQ(Facts(nlohmann::json::parse(stored)).dump(1), Facts(played).dump(1))
+      << "the late game no longer follows from the story: write it again with VELMORA_WRITE_SAVES=1";
+}
+
+}  // namespace
+}  // namespace velmora

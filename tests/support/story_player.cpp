@@ -1,0 +1,180 @@
+#include "support/story_player.h"
+
+#include <algorithm>
+
+#include "core/collections/list_functions.h"
+#include "core/collections/sort.h"
+#include "core/di/container.h"
+#include "game/battle/armies/auto_battle_system.h"
+#include "game/data/data_loader.h"
+#include "game/data/economy/game_economy_data_object.h"
+#include "game/data/stages/light_stage_data.h"
+#include "game/data/stages/stage_data.h"
+#include "game/heroes/character.h"
+#include "game/maps/explore/explore_scene_message.h"
+#include "game/maps/explore/player_explore_progress.h"
+#include "game/maps/i_map_service.h"
+#include "game/maps/overworld/overworld_map.h"
+#include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/progress/rewards/bundles/i_reward_data_container.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/saga/i_stage_data_mutator.h"
+#include "game/progress/story/stars_flags.h"
+#include "support/stage_robot.h"
+
+namespace velmora {
+namespace {
+
+constexpr int32_t MAX_PARTY = 5;
+constexpr int32_t MAX_TRIES = 40;
+constexpr int32_t REPLAYS_AFTER_A_DEFEAT = 3;
+constexpr double SECONDS_PER_DAY = 86400;
+constexpr char STORY_HEALTH[] = "Story";
+
+}  // namespace
+
+template <typename Service>
+Service& StoryPlayer::Get() {
+  return container.Resolve<Service>();
+}
+
+int32_t StoryPlayer::EnergyCost(size_t episodeIndex) {
+  const auto& economy = DataLoader::GameEconomyData().energyConfigurationDataHolder.Data();
+  const auto& costs = economy.energyPerEpisodeType.at(0).energyPerEpisodeIndex;
+  return costs.at(std::min(episodeIndex, costs.size() - 1));
+}
+
+bool StoryPlayer::Play(const Ref<LightStageData>& node, int32_t energyCost, std::vector<StageRow>& table) {
+  StageRow row;
+  const Ref<StageData> stored = node->GetStageObject()->stageData;
+  row.stage = node->assetAddress.substr(node->assetAddress.find('/') + 1) + " " + stored->title;
+  for (int32_t attempt = 0; attempt < MAX_TRIES; ++attempt) {
+    row.power = PartyPower();
+    ++row.tries;
+    if (Attempt(*stored, energyCost)) {
+      ++row.wins;
+      lastWon = node;
+      break;
+    }
+    for (int32_t replay = 0; lastWon && replay < REPLAYS_AFTER_A_DEFEAT; ++replay)
+      Attempt(*lastWon->GetStageObject()->stageData, energyCost);
+  }
+  row.days = seconds / SECONDS_PER_DAY;
+  table.push_back(row);
+  node->ReleaseStageObject();
+  return row.wins > 0;
+}
+
+bool StoryPlayer::NeverUpgradedPartyWins(const LightStageData& node) {
+  std::vector<int32_t> ids;
+  for (const Ref<Character>& hero : ChooseParty()) ids.push_back(hero->BaseId());
+  const Ref<StageData> stored = const_cast<LightStageData&>(node).GetStageObject()->stageData;
+  const auto input =
+      Prepare(*stored, MakeRef<Player>(AutoBattleSystem::GenerateArmyCharacterData(ids, 1, 1, 0), false));
+  try {
+    const auto output = MakeRef<StageRobot>(container, input)->Play();
+    return output && output->result == ExploreSceneResult::Victory;
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+}
+
+// A play of the stage on Normal, ready for the robot.
+Ref<ExploreSceneInputDto> StoryPlayer::Prepare(const StageData& stored, Ref<Player> explorer) {
+  auto input = MakeRef<ExploreSceneInputDto>();
+  input->stageData = Get<IGameProgressManager>().PrepareStageData(stored, Get<IRewardDataContainer>(),
+                                                                  SagaDifficulty::Normal, Get<IStageDataMutator>());
+  input->map = MakeRef<OverworldMap>(Get<IMapService>().LoadMapData(stored.mapId));
+  input->player = std::move(explorer);
+  input->stageDisplayName = stored.title;
+  Get<IMapService>().SetGeneratedMapData(input->map->MapData());
+  return input;
+}
+
+std::vector<Ref<Character>> StoryPlayer::ChooseParty() {
+  std::vector<Ref<Character>> heroes;
+  for (const Ref<Character>& hero : player.AllCharacters())
+    if (!Exists(heroes, [&](const auto& other) { return other->BaseId() == hero->BaseId(); })) heroes.push_back(hero);
+  SortBy(heroes, [](const Ref<Character>& hero) { return -hero->Power(); });
+  if (Count(heroes) > MAX_PARTY) heroes.resize(MAX_PARTY);
+  return heroes;
+}
+
+int32_t StoryPlayer::PartyPower() {
+  int32_t power = 0;
+  for (const Ref<Character>& hero : ChooseParty()) power += hero->Power();
+  return power;
+}
+
+// Energy comes back at its pace; the player waits for what is missing.
+void StoryPlayer::SpendEnergy(int32_t cost) {
+  const auto& world = DataLoader::GameEconomyData().energyConfigurationDataHolder.Data().world;
+  if (energy < cost) {
+    seconds += static_cast<double>(cost - energy) * world.secondsToGain;
+    energy = cost;
+  }
+  energy -= cost;
+}
+
+bool StoryPlayer::Attempt(const StageData& stored, int32_t energyCost) {
+  SpendEnergy(energyCost);
+  const std::vector<Ref<Character>> party = ChooseParty();
+  for (const Ref<Character>& hero : party) {
+    hero->SetCurrHealthLabel(STORY_HEALTH, false, true);
+    hero->FullHeal(STORY_HEALTH);
+  }
+  const auto input =
+      Prepare(stored, MakeRef<Player>(party, player.NextCharacterId(), player.ChestLevelsManager(), &player));
+  Ref<ExploreSceneOutputDto> output;
+  try {
+    output = MakeRef<StageRobot>(container, input)->Play();
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+  if (!output || output->result != ExploreSceneResult::Victory) return false;
+  Collect(*input->stageData, *output, party);
+  return true;
+}
+
+void StoryPlayer::Collect(StageData& stage, const ExploreSceneOutputDto& output,
+                          const std::vector<Ref<Character>>& party) {
+  std::vector<int32_t> survivors;
+  for (const Ref<Character>& hero : party) survivors.push_back(hero->SerialId());
+  Player::Rewards rewards = output.progress->playerInventory.Rewards();
+  std::vector<int32_t> recruited;
+  for (const Ref<PlayerReward>& reward : rewards)
+    if (reward->rewardType == RewardType::hero) recruited.push_back(reward->itemId);
+  // A recruit has already joined on the map.
+  std::erase_if(rewards, [&](const Ref<PlayerReward>& reward) {
+    return reward->rewardType == RewardType::hero &&
+           Exists(player.AllCharacters(), [&](const auto& hero) { return hero->BaseId() == reward->itemId; });
+  });
+  Get<IGameProgressManager>().CompleteStage(stage.stageID, recruited, StarsFlags::StageCompleted, {},
+                                            output.progress.Get(), &stage, EpisodeType::Story, nullptr);
+  // The experience goes to the heroes who set out, shared equally.
+  std::erase_if(rewards, [&](const Ref<PlayerReward>& reward) {
+    if (reward->rewardType != RewardType::xp) return false;
+    const int32_t share = reward->amount / std::max<int32_t>(1, Count(party));
+    std::vector<std::pair<int32_t, int32_t>> shares;
+    for (const Ref<Character>& hero : party) shares.emplace_back(hero->SerialId(), share);
+    player.SpreadExperience(shares);
+    return true;
+  });
+  player.CollectRewards(rewards, "story", survivors);
+  for (const Ref<Character>& hero : player.AllCharacters()) Grow(*hero);
+}
+
+void StoryPlayer::Grow(Character& hero) {
+  hero.AutoSpendPoints();
+  while (hero.Level() >= hero.MaxLevel() && hero.Rank() < 6 &&
+         player.GetEvoItemBalance(hero.BaseId()) >= hero.EvoItemsToRankup() &&
+         player.Gold() >= hero.GoldCostToRankup()) {
+    player.ReduceEvoItemBalance(hero.BaseId(), hero.EvoItemsToRankup());
+    player.SpendGold(hero.GoldCostToRankup(), "rank up");
+    hero.RankUpCharacter();
+    hero.AutoSpendPoints();
+  }
+}
+
+}  // namespace velmora

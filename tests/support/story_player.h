@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/ownership/ref.h"
+
+namespace velmora {
+
+class Character;
+class Container;
+struct ExploreSceneInputDto;
+class LightStageData;
+class Player;
+struct StageData;
+struct ExploreSceneOutputDto;
+
+// How one stage went for the story player.
+struct StageRow {
+  std::string stage;
+  int32_t power = 0;
+  int32_t tries = 0;
+  int32_t wins = 0;
+  double days = 0;
+};
+
+// A player who plays the story on Normal as a real one would, and buys nothing: the strongest heroes set out, every
+// battle is a quick one, the loot and the stage's rewards are collected, the heroes spend their points and rank up
+// when they have the orbs and the gold, and when the energy runs out the player waits for it. A lost stage sends the
+// party back to the last stage it won, to grow, before it tries again.
+//
+// The project container needs the game's rules and a local player.
+class StoryPlayer {
+ public:
+  StoryPlayer(Container& container, Player& player) : container(container), player(player) {}
+
+  // Tries until the stage is won or the tries run out; adds its line to the table.
+  bool Play(const Ref<LightStageData>& node, int32_t energyCost, std::vector<StageRow>& table);
+  // The heroes of today's party as they joined, at level 1 and rank 1, with nothing spent.
+  bool NeverUpgradedPartyWins(const LightStageData& node);
+  // What a stage of this episode costs in world energy.
+  static int32_t EnergyCost(size_t episodeIndex);
+
+  double seconds = 0;
+
+ private:
+  template <typename Service>
+  Service& Get();
+
+  Ref<ExploreSceneInputDto> Prepare(const StageData& stored, Ref<Player> explorer);
+  std::vector<Ref<Character>> ChooseParty();
+  int32_t PartyPower();
+  void SpendEnergy(int32_t cost);
+  bool Attempt(const StageData& stored, int32_t energyCost);
+  void Collect(StageData& stage, const ExploreSceneOutputDto& output, const std::vector<Ref<Character>>& party);
+  void Grow(Character& hero);
+
+  Container& container;
+  Player& player;
+  Ref<LightStageData> lastWon;
+  int32_t energy = 120;
+};
+
+}  // namespace velmora
