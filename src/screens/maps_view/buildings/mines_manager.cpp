@@ -23,8 +23,8 @@
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/i_game_flow.h"
 #include "game/session/i_local_player_provider.h"
+#include "screens/maps_view/buildings/upgrade_mine_dialog.h"
 #include "screens/maps_view/encounters/battle_event.h"
-#include "screens/not_open_yet/not_open_yet.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 
@@ -43,6 +43,7 @@ bool IsGoldMine(const Mine& mine) {
 void MinesManager::Bind(Binder& b) {
   Component::Bind(b);
   b("battleDialog", battleDialog);
+  b("upgradeMineDialog", upgradeMineDialog);
 }
 
 void MinesManager::OnStarted() {
@@ -96,8 +97,8 @@ void MinesManager::PlayerEnteredMine(const Ref<Mine>& mine) {
       } else if (!mine->DefendingCharacters().empty()) {
         AttemptCaptureMine(mine, mine->DefendingCharacters());
       } else {
-        // An empty online mine is taken through its sheet, which the game does not have yet.
-        SayAdvisor(NotOpenYet::TEXT);
+        // An empty online mine is taken through its sheet, whose capture button comes back here.
+        upgradeMineDialog->LoadWithMine(mine, true);
       }
       return;
     case MineStatus::NotWorking:

@@ -21,6 +21,7 @@ class IVictoryAnimationManager;
 class IVictoryAnimationManagerProvider;
 class Mine;
 class Player;
+class UpgradeMineDialog;
 struct CharacterData;
 struct ErrorData;
 
@@ -45,6 +46,8 @@ class MinesManager : public Component {
   void ValidateMineBeforeMatch(const Ref<BattleInfo>& info, std::function<void(int32_t)> onSuccess,
                                std::function<void(const ErrorData&)> onError);
   void UpdateMinesStatus();
+  // The scene's dialog of mines, expedition camps and the training grounds.
+  Weak<UpgradeMineDialog> UpgradeDialog() const { return upgradeMineDialog; }
 
  protected:
   void OnStarted() override;
@@ -69,6 +72,7 @@ class MinesManager : public Component {
   Inject<IInternetConnectionManager> internetConnection;
 
   Weak<BattleEvent> battleDialog;
+  Weak<UpgradeMineDialog> upgradeMineDialog;
   Weak<Player> subscribedPlayer;
 };
 

@@ -3,6 +3,9 @@
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
 #include "screens/maps_view/buildings/mines_manager.h"
+#include "screens/maps_view/buildings/upgrade_building_stats.h"
+#include "screens/maps_view/buildings/upgrade_mine_dialog.h"
+#include "screens/maps_view/buildings/upgrade_mine_dialog_cell.h"
 #include "screens/maps_view/encounters/announcement_banner.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/explore_encounters.h"
@@ -18,6 +21,13 @@ void RegisterEncounterViews(ComponentRegistry& views) {
   views.Add<AnnouncementBanner>("AnnouncementBanner");
   views.Add<BattleEvent>("BattleEvent");
   views.Add<MinesManager>("MinesManager");
+  views.Add<UpgradeMineDialog>("UpgradeMineDialog");
+  views.Add<UpgradeStatsManager>("UpgradeStatsManager");
+  views.Add<UpgradeMineDialogCell>("UpgradeMineDialogCell");
+  views.Add<UpgradeMineStats>("UpgradeMineStats");
+  views.Add<UpgradeArenaTowerStats>("UpgradeArenaTowerStats");
+  views.Add<UpgradeExplorationStats>("UpgradeExplorationStats");
+  views.Add<UpgradeTrainingGroundsBuildingStats>("UpgradeTrainingGroundsBuildingStats");
   views.Add<ReviveHeroesPopup>("ReviveHeroesPopup");
   views.Add<ExploreEncounters>("ExploreEncounters");
   views.Add<ExploreScreens>("ExploreScreens");

@@ -193,11 +193,20 @@ std::vector<Placed> OverlaySprites(const OverworldMap& map, const OverworldTile&
 
 std::string StructureSprite(const OverworldTile& tile) {
   if (!tile.HasStructure()) return "";
-  const OverworldObject structure = tile.TileStructure();
-  if (tile.IsMine()) {
-    const int32_t level = tile.HasDynamicData() ? tile.DynamicData()->contentLevel : 1;
+  const int32_t level = tile.HasDynamicData() ? tile.DynamicData()->contentLevel : 1;
+  return StructureSpriteFor(tile.TileStructure(), level, tile.StaticData()->baseType);
+}
+
+std::string StructureSpriteFor(OverworldObject structure, int32_t level, OverworldTerrainBaseType ground) {
+  const bool isCamp = structure == OverworldObject::ExpeditionCamp;
+  const bool isMine = structure == OverworldObject::MineGold || structure == OverworldObject::MineDiamonds ||
+                      structure == OverworldObject::MineGoldBig;
+  if (isMine || isCamp) {
+    // Mines and camps grow a new picture every few levels.
     const int32_t picture = std::clamp(OverworldTile::TileVisualLevel(structure, level) + 1, 1, 10);
-    return Painted("explore/structures/mine_" + std::to_string(picture), tile.StaticData()->baseType);
+    return Painted(
+        std::string(isCamp ? "explore/structures/camp_" : "explore/structures/mine_") + std::to_string(picture),
+        ground);
   }
   return "structures/" + std::string(EnumName(structure));
 }

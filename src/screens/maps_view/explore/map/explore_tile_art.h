@@ -34,6 +34,9 @@ struct Placed {
 std::vector<Placed> OverlaySprites(const OverworldMap& map, const OverworldTile& tile,
                                    const OverworldTerrainOverlay& overlay);
 std::string StructureSprite(const OverworldTile& tile);
+// A structure at a level, as it stands on that ground; the default ground is the plain grass.
+std::string StructureSpriteFor(OverworldObject structure, int32_t level,
+                               OverworldTerrainBaseType ground = OverworldTerrainBaseType::Grass);
 // What lies on the tile to be taken: a chest, gold or diamonds. Empty when nothing does.
 std::string TreasureSprite(const OverworldTile& tile);
 std::string CloudSprite(const OverworldLocation& location);

@@ -1,0 +1,194 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/view.h"
+#include "game/maps/overworld/overworld_object.h"
+#include "game/player/economy/purchase_currency.h"
+
+namespace velmora {
+
+class Expedition;
+class IArenaManager;
+class Mine;
+class UpgradeMineDialogCell;
+
+// The rows of statistics that a building shows in its upgrade dialog: its values at the present level and, when it
+// can be upgraded, what the next level changes. The info view puts short explanations in place of the names. A view
+// only reads its building; the dialog sets the building, the info state and the info toggle before a refresh.
+class UpgradeGeneralBuildingStats : public Component {
+ public:
+  static constexpr char PROGRESS_ACTION[] = "Boost at level";
+  static constexpr char DIAMOND_SPRITE[] = "icons/currencies/diamond";
+
+  void Bind(Binder& b) override;
+
+  virtual std::string DisplayName() const = 0;
+  virtual int32_t UpgradeCost() const = 0;
+  // The usage of the purchase.
+  virtual std::string AnalyticsName() const = 0;
+  virtual PurchaseCurrency UpgradeCurrency() const { return PurchaseCurrency::Gold; }
+  virtual int32_t Level() const = 0;
+  virtual std::string Title() const = 0;
+  // The building's picture: at the next level while an upgrade is offered.
+  virtual std::string Image() const = 0;
+  virtual void Refresh();
+  virtual void RefreshAttributes() = 0;
+  // Writes the rows' explanations.
+  virtual void ShowInfo() {}
+  virtual std::string InfoDescription() const { return {}; }
+  virtual bool ShouldShowUpgrade() const = 0;
+  virtual bool HasUpgradeBonus() const = 0;
+  virtual int32_t BonusEveryXLevel() const { return 10; }
+  virtual std::string ProgressAction() const { return PROGRESS_ACTION; }
+  virtual std::string ProgressBonusSprite() const { return DIAMOND_SPRITE; }
+  virtual bool ShowUpgradeBonus() const { return false; }
+
+  void SetStatsVisible(bool toShow);
+  void SetBackground(const SpriteRef& background);
+
+  bool InfoShown() const { return infoShown; }
+  void SetInfoShown(bool value) { infoShown = value; }
+  bool InfoState() const { return infoState; }
+  void SetInfoState(bool value) { infoState = value; }
+  const std::vector<Weak<UpgradeMineDialogCell>>& Attributes() const { return attributes; }
+
+ protected:
+  std::vector<Weak<UpgradeMineDialogCell>> attributes;
+
+ private:
+  bool infoShown = false;
+  bool infoState = false;
+};
+
+// "+12", "+0.5": the signed difference to the next level.
+std::string PlusText(int64_t difference);
+// "Same" when nothing changes.
+std::string SameOrPlusText(int64_t difference);
+
+// An offline or online gold mine.
+class UpgradeMineStats : public UpgradeGeneralBuildingStats {
+ public:
+  void Bind(Binder& b) override;
+
+  std::string DisplayName() const override { return "Gold Mine"; }
+  int32_t UpgradeCost() const override;
+  std::string AnalyticsName() const override;
+  int32_t Level() const override;
+  std::string Title() const override { return DisplayName(); }
+  std::string Image() const override;
+  void RefreshAttributes() override;
+  void ShowInfo() override;
+  std::string InfoDescription() const override;
+  bool ShouldShowUpgrade() const override;
+  bool HasUpgradeBonus() const override;
+
+  Ref<Mine> mine;
+
+ private:
+  Weak<UpgradeMineDialogCell> maxGold, goldPerMin, maxPartySize, energy, requiredPower;
+};
+
+// An online tournament tower, ship, tent or pump: what it gathers, and the battle field that its attackers meet.
+class UpgradeArenaTowerStats : public UpgradeGeneralBuildingStats {
+ public:
+  // The names and pictures of one kind of tower's battle field.
+  struct TowerSpecs {
+    OverworldObject type{};
+    SpriteRef blockSprite;
+    std::string blockName;
+    SpriteRef towerSprite;
+    std::string waterName;
+    SpriteRef waterSprite;
+    std::string treesName;
+    SpriteRef treesSprite;
+
+    void Bind(Binder& b);
+  };
+
+  void Bind(Binder& b) override;
+
+  std::string DisplayName() const override;
+  int32_t UpgradeCost() const override;
+  std::string AnalyticsName() const override { return "UpgradeArenaTower"; }
+  int32_t Level() const override;
+  std::string Title() const override { return DisplayName(); }
+  std::string Image() const override;
+  void RefreshAttributes() override;
+  void ShowInfo() override;
+  std::string InfoDescription() const override;
+  bool ShouldShowUpgrade() const override;
+  bool HasUpgradeBonus() const override;
+
+  Ref<Mine> tower;
+
+ private:
+  const TowerSpecs& SpecsFor(OverworldObject type) const;
+
+  Inject<IArenaManager> arenaManager;
+  std::vector<TowerSpecs> specs;
+  Weak<UpgradeMineDialogCell> energy, maxTrophies, trophiesPerMin, maxPartySize, towers, mud, water, roadblocks, trees,
+      lockUpgradeBonus, requiredPower;
+};
+
+// An expedition camp.
+class UpgradeExplorationStats : public UpgradeGeneralBuildingStats {
+ public:
+  void Bind(Binder& b) override;
+
+  std::string DisplayName() const override { return "Expedition"; }
+  int32_t UpgradeCost() const override;
+  std::string AnalyticsName() const override { return "UpgradeExpedition"; }
+  int32_t Level() const override;
+  std::string Title() const override { return DisplayName(); }
+  std::string Image() const override;
+  void RefreshAttributes() override;
+  void ShowInfo() override;
+  std::string InfoDescription() const override;
+  bool ShouldShowUpgrade() const override;
+  bool HasUpgradeBonus() const override { return true; }
+
+  Ref<Expedition> expedition;
+
+ private:
+  Weak<UpgradeMineDialogCell> explorationNeeded, powerReq, artifactsAmount, averageArtifacts, artifactSeriesTypes,
+      xpItems;
+};
+
+// The kingdom's training grounds, which are paid in diamonds and open a training slot at their milestones.
+class UpgradeTrainingGroundsBuildingStats : public UpgradeGeneralBuildingStats {
+ public:
+  static constexpr char TRAINING_SLOTS_DESCRIPTION[] = "Training Slots";
+  static constexpr char TRAINING_SLOTS_INFO[] = "Train heroes simultaneously";
+  static constexpr char TRAINING_SPEED_DESCRIPTION[] = "Training Speed (xp/min)";
+  static constexpr char TRAINING_SPEED_PROGRESS_ACTION[] = "New slot at level";
+
+  void Bind(Binder& b) override;
+
+  std::string DisplayName() const override { return "Training Grounds"; }
+  int32_t UpgradeCost() const override;
+  std::string AnalyticsName() const override { return "TrainingGroundsUpgrade"; }
+  PurchaseCurrency UpgradeCurrency() const override { return PurchaseCurrency::Diamonds; }
+  int32_t Level() const override;
+  std::string Title() const override { return DisplayName(); }
+  std::string Image() const override;
+  void RefreshAttributes() override;
+  void ShowInfo() override;
+  std::string InfoDescription() const override;
+  bool ShouldShowUpgrade() const override;
+  bool HasUpgradeBonus() const override { return false; }
+  int32_t BonusEveryXLevel() const override;
+  std::string ProgressAction() const override { return TRAINING_SPEED_PROGRESS_ACTION; }
+  std::string ProgressBonusSprite() const override { return slotSprite; }
+  bool ShowUpgradeBonus() const override { return true; }
+
+ private:
+  // The stored level, which counts from 0.
+  int32_t StoredLevel() const;
+
+  std::string slotSprite = "icons/symbols/dummy";
+  Weak<UpgradeMineDialogCell> trainingSlots, trainingSpeed;
+};
+
+}  // namespace velmora
