@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "engine/audio/audio.h"
 #include "game/battle/armies/auto_battle_system.h"
@@ -15,17 +17,21 @@
 #include "game/maps/explore/context_player_provider.h"
 #include "game/maps/overworld/map_ids.h"
 #include "game/maps/overworld/overworld_tile.h"
+#include "game/party/party_query.h"
 #include "game/player/energy/battle_energy_cost_provider.h"
 #include "game/player/energy/energy_configuration.h"
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
 #include "game/progress/mines/mine.h"
+#include "game/progress/saga/i_game_progress_manager.h"
 #include "game/save/player_battle_configs.h"
 #include "game/save/player_data.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "screens/battle_view/waves/player_wave_army_picker.h"
 #include "screens/maps_view/encounters/get_more_energy_popup.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
+#include "screens/party/i_party_mgmt_ui_controller.h"
+#include "screens/party/party_mgmt_manager.h"
 #include "screens/ui/avatars/heroes_canvas_container.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
@@ -79,6 +85,7 @@ void BattleEvent::Bind(Binder& b) {
   b("QuickBattlePressed", &BattleEvent::QuickBattlePressed);
   b("RunButtonPressed", &BattleEvent::RunButtonPressed);
   b("BattleButtonDisabledPressed", &BattleEvent::BattleButtonDisabledPressed);
+  b("FormationPressed", &BattleEvent::FormationPressed);
 }
 
 void BattleEvent::PresentBattlePreview(Ref<BattleInfo> info, PlayerBattleChoiceEventHandler callback,
@@ -108,6 +115,7 @@ void BattleEvent::PresentBattlePreview(Ref<BattleInfo> info, PlayerBattleChoiceE
 
 void BattleEvent::OnDisabled() {
   PresentableScreen::OnDisabled();
+  StopListeningToPartyScreen();
   onPlayerMadeBattleChoice = nullptr;
   StopAllRoutines();
   isSimulating = false;
@@ -537,6 +545,79 @@ Ref<BattleInfo> RecordBattleChoice(IBattleOrchestrator& orchestrator, PlayerBatt
   if (battle->playerBattleChoice == choice) return nullptr;
   battle->playerBattleChoice = choice;
   return battle;
+}
+
+}  // namespace velmora
+
+namespace velmora {
+
+// ---- Editing the party ----
+
+void BattleEvent::FormationPressed() { editingParty = EditParty(); }
+
+Task<> BattleEvent::EditParty() {
+  const Weak<PartyMgmtManager> manager = co_await partyMgmtUIController->Load(LoadingScreenMode::OverlayAutoHide);
+  if (!manager) co_return;
+  StopListeningToPartyScreen();
+  manager->onCharacterSelectionConfirmed.Add(this, &BattleEvent::OnPartySelectionConfirmed);
+  manager->onDismiss.Add(this, &BattleEvent::OnPartyScreenDismissed);
+  if (!battleInfo || !battleInfo->localPlayer) {
+    ErrorReportWrapper::Breadcrumb(Format("Skipping FormationPressed, BattleLocalPlayer {0}, MapScreensManager {1}",
+                                          battleInfo && battleInfo->localPlayer ? "set" : "null",
+                                          MapScreensManager::NullableInstance() ? "set" : "null"));
+    co_return;
+  }
+  manager->LoadWithBattle(battleInfo->localPlayer->Party());
+  co_await partyMgmtUIController->ShowFormation(false);
+}
+
+void BattleEvent::StopListeningToPartyScreen() {
+  const IPartyMgmtUIController* controller = partyMgmtUIController.TryGet();
+  if (!controller) return;
+  if (const auto manager = controller->GetPartyMgmtManager()) {
+    manager->onCharacterSelectionConfirmed.Remove(this, &BattleEvent::OnPartySelectionConfirmed);
+    manager->onDismiss.Remove(this, &BattleEvent::OnPartyScreenDismissed);
+  }
+}
+
+void BattleEvent::OnPartySelectionConfirmed(std::vector<CharacterAssignment> assignments) {
+  HandlePartySelectionClosed(assignments, true);
+}
+
+// Closed without a choice: the party that stood is shown again, as it is now.
+void BattleEvent::OnPartyScreenDismissed(ModalPopup&) {
+  if (!battleInfo || !battleInfo->localPlayer) return;
+  HandlePartySelectionClosed(PartyQuery::SelectPartyAssignments(battleInfo->localPlayer->Party()), false);
+}
+
+void BattleEvent::HandlePartySelectionClosed(const std::vector<CharacterAssignment>& chosen,
+                                             bool shouldUpdateDefaultParty) {
+  if (!battleInfo || !battleInfo->localPlayer) {
+    VortisanLogger::LogReportedError("Unexpected - local player is null!");
+    return;
+  }
+  StopListeningToPartyScreen();
+  const Ref<Player> me = LocalPlayer();
+  std::vector<CharacterAssignment> assignments = chosen;
+  const std::vector<Ref<Character>> party = PartyQuery::SelectPartyByAssignments(me->AllCharacters(), assignments);
+  // The battle's side becomes a view of the chosen heroes; the party that the map or the mine holds stays as it was.
+  if (!party.empty() && party != battleInfo->localPlayer->Party()) {
+    const auto side = MakeRef<Player>(party, me->NextCharacterId(), me->ChestLevelsManager(), me.Get());
+    side->SetName(battleInfo->localPlayer->Name());
+    battleInfo->localPlayer = side;
+  }
+  PartyChanged();
+  if (shouldUpdateDefaultParty && !battleInfo->partyKey.empty())
+    gameProgressManager->SetParty(battleInfo->partyKey, party);
+}
+
+void BattleEvent::PartyChanged() {
+  if (!battleInfo) return;
+  battleInfo->PlayerPartyChanged();
+  RefreshHeroes();
+  RefreshPartyStrength();
+  RefreshButtonStates();
+  RefreshNextPrevArmiesButton();
 }
 
 }  // namespace velmora

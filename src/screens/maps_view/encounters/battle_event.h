@@ -17,6 +17,10 @@ class IAutoExploreManager;
 class IBattleEnergyCostProvider;
 class IBattleOrchestrator;
 class IContextPlayerProvider;
+class IGameProgressManager;
+class IPartyMgmtUIController;
+class ModalPopup;
+struct CharacterAssignment;
 class IPlayerEnergyManager;
 struct EnergyConfiguration;
 enum class EnergyType : int32_t;
@@ -50,6 +54,10 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   void QuickBattlePressed();
   void RunButtonPressed();
   void BattleButtonDisabledPressed();
+  // The edit-party button: the army screen over the dialog, whose choice becomes this battle's side.
+  void FormationPressed();
+  // The battle's own side changed: its armies, strengths and buttons are worked out again.
+  void PartyChanged();
 
   EnergyType GetEnergyType() const;
   bool ShouldCostEnergy() const;
@@ -90,6 +98,12 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   void Report(PlayerBattleChoice choice);
   void SetBattleButtonsInteractable(bool value);
 
+  Task<> EditParty();
+  void OnPartySelectionConfirmed(std::vector<CharacterAssignment> assignments);
+  void OnPartyScreenDismissed(ModalPopup& screen);
+  void HandlePartySelectionClosed(const std::vector<CharacterAssignment>& assignments, bool shouldUpdateDefaultParty);
+  void StopListeningToPartyScreen();
+
   Task<> StartQuickBattleAfterDelay();
   Task<> RunQuickBattleAsync();
   void QuickBattleEnded();
@@ -100,6 +114,8 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   Inject<IBattleEnergyCostProvider> battleEnergyCostProvider;
   Inject<EnergyConfiguration> energyConfiguration;
   Inject<IAnalyticsManager> analyticsManager;
+  Inject<IPartyMgmtUIController> partyMgmtUIController;
+  Inject<IGameProgressManager> gameProgressManager;
 
   Weak<HeroesCanvasContainer> localHeroes;
   Weak<HeroesCanvasContainer> enemyHeroes;
@@ -124,6 +140,7 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   Ref<BattleInfo> battleInfo;
   PlayerBattleChoiceEventHandler onPlayerMadeBattleChoice;
   Ref<Battle> quickBattle;
+  Task<> editingParty;
   std::string battleNotAvailableReason;
   bool areCharsByPosition = false;
   bool areRulesMet = true;
