@@ -114,8 +114,39 @@ TEST_F(RealClientTest, TheShippedContentIsServedAndTheRestIsRefused) {
   Settle();
   EXPECT_TRUE(hasSale);
 
-  for (const char* later : {"guilds-kickMember", "chats-setUserChatCooldown", "leagues-joinLeague"}) {
-    EXPECT_EQ(FailureOf(later).value().code, ErrorCodes::General::Internal) << later;
+  // Guilds, chat, leagues and online maps come with their screens; until then each call is refused plainly.
+  for (const char* later : {"chats-addChatMessage",
+                            "chats-deleteChatMessage",
+                            "chats-setUserChatCooldown",
+                            "guildCampaigns-abandonTile",
+                            "guildCampaigns-claimTile",
+                            "guildCampaigns-completeTile",
+                            "guildCampaigns-getCampaignDefinition",
+                            "guildCampaigns-getCampaignDynamicData",
+                            "guildCampaigns-getOrCreateCampaign",
+                            "guildCampaigns-getPresentableCampaigns",
+                            "guilds-create",
+                            "guilds-getGuildsForUser",
+                            "guilds-inviteMember",
+                            "guilds-join",
+                            "guilds-kickMember",
+                            "guilds-leave",
+                            "guilds-requestInvite",
+                            "guilds-searchByName",
+                            "guilds-update",
+                            "leagues-chooseHeroReward",
+                            "leagues-joinLeague",
+                            "leagues-performTileAction",
+                            "leagues-validateLeague",
+                            "maps-abandonTile",
+                            "maps-addTileMatch",
+                            "maps-setCharactersOnTile",
+                            "maps-validateTileBeforeMatch",
+                            "matches-addUsersMatch"}) {
+    const std::optional<ErrorData> failure = FailureOf(later);
+    ASSERT_TRUE(failure) << later;
+    EXPECT_EQ(failure->code, ErrorCodes::General::Internal) << later;
+    EXPECT_EQ(failure->message, "This feature is not available yet.") << later;
   }
 }
 
