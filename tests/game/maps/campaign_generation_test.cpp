@@ -13,6 +13,7 @@
 #include "game/maps/i_map_service.h"
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/maps/overworld/overworld_tile_spawn_info.h"
+#include "game/save/places/player_vehicle_data.h"
 #include "support/campaign_test.h"
 #include "support/drawn_map.h"
 #include "support/stage_robot.h"
@@ -95,6 +96,34 @@ TEST_F(CampaignGenerationTest, EverythingOnAStageCanBeReachedFromTheStart) {
       ASSERT_TRUE(taken.insert(spawn->location).second);
       if (Count(taken) <= 12)
         ASSERT_FALSE(map.GetPath(start, spawn->location, options).empty()) << spawn->location.ToString();
+    }
+  }
+}
+
+TEST_F(CampaignGenerationTest, AHeroWhoWaitsToBeRecruitedCutsNobodyOff) {
+  for (int32_t seed = 0; seed < 240; ++seed) {
+    SCOPED_TRACE(seed);
+    GameRandom::Seed(seed);
+    const Ref<RandomArea> area = StartLevel(TYPES[seed % 3], 1 + seed % 2);
+    const auto hex = area->GetCampaign()->GetHex(area->GetCampaign()->HexMap()->start);
+    hex->level = 1 + seed % 9;
+    hex->stageReward = PlayerReward::PlayerRewardHero(3, 1, 1);
+    const auto input = GenerateStage(area, hex);
+    const StageState& fights = *input->stageData->stageStates.front();
+    const auto npc = Find(fights.spawnInfos, [](const auto& spawn) { return spawn->type == SpawnTileType::NPC; });
+    ASSERT_TRUE(npc);
+
+    PlayerVehicleData ship;
+    ship.number = 1;
+    ship.isOn = true;
+    const PathOptions aroundTheHero{.ignoreCharacters = true,
+                                    .playerVehicleData = input->map->MapData()->vehicles.empty() ? nullptr : &ship,
+                                    .allowVehicleChange = true,
+                                    .keepOff = npc->location};
+    for (const auto& spawn : fights.spawnInfos) {
+      if (spawn != npc)
+        EXPECT_FALSE(input->map->GetPath(input->stageData->startLocation, spawn->location, aroundTheHero).empty())
+            << spawn->location.ToString() << " behind the hero at " << npc->location.ToString();
     }
   }
 }

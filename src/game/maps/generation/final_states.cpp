@@ -19,7 +19,8 @@ void RecruitState::AppendTo(CampaignStateController& controller, const std::vect
   const Ref<StageState> recruitState = controller.GetStateByLabel(recruitStateLabel);
   recruitState->shortDescription.clear();
   auto next = characters.begin();
-  for (const auto& place : overworldMapGenerator.PlaceObjects(std::ssize(characters), /*checkStructure=*/true)) {
+  for (const auto& place : overworldMapGenerator.PlaceObjects(std::ssize(characters), /*checkStructure=*/true,
+                                                              /*staysInTheWay=*/true)) {
     const CharacterData& hero = **next++;
     MapClearing::CleanAreaAroundTile(map, *map.GetTile(place));
     npcState->spawnInfos.push_back(

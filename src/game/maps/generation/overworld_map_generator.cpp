@@ -1,5 +1,7 @@
 #include "game/maps/generation/overworld_map_generator.h"
 
+#include <algorithm>
+
 #include "core/log/vortisan_logger.h"
 #include "core/math/mathf.h"
 #include "core/random/random_picks.h"
@@ -76,6 +78,7 @@ Ref<OverworldMap> OverworldMapGenerator::GenerateMap() {
   const bool hasVehicle = data.vehicleType != OverworldVehicleType::None;
   if (hasVehicle) mapData->vehicles = {MakeRef<OverworldVehicleData>(data.vehicleType, playerStartLocation)};
   ways.emplace(map, playerStartLocation, hasVehicle).OpenWayTo(playerStartLocation);
+  if (hasVehicle) aboard.emplace(1, playerStartLocation);
   mapData->collectiblesAndEnemiesCount = PlayerBaseRandomAreasManager::GetCollectiblesAndEnemiesCount(map);
   return generatedMap;
 }
@@ -164,26 +167,58 @@ bool OverworldMapGenerator::VerifyTile(const OverworldTile& tile, bool checkStru
          map.IsTileAccessible(tile);
 }
 
-std::vector<OverworldLocation> OverworldMapGenerator::PlaceObjects(int32_t amount, bool checkStructure) {
+std::vector<OverworldLocation> OverworldMapGenerator::PlaceObjects(int32_t amount, bool checkStructure,
+                                                                   bool staysInTheWay) {
   std::vector<OverworldLocation> places;
+  const auto waysToObjects = staysInTheWay ? WaysToObjects() : std::map<OverworldLocation, PathTo>();
   SprinkleObjects(amount, [&](OverworldTile& tile) {
-    if (!VerifyTile(tile, checkStructure) || !ways->OpenWayTo(tile.Location())) return false;
+    if (!VerifyTile(tile, checkStructure) || (staysInTheWay && IsInTheWayOfAnother(tile, waysToObjects))) return false;
+    if (!ways->OpenWayTo(tile.Location())) return false;
     places.push_back(tile.Location());
     return true;
   });
   if (amount > 0 && places.empty()) {
-    if (const Ref<OverworldTile> tile = TakeAnyReachableTile(checkStructure)) places.push_back(tile->Location());
+    if (const Ref<OverworldTile> tile = TakeAnyReachableTile(checkStructure, staysInTheWay ? &waysToObjects : nullptr))
+      places.push_back(tile->Location());
   }
   return places;
 }
 
-Ref<OverworldTile> OverworldMapGenerator::TakeAnyReachableTile(bool checkStructure) {
-  auto tiles = Where(generatedMap->AllTiles(), [this](const auto& tile) {
+PathOptions OverworldMapGenerator::SearchOptions(std::optional<OverworldLocation> keepOff) const {
+  return {.ignoreCharacters = true,
+          .playerVehicleData = aboard ? &*aboard : nullptr,
+          .allowVehicleChange = true,
+          .keepOff = keepOff};
+}
+
+std::map<OverworldLocation, OverworldMapGenerator::PathTo> OverworldMapGenerator::WaysToObjects() const {
+  std::map<OverworldLocation, PathTo> found;
+  for (const OverworldTile* tile : populatedTiles) {
+    PathTo path = generatedMap->GetPath(playerStartLocation, tile->Location(), SearchOptions());
+    if (!path.empty()) found.emplace(tile->Location(), std::move(path));
+  }
+  return found;
+}
+
+// A party cannot walk past somebody who stands in a narrow way, so what lies behind would be out of reach.
+bool OverworldMapGenerator::IsInTheWayOfAnother(const OverworldTile& tile,
+                                                const std::map<OverworldLocation, PathTo>& ways) const {
+  const OverworldLocation& at = tile.Location();
+  return std::ranges::any_of(ways, [&](const auto& way) {
+    return Contains(way.second, at) && generatedMap->GetPath(playerStartLocation, way.first, SearchOptions(at)).empty();
+  });
+}
+
+Ref<OverworldTile> OverworldMapGenerator::TakeAnyReachableTile(bool checkStructure,
+                                                               const std::map<OverworldLocation, PathTo>* waysToKeep) {
+  auto tiles = Where(generatedMap->AllTiles(), [&](const auto& tile) {
     return tile->Location() != playerStartLocation && !IsTilePopulated(*tile);
   });
   Shuffle(tiles);
   SortBy(tiles, [&](const auto& tile) { return !VerifyTile(*tile, checkStructure); });
-  const auto taken = Find(tiles, [this](const auto& tile) { return ways->OpenWayTo(tile->Location()); });
+  const auto taken = Find(tiles, [&](const auto& tile) {
+    return !(waysToKeep && IsInTheWayOfAnother(*tile, *waysToKeep)) && ways->OpenWayTo(tile->Location());
+  });
   if (taken) populatedTiles.insert(taken.Get());
   return taken;
 }

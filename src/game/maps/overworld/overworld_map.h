@@ -31,6 +31,8 @@ struct PathOptions {
   // With `allowVehicleChange`, told of each tile of the path that is travelled on a vehicle.
   std::function<void(const Ref<OverworldVehicleData>&, const OverworldLocation&)> onVehicleLocationChanged = nullptr;
   bool includeHiddenTiles = false;
+  // A tile to go round, as if somebody stood there; it may still end the path.
+  std::optional<OverworldLocation> keepOff;
 };
 
 // The live map over one map's data. An operation on a location that is not on the map leaves a breadcrumb and does

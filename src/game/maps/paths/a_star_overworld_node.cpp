@@ -13,7 +13,7 @@ double AStarOverworldNode::Calculate() const {
 std::unique_ptr<GridNode> AStarOverworldNode::StepTo(const OverworldTile& tile) const {
   if (!tile.IsVisible() && !options->ignoreCharacters && !options->includeHiddenTiles) return nullptr;
   const bool isGoal = tile.Location() == Search().Goal();
-  if (tile.HasStructure() && !isGoal) return nullptr;
+  if ((tile.HasStructure() || options->keepOff == tile.Location()) && !isGoal) return nullptr;
   if (!vehicleData || vehicleData->type == OverworldVehicleType::None) return WalkTo(tile, isGoal);
   return vehicleData->type == OverworldVehicleType::Ship ? SailTo(tile, isGoal) : nullptr;
 }
