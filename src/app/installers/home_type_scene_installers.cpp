@@ -67,7 +67,9 @@ void GuildSceneInstaller::InstallBindings(Container& container) {
                                               PlayerViewingContextSource::GuildScene, ContextHealthBehaviour::Heal);
   container.BindValue(EpisodeType::Guild);
   InstallEpisodeMapBindings(container, EpisodeType::Guild);
+  BindEpisodeMapViews(container, GetScene());
   InstallStagePopupForwarding(container, EpisodeType::Guild);
+  InstallGuildHud(container);
   InstallExploreResultScreens(container);
 }
 

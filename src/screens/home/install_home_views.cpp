@@ -4,6 +4,7 @@
 #include "engine/templates/component_registry.h"
 #include "screens/home/calendar/daily_calendar_ui_controller.h"
 #include "screens/home/calendar/daily_calendar_view.h"
+#include "screens/home/guild/guild_screen_hud.h"
 #include "screens/home/hud/episode_screen_hud_view_model.h"
 #include "screens/home/hud/home_action_buttons.h"
 #include "screens/home/hud/home_bubbles.h"
@@ -24,6 +25,13 @@ void InstallHomeHud(Container& scene) {
   scene.Bind<EpisodeScreenHUDViewModel>().NonLazy();
 }
 
+void InstallGuildHud(Container& scene) {
+  scene.DeclareSignal<RewardTickSignal>();
+  scene.Bind<HUDRewardsTimerHandler>();
+  scene.Bind<GuildScreenHudViewModel>().NonLazy();
+  scene.Bind<HomeActionButtonsViewModel>().As<IHomeActionButtonsViewModel>();
+}
+
 void InstallHomeKingdomScreens(Container& scene) { InstallDailyCalendar(scene); }
 
 void InstallHomeServices(Container& project) { project.Bind<QuestIdSpriteProvider>().As<IQuestIdSpriteProvider>(); }
@@ -31,6 +39,8 @@ void InstallHomeServices(Container& project) { project.Bind<QuestIdSpriteProvide
 void RegisterHomeViews(engine::ComponentRegistry& views) {
   views.Add<HomeActionButtons>("HomeActionButtons");
   views.Add<EpisodeScreenHUDView>("EpisodeScreenHUDView");
+  views.Add<GuildScreenHudView>("GuildScreenHudView");
+  views.Add<GuildBubble>("GuildBubble");
   views.Add<ChatBubble>("ChatBubble");
   views.Add<RecruitBubble>("RecruitBubble");
   views.Add<SimpleHideUnlockableHudElementView>("SimpleHideUnlockableHudElementView");

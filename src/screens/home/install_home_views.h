@@ -9,6 +9,8 @@ class ComponentRegistry;
 
 // The HUD over the episode map, and the settings screen, in a home-type scene.
 void InstallHomeHud(Container& scene);
+// The guild map's HUD, in the guild scene.
+void InstallGuildHud(Container& scene);
 // The daily calendar, which the kingdom offers.
 void InstallHomeKingdomScreens(Container& scene);
 // The project's own services of the home screens.

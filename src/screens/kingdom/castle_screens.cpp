@@ -20,6 +20,7 @@
 #include "game/progress/unlocks/unlock_item_type.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/signals/general_signals.h"
+#include "screens/not_open_yet/screen_controllers.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
@@ -147,6 +148,14 @@ void CastleOverviewScreenViewModel::OnGoButtonClicked(IKingdomLevelMission& miss
       break;
     case Type::CollectTournamentPoints:
       screens->ShowArena();
+      break;
+    case Type::CompleteCampaignStages:
+    case Type::CompleteCampaignDifficulty:
+      campaignsUIController->ShowCampaigns(false);
+      break;
+    case Type::CompleteTrialByLevel:
+    case Type::CompleteKingTrials:
+      (void)ravezezoUIController->Show({}, {});
       break;
     default:
       break;

@@ -16,7 +16,9 @@ class IKingdomStructureSpriteProvider;
 struct EnergyConfiguration;
 class ILocalPlayerProvider;
 class IPartyMgmtUIController;
+class ICampaignsUIController;
 class IProjectContextSignalBus;
+class IRavezezoUIController;
 class IUnlockConditionsManager;
 
 // A mission that stands between the castle and its next level, as its row shows it.
@@ -82,6 +84,8 @@ class CastleOverviewScreenViewModel : public Tracked {
   Inject<IPlayerKingdomLevelManager> kingdomLevelManager;
   Inject<IPartyMgmtUIController> partyMgmtUIController;
   Inject<IProjectContextSignalBus> projectContextSignalBus;
+  Inject<ICampaignsUIController> campaignsUIController;
+  Inject<IRavezezoUIController> ravezezoUIController;
 };
 
 class CastleUpgradeScreen;

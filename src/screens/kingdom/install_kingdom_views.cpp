@@ -2,21 +2,32 @@
 
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
+#include "screens/home/hud/home_action_buttons.h"
+#include "screens/kingdom/bubbles/kingdom_bubbles.h"
 #include "screens/kingdom/castle_screens.h"
 #include "screens/kingdom/kingdom_hud.h"
 #include "screens/kingdom/kingdom_structure.h"
 #include "screens/kingdom/kingdom_structure_sprite_provider.h"
 #include "screens/kingdom/kingdom_structure_view_models.h"
+#include "screens/kingdom/play_modes/play_modes_manager.h"
+#include "screens/kingdom/play_modes/play_modes_view.h"
 
 namespace velmora {
 
 void InstallKingdomProject(Container& project) {
   project.Bind<KingdomStructureSpriteProvider>().As<IKingdomStructureSpriteProvider>();
+  project.Bind<PlayModesManager>().As<IPlayModesManager>();
 }
 
 void InstallKingdomStructures(Container& scene) {
   scene.DeclareSignal<KingdomSceneOpenScreenRequestedSignal>();
   scene.DeclareSignal<RequestFocusOnKingdomStructureSignal>();
+  scene.Bind<KingdomScreenHUDViewModel>();
+  scene.Bind<PlayModesListItemViewModelProvider>();
+  scene.Bind<QuestsBubbleViewModel>().As<QuestsBubbleViewModel, IQuestsBubbleViewModel>();
+  scene.Bind<SeasonBubbleViewModel>().As<SeasonBubbleViewModel, ISeasonBubbleViewModel>();
+  // The guild story row goes where the home's guild button goes.
+  scene.Bind<HomeActionButtonsViewModel>().As<IHomeActionButtonsViewModel>();
   scene.Bind<CastleOverviewScreenViewModel>();
   scene.Bind<CastleUpgradeScreenViewModel>();
   scene.Bind<KingdomStructureViewModelTreasury>().As<IKingdomStructureViewModel>();
@@ -54,6 +65,12 @@ void RegisterKingdomViews(engine::ComponentRegistry& views) {
   views.Add<KingdomStructureLockedIndication>("KingdomStructureLockedIndication");
   views.Add<KingdomStructureNewIndication>("KingdomStructureNewIndication");
   views.Add<KingdomStructureCharactersContainer>("KingdomStructureCharactersContainer");
+  views.Add<PlayModesView>("PlayModesView");
+  views.Add<QuestsBubbleView>("QuestsBubbleView");
+  views.Add<SeasonBubbleView>("SeasonBubbleView");
+  views.Add<PlayModesListItem>("PlayModesListItem");
+  views.Add<StoryPlayModeListItem>("StoryPlayModeListItem");
+  views.Add<StoryPlayModeEpisodePage>("StoryPlayModeEpisodePage");
 }
 
 }  // namespace velmora

@@ -1,10 +1,14 @@
 #include "screens/kingdom/kingdom_hud.h"
 
+#include "core/log/vortisan_logger.h"
 #include "core/signals/signal_bus.h"
+#include "core/text/format.h"
 #include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/unlocks/i_unlock_conditions_manager.h"
 #include "game/services/audio/i_audio_manager.h"
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "game/session/signals/general_signals.h"
+#include "screens/kingdom/play_modes/play_modes_manager.h"
 #include "screens/maps_view/episode/camera/pinchable_scroll_rect.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 
@@ -26,6 +30,7 @@ void KingdomScreenFocusableObjects::FocusOnStructureIfPossible(KingdomStructureT
 void KingdomScreenHUDView::Bind(Binder& b) {
   Component::Bind(b);
   b("focusableObjects", focusableObjects);
+  b.Optional("playmodesButtonNewIndciator", playmodesButtonNewIndciator);
   b("PlayModesTapped", &KingdomScreenHUDView::PlayModesTapped);
 }
 
@@ -34,7 +39,9 @@ void KingdomScreenHUDView::OnEnabled() {
   signalBus->Subscribe<KingdomSceneOpenScreenRequestedSignal>(this, &KingdomScreenHUDView::OnOpenScreenRequested);
   signalBus->Subscribe<RequestFocusOnKingdomStructureSignal>(this, &KingdomScreenHUDView::OnFocusRequested);
   // The castle overview opens each time the popups of newly unlocked features are done.
-  signalBus->Subscribe<FeaturesFinishedUnlockingSignal>(this, &KingdomScreenHUDView::DisplayCastleOverview);
+  signalBus->Subscribe<FeaturesFinishedUnlockingSignal>(this, &KingdomScreenHUDView::OnFeaturesUnlocked);
+  viewModel->onVisitPlaymode.Add(this, &KingdomScreenHUDView::RefreshPlayModesIndicator);
+  RefreshPlayModesIndicator();
   HandleInput();
   audioManager->PushKingdomSceneMusic();
 }
@@ -42,7 +49,10 @@ void KingdomScreenHUDView::OnEnabled() {
 void KingdomScreenHUDView::OnDisabled() {
   signalBus->TryUnsubscribe<KingdomSceneOpenScreenRequestedSignal>(this, &KingdomScreenHUDView::OnOpenScreenRequested);
   signalBus->TryUnsubscribe<RequestFocusOnKingdomStructureSignal>(this, &KingdomScreenHUDView::OnFocusRequested);
-  signalBus->TryUnsubscribe<FeaturesFinishedUnlockingSignal>(this, &KingdomScreenHUDView::DisplayCastleOverview);
+  signalBus->TryUnsubscribe<FeaturesFinishedUnlockingSignal>(this, &KingdomScreenHUDView::OnFeaturesUnlocked);
+  if (KingdomScreenHUDViewModel* model = viewModel.TryGet()) {
+    model->onVisitPlaymode.Remove(this, &KingdomScreenHUDView::RefreshPlayModesIndicator);
+  }
   audioManager->PopKingdomSceneMusic();
   Component::OnDisabled();
 }
@@ -66,7 +76,7 @@ void KingdomScreenHUDView::HandleInput() {
       if (screens) screens->ShowArena();
       break;
     case KingdomScreenToShow::PlayModes:
-      DisplayPlayModes(true);
+      viewModel->DisplayPlayModes(true, input.playModeToFocus);
       break;
     default:
       break;
@@ -88,12 +98,58 @@ void KingdomScreenHUDView::DisplayCastleOverview() {
   if (const auto screens = MapScreensManager::NullableInstance()) screens->ShowCastleScreen();
 }
 
-void KingdomScreenHUDView::DisplayPlayModes(bool isFromBackButton) {
+void KingdomScreenHUDView::PlayModesTapped() { viewModel->DisplayPlayModes(false); }
+
+void KingdomScreenHUDView::OnFeaturesUnlocked() {
+  RefreshPlayModesIndicator();
+  DisplayCastleOverview();
+}
+
+void KingdomScreenHUDView::RefreshPlayModesIndicator() {
+  if (playmodesButtonNewIndciator) playmodesButtonNewIndciator->SetActive(viewModel->HasNewPlayModes());
+}
+
+void KingdomScreenHUDViewModel::Initialize() {
+  playModesManager->onVisitedPlayMode.Add(this, &KingdomScreenHUDViewModel::OnVisitPlaymodeHandler);
+}
+
+void KingdomScreenHUDViewModel::Dispose() {
+  playModesManager->onVisitedPlayMode.Remove(this, &KingdomScreenHUDViewModel::OnVisitPlaymodeHandler);
+}
+
+UnlockItemType KingdomScreenHUDViewModel::PlayModeItemTypeToUnlockable(PlayModeType itemType) {
+  switch (itemType) {
+    case PlayModeType::Campaigns:
+    case PlayModeType::Challenges:
+      return UnlockItemType::Campaigns;
+    case PlayModeType::DedOvoArena:
+      return UnlockItemType::DedOvoArena;
+    case PlayModeType::Tournaments:
+      return UnlockItemType::Tournaments;
+    case PlayModeType::GuildStory:
+      return UnlockItemType::GuildStory;
+    case PlayModeType::GuildCampaigns:
+      return UnlockItemType::GuildCampaigns;
+    case PlayModeType::Ravezezo:
+      return UnlockItemType::Ravezezo;
+  }
+  VortisanLogger::LogReportedError(Format("Unhandled itemType: {0}", static_cast<int32_t>(itemType)));
+  return UnlockItemType::Campaigns;
+}
+
+bool KingdomScreenHUDViewModel::HasNewPlayModes() const {
+  for (const PlayModeType mode : EnumValues<PlayModeType>()) {
+    if (playModesManager->DidVisitPlaymode(mode)) continue;
+    if (unlockConditionsManager->IsUnlocked(PlayModeItemTypeToUnlockable(mode))) return true;
+  }
+  return false;
+}
+
+void KingdomScreenHUDViewModel::DisplayPlayModes(bool isFromBackButton, std::optional<PlayModeType> playModeToFocus) {
   if (gameProgressManager->IsComplete(gameProgressManager->PlayModesUnlockStageId(), SagaDifficulty::Normal)) {
-    if (const auto screens = MapScreensManager::NullableInstance()) screens->ShowPlayModes();
+    if (const auto screens = MapScreensManager::NullableInstance()) screens->ShowPlayModes(playModeToFocus);
     return;
   }
-  // Before the play modes open, an input that asks for them is dropped, and the button leads back to the story.
   if (isFromBackButton) return;
   (void)gameSceneManager->LoadHomeScene(
       HomeSceneInputDto{.screenToShow = HomeScreenToShow::None,

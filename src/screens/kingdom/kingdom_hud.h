@@ -3,13 +3,20 @@
 #include <optional>
 #include <vector>
 
+#include "core/di/lifecycle.h"
+#include "core/ownership/event.h"
+#include "core/ownership/tracked.h"
 #include "engine/view.h"
 #include "game/progress/kingdom/kingdom_structure_type.h"
+#include "game/progress/unlocks/play_mode_type.h"
+#include "game/progress/unlocks/unlock_item_type.h"
 #include "game/session/scenes/scene_messages.h"
 
 namespace velmora {
 
 class IAudioManager;
+class IPlayModesManager;
+class IUnlockConditionsManager;
 class IGameProgressManager;
 class IGameSceneManager;
 class ISceneContextSignalBus;
@@ -37,12 +44,35 @@ class KingdomScreenFocusableObjects : public Component {
   std::vector<Weak<SceneObject>> kingdomStructures;
 };
 
-// The kingdom's HUD: the way to the play modes, the screen that another scene asked for, and the focus on a building.
+// What the kingdom's HUD asks: whether an open play mode waits to be tried, and the way to the play modes.
+class KingdomScreenHUDViewModel : public IInitializable, public IDisposable, public Tracked {
+ public:
+  void Initialize() override;
+  void Dispose() override;
+  // Before the play modes unlock, the button leads back to the story and an input that asks for them is dropped.
+  void DisplayPlayModes(bool isFromBackButton, std::optional<PlayModeType> playModeToFocus = {});
+  bool HasNewPlayModes() const;
+  // Reports an error for a value outside the modes, and answers with the campaigns' feature.
+  static UnlockItemType PlayModeItemTypeToUnlockable(PlayModeType itemType);
+
+  Event<> onVisitPlaymode;
+
+ private:
+  void OnVisitPlaymodeHandler(PlayModeType) { onVisitPlaymode(); }
+
+  Inject<IGameSceneManager> gameSceneManager;
+  Inject<IUnlockConditionsManager> unlockConditionsManager;
+  Inject<IGameProgressManager> gameProgressManager;
+  Inject<IPlayModesManager> playModesManager;
+};
+
+// The kingdom's HUD: the way to the play modes with its new mark, the screen that another scene asked for, and the
+// focus on a building.
 class KingdomScreenHUDView : public Component {
  public:
   void Bind(Binder& b) override;
-  void DisplayPlayModes(bool isFromBackButton);
-  void PlayModesTapped() { DisplayPlayModes(false); }
+  void PlayModesTapped();
+  void RefreshPlayModesIndicator();
 
  protected:
   void OnEnabled() override;
@@ -55,13 +85,15 @@ class KingdomScreenHUDView : public Component {
   void OnFocusRequested(const RequestFocusOnKingdomStructureSignal& signal);
   void DisplayCastleOverview();
 
+  void OnFeaturesUnlocked();
+
   Weak<KingdomScreenFocusableObjects> focusableObjects;
+  Weak<SceneObject> playmodesButtonNewIndciator;
   std::optional<KingdomStructureType> structureToFocus;
   Inject<KingdomSceneMessage> kingdomSceneMessage;
   Inject<IAudioManager> audioManager;
   Inject<ISceneContextSignalBus> signalBus;
-  Inject<IGameProgressManager> gameProgressManager;
-  Inject<IGameSceneManager> gameSceneManager;
+  Inject<KingdomScreenHUDViewModel> viewModel;
 };
 
 }  // namespace velmora

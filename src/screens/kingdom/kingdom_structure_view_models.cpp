@@ -89,6 +89,18 @@ KingdomCollectBubbleInfo KingdomStructureViewModelBase::CollectBubbleInfo() {
   return {true, CollectBubbleSprite(), CollectBubbleColor()};
 }
 
+bool KingdomStructureViewModelBase::IsLocked() {
+  return unlockItem && !unlockConditionsManager->IsUnlocked(*unlockItem);
+}
+
+std::string KingdomStructureViewModelBase::UnlockStageId() {
+  return unlockItem ? unlockConditionsManager->UnlockStageId(*unlockItem) : std::string();
+}
+
+int32_t KingdomStructureViewModelBase::UnlockKingdomLevel() {
+  return unlockItem && unlocksAtKingdomLevel ? unlockConditionsManager->UnlockKingdomLevel(*unlockItem) : -1;
+}
+
 std::string KingdomStructureViewModelBase::Title() {
   if (!IsLocked()) return {};  // an unlocked building shows no title, with or without its bubble
   if (!lockedTitle.empty()) return lockedTitle;
@@ -158,12 +170,6 @@ void KingdomStructureViewModelTreasury::HandleOnCollectClick(Vector3) { kingdomS
 
 // Forge.
 
-bool KingdomStructureViewModelForge::IsLocked() { return !unlockConditionsManager->IsUnlocked(UnlockItemType::Forge); }
-
-std::string KingdomStructureViewModelForge::UnlockStageId() {
-  return unlockConditionsManager->UnlockStageId(UnlockItemType::Forge);
-}
-
 bool KingdomStructureViewModelForge::ShouldShowCollectBubble() {
   const Ref<Player> player = LocalPlayer();
   return player && player->Data().forgeData && player->Data().forgeData->AvailableItemToCollect();
@@ -174,18 +180,6 @@ void KingdomStructureViewModelForge::HandleOnClickSpecific() { kingdomScreensUIC
 void KingdomStructureViewModelForge::HandleOnCollectClick(Vector3) { kingdomScreensUIController->ShowForge(); }
 
 // Arena.
-
-bool KingdomStructureViewModelDedOvoArena::IsLocked() {
-  return !unlockConditionsManager->IsUnlocked(UnlockItemType::DedOvoArena);
-}
-
-std::string KingdomStructureViewModelDedOvoArena::UnlockStageId() {
-  return unlockConditionsManager->UnlockStageId(UnlockItemType::DedOvoArena);
-}
-
-int32_t KingdomStructureViewModelDedOvoArena::UnlockKingdomLevel() {
-  return unlockConditionsManager->UnlockKingdomLevel(UnlockItemType::DedOvoArena);
-}
 
 std::string KingdomStructureViewModelDedOvoArena::StructureName() {
   return GameConsts::KingdomStructure::ARENA_STRUCTURE;
@@ -370,18 +364,6 @@ void KingdomStructureViewModelExpedition::HandleOnCollectClick(Vector3) {
 
 // Altar of souls.
 
-bool KingdomStructureViewModelAscensionAltar::IsLocked() {
-  return !unlockConditionsManager->IsUnlocked(UnlockItemType::RankUpAltar);
-}
-
-std::string KingdomStructureViewModelAscensionAltar::UnlockStageId() {
-  return unlockConditionsManager->UnlockStageId(UnlockItemType::RankUpAltar);
-}
-
-int32_t KingdomStructureViewModelAscensionAltar::UnlockKingdomLevel() {
-  return unlockConditionsManager->UnlockKingdomLevel(UnlockItemType::RankUpAltar);
-}
-
 std::string KingdomStructureViewModelAscensionAltar::StructureName() {
   return GameConsts::KingdomStructure::ALTAR_OF_SOULS;
 }
@@ -401,14 +383,6 @@ bool KingdomStructureViewModelAscensionAltar::ShouldShowNewIndication() {
 void KingdomStructureViewModelAscensionAltar::HandleOnClickSpecific() { projectSignalBus->Fire(AltarOpenSignal{}); }
 
 // Training grounds.
-
-bool KingdomStructureViewModelTrainingGrounds::IsLocked() {
-  return !unlockConditionsManager->IsUnlocked(UnlockItemType::TrainingGrounds);
-}
-
-std::string KingdomStructureViewModelTrainingGrounds::UnlockStageId() {
-  return unlockConditionsManager->UnlockStageId(UnlockItemType::TrainingGrounds);
-}
 
 bool KingdomStructureViewModelTrainingGrounds::ShouldShowCollectBubble() {
   return LocalPlayer() && trainingGroundsController->IsAnyTrainingCharacterReadyForLevelUp();
@@ -446,18 +420,6 @@ void KingdomStructureViewModelTrainingGrounds::HandleOnCollectClick(Vector3) {
 }
 
 // Pillars of power.
-
-bool KingdomStructureViewModelPillarsOfPower::IsLocked() {
-  return !unlockConditionsManager->IsUnlocked(UnlockItemType::PillarsOfPower);
-}
-
-std::string KingdomStructureViewModelPillarsOfPower::UnlockStageId() {
-  return unlockConditionsManager->UnlockStageId(UnlockItemType::PillarsOfPower);
-}
-
-int32_t KingdomStructureViewModelPillarsOfPower::UnlockKingdomLevel() {
-  return unlockConditionsManager->UnlockKingdomLevel(UnlockItemType::PillarsOfPower);
-}
 
 void KingdomStructureViewModelPillarsOfPower::HandleOnClickSpecific() {
   projectSignalBus->Fire(PillarsOfPowerOpenSignal{});

@@ -19,6 +19,7 @@
 #include "game/maps/overworld/party_animation_type.h"
 #include "game/progress/kingdom/i_player_kingdom_level_manager.h"
 #include "game/progress/kingdom/kingdom_structure_type.h"
+#include "game/progress/unlocks/unlock_item_type.h"
 
 namespace velmora {
 
@@ -104,7 +105,12 @@ class IKingdomStructureViewModel {
 // The rules that every building shares: its lock texts, the visited memory behind the new glow, and the bubble.
 class KingdomStructureViewModelBase : public IKingdomStructureViewModel, public Tracked {
  public:
-  explicit KingdomStructureViewModelBase(KingdomStructureType structureType) : structureType(structureType) {}
+  // A building that a feature's unlocking opens names that feature; some of them open at a castle level instead of
+  // a stage.
+  explicit KingdomStructureViewModelBase(KingdomStructureType structureType,
+                                         std::optional<UnlockItemType> unlockItem = std::nullopt,
+                                         bool unlocksAtKingdomLevel = false)
+      : structureType(structureType), unlockItem(unlockItem), unlocksAtKingdomLevel(unlocksAtKingdomLevel) {}
 
   KingdomStructureType Type() const override { return structureType; }
   std::string Title() override;
@@ -113,6 +119,7 @@ class KingdomStructureViewModelBase : public IKingdomStructureViewModel, public 
   bool ShouldDismissCollectButtonAfterTap() const override { return false; }
   KingdomProgressBarType ProgressBarType() override { return KingdomProgressBarType::None; }
   KingdomProgressData ProgressData() override { return {}; }
+  bool IsLocked() override;
   std::string LockedTooltipText() override;
   std::optional<KingdomStructureCharacters> CharactersData() override { return std::nullopt; }
   bool WasVisited() override;
@@ -132,8 +139,8 @@ class KingdomStructureViewModelBase : public IKingdomStructureViewModel, public 
   virtual bool ShouldShowCollectBubble() = 0;
   virtual std::string CollectBubbleSprite();
   virtual Color CollectBubbleColor();
-  virtual std::string UnlockStageId() { return {}; }
-  virtual int32_t UnlockKingdomLevel() { return -1; }
+  virtual std::string UnlockStageId();
+  virtual int32_t UnlockKingdomLevel();
   virtual std::string StructureName() { return SpacedName(EnumName(structureType)); }
   virtual void HandleOnClickSpecific() = 0;
   virtual int32_t GetVisitedStructureId() { return static_cast<int32_t>(structureType); }
@@ -142,6 +149,8 @@ class KingdomStructureViewModelBase : public IKingdomStructureViewModel, public 
   void TriggerRequestSetupUI() { onVisited(); }
 
   KingdomStructureType structureType;
+  std::optional<UnlockItemType> unlockItem;
+  bool unlocksAtKingdomLevel = false;
   std::string lockedTitle;
   std::string lockedTooltip;
   bool isShowingCollectBubble = false;
@@ -169,20 +178,19 @@ class KingdomStructureViewModelTreasury : public KingdomStructureViewModelBase {
 
 class KingdomStructureViewModelForge : public KingdomStructureViewModelBase {
  public:
-  KingdomStructureViewModelForge() : KingdomStructureViewModelBase(KingdomStructureType::Forge) {}
-  bool IsLocked() override;
+  KingdomStructureViewModelForge()
+      : KingdomStructureViewModelBase(KingdomStructureType::Forge, UnlockItemType::Forge) {}
   void HandleOnCollectClick(Vector3) override;
 
  protected:
   bool ShouldShowCollectBubble() override;
-  std::string UnlockStageId() override;
   void HandleOnClickSpecific() override;
 };
 
 class KingdomStructureViewModelDedOvoArena : public KingdomStructureViewModelBase {
  public:
-  KingdomStructureViewModelDedOvoArena() : KingdomStructureViewModelBase(KingdomStructureType::DedOvoArena) {}
-  bool IsLocked() override;
+  KingdomStructureViewModelDedOvoArena()
+      : KingdomStructureViewModelBase(KingdomStructureType::DedOvoArena, UnlockItemType::DedOvoArena, true) {}
   bool ShouldShowNotification() override { return defendingCharacters.empty(); }
   std::optional<KingdomStructureCharacters> CharactersData() override;
   void HandleOnCollectClick(Vector3) override {}
@@ -190,8 +198,6 @@ class KingdomStructureViewModelDedOvoArena : public KingdomStructureViewModelBas
  protected:
   bool ShouldShowCollectBubble() override { return false; }
   std::string CollectBubbleSprite() override { return {}; }
-  std::string UnlockStageId() override;
-  int32_t UnlockKingdomLevel() override;
   std::string StructureName() override;
   void HandleOnClickSpecific() override;
 
@@ -270,16 +276,14 @@ class KingdomStructureViewModelExpedition : public KingdomStructureViewModelBase
 
 class KingdomStructureViewModelAscensionAltar : public KingdomStructureViewModelBase {
  public:
-  KingdomStructureViewModelAscensionAltar() : KingdomStructureViewModelBase(KingdomStructureType::AscensionAltar) {}
-  bool IsLocked() override;
+  KingdomStructureViewModelAscensionAltar()
+      : KingdomStructureViewModelBase(KingdomStructureType::AscensionAltar, UnlockItemType::RankUpAltar, true) {}
   bool ShouldShowNewIndication() override;
   void HandleOnCollectClick(Vector3) override {}
 
  protected:
   bool ShouldShowCollectBubble() override { return false; }
   std::string CollectBubbleSprite() override { return {}; }
-  std::string UnlockStageId() override;
-  int32_t UnlockKingdomLevel() override;
   std::string StructureName() override;
   void HandleOnClickSpecific() override;
   int32_t GetVisitedStructureId() override;
@@ -290,15 +294,14 @@ class KingdomStructureViewModelAscensionAltar : public KingdomStructureViewModel
 
 class KingdomStructureViewModelTrainingGrounds : public KingdomStructureViewModelBase {
  public:
-  KingdomStructureViewModelTrainingGrounds() : KingdomStructureViewModelBase(KingdomStructureType::TrainingGrounds) {}
-  bool IsLocked() override;
+  KingdomStructureViewModelTrainingGrounds()
+      : KingdomStructureViewModelBase(KingdomStructureType::TrainingGrounds, UnlockItemType::TrainingGrounds) {}
   bool ShouldShowNotification() override;
   std::optional<KingdomStructureCharacters> CharactersData() override;
   void HandleOnCollectClick(Vector3) override;
 
  protected:
   bool ShouldShowCollectBubble() override;
-  std::string UnlockStageId() override;
   void HandleOnClickSpecific() override;
 
  private:
@@ -310,15 +313,13 @@ class KingdomStructureViewModelTrainingGrounds : public KingdomStructureViewMode
 
 class KingdomStructureViewModelPillarsOfPower : public KingdomStructureViewModelBase {
  public:
-  KingdomStructureViewModelPillarsOfPower() : KingdomStructureViewModelBase(KingdomStructureType::PillarsOfPower) {}
-  bool IsLocked() override;
+  KingdomStructureViewModelPillarsOfPower()
+      : KingdomStructureViewModelBase(KingdomStructureType::PillarsOfPower, UnlockItemType::PillarsOfPower, true) {}
   void HandleOnCollectClick(Vector3) override {}
 
  protected:
   bool ShouldShowCollectBubble() override { return false; }
   std::string CollectBubbleSprite() override { return {}; }
-  std::string UnlockStageId() override;
-  int32_t UnlockKingdomLevel() override;
   void HandleOnClickSpecific() override;
 
  private:

@@ -22,8 +22,8 @@ Task<> NotOpenYet::Show(VoidPayload /*payload*/, ShowOptions options) {
 void InstallNotOpenYet(Container& container) {
   container.Bind<NotOpenYet>()
       .As<NotOpenYet, ICampaignsUIController, ISeasonOverviewController, ISeasonalBrewPacksUIController,
-          ICharacterCardUIController, IDedOvoUIController, IGetMoreArmySizeCapUIController, ILiveEventsUIController,
-          IGuildsUIController, IChatUIController, IInboxUIController, IAltarsUIController,
+          ICharacterCardUIController, IDedOvoUIController, IRavezezoUIController, IGetMoreArmySizeCapUIController,
+          ILiveEventsUIController, IGuildsUIController, IChatUIController, IInboxUIController, IAltarsUIController,
           ITutorialStepsUIController>();
 }
 

@@ -32,6 +32,8 @@ class ISeasonalBrewPacksUIController {
 };
 
 class IDedOvoUIController : public IUIController<> {};
+// The King's Trials.
+class IRavezezoUIController : public IUIController<> {};
 class IGetMoreArmySizeCapUIController : public IUIController<> {};
 class ILiveEventsUIController : public IUIController<> {};
 class IGuildsUIController : public IUIController<> {};

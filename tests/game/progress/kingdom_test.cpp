@@ -118,6 +118,14 @@ TEST_F(KingdomTest, AStructureStoresNoMoreThanItsMaximum) {
   EXPECT_EQ(structures.GetKingdomStructureLevel(KingdomStructureType::Castle), 3);
 }
 
+TEST_F(KingdomTest, AnUnlevelledStructureNamesItselfOnceWhenAskedItsLevel) {
+  auto& structures = Get<IKingdomStructureUpgradeManager>();
+  EXPECT_EQ(structures.GetKingdomStructureLevel(KingdomStructureType::Treasury), 0);
+  EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Max level for Treasury is not defined"});
+  EXPECT_EQ(structures.GetKingdomStructureLevel(KingdomStructureType::Treasury), 0);
+  EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(KingdomTest, ACastleLevelReplacesAFeaturesStage) {
   Complete("0-1");
   EXPECT_TRUE(Unlocks().IsUnlocked(UnlockItemType::Ravezezo));

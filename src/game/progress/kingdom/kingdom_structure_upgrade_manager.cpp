@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/log/vortisan_logger.h"
+#include "core/text/enum.h"
+#include "core/text/format.h"
 #include "game/party/training_grounds/training_grounds_data_provider.h"
 #include "game/player/saved_data_provider.h"
 #include "game/progress/kingdom/i_kingdom_structure_sprite_provider.h"
@@ -22,7 +24,8 @@ Ref<KingdomStructureUpgradeLevelData> KingdomStructureUpgradeManager::FindUpgrad
 int32_t KingdomStructureUpgradeManager::GetMaxLevel(KingdomStructureType type) const {
   if (type == KingdomStructureType::Castle) return kingdomLevelsData->HighestLevel();
   if (type == KingdomStructureType::TrainingGrounds) return trainingGroundsDataProvider->MaxLevel();
-  VortisanLogger::LogReportedError("Max level for {type} is not defined");
+  // Only the castle and the training grounds grow; no other building is levelled, so asking for one is a caller's slip.
+  VortisanLogger::LogReportedError(Format("Max level for {0} is not defined", EnumName(type)));
   return 0;
 }
 

@@ -17,6 +17,7 @@
 #include "game/session/i_support_mail.h"
 #include "game/session/signals/general_signals.h"
 #include "screens/battle_view/defeat/defeat_popup.h"
+#include "screens/kingdom/play_modes/play_modes_view.h"
 #include "screens/maps_view/episode/episode_signals.h"
 #include "screens/not_open_yet/not_open_yet.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
@@ -197,6 +198,13 @@ void MapScreensManager::ShowSeasonalQuests() { seasonOverviewController->ShowTab
 void MapScreensManager::ShowSeasonalChallenges() { seasonOverviewController->ShowTab(SeasonsScreenTabs::Challenges); }
 
 void MapScreensManager::ShowSeasonalBrewPacks() { seasonalBrewPacksUIController->PresentSeasonalBrewPacksScreen(); }
+
+void MapScreensManager::ShowPlayModes(std::optional<PlayModeType> playModeToFocus) {
+  ShowScreen(playModesView, true);
+  if (playModesView) {
+    if (const Weak<PlayModesView> view = playModesView->Get<PlayModesView>()) view->ScrollToPlayMode(playModeToFocus);
+  }
+}
 
 void MapScreensManager::ShowQuestsChallenges() {
   screensStackManager->CloseAllScreens();

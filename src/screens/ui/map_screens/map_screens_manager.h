@@ -8,6 +8,7 @@
 #include "game/progress/explore_results/i_explore_result_screens.h"
 #include "game/progress/rewards/chance/i_chance_reward_ui_controller.h"
 #include "game/progress/saga/i_episode_map_lookup_service.h"
+#include "game/progress/unlocks/play_mode_type.h"
 #include "game/progress/unlocks/unlock_item_type.h"
 #include "screens/ui/stack/screens_manager.h"
 
@@ -120,7 +121,8 @@ class MapScreensManager : public ScreensManager,
   void ShowRevivePopupFromDefeatPopup();
   // Readies the defeat popup for the party that lost, then shows it.
   void ShowDefeatPopup(std::vector<Ref<Character>> party, DefeatPopupOrigin origin, bool shouldHide);
-  void ShowPlayModes() { ShowScreen(playModesView, true); }
+  // Shows the play modes, scrolled to the one asked for, or to the top.
+  void ShowPlayModes(std::optional<PlayModeType> playModeToFocus = {});
   void ShowGetMoreArmyCapScreen(bool shouldHideOthers);
   // The top bar's army bar, which leaves the open screens be.
   void ShowGetMoreArmyCap() { ShowGetMoreArmyCapScreen(false); }

@@ -1,0 +1,108 @@
+#include "screens/home/guild/guild_screen_hud.h"
+
+#include <stdexcept>
+
+#include "core/signals/signal_bus.h"
+#include "core/text/format.h"
+#include "game/data/enums/episode_type.h"
+#include "game/player/player.h"
+#include "game/progress/progress_signals.h"
+#include "game/save/player_data.h"
+#include "game/session/i_local_player_provider.h"
+#include "game/session/scenes/i_game_scene_manager.h"
+#include "game/session/scenes/scene_messages.h"
+#include "game/social/guilds/guild_banner_data.h"
+#include "game/social/guilds/guild_item_data.h"
+#include "screens/home/hud/hud_timers.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/timers/text_timer_visuals.h"
+
+namespace velmora {
+
+void GuildScreenHudViewModel::Initialize() {
+  signalBus->Subscribe<EpisodeLoadedSignal>(this, &GuildScreenHudViewModel::OnEpisodeLoaded);
+}
+
+void GuildScreenHudViewModel::Dispose() {
+  signalBus->TryUnsubscribe<EpisodeLoadedSignal>(this, &GuildScreenHudViewModel::OnEpisodeLoaded);
+}
+
+void GuildScreenHudViewModel::OnEpisodeLoaded(const EpisodeLoadedSignal& signal) {
+  if (signal.episodeType == EpisodeType::Guild) HandleInput();
+}
+
+void GuildScreenHudViewModel::HandleInput() {
+  if (!guildSceneMessage->input) return;
+  const GuildScreenToShow screen = guildSceneMessage->input->PopScreenToShow();
+  switch (screen) {
+    case GuildScreenToShow::None:
+      return;
+    case GuildScreenToShow::CampaignsScreen:
+      ShowCampaignListScreen(false);
+      return;
+  }
+  throw std::out_of_range(Format("{0}: Unhandled screenToShow enum value!", static_cast<int32_t>(screen)));
+}
+
+void GuildScreenHudViewModel::ShowCampaignListScreen(bool /*shouldHideLoadingProgress*/) {
+  if (const auto screens = MapScreensManager::Instance()) screens->ShowGuildEventsTab();
+}
+
+void GuildScreenHudView::Bind(Binder& b) {
+  Component::Bind(b);
+  b("topHeader", topHeader);
+  b("mainHeader", mainHeader);
+  b("rewardsTextTimerVisuals", rewardsTextTimerVisuals);
+  b("GoHome", &GuildScreenHudView::GoHome);
+}
+
+void GuildScreenHudView::GoHome() {
+  (void)gameSceneManager->LoadHomeScene(std::nullopt, LoadingCanvasMode::ShowAndHideAuto);
+}
+
+void GuildScreenHudView::OnEnabled() {
+  Component::OnEnabled();
+  signalBus->Subscribe<EpisodeLoadedSignal>(this, &GuildScreenHudView::OnEpisodeLoaded);
+  HUDRewardsTimerHandler& rewards = *hudRewardsTimerHandler;
+  rewardsTextTimerVisuals->SetRefreshMethod([&rewards] { return rewards.RemainingSeconds(); }, false,
+                                            [&rewards] { rewards.OnTimerFinished(); }, std::nullopt, true);
+}
+
+void GuildScreenHudView::OnDisabled() {
+  if (ISceneContextSignalBus* bus = signalBus.TryGet()) {
+    bus->TryUnsubscribe<EpisodeLoadedSignal>(this, &GuildScreenHudView::OnEpisodeLoaded);
+  }
+  Component::OnDisabled();
+}
+
+void GuildScreenHudView::OnEpisodeLoaded(const EpisodeLoadedSignal& signal) {
+  topHeader->SetText(TOP_HEADER);
+  mainHeader->SetText(signal.episodeName);
+}
+
+void GuildBubble::Bind(Binder& b) {
+  Component::Bind(b);
+  b("guildName", guildName);
+  b("guildBanner", guildBanner);
+  b.Optional("notificationImage", notificationImage);
+  b("OnClick", &GuildBubble::OnClick);
+}
+
+void GuildBubble::OnStarted() {
+  Component::OnStarted();
+  const Ref<Player> player = localPlayerProvider->LocalPlayer();
+  if (!player || !player->Data().guildItemData) return;
+  SetBubbleImage(player->Data().guildItemData->banner);
+  SetGuildName(player->Data().guildItemData->displayName);
+}
+
+void GuildBubble::SetBubbleImage(const GuildBannerData& banner) {
+  // The banner takes its guild's colour; a colour that does not read keeps the picture's own.
+  if (const std::optional<Color> color = Color::Parse("#" + banner.color)) guildBanner->SetColor(*color);
+}
+
+void GuildBubble::OnClick() {
+  if (const auto screens = MapScreensManager::Instance()) screens->ShowGuilds();
+}
+
+}  // namespace velmora

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/di/inject.h"
+#include "core/di/lifecycle.h"
+#include "core/ownership/tracked.h"
+#include "engine/view.h"
+
+namespace velmora {
+
+class HUDRewardsTimerHandler;
+class IGameSceneManager;
+class ILocalPlayerProvider;
+class ISceneContextSignalBus;
+class TextTimerVisuals;
+struct EpisodeLoadedSignal;
+struct GuildBannerData;
+struct GuildSceneMessage;
+
+// The guild scene's side of its HUD: what another scene asked it to open, once the guild's map is on show. Stage
+// requests of either story go where their map is (the scene's forwarder).
+class GuildScreenHudViewModel : public IInitializable, public IDisposable, public Tracked {
+ public:
+  void Initialize() override;
+  void Dispose() override;
+  // Acts once: the request is emptied as it is read.
+  void HandleInput();
+  void ShowCampaignListScreen(bool shouldHideLoadingProgress);
+
+ private:
+  void OnEpisodeLoaded(const EpisodeLoadedSignal& signal);
+
+  Inject<GuildSceneMessage> guildSceneMessage;
+  Inject<ISceneContextSignalBus> signalBus;
+};
+
+// The guild map's title, its reward countdown and the way back to the story.
+class GuildScreenHudView : public Component {
+ public:
+  static constexpr char TOP_HEADER[] = "Guild Episode";
+
+  void Bind(Binder& b) override;
+  void GoHome();
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  void OnEpisodeLoaded(const EpisodeLoadedSignal& signal);
+
+  Weak<Text> topHeader;
+  Weak<Text> mainHeader;
+  Weak<TextTimerVisuals> rewardsTextTimerVisuals;
+  Inject<GuildScreenHudViewModel> viewModel;
+  Inject<ISceneContextSignalBus> signalBus;
+  Inject<HUDRewardsTimerHandler> hudRewardsTimerHandler;
+  Inject<IGameSceneManager> gameSceneManager;
+};
+
+// The player's guild: its banner and name, and the way to the guilds screen.
+class GuildBubble : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void SetBubbleImage(const GuildBannerData& banner);
+  void SetGuildName(const std::string& name) { guildName->SetText(name); }
+  void OnClick();
+
+ protected:
+  void OnStarted() override;
+
+ private:
+  Weak<Text> guildName;
+  Weak<Image> guildBanner;
+  Weak<SceneObject> notificationImage;
+  Inject<ILocalPlayerProvider> localPlayerProvider;
+};
+
+}  // namespace velmora

@@ -1,0 +1,165 @@
+#include "screens/kingdom/bubbles/kingdom_bubbles.h"
+
+#include "core/time/timestamps.h"
+#include "game/player/player.h"
+#include "game/progress/quests/player_side_quest_manager.h"
+#include "game/progress/seasons/i_season_manager.h"
+#include "game/progress/seasons/season.h"
+#include "game/progress/seasons/season_config.h"
+#include "game/session/i_local_player_provider.h"
+#include "screens/not_open_yet/screen_controllers.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/timers/text_timer_visuals.h"
+
+namespace velmora {
+
+// Quests.
+
+Ref<Player> QuestsBubbleViewModel::LocalPlayer() const { return localPlayerProvider->LocalPlayer(); }
+
+void QuestsBubbleViewModel::HandleEnable(std::function<void(bool)> callback) {
+  onNotificationChanged = std::move(callback);
+  Refresh();
+  subscribedPlayer = LocalPlayer();
+  if (!subscribedPlayer) return;
+  PlayerSideQuestManager& quests = subscribedPlayer->SideQuestManager();
+  quests.onSideQuestComplete.Add(this, &QuestsBubbleViewModel::OnQuestComplete);
+  quests.onSideQuestClaimed.Add(this, &QuestsBubbleViewModel::Refresh);
+  quests.onSideQuestListUpdated.Add(this, &QuestsBubbleViewModel::Refresh);
+}
+
+void QuestsBubbleViewModel::HandleDisable() {
+  if (subscribedPlayer) {
+    PlayerSideQuestManager& quests = subscribedPlayer->SideQuestManager();
+    quests.onSideQuestComplete.Remove(this, &QuestsBubbleViewModel::OnQuestComplete);
+    quests.onSideQuestClaimed.Remove(this, &QuestsBubbleViewModel::Refresh);
+    quests.onSideQuestListUpdated.Remove(this, &QuestsBubbleViewModel::Refresh);
+  }
+  subscribedPlayer = nullptr;
+  onNotificationChanged = nullptr;
+}
+
+void QuestsBubbleViewModel::Refresh() {
+  if (!onNotificationChanged) return;
+  const Ref<Player> player = LocalPlayer();
+  if (!player) return onNotificationChanged(false);
+  const PlayerSideQuestManager& quests = player->SideQuestManager();
+  onNotificationChanged(quests.HasCompletedQuests() || quests.HasCompletedSideQuests());
+}
+
+void QuestsBubbleViewModel::HandleClick() { uiController->ShowDailyQuests(); }
+
+void QuestsBubbleView::Bind(Binder& b) {
+  Component::Bind(b);
+  b("questNotification", questNotification);
+  b("questButton", questButton);
+}
+
+void QuestsBubbleView::OnEnabled() {
+  Component::OnEnabled();
+  const Weak<SceneObject> mark = questNotification;
+  viewModel->HandleEnable([mark](bool show) {
+    if (mark) mark->SetActive(show);
+  });
+  questButton->onClick.Add(this, &QuestsBubbleView::OnClick);
+}
+
+void QuestsBubbleView::OnDisabled() {
+  if (IQuestsBubbleViewModel* model = viewModel.TryGet()) model->HandleDisable();
+  if (questButton) questButton->onClick.Remove(this, &QuestsBubbleView::OnClick);
+  Component::OnDisabled();
+}
+
+// Season.
+
+void SeasonBubbleViewModel::HandleClick() { seasonController->ShowTab(SeasonsScreenTabs::Overview); }
+
+std::optional<std::string> SeasonBubbleViewModel::GetSprite() {
+  const Ref<Season> season = seasonManager->CurrentSeason();
+  if (!season || season->Config().bubbleSprite.empty()) return std::nullopt;
+  return season->Config().bubbleSprite;
+}
+
+void SeasonBubbleViewModel::HandleOnAwake() {
+  seasonManager->onSeasonUpdated.Add(this, &SeasonBubbleViewModel::HandleSeasonUpdated);
+  seasonManager->onSeasonEnded.Add(this, &SeasonBubbleViewModel::HandleSeasonEnded);
+}
+
+void SeasonBubbleViewModel::HandleOnDestroy() {
+  seasonManager->onSeasonUpdated.Remove(this, &SeasonBubbleViewModel::HandleSeasonUpdated);
+  seasonManager->onSeasonEnded.Remove(this, &SeasonBubbleViewModel::HandleSeasonEnded);
+}
+
+Ref<Player> SeasonBubbleView::LocalPlayer() const { return localPlayerProvider->LocalPlayer(); }
+
+void SeasonBubbleView::Bind(Binder& b) {
+  Component::Bind(b);
+  b("seasonButton", seasonButton);
+  b("textTimer", textTimer);
+  b("notificationController", notificationController);
+  b("bubbleImage", bubbleImage);
+}
+
+void SeasonBubbleView::OnCreated() {
+  Component::OnCreated();
+  RefreshBubble();
+  seasonManager->onSeasonEnded.Add(this, &SeasonBubbleView::RefreshBubble);
+  seasonManager->onSeasonUpdated.Add(this, &SeasonBubbleView::RefreshBubble);
+  subscribedPlayer = LocalPlayer();
+  if (subscribedPlayer) {
+    PlayerSideQuestManager& quests = subscribedPlayer->SideQuestManager();
+    quests.onSideQuestComplete.Add(this, &SeasonBubbleView::OnQuestComplete);
+    quests.onSideQuestClaimed.Add(this, &SeasonBubbleView::RefreshNotification);
+    quests.onSideQuestListUpdated.Add(this, &SeasonBubbleView::RefreshNotification);
+  }
+  viewModel->onBubbleVisibilityChanged.Add(this, &SeasonBubbleView::OnVisibilityChanged);
+  viewModel->HandleOnAwake();
+}
+
+void SeasonBubbleView::OnDestroyed() {
+  if (ISeasonManager* seasons = seasonManager.TryGet()) {
+    seasons->onSeasonEnded.Remove(this, &SeasonBubbleView::RefreshBubble);
+    seasons->onSeasonUpdated.Remove(this, &SeasonBubbleView::RefreshBubble);
+  }
+  if (subscribedPlayer) {
+    PlayerSideQuestManager& quests = subscribedPlayer->SideQuestManager();
+    quests.onSideQuestComplete.Remove(this, &SeasonBubbleView::OnQuestComplete);
+    quests.onSideQuestClaimed.Remove(this, &SeasonBubbleView::RefreshNotification);
+    quests.onSideQuestListUpdated.Remove(this, &SeasonBubbleView::RefreshNotification);
+  }
+  if (ISeasonBubbleViewModel* model = viewModel.TryGet()) {
+    model->onBubbleVisibilityChanged.Remove(this, &SeasonBubbleView::OnVisibilityChanged);
+    model->HandleOnDestroy();
+  }
+  Component::OnDestroyed();
+}
+
+void SeasonBubbleView::OnEnabled() {
+  Component::OnEnabled();
+  seasonButton->onClick.Add(this, &SeasonBubbleView::OnClick);
+}
+
+void SeasonBubbleView::OnDisabled() {
+  if (seasonButton) seasonButton->onClick.Remove(this, &SeasonBubbleView::OnClick);
+  Component::OnDisabled();
+}
+
+void SeasonBubbleView::RefreshBubble() {
+  RefreshNotification();
+  const Ref<Season> season = seasonManager->CurrentSeason();
+  Object().SetActive(season != nullptr);
+  if (!season) return;
+  if (const std::optional<std::string> sprite = viewModel->GetSprite()) bubbleImage->SetSprite(*sprite);
+  const int64_t endDate = season->EndDate();
+  textTimer->SetRefreshMethod([endDate] { return static_cast<int64_t>(LocalSecondsUntilTimestamp(endDate)); }, false);
+}
+
+void SeasonBubbleView::RefreshNotification() {
+  const Ref<Player> player = LocalPlayer();
+  if (!player) return notificationController->SetActive(false);
+  PlayerSideQuestManager& quests = player->SideQuestManager();
+  quests.RefreshSeasonalQuestsProgress();
+  notificationController->SetActive(quests.HasCompletedSeasonalQuests() || quests.HasCompletedSeasonalDailyQuests());
+}
+
+}  // namespace velmora

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/di/inject.h"
+#include "core/ownership/event.h"
+#include "core/ownership/tracked.h"
+#include "engine/view.h"
+
+namespace velmora {
+
+class IKingdomScreensUIController;
+class ILocalPlayerProvider;
+class ISeasonManager;
+class ISeasonOverviewController;
+class Player;
+class PlayerSideQuestManager;
+class SideQuest;
+class TextTimerVisuals;
+
+class IQuestsBubbleViewModel {
+ public:
+  virtual ~IQuestsBubbleViewModel() = default;
+  virtual void HandleEnable(std::function<void(bool)> onNotificationChanged) = 0;
+  virtual void HandleDisable() = 0;
+  virtual void HandleClick() = 0;
+};
+
+// The quests bubble: a mark while a quest waits to be claimed, and the way to the quest log.
+class QuestsBubbleViewModel : public IQuestsBubbleViewModel, public Tracked {
+ public:
+  void HandleEnable(std::function<void(bool)> onNotificationChanged) override;
+  void HandleDisable() override;
+  void HandleClick() override;
+  void Refresh();
+
+ private:
+  void OnQuestComplete(SideQuest&) { Refresh(); }
+  Ref<Player> LocalPlayer() const;
+
+  std::function<void(bool)> onNotificationChanged;
+  Ref<Player> subscribedPlayer;
+  Inject<IKingdomScreensUIController> uiController;
+  Inject<ILocalPlayerProvider> localPlayerProvider;
+};
+
+class QuestsBubbleView : public Component {
+ public:
+  void Bind(Binder& b) override;
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  void OnClick() { viewModel->HandleClick(); }
+
+  Weak<SceneObject> questNotification;
+  Weak<Button> questButton;
+  Inject<IQuestsBubbleViewModel> viewModel;
+};
+
+class ISeasonBubbleViewModel {
+ public:
+  virtual ~ISeasonBubbleViewModel() = default;
+  virtual void HandleClick() = 0;
+  // The season's own picture for the bubble, when its config names one.
+  virtual std::optional<std::string> GetSprite() = 0;
+  virtual void HandleOnDestroy() = 0;
+  virtual void HandleOnAwake() = 0;
+
+  Event<bool> onBubbleVisibilityChanged;
+};
+
+// The season bubble: shown while a season runs.
+class SeasonBubbleViewModel : public ISeasonBubbleViewModel, public Tracked {
+ public:
+  void HandleClick() override;
+  std::optional<std::string> GetSprite() override;
+  void HandleOnDestroy() override;
+  void HandleOnAwake() override;
+
+ private:
+  void HandleSeasonUpdated() { onBubbleVisibilityChanged(true); }
+  void HandleSeasonEnded() { onBubbleVisibilityChanged(false); }
+
+  Inject<ISeasonOverviewController> seasonController;
+  Inject<ISeasonManager> seasonManager;
+};
+
+// The season's picture, the countdown to its end and a mark while a seasonal quest waits to be claimed. It listens
+// while hidden too, so that a season that starts with the scene open brings it up.
+class SeasonBubbleView : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void RefreshBubble();
+  void RefreshNotification();
+
+ protected:
+  void OnCreated() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnDestroyed() override;
+
+ private:
+  void OnClick() { viewModel->HandleClick(); }
+  void OnQuestComplete(SideQuest&) { RefreshNotification(); }
+  void OnVisibilityChanged(bool visible) { Object().SetActive(visible); }
+  Ref<Player> LocalPlayer() const;
+
+  Weak<Button> seasonButton;
+  Weak<TextTimerVisuals> textTimer;
+  Weak<SceneObject> notificationController;
+  Weak<Image> bubbleImage;
+  Ref<Player> subscribedPlayer;
+  Inject<ISeasonBubbleViewModel> viewModel;
+  Inject<ISeasonManager> seasonManager;
+  Inject<ILocalPlayerProvider> localPlayerProvider;
+};
+
+}  // namespace velmora

@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "core/di/container.h"
+#include "engine/driver/screen_reader.h"
+#include "engine/scene/scene_manager.h"
+#include "game/player/player.h"
+#include "game/progress/saga/i_episode_map_lookup_service.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/saga/i_saga_progress_manager.h"
+#include "game/progress/story/stars_flags.h"
+#include "game/progress/unlocks/i_unlock_conditions_manager.h"
+#include "game/save/player_data.h"
+#include "game/session/scenes/scene_messages.h"
+#include "screens/kingdom/kingdom_hud.h"
+#include "screens/kingdom/play_modes/play_modes_manager.h"
+#include "screens/kingdom/play_modes/play_modes_view.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+class PlayModesTest : public ScreenTest {
+ protected:
+  PlayModesTest() { driver.Allow("dedovo-event-initSession"); }
+
+  // Wins every story stage on Normal, in order, up to and with this one.
+  void CompleteStoryUpTo(const std::string& lastStageId) {
+    auto& stages = GetContainer().Resolve<IEpisodeMapLookupService>();
+    auto& saga = GetContainer().Resolve<ISagaProgressManager>();
+    for (int32_t episode = 0; episode < stages.GetEpisodesCount(EpisodeType::Story); ++episode) {
+      for (auto stage = stages.GetFirstStageInEpisode(EpisodeType::Story, episode); stage;
+           stage = stages.GetNextMainStageInEpisode(*stage)) {
+        saga.HandleStageCompletion(
+            EpisodeType::Story, stage->StageId(), SagaDifficulty::Normal,
+            StarsFlags::StageCompleted | StarsFlags::AllEnemiesDefeated | StarsFlags::AllHeroesSurvived, {});
+        if (stage->StageId() == lastStageId) return;
+      }
+    }
+    FAIL() << "no such stage " << lastStageId;
+  }
+
+  void OpenPlayModes() {
+    StartNewPlayer();
+    CompleteStoryUpTo(GetContainer().Resolve<IGameProgressManager>().PlayModesUnlockStageId());
+    LoadScene("KingdomScene");
+    driver.Run(1);
+    driver.Tap("playModesButton");
+    driver.Wait("\"Play Modes\"");
+    driver.Run(0.5);
+  }
+
+  engine::Scene& Kingdom() const { return *GetContainer().Resolve<engine::SceneManager>().Find("KingdomScene"); }
+  SceneObject& Root() const { return Kingdom().Root(); }
+  // On the screen, y up.
+  Rect RectOf(std::string_view target) const {
+    const auto seen = engine::ScreenReader(driver.GetEngine()).Find(target);
+    return seen.empty() ? Rect{} : seen.front().rect;
+  }
+
+  std::vector<PlayModeType> Visited() const { return Me().Data().visitedPlayModes; }
+};
+
+// An open mode leads to its screen, closes the list and is remembered once; a locked one says how it opens and
+// does nothing.
+TEST_F(PlayModesTest, AnOpenModeIsRememberedOnceAndALockedOneStaysShut) {
+  OpenPlayModes();
+  struct Counter : Tracked {
+    int32_t visits = 0;
+    void OnVisited(PlayModeType) { ++visits; }
+  } counter;
+  GetContainer().Resolve<IPlayModesManager>().onVisitedPlayMode.Add(&counter, &Counter::OnVisited);
+  const int32_t& visits = counter.visits;
+  EXPECT_TRUE(driver.Sees("challenges/newFlag"));
+  EXPECT_FALSE(driver.Sees("challenges/currencyBox"));
+  EXPECT_FALSE(driver.Sees("challenges/timerBox"));
+
+  // The arena opens with a later stage: its lock says which, and a tap changes nothing.
+  EXPECT_TRUE(driver.Sees("arena/locked"));
+  EXPECT_TRUE(driver.Sees("\"COMPLETE STAGE *-* TO UNLOCK\""));
+  driver.Tap("arena/button");
+  driver.Run(0.5);
+  EXPECT_TRUE(driver.Sees("\"Play Modes\""));
+  EXPECT_TRUE(Visited().empty());
+
+  driver.Tap("challenges/button");
+  driver.Run(0.5);
+  EXPECT_FALSE(driver.Sees("\"Play Modes\""));
+  EXPECT_EQ(Visited(), std::vector{PlayModeType::Challenges});
+  EXPECT_EQ(visits, 1);
+  // The challenges' own screen is not open yet, and the advisor says so.
+  driver.Wait("\"My lord, that part of the realm is not open to us yet.\"");
+  driver.Back();
+  driver.Run(0.5);
+
+  driver.Tap("playModesButton");
+  driver.Wait("\"Play Modes\"");
+  driver.Run(0.5);
+  EXPECT_FALSE(driver.Sees("challenges/newFlag"));
+  driver.Tap("challenges/button");
+  driver.Run(0.5);
+  EXPECT_EQ(Visited(), std::vector{PlayModeType::Challenges});
+  EXPECT_EQ(visits, 1);
+}
+
+// The story row pages through the episodes: no way back from the first, and a later episode says what opens it.
+TEST_F(PlayModesTest, TheStoryRowPagesThroughTheEpisodes) {
+  OpenPlayModes();
+  auto& row = *Root().GetInChildren<StoryPlayModeListItem>();
+  const int32_t first = row.SelectedEpisodeIndex();
+  row.PresentEpisode(0);
+  driver.Run(0.2);
+  EXPECT_FALSE(driver.Sees("story/prevEpisode"));
+  EXPECT_TRUE(driver.Sees("story/nextEpisode"));
+  EXPECT_TRUE(driver.Sees("\"The Vale\""));
+  row.PreviousEpisode();
+  EXPECT_EQ(row.SelectedEpisodeIndex(), 0);
+
+  for (int32_t i = 0; i < 10; ++i) row.NextEpisode();
+  driver.Run(0.2);
+  EXPECT_FALSE(driver.Sees("story/nextEpisode"));
+  EXPECT_TRUE(driver.Sees("\"Complete episode * to unlock\""));
+  EXPECT_TRUE(driver.Sees("\"0/0\"") || !driver.Sees("story/page/actionButton/starsBox"));
+  // A locked episode's button leads nowhere.
+  driver.Tap("story/page/actionButton");
+  driver.Run(0.5);
+  EXPECT_TRUE(driver.Sees("\"Play Modes\""));
+
+  row.PresentEpisode(first);
+  driver.Tap("story/page/actionButton");
+  driver.Wait("\"World Map\"");
+}
+
+// Asked for one mode, the list opens with that row at its top; asked for none, at the top of the list.
+TEST_F(PlayModesTest, TheListOpensAtTheModeAskedFor) {
+  StartNewPlayer();
+  CompleteStoryUpTo(GetContainer().Resolve<IGameProgressManager>().PlayModesUnlockStageId());
+  auto& message = GetContainer().Resolve<KingdomSceneMessage>();
+  message.input =
+      KingdomSceneInputDto{.screenToShow = KingdomScreenToShow::PlayModes, .playModeToFocus = PlayModeType::Ravezezo};
+  LoadScene("KingdomScene");
+  driver.Wait("\"Play Modes\"");
+  driver.Run(0.5);
+  auto& view = *Root().GetInChildren<PlayModesView>();
+  const Rect list = RectOf("playModes/window/scroll");
+  // The last row cannot rise above the list's end, so the list stands at its end.
+  EXPECT_NEAR(RectOf("modes/trials/button").min.y, list.min.y, 12);
+  view.ScrollToPlayMode(PlayModeType::DedOvoArena);
+  driver.Run(0.2);
+  EXPECT_NEAR(RectOf("modes/arena/button").max.y, list.max.y, 12);
+  view.ScrollToPlayMode(std::nullopt);
+  driver.Run(0.2);
+  EXPECT_NEAR(RectOf("modes/story/page/actionButton").max.y, list.max.y, 12);
+}
+
+// Before its unlock stage is won, an input that asks for the play modes is dropped.
+TEST_F(PlayModesTest, AnEarlyPlayModesInputIsDropped) {
+  StartNewPlayer();
+  GetContainer().Resolve<KingdomSceneMessage>().input =
+      KingdomSceneInputDto{.screenToShow = KingdomScreenToShow::PlayModes};
+  LoadScene("KingdomScene");
+  driver.Run(1);
+  EXPECT_FALSE(driver.Sees("\"Play Modes\""));
+}
+
+// The play button's mark stands while an open mode waits to be tried, and the challenges count under the campaigns'
+// lock.
+TEST_F(PlayModesTest, TheNewMarkFollowsTheModesStillToTry) {
+  StartNewPlayer();
+  LoadScene("KingdomScene");
+  auto& hud = Kingdom().GetContainer().Resolve<KingdomScreenHUDViewModel>();
+  auto& modes = GetContainer().Resolve<IPlayModesManager>();
+  EXPECT_EQ(KingdomScreenHUDViewModel::PlayModeItemTypeToUnlockable(PlayModeType::Challenges),
+            UnlockItemType::Campaigns);
+  const bool campaignsOpen = GetContainer().Resolve<IUnlockConditionsManager>().IsUnlocked(UnlockItemType::Campaigns);
+  EXPECT_EQ(hud.HasNewPlayModes(), campaignsOpen);
+  CompleteStoryUpTo(GetContainer().Resolve<IGameProgressManager>().PlayModesUnlockStageId());
+  EXPECT_TRUE(hud.HasNewPlayModes());
+  for (const PlayModeType mode : EnumValues<PlayModeType>()) modes.MarkAsVisited(mode, true);
+  EXPECT_FALSE(hud.HasNewPlayModes());
+  driver.Run(0.2);
+  EXPECT_FALSE(driver.Sees("playModesNew"));
+  // Campaigns visited, the challenges not: the mark comes back, under the campaigns' lock.
+  modes.MarkAsVisited(PlayModeType::Challenges, false);
+  EXPECT_TRUE(hud.HasNewPlayModes());
+}
+
+}  // namespace
+}  // namespace velmora
