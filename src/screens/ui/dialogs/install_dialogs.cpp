@@ -7,6 +7,8 @@
 #include "screens/ui/dialogs/alert_dialogs.h"
 #include "screens/ui/dialogs/ask_for_push_permissions_popup.h"
 #include "screens/ui/dialogs/chance_stats_dialog.h"
+#include "screens/ui/dialogs/character_ability_dialog.h"
+#include "screens/ui/dialogs/character_ability_info.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/character_story_dialog.h"
 #include "screens/ui/dialogs/dialog_widgets.h"
@@ -24,6 +26,8 @@ namespace velmora {
 
 void InstallDialogs(Container& container) {
   container.Bind<CharacterAlertDialog::Factory>().NonLazy();
+  container.Bind<CharacterAbilityDialog::Factory>().NonLazy();
+  container.Bind<CharacterAbilityDialogs>().As<IBattleAbilityDialogs>();
   container.Bind<AlertDialogs>().As<IAlertDialogs, ICharacterAlertPresenter>();
   InstallNotOpenYet(container);
   InstallTooltips(container);
@@ -37,6 +41,9 @@ void InstallDialogs(Container& container) {
   views.Add<CharacterStoryDialogView>("CharacterStoryDialogView");
   views.Add<FeatureUnlockedPopup>("FeatureUnlockedPopup");
   views.Add<ChanceStatsDialog>("ChanceStatsDialog");
+  views.Add<CharacterAbilityDialog>("CharacterAbilityDialog");
+  views.Add<CharacterAbilityInfo>("CharacterAbilityInfo");
+  views.Add<AbilityParam>("AbilityParam");
   views.Add<ChanceStatsCell>("ChanceStatsCell");
   views.Add<ChanceStatsRow>("ChanceStatsRow");
   views.Add<QuickAlertDialog>("QuickAlertDialog");
