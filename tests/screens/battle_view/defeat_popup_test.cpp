@@ -145,11 +145,12 @@ TEST_F(DefeatPopupTest, AHeroThePlayerDoesNotOwnIsLeftOutOfTheDefeatedParty) {
   EXPECT_FALSE(popup->ShouldFilterOutDeadHeroes());
 }
 
-using DefeatOnHomeTest = ScreenTest;
+// Every scene that a battle can end in offers its advice.
+class DefeatInSceneTest : public ScreenTest, public testing::WithParamInterface<const char*> {};
 
-TEST_F(DefeatOnHomeTest, ALostStageEndsInTheHomeScenesDefeatPopup) {
+TEST_P(DefeatInSceneTest, ALostBattleEndsInTheScenesOwnDefeatPopup) {
   StartNewPlayer();
-  LoadScene("HomeScene");
+  LoadScene(GetParam());
   GetContainer()
       .Resolve<engine::SceneManager>()
       .ActiveScene()
@@ -159,8 +160,10 @@ TEST_F(DefeatOnHomeTest, ALostStageEndsInTheHomeScenesDefeatPopup) {
   driver.Wait("\"Rank up your heroes\"");
   driver.Wait("\"EQUIP\"");
   driver.Run(1);
-  TakePicture(driver, "defeat_popup");
+  TakePicture(driver, std::string("defeat_popup_") + GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(HomeTypeScenes, DefeatInSceneTest, testing::Values("HomeScene", "KingdomScene", "GuildScene"));
 
 }  // namespace
 }  // namespace velmora
