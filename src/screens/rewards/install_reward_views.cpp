@@ -22,6 +22,8 @@ void RegisterRewardViews(engine::ComponentRegistry& views) {
   views.Add<QuickRewardCell>("QuickRewardCell");
   views.Add<ReasonPicture>("ReasonPicture");
   views.Add<ReasonVictory>("ReasonVictory");
+  views.Add<ReasonRavezezo>("ReasonRavezezo");
+  views.Add<ReasonDedOvo>("ReasonDedOvo");
   views.Add<RewardCell>("RewardCell");
   views.Add<RewardCellWithRange>("RewardCellWithRange");
   views.Add<RewardEvoItemCell>("RewardEvoItemCell");

@@ -1,5 +1,7 @@
 #include "screens/rewards/reward_reasons.h"
 
+#include "game/arena/dedovo/i_ded_ovo_stats_service.h"
+
 #include "core/math/mathf.h"
 #include "core/text/format.h"
 #include "engine/audio/audio.h"
@@ -214,6 +216,61 @@ void ReasonVictory::RewardAccepted() {
     const auto gained = gains.find(hero->SerialId());
     if (gained != gains.end()) view->AnimateRewards(gained->second, characterViewAnimationDelay);
   }
+}
+
+void ReasonRavezezo::Bind(Binder& b) {
+  ReasonVictory::Bind(b);
+  b("leftButton", leftButton);
+  b("rightButton", rightButton);
+  b("PlayAgainPressed", &ReasonRavezezo::PlayAgainPressed);
+  b("NextLevelPressed", &ReasonRavezezo::NextLevelPressed);
+}
+
+void ReasonRavezezo::Load(const VictoryPresentation::Reason& reason) {
+  ReasonVictory::Load(reason);
+  SetPlayAgainButton(reason.onPlayAgain);
+  SetNextLevelButton(reason.hasNextLevel, reason.onNextLevel);
+}
+
+void ReasonRavezezo::SetPlayAgainButton(std::function<void()> action) {
+  leftButton->SetText("PLAY AGAIN");
+  onPlayAgain = std::move(action);
+}
+
+void ReasonRavezezo::SetNextLevelButton(bool hasNextLevel, std::function<void()> action) {
+  rightButton->SetText("NEXT LEVEL");
+  rightButton->Object().SetActive(hasNextLevel);
+  onNextLevel = hasNextLevel ? std::move(action) : std::function<void()>{};
+}
+
+void ReasonRavezezo::PlayAgainPressed() {
+  if (onPlayAgain) onPlayAgain();
+}
+
+void ReasonRavezezo::NextLevelPressed() {
+  if (onNextLevel) onNextLevel();
+}
+
+void ReasonDedOvo::Bind(Binder& b) {
+  ReasonVictory::Bind(b);
+  b("scoreChangeContainer", scoreChangeContainer);
+  b("scoreText", scoreText);
+  b("changeText", changeText);
+}
+
+void ReasonDedOvo::Load(const VictoryPresentation::Reason& reason) {
+  ReasonVictory::Load(reason);
+  SetDisplay(reason.scoreChange);
+}
+
+void ReasonDedOvo::SetDisplay(int32_t scoreChange) {
+  scoreChangeContainer->SetActive(true);
+  // The service already holds the score after the battle.
+  const IDedOvoStatsService* stats = dedOvoStatsService.TryGet();
+  scoreText->Object().SetActive(stats != nullptr);
+  if (stats) scoreText->SetText(Format("{0:n0}", stats->Score()));
+  changeText->SetText(scoreChange >= 0 ? Format("+{0}", scoreChange) : Format("{0}", scoreChange));
+  changeText->SetColor(scoreChange >= 0 ? Color{0.48f, 0.81f, 0.14f, 1} : Color{0.88f, 0.28f, 0.24f, 1});
 }
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/controls/slider.h"
 #include "engine/view.h"
 #include "game/rewards/presentation/victory_presentation.h"
@@ -8,6 +10,7 @@ namespace velmora {
 
 class Character;
 class HeroesCanvasContainer;
+class IDedOvoStatsService;
 
 // A hero of a won battle under its experience bar, which fills with what the hero gained, level by level.
 class VictoryReasonCharacterView : public Component {
@@ -82,6 +85,38 @@ class ReasonVictory : public ReasonBase {
   GainedRewardsPerCharacter gains;
   VictoryPresentation::Characters characters;
   std::optional<std::vector<int32_t>> livingSerialIds;
+};
+
+// The heroes of a timed trial's level, with its buttons to play it again and to go on to the next.
+class ReasonRavezezo : public ReasonVictory {
+ public:
+  void Bind(Binder& b) override;
+  void Load(const VictoryPresentation::Reason& reason) override;
+  void SetPlayAgainButton(std::function<void()> action);
+  void SetNextLevelButton(bool hasNextLevel, std::function<void()> action);
+
+ private:
+  void PlayAgainPressed();
+  void NextLevelPressed();
+
+  Weak<Button> leftButton;
+  Weak<Button> rightButton;
+  std::function<void()> onPlayAgain;
+  std::function<void()> onNextLevel;
+};
+
+// The heroes of an arena battle, and what it did to the player's score.
+class ReasonDedOvo : public ReasonVictory {
+ public:
+  void Bind(Binder& b) override;
+  void Load(const VictoryPresentation::Reason& reason) override;
+  void SetDisplay(int32_t scoreChange);
+
+ private:
+  Inject<IDedOvoStatsService> dedOvoStatsService;
+  Weak<SceneObject> scoreChangeContainer;
+  Weak<Text> scoreText;
+  Weak<Text> changeText;
 };
 
 }  // namespace velmora

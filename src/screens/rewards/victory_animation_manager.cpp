@@ -40,6 +40,8 @@ void VictoryAnimationManager::Bind(Binder& b) {
   b("skipText", skipText);
   b("victoryObject", victoryObject);
   b("pictureObject", pictureObject);
+  b("ravezezoObject", ravezezoObject);
+  b("dedOvoObject", dedOvoObject);
   b("chestLevelTitleContainer", chestLevelTitleContainer);
   b("chestLevelTitle", chestLevelTitle);
   b("chestDescriptionTitle", chestDescriptionTitle);
@@ -100,9 +102,11 @@ ReasonBase* VictoryAnimationManager::ReasonFor(VictoryReasonKind kind) const {
   switch (kind) {
     case VictoryReasonKind::Victory:
     case VictoryReasonKind::StageVictory:
-    case VictoryReasonKind::DedOvo:
-    case VictoryReasonKind::Ravezezo:
       return victoryObject.Get();
+    case VictoryReasonKind::DedOvo:
+      return dedOvoObject.Get();
+    case VictoryReasonKind::Ravezezo:
+      return ravezezoObject.Get();
     default:
       return pictureObject.Get();
   }
@@ -158,8 +162,9 @@ void VictoryAnimationManager::Layout() {
   }
 
   ReasonBase* shown = ReasonFor(reason.kind);
-  victoryObject->Object().SetActive(shown == victoryObject.Get());
-  pictureObject->Object().SetActive(shown == pictureObject.Get());
+  for (const auto& each : {victoryObject, pictureObject, ravezezoObject, dedOvoObject}) {
+    each->Object().SetActive(shown == each.Get());
+  }
   shown->Load(reason);
   starsRow->SetActive(layout.showStars);
   completedStageTitle->Object().SetActive(layout.showStars || !layout.completedStageTitle.empty());

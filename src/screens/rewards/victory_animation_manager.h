@@ -72,6 +72,8 @@ class VictoryAnimationManager : public PresentableScreen {
   Weak<Text> skipText;
   Weak<ReasonBase> victoryObject;
   Weak<ReasonBase> pictureObject;
+  Weak<ReasonBase> ravezezoObject;
+  Weak<ReasonBase> dedOvoObject;
   Weak<SceneObject> chestLevelTitleContainer;
   Weak<Text> chestLevelTitle;
   Weak<Text> chestDescriptionTitle;

@@ -1,12 +1,18 @@
 #include "game/rewards/presentation/victory_presentation.h"
 
+#include "core/async/frame_loop.h"
 #include "game/arena/arena_message.h"
+#include "game/arena/dedovo/battle_card_model.h"
 #include "game/battle/battle_info.h"
 #include "game/data/enums/purchaseable_item_types.h"
+#include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
 #include "game/maps/overworld/overworld_object.h"
 #include "game/maps/rewards/reward_probability.h"
+#include "game/maps/rewards/stage_rewards.h"
 #include "game/player/chests/player_chest_levels_manager.h"
+#include "game/player/chests/player_chest_provider.h"
+#include "game/player/items/item_kinds.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/rewards/bundles/reward_data_container.h"
@@ -15,6 +21,7 @@
 #include "game/progress/story/stars_flags.h"
 #include "game/save/chests/player_chest.h"
 #include "game/save/player_data.h"
+#include "game/shop/unlockable_chest.h"
 #include "support/fakes/fake_session.h"
 #include "support/test_game.h"
 
@@ -330,6 +337,78 @@ TEST_F(VictoryPresentationTest, AChestsExperienceIsCountedOnceHoweverManyPagesIt
   presentation->ShowRewards();
   presentation->AddChestXp();
   EXPECT_EQ(levels.ChestLevelAndTotalXp(ChestFaction::Forest).second - xp, 2 * gained) << "the next chest counts again";
+}
+
+TEST_F(VictoryPresentationTest, AChestBattleShowsAMysteryChestThatOpensIntoOneOfTheStagesFactionAndTeachesTheParty) {
+  const auto hero = MakeRef<Character>(1, 1, &Local(), 1);
+  Local().AddCharacterToPlayer(hero);
+  const int32_t xp = hero->TotalXp();
+  auto stage = MakeRef<StageData>();
+  stage->stageRewards = MakeRef<StageRewards>();
+  stage->stageRewards->chestFaction = ChestFaction::Forest;
+  presentation->PresentChestBattleReward(stage, {hero}, {hero->SerialId()}, {{hero->SerialId(), {.xpGained = 40}}});
+  EXPECT_EQ(presentation->AnimationType(), VictoryAnimationType::ChestBattleVictory);
+  EXPECT_EQ(presentation->GetReason().kind, VictoryReasonKind::StageVictory);
+  EXPECT_EQ(presentation->RewardSource(), "ChestBattleVictory");
+  ASSERT_EQ(presentation->CurrentRewards()->size(), 1u);
+  EXPECT_EQ(presentation->QueuedFollowUps(), 1u) << "the chest it opens into";
+  EXPECT_GT(hero->TotalXp(), xp);
+  EXPECT_THAT(AcceptAll(), testing::Contains(Step::TreasuryChest));
+  const Ref<UnlockableChest> won = presentation->TakeTreasuryChest();
+  ASSERT_TRUE(won);
+  EXPECT_EQ(won->Chest()->type, ChestFaction::Forest);
+}
+
+TEST_F(VictoryPresentationTest, AnArenaBattleShowsItsScoreChangeAndEndsItsTaskWithThePresentation) {
+  struct Case {
+    BattleResult result;
+    VictoryAnimationType type;
+    int32_t scoreChange;
+    const char* subtitle;
+    const char* source;
+  };
+  for (const Case& c : {Case{BattleResult::Win, VictoryAnimationType::DedOvoVictory, 12,
+                             "What a glorious victory, My Lord!", "ArenaBattleWon"},
+                        Case{BattleResult::Lose, VictoryAnimationType::DedOvoDefeat, -7, "Better luck next time...",
+                             "ArenaBattleLost"}}) {
+    BattleCardAndInfoModel model;
+    model.battleCardModel.battleResult = c.result;
+    model.battleCardModel.attackStats = {.winScoreDelta = 12, .loseScoreDelta = -7};
+    const int64_t gold = Local().Gold();
+    auto task = presentation->PresentDedOvoBattleComplete({Gold(30)}, model);
+    EXPECT_EQ(presentation->AnimationType(), c.type);
+    EXPECT_EQ(presentation->GetReason().kind, VictoryReasonKind::DedOvo);
+    EXPECT_EQ(presentation->GetReason().scoreChange, c.scoreChange);
+    EXPECT_EQ(presentation->GetLayout().subtitle, c.subtitle);
+    EXPECT_EQ(presentation->RewardSource(), c.source);
+    Loop().RunFrames(2);
+    EXPECT_FALSE(task.IsDone());
+    AcceptAll();
+    Loop().RunFrames(2);
+    EXPECT_TRUE(task.IsDone());
+    EXPECT_EQ(Local().Gold(), gold + 30);
+  }
+}
+
+TEST_F(VictoryPresentationTest, ATimedTrialLevelOffersItsButtonsAndSharesTheBattlesExperienceAmongTheSurvivors) {
+  const auto hero = MakeRef<Character>(1, 1, &Local(), 1);
+  Local().AddCharacterToPlayer(hero);
+  hero->SetStatus(CharacterWorldStatus::Party);
+  const auto battle =
+      MakeRef<BattleInfo>(Session().LocalPlayer(), MakeRef<Player>(std::vector<Ref<CharacterData>>{}, false));
+  int again = 0;
+  presentation->PresentRavezezoLevelComplete("Level 3", {Gold(10)}, battle, [&] { ++again; }, {}, false, TomeClass{});
+  const auto& reason = presentation->GetReason();
+  EXPECT_EQ(presentation->AnimationType(), VictoryAnimationType::RavezezoVictory);
+  EXPECT_EQ(reason.kind, VictoryReasonKind::Ravezezo);
+  EXPECT_THAT(reason.livingSerialIds, testing::Optional(ElementsAre(hero->SerialId())));
+  EXPECT_TRUE(reason.gains.contains(hero->SerialId()));
+  EXPECT_FALSE(reason.hasNextLevel);
+  EXPECT_TRUE(presentation->GetLayout().showDismissButton);
+  reason.onPlayAgain();
+  EXPECT_EQ(again, 1);
+  AcceptAll();
+  EXPECT_EQ(finished, 1);
 }
 
 TEST_F(VictoryPresentationTest, AVictoryWhoseHeroLevelsUpEndsAsAnyOther) {

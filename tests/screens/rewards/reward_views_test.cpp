@@ -1,7 +1,9 @@
 #include "core/signals/signal_bus.h"
+#include "game/arena/dedovo/battle_card_model.h"
 #include "game/arena/dedovo/reward_with_range.h"
 #include "game/maps/overworld/overworld_object.h"
 #include "game/maps/rewards/stage_rewards.h"
+#include "game/player/items/item_kinds.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/rewards/presentation/victory_presentation.h"
 #include "game/services/ads/i_ads_manager.h"
@@ -128,6 +130,35 @@ TEST_F(RewardViewsTest, APresentationOpensCountsAndClosesWithOneSignal) {
   EXPECT_EQ(signals, 1);
   EXPECT_FALSE(overlay.IsDisplayedInStack());
   EXPECT_FALSE(overlay.Rules().IsPlaying());
+}
+
+TEST_F(RewardViewsTest, ATimedTrialOffersToPlayAgainAndAnArenaBattleShowsItsScoreChange) {
+  VictoryAnimationManager& overlay = LoadOverlay();
+  int again = 0;
+  overlay.Rules().PresentRavezezoLevelComplete(
+      "Level 2 cleared", {Gold(50)}, {}, [&] { ++again; }, [] {}, false, TomeClass{});
+  driver.Wait("\"PLAY AGAIN\"");
+  EXPECT_FALSE(driver.Sees("\"NEXT LEVEL\"")) << "the last level leads nowhere";
+  driver.Run(1.5);
+  Shot("victory_trial");
+  driver.Tap("\"PLAY AGAIN\"");
+  EXPECT_EQ(again, 1);
+
+  BattleCardAndInfoModel model;
+  model.battleCardModel.battleResult = BattleResult::Lose;
+  model.battleCardModel.attackStats = {.winScoreDelta = 12, .loseScoreDelta = -7};
+  auto ended = overlay.Rules().PresentDedOvoBattleComplete({Gold(5)}, model);
+  driver.Wait("\"Better luck next time...\"");
+  driver.Wait("\"-7\"");
+  EXPECT_FALSE(driver.Sees("\"PLAY AGAIN\""));
+  driver.Run(1.5);
+  Shot("victory_arena");
+  while (overlay.Rules().IsPlaying()) {
+    overlay.PlayerAccepted();
+    driver.Run(0.5);
+  }
+  driver.Run(0.2);
+  EXPECT_TRUE(ended.IsDone());
 }
 
 TEST_F(RewardViewsTest, AnAdvertThatCannotPlayGivesTheTapBack) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/async/task.h"
 #include "core/math/vector2.h"
 #include "core/ownership/event.h"
 #include "core/ownership/ref.h"
@@ -24,6 +26,7 @@ class Player;
 class SideQuest;
 struct AbstractPlayerChest;
 struct ArenaMessage;
+struct BattleCardAndInfoModel;
 struct PlayerChest;
 struct PlayerOrbSack;
 struct PlayerReward;
@@ -33,6 +36,7 @@ enum class ObjectRarity : int32_t;
 enum class OverworldObject : int32_t;
 enum class SagaDifficulty : int32_t;
 enum class StarsFlags : int32_t;
+enum class TomeClass : int32_t;
 
 // What one hero gained in a stage: experience, bonus experience and gold.
 struct GainedRewards {
@@ -72,7 +76,17 @@ class IVictoryAnimationManager : public Tracked {
                                             GainedRewardsPerCharacter rewardsGainedPerCharacter,
                                             VictoryAnimationStageCompletionType stageCompletionType,
                                             SagaDifficulty difficulty) = 0;
+  // A chest battle pays one mystery chest, of the stage's faction at the player's level with it.
+  virtual void PresentChestBattleReward(Ref<StageData> stageData, Characters startingArmy,
+                                        std::vector<int32_t> survivingPartySerialIds,
+                                        GainedRewardsPerCharacter rewardPerCharacter) = 0;
   virtual void PresentLeagueFinished(const std::string& leagueName, Rewards rewards) = 0;
+  // An asynchronous arena battle, won or lost; ends when the presentation does.
+  virtual Task<> PresentDedOvoBattleComplete(Rewards rewards, BattleCardAndInfoModel modelAndInfo) = 0;
+  // A level of a timed trial, with its buttons to play it again and to go on.
+  virtual void PresentRavezezoLevelComplete(const std::string& subtitle, Rewards rewards, Ref<BattleInfo> battleInfo,
+                                            std::function<void()> onPlayAgain, std::function<void()> onNextLevel,
+                                            bool hasNextLevel, TomeClass tomeClass) = 0;
   virtual void PresentUncollectedReward(Rewards rewards) = 0;
   virtual void PresentQuestFinished(Ref<QuestData> quest, float delay) = 0;
   virtual void PresentSideQuestFinished(Ref<SideQuest> sideQuest, Rewards rewards,

@@ -8,6 +8,7 @@
 #include "core/random/game_random.h"
 #include "core/text/number_text.h"
 #include "game/arena/arena_message.h"
+#include "game/arena/dedovo/battle_card_model.h"
 #include "game/battle/battle_info.h"
 #include "game/data/consts/chest_consts.h"
 #include "game/data/consts/energy_consts.h"
@@ -236,6 +237,93 @@ void VictoryPresentation::PresentStageCompletedRewards(Ref<StageData> stageData,
   nextLayout.difficulty = difficulty;
   PresentRewardSequence(std::move(allRewards), VictoryAnimationType::StageCompleted, subtitle, 0, true, false, "reward",
                         starsFlags.has_value());
+}
+
+void VictoryPresentation::SpreadExperience(const GainedRewardsPerCharacter& gains) {
+  const Ref<Player> player = LocalPlayer();
+  if (!player) return;
+  std::vector<std::pair<int32_t, int32_t>> xpBySerialId;
+  for (const auto& [serialId, gained] : gains) xpBySerialId.emplace_back(serialId, gained.xpGained);
+  player->SpreadExperience(xpBySerialId);
+}
+
+void VictoryPresentation::PresentChestBattleReward(Ref<StageData> stageData, Characters startingArmy,
+                                                   std::vector<int32_t> survivingPartySerialIds,
+                                                   GainedRewardsPerCharacter rewardPerCharacter) {
+  CollectReplaced();
+  SetReason(VictoryReasonKind::StageVictory);
+  reason.characters = std::move(startingArmy);
+  reason.livingSerialIds = std::move(survivingPartySerialIds);
+  reason.gains = rewardPerCharacter;
+  clip = sounds.battleWon;
+  // The chest shown is a mystery; the one it opens into is drawn now, for the player's level with its faction.
+  const ChestFaction faction =
+      stageData && stageData->stageRewards ? stageData->stageRewards->chestFaction : ChestFaction::All;
+  const Ref<Player> player = LocalPlayer();
+  const int32_t level =
+      player && player->ChestLevelsManager() ? player->ChestLevelsManager()->ChestLevelAndTotalXp(faction).first : 0;
+  unmergedChestRewards.clear();
+  unmergedChestRewards.push_back(PlayerChestProvider::GenerateRewardFromMysteryChest(faction, level));
+  PresentRewardSequence(Rewards{PlayerChestProvider::CreateMysteryChestReward()},
+                        VictoryAnimationType::ChestBattleVictory, {}, 0, true, false, {}, false, "ChestBattleVictory");
+  SpreadExperience(rewardPerCharacter);
+}
+
+Task<> VictoryPresentation::PresentDedOvoBattleComplete(Rewards battleRewards, BattleCardAndInfoModel modelAndInfo) {
+  TaskCompletionSource<void> finished;
+  struct Listener : Tracked {
+    TaskCompletionSource<void> source;
+    void OnFinished() {
+      if (!source.IsDone()) source.SetResult();
+    }
+  };
+  const auto listener = std::make_shared<Listener>();
+  listener->source = finished;
+  onAnimationFinished.Add(listener.get(), &Listener::OnFinished);
+  CollectReplaced();
+  const BattleCardModel& card = modelAndInfo.battleCardModel;
+  const bool won = card.battleResult == BattleResult::Win;
+  SetReason(VictoryReasonKind::DedOvo);
+  reason.scoreChange = won ? card.attackStats.winScoreDelta : card.attackStats.loseScoreDelta;
+  if (const Ref<BattleInfo>& battle = modelAndInfo.battleInfo) {
+    reason.characters = battle->localPlayerStartingArmy;
+    reason.livingSerialIds = battle->SurvivingPartySerialIds();
+  }
+  clip = sounds.battleWon;
+  PresentRewardSequence(std::move(battleRewards),
+                        won ? VictoryAnimationType::DedOvoVictory : VictoryAnimationType::DedOvoDefeat,
+                        won ? "What a glorious victory, My Lord!" : "Better luck next time...", 0, true, true, {},
+                        false, won ? "ArenaBattleWon" : "ArenaBattleLost");
+  co_await finished.GetTask();
+}
+
+void VictoryPresentation::PresentRavezezoLevelComplete(const std::string& subtitle, Rewards levelRewards,
+                                                       Ref<BattleInfo> battle, std::function<void()> onPlayAgain,
+                                                       std::function<void()> onNextLevel, bool hasNextLevel,
+                                                       TomeClass tomeClass) {
+  CollectReplaced();
+  SetReason(VictoryReasonKind::Ravezezo);
+  GainedRewardsPerCharacter gains;
+  if (battle) {
+    reason.characters = battle->localPlayer ? battle->localPlayer->Party() : Characters{};
+    const std::vector<int32_t> survivors = battle->SurvivingPartySerialIds();
+    reason.livingSerialIds = survivors;
+    // Each survivor gains the same share of the battle's experience and gold.
+    const BattleInfo::SurvivorShares shares =
+        battle->CalculateXpAndGoldPerSurvivingCharacter(battle->RewardsPerBattle());
+    for (const int32_t serialId : survivors) {
+      gains[serialId] = GainedRewards{.xpGained = shares.xpPerCharacter, .goldGained = shares.bonusGold};
+    }
+  }
+  reason.gains = gains;
+  reason.onPlayAgain = std::move(onPlayAgain);
+  reason.onNextLevel = std::move(onNextLevel);
+  reason.hasNextLevel = hasNextLevel;
+  reason.tomeClass = tomeClass;
+  clip = sounds.battleWon;
+  PresentRewardSequence(std::move(levelRewards), VictoryAnimationType::RavezezoVictory, subtitle, 0, true, true, {},
+                        false, "Ravezezo", true);
+  SpreadExperience(gains);
 }
 
 void VictoryPresentation::PresentLeagueFinished(const std::string& leagueName, Rewards leagueRewards) {

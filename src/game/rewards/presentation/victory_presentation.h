@@ -65,6 +65,13 @@ class VictoryPresentation : public IVictoryAnimationManager {
     Characters characters;
     std::optional<std::vector<int32_t>> livingSerialIds;
     GainedRewardsPerCharacter gains;
+    // A timed trial's buttons, and the tomes that its top bar shows.
+    std::function<void()> onPlayAgain;
+    std::function<void()> onNextLevel;
+    bool hasNextLevel = false;
+    std::optional<TomeClass> tomeClass;
+    // What an arena battle did to the player's score.
+    int32_t scoreChange = 0;
   };
 
   // A presentation as the overlay lays it out.
@@ -107,7 +114,14 @@ class VictoryPresentation : public IVictoryAnimationManager {
                                     GainedRewardsPerCharacter rewardsGainedPerCharacter,
                                     VictoryAnimationStageCompletionType stageCompletionType,
                                     SagaDifficulty difficulty) override;
+  void PresentChestBattleReward(Ref<StageData> stageData, Characters startingArmy,
+                                std::vector<int32_t> survivingPartySerialIds,
+                                GainedRewardsPerCharacter rewardPerCharacter) override;
   void PresentLeagueFinished(const std::string& leagueName, Rewards rewards) override;
+  Task<> PresentDedOvoBattleComplete(Rewards rewards, BattleCardAndInfoModel modelAndInfo) override;
+  void PresentRavezezoLevelComplete(const std::string& subtitle, Rewards rewards, Ref<BattleInfo> battleInfo,
+                                    std::function<void()> onPlayAgain, std::function<void()> onNextLevel,
+                                    bool hasNextLevel, TomeClass tomeClass) override;
   void PresentUncollectedReward(Rewards rewards) override;
   void PresentQuestFinished(Ref<QuestData> quest, float delay) override;
   void PresentSideQuestFinished(Ref<SideQuest> sideQuest, Rewards rewards,
@@ -210,6 +224,7 @@ class VictoryPresentation : public IVictoryAnimationManager {
   AcceptStep StartFollowUp();
   void PresentArenaRewardSequence(ArenaMessage& message, const std::string& source);
   void NormalEnd();
+  void SpreadExperience(const GainedRewardsPerCharacter& gains);
 
   Inject<ILocalPlayerProvider> localPlayerProvider;
   Inject<ISaveGameService> saveGameService;
