@@ -140,7 +140,7 @@ TEST_F(RewardViewsTest, ATimedTrialOffersToPlayAgainAndAnArenaBattleShowsItsScor
   driver.Wait("\"PLAY AGAIN\"");
   EXPECT_FALSE(driver.Sees("\"NEXT LEVEL\"")) << "the last level leads nowhere";
   driver.Run(1.5);
-  Shot("victory_trial");
+  TakePicture(driver, "victory_trial");
   driver.Tap("\"PLAY AGAIN\"");
   EXPECT_EQ(again, 1);
 
@@ -152,7 +152,7 @@ TEST_F(RewardViewsTest, ATimedTrialOffersToPlayAgainAndAnArenaBattleShowsItsScor
   driver.Wait("\"-7\"");
   EXPECT_FALSE(driver.Sees("\"PLAY AGAIN\""));
   driver.Run(1.5);
-  Shot("victory_arena");
+  TakePicture(driver, "victory_arena");
   while (overlay.Rules().IsPlaying()) {
     overlay.PlayerAccepted();
     driver.Run(0.5);
