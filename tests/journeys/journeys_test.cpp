@@ -59,6 +59,8 @@ TEST(Journeys, ANewPlayerReadsTheFirstStageChangesDifficultyOpensTheWorldMapAndS
 
 TEST(Journeys, ANewPlayerWinsTheFirstStageByTapsAndComesHomeWithItsStars) { Play({"first_stage.drive"}); }
 
+TEST(Journeys, ANewPlayerPlaysOnThroughTheSquiresStageToTheKingdom) { Play({"prologue.drive"}); }
+
 TEST(Journeys, ANewPlayerCanDeleteTheirDataAndStartANewAdventureAfterTheFarewell) { Play({"delete_account.drive"}); }
 
 TEST(Journeys, AMonkeyLooseFromANewGameMeetsNoErrorAndNoDeadEnd) { Play({"monkey.drive", 7}); }

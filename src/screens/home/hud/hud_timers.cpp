@@ -9,6 +9,7 @@
 #include "core/time/timestamps.h"
 #include "game/player/economy/gold_system.h"
 #include "game/player/player.h"
+#include "game/progress/progress_signals.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/save/player_data.h"
 #include "game/save/shops/player_fort_data.h"
@@ -76,6 +77,17 @@ void EpisodeScreenHUDView::OnEnabled() {
   rewardsTextTimerVisuals->SetRefreshMethod([&rewards] { return rewards.RemainingSeconds(); }, false,
                                             [&rewards] { rewards.OnTimerFinished(); }, std::nullopt, true);
   treasuryTimerHandler->OnTimerCheck();
+  ShowKingdomButtonIfUnlocked();
+  projectSignalBus->Subscribe<StageCompletedSignal>(this, &EpisodeScreenHUDView::ShowKingdomButtonIfUnlocked);
+}
+
+void EpisodeScreenHUDView::OnDisabled() {
+  (void)projectSignalBus->TryUnsubscribe<StageCompletedSignal>(this,
+                                                               &EpisodeScreenHUDView::ShowKingdomButtonIfUnlocked);
+  Component::OnDisabled();
+}
+
+void EpisodeScreenHUDView::ShowKingdomButtonIfUnlocked() {
   backButton->SetActive(gameProgressManager->IsKingdomSceneUnlocked());
 }
 

@@ -15,6 +15,7 @@ class IGameProgressManager;
 class IGameSceneManager;
 class IHourlyPeriodicTimer;
 class ILocalPlayerProvider;
+class IProjectContextSignalBus;
 class ISceneContextSignalBus;
 class ITimeProvider;
 class TextTimerVisuals;
@@ -66,9 +67,12 @@ class EpisodeScreenHUDView : public Component {
 
  protected:
   void OnEnabled() override;
+  void OnDisabled() override;
 
  private:
   void GoToKingdom();
+  // The stage that opens the kingdom is won while the map is on show, as the victory is collected.
+  void ShowKingdomButtonIfUnlocked();
 
   Weak<TextTimerVisuals> rewardsTextTimerVisuals;
   Weak<SceneObject> backButton;
@@ -76,6 +80,7 @@ class EpisodeScreenHUDView : public Component {
   Inject<TreasuryTimerHandler> treasuryTimerHandler;
   Inject<IGameProgressManager> gameProgressManager;
   Inject<IGameSceneManager> gameSceneManager;
+  Inject<IProjectContextSignalBus> projectSignalBus;
 };
 
 }  // namespace velmora
