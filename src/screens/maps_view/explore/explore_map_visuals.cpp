@@ -114,6 +114,8 @@ void ExploreMapVisuals::AnimateBattleEnded() {
   const int32_t effectId = tile && tile->StaticData()->IsWater() ? OverworldTileEffectsManager::FIREBALL_EFFECT_ID
                                                                  : OverworldTileEffectsManager::PUNCH_EFFECT_ID;
   signalBus->Fire(OverworldTileEffectSignal{{.effectId = effectId}, location});
+  // Auto explore goes on to what is left of the state once the enemy is beaten.
+  PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_DELAY);
 }
 
 void ExploreMapVisuals::Update() {

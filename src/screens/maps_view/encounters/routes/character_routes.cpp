@@ -58,10 +58,10 @@ bool CharRouteScriptedEnemyBattle::Handler(const OverworldLocation&, OverworldTi
   battleOrchestrator->PlayerPotentialBattle(battle);
   const Ref<Player> saved = localPlayerProvider->LocalPlayer();
   if (saved && !saved->AllCharacters().empty() && bundle.battleDialog) {
+    // The preview's answer gives the map back its taps; under auto explore it comes before the preview returns.
+    if (bundle.setTileClicksEnabled) bundle.setTileClicksEnabled(false);
     bundle.battleDialog->PresentBattlePreview(
         battle, [this](PlayerBattleChoice choice) { HandlePlayerBattleChoice(choice); }, false, 0);
-    // The preview's answer gives the map back its taps.
-    if (bundle.setTileClicksEnabled) bundle.setTileClicksEnabled(false);
   } else {
     // No answer comes without a preview: the map keeps its taps for the walk on after the battle.
     battleOrchestrator->StartBattle(true);

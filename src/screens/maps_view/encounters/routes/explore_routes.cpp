@@ -108,9 +108,10 @@ bool CharRouteEnemy::Handler(const OverworldLocation&, OverworldTile& currentTil
   battle->battleContext = bundle.exploreStateManager->StageDisplayName();
   AddRange(battle->activeBattleRules, content.battleRules);
   battleOrchestrator->PlayerPotentialBattle(battle);
+  // The choice gives the map back its taps; under auto explore it comes before the preview returns.
+  if (bundle.setTileClicksEnabled) bundle.setTileClicksEnabled(false);
   bundle.battleDialog->PresentBattlePreview(
       battle, [this](PlayerBattleChoice choice) { HandlePlayerBattleChoice(choice); }, true, 0);
-  if (bundle.setTileClicksEnabled) bundle.setTileClicksEnabled(false);
   return true;
 }
 
