@@ -1,5 +1,3 @@
-#include <chrono>
-
 #include "core/di/container.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/data/data_loader.h"
@@ -8,10 +6,6 @@
 #include "game/data/stages/light_stage_data.h"
 #include "game/data/stages/stage_data.h"
 #include "game/maps/explore/explore_scene_message.h"
-#include "game/maps/explore/explore_state_manager.h"
-#include "game/maps/overworld/overworld_tile.h"
-#include "engine/scene/scene_manager.h"
-#include "engine/scene/scene.h"
 #include "game/maps/i_map_service.h"
 #include "game/maps/overworld/overworld_map.h"
 #include "game/player/player.h"

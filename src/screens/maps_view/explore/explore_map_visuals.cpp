@@ -5,6 +5,7 @@
 #include "game/battle/battle_info.h"
 #include "game/data/enums/purchaseable_item_types.h"
 #include "game/data/stages/stage_data.h"
+#include "game/data/stages/stage_state.h"
 #include "game/heroes/character.h"
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/maps/explore/explore_signals.h"
@@ -198,8 +199,10 @@ OverworldLocation ExploreMapVisuals::CalculateBestAutoExploreTarget(bool shouldA
   const auto& input = exploreSceneMessage->input;
   const OverworldMap& map = *input->map;
   const OverworldLocation start = input->player->GetOverworldLocation();
+  // The paths are those that the party walks, so a party aboard a ship plans from the ship.
+  const PlayerVehicleData& aboard = movement->Aboard();
   const auto pathTo = [&](const OverworldLocation& goal) {
-    PathOptions options{.allowVehicleChange = true, .includeHiddenTiles = true};
+    PathOptions options{.playerVehicleData = &aboard, .allowVehicleChange = true, .includeHiddenTiles = true};
     return map.GetPath(start, goal, options);
   };
   std::optional<std::vector<OverworldLocation>> best;
@@ -220,9 +223,10 @@ OverworldLocation ExploreMapVisuals::CalculateBestAutoExploreTarget(bool shouldA
   for (const auto& [location, condition] : exploreStateManager->VictoryConditions())
     consider(pathTo(location), !isExit);
   if (!best || best->empty()) return start;
+  const OverworldVehicleType vehicle = aboard.isOn ? OverworldVehicleType::Ship : OverworldVehicleType::None;
   for (const OverworldLocation& step : *best) {
     const Ref<OverworldTile> tile = map.TryGetTile(step);
-    if (tile && !tile->IsTerrainPassable(OverworldVehicleType::None)) return step;
+    if (tile && !tile->IsTerrainPassable(vehicle)) return step;
   }
   return best->back();
 }
@@ -240,7 +244,15 @@ Task<> ExploreMapVisuals::AutoExploreStep(float delaySeconds) {
   OverworldLocation target = CalculateBestAutoExploreTarget(true);
   const OverworldLocation here = exploreSceneMessage->input->player->GetOverworldLocation();
   if (target == here) target = CalculateBestAutoExploreTarget(false);
-  if (target == here) co_return;
+  if (target == here) {
+    // A place to visit where the party already stands, such as an exit that it walked onto before its state came:
+    // no walk would ever reach it, so it is reached where the party is.
+    const auto& conditions = exploreStateManager->VictoryConditions();
+    const auto goal = conditions.find(here);
+    if (goal != conditions.end() && goal->second.type == StageConditionType::VisitTile)
+      signalBus->Fire(PartyReachedLocationSignal{here});
+    co_return;
+  }
   movement->MoveTo(target, true);
 }
 

@@ -38,6 +38,8 @@ class PartyMovement : public Component {
 
   // The tile at which a walk ended, whether it was reached or met.
   Event<const OverworldLocation&> onMovementEnded;
+  // The ship the party sails on, when it is aboard one.
+  const PlayerVehicleData& Aboard() const { return aboard; }
 
  private:
   Task<> Walk(std::vector<OverworldLocation> path, OverworldLocation target);
