@@ -120,7 +120,9 @@ void Character::AdjustCurrentHealthAfterLevelUp() {
   const int32_t maxHealth = MaxHealth();
   const int32_t gain = maxHealth - CalculateMaxHealth(Level() - 1, Rank(), AscensionLevel());
   for (const auto& provider : data->healthProviders) {
-    if (provider->currHealth > 0) provider->AddHealth(gain, maxHealth);
+    // Reading the maximum may have refreshed the stats and fitted this provider to the new level already.
+    if (provider->currHealth <= 0 || provider->relativeMaxHealth == maxHealth) continue;
+    provider->SetHealth(std::min(provider->currHealth + gain, maxHealth), maxHealth);
   }
 }
 

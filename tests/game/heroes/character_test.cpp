@@ -1,4 +1,5 @@
 #include "game/heroes/character.h"
+#include "core/collections/list_functions.h"
 #include "core/json/archive.h"
 #include "game/data/heroes/character_data.h"
 #include "game/data/heroes/health_provider.h"
@@ -210,6 +211,26 @@ TEST_F(CharacterTest, VitalityAndLevelUpsKeepTheMissingHealth) {
   EXPECT_EQ(hero->GetHealth("Campaigns"), 0);
   hero->UpdateVitalityLevel(2);
   EXPECT_EQ(std::pair(hero->CurrHealth(), hero->MaxHealth()), std::pair(71, 121));
+}
+
+TEST_F(CharacterTest, ALevelUpRightAfterAWoundingContextNeverLiftsHealthAboveItsMaximum) {
+  StaticData().characterPerLevelProgressionObject->configs[1].statModifiers = {
+      StatEffect(CharacterStats::Vitality, ModifyTypes::Add, 10)};
+  const auto hero = HeroBuilder().InParty(0).Build();
+  hero->SetHealth("Campaigns", 95);
+  {
+    const ScopedViewingContext battle(PlayerViewingContext::DEFAULT_DONT_HEAL,
+                                      PlayerViewingContextSource::BattleManager);
+    EXPECT_EQ(hero->MissingHealth(), 0);
+  }
+
+  // The first read after the context went heals to the new maximum, in the middle of the level-up.
+  hero->GainExperience(100, ExperienceSource::ConsumedXpItem);
+
+  EXPECT_EQ(std::pair(hero->CurrHealth(), hero->MaxHealth()), std::pair(110, 110));
+  EXPECT_EQ(hero->GetHealth("Campaigns"), 105);
+  EXPECT_TRUE(All(hero->Data()->healthProviders,
+                  [](const auto& provider) { return provider->currHealth <= provider->relativeMaxHealth; }));
 }
 
 TEST_F(CharacterTest, CopiesGiveBackCampaignHealthButNeverStoryHealth) {

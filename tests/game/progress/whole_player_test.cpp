@@ -169,10 +169,12 @@ class WholePlayerTest : public ProgressTest {
   }
 
   void WinStage() {
-    if (Energy().EnergyRemaining() < 10) return;
-    Energy().UseEnergy(10);
     const int32_t stage = stagesWon++ % (3 * EPISODES);
-    Complete(std::to_string(stage / 3) + "-" + std::to_string(stage % 3 + 1));
+    const std::string stageId = std::to_string(stage / 3) + "-" + std::to_string(stage % 3 + 1);
+    // The episode map offers no locked stage, at whichever difficulty the player now plays.
+    if (Energy().EnergyRemaining() < 10 || !Progress().GetOrCreateStageProgress(stageId)->unlocked) return;
+    Energy().UseEnergy(10);
+    Complete(stageId);
     Collect({MakeRef<PlayerReward>(RewardType::gold, 300), PlayerReward::PlayerRewardEvoItems(SWORDSMAN, 5)});
     Me().SpreadExperienceToParty(4000, std::nullopt, true);
   }
@@ -392,8 +394,10 @@ TEST_F(WholePlayerTest, ARefusedPaymentOrClaimLeavesTheSaveAsItWas) {
   EXPECT_EQ(ChangesSince(claimed), "[]");
 }
 
-TEST_F(WholePlayerTest, ALongRandomLifeLosesNothingAndGainsNothingTwice) {
-  Random random(11);
+class RandomLifeTest : public WholePlayerTest, public testing::WithParamInterface<int32_t> {};
+
+TEST_P(RandomLifeTest, ALongRandomLifeLosesNothingAndGainsNothingTwice) {
+  Random random(GetParam());
   Begin();
   for (int step = 1; step <= 1200; ++step) {
     SCOPED_TRACE(step);
@@ -425,6 +429,8 @@ TEST_F(WholePlayerTest, ALongRandomLifeLosesNothingAndGainsNothingTwice) {
     if (step % 100 == 0) ASSERT_NO_FATAL_FAILURE(ExpectTheSameAfterLoading());
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomLifeTest, testing::Values(1, 5, 11, 18));
 
 }  // namespace
 
