@@ -16,6 +16,7 @@
 #include "screens/kingdom/kingdom_hud.h"
 #include "screens/kingdom/play_modes/play_modes_manager.h"
 #include "screens/kingdom/play_modes/play_modes_view.h"
+#include "support/pictures.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -66,6 +67,7 @@ class PlayModesTest : public ScreenTest {
 // does nothing.
 TEST_F(PlayModesTest, AnOpenModeIsRememberedOnceAndALockedOneStaysShut) {
   OpenPlayModes();
+  TakePicture(driver, "play_modes");
   struct Counter : Tracked {
     int32_t visits = 0;
     void OnVisited(PlayModeType) { ++visits; }

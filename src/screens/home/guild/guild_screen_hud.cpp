@@ -91,9 +91,11 @@ void GuildBubble::Bind(Binder& b) {
 void GuildBubble::OnStarted() {
   Component::OnStarted();
   const Ref<Player> player = localPlayerProvider->LocalPlayer();
-  if (!player || !player->Data().guildItemData) return;
-  SetBubbleImage(player->Data().guildItemData->banner);
-  SetGuildName(player->Data().guildItemData->displayName);
+  // A save keeps an empty record for a player outside any guild.
+  const Ref<GuildItemData> guild = player ? player->Data().guildItemData : nullptr;
+  if (!guild || guild->displayName.empty()) return;
+  SetBubbleImage(guild->banner);
+  SetGuildName(guild->displayName);
 }
 
 void GuildBubble::SetBubbleImage(const GuildBannerData& banner) {

@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include "core/di/container.h"
+#include "core/json/archive.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "game/player/player.h"
+#include "game/save/player_data.h"
+#include "game/session/scenes/scene_messages.h"
+#include "game/social/guilds/guild_item_data.h"
+#include "screens/home/guild/guild_screen_hud.h"
+#include "support/pictures.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+class GuildSceneTest : public ScreenTest {
+ protected:
+  GuildSceneTest() { driver.Allow("dedovo-event-initSession"); }
+
+  engine::Scene& Guild() const { return *GetContainer().Resolve<engine::SceneManager>().Find("GuildScene"); }
+};
+
+// The guild's map names itself, and an input that asks for the guild's campaigns is read once, when the map is there.
+TEST_F(GuildSceneTest, TheGuildMapTakesItsTitleAndItsInputOnce) {
+  StartNewPlayer();
+  auto& message = GetContainer().Resolve<GuildSceneMessage>();
+  message.input = GuildSceneInputDto{.screenToShow = GuildScreenToShow::CampaignsScreen};
+  LoadScene("GuildScene");
+  driver.Wait("\"Guild Episode\"");
+  driver.Wait("\"The Hive\"");
+  TakePicture(driver, "guild_scene");
+  ASSERT_TRUE(message.input.has_value());
+  EXPECT_EQ(message.input->screenToShow, GuildScreenToShow::None);
+  // A second read finds nothing to open.
+  Guild().GetContainer().Resolve<GuildScreenHudViewModel>().HandleInput();
+  EXPECT_EQ(message.input->screenToShow, GuildScreenToShow::None);
+}
+
+// A value outside the screens is a caller's fault, named by its number.
+TEST_F(GuildSceneTest, AnUnknownScreenIsRefused) {
+  StartNewPlayer();
+  LoadScene("GuildScene");
+  driver.Run(0.5);
+  auto& message = GetContainer().Resolve<GuildSceneMessage>();
+  message.input = GuildSceneInputDto{.screenToShow = static_cast<GuildScreenToShow>(7)};
+  EXPECT_THROW(Guild().GetContainer().Resolve<GuildScreenHudViewModel>().HandleInput(), std::out_of_range);
+}
+
+// The bubble wears the guild's colour and name; without a guild it keeps its own.
+TEST_F(GuildSceneTest, TheBubbleShowsThePlayersGuild) {
+  StartNewPlayer();
+  LoadScene("GuildScene");
+  driver.Run(0.5);
+  EXPECT_TRUE(driver.Sees("guildBubble/label"));
+  EXPECT_TRUE(driver.Sees("\"Guild\""));
+
+  const auto guild = MakeRef<GuildItemData>();
+  guild->displayName = "Wolves of the Vale";
+  guild->banner.color = "3366ccff";
+  Me().Data().guildItemData = guild;
+  LoadScene("GuildScene");
+  driver.Wait("\"Wolves of the Vale\"");
+  auto& bubble = *Guild().Root().GetInChildren<GuildBubble>();
+  EXPECT_EQ(bubble.Object().Find("Image/buttonIcon")->Get<engine::Image>()->GetColor().ToRgba(), 0x3366ccffu);
+}
+
+}  // namespace
+}  // namespace velmora
