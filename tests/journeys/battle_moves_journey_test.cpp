@@ -1,0 +1,306 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "app/game_setup.h"
+#include "core/async/frame_loop.h"
+#include "core/build_paths.h"
+#include "core/di/container.h"
+#include "engine/driver/driver.h"
+#include "engine/driver/screen_reader.h"
+#include "engine/engine.h"
+#include "engine/scene/scene_manager.h"
+#include "game/battle/armies/auto_battle_system.h"
+#include "game/battle/battle.h"
+#include "game/battle/battle_info.h"
+#include "game/battle/board/battle_hex.h"
+#include "game/battle/board/battle_hex_map.h"
+#include "game/battle/flow/i_battle_orchestrator.h"
+#include "game/data/data_loader.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/data/heroes/character_data.h"
+#include "game/data/heroes/characters_base_data.h"
+#include "game/heroes/abilities/ability.h"
+#include "game/heroes/character.h"
+#include "game/player/player.h"
+#include "game/session/scenes/scene_names.h"
+#include "journeys/stage_journey.h"
+#include "screens/battle_view/map/heroes_manager.h"
+#include "screens/battle_view/map/hex_map_visuals.h"
+#include "screens/battle_view/map/tile_visuals.h"
+#include "screens/battle_view/scene/battle_manager.h"
+#include "support/pictures.h"
+
+namespace velmora {
+namespace {
+
+std::string LateGameSave() {
+  std::ifstream file(BuildPaths::SourceDir() / "tests/journeys/saves/late_game.json");
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// Battles of the shipped heroes, chosen for what they can do, fought by taps over the kingdom of a player well into
+// the story, who commands auto battles and may retreat.
+class BattleMovesJourney : public testing::Test {
+ protected:
+  static constexpr int32_t PLAIN_BLOW = 10;
+
+  void SetUp() override { Script("tap \"Continue\"\nwait KingdomScene/kingdomCanvas 20\nrun 1\n"); }
+
+  void Script(const std::string& lines) {
+    std::istringstream script(lines);
+    std::ostringstream output;
+    try {
+      driver.RunScript(script, output);
+    } catch (const engine::DriverFailure& failure) {
+      FAIL() << failure.what() << '\n' << output.str() << '\n' << driver.Look();
+    }
+  }
+
+  BattleManager* Manager() {
+    const auto scene = driver.GetContainer().Resolve<engine::SceneManager>().Find(BATTLE_SCENE);
+    return scene ? scene->Root().GetInChildren<BattleManager>().Get() : nullptr;
+  }
+
+  // The acting abilities of a kind: those that are neither a way to move, nor passive, nor the general ones.
+  static std::vector<Ref<Ability>> Acts(const Character& hero) {
+    std::vector<Ref<Ability>> acts;
+    for (const Ref<Ability>& ability : hero.Abilities()) {
+      if (ability->IsMoveAbility() || ability->IsPassive() || Ability::IsGeneralAbility(ability->Id())) continue;
+      if (ability->GetAbilityType() == AbilityType::Death) continue;
+      acts.push_back(ability);
+    }
+    return acts;
+  }
+
+  // A hero kind whose one act is as asked.
+  int32_t KindWhoseOneAct(const std::function<bool(const Ability&)>& is) {
+    for (const Ref<CharacterBaseData>& kind : DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas()) {
+      if (kind->type != CharacterTypes::CharacterTypeHero) continue;
+      const auto hero = MakeRef<Character>(kind->id, 10);
+      const auto acts = Acts(*hero);
+      if (acts.empty() || !is(*acts.front())) continue;
+      // Besides it, at most the plain blow that every hero has at hand.
+      if (acts.size() == 1 || (acts.size() == 2 && acts[1]->Id() == PLAIN_BLOW)) return kind->id;
+    }
+    return 0;
+  }
+
+  // Starts a battle over the home scene, and waits for its board.
+  void Fight(const std::vector<int32_t>& ours, const std::vector<int32_t>& theirs, int32_t ourLevel = 30,
+             int32_t theirLevel = 1) {
+    const auto army = [](const std::vector<int32_t>& kinds, int32_t level) {
+      const auto records = AutoBattleSystem::GenerateArmyCharacterData(kinds, level, 1, 0);
+      for (const auto& record : records) record->serialId = record->positionIndex + 1;
+      return MakeRef<Player>(records, false);
+    };
+    info = MakeRef<BattleInfo>(army(ours, ourLevel), army(theirs, theirLevel), nullptr, BattleScenery::Woods);
+    auto& orchestrator = driver.GetContainer().Resolve<IBattleOrchestrator>();
+    orchestrator.PlayerPotentialBattle(info);
+    orchestrator.StartBattle(true);
+    Script("wait BattleScene/hud 20\n");
+  }
+
+  // Until one of ours waits for an order; false once the battle is over.
+  bool UntilOurTurn() {
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+      BattleManager* manager = Manager();
+      if (!manager || manager->IsGameOver()) return false;
+      if (manager->PlayerHeroToAct() && !manager->IsAnimating() && driver.Sees("\"DEFEND\"")) return true;
+      driver.Run(1.0 / 60);
+    }
+    return false;
+  }
+
+  static std::string TileOf(const BattleHex& hex) { return fmt::format("Tile_{0}_{1}", hex.Col(), hex.Row()); }
+
+  std::vector<Ref<Character>> Living(bool ours) {
+    std::vector<Ref<Character>> heroes;
+    const Ref<Battle>& battle = Manager()->BattleInstance();
+    for (const Ref<Character>& hero : battle->AllLiveHeroes()) {
+      if (hero->IsAlive() && battle->IsPlayerHero(*hero) == ours) heroes.push_back(hero);
+    }
+    return heroes;
+  }
+
+  // A hex that the board offers the hero waiting for orders, with the ability it would use there.
+  const BattleHex* Offered(const std::function<bool(const BattleHex&, const Ability&)>& wanted) {
+    const HexMapVisuals& map = *Manager()->MapVisuals();
+    for (const BattleHex* hex : Manager()->BattleInstance()->Map().AllHexes()) {
+      const auto* abilities = map.Find(*hex);
+      if (abilities && !abilities->empty() && Uncovered(*hex) && wanted(*hex, *abilities->front())) return hex;
+    }
+    return nullptr;
+  }
+
+  // Where a finger can reach the hex: not under the hero's card or the bars.
+  bool Uncovered(const BattleHex& hex) {
+    const auto sightings = engine::ScreenReader(driver.GetEngine()).Find(TileOf(hex));
+    return !sightings.empty() && !sightings.front().coveredBy;
+  }
+
+  bool AreNeighbours(const BattleHex& a, const BattleHex& b) {
+    for (const BattleHex* hex : Manager()->BattleInstance()->Map().GetNeighbors(a, true)) {
+      if (hex == &b) return true;
+    }
+    return false;
+  }
+
+  engine::Driver driver{{.install = InstallApplication, .start = StartGame, .save = LateGameSave()}};
+  Ref<BattleInfo> info;
+};
+
+bool IsArea(const Ability& ability) {
+  return ability.RangeType() == AbilityRangeType::Area && ability.TargetOptions() == AbilityTargetOptions::EnemyHero;
+}
+bool IsHeal(const Ability& ability) {
+  return ability.GetAbilityType() == AbilityType::BoostAlly && ability.Damage() < 0;
+}
+bool IsSummon(const Ability& ability) { return ability.GetAbilityType() == AbilityType::Spawn; }
+bool IsMelee(const Ability& ability) {
+  return ability.GetAbilityType() == AbilityType::Melee && ability.RangeType() == AbilityRangeType::Single;
+}
+
+TEST_F(BattleMovesJourney, AnAreaBlastAHealAndASummonAreEachOrderedByATapOnTheBoard) {
+  const int32_t blaster = KindWhoseOneAct(IsArea);
+  const int32_t healer = KindWhoseOneAct([](const Ability& a) { return IsHeal(a); }) ?: 106;
+  const int32_t builder = 112;
+  ASSERT_NE(blaster, 0);
+  Fight({blaster, healer, builder}, {blaster, blaster, blaster}, 30, 30);
+  // A wounded ally, for the healer to mend.
+  const Ref<Character> wounded = info->localPlayerStartingArmy.front();
+  wounded->SetCurrHealth(wounded->MaxHealth() / 3);
+  bool blasted = false, healed = false, summoned = false;
+  for (int turn = 0; turn < 40 && !(blasted && healed && summoned); ++turn) {
+    if (!UntilOurTurn()) break;
+    const Ref<Character> hero = Manager()->PlayerHeroToAct();
+    const BattleHex* target = nullptr;
+    if (hero->BaseId() == blaster && !blasted) {
+      target =
+          Offered([](const BattleHex& hex, const Ability& ability) { return hex.GetCharacter() && IsArea(ability); });
+    } else if (hero->BaseId() == healer && !healed) {
+      target = Offered([&](const BattleHex& hex, const Ability& ability) {
+        return hex.GetCharacter() == wounded.Get() && IsHeal(ability);
+      });
+    } else if (hero->BaseId() == builder && !summoned) {
+      target = Offered(
+          [](const BattleHex& hex, const Ability& ability) { return !hex.GetCharacter() && IsSummon(ability); });
+    }
+    if (!target) {
+      Script("tap \"DEFEND\"\n");
+      continue;
+    }
+    const size_t figures = Manager()->Heroes()->Count();
+    const int32_t health = wounded->CurrHealth();
+    Character* struck = target->GetCharacter();
+    const int32_t struckHealth = struck ? struck->CurrHealth() : 0;
+    driver.Tap(TileOf(*target));
+    driver.Run(0.8);
+    if (hero->BaseId() == blaster && !blasted) {
+      TakePicture(driver, "battle_area");
+      UntilOurTurn();
+      blasted = struck->CurrHealth() < struckHealth;
+      EXPECT_TRUE(blasted);
+    } else if (hero->BaseId() == healer && !healed) {
+      TakePicture(driver, "battle_heal");
+      UntilOurTurn();
+      healed = wounded->CurrHealth() > health;
+      EXPECT_TRUE(healed);
+    } else {
+      UntilOurTurn();
+      TakePicture(driver, "battle_summon");
+      summoned = Manager() && Manager()->Heroes()->Count() > figures;
+      EXPECT_TRUE(summoned);
+    }
+  }
+  EXPECT_TRUE(blasted && healed && summoned) << blasted << healed << summoned;
+}
+
+TEST_F(BattleMovesJourney, AHeldTapOnAnEnemyLetsThePlayerChooseTheSideToStrikeFrom) {
+  const int32_t fighter = KindWhoseOneAct(IsMelee);
+  ASSERT_NE(fighter, 0);
+  Fight({fighter}, {fighter, fighter}, 30, 20);
+  for (int turn = 0; turn < 20; ++turn) {
+    ASSERT_TRUE(UntilOurTurn());
+    const Ref<Character> hero = Manager()->PlayerHeroToAct();
+    // An enemy to be reached by a walk, not one standing next to the hero already.
+    const BattleHex* enemy = Offered([&](const BattleHex& hex, const Ability& ability) {
+      return hex.GetCharacter() && IsMelee(ability) && !AreNeighbours(hex, *hero->mapPosition);
+    });
+    if (!enemy) {
+      Script("tap \"DEFEND\"\n");
+      continue;
+    }
+    Script(fmt::format("hold {0} 0.7\n", TileOf(*enemy)));
+    // The sides it may be struck from are lit; the last of them is the player's choice.
+    const HexMapVisuals& map = *Manager()->MapVisuals();
+    const BattleHex* side = nullptr;
+    for (const BattleHex* hex : Manager()->BattleInstance()->Map().AllHexes()) {
+      if (map.IsHexInRange(*hex) && AreNeighbours(*hex, *enemy)) side = hex;
+    }
+    ASSERT_NE(side, nullptr);
+    TakePicture(driver, "battle_melee_sides");
+    const int32_t health = enemy->GetCharacter()->CurrHealth();
+    Character* struck = enemy->GetCharacter();
+    driver.Tap(TileOf(*side));
+    UntilOurTurn();
+    EXPECT_EQ(hero->mapPosition.Get(), side);
+    EXPECT_TRUE(!struck->IsAlive() || struck->CurrHealth() < health);
+    return;
+  }
+  FAIL() << "no enemy came within a walk";
+}
+
+TEST_F(BattleMovesJourney, AnAutoBattleRunsAtEverySpeedToItsEnd) {
+  const int32_t blaster = KindWhoseOneAct(IsArea);
+  Fight({blaster, blaster, blaster}, {blaster, blaster}, 30, 10);
+  ASSERT_TRUE(UntilOurTurn());
+  Script("tap \"AUTO\"\nwait autoBattleSpeedButton\nrun 1\n");
+  // Each tap of the speed button goes on to the next speed, and round again.
+  std::set<float> speeds;
+  for (int tap = 0; tap < 3 && Manager(); ++tap) {
+    speeds.insert(FrameLoop::Current().TimeScale());
+    if (tap == 1) TakePicture(driver, "battle_auto_fast");
+    Script("tap autoBattleSpeedButton\nrun 1\n");
+  }
+  EXPECT_THAT(speeds, testing::ElementsAre(1.f, 1.5f));
+  Script("gone BattleScene/hud 240\n");
+  EXPECT_NE(info->result, BattleInfoResult::NotSet);
+  EXPECT_EQ(FrameLoop::Current().TimeScale(), 1);
+}
+
+TEST_F(BattleMovesJourney, ARetreatAskedForAndConfirmedEndsTheBattle) {
+  const int32_t fighter = KindWhoseOneAct(IsMelee);
+  Fight({fighter}, {fighter, fighter, fighter}, 10, 30);
+  ASSERT_TRUE(UntilOurTurn());
+  Script("tap retreatButton\nwait \"RETREAT\"\n");
+  TakePicture(driver, "battle_retreat");
+  Script("tap \"RETREAT\"\ngone BattleScene/hud 20\n");
+  EXPECT_EQ(info->result, BattleInfoResult::Retreat);
+}
+
+// A new player whose party is worn out before the first stage's scouts loses to them, and comes home to the advice.
+class DefeatJourney : public StageJourney {};
+
+TEST_F(DefeatJourney, ALostStageEndsAtHomeWithTheAdviceOfTheDefeatPopup) {
+  WalkToTheFirstScouts();
+  for (const Ref<Character>& hero : Party().Party()) {
+    if (hero) hero->SetCurrHealth(1);
+  }
+  Script("tap \"FIGHT\"\nwait BattleScene/hud 20\n");
+  for (int turn = 0; turn < 30 && driver.GetContainer().Resolve<engine::SceneManager>().Find(BATTLE_SCENE); ++turn) {
+    if (driver.Sees("\"DEFEND\"")) Script("tap \"DEFEND\"\n");
+    driver.Run(1);
+  }
+  Script("wait \"Rank up your heroes\" 60\nwait \"EQUIP\"\n");
+  TakePicture(driver, "defeat_after_stage");
+  EXPECT_TRUE(driver.GetContainer().Resolve<engine::SceneManager>().Find(HOME_SCENE));
+}
+
+}  // namespace
+}  // namespace velmora
