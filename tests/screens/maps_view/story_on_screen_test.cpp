@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/di/container.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/data/data_loader.h"
@@ -15,6 +17,7 @@
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "platform/preferences.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
+#include "support/pictures.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -53,9 +56,17 @@ TEST_F(StoryOnScreenTest, AutoExploreWinsEveryStageOfTheStory) {
     GetContainer().Resolve<IGameSceneManager>().LoadExploreScene(input);
     driver.Wait("\"Abandon\"");
     double waited = 0;
+    bool pictured = false;
     while (!progress.IsComplete(stage->StageID()) && waited < STAGE_PATIENCE_SECONDS) {
       // A stage played for the first time tells its story even under auto explore; the player reads on.
       if (driver.Sees("\"Skip\"")) driver.Tap("\"Skip\"");
+      // Each map as the party sets out on it, once its opening lines are read.
+      if (!pictured && !driver.Sees("\"Skip\"")) {
+        std::string name = node->DefinitionName().substr(std::string("data/stages/").size());
+        std::ranges::replace(name, '/', '_');
+        TakePicture(driver, "map_" + name);
+        pictured = true;
+      }
       driver.Run(1);
       waited += 1;
     }
