@@ -14,6 +14,7 @@
 #include "screens/maps_view/encounters/get_more_energy_popup.h"
 #include "screens/maps_view/encounters/revive_heroes_popup.h"
 #include "screens/maps_view/encounters/revive_screens.h"
+#include "screens/maps_view/encounters/skip_time_panel.h"
 
 namespace velmora {
 
@@ -34,6 +35,7 @@ void RegisterEncounterViews(ComponentRegistry& views) {
   views.Add<AbandonPopup>("AbandonPopup");
   views.Add<ExploreStateEventsHandler>("ExploreStateEventsHandler");
   views.Add<GetMoreEnergyPopup>("GetMoreEnergyPopup");
+  views.Add<SkipTimePanel>("SkipTimePanel");
 }
 
 void InstallEncounterViews(Container& container) {
