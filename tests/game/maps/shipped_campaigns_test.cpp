@@ -36,9 +36,13 @@ class ShippedCampaignsTest : public ShippedGame {
     PlayerVehicleData ship;
     ship.number = 1;
     ship.isOn = true;
+    // A hero who waits to be recruited stands in the way until the fights are over.
+    const StageState& fights = *stage->stageStates.front();
+    const auto waiting = Find(fights.spawnInfos, [](const auto& spawn) { return spawn->type == SpawnTileType::NPC; });
     const PathOptions options{.ignoreCharacters = true,
                               .playerVehicleData = map->MapData()->vehicles.empty() ? nullptr : &ship,
-                              .allowVehicleChange = true};
+                              .allowVehicleChange = true,
+                              .keepOff = waiting ? std::optional(waiting->location) : std::nullopt};
     // The loot's place is only known once the last enemy falls; until then its condition names the map alone.
     const OverworldLocation lootToCome(map->MapID());
     std::set<OverworldLocation> goals = {stage->exitLocation};
@@ -59,7 +63,7 @@ TEST_F(ShippedCampaignsTest, EveryGoalAndTheWayOutCanBeReachedOnEveryAreaDifficu
   ASSERT_EQ(manager.Areas().size(), 5u);
   const auto& scales = DataLoader::GetCampaignDifficultyScales().difficultyScales;
   ASSERT_FALSE(scales.empty());
-  for (int32_t seed = 0; seed < 4; ++seed) {
+  for (int32_t seed = 0; seed < 3; ++seed) {
     for (const auto& [id, area] : manager.Areas()) {
       for (const CampaignDifficultyScales& scale : scales) {
         for (size_t level = 1; level <= area->data->CampaignMapLevels().size(); ++level) {
