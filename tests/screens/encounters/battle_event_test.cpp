@@ -16,8 +16,8 @@
 #include "screens/encounters/encounters_fixture.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/encounter_seams.h"
-#include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "support/drawn_map.h"
+#include "support/fakes/fake_auto_explore_manager.h"
 
 namespace velmora {
 namespace {
@@ -28,24 +28,11 @@ using enum PlayerBattleChoice;
 
 constexpr int32_t UNKNOWN = 103;
 
-struct AutoExplore : IAutoExploreManager {
-  bool IsAutoExploreAllowed() const override { return true; }
-  bool IsAutoExploreOn() const override { return isOn; }
-  bool IsAutoExploreEnabled() const override { return true; }
-  bool IsSpeedBoostAllowed() const override { return false; }
-  bool IsSpeedBoostOn() const override { return false; }
-  bool IsSpeedBoostEnabled() const override { return false; }
-  bool ShouldSkipDialogsAndCutscenes() const override { return isOn; }
-  const std::string& StageAutoExploreDisabledReason() const override { return reason; }
-  void SetAutoExploreToggleState(bool value, bool) override { isOn = value; }
-  void SetSpeedBoostToggleState(bool) override {}
-  bool isOn = false;
-  std::string reason;
-};
-
 class BattleEventTest : public EncountersTest {
  protected:
   BattleEventTest() {
+    // Switched on, it passes the fight by, as a stage that skips its dialogs does.
+    autoExplore.skipsDialogs = true;
     project.BindReference<IAutoExploreManager>(autoExplore);
     assets.Provide("scenes/battle_event_test.xml", R"(<Scene><Include template="encounters/battle_event"/></Scene>)");
     engine.Scenes().Load("BattleEventTest");
@@ -76,7 +63,7 @@ class BattleEventTest : public EncountersTest {
   SceneObject& Named(std::string_view id) { return *dialog->Object().Find(id); }
   Button& NamedButton(std::string_view id) { return *Named(id).Get<Button>(); }
 
-  AutoExplore autoExplore;
+  FakeAutoExploreManager autoExplore;
   Weak<BattleEvent> dialog;
   Ref<OverworldMap> map;
   std::vector<PlayerBattleChoice> choices;

@@ -32,6 +32,7 @@
 #include "screens/ui/top_bar/currency_group_click_handlers.h"
 #include "screens/ui/top_bar/top_panel.h"
 #include "support/engine_test.h"
+#include "support/fakes/fake_auto_explore_manager.h"
 #include "support/fakes/fake_services.h"
 #include "support/fakes/fake_session.h"
 
@@ -39,22 +40,7 @@ namespace velmora {
 // Each test file gets its own copy of these fakes: the folder's files are linked into one program.
 namespace {
 
-// Auto explore as the player switches it.
-struct AutoExplore : Tracked, IAutoExploreManager {
-  bool IsAutoExploreAllowed() const override { return true; }
-  bool IsAutoExploreOn() const override { return isOn; }
-  bool IsAutoExploreEnabled() const override { return true; }
-  bool IsSpeedBoostAllowed() const override { return false; }
-  bool IsSpeedBoostOn() const override { return false; }
-  bool IsSpeedBoostEnabled() const override { return false; }
-  bool ShouldSkipDialogsAndCutscenes() const override { return false; }
-  const std::string& StageAutoExploreDisabledReason() const override { return reason; }
-  void SetAutoExploreToggleState(bool value, bool) override { isOn = value; }
-  void SetSpeedBoostToggleState(bool) override {}
-
-  bool isOn = false;
-  std::string reason;
-};
+using AutoExplore = FakeAutoExploreManager;
 
 // The device's connection, as the test sets it.
 struct Connection : Tracked, IInternetConnectionManager {
