@@ -6,6 +6,7 @@
 #include "screens/figures/figure_looks.h"
 #include "screens/figures/install_figures.h"
 #include "screens/ui/animated_popups/install_animated_popups.h"
+#include "screens/ui/announcements/install_announcements.h"
 #include "screens/ui/avatars/figure_loaders.h"
 #include "screens/ui/avatars/heroes_canvas_container.h"
 #include "screens/ui/dialogs/install_dialogs.h"
@@ -27,6 +28,7 @@ void InstallCommonWidgets(Container& container) {
   InstallAnimatedPopups(container);
 
   auto& views = container.Resolve<ComponentRegistry>();
+  RegisterAnnouncementViews(views);
   views.Add<AddressableHeroLoader>("AddressableHeroLoader");
   views.Add<AddressableSpriteHolder>("AddressableSpriteHolder");
   views.Add<AddressableSpriteLoader>("AddressableSpriteLoader");

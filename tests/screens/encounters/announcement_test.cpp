@@ -1,16 +1,21 @@
 #include <gmock/gmock.h>
 
 #include "engine/view.h"
+#include "game/session/i_scene_navigation_service.h"
 #include "screens/encounters/encounters_fixture.h"
 #include "screens/maps_view/encounters/announcement_banner.h"
+#include "screens/ui/animated_popups/announcement_popup.h"
 
 namespace velmora {
 namespace {
 
 using AnnouncementTest = EncountersTest;
 
-Weak<AnnouncementBanner> FindBanner(engine::Engine& engine) {
-  return engine.Scenes().Persistent().Root().GetInChildren<AnnouncementBanner>();
+Weak<AnnouncementPopup> FindBanner(engine::Engine& engine) {
+  for (const auto& scene : engine.Scenes().Scenes()) {
+    if (const auto banner = scene->Root().GetInChildren<AnnouncementPopup>()) return banner;
+  }
+  return {};
 }
 
 std::string Message(engine::Engine& engine) {
@@ -27,14 +32,15 @@ TEST_F(AnnouncementTest, BannersComeOneAtATimeAndGoByThemselvesOrAtATap) {
   ASSERT_TRUE(banner);
   EXPECT_EQ(Message(engine), "NEW HERO JOINED!");
 
-  banner->Tapped();
+  driver.Tap("\"NEW HERO JOINED!\"");
   Run(0.5);
   EXPECT_TRUE(first.IsDone());
   EXPECT_FALSE(banner);
   EXPECT_EQ(Message(engine), "TAVERN FOUND!");
-  Run(AnnouncementBanner::WAIT_SECONDS + 1);
+  Run(5);
   EXPECT_TRUE(second.IsDone());
   EXPECT_FALSE(FindBanner(engine));
+  EXPECT_FALSE(project.Resolve<ISceneNavigationService>().IsSceneLoaded("AnimatedPopupScene"));
 }
 
 }  // namespace

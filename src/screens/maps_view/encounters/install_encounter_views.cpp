@@ -19,7 +19,6 @@
 namespace velmora {
 
 void RegisterEncounterViews(ComponentRegistry& views) {
-  views.Add<AnnouncementBanner>("AnnouncementBanner");
   views.Add<BattleEvent>("BattleEvent");
   views.Add<MinesManager>("MinesManager");
   views.Add<UpgradeMineDialog>("UpgradeMineDialog");

@@ -3,39 +3,67 @@
 #include "core/async/waits.h"
 #include "core/di/container.h"
 #include "core/log/vortisan_logger.h"
+#include "core/ownership/scope_guard.h"
 #include "engine/animation/timeline.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/scene_manager.h"
-#include "game/session/scenes/i_game_scene_manager.h"
+#include "game/session/i_scene_navigation_service.h"
+#include "screens/ui/animated_popups/animated_popup_data.h"
+#include "screens/ui/animated_popups/animated_popup_manager.h"
 
 namespace velmora {
 
-Task<> AnimatedPopupService::RaiseBattleTransition() { return RaiseAnimatedPopup(BATTLE_TRANSITION_SCENE_ID); }
+Task<> AnimatedPopupService::RaisePopup(Ref<AnimatedPopupData> popupData) {
+  if (!popupData) {
+    VortisanLogger::LogReportedError("Attempting to create popup with popupData NULL");
+    co_return;
+  }
+  co_await RaiseAnimatedPopup(
+      POPUP_SCENE_ID, [popupData](Container& scene) { scene.BindValue<Ref<AnimatedPopupData>>(popupData); }, true);
+}
 
-Task<> AnimatedPopupService::RaiseAnimatedPopup(std::string sceneName) {
-  if (scenes->Find(sceneName)) {
+Task<> AnimatedPopupService::RaiseBattleTransition() {
+  return RaiseAnimatedPopup(BATTLE_TRANSITION_SCENE_ID, {}, false);
+}
+
+Task<> AnimatedPopupService::RaiseAnimatedPopup(std::string sceneName, std::function<void(Container&)> extraBindings,
+                                                bool waitForManager) {
+  if (sceneNavigationService->IsSceneLoaded(sceneName)) {
     VortisanLogger::LogError("Attempting to show more than one " + sceneName);
     co_return;
   }
-  const Weak<AnimatedPopupService> self(this);
-  co_await WaitUntil([self] { return !self || !self->isShowing; });
-  if (!self) co_return;
+  // Those that wait are served one at a time: the first to see the service idle takes it.
+  co_await WaitUntil([this] { return !isShowing; });
   isShowing = true;
-  // Whatever happens from here on, the next one may come.
+  const Weak<AnimatedPopupService> self(this);
   const ScopeGuard idle([self] {
     if (self) self->isShowing = false;
   });
-  const Weak<Container> loaded =
-      co_await gameSceneManager->LoadScene(sceneName, GameSceneLoadMode::Additive, LoadingCanvasMode::DontShow);
-  if (!loaded) {
+  const LoadSceneResult loaded =
+      co_await sceneNavigationService->LoadScene({.sceneId = sceneName,
+                                                  .extraBindings = std::move(extraBindings),
+                                                  .loadMode = LoadMode::Additive,
+                                                  .loadingScreenMode = LoadingScreenMode::None});
+  if (!loaded.IsOk() || !loaded.Value()) {
     VortisanLogger::LogReportedError("Unexpected error occurred in AnimatedPopupService, result is not OK!");
     co_return;
   }
-  // The scene's own popup plays it.
-  if (auto* scene = loaded->TryResolve<engine::Scene>()) {
-    if (const auto popup = scene->Root().GetInChildren<TimelineDirectorPopup>()) co_await popup->Play();
+  const Weak<Container> scene = loaded.Value();
+  if (waitForManager) {
+    if (auto* manager = scene->TryResolve<AnimatedPopoupManager>()) co_await manager->WaitUntilReady();
   }
-  co_await gameSceneManager->UnloadScene(sceneName);
+  if (scene) {
+    IAnimatedPopup* popup = scene->TryResolve<IAnimatedPopup>();
+    // A scene that plays a timeline of its own carries its popup among its objects.
+    Weak<TimelineDirectorPopup> timeline;
+    if (!popup) {
+      if (auto* sceneObject = scene->TryResolve<engine::Scene>()) {
+        timeline = sceneObject->Root().GetInChildren<TimelineDirectorPopup>();
+        popup = timeline.Get();
+      }
+    }
+    if (popup) co_await popup->Play();
+  }
+  co_await sceneNavigationService->UnloadScene(sceneName);
 }
 
 void TimelineDirectorPopup::Bind(Binder& b) {

@@ -1,18 +1,20 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/async/task.h"
 #include "core/di/inject.h"
+#include "core/ownership/ref.h"
 #include "core/ownership/tracked.h"
 #include "engine/view.h"
 
 namespace velmora {
 
 class Container;
-class IGameSceneManager;
+class ISceneNavigationService;
+struct AnimatedPopupData;
 namespace engine {
-class SceneManager;
 class Timeline;
 }  // namespace engine
 
@@ -27,22 +29,26 @@ class IAnimatedPopup {
 class IAnimatedPopupService {
  public:
   virtual ~IAnimatedPopupService() = default;
+  // Done once the popup's scene has been unloaded again.
+  virtual Task<> RaisePopup(Ref<AnimatedPopupData> popupData) = 0;
   // The transition after a battle won; done once its scene has been unloaded again.
   virtual Task<> RaiseBattleTransition() = 0;
 };
 
 class AnimatedPopupService : public IAnimatedPopupService, public Tracked {
  public:
+  static constexpr char POPUP_SCENE_ID[] = "AnimatedPopupScene";
   static constexpr char BATTLE_TRANSITION_SCENE_ID[] = "BattleVictoryTransition";
 
+  Task<> RaisePopup(Ref<AnimatedPopupData> popupData) override;
   Task<> RaiseBattleTransition() override;
   bool IsShowing() const { return isShowing; }
 
  private:
-  Task<> RaiseAnimatedPopup(std::string sceneName);
+  // With `waitForManager`, the popup is played once the scene's popup manager has made it.
+  Task<> RaiseAnimatedPopup(std::string sceneName, std::function<void(Container&)> extraBindings, bool waitForManager);
 
-  Inject<IGameSceneManager> gameSceneManager;
-  Inject<engine::SceneManager> scenes;
+  Inject<ISceneNavigationService> sceneNavigationService;
   bool isShowing = false;
 };
 

@@ -2,13 +2,19 @@
 
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
+#include "screens/ui/animated_popups/animated_popup_manager.h"
 #include "screens/ui/animated_popups/animated_popup_service.h"
+#include "screens/ui/animated_popups/announcement_popup.h"
 
 namespace velmora {
 
 void InstallAnimatedPopups(Container& container) {
   container.Bind<AnimatedPopupService>().As<IAnimatedPopupService>();
-  container.Resolve<ComponentRegistry>().Add<TimelineDirectorPopup>("TimelineDirectorPopup");
+  InstallAnnouncements(container);
+  auto& views = container.Resolve<ComponentRegistry>();
+  views.Add<AnimatedPopupInstaller>("AnimatedPopupInstaller");
+  views.Add<AnnouncementPopup>("AnnouncementPopup");
+  views.Add<TimelineDirectorPopup>("TimelineDirectorPopup");
 }
 
 }  // namespace velmora

@@ -19,9 +19,6 @@ class IFlyTarget {
   virtual Weak<SceneObject> RectTransform() const = 0;
 };
 
-// Where announced rewards fly; the explore scene puts its inventory bag here.
-class IAnnouncementFlyTarget : public IFlyTarget {};
-
 // Makes an item fly across the screen into a target, shrinking and turning on the way, and then makes the target swell
 // as if it received it.
 class FlyToTargetAnimation : public Component {

@@ -5,6 +5,7 @@
 #include "core/di/inject.h"
 #include "core/di/lifecycle.h"
 #include "engine/view.h"
+#include "screens/ui/animated_popups/i_announcement_fly_target.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {
@@ -15,21 +16,11 @@ class RewardsPanel;
 struct LootItemAddedSignal;
 struct PlayerExploreProgress;
 
-// Something on the screen that a reward can fly into.
-class IFlyTarget {
- public:
-  virtual ~IFlyTarget() = default;
-  virtual Weak<SceneObject> TargetObject() const = 0;
-};
-
-// Where reward announcements fly. Each scene that has such a place binds it in its own container, so that none outlives
-// its scene.
-class IAnnouncementFlyTarget : public IFlyTarget {};
-
 // The loot bag on the explore HUD, where announced rewards land.
 class InventoryBag : public Component, public IAnnouncementFlyTarget {
  public:
   Weak<SceneObject> TargetObject() const override { return &Object(); }
+  Weak<SceneObject> RectTransform() const override { return &Object(); }
 };
 
 // Everything found in this run of the stage.
