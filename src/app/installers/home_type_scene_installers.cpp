@@ -11,9 +11,11 @@
 #include "game/session/i_local_player_provider.h"
 #include "game/session/scenes/scene_names.h"
 #include "screens/explore_results/install_explore_result_screens.h"
+#include "screens/home/calendar/daily_calendar_ui_controller.h"
 #include "screens/home/install_home_views.h"
 #include "screens/kingdom/install_kingdom_views.h"
 #include "screens/maps_view/episode/install_episode_map.h"
+#include "screens/ui/announcements/install_announcements.h"
 
 namespace velmora {
 namespace {
@@ -43,6 +45,9 @@ void HomeSceneInstaller::InstallBindings(Container& container) {
   BindEpisodeMapViews(container, GetScene());
   InstallHomeHud(container);
   InstallExploreResultScreens(container);
+  // The calendar is offered at home too, where a new player spends the first days.
+  InstallDailyCalendar(container);
+  InstallPopupCoordinator(container, GetScene(), HOME_SCENE);
 }
 
 void KingdomSceneInstaller::InstallBindings(Container& container) {
@@ -60,6 +65,7 @@ void KingdomSceneInstaller::InstallBindings(Container& container) {
   if (!root->HasBinding<IDedOvoCycleRemainingTimeProvider>()) {
     container.Bind<DedOvoCycleRemainingTimeProvider>().As<IDedOvoCycleRemainingTimeProvider>();
   }
+  InstallPopupCoordinator(container, GetScene(), KINGDOM_SCENE);
 }
 
 void GuildSceneInstaller::InstallBindings(Container& container) {
@@ -71,6 +77,7 @@ void GuildSceneInstaller::InstallBindings(Container& container) {
   InstallStagePopupForwarding(container, EpisodeType::Guild);
   InstallGuildHud(container);
   InstallExploreResultScreens(container);
+  InstallPopupCoordinator(container, GetScene(), GUILD_SCENE);
 }
 
 void ArenaSceneInstaller::InstallBindings(Container& container) {
@@ -79,6 +86,7 @@ void ArenaSceneInstaller::InstallBindings(Container& container) {
   BindRandomAreas(container);
   container.BindValue(EpisodeType::Story);
   InstallStagePopupForwarding(container);
+  InstallPopupCoordinator(container, GetScene(), ARENA_SCENE);
 }
 
 }  // namespace velmora

@@ -1,0 +1,27 @@
+#include "screens/ui/announcements/install_announcements.h"
+
+#include "core/di/container.h"
+#include "engine/scene/scene.h"
+#include "engine/templates/component_registry.h"
+#include "screens/ui/announcements/popup_announcement_coordinator.h"
+#include "screens/ui/announcements/popup_announcement_viewed_manager.h"
+#include "screens/ui/announcements/popup_coordinator.h"
+#include "screens/ui/announcements/season_announcement_view.h"
+
+namespace velmora {
+
+void RegisterAnnouncementViews(engine::ComponentRegistry& views) {
+  views.Add<NamedHero>("NamedHero");
+  views.Add<SeasonAnnouncementView>("SeasonAnnouncementView");
+}
+
+void InstallPopupCoordinator(Container& container, engine::Scene& scene, std::string sceneName) {
+  if (const auto season = scene.Root().GetInChildren<SeasonAnnouncementView>()) {
+    container.BindReference<IPopupAnnouncementView>(*season).WithId("SeasonAnnouncementView");
+  }
+  container.Bind<PopupAnnouncementViewedManager>().As<IPopupAnnouncementViewedManager>();
+  container.Bind<PopupAnnouncementCoordinator>();
+  container.Bind<PopupCoordinator>(std::move(sceneName)).NonLazy();
+}
+
+}  // namespace velmora

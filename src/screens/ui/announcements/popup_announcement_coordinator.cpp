@@ -1,0 +1,50 @@
+#include "screens/ui/announcements/popup_announcement_coordinator.h"
+
+#include <stdexcept>
+
+#include "core/runtime/runtime.h"
+#include "core/time/time_provider.h"
+#include "core/time/timestamps.h"
+#include "game/progress/seasons/i_season_manager.h"
+#include "screens/ui/announcements/popup_announcement_viewed_manager.h"
+
+namespace velmora {
+
+bool PopupAnnouncementCoordinator::ShowAnnouncement() {
+  auto& session = Runtime::State<AnnouncementSessionState>();
+  if (!std::exchange(session.DidAttemptShowEventAnnouncementsInCurrentSession, true)) LoadSeasonAnnouncement();
+  return ShowNext();
+}
+
+void PopupAnnouncementCoordinator::LoadSeasonAnnouncement() {
+  const Ref<Season> season = seasonManager->CurrentSeason();
+  if (!season) return;
+  const ITimeProvider* clock = &*timeProvider;
+  Enqueue(MakeRef<SeasonAnnouncementViewModel>(season, [clock] { return ToTimestamp(clock->Now()); }));
+}
+
+bool PopupAnnouncementCoordinator::ShowNext() {
+  while (!announcementsToShow.empty()) {
+    const Ref<IPopupAnnouncementViewModel> next = announcementsToShow.front();
+    announcementsToShow.pop_front();
+    const PopupAnnouncementType type = next->GetPopupAnnouncementType();
+    IPopupAnnouncementView* view = GetView(type);
+    if (!view || popupAnnouncementViewedManager->HasSeenPopupAnnouncement(next->Id(), type)) continue;
+    view->ShowPopup(next);
+    popupAnnouncementViewedManager->MarkPopupAnnouncementAsSeen(next->Id(), type);
+    return true;
+  }
+  return false;
+}
+
+IPopupAnnouncementView* PopupAnnouncementCoordinator::GetView(PopupAnnouncementType viewType) {
+  switch (viewType) {
+    case PopupAnnouncementType::Season:
+      return seasonAnnouncementView.TryGet();
+    case PopupAnnouncementType::Event:
+      return eventAnnouncementView.TryGet();
+  }
+  throw std::out_of_range("viewType");
+}
+
+}  // namespace velmora

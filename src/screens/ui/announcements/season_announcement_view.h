@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "screens/ui/announcements/popup_announcement_view_model.h"
+#include "screens/ui/stack/modal_popup.h"
+
+namespace velmora {
+
+class Character;
+class ISeasonOverviewController;
+class LoadCharacterAvatar;
+class TextTimerVisuals;
+
+// One of the season's boosted heroes: its figure, and its name in the season's colour.
+class NamedHero : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void LoadHero(Ref<Character> character, Color textColor);
+
+ private:
+  Weak<Text> nameText;
+  Weak<LoadCharacterAvatar> hero;
+};
+
+// Announces the season now running: its title, its text, the time it has left, its scenery and its heroes. Its
+// button leads to the season's quests.
+class SeasonAnnouncementView : public ModalPopup, public IPopupAnnouncementView {
+ public:
+  void Bind(Binder& b) override;
+  void ShowPopup(Ref<IPopupAnnouncementViewModel> next) override;
+  void Show() override;
+  void Close() override;
+  void StartPressed();
+
+ private:
+  void ShowBoostedHeroes();
+
+  bool isClosing = false;
+  Ref<IPopupAnnouncementViewModel> announcement;
+  const ISeasonAnnouncementViewModel* viewModel = nullptr;
+  Weak<Image> titleBackground;
+  Weak<Image> background;
+  Weak<Text> titleText;
+  Weak<Text> descriptionText;
+  Weak<TextTimerVisuals> textTimer;
+  std::vector<Weak<NamedHero>> namedHeroes;
+  Inject<ISeasonOverviewController> seasonOverviewController;
+};
+
+}  // namespace velmora
