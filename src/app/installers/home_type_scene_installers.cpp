@@ -11,7 +11,6 @@
 #include "game/session/i_local_player_provider.h"
 #include "game/session/scenes/scene_names.h"
 #include "screens/explore_results/install_explore_result_screens.h"
-#include "screens/home/calendar/daily_calendar_ui_controller.h"
 #include "screens/home/install_home_views.h"
 #include "screens/kingdom/install_kingdom_views.h"
 #include "screens/maps_view/episode/install_episode_map.h"
@@ -45,8 +44,6 @@ void HomeSceneInstaller::InstallBindings(Container& container) {
   BindEpisodeMapViews(container, GetScene());
   InstallHomeHud(container);
   InstallExploreResultScreens(container);
-  // The calendar is offered at home too, where a new player spends the first days.
-  InstallDailyCalendar(container);
   InstallPopupCoordinator(container, GetScene(), HOME_SCENE);
 }
 

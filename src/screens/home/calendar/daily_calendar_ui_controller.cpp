@@ -55,7 +55,7 @@ Task<> DailyCalendarUIController::Show(bool forceShow) {
         view->OnDismiss.Add(this, &DailyCalendarUIController::Dismiss);
         if (const auto screens = MapScreensManager::NullableInstance()) screens->RegisterPopup(view->Object());
       },
-      AllowedScenes{{KINGDOM_SCENE, HOME_SCENE}}, [shown](Container& scene) { scene.BindValue(shown); });
+      AllowedScenes{{KINGDOM_SCENE}}, [shown](Container& scene) { scene.BindValue(shown); });
   isOpening = false;
   if (view) {
     view->Show();

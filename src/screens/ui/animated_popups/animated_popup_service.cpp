@@ -6,7 +6,9 @@
 #include "core/ownership/scope_guard.h"
 #include "engine/animation/timeline.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
 #include "game/session/i_scene_navigation_service.h"
+#include "game/session/scenes/i_game_scene_manager.h"
 #include "screens/ui/animated_popups/animated_popup_data.h"
 #include "screens/ui/animated_popups/animated_popup_manager.h"
 
@@ -27,7 +29,7 @@ Task<> AnimatedPopupService::RaiseBattleTransition() {
 
 Task<> AnimatedPopupService::RaiseAnimatedPopup(std::string sceneName, std::function<void(Container&)> extraBindings,
                                                 bool waitForManager) {
-  if (sceneNavigationService->IsSceneLoaded(sceneName)) {
+  if (scenes->Find(sceneName)) {
     VortisanLogger::LogError("Attempting to show more than one " + sceneName);
     co_return;
   }
@@ -38,16 +40,21 @@ Task<> AnimatedPopupService::RaiseAnimatedPopup(std::string sceneName, std::func
   const ScopeGuard idle([self] {
     if (self) self->isShowing = false;
   });
-  const LoadSceneResult loaded =
-      co_await sceneNavigationService->LoadScene({.sceneId = sceneName,
-                                                  .extraBindings = std::move(extraBindings),
-                                                  .loadMode = LoadMode::Additive,
-                                                  .loadingScreenMode = LoadingScreenMode::None});
-  if (!loaded.IsOk() || !loaded.Value()) {
+  Weak<Container> scene;
+  if (waitForManager) {
+    const LoadSceneResult loaded =
+        co_await sceneNavigationService->LoadScene({.sceneId = sceneName,
+                                                    .extraBindings = std::move(extraBindings),
+                                                    .loadMode = LoadMode::Additive,
+                                                    .loadingScreenMode = LoadingScreenMode::None});
+    if (loaded.IsOk()) scene = loaded.Value();
+  } else {
+    scene = co_await gameSceneManager->LoadScene(sceneName, GameSceneLoadMode::Additive, LoadingCanvasMode::DontShow);
+  }
+  if (!scene) {
     VortisanLogger::LogReportedError("Unexpected error occurred in AnimatedPopupService, result is not OK!");
     co_return;
   }
-  const Weak<Container> scene = loaded.Value();
   if (waitForManager) {
     if (auto* manager = scene->TryResolve<AnimatedPopoupManager>()) co_await manager->WaitUntilReady();
   }
@@ -63,7 +70,11 @@ Task<> AnimatedPopupService::RaiseAnimatedPopup(std::string sceneName, std::func
     }
     if (popup) co_await popup->Play();
   }
-  co_await sceneNavigationService->UnloadScene(sceneName);
+  if (waitForManager) {
+    co_await sceneNavigationService->UnloadScene(sceneName);
+  } else {
+    co_await gameSceneManager->UnloadScene(sceneName);
+  }
 }
 
 void TimelineDirectorPopup::Bind(Binder& b) {

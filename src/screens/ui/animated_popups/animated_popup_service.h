@@ -12,9 +12,11 @@
 namespace velmora {
 
 class Container;
+class IGameSceneManager;
 class ISceneNavigationService;
 struct AnimatedPopupData;
 namespace engine {
+class SceneManager;
 class Timeline;
 }  // namespace engine
 
@@ -48,7 +50,11 @@ class AnimatedPopupService : public IAnimatedPopupService, public Tracked {
   // With `waitForManager`, the popup is played once the scene's popup manager has made it.
   Task<> RaiseAnimatedPopup(std::string sceneName, std::function<void(Container&)> extraBindings, bool waitForManager);
 
+  // Announcements load their scene with its data bound in it; the battle's transition goes through the game's scenes,
+  // which keep the battle hidden under it.
   Inject<ISceneNavigationService> sceneNavigationService;
+  Inject<IGameSceneManager> gameSceneManager;
+  Inject<engine::SceneManager> scenes;
   bool isShowing = false;
 };
 
