@@ -5,6 +5,7 @@
 #include "engine/templates/component_registry.h"
 #include "screens/figures/figure_looks.h"
 #include "screens/figures/install_figures.h"
+#include "screens/heroes/card/install_hero_card_widgets.h"
 #include "screens/ui/animated_popups/install_animated_popups.h"
 #include "screens/ui/announcements/install_announcements.h"
 #include "screens/ui/avatars/figure_loaders.h"
@@ -29,11 +30,11 @@ void InstallCommonWidgets(Container& container) {
 
   auto& views = container.Resolve<ComponentRegistry>();
   RegisterAnnouncementViews(views);
+  RegisterHeroCardWidgets(views);
   views.Add<AddressableHeroLoader>("AddressableHeroLoader");
   views.Add<AddressableSpriteHolder>("AddressableSpriteHolder");
   views.Add<AddressableSpriteLoader>("AddressableSpriteLoader");
   views.Add<CharacterClassAndLevelIcon>("CharacterClassAndLevelIcon");
-  views.Add<CharacterStars>("CharacterStars");
   views.Add<CustomSpriteColor>("CustomSpriteColor");
   views.Add<DestoryOnDisappear>("DestoryOnDisappear");
   views.Add<DualHeroBars>("DualHeroBars");

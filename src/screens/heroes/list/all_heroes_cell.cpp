@@ -9,6 +9,7 @@
 #include "game/data/enums/character_world_status.h"
 #include "game/data/enums/object_rarity.h"
 #include "game/heroes/character.h"
+#include "screens/heroes/card/character_stars.h"
 #include "screens/party/upgrade_badges.h"
 #include "screens/ui/avatars/hero_widgets.h"
 #include "screens/ui/tables/prefabe_store_manager.h"

@@ -6,36 +6,6 @@
 
 namespace velmora {
 
-void CharacterStars::Bind(Binder& b) {
-  b("showDisabledStars", showDisabledStars);
-  b("stars", stars);
-}
-
-void CharacterStars::Init(Ref<Character> hero) {
-  if (character) {
-    character->onRankUp.Remove(this, &CharacterStars::Refresh);
-    character->onAscended.Remove(this, &CharacterStars::Refresh);
-  }
-  character = std::move(hero);
-  SetActive(character != nullptr);
-  if (!character) return;
-  character->onRankUp.Add(this, &CharacterStars::Refresh);
-  character->onAscended.Add(this, &CharacterStars::Refresh);
-  Refresh();
-}
-
-void CharacterStars::Refresh() { Init(character->Rank(), character->AscensionLevel()); }
-
-void CharacterStars::Init(int32_t rank, int32_t ascensionLevel) {
-  const StarSprites& sprites = PrefabeStoreManager::Instance().starSprites;
-  const auto [lit, unlit] = sprites.StarsByRank();
-  for (int32_t index = 0; const auto& star : stars) {
-    star->SetActive(index < rank || showDisabledStars);
-    star->SetSprite(index >= rank ? unlit : index < ascensionLevel ? sprites.ascendedSprite : lit);
-    ++index;
-  }
-}
-
 void CharacterClassAndLevelIcon::Bind(Binder& b) {
   b("icon", icon);
   b("level", level);

@@ -9,22 +9,6 @@ class Character;
 class CharacterBattleStatus;
 class ExperienceHolder;
 
-// A hero's rank in stars, of which the first are those of its ascension.
-class CharacterStars : public Component {
- public:
-  void Bind(Binder& b) override;
-  // Follows the hero; without one it hides.
-  void Init(Ref<Character> hero);
-  void Init(int32_t rank, int32_t ascensionLevel);
-
- private:
-  void Refresh();
-
-  bool showDisabledStars = false;
-  std::vector<Weak<Image>> stars;
-  Ref<Character> character;
-};
-
 class CharacterClassAndLevelIcon : public Component {
  public:
   void Bind(Binder& b) override;

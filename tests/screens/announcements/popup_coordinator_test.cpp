@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "core/di/container.h"
+#include "core/runtime/runtime.h"
+#include "core/time/timestamps.h"
+#include "engine/scene/scene_manager.h"
+#include "game/player/counters/i_play_sessions_counter.h"
+#include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/player/rewards/reward_type.h"
+#include "game/progress/seasons/i_season_manager.h"
+#include "game/progress/seasons/season.h"
+#include "game/progress/seasons/season_config.h"
+#include "game/save/player_data.h"
+#include "game/session/i_scene_navigation_service.h"
+#include "screens/home/calendar/daily_calendar_ui_controller.h"
+#include "screens/ui/announcements/popup_announcement_coordinator.h"
+#include "screens/ui/announcements/popup_coordinator.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+// A season running now, whoever asks.
+class RunningSeason : public ISeasonManager {
+ public:
+  explicit RunningSeason(Ref<Season> season) : season(std::move(season)) {}
+  Ref<Season> CurrentSeason() const override { return season; }
+  bool IsHeroSeasonBoosted(int32_t) const override { return false; }
+  Ref<PlayerConsumableItem> SeasonalBrewItem() const override { return {}; }
+  Task<bool> Refresh() override { co_return true; }
+  SeasonalChallengesData& GetSeasonalChallengesData() const override { return challenges; }
+  void HandleChallengeProgressRewardCollected(int32_t) override {}
+
+ private:
+  Ref<Season> season;
+  mutable SeasonalChallengesData challenges;
+};
+
+class PopupCoordinatorTest : public ScreenTest {
+ protected:
+  // A new player, in a game that runs a season or not.
+  void Begin(bool withSeason) {
+    if (withSeason) RunSeason();
+    StartNewPlayer();
+    GetContainer().Resolve<IPlaySessionsCounter>().Increment();  // as the game's start does
+    driver.Allow("dedovo-event-initSession");                    // the kingdom's arena event, which has no server yet
+  }
+
+  void RunSeason(int64_t endsInDays = 10) {
+    auto config = MakeRef<SeasonConfig>();
+    config->id = "harvest-1";
+    config->title = "Season of the Harvest";
+    config->seasonDescription = "The fields are ripe and the heroes of the harvest fight at their best.";
+    config->endDate = ToTimestamp(DateTime::Now()) + endsInDays * 24 * 3600 * 1000;
+    config->background = BattleScenery::Village;
+    config->boostedHeroes = {278, 279, 280, 281};
+    GetContainer().BindInstance<ISeasonManager>(MakeRef<RunningSeason>(MakeRef<Season>(config)));
+  }
+
+  void Load(const std::string& scene) {
+    (void)GetContainer().Resolve<ISceneNavigationService>().LoadScene({.sceneId = scene});
+    driver.Wait(scene == "KingdomScene" ? "KingdomScene/kingdomCanvas" : "HomeScene/homeCanvas");
+  }
+
+  // The first tap may only end the count.
+  void AcceptPresentation() {
+    for (int tap = 0; tap < 4 && IsShown("Tap to collect"); ++tap) {
+      driver.Run(0.5);
+      driver.Tap("\"Tap to collect\"");
+      driver.Run(0.5);
+    }
+  }
+
+  Container& Scene() const { return driver.GetEngine().Scenes().ActiveScene()->GetContainer(); }
+  bool IsShown(const std::string& text) const { return driver.Sees("\"" + text + "\""); }
+};
+
+TEST_F(PopupCoordinatorTest, TheKingdomOffersTheDailyCalendarByItselfOnceNothingElseIsOpen) {
+  Begin(false);
+  Load("KingdomScene");
+  driver.Wait("\"Day 1\"");
+  driver.Run(1);
+  auto& calendar = Scene().Resolve<IDailyCalendarUIController>();
+  EXPECT_TRUE(calendar.IsShowing());
+
+  driver.Tap("\"Collect\"");
+  driver.Run(1);
+  driver.Wait("\"Tap to collect\"");
+  AcceptPresentation();
+  driver.Run(1);
+  // Collected for today: the next turn offers nothing.
+  EXPECT_FALSE(calendar.IsShowing());
+  EXPECT_FALSE(IsShown("Day 1"));
+}
+
+TEST_F(PopupCoordinatorTest, TheSeasonIsAnnouncedOnceARunAndTheCalendarIsOfferedAfterIt) {
+  Begin(true);
+  driver.Wait("\"Season of the Harvest\"");
+  const auto& viewed = Me().Data().viewedPopupAnnouncementData;
+  ASSERT_EQ(viewed.size(), 1u);
+  EXPECT_EQ(viewed[0]->id, "harvest-1");
+  EXPECT_EQ(viewed[0]->type, PopupAnnouncementType::Season);
+  driver.Tap("closeButton");
+  driver.Gone("\"Season of the Harvest\"");
+
+  // The kingdom in the same run: no second announcement, and the calendar comes by itself.
+  Load("KingdomScene");
+  driver.Wait("\"Day 1\"");
+  EXPECT_FALSE(IsShown("Season of the Harvest"));
+  EXPECT_EQ(viewed.size(), 1u);
+}
+
+TEST_F(PopupCoordinatorTest, RewardsLeftUncollectedComeFirstAndTheAnnouncementAfterThem) {
+  Begin(true);
+  driver.Wait("\"Season of the Harvest\"");
+  driver.Tap("closeButton");
+  driver.Gone("\"Season of the Harvest\"");
+  // As if in the next run of the game, a month later: rewards that this one never accepted.
+  Runtime::State<AnnouncementSessionState>() = {};
+  Me().Data().viewedPopupAnnouncementData.clear();
+  Me().Data().uncollectedRewards = {MakeRef<PlayerReward>(RewardType::gold, 250)};
+  const int64_t gold = Me().Gold();
+  (void)GetContainer().Resolve<ISceneNavigationService>().LoadScene(
+      {.sceneId = "HomeScene", .loadMode = LoadMode::SingleReload});
+  driver.Wait("\"Tap to collect\"");
+  EXPECT_FALSE(IsShown("Season of the Harvest")) << "one popup at a time";
+  AcceptPresentation();
+  driver.Wait("\"Season of the Harvest\"");
+  EXPECT_EQ(Me().Gold(), gold + 250);
+  EXPECT_FALSE(Me().HasUncollectedRewards());
+}
+
+TEST_F(PopupCoordinatorTest, NoTurnWhileAScreenIsOpenAndASecondRequestStartsNoSecondWait) {
+  Begin(true);
+  driver.Wait("\"Season of the Harvest\"");
+  driver.Tap("closeButton");
+  driver.Gone("\"Season of the Harvest\"");
+  auto& coordinator = Scene().Resolve<PopupCoordinator>();
+  auto& announcements = Scene().Resolve<PopupAnnouncementCoordinator>();
+  Runtime::State<AnnouncementSessionState>() = {};
+  Me().Data().viewedPopupAnnouncementData.clear();
+  driver.Tap("\"Quests\"");  // a screen of the scene's own
+  driver.Run(1);
+  coordinator.ShowNextPopupIfPossible(false);
+  coordinator.ShowNextPopupIfPossible(true);
+  EXPECT_FALSE(coordinator.IsWaiting()) << "a screen is open";
+  EXPECT_FALSE(IsShown("Season of the Harvest"));
+
+  driver.Back();
+  EXPECT_TRUE(coordinator.IsWaiting()) << "the stack's emptying starts the wait";
+  coordinator.ShowNextPopupIfPossible(true);
+  EXPECT_EQ(announcements.QueuedCount(), 0u) << "nothing is queued before the wait ends";
+  driver.Wait("\"Season of the Harvest\"");
+}
+
+}  // namespace
+}  // namespace velmora
