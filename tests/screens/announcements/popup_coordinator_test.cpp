@@ -16,6 +16,7 @@
 #include "screens/home/calendar/daily_calendar_ui_controller.h"
 #include "screens/ui/announcements/popup_announcement_coordinator.h"
 #include "screens/ui/announcements/popup_coordinator.h"
+#include "support/pictures.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -81,6 +82,7 @@ TEST_F(PopupCoordinatorTest, TheKingdomOffersTheDailyCalendarByItselfOnceNothing
   Load("KingdomScene");
   driver.Wait("\"Day 1\"");
   driver.Run(1);
+  TakePicture(driver, "kingdom_calendar");
   auto& calendar = Scene().Resolve<IDailyCalendarUIController>();
   EXPECT_TRUE(calendar.IsShowing());
 
@@ -97,6 +99,8 @@ TEST_F(PopupCoordinatorTest, TheKingdomOffersTheDailyCalendarByItselfOnceNothing
 TEST_F(PopupCoordinatorTest, TheSeasonIsAnnouncedOnceARunAndTheCalendarIsOfferedAfterIt) {
   Begin(true);
   driver.Wait("\"Season of the Harvest\"");
+  driver.Run(1);
+  TakePicture(driver, "season_announcement");
   const auto& viewed = Me().Data().viewedPopupAnnouncementData;
   ASSERT_EQ(viewed.size(), 1u);
   EXPECT_EQ(viewed[0]->id, "harvest-1");

@@ -5,6 +5,7 @@
 #include "screens/encounters/encounters_fixture.h"
 #include "screens/maps_view/encounters/announcement_banner.h"
 #include "screens/ui/animated_popups/announcement_popup.h"
+#include "support/pictures.h"
 
 namespace velmora {
 namespace {
@@ -31,6 +32,7 @@ TEST_F(AnnouncementTest, BannersComeOneAtATimeAndGoByThemselvesOrAtATap) {
   const auto banner = FindBanner(engine);
   ASSERT_TRUE(banner);
   EXPECT_EQ(Message(engine), "NEW HERO JOINED!");
+  TakePicture(driver, "announcement");
 
   driver.Tap("\"NEW HERO JOINED!\"");
   Run(0.5);

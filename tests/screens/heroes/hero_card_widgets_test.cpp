@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "engine/view.h"
+#include "game/battle/effects/character_battle_status.h"
+#include "game/data/data_loader.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/data/heroes/character_class_data.h"
+#include "game/heroes/character.h"
+#include "screens/heroes/card/character_description_dialog.h"
+#include "screens/heroes/card/character_stars.h"
+#include "screens/heroes/card/status_params.h"
+#include "screens/ui/tables/prefabe_store_manager.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+class HeroCardWidgetsTest : public ScreenTest {
+ protected:
+  void SetUp() override { StartNewPlayer(); }
+
+  // Statuses of the game's own, whose icons exist.
+  static std::vector<int32_t> KnownStatusIds(size_t count) {
+    std::vector<int32_t> ids;
+    for (const auto& status : DataLoader::LoadBattleStatusesData().allStatuses) {
+      if (ids.size() < count) ids.push_back(status->id);
+    }
+    return ids;
+  }
+
+  static Ref<CharacterBattleStatus> MakeStatus(int32_t duration, int32_t chance, size_t effects,
+                                               std::vector<int32_t> negates = {},
+                                               StatusOriginTypes origin = StatusOriginTypes::Default) {
+    auto data = MakeRef<CharacterBattleStatusData>();
+    data->id = KnownStatusIds(1).front();
+    data->name = "Stone Skin";
+    data->origin = origin;
+    data->negatesStatuses = std::move(negates);
+    CharacterBattleStatusLevelData level{.duration = duration, .chance = chance};
+    for (size_t i = 0; i < effects; ++i) {
+      level.effects.push_back(StatModifier{.type = StatModifierTypes::Hero,
+                                           .power = 5.0f * static_cast<float>(i + 1),
+                                           .calc = ModifyTypes::Add,
+                                           .characterStat = CharacterStats::Strength});
+    }
+    data->levels = {level};
+    return MakeRef<CharacterBattleStatus>(data, 1);
+  }
+
+  static std::vector<bool> Shown(const std::vector<Weak<SceneObject>>& objects) {
+    std::vector<bool> shown;
+    for (const auto& object : objects) shown.push_back(object->IsActiveSelf());
+    return shown;
+  }
+
+  static StatusParam& Row(SceneObject& container, CharacterBattleStatus::ParamTypes type) {
+    for (const auto& row : container.GetAllInChildren<StatusParam>()) {
+      if (row->Type() == type) return *row;
+    }
+    throw std::logic_error("no such row");
+  }
+
+  static std::string TextOf(StatusParam& row, const std::string& id) {
+    return row.Object().Find(id)->Get<Text>()->GetText();
+  }
+};
+
+TEST_F(HeroCardWidgetsTest, StarsLightTheRankAndMarkTheAscendedOnes) {
+  const Weak<SceneObject> shown = driver.Show("theme/hero_stars");
+  auto& stars = *shown->Get<CharacterStars>();
+  const auto images = shown->Children();
+  const auto& sprites = PrefabeStoreManager::Instance().starSprites;
+  stars.Init(4, 2);
+  EXPECT_THAT(Shown(images), ElementsAre(true, true, true, true, false, false));
+  EXPECT_EQ(images[0]->Get<Image>()->GetSprite(), sprites.ascendedSprite);
+  EXPECT_EQ(images[2]->Get<Image>()->GetSprite(), sprites.StarsByRank().first);
+
+  // Following a hero redraws at its rank-ups, and only the latest hero's.
+  const auto first = MakeRef<Character>(278, 1);
+  const auto second = MakeRef<Character>(279, 1);
+  stars.Init(first);
+  EXPECT_THAT(Shown(images), ElementsAre(true, false, false, false, false, false));
+  stars.Init(second);
+  first->onRankUp();
+  second->onRankUp();
+  EXPECT_THAT(Shown(images), ElementsAre(true, false, false, false, false, false));
+  stars.Init(Ref<Character>());
+  EXPECT_FALSE(shown->IsActiveSelf());
+}
+
+TEST_F(HeroCardWidgetsTest, EffectRowsGrowWithTheStatusAndHideWhenNotNeeded) {
+  SceneObject& container = *driver.Show("heroes/card/status_params");
+  auto& params = *container.Get<StatusParamsContainer>();
+  const auto hero = MakeRef<Character>(278, 1);
+  params.LoadStatus(hero, MakeStatus(2, 100, 3));
+  ASSERT_EQ(params.EffectRows().size(), 3u);
+  for (const auto& row : params.EffectRows()) EXPECT_TRUE(row->IsActiveSelf());
+  EXPECT_EQ(TextOf(Row(container, StatusParamTypes::Duration), "valueText"), "2");
+  EXPECT_EQ(TextOf(Row(container, StatusParamTypes::Duration), "valueDescription"), "TURNS");
+  EXPECT_FALSE(Row(container, StatusParamTypes::SuccessChance).IsActiveSelf()) << "a sure status";
+
+  params.LoadStatus(hero, MakeStatus(1, 60, 1));
+  std::vector<Weak<SceneObject>> rows;
+  for (const auto& row : params.EffectRows()) rows.push_back(&row->Object());
+  EXPECT_THAT(Shown(rows), ElementsAre(true, false, false));
+  EXPECT_EQ(TextOf(Row(container, StatusParamTypes::Duration), "valueDescription"), "TURN");
+  EXPECT_TRUE(Row(container, StatusParamTypes::SuccessChance).IsActiveSelf());
+  EXPECT_EQ(TextOf(Row(container, StatusParamTypes::SuccessChance), "valueText"), "60");
+
+  params.LoadStatus(hero, MakeStatus(0, 100, 0, {}, StatusOriginTypes::Location));
+  EXPECT_EQ(TextOf(Row(container, StatusParamTypes::Duration), "valueText"), "POSITION BASED");
+}
+
+// The icons that a shorter list hid were once never shown again.
+TEST_F(HeroCardWidgetsTest, NegatedStatusIconsComeBackForALongerList) {
+  SceneObject& container = *driver.Show("heroes/card/status_params");
+  auto& params = *container.Get<StatusParamsContainer>();
+  const auto hero = MakeRef<Character>(278, 1);
+  const std::vector<int32_t> ids = KnownStatusIds(3);
+  const auto icons = [&] { return Row(container, StatusParamTypes::Negates).Object().Find("statuses")->Children(); };
+
+  params.LoadStatus(hero, MakeStatus(2, 100, 1, ids));
+  EXPECT_THAT(Shown(icons()), ElementsAre(true, true, true));
+  params.LoadStatus(hero, MakeStatus(2, 100, 1, {ids[0]}));
+  EXPECT_THAT(Shown(icons()), ElementsAre(true, false, false));
+  params.LoadStatus(hero, MakeStatus(2, 100, 1, {ids[1], ids[2]}));
+  EXPECT_THAT(Shown(icons()), ElementsAre(true, true, false));
+  const auto& sprites = PrefabeStoreManager::Instance().abilitySprites;
+  EXPECT_EQ(icons()[1]->Get<Image>()->GetSprite(), sprites.SpriteForStatus(ids[2]));
+
+  params.LoadStatus(hero, MakeStatus(2, 100, 1));
+  EXPECT_FALSE(Row(container, StatusParamTypes::Negates).IsActiveSelf());
+}
+
+TEST_F(HeroCardWidgetsTest, TheDescriptionNamesTheClassesTheHeroFaresWellAndBadlyAgainst) {
+  const Weak<SceneObject> shown = driver.Show("heroes/card/description_dialog");
+  auto& dialog = *shown->Get<CharacterDescriptionDialog>();
+  const auto hero = MakeRef<Character>(278, 1);
+  dialog.InitWithCharacter(*hero);
+  driver.Run(1);
+  EXPECT_TRUE(driver.Sees("\"" + hero->BaseData().displayName + "\""));
+  const CharacterClassData* own = nullptr;
+  for (const auto& classData : DataLoader::GetCharactersClassData()) {
+    if (classData->id == hero->ClassId()) own = classData.Get();
+  }
+  ASSERT_TRUE(own);
+  const auto count = [&](CharacterClassEffectTypes type) {
+    return std::ranges::count_if(own->effects, [&](const CharacterClassEffect& e) { return e.type == type; });
+  };
+  EXPECT_EQ(shown->Find("strongNone")->IsActiveSelf(), count(CharacterClassEffectTypes::Strong) == 0);
+  EXPECT_EQ(shown->Find("weakNone")->IsActiveSelf(), count(CharacterClassEffectTypes::Weak) == 0);
+  EXPECT_EQ(shown->Find("strong1")->IsActiveSelf(), count(CharacterClassEffectTypes::Strong) > 0);
+}
+
+}  // namespace
+}  // namespace velmora
