@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 #include "core/collections/list_functions.h"
@@ -9,12 +10,15 @@
 #include "game/data/content/content_store.h"
 #include "game/data/data_loader.h"
 #include "game/data/game_static_data_container.h"
+#include "game/data/heroes/character_base_data.h"
 #include "game/data/stages/episode_data.h"
 #include "game/data/stages/light_stage_data.h"
 #include "game/data/stages/stage_data.h"
 #include "game/data/stages/stage_state.h"
+#include "game/heroes/character.h"
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/maps/i_map_service.h"
+#include "game/maps/overworld/overworld_dynamic_tile_data.h"
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/maps/overworld/overworld_tile_spawn_info.h"
@@ -127,6 +131,37 @@ TEST_F(StoryContentTest, TheIntroStageHasItsMapItsPartyAndItsScriptedBattles) {
     }
   }
   EXPECT_THAT(battles, testing::ElementsAre("IntroScriptedBattle", "IntroFinalScriptedBattle"));
+}
+
+// The Pyjama King sleeps in the inn of one late side stage, whose resident complains of him, and wakes to fight.
+TEST_F(StoryContentTest, TheLoudNeighbourStageHoldsWhatThePyjamaKingsRouteNeeds) {
+  const auto& episodes = Episodes().storyEpisodes;
+  std::vector<std::pair<size_t, Ref<StageData>>> holders;
+  for (size_t index = 0; index < episodes.size(); ++index) {
+    for (const Ref<LightStageData>& node : episodes[index]->stages) {
+      const Ref<StageData> stage = node->GetStageObject()->stageData;
+      if (std::ranges::count(stage->dynamicRoutes, "RouteEasterSkeletonKingPJs") > 0)
+        holders.emplace_back(index, stage);
+    }
+  }
+  ASSERT_EQ(holders.size(), 1u);
+  const auto& [episode, stage] = holders.front();
+  EXPECT_GE(episode, 3u) << "the route waits for the fourth episode";
+  ASSERT_EQ(stage->mapId, 83);
+  const Ref<OverworldMap> map = MakeRef<OverworldMap>(Get<IMapService>().LoadMapData(83));
+  const OverworldLocation house{4, 1, 83}, resident{15, 10, 83};
+  EXPECT_TRUE(map->GetTile(house)->HasStructure());
+  EXPECT_TRUE(Reaches(*map, stage->startLocation, house));
+  bool residentSpawns = false;
+  for (const Ref<StageState>& state : stage->stageStates) {
+    for (const auto& spawn : state->spawnInfos)
+      residentSpawns |=
+          spawn->location == resident && spawn->dynamicTileData && !spawn->dynamicTileData->characters.empty();
+  }
+  EXPECT_TRUE(residentSpawns) << "nobody lives where the route asks the way";
+  const auto king = Character::CreateWithBaseInitials(9075);
+  EXPECT_TRUE(king->MoveAbility()) << "the king cannot step out of bed";
+  EXPECT_FALSE(DataLoader::GetCharactersBaseDataByID(9075)->abilities.empty());
 }
 
 // The feature milestones name real stages, each opening one feature at a time as the story goes on.
