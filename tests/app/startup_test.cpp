@@ -11,8 +11,12 @@
 #include "engine/driver/i_game_probe.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
+#include "game/heroes/character.h"
+#include "game/maps/explore/explore_scene_message.h"
+#include "game/player/player.h"
 #include "game/save/file/data_saver.h"
 #include "game/save/file/save_files.h"
+#include "game/session/i_local_player_provider.h"
 #include "game/session/saving/save_on_quit.h"
 #include "platform/cloud/transport/i_cloud_endpoint.h"
 #include "platform/folders.h"
@@ -176,6 +180,26 @@ TEST_F(StartupTest, WithTheBackendOfflineANewGameStartsAndTheReturningPlayerGets
   driver->Wait("HomeScene/homeCanvas", 40);
   driver->Expect("/playerData/characters/0/baseId", "279");
   EXPECT_THAT(alerts.OpenTexts(), IsEmpty());
+}
+
+// The first run plays the night long ago when the server says so (without it, the burning village comes at once, as
+// above), with the old king's champions, none of whom is the player's.
+TEST_F(StartupTest, AFirstRunPlaysTheIntroStageWhenTheServerAsksForIt) {
+  Launch({{"startWithIntroStage", true}});
+  driver->Tap("\"New Game\"");
+  driver->Run(3);
+  EXPECT_EQ(ActiveScene(), "ExploreScene");
+  const ExploreSceneInputDto& input = *driver->GetContainer().Resolve<ExploreSceneMessage>().input;
+  EXPECT_EQ(input.stageDisplayName, "Stage Intro");
+  EXPECT_EQ(input.returnToSceneMethod, ReturnToSceneMethod::IntroVillageScene);
+  EXPECT_FALSE(input.allowAbandon);
+  std::vector<int32_t> champions;
+  for (const Ref<Character>& hero : input.player->AllCharacters()) {
+    champions.push_back(hero->BaseId());
+    EXPECT_EQ(hero->Level(), 210);
+  }
+  EXPECT_THAT(champions, ElementsAre(166, 111, 131, 109, 105));
+  EXPECT_THAT(driver->GetContainer().Resolve<ILocalPlayerProvider>().LocalPlayer()->AllCharacters(), IsEmpty());
 }
 
 TEST_F(StartupTest, ADamagedSaveIsKeptAsideAndANewGameBegins) {

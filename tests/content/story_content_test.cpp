@@ -12,6 +12,7 @@
 #include "game/data/game_static_data_container.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/stages/episode_data.h"
+#include "game/data/stages/hero_stages_config_object.h"
 #include "game/data/stages/light_stage_data.h"
 #include "game/data/stages/stage_data.h"
 #include "game/data/stages/stage_state.h"
@@ -23,11 +24,13 @@
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/maps/overworld/overworld_tile_spawn_info.h"
 #include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
 #include "game/progress/quests/quest_data.h"
 #include "game/progress/quests/quests_data.h"
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
+#include "game/progress/story/saga_difficulty_extensions.h"
 #include "support/shipped_game.h"
 #include "support/stage_robot.h"
 
@@ -162,6 +165,29 @@ TEST_F(StoryContentTest, TheLoudNeighbourStageHoldsWhatThePyjamaKingsRouteNeeds)
   const auto king = Character::CreateWithBaseInitials(9075);
   EXPECT_TRUE(king->MoveAbility()) << "the king cannot step out of bed";
   EXPECT_FALSE(DataLoader::GetCharactersBaseDataByID(9075)->abilities.empty());
+}
+
+// Every hero that the story hands out has a stage on each difficulty where three stars earn its orbs.
+TEST_F(StoryContentTest, EachStoryHeroHasAHeroStageOnEveryDifficulty) {
+  std::set<std::string> story;
+  for (const Ref<LightStageData>& node : Episodes().AllStages()) story.insert(node->stageId);
+  const auto& config = Get<ContentStore>().Load<HeroStagesConfigObject>("data/hero_stages");
+  for (const SagaDifficulty difficulty : SAGA_DIFFICULTY_ORDER) {
+    SCOPED_TRACE(ToString(difficulty));
+    std::set<std::string> stages;
+    std::set<int32_t> heroes;
+    for (const HeroStageDefinition& definition : config->heroStagesPerDifficulty[difficulty].definitions) {
+      EXPECT_TRUE(story.contains(definition.stageId)) << definition.stageId;
+      EXPECT_TRUE(stages.insert(definition.stageId).second) << definition.stageId << " is listed twice";
+      heroes.insert(definition.characterId);
+      const Ref<PlayerReward> orbs =
+          Get<IStageDataMutator>().GetOrbRewardForPossibleHeroStage(definition.stageId, difficulty);
+      ASSERT_TRUE(orbs) << definition.stageId;
+      EXPECT_EQ(orbs->itemId, definition.characterId);
+      EXPECT_GT(orbs->amount, 0);
+    }
+    for (const int32_t hero : {278, 279, 256, 60, 106, 100, 104, 110}) EXPECT_TRUE(heroes.contains(hero)) << hero;
+  }
 }
 
 // The feature milestones name real stages, each opening one feature at a time as the story goes on.
