@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -42,6 +43,10 @@ TEST_P(StoryRobotTest, TheStoryIsFinishedOnNormalWithEachStartingHero) {
       ASSERT_TRUE(won) << "the story stops at " << table.back().stage;
     }
   }
+
+  EXPECT_GT(robot.summonsDrawn, 0) << "the free summons were never drawn";
+  EXPECT_TRUE(std::ranges::any_of(player.AllCharacters(), &Character::HasEquippedArtifacts))
+      << "nobody wears what was found";
 
   if (const char* path = std::getenv("VELMORA_STORY_TABLE")) {
     std::ofstream out(std::string(path) + "_" + std::to_string(GetParam()) + ".md");

@@ -10,6 +10,8 @@
 #include "game/data/economy/game_economy_data_object.h"
 #include "game/data/stages/light_stage_data.h"
 #include "game/data/stages/stage_data.h"
+#include "game/data/summons/summon_config_data.h"
+#include "game/heroes/artifacts/player_artifacts_manager.h"
 #include "game/heroes/character.h"
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/maps/explore/player_explore_progress.h"
@@ -21,6 +23,9 @@
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
 #include "game/progress/story/stars_flags.h"
+#include "game/save/summons/summon_instance_data.h"
+#include "game/shop/summons/i_player_summon_manager.h"
+#include "game/shop/summons/summon_currency_helper.h"
 #include "support/stage_robot.h"
 
 namespace velmora {
@@ -142,13 +147,12 @@ void StoryPlayer::Collect(StageData& stage, const ExploreSceneOutputDto& output,
   std::vector<int32_t> survivors;
   for (const Ref<Character>& hero : party) survivors.push_back(hero->SerialId());
   Player::Rewards rewards = output.progress->playerInventory.Rewards();
+  // A recruit joins with the stage's completion, as in the game: its hero reward is not collected as well.
   std::vector<int32_t> recruited;
-  for (const Ref<PlayerReward>& reward : rewards)
-    if (reward->rewardType == RewardType::hero) recruited.push_back(reward->itemId);
-  // A recruit has already joined on the map.
   std::erase_if(rewards, [&](const Ref<PlayerReward>& reward) {
-    return reward->rewardType == RewardType::hero &&
-           Exists(player.AllCharacters(), [&](const auto& hero) { return hero->BaseId() == reward->itemId; });
+    if (reward->rewardType != RewardType::hero) return false;
+    recruited.push_back(reward->itemId);
+    return true;
   });
   Get<IGameProgressManager>().CompleteStage(stage.stageID, recruited, StarsFlags::StageCompleted, {},
                                             output.progress.Get(), &stage, EpisodeType::Story, nullptr);
@@ -162,11 +166,37 @@ void StoryPlayer::Collect(StageData& stage, const ExploreSceneOutputDto& output,
     return true;
   });
   player.CollectRewards(rewards, "story", survivors);
+  Summon();
   for (const Ref<Character>& hero : player.AllCharacters()) Grow(*hero);
+}
+
+// The free summons as they come due while the player plays, and whatever the brews found on the way pay for.
+void StoryPlayer::Summon() {
+  auto& summons = Get<IPlayerSummonManager>();
+  const auto& currencies = Get<ISummonCurrencyHelper>();
+  for (const Ref<SummonInstanceData>& summon : summons.SummonsData()) {
+    const SummonConfigData& config = *summon->config;
+    if (config.timeBetweenFreeSummonSeconds > 0) {
+      auto [due, added] = freeSummonDue.try_emplace(config.fixedId, config.timeToInitialFreeSummonSeconds);
+      for (; due->second <= seconds; due->second += config.timeBetweenFreeSummonSeconds) Draw(*summon);
+    }
+    const int32_t brew = config.cost.amount > 0 ? currencies.ConvertToItemId(config.cost.currency) : 0;
+    while (brew > 0 && summons.HasEnoughForSummon(config)) {
+      player.SubtractItemFromInventory(PurchaseableItemTypes::Collectible, brew, config.cost.amount);
+      Draw(*summon);
+    }
+  }
+}
+
+void StoryPlayer::Draw(SummonInstanceData& summon) {
+  const SummonResult drawn = Get<IPlayerSummonManager>().PerformSummon(summon);
+  if (drawn.reward) player.CollectRewards({drawn.reward}, "summon", {});
+  ++summonsDrawn;
 }
 
 void StoryPlayer::Grow(Character& hero) {
   hero.AutoSpendPoints();
+  player.ArtifactsManager().AutoEquip(hero);
   while (hero.Level() >= hero.MaxLevel() && hero.Rank() < 6 &&
          player.GetEvoItemBalance(hero.BaseId()) >= hero.EvoItemsToRankup() &&
          player.Gold() >= hero.GoldCostToRankup()) {
@@ -174,6 +204,7 @@ void StoryPlayer::Grow(Character& hero) {
     player.SpendGold(hero.GoldCostToRankup(), "rank up");
     hero.RankUpCharacter();
     hero.AutoSpendPoints();
+    player.ArtifactsManager().AutoEquip(hero);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct ExploreSceneInputDto;
 class LightStageData;
 class Player;
 struct StageData;
+struct SummonInstanceData;
 struct ExploreSceneOutputDto;
 
 // How one stage went for the story player.
@@ -26,8 +28,9 @@ struct StageRow {
 };
 
 // A player who plays the story on Normal as a real one would, and buys nothing: the strongest heroes set out, every
-// battle is a quick one, the loot and the stage's rewards are collected, the heroes spend their points and rank up
-// when they have the orbs and the gold, and when the energy runs out the player waits for it. A lost stage sends the
+// battle is a quick one, the loot and the stage's rewards are collected, the free summons are drawn when they come due
+// and the brews found are spent, the heroes spend their points, wear the best artifacts found and rank up when they
+// have the orbs and the gold, and when the energy runs out the player waits for it. A lost stage sends the
 // party back to the last stage it won, to grow, before it tries again.
 //
 // The project container needs the game's rules and a local player.
@@ -43,6 +46,7 @@ class StoryPlayer {
   static int32_t EnergyCost(size_t episodeIndex);
 
   double seconds = 0;
+  int32_t summonsDrawn = 0;
 
  private:
   template <typename Service>
@@ -54,12 +58,16 @@ class StoryPlayer {
   void SpendEnergy(int32_t cost);
   bool Attempt(const StageData& stored, int32_t energyCost);
   void Collect(StageData& stage, const ExploreSceneOutputDto& output, const std::vector<Ref<Character>>& party);
+  void Summon();
+  void Draw(SummonInstanceData& summon);
   void Grow(Character& hero);
 
   Container& container;
   Player& player;
   Ref<LightStageData> lastWon;
   int32_t energy = 120;
+  // By summon: when the player's clock makes the next free draw due.
+  std::map<int32_t, double> freeSummonDue;
 };
 
 }  // namespace velmora
