@@ -1,13 +1,20 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/scene_manager.h"
+#include "game/arena/arena_match.h"
+#include "game/arena/arena_message.h"
+#include "game/battle/armies/auto_battle_system.h"
 #include "game/data/enums/character_world_status.h"
+#include "game/data/heroes/character_data.h"
 #include "game/player/player.h"
 #include "game/progress/mines/mine.h"
 #include "game/save/places/player_mine_data.h"
+#include "game/social/inbox/player_messages_manager.h"
 #include "screens/encounters/encounters_fixture.h"
 #include "screens/maps_view/buildings/mines_manager.h"
+#include "screens/maps_view/encounters/battle_event.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
+#include "screens/ui/dialogs/character_alert_dialog.h"
 
 namespace velmora {
 namespace {
@@ -32,6 +39,7 @@ class MinesTest : public EncountersTest {
  protected:
   MinesTest() {
     project.BindReference<IPartyMgmtUIController>(formation);
+    project.Resolve<CharacterAlertDialog::Factory>().Initialize();  // the advisor speaks
     assets.Provide("scenes/mines_test.xml", R"(<Scene><Include template="encounters/mines"/></Scene>)");
     engine.Scenes().Load("MinesTest");
     mines = engine.Scenes().ActiveScene()->Root().GetInChildren<MinesManager>(Search::IncludeInactive);
@@ -87,6 +95,41 @@ TEST_F(MinesTest, EnteringAnOfflineMineTakesItAndOpensTheGuardsFormation) {
   Run();
   EXPECT_EQ(mine->Status(), MineStatus::NotWorking);
   EXPECT_EQ(formation.shown.size(), 2u);
+}
+
+// An attack on the player's mine while away is fetched before it is shown. One with nobody defending, or with heroes
+// that this version does not know, is claimed without a battle.
+TEST_F(MinesTest, AnInboxBattleThatCannotBeShownIsClaimed) {
+  const auto message = MakeRef<ArenaMessage>();
+  message->key = "attack-1";
+  message->overworldLocation = {3, 4, 1};
+  message->match = MakeRef<ArenaMatch>();
+  message->match->attackerId = "rival";
+  message->match->defenderId = "me";
+  message->match->attackerStartChars = AutoBattleSystem::GenerateArmyCharacterData(std::vector{2}, 1, 1, 0);
+  std::vector<bool> loaded;
+  const Ref<Mine> mine = OfflineMine(OverworldObject::MineGold, 0);
+  const auto dialog = mines->Object().GetInChildren<BattleEvent>();
+  driver.Allow("Failed to load avatar");
+
+  // No defenders: claimed at once.
+  mines->StartRoutine(mines->ShowMineMatch(mine, message, true, [&] { loaded.push_back(true); }));
+  Run();
+  EXPECT_EQ(loaded.size(), 1u);
+  EXPECT_TRUE(Me().MessagesManager().DidClaimMessage(*message));
+  EXPECT_FALSE(dialog->IsDisplayedInStack());
+
+  // Heroes that this version does not know: the player is asked to update, and the message does not come back.
+  const auto attack = MakeRef<ArenaMessage>(*message);
+  attack->key = "attack-2";
+  attack->match = MakeRef<ArenaMatch>(*message->match);
+  attack->match->defenderStartChars = AutoBattleSystem::GenerateArmyCharacterData(std::vector{1}, 1, 1, 0);
+  attack->match->attackerStartChars.front()->baseId = 987654;
+  driver.Allow("987654");
+  mines->StartRoutine(mines->ShowMineMatch(mine, attack, true, {}));
+  driver.Wait("\"My lord, please update to the latest version to view this replay\"");
+  EXPECT_TRUE(Me().MessagesManager().DidClaimMessage(*attack));
+  EXPECT_FALSE(dialog->IsDisplayedInStack());
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "core/async/waits.h"
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "core/text/string_functions.h"
 #include "core/time/time_formatter.h"
 #include "game/arena/arena_league.h"
+#include "game/arena/arena_match.h"
+#include "game/arena/arena_message.h"
 #include "game/arena/i_arena_manager.h"
 #include "game/backend/connection/i_internet_connection_manager.h"
 #include "game/backend/i_firebase_manager.h"
@@ -23,6 +26,7 @@
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/i_game_flow.h"
 #include "game/session/i_local_player_provider.h"
+#include "game/social/inbox/player_messages_manager.h"
 #include "screens/maps_view/buildings/upgrade_mine_dialog.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
@@ -86,6 +90,18 @@ void MinesManager::PlayerEnteredMine(const Ref<Mine>& mine) {
     SayAdvisor(gameFlow->NoOnlineInteractionsReason());
     internetConnection->RefreshConnectionStatusIfOffline();
     return;
+  }
+  if (isOnline) {
+    const Ref<ArenaLeague> league = arenaManager->GetLeague(mine->Location().mapID);
+    const auto messages =
+        league ? LocalPlayer()->MessagesManager().GetUncollectedMessagesForLocation(*league, mine->Location())
+               : PlayerMessagesManager::Messages{};
+    if (!messages.empty()) {
+      // What happened at the mine while the player was away comes first.
+      mine->waitingForOnlineUpdates = true;
+      StartRoutine(ShowMineMatch(mine, messages.front(), true, [mine] { mine->waitingForOnlineUpdates = false; }));
+      return;
+    }
   }
   switch (mine->Status()) {
     case MineStatus::Locked:
@@ -238,6 +254,70 @@ void MinesManager::PresentCollectMine(const Ref<Mine>& mine, Vector2 position) {
         mine->attemptingToCollect = false;
         mine->RefreshStatus();
       });
+}
+
+}  // namespace velmora
+
+namespace velmora {
+
+Weak<IVictoryAnimationManager> MinesManager::Presentation() const {
+  if (IVictoryAnimationManagerProvider* provider = victoryAnimationManagerProvider.TryGet()) {
+    if (const auto presentation = provider->Get(); presentation.IsOk()) return presentation.Value();
+  }
+  return {};
+}
+
+Task<> MinesManager::ShowMineMatch(Ref<Mine>, Ref<ArenaMessage> message, bool allowVictoryAnimation,
+                                   std::function<void()> onLoadingComplete) {
+  requestedMatchToShow = message;
+  const auto fetched = std::make_shared<bool>(false);
+  firebaseManager->GetMatchBattleData(*message, [message, fetched](Ref<ArenaMatch> match) {
+    if (match) message->match = std::move(match);
+    *fetched = true;
+  });
+  co_await WaitUntilWithTimeout([fetched] { return *fetched; }, MATCH_FETCH_SECONDS);
+  if (onLoadingComplete) onLoadingComplete();
+  if (requestedMatchToShow != message || battleDialog->IsDisplayedInStack()) co_return;
+
+  PlayerMessagesManager& messages = LocalPlayer()->MessagesManager();
+  const Ref<ArenaMatch> match = message->match;
+  if (!match || match->defenderStartChars.empty()) {
+    messages.ClaimMessage(*message);
+    co_return;
+  }
+  for (const Ref<CharacterData>& record : match->attackerStartChars) {
+    if (Character(record, true).IsSupportedInVersion()) continue;
+    SayAdvisor("My lord, please update to the latest version to view this replay");
+    messages.ClaimMessage(*message);
+    co_return;
+  }
+  const Ref<BattleInfo> battle = BattleInfo::BattleInfoFromMessage(message);
+  if (match->attackerId != gameFlow->UserId()) {
+    battleDialog->PresentBattleReplay(battle,
+                                      [this, battle, message, allowVictoryAnimation](PlayerBattleChoice choice) {
+                                        ReplayChoice(choice, battle, message, allowVictoryAnimation);
+                                      });
+  }
+  co_await WaitWhile([this] {
+    const auto presentation = Presentation();
+    return battleDialog->IsDisplayedInStack() || (presentation && presentation->IsPlaying());
+  });
+}
+
+void MinesManager::ReplayChoice(PlayerBattleChoice choice, const Ref<BattleInfo>& battle,
+                                const Ref<ArenaMessage>& message, bool allowVictoryAnimation) {
+  battleDialog->Dismiss();
+  if (choice == PlayerBattleChoice::QuickBattle) {
+    // The player skipped the replay: a defence that held is celebrated at once.
+    if (allowVictoryAnimation && message->match && message->match->DidDefenderWin()) {
+      if (const auto presentation = Presentation()) presentation->PresentBattleWon(battle, 0);
+    }
+    LocalPlayer()->MessagesManager().ClaimMessage(*message);
+  } else if (choice == PlayerBattleChoice::ReplayBattle) {
+    battle->playerBattleChoice = PlayerBattleChoice::ReplayBattle;
+    battleOrchestrator->PlayerPotentialBattle(battle);
+    battleOrchestrator->StartBattle(true);
+  }
 }
 
 }  // namespace velmora

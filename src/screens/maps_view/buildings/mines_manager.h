@@ -22,6 +22,7 @@ class IVictoryAnimationManagerProvider;
 class Mine;
 class Player;
 class UpgradeMineDialog;
+struct ArenaMessage;
 struct CharacterData;
 struct ErrorData;
 
@@ -31,6 +32,8 @@ class MinesManager : public Component {
  public:
   static constexpr char CONTESTED_OFFLINE_ERROR[] = "Mine has Contested status, but is PVE mine";
   static constexpr char INIT_TEXT[] = "We can't to access this mine now...";
+  // An inbox battle that has not come by then is shown with what the message holds.
+  static constexpr double MATCH_FETCH_SECONDS = 10;
 
   void Bind(Binder& b) override;
 
@@ -46,6 +49,10 @@ class MinesManager : public Component {
   void ValidateMineBeforeMatch(const Ref<BattleInfo>& info, std::function<void(int32_t)> onSuccess,
                                std::function<void(const ErrorData&)> onError);
   void UpdateMinesStatus();
+  // Fetches the battle of an inbox message about a mine and shows it as a replay when someone else attacked; the
+  // mine is not used. Ends once the dialog and any reward presentation are gone.
+  Task<> ShowMineMatch(Ref<Mine> mine, Ref<ArenaMessage> message, bool allowVictoryAnimation,
+                       std::function<void()> onLoadingComplete);
   // The scene's dialog of mines, expedition camps and the training grounds.
   Weak<UpgradeMineDialog> UpgradeDialog() const { return upgradeMineDialog; }
 
@@ -58,6 +65,9 @@ class MinesManager : public Component {
   // The player takes the mine and picks its guards.
   void ShowMineScreen(Mine& mine);
   void SayAdvisor(const std::string& text);
+  void ReplayChoice(PlayerBattleChoice choice, const Ref<BattleInfo>& battle, const Ref<ArenaMessage>& message,
+                    bool allowVictoryAnimation);
+  Weak<IVictoryAnimationManager> Presentation() const;
   std::vector<Ref<Character>> LocalDefenders(const Mine& mine) const;
 
   Inject<IBattleOrchestrator> battleOrchestrator;
@@ -74,6 +84,8 @@ class MinesManager : public Component {
   Weak<BattleEvent> battleDialog;
   Weak<UpgradeMineDialog> upgradeMineDialog;
   Weak<Player> subscribedPlayer;
+  // The inbox message whose battle was asked for last.
+  Ref<ArenaMessage> requestedMatchToShow;
 };
 
 // What a collection hands out. It is credited whether or not the scene that asked is still there to show it.

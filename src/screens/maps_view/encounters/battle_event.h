@@ -47,6 +47,10 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   void PresentBattlePreview(Ref<BattleInfo> battleInfo, PlayerBattleChoiceEventHandler callback, bool charsByPosition,
                             int32_t waveToFocusOnStart) override;
   void Dismiss() override { CloseIfShowing(); }
+  // A recorded battle to watch or skip.
+  void PresentBattleReplay(Ref<BattleInfo> battleInfo, PlayerBattleChoiceEventHandler callback) {
+    PresentBattlePreview(std::move(battleInfo), std::move(callback), true, 0);
+  }
   void HandleBackPressed() override;
   bool OnBackCloseAttempt() override;
 
