@@ -10,6 +10,7 @@
 #include "screens/ui/dialogs/character_ability_dialog.h"
 #include "screens/ui/dialogs/character_ability_info.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
+#include "screens/ui/dialogs/character_dialog.h"
 #include "screens/ui/dialogs/character_story_dialog.h"
 #include "screens/ui/dialogs/dialog_widgets.h"
 #include "screens/ui/dialogs/feature_unlocked_popup.h"
@@ -42,6 +43,7 @@ void InstallDialogs(Container& container) {
   views.Add<FeatureUnlockedPopup>("FeatureUnlockedPopup");
   views.Add<ChanceStatsDialog>("ChanceStatsDialog");
   views.Add<CharacterAbilityDialog>("CharacterAbilityDialog");
+  views.Add<CharacterDialog>("CharacterDialog");
   views.Add<CharacterAbilityInfo>("CharacterAbilityInfo");
   views.Add<AbilityParam>("AbilityParam");
   views.Add<ChanceStatsCell>("ChanceStatsCell");
