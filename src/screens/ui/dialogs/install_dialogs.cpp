@@ -19,6 +19,7 @@
 #include "screens/ui/motion/fly_to_target_animation.h"
 #include "screens/ui/stats/player_stat_text_provider.h"
 #include "screens/ui/stats/stat_value_providers.h"
+#include "screens/ui/effects/install_effects.h"
 #include "screens/ui/tooltips/install_tooltips.h"
 #include "screens/ui/top_bar/top_panel.h"
 #include "screens/ui/top_bar/treasure_emitter.h"
@@ -32,6 +33,7 @@ void InstallDialogs(Container& container) {
   container.Bind<AlertDialogs>().As<IAlertDialogs, ICharacterAlertPresenter>();
   InstallNotOpenYet(container);
   InstallTooltips(container);
+  InstallEffects(container);
   container.Bind<PlayerStatTextProvider>().As<IPlayerStatTextProvider>();
   container.Bind<CurrenciesConvertableButtonViewModel::Factory>();
   container.Bind<EvoItemTextValueProvider>().As<EvoItemTextValueProvider, IEvoItemTextValueProvider>().NonLazy();
