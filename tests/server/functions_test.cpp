@@ -1,3 +1,4 @@
+#include "core/random/random.h"
 #include "core/text/string_functions.h"
 #include "game/backend/gateway/error_codes.h"
 #include "platform/files.h"
@@ -158,6 +159,60 @@ TEST(ServerContentTest, AMistakeNamesItsFile) {
     EXPECT_THAT([&] { LoadWith({mistake}); },
                 testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(mistake.first)));
   }
+}
+
+// Anything a client may send: every function, with parameters of every shape, is answered and never breaks the server.
+TEST_F(UserFunctionsTest, NoParameterOfAnyShapeBreaksAFunction) {
+  const char* names[] = {"dedovo-battle-end",
+                         "dedovo-battle-generatePotential",
+                         "dedovo-battle-getLogs",
+                         "dedovo-battle-getPotential",
+                         "dedovo-battle-start",
+                         "dedovo-event-initSession",
+                         "dedovo-player-getScore",
+                         "dedovo-player-setDefenseParty",
+                         "messages-markMessageAsRead",
+                         "users-addUsersLink",
+                         "users-characterGlobalStatuses-update",
+                         "users-getServerTime",
+                         "users-login",
+                         "users-updateUserData",
+                         "users-updateUserType",
+                         "users-validateClientData"};
+  const char* keys[] = {
+      "userId",         "name",       "power",        "characters",   "scores", "globalStatuses", "messageId",
+      "time",           "userType",   "battleId",     "party",        "result", "cycleId",        "charactersAmount",
+      "totalArmyPower", "opponentId", "defenseParty", "battleResult", "id",     "tiersVersion"};
+  const Json values[] = {nullptr,
+                         true,
+                         -1,
+                         0,
+                         3,
+                         int64_t{1} << 40,
+                         1.5,
+                         "",
+                         "x",
+                         "[]",
+                         "[1]",
+                         R"([{"a": 1}])",
+                         Json::array(),
+                         Json::array({1, "a"}),
+                         Json::object(),
+                         Json{{"a", nullptr}}};
+  ann.SaveRecord("Ann");
+  bob.SaveRecord("Bob");
+  Random random(3);
+  for (int attempt = 0; attempt < 3000; ++attempt) {
+    Json data = Json::object();
+    for (int key = random.Next(4); key > 0; --key)
+      data[keys[random.Next(std::size(keys))]] = values[random.Next(std::size(values))];
+    if (random.Next(3) == 0) data["userId"] = random.Next(2) ? ann.id : bob.id;
+    const char* name = names[random.Next(std::size(names))];
+    const Json reply = ann.Call(name, data);
+    ASSERT_NE(reply, Json("internal")) << name << " " << data.dump();
+    ASSERT_NE(reply, Json(Internal)) << name << " " << data.dump();
+  }
+  EXPECT_EQ(bob.Read("users/" + bob.id + "/name"), "Bob");
 }
 
 }  // namespace
