@@ -13,6 +13,7 @@
 #include "screens/battle_view/heroes/battle_queue_visuals.h"
 #include "screens/battle_view/heroes/battle_sequence_manager.h"
 #include "screens/battle_view/heroes/hero_visuals.h"
+#include "screens/battle_view/heroes/summarized_ability.h"
 #include "screens/battle_view/map/clickable_object.h"
 #include "screens/battle_view/map/heroes_manager.h"
 #include "screens/battle_view/map/hex_map_visuals.h"
@@ -63,6 +64,7 @@ void InstallBattleView(Container& container) {
   views.Add<PlayerWaveArmyPickerItem>("PlayerWaveArmyPickerItem");
   views.Add<RetreatPopup>("RetreatPopup");
   views.Add<SingleHeroQueueVisuals>("SingleHeroQueueVisuals");
+  views.Add<SummarizedAbility>("SummarizedAbility");
   views.Add<TextBlink>("TextBlink");
   views.Add<TileVisuals>("TileVisuals");
   views.Add<TimelineManager>("TimelineManager");
