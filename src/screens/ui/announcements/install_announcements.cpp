@@ -7,10 +7,13 @@
 #include "screens/ui/announcements/popup_announcement_viewed_manager.h"
 #include "screens/ui/announcements/popup_coordinator.h"
 #include "screens/ui/announcements/season_announcement_view.h"
+#include "screens/ui/notifications/game_notifications.h"
 
 namespace velmora {
 
 void RegisterAnnouncementViews(engine::ComponentRegistry& views) {
+  views.Add<GameNotification>("GameNotification");
+  views.Add<GameNotifications>("GameNotifications");
   views.Add<NamedHero>("NamedHero");
   views.Add<SeasonAnnouncementView>("SeasonAnnouncementView");
 }
