@@ -18,6 +18,7 @@
 #include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
 #include "screens/maps_view/episode/stars_bar/stars_bar_view.h"
 #include "screens/maps_view/episode/stars_bar/stars_progress_bar.h"
+#include "screens/maps_view/episode/unlockables/unlockable.h"
 #include "screens/maps_view/story_map/story_map_view_model.h"
 
 namespace velmora {
@@ -39,6 +40,7 @@ void InstallEpisodeMapBindings(Container& scene, EpisodeType episodeType) {
   scene.Bind<HomeSceneInputHandler>();
   scene.Bind<EpisodeMapViewModel>().Transient();
   scene.Bind<NodeConnectionService>();
+  scene.Bind<UnlockablesManager>().As<UnlockablesManager, IUnlockablesManager>();
   // Where the player left each episode's map lasts while the game runs, over scene changes.
   Container* root = &scene;
   while (root->Parent()) root = root->Parent();
@@ -63,6 +65,7 @@ void RegisterEpisodeMapViews(engine::ComponentRegistry& views) {
   views.Add<StageEnemiesContainerView>("StageEnemiesContainerView");
   views.Add<StarsInfoPopupView>("StarsInfoPopupView");
   views.Add<SagaDifficultyPickerView>("SagaDifficultyPickerView");
+  views.Add<Unlockable>("Unlockable");
 }
 
 void InstallStagePopupForwarding(Container& scene, std::optional<EpisodeType> servedHere) {

@@ -6,9 +6,11 @@
 #include <set>
 
 #include "core/collections/list_functions.h"
+#include "core/json/archive.h"
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
 #include "core/signals/signal_bus.h"
+#include "engine/assets/assets.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene.h"
 #include "game/data/data_loader.h"
@@ -24,11 +26,13 @@
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
 #include "game/progress/saga/difficulty/hero_stages_manager.h"
 #include "game/progress/saga/difficulty/saga_episode_selection_manager.h"
+#include "game/progress/saga/i_episode_map_lookup_service.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/saga/i_saga_difficulty_holder.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
 #include "game/progress/story/rotating_rewards.h"
 #include "game/progress/story/stage_progress.h"
+#include "game/progress/unlocks/i_unlock_conditions_manager.h"
 #include "game/services/audio/i_audio_manager.h"
 #include "screens/figures/figure_looks.h"
 #include "screens/maps_view/episode/camera/pinchable_scroll_rect.h"
@@ -36,6 +40,7 @@
 #include "screens/maps_view/episode/party/map_party.h"
 #include "screens/maps_view/episode/rewards/stage_rewards_rotation.h"
 #include "screens/maps_view/episode/stage_info/stage_info_popup_view.h"
+#include "screens/maps_view/episode/unlockables/episode_unlockables.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/sprites/sprite_widgets.h"
@@ -149,6 +154,7 @@ void EpisodeMapView::Bind(Binder& b) {
   b("nodePrefab", nodePrefab);
   b("picture", picture);
   b("nodes", nodes);
+  b.Optional("unlockables", unlockables);
   b("party", party);
   b("highlight", highlight);
   b("breadcrumbPrefab", breadcrumbPrefab);
@@ -175,6 +181,7 @@ void EpisodeMapView::Init(EpisodeType type, int32_t number, EpisodeTransitionDto
   projectBus->Subscribe<StageCompletedSignal>(this, &EpisodeMapView::RefreshCompletedStageUI);
   signalBus->Subscribe<StageNodeClickedSignal>(this, &EpisodeMapView::OnStageNodeClicked);
   const Weak<StageNode> rootNode = LayOutPath(*episode);
+  PlaceUnlockables();
   nodeConnectionService->NodeConnectionAlgorithm(nodes);
   viewModel = GetScene().GetContainer().Create<EpisodeMapViewModel>();
   viewModel->OnEpisodeInitialized = [this](bool hasNext, bool camera) { OnEpisodeInitialized(hasNext, camera); };
@@ -232,6 +239,36 @@ Weak<StageNode> EpisodeMapView::LayOutPath(const EpisodeIndex& episode) {
     end->SetAnchoredPosition(last->Stage()->mapPosition + Vector2{0, 150});
   }
   return first;
+}
+
+namespace {
+constexpr char EPISODE_UNLOCKABLES_FILE[] = "data/episode_unlockables.json";
+}  // namespace
+
+void EpisodeMapView::PlaceUnlockables() {
+  if (!unlockables) return;
+  const std::optional<std::string> text = GetAssets().ReadText(EPISODE_UNLOCKABLES_FILE);
+  if (!text) return;
+  const Expected<EpisodeUnlockablesData> data = FromJson<EpisodeUnlockablesData>(*text, JsonMode::Strict);
+  if (!data) return VortisanLogger::LogError(std::string(EPISODE_UNLOCKABLES_FILE) + ": " + data.Error());
+  for (const EpisodeUnlockableData& entry : data->unlockables) {
+    if (entry.episodeType != episodeType || entry.episodeNumber != episodeNumber) continue;
+    const std::optional<OverworldLocation> location = UnlockablesManager::ConvertIdToLocation(entry.location);
+    if (!location) continue;
+    const Weak<Unlockable> unlockable = Instantiate<Unlockable>(std::string("episode/unlockable"), unlockables);
+    unlockable->Object().SetName(entry.location);
+    unlockable->Object().SetAnchoredPosition(entry.position);
+    unlockable->Setup(entry.unlockableType, entry.unlockableItemId, *location, entry.name, entry.sprite);
+    unlockable->Object().SetActive(true);
+    if (entry.stageId.empty()) {
+      unlockable->SetProgress(unlockConditionsManager->UnlockStageId(entry.unlockableType, entry.unlockableItemId));
+    } else {
+      const auto stage = episodeMapLookupService->GetDescriptorByStageId(entry.stageId);
+      unlockable->SetStageNumber(stage ? stage->DisplayName() : "");
+      unlockable->SetProgress(*gameProgressManager->GetOrCreateStageProgress(entry.stageId, SagaDifficulty::Normal),
+                              entry.unlockCondition);
+    }
+  }
 }
 
 void EpisodeMapView::OnEnabled() {

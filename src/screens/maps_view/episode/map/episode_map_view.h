@@ -22,6 +22,8 @@ class IRewardDataContainer;
 class ISagaDifficultyHolder;
 class ISagaEpisodeSelectionManager;
 class IAudioManager;
+class IUnlockConditionsManager;
+class IEpisodeMapLookupService;
 class IProjectContextSignalBus;
 class ISceneContextSignalBus;
 struct StageCompletedSignal;
@@ -108,6 +110,8 @@ class EpisodeMapView : public Component {
   // Lays the stages out as the path that the party walks: the main line in order, each side branch under the stage
   // that it leaves from, and a last waypoint past the final stage. Gives the first node.
   Weak<StageNode> LayOutPath(const EpisodeIndex& episode);
+  // The mines, camps, gates and chests that the map's content puts on this episode.
+  void PlaceUnlockables();
   bool ShowStagePopup(const std::string& stageId);
   void OnEpisodeInitialized(bool hasNextEpisode, bool shouldSetCameraPosition);
   void Next();
@@ -117,6 +121,7 @@ class EpisodeMapView : public Component {
   TemplateRef breadcrumbPrefab;
   Weak<Image> picture;
   Weak<SceneObject> nodes;
+  Weak<SceneObject> unlockables;
   Weak<SceneObject> party;
   Weak<SceneObject> highlight;
   std::unique_ptr<EpisodeMapParty> mapParty;
@@ -139,6 +144,8 @@ class EpisodeMapView : public Component {
   Inject<NodeConnectionService> nodeConnectionService;
   Inject<IProjectContextSignalBus> projectBus;
   Inject<IAudioManager> audioManager;
+  Inject<IUnlockConditionsManager> unlockConditionsManager;
+  Inject<IEpisodeMapLookupService> episodeMapLookupService;
   std::string musicTrack;
 };
 

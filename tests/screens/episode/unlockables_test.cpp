@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "core/di/container.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "game/player/player.h"
+#include "game/progress/markers/marker_service.h"
+#include "game/progress/saga/i_episode_map_lookup_service.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/saga/i_saga_progress_manager.h"
+#include "game/progress/story/stars_flags.h"
+#include "game/session/scenes/scene_messages.h"
+#include "screens/maps_view/episode/unlockables/unlockable.h"
+#include "support/log_capture.h"
+#include "support/pictures.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+TEST(UnlockableIdTest, ReadsRowColumnAndMapOrLogsTheId) {
+  const auto location = UnlockablesManager::ConvertIdToLocation("12,7:3");
+  ASSERT_TRUE(location.has_value());
+  EXPECT_EQ(*location, OverworldLocation(12, 7, 3));
+  LogCapture log;
+  for (const char* bad : {"12;7:3", "12,7", "a,7:3", "12,7:3x", ""}) {
+    EXPECT_FALSE(UnlockablesManager::ConvertIdToLocation(bad).has_value()) << bad;
+  }
+  EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("12;7:3 is not in the expected format")));
+}
+
+TEST(UnlockableAssetsTest, PicksAPictureByTenLevels) {
+  const struct {
+    int32_t level, image;
+  } cases[] = {{0, 1}, {9, 1}, {10, 2}, {55, 6}, {99, 10}, {100, 10}, {-5, 1}, {300, 10}};
+  for (const auto& each : cases) {
+    EXPECT_EQ(UnlockableAssets::ImageForUnlockableLevel(each.level), each.image) << each.level;
+  }
+  EXPECT_EQ(SimpleUnlockConditionToString(StageStateCondition::OnArriveToStage), "reach");
+  EXPECT_EQ(SimpleUnlockConditionToString(StageStateCondition::OnCompleteStage), "complete");
+}
+
+class UnlockablesSceneTest : public ScreenTest {
+ protected:
+  void CompleteStoryUpTo(const std::string& lastStageId) {
+    auto& stages = GetContainer().Resolve<IEpisodeMapLookupService>();
+    auto& saga = GetContainer().Resolve<ISagaProgressManager>();
+    for (int32_t episode = 0; episode < stages.GetEpisodesCount(EpisodeType::Story); ++episode) {
+      for (auto stage = stages.GetFirstStageInEpisode(EpisodeType::Story, episode); stage;
+           stage = stages.GetNextMainStageInEpisode(*stage)) {
+        saga.HandleStageCompletion(EpisodeType::Story, stage->StageId(), SagaDifficulty::Normal,
+                                   StarsFlags::StageCompleted, {});
+        if (stage->StageId() == lastStageId) return;
+      }
+    }
+  }
+  Unlockable& Find(const std::string& id) const {
+    SceneObject& root = GetContainer().Resolve<engine::SceneManager>().Find("HomeScene")->Root();
+    for (const Weak<Unlockable>& each : root.GetAllInChildren<Unlockable>()) {
+      if (each->UnlockableID() == id) return *each;
+    }
+    throw std::runtime_error("no unlockable " + id);
+  }
+  void ShowHauntedWoods() {
+    GetContainer().Resolve<HomeSceneMessage>().input = HomeSceneInputDto{.episodeIdToShow = 1};
+    LoadScene("HomeScene");
+  }
+  int32_t SavedCount(const std::string& id) {
+    int32_t count = 0;
+    for (const auto& saved : GetContainer().Resolve<IGameProgressManager>().UnlockablesProgressData()) {
+      count += saved.unlockableId == id;
+    }
+    return count;
+  }
+};
+
+// The forest mine of the haunted woods opens with its stage: it is saved once, made for the player and marked new
+// until the first tap; the camp further on stays locked and says which stage opens it.
+TEST_F(UnlockablesSceneTest, AMineOpensWithItsStageAndIsNewUntilTapped) {
+  StartNewPlayer();
+  const std::string mineStage =
+      GetContainer().Resolve<IGameProgressManager>().StageIdForKingdomMineUnlock(KingdomStructureMineType::Forest);
+  CompleteStoryUpTo(mineStage);
+  ShowHauntedWoods();
+  driver.Run(1.5);
+  TakePicture(driver, "episode_unlockables");
+
+  Unlockable& mine = Find("11,6:2");
+  EXPECT_EQ(mine.CurrentState(), UnlockableState::Ready);
+  EXPECT_EQ(SavedCount("11,6:2"), 1);
+  EXPECT_TRUE(Me().TryGetMine(OverworldLocation(11, 6, 2)) != nullptr);
+
+  Unlockable& camp = Find("0,0:6");
+  EXPECT_EQ(camp.CurrentState(), UnlockableState::Locked);
+  EXPECT_EQ(camp.TooltipText(), "To unlock the Haunted Woods Expedition, complete stage 1-8!");
+  camp.OnClicked();
+  EXPECT_EQ(camp.CurrentState(), UnlockableState::Locked);
+
+  // A second look does not save it again, and the mark holds until the tap.
+  ShowHauntedWoods();
+  driver.Run(1.5);
+  EXPECT_EQ(Find("11,6:2").CurrentState(), UnlockableState::Ready);
+  EXPECT_EQ(SavedCount("11,6:2"), 1);
+  driver.Allow("Mine");
+  Find("11,6:2").OnClicked();
+  EXPECT_EQ(Find("11,6:2").CurrentState(), UnlockableState::Unlocked);
+  EXPECT_FALSE(GetContainer().Resolve<MarkerService>().IsMarked("11,6:2"));
+}
+
+}  // namespace
+}  // namespace velmora
