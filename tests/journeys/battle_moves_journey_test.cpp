@@ -111,6 +111,13 @@ class BattleMovesJourney : public testing::Test {
     for (int frame = 0; frame < 60 * 60; ++frame) {
       BattleManager* manager = Manager();
       if (!manager || manager->IsGameOver()) return false;
+      // A status met for the first time is explained over the board; the player reads it and taps it away.
+      if (driver.Sees("abilityDialog/BlockingPanel")) {
+        if (!sawStatusExplained) TakePicture(driver, "battle_status_explained");
+        sawStatusExplained = true;
+        Script("tap \"Ok\"\nrun 0.3\n");
+        continue;
+      }
       if (manager->PlayerHeroToAct() && !manager->IsAnimating() && driver.Sees("\"DEFEND\"")) return true;
       driver.Run(1.0 / 60);
     }
@@ -153,6 +160,7 @@ class BattleMovesJourney : public testing::Test {
 
   engine::Driver driver{{.install = InstallApplication, .start = StartGame, .save = LateGameSave()}};
   Ref<BattleInfo> info;
+  bool sawStatusExplained = false;
 };
 
 bool IsArea(const Ability& ability) {
@@ -266,6 +274,7 @@ TEST_F(BattleMovesJourney, AnAutoBattleRunsAtEverySpeedToItsEnd) {
   for (int tap = 0; tap < 3 && Manager(); ++tap) {
     speeds.insert(FrameLoop::Current().TimeScale());
     if (tap == 1) TakePicture(driver, "battle_auto_fast");
+    for (int read = 0; read < 10 && driver.Sees("abilityDialog/BlockingPanel"); ++read) Script("tap \"Ok\"\nrun 0.3\n");
     Script("tap autoBattleSpeedButton\nrun 1\n");
   }
   EXPECT_THAT(speeds, testing::ElementsAre(1.f, 1.5f));

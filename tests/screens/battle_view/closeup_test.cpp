@@ -6,7 +6,12 @@
 #include "game/data/abilities/ability_base_data.h"
 #include "game/heroes/abilities/ability.h"
 #include "game/heroes/character.h"
+#include "game/player/player.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/story/stars_flags.h"
+#include "game/session/i_local_player_provider.h"
 #include "platform/preferences.h"
+#include "screens/battle_view/card/battle_character_card.h"
 #include "screens/battle_view/heroes/battle_sequence_manager.h"
 #include "screens/battle_view/heroes/hero_visuals.h"
 #include "screens/battle_view/map/heroes_manager.h"
@@ -162,6 +167,23 @@ TEST_F(CloseUpTest, ASummonThatBringsNobodyKeepsTheCasterOnTheBoard) {
   EXPECT_TRUE(Manager()->Heroes()->Find(*ours[0]));
   EXPECT_EQ(Manager()->Heroes()->Count(), 2u);
   EXPECT_FALSE(Manager()->IsAnimating());
+}
+
+// Past the learning stages, the first status on the board that the player has not met is explained, one at a time.
+TEST_F(CloseUpTest, AStatusMetForTheFirstTimeIsExplainedOnceAndOneExplanationWaitsForTheOther) {
+  Get<IGameProgressManager>().CompleteStage("1-3", {}, StarsFlags::StageCompleted, {}, nullptr, nullptr,
+                                            EpisodeType::Story, nullptr);
+  Stage({{{3, 4}}}, {{{3, 1}}});
+  Player& me = *Get<ILocalPlayerProvider>().LocalPlayer();
+  Show();
+  Afflict(*theirs[0], Affliction::POISONED);
+  Afflict(*theirs[0], Affliction::LIFE_LEECH);
+  TurnOf(ours[0]);
+  ASSERT_TRUE(RunUntilOurTurn());
+  const auto card = Manager()->Object().GetScene().Root().GetInChildren<BattleCharacterCard>(Search::IncludeInactive);
+  ASSERT_TRUE(card->Dialog());
+  EXPECT_NE(me.DoesPlayerKnowStatus(Affliction::POISONED), me.DoesPlayerKnowStatus(Affliction::LIFE_LEECH))
+      << "the second waits for the first to be read";
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ class BattleCharacterCard : public Component {
   const Ref<Character>& GetCharacter() const { return character; }
   const std::vector<Weak<BattleSummarizedAbility>>& Cells() const { return cellsList; }
   const Weak<SceneObject>& Dialog() const { return dialog; }
+  void SetDialog(Weak<SceneObject> opened) { dialog = std::move(opened); }
 
  protected:
   void OnCreated() override;

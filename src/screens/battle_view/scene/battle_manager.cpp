@@ -1,5 +1,6 @@
 #include "screens/battle_view/scene/battle_manager.h"
 
+#include "core/di/project_services_locator.h"
 #include "core/log/vortisan_logger.h"
 #include "core/text/enum.h"
 #include "engine/input/input.h"
@@ -19,6 +20,7 @@
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
 #include "game/services/audio/i_audio_manager.h"
+#include "game/session/i_local_player_provider.h"
 #include "game/tutorials/i_tutorial_service.h"
 #include "platform/preferences.h"
 #include "screens/battle_view/card/battle_character_card.h"
@@ -243,12 +245,33 @@ void BattleManager::HeroReadyToActHandler(const BattleEventArgs& args) {
     if (!autoBattleButton->IsOn() && !args.hero->BattleIsAutoControlled()) {
       HeroSelected(args.hero);
       if (view) view->SetReadyEffect(true);
+      ShowNewStatusIfExists();
       return;
     }
     battleInfo->didUseAutoBattle = true;
     PlayAIAction(*playerAutoBattle, args.hero);
   } else {
     PlayAIAction(*aiPlayer, args.hero);
+  }
+  ShowNewStatusIfExists();
+}
+
+void BattleManager::ShowNewStatusIfExists() {
+  // One explanation at a time: the next waits until the player has read this one.
+  const Weak<SceneObject>& open = battleCharacterCard->Dialog();
+  if (isInLearning || (open && open->IsActive())) return;
+  auto* players = ProjectServicesLocator::TryLocate<ILocalPlayerProvider>();
+  const Ref<Player> player = players ? players->LocalPlayer() : Ref<Player>();
+  if (!player) return;
+  for (const Ref<Character>& hero : battleInstance->AllLiveHeroes()) {
+    for (const Ref<CharacterBattleStatus>& status : hero->activeBattleStatueses) {
+      if (player->DoesPlayerKnowStatus(status->Id())) continue;
+      auto* dialogs = ProjectServicesLocator::TryLocate<IBattleAbilityDialogs>();
+      if (!dialogs) return;
+      battleCharacterCard->SetDialog(dialogs->LoadDialogWithStatus(
+          hero, MakeRef<CharacterBattleStatus>(status->Id(), status->Level(), hero.Get())));
+      return;
+    }
   }
 }
 

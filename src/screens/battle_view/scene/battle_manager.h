@@ -120,6 +120,8 @@ class BattleManager : public Component {
   void HeroReadyToActHandler(const BattleEventArgs& args);
   void PlayAIAction(AIPlayer& controller, Ref<Character> hero);
   void UpdateAutoBattlePanel();
+  // The first status on the board that the player has not met yet is explained, once.
+  void ShowNewStatusIfExists();
   bool IsReplayChoice() const;
   bool IsInLearning();
   void DecideAlreadyOver();
