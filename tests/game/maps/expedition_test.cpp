@@ -1,4 +1,7 @@
 #include "game/maps/expeditions/expedition.h"
+
+#include <limits>
+
 #include "core/signals/signal_bus.h"
 #include "core/time/timestamps.h"
 #include "game/data/heroes/character_base_data.h"
@@ -6,6 +9,8 @@
 #include "game/data/places/expedition_data_object.h"
 #include "game/maps/expeditions/expedition_manager.h"
 #include "game/progress/rewards/expedition_artifact_data_object.h"
+#include "game/save/places/player_expedition_progress.h"
+#include "game/save/player_data.h"
 #include "support/campaign_test.h"
 #include "support/fakes/fake_device_notifications_helper.h"
 
@@ -73,6 +78,18 @@ TEST_F(ExpeditionTest, HeroesExploreWhileTheGameIsClosedAndStartOverAfterCollect
   EXPECT_THAT(Select(Trip().CollectAutoExplore(), &PlayerReward::amount), ElementsAre(149, 4));
   EXPECT_EQ(Trip().SecondsToEnd(), duration);
   EXPECT_THAT(Trip().CollectAutoExplore(), IsEmpty());
+}
+
+TEST_F(ExpeditionTest, ASavedProgressAtTheTopOfItsRangeStaysComplete) {
+  Send();
+  for (const auto& saved : Me().Data().expeditionProgress)
+    if (saved->expeditionId == MAP_ID) saved->exploreProgress = std::numeric_limits<int32_t>::max();
+  Pass(100);
+
+  Trip().RefreshAutoExplore();
+
+  EXPECT_EQ(Trip().ExploreProgress(), std::numeric_limits<int32_t>::max());
+  EXPECT_TRUE(Trip().DidCompleteExplore());
 }
 
 TEST_F(ExpeditionTest, APartyThatLeavesIsCreditedForItsTimeAndNoMore) {

@@ -172,7 +172,7 @@ void Expedition::RefreshAutoExplore() {
     currProgressPerSec = CalcProgressPerSecForCharacters(currentCharacters);
     const Moment reached = UpdateProgressForCharacters(currentCharacters, static_cast<float>(ExploreProgress()),
                                                        progress->lastUpdateTime, now);
-    progress->exploreProgress = static_cast<int32_t>(reached.progress);
+    progress->exploreProgress = TruncateToInt(reached.progress);
     progress->lastUpdateTime = now;
     onAreaStatusUpdate();
   } else if (!IsMakingProgress()) {
