@@ -8,14 +8,19 @@
 #include "screens/ui/announcements/popup_coordinator.h"
 #include "screens/ui/announcements/season_announcement_view.h"
 #include "screens/ui/notifications/game_notifications.h"
+#include "screens/ui/notifications/small_notice_widgets.h"
 
 namespace velmora {
 
 void RegisterAnnouncementViews(engine::ComponentRegistry& views) {
+  views.Add<CharacterInputBox>("CharacterInputBox");
+  views.Add<FloatingReward>("FloatingReward");
   views.Add<GameNotification>("GameNotification");
   views.Add<GameNotifications>("GameNotifications");
   views.Add<NamedHero>("NamedHero");
+  views.Add<ScreenContainerBehaviour>("ScreenContainerBehaviour");
   views.Add<SeasonAnnouncementView>("SeasonAnnouncementView");
+  views.Add<StandardNotificationVisuals>("StandardNotificationVisuals");
 }
 
 void InstallPopupCoordinator(Container& container, engine::Scene& scene, std::string sceneName) {

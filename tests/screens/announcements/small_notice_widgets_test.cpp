@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "core/di/container.h"
+#include "engine/assets/assets.h"
+#include "engine/controls/text_input.h"
+#include "engine/view.h"
+#include "screens/ui/notifications/small_notice_widgets.h"
+#include "screens/ui/stack/i_screens_stack_manager.h"
+#include "support/pictures.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+class SmallNoticeWidgetsTest : public ScreenTest {
+ protected:
+  void SetUp() override { StartNewPlayer(); }
+
+  SpriteRef Sprite(const std::string& address) const { return driver.GetEngine().GetAssets().LoadSprite(address); }
+};
+
+TEST_F(SmallNoticeWidgetsTest, AnUrgentMarkTakesThePlaceOfABadgesText) {
+  SceneObject& shown = *driver.Show("ui/notifications/notification_badge");
+  auto& badge = *shown.Get<StandardNotificationVisuals>();
+  auto& background = *shown.Find("badgeBackground")->Get<Image>();
+  auto& text = *shown.Find("badgeBackground/badgeText")->Get<Text>();
+
+  badge.SetLowPriorityNotification("3", true);
+  EXPECT_TRUE(background.IsActiveSelf());
+  EXPECT_EQ(text.GetText(), "3");
+  EXPECT_EQ(background.GetSprite(), Sprite("ui/circle@ui_green"));
+
+  badge.SetHighPriorityNotification(true);
+  EXPECT_TRUE(background.IsActiveSelf());
+  EXPECT_FALSE(text.IsActiveSelf());
+  EXPECT_EQ(background.GetSprite(), Sprite("ui/circle@ui_red"));
+
+  badge.SetLowPriorityNotification("3", false);
+  EXPECT_FALSE(background.IsActiveSelf());
+}
+
+TEST_F(SmallNoticeWidgetsTest, TheInputBoxHandsOverWhatWasTypedEvenNothingAndCloses) {
+  SceneObject& shown = *driver.Show("ui/notifications/input_box");
+  auto& box = *shown.GetInChildren<CharacterInputBox>();
+  std::vector<std::string> confirmed;
+  int closed = 0;
+  box.Init(
+      "Set hero name:", "Wren", [&](std::string text) { confirmed.push_back(std::move(text)); }, [&] { ++closed; });
+  box.Show();
+  driver.Wait("\"Set hero name:\"");
+  EXPECT_TRUE(driver.Sees("\"Wren\""));
+  TakePicture(driver, "input_box");
+  driver.Tap("\"Confirm\"");
+  driver.Run(0.5);
+  EXPECT_THAT(confirmed, testing::ElementsAre(""));
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(GetContainer().Resolve<IScreensStackManager>().IsEmpty());
+
+  box.Show();
+  driver.Wait("\"Set hero name:\"");
+  driver.Tap("\"Cancel\"");
+  driver.Run(0.5);
+  EXPECT_EQ(confirmed.size(), 1u) << "cancelling confirms nothing";
+  EXPECT_EQ(closed, 2);
+}
+
+TEST_F(SmallNoticeWidgetsTest, AFloatingRewardStoppedMidSwitchComesBackWhole) {
+  SceneObject& shown = *driver.Show("ui/notifications/floating_reward");
+  auto& reward = *shown.Get<FloatingReward>();
+  auto& main = *shown.Find("rewardImage")->Get<Image>();
+  const Vector2 start = main.Object().LocalPosition();
+  reward.Initialize(Sprite("icons/currencies/gold"));
+  driver.Run(0.5);
+  reward.ChangeSprite(Sprite("icons/currencies/diamond"));
+  driver.Run(0.1);
+  EXPECT_EQ(main.GetSprite(), Sprite("icons/currencies/diamond"));
+  EXPECT_EQ(shown.Find("rewardImage2")->Get<Image>()->GetSprite(), Sprite("icons/currencies/gold"));
+
+  main.Object().SetLocalPosition(start + Vector2{30, 40});
+  main.Object().SetScale(0.5f);
+  main.SetColor(Color(1, 1, 1, 0.2f));
+  shown.SetActive(false);
+  EXPECT_EQ(main.Object().LocalPosition(), start);
+  EXPECT_FLOAT_EQ(main.GetColor().a, 1);
+  EXPECT_EQ(main.Object().Scale(), Vector2(1, 1));
+  EXPECT_FALSE(shown.Find("rewardImage2")->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace velmora
