@@ -1,7 +1,9 @@
 #include "screens/maps_view/explore/explore_map_visuals.h"
 
 #include "core/async/waits.h"
+#include "core/log/vortisan_logger.h"
 #include "core/signals/signal_bus.h"
+#include "core/text/format.h"
 #include "game/battle/battle_info.h"
 #include "game/data/enums/purchaseable_item_types.h"
 #include "game/data/stages/stage_data.h"
@@ -135,6 +137,16 @@ void ExploreMapVisuals::OnMovementEnded(const OverworldLocation&) {
 }
 
 void ExploreMapVisuals::OnStageStateLoaded(const StageStateLoadedSignal&) {
+  // The state's goals are marked on their tiles until they are met.
+  const OverworldMap& map = *exploreSceneMessage->input->map;
+  for (const auto& [location, condition] : exploreStateManager->VictoryConditions()) {
+    if (const Ref<OverworldTile> tile = map.TryGetTile(location)) {
+      tile->SetShouldHighlight(true);
+    } else {
+      VortisanLogger::LogReportedError(Format("Failed to set victory condition on tile ({0}) in state {1}",
+                                              location.ToString(), exploreStateManager->CurrentState()->label));
+    }
+  }
   UpdateQuestDirection();
   PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_DELAY);
 }
@@ -144,7 +156,15 @@ void ExploreMapVisuals::OnRevealMapRequested(const RevealMapRequestedSignal&) {
   UpdateQuestDirection();
 }
 
-void ExploreMapVisuals::OnVictoryConditionMet(const VictoryConditionMetSignal&) { UpdateQuestDirection(); }
+void ExploreMapVisuals::OnVictoryConditionMet(const VictoryConditionMetSignal& signal) {
+  if (const Ref<OverworldTile> tile = exploreSceneMessage->input->map->TryGetTile(signal.location)) {
+    tile->SetShouldHighlight(false);
+  } else {
+    VortisanLogger::LogReportedError(Format("Failed to satisfy victory condition tile ({0}) in state {1}",
+                                            signal.location.ToString(), exploreStateManager->CurrentState()->label));
+  }
+  UpdateQuestDirection();
+}
 
 void ExploreMapVisuals::OnAutoExploreChanged(const AutoExploreStateChangedSignal& signal) {
   if (signal.isOn) PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_DELAY);

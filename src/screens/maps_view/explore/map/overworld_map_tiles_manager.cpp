@@ -11,10 +11,12 @@
 #include "game/maps/overworld/overworld_dynamic_tile_data.h"
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile.h"
+#include "game/session/i_local_player_provider.h"
 #include "screens/figures/avatar_animation_params.h"
 #include "screens/figures/figure_builder.h"
 #include "screens/maps_view/explore/map/explore_tile_art.h"
 #include "screens/maps_view/explore/map/map_sorting.h"
+#include "screens/maps_view/explore/map/tile_kinds.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
 
 namespace velmora {
@@ -28,6 +30,12 @@ constexpr std::array<float, 4> TOWARD{0, 270, 180, 90};
 constexpr float CLOUD_SCALE = 1.5f;
 // At most this many of a tile's people are drawn; the rest stand behind them.
 constexpr size_t MAX_FIGURES = 3;
+// The pictures of structures were drawn to fill their tile, so a kind's size and lift count for this share.
+constexpr float STRUCTURE_SCALE_SHARE = 0.35f;
+constexpr float STRUCTURE_OFFSET_SHARE = 0.25f;
+// Marks stand above the trees and the people.
+constexpr int32_t NOTIFICATION_ORDER = 50;
+constexpr int32_t HIGHLIGHT_ORDER = 2;
 
 }  // namespace
 
@@ -40,6 +48,10 @@ struct OverworldMapTilesManager::Cell : Tracked {
   Weak<SceneObject> vehicle;
   Weak<SceneObject> people;
   std::string peopleShown;
+  // Over the structure or the people, what they have for the party; and the mark of a goal of the stage.
+  Weak<SceneObject> notification;
+  Weak<SceneObject> raft;
+  Weak<SceneObject> highlight;
 };
 
 OverworldMapTilesManager::OverworldMapTilesManager() = default;
@@ -74,6 +86,8 @@ void OverworldMapTilesManager::LoadMap(Ref<OverworldMap> newMap, ClickCallback c
     if (cell->treasure) cell->treasure->Destroy();
     if (cell->vehicle) cell->vehicle->Destroy();
     if (cell->people) cell->people->Destroy();
+    for (const auto& slot : {cell->notification, cell->raft, cell->highlight})
+      if (slot) slot->Destroy();
   }
   cells.clear();
   for (const auto& layer : {groundLayer, edgeLayer, decorationLayer, blockingLayer, fogLayer}) layer->Clear();
@@ -196,11 +210,32 @@ void OverworldMapTilesManager::RefreshTile(size_t index) {
     slot->Get<SpriteRenderer>()->SetSprite(address);
   };
 
-  const TileOffset& shift = tile.StaticData()->tileStructureOffset;
+  // A structure's size and place are the map's where it gives a size, else those of its kind.
+  const OverworldStaticTileData& placing = *tile.StaticData();
+  const auto [kindScale, kindOffset] = OverworldMapTileStructure::GetScaleAndOffsetForStructureType(
+      tile.HasStructure() ? tile.TileStructure() : OverworldObject::Empty);
+  const bool isPlacedByMap = placing.tileStructureScale != 0;
+  const float structureScale = isPlacedByMap ? placing.tileStructureScale : kindScale;
+  const Vector2 shift =
+      isPlacedByMap ? Vector2{placing.tileStructureOffset.x, placing.tileStructureOffset.y} : kindOffset;
   place(cell.structure, "Structure " + tile.Location().ToString(), ExploreTileArt::StructureSprite(tile),
-        {shift.x * CELL_SIZE, shift.y * CELL_SIZE});
-  place(cell.treasure, "Treasure " + tile.Location().ToString(),
-        tile.IsVisible() ? ExploreTileArt::TreasureSprite(tile) : std::string(), {0, -0.1f}, &treasureTemplate);
+        {shift.x * CELL_SIZE * STRUCTURE_OFFSET_SHARE, shift.y * CELL_SIZE * STRUCTURE_OFFSET_SHARE});
+  if (cell.structure) {
+    const float shown = 1 + (structureScale - 1) * STRUCTURE_SCALE_SHARE;
+    cell.structure->SetScale({shown, shown});
+  }
+
+  // Treasure afloat rides on a raft; small piles lie low on their tile.
+  const bool showsTreasure = tile.IsVisible() && !tile.HasCharacters();
+  const std::string treasure = showsTreasure ? ExploreTileArt::TreasureSprite(tile) : std::string();
+  const bool isLow = !treasure.empty() && tile.HasSingleReward(false) &&
+                     OverworldMapTileCollectible::ShouldLowerRewardPosition(*tile.DynamicData()->reward);
+  const Vector2 treasureAt{0, isLow ? -0.22f : -0.1f};
+  place(cell.treasure, "Treasure " + tile.Location().ToString(), treasure, treasureAt, &treasureTemplate);
+  // Just behind the treasure that it carries.
+  place(cell.raft, "Raft " + tile.Location().ToString(),
+        !treasure.empty() && OverworldMapTileCollectible::ShouldShowRaft(tile) ? "explore/raft" : "",
+        treasureAt + Vector2{0, 0.01f});
 
   // A ship that waits to be boarded; the party's own is drawn under the party.
   const bool hasShip = tile.HasVehicles() && tile.DynamicData()->vehicleData->type == OverworldVehicleType::Ship &&
@@ -235,6 +270,30 @@ void OverworldMapTilesManager::RefreshTile(size_t index) {
     }
   }
   if (cell.people) cell.people->SetLocalPosition(local);
+
+  // The mark over the people, else over the structure.
+  std::optional<TileHighlightType> mark;
+  Vector2 markAt{0, 0.75f};
+  if (tile.IsVisible() && tile.HasCharacters()) {
+    mark = OverworldMapTileParty::Notification(
+        tile, localPlayerProvider ? localPlayerProvider->LocalPlayer().Get() : nullptr);
+  } else if (tile.IsVisible() && tile.HasStructure()) {
+    mark = OverworldMapTileStructure::Notification(tile);
+    markAt = {shift.x * CELL_SIZE * STRUCTURE_OFFSET_SHARE, 1.1f};
+    const TileOffset& extra = tile.StaticData()->tileStructureNotificationOffset;
+    markAt += Vector2{extra.x * CELL_SIZE, extra.y * CELL_SIZE};
+  }
+  place(cell.notification, "Notification " + tile.Location().ToString(), mark ? NotificationSprite(*mark) : "", markAt);
+  if (cell.notification) cell.notification->Get<SpriteRenderer>()->SetSortingOrder(NOTIFICATION_ORDER);
+
+  place(cell.highlight, "Highlight " + tile.Location().ToString(),
+        tile.IsVisible() && tile.ShouldHighlight() ? "explore/marks/selection" : "", {0, 0});
+  if (cell.highlight) {
+    // On the ground, under whatever stands on the tile.
+    const auto mark = cell.highlight->Get<SpriteRenderer>();
+    mark->SetSortByY(false);
+    mark->SetSortingOrder(HIGHLIGHT_ORDER);
+  }
 
   if (tile.IsVisible()) {
     fogLayer->RemoveTile(cell.cell);

@@ -12,6 +12,7 @@
 namespace velmora {
 
 class Character;
+class ILocalPlayerProvider;
 class OverworldMap;
 class OverworldParty;
 class OverworldTile;
@@ -83,6 +84,8 @@ class OverworldMapTilesManager : public Component {
   // The structures, treasure and people on the tiles, sorted with the blocking layer by height.
   Weak<SceneObject> objectsRoot;
   Weak<engine::Camera> cameraToUse;
+  // Asked for the quests that the people on a tile give.
+  Inject<ILocalPlayerProvider> localPlayerProvider;
   float figureScale = 0.45f;
   TemplateRef bubbleTemplate;
   // What treasure on a tile stands in; its picture is the reward's.
