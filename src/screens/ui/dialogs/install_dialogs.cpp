@@ -20,6 +20,7 @@
 #include "screens/ui/stats/player_stat_text_provider.h"
 #include "screens/ui/stats/stat_value_providers.h"
 #include "screens/ui/effects/install_effects.h"
+#include "screens/ui/sliders/install_sliders.h"
 #include "screens/ui/tooltips/install_tooltips.h"
 #include "screens/ui/top_bar/top_panel.h"
 #include "screens/ui/top_bar/treasure_emitter.h"
@@ -34,6 +35,7 @@ void InstallDialogs(Container& container) {
   InstallNotOpenYet(container);
   InstallTooltips(container);
   InstallEffects(container);
+  InstallSliders(container);
   container.Bind<PlayerStatTextProvider>().As<IPlayerStatTextProvider>();
   container.Bind<CurrenciesConvertableButtonViewModel::Factory>();
   container.Bind<EvoItemTextValueProvider>().As<EvoItemTextValueProvider, IEvoItemTextValueProvider>().NonLazy();
