@@ -67,23 +67,20 @@ void ShrinkAndGrow::Bind(Binder& b) {
   b("isInfinite", isInfinite);
 }
 
-void ShrinkAndGrow::OnCreated() { waitDelay = delayBetweenCycles; }
+void ShrinkAndGrow::OnCreated() {}
 
 void ShrinkAndGrow::ResetFields() {
   t = 0;
   completedCycles = 0;
   direction = 1;
-  isAtMaxScale = isFinished = isDelaying = shouldDelay = false;
+  isAtMaxScale = isFinished = shouldDelay = false;
+  pause.Stop();
 }
 
 void ShrinkAndGrow::OnEnabled() { ResetFields(); }
 
 void ShrinkAndGrow::Update() {
-  if (isDelaying) {
-    delayLeft -= DeltaTime();
-    if (delayLeft <= 0) isDelaying = false;
-    return;
-  }
+  if (pause.Tick(DeltaTime())) return;
   if (!isInfinite && isFinished) return;
   t += DeltaTime() * direction * speed;
   float s = 0;
@@ -104,9 +101,8 @@ void ShrinkAndGrow::Update() {
     }
     s = Smoothstep(t);
     if (shouldDelay && s >= 0.5f && delayBetweenCycles > 0) {
-      isDelaying = true;
       shouldDelay = false;
-      delayLeft = waitDelay;
+      pause.Start(delayBetweenCycles);
     }
   } else {
     s = Smoothstep(t);
@@ -127,26 +123,16 @@ void Rotate::Bind(Binder& b) {
   b("isEasedMotion", isEasedMotion);
 }
 
-void Rotate::OnCreated() {
-  waitDelay = delayBetweenRotations;
-  direction = rotationDirection == RotationDirection::CounterClockwise ? 1 : -1;
-}
+void Rotate::OnCreated() { direction = rotationDirection == RotationDirection::CounterClockwise ? 1 : -1; }
 
 void Rotate::Update() {
-  if (isDelaying) {
-    delayLeft -= DeltaTime();
-    if (delayLeft <= 0) isDelaying = false;
-    return;
-  }
+  if (pause.Tick(DeltaTime())) return;
   if (!infiniteRotation && completedRotations >= rotationsCount) return;
   float p = rotationProgress + DeltaTime() * rotationSpeed;
   if (p >= 1) {
     p -= 1;
     ++completedRotations;
-    if (delayBetweenRotations > 0) {
-      isDelaying = true;
-      delayLeft = waitDelay;
-    }
+    if (delayBetweenRotations > 0) pause.Start(delayBetweenRotations);
   }
   rotationProgress = p;
   Object().SetRotation((isEasedMotion ? Smoothstep(p) : p) * 360 * static_cast<float>(direction));
@@ -165,20 +151,15 @@ void Wiggle::Bind(Binder& b) {
 void Wiggle::OnDisabled() { Object().SetRotation(0); }
 
 void Wiggle::Update() {
-  if (isDelaying) {
+  if (pause.Tick(DeltaTime())) {
     Object().SetRotation(0);
-    currentDelayTime += DeltaTime();
-    if (currentDelayTime >= delayBetweenRotations) {
-      currentDelayTime = 0;
-      isDelaying = false;
-    }
     return;
   }
   float p = rotationProgress + DeltaTime() * rotationSpeed * static_cast<float>(direction);
   if (shouldDelay && (direction > 0 ? p >= 0 : p <= 0)) {
     shouldDelay = false;
     Object().SetRotation(0);
-    isDelaying = true;
+    pause.Start(delayBetweenRotations);
   }
   if (p >= 1 || p <= -1) {
     p = std::clamp(p, -1.0f, 1.0f);

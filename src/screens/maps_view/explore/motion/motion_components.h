@@ -15,6 +15,23 @@ class ComponentRegistry;
 VELMORA_ENUM(BounceDirection, Vertical = 0, Horizontal = 1);
 VELMORA_ENUM(RotationDirection, Clockwise = 0, CounterClockwise = 1);
 
+// The rest that a repeating motion takes between its rounds.
+class MotionPause {
+ public:
+  void Start(float seconds) { left = seconds; }
+  void Stop() { left = 0; }
+  bool IsOn() const { return left > 0; }
+  // Counts the time down; true while the rest goes on.
+  bool Tick(float deltaTime) {
+    if (left <= 0) return false;
+    left -= deltaTime;
+    return true;
+  }
+
+ private:
+  float left = 0;
+};
+
 // Slides back and forth from where it stands, by `bounceRange` along one axis, resting at each end for the overshoot.
 class Bounce : public Component {
  public:
@@ -69,10 +86,8 @@ class ShrinkAndGrow : public Component {
   int32_t completedCycles = 0;
   bool isAtMaxScale = false;
   bool isFinished = false;
-  bool isDelaying = false;
   bool shouldDelay = false;
-  float waitDelay = 0;
-  float delayLeft = 0;
+  MotionPause pause;
 };
 
 // Full turns, `rotationSpeed` a second, with a pause after each.
@@ -96,9 +111,7 @@ class Rotate : public Component {
   int32_t direction = -1;
   float rotationProgress = 0;
   int32_t completedRotations = 0;
-  bool isDelaying = false;
-  float waitDelay = 0;
-  float delayLeft = 0;
+  MotionPause pause;
 };
 
 // Rocks between -`rotationAngle` and +`rotationAngle` degrees, and rests upright after every
@@ -106,7 +119,7 @@ class Rotate : public Component {
 class Wiggle : public Component {
  public:
   void Bind(Binder& b) override;
-  bool IsDelaying() const { return isDelaying; }
+  bool IsDelaying() const { return pause.IsOn(); }
 
  protected:
   void OnDisabled() override;
@@ -121,9 +134,8 @@ class Wiggle : public Component {
   int32_t direction = 1;
   float rotationProgress = 0;
   int32_t completedRotations = 0;
-  bool isDelaying = false;
   bool shouldDelay = false;
-  float currentDelayTime = 0;
+  MotionPause pause;
 };
 
 // Flies to its target, easing in, each time it is enabled; then stays, starts again or is gone.
