@@ -125,6 +125,21 @@ TEST_F(QuestLogTest, GoLeadsWhereAQuestIsAdvanced) {
   driver.Wait("\"Complete the other quests on this list\"");
 }
 
+// The castle's screens live in the kingdom: a castle quest's "Go" on the map takes the player there, to the castle.
+TEST_F(QuestLogTest, GoForTheCastlesLevelOpensTheKingdomOnTheCastle) {
+  driver.Allow("dedovo-event-initSession");  // the kingdom asks the arena's server for its cycle, not answered yet
+  OpenLog();
+  auto& list = DailyList();
+  SideQuestListItem& row = *list.Object().Find("ScrollView/rows")->Children()[0]->Get<SideQuestListItem>();
+  const Ref<SideQuest> quest = row.Quest();
+  quest->Data()->victoryCondition.conditionType = VictoryConditionType::KingdomLevel;
+  quest->SetStatus(QuestStatus::InProgress);
+  row.Load(quest, SideQuestType::DailyTemplate, 0);
+  row.onQuestGoClick(row);
+  driver.Wait("KingdomScene/kingdomCanvas", 20);
+  driver.Wait("\"Progress: */*\"");
+}
+
 TEST_F(QuestLogTest, AQuestIdHasItsPictureOrNone) {
   auto& sprites = GetContainer().Resolve<IQuestIdSpriteProvider>();
   EXPECT_EQ(sprites.GetSpriteByQuestId(17), "icons/currencies/gold_pile");

@@ -4,6 +4,7 @@
 #include "core/log/vortisan_logger.h"
 #include "core/random/random_picks.h"
 #include "core/text/format.h"
+#include "engine/scene/scene_manager.h"
 #include "game/arena/arena_player.h"
 #include "game/arena/i_local_arena_player_provider.h"
 #include "game/data/enums/character_faction.h"
@@ -23,6 +24,8 @@
 #include "game/save/shops/player_fort_data.h"
 #include "game/save/shops/player_fort_item_data.h"
 #include "game/session/scenes/i_game_scene_manager.h"
+#include "game/session/scenes/scene_messages.h"
+#include "game/session/scenes/scene_names.h"
 #include "screens/home/quests/side_quests_visuals.h"
 #include "screens/not_open_yet/screen_controllers.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
@@ -99,9 +102,17 @@ void SideQuestsVisuals::RouteByCondition(const QuestVictoryCondition& condition,
     case OnlineScoreCollected:
       screens.ShowArena();
       return;
-    case KingdomLevel:
-      screens.ShowCastleScreen();
+    case KingdomLevel: {
+      // The castle's screens live in the kingdom, which opens on them from anywhere else.
+      if (sceneManager->IsLoaded(KINGDOM_SCENE)) {
+        screens.ShowCastleScreen();
+        return;
+      }
+      [[maybe_unused]] const auto load =
+          gameSceneManager->LoadKingdomScene(KingdomSceneInputDto{.screenToShow = KingdomScreenToShow::CastleOverview},
+                                             LoadingCanvasMode::ShowAndHideAuto);
       return;
+    }
     default:
       VortisanLogger::LogError("Unknown victory condition");
       screens.HidePopups();

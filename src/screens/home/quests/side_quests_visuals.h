@@ -31,6 +31,9 @@ class PlayerSideQuestManager;
 class RewardCell;
 class SideQuest;
 class IQuestIdSpriteProvider;
+namespace engine {
+class SceneManager;
+}  // namespace engine
 
 // One quest of a list: its picture, title, progress, reward and the button that goes, claims or says it is done.
 class SideQuestListItem : public Component {
@@ -121,6 +124,7 @@ class SideQuestsVisuals : public ModalPopup {
   Inject<IPartyMgmtUIController> partyController;
   Inject<ICampaignsUIController> campaignsUIController;
   Inject<IGameSceneManager> gameSceneManager;
+  Inject<engine::SceneManager> sceneManager;
   Inject<IAlertDialogs> alertDialogs;
 };
 
