@@ -213,3 +213,27 @@ TEST_F(BattleEventTest, AnEnemyInWavesCanBeLookedAtWaveByWave) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A recorded battle offers only watching and its summary; without its log, watching is off and the summary closes.
+TEST_F(BattleEventTest, ARecordWithoutItsLogCanOnlyBeClosed) {
+  const auto replay = Battle();
+  replay->battleType = BattleType::ReplayBattle;
+  Present(replay);
+  Run();
+  EXPECT_FALSE(Named("mainFightButton").IsActive());
+  EXPECT_FALSE(Named("quickButton").IsActive());
+  EXPECT_TRUE(Named("viewButton").IsActive());
+  EXPECT_FALSE(NamedButton("fullViewButton").IsInteractable());
+  EXPECT_EQ(dialog->BattleNotAvailableReason(), "We can't seem to find the complete battle log, my lord");
+  NamedButton("fullViewButton").onClick();
+  EXPECT_THAT(choices, ElementsAre(ReplayBattle)) << "a replay is still asked for; the caller judges it";
+  NamedButton("viewButton").onClick();
+  Run();
+  EXPECT_FALSE(dialog->IsDisplayedInStack());
+}
+
+}  // namespace
+}  // namespace velmora

@@ -86,6 +86,12 @@ void BattleEvent::Bind(Binder& b) {
   b("RunButtonPressed", &BattleEvent::RunButtonPressed);
   b("BattleButtonDisabledPressed", &BattleEvent::BattleButtonDisabledPressed);
   b("FormationPressed", &BattleEvent::FormationPressed);
+  b("FullReplayBattlePressed", &BattleEvent::FullReplayBattlePressed);
+  b("FullReplayDisabledPressed", &BattleEvent::FullReplayDisabledPressed);
+  b("SummaryBattlePressed", &BattleEvent::SummaryBattlePressed);
+  b("viewButton", viewButton);
+  b("fullViewButton", fullViewButton);
+  b("fullViewLockedButton", fullViewLockedButton);
 }
 
 void BattleEvent::PresentBattlePreview(Ref<BattleInfo> info, PlayerBattleChoiceEventHandler callback,
@@ -318,6 +324,13 @@ void BattleEvent::RefreshButtonStates() {
                               (battle.tile && IsMapIdOnline(battle.EnemyOverworldLocation().mapID) && !IsViewOnly()) ||
                               isCostly;
   prepareButton->Object().SetActive(wantsEditParty);
+  // A recorded battle is watched or summed up; without its log it can only be summed up.
+  viewButton->Object().SetActive(IsViewOnly());
+  ShowInSlot(*fullViewButton, IsViewOnly());
+  const bool hasLog = battle.data && !battle.data->actions.empty();
+  fullViewButton->SetInteractable(hasLog);
+  fullViewLockedButton->SetActive(IsViewOnly() && !hasLog);
+  if (IsViewOnly() && !hasLog) battleNotAvailableReason = "We can't seem to find the complete battle log, my lord";
   // A disabled button says why.
   const bool isQuickLocked = quickButton->Object().IsActiveSelf() && !quickButton->IsInteractable();
   const bool isFightLocked = mainFightButton->Object().IsActiveSelf() && !mainFightButton->IsInteractable();
@@ -618,6 +631,33 @@ void BattleEvent::PartyChanged() {
   RefreshPartyStrength();
   RefreshButtonStates();
   RefreshNextPrevArmiesButton();
+}
+
+}  // namespace velmora
+
+namespace velmora {
+
+// ---- Recorded battles ----
+
+void BattleEvent::FullReplayBattlePressed() {
+  if (onPlayerMadeBattleChoice) Report(PlayerBattleChoice::ReplayBattle);
+}
+
+void BattleEvent::FullReplayDisabledPressed() {
+  if (onPlayerMadeBattleChoice) Report(PlayerBattleChoice::ReplayBattle);
+}
+
+// Plays the record out here; a battle without its log has nothing to show.
+void BattleEvent::SummaryBattlePressed() {
+  if (isSimulating) return;
+  if (!fullViewButton->IsInteractable()) {
+    CloseIfShowing();
+    return;
+  }
+  isSimulating = true;
+  viewButton->Object().SetActive(false);
+  SetBattleButtonsInteractable(false);
+  StartRoutine(StartQuickBattleAfterDelay());
 }
 
 }  // namespace velmora

@@ -58,6 +58,10 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   void QuickBattlePressed();
   void RunButtonPressed();
   void BattleButtonDisabledPressed();
+  // The buttons of a recorded battle: watch it in the battle scene, or see how it went here.
+  void FullReplayBattlePressed();
+  void FullReplayDisabledPressed();
+  void SummaryBattlePressed();
   // The edit-party button: the army screen over the dialog, whose choice becomes this battle's side.
   void FormationPressed();
   // The battle's own side changed: its armies, strengths and buttons are worked out again.
@@ -138,6 +142,8 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   Weak<SceneObject> quickLockedButton, fightLockedButton;
   Weak<Button> runButton;
   Weak<Button> prepareButton;
+  Weak<Button> viewButton, fullViewButton;
+  Weak<SceneObject> fullViewLockedButton;
   Weak<Text> reasonText;
   float entranceSeconds = 0.6f;
 
