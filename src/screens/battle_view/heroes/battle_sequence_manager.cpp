@@ -15,6 +15,7 @@
 #include "screens/battle_view/map/scale_location_animation.h"
 #include "screens/figures/figure_looks.h"
 #include "screens/figures/hero_animations.h"
+#include "screens/ui/effects/parallax.h"
 
 namespace velmora {
 
@@ -43,11 +44,14 @@ void BattleSequenceManager::SetBackground(int32_t backgroundIndex) {
   background->SetWorldPosition({0, 0});
   zoom = background->Add<ScaleLocationAnimation>();
   const std::string scenery = ToString(static_cast<BattleScenery>(std::max(0, backgroundIndex)));
+  sceneryRest.clear();
   for (const auto& picture : background->GetAllInChildren<SpriteRenderer>()) {
     const std::string& name = picture->Object().Name();
     if (name == "vista") picture->SetSprite("vistas/" + scenery);
     if (name == "ground") picture->SetSprite("battle/closeup/ground@" + scenery);
+    sceneryRest.emplace_back(&picture->Object(), picture->Object().LocalPosition());
   }
+  parralax = background->GetInChildren<ParallaxContainer>(Search::IncludeInactive);
 }
 
 void BattleSequenceManager::PrepareForSequence(const BattleEventArgs& args,
@@ -58,7 +62,7 @@ void BattleSequenceManager::PrepareForSequence(const BattleEventArgs& args,
       (action->derivedFrom && IsDeathAbility(action->derivedFrom->ability))) {
     return;
   }
-  playerMoveSpeed = 0;
+  if (parralax) parralax->playerMoveSpeed = 0;
   if (preparedForAction && action->retaliatingTo == preparedForAction) {
     // The one struck strikes back: it now stands first.
     std::ranges::reverse(allCreatedHeroes);
@@ -155,18 +159,31 @@ Task<> BattleSequenceManager::ParralaxIntro(float time, Vector2 startPosition) {
 }
 
 Task<> BattleSequenceManager::Intro(float time, Vector2 startPosition) {
-  playerMoveSpeed = 0;
+  for (const auto& [piece, rest] : sceneryRest) {
+    if (piece) piece->SetLocalPosition(rest);
+  }
+  if (parralax) {
+    parralax->playerMoveSpeed = 0;
+    parralax->SetEnabled(false);
+  }
   auto finalPositions = HideActors();
   if (zoom) co_await zoom->ScaleAnimation(startPosition, {0, 0}, {0.2f, 0.2f}, {2, 2}, 8);
-  playerMoveSpeed = 4;
+  if (!parralax) {
+    // A scenery that does not scroll: the two walk on, and the blow waits for them.
+    co_await IntroduceActors(time, std::move(finalPositions));
+    co_return;
+  }
+  parralax->RefreshBounds();
+  parralax->playerMoveSpeed = 4;
+  parralax->SetEnabled(true);
   IntroduceActors(time, std::move(finalPositions));
   // The scenery rushes past and slows to a stand while the two walk on.
   float velocity = 0;
-  while (playerMoveSpeed > 0.2f) {
+  while (parralax && parralax->playerMoveSpeed > 0.2f) {
     co_await WaitForEndOfFrame();
-    playerMoveSpeed = SmoothDamp(playerMoveSpeed, 0, velocity, time, DeltaTime());
+    if (parralax) parralax->playerMoveSpeed = SmoothDamp(parralax->playerMoveSpeed, 0, velocity, time, DeltaTime());
   }
-  playerMoveSpeed = 0;
+  if (parralax) parralax->playerMoveSpeed = 0;
 }
 
 std::map<SceneObject*, Vector2> BattleSequenceManager::HideActors() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -10,6 +11,7 @@ namespace velmora {
 
 class Character;
 class HeroVisuals;
+class ParallaxContainer;
 class HeroesManager;
 class ScaleLocationAnimation;
 struct BattleEventArgs;
@@ -61,7 +63,9 @@ class BattleSequenceManager : public Component {
   Ref<HeroAction> preparedForAction;
   Weak<SceneObject> background;
   Weak<ScaleLocationAnimation> zoom;
-  float playerMoveSpeed = 0;
+  Weak<ParallaxContainer> parralax;
+  // Where the scenery's pieces stood when it was made; each close-up opens on them again.
+  std::vector<std::pair<Weak<SceneObject>, Vector2>> sceneryRest;
 };
 
 }  // namespace velmora
