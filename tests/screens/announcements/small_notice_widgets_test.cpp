@@ -88,3 +88,44 @@ TEST_F(SmallNoticeWidgetsTest, AFloatingRewardStoppedMidSwitchComesBackWhole) {
 
 }  // namespace
 }  // namespace velmora
+
+#include "game/player/rewards/player_reward.h"
+#include "screens/ui/notifications/simple_rewards_display_view.h"
+#include "screens/ui/notifications/stats_dialog.h"
+
+namespace velmora {
+namespace {
+
+TEST_F(SmallNoticeWidgetsTest, AStatsDialogListsItsRowsAndHidesAnEmptyDescription) {
+  const auto dialog = StatsDialog::LoadDialog(
+      "Iron Resolve", Sprite("icons/symbols/shield"), "",
+      {{Sprite("icons/symbols/heart"), "+120", "Health"}, {Sprite("icons/symbols/sword"), "+15", "Strength"}});
+  ASSERT_TRUE(dialog);
+  driver.Wait("\"Iron Resolve\"");
+  EXPECT_TRUE(driver.Sees("\"Health\""));
+  EXPECT_TRUE(driver.Sees("\"+15\""));
+  EXPECT_FALSE(dialog->Object().Find("window/dialogText")->IsActiveSelf());
+  driver.Run(1);
+  TakePicture(driver, "stats_dialog");
+}
+
+TEST_F(SmallNoticeWidgetsTest, ARewardStripIsMadeAfreshForEachListAndShowsLateIcons) {
+  SceneObject& shown = *driver.Show("ui/notifications/simple_rewards");
+  auto& strip = *shown.Get<SimpleRewardsDisplayView>();
+  strip.LoadRewards({MakeRef<PlayerReward>(RewardType::gold, 100), MakeRef<PlayerReward>(RewardType::diamond, 5)});
+  EXPECT_EQ(strip.Cells().size(), 2u);
+  strip.LoadRewards({MakeRef<PlayerReward>(RewardType::gold, 300)});
+  driver.Run(0.1);
+  ASSERT_EQ(strip.Cells().size(), 1u);
+  EXPECT_EQ(shown.Children().size(), 1u);
+  strip.LoadRewards({});
+  EXPECT_TRUE(strip.Cells().empty());
+
+  strip.LoadRewards({MakeRef<PlayerReward>(RewardType::gold, 100)});
+  const auto cell = strip.Cells().front();
+  cell->SpriteProvider().SetSprite(Sprite("icons/currencies/diamond"));
+  EXPECT_EQ(cell->Object().Find("rewardImage")->Get<Image>()->GetSprite(), Sprite("icons/currencies/diamond"));
+}
+
+}  // namespace
+}  // namespace velmora

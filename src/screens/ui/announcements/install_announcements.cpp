@@ -8,7 +8,9 @@
 #include "screens/ui/announcements/popup_coordinator.h"
 #include "screens/ui/announcements/season_announcement_view.h"
 #include "screens/ui/notifications/game_notifications.h"
+#include "screens/ui/notifications/simple_rewards_display_view.h"
 #include "screens/ui/notifications/small_notice_widgets.h"
+#include "screens/ui/notifications/stats_dialog.h"
 
 namespace velmora {
 
@@ -20,7 +22,11 @@ void RegisterAnnouncementViews(engine::ComponentRegistry& views) {
   views.Add<NamedHero>("NamedHero");
   views.Add<ScreenContainerBehaviour>("ScreenContainerBehaviour");
   views.Add<SeasonAnnouncementView>("SeasonAnnouncementView");
+  views.Add<SimpleRewardCell>("SimpleRewardCell");
+  views.Add<SimpleRewardsDisplayView>("SimpleRewardsDisplayView");
   views.Add<StandardNotificationVisuals>("StandardNotificationVisuals");
+  views.Add<StatsCell>("StatsCell");
+  views.Add<StatsDialog>("StatsDialog");
 }
 
 void InstallPopupCoordinator(Container& container, engine::Scene& scene, std::string sceneName) {
