@@ -21,6 +21,7 @@ TEST_F(LatePlayerHomeTest, OpensTheHomeScreensWithFiveHundredHeroes) {
   driver.Tap("\"Quests\"");
   driver.Wait("\"Daily\"");
   driver.Tap("\"Feats\"");
+  driver.Run(1.5);
   driver.Wait("\"Claim\"");  // its feats are far along
   TakePicture(driver, "late_feats");
   driver.Back();
