@@ -20,6 +20,7 @@
 #include "game/progress/unlocks/unlock_item_type.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/signals/general_signals.h"
+#include "screens/kingdom/level_up/castle_level_up.h"
 #include "screens/not_open_yet/screen_controllers.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
@@ -327,7 +328,21 @@ bool CastleUpgradeScreenViewModel::UpgradeCastle() {
   }
   if (upgradeToNextLevelCost > 0) player->SpendGold(upgradeToNextLevelCost, "CastleUpgrade");
   kingdomLevelManager->UpgradeCastle();
+  (void)PresentUpgrade();
   return true;
+}
+
+Task<> CastleUpgradeScreenViewModel::PresentUpgrade() {
+  const int32_t level = kingdomLevelManager->KingdomLevel();
+  co_await levelUpAnimationUIController->Show(level);
+  std::vector<UnlockItemType> unlocked;
+  if (const Ref<KingdomLevelConfig> config = kingdomLevelManager->GetLevelConfig(level)) {
+    for (const KingdomLevelBenefitUnlockFeature& feature : config->unlockFeatures) {
+      unlocked.push_back(feature.unlockItemType);
+    }
+  }
+  featureUnlockPopupUIController->ShowFeatureUnlockedPopup(unlocked);
+  signalBus->Fire(KingdomLevelUpgradeAnimationsShownSignal{.upgradedLevel = level});
 }
 
 void CastleUpgradeScreen::Bind(Binder& b) {

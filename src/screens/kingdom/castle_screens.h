@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/async/task.h"
 #include "engine/controls/slider.h"
 #include "engine/view.h"
 #include "game/progress/kingdom/i_player_kingdom_level_manager.h"
@@ -17,6 +18,8 @@ struct EnergyConfiguration;
 class ILocalPlayerProvider;
 class IPartyMgmtUIController;
 class ICampaignsUIController;
+class ICastleLevelUpAnimationUIController;
+class IFeatureUnlockPopupUIController;
 class IProjectContextSignalBus;
 class IRavezezoUIController;
 class IUnlockConditionsManager;
@@ -135,6 +138,8 @@ class CastleUpgradeScreenViewModel : public Tracked {
   void Init();
   // Pays the price and raises the castle; false, having changed nothing, when the gold is short.
   bool UpgradeCastle();
+  // The castle at its new level, then the features that the level opens, then the word that both were shown.
+  Task<> PresentUpgrade();
 
   std::string CastleUpgradeToLevelText() const;
   std::string CastleUpgradeInstructionsText() const;
@@ -152,6 +157,9 @@ class CastleUpgradeScreenViewModel : public Tracked {
   Inject<ILocalPlayerProvider> localPlayerProvider;
   Inject<IEnergyManagerProvider> energyManagerProvider;
   Inject<EnergyConfiguration> energyConfiguration;
+  Inject<ICastleLevelUpAnimationUIController> levelUpAnimationUIController;
+  Inject<IFeatureUnlockPopupUIController> featureUnlockPopupUIController;
+  Inject<IProjectContextSignalBus> signalBus;
 };
 
 class CastleUpgradeScreen : public ModalPopup {

@@ -9,6 +9,7 @@
 #include "screens/kingdom/kingdom_structure.h"
 #include "screens/kingdom/kingdom_structure_sprite_provider.h"
 #include "screens/kingdom/kingdom_structure_view_models.h"
+#include "screens/kingdom/level_up/castle_level_up.h"
 #include "screens/kingdom/play_modes/play_modes_manager.h"
 #include "screens/kingdom/play_modes/play_modes_view.h"
 
@@ -30,6 +31,7 @@ void InstallKingdomStructures(Container& scene) {
   scene.Bind<HomeActionButtonsViewModel>().As<IHomeActionButtonsViewModel>();
   scene.Bind<CastleOverviewScreenViewModel>();
   scene.Bind<CastleUpgradeScreenViewModel>();
+  scene.Bind<CastleLevelUpAnimationUIController>().As<ICastleLevelUpAnimationUIController>();
   scene.Bind<KingdomStructureViewModelTreasury>().As<IKingdomStructureViewModel>();
   scene.Bind<KingdomStructureViewModelForge>().As<IKingdomStructureViewModel>();
   scene.Bind<KingdomStructureViewModelDedOvoArena>().As<IKingdomStructureViewModel>();
@@ -66,6 +68,8 @@ void RegisterKingdomViews(engine::ComponentRegistry& views) {
   views.Add<KingdomStructureNewIndication>("KingdomStructureNewIndication");
   views.Add<KingdomStructureCharactersContainer>("KingdomStructureCharactersContainer");
   views.Add<PlayModesView>("PlayModesView");
+  views.Add<CastleLevelUpAnimationView>("CastleLevelUpAnimationView");
+  views.Add<CastleLevelUpSceneInstaller>("CastleLevelUpSceneInstaller");
   views.Add<QuestsBubbleView>("QuestsBubbleView");
   views.Add<SeasonBubbleView>("SeasonBubbleView");
   views.Add<PlayModesListItem>("PlayModesListItem");

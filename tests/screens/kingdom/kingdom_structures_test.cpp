@@ -4,11 +4,19 @@
 
 #include "core/di/container.h"
 #include "core/json/archive.h"
+#include "core/signals/signal_bus.h"
+#include "core/text/format.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
 #include "game/player/player.h"
 #include "game/save/player_data.h"
 #include "game/save/player_save_data.h"
+#include "game/session/i_scene_navigation_service.h"
 #include "game/session/scenes/scene_messages.h"
+#include "game/session/signals/general_signals.h"
+#include "screens/kingdom/castle_screens.h"
 #include "screens/kingdom/kingdom_structure_sprite_provider.h"
+#include "screens/kingdom/level_up/castle_level_up.h"
 #include "support/log_capture.h"
 #include "support/pictures.h"
 #include "support/sample_save.h"
@@ -194,6 +202,56 @@ TEST_F(KingdomHudTest, ThePlayButtonLeadsANewPlayerHome) {
   driver.Run(1);
   driver.Tap("\"Play\"");
   driver.Wait("\"World Map\"");
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+class CastleLevelUpTest : public ScreenTest {
+ protected:
+  CastleLevelUpTest() { driver.Allow("dedovo-event-initSession"); }
+  Container& Kingdom() const {
+    return GetContainer().Resolve<engine::SceneManager>().Find("KingdomScene")->GetContainer();
+  }
+};
+
+// The castle shows itself at its new level until a tap; a second presentation waits for the first, and then the
+// features of the level follow with the word that both were shown.
+TEST_F(CastleLevelUpTest, PresentsTheNewLevelThenItsFeatures) {
+  StartNewPlayer();
+  (void)GetContainer().Resolve<ISceneNavigationService>().LoadScene({.sceneId = "KingdomScene"});
+  driver.Run(1);
+  auto& presentation = Kingdom().Resolve<ICastleLevelUpAnimationUIController>();
+  EXPECT_TRUE(presentation.IsAnimationFinished());
+  Task<> first = presentation.Show(3);
+  Task<> second = presentation.Show(4);
+  driver.Wait("\"Castle Level 3\"");
+  TakePicture(driver, "castle_level_up");
+  EXPECT_FALSE(presentation.IsAnimationFinished());
+  driver.Tap("\"Hurray!\"");
+  driver.Wait("\"Castle Level 4\"");
+  EXPECT_TRUE(first.IsDone());
+  driver.Tap("\"Hurray!\"");
+  driver.Gone("\"Castle Level 4\"");
+  driver.Run(0.5);
+  EXPECT_TRUE(second.IsDone());
+  EXPECT_TRUE(presentation.IsAnimationFinished());
+
+  struct Listener : Tracked {
+    int32_t shown = -1;
+    void OnShown(const KingdomLevelUpgradeAnimationsShownSignal& signal) { shown = signal.upgradedLevel; }
+  } listener;
+  GetContainer().Resolve<IProjectContextSignalBus>().Subscribe<KingdomLevelUpgradeAnimationsShownSignal>(
+      &listener, &Listener::OnShown);
+  const int32_t level = Me().Data().kingdomData.kingdomLevel;
+  Task<> upgrade = Kingdom().Resolve<CastleUpgradeScreenViewModel>().PresentUpgrade();
+  driver.Wait(Format("\"Castle Level {0}\"", level));
+  driver.Tap("\"Hurray!\"");
+  driver.Run(1);
+  EXPECT_EQ(listener.shown, level);
 }
 
 }  // namespace

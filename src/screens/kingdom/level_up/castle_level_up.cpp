@@ -1,0 +1,66 @@
+#include "screens/kingdom/level_up/castle_level_up.h"
+
+#include "core/async/waits.h"
+#include "core/di/container.h"
+#include "core/text/format.h"
+#include "game/progress/kingdom/i_kingdom_structure_sprite_provider.h"
+#include "game/progress/kingdom/kingdom_structure_type.h"
+#include "screens/navigation/screen_loader.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
+
+namespace velmora {
+
+void CastleLevelUpAnimationView::Bind(Binder& b) {
+  ModalPopup::Bind(b);
+  b("levelSubtitleText", levelSubtitleText);
+  b("castleObject", castleObject);
+  b("Skip", &CastleLevelUpAnimationView::Skip);
+}
+
+void CastleLevelUpAnimationView::OnCreated() {
+  ModalPopup::OnCreated();
+  levelSubtitleText->SetActive(false);
+}
+
+void CastleLevelUpAnimationView::ApplyPayload(const CastleLevelUpAnimationPayload& payload) {
+  levelSubtitleText->SetText(Format("Castle Level {0}", payload.levelUpgradedTo));
+  levelSubtitleText->SetActive(true);
+  const std::string sprite = kingdomStructureSpriteProvider->GetTemplateForKingdomStructure(
+      KingdomStructureType::Castle, payload.levelUpgradedTo);
+  if (!sprite.empty()) castleObject->SetSprite(sprite);
+}
+
+Task<> CastleLevelUpAnimationUIController::Show(int32_t nextUpgradeLevel) {
+  while (completionSource) co_await NextFrame();
+  completionSource.emplace();
+  const Task<> finished = completionSource->GetTask();
+  co_await screenLoader->Load(SCENE_NAME, LoadingScreenMode::None, [this](Container& scene) {
+    view = scene.Resolve<engine::Scene>().Root().GetInChildren<CastleLevelUpAnimationView>(
+        engine::Search::IncludeInactive);
+    if (!view) return;
+    view->onClosed.Add(this, &CastleLevelUpAnimationUIController::OnClosed);
+    if (const auto screens = MapScreensManager::NullableInstance()) screens->RegisterPopup(view->Object());
+  });
+  if (!view) {
+    (void)UnloadAndFinish();
+  } else {
+    view->Show();
+    view->ApplyPayload({.levelUpgradedTo = nextUpgradeLevel});
+  }
+  co_await finished;
+}
+
+void CastleLevelUpAnimationUIController::OnClosed() {
+  if (const auto shown = std::exchange(view, nullptr)) {
+    shown->onClosed.Remove(this, &CastleLevelUpAnimationUIController::OnClosed);
+    if (const auto screens = MapScreensManager::NullableInstance()) screens->UnregisterPopup(shown->Object());
+  }
+  (void)UnloadAndFinish();
+}
+
+Task<> CastleLevelUpAnimationUIController::UnloadAndFinish() {
+  co_await screenLoader->Unload(SCENE_NAME);
+  if (const auto done = std::exchange(completionSource, std::nullopt)) done->SetResult();
+}
+
+}  // namespace velmora
