@@ -148,6 +148,12 @@ TEST_F(RealClientTest, TheShippedContentIsServedAndTheRestIsRefused) {
     EXPECT_EQ(failure->code, ErrorCodes::General::Internal) << later;
     EXPECT_EQ(failure->message, "This feature is not available yet.") << later;
   }
+  // A typed call hands the refusal to its failure callback, for the screen to show.
+  std::string guildsRefusal;
+  Client().GetGuildsForUser([](const auto&) { ADD_FAILURE(); },
+                            [&](const ErrorData& error) { guildsRefusal = error.message; });
+  Settle();
+  EXPECT_EQ(guildsRefusal, "This feature is not available yet.");
 }
 
 TEST_F(RealClientTest, ASlowOrLostServerEndsACallWithAnError) {
