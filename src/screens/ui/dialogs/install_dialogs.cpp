@@ -19,6 +19,7 @@
 #include "screens/ui/motion/fly_to_target_animation.h"
 #include "screens/ui/stats/player_stat_text_provider.h"
 #include "screens/ui/stats/stat_value_providers.h"
+#include "screens/ui/backgrounds/install_backgrounds.h"
 #include "screens/ui/effects/install_effects.h"
 #include "screens/ui/sliders/install_sliders.h"
 #include "screens/ui/tooltips/install_tooltips.h"
@@ -36,6 +37,7 @@ void InstallDialogs(Container& container) {
   InstallTooltips(container);
   InstallEffects(container);
   InstallSliders(container);
+  InstallBackgrounds(container);
   container.Bind<PlayerStatTextProvider>().As<IPlayerStatTextProvider>();
   container.Bind<CurrenciesConvertableButtonViewModel::Factory>();
   container.Bind<EvoItemTextValueProvider>().As<EvoItemTextValueProvider, IEvoItemTextValueProvider>().NonLazy();

@@ -1,0 +1,15 @@
+#include "screens/ui/backgrounds/install_backgrounds.h"
+
+#include "core/di/container.h"
+#include "engine/templates/component_registry.h"
+#include "screens/ui/backgrounds/backgrounds_manager.h"
+
+namespace velmora {
+
+void InstallBackgrounds(Container& container) {
+  auto& views = container.Resolve<ComponentRegistry>();
+  views.Add<BackgroundsManager>("BackgroundsManager");
+  views.Add<PropManager>("PropManager");
+}
+
+}  // namespace velmora
