@@ -63,6 +63,8 @@ TEST(Journeys, ANewPlayerPlaysOnThroughTheSquiresStageToTheKingdom) { Play({"pro
 
 TEST(Journeys, ANewPlayerCanDeleteTheirDataAndStartANewAdventureAfterTheFarewell) { Play({"delete_account.drive"}); }
 
+TEST(Journeys, AFeatThatLeadsToTheBookOfHeroesGetsTheAdvisorsWordForIt) { Play({"feats_go.drive"}); }
+
 TEST(Journeys, AMonkeyLooseFromANewGameMeetsNoErrorAndNoDeadEnd) { Play({"monkey.drive", 7}); }
 
 TEST(Journeys, APlayerWellIntoTheStoryComesBackToTheKingdomItsCastleAndItsTreasury) {

@@ -25,6 +25,8 @@ class IPartyMgmtUIController : public IUIController<> {
   virtual void ShowFormation() = 0;
   virtual void ShowFormation(CharacterWorldStatus status) = 0;
   virtual void ShowFormation(Ref<Character> hero, bool shouldClear) = 0;
+  // The book of heroes, over the army screen.
+  virtual void ShowBookOfHeroes() = 0;
 };
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include "game/session/i_scene_navigation_service.h"
 #include "screens/heroes/list/all_heroes_cell.h"
 #include "screens/heroes/list/all_heroes_visuals.h"
+#include "screens/not_open_yet/not_open_yet.h"
 #include "screens/party/party_mgmt_filters.h"
 #include "screens/party/party_mgmt_manager.h"
 #include "screens/party/party_mgmt_panel.h"
@@ -27,6 +28,9 @@ Task<Weak<PartyMgmtManager>> PartyMgmtUIController::Load(LoadingScreenMode mode)
       });
   co_return manager;
 }
+
+// The book has no screen yet: the advisor says so, whatever the army screen shows.
+void PartyMgmtUIController::ShowBookOfHeroes() { notOpenYet->Say(); }
 
 void PartyMgmtUIController::Hide() {
   if (manager && manager->IsActive()) screensStackManager->CloseScreen(*manager);

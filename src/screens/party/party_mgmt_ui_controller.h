@@ -6,6 +6,7 @@
 namespace velmora {
 
 class Container;
+class NotOpenYet;
 namespace engine {
 class ComponentRegistry;
 }
@@ -24,6 +25,7 @@ class PartyMgmtUIController : public UIControllerBase, public IPartyMgmtUIContro
   void ShowFormation() override;
   void ShowFormation(CharacterWorldStatus status) override;
   void ShowFormation(Ref<Character> hero, bool shouldClear) override;
+  void ShowBookOfHeroes() override;
 
   Task<> Show(VoidPayload payload = {}, ShowOptions options = {}) override;
   void Dismiss() override { Hide(); }
@@ -39,6 +41,7 @@ class PartyMgmtUIController : public UIControllerBase, public IPartyMgmtUIContro
   Task<> ShowWithHero(Ref<Character> hero, bool shouldClear);
 
   Weak<PartyMgmtManager> manager;
+  Inject<NotOpenYet> notOpenYet;
 };
 
 // In each home-type scene's container.

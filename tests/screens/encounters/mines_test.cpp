@@ -31,6 +31,7 @@ struct Formation : IPartyMgmtUIController {
   Task<> ShowFormation(bool) override { co_return; }
   void ShowFormation() override {}
   void ShowFormation(CharacterWorldStatus status) override { shown.push_back(status); }
+  void ShowBookOfHeroes() override {}
   void ShowFormation(Ref<Character>, bool) override {}
   std::vector<CharacterWorldStatus> shown;
 };

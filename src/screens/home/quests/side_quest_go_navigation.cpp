@@ -113,6 +113,10 @@ void SideQuestsVisuals::RouteByCondition(const QuestVictoryCondition& condition,
                                              LoadingCanvasMode::ShowAndHideAuto);
       return;
     }
+    case KnownHeroes:
+    case BookReveal:
+      partyController->ShowBookOfHeroes();
+      return;
     default:
       VortisanLogger::LogError("Unknown victory condition");
       screens.HidePopups();
