@@ -129,3 +129,60 @@ TEST_F(SmallNoticeWidgetsTest, ARewardStripIsMadeAfreshForEachListAndShowsLateIc
 
 }  // namespace
 }  // namespace velmora
+
+#include "game/data/data_loader.h"
+#include "game/player/items/consumable_item_data.h"
+#include "game/progress/rewards/chests/i_chest_rewards_provider.h"
+#include "game/save/chests/player_chest.h"
+#include "screens/ui/notifications/chest_stats_dialog_view_model.h"
+
+namespace velmora {
+namespace {
+
+// A chest's odds, as the rules would give them.
+class FixedChestStats : public IChestRewardsStatsProvider {
+ public:
+  ObjectRarity ChestRarity() const override { return ObjectRarity::Rare; }
+  GenericChestItemStats GoldStats() const override { return {.range = {100, 400}, .chance = 1}; }
+  GenericChestItemStats XpStats() const override { return {.range = {1, 3}, .chance = 0.5f, .itemId = xpItemId}; }
+  std::optional<GenericChestItemStats> DiamondsItemStats() const override { return diamonds; }
+  const std::vector<std::vector<GenericChestItemStats>>& EvolutionItems() const override { return orbs; }
+
+  int32_t xpItemId = 0;
+  std::optional<GenericChestItemStats> diamonds;
+  std::vector<std::vector<GenericChestItemStats>> orbs;
+};
+
+TEST_F(SmallNoticeWidgetsTest, AChestsOddsListItsGoldExperienceDiamondsAndEachOrbSlot) {
+  const Ref<ConsumableItemData> xpItem = DataLoader::GetConsumbaleItems().front();
+  FixedChestStats stats;
+  stats.xpItemId = xpItem->itemID;
+  stats.orbs = {{{.range = {1, 2}, .rarity = ObjectRarity::Epic, .chance = 0.1f}},
+                {{.range = {2, 4}, .rarity = ObjectRarity::Rare, .chance = 0.3f},
+                 {.range = {1, 1}, .rarity = ObjectRarity::Legendary, .chance = 0.01f}},
+                {}};
+  const PlayerChest chest(ObjectRarity::Rare, 7, ChestFaction::All);
+
+  const ChestStatsDialogViewModel withoutDiamonds(chest, stats);
+  EXPECT_EQ(withoutDiamonds.titleText, "Chest Info");
+  EXPECT_EQ(withoutDiamonds.imageTopText, "Rare");
+  EXPECT_EQ(withoutDiamonds.imageLowerText, "Level 7");
+  ASSERT_EQ(withoutDiamonds.singleItemViewModels.size(), 2u);
+  EXPECT_EQ(withoutDiamonds.singleItemViewModels[0].description, "Gold");
+  EXPECT_EQ(withoutDiamonds.singleItemViewModels[0].range, std::pair(100, 400));
+  EXPECT_EQ(withoutDiamonds.singleItemViewModels[1].description, "XP");
+  EXPECT_EQ(withoutDiamonds.singleItemViewModels[1].range, std::pair(xpItem->value, 3 * xpItem->value));
+  ASSERT_EQ(withoutDiamonds.multiItemsViewModels.size(), 3u) << "one list for each slot, in order";
+  EXPECT_EQ(withoutDiamonds.multiItemsViewModels[0][0].description, "Epic Orbs");
+  EXPECT_EQ(withoutDiamonds.multiItemsViewModels[1][1].description, "Legendary Orbs");
+  EXPECT_TRUE(withoutDiamonds.multiItemsViewModels[2].empty());
+
+  stats.diamonds = GenericChestItemStats{.range = {5, 10}, .chance = 0.2f};
+  const ChestStatsDialogViewModel withDiamonds(chest, stats);
+  ASSERT_EQ(withDiamonds.singleItemViewModels.size(), 3u);
+  EXPECT_EQ(withDiamonds.singleItemViewModels[2].description, "Diamonds");
+  EXPECT_FLOAT_EQ(withDiamonds.singleItemViewModels[2].chance, 0.2f);
+}
+
+}  // namespace
+}  // namespace velmora
