@@ -3,6 +3,8 @@
 #include "engine/controls/button.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/text.h"
+#include "game/backend/gateway/error_codes.h"
+#include "game/backend/gateway/error_data.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/battle/battle_info.h"
 #include "game/battle/effects/battle_rule.h"
@@ -16,6 +18,7 @@
 #include "screens/encounters/encounters_fixture.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/encounter_seams.h"
+#include "screens/ui/dialogs/character_alert_dialog.h"
 #include "support/drawn_map.h"
 #include "support/fakes/fake_auto_explore_manager.h"
 
@@ -233,6 +236,31 @@ TEST_F(BattleEventTest, ARecordWithoutItsLogCanOnlyBeClosed) {
   NamedButton("viewButton").onClick();
   Run();
   EXPECT_FALSE(dialog->IsDisplayedInStack());
+}
+
+// A battle that the server must allow first starts only on its answer; a refusal is explained and starts nothing.
+TEST_F(BattleEventTest, AServerCheckComesBeforeTheFight) {
+  project.Resolve<CharacterAlertDialog::Factory>().Initialize();
+  std::function<void(int32_t)> allow;
+  std::function<void(const ErrorData&)> refuse;
+  dialog->PresentBattlePreview(
+      Battle(), [this](PlayerBattleChoice choice) { choices.push_back(choice); }, true, 0,
+      [&](Ref<BattleInfo>, std::function<void(int32_t)> onSuccess, std::function<void(const ErrorData&)> onError) {
+        allow = std::move(onSuccess);
+        refuse = std::move(onError);
+      });
+  Run();
+  NamedButton("mainFightButton").onClick();
+  EXPECT_THAT(choices, IsEmpty()) << "waiting for the server";
+  EXPECT_FALSE(NamedButton("mainFightButton").IsInteractable());
+  refuse(ErrorData{.code = ErrorCodes::General::InvalidAppVersion});
+  driver.Wait("\"Please make sure you have the latest available version\"");
+  EXPECT_THAT(choices, IsEmpty());
+
+  driver.Tap("\"Ok\"");
+  NamedButton("mainFightButton").onClick();
+  allow(0);
+  EXPECT_THAT(choices, ElementsAre(Standard));
 }
 
 }  // namespace

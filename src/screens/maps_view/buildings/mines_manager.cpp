@@ -168,7 +168,11 @@ void MinesManager::AttemptCaptureMine(const Ref<Mine>& mine, const std::vector<R
 
   if (!enemies.empty()) {
     battleDialog->PresentBattlePreview(
-        battle, [this](PlayerBattleChoice choice) { PlayerBattleChoiceHandler(choice); }, true, 0);
+        battle, [this](PlayerBattleChoice choice) { PlayerBattleChoiceHandler(choice); }, true, 0,
+        [this](Ref<BattleInfo> info, std::function<void(int32_t)> onSuccess,
+               std::function<void(const ErrorData&)> onError) {
+          ValidateMineBeforeMatch(info, std::move(onSuccess), std::move(onError));
+        });
     return;
   }
   if (me->IsAllowedToCaptureMoreOfMine(*mine)) {

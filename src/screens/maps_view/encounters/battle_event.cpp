@@ -8,6 +8,8 @@
 #include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "engine/audio/audio.h"
+#include "game/backend/gateway/error_codes.h"
+#include "game/backend/gateway/error_data.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/battle/battle.h"
 #include "game/battle/effects/battle_rules_system.h"
@@ -95,9 +97,11 @@ void BattleEvent::Bind(Binder& b) {
 }
 
 void BattleEvent::PresentBattlePreview(Ref<BattleInfo> info, PlayerBattleChoiceEventHandler callback,
-                                       bool charsByPosition, int32_t waveToFocusOnStart) {
+                                       bool charsByPosition, int32_t waveToFocusOnStart,
+                                       ValidateBeforeBattle validate) {
   battleInfo = std::move(info);
   onPlayerMadeBattleChoice = std::move(callback);
+  validateBeforeBattle = std::move(validate);
   isSimulating = false;
   areCharsByPosition = charsByPosition;
   areRulesMet = true;
@@ -122,6 +126,7 @@ void BattleEvent::PresentBattlePreview(Ref<BattleInfo> info, PlayerBattleChoiceE
 void BattleEvent::OnDisabled() {
   PresentableScreen::OnDisabled();
   StopListeningToPartyScreen();
+  validateBeforeBattle = nullptr;
   onPlayerMadeBattleChoice = nullptr;
   StopAllRoutines();
   isSimulating = false;
@@ -470,8 +475,10 @@ void BattleEvent::FightButtonPressed() {
   if (isSimulating) return;
   SetBattleButtonsInteractable(false);
   HandleBattlePressedSuccess([this] {
-    Report(PlayerBattleChoice::Standard);
-    SpendBattleEnergy();
+    AfterValidation([this] {
+      Report(PlayerBattleChoice::Standard);
+      SpendBattleEnergy();
+    });
   });
 }
 
@@ -479,12 +486,42 @@ void BattleEvent::QuickBattlePressed() {
   // Both the skipped entrance and its end ask for the quick battle under auto explore: it runs once.
   if (isSimulating) return;
   HandleBattlePressedSuccess([this] {
-    isSimulating = true;
-    ShowInSlot(*quickButton, false);
-    SetBattleButtonsInteractable(false);
-    SpendBattleEnergy();
-    StartRoutine(StartQuickBattleAfterDelay());
+    AfterValidation([this] {
+      isSimulating = true;
+      ShowInSlot(*quickButton, false);
+      SetBattleButtonsInteractable(false);
+      SpendBattleEnergy();
+      StartRoutine(StartQuickBattleAfterDelay());
+    });
   });
+}
+
+void BattleEvent::AfterValidation(std::function<void()> step) {
+  if (!validateBeforeBattle) {
+    step();
+    return;
+  }
+  // The buttons wait for the server; its answer may come after this dialog is gone.
+  SetBattleButtonsInteractable(false);
+  const Weak<BattleEvent> self = this;
+  validateBeforeBattle(
+      battleInfo,
+      [self, step](int32_t) {
+        if (self) step();
+      },
+      [self](const ErrorData& error) {
+        if (const auto dialog = self.Lock()) dialog->ValidateError(error);
+      });
+}
+
+void BattleEvent::ValidateError(const ErrorData& error) {
+  const std::string text = error.code == ErrorCodes::General::InvalidAppVersion
+                               ? "Please make sure you have the latest available version"
+                           : error.code == ErrorCodes::Users::BlockedUser
+                               ? "Account issue... Please contact us (profile - help - support)"
+                               : "My lord,\nThe mine can't be attacked now. We should try again later...";
+  CharacterAlertDialog::LoadDefaultDialog(CharacterAlertDialog::SERGEANT_ID, text);
+  RefreshButtonStates();
 }
 
 void BattleEvent::RunButtonPressed() {

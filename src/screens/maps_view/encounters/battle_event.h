@@ -23,17 +23,22 @@ class ModalPopup;
 struct CharacterAssignment;
 class IPlayerEnergyManager;
 struct EnergyConfiguration;
+struct ErrorData;
 enum class EnergyType : int32_t;
 
 // What a screen that offers a battle needs of the dialog before it.
 class IBattleDialog {
  public:
   using PlayerBattleChoiceEventHandler = std::function<void(PlayerBattleChoice)>;
+  // A check of the server's before the battle starts: it answers with the energy cost, or with an error.
+  using ValidateBeforeBattle =
+      std::function<void(Ref<BattleInfo>, std::function<void(int32_t)>, std::function<void(const ErrorData&)>)>;
 
   virtual ~IBattleDialog() = default;
 
   virtual void PresentBattlePreview(Ref<BattleInfo> battleInfo, PlayerBattleChoiceEventHandler callback,
-                                    bool charsByPosition, int32_t waveToFocusOnStart) = 0;
+                                    bool charsByPosition, int32_t waveToFocusOnStart,
+                                    ValidateBeforeBattle validateBeforeBattle = {}) = 0;
   virtual void Dismiss() = 0;
 };
 
@@ -45,7 +50,7 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   void Bind(Binder& b) override;
 
   void PresentBattlePreview(Ref<BattleInfo> battleInfo, PlayerBattleChoiceEventHandler callback, bool charsByPosition,
-                            int32_t waveToFocusOnStart) override;
+                            int32_t waveToFocusOnStart, ValidateBeforeBattle validate = {}) override;
   void Dismiss() override { CloseIfShowing(); }
   // A recorded battle to watch or skip.
   void PresentBattleReplay(Ref<BattleInfo> battleInfo, PlayerBattleChoiceEventHandler callback) {
@@ -102,6 +107,9 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   void SkipAnimation();
   void OnEnterAnimationEnd();
   void HandleBattlePressedSuccess(const std::function<void()>& action);
+  // Runs the step at once, or after the server's check when the battle has one.
+  void AfterValidation(std::function<void()> step);
+  void ValidateError(const ErrorData& error);
   void SpendBattleEnergy();
   void Report(PlayerBattleChoice choice);
   void SetBattleButtonsInteractable(bool value);
@@ -149,6 +157,7 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
 
   Ref<BattleInfo> battleInfo;
   PlayerBattleChoiceEventHandler onPlayerMadeBattleChoice;
+  ValidateBeforeBattle validateBeforeBattle;
   Ref<Battle> quickBattle;
   Task<> editingParty;
   std::string battleNotAvailableReason;
