@@ -1,5 +1,7 @@
 #include "game/shop/summon_test.h"
 
+#include "game/data/consts/summon_consts.h"
+
 namespace velmora {
 namespace {
 
@@ -33,6 +35,16 @@ TEST_F(SummonDrawsTest, TheFeaturedHeroComesFirstAndEndsItsEvent) {
   EXPECT_THAT(Draw(4), ElementsAre(0, SWORDSMAN, HEALER, 0));
   Summons().RefreshFeaturedHeroEvents();
   EXPECT_FALSE(Daily().featuredHeroEventData->IsActive());
+}
+
+TEST_F(SummonDrawsTest, TheTutorialHeroComesOnceAndThenTheTableDrawsAsBefore) {
+  const int32_t tutorialHero = GameConsts::Summon::SUMMON_TUTORIAL_HERO_ID;
+  Daily().config->possibleRewards.rewardProbabilities.push_back(
+      MakeRef<RewardProbability>(Reward(RewardType::hero, 1001, tutorialHero), 1, 0));
+  EXPECT_THAT(Draw(2), ElementsAre(tutorialHero, 0));
+
+  Session().Reload();
+  EXPECT_THAT(Draw(2), ElementsAre(0, 0));
 }
 
 }  // namespace
