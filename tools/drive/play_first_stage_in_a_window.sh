@@ -1,0 +1,256 @@
+#!/bin/sh
+# Plays the first stage as a player does: `make play` opens the game in a real window on a virtual X display, and the
+# mouse (xdotool) chooses a hero, walks the first stage's map, fights the scouts, saves the harvest and leaves. The
+# game is then closed as a desktop closes it, and the driver checks from the save that the stage was won with its
+# three stars. Needs Xvfb, xdotool and xwd (packages xvfb, xdotool, x11-apps).
+#
+#   tools/drive/play_first_stage_in_a_window.sh [FOLDER]   pictures of the way are kept in FOLDER when one is named
+set -eu
+cd "$(dirname "$0")/../.."
+pictures=${1:-}
+for tool in Xvfb xdotool xwd; do
+  command -v "$tool" > /dev/null || { echo "play_first_stage_in_a_window: $tool is missing (apt-get install xvfb xdotool x11-apps)" >&2; exit 1; }
+done
+work=$(mktemp -d)
+display=:$((70 + $$ % 100))
+game=
+screen=
+
+finish() {
+  [ -z "$game" ] || kill "$game" 2>/dev/null || true
+  [ -z "$screen" ] || kill "$screen" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap finish EXIT
+trap "exit 1" INT TERM
+
+fail() {
+  echo "play_first_stage_in_a_window: $*" >&2
+  [ -z "$pictures" ] || picture failed
+  exit 1
+}
+
+# The window's top left on the screen, in pixels; the game is drawn 1:1 in reference units on this display.
+left=0
+top=0
+
+# A point in reference units from the window's top left, as the driver counts.
+tap() {
+  xdotool mousemove --sync $((left + ${1%.*})) $((top + ${2%.*})) mousedown 1
+  sleep 0.1
+  xdotool mouseup 1
+  sleep "${3:-2}"
+}
+
+# The screen's picture: a header of big-endian words (its size, bits per pixel, bytes per line, colour count), a colour
+# map, then rows of blue, green and red.
+snap() {
+  xwd -root -silent > "$work/screen.xwd" 2>/dev/null
+  word() { od -An -tu1 -j $(($1 * 4)) -N4 "$work/screen.xwd" | awk '{print $1*16777216 + $2*65536 + $3*256 + $4}'; }
+  rows=$(($(word 0) + $(word 19) * 12))
+  line=$(word 12)
+  step=$(($(word 11) / 8))
+}
+
+# The red, green and blue of one pixel of the window in the last picture.
+seen() {
+  od -An -tu1 -j $((rows + (top + $2) * line + (left + $1) * step)) -N3 "$work/screen.xwd" | awk '{print $3, $2, $1}'
+}
+
+# The same, in a picture taken now.
+pixel() {
+  snap
+  seen "$1" "$2"
+}
+
+# Whether a pixel of the window is, within a little, of this colour.
+looks() {
+  pixel "$1" "$2" | awk -v r="$3" -v g="$4" -v b="$5" \
+    '{d = ($1 - r) ^ 2 + ($2 - g) ^ 2 + ($3 - b) ^ 2; exit !(d < 1600)}'
+}
+
+# Waits until a pixel of the window is of this colour, for at most that many seconds.
+wait_for() {
+  tries=$(($6 * 2))
+  while ! looks "$1" "$2" "$3" "$4" "$5"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.5
+  done
+}
+
+# The battle's green DEFEND button: our hero waits for an order.
+our_turn() { looks 520 1240 166 222 123; }
+
+picture() {
+  mkdir -p "$pictures"
+  xwd -root -silent > "$pictures/$1.xwd"
+}
+
+Xvfb "$display" -screen 0 1000x1500x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+screen=$!
+export DISPLAY="$display" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" SDL_RENDER_DRIVER=software
+sleep 1
+make play > "$work/play.log" 2>&1 &
+game=$!
+
+# The build may take a while on a fresh clone; the window comes after it.
+window=
+for _ in $(seq 1 1800); do
+  window=$(xdotool search --name '^Velmora$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+  kill -0 "$game" 2>/dev/null || { cat "$work/play.log" >&2; fail "the game ended before its window opened"; }
+  sleep 1
+done
+[ -n "$window" ] || fail "no window opened"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+left=$X
+top=$Y
+[ "$WIDTH" = 750 ] && [ "$HEIGHT" = 1334 ] || fail "the window is ${WIDTH}x$HEIGHT, not 750x1334"
+sleep 4
+[ -z "$pictures" ] || picture title
+
+# A new game: the burning village, and once its story is told, Wren is chosen.
+wait_for 300 1030 113 197 62 60 || fail "no title"
+tap 375 1049 1
+wait_for 300 1115 168 224 124 120 || fail "no hero to choose"
+sleep 1
+tap 375 1144 1
+# The episode map, once it is there: the first stage, explored.
+for _ in $(seq 1 30); do
+  tap 247 959 1
+  wait_for 110 1030 163 221 122 3 && break
+done
+looks 110 1030 163 221 122 || fail "the first stage's popup did not open"
+sleep 1
+tap 221 1052 1
+# Its story, skipped, then along the road, through the fog, over the bridge, to the scouts.
+wait_for 600 1295 203 199 203 60 || fail "the stage's story was not told"
+tap 622 1300 3
+for point in "634.933 667" "657.6 667" "657.222 1090.29" "167.075 1089.91" "284.147 1122.38" "375 1122.36"; do
+  tap $point 2.5
+done
+[ -z "$pictures" ] || picture scouts
+# Before the fight, the two sides stand face to face.
+wait_for 520 1060 112 196 62 30 || fail "the scouts offered no fight"
+tap 590 1073 1
+# The centres of the board's hexes in the window, from the top row down.
+cat > "$work/hexes" <<'HEXES'
+95 221
+281 221
+468 221
+654 221
+188 274
+375 274
+561 274
+95 327
+281 327
+468 327
+654 327
+188 380
+375 380
+561 380
+95 433
+281 433
+468 433
+654 433
+188 486
+375 486
+561 486
+95 539
+281 539
+468 539
+654 539
+188 592
+375 592
+561 592
+95 645
+281 645
+468 645
+654 645
+188 698
+375 698
+561 698
+95 751
+281 751
+468 751
+654 751
+188 804
+375 804
+561 804
+95 857
+281 857
+468 857
+654 857
+188 910
+375 910
+561 910
+95 963
+281 963
+468 963
+654 963
+188 1016
+375 1016
+561 1016
+95 1070
+281 1070
+468 1070
+654 1070
+188 1123
+375 1123
+561 1123
+HEXES
+# The fight: at each order, a shot at an enemy in reach (its hex is lit red), else a step on the nearest lit hex towards
+# the far side, where the enemies stand, else a defence, until the battle is over.
+shots=0
+orders=0
+while [ "$orders" -lt 30 ] && wait_for 520 1240 166 222 123 20; do
+  sleep 0.5
+  snap
+  target=
+  step_to=
+  while read -r x y; do
+    set -- $(seen $((x - 45)) "$y")
+    if [ "$1" -gt 200 ] && [ "$2" -lt 160 ] && [ "$3" -lt 130 ]; then target="$x $y"; break; fi
+    if [ -z "$step_to" ] && [ "$3" -gt 180 ] && [ "$1" -lt 160 ]; then step_to="$x $y"; fi
+  done < "$work/hexes"
+  [ "$orders" -ne 1 ] || [ -z "$pictures" ] || picture battle
+  if [ -n "$target" ]; then
+    tap $target 1
+    shots=$((shots + 1))
+  elif [ -n "$step_to" ]; then
+    tap $step_to 1
+  else
+    tap 615 1265 1
+  fi
+  orders=$((orders + 1))
+done
+[ "$shots" -gt 0 ] || fail "no shot was fired"
+sleep 5
+# Both fields of the harvest, and the fields' keeper has his say.
+for point in "657.192 1122.36" "657.601 981.26" "657.221 981.26" "657.222 557.971"; do
+  tap $point 2.5
+done
+wait_for 600 1295 203 199 203 30 || fail "the fields' keeper said nothing"
+tap 622 1300 3
+# Out of the area to the north, the victory, and its rewards collected.
+tap 538.357 275.779 2.5
+tap 538.357 352.516 10
+[ -z "$pictures" ] || picture victory
+tap 375 1024 6
+[ -z "$pictures" ] || picture home
+
+# Closed as a desktop closes it: the game saves as it quits.
+player=$(xdotool getwindowpid "$window")
+peak=$(awk '/VmHWM/ {print int($2 / 1024)}' "/proc/$player/status")
+kill -TERM "$player"
+for _ in $(seq 1 30); do kill -0 "$game" 2>/dev/null || break; sleep 1; done
+kill -0 "$game" 2>/dev/null && fail "the game did not quit"
+game=
+
+# What was saved: the first stage won with all three of its stars.
+cmake --build --preset release --target velmora-drive > "$work/build.log" 2>&1 || { cat "$work/build.log" >&2; fail "no driver"; }
+build/release/bin/velmora-drive --data-dir "$work/data/velmora" <<'SCRIPT' || fail "the first stage was not won"
+wait HomeScene/homeCanvas 20
+expect /playerData/sagaProgressDatas/0/stageProgresses/0/starsFlags 7
+SCRIPT
+echo "The first stage was won in a window, in $shots shots; the game's peak resident memory was $peak MB."
