@@ -24,6 +24,7 @@ void RegisterRewardViews(engine::ComponentRegistry& views) {
   views.Add<ReasonVictory>("ReasonVictory");
   views.Add<ReasonRavezezo>("ReasonRavezezo");
   views.Add<ReasonDedOvo>("ReasonDedOvo");
+  views.Add<ReasonLeagueRanking>("ReasonLeagueRanking");
   views.Add<RewardCell>("RewardCell");
   views.Add<RewardCellWithRange>("RewardCellWithRange");
   views.Add<RewardEvoItemCell>("RewardEvoItemCell");

@@ -1,5 +1,9 @@
 #include "screens/rewards/reward_reasons.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "game/arena/arena_league.h"
 #include "game/arena/dedovo/i_ded_ovo_stats_service.h"
 
 #include "core/math/mathf.h"
@@ -271,6 +275,36 @@ void ReasonDedOvo::SetDisplay(int32_t scoreChange) {
   if (stats) scoreText->SetText(Format("{0:n0}", stats->Score()));
   changeText->SetText(scoreChange >= 0 ? Format("+{0}", scoreChange) : Format("{0}", scoreChange));
   changeText->SetColor(scoreChange >= 0 ? Color{0.48f, 0.81f, 0.14f, 1} : Color{0.88f, 0.28f, 0.24f, 1});
+}
+
+void ReasonLeagueRanking::Bind(Binder& b) {
+  ReasonBase::Bind(b);
+  b("cloudsEffect", cloudsEffect);
+  b("arenaImage", arenaImage);
+}
+
+void ReasonLeagueRanking::Load(const VictoryPresentation::Reason& /*reason*/) { SetInfo(groupInfo.oldRank, false); }
+
+void ReasonLeagueRanking::Load(const std::string& league, const ArenaMessageGroupInfo& info) {
+  arenaType = league.empty() ? ArenaTypes::ForestArena : ArenaLeague::ArenaTypeFromLeagueName(league);
+  groupInfo = info;
+  SetInfo(groupInfo.oldRank, false);
+}
+
+void ReasonLeagueRanking::SetInfo(const GroupInfo& rank, bool showClouds) {
+  std::string tier = ToString(rank.tier);
+  std::ranges::transform(tier, tier.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  arenaImage->SetSprite("icons/items/medal@" + tier);
+  const float scale = static_cast<float>(static_cast<int32_t>(rank.tier)) * 0.15f + 0.8f;
+  arenaImage->Object().SetScale({scale, scale});
+  cloudsEffect->SetActive(showClouds);
+}
+
+void ReasonLeagueRanking::RewardAccepted() { StartRoutine(ShowNewRank()); }
+
+Task<> ReasonLeagueRanking::ShowNewRank() {
+  co_await WaitSeconds(1);
+  SetInfo(groupInfo.newRank, true);
 }
 
 }  // namespace velmora

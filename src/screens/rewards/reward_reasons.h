@@ -4,6 +4,8 @@
 
 #include "engine/controls/slider.h"
 #include "engine/view.h"
+#include "game/arena/arena_message.h"
+#include "game/arena/arena_types.h"
 #include "game/rewards/presentation/victory_presentation.h"
 
 namespace velmora {
@@ -117,6 +119,25 @@ class ReasonDedOvo : public ReasonVictory {
   Weak<SceneObject> scoreChangeContainer;
   Weak<Text> scoreText;
   Weak<Text> changeText;
+};
+
+// A league's result: the badge of the tier the player stood in, then, once the rewards show, of the one reached.
+class ReasonLeagueRanking : public ReasonBase {
+ public:
+  void Bind(Binder& b) override;
+  void Load(const VictoryPresentation::Reason& reason) override;
+  void Load(const std::string& league, const ArenaMessageGroupInfo& info);
+  void SetInfo(const GroupInfo& rank, bool showClouds);
+  void RewardAccepted() override;
+  ArenaTypes GetArenaType() const { return arenaType; }
+
+ private:
+  Task<> ShowNewRank();
+
+  Weak<SceneObject> cloudsEffect;
+  Weak<Image> arenaImage;
+  ArenaTypes arenaType{};
+  ArenaMessageGroupInfo groupInfo;
 };
 
 }  // namespace velmora

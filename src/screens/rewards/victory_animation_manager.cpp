@@ -42,6 +42,7 @@ void VictoryAnimationManager::Bind(Binder& b) {
   b("pictureObject", pictureObject);
   b("ravezezoObject", ravezezoObject);
   b("dedOvoObject", dedOvoObject);
+  b("leagueRankingObject", leagueRankingObject);
   b("chestLevelTitleContainer", chestLevelTitleContainer);
   b("chestLevelTitle", chestLevelTitle);
   b("chestDescriptionTitle", chestDescriptionTitle);
@@ -107,6 +108,8 @@ ReasonBase* VictoryAnimationManager::ReasonFor(VictoryReasonKind kind) const {
       return dedOvoObject.Get();
     case VictoryReasonKind::Ravezezo:
       return ravezezoObject.Get();
+    case VictoryReasonKind::LeagueRanking:
+      return leagueRankingObject.Get();
     default:
       return pictureObject.Get();
   }
@@ -162,7 +165,7 @@ void VictoryAnimationManager::Layout() {
   }
 
   ReasonBase* shown = ReasonFor(reason.kind);
-  for (const auto& each : {victoryObject, pictureObject, ravezezoObject, dedOvoObject}) {
+  for (const auto& each : {victoryObject, pictureObject, ravezezoObject, dedOvoObject, leagueRankingObject}) {
     each->Object().SetActive(shown == each.Get());
   }
   shown->Load(reason);

@@ -74,6 +74,7 @@ class VictoryAnimationManager : public PresentableScreen {
   Weak<ReasonBase> pictureObject;
   Weak<ReasonBase> ravezezoObject;
   Weak<ReasonBase> dedOvoObject;
+  Weak<ReasonBase> leagueRankingObject;
   Weak<SceneObject> chestLevelTitleContainer;
   Weak<Text> chestLevelTitle;
   Weak<Text> chestDescriptionTitle;

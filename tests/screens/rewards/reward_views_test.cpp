@@ -161,6 +161,29 @@ TEST_F(RewardViewsTest, ATimedTrialOffersToPlayAgainAndAnArenaBattleShowsItsScor
   EXPECT_TRUE(ended.IsDone());
 }
 
+TEST_F(RewardViewsTest, ALeagueResultShowsTheOldTierThenTheNewOneLargerUnderClouds) {
+  VictoryAnimationManager& overlay = LoadOverlay();
+  const auto league = overlay.Object().GetInChildren<ReasonLeagueRanking>(Search::IncludeInactive);
+  // As the overlay shows it, when it is the reason on screen.
+  overlay.Show();
+  overlay.Object().Find("content")->SetActive(true);
+  league->Object().SetActive(true);
+  ArenaMessageGroupInfo info;
+  info.oldRank = {.tier = CharacterStarRanks::Bronze, .rank = 2};
+  info.newRank = {.tier = CharacterStarRanks::Gold, .rank = 0};
+  league->Load("", info);
+  EXPECT_EQ(league->GetArenaType(), ArenaTypes::ForestArena);
+  const SceneObject& badge = *league->Object().Find("leagueBadge");
+  EXPECT_FLOAT_EQ(badge.Scale().x, 0.8f);
+  EXPECT_FALSE(league->Object().Find("leagueClouds")->IsActiveSelf());
+  league->RewardAccepted();
+  driver.Run(0.5);
+  EXPECT_FLOAT_EQ(badge.Scale().x, 0.8f) << "the new tier waits a second";
+  driver.Run(0.7);
+  EXPECT_FLOAT_EQ(badge.Scale().x, 1.1f);
+  EXPECT_TRUE(league->Object().Find("leagueClouds")->IsActiveSelf());
+}
+
 TEST_F(RewardViewsTest, AnAdvertThatCannotPlayGivesTheTapBack) {
   VictoryAnimationManager& overlay = LoadOverlay();
   overlay.Rules().PresentRewards(Rewards{Gold(7)}, "test");
