@@ -2,6 +2,8 @@
 
 #include "core/signals/signal_bus.h"
 #include "engine/scene/scene_manager.h"
+#include "game/party/training_grounds/i_training_grounds_controller.h"
+#include "game/player/economy/purchase_currency.h"
 #include "game/player/player.h"
 #include "game/progress/kingdom/i_kingdom_structure_upgrade_manager.h"
 #include "game/progress/mines/mine.h"
@@ -20,6 +22,25 @@ namespace {
 // The dialog as the mines of a home-type scene carry it. The test content's mine table has its key rows at levels 1
 // and 100 and is read in between, so that at level L a mine holds 100 L gold, makes L a minute and costs 100 L to
 // reach. The castle of a new game lets mines go up to level 3.
+// Training grounds that cost 50 diamonds a level and open a slot every fifth.
+struct TrainingGrounds : ITrainingGroundsController {
+  bool IsInitialized() const override { return true; }
+  int32_t CurrentTrainingGroundsLevel() const override { return 1; }
+  bool AllowUpgrade() const override { return true; }
+  PurchaseCurrency Currency() const override { return PurchaseCurrency::Diamonds; }
+  int32_t CostToUpgrade() const override { return 50; }
+  int32_t MilestoneEveryXLevels() const override { return 5; }
+  int32_t MaxTrainingSlots() const override { return 4; }
+  int32_t CurrentSlotsAvailable() const override { return 1; }
+  int32_t SlotsAvailableAtLevel(int32_t levelIndex) const override { return 1 + levelIndex / 5; }
+  int32_t GetLevelRequiredForPositionUnlock(int32_t position) const override { return position * 5; }
+  bool AreAnySlotsInactive() const override { return false; }
+  bool IsAnyTrainingCharacterReadyForLevelUp() const override { return false; }
+  float XpGainedPerSecond() const override { return 1; }
+  int32_t XpGainedPerMinuteAtLevel(int32_t levelIndex) const override { return 60 + levelIndex * 6; }
+  int32_t XpGainedForTime(int64_t) const override { return 0; }
+};
+
 // The encounters' installation, reached from outside its fixture.
 struct EncountersInstall : EncountersTest {
   using EncountersTest::Install;
@@ -172,6 +193,31 @@ TEST_F(UpgradeMineDialogTest, TheTrainingGroundsAreUpgradedForDiamondsAfterAQues
   Run();
   EXPECT_THAT(raisedTo, testing::SizeIs(1)) << "one level up";
   EXPECT_EQ(Me().Diamonds(), diamonds - cost);
+}
+
+// Short of diamonds, the player is offered them; once bought, accepting pays the level once, in that dialog.
+TEST_F(UpgradeMineDialogTest, DiamondsBoughtForAnUpgradePayForItOnce) {
+  TrainingGrounds grounds;
+  project.BindReference<ITrainingGroundsController>(grounds);
+  auto& levels = project.Resolve<IKingdomStructureUpgradeManager>();
+  levels.GetKingdomStructureLevel(KingdomStructureType::TrainingGrounds);
+  std::vector<int32_t> raisedTo;
+  levels.onKingdomStructureUpgraded.Add(this, [&](KingdomStructureType, int32_t level) { raisedTo.push_back(level); });
+  Me().SpendDiamonds(static_cast<int32_t>(Me().Diamonds()), "test");
+
+  dialog->LoadWithKingdomStructure(KingdomStructureType::TrainingGrounds, false);
+  Run();
+  EXPECT_TRUE(driver.Sees("\"+6\"")) << "the training speed at the next level";
+  dialog->OnUpgradeClickedHandler();
+  driver.Tap("\"Ok\"");
+  driver.Wait("\"My lord, we need more diamonds to upgrade the Training Grounds\"");
+  EXPECT_TRUE(raisedTo.empty());
+
+  Me().AddDiamonds(80);
+  driver.Tap("DiamondsButton");
+  Run();
+  EXPECT_EQ(Me().Diamonds(), 30) << "charged once";
+  EXPECT_THAT(raisedTo, testing::SizeIs(1));
 }
 
 }  // namespace
