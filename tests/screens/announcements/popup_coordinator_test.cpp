@@ -160,3 +160,64 @@ TEST_F(PopupCoordinatorTest, NoTurnWhileAScreenIsOpenAndASecondRequestStartsNoSe
 
 }  // namespace
 }  // namespace velmora
+
+#include "game/events/live/live_event_data.h"
+#include "game/events/live_event.h"
+#include "game/social/guilds/guild_item_data.h"
+#include "screens/ui/announcements/event_announcement_view_model.h"
+
+namespace velmora {
+namespace {
+
+using EventAnnouncementTest = PopupCoordinatorTest;
+
+TEST_F(EventAnnouncementTest, TheRewardsShownFollowTheKindOfEventAndItsFirstTier) {
+  Begin(false);
+  const auto event = [](SideQuestType type, std::vector<RewardTier> tiers) {
+    auto data = MakeRef<LiveEventData>();
+    data->id = "spring-hunt";
+    data->shortTitle = "Spring Hunt";
+    data->longDescription = "Win battles in the woods";
+    data->type = type;
+    data->rewardTiers = std::move(tiers);
+    return MakeRef<LiveEvent>(data);
+  };
+  const auto now = [] { return int64_t{0}; };
+  const RewardTier heroFirst{"1-10", {ArenaReward(RewardType::hero, 1, 278, 0)}};
+  const RewardTier goldFirst{"1-10", {ArenaReward(RewardType::gold, 500, 0, 0)}};
+  const struct {
+    SideQuestType type;
+    std::vector<RewardTier> tiers;
+    EventAnnouncementRewardsType expected;
+  } cases[] = {
+      {SideQuestType::LiveEvent, {heroFirst}, EventAnnouncementRewardsType::Hero},
+      {SideQuestType::LiveEvent, {goldFirst}, EventAnnouncementRewardsType::Orbs},
+      {SideQuestType::LiveEvent, {}, EventAnnouncementRewardsType::Orbs},
+      {SideQuestType::LiveEvent, {RewardTier{"1-10", {}}}, EventAnnouncementRewardsType::Orbs},
+      {SideQuestType::PersonalLiveEvent, {heroFirst}, EventAnnouncementRewardsType::Milestones},
+      {SideQuestType::GuildLiveEvent, {heroFirst}, EventAnnouncementRewardsType::Guild},
+  };
+  for (const auto& [type, tiers, expected] : cases) {
+    const EventAnnouncementViewModel model(event(type, tiers), RefTo(&Me()), std::nullopt, now);
+    EXPECT_EQ(model.RewardsType(), expected) << ToString(type);
+    EXPECT_EQ(model.Rewards().has_value(), !tiers.empty());
+  }
+
+  const EventAnnouncementViewModel guildless(event(SideQuestType::GuildLiveEvent, {}), RefTo(&Me()), std::nullopt, now);
+  EXPECT_EQ(guildless.GetGuildBannerData(), EventAnnouncementViewModel::DefaultGuildBannerData);
+  EXPECT_EQ(guildless.GuildName(), "");
+  EXPECT_EQ(guildless.DescriptionText(), "Win battles in the woods to get more points");
+  EXPECT_EQ(guildless.GetPopupAnnouncementType(), PopupAnnouncementType::Event);
+  EXPECT_EQ(guildless.TimerRefreshMethod(), 0) << "not live";
+
+  auto guild = MakeRef<GuildItemData>();
+  guild->displayName = "Oak Guard";
+  guild->banner = GuildBannerData{.shape = 2, .color = "224488ff", .symbol = 5};
+  Me().Data().guildItemData = guild;
+  const EventAnnouncementViewModel member(event(SideQuestType::GuildLiveEvent, {}), RefTo(&Me()), std::nullopt, now);
+  EXPECT_EQ(member.GetGuildBannerData(), guild->banner);
+  EXPECT_EQ(member.GuildName(), "Oak Guard");
+}
+
+}  // namespace
+}  // namespace velmora
