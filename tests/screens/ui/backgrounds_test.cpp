@@ -1,4 +1,5 @@
 #include "screens/ui/backgrounds/backgrounds_manager.h"
+#include "screens/ui/backgrounds/panel_backgrounds.h"
 #include "screens/ui/install_common_widgets.h"
 #include "support/engine_test.h"
 
@@ -52,6 +53,34 @@ TEST_F(BackgroundsTest, PropsAreKeptWhenHiddenAndShowAPieceForEachLevel) {
   EXPECT_EQ(manager.LoadedProp(static_cast<int32_t>(PropTypes::Camp)), camp);
   EXPECT_TRUE(camp->IsActiveSelf());
   EXPECT_FALSE(camp->Find("level2")->IsActiveSelf());
+}
+
+TEST_F(BackgroundsTest, APanelLoadsItsSceneryOnceLaysItOutAndGreysItOnAsking) {
+  LoadUi(R"(<Inset id="panel" component="PanelBackgroundsLoader" configName="Top" size="600 300"/>)");
+  auto& loader = Named<PanelBackgroundsLoader>("panel");
+  loader.ShowBackground(BattleScenery::Village);
+  const auto first = loader.LoadedBackground();
+  ASSERT_TRUE(first);
+  EXPECT_FLOAT_EQ(first->Find("overlay")->Pivot().y, 1);
+  loader.ShowBackground(BattleScenery::Village, true);
+  EXPECT_EQ(loader.LoadedBackground(), first);
+  EXPECT_EQ(first->Find("vista")->Get<Image>()->GetMaterial(), Material::Greyscale);
+  loader.ShowBackground(BattleScenery::Village, false, true);
+  driver.Run(0.1);
+  EXPECT_NE(loader.LoadedBackground(), first);
+  EXPECT_EQ(Named("panel").ChildCount(), 1);
+
+  // The overworld has its own place in the table, and nothing in it.
+  loader.ShowBackground(BattleScenery::Overworld);
+  EXPECT_FALSE(loader.LoadedBackground());
+  EXPECT_THAT(TakeErrors(), testing::HasSubstr("Missing background for scenery 'Overworld'"));
+  PerBattleSceneryData<int> table;
+  EXPECT_THROW(table.Get(static_cast<BattleScenery>(37)), std::out_of_range);
+
+  LoadUi(R"(<Inset id="panel" component="PanelBackgroundsLoader" configName="Sideways" size="600 300"/>)");
+  Named<PanelBackgroundsLoader>("panel").ShowBackground(BattleScenery::Ice);
+  EXPECT_TRUE(Named<PanelBackgroundsLoader>("panel").LoadedBackground());
+  EXPECT_THAT(TakeErrors(), testing::HasSubstr("Missing config data for config name 'Sideways'"));
 }
 
 }  // namespace
