@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/scene/scene.h"
 #include "game/arena/arena_league.h"
 #include "game/arena/dedovo/i_ded_ovo_stats_service.h"
+#include "game/heroes/training/tome_currency_bar_helper.h"
 
 #include "core/math/mathf.h"
 #include "core/text/format.h"
@@ -20,6 +22,7 @@
 #include "screens/rewards/reward_cell.h"
 #include "screens/ui/avatars/heroes_canvas_container.h"
 #include "screens/ui/tables/small_sprite_tables.h"
+#include "screens/ui/top_bar/top_panel.h"
 
 namespace velmora {
 
@@ -234,6 +237,23 @@ void ReasonRavezezo::Load(const VictoryPresentation::Reason& reason) {
   ReasonVictory::Load(reason);
   SetPlayAgainButton(reason.onPlayAgain);
   SetNextLevelButton(reason.hasNextLevel, reason.onNextLevel);
+  if (reason.tomeClass) SetTopPanel(*reason.tomeClass);
+}
+
+void ReasonRavezezo::SetTopPanel(TomeClass tomeClass) {
+  topPanel = GetScene().Root().GetInChildren<TopPanel>();
+  if (!topPanel) return;
+  if (topPanelState) topPanel->RemoveState(*topPanelState);
+  topPanelState =
+      topPanel->ShowState({.ltrPanel = TomeCurrencyBarHelper::GetCurrenciesListForTomeClass(tomeClass, false),
+                           .showProfile = false,
+                           .ltrShouldHidePlusSign = true});
+}
+
+void ReasonRavezezo::OnDisabled() {
+  ReasonVictory::OnDisabled();
+  if (topPanel && topPanelState) topPanel->RemoveState(*topPanelState);
+  topPanelState.reset();
 }
 
 void ReasonRavezezo::SetPlayAgainButton(std::function<void()> action) {

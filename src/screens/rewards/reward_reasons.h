@@ -13,6 +13,7 @@ namespace velmora {
 class Character;
 class HeroesCanvasContainer;
 class IDedOvoStatsService;
+class TopPanel;
 
 // A hero of a won battle under its experience bar, which fills with what the hero gained, level by level.
 class VictoryReasonCharacterView : public Component {
@@ -96,6 +97,11 @@ class ReasonRavezezo : public ReasonVictory {
   void Load(const VictoryPresentation::Reason& reason) override;
   void SetPlayAgainButton(std::function<void()> action);
   void SetNextLevelButton(bool hasNextLevel, std::function<void()> action);
+  // The scene's top bar shows the tomes of the trial's class while the rewards are up.
+  void SetTopPanel(TomeClass tomeClass);
+
+ protected:
+  void OnDisabled() override;
 
  private:
   void PlayAgainPressed();
@@ -105,6 +111,8 @@ class ReasonRavezezo : public ReasonVictory {
   Weak<Button> rightButton;
   std::function<void()> onPlayAgain;
   std::function<void()> onNextLevel;
+  Weak<TopPanel> topPanel;
+  std::optional<int64_t> topPanelState;
 };
 
 // The heroes of an arena battle, and what it did to the player's score.

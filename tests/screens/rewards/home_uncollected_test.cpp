@@ -4,12 +4,14 @@
 #include "engine/scene/scene_manager.h"
 #include "game/data/enums/saga_difficulty.h"
 #include "game/heroes/character.h"
+#include "game/player/items/item_kinds.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/story/stars_flags.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "game/save/player_data.h"
 #include "screens/rewards/reward_cell.h"
+#include "screens/ui/top_bar/top_panel.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -82,6 +84,26 @@ TEST_F(HomeUncollectedTest, AStageVictoryFillsEachHerosBarWithWhatItGained) {
   TakePicture(driver, "stage_victory");
   EXPECT_EQ(hero->Level(), level) << "the bar fills on a copy";
   EXPECT_EQ(hero->ExperienceTowardsNextLevel(), towards);
+}
+
+// A timed trial's level over a home-type scene: the top bar shows the tomes of the trial's class while it is up.
+TEST_F(HomeUncollectedTest, ATimedTrialsLevelPutsItsTomesInTheTopBarWhileItsRewardsAreUp) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  driver.Run(1);
+  const auto topPanel = GetContainer().Resolve<engine::SceneManager>().ActiveScene()->Root().GetInChildren<TopPanel>();
+  const size_t states = topPanel->StateCount();
+  auto& provider = GetContainer().Resolve<IVictoryAnimationManagerProvider>();
+  provider.Get().Value()->PresentRavezezoLevelComplete(
+      "Level 1 cleared", {MakeRef<PlayerReward>(RewardType::gold, 10)}, {}, [] {}, [] {}, true, TomeClass::Valor);
+  driver.Wait("\"NEXT LEVEL\"");
+  EXPECT_EQ(topPanel->StateCount(), states + 1);
+  for (int tap = 0; tap < 5 && driver.Sees("\"NEXT LEVEL\""); ++tap) {
+    driver.Tap("\"Continue\"");
+    driver.Run(0.5);
+  }
+  EXPECT_FALSE(driver.Sees("\"NEXT LEVEL\""));
+  EXPECT_EQ(topPanel->StateCount(), states);
 }
 
 }  // namespace
