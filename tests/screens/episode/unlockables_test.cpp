@@ -3,13 +3,18 @@
 #include "core/di/container.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "game/battle/battle_info.h"
+#include "game/battle/battle_type.h"
+#include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/player/player.h"
 #include "game/progress/markers/marker_service.h"
+#include "game/progress/rewards/chests/i_chest_structures_manager.h"
 #include "game/progress/saga/i_episode_map_lookup_service.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/saga/i_saga_progress_manager.h"
 #include "game/progress/story/stars_flags.h"
 #include "game/session/scenes/scene_messages.h"
+#include "screens/maps_view/episode/unlockables/chest_unlockable_extender.h"
 #include "screens/maps_view/episode/unlockables/unlockable.h"
 #include "support/log_capture.h"
 #include "support/pictures.h"
@@ -105,6 +110,43 @@ TEST_F(UnlockablesSceneTest, AMineOpensWithItsStageAndIsNewUntilTapped) {
   Find("11,6:2").OnClicked();
   EXPECT_EQ(Find("11,6:2").CurrentState(), UnlockableState::Unlocked);
   EXPECT_FALSE(GetContainer().Resolve<MarkerService>().IsMarked("11,6:2"));
+}
+
+// The bandits' chest by the vale's third stage: a tap offers a battle for it at the story's energy; once used it stands
+// empty, and a tap says when new chests come. A battle of another chest leaves it be.
+TEST_F(UnlockablesSceneTest, AChestIsFoughtForOnceUntilTheNextReset) {
+  driver.Allow("dedovo-event-initSession");
+  StartNewPlayer();
+  CompleteStoryUpTo("90f11708-a900-5d7b-8d21-487c24705d44");
+  GetContainer().Resolve<HomeSceneMessage>().input = HomeSceneInputDto{.episodeIdToShow = 0};
+  LoadScene("HomeScene");
+  driver.Run(1.5);
+  TakePicture(driver, "chest_on_map");
+  Unlockable& chest = Find("0,0:1");
+  EXPECT_EQ(chest.CurrentState(), UnlockableState::Ready);
+  auto& extender = *chest.Object().Get<ChestUnlockableExtender>();
+  const Ref<BattleInfo> battle = extender.CreateBattleInfo();
+  ASSERT_TRUE(battle);
+  EXPECT_EQ(battle->battleType, BattleType::ChestBattle);
+  EXPECT_EQ(battle->energyCostOverride, 6);
+  EXPECT_EQ(battle->externalBattleId, 1);
+  EXPECT_FALSE(battle->RemainingEnemyArmies().empty());
+
+  chest.OnClicked();
+  driver.Run(1);
+  TakePicture(driver, "chest_battle");
+  EXPECT_EQ(GetContainer().Resolve<IBattleOrchestrator>().CurrBattleInfo()->battleType, BattleType::ChestBattle);
+
+  auto& chests = GetContainer().Resolve<IChestStructuresManager>();
+  const auto other = extender.CreateBattleInfo();
+  other->externalBattleId = 2;
+  extender.HandleBattleEvent(BattleInfoResult::Victory, other);
+  EXPECT_TRUE(chests.IsChestStructureReady(1));
+  chests.MarkChestStructureUsed(1);
+  driver.Back();
+  driver.Run(0.5);
+  chest.OnClicked();
+  EXPECT_THAT(chest.TooltipShown(), testing::StartsWith("New chests in: <color=#"));
 }
 
 }  // namespace

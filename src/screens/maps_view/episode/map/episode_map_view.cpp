@@ -40,6 +40,7 @@
 #include "screens/maps_view/episode/party/map_party.h"
 #include "screens/maps_view/episode/rewards/stage_rewards_rotation.h"
 #include "screens/maps_view/episode/stage_info/stage_info_popup_view.h"
+#include "screens/maps_view/episode/unlockables/chest_unlockable_extender.h"
 #include "screens/maps_view/episode/unlockables/episode_unlockables.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/ui/avatars/load_character_avatar.h"
@@ -259,6 +260,9 @@ void EpisodeMapView::PlaceUnlockables() {
     unlockable->Object().SetName(entry.location);
     unlockable->Object().SetAnchoredPosition(entry.position);
     unlockable->Setup(entry.unlockableType, entry.unlockableItemId, *location, entry.name, entry.sprite);
+    if (entry.unlockableType == UnlockableType::Chest) {
+      unlockable->Object().Add<ChestUnlockableExtender>()->Setup(*unlockable, entry.chestId, entry.chestStageId);
+    }
     unlockable->Object().SetActive(true);
     if (entry.stageId.empty()) {
       unlockable->SetProgress(unlockConditionsManager->UnlockStageId(entry.unlockableType, entry.unlockableItemId));

@@ -261,6 +261,15 @@ void Unlockable::SetStageNumber(const std::string& stageNumber) {
   tooltipText_->SetText(tooltipText);
 }
 
+void Unlockable::ShowTooltip(const std::string& text) {
+  tooltipText_->SetText(text);
+  tooltipHandler->SetActive(true);
+}
+
+std::string Unlockable::TooltipShown() const {
+  return tooltipHandler->IsActiveSelf() ? tooltipText_->GetText() : std::string();
+}
+
 void Unlockable::LoadUnlockableSprite(const std::string& sprite) {
   unlockableImage->SetSprite(sprite);
   SetSpriteBasedOnCurrentState();

@@ -117,6 +117,11 @@ class Unlockable : public Component {
   void Refresh() { SetSpriteBasedOnCurrentState(); }
   void LoadUnlockableSprite(const std::string& sprite);
   void OnClicked();
+  // A feature beside it that draws it or acts on a tap; before the object is active.
+  void SetExtender(Weak<UnlockableExtender> extender) { unlockableExtender = std::move(extender); }
+  // Says a line over it at once.
+  void ShowTooltip(const std::string& text);
+  std::string TooltipShown() const;
 
   Event<UnlockableState> onStateUpdated;
 
