@@ -9,6 +9,7 @@
 #include "game/heroes/character.h"
 #include "game/progress/kingdom/i_kingdom_structure_upgrade_manager.h"
 #include "game/session/i_local_player_provider.h"
+#include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
 namespace velmora {
@@ -91,6 +92,11 @@ void KingdomStructureCharactersContainer::Bind(Binder& b) {
   b("memberPrefab", memberPrefab);
 }
 
+namespace {
+// The heroes at a building stand a little smaller than on the episode map.
+constexpr float FIGURE_SCALE = 0.4f;
+}  // namespace
+
 void KingdomStructureCharactersContainer::RefreshParty(const KingdomStructureCharacters& list) {
   for (size_t i = 0; i < list.size(); ++i) {
     const Ref<CharacterData>& record = list[i].first;
@@ -109,8 +115,11 @@ void KingdomStructureCharactersContainer::RefreshParty(const KingdomStructureCha
   for (size_t i = 0; i < party.size(); ++i) {
     const Weak<SceneObject> member = Instantiate<SceneObject>(memberPrefab, overworldParty);
     if (!member) continue;
-    if (const auto head = member->Find("head")) {
-      if (const auto image = head->Get<Image>()) image->SetSprite("heads/" + party[i]->CharClass());
+    if (const auto figure = member->Find("figure")) {
+      if (const auto avatar = figure->Get<LoadCharacterAvatar>()) {
+        avatar->allowPressing = false;
+        avatar->LoadAvatar(party[i], {.avatarScale = FIGURE_SCALE, .forceRecreate = true, .shouldLookRight = true});
+      }
     }
     if (const auto activity = member->Find("activity")) {
       if (const auto image = activity->Get<Image>()) image->SetSprite(ActivityIcon(list[i].second));
