@@ -221,3 +221,26 @@ TEST_F(EventAnnouncementTest, TheRewardsShownFollowTheKindOfEventAndItsFirstTier
 
 }  // namespace
 }  // namespace velmora
+
+#include "game/events/i_live_events_manager.h"
+
+namespace velmora {
+namespace {
+
+TEST_F(EventAnnouncementTest, RunningEventsCanBeQueuedButNoPopupOfTheSceneShowsThemYet) {
+  Begin(false);
+  driver.Wait("HomeScene/homeCanvas");
+  auto& announcements = Scene().Resolve<PopupAnnouncementCoordinator>();
+  size_t live = 0;
+  for (const auto& liveEvent : GetContainer().Resolve<ILiveEventsManager>().AllLiveEvents()) {
+    if (liveEvent->IsLive()) ++live;
+  }
+  announcements.LoadLiveEvents();
+  EXPECT_EQ(announcements.QueuedCount(), live);
+  EXPECT_FALSE(announcements.ShowNext()) << "the scene holds no event popup";
+  EXPECT_EQ(announcements.QueuedCount(), 0u);
+  EXPECT_TRUE(Me().Data().viewedPopupAnnouncementData.empty()) << "nothing shown, nothing recorded";
+}
+
+}  // namespace
+}  // namespace velmora

@@ -5,7 +5,13 @@
 #include "core/runtime/runtime.h"
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
+#include "game/events/i_live_events_manager.h"
+#include "game/events/live/live_event_data.h"
+#include "game/events/live_event.h"
 #include "game/progress/seasons/i_season_manager.h"
+#include "game/session/i_local_player_provider.h"
+#include "screens/home/quests/quest_id_sprite_provider.h"
+#include "screens/ui/announcements/event_announcement_view_model.h"
 #include "screens/ui/announcements/popup_announcement_viewed_manager.h"
 
 namespace velmora {
@@ -21,6 +27,22 @@ void PopupAnnouncementCoordinator::LoadSeasonAnnouncement() {
   if (!season) return;
   const ITimeProvider* clock = &*timeProvider;
   Enqueue(MakeRef<SeasonAnnouncementViewModel>(season, [clock] { return ToTimestamp(clock->Now()); }));
+}
+
+void PopupAnnouncementCoordinator::LoadLiveEvents() {
+  const ILiveEventsManager* events = liveEventsManager.TryGet();
+  if (!events) return;
+  IQuestIdSpriteProvider* sprites = questIdSpriteProvider.TryGet();
+  const ITimeProvider* clock = &*timeProvider;
+  for (const Ref<LiveEvent>& liveEvent : events->AllLiveEvents()) {
+    if (!liveEvent || !liveEvent->data || !liveEvent->IsLive()) continue;
+    std::optional<SpriteForQuestId> sprite;
+    if (auto* provider = dynamic_cast<QuestIdSpriteProvider*>(sprites)) {
+      sprite = provider->GetSpriteForQuestId(liveEvent->data->questID);
+    }
+    Enqueue(MakeRef<EventAnnouncementViewModel>(liveEvent, localPlayerProvider->LocalPlayer(), std::move(sprite),
+                                                [clock] { return ToTimestamp(clock->Now()); }));
+  }
 }
 
 bool PopupAnnouncementCoordinator::ShowNext() {

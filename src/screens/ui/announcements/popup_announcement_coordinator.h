@@ -8,7 +8,9 @@
 
 namespace velmora {
 
+class ILiveEventsManager;
 class ILocalPlayerProvider;
+class IQuestIdSpriteProvider;
 class ISeasonManager;
 class ITimeProvider;
 class IPopupAnnouncementViewedManager;
@@ -25,6 +27,8 @@ class PopupAnnouncementCoordinator : public Tracked {
   // True when an announcement was shown.
   bool ShowAnnouncement();
   void LoadSeasonAnnouncement();
+  // Queues each live event running now. No turn calls it: no popup of the game shows event announcements yet.
+  void LoadLiveEvents();
   bool ShowNext();
   // None where the scene has no popup of that kind.
   IPopupAnnouncementView* GetView(PopupAnnouncementType viewType);
@@ -36,6 +40,8 @@ class PopupAnnouncementCoordinator : public Tracked {
   std::deque<Ref<IPopupAnnouncementViewModel>> announcementsToShow;
   Inject<ILocalPlayerProvider> localPlayerProvider;
   Inject<ISeasonManager> seasonManager;
+  Inject<ILiveEventsManager> liveEventsManager;
+  Inject<IQuestIdSpriteProvider> questIdSpriteProvider;
   Inject<ITimeProvider> timeProvider;
   Inject<IPopupAnnouncementViewedManager> popupAnnouncementViewedManager;
   Inject<IPopupAnnouncementView> seasonAnnouncementView{"SeasonAnnouncementView"};
