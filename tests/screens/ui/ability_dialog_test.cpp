@@ -3,6 +3,7 @@
 #include "game/heroes/abilities/ability.h"
 #include "game/save/collection/known_status_data.h"
 #include "game/save/player_data.h"
+#include "screens/heroes/card/status_params.h"
 #include "screens/ui/dialogs/character_ability_dialog.h"
 #include "screens/ui/dialogs/character_ability_info.h"
 
@@ -64,6 +65,9 @@ TEST_F(AbilityDialogTest, AStatusIsNewOnlyTheFirstTimeThePlayerSeesIt) {
   ASSERT_TRUE(first);
   driver.Wait("\"" + status->Name() + "\"");
   driver.Wait("\"" + status->Description() + "\"");
+  if (const char* file = std::getenv("VELMORA_STATUS_SHOT")) driver.Shot(file);
+  // Its details stand in rows below: how long it lasts, at least.
+  EXPECT_FALSE(first->Object().GetAllInChildren<StatusParam>(Search::ActiveOnly).empty());
   EXPECT_TRUE(first->IsNewStatusShown());
   EXPECT_FALSE(driver.Sees("InfoButton"));
   EXPECT_TRUE(player->DoesPlayerKnowStatus(1));

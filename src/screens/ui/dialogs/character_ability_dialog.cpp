@@ -12,6 +12,7 @@
 #include "game/save/collection/known_status_data.h"
 #include "game/save/player_data.h"
 #include "game/session/i_local_player_provider.h"
+#include "screens/heroes/card/status_params.h"
 #include "screens/ui/dialogs/character_ability_info.h"
 #include "screens/ui/stack/i_screens_stack_manager.h"
 #include "screens/ui/stack/prefab_factory.h"
@@ -87,7 +88,7 @@ void CharacterAbilityDialog::Bind(Binder& b) {
   b("Icon", icon);
   b("ScrollInfo", scrollInfo);
   b("AbilityInfo", abilityInfo);
-  b.Optional("StatusParams", statusParams);
+  b("StatusParams", statusParams);
   b("InfoButton", infoButton);
   b("newNotification", newNotification);
   b("Dismiss", &CharacterAbilityDialog::Dismiss);
@@ -100,7 +101,7 @@ void CharacterAbilityDialog::Init(Ref<Character> hero, Ref<Ability> value, Ref<C
   status = std::move(battleStatus);
   LoadCharacter(Character::SERGEANT_ID, ADVISOR_SCALE, false);
   abilityInfo->SetActive(static_cast<bool>(ability));
-  if (statusParams) statusParams->SetActive(!ability && status);
+  statusParams->SetActive(!ability && status);
   const auto& sprites = PrefabeStoreManager::Instance().abilitySprites;
   if (ability) {
     dialogText->SetText(ability->Name());
@@ -112,6 +113,7 @@ void CharacterAbilityDialog::Init(Ref<Character> hero, Ref<Ability> value, Ref<C
     icon->SetSprite(sprites.SpriteForStatus(status->Id()));
     description->SetText(status->Description());
     description->SetActive(!status->Description().empty());
+    statusParams->LoadStatus(character, status);
   }
   scrollInfo->SetVerticalPosition(1);
   infoButton->SetActive(static_cast<bool>(ability));

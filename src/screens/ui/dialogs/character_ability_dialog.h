@@ -11,6 +11,7 @@ class CharacterAbilityInfo;
 class CharacterBattleStatus;
 class Container;
 class PrefabFactory;
+class StatusParamsContainer;
 
 namespace engine {
 class Canvas;
@@ -61,7 +62,7 @@ class CharacterAbilityDialog : public BaseDialog {
   Weak<Image> icon;
   Weak<ScrollView> scrollInfo;
   Weak<CharacterAbilityInfo> abilityInfo;
-  Weak<SceneObject> statusParams;
+  Weak<StatusParamsContainer> statusParams;
   Weak<SceneObject> infoButton;
   Weak<SceneObject> newNotification;
   Ref<Character> character;
