@@ -6,6 +6,8 @@
 #include "screens/heroes/card/status_params.h"
 #include "screens/ui/dialogs/character_ability_dialog.h"
 #include "screens/ui/dialogs/character_ability_info.h"
+#include "screens/ui/dialogs/possible_loot.h"
+#include "screens/ui/notifications/small_notice_widgets.h"
 
 namespace velmora {
 namespace {
@@ -85,6 +87,35 @@ TEST_F(AbilityDialogTest, TheBattleCardOpensTheExplanationThroughItsInterface) {
   const auto opened = dialogs.LoadDialogWithAbility(hero, hero->Abilities().at(0));
   ASSERT_TRUE(opened);
   EXPECT_THAT(Open(), testing::ElementsAre(opened->Name()));
+}
+
+TEST_F(AbilityDialogTest, PossibleLootShowsEveryHeroOnceBeforeAnyAgainAndFillsItsSlotsInTurn) {
+  engine.GetAssets().Provide("scenes/loot_test.xml", R"(<Scene><Canvas>
+      <Include id="loot" template="ui/dialogs/possible_loot" active="false"/></Canvas></Scene>)");
+  auto& root = engine.Scenes().Load("LootTest")->Root();
+  auto& loot = *root.Find("loot")->Get<PossibleLoot>();
+  const std::vector<int32_t> heroes{279, 1001, 1002};
+  std::vector<Ref<CharacterBaseData>> kinds;
+  for (const int32_t id : heroes) kinds.push_back(DataLoader::GetCharactersBaseDataByID(id));
+  loot.InitPossibleCharacterOrbs(kinds);
+  std::vector<int32_t> drawn;
+  for (int i = 0; i < 3; ++i) drawn.push_back(loot.GetRandomCharIdForSprite());
+  EXPECT_THAT(drawn, testing::UnorderedElementsAreArray(heroes));
+  EXPECT_THAT(heroes, testing::Contains(loot.GetRandomCharIdForSprite()));
+
+  root.Find("loot")->SetActive(true);
+  const auto slots = root.Find("loot")->GetAllInChildren<FloatingReward>();
+  ASSERT_EQ(slots.size(), 4u);
+  EXPECT_FALSE(slots[0]->IsActive());
+  driver.Run(0.25);
+  EXPECT_TRUE(slots[0]->IsActive());
+  EXPECT_FALSE(slots[1]->IsActive());
+  driver.Run(0.5);
+  EXPECT_TRUE(slots[3]->IsActive());
+  if (const char* file = std::getenv("VELMORA_LOOT_SHOT")) driver.Shot(file);
+  // Each slot shows an orb.
+  for (const auto& slot : slots) EXPECT_TRUE(slot->Object().Find("rewardImage")->Get<Image>()->GetSprite());
+  driver.Run(4);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "screens/ui/dialogs/character_story_dialog.h"
 #include "screens/ui/dialogs/dialog_widgets.h"
 #include "screens/ui/dialogs/feature_unlocked_popup.h"
+#include "screens/ui/dialogs/possible_loot.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
 #include "screens/ui/effects/install_effects.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
@@ -50,6 +51,7 @@ void InstallDialogs(Container& container) {
   views.Add<ChanceStatsDialog>("ChanceStatsDialog");
   views.Add<CharacterAbilityDialog>("CharacterAbilityDialog");
   views.Add<CharacterDialog>("CharacterDialog");
+  views.Add<PossibleLoot>("PossibleLoot");
   views.Add<CharacterAbilityInfo>("CharacterAbilityInfo");
   views.Add<AbilityParam>("AbilityParam");
   views.Add<ChanceStatsCell>("ChanceStatsCell");
