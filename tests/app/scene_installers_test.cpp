@@ -5,6 +5,8 @@
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/maps/explore/context_player_provider.h"
 #include "game/player/player.h"
+#include "game/progress/explore_results/explore_scene_output_handler_router.h"
+#include "game/progress/explore_results/i_explore_result_screens.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/scenes/scene_names.h"
 #include "support/screen_test.h"
@@ -27,6 +29,18 @@ TEST_F(SceneInstallersTest, TheHomeSceneShowsTheLocalPlayerHealed) {
   EXPECT_EQ(Scene().Resolve<IContextPlayerProvider>().ContextPlayer(),
             GetContainer().Resolve<ILocalPlayerProvider>().LocalPlayer());
   EXPECT_EQ(Viewing().healthBehaviour, ContextHealthBehaviour::Heal);
+}
+
+// A stage lost or won from any of these scenes comes back to it, so each must handle the run's result and show its
+// screens, the defeat popup among them.
+TEST_F(SceneInstallersTest, EveryHomeTypeSceneHandlesTheResultOfARun) {
+  StartNewPlayer();
+  for (const char* scene : {HOME_SCENE, KINGDOM_SCENE, GUILD_SCENE, ARENA_SCENE}) {
+    SCOPED_TRACE(scene);
+    LoadScene(scene);
+    EXPECT_TRUE(Scene().HasBinding<IExploreResultScreens>());
+    EXPECT_TRUE(Scene().HasBinding<ExploreSceneOutputHandlerRouter>());
+  }
 }
 
 }  // namespace

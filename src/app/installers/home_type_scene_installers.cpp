@@ -83,6 +83,7 @@ void ArenaSceneInstaller::InstallBindings(Container& container) {
   BindRandomAreas(container);
   container.BindValue(EpisodeType::Story);
   InstallStagePopupForwarding(container);
+  InstallExploreResultScreens(container);
   InstallPopupCoordinator(container, GetScene(), ARENA_SCENE);
 }
 
