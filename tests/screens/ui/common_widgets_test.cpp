@@ -1,6 +1,8 @@
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
+#include "game/arena/arena_types.h"
+#include "game/data/enums/character_world_status.h"
 #include "screens/ui/install_common_widgets.h"
 #include "screens/ui/sprites/asset_cache.h"
 #include "screens/ui/sprites/sprite_widgets.h"
@@ -28,6 +30,19 @@ TEST_F(CommonWidgetsTest, EveryEntryOfTheSpriteTablesResolves) {
   EXPECT_EQ(store.inventorySprites.healItems.At(ObjectRarity::Common)->Address(), "icons/items/heal_potion@common");
   EXPECT_FALSE(store.abilitySprites.SpriteForStatus(999));
   EXPECT_THAT(TakeErrors(), testing::HasSubstr("missing a status sprite"));
+}
+
+TEST_F(CommonWidgetsTest, AHeroMiningOnAnOnlineMapShowsThatMapsArena) {
+  const auto& store = PrefabeStoreManager::Instance();
+  const auto mining = store.SpriteForWorldStatus(CharacterWorldStatus::Mining, 1);
+  EXPECT_EQ(mining, store.worldStatusSprites.At(CharacterWorldStatus::Mining));
+  EXPECT_EQ(store.SpriteForWorldStatus(CharacterWorldStatus::Mining, 14)->Address(),
+            "icons/factions/forest_battlegrounds");
+  EXPECT_EQ(store.SpriteForWorldStatus(CharacterWorldStatus::Party, 14),
+            store.worldStatusSprites.At(CharacterWorldStatus::Party));
+  EXPECT_EQ(store.TierSpritesForArenaType(ArenaTypes::Oasis).size(), 6u);
+  EXPECT_FALSE(store.SpriteForWorldStatus(static_cast<CharacterWorldStatus>(40), 1));
+  EXPECT_THAT(TakeErrors(), testing::HasSubstr("Unsupported sprite icon for status 40"));
 }
 
 TEST_F(CommonWidgetsTest, AHolderDeliversEachSlotsLatestPictureAgainWhenEnabled) {

@@ -1,8 +1,12 @@
 #include "screens/ui/tables/prefabe_store_manager.h"
 
 #include "core/di/project_services_locator.h"
+#include "core/log/vortisan_logger.h"
 #include "core/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
+#include "game/arena/arena_types.h"
+#include "game/data/enums/character_world_status.h"
+#include "game/maps/overworld/map_ids.h"
 #include "screens/ui/sprites/sprite_widgets.h"
 
 namespace velmora {
@@ -14,6 +18,32 @@ const PrefabeStoreManager& PrefabeStoreManager::Instance() {
     store = AddressableAssetLoader::LoadAsset(holder, "ui/sprite_store")->Get<PrefabeStoreManager>();
   }
   return *store;
+}
+
+void PrefabeStoreManager::ArenaSprites::Bind(Binder& b) {
+  b("whiteSprite", whiteSprite);
+  b("colorSprite", colorSprite);
+  tierSprites.Read(b, "tierSprites");
+  b("mapIds", mapIds);
+}
+
+SpriteRef PrefabeStoreManager::SpriteForWorldStatus(CharacterWorldStatus status, int32_t mapId) const {
+  SpriteRef sprite = worldStatusSprites.At(status);
+  if (status == CharacterWorldStatus::Mining && IsMapIdOnline(mapId)) {
+    const auto arena = std::ranges::find_if(
+        arenaSprites, [mapId](const ArenaSprites& entry) { return std::ranges::count(entry.mapIds, mapId) > 0; });
+    if (arena != arenaSprites.end()) {
+      sprite = arena->whiteSprite;
+    } else {
+      VortisanLogger::LogWarning("Can't find icon for online map " + std::to_string(mapId));
+    }
+  }
+  if (!sprite) VortisanLogger::LogError("Unsupported sprite icon for status " + ToString(status));
+  return sprite;
+}
+
+const SpriteList& PrefabeStoreManager::TierSpritesForArenaType(ArenaTypes type) const {
+  return arenaSprites.at(static_cast<size_t>(type)).tierSprites;
 }
 
 void PrefabeStoreManager::RandomAreaIcon::Bind(Binder& b) {
@@ -48,6 +78,7 @@ void PrefabeStoreManager::Bind(Binder& b) {
   holidaySprites.Read(b, "holidaySprites");
   b("characterFactions", characterFactions);
   b("randomAreaIcons", randomAreaIcons);
+  b("arenaSprites", arenaSprites);
   b("abilitySprites", abilitySprites);
   b("inventorySprites", inventorySprites);
   b("artifactsGeneralSprites", artifactsGeneralSprites);

@@ -7,10 +7,23 @@
 
 namespace velmora {
 
+enum class ArenaTypes : int32_t;
+enum class CharacterWorldStatus : int32_t;
+
 // The pictures that all screens share, as content/templates/ui/sprite_store.xml lists them.
 class PrefabeStoreManager : public Component {
  public:
   using CharacterFactionInfo = NamedSprite;
+
+  // The pictures of one arena: plain and in colour, its tiers, and the online maps that belong to it.
+  struct ArenaSprites {
+    SpriteRef whiteSprite;
+    SpriteRef colorSprite;
+    SpriteList tierSprites;
+    std::vector<int32_t> mapIds;
+
+    void Bind(Binder& b);
+  };
 
   struct RandomAreaIcon {
     int32_t mapId = 0;
@@ -26,6 +39,9 @@ class PrefabeStoreManager : public Component {
 
   // Empty for an area that has none.
   SpriteRef SpriteForRandomArea(int32_t baseMapId) const;
+  // A hero mining on an online map shows that map's arena; empty, with an error, for a status without a picture.
+  SpriteRef SpriteForWorldStatus(CharacterWorldStatus status, int32_t mapId) const;
+  const SpriteList& TierSpritesForArenaType(ArenaTypes type) const;
 
   SpriteRef goldSprite;
   SpriteRef diamondSprite;
@@ -48,6 +64,8 @@ class PrefabeStoreManager : public Component {
   SpriteList holidaySprites;
   std::vector<CharacterFactionInfo> characterFactions;
   std::vector<RandomAreaIcon> randomAreaIcons;
+  // By arena type.
+  std::vector<ArenaSprites> arenaSprites;
   AllAbilitySprites abilitySprites;
   ConsumableInventorySprites inventorySprites;
   ArtifactsGeneralSprites artifactsGeneralSprites;
