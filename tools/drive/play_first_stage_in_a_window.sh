@@ -14,9 +14,11 @@ done
 work=$(mktemp -d)
 display=:$((70 + $$ % 100))
 game=
+player=
 screen=
 
 finish() {
+  [ -z "$player" ] || kill "$player" 2>/dev/null || true
   [ -z "$game" ] || kill "$game" 2>/dev/null || true
   [ -z "$screen" ] || kill "$screen" 2>/dev/null || true
   rm -rf "$work"
@@ -102,6 +104,7 @@ for _ in $(seq 1 1800); do
   sleep 1
 done
 [ -n "$window" ] || fail "no window opened"
+player=$(xdotool getwindowpid "$window")
 eval "$(xdotool getwindowgeometry --shell "$window")"
 left=$X
 top=$Y
@@ -133,91 +136,40 @@ done
 # Before the fight, the two sides stand face to face.
 wait_for 520 1060 112 196 62 30 || fail "the scouts offered no fight"
 tap 590 1073 1
-# The centres of the board's hexes in the window, from the top row down.
-cat > "$work/hexes" <<'HEXES'
-95 221
-281 221
-468 221
-654 221
-188 274
-375 274
-561 274
-95 327
-281 327
-468 327
-654 327
-188 380
-375 380
-561 380
-95 433
-281 433
-468 433
-654 433
-188 486
-375 486
-561 486
-95 539
-281 539
-468 539
-654 539
-188 592
-375 592
-561 592
-95 645
-281 645
-468 645
-654 645
-188 698
-375 698
-561 698
-95 751
-281 751
-468 751
-654 751
-188 804
-375 804
-561 804
-95 857
-281 857
-468 857
-654 857
-188 910
-375 910
-561 910
-95 963
-281 963
-468 963
-654 963
-188 1016
-375 1016
-561 1016
-95 1070
-281 1070
-468 1070
-654 1070
-188 1123
-375 1123
-561 1123
-HEXES
-# The fight: at each order, a shot at an enemy in reach (its hex is lit red), else a step on the nearest lit hex towards
-# the far side, where the enemies stand, else a defence, until the battle is over.
+# Where the board is lit in a colour, within a little: the middle of the red hexes of enemies in reach ("red"), or
+# the topmost point of the blue hexes in reach ("blue"), in reference units; nothing when none is lit.
+lit() {
+  tail -c +$((rows + (top + 150) * line + 1)) "$work/screen.xwd" | head -c $((1000 * line)) |
+    od -An -v -tu1 -w"$line" | awk -v kind="$1" -v left="$left" -v step="$step" '
+      NR % 8 != 0 { next }
+      {
+        y = NR - 1 + 150
+        for (x = 20; x < 730; x += 8) {
+          i = (left + x) * step + 1
+          b = $i; g = $(i + 1); r = $(i + 2)
+          if (kind == "red" && r > 200 && g > 100 && g < 150 && b > 70 && b < 115) { sx += x; sy += y; n++ }
+          if (kind == "blue" && r > 128 && r < 152 && g > 201 && g < 225 && b > 209 && b < 233 && !n) { bx = x; by = y; n = 1 }
+        }
+      }
+      END {
+        if (kind == "red" && n >= 6) print int(sx / n), int(sy / n)
+        if (kind == "blue" && n) print bx, by + 20
+      }'
+}
+
+# The fight: at each order, a shot at an enemy in reach (its hex is lit red), else a step to the far edge of the lit
+# hexes, towards the enemies, else a defence, until the battle is over.
 shots=0
 orders=0
 while [ "$orders" -lt 30 ] && wait_for 520 1240 166 222 123 20; do
   sleep 0.5
   snap
-  target=
-  step_to=
-  while read -r x y; do
-    set -- $(seen $((x - 45)) "$y")
-    if [ "$1" -gt 200 ] && [ "$2" -lt 160 ] && [ "$3" -lt 130 ]; then target="$x $y"; break; fi
-    if [ -z "$step_to" ] && [ "$3" -gt 180 ] && [ "$1" -lt 160 ]; then step_to="$x $y"; fi
-  done < "$work/hexes"
   [ "$orders" -ne 1 ] || [ -z "$pictures" ] || picture battle
+  target=$(lit red)
   if [ -n "$target" ]; then
     tap $target 1
     shots=$((shots + 1))
-  elif [ -n "$step_to" ]; then
+  elif step_to=$(lit blue) && [ -n "$step_to" ]; then
     tap $step_to 1
   else
     tap 615 1265 1
@@ -240,12 +192,12 @@ tap 375 1024 6
 [ -z "$pictures" ] || picture home
 
 # Closed as a desktop closes it: the game saves as it quits.
-player=$(xdotool getwindowpid "$window")
 peak=$(awk '/VmHWM/ {print int($2 / 1024)}' "/proc/$player/status")
 kill -TERM "$player"
 for _ in $(seq 1 30); do kill -0 "$game" 2>/dev/null || break; sleep 1; done
 kill -0 "$game" 2>/dev/null && fail "the game did not quit"
 game=
+player=
 
 # What was saved: the first stage won with all three of its stars.
 cmake --build --preset release --target velmora-drive > "$work/build.log" 2>&1 || { cat "$work/build.log" >&2; fail "no driver"; }
