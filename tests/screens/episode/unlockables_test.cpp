@@ -8,6 +8,7 @@
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/player/player.h"
 #include "game/progress/markers/marker_service.h"
+#include "game/progress/mines/mine.h"
 #include "game/progress/rewards/chests/i_chest_structures_manager.h"
 #include "game/progress/saga/i_episode_map_lookup_service.h"
 #include "game/progress/saga/i_game_progress_manager.h"
@@ -93,7 +94,8 @@ TEST_F(UnlockablesSceneTest, AMineOpensWithItsStageAndIsNewUntilTapped) {
   Unlockable& mine = Find("11,6:2");
   EXPECT_EQ(mine.CurrentState(), UnlockableState::Ready);
   EXPECT_EQ(SavedCount("11,6:2"), 1);
-  EXPECT_TRUE(Me().TryGetMine(OverworldLocation(11, 6, 2)) != nullptr);
+  const Ref<Mine> made = Me().TryGetMine(OverworldLocation(11, 6, 2));
+  ASSERT_TRUE(made != nullptr);
 
   Unlockable& camp = Find("0,0:6");
   EXPECT_EQ(camp.CurrentState(), UnlockableState::Locked);
@@ -101,11 +103,15 @@ TEST_F(UnlockablesSceneTest, AMineOpensWithItsStageAndIsNewUntilTapped) {
   camp.OnClicked();
   EXPECT_EQ(camp.CurrentState(), UnlockableState::Locked);
 
-  // A second look does not save it again, and the mark holds until the tap.
+  // A second look does not save it again, and the mark holds until the tap; the mine wears its level's picture.
+  made->SetLevel(55);
   ShowHauntedWoods();
   driver.Run(1.5);
   EXPECT_EQ(Find("11,6:2").CurrentState(), UnlockableState::Ready);
   EXPECT_EQ(SavedCount("11,6:2"), 1);
+  EXPECT_TRUE(driver.Sees("11,6:2/button/picture"));
+  EXPECT_EQ(Find("11,6:2").Object().Find("button/picture")->Get<engine::Image>()->GetSprite()->Address(),
+            "explore/structures/mine_6");
   driver.Allow("Mine");
   Find("11,6:2").OnClicked();
   EXPECT_EQ(Find("11,6:2").CurrentState(), UnlockableState::Unlocked);

@@ -10,6 +10,7 @@
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
 #include "core/signals/signal_bus.h"
+#include "core/text/format.h"
 #include "engine/assets/assets.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene.h"
@@ -21,7 +22,9 @@
 #include "game/data/stages/stage_data.h"
 #include "game/data/stages/typed_stage_data.h"
 #include "game/heroes/character.h"
+#include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/progress/mines/mine.h"
 #include "game/progress/progress_signals.h"
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
 #include "game/progress/saga/difficulty/hero_stages_manager.h"
@@ -34,6 +37,7 @@
 #include "game/progress/story/stage_progress.h"
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
 #include "game/services/audio/i_audio_manager.h"
+#include "game/session/i_local_player_provider.h"
 #include "screens/figures/figure_looks.h"
 #include "screens/maps_view/episode/camera/pinchable_scroll_rect.h"
 #include "screens/maps_view/episode/map/episode_map_view_model.h"
@@ -246,6 +250,11 @@ namespace {
 constexpr char EPISODE_UNLOCKABLES_FILE[] = "data/episode_unlockables.json";
 }  // namespace
 
+Ref<Mine> EpisodeMapView::LocalPlayerMine(const OverworldLocation& location) const {
+  const Ref<Player> player = FindLocalPlayer();
+  return player ? player->TryGetMine(location) : nullptr;
+}
+
 void EpisodeMapView::PlaceUnlockables() {
   if (!unlockables) return;
   const std::optional<std::string> text = GetAssets().ReadText(EPISODE_UNLOCKABLES_FILE);
@@ -264,6 +273,13 @@ void EpisodeMapView::PlaceUnlockables() {
       unlockable->Object().Add<ChestUnlockableExtender>()->Setup(*unlockable, entry.chestId, entry.chestStageId);
     }
     unlockable->Object().SetActive(true);
+    // A mine wears the picture of its level, once the player has it.
+    if (entry.unlockableType == UnlockableType::Mine) {
+      if (const Ref<Mine> mine = LocalPlayerMine(*location)) {
+        unlockable->LoadUnlockableSprite(
+            Format("explore/structures/mine_{0}", UnlockableAssets::ImageForUnlockableLevel(mine->Level())));
+      }
+    }
     if (entry.stageId.empty()) {
       unlockable->SetProgress(unlockConditionsManager->UnlockStageId(entry.unlockableType, entry.unlockableItemId));
     } else {

@@ -23,6 +23,8 @@ class ISagaDifficultyHolder;
 class ISagaEpisodeSelectionManager;
 class IAudioManager;
 class IUnlockConditionsManager;
+class Mine;
+struct OverworldLocation;
 class IEpisodeMapLookupService;
 class IProjectContextSignalBus;
 class ISceneContextSignalBus;
@@ -112,6 +114,7 @@ class EpisodeMapView : public Component {
   Weak<StageNode> LayOutPath(const EpisodeIndex& episode);
   // The mines, camps, gates and chests that the map's content puts on this episode.
   void PlaceUnlockables();
+  Ref<Mine> LocalPlayerMine(const OverworldLocation& location) const;
   bool ShowStagePopup(const std::string& stageId);
   void OnEpisodeInitialized(bool hasNextEpisode, bool shouldSetCameraPosition);
   void Next();
