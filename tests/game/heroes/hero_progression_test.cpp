@@ -1,6 +1,10 @@
+#include <limits>
+
 #include "game/data/economy/game_economy_data_object.h"
 #include "game/data/heroes/character_data.h"
+#include "game/data/progression/character_progression_config.h"
 #include "game/data/progression/hero_points_cost_config.h"
+#include "game/data/progression/i_per_tier_character_data.h"
 #include "game/heroes/abilities/ability.h"
 #include "game/heroes/character.h"
 #include "game/heroes/progression/level_up_altar_utils.h"
@@ -72,6 +76,28 @@ TEST_F(HeroProgressionTest, AscensionStopsAtTheRank) {
   EXPECT_EQ(hero->AscensionLevel(), 2);
   EXPECT_EQ(hero->UpgradePoints(), 19);
   EXPECT_EQ(Reports("past it's rank"), 1);
+}
+
+TEST_F(HeroProgressionTest, TiersBeyondTheTablesRepeatTheirLastRowsAndSaturate) {
+  auto& ascensions = StaticData().characterPerAscensionProgressionObject->configs;
+  ascensions.resize(2);
+  ascensions[0].heroPointsGained = 1;
+  ascensions[1].heroPointsGained = 2;
+  // Level and rank add the same to each of these sums.
+  const auto points = [](int32_t ascension) {
+    return CharacterProgressionConfig::SumForCharacter(SimplePerTierCharacterData(1, 1, ascension),
+                                                       [](const auto& row) { return row.heroPointsGained; });
+  };
+  EXPECT_EQ(points(0) - points(-5), 0);
+  EXPECT_EQ(points(1000) - points(1), 2 * 999);
+
+  // A record with an absurd tier, as another player could upload it, is read at once and does not wrap.
+  const auto data = MakeRef<CharacterData>(*HeroBuilder().Build()->Data());
+  data->ascensionLevel = std::numeric_limits<int32_t>::max();
+  EXPECT_EQ(CharacterProgressionConfig::SumForCharacter(SimplePerTierCharacterData(1, 1, data->ascensionLevel),
+                                                        [](const auto& row) { return row.heroPointsGained; }),
+            std::numeric_limits<int32_t>::max());
+  EXPECT_GT(MakeRef<Character>(data, true)->HeroPoints(), 0);
 }
 
 TEST_F(HeroProgressionTest, NextHeroPoints) {

@@ -63,13 +63,18 @@ float ApplyModifiersForStat(const IPerTierCharacterData& characterData, Characte
 
 int32_t SumForCharacter(const IPerTierCharacterData& characterData,
                         const std::function<int32_t(const CharacterPerTierConfig&)>& valueFunc) {
+  // Rows past the end repeat the last one, so a tier far beyond the table costs no more time than the table itself.
   const auto sumOfFirst = [&](const auto& rows, int64_t count) {
-    int32_t sum = 0;
-    for (int64_t index = 0; index < std::max<int64_t>(count, 1); ++index) sum += valueFunc(NearestRow(rows, index));
-    return sum;
+    count = std::max<int64_t>(count, 1);
+    const int64_t listed = std::min<int64_t>(count, std::max<int64_t>(std::ssize(rows), 1));
+    int64_t sum = 0;
+    for (int64_t index = 0; index < listed; ++index) sum += valueFunc(NearestRow(rows, index));
+    sum += (count - listed) * int64_t{valueFunc(NearestRow(rows, count - 1))};
+    return SaturateToInt(sum);
   };
-  return sumOfFirst(LevelConfigs(), characterData.Level()) + sumOfFirst(RankConfigs(), characterData.Rank()) +
-         sumOfFirst(AscensionConfigs(), int64_t{characterData.AscensionLevel()} + 1);
+  return SaturateToInt(int64_t{sumOfFirst(LevelConfigs(), characterData.Level())} +
+                       sumOfFirst(RankConfigs(), characterData.Rank()) +
+                       sumOfFirst(AscensionConfigs(), int64_t{characterData.AscensionLevel()} + 1));
 }
 
 }  // namespace CharacterProgressionConfig
