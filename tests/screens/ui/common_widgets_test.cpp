@@ -87,7 +87,7 @@ TEST_F(CommonWidgetsTest, ATimerThatJumpsToZeroFinishesOnce) {
   EXPECT_EQ(finished, 1);
 }
 
-TEST_F(CommonWidgetsTest, AStrictTimerReportsItsEndOnceForEachArrivalAtZero) {
+TEST_F(CommonWidgetsTest, AStrictTimerReportsItsEndOnEveryTickAtZeroAndAnotherOnlyOnArriving) {
   LoadUi(R"(<Text id="timer" component="TextTimerVisuals" displayText="#self" zeroText="Ready"/>)");
   auto& timer = Named<TextTimerVisuals>("timer");
   auto& text = Named<Text>("timer");
@@ -96,15 +96,15 @@ TEST_F(CommonWidgetsTest, AStrictTimerReportsItsEndOnceForEachArrivalAtZero) {
   timer.SetRefreshMethod([&] { return seconds; }, true, [&] { ++finished; }, std::nullopt, true);
   seconds = 0;
   for (int tick = 0; tick < 4; ++tick) timer.SecondPassed();
-  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(finished, 4);
   EXPECT_EQ(text.GetText(), "Ready");
-  // A new period that runs out again ends again.
+  // The same timer without the strict rule ends once on arriving, and not again while it stays there.
   seconds = 3;
-  timer.SecondPassed();
+  finished = 0;
+  timer.SetRefreshMethod([&] { return seconds; }, true, [&] { ++finished; });
   seconds = 0;
-  timer.SecondPassed();
-  timer.SecondPassed();
-  EXPECT_EQ(finished, 2);
+  for (int tick = 0; tick < 3; ++tick) timer.SecondPassed();
+  EXPECT_EQ(finished, 1);
 }
 
 }  // namespace

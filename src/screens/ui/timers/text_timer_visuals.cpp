@@ -33,7 +33,6 @@ void TextTimerVisuals::SetRefreshMethod(std::function<int64_t()> remainingSecond
   onTimerFinished = std::move(onFinished);
   isStrict = strict;
   timerSecsPresented = -1;
-  hasFinishedAtZero = false;
   if (format) formatText = *format;
   if (customText) toCustomText = std::move(customText);
   if (executeOnSet) SecondPassed();
@@ -45,10 +44,8 @@ void TextTimerVisuals::SecondPassed() {
   for (auto [action, end] = timedActions.equal_range(seconds); action != end; ++action) action->second();
   if (seconds == timerSecsPresented || !displayText) return;
   const bool restsAtZero = isStrict && seconds == 0;
-  // A strict timer redraws its zero text on each tick there, but reports its end only on arriving.
-  const bool hasFinished = restsAtZero ? !std::exchange(hasFinishedAtZero, true)
-                                       : timerSecsPresented == 1 || (timerSecsPresented > 0 && seconds == 0);
-  if (seconds > 0) hasFinishedAtZero = false;
+  // A strict timer resting at zero reports its end on every tick, so its owner can wait there for the next period.
+  const bool hasFinished = restsAtZero || timerSecsPresented == 1 || (timerSecsPresented > 0 && seconds == 0);
   if (!restsAtZero) timerSecsPresented = seconds;
   const std::string text = restsAtZero ? zeroText : TextFor(seconds);
   SetText(toCustomText ? toCustomText(seconds, text) : text);

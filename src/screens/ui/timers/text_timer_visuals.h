@@ -14,7 +14,7 @@ class TextTimerVisuals : public Component {
 
   void Bind(Binder& b) override;
 
-  // A strict timer reports its end once on reaching zero; another one when it gets there or starts over.
+  // A strict timer reports its end on every tick at zero; another one once, when it gets there or starts over.
   void SetRefreshMethod(std::function<int64_t()> remainingSeconds, bool executeOnSet = true,
                         std::function<void()> onFinished = {}, std::optional<std::string> format = {},
                         bool strict = false, CustomText customText = {});
@@ -45,7 +45,6 @@ class TextTimerVisuals : public Component {
   std::multimap<int64_t, std::function<void()>> timedActions;
   std::function<void()> onTimerFinished;
   bool isStrict = false;
-  bool hasFinishedAtZero = false;
   CustomText toCustomText;
 };
 
