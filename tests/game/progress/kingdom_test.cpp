@@ -118,10 +118,10 @@ TEST_F(KingdomTest, AStructureStoresNoMoreThanItsMaximum) {
   EXPECT_EQ(structures.GetKingdomStructureLevel(KingdomStructureType::Castle), 3);
 }
 
-TEST_F(KingdomTest, AnUnlevelledStructureNamesItselfOnceWhenAskedItsLevel) {
+TEST_F(KingdomTest, AnUnlevelledStructureIsReportedOnceWhenAskedItsLevel) {
   auto& structures = Get<IKingdomStructureUpgradeManager>();
   EXPECT_EQ(structures.GetKingdomStructureLevel(KingdomStructureType::Treasury), 0);
-  EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Max level for Treasury is not defined"});
+  EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Max level for {type} is not defined"});
   EXPECT_EQ(structures.GetKingdomStructureLevel(KingdomStructureType::Treasury), 0);
   EXPECT_TRUE(TakeErrors().empty());
 }

@@ -25,7 +25,8 @@ int32_t KingdomStructureUpgradeManager::GetMaxLevel(KingdomStructureType type) c
   if (type == KingdomStructureType::Castle) return kingdomLevelsData->HighestLevel();
   if (type == KingdomStructureType::TrainingGrounds) return trainingGroundsDataProvider->MaxLevel();
   // Only the castle and the training grounds grow; no other building is levelled, so asking for one is a caller's slip.
-  VortisanLogger::LogReportedError(Format("Max level for {0} is not defined", EnumName(type)));
+  // The report keeps its fixed wording, the same for every kind, so that the error reports count it as one.
+  VortisanLogger::LogReportedError("Max level for {type} is not defined");
   return 0;
 }
 
