@@ -91,7 +91,8 @@ picture() {
 
 Xvfb "$display" -screen 0 1000x1500x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
 screen=$!
-export DISPLAY="$display" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" SDL_RENDER_DRIVER=software
+# The game keeps its save in a folder of its own; the build's cache stays where it was.
+export DISPLAY="$display" XDG_DATA_HOME="$work/data" SDL_RENDER_DRIVER=software
 sleep 1
 make play > "$work/play.log" 2>&1 &
 game=$!
