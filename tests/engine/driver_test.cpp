@@ -1,8 +1,11 @@
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "core/log/vortisan_logger.h"
 #include "engine/driver/i_game_probe.h"
+#include "engine/driver/screen_reader.h"
+#include "engine/input/input.h"
 #include "support/engine_test.h"
 
 namespace velmora {
@@ -40,8 +43,25 @@ struct Mine : Component {
   Inject<Device> device;
 };
 
+// Reads the finger itself, as a map drawn in one piece does: a tap on either of its plots digs, unless a control
+// takes it first.
+struct Field : Component, ITouchSpots {
+  static constexpr Rect OPEN{{0, 600}, {100, 700}};
+  static constexpr Rect UNDER_BUTTON{{300, 0}, {400, 100}};
+
+  std::vector<Rect> TouchSpots() const override { return {OPEN, UNDER_BUTTON, {{-200, 0}, {-100, 100}}}; }
+  void Update() override {
+    const Input& input = GetInput();
+    if (!input.WasReleasedThisFrame() || input.Selected()) return;
+    for (const Rect& spot : TouchSpots()) device->gold += spot.Contains(input.PointerPosition()) ? 1 : 0;
+  }
+
+  Inject<Device> device;
+};
+
 // Gives what the script printed, and then its failure.
-std::string Play(const std::string& lines) {
+std::string Play(const std::string& lines, const std::string& scene = "Pit",
+                 const std::function<void(Driver&)>& afterwards = {}) {
   const auto device = MakeRef<Device>();
   const auto install = [&](Container& container) {
     InstallCore(container);
@@ -49,19 +69,23 @@ std::string Play(const std::string& lines) {
     container.Bind<TinyGame>().As<IGameProbe>();
     Engine& engine = InstallEngine(container, BuildPaths::ContentDir());
     engine.Components().Add<Mine>("Mine");
+    engine.Components().Add<Field>("Field");
     engine.GetAssets().Provide("scenes/pit.xml", R"(<Scene><Canvas><Mine>
       <GreenButton id="dig" text="Dig deep" onClick="Dig" top="0" left="0"/><RedButton text="Blast" onClick="Collapse" y="200"/>
       <BlueButton text="Buried"/><Image id="rubble" color="ink" size="100"/></Mine></Canvas></Scene>)");
+    engine.GetAssets().Provide("scenes/field.xml", R"(<Scene><Node id="plots" component="Field"/><Canvas>
+      <BlueButton text="Scarecrow" left="300" bottom="0" width="100" height="100"/></Canvas></Scene>)");
   };
   const auto start = [&](Container& container) {
     ++device->launches;
-    container.Resolve<SceneManager>().Load("Pit");
+    container.Resolve<SceneManager>().Load(scene);
   };
   Driver driver({.install = install, .start = start, .save = "5", .now = *DateTime::Parse("2027-03-01T09:00")});
   std::istringstream script(lines);
   std::ostringstream output;
   try {
     driver.RunScript(script, output);
+    if (afterwards) afterwards(driver);
   } catch (const DriverFailure& failure) {
     output << failure.what();
   }
@@ -107,6 +131,23 @@ TEST(DriverTest, SaysWhatItSeesAndWhyItFails) {
       {"include nowhere.txt", "Cannot read"},
   };
   for (const auto& [script, message] : cases) EXPECT_THAT(Play(script), HasSubstr(message));
+}
+
+// What reads the finger itself is touched where it asks to be, but not where a control would take the tap or off the
+// screen; the monkey then has something to do on a screen without controls.
+TEST(DriverTest, TouchesTheSpotsOfWhatReadsTheFingerItself) {
+  EXPECT_EQ(Play("tap 50 680\ntap 350 1284\nget /gold", "Field"), "6\n");
+  Play("run 0.1", "Field", [](Driver& driver) {
+    std::vector<Rect> plots;
+    for (const auto& sighting : ScreenReader(driver.GetEngine()).Touchable()) {
+      if (sighting.object->Name() == "plots") plots.push_back(sighting.rect);
+    }
+    ASSERT_EQ(plots.size(), 1u);
+    EXPECT_EQ(plots[0].min, Field::OPEN.min);
+    EXPECT_EQ(plots[0].max, Field::OPEN.max);
+  });
+  const auto gold = std::stoi(Play("monkey 40\nget /gold", "Field"));
+  EXPECT_GT(gold, 5 + 10);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "engine/driver/screen_reader.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/controls/control.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/viewport.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/text/text.h"
 
 namespace velmora::engine {
@@ -54,7 +57,10 @@ bool TakesTouch(const DrawItem& item) {
 }  // namespace
 
 ScreenReader::ScreenReader(Engine& engine)
-    : items(engine.BuildDrawList().Items()), screenHeight(engine.GetViewport().Size().y) {}
+    : items(engine.BuildDrawList().Items()),
+      roots(engine.Scenes().Roots()),
+      screen{{0, 0}, engine.GetViewport().Size()},
+      screenHeight(engine.GetViewport().Size().y) {}
 
 Sighting ScreenReader::Sight(SceneObject& object, size_t item) const {
   const Rect own = object.ScreenRect().Intersection(items[item].clip);
@@ -96,7 +102,26 @@ std::vector<Sighting> ScreenReader::Touchable() const {
     if (!TakesTouch(items[i])) continue;
     if (auto sighting = Sight(*items[i].object, i); !sighting.coveredBy) touchable.push_back(std::move(sighting));
   }
+  AddTouchSpots(touchable);
   return touchable;
+}
+
+bool ScreenReader::IsOpen(Vector2 screenPoint) const {
+  const auto hit = std::ranges::find_if(items.rbegin(), items.rend(),
+                                        [&](const DrawItem& item) { return item.IsHitBy(screenPoint); });
+  return hit == items.rend() || !TapReceiverOf(hit->object);
+}
+
+void ScreenReader::AddTouchSpots(std::vector<Sighting>& touchable) const {
+  for (SceneObject* root : roots) {
+    for (const auto& owner : root->GetAllInChildren<ITouchSpots>(Search::ActiveOnly)) {
+      SceneObject& object = dynamic_cast<Component&>(*owner.Get()).Object();
+      for (const Rect& spot : owner->TouchSpots()) {
+        const Rect seen = spot.Intersection(screen);
+        if (!seen.IsEmpty() && IsOpen(seen.Center())) touchable.push_back({&object, seen, {}});
+      }
+    }
+  }
 }
 
 std::string ScreenReader::DescribeRect(const Rect& rect) const {

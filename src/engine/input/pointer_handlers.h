@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "core/math/vector2.h"
+#include "engine/geometry/rect.h"
 
 // A component takes input by deriving from these. An event goes to the frontmost object under the finger, or else to
 // the nearest of its ancestors that handles it. Positions are on the screen.
@@ -40,6 +42,14 @@ class IDragHandler {
   virtual void OnEndDrag(const PointerEvent& /*event*/) {}
   // Positive away from the player. Answering false passes it on.
   virtual bool OnWheel(Vector2 /*position*/, float /*steps*/) { return false; }
+};
+
+// For what reads the finger itself rather than through these handlers, such as a map whose tiles are one picture:
+// the places on the screen where a tap does something of its own, as a player would aim at them.
+class ITouchSpots {
+ public:
+  virtual ~ITouchSpots() = default;
+  virtual std::vector<Rect> TouchSpots() const = 0;
 };
 
 enum class Key { Backspace, Enter };

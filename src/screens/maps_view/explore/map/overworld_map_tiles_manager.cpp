@@ -1,5 +1,7 @@
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 
+#include <algorithm>
+
 #include "engine/assets/assets.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -367,6 +369,23 @@ void OverworldMapTilesManager::HandleTaps() {
   const auto location = LocationAt(camera->ScreenToWorld(input.PointerPosition()));
   if (!location) return;
   onClick(*location, *GetPositionByLocation(*location));
+}
+
+std::vector<Rect> OverworldMapTilesManager::TouchSpots() const {
+  const engine::Camera* camera = cameraToUse ? cameraToUse.Get() : nullptr;
+  if (!map || !onClick || !shouldEnableTileClicks || !camera || !Object().IsActive()) return {};
+  const float half = CELL_SIZE * Object().Scale().x * 0.5f;
+  std::vector<Rect> spots;
+  for (int32_t row = 0; row < map->Rows(); ++row) {
+    for (int32_t col = 0; col < map->Cols(); ++col) {
+      const Vector2 middle = *GetPositionByLocation(OverworldLocation(row, col, map->MapID()));
+      const Vector2 low = camera->WorldToScreen(middle - Vector2{half, half});
+      const Vector2 high = camera->WorldToScreen(middle + Vector2{half, half});
+      spots.push_back(
+          {{std::min(low.x, high.x), std::min(low.y, high.y)}, {std::max(low.x, high.x), std::max(low.y, high.y)}});
+    }
+  }
+  return spots;
 }
 
 }  // namespace velmora

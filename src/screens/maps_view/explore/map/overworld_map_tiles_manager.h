@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/geometry/rect.h"
+#include "engine/input/pointer_handlers.h"
 #include "engine/view.h"
 #include "game/maps/overworld/overworld_location.h"
 
@@ -25,7 +26,7 @@ class TileLayer;
 // Draws one explore map and keeps it in step with its tiles: the ground, edges and overlays in tile layers, and for
 // each tile what stands on it (a structure, treasure, the people met there) and the fog that hides it. It turns a tap
 // on the map into the tapped tile.
-class OverworldMapTilesManager : public Component {
+class OverworldMapTilesManager : public Component, public engine::ITouchSpots {
  public:
   // A tile is this many world units square.
   static constexpr float CELL_SIZE = 1.1f;
@@ -44,6 +45,8 @@ class OverworldMapTilesManager : public Component {
   // Once a frame, while nothing else owns the finger.
   void HandleTaps();
   void SetTileClicksEnabled(bool value) { shouldEnableTileClicks = value; }
+  // The tiles on the screen while a tap on them is taken.
+  std::vector<Rect> TouchSpots() const override;
 
   // The middle of the tile in world units; none for a place that is not on the shown map.
   std::optional<Vector2> GetPositionByLocation(const OverworldLocation& location) const;
