@@ -67,6 +67,10 @@ TEST(Journeys, AFeatThatLeadsToTheBookOfHeroesGetsTheAdvisorsWordForIt) { Play({
 
 TEST(Journeys, AMonkeyLooseFromANewGameMeetsNoErrorAndNoDeadEnd) { Play({"monkey.drive", 7}); }
 
+TEST(Journeys, AMonkeyLooseOnTheFrostLordsNightTapsItsTilesAndMeetsNoError) {
+  Play({.script = "monkey_night.drive", .seed = 7, .remoteValues = {{"startWithIntroStage", true}}});
+}
+
 TEST(Journeys, APlayerWellIntoTheStoryComesBackToTheKingdomItsCastleAndItsTreasury) {
   Play({"late_game.drive", 1, "late_game.json"});
 }

@@ -15,6 +15,7 @@
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/heroes/character_data.h"
 #include "game/data/statuses/list_statuses_provider.h"
+#include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/maps/i_map_service.h"
 #include "game/maps/overworld/custom_enemy_definition.h"
 #include "game/maps/overworld/overworld_tile.h"
@@ -22,6 +23,7 @@
 #include "game/progress/mines/mine.h"
 #include "support/battle_test.h"
 #include "support/fakes/fake_session.h"
+#include "support/log_capture.h"
 
 namespace velmora {
 namespace {
@@ -152,6 +154,19 @@ TEST_F(FlowTest, FleeingKillsTheBadlyWounded) {
   Orchestrator().StartBattle(true);
   Orchestrator().ForcePlayerRunIfNeeded();
   EXPECT_THAT(HealthOfAll(*info), ElementsAre(0, 36, 100));
+}
+
+// Quitting mid-battle flees it after the scenes that held the battle's viewing context are gone.
+TEST_F(FlowTest, FleeingOnQuitNeedsNoSceneToHoldAViewingContext) {
+  const LogCapture log;
+  Get<IPlayerViewingContextManager>().PopContext(PlayerViewingContextSource::BattleManager);
+  Stage({{{3, 8}}}, {{{3, 0}}});
+  ours[0]->SetCurrHealth(30);
+  Orchestrator().PlayerPotentialBattle(info);
+  Orchestrator().StartBattle(true);
+  Orchestrator().ForcePlayerRunIfNeeded();
+  EXPECT_THAT(HealthOfAll(*info), ElementsAre(0, 100));
+  EXPECT_THAT(log.reports, IsEmpty());
 }
 
 TEST_F(FlowTest, AMineBattleHealsThePartyAndCostsTheGoldOrWinsTheMine) {

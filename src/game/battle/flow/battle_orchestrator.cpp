@@ -10,6 +10,7 @@
 #include "game/battle/flow/i_battle_screens.h"
 #include "game/data/consts/battle_consts.h"
 #include "game/heroes/character.h"
+#include "game/heroes/viewing/scoped_viewing_context.h"
 #include "game/player/player.h"
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/save/player_states.h"
@@ -34,6 +35,9 @@ void BattleOrchestrator::StartBattle(bool isAdditive) {
 void BattleOrchestrator::ForcePlayerRunIfNeeded() {
   if (!currBattleInfo || currBattleInfo->status != BattleStatus::InProgress) return;
   if (localPlayerProvider->LocalPlayer()->PlayerState() != PlayerStates::Battle) return;
+  // On quitting, the scenes that held the battle's context may be gone already; the wounds are read as they stand.
+  const ScopedViewingContext wounds(*viewingContexts, PlayerViewingContext::DEFAULT_DONT_HEAL,
+                                    PlayerViewingContextSource::BattleManager);
   for (const Ref<Character>& hero : Player::Characters(currBattleInfo->localPlayer->Party())) {
     if (hero->HealthPercentage() <= GameConsts::Battle::General::BATTLE_RETREAT_TO_DEATH_RATIO) KillWhileRunning(*hero);
   }

@@ -9,6 +9,7 @@ class Character;
 class IAnalyticsManager;
 class IBattleCompletedHandler;
 class IBattleSceneLoader;
+class IPlayerViewingContextManager;
 class ILocalPlayerProvider;
 class IProjectContextSignalBus;
 class ITimeProvider;
@@ -33,6 +34,7 @@ class BattleOrchestrator : public IBattleOrchestrator {
   Inject<IBattleCompletedHandler> battleCompletedHandler;
   Inject<IBattleSceneLoader> sceneLoader;
   Inject<ITimeProvider> time;
+  Inject<IPlayerViewingContextManager> viewingContexts;
   Ref<BattleInfo> currBattleInfo;
 };
 
