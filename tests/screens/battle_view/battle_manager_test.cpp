@@ -10,11 +10,13 @@
 #include "game/data/heroes/character_base_data.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
 #include "game/save/player_data.h"
 #include "game/session/i_local_player_provider.h"
 #include "screens/battle_view/heroes/hero_visuals.h"
 #include "screens/battle_view/map/heroes_manager.h"
 #include "screens/battle_view/map/hex_map_visuals.h"
+#include "screens/battle_view/map/placeable_battle_objects_manager.h"
 #include "screens/battle_view/scene/battle_speed_scale.h"
 #include "support/battle_scene_test.h"
 
@@ -48,6 +50,43 @@ TEST_F(BattleSceneTest, ATappedHexMovesTheHeroThereAndTheClockGoesOn) {
   const auto view = Manager()->Heroes()->Find(*ours[0]);
   EXPECT_NEAR(Distance(view->Object().WorldPosition(), Manager()->MapVisuals()->TileAt(3, 5)->Object().WorldPosition()),
               0, 0.05f);
+}
+
+TEST_F(BattleSceneTest, ARewardOnAHexIsTakenByOurHeroWhoWalksOverItButNotByTheEnemyStandingOnOne) {
+  Stage({{{3, 6}, {Skill::WALK, Skill::SLASH}}}, {{{3, 0}, {Skill::WALK, Skill::SLASH}}});
+  const auto gold = MakeRef<PlayerReward>(RewardType::gold, 500);
+  const auto chest = MakeRef<PlayerReward>(RewardType::chest, 1);
+  BattleManager& manager = Show();
+  // Laid where the board would lay rewards it was given to sprinkle.
+  const auto rewards = manager.PlaceableObjects();
+  const auto lay = [&](OffsetCoord cell, const Ref<PlayerReward>& reward) {
+    return rewards->CreateBattleRewardObject(At(cell), reward, manager.MapVisuals()->TileAt(cell.col, cell.row))
+        ->Find("icon");
+  };
+  const auto goldIcon = lay({3, 5}, gold);
+  const auto chestIcon = lay({3, 0}, chest);
+  ASSERT_EQ(rewards->Count(), 2u);
+  // Chests lie smaller than gold, and a small pile lies a little lower.
+  ASSERT_TRUE(goldIcon && chestIcon);
+  EXPECT_FLOAT_EQ(goldIcon->Scale().x, 0.6f);
+  EXPECT_FLOAT_EQ(chestIcon->Scale().x, 0.45f);
+  EXPECT_NEAR(chestIcon->LocalPosition().y - goldIcon->LocalPosition().y, 0.05f, 1e-4f);
+
+  TurnOf(ours[0]);
+  ASSERT_TRUE(RunUntilOurTurn());
+  // The enemy has stood on its chest all along and left it there.
+  EXPECT_EQ(rewards->Count(), 2u);
+  EXPECT_TRUE(info->collectedRewards.empty());
+  TapHex({3, 4});
+  Loop().RunFor(3);
+  ASSERT_EQ(ours[0]->mapPosition.Get(), &At({3, 4}));
+  ASSERT_EQ(info->collectedRewards.size(), 1u);
+  EXPECT_EQ(info->collectedRewards[0], gold);
+  EXPECT_EQ(rewards->Count(), 1u);
+
+  rewards->HideAllRemainingObjects();
+  EXPECT_EQ(rewards->Count(), 0u);
+  EXPECT_EQ(info->collectedRewards.size(), 1u);
 }
 
 TEST_F(BattleSceneTest, DefendEndsTheTurnOfTheWaitingHero) {

@@ -121,7 +121,7 @@ void BattleManager::GameDataReady() {
   background->SetSprite("sceneries/" + ToString(battleInfo->scenery));
   battleSequenceManager->SetBackground(static_cast<int32_t>(battleInfo->scenery));
   battleSequenceManager->SetFocus(false);
-  placeableObjects->SetBattleInfo(battleInfo);
+  placeableObjects->Init(battleInfo);
   const BattleMapHexSprites* sprites = nullptr;
   for (const BattleMapHexSprites& entry : battleMapTileData->allMapSprites) {
     if (entry.scenery == battleInfo->scenery) sprites = &entry;

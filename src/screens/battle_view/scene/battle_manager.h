@@ -68,6 +68,7 @@ class BattleManager : public Component {
   bool IsAnimating() const { return isAnimating; }
   bool IsGameOver() const { return isGameOver; }
   Weak<HexMapVisuals> MapVisuals() const { return hexMapVisuals; }
+  Weak<PlaceableBattleObjectsManager> PlaceableObjects() const { return placeableObjects; }
   Weak<HeroesManager> Heroes() const { return heroesManager; }
   Weak<BattleSequenceManager> SequenceManager() const { return battleSequenceManager; }
   AIPlayer* PlayerAutoBattle() const { return playerAutoBattle.get(); }

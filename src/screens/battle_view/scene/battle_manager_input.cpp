@@ -232,7 +232,6 @@ Task<> BattleManager::PerformActionSequence(BattleEventArgs args) {
 
   if (view) view->PresentStatsUpdatesIfAvailable(targetHex && hero->mapPosition.Get() == targetHex);
   heroesManager->ShowUpdates(!battleSequenceManager->Focus());
-  placeableObjects->ShowUpdates();
   if (battleSequenceManager->Focus()) {
     battleSequenceManager->PresentStatUpdates(true);
     co_await WaitSeconds(1);
