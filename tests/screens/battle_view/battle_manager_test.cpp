@@ -14,6 +14,7 @@
 #include "game/save/player_data.h"
 #include "game/session/i_local_player_provider.h"
 #include "screens/battle_view/heroes/hero_visuals.h"
+#include "screens/battle_view/map/clickable_object.h"
 #include "screens/battle_view/map/heroes_manager.h"
 #include "screens/battle_view/map/hex_map_visuals.h"
 #include "screens/battle_view/map/placeable_battle_objects_manager.h"
@@ -87,6 +88,35 @@ TEST_F(BattleSceneTest, ARewardOnAHexIsTakenByOurHeroWhoWalksOverItButNotByTheEn
   rewards->HideAllRemainingObjects();
   EXPECT_EQ(rewards->Count(), 0u);
   EXPECT_EQ(info->collectedRewards.size(), 1u);
+}
+
+TEST_F(BattleSceneTest, ATilePressIsAClickALongClickOrADragByHowLongAndHowFarItWent) {
+  Stage({{{3, 6}, {Skill::WALK, Skill::SLASH}}}, {{{3, 0}, {Skill::WALK, Skill::SLASH}}});
+  BattleManager& manager = Show();
+  ClickableObject& tile = *manager.MapVisuals()->TileAt(2, 2)->Get<ClickableObject>();
+  int clicks = 0;
+  int longClicks = 0;
+  int presses = 0;
+  Tracked counters;
+  tile.onClick.Add(&counters, [&](SceneObject&) { ++clicks; });
+  tile.onLongClick.Add(&counters, [&](SceneObject&) { ++longClicks; });
+  tile.onPress.Add(&counters, [&](SceneObject&) { ++presses; });
+  struct Case {
+    float moved;
+    double held;
+    int clicks;
+    int longClicks;
+  };
+  for (const Case& c : {Case{14, 0.2, 1, 0}, Case{14, 0.35, 0, 1}, Case{15, 0.2, 0, 0}, Case{15, 0.35, 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.moved << " px, " << c.held << " s");
+    clicks = longClicks = presses = 0;
+    tile.OnPointerDown({.position = {100, 100}});
+    Loop().RunFor(c.held);
+    tile.OnPointerUp({.position = {100 + c.moved, 100}});
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(clicks, c.clicks);
+    EXPECT_EQ(longClicks, c.longClicks);
+  }
 }
 
 TEST_F(BattleSceneTest, DefendEndsTheTurnOfTheWaitingHero) {

@@ -16,7 +16,15 @@ void ClickableObject::OnPointerUp(const PointerEvent& event) {
   if (pressedAt < 0) return;
   const double held = FrameLoop::Current().RealTime() - pressedAt;
   pressedAt = -1;
-  if (held <= CLICK_SECONDS && Distance(event.position, pressPoint) <= CLICK_DISTANCE) onClick(Object());
+  if (Distance(event.position, pressPoint) < CLICK_DISTANCE) Click(held > LONG_CLICK_MIN_SEC);
+}
+
+void ClickableObject::Click(bool isLongClick) {
+  if (isLongClick) {
+    onLongClick(Object());
+  } else {
+    onClick(Object());
+  }
 }
 
 }  // namespace velmora
