@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/di/container.h"
+#include "core/time/timestamps.h"
 #include "engine/scene/scene_manager.h"
 #include "game/data/consts/chest_consts.h"
 #include "game/player/player.h"
@@ -36,6 +37,12 @@ class TreasuryTest : public ScreenTest {
     MapScreensManager::Instance()->ShowTreasury();
     driver.Wait("\"Treasury\"");
     driver.Run(0.5);
+  }
+  // Sets the clock to exactly this long before the chest unlocks, whatever the frames since its start took.
+  void SkipToTimeLeft(const Ref<UnlockableChest>& chest, TimeSpan left) {
+    const int64_t leftMs = static_cast<int64_t>(left.TotalMilliseconds());
+    driver.Skip(TimeSpan::FromMilliseconds(
+        static_cast<double>(chest->GetUnlockTime() - leftMs - ToTimestamp(DateTime::Now()))));
   }
   std::string TextOf(int32_t slot) { return Cells().GetViewModelForItem(slot)->ActionButtonText().value_or("-"); }
 };
@@ -87,10 +94,10 @@ TEST_F(TreasuryTest, TheButtonsSayWhatATapWillDo) {
   EXPECT_EQ(Cells().GetViewModelForItem(1)->ActionButtonColor(), TreasuryButtonColor::Green);
 
   // Rare takes four hours: at 5:01 left a skip costs, at 5:00 it is free and makes the chest ready at once.
-  driver.Skip(TimeSpan::FromSeconds(4 * 3600 - 301));
+  SkipToTimeLeft(running, TimeSpan::FromSeconds(301));
   driver.Run(0.1);
   EXPECT_EQ(TextOf(0), SKIP);
-  driver.Skip(TimeSpan::FromSeconds(1));
+  SkipToTimeLeft(running, TimeSpan::FromSeconds(300));
   driver.Run(1.2);
   EXPECT_EQ(TextOf(0), FREE_SKIP);
   EXPECT_TRUE(driver.Sees("\"FREE SKIP\""));
