@@ -13,6 +13,7 @@
 #include "screens/ui/dialogs/install_dialogs.h"
 #include "screens/ui/motion/event_system_util.h"
 #include "screens/ui/motion/scene_functions.h"
+#include "screens/ui/notifications/queued_notices.h"
 #include "screens/ui/sprites/sprite_widgets.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/theme/star_rating.h"
@@ -26,6 +27,7 @@ void InstallCommonWidgets(Container& container) {
   SpriteAddressLocator::AddHeroAddresses(container.Resolve<Assets>().Sources());
   container.Bind<EventSystemUtil>().As<IEventSystemUtil>();
   InstallDialogs(container);
+  container.Bind<QueuedNotices>().As<IPlayerNotices>().NonLazy();
   InstallAnimatedPopups(container);
 
   auto& views = container.Resolve<ComponentRegistry>();

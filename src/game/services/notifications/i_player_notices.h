@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace velmora {
+
+// Notices for the player that wait, the most urgent first, until no screen is in the way of them.
+class IPlayerNotices {
+ public:
+  virtual ~IPlayerNotices() = default;
+
+  // A character's alert; with `notifyImmediate` the map views are told at once.
+  virtual void QueueCharacterAlert(int32_t characterId, std::string text, bool notifyImmediate) = 0;
+};
+
+}  // namespace velmora

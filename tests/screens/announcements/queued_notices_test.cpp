@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "core/di/container.h"
+#include "game/data/consts/arena_consts.h"
+#include "game/services/notifications/i_player_notices.h"
+#include "screens/ui/notifications/notifications_manager.h"
+#include "screens/ui/stack/i_screens_stack_manager.h"
+#include "screens/ui/stack/stack_collaborators.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+constexpr int32_t ADVISOR = IAlertDialogs::ADVISOR;
+constexpr char REFUND[] = "There was an error capturing this structure.\nTourney energy has been restored.";
+
+class QueuedNoticesTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    StartNewPlayer();
+    LoadScene("HomeScene");
+    driver.Run(1);
+    GetContainer().Resolve<IScreensStackManager>().CloseAllScreens();
+    driver.Run(0.5);
+  }
+  IPlayerNotices& Notices() const { return GetContainer().Resolve<IPlayerNotices>(); }
+  // Waits for the alert that says this, and closes it.
+  void CloseAlert(const std::string& text) {
+    driver.Wait(text);
+    driver.Tap("AcceptButton");
+    driver.Gone(text);
+    driver.Run(0.5);
+  }
+};
+
+TEST_F(QueuedNoticesTest, AnAlertThatComesWhileAPopupIsOpenWaitsForItAndShowsOnce) {
+  GetContainer().Resolve<IAlertDialogs>().LoadDefaultDialog(ADVISOR, "Hold on");
+  driver.Run(0.5);
+  Notices().QueueCharacterAlert(ADVISOR, REFUND, false);
+  Notices().QueueCharacterAlert(ADVISOR, GameConsts::ArenaValues::ARENA_FORFEIT_TEXT, true);
+  driver.Run(0.5);
+  EXPECT_FALSE(driver.Sees("\"There was an error capturing*\""));
+  EXPECT_EQ(NotificationsManager::Count(), 2u);
+
+  CloseAlert("\"Hold on\"");
+  EXPECT_TRUE(driver.Sees("\"There was an error capturing*\""));
+  EXPECT_FALSE(driver.Sees("\"My lord, thanks for trying*\""));
+  CloseAlert("\"There was an error capturing*\"");
+  EXPECT_TRUE(driver.Sees("\"My lord, thanks for trying*\""));
+  CloseAlert("\"My lord, thanks for trying*\"");
+  EXPECT_FALSE(driver.Sees("\"There was an error capturing*\""));
+  EXPECT_EQ(NotificationsManager::Count(), 0u);
+}
+
+TEST_F(QueuedNoticesTest, AnAlertShowsAtOnceWhenNothingIsUpAndLeavesOtherKindsQueued) {
+  NotificationsManager::AddNotification(MakeRef<ShowOfferNotification>("starter"), false);
+  Notices().QueueCharacterAlert(ADVISOR, GameConsts::ArenaValues::ARENA_FORFEIT_TEXT, true);
+  CloseAlert("\"My lord, thanks for trying*\"");
+  EXPECT_FALSE(driver.Sees("\"My lord, thanks for trying*\""));
+  EXPECT_TRUE(NotificationsManager::HasNotificationInQueue<ShowOfferNotification>());
+  NotificationsManager::ClearAllNotifications();
+}
+
+}  // namespace
+}  // namespace velmora
