@@ -15,6 +15,7 @@
 #include "game/player/player.h"
 #include "game/save/player_save_data.h"
 #include "game/services/analytics/i_analytics_manager.h"
+#include "game/services/notifications/i_player_notices.h"
 #include "game/session/i_game_flow.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/shop/sales/player_sales_manager.h"
@@ -176,7 +177,7 @@ void ArenaManager::ForfeitRunningLeagues() {
     league->ClearData(/*shouldRefresh=*/true);
     didForfeit = true;
   }
-  if (didForfeit) screens->ShowCharacterAlert(Character::SERGEANT_ID, ArenaValues::ARENA_FORFEIT_TEXT);
+  if (didForfeit) notices->QueueCharacterAlert(Character::SERGEANT_ID, ArenaValues::ARENA_FORFEIT_TEXT, true);
 }
 
 void ArenaManager::RefreshSalesIfNeeded() {

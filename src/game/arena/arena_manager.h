@@ -29,6 +29,7 @@ class IGlobalCharacterStatusesBackendService;
 class IInternetConnectionManager;
 class ILocalPlayerProvider;
 class IPlayerActionsCountManager;
+class IPlayerNotices;
 class IPlayerViewingContextManager;
 class ITimeProvider;
 class Mine;
@@ -175,6 +176,7 @@ class ArenaManager : public IArenaManager, public ILocalArenaPlayerProvider, pub
   Inject<ILocalPlayerProvider> localPlayerProvider;
   Inject<IAnalyticsManager> analytics;
   Inject<IArenaScreens> screens;
+  Inject<IPlayerNotices> notices;
   Inject<IPlayerViewingContextManager> viewingContexts;
   Inject<IGlobalCharacterStatusesBackendService> globalStatusesBackend;
   Inject<ITimeProvider> time;

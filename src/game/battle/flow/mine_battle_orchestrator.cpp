@@ -10,6 +10,7 @@
 #include "game/progress/mines/mine.h"
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/services/analytics/i_analytics_manager.h"
+#include "game/services/notifications/i_player_notices.h"
 #include "game/session/i_game_flow.h"
 #include "game/session/i_local_player_provider.h"
 
@@ -52,9 +53,10 @@ void MineBattleOrchestrator::OnlineReportsForOnlineMine(BattleInfoResult result,
 
 void MineBattleOrchestrator::RefundFailedCapture(const Mine& mine) {
   TourneyEnergy().AddEnergy(mine.attackEnergyCost);
-  alerts->ShowCharacterAlert(Character::SERGEANT_ID, std::string("There was an error capturing this structure.\n") +
-                                                         GameConsts::Energy::TOURNEY_ENERGY_NAME +
-                                                         " energy has been restored.");
+  notices->QueueCharacterAlert(Character::SERGEANT_ID,
+                               std::string("There was an error capturing this structure.\n") +
+                                   GameConsts::Energy::TOURNEY_ENERGY_NAME + " energy has been restored.",
+                               false);
 }
 
 IPlayerEnergyManager& MineBattleOrchestrator::TourneyEnergy() const {

@@ -6,11 +6,11 @@ namespace velmora {
 
 class IAnalyticsManager;
 class IBattleArena;
-class ICharacterAlertPresenter;
 class IEnergyManagerProvider;
 class IGameFlow;
 class ILocalPlayerProvider;
 class IPlayerEnergyManager;
+class IPlayerNotices;
 class Mine;
 
 // Finishes a mine battle: changes the mine's owner or gold, heals the party, and reports an online attack.
@@ -29,7 +29,7 @@ class MineBattleOrchestrator : public BattleEventService {
   Inject<IGameFlow> gameFlow;
   Inject<IEnergyManagerProvider> energyManagers;
   Inject<IBattleArena> arena;
-  Inject<ICharacterAlertPresenter> alerts;
+  Inject<IPlayerNotices> notices;
 };
 
 }  // namespace velmora
