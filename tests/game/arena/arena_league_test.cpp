@@ -6,19 +6,25 @@
 #include "game/arena/leagues/leaderboard_record.h"
 #include "game/battle/battle_info.h"
 #include "game/battle/flow/i_battle_arena.h"
+#include "game/battle/flow/mine_battle_orchestrator.h"
 #include "game/battle/records/battle_data.h"
+#include "game/data/consts/arena_consts.h"
+#include "game/data/consts/energy_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/economy/mines_static_data.h"
 #include "game/data/game_static_data_container.h"
 #include "game/player/chests/player_chest_provider.h"
 #include "game/player/counters/i_player_actions_count_manager.h"
 #include "game/player/economy/gold_system.h"
+#include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/mines/mine.h"
 #include "game/progress/quests/quests_data.h"
 #include "game/progress/quests/side_quest.h"
 #include "game/progress/quests/side_quest_progress.h"
+#include "game/services/notifications/i_player_notices.h"
 #include "game/social/chat/chat_channel.h"
+#include "support/fakes/call_log.h"
 #include "support/fakes/no_maps.h"
 #include "support/online_test.h"
 
@@ -34,6 +40,13 @@ using enum ArenaLeagueStatus;
 constexpr OverworldLocation CAMP{2, 3, 25};
 
 constexpr int32_t CAMP_BATTLE_MAP = 14;
+
+class RecordedNotices : public IPlayerNotices, public CallLog {
+ public:
+  void QueueCharacterAlert(int32_t characterId, std::string text, bool notifyImmediate) override {
+    Record("QueueCharacterAlert", characterId, text, notifyImmediate);
+  }
+};
 
 class ArenaLeagueTest : public OnlineTest {
  protected:
@@ -281,6 +294,39 @@ TEST_F(ArenaLeagueTest, AMineMatchIsAlwaysAnswered) {
   EXPECT_EQ(match["defenderId"], "ada");
   EXPECT_EQ(match["result"], 1);
   EXPECT_THAT(match["defenderEndHP"], SizeIs(1));
+}
+
+TEST_F(ArenaLeagueTest, ASignInAfterABetaUpgradeForfeitsTheRunningLeaguesWithOneNotice) {
+  auto& notices = Replace<IPlayerNotices, RecordedNotices>();
+  ArenaLeague& league = StartAsMember();
+  ASSERT_EQ(league.Status(), InProgress);
+  Server().Reply("users-login", {{"isBetaUpgrade", true}});
+  clock.Advance(TimeSpan::FromMinutes(GameConsts::ArenaValues::MINUTES_TO_REAUTH));
+  Arena().LoginToFirebase();
+  Settle();
+
+  EXPECT_EQ(league.Status(), JoinNeeded);
+  EXPECT_THAT(notices.CallsOf("QueueCharacterAlert"),
+              ElementsAre(Format("QueueCharacterAlert(1001, {0}, True)", GameConsts::ArenaValues::ARENA_FORFEIT_TEXT)));
+}
+
+TEST_F(ArenaLeagueTest, AWonCaptureThatCouldNotBeReportedGivesTheEnergyBackWithOneNotice) {
+  auto& notices = Replace<IPlayerNotices, RecordedNotices>();
+  StartAsMember();
+  const auto battle =
+      MakeRef<BattleInfo>(Session().LocalPlayer(), MakeRef<Player>(Me(), false), Mine::CreateTileForBattle(*Camp()));
+  battle->battleType = BattleType::MineBattle;
+  IPlayerEnergyManager& energy = Get<IEnergyManagerProvider>().GetEnergyManager(EnergyType::Tournament);
+  const int32_t before = energy.EnergyRemaining();
+  Server().Refuse("maps-addTileMatch", "shielded");
+  Get<MineBattleOrchestrator>().HandleBattleEvent(BattleInfoResult::Victory, battle);
+  Settle();
+
+  EXPECT_EQ(energy.EnergyRemaining(), before + Camp()->attackEnergyCost);
+  EXPECT_THAT(notices.CallsOf("QueueCharacterAlert"),
+              ElementsAre(Format("QueueCharacterAlert(1001, There was an error capturing this structure.\n{0} energy "
+                                 "has been restored., False)",
+                                 GameConsts::Energy::TOURNEY_ENERGY_NAME)));
 }
 
 }  // namespace
