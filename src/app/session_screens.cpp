@@ -2,6 +2,7 @@
 
 #include "core/log/vortisan_logger.h"
 #include "game/session/scenes/i_game_scene_manager.h"
+#include "screens/ui/notifications/notifications_manager.h"
 #include "screens/ui/stack/stack_collaborators.h"
 
 namespace velmora {
@@ -9,6 +10,12 @@ namespace velmora {
 void SessionScreens::LoadHomeScene() { sceneManager->LoadHomeScene(std::nullopt, LoadingCanvasMode::ShowAndHideAuto); }
 
 void SessionScreens::LoadSplashScene() { sceneManager->LoadSplashScene(GameSceneLoadMode::Single); }
+
+void SessionScreens::QueueDeepLink(const std::string& link) {
+  NotificationsManager::AddNotification(MakeRef<DeeplinkNotification>(link), true);
+}
+
+void SessionScreens::ClearQueuedNotifications() { NotificationsManager::ClearAllNotifications(); }
 
 Task<bool> SessionScreens::Ask(std::string question, std::string accept, std::string reject) {
   const TaskCompletionSource<bool> answer;

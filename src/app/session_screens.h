@@ -1,7 +1,5 @@
 #pragma once
 
-#include <deque>
-
 #include "core/di/inject.h"
 #include "game/session/i_session_screens.h"
 
@@ -16,16 +14,13 @@ class SessionScreens : public ISessionScreens, public Tracked {
   void LoadHomeScene() override;
   void LoadSplashScene() override;
   Task<bool> Ask(std::string question, std::string accept, std::string reject) override;
-  void QueueDeepLink(const std::string& link) override { deepLinks.push_back(link); }
-  void ClearQueuedNotifications() override { deepLinks.clear(); }
-
-  // The links of opened notifications, oldest first, for the home scene to follow.
-  std::deque<std::string> TakeDeepLinks() { return std::exchange(deepLinks, {}); }
+  // The link of an opened device notification waits in the notification queue, and the map views are told of it.
+  void QueueDeepLink(const std::string& link) override;
+  void ClearQueuedNotifications() override;
 
  private:
   Inject<IAlertDialogs> alertDialogs;
   Inject<IGameSceneManager> sceneManager;
-  std::deque<std::string> deepLinks;
 };
 
 }  // namespace velmora

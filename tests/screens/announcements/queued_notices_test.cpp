@@ -3,6 +3,7 @@
 #include "core/di/container.h"
 #include "game/data/consts/arena_consts.h"
 #include "game/services/notifications/i_player_notices.h"
+#include "game/session/i_session_screens.h"
 #include "screens/ui/notifications/notifications_manager.h"
 #include "screens/ui/stack/i_screens_stack_manager.h"
 #include "screens/ui/stack/stack_collaborators.h"
@@ -59,6 +60,22 @@ TEST_F(QueuedNoticesTest, AnAlertShowsAtOnceWhenNothingIsUpAndLeavesOtherKindsQu
   EXPECT_FALSE(driver.Sees("\"My lord, thanks for trying*\""));
   EXPECT_TRUE(NotificationsManager::HasNotificationInQueue<ShowOfferNotification>());
   NotificationsManager::ClearAllNotifications();
+}
+
+TEST_F(QueuedNoticesTest, AnOpenedDeviceNotificationWaitsAsADeepLinkUntilTheGameRestarts) {
+  std::vector<std::string> told;
+  const Tracked listener;
+  NotificationsManager::OnNewNotificationAdded().Add(&listener, [&](const Ref<SingleNotification>& notification) {
+    if (const auto* link = dynamic_cast<const DeeplinkNotification*>(notification.Get())) told.push_back(link->url);
+  });
+  auto& session = GetContainer().Resolve<ISessionScreens>();
+  session.QueueDeepLink("state/arena");
+  Notices().QueueCharacterAlert(ADVISOR, "Hold on", false);
+  EXPECT_THAT(told, testing::ElementsAre("state/arena"));
+  ASSERT_TRUE(NotificationsManager::HasNotificationInQueue<DeeplinkNotification>());
+
+  session.ClearQueuedNotifications();
+  EXPECT_FALSE(NotificationsManager::HasNotificationInQueue());
 }
 
 }  // namespace
