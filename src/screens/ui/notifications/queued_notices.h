@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/di/inject.h"
-#include "core/di/lifecycle.h"
 #include "core/ownership/tracked.h"
 #include "core/ownership/weak.h"
 #include "game/services/notifications/i_player_notices.h"
@@ -14,9 +13,8 @@ class IAlertDialogs;
 
 // Puts the game's notices into the notification queue and shows the alerts among them one at a time, the most
 // urgent first, whenever no screen is up. A notice that comes while a popup is open waits for it to close.
-class QueuedNotices : public IPlayerNotices, public IEmptyScreenStackListener, public IInitializable, public Tracked {
+class QueuedNotices : public IPlayerNotices, public IEmptyScreenStackListener, public Tracked {
  public:
-  void Initialize() override;
   void QueueCharacterAlert(int32_t characterId, std::string text, bool notifyImmediate) override;
   void OnNoScreensDisplayed() override;
   // Shows the first alert in the queue when nothing else is up.
@@ -26,6 +24,7 @@ class QueuedNotices : public IPlayerNotices, public IEmptyScreenStackListener, p
   Inject<IScreensStackManager> stack;
   Inject<IAlertDialogs> alertDialogs;
   Weak<IAlertDialog> shown;
+  bool isListening = false;
 };
 
 }  // namespace velmora
