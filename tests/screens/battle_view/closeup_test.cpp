@@ -4,6 +4,8 @@
 #include "game/battle/battle.h"
 #include "game/battle/engine/battle_event_args.h"
 #include "game/data/abilities/ability_base_data.h"
+#include "game/data/data_loader.h"
+#include "game/data/heroes/character_base_data.h"
 #include "game/heroes/abilities/ability.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
@@ -15,6 +17,7 @@
 #include "screens/battle_view/heroes/battle_sequence_manager.h"
 #include "screens/battle_view/heroes/hero_visuals.h"
 #include "screens/battle_view/map/heroes_manager.h"
+#include "screens/figures/avatar_animation_params.h"
 #include "screens/figures/hero_animations.h"
 #include "support/battle_scene_test.h"
 
@@ -138,6 +141,38 @@ TEST_F(CloseUpTest, ALobbedVolleyPlayedLargeFiresNothingAtTheMissingBoardAndTheT
   EXPECT_FALSE(Manager()->IsAnimating());
   EXPECT_GT(battle->CurrAction(), before);
   EXPECT_FALSE(Sequence().Focus());
+}
+
+// Shots at three targets fly together from the shooter; a chain leaps from target to target, one shot at a time.
+TEST_F(CloseUpTest, AVolleyFliesAllAtOnceAndAChainOneLegAfterTheOther) {
+  Stage({{{3, 6}, {Skill::ARROW}}}, {{{2, 2}}, {{3, 2}}, {{4, 2}}});
+  Show();
+  // The staged shooter is drawn as an archer.
+  DataLoader::GetCharactersBaseDataByID(ours[0]->BaseId())->charClass = "Hawthorn";
+  const auto view = Manager()->Heroes()->CreateCopy(ours[0], true, Manager()->Object());
+  ASSERT_TRUE(view && view->Animations()->AnimationParams()->HasProjectile(false));
+  std::vector<Weak<SceneObject>> targets;
+  for (const auto& enemy : theirs) {
+    const auto figure = Manager()->Heroes()->Find(*enemy);
+    ASSERT_TRUE(figure);
+    targets.push_back(&figure->Object());
+  }
+  const Ref<Ability> arrow = ours[0]->FindAbility(Skill::ARROW);
+  SceneObject& root = view->Object().GetScene().Root();
+  for (const bool chained : {false, true}) {
+    SCOPED_TRACE(chained ? "chain" : "volley");
+    const_cast<AbilityBaseData&>(arrow->BaseData()).rangeType =
+        chained ? AbilityRangeType::Chain : AbilityRangeType::Single;
+    const int before = root.ChildCount();
+    auto attack = view->HeroAttackAnimation(Order(ours[0], Skill::ARROW, {3, 2}), targets, {}, nullptr);
+    int most = 0;
+    for (int frame = 0; frame < 600 && !attack.IsDone(); ++frame) {
+      Loop().RunFrames(1);
+      most = std::max(most, root.ChildCount() - before);
+    }
+    EXPECT_TRUE(attack.IsDone());
+    EXPECT_EQ(most, chained ? 1 : 3);
+  }
 }
 
 TEST_F(CloseUpTest, WithoutABoardASummonsAttackLeavesTheTilesAlone) {

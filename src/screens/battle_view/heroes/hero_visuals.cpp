@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <optional>
 
 #include "core/random/game_random.h"
 #include "engine/render/sorting.h"
@@ -167,7 +168,6 @@ Task<> HeroVisuals::Attack(Ref<HeroAction> action, std::vector<Weak<SceneObject>
     break;
   }
   animations->HeroAbilityAnimation(ability);
-  if (const auto sfx = Get<HeroSFX>()) sfx->PlayAbilityEffect(ability.SoundEffectId());
   const auto effects = Get<HeroParticleEffects>();
   if (ability.GetAbilityType() == AbilityType::Spawn && hexMap && effects) {
     for (const Ref<Character>& spawned : action->spawnedObjects) {
@@ -178,6 +178,14 @@ Task<> HeroVisuals::Attack(Ref<HeroAction> action, std::vector<Weak<SceneObject>
   }
   // A reaction of the attacker itself can cut the animation before its key frame, so the volley goes on without it.
   co_await WaitUntilWithTimeout([&] { return animations->attackKeyFrameWasSet; }, 0.7);
+  // The blow is heard as it lands: its own sound when it hits, a miss otherwise.
+  if (const auto sfx = Get<HeroSFX>()) {
+    if (action->actionResult.DidHit()) {
+      sfx->PlayAbilityEffect(ability.SoundEffectId());
+    } else {
+      sfx->Miss();
+    }
+  }
   if (ability.AnimationType() == AbilityAnimationType::Bombardment) {
     // Shells fall on the board at random; a close-up has no board, and then the blow alone is shown.
     if (hexMap) co_await FireBombardment(hexMap);
@@ -211,17 +219,41 @@ Task<> HeroVisuals::Attack(Ref<HeroAction> action, std::vector<Weak<SceneObject>
 }
 
 Task<> HeroVisuals::FireProjectiles(const Ability& ability, std::vector<Weak<SceneObject>> targets) {
-  const bool shoots = ability.GetAbilityType() == AbilityType::Ranged || ability.GetAbilityType() == AbilityType::Magic;
+  const AbilityType type = ability.GetAbilityType();
+  const bool onEnemy = ability.AnimationType() == AbilityAnimationType::OnEnemy;
+  const bool isAlly = type == AbilityType::BoostAlly;
+  const bool shoots = onEnemy || isAlly || type == AbilityType::Ranged || type == AbilityType::Magic;
   const auto params = animations->AnimationParams();
-  if (!shoots || !params || !params->HasProjectile(false)) co_return;
+  if (!shoots || !params || !params->HasProjectile(isAlly)) co_return;
+  const auto aimAt = [](const SceneObject& target) {
+    return target.WorldPosition() + Vector2{0, 0.6f} * target.Scale().y;
+  };
   const Vector2 from = Object().WorldPosition() + Vector2{0, 0.7f} * Object().Scale().y;
+  // A chain leaps from each target to the next once it has landed; any other volley flies at once, all from here.
+  const bool chained = ability.RangeType() == AbilityRangeType::Chain;
+  std::vector<Task<>> flying;
+  std::optional<Vector2> previous;
   for (const auto& target : targets) {
     if (!target) continue;
-    const auto shot = params->InstantiateProjectile(false);
+    const auto shot = params->InstantiateProjectile(isAlly);
     if (!shot) continue;
     shot->SetScale(shot->Scale() * std::abs(Object().Scale().y));
-    co_await Fly(shot, from, target->WorldPosition() + Vector2{0, 0.6f} * target->Scale().y);
+    const Vector2 to = aimAt(*target);
+    // Shots that appear on the enemy are drawn with it.
+    if (onEnemy) {
+      if (const auto targetSorting = target->Get<SortingGroup>()) {
+        shot->GetOrAdd<SortingGroup>()->SetSorting(targetSorting->GetSortingLayer(), targetSorting->SortingOrder());
+      }
+    }
+    const Vector2 start = onEnemy ? to : (chained && previous ? *previous : from);
+    if (chained) {
+      co_await Fly(shot, start, to);
+    } else {
+      flying.push_back(StartRoutine(Fly(shot, start, to)));
+    }
+    previous = to;
   }
+  co_await WhenAll(std::move(flying));
 }
 
 Task<> HeroVisuals::FireBombardment(Weak<HexMapVisuals> hexMap) {
