@@ -208,6 +208,19 @@ TEST_F(RewardViewsTest, AnAdvertThatCannotPlayGivesTheTapBack) {
   driver.Wait("\"14\"");
 }
 
+// The gift in the middle of the screen is where a player taps first: it skips like the rest of the screen.
+TEST_F(RewardViewsTest, ATapOnTheGiftGoesOnLikeATapAnywhereElse) {
+  VictoryAnimationManager& overlay = LoadOverlay();
+  adverts->ready = false;
+  overlay.Rules().PresentDailyCollected(Rewards{Gold(7)}, 1, "test");
+  driver.Wait("\"Tap to open\"");
+  driver.Run(1.5);
+  driver.Tap("pictureReason/closed");
+  driver.Run(1.5);
+  EXPECT_FALSE(driver.Sees("\"Tap to open\""));
+  EXPECT_TRUE(overlay.Rules().IsPlaying()) << "the chest's rewards come next";
+}
+
 TEST_F(RewardViewsTest, AnExperienceFillAlwaysMovesWhileExperienceIsLeft) {
   EXPECT_EQ(VictoryReasonCharacterView::FillStep(500, 1000, 1), 10);
   EXPECT_EQ(VictoryReasonCharacterView::FillStep(3, 1000, 1), 3);
