@@ -139,7 +139,8 @@ std::string ScreenReader::Describe() const {
     const auto control = sighting.object->Get<Control>();
     lines += fmt::format("{} {}{} {}{}{}\n", isControl ? "tap " : "text", text.empty() ? "" : '"' + text + "\" ",
                          sighting.object->Path(), DescribeRect(sighting.rect),
-                         control && !control->IsInteractable() ? " off" : "", sighting.coveredBy ? " covered" : "");
+                         control && !control->IsInteractable() ? " off" : "",
+                         sighting.coveredBy ? " covered by " + sighting.coveredBy->Path() : "");
   }
   return lines;
 }
