@@ -27,7 +27,7 @@ void InstallCommonWidgets(Container& container) {
   SpriteAddressLocator::AddHeroAddresses(container.Resolve<Assets>().Sources());
   container.Bind<EventSystemUtil>().As<IEventSystemUtil>();
   InstallDialogs(container);
-  container.Bind<QueuedNotices>().As<IPlayerNotices>();
+  container.Bind<QueuedNotices>().As<IPlayerNotices, IMessagePopups>();
   InstallAnimatedPopups(container);
 
   auto& views = container.Resolve<ComponentRegistry>();

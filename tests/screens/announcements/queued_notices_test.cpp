@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "core/di/container.h"
+#include "game/arena/arena_message.h"
 #include "game/data/consts/arena_consts.h"
+#include "game/data/economy/welcome_back_data.h"
+#include "game/player/player.h"
 #include "game/services/notifications/i_player_notices.h"
 #include "game/session/i_session_screens.h"
+#include "game/social/inbox/player_messages_manager.h"
 #include "screens/ui/notifications/notifications_manager.h"
 #include "screens/ui/stack/i_screens_stack_manager.h"
 #include "screens/ui/stack/stack_collaborators.h"
@@ -39,16 +43,19 @@ TEST_F(QueuedNoticesTest, AnAlertThatComesWhileAPopupIsOpenWaitsForItAndShowsOnc
   driver.Run(0.5);
   Notices().QueueCharacterAlert(ADVISOR, REFUND, false);
   Notices().QueueCharacterAlert(ADVISOR, GameConsts::ArenaValues::ARENA_FORFEIT_TEXT, true);
+  Notices().QueueNewAlly("Ada");
   driver.Run(0.5);
   EXPECT_FALSE(driver.Sees("\"There was an error capturing*\""));
-  EXPECT_EQ(NotificationsManager::Count(), 2u);
+  EXPECT_EQ(NotificationsManager::Count(), 3u);
 
   CloseAlert("\"Hold on\"");
   EXPECT_TRUE(driver.Sees("\"There was an error capturing*\""));
   EXPECT_FALSE(driver.Sees("\"My lord, thanks for trying*\""));
   CloseAlert("\"There was an error capturing*\"");
   EXPECT_TRUE(driver.Sees("\"My lord, thanks for trying*\""));
+  EXPECT_FALSE(driver.Sees("\"Ada has joined your allies\""));
   CloseAlert("\"My lord, thanks for trying*\"");
+  CloseAlert("\"Ada has joined your allies\"");
   EXPECT_FALSE(driver.Sees("\"There was an error capturing*\""));
   EXPECT_EQ(NotificationsManager::Count(), 0u);
 }
@@ -76,6 +83,16 @@ TEST_F(QueuedNoticesTest, AnOpenedDeviceNotificationWaitsAsADeepLinkUntilTheGame
 
   session.ClearQueuedNotifications();
   EXPECT_FALSE(NotificationsManager::HasNotificationInQueue());
+}
+
+TEST_F(QueuedNoticesTest, TheWelcomeBackMessageWaitsInTheQueueOnceItIsInTheInbox) {
+  WelcomeBackData welcomeBack;
+  Me().MessagesManager().AddWelcomeBackMessage(welcomeBack);
+  Me().MessagesManager().AddWelcomeBackMessage(welcomeBack);
+  const auto queued = NotificationsManager::GetSpecificNotification<PopupMessageAlertNotification>();
+  ASSERT_TRUE(queued);
+  EXPECT_EQ(queued->message->key, welcomeBack.welcomeBackMessageKey);
+  EXPECT_FALSE(NotificationsManager::HasNotificationInQueue()) << "queued once";
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ class IPlayerNotices {
 
   // A character's alert; with `notifyImmediate` the map views are told at once.
   virtual void QueueCharacterAlert(int32_t characterId, std::string text, bool notifyImmediate) = 0;
+  // An online player whose invitation has just made them an ally.
+  virtual void QueueNewAlly(std::string playerName) = 0;
 };
 
 }  // namespace velmora

@@ -61,9 +61,14 @@ void RemoveAllNotifications(std::type_index notificationType) {
 }
 
 Ref<SingleNotification> TakeFirstOfType(std::type_index notificationType) {
+  return TakeFirstOfTypes({notificationType});
+}
+
+Ref<SingleNotification> TakeFirstOfTypes(std::initializer_list<std::type_index> notificationTypes) {
   auto& queue = State().notifications;
-  const auto found =
-      std::ranges::find_if(queue, [&](const auto& notification) { return IsOfType(notification, notificationType); });
+  const auto found = std::ranges::find_if(queue, [&](const auto& notification) {
+    return std::ranges::any_of(notificationTypes, [&](std::type_index type) { return IsOfType(notification, type); });
+  });
   if (found == queue.end()) return {};
   Ref<SingleNotification> taken = *found;
   queue.erase(found);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <typeindex>
 
@@ -32,6 +33,8 @@ void ClearAllNotifications();
 size_t Count();
 
 Ref<SingleNotification> TakeFirstOfType(std::type_index notificationType);
+// Takes out the most urgent notice of any of these exact kinds, or gives none.
+Ref<SingleNotification> TakeFirstOfTypes(std::initializer_list<std::type_index> notificationTypes);
 
 // Takes out the first notice of exactly this kind, or gives none and leaves the queue alone.
 template <class T>
