@@ -1,7 +1,6 @@
 #include "app/arena_screens.h"
 
 #include "core/async/waits.h"
-#include "core/text/format.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/session/scenes/i_game_scene_manager.h"
@@ -35,10 +34,6 @@ void ArenaScreens::ReopenBlock() {
 
 void ArenaScreens::ShowCharacterAlert(int32_t characterId, const std::string& text) {
   alertDialogs->LoadDefaultDialog(characterId, text);
-}
-
-void ArenaScreens::ShowNewAlly(const std::string& name) {
-  alertDialogs->LoadDefaultDialog(IAlertDialogs::ADVISOR, Format("{0} has joined your allies", name));
 }
 
 }  // namespace velmora

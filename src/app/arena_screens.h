@@ -18,7 +18,6 @@ class ArenaScreens : public IArenaScreens, public Tracked {
   void GoHomeIfSceneLoaded(const std::string& sceneName) override;
   void BlockPlayerFromPlaying(const std::string& reason) override;
   void ShowCharacterAlert(int32_t characterId, const std::string& text) override;
-  void ShowNewAlly(const std::string& name) override;
 
  private:
   void ReopenBlock();

@@ -21,7 +21,6 @@ class IArenaScreens {
 
   // Both are queued for immediate display.
   virtual void ShowCharacterAlert(int32_t characterId, const std::string& text) = 0;
-  virtual void ShowNewAlly(const std::string& name) = 0;
 };
 
 }  // namespace velmora

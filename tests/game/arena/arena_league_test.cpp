@@ -22,9 +22,8 @@
 #include "game/progress/quests/quests_data.h"
 #include "game/progress/quests/side_quest.h"
 #include "game/progress/quests/side_quest_progress.h"
-#include "game/services/notifications/i_player_notices.h"
 #include "game/social/chat/chat_channel.h"
-#include "support/fakes/call_log.h"
+#include "support/fakes/fake_player_notices.h"
 #include "support/fakes/no_maps.h"
 #include "support/online_test.h"
 
@@ -40,13 +39,6 @@ using enum ArenaLeagueStatus;
 constexpr OverworldLocation CAMP{2, 3, 25};
 
 constexpr int32_t CAMP_BATTLE_MAP = 14;
-
-class RecordedNotices : public IPlayerNotices, public CallLog {
- public:
-  void QueueCharacterAlert(int32_t characterId, std::string text, bool notifyImmediate) override {
-    Record("QueueCharacterAlert", characterId, text, notifyImmediate);
-  }
-};
 
 class ArenaLeagueTest : public OnlineTest {
  protected:
@@ -297,7 +289,7 @@ TEST_F(ArenaLeagueTest, AMineMatchIsAlwaysAnswered) {
 }
 
 TEST_F(ArenaLeagueTest, ASignInAfterABetaUpgradeForfeitsTheRunningLeaguesWithOneNotice) {
-  auto& notices = Replace<IPlayerNotices, RecordedNotices>();
+  auto& notices = Replace<IPlayerNotices, FakePlayerNotices>();
   ArenaLeague& league = StartAsMember();
   ASSERT_EQ(league.Status(), InProgress);
   Server().Reply("users-login", {{"isBetaUpgrade", true}});
@@ -311,7 +303,7 @@ TEST_F(ArenaLeagueTest, ASignInAfterABetaUpgradeForfeitsTheRunningLeaguesWithOne
 }
 
 TEST_F(ArenaLeagueTest, AWonCaptureThatCouldNotBeReportedGivesTheEnergyBackWithOneNotice) {
-  auto& notices = Replace<IPlayerNotices, RecordedNotices>();
+  auto& notices = Replace<IPlayerNotices, FakePlayerNotices>();
   StartAsMember();
   const auto battle =
       MakeRef<BattleInfo>(Session().LocalPlayer(), MakeRef<Player>(Me(), false), Mine::CreateTileForBattle(*Camp()));

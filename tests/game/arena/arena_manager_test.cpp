@@ -12,6 +12,7 @@
 #include "game/social/guilds/guild_item_data.h"
 #include "game/social/guilds/guilds_manager.h"
 #include "game/social/inbox/player_messages_manager.h"
+#include "support/fakes/fake_player_notices.h"
 #include "support/online_test.h"
 
 namespace velmora {
@@ -95,10 +96,11 @@ TEST_F(ArenaManagerTest, AnUnknownPlayerIsThereAtOnceAndFillsInLater) {
 }
 
 TEST_F(ArenaManagerTest, AFriendIsListedAndLinkedOnce) {
+  auto& notices = Replace<IPlayerNotices, FakePlayerNotices>();
   GoOnline();
   Arena().InviteRecievedHandler("ada");
   Settle();
-  EXPECT_EQ(Screens().Count("ShowNewAlly"), 1);
+  EXPECT_EQ(notices.Count("QueueNewAlly"), 1);
 
   for (const char* id : {"ada", "ada", "(null)"}) Get<IFirebaseManager>().OnFriendUpdated(id);
   EXPECT_EQ(Arena().FriendsCount(), 1);

@@ -16,7 +16,6 @@ class FakeArenaScreens : public IArenaScreens, public CallLog {
   void ShowCharacterAlert(int32_t characterId, const std::string& text) override {
     Record("ShowCharacterAlert", characterId, text);
   }
-  void ShowNewAlly(const std::string& name) override { Record("ShowNewAlly", name); }
 
   // Cutscenes last until this is set.
   TaskCompletionSource<> cutscene;

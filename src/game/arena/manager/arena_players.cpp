@@ -10,6 +10,7 @@
 #include "game/player/player.h"
 #include "game/save/player_data.h"
 #include "game/services/analytics/i_analytics_manager.h"
+#include "game/services/notifications/i_player_notices.h"
 #include "game/social/guilds/guild_item_data.h"
 #include "game/social/guilds/guilds_manager.h"
 
@@ -104,7 +105,7 @@ void ArenaManager::InviteRecievedHandler(const std::string& invitedUserId) {
   CreateUserLink(invited, [self = Weak<ArenaManager>(this), invited] {
     if (!self) return;
     self->analytics->ReportUserInvite();
-    self->screens->ShowNewAlly(invited->name);
+    self->notices->QueueNewAlly(invited->name);
   });
 }
 
