@@ -27,6 +27,7 @@
 #include "game/heroes/character.h"
 #include "game/player/player.h"
 #include "game/session/scenes/scene_names.h"
+#include "journeys/saved_game.h"
 #include "journeys/stage_journey.h"
 #include "screens/battle_view/map/heroes_manager.h"
 #include "screens/battle_view/map/hex_map_visuals.h"
@@ -36,13 +37,6 @@
 
 namespace velmora {
 namespace {
-
-std::string LateGameSave() {
-  std::ifstream file(BuildPaths::SourceDir() / "tests/journeys/saves/late_game.json");
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 // Battles of the shipped heroes, chosen for what they can do, fought by taps over the kingdom of a player well into
 // the story, who commands auto battles and may retreat.
@@ -158,7 +152,9 @@ class BattleMovesJourney : public testing::Test {
     return false;
   }
 
-  engine::Driver driver{{.install = InstallApplication, .start = StartGame, .save = LateGameSave()}};
+  const std::string save = ReadSavedGame("late_game.json");
+  engine::Driver driver{
+      {.install = InstallApplication, .start = StartGame, .save = save, .now = HourAfterSaving(save)}};
   Ref<BattleInfo> info;
   bool sawStatusExplained = false;
 };

@@ -7,6 +7,7 @@
 #include "app/game_setup.h"
 #include "core/build_paths.h"
 #include "engine/driver/driver.h"
+#include "journeys/saved_game.h"
 #include "support/served_values.h"
 
 namespace velmora {
@@ -23,24 +24,18 @@ struct Journey {
   nlohmann::json remoteValues = nlohmann::json::object();
 };
 
-std::string ReadSave(const std::string& name) {
-  std::ifstream file(JOURNEYS / "saves" / name);
-  if (!file) throw std::runtime_error("no save " + name);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 // The game as a player finds it.
 void Play(const Journey& journey) {
   const auto install = [remoteValues = journey.remoteValues](Container& container) {
     InstallApplication(container);
     if (!remoteValues.empty()) ServeRemoteValues(container, remoteValues);
   };
-  engine::Driver driver({.install = install,
-                         .start = StartGame,
-                         .save = journey.save.empty() ? std::nullopt : std::optional(ReadSave(journey.save)),
-                         .seed = journey.seed});
+  engine::DriverOptions options{.install = install, .start = StartGame, .seed = journey.seed};
+  if (!journey.save.empty()) {
+    options.save = ReadSavedGame(journey.save);
+    options.now = HourAfterSaving(*options.save);
+  }
+  engine::Driver driver(std::move(options));
   std::ostringstream output;
   try {
     driver.RunScriptFile(JOURNEYS / journey.script, output);
