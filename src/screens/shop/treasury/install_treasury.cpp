@@ -2,6 +2,7 @@
 
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
+#include "screens/shop/treasury/chest_open_preview_dialog.h"
 #include "screens/shop/treasury/treasury_chest_screens.h"
 #include "screens/shop/treasury/treasury_full_view_model.h"
 #include "screens/shop/treasury/treasury_views.h"
@@ -19,6 +20,8 @@ void RegisterTreasuryViews(engine::ComponentRegistry& views) {
   views.Add<TreasuryItemView>("TreasuryItemView");
   views.Add<TreasuryScreenView>("TreasuryScreenView");
   views.Add<TreasuryButton>("TreasuryButton");
+  views.Add<ChestOpenPreviewDialog>("ChestOpenPreviewDialog");
+  views.Add<ButtonsWithHeaderGroup>("ButtonsWithHeaderGroup");
 }
 
 }  // namespace velmora

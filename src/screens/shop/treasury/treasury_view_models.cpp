@@ -14,9 +14,7 @@
 
 namespace velmora {
 
-namespace {
-constexpr char ORIGIN[] = "Treasury";
-}  // namespace
+namespace {}  // namespace
 
 Ref<TreasuryItemViewModel> TreasuryItemViewModel::Factory::Create(Ref<UnlockableChest> unlockableChest) {
   return container->Create<TreasuryItemViewModel>(std::move(unlockableChest));
@@ -87,6 +85,11 @@ int64_t TreasuryItemViewModel::TimerRefreshMethod() {
 void TreasuryItemViewModel::TimerFinishedMethod() { FireChanged(); }
 
 void TreasuryItemViewModel::FireChanged() { signalBus->Fire(TreasuryChangedSignal{}); }
+
+void TreasuryItemViewModel::ChestChanged() {
+  Refresh();
+  FireChanged();
+}
 
 void TreasuryItemViewModel::Refresh() {
   if (unlockableChest && !chestManager->IsInTreasury(unlockableChest)) unlockableChest.Reset();

@@ -29,6 +29,8 @@ VELMORA_ENUM(TreasuryButtonColor, Green = 0, Blue = 1);
 class TreasuryItemViewModel : public Tracked {
  public:
   static constexpr int64_t FREE_SKIP_MS = 300'000;
+  // Where the treasury's chests are opened from, for the presentation and the reports.
+  static constexpr char ORIGIN[] = "Treasury";
 
   // Makes cells with the services of the scene.
   class Factory {
@@ -63,6 +65,8 @@ class TreasuryItemViewModel : public Tracked {
   // A chest that has left the treasury leaves its cell empty.
   void Refresh();
   void OnActionButtonPressed();
+  // After the chest was started or opened elsewhere, such as from its preview.
+  void ChestChanged();
 
   Event<> OnRefreshRequired;
   Event<> OnEmptyItemClicked;

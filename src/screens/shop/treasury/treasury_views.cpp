@@ -1,9 +1,11 @@
 #include "screens/shop/treasury/treasury_views.h"
 
 #include "core/text/format.h"
+#include "engine/scene/scene_manager.h"
 #include "game/data/consts/chest_consts.h"
 #include "game/shop/treasury/player_chest_manager.h"
 #include "game/tutorials/i_tutorial_service.h"
+#include "screens/shop/treasury/chest_open_preview_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/timers/text_timer_visuals.h"
@@ -41,8 +43,8 @@ void TreasuryItemView::Init(Ref<TreasuryItemViewModel> model) {
   if (viewModel) viewModel->OnRefreshRequired.Add(this, &TreasuryItemView::Refresh);
   actionButton->onClick.Remove(this, &TreasuryItemView::Pressed);
   actionButton->onClick.Add(this, &TreasuryItemView::Pressed);
-  cellButton->onClick.Remove(this, &TreasuryItemView::Pressed);
-  cellButton->onClick.Add(this, &TreasuryItemView::Pressed);
+  cellButton->onClick.Remove(this, &TreasuryItemView::CellPressed);
+  cellButton->onClick.Add(this, &TreasuryItemView::CellPressed);
   Refresh();
 }
 
@@ -53,6 +55,25 @@ void TreasuryItemView::OnDestroyed() {
 
 void TreasuryItemView::Pressed() {
   if (viewModel) viewModel->OnActionButtonPressed();
+}
+
+void TreasuryItemView::CellPressed() {
+  if (!viewModel) return;
+  const Ref<UnlockableChest> chest = viewModel->Chest();
+  const Weak<ChestOpenPreviewDialog> preview =
+      chest && !chest->IsReady() ? sceneManager->FindFirst<ChestOpenPreviewDialog>(Search::IncludeInactive)
+                                 : Weak<ChestOpenPreviewDialog>{};
+  if (!preview) {
+    Pressed();
+    return;
+  }
+  const Weak<TreasuryItemViewModel> source(viewModel.Get());
+  preview->ShowWithUnlockableChest(
+      chest,
+      [source](bool) {
+        if (source) source->ChestChanged();
+      },
+      TreasuryItemViewModel::ORIGIN, false, TreasuryItemViewModel::ORIGIN);
 }
 
 void TreasuryItemView::Refresh() {

@@ -10,6 +10,10 @@
 
 namespace velmora {
 
+namespace engine {
+class SceneManager;
+}
+
 class ITutorialService;
 class TextTimerVisuals;
 
@@ -28,6 +32,8 @@ class TreasuryItemView : public Component {
 
  private:
   void Pressed();
+  // A tap on a waiting chest shows it first; the button below acts at once.
+  void CellPressed();
 
   Ref<TreasuryItemViewModel> viewModel;
   Weak<Text> chestLevelText;
@@ -36,6 +42,7 @@ class TreasuryItemView : public Component {
   Weak<Button> actionButton, cellButton;
   Weak<Text> actionButtonText;
   Weak<SceneObject> availableChestState, emptyChestState;
+  Inject<engine::SceneManager> sceneManager;
 };
 
 // The treasury popup with its four slots. Each showing reads the slots again; while it stays open an opened chest's
