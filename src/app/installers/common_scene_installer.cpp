@@ -14,6 +14,7 @@
 #include "screens/ui/dialogs/feature_unlocked_popup.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stack/screens_manager.h"
+#include "screens/ui/tooltips/info_tooltip/info_tooltip_ui_controller.h"
 #include "screens/ui/top_bar/currency_group_click_handlers.h"
 
 namespace velmora {
@@ -54,6 +55,7 @@ void InstallCommonBindings(Container& container, engine::Scene& scene, std::stri
   container.Bind<PlayerChestHelper>();
   InstallTreasury(container);
   InstallPartyMgmt(container);
+  InstallInfoTooltips(container);
   container.Bind<HealthReviveTimerHandler>().NonLazy();
   container.Bind<PlayerRevivePopupManager>().NonLazy();
   container.Bind<RavezezoDefinitionModelProvider>();

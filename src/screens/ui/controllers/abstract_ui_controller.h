@@ -35,8 +35,6 @@ class UIControllerBase : public IInitializable, public IDisposable, public Track
   Inject<IScreensStackManager> screensStackManager;
   Inject<ISceneNavigationService> sceneNavigationService;
   Weak<PresentableScreen> screen;
-
- private:
   Inject<IScreenLoader> screenLoader;
 };
 
