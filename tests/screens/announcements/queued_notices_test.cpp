@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "core/di/container.h"
 #include "game/arena/arena_message.h"
 #include "game/data/consts/arena_consts.h"
@@ -50,6 +52,7 @@ TEST_F(QueuedNoticesTest, AnAlertThatComesWhileAPopupIsOpenWaitsForItAndShowsOnc
 
   CloseAlert("\"Hold on\"");
   EXPECT_TRUE(driver.Sees("\"There was an error capturing*\""));
+  if (const char* file = std::getenv("VELMORA_NOTICE_SHOT")) driver.Shot(file);
   EXPECT_FALSE(driver.Sees("\"My lord, thanks for trying*\""));
   CloseAlert("\"There was an error capturing*\"");
   EXPECT_TRUE(driver.Sees("\"My lord, thanks for trying*\""));
