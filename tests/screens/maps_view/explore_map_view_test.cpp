@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_graphics.h"
 #include "engine/render/viewport.h"
 #include "engine/tiles/tile_layer.h"
 #include "game/maps/overworld/overworld_tile.h"
@@ -105,6 +106,25 @@ TEST_F(ExploreMapViewTest, FogCoversHiddenTilesUntilThePartySeesThem) {
   // What stands on a hidden tile shows through the fog; what lies there does not.
   EXPECT_TRUE(Named("map/objects").Find("Structure 4,8:40"));
   (void)tiles;
+}
+
+// An uncovered tile's cloud thins out over two seconds and then hides; clouds of tiles seen from the start never show.
+TEST_F(ExploreMapViewTest, AnUncoveredTilesCloudFadesAwayAndTheFirstSeenHaveNone) {
+  LoadHamlet(false);
+  SceneObject& objects = Named("map/objects");
+  EXPECT_FALSE(objects.Find("Cloud 6,1:40"));
+  map->UpdateDiscoverableTiles(At(6, 1), 2);
+  const Weak<SceneObject> cloud = objects.Find("Cloud 5,1:40");
+  ASSERT_TRUE(cloud);
+  EXPECT_TRUE(cloud->IsActive());
+  driver.Run(1);
+  const float alpha = cloud->Get<SpriteRenderer>()->Alpha();
+  EXPECT_GT(alpha, 0.1f);
+  EXPECT_LT(alpha, 0.9f);
+  EXPECT_GT(cloud->Scale().x, 1.5f);
+  driver.Run(1.2);
+  EXPECT_FALSE(cloud->IsActive());
+  EXPECT_FALSE(objects.Find("Cloud 8,1:40"));
 }
 
 // A ship waits on its tile until the party boards it; then it is drawn under the party, which it carries.

@@ -18,6 +18,7 @@
 #include "screens/figures/figure_builder.h"
 #include "screens/maps_view/explore/map/explore_tile_art.h"
 #include "screens/maps_view/explore/map/map_sorting.h"
+#include "screens/maps_view/explore/map/single_cloud_visuals.h"
 #include "screens/maps_view/explore/map/tile_kinds.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
 
@@ -38,6 +39,8 @@ constexpr float STRUCTURE_OFFSET_SHARE = 0.25f;
 // Marks stand above the trees and the people.
 constexpr int32_t NOTIFICATION_ORDER = 50;
 constexpr int32_t HIGHLIGHT_ORDER = 2;
+// A vanishing cloud is drawn with the fog.
+constexpr int32_t FOG_ORDER = 10;
 
 }  // namespace
 
@@ -54,6 +57,8 @@ struct OverworldMapTilesManager::Cell : Tracked {
   Weak<SceneObject> notification;
   Weak<SceneObject> raft;
   Weak<SceneObject> highlight;
+  // The cloud that drifts away once the tile is uncovered.
+  Weak<SceneObject> cloud;
 };
 
 OverworldMapTilesManager::OverworldMapTilesManager() = default;
@@ -88,7 +93,7 @@ void OverworldMapTilesManager::LoadMap(Ref<OverworldMap> newMap, ClickCallback c
     if (cell->treasure) cell->treasure->Destroy();
     if (cell->vehicle) cell->vehicle->Destroy();
     if (cell->people) cell->people->Destroy();
-    for (const auto& slot : {cell->notification, cell->raft, cell->highlight})
+    for (const auto& slot : {cell->notification, cell->raft, cell->highlight, cell->cloud})
       if (slot) slot->Destroy();
   }
   cells.clear();
@@ -298,12 +303,35 @@ void OverworldMapTilesManager::RefreshTile(size_t index) {
   }
 
   if (tile.IsVisible()) {
-    fogLayer->RemoveTile(cell.cell);
-  } else if (!fogLayer->HasTile(cell.cell)) {
+    if (fogLayer->HasTile(cell.cell)) {
+      fogLayer->RemoveTile(cell.cell);
+      UncoverCloud(cell, local);
+    }
+  } else {
+    // Covered again before its cloud was gone: the fog stands whole at once.
+    if (cell.cloud) cell.cloud->SetActive(false);
+  }
+  if (!tile.IsVisible() && !fogLayer->HasTile(cell.cell)) {
     fogLayer->SetTile(cell.cell,
                       engine::Tile{.sprite = GetAssets().LoadSprite(ExploreTileArt::CloudSprite(tile.Location())),
                                    .scale = {CLOUD_SCALE, CLOUD_SCALE}});
   }
+}
+
+void OverworldMapTilesManager::UncoverCloud(Cell& cell, Vector2 local) {
+  if (!cell.cloud) {
+    cell.cloud = objectsRoot->CreateChild("Cloud " + cell.tile->Location().ToString());
+    const auto renderer = cell.cloud->Add<SpriteRenderer>();
+    renderer->SetSortByY(false);
+    renderer->SetSortingOrder(FOG_ORDER);
+    cell.cloud->SetScale({CLOUD_SCALE, CLOUD_SCALE});
+    cell.cloud->Add<SingleCloudVisuals>();
+  }
+  cell.cloud->SetLocalPosition(local);
+  cell.cloud->Get<SpriteRenderer>()->SetSprite(ExploreTileArt::CloudSprite(cell.tile->Location()));
+  const auto cloud = cell.cloud->Get<SingleCloudVisuals>();
+  cloud->Show();
+  cloud->Disappear(true);
 }
 
 std::optional<Vector2> OverworldMapTilesManager::GetPositionByLocation(const OverworldLocation& location) const {

@@ -77,6 +77,7 @@ class OverworldMapTilesManager : public Component, public engine::ITouchSpots {
 
   void DrawGround(size_t index);
   void ClearGround(size_t index);
+  void UncoverCloud(Cell& cell, Vector2 local);
   Vector2Int CellOf(const OverworldLocation& location) const;
 
   Weak<engine::TileLayer> groundLayer;
