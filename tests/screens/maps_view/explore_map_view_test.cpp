@@ -110,7 +110,8 @@ TEST_F(ExploreMapViewTest, FogCoversHiddenTilesUntilThePartySeesThem) {
 
 // An uncovered tile's cloud thins out over two seconds and then hides; clouds of tiles seen from the start never show.
 TEST_F(ExploreMapViewTest, AnUncoveredTilesCloudFadesAwayAndTheFirstSeenHaveNone) {
-  LoadHamlet(false);
+  auto& tiles = LoadHamlet(false);
+  Named("camera").SetWorldPosition(tiles.MapBounds().Center());
   SceneObject& objects = Named("map/objects");
   EXPECT_FALSE(objects.Find("Cloud 6,1:40"));
   map->UpdateDiscoverableTiles(At(6, 1), 2);
@@ -122,6 +123,7 @@ TEST_F(ExploreMapViewTest, AnUncoveredTilesCloudFadesAwayAndTheFirstSeenHaveNone
   EXPECT_GT(alpha, 0.1f);
   EXPECT_LT(alpha, 0.9f);
   EXPECT_GT(cloud->Scale().x, 1.5f);
+  TakePicture(driver, "clouds");
   driver.Run(1.2);
   EXPECT_FALSE(cloud->IsActive());
   EXPECT_FALSE(objects.Find("Cloud 8,1:40"));
