@@ -1,9 +1,12 @@
 #include "core/async/frame_loop.h"
 #include "core/di/container.h"
+#include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/session/i_scene_navigation_service.h"
+#include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
+#include "screens/rewards/reward_cell.h"
 #include "screens/ui/tooltips/info_tooltip/i_info_tooltip.h"
 #include "screens/ui/tooltips/info_tooltip/info_tooltip_payload_provider.h"
 #include "screens/ui/tooltips/info_tooltip/info_tooltip_view.h"
@@ -98,6 +101,21 @@ TEST_F(InfoTooltipTest, TheManagerOpensTheTooltipAndClosingItUnloadsItsScene) {
   manager.ShowTooltip(PlayerReward(RewardType::item, 1, DAILY_BREW));
   driver.Back();
   manager.ShowTooltip(PlayerReward(RewardType::item, 1, DAILY_BREW));
+  driver.Run(0.5);
+  EXPECT_TRUE(IsLoaded());
+  EXPECT_TRUE(Sees("Daily Brew"));
+}
+
+TEST_F(InfoTooltipTest, ATapOnARewardThatAStageOffersExplainsIt) {
+  driver.GetEngine().GetAssets().Provide(
+      "templates/test/previews.xml",
+      R"(<Canvas><Row id="previews" component="RewardPreviewsList" rewardPreviewPrefab="@rewards/reward_badge_cell"/></Canvas>)");
+  auto& scene = driver.GetEngine().Scenes().ActiveScene()->Root();
+  const auto previews = scene.GetScene().Instantiate("test/previews")->Find("previews")->Get<RewardPreviewsList>();
+  previews->SetRewards({MakeRef<PlayerReward>(RewardType::item, 2, DAILY_BREW)}, StageRewardType{});
+  driver.Run(0.1);
+  ASSERT_EQ(previews->ShownCells().size(), 1u);
+  previews->ShownCells().front()->RewardCellPressed();
   driver.Run(0.5);
   EXPECT_TRUE(IsLoaded());
   EXPECT_TRUE(Sees("Daily Brew"));

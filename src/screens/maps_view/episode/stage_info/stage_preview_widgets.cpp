@@ -9,6 +9,7 @@
 #include "game/progress/saga/i_stage_data_mutator.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/ui/avatars/load_character_avatar.h"
+#include "screens/ui/tooltips/info_tooltip/i_info_tooltip.h"
 
 namespace velmora {
 
@@ -57,12 +58,18 @@ void RewardPreviewsList::PopulatePreviewCells(const std::vector<Ref<PlayerReward
     if (shownBefore) continue;
     if (position == rewardPreviews.size()) {
       rewardPreviews.push_back(Instantiate<RewardPreviewCell>(rewardPreviewPrefab, Object()));
+      rewardPreviews.back()->onRewardPressed.Add(this, &RewardPreviewsList::ExplainReward);
     }
     const Weak<RewardPreviewCell>& cell = rewardPreviews[position];
     cell->Object().SetActive(true);
     cell->LoadReward(reward, rewardType, shouldShowBadge);
     ++position;
   }
+}
+
+void RewardPreviewsList::ExplainReward(RewardCell& cell) {
+  // Only home-type scenes have the tooltip.
+  if (auto* tooltips = infoTooltips.TryGet(); tooltips && cell.MyReward()) tooltips->ShowTooltip(*cell.MyReward());
 }
 
 void RewardPreviewsList::HideFrom(size_t position) {

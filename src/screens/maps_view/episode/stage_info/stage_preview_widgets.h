@@ -10,15 +10,17 @@
 namespace velmora {
 
 class Character;
+class IInfoTooltipManager;
 class IStageDataMutator;
 class LoadCharacterAvatar;
+class RewardCell;
 class RewardPreviewCell;
 struct StageData;
 struct PlayerReward;
 enum class StageRewardType : int32_t;
 
 // What a stage can give, a cell for each reward, by kind: a reward that two kinds hold shows once, under the kind
-// that comes first, and gold and experience always close the list.
+// that comes first, and gold and experience always close the list. A tap on a cell explains its reward.
 class RewardPreviewsList : public Component {
  public:
   using RewardsByType = std::map<StageRewardType, std::vector<Ref<PlayerReward>>>;
@@ -35,7 +37,9 @@ class RewardPreviewsList : public Component {
   void PopulatePreviewCells(const std::vector<Ref<PlayerReward>>& rewards, StageRewardType rewardType,
                             bool shouldShowBadge, size_t& position);
   void HideFrom(size_t position);
+  void ExplainReward(RewardCell& cell);
 
+  Inject<IInfoTooltipManager> infoTooltips;
   TemplateRef rewardPreviewPrefab;
   std::vector<Weak<RewardPreviewCell>> rewardPreviews;
   std::vector<Ref<PlayerReward>> loadedRewards;
