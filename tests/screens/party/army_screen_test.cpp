@@ -31,6 +31,8 @@
 #include "game/save/player_data.h"
 #include "game/session/game_flow.h"
 #include "screens/heroes/list/all_heroes_sorting.h"
+#include "screens/heroes/list/all_heroes_visuals.h"
+#include "screens/heroes/selection/all_heroes_filter_selection.h"
 #include "screens/party/challenge_party_selection.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "support/log_capture.h"
@@ -154,6 +156,53 @@ class ArmyScreenBrowsingTest : public ArmyScreenTest {
     driver.Wait("\"Heroes\"");
   }
 };
+
+TEST_F(ArmyScreenBrowsingTest, TheFilterButtonsOpenAListOfChoicesThatClosesOnAChoice) {
+  StartNewPlayer();
+  Recruit(12);
+  Open();
+  const auto visuals = driver.GetEngine().Scenes().FindFirst<AllHeroesVisuals>();
+  ASSERT_TRUE(visuals);
+  const auto list = driver.GetEngine().Scenes().FindFirst<AllHeroesFilterSelection>(Search::IncludeInactive);
+  ASSERT_TRUE(list);
+  EXPECT_FALSE(list->IsActive());
+
+  driver.Tap("sortButton");
+  driver.Run(0.3);
+  ASSERT_TRUE(list->IsActive());
+  EXPECT_EQ(list->Type(), AllHeroesFilterSelectionTypes::HeroesSort);
+  const size_t sortCount = AllHeroesSorting::SortTitles().size();
+  const std::string type = AllHeroesSorting::SortTitles().at(2);
+  driver.Tap("\"" + type + "\"");
+  driver.Run(0.3);
+  EXPECT_FALSE(list->IsActive());
+  EXPECT_EQ(visuals->SortingIndex(), 2);
+  EXPECT_TRUE(driver.Sees("\"" + type + "\"")) << "the bar shows the choice";
+
+  // The class list is longer or shorter than the sort list: buttons are hidden or made, never lost.
+  driver.Tap("classButton");
+  driver.Run(0.3);
+  const auto shown = [&] {
+    return std::ranges::count_if(list->Buttons(), [](const auto& button) { return button->IsActive(); });
+  };
+  EXPECT_EQ(shown(), std::ssize(DataLoader::GetCharactersClassData()) + 1);
+  EXPECT_GE(list->Buttons().size(), sortCount);
+  driver.Tap("classButton");
+  driver.Run(0.3);
+  EXPECT_FALSE(list->IsActive()) << "the same button again closes the list";
+
+  driver.Tap("factionButton");
+  driver.Run(0.3);
+  const auto chosen = std::ranges::find_if(list->Buttons(), [&](const auto& button) {
+    return button->IsActive() && button->Id() > 0 && button->ShownText() != AllHeroesSorting::FILTER_ALL_FACTIONS;
+  });
+  ASSERT_NE(chosen, list->Buttons().end());
+  (*chosen)->ButtonClicked();
+  driver.Run(0.3);
+  ASSERT_TRUE(visuals->Faction().has_value());
+  EXPECT_TRUE(std::ranges::all_of(visuals->ShownHeroes(),
+                                  [&](const Ref<Character>& h) { return h->Faction() == *visuals->Faction(); }));
+}
 
 TEST_F(ArmyScreenBrowsingTest, AHeroTappedInTheGridJoinsThePartyAndATappedPlaceSendsItBack) {
   StartNewPlayer();

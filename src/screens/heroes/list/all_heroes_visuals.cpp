@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "core/log/error_report_wrapper.h"
-#include "engine/controls/dropdown.h"
 #include "engine/controls/recycling_list.h"
 #include "game/data/data_loader.h"
 #include "game/data/enums/character_faction.h"
@@ -13,11 +12,14 @@
 #include "game/heroes/character.h"
 #include "screens/heroes/list/all_heroes_cell.h"
 #include "screens/heroes/list/all_heroes_sorting.h"
+#include "screens/heroes/selection/all_heroes_filter_selection.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 
 namespace velmora {
 
 namespace {
+
+using Filter = AllHeroesFilterSelectionTypes;
 
 std::string FactionName(CharacterFaction faction) {
   const auto& factions = PrefabeStoreManager::Instance().characterFactions;
@@ -29,35 +31,107 @@ std::string FactionName(CharacterFaction faction) {
 
 void AllHeroesVisuals::Bind(Binder& b) {
   b("grid", grid);
-  b("sortDropdown", sortDropdown);
-  b("factionDropdown", factionDropdown);
-  b("classDropdown", classDropdown);
+  b("sortButton", sortButton);
+  b("factionButton", factionButton);
+  b("classButton", classButton);
+  b("filterSelection", filterSelection);
+  b("selectionBlocker", selectionBlocker);
+  b("CloseList", &AllHeroesVisuals::CloseList);
   b("orderArrow", orderArrow);
   b("ChangeOrder", &AllHeroesVisuals::ChangeOrder);
   b("countText", countText);
 }
 
 void AllHeroesVisuals::OnCreated() {
-  sortDropdown->SetOptions(AllHeroesSorting::SortTitles());
-  sortDropdown->SetValueWithoutNotify(sortingIndex);
-  sortDropdown->onValueChanged.Add(this, &AllHeroesVisuals::OnSortChanged);
-  factionDropdown->onValueChanged.Add(this, &AllHeroesVisuals::OnFactionChanged);
-  std::vector<std::string> classTitles{AllHeroesSorting::FILTER_ALL_CLASSES};
+  BuildClassOptions();
+  if (tabFactions.empty()) {
+    factionTitles = {AllHeroesSorting::FILTER_ALL_FACTIONS};
+    tabFactions = {std::nullopt};
+  }
+  sortButton->onClick.Add(this, [this](const std::string&, int32_t) { OpenList(Filter::HeroesSort); });
+  factionButton->onClick.Add(this, [this](const std::string&, int32_t) { OpenList(Filter::HeroesFactionFilter); });
+  classButton->onClick.Add(this, [this](const std::string&, int32_t) { OpenList(Filter::HeroesClassFilter); });
+  filterSelection->onButtonPressed.Add(this, &AllHeroesVisuals::OnFilterChosen);
+  CloseList();
+  ShowChoices();
+}
+
+void AllHeroesVisuals::BuildClassOptions() {
+  if (!classOptions.empty()) return;
+  classTitles = {AllHeroesSorting::FILTER_ALL_CLASSES};
   classOptions = {-1};
   for (const Ref<CharacterClassData>& data : DataLoader::GetCharactersClassData()) {
     classOptions.push_back(data->id);
     classTitles.push_back(data->name);
   }
-  classDropdown->SetOptions(std::move(classTitles));
-  classDropdown->SetValueWithoutNotify(0);
-  classDropdown->onValueChanged.Add(this, &AllHeroesVisuals::OnClassChanged);
+}
+
+void AllHeroesVisuals::ShowChoices() {
+  // The bars may be asked before the grid has been set up.
+  if (!sortButton || classTitles.empty() || factionTitles.empty()) return;
+  const auto& sortTitles = AllHeroesSorting::SortTitles();
+  sortButton->Init(sortTitles.at(static_cast<size_t>(sortingIndex)), {}, sortingIndex);
+  const auto chosenFaction = std::ranges::find(tabFactions, faction);
+  const auto factionIndex = chosenFaction == tabFactions.end() ? 0 : chosenFaction - tabFactions.begin();
+  factionButton->Init(factionTitles.at(static_cast<size_t>(factionIndex)), {}, static_cast<int32_t>(factionIndex));
+  const auto chosenClass = std::ranges::find(classOptions, classFilter);
+  const auto classIndex = chosenClass == classOptions.end() ? 0 : chosenClass - classOptions.begin();
+  classButton->Init(classTitles.at(static_cast<size_t>(classIndex)), {}, static_cast<int32_t>(classIndex));
+}
+
+void AllHeroesVisuals::OpenList(Filter kind) {
+  if (filterSelection->Object().IsActiveSelf() && filterSelection->Type() == kind) {
+    CloseList();
+    return;
+  }
+  const auto options = [](const std::vector<std::string>& titles) {
+    std::vector<FilterOption> all;
+    for (size_t i = 0; i < titles.size(); ++i) all.push_back({.id = static_cast<int32_t>(i), .text = titles[i]});
+    return all;
+  };
+  switch (kind) {
+    case Filter::HeroesSort:
+      filterSelection->InitWithButtons(kind, options(AllHeroesSorting::SortTitles()));
+      break;
+    case Filter::HeroesFactionFilter:
+      filterSelection->InitWithButtons(kind, options(factionTitles));
+      break;
+    case Filter::HeroesClassFilter:
+      filterSelection->InitWithButtons(kind, options(classTitles));
+      break;
+    default:
+      return;
+  }
+  selectionBlocker->SetActive(true);
+}
+
+void AllHeroesVisuals::CloseList() {
+  filterSelection->Object().SetActive(false);
+  selectionBlocker->SetActive(false);
+}
+
+void AllHeroesVisuals::OnFilterChosen(Filter kind, const std::string&, int32_t id) {
+  CloseList();
+  switch (kind) {
+    case Filter::HeroesSort:
+      OnSortChanged(id);
+      break;
+    case Filter::HeroesFactionFilter:
+      OnFactionChanged(id);
+      break;
+    case Filter::HeroesClassFilter:
+      OnClassChanged(id);
+      break;
+    default:
+      break;
+  }
 }
 
 void AllHeroesVisuals::SetClass(int32_t classId) {
+  BuildClassOptions();
   const auto chosen = std::ranges::find(classOptions, classId);
   classFilter = chosen == classOptions.end() ? -1 : classId;
-  classDropdown->SetValueWithoutNotify(
-      static_cast<int>(chosen == classOptions.end() ? 0 : chosen - classOptions.begin()));
+  ShowChoices();
   Rebuild();
 }
 
@@ -81,26 +155,22 @@ void AllHeroesVisuals::SetHeroes(std::vector<Ref<Character>> heroes) {
 void AllHeroesVisuals::BuildFactionOptions() {
   // Only the factions that the player has a hero of are worth a choice.
   tabFactions = {std::nullopt};
-  std::vector<std::string> titles{AllHeroesSorting::FILTER_ALL_FACTIONS};
+  factionTitles = {AllHeroesSorting::FILTER_ALL_FACTIONS};
   for (const CharacterFaction candidate : SortedCharacterFactions()) {
     if (std::ranges::none_of(all, [candidate](const Ref<Character>& hero) { return hero->Faction() == candidate; })) {
       continue;
     }
     tabFactions.emplace_back(candidate);
-    titles.push_back(FactionName(candidate));
+    factionTitles.push_back(FactionName(candidate));
   }
   const auto chosen = std::ranges::find(tabFactions, faction);
   if (chosen == tabFactions.end()) faction.reset();
-  factionDropdown->SetOptions(std::move(titles));
-  factionDropdown->SetValueWithoutNotify(
-      static_cast<int>(chosen == tabFactions.end() ? 0 : chosen - tabFactions.begin()));
+  ShowChoices();
 }
 
 void AllHeroesVisuals::SetFaction(std::optional<CharacterFaction> value) {
   faction = value;
-  const auto chosen = std::ranges::find(tabFactions, faction);
-  if (chosen != tabFactions.end())
-    factionDropdown->SetValueWithoutNotify(static_cast<int>(chosen - tabFactions.begin()));
+  ShowChoices();
   Rebuild();
 }
 
@@ -110,7 +180,7 @@ void AllHeroesVisuals::SetSortingIndex(int32_t index) {
     ErrorReportWrapper::Breadcrumb(fmt::format("Setting sorting index to {0} (was {1})", wanted, sortingIndex));
   }
   sortingIndex = wanted;
-  sortDropdown->SetValueWithoutNotify(sortingIndex);
+  ShowChoices();
   Rebuild();
 }
 

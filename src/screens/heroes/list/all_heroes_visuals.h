@@ -11,8 +11,11 @@ class Character;
 class AllHeroesCell;
 enum class CharacterFaction : int32_t;
 
+class AllHeroesFilterSelection;
+class AllHeroesFilterSelectionButton;
+enum class AllHeroesFilterSelectionTypes : int32_t;
+
 namespace engine {
-class Dropdown;
 class RecyclingList;
 }  // namespace engine
 
@@ -52,12 +55,20 @@ class AllHeroesVisuals : public Component {
   void OnSortChanged(int index);
   void OnFactionChanged(int index);
   void OnClassChanged(int index);
+  // The same button again, or a tap beside the list, closes it.
+  void OpenList(AllHeroesFilterSelectionTypes kind);
+  void CloseList();
+  void OnFilterChosen(AllHeroesFilterSelectionTypes kind, const std::string& text, int32_t id);
+  void ShowChoices();
+  void BuildClassOptions();
   void FillRow(SceneObject& row, int index);
 
   Weak<RecyclingList> grid;
-  Weak<Dropdown> sortDropdown;
-  Weak<Dropdown> factionDropdown;
-  Weak<Dropdown> classDropdown;
+  Weak<AllHeroesFilterSelectionButton> sortButton;
+  Weak<AllHeroesFilterSelectionButton> factionButton;
+  Weak<AllHeroesFilterSelectionButton> classButton;
+  Weak<AllHeroesFilterSelection> filterSelection;
+  Weak<SceneObject> selectionBlocker;
   Weak<SceneObject> orderArrow;
   Weak<Text> countText;
 
@@ -68,6 +79,8 @@ class AllHeroesVisuals : public Component {
   int32_t sortingIndex = 3;
   int32_t classFilter = -1;
   std::vector<int32_t> classOptions;
+  std::vector<std::string> classTitles;
+  std::vector<std::string> factionTitles;
   bool isAscending = false;
 };
 

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/ownership/event.h"
+#include "core/text/enum.h"
+#include "engine/view.h"
+
+namespace velmora {
+
+namespace engine {
+class Row;
+class ScrollView;
+}  // namespace engine
+
+// Which filter or sort order a list of choices belongs to.
+VELMORA_ENUM(AllHeroesFilterSelectionTypes, HeroesSort = 0, HeroesStatusFilter = 1, HeroesClassFilter = 2,
+             HeroesTypeFilter = 3, ArtifactsStatusFilter = 4, ArtifactsTypesFilter = 5, ArtifactsRarityFilter = 6,
+             HeroesFactionFilter = 7, RequiredFilter = 8, HeroesRankFilter = 9);
+
+// One choice: an icon, a text, or both, and the id its owner knows it by.
+struct FilterOption {
+  int32_t id = 0;
+  SpriteRef icon;
+  std::string text;
+};
+
+// A choice in the list, and also a filter button of the bars above the hero grids.
+class AllHeroesFilterSelectionButton : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void Init(const std::string& text, const SpriteRef& sprite, int32_t id);
+  void ButtonClicked();
+
+  int32_t Id() const { return id; }
+  std::string ShownText() const;
+
+  // The text shown and the id.
+  Event<std::string, int32_t> onClick;
+  bool changeOrientation = true;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  int32_t id = 0;
+  Weak<Button> button;
+  Weak<engine::Row> container;
+  Weak<engine::Image> icon;
+  Weak<Text> text;
+};
+
+// The list of choices that opens below a filter button. It reports a choice and closes; what the choice means is its
+// owner's business. Buttons are made as they are needed and kept.
+class AllHeroesFilterSelection : public Component {
+ public:
+  using Types = AllHeroesFilterSelectionTypes;
+
+  void Bind(Binder& b) override;
+  void InitWithButtons(Types kind, const std::vector<FilterOption>& buttonsInfo);
+  void ButtonPressed(const std::string& selection, int32_t id);
+
+  Types Type() const { return type; }
+  void SetType(Types value) { type = value; }
+  const std::vector<Weak<AllHeroesFilterSelectionButton>>& Buttons() const { return buttons; }
+
+  Event<Types, std::string, int32_t> onButtonPressed;
+
+ private:
+  void CollectButtons();
+
+  Weak<engine::ScrollView> ScrollView;
+  TemplateRef buttonTemplate;
+  Weak<SceneObject> ButtonsScroll;
+  Weak<SceneObject> ButtonsContainer;
+  Weak<SceneObject> HeroesScroll;
+  Types type = Types::HeroesSort;
+  std::vector<Weak<AllHeroesFilterSelectionButton>> buttons;
+  bool hasButtons = false;
+};
+
+}  // namespace velmora
