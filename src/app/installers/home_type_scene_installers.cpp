@@ -14,6 +14,7 @@
 #include "screens/home/install_home_views.h"
 #include "screens/kingdom/install_kingdom_views.h"
 #include "screens/maps_view/episode/install_episode_map.h"
+#include "screens/maps_view/episode/unlockables/unlockable.h"
 #include "screens/ui/announcements/install_announcements.h"
 
 namespace velmora {
@@ -54,6 +55,8 @@ void KingdomSceneInstaller::InstallBindings(Container& container) {
   container.Bind<AskForReviewTrigger>().NonLazy();
   container.BindValue(EpisodeType::Story);
   InstallStagePopupForwarding(container);
+  // The kingdom shows the camps and mines that the episode maps opened, so it applies the saved unlocks too.
+  container.Bind<UnlockablesManager>().As<UnlockablesManager, IUnlockablesManager>();
   InstallExploreResultScreens(container);
   InstallHomeKingdomScreens(container);
   InstallKingdomStructures(container);
