@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_graphics.h"
@@ -10,6 +11,7 @@
 #include "screens/maps_view/explore/map/explore_tile_art.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 #include "screens/maps_view/explore/party/overworld_hero_path.h"
+#include "screens/maps_view/explore/party/overworld_party.h"
 #include "support/drawn_map.h"
 #include "support/engine_test.h"
 #include "support/pictures.h"
@@ -127,6 +129,27 @@ TEST_F(ExploreMapViewTest, AnUncoveredTilesCloudFadesAwayAndTheFirstSeenHaveNone
   driver.Run(1.2);
   EXPECT_FALSE(cloud->IsActive());
   EXPECT_FALSE(objects.Find("Cloud 8,1:40"));
+}
+
+// The party is heard setting out, on foot or under sail; the people that a map walks off in code are not.
+TEST_F(ExploreMapViewTest, ThePartySoundsItsStepsOrItsSailsAsItSetsOut) {
+  auto& tiles = LoadHamlet(true);
+  std::vector<std::string> effects;
+  Tracked listener;
+  engine.GetAudio().onEffectPlayed.Add(&listener, [&](const std::string& effect) { effects.push_back(effect); });
+  auto& party = Named<OverworldParty>("map/party");
+  const Weak<OverworldMapTilesManager> map = &tiles;
+  party.PlaceAt(*tiles.GetPositionByLocation(At(6, 3)));
+  party.StartRoutine(party.WalkAlong({At(5, 3), At(4, 3)}, map));
+  driver.Run(2);
+  party.SetAboard(true);
+  party.StartRoutine(party.WalkAlong({At(4, 6)}, map));
+  driver.Run(2);
+  party.StartRoutine(party.WalkAlong({}, map));
+  const auto walker = tiles.CreateWalkingParty({}, At(1, 1), {});
+  walker->StartRoutine(walker->WalkAlong({At(1, 2)}, map));
+  driver.Run(1);
+  EXPECT_THAT(effects, testing::ElementsAre("explore/step", "explore/sail"));
 }
 
 // A ship waits on its tile until the party boards it; then it is drawn under the party, which it carries.

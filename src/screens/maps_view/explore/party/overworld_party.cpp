@@ -4,10 +4,12 @@
 
 #include "core/async/waits.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/render/sprite_graphics.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/heroes/character.h"
+#include "game/maps/overworld/overworld_map.h"
 #include "screens/figures/avatar_animation_params.h"
 #include "screens/figures/figure_builder.h"
 #include "screens/maps_view/explore/map/map_sorting.h"
@@ -56,6 +58,7 @@ Weak<SceneObject> OverworldParty::ShowSpeechBubble(const std::string& text, int3
 void OverworldParty::Configure(float scale, const TemplateRef& bubble) {
   figureScale = scale;
   bubbleTemplate = bubble;
+  playsStepSounds = false;
 }
 
 void OverworldParty::WalkOff(std::vector<OverworldLocation> path, Weak<OverworldMapTilesManager> tiles,
@@ -122,8 +125,16 @@ void OverworldParty::SetWalking(bool value) {
       if (const auto animator = member->Get<Animator>()) animator->SetBool("isWalking", value);
 }
 
+std::string OverworldParty::StepSound(const Weak<OverworldMapTilesManager>& tiles) const {
+  if (ship && ship->IsActiveSelf()) return "explore/sail";
+  const bool isDesert =
+      tiles && tiles->CurrentMap() && tiles->CurrentMap()->GetBattleScenery() == BattleScenery::Desert;
+  return isDesert ? "explore/desert_step" : "explore/step";
+}
+
 Task<> OverworldParty::WalkAlong(std::vector<OverworldLocation> path, Weak<OverworldMapTilesManager> tiles) {
   isStopping = false;
+  if (playsStepSounds && !path.empty()) GetAudio().PlayEffect(StepSound(tiles));
   SetWalking(true);
   const ScopeGuard halt([this] { SetWalking(false); });
   for (const OverworldLocation& step : path) {

@@ -47,6 +47,8 @@ class OverworldParty : public Component {
   Task<> Escape(std::vector<OverworldLocation> path, Weak<OverworldMapTilesManager> tiles, float waitSeconds);
   void Face(float dx);
   void SetWalking(bool value);
+  // The party's feet on the map's ground, or the ship's sails.
+  std::string StepSound(const Weak<OverworldMapTilesManager>& tiles) const;
 
   float figureScale = 0.45f;
   TemplateRef bubbleTemplate;
@@ -55,6 +57,8 @@ class OverworldParty : public Component {
   bool isWalking = false;
   float speed = WALK_SPEED;
   bool isStopping = false;
+  // Only the player's own party is heard walking; the people a map makes in code walk quietly.
+  bool playsStepSounds = true;
 };
 
 }  // namespace velmora
