@@ -32,8 +32,4 @@ void ArenaScreens::ReopenBlock() {
   }
 }
 
-void ArenaScreens::ShowCharacterAlert(int32_t characterId, const std::string& text) {
-  alertDialogs->LoadDefaultDialog(characterId, text);
-}
-
 }  // namespace velmora

@@ -17,7 +17,6 @@ class ArenaScreens : public IArenaScreens, public Tracked {
   Task<> PlayCutscene(std::string sceneName) override;
   void GoHomeIfSceneLoaded(const std::string& sceneName) override;
   void BlockPlayerFromPlaying(const std::string& reason) override;
-  void ShowCharacterAlert(int32_t characterId, const std::string& text) override;
 
  private:
   void ReopenBlock();

@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-// What the arena asks of the scenes and of the notification queue.
+// What the arena asks of the scenes.
 class IArenaScreens {
  public:
   virtual ~IArenaScreens() = default;
@@ -18,9 +18,6 @@ class IArenaScreens {
   virtual void GoHomeIfSceneLoaded(const std::string& sceneName) = 0;
   // Shows the text in a dialog that the player cannot get past.
   virtual void BlockPlayerFromPlaying(const std::string& reason) = 0;
-
-  // Both are queued for immediate display.
-  virtual void ShowCharacterAlert(int32_t characterId, const std::string& text) = 0;
 };
 
 }  // namespace velmora

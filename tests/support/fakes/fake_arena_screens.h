@@ -13,9 +13,6 @@ class FakeArenaScreens : public IArenaScreens, public CallLog {
   }
   void GoHomeIfSceneLoaded(const std::string& sceneName) override { Record("GoHomeIfSceneLoaded", sceneName); }
   void BlockPlayerFromPlaying(const std::string& reason) override { Record("BlockPlayerFromPlaying", reason); }
-  void ShowCharacterAlert(int32_t characterId, const std::string& text) override {
-    Record("ShowCharacterAlert", characterId, text);
-  }
 
   // Cutscenes last until this is set.
   TaskCompletionSource<> cutscene;

@@ -38,12 +38,4 @@ class IChallengePresenter {
                                          Ref<Player> player, Ref<BattleInfo> battleInfo) = 0;
 };
 
-// Has a character tell the player something, through the queue of notifications.
-class ICharacterAlertPresenter {
- public:
-  virtual ~ICharacterAlertPresenter() = default;
-
-  virtual void ShowCharacterAlert(int32_t characterId, const std::string& text) = 0;
-};
-
 }  // namespace velmora

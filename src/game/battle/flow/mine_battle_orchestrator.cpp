@@ -2,7 +2,6 @@
 
 #include "game/battle/battle_info.h"
 #include "game/battle/flow/i_battle_arena.h"
-#include "game/battle/flow/i_battle_screens.h"
 #include "game/data/consts/energy_consts.h"
 #include "game/heroes/character.h"
 #include "game/player/energy/i_player_energy_manager.h"

@@ -16,8 +16,4 @@ Weak<IAlertDialog> AlertDialogs::LoadQuestion(int32_t speakerId, const std::stri
   return dialog;
 }
 
-void AlertDialogs::ShowCharacterAlert(int32_t characterId, const std::string& text) {
-  CharacterAlertDialog::LoadDefaultDialog(characterId, text);
-}
-
 }  // namespace velmora

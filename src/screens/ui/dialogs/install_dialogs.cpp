@@ -33,7 +33,7 @@ void InstallDialogs(Container& container) {
   container.Bind<CharacterAlertDialog::Factory>().NonLazy();
   container.Bind<CharacterAbilityDialog::Factory>().NonLazy();
   container.Bind<CharacterAbilityDialogs>().As<IBattleAbilityDialogs>();
-  container.Bind<AlertDialogs>().As<IAlertDialogs, ICharacterAlertPresenter>();
+  container.Bind<AlertDialogs>().As<IAlertDialogs>();
   InstallNotOpenYet(container);
   InstallTooltips(container);
   InstallEffects(container);
