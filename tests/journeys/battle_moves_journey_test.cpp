@@ -260,6 +260,48 @@ TEST_F(BattleMovesJourney, AHeldTapOnAnEnemyLetsThePlayerChooseTheSideToStrikeFr
   FAIL() << "no enemy came within a walk";
 }
 
+// A tap on an enemy that the hero cannot reach orders nothing: it only shows that enemy. A second tap on it, or a tap
+// on an empty hex, gives the board back to the hero whose turn it is, with DEFEND.
+TEST_F(BattleMovesJourney, ATapOnAnEnemyOutOfReachOnlyShowsItUntilTheNextTap) {
+  const int32_t fighter = KindWhoseOneAct(IsMelee);
+  ASSERT_NE(fighter, 0);
+  Fight({fighter}, {fighter, fighter}, 30, 20);
+  ASSERT_TRUE(UntilOurTurn());
+  const Ref<Character> hero = Manager()->PlayerHeroToAct();
+  const Ref<Battle>& battle = Manager()->BattleInstance();
+  const HexMapVisuals& map = *Manager()->MapVisuals();
+  const BattleHex* far = nullptr;
+  const BattleHex* empty = nullptr;
+  for (const BattleHex* hex : battle->Map().AllHexes()) {
+    const auto* offered = map.Find(*hex);
+    if ((offered && !offered->empty()) || !Uncovered(*hex)) continue;
+    Character* standing = hex->GetCharacter();
+    if (standing && !battle->IsPlayerHero(*standing)) far = hex;
+    if (hex->IsAvailableForStanding()) empty = hex;
+  }
+  ASSERT_NE(far, nullptr) << "every enemy is within reach at the start";
+  ASSERT_NE(empty, nullptr);
+  const BattleHex* from = hero->mapPosition.Get();
+  const int32_t action = battle->CurrAction();
+  for (const BattleHex* back : {far, empty}) {
+    driver.Tap(TileOf(*far));
+    driver.Run(1);
+    EXPECT_EQ(map.highlightedCharacter.Get(), far->GetCharacter());
+    EXPECT_FALSE(driver.Sees("\"DEFEND\""));
+    EXPECT_EQ(Manager()->PlayerHeroToAct(), hero);
+    EXPECT_EQ(hero->mapPosition.Get(), from);
+    EXPECT_EQ(battle->CurrAction(), action);
+    driver.Tap(TileOf(*back));
+    driver.Run(1);
+    EXPECT_EQ(map.highlightedCharacter.Get(), hero.Get());
+    EXPECT_TRUE(driver.Sees("\"DEFEND\""));
+    EXPECT_EQ(battle->CurrAction(), action);
+  }
+  Script("tap \"DEFEND\"\n");
+  driver.Run(1);
+  EXPECT_GT(battle->CurrAction(), action);
+}
+
 TEST_F(BattleMovesJourney, AnAutoBattleRunsAtEverySpeedToItsEnd) {
   const int32_t blaster = KindWhoseOneAct(IsArea);
   Fight({blaster, blaster, blaster}, {blaster, blaster}, 30, 10);
