@@ -70,6 +70,10 @@ TEST(Journeys, APlayerWellIntoTheStoryComesBackToTheKingdomItsCastleAndItsTreasu
   Play({"late_game.drive", 1, "late_game.json"});
 }
 
+TEST(Journeys, APlayerClaimsEveryDailyQuestAndTheOneForAllOfThemFromTheKingdom) {
+  Play({"daily_quests.drive", 1, "late_game.json"});
+}
+
 TEST(Journeys, AMonkeyLooseInTheLateGameMeetsNoErrorAndNoDeadEnd) {
   Play({"late_game_monkey.drive", 7, "late_game.json"});
 }
