@@ -10,9 +10,15 @@ namespace velmora {
 
 namespace {
 
-class PopupShade : public Component, public IPointerHandler {
+class PopupShade : public Component, public IPointerHandler, public ITouchSpots {
  public:
   void OnTap(const PointerEvent& /*event*/) override { popup->BackgroundTapped(); }
+
+  // A tap beside the window closes a popup that may be dismissed, so the shade is somewhere a player can tap.
+  std::vector<Rect> TouchSpots() const override {
+    if (!popup || !popup->allowDismiss) return {};
+    return {Object().ScreenRect()};
+  }
 
   Weak<ModalPopup> popup;
 };
