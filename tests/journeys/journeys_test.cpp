@@ -74,6 +74,10 @@ TEST(Journeys, APlayerClaimsEveryDailyQuestAndTheOneForAllOfThemFromTheKingdom) 
   Play({"daily_quests.drive", 1, "late_game.json"});
 }
 
+TEST(Journeys, APlayerUpgradesTheTrainingGroundsFromTheArmyScreenOfTheirBuilding) {
+  Play({"training_grounds.drive", 1, "late_game.json"});
+}
+
 TEST(Journeys, AMonkeyLooseInTheLateGameMeetsNoErrorAndNoDeadEnd) {
   Play({"late_game_monkey.drive", 7, "late_game.json"});
 }

@@ -20,6 +20,7 @@
 #include "game/player/economy/gold_system.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/progress/kingdom/kingdom_structure_type.h"
 #include "game/progress/mines/mine.h"
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
@@ -28,6 +29,7 @@
 #include "game/session/i_save_game_service.h"
 #include "screens/heroes/list/all_heroes_visuals.h"
 #include "screens/maps_view/buildings/mines_manager.h"
+#include "screens/maps_view/buildings/upgrade_mine_dialog.h"
 #include "screens/party/party_mgmt_panel.h"
 #include "screens/party/party_mgmt_widgets.h"
 #include "screens/party/upgrade_badges.h"
@@ -439,6 +441,15 @@ Weak<PartyMgmtPanel> PartyMgmtManager::AddPanel(const TemplateRef& prefab) {
   const Weak<PartyMgmtPanel> panel = Instantiate<PartyMgmtPanel>(prefab, panelsContainer);
   panel->onCellPressed = [this](PartyMgmtPanel& pressed, PartyMgmtCell& cell) { PanelCellPressed(pressed, cell); };
   panel->onCollectPressed = [this](PartyMgmtPanel& pressed) { CollectPressed(pressed); };
+  // Only a home-type scene has the upgrade dialog.
+  const auto mines = sceneManager->FindFirst<MinesManager>();
+  if (mines && mines->UpgradeDialog()) {
+    const auto upgradeOrInfo = [this](PartyMgmtPanel& pressed, const OverworldLocation& location, bool isInfo) {
+      UpgradeOrInfoPressed(pressed, location, isInfo);
+    };
+    panel->onUpgradePressed = upgradeOrInfo;
+    panel->onInfoPressed = upgradeOrInfo;
+  }
   presentedPanels.push_back(panel);
   return panel;
 }
@@ -629,6 +640,34 @@ void PartyMgmtManager::CollectPressed(PartyMgmtPanel& panel) {
   } else if (panel.GetExpedition()) {
     CollectAllExpeditions();
   }
+}
+
+void PartyMgmtManager::UpgradeOrInfoPressed(PartyMgmtPanel& panel, const OverworldLocation& location,
+                                            bool isInfoState) {
+  const auto mines = sceneManager->FindFirst<MinesManager>();
+  const Weak<UpgradeMineDialog> dialog = mines ? mines->UpgradeDialog() : Weak<UpgradeMineDialog>{};
+  if (!dialog) return;
+  dialog->onUpgraded.Remove(this, &PartyMgmtManager::BuildingUpgraded);
+  dialog->onUpgraded.Add(this, &PartyMgmtManager::BuildingUpgraded);
+  switch (panel.Status()) {
+    case CharacterWorldStatus::Mining:
+      if (panel.GetMine()) return dialog->LoadWithMine(panel.GetMine(), isInfoState);
+      break;
+    case CharacterWorldStatus::Exploring:
+      if (panel.GetExpedition()) return dialog->LoadWithExpedition(panel.GetExpedition(), isInfoState);
+      break;
+    case CharacterWorldStatus::TrainingGrounds:
+      return dialog->LoadWithKingdomStructure(KingdomStructureType::TrainingGrounds, isInfoState);
+    default:
+      break;
+  }
+  VortisanLogger::LogError(
+      Format("Trying to upgrade a non-upgradeable panel - {0} : {1}", EnumName(panel.Status()), location.ToString()));
+}
+
+void PartyMgmtManager::BuildingUpgraded() {
+  if (isChallengeMode || !Object().IsActive()) return;
+  if (const auto selected = filterPanel->Selected()) ShowPanelsForFilter(*selected);
 }
 
 void PartyMgmtManager::CollectSingleMine(PartyMgmtPanel& panel) {

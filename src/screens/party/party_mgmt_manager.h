@@ -119,6 +119,10 @@ class PartyMgmtManager : public ModalPopup {
   // Tells where the hero's old and new activity are also kept, and saves.
   void StoreAssignments(CharacterWorldStatus status, const OverworldLocation& location);
   void CollectPressed(PartyMgmtPanel& panel);
+  // Opens the scene's upgrade dialog on the panel's mine, expedition or training grounds.
+  void UpgradeOrInfoPressed(PartyMgmtPanel& panel, const OverworldLocation& location, bool isInfoState);
+  // The panels show the upgraded building's new places and values.
+  void BuildingUpgraded();
   void CollectSingleMine(PartyMgmtPanel& panel);
   // Every presented expedition that is explored to its end, as one reward.
   void CollectAllExpeditions();

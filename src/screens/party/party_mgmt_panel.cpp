@@ -10,9 +10,13 @@
 #include "game/heroes/character.h"
 #include "game/maps/areas/expedition_data.h"
 #include "game/maps/expeditions/expedition.h"
+#include "game/party/training_grounds/i_training_grounds_controller.h"
 #include "game/player/player.h"
+#include "game/progress/kingdom/building_type.h"
 #include "game/progress/mines/mine.h"
+#include "game/progress/unlocks/i_unlock_conditions_manager.h"
 #include "screens/party/party_mgmt_widgets.h"
+#include "screens/ui/theme/button_looks.h"
 
 namespace velmora {
 
@@ -24,6 +28,13 @@ void PartyMgmtPanel::Bind(Binder& b) {
   b("collectButton", collectButton);
   b.Optional("progressBar", progressBar);
   b("CollectPressed", &PartyMgmtPanel::CollectPressed);
+  b.Optional("actionsRow", actionsRow);
+  b.Optional("infoButton", infoButton);
+  b.Optional("upgradeButton", upgradeButton);
+  b.Optional("upgradeButtonIcon", upgradeButtonIcon);
+  b.Optional("castleUpgradeRequiredSprite", castleUpgradeRequiredSprite);
+  b("UpgradePressed", &PartyMgmtPanel::UpgradePressed);
+  b("InfoPressed", &PartyMgmtPanel::InfoPressed);
 }
 
 bool PartyMgmtPanel::CanCollect() const {
@@ -35,6 +46,51 @@ Vector2 PartyMgmtPanel::CollectButtonPosition() const { return collectButton->Ob
 
 void PartyMgmtPanel::CollectPressed() {
   if (CanCollect() && onCollectPressed) onCollectPressed(*this);
+}
+
+void PartyMgmtPanel::UpgradePressed() {
+  if (onUpgradePressed) onUpgradePressed(*this, location, false);
+}
+
+void PartyMgmtPanel::InfoPressed() {
+  if (onInfoPressed) onInfoPressed(*this, location, true);
+}
+
+// A mine, an expedition and the training grounds can be looked at; the upgrade shows while the building can go up a
+// level, and says so when the castle must go up first.
+void PartyMgmtPanel::UpdateActionButtons() {
+  if (!infoButton || !upgradeButton) return;
+  bool hasInfo = false;
+  bool canUpgrade = false;
+  bool needsCastle = false;
+  PurchaseCurrency currency = PurchaseCurrency::Gold;
+  if (status == CharacterWorldStatus::Mining && mine) {
+    hasInfo = true;
+    canUpgrade = mine->AllowUpgrade();
+    needsCastle = !unlockConditions->IsBuildingUpgradeUnlocked(BuildingType::Mine, mine->Level());
+  } else if (status == CharacterWorldStatus::Exploring && expedition) {
+    hasInfo = true;
+    canUpgrade = expedition->AllowUpgrade();
+    needsCastle = !unlockConditions->IsBuildingUpgradeUnlocked(BuildingType::Expedition, expedition->AutoExploreLevel());
+  } else if (status == CharacterWorldStatus::TrainingGrounds) {
+    hasInfo = true;
+    canUpgrade = trainingGrounds->AllowUpgrade();
+    // The training grounds are paid in diamonds.
+    currency = PurchaseCurrency::Diamonds;
+  }
+  infoButton->Object().SetActive(hasInfo && onInfoPressed);
+  upgradeButton->Object().SetActive(canUpgrade && onUpgradePressed);
+  if (canUpgrade) {
+    SetSmallButtonState(*upgradeButton, currency);
+    if (needsCastle && castleUpgradeRequiredSprite) upgradeButton->SetSprites({.normal = castleUpgradeRequiredSprite});
+    if (upgradeButtonIcon) {
+      if (needsCastle) {
+        upgradeButtonIcon->SetSprite("icons/symbols/lock");
+      } else {
+        SetSpriteState(*upgradeButtonIcon, currency);
+      }
+    }
+  }
 }
 
 void PartyMgmtPanel::Init(CharacterWorldStatus panelStatus, OverworldLocation panelLocation, std::string titleText,
@@ -132,6 +188,7 @@ void PartyMgmtPanel::Refresh(const Player& player) {
   }
   SetHighlighted(highlighted);
   collectButton->Object().SetActive(CanCollect());
+  UpdateActionButtons();
   if (progressBar) {
     // How full the mine is, or how far the expedition has explored.
     progressBar->Object().SetActive(mine || expedition);
@@ -144,6 +201,10 @@ void PartyMgmtPanel::Refresh(const Player& player) {
       progressBar->Object().GetInChildren<Text>()->SetText(
           Format("{0}%", RoundToInt(expedition->ExploredPercent() * 100)));
     }
+  }
+  if (actionsRow) {
+    const auto shown = [](const auto& part) { return part && part->Object().IsActiveSelf(); };
+    actionsRow->SetActive(shown(progressBar) || shown(infoButton) || shown(upgradeButton));
   }
   int32_t power = 0;
   for (const Ref<Character>& hero : heroes) power += hero->Power();

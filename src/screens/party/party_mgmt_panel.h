@@ -14,6 +14,8 @@ class Character;
 class Expedition;
 class Mine;
 class PartyMgmtCell;
+class IUnlockConditionsManager;
+class ITrainingGroundsController;
 class Player;
 enum class CharacterWorldStatus : int32_t;
 
@@ -55,9 +57,16 @@ class PartyMgmtPanel : public Component {
 
   std::function<void(PartyMgmtPanel&, PartyMgmtCell&)> onCellPressed;
   std::function<void(PartyMgmtPanel&)> onCollectPressed;
+  // The upgrade and info buttons, with false and true: the building's upgrade dialog. The buttons stay hidden while
+  // nobody listens, as in a scene without that dialog.
+  std::function<void(PartyMgmtPanel&, const OverworldLocation&, bool)> onUpgradePressed;
+  std::function<void(PartyMgmtPanel&, const OverworldLocation&, bool)> onInfoPressed;
 
  private:
   void CollectPressed();
+  void UpgradePressed();
+  void InfoPressed();
+  void UpdateActionButtons();
   void Init(CharacterWorldStatus panelStatus, OverworldLocation panelLocation, std::string titleText, int32_t slots);
 
   Weak<Text> title;
@@ -65,6 +74,13 @@ class PartyMgmtPanel : public Component {
   Weak<Image> icon;
   Weak<Button> collectButton;
   Weak<Slider> progressBar;
+  Weak<SceneObject> actionsRow;
+  Weak<Button> infoButton;
+  Weak<Button> upgradeButton;
+  Weak<Image> upgradeButtonIcon;
+  SpriteRef castleUpgradeRequiredSprite;
+  Inject<IUnlockConditionsManager> unlockConditions;
+  Inject<ITrainingGroundsController> trainingGrounds;
   std::vector<Weak<PartyMgmtCell>> cells;
 
   CharacterWorldStatus status{};

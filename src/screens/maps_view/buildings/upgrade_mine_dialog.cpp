@@ -434,6 +434,7 @@ void UpgradeMineDialog::PurchaseSuccess() {
     }
   }
   saveGameService->RequestSaveGame(false);
+  onUpgraded();
 }
 
 void UpgradeMineDialog::OnUpgradeLockedClickedHandler() {

@@ -79,6 +79,9 @@ class UpgradeMineDialog : public ModalPopup {
   const Ref<Mine>& LoadedMine() const { return mine; }
   int32_t EnergyCost() const { return energyCost; }
 
+  // After each upgrade that this dialog completed, so that whoever opened it can show the new level.
+  Event<> onUpgraded;
+
  protected:
   void OnScreenStart() override;
   void OnGainedFocus() override;
