@@ -357,14 +357,25 @@ void UpgradeableKingdomStructure::RefreshUI(KingdomStructureType type, int32_t) 
   if (type == structureType) SetupUI();
 }
 
+// Mines and expeditions.
+
+void KingdomStructureOfFaction::Bind(Binder& b) {
+  KingdomStructure::Bind(b);
+  b("factionIcon", factionIcon);
+}
+
+void KingdomStructureOfFaction::SetupUI() {
+  KingdomStructure::SetupUI();
+  factionIcon->SetSprite("icons/factions/" + Faction());
+}
+
 // Mine.
 
 void KingdomStructureMine::Bind(Binder& b) {
-  KingdomStructure::Bind(b);
+  KingdomStructureOfFaction::Bind(b);
   b("location", location);
   b("mineType", mineType);
   b("faction", faction);
-  b("factionIcon", factionIcon);
 }
 
 Ref<IKingdomStructureViewModel> KingdomStructureMine::FindViewModel(IKingdomStructureViewModelProvider& provider) {
@@ -376,18 +387,12 @@ Ref<IKingdomStructureViewModel> KingdomStructureMine::FindViewModel(IKingdomStru
   }
 }
 
-void KingdomStructureMine::SetupUI() {
-  KingdomStructure::SetupUI();
-  factionIcon->SetSprite("icons/factions/" + faction);
-}
-
 // Expedition.
 
 void KingdomStructureExpedition::Bind(Binder& b) {
-  KingdomStructure::Bind(b);
+  KingdomStructureOfFaction::Bind(b);
   b("mapId", mapId);
   b("expeditionType", expeditionType);
-  b("factionIcon", factionIcon);
 }
 
 Ref<IKingdomStructureViewModel> KingdomStructureExpedition::FindViewModel(
@@ -395,26 +400,19 @@ Ref<IKingdomStructureViewModel> KingdomStructureExpedition::FindViewModel(
   return provider.GetViewModelExpedition(OverworldLocation(mapId), expeditionType);
 }
 
-void KingdomStructureExpedition::SetupUI() {
-  KingdomStructure::SetupUI();
-  std::string faction = "forest_dwellers";
+std::string KingdomStructureExpedition::Faction() const {
   switch (expeditionType) {
     case KingdomStructureExpeditionType::PiratesCove:
-      faction = "pirates";
-      break;
+      return "pirates";
     case KingdomStructureExpeditionType::Deadlands:
-      faction = "barbarians";
-      break;
+      return "barbarians";
     case KingdomStructureExpeditionType::GoblinWatch:
-      faction = "duviris";
-      break;
+      return "duviris";
     case KingdomStructureExpeditionType::Archipelago:
-      faction = "amazonas";
-      break;
+      return "amazonas";
     default:
-      break;
+      return "forest_dwellers";
   }
-  factionIcon->SetSprite("icons/factions/" + faction);
 }
 
 }  // namespace velmora

@@ -127,35 +127,47 @@ class UpgradeableKingdomStructure : public KingdomStructure {
   Inject<IKingdomStructureUpgradeManager> kingdomStructureUpgradeManager;
 };
 
+// A mine or an expedition of the kingdom, which wears the emblem of the faction that lives there.
+class KingdomStructureOfFaction : public KingdomStructure {
+ public:
+  void Bind(Binder& b) override;
+
+ protected:
+  void SetupUI() override;
+  // The faction's name in the emblems' folder.
+  virtual std::string Faction() const = 0;
+
+ private:
+  Weak<Image> factionIcon;
+};
+
 // One of the kingdom's gold mines.
-class KingdomStructureMine : public KingdomStructure {
+class KingdomStructureMine : public KingdomStructureOfFaction {
  public:
   void Bind(Binder& b) override;
 
  protected:
   Ref<IKingdomStructureViewModel> FindViewModel(IKingdomStructureViewModelProvider& provider) override;
-  void SetupUI() override;
+  std::string Faction() const override { return faction; }
 
  private:
   std::string location;  // as "row,col:map"
   KingdomStructureMineType mineType = KingdomStructureMineType::None;
   std::string faction;
-  Weak<Image> factionIcon;
 };
 
 // One of the kingdom's expeditions.
-class KingdomStructureExpedition : public KingdomStructure {
+class KingdomStructureExpedition : public KingdomStructureOfFaction {
  public:
   void Bind(Binder& b) override;
 
  protected:
   Ref<IKingdomStructureViewModel> FindViewModel(IKingdomStructureViewModelProvider& provider) override;
-  void SetupUI() override;
+  std::string Faction() const override;
 
  private:
   int32_t mapId = 0;
   KingdomStructureExpeditionType expeditionType = KingdomStructureExpeditionType::None;
-  Weak<Image> factionIcon;
 };
 
 }  // namespace velmora

@@ -11,7 +11,6 @@
 #include "game/progress/mines/mine.h"
 #include "screens/maps_view/buildings/upgrade_building_stats.h"
 #include "screens/maps_view/buildings/upgrade_mine_dialog_cell.h"
-#include "screens/maps_view/explore/map/explore_tile_art.h"
 
 namespace velmora {
 
@@ -43,18 +42,6 @@ void UpgradeArenaTowerStats::Bind(Binder& b) {
 }
 
 std::string UpgradeArenaTowerStats::DisplayName() const { return tower->DisplayName(); }
-
-int32_t UpgradeArenaTowerStats::UpgradeCost() const { return tower->CostToUpgrade(); }
-
-int32_t UpgradeArenaTowerStats::Level() const { return tower->Level(); }
-
-std::string UpgradeArenaTowerStats::Image() const {
-  return ExploreTileArt::StructureSpriteFor(tower->MineType(), ShouldShowUpgrade() ? Level() + 1 : Level());
-}
-
-bool UpgradeArenaTowerStats::ShouldShowUpgrade() const { return tower->AllowUpgrade() && !InfoState(); }
-
-bool UpgradeArenaTowerStats::HasUpgradeBonus() const { return tower->HasUpgradeBonus(); }
 
 std::string UpgradeArenaTowerStats::InfoDescription() const {
   switch (tower->MineType()) {

@@ -70,6 +70,20 @@ void UpgradeGeneralBuildingStats::SetBackground(const SpriteRef& background) {
   }
 }
 
+// ---- Mines and towers ----
+
+int32_t UpgradeMineKindStats::UpgradeCost() const { return Building().CostToUpgrade(); }
+
+int32_t UpgradeMineKindStats::Level() const { return Building().Level(); }
+
+std::string UpgradeMineKindStats::Image() const {
+  return ExploreTileArt::StructureSpriteFor(Building().MineType(), ShouldShowUpgrade() ? Level() + 1 : Level());
+}
+
+bool UpgradeMineKindStats::ShouldShowUpgrade() const { return Building().AllowUpgrade() && !InfoState(); }
+
+bool UpgradeMineKindStats::HasUpgradeBonus() const { return Building().HasUpgradeBonus(); }
+
 // ---- Gold mines ----
 
 void UpgradeMineStats::Bind(Binder& b) {
@@ -81,19 +95,7 @@ void UpgradeMineStats::Bind(Binder& b) {
   b("requiredPower", requiredPower);
 }
 
-int32_t UpgradeMineStats::UpgradeCost() const { return mine->CostToUpgrade(); }
-
 std::string UpgradeMineStats::AnalyticsName() const { return "Upgrade" + std::string(EnumName(mine->MineType())); }
-
-int32_t UpgradeMineStats::Level() const { return mine->Level(); }
-
-std::string UpgradeMineStats::Image() const {
-  return ExploreTileArt::StructureSpriteFor(mine->MineType(), ShouldShowUpgrade() ? Level() + 1 : Level());
-}
-
-bool UpgradeMineStats::ShouldShowUpgrade() const { return mine->AllowUpgrade() && !InfoState(); }
-
-bool UpgradeMineStats::HasUpgradeBonus() const { return mine->HasUpgradeBonus(); }
 
 std::string UpgradeMineStats::InfoDescription() const {
   return "This mine produces gold. Assign your heroes to extract the gold and protect it from enemies. Collect the "

@@ -30,7 +30,8 @@ class UpgradeGeneralBuildingStats : public Component {
   virtual std::string AnalyticsName() const = 0;
   virtual PurchaseCurrency UpgradeCurrency() const { return PurchaseCurrency::Gold; }
   virtual int32_t Level() const = 0;
-  virtual std::string Title() const = 0;
+  // Every family titles itself by its display name.
+  virtual std::string Title() const { return DisplayName(); }
   // The building's picture: at the next level while an upgrade is offered.
   virtual std::string Image() const = 0;
   virtual void Refresh();
@@ -67,31 +68,41 @@ std::string PlusText(int64_t difference);
 // "Same" when nothing changes.
 std::string SameOrPlusText(int64_t difference);
 
+// A building that is a mine of the overworld: its price, level, picture and bonus are the mine's own.
+class UpgradeMineKindStats : public UpgradeGeneralBuildingStats {
+ public:
+  int32_t UpgradeCost() const override;
+  int32_t Level() const override;
+  std::string Image() const override;
+  bool ShouldShowUpgrade() const override;
+  bool HasUpgradeBonus() const override;
+
+ protected:
+  virtual const Mine& Building() const = 0;
+};
+
 // An offline or online gold mine.
-class UpgradeMineStats : public UpgradeGeneralBuildingStats {
+class UpgradeMineStats : public UpgradeMineKindStats {
  public:
   void Bind(Binder& b) override;
 
   std::string DisplayName() const override { return "Gold Mine"; }
-  int32_t UpgradeCost() const override;
   std::string AnalyticsName() const override;
-  int32_t Level() const override;
-  std::string Title() const override { return DisplayName(); }
-  std::string Image() const override;
   void RefreshAttributes() override;
   void ShowInfo() override;
   std::string InfoDescription() const override;
-  bool ShouldShowUpgrade() const override;
-  bool HasUpgradeBonus() const override;
 
   Ref<Mine> mine;
+
+ protected:
+  const Mine& Building() const override { return *mine; }
 
  private:
   Weak<UpgradeMineDialogCell> maxGold, goldPerMin, maxPartySize, energy, requiredPower;
 };
 
 // An online tournament tower, ship, tent or pump: what it gathers, and the battle field that its attackers meet.
-class UpgradeArenaTowerStats : public UpgradeGeneralBuildingStats {
+class UpgradeArenaTowerStats : public UpgradeMineKindStats {
  public:
   // The names and pictures of one kind of tower's battle field.
   struct TowerSpecs {
@@ -110,18 +121,15 @@ class UpgradeArenaTowerStats : public UpgradeGeneralBuildingStats {
   void Bind(Binder& b) override;
 
   std::string DisplayName() const override;
-  int32_t UpgradeCost() const override;
   std::string AnalyticsName() const override { return "UpgradeArenaTower"; }
-  int32_t Level() const override;
-  std::string Title() const override { return DisplayName(); }
-  std::string Image() const override;
   void RefreshAttributes() override;
   void ShowInfo() override;
   std::string InfoDescription() const override;
-  bool ShouldShowUpgrade() const override;
-  bool HasUpgradeBonus() const override;
 
   Ref<Mine> tower;
+
+ protected:
+  const Mine& Building() const override { return *tower; }
 
  private:
   const TowerSpecs& SpecsFor(OverworldObject type) const;
@@ -141,7 +149,6 @@ class UpgradeExplorationStats : public UpgradeGeneralBuildingStats {
   int32_t UpgradeCost() const override;
   std::string AnalyticsName() const override { return "UpgradeExpedition"; }
   int32_t Level() const override;
-  std::string Title() const override { return DisplayName(); }
   std::string Image() const override;
   void RefreshAttributes() override;
   void ShowInfo() override;
@@ -171,7 +178,6 @@ class UpgradeTrainingGroundsBuildingStats : public UpgradeGeneralBuildingStats {
   std::string AnalyticsName() const override { return "TrainingGroundsUpgrade"; }
   PurchaseCurrency UpgradeCurrency() const override { return PurchaseCurrency::Diamonds; }
   int32_t Level() const override;
-  std::string Title() const override { return DisplayName(); }
   std::string Image() const override;
   void RefreshAttributes() override;
   void ShowInfo() override;
