@@ -71,7 +71,8 @@ void PartyMgmtPanel::UpdateActionButtons() {
   } else if (status == CharacterWorldStatus::Exploring && expedition) {
     hasInfo = true;
     canUpgrade = expedition->AllowUpgrade();
-    needsCastle = !unlockConditions->IsBuildingUpgradeUnlocked(BuildingType::Expedition, expedition->AutoExploreLevel());
+    needsCastle =
+        !unlockConditions->IsBuildingUpgradeUnlocked(BuildingType::Expedition, expedition->AutoExploreLevel());
   } else if (status == CharacterWorldStatus::TrainingGrounds) {
     hasInfo = true;
     canUpgrade = trainingGrounds->AllowUpgrade();
