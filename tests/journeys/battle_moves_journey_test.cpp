@@ -1,17 +1,11 @@
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "app/game_setup.h"
 #include "core/async/frame_loop.h"
-#include "core/build_paths.h"
 #include "core/di/container.h"
-#include "engine/driver/driver.h"
 #include "engine/driver/screen_reader.h"
-#include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/battle/battle.h"
@@ -26,39 +20,27 @@
 #include "game/heroes/abilities/ability.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
-#include "game/session/scenes/scene_names.h"
+#include "journeys/battle_journey.h"
 #include "journeys/saved_game.h"
-#include "journeys/stage_journey.h"
 #include "screens/battle_view/map/heroes_manager.h"
 #include "screens/battle_view/map/hex_map_visuals.h"
 #include "screens/battle_view/map/tile_visuals.h"
-#include "screens/battle_view/scene/battle_manager.h"
-#include "support/pictures.h"
 
 namespace velmora {
 namespace {
 
 // Battles of the shipped heroes, chosen for what they can do, fought by taps over the kingdom of a player well into
 // the story, who commands auto battles and may retreat.
-class BattleMovesJourney : public testing::Test {
+class BattleMovesJourney : public BattleJourney {
  protected:
   static constexpr int32_t PLAIN_BLOW = 10;
 
+  BattleMovesJourney() : BattleJourney(LateGame()) {}
   void SetUp() override { Script("tap \"Continue\"\nwait KingdomScene/kingdomCanvas 20\nrun 1\n"); }
 
-  void Script(const std::string& lines) {
-    std::istringstream script(lines);
-    std::ostringstream output;
-    try {
-      driver.RunScript(script, output);
-    } catch (const engine::DriverFailure& failure) {
-      FAIL() << failure.what() << '\n' << output.str() << '\n' << driver.Look();
-    }
-  }
-
-  BattleManager* Manager() {
-    const auto scene = driver.GetContainer().Resolve<engine::SceneManager>().Find(BATTLE_SCENE);
-    return scene ? scene->Root().GetInChildren<BattleManager>().Get() : nullptr;
+  static engine::DriverOptions LateGame() {
+    const std::string save = ReadSavedGame("late_game.json");
+    return {.install = InstallApplication, .start = StartGame, .save = save, .now = HourAfterSaving(save)};
   }
 
   // The acting abilities of a kind: those that are neither a way to move, nor passive, nor the general ones.
@@ -100,35 +82,6 @@ class BattleMovesJourney : public testing::Test {
     Script("wait BattleScene/hud 20\n");
   }
 
-  // Until one of ours waits for an order; false once the battle is over.
-  bool UntilOurTurn() {
-    for (int frame = 0; frame < 60 * 60; ++frame) {
-      BattleManager* manager = Manager();
-      if (!manager || manager->IsGameOver()) return false;
-      // A status met for the first time is explained over the board; the player reads it and taps it away.
-      if (driver.Sees("abilityDialog/BlockingPanel")) {
-        if (!sawStatusExplained) TakePicture(driver, "battle_status_explained");
-        sawStatusExplained = true;
-        Script("tap \"Ok\"\nrun 0.3\n");
-        continue;
-      }
-      if (manager->PlayerHeroToAct() && !manager->IsAnimating() && driver.Sees("\"DEFEND\"")) return true;
-      driver.Run(1.0 / 60);
-    }
-    return false;
-  }
-
-  static std::string TileOf(const BattleHex& hex) { return fmt::format("Tile_{0}_{1}", hex.Col(), hex.Row()); }
-
-  std::vector<Ref<Character>> Living(bool ours) {
-    std::vector<Ref<Character>> heroes;
-    const Ref<Battle>& battle = Manager()->BattleInstance();
-    for (const Ref<Character>& hero : battle->AllLiveHeroes()) {
-      if (hero->IsAlive() && battle->IsPlayerHero(*hero) == ours) heroes.push_back(hero);
-    }
-    return heroes;
-  }
-
   // A hex that the board offers the hero waiting for orders, with the ability it would use there.
   const BattleHex* Offered(const std::function<bool(const BattleHex&, const Ability&)>& wanted) {
     const HexMapVisuals& map = *Manager()->MapVisuals();
@@ -152,11 +105,7 @@ class BattleMovesJourney : public testing::Test {
     return false;
   }
 
-  const std::string save = ReadSavedGame("late_game.json");
-  engine::Driver driver{
-      {.install = InstallApplication, .start = StartGame, .save = save, .now = HourAfterSaving(save)}};
   Ref<BattleInfo> info;
-  bool sawStatusExplained = false;
 };
 
 bool IsArea(const Ability& ability) {

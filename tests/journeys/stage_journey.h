@@ -66,7 +66,11 @@ class StageJourney : public testing::Test {
     return false;
   }
 
-  engine::Driver driver{{.install = InstallApplication, .start = StartGame}};
+  StageJourney() : StageJourney({.install = InstallApplication, .start = StartGame}) {}
+  // A journey from elsewhere than a new game, such as a stored save.
+  explicit StageJourney(engine::DriverOptions options) : driver(std::move(options)) {}
+
+  engine::Driver driver;
 
   // From a new game into the first stage, its story told.
   void OpenTheFirstStage() {

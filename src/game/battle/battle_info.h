@@ -27,6 +27,7 @@ struct ArenaMessage;
 struct PlayerReward;
 struct RewardBundle;
 struct RewardScale;
+struct StageRewards;
 enum class EnergyType : int32_t;
 
 VELMORA_ENUM(BattleStatus, Potential = 0, InProgress = 1, Completed = 2, Claimed = 3);
@@ -116,6 +117,8 @@ class BattleInfo : public Tracked {
   // Draws the rewards that will lie on a generated board in the last wave.
   void AddInBattleRewards(IRewardDataContainer& rewardDataContainer, const RewardBundle* rewardBundle,
                           const std::vector<RewardScale>& rewardScales, std::optional<int32_t> currentHeroOrbId = {});
+  // The same from a stage's rewards at the difficulty played, whose scale for gold also scales the gold of the kills.
+  void AddInBattleRewards(IRewardDataContainer& rewardDataContainer, StageRewards& stageRewards);
   // Of the user's side, which in a replay is the enemy's.
   Heroes SurvivingPartyMembers() const;
   std::vector<int32_t> SurvivingPartySerialIds() const;

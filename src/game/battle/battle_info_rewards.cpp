@@ -8,6 +8,7 @@
 #include "game/heroes/character.h"
 #include "game/heroes/progression/progression_system.h"
 #include "game/maps/rewards/reward_bundle.h"
+#include "game/maps/rewards/stage_rewards.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 
@@ -91,6 +92,15 @@ void BattleInfo::AddInBattleRewards(IRewardDataContainer& rewardDataContainer, c
       reward->amount = CeilToInt(static_cast<double>(reward->amount) / Consts::BASE_REWARDS_VALUE_DIV);
     }
     rewardsToSprinkle.push_back(reward);
+  }
+}
+
+void BattleInfo::AddInBattleRewards(IRewardDataContainer& rewardDataContainer, StageRewards& stageRewards) {
+  const Ref<RewardBundle> bundle = stageRewards.stageRewardBundles.GetInBattleRewardBundle(rewardDataContainer);
+  AddInBattleRewards(rewardDataContainer, bundle.Get(), stageRewards.rewardScales, stageRewards.StageHeroOrbId());
+  victoryGoldScale = 1;
+  for (const RewardScale& scale : stageRewards.rewardScales) {
+    if (scale.rewardType == RewardType::gold) victoryGoldScale = scale.scale;
   }
 }
 

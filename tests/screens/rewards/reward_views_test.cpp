@@ -247,6 +247,9 @@ TEST_F(RewardViewsTest, AChestLevelFillsAndLevelsUp) {
   auto& view = Named<ChestLevelView>("view");
   view.Init(ChestFaction::Forest, 2, 5);
   driver.Wait("\"5 / *\"");
+  // The badge and the bar are the faction's.
+  EXPECT_EQ(Named("view/badge").Get<Image>()->GetSprite()->Address(), "icons/chests/badges/forest");
+  EXPECT_EQ(Named("view/progressFillImage").Get<Image>()->GetSprite()->Address(), "ui/bar_fill@ui_green");
   view.Refresh(1, 50);
   EXPECT_EQ(view.ChestLevel(), 2);
   view.Refresh(2, 5);

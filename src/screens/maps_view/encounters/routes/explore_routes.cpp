@@ -13,6 +13,7 @@
 #include "game/data/heroes/character_data.h"
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
+#include "game/maps/explore/explore_scene_message.h"
 #include "game/maps/explore/explore_signals.h"
 #include "game/maps/explore/explore_state_manager.h"
 #include "game/maps/explore/player_explore_progress.h"
@@ -22,6 +23,8 @@
 #include "game/player/configuration/game_configuration.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/progress/rewards/bundles/i_reward_data_container.h"
+#include "game/progress/saga/i_stage_data_mutator.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/encounter_seams.h"
@@ -107,6 +110,12 @@ bool CharRouteEnemy::Handler(const OverworldLocation&, OverworldTile& currentTil
   battle->isEffectingHeroHealth = true;
   battle->battleContext = bundle.exploreStateManager->StageDisplayName();
   AddRange(battle->activeBattleRules, content.battleRules);
+  // Rewards of the stage lie on the board, to be picked up on the way.
+  const ExploreSceneInputDto& input = *exploreSceneMessage->input;
+  battle->difficulty = input.playerViewingContextDifficulty;
+  if (input.stageData)
+    battle->AddInBattleRewards(*rewardDataContainer,
+                               *input.stageData->GetStageRewardsForDifficulty(input.difficulty, *stageDataMutator));
   battleOrchestrator->PlayerPotentialBattle(battle);
   // The choice gives the map back its taps; under auto explore it comes before the preview returns.
   if (bundle.setTileClicksEnabled) bundle.setTileClicksEnabled(false);

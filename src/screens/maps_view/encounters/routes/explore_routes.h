@@ -10,6 +10,9 @@
 namespace velmora {
 
 class IAnalyticsManager;
+class IRewardDataContainer;
+class IStageDataMutator;
+struct ExploreSceneMessage;
 struct HealingConfiguration;
 struct PlayerReward;
 class IBattleOrchestrator;
@@ -74,6 +77,9 @@ class CharRouteEnemy : public IEventRoute {
  private:
   Inject<IBattleOrchestrator> battleOrchestrator;
   Inject<IAnalyticsManager> analyticsManager;
+  Inject<ExploreSceneMessage> exploreSceneMessage;
+  Inject<IRewardDataContainer> rewardDataContainer;
+  Inject<IStageDataMutator> stageDataMutator;
   PresentedEventRefBundle* refBundle = nullptr;
 };
 

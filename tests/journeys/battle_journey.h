@@ -1,0 +1,62 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+#include "core/di/container.h"
+#include "engine/scene/scene_manager.h"
+#include "game/battle/battle.h"
+#include "game/battle/board/battle_hex.h"
+#include "game/heroes/character.h"
+#include "game/session/scenes/scene_names.h"
+#include "journeys/stage_journey.h"
+#include "screens/battle_view/scene/battle_manager.h"
+#include "support/pictures.h"
+
+namespace velmora {
+
+// A battle on the board, played with taps on its hexes as a player plays it.
+class BattleJourney : public StageJourney {
+ protected:
+  using StageJourney::StageJourney;
+
+  BattleManager* Manager() {
+    const auto scene = driver.GetContainer().Resolve<engine::SceneManager>().Find(BATTLE_SCENE);
+    return scene ? scene->Root().GetInChildren<BattleManager>().Get() : nullptr;
+  }
+
+  // Until one of ours waits for an order; false once the battle is over.
+  bool UntilOurTurn() {
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+      BattleManager* manager = Manager();
+      if (!manager || manager->IsGameOver()) return false;
+      // A status met for the first time is explained over the board; the player reads it and taps it away.
+      if (driver.Sees("abilityDialog/BlockingPanel")) {
+        if (!sawStatusExplained) TakePicture(driver, "battle_status_explained");
+        sawStatusExplained = true;
+        Script("tap \"Ok\"\nrun 0.3\n");
+        continue;
+      }
+      if (manager->PlayerHeroToAct() && !manager->IsAnimating() && driver.Sees("\"DEFEND\"")) return true;
+      driver.Run(1.0 / 60);
+    }
+    return false;
+  }
+
+  static std::string TileOf(const BattleHex& hex) { return fmt::format("Tile_{0}_{1}", hex.Col(), hex.Row()); }
+
+  std::vector<Ref<Character>> Living(bool ours) {
+    std::vector<Ref<Character>> heroes;
+    const Ref<Battle>& battle = Manager()->BattleInstance();
+    for (const Ref<Character>& hero : battle->AllLiveHeroes()) {
+      if (hero->IsAlive() && battle->IsPlayerHero(*hero) == ours) heroes.push_back(hero);
+    }
+    return heroes;
+  }
+
+  bool sawStatusExplained = false;
+};
+
+}  // namespace velmora
