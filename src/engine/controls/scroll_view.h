@@ -57,6 +57,12 @@ class ScrollView : public Component, public IDragHandler {
   virtual void OnSettled() {}
 
   ScrollDirection Direction() const { return direction; }
+  float MinZoom() const { return minZoom; }
+  float MaxZoom() const { return maxZoom; }
+  void SetZoomLimits(float low, float high) {
+    minZoom = low;
+    maxZoom = high;
+  }
   // In this object's coordinates.
   Rect ContentBounds() const;
   // Moves the content, on the axes that scroll, and keeps it within its edges.

@@ -25,6 +25,8 @@ void KingdomScreenFocusableObjects::FocusOnStructureIfPossible(KingdomStructureT
   if (index >= kingdomStructures.size() || !kingdomStructures[index] || !pinchableScrollRect) return;
   const Vector2 position = kingdomStructures[index]->WorldPosition();
   pinchableScrollRect->FocusOnChild({position.x, position.y, 0});
+  // Once more after the layout's next pass, which may still move the land.
+  pinchableScrollRect->FocusOnChild(kingdomStructures[index], 1);
 }
 
 void KingdomScreenHUDView::Bind(Binder& b) {

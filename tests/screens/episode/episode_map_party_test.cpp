@@ -21,6 +21,7 @@
 #include "screens/maps_view/episode/map/episode_map_view.h"
 #include "screens/maps_view/episode/map/episode_map_view_model.h"
 #include "screens/maps_view/episode/party/map_party.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -259,6 +260,43 @@ TEST_F(EpisodeMapPartyTest, TheCameraComesBackWhereThePlayerLeftTheEpisode) {
   const CameraPosition back = Home().Root().GetInChildren<PinchableScrollRect>()->Position();
   EXPECT_TRUE(Map().ViewModel().HadSavedCameraPosition());
   EXPECT_EQ(back.localPosition, left.localPosition);
+}
+
+// The episode map zooms from 1 to 1.5. A notch of the wheel asks for a tenth more, and the board eases toward it at
+// five times the frame's share of a second, within the limits.
+TEST_F(EpisodeMapPartyTest, TheWheelAndAPinchEaseTheZoomWithinItsLimitsAndAPopupHoldsItBack) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  PinchableScrollRect& scroll = *Home().Root().GetInChildren<PinchableScrollRect>();
+  ASSERT_FLOAT_EQ(scroll.Zoom(), 1);
+  driver.Wheel("scroll", 1);
+  EXPECT_FLOAT_EQ(scroll.CurrentZoom(), 1.1f);
+  driver.Run(0.05);
+  EXPECT_GT(scroll.Zoom(), 1);
+  EXPECT_LT(scroll.Zoom(), 1.09f) << "eased in over frames, not at once";
+  driver.Run(2);
+  EXPECT_NEAR(scroll.Zoom(), 1.1f, 0.001f);
+
+  driver.Wheel("scroll", 10);
+  EXPECT_FLOAT_EQ(scroll.CurrentZoom(), 1.5f);
+  driver.Wheel("scroll", -10);
+  EXPECT_FLOAT_EQ(scroll.CurrentZoom(), 1);
+
+  driver.Run(2);
+  driver.Wheel("scroll", 3);
+  MapScreensManager::Instance()->ShowEnergyPopup();
+  driver.Run(0.1);
+  const float held = scroll.Zoom();
+  driver.Run(1);
+  EXPECT_FLOAT_EQ(scroll.Zoom(), held) << "held back while the popup stands over the map";
+  driver.Back();
+  driver.Run(2);
+  EXPECT_NEAR(scroll.Zoom(), 1.3f, 0.001f);
+
+  // Fingers twice as far apart as they began ask for twice the zoom, which stops at the largest.
+  driver.Pinch("scroll", 2);
+  driver.Run(2);
+  EXPECT_NEAR(scroll.Zoom(), 1.5f, 0.001f);
 }
 
 }  // namespace

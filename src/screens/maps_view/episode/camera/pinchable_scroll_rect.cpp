@@ -2,21 +2,122 @@
 
 #include <algorithm>
 
+#include "core/async/waits.h"
+#include "core/math/mathf.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/templates/binder.h"
+#include "screens/ui/stack/i_screens_stack_manager.h"
+#include "screens/ui/stack/presentable_screen.h"
 
 namespace velmora {
+
+namespace {
+
+// What one notch of the wheel turns.
+constexpr float WHEEL_AXIS_PER_STEP = 0.1f;
+
+}  // namespace
+
+// The limits that a template leaves out.
+PinchableScrollRect::PinchableScrollRect() { SetZoomLimits(0.7f, 1.5f); }
 
 void PinchableScrollRect::Bind(engine::Binder& b) {
   ScrollView::Bind(b);
   b("defaultZoom", defaultZoom);
-  b("maxZoom", maxZoomLimit);
+  b.Optional("fixedScaleObjects", fixedScaleObjects);
+  b("fixedObjectScaleFactorCap", fixedObjectScaleFactorCap);
 }
 
 void PinchableScrollRect::OnStarted() {
   ScrollView::OnStarted();
+  MaintainFixedObjectsScale();
+  AnchorZoomAt(Object().LocalToScreen().Point(Object().LocalRect().Center()));
   // A view whose place was given back keeps its zoom.
-  if (!wasSpecificCameraPositionSet) Content().SetScale(defaultZoom > 0 ? defaultZoom : maxZoomLimit);
+  if (wasSpecificCameraPositionSet) return;
+  defaultZoom = defaultZoom > 0 ? defaultZoom : MaxZoom();
+  Content().SetScale(defaultZoom);
+  currentZoom = Zoom();
+}
+
+void PinchableScrollRect::Update() {
+  // A zoom under way waits while a screen stands over the board; a board that is itself on a screen only gets the
+  // wheel while nothing covers it, which the pointer's hit test already sees to.
+  if (!isPinching && !Object().GetInParents<PresentableScreen>() && !screensStackManager->IsEmpty()) return;
+  PerformZoom();
+}
+
+void PinchableScrollRect::MaintainFixedObjectsScale() {
+  const float scale = fixedObjectScaleFactorCap * (1 / Zoom() + 1 / MaxZoom());
+  for (const Weak<engine::SceneObject>& fixed : fixedScaleObjects) {
+    if (fixed) fixed->SetScale(scale);
+  }
+}
+
+void PinchableScrollRect::PerformZoom() {
+  if (Approximately(currentZoom, Zoom())) return;
+  const float share = std::clamp(DeltaTime() * ZOOM_LERP_SPEED, 0.0f, 1.0f);
+  isZooming = true;
+  ZoomAround(startPinchScreenPosition, Lerp(Zoom(), currentZoom, share));
+  isZooming = false;
+  MaintainFixedObjectsScale();
+}
+
+void PinchableScrollRect::SetContentAnchoredPosition(Vector2 position) {
+  if ((isPinching || blockPan) && !isZooming) return;
+  ScrollView::SetContentAnchoredPosition(position);
+}
+
+float PinchableScrollRect::PinchDistance() const {
+  const auto touches = GetInput().Touches();
+  return Distance(touches[0], touches[1]);
+}
+
+bool PinchableScrollRect::WantsDrag(const engine::PointerEvent& event) const {
+  return (MinZoom() < MaxZoom() && GetInput().Touches().size() == 2) || ScrollView::WantsDrag(event);
+}
+
+// A pinch starts only when the drag begins with two fingers down.
+void PinchableScrollRect::OnBeginDrag(const engine::PointerEvent& event) {
+  ScrollView::OnBeginDrag(event);
+  const auto touches = GetInput().Touches();
+  if (isPinching || touches.size() != 2) return;
+  startPinchDist = PinchDistance();
+  startPinchZoom = currentZoom;
+  AnchorZoomAt((touches[0] + touches[1]) / 2);
+  blockPan = isPinching = startPinchDist > 0;
+}
+
+void PinchableScrollRect::OnDrag(const engine::PointerEvent& event) {
+  if (!isPinching) return ScrollView::OnDrag(event);
+  if (GetInput().Touches().size() != 2) return;
+  currentZoom = Clamp(startPinchZoom * PinchDistance() / startPinchDist, MinZoom(), MaxZoom());
+  PerformZoom();
+}
+
+void PinchableScrollRect::OnEndDrag(const engine::PointerEvent& event) {
+  ScrollView::OnEndDrag(event);
+  isPinching = false;
+  blockPan = false;
+}
+
+bool PinchableScrollRect::OnWheel(Vector2 position, float steps) {
+  const float axis = steps * WHEEL_AXIS_PER_STEP;
+  if (axis == 0) return true;
+  currentZoom = Clamp(currentZoom * (1 + axis * MOUSE_WHEEL_SENSITIVITY), MinZoom(), MaxZoom());
+  AnchorZoomAt(position);
+  return true;
+}
+
+void PinchableScrollRect::FocusOnChild(Weak<engine::SceneObject> childTransform, int frameDelay) {
+  [[maybe_unused]] const auto task = FocusLater(std::move(childTransform), frameDelay);
+}
+
+Task<> PinchableScrollRect::FocusLater(Weak<engine::SceneObject> child, int frameDelay) {
+  co_await WaitFrames(frameDelay);
+  if (!child) co_return;
+  const Vector2 position = child->WorldPosition();
+  FocusOnChild({position.x, position.y, 0});
 }
 
 CameraPosition PinchableScrollRect::Position() const {
@@ -25,14 +126,17 @@ CameraPosition PinchableScrollRect::Position() const {
   const Vector2 scale = Content().Scale();
   return {.position = {world.x, world.y, 0},
           .scale = {scale.x, scale.y, 0},
+          .pivot = Content().Pivot(),
           .localPosition = {local.x, local.y, 0},
-          .zoom = Zoom()};
+          .zoom = currentZoom};
 }
 
 void PinchableScrollRect::SetPosition(const CameraPosition& position) {
   Content().SetScale(Vector2{position.scale.x, position.scale.y});
+  Content().SetPivot(position.pivot);
   Content().SetLocalPosition({position.localPosition.x, position.localPosition.y});
   wasSpecificCameraPositionSet = true;
+  currentZoom = position.zoom;
 }
 
 std::optional<CameraPosition> EpisodeCameraPositionManager::GetPositionForEpisode(const KeyAndEpisodeIndex& key) const {
