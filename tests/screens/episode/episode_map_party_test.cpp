@@ -262,6 +262,21 @@ TEST_F(EpisodeMapPartyTest, TheCameraComesBackWhereThePlayerLeftTheEpisode) {
   EXPECT_EQ(back.localPosition, left.localPosition);
 }
 
+// The previous arrow of the first episode asks for the one before it, which is no episode at all.
+TEST_F(EpisodeMapPartyTest, AnEpisodeBeforeTheFirstKeepsTheMapOnShow) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  EpisodeMapView* const shown = &Map();
+  const int32_t episode = shown->ViewModel().EpisodeNumber();
+  for (const int32_t outside : {-1, 999}) {
+    Bus().Fire(RequestLoadEpisodeSignal{.requestedEpisodeNumber = outside,
+                                        .episodeTransitionDto = {.episodeType = EpisodeType::Story}});
+    driver.Run(0.2);
+    EXPECT_EQ(&Map(), shown) << outside;
+    EXPECT_EQ(Map().ViewModel().EpisodeNumber(), episode) << outside;
+  }
+}
+
 // The episode map zooms from 1 to 1.5. A notch of the wheel asks for a tenth more, and the board eases toward it at
 // five times the frame's share of a second, within the limits.
 TEST_F(EpisodeMapPartyTest, TheWheelAndAPinchEaseTheZoomWithinItsLimitsAndAPopupHoldsItBack) {
