@@ -1,6 +1,8 @@
 #include "screens/party/challenge_party_selection.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "game/data/consts/battle_consts.h"
 #include "game/heroes/character.h"
@@ -26,6 +28,38 @@ std::vector<BattleRule> ChallengePartySelection::DisplayedRules(std::span<const 
     }
   }
   return displayed;
+}
+
+std::vector<CharacterAssignment> ChallengePartySelection::PreferredAssignments(std::span<const Ref<Character>> heroes) {
+  constexpr int32_t PLACES = GameConsts::Battle::General::PLAYER_PARTY_SIZE;
+  std::vector<CharacterAssignment> assignments = PartyQuery::ToAssignments(heroes);
+  std::array<bool, PLACES> taken{};
+  std::vector<bool> placed(assignments.size(), false);
+  // Heroes still in the party keep their places first, then the others whose position lies inside the party.
+  const auto claim = [&](bool partyOnly) {
+    for (size_t i = 0; i < assignments.size(); ++i) {
+      const CharacterAssignment& assignment = assignments[i];
+      if (placed[i] || (partyOnly && assignment.status != CharacterWorldStatus::Party)) continue;
+      if (assignment.position < 0 || assignment.position >= PLACES) continue;
+      if (std::exchange(taken.at(static_cast<size_t>(assignment.position)), true)) continue;
+      placed[i] = true;
+    }
+  };
+  claim(true);
+  claim(false);
+  for (size_t i = 0; i < assignments.size(); ++i) {
+    if (placed[i]) continue;
+    const auto free = std::ranges::find(taken, false);
+    if (free == taken.end()) {
+      assignments[i].position = -1;
+      continue;
+    }
+    *free = true;
+    assignments[i].position = static_cast<int32_t>(free - taken.begin());
+  }
+  // More heroes than places: the last ones are not preferred.
+  std::erase_if(assignments, [](const CharacterAssignment& assignment) { return assignment.position < 0; });
+  return assignments;
 }
 
 void ChallengePartySelection::Reset(std::vector<BattleRule> challengeRules, int32_t challengePartySize) {

@@ -26,6 +26,10 @@ class ChallengePartySelection {
   // The rules as their chips show them: the others in their order, then the hero requirements, and with a Party rule,
   // requirements for any hero until the chips number its party size.
   static std::vector<BattleRule> DisplayedRules(std::span<const BattleRule> rules);
+  // The heroes that an opener would like to see again, on their places in the party. A hero that has since left the
+  // party stands elsewhere (a reserves or a mine position), so it, and a hero whose place another took first, is
+  // given the first place still free.
+  static std::vector<CharacterAssignment> PreferredAssignments(std::span<const Ref<Character>> heroes);
 
   void Reset(std::vector<BattleRule> challengeRules, int32_t challengePartySize);
   void Clear() { assignments.clear(); }

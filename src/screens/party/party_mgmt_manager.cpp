@@ -72,14 +72,14 @@ void PartyMgmtManager::LoadWithStage(const StageData& stage, std::vector<Ref<Cha
   LoadWithChallenge(MakeRef<ArenaChallenge>(stage));
   isStageSelection = true;
   buttonTextOverride = std::move(textOverride);
-  preferredPartyAssignments = PartyQuery::ToAssignments(preferredParty);
+  preferredPartyAssignments = ChallengePartySelection::PreferredAssignments(preferredParty);
 }
 
 void PartyMgmtManager::LoadWithBattle(std::vector<Ref<Character>> preferredParty) {
   LoadWithChallenge(MakeRef<ArenaChallenge>(std::vector<BattleRule>{}));
   isStageSelection = true;
   isBattleSelection = true;
-  preferredPartyAssignments = PartyQuery::ToAssignments(preferredParty);
+  preferredPartyAssignments = ChallengePartySelection::PreferredAssignments(preferredParty);
 }
 
 void PartyMgmtManager::LoadWithChallenge(Ref<ArenaChallenge> challenge) {

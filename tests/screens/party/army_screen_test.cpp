@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "core/di/container.h"
 #include "core/signals/signal_bus.h"
@@ -35,6 +36,7 @@
 #include "screens/heroes/selection/all_heroes_filter_selection.h"
 #include "screens/party/challenge_party_selection.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
+#include "screens/party/party_mgmt_manager.h"
 #include "support/log_capture.h"
 #include "support/screen_test.h"
 
@@ -74,41 +76,70 @@ class ArmyScreenTest : public ScreenTest {
   IPlayerEnergyManager& Energy() { return Me().GetEnergyManagerProvider().GetEnergyManager(EnergyType::World); }
 };
 
-TEST_F(ArmyScreenTest, ALargeRosterChoosesItsPartyAndStarts) {
-  StartNewPlayer();
-  Recruit(5);
-  SetFirstStageRules({BattleRule::CreatePartyRequirement(3)});
-  const int32_t energy = Energy().EnergyRemaining();
-  OpenArmyScreen();
-  // The strongest three are suggested; one is swapped for another hero.
-  driver.Wait("\"Start!\"");
-  driver.Tap("slot1");
-  driver.Wait("\"Pick Heroes\"");
-  driver.Tap("grid/c3");  // the grid shows the strongest first, and the fourth was not suggested
-  driver.Wait("\"Start!\"");
-  driver.Tap("\"Start!\"");
-  driver.Gone("\"Choose heroes\"");
-  driver.Run(3);
-  EXPECT_THAT(driver.Look(), HasSubstr("ExploreScene"));
-  EXPECT_LT(Energy().EnergyRemaining(), energy);
-}
+// From the suggested party of three, one change and a press of the done button. A party that still meets the stage's
+// rules sets out and pays the energy; one left short is told the rule it breaks and pays nothing.
+struct StagePartyCase {
+  const char* name;
+  std::vector<std::string> taps;
+  std::string press;
+  // Empty when the party sets out.
+  std::string refusal;
+};
 
-TEST_F(ArmyScreenTest, AnIncompletePartyCannotStartAndCostsNothing) {
+class ArmyScreenStagePartyTest : public ArmyScreenTest, public testing::WithParamInterface<StagePartyCase> {};
+
+TEST_P(ArmyScreenStagePartyTest, StartsOnlyAPartyThatMeetsTheStagesRules) {
+  const StagePartyCase& c = GetParam();
   StartNewPlayer();
   Recruit(5);
   SetFirstStageRules({BattleRule::CreatePartyRequirement(3)});
   const int32_t energy = Energy().EnergyRemaining();
   OpenArmyScreen();
-  driver.Wait("\"Start!\"");
-  driver.Tap("slot0");
-  driver.Tap("slot2");
-  driver.Wait("\"Pick Heroes\"");
-  driver.Tap("\"Pick Heroes\"");
-  driver.Wait("\"Party size 1/3\"");  // the stage's rule, as the advisor says it
+  driver.Wait("\"Start!\"");  // the strongest three are suggested
+  for (const std::string& tap : c.taps) driver.Tap(tap);
+  driver.Wait(c.press);
+  driver.Tap(c.press);
+  if (c.refusal.empty()) {
+    driver.Gone("\"Choose heroes\"");
+    driver.Run(3);
+    EXPECT_THAT(driver.Look(), HasSubstr("ExploreScene"));
+    EXPECT_LT(Energy().EnergyRemaining(), energy);
+    return;
+  }
+  driver.Wait(c.refusal);
   driver.Tap("\"Ok\"");
   driver.Run(1);
   EXPECT_TRUE(driver.Sees("\"Choose heroes\""));
   EXPECT_EQ(Energy().EnergyRemaining(), energy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parties, ArmyScreenStagePartyTest,
+                         testing::Values(
+                             // The grid shows the strongest first, and the fourth was not suggested.
+                             StagePartyCase{"OneSwappedForAnother", {"slot1", "grid/c3"}, "\"Start!\"", ""},
+                             // The stage's rule, as the advisor says it.
+                             StagePartyCase{
+                                 "TwoTakenOut", {"slot0", "slot2"}, "\"Pick Heroes\"", "\"Party size 1/3\""}),
+                         [](const testing::TestParamInfo<StagePartyCase>& info) { return info.param.name; });
+
+TEST_F(ArmyScreenTest, AStoredPartyWhoseHeroWentToTheReservesIsSuggestedAgain) {
+  StartNewPlayer();
+  const auto recruits = Recruit(4);
+  SetFirstStageRules({BattleRule::CreatePartyRequirement(5)});  // every place of the party may be taken
+  // The party that last went into the episode; one of it has since gone to a far place of the reserves.
+  for (int32_t i = 0; i < 3; ++i) Me().UpdateCharacterInfo(recruits[i], i, CharacterWorldStatus::Party, {});
+  auto& progress = GetContainer().Resolve<IGameProgressManager>();
+  progress.SetParty(
+      PlayerPartyKeyProvider::GetStoryKey(EpisodeType::Story, progress.GetActiveEpisodeIndex(EpisodeType::Story)),
+      {recruits[0], recruits[1], recruits[2]});
+  recruits[1]->SetReservesPosition(23);
+  Me().AddCharacterToReserves(recruits[1]);
+  ASSERT_EQ(recruits[1]->Position(), 23);
+  OpenArmyScreen();  // with no error logged about the far place
+  driver.Run(1);
+  const auto manager = driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>();
+  ASSERT_TRUE(manager);
+  for (int32_t i = 0; i < 3; ++i) EXPECT_TRUE(manager->Selection().Contains(recruits[i]->SerialId())) << i;
 }
 
 TEST_F(ArmyScreenTest, LeavingByBackPopsTheViewingContextsItPushed) {
@@ -392,6 +423,20 @@ TEST_F(ChallengePartySelectionTest, AStartNeedsThePartyRuleAsWellAsTheChips) {
   EXPECT_FALSE(selection.CanStartBattle(party));
   selection.Remove(heroes[2]->SerialId());
   EXPECT_TRUE(selection.CanStartBattle(selection.Party(roster)));
+}
+
+TEST_F(ChallengePartySelectionTest, PreferredHeroesKeepThePartysPlacesAndTheOthersTakeFreeOnes) {
+  Me().UpdateCharacterInfo(heroes[0], 2, CharacterWorldStatus::Party, {});
+  heroes[1]->SetReservesPosition(23);
+  Me().AddCharacterToReserves(heroes[1]);
+  Me().UpdateCharacterInfo(heroes[2], 2, CharacterWorldStatus::Mining, {11, 6, 2});  // a guard's place, taken
+  Me().UpdateCharacterInfo(heroes[3], 0, CharacterWorldStatus::Party, {});
+  const auto assignments = ChallengePartySelection::PreferredAssignments(heroes);
+  const auto positions = assignments | std::views::transform(&CharacterAssignment::position);
+  EXPECT_EQ(std::vector(positions.begin(), positions.end()), (std::vector<int32_t>{2, 1, 3, 0}));
+  const auto ids = assignments | std::views::transform(&CharacterAssignment::serialId);
+  EXPECT_EQ(std::vector(ids.begin(), ids.end()), (std::vector<int32_t>{heroes[0]->SerialId(), heroes[1]->SerialId(),
+                                                                       heroes[2]->SerialId(), heroes[3]->SerialId()}));
 }
 
 TEST(DoneButtonLabel, FollowsTheStateAndTheOverride) {
