@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/log/vortisan_logger.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/controls/toggle.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/player/player.h"
@@ -64,38 +65,53 @@ Weak<PartyMgmtFilterButton> PartyMgmtFilterPanel::SelectFilterForStatus(Characte
 void PartyMgmtPageToggle::Bind(Binder& b) {
   b("toggle", toggle);
   b("label", label);
+  b("badge", badge);
   b("ValueChanged", &PartyMgmtPageToggle::ValueChanged);
 }
 
-void PartyMgmtPageToggle::Init(Weak<PartyMgmtPages> owner, int32_t index) {
+void PartyMgmtPageToggle::Init(Weak<PartyMgmtPages> owner, int32_t index, int32_t heroesPerPage, const Player& player) {
   pages = std::move(owner);
+  if (index == pageIndex) return;
   pageIndex = index;
   label->SetText(fmt::format("{0}", index + 1));
+  badge->InitWithReservesPage(player, index, heroesPerPage);
 }
+
+void PartyMgmtPageToggle::UpdateBadge(const Player& player) { badge->UpdateNotification(player); }
 
 void PartyMgmtPageToggle::ValueChanged(bool isOn) {
   if (isOn && pages) pages->PageSelected(pageIndex);
 }
 
-void PartyMgmtPages::Bind(Binder& b) { b("tabPrefab", tabPrefab); }
+void PartyMgmtPages::Bind(Binder& b) {
+  b("tabPrefab", tabPrefab);
+  b("tabContainer", tabContainer);
+}
 
 void PartyMgmtPages::Refresh(Player& player) {
   pageCount = std::max(1, (player.GetMaxReservesPosition() + RESERVES_SPOTS_PER_PANEL) / RESERVES_SPOTS_PER_PANEL);
   for (int32_t i = 0; i < pageCount; ++i) {
-    if (i >= std::ssize(tabs)) {
-      tabs.push_back(Instantiate<PartyMgmtPageToggle>(tabPrefab, Object()));
-      tabs.back()->Init(Weak<PartyMgmtPages>(this), i);
-    }
-    tabs[static_cast<size_t>(i)]->Object().SetActive(true);
+    if (i >= std::ssize(tabs)) tabs.push_back(Instantiate<PartyMgmtPageToggle>(tabPrefab, tabContainer));
+    PartyMgmtPageToggle& tab = *tabs[static_cast<size_t>(i)];
+    tab.Init(Weak<PartyMgmtPages>(this), i, RESERVES_PANELS_PER_PAGE * RESERVES_SPOTS_PER_PANEL, player);
+    tab.Object().SetActive(true);
+    tab.UpdateBadge(player);
   }
   for (size_t i = static_cast<size_t>(pageCount); i < tabs.size(); ++i) tabs[i]->Object().SetActive(false);
   pageSelected = std::clamp(pageSelected, 0, pageCount - 1);
   tabs[static_cast<size_t>(pageSelected)]->GetToggle()->SetOnWithoutNotify(true);
+  RevealSelected();
+}
+
+void PartyMgmtPages::RevealSelected() {
+  const auto scroll = Object().Get<ScrollView>();
+  if (scroll && pageSelected < std::ssize(tabs)) scroll->Reveal(tabs[static_cast<size_t>(pageSelected)]->Object());
 }
 
 void PartyMgmtPages::PageSelected(int32_t index) {
   if (index == pageSelected) return;
   pageSelected = index;
+  RevealSelected();
   onPageChanged(index);
 }
 

@@ -15,6 +15,7 @@ class Toggle;
 }
 
 class PartyMgmtFilterUpgradeNotification;
+class ReservesPageUpgradeNotification;
 
 VELMORA_ENUM(PartyMgmtTab, Main = 0, Mines = 1, ForestArena = 2, Pits = 3, Oasis = 4, Vale = 5, Expedition = 6,
              Reserves = 7, DedOvoArena = 8, TrainingGrounds = 9, IronTourney = 10);
@@ -64,29 +65,37 @@ class PartyMgmtFilterPanel : public Component {
 class Player;
 class PartyMgmtPages;
 
-// One page tab of the reserves.
+// One page tab of the reserves, with the number of heroes on its page.
 class PartyMgmtPageToggle : public Component {
  public:
   void Bind(Binder& b) override;
-  void Init(Weak<PartyMgmtPages> owner, int32_t index);
+  void Init(Weak<PartyMgmtPages> owner, int32_t index, int32_t heroesPerPage, const Player& player);
+  // Counts the heroes of the page again.
+  void UpdateBadge(const Player& player);
   Weak<Toggle> GetToggle() const { return toggle; }
+  Weak<ReservesPageUpgradeNotification> Badge() const { return badge; }
 
  private:
   void ValueChanged(bool isOn);
 
   Weak<Toggle> toggle;
   Weak<Text> label;
+  Weak<ReservesPageUpgradeNotification> badge;
   Weak<PartyMgmtPages> pages;
-  int32_t pageIndex = 0;
+  int32_t pageIndex = -1;
 };
 
-// The page tabs of the reserves, one for every twenty places the player has ever filled.
+// The page tabs of the reserves, one for every twenty places the player has ever filled. A late player has more of
+// them than the screen is wide, so they scroll sideways and the chosen one is kept in view.
 class PartyMgmtPages : public Component {
  public:
   static constexpr int32_t RESERVES_SPOTS_PER_PANEL = 20;
+  static constexpr int32_t RESERVES_PANELS_PER_PAGE = 1;
 
   void Bind(Binder& b) override;
   void Refresh(Player& player);
+  int32_t PageCount() const { return pageCount; }
+  const std::vector<Weak<PartyMgmtPageToggle>>& Tabs() const { return tabs; }
   // Switches that page's tab on, which tells `onPageChanged` when the page is another.
   void SelectPage(int32_t index);
   void PageSelected(int32_t index);
@@ -95,7 +104,10 @@ class PartyMgmtPages : public Component {
   Event<int32_t> onPageChanged;
 
  private:
+  void RevealSelected();
+
   TemplateRef tabPrefab;
+  Weak<SceneObject> tabContainer;
   std::vector<Weak<PartyMgmtPageToggle>> tabs;
   int32_t pageSelected = 0;
   int32_t pageCount = 1;

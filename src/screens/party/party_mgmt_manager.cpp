@@ -465,6 +465,8 @@ void PartyMgmtManager::ShowPanelsForFilter(PartyMgmtFilterButton& filter) {
   const bool isReservesFilter =
       std::ranges::find(filter.Statuses(), CharacterWorldStatus::Reserves) != filter.Statuses().end();
   reservesPages->Object().SetActive(isReservesFilter);
+  // Once seen, the reserves tab counts its heroes instead of pointing at one to upgrade.
+  if (isReservesFilter && filter.Notification()) filter.Notification()->SetShouldCheckStatusInfo(false);
   for (const CharacterWorldStatus status : filter.Statuses()) {
     switch (status) {
       case CharacterWorldStatus::Reserves:
@@ -506,6 +508,8 @@ void PartyMgmtManager::RefreshPanels() {
   for (const Weak<PartyMgmtPanel>& panel : presentedPanels) {
     if (panel) panel->Refresh(*player);
   }
+  // Heroes came to or left a page of the reserves.
+  if (reservesPages->Object().IsActiveSelf()) reservesPages->Refresh(*player);
 }
 
 void PartyMgmtManager::SetAssignmentPanel(Weak<PartyMgmtPanel> panel, std::optional<int32_t> position) {

@@ -91,6 +91,7 @@ void RegisterPartyViews(engine::ComponentRegistry& views) {
   views.Add<PartyMgmtPanel>("PartyMgmtPanel");
   views.Add<CharacterUpgradeNotification>("CharacterUpgradeNotification");
   views.Add<PartyMgmtFilterUpgradeNotification>("PartyMgmtFilterUpgradeNotification");
+  views.Add<ReservesPageUpgradeNotification>("ReservesPageUpgradeNotification");
   views.Add<PartyMgmtFilterButton>("PartyMgmtFilterButton");
   views.Add<PartyMgmtFilterPanel>("PartyMgmtFilterPanel");
   views.Add<PartyMgmtPages>("PartyMgmtPages");

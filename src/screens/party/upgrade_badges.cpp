@@ -111,10 +111,39 @@ void PartyMgmtFilterUpgradeNotification::UpdateNotification(Player& player, cons
       return;
     }
   }
-  const auto relevant = std::ranges::count_if(player.AllCharacters(), [&](const Ref<Character>& hero) {
-    return statuses == std::vector{CharacterWorldStatus::Reserves} || has(hero->Status());
-  });
+  const bool isReservesTab = statuses == std::vector{CharacterWorldStatus::Reserves};
+  if (isReservesTab && shouldCheckStatusInfo) {
+    const Player::Characters& all = player.AllCharacters();
+    if (player.CanRankUpAnyHero(all, true)) {
+      ShowRankUp();
+      return;
+    }
+    if (heroPointsUnlock->IsUnlocked() && player.CanUpgradeStatsAnyHero(all, true)) {
+      Show(NotificationType::HeroPoints);
+      return;
+    }
+    if (player.CanUpgradeAbilitiesAnyHero(all, true)) {
+      Show(NotificationType::UpgradePoints);
+      return;
+    }
+  }
+  const auto relevant = std::ranges::count_if(
+      player.AllCharacters(), [&](const Ref<Character>& hero) { return isReservesTab || has(hero->Status()); });
   ShowNumber(static_cast<int32_t>(relevant));
+}
+
+void ReservesPageUpgradeNotification::InitWithReservesPage(const Player& player, int32_t page, int32_t heroesPerPage) {
+  reservesPage = page;
+  reservesHeroesPerPage = heroesPerPage;
+  UpdateNotification(player);
+}
+
+void ReservesPageUpgradeNotification::UpdateNotification(const Player& player) {
+  const int32_t first = reservesPage * reservesHeroesPerPage;
+  const auto onPage = std::ranges::count_if(player.AllCharacters(), [&](const Ref<Character>& hero) {
+    return hero->ReservesPosition() >= first && hero->ReservesPosition() < first + reservesHeroesPerPage;
+  });
+  ShowNumber(static_cast<int32_t>(onPage));
 }
 
 }  // namespace velmora

@@ -36,8 +36,11 @@
 #include "screens/heroes/selection/all_heroes_filter_selection.h"
 #include "screens/party/challenge_party_selection.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
+#include "screens/party/party_mgmt_filters.h"
 #include "screens/party/party_mgmt_manager.h"
+#include "screens/party/upgrade_badges.h"
 #include "support/log_capture.h"
+#include "support/pictures.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -370,6 +373,47 @@ TEST_F(ArmyScreenBrowsingTest, AReservesHeroIsPickedUpAndSwapsPlacesWithAnother)
   driver.Tap(fmt::format("\"{0}\"", recruits[2]->DisplayName()));
   driver.Run(0.5);
   EXPECT_EQ(recruits[2]->Status(), CharacterWorldStatus::Reserves);
+}
+
+TEST_F(ArmyScreenBrowsingTest, ALateRosterOfFiveHundredPagesThroughItsReserves) {
+  StartNewPlayer();
+  Open();
+  TakePicture(driver, "army_new_player");
+  driver.Back();
+  driver.Gone("\"Heroes\"");
+  const auto& kinds = DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas();
+  for (size_t i = 0; std::ssize(Me().AllCharacters()) < 500 && i < 2000; ++i) {
+    const auto& data = kinds[i % kinds.size()];
+    if (data->type != CharacterTypes::CharacterTypeHero) continue;
+    Me().AddCharacterToPlayer(Character::CreateWithBaseInitials(data->id), -1, true, true);
+  }
+  Open();
+  driver.Wait("\"500/500\"");
+  TakePicture(driver, "army_late_player");
+  driver.Tap("\"Reserves\"");
+  driver.Wait("\"Reserves 1\"");
+  const auto pages = driver.GetEngine().Scenes().FindFirst<PartyMgmtPages>();
+  ASSERT_TRUE(pages);
+  const int32_t count = pages->PageCount();
+  EXPECT_EQ(count, (Me().GetMaxReservesPosition() + 20) / 20);
+  EXPECT_GE(count, 25);
+  // Each tab counts the heroes whose reserves position lies in its page.
+  for (int32_t page = 0; page < count; ++page) {
+    const auto onPage = std::ranges::count_if(
+        Me().AllCharacters(), [&](const Ref<Character>& hero) { return hero->ReservesPosition() / 20 == page; });
+    const auto& badge = *pages->Tabs().at(static_cast<size_t>(page))->Badge();
+    EXPECT_EQ(badge.Type(), onPage > 0 ? NotificationType::Number : NotificationType::None) << page;
+    if (onPage > 0) {
+      EXPECT_EQ(badge.Object().GetInChildren<Text>(Search::IncludeInactive)->GetText(),
+                onPage >= 99 ? "99+" : fmt::format("{0}", onPage))
+          << page;
+    }
+  }
+  // The last page is far beyond the screen's edge; chosen, its tab is scrolled into view.
+  pages->SelectPage(count - 1);
+  driver.Wait(fmt::format("\"Reserves {0}\"", count));
+  driver.Tap(fmt::format("\"{0}\"", count));
+  TakePicture(driver, "army_late_reserves");
 }
 
 class ChallengePartySelectionTest : public ArmyScreenTest {
