@@ -330,6 +330,33 @@ TEST_F(ArmyScreenBrowsingTest, AMinesGoldIsCollectedFromItsPanel) {
   EXPECT_FALSE(driver.Sees("\"Collect\""));
 }
 
+TEST_F(ArmyScreenBrowsingTest, AMinesPanelOpensItsSheetAndItsUpgrade) {
+  StartNewPlayer();
+  const OverworldLocation at{11, 6, 2};
+  const Ref<Mine> mine = Me().GetOrCreatePlayerMine(at);
+  mine->SetOwner(GetContainer().Resolve<GameFlow>().UserId(), false);
+  mine->SetStatus(MineStatus::NotWorking);
+  Me().AddGold(100000, "test");
+  LoadScene("HomeScene");
+  Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
+  home.Resolve<IPartyMgmtUIController>().ShowFormation(CharacterWorldStatus::Mining);
+  driver.Tap("PartyMgmtPanel/actionsRow/infoButton");
+  driver.Wait("\"Gold Mine Lv.1\"");
+  EXPECT_TRUE(driver.Sees("\"This mine produces gold.*\""));
+  driver.Tap("\"Done\"");
+  driver.Run(1);
+
+  const int64_t gold = Me().Gold();
+  const int32_t price = mine->CostToUpgrade();
+  driver.Tap("PartyMgmtPanel/actionsRow/upgradeButton");
+  driver.Wait("\"Upgrade Gold Mine\"");
+  driver.Tap("upgradeMineDialog/window/purchaseBG/upgradeButton");
+  driver.Run(1);
+  EXPECT_EQ(mine->Level(), 2);
+  EXPECT_EQ(Me().Gold(), gold - price);
+  EXPECT_TRUE(driver.Sees("PartyMgmtPanel/actionsRow/upgradeButton")) << "the panel is built again for level 2";
+}
+
 TEST_F(ArmyScreenBrowsingTest, AHeroSentToTheTrainingGroundsStartsTrainingAndIsSavedThere) {
   StartNewPlayer();
   const auto recruits = Recruit(3);
