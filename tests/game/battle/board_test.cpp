@@ -47,6 +47,33 @@ TEST_F(BoardTest, StepsGoAroundHeroesAndStopInMud) {
   EXPECT_EQ(map.GetStepsCount(At({3, 8}), At({3, 6})), 2);
 }
 
+TEST_F(BoardTest, StepsOnOpenGroundAreTheDistanceAndNeverToTheStartItself) {
+  const BattleHexMap map(7, 9);
+  const BattleHex& corner = map.GetHexByCoord({0, 0});
+  for (const PathConstraints constraints : {PathConstraints{}, {.stopAtMud = true}, {.ignoreOccupied = true}}) {
+    SCOPED_TRACE(constraints.ToString());
+    for (const BattleHex* hex : map.AllHexes()) {
+      if (hex != &corner) ASSERT_EQ(map.GetStepsCount(corner, *hex, constraints), corner.Distance(*hex));
+    }
+    EXPECT_EQ(map.GetStepsCount(corner, corner, constraints), ShortestPaths::UNREACHABLE);
+  }
+  EXPECT_EQ(PathConstraints{.stopAtMud = true}.ToString(), "stopAtMud-True_ignoreOccupied-False");
+}
+
+TEST_F(BoardTest, StepCountsFollowTheTilesThatChange) {
+  BattleHexMap map(1, 5);
+  const auto at = [&](int32_t row) -> BattleHex& { return map.GetHexByCoord({0, row}); };
+  EXPECT_EQ(map.GetStepsCount(at(0), at(4), {.stopAtMud = true}), 4);
+  map.SetTileType(at(2), TileType::Mud);
+  EXPECT_EQ(map.GetStepsCount(at(0), at(2), {.stopAtMud = true}), 2);
+  EXPECT_EQ(map.GetStepsCount(at(0), at(4), {.stopAtMud = true}), ShortestPaths::UNREACHABLE);
+  EXPECT_EQ(map.GetStepsCount(at(2), at(4), {.stopAtMud = true}), 2);
+  EXPECT_EQ(map.GetStepsCount(at(0), at(4)), 4);
+  map.SetTileType(at(2), TileType::Stones);
+  EXPECT_EQ(map.GetStepsCount(at(0), at(4)), ShortestPaths::UNREACHABLE);
+  EXPECT_EQ(map.GetStepsCount(at(0), at(2), {.ignoreOccupied = true}), ShortestPaths::UNREACHABLE);
+}
+
 TEST_F(BoardTest, AWalkPrefersTheWayOverAReward) {
   Stage({{{3, 8}}}, {{{3, 0}}});
   for (const OffsetCoord detour : {OffsetCoord{3, 4}, OffsetCoord{3, 3}}) {

@@ -141,7 +141,7 @@ BattleHex* BattleHexMap::FindFreeHexNear(const BattleHex& hex) const {
 }
 
 int32_t BattleHexMap::GetStepsCount(const BattleHex& from, const BattleHex& to, PathConstraints constraints) const {
-  return shortestPaths.ComputeIfNeeded(*this, from, to, constraints);
+  return shortestPaths.ComputeIfNeeded(from, to, constraints);
 }
 
 }  // namespace velmora

@@ -106,7 +106,7 @@ class BattleHexMap {
   BattleHexes allHexes;
   std::vector<std::array<BattleHex*, DIRECTIONS>> adjacency;
   std::array<std::vector<Ref<Character>>, 2> specialSpawnedCharacters;
-  mutable ShortestPaths shortestPaths;
+  mutable ShortestPaths shortestPaths{*this};
 };
 
 }  // namespace velmora

@@ -4,39 +4,66 @@
 
 namespace velmora {
 
-int32_t ShortestPaths::ComputeIfNeeded(const BattleHexMap& map, const BattleHex& startPosition,
-                                       const BattleHex& endPosition, Constraints constraints) {
-  std::vector<Counts>& byStart = floods[constraints.ignoreOccupied][constraints.stopAtMud];
-  if (byStart.empty()) byStart.resize(map.AllHexes().size());
-  Counts& counts = byStart[map.IndexOf(startPosition)];
-  if (counts.empty()) counts = Flood(map, startPosition, constraints);
-  return counts[map.IndexOf(endPosition)];
+namespace {
+
+const char* BoolName(bool value) { return value ? "True" : "False"; }
+
+}  // namespace
+
+std::string PathConstraints::ToString() const {
+  return std::string("stopAtMud-") + BoolName(stopAtMud) + "_ignoreOccupied-" + BoolName(ignoreOccupied);
 }
 
-void ShortestPaths::Reset() { floods = {}; }
-
-void ShortestPaths::ResetOccupied() {
-  for (std::vector<Counts>& byStart : floods[false]) byStart.clear();
+int32_t ShortestPaths::ComputeIfNeeded(const BattleHex& startPosition, const BattleHex& endPosition,
+                                       Constraints constraints) {
+  Flood& flood = FloodFor(startPosition, constraints);
+  if (!flood.isComputed) Compute(startPosition, constraints, flood);
+  lastFlood = &flood;
+  return GetStepsCountToDestination(endPosition);
 }
 
-ShortestPaths::Counts ShortestPaths::Flood(const BattleHexMap& map, const BattleHex& start, Constraints constraints) {
-  Counts counts(map.AllHexes().size(), UNREACHABLE);
-  counts[map.IndexOf(start)] = 0;
-  std::vector<const BattleHex*> queue;
-  queue.reserve(counts.size());
-  queue.push_back(&start);
-  for (size_t next = 0; next < queue.size(); ++next) {
-    const int32_t steps = counts[map.IndexOf(*queue[next])] + 1;
-    for (const BattleHex* hex : map.Adjacent(*queue[next])) {
-      if (!hex || hex->IsBlocked() || counts[map.IndexOf(*hex)] != UNREACHABLE) continue;
-      counts[map.IndexOf(*hex)] = steps;
-      const bool endsWalk = (!constraints.ignoreOccupied && hex->GetCharacter()) ||
-                            (constraints.stopAtMud && hex->Type() == TileType::Mud);
-      if (!endsWalk) queue.push_back(hex);
+int32_t ShortestPaths::GetStepsCountToDestination(const BattleHex& endPosition) const {
+  return lastFlood && lastFlood->isComputed ? lastFlood->startHexToPathLength[map.IndexOf(endPosition)] : UNREACHABLE;
+}
+
+void ShortestPaths::Reset() {
+  for (auto& byMud : floods) {
+    for (std::vector<Flood>& byStart : byMud) {
+      for (Flood& flood : byStart) flood.isComputed = false;
     }
   }
-  counts[map.IndexOf(start)] = UNREACHABLE;
-  return counts;
+}
+
+void ShortestPaths::ResetOccupied() {
+  for (std::vector<Flood>& byStart : floods[false]) {
+    for (Flood& flood : byStart) flood.isComputed = false;
+  }
+}
+
+ShortestPaths::Flood& ShortestPaths::FloodFor(const BattleHex& start, Constraints constraints) {
+  std::vector<Flood>& byStart = floods[constraints.ignoreOccupied][constraints.stopAtMud];
+  if (byStart.empty()) byStart.resize(map.AllHexes().size());
+  return byStart[map.IndexOf(start)];
+}
+
+void ShortestPaths::Compute(const BattleHex& start, Constraints constraints, Flood& flood) {
+  std::vector<int32_t>& steps = flood.startHexToPathLength;
+  steps.assign(map.AllHexes().size(), UNREACHABLE);
+  steps[map.IndexOf(start)] = 0;
+  bfsNeighbours.clear();
+  bfsNeighbours.reserve(steps.size());
+  bfsNeighbours.emplace_back(&start, 0);
+  for (size_t next = 0; next < bfsNeighbours.size(); ++next) {
+    const auto [cell, count] = bfsNeighbours[next];
+    if (cell != &start && constraints.stopAtMud && cell->Type() == TileType::Mud) continue;
+    for (const BattleHex* hex : map.Adjacent(*cell)) {
+      if (!hex || hex->IsBlocked() || steps[map.IndexOf(*hex)] != UNREACHABLE) continue;
+      steps[map.IndexOf(*hex)] = count + 1;
+      if (constraints.ignoreOccupied || !hex->GetCharacter()) bfsNeighbours.emplace_back(hex, count + 1);
+    }
+  }
+  steps[map.IndexOf(start)] = UNREACHABLE;
+  flood.isComputed = true;
 }
 
 }  // namespace velmora

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -14,30 +16,48 @@ struct PathConstraints {
   // A walk may end in mud, but not cross it.
   bool stopAtMud = false;
   bool ignoreOccupied = false;
+
+  bool operator==(const PathConstraints&) const = default;
+  // "stopAtMud-True_ignoreOccupied-False".
+  std::string ToString() const;
 };
 
-// Step counts over one board: one flood for each start and set of constraints, kept until the board changes.
+// Step counts over one board, by one flood from each start that is asked about.
+//
+// Each board keeps its own counts, and forgets them as soon as a tile changes; a hero coming or going forgets only the
+// counts that heroes stop. Any number of questions from one start, under one set of constraints, cost one flood.
 class ShortestPaths {
  public:
   using Constraints = PathConstraints;
 
   static constexpr int32_t UNREACHABLE = std::numeric_limits<int32_t>::max();
 
-  // A hero's cell can be reached but not crossed. The start itself is UNREACHABLE.
-  int32_t ComputeIfNeeded(const BattleHexMap& map, const BattleHex& startPosition, const BattleHex& endPosition,
-                          Constraints constraints);
+  explicit ShortestPaths(const BattleHexMap& map) : map(map) {}
+
+  // A hero's cell can be reached but not crossed, unless heroes are ignored. The start itself is UNREACHABLE.
+  int32_t ComputeIfNeeded(const BattleHex& startPosition, const BattleHex& endPosition, Constraints constraints);
+  // From the start and under the constraints of the last question; UNREACHABLE before the first.
+  int32_t GetStepsCountToDestination(const BattleHex& endPosition) const;
   void Reset();
   // Keeps the counts that ignore heroes.
   void ResetOccupied();
 
  private:
-  // By cell index; empty until asked for.
-  using Counts = std::vector<int32_t>;
+  struct Flood {
+    // By cell index.
+    std::vector<int32_t> startHexToPathLength;
+    bool isComputed = false;
+  };
 
-  static Counts Flood(const BattleHexMap& map, const BattleHex& start, Constraints constraints);
+  Flood& FloodFor(const BattleHex& start, Constraints constraints);
+  void Compute(const BattleHex& start, Constraints constraints, Flood& flood);
 
-  // Indexed by ignoreOccupied, stopAtMud and the start's cell index.
-  std::array<std::array<std::vector<Counts>, 2>, 2> floods;
+  const BattleHexMap& map;
+  // Indexed by ignoreOccupied, stopAtMud and the start's cell index. A flood keeps its room when it is forgotten.
+  std::array<std::array<std::vector<Flood>, 2>, 2> floods;
+  // The work queue of (cell, steps), kept from one flood to the next.
+  std::vector<std::pair<const BattleHex*, int32_t>> bfsNeighbours;
+  const Flood* lastFlood = nullptr;
 };
 
 }  // namespace velmora
