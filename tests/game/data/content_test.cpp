@@ -69,6 +69,9 @@ TEST_F(ContentTest, BadContentIsRefusedWithFileAndPlace) {
        R"({"episodeData": {"episodeNumber": 90}, "stages": [{"stageId": "a", "assetAddress": "0-1", "next": ["a"]}]})",
        "stages[0]: next names \"a\""},
       {"stages/0-1.json", R"({"stageID": "0-1", "bossCharacterId": 7777})", "bossCharacterId names the unknown id"},
+      {"stages/0-1.json",
+       R"({"stageID": "0-1", "stageStates": [{"spawnInfos": [{"type": "Enemy", "customEnemyDefinition": {"level": 3}}]}]})",
+       "sets a level, rank or ascension without customAttributes"},
       {"economy.json", R"({"goldPerDiamond": )", ""},
   };
   for (const auto& [file, json, problem] : cases) {

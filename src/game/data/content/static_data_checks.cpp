@@ -205,8 +205,13 @@ void CheckStage(const StageData& stage, const LightStageData& node, const GameSt
   RequireKnown(file, "recruitCharacterId", {stage.recruitCharacterId}, characters, problems);
   for (const SingleEnemyProbability& enemy : stage.spawnProbabilities->enemyProbabilities)
     RequireKnown(file, "enemyProbabilities", {enemy.characterId}, characters, problems);
-  for (const auto& battle : stage.GetAllPotentialBattles())
-    RequireKnown(file, "customEnemyDefinition", battle->customEnemyDefinition.characterIds, characters, problems);
+  for (const auto& battle : stage.GetAllPotentialBattles()) {
+    const CustomEnemyDefinition& party = battle->customEnemyDefinition;
+    RequireKnown(file, "customEnemyDefinition", party.characterIds, characters, problems);
+    // Such a party fights at the stage's level: a level of its own would only mislead.
+    if (!party.customAttributes && (party.level != 0 || party.rank != 0 || party.ascensionLevel != 0))
+      problems.Add(file, "customEnemyDefinition sets a level, rank or ascension without customAttributes");
+  }
 }
 
 }  // namespace velmora
