@@ -46,5 +46,38 @@ TEST_F(AudioTest, KeepsItsStateWithoutADevice) {
   EXPECT_THAT(TakeErrors(), testing::HasSubstr("no sound 'silence'"));
 }
 
+TEST_F(AudioTest, NothingSoundsWhilePausedAndTheMusicHoldsItsPlace) {
+  assets.Provide("audio/jingle.xml", R"(<Sound><Voice release="0">C4:1</Voice></Sound>)");
+  Audio& audio = engine.GetAudio();
+  int played = 0;
+  audio.onEffectPlayed.Add([&played] { ++played; });
+  audio.PlayMusic("jingle");
+  audio.SetPaused(true);
+  audio.PlayEffect("jingle");
+  driver.Run(audio.Length("jingle") + 1);
+  EXPECT_EQ(played, 0);
+  EXPECT_EQ(audio.CurrentMusic(), "jingle");
+  audio.SetPaused(false);
+  audio.PlayEffect("jingle");
+  EXPECT_EQ(played, 1);
+}
+
+TEST_F(AudioTest, LowMemoryForgetsEverySoundButTheMusic) {
+  const auto provide = [&](const std::string& address, int beats) {
+    assets.Provide("audio/" + address + ".xml",
+                   R"(<Sound tempo="60"><Voice release="0">C4:)" + std::to_string(beats) + "</Voice></Sound>");
+  };
+  Audio& audio = engine.GetAudio();
+  provide("tune", 1);
+  provide("chime", 1);
+  audio.PlayMusic("tune");
+  audio.PlayEffect("chime");
+  provide("tune", 2);
+  provide("chime", 2);
+  audio.ReleaseIdle();
+  EXPECT_FLOAT_EQ(audio.Length("tune"), 1);
+  EXPECT_FLOAT_EQ(audio.Length("chime"), 2);
+}
+
 }  // namespace
 }  // namespace velmora

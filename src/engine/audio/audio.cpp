@@ -33,7 +33,7 @@ std::shared_ptr<const Score> Audio::Load(const std::string& address) {
 
 void Audio::PlayEffect(const std::string& address, float volume) {
   const auto score = Load(address);
-  if (!score || effectsMuted) return;
+  if (!score || effectsMuted || paused) return;
   if (speaker) speaker->PlayEffect(score, volume);
   onEffectPlayed(address);
 }
@@ -42,8 +42,19 @@ void Audio::StopEffects() {
   if (speaker) speaker->StopEffects();
 }
 
+void Audio::SetPaused(bool value) {
+  if (std::exchange(paused, value) == value) return;
+  if (speaker) speaker->SetPaused(value);
+}
+
 void Audio::ReleaseIdle() {
   if (speaker) speaker->ReleaseIdle();
+  clipHandleKeysToRemoveDuringLowMemory.clear();
+  for (const auto& [address, score] : scores) {
+    const bool isInUse = address == music || (score && speaker && speaker->IsSounding(score));
+    if (!isInUse) clipHandleKeysToRemoveDuringLowMemory.push_back(address);
+  }
+  for (const std::string& address : clipHandleKeysToRemoveDuringLowMemory) scores.erase(address);
 }
 
 void Audio::PlayMusic(const std::string& address) {
@@ -60,6 +71,7 @@ float Audio::Length(const std::string& address) {
 }
 
 void Audio::Update(float seconds) {
+  if (paused) return;
   musicSecondsLeft -= seconds;
   if (musicSecondsLeft <= 0) music.clear();
   if (speaker) speaker->Update(musicMuted ? 0 : musicVolume);

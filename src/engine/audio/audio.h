@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ownership/event.h"
 
@@ -40,10 +41,15 @@ class Audio : public Tracked {
   void SetEffectsMuted(bool value) { effectsMuted = value; }
   bool AreEffectsMuted() const { return effectsMuted; }
 
+  // While the window is away nothing sounds: the music holds its place, and effects asked for meanwhile are dropped.
+  // The other switches keep their values, so that coming back restores what the player had.
+  void SetPaused(bool value);
+  bool IsPaused() const { return paused; }
+
   // With the address of each effect that is played and not muted.
   Event<const std::string&> onEffectPlayed;
 
-  // Gives back the memory of the sounds that are not playing.
+  // Gives back the memory of the sounds that are not playing; they are read again when they are next asked for.
   void ReleaseIdle();
   void Update(float seconds);
 
@@ -58,6 +64,9 @@ class Audio : public Tracked {
   float musicVolume = 1;
   bool musicMuted = false;
   bool effectsMuted = false;
+  bool paused = false;
+  // Scratch room for the addresses that a release lets go of.
+  std::vector<std::string> clipHandleKeysToRemoveDuringLowMemory;
 };
 
 }  // namespace velmora::engine

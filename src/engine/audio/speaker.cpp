@@ -72,6 +72,19 @@ void Speaker::StopEffects() {
   for (int channel = MUSIC_CHANNELS; channel < CHANNELS; ++channel) Mix_HaltChannel(channel);
 }
 
+void Speaker::SetPaused(bool value) {
+  if (value) {
+    Mix_Pause(-1);
+  } else {
+    Mix_Resume(-1);
+  }
+}
+
+bool Speaker::IsSounding(const std::shared_ptr<const Score>& score) const {
+  const auto found = recordings.find(score);
+  return found != recordings.end() && found->second.chunk && IsPlaying(found->second.chunk);
+}
+
 void Speaker::ReleaseIdle() {
   std::erase_if(recordings, [](const auto& entry) {
     Mix_Chunk* chunk = entry.second.chunk;

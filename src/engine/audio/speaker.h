@@ -21,6 +21,9 @@ class Speaker {
   // Null fades the music out.
   void PlayMusic(const std::shared_ptr<const Score>& score);
   void StopEffects();
+  // Holds every channel where it is, or lets them go on.
+  void SetPaused(bool value);
+  bool IsSounding(const std::shared_ptr<const Score>& score) const;
   // Frees the recordings that are not playing; they are synthesised again when they are next wanted.
   void ReleaseIdle();
   void Update(float musicVolume);

@@ -8,10 +8,15 @@
 
 namespace velmora {
 
-// Plays the game's sounds through the engine, and lets go of the idle ones when memory is low.
+// Plays the game's sounds through the engine, lets go of the idle ones when memory is low, and holds them all while the
+// window is away.
 class EngineAudioOutput : public IAudioOutput, public IInitializable {
  public:
-  void Initialize() override { host->onLowMemory.Add(&*audio, &engine::Audio::ReleaseIdle); }
+  void Initialize() override {
+    host->onLowMemory.Add(&*audio, &engine::Audio::ReleaseIdle);
+    host->onFocusChanged.Add(&*audio, [audio = &*audio](bool isFocused) { audio->SetPaused(!isFocused); });
+    audio->SetPaused(!host->IsFocused());
+  }
 
   bool PlayMusic(const std::string& track) override {
     audio->PlayMusic(track);

@@ -2,6 +2,7 @@
 
 #include "core/signals/signal_bus.h"
 #include "engine/audio/audio.h"
+#include "game/arena/arena_types.h"
 #include "game/data/game_static_data_container.h"
 #include "game/data/install_static_data.h"
 #include "game/data/places/whitelisted_url.h"
@@ -52,6 +53,37 @@ TEST_F(ServiceViewsTest, MusicFollowsTheTopOfTheStackAndThePlayersSwitches) {
   EXPECT_EQ(audio.CurrentMusic(), "music/arena");
   manager.SetAllowSfx(false);
   EXPECT_TRUE(audio.AreEffectsMuted());
+
+  // Coming back to the window restores what the player and the advert had set.
+  manager.SetTemporaryMuteMusic(true);
+  engine.SetFocused(false);
+  EXPECT_TRUE(audio.IsPaused());
+  engine.SetFocused(true);
+  EXPECT_FALSE(audio.IsPaused());
+  EXPECT_TRUE(audio.IsMusicMuted() && audio.AreEffectsMuted());
+}
+
+TEST_F(ServiceViewsTest, EachArenaHasItsOwnMusic) {
+  auto& manager = container.Resolve<AudioManager>();
+  const Audio& audio = engine.GetAudio();
+  manager.PushKingdomSceneMusic();
+  manager.PushArenaMusic(ArenaTypes::Oasis);
+  EXPECT_EQ(audio.CurrentMusic(), "music/arenas/oasis");
+  manager.PushArenaMusic(ArenaTypes::IronTourney);
+  manager.PopArenaMusic(ArenaTypes::Oasis);
+  EXPECT_EQ(audio.CurrentMusic(), "music/arenas/iron_tourney");
+  manager.PopArenaMusic(ArenaTypes::IronTourney);
+  EXPECT_EQ(audio.CurrentMusic(), "music/kingdom");
+
+  std::string clip;
+  EXPECT_TRUE(manager.GetArenaMusicClip(static_cast<ArenaTypes>(9), clip));
+  manager.PushArenaMusic(static_cast<ArenaTypes>(9));
+  EXPECT_EQ(audio.CurrentMusic(), "music/kingdom");
+  for (const ArenaTypes arena : {ArenaTypes::GoldenVale, ArenaTypes::ForestArena, ArenaTypes::MidlandPits,
+                                 ArenaTypes::Oasis, ArenaTypes::IronTourney}) {
+    ASSERT_FALSE(manager.GetArenaMusicClip(arena, clip));
+    EXPECT_GT(engine.GetAudio().Length(clip), 0) << clip;
+  }
 }
 
 TEST_F(ServiceViewsTest, AnAdvertCountsAsWatchedUnlessItIsSkipped) {

@@ -11,17 +11,6 @@ namespace velmora {
 
 namespace {
 
-constexpr char GOLD_CLIP[] = "ui/gold";
-constexpr char DIAMOND_CLIP[] = "ui/diamond";
-constexpr char PRE_BATTLE_MUSIC[] = "music/pre_battle";
-constexpr char DEFEAT_MUSIC[] = "music/defeat";
-constexpr char BATTLE_MUSIC[] = "music/battle";
-constexpr char ARENA_MUSIC[] = "music/arena";
-constexpr char TRIALS_MUSIC[] = "music/trials";
-constexpr char KINGDOM_MUSIC[] = "music/kingdom";
-
-bool HasArenaMusic(ArenaTypes type) { return type >= ArenaTypes::GoldenVale && type <= ArenaTypes::IronTourney; }
-
 bool IsSwitchedOn(const char* key) { return Preferences::GetInt(key, 1) == 1; }
 
 void Switch(const char* key, bool isOn) {
@@ -31,7 +20,7 @@ void Switch(const char* key, bool isOn) {
 
 }  // namespace
 
-void AudioManager::Initialize() { output->SetEffectsMuted(!AllowSfx()); }
+void AudioManager::Initialize() { CheckShouldMute(); }
 
 bool AudioManager::AllowMusic() const { return IsSwitchedOn(ALLOW_MUSIC); }
 
@@ -41,12 +30,14 @@ bool AudioManager::AllowSfx() const { return IsSwitchedOn(ALLOW_SFX); }
 
 void AudioManager::SetAllowSfx(bool allow) {
   Switch(ALLOW_SFX, allow);
-  output->SetEffectsMuted(!allow);
+  CheckShouldMute();
 }
+
+void AudioManager::CheckShouldMute() { output->SetEffectsMuted(!AllowSfx()); }
 
 void AudioManager::PushMusic(const std::string& track, const std::string& screenId) {
   musicStack.emplace_back(track, screenId);
-  PlayMusic(track);
+  CheckAndPlayBGM(track);
 }
 
 void AudioManager::PopMusic(const std::string& track, const std::string& screenId) {
@@ -54,37 +45,65 @@ void AudioManager::PopMusic(const std::string& track, const std::string& screenI
   if (entry == musicStack.rend()) return;
   const bool wasOnTop = entry == musicStack.rbegin();
   musicStack.erase(std::next(entry).base());
-  if (wasOnTop && !musicStack.empty()) PlayMusic(musicStack.back().first);
+  if (wasOnTop && !musicStack.empty()) CheckAndPlayBGM(musicStack.back().first);
 }
 
-void AudioManager::PushBattleMusic() { PushMusic(BATTLE_MUSIC, "BattleScene"); }
-void AudioManager::PopBattleMusic() { PopMusic(BATTLE_MUSIC, "BattleScene"); }
-void AudioManager::PushDedOvoMusic() { PushMusic(ARENA_MUSIC, "DedOvoScene"); }
-void AudioManager::PopDedOvoMusic() { PopMusic(ARENA_MUSIC, "DedOvoScene"); }
-void AudioManager::PushRavezezoMusic() { PushMusic(TRIALS_MUSIC, "RavezezoScene"); }
-void AudioManager::PopRavezezoMusic() { PopMusic(TRIALS_MUSIC, "RavezezoScene"); }
-void AudioManager::PushKingdomSceneMusic() { PushMusic(KINGDOM_MUSIC, "KingdomScene"); }
-void AudioManager::PopKingdomSceneMusic() { PopMusic(KINGDOM_MUSIC, "KingdomScene"); }
+void AudioManager::PushBattleMusic() { PushMusic(battleMusicRef, "BattleScene"); }
+void AudioManager::PopBattleMusic() { PopMusic(battleMusicRef, "BattleScene"); }
+void AudioManager::PushDedOvoMusic() { PushMusic(dedOvoMusicRef, "DedOvoScene"); }
+void AudioManager::PopDedOvoMusic() { PopMusic(dedOvoMusicRef, "DedOvoScene"); }
+void AudioManager::PushRavezezoMusic() { PushMusic(ravezezoMusicRef, "RavezezoScene"); }
+void AudioManager::PopRavezezoMusic() { PopMusic(ravezezoMusicRef, "RavezezoScene"); }
+void AudioManager::PushKingdomSceneMusic() { PushMusic(kingdomSceneMusicRef, "KingdomScene"); }
+void AudioManager::PopKingdomSceneMusic() { PopMusic(kingdomSceneMusicRef, "KingdomScene"); }
+
+bool AudioManager::GetArenaMusicClip(ArenaTypes arenaType, std::string& clip) const {
+  switch (arenaType) {
+    case ArenaTypes::GoldenVale:
+      clip = goldenValeArenaMusicRef;
+      break;
+    case ArenaTypes::ForestArena:
+      clip = forestArenaMusicRef;
+      break;
+    case ArenaTypes::MidlandPits:
+      clip = midlandPitsArenaMusicRef;
+      break;
+    case ArenaTypes::Oasis:
+      clip = oasisArenaMusicRef;
+      break;
+    case ArenaTypes::IronTourney:
+      clip = ironTourneyArenaMusicRef;
+      break;
+    default:
+      clip.clear();
+  }
+  return clip.empty();
+}
 
 void AudioManager::PushArenaMusic(ArenaTypes arenaType) {
-  if (HasArenaMusic(arenaType)) PushMusic(ARENA_MUSIC, ToString(arenaType));
+  if (std::string clip; !GetArenaMusicClip(arenaType, clip)) PushMusic(clip, ToString(arenaType));
 }
 
 void AudioManager::PopArenaMusic(ArenaTypes arenaType) {
-  if (HasArenaMusic(arenaType)) PopMusic(ARENA_MUSIC, ToString(arenaType));
+  if (std::string clip; !GetArenaMusicClip(arenaType, clip)) PopMusic(clip, ToString(arenaType));
 }
 
-void AudioManager::PlayMusic(const std::string& track) {
-  currentTrack = track;
+// A track that cannot be played silences everything.
+void AudioManager::CheckAndPlayBGM(const std::string& clip) {
+  currentTrack = clip;
   if (!AllowMusic()) {
     output->StopMusic();
-  } else if (!output->PlayMusic(track)) {
+  } else if (!output->PlayMusic(clip)) {
     StopPlaying();
   }
 }
 
+void AudioManager::CheckAndPlaySFX(const std::string& clip) {
+  if (AllowSfx()) output->PlayEffect(clip);
+}
+
 void AudioManager::PlayCurrentMusic() {
-  if (!currentTrack.empty()) PlayMusic(currentTrack);
+  if (!currentTrack.empty()) CheckAndPlayBGM(currentTrack);
 }
 
 void AudioManager::StopPlaying() {
@@ -92,21 +111,21 @@ void AudioManager::StopPlaying() {
   output->StopEffects();
 }
 
-void AudioManager::SetTemporaryMuteMusic(bool mute) {
+void AudioManager::SetTemporaryMuteMusic(bool mute) { RestoreSound(mute); }
+
+void AudioManager::RestoreSound(bool mute) {
   isMusicMuted = mute;
   output->SetMusicMuted(mute);
 }
 
-void AudioManager::PlayEffect(const std::string& clipRef) {
-  if (AllowSfx()) output->PlayEffect(clipRef);
-}
+void AudioManager::PlayEffect(const std::string& clipRef) { CheckAndPlaySFX(clipRef); }
 
 void AudioManager::PlayEffectForRewardType(RewardType rewardType) {
-  PlayEffect(rewardType == RewardType::diamond ? DIAMOND_CLIP : GOLD_CLIP);
+  PlayEffect(rewardType == RewardType::diamond ? diamondClipRef : goldClipRef);
 }
 
-void AudioManager::PlayPreBattle() { PlayEffect(PRE_BATTLE_MUSIC); }
+void AudioManager::PlayPreBattle() { CheckAndPlaySFX(preBattleMusicRef); }
 
-void AudioManager::PlayDefeatMusic() { PlayEffect(DEFEAT_MUSIC); }
+void AudioManager::PlayDefeatMusic() { CheckAndPlaySFX(defeatMusicRef); }
 
 }  // namespace velmora

@@ -50,9 +50,33 @@ class AudioManager : public IAudioManager, public IInitializable {
 
   // The track that is set, whether or not it is heard.
   const std::string& MusicAudioSourceRef() const { return currentTrack; }
+  // Gives true when the arena has no music of its own.
+  bool GetArenaMusicClip(ArenaTypes arenaType, std::string& clip) const;
+  // Silences the sounds that views play by themselves exactly while the player has switched effects off.
+  void CheckShouldMute();
+  // Hushes the music, or brings it back, as an advert or a summon begins or ends.
+  void RestoreSound(bool mute);
+
+  // The clips, by their asset keys. An arena's music is named after it; which piece plays there is content.
+  std::string goldClipRef = "ui/gold";
+  std::string diamondClipRef = "ui/diamond";
+  std::string defeatMusicRef = "music/defeat";
+  std::string preBattleMusicRef = "music/pre_battle";
+  std::string battleMusicRef = "music/battle";
+  std::string goldenValeArenaMusicRef = "music/arenas/golden_vale";
+  std::string forestArenaMusicRef = "music/arenas/forest_arena";
+  std::string midlandPitsArenaMusicRef = "music/arenas/midland_pits";
+  std::string oasisArenaMusicRef = "music/arenas/oasis";
+  std::string ironTourneyArenaMusicRef = "music/arenas/iron_tourney";
+  std::string dedOvoMusicRef = "music/arena";
+  std::string ravezezoMusicRef = "music/trials";
+  std::string kingdomSceneMusicRef = "music/kingdom";
 
  private:
-  void PlayMusic(const std::string& track);
+  // Plays the clip when the player lets music play; it is set either way, for when music is switched back on.
+  void CheckAndPlayBGM(const std::string& clip);
+  // Once, over whatever plays, unless the player has switched effects off.
+  void CheckAndPlaySFX(const std::string& clip);
 
   Inject<IAudioOutput> output;
   // A track and the id of its screen; the last is on top.
