@@ -13,11 +13,16 @@ class IChosenStatValueProvider;
 class IEvoItemTextValueProvider;
 class IHeroSoulsTextValueProvider;
 
+struct TomeKind {
+  velmora::TomeType type;
+  velmora::TomeClass tomeClass;
+};
+
 // One tier of one class of tomes. It takes the colour sent for any tomes of its tier.
 class AbstractTomesText : public PlayerStatText {
  public:
-  virtual velmora::TomeClass TomeClass() const = 0;
-  virtual velmora::TomeType TomeType() const = 0;
+  velmora::TomeClass TomeClass() const { return Key().tomeClass; }
+  velmora::TomeType TomeType() const { return Key().type; }
 
   int64_t CurrentStatValue() const override;
   CurrencyGroup Group() const override { return CurrencyGroup::Tomes; }
@@ -26,17 +31,14 @@ class AbstractTomesText : public PlayerStatText {
   static std::optional<velmora::TomeType> TierOf(TopPanelCurrency currency);
 
  protected:
+  virtual TomeKind Key() const = 0;
   PlayerStatEvent RefreshEvent() const override { return PlayerStatEvent::Inventory; }
   bool CountsUpOnRefresh() const override { return false; }
   bool TakesColorOf(TopPanelCurrency currency) const override { return TierOf(currency) == TomeType(); }
 };
 
 template <velmora::TomeType TYPE, velmora::TomeClass CLASS>
-class TomesTextOf : public AbstractTomesText {
- public:
-  velmora::TomeClass TomeClass() const override { return CLASS; }
-  velmora::TomeType TomeType() const override { return TYPE; }
-};
+using TomesTextOf = KeyedStatText<AbstractTomesText, TomeKind{TYPE, CLASS}>;
 
 using BasicWisdomTomesText = TomesTextOf<TomeType::Basic, TomeClass::Wisdom>;
 using AdvancedWisdomTomesText = TomesTextOf<TomeType::Advanced, TomeClass::Wisdom>;
@@ -53,21 +55,19 @@ using ExpertValorTomesText = TomesTextOf<TomeType::Expert, TomeClass::Valor>;
 
 class AbstractPillarsCurrencyText : public PlayerStatText {
  public:
-  virtual velmora::PillarsCurrencyType PillarsCurrencyType() const = 0;
+  velmora::PillarsCurrencyType PillarsCurrencyType() const { return Key(); }
 
   int64_t CurrentStatValue() const override;
   CurrencyGroup Group() const override { return CurrencyGroup::PillarsCurrency; }
 
  protected:
+  virtual velmora::PillarsCurrencyType Key() const = 0;
   PlayerStatEvent RefreshEvent() const override { return PlayerStatEvent::Inventory; }
   bool CountsUpOnRefresh() const override { return false; }
 };
 
 template <velmora::PillarsCurrencyType TYPE>
-class PillarsCurrencyTextOf : public AbstractPillarsCurrencyText {
- public:
-  velmora::PillarsCurrencyType PillarsCurrencyType() const override { return TYPE; }
-};
+using PillarsCurrencyTextOf = KeyedStatText<AbstractPillarsCurrencyText, TYPE>;
 
 using BronzePillarsCurrencyText = PillarsCurrencyTextOf<PillarsCurrencyType::Bronze>;
 using SilverPillarsCurrencyText = PillarsCurrencyTextOf<PillarsCurrencyType::Silver>;

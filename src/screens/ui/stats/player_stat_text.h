@@ -123,4 +123,11 @@ class PlayerEventStatText : public PlayerStatText {
   bool CountsUpOnRefresh() const override { return COUNTS_UP; }
 };
 
+// One member of a family of texts that differ only in what they count: the family's base asks `Key()` which.
+template <class FAMILY, auto KEY>
+class KeyedStatText : public FAMILY {
+ protected:
+  decltype(KEY) Key() const override { return KEY; }
+};
+
 }  // namespace velmora

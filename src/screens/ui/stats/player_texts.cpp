@@ -117,6 +117,16 @@ int64_t PlayerSummonText::CurrentStatValue() const {
 
 // Campaign heroes.
 
+std::string HeroesLeftText::StatFormat() const { return Format("{0}/{1}", CurrentPresentedValue(), MaxHeroes()); }
+
+void HeroesLeftText::RegisterToEvent(Player& player) {
+  player.onPlayerCharactersHealthChanged.Add(this, &HeroesLeftText::PlayerStatChanged);
+}
+
+void HeroesLeftText::UnregisterFromStatsEvent(Player& player) {
+  player.onPlayerCharactersHealthChanged.RemoveAll(this);
+}
+
 int64_t CampaignPlayerHeroesLeftText::CurrentStatValue() const {
   const auto player = LocalPlayer();
   if (!player) return 0;
@@ -130,18 +140,6 @@ int64_t CampaignPlayerHeroesLeftText::MaxHeroes() const {
   return player ? PartyQuery::GetCharactersCount(player->AllCharacters(), Faction()) : 0;
 }
 
-std::string CampaignPlayerHeroesLeftText::StatFormat() const {
-  return Format("{0}/{1}", CurrentPresentedValue(), MaxHeroes());
-}
-
-void CampaignPlayerHeroesLeftText::RegisterToEvent(Player& player) {
-  player.onPlayerCharactersHealthChanged.Add(this, &CampaignPlayerHeroesLeftText::PlayerStatChanged);
-}
-
-void CampaignPlayerHeroesLeftText::UnregisterFromStatsEvent(Player& player) {
-  player.onPlayerCharactersHealthChanged.RemoveAll(this);
-}
-
 std::optional<CharacterFaction> GuildCampaignPlayerHeroesLeftText::Faction() const { return CharacterFaction::Hive; }
 
 int64_t PlayerHeroesLeftText::CurrentStatValue() const {
@@ -153,17 +151,15 @@ int64_t PlayerHeroesLeftText::MaxHeroes() const {
   return player && characterFilteredCounter ? characterFilteredCounter->CountTotal(player->AllCharacters()) : 0;
 }
 
-std::string PlayerHeroesLeftText::StatFormat() const { return Format("{0}/{1}", CurrentPresentedValue(), MaxHeroes()); }
-
 void PlayerHeroesLeftText::RegisterToEvent(Player& player) {
+  HeroesLeftText::RegisterToEvent(player);
   if (characterFilteredCounter)
     characterFilteredCounter->onCountCurrentResultUpdated.Add(this, &PlayerHeroesLeftText::ChangedQuietly);
-  player.onPlayerCharactersHealthChanged.Add(this, &PlayerHeroesLeftText::PlayerStatChanged);
 }
 
 void PlayerHeroesLeftText::UnregisterFromStatsEvent(Player& player) {
+  HeroesLeftText::UnregisterFromStatsEvent(player);
   if (characterFilteredCounter) characterFilteredCounter->onCountCurrentResultUpdated.RemoveAll(this);
-  player.onPlayerCharactersHealthChanged.RemoveAll(this);
 }
 
 std::string PlayerCampaignHeroesRefreshText::StatFormat() const {

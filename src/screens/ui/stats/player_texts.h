@@ -65,7 +65,7 @@ using PlayerPowerText = PlayerEventStatText<&PlayerStatValues::Power, PlayerStat
 // One energy as "remaining/cap", or the remaining alone above the cap.
 class PlayerEnergyText : public PlayerLimitedStatText {
  public:
-  virtual EnergyType Type() const = 0;
+  EnergyType Type() const { return Key(); }
 
   int64_t CurrentStatValue() const override;
   std::string StatFormat() const override;
@@ -73,6 +73,7 @@ class PlayerEnergyText : public PlayerLimitedStatText {
   AmountState CurrentValueAmountState() const override;
 
  protected:
+  virtual EnergyType Key() const = 0;
   void RegisterToEvent(Player& player) override;
   void UnregisterFromStatsEvent(Player& player) override;
   IPlayerEnergyManager* PlayerEnergyManager() const;
@@ -82,10 +83,7 @@ class PlayerEnergyText : public PlayerLimitedStatText {
 };
 
 template <EnergyType TYPE>
-class PlayerEnergyTextOf : public PlayerEnergyText {
- public:
-  EnergyType Type() const override { return TYPE; }
-};
+using PlayerEnergyTextOf = KeyedStatText<PlayerEnergyText, TYPE>;
 
 using PlayerWorldEnergyText = PlayerEnergyTextOf<EnergyType::World>;
 using PlayerTournamentEnergyText = PlayerEnergyTextOf<EnergyType::Tournament>;
@@ -127,10 +125,11 @@ class PlayerDedOvoScoreText : public PlayerStatText {
 // A summoning currency, refreshed with the inventory.
 class PlayerSummonText : public PlayerStatText {
  public:
-  virtual SummonCurrency Currency() const = 0;
+  SummonCurrency Currency() const { return Key(); }
   int64_t CurrentStatValue() const override;
 
  protected:
+  virtual SummonCurrency Key() const = 0;
   PlayerStatEvent RefreshEvent() const override { return PlayerStatEvent::Inventory; }
   bool CountsUpOnRefresh() const override { return false; }
 
@@ -139,10 +138,7 @@ class PlayerSummonText : public PlayerStatText {
 };
 
 template <SummonCurrency CURRENCY>
-class PlayerSummonTextOf : public PlayerSummonText {
- public:
-  SummonCurrency Currency() const override { return CURRENCY; }
-};
+using PlayerSummonTextOf = KeyedStatText<PlayerSummonText, CURRENCY>;
 
 using PlayerSummonCommonText = PlayerSummonTextOf<SummonCurrency::COMMON>;
 using PlayerSummonUncommonText = PlayerSummonTextOf<SummonCurrency::UNCOMMON>;
@@ -153,19 +149,26 @@ using PlayerSummonPremiumText = PlayerSummonTextOf<SummonCurrency::PREMIUM>;
 using PlayerSummonSeasonalText = PlayerSummonTextOf<SummonCurrency::SEASONAL>;
 using PlayerSummonValorText = PlayerSummonTextOf<SummonCurrency::VALOR>;
 
-// The heroes that can still fight in a campaign, of all the heroes that could: "{0}/{1}".
-class CampaignPlayerHeroesLeftText : public PlayerStatText {
+// The heroes that can still fight in a campaign, of all the heroes that could: "{0}/{1}", read again whenever a hero's
+// health changes.
+class HeroesLeftText : public PlayerStatText {
  public:
-  virtual std::optional<CharacterFaction> Faction() const { return std::nullopt; }
-  virtual std::string Label() const { return "Campaigns"; }
-
-  int64_t CurrentStatValue() const override;
-  int64_t MaxHeroes() const;
+  virtual int64_t MaxHeroes() const = 0;
   std::string StatFormat() const override;
 
  protected:
   void RegisterToEvent(Player& player) override;
   void UnregisterFromStatsEvent(Player& player) override;
+};
+
+// Counted over the player's own heroes, of one faction or all.
+class CampaignPlayerHeroesLeftText : public HeroesLeftText {
+ public:
+  virtual std::optional<CharacterFaction> Faction() const { return std::nullopt; }
+  virtual std::string Label() const { return "Campaigns"; }
+
+  int64_t CurrentStatValue() const override;
+  int64_t MaxHeroes() const override;
 };
 
 class GuildCampaignPlayerHeroesLeftText : public CampaignPlayerHeroesLeftText {
@@ -174,12 +177,11 @@ class GuildCampaignPlayerHeroesLeftText : public CampaignPlayerHeroesLeftText {
   std::string Label() const override { return "G_Campaign"; }
 };
 
-// The same count, as the campaign on show counts it.
-class PlayerHeroesLeftText : public PlayerStatText {
+// Counted as the campaign on show counts them.
+class PlayerHeroesLeftText : public HeroesLeftText {
  public:
   int64_t CurrentStatValue() const override;
-  int64_t MaxHeroes() const;
-  std::string StatFormat() const override;
+  int64_t MaxHeroes() const override;
 
  protected:
   void RegisterToEvent(Player& player) override;
