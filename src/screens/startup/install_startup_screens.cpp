@@ -5,6 +5,7 @@
 #include "screens/startup/game_init_behavior.h"
 #include "screens/startup/intro/selection_manager.h"
 #include "screens/startup/quit_scene_behaviour.h"
+#include "screens/startup/seasonal_splash_picker.h"
 #include "screens/startup/sign_in_options.h"
 #include "screens/startup/splash_init_behaviour.h"
 #include "screens/ui/loading/game_tips_visuals.h"
@@ -13,6 +14,7 @@ namespace velmora {
 
 void InstallStartupScreens(Container& container) {
   auto& views = container.Resolve<ComponentRegistry>();
+  views.Add<SeasonalSplashPicker>("SeasonalSplashPicker");
   views.Add<SplashInitBehaviour>("SplashInitBehaviour");
   views.Add<GameInitBehavior>("GameInitBehavior");
   views.Add<GameInitAnimationEvents>("GameInitAnimationEvents");
