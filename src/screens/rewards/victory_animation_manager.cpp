@@ -15,11 +15,13 @@
 #include "screens/rewards/reward_cell.h"
 #include "screens/rewards/reward_reasons.h"
 #include "screens/rewards/timed_ad_panel.h"
+#include "screens/shop/treasury/chest_open_preview_dialog.h"
 
 namespace velmora {
 
 namespace {
 constexpr float FLY_IN_DELAY = 0.3f;
+constexpr char CHEST_ORIGIN[] = "Victory";
 }  // namespace
 
 void VictoryAnimationManager::Bind(Binder& b) {
@@ -50,6 +52,7 @@ void VictoryAnimationManager::Bind(Binder& b) {
   b("structureNameText", structureNameText);
   b("starsRow", starsRow);
   b("dismissButton", dismissButton);
+  b.Optional("chestOpenPreviewDialog", chestOpenPreviewDialog);
   b("quickRewardPrefab", quickRewardPrefab);
   b("backgroundColors", backgroundColors);
   b("shouldOfferAd", shouldOfferAd);
@@ -237,9 +240,7 @@ void VictoryAnimationManager::PlayerAccepted() {
       StartRoutine(SafeStartCoroutine(ShowRewards()));
       break;
     case VictoryAcceptStep::TreasuryChest:
-      // The chest went to the treasury's slots when there was room; the next follow-up goes on.
-      rules->TakeTreasuryChest();
-      PlayerAccepted();
+      PreviewTreasuryChest(rules->TakeTreasuryChest());
       break;
     case VictoryAcceptStep::QuickEnd:
     case VictoryAcceptStep::End:
@@ -250,6 +251,25 @@ void VictoryAnimationManager::PlayerAccepted() {
     case VictoryAcceptStep::Ignored:
       break;
   }
+}
+
+// The chest went to the treasury's slots when there was room. The preview offers to start its timer, open it at once
+// or, without room, give it up; unless it was opened, whose presentation then takes over, the next follow-up goes on.
+void VictoryAnimationManager::PreviewTreasuryChest(Ref<UnlockableChest> chest) {
+  if (!chest || !chestOpenPreviewDialog) {
+    PlayerAccepted();
+    return;
+  }
+  ToggleContentCanvas(false);
+  const Weak<VictoryAnimationManager> self(this);
+  chestOpenPreviewDialog->ShowWithUnlockableChest(
+      std::move(chest),
+      [self](bool opened) {
+        if (!self || opened) return;
+        self->ToggleContentCanvas(true);
+        self->PlayerAccepted();
+      },
+      CHEST_ORIGIN, true, CHEST_ORIGIN);
 }
 
 Task<> VictoryAnimationManager::SafeStartCoroutine(Task<> routine) {

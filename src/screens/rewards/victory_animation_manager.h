@@ -6,6 +6,7 @@
 namespace velmora {
 
 class ChestLevelView;
+class ChestOpenPreviewDialog;
 class IAudioManager;
 class IMutableVictoryAnimationManagerProvider;
 class QuickRewardCell;
@@ -39,6 +40,7 @@ class VictoryAnimationManager : public PresentableScreen {
   void PresentUncollectedOnStart();
   void ToggleContentCanvas(bool shouldShow);
   void ShowRewardPanel(bool shown);
+  void PreviewTreasuryChest(Ref<UnlockableChest> chest);
   ReasonBase* ReasonFor(VictoryReasonKind kind) const;
   Task<> PerformVictorySequence();
   Task<> ShowRewards();
@@ -82,6 +84,8 @@ class VictoryAnimationManager : public PresentableScreen {
   Weak<Text> structureNameText;
   Weak<SceneObject> starsRow;
   Weak<SceneObject> dismissButton;
+  // In a scene with a treasury, a chest won for its slots is shown there first.
+  Weak<ChestOpenPreviewDialog> chestOpenPreviewDialog;
   TemplateRef quickRewardPrefab;
   std::vector<Color> backgroundColors;
   bool shouldOfferAd = true;
