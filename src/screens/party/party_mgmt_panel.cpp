@@ -28,7 +28,6 @@ void PartyMgmtPanel::Bind(Binder& b) {
   b("collectButton", collectButton);
   b.Optional("progressBar", progressBar);
   b("CollectPressed", &PartyMgmtPanel::CollectPressed);
-  b.Optional("actionsRow", actionsRow);
   b.Optional("infoButton", infoButton);
   b.Optional("upgradeButton", upgradeButton);
   b.Optional("upgradeButtonIcon", upgradeButtonIcon);
@@ -202,10 +201,6 @@ void PartyMgmtPanel::Refresh(const Player& player) {
       progressBar->Object().GetInChildren<Text>()->SetText(
           Format("{0}%", RoundToInt(expedition->ExploredPercent() * 100)));
     }
-  }
-  if (actionsRow) {
-    const auto shown = [](const auto& part) { return part && part->Object().IsActiveSelf(); };
-    actionsRow->SetActive(shown(progressBar) || shown(infoButton) || shown(upgradeButton));
   }
   int32_t power = 0;
   for (const Ref<Character>& hero : heroes) power += hero->Power();

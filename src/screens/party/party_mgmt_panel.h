@@ -74,7 +74,6 @@ class PartyMgmtPanel : public Component {
   Weak<Image> icon;
   Weak<Button> collectButton;
   Weak<Slider> progressBar;
-  Weak<SceneObject> actionsRow;
   Weak<Button> infoButton;
   Weak<Button> upgradeButton;
   Weak<Image> upgradeButtonIcon;

@@ -336,11 +336,14 @@ TEST_F(ArmyScreenBrowsingTest, AMinesPanelOpensItsSheetAndItsUpgrade) {
   const Ref<Mine> mine = Me().GetOrCreatePlayerMine(at);
   mine->SetOwner(GetContainer().Resolve<GameFlow>().UserId(), false);
   mine->SetStatus(MineStatus::NotWorking);
+  mine->MineData()->savedCurrencyToCollect = 60;
   Me().AddGold(100000, "test");
   LoadScene("HomeScene");
   Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
   home.Resolve<IPartyMgmtUIController>().ShowFormation(CharacterWorldStatus::Mining);
-  driver.Tap("PartyMgmtPanel/actionsRow/infoButton");
+  driver.Run(1);
+  TakePicture(driver, "army_mine_panel");
+  driver.Tap("PartyMgmtPanel/infoButton");
   driver.Wait("\"Gold Mine Lv.1\"");
   EXPECT_TRUE(driver.Sees("\"This mine produces gold.*\""));
   driver.Tap("\"Done\"");
@@ -348,13 +351,13 @@ TEST_F(ArmyScreenBrowsingTest, AMinesPanelOpensItsSheetAndItsUpgrade) {
 
   const int64_t gold = Me().Gold();
   const int32_t price = mine->CostToUpgrade();
-  driver.Tap("PartyMgmtPanel/actionsRow/upgradeButton");
+  driver.Tap("PartyMgmtPanel/upgradeButton");
   driver.Wait("\"Upgrade Gold Mine\"");
   driver.Tap("upgradeMineDialog/window/purchaseBG/upgradeButton");
   driver.Run(1);
   EXPECT_EQ(mine->Level(), 2);
   EXPECT_EQ(Me().Gold(), gold - price);
-  EXPECT_TRUE(driver.Sees("PartyMgmtPanel/actionsRow/upgradeButton")) << "the panel is built again for level 2";
+  EXPECT_TRUE(driver.Sees("PartyMgmtPanel/upgradeButton")) << "the panel is built again for level 2";
 }
 
 TEST_F(ArmyScreenBrowsingTest, AHeroSentToTheTrainingGroundsStartsTrainingAndIsSavedThere) {
