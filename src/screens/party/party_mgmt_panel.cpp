@@ -183,7 +183,7 @@ void PartyMgmtPanel::Refresh(const Player& player) {
     const auto found = IsReserves()
                            ? std::ranges::find(heroes, ReservesPositionAt(position), &Character::ReservesPosition)
                            : std::ranges::find(heroes, position, &Character::Position);
-    cell.Init(position, found != heroes.end() ? *found : Ref<Character>{});
+    cell.Init(position, found != heroes.end() ? *found : Ref<Character>{}, LimitAt(position), status);
     cell.SetLocked(position >= openSlots && !cell.GetCharacter());
   }
   SetHighlighted(highlighted);

@@ -13,6 +13,7 @@
 #include "screens/party/party_mgmt_panel.h"
 #include "screens/party/party_mgmt_widgets.h"
 #include "screens/party/upgrade_badges.h"
+#include "screens/party/xp_slider_timer.h"
 #include "screens/ui/stack/i_screens_stack_manager.h"
 
 namespace velmora {
@@ -88,6 +89,7 @@ void InstallPartyMgmt(Container& container) { container.Bind<PartyMgmtUIControll
 void RegisterPartyViews(engine::ComponentRegistry& views) {
   views.Add<PartyMgmtManager>("PartyMgmtManager");
   views.Add<PartyMgmtCell>("PartyMgmtCell");
+  views.Add<XpSliderTimer>("XpSliderTimer");
   views.Add<PartyMgmtPanel>("PartyMgmtPanel");
   views.Add<CharacterUpgradeNotification>("CharacterUpgradeNotification");
   views.Add<PartyMgmtFilterUpgradeNotification>("PartyMgmtFilterUpgradeNotification");

@@ -8,9 +8,13 @@
 #include "core/log/vortisan_logger.h"
 #include "core/text/enum.h"
 #include "game/data/enums/character_faction.h"
+#include "game/data/enums/character_world_status.h"
 #include "game/data/enums/object_rarity.h"
 #include "game/heroes/character.h"
 #include "screens/heroes/list/all_heroes_cell.h"
+#include "screens/party/upgrade_badges.h"
+#include "screens/party/xp_slider_timer.h"
+#include "screens/ui/dialogs/quick_alert_dialog.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 
 namespace velmora {
@@ -19,6 +23,7 @@ namespace {
 
 constexpr Color OK_TEXT = Color::WHITE;
 constexpr Color ISSUE_TEXT = Color::FromRgba(0xff6b5eff);
+constexpr Color XP_TEXT = Color::FromRgba(0x6fc3ffff);
 
 }  // namespace
 
@@ -29,16 +34,27 @@ void PartyMgmtCell::Bind(Binder& b) {
   b("highlight", highlight);
   b("lockMark", lockMark);
   b("levelText", levelText);
+  b("limitIcon", limitIcon);
+  b("xpSlider", xpSlider);
+  b("upgradeNotification", upgradeNotification);
   b("Pressed", &PartyMgmtCell::Pressed);
 }
 
-void PartyMgmtCell::Init(int32_t slotPosition, Ref<Character> hero) {
+void PartyMgmtCell::Init(int32_t slotPosition, Ref<Character> hero, CellLimit cellLimit,
+                         std::optional<CharacterWorldStatus> panelStatus) {
   position = slotPosition;
   character = std::move(hero);
-  emptyMark->SetActive(!character);
+  limit = cellLimit;
   lockMark->SetActive(false);
   portrait->Object().SetActive(static_cast<bool>(character));
   levelText->Object().GetInParents<Image>()->Object().SetActive(static_cast<bool>(character));
+  upgradeNotification->SetCharacter(character);
+  const bool trainingHere = character && character->Status() == CharacterWorldStatus::TrainingGrounds &&
+                            panelStatus == CharacterWorldStatus::TrainingGrounds;
+  xpSlider->onButtonPressed.RemoveAll(this);
+  if (trainingHere) xpSlider->onButtonPressed.Add(this, &PartyMgmtCell::LevelUpPressed);
+  xpSlider->SetCharacter(trainingHere ? character : Ref<Character>{});
+  ShowLimit();
   if (!character) {
     frame->SetSprite("ui/frame@common");
     return;
@@ -48,11 +64,48 @@ void PartyMgmtCell::Init(int32_t slotPosition, Ref<Character> hero) {
   levelText->SetText(fmt::format("{0}", character->DisplayLevel()));
 }
 
+void PartyMgmtCell::ShowLimit() {
+  const bool open = !character && !IsLocked();
+  SpriteRef emblem;
+  if (open && limit.type) {
+    const PrefabeStoreManager& store = PrefabeStoreManager::Instance();
+    switch (*limit.type) {
+      case BattleRuleType::Faction:
+        if (const auto index = static_cast<size_t>(limit.value); index < store.characterFactions.size()) {
+          emblem = store.characterFactions[index].sprite;
+        }
+        break;
+      case BattleRuleType::Class:
+        emblem = store.characterClasses.At(limit.value);
+        break;
+      default:
+        VortisanLogger::LogError(
+            fmt::format("Unsupported limit type in party mgmt cell {0}", static_cast<int32_t>(*limit.type)));
+        break;
+    }
+  }
+  limitIcon->Object().SetActive(static_cast<bool>(emblem));
+  if (emblem) limitIcon->SetSprite(emblem);
+  // The emblem says what the place takes, in place of the plain mark of an empty place.
+  emptyMark->SetActive(open && !emblem);
+}
+
+void PartyMgmtCell::LevelUpPressed() {
+  if (!character || !character->TrainingLevelUpIfApplicable()) return;
+  QuickAlertDialog::LoadQuickLevelUp(Weak<SceneObject>(&Object()), XP_TEXT);
+  levelText->SetText(fmt::format("{0}", character->DisplayLevel()));
+  xpSlider->SetCharacter(character);
+  upgradeNotification->SetCharacter(character);
+}
+
 void PartyMgmtCell::SetHighlighted(bool value) { highlight->SetActive(value && !IsLocked()); }
 
 void PartyMgmtCell::SetLocked(bool value) {
   lockMark->SetActive(value);
-  if (value) emptyMark->SetActive(false);
+  if (value) {
+    emptyMark->SetActive(false);
+    limitIcon->Object().SetActive(false);
+  }
 }
 
 void PartyMgmtCell::Pressed() {

@@ -9,13 +9,21 @@
 namespace velmora {
 
 class Character;
+class CharacterUpgradeNotification;
+class XpSliderTimer;
+enum class CharacterWorldStatus : int32_t;
 
 // One place of the party on the army screen: the hero standing there, or an empty place to fill. A tap on a hero
-// takes it out; the highlight marks the place that the next hero chosen goes to.
+// takes it out; the highlight marks the place that the next hero chosen goes to. An empty place kept for one faction
+// or class shows its emblem, and a hero on the training grounds shows how far it has come towards its next level.
 class PartyMgmtCell : public Component {
  public:
   void Bind(Binder& b) override;
-  void Init(int32_t slotPosition, Ref<Character> hero);
+  // `panelStatus` is the work of the panel that the place belongs to; none for a party being chosen.
+  void Init(int32_t slotPosition, Ref<Character> hero, CellLimit limit = {},
+            std::optional<CharacterWorldStatus> panelStatus = std::nullopt);
+  // Takes the level that a hero on the training grounds has trained for.
+  void LevelUpPressed();
   void SetHighlighted(bool value);
   // A place not open yet.
   void SetLocked(bool value);
@@ -27,6 +35,7 @@ class PartyMgmtCell : public Component {
 
  private:
   void Pressed();
+  void ShowLimit();
 
   Weak<Image> frame;
   Weak<Image> portrait;
@@ -34,8 +43,12 @@ class PartyMgmtCell : public Component {
   Weak<SceneObject> highlight;
   Weak<SceneObject> lockMark;
   Weak<Text> levelText;
+  Weak<Image> limitIcon;
+  Weak<XpSliderTimer> xpSlider;
+  Weak<CharacterUpgradeNotification> upgradeNotification;
   int32_t position = 0;
   Ref<Character> character;
+  CellLimit limit;
 };
 
 // One of a stage's rules, met or not.

@@ -381,6 +381,20 @@ TEST_F(ArmyScreenBrowsingTest, AHeroSentToTheTrainingGroundsStartsTrainingAndIsS
       PlayerPartyKeyProvider::TRAINING_GROUNDS_PARTY_KEY, false);
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(saved[0]->SerialId(), recruits[0]->SerialId());
+  // Its place shows the level it trains towards, and once that is reached, a button to take it.
+  const Ref<Character> trainee = recruits[0];
+  const int32_t level = trainee->Level();
+  driver.Wait(fmt::format("\"LV. {0}/{1}\"", trainee->DisplayLevel(), trainee->DisplayMaxLevel()));
+  TakePicture(driver, "army_training_grounds");
+  EXPECT_FALSE(driver.Sees("\"Level Up\""));
+  driver.Skip(TimeSpan::FromSeconds(static_cast<double>(trainee->SecondsToLevelUp() + 1)));
+  driver.Wait("\"Level Up\"");
+  EXPECT_EQ(trainee->Level(), level);  // the level waits for the player
+  driver.Tap("\"Level Up\"");
+  driver.Gone("\"Level Up\"");
+  EXPECT_EQ(trainee->Level(), level + 1);
+  EXPECT_TRUE(trainee->IsInTraining()) << "it goes on to the next level";
+  driver.Wait(fmt::format("\"LV. {0}/{1}\"", trainee->DisplayLevel(), trainee->DisplayMaxLevel()));
 }
 
 TEST_F(ArmyScreenBrowsingTest, AReservesHeroIsPickedUpAndSwapsPlacesWithAnother) {
