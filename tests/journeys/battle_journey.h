@@ -32,17 +32,20 @@ class BattleJourney : public StageJourney {
     for (int frame = 0; frame < 60 * 60; ++frame) {
       BattleManager* manager = Manager();
       if (!manager || manager->IsGameOver()) return false;
-      // A status met for the first time is explained over the board; the player reads it and taps it away.
-      if (driver.Sees("abilityDialog/BlockingPanel")) {
-        if (!sawStatusExplained) TakePicture(driver, "battle_status_explained");
-        sawStatusExplained = true;
-        Script("tap \"Ok\"\nrun 0.3\n");
-        continue;
-      }
+      if (ReadExplanation()) continue;
       if (manager->PlayerHeroToAct() && !manager->IsAnimating() && driver.Sees("\"DEFEND\"")) return true;
       driver.Run(1.0 / 60);
     }
     return false;
+  }
+
+  // A status met for the first time is explained over the board; the player reads it and taps it away.
+  bool ReadExplanation() {
+    if (!driver.Sees("abilityDialog/BlockingPanel")) return false;
+    if (!sawStatusExplained) TakePicture(driver, "battle_status_explained");
+    sawStatusExplained = true;
+    Script("tap \"Ok\"\nrun 0.3\n");
+    return true;
   }
 
   static std::string TileOf(const BattleHex& hex) { return fmt::format("Tile_{0}_{1}", hex.Col(), hex.Row()); }

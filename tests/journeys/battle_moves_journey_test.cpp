@@ -13,6 +13,7 @@
 #include "game/battle/board/battle_hex.h"
 #include "game/battle/board/battle_hex_map.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
+#include "game/battle/records/battle_data.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/heroes/character_data.h"
@@ -68,14 +69,20 @@ class BattleMovesJourney : public BattleJourney {
   }
 
   // Starts a battle over the home scene, and waits for its board.
+  // Unless on a stored board, the board is laid at random.
   void Fight(const std::vector<int32_t>& ours, const std::vector<int32_t>& theirs, int32_t ourLevel = 30,
-             int32_t theirLevel = 1) {
+             int32_t theirLevel = 1, bool onStoredBoard = false) {
     const auto army = [](const std::vector<int32_t>& kinds, int32_t level) {
       const auto records = AutoBattleSystem::GenerateArmyCharacterData(kinds, level, 1, 0);
       for (const auto& record : records) record->serialId = record->positionIndex + 1;
       return MakeRef<Player>(records, false);
     };
     info = MakeRef<BattleInfo>(army(ours, ourLevel), army(theirs, theirLevel), nullptr, BattleScenery::Woods);
+    if (onStoredBoard) {
+      info->data = MakeRef<BattleData>(1, BattleScenery::Woods, BattleHexMap::MAP_WIDTH, BattleHexMap::MAP_HEIGHT);
+      info->data->playerStartPositions = {{1, 8}, {3, 8}, {5, 8}};
+      info->data->enemyStartPositions = {{1, 0}, {3, 0}, {5, 0}};
+    }
     auto& orchestrator = driver.GetContainer().Resolve<IBattleOrchestrator>();
     orchestrator.PlayerPotentialBattle(info);
     orchestrator.StartBattle(true);
@@ -261,13 +268,65 @@ TEST_F(BattleMovesJourney, AnAutoBattleRunsAtEverySpeedToItsEnd) {
   for (int tap = 0; tap < 3 && Manager(); ++tap) {
     speeds.insert(FrameLoop::Current().TimeScale());
     if (tap == 1) TakePicture(driver, "battle_auto_fast");
-    for (int read = 0; read < 10 && driver.Sees("abilityDialog/BlockingPanel"); ++read) Script("tap \"Ok\"\nrun 0.3\n");
+    for (int read = 0; read < 10 && ReadExplanation(); ++read) {
+    }
     Script("tap autoBattleSpeedButton\nrun 1\n");
   }
   EXPECT_THAT(speeds, testing::ElementsAre(1.f, 1.5f));
   Script("gone BattleScene/hud 240\n");
   EXPECT_NE(info->result, BattleInfoResult::NotSet);
   EXPECT_EQ(FrameLoop::Current().TimeScale(), 1);
+}
+
+// Seven enemies come in two waves. The first beaten, the title between the waves crosses it out, the board is laid
+// anew for the second, and the battle is won only when both are beaten.
+TEST_F(BattleMovesJourney, AnAutoBattleFightsBothWavesOfTheEnemy) {
+  const int32_t blaster = KindWhoseOneAct(IsArea);
+  const int32_t fighter = KindWhoseOneAct(IsMelee);
+  Fight({blaster, blaster, blaster}, std::vector<int32_t>(7, fighter), 40, 1);
+  ASSERT_EQ(info->enemyPlayerStartingArmiesCount, 2);
+  ASSERT_TRUE(UntilOurTurn());
+  const BattleManager* firstWave = Manager();
+  Script("tap \"AUTO\"\nwait enemyWavesContainer 120\n");
+  while (ReadExplanation()) {
+  }
+  Script("wait \"Victory\"\n");
+  TakePicture(driver, "battle_wave_won");
+  EXPECT_EQ(info->RemainingEnemyArmies().size(), 1u);
+  EXPECT_EQ(info->result, BattleInfoResult::Victory) << "as the wave's title says";
+  // The board of the second wave, in a scene of its own.
+  for (int frame = 0; frame < 60 * 10 && (Manager() == firstWave || !Manager()); ++frame) driver.Run(1.0 / 60);
+  ASSERT_TRUE(Manager());
+  EXPECT_EQ(info->result, BattleInfoResult::NotSet);
+  EXPECT_EQ(Living(false).size(), 2u);
+  Script("gone BattleScene/hud 240\n");
+  EXPECT_EQ(info->result, BattleInfoResult::Victory);
+  EXPECT_TRUE(info->RemainingEnemyArmies().empty());
+}
+
+// A battle on a stored board leaves a record, which plays out on the board again to the same end.
+TEST_F(BattleMovesJourney, TheRecordOfABattleOnAStoredBoardReplaysToTheSameEnd) {
+  const int32_t blaster = KindWhoseOneAct(IsArea);
+  const int32_t fighter = KindWhoseOneAct(IsMelee);
+  Fight({blaster, blaster}, {fighter, fighter, fighter}, 20, 10, true);
+  ASSERT_TRUE(UntilOurTurn());
+  Script("tap \"AUTO\"\ngone BattleScene/hud 240\n");
+  ASSERT_NE(info->result, BattleInfoResult::NotSet);
+  const Ref<BattleData> record = info->GetReplayData();
+  ASSERT_TRUE(record);
+
+  const auto replay = MakeRef<BattleInfo>(record, nullptr, BattleType::ReplayBattle);
+  replay->playerBattleChoice = PlayerBattleChoice::ReplayBattle;
+  auto& orchestrator = driver.GetContainer().Resolve<IBattleOrchestrator>();
+  orchestrator.PlayerPotentialBattle(replay);
+  orchestrator.StartBattle(true);
+  Script("wait BattleScene/hud 20\nwait autoBattleIndicator\nrun 2\n");
+  while (ReadExplanation()) {
+  }
+  TakePicture(driver, "battle_replay");
+  Script("gone BattleScene/hud 240\n");
+  EXPECT_FALSE(replay->replayIssueFound);
+  EXPECT_EQ(replay->result, info->result);
 }
 
 TEST_F(BattleMovesJourney, ARetreatAskedForAndConfirmedEndsTheBattle) {
