@@ -254,5 +254,36 @@ TEST_F(BattleSceneReplayTest, AReplayWhoseRecordRunsOutLeavesAtOnceInsteadOfWait
   for (const std::string& error : TakeErrors()) EXPECT_THAT(error, testing::HasSubstr("missing a status sprite"));
 }
 
+// An order of a record that cannot be played, whether it names no hex of the board or one that the hero cannot act
+// on, is never played: the battle skips the rest of the replay at once instead of waiting for ever.
+TEST_F(BattleSceneReplayTest, AReplayWhoseNextOrderCannotBePlayedLeavesAtOnce) {
+  DataLoader::GetCharactersBaseDataByID(IMP)->charClass = "Hob";
+  DataLoader::GetCharactersBaseDataByID(IMP)->artifactScheme = 1;
+  GameRandom::Seed(4);
+  const Ref<BattleInfo> fought = RandomBattle(kinds, 3);
+  FightQuickly(fought);
+  ASSERT_GT(fought->GetReplayData()->actions.size(), 2u);
+  for (const OffsetCoord wrong : {OffsetCoord{99, 99}, fought->GetReplayData()->enemyStartPositions.front()}) {
+    SCOPED_TRACE(wrong.col);
+    info = ReplayOf(*fought);
+    info->data->actions[1].position = wrong;
+    info->data->actions[1].abilityId = Skill::WALK;
+    info->playerBattleChoice = PlayerBattleChoice::ReplayBattle;
+    Show();
+    RunUntilOver(60);
+    EXPECT_FALSE(Manager());
+    // It ends as the record says it ended.
+    EXPECT_TRUE(info->replayIssueFound);
+    EXPECT_EQ(info->result, fought->result);
+  }
+  EXPECT_EQ(reported.size(), 2u);
+  // The faulty order is reported; a record of the game's own carries no health at its end to skip to.
+  for (const std::string& error : TakeErrors()) {
+    EXPECT_THAT(error, testing::AnyOf(testing::HasSubstr("Replay: "), testing::HasSubstr("Could not validate"),
+                                      testing::HasSubstr("Can't update party HP"),
+                                      testing::HasSubstr("missing a status sprite")));
+  }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -280,9 +280,12 @@ void BattleManager::PlayAIAction(AIPlayer& controller, Ref<Character> hero) {
   HeroSelected(nullptr);
   const Ref<HeroAction> action = controller.GetNewPlayerActionsForHero(hero);
   if (!action || !battleInstance->AddHeroActionRequest(action)) {
-    // A refused order would leave the clock waiting for ever. In a replay the battle has stopped playing the record
-    // and skips to its end; otherwise the hero defends.
-    if (battleInfo->IsScripted()) return;
+    // A refused order would leave the clock waiting for ever. In a replay the battle stops playing the record and
+    // skips to its end, as it has done already for an order it refused; otherwise the hero defends.
+    if (battleInfo->IsScripted()) {
+      battleInstance->SkipReplay(true);
+      return;
+    }
     const Ref<HeroAction> defend = HeroAction::HeroDefendAction(controller.ControlledPlayer(), hero);
     if (!battleInstance->AddHeroActionRequest(defend)) {
       VortisanLogger::LogError("The battle refused even a defence");
