@@ -192,6 +192,27 @@ namespace {
 
 class BattleSceneReplayTest : public BattleSceneTest {
  protected:
+  void SetUp() override {
+    BattleSceneTest::SetUp();
+    DataLoader::GetCharactersBaseDataByID(IMP)->charClass = "Hob";
+    DataLoader::GetCharactersBaseDataByID(IMP)->artifactScheme = 1;
+  }
+
+  // A battle fought to its end without the screen.
+  Ref<BattleInfo> FoughtQuickly() {
+    GameRandom::Seed(4);
+    const Ref<BattleInfo> fought = RandomBattle(kinds, 3);
+    FightQuickly(fought);
+    return fought;
+  }
+
+  // Shows a replay on the board, as the player chose to watch it.
+  void ShowReplay(const Ref<BattleInfo>& replay) {
+    info = replay;
+    info->playerBattleChoice = PlayerBattleChoice::ReplayBattle;
+    Show();
+  }
+
   static Ref<BattleInfo> ReplayOf(const BattleInfo& fought) {
     const Ref<BattleData> record = FromJson<Ref<BattleData>>(ToJson(*fought.GetReplayData())).Value();
     return MakeRef<BattleInfo>(record, nullptr, BattleType::ReplayBattle);
@@ -201,8 +222,6 @@ class BattleSceneReplayTest : public BattleSceneTest {
 };
 
 TEST_F(BattleSceneReplayTest, AutoBattlesOnScreenEndAndTheirRecordsReplayToTheSameResultWithAndWithoutTheScreen) {
-  DataLoader::GetCharactersBaseDataByID(IMP)->charClass = "Hob";
-  DataLoader::GetCharactersBaseDataByID(IMP)->artifactScheme = 1;
   for (int seed = 0; seed < 3; ++seed) {
     SCOPED_TRACE(seed);
     GameRandom::Seed(seed);
@@ -220,11 +239,8 @@ TEST_F(BattleSceneReplayTest, AutoBattlesOnScreenEndAndTheirRecordsReplayToTheSa
     EXPECT_EQ(unseen->result, fought->result);
     EXPECT_EQ(HealthOfAll(*unseen), HealthOfAll(*fought));
 
-    info = ReplayOf(*fought);
-    info->playerBattleChoice = PlayerBattleChoice::ReplayBattle;
-    BattleManager& replay = Show();
+    ShowReplay(ReplayOf(*fought));
     EXPECT_TRUE(Get<engine::Engine>().Scenes().Find(BATTLE_SCENE)->Root().Find("autoBattleIndicator")->IsActive());
-    (void)replay;
     RunUntilOver();
     ASSERT_FALSE(Manager());
     EXPECT_FALSE(info->replayIssueFound);
@@ -237,15 +253,9 @@ TEST_F(BattleSceneReplayTest, AutoBattlesOnScreenEndAndTheirRecordsReplayToTheSa
 }
 
 TEST_F(BattleSceneReplayTest, AReplayWhoseRecordRunsOutLeavesAtOnceInsteadOfWaiting) {
-  DataLoader::GetCharactersBaseDataByID(IMP)->charClass = "Hob";
-  DataLoader::GetCharactersBaseDataByID(IMP)->artifactScheme = 1;
-  GameRandom::Seed(4);
-  const Ref<BattleInfo> fought = RandomBattle(kinds, 3);
-  FightQuickly(fought);
-  info = ReplayOf(*fought);
-  info->data->actions.resize(2);
-  info->playerBattleChoice = PlayerBattleChoice::ReplayBattle;
-  Show();
+  const Ref<BattleInfo> replay = ReplayOf(*FoughtQuickly());
+  replay->data->actions.resize(2);
+  ShowReplay(replay);
   RunUntilOver(120);
   EXPECT_FALSE(Manager());
   // The battle stops playing a record that runs out, as a retreat; a replay has no result to report.
@@ -257,19 +267,14 @@ TEST_F(BattleSceneReplayTest, AReplayWhoseRecordRunsOutLeavesAtOnceInsteadOfWait
 // An order of a record that cannot be played, whether it names no hex of the board or one that the hero cannot act
 // on, is never played: the battle skips the rest of the replay at once instead of waiting for ever.
 TEST_F(BattleSceneReplayTest, AReplayWhoseNextOrderCannotBePlayedLeavesAtOnce) {
-  DataLoader::GetCharactersBaseDataByID(IMP)->charClass = "Hob";
-  DataLoader::GetCharactersBaseDataByID(IMP)->artifactScheme = 1;
-  GameRandom::Seed(4);
-  const Ref<BattleInfo> fought = RandomBattle(kinds, 3);
-  FightQuickly(fought);
+  const Ref<BattleInfo> fought = FoughtQuickly();
   ASSERT_GT(fought->GetReplayData()->actions.size(), 2u);
   for (const OffsetCoord wrong : {OffsetCoord{99, 99}, fought->GetReplayData()->enemyStartPositions.front()}) {
     SCOPED_TRACE(wrong.col);
-    info = ReplayOf(*fought);
-    info->data->actions[1].position = wrong;
-    info->data->actions[1].abilityId = Skill::WALK;
-    info->playerBattleChoice = PlayerBattleChoice::ReplayBattle;
-    Show();
+    const Ref<BattleInfo> replay = ReplayOf(*fought);
+    replay->data->actions[1].position = wrong;
+    replay->data->actions[1].abilityId = Skill::WALK;
+    ShowReplay(replay);
     RunUntilOver(60);
     EXPECT_FALSE(Manager());
     // It ends as the record says it ended.
