@@ -12,6 +12,7 @@
 #include "screens/battle_view/defeat/defeat_popup.h"
 #include "screens/battle_view/heroes/battle_queue_visuals.h"
 #include "screens/battle_view/heroes/battle_sequence_manager.h"
+#include "screens/battle_view/heroes/hero_stats_effect.h"
 #include "screens/battle_view/heroes/hero_visuals.h"
 #include "screens/battle_view/heroes/summarized_ability.h"
 #include "screens/battle_view/map/clickable_object.h"
@@ -57,6 +58,7 @@ void InstallBattleView(Container& container) {
   views.Add<HeroesManager>("HeroesManager");
   views.Add<HeroParticleEffects>("HeroParticleEffects");
   views.Add<HeroSFX>("HeroSFX");
+  views.Add<HeroStatsEffect>("HeroStatsEffect");
   views.Add<HeroVisuals>("HeroVisuals");
   views.Add<HexMapVisuals>("HexMapVisuals");
   views.Add<PlaceableBattleObjectsManager>("PlaceableBattleObjectsManager");

@@ -4,13 +4,19 @@
 #include "core/math/mathf.h"
 #include "core/random/game_random.h"
 #include "engine/effects/particle_emitter.h"
+#include "engine/render/sorting.h"
+#include "game/battle/actions/hero_action.h"
 #include "game/battle/actions/hero_action_result.h"
+#include "game/battle/board/battle_hex.h"
 #include "game/data/artifacts/artifact_scheme_data.h"
 #include "game/heroes/abilities/ability.h"
 #include "game/heroes/character.h"
 #include "screens/figures/avatar_animation_params.h"
 #include "screens/figures/figure_looks.h"
+#include "screens/battle_view/map/hex_map_visuals.h"
+#include "screens/battle_view/map/tile_visuals.h"
 #include "screens/figures/hero_effects.h"
+#include "screens/figures/projectile.h"
 
 namespace velmora {
 
@@ -24,6 +30,13 @@ constexpr float SETTLE_SECONDS = 0.1f;
 constexpr float TELEPORT_FADE_SPEED = 4;
 constexpr float DEATH_SECONDS = 1.2f;
 constexpr Color BLOOD{1, 0, 0};
+// A blow that never reaches its key frame gives up waiting after this long.
+constexpr double MELEE_KEY_FRAME_SECONDS = 1;
+// Every figure's shooting and casting lets fly at its key frame. Should a reaction cut one short, the shots leave
+// after this long, so that the battle is never left waiting.
+constexpr double VOLLEY_KEY_FRAME_SECONDS = 3;
+constexpr float BOMBARDMENT_HALF_WIDTH = 6;
+constexpr float BOMBARDMENT_HEIGHT = 10;
 
 }  // namespace
 
@@ -43,7 +56,7 @@ Weak<AvatarAnimationParams> HeroAnimations::AnimationParams() {
     VortisanLogger::LogWarning("Can't find animator for HeroAnimations");
     return {};
   }
-  animationParams->onAttackKeyFrame.Add(this, &HeroAnimations::AttackAnimationKeyFrame);
+  animationParams->onAttackKeyFrame.Add(this, &HeroAnimations::attackAnimationKeyFrame);
   ReloadAnimationParams();
   return animationParams;
 }
@@ -178,6 +191,181 @@ Task<> HeroAnimations::Die() {
 Task<> HeroAnimations::WaitForIdleAnimation() {
   co_await WaitForEndOfFrame();
   while (GetAnimator().StateTag() != "Idle" || GetAnimator().HasPendingTrigger()) co_await NextFrame();
+}
+
+void HeroAnimations::attackAnimationKeyFrame() {
+  attackKeyFrameWasSet = true;
+  const Ref<HeroAction> struck = std::exchange(action, {});
+  const auto sounds = Get<HeroSFX>();
+  if (!struck || !sounds) return;
+  if (struck->actionResult.DidHit()) {
+    sounds->PlayAbilityEffect(struck->ability->SoundEffectId());
+  } else {
+    sounds->Miss();
+  }
+}
+
+Task<> HeroAnimations::HeroAttackAnimation(Ref<HeroAction> attack, Weak<SceneObject> target,
+                                           Weak<HexMapVisuals> hexMap) {
+  return HeroAttackAnimation(std::move(attack), std::vector{std::move(target)}, std::move(hexMap));
+}
+
+Task<> HeroAnimations::HeroAttackAnimation(Ref<HeroAction> attack, std::vector<Weak<SceneObject>> targets,
+                                           Weak<HexMapVisuals> hexMap) {
+  return StartRoutine(Attack(std::move(attack), std::move(targets), std::move(hexMap)));
+}
+
+Task<> HeroAnimations::Attack(Ref<HeroAction> attack, std::vector<Weak<SceneObject>> targets,
+                              Weak<HexMapVisuals> hexMap) {
+  if (targets.empty() || !attack) co_return;
+  idle = false;
+  attackKeyFrameWasSet = false;
+  action = attack;
+  const Ability& ability = *attack->ability;
+  const auto facing = Object().GetInChildren<LookAtDirections>();
+  if (facing && targets.front() && targets.front() != &Object())
+    facing->LookAtNextPosition(targets.front()->WorldPosition());
+  HeroAbilityAnimation(ability);
+  const AbilityType type = ability.GetAbilityType();
+  if (type == AbilityType::Melee) {
+    for (double waited = 0; !attackKeyFrameWasSet && waited < MELEE_KEY_FRAME_SECONDS; waited += DeltaTime())
+      co_await NextFrame();
+  } else if (type == AbilityType::Spawn && hexMap) {
+    // The newcomers appear out of the ability's effect, each on its own tile.
+    if (const auto effects = Get<HeroParticleEffects>()) {
+      for (const Ref<Character>& spawned : attack->spawnedObjects) {
+        const BattleHex* at = spawned->mapPosition.Get();
+        if (const auto tile = at ? hexMap->TileAt(*at) : nullptr)
+          effects->PlayEffectOnObject(ability.TargetEffectId(), &tile->Object());
+      }
+    }
+  }
+  const bool didHit = attack->actionResult.DidHit();
+  const auto params = AnimationParams();
+  switch (ability.AnimationType()) {
+    case AbilityAnimationType::OnEnemy:
+      co_await FireProjectileSpawnOnEnemy(targets, ability.RangeType(), type, didHit);
+      break;
+    case AbilityAnimationType::Bombardment:
+      // A close-up has no board to shell: the cast alone is shown there.
+      if (hexMap) co_await FireBombardment(hexMap);
+      break;
+    case AbilityAnimationType::Normal:
+      if (params && (((type == AbilityType::Ranged || type == AbilityType::Magic) && params->HasProjectile(false)) ||
+                     (type == AbilityType::BoostAlly && params->HasProjectile(true)))) {
+        co_await FireProjectileNormal(targets, ability.RangeType(), type, didHit);
+      }
+      break;
+    default:
+      throw std::out_of_range(
+          fmt::format("Unknown ability animation type {0}", static_cast<int32_t>(ability.AnimationType())));
+  }
+  idle = true;
+}
+
+Task<> HeroAnimations::FireProjectileNormal(std::vector<Weak<SceneObject>> targets, AbilityRangeType rangeType,
+                                            AbilityType abilityType, bool showImpact) {
+  return FireProjectile(std::move(targets), rangeType, abilityType, showImpact, Object().WorldPosition(), false);
+}
+
+Task<> HeroAnimations::FireProjectileSpawnOnEnemy(std::vector<Weak<SceneObject>> targets,
+                                                  AbilityRangeType rangeType, AbilityType abilityType,
+                                                  bool showImpact) {
+  return FireProjectile(std::move(targets), rangeType, abilityType, showImpact, std::nullopt, true);
+}
+
+Task<> HeroAnimations::FireProjectile(std::vector<Weak<SceneObject>> targets, AbilityRangeType rangeType,
+                                      AbilityType abilityType, bool showImpact,
+                                      std::optional<Vector2> startingPosition, bool shouldCopySortingGroup) {
+  return StartRoutine(
+      Volley(std::move(targets), rangeType, abilityType, showImpact, startingPosition, shouldCopySortingGroup));
+}
+
+Task<> HeroAnimations::WaitForKeyFrame() {
+  for (double waited = 0; !attackKeyFrameWasSet && waited < VOLLEY_KEY_FRAME_SECONDS; waited += DeltaTime())
+    co_await NextFrame();
+  attackKeyFrameWasSet = false;
+}
+
+namespace {
+
+// A new shot of the figure, sized and drawn as the one who fired it: a close-up's copy fires large shots over the
+// close-up.
+Weak<Projectile> LaunchProjectile(HeroAnimations& shooter, AvatarAnimationParams& params, bool isAlly, Vector2 at) {
+  const auto shot = params.InstantiateProjectile(isAlly);
+  if (!shot) return {};
+  shot->SetWorldPosition(at);
+  shot->SetScale(shooter.Object().Scale());
+  if (const auto effects = shooter.Get<HeroParticleEffects>())
+    shot->GetOrAdd<SortingGroup>()->SetSortingLayer(effects->defaultEffectSortingLayer);
+  const auto projectile = shot->GetOrAdd<Projectile>();
+  if (const auto sounds = shooter.Get<HeroSFX>()) sounds->FireProjectileSFX(*projectile);
+  return projectile;
+}
+
+}  // namespace
+
+Task<> HeroAnimations::Volley(std::vector<Weak<SceneObject>> targets, AbilityRangeType rangeType,
+                              AbilityType abilityType, bool showImpact, std::optional<Vector2> startingPosition,
+                              bool shouldCopySortingGroup) {
+  co_await WaitForKeyFrame();
+  const bool isAlly = abilityType == AbilityType::BoostAlly;
+  const auto params = AnimationParams();
+  if (!params || !params->HasProjectile(isAlly)) co_return;
+  const bool sequential = rangeType == AbilityRangeType::Chain;
+  std::vector<Weak<Projectile>> fired;
+  Weak<SceneObject> previous;
+  for (const auto& target : targets) {
+    if (!target) continue;
+    const Vector2 start = sequential && previous ? previous->WorldPosition()
+                          : startingPosition     ? *startingPosition
+                                                 : target->WorldPosition();
+    const auto projectile = LaunchProjectile(*this, *params, isAlly, start);
+    if (!projectile) continue;
+    // A shot that appears on a figure is drawn with it; a tile lies under the figures, and so does not lend its place.
+    const auto targetSorting = shouldCopySortingGroup ? target->Get<SortingGroup>() : nullptr;
+    if (targetSorting && targetSorting->GetSortingLayer() != SortingLayer::Default)
+      projectile->Object().GetOrAdd<SortingGroup>()->SetSorting(targetSorting->GetSortingLayer(),
+                                                                targetSorting->SortingOrder());
+    fired.push_back(projectile);
+    if (sequential) {
+      co_await projectile->FireAtTarget(target, showImpact);
+    } else {
+      projectile->FireAtTarget(target, showImpact);
+    }
+    previous = target;
+  }
+  co_await WaitUntil([&fired] {
+    return std::ranges::none_of(fired, [](const Weak<Projectile>& shot) { return shot && shot->IsTravelling(); });
+  });
+}
+
+Task<> HeroAnimations::FireBombardment(Weak<HexMapVisuals> hexMap) { return StartRoutine(Bombard(std::move(hexMap))); }
+
+Task<> HeroAnimations::Bombard(Weak<HexMapVisuals> hexMap) {
+  co_await WaitForKeyFrame();
+  const auto params = AnimationParams();
+  if (!params || !params->HasProjectile(false) || !hexMap || hexMap->Width <= 0 || hexMap->Height <= 0) co_return;
+  // Draws of the picture alone: the battle's own draws must not depend on what is shown.
+  Random& random = GameRandom::Secondary();
+  std::vector<Weak<Projectile>> fired;
+  fired.reserve(BOMBARDMENT_PROJECTILE_COUNT);
+  for (int32_t i = 0; i < BOMBARDMENT_PROJECTILE_COUNT && hexMap; ++i) {
+    const Vector2 sky{random.Range(-BOMBARDMENT_HALF_WIDTH, BOMBARDMENT_HALF_WIDTH), BOMBARDMENT_HEIGHT};
+    const auto projectile = LaunchProjectile(*this, *params, false, sky);
+    if (!projectile) break;
+    // A board may leave out some places of its rectangle: a shell drawn for one of them is not fired.
+    const auto tile = hexMap->TileAt(random.Next(0, hexMap->Width), random.Next(0, hexMap->Height));
+    if (tile) {
+      fired.push_back(projectile);
+      projectile->FireAtTarget(&tile->Object(), true);
+    } else {
+      projectile->Object().Destroy();
+    }
+    co_await WaitSeconds(
+        random.Range(BOMBARDMENT_MIN_DELAY_BETWEEN_PROJECTILES_SEC, BOMBARDMENT_MAX_DELAY_BETWEEN_PROJECTILES_SEC));
+  }
+  for (const auto& shot : fired) co_await WaitUntil([&shot] { return !shot || !shot->IsTravelling(); });
 }
 
 Task<> HeroAnimations::RestoreColorsAfterDelay(float delay) {

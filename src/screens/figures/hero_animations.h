@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/view.h"
+#include "game/data/enums/ability_types.h"
 #include "screens/figures/pickable_display_params.h"
 
 namespace velmora {
@@ -8,13 +11,18 @@ namespace velmora {
 class Ability;
 class AvatarAnimationParams;
 class Character;
+class HexMapVisuals;
 class RenderChilderenColor;
+struct HeroAction;
 enum class HeroActionResultType : int32_t;
 
 // Drives the figure on or under its object, and moves that object. Its routines stop when the object is hidden.
 class HeroAnimations : public Component {
  public:
   static constexpr char IS_NON_HUMAN_FLYER[] = "IsNonHumanFlyer";
+  static constexpr int32_t BOMBARDMENT_PROJECTILE_COUNT = 10;
+  static constexpr float BOMBARDMENT_MIN_DELAY_BETWEEN_PROJECTILES_SEC = 0.05f;
+  static constexpr float BOMBARDMENT_MAX_DELAY_BETWEEN_PROJECTILES_SEC = 0.30f;
 
   void Init(Ref<Character> hero);
   void ReloadAnimationParams();
@@ -51,6 +59,24 @@ class HeroAnimations : public Component {
   void HeroDiedAnimation();
 
   Task<> WaitForIdleAnimation();
+
+  // The attack of one action, up to the moment it has struck: a blow at its key frame, a volley once its shots have
+  // landed. The figure may still be moving then; wait for its rest afterwards. The board is needed only by the effects
+  // of a summons on its tiles and by a bombardment, which are left out without it.
+  Task<> HeroAttackAnimation(Ref<HeroAction> action, Weak<SceneObject> target, Weak<HexMapVisuals> hexMap);
+  Task<> HeroAttackAnimation(Ref<HeroAction> action, std::vector<Weak<SceneObject>> targets,
+                             Weak<HexMapVisuals> hexMap);
+  // The figure's key frame: the moment its blow lands or its shots leave, heard once per attack.
+  void attackAnimationKeyFrame();
+  Task<> FireProjectileNormal(std::vector<Weak<SceneObject>> targets, AbilityRangeType rangeType,
+                              AbilityType abilityType, bool showImpact);
+  Task<> FireProjectileSpawnOnEnemy(std::vector<Weak<SceneObject>> targets, AbilityRangeType rangeType,
+                                    AbilityType abilityType, bool showImpact);
+  // From `startingPosition`, or from each target itself; a chain leaps from target to target.
+  Task<> FireProjectile(std::vector<Weak<SceneObject>> targets, AbilityRangeType rangeType, AbilityType abilityType,
+                        bool showImpact, std::optional<Vector2> startingPosition, bool shouldCopySortingGroup);
+  // Shells that fall on random tiles of the board, whatever the action aims at.
+  Task<> FireBombardment(Weak<HexMapVisuals> hexMap);
   Task<> HeroDodgeAnimation() { return StartRoutine(Dodge()); }
   // Walks, flies or teleports, as the figure does.
   Task<> StartApproachToTarget(const std::vector<Weak<SceneObject>>& objectsPath);
@@ -64,6 +90,8 @@ class HeroAnimations : public Component {
   // False during a dodge, a walk or an attack.
   bool idle = true;
   bool attackKeyFrameWasSet = false;
+  // The attack whose key frame is awaited.
+  Ref<HeroAction> action;
   float walkSpeed = 1000;
 
  protected:
@@ -73,7 +101,11 @@ class HeroAnimations : public Component {
   Animator& GetAnimator();
   Weak<RenderChilderenColor> Colors();
   void Trigger(std::string_view name);
-  void AttackAnimationKeyFrame() { attackKeyFrameWasSet = true; }
+  Task<> Attack(Ref<HeroAction> attack, std::vector<Weak<SceneObject>> targets, Weak<HexMapVisuals> hexMap);
+  Task<> Volley(std::vector<Weak<SceneObject>> targets, AbilityRangeType rangeType, AbilityType abilityType,
+                bool showImpact, std::optional<Vector2> startingPosition, bool shouldCopySortingGroup);
+  Task<> Bombard(Weak<HexMapVisuals> hexMap);
+  Task<> WaitForKeyFrame();
   Task<> Walk(std::vector<Vector2> path);
   Task<> MoveStraight(Vector2 target, float speed);
   Task<> Settle(Vector2 target);

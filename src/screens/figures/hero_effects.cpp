@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/effects/particle_emitter.h"
 #include "screens/figures/avatar_animation_params.h"
+#include "screens/figures/projectile.h"
 
 namespace velmora {
 
@@ -20,6 +21,7 @@ void HeroParticleEffects::PlayEffectOnSelf(int32_t effectId, bool immediate) {
 void HeroParticleEffects::PlayEffectOnObject(int32_t effectId, ObjectRef targetObject) {
   if (!Prepare(effectId)) return;
   prewarmedEffect->SetParent(targetObject);
+  prewarmedEffect->SetLocalPosition({0, 0});
   PresentEffectIfAvailable();
 }
 
@@ -46,20 +48,34 @@ void HeroSFX::Bind(Binder& b) {
   b("otherAbilities", otherAbilities);
 }
 
+bool HeroSFX::IsMuted() { return GetAudio().AreEffectsMuted(); }
+
 void HeroSFX::PlayAbilityEffect(int32_t effectId) {
+  if (IsMuted()) return;
   if (effectId == 1) PlayRandomClip(melee);
   if (effectId > 1 && effectId < std::ssize(otherAbilities))
     GetAudio().PlayEffect(otherAbilities[static_cast<size_t>(effectId)]);
 }
 
-void HeroSFX::Died() { GetAudio().PlayEffect(Object().GetInChildren<AvatarAnimationParams>()->HeroDiedSound()); }
+void HeroSFX::Died() {
+  if (const auto params = Object().GetInChildren<AvatarAnimationParams>())
+    GetAudio().PlayEffect(params->HeroDiedSound());
+}
+
+void HeroSFX::FireProjectileSFX(const Projectile& proj) {
+  if (!proj.FireSFX().empty()) GetAudio().PlayEffect(proj.FireSFX());
+}
 
 void HeroSFX::StartWalking() {
-  if (!walk.empty() && !GetAudio().AreEffectsMuted()) StartRoutine(WalkingLoop());
+  if (!walk.empty() && !IsMuted()) StartRoutine(WalkingLoop());
+}
+
+const std::string& HeroSFX::RandomClip(const std::vector<std::string>& clips) {
+  return clips[static_cast<size_t>(GameRandom::Secondary().Next(0, static_cast<int32_t>(clips.size())))];
 }
 
 void HeroSFX::PlayRandomClip(const std::vector<std::string>& clips) {
-  if (!clips.empty()) GetAudio().PlayEffect(clips[static_cast<size_t>(GameRandom::Secondary().Next()) % clips.size()]);
+  if (!clips.empty() && !IsMuted()) GetAudio().PlayEffect(RandomClip(clips));
 }
 
 Task<> HeroSFX::WalkingLoop() {

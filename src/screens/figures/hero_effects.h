@@ -4,6 +4,8 @@
 
 namespace velmora {
 
+class Projectile;
+
 // Plays the numbered effects of abilities on a hero, and can hold one back for later.
 class HeroParticleEffects : public Component {
  public:
@@ -38,10 +40,14 @@ class HeroSFX : public Component {
   void PlayAbilityEffect(int32_t effectId);
   void Miss() { PlayRandomClip(miss); }
   void Died();
+  // The shot's own sound as it leaves, if it has one.
+  void FireProjectileSFX(const Projectile& proj);
   void StartWalking();
   void StopWalking() { StopAllRoutines(); }
 
  private:
+  bool IsMuted();
+  static const std::string& RandomClip(const std::vector<std::string>& clips);
   void PlayRandomClip(const std::vector<std::string>& clips);
   Task<> WalkingLoop();
 

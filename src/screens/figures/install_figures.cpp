@@ -6,6 +6,7 @@
 #include "screens/figures/avatar_animation_params.h"
 #include "screens/figures/figure_builder.h"
 #include "screens/figures/figure_pictures.h"
+#include "screens/figures/projectile.h"
 
 namespace velmora {
 
@@ -14,7 +15,9 @@ void InstallFigures(Container& container) {
   container.Bind<FigureCatalog>(assets.ContentFolder() / "figures");
   container.Bind<FigureBuilder>();
   AddFigurePictures(assets.Sources(), container.Resolve<FigureCatalog>());
-  container.Resolve<ComponentRegistry>().Add<BoostFlames>("BoostFlames");
+  auto& views = container.Resolve<ComponentRegistry>();
+  views.Add<BoostFlames>("BoostFlames");
+  views.Add<Projectile>("Projectile");
 }
 
 }  // namespace velmora

@@ -19,6 +19,7 @@
 #include "screens/battle_view/map/heroes_manager.h"
 #include "screens/figures/avatar_animation_params.h"
 #include "screens/figures/hero_animations.h"
+#include "screens/figures/projectile.h"
 #include "support/battle_scene_test.h"
 
 namespace velmora {
@@ -163,12 +164,15 @@ TEST_F(CloseUpTest, AVolleyFliesAllAtOnceAndAChainOneLegAfterTheOther) {
     SCOPED_TRACE(chained ? "chain" : "volley");
     const_cast<AbilityBaseData&>(arrow->BaseData()).rangeType =
         chained ? AbilityRangeType::Chain : AbilityRangeType::Single;
-    const int before = root.ChildCount();
-    auto attack = view->HeroAttackAnimation(Order(ours[0], Skill::ARROW, {3, 2}), targets, {}, nullptr);
+    const auto flying = [&root] {
+      return std::ranges::count_if(root.Children(),
+                                   [](const Weak<SceneObject>& child) { return static_cast<bool>(child->Get<Projectile>()); });
+    };
+    auto attack = view->Animations()->HeroAttackAnimation(Order(ours[0], Skill::ARROW, {3, 2}), targets, nullptr);
     int most = 0;
     for (int frame = 0; frame < 600 && !attack.IsDone(); ++frame) {
       Loop().RunFrames(1);
-      most = std::max(most, root.ChildCount() - before);
+      most = std::max(most, static_cast<int>(flying()));
     }
     EXPECT_TRUE(attack.IsDone());
     EXPECT_EQ(most, chained ? 1 : 3);
@@ -183,7 +187,7 @@ TEST_F(CloseUpTest, WithoutABoardASummonsAttackLeavesTheTilesAlone) {
   ASSERT_TRUE(battle->AddHeroActionRequest(summon));
   battle->PerformHeroAbility(battle->NextAction());
   ASSERT_FALSE(summon->spawnedObjects.empty());
-  auto attack = view->HeroAttackAnimation(summon, {&view->Object()}, {}, nullptr);
+  auto attack = view->Animations()->HeroAttackAnimation(summon, &view->Object(), nullptr);
   Loop().RunFor(3);
   EXPECT_TRUE(attack.IsDone());
   EXPECT_TRUE(view->Animations()->idle);

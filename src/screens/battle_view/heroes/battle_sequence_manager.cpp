@@ -103,14 +103,11 @@ void BattleSequenceManager::PrepareForSequence(const BattleEventArgs& args,
 Weak<HeroVisuals> BattleSequenceManager::MakeCopy(const HeroVisuals& figure, const SceneObject& standPoint) {
   const auto copy = heroesManager->CreateCopy(figure.GetCharacter(), figure.IsLocalPlayerHero(), Object());
   copy->allowCollisions = false;
-  copy->isBattleScene = true;
+  copy->SetBattleScene(true);
   copy->Object().SetBlocksTaps(false);
   copy->Object().SetScale(AVATAR_SIZE);
   copy->Avatar()->SetScale(standPoint.Scale());
-  if (const auto sorting = copy->Get<SortingGroup>()) {
-    sorting->SetSortingLayer(SortingLayer::ParallaxCharacters);
-    sorting->SetSortByY(false);
-  }
+  if (const auto sorting = copy->Get<SortingGroup>()) sorting->SetSortByY(false);
   return copy;
 }
 
@@ -137,7 +134,7 @@ Task<> BattleSequenceManager::Perform(Ref<HeroAction> action) {
     co_await ParralaxIntro(0.2f, start);
   }
   if (!attacker || !defender) co_return;
-  co_await attacker->HeroAttackAnimation(action, {&defender->Object()}, {defender}, nullptr);
+  co_await attacker->Animations()->HeroAttackAnimation(action, &defender->Object(), nullptr);
   if (!attacker) co_return;
   switch (action->actionResult.resultType) {
     case HeroActionResultType::Standard:

@@ -7,81 +7,98 @@
 
 namespace velmora {
 
-class Ability;
 class Character;
 class HeroAnimations;
-class HexMapVisuals;
+class HeroParticleEffects;
+class HeroStatsEffect;
 struct HeroAction;
+struct HeroActionResult;
 enum class CharacterClassEffectTypes : int32_t;
 
-// A hero on the battle board: the figure, its health bar and statuses, the ring of its turn, and the numbers that rise
-// when its health changes.
+// A hero on the battle board: the figure, its health bar and statuses, the ring of its turn, and the words and
+// numbers that rise over it. What the battle does to the hero is noted as it happens and shown when the scene asks.
 class HeroVisuals : public Component {
  public:
+  static constexpr char HERO_COLLIDER_TAG[] = "HeroCollider";
+
   void Bind(Binder& b) override;
 
-  static constexpr int32_t BOMBARDMENT_PROJECTILE_COUNT = 10;
-  static constexpr float BOMBARDMENT_MIN_DELAY_BETWEEN_PROJECTILES_SEC = 0.05f;
-  static constexpr float BOMBARDMENT_MAX_DELAY_BETWEEN_PROJECTILES_SEC = 0.30f;
-
-  void Init(Ref<Character> hero, bool isLocal);
-  const Ref<Character>& GetCharacter() const { return character; }
+  // Without `showCooldown` the hero's new cooldown is not told after it acts.
+  void LoadHero(Ref<Character> heroToLoad, bool isLocalPlayerHero, bool showCooldown);
+  const Ref<Character>& GetCharacter() const { return hero; }
   Weak<HeroAnimations> Animations() const { return animations; }
   // The figure itself, which is mirrored to face the other way.
-  Weak<SceneObject> Avatar() const { return figureParent; }
-  bool IsLocalPlayerHero() const { return isLocalHero; }
+  Weak<SceneObject> Avatar() const { return avatar; }
+  bool IsLocalPlayerHero() const { return isLocalPlayerHero; }
 
-  // The attack of one action, from the first move to the attacker's rest: `targets` are what it aims at and `struck`
-  // the figures that react. The bombardment and the effects on tiles need the board; without it they are left out.
-  Task<> HeroAttackAnimation(Ref<HeroAction> action, std::vector<Weak<SceneObject>> targets,
-                             std::vector<Weak<HeroVisuals>> struck, Weak<HexMapVisuals> hexMap);
-
-  // Shows what changed since the last call. Returns whether anything did.
+  // The battle's news of the hero, noted while it resolves an action: a positive change is damage.
+  void HeroAttackedHandler(const HeroActionResult& result, int32_t deltaHealth);
+  void HeroMoralHandler(const HeroActionResult& result, int32_t deltaHealth);
+  // A new word or number at `position` over the hero, which waits hidden for the next presentation when asked to.
+  Weak<HeroStatsEffect> InstantiateStatsVisuals(Vector2 position, bool waitForStatsUpdate);
+  // Shows what the last action left waiting; without animation it is dropped and the dead go quietly. Returns
+  // whether anything was waiting.
   bool PresentStatsUpdatesIfAvailable(bool animated);
-  void HeroPerformedAction(const HeroAction& action, float cooldown);
-  void SetReadyEffect(bool isOn);
+  void HeroPerformedAction(const HeroAction& action, float newCooldown);
+  void SetReadyEffect(bool ready);
+  void RemoveReadyEffect() { SetReadyEffect(false); }
   void ShowClassEffect(CharacterClassEffectTypes effect);
   void HideClassEffect();
   void ShowBars(bool isShown);
   void SetSortingRow(int32_t row);
+  // A word over the hero at once, such as what it says.
   void FloatText(const std::string& text, Color color);
-  // Plays the fall once; the view destroys itself when it ends.
-  void Die();
-  bool IsDying() const { return dying; }
+  bool IsDying() const { return isDying; }
 
-  // A close-up's copy of a figure: it answers no touch, and rewards on the board take no notice of it.
+  // A close-up's copy of a figure: it is drawn over the close-up's scenery, and rewards on the board take no notice
+  // of it.
+  void SetBattleScene(bool value);
+  bool IsBattleScene() const { return battleScene; }
+  SortingLayer heroSortingLayer() const {
+    return battleScene ? SortingLayer::ParallaxCharacters : SortingLayer::Characters;
+  }
+  SortingLayer heroEffectsSortingLayer() const {
+    return battleScene ? SortingLayer::ParallaxCharacterEffects : SortingLayer::CharacterEffects;
+  }
+
+  // A close-up's copy answers no touch.
   bool allowCollisions = true;
-  bool isBattleScene = false;
+
+ protected:
+  void OnDestroyed() override;
 
  private:
+  void LoadAvatar(const std::string& heroClass);
+  void RegisterForHeroEvents(Character& heroToLoad);
   void RefreshBar();
   void RefreshStatuses();
-  Task<> Rise(Weak<SceneObject> number);
-  Task<> Attack(Ref<HeroAction> action, std::vector<Weak<SceneObject>> targets, std::vector<Weak<HeroVisuals>> struck,
-                Weak<HexMapVisuals> hexMap);
-  Task<> FireProjectiles(const Ability& ability, std::vector<Weak<SceneObject>> targets);
-  Task<> FireBombardment(Weak<HexMapVisuals> hexMap);
-  Task<> Fly(Weak<SceneObject> shot, Vector2 from, Vector2 to);
+  void PresentDeath();
 
-  Ref<Character> character;
+  Ref<Character> hero;
+  Weak<SceneObject> avatar;
   Weak<HeroAnimations> animations;
-  Weak<SceneObject> figureParent;
+  Weak<HeroParticleEffects> heroEffects;
+  std::vector<Weak<HeroStatsEffect>> statsUpdates;
+  TemplateRef heroStatsVisaulsPrefab;
+  Weak<SceneObject> readyEffect;
+  Weak<SceneObject> heroShadow;
+  SpriteRef hpSprite;
+  SpriteRef cooldownSprite;
   Weak<SceneObject> bars;
   Weak<SceneObject> hpFill;
   Weak<SpriteRenderer> hpFillSprite;
-  Weak<SceneObject> readyRing;
   Weak<SpriteRenderer> classEffect;
   Weak<SceneObject> statusRow;
   Weak<SortingGroup> sorting;
-  TemplateRef floatingNumberPrefab;
   TemplateRef statusIconPrefab;
   Color localColor;
   Color enemyColor;
   Color lowColor;
   std::vector<int32_t> shownStatuses{-1};
-  int32_t shownHealth = -1;
-  bool isLocalHero = true;
-  bool dying = false;
+  bool isLocalPlayerHero = true;
+  bool showCooldown = true;
+  bool isDying = false;
+  bool battleScene = false;
 };
 
 }  // namespace velmora

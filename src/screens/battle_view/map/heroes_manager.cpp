@@ -1,6 +1,7 @@
 #include "screens/battle_view/map/heroes_manager.h"
 
 #include "game/battle/battle.h"
+#include "game/battle/battle_info.h"
 #include "game/heroes/character.h"
 #include "screens/battle_view/heroes/hero_visuals.h"
 #include "screens/figures/hero_animations.h"
@@ -15,7 +16,7 @@ void HeroesManager::Bind(Binder& b) {
 Weak<HeroVisuals> HeroesManager::LoadPlayerHero(Ref<Character> hero, bool isBattle) {
   const auto view = Instantiate<HeroVisuals>(heroPrefab, Object());
   const Ref<Battle> battle = Battle::Instance();
-  view->Init(hero, battle->IsPlayerHero(*hero));
+  view->LoadHero(hero, battle->IsPlayerHero(*hero), !battle->Info()->IsScripted());
   view->ShowBars(isBattle);
   allHeroes.push_back({hero.Get(), view});
   return view;
@@ -23,7 +24,7 @@ Weak<HeroVisuals> HeroesManager::LoadPlayerHero(Ref<Character> hero, bool isBatt
 
 Weak<HeroVisuals> HeroesManager::CreateCopy(Ref<Character> hero, bool isLocal, ObjectRef parent) {
   const auto view = Instantiate<HeroVisuals>(heroPrefab, parent);
-  view->Init(std::move(hero), isLocal);
+  view->LoadHero(std::move(hero), isLocal, false);
   view->ShowBars(false);
   return view;
 }
@@ -46,9 +47,7 @@ std::vector<Weak<HeroVisuals>> HeroesManager::AllViews() const {
 void HeroesManager::ShowUpdates(bool animated) {
   std::erase_if(allHeroes, [](const Entry& entry) { return !entry.view || !entry.hero; });
   for (const Entry& entry : allHeroes) {
-    if (entry.view->IsDying()) continue;
-    entry.view->PresentStatsUpdatesIfAvailable(animated);
-    if (!entry.hero->IsAlive()) entry.view->Die();
+    if (!entry.view->IsDying()) entry.view->PresentStatsUpdatesIfAvailable(animated);
   }
 }
 

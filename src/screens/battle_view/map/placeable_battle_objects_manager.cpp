@@ -76,7 +76,7 @@ void PlaceableBattleObjectsManager::Update() {
 
 void PlaceableBattleObjectsManager::CharacterCollidedWithObject(const Weak<SceneObject>& placed,
                                                                 HeroVisuals& collidedCharacter) {
-  if (collidedCharacter.isBattleScene || !collidedCharacter.IsLocalPlayerHero()) return;
+  if (collidedCharacter.IsBattleScene() || !collidedCharacter.IsLocalPlayerHero()) return;
   const auto found =
       std::find_if(createdObjects.begin(), createdObjects.end(), [&](const Placed& p) { return p.view == placed; });
   if (found == createdObjects.end() || !placed) return;

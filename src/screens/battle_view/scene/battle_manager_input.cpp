@@ -260,15 +260,7 @@ Task<> BattleManager::PerformActionSequence(BattleEventArgs args) {
 Task<> BattleManager::HeroAttackAnimation(Ref<HeroAction> action, std::vector<Weak<SceneObject>> targets) {
   const auto view = heroesManager->Find(*action->hero);
   if (!view) co_return;
-  std::vector<Weak<HeroVisuals>> struck;
-  for (const auto& target : targets) {
-    if (!target) continue;
-    if (Character* standing = target->Get<TileVisuals>()->Hex()->GetCharacter()) {
-      if (const auto targetView = heroesManager->Find(*standing); targetView && targetView != view)
-        struck.push_back(targetView);
-    }
-  }
-  co_await view->HeroAttackAnimation(std::move(action), std::move(targets), std::move(struck), hexMapVisuals);
+  co_await view->Animations()->HeroAttackAnimation(std::move(action), std::move(targets), hexMapVisuals);
 }
 
 bool BattleManager::ShouldPerformBattleSequence(const BattleEventArgs& args,
