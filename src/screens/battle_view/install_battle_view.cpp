@@ -68,6 +68,7 @@ void InstallBattleView(Container& container) {
   views.Add<SingleHeroQueueVisuals>("SingleHeroQueueVisuals");
   views.Add<SummarizedAbility>("SummarizedAbility");
   views.Add<TextBlink>("TextBlink");
+  views.Add<TileObjectVisuals>("TileObjectVisuals");
   views.Add<TileVisuals>("TileVisuals");
   views.Add<TimelineManager>("TimelineManager");
 }

@@ -11,10 +11,10 @@
 #include "game/data/artifacts/artifact_scheme_data.h"
 #include "game/heroes/abilities/ability.h"
 #include "game/heroes/character.h"
-#include "screens/figures/avatar_animation_params.h"
-#include "screens/figures/figure_looks.h"
 #include "screens/battle_view/map/hex_map_visuals.h"
 #include "screens/battle_view/map/tile_visuals.h"
+#include "screens/figures/avatar_animation_params.h"
+#include "screens/figures/figure_looks.h"
 #include "screens/figures/hero_effects.h"
 #include "screens/figures/projectile.h"
 
@@ -268,15 +268,14 @@ Task<> HeroAnimations::FireProjectileNormal(std::vector<Weak<SceneObject>> targe
   return FireProjectile(std::move(targets), rangeType, abilityType, showImpact, Object().WorldPosition(), false);
 }
 
-Task<> HeroAnimations::FireProjectileSpawnOnEnemy(std::vector<Weak<SceneObject>> targets,
-                                                  AbilityRangeType rangeType, AbilityType abilityType,
-                                                  bool showImpact) {
+Task<> HeroAnimations::FireProjectileSpawnOnEnemy(std::vector<Weak<SceneObject>> targets, AbilityRangeType rangeType,
+                                                  AbilityType abilityType, bool showImpact) {
   return FireProjectile(std::move(targets), rangeType, abilityType, showImpact, std::nullopt, true);
 }
 
 Task<> HeroAnimations::FireProjectile(std::vector<Weak<SceneObject>> targets, AbilityRangeType rangeType,
-                                      AbilityType abilityType, bool showImpact,
-                                      std::optional<Vector2> startingPosition, bool shouldCopySortingGroup) {
+                                      AbilityType abilityType, bool showImpact, std::optional<Vector2> startingPosition,
+                                      bool shouldCopySortingGroup) {
   return StartRoutine(
       Volley(std::move(targets), rangeType, abilityType, showImpact, startingPosition, shouldCopySortingGroup));
 }

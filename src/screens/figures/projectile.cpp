@@ -80,8 +80,6 @@ void Projectile::ShowImpact(Vector2 position) {
   impact->DestroyAfter(particles ? particles->Duration() : IMPACT_SECONDS);
 }
 
-bool Projectile::IsAnimatorPlaying() const {
-  return animator->NormalizedTime() > 1 && !animator->IsInTransition();
-}
+bool Projectile::IsAnimatorPlaying() const { return animator->NormalizedTime() > 1 && !animator->IsInTransition(); }
 
 }  // namespace velmora

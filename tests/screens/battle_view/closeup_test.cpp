@@ -165,8 +165,8 @@ TEST_F(CloseUpTest, AVolleyFliesAllAtOnceAndAChainOneLegAfterTheOther) {
     const_cast<AbilityBaseData&>(arrow->BaseData()).rangeType =
         chained ? AbilityRangeType::Chain : AbilityRangeType::Single;
     const auto flying = [&root] {
-      return std::ranges::count_if(root.Children(),
-                                   [](const Weak<SceneObject>& child) { return static_cast<bool>(child->Get<Projectile>()); });
+      return std::ranges::count_if(
+          root.Children(), [](const Weak<SceneObject>& child) { return static_cast<bool>(child->Get<Projectile>()); });
     };
     auto attack = view->Animations()->HeroAttackAnimation(Order(ours[0], Skill::ARROW, {3, 2}), targets, nullptr);
     int most = 0;

@@ -155,8 +155,8 @@ void HeroVisuals::HeroPerformedAction(const HeroAction& action, float newCooldow
   SetReadyEffect(false);
   if (!showCooldown || newCooldown <= 0 || action.IsRetaliateAction()) return;
   InstantiateStatsVisuals({0, -0.2f}, false)
-      ->LoadWithText(fmt::format("-{0}", static_cast<int32_t>(std::ceil(newCooldown))), COOLDOWN_YELLOW,
-                     cooldownSprite, 0, std::nullopt);
+      ->LoadWithText(fmt::format("-{0}", static_cast<int32_t>(std::ceil(newCooldown))), COOLDOWN_YELLOW, cooldownSprite,
+                     0, std::nullopt);
 }
 
 bool HeroVisuals::PresentStatsUpdatesIfAvailable(bool animated) {
@@ -229,7 +229,8 @@ void HeroVisuals::RefreshStatuses() {
   for (const int32_t id : ids) {
     const auto icon = Instantiate(statusIconPrefab, statusRow);
     icon->SetLocalPosition({x, 0});
-    icon->GetInChildren<SpriteRenderer>()->SetSprite(PrefabeStoreManager::Instance().abilitySprites.SpriteForStatus(id));
+    icon->GetInChildren<SpriteRenderer>()->SetSprite(
+        PrefabeStoreManager::Instance().abilitySprites.SpriteForStatus(id));
     x += 0.3f;
   }
   statusRow->SetLocalPosition({-x / 2 + 0.15f, statusRow->LocalPosition().y});

@@ -44,7 +44,7 @@ void HexMapVisuals::CreateHexMap(BattleHexMap& mapToCreate, HeroesManager& heroe
     const auto type = static_cast<size_t>(hex->Type());
     const BattleMapTile* look = type < mapBattleTiles.size() ? &mapBattleTiles[type] : nullptr;
     if (!look) VortisanLogger::LogReportedError(fmt::format("No look for the hex kind {0}", type));
-    tile->InitTile(*hex, tileSprites, look);
+    tile->initTile(*hex, tileSprites, look);
     allTilesMatrix[static_cast<size_t>(hex->Col() * Height + hex->Row())] = tile;
     if (!hex->IsBlocked()) {
       const auto clickable = tile->Get<ClickableObject>();
