@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "app/game_setup.h"
@@ -9,6 +10,8 @@ namespace velmora {
 namespace {
 
 constexpr int QUIETEST_PEAK = 1500;
+// A sound whose average level is below this is lost under the music: a footstep is about 700.
+constexpr double QUIETEST_RMS = 400;
 // Above this the synthesiser's limiter begins to be heard.
 constexpr int LOUDEST_PEAK = 24000;
 
@@ -20,10 +23,14 @@ TEST(SoundContentTest, NoSoundClipsOrIsSilent) {
   for (const auto& address : addresses) {
     const std::string file = "audio/" + address + ".xml";
     const auto samples = engine::Synthesise(engine::ReadScore(engine::ParseXml(assets.ReadText(file).value(), file)));
+    ASSERT_FALSE(samples.empty()) << address;
     const auto [lowest, highest] = std::ranges::minmax(samples);
     const int peak = std::max<int>(-lowest, highest);
+    double energy = 0;
+    for (const auto sample : samples) energy += static_cast<double>(sample) * sample;
     EXPECT_GT(peak, QUIETEST_PEAK) << address;
     EXPECT_LT(peak, LOUDEST_PEAK) << address;
+    EXPECT_GT(std::sqrt(energy / static_cast<double>(samples.size())), QUIETEST_RMS) << address;
   }
 }
 

@@ -98,9 +98,9 @@ TEST_F(BattleSceneTest, ATilePressIsAClickALongClickOrADragByHowLongAndHowFarItW
   int longClicks = 0;
   int presses = 0;
   Tracked counters;
-  tile.onClick.Add(&counters, [&](SceneObject&) { ++clicks; });
-  tile.onLongClick.Add(&counters, [&](SceneObject&) { ++longClicks; });
-  tile.onPress.Add(&counters, [&](SceneObject&) { ++presses; });
+  tile.onObjectClicked.Add(&counters, [&](SceneObject&) { ++clicks; });
+  tile.onObjectLongClicked.Add(&counters, [&](SceneObject&) { ++longClicks; });
+  tile.onObjectStartClick.Add(&counters, [&](SceneObject&) { ++presses; });
   struct Case {
     float moved;
     double held;

@@ -7,23 +7,23 @@ namespace velmora {
 void ClickableObject::Bind(Binder& b) { Component::Bind(b); }
 
 void ClickableObject::OnPointerDown(const PointerEvent& event) {
-  pressedAt = FrameLoop::Current().RealTime();
-  pressPoint = event.position;
-  onPress(Object());
+  clickTime = FrameLoop::Current().RealTime();
+  originalScreenPosition = event.position;
+  onObjectStartClick(Object());
 }
 
 void ClickableObject::OnPointerUp(const PointerEvent& event) {
-  if (pressedAt < 0) return;
-  const double held = FrameLoop::Current().RealTime() - pressedAt;
-  pressedAt = -1;
-  if (Distance(event.position, pressPoint) < CLICK_DISTANCE) Click(held > LONG_CLICK_MIN_SEC);
+  if (clickTime < 0) return;
+  const double held = FrameLoop::Current().RealTime() - clickTime;
+  clickTime = -1;
+  if (Distance(event.position, originalScreenPosition) < CLICK_DISTANCE) click(held > LONG_CLICK_MIN_SEC);
 }
 
-void ClickableObject::Click(bool isLongClick) {
+void ClickableObject::click(bool isLongClick) {
   if (isLongClick) {
-    onLongClick(Object());
+    onObjectLongClicked(Object());
   } else {
-    onClick(Object());
+    onObjectClicked(Object());
   }
 }
 

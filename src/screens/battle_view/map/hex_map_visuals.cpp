@@ -48,10 +48,10 @@ void HexMapVisuals::CreateHexMap(BattleHexMap& mapToCreate, HeroesManager& heroe
     allTilesMatrix[static_cast<size_t>(hex->Col() * Height + hex->Row())] = tile;
     if (!hex->IsBlocked()) {
       const auto clickable = tile->Get<ClickableObject>();
-      clickable->onClick.Clear();
-      clickable->onPress.Clear();
-      clickable->onClick.Add(this, &HexMapVisuals::HexClicked);
-      clickable->onPress.Add(this, &HexMapVisuals::HexStartedClicking);
+      clickable->onObjectClicked.Clear();
+      clickable->onObjectStartClick.Clear();
+      clickable->onObjectClicked.Add(this, &HexMapVisuals::HexClicked);
+      clickable->onObjectStartClick.Add(this, &HexMapVisuals::HexStartedClicking);
       LoadTileContent(*hex, heroesLoader);
     }
     if (hex->reward && placeableManager) placeableManager->CreateBattleRewardObject(*hex, hex->reward, tile->Object());
