@@ -256,7 +256,11 @@ void PartyMgmtManager::AllHeroesCharacterPressed(const Ref<Character>& hero) {
     if (currAssignmentPanel && currAssignmentPanel->IsReserves()) {
       std::optional<int32_t> position = currAssignmentPanel->Highlighted();
       if (!position) position = currAssignmentPanel->FirstEmptyPosition();
-      if (position) MoveInReserves(hero, *currAssignmentPanel, *position);
+      if (!position) {
+        DefaultCharacterAlertDialog("Please select a position first, my lord");
+        return;
+      }
+      MoveInReserves(hero, *currAssignmentPanel, *position);
       return;
     }
     if (IsInAssignmentPanel(*hero)) {
@@ -533,27 +537,18 @@ void PartyMgmtManager::ReservesPageChanged(int32_t /*page*/) {
 
 void PartyMgmtManager::MoveInReserves(const Ref<Character>& hero, PartyMgmtPanel& panel, int32_t position) {
   const Ref<Player> player = LocalPlayer();
-  const CharacterWorldStatus originStatus = hero->Status();
-  const OverworldLocation originLocation = hero->UniqueAssignmentLocation();
-  if (originStatus != CharacterWorldStatus::Reserves) {
-    const PlacementPermission permission =
-        player->AllowSettingCharacterToStatus(*hero, CharacterWorldStatus::Reserves, OverworldLocation::Zero);
-    if (!permission.allowed) {
-      DefaultCharacterAlertDialog(permission.message);
-      return;
-    }
-    if (originStatus == CharacterWorldStatus::TrainingGrounds) hero->StopTrainingGrounds();
-    player->AddCharacterToReserves(hero);
-  }
+  // Only the order of the roster changes: a hero at work stays at work. A hero waiting in the reserves stands at its
+  // reserves position.
+  const auto moveTo = [](Character& moved, int32_t reservesPosition) {
+    moved.SetReservesPosition(reservesPosition);
+    if (moved.Status() == CharacterWorldStatus::Reserves) moved.SetPosition(reservesPosition);
+  };
   const int32_t target = panel.ReservesPositionAt(position);
   if (const Ref<Character> displaced = panel.HeroAt(position); displaced && displaced.Get() != hero.Get()) {
-    displaced->SetReservesPosition(hero->ReservesPosition());
-    displaced->SetPosition(hero->ReservesPosition());
+    moveTo(*displaced, hero->ReservesPosition());
   }
-  hero->SetReservesPosition(target);
-  hero->SetPosition(target);
+  moveTo(*hero, target);
   player->UpdateCharactersData();
-  if (originStatus != CharacterWorldStatus::Reserves) StoreAssignments(originStatus, originLocation);
   saveGameService->RequestSaveGame(false);
   RefreshPanels();
   panel.SetHighlighted(panel.FirstEmptyPosition());

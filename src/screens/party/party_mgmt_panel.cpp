@@ -172,8 +172,9 @@ void PartyMgmtPanel::SetHighlighted(std::optional<int32_t> position) {
 }
 
 void PartyMgmtPanel::Refresh(const Player& player) {
-  const auto heroes = status == CharacterWorldStatus::Party || status == CharacterWorldStatus::TrainingGrounds ||
-                              status == CharacterWorldStatus::Reserves
+  // A page of the reserves orders the whole roster: a hero at work keeps its place there too.
+  const auto heroes = status == CharacterWorldStatus::Reserves ? player.AllCharacters()
+                      : status == CharacterWorldStatus::Party || status == CharacterWorldStatus::TrainingGrounds
                           ? player.GetCharactersByStatus(status)
                           : player.GetCharactersByStatusAndAssignmentLocation(status, location);
   for (size_t i = 0; i < cells.size(); ++i) {

@@ -35,6 +35,8 @@ void PartyMgmtCell::Bind(Binder& b) {
   b("lockMark", lockMark);
   b("levelText", levelText);
   b("limitIcon", limitIcon);
+  b("statusBadge", statusBadge);
+  b("statusIcon", statusIcon);
   b("xpSlider", xpSlider);
   b("upgradeNotification", upgradeNotification);
   b("Pressed", &PartyMgmtCell::Pressed);
@@ -55,6 +57,15 @@ void PartyMgmtCell::Init(int32_t slotPosition, Ref<Character> hero, CellLimit ce
   if (trainingHere) xpSlider->onButtonPressed.Add(this, &PartyMgmtCell::LevelUpPressed);
   xpSlider->SetCharacter(trainingHere ? character : Ref<Character>{});
   ShowLimit();
+  // On a page of the reserves, a hero at work shows where it is.
+  const bool atWork = character && panelStatus == CharacterWorldStatus::Reserves &&
+                      character->Status() != CharacterWorldStatus::Reserves &&
+                      character->Status() != CharacterWorldStatus::Init;
+  statusBadge->SetActive(atWork);
+  if (atWork) {
+    statusIcon->SetSprite(PrefabeStoreManager::Instance().SpriteForWorldStatus(
+        character->Status(), character->UniqueAssignmentLocation().mapID));
+  }
   if (!character) {
     frame->SetSprite("ui/frame@common");
     return;

@@ -44,6 +44,8 @@ class PartyMgmtCell : public Component {
   Weak<SceneObject> lockMark;
   Weak<Text> levelText;
   Weak<Image> limitIcon;
+  Weak<SceneObject> statusBadge;
+  Weak<Image> statusIcon;
   Weak<XpSliderTimer> xpSlider;
   Weak<CharacterUpgradeNotification> upgradeNotification;
   int32_t position = 0;

@@ -412,11 +412,18 @@ TEST_F(ArmyScreenBrowsingTest, AReservesHeroIsPickedUpAndSwapsPlacesWithAnother)
   driver.Run(0.5);
   EXPECT_EQ(recruits[0]->ReservesPosition(), second);
   EXPECT_EQ(recruits[1]->ReservesPosition(), first);
-  // A hero of the party tapped in the grid goes to the first empty place of the page.
+  // The pages order the whole roster: a hero of the party, tapped in the grid, takes the first empty place of the
+  // page and stays in the party, marked as such.
   Me().UpdateCharacterInfo(recruits[2], 0, CharacterWorldStatus::Party, {});
+  const int32_t firstEmpty = Me().GetMaxReservesPosition() + 1;
   driver.Tap(fmt::format("\"{0}\"", recruits[2]->DisplayName()));
   driver.Run(0.5);
-  EXPECT_EQ(recruits[2]->Status(), CharacterWorldStatus::Reserves);
+  EXPECT_EQ(recruits[2]->Status(), CharacterWorldStatus::Party);
+  EXPECT_EQ(recruits[2]->Position(), 0);
+  EXPECT_EQ(recruits[2]->ReservesPosition(), firstEmpty);
+  EXPECT_TRUE(driver.Sees(fmt::format("r{0}/statusBadge", firstEmpty)));
+  EXPECT_FALSE(driver.Sees(fmt::format("r{0}/statusBadge", second)));
+  TakePicture(driver, "army_reserves_page");
 }
 
 TEST_F(ArmyScreenBrowsingTest, ALateRosterOfFiveHundredPagesThroughItsReserves) {
