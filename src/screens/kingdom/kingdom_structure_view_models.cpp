@@ -290,9 +290,13 @@ int32_t KingdomStructureViewModelExpedition::GetVisitedStructureId() {
          static_cast<int32_t>(expeditionType);
 }
 
+// The explorers' progress is credited only when asked for, so the building asks on each look; otherwise an expedition
+// finished while the kingdom was on show would never offer its rewards here.
 bool KingdomStructureViewModelExpedition::ShouldShowCollectBubble() {
   const Ref<Expedition> found = GetExpedition();
-  return found && found->DidCompleteExplore();
+  if (!found) return false;
+  if (found->IsExpeditionUnlocked()) found->RefreshAutoExplore();
+  return found->DidCompleteExplore();
 }
 
 bool KingdomStructureViewModelExpedition::ShouldShowNotification() {

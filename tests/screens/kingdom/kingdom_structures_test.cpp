@@ -8,7 +8,11 @@
 #include "core/text/format.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "game/heroes/character.h"
+#include "game/maps/expeditions/expedition.h"
+#include "game/maps/expeditions/expedition_manager.h"
 #include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
 #include "game/save/player_data.h"
 #include "game/save/player_save_data.h"
 #include "game/session/i_scene_navigation_service.h"
@@ -109,6 +113,46 @@ TEST_F(KingdomSceneTest, TappingABuildingRemembersTheVisitOnce) {
   driver.Tap("treasury_building/button");
   driver.Run(0.5);
   EXPECT_EQ(CountVisits(static_cast<int32_t>(KingdomStructureType::Treasury)), 1);
+}
+
+// The haunted woods take only heroes of the forest; the starting hero is one of them.
+TEST_F(KingdomSceneTest, AnExpeditionExploredToItsEndIsCollectedFromItsBubble) {
+  constexpr int32_t HAUNTED_WOODS = 6;
+  StartNewPlayer();
+  ExpeditionManager& expeditions = Me().GetExpeditionManager();
+  expeditions.UnlockExpeditionById(HAUNTED_WOODS, GetContainer().Resolve<IProjectContextSignalBus>());
+  const Ref<Expedition> woods = expeditions.GetExpedition(HAUNTED_WOODS);
+  // A seasoned hero of the forest, strong enough for the woods' first level.
+  Me().CollectReward(*PlayerReward::PlayerRewardHero(Me().AllCharacters().front()->BaseId(), 30, 2), "test");
+  const Ref<Character> explorer = Me().AllCharacters().back();
+  explorer->AutoSpendPoints();
+  ASSERT_GE(explorer->Power(), woods->RequiredPower());
+  Me().UpdateCharacterInfo(explorer, 0, CharacterWorldStatus::Exploring, OverworldLocation{0, 0, HAUNTED_WOODS});
+  expeditions.UpdateExploreCharacters();
+  LoadScene("KingdomScene");
+  driver.Run(1.5);
+  EXPECT_FALSE(driver.Sees("expedition_haunted_woods/collectButton"));
+
+  driver.Skip(TimeSpan::FromDays(7));
+  driver.Run(1.5);
+  ASSERT_TRUE(woods->DidCompleteExplore());
+  const int64_t gold = Me().Gold();
+  driver.Drag("kingdomScroll", {0, 400});     // the camp stands at the top of the view
+  driver.Gone("NotificationBanner/Row", 10);  // the scout's report, sent while the game was away
+  // A camp that has just opened glows until it is first looked at, and only then offers its bubble.
+  driver.Tap("expedition_haunted_woods/button");
+  driver.Wait("expedition_haunted_woods/collectButton", 3);
+  TakePicture(driver, "kingdom_expedition_done");
+  driver.Tap("expedition_haunted_woods/collectButton");
+  driver.Wait("\"Tap to collect\"");
+  TakePicture(driver, "kingdom_expedition_collected");
+  for (int i = 0; i < 10 && driver.Sees("\"Tap to collect\""); ++i) {
+    driver.Tap("\"Tap to collect\"");
+    driver.Run(1);
+  }
+  EXPECT_GT(Me().Gold(), gold);
+  EXPECT_FALSE(woods->DidCompleteExplore()) << "the exploring starts again";
+  EXPECT_EQ(explorer->Status(), CharacterWorldStatus::Exploring) << "the explorers stay on";
 }
 
 // A player of a long game: five hundred heroes.
