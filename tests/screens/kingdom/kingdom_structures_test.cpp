@@ -13,8 +13,14 @@
 #include "game/maps/expeditions/expedition_manager.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/progress/mines/mine.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/story/stage_progress.h"
+#include "game/progress/unlocks/i_unlock_conditions_manager.h"
+#include "game/save/places/player_mine_data.h"
 #include "game/save/player_data.h"
 #include "game/save/player_save_data.h"
+#include "game/session/game_flow.h"
 #include "game/session/i_scene_navigation_service.h"
 #include "game/session/scenes/scene_messages.h"
 #include "game/session/signals/general_signals.h"
@@ -153,6 +159,34 @@ TEST_F(KingdomSceneTest, AnExpeditionExploredToItsEndIsCollectedFromItsBubble) {
   EXPECT_GT(Me().Gold(), gold);
   EXPECT_FALSE(woods->DidCompleteExplore()) << "the exploring starts again";
   EXPECT_EQ(explorer->Status(), CharacterWorldStatus::Exploring) << "the explorers stay on";
+}
+
+// The forest's mine opens with a story stage. Its guards dig while the player is away, and the kingdom's mine hands
+// out what they dug.
+TEST_F(KingdomSceneTest, AMinesGoldIsCollectedFromItsBubble) {
+  StartNewPlayer();
+  const std::string opening =
+      GetContainer().Resolve<IUnlockConditionsManager>().UnlockStageId(KingdomStructureMineType::Forest);
+  GetContainer().Resolve<IGameProgressManager>().CompleteStage(opening, {}, StarsFlags::StageCompleted, {}, nullptr,
+                                                               nullptr, EpisodeType::Story, nullptr);
+  const OverworldLocation at{11, 6, 2};
+  const Ref<Mine> mine = Me().GetOrCreatePlayerMine(at);
+  mine->SetOwner(GetContainer().Resolve<GameFlow>().UserId(), false);
+  const Ref<Character> guard = Me().AllCharacters().front();
+  Me().UpdateCharacterInfo(guard, 0, CharacterWorldStatus::Mining, at);
+  mine->SetDefenders(Character::ToCharacterData(std::vector{guard}));
+  mine->SetStatus(MineStatus::Working);
+  mine->MineData()->savedCurrencyToCollect = 60;
+  LoadScene("KingdomScene");
+  driver.Run(1.5);
+  driver.Tap("mine_forest/button");  // a building that has just opened glows until it is first looked at
+  driver.Wait("mine_forest/collectButton", 3);
+  TakePicture(driver, "kingdom_mine_to_collect");
+  const int64_t gold = Me().Gold();
+  driver.Tap("mine_forest/collectButton");
+  driver.Run(2);
+  EXPECT_GE(Me().Gold(), gold + 60);
+  EXPECT_FALSE(driver.Sees("mine_forest/collectButton"));
 }
 
 // A player of a long game: five hundred heroes.
