@@ -9,18 +9,28 @@ bool SameState(const AStarNode* a, const AStarNode* b) { return a->IsSameState(*
 
 }  // namespace
 
-AStar::AStar() : openList(CompareNodes, SameState), closedList(CompareNodes, SameState) {}
+AStar::AStar(AStarNodePool* pool)
+    : pool(pool), openList(CompareNodes, SameState), closedList(CompareNodes, SameState) {}
 
-void AStar::Search(std::unique_ptr<AStarNode> start, std::unique_ptr<AStarNode> goal) {
+void AStar::ReleaseNodes() {
   openList.Clear();
   closedList.Clear();
   solution.clear();
+  for (auto& node : nodes) Release(std::move(node));
   nodes.clear();
+  if (goalNode) Release(std::move(goalNode));
+}
+
+void AStar::Release(std::unique_ptr<AStarNode> node) {
+  if (pool) pool->GiveBack(std::move(node));
+}
+
+void AStar::Search(std::unique_ptr<AStarNode> start, std::unique_ptr<AStarNode> goal) {
+  ReleaseNodes();
   goalNode = std::move(goal);
   goalNode->goalNode = goalNode.get();
   Consider(std::move(start));
 
-  std::vector<std::unique_ptr<AStarNode>> successors;
   while (openList.Count() > 0) {
     const AStarNode* node = openList.Pop();
     if (node->IsGoal()) {
@@ -39,9 +49,9 @@ void AStar::Consider(std::unique_ptr<AStarNode> node) {
   node->goalNode = goalNode.get();
   node->goalEstimate = node->Calculate();
   const int32_t open = openList.IndexOfEqual(node.get());
-  if (open >= 0 && node->TotalCost() > openList[open]->TotalCost()) return;
+  if (open >= 0 && node->TotalCost() > openList[open]->TotalCost()) return Release(std::move(node));
   const int32_t closed = closedList.IndexOfEqual(node.get());
-  if (closed >= 0 && node->TotalCost() > closedList[closed]->TotalCost()) return;
+  if (closed >= 0 && node->TotalCost() > closedList[closed]->TotalCost()) return Release(std::move(node));
   if (open >= 0) openList.RemoveAt(open);
   if (closed >= 0) closedList.RemoveAt(closed);
   openList.Add(nodes.emplace_back(std::move(node)).get());

@@ -14,6 +14,14 @@ class AStarNode {
   explicit AStarNode(const AStarNode* parent = nullptr, double cost = 0) : parent(parent), cost(cost) {}
   virtual ~AStarNode() = default;
 
+  // Makes a node that a pool took back new again, as the constructor would.
+  void PoolConstruct(const AStarNode* newParent, double newCost) {
+    parent = newParent;
+    cost = newCost;
+    goalNode = nullptr;
+    goalEstimate = 0;
+  }
+
   const AStarNode* Parent() const { return parent; }
   double Cost() const { return cost; }
   double TotalCost() const { return cost + goalEstimate; }
@@ -39,28 +47,49 @@ class AStarNode {
   double goalEstimate = 0;
 };
 
-// A* search. The solver owns the nodes of its last search.
+// Takes back the nodes of finished searches, so that later searches need not make new ones.
+class AStarNodePool {
+ public:
+  virtual ~AStarNodePool() = default;
+  // Every node of a search that uses the pool is of the class that the pool hands out.
+  virtual void GiveBack(std::unique_ptr<AStarNode> node) = 0;
+};
+
+// A* search. The solver owns the nodes of its last search, or lends them from a pool that outlives it.
 class AStar {
  public:
-  AStar();
+  explicit AStar(AStarNodePool* pool = nullptr);
+  AStar(const AStar&) = delete;
+  AStar& operator=(const AStar&) = delete;
+  ~AStar() { ReleaseNodes(); }
 
   // The nodes from start to goal, both included, or none when there is no way. They last until the next search.
   template <class Node>
   std::vector<const Node*> FindPath(Node start, Node goal) {
-    Search(std::make_unique<Node>(std::move(start)), std::make_unique<Node>(std::move(goal)));
+    return FindPath(std::make_unique<Node>(std::move(start)), std::make_unique<Node>(std::move(goal)));
+  }
+  template <class Node>
+  std::vector<const Node*> FindPath(std::unique_ptr<Node> start, std::unique_ptr<Node> goal) {
+    Search(std::move(start), std::move(goal));
     return Select(solution, [](const AStarNode* node) { return static_cast<const Node*>(node); });
   }
 
   const std::vector<const AStarNode*>& Solution() const { return solution; }
+  // Ends the last search early: its nodes go back to the pool, and its solution is empty.
+  void ReleaseNodes();
 
  private:
   void Search(std::unique_ptr<AStarNode> start, std::unique_ptr<AStarNode> goal);
   void Consider(std::unique_ptr<AStarNode> node);
+  void Release(std::unique_ptr<AStarNode> node);
 
+  AStarNodePool* pool;
   Heap<const AStarNode*> openList;
   Heap<const AStarNode*> closedList;
   std::unique_ptr<AStarNode> goalNode;
   std::vector<std::unique_ptr<AStarNode>> nodes;
+  // Shared by every expansion.
+  std::vector<std::unique_ptr<AStarNode>> successors;
   std::vector<const AStarNode*> solution;
 };
 

@@ -6,7 +6,9 @@
 
 #include "core/ownership/event.h"
 #include "core/ownership/ref.h"
+#include "core/pathfinding/a_star.h"
 #include "game/battle/actions/hero_action.h"
+#include "game/battle/board/a_star_battle_hex_node.h"
 #include "game/battle/board/battle_hex_map.h"
 #include "game/battle/engine/battle_event_args.h"
 #include "game/battle/engine/battle_player.h"
@@ -230,6 +232,10 @@ class Battle : public Tracked {
   Ref<AIPlayer> enemySim;
   bool isArmed = false;
   bool didStatusAct = false;
+
+  // Reused by every path query; the pool outlives the search that borrows from it.
+  mutable AStarBattleHexNodePool aStarBattleHexNodePool;
+  mutable AStar astar{&aStarBattleHexNodePool};
 };
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "core/collections/list_functions.h"
 #include "core/random/game_random.h"
+#include "game/battle/board/a_star_battle_hex_node.h"
 #include "game/battle/board/battle_map_tile_data.h"
 #include "game/player/rewards/player_reward.h"
 #include "support/battle_test.h"
@@ -81,6 +82,27 @@ TEST_F(BoardTest, AWalkPrefersTheWayOverAReward) {
     EXPECT_EQ(battle->GetMovePath(At({2, 4}), At({4, 4}), false, false, true).at(1), &At(detour));
     At(detour).reward.Reset();
   }
+}
+
+TEST_F(BoardTest, PathSearchesReuseTheirSteps) {
+  BattleHexMap map(7, 9);
+  map.SetTileType(map.GetHexByCoord({3, 4}), Stones);
+  AStarBattleHexNodePool pool;
+  AStar astar(&pool);
+  const AStarBattleHexNode::Walk walk{map, false, false, true, &pool};
+  const auto search = [&] {
+    const auto path =
+        astar.FindPath(pool.Take(walk, map.GetHexByCoord({0, 0})), pool.Take(walk, map.GetHexByCoord({6, 8})));
+    const size_t steps = path.size();
+    astar.ReleaseNodes();
+    return steps;
+  };
+  const size_t cells = map.GetHexByCoord({0, 0}).Distance(map.GetHexByCoord({6, 8})) + 1;
+  EXPECT_EQ(search(), cells);
+  const size_t warm = pool.FreeCount();
+  EXPECT_GT(warm, cells);
+  EXPECT_EQ(search(), cells);
+  EXPECT_EQ(pool.FreeCount(), warm);
 }
 
 TEST_F(BoardTest, AStoredBoardGrowsWithTheLevel) {

@@ -22,12 +22,14 @@ bool MustSurvive(const BattleRule& rule, const Character& hero) {
 
 BattleHexes Battle::GetMovePath(const BattleHex& startLocation, const BattleHex& endLocation, bool ignoreBlocked,
                                 bool ignoreOccupied, bool stopAtMud) const {
-  const AStarBattleHexNode::Walk walk{*map, ignoreBlocked, ignoreOccupied, stopAtMud};
+  const AStarBattleHexNode::Walk walk{*map, ignoreBlocked, ignoreOccupied, stopAtMud, &aStarBattleHexNodePool};
   const auto nodeAt = [&](const BattleHex& hex) {
-    return AStarBattleHexNode(walk, map->GetHexByCoord(hex.GetCoord()));
+    return aStarBattleHexNodePool.Take(walk, map->GetHexByCoord(hex.GetCoord()));
   };
-  AStar astar;
-  return Select(astar.FindPath(nodeAt(startLocation), nodeAt(endLocation)), &AStarBattleHexNode::GetHex);
+  BattleHexes path = Select(astar.FindPath(nodeAt(startLocation), nodeAt(endLocation)), &AStarBattleHexNode::GetHex);
+  // The walk that the nodes point at ends here.
+  astar.ReleaseNodes();
+  return path;
 }
 
 int32_t Battle::GetMinPathDistance(const BattleHex& startLocation, const BattleHex& endLocation,
