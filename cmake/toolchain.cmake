@@ -41,7 +41,8 @@ endif()
 set(VELMORA_PCH_DIR ${user_cache}/velmora-build/pch CACHE PATH "Where the shared precompiled headers are kept")
 
 # Gives `target` a precompiled header made of HEADERS (files in cmake/), and FLAGS on top of the build's own.
-# It lives outside the checkout: target_precompile_headers would put the checkout's path into every cache key.
+# It lives outside the checkout: target_precompile_headers would put the checkout's path into every cache key. It is
+# made at build time, whenever it is missing, so an emptied cache costs one header and not a reconfigure.
 function(velmora_precompile target)
   cmake_parse_arguments(arg "" "" "HEADERS;FLAGS" ${ARGN})
   set(text "")
@@ -54,13 +55,17 @@ function(velmora_precompile target)
   string(SHA1 key "${CMAKE_CXX_COMPILER};${CMAKE_CXX_COMPILER_VERSION};${flags};${text}")
   set(folder ${VELMORA_PCH_DIR}/${key})
 
-  file(LOCK ${folder} DIRECTORY GUARD FUNCTION)
-  if(NOT EXISTS ${folder}/prefix.pch)
-    file(WRITE ${folder}/prefix.h "${text}")
-    execute_process(
-      COMMAND ${CMAKE_CXX_COMPILER} ${flags} -fpch-instantiate-templates -Xclang -fno-pch-timestamp
-              -x c++-header ${folder}/prefix.h -o ${folder}/prefix.pch
-      WORKING_DIRECTORY ${folder} COMMAND_ERROR_IS_FATAL ANY)
+  # The key is the whole of what goes in, so an existing header is never stale and the command needs no inputs.
+  if(NOT TARGET velmora_pch_${key})
+    list(JOIN flags "|" joined_flags)
+    list(JOIN arg_HEADERS "|" joined_headers)
+    add_custom_command(
+      OUTPUT ${folder}/prefix.pch
+      COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -DSOURCES=${PROJECT_SOURCE_DIR}/cmake -DHEADERS=${joined_headers}
+              -DCOMPILER=${CMAKE_CXX_COMPILER} -DFLAGS=${joined_flags} -P ${PROJECT_SOURCE_DIR}/cmake/precompile.cmake
+      COMMENT "Precompiling ${arg_HEADERS} into ${folder}" VERBATIM)
+    add_custom_target(velmora_pch_${key} DEPENDS ${folder}/prefix.pch)
   endif()
+  add_dependencies(${target} velmora_pch_${key})
   target_compile_options(${target} PRIVATE ${arg_FLAGS} "SHELL:-include-pch \"${folder}/prefix.pch\"")
 endfunction()
