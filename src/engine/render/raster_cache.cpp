@@ -7,7 +7,6 @@
 namespace velmora::engine {
 namespace {
 
-constexpr int64_t BUDGET_BYTES = 256 << 20;
 constexpr int FRAMES_TO_SETTLE = 6;
 
 int64_t BytesOf(const Raster& raster) { return 256 + int64_t{4} * raster.width * raster.height; }

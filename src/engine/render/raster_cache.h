@@ -30,6 +30,10 @@ struct Raster {
 // size stands in; once its size has held for a few frames it gets an exact one.
 class RasterCache {
  public:
+  // What the rasters that the last frames did not need may take together. The software renderer keeps them in the
+  // game's own memory; a screen's worth of art is a few megabytes, so this holds several screens to come back to.
+  static constexpr int64_t BUDGET_BYTES = 48 << 20;
+
   // Gives a surface, which the cache frees, and may fill in the origin.
   using Rasteriser = std::function<SDL_Surface*(Raster&)>;
 
@@ -39,6 +43,7 @@ class RasterCache {
   void BeginFrame(bool exact);
   Raster Get(uint64_t identity, int level, const Rasteriser& rasterise);
   int64_t RasterisedCount() const { return rasterised; }
+  int64_t HeldBytes() const { return bytes; }
 
  private:
   bool HasSettled(uint64_t identity, int level);

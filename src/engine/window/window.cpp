@@ -44,6 +44,9 @@ struct Window::Video {
     if (!hasDisplay) throw NoDisplayError("DISPLAY is not set");
     // Left to choose, the library would fall back to a driver that shows nothing.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    // The software renderer draws into the window's own surface. Presenting that surface through OpenGL would load a
+    // whole GL driver, a hundred megabytes when it is itself a software one, to copy one picture a frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw NoDisplayError(SDL_GetError());
   }
   ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

@@ -1,0 +1,43 @@
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include "engine/render/raster_cache.h"
+
+namespace velmora::engine {
+namespace {
+
+constexpr int SIDE = 512;
+constexpr int64_t MEGABYTE = 1 << 20;
+constexpr int PICTURES_A_FRAME = 10;
+
+SDL_Surface* Square(Raster&) { return SDL_CreateRGBSurfaceWithFormat(0, SIDE, SIDE, 32, SDL_PIXELFORMAT_ARGB8888); }
+
+// Screen after screen of new pictures, a megabyte each: what is no longer shown gives way once the budget is reached,
+// and the last frame's pictures stay.
+TEST(RasterCache, LetsGoOfPicturesNoLongerShownOnceOverItsBudget) {
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> target(
+      SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
+  const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(SDL_CreateSoftwareRenderer(target.get()),
+                                                                        &SDL_DestroyRenderer);
+  ASSERT_TRUE(renderer) << SDL_GetError();
+  RasterCache cache(renderer.get());
+  const int frames = 3 * RasterCache::BUDGET_BYTES / (PICTURES_A_FRAME * MEGABYTE);
+  for (int frame = 0; frame < frames; ++frame) {
+    cache.BeginFrame(true);
+    for (int picture = 0; picture < PICTURES_A_FRAME; ++picture)
+      cache.Get(frame * PICTURES_A_FRAME + picture, SIDE, Square);
+    ASSERT_LE(cache.HeldBytes(), RasterCache::BUDGET_BYTES + 2 * PICTURES_A_FRAME * (MEGABYTE + 256))
+        << "frame " << frame;
+  }
+  EXPECT_EQ(cache.RasterisedCount(), frames * PICTURES_A_FRAME);
+
+  cache.BeginFrame(true);
+  for (int picture = 0; picture < PICTURES_A_FRAME; ++picture)
+    cache.Get((frames - 1) * PICTURES_A_FRAME + picture, SIDE, Square);
+  EXPECT_EQ(cache.RasterisedCount(), frames * PICTURES_A_FRAME) << "the last frame's pictures were made again";
+  cache.Get(0, SIDE, Square);
+  EXPECT_EQ(cache.RasterisedCount(), frames * PICTURES_A_FRAME + 1) << "the first frame's picture was kept";
+}
+
+}  // namespace
+}  // namespace velmora::engine
