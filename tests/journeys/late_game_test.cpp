@@ -16,8 +16,8 @@ namespace {
 
 // The first hero of the journeys.
 constexpr int32_t WREN = 279;
-// The prologue and the first three episodes.
-constexpr size_t EPISODES_WON = 4;
+// The prologue and the four episodes: the whole story.
+constexpr size_t EPISODES_WON = 5;
 
 const std::filesystem::path LATE_GAME = BuildPaths::SourceDir() / "tests/journeys/saves/late_game.json";
 
@@ -33,13 +33,18 @@ nlohmann::json Facts(const nlohmann::json& save) {
   return facts;
 }
 
-class LateGame : public ScreenTest {};
+// The story is played on one evening that stays the same whenever the save is written again, so that the journeys,
+// which come back an hour after it, find the day's quests and gift as the player left them.
+class LateGame : public ScreenTest {
+ protected:
+  LateGame() : ScreenTest(*DateTime::Parse("2026-12-28T20:00")) {}
+};
 
 // tests/journeys/saves/late_game.json is not written by hand: it is what this play leaves. A new player takes Wren
-// and the simulated player plays the prologue and the first three episodes on Normal, as a player does over some
-// days: many heroes, grown and ranked up, the kingdom open with its buildings and mines, and the castle's first
-// mission done. When the story or its rules change, write the save again with VELMORA_WRITE_SAVES=1.
-TEST_F(LateGame, IsWhatPlayingTheFirstThreeEpisodesLeaves) {
+// and the simulated player plays the whole story on Normal, as a player does over some days: many heroes, grown,
+// trained and ranked up, every mine, camp, arena and campaign that a stage opens, and the castle raised to its
+// second level. When the story or its rules change, write the save again with VELMORA_WRITE_SAVES=1.
+TEST_F(LateGame, IsWhatPlayingTheWholeStoryLeaves) {
   StartNewPlayer(WREN);
   StoryPlayer robot(GetContainer(), Me());
   std::vector<StageRow> table;

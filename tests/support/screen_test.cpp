@@ -15,7 +15,7 @@
 
 namespace velmora {
 
-ScreenTest::ScreenTest() : driver({.install = InstallApplication}) {}
+ScreenTest::ScreenTest(DateTime now) : driver({.install = InstallApplication, .now = now}) {}
 
 void ScreenTest::LoadPlayer() {
   Container& container = GetContainer();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/time/date_time.h"
 #include "engine/driver/driver.h"
 #include "engine/engine.h"
 
@@ -30,7 +31,8 @@ class ScreenTest : public testing::Test {
  protected:
   static constexpr int32_t STARTING_HERO = 278;
 
-  ScreenTest();
+  // The game's clock starts at `now`.
+  explicit ScreenTest(DateTime now = DateTime::Now());
   void TearDown() override { EXPECT_EQ(TakeErrors(), ""); }
 
   // A new player who has chosen this hero.

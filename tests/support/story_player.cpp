@@ -13,12 +13,16 @@
 #include "game/data/summons/summon_config_data.h"
 #include "game/heroes/artifacts/player_artifacts_manager.h"
 #include "game/heroes/character.h"
+#include "game/heroes/training/character_training_costs_calculator.h"
+#include "game/heroes/training/training_costs.h"
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/maps/explore/player_explore_progress.h"
 #include "game/maps/i_map_service.h"
 #include "game/maps/overworld/overworld_map.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/progress/kingdom/i_kingdom_level_mission.h"
+#include "game/progress/kingdom/i_player_kingdom_level_manager.h"
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
@@ -168,6 +172,7 @@ void StoryPlayer::Collect(StageData& stage, const ExploreSceneOutputDto& output,
   player.CollectRewards(rewards, "story", survivors);
   Summon();
   for (const Ref<Character>& hero : player.AllCharacters()) Grow(*hero);
+  RaiseCastle();
 }
 
 // The free summons as they come due while the player plays, and whatever the brews found on the way pay for.
@@ -195,7 +200,8 @@ void StoryPlayer::Draw(SummonInstanceData& summon) {
 }
 
 void StoryPlayer::Grow(Character& hero) {
-  hero.AutoSpendPoints();
+  hero.AutoSpendHeroPoints();
+  TrainSkills(hero);
   player.ArtifactsManager().AutoEquip(hero);
   while (hero.Level() >= hero.MaxLevel() && hero.Rank() < 6 &&
          player.GetEvoItemBalance(hero.BaseId()) >= hero.EvoItemsToRankup() &&
@@ -203,8 +209,45 @@ void StoryPlayer::Grow(Character& hero) {
     player.ReduceEvoItemBalance(hero.BaseId(), hero.EvoItemsToRankup());
     player.SpendGold(hero.GoldCostToRankup(), "rank up");
     hero.RankUpCharacter();
-    hero.AutoSpendPoints();
+    hero.AutoSpendHeroPoints();
+    TrainSkills(hero);
     player.ArtifactsManager().AutoEquip(hero);
+  }
+}
+
+int32_t StoryPlayer::StartingDummies() {
+  return DataLoader::GameEconomyData().energyConfigurationDataHolder.Data().train.startingEnergy;
+}
+
+// As on the hero card: the skill points a hero has earned are trained all at once, for a training dummy each (but for
+// those that came free), once there are enough. Like the stats, they cost this player no gold.
+void StoryPlayer::TrainSkills(Character& hero) {
+  const auto& train = DataLoader::GameEconomyData().energyConfigurationDataHolder.Data().train;
+  const auto regained = static_cast<int32_t>((seconds - dummiesCounted) / train.secondsToGain);
+  dummies = std::min(train.baseCap, dummies + regained);
+  dummiesCounted += regained * static_cast<double>(train.secondsToGain);
+  if (hero.UpgradePoints() == 0) return;
+
+  const Ref<Character> preview = hero.Copy();
+  preview->AutoSpendUpgradePoints();
+  TrainingCosts costs;
+  Get<ICharacterTrainingCostsCalculator>().Calculate(hero, *preview, costs);
+  if (costs.TrainingDummies() > dummies) return;
+  dummies -= costs.TrainingDummies();
+  player.TrainCharacter(hero, *preview, costs);
+}
+
+// As in the castle's upgrade: every mission of the next level done, and its price paid.
+void StoryPlayer::RaiseCastle() {
+  auto& castle = Get<IPlayerKingdomLevelManager>();
+  while (!castle.IsMaxKingdomLevel()) {
+    const int32_t next = castle.NextKingdomLevel();
+    const KingdomLevelMissions missions = castle.GetMissionsForLevel(next);
+    const int32_t price = castle.GetUpgradeCostForLevel(next);
+    if (!std::ranges::all_of(missions, [](const auto& mission) { return mission->IsCompleted(); })) return;
+    if (player.Gold() < price) return;
+    if (price > 0) player.SpendGold(price, "CastleUpgrade");
+    castle.UpgradeCastle();
   }
 }
 

@@ -29,9 +29,10 @@ struct StageRow {
 
 // A player who plays the story on Normal as a real one would, and buys nothing: the strongest heroes set out, every
 // battle is a quick one, the loot and the stage's rewards are collected, the free summons are drawn when they come due
-// and the brews found are spent, the heroes spend their points, wear the best artifacts found and rank up when they
-// have the orbs and the gold, and when the energy runs out the player waits for it. A lost stage sends the
-// party back to the last stage it won, to grow, before it tries again.
+// and the brews found are spent, the heroes spend their points (their skills trained with the training dummies that
+// come back at their pace), wear the best artifacts found and rank up when they have the orbs and the gold, the castle
+// is raised once its missions are done and its price is there, and when the energy runs out the player waits for it. A
+// lost stage sends the party back to the last stage it won, to grow, before it tries again.
 //
 // The project container needs the game's rules and a local player.
 class StoryPlayer {
@@ -56,6 +57,9 @@ class StoryPlayer {
   std::vector<Ref<Character>> ChooseParty();
   int32_t PartyPower();
   void SpendEnergy(int32_t cost);
+  static int32_t StartingDummies();
+  void TrainSkills(Character& hero);
+  void RaiseCastle();
   bool Attempt(const StageData& stored, int32_t energyCost);
   void Collect(StageData& stage, const ExploreSceneOutputDto& output, const std::vector<Ref<Character>>& party);
   void Summon();
@@ -66,6 +70,9 @@ class StoryPlayer {
   Player& player;
   Ref<LightStageData> lastWon;
   int32_t energy = 120;
+  // The training dummies, and the player's clock when they were last counted.
+  int32_t dummies = StartingDummies();
+  double dummiesCounted = 0;
   // By summon: when the player's clock makes the next free draw due.
   std::map<int32_t, double> freeSummonDue;
 };
