@@ -10,6 +10,8 @@
 #include "screens/ui/announcements/install_announcements.h"
 #include "screens/ui/avatars/figure_loaders.h"
 #include "screens/ui/avatars/heroes_canvas_container.h"
+#include "screens/ui/buttons/holdable_button.h"
+#include "screens/ui/buttons/kingdom_buttons.h"
 #include "screens/ui/dialogs/install_dialogs.h"
 #include "screens/ui/motion/event_system_util.h"
 #include "screens/ui/motion/scene_functions.h"
@@ -36,6 +38,7 @@ void InstallCommonWidgets(Container& container) {
   views.Add<AddressableHeroLoader>("AddressableHeroLoader");
   views.Add<AddressableSpriteHolder>("AddressableSpriteHolder");
   views.Add<AddressableSpriteLoader>("AddressableSpriteLoader");
+  views.Add<BackButton>("BackButton");
   views.Add<CharacterClassAndLevelIcon>("CharacterClassAndLevelIcon");
   views.Add<CustomSpriteColor>("CustomSpriteColor");
   views.Add<DestoryOnDisappear>("DestoryOnDisappear");
@@ -46,7 +49,9 @@ void InstallCommonWidgets(Container& container) {
   views.Add<HeroBattleHPBar>("HeroBattleHPBar");
   views.Add<HeroBattleStatusItem>("HeroBattleStatusItem");
   views.Add<HeroesCanvasContainer>("HeroesCanvasContainer");
+  views.Add<HoldableButton>("HoldableButton");
   views.Add<HolidayAsset>("HolidayAsset");
+  views.Add<HomeButton>("HomeButton");
   views.Add<LoadCharacterAvatar>("LoadCharacterAvatar");
   views.Add<OrbDisplayImage>("OrbDisplayImage");
   views.Add<PrefabeStoreManager>("PrefabeStoreManager");

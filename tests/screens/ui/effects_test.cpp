@@ -1,12 +1,45 @@
+#include "core/di/container.h"
+#include "engine/controls/scroll_view.h"
+#include "game/session/scenes/i_game_scene_manager.h"
+#include "screens/ui/buttons/holdable_button.h"
 #include "screens/ui/effects/fades.h"
 #include "screens/ui/effects/motion_effects.h"
 #include "screens/ui/effects/parallax.h"
 #include "screens/ui/effects/widget_effects.h"
 #include "screens/ui/install_common_widgets.h"
 #include "support/engine_test.h"
+#include "support/log_capture.h"
 
 namespace velmora {
 namespace {
+
+// Remembers the kingdom loads that it was asked for.
+class KingdomLoads : public IGameSceneManager {
+ public:
+  void NavigateToSceneByEpisodeType(EpisodeType, Ref<ExploreSceneOutputDto>, bool) override {}
+  void LoadSceneWithoutLoadingCanvas(const std::string&) override {}
+  void LoadSplashScene(GameSceneLoadMode) override {}
+  void LoadBattleScene(GameSceneLoadMode) override {}
+  GameSceneLoad LoadExploreScene(Ref<ExploreSceneInputDto>) override { co_return nullptr; }
+  GameSceneLoad LoadHomeScene(std::optional<HomeSceneInputDto>, LoadingCanvasMode, SceneProgressCallback,
+                              bool) override {
+    co_return nullptr;
+  }
+  GameSceneLoad LoadKingdomScene(std::optional<KingdomSceneInputDto> input, LoadingCanvasMode mode,
+                                 SceneProgressCallback, bool) override {
+    loads.emplace_back(input ? std::optional(input->screenToShow) : std::nullopt, mode);
+    co_return nullptr;
+  }
+  GameSceneLoad LoadArenaScene(ArenaSceneInputDto) override { co_return nullptr; }
+  GameSceneLoad LoadGuildScene(GuildSceneInputDto, bool) override { co_return nullptr; }
+  GameSceneLoad LoadCutscene(std::string, CutsceneMessageInputDto) override { co_return nullptr; }
+  GameSceneLoad LoadScene(std::string, GameSceneLoadMode, LoadingCanvasMode, SceneProgressCallback) override {
+    co_return nullptr;
+  }
+  Task<> UnloadScene(std::string) override { co_return; }
+
+  std::vector<std::pair<std::optional<KingdomScreenToShow>, LoadingCanvasMode>> loads;
+};
 
 class EffectsTest : public EngineTest {
  protected:
@@ -130,6 +163,64 @@ TEST_F(EffectsTest, APopupGrowsPastItsSizeShrinksUnderItAndSettles) {
   EXPECT_GE(largest, 1.01f);
   EXPECT_LE(smallestAfter, 0.98f);
   EXPECT_EQ(panel.Scale(), (Vector2{1, 1}));
+}
+
+TEST_F(EffectsTest, AHeldButtonTicksOnThePressAfterASecondAndThenFiveTimesASecond) {
+  int ticks = 0;
+  Part<HoldableButton>("held").onClickTick.Add([&ticks] { ++ticks; });
+  driver.Hold("held", 1.5);
+  EXPECT_EQ(ticks, 4);
+  // Let go, it ticks no more; switched off, a press does nothing.
+  driver.Run(1);
+  EXPECT_EQ(ticks, 4);
+  Part<Button>("held").SetInteractable(false);
+  driver.Hold("held", 1.5);
+  EXPECT_EQ(ticks, 4);
+}
+
+TEST_F(EffectsTest, ANoteShowsForTwoSecondsFadesForOneAndIsGoneUntilShownAgain) {
+  auto& note = Part("saved");
+  driver.Run(1.9);
+  EXPECT_FLOAT_EQ(note.Alpha(), 1);
+  driver.Run(0.6);
+  EXPECT_NEAR(note.Alpha(), 0.5f, 0.1f);
+  driver.Run(0.6);
+  EXPECT_FALSE(note.IsActive());
+  note.Get<FadeOutEffect>()->Show();
+  EXPECT_TRUE(note.IsActive());
+  EXPECT_FLOAT_EQ(note.Alpha(), 1);
+  // Shown again halfway through, it starts over.
+  driver.Run(2.5);
+  note.Get<FadeOutEffect>()->Show();
+  EXPECT_FLOAT_EQ(note.Alpha(), 1);
+  driver.Run(1.9);
+  EXPECT_FLOAT_EQ(note.Alpha(), 1);
+}
+
+TEST_F(EffectsTest, FarSceneryFollowsTheScrolledRoadAtItsOwnRateWithinItsLimits) {
+  auto& hills = Part("farHills");
+  auto& road = Part<ScrollView>("road");
+  driver.Run(0.1);
+  const Vector2 start = hills.AnchoredPosition();
+  road.Content().SetAnchoredPosition({-400, 0});
+  driver.Run(0.1);
+  EXPECT_THAT(hills.AnchoredPosition(), IsNear(start.x - 100, start.y));
+  road.Content().SetAnchoredPosition({-900, 0});
+  driver.Run(0.1);
+  EXPECT_THAT(hills.AnchoredPosition(), IsNear(-140, start.y));
+}
+
+TEST_F(EffectsTest, ABackButtonTakesThePlayerToItsKingdomScreenOnce) {
+  LogCapture log;
+  const auto loads = MakeRef<KingdomLoads>();
+  driver.GetContainer().BindInstance(loads).As<IGameSceneManager>();
+  driver.Tap("backToModes");
+  driver.Tap("backToModes");
+  ASSERT_EQ(loads->loads.size(), 1u);
+  EXPECT_EQ(loads->loads[0].first, KingdomScreenToShow::PlayModes);
+  EXPECT_EQ(loads->loads[0].second, LoadingCanvasMode::ShowAndHideAuto);
+  EXPECT_FALSE(Part<Button>("backToModes").IsInteractable());
+  EXPECT_THAT(log.breadcrumbs, testing::Contains("Pressed back button: backToModes, active scene: Test"));
 }
 
 }  // namespace

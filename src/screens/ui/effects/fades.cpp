@@ -112,4 +112,26 @@ Task<> FadeOutImage::Fade(bool fadeIn) {
   }
 }
 
+void FadeOutEffect::Bind(Binder& b) {
+  b("fadeStartDelay", fadeStartDelay);
+  b("fadeDurationSeconds", fadeDurationSeconds);
+}
+
+void FadeOutEffect::Show() {
+  if (!Object().IsActive()) return SetActive(true);
+  fading.Stop();
+  Object().SetAlpha(1);
+  fading = StartRoutine(Fade());
+}
+
+Task<> FadeOutEffect::Fade() {
+  co_await WaitSeconds(fadeStartDelay);
+  for (float amount = 0; amount < 1;) {
+    co_await NextFrame();
+    amount += DeltaTime() / fadeDurationSeconds;
+    Object().SetAlpha(1 - std::clamp(amount, 0.0f, 1.0f));
+  }
+  SetActive(false);
+}
+
 }  // namespace velmora

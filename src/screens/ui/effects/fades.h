@@ -50,4 +50,22 @@ class FadeOutImage : public Component {
   FadeStyle fadeStyle = FadeStyle::None;
 };
 
+// Shows its object at full opacity and, after a pause, fades it out and switches it off; again each time it is shown.
+class FadeOutEffect : public Component {
+ public:
+  void Bind(Binder& b) override;
+  // Only switches an inactive object on, which starts the fade by itself.
+  void Show();
+
+ protected:
+  void OnEnabled() override { Show(); }
+
+ private:
+  Task<> Fade();
+
+  float fadeStartDelay = 2;
+  float fadeDurationSeconds = 1;
+  Task<> fading;
+};
+
 }  // namespace velmora

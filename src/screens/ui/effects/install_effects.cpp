@@ -12,12 +12,14 @@ namespace velmora {
 void InstallEffects(Container& container) {
   auto& views = container.Resolve<ComponentRegistry>();
   views.Add<FadeInOut>("FadeInOut");
+  views.Add<FadeOutEffect>("FadeOutEffect");
   views.Add<FadeOutImage>("FadeOutImage");
   views.Add<HPSlider>("HPSlider");
   views.Add<MoveToPosition>("MoveToPosition");
   views.Add<PanelNotificationController>("PanelNotificationController");
   views.Add<ParallaxContainer>("ParallaxContainer");
   views.Add<ParallaxLayer>("ParallaxLayer");
+  views.Add<ParallaxScrollRect>("ParallaxScrollRect");
   views.Add<PopupAnimation>("PopupAnimation");
   views.Add<SortObjectByY>("SortObjectByY");
   views.Add<TiltTransform>("TiltTransform");

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
+
+#include "engine/controls/scroll_view.h"
 
 namespace velmora {
 
@@ -55,6 +58,31 @@ void ParallaxContainer::RefreshBounds() {
 void ParallaxContainer::Update() {
   if (playerMoveSpeed == 0) return;
   for (const auto& layer : layers) layer->ParallaxMove(-(DeltaTime() * playerMoveSpeed));
+}
+
+void ParallaxObject::Bind(Binder& b) {
+  b("rectTransform", rectTransform);
+  b("parallaxFactor", parallaxFactor);
+  b("lowerLimit", lowerLimit);
+  b("upperLimit", upperLimit);
+}
+
+void ParallaxScrollRect::Bind(Binder& b) {
+  b("scrollRect", scrollRect);
+  b("parallaxObjects", parallaxObjects);
+}
+
+void ParallaxScrollRect::Update() {
+  const Vector2 scrolled = scrollRect->Content().AnchoredPosition();
+  for (ParallaxObject& layer : parallaxObjects) {
+    if (!layer.rectTransform) continue;
+    if (!std::exchange(layer.isInitialPositionSet, true))
+      layer.initialPosition = layer.rectTransform->AnchoredPosition();
+    const Vector2 moved =
+        layer.initialPosition + Vector2{scrolled.x * layer.parallaxFactor.x, scrolled.y * layer.parallaxFactor.y};
+    layer.rectTransform->SetAnchoredPosition({std::clamp(moved.x, layer.lowerLimit.x, layer.upperLimit.x),
+                                              std::clamp(moved.y, layer.lowerLimit.y, layer.upperLimit.y)});
+  }
 }
 
 }  // namespace velmora

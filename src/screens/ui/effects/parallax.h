@@ -1,11 +1,16 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/geometry/rect.h"
 #include "engine/view.h"
 
 namespace velmora {
+
+namespace engine {
+class ScrollView;
+}
 
 // One layer of an endless scrolling backdrop: its children move by its step, and one that leaves the layer's
 // bounds comes back in at the other side.
@@ -38,6 +43,31 @@ class ParallaxContainer : public Component {
   void Update() override;
 
   std::vector<Weak<ParallaxLayer>> layers;
+};
+
+// One object that a scroll view drags along at its own rate, within limits.
+struct ParallaxObject {
+  void Bind(Binder& b);
+
+  Weak<SceneObject> rectTransform;
+  Vector2 parallaxFactor;
+  Vector2 lowerLimit{-std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+  Vector2 upperLimit{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+  Vector2 initialPosition;
+  bool isInitialPositionSet = false;
+};
+
+// Moves each of its objects from where it first stood by the scrolled content's position times its factor, so that
+// scenery behind a scrolling map seems farther away.
+class ParallaxScrollRect : public Component {
+ public:
+  void Bind(Binder& b) override;
+
+ private:
+  void Update() override;
+
+  Weak<ScrollView> scrollRect;
+  std::vector<ParallaxObject> parallaxObjects;
 };
 
 }  // namespace velmora
