@@ -28,7 +28,7 @@ void AStar::Release(std::unique_ptr<AStarNode> node) {
 void AStar::Search(std::unique_ptr<AStarNode> start, std::unique_ptr<AStarNode> goal) {
   ReleaseNodes();
   goalNode = std::move(goal);
-  goalNode->goalNode = goalNode.get();
+  goalNode->FGoalNode = goalNode.get();
   Consider(std::move(start));
 
   while (openList.Count() > 0) {
@@ -46,8 +46,8 @@ void AStar::Search(std::unique_ptr<AStarNode> start, std::unique_ptr<AStarNode> 
 
 // A way that is as good as the known one replaces it, and may open a closed place again.
 void AStar::Consider(std::unique_ptr<AStarNode> node) {
-  node->goalNode = goalNode.get();
-  node->goalEstimate = node->Calculate();
+  node->FGoalNode = goalNode.get();
+  node->FGoalEstimate = node->Calculate();
   const int32_t open = openList.IndexOfEqual(node.get());
   if (open >= 0 && node->TotalCost() > openList[open]->TotalCost()) return Release(std::move(node));
   const int32_t closed = closedList.IndexOfEqual(node.get());

@@ -11,22 +11,22 @@ namespace velmora {
 class AStarNode {
  public:
   // `cost` is that of the whole way from the start.
-  explicit AStarNode(const AStarNode* parent = nullptr, double cost = 0) : parent(parent), cost(cost) {}
+  explicit AStarNode(const AStarNode* parent = nullptr, double cost = 0) : FParent(parent), FCost(cost) {}
   virtual ~AStarNode() = default;
 
   // Makes a node that a pool took back new again, as the constructor would.
   void PoolConstruct(const AStarNode* newParent, double newCost) {
-    parent = newParent;
-    cost = newCost;
-    goalNode = nullptr;
-    goalEstimate = 0;
+    FParent = newParent;
+    FCost = newCost;
+    FGoalNode = nullptr;
+    FGoalEstimate = 0;
   }
 
-  const AStarNode* Parent() const { return parent; }
-  double Cost() const { return cost; }
-  double TotalCost() const { return cost + goalEstimate; }
+  const AStarNode* Parent() const { return FParent; }
+  double Cost() const { return FCost; }
+  double TotalCost() const { return FCost + FGoalEstimate; }
   // Set by the search, before it asks the node anything.
-  const AStarNode& GoalNode() const { return *goalNode; }
+  const AStarNode& GoalNode() const { return *FGoalNode; }
 
   // Whether two nodes stand for the same place. All nodes of one search are of one class.
   virtual bool IsSameState(const AStarNode& node) const = 0;
@@ -41,10 +41,10 @@ class AStarNode {
  private:
   friend class AStar;
 
-  const AStarNode* parent;
-  const AStarNode* goalNode = nullptr;
-  double cost;
-  double goalEstimate = 0;
+  const AStarNode* FParent;
+  const AStarNode* FGoalNode = nullptr;
+  double FCost;
+  double FGoalEstimate = 0;
 };
 
 // Takes back the nodes of finished searches, so that later searches need not make new ones.

@@ -75,6 +75,22 @@ TEST_F(BoardTest, StepCountsFollowTheTilesThatChange) {
   EXPECT_EQ(map.GetStepsCount(at(0), at(2), {.ignoreOccupied = true}), ShortestPaths::UNREACHABLE);
 }
 
+TEST_F(BoardTest, TheLastFloodAnswersForAnyCellUntilItIsForgotten) {
+  const BattleHexMap map(1, 5);
+  const auto at = [&](int32_t row) -> BattleHex& { return map.GetHexByCoord({0, row}); };
+  ShortestPaths paths(map);
+  EXPECT_EQ(paths.GetStepsCountToDestination(at(4)), ShortestPaths::UNREACHABLE);
+  EXPECT_EQ(paths.ComputeIfNeeded(at(1), at(0), {}), 1);
+  EXPECT_EQ(paths.GetStepsCountToDestination(at(4)), 3);
+  paths.ResetOccupied();
+  EXPECT_EQ(paths.GetStepsCountToDestination(at(4)), ShortestPaths::UNREACHABLE);
+  EXPECT_EQ(paths.ComputeIfNeeded(at(1), at(0), {.ignoreOccupied = true}), 1);
+  paths.ResetOccupied();
+  EXPECT_EQ(paths.GetStepsCountToDestination(at(4)), 3);
+  paths.Reset();
+  EXPECT_EQ(paths.GetStepsCountToDestination(at(4)), ShortestPaths::UNREACHABLE);
+}
+
 TEST_F(BoardTest, AWalkPrefersTheWayOverAReward) {
   Stage({{{3, 8}}}, {{{3, 0}}});
   for (const OffsetCoord detour : {OffsetCoord{3, 4}, OffsetCoord{3, 3}}) {

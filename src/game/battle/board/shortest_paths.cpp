@@ -18,12 +18,16 @@ int32_t ShortestPaths::ComputeIfNeeded(const BattleHex& startPosition, const Bat
                                        Constraints constraints) {
   Flood& flood = FloodFor(startPosition, constraints);
   if (!flood.isComputed) Compute(startPosition, constraints, flood);
-  lastFlood = &flood;
+  lastPosition = &startPosition;
+  lastConstraints = constraints;
   return GetStepsCountToDestination(endPosition);
 }
 
 int32_t ShortestPaths::GetStepsCountToDestination(const BattleHex& endPosition) const {
-  return lastFlood && lastFlood->isComputed ? lastFlood->startHexToPathLength[map.IndexOf(endPosition)] : UNREACHABLE;
+  if (!lastPosition) return UNREACHABLE;
+  const std::vector<Flood>& byStart = floods[lastConstraints.ignoreOccupied][lastConstraints.stopAtMud];
+  const Flood& flood = byStart[map.IndexOf(*lastPosition)];
+  return flood.isComputed ? flood.startHexToPathLength[map.IndexOf(endPosition)] : UNREACHABLE;
 }
 
 void ShortestPaths::Reset() {

@@ -57,7 +57,9 @@ class ShortestPaths {
   std::array<std::array<std::vector<Flood>, 2>, 2> floods;
   // The work queue of (cell, steps), kept from one flood to the next.
   std::vector<std::pair<const BattleHex*, int32_t>> bfsNeighbours;
-  const Flood* lastFlood = nullptr;
+  // The last question.
+  const BattleHex* lastPosition = nullptr;
+  Constraints lastConstraints{.stopAtMud = true, .ignoreOccupied = false};
 };
 
 }  // namespace velmora
