@@ -2,6 +2,7 @@
 
 #include "core/async/task.h"
 #include "core/ownership/weak.h"
+#include "game/maps/overworld/overworld_location.h"
 #include "screens/ui/controllers/i_ui_controller.h"
 
 namespace velmora {
@@ -24,6 +25,9 @@ class IPartyMgmtUIController : public IUIController<> {
   virtual Task<> ShowFormation(bool shouldClear) = 0;
   virtual void ShowFormation() = 0;
   virtual void ShowFormation(CharacterWorldStatus status) = 0;
+  // That tab, with the panel at the location taking the heroes tapped: a mine's guards, say. Without panels of their
+  // own, the tab is enough.
+  virtual void ShowFormation(CharacterWorldStatus status, OverworldLocation /*location*/) { ShowFormation(status); }
   virtual void ShowFormation(Ref<Character> hero, bool shouldClear) = 0;
   // The book of heroes, over the army screen.
   virtual void ShowBookOfHeroes() = 0;

@@ -60,10 +60,18 @@ void PartyMgmtUIController::ShowFormation() { ShowFormation(true); }
 
 void PartyMgmtUIController::ShowFormation(CharacterWorldStatus status) { ShowWithStatus(status); }
 
-Task<> PartyMgmtUIController::ShowWithStatus(CharacterWorldStatus status) {
+void PartyMgmtUIController::ShowFormation(CharacterWorldStatus status, OverworldLocation location) {
+  ShowWithStatus(status, location);
+}
+
+Task<> PartyMgmtUIController::ShowWithStatus(CharacterWorldStatus status, std::optional<OverworldLocation> location) {
   const Weak<PartyMgmtManager> loaded = co_await Load(LoadingScreenMode::OverlayAutoHide);
   if (!loaded) co_return;
-  loaded->LoadWithStatus(status, true);
+  if (location) {
+    loaded->LoadWithLocation(status, *location, true);
+  } else {
+    loaded->LoadWithStatus(status, true);
+  }
   co_await ShowFormation(false);
 }
 

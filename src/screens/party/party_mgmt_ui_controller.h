@@ -24,6 +24,7 @@ class PartyMgmtUIController : public UIControllerBase, public IPartyMgmtUIContro
   Task<> ShowFormation(bool shouldClear) override;
   void ShowFormation() override;
   void ShowFormation(CharacterWorldStatus status) override;
+  void ShowFormation(CharacterWorldStatus status, OverworldLocation location) override;
   void ShowFormation(Ref<Character> hero, bool shouldClear) override;
   void ShowBookOfHeroes() override;
 
@@ -37,7 +38,7 @@ class PartyMgmtUIController : public UIControllerBase, public IPartyMgmtUIContro
  private:
   // Closes an open screen and shows it again, keeping the mode it was just given.
   void ShowOrReshow(PartyMgmtManager& shown);
-  Task<> ShowWithStatus(CharacterWorldStatus status);
+  Task<> ShowWithStatus(CharacterWorldStatus status, std::optional<OverworldLocation> location = {});
   Task<> ShowWithHero(Ref<Character> hero, bool shouldClear);
 
   Weak<PartyMgmtManager> manager;

@@ -31,9 +31,14 @@ struct Formation : IPartyMgmtUIController {
   Task<> ShowFormation(bool) override { co_return; }
   void ShowFormation() override {}
   void ShowFormation(CharacterWorldStatus status) override { shown.push_back(status); }
+  void ShowFormation(CharacterWorldStatus status, OverworldLocation location) override {
+    shown.push_back(status);
+    places.push_back(location);
+  }
   void ShowBookOfHeroes() override {}
   void ShowFormation(Ref<Character>, bool) override {}
   std::vector<CharacterWorldStatus> shown;
+  std::vector<OverworldLocation> places;
 };
 
 class MinesTest : public EncountersTest {
@@ -91,6 +96,7 @@ TEST_F(MinesTest, EnteringAnOfflineMineTakesItAndOpensTheGuardsFormation) {
   Run();
   EXPECT_TRUE(mine->IsPlayerOwned());
   EXPECT_THAT(formation.shown, testing::ElementsAre(CharacterWorldStatus::Mining));
+  EXPECT_THAT(formation.places, testing::ElementsAre(mine->Location())) << "the guards go to this mine";
 
   mines->PlayerEnteredMine(mine);  // owned now, and short of guards
   Run();

@@ -310,6 +310,27 @@ TEST_F(ArmyScreenBrowsingTest, AMinesGuardsAreSetFromTheGridAndKeptWithTheMine) 
   EXPECT_TRUE(mine->DefendingCharacters().empty());
 }
 
+// A tap on a mine of the map opens its own panel for guards, not the first mine's.
+TEST_F(ArmyScreenBrowsingTest, TheMineThatOpenedTheScreenTakesTheGuards) {
+  StartNewPlayer();
+  const OverworldLocation forest{11, 6, 2};
+  const OverworldLocation midland{2, 12, 1};
+  for (const OverworldLocation& at : {forest, midland}) {
+    const Ref<Mine> mine = Me().GetOrCreatePlayerMine(at);
+    mine->SetOwner(GetContainer().Resolve<GameFlow>().UserId(), false);
+    mine->SetStatus(MineStatus::Working);
+  }
+  const auto recruits = Recruit(1, GameConsts::Tiles::Mines::GetFactionForMine(midland));
+  LoadScene("HomeScene");
+  Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
+  home.Resolve<IPartyMgmtUIController>().ShowFormation(CharacterWorldStatus::Mining, midland);
+  driver.Wait(fmt::format("\"{0}\"", recruits[0]->DisplayName()));
+  driver.Tap(fmt::format("\"{0}\"", recruits[0]->DisplayName()));
+  driver.Run(0.5);
+  EXPECT_EQ(recruits[0]->Status(), CharacterWorldStatus::Mining);
+  EXPECT_EQ(recruits[0]->UniqueAssignmentLocation(), midland);
+}
+
 TEST_F(ArmyScreenBrowsingTest, AMinesGoldIsCollectedFromItsPanel) {
   StartNewPlayer();
   const OverworldLocation at{11, 6, 2};

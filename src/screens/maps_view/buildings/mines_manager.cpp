@@ -141,7 +141,7 @@ void MinesManager::PlayerEnteredMine(const Ref<Mine>& mine) {
 
 void MinesManager::ShowMineScreen(Mine& mine) {
   mine.SetOwner(gameFlow->UserId(), true);
-  partyMgmt->ShowFormation(CharacterWorldStatus::Mining);
+  partyMgmt->ShowFormation(CharacterWorldStatus::Mining, mine.Location());
 }
 
 void MinesManager::SayAdvisor(const std::string& text) {
