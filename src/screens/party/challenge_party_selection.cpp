@@ -62,6 +62,23 @@ std::vector<CharacterAssignment> ChallengePartySelection::PreferredAssignments(s
   return assignments;
 }
 
+std::string ChallengePartySelection::CellRuleMark(std::span<const BattleRule> rules, const Character& hero,
+                                                  int32_t position) {
+  std::string mark;
+  const auto appliesHere = [position](const BattleRule& rule) {
+    return !rule.IsPositionBased() || rule.position == position;
+  };
+  for (const BattleRule& rule : rules) {
+    if (rule.type == BattleRuleType::Faction && appliesHere(rule) && rule.faction != hero.Faction()) mark = "Faction";
+  }
+  for (const BattleRule& rule : rules) {
+    if (rule.type == BattleRuleType::Party && appliesHere(rule) && rule.minCharacterLevel > hero.Level()) {
+      mark = "Min LV.";
+    }
+  }
+  return mark;
+}
+
 void ChallengePartySelection::Reset(std::vector<BattleRule> challengeRules, int32_t challengePartySize) {
   rules = std::move(challengeRules);
   partySize = challengePartySize > 0 ? std::min(challengePartySize, GameConsts::Battle::General::PLAYER_PARTY_SIZE)

@@ -30,6 +30,9 @@ class ChallengePartySelection {
   // party stands elsewhere (a reserves or a mine position), so it, and a hero whose place another took first, is
   // given the first place still free.
   static std::vector<CharacterAssignment> PreferredAssignments(std::span<const Ref<Character>> heroes);
+  // What a chosen hero's place says in red when the hero breaks a rule that applies to that place: "Faction" for a
+  // faction rule of another faction, "Min LV." for a party rule above the hero's level (which wins); empty else.
+  static std::string CellRuleMark(std::span<const BattleRule> rules, const Character& hero, int32_t position);
 
   void Reset(std::vector<BattleRule> challengeRules, int32_t challengePartySize);
   void Clear() { assignments.clear(); }

@@ -40,6 +40,8 @@ using Source = PlayerViewingContextSource;
 
 namespace {
 
+constexpr Color RULE_BROKEN = Color::FromRgba(0xff0000ff);
+
 // Mines that are lost or not reached yet have no guards to set.
 bool IsShownMine(const Mine& mine) {
   return mine.IsPlayerOwned() && mine.Status() != MineStatus::Locked && mine.Status() != MineStatus::Init;
@@ -321,6 +323,7 @@ void PartyMgmtManager::RefreshPanel() {
       if (found != roster.end()) hero = *found;
     }
     cell.Init(position, hero);
+    if (hero) cell.SetInfo(ChallengePartySelection::CellRuleMark(selection.Rules(), *hero, position), RULE_BROKEN);
     cell.SetHighlighted(isChallengeMode && position == highlightedPosition && !hero);
   }
 }

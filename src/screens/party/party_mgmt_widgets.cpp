@@ -35,6 +35,7 @@ void PartyMgmtCell::Bind(Binder& b) {
   b("lockMark", lockMark);
   b("levelText", levelText);
   b("limitIcon", limitIcon);
+  b("infoText", infoText);
   b("statusBadge", statusBadge);
   b("statusIcon", statusIcon);
   b("xpSlider", xpSlider);
@@ -48,6 +49,7 @@ void PartyMgmtCell::Init(int32_t slotPosition, Ref<Character> hero, CellLimit ce
   character = std::move(hero);
   limit = cellLimit;
   lockMark->SetActive(false);
+  SetInfo({}, Color::WHITE);
   portrait->Object().SetActive(static_cast<bool>(character));
   levelText->Object().GetInParents<Image>()->Object().SetActive(static_cast<bool>(character));
   upgradeNotification->SetCharacter(character);
@@ -107,6 +109,12 @@ void PartyMgmtCell::LevelUpPressed() {
   levelText->SetText(fmt::format("{0}", character->DisplayLevel()));
   xpSlider->SetCharacter(character);
   upgradeNotification->SetCharacter(character);
+}
+
+void PartyMgmtCell::SetInfo(const std::string& text, Color color) {
+  infoText->Object().GetInParents<Image>()->Object().SetActive(!text.empty());
+  infoText->SetText(text);
+  infoText->SetColor(color);
 }
 
 void PartyMgmtCell::SetHighlighted(bool value) { highlight->SetActive(value && !IsLocked()); }

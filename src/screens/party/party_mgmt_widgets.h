@@ -24,6 +24,8 @@ class PartyMgmtCell : public Component {
             std::optional<CharacterWorldStatus> panelStatus = std::nullopt);
   // Takes the level that a hero on the training grounds has trained for.
   void LevelUpPressed();
+  // A word under the hero, such as the rule it breaks; empty hides it.
+  void SetInfo(const std::string& text, Color color);
   void SetHighlighted(bool value);
   // A place not open yet.
   void SetLocked(bool value);
@@ -44,6 +46,7 @@ class PartyMgmtCell : public Component {
   Weak<SceneObject> lockMark;
   Weak<Text> levelText;
   Weak<Image> limitIcon;
+  Weak<Text> infoText;
   Weak<SceneObject> statusBadge;
   Weak<Image> statusIcon;
   Weak<XpSliderTimer> xpSlider;

@@ -87,6 +87,7 @@ struct StagePartyCase {
   std::string press;
   // Empty when the party sets out.
   std::string refusal;
+  friend void PrintTo(const StagePartyCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ArmyScreenStagePartyTest : public ArmyScreenTest, public testing::WithParamInterface<StagePartyCase> {};
@@ -113,6 +114,23 @@ TEST_P(ArmyScreenStagePartyTest, StartsOnlyAPartyThatMeetsTheStagesRules) {
   driver.Tap("\"Ok\"");
   driver.Run(1);
   EXPECT_TRUE(driver.Sees("\"Choose heroes\""));
+  EXPECT_EQ(Energy().EnergyRemaining(), energy);
+}
+
+TEST_F(ArmyScreenTest, HeroesBelowTheStagesLevelAreMarkedAndCannotStart) {
+  StartNewPlayer();
+  Recruit(5);
+  SetFirstStageRules({BattleRule::CreatePartyRequirement(3, 5)});
+  const int32_t energy = Energy().EnergyRemaining();
+  OpenArmyScreen();
+  driver.Wait("slot0/infoText");
+  EXPECT_TRUE(driver.Sees("\"Min LV.\""));
+  driver.Run(1);
+  TakePicture(driver, "army_stage_rules_broken");
+  driver.Tap("\"Pick Heroes\"");
+  driver.Wait("\"Minimum LV 5\"");
+  driver.Tap("\"Ok\"");
+  driver.Run(1);
   EXPECT_EQ(Energy().EnergyRemaining(), energy);
 }
 
@@ -553,6 +571,34 @@ TEST_F(ChallengePartySelectionTest, PreferredHeroesKeepThePartysPlacesAndTheOthe
   const auto ids = assignments | std::views::transform(&CharacterAssignment::serialId);
   EXPECT_EQ(std::vector(ids.begin(), ids.end()), (std::vector<int32_t>{heroes[0]->SerialId(), heroes[1]->SerialId(),
                                                                        heroes[2]->SerialId(), heroes[3]->SerialId()}));
+}
+
+TEST_F(ChallengePartySelectionTest, AChosenHeroIsMarkedWithTheRuleItBreaksAtItsPlace) {
+  const Character& hero = *heroes[0];
+  const CharacterFaction other =
+      heroes[0]->Faction() == CharacterFaction::Pirates ? CharacterFaction::Goblins : CharacterFaction::Pirates;
+  BattleRule otherFactionAtSlot2 = BattleRule::CreateFactionRequirement(other);
+  otherFactionAtSlot2.position = 2;
+  struct Case {
+    std::vector<BattleRule> rules;
+    int32_t position;
+    std::string mark;
+  };
+  const int32_t level = hero.Level();
+  for (const Case& c : std::vector<Case>{
+           {{BattleRule::CreateFactionRequirement(hero.Faction())}, 0, ""},
+           {{BattleRule::CreateFactionRequirement(other)}, 0, "Faction"},
+           {{otherFactionAtSlot2}, 1, ""},
+           {{otherFactionAtSlot2}, 2, "Faction"},
+           {{BattleRule::CreatePartyRequirement(3, level)}, 0, ""},
+           {{BattleRule::CreatePartyRequirement(3, level + 1)}, 0, "Min LV."},
+           // Both broken: the level is what the place says.
+           {{BattleRule::CreatePartyRequirement(3, level + 1), BattleRule::CreateFactionRequirement(other)},
+            0,
+            "Min LV."},
+       }) {
+    EXPECT_EQ(ChallengePartySelection::CellRuleMark(c.rules, hero, c.position), c.mark) << c.mark << c.position;
+  }
 }
 
 TEST(DoneButtonLabel, FollowsTheStateAndTheOverride) {
