@@ -73,6 +73,8 @@ void Projectile::ShowImpact(Vector2 position) {
   const auto impact = Instantiate(onImpactPrefab, Object().Parent());
   impact->SetWorldPosition(position);
   impact->SetRotation(0);
+  // As large as the shot: a close-up's shots are large.
+  impact->SetScale(Object().Scale());
   if (const auto sorting = Get<SortingGroup>()) {
     impact->GetOrAdd<SortingGroup>()->SetSorting(sorting->GetSortingLayer(), sorting->SortingOrder() + 3);
   }

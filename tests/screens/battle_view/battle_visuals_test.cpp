@@ -336,12 +336,19 @@ TEST_F(BattleVisualsTest, PicturesOfVolleysImpactsHealingAndABombardment) {
       Order(ours[2], Skill::MEND, {4, 6}), [&] { return !Words(View(ours[1]), true).empty(); }, "battle_fx_heal"));
   FinishTurn();
 
+  // A telling shot of ours is played large, with its shot and its impact over the close-up's scenery.
+  OurTurn(ours[0]);
+  const auto closeUpImpact = [&] { return Manager()->SequenceManager()->Focus() && impact(); };
+  EXPECT_TRUE(OrderUntil(Order(ours[0], Skill::ARROW, {3, 2}, HeroActionResultType::Critical), closeUpImpact,
+                         "battle_fx_closeup"));
+  FinishTurn();
+
   auto& blast = const_cast<AbilityBaseData&>(ours[1]->FindAbility(Skill::BLAST)->BaseData());
   blast.animationType = AbilityAnimationType::Bombardment;
   OurTurn(ours[1]);
   int shells = 0;
   EXPECT_TRUE(OrderUntil(
-      Order(ours[1], Skill::BLAST, {3, 2}),
+      Order(ours[1], Skill::BLAST, {2, 2}),
       [&] {
         shells = static_cast<int>(std::ranges::count_if(
             Manager()->Object().GetScene().Root().Children(),

@@ -19,8 +19,6 @@ enum class CharacterClassEffectTypes : int32_t;
 // numbers that rise over it. What the battle does to the hero is noted as it happens and shown when the scene asks.
 class HeroVisuals : public Component {
  public:
-  static constexpr char HERO_COLLIDER_TAG[] = "HeroCollider";
-
   void Bind(Binder& b) override;
 
   // Without `showCooldown` the hero's new cooldown is not told after it acts.

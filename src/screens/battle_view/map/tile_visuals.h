@@ -48,7 +48,6 @@ class TileVisuals : public Component {
   // The multiplier of the ability's damage here picks the weak, normal or strong look of an attack.
   void Highlight(HighlightType highlightType, const Ability* ability, float multiplier);
   void setHighlightIcon(const Ability* ability, AllAbilitySprites::Strength strength);
-  void ClearTileCooldowns() { Highlight(HighlightType::Off, nullptr, 1); }
   void SetSelected(bool isSelected);
   void ShowClicked();
   void ShowAttackDirection(float degrees);
