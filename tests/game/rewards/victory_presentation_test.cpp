@@ -12,6 +12,7 @@
 #include "game/maps/rewards/stage_rewards.h"
 #include "game/player/chests/player_chest_levels_manager.h"
 #include "game/player/chests/player_chest_provider.h"
+#include "game/player/items/item_ids.h"
 #include "game/player/items/item_kinds.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
@@ -231,6 +232,58 @@ TEST_F(VictoryPresentationTest, RewardsLeftByARestartArePresentedOnceAndGrantedO
   AcceptAll();
   EXPECT_EQ(Local().Gold(), gold + 60);
   EXPECT_FALSE(presentation->PresentSavedUncollectedRewards());
+}
+
+// Gold, diamonds and an item are each granted once however the presentation ends: accepted, replaced by another,
+// left on screen by its scene, or cut off by quitting and shown again after the restart; twice over after an advert.
+TEST_F(VictoryPresentationTest, EachKindOfRewardIsGrantedOnceHoweverThePresentationEnds) {
+  enum class Ending { Accepted, Replaced, SceneEnded, Quit, DoubledThenAccepted, DoubledThenQuit };
+  const auto keys = [this] {
+    return Local().ItemAmount(PurchaseableItemTypes::InstantItem, ConsumableItemSystem::INSTANT_ITEM_CHEST_ID);
+  };
+  for (const Ending ending : {Ending::Accepted, Ending::Replaced, Ending::SceneEnded, Ending::Quit,
+                              Ending::DoubledThenAccepted, Ending::DoubledThenQuit}) {
+    SCOPED_TRACE(static_cast<int>(ending));
+    const int64_t gold = Local().Gold();
+    const int64_t diamonds = Local().Diamonds();
+    const int32_t heldKeys = keys();
+    presentation = MakeRef<VictoryPresentation>();
+    presentation->PresentRewards(
+        Rewards{Gold(10), Diamonds(2),
+                MakeRef<PlayerReward>(RewardType::item, 3, ConsumableItemSystem::INSTANT_ITEM_CHEST_ID,
+                                      static_cast<int32_t>(PurchaseableItemTypes::InstantItem))},
+        "kinds");
+    const bool doubled = ending == Ending::DoubledThenAccepted || ending == Ending::DoubledThenQuit;
+    if (doubled) EXPECT_TRUE(presentation->PlayerEarnedReward());
+    switch (ending) {
+      case Ending::Accepted:
+      case Ending::DoubledThenAccepted:
+        AcceptAll();
+        break;
+      case Ending::Replaced:
+        presentation->PresentRewards(Rewards{Gold(0)}, "next");
+        AcceptAll();
+        break;
+      case Ending::SceneEnded:
+        presentation->CollectUnaccepted();
+        presentation->MarkDestroyed();
+        break;
+      case Ending::Quit:
+      case Ending::DoubledThenQuit:
+        presentation.Reset();
+        Session().Reload();
+        presentation = MakeRef<VictoryPresentation>();
+        ASSERT_TRUE(presentation->PresentSavedUncollectedRewards());
+        AcceptAll();
+        break;
+    }
+    const int32_t times = doubled ? 2 : 1;
+    EXPECT_EQ(Local().Gold(), gold + 10 * times);
+    EXPECT_EQ(Local().Diamonds(), diamonds + 2 * times);
+    EXPECT_EQ(keys(), heldKeys + 3 * times);
+    EXPECT_FALSE(Local().HasUncollectedRewards());
+    EXPECT_FALSE(presentation->PresentSavedUncollectedRewards()) << "nothing is left to grant again";
+  }
 }
 
 TEST_F(VictoryPresentationTest, AStageCompletionLeavesHeroesToTheStagesOwnHandler) {
