@@ -1,6 +1,7 @@
 #include "screens/rewards/install_reward_views.h"
 
 #include "engine/templates/component_registry.h"
+#include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
 #include "screens/rewards/chest_level_view.h"
 #include "screens/rewards/hero_overlays.h"
 #include "screens/rewards/item_found_animation.h"
@@ -31,6 +32,8 @@ void RegisterRewardViews(engine::ComponentRegistry& views) {
   views.Add<RewardItemCell>("RewardItemCell");
   views.Add<RewardPreviewCell>("RewardPreviewCell");
   views.Add<RewardsPanel>("RewardsPanel");
+  // Shared with the stage's popup, which explains the same stars.
+  views.Add<StarsInfoPopupView>("StarsInfoPopupView");
   views.Add<TimedAdPanel>("TimedAdPanel");
   views.Add<VictoryAnimationManager>("VictoryAnimationManager");
   views.Add<VictoryReasonCharacterView>("VictoryReasonCharacterView");

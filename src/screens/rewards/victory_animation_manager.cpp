@@ -11,6 +11,7 @@
 #include "game/player/rewards/player_reward.h"
 #include "game/services/audio/i_audio_manager.h"
 #include "game/session/home_signals.h"
+#include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
 #include "screens/rewards/chest_level_view.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/rewards/reward_reasons.h"
@@ -51,6 +52,8 @@ void VictoryAnimationManager::Bind(Binder& b) {
   b("chestLevelView", chestLevelView);
   b("structureNameText", structureNameText);
   b("starsRow", starsRow);
+  b("starsInfoButton", starsInfoButton);
+  b("starsInfoPopupView", starsInfoPopupView);
   b("dismissButton", dismissButton);
   b.Optional("chestOpenPreviewDialog", chestOpenPreviewDialog);
   b("quickRewardPrefab", quickRewardPrefab);
@@ -58,6 +61,7 @@ void VictoryAnimationManager::Bind(Binder& b) {
   b("shouldOfferAd", shouldOfferAd);
   b("presentsUncollectedOnStart", presentsUncollectedOnStart);
   b("PlayerAccepted", &VictoryAnimationManager::PlayerAccepted);
+  b("StarsInfoClicked", &VictoryAnimationManager::StarsInfoClicked);
 }
 
 void VictoryAnimationManager::OnCreated() {
@@ -98,8 +102,17 @@ void VictoryAnimationManager::OnDestroyed() {
 }
 
 bool VictoryAnimationManager::OnBackCloseAttempt() {
-  PlayerAccepted();
+  HandleBackPressed();
   return false;
+}
+
+void VictoryAnimationManager::HandleBackPressed() {
+  // The stars' explanation goes first.
+  if (starsInfoPopupView->Object().IsActive()) {
+    starsInfoPopupView->Hide();
+    return;
+  }
+  PlayerAccepted();
 }
 
 ReasonBase* VictoryAnimationManager::ReasonFor(VictoryReasonKind kind) const {
@@ -173,6 +186,8 @@ void VictoryAnimationManager::Layout() {
   }
   shown->Load(reason);
   starsRow->SetActive(layout.showStars);
+  starsInfoButton->SetActive(layout.showStars);
+  starsInfoPopupView->Hide();
   completedStageTitle->Object().SetActive(layout.showStars || !layout.completedStageTitle.empty());
   completedStageTitle->SetText(layout.completedStageTitle);
   if (layout.showStars && layout.starsFlags) {
@@ -222,6 +237,10 @@ Task<> VictoryAnimationManager::ShowRewards() {
     co_await WaitSeconds(0.5);
     timedAd->OfferTimedAd(ToString(type));
   }
+}
+
+void VictoryAnimationManager::StarsInfoClicked() {
+  if (const auto& stars = rules->GetLayout().starsFlags) starsInfoPopupView->ShowDialog(*stars);
 }
 
 void VictoryAnimationManager::PlayerAccepted() {

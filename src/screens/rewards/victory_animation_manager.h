@@ -11,6 +11,7 @@ class IAudioManager;
 class IMutableVictoryAnimationManagerProvider;
 class QuickRewardCell;
 class ReasonBase;
+class StarsInfoPopupView;
 class RewardsPanel;
 class TimedAdPanel;
 
@@ -23,7 +24,9 @@ class VictoryAnimationManager : public PresentableScreen {
 
   VictoryPresentation& Rules() const { return *rules; }
   void PlayerAccepted();
-  void HandleBackPressed() override { PlayerAccepted(); }
+  // What each of a stage's stars asks, lit for those won.
+  void StarsInfoClicked();
+  void HandleBackPressed() override;
   bool OnBackCloseAttempt() override;
   // Runs a routine on the overlay, showing it for the routine when it was hidden and closing it after.
   Task<> SafeStartCoroutine(Task<> routine);
@@ -83,6 +86,8 @@ class VictoryAnimationManager : public PresentableScreen {
   Weak<ChestLevelView> chestLevelView;
   Weak<Text> structureNameText;
   Weak<SceneObject> starsRow;
+  Weak<SceneObject> starsInfoButton;
+  Weak<StarsInfoPopupView> starsInfoPopupView;
   Weak<SceneObject> dismissButton;
   // In a scene with a treasury, a chest won for its slots is shown there first.
   Weak<ChestOpenPreviewDialog> chestOpenPreviewDialog;

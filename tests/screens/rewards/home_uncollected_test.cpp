@@ -1,5 +1,6 @@
 #include "core/di/container.h"
 #include "engine/engine.h"
+#include "engine/render/sprite_graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/data/enums/saga_difficulty.h"
@@ -84,6 +85,19 @@ TEST_F(HomeUncollectedTest, AStageVictoryFillsEachHerosBarWithWhatItGained) {
   TakePicture(driver, "stage_victory");
   EXPECT_EQ(hero->Level(), level) << "the bar fills on a copy";
   EXPECT_EQ(hero->ExperienceTowardsNextLevel(), towards);
+
+  // The stars' button explains what each star asks, the one won lit; back puts it away, and the victory waits on.
+  driver.Tap("starsInfoButton");
+  driver.Wait("\"Defeat every enemy\"");
+  TakePicture(driver, "stage_victory_stars");
+  const auto lit = [this](std::string_view star) {
+    return driver.GetEngine().Scenes().ActiveScene()->Root().Find(star)->Get<Image>()->GetSprite()->Address();
+  };
+  EXPECT_EQ(lit("VictoryAnimationManager/victoryStarsInfo/star1"), "ui/star");
+  EXPECT_EQ(lit("VictoryAnimationManager/victoryStarsInfo/star2"), "ui/star_empty");
+  driver.Back();
+  driver.Gone("\"Defeat every enemy\"");
+  EXPECT_TRUE(driver.Sees("\"We won!\""));
 }
 
 // A timed trial's level over a home-type scene: the top bar shows the tomes of the trial's class while it is up.

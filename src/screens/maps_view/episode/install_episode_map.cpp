@@ -63,7 +63,6 @@ void RegisterEpisodeMapViews(engine::ComponentRegistry& views) {
   views.Add<ProgressBarSegmentView>("ProgressBarSegmentView");
   views.Add<StarsSegmentedProgressBarView>("StarsSegmentedProgressBarView");
   views.Add<StageEnemiesContainerView>("StageEnemiesContainerView");
-  views.Add<StarsInfoPopupView>("StarsInfoPopupView");
   views.Add<SagaDifficultyPickerView>("SagaDifficultyPickerView");
   views.Add<Unlockable>("Unlockable");
 }
