@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/render/sprite_graphics.h"
+#include "engine/scene/scene.h"
 #include "game/battle/actions/hero_action.h"
 #include "game/battle/battle.h"
 #include "game/battle/board/battle_hex.h"
@@ -357,6 +358,20 @@ TEST_F(BattleVisualsTest, PicturesOfVolleysImpactsHealingAndABombardment) {
       },
       "battle_fx_bombardment"));
   FinishTurn();
+}
+
+TEST_F(BattleVisualsTest, PictureOfTheImpactOfEveryKindOfShot) {
+  Stage({{{3, 7}}}, {{{3, 0}}});
+  Show();
+  engine::Scene& scene = Manager()->Object().GetScene();
+  const std::vector<std::string> kinds = {"arrow", "thrown", "bullet", "dart",   "bomb",   "fireball",
+                                          "frost", "arcane", "holy",   "nature", "shadow", "poison"};
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    const auto impact = scene.Instantiate("effects/impacts/" + kinds[i], &scene.Root());
+    impact->SetWorldPosition({-3.f + 2.f * static_cast<float>(i % 4), 3.f - 2.f * static_cast<float>(i / 4)});
+  }
+  Loop().RunFor(0.1);
+  TakePicture(Get<engine::Engine>(), "battle_fx_impacts");
 }
 
 }  // namespace
