@@ -340,8 +340,15 @@ TEST_F(BattleVisualsTest, PicturesOfVolleysImpactsHealingAndABombardment) {
   // A telling shot of ours is played large, with its shot and its impact over the close-up's scenery.
   OurTurn(ours[0]);
   const auto closeUpImpact = [&] { return Manager()->SequenceManager()->Focus() && impact(); };
-  EXPECT_TRUE(OrderUntil(Order(ours[0], Skill::ARROW, {3, 2}, HeroActionResultType::Critical), closeUpImpact,
+  EXPECT_TRUE(OrderUntil(Order(ours[0], Skill::ARROW, {2, 2}, HeroActionResultType::Critical), closeUpImpact,
                          "battle_fx_closeup"));
+  const auto struckCopyTells = [&] {
+    const auto& copies = Manager()->SequenceManager()->AllCreatedHeroes();
+    return copies.size() > 1 && copies[1] && !Words(*copies[1], true).empty();
+  };
+  for (int frame = 0; frame < 300 && !struckCopyTells(); ++frame) Loop().RunFrames(1);
+  Loop().RunFrames(8);
+  TakePicture(Get<engine::Engine>(), "battle_fx_closeup_words");
   FinishTurn();
 
   auto& blast = const_cast<AbilityBaseData&>(ours[1]->FindAbility(Skill::BLAST)->BaseData());
@@ -349,7 +356,7 @@ TEST_F(BattleVisualsTest, PicturesOfVolleysImpactsHealingAndABombardment) {
   OurTurn(ours[1]);
   int shells = 0;
   EXPECT_TRUE(OrderUntil(
-      Order(ours[1], Skill::BLAST, {2, 2}),
+      Order(ours[1], Skill::BLAST, {4, 2}),
       [&] {
         shells = static_cast<int>(std::ranges::count_if(
             Manager()->Object().GetScene().Root().Children(),
