@@ -12,6 +12,7 @@
 #include "screens/ui/avatars/heroes_canvas_container.h"
 #include "screens/ui/buttons/holdable_button.h"
 #include "screens/ui/buttons/kingdom_buttons.h"
+#include "screens/ui/buttons/picker_buttons.h"
 #include "screens/ui/dialogs/install_dialogs.h"
 #include "screens/ui/motion/event_system_util.h"
 #include "screens/ui/motion/scene_functions.h"
@@ -54,6 +55,8 @@ void InstallCommonWidgets(Container& container) {
   views.Add<HomeButton>("HomeButton");
   views.Add<LoadCharacterAvatar>("LoadCharacterAvatar");
   views.Add<OrbDisplayImage>("OrbDisplayImage");
+  views.Add<PickerButton>("PickerButton");
+  views.Add<PickerMenuItem>("PickerMenuItem");
   views.Add<PrefabeStoreManager>("PrefabeStoreManager");
   views.Add<QuestCharLoader>("QuestCharLoader");
   views.Add<RarityLabel>("RarityLabel");

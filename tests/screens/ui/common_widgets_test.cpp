@@ -3,6 +3,7 @@
 #include "engine/scene/scene_manager.h"
 #include "game/arena/arena_types.h"
 #include "game/data/enums/character_world_status.h"
+#include "screens/ui/buttons/picker_buttons.h"
 #include "screens/ui/install_common_widgets.h"
 #include "screens/ui/sprites/asset_cache.h"
 #include "screens/ui/sprites/sprite_widgets.h"
@@ -105,6 +106,28 @@ TEST_F(CommonWidgetsTest, AStrictTimerReportsItsEndOnEveryTickAtZeroAndAnotherOn
   seconds = 0;
   for (int tick = 0; tick < 3; ++tick) timer.SecondPassed();
   EXPECT_EQ(finished, 1);
+}
+
+TEST_F(CommonWidgetsTest, APickersChoicesShowTheirColourAndACountWhileOpenOrALock) {
+  LoadUi(R"(<Include id="picker" template="ui/buttons/picker_button" text="Normal"/>
+            <Include id="item" template="ui/buttons/picker_menu_item" text="Hard"/>)");
+  constexpr Color BLUE{0.25f, 0.56f, 0.88f, 1};
+  Named<PickerButton>("picker").Init(BLUE, "Nightmare");
+  EXPECT_EQ(Named<Image>("picker").GetColor(), BLUE);
+  EXPECT_TRUE(driver.Sees("\"Nightmare\""));
+  EXPECT_FALSE(driver.Sees("\"Normal\""));
+
+  auto& item = Named<PickerMenuItem>("item");
+  item.InitUnlocked(BLUE, "Hard", "4/12", assets.LoadSprite("ui/star@silver"));
+  EXPECT_EQ(Named<Image>("item").GetColor(), BLUE);
+  EXPECT_TRUE(driver.Sees("\"4/12\""));
+  EXPECT_EQ(Named<Image>("item/unlocked/rightIcon").GetSprite()->Address(), "ui/star@silver");
+  EXPECT_FALSE(Named("item/locked").IsActive());
+  item.InitLocked(Color::WHITE, "Brutal");
+  EXPECT_TRUE(driver.Sees("\"Brutal\""));
+  EXPECT_FALSE(driver.Sees("\"4/12\""));
+  EXPECT_TRUE(Named("item/locked").IsActive());
+  EXPECT_EQ(Named<Image>("item").GetColor(), Color::WHITE);
 }
 
 }  // namespace

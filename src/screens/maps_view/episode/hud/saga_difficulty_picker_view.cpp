@@ -1,10 +1,11 @@
 #include "screens/maps_view/episode/hud/saga_difficulty_picker_view.h"
 
 #include "core/collections/list_functions.h"
-#include "engine/render/material.h"
+#include "engine/assets/assets.h"
 #include "game/progress/story/saga_difficulty_config.h"
 #include "game/progress/story/saga_difficulty_extensions.h"
 #include "screens/maps_view/episode/hud/saga_difficulty_picker_view_model.h"
+#include "screens/ui/buttons/picker_buttons.h"
 
 namespace velmora {
 
@@ -37,17 +38,18 @@ void SagaDifficultyPickerView::Refresh() {
   menuContainer->SetActive(viewModel->ShouldShowMenu());
   backgroundClickDetector->Object().SetActive(viewModel->ShouldShowMenu());
   const SagaDifficultyUIConfig& current = viewModel->GetUIConfigForCurrentDifficulty();
-  pickerButton->Object().Get<Image>()->SetSprite(current.gotoStageSprite);
-  pickerButton->SetText(current.displayName);
+  pickerButton->Init(current.buttonColor, current.displayName);
   for (const SagaDifficulty difficulty : SAGA_DIFFICULTY_ORDER) {
     const int32_t index = static_cast<int32_t>(difficulty);
     if (index >= Count(pickerMenuItems)) break;
-    Button& item = *pickerMenuItems[index];
+    PickerMenuItem& item = *pickerMenuItems[index];
     const SagaDifficultyUIConfig& look = viewModel->GetUIConfig(difficulty);
-    const bool unlocked = viewModel->IsDifficultyUnlocked(difficulty);
-    item.Object().Get<Image>()->SetSprite(look.gotoStageSprite);
-    item.Object().SetMaterial(unlocked ? engine::Material::Default : engine::Material::Greyscale);
-    item.SetText(unlocked ? look.displayName + "  " + viewModel->GetStarCountText(difficulty) : look.displayName);
+    if (viewModel->IsDifficultyUnlocked(difficulty)) {
+      item.InitUnlocked(look.buttonColor, look.displayName, viewModel->GetStarCountText(difficulty),
+                        GetAssets().LoadSprite(look.starSpriteFull));
+    } else {
+      item.InitLocked(look.buttonColor, look.displayName);
+    }
   }
   lockedContainer->SetActive(viewModel->ShouldShowLocked());
   lockedText->SetText(viewModel->GetLockedText());

@@ -6,6 +6,8 @@
 
 namespace velmora {
 
+class PickerButton;
+class PickerMenuItem;
 class SagaDifficultyPickerViewModel;
 
 // The difficulty picker over the episode map: a button with the difficulty in force, which opens a menu of all four.
@@ -24,13 +26,13 @@ class SagaDifficultyPickerView : public Component {
   void OnClickedOutside();
   void PickerMenuItemClicked(int32_t difficulty);
 
-  Weak<Button> pickerButton;
+  Weak<PickerButton> pickerButton;
   Weak<SceneObject> buttonContainer;
   Weak<SceneObject> menuContainer;
   Weak<SceneObject> lockedContainer;
   Weak<Text> lockedText;
   Weak<Button> backgroundClickDetector;
-  std::vector<Weak<Button>> pickerMenuItems;  // by the difficulty's value
+  std::vector<Weak<PickerMenuItem>> pickerMenuItems;  // by the difficulty's value
   Inject<SagaDifficultyPickerViewModel> viewModel;
 };
 
