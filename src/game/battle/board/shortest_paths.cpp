@@ -18,17 +18,11 @@ int32_t ShortestPaths::ComputeIfNeeded(const BattleHex& startPosition, const Bat
                                        Constraints constraints) {
   Flood& flood = FloodFor(startPosition, constraints);
   if (!flood.isComputed) Compute(startPosition, constraints, flood);
-  lastPosition = &startPosition;
-  lastConstraints = constraints;
+  lastFlood = &flood;
   return GetStepsCountToDestination(endPosition);
 }
 
-int32_t ShortestPaths::GetStepsCountToDestination(const BattleHex& endPosition) const {
-  if (!lastPosition) return UNREACHABLE;
-  const std::vector<Flood>& byStart = floods[lastConstraints.ignoreOccupied][lastConstraints.stopAtMud];
-  const Flood& flood = byStart[map.IndexOf(*lastPosition)];
-  return flood.isComputed ? flood.startHexToPathLength[map.IndexOf(endPosition)] : UNREACHABLE;
-}
+size_t ShortestPaths::IndexOf(const BattleHex& hex) const { return map.IndexOf(hex); }
 
 void ShortestPaths::Reset() {
   for (auto& byMud : floods) {
@@ -59,11 +53,13 @@ void ShortestPaths::Compute(const BattleHex& start, Constraints constraints, Flo
   bfsNeighbours.emplace_back(&start, 0);
   for (size_t next = 0; next < bfsNeighbours.size(); ++next) {
     const auto [cell, count] = bfsNeighbours[next];
-    if (cell != &start && constraints.stopAtMud && cell->Type() == TileType::Mud) continue;
     for (const BattleHex* hex : map.Adjacent(*cell)) {
       if (!hex || hex->IsBlocked() || steps[map.IndexOf(*hex)] != UNREACHABLE) continue;
       steps[map.IndexOf(*hex)] = count + 1;
-      if (constraints.ignoreOccupied || !hex->GetCharacter()) bfsNeighbours.emplace_back(hex, count + 1);
+      // A hero's cell can be reached but not crossed; nor can mud, on a walk that it stops.
+      const bool endsWalk = (!constraints.ignoreOccupied && hex->GetCharacter()) ||
+                            (constraints.stopAtMud && hex->Type() == TileType::Mud);
+      if (!endsWalk) bfsNeighbours.emplace_back(hex, count + 1);
     }
   }
   steps[map.IndexOf(start)] = UNREACHABLE;

@@ -36,8 +36,10 @@ class ShortestPaths {
 
   // A hero's cell can be reached but not crossed, unless heroes are ignored. The start itself is UNREACHABLE.
   int32_t ComputeIfNeeded(const BattleHex& startPosition, const BattleHex& endPosition, Constraints constraints);
-  // From the start and under the constraints of the last question; UNREACHABLE before the first.
-  int32_t GetStepsCountToDestination(const BattleHex& endPosition) const;
+  // From the start and under the constraints of the last question; UNREACHABLE before the first, and once forgotten.
+  int32_t GetStepsCountToDestination(const BattleHex& endPosition) const {
+    return lastFlood && lastFlood->isComputed ? lastFlood->startHexToPathLength[IndexOf(endPosition)] : UNREACHABLE;
+  }
   void Reset();
   // Keeps the counts that ignore heroes.
   void ResetOccupied();
@@ -49,6 +51,7 @@ class ShortestPaths {
     bool isComputed = false;
   };
 
+  size_t IndexOf(const BattleHex& hex) const;
   Flood& FloodFor(const BattleHex& start, Constraints constraints);
   void Compute(const BattleHex& start, Constraints constraints, Flood& flood);
 
@@ -57,9 +60,8 @@ class ShortestPaths {
   std::array<std::array<std::vector<Flood>, 2>, 2> floods;
   // The work queue of (cell, steps), kept from one flood to the next.
   std::vector<std::pair<const BattleHex*, int32_t>> bfsNeighbours;
-  // The last question.
-  const BattleHex* lastPosition = nullptr;
-  Constraints lastConstraints{.stopAtMud = true, .ignoreOccupied = false};
+  // The flood from the start and under the constraints of the last question.
+  const Flood* lastFlood = nullptr;
 };
 
 }  // namespace velmora
