@@ -4,8 +4,12 @@
 
 #include <algorithm>
 
+#include <cmath>
+
 #include "core/math/mathf.h"
 #include "core/text/format.h"
+#include "core/text/number_text.h"
+#include "core/time/time_formatter.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/heroes/character.h"
 #include "game/maps/areas/expedition_data.h"
@@ -19,6 +23,39 @@
 #include "screens/ui/theme/button_looks.h"
 
 namespace velmora {
+
+namespace {
+
+// The power of a party too weak for its work.
+constexpr Color POWER_ISSUE = Color::FromRgba(0xd8402fff);
+
+}  // namespace
+
+PanelProgress PanelProgress::ForMine(const Mine& mine) {
+  const int32_t held = mine.MaxCurrencyToHold();
+  const float stored = held > 0 ? static_cast<float>(mine.CurrencyToCollect()) / static_cast<float>(held) : 0;
+  if (mine.attemptingToCollect) return {0, "Collecting..."};
+  if (mine.AllowCollect())
+    return {stored, ToGameString(mine.CurrencyToCollect(), GameStringShortenFormatCondition::From100K)};
+  if (mine.waitingForOnlineUpdates) return {0, "Loading..."};
+  switch (mine.Status()) {
+    case MineStatus::Offline:
+      return {0, "Offline"};
+    case MineStatus::Working:
+      return {0, "Working..."};
+    case MineStatus::Contested:
+      return {stored, "Contested"};
+    default:
+      return {stored, ToGameString(mine.CurrencyToCollect(), GameStringShortenFormatCondition::From100K)};
+  }
+}
+
+PanelProgress PanelProgress::ForExpedition(const Expedition& expedition) {
+  const float explored = expedition.ExploredPercent();
+  if (expedition.DidCompleteExplore()) return {explored, "Collect!"};
+  if (expedition.IsMakingProgress()) return {explored, TimeFormatter::FormatTimer(expedition.SecondsToEnd(), true, 2)};
+  return {explored, Format("{0}%", RoundToInt(explored * 100))};
+}
 
 void PartyMgmtPanel::Bind(Binder& b) {
   b("title", title);
@@ -193,22 +230,22 @@ void PartyMgmtPanel::Refresh(const Player& player) {
   if (progressBar) {
     // How full the mine is, or how far the expedition has explored.
     progressBar->Object().SetActive(mine || expedition);
-    if (mine) {
-      progressBar->SetValueWithoutNotify(mine->CurrencyToCollectPercentsOutOfTotal());
-      progressBar->Object().GetInChildren<Text>()->SetText(
-          Format("{0:n0}/{1:n0}", mine->CurrencyToCollect(), mine->MaxCurrencyToHold()));
-    } else if (expedition) {
-      progressBar->SetValueWithoutNotify(expedition->ExploredPercent());
-      progressBar->Object().GetInChildren<Text>()->SetText(
-          Format("{0}%", RoundToInt(expedition->ExploredPercent() * 100)));
+    if (mine || expedition) {
+      const PanelProgress shown = mine ? PanelProgress::ForMine(*mine) : PanelProgress::ForExpedition(*expedition);
+      progressBar->SetValueWithoutNotify(shown.value);
+      progressBar->Object().GetInChildren<Text>()->SetText(shown.text);
     }
   }
   int32_t power = 0;
   for (const Ref<Character>& hero : heroes) power += hero->Power();
-  if (mine) {
-    info->SetText(Format("Power {0:n0}/{1:n0}", power, static_cast<int32_t>(mine->RequiredPower())));
-  } else if (expedition) {
-    info->SetText(Format("Power {0:n0}/{1:n0}", power, expedition->RequiredPower()));
+  if (!infoColor) infoColor = info->GetColor();
+  info->SetColor(*infoColor);
+  if (mine || expedition) {
+    const auto required = mine ? static_cast<int32_t>(std::ceil(mine->RequiredPower())) : expedition->RequiredPower();
+    info->SetText(Format("Power {0}/{1}", ToGameString(power, GameStringShortenFormatCondition::From100K),
+                         ToGameString(required, GameStringShortenFormatCondition::From100K)));
+    // Too weak a party does no work, unless the expedition is already explored.
+    if (power < required && !(expedition && expedition->DidCompleteExplore())) info->SetColor(POWER_ISSUE);
   } else if (IsReserves()) {
     info->SetText(
         Format("{0}/{1}",

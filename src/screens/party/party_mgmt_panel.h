@@ -19,6 +19,19 @@ class ITrainingGroundsController;
 class Player;
 enum class CharacterWorldStatus : int32_t;
 
+// What the bar of a mine's or an expedition's panel shows: how full or how far, and a word on what the work is doing.
+struct PanelProgress {
+  float value = 0;
+  std::string text;
+
+  bool operator==(const PanelProgress&) const = default;
+  // A mine's stored gold against what it holds; while it is collected, out of reach or idle the bar is empty and says
+  // so.
+  static PanelProgress ForMine(const Mine& mine);
+  // The way explored; the time to the end while the explorers are on their way, "Collect!" at the end.
+  static PanelProgress ForExpedition(const Expedition& expedition);
+};
+
 // One group of places on the army screen: the party, a mine's guards, an expedition's explorers or the training
 // grounds. It shows the heroes of its status at its location, in their positions.
 class PartyMgmtPanel : public Component {
@@ -71,6 +84,8 @@ class PartyMgmtPanel : public Component {
 
   Weak<Text> title;
   Weak<Text> info;
+  // The info's own colour, which a weak party turns red.
+  std::optional<Color> infoColor;
   Weak<Image> icon;
   Weak<Button> collectButton;
   Weak<Slider> progressBar;

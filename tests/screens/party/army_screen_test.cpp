@@ -5,6 +5,8 @@
 
 #include "core/di/container.h"
 #include "core/signals/signal_bus.h"
+#include "core/time/time_provider.h"
+#include "core/time/timestamps.h"
 #include "engine/controls/recycling_list.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -38,6 +40,7 @@
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/party/party_mgmt_filters.h"
 #include "screens/party/party_mgmt_manager.h"
+#include "screens/party/party_mgmt_panel.h"
 #include "screens/party/upgrade_badges.h"
 #include "support/log_capture.h"
 #include "support/pictures.h"
@@ -302,6 +305,7 @@ TEST_F(ArmyScreenBrowsingTest, AHeroIsSentOnAnUnlockedExpedition) {
   driver.Wait("tabExpedition/badge/numberText");
   EXPECT_EQ((*fits)->Status(), CharacterWorldStatus::Exploring);
   EXPECT_EQ((*fits)->UniqueAssignmentLocation(), (OverworldLocation{0, 0, expedition->Id()}));
+  TakePicture(driver, "army_expedition");
 }
 
 TEST_F(ArmyScreenBrowsingTest, AMinesGuardsAreSetFromTheGridAndKeptWithTheMine) {
@@ -363,6 +367,9 @@ TEST_F(ArmyScreenBrowsingTest, AMinesGoldIsCollectedFromItsPanel) {
   LoadScene("HomeScene");
   Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
   home.Resolve<IPartyMgmtUIController>().ShowFormation(CharacterWorldStatus::Mining);
+  driver.Wait("\"Collect\"");
+  driver.Run(1);
+  TakePicture(driver, "army_mine");
   driver.Tap("\"Collect\"");
   driver.Run(2);
   EXPECT_GE(Me().Gold(), gold + 60);  // what was saved, and what the guards dug meanwhile
@@ -397,6 +404,38 @@ TEST_F(ArmyScreenBrowsingTest, AMinesPanelOpensItsSheetAndItsUpgrade) {
   EXPECT_EQ(mine->Level(), 2);
   EXPECT_EQ(Me().Gold(), gold - price);
   EXPECT_TRUE(driver.Sees("PartyMgmtPanel/upgradeButton")) << "the panel is built again for level 2";
+}
+
+TEST_F(ArmyScreenBrowsingTest, AMinesBarSaysWhatTheMineIsDoing) {
+  StartNewPlayer();
+  const Ref<Mine> mine = Me().GetOrCreatePlayerMine({11, 6, 2});
+  mine->SetOwner(GetContainer().Resolve<GameFlow>().UserId(), false);
+  // Collected just now, so that only what is stored is there.
+  mine->MineData()->lastCollectedTime = ToTimestamp(GetContainer().Resolve<ITimeProvider>().Now());
+  const float held = static_cast<float>(mine->MaxCurrencyToHold());
+  ASSERT_GT(held, 60);
+  struct Case {
+    MineStatus status;
+    int32_t stored;
+    bool collecting, loading;
+    PanelProgress shown;
+  };
+  for (const Case& c : std::vector<Case>{
+           {MineStatus::Working, 60, false, false, {60 / held, "60"}},
+           {MineStatus::Working, 0, false, false, {0, "Working..."}},
+           {MineStatus::Working, 60, true, false, {0, "Collecting..."}},
+           {MineStatus::Working, 0, false, true, {0, "Loading..."}},
+           {MineStatus::Offline, 60, false, false, {0, "Offline"}},
+           {MineStatus::Contested, 60, false, false, {60 / held, "Contested"}},
+       }) {
+    mine->SetStatus(c.status);
+    mine->MineData()->savedCurrencyToCollect = c.stored;
+    mine->attemptingToCollect = c.collecting;
+    mine->waitingForOnlineUpdates = c.loading;
+    const PanelProgress shown = PanelProgress::ForMine(*mine);
+    EXPECT_EQ(shown.text, c.shown.text) << c.shown.text;
+    EXPECT_FLOAT_EQ(shown.value, c.shown.value) << c.shown.text;
+  }
 }
 
 TEST_F(ArmyScreenBrowsingTest, AHeroSentToTheTrainingGroundsStartsTrainingAndIsSavedThere) {
