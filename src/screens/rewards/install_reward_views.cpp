@@ -5,6 +5,7 @@
 #include "screens/rewards/chest_level_view.h"
 #include "screens/rewards/hero_overlays.h"
 #include "screens/rewards/item_found_animation.h"
+#include "screens/rewards/resource_cap_bonus.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/rewards/reward_reasons.h"
 #include "screens/rewards/timed_ad_panel.h"
@@ -26,6 +27,7 @@ void RegisterRewardViews(engine::ComponentRegistry& views) {
   views.Add<ReasonRavezezo>("ReasonRavezezo");
   views.Add<ReasonDedOvo>("ReasonDedOvo");
   views.Add<ReasonLeagueRanking>("ReasonLeagueRanking");
+  views.Add<ResourceCapBonus>("ResourceCapBonus");
   views.Add<RewardCell>("RewardCell");
   views.Add<RewardCellWithRange>("RewardCellWithRange");
   views.Add<RewardEvoItemCell>("RewardEvoItemCell");

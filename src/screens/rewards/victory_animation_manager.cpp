@@ -9,10 +9,12 @@
 #include "game/player/chests/player_chest_provider.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/player/rewards/reward_utils.h"
 #include "game/services/audio/i_audio_manager.h"
 #include "game/session/home_signals.h"
 #include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
 #include "screens/rewards/chest_level_view.h"
+#include "screens/rewards/resource_cap_bonus.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/rewards/reward_reasons.h"
 #include "screens/rewards/timed_ad_panel.h"
@@ -54,6 +56,8 @@ void VictoryAnimationManager::Bind(Binder& b) {
   b("starsRow", starsRow);
   b("starsInfoButton", starsInfoButton);
   b("starsInfoPopupView", starsInfoPopupView);
+  b("energyCapSection", energyCapSection);
+  b("resourceCapBonus", resourceCapBonus);
   b("dismissButton", dismissButton);
   b.Optional("chestOpenPreviewDialog", chestOpenPreviewDialog);
   b("quickRewardPrefab", quickRewardPrefab);
@@ -138,6 +142,13 @@ void VictoryAnimationManager::ShowRewardPanel(bool shown) {
   const auto& look = rules->GetLayout().look;
   structureNameText->Object().SetActive(shown && look.isStructure);
   structureNameText->SetText(look.isStructure ? rules->GetLayout().structureName : std::string());
+  const auto& cap = rules->GetLayout().energyCap;
+  energyCapSection->SetActive(shown && look.isEnergyStructure && cap);
+  if (shown && look.isEnergyStructure && cap) {
+    resourceCapBonus->Show(cap->title,
+                           RewardUtils::RewardToSprite(PlayerReward(RewardType::energy, 0, cap->energyItemId)),
+                           cap->before, cap->after);
+  }
 }
 
 void VictoryAnimationManager::Layout() {

@@ -11,6 +11,7 @@ class IAudioManager;
 class IMutableVictoryAnimationManagerProvider;
 class QuickRewardCell;
 class ReasonBase;
+class ResourceCapBonus;
 class StarsInfoPopupView;
 class RewardsPanel;
 class TimedAdPanel;
@@ -88,6 +89,8 @@ class VictoryAnimationManager : public PresentableScreen {
   Weak<SceneObject> starsRow;
   Weak<SceneObject> starsInfoButton;
   Weak<StarsInfoPopupView> starsInfoPopupView;
+  Weak<SceneObject> energyCapSection;
+  Weak<ResourceCapBonus> resourceCapBonus;
   Weak<SceneObject> dismissButton;
   // In a scene with a treasury, a chest won for its slots is shown there first.
   Weak<ChestOpenPreviewDialog> chestOpenPreviewDialog;

@@ -5,6 +5,9 @@
 #include "engine/scene/scene_manager.h"
 #include "game/data/enums/saga_difficulty.h"
 #include "game/heroes/character.h"
+#include "game/maps/overworld/overworld_object.h"
+#include "game/player/energy/energy_data.h"
+#include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/items/item_kinds.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
@@ -98,6 +101,26 @@ TEST_F(HomeUncollectedTest, AStageVictoryFillsEachHerosBarWithWhatItGained) {
   driver.Back();
   driver.Gone("\"Defeat every enemy\"");
   EXPECT_TRUE(driver.Sees("\"We won!\""));
+}
+
+// A found inn gives its energy and diamonds, and shows under them the world energy's cap that it raised.
+TEST_F(HomeUncollectedTest, AFoundInnShowsTheCapOfTheWorldEnergyBeneathItsRewards) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  IPlayerEnergyManager& world = Me().GetEnergyManagerProvider().GetEnergyManager(EnergyType::World);
+  const int64_t diamonds = Me().Diamonds();
+  auto& provider = GetContainer().Resolve<IVictoryAnimationManagerProvider>();
+  provider.Get().Value()->PresentInnReward(OverworldObject::Inn, "Inn");
+  driver.Wait("tapToSkip");
+  driver.Run(1);
+  driver.Tap("tapToSkip");
+  driver.Wait("\"Max World Energy:\"");
+  driver.Run(1.5);
+  TakePicture(driver, "victory_inn");
+  EXPECT_TRUE(driver.Sees(fmt::format("\"{0}\"", world.EnergyCap())));
+  driver.Tap("tapToSkip");
+  driver.Gone("\"Max World Energy:\"");
+  EXPECT_EQ(Me().Diamonds(), diamonds + 2);
 }
 
 // A timed trial's level over a home-type scene: the top bar shows the tomes of the trial's class while it is up.

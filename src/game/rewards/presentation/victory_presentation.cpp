@@ -24,6 +24,8 @@
 #include "game/player/chests/player_chest_provider.h"
 #include "game/player/economy/gold_system.h"
 #include "game/player/energy/energy_configuration.h"
+#include "game/player/energy/energy_data.h"
+#include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
@@ -456,6 +458,7 @@ void VictoryPresentation::PresentInnReward(OverworldObject structureType, const 
                      MakeRef<PlayerReward>(RewardType::diamond, 2)};
   nextLayout.structureType = structureType;
   nextLayout.structureName = innName;
+  RaiseEnergyCap(EnergyType::World, "Max World Energy:", GameConsts::Energy::ENERGY_ITEM_PVE_ID);
   PresentRewardSequence(std::move(innRewards), VictoryAnimationType::InnFound, {}, 0, true, true);
 }
 
@@ -475,7 +478,17 @@ void VictoryPresentation::PresentBarracksReward(OverworldObject structureType, c
   Rewards barracksRewards{MakeRef<PlayerReward>(RewardType::energy, 5, GameConsts::Energy::ENERGY_ITEM_TRAIN_ID)};
   nextLayout.structureType = structureType;
   nextLayout.structureName = barracksName;
+  RaiseEnergyCap(EnergyType::Train, "Max Train Dummies:", GameConsts::Energy::ENERGY_ITEM_TRAIN_ID);
   PresentRewardSequence(std::move(barracksRewards), VictoryAnimationType::BarracksFound, {}, 0, true, true);
+}
+
+void VictoryPresentation::RaiseEnergyCap(EnergyType type, const std::string& title, int32_t energyItemId) {
+  const Ref<Player> player = LocalPlayer();
+  if (!player) return;
+  IPlayerEnergyManager& energy = player->GetEnergyManagerProvider().GetEnergyManager(type);
+  const int32_t before = energy.EnergyCap();
+  energy.RefreshEnergyCap();
+  nextLayout.energyCap = Layout::EnergyCap{title, energyItemId, before, energy.EnergyCap()};
 }
 
 void VictoryPresentation::PresentBattleWon(Ref<BattleInfo> battle, float delay) {

@@ -21,6 +21,7 @@ class PlayerChestManager;
 class UnlockableChest;
 struct EnergyConfiguration;
 enum class ChestFaction : int32_t;
+enum class EnergyType : int32_t;
 
 // What an accept did, for the overlay to follow: nothing (still opening); show the first page; the next page; end
 // without a signal of its own; a follow-up took over; preview a treasury chest; the presentation ended.
@@ -87,6 +88,14 @@ class VictoryPresentation : public IVictoryAnimationManager {
     std::string completedStageTitle;
     OverworldObject structureType{};
     std::string structureName;
+    // A found inn or barracks raises the cap of its energy, from before to after.
+    struct EnergyCap {
+      std::string title;
+      int32_t energyItemId = 0;
+      int32_t before = 0;
+      int32_t after = 0;
+    };
+    std::optional<EnergyCap> energyCap;
   };
 
   using AcceptStep = VictoryAcceptStep;
@@ -212,6 +221,7 @@ class VictoryPresentation : public IVictoryAnimationManager {
   Ref<Player> LocalPlayer() const;
   Ref<Player> BattlePlayer() const;
   void SetReason(VictoryReasonKind kind);
+  void RaiseEnergyCap(EnergyType type, const std::string& title, int32_t energyItemId);
   void SetStandAloneHeroReason(const Rewards& heroRewards);
   void SetHeroReason(const Characters& heroes);
   void SetLegendaryChestReason();

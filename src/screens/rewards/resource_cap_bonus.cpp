@@ -1,0 +1,25 @@
+#include "screens/rewards/resource_cap_bonus.h"
+
+#include "core/text/format.h"
+
+namespace velmora {
+
+void ResourceCapBonus::Bind(Binder& b) {
+  Component::Bind(b);
+  b("titleText", titleText);
+  b("startAmountText", startAmountText);
+  b("endAmountText", endAmountText);
+  b("startImage", startImage);
+  b("endImage", endImage);
+}
+
+void ResourceCapBonus::Show(const std::string& title, const std::string& resourceSprite, int32_t startAmount,
+                            int32_t endAmount) {
+  titleText->SetText(title);
+  startImage->SetSprite(resourceSprite);
+  endImage->SetSprite(resourceSprite);
+  startAmountText->SetText(Format("{0}", startAmount));
+  endAmountText->SetText(Format("{0}", endAmount));
+}
+
+}  // namespace velmora
