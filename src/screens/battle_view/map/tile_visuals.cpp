@@ -21,32 +21,21 @@ constexpr float CLICK_EFFECT_SECONDS = 1;
 
 bool TileObjectVisuals::SetTileType(TileType tileType, const BattleMapHexSprites* battleMapHexSprites,
                                     const BattleMapTile* battleMapTile) {
+  if (!battleMapTile) return false;
   std::vector<std::string> sprites;
   if (battleMapHexSprites) {
     for (const BattleMapTileSprites& entry : battleMapHexSprites->battleMapSpritesList) {
       if (entry.tileType == tileType) sprites = entry.sprites;
     }
   }
-  if (sprites.empty() && battleMapTile) sprites = battleMapTile->defaultSprites;
-  if (sprites.empty() || !battleMapTile) return false;
-  std::unique_ptr<ISpritePlacingStrategy> strategy = GetStrategy(*battleMapTile);
-  if (!strategy) return false;
-  // Which picture a hex shows is a matter of looks: the battle's own draws must not depend on the screen.
-  if (battleMapTile->spritePlacingStrategy == SpritePlacingStrategy::SingleRandom) {
-    strategy = std::make_unique<SingleRandomSpritePlacingStrategy>(
-        [](int32_t count) { return GameRandom::Secondary().Next(0, count); });
-  }
-  if (battleMapTile->prefabTemplate.empty()) {
-    tileSpriteHolder = Object().CreateChild("Sprites");
-    tileSpriteHolder->Add<SpriteRenderer>();
-  } else {
-    tileSpriteHolder = Instantiate(battleMapTile->prefabTemplate, Object());
-  }
+  if (sprites.empty()) sprites = battleMapTile->defaultSprites;
+  tileSpriteHolder = PlaceBattleHexSprites(
+      [this](const std::string& address) { return Instantiate(address, Object()); }, Object(), *battleMapTile, sprites,
+      // Which picture a hex shows is a matter of looks: the battle's own draws must not depend on the screen.
+      [](int32_t count) { return GameRandom::Secondary().Next(0, count); });
+  if (!tileSpriteHolder) return false;
   // Only the ground takes taps: a rock that stands up into the hex above must not take that hex's taps.
   tileSpriteHolder->SetBlocksTaps(false);
-  const bool placed = strategy->PlaceSprites(*tileSpriteHolder, sprites);
-  tileSpriteHolder->SetActive(placed);
-  Object().SetActive(placed);
   return true;
 }
 

@@ -49,18 +49,23 @@ Weak<SceneObject> CreateBattleHexSprites(const MakeHexObject& make, SceneObject&
                                          SingleRandomSpritePlacingStrategy::Pick pick) {
   const BattleMapTile* tile = data.Find(type);
   if (!tile) return {};
-  const std::vector<std::string> sprites = data.SpritesFor(scenery, type);
-  std::unique_ptr<ISpritePlacingStrategy> strategy = GetStrategy(*tile);
+  return PlaceBattleHexSprites(make, hexView, *tile, data.SpritesFor(scenery, type), std::move(pick));
+}
+
+Weak<SceneObject> PlaceBattleHexSprites(const MakeHexObject& make, SceneObject& hexView, const BattleMapTile& tile,
+                                        const std::vector<std::string>& sprites,
+                                        SingleRandomSpritePlacingStrategy::Pick pick) {
+  std::unique_ptr<ISpritePlacingStrategy> strategy = GetStrategy(tile);
   if (sprites.empty() || !strategy) return {};
-  if (tile->spritePlacingStrategy == SpritePlacingStrategy::SingleRandom)
+  if (tile.spritePlacingStrategy == SpritePlacingStrategy::SingleRandom)
     strategy = std::make_unique<SingleRandomSpritePlacingStrategy>(std::move(pick));
 
   Weak<SceneObject> hexObject;
-  if (tile->prefabTemplate.empty()) {
+  if (tile.prefabTemplate.empty()) {
     hexObject = hexView.CreateChild("Sprites");
     hexObject->Add<SpriteRenderer>();
   } else {
-    hexObject = make(tile->prefabTemplate);
+    hexObject = make(tile.prefabTemplate);
   }
   const bool shown = strategy->PlaceSprites(*hexObject, sprites);
   hexObject->SetActive(shown);

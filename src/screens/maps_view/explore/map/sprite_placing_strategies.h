@@ -50,5 +50,9 @@ using MakeHexObject = std::function<Weak<SceneObject>(const std::string& templat
 Weak<SceneObject> CreateBattleHexSprites(const MakeHexObject& make, SceneObject& hexView, const BattleMapTileData& data,
                                          BattleScenery scenery, TileType type,
                                          SingleRandomSpritePlacingStrategy::Pick pick = {});
+// The same with the sprites already chosen for a hex of that kind.
+Weak<SceneObject> PlaceBattleHexSprites(const MakeHexObject& make, SceneObject& hexView, const BattleMapTile& tile,
+                                        const std::vector<std::string>& sprites,
+                                        SingleRandomSpritePlacingStrategy::Pick pick = {});
 
 }  // namespace velmora
