@@ -3,6 +3,7 @@
 #include "engine/render/sprite_graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "game/arena/arena_message.h"
 #include "game/data/enums/saga_difficulty.h"
 #include "game/heroes/character.h"
 #include "game/maps/overworld/overworld_object.h"
@@ -101,6 +102,34 @@ TEST_F(HomeUncollectedTest, AStageVictoryFillsEachHerosBarWithWhatItGained) {
   driver.Back();
   driver.Gone("\"Defeat every enemy\"");
   EXPECT_TRUE(driver.Sees("\"We won!\""));
+}
+
+// An announcement's plain rewards fly in, granted as they are won. A presentation that comes in the middle stops their
+// flight: none is granted twice, and no cell is left behind on the screen.
+TEST_F(HomeUncollectedTest, RewardsFlyingInThatAnotherPresentationStopsAreGrantedOnceAndLeaveNoCell) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  const int64_t gold = Me().Gold();
+  const auto message = MakeRef<ArenaMessage>();
+  message->type = ArenaMessage::Types::Announcement;
+  message->rewards = {MakeRef<PlayerReward>(RewardType::gold, 30), MakeRef<PlayerReward>(RewardType::gold, 20)};
+  auto& presentation = *GetContainer().Resolve<IVictoryAnimationManagerProvider>().Get().Value();
+  presentation.PresentArenaMessage(message, {Vector2{200, 600}, Vector2{500, 600}});
+  const auto cells = [this] {
+    return driver.GetEngine().Scenes().ActiveScene()->Root().Find("VictoryAnimationManager/quick")->Children().size();
+  };
+  driver.Run(0.1);
+  EXPECT_EQ(cells(), 1u) << "the second follows a moment later";
+  EXPECT_EQ(Me().Gold(), gold + 50);
+
+  presentation.PresentRewards(IVictoryAnimationManager::Rewards{MakeRef<PlayerReward>(RewardType::gold, 5)}, "next");
+  driver.Run(1);
+  EXPECT_EQ(cells(), 0u);
+  driver.Wait("\"Tap to collect\"");
+  driver.Run(1.5);
+  driver.Tap("\"Tap to collect\"");
+  driver.Gone("\"Tap to collect\"");
+  EXPECT_EQ(Me().Gold(), gold + 55);
 }
 
 // A found inn gives its energy and diamonds, and shows under them the world energy's cap that it raised.
