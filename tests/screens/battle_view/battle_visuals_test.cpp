@@ -234,6 +234,39 @@ TEST_F(BattleVisualsTest, AShotMovesTheSameStepEachFrameAndReleasesItsShooterAtT
   EXPECT_FALSE(shot);
 }
 
+// Every shooting figure lets fly at its key frame; should one never reach it, the shots still leave and the battle goes
+// on. A shot in the air lands and clears away even when its shooter is gone meanwhile.
+TEST_F(BattleVisualsTest, AVolleyWithoutAKeyFrameStillFliesAndAShotOutlivesItsShooter) {
+  Stage({{{3, 6}, {Skill::ARROW}}}, {{{3, 2}}});
+  Show();
+  Dress(ours[0], "Wren");
+  HeroAnimations& animations = *View(ours[0]).Animations();
+  animations.AnimationParams()->Get<Animator>()->SetEnabled(false);
+  const Weak<SceneObject> target = &View(theirs[0]).Object();
+  auto attack = animations.HeroAttackAnimation(Order(ours[0], Skill::ARROW, {3, 2}), target, nullptr);
+  Weak<Projectile> shot;
+  for (int frame = 0; frame < 60 * 5 && !shot; ++frame) {
+    Loop().RunFrames(1);
+    for (const auto& child : Manager()->Object().GetScene().Root().Children()) {
+      if (const auto projectile = child->Get<Projectile>()) shot = projectile;
+    }
+  }
+  ASSERT_TRUE(shot);
+  View(ours[0]).Object().Destroy();
+  Loop().RunFor(2);
+  EXPECT_FALSE(shot) << "it landed and went";
+}
+
+TEST_F(BattleVisualsTest, AKindOfHexWithNoPicturesShowsPlainGroundAndKeepsItsRules) {
+  Stage({{{3, 6}}}, {{{3, 2}}}, {HexData(2, 4, TileType::Stones)});
+  Get<BattleMapTileData>().mapBattleTiles[static_cast<size_t>(TileType::Stones)].defaultSprites.clear();
+  Show();
+  TileVisuals& stones = *Manager()->MapVisuals()->TileAt(2, 4);
+  EXPECT_FALSE(stones.TileObject()->Holder());
+  EXPECT_EQ(stones.Hex()->Type(), TileType::Stones);
+  EXPECT_TRUE(stones.Hex()->IsBlocked());
+}
+
 TEST_F(BattleVisualsTest, ATileIsLitByWhatTheHeroOnShowCouldDoThereAndABlockedOneNeverChanges) {
   Stage({{{3, 6}, {Skill::WALK, Skill::SLASH, Skill::ARROW}}}, {{{3, 1}}},
         {HexData(1, 1, TileType::Mud), HexData(5, 5, TileType::Water), HexData(2, 3, TileType::Trees),
