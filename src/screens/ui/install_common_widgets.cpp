@@ -21,6 +21,7 @@
 #include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/theme/star_rating.h"
 #include "screens/ui/timers/text_timer_visuals.h"
+#include "screens/ui/timers/timer_visuals.h"
 #include "screens/ui/weather/environment_effects_manager.h"
 
 namespace velmora {
@@ -63,6 +64,7 @@ void InstallCommonWidgets(Container& container) {
   views.Add<SpriteStretch>("SpriteStretch");
   views.Add<StarRating>("StarRating");
   views.Add<TextTimerVisuals>("TextTimerVisuals");
+  views.Add<TimerVisuals>("TimerVisuals");
 }
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include "screens/ui/sprites/sprite_widgets.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/timers/text_timer_visuals.h"
+#include "screens/ui/timers/timer_visuals.h"
 #include "support/engine_test.h"
 
 namespace velmora {
@@ -106,6 +107,48 @@ TEST_F(CommonWidgetsTest, AStrictTimerReportsItsEndOnEveryTickAtZeroAndAnotherOn
   seconds = 0;
   for (int tick = 0; tick < 3; ++tick) timer.SecondPassed();
   EXPECT_EQ(finished, 1);
+}
+
+TEST_F(CommonWidgetsTest, AClockTimerRedrawsOnChangeCompletesAtZeroAndShowsTheFlagSetLast) {
+  LoadUi(R"(<Include template="gallery/effects"/>)");
+  auto& timer = Named<TimerVisuals>("healing");
+  auto& icon = Named<Image>("healing/healingIcon");
+  int64_t seconds = 30;
+  int completed = 0;
+  timer.OnTimerCompleted = [&] { ++completed; };
+  timer.SetRefreshMethod([&] { return seconds; });
+  // Nothing is drawn before the first tick.
+  EXPECT_EQ(Named<Text>("healing/healingTime").GetText(), "Healed in 1H 20M");
+  timer.SecondPassed();
+  EXPECT_EQ(Named<Text>("healing/healingTime").GetText(), "Healed in 0M 30S");
+  seconds = 0;
+  timer.SecondPassed();
+  timer.SecondPassed();
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(timer.TimerSecsPresented(), 0);
+
+  timer.SetIsBoosted(true);
+  EXPECT_EQ(icon.GetSprite()->Address(), "icons/symbols/haste");
+  timer.SetIsPaused(true);
+  EXPECT_EQ(icon.GetSprite()->Address(), "ui/glyphs/pause");
+  // A paused timer whose boost ends shows the plain clock; setting a flag again to its value changes nothing.
+  timer.SetIsBoosted(false);
+  EXPECT_EQ(icon.GetSprite()->Address(), "icons/symbols/hourglass");
+  timer.SetIsPaused(true);
+  EXPECT_EQ(icon.GetSprite()->Address(), "icons/symbols/hourglass");
+}
+
+TEST_F(CommonWidgetsTest, ATextTimerWithoutALabelStillReportsItsEndAndSaysWhatItLacks) {
+  LoadUi(R"(<Node id="timer" component="TextTimerVisuals"/>)");
+  auto& timer = Named<TextTimerVisuals>("timer");
+  int64_t seconds = 1;
+  int finished = 0;
+  timer.SetRefreshMethod([&] { return seconds; }, true, [&] { ++finished; });
+  seconds = 0;
+  timer.SecondPassed();
+  EXPECT_EQ(finished, 1);
+  timer.SetTextColor(Color::WHITE);
+  EXPECT_THAT(TakeErrors(), testing::HasSubstr("displayText nor displayTextPro are set in TimerTextVisuals!"));
 }
 
 TEST_F(CommonWidgetsTest, APickersChoicesShowTheirColourAndACountWhileOpenOrALock) {

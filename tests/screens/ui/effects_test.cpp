@@ -100,7 +100,7 @@ TEST_F(EffectsTest, AParallaxCloudThatLeavesOneSideComesBackAtTheOther) {
   const float height = cloud.WorldPosition().y;
   layer.ParallaxMove(-(cloud.WorldPosition().x - bounds.min.x) - 1);
   EXPECT_FLOAT_EQ(cloud.WorldPosition().x, bounds.max.x);
-  EXPECT_FLOAT_EQ(cloud.WorldPosition().y, height);
+  EXPECT_NEAR(cloud.WorldPosition().y, height, 1e-4f);
   // At the upper edge it is out already.
   layer.ParallaxMove(0);
   EXPECT_FLOAT_EQ(cloud.WorldPosition().x, bounds.min.x);

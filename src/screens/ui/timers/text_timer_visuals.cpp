@@ -1,18 +1,33 @@
 #include "screens/ui/timers/text_timer_visuals.h"
 
 #include "core/di/project_services_locator.h"
+#include "core/log/vortisan_logger.h"
 #include "core/time/time_formatter.h"
 #include "game/session/i_game_flow.h"
 
 namespace velmora {
 
 void TextTimerVisuals::Bind(Binder& b) {
-  b("displayText", displayText);
+  b.Optional("displayText", displayText);
   b("shouldShorten", shouldShorten);
   b("timeUnitCount", timeUnitCount);
   b("zeroText", zeroText);
   b("formatText", formatText);
   b("digitalClockFormat", digitalClockFormat);
+}
+
+void TextTimerVisuals::SetTextColor(Color color) {
+  if (!displayText)
+    return VortisanLogger::LogReportedError("displayText nor displayTextPro are set in TimerTextVisuals!",
+                                            "TextTimerVisuals.TextColor");
+  displayText->SetColor(color);
+}
+
+void TextTimerVisuals::SetTextActive(bool value) {
+  if (!displayText)
+    return VortisanLogger::LogReportedError("displayText nor displayTextPro are set in TimerTextVisuals!",
+                                            "TextTimerVisuals.SetTextActive");
+  displayText->SetActive(value);
 }
 
 void TextTimerVisuals::OnEnabled() {
@@ -42,7 +57,7 @@ void TextTimerVisuals::SecondPassed() {
   if (!refreshMethod) return;
   const int64_t seconds = std::max<int64_t>(0, refreshMethod());
   for (auto [action, end] = timedActions.equal_range(seconds); action != end; ++action) action->second();
-  if (seconds == timerSecsPresented || !displayText) return;
+  if (seconds == timerSecsPresented) return;
   const bool restsAtZero = isStrict && seconds == 0;
   // A strict timer resting at zero reports its end on every tick, so its owner can wait there for the next period.
   const bool hasFinished = restsAtZero || timerSecsPresented == 1 || (timerSecsPresented > 0 && seconds == 0);
