@@ -4,6 +4,14 @@
 #include "engine/engine.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/scene_manager.h"
+#include "game/battle/board/battle_hex.h"
+#include "game/data/abilities/ability_base_data.h"
+#include "game/data/data_loader.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/heroes/abilities/ability.h"
+#include "screens/battle_view/heroes/hero_visuals.h"
+#include "screens/battle_view/map/heroes_manager.h"
+#include "screens/battle_view/map/hex_map_visuals.h"
 #include "screens/battle_view/scene/battle_manager.h"
 #include "screens/battle_view/scene/battle_speed_scale.h"
 #include "support/battle_scene_test.h"
@@ -18,8 +26,29 @@ class BattleScreen : public BattleSceneTest {
   BattleScreen() { SetUp(); }
 
   void Begin() {
-    Stage({{{0, 6}}, {{2, 6}}, {{3, 7}}, {{4, 6}}, {{6, 6}}}, {{{0, 2}}, {{2, 2}}, {{3, 1}}, {{4, 2}}, {{6, 2}}});
+    using namespace Skill;
+    Stage({{{0, 6}, {ARROW, SLASH}}, {{2, 6}, {BLAST, SLASH}}, {{3, 7}, {MEND, SLASH}}, {{4, 6}}, {{6, 6}}},
+          {{{0, 2}, {ARROW, SLASH}}, {{2, 2}}, {{3, 1}, {BLAST, SLASH}}, {{4, 2}}, {{6, 2}}});
     Show().AutoBattlePlayerStateChanged(true);
+    // Archers and casters of the game's own figures, whose shots, impacts and effects play.
+    const std::map<int32_t, std::pair<int32_t, std::string>> looks = {
+        {ARROW, {3, "Wren"}}, {BLAST, {4, "Pip"}}, {MEND, {2, "Seraphine"}}, {SLASH, {1, ""}}};
+    for (const auto* side : {&ours, &theirs}) {
+      for (const Ref<Character>& hero : *side) {
+        std::string figure;
+        for (const Ref<Ability>& ability : hero->Abilities()) {
+          const auto look = looks.find(ability->Id());
+          if (look == looks.end()) continue;
+          auto& data = const_cast<AbilityBaseData&>(ability->BaseData());
+          data.targetEffectId = data.soundEffectId = look->second.first;
+          if (figure.empty()) figure = look->second.second;
+        }
+        if (figure.empty()) continue;
+        DataLoader::GetCharactersBaseDataByID(hero->BaseId())->charClass = figure;
+        Manager()->Heroes()->Find(*hero)->Object().Destroy();
+        Manager()->MapVisuals()->LoadTileContent(*hero->mapPosition, *Manager()->Heroes());
+      }
+    }
     Get<engine::Engine>().Scenes().Find(BATTLE_SCENE)->Root().GetInChildren<AutoBattleButton>()->SetToggleState(true);
     // Past the set-up, into the fighting.
     Loop().RunFor(1);
@@ -36,7 +65,7 @@ class BattleScreen : public BattleSceneTest {
   void TestBody() override {}
 };
 
-// One frame of a battle: the update of every view, walks, attacks and effects, and the draw list. Budget: 1 ms.
+// One frame of a battle: the update of every view, walks, attacks, shots and effects, and the draw list. Budget: 1 ms.
 void FrameBattle(benchmark::State& state) {
   BattleScreen screen;
   screen.Begin();
