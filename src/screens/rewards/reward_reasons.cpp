@@ -10,13 +10,16 @@
 
 #include "core/math/mathf.h"
 #include "core/text/format.h"
+#include "core/text/string_functions.h"
 #include "engine/audio/audio.h"
 #include "engine/controls/slider.h"
 #include "game/battle/effects/stat_modifier.h"
 #include "game/data/game_colors.h"
 #include "game/heroes/character.h"
+#include "game/player/chests/player_chest_provider.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/player/rewards/reward_utils.h"
 #include "game/progress/rewards/chance/chance_reward.h"
 #include "screens/figures/hero_animations.h"
 #include "screens/rewards/reward_cell.h"
@@ -51,7 +54,9 @@ void ReasonPicture::Load(const VictoryPresentation::Reason& reason) {
       return;
     }
     case Kind::OrbSack:
-      closed = open = "icons/items/orb_sack";
+      // A sack looks rarer with each level.
+      closed = open = RewardUtils::RewardToSprite(
+          *PlayerOrbSackProvider::CreateAsPlayerReward(std::max(reason.level, 1), reason.faction));
       break;
     case Kind::ChanceReward:
       closed = open = "icons/items/chance_box";
@@ -61,13 +66,14 @@ void ReasonPicture::Load(const VictoryPresentation::Reason& reason) {
       }
       break;
     case Kind::Forge:
-      closed = open = "icons/items/anvil";
+      closed = open = "icons/items/anvil@" + ToLower(ToString(reason.rarity));
       break;
     case Kind::Quest:
       closed = open = "icons/items/medal";
       break;
     case Kind::StructureFound:
-      closed = open = "icons/symbols/banner";
+      closed = open = RewardUtils::RewardToSprite(
+          PlayerReward(RewardType::structure, 1, static_cast<int32_t>(reason.structureType)));
       break;
     default:
       closed = open = "icons/currencies/gold_pile";

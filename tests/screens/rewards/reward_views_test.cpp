@@ -221,6 +221,29 @@ TEST_F(RewardViewsTest, ATapOnTheGiftGoesOnLikeATapAnywhereElse) {
   EXPECT_TRUE(overlay.Rules().IsPlaying()) << "the chest's rewards come next";
 }
 
+// The picture above the rewards says what they came from: an anvil of its rarity, a sack of its level, the structure
+// found, a chest of its rarity and region.
+TEST_F(RewardViewsTest, ThePictureAboveTheRewardsShowsWhatTheyCameFrom) {
+  LoadScene(R"(<Include template="rewards/victory_overlay"/>)");
+  auto& picture = *scenes.ActiveScene()->Root().GetInChildren<ReasonPicture>(Search::IncludeInactive);
+  using Kind = VictoryReasonKind;
+  const struct {
+    VictoryPresentation::Reason reason;
+    std::string shown;
+  } cases[] = {
+      {{.kind = Kind::Forge, .rarity = ObjectRarity::Epic}, "icons/items/anvil@epic"},
+      {{.kind = Kind::OrbSack, .level = 3}, "icons/items/orb_sack@rare"},
+      {{.kind = Kind::StructureFound, .structureType = OverworldObject::Inn}, "icons/symbols/tent"},
+      {{.kind = Kind::StructureFound, .structureType = OverworldObject::Barracks}, "icons/symbols/dummy"},
+      {{.kind = Kind::Chest, .rarity = ObjectRarity::Rare, .faction = ChestFaction::Forest},
+       "icons/chests/closed@rare+icons/chests/badges/forest"},
+  };
+  for (const auto& c : cases) {
+    picture.Load(c.reason);
+    EXPECT_EQ(picture.Object().Find("closed")->Get<Image>()->GetSprite()->Address(), c.shown);
+  }
+}
+
 TEST_F(RewardViewsTest, AnExperienceFillAlwaysMovesWhileExperienceIsLeft) {
   EXPECT_EQ(VictoryReasonCharacterView::FillStep(500, 1000, 1), 10);
   EXPECT_EQ(VictoryReasonCharacterView::FillStep(3, 1000, 1), 3);

@@ -458,6 +458,7 @@ void VictoryPresentation::PresentInnReward(OverworldObject structureType, const 
                      MakeRef<PlayerReward>(RewardType::diamond, 2)};
   nextLayout.structureType = structureType;
   nextLayout.structureName = innName;
+  reason.structureType = structureType;
   RaiseEnergyCap(EnergyType::World, "Max World Energy:", GameConsts::Energy::ENERGY_ITEM_PVE_ID);
   PresentRewardSequence(std::move(innRewards), VictoryAnimationType::InnFound, {}, 0, true, true);
 }
@@ -469,6 +470,7 @@ void VictoryPresentation::PresentTavernReward(OverworldObject structureType, con
       MakeRef<PlayerReward>(RewardType::item, 1, ConsumableItemSystem::ITEM_ID_COMMON_SUMMON_CURRENCY)};
   nextLayout.structureType = structureType;
   nextLayout.structureName = tavernName;
+  reason.structureType = structureType;
   PresentRewardSequence(std::move(tavernRewards), VictoryAnimationType::TavernFound, {}, 0, true, true);
 }
 
@@ -478,6 +480,7 @@ void VictoryPresentation::PresentBarracksReward(OverworldObject structureType, c
   Rewards barracksRewards{MakeRef<PlayerReward>(RewardType::energy, 5, GameConsts::Energy::ENERGY_ITEM_TRAIN_ID)};
   nextLayout.structureType = structureType;
   nextLayout.structureName = barracksName;
+  reason.structureType = structureType;
   RaiseEnergyCap(EnergyType::Train, "Max Train Dummies:", GameConsts::Energy::ENERGY_ITEM_TRAIN_ID);
   PresentRewardSequence(std::move(barracksRewards), VictoryAnimationType::BarracksFound, {}, 0, true, true);
 }

@@ -58,6 +58,8 @@ class VictoryPresentation : public IVictoryAnimationManager {
     ObjectRarity rarity{};
     ChestFaction faction{};
     int32_t level = 0;
+    // A found structure's kind.
+    OverworldObject structureType{};
     Ref<ChanceReward> chanceReward;
     Ref<QuestData> quest;
     std::string questGraphic;
