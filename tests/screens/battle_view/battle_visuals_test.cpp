@@ -114,13 +114,16 @@ TEST_F(BattleVisualsTest, TheWordsAndNumbersOfABlowWaitForItsMomentAndTheStruckR
     int32_t change;
     std::vector<std::string> words;
     std::string reaction;
+    // What still stands 0.8 s later: the number and a miss wait half a second before they fade, a word about the
+    // blow a whole one.
+    std::vector<std::string> lasting;
   };
   for (const Case& c :
-       {Case{Roll(Miss), 0, {"Miss!"}, "ReactionMiss"}, Case{Roll(Blocked), 0, {"Blocked!"}, "ReactionBlock"},
-        Case{Roll(Critical), 120, {"CRITICAL!", "-120"}, "ReactionCritical"},
-        Case{Roll(Standard, CharacterClassEffectTypes::Strong), 30, {"STRONG", "-30"}, "Hit"},
-        Case{Roll(Standard, CharacterClassEffectTypes::Weak), 10, {"WEAK", "-10"}, "Hit"},
-        Case{Roll(Standard), -35, {"+35"}, ""}, Case{Roll(Critical), 0, {}, ""}}) {
+       {Case{Roll(Miss), 0, {"Miss!"}, "ReactionMiss", {}}, Case{Roll(Blocked), 0, {"Blocked!"}, "ReactionBlock", {}},
+        Case{Roll(Critical), 120, {"CRITICAL!", "-120"}, "ReactionCritical", {"CRITICAL!"}},
+        Case{Roll(Standard, CharacterClassEffectTypes::Strong), 30, {"STRONG", "-30"}, "Hit", {"STRONG"}},
+        Case{Roll(Standard, CharacterClassEffectTypes::Weak), 10, {"WEAK", "-10"}, "Hit", {"WEAK"}},
+        Case{Roll(Standard), -35, {"+35"}, "", {}}, Case{Roll(Critical), 0, {}, "", {}}}) {
     SCOPED_TRACE(testing::Message() << c.change << " " << c.words.size());
     HeroVisuals& view = View(theirs[0]);
     Animator& animator = *view.Animations()->AnimationParams()->Get<Animator>();
@@ -131,7 +134,11 @@ TEST_F(BattleVisualsTest, TheWordsAndNumbersOfABlowWaitForItsMomentAndTheStruckR
     EXPECT_EQ(Words(view, true), c.words);
     for (const char* reaction : {"ReactionMiss", "ReactionBlock", "ReactionCritical", "Hit"})
       EXPECT_EQ(animator.GetBool(reaction), reaction == c.reaction) << reaction;
-    Loop().RunFor(2);
+    Loop().RunFor(0.4);
+    EXPECT_EQ(Words(view, true), c.words);
+    Loop().RunFor(0.4);
+    EXPECT_EQ(Words(view, true), c.lasting);
+    Loop().RunFor(1);
     EXPECT_TRUE(Words(view, true).empty()) << "the words fade and go";
   }
 }

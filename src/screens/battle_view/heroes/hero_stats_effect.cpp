@@ -17,7 +17,6 @@ void HeroStatsEffect::Bind(Binder& b) {
   Component::Bind(b);
   b("text", text);
   b("icon", icon);
-  b("container", container);
 }
 
 void HeroStatsEffect::LoadWithText(const std::string& message, Color color, const SpriteRef& iconSprite, float delay,

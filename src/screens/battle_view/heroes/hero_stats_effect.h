@@ -22,7 +22,6 @@ class HeroStatsEffect : public Component {
   int32_t deltaEffect = 0;
   // The roll of the blow it tells of; a word about the blow, such as its strength, carries none.
   std::optional<HeroActionResultType> resultType;
-  float AnimationDelay() const { return animationDelay; }
   const std::string& Message() const;
 
  protected:
@@ -33,7 +32,6 @@ class HeroStatsEffect : public Component {
 
   Weak<Text> text;
   Weak<Image> icon;
-  Weak<SceneObject> container;
   float animationDelay = 1;
 };
 
