@@ -5,6 +5,7 @@
 #include "engine/render/viewport.h"
 #include "engine/tiles/tile_layer.h"
 #include "game/maps/overworld/overworld_tile.h"
+#include "platform/preferences.h"
 #include "screens/maps_view/explore/camera/overworld_camera.h"
 #include "screens/maps_view/explore/hud/target_direction_arrow.h"
 #include "screens/maps_view/explore/install_explore_views.h"
@@ -12,6 +13,7 @@
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 #include "screens/maps_view/explore/party/overworld_hero_path.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
+#include "screens/maps_view/explore/party/party_movement.h"
 #include "support/drawn_map.h"
 #include "support/engine_test.h"
 #include "support/pictures.h"
@@ -162,54 +164,176 @@ TEST_F(ExploreMapViewTest, AShipShowsWhereItWaitsButNotUnderThePartyAboard) {
   EXPECT_TRUE(Named("map/objects").Find("Vehicle 1,7:40"));
 }
 
-// A drag moves the camera off the party, and the wheel zooms; once the party moves again, the camera follows it.
-TEST_F(ExploreMapViewTest, TheCameraIsDraggedAndZoomedAndTakesUpThePartyWhenItMoves) {
+// A drag moves the view off the party, which it leaves alone until the party sets out again; then it glides back.
+TEST_F(ExploreMapViewTest, TheCameraIsDraggedAndZoomedAndTakesUpThePartyWhenItSetsOut) {
   const auto& tiles = LoadHamlet(true);
   auto& camera = Named<OverworldCamera>("camera");
-  SceneObject& party = Named("map/party");
-  party.SetWorldPosition(*tiles.GetPositionByLocation(At(4, 4)));
-  camera.SetTarget(&party);
+  auto& party = Named<OverworldParty>("map/party");
+  party.PlaceAt(*tiles.GetPositionByLocation(At(4, 4)));
+  camera.SetParty(&party);
   camera.SnapToTarget();
   driver.Run(0.1);
   const Vector2 before = Named("camera").WorldPosition();
+  EXPECT_NEAR(before.x, party.PartyPosition().x, 0.001);
 
+  // A tenth of the screen's width to the right moves the view that share of its pan speed to the left.
   auto& input = engine.GetInput();
   input.Press({375, 667});
   driver.Run(0.05);
-  input.Move({475, 667});
+  input.Move({450, 667});
   driver.Run(0.05);
-  input.Release({475, 667});
+  input.Release({450, 667});
   driver.Run(0.5);
   EXPECT_FALSE(camera.IsFollowing());
-  EXPECT_LT(Named("camera").WorldPosition().x, before.x - 0.5f);
+  EXPECT_NEAR(Named("camera").WorldPosition().x, before.x - 0.1f * OverworldCamera::PAN_SPEED, 0.01);
 
+  // The wheel zooms out, within the map's limits, and the pinch zooms back in.
   const float zoom = camera.Zoom();
-  input.Wheel({375, 667}, 2);
+  input.Wheel({375, 667}, -2);
   driver.Run(0.05);
-  EXPECT_LT(camera.Zoom(), zoom);
+  EXPECT_NEAR(camera.Zoom(), zoom + 2 * OverworldCamera::ZOOM_SPEED_MOUSE, 0.001);
+  input.Press({300, 600}, 0);
+  input.Press({400, 600}, 1);
+  driver.Run(0.05);
+  input.Move({250, 600}, 0);
+  driver.Run(0.05);
+  input.Release({250, 600}, 0);
+  input.Release({400, 600}, 1);
+  driver.Run(0.05);
+  EXPECT_NEAR(camera.Zoom(), std::max(camera.MinZoom(), zoom + 0.6f - 50 * OverworldCamera::ZOOM_SPEED_TOUCH), 0.001);
 
-  party.SetWorldPosition(*tiles.GetPositionByLocation(At(4, 5)));
-  driver.Run(3);
+  // The party's place changes, and the view stays where the player left it.
+  party.PlaceAt(*tiles.GetPositionByLocation(At(4, 5)));
+  driver.Run(0.5);
+  EXPECT_FALSE(camera.IsFollowing());
+  EXPECT_NEAR(Named("camera").WorldPosition().x, before.x - 0.9f, 0.01);
+  // It sets out: the view glides back no faster than its pace and zooms back in.
+  camera.PartyStartedMoving();
+  driver.Run(0.05);
+  EXPECT_LT(Named("camera").WorldPosition().x, party.PartyPosition().x - 0.5f);
+  driver.Run(2);
   EXPECT_TRUE(camera.IsFollowing());
-  EXPECT_NEAR(Named("camera").WorldPosition().x, party.WorldPosition().x, 0.05);
+  EXPECT_NEAR(Named("camera").WorldPosition().x, party.PartyPosition().x, 0.01);
+  EXPECT_FLOAT_EQ(camera.Zoom(), camera.MinZoom());
 }
 
-TEST_F(ExploreMapViewTest, TheCameraStaysOverTheMap) {
+// With following switched off in the settings, a walk leaves the view alone but the centre button still brings it.
+TEST_F(ExploreMapViewTest, WithFollowingOffOnlyTheCentreButtonBringsTheViewToTheParty) {
+  PlayerPrefsHelper::SetBool(OverworldCamera::FOLLOW_KEY, false);
+  const ScopeGuard restore([] { PlayerPrefsHelper::SetBool(OverworldCamera::FOLLOW_KEY, true); });
   const auto& tiles = LoadHamlet(true);
   auto& camera = Named<OverworldCamera>("camera");
-  camera.SetZoom(3);
+  auto& party = Named<OverworldParty>("map/party");
+  camera.SetParty(&party);
+  Named("camera").SetActive(false);
+  party.PlaceAt(*tiles.GetPositionByLocation(At(1, 1)));
+  // Enabled again, it looks at the party at once.
+  Named("camera").SetActive(true);
+  driver.Run(0.05);
+  party.PlaceAt(*tiles.GetPositionByLocation(At(6, 8)));
+  const Vector2 before = Named("camera").WorldPosition();
+  camera.PartyStartedMoving();
+  driver.Run(1);
+  EXPECT_EQ(Named("camera").WorldPosition(), before);
+  camera.CenterScreenOnPartyFromButton();
+  driver.Run(2);
+  const Vector2 goal = party.PartyPosition();
+  const Rect& limits = camera.Limits();
+  EXPECT_NEAR(Named("camera").WorldPosition().x, std::clamp(goal.x, limits.min.x, limits.max.x), 0.01);
+  EXPECT_NEAR(Named("camera").WorldPosition().y, std::clamp(goal.y, limits.min.y, limits.max.y), 0.01);
+}
+
+// The screen may show a margin beyond the map's edge and no more; zoomed out, a little more than the whole map.
+TEST_F(ExploreMapViewTest, TheCameraKeepsTheMapOnTheScreen) {
+  const auto& tiles = LoadHamlet(true);
+  auto& camera = Named<OverworldCamera>("camera");
+  const Rect map = tiles.MapBounds();
   Named("camera").SetWorldPosition({-50, 50});
-  camera.SetBounds(tiles.MapBounds());
+  camera.SetBounds(map);
+  camera.SetZoom(camera.MinZoom());
   const Rect visible = Named<Camera>("camera").VisibleRect();
-  EXPECT_NEAR(visible.min.x, tiles.MapBounds().min.x, 0.01);
-  EXPECT_NEAR(visible.max.y, tiles.MapBounds().max.y, 0.01);
+  EXPECT_NEAR(visible.min.x, map.min.x - OverworldCamera::MARGIN_X, 0.01);
+  EXPECT_NEAR(visible.max.y, map.max.y + OverworldCamera::MARGIN_Y, 0.01);
+  const Rect& limits = camera.Limits();
+  EXPECT_FLOAT_EQ(camera.MaxZoom(), (limits.max.y - limits.min.y) * 0.5f + OverworldCamera::ZOOM_OUT_BASE);
   camera.SetZoom(100);
-  EXPECT_FLOAT_EQ(camera.Zoom(), 9);
+  EXPECT_FLOAT_EQ(camera.Zoom(), camera.MaxZoom());
+  const Rect farthest = Named<Camera>("camera").VisibleRect();
+  EXPECT_LT(farthest.min.y, map.min.y);
+  EXPECT_GT(farthest.max.y, map.max.y);
+
+  std::vector<bool> inScreen;
+  Tracked listener;
+  camera.onPartyInScreenChangedEvent.Add(&listener, [&](bool value) { inScreen.push_back(value); });
+  auto& party = Named<OverworldParty>("map/party");
+  camera.SetParty(&party);
+  party.PlaceAt({500, 500});
+  driver.Run(0.1);
+  party.PlaceAt(map.Center());
+  driver.Run(0.1);
+  party.PlaceAt(map.Center() + Vector2{0.5f, 0});
+  driver.Run(0.1);
+  EXPECT_THAT(inScreen, testing::ElementsAre(false, true));
 
   camera.SetZoom(5.2f);
-  Named("camera").SetWorldPosition(tiles.MapBounds().Center());
-  driver.Run(0.1);
+  Named("camera").SetWorldPosition(map.Center());
   TakePicture(driver, "hamlet");
+}
+
+TEST(OverworldPartyTest, FormationsPlaceEachHeroOfTheParty) {
+  using F = OverworldPartyFormation;
+  struct Case {
+    F formation;
+    size_t index, count;
+    bool isAboard;
+    Vector2 place;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {F::Standard, 0, 3, false, {-0.35f, -0.35f}},
+           {F::Standard, 2, 3, false, {0.35f, 0.35f}},
+           {F::Standard, 0, 3, true, {0.58f, -0.268f}},
+           {F::Standard, 2, 3, true, {-0.9f, -0.55f}},
+           {F::Guard, 3, 4, false, {1.8f, -1.2f}},
+           {F::Shipwreck, 1, 2, false, {-1.6f, -0.35f}},
+           {F::Standard, 9, 10, false, {0.5f, 0.8f}},
+           {F::Standard, 14, 15, false, {0.5f, 0.8f}},
+           {F::Standard, 7, 12, false, {0, 0.4f}},
+           {F::Standard, 15, 16, false, {0, 0}},
+           {F::Guard, 6, 7, false, {-0.25f, -0.97f}},
+           {F::Guard, 15, 16, false, {0, -0.55f}},
+       }) {
+    const Vector2 place = OverworldParty::FormationOffset(c.formation, c.index, c.count, c.isAboard);
+    EXPECT_FLOAT_EQ(place.x, c.place.x) << c.index << " of " << c.count;
+    EXPECT_FLOAT_EQ(place.y, c.place.y) << c.index << " of " << c.count;
+  }
+}
+
+// A long walk runs but for its first step and its last few; under auto explore the pace is that of auto explore.
+TEST(OverworldPartyTest, ALongWalkRunsInItsMiddle) {
+  std::vector<size_t> running;
+  for (size_t i = 0; i < 12; ++i)
+    if (PartyMovement::ShouldRun(i, 12)) running.push_back(i);
+  EXPECT_THAT(running, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7));
+  for (size_t i = 0; i < 9; ++i) EXPECT_FALSE(PartyMovement::ShouldRun(i, 9));
+}
+
+TEST_F(ExploreMapViewTest, ThePaceFollowsRunningAndAutoExplore) {
+  LoadHamlet(true);
+  auto& party = Named<OverworldParty>("map/party");
+  party.PlaceAt({0, 0});
+  EXPECT_FLOAT_EQ(party.Speed(), OverworldParty::MOVE_SPEED);
+  party.SetRunning(true);
+  EXPECT_FLOAT_EQ(party.Speed(), OverworldParty::MOVE_SPEED * 3);
+  // The change is eased in.
+  driver.Run(0.4);
+  EXPECT_GT(party.CurrentSpeed(), OverworldParty::MOVE_SPEED);
+  EXPECT_LT(party.CurrentSpeed(), OverworldParty::MOVE_SPEED * 3);
+  driver.Run(0.5);
+  EXPECT_FLOAT_EQ(party.CurrentSpeed(), OverworldParty::MOVE_SPEED * 3);
+  party.SetAutoExploreSpeed(true, false);
+  EXPECT_FLOAT_EQ(party.Speed(), OverworldParty::MOVE_SPEED * 1.5f);
+  party.SetAutoExploreSpeed(true, true);
+  EXPECT_FLOAT_EQ(party.Speed(), OverworldParty::MOVE_SPEED * 2.5f);
 }
 
 TEST(ExploreTileArtTest, RoadsJoinTheirNeighbours) {

@@ -113,6 +113,10 @@ TEST_F(ExploreSceneTest, ThePartyWalksToATappedTileAndTheStageCanBeAbandoned) {
     }
   }
   ASSERT_TRUE(goal);
+  auto& party = Scene().Resolve<OverworldParty>();
+  const auto& members = party.Members();
+  ASSERT_GE(members.size(), 2u);
+  const Vector2 last = members.back()->WorldPosition();
   driver.TapAt(OnScreen(*goal));
   // The way is marked while the party walks it, and the marks go as it passes.
   auto& marks = *GetContainer()
@@ -122,8 +126,29 @@ TEST_F(ExploreSceneTest, ThePartyWalksToATappedTileAndTheStageCanBeAbandoned) {
                      .Find("heroPath")
                      ->Get<OverworldHeroPath>();
   EXPECT_GE(marks.MarkCount(), 1u);
+  // The heroes set out one after another.
+  driver.Run(OverworldParty::STAGGER_SECONDS * 0.5f);
+  EXPECT_TRUE(party.IsPartyMoving());
+  EXPECT_EQ(members.back()->WorldPosition(), last);
   driver.Run(3);
   EXPECT_EQ(marks.MarkCount(), 0u);
+  EXPECT_EQ(input->player->GetOverworldLocation(), *goal);
+  // And stand in their places on the tile they reached.
+  const Vector2 middle = Tiles().GetPartyBoundsByLocation(*goal).Center();
+  for (size_t i = 0; i < members.size(); ++i) {
+    const Vector2 place = OverworldParty::FormationOffset(OverworldPartyFormation::Standard, i, members.size(), false);
+    EXPECT_NEAR(members[i]->WorldPosition().x - middle.x, place.x * 0.6f * OverworldMapTilesManager::CELL_SIZE, 0.1);
+  }
+
+  // A tile with no way there is marked as such for a moment.
+  const auto closed = std::ranges::find_if(input->map->AllTiles(), [](const Ref<OverworldTile>& tile) {
+    return tile->IsVisible() && !tile->IsTerrainPassable(OverworldVehicleType::None) && !tile->HasStructure();
+  });
+  ASSERT_NE(closed, input->map->AllTiles().end());
+  driver.TapAt(OnScreen((*closed)->Location()));
+  EXPECT_TRUE(Tiles().ObjectsRoot()->Find("Refusal"));
+  driver.Run(1.2);
+  EXPECT_FALSE(Tiles().ObjectsRoot()->Find("Refusal"));
   EXPECT_EQ(input->player->GetOverworldLocation(), *goal);
 
   driver.Tap("\"Abandon\"");
@@ -152,11 +177,13 @@ TEST_F(ExploreSceneTest, AutoExploreWalksToTheGoalUntilTheMapIsTapped) {
       &listener, [&](const PartyReachedLocationSignal& signal) { reached.push_back(signal.location); });
   driver.Wait("\"Auto: On\"");
   const OverworldLocation goal = Scene().Resolve<ExploreStateManager>().VictoryConditions().begin()->first;
-  for (int second = 0; second < 60 && reached.empty(); ++second) driver.Run(1);
+  for (int second = 0; second < 60 && std::ranges::find(reached, goal) == reached.end(); ++second) driver.Run(1);
   ASSERT_THAT(reached, testing::Contains(goal));
   EXPECT_EQ(input->player->GetOverworldLocation().Distance(goal), 1);
+  // Each tile on the way was announced as the party reached it.
+  EXPECT_GT(reached.size(), 1u);
   EXPECT_FLOAT_EQ(Scene().Resolve<OverworldParty>().Speed(),
-                  OverworldParty::WALK_SPEED * OverworldParty::AUTO_EXPLORE_FACTOR);
+                  OverworldParty::MOVE_SPEED * OverworldParty::DEFAULT_SPEED_BOOST_FACTOR);
   driver.Run(1);
 
   driver.Tap("\"Auto: On\"");

@@ -60,7 +60,10 @@ void ExploreMapVisuals::OnStarted() {
   if (const auto start = tiles->GetPositionByLocation(input->player->GetOverworldLocation())) party->PlaceAt(*start);
   movement->Init(input->map, input->player);
   movement->onMovementEnded.Add(this, &ExploreMapVisuals::OnMovementEnded);
-  overworldCamera->SetTarget(&party->Object());
+  overworldCamera->SetParty(party);
+  if (input->stageData && input->stageData->cameraOffset != Vector2{0, 0})
+    overworldCamera->SetCameraOffset(input->stageData->cameraOffset);
+  overworldCamera->SetBounds(tiles->MapBounds());
   overworldCamera->SnapToTarget();
 
   signalBus->Subscribe<StageStateLoadedSignal>(this, &ExploreMapVisuals::OnStageStateLoaded);
@@ -119,6 +122,11 @@ void ExploreMapVisuals::AnimateBattleEnded() {
   signalBus->Fire(OverworldTileEffectSignal{{.effectId = effectId}, location});
   // Auto explore goes on to what is left of the state once the enemy is beaten.
   PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_DELAY);
+}
+
+void ExploreMapVisuals::SetInteractionsBlocked(bool value) {
+  areInteractionsBlocked = value;
+  if (overworldCamera) overworldCamera->SetPaused(value);
 }
 
 void ExploreMapVisuals::Update() {

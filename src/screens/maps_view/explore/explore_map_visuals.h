@@ -47,7 +47,7 @@ class ExploreMapVisuals : public Component {
   void PerformAutoExploreActionIfAllowed(float delaySeconds);
   void UpdateQuestDirection();
   // Encounters hold the map still while they run.
-  void SetInteractionsBlocked(bool value) { areInteractionsBlocked = value; }
+  void SetInteractionsBlocked(bool value);
 
  protected:
   void OnStarted() override;

@@ -1,89 +1,194 @@
 #include "screens/maps_view/explore/camera/overworld_camera.h"
 
+#include <cmath>
+
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_graphics.h"
+#include "platform/preferences.h"
+#include "screens/maps_view/explore/party/overworld_party.h"
 
 namespace velmora {
+
+float OverworldCamera::wantedZoom = 0;
+
+namespace {
+
+// The frame reaches this far past the outer tiles.
+constexpr float FRAME_MARGIN = 0.15f;
+
+}  // namespace
 
 void OverworldCamera::Bind(Binder& b) {
   Component::Bind(b);
   b("camera", camera);
-  b("minZoom", minZoom);
-  b("maxZoom", maxZoom);
-  b("followSharpness", followSharpness);
-  b("wheelStep", wheelStep);
+  b.Optional("party", party);
+  b.Optional("mapFrame", mapFrame);
+  b("minZoom", zoomMin);
+  b("maxZoom", zoomMax);
 }
 
-void OverworldCamera::OnStarted() { SnapToTarget(); }
-
-void OverworldCamera::SetTarget(Weak<SceneObject> value) {
-  target = value;
-  if (target) lastTarget = target->WorldPosition();
-  isFollowing = true;
+void OverworldCamera::OnStarted() {
+  if (wantedZoom == 0) wantedZoom = zoomMin;
 }
+
+void OverworldCamera::OnEnabled() {
+  isNewMap = true;
+  didUserScrolled = false;
+  UpdateBounds(true);
+  // Read after the bounds, which still see the settings as they were.
+  shouldAutoZoom = PlayerPrefsHelper::GetBool(AUTO_ZOOM_KEY, true);
+  shouldFollowPlayer = PlayerPrefsHelper::GetBool(FOLLOW_KEY, true);
+}
+
+void OverworldCamera::SetParty(Weak<OverworldParty> value) { party = std::move(value); }
 
 void OverworldCamera::SetBounds(const Rect& value) {
-  bounds = value;
-  hasBounds = true;
-  Object().SetWorldPosition(Clamped(Object().WorldPosition()));
-}
-
-void OverworldCamera::SnapToTarget() {
-  if (target) Object().SetWorldPosition(Clamped(target->WorldPosition()));
+  mapBounds = value;
+  hasMapBounds = true;
+  isNewMap = true;
+  UpdateBounds(true);
 }
 
 float OverworldCamera::Zoom() const { return camera->OrthographicSize(); }
 
-void OverworldCamera::SetZoom(float orthographicSize) {
-  camera->SetOrthographicSize(std::clamp(orthographicSize, minZoom, maxZoom));
-  Object().SetWorldPosition(Clamped(Object().WorldPosition()));
-}
-
-// The eye stays where the screen shows no more than half a tile of what lies beyond the map; a map smaller than the
-// screen is centred.
-Vector2 OverworldCamera::Clamped(Vector2 eye) const {
-  if (!hasBounds) return eye;
-  const Rect visible = camera->VisibleRect();
-  const Vector2 half = visible.Size() * 0.5f;
-  const auto axis = [](float value, float low, float high, float halfSize) {
-    if (high - low <= halfSize * 2) return (low + high) / 2;
-    return std::clamp(value, low + halfSize, high - halfSize);
-  };
-  return {axis(eye.x, bounds.min.x, bounds.max.x, half.x), axis(eye.y, bounds.min.y, bounds.max.y, half.y)};
-}
-
-void OverworldCamera::Drag() {
-  const engine::Input& input = GetInput();
-  if (input.WasPressedThisFrame() && !input.IsPointerOverUi()) {
-    isDragging = true;
-    lastPointer = input.PointerPosition();
+void OverworldCamera::UpdateBounds(bool updateZoomBounds) {
+  if (updateZoomBounds) camera->SetOrthographicSize(zoomMin);
+  if (!hasMapBounds) return;
+  if (mapFrame) {
+    mapFrame->SetDrawSize(mapBounds.Size() + Vector2{FRAME_MARGIN, FRAME_MARGIN} * 2);
+    mapFrame->Object().SetWorldPosition(mapBounds.Center());
   }
-  if (!input.IsPointerDown()) isDragging = false;
-  if (isDragging) {
-    const Vector2 pointer = input.PointerPosition();
-    if (pointer != lastPointer) {
-      const Vector2 moved = camera->ScreenToWorld(pointer) - camera->ScreenToWorld(lastPointer);
-      Object().SetWorldPosition(Clamped(Object().WorldPosition() - moved));
-      lastPointer = pointer;
-      isFollowing = false;
+  const float h = camera->OrthographicSize();
+  const Rect visible = camera->VisibleRect();
+  const float halfWidth = h * visible.Width() / visible.Height();
+  // A little more room under the map, where the buttons stand.
+  const float foot = std::trunc(2 * h * 100 * 0.05f) / 100;
+  limits = {{halfWidth + mapBounds.min.x - MARGIN_X, h + mapBounds.min.y - MARGIN_Y - foot},
+            {mapBounds.max.x - halfWidth + MARGIN_X, mapBounds.max.y - h + MARGIN_Y}};
+  // A map narrower than the view cannot be moved along that side.
+  if (limits.min.y + 0.001f > limits.max.y) limits.min.y = limits.max.y;
+  if (limits.min.x + 0.001f > limits.max.x) limits.min.x = limits.max.x;
+  hasLimits = true;
+  if (updateZoomBounds) {
+    zoomMax = std::max(zoomMin, (limits.max.y - limits.min.y) * 0.5f + ZOOM_OUT_BASE);
+    if (!shouldAutoZoom) SetCameraZoom(wantedZoom);
+  }
+}
+
+Vector2 OverworldCamera::Clamped(Vector2 eye) const {
+  if (!hasLimits) return eye;
+  return {std::clamp(eye.x, limits.min.x, limits.max.x), std::clamp(eye.y, limits.min.y, limits.max.y)};
+}
+
+void OverworldCamera::SetCameraZoom(float zoom) {
+  camera->SetOrthographicSize(std::clamp(zoom, zoomMin, std::max(zoomMin, zoomMax)));
+  UpdateBounds(false);
+  Object().SetWorldPosition(Clamped(Object().WorldPosition()));
+  wantedZoom = camera->OrthographicSize();
+}
+
+void OverworldCamera::ZoomCamera(float zoomChange) { SetCameraZoom(Zoom() - zoomChange); }
+
+// The map follows the finger: the view moves by the share of the screen that the finger crossed.
+void OverworldCamera::PanCamera(Vector2 newPanPosition) {
+  const Vector2 screen =
+      camera->WorldToScreen(camera->VisibleRect().max) - camera->WorldToScreen(camera->VisibleRect().min);
+  const Vector2 moved = lastPanPosition - newPanPosition;
+  const Vector2 share{screen.x != 0 ? moved.x / std::abs(screen.x) : 0,
+                      screen.y != 0 ? moved.y / std::abs(screen.y) : 0};
+  Object().SetWorldPosition(Clamped(Object().WorldPosition() + share * PAN_SPEED));
+  lastPanPosition = newPanPosition;
+}
+
+void OverworldCamera::HandleTouches() {
+  const engine::Input& input = GetInput();
+  const std::vector<Vector2> touches = input.Touches();
+  if (touches.size() >= 2) {
+    const float distance = Distance(touches[0], touches[1]);
+    if (wasZoomingLastFrame) {
+      // Fingers apart zoom in.
+      ZoomCamera((distance - lastZoomDistance) * ZOOM_SPEED_TOUCH);
+      didUserScrolled = true;
+    }
+    lastZoomDistance = distance;
+    wasZoomingLastFrame = true;
+    isPanning = false;
+    return;
+  }
+  wasZoomingLastFrame = false;
+  if (input.WasPressedThisFrame() && !input.IsPointerOverUi()) {
+    isPanning = true;
+    lastPanPosition = input.PointerPosition();
+  }
+  if (!input.IsPointerDown()) isPanning = false;
+  if (isPanning && input.PointerPosition() != lastPanPosition) {
+    PanCamera(input.PointerPosition());
+    didUserScrolled = true;
+  }
+}
+
+void OverworldCamera::HandleMouse() {
+  const engine::Input& input = GetInput();
+  if (input.WheelDelta() != 0 && !input.IsPointerOverUi()) {
+    ZoomCamera(input.WheelDelta() * ZOOM_SPEED_MOUSE);
+    didUserScrolled = true;
+  }
+}
+
+Vector2 OverworldCamera::PartyPoint() const {
+  Vector2 point = party ? party->PartyPosition() : Object().WorldPosition();
+  if (cameraOffset) point += *cameraOffset;
+  return point;
+}
+
+void OverworldCamera::CenterScreenOnParty(bool shouldAnimate) {
+  if (!hasLimits) UpdateBounds(true);
+  didUserScrolled = false;
+  if (shouldAnimate && shouldValidateFollowPlayer && !shouldFollowPlayer) return;
+  if (!party) return;
+  if (shouldAutoZoom && Zoom() > zoomMin) {
+    if (shouldAnimate) {
+      ZoomCamera(DeltaTime() * ZOOM_SPEED_ANIMATE);
+    } else {
+      camera->SetOrthographicSize(zoomMin);
+      UpdateBounds(false);
     }
   }
-  if (input.WheelDelta() != 0 && !input.IsPointerOverUi())
-    SetZoom(Zoom() * std::pow(1.0f - wheelStep, input.WheelDelta()));
+  const Vector2 target = Clamped(PartyPoint());
+  const Vector2 eye = Object().WorldPosition();
+  const float step = DeltaTime() * PAN_SPEED_ANIMATE;
+  const float left = Distance(eye, target);
+  if (left < 0.001f || !shouldAnimate || left <= step) {
+    Object().SetWorldPosition(target);
+    shouldValidateFollowPlayer = true;
+  } else {
+    Object().SetWorldPosition(eye + (target - eye) * (step / left));
+  }
+}
+
+void OverworldCamera::CenterScreenOnPartyFromButton() {
+  shouldValidateFollowPlayer = false;
+  CenterScreenOnParty(true);
+}
+
+void OverworldCamera::UpdateCameraTracking() {
+  const bool mapChanged = std::exchange(isNewMap, false);
+  if (mapChanged) UpdateBounds(true);
+  HandleTouches();
+  HandleMouse();
+  if (!didUserScrolled) CenterScreenOnParty(!mapChanged);
+  const Vector2 point = party ? party->PartyPosition() : Object().WorldPosition();
+  const bool inScreen = camera->VisibleRect().Contains(point);
+  if (inScreen != isPartyInScreen) {
+    isPartyInScreen = inScreen;
+    onPartyInScreenChangedEvent(inScreen);
+  }
 }
 
 void OverworldCamera::LateUpdate() {
-  Drag();
-  if (!target) return;
-  const Vector2 goal = target->WorldPosition();
-  if (goal != lastTarget) {
-    lastTarget = goal;
-    isFollowing = true;
-  }
-  if (!isFollowing) return;
-  const Vector2 eye = Object().WorldPosition();
-  const float share = std::min(1.0f, followSharpness * DeltaTime());
-  Object().SetWorldPosition(Clamped(eye + (Clamped(goal) - eye) * share));
+  if (isPaused) return;
+  UpdateCameraTracking();
 }
 
 }  // namespace velmora

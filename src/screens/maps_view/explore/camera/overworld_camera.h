@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/geometry/rect.h"
 #include "engine/view.h"
 
@@ -9,42 +11,99 @@ namespace engine {
 class Camera;
 }
 
-// The explore map's camera. It follows its target, and the player can drag it away and zoom with a pinch or the wheel;
-// it never shows much beyond the map. It takes up the target again when the target next moves.
+class OverworldParty;
+
+// The explore map's camera. Between gestures it follows the party; the player drags it with a finger and zooms it
+// with a pinch or the wheel, and it then stays where it was left until the party next sets out or the centre button
+// is pressed. The map's edge may come a margin past the screen's edge and no further; zoomed out, the player sees the
+// whole map at most. While following, it can zoom itself back in.
 class OverworldCamera : public Component {
  public:
+  // World units. A drag the width of the screen moves the view PAN_SPEED.
+  static constexpr float PAN_SPEED = 9.0f;
+  // Half-heights per pixel of a pinch, per wheel step, and per second of zooming back in.
+  static constexpr float ZOOM_SPEED_TOUCH = 0.04f;
+  static constexpr float ZOOM_SPEED_MOUSE = 0.3f;
+  static constexpr float ZOOM_SPEED_ANIMATE = 12.0f;
+  // How fast the view glides to the party.
+  static constexpr float PAN_SPEED_ANIMATE = 18.0f;
+  // How far beyond the map's edge the screen may show.
+  static constexpr float MARGIN_X = 4.5f;
+  static constexpr float MARGIN_Y = 4.2f;
+  // The largest zoom leaves this much around half the map's height.
+  static constexpr float ZOOM_OUT_BASE = 7.0f;
+  // Player settings, on by default.
+  static constexpr char AUTO_ZOOM_KEY[] = "autoZoomOverworld";
+  static constexpr char FOLLOW_KEY[] = "followCameraOverworld";
+
   void Bind(Binder& b) override;
 
-  void SetTarget(Weak<SceneObject> value);
+  void SetParty(Weak<OverworldParty> value);
+  // The world box of all the map's tiles; a new map gives the camera new limits.
   void SetBounds(const Rect& value);
-  // Looks at the target at once.
-  void SnapToTarget();
-  void SetZoom(float orthographicSize);
+  // The frame loop's update: gestures, then following the party.
+  void UpdateCameraTracking();
+  void CenterScreenOnParty(bool shouldAnimate);
+  // The centre button: it brings the view to the party even while following is off.
+  void CenterScreenOnPartyFromButton();
+  void PartyStartedMoving() { didUserScrolled = false; }
+  void UpdateBounds(bool updateZoomBounds);
+  void SetCameraZoom(float zoom);
+  void ZoomCamera(float zoomChange);
+  void PanCamera(Vector2 newPanPosition);
   float Zoom() const;
-  bool IsFollowing() const { return isFollowing; }
-  void Follow() { isFollowing = true; }
+  // Kept for old callers: the closest zoom the player may choose.
+  void SetZoom(float zoom) { SetCameraZoom(zoom); }
+  float MinZoom() const { return zoomMin; }
+  float MaxZoom() const { return zoomMax; }
+  // The allowed centres of the view.
+  const Rect& Limits() const { return limits; }
+  bool DidUserScroll() const { return didUserScrolled; }
+  bool IsFollowing() const { return !didUserScrolled; }
+  bool IsPartyInScreen() const { return isPartyInScreen; }
+  // Looks at the party at once.
+  void SnapToTarget() { CenterScreenOnParty(false); }
+  void SetCameraOffset(std::optional<Vector2> value) { cameraOffset = value; }
+  // While an encounter is shown the view holds still.
+  void SetPaused(bool value) { isPaused = value; }
+
+  Event<bool> onPartyInScreenChangedEvent;
+  // The zoom that the player chose last, kept for the next map while auto-zoom is off.
+  static float wantedZoom;
 
  protected:
+  void OnEnabled() override;
   void OnStarted() override;
   void LateUpdate() override;
 
  private:
+  void HandleTouches();
+  void HandleMouse();
   Vector2 Clamped(Vector2 eye) const;
-  void Drag();
+  Vector2 PartyPoint() const;
 
   Weak<engine::Camera> camera;
-  Weak<SceneObject> target;
-  float minZoom = 3.0f;
-  float maxZoom = 9.0f;
-  // How quickly the camera closes on its target, as a share of the distance each second.
-  float followSharpness = 6.0f;
-  float wheelStep = 0.12f;
-  Rect bounds;
-  bool hasBounds = false;
-  bool isFollowing = true;
-  bool isDragging = false;
-  Vector2 lastPointer;
-  Vector2 lastTarget;
+  Weak<OverworldParty> party;
+  // Drawn around the map, a little larger than its tiles.
+  Weak<SpriteRenderer> mapFrame;
+  float zoomMin = 7.0f;
+  float zoomMax = 9.15f;
+  Rect mapBounds;
+  bool hasMapBounds = false;
+  bool isNewMap = true;
+  Rect limits;
+  bool hasLimits = false;
+  Vector2 lastPanPosition;
+  bool isPanning = false;
+  bool wasZoomingLastFrame = false;
+  float lastZoomDistance = 0;
+  bool didUserScrolled = false;
+  bool isPaused = false;
+  bool isPartyInScreen = false;
+  bool shouldAutoZoom = true;
+  bool shouldFollowPlayer = true;
+  bool shouldValidateFollowPlayer = true;
+  std::optional<Vector2> cameraOffset;
 };
 
 }  // namespace velmora

@@ -31,8 +31,6 @@ constexpr std::array<std::pair<int, int>, 4> SIDES{{{-1, 0}, {0, 1}, {1, 0}, {0,
 constexpr std::array<float, 4> TOWARD{0, 270, 180, 90};
 // Clouds overlap their neighbours, so that the fog has no gaps.
 constexpr float CLOUD_SCALE = 1.5f;
-// At most this many of a tile's people are drawn; the rest stand behind them.
-constexpr size_t MAX_FIGURES = 3;
 // The pictures of structures were drawn to fill their tile, so a kind's size and lift count for this share.
 constexpr float STRUCTURE_SCALE_SHARE = 0.35f;
 constexpr float STRUCTURE_OFFSET_SHARE = 0.25f;
@@ -41,6 +39,21 @@ constexpr int32_t NOTIFICATION_ORDER = 50;
 constexpr int32_t HIGHLIGHT_ORDER = 2;
 // A vanishing cloud is drawn with the fog.
 constexpr int32_t FOG_ORDER = 10;
+
+// People who keep a structure stand guard before it, around its wreck on the water; elsewhere they stand together.
+OverworldPartyFormation PeopleFormation(const OverworldTile& tile) {
+  if (!tile.HasStructure()) return OverworldPartyFormation::Standard;
+  return tile.StaticData()->IsWater() ? OverworldPartyFormation::Shipwreck : OverworldPartyFormation::Guard;
+}
+
+// Miners stand a little lower, at the foot of their mine.
+Vector2 PeopleOffset(const OverworldTile& tile) {
+  if (!tile.HasStructure()) return {0, 0};
+  const OverworldObject structure = tile.TileStructure();
+  const bool isMine = structure == OverworldObject::MineGold || structure == OverworldObject::MineDiamonds ||
+                      structure == OverworldObject::MineGoldBig;
+  return {0, isMine ? -0.3f * OverworldMapTilesManager::CELL_SIZE : 0};
+}
 
 }  // namespace
 
@@ -259,24 +272,20 @@ void OverworldMapTilesManager::RefreshTile(size_t index) {
     if (cell.people) cell.people->Destroy();
     if (!shown.empty()) {
       cell.people = objectsRoot->CreateChild("People " + tile.Location().ToString());
+      cell.people->SetLocalPosition(local);
       const auto party = cell.people->Add<OverworldParty>();
       party->Configure(figureScale, bubbleTemplate);
-      const auto& characters = tile.DynamicData()->characters;
-      const bool lookLeft = tile.DynamicData()->charactersLookLeft || tile.HasEnemies();
-      for (size_t i = 0; i < characters.size() && i < MAX_FIGURES; ++i) {
-        const auto base = DataLoader::GetCharactersBaseDataByID(characters[i]->baseId);
-        if (!base) continue;
-        const auto figure = InstantiateFigure(base->charClass, cell.people);
-        const float spread = characters.size() == 1 ? 0.0f : (static_cast<float>(i) - 1.0f) * 0.28f;
-        figure->Object().SetLocalPosition({spread, -0.25f + 0.08f * static_cast<float>(i % 2)});
-        figure->Object().SetScale({lookLeft ? -figureScale : figureScale, figureScale});
-        figure->Object().SetActive(true);
-        StandAmongTheTrees(figure->Object());
-        party->AddMember(&figure->Object());
-      }
+      // Afloat without a harbour they stand on a ship's deck.
+      const bool isWater = tile.StaticData()->IsWater();
+      party->SetAboard(isWater && !tile.HasStructure());
+      std::vector<int32_t> baseIds;
+      for (const auto& character : tile.DynamicData()->characters) baseIds.push_back(character->baseId);
+      party->LoadPeople(baseIds, PeopleFormation(tile));
+      party->SetupInStandingPositions(*this, tile.Location());
+      party->SetupLookingDirection(tile.DynamicData()->charactersLookLeft || tile.HasEnemies());
     }
   }
-  if (cell.people) cell.people->SetLocalPosition(local);
+  if (cell.people) cell.people->SetLocalPosition(local + PeopleOffset(tile));
 
   // The mark over the people, else over the structure.
   std::optional<TileHighlightType> mark;
@@ -377,8 +386,17 @@ void OverworldMapTilesManager::SetPartyLocation(std::optional<OverworldLocation>
 Rect OverworldMapTilesManager::GetPartyBoundsByLocation(const OverworldLocation& location) const {
   const auto position = GetPositionByLocation(location);
   if (!position) return {};
+  // The whole tile, less what its overlays keep for themselves: a connection leaves a rim of a tenth free.
+  Rect area{{0, 0}, {1, 1}};
+  const OverworldTile& tile = *map->GetTile(location);
+  for (const OverworldTerrainOverlay& overlay : tile.StaticData()->overlays) {
+    if (overlay.type != OverworldTerrainOverlayType::Connection) continue;
+    area.min = {std::max(area.min.x, 0.1f), std::max(area.min.y, 0.1f)};
+    area.max = {std::min(area.max.x, 0.9f), std::min(area.max.y, 0.9f)};
+  }
   const float size = CELL_SIZE * Object().Scale().x;
-  return Rect::Around(*position, {size * 0.8f, size * 0.8f});
+  const Vector2 corner = *position - Vector2{size / 2, size / 2};
+  return {corner + area.min * size, corner + area.max * size};
 }
 
 void OverworldMapTilesManager::HandleTaps() {

@@ -1,8 +1,10 @@
 #include "screens/maps_view/explore/party/overworld_party.h"
 
 #include <array>
+#include <cmath>
 
 #include "core/async/waits.h"
+#include "core/log/vortisan_logger.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/render/sprite_graphics.h"
@@ -19,14 +21,84 @@ namespace velmora {
 
 namespace {
 
-// Where each hero of a party of that size stands on its tile, in tiles. The first leads, nearest the viewer.
-constexpr std::array<std::array<Vector2, 5>, 5> FORMATIONS{{
-    {{{0, -0.2f}}},
-    {{{0.14f, -0.26f}, {-0.16f, -0.1f}}},
-    {{{0.18f, -0.28f}, {-0.2f, -0.24f}, {0, -0.02f}}},
-    {{{0.2f, -0.3f}, {-0.2f, -0.3f}, {0.2f, -0.04f}, {-0.2f, -0.04f}}},
-    {{{0, -0.32f}, {-0.26f, -0.2f}, {0.26f, -0.2f}, {-0.14f, 0}, {0.14f, 0}}},
+using Table = std::array<std::vector<Vector2>, 5>;
+
+// Each table holds the places of a party of one to five; entry i of a list is where the hero at i stands.
+const Table STANDARD{{
+    {{0, 0}},
+    {{-0.35f, 0}, {0.35f, 0}},
+    {{-0.35f, -0.35f}, {0, 0}, {0.35f, 0.35f}},
+    {{0, 0.01f}, {-0.35f, 0.35f}, {0.35f, 0.35f}, {-0.35f, -0.35f}},
+    {{-0.35f, -0.35f}, {0.35f, -0.35f}, {0, 0.01f}, {-0.35f, 0.35f}, {0.35f, 0.35f}},
 }};
+
+// In front of what they keep.
+const Table GUARD{{
+    {{0, -1.2f}},
+    {{-0.7f, -1.2f}, {0.7f, -1.2f}},
+    {{-1, -1.2f}, {0, -0.9f}, {1, -1.2f}},
+    {{-1.8f, -1.2f}, {-0.9f, -0.9f}, {0.9f, -0.9f}, {1.8f, -1.2f}},
+    {{-1.8f, -1.2f}, {-0.9f, -0.9f}, {0, -1.2f}, {0.9f, -0.9f}, {1.8f, -1.2f}},
+}};
+
+constexpr Vector2 SHIP_LEFT{-0.9f, -0.55f};
+constexpr Vector2 SHIP_CENTER_LEFT{-0.512f, -0.825f};
+constexpr Vector2 SHIP_CENTER{-0.088f, -0.774f};
+constexpr Vector2 SHIP_CENTER_RIGHT{0.262f, -0.712f};
+constexpr Vector2 SHIP_RIGHT{0.58f, -0.268f};
+constexpr Vector2 SHIPWRECK_LEFT{-2.2f, -0.7f};
+constexpr Vector2 SHIPWRECK_CENTER_LEFT{-1.6f, -0.35f};
+constexpr Vector2 SHIPWRECK_CENTER{-1.0f, -0.3f};
+constexpr Vector2 SHIPWRECK_CENTER_RIGHT{0.7f, -0.4f};
+constexpr Vector2 SHIPWRECK_RIGHT{1.25f, -0.8f};
+
+Table ShipTable(Vector2 left, Vector2 centreLeft, Vector2 centre, Vector2 centreRight, Vector2 right) {
+  return {{{centre},
+           {centreRight, centreLeft},
+           {right, centre, left},
+           {right, centreRight, centre, centreLeft},
+           {right, centreRight, centre, centreLeft, left}}};
+}
+
+const Table SHIP = ShipTable(SHIP_LEFT, SHIP_CENTER_LEFT, SHIP_CENTER, SHIP_CENTER_RIGHT, SHIP_RIGHT);
+const Table SHIPWRECK =
+    ShipTable(SHIPWRECK_LEFT, SHIPWRECK_CENTER_LEFT, SHIPWRECK_CENTER, SHIPWRECK_CENTER_RIGHT, SHIPWRECK_RIGHT);
+
+const Table CAMPAIGN_HEX{{
+    {{0, 0}},
+    {{-0.7f, -0.7f}, {0.7f, 0.7f}},
+    {{-1, -1}, {0, 0}, {1, 1}},
+    {{0, 0.2f}, {-1, 1}, {1, 1}, {-1, -1}},
+    {{-1, -1}, {1, -1}, {0, 0.4f}, {-1, 1}, {1, 1}},
+}};
+
+constexpr float EPISODE_X = 0.65f;
+constexpr float EPISODE_Y = 0.72f;
+const Table EPISODE_MAP{{
+    {{0, 0}},
+    {{-EPISODE_X, -EPISODE_Y}, {EPISODE_X, EPISODE_Y}},
+    {{-EPISODE_X, -EPISODE_Y}, {0, 0}, {EPISODE_X, EPISODE_Y}},
+    {{0, 0}, {-EPISODE_X, EPISODE_Y}, {EPISODE_X, EPISODE_Y}, {-EPISODE_X, -EPISODE_Y}},
+    {{-EPISODE_X, -EPISODE_Y}, {EPISODE_X, -EPISODE_Y}, {0, 0}, {-EPISODE_X, EPISODE_Y}, {EPISODE_X, EPISODE_Y}},
+}};
+
+// Six heroes or more stand in rows: two rows up to ten, three beyond.
+std::vector<Vector2> Rows(std::initializer_list<float> ys) {
+  std::vector<Vector2> places;
+  for (const float y : ys)
+    for (const float x : {-0.5f, -0.25f, 0.0f, 0.25f, 0.5f}) places.push_back({x, y});
+  return places;
+}
+const std::array<std::vector<Vector2>, 2> WAVED{Rows({-0.2f, 0.8f}), Rows({-0.2f, 0.4f, 0.8f})};
+const std::vector<Vector2> GUARD_WAVED{{-2.38f, -0.55f}, {-1.96f, -0.97f}, {-1.78f, -0.55f}, {-1.44f, -0.97f},
+                                       {-1.27f, -0.55f}, {-0.5f, -0.55f},  {-0.25f, -0.97f}, {0, -0.55f},
+                                       {0.25f, -0.97f},  {0.5f, -0.55f},   {2.38f, -0.55f},  {1.96f, -0.97f},
+                                       {1.78f, -0.55f},  {1.44f, -0.97f},  {1.27f, -0.55f}};
+
+// The deck of the ship picture: its places are drawn this large, around this point of the party.
+constexpr float DECK_SCALE = 0.42f;
+constexpr Vector2 DECK_CENTRE{0.08f, 0.3f};
+constexpr Vector2 SHIP_OFFSET{0, -0.15f};
 
 // Over a figure's head, in world units.
 constexpr float BUBBLE_HEIGHT = 1.15f;
@@ -34,9 +106,55 @@ constexpr char BUBBLE_NAME[] = "SpeechBubble";
 
 }  // namespace
 
+Vector2 OverworldParty::FormationOffset(OverworldPartyFormation formation, size_t index, size_t count, bool isAboard) {
+  const std::vector<Vector2>* places = nullptr;
+  Vector2 fallback{0, 0};
+  const auto entry = [count](const Table& table) -> const std::vector<Vector2>& {
+    return table[std::clamp<size_t>(count, 1, table.size()) - 1];
+  };
+  if (isAboard) {
+    places = &entry(SHIP);
+  } else if (count >= 6 && formation == OverworldPartyFormation::Guard) {
+    places = &GUARD_WAVED;
+    fallback = {0, -0.55f};
+  } else if (count >= 6) {
+    const int32_t list = std::clamp(static_cast<int32_t>(std::ceil(static_cast<float>(count) / 5)) - 2, 0, 1);
+    places = &WAVED[static_cast<size_t>(list)];
+  } else {
+    switch (formation) {
+      case OverworldPartyFormation::Guard:
+        places = &entry(GUARD);
+        break;
+      case OverworldPartyFormation::StandardShip:
+        places = &entry(SHIP);
+        break;
+      case OverworldPartyFormation::Shipwreck:
+        places = &entry(SHIPWRECK);
+        break;
+      case OverworldPartyFormation::CampgignHex:
+        places = &entry(CAMPAIGN_HEX);
+        break;
+      case OverworldPartyFormation::EpisodeMap:
+        places = &entry(EPISODE_MAP);
+        break;
+      case OverworldPartyFormation::Custom:
+        VortisanLogger::LogWarning(
+            "Requested a custom party position but no custom party position set, revert to "
+            "standard");
+        places = &entry(STANDARD);
+        break;
+      default:
+        places = &entry(STANDARD);
+        break;
+    }
+  }
+  return index < places->size() ? (*places)[index] : fallback;
+}
+
 void OverworldParty::Bind(Binder& b) {
   Component::Bind(b);
   b("figureScale", figureScale);
+  b("positionScale", positionScale);
   b("bubbleTemplate", bubbleTemplate);
 }
 
@@ -46,8 +164,8 @@ Weak<SceneObject> OverworldParty::ShowSpeechBubble(const std::string& text, int3
   SceneObject& bubble = *made;
   bubble.SetName(BUBBLE_NAME);
   Vector2 spot{0, 0};
-  if (memberIndex >= 0 && memberIndex < Count() && members[static_cast<size_t>(memberIndex)])
-    spot = members[static_cast<size_t>(memberIndex)]->LocalPosition();
+  if (memberIndex >= 0 && memberIndex < Count() && memberObjects[static_cast<size_t>(memberIndex)])
+    spot = memberObjects[static_cast<size_t>(memberIndex)]->LocalPosition();
   // Above the speaker's head.
   bubble.SetLocalPosition(spot + Vector2{0, BUBBLE_HEIGHT});
   if (const auto label = bubble.Find("label")) label->Get<Text>()->SetText(text);
@@ -72,88 +190,321 @@ Task<> OverworldParty::Escape(std::vector<OverworldLocation> path, Weak<Overworl
   for (const auto& child : Object().Children())
     if (child && child->Name() == BUBBLE_NAME) child->Destroy();
   co_await WalkAlong(std::move(path), std::move(tiles));
+  while (IsPartyMoving()) co_await NextFrame();
   Object().Destroy();
 }
 
-void OverworldParty::LoadParty(const std::vector<Ref<Character>>& heroes) {
-  for (const auto& member : members)
+void OverworldParty::LoadParty(const std::vector<Ref<Character>>& heroes, OverworldPartyFormation newFormation) {
+  loadedParty = heroes;
+  std::vector<int32_t> baseIds;
+  for (const auto& hero : heroes) baseIds.push_back(hero->BaseId());
+  LoadFigures(baseIds, newFormation);
+}
+
+void OverworldParty::LoadPeople(const std::vector<int32_t>& baseIds, OverworldPartyFormation newFormation) {
+  loadedParty.clear();
+  LoadFigures(baseIds, newFormation);
+}
+
+void OverworldParty::LoadFigures(const std::vector<int32_t>& baseIds, OverworldPartyFormation newFormation) {
+  HaltAll();
+  for (const auto& member : memberObjects)
     if (member) member->Destroy();
-  members.clear();
-  const size_t count = std::min<size_t>(heroes.size(), FORMATIONS.size());
-  for (size_t i = 0; i < count; ++i) {
-    const auto base = DataLoader::GetCharactersBaseDataByID(heroes[i]->BaseId());
+  memberObjects.clear();
+  formation = newFormation;
+  for (const int32_t baseId : baseIds) {
+    const auto base = DataLoader::GetCharactersBaseDataByID(baseId);
     if (!base) continue;
     const auto figure = InstantiateFigure(base->charClass, Object());
-    const Vector2 spot = FORMATIONS[count - 1][i];
-    figure->Object().SetLocalPosition(spot * OverworldMapTilesManager::CELL_SIZE);
     figure->Object().SetScale(figureScale);
     figure->Object().SetActive(true);
     StandAmongTheTrees(figure->Object());
-    members.push_back(&figure->Object());
+    memberObjects.push_back(&figure->Object());
   }
+  RebuildMovers();
+  for (const Mover& mover : movers)
+    if (mover.object != &Object()) mover.object->SetLocalPosition(StandingOffset(mover));
 }
 
-void OverworldParty::PlaceAt(Vector2 position) { Object().SetWorldPosition(position); }
+// The heroes walk one by one on land; aboard, the party itself sails with the heroes on the deck.
+void OverworldParty::RebuildMovers() {
+  movers.clear();
+  if (isAboard || memberObjects.empty()) {
+    movers.push_back({.object = &Object()});
+    for (size_t i = 0; i < memberObjects.size(); ++i) {
+      if (!memberObjects[i]) continue;
+      const Vector2 deck = FormationOffset(formation, i, memberObjects.size(), isAboard);
+      memberObjects[i]->SetLocalPosition(isAboard ? DECK_CENTRE + deck * DECK_SCALE : deck * positionScale);
+    }
+  } else {
+    for (size_t i = 0; i < memberObjects.size(); ++i)
+      if (memberObjects[i])
+        movers.push_back(
+            {.object = memberObjects[i], .standing = FormationOffset(formation, i, memberObjects.size(), false)});
+  }
+  PushSpeed();
+}
 
-void OverworldParty::SetAutoExploreSpeed(bool isAutoExplore, bool isSpeedBoost) {
-  const float factor = isAutoExplore ? (isSpeedBoost ? SPEED_BOOST_FACTOR : AUTO_EXPLORE_FACTOR) : 1.0f;
-  speed = WALK_SPEED * factor;
+Vector2 OverworldParty::StandingOffset(const Mover& mover) const {
+  if (mover.object == &Object()) return {0, 0};
+  return mover.standing * positionScale * OverworldMapTilesManager::CELL_SIZE;
+}
+
+Vector2 OverworldParty::AreaCentre(const OverworldLocation& location) const {
+  if (walkTiles) return walkTiles->GetPartyBoundsByLocation(location).Center();
+  return Object().WorldPosition();
+}
+
+Vector2 OverworldParty::StandingPoint(const Mover& mover, const OverworldLocation& location) const {
+  if (!walkTiles) return AreaCentre(location) + StandingOffset(mover);
+  const Rect area = walkTiles->GetPartyBoundsByLocation(location);
+  if (mover.object == &Object()) return area.Center();
+  // The formation is drawn in the area of the tile where people may stand.
+  const float scale = positionScale * OverworldMapTilesManager::CELL_SIZE;
+  const Vector2 size = area.Size() / (OverworldMapTilesManager::CELL_SIZE * walkTiles->Object().Scale().x);
+  return area.Center() + Vector2{mover.standing.x * scale * size.x, mover.standing.y * scale * size.y};
+}
+
+void OverworldParty::PlaceAt(Vector2 position) {
+  if (movers.empty()) RebuildMovers();
+  HaltAll();
+  Object().SetWorldPosition(position);
+  for (const Mover& mover : movers)
+    if (mover.object != &Object()) mover.object->SetLocalPosition(StandingOffset(mover));
+}
+
+void OverworldParty::SetupInStandingPositions(const OverworldMapTilesManager& tiles,
+                                              const OverworldLocation& location) {
+  if (formation != OverworldPartyFormation::Standard) return;
+  walkTiles = const_cast<OverworldMapTilesManager*>(&tiles);
+  for (const Mover& mover : movers)
+    if (mover.object != &Object()) mover.object->SetWorldPosition(StandingPoint(mover, location));
+}
+
+void OverworldParty::SetupLookingDirection(bool shouldLookLeft) {
+  for (const auto& member : memberObjects)
+    if (member) Face(*member, shouldLookLeft);
+}
+
+void OverworldParty::Face(SceneObject& figure, bool left) {
+  figure.SetScale({left ? -figureScale : figureScale, figureScale});
+}
+
+Vector2 OverworldParty::PartyPosition() const {
+  if (!memberObjects.empty() && memberObjects.front()) return memberObjects.front()->WorldPosition();
+  return Object().WorldPosition();
+}
+
+bool OverworldParty::IsPartyMoving() const {
+  return std::ranges::any_of(movers, [](const Mover& mover) { return mover.isMoving; });
+}
+
+float OverworldParty::Speed() const {
+  if (isAutoExploreSpeed) return MOVE_SPEED * (isSpeedBoost ? AUTO_EXPLORE_BOOST_FACTOR : DEFAULT_SPEED_BOOST_FACTOR);
+  return isRunning ? partyMoveSpeed * RUNNING_FACTOR : partyMoveSpeed;
+}
+
+float OverworldParty::CurrentSpeed() const { return movers.empty() ? Speed() : movers.front().moveSpeed; }
+
+void OverworldParty::SetAutoExploreSpeed(bool isAutoExplore, bool boost) {
+  if (isAutoExploreSpeed == isAutoExplore && isSpeedBoost == boost) return;
+  isAutoExploreSpeed = isAutoExplore;
+  isSpeedBoost = boost;
+  PushSpeed();
+}
+
+void OverworldParty::SetRunning(bool value) {
+  if (isRunning == value) return;
+  isRunning = value;
+  PushSpeed();
+}
+
+void OverworldParty::SetPartyMoveSpeed(float value) {
+  partyMoveSpeed = value;
+  PushSpeed();
+}
+
+// Each walker eases into the new pace.
+void OverworldParty::PushSpeed() {
+  const bool eases = Object().IsActive();
+  for (Mover& mover : movers) {
+    mover.rampFrom = mover.moveSpeed;
+    mover.ramp = eases ? 0 : 1;
+    if (!eases) mover.moveSpeed = Speed();
+  }
 }
 
 void OverworldParty::SetAboard(bool value) {
   if (!ship) {
     ship = Object().CreateChild("Ship");
     ship->Add<SpriteRenderer>()->SetSprite("explore/ship");
-    ship->SetLocalPosition({0, -0.15f});
+    ship->SetLocalPosition(SHIP_OFFSET);
     StandAmongTheTrees(*ship);
     // Behind the heroes on its deck.
     ship->Get<SpriteRenderer>()->SetSortingOrder(STANDING_ORDER - 1);
   }
   ship->SetActive(value);
+  if (isAboard == value) return;
+  isAboard = value;
+  // Boarding or landing on the way: the party gathers where the leader stands and goes on from there together.
+  std::vector<OverworldLocation> rest;
+  if (!movers.empty() && movers.front().isMoving) {
+    const Mover& leader = movers.front();
+    rest.assign(leader.locations.begin() + static_cast<std::ptrdiff_t>(leader.current), leader.locations.end());
+  }
+  const Vector2 gather =
+      movers.empty() || movers.front().object == &Object() ? Object().WorldPosition() : PartyPosition();
+  HaltAll();
+  Object().SetWorldPosition(gather);
+  RebuildMovers();
+  for (const Mover& mover : movers)
+    if (mover.object != &Object()) mover.object->SetLocalPosition(StandingOffset(mover));
+  if (!rest.empty()) StartWalk(rest, false);
 }
 
-void OverworldParty::Face(float dx) {
-  if (std::abs(dx) < 0.01f) return;
-  for (const auto& member : members)
-    if (member) member->SetScale({dx < 0 ? -figureScale : figureScale, figureScale});
+void OverworldParty::SetMoveAnimation(Mover& mover, bool value) {
+  const auto animate = [value](SceneObject& figure) {
+    if (const auto animator = figure.Get<Animator>()) animator->SetBool("isWalking", value);
+  };
+  if (mover.object == &Object()) {
+    for (const auto& member : memberObjects)
+      if (member && !isAboard) animate(*member);
+  } else if (mover.object) {
+    animate(*mover.object);
+  }
 }
 
-void OverworldParty::SetWalking(bool value) {
-  isWalking = value;
-  for (const auto& member : members)
-    if (member)
-      if (const auto animator = member->Get<Animator>()) animator->SetBool("isWalking", value);
-}
-
-std::string OverworldParty::StepSound(const Weak<OverworldMapTilesManager>& tiles) const {
-  if (ship && ship->IsActiveSelf()) return "explore/sail";
+std::string OverworldParty::StepSound() const {
+  if (isAboard) return "explore/sail";
   const bool isDesert =
-      tiles && tiles->CurrentMap() && tiles->CurrentMap()->GetBattleScenery() == BattleScenery::Desert;
+      walkTiles && walkTiles->CurrentMap() && walkTiles->CurrentMap()->GetBattleScenery() == BattleScenery::Desert;
   return isDesert ? "explore/desert_step" : "explore/step";
+}
+
+void OverworldParty::HaltAll() {
+  for (Mover& mover : movers) {
+    mover.isMoving = false;
+    mover.waypoints.clear();
+    mover.locations.clear();
+    SetMoveAnimation(mover, false);
+  }
+  isWalking = false;
+}
+
+void OverworldParty::StartWalk(const std::vector<OverworldLocation>& path, bool staggered) {
+  if (path.empty() || !walkTiles) return;
+  for (const OverworldLocation& location : path)
+    if (!walkTiles->GetPositionByLocation(location)) return;
+  // The others' places on the tiles on the way are the middle of the way; each stands in its place on the last.
+  for (size_t i = 0; i < movers.size(); ++i) {
+    Mover& mover = movers[i];
+    if (!mover.object) continue;
+    mover.waypoints.clear();
+    for (const OverworldLocation& location : path)
+      mover.waypoints.push_back(location == path.back() ? StandingPoint(mover, location) : AreaCentre(location));
+    mover.locations = path;
+    mover.current = 0;
+    mover.delay = staggered ? STAGGER_SECONDS * static_cast<float>(i) : 0;
+    mover.isMoving = true;
+    SetMoveAnimation(mover, true);
+  }
+  isWalking = true;
+  lastLocation = path.back();
 }
 
 Task<> OverworldParty::WalkAlong(std::vector<OverworldLocation> path, Weak<OverworldMapTilesManager> tiles) {
   isStopping = false;
-  if (playsStepSounds && !path.empty()) GetAudio().PlayEffect(StepSound(tiles));
-  SetWalking(true);
-  const ScopeGuard halt([this] { SetWalking(false); });
-  for (const OverworldLocation& step : path) {
-    if (!tiles) co_return;
-    const auto target = tiles->GetPositionByLocation(step);
-    if (!target) co_return;
-    Face(target->x - Object().WorldPosition().x);
-    for (;;) {
-      const Vector2 here = Object().WorldPosition();
-      const float left = Distance(here, *target);
-      const float travel = speed * DeltaTime();
-      if (left <= travel) break;
-      PlaceAt(here + (*target - here) * (travel / left));
-      co_await NextFrame();
-    }
-    PlaceAt(*target);
-    onStep(step);
-    if (isStopping) co_return;
+  walkTiles = tiles;
+  if (movers.empty()) RebuildMovers();
+  if (path.empty()) co_return;
+  onStartingToMove(path.back());
+  if (playsStepSounds) GetAudio().PlayEffect(StepSound());
+  StartWalk(path, true);
+  // Done once the leader has reached the end, or been stopped.
+  while (isWalking) co_await NextFrame();
+}
+
+void OverworldParty::Update() {
+  const float deltaTime = DeltaTime();
+  bool anyMoving = false;
+  for (size_t i = 0; i < movers.size(); ++i) {
+    Step(movers[i], i, deltaTime);
+    if (i < movers.size() && movers[i].isMoving) anyMoving = true;
   }
+  if (!anyMoving && lastLocation) Settle();
+}
+
+void OverworldParty::Step(Mover& mover, size_t index, float deltaTime) {
+  if (mover.ramp < 1) {
+    mover.ramp = std::min(1.0f, mover.ramp + deltaTime * SPEED_RAMP);
+    mover.moveSpeed = mover.rampFrom + (Speed() - mover.rampFrom) * mover.ramp;
+  }
+  if (!mover.isMoving || !mover.object) return;
+  if (mover.delay > 0) {
+    mover.delay -= deltaTime;
+    return;
+  }
+  float travel = mover.moveSpeed * deltaTime;
+  while (mover.isMoving && mover.current < mover.waypoints.size()) {
+    const Vector2 target = mover.waypoints[mover.current];
+    const Vector2 here = mover.object->WorldPosition();
+    if (std::abs(target.x - here.x) > 0.001f && mover.object != &Object()) Face(*mover.object, target.x < here.x);
+    if (mover.object == &Object() && std::abs(target.x - here.x) > 0.001f)
+      for (const auto& member : memberObjects)
+        if (member) Face(*member, target.x < here.x);
+    const float left = Distance(here, target);
+    if (left > travel) {
+      mover.object->SetWorldPosition(here + (target - here) * (travel / left));
+      return;
+    }
+    travel -= left;
+    mover.object->SetWorldPosition(target);
+    const OverworldLocation reached = mover.locations[mover.current];
+    ++mover.current;
+    if (index == 0) Arrived(index, reached);
+    // The walk may have been replaced or stopped by those who heard of the arrival.
+    if (index >= movers.size() || &movers[index] != &mover) return;
+    if (travel <= 0) break;
+  }
+  if (mover.current >= mover.waypoints.size()) {
+    mover.isMoving = false;
+    mover.waypoints.clear();
+    mover.locations.clear();
+    SetMoveAnimation(mover, false);
+    if (index == 0) isWalking = false;
+  }
+}
+
+void OverworldParty::Arrived(size_t, const OverworldLocation& location) {
+  onStep(location);
+  if (!isStopping || movers.empty()) return;
+  // Stopped: everyone makes for their place on the tile the leader has reached.
+  isStopping = false;
+  for (Mover& mover : movers) {
+    if (!mover.isMoving) continue;
+    mover.waypoints = {StandingPoint(mover, location)};
+    mover.locations = {location};
+    mover.current = 0;
+  }
+  Mover& leader = movers.front();
+  leader.isMoving = false;
+  leader.waypoints.clear();
+  leader.locations.clear();
+  leader.object->SetWorldPosition(StandingPoint(leader, location));
+  SetMoveAnimation(leader, false);
+  isWalking = false;
+  lastLocation = location;
+}
+
+void OverworldParty::Settle() {
+  const OverworldLocation location = *std::exchange(lastLocation, std::nullopt);
+  if (!walkTiles || movers.empty() || movers.front().object == &Object()) return;
+  const Vector2 centre = AreaCentre(location);
+  std::vector<Vector2> placed;
+  for (const Mover& mover : movers) placed.push_back(mover.object ? mover.object->WorldPosition() : Vector2{});
+  Object().SetWorldPosition(centre);
+  for (size_t i = 0; i < movers.size(); ++i)
+    if (movers[i].object) movers[i].object->SetWorldPosition(placed[i]);
 }
 
 }  // namespace velmora

@@ -2,12 +2,15 @@
 
 #include <map>
 
+#include "core/async/waits.h"
 #include "core/signals/signal_bus.h"
+#include "game/battle/effects/stat_modifier.h"
 #include "game/maps/explore/explore_signals.h"
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/maps/overworld/overworld_vehicle.h"
 #include "game/player/player.h"
+#include "screens/maps_view/explore/camera/overworld_camera.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 #include "screens/maps_view/explore/party/overworld_hero_path.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
@@ -19,6 +22,12 @@ void PartyMovement::Bind(Binder& b) {
   b("party", party);
   b("tiles", tiles);
   b("heroPath", heroPath);
+  b.Optional("overworldCamera", overworldCamera);
+  b.Optional("pathNotFoundTemplate", pathNotFoundTemplate);
+}
+
+bool PartyMovement::ShouldRun(size_t index, size_t length) {
+  return index >= 1 && length > RUN_AFTER_STEPS && length - 1 - index > WALK_LAST_STEPS;
 }
 
 void PartyMovement::Init(Ref<OverworldMap> newMap, Ref<Player> newPlayer) {
@@ -41,9 +50,13 @@ std::vector<OverworldLocation> PartyMovement::PathTo(const OverworldLocation& ta
 }
 
 bool PartyMovement::MoveTo(const OverworldLocation& target, bool includeHiddenTiles) {
-  if (isMoving || !map) return false;
+  if (isMoving || !map || !player) return false;
+  if (target == player->GetOverworldLocation()) return true;
   std::vector<OverworldLocation> path = PathTo(target, includeHiddenTiles);
-  if (path.empty()) return false;
+  if (path.empty()) {
+    ShowCantMoveToTile(target);
+    return false;
+  }
   // The party walks up to what stands in the way and meets it from the tile before.
   std::vector<OverworldLocation> walk;
   OverworldLocation met = target;
@@ -58,8 +71,29 @@ bool PartyMovement::MoveTo(const OverworldLocation& target, bool includeHiddenTi
   if (walk.size() == 1 && walk.front() == player->GetOverworldLocation()) walk.clear();
   isMoving = true;
   heroPath->ShowPath(player->GetOverworldLocation(), walk, met);
+  if (overworldCamera) overworldCamera->CenterScreenOnParty(true);
   StartRoutine(Walk(std::move(walk), met));
   return true;
+}
+
+void PartyMovement::ShowCantMoveToTile(const OverworldLocation& location) {
+  const auto position = tiles ? tiles->GetPositionByLocation(location) : std::nullopt;
+  if (!position || !pathNotFoundTemplate) return;
+  const Weak<SceneObject> mark = Instantiate<SceneObject>(pathNotFoundTemplate, tiles->ObjectsRoot());
+  if (!mark) return;
+  mark->SetName("Refusal");
+  mark->SetWorldPosition(*position);
+  mark->SetActive(true);
+  StartRoutine([](Weak<SceneObject> shown) -> Task<> {
+    co_await WaitSeconds(REFUSAL_SECONDS);
+    if (shown) shown->Destroy();
+  }(mark));
+}
+
+int32_t PartyMovement::RevealRange() const {
+  const auto effect = player->GetBestActiveOverworldEffect(StatModifierTypes::OverworldViewRange);
+  if (!effect) return VIEW_RANGE;
+  return static_cast<int32_t>(std::ceil(effect->GetModifiedValue(static_cast<float>(VIEW_RANGE), false)));
 }
 
 void PartyMovement::StopMovement() {
@@ -69,8 +103,11 @@ void PartyMovement::StopMovement() {
 Task<> PartyMovement::Walk(std::vector<OverworldLocation> path, OverworldLocation target) {
   const ScopeGuard done([this] {
     isMoving = false;
+    walkPath.clear();
+    if (party) party->SetRunning(false);
     if (heroPath) heroPath->HidePath();
   });
+  walkPath = path;
   if (!path.empty()) {
     party->onStep.Add(this, &PartyMovement::OnStep);
     const ScopeGuard unsubscribe([this] { party->onStep.Remove(this, &PartyMovement::OnStep); });
@@ -83,13 +120,15 @@ Task<> PartyMovement::Walk(std::vector<OverworldLocation> path, OverworldLocatio
     }
   }
   isMoving = false;
-  signalBus->Fire(PartyReachedLocationSignal{target});
+  // Each tile walked onto was announced on arrival; what stood in the way is met now.
+  if (path.empty() || target != path.back()) signalBus->Fire(PartyReachedLocationSignal{target});
   onMovementEnded(target);
 }
 
 void PartyMovement::OnStep(const OverworldLocation& location) {
   player->SetOverworldLocation(location);
-  heroPath->RemovePathArrow(location);
+  const auto at = std::ranges::find(walkPath, location);
+  party->SetRunning(at != walkPath.end() && ShouldRun(static_cast<size_t>(at - walkPath.begin()), walkPath.size()));
   const Ref<OverworldTile>& tile = map->GetTile(location);
   const bool onWater = tile->StaticData()->IsWater();
   if (onWater && !aboard.isOn && tile->HasVehicles()) {
@@ -103,7 +142,10 @@ void PartyMovement::OnStep(const OverworldLocation& location) {
   }
   party->SetAboard(aboard.isOn);
   tiles->SetPartyLocation(aboard.isOn ? std::optional(location) : std::nullopt);
-  if (!map->IsFullyVisibleToPlayer()) map->UpdateDiscoverableTiles(location, VIEW_RANGE);
+  if (!map->IsFullyVisibleToPlayer()) map->UpdateDiscoverableTiles(location, RevealRange());
+  heroPath->RemovePathArrow(location);
+  if (overworldCamera) overworldCamera->CenterScreenOnParty(true);
+  signalBus->Fire(PartyReachedLocationSignal{location});
 }
 
 }  // namespace velmora

@@ -12,24 +12,33 @@ namespace velmora {
 class ISceneContextSignalBus;
 class OverworldMap;
 class OverworldMapTilesManager;
+class OverworldCamera;
 class OverworldHeroPath;
 class OverworldParty;
 class OverworldTile;
 class Player;
 
-// Walks the local party to a tapped tile along a shortest path. Each tile it reaches uncovers those around it; the
-// walk stops short of anything that stands on the way (a structure, people, treasure, a locked tile), and the party
-// then reaches that thing's tile: the rules hear of it through PartyReachedLocationSignal.
+// Walks the local party to a tapped tile along a shortest path. Each tile it reaches uncovers those around it and is
+// announced with PartyReachedLocationSignal; the walk stops short of anything that stands on the way (a structure,
+// people, treasure, a locked tile), and that thing's tile is then announced as reached. A long walk runs.
 class PartyMovement : public Component {
  public:
-  // How far a party sees.
+  // How far a party sees, unless a spell or a lantern lets it see further.
   static constexpr int32_t VIEW_RANGE = 5;
+  // A walk longer than this runs, but for its first step and its last few.
+  static constexpr size_t RUN_AFTER_STEPS = 9;
+  static constexpr size_t WALK_LAST_STEPS = 3;
+  // How long the mark of a refused walk stays.
+  static constexpr float REFUSAL_SECONDS = 1.0f;
+
+  // Whether the party runs as it reaches the step at `index` of a walk of `length` steps.
+  static bool ShouldRun(size_t index, size_t length);
 
   void Bind(Binder& b) override;
 
   void Init(Ref<OverworldMap> map, Ref<Player> player);
-  // False when there is no way there, or the party is already walking. A tap may only lead through what the party
-  // has seen; auto explore also plans through the fog.
+  // False when there is no way there (a mark on the tile says so), or the party is already walking. True at once for
+  // the party's own tile. A tap may only lead through what the party has seen; auto explore also plans through the fog.
   bool MoveTo(const OverworldLocation& target, bool includeHiddenTiles = false);
   bool IsMoving() const { return isMoving; }
   void StopMovement();
@@ -45,14 +54,20 @@ class PartyMovement : public Component {
   Task<> Walk(std::vector<OverworldLocation> path, OverworldLocation target);
   void OnStep(const OverworldLocation& location);
   static bool StopsWalk(const OverworldTile& tile);
+  int32_t RevealRange() const;
+  void ShowCantMoveToTile(const OverworldLocation& location);
 
   Inject<ISceneContextSignalBus> signalBus;
   Weak<OverworldParty> party;
   Weak<OverworldHeroPath> heroPath;
   Weak<OverworldMapTilesManager> tiles;
+  Weak<OverworldCamera> overworldCamera;
+  TemplateRef pathNotFoundTemplate;
   Ref<OverworldMap> map;
   Ref<Player> player;
   PlayerVehicleData aboard;
+  // The steps of the walk under way.
+  std::vector<OverworldLocation> walkPath;
   bool isMoving = false;
 };
 
