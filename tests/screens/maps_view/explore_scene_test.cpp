@@ -27,6 +27,7 @@
 #include "game/progress/saga/i_stage_data_mutator.h"
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "platform/preferences.h"
+#include "screens/maps_view/explore/auto/auto_explore_buttons.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "screens/maps_view/explore/effects/overworld_tile_effects_manager.h"
 #include "screens/maps_view/explore/hud/loot_bag.h"
@@ -210,6 +211,9 @@ TEST_F(ExploreSceneTest, TheAutoExploreSwitchIsRememberedAndAStageMayDisableIt) 
   const auto locked = FirstStage();
   locked->manualDisableAutoExploreReason = "Complete the first episode to explore by yourself";
   Enter(locked);
+  driver.Wait("\"Auto: Off\"");
+  // Locked, the switch says why when it is tapped, and stays off.
+  driver.Tap("\"Auto: Off\"");
   driver.Wait("\"Complete the first episode to explore by yourself\"");
   driver.Wait("\"Auto: Off\"");
   auto& disabled = Scene().Resolve<IAutoExploreManager>();
@@ -217,6 +221,41 @@ TEST_F(ExploreSceneTest, TheAutoExploreSwitchIsRememberedAndAStageMayDisableIt) 
   EXPECT_FALSE(disabled.IsAutoExploreOn());
   disabled.SetAutoExploreToggleState(false, false);
   EXPECT_TRUE(PlayerPrefsHelper::GetBool(AutoExploreManager::TOGGLE_KEY, false));
+}
+
+// The auto switch clashes its swords while auto explore runs, and switched off stops them; the speed switch
+// quickens auto explore, and both are locked with the stage's reason where auto explore is not allowed.
+TEST_F(ExploreSceneTest, TheAutoSwitchesShowWhereTheyStand) {
+  StartNewPlayer();
+  PlayerPrefsHelper::SetBool(AutoExploreManager::SPEED_BOOST_KEY, false);
+  Enter(FirstStage());
+  driver.Wait("\"Auto: On\"");
+  auto& root = GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME)->Root();
+  auto& swords = *root.Find("autoButton")->Get<AnimatedSwordsView>();
+  EXPECT_TRUE(swords.IsAnimating());
+  TakePicture(driver, "auto_switches");
+  driver.Tap("\"Auto: On\"");
+  driver.Wait("\"Auto: Off\"");
+  EXPECT_FALSE(swords.IsAnimating());
+
+  auto& manager = Scene().Resolve<IAutoExploreManager>();
+  driver.Tap("speedButton");
+  EXPECT_TRUE(manager.IsSpeedBoostOn());
+  driver.Tap("\"Auto: Off\"");
+  driver.Wait("\"Auto: On\"");
+  driver.Run(1);
+  EXPECT_FLOAT_EQ(Scene().Resolve<OverworldParty>().Speed(),
+                  OverworldParty::MOVE_SPEED * OverworldParty::AUTO_EXPLORE_BOOST_FACTOR);
+  driver.Tap("speedButton");
+  EXPECT_FALSE(manager.IsSpeedBoostOn());
+
+  const auto locked = FirstStage();
+  locked->manualDisableAutoExploreReason = "Not here";
+  Enter(locked);
+  driver.Tap("speedButton");
+  driver.Wait("\"Not here\"");
+  EXPECT_FALSE(Scene().Resolve<IAutoExploreManager>().IsSpeedBoostOn());
+  PlayerPrefsHelper::SetBool(AutoExploreManager::SPEED_BOOST_KEY, false);
 }
 
 // A remark after a battle is said over the party and goes by itself; one that comes while it is up is dropped.

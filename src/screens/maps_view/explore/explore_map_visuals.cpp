@@ -69,6 +69,7 @@ void ExploreMapVisuals::OnStarted() {
   signalBus->Subscribe<StageStateLoadedSignal>(this, &ExploreMapVisuals::OnStageStateLoaded);
   signalBus->Subscribe<VictoryConditionMetSignal>(this, &ExploreMapVisuals::OnVictoryConditionMet);
   signalBus->Subscribe<AutoExploreStateChangedSignal>(this, &ExploreMapVisuals::OnAutoExploreChanged);
+  signalBus->Subscribe<ExploreSpeedBoostStateChangedSignal>(this, &ExploreMapVisuals::OnSpeedBoostChanged);
   signalBus->Subscribe<RevealMapRequestedSignal>(this, &ExploreMapVisuals::OnRevealMapRequested);
   signalBus->Subscribe<ExploreBattleCompletedSignal>(this, &ExploreMapVisuals::OnBattleCompleted);
   PreCacheStageEffects();
@@ -83,6 +84,7 @@ void ExploreMapVisuals::OnDestroyed() {
     signalBus->TryUnsubscribe<StageStateLoadedSignal>(this, &ExploreMapVisuals::OnStageStateLoaded);
     signalBus->TryUnsubscribe<VictoryConditionMetSignal>(this, &ExploreMapVisuals::OnVictoryConditionMet);
     signalBus->TryUnsubscribe<AutoExploreStateChangedSignal>(this, &ExploreMapVisuals::OnAutoExploreChanged);
+    signalBus->TryUnsubscribe<ExploreSpeedBoostStateChangedSignal>(this, &ExploreMapVisuals::OnSpeedBoostChanged);
     signalBus->TryUnsubscribe<RevealMapRequestedSignal>(this, &ExploreMapVisuals::OnRevealMapRequested);
     signalBus->TryUnsubscribe<ExploreBattleCompletedSignal>(this, &ExploreMapVisuals::OnBattleCompleted);
   }
@@ -175,7 +177,13 @@ void ExploreMapVisuals::OnVictoryConditionMet(const VictoryConditionMetSignal& s
 }
 
 void ExploreMapVisuals::OnAutoExploreChanged(const AutoExploreStateChangedSignal& signal) {
+  party->SetAutoExploreSpeed(signal.isOn, signal.isOn && autoExploreManager->IsSpeedBoostOn());
   if (signal.isOn) PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_DELAY);
+}
+
+// A walk under way takes up the new pace.
+void ExploreMapVisuals::OnSpeedBoostChanged(const ExploreSpeedBoostStateChangedSignal& signal) {
+  if (autoExploreManager->IsAutoExploreOn()) party->SetAutoExploreSpeed(true, signal.isOn);
 }
 
 // The goal with the shortest way there; a goal that cannot be reached yet is pointed at only while no other can.

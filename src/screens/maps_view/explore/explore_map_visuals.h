@@ -20,6 +20,7 @@ class OverworldTile;
 class PartyMovement;
 class TargetDirectionArrow;
 struct AutoExploreStateChangedSignal;
+struct ExploreSpeedBoostStateChangedSignal;
 struct ExploreBattleCompletedSignal;
 class BattleInfo;
 struct ExploreSceneMessage;
@@ -60,6 +61,7 @@ class ExploreMapVisuals : public Component {
   void OnStageStateLoaded(const StageStateLoadedSignal& signal);
   void OnVictoryConditionMet(const VictoryConditionMetSignal& signal);
   void OnAutoExploreChanged(const AutoExploreStateChangedSignal& signal);
+  void OnSpeedBoostChanged(const ExploreSpeedBoostStateChangedSignal& signal);
   void OnMovementEnded(const OverworldLocation& location);
   void OnRevealMapRequested(const RevealMapRequestedSignal& signal);
   void OnBattleCompleted(const ExploreBattleCompletedSignal& signal);

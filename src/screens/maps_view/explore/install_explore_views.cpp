@@ -1,6 +1,7 @@
 #include "screens/maps_view/explore/install_explore_views.h"
 
 #include "engine/templates/component_registry.h"
+#include "screens/maps_view/explore/auto/auto_explore_buttons.h"
 #include "screens/maps_view/explore/camera/overworld_camera.h"
 #include "screens/maps_view/explore/effects/overworld_tile_effects_manager.h"
 #include "screens/maps_view/explore/explore_map_visuals.h"
@@ -26,6 +27,11 @@ void RegisterExploreViews(engine::ComponentRegistry& views) {
   views.Add<OverworldCamera>("OverworldCamera");
   views.Add<ExploreMapVisuals>("ExploreMapVisuals");
   views.Add<ExploreHudManager>("ExploreHudManager");
+  views.Add<AnimatedSwordsView>("AnimatedSwordsView");
+  views.Add<AutoToggleButtonView>("AutoToggleButtonView");
+  views.Add<SpeedToggleButtonView>("SpeedToggleButtonView");
+  views.Add<AutoExploreButton>("AutoExploreButton");
+  views.Add<SpeedBoostButton>("SpeedBoostButton");
   views.Add<TargetDirectionArrow>("TargetDirectionArrow");
   views.Add<TargetDirection>("TargetDirection");
   views.Add<InventoryBag>("InventoryBag");

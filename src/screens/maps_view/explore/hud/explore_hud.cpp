@@ -22,10 +22,7 @@ void ExploreHudManager::Bind(Binder& b) {
   b("LootBag", &ExploreHudManager::LootBagClicked);
   b("autoExploreContainer", autoExploreContainer);
   b("autoExploreText", autoExploreText);
-  b("disabledReasonText", disabledReasonText);
-  b("disabledReason", disabledReason);
   b("Abandon", &ExploreHudManager::AbandonClicked);
-  b("AutoExplore", &ExploreHudManager::AutoExploreClicked);
 }
 
 void ExploreHudManager::LootBagClicked() { lootBag->Show(); }
@@ -58,23 +55,14 @@ void ExploreHudManager::Refresh() {
     descriptionText->SetText(state->shortDescription);
     completionMarker->SetActive(exploreStateManager->VictoryConditionsLeft() == 0);
   }
+  // The switch draws itself; its caption says where it stands.
   autoExploreText->SetText(autoExploreManager->IsAutoExploreOn() ? "Auto: On" : "Auto: Off");
-  // A stage that does not allow auto explore greys the switch and says why.
-  autoExploreContainer->SetInteractable(autoExploreManager->IsAutoExploreEnabled());
-  disabledReasonText->SetText(autoExploreManager->StageAutoExploreDisabledReason());
-  disabledReason->SetActive(autoExploreManager->IsAutoExploreAllowed() && !autoExploreManager->IsAutoExploreEnabled() &&
-                            !autoExploreManager->StageAutoExploreDisabledReason().empty());
 }
 
 // Leaving gives up the run and what it has found.
 void ExploreHudManager::AbandonClicked() {
   autoExploreManager->SetAutoExploreToggleState(false, false);
   exploreStateManager->ReturnToPrevScene(ExploreSceneResult::Abandon);
-}
-
-void ExploreHudManager::AutoExploreClicked() {
-  if (!autoExploreManager->IsAutoExploreEnabled()) return;
-  autoExploreManager->SetAutoExploreToggleState(!autoExploreManager->IsAutoExploreOn(), false);
 }
 
 }  // namespace velmora

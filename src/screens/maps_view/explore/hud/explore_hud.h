@@ -15,7 +15,7 @@ struct StageStateLoadedSignal;
 struct VictoryConditionMetSignal;
 
 // What stands around the explore map: the stage's title, the progress of its current state, the loot bag, the abandon
-// button and the auto-explore switch. Parts that the stage does not allow are hidden.
+// button and the auto-explore switches. Parts that the stage does not allow are hidden.
 class ExploreHudManager : public Component {
  public:
   void Bind(Binder& b) override;
@@ -31,7 +31,6 @@ class ExploreHudManager : public Component {
   void OnConditionMet(const VictoryConditionMetSignal&) { Refresh(); }
   void OnAutoExploreChanged(const AutoExploreStateChangedSignal&) { Refresh(); }
   void AbandonClicked();
-  void AutoExploreClicked();
   void LootBagClicked();
 
   Inject<ExploreSceneMessage> exploreSceneMessage;
@@ -47,8 +46,6 @@ class ExploreHudManager : public Component {
   Weak<LootBagView> lootBag;
   Weak<SceneObject> autoExploreContainer;
   Weak<Text> autoExploreText;
-  Weak<Text> disabledReasonText;
-  Weak<SceneObject> disabledReason;
 };
 
 }  // namespace velmora

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <memory>
+
+#include "core/di/inject.h"
+#include "engine/view.h"
+
+namespace velmora {
+
+class IAutoExploreManager;
+class ISceneContextSignalBus;
+class TooltipHandler;
+struct AutoExploreStateChangedSignal;
+struct ExploreSpeedBoostStateChangedSignal;
+
+namespace engine {
+class Button;
+}
+
+// One switch: whether it is on, and whether it may be used at all.
+class SingleToggleViewModel : public Tracked {
+ public:
+  SingleToggleViewModel(bool isOn, bool isEnabled) : IsOn(isOn), IsEnabled(isEnabled) {}
+
+  void Toggle();
+  void SetToggleState(bool isOn);
+  void SetEnabled(bool isEnabled);
+  // First a redraw, then the news of the state.
+  void TriggerUpdateEvents();
+
+  Event<> OnRefreshRequired;
+  Event<bool, bool> OnStateChanged;
+  bool IsOn = false;
+  bool IsEnabled = true;
+};
+
+// A button that draws a switch and flips it when tapped, unless the switch may not be used.
+class SingleToggleView : public Component {
+ public:
+  void Bind(Binder& b) override;
+
+  void Init(std::shared_ptr<SingleToggleViewModel> model);
+  const std::shared_ptr<SingleToggleViewModel>& ViewModel() const { return viewModel; }
+  virtual void Refresh() = 0;
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnButtonClicked();
+
+  Weak<engine::Button> toggledButton;
+  std::shared_ptr<SingleToggleViewModel> viewModel;
+};
+
+// Two swords that clash while auto explore or auto battle runs.
+class AnimatedSwordsView : public Component {
+ public:
+  static constexpr char START_ANIMATING_KEY[] = "startAnimating";
+  static constexpr char STOP_ANIMATING_KEY[] = "stopAnimating";
+
+  void Bind(Binder& b) override;
+  void StartAnimating();
+  void StopAnimating();
+  bool IsAnimating() const { return isAnimating; }
+
+ private:
+  Weak<Animator> animator;
+  bool isAnimating = false;
+};
+
+// The look of an auto switch: its face on, off or locked, the swords, and a grey caption while locked.
+class AutoToggleButtonView : public SingleToggleView {
+ public:
+  void Bind(Binder& b) override;
+  void Refresh() override;
+  void SetAnimatedSwordsAnimation(bool shouldStart);
+
+ private:
+  Weak<Image> mainGraphics;
+  Weak<AnimatedSwordsView> animatedSwords;
+  Weak<Text> label;
+  std::string mainGraphicsNormalSprite;
+  std::string mainGraphicsSelectedSprite;
+  std::string mainGraphicsDisabledSprite;
+};
+
+// The look of the faster-speed switch; its icon fades while it is locked.
+class SpeedToggleButtonView : public SingleToggleView {
+ public:
+  static constexpr float DISABLED_ICON_ALPHA = 0.45f;
+
+  void Bind(Binder& b) override;
+  void Refresh() override;
+
+ private:
+  Weak<Image> mainGraphics;
+  Weak<Image> iconImage;
+  Weak<Text> label;
+  std::string mainGraphicsNormalSprite;
+  std::string mainGraphicsSelectedSprite;
+  std::string mainGraphicsDisabledSprite;
+};
+
+// The auto-explore switch of the explore HUD: it follows the manager and tells it of the player's taps. While the
+// stage does not allow it, a tap on it says why.
+class AutoExploreButton : public Component {
+ public:
+  void Bind(Binder& b) override;
+
+ protected:
+  void OnCreated() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  void SetupTooltip();
+  void OnStateChanged(bool isOn, bool isEnabled);
+  void OnAutoExploreChanged(const AutoExploreStateChangedSignal& signal);
+
+  Weak<AutoToggleButtonView> autoToggleButtonView;
+  Weak<TooltipHandler> toolTipHandler;
+  Inject<IAutoExploreManager> autoExploreManager;
+  Inject<ISceneContextSignalBus> signalBus;
+};
+
+// The switch that makes auto explore walk faster still.
+class SpeedBoostButton : public Component {
+ public:
+  void Bind(Binder& b) override;
+
+ protected:
+  void OnCreated() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  void SetupTooltip();
+  void OnStateChanged(bool isOn, bool isEnabled);
+  void OnSpeedBoostChanged(const ExploreSpeedBoostStateChangedSignal& signal);
+
+  Weak<SpeedToggleButtonView> speedToggleButtonView;
+  Weak<TooltipHandler> toolTipHandler;
+  Inject<IAutoExploreManager> autoExploreManager;
+  Inject<ISceneContextSignalBus> signalBus;
+};
+
+}  // namespace velmora
