@@ -186,17 +186,19 @@ void ExploreMapVisuals::OnSpeedBoostChanged(const ExploreSpeedBoostStateChangedS
   if (autoExploreManager->IsAutoExploreOn()) party->SetAutoExploreSpeed(true, signal.isOn);
 }
 
-// The goal with the shortest way there; a goal that cannot be reached yet is pointed at only while no other can.
+// The marked goal with the shortest way there through what the party has seen; a goal with no such way yet is pointed
+// at when it comes after a longer one, and gives way to any goal with a way.
 void ExploreMapVisuals::UpdateQuestDirection() {
   const auto& input = exploreSceneMessage->input;
   if (!input) return;
   std::optional<OverworldLocation> target;
   std::optional<size_t> best;
   for (const auto& [location, condition] : exploreStateManager->VictoryConditions()) {
-    if (!input->map->TryGetTile(location)) continue;
-    PathOptions options{.ignoreCharacters = true, .includeHiddenTiles = true};
+    const Ref<OverworldTile> tile = input->map->TryGetTile(location);
+    if (!tile || !tile->ShouldHighlight()) continue;
+    PathOptions options{.ignoreCharacters = true, .playerVehicleData = &movement->Aboard()};
     const size_t length = input->map->GetPath(input->player->GetOverworldLocation(), location, options).size();
-    if (!best || *best == 0 || (length != 0 && length < *best)) {
+    if (!best || length < *best || (*best == 0 && length != 0)) {
       best = length;
       target = location;
     }

@@ -4,7 +4,6 @@
 #include "engine/controls/button.h"
 #include "engine/render/material.h"
 #include "game/data/game_colors.h"
-#include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "screens/ui/tooltips/tooltip_handler.h"
 
 namespace velmora {
@@ -128,93 +127,79 @@ void SpeedToggleButtonView::Refresh() {
   }
 }
 
-void AutoExploreButton::Bind(Binder& b) {
+void AutoExploreSwitch::Bind(Binder& b) {
   Component::Bind(b);
-  b("autoToggleButtonView", autoToggleButtonView);
   b("toolTipHandler", toolTipHandler);
 }
 
-void AutoExploreButton::OnCreated() {
+void AutoExploreSwitch::OnCreated() {
   if (!autoExploreManager) return;
-  autoToggleButtonView->Init(std::make_shared<SingleToggleViewModel>(autoExploreManager->IsAutoExploreOn(),
-                                                                     autoExploreManager->IsAutoExploreEnabled()));
+  View().Init(std::make_shared<SingleToggleViewModel>(IsManagerOn(), IsManagerEnabled()));
   SetupTooltip();
 }
 
-void AutoExploreButton::SetupTooltip() {
-  toolTipHandler->SetEnabled(!autoExploreManager->IsAutoExploreEnabled());
+void AutoExploreSwitch::SetupTooltip() {
+  toolTipHandler->SetEnabled(!IsManagerEnabled());
   toolTipHandler->toolTipText = autoExploreManager->StageAutoExploreDisabledReason();
 }
 
-void AutoExploreButton::OnEnabled() {
-  if (!signalBus || !autoToggleButtonView->ViewModel()) return;
-  SingleToggleViewModel& model = *autoToggleButtonView->ViewModel();
-  model.OnStateChanged.Add(this, [this](bool isOn, bool isEnabled) { OnStateChanged(isOn, isEnabled); });
-  signalBus->Subscribe<AutoExploreStateChangedSignal>(this, &AutoExploreButton::OnAutoExploreChanged);
-  model.IsOn = autoExploreManager->IsAutoExploreOn();
+void AutoExploreSwitch::OnEnabled() {
+  if (!signalBus || !View().ViewModel()) return;
+  SingleToggleViewModel& model = *View().ViewModel();
+  // The manager hears of its own state again when the switch is redrawn, and takes that as no change.
+  model.OnStateChanged.Add(this, [this](bool isOn, bool) { SetManagerState(isOn); });
+  Subscribe();
+  if (!RefreshesWhenEnabled()) return;
+  model.IsOn = IsManagerOn();
   model.TriggerUpdateEvents();
 }
 
-void AutoExploreButton::OnDisabled() {
-  if (autoToggleButtonView && autoToggleButtonView->ViewModel())
-    autoToggleButtonView->ViewModel()->OnStateChanged.RemoveAll(this);
-  if (signalBus)
-    signalBus->TryUnsubscribe<AutoExploreStateChangedSignal>(this, &AutoExploreButton::OnAutoExploreChanged);
+void AutoExploreSwitch::OnDisabled() {
+  if (View().ViewModel()) View().ViewModel()->OnStateChanged.RemoveAll(this);
+  if (signalBus) Unsubscribe();
 }
 
-// The manager hears of its own state again when it redraws the button, and takes that as no change.
-void AutoExploreButton::OnStateChanged(bool isOn, bool) { autoExploreManager->SetAutoExploreToggleState(isOn, false); }
-
-void AutoExploreButton::OnAutoExploreChanged(const AutoExploreStateChangedSignal& signal) {
-  SingleToggleViewModel& model = *autoToggleButtonView->ViewModel();
-  model.IsOn = signal.isOn;
+void AutoExploreSwitch::OnManagerChanged(bool isOn, bool isEnabled) {
+  SingleToggleViewModel& model = *View().ViewModel();
+  model.IsOn = isOn;
   model.TriggerUpdateEvents();
-  model.IsEnabled = signal.isEnabled;
+  model.IsEnabled = isEnabled;
   model.TriggerUpdateEvents();
   SetupTooltip();
+}
+
+void AutoExploreButton::Bind(Binder& b) {
+  AutoExploreSwitch::Bind(b);
+  b("autoToggleButtonView", autoToggleButtonView);
+}
+
+bool AutoExploreButton::IsManagerOn() const { return autoExploreManager->IsAutoExploreOn(); }
+bool AutoExploreButton::IsManagerEnabled() const { return autoExploreManager->IsAutoExploreEnabled(); }
+void AutoExploreButton::SetManagerState(bool isOn) { autoExploreManager->SetAutoExploreToggleState(isOn, false); }
+
+void AutoExploreButton::Subscribe() {
+  signalBus->Subscribe<AutoExploreStateChangedSignal>(this, &AutoExploreButton::OnAutoExploreChanged);
+}
+
+void AutoExploreButton::Unsubscribe() {
+  signalBus->TryUnsubscribe<AutoExploreStateChangedSignal>(this, &AutoExploreButton::OnAutoExploreChanged);
 }
 
 void SpeedBoostButton::Bind(Binder& b) {
-  Component::Bind(b);
+  AutoExploreSwitch::Bind(b);
   b("speedToggleButtonView", speedToggleButtonView);
-  b("toolTipHandler", toolTipHandler);
 }
 
-void SpeedBoostButton::OnCreated() {
-  if (!autoExploreManager) return;
-  speedToggleButtonView->Init(std::make_shared<SingleToggleViewModel>(autoExploreManager->IsSpeedBoostOn(),
-                                                                      autoExploreManager->IsSpeedBoostEnabled()));
-  SetupTooltip();
-}
+bool SpeedBoostButton::IsManagerOn() const { return autoExploreManager->IsSpeedBoostOn(); }
+bool SpeedBoostButton::IsManagerEnabled() const { return autoExploreManager->IsSpeedBoostEnabled(); }
+void SpeedBoostButton::SetManagerState(bool isOn) { autoExploreManager->SetSpeedBoostToggleState(isOn); }
 
-void SpeedBoostButton::SetupTooltip() {
-  toolTipHandler->SetEnabled(!autoExploreManager->IsSpeedBoostEnabled());
-  toolTipHandler->toolTipText = autoExploreManager->StageAutoExploreDisabledReason();
-}
-
-void SpeedBoostButton::OnEnabled() {
-  if (!signalBus || !speedToggleButtonView->ViewModel()) return;
-  speedToggleButtonView->ViewModel()->OnStateChanged.Add(
-      this, [this](bool isOn, bool isEnabled) { OnStateChanged(isOn, isEnabled); });
+void SpeedBoostButton::Subscribe() {
   signalBus->Subscribe<ExploreSpeedBoostStateChangedSignal>(this, &SpeedBoostButton::OnSpeedBoostChanged);
 }
 
-void SpeedBoostButton::OnDisabled() {
-  if (speedToggleButtonView && speedToggleButtonView->ViewModel())
-    speedToggleButtonView->ViewModel()->OnStateChanged.RemoveAll(this);
-  if (signalBus)
-    signalBus->TryUnsubscribe<ExploreSpeedBoostStateChangedSignal>(this, &SpeedBoostButton::OnSpeedBoostChanged);
-}
-
-void SpeedBoostButton::OnStateChanged(bool isOn, bool) { autoExploreManager->SetSpeedBoostToggleState(isOn); }
-
-void SpeedBoostButton::OnSpeedBoostChanged(const ExploreSpeedBoostStateChangedSignal& signal) {
-  SingleToggleViewModel& model = *speedToggleButtonView->ViewModel();
-  model.IsOn = signal.isOn;
-  model.TriggerUpdateEvents();
-  model.IsEnabled = signal.isEnabled;
-  model.TriggerUpdateEvents();
-  SetupTooltip();
+void SpeedBoostButton::Unsubscribe() {
+  signalBus->TryUnsubscribe<ExploreSpeedBoostStateChangedSignal>(this, &SpeedBoostButton::OnSpeedBoostChanged);
 }
 
 }  // namespace velmora

@@ -4,14 +4,13 @@
 
 #include "core/di/inject.h"
 #include "engine/view.h"
+#include "screens/maps_view/explore/auto/auto_explore_manager.h"
 
 namespace velmora {
 
 class IAutoExploreManager;
 class ISceneContextSignalBus;
 class TooltipHandler;
-struct AutoExploreStateChangedSignal;
-struct ExploreSpeedBoostStateChangedSignal;
 
 namespace engine {
 class Button;
@@ -101,9 +100,9 @@ class SpeedToggleButtonView : public SingleToggleView {
   std::string mainGraphicsDisabledSprite;
 };
 
-// The auto-explore switch of the explore HUD: it follows the manager and tells it of the player's taps. While the
-// stage does not allow it, a tap on it says why.
-class AutoExploreButton : public Component {
+// A switch of the explore HUD: it follows the auto-explore manager and tells it of the player's taps. While the stage
+// does not allow it, a tap on it says why.
+class AutoExploreSwitch : public Component {
  public:
   void Bind(Binder& b) override;
 
@@ -112,36 +111,68 @@ class AutoExploreButton : public Component {
   void OnEnabled() override;
   void OnDisabled() override;
 
- private:
-  void SetupTooltip();
-  void OnStateChanged(bool isOn, bool isEnabled);
-  void OnAutoExploreChanged(const AutoExploreStateChangedSignal& signal);
+  virtual SingleToggleView& View() const = 0;
+  virtual bool IsManagerOn() const = 0;
+  virtual bool IsManagerEnabled() const = 0;
+  virtual void SetManagerState(bool isOn) = 0;
+  virtual void Subscribe() = 0;
+  virtual void Unsubscribe() = 0;
+  // Whether the switch reads the manager's state again each time it is shown.
+  virtual bool RefreshesWhenEnabled() const = 0;
+  // The manager's news: the state, then whether it may be used.
+  void OnManagerChanged(bool isOn, bool isEnabled);
 
-  Weak<AutoToggleButtonView> autoToggleButtonView;
-  Weak<TooltipHandler> toolTipHandler;
   Inject<IAutoExploreManager> autoExploreManager;
   Inject<ISceneContextSignalBus> signalBus;
+
+ private:
+  void SetupTooltip();
+
+  Weak<TooltipHandler> toolTipHandler;
+};
+
+// Auto explore's own switch.
+class AutoExploreButton : public AutoExploreSwitch {
+ public:
+  void Bind(Binder& b) override;
+
+ protected:
+  SingleToggleView& View() const override { return *autoToggleButtonView; }
+  bool IsManagerOn() const override;
+  bool IsManagerEnabled() const override;
+  void SetManagerState(bool isOn) override;
+  void Subscribe() override;
+  void Unsubscribe() override;
+  bool RefreshesWhenEnabled() const override { return true; }
+
+ private:
+  void OnAutoExploreChanged(const AutoExploreStateChangedSignal& signal) {
+    OnManagerChanged(signal.isOn, signal.isEnabled);
+  }
+
+  Weak<AutoToggleButtonView> autoToggleButtonView;
 };
 
 // The switch that makes auto explore walk faster still.
-class SpeedBoostButton : public Component {
+class SpeedBoostButton : public AutoExploreSwitch {
  public:
   void Bind(Binder& b) override;
 
  protected:
-  void OnCreated() override;
-  void OnEnabled() override;
-  void OnDisabled() override;
+  SingleToggleView& View() const override { return *speedToggleButtonView; }
+  bool IsManagerOn() const override;
+  bool IsManagerEnabled() const override;
+  void SetManagerState(bool isOn) override;
+  void Subscribe() override;
+  void Unsubscribe() override;
+  bool RefreshesWhenEnabled() const override { return false; }
 
  private:
-  void SetupTooltip();
-  void OnStateChanged(bool isOn, bool isEnabled);
-  void OnSpeedBoostChanged(const ExploreSpeedBoostStateChangedSignal& signal);
+  void OnSpeedBoostChanged(const ExploreSpeedBoostStateChangedSignal& signal) {
+    OnManagerChanged(signal.isOn, signal.isEnabled);
+  }
 
   Weak<SpeedToggleButtonView> speedToggleButtonView;
-  Weak<TooltipHandler> toolTipHandler;
-  Inject<IAutoExploreManager> autoExploreManager;
-  Inject<ISceneContextSignalBus> signalBus;
 };
 
 }  // namespace velmora

@@ -51,7 +51,11 @@ std::vector<OverworldLocation> PartyMovement::PathTo(const OverworldLocation& ta
 
 bool PartyMovement::MoveTo(const OverworldLocation& target, bool includeHiddenTiles) {
   if (isMoving || !map || !player) return false;
-  if (target == player->GetOverworldLocation()) return true;
+  // The party's own tile is met where it stands, so that a goal under its feet is still reached by a tap.
+  if (target == player->GetOverworldLocation()) {
+    signalBus->Fire(PartyReachedLocationSignal{target});
+    return true;
+  }
   std::vector<OverworldLocation> path = PathTo(target, includeHiddenTiles);
   if (path.empty()) {
     ShowCantMoveToTile(target);

@@ -38,7 +38,8 @@ class PartyMovement : public Component {
 
   void Init(Ref<OverworldMap> map, Ref<Player> player);
   // False when there is no way there (a mark on the tile says so), or the party is already walking. True at once for
-  // the party's own tile. A tap may only lead through what the party has seen; auto explore also plans through the fog.
+  // the party's own tile, which is met where the party stands. A tap may only lead through what the party has seen;
+  // auto explore also plans through the fog.
   bool MoveTo(const OverworldLocation& target, bool includeHiddenTiles = false);
   bool IsMoving() const { return isMoving; }
   void StopMovement();
