@@ -4,6 +4,7 @@
 #include "engine/render/sprite_graphics.h"
 #include "engine/render/viewport.h"
 #include "engine/tiles/tile_layer.h"
+#include "game/maps/overworld/overworld_dynamic_tile_data.h"
 #include "game/maps/overworld/overworld_tile.h"
 #include "platform/preferences.h"
 #include "screens/maps_view/explore/camera/overworld_camera.h"
@@ -278,6 +279,51 @@ TEST_F(ExploreMapViewTest, TheCameraKeepsTheMapOnTheScreen) {
   camera.SetZoom(5.2f);
   Named("camera").SetWorldPosition(map.Center());
   TakePicture(driver, "hamlet");
+}
+
+// On the tiles the party has seen, a whirlpool turns, a lit lighthouse burns and now and then open water catches the
+// light; none of it shows under the fog, nor on water closed by rocks.
+TEST_F(ExploreMapViewTest, SeenWaterAndALitLighthouseMove) {
+  LoadScene(MAP_SCENE);
+  map = DrawMap(R"(name Coast
+symbol X structure:Lighthouse
+at 1,5 Decorations:28
+at 2,6 Rock:0
+grid
+TTTTTTTT
+T.X.~~~T
+T...~~~T
+TTTTTTTT
+)");
+  auto& tiles = Named<OverworldMapTilesManager>("map");
+  tiles.LoadMap(map, [](const OverworldLocation&, Vector2) {});
+  SceneObject& objects = Named("map/objects");
+  EXPECT_FALSE(objects.Find("WhirlpoolEffect 1,5:40"));
+
+  map->SetMapVisible();
+  EXPECT_TRUE(objects.Find("WhirlpoolEffect 1,5:40"));
+  EXPECT_FALSE(objects.Find("LighthouseFireEffect 1,2:40")) << "a lighthouse of no level is dark";
+  OverworldDynamicTileData lit;
+  lit.contentLevel = 2;
+  lit.location = At(1, 2);
+  map->GetTile(At(1, 2))->UpdateDynamicData(MakeRef<OverworldDynamicTileData>(lit), true);
+  const Weak<SceneObject> fire = objects.Find("LighthouseFireEffect 1,2:40");
+  ASSERT_TRUE(fire);
+  EXPECT_GT(fire->WorldPosition().y, objects.Find("Structure 1,2:40")->WorldPosition().y + 0.5f);
+
+  // About three in ten open water tiles catch the light at each redraw; never one closed by rocks or on land.
+  int sparkling = 0;
+  for (int redraw = 0; redraw < 200; ++redraw) {
+    map->GetTile(At(1, 4))->SetShouldHighlight(redraw % 2 == 0);
+    map->GetTile(At(2, 6))->SetShouldHighlight(redraw % 2 == 0);
+    if (objects.Find("WaterEffect 1,4:40")) ++sparkling;
+    EXPECT_FALSE(objects.Find("WaterEffect 2,6:40"));
+  }
+  EXPECT_GT(sparkling, 30);
+  EXPECT_LT(sparkling, 90);
+  Named("camera").SetWorldPosition(tiles.MapBounds().Center());
+  driver.Run(2.5);
+  TakePicture(driver, "coast");
 }
 
 TEST(OverworldPartyTest, FormationsPlaceEachHeroOfTheParty) {

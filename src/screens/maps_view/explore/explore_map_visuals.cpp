@@ -73,6 +73,8 @@ void ExploreMapVisuals::OnStarted() {
   signalBus->Subscribe<RevealMapRequestedSignal>(this, &ExploreMapVisuals::OnRevealMapRequested);
   signalBus->Subscribe<ExploreBattleCompletedSignal>(this, &ExploreMapVisuals::OnBattleCompleted);
   PreCacheStageEffects();
+  // A state that loaded before the map was shown has its goals marked now.
+  HighlightVictoryTiles();
   UpdateQuestDirection();
   // The scene was loaded behind the overlay, which waits for the map to be shown.
   loadingOverlay->StopLoading();
@@ -147,7 +149,14 @@ void ExploreMapVisuals::OnMovementEnded(const OverworldLocation&) {
 }
 
 void ExploreMapVisuals::OnStageStateLoaded(const StageStateLoadedSignal&) {
-  // The state's goals are marked on their tiles until they are met.
+  HighlightVictoryTiles();
+  UpdateQuestDirection();
+  PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_DELAY);
+}
+
+// The state's goals are marked on their tiles until they are met.
+void ExploreMapVisuals::HighlightVictoryTiles() {
+  if (!exploreStateManager->CurrentState()) return;
   const OverworldMap& map = *exploreSceneMessage->input->map;
   for (const auto& [location, condition] : exploreStateManager->VictoryConditions()) {
     if (const Ref<OverworldTile> tile = map.TryGetTile(location)) {
@@ -157,8 +166,6 @@ void ExploreMapVisuals::OnStageStateLoaded(const StageStateLoadedSignal&) {
                                               location.ToString(), exploreStateManager->CurrentState()->label));
     }
   }
-  UpdateQuestDirection();
-  PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_DELAY);
 }
 
 void ExploreMapVisuals::OnRevealMapRequested(const RevealMapRequestedSignal&) {

@@ -59,6 +59,7 @@ class ExploreMapVisuals : public Component {
  private:
   Task<> AutoExploreStep(float delaySeconds);
   void OnStageStateLoaded(const StageStateLoadedSignal& signal);
+  void HighlightVictoryTiles();
   void OnVictoryConditionMet(const VictoryConditionMetSignal& signal);
   void OnAutoExploreChanged(const AutoExploreStateChangedSignal& signal);
   void OnSpeedBoostChanged(const ExploreSpeedBoostStateChangedSignal& signal);

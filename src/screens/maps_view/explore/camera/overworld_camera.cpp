@@ -4,7 +4,6 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "engine/render/sprite_graphics.h"
 #include "platform/preferences.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
 
@@ -12,18 +11,10 @@ namespace velmora {
 
 float OverworldCamera::wantedZoom = 0;
 
-namespace {
-
-// The frame reaches this far past the outer tiles.
-constexpr float FRAME_MARGIN = 0.15f;
-
-}  // namespace
-
 void OverworldCamera::Bind(Binder& b) {
   Component::Bind(b);
   b("camera", camera);
   b.Optional("party", party);
-  b.Optional("mapFrame", mapFrame);
   b("minZoom", zoomMin);
   b("maxZoom", zoomMax);
 }
@@ -55,10 +46,6 @@ float OverworldCamera::Zoom() const { return camera->OrthographicSize(); }
 void OverworldCamera::UpdateBounds(bool updateZoomBounds) {
   if (updateZoomBounds) camera->SetOrthographicSize(zoomMin);
   if (!hasMapBounds) return;
-  if (mapFrame) {
-    mapFrame->SetDrawSize(mapBounds.Size() + Vector2{FRAME_MARGIN, FRAME_MARGIN} * 2);
-    mapFrame->Object().SetWorldPosition(mapBounds.Center());
-  }
   const float h = camera->OrthographicSize();
   const Rect visible = camera->VisibleRect();
   const float halfWidth = h * visible.Width() / visible.Height();

@@ -84,8 +84,6 @@ class OverworldCamera : public Component {
 
   Weak<engine::Camera> camera;
   Weak<OverworldParty> party;
-  // Drawn around the map, a little larger than its tiles.
-  Weak<SpriteRenderer> mapFrame;
   float zoomMin = 7.0f;
   float zoomMax = 9.15f;
   Rect mapBounds;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -39,6 +40,12 @@ constexpr int32_t NOTIFICATION_ORDER = 50;
 constexpr int32_t HIGHLIGHT_ORDER = 2;
 // A vanishing cloud is drawn with the fog.
 constexpr int32_t FOG_ORDER = 10;
+// A share of the open water tiles catches the light at each redraw.
+constexpr float WATER_EFFECT_CHANCE = 0.3f;
+// The decoration that is a whirlpool.
+constexpr int32_t WHIRLPOOL_SUB_TYPE = 28;
+// Where the lamp of the lighthouse picture burns, above its foot.
+constexpr float LIGHTHOUSE_LAMP_HEIGHT = 0.83f;
 
 // People who keep a structure stand guard before it, around its wreck on the water; elsewhere they stand together.
 OverworldPartyFormation PeopleFormation(const OverworldTile& tile) {
@@ -72,6 +79,10 @@ struct OverworldMapTilesManager::Cell : Tracked {
   Weak<SceneObject> highlight;
   // The cloud that drifts away once the tile is uncovered.
   Weak<SceneObject> cloud;
+  // What moves on a seen tile: light on open water, a whirlpool, the fire of a lit lighthouse.
+  Weak<SceneObject> waterEffect;
+  Weak<SceneObject> whirlpool;
+  Weak<SceneObject> lighthouseFire;
 };
 
 OverworldMapTilesManager::OverworldMapTilesManager() = default;
@@ -88,6 +99,7 @@ void OverworldMapTilesManager::Bind(Binder& b) {
   b("bubbleTemplate", bubbleTemplate);
   b("treasureTemplate", treasureTemplate);
   b.Optional("cameraToUse", cameraToUse);
+  b.Optional("mapFrame", mapFrame);
   b("figureScale", figureScale);
 }
 
@@ -106,7 +118,8 @@ void OverworldMapTilesManager::LoadMap(Ref<OverworldMap> newMap, ClickCallback c
     if (cell->treasure) cell->treasure->Destroy();
     if (cell->vehicle) cell->vehicle->Destroy();
     if (cell->people) cell->people->Destroy();
-    for (const auto& slot : {cell->notification, cell->raft, cell->highlight, cell->cloud})
+    for (const auto& slot : {cell->notification, cell->raft, cell->highlight, cell->cloud, cell->waterEffect,
+                             cell->whirlpool, cell->lighthouseFire})
       if (slot) slot->Destroy();
   }
   cells.clear();
@@ -132,6 +145,10 @@ void OverworldMapTilesManager::LoadMap(Ref<OverworldMap> newMap, ClickCallback c
   const Vector2 first = Object().ToWorld(groundLayer->CellToLocal({0, 0}));
   const Vector2 last = Object().ToWorld(groundLayer->CellToLocal({map->Cols() - 1, -(map->Rows() - 1)}));
   const Rect bounds{{first.x - half.x, last.y - half.y}, {last.x + half.x, first.y + half.y}};
+  if (mapFrame) {
+    mapFrame->SetDrawSize(bounds.Size() + Vector2{FRAME_MARGIN, FRAME_MARGIN} * 2);
+    mapFrame->Object().SetWorldPosition(bounds.Center());
+  }
   onMapBoundsChanged(bounds);
   mapBounds = bounds;
 }
@@ -310,6 +327,39 @@ void OverworldMapTilesManager::RefreshTile(size_t index) {
     mark->SetSortByY(false);
     mark->SetSortingOrder(HIGHLIGHT_ORDER);
   }
+
+  // What moves on a seen tile, each with its own motion.
+  const auto animate = [](const Weak<SceneObject>& slot, const char* controller, int32_t order) {
+    if (!slot || slot->Get<Animator>()) return;
+    const auto renderer = slot->Get<SpriteRenderer>();
+    renderer->SetSortByY(false);
+    renderer->SetSortingOrder(order);
+    slot->Add<Animator>()->SetController(controller);
+  };
+  const OverworldStaticTileData& ground = *tile.StaticData();
+  const bool isOpenWater =
+      tile.IsVisible() && ground.IsWater() && std::ranges::none_of(ground.overlays, [](const auto& overlay) {
+        return overlay.type == OverworldTerrainOverlayType::Wall || overlay.type == OverworldTerrainOverlayType::Rock;
+      });
+  const bool catchesLight = isOpenWater && sparkles.NextDouble() < WATER_EFFECT_CHANCE;
+  place(cell.waterEffect, "WaterEffect " + tile.Location().ToString(), catchesLight ? "explore/effects/ripple" : "",
+        {0.12f, 0.08f});
+  animate(cell.waterEffect, "explore/ripple", HIGHLIGHT_ORDER);
+  const bool hasWhirlpool =
+      tile.IsVisible() && std::ranges::any_of(ground.overlays, [](const OverworldTerrainOverlay& overlay) {
+        return overlay.type == OverworldTerrainOverlayType::Decorations && overlay.subType == WHIRLPOOL_SUB_TYPE;
+      });
+  place(cell.whirlpool, "WhirlpoolEffect " + tile.Location().ToString(),
+        hasWhirlpool ? "explore/effects/whirlpool" : "", {0, 0});
+  animate(cell.whirlpool, "ui/turn", HIGHLIGHT_ORDER);
+  const bool isLit = tile.IsVisible() && tile.HasStructure() && tile.TileStructure() == OverworldObject::Lighthouse &&
+                     tile.GetContentLevel() > 0;
+  const Vector2 lamp = cell.structure ? cell.structure->LocalPosition() - local +
+                                            Vector2{0, LIGHTHOUSE_LAMP_HEIGHT * cell.structure->Scale().y}
+                                      : Vector2{0, 0};
+  place(cell.lighthouseFire, "LighthouseFireEffect " + tile.Location().ToString(),
+        isLit ? "explore/effects/lighthouse_fire" : "", lamp);
+  animate(cell.lighthouseFire, "explore/beacon", NOTIFICATION_ORDER - 1);
 
   if (tile.IsVisible()) {
     if (fogLayer->HasTile(cell.cell)) {

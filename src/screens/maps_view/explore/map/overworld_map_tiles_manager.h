@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/random/random.h"
 #include "engine/geometry/rect.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/view.h"
@@ -30,6 +31,8 @@ class OverworldMapTilesManager : public Component, public engine::ITouchSpots {
  public:
   // A tile is this many world units square.
   static constexpr float CELL_SIZE = 1.1f;
+  // The frame around the map reaches this far past its outer tiles.
+  static constexpr float FRAME_MARGIN = 0.15f;
   // A release this close to its press, this soon after it, is a tap on the map; anything else is a drag.
   static constexpr float TAP_DISTANCE = 40;
   static constexpr float TAP_SECONDS = 1.0f;
@@ -88,6 +91,8 @@ class OverworldMapTilesManager : public Component, public engine::ITouchSpots {
   // The structures, treasure and people on the tiles, sorted with the blocking layer by height.
   Weak<SceneObject> objectsRoot;
   Weak<engine::Camera> cameraToUse;
+  // Drawn around the map, a little larger than its tiles.
+  Weak<SpriteRenderer> mapFrame;
   // Asked for the quests that the people on a tile give.
   Inject<ILocalPlayerProvider> localPlayerProvider;
   float figureScale = 0.45f;
@@ -104,6 +109,8 @@ class OverworldMapTilesManager : public Component, public engine::ITouchSpots {
   float clickStartTime = 0;
   Vector2 originalScreenPosition;
   float clock = 0;
+  // Which water catches the light is the map's own draw, which leaves the game's shared sequence alone.
+  Random sparkles{1};
 };
 
 }  // namespace velmora

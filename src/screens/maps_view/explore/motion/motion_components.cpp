@@ -55,26 +55,34 @@ void Bounce::FixedUpdate() {
   if (t < 0 || t > 1) direction = -direction;
 }
 
+// ---- RepeatingMotion ----
+
+void RepeatingMotion::BindRounds(Binder& b, const Names& names) {
+  Component::Bind(b);
+  b(names.speed, speed);
+  b(names.count, count);
+  b(names.delay, delay);
+  if (names.isInfinite) b(names.isInfinite, isInfinite);
+}
+
+void RepeatingMotion::ResetRounds(int32_t towards) {
+  progress = 0;
+  completed = 0;
+  direction = towards;
+  pause.Stop();
+}
+
 // ---- ShrinkAndGrow ----
 
 void ShrinkAndGrow::Bind(Binder& b) {
-  Component::Bind(b);
+  BindRounds(b, {"speed", "numberOfCycles", "delayBetweenCycles", "isInfinite"});
   b("minScale", minScale);
   b("maxScale", maxScale);
-  b("speed", speed);
-  b("numberOfCycles", numberOfCycles);
-  b("delayBetweenCycles", delayBetweenCycles);
-  b("isInfinite", isInfinite);
 }
 
-void ShrinkAndGrow::OnCreated() {}
-
 void ShrinkAndGrow::ResetFields() {
-  t = 0;
-  completedCycles = 0;
-  direction = 1;
+  ResetRounds(1);
   isAtMaxScale = isFinished = shouldDelay = false;
-  pause.Stop();
 }
 
 void ShrinkAndGrow::OnEnabled() { ResetFields(); }
@@ -82,30 +90,30 @@ void ShrinkAndGrow::OnEnabled() { ResetFields(); }
 void ShrinkAndGrow::Update() {
   if (pause.Tick(DeltaTime())) return;
   if (!isInfinite && isFinished) return;
-  t += DeltaTime() * direction * speed;
+  progress += DeltaTime() * static_cast<float>(direction) * speed;
   float s = 0;
-  if (isInfinite || completedCycles < numberOfCycles) {
-    if (t > 1) {
+  if (isInfinite || completed < count) {
+    if (progress > 1) {
       direction = -direction;
-      t = 1;
+      progress = 1;
       isAtMaxScale = true;
     }
-    if (t < 0) {
+    if (progress < 0) {
       direction = -direction;
-      t = 0;
+      progress = 0;
       if (isAtMaxScale) {
         isAtMaxScale = false;
         shouldDelay = true;
-        ++completedCycles;
+        ++completed;
       }
     }
-    s = Smoothstep(t);
-    if (shouldDelay && s >= 0.5f && delayBetweenCycles > 0) {
+    s = Smoothstep(progress);
+    if (shouldDelay && s >= 0.5f && delay > 0) {
       shouldDelay = false;
-      pause.Start(delayBetweenCycles);
+      pause.Start(delay);
     }
   } else {
-    s = Smoothstep(t);
+    s = Smoothstep(progress);
     if (s >= 0.5f) isFinished = true;
   }
   Object().SetScale(minScale + std::clamp(s, 0.0f, 1.0f) * (maxScale - minScale));
@@ -114,12 +122,8 @@ void ShrinkAndGrow::Update() {
 // ---- Rotate ----
 
 void Rotate::Bind(Binder& b) {
-  Component::Bind(b);
-  b("rotationSpeed", rotationSpeed);
+  BindRounds(b, {"rotationSpeed", "rotationsCount", "delayBetweenRotations", "infiniteRotation"});
   b("rotationDirection", rotationDirection);
-  b("rotationsCount", rotationsCount);
-  b("infiniteRotation", infiniteRotation);
-  b("delayBetweenRotations", delayBetweenRotations);
   b("isEasedMotion", isEasedMotion);
 }
 
@@ -127,25 +131,22 @@ void Rotate::OnCreated() { direction = rotationDirection == RotationDirection::C
 
 void Rotate::Update() {
   if (pause.Tick(DeltaTime())) return;
-  if (!infiniteRotation && completedRotations >= rotationsCount) return;
-  float p = rotationProgress + DeltaTime() * rotationSpeed;
+  if (!isInfinite && completed >= count) return;
+  float p = progress + DeltaTime() * speed;
   if (p >= 1) {
     p -= 1;
-    ++completedRotations;
-    if (delayBetweenRotations > 0) pause.Start(delayBetweenRotations);
+    ++completed;
+    if (delay > 0) pause.Start(delay);
   }
-  rotationProgress = p;
+  progress = p;
   Object().SetRotation((isEasedMotion ? Smoothstep(p) : p) * 360 * static_cast<float>(direction));
 }
 
 // ---- Wiggle ----
 
 void Wiggle::Bind(Binder& b) {
-  Component::Bind(b);
-  b("rotationSpeed", rotationSpeed);
+  BindRounds(b, {"rotationSpeed", "rotationsBeforeDelay", "delayBetweenRotations", nullptr});
   b("rotationAngle", rotationAngle);
-  b("delayBetweenRotations", delayBetweenRotations);
-  b("rotationsBeforeDelay", rotationsBeforeDelay);
 }
 
 void Wiggle::OnDisabled() { Object().SetRotation(0); }
@@ -155,22 +156,22 @@ void Wiggle::Update() {
     Object().SetRotation(0);
     return;
   }
-  float p = rotationProgress + DeltaTime() * rotationSpeed * static_cast<float>(direction);
+  float p = progress + DeltaTime() * speed * static_cast<float>(direction);
   if (shouldDelay && (direction > 0 ? p >= 0 : p <= 0)) {
     shouldDelay = false;
     Object().SetRotation(0);
-    pause.Start(delayBetweenRotations);
+    pause.Start(delay);
   }
   if (p >= 1 || p <= -1) {
     p = std::clamp(p, -1.0f, 1.0f);
-    ++completedRotations;
+    ++completed;
     direction = -direction;
-    if (completedRotations >= rotationsBeforeDelay && delayBetweenRotations > 0) {
-      completedRotations = 0;
+    if (completed >= count && delay > 0) {
+      completed = 0;
       shouldDelay = true;
     }
   }
-  rotationProgress = p;
+  progress = p;
   const auto angle = static_cast<float>(rotationAngle);
   Object().SetRotation(Smoothstep((p + 1) / 2) * 2 * angle - angle);
 }

@@ -59,65 +59,75 @@ class Bounce : public Component {
   bool isInitialized = false;
 };
 
+// A motion that goes in rounds: its pace, how many rounds (or rounds without end), the rest between them, and where the
+// round under way stands. Each kind names the settings in its own words.
+class RepeatingMotion : public Component {
+ protected:
+  struct Names {
+    const char* speed;
+    const char* count;
+    const char* delay;
+    const char* isInfinite;
+  };
+  void BindRounds(Binder& b, const Names& names);
+  // Back to the start of the first round, heading `towards`.
+  void ResetRounds(int32_t towards);
+
+  float speed = 1;
+  int32_t count = 1;
+  float delay = 1;
+  bool isInfinite = true;
+
+  int32_t direction = 1;
+  float progress = 0;
+  int32_t completed = 0;
+  MotionPause pause;
+};
+
 // Pulses its scale: each cycle grows to the largest, shrinks to the smallest and grows back to the middle, where it
 // pauses before the next. A finite one ends at the middle scale.
-class ShrinkAndGrow : public Component {
+class ShrinkAndGrow : public RepeatingMotion {
  public:
   void Bind(Binder& b) override;
   void ResetFields();
   bool IsFinished() const { return isFinished; }
-  int32_t CompletedCycles() const { return completedCycles; }
+  int32_t CompletedCycles() const { return completed; }
 
  protected:
-  void OnCreated() override;
   void OnEnabled() override;
   void Update() override;
 
  private:
   float minScale = 0.9f;
   float maxScale = 1.1f;
-  float speed = 1;
-  int32_t numberOfCycles = 1;
-  float delayBetweenCycles = 1;
-  bool isInfinite = true;
-
-  float direction = 1;
-  float t = 0;
-  int32_t completedCycles = 0;
   bool isAtMaxScale = false;
   bool isFinished = false;
   bool shouldDelay = false;
-  MotionPause pause;
 };
 
 // Full turns, `rotationSpeed` a second, with a pause after each.
-class Rotate : public Component {
+class Rotate : public RepeatingMotion {
  public:
   void Bind(Binder& b) override;
-  int32_t CompletedRotations() const { return completedRotations; }
+  int32_t CompletedRotations() const { return completed; }
 
  protected:
   void OnCreated() override;
   void Update() override;
 
  private:
-  float rotationSpeed = 1;
   RotationDirection rotationDirection = RotationDirection::Clockwise;
-  int32_t rotationsCount = 1;
-  bool infiniteRotation = true;
-  float delayBetweenRotations = 1;
   bool isEasedMotion = false;
-
-  int32_t direction = -1;
-  float rotationProgress = 0;
-  int32_t completedRotations = 0;
-  MotionPause pause;
 };
 
 // Rocks between -`rotationAngle` and +`rotationAngle` degrees, and rests upright after every
 // `rotationsBeforeDelay` swings.
-class Wiggle : public Component {
+class Wiggle : public RepeatingMotion {
  public:
+  Wiggle() {
+    speed = 5;
+    count = 2;
+  }
   void Bind(Binder& b) override;
   bool IsDelaying() const { return pause.IsOn(); }
 
@@ -126,16 +136,8 @@ class Wiggle : public Component {
   void Update() override;
 
  private:
-  float rotationSpeed = 5;
   int32_t rotationAngle = 30;
-  float delayBetweenRotations = 1;
-  int32_t rotationsBeforeDelay = 2;
-
-  int32_t direction = 1;
-  float rotationProgress = 0;
-  int32_t completedRotations = 0;
   bool shouldDelay = false;
-  MotionPause pause;
 };
 
 // Flies to its target, easing in, each time it is enabled; then stays, starts again or is gone.
