@@ -38,8 +38,10 @@ constexpr float STRUCTURE_OFFSET_SHARE = 0.25f;
 // Marks stand above the trees and the people.
 constexpr int32_t NOTIFICATION_ORDER = 50;
 constexpr int32_t HIGHLIGHT_ORDER = 2;
-// A vanishing cloud is drawn with the fog.
+// A vanishing cloud is drawn with the fog, and the frame over it.
 constexpr int32_t FOG_ORDER = 10;
+constexpr int32_t FRAME_ORDER = 11;
+constexpr float FRAME_THICKNESS = 0.32f;
 // A share of the open water tiles catches the light at each redraw.
 constexpr float WATER_EFFECT_CHANCE = 0.3f;
 // The decoration that is a whirlpool.
@@ -145,12 +147,40 @@ void OverworldMapTilesManager::LoadMap(Ref<OverworldMap> newMap, ClickCallback c
   const Vector2 first = Object().ToWorld(groundLayer->CellToLocal({0, 0}));
   const Vector2 last = Object().ToWorld(groundLayer->CellToLocal({map->Cols() - 1, -(map->Rows() - 1)}));
   const Rect bounds{{first.x - half.x, last.y - half.y}, {last.x + half.x, first.y + half.y}};
-  if (mapFrame) {
-    mapFrame->SetDrawSize(bounds.Size() + Vector2{FRAME_MARGIN, FRAME_MARGIN} * 2);
-    mapFrame->Object().SetWorldPosition(bounds.Center());
-  }
+  FitFrame(bounds);
   onMapBoundsChanged(bounds);
   mapBounds = bounds;
+}
+
+// A plank along each side, so that only the rim is drawn and not the map's whole breadth.
+void OverworldMapTilesManager::FitFrame(const Rect& bounds) {
+  if (!mapFrame) return;
+  const Rect outer{bounds.min - Vector2{FRAME_MARGIN, FRAME_MARGIN}, bounds.max + Vector2{FRAME_MARGIN, FRAME_MARGIN}};
+  const float inset = FRAME_THICKNESS / 2;
+  struct Side {
+    const char* name;
+    Vector2 middle;
+    float length;
+    float rotation;
+  };
+  const Side sides[] = {
+      {"top", {outer.Center().x, outer.max.y - inset}, outer.Width(), 0},
+      {"bottom", {outer.Center().x, outer.min.y + inset}, outer.Width(), 0},
+      {"left", {outer.min.x + inset, outer.Center().y}, outer.Height() - 2 * FRAME_THICKNESS, 90},
+      {"right", {outer.max.x - inset, outer.Center().y}, outer.Height() - 2 * FRAME_THICKNESS, 90},
+  };
+  for (const Side& side : sides) {
+    Weak<SceneObject> plank = mapFrame->Find(side.name);
+    if (!plank) {
+      plank = mapFrame->CreateChild(side.name);
+      const auto renderer = plank->Add<SpriteRenderer>();
+      renderer->SetSprite("explore/frame_plank");
+      renderer->SetSortingOrder(FRAME_ORDER);
+    }
+    plank->Get<SpriteRenderer>()->SetDrawSize({side.length, FRAME_THICKNESS});
+    plank->SetWorldPosition(side.middle);
+    plank->SetRotation(side.rotation);
+  }
 }
 
 void OverworldMapTilesManager::DrawGround(size_t index) {

@@ -79,6 +79,7 @@ class OverworldMapTilesManager : public Component, public engine::ITouchSpots {
   struct Cell;
 
   void DrawGround(size_t index);
+  void FitFrame(const Rect& bounds);
   void ClearGround(size_t index);
   void UncoverCloud(Cell& cell, Vector2 local);
   Vector2Int CellOf(const OverworldLocation& location) const;
@@ -92,7 +93,7 @@ class OverworldMapTilesManager : public Component, public engine::ITouchSpots {
   Weak<SceneObject> objectsRoot;
   Weak<engine::Camera> cameraToUse;
   // Drawn around the map, a little larger than its tiles.
-  Weak<SpriteRenderer> mapFrame;
+  Weak<SceneObject> mapFrame;
   // Asked for the quests that the people on a tile give.
   Inject<ILocalPlayerProvider> localPlayerProvider;
   float figureScale = 0.45f;
