@@ -33,16 +33,20 @@ void ReasonPicture::Bind(Binder& b) {
   b("closedImage", closedImage);
   b("openImage", openImage);
   b.Optional("animator", animator);
+  b.Optional("done", done);
 }
 
 void ReasonPicture::SwitchState(bool isOpen) {
   closedImage->SetEnabled(!isOpen);
   openImage->Object().SetActive(isOpen);
   if (animator) animator->SetEnabled(!isOpen);
+  // A quest is ticked off once its rewards show.
+  if (done) done->SetActive(isOpen && isQuest);
 }
 
 void ReasonPicture::Load(const VictoryPresentation::Reason& reason) {
   using Kind = VictoryReasonKind;
+  isQuest = reason.kind == Kind::Quest;
   std::string closed = "icons/items/gift";
   std::string open = closed;
   switch (reason.kind) {

@@ -60,7 +60,8 @@ class ReasonBase : public Component {
   virtual void RewardAccepted() = 0;
 };
 
-// A chest, orb sack, chance box, anvil or found structure: closed until its rewards show, then open.
+// A chest, orb sack, chance box, anvil, quest or found structure: closed until its rewards show, then open, or for a
+// quest ticked off.
 class ReasonPicture : public ReasonBase {
  public:
   void Bind(Binder& b) override;
@@ -72,6 +73,8 @@ class ReasonPicture : public ReasonBase {
   Weak<Image> closedImage;
   Weak<Image> openImage;
   Weak<Animator> animator;
+  Weak<SceneObject> done;
+  bool isQuest = false;
 };
 
 // The heroes of a won battle or stage, who cheer when the rewards show.

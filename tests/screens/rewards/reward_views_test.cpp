@@ -5,6 +5,7 @@
 #include "game/maps/rewards/stage_rewards.h"
 #include "game/player/items/item_kinds.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/progress/quests/quest_data.h"
 #include "game/rewards/presentation/victory_presentation.h"
 #include "game/services/ads/i_ads_manager.h"
 #include "game/session/home_signals.h"
@@ -242,6 +243,21 @@ TEST_F(RewardViewsTest, ThePictureAboveTheRewardsShowsWhatTheyCameFrom) {
     picture.Load(c.reason);
     EXPECT_EQ(picture.Object().Find("closed")->Get<Image>()->GetSprite()->Address(), c.shown);
   }
+}
+
+TEST_F(RewardViewsTest, AQuestIsTickedOffOnceItsRewardsShow) {
+  VictoryAnimationManager& overlay = LoadOverlay();
+  adverts->ready = false;
+  const auto quest = MakeRef<QuestData>();
+  quest->shortDescription = "Win three battles";
+  quest->rewards = {Gold(5)};
+  overlay.Rules().PresentQuestFinished(quest, 0);
+  driver.Wait("\"Win three battles\"");
+  EXPECT_FALSE(driver.Sees("pictureReason/done"));
+  driver.Wait("\"Tap to collect\"");
+  driver.Wait("pictureReason/done");
+  driver.Run(1.5);
+  TakePicture(driver, "victory_quest");
 }
 
 TEST_F(RewardViewsTest, AnExperienceFillAlwaysMovesWhileExperienceIsLeft) {
