@@ -5,10 +5,13 @@
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "engine/controls/recycling_list.h"
+#include "engine/controls/toggle.h"
 #include "engine/scene/scene_manager.h"
 #include "game/arena/challenges/arena_challenge.h"
 #include "game/arena/challenges/i_completed_challenges_state_provider.h"
 #include "game/data/consts/party_consts.h"
+#include "game/data/data_loader.h"
+#include "game/data/heroes/character_base_data.h"
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
@@ -151,7 +154,9 @@ void PartyMgmtManager::OnEnabled() {
   heroCountPlayer = LocalPlayer();
   heroCountPlayer->onPlayerCharactersAmountChanged.Add(this, &PartyMgmtManager::RefreshPresentedPanels);
   if (isChallengeMode) {
-    // Each showing starts again from the preferred party.
+    // Each showing starts again from the preferred party, with no rule picked.
+    for (const Weak<BattleRuleVisuals>& chip : chips) chip->GetToggle()->SetOnWithoutNotify(false);
+    allHeroesVisuals->SetType({});
     selection.Clear();
     EnterAssignMode();
     PlaceSuggestedParty();
@@ -335,11 +340,17 @@ void PartyMgmtManager::RefreshRequirements() {
   const std::vector<RequirementStatus> statuses = selection.DisplayedStatuses(party);
   rulesRow->SetActive(isChallengeMode && !displayed.empty());
   for (size_t i = 0; i < displayed.size(); ++i) {
-    if (i >= chips.size()) chips.push_back(Instantiate<BattleRuleVisuals>(rulePrefab, rulesRow));
+    if (i >= chips.size()) {
+      chips.push_back(Instantiate<BattleRuleVisuals>(rulePrefab, rulesRow));
+      chips.back()->GetToggle()->onValueChanged.Add(this, &PartyMgmtManager::RuleSelectionChanged);
+    }
     chips[i]->Object().SetActive(true);
     chips[i]->Init(displayed[i], statuses.at(i));
   }
-  for (size_t i = displayed.size(); i < chips.size(); ++i) chips[i]->Object().SetActive(false);
+  for (size_t i = displayed.size(); i < chips.size(); ++i) {
+    chips[i]->GetToggle()->SetOnWithoutNotify(false);
+    chips[i]->Object().SetActive(false);
+  }
 
   if (!isChallengeMode) {
     RefreshPanels();
@@ -354,6 +365,26 @@ void PartyMgmtManager::RefreshRequirements() {
   hintText->SetText(isChallengeMode ? "Tap heroes to take them along; tap a place to empty it."
                                     : "Your party and every hero who serves you.");
   allHeroesVisuals->RefreshCells();
+}
+
+std::optional<BattleRule> PartyMgmtManager::SelectedRule() const {
+  const auto on = std::ranges::find_if(chips, [](const Weak<BattleRuleVisuals>& chip) {
+    return chip->Object().IsActiveSelf() && chip->GetToggle()->IsOn();
+  });
+  return on != chips.end() ? std::optional((*on)->Rule()) : std::nullopt;
+}
+
+void PartyMgmtManager::RuleSelectionChanged(bool /*isOn*/) {
+  // A chip of a faction shows the heroes of that faction, a chip of one hero the heroes of its kind; none, everyone.
+  const std::optional<BattleRule> rule = SelectedRule();
+  std::optional<CharacterFaction> faction;
+  std::string heroType;
+  if (rule && rule->type == BattleRuleType::Faction) faction = rule->faction;
+  if (rule && rule->type == BattleRuleType::Hero && rule->characterId > 0) {
+    if (const auto data = DataLoader::GetCharactersBaseDataByID(rule->characterId)) heroType = data->charClass;
+  }
+  allHeroesVisuals->SetType(std::move(heroType));
+  allHeroesVisuals->SetFaction(faction);
 }
 
 void PartyMgmtManager::DoneRefused() {

@@ -97,6 +97,9 @@ class PartyMgmtManager : public ModalPopup {
   void PartyCellPressed(PartyMgmtCell& cell);
   void RefreshPanel();
   void RefreshRequirements();
+  // The rule of the chip that the player picked, which filters the grid.
+  std::optional<BattleRule> SelectedRule() const;
+  void RuleSelectionChanged(bool isOn);
   // The party that the assignment manager suggests, from the preferred one and the strongest heroes.
   void PlaceSuggestedParty();
   std::vector<Ref<Character>> ShownParty() const;

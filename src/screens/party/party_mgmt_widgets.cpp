@@ -7,6 +7,7 @@
 
 #include "core/log/vortisan_logger.h"
 #include "core/text/enum.h"
+#include "engine/controls/toggle.h"
 #include "game/data/enums/character_faction.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/data/enums/object_rarity.h"
@@ -132,6 +133,7 @@ void PartyMgmtCell::Pressed() {
 }
 
 void BattleRuleVisuals::Bind(Binder& b) {
+  b("toggle", toggle);
   b("ruleIcon", ruleIcon);
   b("anyHeroIcon", anyHeroIcon);
   b("statusIcon", statusIcon);
@@ -139,7 +141,8 @@ void BattleRuleVisuals::Bind(Binder& b) {
   b("additionalText", additionalText);
 }
 
-void BattleRuleVisuals::Init(const BattleRule& rule, RequirementStatus status) {
+void BattleRuleVisuals::Init(const BattleRule& shownRule, RequirementStatus status) {
+  rule = shownRule;
   const PrefabeStoreManager& store = PrefabeStoreManager::Instance();
   const bool anyHero = rule.type == BattleRuleType::Hero && rule.characterId == 0;
   anyHeroIcon->Object().SetActive(anyHero);

@@ -8,6 +8,10 @@
 
 namespace velmora {
 
+namespace engine {
+class Toggle;
+}
+
 class Character;
 class CharacterUpgradeNotification;
 class XpSliderTimer;
@@ -56,13 +60,17 @@ class PartyMgmtCell : public Component {
   CellLimit limit;
 };
 
-// One of a stage's rules, met or not.
+// One of a stage's rules, met or not. Chips are toggles of one group, at most one on.
 class BattleRuleVisuals : public Component {
  public:
   void Bind(Binder& b) override;
   void Init(const BattleRule& rule, RequirementStatus status);
+  const BattleRule& Rule() const { return rule; }
+  Weak<Toggle> GetToggle() const { return toggle; }
 
  private:
+  BattleRule rule;
+  Weak<Toggle> toggle;
   Weak<Image> ruleIcon;
   Weak<Image> anyHeroIcon;
   Weak<Image> statusIcon;

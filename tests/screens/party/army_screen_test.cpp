@@ -8,6 +8,7 @@
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
 #include "engine/controls/recycling_list.h"
+#include "engine/controls/toggle.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/battle/effects/battle_rule.h"
@@ -41,7 +42,9 @@
 #include "screens/party/party_mgmt_filters.h"
 #include "screens/party/party_mgmt_manager.h"
 #include "screens/party/party_mgmt_panel.h"
+#include "screens/party/party_mgmt_widgets.h"
 #include "screens/party/upgrade_badges.h"
+#include "screens/ui/tables/prefabe_store_manager.h"
 #include "support/log_capture.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
@@ -135,6 +138,46 @@ TEST_F(ArmyScreenTest, HeroesBelowTheStagesLevelAreMarkedAndCannotStart) {
   driver.Tap("\"Ok\"");
   driver.Run(1);
   EXPECT_EQ(Energy().EnergyRemaining(), energy);
+}
+
+TEST_F(ArmyScreenTest, APickedRuleChipShowsTheHeroesThatCanMeetIt) {
+  StartNewPlayer();
+  const auto recruits = Recruit(6);
+  const CharacterFaction faction = recruits[0]->Faction();
+  const Ref<Character> named = recruits[1];
+  SetFirstStageRules({BattleRule::CreatePartyRequirement(3), BattleRule::CreateFactionRequirement(faction),
+                      BattleRule::CreateHeroRequirement(named->BaseId())});
+  OpenArmyScreen();
+  driver.Run(1);
+  const auto visuals = driver.GetEngine().Scenes().FindFirst<AllHeroesVisuals>();
+  ASSERT_TRUE(visuals);
+  const size_t everyone = visuals->ShownHeroes().size();
+  const std::string chip = fmt::format(
+      "\"{0} only\"", PrefabeStoreManager::Instance().characterFactions.at(static_cast<size_t>(faction)).name);
+  driver.Tap(chip);
+  driver.Run(0.3);
+  EXPECT_EQ(visuals->Faction(), faction);
+  ASSERT_FALSE(visuals->ShownHeroes().empty());
+  EXPECT_LT(visuals->ShownHeroes().size(), everyone);
+  EXPECT_TRUE(
+      std::ranges::all_of(visuals->ShownHeroes(), [&](const Ref<Character>& h) { return h->Faction() == faction; }));
+  TakePicture(driver, "army_rule_picked");
+  driver.Tap(chip);  // picked again, it lets go
+  driver.Run(0.3);
+  EXPECT_FALSE(visuals->Faction().has_value());
+  EXPECT_EQ(visuals->ShownHeroes().size(), everyone);
+  // The chip of one hero shows the heroes of its kind, and takes the place of the faction's.
+  auto chips = driver.GetEngine().Scenes().FindAll<BattleRuleVisuals>();
+  const auto heroChip = std::ranges::find_if(
+      chips, [](const auto& c) { return c->Rule().type == BattleRuleType::Hero && c->Rule().characterId > 0; });
+  ASSERT_NE(heroChip, chips.end());
+  driver.Tap(chip);
+  (*heroChip)->GetToggle()->SetOn(true);
+  driver.Run(0.3);
+  EXPECT_FALSE(visuals->Faction().has_value());
+  EXPECT_EQ(visuals->Type(), named->CharClass());
+  EXPECT_TRUE(std::ranges::all_of(visuals->ShownHeroes(),
+                                  [&](const Ref<Character>& h) { return h->CharClass() == named->CharClass(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Parties, ArmyScreenStagePartyTest,

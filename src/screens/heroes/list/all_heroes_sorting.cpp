@@ -49,8 +49,8 @@ int ClassComparison(const Character& a, const Character& b) {
 }  // namespace
 
 const std::vector<std::string>& SortTitles() {
-  static const std::vector<std::string> titles{"Recents", "Rarity", "Status", "Power", "Explore SPD",
-                                               "Type",    "Class",  "Level",  "Rank",  "Health"};
+  static const std::vector<std::string> titles{"Recents", "Rarity", "Status", "Power",  "Explore SPD", "Type",
+                                               "Class",   "Level",  "Rank",   "Health", "Upgrades"};
   return titles;
 }
 
@@ -92,6 +92,8 @@ int Compare(int32_t sortIndex, const Character& a, const Character& b) {
       return ThenStandard(Ascending(a.Rank(), b.Rank()), a, b);
     case SORT_BY_HEALTH_INDEX:
       return ThenStandard(Ascending(a.CurrHealth(), b.CurrHealth()), a, b);
+    case SORT_BY_UPGRADES_INDEX:
+      return ThenStandard(Ascending(a.UpgradePoints() + a.HeroPoints(), b.UpgradePoints() + b.HeroPoints()), a, b);
     default:
       return Standard(a, b);
   }
@@ -103,6 +105,8 @@ std::string SortInfo(int32_t sortIndex, const Character& hero) {
       return hero.ClassInfo().name;
     case SORT_BY_HEALTH_INDEX:
       return Format("{0} HP", hero.CurrHealth());
+    case SORT_BY_UPGRADES_INDEX:
+      return Format("{0} + {1}", hero.HeroPoints(), hero.UpgradePoints());
     default:
       return {};
   }
@@ -115,6 +119,7 @@ std::vector<Ref<Character>> SortAndFilter(std::span<const Ref<Character>> heroes
   for (const Ref<Character>& hero : heroes) {
     if (filter.faction && hero->Faction() != *filter.faction) continue;
     if (filter.classId >= 0 && hero->ClassId() != filter.classId) continue;
+    if (!filter.type.empty() && hero->CharClass() != filter.type) continue;
     if (sortIndex == SORT_BY_POWER_INDEX || sortIndex == SORT_BY_RARITY_INDEX) hero->PrecalculatePower();
     if (sortIndex == SORT_BY_EXPLORE_SPEED_INDEX) hero->PrecalculateOneDistanceMovementCoolDown();
     shown.push_back(hero);

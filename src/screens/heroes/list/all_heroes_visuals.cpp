@@ -135,6 +135,12 @@ void AllHeroesVisuals::SetClass(int32_t classId) {
   Rebuild();
 }
 
+void AllHeroesVisuals::SetType(std::string heroType) {
+  if (heroType == typeFilter) return;
+  typeFilter = std::move(heroType);
+  Rebuild();
+}
+
 void AllHeroesVisuals::OnClassChanged(int index) {
   if (index >= 0 && index < std::ssize(classOptions)) SetClass(classOptions[static_cast<size_t>(index)]);
 }
@@ -191,7 +197,7 @@ void AllHeroesVisuals::OnFactionChanged(int index) {
 }
 
 void AllHeroesVisuals::Rebuild() {
-  shown = AllHeroesSorting::SortAndFilter(all, sortingIndex, {faction, classFilter, isAscending});
+  shown = AllHeroesSorting::SortAndFilter(all, sortingIndex, {faction, classFilter, typeFilter, isAscending});
   countText->SetText(fmt::format("{0}/{1}", shown.size(), all.size()));
   const int rows = static_cast<int>((shown.size() + COLUMNS - 1) / COLUMNS);
   grid->Show(rows, [this](SceneObject& row, int index) { FillRow(row, index); });

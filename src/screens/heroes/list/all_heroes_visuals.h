@@ -36,6 +36,9 @@ class AllHeroesVisuals : public Component {
   void SetSortingIndex(int32_t index);
   // -1 for every class.
   void SetClass(int32_t classId);
+  // One kind of hero, by its class name; empty for every kind.
+  void SetType(std::string heroType);
+  const std::string& Type() const { return typeFilter; }
   // Greatest first unless ascending.
   void ChangeOrder();
   bool IsAscending() const { return isAscending; }
@@ -78,6 +81,7 @@ class AllHeroesVisuals : public Component {
   std::optional<CharacterFaction> faction;
   int32_t sortingIndex = 3;
   int32_t classFilter = -1;
+  std::string typeFilter;
   std::vector<int32_t> classOptions;
   std::vector<std::string> classTitles;
   std::vector<std::string> factionTitles;
