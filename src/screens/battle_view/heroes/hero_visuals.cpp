@@ -80,9 +80,7 @@ void HeroVisuals::LoadHero(Ref<Character> heroToLoad, bool isLocal, bool shouldS
 void HeroVisuals::LoadAvatar(const std::string& heroClass) {
   InstantiateFigure(heroClass, avatar);
   // Every figure faces right; the enemy stands on the other side and turns toward whom it strikes.
-  const auto facing = avatar->GetOrAdd<LookAtDirections>();
-  facing->SetShouldLookRight(isLocalPlayerHero);
-  avatar->GetOrAdd<RenderChilderenColor>();
+  avatar->GetOrAdd<LookAtDirections>()->SetShouldLookRight(isLocalPlayerHero);
 }
 
 void HeroVisuals::RegisterForHeroEvents(Character& heroToLoad) {
