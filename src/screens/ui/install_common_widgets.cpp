@@ -10,6 +10,7 @@
 #include "screens/ui/announcements/install_announcements.h"
 #include "screens/ui/avatars/figure_loaders.h"
 #include "screens/ui/avatars/heroes_canvas_container.h"
+#include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/buttons/holdable_button.h"
 #include "screens/ui/buttons/kingdom_buttons.h"
 #include "screens/ui/buttons/picker_buttons.h"
@@ -41,6 +42,7 @@ void InstallCommonWidgets(Container& container) {
   views.Add<AddressableSpriteHolder>("AddressableSpriteHolder");
   views.Add<AddressableSpriteLoader>("AddressableSpriteLoader");
   views.Add<BackButton>("BackButton");
+  views.Add<BigActionButton>("BigActionButton");
   views.Add<CharacterClassAndLevelIcon>("CharacterClassAndLevelIcon");
   views.Add<CustomSpriteColor>("CustomSpriteColor");
   views.Add<DestoryOnDisappear>("DestoryOnDisappear");
@@ -61,6 +63,7 @@ void InstallCommonWidgets(Container& container) {
   views.Add<PrefabeStoreManager>("PrefabeStoreManager");
   views.Add<QuestCharLoader>("QuestCharLoader");
   views.Add<RarityLabel>("RarityLabel");
+  views.Add<SmallActionButton>("SmallActionButton");
   views.Add<SpriteStretch>("SpriteStretch");
   views.Add<StarRating>("StarRating");
   views.Add<TextTimerVisuals>("TextTimerVisuals");

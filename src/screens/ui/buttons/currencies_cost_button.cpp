@@ -3,6 +3,7 @@
 #include "core/text/number_text.h"
 #include "game/data/data_loader.h"
 #include "game/data/enums/purchaseable_item_types.h"
+#include "game/data/game_colors.h"
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/player.h"
 #include "game/session/i_local_player_provider.h"
@@ -13,9 +14,6 @@ namespace velmora {
 
 namespace {
 
-// The button's face while it can be pressed, and while it cannot.
-constexpr Color GREEN_BUTTON = Color::FromRgba(0x7ACE24FF);
-constexpr Color DISABLED_STATE = Color::FromRgba(0xB2B2B2FF);
 constexpr float DISABLED_TEXT_ALPHA = 0.5f;
 
 }  // namespace
@@ -71,7 +69,9 @@ bool CurrenciesCostButton::IsInteractable() const { return button->IsInteractabl
 void CurrenciesCostButton::SetInteractable(bool value) {
   if (value == button->IsInteractable()) return;
   button->SetInteractable(value);
-  if (buttonColorImage) buttonColorImage->SetColor(value ? GREEN_BUTTON : DISABLED_STATE);
+  if (buttonColorImage)
+    buttonColorImage->SetColor(value ? GameColors::ButtonColors::GREEN_BUTTON
+                                     : GameColors::ButtonColors::DISABLED_STATE);
   RefreshColorButton();
 }
 

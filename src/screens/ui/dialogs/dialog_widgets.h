@@ -35,4 +35,17 @@ class AlertChestInfo : public Component {
   Weak<Text> xpText;
 };
 
+// Turns its picture clockwise while something loads.
+class LoadingSpinner : public Component {
+ public:
+  void Bind(Binder& b) override { b("rotateSpeed", rotateSpeed); }
+
+ private:
+  // It turns while the game stands still, as the loading overlays do.
+  void Update() override { Object().SetRotation(Object().Rotation() + rotateSpeed * UnscaledDeltaTime()); }
+
+  // Degrees a second; below zero is clockwise.
+  float rotateSpeed = -150;
+};
+
 }  // namespace velmora

@@ -58,6 +58,7 @@ void InstallDialogs(Container& container) {
   views.Add<ChanceStatsRow>("ChanceStatsRow");
   views.Add<QuickAlertDialog>("QuickAlertDialog");
   views.Add<ButtonWithHeader>("ButtonWithHeader");
+  views.Add<LoadingSpinner>("LoadingSpinner");
   views.Add<AskForPushPermissionsPopup>("AskForPushPermissionsPopup");
   views.Add<AlertChestInfo>("AlertChestInfo");
   views.Add<TreasureEmitter>("TreasureEmitter");
