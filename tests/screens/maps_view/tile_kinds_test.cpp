@@ -52,6 +52,25 @@ TEST(TileKindsTest, OnlyLooseTreasureOnOpenWaterHasARaft) {
   EXPECT_FALSE(ShouldShowRaft(put(3, MakeRef<PlayerReward>(RewardType::gold, 100)))) << "dry land";
 }
 
+TEST(TileKindsTest, EachKindOfRewardLiesAtItsSize) {
+  struct Case {
+    PlayerReward reward;
+    float scale;
+  };
+  const Case cases[] = {
+      {{RewardType::evoItem, 1}, 1.25f},
+      {{RewardType::item, 1, 40, PurchaseableItemTypes::Artifact}, 1.1f},
+      {{RewardType::item, 1, 40, PurchaseableItemTypes::Chest}, 0.55f},
+      {{RewardType::item, 1, 40, PurchaseableItemTypes::Anvil}, 0.55f},
+      {{RewardType::item, 1, 40, PurchaseableItemTypes::Energy}, 1.2f},
+      {{RewardType::item, 1, 40, PurchaseableItemTypes::HeroSoul}, 0.65f},
+      {{RewardType::item, 1, 40, PurchaseableItemTypes::Revive}, 1.5f},
+      {{RewardType::hero, 1}, 1.5f},
+  };
+  for (const Case& each : cases)
+    EXPECT_FLOAT_EQ(GetItemVisualScaleByRewardType(each.reward), each.scale) << EnumName(each.reward.rewardType);
+}
+
 TEST(TileKindsTest, EachKindOfStructureHasItsSize) {
   EXPECT_EQ(OverworldMapTileStructure::GetScaleAndOffsetForStructureType(OverworldObject::Tavern).first, 1.8f);
   EXPECT_EQ(OverworldMapTileStructure::GetScaleAndOffsetForStructureType(OverworldObject::Arena).second.y, -0.5f);

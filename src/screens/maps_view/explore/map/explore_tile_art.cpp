@@ -7,6 +7,7 @@
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/player/rewards/reward_utils.h"
 
 namespace velmora::ExploreTileArt {
 
@@ -230,8 +231,12 @@ std::string TreasureSprite(const OverworldTile& tile) {
                                                  : 6;
     return "explore/treasures/diamonds_" + std::to_string(pile);
   }
+  // Anything else lies there as its own picture; one that has none is a chest.
+  if (const std::string own = RewardUtils::RewardToSprite(reward); !own.empty()) return own;
   return onWater ? "explore/treasures/floating_chest" : "explore/treasures/chest";
 }
+
+bool IsPile(const std::string& treasure) { return treasure.starts_with("explore/treasures/"); }
 
 std::string CloudSprite(const OverworldLocation& location) {
   return "explore/clouds/cloud_" + std::to_string(Vary(location, 3));

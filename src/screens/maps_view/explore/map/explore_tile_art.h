@@ -37,8 +37,11 @@ std::string StructureSprite(const OverworldTile& tile);
 // A structure at a level, as it stands on that ground; the default ground is the plain grass.
 std::string StructureSpriteFor(OverworldObject structure, int32_t level,
                                OverworldTerrainBaseType ground = OverworldTerrainBaseType::Grass);
-// What lies on the tile to be taken: a chest, gold or diamonds. Empty when nothing does.
+// What lies on the tile to be taken: a chest, gold, diamonds, or the picture of the one thing there. Empty when
+// nothing does.
 std::string TreasureSprite(const OverworldTile& tile);
+// Whether the treasure is one drawn for the map (a chest or a pile) rather than the picture of a reward.
+bool IsPile(const std::string& treasure);
 std::string CloudSprite(const OverworldLocation& location);
 
 }  // namespace ExploreTileArt

@@ -42,6 +42,8 @@ constexpr int32_t HIGHLIGHT_ORDER = 2;
 constexpr int32_t FOG_ORDER = 10;
 constexpr int32_t FRAME_ORDER = 11;
 constexpr float FRAME_THICKNESS = 0.32f;
+// The icon of a reward at its kind's size 1 is this share of its own size.
+constexpr float ICON_SCALE_SHARE = 0.45f;
 // A share of the open water tiles catches the light at each redraw.
 constexpr float WATER_EFFECT_CHANCE = 0.3f;
 // The decoration that is a whirlpool.
@@ -299,6 +301,14 @@ void OverworldMapTilesManager::RefreshTile(size_t index) {
                      OverworldMapTileCollectible::ShouldLowerRewardPosition(*tile.DynamicData()->reward);
   const Vector2 treasureAt{0, isLow ? -0.22f : -0.1f};
   place(cell.treasure, "Treasure " + tile.Location().ToString(), treasure, treasureAt, &treasureTemplate);
+  // An icon of a reward is drawn to a size of its kind; the chests and piles are drawn for the tile.
+  if (cell.treasure) {
+    const float shown = ExploreTileArt::IsPile(treasure)
+                            ? 1.0f
+                            : ICON_SCALE_SHARE * OverworldMapTileCollectible::GetItemVisualScaleByRewardType(
+                                                     *tile.DynamicData()->reward);
+    cell.treasure->SetScale({shown, shown});
+  }
   // Just behind the treasure that it carries.
   place(cell.raft, "Raft " + tile.Location().ToString(),
         !treasure.empty() && OverworldMapTileCollectible::ShouldShowRaft(tile) ? "explore/raft" : "",

@@ -111,6 +111,24 @@ bool ShouldLowerRewardPosition(const PlayerReward& reward) {
   return false;
 }
 
+float GetItemVisualScaleByRewardType(const PlayerReward& reward) {
+  if (reward.rewardType == RewardType::evoItem) return 1.25f;
+  if (reward.rewardType != RewardType::item) return 1.5f;
+  switch (reward.ItemType()) {
+    case PurchaseableItemTypes::Artifact:
+      return 1.1f;
+    case PurchaseableItemTypes::Chest:
+    case PurchaseableItemTypes::Anvil:
+      return 0.55f;
+    case PurchaseableItemTypes::Energy:
+      return 1.2f;
+    case PurchaseableItemTypes::HeroSoul:
+      return 0.65f;
+    default:
+      return 1.5f;
+  }
+}
+
 }  // namespace OverworldMapTileCollectible
 
 }  // namespace velmora

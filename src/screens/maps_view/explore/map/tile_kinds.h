@@ -49,6 +49,9 @@ inline constexpr int32_t BOTTLE_CONSUMABLE_ITEM_ID = 906;
 bool ShouldShowRaft(const OverworldTile& tile);
 // Small piles and experience lie lower on their tile.
 bool ShouldLowerRewardPosition(const PlayerReward& reward);
+// How large the picture of a single reward lies on its tile, against the piles of gold drawn for a tile: orbs and
+// artifacts a little smaller, chests, anvils and souls much smaller, energy smaller still than the rest.
+float GetItemVisualScaleByRewardType(const PlayerReward& reward);
 
 }  // namespace OverworldMapTileCollectible
 
