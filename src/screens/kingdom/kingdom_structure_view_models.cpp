@@ -290,13 +290,10 @@ int32_t KingdomStructureViewModelExpedition::GetVisitedStructureId() {
          static_cast<int32_t>(expeditionType);
 }
 
-// The explorers' progress is credited only when asked for, so the building asks on each look; otherwise an expedition
-// finished while the kingdom was on show would never offer its rewards here.
+// Finished by now, even though nothing has credited the explorers' progress since they set out.
 bool KingdomStructureViewModelExpedition::ShouldShowCollectBubble() {
   const Ref<Expedition> found = GetExpedition();
-  if (!found) return false;
-  if (found->IsExpeditionUnlocked()) found->RefreshAutoExplore();
-  return found->DidCompleteExplore();
+  return found && found->HasFinishedExploring();
 }
 
 bool KingdomStructureViewModelExpedition::ShouldShowNotification() {

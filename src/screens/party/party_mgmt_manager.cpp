@@ -31,6 +31,7 @@
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "game/session/i_save_game_service.h"
 #include "screens/heroes/list/all_heroes_visuals.h"
+#include "screens/home/hud/home_action_buttons.h"
 #include "screens/maps_view/buildings/mines_manager.h"
 #include "screens/maps_view/buildings/upgrade_mine_dialog.h"
 #include "screens/party/party_mgmt_panel.h"
@@ -207,6 +208,7 @@ void PartyMgmtManager::OnDisabled() {
     titleOverride.clear();
   }
   viewingContextManager->PopContext(Source::PartyMgmtManager);
+  UpdateHomeArmyBadge();
   ModalPopup::OnDisabled();
 }
 
@@ -712,6 +714,11 @@ void PartyMgmtManager::CollectSingleMine(PartyMgmtPanel& panel) {
   }
   panel.Refresh(*LocalPlayer());
   UpdateFilterBadges();
+  UpdateHomeArmyBadge();
+}
+
+void PartyMgmtManager::UpdateHomeArmyBadge() {
+  if (const auto buttons = sceneManager->FindFirst<HomeActionButtons>()) buttons->UpdateArmyNotification();
 }
 
 void PartyMgmtManager::CollectAllExpeditions() {
@@ -720,7 +727,8 @@ void PartyMgmtManager::CollectAllExpeditions() {
   int32_t count = 0;
   for (const Weak<PartyMgmtPanel>& panel : presentedPanels) {
     const Ref<Expedition>& expedition = panel->GetExpedition();
-    if (!expedition || !expedition->DidCompleteExplore()) continue;
+    // Collecting credits the time gone by first.
+    if (!expedition || !expedition->HasFinishedExploring()) continue;
     ++count;
     for (const Ref<PlayerReward>& reward : expedition->CollectAutoExplore()) collected.push_back(reward);
     panel->Refresh(*player);
@@ -731,6 +739,7 @@ void PartyMgmtManager::CollectAllExpeditions() {
   }
   saveGameService->RequestSaveGame(false);
   UpdateFilterBadges();
+  UpdateHomeArmyBadge();
 }
 
 }  // namespace velmora

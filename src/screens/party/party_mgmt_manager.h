@@ -129,6 +129,8 @@ class PartyMgmtManager : public ModalPopup {
   void CollectSingleMine(PartyMgmtPanel& panel);
   // Every presented expedition that is explored to its end, as one reward.
   void CollectAllExpeditions();
+  // The home screen's army button tells whether anything still waits here.
+  void UpdateHomeArmyBadge();
   bool IsInAssignmentPanel(const Character& hero) const;
 
   Inject<IPlayerViewingContextManager> viewingContextManager;

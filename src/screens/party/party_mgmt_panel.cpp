@@ -75,7 +75,7 @@ void PartyMgmtPanel::Bind(Binder& b) {
 
 bool PartyMgmtPanel::CanCollect() const {
   if (mine) return mine->AllowCollect();
-  return expedition && expedition->DidCompleteExplore();
+  return expedition && expedition->HasFinishedExploring();
 }
 
 Vector2 PartyMgmtPanel::CollectButtonPosition() const { return collectButton->Object().WorldPosition(); }

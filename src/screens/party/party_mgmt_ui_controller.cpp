@@ -102,6 +102,7 @@ void RegisterPartyViews(engine::ComponentRegistry& views) {
   views.Add<CharacterUpgradeNotification>("CharacterUpgradeNotification");
   views.Add<PartyMgmtFilterUpgradeNotification>("PartyMgmtFilterUpgradeNotification");
   views.Add<ReservesPageUpgradeNotification>("ReservesPageUpgradeNotification");
+  views.Add<ArmyButtonUpgradeNotification>("ArmyButtonUpgradeNotification");
   views.Add<PartyMgmtFilterButton>("PartyMgmtFilterButton");
   views.Add<PartyMgmtFilterPanel>("PartyMgmtFilterPanel");
   views.Add<PartyMgmtPages>("PartyMgmtPages");

@@ -4,15 +4,21 @@
 
 #include <algorithm>
 
+#include "core/signals/signal_bus.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/heroes/artifacts/player_artifacts_manager.h"
 #include "game/heroes/character.h"
 #include "game/heroes/progression/progression_system.h"
 #include "game/heroes/training/hero_training_points_unlock_condition.h"
+#include "game/maps/expeditions/expedition.h"
 #include "game/maps/expeditions/expedition_manager.h"
+#include "game/party/training_grounds/i_training_grounds_controller.h"
 #include "game/player/player.h"
 #include "game/progress/mines/mine.h"
 #include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/story/saga_progress_data.h"
+#include "game/progress/story/stage_progress.h"
+#include "game/save/player_data.h"
 #include "game/session/i_local_player_provider.h"
 #include "screens/party/party_mgmt_filters.h"
 
@@ -144,6 +150,50 @@ void ReservesPageUpgradeNotification::UpdateNotification(const Player& player) {
     return hero->ReservesPosition() >= first && hero->ReservesPosition() < first + reservesHeroesPerPage;
   });
   ShowNumber(static_cast<int32_t>(onPage));
+}
+
+namespace {
+
+// Read from the saved progress itself: asking the story's progress about a stage would keep a record of it, and a
+// badge only looks.
+bool IsWonOnNormal(const Player& owner, const std::string& stageId) {
+  if (stageId.empty()) return false;
+  for (const Ref<SagaProgressData>& record : owner.Data().sagaProgressDatas) {
+    if (record->difficulty != SagaDifficulty::Normal) continue;
+    const Ref<StageProgress> progress = record->GetStageProgress(stageId);
+    return progress && progress->DidComplete();
+  }
+  return false;
+}
+
+}  // namespace
+
+void ArmyButtonUpgradeNotification::OnStarted() {
+  BaseUpgradeNotification::OnStarted();
+  signalBus->Subscribe<ExpeditionUnlockedSignal>(this, &ArmyButtonUpgradeNotification::OnExpeditionUnlocked);
+}
+
+void ArmyButtonUpgradeNotification::OnDestroyed() {
+  (void)signalBus->TryUnsubscribe<ExpeditionUnlockedSignal>(this, &ArmyButtonUpgradeNotification::OnExpeditionUnlocked);
+  BaseUpgradeNotification::OnDestroyed();
+}
+
+void ArmyButtonUpgradeNotification::Init(Weak<Player> owner) {
+  player = std::move(owner);
+  UpdateNotification();
+}
+
+void ArmyButtonUpgradeNotification::UpdateNotification() {
+  HideNotification();
+  if (const Ref<Player> owner = player.Lock(); owner && HasSomethingWaiting(*owner)) Show(NotificationType::General);
+}
+
+bool ArmyButtonUpgradeNotification::HasSomethingWaiting(Player& owner) const {
+  const std::string& bookStage = gameProgressManager->BookNotificationUnlockStageId();
+  if (owner.HasUnrevealedBookItems() && IsWonOnNormal(owner, bookStage)) return true;
+  if (owner.GetExpeditionManager().HasCompletedExpeditions()) return true;
+  if (std::ranges::any_of(owner.Mines(), [](const Ref<Mine>& mine) { return mine->IsOfflineAndFull(); })) return true;
+  return trainingGrounds->IsAnyTrainingCharacterReadyForLevelUp();
 }
 
 }  // namespace velmora

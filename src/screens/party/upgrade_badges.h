@@ -8,6 +8,9 @@ class Character;
 class IGameProgressManager;
 class IHeroTrainingPointsUnlockCondition;
 class ILocalPlayerProvider;
+class IProjectContextSignalBus;
+class ITrainingGroundsController;
+struct ExpeditionUnlockedSignal;
 class PartyMgmtFilterButton;
 class Player;
 
@@ -70,6 +73,28 @@ class ReservesPageUpgradeNotification : public BaseUpgradeNotification {
  private:
   int32_t reservesPage = 0;
   int32_t reservesHeroesPerPage = 20;
+};
+
+// On the army button of the home screen: a mark while something waits at the army, a finished expedition, a full
+// mine, a trainee ready for its next level or a new page of the book of heroes.
+class ArmyButtonUpgradeNotification : public BaseUpgradeNotification {
+ public:
+  void Init(Weak<Player> owner);
+  void UpdateNotification();
+  void ResetAndShowNotification() { Show(NotificationType::General); }
+
+ protected:
+  void OnStarted() override;
+  void OnDestroyed() override;
+
+ private:
+  bool HasSomethingWaiting(Player& owner) const;
+  void OnExpeditionUnlocked(const ExpeditionUnlockedSignal&) { ResetAndShowNotification(); }
+
+  Inject<IProjectContextSignalBus> signalBus;
+  Inject<ITrainingGroundsController> trainingGrounds;
+  Inject<IGameProgressManager> gameProgressManager;
+  Weak<Player> player;
 };
 
 }  // namespace velmora

@@ -141,7 +141,7 @@ TEST_F(KingdomSceneTest, AnExpeditionExploredToItsEndIsCollectedFromItsBubble) {
 
   driver.Skip(TimeSpan::FromDays(7));
   driver.Run(1.5);
-  ASSERT_TRUE(woods->DidCompleteExplore());
+  ASSERT_TRUE(woods->HasFinishedExploring());
   const int64_t gold = Me().Gold();
   driver.Drag("kingdomScroll", {0, 400});     // the camp stands at the top of the view
   driver.Gone("NotificationBanner/Row", 10);  // the scout's report, sent while the game was away

@@ -90,6 +90,11 @@ class Expedition : public Tracked {
   float ExploredPercent() const;
   bool DidCompleteExplore() const { return ExploreProgress() >= MaxProgressRequired(); }
   bool IsMakingProgress() const { return currProgressPerSec > 0 && !DidCompleteExplore(); }
+  // Explored to its end by now. The time gone by is credited only when asked for, and each crediting drops what is
+  // short of a whole step, so whoever merely looks asks this rather than refreshing.
+  bool HasFinishedExploring() const {
+    return DidCompleteExplore() || (IsMakingProgress() && progressEndTime > 0 && SecondsToEnd() <= 0);
+  }
   float CurrProgressPerSec() const { return currProgressPerSec; }
   // When it will be complete; 0 without a valid party.
   int64_t ProgressEndTime() const { return progressEndTime; }

@@ -73,7 +73,7 @@ void ExpeditionManager::RefreshExpeditions() {
 
 bool ExpeditionManager::HasCompletedExpeditions() const {
   return Exists(expeditions,
-                [](const auto& each) { return each->IsExpeditionUnlocked() && each->DidCompleteExplore(); });
+                [](const auto& each) { return each->IsExpeditionUnlocked() && each->HasFinishedExploring(); });
 }
 
 int32_t ExpeditionManager::UnlockedExpeditionsCount() const {

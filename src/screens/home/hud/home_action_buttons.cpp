@@ -6,11 +6,14 @@
 #include "game/arena/arena_player.h"
 #include "game/arena/i_local_arena_player_provider.h"
 #include "game/data/enums/saga_difficulty.h"
+#include "game/heroes/viewing/i_player_viewing_context_manager.h"
+#include "game/heroes/viewing/player_viewing_context_source.h"
 #include "game/player/player.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
+#include "screens/party/upgrade_badges.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 
 namespace velmora {
@@ -56,6 +59,24 @@ void HomeActionButtons::Bind(Binder& b) {
   b("armyButton", armyButton);
   b("guildSceneButton", guildSceneButton);
   b("shopButton", shopButton);
+  b.Optional("armyNotification", armyNotification);
+}
+
+void HomeActionButtons::OnStarted() {
+  Component::OnStarted();
+  if (!armyNotification) return;
+  const Weak<HomeActionButtons> self = this;
+  localPlayerProvider->RunWhenLocalPlayerReady([self](Player& player) {
+    if (!self || !self->armyNotification) return;
+    // The badge reads the heroes as the home screen shows them.
+    self->viewingContextManager->PushDefaultContextNoAllocs(PlayerViewingContextSource::HomeActionButtons);
+    self->armyNotification->Init(&player);
+    self->viewingContextManager->PopContext(PlayerViewingContextSource::HomeActionButtons);
+  });
+}
+
+void HomeActionButtons::UpdateArmyNotification() {
+  if (armyNotification) armyNotification->UpdateNotification();
 }
 
 void HomeActionButtons::OnEnabled() {

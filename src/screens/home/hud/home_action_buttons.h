@@ -9,10 +9,12 @@
 
 namespace velmora {
 
+class ArmyButtonUpgradeNotification;
 class IGameSceneManager;
 class ILocalArenaPlayerProvider;
 class ILocalPlayerProvider;
 class IPartyMgmtUIController;
+class IPlayerViewingContextManager;
 
 class IHomeActionButtonsViewModel {
  public:
@@ -43,8 +45,11 @@ class HomeActionButtons : public Component {
   void Bind(Binder& b) override;
   Weak<Button> ArmyButton() const { return armyButton; }
   Weak<Button> ShopButton() const { return shopButton; }
+  // The army screen calls it once its heroes have come back from their work.
+  void UpdateArmyNotification();
 
  protected:
+  void OnStarted() override;
   void OnEnabled() override;
   void OnDisabled() override;
 
@@ -56,7 +61,10 @@ class HomeActionButtons : public Component {
   Weak<Button> armyButton;
   Weak<Button> guildSceneButton;
   Weak<Button> shopButton;
+  Weak<ArmyButtonUpgradeNotification> armyNotification;
   Inject<IHomeActionButtonsViewModel> viewModel;
+  Inject<ILocalPlayerProvider> localPlayerProvider;
+  Inject<IPlayerViewingContextManager> viewingContextManager;
 };
 
 VELMORA_ENUM(HudElementState, Hide = 0, Disabled = 1, Show = 2);
