@@ -29,6 +29,7 @@
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
 #include "game/progress/unlocks/unlock_item_type.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
+#include "game/session/i_game_flow.h"
 #include "game/session/i_save_game_service.h"
 #include "screens/heroes/list/all_heroes_visuals.h"
 #include "screens/home/hud/home_action_buttons.h"
@@ -69,6 +70,8 @@ void PartyMgmtManager::Bind(Binder& b) {
   b("panelPrefab", panelPrefab);
   b("reservesPanelPrefab", reservesPanelPrefab);
   b("reservesPages", reservesPages);
+  b("collectAllButton", collectAllButton);
+  b("HandleCollectAllPress", &PartyMgmtManager::HandleCollectAllPress);
   b("Done", &PartyMgmtManager::Done);
   b("DoneRefused", &PartyMgmtManager::DoneRefused);
 }
@@ -550,6 +553,32 @@ void PartyMgmtManager::RefreshPanels() {
   }
   // Heroes came to or left a page of the reserves.
   if (reservesPages->Object().IsActiveSelf()) reservesPages->Refresh(*player);
+  RefreshCollectAllButton();
+}
+
+void PartyMgmtManager::RefreshCollectAllButton() {
+  int64_t held = 0;
+  int64_t stored = 0;
+  for (const Weak<PartyMgmtPanel>& panel : presentedPanels) {
+    if (!panel || !panel->GetMine() || !panel->GetMine()->AllowCollect()) continue;
+    held += panel->GetMine()->MaxCurrencyToHold();
+    stored += panel->GetMine()->CurrencyToCollect();
+  }
+  const bool show = !isChallengeMode && held >= 1 &&
+                    static_cast<float>(stored) / static_cast<float>(held) >= COLLECT_ALL_BUTTON_PERCENTS;
+  collectAllButton->Object().SetActive(show);
+}
+
+void PartyMgmtManager::HandleCollectAllPress() {
+  gameFlow->CheckAllQuestUpdates();
+  for (const Weak<PartyMgmtPanel>& panel : presentedPanels) {
+    if (panel && panel->Object().IsActive() && panel->GetMine() && panel->GetMine()->AllowCollect()) {
+      CollectSingleMine(*panel);
+    }
+  }
+  LocalPlayer()->RefreshMines(true);
+  ReloadAvailableFilters();
+  RefreshCollectAllButton();
 }
 
 void PartyMgmtManager::SetAssignmentPanel(Weak<PartyMgmtPanel> panel, std::optional<int32_t> position) {

@@ -17,6 +17,7 @@ class BattleRuleVisuals;
 class Character;
 class ArenaChallenge;
 class ICompletedChallengesStateProvider;
+class IGameFlow;
 class IPlayerAssignmentManager;
 class IPlayerViewingContextManager;
 class ISaveGameService;
@@ -42,6 +43,8 @@ class SceneManager;
 class PartyMgmtManager : public ModalPopup {
  public:
   static constexpr float UPDATE_THRESHOLD_SECONDS = 1.0f;
+  // How full, of what they hold together, the collectable mines shown must be for the collect-all button.
+  static constexpr float COLLECT_ALL_BUTTON_PERCENTS = 0.25f;
   static constexpr char TITLE_HEROES[] = "Heroes";
   static constexpr char TITLE_CHOOSE[] = "Choose heroes";
   static constexpr char TITLE_CHALLENGE[] = "Challenge";
@@ -127,6 +130,10 @@ class PartyMgmtManager : public ModalPopup {
   // The panels show the upgraded building's new places and values.
   void BuildingUpgraded();
   void CollectSingleMine(PartyMgmtPanel& panel);
+  // Every shown mine that has gold to take.
+  void HandleCollectAllPress();
+  // The collect-all button shows while the shown mines that can be collected are filled enough.
+  void RefreshCollectAllButton();
   // Every presented expedition that is explored to its end, as one reward.
   void CollectAllExpeditions();
   // The home screen's army button tells whether anything still waits here.
@@ -139,6 +146,7 @@ class PartyMgmtManager : public ModalPopup {
   Inject<IUnlockConditionsManager> unlockConditions;
   Inject<ITrainingGroundsController> trainingGrounds;
   Inject<ISaveGameService> saveGameService;
+  Inject<IGameFlow> gameFlow;
   Inject<IVictoryAnimationManagerProvider> victoryAnimationManagerProvider;
   Inject<engine::SceneManager> sceneManager;
 
@@ -154,6 +162,7 @@ class PartyMgmtManager : public ModalPopup {
   Weak<SceneObject> challengePanel;
   Weak<SceneObject> panelsScroll;
   Weak<SceneObject> panelsContainer;
+  Weak<Button> collectAllButton;
   TemplateRef panelPrefab;
   TemplateRef reservesPanelPrefab;
   Weak<PartyMgmtPages> reservesPages;

@@ -449,6 +449,35 @@ TEST_F(ArmyScreenBrowsingTest, AMinesPanelOpensItsSheetAndItsUpgrade) {
   EXPECT_TRUE(driver.Sees("PartyMgmtPanel/upgradeButton")) << "the panel is built again for level 2";
 }
 
+TEST_F(ArmyScreenBrowsingTest, EveryMineFullEnoughIsCollectedAtOnce) {
+  StartNewPlayer();
+  std::vector<Ref<Mine>> mines;
+  int32_t stored = 0;
+  for (const OverworldLocation at :
+       {GameConsts::Tiles::Mines::MINE_LOCATION_E1, GameConsts::Tiles::Mines::MINE_LOCATION_E2}) {
+    const Ref<Mine> mine = Me().GetOrCreatePlayerMine(at);
+    mine->SetOwner(GetContainer().Resolve<GameFlow>().UserId(), false);
+    mine->SetStatus(MineStatus::Working);
+    const auto guards = Recruit(1, GameConsts::Tiles::Mines::GetFactionForMine(at));
+    Me().UpdateCharacterInfo(guards.at(0), 0, CharacterWorldStatus::Mining, at);
+    mine->SetDefenders(Character::ToCharacterData(guards));
+    stored += mine->CurrencyToCollect();
+    mines.push_back(mine);
+  }
+  ASSERT_GT(stored, 0);
+  const int64_t gold = Me().Gold();
+  LoadScene("HomeScene");
+  Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
+  home.Resolve<IPartyMgmtUIController>().ShowFormation(CharacterWorldStatus::Mining);
+  driver.Wait("\"Collect All\"");
+  TakePicture(driver, "army_mines");
+  driver.Tap("\"Collect All\"");
+  driver.Run(2);
+  EXPECT_GE(Me().Gold(), gold + stored);
+  for (const Ref<Mine>& mine : mines) EXPECT_FALSE(mine->AllowCollect());
+  EXPECT_FALSE(driver.Sees("\"Collect All\""));
+}
+
 TEST_F(ArmyScreenBrowsingTest, AMinesBarSaysWhatTheMineIsDoing) {
   StartNewPlayer();
   const Ref<Mine> mine = Me().GetOrCreatePlayerMine({11, 6, 2});
