@@ -3,6 +3,7 @@
 #include "engine/scene/scene_manager.h"
 #include "game/arena/arena_types.h"
 #include "game/data/enums/character_world_status.h"
+#include "game/player/economy/i_purchaseable.h"
 #include "screens/ui/buttons/picker_buttons.h"
 #include "screens/ui/install_common_widgets.h"
 #include "screens/ui/sprites/asset_cache.h"
@@ -14,6 +15,19 @@
 
 namespace velmora {
 namespace {
+
+// A price in one currency.
+struct Priced : IPurchaseable {
+  explicit Priced(PurchaseCurrency currency) : currency(currency) {}
+  std::string PurchaseId() const override { return "test"; }
+  std::string PurchaseDisplayName() const override { return "Test"; }
+  PurchaseCurrency Currency() const override { return currency; }
+  int32_t Price() const override { return 10; }
+  std::string PriceString() const override { return "10"; }
+  std::string PurchaseAnalyticsName() const override { return "test"; }
+
+  PurchaseCurrency currency;
+};
 
 class CommonWidgetsTest : public EngineTest {
  protected:
@@ -45,6 +59,21 @@ TEST_F(CommonWidgetsTest, AHeroMiningOnAnOnlineMapShowsThatMapsArena) {
   EXPECT_EQ(store.TierSpritesForArenaType(ArenaTypes::Oasis).size(), 6u);
   EXPECT_FALSE(store.SpriteForWorldStatus(static_cast<CharacterWorldStatus>(40), 1));
   EXPECT_THAT(TakeErrors(), testing::HasSubstr("Unsupported sprite icon for status 40"));
+}
+
+TEST_F(CommonWidgetsTest, APriceShowsTheCoinOrTheGemItIsPaidIn) {
+  const auto& store = PrefabeStoreManager::Instance();
+  const auto holder = LoadUi("").CreateChild("price")->Add<AddressableSpriteHolder>();
+  SpriteRef shown;
+  const SpriteCallback show = [&shown](SpriteRef sprite) { shown = std::move(sprite); };
+  store.SpriteForPurchasableCurrency(Priced(PurchaseCurrency::Gold), *holder, show, "icon");
+  EXPECT_EQ(shown, store.goldSprite);
+  store.SpriteForPurchasableCurrency(Priced(PurchaseCurrency::Diamonds), *holder, show, "icon");
+  EXPECT_EQ(shown, store.diamondSprite);
+  EXPECT_THROW(store.SpriteForPurchasableCurrency(Priced(PurchaseCurrency::Fiat), *holder, show, "icon"),
+               std::invalid_argument);
+  EXPECT_THROW(store.SpriteForPurchasableCurrency(Priced(PurchaseCurrency::EvoItems), *holder, show, "icon"),
+               std::invalid_argument);
 }
 
 TEST_F(CommonWidgetsTest, AHolderDeliversEachSlotsLatestPictureAgainWhenEnabled) {

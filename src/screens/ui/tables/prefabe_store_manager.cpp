@@ -1,12 +1,17 @@
 #include "screens/ui/tables/prefabe_store_manager.h"
 
+#include <stdexcept>
+
 #include "core/di/project_services_locator.h"
 #include "core/log/vortisan_logger.h"
 #include "core/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "game/arena/arena_types.h"
+#include "game/data/data_loader.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/maps/overworld/map_ids.h"
+#include "game/player/economy/i_purchaseable.h"
+#include "game/player/items/consumable_item_data.h"
 #include "screens/ui/sprites/sprite_widgets.h"
 
 namespace velmora {
@@ -85,6 +90,30 @@ void PrefabeStoreManager::Bind(Binder& b) {
   b("starSprites", starSprites);
   b("headSprites", headSprites);
   b("featureUnlockedPopupData", featureUnlockedPopupData);
+}
+
+void PrefabeStoreManager::SpriteForPurchasableCurrency(const IPurchaseable& purchasable,
+                                                       AddressableSpriteHolder& holder, const SpriteCallback& onLoaded,
+                                                       const std::string& ownerId) const {
+  switch (purchasable.Currency()) {
+    case PurchaseCurrency::Gold:
+      if (onLoaded) onLoaded(goldSprite);
+      return;
+    case PurchaseCurrency::Diamonds:
+      if (onLoaded) onLoaded(diamondSprite);
+      return;
+    case PurchaseCurrency::Fiat:
+      throw std::invalid_argument("Unsupported currency sprite for Fiat");
+    case PurchaseCurrency::EvoItems:
+      throw std::invalid_argument("Unsupported currency sprite for EvoItems");
+    case PurchaseCurrency::ConsumableItem: {
+      const auto& currency = dynamic_cast<const IConsumableCurrency&>(purchasable);
+      const auto item = DataLoader::GetAnyInventoryItemData(currency.PurchasableType(), currency.ConsumableItemId());
+      if (item) inventorySprites.SpriteForItem(*item, holder, onLoaded, ownerId);
+      return;
+    }
+  }
+  throw std::out_of_range("currency");
 }
 
 }  // namespace velmora

@@ -11,6 +11,8 @@ enum class ArenaTypes : int32_t;
 enum class CharacterWorldStatus : int32_t;
 
 // The pictures that all screens share, as content/templates/ui/sprite_store.xml lists them.
+class IPurchaseable;
+
 class PrefabeStoreManager : public Component {
  public:
   using CharacterFactionInfo = NamedSprite;
@@ -42,6 +44,10 @@ class PrefabeStoreManager : public Component {
   // A hero mining on an online map shows that map's arena; empty, with an error, for a status without a picture.
   SpriteRef SpriteForWorldStatus(CharacterWorldStatus status, int32_t mapId) const;
   const SpriteList& TierSpritesForArenaType(ArenaTypes type) const;
+  // The picture of the currency that pays for it, now or once the holder has loaded it. Throws for a real-money
+  // price, and for orbs, which have no one picture.
+  void SpriteForPurchasableCurrency(const IPurchaseable& purchasable, AddressableSpriteHolder& holder,
+                                    const SpriteCallback& onLoaded, const std::string& ownerId) const;
 
   SpriteRef goldSprite;
   SpriteRef diamondSprite;
