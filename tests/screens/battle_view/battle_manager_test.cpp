@@ -130,6 +130,24 @@ TEST_F(BattleSceneTest, DefendEndsTheTurnOfTheWaitingHero) {
   EXPECT_FALSE(manager.PlayerHeroToAct());
 }
 
+// An order of the auto battle that the battle refuses is not played: the hero defends instead, and the clock goes on.
+TEST_F(BattleSceneTest, AnOrderOfTheAutoBattleThatTheBattleRefusesBecomesADefence) {
+  Stage({{{3, 6}, {Skill::WALK, Skill::SLASH}}}, {{{3, 0}, {Skill::WALK, Skill::SLASH}}});
+  BattleManager& manager = Show();
+  TurnOf(ours[0]);
+  ASSERT_TRUE(RunUntilOurTurn());
+  const BattleHex* standing = ours[0]->mapPosition.Get();
+  const size_t recorded = info->recordedActions.size();
+  // Still cooling down, the hero may do nothing but defend; the auto battle would walk it towards the enemy.
+  ours[0]->ResetCooldown(5);
+  manager.AutoBattlePlayerStateChanged(true);
+  ASSERT_EQ(info->recordedActions.size(), recorded + 1);
+  EXPECT_EQ(ours[0]->mapPosition.Get(), standing);
+  EXPECT_FALSE(manager.PlayerHeroToAct());
+  Loop().RunFor(3);
+  EXPECT_EQ(ours[0]->mapPosition.Get(), standing);
+}
+
 TEST_F(BattleSceneTest, AnAutoBattleEndsWithOneReportAndUnloadsTheScene) {
   Stage({{{2, 6}}, {{4, 6}}}, {{{3, 2}}});
   BattleManager& manager = Show();
