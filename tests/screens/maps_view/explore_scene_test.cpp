@@ -157,6 +157,28 @@ TEST_F(ExploreSceneTest, ThePartyWalksToATappedTileAndTheStageCanBeAbandoned) {
   EXPECT_FALSE(GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME));
 }
 
+// A tap while the party walks sends it elsewhere: it halts on its next tile and sets out from there.
+TEST_F(ExploreSceneTest, ATapOnTheWaySendsThePartyElsewhere) {
+  StartNewPlayer();
+  const auto input = FirstStage();
+  input->allowAutoExplore = false;
+  Enter(input);
+  const OverworldLocation start = input->player->GetOverworldLocation();
+  std::vector<OverworldLocation> goals;
+  for (const auto& tile : input->map->AllTiles()) {
+    const int32_t distance = start.Distance(tile->Location());
+    if (distance < 2 || distance > 3 || !tile->IsVisible() || tile->HasDynamicData() || tile->HasStructure()) continue;
+    const size_t steps = input->map->GetPath(start, tile->Location(), PathOptions{}).size();
+    if (steps == static_cast<size_t>(distance)) goals.push_back(tile->Location());
+  }
+  ASSERT_GE(goals.size(), 2u);
+  driver.TapAt(OnScreen(goals.front()));
+  driver.Run(0.1);
+  driver.TapAt(OnScreen(goals.back()));
+  driver.Run(4);
+  EXPECT_EQ(input->player->GetOverworldLocation(), goals.back());
+}
+
 // The formation button of the pre-battle dialog opens the army screen over the map.
 TEST_F(ExploreSceneTest, TheArmyScreenOpensOverTheMap) {
   StartNewPlayer();

@@ -134,7 +134,7 @@ void ExploreMapVisuals::SetInteractionsBlocked(bool value) {
 }
 
 void ExploreMapVisuals::Update() {
-  if (!areInteractionsBlocked && !movement->IsMoving()) tiles->HandleTaps();
+  if (!areInteractionsBlocked) tiles->HandleTaps();
 }
 
 void ExploreMapVisuals::OnTileClicked(const OverworldLocation& location, Vector2) {

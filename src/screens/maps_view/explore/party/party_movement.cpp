@@ -50,7 +50,14 @@ std::vector<OverworldLocation> PartyMovement::PathTo(const OverworldLocation& ta
 }
 
 bool PartyMovement::MoveTo(const OverworldLocation& target, bool includeHiddenTiles) {
-  if (isMoving || !map || !player) return false;
+  if (!map || !player) return false;
+  if (isMoving) {
+    // A new goal on the way: the party halts on the next tile and sets out from there.
+    if (!map->TryGetTile(target)) return false;
+    redirect = Redirect{target, includeHiddenTiles};
+    StopMovement();
+    return true;
+  }
   // The party's own tile is met where it stands, so that a goal under its feet is still reached by a tap.
   if (target == player->GetOverworldLocation()) {
     signalBus->Fire(PartyReachedLocationSignal{target});
@@ -105,25 +112,36 @@ void PartyMovement::StopMovement() {
 }
 
 Task<> PartyMovement::Walk(std::vector<OverworldLocation> path, OverworldLocation target) {
-  const ScopeGuard done([this] {
+  // Also when the walk is cut short with the scene.
+  bool isDone = false;
+  const auto finish = [this, &isDone] {
+    if (std::exchange(isDone, true)) return;
     isMoving = false;
     walkPath.clear();
-    if (party) party->SetRunning(false);
+    if (party) {
+      party->onStep.Remove(this, &PartyMovement::OnStep);
+      party->SetRunning(false);
+    }
     if (heroPath) heroPath->HidePath();
-  });
+  };
+  const ScopeGuard done(finish);
   walkPath = path;
+  bool isStopped = false;
   if (!path.empty()) {
     party->onStep.Add(this, &PartyMovement::OnStep);
-    const ScopeGuard unsubscribe([this] { party->onStep.Remove(this, &PartyMovement::OnStep); });
     co_await party->WalkAlong(path, tiles);
-    // Stopped on the way: the walk ends where the party stands.
-    if (player->GetOverworldLocation() != path.back()) {
-      isMoving = false;
-      onMovementEnded(player->GetOverworldLocation());
-      co_return;
-    }
+    isStopped = player->GetOverworldLocation() != path.back();
   }
-  isMoving = false;
+  finish();
+  const auto next = std::exchange(redirect, std::nullopt);
+  if (isStopped) {
+    // Stopped on the way: the walk ends where the party stands, unless it was sent elsewhere.
+    if (next && MoveTo(next->target, next->includeHiddenTiles)) co_return;
+    onMovementEnded(player->GetOverworldLocation());
+    co_return;
+  }
+  // Sent elsewhere just as it arrived on a free tile: it sets out again.
+  if (next && !path.empty() && target == path.back() && MoveTo(next->target, next->includeHiddenTiles)) co_return;
   // Each tile walked onto was announced on arrival; what stood in the way is met now.
   if (path.empty() || target != path.back()) signalBus->Fire(PartyReachedLocationSignal{target});
   onMovementEnded(target);

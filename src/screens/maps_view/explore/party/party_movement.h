@@ -37,9 +37,9 @@ class PartyMovement : public Component {
   void Bind(Binder& b) override;
 
   void Init(Ref<OverworldMap> map, Ref<Player> player);
-  // False when there is no way there (a mark on the tile says so), or the party is already walking. True at once for
-  // the party's own tile, which is met where the party stands. A tap may only lead through what the party has seen;
-  // auto explore also plans through the fog.
+  // False when there is no way there (a mark on the tile says so). True at once for the party's own tile, which is
+  // met where the party stands. A party on the way halts on its next tile and sets out from there. A tap may only
+  // lead through what the party has seen; auto explore also plans through the fog.
   bool MoveTo(const OverworldLocation& target, bool includeHiddenTiles = false);
   bool IsMoving() const { return isMoving; }
   void StopMovement();
@@ -69,6 +69,12 @@ class PartyMovement : public Component {
   PlayerVehicleData aboard;
   // The steps of the walk under way.
   std::vector<OverworldLocation> walkPath;
+  // Where the party goes once it halts, when it was sent elsewhere on the way.
+  struct Redirect {
+    OverworldLocation target;
+    bool includeHiddenTiles = false;
+  };
+  std::optional<Redirect> redirect;
   bool isMoving = false;
 };
 
