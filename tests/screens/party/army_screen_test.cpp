@@ -322,6 +322,21 @@ TEST_F(ArmyScreenBrowsingTest, AHeroTappedInTheGridJoinsThePartyAndATappedPlaceS
   driver.Wait("\"5/5\"");
 }
 
+TEST_F(ArmyScreenBrowsingTest, AFullPartyTakesNobodyMoreAndSaysSo) {
+  StartNewPlayer();
+  const auto recruits = Recruit(6);
+  for (int32_t i = 0; i < 5; ++i) Me().UpdateCharacterInfo(recruits[i], i, CharacterWorldStatus::Party, {});
+  Me().AddCharacterToReserves(Me().AllCharacters().front());  // the first hero makes way for the five
+  const Ref<Character> waiting = recruits[5];
+  ASSERT_EQ(waiting->Status(), CharacterWorldStatus::Reserves);
+  Open();
+  driver.Tap(fmt::format("\"{0}\"", waiting->DisplayName()));
+  driver.Wait("\"Please select a position first, my lord\"");
+  driver.Tap("\"Ok\"");
+  EXPECT_EQ(waiting->Status(), CharacterWorldStatus::Reserves);
+  EXPECT_EQ(Me().GetCharactersByStatus(CharacterWorldStatus::Party).size(), 5u);
+}
+
 TEST_F(ArmyScreenBrowsingTest, AHeroIsSentOnAnUnlockedExpedition) {
   StartNewPlayer();
   ExpeditionManager& expeditions = Me().GetExpeditionManager();
