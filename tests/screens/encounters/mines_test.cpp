@@ -6,9 +6,11 @@
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/data/heroes/character_data.h"
+#include "game/maps/overworld/map_ids.h"
 #include "game/player/player.h"
 #include "game/progress/mines/mine.h"
 #include "game/save/places/player_mine_data.h"
+#include "game/session/i_support_mail.h"
 #include "game/social/inbox/player_messages_manager.h"
 #include "screens/encounters/encounters_fixture.h"
 #include "screens/maps_view/buildings/mines_manager.h"
@@ -41,10 +43,17 @@ struct Formation : IPartyMgmtUIController {
   std::vector<OverworldLocation> places;
 };
 
+// What support would have been written.
+struct Outbox : ISupportMail {
+  void SendSupportEmail(SupportMail mail) override { sent.push_back(std::move(mail)); }
+  std::vector<SupportMail> sent;
+};
+
 class MinesTest : public EncountersTest {
  protected:
   MinesTest() {
     project.BindReference<IPartyMgmtUIController>(formation);
+    project.BindReference<ISupportMail>(outbox);
     project.Resolve<CharacterAlertDialog::Factory>().Initialize();  // the advisor speaks
     assets.Provide("scenes/mines_test.xml", R"(<Scene><Include template="encounters/mines"/></Scene>)");
     engine.Scenes().Load("MinesTest");
@@ -63,6 +72,7 @@ class MinesTest : public EncountersTest {
   }
 
   Weak<MinesManager> mines;
+  Outbox outbox;
   Formation formation;
 };
 
@@ -102,6 +112,24 @@ TEST_F(MinesTest, EnteringAnOfflineMineTakesItAndOpensTheGuardsFormation) {
   Run();
   EXPECT_EQ(mine->Status(), MineStatus::NotWorking);
   EXPECT_EQ(formation.shown.size(), 2u);
+}
+
+// Without the tournaments, an online mine offers only a letter to support.
+TEST_F(MinesTest, AnOnlineMineWhileTheTournamentsAreOffOffersToWriteToSupport) {
+  const auto data = MakeRef<PlayerMineData>();
+  data->location = {3, 4, MAP_ID_FOREST_ARENA};
+  data->mineType = OverworldObject::ForestArenaTower;
+  const auto mine = MakeRef<Mine>(data);
+  project.Resolve<FakeSession>().isOnline = false;
+  mines->PlayerEnteredMine(mine);
+  driver.Wait("\"Offline\"");
+  driver.Tap("\"Support\"");
+  Run();
+  ASSERT_EQ(outbox.sent.size(), 1u);
+  EXPECT_EQ(outbox.sent[0].source, "enterMine");
+  EXPECT_EQ(outbox.sent[0].subject, "Velmora Support");
+  EXPECT_TRUE(outbox.sent[0].shouldUploadSaveFile);
+  EXPECT_TRUE(formation.shown.empty());
 }
 
 // An attack on the player's mine while away is fetched before it is shown. One with nobody defending, or with heroes

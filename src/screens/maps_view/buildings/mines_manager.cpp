@@ -26,6 +26,7 @@
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/i_game_flow.h"
 #include "game/session/i_local_player_provider.h"
+#include "game/session/i_support_mail.h"
 #include "game/social/inbox/player_messages_manager.h"
 #include "screens/maps_view/buildings/upgrade_mine_dialog.h"
 #include "screens/maps_view/encounters/battle_event.h"
@@ -87,7 +88,7 @@ void MinesManager::PlayerEnteredMine(const Ref<Mine>& mine) {
   mine->RefreshStatus();
   const bool isOnline = mine->IsOnlineMine();
   if (isOnline && !gameFlow->AllowOnlineInteractions()) {
-    SayAdvisor(gameFlow->NoOnlineInteractionsReason());
+    AskForSupport(gameFlow->NoOnlineInteractionsReason());
     internetConnection->RefreshConnectionStatusIfOffline();
     return;
   }
@@ -142,6 +143,20 @@ void MinesManager::PlayerEnteredMine(const Ref<Mine>& mine) {
 void MinesManager::ShowMineScreen(Mine& mine) {
   mine.SetOwner(gameFlow->UserId(), true);
   partyMgmt->ShowFormation(CharacterWorldStatus::Mining, mine.Location());
+}
+
+// A player kept from the tournaments can write to support, with the save attached.
+void MinesManager::AskForSupport(const std::string& reason) {
+  dialog = CharacterAlertDialog::LoadDialog({.characterID = CharacterAlertDialog::SERGEANT_ID,
+                                             .dialogText = reason,
+                                             .okStringLeft = "Support",
+                                             .cancelStringLeft = "Cancel"});
+  if (!dialog) return;
+  dialog->onAccept.Add(this, [this] {
+    dialog.Reset();
+    supportMail->SendSupportEmail({.source = "enterMine", .subject = "Velmora Support", .shouldUploadSaveFile = true});
+  });
+  dialog->onDismiss.Add(this, [this] { dialog.Reset(); });
 }
 
 void MinesManager::SayAdvisor(const std::string& text) {

@@ -9,12 +9,14 @@
 namespace velmora {
 
 class BattleEvent;
+class CharacterAlertDialog;
 class IArenaManager;
 class IBattleOrchestrator;
 class IAnalyticsManager;
 class IFirebaseManager;
 class IGameFlow;
 class IInternetConnectionManager;
+class ISupportMail;
 class IPartyMgmtUIController;
 class ILocalPlayerProvider;
 class IVictoryAnimationManager;
@@ -65,6 +67,7 @@ class MinesManager : public Component {
   // The player takes the mine and picks its guards.
   void ShowMineScreen(Mine& mine);
   void SayAdvisor(const std::string& text);
+  void AskForSupport(const std::string& reason);
   void ReplayChoice(PlayerBattleChoice choice, const Ref<BattleInfo>& battle, const Ref<ArenaMessage>& message,
                     bool allowVictoryAnimation);
   Weak<IVictoryAnimationManager> Presentation() const;
@@ -80,6 +83,9 @@ class MinesManager : public Component {
   Inject<IPartyMgmtUIController> partyMgmt;
   Inject<IAnalyticsManager> analyticsManager;
   Inject<IInternetConnectionManager> internetConnection;
+  Inject<ISupportMail> supportMail;
+  // The question about writing to support, while it is open.
+  Weak<CharacterAlertDialog> dialog;
 
   Weak<BattleEvent> battleDialog;
   Weak<UpgradeMineDialog> upgradeMineDialog;
