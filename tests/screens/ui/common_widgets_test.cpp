@@ -8,6 +8,7 @@
 #include "screens/ui/install_common_widgets.h"
 #include "screens/ui/sprites/asset_cache.h"
 #include "screens/ui/sprites/sprite_widgets.h"
+#include "screens/ui/stack/prefab_list_item_manager.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 #include "screens/ui/timers/timer_visuals.h"
@@ -59,6 +60,32 @@ TEST_F(CommonWidgetsTest, AHeroMiningOnAnOnlineMapShowsThatMapsArena) {
   EXPECT_EQ(store.TierSpritesForArenaType(ArenaTypes::Oasis).size(), 6u);
   EXPECT_FALSE(store.SpriteForWorldStatus(static_cast<CharacterWorldStatus>(40), 1));
   EXPECT_THAT(TakeErrors(), testing::HasSubstr("Unsupported sprite icon for status 40"));
+}
+
+TEST_F(CommonWidgetsTest, APooledListReusesTheItemsItWasGivenBackAndKeepsNoMoreThanItsPool) {
+  auto& list = *LoadUi(R"(<Column id="list"/>)").Find("list");
+  assets.Provide("templates/test/row.xml", R"(<Text component="TextTimerVisuals" text="row"/>)");
+  PrefabListItemManager<TextTimerVisuals> rows(assets.LoadTemplate("test/row"), &list, 2, &driver.GetContainer());
+  const auto first = rows.CreateItem();
+  rows.CreateItem();
+  const auto third = rows.CreateItem();
+  ASSERT_EQ(rows.Items().size(), 3u);
+  EXPECT_EQ(list.Children().back(), &third->Object());
+  rows.DeleteAll();
+  EXPECT_TRUE(rows.Items().empty());
+  EXPECT_FALSE(first->Object().IsActive());
+  // The pool keeps two; the third is gone, and is made anew.
+  EXPECT_FALSE(third);
+  rows.CreateItem();
+  rows.CreateItem();
+  const auto made = rows.CreateItem();
+  EXPECT_TRUE(made->Object().IsActive());
+  EXPECT_EQ(list.Children().back(), &made->Object());
+  EXPECT_EQ(list.Children().size(), 3u);
+
+  PrefabListItemManager<TextTimerVisuals> lost(assets.LoadTemplate("test/row"), &list, 1, nullptr);
+  EXPECT_TRUE(lost.CreateItem());
+  EXPECT_THAT(TakeErrors(), testing::HasSubstr("Unexpected null sceneContextContainer for prefab: test/row"));
 }
 
 TEST_F(CommonWidgetsTest, APriceShowsTheCoinOrTheGemItIsPaidIn) {
