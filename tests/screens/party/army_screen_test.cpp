@@ -525,6 +525,31 @@ TEST_F(ArmyScreenBrowsingTest, AMinesBarSaysWhatTheMineIsDoing) {
   }
 }
 
+// A mine as high as a new castle allows asks for the castle first, and leads there.
+TEST_F(ArmyScreenBrowsingTest, AMineAboveWhatTheCastleAllowsLeadsToTheCastle) {
+  driver.Allow("dedovo-event-initSession");  // the kingdom asks for an event that the test server does not have
+  StartNewPlayer();
+  const OverworldLocation at{11, 6, 2};
+  const Ref<Mine> mine = Me().GetOrCreatePlayerMine(at);
+  mine->SetOwner(GetContainer().Resolve<GameFlow>().UserId(), false);
+  mine->SetStatus(MineStatus::NotWorking);
+  mine->SetLevel(20);
+  LoadScene("HomeScene");
+  Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
+  home.Resolve<IPartyMgmtUIController>().ShowFormation(CharacterWorldStatus::Mining);
+  driver.Run(1);
+  TakePicture(driver, "army_mine_needs_castle");
+  driver.Tap("PartyMgmtPanel/upgradeButton");
+  driver.Wait("\"Upgrade Gold Mine\"");
+  driver.Tap("upgradeLockedButton");
+  driver.Wait("\"My lord, you must upgrade your castle first.\"");
+  driver.Tap("\"To Castle\"");
+  driver.Wait("KingdomScene/kingdomCanvas", 20);
+  driver.Wait("\"*/* Missions\"");
+  EXPECT_TRUE(driver.Sees("castleScreen")) << "the castle's overview is open";
+  EXPECT_EQ(mine->Level(), 20);
+}
+
 TEST_F(ArmyScreenBrowsingTest, AHeroSentToTheTrainingGroundsStartsTrainingAndIsSavedThere) {
   StartNewPlayer();
   const auto recruits = Recruit(3);
