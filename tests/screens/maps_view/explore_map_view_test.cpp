@@ -411,6 +411,40 @@ grid
   EXPECT_EQ(piece(4, 3), "straight@Grass 0");
 }
 
+// A higher ground's border round a tile is one piece, so that its rim runs on round the corners; it only splits
+// into two for opposite sides. Where only a corner touches the tile, the corner piece joins the borders beside it.
+TEST_F(ExploreMapViewTest, BordersRunRoundTheCornersOfAHigherGround) {
+  using ExploreTileArt::EdgePiece;
+  EXPECT_STREQ(EdgePiece(1)->sprite, "line");
+  EXPECT_EQ(EdgePiece(2)->rotation, 270);
+  EXPECT_STREQ(EdgePiece(1 | 8)->sprite, "two_lines");
+  EXPECT_EQ(EdgePiece(2 | 4)->rotation, 180);
+  EXPECT_STREQ(EdgePiece(2 | 4 | 8)->sprite, "three_lines");
+  EXPECT_EQ(EdgePiece(8 | 1 | 2)->rotation, 90);
+  EXPECT_STREQ(EdgePiece(15)->sprite, "four_lines");
+  EXPECT_FALSE(EdgePiece(1 | 4));
+
+  // Sand in grass, whose border lies over the sand: a corner tile takes one piece for its two sides, and the inner
+  // corner of the bend takes the corner piece alone.
+  LoadScene(MAP_SCENE);
+  map = DrawMap(R"(name Beach
+grid
+......
+.::::.
+.::::.
+.::...
+.::...
+......
+)");
+  Named<OverworldMapTilesManager>("map").LoadMap(map, [](const OverworldLocation&, Vector2) {});
+  auto& edges = Named<engine::TileLayer>("map/edges");
+  EXPECT_TRUE(edges.HasTile({1, -1}, 0));
+  EXPECT_FALSE(edges.HasTile({1, -1}, 1)) << "the top left sand tile has one piece for its top and left";
+  EXPECT_TRUE(edges.HasTile({2, -2}, 0));
+  EXPECT_FALSE(edges.HasTile({2, -2}, 1)) << "the inner corner has the corner piece alone";
+  EXPECT_FALSE(edges.HasTile({3, -3}, 0)) << "the grass takes no border";
+}
+
 TEST(ExploreTileArtTest, EachGroundIsDrawnInItsOwnPalette) {
   EXPECT_EQ(ExploreTileArt::PaletteOf(OverworldTerrainBaseType::None), "");
   EXPECT_EQ(ExploreTileArt::GroundSprite(OverworldTerrainBaseType::Water, At(1, 1)).rfind("explore/ground/water_", 0),

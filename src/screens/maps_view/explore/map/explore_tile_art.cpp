@@ -238,6 +238,41 @@ std::string TreasureSprite(const OverworldTile& tile) {
 
 bool IsPile(const std::string& treasure) { return treasure.starts_with("explore/treasures/"); }
 
+std::optional<EdgeLook> EdgePiece(unsigned sides) {
+  switch (sides) {
+    case 1:
+      return EdgeLook{"line", 0};
+    case 2:
+      return EdgeLook{"line", 270};
+    case 4:
+      return EdgeLook{"line", 180};
+    case 8:
+      return EdgeLook{"line", 90};
+    // The piece of the top and the left, turned.
+    case 1 | 8:
+      return EdgeLook{"two_lines", 0};
+    case 8 | 4:
+      return EdgeLook{"two_lines", 90};
+    case 4 | 2:
+      return EdgeLook{"two_lines", 180};
+    case 2 | 1:
+      return EdgeLook{"two_lines", 270};
+    // The piece open to the left, turned.
+    case 1 | 2 | 4:
+      return EdgeLook{"three_lines", 0};
+    case 8 | 1 | 2:
+      return EdgeLook{"three_lines", 90};
+    case 4 | 8 | 1:
+      return EdgeLook{"three_lines", 180};
+    case 2 | 4 | 8:
+      return EdgeLook{"three_lines", 270};
+    case 15:
+      return EdgeLook{"four_lines", 0};
+    default:
+      return std::nullopt;
+  }
+}
+
 std::string CloudSprite(const OverworldLocation& location) {
   return "explore/clouds/cloud_" + std::to_string(Vary(location, 3));
 }

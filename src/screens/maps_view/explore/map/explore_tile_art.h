@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,13 @@ struct Placed {
 std::vector<Placed> OverlaySprites(const OverworldMap& map, const OverworldTile& tile,
                                    const OverworldTerrainOverlay& overlay);
 std::string StructureSprite(const OverworldTile& tile);
+// The border piece for the sides of a tile that a higher ground touches (bits from the top round to the left: 1 top,
+// 2 right, 4 bottom, 8 left) and its turn; none for two opposite sides, which take a line each.
+struct EdgeLook {
+  const char* sprite;
+  float rotation;
+};
+std::optional<EdgeLook> EdgePiece(unsigned sides);
 // A structure at a level, as it stands on that ground; the default ground is the plain grass.
 std::string StructureSpriteFor(OverworldObject structure, int32_t level,
                                OverworldTerrainBaseType ground = OverworldTerrainBaseType::Grass);

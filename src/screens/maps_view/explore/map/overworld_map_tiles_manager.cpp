@@ -30,6 +30,9 @@ namespace {
 // The up, right, down and left neighbours, and the turn that points an upright picture at each.
 constexpr std::array<std::pair<int, int>, 4> SIDES{{{-1, 0}, {0, 1}, {1, 0}, {0, -1}}};
 constexpr std::array<float, 4> TOWARD{0, 270, 180, 90};
+// The diagonal neighbours, up right first, and the turn that points a picture of the top right corner at each.
+constexpr std::array<std::pair<int, int>, 4> CORNERS{{{-1, 1}, {-1, -1}, {1, -1}, {1, 1}}};
+constexpr std::array<float, 4> TOWARD_CORNER{0, 90, 180, 270};
 // Clouds overlap their neighbours, so that the fog has no gaps.
 constexpr float CLOUD_SCALE = 1.5f;
 // The pictures of structures were drawn to fill their tile, so a kind's size and lift count for this share.
@@ -195,22 +198,50 @@ void OverworldMapTilesManager::DrawGround(size_t index) {
     groundLayer->SetTile(cell.cell, engine::Tile{.sprite = sprite(ground), .scale = {1.02f, 1.02f}});
 
   const int32_t ownLayer = ExploreTileArt::GroundLayer(*map, data.baseType);
-  int edgeSlot = 0;
-  for (size_t side = 0; side < SIDES.size(); ++side) {
-    const OverworldLocation next(tile.Location().row + SIDES[side].first, tile.Location().col + SIDES[side].second,
-                                 tile.Location().mapID);
+  // The ground of the neighbour that far away when it draws its border over this tile.
+  const auto higherAt = [&](int dRow, int dCol) -> std::optional<OverworldTerrainBaseType> {
+    const OverworldLocation next(tile.Location().row + dRow, tile.Location().col + dCol, tile.Location().mapID);
     const Ref<OverworldTile> neighbour = map->TryGetTile(next);
-    if (!neighbour) continue;
+    if (!neighbour) return std::nullopt;
     const OverworldTerrainBaseType higher = neighbour->StaticData()->baseType;
-    if (higher == data.baseType || ExploreTileArt::GroundLayer(*map, higher) <= ownLayer) continue;
-    if (higher == OverworldTerrainBaseType::None) continue;
-    const std::string palette = ExploreTileArt::PaletteOf(higher);
-    // A border reaches a little past its tile, so that its soft rim lies over the higher ground and shows no seam.
+    if (higher == data.baseType || higher == OverworldTerrainBaseType::None) return std::nullopt;
+    if (ExploreTileArt::GroundLayer(*map, higher) <= ownLayer) return std::nullopt;
+    return higher;
+  };
+  int edgeSlot = 0;
+  const auto border = [&](const char* piece, OverworldTerrainBaseType higher, float rotation) {
+    // A border fills its tile's side up to the higher ground, which is drawn a little past its own tile.
     edgeLayer->SetTile(
         cell.cell,
-        engine::Tile{
-            .sprite = sprite("explore/edges/line@" + palette), .rotation = TOWARD[side], .scale = {1.06f, 1.06f}},
+        engine::Tile{.sprite = sprite(std::string("explore/edges/") + piece + "@" + ExploreTileArt::PaletteOf(higher)),
+                     .rotation = rotation,
+                     .scale = {1.06f, 1.06f}},
         edgeSlot++);
+  };
+  // The sides that a higher ground borders, one bit each from the top round to the left; the sides of one ground are
+  // drawn as one piece so that their rims join.
+  std::vector<std::pair<OverworldTerrainBaseType, unsigned>> grounds;
+  for (size_t side = 0; side < SIDES.size(); ++side) {
+    const auto higher = higherAt(SIDES[side].first, SIDES[side].second);
+    if (!higher) continue;
+    auto found = std::ranges::find(grounds, *higher, &std::pair<OverworldTerrainBaseType, unsigned>::first);
+    if (found == grounds.end()) found = grounds.insert(grounds.end(), {*higher, 0u});
+    found->second |= 1u << side;
+  }
+  for (const auto& [higher, sides] : grounds) {
+    if (const auto piece = ExploreTileArt::EdgePiece(sides)) {
+      border(piece->sprite, higher, piece->rotation);
+      continue;
+    }
+    // Opposite sides, each on its own.
+    for (size_t side = 0; side < SIDES.size(); ++side)
+      if (sides & (1u << side)) border("line", higher, TOWARD[side]);
+  }
+  // Where a higher ground's corner touches this tile alone, the borders of its two sides are joined round it.
+  for (size_t corner = 0; corner < CORNERS.size(); ++corner) {
+    const auto [dRow, dCol] = CORNERS[corner];
+    const auto higher = higherAt(dRow, dCol);
+    if (higher && !higherAt(dRow, 0) && !higherAt(0, dCol)) border("corner", *higher, TOWARD_CORNER[corner]);
   }
 
   int decorationSlot = 0;
@@ -241,9 +272,10 @@ void OverworldMapTilesManager::ClearGround(size_t index) {
 void OverworldMapTilesManager::RefreshStaticData(size_t index) {
   ClearGround(index);
   DrawGround(index);
-  // A changed ground changes the edges of its neighbours too.
+  // A changed ground changes the edges of its neighbours too, round its corners as well.
   const Vector2Int at = cells.at(index)->cell;
-  for (const auto& [dRow, dCol] : SIDES) {
+  for (const auto& [dRow, dCol] : std::array<std::pair<int, int>, 8>{
+           {SIDES[0], SIDES[1], SIDES[2], SIDES[3], CORNERS[0], CORNERS[1], CORNERS[2], CORNERS[3]}}) {
     const int32_t row = -at.y + dRow;
     const int32_t col = at.x + dCol;
     if (!map->Contains(row, col)) continue;
