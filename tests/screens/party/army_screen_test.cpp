@@ -525,6 +525,34 @@ TEST_F(ArmyScreenBrowsingTest, AMinesBarSaysWhatTheMineIsDoing) {
   }
 }
 
+TEST_F(ArmyScreenBrowsingTest, AnExpeditionsPanelOpensItsSheetAndItsUpgrade) {
+  StartNewPlayer();
+  ExpeditionManager& expeditions = Me().GetExpeditionManager();
+  const Ref<Expedition> expedition = expeditions.Expeditions().front();
+  expeditions.UnlockExpeditionById(expedition->Id(), GetContainer().Resolve<IProjectContextSignalBus>());
+  Me().AddGold(100000, "test");
+  Open();
+  driver.Tap("\"Expeditions\"");
+  driver.Wait(fmt::format("\"{0}\"", expedition->Data().name));
+  driver.Tap("PartyMgmtPanel/infoButton");
+  driver.Wait("\"Expedition Lv.1\"");
+  driver.Wait("\"Assign strong and fast heroes to make progress.*\"");
+  driver.Tap("\"Done\"");
+  driver.Run(1);
+  const int64_t gold = Me().Gold();
+  const int32_t price = expedition->CostToUpgrade();
+  driver.Tap("PartyMgmtPanel/upgradeButton");
+  driver.Wait("\"Upgrade Expedition\"");
+  for (const char* row : {"\"Size\"", "\"Required Power\"", "\"Artifacts Amount\"", "\"XP Items\""})
+    EXPECT_TRUE(driver.Sees(row)) << row;
+  driver.Run(1);
+  TakePicture(driver, "upgrade_expedition");
+  driver.Tap("upgradeMineDialog/window/purchaseBG/upgradeButton");
+  driver.Run(1);
+  EXPECT_EQ(expedition->AutoExploreLevel(), 2);
+  EXPECT_EQ(Me().Gold(), gold - price);
+}
+
 // A mine as high as a new castle allows asks for the castle first, and leads there.
 TEST_F(ArmyScreenBrowsingTest, AMineAboveWhatTheCastleAllowsLeadsToTheCastle) {
   driver.Allow("dedovo-event-initSession");  // the kingdom asks for an event that the test server does not have
