@@ -167,6 +167,32 @@ TEST_F(OnlineMineBattleTest, TheLockCountsDownAndAnotherWarlordsCaptureEndsTheBa
   ExcuseMapLoad();
 }
 
+// When the lock runs out with our heroes standing, the battle is lost to the clock: reported once, it offers only the
+// way back to the map, and what the mine does after that is no longer heard.
+TEST_F(OnlineMineBattleTest, ALockThatRunsOutEndsTheBattleAsTimedOutAndOnlyOffersTheWayBack) {
+  const Ref<Mine> mine = OverAMine();
+  Show();
+  auto& timer = *Named("onlineLockTimer").Get<TextTimerVisuals>();
+  timer.SecondPassed();
+  mine->MineData()->shieldEndTime = ToRoundedTimestamp(DateTime::Now()) - 1000;
+  timer.SecondPassed();
+  Loop().RunFrames(2);
+  EXPECT_EQ(info->result, BattleInfoResult::TimedOut);
+  EXPECT_EQ(reported, std::vector{BattleInfoResult::TimedOut});
+  EXPECT_TRUE(Manager()) << "the scene waits for the player";
+  Loop().RunFor(1);
+  EXPECT_TRUE(Named("retreatMessage/exitButton").IsActive());
+  EXPECT_EQ(Named("retreatMessage/exitButton").GetInChildren<Text>()->GetText(), "BACK TO MAP");
+  mine->MineData()->ownerUserId = "another";
+  mine->onOnlineRelatedDataChanged();
+  EXPECT_TRUE(OpenAlerts().empty());
+  Named("retreatMessage").Get<RetreatPopup>()->OnExitActionPressed();
+  RunUntilOver(10);
+  EXPECT_FALSE(Manager());
+  EXPECT_EQ(reported, std::vector{BattleInfoResult::TimedOut});
+  ExcuseMapLoad();
+}
+
 TEST_F(OnlineMineBattleTest, ABattleOnTheOnlineMapAwayFromAnyMineShowsNoTimer) {
   Stage({{{3, 6}, {Skill::WALK, Skill::SLASH}}}, {{{3, 0}, {Skill::WALK, Skill::SLASH}}});
   info->tile = OverworldTile::CreateForBattle({40, 40, ONLINE_MAPS.front()}, OverworldObject::Empty, 1);
