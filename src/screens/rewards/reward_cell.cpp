@@ -1,5 +1,7 @@
 #include "screens/rewards/reward_cell.h"
 
+#include "screens/heroes/orbs/hero_orbs_slider.h"
+
 #include <cmath>
 
 #include "core/async/frame_loop.h"
@@ -225,12 +227,25 @@ void RewardItemCell::LoadReward(Ref<Player> /*player*/, Ref<PlayerReward> loaded
     icon->Object().SetLocalPosition({});
 }
 
+void RewardEvoItemCell::Bind(Binder& b) {
+  TitledRewardCell::Bind(b);
+  b.Optional("orbsSlider", orbsSlider);
+}
+
 void RewardEvoItemCell::LoadReward(Ref<Player> player, Ref<PlayerReward> loaded, bool animated) {
   if (itemTitle) {
     const Ref<CharacterBaseData> hero = DataLoader::GetCharactersBaseDataByID(loaded->itemId);
     itemTitle->SetText(hero ? hero->displayName : std::string());
   }
   localPlayer = std::move(player);
+  if (orbsSlider) {
+    orbsSlider->Object().SetActive(static_cast<bool>(localPlayer));
+    if (localPlayer) {
+      orbsSlider->Init(localPlayer, loaded->itemId);
+      // The balance with the orbs shown, as they will be once taken.
+      orbsSlider->UpdateSliderValues(localPlayer->GetEvoItemBalance(loaded->itemId) + loaded->amount, false);
+    }
+  }
   RewardCell::LoadReward({}, std::move(loaded), animated);
 }
 

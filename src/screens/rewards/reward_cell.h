@@ -7,6 +7,7 @@
 
 namespace velmora {
 
+class HeroOrbsSlider;
 class Player;
 struct PlayerReward;
 struct RewardWithRange;
@@ -95,10 +96,13 @@ class RewardItemCell : public TitledRewardCell {
 // A hero's orbs, under the hero's name.
 class RewardEvoItemCell : public TitledRewardCell {
  public:
+  void Bind(Binder& b) override;
   void LoadReward(Ref<Player> player, Ref<PlayerReward> reward, bool animated) override;
 
  private:
   Ref<Player> localPlayer;
+  // How far the orbs won take the hero towards its next rank or its recruit.
+  Weak<HeroOrbsSlider> orbsSlider;
 };
 
 // A possible reward with the least and the most of it, as a stage or a box previews it.

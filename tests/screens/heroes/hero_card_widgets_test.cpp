@@ -1,15 +1,24 @@
 #include <gmock/gmock.h>
 
+#include "core/di/container.h"
+#include "engine/controls/slider.h"
 #include "engine/view.h"
 #include "game/battle/effects/character_battle_status.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/heroes/character_class_data.h"
+#include "game/data/heroes/characters_base_data.h"
 #include "game/heroes/character.h"
+#include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/session/game_flow.h"
 #include "screens/heroes/card/character_description_dialog.h"
 #include "screens/heroes/card/character_stars.h"
 #include "screens/heroes/card/status_params.h"
+#include "screens/heroes/orbs/hero_orbs_slider.h"
+#include "screens/rewards/reward_cell.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
+#include "support/pictures.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -152,6 +161,93 @@ TEST_F(HeroCardWidgetsTest, TheDescriptionNamesTheClassesTheHeroFaresWellAndBadl
   EXPECT_EQ(shown->Find("strongNone")->IsActiveSelf(), count(CharacterClassEffectTypes::Strong) == 0);
   EXPECT_EQ(shown->Find("weakNone")->IsActiveSelf(), count(CharacterClassEffectTypes::Weak) == 0);
   EXPECT_EQ(shown->Find("strong1")->IsActiveSelf(), count(CharacterClassEffectTypes::Strong) > 0);
+}
+
+class HeroOrbsSliderTest : public HeroCardWidgetsTest {
+ protected:
+  HeroOrbsSlider& Slider() {
+    SceneObject& cell = *driver.Show("rewards/reward_orbs_cell");
+    const auto slider = cell.GetInChildren<HeroOrbsSlider>(Search::IncludeInactive);
+    slider->Object().SetActive(true);
+    return *slider;
+  }
+  Ref<Player> LocalPlayer() { return GetContainer().Resolve<GameFlow>().LocalPlayer(); }
+  static std::string TextOf(HeroOrbsSlider& slider) { return slider.Object().GetInChildren<Text>()->GetText(); }
+  // A hero kind the player has none of.
+  static Ref<CharacterBaseData> UnownedKind(const Player& player) {
+    for (const auto& data : DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas()) {
+      if (data->type != CharacterTypes::CharacterTypeHero) continue;
+      if (std::ranges::none_of(player.AllCharacters(),
+                               [&](const Ref<Character>& h) { return h->BaseId() == data->id; }))
+        return data;
+    }
+    return {};
+  }
+};
+
+TEST_F(HeroOrbsSliderTest, CountsTowardsTheNextRankOfTheBestCopyBelowTheTop) {
+  const Ref<Character> hero = Me().AllCharacters().front();
+  const Ref<Character> second = Character::CreateWithBaseInitials(hero->BaseId());
+  ASSERT_TRUE(Me().AddCharacterToPlayer(second, -1, true, true));
+  hero->SetRank(6);
+  second->SetRank(3);
+  Me().AddEvoItem(hero->BaseId(), 12, "test");
+  HeroOrbsSlider& slider = Slider();
+  slider.Init(LocalPlayer(), hero->BaseId());
+  EXPECT_EQ(slider.GetCharacter().Get(), second.Get());
+  EXPECT_EQ(TextOf(slider), fmt::format("12 / {0}", second->EvoItemsToRankup()));
+  // Orbs gained while it is shown redraw it.
+  Me().AddEvoItem(hero->BaseId(), 3, "test");
+  EXPECT_EQ(TextOf(slider), fmt::format("15 / {0}", second->EvoItemsToRankup()));
+  // A reward cell counts what it shows, in a small cell.
+  slider.UpdateSliderValues(20, false);
+  EXPECT_EQ(TextOf(slider), fmt::format("20/{0}", second->EvoItemsToRankup()));
+  // A copy at the top rank alone has only its orbs to count.
+  slider.Init(LocalPlayer(), hero);
+  EXPECT_TRUE(slider.IsCharacterMaxRank());
+  EXPECT_EQ(TextOf(slider), "15");
+}
+
+TEST_F(HeroOrbsSliderTest, AnOrbRewardShowsWhereTheOrbsWonTakeTheHero) {
+  const Ref<Character> hero = Me().AllCharacters().front();
+  Me().AddEvoItem(hero->BaseId(), 5, "test");
+  SceneObject& cell = *driver.Show("rewards/reward_orbs_cell");
+  cell.Get<RewardEvoItemCell>()->LoadReward(LocalPlayer(),
+                                            MakeRef<PlayerReward>(RewardType::evoItem, 7, hero->BaseId()), false);
+  const auto slider = cell.GetInChildren<HeroOrbsSlider>();
+  ASSERT_TRUE(slider) << "shown for a player";
+  EXPECT_EQ(TextOf(*slider), fmt::format("12/{0}", hero->EvoItemsToRankup()));
+  TakePicture(driver, "orb_reward");
+}
+
+TEST_F(HeroOrbsSliderTest, AKindRecruitedFromOrbsCountsTowardsItsRecruitUntilOwned) {
+  const Ref<CharacterBaseData> kind = UnownedKind(Me());
+  ASSERT_TRUE(kind);
+  Me().AddEvoItem(kind->id, 12, "test");
+  HeroOrbsSlider& slider = Slider();
+  slider.Init(LocalPlayer(), kind->id);
+  EXPECT_EQ(TextOf(slider), "12") << "a kind that no orbs recruit only counts them";
+  const int32_t cost = std::exchange(kind->fractionCost, 30);
+  slider.Init(LocalPlayer(), kind->id);
+  EXPECT_TRUE(slider.IsFractionedAndUnowned());
+  EXPECT_EQ(TextOf(slider), "12 / 30");
+  kind->fractionCost = cost;
+}
+
+TEST_F(HeroOrbsSliderTest, AGainCountsUpFromTheOldBalanceInAboutASecond) {
+  const Ref<Character> hero = Me().AllCharacters().front();
+  Me().AddEvoItem(hero->BaseId(), 10, "test");
+  HeroOrbsSlider& slider = Slider();
+  slider.Object().SetActive(false);
+  slider.Init(LocalPlayer(), hero->BaseId(), {}, 10);
+  slider.Object().SetActive(true);
+  const std::string toRank = fmt::format(" / {0}", hero->EvoItemsToRankup());
+  EXPECT_EQ(TextOf(slider), "0" + toRank);
+  driver.Run(0.5);
+  EXPECT_NE(TextOf(slider), "0" + toRank);
+  EXPECT_NE(TextOf(slider), "10" + toRank);
+  driver.Run(0.7);
+  EXPECT_EQ(TextOf(slider), "10" + toRank);
 }
 
 }  // namespace
