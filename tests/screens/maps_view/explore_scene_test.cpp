@@ -31,6 +31,7 @@
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "screens/maps_view/explore/effects/overworld_tile_effects_manager.h"
 #include "screens/maps_view/explore/hud/loot_bag.h"
+#include "screens/maps_view/explore/map/explore_shroud.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 #include "screens/maps_view/explore/party/overworld_hero_path.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
@@ -177,6 +178,30 @@ TEST_F(ExploreSceneTest, ATapOnTheWaySendsThePartyElsewhere) {
   driver.TapAt(OnScreen(goals.back()));
   driver.Run(4);
   EXPECT_EQ(input->player->GetOverworldLocation(), goals.back());
+}
+
+// A stage played by night is dark but for a light that goes with the party; heroes immune to darkness widen it.
+TEST_F(ExploreSceneTest, ANightStageIsDarkButAroundTheParty) {
+  StartNewPlayer();
+  const auto input = FirstStage();
+  input->allowAutoExplore = false;
+  input->stageData->isShroudEnabled = true;
+  Enter(input);
+  auto& shroud = *Tiles().GetExploreShroud();
+  ASSERT_TRUE(Tiles().IsShroudEnabled());
+  auto& party = Scene().Resolve<OverworldParty>();
+  EXPECT_LT(Distance(shroud.Object().WorldPosition(), party.PartyPosition()), 0.01f);
+  EXPECT_FLOAT_EQ(shroud.LightRadius(), 3 * OverworldMapTilesManager::CELL_SIZE);
+  TakePicture(driver, "night");
+  shroud.SetShroudRadius(ExploreShroud::DEFAULT_SHROUD_RADIUS);
+  shroud.AddDarknessBonus(2);
+  EXPECT_FLOAT_EQ(shroud.ShroudRadius(), 25);
+
+  // By day there is none.
+  const auto day = FirstStage();
+  day->allowAutoExplore = false;
+  Enter(day);
+  EXPECT_FALSE(Tiles().IsShroudEnabled());
 }
 
 // The formation button of the pre-battle dialog opens the army screen over the map.

@@ -5,6 +5,7 @@
 #include "core/signals/signal_bus.h"
 #include "core/text/format.h"
 #include "game/battle/battle_info.h"
+#include "game/battle/effects/character_battle_status.h"
 #include "game/data/enums/purchaseable_item_types.h"
 #include "game/data/stages/stage_data.h"
 #include "game/data/stages/stage_state.h"
@@ -25,6 +26,7 @@
 #include "screens/maps_view/explore/camera/overworld_camera.h"
 #include "screens/maps_view/explore/effects/overworld_tile_effects_manager.h"
 #include "screens/maps_view/explore/hud/target_direction_arrow.h"
+#include "screens/maps_view/explore/map/explore_shroud.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
 #include "screens/maps_view/explore/party/party_movement.h"
@@ -60,6 +62,7 @@ void ExploreMapVisuals::OnStarted() {
   if (const auto start = tiles->GetPositionByLocation(input->player->GetOverworldLocation())) party->PlaceAt(*start);
   movement->Init(input->map, input->player);
   movement->onMovementEnded.Add(this, &ExploreMapVisuals::OnMovementEnded);
+  UpdateShroud();
   overworldCamera->SetParty(party);
   if (input->stageData && input->stageData->cameraOffset != Vector2{0, 0})
     overworldCamera->SetCameraOffset(input->stageData->cameraOffset);
@@ -79,6 +82,21 @@ void ExploreMapVisuals::OnStarted() {
   // The scene was loaded behind the overlay, which waits for the map to be shown.
   loadingOverlay->StopLoading();
   PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_FIRST_DELAY);
+}
+
+// A stage played by night is dark but around the party; heroes who do not fear the dark see further.
+void ExploreMapVisuals::UpdateShroud() {
+  const auto& input = exploreSceneMessage->input;
+  tiles->SetShroudEnabled(input->stageData && input->stageData->isShroudEnabled);
+  const Weak<ExploreShroud>& shroud = tiles->GetExploreShroud();
+  if (!tiles->IsShroudEnabled() || !shroud) return;
+  shroud->SetParty(party);
+  const auto& heroes = input->player->Party();
+  const auto immune = std::ranges::count_if(heroes, [](const Ref<Character>& hero) {
+    const std::vector<int32_t> immunities = hero->Immunities();
+    return std::ranges::find(immunities, CharacterBattleStatus::DARKNESS_STATUS_ID) != immunities.end();
+  });
+  shroud->AddDarknessBonus(static_cast<int32_t>(immune));
 }
 
 void ExploreMapVisuals::OnDestroyed() {

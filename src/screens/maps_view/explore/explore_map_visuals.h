@@ -69,6 +69,7 @@ class ExploreMapVisuals : public Component {
   // The blow that finishes a beaten party, once the map is on screen again.
   void AnimateBattleEnded();
   void PreCacheStageEffects();
+  void UpdateShroud();
 
   Inject<ExploreSceneMessage> exploreSceneMessage;
   Inject<ISceneContextSignalBus> signalBus;

@@ -10,6 +10,7 @@
 #include "screens/maps_view/explore/hud/loot_bag.h"
 #include "screens/maps_view/explore/hud/target_direction.h"
 #include "screens/maps_view/explore/hud/target_direction_arrow.h"
+#include "screens/maps_view/explore/map/explore_shroud.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 #include "screens/maps_view/explore/motion/motion_components.h"
 #include "screens/maps_view/explore/party/overworld_hero_path.h"
@@ -21,6 +22,7 @@ namespace velmora {
 void RegisterExploreViews(engine::ComponentRegistry& views) {
   views.Add<ExploreSceneInstaller>("ExploreSceneInstaller");
   views.Add<OverworldMapTilesManager>("OverworldMapTilesManager");
+  views.Add<ExploreShroud>("ExploreShroud");
   views.Add<OverworldParty>("OverworldParty");
   views.Add<PartyMovement>("PartyMovement");
   views.Add<OverworldHeroPath>("OverworldHeroPath");

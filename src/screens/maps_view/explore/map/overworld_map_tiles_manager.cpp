@@ -17,6 +17,7 @@
 #include "game/session/i_local_player_provider.h"
 #include "screens/figures/avatar_animation_params.h"
 #include "screens/figures/figure_builder.h"
+#include "screens/maps_view/explore/map/explore_shroud.h"
 #include "screens/maps_view/explore/map/explore_tile_art.h"
 #include "screens/maps_view/explore/map/map_sorting.h"
 #include "screens/maps_view/explore/map/single_cloud_visuals.h"
@@ -107,7 +108,16 @@ void OverworldMapTilesManager::Bind(Binder& b) {
   b("treasureTemplate", treasureTemplate);
   b.Optional("cameraToUse", cameraToUse);
   b.Optional("mapFrame", mapFrame);
+  b.Optional("exploreShroud", exploreShroud);
   b("figureScale", figureScale);
+}
+
+bool OverworldMapTilesManager::IsShroudEnabled() const {
+  return exploreShroud && exploreShroud->Object().IsActiveSelf();
+}
+
+void OverworldMapTilesManager::SetShroudEnabled(bool value) {
+  if (exploreShroud) exploreShroud->Object().SetActive(value);
 }
 
 void OverworldMapTilesManager::OnEnabled() {

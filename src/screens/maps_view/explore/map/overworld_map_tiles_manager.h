@@ -14,6 +14,7 @@
 namespace velmora {
 
 class Character;
+class ExploreShroud;
 class ILocalPlayerProvider;
 class OverworldMap;
 class OverworldParty;
@@ -57,6 +58,10 @@ class OverworldMapTilesManager : public Component, public engine::ITouchSpots {
   // Where a party may stand on the tile, in world units.
   Rect GetPartyBoundsByLocation(const OverworldLocation& location) const;
   const Rect& MapBounds() const { return mapBounds; }
+  // The dark over a stage played by night; the map view switches it on.
+  const Weak<ExploreShroud>& GetExploreShroud() const { return exploreShroud; }
+  bool IsShroudEnabled() const;
+  void SetShroudEnabled(bool value);
   // Raised with the new bounds while MapBounds() still gives the old ones.
   Event<const Rect&> onMapBoundsChanged;
 
@@ -94,6 +99,7 @@ class OverworldMapTilesManager : public Component, public engine::ITouchSpots {
   Weak<engine::Camera> cameraToUse;
   // Drawn around the map, a little larger than its tiles.
   Weak<SceneObject> mapFrame;
+  Weak<ExploreShroud> exploreShroud;
   // Asked for the quests that the people on a tile give.
   Inject<ILocalPlayerProvider> localPlayerProvider;
   float figureScale = 0.45f;

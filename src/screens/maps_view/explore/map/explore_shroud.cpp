@@ -1,0 +1,37 @@
+#include "screens/maps_view/explore/map/explore_shroud.h"
+
+#include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
+#include "screens/maps_view/explore/party/overworld_party.h"
+
+namespace velmora {
+
+void ExploreShroud::Bind(Binder& b) {
+  Component::Bind(b);
+  b("darkness", darkness);
+}
+
+float ExploreShroud::LightRadius() const { return shroudRadius / 5 * OverworldMapTilesManager::CELL_SIZE; }
+
+void ExploreShroud::SetShroudRadius(float radius) {
+  shroudRadius = radius;
+  UpdateRadius();
+}
+
+void ExploreShroud::AddDarknessBonus(int32_t immuneHeroes) {
+  if (immuneHeroes > 0)
+    SetShroudRadius(shroudRadius + static_cast<float>(immuneHeroes) * DARKNESS_IMMUNITY_SHROUD_RADIUS_ADDITION);
+}
+
+// The picture is drawn so large that its clear middle is the light, and its dark reaches past any screen.
+void ExploreShroud::UpdateRadius() {
+  const float breadth = LightRadius() / CLEAR_SHARE * 2;
+  darkness->SetDrawSize({breadth, breadth});
+}
+
+void ExploreShroud::OnStarted() { UpdateRadius(); }
+
+void ExploreShroud::LateUpdate() {
+  if (party) Object().SetWorldPosition(party->PartyPosition());
+}
+
+}  // namespace velmora
