@@ -233,7 +233,15 @@ void PartyMgmtManager::FixedUpdate() {
   lastUpdate = 0;
   // Health comes back, statuses end and mines fill while the screen is open.
   allHeroesVisuals->RefreshCells();
-  if (!isChallengeMode) RefreshPanels();
+  if (isChallengeMode) return;
+  // Only the works of the tab shown run on by themselves.
+  if (selectedTab == PartyMgmtTab::Expedition) {
+    LocalPlayer()->GetExpeditionManager().RefreshExpeditions();
+  } else if (selectedTab != PartyMgmtTab::Main && selectedTab != PartyMgmtTab::Reserves &&
+             selectedTab != PartyMgmtTab::DedOvoArena && selectedTab != PartyMgmtTab::TrainingGrounds) {
+    LocalPlayer()->RefreshMines(false);
+  }
+  RefreshPanels();
 }
 
 void PartyMgmtManager::PlaceSuggestedParty() {
