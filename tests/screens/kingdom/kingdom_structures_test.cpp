@@ -189,6 +189,19 @@ TEST_F(KingdomSceneTest, AMinesGoldIsCollectedFromItsBubble) {
   EXPECT_FALSE(driver.Sees("mine_forest/collectButton"));
 }
 
+// The plaques of the buildings keep part of their size when the land is zoomed out, so that they stay readable: half
+// of (1 / zoom + 1 / the largest zoom).
+TEST_F(KingdomSceneTest, ThePlaquesGrowAsTheLandIsZoomedOut) {
+  StartNewPlayer();
+  LoadScene("KingdomScene");
+  driver.Run(1.5);
+  const SceneObject& plaque = *driver.GetEngine().Scenes().ActiveScene()->Root().Find("forge/titleContainer");
+  EXPECT_NEAR(plaque.Scale().x, 0.5f * (1 / 0.6f + 1), 0.001f) << "at the zoom the kingdom opens with";
+  driver.Wheel("kingdomScroll", 10);
+  driver.Run(3);
+  EXPECT_NEAR(plaque.Scale().x, 1, 0.01f) << "at the largest zoom";
+}
+
 // A player of a long game: five hundred heroes.
 TEST_F(KingdomSceneTest, ALatePlayersKingdomShowsItsBuildings) {
   driver.Allow("Had more abilities in the char data");  // the sample heroes are drawn apart from the shipped ones

@@ -38,6 +38,8 @@ void PinchableScrollRect::OnStarted() {
   defaultZoom = defaultZoom > 0 ? defaultZoom : MaxZoom();
   Content().SetScale(defaultZoom);
   currentZoom = Zoom();
+  // The objects that keep their size follow the zoom the board starts at.
+  MaintainFixedObjectsScale();
 }
 
 void PinchableScrollRect::Update() {
