@@ -7,6 +7,7 @@
 #include "core/collections/list_functions.h"
 #include "engine/assets/sprite_sources.h"
 #include "game/battle/ai/ai_strategy_player.h"
+#include "game/battle/battle.h"
 #include "game/battle/board/battle_map_tile_data.h"
 #include "game/battle/effects/character_battle_status_data.h"
 #include "game/battle/records/battle_data.h"
@@ -24,6 +25,8 @@
 #include "game/data/progression/hero_points_cost_config.h"
 #include "game/data/stages/hero_stages_config_object.h"
 #include "game/events/info/sprite_for_quest_id.h"
+#include "game/heroes/abilities/ability.h"
+#include "game/heroes/character.h"
 #include "game/heroes/pillars/pillars_config.h"
 #include "game/maps/overworld/waypoints_data.h"
 #include "game/party/training_grounds/training_grounds_data.h"
@@ -160,6 +163,25 @@ TEST_F(ReferencesTest, EveryCharacterHasAFigureAndCanFight) {
   }
   for (const auto& scheme : DataLoader::GetCharactersAISchemes()) {
     for (int32_t strategy : scheme->actions) EXPECT_TRUE(AIStrategyPlayer::FindStrategy(strategy)) << scheme->name;
+  }
+}
+
+// The cooldown bar and the ability dialog count seconds: an ability takes a few of them, not so many that the bar
+// overflows, and a defence costs more than a wait but less than a walk.
+TEST_F(ReferencesTest, CooldownsLastSeconds) {
+  for (const auto& kind : DataLoader::GetCharactersBaseData().charactersBase) {
+    Character hero(kind->id, 1);
+    SCOPED_TRACE(kind->displayName);
+    for (const Ref<Ability>& ability : hero.Abilities()) {
+      const AbilityType type = ability->GetAbilityType();
+      if (ability->IsPassive() || type == AbilityType::Death || type == AbilityType::Defend) continue;
+      SCOPED_TRACE(ability->Name());
+      EXPECT_GT(ability->Cooldown(), 2);
+      EXPECT_LT(ability->Cooldown(), 30);
+    }
+    const float defence = Ability(hero.DefendAbilityId(), hero).Cooldown();
+    EXPECT_GT(defence, Battle::COOLDOWN_FOR_WAIT);
+    EXPECT_LT(defence, hero.MoveAbility()->Cooldown());
   }
 }
 
