@@ -32,7 +32,7 @@
 #include "game/session/signals/general_signals.h"
 #include "game/shop/treasury/player_chest_manager.h"
 #include "game/shop/unlockable_chest.h"
-#include "screens/maps_view/buildings/mines_manager.h"
+#include "screens/maps_view/map_buildings/mines_manager.h"
 #include "screens/not_open_yet/screen_controllers.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/ui/map_screens/map_screens_manager.h"

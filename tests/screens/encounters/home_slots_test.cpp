@@ -1,5 +1,5 @@
 #include "engine/scene/scene.h"
-#include "screens/maps_view/buildings/mines_manager.h"
+#include "screens/maps_view/map_buildings/mines_manager.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "support/screen_test.h"
 

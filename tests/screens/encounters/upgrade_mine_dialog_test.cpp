@@ -10,10 +10,10 @@
 #include "game/save/places/player_mine_data.h"
 #include "screens/encounters/encounters_fixture.h"
 #include "screens/kingdom/kingdom_structure_sprite_provider.h"
-#include "screens/maps_view/buildings/building_signals.h"
-#include "screens/maps_view/buildings/mines_manager.h"
-#include "screens/maps_view/buildings/upgrade_building_stats.h"
-#include "screens/maps_view/buildings/upgrade_mine_dialog.h"
+#include "screens/maps_view/map_buildings/building_signals.h"
+#include "screens/maps_view/map_buildings/mines_manager.h"
+#include "screens/maps_view/map_buildings/upgrade_building_stats.h"
+#include "screens/maps_view/map_buildings/upgrade_mine_dialog.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 
 namespace velmora {

@@ -1,4 +1,4 @@
-#include "screens/maps_view/buildings/upgrade_mine_dialog_cell.h"
+#include "screens/maps_view/map_buildings/upgrade_mine_dialog_cell.h"
 
 namespace velmora {
 

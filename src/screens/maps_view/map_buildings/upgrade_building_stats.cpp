@@ -1,4 +1,4 @@
-#include "screens/maps_view/buildings/upgrade_building_stats.h"
+#include "screens/maps_view/map_buildings/upgrade_building_stats.h"
 
 #include <cmath>
 
@@ -13,7 +13,7 @@
 #include "game/progress/kingdom/i_kingdom_structure_upgrade_manager.h"
 #include "game/progress/kingdom/kingdom_structure_type.h"
 #include "game/progress/mines/mine.h"
-#include "screens/maps_view/buildings/upgrade_mine_dialog_cell.h"
+#include "screens/maps_view/map_buildings/upgrade_mine_dialog_cell.h"
 #include "screens/maps_view/explore/map/explore_tile_art.h"
 
 namespace velmora {

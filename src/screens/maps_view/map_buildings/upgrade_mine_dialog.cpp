@@ -1,4 +1,4 @@
-#include "screens/maps_view/buildings/upgrade_mine_dialog.h"
+#include "screens/maps_view/map_buildings/upgrade_mine_dialog.h"
 
 #include <algorithm>
 
@@ -34,9 +34,9 @@
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "game/session/scenes/scene_messages.h"
 #include "game/session/scenes/scene_names.h"
-#include "screens/maps_view/buildings/building_signals.h"
-#include "screens/maps_view/buildings/mines_manager.h"
-#include "screens/maps_view/buildings/upgrade_building_stats.h"
+#include "screens/maps_view/map_buildings/building_signals.h"
+#include "screens/maps_view/map_buildings/mines_manager.h"
+#include "screens/maps_view/map_buildings/upgrade_building_stats.h"
 #include "screens/maps_view/encounters/get_more_energy_popup.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"

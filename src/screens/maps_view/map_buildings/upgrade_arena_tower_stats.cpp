@@ -9,8 +9,8 @@
 #include "game/battle/records/battle_data.h"
 #include "game/player/tiles/tile_economy_system.h"
 #include "game/progress/mines/mine.h"
-#include "screens/maps_view/buildings/upgrade_building_stats.h"
-#include "screens/maps_view/buildings/upgrade_mine_dialog_cell.h"
+#include "screens/maps_view/map_buildings/upgrade_building_stats.h"
+#include "screens/maps_view/map_buildings/upgrade_mine_dialog_cell.h"
 
 namespace velmora {
 

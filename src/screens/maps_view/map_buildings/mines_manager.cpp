@@ -1,4 +1,4 @@
-#include "screens/maps_view/buildings/mines_manager.h"
+#include "screens/maps_view/map_buildings/mines_manager.h"
 
 #include <algorithm>
 
@@ -28,7 +28,7 @@
 #include "game/session/i_local_player_provider.h"
 #include "game/session/i_support_mail.h"
 #include "game/social/inbox/player_messages_manager.h"
-#include "screens/maps_view/buildings/upgrade_mine_dialog.h"
+#include "screens/maps_view/map_buildings/upgrade_mine_dialog.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
