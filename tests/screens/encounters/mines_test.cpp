@@ -13,8 +13,8 @@
 #include "game/session/i_support_mail.h"
 #include "game/social/inbox/player_messages_manager.h"
 #include "screens/encounters/encounters_fixture.h"
-#include "screens/maps_view/map_buildings/mines_manager.h"
 #include "screens/maps_view/encounters/battle_event.h"
+#include "screens/maps_view/map_buildings/mines_manager.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 

@@ -2,10 +2,6 @@
 
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
-#include "screens/maps_view/map_buildings/mines_manager.h"
-#include "screens/maps_view/map_buildings/upgrade_building_stats.h"
-#include "screens/maps_view/map_buildings/upgrade_mine_dialog.h"
-#include "screens/maps_view/map_buildings/upgrade_mine_dialog_cell.h"
 #include "screens/maps_view/encounters/announcement_banner.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/explore_encounters.h"
@@ -15,6 +11,10 @@
 #include "screens/maps_view/encounters/revive_heroes_popup.h"
 #include "screens/maps_view/encounters/revive_screens.h"
 #include "screens/maps_view/encounters/skip_time_panel.h"
+#include "screens/maps_view/map_buildings/mines_manager.h"
+#include "screens/maps_view/map_buildings/upgrade_building_stats.h"
+#include "screens/maps_view/map_buildings/upgrade_mine_dialog.h"
+#include "screens/maps_view/map_buildings/upgrade_mine_dialog_cell.h"
 
 namespace velmora {
 

@@ -28,8 +28,8 @@
 #include "game/session/i_local_player_provider.h"
 #include "game/session/i_support_mail.h"
 #include "game/social/inbox/player_messages_manager.h"
-#include "screens/maps_view/map_buildings/upgrade_mine_dialog.h"
 #include "screens/maps_view/encounters/battle_event.h"
+#include "screens/maps_view/map_buildings/upgrade_mine_dialog.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 

@@ -13,8 +13,8 @@
 #include "game/progress/kingdom/i_kingdom_structure_upgrade_manager.h"
 #include "game/progress/kingdom/kingdom_structure_type.h"
 #include "game/progress/mines/mine.h"
-#include "screens/maps_view/map_buildings/upgrade_mine_dialog_cell.h"
 #include "screens/maps_view/explore/map/explore_tile_art.h"
+#include "screens/maps_view/map_buildings/upgrade_mine_dialog_cell.h"
 
 namespace velmora {
 

@@ -2,9 +2,9 @@
 #include "core/text/string_functions.h"
 #include "game/maps/expeditions/expedition.h"
 #include "game/maps/overworld/overworld_object.h"
+#include "screens/maps_view/explore/map/explore_tile_art.h"
 #include "screens/maps_view/map_buildings/upgrade_building_stats.h"
 #include "screens/maps_view/map_buildings/upgrade_mine_dialog_cell.h"
-#include "screens/maps_view/explore/map/explore_tile_art.h"
 
 namespace velmora {
 
