@@ -11,6 +11,7 @@
 #include "game/arena/challenges/i_completed_challenges_state_provider.h"
 #include "game/data/consts/party_consts.h"
 #include "game/data/data_loader.h"
+#include "game/data/game_colors.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
@@ -645,10 +646,11 @@ void PartyMgmtManager::PanelCellPressed(PartyMgmtPanel& panel, PartyMgmtCell& ce
   }
   if (cell.IsLocked()) {
     if (panel.Status() == CharacterWorldStatus::TrainingGrounds) {
-      DefaultCharacterAlertDialog(Format("Slot {0}\nUpgrade to level {1} to unlock", cell.Position() + 1,
+      DefaultCharacterAlertDialog(Format("<color=#{0}>Slot {1}</color><br>Upgrade to level {2} to unlock",
+                                         GameColors::CommonColorPalette::GOLD.ToHexRgba(), cell.Position() + 1,
                                          trainingGrounds->GetLevelRequiredForPositionUnlock(cell.Position())));
     } else {
-      DefaultCharacterAlertDialog("Locked...");
+      cell.SayOver("Locked...", Color::WHITE);
     }
     return;
   }

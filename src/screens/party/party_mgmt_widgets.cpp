@@ -7,6 +7,7 @@
 
 #include "core/log/vortisan_logger.h"
 #include "core/text/enum.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/controls/toggle.h"
 #include "game/data/enums/character_faction.h"
 #include "game/data/enums/character_world_status.h"
@@ -106,7 +107,7 @@ void PartyMgmtCell::ShowLimit() {
 
 void PartyMgmtCell::LevelUpPressed() {
   if (!character || !character->TrainingLevelUpIfApplicable()) return;
-  QuickAlertDialog::LoadQuickLevelUp(Weak<SceneObject>(&Object()), XP_TEXT);
+  SayOver("Level Up!", XP_TEXT);
   levelText->SetText(fmt::format("{0}", character->DisplayLevel()));
   xpSlider->SetCharacter(character);
   upgradeNotification->SetCharacter(character);
@@ -116,6 +117,21 @@ void PartyMgmtCell::SetInfo(const std::string& text, Color color) {
   infoText->Object().GetInParents<Image>()->Object().SetActive(!text.empty());
   infoText->SetText(text);
   infoText->SetColor(color);
+}
+
+void PartyMgmtCell::SayOver(const std::string& words, Color color) {
+  // Outside the scrolling panels that would cut the words, and out of the flow of what holds them.
+  const auto scroll = Object().GetInParents<ScrollView>();
+  const Weak<SceneObject> container =
+      scroll && scroll->Object().Parent() ? scroll->Object().Parent() : Weak<SceneObject>(&Object());
+  const auto alert = QuickAlertDialog::LoadQuickAlert(words, color, container);
+  if (!alert) return;
+  LayoutRules rules = alert->Object().Rules();
+  rules.floating = true;
+  alert->Object().SetRules(rules);
+  // Over the place's row, in the middle of the panels so that the words fit.
+  const Vector2 at = Object().WorldPosition();
+  alert->Object().SetWorldPosition(scroll ? Vector2{scroll->Object().WorldPosition().x, at.y} : at);
 }
 
 void PartyMgmtCell::SetHighlighted(bool value) { highlight->SetActive(value && !IsLocked()); }

@@ -28,6 +28,8 @@ class PartyMgmtCell : public Component {
             std::optional<CharacterWorldStatus> panelStatus = std::nullopt);
   // Takes the level that a hero on the training grounds has trained for.
   void LevelUpPressed();
+  // A few words that rise over the place for a moment.
+  void SayOver(const std::string& words, Color color);
   // A word under the hero, such as the rule it breaks; empty hides it.
   void SetInfo(const std::string& text, Color color);
   void SetHighlighted(bool value);

@@ -610,9 +610,16 @@ TEST_F(ArmyScreenBrowsingTest, AHeroSentToTheTrainingGroundsStartsTrainingAndIsS
   EXPECT_EQ(trainee->Level(), level);  // the level waits for the player
   driver.Tap("\"Level Up\"");
   driver.Gone("\"Level Up\"");
+  driver.Run(0.3);
+  TakePicture(driver, "army_training_level_up");
   EXPECT_EQ(trainee->Level(), level + 1);
   EXPECT_TRUE(trainee->IsInTraining()) << "it goes on to the next level";
   driver.Wait(fmt::format("\"LV. {0}/{1}\"", trainee->DisplayLevel(), trainee->DisplayMaxLevel()));
+  // A place not open yet says what opens it.
+  driver.Tap("p1");
+  driver.Wait("\"*Upgrade to level * to unlock\"");
+  TakePicture(driver, "army_training_locked");
+  driver.Tap("\"Ok\"");
 }
 
 TEST_F(ArmyScreenBrowsingTest, AReservesHeroIsPickedUpAndSwapsPlacesWithAnother) {
