@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -30,6 +31,8 @@ nlohmann::json Facts(const nlohmann::json& save) {
     if (stage.at("starsFlags").get<int>() != 0) facts["stagesWon"].push_back(stage.at("<StageID>k__BackingField"));
   }
   facts["castle"] = player.at("kingdomData").at("kingdomLevel");
+  for (const auto& unlocked : player.at("sagaProgressDatas").at(0).at("unlockedIDs"))
+    facts["opened"].push_back(unlocked);
   return facts;
 }
 
@@ -56,7 +59,13 @@ TEST_F(LateGame, IsWhatPlayingTheWholeStoryLeaves) {
           << "the story stops at " << table.back().stage;
     }
   }
-  driver.Run(1);
+  // Home, the player picks each episode on the world map and sees the mines, camps and gates that its stages opened.
+  LoadScene("HomeScene");
+  for (size_t index = 1; index < EPISODES_WON; ++index) {
+    driver.Tap("worldMapButton");
+    driver.Tap(fmt::format("episode{0}/button", index));
+    driver.Run(3);
+  }
   const nlohmann::json played = nlohmann::json::parse(driver.Get(""));
 
   if (std::getenv("VELMORA_WRITE_SAVES")) std::ofstream(LATE_GAME) << played.dump(1) << '\n';
