@@ -19,6 +19,9 @@ namespace velmora::engine {
 namespace {
 
 constexpr float LARGEST_RASTER = 4096;
+// The software renderer keeps its pictures in the game's own memory, and each is made beside its texture: one of 4096
+// pixels a side would take 128 MB while it is made. Seen closer than this, a picture is scaled up.
+constexpr float LARGEST_SOFTWARE_RASTER = 2048;
 constexpr float LARGEST_FONT = 512;
 constexpr float FONT_LEVELS_PER_PIXEL = 8;
 constexpr int SECTOR_STEPS = 8;
@@ -62,6 +65,32 @@ void TrimToWholePixels(Raster& raster, const Sprite& sprite) {
   raster.height = std::clamp(static_cast<int>(exact.y + 0.02f), 1, std::max(1, raster.height));
 }
 
+// Narrows a copy to what of it lies inside `visible`, in whole pixels of the picture. The software renderer scales a
+// picture that runs off the screen through a copy of the whole of it, which for a picture seen close up, or a stand-in
+// while it grows, is tens of megabytes a frame. False when nothing of it can be seen.
+bool CropToVisible(SDL_Rect& from, SDL_FRect& target, SDL_RendererFlip flip, const Rect& visible) {
+  if (from.w <= 0 || from.h <= 0 || target.w <= 0 || target.h <= 0) return false;
+  const auto crop = [](int& start, int& length, float& at, float& size, float low, float high, bool mirrored) {
+    const float scale = size / static_cast<float>(length);
+    float hiddenAtStart = std::max(0.0f, low - at);
+    float hiddenAtEnd = std::max(0.0f, at + size - high);
+    // A mirrored picture starts at the far side.
+    if (mirrored) std::swap(hiddenAtStart, hiddenAtEnd);
+    const int skippedAtStart = static_cast<int>(hiddenAtStart / scale);
+    const int skippedAtEnd = static_cast<int>(hiddenAtEnd / scale);
+    if (skippedAtStart + skippedAtEnd >= length) return false;
+    start += skippedAtStart;
+    length -= skippedAtStart + skippedAtEnd;
+    const float before = static_cast<float>(mirrored ? skippedAtEnd : skippedAtStart) * scale;
+    const float after = static_cast<float>(mirrored ? skippedAtStart : skippedAtEnd) * scale;
+    at += before;
+    size -= before + after;
+    return true;
+  };
+  return crop(from.x, from.w, target.x, target.w, visible.min.x, visible.max.x, flip == SDL_FLIP_HORIZONTAL) &&
+         crop(from.y, from.h, target.y, target.h, visible.min.y, visible.max.y, flip == SDL_FLIP_VERTICAL);
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer) : renderer(renderer), cache(renderer) {
@@ -78,6 +107,10 @@ Painter::Painter(SDL_Renderer* renderer) : renderer(renderer), cache(renderer) {
 void Painter::PaintFrame(const DrawList& list, const Viewport& viewport, bool exact) {
   cache.BeginFrame(exact);
   screenToPixels = viewport.ScreenToPixels();
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  outputPixels = {{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
@@ -121,8 +154,8 @@ float Painter::ScaleFor(const Sprite& sprite, const Rect& rect) const {
 }
 
 Raster Painter::RasterOf(const Sprite& sprite, float scale) {
-  const int level =
-      static_cast<int>(Cover(std::min(std::max(sprite.Size().x, sprite.Size().y) * scale, LARGEST_RASTER)));
+  const int level = static_cast<int>(Cover(std::min(std::max(sprite.Size().x, sprite.Size().y) * scale,
+                                                    isAccelerated ? LARGEST_RASTER : LARGEST_SOFTWARE_RASTER)));
   uint64_t identity = MixHash(sprite.Identity(), static_cast<uint64_t>(item->material));
   for (const auto& name : sprite.ColorNames()) {
     const auto color = item->object->PaletteColor(name);
@@ -161,7 +194,8 @@ void Painter::Copy(const Raster& raster, Patch source, const Rect& rect, Color c
     target = {edge(target.x), edge(target.y), length(target.x, size.x, source.width),
               length(target.y, size.y, source.height)};
   }
-  const SDL_Rect from{source.x, source.y, source.width, source.height};
+  SDL_Rect from{source.x, source.y, source.width, source.height};
+  if (!isAccelerated && isUpright && !CropToVisible(from, target, flip, clipPixels.Intersection(outputPixels))) return;
   SDL_SetTextureColorMod(raster.texture.get(), tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(raster.texture.get(), tint.a);
   SDL_RenderCopyExF(renderer, raster.texture.get(), &from, &target, isUpright ? 0 : angle, nullptr, flip);

@@ -60,6 +60,7 @@ class Painter {
   const DrawItem* item = nullptr;
   Affine toPixels;
   Rect clipPixels;
+  Rect outputPixels;
   bool snaps = true;
 };
 

@@ -32,7 +32,7 @@ class RasterCache {
  public:
   // What the rasters that the last frames did not need may take together. The software renderer keeps them in the
   // game's own memory; a screen's worth of art is a few megabytes, so this holds several screens to come back to.
-  static constexpr int64_t BUDGET_BYTES = 48 << 20;
+  static constexpr int64_t BUDGET_BYTES = 32 << 20;
 
   // Gives a surface, which the cache frees, and may fill in the origin.
   using Rasteriser = std::function<SDL_Surface*(Raster&)>;
