@@ -142,6 +142,9 @@ void PartyMgmtManager::OnEnabled() {
   ModalPopup::OnEnabled();
   viewingContextManager->PushDefaultContextNoAllocs(Source::PartyMgmtManager);
   allHeroesVisuals->onCharacterPressed = [this](const Ref<Character>& hero) { AllHeroesCharacterPressed(hero); };
+  allHeroesVisuals->onFiltersCleared = [this] {
+    for (const Weak<BattleRuleVisuals>& chip : chips) chip->GetToggle()->SetOnWithoutNotify(false);
+  };
   allHeroesVisuals->isSelected = [this](const Character& hero) {
     return isChallengeMode ? selection.Contains(hero.SerialId()) : IsInAssignmentPanel(hero);
   };

@@ -300,6 +300,13 @@ TEST_F(ArmyScreenBrowsingTest, TheFilterButtonsOpenAListOfChoicesThatClosesOnACh
   ASSERT_TRUE(visuals->Faction().has_value());
   EXPECT_TRUE(std::ranges::all_of(visuals->ShownHeroes(),
                                   [&](const Ref<Character>& h) { return h->Faction() == *visuals->Faction(); }));
+  // The count, marked while a filter is on, clears them all.
+  EXPECT_TRUE(driver.Sees("clearFilterButton/clearMark"));
+  driver.Tap("clearFilterButton");
+  driver.Run(0.3);
+  EXPECT_FALSE(visuals->Faction().has_value());
+  EXPECT_EQ(visuals->ShownHeroes().size(), Me().AllCharacters().size());
+  EXPECT_FALSE(driver.Sees("clearFilterButton/clearMark"));
 }
 
 TEST_F(ArmyScreenBrowsingTest, AHeroTappedInTheGridJoinsThePartyAndATappedPlaceSendsItBack) {

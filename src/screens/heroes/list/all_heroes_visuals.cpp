@@ -40,6 +40,9 @@ void AllHeroesVisuals::Bind(Binder& b) {
   b("orderArrow", orderArrow);
   b("ChangeOrder", &AllHeroesVisuals::ChangeOrder);
   b("countText", countText);
+  b("clearFilterButton", clearFilterButton);
+  b("clearMark", clearMark);
+  b("ClearFiltersPressed", &AllHeroesVisuals::ClearFiltersPressed);
 }
 
 void AllHeroesVisuals::OnCreated() {
@@ -141,6 +144,16 @@ void AllHeroesVisuals::SetType(std::string heroType) {
   Rebuild();
 }
 
+void AllHeroesVisuals::ClearFiltersPressed() {
+  if (!IsFiltered()) return;
+  faction.reset();
+  classFilter = -1;
+  typeFilter.clear();
+  ShowChoices();
+  Rebuild();
+  if (onFiltersCleared) onFiltersCleared();
+}
+
 void AllHeroesVisuals::OnClassChanged(int index) {
   if (index >= 0 && index < std::ssize(classOptions)) SetClass(classOptions[static_cast<size_t>(index)]);
 }
@@ -199,6 +212,8 @@ void AllHeroesVisuals::OnFactionChanged(int index) {
 void AllHeroesVisuals::Rebuild() {
   shown = AllHeroesSorting::SortAndFilter(all, sortingIndex, {faction, classFilter, typeFilter, isAscending});
   countText->SetText(fmt::format("{0}/{1}", shown.size(), all.size()));
+  clearFilterButton->SetInteractable(IsFiltered());
+  clearMark->SetActive(IsFiltered());
   const int rows = static_cast<int>((shown.size() + COLUMNS - 1) / COLUMNS);
   grid->Show(rows, [this](SceneObject& row, int index) { FillRow(row, index); });
 }

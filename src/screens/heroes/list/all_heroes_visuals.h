@@ -41,6 +41,9 @@ class AllHeroesVisuals : public Component {
   const std::string& Type() const { return typeFilter; }
   // Greatest first unless ascending.
   void ChangeOrder();
+  // Every faction, class and kind again.
+  void ClearFiltersPressed();
+  bool IsFiltered() const { return faction || classFilter >= 0 || !typeFilter.empty(); }
   bool IsAscending() const { return isAscending; }
   int32_t SortingIndex() const { return sortingIndex; }
   const std::vector<Ref<Character>>& ShownHeroes() const { return shown; }
@@ -48,6 +51,8 @@ class AllHeroesVisuals : public Component {
 
   std::function<void(const Ref<Character>&)> onCharacterPressed;
   std::function<bool(const Character&)> isSelected;
+  // After a tap on the count cleared the filters, so that a rule picked to filter by lets go too.
+  std::function<void()> onFiltersCleared;
 
  protected:
   void OnCreated() override;
@@ -74,6 +79,8 @@ class AllHeroesVisuals : public Component {
   Weak<SceneObject> selectionBlocker;
   Weak<SceneObject> orderArrow;
   Weak<Text> countText;
+  Weak<Button> clearFilterButton;
+  Weak<SceneObject> clearMark;
 
   std::vector<Ref<Character>> all;
   std::vector<Ref<Character>> shown;
