@@ -16,6 +16,7 @@
 #include "screens/home/calendar/daily_calendar_ui_controller.h"
 #include "screens/ui/announcements/popup_announcement_coordinator.h"
 #include "screens/ui/announcements/popup_coordinator.h"
+#include "screens/ui/backgrounds/backgrounds_manager.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -101,6 +102,10 @@ TEST_F(PopupCoordinatorTest, TheSeasonIsAnnouncedOnceARunAndTheCalendarIsOffered
   driver.Wait("\"Season of the Harvest\"");
   driver.Run(1);
   TakePicture(driver, "season_announcement");
+  // The season's own scenery stands behind its heroes.
+  const auto backdrop = driver.GetEngine().Scenes().ActiveScene()->Root().GetInChildren<BackgroundsManager>();
+  ASSERT_TRUE(backdrop);
+  EXPECT_EQ(backdrop->CurrentBackground(), static_cast<int32_t>(BattleScenery::Village));
   const auto& viewed = Me().Data().viewedPopupAnnouncementData;
   ASSERT_EQ(viewed.size(), 1u);
   EXPECT_EQ(viewed[0]->id, "harvest-1");

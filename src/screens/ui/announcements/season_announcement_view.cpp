@@ -4,6 +4,7 @@
 #include "game/heroes/character.h"
 #include "screens/not_open_yet/screen_controllers.h"
 #include "screens/ui/avatars/load_character_avatar.h"
+#include "screens/ui/backgrounds/backgrounds_manager.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
 namespace velmora {
@@ -28,7 +29,7 @@ void NamedHero::LoadHero(Ref<Character> character, Color textColor) {
 void SeasonAnnouncementView::Bind(Binder& b) {
   ModalPopup::Bind(b);
   b("titleBackground", titleBackground);
-  b("background", background);
+  b("backgroundsManager", backgroundsManager);
   b("titleText", titleText);
   b("descriptionText", descriptionText);
   b("textTimer", textTimer);
@@ -52,7 +53,7 @@ void SeasonAnnouncementView::Show() {
   descriptionText->SetText(announcement->DescriptionText());
   const Ref<IPopupAnnouncementViewModel> shown = announcement;
   textTimer->SetRefreshMethod([shown] { return shown->TimerRefreshMethod(); });
-  background->SetSprite("sceneries/" + ToString(viewModel->Background()));
+  backgroundsManager->ShowBackground(viewModel->Background(), PropTypes::Empty, true, 0, false);
   titleBackground->SetSprite(viewModel->TitleBackground());
   titleBackground->SetActive(viewModel->TitleBackground() != nullptr);
   ShowBoostedHeroes();

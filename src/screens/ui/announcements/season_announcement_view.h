@@ -7,6 +7,7 @@
 
 namespace velmora {
 
+class BackgroundsManager;
 class Character;
 class ISeasonOverviewController;
 class LoadCharacterAvatar;
@@ -40,7 +41,7 @@ class SeasonAnnouncementView : public ModalPopup, public IPopupAnnouncementView 
   Ref<IPopupAnnouncementViewModel> announcement;
   const ISeasonAnnouncementViewModel* viewModel = nullptr;
   Weak<Image> titleBackground;
-  Weak<Image> background;
+  Weak<BackgroundsManager> backgroundsManager;
   Weak<Text> titleText;
   Weak<Text> descriptionText;
   Weak<TextTimerVisuals> textTimer;

@@ -51,13 +51,13 @@ const SpriteList& PrefabeStoreManager::TierSpritesForArenaType(ArenaTypes type) 
   return arenaSprites.at(static_cast<size_t>(type)).tierSprites;
 }
 
-void PrefabeStoreManager::RandomAreaIcon::Bind(Binder& b) {
+void PrefabeStoreManager::RandomAreaSprites::Bind(Binder& b) {
   b("mapId", mapId);
   b("sprite", sprite);
 }
 
 SpriteRef PrefabeStoreManager::SpriteForRandomArea(int32_t baseMapId) const {
-  const auto icon = std::ranges::find(randomAreaIcons, baseMapId, &RandomAreaIcon::mapId);
+  const auto icon = std::ranges::find(randomAreaIcons, baseMapId, &RandomAreaSprites::mapId);
   return icon == randomAreaIcons.end() ? SpriteRef() : icon->sprite;
 }
 

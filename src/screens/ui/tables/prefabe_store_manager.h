@@ -27,7 +27,7 @@ class PrefabeStoreManager : public Component {
     void Bind(Binder& b);
   };
 
-  struct RandomAreaIcon {
+  struct RandomAreaSprites {
     int32_t mapId = 0;
     SpriteRef sprite;
 
@@ -69,7 +69,7 @@ class PrefabeStoreManager : public Component {
   SpriteList worldStatusSprites;
   SpriteList holidaySprites;
   std::vector<CharacterFactionInfo> characterFactions;
-  std::vector<RandomAreaIcon> randomAreaIcons;
+  std::vector<RandomAreaSprites> randomAreaIcons;
   // By arena type.
   std::vector<ArenaSprites> arenaSprites;
   AllAbilitySprites abilitySprites;
