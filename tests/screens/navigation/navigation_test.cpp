@@ -227,6 +227,20 @@ TEST_F(NavigationTest, AnUnloadWaitsForTheLoadersOwnLoad) {
   EXPECT_FALSE(scenes.IsLoaded("Field"));
 }
 
+TEST_F(NavigationTest, AScreenLoaderLoadsItsSceneOnceHoweverOftenItIsAsked) {
+  Await(Request("Town"));
+  auto& loader = container.Resolve<IScreenLoader>();
+  int ready = 0;
+  const auto count = [&](Container&) { ++ready; };
+  Task<> first = loader.Load("Field", None, count);
+  Task<> meanwhile = loader.Load("Field", None, count);
+  Await(meanwhile);
+  Await(first);
+  Await(loader.Load("Field", None, count));
+  EXPECT_EQ(ready, 1);
+  EXPECT_TRUE(scenes.IsLoaded("Field"));
+}
+
 struct CountingPreprocessor : IExploreDtoPreprocessor {
   void Preprocess(const ExploreSceneInputDto&) override { ++runs; }
   int runs = 0;
