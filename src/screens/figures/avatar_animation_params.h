@@ -33,6 +33,7 @@ class AvatarAnimationParams : public Component {
 
   void Bind(Binder& b) override { b("AttackKeyFrameEvent", &AvatarAnimationParams::AttackKeyFrameEvent); }
   void SetCharacter(Ref<Character> value) { character = std::move(value); }
+  const Ref<Character>& GetCharacter() const { return character; }
 
   // The moment of an ability's animation at which it hits or lets fly.
   Event<> onAttackKeyFrame;

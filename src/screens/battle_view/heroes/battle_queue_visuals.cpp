@@ -3,20 +3,39 @@
 #include <fmt/core.h>
 
 #include "core/collections/sort.h"
+#include "core/log/vortisan_logger.h"
 #include "game/battle/battle.h"
 #include "game/battle/battle_info.h"
 #include "game/heroes/character.h"
+#include "screens/battle_view/card/hero_battle_cooldown_bar.h"
+#include "screens/figures/avatar_animation_params.h"
+#include "screens/figures/figure_builder.h"
+#include "screens/figures/figure_looks.h"
 
 namespace velmora {
 
+namespace {
+
+constexpr Vector2 FIGURE_POSITION{0, -0.28f};
+constexpr float FIGURE_SCALE = 0.8f;
+
+// The side's sprite at `index`, or none where the list stops short.
+SpriteRef SideSprite(const std::vector<SpriteRef>& sprites, size_t index) {
+  return index < sprites.size() ? sprites[index] : SpriteRef{};
+}
+
+}  // namespace
+
 void SingleHeroQueueVisuals::Bind(Binder& b) {
   Component::Bind(b);
-  b("portrait", portrait);
+  b("HeroContainer", HeroContainer);
   b("background", background);
-  b("hpText", hpText);
-  b("readyMark", readyMark);
-  b("playerBG", playerBG);
+  b("backgroundHP", backgroundHP);
+  b("readyBG", readyBG);
   b("enemyBG", enemyBG);
+  b("playerBG", playerBG);
+  b("hpText", hpText);
+  b.Optional("cooldownBar", cooldownBar);
   b("CellClicked", &SingleHeroQueueVisuals::CellClicked);
 }
 
@@ -24,18 +43,37 @@ void SingleHeroQueueVisuals::Init(Ref<Character> hero, bool isPlayer, bool isRea
   SetActive(true);
   onCellClicked = nullptr;
   character = std::move(hero);
+  if (heroVisuals) heroVisuals->Destroy();
   if (!character) return;
   onCellClicked = std::move(onClicked);
-  LoadDetails(*character, isPlayer, isReady);
+  LoadCharacter(character, isPlayer, false);
+  LoadDetails(character, isPlayer, isReady);
 }
 
-void SingleHeroQueueVisuals::LoadDetails(const Character& hero, bool isPlayer, bool isReady) {
-  Object().SetName(fmt::format("Queue_{0}", hero.SerialId()));
-  portrait->SetSprite("portraits/" + hero.CharClass());
-  portrait->SetFlipX(!isPlayer);
-  background->SetSprite(isPlayer ? playerBG : enemyBG);
-  hpText->SetText(fmt::format("{0}", hero.CurrHealth()));
-  readyMark->SetActive(isReady);
+void SingleHeroQueueVisuals::LoadCharacter(const Ref<Character>& hero, bool isPlayer, bool /*isReady*/) {
+  if (!hero) {
+    VortisanLogger::LogError("Trying to load a queue cell without a character");
+    return;
+  }
+  const Weak<AvatarAnimationParams> model = InstantiateFigure(hero->CharClass(), HeroContainer);
+  model->SetCharacter(hero);
+  SceneObject& figure = model->Object();
+  heroVisuals = &figure;
+  figure.SetLocalPosition(FIGURE_POSITION);
+  figure.SetScale({isPlayer ? FIGURE_SCALE : -FIGURE_SCALE, FIGURE_SCALE});
+  // The cell clips it, and with no place of its own in the draw order it is drawn with the cell, over its
+  // background.
+  figure.GetOrAdd<RenderChilderenColor>();
+  if (const auto animator = figure.Get<Animator>()) animator->SetEnabled(false);
+}
+
+void SingleHeroQueueVisuals::LoadDetails(const Ref<Character>& hero, bool isPlayer, bool isReady) {
+  Object().SetName(fmt::format("Queue_{0}", hero->SerialId()));
+  const std::vector<SpriteRef>& side = isPlayer ? playerBG : enemyBG;
+  background->SetSprite(isReady ? readyBG : SideSprite(side, 0));
+  backgroundHP->SetSprite(SideSprite(side, 2));
+  hpText->SetText(fmt::format("{0}", hero->CurrHealth()));
+  if (cooldownBar) cooldownBar->Init(hero);
 }
 
 void SingleHeroQueueVisuals::CellClicked() {
@@ -44,7 +82,7 @@ void SingleHeroQueueVisuals::CellClicked() {
 
 void BattleQueueVisuals::Bind(Binder& b) {
   Component::Bind(b);
-  b("queueVisuals", queueVisuals);
+  b("QueueVisuals", QueueVisuals);
 }
 
 void BattleQueueVisuals::Init(const std::vector<Ref<Character>>* liveHeroes,
@@ -61,12 +99,12 @@ void BattleQueueVisuals::UpdateQueue() {
   StableSort(sorted, [](const Ref<Character>& a, const Ref<Character>& b) {
     return a->CooldownRemainingSeconds() < b->CooldownRemainingSeconds();
   });
-  for (size_t i = 0; i < queueVisuals.size(); ++i) {
+  for (size_t i = 0; i < QueueVisuals.size(); ++i) {
     if (i >= sorted.size()) {
-      queueVisuals[i]->SetActive(false);
+      QueueVisuals[i]->SetActive(false);
       continue;
     }
-    queueVisuals[i]->Init(sorted[i], battle->IsPlayerHero(*sorted[i]), i == 0, onCellClicked);
+    QueueVisuals[i]->Init(sorted[i], battle->IsPlayerHero(*sorted[i]), i == 0, onCellClicked);
   }
 }
 

@@ -8,8 +8,10 @@
 namespace velmora {
 
 class Character;
+class HeroBattleCooldownBar;
 
-// One cell of the turn order: the hero's face, its health, and its side.
+// One cell of the turn order: the hero's still figure, its health and cooldown, on the background of its side or of
+// the hero next to act.
 class SingleHeroQueueVisuals : public Component {
  public:
   using Callback = std::function<void(Ref<Character>)>;
@@ -18,18 +20,23 @@ class SingleHeroQueueVisuals : public Component {
   void Init(Ref<Character> hero, bool isPlayer, bool isReady, Callback onCellClicked);
   void CellClicked();
   const Ref<Character>& GetCharacter() const { return character; }
+  // The motionless figure, facing the other way for the opponent's heroes.
+  void LoadCharacter(const Ref<Character>& hero, bool isPlayer, bool isReady);
+  void LoadDetails(const Ref<Character>& hero, bool isPlayer, bool isReady);
 
  private:
-  void LoadDetails(const Character& hero, bool isPlayer, bool isReady);
-
   Callback onCellClicked;
   Ref<Character> character;
-  Weak<Image> portrait;
+  Weak<SceneObject> heroVisuals;
+  Weak<SceneObject> HeroContainer;
   Weak<Image> background;
+  Weak<Image> backgroundHP;
+  SpriteRef readyBG;
+  // Per side: the cell's background first and the health number's third; the second is not used.
+  std::vector<SpriteRef> enemyBG;
+  std::vector<SpriteRef> playerBG;
   Weak<Text> hpText;
-  Weak<SceneObject> readyMark;
-  SpriteRef playerBG;
-  SpriteRef enemyBG;
+  Weak<HeroBattleCooldownBar> cooldownBar;
 };
 
 // The order in which the heroes will act, soonest first.
@@ -43,7 +50,7 @@ class BattleQueueVisuals : public Component {
  private:
   const std::vector<Ref<Character>>* characters = nullptr;
   SingleHeroQueueVisuals::Callback onCellClicked;
-  std::vector<Weak<SingleHeroQueueVisuals>> queueVisuals;
+  std::vector<Weak<SingleHeroQueueVisuals>> QueueVisuals;
 };
 
 }  // namespace velmora
