@@ -596,6 +596,8 @@ void PartyMgmtManager::HandleCollectAllPress() {
 void PartyMgmtManager::SetAssignmentPanel(Weak<PartyMgmtPanel> panel, std::optional<int32_t> position) {
   if (currAssignmentPanel && currAssignmentPanel != panel) currAssignmentPanel->SetHighlighted(std::nullopt);
   currAssignmentPanel = std::move(panel);
+  // The grid lists the heroes of the chosen panel first; a panel shown again may hold others.
+  if (allHeroesVisuals) allHeroesVisuals->SortHeroes();
   if (!currAssignmentPanel) return;
   currAssignmentPanel->SetHighlighted(position ? position : currAssignmentPanel->FirstEmptyPosition());
 }

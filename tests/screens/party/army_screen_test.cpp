@@ -176,8 +176,11 @@ TEST_F(ArmyScreenTest, APickedRuleChipShowsTheHeroesThatCanMeetIt) {
   driver.Run(0.3);
   EXPECT_FALSE(visuals->Faction().has_value());
   EXPECT_EQ(visuals->Type(), named->CharClass());
-  EXPECT_TRUE(std::ranges::all_of(visuals->ShownHeroes(),
-                                  [&](const Ref<Character>& h) { return h->CharClass() == named->CharClass(); }));
+  // The chosen heroes come first whatever the filter; the others are of the kind.
+  const auto manager = driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>();
+  EXPECT_TRUE(std::ranges::all_of(visuals->ShownHeroes(), [&](const Ref<Character>& h) {
+    return h->CharClass() == named->CharClass() || manager->Selection().Contains(h->SerialId());
+  }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Parties, ArmyScreenStagePartyTest,
@@ -324,9 +327,11 @@ TEST_F(ArmyScreenBrowsingTest, AHeroTappedInTheGridJoinsThePartyAndATappedPlaceS
   driver.Run(0.5);
   EXPECT_EQ(hero->Status(), CharacterWorldStatus::Reserves);
   // A hero recruited meanwhile shows up at once.
-  driver.Wait("\"4/4\"");
+  const auto visuals = driver.GetEngine().Scenes().FindFirst<AllHeroesVisuals>();
+  EXPECT_EQ(visuals->ShownHeroes().size(), 4u);
   Recruit(1);
-  driver.Wait("\"5/5\"");
+  driver.Run(0.3);
+  EXPECT_EQ(visuals->ShownHeroes().size(), 5u);
 }
 
 TEST_F(ArmyScreenBrowsingTest, AFullPartyTakesNobodyMoreAndSaysSo) {
@@ -671,7 +676,8 @@ TEST_F(ArmyScreenBrowsingTest, ALateRosterOfFiveHundredPagesThroughItsReserves) 
     Me().AddCharacterToPlayer(Character::CreateWithBaseInitials(data->id), -1, true, true);
   }
   Open();
-  driver.Wait("\"500/500\"");
+  driver.Run(0.5);
+  EXPECT_EQ(driver.GetEngine().Scenes().FindFirst<AllHeroesVisuals>()->ShownHeroes().size(), 500u);
   TakePicture(driver, "army_late_player");
   driver.Tap("\"Reserves\"");
   driver.Wait("\"Reserves 1\"");

@@ -2,16 +2,22 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
-#include "core/collections/sort.h"
+#include "core/log/error_report_wrapper.h"
+#include "core/log/log.h"
+#include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "game/data/enums/object_rarity.h"
 #include "game/data/heroes/character_class_data.h"
+#include "game/data/enums/character_world_status.h"
 #include "game/heroes/character.h"
+#include "game/maps/overworld/overworld_location.h"
 #include "game/party/hero_order.h"
 
-namespace velmora::AllHeroesSorting {
+namespace velmora {
+namespace AllHeroesSorting {
 
 namespace {
 
@@ -112,29 +118,110 @@ std::string SortInfo(int32_t sortIndex, const Character& hero) {
   }
 }
 
+const std::vector<StatusFilterData>& StatusFilterList() {
+  using enum CharacterWorldStatus;
+  static const std::vector<StatusFilterData> list{
+      {"All", Init, {}}, {"Party", Party, {}},     {"Reserves", Reserves, {}},          {"Mining", Mining, {}},
+      {"Exploring", Exploring, {}}, {"Arena", DedOvoArena, {}}, {"Training", TrainingGrounds, {}},
+  };
+  return list;
+}
+
+bool Filter::ShouldShowCharacter(const Character& hero) const {
+  if (status != CharacterWorldStatus::Init) {
+    if (hero.Status() != status) return false;
+    if (!mapIds.empty() && std::ranges::find(mapIds, hero.UniqueAssignmentLocation().mapID) == mapIds.end()) {
+      return false;
+    }
+  }
+  if (classId >= 0 && hero.ClassId() != classId) return false;
+  if (!type.empty() && hero.CharClass() != type) return false;
+  if (faction && hero.Faction() != *faction) return false;
+  return rank == -1 || hero.Rank() == rank;
+}
+
 std::vector<Ref<Character>> SortAndFilter(std::span<const Ref<Character>> heroes, int32_t sortIndex,
                                           const Filter& filter) {
+  AllHeroesVisualsSorter sorter;
   std::vector<Ref<Character>> shown;
-  shown.reserve(heroes.size());
-  for (const Ref<Character>& hero : heroes) {
-    if (filter.faction && hero->Faction() != *filter.faction) continue;
-    if (filter.classId >= 0 && hero->ClassId() != filter.classId) continue;
-    if (!filter.type.empty() && hero->CharClass() != filter.type) continue;
-    if (sortIndex == SORT_BY_POWER_INDEX || sortIndex == SORT_BY_RARITY_INDEX) hero->PrecalculatePower();
-    if (sortIndex == SORT_BY_EXPLORE_SPEED_INDEX) hero->PrecalculateOneDistanceMovementCoolDown();
-    shown.push_back(hero);
-  }
-  const int direction = filter.ascending ? -1 : 1;
-  const auto before = [sortIndex, direction](const Ref<Character>& a, const Ref<Character>& b) {
-    try {
-      return Compare(sortIndex, *a, *b) * direction > 0;
-    } catch (const std::out_of_range&) {
-      // A hero of a class without a sort value falls back to the standard order.
-      return Standard(*a, *b) * direction > 0;
-    }
-  };
-  StableSort(shown, before);
+  sorter.SortHeroes(
+      heroes, {}, {}, [&filter](const Character& hero) { return filter.ShouldShowCharacter(hero); },
+      [sortIndex](const Character& a, const Character& b) { return Compare(sortIndex, a, b); }, filter.ascending,
+      AllHeroesVisualsSorter::CriteriaFor(sortIndex), shown);
   return shown;
 }
 
-}  // namespace velmora::AllHeroesSorting
+}  // namespace AllHeroesSorting
+
+namespace {
+
+void Precalculate(Character& hero, PrecalculateSortCriteria criteria) {
+  if (criteria == PrecalculateSortCriteria::Power) hero.PrecalculatePower();
+  if (criteria == PrecalculateSortCriteria::MovementCooldown) hero.PrecalculateOneDistanceMovementCoolDown();
+}
+
+}  // namespace
+
+PrecalculateSortCriteria AllHeroesVisualsSorter::CriteriaFor(int32_t sortIndex) {
+  using namespace AllHeroesSorting;
+  if (sortIndex == SORT_BY_POWER_INDEX || sortIndex == SORT_BY_RARITY_INDEX) return PrecalculateSortCriteria::Power;
+  if (sortIndex == SORT_BY_EXPLORE_SPEED_INDEX) return PrecalculateSortCriteria::MovementCooldown;
+  return PrecalculateSortCriteria::None;
+}
+
+AllHeroesVisualsSorter::Comparison AllHeroesVisualsSorter::WrapComparison(Comparison sortComparison,
+                                                                          bool shouldSortAscending) {
+  if (shouldSortAscending) return sortComparison;
+  return [compare = std::move(sortComparison)](const Character& a, const Character& b) { return -compare(a, b); };
+}
+
+int32_t AllHeroesVisualsSorter::SortHeroes(std::span<const Ref<Character>> allCharacters,
+                                           std::span<const Ref<Character>> selectedCharacters,
+                                           const Predicate& shouldIncludePredicate,
+                                           const Predicate& shouldShowPredicate, const Comparison& comparison,
+                                           bool shouldSortAscending, PrecalculateSortCriteria precalculateSortCriteria,
+                                           std::vector<Ref<Character>>& result) {
+  result.clear();
+  try {
+    const auto isSelected = [&](const Character& hero) {
+      return std::ranges::any_of(selectedCharacters, [&](const Ref<Character>& selected) {
+        return selected.Get() == &hero || selected->SerialId() == hero.SerialId();
+      });
+    };
+    int32_t count = 0;
+    for (const Ref<Character>& hero : allCharacters) {
+      if (shouldIncludePredicate && !shouldIncludePredicate(*hero)) continue;
+      if (shouldShowPredicate && !shouldShowPredicate(*hero)) continue;
+      ++count;
+      if (isSelected(*hero)) continue;
+      Precalculate(*hero, precalculateSortCriteria);
+      result.push_back(hero);
+    }
+    const Comparison wrapped = WrapComparison(comparison, shouldSortAscending);
+    const auto before = [&wrapped](const Ref<Character>& a, const Ref<Character>& b) { return wrapped(*a, *b) < 0; };
+    std::ranges::sort(result, before);
+    if (!selectedCharacters.empty()) {
+      sortedSelected.clear();
+      for (const Ref<Character>& selected : selectedCharacters) {
+        const auto found = std::ranges::find_if(allCharacters, [&](const Ref<Character>& hero) {
+          return hero->SerialId() == selected->SerialId();
+        });
+        if (found == allCharacters.end()) continue;
+        Precalculate(**found, precalculateSortCriteria);
+        sortedSelected.push_back(*found);
+      }
+      std::ranges::sort(sortedSelected, before);
+      result.insert(result.begin(), sortedSelected.begin(), sortedSelected.end());
+      sortedSelected.clear();
+    }
+    return count;
+  } catch (const std::exception& failure) {
+    ErrorReportWrapper::Breadcrumb(failure.what());
+    ErrorReportWrapper::Breadcrumb(Log::CurrentStackTrace());
+    VortisanLogger::LogReportedError("Exception while sorting, see breadcrumbs");
+    result.assign(allCharacters.begin(), allCharacters.end());
+    return static_cast<int32_t>(result.size());
+  }
+}
+
+}  // namespace velmora

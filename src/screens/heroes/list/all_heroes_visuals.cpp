@@ -8,6 +8,7 @@
 #include "engine/controls/recycling_list.h"
 #include "game/data/data_loader.h"
 #include "game/data/enums/character_faction.h"
+#include "game/data/enums/character_world_status.h"
 #include "game/data/heroes/character_class_data.h"
 #include "game/heroes/character.h"
 #include "screens/heroes/list/all_heroes_cell.h"
@@ -37,11 +38,12 @@ void AllHeroesVisuals::Bind(Binder& b) {
   b("filterSelection", filterSelection);
   b("selectionBlocker", selectionBlocker);
   b("CloseList", &AllHeroesVisuals::CloseList);
+  b("statusButton", statusButton);
+  b("rankButton", rankButton);
   b("orderArrow", orderArrow);
   b("ChangeOrder", &AllHeroesVisuals::ChangeOrder);
-  b("countText", countText);
   b("clearFilterButton", clearFilterButton);
-  b("clearMark", clearMark);
+  b("clearFilterText", clearFilterText);
   b("ClearFiltersPressed", &AllHeroesVisuals::ClearFiltersPressed);
 }
 
@@ -54,6 +56,8 @@ void AllHeroesVisuals::OnCreated() {
   sortButton->onClick.Add(this, [this](const std::string&, int32_t) { OpenList(Filter::HeroesSort); });
   factionButton->onClick.Add(this, [this](const std::string&, int32_t) { OpenList(Filter::HeroesFactionFilter); });
   classButton->onClick.Add(this, [this](const std::string&, int32_t) { OpenList(Filter::HeroesClassFilter); });
+  statusButton->onClick.Add(this, [this](const std::string&, int32_t) { OpenList(Filter::HeroesStatusFilter); });
+  rankButton->onClick.Add(this, [this](const std::string&, int32_t) { OpenList(Filter::HeroesRankFilter); });
   filterSelection->onButtonPressed.Add(this, &AllHeroesVisuals::OnFilterChosen);
   CloseList();
   ShowChoices();
@@ -69,17 +73,111 @@ void AllHeroesVisuals::BuildClassOptions() {
   }
 }
 
-void AllHeroesVisuals::ShowChoices() {
+void AllHeroesVisuals::ShowChoices() { RefreshButtons(); }
+
+void AllHeroesVisuals::RefreshButtons() {
   // The bars may be asked before the grid has been set up.
   if (!sortButton || classTitles.empty() || factionTitles.empty()) return;
   const auto& sortTitles = AllHeroesSorting::SortTitles();
   sortButton->Init(sortTitles.at(static_cast<size_t>(sortingIndex)), {}, sortingIndex);
-  const auto chosenFaction = std::ranges::find(tabFactions, faction);
+  // A choice with an icon shows the icon alone, one without its text.
+  const auto show = [](AllHeroesFilterSelectionButton& button, const FilterOption& option) {
+    button.Init(option.icon ? std::string() : option.text, option.icon, -1);
+  };
+  const std::vector<FilterOption> statuses = StatusOptions();
+  show(*statusButton, statuses.at(statusIndex));
+  const auto chosenFaction = std::ranges::find(tabFactions, filter.faction);
   const auto factionIndex = chosenFaction == tabFactions.end() ? 0 : chosenFaction - tabFactions.begin();
   factionButton->Init(factionTitles.at(static_cast<size_t>(factionIndex)), {}, static_cast<int32_t>(factionIndex));
-  const auto chosenClass = std::ranges::find(classOptions, classFilter);
+  const auto chosenClass = std::ranges::find(classOptions, filter.classId);
   const auto classIndex = chosenClass == classOptions.end() ? 0 : chosenClass - classOptions.begin();
   classButton->Init(classTitles.at(static_cast<size_t>(classIndex)), {}, static_cast<int32_t>(classIndex));
+  const std::vector<FilterOption> ranks = RankOptions();
+  const auto chosenRank = std::ranges::find(ranks, filter.rank, &FilterOption::id);
+  show(*rankButton, chosenRank == ranks.end() ? ranks.front() : *chosenRank);
+  const std::pair<Weak<AllHeroesFilterSelectionButton>, Filter> kinds[] = {
+      {statusButton, Filter::HeroesStatusFilter}, {factionButton, Filter::HeroesFactionFilter},
+      {classButton, Filter::HeroesClassFilter}, {rankButton, Filter::HeroesRankFilter}};
+  for (const auto& [button, kind] : kinds) {
+    if (const auto control = button->Object().Get<Button>()) control->SetInteractable(IsFilterInteractive(kind));
+  }
+  // The rank alone does not make the filters worth clearing.
+  clearFilterButton->SetActive(!AreFiltersAtDefault());
+}
+
+std::vector<FilterOption> AllHeroesVisuals::StatusOptions() const {
+  std::vector<FilterOption> options;
+  const auto& list = AllHeroesSorting::StatusFilterList();
+  for (size_t i = 0; i < list.size(); ++i) {
+    const auto& entry = list[i];
+    SpriteRef sprite;
+    if (entry.status != CharacterWorldStatus::Init) {
+      sprite = PrefabeStoreManager::Instance().SpriteForWorldStatus(entry.status,
+                                                                   entry.mapIds.empty() ? 0 : entry.mapIds.front());
+    }
+    options.push_back({.id = static_cast<int32_t>(i), .icon = sprite, .text = entry.title});
+  }
+  return options;
+}
+
+std::vector<FilterOption> AllHeroesVisuals::RankOptions() const {
+  std::vector<FilterOption> options{{.id = -1, .text = AllHeroesSorting::FILTER_RANKS}};
+  const auto& sprites = PrefabeStoreManager::Instance().starSprites.fullRankSprite;
+  for (size_t i = 0; i < sprites.size(); ++i) options.push_back({.id = static_cast<int32_t>(i) + 1, .icon = sprites[i]});
+  return options;
+}
+
+const AllHeroesSorting::StatusFilterData& AllHeroesVisuals::Status() const {
+  return AllHeroesSorting::StatusFilterList().at(statusIndex);
+}
+
+void AllHeroesVisuals::SetStatus(size_t index) {
+  const auto& list = AllHeroesSorting::StatusFilterList();
+  if (index >= list.size() || index == statusIndex) return;
+  statusIndex = index;
+  filter.status = list[index].status;
+  filter.mapIds = list[index].mapIds;
+  RefreshButtons();
+  Rebuild();
+}
+
+void AllHeroesVisuals::SetRank(int32_t rank) {
+  if (rank == filter.rank) return;
+  filter.rank = rank;
+  RefreshButtons();
+  Rebuild();
+}
+
+void AllHeroesVisuals::SetIsFilterInteractable(Filter kind, bool isInteractable) {
+  isFilterInteractiveDict[kind] = isInteractable;
+  RefreshButtons();
+}
+
+bool AllHeroesVisuals::IsFilterInteractive(Filter kind) const {
+  const auto found = isFilterInteractiveDict.find(kind);
+  return found == isFilterInteractiveDict.end() || found->second;
+}
+
+bool AllHeroesVisuals::AreFiltersAtDefault() const {
+  return statusIndex == 0 && filter.classId == -1 && filter.type.empty() && !filter.faction;
+}
+
+void AllHeroesVisuals::ClearFiltersPressed() {
+  const bool wasDefault = AreFiltersAtDefault() && filter.rank == -1;
+  // A filter that the screen fixed keeps its choice.
+  if (IsFilterInteractive(Filter::HeroesStatusFilter)) {
+    statusIndex = 0;
+    filter.status = CharacterWorldStatus::Init;
+    filter.mapIds.clear();
+  }
+  if (IsFilterInteractive(Filter::HeroesClassFilter)) filter.classId = -1;
+  if (IsFilterInteractive(Filter::HeroesTypeFilter)) filter.type.clear();
+  if (IsFilterInteractive(Filter::HeroesFactionFilter)) filter.faction.reset();
+  if (IsFilterInteractive(Filter::HeroesRankFilter)) filter.rank = -1;
+  if (onFiltersCleared) onFiltersCleared();
+  if (wasDefault) return;
+  RefreshButtons();
+  Rebuild();
 }
 
 void AllHeroesVisuals::OpenList(Filter kind) {
@@ -101,6 +199,12 @@ void AllHeroesVisuals::OpenList(Filter kind) {
       break;
     case Filter::HeroesClassFilter:
       filterSelection->InitWithButtons(kind, options(classTitles));
+      break;
+    case Filter::HeroesStatusFilter:
+      filterSelection->InitWithButtons(kind, StatusOptions());
+      break;
+    case Filter::HeroesRankFilter:
+      filterSelection->InitWithButtons(kind, RankOptions());
       break;
     default:
       return;
@@ -125,6 +229,12 @@ void AllHeroesVisuals::OnFilterChosen(Filter kind, const std::string&, int32_t i
     case Filter::HeroesClassFilter:
       OnClassChanged(id);
       break;
+    case Filter::HeroesStatusFilter:
+      if (id >= 0) SetStatus(static_cast<size_t>(id));
+      break;
+    case Filter::HeroesRankFilter:
+      SetRank(id);
+      break;
     default:
       break;
   }
@@ -133,25 +243,16 @@ void AllHeroesVisuals::OnFilterChosen(Filter kind, const std::string&, int32_t i
 void AllHeroesVisuals::SetClass(int32_t classId) {
   BuildClassOptions();
   const auto chosen = std::ranges::find(classOptions, classId);
-  classFilter = chosen == classOptions.end() ? -1 : classId;
+  filter.classId = chosen == classOptions.end() ? -1 : classId;
   ShowChoices();
   Rebuild();
 }
 
 void AllHeroesVisuals::SetType(std::string heroType) {
-  if (heroType == typeFilter) return;
-  typeFilter = std::move(heroType);
+  if (heroType == filter.type) return;
+  filter.type = std::move(heroType);
+  RefreshButtons();
   Rebuild();
-}
-
-void AllHeroesVisuals::ClearFiltersPressed() {
-  if (!IsFiltered()) return;
-  faction.reset();
-  classFilter = -1;
-  typeFilter.clear();
-  ShowChoices();
-  Rebuild();
-  if (onFiltersCleared) onFiltersCleared();
 }
 
 void AllHeroesVisuals::OnClassChanged(int index) {
@@ -159,9 +260,9 @@ void AllHeroesVisuals::OnClassChanged(int index) {
 }
 
 void AllHeroesVisuals::ChangeOrder() {
-  isAscending = !isAscending;
+  filter.ascending = !filter.ascending;
   // The arrow points down while the greatest come first.
-  orderArrow->SetRotation(isAscending ? 180 : 0);
+  orderArrow->SetRotation(filter.ascending ? 180 : 0);
   Rebuild();
 }
 
@@ -182,13 +283,13 @@ void AllHeroesVisuals::BuildFactionOptions() {
     tabFactions.emplace_back(candidate);
     factionTitles.push_back(FactionName(candidate));
   }
-  const auto chosen = std::ranges::find(tabFactions, faction);
-  if (chosen == tabFactions.end()) faction.reset();
+  const auto chosen = std::ranges::find(tabFactions, filter.faction);
+  if (chosen == tabFactions.end()) filter.faction.reset();
   ShowChoices();
 }
 
 void AllHeroesVisuals::SetFaction(std::optional<CharacterFaction> value) {
-  faction = value;
+  filter.faction = value;
   ShowChoices();
   Rebuild();
 }
@@ -203,6 +304,16 @@ void AllHeroesVisuals::SetSortingIndex(int32_t index) {
   Rebuild();
 }
 
+void AllHeroesVisuals::SetSortingMethod(const std::string& howToSort) {
+  const auto& titles = AllHeroesSorting::SortTitles();
+  const auto found = std::ranges::find(titles, howToSort);
+  if (found != titles.end()) {
+    SetSortingIndex(static_cast<int32_t>(found - titles.begin()));
+  } else {
+    RefreshButtons();
+  }
+}
+
 void AllHeroesVisuals::OnSortChanged(int index) { SetSortingIndex(index); }
 
 void AllHeroesVisuals::OnFactionChanged(int index) {
@@ -210,10 +321,17 @@ void AllHeroesVisuals::OnFactionChanged(int index) {
 }
 
 void AllHeroesVisuals::Rebuild() {
-  shown = AllHeroesSorting::SortAndFilter(all, sortingIndex, {faction, classFilter, typeFilter, isAscending});
-  countText->SetText(fmt::format("{0}/{1}", shown.size(), all.size()));
-  clearFilterButton->SetInteractable(IsFiltered());
-  clearMark->SetActive(IsFiltered());
+  std::vector<Ref<Character>> selected;
+  if (isSelected) {
+    for (const Ref<Character>& hero : all) {
+      if (isSelected(*hero)) selected.push_back(hero);
+    }
+  }
+  passing = sorter.SortHeroes(
+      all, selected, {}, [this](const Character& hero) { return filter.ShouldShowCharacter(hero); },
+      [index = sortingIndex](const Character& a, const Character& b) { return AllHeroesSorting::Compare(index, a, b); },
+      filter.ascending, AllHeroesVisualsSorter::CriteriaFor(sortingIndex), shown);
+  clearFilterText->SetText(fmt::format("{0}/{1}", shown.size(), passing));
   const int rows = static_cast<int>((shown.size() + COLUMNS - 1) / COLUMNS);
   grid->Show(rows, [this](SceneObject& row, int index) { FillRow(row, index); });
 }
