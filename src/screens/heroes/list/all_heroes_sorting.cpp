@@ -9,9 +9,9 @@
 #include "core/log/log.h"
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
+#include "game/data/enums/character_world_status.h"
 #include "game/data/enums/object_rarity.h"
 #include "game/data/heroes/character_class_data.h"
-#include "game/data/enums/character_world_status.h"
 #include "game/heroes/character.h"
 #include "game/maps/overworld/overworld_location.h"
 #include "game/party/hero_order.h"
@@ -121,8 +121,13 @@ std::string SortInfo(int32_t sortIndex, const Character& hero) {
 const std::vector<StatusFilterData>& StatusFilterList() {
   using enum CharacterWorldStatus;
   static const std::vector<StatusFilterData> list{
-      {"All", Init, {}}, {"Party", Party, {}},     {"Reserves", Reserves, {}},          {"Mining", Mining, {}},
-      {"Exploring", Exploring, {}}, {"Arena", DedOvoArena, {}}, {"Training", TrainingGrounds, {}},
+      {"All", Init, {}},
+      {"Party", Party, {}},
+      {"Reserves", Reserves, {}},
+      {"Mining", Mining, {}},
+      {"Exploring", Exploring, {}},
+      {"Arena", DedOvoArena, {}},
+      {"Training", TrainingGrounds, {}},
   };
   return list;
 }
@@ -203,9 +208,8 @@ int32_t AllHeroesVisualsSorter::SortHeroes(std::span<const Ref<Character>> allCh
     if (!selectedCharacters.empty()) {
       sortedSelected.clear();
       for (const Ref<Character>& selected : selectedCharacters) {
-        const auto found = std::ranges::find_if(allCharacters, [&](const Ref<Character>& hero) {
-          return hero->SerialId() == selected->SerialId();
-        });
+        const auto found = std::ranges::find_if(
+            allCharacters, [&](const Ref<Character>& hero) { return hero->SerialId() == selected->SerialId(); });
         if (found == allCharacters.end()) continue;
         Precalculate(**found, precalculateSortCriteria);
         sortedSelected.push_back(*found);

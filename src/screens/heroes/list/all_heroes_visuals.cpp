@@ -95,9 +95,10 @@ void AllHeroesVisuals::RefreshButtons() {
   const std::vector<FilterOption> ranks = RankOptions();
   const auto chosenRank = std::ranges::find(ranks, filter.rank, &FilterOption::id);
   show(*rankButton, chosenRank == ranks.end() ? ranks.front() : *chosenRank);
-  const std::pair<Weak<AllHeroesFilterSelectionButton>, Filter> kinds[] = {
-      {statusButton, Filter::HeroesStatusFilter}, {factionButton, Filter::HeroesFactionFilter},
-      {classButton, Filter::HeroesClassFilter}, {rankButton, Filter::HeroesRankFilter}};
+  const std::pair<Weak<AllHeroesFilterSelectionButton>, Filter> kinds[] = {{statusButton, Filter::HeroesStatusFilter},
+                                                                           {factionButton, Filter::HeroesFactionFilter},
+                                                                           {classButton, Filter::HeroesClassFilter},
+                                                                           {rankButton, Filter::HeroesRankFilter}};
   for (const auto& [button, kind] : kinds) {
     if (const auto control = button->Object().Get<Button>()) control->SetInteractable(IsFilterInteractive(kind));
   }
@@ -113,7 +114,7 @@ std::vector<FilterOption> AllHeroesVisuals::StatusOptions() const {
     SpriteRef sprite;
     if (entry.status != CharacterWorldStatus::Init) {
       sprite = PrefabeStoreManager::Instance().SpriteForWorldStatus(entry.status,
-                                                                   entry.mapIds.empty() ? 0 : entry.mapIds.front());
+                                                                    entry.mapIds.empty() ? 0 : entry.mapIds.front());
     }
     options.push_back({.id = static_cast<int32_t>(i), .icon = sprite, .text = entry.title});
   }
@@ -123,7 +124,8 @@ std::vector<FilterOption> AllHeroesVisuals::StatusOptions() const {
 std::vector<FilterOption> AllHeroesVisuals::RankOptions() const {
   std::vector<FilterOption> options{{.id = -1, .text = AllHeroesSorting::FILTER_RANKS}};
   const auto& sprites = PrefabeStoreManager::Instance().starSprites.fullRankSprite;
-  for (size_t i = 0; i < sprites.size(); ++i) options.push_back({.id = static_cast<int32_t>(i) + 1, .icon = sprites[i]});
+  for (size_t i = 0; i < sprites.size(); ++i)
+    options.push_back({.id = static_cast<int32_t>(i) + 1, .icon = sprites[i]});
   return options;
 }
 
