@@ -12,6 +12,7 @@
 #include "game/heroes/character.h"
 #include "game/maps/overworld/overworld_location.h"
 #include "game/player/player.h"
+#include "screens/heroes/list/all_heroes_cell.h"
 #include "screens/heroes/list/all_heroes_sorting.h"
 #include "screens/heroes/list/all_heroes_visuals.h"
 #include "screens/heroes/selection/all_heroes_filter_selection.h"
@@ -172,6 +173,27 @@ TEST_F(AllHeroesBarTest, TheClearButtonCountsWhileAFilterIsSetAndClearsOnlyWhatT
   EXPECT_EQ(visuals->ClassFilter(), -1);
   EXPECT_EQ(visuals->ShownHeroes().size(), everyone);
   EXPECT_FALSE(driver.Sees("clearFilterButton"));
+}
+
+TEST_F(AllHeroesBarTest, AFallenHerosCellIsLockedAndATapOnItOffersTheRevivalInstead) {
+  const auto visuals = OpenArmy();
+  ASSERT_TRUE(visuals);
+  const Ref<Character> fallen = Me().AllCharacters().back();
+  fallen->Kill();
+  visuals->RefreshCells();
+  driver.Run(0.3);
+  const auto cells = driver.GetEngine().Scenes().FindAll<AllHeroesCell>();
+  const auto cell = std::ranges::find_if(cells, [&](const auto& c) { return c->GetCharacter() == fallen; });
+  ASSERT_NE(cell, cells.end());
+  EXPECT_TRUE((*cell)->IsLocked());
+  const CharacterWorldStatus before = fallen->Status();
+  (*cell)->Pressed();
+  driver.Run(0.5);
+  EXPECT_EQ(fallen->Status(), before) << "a locked press is not a choice";
+  EXPECT_FALSE((*cell)->IsSelected());
+  driver.Wait("\"Heroes ready to fight\"");
+  driver.Run(0.5);
+  TakePicture(driver, "army_revive_from_grid");
 }
 
 }  // namespace

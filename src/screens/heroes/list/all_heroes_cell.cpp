@@ -60,11 +60,20 @@ void AllHeroesCell::Init(Ref<Character> hero, bool isSelected, const std::string
   portrait->Object().SetMaterial(character->IsAlive() ? Material::Default : Material::Greyscale);
   levelText->SetText(fmt::format("{0}", character->DisplayLevel()));
   selectedMark->SetActive(isSelected);
-  deadMark->SetActive(!character->IsAlive());
+  // Only the fallen are locked here: a hero at work may still be sent elsewhere.
+  isLocked = !character->IsAlive();
+  deadMark->SetActive(isLocked);
 }
 
+bool AllHeroesCell::IsSelected() const { return selectedMark->IsActiveSelf(); }
+
 void AllHeroesCell::Pressed() {
-  if (character && onPressed) onPressed(character);
+  if (!character) return;
+  if (isLocked) {
+    if (onLockedPressed) onLockedPressed(character);
+  } else if (onPressed) {
+    onPressed(character);
+  }
 }
 
 }  // namespace velmora

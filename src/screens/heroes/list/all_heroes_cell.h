@@ -15,7 +15,8 @@ enum class ObjectRarity : int32_t;
 std::string RarityFrameSprite(ObjectRarity rarity);
 
 // One hero in the all-heroes grid: its portrait on its rarity's frame, its level and rank, and a mark when it is
-// chosen. Cells are reused for other heroes as the grid scrolls.
+// chosen. A fallen hero's cell is locked: grey, under a skull, and a tap on it is a locked press. Cells are reused for
+// other heroes as the grid scrolls.
 class AllHeroesCell : public Component {
  public:
   void Bind(Binder& b) override;
@@ -23,12 +24,15 @@ class AllHeroesCell : public Component {
   // No hero hides the cell. `sortInfo` takes the place of the name when it is set.
   void Init(Ref<Character> hero, bool isSelected, const std::string& sortInfo = {});
   const Ref<Character>& GetCharacter() const { return character; }
-
-  std::function<void(const Ref<Character>&)> onPressed;
-
- private:
+  bool IsLocked() const { return isLocked; }
+  bool IsSelected() const;
+  // A tap on the cell.
   void Pressed();
 
+  std::function<void(const Ref<Character>&)> onPressed;
+  std::function<void(const Ref<Character>&)> onLockedPressed;
+
+ private:
   Weak<Image> frame;
   Weak<Image> portrait;
   Weak<Text> levelText;
@@ -39,6 +43,7 @@ class AllHeroesCell : public Component {
   Weak<Image> statusIcon;
   Weak<CharacterUpgradeNotification> upgradeNotification;
   Ref<Character> character;
+  bool isLocked = false;
 };
 
 // A row of the grid.

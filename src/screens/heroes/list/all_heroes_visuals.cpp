@@ -14,6 +14,7 @@
 #include "screens/heroes/list/all_heroes_cell.h"
 #include "screens/heroes/list/all_heroes_sorting.h"
 #include "screens/heroes/selection/all_heroes_filter_selection.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 
 namespace velmora {
@@ -340,6 +341,12 @@ void AllHeroesVisuals::Rebuild() {
 
 void AllHeroesVisuals::RefreshCells() { grid->Refresh(); }
 
+void AllHeroesVisuals::LockedCellPressed(const Character& hero) {
+  // A fallen hero can be revived from here; the screens of a scene without maps have no popup for it.
+  if (hero.IsAlive()) return;
+  if (const auto screens = MapScreensManager::NullableInstance()) screens->ShowRevivePopupFromCell();
+}
+
 void AllHeroesVisuals::FillRow(SceneObject& row, int index) {
   const auto rowView = row.Get<AllHeroesRow>();
   if (!rowView) return;
@@ -352,6 +359,7 @@ void AllHeroesVisuals::FillRow(SceneObject& row, int index) {
     cells[column]->onPressed = [this](const Ref<Character>& pressed) {
       if (onCharacterPressed) onCharacterPressed(pressed);
     };
+    cells[column]->onLockedPressed = [](const Ref<Character>& pressed) { LockedCellPressed(*pressed); };
   }
 }
 

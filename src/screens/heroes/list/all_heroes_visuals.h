@@ -91,6 +91,7 @@ class AllHeroesVisuals : public Component {
   void BuildClassOptions();
   void FillRow(SceneObject& row, int index);
   void RefreshButtons();
+  static void LockedCellPressed(const Character& hero);
   std::vector<FilterOption> StatusOptions() const;
   std::vector<FilterOption> RankOptions() const;
 

@@ -119,6 +119,8 @@ class MapScreensManager : public ScreensManager,
   void ShowEnergyPopup() { ShowScreen(energyPopup, false); }
   void ShowRevivePopup() { ShowScreen(revivePopup, false); }
   void ShowRevivePopupFromDefeatPopup();
+  // From the locked cell of a fallen hero in a hero grid.
+  void ShowRevivePopupFromCell() { ShowScreen(revivePopup, false); }
   // Readies the defeat popup for the party that lost, then shows it.
   void ShowDefeatPopup(std::vector<Ref<Character>> party, DefeatPopupOrigin origin, bool shouldHide);
   // Shows the play modes, scrolled to the one asked for, or to the top.
