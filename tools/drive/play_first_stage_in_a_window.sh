@@ -54,6 +54,21 @@ snap() {
   step=$(($(word 11) / 8))
 }
 
+# A slide of the finger from the middle of the window by so many reference units, held still before it lifts so that
+# the map does not take it for a tap.
+drag() {
+  x=$((left + 375))
+  y=$((top + 667))
+  xdotool mousemove --sync "$x" "$y" mousedown 1
+  for part in 1 2 3 4 5 6 7 8 9 10 11 12; do
+    sleep 0.03
+    xdotool mousemove --sync $((x + $1 * part / 12)) $((y + $2 * part / 12))
+  done
+  sleep 0.2
+  xdotool mouseup 1
+  sleep 1
+}
+
 # The red, green and blue of one pixel of the window in the last picture.
 seen() {
   od -An -tu1 -j $((rows + (top + $2) * line + (left + $1) * step)) -N3 "$work/screen.xwd" | awk '{print $3, $2, $1}'
@@ -130,7 +145,9 @@ tap 221 1052 1
 # Its story, skipped, then along the road, through the fog, over the bridge, to the scouts.
 wait_for 600 1295 203 199 203 60 || fail "the stage's story was not told"
 tap 622 1300 3
-for point in "634.933 667" "657.6 667" "657.222 1090.29" "167.075 1089.91" "284.147 1122.38" "375 1122.36"; do
+# The camera follows the party until the map is dragged; dragged once, the tiles stay where they are on the screen.
+drag -275 0
+for point in "375 667" "657 667" "657 1090" "375 526" "375 949" "375 808"; do
   tap $point 2.5
 done
 [ -z "$pictures" ] || picture scouts
@@ -180,14 +197,14 @@ done
 [ "$shots" -gt 0 ] || fail "no shot was fired"
 sleep 5
 # Both fields of the harvest, and the fields' keeper has his say.
-for point in "657.192 1122.36" "657.601 981.26" "657.221 981.26" "657.222 557.971"; do
+for point in "657 808" "657 667" "657 667" "657 244"; do
   tap $point 2.5
 done
 wait_for 600 1295 203 199 203 30 || fail "the fields' keeper said nothing"
 tap 622 1300 3
 # Out of the area to the north, the victory, and its rewards collected.
-tap 538.357 275.779 2.5
-tap 538.357 352.516 10
+tap 375 244 2.5
+tap 375 385 10
 [ -z "$pictures" ] || picture victory
 tap 375 1024 6
 [ -z "$pictures" ] || picture home
