@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/offscreen.h"
 #include "engine/render/sprite_graphics.h"
 #include "engine/render/viewport.h"
 #include "engine/tiles/tile_layer.h"
@@ -443,6 +444,49 @@ grid
   EXPECT_TRUE(edges.HasTile({2, -2}, 0));
   EXPECT_FALSE(edges.HasTile({2, -2}, 1)) << "the inner corner has the corner piece alone";
   EXPECT_FALSE(edges.HasTile({3, -3}, 0)) << "the grass takes no border";
+}
+
+// Along a river's bank, each water tile has its own border, a little larger than the tile; where two meet, their soft
+// glows must not add up to a brighter square.
+TEST_F(ExploreMapViewTest, ABordersGlowRunsEvenlyFromOneTileToTheNext) {
+  LoadScene(MAP_SCENE);
+  map = DrawMap(R"(name River
+grid
+.....
+..~..
+..~..
+..~..
+..~..
+.....
+)");
+  map->SetMapVisible();
+  auto& tiles = Named<OverworldMapTilesManager>("map");
+  tiles.LoadMap(map, [](const OverworldLocation&, Vector2) {});
+  auto& camera = Named<Camera>("camera");
+  const Vector2 upper = *tiles.GetPositionByLocation(At(2, 2));
+  const Vector2 lower = *tiles.GetPositionByLocation(At(3, 2));
+  Named("camera").SetWorldPosition((upper + lower) * 0.5f);
+  driver.Run(0.1);
+  engine::Offscreen picture(engine);
+  picture.Draw();
+  // Down the bank, from one tile's middle to the next's: the glow is the brightest of each row across the wavy rim.
+  const float tile = upper.y - lower.y;
+  const float height = engine.GetViewport().Size().y;
+  const Vector2 top = camera.WorldToScreen(upper + Vector2{-tile * 0.33f, 0});
+  const Vector2 bottom = camera.WorldToScreen(lower + Vector2{-tile * 0.33f, 0});
+  const int across = static_cast<int>(tile * 0.15f * (bottom.y - top.y) / (lower.y - upper.y));
+  float darkest = 3;
+  float brightest = 0;
+  for (int y = static_cast<int>(height - top.y); y <= static_cast<int>(height - bottom.y); ++y) {
+    float glow = 0;
+    for (int x = static_cast<int>(top.x) - across; x <= static_cast<int>(top.x) + across; ++x) {
+      const Color color = picture.PixelAt(x, y);
+      glow = std::max(glow, color.r + color.g + color.b);
+    }
+    darkest = std::min(darkest, glow);
+    brightest = std::max(brightest, glow);
+  }
+  EXPECT_LT(brightest - darkest, 0.1f) << "the glow is uneven where the tiles meet";
 }
 
 TEST(ExploreTileArtTest, EachGroundIsDrawnInItsOwnPalette) {
