@@ -15,6 +15,7 @@
 #include "screens/ui/buttons/kingdom_buttons.h"
 #include "screens/ui/buttons/picker_buttons.h"
 #include "screens/ui/dialogs/install_dialogs.h"
+#include "screens/ui/guilds/guild_banner.h"
 #include "screens/ui/motion/event_system_util.h"
 #include "screens/ui/motion/scene_functions.h"
 #include "screens/ui/notifications/queued_notices.h"
@@ -42,6 +43,7 @@ void InstallCommonWidgets(Container& container) {
   views.Add<AddressableSpriteHolder>("AddressableSpriteHolder");
   views.Add<AddressableSpriteLoader>("AddressableSpriteLoader");
   views.Add<BackButton>("BackButton");
+  views.Add<GuildBanner>("GuildBanner");
   views.Add<BigActionButton>("BigActionButton");
   views.Add<CharacterClassAndLevelIcon>("CharacterClassAndLevelIcon");
   views.Add<CustomSpriteColor>("CustomSpriteColor");

@@ -48,22 +48,41 @@ TEST_F(GuildSceneTest, AnUnknownScreenIsRefused) {
   EXPECT_THROW(Guild().GetContainer().Resolve<GuildScreenHudViewModel>().HandleInput(), std::out_of_range);
 }
 
-// The bubble wears the guild's colour and name; without a guild it keeps its own.
+// The bubble shows the guild's banner and name; without a guild it keeps its own picture. A banner's value that the
+// catalogue lacks draws its first piece, and a colour that does not read draws no field.
 TEST_F(GuildSceneTest, TheBubbleShowsThePlayersGuild) {
   StartNewPlayer();
   LoadScene("GuildScene");
   driver.Run(0.5);
   EXPECT_TRUE(driver.Sees("guildBubble/label"));
   EXPECT_TRUE(driver.Sees("\"Guild\""));
+  EXPECT_FALSE(driver.Sees("guildBanner"));
 
-  const auto guild = MakeRef<GuildItemData>();
-  guild->displayName = "Wolves of the Vale";
-  guild->banner.color = "3366ccff";
-  Me().Data().guildItemData = guild;
-  LoadScene("GuildScene");
-  driver.Wait("\"Wolves of the Vale\"");
-  auto& bubble = *Guild().Root().GetInChildren<GuildBubble>();
-  EXPECT_EQ(bubble.Object().Find("Image/buttonIcon")->Get<engine::Image>()->GetColor().ToRgba(), 0x3366ccffu);
+  struct Case {
+    GuildBannerData banner;
+    const char* shape;
+    const char* symbol;
+    uint32_t color;
+  };
+  for (const Case& example : {Case{{.shape = 1, .color = "3366ccff", .symbol = 2}, "pennant", "star", 0x3366ccff},
+                              Case{{.shape = 99, .color = "not a colour", .symbol = 99}, "shield", "crown", 0}}) {
+    const auto guild = MakeRef<GuildItemData>();
+    guild->displayName = "Wolves of the Vale";
+    guild->banner = example.banner;
+    Me().Data().guildItemData = guild;
+    LoadScene("GuildScene");
+    driver.Wait("\"Wolves of the Vale\"");
+    TakePicture(driver, std::string("guild_banner_") + example.shape);
+    const auto& bubble = Guild().Root().GetInChildren<GuildBubble>()->Object();
+    const auto image = [&](std::string_view path) { return bubble.Find(path)->Get<engine::Image>(); };
+    EXPECT_FALSE(bubble.Find("Image/buttonIcon")->IsActive());
+    EXPECT_EQ(image("guildBanner/bannerShape")->GetSprite()->Address(), std::string("icons/banners/") + example.shape);
+    EXPECT_EQ(image("guildBanner/bannerField")->GetSprite()->Address(),
+              std::string("icons/banners/") + example.shape + "_fill");
+    EXPECT_EQ(image("guildBanner/bannerField")->GetColor().ToRgba(), example.color);
+    EXPECT_EQ(image("guildBanner/bannerSymbol")->GetSprite()->Address(),
+              std::string("icons/symbols/") + example.symbol);
+  }
 }
 
 }  // namespace

@@ -84,6 +84,7 @@ void GuildBubble::Bind(Binder& b) {
   Component::Bind(b);
   b("guildName", guildName);
   b("guildBanner", guildBanner);
+  b("guildIcon", guildIcon);
   b.Optional("notificationImage", notificationImage);
   b("OnClick", &GuildBubble::OnClick);
 }
@@ -99,8 +100,9 @@ void GuildBubble::OnStarted() {
 }
 
 void GuildBubble::SetBubbleImage(const GuildBannerData& banner) {
-  // The banner takes its guild's colour; a colour that does not read keeps the picture's own.
-  if (const std::optional<Color> color = Color::Parse("#" + banner.color)) guildBanner->SetColor(*color);
+  guildBanner->DisplayBanner(banner);
+  guildBanner->Object().SetActive(true);
+  guildIcon->Object().SetActive(false);
 }
 
 void GuildBubble::OnClick() {

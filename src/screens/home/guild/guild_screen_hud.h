@@ -4,6 +4,7 @@
 #include "core/di/lifecycle.h"
 #include "core/ownership/tracked.h"
 #include "engine/view.h"
+#include "screens/ui/guilds/guild_banner.h"
 
 namespace velmora {
 
@@ -70,7 +71,9 @@ class GuildBubble : public Component {
 
  private:
   Weak<Text> guildName;
-  Weak<Image> guildBanner;
+  Weak<GuildBanner> guildBanner;
+  // The bubble's own picture, for a player outside any guild.
+  Weak<Image> guildIcon;
   Weak<SceneObject> notificationImage;
   Inject<ILocalPlayerProvider> localPlayerProvider;
 };

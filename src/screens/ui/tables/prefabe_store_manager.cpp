@@ -90,6 +90,7 @@ void PrefabeStoreManager::Bind(Binder& b) {
   b("starSprites", starSprites);
   b("headSprites", headSprites);
   b("featureUnlockedPopupData", featureUnlockedPopupData);
+  b("guildBannerSprites", guildBannerSprites);
 }
 
 void PrefabeStoreManager::SpriteForPurchasableCurrency(const IPurchaseable& purchasable,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/ui/dialogs/feature_unlocked_popup_data.h"
+#include "screens/ui/guilds/guild_banner.h"
 #include "screens/ui/tables/all_ability_sprites.h"
 #include "screens/ui/tables/consumable_inventory_sprites.h"
 #include "screens/ui/tables/small_sprite_tables.h"
@@ -79,6 +80,7 @@ class PrefabeStoreManager : public Component {
   StarSprites starSprites;
   HeroHeadSprites headSprites;
   FeatureUnlockedPopupData featureUnlockedPopupData;
+  GuildBannerSprites guildBannerSprites;
 };
 
 }  // namespace velmora
