@@ -19,6 +19,7 @@
 #include "screens/battle_view/map/heroes_manager.h"
 #include "screens/battle_view/map/hex_map_visuals.h"
 #include "screens/battle_view/scene/battle_speed_scale.h"
+#include "screens/maps_view/explore/motion/motion_components.h"
 #include "screens/rewards/install_reward_views.h"
 #include "screens/ui/install_common_widgets.h"
 #include "screens/ui/stack/install_screen_stack.h"
@@ -33,6 +34,8 @@ BattleSceneTest::BattleSceneTest() {
   InstallScreenStack(container);
   InstallBattleView(container);
   RegisterRewardViews(Get<engine::ComponentRegistry>());
+  // The bar over a hero bounces its class effect as the explore map's markers do.
+  RegisterMotionComponents(Get<engine::ComponentRegistry>());
   const Ref<FakeGameSceneManager> fake = container.Create<FakeGameSceneManager>(std::ref(Get<engine::SceneManager>()));
   container.BindInstance(fake).As<IGameSceneManager>();
   sceneManager = fake.Get();

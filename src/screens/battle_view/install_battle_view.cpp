@@ -12,6 +12,7 @@
 #include "screens/battle_view/defeat/defeat_popup.h"
 #include "screens/battle_view/heroes/battle_queue_visuals.h"
 #include "screens/battle_view/heroes/battle_sequence_manager.h"
+#include "screens/battle_view/heroes/hero_battle_stats.h"
 #include "screens/battle_view/heroes/hero_stats_effect.h"
 #include "screens/battle_view/heroes/hero_visuals.h"
 #include "screens/battle_view/heroes/summarized_ability.h"
@@ -55,6 +56,7 @@ void InstallBattleView(Container& container) {
   views.Add<ClickableObject>("ClickableObject");
   views.Add<HeroAnimations>("HeroAnimations");
   views.Add<HeroBattleCooldownBar>("HeroBattleCooldownBar");
+  views.Add<HeroBattleStats>("HeroBattleStats");
   views.Add<HeroesManager>("HeroesManager");
   views.Add<HeroParticleEffects>("HeroParticleEffects");
   views.Add<HeroSFX>("HeroSFX");

@@ -27,7 +27,8 @@ int32_t HeroBattleCooldownBar::Remaining() const {
 }
 
 void HeroBattleCooldownBar::Refresh(bool shouldAnimate) {
-  if (shouldAnimate && previousCooldown > 0) {
+  // A cooldown that grew, by a status or a new action, is shown at once: only a fall is counted down.
+  if (shouldAnimate && previousCooldown > Remaining()) {
     StartRoutine(CountDown());
     return;
   }

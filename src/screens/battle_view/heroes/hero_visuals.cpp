@@ -10,14 +10,13 @@
 #include "game/data/heroes/character_class_data.h"
 #include "game/heroes/abilities/ability.h"
 #include "game/heroes/character.h"
+#include "screens/battle_view/heroes/hero_battle_stats.h"
 #include "screens/battle_view/heroes/hero_stats_effect.h"
 #include "screens/figures/avatar_animation_params.h"
 #include "screens/figures/figure_builder.h"
 #include "screens/figures/figure_looks.h"
 #include "screens/figures/hero_animations.h"
 #include "screens/figures/hero_effects.h"
-#include "screens/ui/tables/all_ability_sprites.h"
-#include "screens/ui/tables/prefabe_store_manager.h"
 
 namespace velmora {
 
@@ -46,15 +45,7 @@ void HeroVisuals::Bind(Binder& b) {
   b("heroShadow", heroShadow);
   b("hpSprite", hpSprite);
   b("cooldownSprite", cooldownSprite);
-  b("bars", bars);
-  b("hpFill", hpFill);
-  b("hpFillSprite", hpFillSprite);
-  b("classEffect", classEffect);
-  b("statusRow", statusRow);
-  b("statusIconPrefab", statusIconPrefab);
-  b("localColor", localColor);
-  b("enemyColor", enemyColor);
-  b("lowColor", lowColor);
+  b("battleStats", battleStats);
 }
 
 void HeroVisuals::LoadHero(Ref<Character> heroToLoad, bool isLocal, bool shouldShowCooldown) {
@@ -69,8 +60,8 @@ void HeroVisuals::LoadHero(Ref<Character> heroToLoad, bool isLocal, bool shouldS
   animations->Init(hero);
   statsUpdates.clear();
   RegisterForHeroEvents(*hero);
-  RefreshBar();
-  RefreshStatuses();
+  const auto model = avatar->GetInChildren<AvatarAnimationParams>();
+  battleStats->LoadHero(hero, isLocalPlayerHero, showCooldown, model ? model->CurrentStatsYDelta() : 0);
   SetReadyEffect(false);
   HideClassEffect();
   isDying = hero->CurrHealth() <= 0;
@@ -97,6 +88,7 @@ void HeroVisuals::OnDestroyed() {
 void HeroVisuals::SetBattleScene(bool value) {
   battleScene = value;
   if (sorting || (sorting = Get<SortingGroup>())) sorting->SetSortingLayer(heroSortingLayer());
+  if (battleStats) battleStats->Get<Canvas>()->SetSortingLayer(heroSortingLayer());
   if (const auto effects = heroEffects ? heroEffects : Get<HeroParticleEffects>())
     effects->defaultEffectSortingLayer = heroEffectsSortingLayer();
 }
@@ -161,8 +153,7 @@ bool HeroVisuals::PresentStatsUpdatesIfAvailable(bool animated) {
   if (!hero) return false;
   std::erase_if(statsUpdates, [](const Weak<HeroStatsEffect>& text) { return !text; });
   const bool waited = !statsUpdates.empty();
-  RefreshBar();
-  RefreshStatuses();
+  battleStats->ShowUpdate(animated);
   if (!animated) {
     for (const auto& text : statsUpdates) text->Object().Destroy();
     statsUpdates.clear();
@@ -194,7 +185,7 @@ void HeroVisuals::PresentDeath() {
   isDying = true;
   if (const auto sounds = Get<HeroSFX>()) sounds->Died();
   animations->HeroDiedAnimation();
-  ShowBars(false);
+  battleStats->SetEnabled(false);
   RemoveReadyEffect();
   HideClassEffect();
   if (heroShadow) heroShadow->SetActive(false);
@@ -208,41 +199,12 @@ void HeroVisuals::SetSortingRow(int32_t row) {
   if (sorting) sorting->SetSortingOrder(row * 10);
 }
 
-void HeroVisuals::RefreshBar() {
-  const float max = static_cast<float>(std::max(1, hero->MaxHealth()));
-  const float part = std::clamp(static_cast<float>(hero->CurrHealth()) / max, 0.f, 1.f);
-  hpFill->SetScale(Vector2{part, 1});
-  hpFillSprite->SetColor(part <= 0.3f ? lowColor : isLocalPlayerHero ? localColor : enemyColor);
-}
-
-void HeroVisuals::RefreshStatuses() {
-  std::vector<int32_t> ids;
-  for (const Ref<CharacterBattleStatus>& status : hero->activeBattleStatueses) {
-    if (status->remainingDuration > 0) ids.push_back(status->Id());
-  }
-  if (ids == shownStatuses) return;
-  shownStatuses = ids;
-  statusRow->DestroyChildren();
-  float x = 0;
-  for (const int32_t id : ids) {
-    const auto icon = Instantiate(statusIconPrefab, statusRow);
-    icon->SetLocalPosition({x, 0});
-    icon->GetInChildren<SpriteRenderer>()->SetSprite(
-        PrefabeStoreManager::Instance().abilitySprites.SpriteForStatus(id));
-    x += 0.3f;
-  }
-  statusRow->SetLocalPosition({-x / 2 + 0.15f, statusRow->LocalPosition().y});
-}
-
 void HeroVisuals::SetReadyEffect(bool ready) { readyEffect->SetActive(ready); }
 
-void HeroVisuals::ShowClassEffect(CharacterClassEffectTypes effect) {
-  classEffect->Object().SetActive(true);
-  classEffect->SetSprite(PrefabeStoreManager::Instance().abilitySprites.SpriteForClassEffect(effect));
-}
+void HeroVisuals::ShowClassEffect(CharacterClassEffectTypes effect) { battleStats->ShowClassEffect(effect); }
 
-void HeroVisuals::HideClassEffect() { classEffect->Object().SetActive(false); }
+void HeroVisuals::HideClassEffect() { battleStats->HideClassEffect(); }
 
-void HeroVisuals::ShowBars(bool isShown) { bars->SetActive(isShown && hero && hero->CurrHealth() > 0); }
+void HeroVisuals::ShowBars(bool isShown) { battleStats->Object().SetActive(isShown && hero && hero->CurrHealth() > 0); }
 
 }  // namespace velmora

@@ -9,6 +9,7 @@ namespace velmora {
 
 class Character;
 class HeroAnimations;
+class HeroBattleStats;
 class HeroParticleEffects;
 class HeroStatsEffect;
 struct HeroAction;
@@ -25,6 +26,7 @@ class HeroVisuals : public Component {
   void LoadHero(Ref<Character> heroToLoad, bool isLocalPlayerHero, bool showCooldown);
   const Ref<Character>& GetCharacter() const { return hero; }
   Weak<HeroAnimations> Animations() const { return animations; }
+  Weak<HeroBattleStats> BattleStats() const { return battleStats; }
   // The figure itself, which is mirrored to face the other way.
   Weak<SceneObject> Avatar() const { return avatar; }
   bool IsLocalPlayerHero() const { return isLocalPlayerHero; }
@@ -68,8 +70,6 @@ class HeroVisuals : public Component {
  private:
   void LoadAvatar(const std::string& heroClass);
   void RegisterForHeroEvents(Character& heroToLoad);
-  void RefreshBar();
-  void RefreshStatuses();
   void PresentDeath();
 
   Ref<Character> hero;
@@ -82,17 +82,8 @@ class HeroVisuals : public Component {
   Weak<SceneObject> heroShadow;
   SpriteRef hpSprite;
   SpriteRef cooldownSprite;
-  Weak<SceneObject> bars;
-  Weak<SceneObject> hpFill;
-  Weak<SpriteRenderer> hpFillSprite;
-  Weak<SpriteRenderer> classEffect;
-  Weak<SceneObject> statusRow;
+  Weak<HeroBattleStats> battleStats;
   Weak<SortingGroup> sorting;
-  TemplateRef statusIconPrefab;
-  Color localColor;
-  Color enemyColor;
-  Color lowColor;
-  std::vector<int32_t> shownStatuses{-1};
   bool isLocalPlayerHero = true;
   bool showCooldown = true;
   bool isDying = false;
