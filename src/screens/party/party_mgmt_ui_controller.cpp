@@ -112,6 +112,8 @@ void RegisterPartyViews(engine::ComponentRegistry& views) {
   views.Add<AllHeroesFilterSelection>("AllHeroesFilterSelection");
   views.Add<AllHeroesFilterSelectionButton>("AllHeroesFilterSelectionButton");
   views.Add<AllHeroesCell>("AllHeroesCell");
+  views.Add<AllHeroesCellSorting>("AllHeroesCellSorting");
+  views.Add<AllHeroesCellSortingUpgrade>("AllHeroesCellSortingUpgrade");
   views.Add<AllHeroesRow>("AllHeroesRow");
 }
 

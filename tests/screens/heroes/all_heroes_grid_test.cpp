@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include "game/data/data_loader.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/data/heroes/character_base_data.h"
+#include "game/data/heroes/character_class_data.h"
 #include "game/data/heroes/characters_base_data.h"
 #include "game/heroes/character.h"
 #include "game/maps/overworld/overworld_location.h"
@@ -194,6 +196,41 @@ TEST_F(AllHeroesBarTest, AFallenHerosCellIsLockedAndATapOnItOffersTheRevivalInst
   driver.Wait("\"Heroes ready to fight\"");
   driver.Run(0.5);
   TakePicture(driver, "army_revive_from_grid");
+}
+
+TEST_F(AllHeroesBarTest, TheCellsShowTheValueTheGridIsSortedByInPlaceOfTheName) {
+  const auto visuals = OpenArmy();
+  ASSERT_TRUE(visuals);
+  const Ref<Character> first = visuals->ShownHeroes().front();
+  struct Case {
+    const char* title;
+    std::string seen;
+    std::string hidden;
+  };
+  const Case cases[] = {
+      {"Power", fmt::format("\"{0}\"", first->DisplayName()), "sortText"},
+      {"Health", "sortText", "nameText"},
+      {"Class", "sortClass/sortClassIcon", "nameText"},
+      {"Upgrades", "sortUpgrade/heroPointsText", "sortClass"},
+      {"Level", "nameText", "sortUpgrade"},
+  };
+  for (const Case& c : cases) {
+    visuals->SetSortingMethod(c.title);
+    driver.Run(0.3);
+    EXPECT_EQ(AllHeroesSorting::SortTitles().at(static_cast<size_t>(visuals->SortingIndex())), c.title);
+    EXPECT_TRUE(driver.Sees(c.seen)) << c.title;
+    EXPECT_FALSE(driver.Sees(c.hidden)) << c.title;
+  }
+  visuals->SetSortingMethod("Health");
+  driver.Run(0.3);
+  const Ref<Character> top = visuals->ShownHeroes().front();
+  EXPECT_TRUE(driver.Sees(fmt::format("\"{0} HP\"", top->CurrHealth())));
+  visuals->SetSortingMethod("Class");
+  driver.Run(0.3);
+  EXPECT_TRUE(driver.Sees(fmt::format("\"{0}\"", visuals->ShownHeroes().front()->ClassInfo().name)));
+  TakePicture(driver, "army_grid_by_class");
+  visuals->SetSortingMethod("Shoe size");  // not an order: kept as it was
+  EXPECT_EQ(visuals->SortingIndex(), AllHeroesSorting::SORT_BY_CLASS_INDEX);
 }
 
 }  // namespace

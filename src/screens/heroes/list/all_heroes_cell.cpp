@@ -22,11 +22,54 @@ std::string RarityFrameSprite(ObjectRarity rarity) {
   return "ui/frame@" + name;
 }
 
+void AllHeroesCellSortingUpgrade::Bind(Binder& b) {
+  b("HeroPointsText", HeroPointsText);
+  b("AbilityPointsText", AbilityPointsText);
+}
+
+void AllHeroesCellSortingUpgrade::Show(const std::string& heroPoints, const std::string& abilityPoints) {
+  HeroPointsText->SetText(heroPoints);
+  AbilityPointsText->SetText(abilityPoints);
+}
+
+void AllHeroesCellSorting::Bind(Binder& b) {
+  b("Default", Default);
+  b("Text", TextPart);
+  b("Upgrade", Upgrade);
+  b("TextAndIconText", TextAndIconText);
+  b("TextAndIconIcon", TextAndIconIcon);
+  b("TextAndIconGroup", TextAndIconGroup);
+}
+
+void AllHeroesCellSorting::UpdateInfo(const SortValueDisplay& display) {
+  using Types = AllHeroesCellSortingTypes;
+  Default->SetActive(display.type == Types::Default);
+  TextPart->Object().SetActive(display.type == Types::Text);
+  Upgrade->Object().SetActive(display.type == Types::Upgrade);
+  TextAndIconGroup->SetActive(display.type == Types::TextAndIcon);
+  switch (display.type) {
+    case Types::TextAndIcon:
+      TextAndIconText->SetText(display.firstValue);
+      TextAndIconIcon->SetSprite(display.icon);
+      TextAndIconIcon->Object().SetActive(static_cast<bool>(display.icon));
+      break;
+    case Types::Upgrade:
+      Upgrade->Show(display.firstValue, display.secondValue);
+      break;
+    case Types::Text:
+      TextPart->SetText(display.text);
+      break;
+    default:
+      break;
+  }
+}
+
 void AllHeroesCell::Bind(Binder& b) {
   b("frame", frame);
   b("portrait", portrait);
   b("levelText", levelText);
   b("nameText", nameText);
+  b("sortingInfo", sortingInfo);
   b("stars", stars);
   b("selectedMark", selectedMark);
   b("deadMark", deadMark);
@@ -35,7 +78,7 @@ void AllHeroesCell::Bind(Binder& b) {
   b("Pressed", &AllHeroesCell::Pressed);
 }
 
-void AllHeroesCell::Init(Ref<Character> hero, bool isSelected, const std::string& sortInfo) {
+void AllHeroesCell::Init(Ref<Character> hero, bool isSelected, const SortValueDisplay& sortValue) {
   Object().SetActive(static_cast<bool>(hero));
   if (!hero) {
     character = {};
@@ -48,7 +91,8 @@ void AllHeroesCell::Init(Ref<Character> hero, bool isSelected, const std::string
     stars->Init(hero);
   }
   character = std::move(hero);
-  nameText->SetText(sortInfo.empty() ? character->DisplayName() : sortInfo);
+  nameText->SetText(character->DisplayName());
+  sortingInfo->UpdateInfo(sortValue);
   // Heroes away at work show where they are; those in the reserves show nothing.
   const auto status = static_cast<size_t>(character->Status());
   const auto& statusSprites = PrefabeStoreManager::Instance().worldStatusSprites;

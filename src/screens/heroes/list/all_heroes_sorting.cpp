@@ -15,6 +15,7 @@
 #include "game/heroes/character.h"
 #include "game/maps/overworld/overworld_location.h"
 #include "game/party/hero_order.h"
+#include "screens/ui/tables/prefabe_store_manager.h"
 
 namespace velmora {
 namespace AllHeroesSorting {
@@ -105,14 +106,19 @@ int Compare(int32_t sortIndex, const Character& a, const Character& b) {
   }
 }
 
-std::string SortInfo(int32_t sortIndex, const Character& hero) {
+SortValueDisplay SortDisplay(int32_t sortIndex, const Character& hero) {
+  using enum AllHeroesCellSortingTypes;
   switch (sortIndex) {
     case SORT_BY_CLASS_INDEX:
-      return hero.ClassInfo().name;
+      return {.type = TextAndIcon,
+              .firstValue = hero.ClassInfo().name,
+              .icon = PrefabeStoreManager::Instance().characterClasses.At(hero.ClassId())};
     case SORT_BY_HEALTH_INDEX:
-      return Format("{0} HP", hero.CurrHealth());
+      return {.type = Text, .text = Format("{0} HP", hero.CurrHealth())};
     case SORT_BY_UPGRADES_INDEX:
-      return Format("{0} + {1}", hero.HeroPoints(), hero.UpgradePoints());
+      return {.type = Upgrade,
+              .firstValue = Format("{0}", hero.HeroPoints()),
+              .secondValue = Format("{0}", hero.UpgradePoints())};
     default:
       return {};
   }

@@ -9,6 +9,7 @@
 
 #include "core/ownership/ref.h"
 #include "core/text/enum.h"
+#include "engine/assets/sprite.h"
 
 namespace velmora {
 
@@ -18,6 +19,18 @@ enum class CharacterWorldStatus : int32_t;
 
 // The sort orders and the faction filter of the all-heroes grid. Each comparison is below, at or above zero for an
 // ascending sort; the grid shows the greatest first.
+VELMORA_ENUM(AllHeroesCellSortingTypes, Default = 0, Text = 1, Upgrade = 2, TextAndIcon = 3);
+
+// A sort value as a cell shows it. Two values: the class's name and icon for `TextAndIcon`, the hero points and the
+// upgrade points for `Upgrade`.
+struct SortValueDisplay {
+  AllHeroesCellSortingTypes type = AllHeroesCellSortingTypes::Default;
+  std::string text;
+  std::string firstValue;
+  std::string secondValue;
+  engine::SpriteRef icon;
+};
+
 namespace AllHeroesSorting {
 
 inline constexpr char FILTER_ALL_FACTIONS[] = "All Factions";
@@ -38,9 +51,9 @@ int Compare(int32_t sortIndex, const Character& a, const Character& b);
 // Wisdom, Faith, Force, Valor; an unknown class throws std::out_of_range.
 int32_t GetCharacterClassSortValue(int32_t classId);
 
-// What a cell shows under that order in place of the hero's name: "{0} HP" by health, the class by class, the hero
-// points and upgrade points to spend by upgrades; empty for the others.
-std::string SortInfo(int32_t sortIndex, const Character& hero);
+// What a cell shows under that order in place of the hero's name: "{0} HP" by health, the class's name and icon by
+// class, the hero points and upgrade points to spend by upgrades; the name for the others.
+SortValueDisplay SortDisplay(int32_t sortIndex, const Character& hero);
 
 // One choice of the status filter. `Init` lets every hero pass; map ids, when there are any, only those assigned on
 // one of those maps.

@@ -355,7 +355,7 @@ void AllHeroesVisuals::FillRow(SceneObject& row, int index) {
     const size_t heroIndex = static_cast<size_t>(index) * COLUMNS + column;
     const Ref<Character> hero = heroIndex < shown.size() ? shown[heroIndex] : Ref<Character>{};
     cells[column]->Init(hero, hero && isSelected && isSelected(*hero),
-                        hero ? AllHeroesSorting::SortInfo(sortingIndex, *hero) : std::string());
+                        hero ? AllHeroesSorting::SortDisplay(sortingIndex, *hero) : SortValueDisplay{});
     cells[column]->onPressed = [this](const Ref<Character>& pressed) {
       if (onCharacterPressed) onCharacterPressed(pressed);
     };
