@@ -11,6 +11,8 @@
 #include "game/data/stages/episode_data.h"
 #include "game/data/stages/light_stage_data.h"
 #include "game/data/stages/stage_data.h"
+#include "game/heroes/character.h"
+#include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/maps/explore/explore_signals.h"
 #include "game/maps/explore/explore_state_manager.h"
@@ -181,6 +183,37 @@ TEST_F(ExploreSceneTest, ATapOnTheWaySendsThePartyElsewhere) {
 }
 
 // A stage played by night is dark but for a light that goes with the party; heroes immune to darkness widen it.
+// A pathfinder in the party walks it faster, a hand with sea legs sails it faster; the fallen lend their gifts to
+// no one.
+TEST_F(ExploreSceneTest, ThePartysWalkAndSailEffectsSetItsPace) {
+  constexpr int32_t PATHFINDER = 100;
+  constexpr int32_t SEA_LEGS = 20;
+  // Health is counted in the context that the game sets up as it starts.
+  GetContainer().Resolve<IPlayerViewingContextManager>().PushContext(PlayerViewingContext::DEFAULT_HEAL,
+                                                                     PlayerViewingContextSource::HomeScene);
+  auto input = FirstStage();
+  const Ref<Player> owner = MakeRef<Player>(
+      AutoBattleSystem::GenerateArmyCharacterData(std::vector<int32_t>{PATHFINDER, SEA_LEGS}, 30, 3, 6), false);
+  owner->SetOverworldLocation(input->player->GetOverworldLocation());
+  input->player = owner;
+  // Auto explore keeps a pace of its own.
+  input->allowAutoExplore = false;
+  Enter(input);
+  auto& party = Scene().Resolve<OverworldParty>();
+  EXPECT_FLOAT_EQ(party.Speed(), OverworldParty::MOVE_SPEED * 1.25f);
+  party.SetAboard(true);
+  EXPECT_FLOAT_EQ(party.Speed(), OverworldParty::MOVE_SPEED * 1.4f);
+  party.SetAboard(false);
+  EXPECT_FLOAT_EQ(party.Speed(), OverworldParty::MOVE_SPEED * 1.25f);
+
+  owner->Party().front()->Kill();
+  party.LoadParty(owner->Party(), OverworldPartyFormation::Standard, owner);
+  EXPECT_FLOAT_EQ(party.Speed(), OverworldParty::MOVE_SPEED) << "the pathfinder has fallen";
+  for (const auto& hero : owner->Party()) hero->Kill();
+  party.SetAboard(true);
+  EXPECT_FLOAT_EQ(party.Speed(), OverworldParty::MOVE_SPEED) << "nobody stands";
+}
+
 TEST_F(ExploreSceneTest, ANightStageIsDarkButAroundTheParty) {
   StartNewPlayer();
   const auto input = FirstStage();

@@ -12,6 +12,7 @@
 #include "game/data/heroes/character_base_data.h"
 #include "game/heroes/character.h"
 #include "game/maps/overworld/overworld_map.h"
+#include "game/player/player.h"
 #include "screens/figures/avatar_animation_params.h"
 #include "screens/figures/figure_builder.h"
 #include "screens/maps_view/explore/map/map_sorting.h"
@@ -194,15 +195,29 @@ Task<> OverworldParty::Escape(std::vector<OverworldLocation> path, Weak<Overworl
   Object().Destroy();
 }
 
-void OverworldParty::LoadParty(const std::vector<Ref<Character>>& heroes, OverworldPartyFormation newFormation) {
+void OverworldParty::LoadParty(const std::vector<Ref<Character>>& heroes, OverworldPartyFormation newFormation,
+                               Weak<Player> newOwner) {
   loadedParty = heroes;
+  owner = std::move(newOwner);
   std::vector<int32_t> baseIds;
   for (const auto& hero : heroes) baseIds.push_back(hero->BaseId());
   LoadFigures(baseIds, newFormation);
+  ApplySpeedEffect();
+}
+
+void OverworldParty::ApplySpeedEffect() {
+  if (!owner) return;
+  float speed = MOVE_SPEED;
+  if (std::ranges::any_of(loadedParty, [](const Ref<Character>& hero) { return hero && hero->IsAlive(); })) {
+    const auto type = isAboard ? StatModifierTypes::OverworldSailSpeed : StatModifierTypes::OverworldWalkSpeed;
+    if (const auto effect = owner->GetBestActiveOverworldEffect(type)) speed = effect->GetModifiedValue(speed, false);
+  }
+  SetPartyMoveSpeed(speed);
 }
 
 void OverworldParty::LoadPeople(const std::vector<int32_t>& baseIds, OverworldPartyFormation newFormation) {
   loadedParty.clear();
+  owner = {};
   LoadFigures(baseIds, newFormation);
 }
 
@@ -346,6 +361,8 @@ void OverworldParty::SetAboard(bool value) {
   ship->SetActive(value);
   if (isAboard == value) return;
   isAboard = value;
+  // Aboard, the sail effect sets the pace; ashore, the walk effect.
+  ApplySpeedEffect();
   // Boarding or landing on the way: the party gathers where the leader stands and goes on from there together.
   std::vector<OverworldLocation> rest;
   if (!movers.empty() && movers.front().isMoving) {

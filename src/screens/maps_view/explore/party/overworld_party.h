@@ -10,6 +10,7 @@ namespace velmora {
 
 class Character;
 class OverworldMapTilesManager;
+class Player;
 
 // How the heroes of a party stand on their tile: in a cluster, as guards in front of what they keep, on a ship's deck
 // or around its wreck.
@@ -37,8 +38,10 @@ class OverworldParty : public Component {
 
   void Bind(Binder& b) override;
 
+  // With an owner, the party walks, or sails aboard, at the pace that the owner's best walk or sail effect gives while
+  // any of the heroes is alive.
   void LoadParty(const std::vector<Ref<Character>>& heroes,
-                 OverworldPartyFormation formation = OverworldPartyFormation::Standard);
+                 OverworldPartyFormation formation = OverworldPartyFormation::Standard, Weak<Player> owner = {});
   // The people met on a tile, by the base ids of their heroes.
   void LoadPeople(const std::vector<int32_t>& baseIds, OverworldPartyFormation formation);
   // Puts the party on a point at once, its heroes in their places around it.
@@ -118,6 +121,8 @@ class OverworldParty : public Component {
   Vector2 AreaCentre(const OverworldLocation& location) const;
   void RebuildMovers();
   void PushSpeed();
+  // The pace of the owner's walk or sail effect; the plain pace without one.
+  void ApplySpeedEffect();
   void SetMoveAnimation(Mover& mover, bool value);
   void Face(SceneObject& figure, bool left);
   // The party's feet on the map's ground, or the ship's sails.
@@ -128,6 +133,7 @@ class OverworldParty : public Component {
   float positionScale = 0.6f;
   TemplateRef bubbleTemplate;
   std::vector<Ref<Character>> loadedParty;
+  Weak<Player> owner;
   std::vector<Weak<SceneObject>> memberObjects;
   OverworldPartyFormation formation = OverworldPartyFormation::Standard;
   // The heroes walking one by one, or the party itself aboard.
