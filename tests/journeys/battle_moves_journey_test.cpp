@@ -5,6 +5,7 @@
 #include "app/game_setup.h"
 #include "core/async/frame_loop.h"
 #include "core/di/container.h"
+#include "core/random/game_random.h"
 #include "engine/driver/screen_reader.h"
 #include "engine/scene/scene_manager.h"
 #include "game/battle/armies/auto_battle_system.h"
@@ -83,6 +84,8 @@ class BattleMovesJourney : public BattleJourney {
       info->data->playerStartPositions = {{1, 8}, {3, 8}, {5, 8}};
       info->data->enemyStartPositions = {{1, 0}, {3, 0}, {5, 0}};
     }
+    // The fight's own dice, whatever the late game's save drew before it.
+    GameRandom::Seed(1);
     auto& orchestrator = driver.GetContainer().Resolve<IBattleOrchestrator>();
     orchestrator.PlayerPotentialBattle(info);
     orchestrator.StartBattle(true);
