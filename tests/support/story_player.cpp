@@ -5,6 +5,8 @@
 #include "core/collections/list_functions.h"
 #include "core/collections/sort.h"
 #include "core/di/container.h"
+#include "core/random/game_random.h"
+#include "core/random/random.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/data/data_loader.h"
 #include "game/data/economy/game_economy_data_object.h"
@@ -79,14 +81,22 @@ bool StoryPlayer::NeverUpgradedPartyWins(const LightStageData& node) {
   std::vector<int32_t> ids;
   for (const Ref<Character>& hero : ChooseParty()) ids.push_back(hero->BaseId());
   const Ref<StageData> stored = const_cast<LightStageData&>(node).GetStageObject()->stageData;
-  const auto input =
-      Prepare(*stored, MakeRef<Player>(AutoBattleSystem::GenerateArmyCharacterData(ids, 1, 1, 0), false));
-  try {
-    const auto output = MakeRef<StageRobot>(container, input)->Play();
-    return output && output->result == ExploreSceneResult::Victory;
-  } catch (const std::runtime_error&) {
-    return false;
+  // One lucky play proves nothing either way: the party plays the stage a few times, each on dice of its own, and the
+  // story's dice go on afterwards as though it had never tried.
+  const auto story = MakeRef<Random>(GameRandom::GetRandom());
+  int32_t wins = 0;
+  for (int32_t seed = 1; seed <= NEVER_UPGRADED_PLAYS; ++seed) {
+    GameRandom::SetRandom(MakeRef<Random>(seed));
+    const auto input =
+        Prepare(*stored, MakeRef<Player>(AutoBattleSystem::GenerateArmyCharacterData(ids, 1, 1, 0), false));
+    try {
+      const auto output = MakeRef<StageRobot>(container, input)->Play();
+      if (output && output->result == ExploreSceneResult::Victory) ++wins;
+    } catch (const std::runtime_error&) {
+    }
   }
+  GameRandom::SetRandom(story);
+  return 2 * wins > NEVER_UPGRADED_PLAYS;
 }
 
 // A play of the stage on Normal, ready for the robot.

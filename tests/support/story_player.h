@@ -41,7 +41,9 @@ class StoryPlayer {
 
   // Tries until the stage is won or the tries run out; adds its line to the table.
   bool Play(const Ref<LightStageData>& node, int32_t energyCost, std::vector<StageRow>& table);
-  // The heroes of today's party as they joined, at level 1 and rank 1, with nothing spent.
+  // Whether the heroes of today's party as they joined, at level 1 and rank 1 with nothing spent, win the stage in
+  // most of a few plays.
+  static constexpr int32_t NEVER_UPGRADED_PLAYS = 5;
   bool NeverUpgradedPartyWins(const LightStageData& node);
   // What a stage of this episode costs in world energy.
   static int32_t EnergyCost(size_t episodeIndex);
