@@ -3,8 +3,10 @@
 #include "app/game_setup.h"
 #include "core/async/frame_loop.h"
 #include "core/build_paths.h"
+#include "game/data/content/content_store.h"
 #include "game/data/enums/battle_scenery.h"
 #include "game/maps/overworld/overworld_terrain.h"
+#include "game/maps/pictures/all_tile_types.h"
 #include "screens/figures/figure_catalog.h"
 #include "support/engine_test.h"
 #include "support/pictures.h"
@@ -102,6 +104,11 @@ TEST_F(ArtSheets, TheBattleTheMapsAndTheKingdom) {
       terrains.push_back(piece + name);
   }
   Sheet("terrains", terrains);
+
+  const auto tiles = ContentStore(BuildPaths::ContentDir()).Load<AllTileTypes>("data/tile_types");
+  std::vector<std::string> outlined;
+  for (const auto& structure : tiles->outlinedStructures) outlined.push_back(structure.spritesByLevel.at(0));
+  Sheet("outlined", outlined, "explore/structures/outlines/");
 }
 
 }  // namespace

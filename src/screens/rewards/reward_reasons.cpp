@@ -8,6 +8,7 @@
 #include "game/arena/dedovo/i_ded_ovo_stats_service.h"
 #include "game/heroes/training/tome_currency_bar_helper.h"
 
+#include "core/di/project_services_locator.h"
 #include "core/math/mathf.h"
 #include "core/text/format.h"
 #include "core/text/string_functions.h"
@@ -16,6 +17,7 @@
 #include "game/battle/effects/stat_modifier.h"
 #include "game/data/game_colors.h"
 #include "game/heroes/character.h"
+#include "game/maps/pictures/all_tile_types.h"
 #include "game/player/chests/player_chest_provider.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
@@ -76,8 +78,12 @@ void ReasonPicture::Load(const VictoryPresentation::Reason& reason) {
       closed = open = "icons/items/medal";
       break;
     case Kind::StructureFound:
-      closed = open = RewardUtils::RewardToSprite(
-          PlayerReward(RewardType::structure, 1, static_cast<int32_t>(reason.structureType)));
+      // The structure found, in its glow; the icon of its kind where it has none.
+      closed = open = ProjectServicesLocator::Locate<AllTileTypes>().GetOutlinedSprite(reason.structureType);
+      if (closed.empty()) {
+        closed = open = RewardUtils::RewardToSprite(
+            PlayerReward(RewardType::structure, 1, static_cast<int32_t>(reason.structureType)));
+      }
       break;
     default:
       closed = open = "icons/currencies/gold_pile";

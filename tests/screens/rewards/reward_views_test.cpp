@@ -1,7 +1,9 @@
 #include "core/signals/signal_bus.h"
 #include "game/arena/dedovo/battle_card_model.h"
 #include "game/arena/dedovo/reward_with_range.h"
+#include "game/data/content/content_store.h"
 #include "game/maps/overworld/overworld_object.h"
+#include "game/maps/pictures/all_tile_types.h"
 #include "game/maps/rewards/stage_rewards.h"
 #include "game/player/items/item_kinds.h"
 #include "game/player/rewards/player_reward.h"
@@ -58,6 +60,7 @@ class RewardViewsTest : public EngineTest {
     container.BindInstance(provider).As<IMutableVictoryAnimationManagerProvider, IVictoryAnimationManagerProvider>();
     container.DeclareSignal<VictoryAnimationCompletedSignal>();
     container.Bind<SceneContextSignalBus>().As<ISceneContextSignalBus>();
+    container.BindInstance(ContentStore(BuildPaths::ContentDir()).LoadOrDefault<AllTileTypes>("data/tile_types"));
     RegisterRewardViews(engine.Components());
   }
 
@@ -234,8 +237,10 @@ TEST_F(RewardViewsTest, ThePictureAboveTheRewardsShowsWhatTheyCameFrom) {
   } cases[] = {
       {{.kind = Kind::Forge, .rarity = ObjectRarity::Epic}, "icons/items/anvil@epic"},
       {{.kind = Kind::OrbSack, .level = 3}, "icons/items/orb_sack@rare"},
-      {{.kind = Kind::StructureFound, .structureType = OverworldObject::Inn}, "icons/symbols/tent"},
-      {{.kind = Kind::StructureFound, .structureType = OverworldObject::Barracks}, "icons/symbols/dummy"},
+      {{.kind = Kind::StructureFound, .structureType = OverworldObject::Inn},
+       "explore/structures/outlines/inn+explore/structures/inn"},
+      {{.kind = Kind::StructureFound, .structureType = OverworldObject::GoblinsTavern},
+       "explore/structures/outlines/hut_tavern+explore/structures/hut_tavern@Goblins"},
       {{.kind = Kind::Chest, .rarity = ObjectRarity::Rare, .faction = ChestFaction::Forest},
        "icons/chests/closed@rare+icons/chests/badges/forest"},
   };

@@ -2,6 +2,7 @@
 
 #include "core/di/project_services_locator.h"
 #include "core/json/archive.h"
+#include "core/log/vortisan_logger.h"
 #include "core/random/game_random.h"
 #include "core/random/random_picks.h"
 #include "game/data/places/overworld_structure_strings.h"
@@ -25,9 +26,19 @@ OverworldTerrainOverlay AllTileTypes::RandomOverlay(OverworldTerrainOverlayType 
   return {.type = type, .subType = GameRandom::GetRandom().Next(std::max(0, minSubType), end), .offset = {}};
 }
 
+std::string AllTileTypes::GetOutlinedSprite(OverworldObject type) const {
+  if (type == OverworldObject::Empty) {
+    VortisanLogger::LogWarning("GetOutlinedSprite empty OverworldObject sent");
+    return "";
+  }
+  const auto entry = std::ranges::find(outlinedStructures, type, &OutlinedStructure::type);
+  return entry == outlinedStructures.end() || entry->spritesByLevel.empty() ? "" : entry->spritesByLevel.front();
+}
+
 void AllTileTypes::Fields(Archive& a) {
   a("overworldTiles", overworldTiles);
   a("overlayTerrain", overlayTerrain);
+  a("outlinedStructures", outlinedStructures);
   a("animatedStructureData", animatedStructureData);
 }
 

@@ -14,7 +14,11 @@ struct RandomOverlayDataSubTypes;
 struct AllTileTypes {
   OverworldTilesSprites overworldTiles;
   TileOverlaySprites overlayTerrain;
+  std::vector<OutlinedStructure> outlinedStructures;
   std::vector<AnimatedStructureData> animatedStructureData;
+
+  // The first picture of the first outlined entry of the kind; "" for none, and with a warning for Empty.
+  std::string GetOutlinedSprite(OverworldObject type) const;
 
   static std::vector<std::string> ThingsToSayForStructureType(OverworldObject structureType);
   // One of the choices, by weight.

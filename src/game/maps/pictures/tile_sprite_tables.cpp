@@ -61,6 +61,12 @@ void TileOverlaySprites::Fields(Archive& a) {
   a("specialOverlays", specialOverlays);
 }
 
+void OutlinedStructure::Fields(Archive& a) {
+  a("spritesByLevel", spritesByLevel);
+  a("type", type);
+  a("arenaType", arenaType);
+}
+
 void AnimatedStructureData::Fields(Archive& a) {
   a("structureType", structureType);
   a("animatorController", animatorController);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/arena/arena_types.h"
 #include "game/maps/overworld/overworld_static_tile_data.h"
 
 namespace velmora {
@@ -66,6 +67,15 @@ struct TileOverlaySprites {
   const std::vector<std::string>& SpritesOf(OverworldTerrainOverlayType type) const;
   // Null when the overlay is drawn as usual.
   const OverlaySpecialSprite* SpecialFor(const OverworldTerrainOverlay& overlay) const;
+
+  void Fields(Archive& a);
+};
+
+// A structure drawn with a glow around it, for the screens that show it found; its pictures by level.
+struct OutlinedStructure {
+  std::vector<std::string> spritesByLevel;
+  OverworldObject type{};
+  ArenaTypes arenaType{};
 
   void Fields(Archive& a);
 };
