@@ -596,10 +596,16 @@ void PartyMgmtManager::HandleCollectAllPress() {
 void PartyMgmtManager::SetAssignmentPanel(Weak<PartyMgmtPanel> panel, std::optional<int32_t> position) {
   if (currAssignmentPanel && currAssignmentPanel != panel) currAssignmentPanel->SetHighlighted(std::nullopt);
   currAssignmentPanel = std::move(panel);
-  // The grid lists the heroes of the chosen panel first; a panel shown again may hold others.
-  if (allHeroesVisuals) allHeroesVisuals->SortHeroes();
-  if (!currAssignmentPanel) return;
-  currAssignmentPanel->SetHighlighted(position ? position : currAssignmentPanel->FirstEmptyPosition());
+  if (currAssignmentPanel) {
+    currAssignmentPanel->SetHighlighted(position ? position : currAssignmentPanel->FirstEmptyPosition());
+  }
+  if (!allHeroesVisuals) return;
+  // A place that takes one faction only shows only its heroes. The grid lists the heroes of the chosen panel first; a
+  // panel shown again may hold others.
+  const std::optional<int32_t> highlighted = currAssignmentPanel ? currAssignmentPanel->Highlighted() : std::nullopt;
+  const CellLimit limit = highlighted ? currAssignmentPanel->LimitAt(*highlighted) : CellLimit{};
+  allHeroesVisuals->UpdateFilterIfNeeded(limit.type, limit.value);
+  allHeroesVisuals->SortHeroes();
 }
 
 bool PartyMgmtManager::IsInAssignmentPanel(const Character& hero) const {

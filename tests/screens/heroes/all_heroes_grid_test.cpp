@@ -6,7 +6,9 @@
 #include "core/di/container.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "game/battle/effects/battle_rule.h"
 #include "game/data/data_loader.h"
+#include "game/data/enums/character_faction.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/heroes/character_class_data.h"
@@ -231,6 +233,27 @@ TEST_F(AllHeroesBarTest, TheCellsShowTheValueTheGridIsSortedByInPlaceOfTheName) 
   TakePicture(driver, "army_grid_by_class");
   visuals->SetSortingMethod("Shoe size");  // not an order: kept as it was
   EXPECT_EQ(visuals->SortingIndex(), AllHeroesSorting::SORT_BY_CLASS_INDEX);
+}
+
+TEST_F(AllHeroesBarTest, APlaceForOneFactionFixesTheFactionFilterUntilAnotherPlaceIsChosen) {
+  const auto visuals = OpenArmy();
+  ASSERT_TRUE(visuals);
+  const size_t everyone = visuals->ShownHeroes().size();
+  const CharacterFaction faction = Me().AllCharacters().back()->Faction();
+  visuals->UpdateFilterIfNeeded(BattleRuleType::Faction, static_cast<int32_t>(faction));
+  driver.Run(0.3);
+  EXPECT_EQ(visuals->Faction(), faction);
+  EXPECT_FALSE(visuals->IsFilterInteractive(Kind::HeroesFactionFilter));
+  EXPECT_LT(visuals->PassingCount(), static_cast<int32_t>(everyone));
+  visuals->ClearFiltersPressed();  // the player cannot clear what the place fixed
+  EXPECT_EQ(visuals->Faction(), faction);
+  // A place without a limit frees it, and a limit the grid cannot filter by is only logged.
+  LogCapture log;
+  visuals->UpdateFilterIfNeeded(BattleRuleType::Party, 3);
+  EXPECT_FALSE(visuals->Faction().has_value());
+  EXPECT_TRUE(visuals->IsFilterInteractive(Kind::HeroesFactionFilter));
+  EXPECT_EQ(visuals->ShownHeroes().size(), everyone);
+  EXPECT_THAT(log.warnings, Contains(HasSubstr("Unsupported limit type to filter in All Heroes Visuals Party")));
 }
 
 }  // namespace

@@ -365,10 +365,11 @@ TEST_F(ArmyScreenBrowsingTest, AHeroIsSentOnAnUnlockedExpedition) {
   Open();
   driver.Tap("\"Expeditions\"");
   driver.Wait(fmt::format("\"{0}\"", expedition->Data().name));
-  driver.Tap(fmt::format("\"{0}\"", (*refused)->DisplayName()));
-  driver.Wait("\"My lord, in this spot, only*\"");
-  driver.Tap("\"Ok\"");
-  EXPECT_EQ((*refused)->Status(), CharacterWorldStatus::Reserves);
+  // The grid shows only the heroes of the expedition's faction, and the player cannot change that.
+  const auto visuals = driver.GetEngine().Scenes().FindFirst<AllHeroesVisuals>();
+  EXPECT_EQ(visuals->Faction(), expedition->PositionLimit().second);
+  EXPECT_FALSE(visuals->IsFilterInteractive(AllHeroesFilterSelectionTypes::HeroesFactionFilter));
+  EXPECT_FALSE(driver.Sees(fmt::format("\"{0}\"", (*refused)->DisplayName())));
   EXPECT_FALSE(driver.Sees("tabExpedition/badge/numberText"));  // nobody is out exploring yet
   driver.Tap(fmt::format("\"{0}\"", (*fits)->DisplayName()));
   driver.Run(0.5);

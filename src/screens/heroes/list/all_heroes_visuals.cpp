@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "core/log/error_report_wrapper.h"
+#include "core/log/vortisan_logger.h"
 #include "engine/controls/recycling_list.h"
+#include "game/battle/effects/battle_rule.h"
 #include "game/data/data_loader.h"
 #include "game/data/enums/character_faction.h"
 #include "game/data/enums/character_world_status.h"
@@ -165,6 +167,29 @@ bool AllHeroesVisuals::AreFiltersAtDefault() const {
   return statusIndex == 0 && filter.classId == -1 && filter.type.empty() && !filter.faction;
 }
 
+void AllHeroesVisuals::UpdateFilterIfNeeded(std::optional<BattleRuleType> limitType, int32_t limitValue) {
+  const AllHeroesSorting::Filter before = filter;
+  const auto beforeInteractive = isFilterInteractiveDict;
+  if (!IsFilterInteractive(Filter::HeroesClassFilter)) filter.classId = -1;
+  if (!IsFilterInteractive(Filter::HeroesFactionFilter)) filter.faction.reset();
+  isFilterInteractiveDict[Filter::HeroesClassFilter] = true;
+  isFilterInteractiveDict[Filter::HeroesFactionFilter] = true;
+  if (limitType == BattleRuleType::Faction) {
+    filter.faction = static_cast<CharacterFaction>(limitValue);
+    isFilterInteractiveDict[Filter::HeroesFactionFilter] = false;
+  } else if (limitType == BattleRuleType::Class) {
+    filter.classId = limitValue;
+    isFilterInteractiveDict[Filter::HeroesClassFilter] = false;
+  } else if (limitType) {
+    VortisanLogger::LogWarning(
+        fmt::format("Unsupported limit type to filter in All Heroes Visuals {0}", EnumName(*limitType)));
+  }
+  if (beforeInteractive != isFilterInteractiveDict) RefreshButtons();
+  if (before.faction == filter.faction && before.classId == filter.classId) return;
+  RefreshButtons();
+  Rebuild();
+}
+
 void AllHeroesVisuals::ClearFiltersPressed() {
   const bool wasDefault = AreFiltersAtDefault() && filter.rank == -1;
   // A filter that the screen fixed keeps its choice.
@@ -286,8 +311,9 @@ void AllHeroesVisuals::BuildFactionOptions() {
     tabFactions.emplace_back(candidate);
     factionTitles.push_back(FactionName(candidate));
   }
+  // A faction that a place fixed stays, whether or not the player has heroes of it.
   const auto chosen = std::ranges::find(tabFactions, filter.faction);
-  if (chosen == tabFactions.end()) filter.faction.reset();
+  if (chosen == tabFactions.end() && IsFilterInteractive(Filter::HeroesFactionFilter)) filter.faction.reset();
   ShowChoices();
 }
 

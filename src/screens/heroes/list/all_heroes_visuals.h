@@ -13,6 +13,7 @@ namespace velmora {
 class Character;
 class AllHeroesCell;
 enum class CharacterFaction : int32_t;
+enum class BattleRuleType : int32_t;
 
 class AllHeroesFilterSelection;
 class AllHeroesFilterSelectionButton;
@@ -52,6 +53,9 @@ class AllHeroesVisuals : public Component {
   // A screen may fix a filter; a kind never set is free.
   void SetIsFilterInteractable(AllHeroesFilterSelectionTypes kind, bool isInteractable);
   bool IsFilterInteractive(AllHeroesFilterSelectionTypes kind) const;
+  // A place that takes only heroes of one faction or class fixes that filter, which the player then cannot change;
+  // none frees both. What a place fixed before goes back to every hero.
+  void UpdateFilterIfNeeded(std::optional<BattleRuleType> limitType, int32_t limitValue);
   // Every filter the player may change goes back to letting every hero pass.
   void ClearFiltersPressed();
   bool AreFiltersAtDefault() const;
