@@ -256,5 +256,21 @@ TEST_F(AllHeroesBarTest, APlaceForOneFactionFixesTheFactionFilterUntilAnotherPla
   EXPECT_THAT(log.warnings, Contains(HasSubstr("Unsupported limit type to filter in All Heroes Visuals Party")));
 }
 
+TEST_F(AllHeroesBarTest, TheGridShownAgainStartsFromEveryHero) {
+  const auto visuals = OpenArmy();
+  ASSERT_TRUE(visuals);
+  visuals->SetStatus(1);
+  visuals->SetRank(1);
+  ASSERT_NE(visuals->Status().status, CharacterWorldStatus::Init);
+  driver.Back();
+  driver.Gone("\"Heroes\"");
+  Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
+  home.Resolve<IPartyMgmtUIController>().ShowFormation();
+  driver.Wait("\"Heroes\"");
+  EXPECT_EQ(visuals->Status().status, CharacterWorldStatus::Init);
+  EXPECT_EQ(visuals->Rank(), -1);
+  EXPECT_EQ(visuals->PassingCount(), std::ssize(Me().AllCharacters()));
+}
+
 }  // namespace
 }  // namespace velmora

@@ -191,7 +191,18 @@ void AllHeroesVisuals::UpdateFilterIfNeeded(std::optional<BattleRuleType> limitT
 }
 
 void AllHeroesVisuals::ClearFiltersPressed() {
-  const bool wasDefault = AreFiltersAtDefault() && filter.rank == -1;
+  if (onFiltersCleared) onFiltersCleared();
+  ResetFilters();
+}
+
+void AllHeroesVisuals::OnEnabled() {
+  // Shown again, the grid starts from every hero.
+  ResetFilters();
+}
+
+void AllHeroesVisuals::ResetFilters() {
+  const AllHeroesSorting::Filter before = filter;
+  const size_t statusBefore = statusIndex;
   // A filter that the screen fixed keeps its choice.
   if (IsFilterInteractive(Filter::HeroesStatusFilter)) {
     statusIndex = 0;
@@ -202,8 +213,10 @@ void AllHeroesVisuals::ClearFiltersPressed() {
   if (IsFilterInteractive(Filter::HeroesTypeFilter)) filter.type.clear();
   if (IsFilterInteractive(Filter::HeroesFactionFilter)) filter.faction.reset();
   if (IsFilterInteractive(Filter::HeroesRankFilter)) filter.rank = -1;
-  if (onFiltersCleared) onFiltersCleared();
-  if (wasDefault) return;
+  if (statusBefore == statusIndex && before.classId == filter.classId && before.type == filter.type &&
+      before.faction == filter.faction && before.rank == filter.rank) {
+    return;
+  }
   RefreshButtons();
   Rebuild();
 }

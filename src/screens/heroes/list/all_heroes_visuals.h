@@ -80,6 +80,7 @@ class AllHeroesVisuals : public Component {
 
  protected:
   void OnCreated() override;
+  void OnEnabled() override;
 
  private:
   void Rebuild();
@@ -95,6 +96,7 @@ class AllHeroesVisuals : public Component {
   void BuildClassOptions();
   void FillRow(SceneObject& row, int index);
   void RefreshButtons();
+  void ResetFilters();
   static void LockedCellPressed(const Character& hero);
   std::vector<FilterOption> StatusOptions() const;
   std::vector<FilterOption> RankOptions() const;
