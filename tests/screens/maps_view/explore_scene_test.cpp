@@ -2,6 +2,7 @@
 #include "core/di/container.h"
 #include "core/signals/signal_bus.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_graphics.h"
 #include "engine/render/viewport.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/text.h"
@@ -212,6 +213,39 @@ TEST_F(ExploreSceneTest, ThePartysWalkAndSailEffectsSetItsPace) {
   for (const auto& hero : owner->Party()) hero->Kill();
   party.SetAboard(true);
   EXPECT_FLOAT_EQ(party.Speed(), OverworldParty::MOVE_SPEED) << "nobody stands";
+}
+
+// On the map a hurt hero shows its health over its head; a hero at full health shows none, and a fallen hero walks on
+// as a ghost of itself without a bar.
+TEST_F(ExploreSceneTest, AHurtHeroShowsItsHealthAndAFallenOneIsAGhost) {
+  GetContainer().Resolve<IPlayerViewingContextManager>().PushContext(PlayerViewingContext::DEFAULT_HEAL,
+                                                                     PlayerViewingContextSource::HomeScene);
+  auto input = FirstStage();
+  input->allowAutoExplore = false;
+  const Ref<Player> player = input->player;
+  Enter(input);
+  auto& party = Scene().Resolve<OverworldParty>();
+  const auto bar = [&](size_t index) { return party.Members()[index]->Find("HealthBar"); };
+  ASSERT_GE(party.Members().size(), 2u);
+  for (size_t i = 0; i < party.Members().size(); ++i) EXPECT_FALSE(bar(i)->IsActiveSelf()) << "nobody is hurt yet";
+
+  Character& hurt = *player->Party()[0];
+  hurt.SetHealth(hurt.CurrHealthLabel(), hurt.MaxHealth() / 2);
+  Character& fallen = *player->Party()[1];
+  fallen.Kill();
+  EXPECT_TRUE(bar(0)->IsActiveSelf());
+  EXPECT_NEAR(bar(0)->Find("fill")->Get<SpriteRenderer>()->FillAmount(), 0.5f, 0.01f);
+  EXPECT_FALSE(bar(1)->IsActiveSelf());
+  EXPECT_EQ(party.Members()[1]->GetMaterial(), Material::Ghost);
+  EXPECT_EQ(party.Members()[0]->GetMaterial(), Material::Default);
+  driver.Run(0.5);
+  TakePicture(driver, "explore_hurt_and_fallen");
+
+  // Healed and raised again, both stand as before.
+  hurt.FullHeal(hurt.CurrHealthLabel());
+  fallen.FullHeal(fallen.CurrHealthLabel());
+  EXPECT_FALSE(bar(0)->IsActiveSelf());
+  EXPECT_EQ(party.Members()[1]->GetMaterial(), Material::Default);
 }
 
 TEST_F(ExploreSceneTest, ANightStageIsDarkButAroundTheParty) {

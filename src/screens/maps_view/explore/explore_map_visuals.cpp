@@ -58,7 +58,7 @@ void ExploreMapVisuals::OnStarted() {
   tiles->onMapBoundsChanged.Add(this, [this](const Rect& bounds) { overworldCamera->SetBounds(bounds); });
   tiles->LoadMap(input->map,
                  [this](const OverworldLocation& location, Vector2 position) { OnTileClicked(location, position); });
-  party->LoadParty(input->player->Party(), OverworldPartyFormation::Standard, input->player);
+  party->LoadParty(input->player->Party(), OverworldPartyFormation::Standard, input->player, true);
   if (const auto start = tiles->GetPositionByLocation(input->player->GetOverworldLocation())) party->PlaceAt(*start);
   movement->Init(input->map, input->player);
   movement->onMovementEnded.Add(this, &ExploreMapVisuals::OnMovementEnded);

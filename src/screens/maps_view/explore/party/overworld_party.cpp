@@ -15,6 +15,8 @@
 #include "game/player/player.h"
 #include "screens/figures/avatar_animation_params.h"
 #include "screens/figures/figure_builder.h"
+#include "screens/figures/figure_looks.h"
+#include "screens/figures/hero_animations.h"
 #include "screens/maps_view/explore/map/map_sorting.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 
@@ -103,6 +105,11 @@ constexpr Vector2 SHIP_OFFSET{0, -0.15f};
 
 // Over a figure's head, in world units.
 constexpr float BUBBLE_HEIGHT = 1.15f;
+// A hurt hero's health bar, in world units: where it floats, its size and the rim of its track round the fill.
+constexpr char HEALTH_BAR_NAME[] = "HealthBar";
+constexpr Vector2 HEALTH_BAR_PLACE{0, 0.85f};
+constexpr Vector2 HEALTH_BAR_SIZE{0.6f, 0.12f};
+constexpr float HEALTH_BAR_RIM = 0.02f;
 constexpr char BUBBLE_NAME[] = "SpeechBubble";
 
 }  // namespace
@@ -196,13 +203,57 @@ Task<> OverworldParty::Escape(std::vector<OverworldLocation> path, Weak<Overworl
 }
 
 void OverworldParty::LoadParty(const std::vector<Ref<Character>>& heroes, OverworldPartyFormation newFormation,
-                               Weak<Player> newOwner) {
+                               Weak<Player> newOwner, bool showHp) {
+  for (const auto& hero : loadedParty)
+    if (hero) hero->onHealthChanged.RemoveAll(this);
   loadedParty = heroes;
   owner = std::move(newOwner);
+  shouldShowHp = showHp;
   std::vector<int32_t> baseIds;
   for (const auto& hero : heroes) baseIds.push_back(hero->BaseId());
   LoadFigures(baseIds, newFormation);
+  for (size_t i = 0; i < loadedParty.size() && i < memberObjects.size(); ++i) {
+    const Ref<Character>& hero = loadedParty[i];
+    SceneObject& figure = *memberObjects[i];
+    figure.Get<AvatarAnimationParams>()->SetCharacter(hero);
+    figure.GetOrAdd<RenderChilderenColor>();
+    figure.GetOrAdd<HeroAnimations>()->Init(hero);
+    // Over the head, in the figure's own units; the fill runs from the left whichever way the hero looks.
+    SceneObject& bar = *figure.CreateChild(HEALTH_BAR_NAME);
+    bar.SetLocalPosition(HEALTH_BAR_PLACE / figureScale);
+    const Vector2 size = HEALTH_BAR_SIZE / figureScale;
+    for (const auto& [name, sprite] : {std::pair{"track", "ui/bar_track"}, std::pair{"fill", "ui/bar_fill@ui_green"}}) {
+      SceneObject& part = *bar.CreateChild(name);
+      auto& renderer = *part.Add<SpriteRenderer>();
+      renderer.SetSprite(sprite);
+      renderer.SetDrawMode(DrawMode::Sliced);
+      renderer.SetDrawSize(
+          std::string_view(name) == "track" ? size : size - Vector2{HEALTH_BAR_RIM, HEALTH_BAR_RIM} * 2 / figureScale);
+      renderer.SetSortingOrder(STANDING_ORDER + 1 + (std::string_view(name) == "fill" ? 1 : 0));
+    }
+    hero->onHealthChanged.Add(this, [this, i](bool) { RefreshPartyMemberVisuals(i); });
+  }
+  RefreshParty();
   ApplySpeedEffect();
+}
+
+void OverworldParty::RefreshParty() {
+  for (size_t i = 0; i < loadedParty.size() && i < memberObjects.size(); ++i) RefreshPartyMemberVisuals(i);
+}
+
+void OverworldParty::RefreshPartyMemberVisuals(size_t index) {
+  if (index >= loadedParty.size() || index >= memberObjects.size() || !memberObjects[index]) return;
+  const Character& hero = *loadedParty[index];
+  SceneObject& figure = *memberObjects[index];
+  const bool isAlive = hero.IsAlive();
+  const int32_t maxHealth = hero.MaxHealth();
+  if (const auto bar = figure.Find(HEALTH_BAR_NAME)) {
+    bar->SetActive(shouldShowHp && isAlive && hero.CurrHealth() < maxHealth);
+    if (const auto fill = bar->Find("fill"); fill && maxHealth > 0)
+      fill->Get<SpriteRenderer>()->SetFillAmount(static_cast<float>(hero.CurrHealth()) / static_cast<float>(maxHealth));
+  }
+  if (hero.BaseData().type == CharacterTypes::CharacterTypeHero)
+    if (const auto animations = figure.Get<HeroAnimations>()) animations->HeroDead(!isAlive);
 }
 
 void OverworldParty::ApplySpeedEffect() {
@@ -216,6 +267,8 @@ void OverworldParty::ApplySpeedEffect() {
 }
 
 void OverworldParty::LoadPeople(const std::vector<int32_t>& baseIds, OverworldPartyFormation newFormation) {
+  for (const auto& hero : loadedParty)
+    if (hero) hero->onHealthChanged.RemoveAll(this);
   loadedParty.clear();
   owner = {};
   LoadFigures(baseIds, newFormation);
@@ -303,6 +356,8 @@ void OverworldParty::SetupLookingDirection(bool shouldLookLeft) {
 
 void OverworldParty::Face(SceneObject& figure, bool left) {
   figure.SetScale({left ? -figureScale : figureScale, figureScale});
+  // The health bar keeps its fill on the left.
+  if (const auto bar = figure.Find(HEALTH_BAR_NAME)) bar->SetScale({left ? -1.0f : 1.0f, 1.0f});
 }
 
 Vector2 OverworldParty::PartyPosition() const {

@@ -39,9 +39,13 @@ class OverworldParty : public Component {
   void Bind(Binder& b) override;
 
   // With an owner, the party walks, or sails aboard, at the pace that the owner's best walk or sail effect gives while
-  // any of the heroes is alive.
+  // any of the heroes is alive. With `showHp`, a hero who is hurt has a health bar over the head; a fallen hero is a
+  // ghost of itself, whose bar is gone.
   void LoadParty(const std::vector<Ref<Character>>& heroes,
-                 OverworldPartyFormation formation = OverworldPartyFormation::Standard, Weak<Player> owner = {});
+                 OverworldPartyFormation formation = OverworldPartyFormation::Standard, Weak<Player> owner = {},
+                 bool showHp = false);
+  // Each avatar's health bar and whether it stands or has fallen, as its hero is now.
+  void RefreshParty();
   // The people met on a tile, by the base ids of their heroes.
   void LoadPeople(const std::vector<int32_t>& baseIds, OverworldPartyFormation formation);
   // Puts the party on a point at once, its heroes in their places around it.
@@ -121,6 +125,7 @@ class OverworldParty : public Component {
   Vector2 AreaCentre(const OverworldLocation& location) const;
   void RebuildMovers();
   void PushSpeed();
+  void RefreshPartyMemberVisuals(size_t index);
   // The pace of the owner's walk or sail effect; the plain pace without one.
   void ApplySpeedEffect();
   void SetMoveAnimation(Mover& mover, bool value);
@@ -134,6 +139,7 @@ class OverworldParty : public Component {
   TemplateRef bubbleTemplate;
   std::vector<Ref<Character>> loadedParty;
   Weak<Player> owner;
+  bool shouldShowHp = false;
   std::vector<Weak<SceneObject>> memberObjects;
   OverworldPartyFormation formation = OverworldPartyFormation::Standard;
   // The heroes walking one by one, or the party itself aboard.

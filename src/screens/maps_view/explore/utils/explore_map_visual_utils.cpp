@@ -75,7 +75,7 @@ void ExploreMapVisualUtils::HidePopupsAndDialogs() {
 void ExploreMapVisualUtils::UpdatePlayerAvatar(Player& player) {
   const auto party = localPartyProvider->LocalParty();
   if (!party) return;
-  party->LoadParty(player.Party(), OverworldPartyFormation::Standard, &player);
+  party->LoadParty(player.Party(), OverworldPartyFormation::Standard, &player, true);
   party->SetAboard(player.IsOnVehicle());
   if (const auto place = tilesManager->GetPositionByLocation(player.GetOverworldLocation())) party->PlaceAt(*place);
 }
