@@ -7,6 +7,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/text/text.h"
 #include "game/battle/battle_info.h"
+#include "game/battle/effects/battle_rule.h"
 #include "game/battle/records/battle_data.h"
 #include "game/data/data_loader.h"
 #include "game/data/economy/mines_static_data.h"
@@ -22,6 +23,7 @@
 #include "screens/ui/stack/stack_collaborators.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 #include "support/battle_scene_test.h"
+#include "support/pictures.h"
 
 namespace velmora {
 namespace {
@@ -106,6 +108,54 @@ TEST_F(BattleExitTest, OtherwiseTheBackKeyOpensAndClosesTheRetreatPopupAndDoesNo
   PressBack();
   EXPECT_FALSE(popup.IsDisplayedInStack());
   EXPECT_EQ(info->result, BattleInfoResult::Defeat);
+}
+
+// Leaving a battle that counts against health costs a hero, never the one a rule needs alive while another lives.
+TEST_F(BattleExitTest, ARetreatCostsAnUnneededHeroAndALossShowsTheGhostOfTheHeroWhoHadToSurvive) {
+  Stage({{{2, 6}}, {{3, 6}}, {{4, 6}}}, {{{3, 0}}});
+  info->isEffectingHeroHealth = true;
+  BattleRule guard = BattleRule::CreateHeroRequirement(ours[0]->BaseId());
+  guard.heroMustSurvive = true;
+  info->activeBattleRules.push_back(guard);
+  Show();
+  auto& popup =
+      *Get<engine::SceneManager>().Find(BATTLE_SCENE)->Root().GetInChildren<RetreatPopup>(Search::IncludeInactive);
+  std::vector<RetreatPopup::PlayerRetryChoices> choices;
+  const auto choose = [&](RetreatPopup::PlayerRetryChoices choice) { choices.push_back(choice); };
+  const auto text = [&](const char* id) { return popup.Object().Find(id)->Get<Text>()->GetText(); };
+  const auto dead = [&] { return std::ranges::count_if(ours, [](const auto& hero) { return !hero->IsAlive(); }); };
+
+  popup.ShowPopup(true, choose, BattleInfoResult::NotSet);
+  EXPECT_EQ(text("runTitleText"), "My lord, should we retreat from this battle? One of our heroes will be lost.");
+  EXPECT_EQ(popup.PresentingHero(), RetreatPopup::ADVISOR_ID);
+  EXPECT_EQ(popup.Avatar()->GetMaterial(), Material::Default);
+  const Weak<SceneObject> advisor = popup.Avatar();
+  popup.OnExitActionPressed();
+  EXPECT_EQ(choices, std::vector{RetreatPopup::PlayerRetryChoices::Run});
+  EXPECT_TRUE(ours[0]->IsAlive());
+  EXPECT_EQ(dead(), 1);
+  popup.ShowPopup(true, choose, BattleInfoResult::NotSet);
+  EXPECT_EQ(popup.Avatar(), advisor) << "the same speaker keeps its figure";
+
+  info->loseInfo = BattleLoseInfo{.reason = BattleLoseReason::SpecificHeroDied, .heroId = ours[0]->BaseId()};
+  popup.ShowPopup(false, choose, BattleInfoResult::Defeat);
+  Loop().RunFor(0.5);
+  EXPECT_EQ(text("infoText"), DataLoader::GetCharactersBaseDataByID(ours[0]->BaseId())->displayName + " died");
+  EXPECT_EQ(popup.PresentingHero(), ours[0]->BaseId());
+  EXPECT_FALSE(advisor);
+  EXPECT_EQ(popup.Avatar()->GetMaterial(), Material::Ghost);
+  EXPECT_FALSE(popup.Object().Find("cancelButton")->IsActiveSelf());
+  EXPECT_FALSE(popup.Object().Find("closeButton")->IsActiveSelf());
+  TakePicture(Get<engine::Engine>(), "battle_lost_popup");
+  popup.DismissRequested();
+  EXPECT_TRUE(popup.IsDisplayedInStack());
+  // The way back costs the last unneeded hero; then the needed one is the only one left to lose.
+  popup.OnExitActionPressed();
+  EXPECT_EQ(choices.back(), RetreatPopup::PlayerRetryChoices::Leave);
+  EXPECT_EQ(dead(), 2);
+  EXPECT_TRUE(ours[0]->IsAlive());
+  popup.KillRandomLocalCharacter();
+  EXPECT_EQ(dead(), 3);
 }
 
 }  // namespace

@@ -1,23 +1,32 @@
 #include "screens/battle_view/scene/retreat_popup.h"
 
 #include "core/random/random_picks.h"
-#include "engine/render/material.h"
 #include "game/battle/battle_info.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
-#include "screens/ui/avatars/figure_loaders.h"
+#include "screens/figures/avatar_animation_params.h"
+#include "screens/figures/figure_builder.h"
+#include "screens/figures/figure_looks.h"
 
 namespace velmora {
+
+namespace {
+
+// The speaker stands 1.7 units tall in the panel's units, a hundred to a unit.
+constexpr float SPEAKER_SCALE = 1.7f * 100;
+
+}  // namespace
 
 void RetreatPopup::Bind(Binder& b) {
   ModalPopup::Bind(b);
   b("titleLabel", title);
   b("exitActionButtonText", exitActionButtonText);
   b("cancelButton", cancelButton);
-  b("commander", commander);
+  b.Optional("closeButton", closeButton);
+  b("commanderContainer", commanderContainer);
   b("infoContainer", infoContainer);
   b("infoIcon", infoIcon);
   b("infoText", infoText);
@@ -37,15 +46,17 @@ void RetreatPopup::ShowPopup(bool allowRun, ExitCallback onExit, BattleInfoResul
   allowDismiss = allowRun;
   onExitCallback = std::move(onExit);
   cancelButton->SetActive(allowRun);
+  // After a loss the only way is back to the map: a cross that did nothing would mislead.
+  if (closeButton) closeButton->SetActive(allowRun);
   exitChoice = allowRun ? PlayerRetryChoices::Run : PlayerRetryChoices::Leave;
   exitActionButtonText->SetText(allowRun ? "RETREAT" : "BACK TO MAP");
   title->SetText(allowRun ? "Retreat?" : "We Lost");
   infoContainer->SetActive(!allowRun);
   runTitleText->Object().SetActive(allowRun);
-  const Ref<BattleInfo> battle = battleOrchestrator->CurrBattleInfo();
+  const Ref<BattleInfo> battle = CurrentBattle();
   if (allowRun) {
     runTitleText->SetText(authoredRunText);
-    if (battle && battle->isEffectingHeroHealth) {
+    if (IsEffectingHealth()) {
       const auto alive = Count(Player::Characters(battle->localPlayer->Party()), &Character::IsAlive);
       runTitleText->SetText(alive > 1
                                 ? "My lord, should we retreat from this battle? One of our heroes will be lost."
@@ -67,16 +78,30 @@ void RetreatPopup::ShowPopup(bool allowRun, ExitCallback onExit, BattleInfoResul
 
 void RetreatPopup::PresentSpeaker(int32_t baseId, bool isGhost) {
   infoIcon->SetActive(isGhost);
-  if (commander->characterId != baseId) {
-    commander->characterId = baseId;
-    commander->LoadAndInstantiatePrefabSync();
+  if (!avatar || presentingHero != baseId) {
+    if (avatar) avatar->Destroy();
+    avatar = nullptr;
+    if (const auto data = DataLoader::GetCharactersBaseDataByID(baseId)) {
+      SceneObject& model = InstantiateFigure(data->charClass, commanderContainer)->Object();
+      model.SetScale(SPEAKER_SCALE);
+      // Drawn with the panel, over its frame.
+      model.GetOrAdd<RenderChilderenColor>();
+      avatar = &model;
+      presentingHero = baseId;
+    }
   }
-  commander->Object().SetMaterial(isGhost ? Material::Ghost : Material::Default);
+  if (avatar) avatar->Get<RenderChilderenColor>()->ToggleGhost(isGhost);
+}
+
+Ref<BattleInfo> RetreatPopup::CurrentBattle() const { return battleOrchestrator->CurrBattleInfo(); }
+
+bool RetreatPopup::IsEffectingHealth() const {
+  const Ref<BattleInfo> battle = CurrentBattle();
+  return battle && battle->isEffectingHeroHealth;
 }
 
 void RetreatPopup::OnExitActionPressed() {
-  const Ref<BattleInfo> battle = battleOrchestrator->CurrBattleInfo();
-  if (battle && battle->isEffectingHeroHealth) KillRandomLocalCharacter();
+  if (IsEffectingHealth()) KillRandomLocalCharacter();
   CloseIfShowing();
   if (onExitCallback) onExitCallback(exitChoice);
 }
@@ -88,7 +113,7 @@ void RetreatPopup::DismissRequested() {
 void RetreatPopup::BackgroundTapped() { DismissRequested(); }
 
 void RetreatPopup::KillRandomLocalCharacter() {
-  const Ref<BattleInfo> battle = battleOrchestrator->CurrBattleInfo();
+  const Ref<BattleInfo> battle = CurrentBattle();
   if (!battle) return;
   std::vector<int32_t> protectedIds;
   for (const BattleRule& rule : battle->GetActiveRulesForPlayer(*battle->localPlayer)) {

@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-class AddressableHeroLoader;
+class BattleInfo;
 class IBattleOrchestrator;
 enum class BattleInfoResult : int32_t;
 
@@ -26,20 +26,28 @@ class RetreatPopup : public ModalPopup {
   void BackgroundTapped() override;
   static std::string GetRetreatText(BattleInfoResult battleInfoResult);
   void KillRandomLocalCharacter();
+  // The base id of the hero who speaks, or 0 before the popup was first shown.
+  int32_t PresentingHero() const { return presentingHero; }
+  Weak<SceneObject> Avatar() const { return avatar; }
 
  private:
   void PresentSpeaker(int32_t baseId, bool isGhost);
+  Ref<BattleInfo> CurrentBattle() const;
+  bool IsEffectingHealth() const;
 
   Weak<Text> title;
   Weak<Text> exitActionButtonText;
   Weak<SceneObject> cancelButton;
-  Weak<AddressableHeroLoader> commander;
+  Weak<SceneObject> closeButton;
+  Weak<SceneObject> commanderContainer;
   Weak<SceneObject> infoContainer;
   Weak<SceneObject> infoIcon;
   Weak<Text> infoText;
   Weak<Text> runTitleText;
   std::string authoredRunText;
   ExitCallback onExitCallback;
+  Weak<SceneObject> avatar;
+  int32_t presentingHero = 0;
   PlayerRetryChoices exitChoice = PlayerRetryChoices::Run;
   bool isRetreatMode = true;
   Inject<IBattleOrchestrator> battleOrchestrator;
