@@ -10,6 +10,7 @@
 #include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "core/time/time_formatter.h"
+#include "game/data/consts/party_consts.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/heroes/character.h"
 #include "game/maps/areas/expedition_data.h"
@@ -28,6 +29,27 @@ namespace {
 
 // The power of a party too weak for its work.
 constexpr Color POWER_ISSUE = Color::FromRgba(0xd8402fff);
+
+// The name of the building that a mine panel's heroes guard.
+std::optional<std::string_view> StructureName(OverworldObject structure) {
+  switch (structure) {
+    case OverworldObject::MineGold:
+    case OverworldObject::MineGoldBig:
+      return "Gold Mine";
+    case OverworldObject::MineDiamonds:
+      return "Diamond Mine";
+    case OverworldObject::ForestArenaTower:
+      return "Forest Tower";
+    case OverworldObject::MidlandPitsShip:
+      return "Ship";
+    case OverworldObject::OasisCamp:
+      return "Oasis Tent";
+    case OverworldObject::IronTourneyMine:
+      return "Sanity Springs Pump";
+    default:
+      return std::nullopt;
+  }
+}
 
 }  // namespace
 
@@ -145,6 +167,37 @@ void PartyMgmtPanel::Init(CharacterWorldStatus panelStatus, OverworldLocation pa
   }
 }
 
+void PartyMgmtPanel::UpdateTitle() {
+  if (!titleColor) titleColor = title->GetColor();
+  Color tint = *titleColor;
+  switch (status) {
+    case CharacterWorldStatus::Mining:
+      if (!mine) break;
+      if (const auto name = StructureName(mine->MineType())) {
+        title->SetText(Format("{0} Lv. {1}", std::string(*name), mine->Level()));
+      } else {
+        title->SetText("Party");
+      }
+      if (mine->Status() == MineStatus::Contested) tint = Color::RED;
+      break;
+    case CharacterWorldStatus::Resting:
+      title->SetText("Resting Area");
+      break;
+    case CharacterWorldStatus::Exploring:
+      // The area's name, so that two expeditions are told apart.
+      if (expedition) {
+        title->SetText(expedition->Data().name + Format(" Lv. {0} Expedition", expedition->AutoExploreLevel()));
+      }
+      break;
+    case CharacterWorldStatus::TrainingGrounds:
+      title->SetText(GameConsts::TrainingGrounds::Title(trainingGrounds->CurrentTrainingGroundsLevel()));
+      break;
+    default:
+      break;
+  }
+  title->SetColor(tint);
+}
+
 void PartyMgmtPanel::InitParty() {
   Init(CharacterWorldStatus::Party, OverworldLocation::Zero, "Party", static_cast<int32_t>(cells.size()));
   icon->SetSprite("icons/symbols/army");
@@ -152,20 +205,18 @@ void PartyMgmtPanel::InitParty() {
 
 void PartyMgmtPanel::InitMine(Ref<Mine> value) {
   mine = std::move(value);
-  Init(CharacterWorldStatus::Mining, mine->Location(), mine->DisplayName(), mine->AllowedPartySize());
+  Init(CharacterWorldStatus::Mining, mine->Location(), {}, mine->AllowedPartySize());
   icon->SetSprite(mine->CurrencySprite());
 }
 
 void PartyMgmtPanel::InitExpedition(Ref<Expedition> value) {
   expedition = std::move(value);
-  Init(CharacterWorldStatus::Exploring, OverworldLocation{0, 0, expedition->Id()}, expedition->Data().name,
-       expedition->AllowedPartySize());
+  Init(CharacterWorldStatus::Exploring, OverworldLocation{0, 0, expedition->Id()}, {}, expedition->AllowedPartySize());
   icon->SetSprite("icons/symbols/compass");
 }
 
 void PartyMgmtPanel::InitTrainingGrounds(int32_t open, std::string lockText) {
-  Init(CharacterWorldStatus::TrainingGrounds, OverworldLocation::Zero, "Training Grounds",
-       static_cast<int32_t>(cells.size()));
+  Init(CharacterWorldStatus::TrainingGrounds, OverworldLocation::Zero, {}, static_cast<int32_t>(cells.size()));
   openSlots = std::clamp(open, 0, slotCount);
   lockedText = std::move(lockText);
   icon->SetSprite("icons/symbols/dummy");
@@ -225,6 +276,7 @@ void PartyMgmtPanel::Refresh(const Player& player) {
     cell.SetLocked(position >= openSlots && !cell.GetCharacter());
   }
   SetHighlighted(highlighted);
+  UpdateTitle();
   collectButton->Object().SetActive(CanCollect());
   UpdateActionButtons();
   if (progressBar) {

@@ -80,9 +80,13 @@ class PartyMgmtPanel : public Component {
   void UpgradePressed();
   void InfoPressed();
   void UpdateActionButtons();
+  // The panel's name, with its building's level; a contested mine's in red.
+  void UpdateTitle();
   void Init(CharacterWorldStatus panelStatus, OverworldLocation panelLocation, std::string titleText, int32_t slots);
 
   Weak<Text> title;
+  // The title's own colour, which a contested mine turns red.
+  std::optional<Color> titleColor;
   Weak<Text> info;
   // The info's own colour, which a weak party turns red.
   std::optional<Color> infoColor;

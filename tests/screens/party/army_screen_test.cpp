@@ -364,7 +364,7 @@ TEST_F(ArmyScreenBrowsingTest, AHeroIsSentOnAnUnlockedExpedition) {
   ASSERT_TRUE(fits != recruits.end() && refused != recruits.end());
   Open();
   driver.Tap("\"Expeditions\"");
-  driver.Wait(fmt::format("\"{0}\"", expedition->Data().name));
+  driver.Wait(fmt::format("\"{0} Lv. 1 Expedition\"", expedition->Data().name));
   // The grid shows only the heroes of the expedition's faction, and the player cannot change that.
   const auto visuals = driver.GetEngine().Scenes().FindFirst<AllHeroesVisuals>();
   EXPECT_EQ(visuals->Faction(), expedition->PositionLimit().second);
@@ -389,7 +389,7 @@ TEST_F(ArmyScreenBrowsingTest, AMinesGuardsAreSetFromTheGridAndKeptWithTheMine) 
   LoadScene("HomeScene");
   Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
   home.Resolve<IPartyMgmtUIController>().ShowFormation(CharacterWorldStatus::Mining);
-  driver.Wait(fmt::format("\"{0}\"", mine->DisplayName()));
+  driver.Wait("\"Gold Mine Lv. 1\"");
   driver.Tap(fmt::format("\"{0}\"", recruits[2]->DisplayName()));
   driver.Run(0.5);
   EXPECT_EQ(recruits[2]->Status(), CharacterWorldStatus::Mining);
@@ -460,6 +460,7 @@ TEST_F(ArmyScreenBrowsingTest, AMinesPanelOpensItsSheetAndItsUpgrade) {
   home.Resolve<IPartyMgmtUIController>().ShowFormation(CharacterWorldStatus::Mining);
   driver.Run(1);
   TakePicture(driver, "army_mine_panel");
+  EXPECT_TRUE(driver.Sees("\"Gold Mine Lv. 1\""));
   driver.Tap("PartyMgmtPanel/infoButton");
   driver.Wait("\"Gold Mine Lv.1\"");
   EXPECT_TRUE(driver.Sees("\"This mine produces gold.*\""));
@@ -475,6 +476,7 @@ TEST_F(ArmyScreenBrowsingTest, AMinesPanelOpensItsSheetAndItsUpgrade) {
   EXPECT_EQ(mine->Level(), 2);
   EXPECT_EQ(Me().Gold(), gold - price);
   EXPECT_TRUE(driver.Sees("PartyMgmtPanel/upgradeButton")) << "the panel is built again for level 2";
+  EXPECT_TRUE(driver.Sees("\"Gold Mine Lv. 2\""));
 }
 
 TEST_F(ArmyScreenBrowsingTest, EveryMineFullEnoughIsCollectedAtOnce) {
@@ -546,7 +548,7 @@ TEST_F(ArmyScreenBrowsingTest, AnExpeditionsPanelOpensItsSheetAndItsUpgrade) {
   Me().AddGold(100000, "test");
   Open();
   driver.Tap("\"Expeditions\"");
-  driver.Wait(fmt::format("\"{0}\"", expedition->Data().name));
+  driver.Wait(fmt::format("\"{0} Lv. 1 Expedition\"", expedition->Data().name));
   driver.Tap("PartyMgmtPanel/infoButton");
   driver.Wait("\"Expedition Lv.1\"");
   driver.Wait("\"Assign strong and fast heroes to make progress.*\"");
@@ -603,7 +605,7 @@ TEST_F(ArmyScreenBrowsingTest, AHeroSentToTheTrainingGroundsStartsTrainingAndIsS
   LoadScene("HomeScene");
   Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
   home.Resolve<IPartyMgmtUIController>().ShowFormation(CharacterWorldStatus::TrainingGrounds);
-  driver.Wait("\"Training Grounds\"");
+  driver.Wait("\"Training Grounds Lv. 1\"");
   driver.Tap(fmt::format("\"{0}\"", recruits[0]->DisplayName()));
   driver.Run(0.5);
   EXPECT_EQ(recruits[0]->Status(), CharacterWorldStatus::TrainingGrounds);
