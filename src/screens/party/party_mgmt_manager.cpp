@@ -278,7 +278,7 @@ void PartyMgmtManager::AllHeroesCharacterPressed(const Ref<Character>& hero) {
   hero->RecentTimeSet();
   if (!isChallengeMode) {
     if (currAssignmentPanel && currAssignmentPanel->IsReserves()) {
-      std::optional<int32_t> position = currAssignmentPanel->Highlighted();
+      std::optional<int32_t> position = currAssignmentPanel->SelectedPosition();
       if (!position) position = currAssignmentPanel->FirstEmptyPosition();
       if (!position) {
         DefaultCharacterAlertDialog("Please select a position first, my lord");
@@ -292,7 +292,7 @@ void PartyMgmtManager::AllHeroesCharacterPressed(const Ref<Character>& hero) {
       return;
     }
     if (!currAssignmentPanel) return;
-    std::optional<int32_t> position = currAssignmentPanel->Highlighted();
+    std::optional<int32_t> position = currAssignmentPanel->SelectedPosition();
     if (!position || currAssignmentPanel->HeroAt(*position)) position = currAssignmentPanel->FirstEmptyPosition();
     if (!position) {
       DefaultCharacterAlertDialog("Please select a position first, my lord");
@@ -594,16 +594,20 @@ void PartyMgmtManager::HandleCollectAllPress() {
 }
 
 void PartyMgmtManager::SetAssignmentPanel(Weak<PartyMgmtPanel> panel, std::optional<int32_t> position) {
-  if (currAssignmentPanel && currAssignmentPanel != panel) currAssignmentPanel->SetHighlighted(std::nullopt);
+  if (currAssignmentPanel && currAssignmentPanel != panel) currAssignmentPanel->ClearPositionHighlights();
   currAssignmentPanel = std::move(panel);
   if (currAssignmentPanel) {
-    currAssignmentPanel->SetHighlighted(position ? position : currAssignmentPanel->FirstEmptyPosition());
+    if (position) {
+      currAssignmentPanel->HighlightPosition(*position);
+    } else {
+      currAssignmentPanel->HighlightEmptyPosition();
+    }
   }
   if (!allHeroesVisuals) return;
   // A place that takes one faction only shows only its heroes. The grid lists the heroes of the chosen panel first; a
   // panel shown again may hold others.
-  const std::optional<int32_t> highlighted = currAssignmentPanel ? currAssignmentPanel->Highlighted() : std::nullopt;
-  const CellLimit limit = highlighted ? currAssignmentPanel->LimitAt(*highlighted) : CellLimit{};
+  const std::optional<int32_t> selected = currAssignmentPanel ? currAssignmentPanel->SelectedPosition() : std::nullopt;
+  const CellLimit limit = selected ? currAssignmentPanel->GetCellLimit(*selected) : CellLimit{};
   allHeroesVisuals->UpdateFilterIfNeeded(limit.type, limit.value);
   allHeroesVisuals->SortHeroes();
 }
@@ -636,7 +640,7 @@ void PartyMgmtManager::MoveInReserves(const Ref<Character>& hero, PartyMgmtPanel
   player->UpdateCharactersData();
   saveGameService->RequestSaveGame(false);
   RefreshPanels();
-  panel.SetHighlighted(panel.FirstEmptyPosition());
+  panel.HighlightEmptyPosition();
   RefreshRequirements();
 }
 
@@ -676,7 +680,7 @@ void PartyMgmtManager::PanelCellPressed(PartyMgmtPanel& panel, PartyMgmtCell& ce
 
 void PartyMgmtManager::PlaceInPanel(const Ref<Character>& hero, PartyMgmtPanel& panel, int32_t position) {
   const Ref<Player> player = LocalPlayer();
-  const CellLimit limit = panel.LimitAt(position);
+  const CellLimit limit = panel.GetCellLimit(position);
   const PlacementPermission permission =
       player->AllowSettingCharacterToStatus(*hero, panel.Status(), panel.Location(), limit.type, limit.value);
   if (!permission.allowed) {
@@ -697,7 +701,7 @@ void PartyMgmtManager::PlaceInPanel(const Ref<Character>& hero, PartyMgmtPanel& 
     StoreAssignments(originStatus, originLocation);
   }
   RefreshPanels();
-  panel.SetHighlighted(panel.FirstEmptyPosition());
+  panel.HighlightEmptyPosition();
   RefreshRequirements();
 }
 
@@ -708,7 +712,7 @@ void PartyMgmtManager::Dismiss(const Ref<Character>& hero) {
   LocalPlayer()->AddCharacterToReserves(hero);
   StoreAssignments(originStatus, originLocation);
   RefreshPanels();
-  if (currAssignmentPanel) currAssignmentPanel->SetHighlighted(currAssignmentPanel->FirstEmptyPosition());
+  if (currAssignmentPanel) currAssignmentPanel->HighlightEmptyPosition();
   RefreshRequirements();
 }
 

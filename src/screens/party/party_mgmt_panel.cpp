@@ -159,7 +159,7 @@ void PartyMgmtPanel::Init(CharacterWorldStatus panelStatus, OverworldLocation pa
   slotCount = std::clamp(slots, 0, static_cast<int32_t>(cells.size()));
   openSlots = slotCount;
   title->SetText(std::move(titleText));
-  highlighted.reset();
+  selectedPosition.reset();
   for (const Weak<PartyMgmtCell>& cell : cells) {
     cell->onPressed = [this](PartyMgmtCell& pressed) {
       if (onCellPressed) onCellPressed(*this, pressed);
@@ -196,6 +196,7 @@ void PartyMgmtPanel::UpdateTitle() {
       break;
   }
   title->SetColor(tint);
+  icon->SetColor(mine && mine->Status() == MineStatus::Contested ? Color::RED : Color::WHITE);
 }
 
 void PartyMgmtPanel::InitParty() {
@@ -231,7 +232,7 @@ void PartyMgmtPanel::InitReserves(int32_t pageIndex) {
 
 bool PartyMgmtPanel::IsReserves() const { return status == CharacterWorldStatus::Reserves; }
 
-CellLimit PartyMgmtPanel::LimitAt(int32_t position) const {
+CellLimit PartyMgmtPanel::GetCellLimit(int32_t position) const {
   if (mine) return mine->MinePositionLimit(position);
   if (expedition) {
     const auto [type, faction] = expedition->PositionLimit();
@@ -252,10 +253,10 @@ std::optional<int32_t> PartyMgmtPanel::FirstEmptyPosition() const {
   return std::nullopt;
 }
 
-void PartyMgmtPanel::SetHighlighted(std::optional<int32_t> position) {
-  highlighted = position;
+void PartyMgmtPanel::SetSelectedPosition(std::optional<int32_t> position) {
+  selectedPosition = position;
   for (size_t i = 0; i < cells.size(); ++i) {
-    cells[i]->SetHighlighted(highlighted == static_cast<int32_t>(i) && !cells[i]->GetCharacter());
+    cells[i]->SetHighlighted(selectedPosition == static_cast<int32_t>(i) && !cells[i]->GetCharacter());
   }
 }
 
@@ -272,10 +273,10 @@ void PartyMgmtPanel::Refresh(const Player& player) {
     const auto found = IsReserves()
                            ? std::ranges::find(heroes, ReservesPositionAt(position), &Character::ReservesPosition)
                            : std::ranges::find(heroes, position, &Character::Position);
-    cell.Init(position, found != heroes.end() ? *found : Ref<Character>{}, LimitAt(position), status);
+    cell.Init(position, found != heroes.end() ? *found : Ref<Character>{}, GetCellLimit(position), status);
     cell.SetLocked(position >= openSlots && !cell.GetCharacter());
   }
-  SetHighlighted(highlighted);
+  SetSelectedPosition(selectedPosition);
   UpdateTitle();
   collectButton->Object().SetActive(CanCollect());
   UpdateActionButtons();

@@ -56,11 +56,14 @@ class PartyMgmtPanel : public Component {
   const OverworldLocation& Location() const { return location; }
   int32_t SlotCount() const { return slotCount; }
   // A place kept for one faction or class.
-  CellLimit LimitAt(int32_t position) const;
+  CellLimit GetCellLimit(int32_t position) const;
   Ref<Character> HeroAt(int32_t position) const;
   std::optional<int32_t> FirstEmptyPosition() const;
-  void SetHighlighted(std::optional<int32_t> position);
-  std::optional<int32_t> Highlighted() const { return highlighted; }
+  // The place that the next hero chosen goes to.
+  void HighlightPosition(int32_t position) { SetSelectedPosition(position); }
+  void HighlightEmptyPosition() { SetSelectedPosition(FirstEmptyPosition()); }
+  void ClearPositionHighlights() { SetSelectedPosition(std::nullopt); }
+  std::optional<int32_t> SelectedPosition() const { return selectedPosition; }
 
   const Ref<Mine>& GetMine() const { return mine; }
   const Ref<Expedition>& GetExpedition() const { return expedition; }
@@ -80,6 +83,7 @@ class PartyMgmtPanel : public Component {
   void UpgradePressed();
   void InfoPressed();
   void UpdateActionButtons();
+  void SetSelectedPosition(std::optional<int32_t> position);
   // The panel's name, with its building's level; a contested mine's in red.
   void UpdateTitle();
   void Init(CharacterWorldStatus panelStatus, OverworldLocation panelLocation, std::string titleText, int32_t slots);
@@ -107,7 +111,7 @@ class PartyMgmtPanel : public Component {
   int32_t openSlots = 0;
   int32_t reservesIndex = 0;
   std::string lockedText;
-  std::optional<int32_t> highlighted;
+  std::optional<int32_t> selectedPosition;
   Ref<Mine> mine;
   Ref<Expedition> expedition;
 };
