@@ -261,11 +261,22 @@ void PartyMgmtPanel::SetSelectedPosition(std::optional<int32_t> position) {
 }
 
 void PartyMgmtPanel::Refresh(const Player& player) {
+  const std::vector<Ref<Character>> heroes = RefreshCharacters(player);
+  SetSelectedPosition(selectedPosition);
+  UpdateTitle();
+  collectButton->Object().SetActive(CanCollect());
+  UpdateActionButtons();
+  RefreshBottomDetails();
+  UpdatePower(heroes);
+}
+
+std::vector<Ref<Character>> PartyMgmtPanel::RefreshCharacters(const Player& player) {
   // A page of the reserves orders the whole roster: a hero at work keeps its place there too.
-  const auto heroes = status == CharacterWorldStatus::Reserves ? player.AllCharacters()
-                      : status == CharacterWorldStatus::Party || status == CharacterWorldStatus::TrainingGrounds
-                          ? player.GetCharactersByStatus(status)
-                          : player.GetCharactersByStatusAndAssignmentLocation(status, location);
+  std::vector<Ref<Character>> heroes =
+      status == CharacterWorldStatus::Reserves ? player.AllCharacters()
+      : status == CharacterWorldStatus::Party || status == CharacterWorldStatus::TrainingGrounds
+          ? player.GetCharactersByStatus(status)
+          : player.GetCharactersByStatusAndAssignmentLocation(status, location);
   for (size_t i = 0; i < cells.size(); ++i) {
     const auto position = static_cast<int32_t>(i);
     PartyMgmtCell& cell = *cells[i];
@@ -276,19 +287,28 @@ void PartyMgmtPanel::Refresh(const Player& player) {
     cell.Init(position, found != heroes.end() ? *found : Ref<Character>{}, GetCellLimit(position), status);
     cell.SetLocked(position >= openSlots && !cell.GetCharacter());
   }
-  SetSelectedPosition(selectedPosition);
-  UpdateTitle();
-  collectButton->Object().SetActive(CanCollect());
-  UpdateActionButtons();
-  if (progressBar) {
-    // How full the mine is, or how far the expedition has explored.
-    progressBar->Object().SetActive(mine || expedition);
-    if (mine || expedition) {
-      const PanelProgress shown = mine ? PanelProgress::ForMine(*mine) : PanelProgress::ForExpedition(*expedition);
-      progressBar->SetValueWithoutNotify(shown.value);
-      progressBar->Object().GetInChildren<Text>()->SetText(shown.text);
-    }
+  return heroes;
+}
+
+void PartyMgmtPanel::RefreshBottomDetails() {
+  if (!progressBar) return;
+  // How full the mine is, or how far the expedition has explored.
+  progressBar->Object().SetActive(mine || expedition);
+  if (mine) {
+    UpdateMineProgress();
+  } else if (expedition) {
+    ShowProgress(PanelProgress::ForExpedition(*expedition));
   }
+}
+
+void PartyMgmtPanel::UpdateMineProgress() { ShowProgress(PanelProgress::ForMine(*mine)); }
+
+void PartyMgmtPanel::ShowProgress(const PanelProgress& shown) {
+  progressBar->SetValueWithoutNotify(shown.value);
+  progressBar->Object().GetInChildren<Text>()->SetText(shown.text);
+}
+
+void PartyMgmtPanel::UpdatePower(const std::vector<Ref<Character>>& heroes) {
   int32_t power = 0;
   for (const Ref<Character>& hero : heroes) power += hero->Power();
   if (!infoColor) infoColor = info->GetColor();

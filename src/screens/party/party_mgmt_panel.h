@@ -84,6 +84,14 @@ class PartyMgmtPanel : public Component {
   void InfoPressed();
   void UpdateActionButtons();
   void SetSelectedPosition(std::optional<int32_t> position);
+  // Puts the player's heroes of the panel in their places, and gives them.
+  std::vector<Ref<Character>> RefreshCharacters(const Player& player);
+  // The bar of a mine or an expedition.
+  void RefreshBottomDetails();
+  void UpdateMineProgress();
+  void ShowProgress(const PanelProgress& shown);
+  // The heroes' power, against what the work needs.
+  void UpdatePower(const std::vector<Ref<Character>>& heroes);
   // The panel's name, with its building's level; a contested mine's in red.
   void UpdateTitle();
   void Init(CharacterWorldStatus panelStatus, OverworldLocation panelLocation, std::string titleText, int32_t slots);
