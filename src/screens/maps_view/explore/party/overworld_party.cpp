@@ -75,14 +75,18 @@ const Table CAMPAIGN_HEX{{
     {{-1, -1}, {1, -1}, {0, 0.4f}, {-1, 1}, {1, 1}},
 }};
 
-constexpr float EPISODE_X = 0.65f;
-constexpr float EPISODE_Y = 0.72f;
+constexpr float EPISODE_MAP_X = 0.65f;
+constexpr float EPISODE_MAP_Y = 0.72f;
 const Table EPISODE_MAP{{
     {{0, 0}},
-    {{-EPISODE_X, -EPISODE_Y}, {EPISODE_X, EPISODE_Y}},
-    {{-EPISODE_X, -EPISODE_Y}, {0, 0}, {EPISODE_X, EPISODE_Y}},
-    {{0, 0}, {-EPISODE_X, EPISODE_Y}, {EPISODE_X, EPISODE_Y}, {-EPISODE_X, -EPISODE_Y}},
-    {{-EPISODE_X, -EPISODE_Y}, {EPISODE_X, -EPISODE_Y}, {0, 0}, {-EPISODE_X, EPISODE_Y}, {EPISODE_X, EPISODE_Y}},
+    {{-EPISODE_MAP_X, -EPISODE_MAP_Y}, {EPISODE_MAP_X, EPISODE_MAP_Y}},
+    {{-EPISODE_MAP_X, -EPISODE_MAP_Y}, {0, 0}, {EPISODE_MAP_X, EPISODE_MAP_Y}},
+    {{0, 0}, {-EPISODE_MAP_X, EPISODE_MAP_Y}, {EPISODE_MAP_X, EPISODE_MAP_Y}, {-EPISODE_MAP_X, -EPISODE_MAP_Y}},
+    {{-EPISODE_MAP_X, -EPISODE_MAP_Y},
+     {EPISODE_MAP_X, -EPISODE_MAP_Y},
+     {0, 0},
+     {-EPISODE_MAP_X, EPISODE_MAP_Y},
+     {EPISODE_MAP_X, EPISODE_MAP_Y}},
 }};
 
 // Six heroes or more stand in rows: two rows up to ten, three beyond.

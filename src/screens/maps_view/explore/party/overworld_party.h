@@ -60,7 +60,7 @@ class OverworldParty : public Component {
   // moment apart; the walk is done once the leader has arrived. A walk that is stopped halts on the tile the leader
   // was heading for.
   Task<> WalkAlong(std::vector<OverworldLocation> path, Weak<OverworldMapTilesManager> tiles);
-  void Stop() { isStopping = true; }
+  void StopMoving() { isStopping = true; }
   // Whether any hero (or the ship) is still on the way.
   bool IsPartyMoving() const;
   bool IsWalking() const { return isWalking; }

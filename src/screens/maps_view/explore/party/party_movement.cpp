@@ -108,7 +108,7 @@ int32_t PartyMovement::RevealRange() const {
 }
 
 void PartyMovement::StopMovement() {
-  if (party) party->Stop();
+  if (party) party->StopMoving();
 }
 
 Task<> PartyMovement::Walk(std::vector<OverworldLocation> path, OverworldLocation target) {
