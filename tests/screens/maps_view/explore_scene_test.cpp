@@ -38,6 +38,7 @@
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 #include "screens/maps_view/explore/party/overworld_hero_path.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
+#include "screens/maps_view/explore/party/party_movement.h"
 #include "screens/maps_view/explore/utils/explore_map_visual_utils.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "support/pictures.h"
@@ -303,6 +304,25 @@ TEST_F(ExploreSceneTest, AutoExploreWalksToTheGoalUntilTheMapIsTapped) {
 
   driver.Tap("\"Auto: On\"");
   driver.Wait("\"Auto: Off\"");
+}
+
+// On a first run the state's opening lines are told before auto explore sets out; their end sends the party on.
+TEST_F(ExploreSceneTest, AutoExploreWaitsForTheStatesOpeningLines) {
+  StartNewPlayer();
+  const auto input = FirstStage();
+  const OverworldLocation start = input->player->GetOverworldLocation();
+  GetContainer().Resolve<engine::SceneManager>().Unload(EXPLORE_SCENE_NAME);
+  driver.Run(0.1);
+  GetContainer().Resolve<IGameSceneManager>().LoadExploreScene(input);
+  driver.Wait("\"Skip\"");
+  driver.Run(3);
+  ASSERT_TRUE(driver.Sees("\"Skip\""));
+  EXPECT_EQ(input->player->GetOverworldLocation(), start);
+  EXPECT_FALSE(Scene().Resolve<PartyMovement>().IsMoving());
+  driver.Tap("\"Skip\"");
+  driver.Gone("\"Skip\"");
+  for (int second = 0; second < 10 && input->player->GetOverworldLocation() == start; ++second) driver.Run(1);
+  EXPECT_NE(input->player->GetOverworldLocation(), start);
 }
 
 // The player's switch is remembered on the device: off by a tap on the map, it stays off in the next stage. A tap on

@@ -70,6 +70,7 @@ void ExploreMapVisuals::OnStarted() {
   overworldCamera->SnapToTarget();
 
   signalBus->Subscribe<StageStateLoadedSignal>(this, &ExploreMapVisuals::OnStageStateLoaded);
+  signalBus->Subscribe<StageStateStartEventsFinishedSignal>(this, &ExploreMapVisuals::OnStartEventsFinished);
   signalBus->Subscribe<VictoryConditionMetSignal>(this, &ExploreMapVisuals::OnVictoryConditionMet);
   signalBus->Subscribe<AutoExploreStateChangedSignal>(this, &ExploreMapVisuals::OnAutoExploreChanged);
   signalBus->Subscribe<ExploreSpeedBoostStateChangedSignal>(this, &ExploreMapVisuals::OnSpeedBoostChanged);
@@ -81,7 +82,7 @@ void ExploreMapVisuals::OnStarted() {
   UpdateQuestDirection();
   // The scene was loaded behind the overlay, which waits for the map to be shown.
   loadingOverlay->StopLoading();
-  PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_FIRST_DELAY);
+  PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_FIRST_DELAY, true);
 }
 
 // A stage played by night is dark but around the party; heroes who do not fear the dark see further.
@@ -102,6 +103,7 @@ void ExploreMapVisuals::UpdateShroud() {
 void ExploreMapVisuals::OnDestroyed() {
   if (signalBus) {
     signalBus->TryUnsubscribe<StageStateLoadedSignal>(this, &ExploreMapVisuals::OnStageStateLoaded);
+    signalBus->TryUnsubscribe<StageStateStartEventsFinishedSignal>(this, &ExploreMapVisuals::OnStartEventsFinished);
     signalBus->TryUnsubscribe<VictoryConditionMetSignal>(this, &ExploreMapVisuals::OnVictoryConditionMet);
     signalBus->TryUnsubscribe<AutoExploreStateChangedSignal>(this, &ExploreMapVisuals::OnAutoExploreChanged);
     signalBus->TryUnsubscribe<ExploreSpeedBoostStateChangedSignal>(this, &ExploreMapVisuals::OnSpeedBoostChanged);
@@ -169,6 +171,10 @@ void ExploreMapVisuals::OnMovementEnded(const OverworldLocation&) {
 void ExploreMapVisuals::OnStageStateLoaded(const StageStateLoadedSignal&) {
   HighlightVictoryTiles();
   UpdateQuestDirection();
+  PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_DELAY, true);
+}
+
+void ExploreMapVisuals::OnStartEventsFinished(const StageStateStartEventsFinishedSignal&) {
   PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_DELAY);
 }
 
@@ -294,9 +300,13 @@ OverworldLocation ExploreMapVisuals::CalculateBestAutoExploreTarget(bool shouldA
   return best->back();
 }
 
-void ExploreMapVisuals::PerformAutoExploreActionIfAllowed(float delaySeconds) {
+void ExploreMapVisuals::PerformAutoExploreActionIfAllowed(float delaySeconds, bool shouldCheckForStartingEvents) {
   if (areInteractionsBlocked || !autoExploreManager->IsAutoExploreOn()) return;
   if (exploreStateManager->VictoryConditionsLeft() == 0) return;
+  const Ref<StageState>& state = exploreStateManager->CurrentState();
+  if (shouldCheckForStartingEvents && state &&
+      AutoExploreManager::DoesStateHaveAutoExploreBlockingStartingEvents(*state))
+    return;
   autoStep = StartRoutine(AutoExploreStep(delaySeconds));
 }
 

@@ -28,6 +28,7 @@ struct PlayerExploreProgress;
 struct PartyReachedLocationSignal;
 struct RevealMapRequestedSignal;
 struct StageStateLoadedSignal;
+struct StageStateStartEventsFinishedSignal;
 struct VictoryConditionMetSignal;
 
 // The explore map on screen: it shows the stage's map with the party on it, walks the party to a tapped tile, points
@@ -45,7 +46,9 @@ class ExploreMapVisuals : public Component {
   // own place). A path that crosses onto or off a vehicle ends where it changes.
   OverworldLocation CalculateBestAutoExploreTarget(bool shouldAllowSkippingRewards) const;
   bool TileHasRewardWeShouldCollect(const OverworldTile& tile, bool shouldAllowSkippingRewards) const;
-  void PerformAutoExploreActionIfAllowed(float delaySeconds);
+  // With `shouldCheckForStartingEvents`, nothing while the state's opening cutscene or dialogs play: their end asks
+  // again.
+  void PerformAutoExploreActionIfAllowed(float delaySeconds, bool shouldCheckForStartingEvents = false);
   void UpdateQuestDirection();
   // Encounters hold the map still while they run.
   void SetInteractionsBlocked(bool value);
@@ -59,6 +62,7 @@ class ExploreMapVisuals : public Component {
  private:
   Task<> AutoExploreStep(float delaySeconds);
   void OnStageStateLoaded(const StageStateLoadedSignal& signal);
+  void OnStartEventsFinished(const StageStateStartEventsFinishedSignal& signal);
   void HighlightVictoryTiles();
   void OnVictoryConditionMet(const VictoryConditionMetSignal& signal);
   void OnAutoExploreChanged(const AutoExploreStateChangedSignal& signal);

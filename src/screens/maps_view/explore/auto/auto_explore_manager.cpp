@@ -1,9 +1,12 @@
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
 
+#include <algorithm>
+
 #include "core/log/log.h"
 #include "core/signals/signal_bus.h"
 #include "game/battle/battle_info.h"
 #include "game/data/stages/stage_data.h"
+#include "game/data/stages/stage_state.h"
 #include "game/maps/explore/auto_explore_analytics.h"
 #include "game/maps/explore/explore_state_manager.h"
 #include "game/progress/saga/i_game_progress_manager.h"
@@ -20,6 +23,12 @@ const char* AutoExploreManager::ToggleKey() const {
   const auto& input = exploreSceneMessage->input;
   const bool isCampaign = input && input->stageData && input->stageData->GetStageType() == StageType::CampaignStage;
   return isCampaign ? CAMPAIGN_TOGGLE_KEY : TOGGLE_KEY;
+}
+
+bool AutoExploreManager::DoesStateHaveAutoExploreBlockingStartingEvents(const StageState& state) {
+  return std::ranges::any_of(state.onStartStateEvents, [](const InStateEvent& event) {
+    return event.mainType == MainEventType::Cutscene || event.mainType == MainEventType::StoryDialog;
+  });
 }
 
 void AutoExploreManager::Initialize() {

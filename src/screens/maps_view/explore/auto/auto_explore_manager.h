@@ -15,6 +15,7 @@ class ISceneContextSignalBus;
 struct ExploreBattleCompletedSignal;
 struct ExploreSceneMessage;
 struct StageStateLoadedSignal;
+struct StageState;
 
 struct AutoExploreStateChangedSignal {
   bool isOn = false;
@@ -51,6 +52,9 @@ class AutoExploreManager final : public IAutoExploreManager, public IInitializab
   static constexpr char TOGGLE_KEY[] = "AutoExploreToggleState";
   static constexpr char CAMPAIGN_TOGGLE_KEY[] = "CampaignAutoExploreToggleState";
   static constexpr char SPEED_BOOST_KEY[] = "AutoExploreSpeedBoostToggleState";
+
+  // A state that opens with a cutscene or story dialogs holds auto explore back until they have played.
+  static bool DoesStateHaveAutoExploreBlockingStartingEvents(const StageState& state);
 
   void Initialize() override;
   void Dispose() override;
