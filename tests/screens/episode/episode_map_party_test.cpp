@@ -13,6 +13,7 @@
 #include "game/maps/explore/player_explore_progress.h"
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
+#include "game/progress/markers/marker_service.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/story/stage_progress.h"
 #include "game/session/home_signals.h"
@@ -22,6 +23,7 @@
 #include "screens/maps_view/episode/map/episode_map_view_model.h"
 #include "screens/maps_view/episode/party/map_party.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "support/pictures.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -174,10 +176,24 @@ TEST_F(EpisodeMapPartyTest, AfterTheEpisodesLastStageThePartyWalksOffToTheEndOfT
     arrivals.push_back(s.breadcrumbNode->Object().Name());
   });
   CollectTheVictory([] {});
+  // The episode's completion is announced once for good: its mark is kept with the player's.
+  driver.Wait("\"EPISODE 0 COMPLETE!\"");
+  EXPECT_TRUE(GetContainer().Resolve<MarkerService>().IsMarked("episodeBanner0"));
+  TakePicture(driver, "episode_complete_banner");
   driver.Run(3);
   // It stops there, however the camera moved on the way.
   EXPECT_EQ(PartyAt(), Map().Object().Find("pathEnd")->WorldPosition());
   EXPECT_THAT(arrivals, ElementsAre("pathEnd"));
+}
+
+TEST_F(EpisodeMapPartyTest, AnEpisodeAnnouncedBeforeOnlyWalksToTheEndOfThePath) {
+  StartNewPlayer();
+  GetContainer().Resolve<MarkerService>().Mark("episodeBanner0", EpisodeMapViewModel::BANNER_MARKER);
+  for (size_t i = 0; i + 1 < Stages().size(); ++i) Win(Stages()[i]->StageId());
+  ReturnFromAWonStage(Stages().size() - 1);
+  CollectTheVictory([] {});
+  for (int i = 0; i < 6; ++i, driver.Run(0.5)) EXPECT_FALSE(driver.Sees("\"EPISODE 0 COMPLETE!\""));
+  EXPECT_EQ(PartyAt(), Map().Object().Find("pathEnd")->WorldPosition());
 }
 
 TEST_F(EpisodeMapPartyTest, AStageWonWithAllStarsIsCompletedQuicklyForItsEnergyAndTheMapStays) {

@@ -7,10 +7,14 @@
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
 #include "core/signals/signal_bus.h"
+#include "core/text/format.h"
+#include "core/text/string_functions.h"
+#include "game/data/consts/reward_consts.h"
 #include "game/data/stages/episode_data.h"
 #include "game/data/stages/episode_data_lookup_service.h"
 #include "game/data/stages/light_stage_data.h"
 #include "game/data/stages/stage_data.h"
+#include "game/progress/markers/marker_service.h"
 #include "game/progress/progress_signals.h"
 #include "game/progress/saga/i_episode_map_lookup_service.h"
 #include "game/progress/saga/i_game_progress_manager.h"
@@ -24,6 +28,8 @@
 #include "screens/maps_view/episode/map/episode_map_node.h"
 #include "screens/maps_view/episode/map/episode_map_view.h"
 #include "screens/maps_view/episode/party/map_party.h"
+#include "screens/ui/animated_popups/animated_popup_data.h"
+#include "screens/ui/animated_popups/animated_popup_service.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 
 namespace velmora {
@@ -131,7 +137,19 @@ void EpisodeMapViewModel::MovePartyToNextLocation() {
                                              pinchableScrollRect, DeterminePartyLookAtDirection());
     return;
   }
-  // The main line is done: the party walks to the end of the path.
+  MovePartyOverNextEpisodeBanner();
+}
+
+void EpisodeMapViewModel::MovePartyOverNextEpisodeBanner() {
+  const std::string markedId = fmt::format("episodeBanner{}", EpisodeNumber());
+  if (episodeType == EpisodeType::Story && !markerService->IsMarked(markedId)) {
+    // A copy of the bound data, so that each banner has its own and keeps the announcement's template.
+    const Ref<AnnouncementsPopupData> announcement = MakeRef<AnnouncementsPopupData>(*announcementData);
+    announcement->Message = ToUpper(Format(
+        GameConsts::Rewards::AnnouncementTexts(GameConsts::Rewards::AnnouncementsType::EPISODE), EpisodeNumber()));
+    popupService->RaisePopup(announcement);
+    markerService->Mark(markedId, BANNER_MARKER);
+  }
   const Weak<EpisodeMapNode> endNode = NodeConnectionService::FindNode(
       lastCompletedStageInEpisode, [](EpisodeMapNode& node) { return node.NextNodes().empty(); });
   if (endNode) {

@@ -23,6 +23,9 @@ class Character;
 class EpisodeCameraPositionManager;
 class EpisodeMapNode;
 class IAnalyticsManager;
+class IAnimatedPopupService;
+class MarkerService;
+struct AnnouncementsPopupData;
 class IEpisodeMapLookupService;
 class IEpisodeMapParty;
 class IFeatureUnlockPopupUIController;
@@ -40,6 +43,9 @@ struct EpisodeData;
 // it.
 class EpisodeMapViewModel : public Tracked, public IDisposable {
  public:
+  // Marks an episode whose completion banner has been shown.
+  static constexpr char BANNER_MARKER[] = "BannerDisplayed";
+
   // `showStagePopup` finds a stage of this map and opens its popup; false when the map has no such stage.
   void Init(Ref<EpisodeData> episodeData, EpisodeType episodeType,
             std::function<bool(const std::string& stageId)> showStagePopup);
@@ -83,6 +89,8 @@ class EpisodeMapViewModel : public Tracked, public IDisposable {
  private:
   void GoToEpisode(int32_t from, int32_t to);
   void MovePartyToNextLocation();
+  // The main line is done: a story episode announces it the first time, and the party walks to the end of the path.
+  void MovePartyOverNextEpisodeBanner();
   Weak<StageNode> GetStageToLoadPartyTo() const;
   KeyAndEpisodeIndex CurrentEpisodeIndex() const;
 
@@ -110,6 +118,9 @@ class EpisodeMapViewModel : public Tracked, public IDisposable {
   Inject<IEpisodeDataLookupService> episodeDataLookupService;
   Inject<ISagaDifficultyHolder> sagaDifficultyHolder;
   Inject<IAnalyticsManager> analyticsManager;
+  Inject<IAnimatedPopupService> popupService;
+  Inject<MarkerService> markerService;
+  Inject<AnnouncementsPopupData> announcementData;
 };
 
 }  // namespace velmora
