@@ -47,6 +47,8 @@ using Source = PlayerViewingContextSource;
 namespace {
 
 constexpr Color RULE_BROKEN = Color::FromRgba(0xff0000ff);
+// Who explains how a panel's work goes.
+constexpr int32_t EXPLAINING_SPEAKER = 1004;
 
 // Mines that are lost or not reached yet have no guards to set.
 bool IsShownMine(const Mine& mine) {
@@ -496,6 +498,7 @@ Weak<PartyMgmtPanel> PartyMgmtManager::AddPanel(const TemplateRef& prefab) {
   const Weak<PartyMgmtPanel> panel = Instantiate<PartyMgmtPanel>(prefab, panelsContainer);
   panel->onCellPressed = [this](PartyMgmtPanel& pressed, PartyMgmtCell& cell) { PanelCellPressed(pressed, cell); };
   panel->onCollectPressed = [this](PartyMgmtPanel& pressed) { CollectPressed(pressed); };
+  panel->onExplainRequested = [this](const std::string& text) { OnExplainRequested(text); };
   // Only a home-type scene has the upgrade dialog.
   const auto mines = sceneManager->FindFirst<MinesManager>();
   if (mines && mines->UpgradeDialog()) {
@@ -729,6 +732,10 @@ void PartyMgmtManager::CollectPressed(PartyMgmtPanel& panel) {
   } else if (panel.GetExpedition()) {
     CollectAllExpeditions();
   }
+}
+
+void PartyMgmtManager::OnExplainRequested(const std::string& text) {
+  SetAlertDialog(alerts->LoadDefaultDialog(EXPLAINING_SPEAKER, text));
 }
 
 void PartyMgmtManager::UpgradeOrInfoPressed(PartyMgmtPanel& panel, const OverworldLocation& location,

@@ -17,6 +17,7 @@ class BattleRuleVisuals;
 class Character;
 class ArenaChallenge;
 class ICompletedChallengesStateProvider;
+class IAlertDialogs;
 class IGameFlow;
 class IPlayerAssignmentManager;
 class IPlayerViewingContextManager;
@@ -125,6 +126,8 @@ class PartyMgmtManager : public ModalPopup {
   // Tells where the hero's old and new activity are also kept, and saves.
   void StoreAssignments(CharacterWorldStatus status, const OverworldLocation& location);
   void CollectPressed(PartyMgmtPanel& panel);
+  // A panel's explanation, in an alert above the screen.
+  void OnExplainRequested(const std::string& text);
   // Opens the scene's upgrade dialog on the panel's mine, expedition or training grounds.
   void UpgradeOrInfoPressed(PartyMgmtPanel& panel, const OverworldLocation& location, bool isInfoState);
   // The panels show the upgraded building's new places and values.
@@ -149,6 +152,7 @@ class PartyMgmtManager : public ModalPopup {
   Inject<IGameFlow> gameFlow;
   Inject<IVictoryAnimationManagerProvider> victoryAnimationManagerProvider;
   Inject<engine::SceneManager> sceneManager;
+  Inject<IAlertDialogs> alerts;
 
   Weak<Text> title;
   Weak<Text> hintText;

@@ -93,6 +93,7 @@ void PartyMgmtPanel::Bind(Binder& b) {
   b.Optional("castleUpgradeRequiredSprite", castleUpgradeRequiredSprite);
   b("UpgradePressed", &PartyMgmtPanel::UpgradePressed);
   b("InfoPressed", &PartyMgmtPanel::InfoPressed);
+  b("TopLeftPressed", &PartyMgmtPanel::TopLeftPressed);
 }
 
 bool PartyMgmtPanel::CanCollect() const {
@@ -104,6 +105,12 @@ Vector2 PartyMgmtPanel::CollectButtonPosition() const { return collectButton->Ob
 
 void PartyMgmtPanel::CollectPressed() {
   if (CanCollect() && onCollectPressed) onCollectPressed(*this);
+}
+
+void PartyMgmtPanel::TopLeftPressed() {
+  if (status == CharacterWorldStatus::Exploring && onExplainRequested) {
+    onExplainRequested("Hero movement range and cooldown affect the steps per hour");
+  }
 }
 
 void PartyMgmtPanel::UpgradePressed() {

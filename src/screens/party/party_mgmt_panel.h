@@ -77,11 +77,15 @@ class PartyMgmtPanel : public Component {
   // nobody listens, as in a scene without that dialog.
   std::function<void(PartyMgmtPanel&, const OverworldLocation&, bool)> onUpgradePressed;
   std::function<void(PartyMgmtPanel&, const OverworldLocation&, bool)> onInfoPressed;
+  // A few words on how the panel's work goes.
+  std::function<void(const std::string&)> onExplainRequested;
 
  private:
   void CollectPressed();
   void UpgradePressed();
   void InfoPressed();
+  // The icon of an expedition's panel explains what speeds its explorers.
+  void TopLeftPressed();
   void UpdateActionButtons();
   void SetSelectedPosition(std::optional<int32_t> position);
   // Puts the player's heroes of the panel in their places, and gives them.

@@ -461,6 +461,9 @@ TEST_F(ArmyScreenBrowsingTest, AMinesPanelOpensItsSheetAndItsUpgrade) {
   driver.Run(1);
   TakePicture(driver, "army_mine_panel");
   EXPECT_TRUE(driver.Sees("\"Gold Mine Lv. 1\""));
+  driver.Tap("PartyMgmtPanel/icon");  // only an expedition's icon explains its work
+  driver.Run(0.5);
+  EXPECT_FALSE(driver.Sees("\"Ok\""));
   driver.Tap("PartyMgmtPanel/infoButton");
   driver.Wait("\"Gold Mine Lv.1\"");
   EXPECT_TRUE(driver.Sees("\"This mine produces gold.*\""));
@@ -549,6 +552,11 @@ TEST_F(ArmyScreenBrowsingTest, AnExpeditionsPanelOpensItsSheetAndItsUpgrade) {
   Open();
   driver.Tap("\"Expeditions\"");
   driver.Wait(fmt::format("\"{0} Lv. 1 Expedition\"", expedition->Data().name));
+  driver.Tap("PartyMgmtPanel/icon");
+  driver.Wait("\"Hero movement range and cooldown affect the steps per hour\"");
+  TakePicture(driver, "army_expedition_explained");
+  driver.Tap("\"Ok\"");
+  driver.Run(1);
   driver.Tap("PartyMgmtPanel/infoButton");
   driver.Wait("\"Expedition Lv.1\"");
   driver.Wait("\"Assign strong and fast heroes to make progress.*\"");
