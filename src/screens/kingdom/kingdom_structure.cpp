@@ -9,6 +9,7 @@
 #include "game/heroes/character.h"
 #include "game/progress/kingdom/i_kingdom_structure_upgrade_manager.h"
 #include "game/session/i_local_player_provider.h"
+#include "screens/maps_view/episode/unlockables/unlockable.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
@@ -315,6 +316,7 @@ void KingdomStructure::OnStructureClicked() {
   }
   viewModel->HandleOnClick();
   RefreshNewIndication();
+  OnOpenBuildingTapped();
 }
 
 void KingdomStructure::OnCollectClicked() {
@@ -367,6 +369,12 @@ void KingdomStructureOfFaction::Bind(Binder& b) {
 void KingdomStructureOfFaction::SetupUI() {
   KingdomStructure::SetupUI();
   factionIcon->SetSprite("icons/factions/" + Faction());
+}
+
+void KingdomStructureOfFaction::OnOpenBuildingTapped() {
+  if (IUnlockablesManager* unlockables = unlockablesManager.TryGet()) {
+    unlockables->HandleClick(UnlockableKind(), UnlockableId());
+  }
 }
 
 // Mine.

@@ -8,11 +8,13 @@
 #include "engine/view.h"
 #include "game/maps/overworld/overworld_location.h"
 #include "game/progress/kingdom/kingdom_structure_type.h"
+#include "game/save/quests/unlockable_progress_data.h"
 #include "screens/kingdom/kingdom_structure_view_models.h"
 
 namespace velmora {
 
 class IKingdomStructureUpgradeManager;
+class IUnlockablesManager;
 class ILocalPlayerProvider;
 class TextTimerVisuals;
 
@@ -76,6 +78,8 @@ class KingdomStructure : public Component {
   virtual Ref<IKingdomStructureViewModel> FindViewModel(IKingdomStructureViewModelProvider& provider);
   virtual void SetupUI();
   virtual void UpdatedSpecificUI() {}
+  // What a tap on an open building does beyond its view model; mines and camps open their feature here.
+  virtual void OnOpenBuildingTapped() {}
   void RefreshNewIndication();
   bool HasPlayer();
 
@@ -134,11 +138,17 @@ class KingdomStructureOfFaction : public KingdomStructure {
 
  protected:
   void SetupUI() override;
+  // Like the unlockable that stands for it on the episode map: the mine is entered, the camp's party is formed.
+  void OnOpenBuildingTapped() override;
   // The faction's name in the emblems' folder.
   virtual std::string Faction() const = 0;
+  virtual UnlockableType UnlockableKind() const = 0;
+  // The unlockable's id: its place as "row,col:map".
+  virtual std::string UnlockableId() const = 0;
 
  private:
   Weak<Image> factionIcon;
+  Inject<IUnlockablesManager> unlockablesManager;
 };
 
 // One of the kingdom's gold mines.
@@ -149,6 +159,8 @@ class KingdomStructureMine : public KingdomStructureOfFaction {
  protected:
   Ref<IKingdomStructureViewModel> FindViewModel(IKingdomStructureViewModelProvider& provider) override;
   std::string Faction() const override { return faction; }
+  UnlockableType UnlockableKind() const override { return UnlockableType::Mine; }
+  std::string UnlockableId() const override { return location; }
 
  private:
   std::string location;  // as "row,col:map"
@@ -164,6 +176,8 @@ class KingdomStructureExpedition : public KingdomStructureOfFaction {
  protected:
   Ref<IKingdomStructureViewModel> FindViewModel(IKingdomStructureViewModelProvider& provider) override;
   std::string Faction() const override;
+  UnlockableType UnlockableKind() const override { return UnlockableType::Expedition; }
+  std::string UnlockableId() const override { return OverworldLocation(mapId).ToString(); }
 
  private:
   int32_t mapId = 0;

@@ -145,8 +145,13 @@ TEST_F(KingdomSceneTest, AnExpeditionExploredToItsEndIsCollectedFromItsBubble) {
   const int64_t gold = Me().Gold();
   driver.Drag("kingdomScroll", {0, 400});     // the camp stands at the top of the view
   driver.Gone("NotificationBanner/Row", 10);  // the scout's report, sent while the game was away
-  // A camp that has just opened glows until it is first looked at, and only then offers its bubble.
+  // A camp that has just opened glows until it is first looked at, and only then offers its bubble. A tap on it
+  // opens the army screen at the camp's own party, as its camp on the map does.
   driver.Tap("expedition_haunted_woods/button");
+  driver.Wait(Format("\"{0}\"", woods->Data().name));
+  EXPECT_TRUE(driver.Sees(Format("\"{0}\"", explorer->DisplayName())));
+  TakePicture(driver, "kingdom_expedition_tapped");
+  driver.Back();
   driver.Wait("expedition_haunted_woods/collectButton", 3);
   TakePicture(driver, "kingdom_expedition_done");
   driver.Tap("expedition_haunted_woods/collectButton");
@@ -179,7 +184,13 @@ TEST_F(KingdomSceneTest, AMinesGoldIsCollectedFromItsBubble) {
   mine->MineData()->savedCurrencyToCollect = 60;
   LoadScene("KingdomScene");
   driver.Run(1.5);
-  driver.Tap("mine_forest/button");  // a building that has just opened glows until it is first looked at
+  // A building that has just opened glows until it is first looked at. A tap enters the mine: the army screen at its
+  // guards, as its mine on the map does.
+  driver.Tap("mine_forest/button");
+  driver.Wait(Format("\"{0}\"", mine->DisplayName()));
+  EXPECT_TRUE(driver.Sees(Format("\"{0}\"", guard->DisplayName())));
+  TakePicture(driver, "kingdom_mine_tapped");
+  driver.Back();
   driver.Wait("mine_forest/collectButton", 3);
   TakePicture(driver, "kingdom_mine_to_collect");
   const int64_t gold = Me().Gold();

@@ -118,7 +118,12 @@ void UnlockablesManager::HandleClick(UnlockableType unlockableType, const std::s
       return;
     }
     case UnlockableType::Expedition:
-      partyMgmtUIController->ShowFormation(CharacterWorldStatus::Exploring);
+      // The camp's own party; a malformed id still opens the explorers' formation.
+      if (const std::optional<OverworldLocation> location = ConvertIdToLocation(unlockableId)) {
+        partyMgmtUIController->ShowFormation(CharacterWorldStatus::Exploring, *location);
+      } else {
+        partyMgmtUIController->ShowFormation(CharacterWorldStatus::Exploring);
+      }
       return;
     case UnlockableType::Campaign:
       campaignsUIController->ShowCampaigns(false);
