@@ -88,17 +88,16 @@ TEST_F(PlayModesTest, AnOpenModeIsRememberedOnceAndALockedOneStaysShut) {
 
   driver.Tap("challenges/button");
   driver.Run(0.5);
-  EXPECT_FALSE(driver.Sees("\"Play Modes\""));
   EXPECT_EQ(Visited(), std::vector{PlayModeType::Challenges});
   EXPECT_EQ(visits, 1);
-  // The challenges' own screen is not open yet, and the advisor says so.
+  // The challenges' own screen is not open yet, and the advisor says so above the list, which stays for another
+  // choice.
   driver.Wait("\"My lord, that part of the realm is not open to us yet.\"");
+  TakePicture(driver, "play_modes_not_open");
   driver.Back();
   driver.Run(0.5);
-
-  driver.Tap("playModesButton");
-  driver.Wait("\"Play Modes\"");
-  driver.Run(0.5);
+  EXPECT_FALSE(driver.Sees("\"My lord, that part of the realm is not open to us yet.\""));
+  EXPECT_TRUE(driver.Sees("\"Play Modes\""));
   EXPECT_FALSE(driver.Sees("challenges/newFlag"));
   driver.Tap("challenges/button");
   driver.Run(0.5);

@@ -8,6 +8,7 @@
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
 #include "engine/controls/scroll_view.h"
+#include "engine/scene/scene_manager.h"
 #include "game/arena/dedovo/ded_ovo_stats_service.h"
 #include "game/data/consts/general_strings.h"
 #include "game/data/consts/unlock_consts.h"
@@ -34,6 +35,7 @@
 #include "screens/kingdom/kingdom_hud.h"
 #include "screens/kingdom/play_modes/play_modes_manager.h"
 #include "screens/not_open_yet/screen_controllers.h"
+#include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 #include "screens/ui/top_bar/top_panel.h"
@@ -354,6 +356,38 @@ void PlayModesView::ReloadScreenData() {
     row->onItemClicked.Add(this, &PlayModesView::HandleOnItemClicked);
     row->Refresh();
   }
+}
+
+// A mode that opens closes the list. One that is not open yet only has the advisor say so: the list stays below the
+// alert, or comes back when the alert goes if the mode's way in closed every screen, so that the player can pick
+// another mode.
+void PlayModesView::HandleOnItemClicked() {
+  const Weak<CharacterAlertDialog> alert = FocusedAlert();
+  if (!alert) {
+    CloseIfShowing();
+    return;
+  }
+  if (IsDisplayedInStack()) return;
+  answeringAlert = alert;
+  alert->onDismissed.Add(this, &PlayModesView::ShowAgainAfterAlert);
+}
+
+void PlayModesView::ShowAgainAfterAlert() {
+  // An alert may be shown again for something else; this list comes back only once.
+  if (answeringAlert) answeringAlert->onDismissed.Remove(this, &PlayModesView::ShowAgainAfterAlert);
+  answeringAlert = {};
+  Show();
+}
+
+Weak<CharacterAlertDialog> PlayModesView::FocusedAlert() const {
+  const engine::SceneManager* scenes = sceneManager.TryGet();
+  if (!scenes) return {};
+  for (SceneObject* root : scenes->Roots()) {
+    for (const Weak<CharacterAlertDialog>& alert : root->GetAllInChildren<CharacterAlertDialog>(Search::ActiveOnly)) {
+      if (alert && alert->IsFocused()) return alert;
+    }
+  }
+  return {};
 }
 
 void PlayModesView::ScrollToPlayMode(std::optional<PlayModeType> mode) {

@@ -19,9 +19,11 @@
 namespace velmora {
 
 namespace engine {
+class SceneManager;
 class ScrollView;
-}
+}  // namespace engine
 
+class CharacterAlertDialog;
 class CurrencyBar;
 class ICampaignsUIController;
 class IDedOvoCycleRemainingTimeProvider;
@@ -199,11 +201,16 @@ class PlayModesView : public ModalPopup {
   void SnapTo(const SceneObject& target);
 
  private:
-  void HandleOnItemClicked() { CloseIfShowing(); }
+  void HandleOnItemClicked();
+  // The game's alert that now stands above everything, if any: a mode that is not open answers so.
+  Weak<CharacterAlertDialog> FocusedAlert() const;
+  void ShowAgainAfterAlert();
 
   std::vector<Weak<PlayModesListItem>> playModesListItems;
   Weak<engine::ScrollView> scrollRect;
   Weak<SceneObject> contentPanel;
+  Weak<CharacterAlertDialog> answeringAlert;
+  Inject<engine::SceneManager> sceneManager;
 };
 
 }  // namespace velmora
