@@ -19,18 +19,6 @@
 
 namespace velmora {
 
-void GuildScreenHudViewModel::Initialize() {
-  signalBus->Subscribe<EpisodeLoadedSignal>(this, &GuildScreenHudViewModel::OnEpisodeLoaded);
-}
-
-void GuildScreenHudViewModel::Dispose() {
-  signalBus->TryUnsubscribe<EpisodeLoadedSignal>(this, &GuildScreenHudViewModel::OnEpisodeLoaded);
-}
-
-void GuildScreenHudViewModel::OnEpisodeLoaded(const EpisodeLoadedSignal& signal) {
-  if (signal.episodeType == EpisodeType::Guild) HandleInput();
-}
-
 void GuildScreenHudViewModel::HandleInput() {
   if (!guildSceneMessage->input) return;
   const GuildScreenToShow screen = guildSceneMessage->input->PopScreenToShow();

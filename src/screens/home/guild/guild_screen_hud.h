@@ -4,6 +4,7 @@
 #include "core/di/lifecycle.h"
 #include "core/ownership/tracked.h"
 #include "engine/view.h"
+#include "screens/home/hud/hud_view_model.h"
 #include "screens/ui/guilds/guild_banner.h"
 
 namespace velmora {
@@ -19,19 +20,15 @@ struct GuildSceneMessage;
 
 // The guild scene's side of its HUD: what another scene asked it to open, once the guild's map is on show. Stage
 // requests of either story go where their map is (the scene's forwarder).
-class GuildScreenHudViewModel : public IInitializable, public IDisposable, public Tracked {
+class GuildScreenHudViewModel : public HUDViewModel {
  public:
-  void Initialize() override;
-  void Dispose() override;
+  EpisodeType GetEpisodeType() const override { return EpisodeType::Guild; }
   // Acts once: the request is emptied as it is read.
-  void HandleInput();
+  void HandleInput() override;
   void ShowCampaignListScreen(bool shouldHideLoadingProgress);
 
  private:
-  void OnEpisodeLoaded(const EpisodeLoadedSignal& signal);
-
   Inject<GuildSceneMessage> guildSceneMessage;
-  Inject<ISceneContextSignalBus> signalBus;
 };
 
 // The guild map's title, its reward countdown and the way back to the story.

@@ -14,18 +14,6 @@
 
 namespace velmora {
 
-void EpisodeScreenHUDViewModel::Initialize() {
-  signalBus->Subscribe<EpisodeLoadedSignal>(this, &EpisodeScreenHUDViewModel::OnEpisodeLoaded);
-}
-
-void EpisodeScreenHUDViewModel::Dispose() {
-  signalBus->TryUnsubscribe<EpisodeLoadedSignal>(this, &EpisodeScreenHUDViewModel::OnEpisodeLoaded);
-}
-
-void EpisodeScreenHUDViewModel::OnEpisodeLoaded(const EpisodeLoadedSignal& signal) {
-  if (signal.episodeType == EpisodeType::Story) HandleInput();
-}
-
 void EpisodeScreenHUDViewModel::HandleInput() {
   std::optional<HomeSceneInputDto>& input = homeSceneMessage->input;
   if (!input) return;

@@ -1,30 +1,23 @@
 #pragma once
 
 #include "core/di/inject.h"
-#include "core/di/lifecycle.h"
-#include "core/ownership/tracked.h"
+#include "screens/home/hud/hud_view_model.h"
 
 namespace velmora {
 
 class IEpisodeMapLookupService;
-class ISceneContextSignalBus;
-struct EpisodeLoadedSignal;
 struct HomeSceneMessage;
 
 // What another scene asked the home scene to show: a stage's popup, the arena, or an episode. It acts once the
 // story's map is on show, and only once.
-class EpisodeScreenHUDViewModel : public IInitializable, public IDisposable, public Tracked {
+class EpisodeScreenHUDViewModel : public HUDViewModel {
  public:
-  void Initialize() override;
-  void Dispose() override;
-  void HandleInput();
+  EpisodeType GetEpisodeType() const override { return EpisodeType::Story; }
+  void HandleInput() override;
   void DisplayArenaDialog();
 
  private:
-  void OnEpisodeLoaded(const EpisodeLoadedSignal& signal);
-
   Inject<HomeSceneMessage> homeSceneMessage;
-  Inject<ISceneContextSignalBus> signalBus;
   Inject<IEpisodeMapLookupService> episodeMapLookupService;
 };
 
