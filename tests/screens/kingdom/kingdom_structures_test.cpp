@@ -148,7 +148,7 @@ TEST_F(KingdomSceneTest, AnExpeditionExploredToItsEndIsCollectedFromItsBubble) {
   // A camp that has just opened glows until it is first looked at, and only then offers its bubble. A tap on it
   // opens the army screen at the camp's own party, as its camp on the map does.
   driver.Tap("expedition_haunted_woods/button");
-  driver.Wait(Format("\"{0}\"", woods->Data().name));
+  driver.Wait(Format("\"{0} Lv.*\"", woods->Data().name));
   EXPECT_TRUE(driver.Sees(Format("\"{0}\"", explorer->DisplayName())));
   TakePicture(driver, "kingdom_expedition_tapped");
   driver.Back();
@@ -187,7 +187,7 @@ TEST_F(KingdomSceneTest, AMinesGoldIsCollectedFromItsBubble) {
   // A building that has just opened glows until it is first looked at. A tap enters the mine: the army screen at its
   // guards, as its mine on the map does.
   driver.Tap("mine_forest/button");
-  driver.Wait(Format("\"{0}\"", mine->DisplayName()));
+  driver.Wait(Format("\"*{0} Lv.*\"", mine->DisplayName()));
   EXPECT_TRUE(driver.Sees(Format("\"{0}\"", guard->DisplayName())));
   TakePicture(driver, "kingdom_mine_tapped");
   driver.Back();
