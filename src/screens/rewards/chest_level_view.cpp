@@ -1,31 +1,12 @@
 #include "screens/rewards/chest_level_view.h"
 
-#include <array>
-#include <string_view>
-
 #include "core/text/format.h"
 #include "game/data/consts/chest_consts.h"
 #include "game/data/enums/chest_faction.h"
 #include "game/player/chests/player_chest_levels_manager.h"
-#include "screens/ui/tables/small_sprite_tables.h"
+#include "screens/ui/tables/prefabe_store_manager.h"
 
 namespace velmora {
-
-namespace {
-
-// The colour of each faction's bar, by the faction's value, after the main colour of its badge.
-constexpr auto CHEST_LEVEL_FACTION_PROGRESS_SPRITES = std::to_array<std::string_view>(
-    {"ui/bar_fill@ui_gold", "ui/bar_fill@ui_green", "ui/bar_fill@ui_blue", "ui/bar_fill@ui_purple",
-     "ui/bar_fill@ui_wood", "ui/bar_fill@ui_red", "ui/bar_fill@ui_green", "ui/bar_fill@ui_blue", "ui/bar_fill@ui_gold",
-     "ui/bar_fill@ui_gold", "ui/bar_fill@ui_grey", "ui/bar_fill@ui_wood"});
-
-std::string ProgressSpriteFor(ChestFaction faction) {
-  const auto index = static_cast<size_t>(faction);
-  return std::string(
-      CHEST_LEVEL_FACTION_PROGRESS_SPRITES[index < CHEST_LEVEL_FACTION_PROGRESS_SPRITES.size() ? index : 0]);
-}
-
-}  // namespace
 
 void ChestLevelView::Bind(Binder& b) {
   b("progress", progress);
@@ -49,7 +30,7 @@ void ChestLevelView::Init(ChestFaction faction, int32_t level, int32_t chestXp) 
   chestFaction = faction;
   chestLevel = level;
   totalChestXp = chestXp;
-  badge->SetSprite(FactionalChestSprites{}.GetForFaction(faction));
+  badge->SetSprite(PrefabeStoreManager::Instance().chestLevelFactionBadgeSprites.At(faction));
   ChangeBadgeTitle();
   SetUpBar();
   levelToAnimateTo = level;
@@ -72,7 +53,7 @@ void ChestLevelView::SetUpBar() {
     progress->SetRange(0, static_cast<float>(required));
     progress->SetValueWithoutNotify(static_cast<float>(totalChestXp));
   }
-  progressFillImage->SetSprite(ProgressSpriteFor(chestFaction));
+  progressFillImage->SetSprite(PrefabeStoreManager::Instance().chestLevelFactionProgressSprites.At(chestFaction));
 }
 
 void ChestLevelView::WriteProgress() {

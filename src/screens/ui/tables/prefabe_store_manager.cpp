@@ -81,6 +81,8 @@ void PrefabeStoreManager::Bind(Binder& b) {
   characterClasses.Read(b, "characterClasses");
   worldStatusSprites.Read(b, "worldStatusSprites");
   holidaySprites.Read(b, "holidaySprites");
+  chestLevelFactionBadgeSprites.Read(b, "chestLevelFactionBadgeSprites");
+  chestLevelFactionProgressSprites.Read(b, "chestLevelFactionProgressSprites");
   b("characterFactions", characterFactions);
   b("randomAreaIcons", randomAreaIcons);
   b("arenaSprites", arenaSprites);

@@ -69,6 +69,9 @@ class PrefabeStoreManager : public Component {
   SpriteList characterClasses;
   SpriteList worldStatusSprites;
   SpriteList holidaySprites;
+  // By a chest faction's value: the badge of its chest level and the fill of the bar toward the next.
+  SpriteList chestLevelFactionBadgeSprites;
+  SpriteList chestLevelFactionProgressSprites;
   std::vector<CharacterFactionInfo> characterFactions;
   std::vector<RandomAreaSprites> randomAreaIcons;
   // By arena type.
