@@ -35,10 +35,14 @@ void RewardPreviewsList::SetRewards(const RewardsByType& rewards,
     PopulatePreviewCells(shown, type, std::ranges::find(rewardTypesWithBadge, type) != rewardTypesWithBadge.end(),
                          position);
   }
-  // Gold and experience come from every stage: always shown, once, at the end.
+  PresentGoldAndXpRewards(position);
+  HideFrom(position);
+}
+
+// Gold and experience come from every stage: always shown, once, at the end.
+void RewardPreviewsList::PresentGoldAndXpRewards(size_t& position) {
   PopulatePreviewCells({MakeRef<PlayerReward>(RewardType::gold, 1), MakeRef<PlayerReward>(RewardType::xp, 1)},
                        StageRewardType::Guaranteed, false, position);
-  HideFrom(position);
 }
 
 void RewardPreviewsList::SetRewards(const std::vector<Ref<PlayerReward>>& rewards, StageRewardType rewardType) {

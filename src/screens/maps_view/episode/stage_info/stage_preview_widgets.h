@@ -36,6 +36,7 @@ class RewardPreviewsList : public Component {
  private:
   void PopulatePreviewCells(const std::vector<Ref<PlayerReward>>& rewards, StageRewardType rewardType,
                             bool shouldShowBadge, size_t& position);
+  void PresentGoldAndXpRewards(size_t& position);
   void HideFrom(size_t position);
   void ExplainReward(RewardCell& cell);
 
