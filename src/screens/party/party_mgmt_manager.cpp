@@ -499,6 +499,7 @@ Weak<PartyMgmtPanel> PartyMgmtManager::AddPanel(const TemplateRef& prefab) {
   panel->onCellPressed = [this](PartyMgmtPanel& pressed, PartyMgmtCell& cell) { PanelCellPressed(pressed, cell); };
   panel->onCollectPressed = [this](PartyMgmtPanel& pressed) { CollectPressed(pressed); };
   panel->onExplainRequested = [this](const std::string& text) { OnExplainRequested(text); };
+  panel->onProgressBarPressed = [this](PartyMgmtPanel& pressed) { OnProgressBarPressed(pressed); };
   // Only a home-type scene has the upgrade dialog.
   const auto mines = sceneManager->FindFirst<MinesManager>();
   if (mines && mines->UpgradeDialog()) {
@@ -732,6 +733,11 @@ void PartyMgmtManager::CollectPressed(PartyMgmtPanel& panel) {
   } else if (panel.GetExpedition()) {
     CollectAllExpeditions();
   }
+}
+
+void PartyMgmtManager::OnProgressBarPressed(PartyMgmtPanel& panel) {
+  // The bar takes what its Collect button takes, while there is something to take.
+  if (panel.CanCollect()) CollectPressed(panel);
 }
 
 void PartyMgmtManager::OnExplainRequested(const std::string& text) {

@@ -126,6 +126,7 @@ class PartyMgmtManager : public ModalPopup {
   // Tells where the hero's old and new activity are also kept, and saves.
   void StoreAssignments(CharacterWorldStatus status, const OverworldLocation& location);
   void CollectPressed(PartyMgmtPanel& panel);
+  void OnProgressBarPressed(PartyMgmtPanel& panel);
   // A panel's explanation, in an alert above the screen.
   void OnExplainRequested(const std::string& text);
   // Opens the scene's upgrade dialog on the panel's mine, expedition or training grounds.

@@ -94,6 +94,7 @@ void PartyMgmtPanel::Bind(Binder& b) {
   b("UpgradePressed", &PartyMgmtPanel::UpgradePressed);
   b("InfoPressed", &PartyMgmtPanel::InfoPressed);
   b("TopLeftPressed", &PartyMgmtPanel::TopLeftPressed);
+  b("ProgressBarPressed", &PartyMgmtPanel::ProgressBarPressed);
 }
 
 bool PartyMgmtPanel::CanCollect() const {
@@ -110,6 +111,13 @@ void PartyMgmtPanel::CollectPressed() {
 void PartyMgmtPanel::TopLeftPressed() {
   if (status == CharacterWorldStatus::Exploring && onExplainRequested) {
     onExplainRequested("Hero movement range and cooldown affect the steps per hour");
+  }
+}
+
+void PartyMgmtPanel::ProgressBarPressed() {
+  if (location == OverworldLocation::Zero || !onProgressBarPressed) return;
+  if (status == CharacterWorldStatus::Mining || (expedition && expedition->DidCompleteExplore())) {
+    onProgressBarPressed(*this);
   }
 }
 

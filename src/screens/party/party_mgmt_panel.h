@@ -73,6 +73,8 @@ class PartyMgmtPanel : public Component {
 
   std::function<void(PartyMgmtPanel&, PartyMgmtCell&)> onCellPressed;
   std::function<void(PartyMgmtPanel&)> onCollectPressed;
+  // The bar of a mine, or of an expedition explored to its end.
+  std::function<void(PartyMgmtPanel&)> onProgressBarPressed;
   // The upgrade and info buttons, with false and true: the building's upgrade dialog. The buttons stay hidden while
   // nobody listens, as in a scene without that dialog.
   std::function<void(PartyMgmtPanel&, const OverworldLocation&, bool)> onUpgradePressed;
@@ -86,6 +88,7 @@ class PartyMgmtPanel : public Component {
   void InfoPressed();
   // The icon of an expedition's panel explains what speeds its explorers.
   void TopLeftPressed();
+  void ProgressBarPressed();
   void UpdateActionButtons();
   void SetSelectedPosition(std::optional<int32_t> position);
   // Puts the player's heroes of the panel in their places, and gives them.

@@ -433,18 +433,21 @@ TEST_F(ArmyScreenBrowsingTest, AMinesGoldIsCollectedFromItsPanel) {
   const auto guards = Recruit(1, GameConsts::Tiles::Mines::GetFactionForMine(at));
   Me().UpdateCharacterInfo(guards[0], 0, CharacterWorldStatus::Mining, at);
   mine->SetDefenders(Character::ToCharacterData(guards));
-  mine->MineData()->savedCurrencyToCollect = 60;
-  const int64_t gold = Me().Gold();
   LoadScene("HomeScene");
   Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
   home.Resolve<IPartyMgmtUIController>().ShowFormation(CharacterWorldStatus::Mining);
-  driver.Wait("\"Collect\"");
-  driver.Run(1);
-  TakePicture(driver, "army_mine");
-  driver.Tap("\"Collect\"");
-  driver.Run(2);
-  EXPECT_GE(Me().Gold(), gold + 60);  // what was saved, and what the guards dug meanwhile
-  EXPECT_FALSE(driver.Sees("\"Collect\""));
+  // Its Collect button, or its bar.
+  for (const char* collect : {"\"Collect\"", "PartyMgmtPanel/progressBar"}) {
+    mine->MineData()->savedCurrencyToCollect = 60;
+    const int64_t gold = Me().Gold();
+    driver.Wait("\"Collect\"");
+    driver.Run(1);
+    TakePicture(driver, "army_mine");
+    driver.Tap(collect);
+    driver.Run(2);
+    EXPECT_GE(Me().Gold(), gold + 60) << collect;  // what was saved, and what the guards dug meanwhile
+    EXPECT_FALSE(driver.Sees("\"Collect\"")) << collect;
+  }
 }
 
 TEST_F(ArmyScreenBrowsingTest, AMinesPanelOpensItsSheetAndItsUpgrade) {
