@@ -200,6 +200,26 @@ TEST_F(KingdomSceneTest, AMinesGoldIsCollectedFromItsBubble) {
   EXPECT_FALSE(driver.Sees("mine_forest/collectButton"));
 }
 
+// The altars and the pillars are asked for on the project's bus; their screens are not open yet, and the advisor says
+// so, each time.
+TEST_F(KingdomSceneTest, TheAltarsAndThePillarsAnswerTheirBuildings) {
+  StartNewPlayer();
+  LoadScene("KingdomScene");
+  driver.Run(1.5);
+  IProjectContextSignalBus& bus = GetContainer().Resolve<IProjectContextSignalBus>();
+  const auto answer = [&] {
+    driver.Wait("\"My lord, that part of the realm is not open to us yet.\"");
+    driver.Tap("\"Ok\"");
+    driver.Gone("\"My lord, that part of the realm is not open to us yet.\"");
+  };
+  for (int i = 0; i < 2; ++i) {
+    bus.Fire(AltarOpenSignal{});
+    answer();
+    bus.Fire(PillarsOfPowerOpenSignal{});
+    answer();
+  }
+}
+
 // The plaques of the buildings keep part of their size when the land is zoomed out, so that they stay readable: half
 // of (1 / zoom + 1 / the largest zoom).
 TEST_F(KingdomSceneTest, ThePlaquesGrowAsTheLandIsZoomedOut) {
