@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "core/di/container.h"
+#include "core/signals/signal_bus.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/battle/battle_info.h"
 #include "game/battle/battle_type.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
+#include "game/maps/expeditions/expedition.h"
+#include "game/maps/expeditions/expedition_manager.h"
 #include "game/player/player.h"
 #include "game/progress/markers/marker_service.h"
 #include "game/progress/mines/mine.h"
@@ -17,6 +20,8 @@
 #include "game/session/scenes/scene_messages.h"
 #include "screens/maps_view/episode/unlockables/chest_unlockable_extender.h"
 #include "screens/maps_view/episode/unlockables/unlockable.h"
+#include "screens/maps_view/map_buildings/mines_manager.h"
+#include "screens/maps_view/map_buildings/upgrade_mine_dialog.h"
 #include "support/log_capture.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
@@ -116,6 +121,57 @@ TEST_F(UnlockablesSceneTest, AMineOpensWithItsStageAndIsNewUntilTapped) {
   Find("11,6:2").OnClicked();
   EXPECT_EQ(Find("11,6:2").CurrentState(), UnlockableState::Unlocked);
   EXPECT_FALSE(GetContainer().Resolve<MarkerService>().IsMarked("11,6:2"));
+}
+
+// A mine and a camp on the map wear the picture of their level, and take up the next one as soon as the upgrade
+// dialog raises it; an upgrade of another place changes neither.
+TEST_F(UnlockablesSceneTest, AMineAndACampShowTheirLevelAndTakeUpAnUpgradeAtOnce) {
+  StartNewPlayer();
+  CompleteStoryUpTo(
+      GetContainer().Resolve<IGameProgressManager>().StageIdForKingdomMineUnlock(KingdomStructureMineType::Forest));
+  ShowHauntedWoods();
+  driver.Run(1.5);
+  const auto picture = [&](const std::string& id) {
+    return Find(id).Object().Find("button/picture")->Get<engine::Image>()->GetSprite()->Address();
+  };
+  const Ref<Mine> mine = Me().TryGetMine(OverworldLocation(11, 6, 2));
+  ASSERT_TRUE(mine != nullptr);
+  const Ref<Expedition> camp = Me().GetExpeditionManager().GetExpedition(6);
+  ASSERT_TRUE(camp != nullptr);
+  mine->SetLevel(19);
+  camp->SetAutoExploreLevel(19);
+  ShowHauntedWoods();
+  driver.Run(1.5);
+  EXPECT_EQ(picture("11,6:2"), "explore/structures/mine_2");
+  EXPECT_EQ(picture("0,0:6"), "explore/structures/camp_2@Grass");
+  TakePicture(driver, "episode_unlockables_levels");
+
+  auto& scenes = GetContainer().Resolve<engine::SceneManager>();
+  const Weak<UpgradeMineDialog> dialog = scenes.FindFirst<MinesManager>()->UpgradeDialog();
+  ASSERT_TRUE(dialog);
+  Me().AddGold(1000000);
+  driver.Allow("Pending");  // the milestone's bonus
+  dialog->LoadWithMine(mine, false);
+  driver.Run(0.5);
+  dialog->OnUpgradeClickedHandler();  // as the button would, were the castle high enough
+  driver.Run(0.5);
+  ASSERT_EQ(mine->Level(), 20);
+  EXPECT_EQ(picture("11,6:2"), "explore/structures/mine_3");
+  EXPECT_EQ(picture("0,0:6"), "explore/structures/camp_2@Grass");
+
+  scenes.Find("HomeScene")
+      ->GetContainer()
+      .Resolve<ISceneContextSignalBus>()
+      .Fire(ExpeditionUpgradedSignal{Me().GetExpeditionManager().GetExpedition(12)});
+  camp->SetAutoExploreLevel(20);
+  driver.Run(0.1);
+  EXPECT_EQ(picture("0,0:6"), "explore/structures/camp_2@Grass") << "another expedition's upgrade";
+  dialog->LoadWithExpedition(camp, false);
+  driver.Run(0.5);
+  dialog->OnUpgradeClickedHandler();
+  driver.Run(0.5);
+  ASSERT_EQ(camp->AutoExploreLevel(), 21);
+  EXPECT_EQ(picture("0,0:6"), "explore/structures/camp_3@Grass");
 }
 
 // The bandits' chest by the vale's third stage: a tap offers a battle for it at the story's energy; once used it stands

@@ -24,9 +24,14 @@ struct ExpeditionArtifactDataObject;
 struct PlayerExpeditionProgress;
 struct PlayerReward;
 
+class Expedition;
+
 // Sent on the project's bus.
 struct ExpeditionUnlockedSignal {};
-struct ExpeditionUpgradedSignal {};
+// On the scene's bus, once an expedition has gone up a level.
+struct ExpeditionUpgradedSignal {
+  Ref<Expedition> expedition;
+};
 
 // A place that the player's heroes explore on their own, also while the game is closed.
 class Expedition : public Tracked {

@@ -415,7 +415,7 @@ void UpgradeMineDialog::PurchaseSuccess() {
     expedition->SetAutoExploreLevel(expedition->AutoExploreLevel() + 1);
     player->SideQuestManager().PlayerUpgradedExpedition();
     analyticsManager->ReportStructureUpgrade(KingdomStructureType::Expedition, expedition->AutoExploreLevel());
-    signalBus->Fire(ExpeditionUpgradedSignal{});
+    signalBus->Fire(ExpeditionUpgradedSignal{expedition});
   } else if (isKingdomStructureLoaded) {
     const int32_t level = kingdomStructureUpgradeManager->IncrementStructureLevel(kingdomStructureType, 1);
     analyticsManager->ReportStructureUpgrade(kingdomStructureType, level);

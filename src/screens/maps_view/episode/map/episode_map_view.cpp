@@ -46,6 +46,8 @@
 #include "screens/maps_view/episode/stage_info/stage_info_popup_view.h"
 #include "screens/maps_view/episode/unlockables/chest_unlockable_extender.h"
 #include "screens/maps_view/episode/unlockables/episode_unlockables.h"
+#include "screens/maps_view/episode/unlockables/expedition_unlockable.h"
+#include "screens/maps_view/episode/unlockables/mine_unlockable.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/sprites/sprite_widgets.h"
@@ -250,11 +252,6 @@ namespace {
 constexpr char EPISODE_UNLOCKABLES_FILE[] = "data/episode_unlockables.json";
 }  // namespace
 
-Ref<Mine> EpisodeMapView::LocalPlayerMine(const OverworldLocation& location) const {
-  const Ref<Player> player = FindLocalPlayer();
-  return player ? player->TryGetMine(location) : nullptr;
-}
-
 void EpisodeMapView::PlaceUnlockables() {
   if (!unlockables) return;
   const std::optional<std::string> text = GetAssets().ReadText(EPISODE_UNLOCKABLES_FILE);
@@ -272,14 +269,11 @@ void EpisodeMapView::PlaceUnlockables() {
     if (entry.unlockableType == UnlockableType::Chest) {
       unlockable->Object().Add<ChestUnlockableExtender>()->Setup(*unlockable, entry.chestId, entry.chestStageId);
     }
+    // Mines and camps wear the picture of their level, and change it when they go up a level.
+    if (entry.unlockableType == UnlockableType::Mine) unlockable->Object().Add<MineUnlockable>()->Setup(*unlockable);
+    if (entry.unlockableType == UnlockableType::Expedition)
+      unlockable->Object().Add<ExpeditionUnlockable>()->Setup(*unlockable);
     unlockable->Object().SetActive(true);
-    // A mine wears the picture of its level, once the player has it.
-    if (entry.unlockableType == UnlockableType::Mine) {
-      if (const Ref<Mine> mine = LocalPlayerMine(*location)) {
-        unlockable->LoadUnlockableSprite(
-            Format("explore/structures/mine_{0}", UnlockableAssets::ImageForUnlockableLevel(mine->Level())));
-      }
-    }
     if (entry.stageId.empty()) {
       unlockable->SetProgress(unlockConditionsManager->UnlockStageId(entry.unlockableType, entry.unlockableItemId));
     } else {

@@ -114,7 +114,6 @@ class EpisodeMapView : public Component {
   Weak<StageNode> LayOutPath(const EpisodeIndex& episode);
   // The mines, camps, gates and chests that the map's content puts on this episode.
   void PlaceUnlockables();
-  Ref<Mine> LocalPlayerMine(const OverworldLocation& location) const;
   bool ShowStagePopup(const std::string& stageId);
   void OnEpisodeInitialized(bool hasNextEpisode, bool shouldSetCameraPosition);
   void Next();
