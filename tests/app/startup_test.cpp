@@ -7,6 +7,7 @@
 #include "core/build_info.h"
 #include "core/build_paths.h"
 #include "core/di/container.h"
+#include "core/time/time_provider.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/i_game_probe.h"
 #include "engine/engine.h"
@@ -71,6 +72,12 @@ struct RecordingAlerts : IStartupAlerts {
 };
 
 constexpr char UPDATE[] = "My lord, please update to the latest version";
+constexpr char WRONG_CLOCK[] = "Please verify that the device system clock is automatically set";
+
+// A device whose clock is set a few days ahead of the world's.
+struct FastClock : ITimeProvider {
+  DateTime Now() const override { return DateTime::Now() + TimeSpan::FromDays(3); }
+};
 
 // The whole game from its splash, with the remote values that the server hands out changed.
 class StartupTest : public testing::Test {
@@ -81,6 +88,10 @@ class StartupTest : public testing::Test {
                                                InstallApplication(container);
                                                ServeRemoteValues(container, remoteValues);
                                                container.BindReference(alerts).As<IStartupAlerts>();
+                                               if (clockIsWrong) {
+                                                 container.Unbind<ITimeProvider>();
+                                                 container.Bind<FastClock>().As<ITimeProvider>();
+                                               }
                                              },
                                          .start = StartGame,
                                          .dataFolder = folder,
@@ -102,6 +113,7 @@ class StartupTest : public testing::Test {
   std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("velmora-startup-" + std::to_string(getpid()));
   RecordingAlerts alerts;
+  bool clockIsWrong = false;
   std::optional<engine::Driver> driver;
 
   void TearDown() override {
@@ -217,6 +229,30 @@ TEST_F(StartupTest, ADamagedSaveIsKeptAsideAndANewGameBegins) {
   }
   EXPECT_THAT(keptAside, ElementsAre(damaged));
   driver->Expect("/playerData/characters/0/baseId", "279");
+}
+
+// A returning player whose clock the server doubts is stopped with a word on the clock, and nothing is saved over the
+// game; with the clock put right the same player is home again.
+TEST_F(StartupTest, AWrongClockStopsAReturningPlayerWithoutSavingUntilItIsPutRight) {
+  Launch();
+  PlayNewGame();
+  driver.reset();
+  const std::string before = ReadBytes(folder / DataLoader::PLAYER_DATA_FILE_NAME);
+  clockIsWrong = true;
+  Launch();
+  driver->Run(10);
+  EXPECT_THAT(alerts.OpenTexts(), ElementsAre(WRONG_CLOCK));
+  EXPECT_EQ(ActiveScene(), "InitScene");
+  EXPECT_FALSE(driver->GetContainer().Resolve<SaveOnQuit>().allowSaveOnQuit);
+  driver.reset();
+  EXPECT_EQ(ReadBytes(folder / DataLoader::PLAYER_DATA_FILE_NAME), before);
+
+  alerts.opened.clear();
+  clockIsWrong = false;
+  Launch();
+  driver->Wait("HomeScene/homeCanvas", 40);
+  driver->Expect("/playerData/characters/0/baseId", "279");
+  EXPECT_THAT(alerts.OpenTexts(), IsEmpty());
 }
 
 TEST_F(StartupTest, ASecondCopyOnTheSameSaveSaysSoAndLeavesTheSaveAlone) {
