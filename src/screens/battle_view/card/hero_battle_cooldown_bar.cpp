@@ -23,7 +23,9 @@ void HeroBattleCooldownBar::Init(Ref<Character> hero) {
 }
 
 int32_t HeroBattleCooldownBar::Remaining() const {
-  return character ? std::max(0, static_cast<int32_t>(std::ceil(character->CooldownRemainingSeconds()))) : 0;
+  // Clamped before the conversion: a hero out of the turn order keeps a cooldown far below zero.
+  const float seconds = character ? character->CooldownRemainingSeconds() : 0.0f;
+  return seconds > 0 ? static_cast<int32_t>(std::ceil(std::min(seconds, 1.0e6f))) : 0;
 }
 
 void HeroBattleCooldownBar::Refresh(bool shouldAnimate) {
