@@ -32,6 +32,7 @@
 #include "game/session/signals/general_signals.h"
 #include "game/shop/treasury/player_chest_manager.h"
 #include "game/shop/unlockable_chest.h"
+#include "screens/kingdom/play_modes/play_modes_manager.h"
 #include "screens/maps_view/map_buildings/mines_manager.h"
 #include "screens/not_open_yet/screen_controllers.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
@@ -139,6 +140,14 @@ void KingdomStructureViewModelBase::FlagAsVisited() {
   player->Data().visitedKingdomStructures.push_back(GetVisitedStructureId());
 }
 
+void KingdomStructureViewModelBase::HandleAwake() {
+  playmodesManager->onVisitedPlayMode.Add(this, &KingdomStructureViewModelBase::OnVisitedPlayModeHandler);
+}
+
+void KingdomStructureViewModelBase::HandleOnDestroy() {
+  playmodesManager->onVisitedPlayMode.Remove(this, &KingdomStructureViewModelBase::OnVisitedPlayModeHandler);
+}
+
 void KingdomStructureViewModelBase::HandleOnClick() {
   FlagAsVisited();
   HandleOnClickSpecific();
@@ -196,6 +205,13 @@ std::optional<KingdomStructureCharacters> KingdomStructureViewModelDedOvoArena::
 }
 
 void KingdomStructureViewModelDedOvoArena::HandleOnClickSpecific() { (void)dedOvoUIController->Show({}, {}); }
+
+// Opening the arena from the play modes list is a visit to its building too, so its new glow goes.
+void KingdomStructureViewModelDedOvoArena::OnVisitedPlayModeHandler(PlayModeType itemType) {
+  if (itemType != PlayModeType::DedOvoArena) return;
+  FlagAsVisited();
+  TriggerRequestSetupUI();
+}
 
 // Mine.
 

@@ -19,6 +19,7 @@
 #include "game/maps/overworld/party_animation_type.h"
 #include "game/progress/kingdom/i_player_kingdom_level_manager.h"
 #include "game/progress/kingdom/kingdom_structure_type.h"
+#include "game/progress/unlocks/play_mode_type.h"
 #include "game/progress/unlocks/unlock_item_type.h"
 
 namespace velmora {
@@ -30,6 +31,7 @@ class SceneManager;
 class Character;
 class Expedition;
 class IKingdomScreensUIController;
+class IPlayModesManager;
 class ILocalPlayerProvider;
 class IGameProgressManager;
 class IPartyMgmtUIController;
@@ -128,8 +130,9 @@ class KingdomStructureViewModelBase : public IKingdomStructureViewModel, public 
   bool ShouldLoopAnimation(PartyAnimationType animationType) const override {
     return animationType == PartyAnimationType::Celebrate;
   }
-  void HandleAwake() override {}
-  void HandleOnDestroy() override {}
+  // Both hold the play modes subscription while the building's view stands.
+  void HandleAwake() override;
+  void HandleOnDestroy() override;
 
   void FlagAsVisited();
   // A building's name in its texts: the type's name, spaced before its capitals.
@@ -144,6 +147,8 @@ class KingdomStructureViewModelBase : public IKingdomStructureViewModel, public 
   virtual std::string StructureName() { return SpacedName(EnumName(structureType)); }
   virtual void HandleOnClickSpecific() = 0;
   virtual int32_t GetVisitedStructureId() { return static_cast<int32_t>(structureType); }
+  // A way to play that was opened from the play modes list; a building that stands for one counts it as a visit.
+  virtual void OnVisitedPlayModeHandler(PlayModeType) {}
 
   Ref<Player> LocalPlayer() const;
   void TriggerRequestSetupUI() { onVisited(); }
@@ -157,6 +162,7 @@ class KingdomStructureViewModelBase : public IKingdomStructureViewModel, public 
   Inject<ILocalPlayerProvider> localPlayerProvider;
   Inject<IKingdomScreensUIController> kingdomScreensUIController;
   Inject<IUnlockConditionsManager> unlockConditionsManager;
+  Inject<IPlayModesManager> playmodesManager;
 };
 
 class KingdomStructureViewModelTreasury : public KingdomStructureViewModelBase {
@@ -200,6 +206,7 @@ class KingdomStructureViewModelDedOvoArena : public KingdomStructureViewModelBas
   std::string CollectBubbleSprite() override { return {}; }
   std::string StructureName() override;
   void HandleOnClickSpecific() override;
+  void OnVisitedPlayModeHandler(PlayModeType itemType) override;
 
  private:
   std::vector<Ref<Character>> defendingCharacters;

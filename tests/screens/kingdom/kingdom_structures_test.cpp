@@ -15,7 +15,9 @@
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/mines/mine.h"
 #include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/saga/i_saga_progress_manager.h"
 #include "game/progress/story/stage_progress.h"
+#include "game/progress/story/stars_flags.h"
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
 #include "game/save/places/player_mine_data.h"
 #include "game/save/player_data.h"
@@ -27,6 +29,7 @@
 #include "screens/kingdom/castle_screens.h"
 #include "screens/kingdom/kingdom_structure_sprite_provider.h"
 #include "screens/kingdom/level_up/castle_level_up.h"
+#include "screens/kingdom/play_modes/play_modes_manager.h"
 #include "support/log_capture.h"
 #include "support/pictures.h"
 #include "support/sample_save.h"
@@ -242,6 +245,30 @@ TEST_F(KingdomSceneTest, ALatePlayersKingdomShowsItsBuildings) {
   TakePicture(driver, "kingdom_late");
   EXPECT_FALSE(driver.Sees("treasury_building/padlock"));
   EXPECT_TRUE(driver.Sees("\"*/* Missions\""));
+}
+
+// The arena's building and its row in the play modes list are one place: opening either counts as a visit.
+TEST_F(KingdomSceneTest, OpeningTheArenaFromThePlayModesListClearsItsBuildingsGlow) {
+  driver.Allow("Had more abilities in the char data");
+  StartFromSave(ToJson(*MakeSampleSave(500)));
+  const auto arena = static_cast<int32_t>(KingdomStructureType::DedOvoArena);
+  std::erase(Me().Data().visitedKingdomStructures, arena);
+  std::erase(Me().Data().visitedPlayModes, PlayModeType::DedOvoArena);
+  GetContainer().Resolve<ISagaProgressManager>().HandleStageCompletion(
+      EpisodeType::Story, GetContainer().Resolve<IGameProgressManager>().DedOvoArenaUnlockStageId(),
+      SagaDifficulty::Normal, StarsFlags::StageCompleted, {});
+  LoadScene("KingdomScene");
+  driver.Run(2);
+  ASSERT_FALSE(driver.Sees("arena/padlock"));
+  EXPECT_TRUE(driver.Sees("arena/glow"));
+  GetContainer().Resolve<IPlayModesManager>().MarkAsVisited(PlayModeType::DedOvoArena, true);
+  driver.Run(0.5);
+  EXPECT_EQ(CountVisits(arena), 1);
+  EXPECT_FALSE(driver.Sees("arena/glow"));
+  // Another mode leaves the building as it is.
+  std::erase(Me().Data().visitedKingdomStructures, arena);
+  GetContainer().Resolve<IPlayModesManager>().MarkAsVisited(PlayModeType::Challenges, true);
+  EXPECT_EQ(CountVisits(arena), 0);
 }
 
 }  // namespace
