@@ -17,6 +17,7 @@
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/story/stage_progress.h"
 #include "game/session/home_signals.h"
+#include "screens/home/hud/hud_timers.h"
 #include "screens/maps_view/episode/camera/pinchable_scroll_rect.h"
 #include "screens/maps_view/episode/map/episode_map_node.h"
 #include "screens/maps_view/episode/map/episode_map_view.h"
@@ -77,6 +78,38 @@ class EpisodeMapPartyTest : public ScreenTest {
   }
   ISignalBus& Bus() const { return Home().GetContainer().Resolve<ISceneContextSignalBus>(); }
 };
+
+// The stage rewards turn over with the day while the map stays on show: at the rewards clock's tick, and when the
+// game comes back into view.
+TEST_F(EpisodeMapPartyTest, TheStageRewardsRotateWhileTheMapStaysOnShow) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  const std::string first = Stages()[0]->StageId();
+  const auto rotatedAt = [&] {
+    return Progress().GetOrCreateEpisodeState(EpisodeType::Story, 0)->lastRewardRefreshTimestamp;
+  };
+  const int64_t built = rotatedAt();
+  ASSERT_NE(built, 0);
+  Win(first);
+  ASSERT_EQ(Progress().GetOrCreateStageProgress(first)->completionsTodayCount, 1);
+
+  driver.Skip(TimeSpan::FromHours(25));
+  driver.Run(0.5);
+  EXPECT_EQ(rotatedAt(), built) << "nothing turns over before the clock ticks";
+  // The rewards clock runs out and ticks.
+  const int64_t remaining = Home().GetContainer().Resolve<HUDRewardsTimerHandler>().RemainingSeconds();
+  driver.Skip(TimeSpan::FromSeconds(static_cast<double>(remaining - 2)));
+  driver.Run(3.5);
+  EXPECT_GT(rotatedAt(), built);
+  EXPECT_EQ(Progress().GetOrCreateStageProgress(first)->completionsTodayCount, 0);
+
+  Win(first);
+  driver.Skip(TimeSpan::FromHours(25));
+  const int64_t ticked = rotatedAt();
+  driver.GetEngine().onFocusChanged(true);
+  EXPECT_GT(rotatedAt(), ticked);
+  EXPECT_EQ(Progress().GetOrCreateStageProgress(first)->completionsTodayCount, 0);
+}
 
 TEST_F(EpisodeMapPartyTest, ThePathRunsAlongTheMainLineWithTheSideStageOnABranch) {
   StartNewPlayer();

@@ -12,6 +12,7 @@
 #include "core/signals/signal_bus.h"
 #include "core/text/format.h"
 #include "engine/assets/assets.h"
+#include "engine/engine.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene.h"
 #include "game/data/data_loader.h"
@@ -39,6 +40,7 @@
 #include "game/services/audio/i_audio_manager.h"
 #include "game/session/i_local_player_provider.h"
 #include "screens/figures/figure_looks.h"
+#include "screens/home/hud/hud_timers.h"
 #include "screens/maps_view/episode/camera/pinchable_scroll_rect.h"
 #include "screens/maps_view/episode/map/episode_map_view_model.h"
 #include "screens/maps_view/episode/party/map_party.h"
@@ -195,9 +197,9 @@ void EpisodeMapView::Init(EpisodeType type, int32_t number, EpisodeTransitionDto
   viewModel->Init(data, type, [this](const std::string& stageId) { return ShowStagePopup(stageId); });
   mapParty = std::make_unique<EpisodeMapParty>(party, *signalBus, this);
   viewModel->InitMap(rootNode, mapParty.get(), scroll.Get(), highlight);
-  std::vector<Ref<StageData>> stages;
-  for (const Ref<LightStageData>& stage : episode->stages) stages.push_back(stage->GetStageObject()->stageData);
-  stageRewardsRotation->PerformRewardsRotationIfNeeded(*data, type, stages);
+  RotateStageRewards();
+  signalBus->Subscribe<RewardTickSignal>(this, &EpisodeMapView::RotateStageRewards);
+  engine->onFocusChanged.Add(this, &EpisodeMapView::OnFocusChanged);
   viewModel->NotifyEpisodeInitialized(!viewModel->HadSavedCameraPosition());
   viewModel->PostInit(transition);
 }
@@ -301,15 +303,39 @@ void EpisodeMapView::RefreshCompletedStageUI(const StageCompletedSignal& signal)
     ErrorReportWrapper::Breadcrumb("Failed to refresh stage node (id: " + signal.stageId + ") after stage completion");
     return;
   }
-  const SagaDifficulty difficulty = sagaDifficultyHolder->Difficulty();
-  StageNode& node = **found;
-  node.Initialize(node.Stage(), *gameProgressManager->GetOrCreateStageProgress(signal.stageId, difficulty),
-                  *gameProgressManager->GetOrCreateStageProgress(signal.stageId, SagaDifficulty::Normal));
+  RefreshNode(**found);
+}
+
+void EpisodeMapView::RefreshNode(StageNode& node) {
+  const std::string& stageId = node.Stage()->StageId();
+  node.Initialize(node.Stage(),
+                  *gameProgressManager->GetOrCreateStageProgress(stageId, sagaDifficultyHolder->Difficulty()),
+                  *gameProgressManager->GetOrCreateStageProgress(stageId, SagaDifficulty::Normal));
+}
+
+void EpisodeMapView::RotateStageRewards() {
+  const Ref<EpisodeData> data = episodeDataLookupService->GetEpisodeDataByIndex(episodeType, episodeNumber);
+  if (!data) return;
+  std::vector<Ref<StageData>> stages;
+  for (const Ref<LightStageData>& stage : allEpisodesData->OfType(episodeType)[episodeNumber]->stages) {
+    stages.push_back(stage->GetStageObject()->stageData);
+  }
+  const std::vector<std::string> rotated =
+      stageRewardsRotation->PerformRewardsRotationIfNeeded(*data, episodeType, stages);
+  for (const Weak<StageNode>& node : stageNodes) {
+    if (node && Contains(rotated, node->Stage()->StageId())) RefreshNode(*node);
+  }
+}
+
+void EpisodeMapView::OnFocusChanged(bool hasFocus) {
+  if (hasFocus) RotateStageRewards();
 }
 
 void EpisodeMapView::OnDestroyed() {
   projectBus->TryUnsubscribe<StageCompletedSignal>(this, &EpisodeMapView::RefreshCompletedStageUI);
   signalBus->TryUnsubscribe<StageNodeClickedSignal>(this, &EpisodeMapView::OnStageNodeClicked);
+  (void)signalBus->TryUnsubscribe<RewardTickSignal>(this, &EpisodeMapView::RotateStageRewards);
+  engine->onFocusChanged.Remove(this, &EpisodeMapView::OnFocusChanged);
   if (!viewModel) return;
   if (!scroll) viewModel->ForgetScrollRect();
   viewModel->Dispose();

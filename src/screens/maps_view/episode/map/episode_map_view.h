@@ -13,6 +13,10 @@
 
 namespace velmora {
 
+namespace engine {
+class Engine;
+}
+
 class EpisodeMapParty;
 class EpisodeMapViewModel;
 struct EpisodeIndex;
@@ -109,6 +113,12 @@ class EpisodeMapView : public Component {
  private:
   void OnStageNodeClicked(const StageNodeClickedSignal& signal);
   void RefreshCompletedStageUI(const StageCompletedSignal& signal);
+  // Runs the daily rotation of the stage rewards and redraws the nodes that it changed: when the map is built, at
+  // every tick of the rewards clock and when the game comes back into view.
+  void RotateStageRewards();
+  void OnFocusChanged(bool hasFocus);
+  // Draws a node again from its saved progress.
+  void RefreshNode(StageNode& node);
   // Lays the stages out as the path that the party walks: the main line in order, each side branch under the stage
   // that it leaves from, and a last waypoint past the final stage. Gives the first node.
   Weak<StageNode> LayOutPath(const EpisodeIndex& episode);
@@ -148,6 +158,7 @@ class EpisodeMapView : public Component {
   Inject<IAudioManager> audioManager;
   Inject<IUnlockConditionsManager> unlockConditionsManager;
   Inject<IEpisodeMapLookupService> episodeMapLookupService;
+  Inject<engine::Engine> engine;
   std::string musicTrack;
 };
 
