@@ -75,7 +75,8 @@ void ReasonPicture::Load(const VictoryPresentation::Reason& reason) {
       closed = open = "icons/items/anvil@" + ToLower(ToString(reason.rarity));
       break;
     case Kind::Quest:
-      closed = open = "icons/items/medal";
+      // The quest's own picture; a medal for a quest that has none.
+      closed = open = reason.questGraphic.empty() ? "icons/items/medal" : reason.questGraphic;
       break;
     case Kind::StructureFound:
       // The structure found, in its glow; the icon of its kind where it has none.

@@ -243,6 +243,8 @@ TEST_F(RewardViewsTest, ThePictureAboveTheRewardsShowsWhatTheyCameFrom) {
        "explore/structures/outlines/hut_tavern+explore/structures/hut_tavern@Goblins"},
       {{.kind = Kind::Chest, .rarity = ObjectRarity::Rare, .faction = ChestFaction::Forest},
        "icons/chests/closed@rare+icons/chests/badges/forest"},
+      {{.kind = Kind::Quest, .questGraphic = "icons/items/soul"}, "icons/items/soul"},
+      {{.kind = Kind::Quest}, "icons/items/medal"},
   };
   for (const auto& c : cases) {
     picture.Load(c.reason);
@@ -256,8 +258,10 @@ TEST_F(RewardViewsTest, AQuestIsTickedOffOnceItsRewardsShow) {
   const auto quest = MakeRef<QuestData>();
   quest->shortDescription = "Win three battles";
   quest->rewards = {Gold(5)};
+  quest->questGraphic = "icons/symbols/banner";
   overlay.Rules().PresentQuestFinished(quest, 0);
   driver.Wait("\"Win three battles\"");
+  EXPECT_EQ(Named("pictureReason/closed").Get<Image>()->GetSprite()->Address(), "icons/symbols/banner");
   EXPECT_FALSE(driver.Sees("pictureReason/done"));
   driver.Wait("\"Tap to collect\"");
   driver.Wait("pictureReason/done");

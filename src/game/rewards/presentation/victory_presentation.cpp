@@ -380,6 +380,7 @@ void VictoryPresentation::PresentSideQuestFinished(Ref<SideQuest> sideQuest, Rew
     return;
   }
   SetReason(VictoryReasonKind::Quest);
+  if (sideQuest->Data()) reason.questGraphic = sideQuest->Data()->questGraphic;
   clip = sounds.questComplete;
   CollectReplaced();
   EnqueueAnvilRewards(questRewards);
