@@ -597,6 +597,25 @@ Ref<BattleInfo> RecordBattleChoice(IBattleOrchestrator& orchestrator, PlayerBatt
   return battle;
 }
 
+void PlayBattleChoice(IBattleOrchestrator& orchestrator, PlayerBattleChoice choice, BattleEvent* dialog) {
+  const Ref<BattleInfo> battle = RecordBattleChoice(orchestrator, choice);
+  if (!battle) return;
+  if (dialog) dialog->Dismiss();
+  switch (choice) {
+    case PlayerBattleChoice::Standard:
+      orchestrator.StartBattle(true);
+      return;
+    case PlayerBattleChoice::QuickBattle:
+      orchestrator.UpdateBattleResult(battle->result);
+      return;
+    case PlayerBattleChoice::Run:
+      if (dialog) dialog->RunButtonPressed();
+      return;
+    default:
+      return;
+  }
+}
+
 }  // namespace velmora
 
 namespace velmora {

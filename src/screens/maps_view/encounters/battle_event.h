@@ -174,4 +174,8 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
 // this choice was made already, so that a choice acts once.
 Ref<BattleInfo> RecordBattleChoice(IBattleOrchestrator& orchestrator, PlayerBattleChoice choice);
 
+// Carries out a choice of the pre-battle dialog for a battle that has no route of its own on the map (a mine, a guarded
+// chest): the dialog goes, then the battle is fought, settled at once by a quick battle, or fled through the dialog.
+void PlayBattleChoice(IBattleOrchestrator& orchestrator, PlayerBattleChoice choice, BattleEvent* dialog);
+
 }  // namespace velmora

@@ -198,22 +198,7 @@ void MinesManager::AttemptCaptureMine(const Ref<Mine>& mine, const std::vector<R
 }
 
 void MinesManager::PlayerBattleChoiceHandler(PlayerBattleChoice choice) {
-  const Ref<BattleInfo> battle = RecordBattleChoice(*battleOrchestrator, choice);
-  if (!battle) return;
-  battleDialog->Dismiss();
-  switch (choice) {
-    case PlayerBattleChoice::Standard:
-      battleOrchestrator->StartBattle(true);
-      return;
-    case PlayerBattleChoice::QuickBattle:
-      battleOrchestrator->UpdateBattleResult(battle->result);
-      return;
-    case PlayerBattleChoice::Run:
-      battleDialog->RunButtonPressed();
-      return;
-    default:
-      return;
-  }
+  PlayBattleChoice(*battleOrchestrator, choice, battleDialog.Get());
 }
 
 void MinesManager::ValidateMineBeforeMatch(const Ref<BattleInfo>& info, std::function<void(int32_t)> onSuccess,

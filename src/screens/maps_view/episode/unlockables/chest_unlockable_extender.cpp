@@ -133,23 +133,7 @@ void ChestUnlockableExtender::StartBattle() {
 }
 
 void ChestUnlockableExtender::OnMadeBattleChoice(PlayerBattleChoice choice) {
-  const Ref<BattleInfo> battle = RecordBattleChoice(*battleOrchestrator, choice);
-  const Weak<BattleEvent> dialog = FindBattleDialog();
-  if (!battle) return;
-  if (dialog) dialog->Dismiss();
-  switch (choice) {
-    case PlayerBattleChoice::Standard:
-      battleOrchestrator->StartBattle(true);
-      return;
-    case PlayerBattleChoice::QuickBattle:
-      battleOrchestrator->UpdateBattleResult(battle->result);
-      return;
-    case PlayerBattleChoice::Run:
-      if (dialog) dialog->RunButtonPressed();
-      return;
-    default:
-      return;
-  }
+  PlayBattleChoice(*battleOrchestrator, choice, FindBattleDialog().Get());
 }
 
 void ChestUnlockableExtender::HandleBattleEvent(BattleInfoResult result, const Ref<BattleInfo>& battleInfo) {
