@@ -43,7 +43,7 @@ class StartupAlerts::Alert : public IStartupAlert, public Tracked {
     if (dialog) dialog->Dismiss(accepted);
   }
 
-  bool IsOpen() const { return static_cast<bool>(dialog); }
+  bool IsOpen() const override { return static_cast<bool>(dialog); }
 
  private:
   Weak<CharacterAlertDialog> dialog;

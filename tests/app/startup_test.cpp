@@ -1,126 +1,26 @@
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app/game_setup.h"
+#include "app/startup_fixture.h"
 #include "core/build_info.h"
-#include "core/build_paths.h"
 #include "core/di/container.h"
-#include "core/time/time_provider.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/i_game_probe.h"
 #include "engine/engine.h"
-#include "engine/scene/scene_manager.h"
 #include "game/heroes/character.h"
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/player/player.h"
-#include "game/save/file/data_saver.h"
 #include "game/save/file/save_files.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/saving/save_on_quit.h"
-#include "platform/cloud/transport/i_cloud_endpoint.h"
-#include "platform/folders.h"
-#include "screens/startup/i_startup_alerts.h"
-#include "server/game_server.h"
-#include "support/served_values.h"
 
 namespace velmora {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-// Stands in for the advisor's dialogs and remembers what they said.
-struct RecordedAlert : IStartupAlert, Tracked {
-  const std::string& Text() const override { return content.text; }
-  void SetText(std::string text) override { content.text = std::move(text); }
-  void SetDismissible(bool value) override { content.dismissible = value; }
-  void SetAcceptInteractable(bool value) override { acceptInteractable = value; }
-  void Dismiss(bool accepted) override {
-    if (!isOpen || !content.dismissible) return;
-    isOpen = false;
-    if (accepted && content.onAccept) content.onAccept();
-    onDismissed();
-  }
-  void Accept() {
-    if (content.onAccept) content.onAccept();
-    Dismiss(true);
-  }
-
-  StartupAlertContent content;
-  bool isOpen = true;
-  bool acceptInteractable = true;
-};
-
-struct RecordingAlerts : IStartupAlerts {
-  Weak<IStartupAlert> Open(StartupAlertContent content) override {
-    const auto alert = MakeRef<RecordedAlert>();
-    alert->content = std::move(content);
-    opened.push_back(alert);
-    return alert.Get();
-  }
-  std::vector<std::string> OpenTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& alert : opened) {
-      if (alert->isOpen) texts.push_back(alert->content.text);
-    }
-    return texts;
-  }
-
-  std::vector<Ref<RecordedAlert>> opened;
-};
-
-constexpr char UPDATE[] = "My lord, please update to the latest version";
-constexpr char WRONG_CLOCK[] = "Please verify that the device system clock is automatically set";
-
-// A device whose clock is set a few days ahead of the world's.
-struct FastClock : ITimeProvider {
-  DateTime Now() const override { return DateTime::Now() + TimeSpan::FromDays(3); }
-};
-
-// The whole game from its splash, with the remote values that the server hands out changed.
-class StartupTest : public testing::Test {
- protected:
-  void Launch(nlohmann::json remoteValues = nlohmann::json::object(), std::optional<std::string> save = {}) {
-    driver.emplace(engine::DriverOptions{.install =
-                                             [this, remoteValues](Container& container) {
-                                               InstallApplication(container);
-                                               ServeRemoteValues(container, remoteValues);
-                                               container.BindReference(alerts).As<IStartupAlerts>();
-                                               if (clockIsWrong) {
-                                                 container.Unbind<ITimeProvider>();
-                                                 container.Bind<FastClock>().As<ITimeProvider>();
-                                               }
-                                             },
-                                         .start = StartGame,
-                                         .dataFolder = folder,
-                                         .save = std::move(save)});
-  }
-
-  std::string ActiveScene() { return driver->GetContainer().Resolve<engine::SceneManager>().Scenes().back()->Name(); }
-  bool SavingIsOff() {
-    Container& container = driver->GetContainer();
-    return !container.Resolve<DataSaver>().EnabledSaving() && !container.Resolve<SaveOnQuit>().allowSaveOnQuit;
-  }
-  void PlayNewGame() {
-    driver->Tap("\"New Game\"");
-    driver->Wait("\"Choose\"");
-    driver->Tap("Wren/selectButton");
-    driver->Wait("HomeScene/homeCanvas", 10);
-  }
-
-  std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("velmora-startup-" + std::to_string(getpid()));
-  RecordingAlerts alerts;
-  bool clockIsWrong = false;
-  std::optional<engine::Driver> driver;
-
-  void TearDown() override {
-    driver.reset();
-    std::filesystem::remove_all(folder);
-  }
-};
 
 TEST_F(StartupTest, TheVersionGateBlocksOnlyWhatItMust) {
   struct Case {
@@ -152,11 +52,6 @@ TEST_F(StartupTest, TheVersionGateBlocksOnlyWhatItMust) {
     driver.reset();
     std::filesystem::remove_all(folder);
   }
-}
-
-std::string ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 TEST_F(StartupTest, ASaveOfANewerVersionIsBlockedAndLeftAsItWas) {

@@ -254,7 +254,7 @@ Task<> GameInitBehavior::ContinueLoading() {
   CustomGameLogManager::AddToStartupLog("Init-CheckState");
   const auto [state, dialog] = CheckState();
   ConfigureLogger();
-  if (state == VersionStates::Recommend) co_await WaitUntil([dialog] { return !dialog; });
+  if (state == VersionStates::Recommend) co_await WaitUntil([dialog] { return !dialog || !dialog->IsOpen(); });
   if (state == VersionStates::Block || state == VersionStates::Corrupted) co_return;
 
   playSessionsCounter->Increment();

@@ -20,6 +20,8 @@ class IStartupAlert {
   virtual void SetDismissible(bool dismissible) = 0;
   virtual void SetAcceptInteractable(bool interactable) = 0;
   virtual void Dismiss(bool accepted) = 0;
+  // False once it has closed, however that came about.
+  virtual bool IsOpen() const = 0;
 
   // However it was closed.
   Event<> onDismissed;
