@@ -161,20 +161,48 @@ TEST_F(BackendStartupTest, ASlowOrFailingBackendLeavesTheReturningPlayerTheirSav
   }
 }
 
-// The cloud copy is newer but its download never ends: the wait is cut, the device's save is played, and the support's
-// forced restore stays asked for.
-TEST_F(BackendStartupTest, ADownloadThatNeverEndsIsCutAndTheLocalSaveKept) {
-  const auto record = ReturningPlayer();
-  CloudSays({{"shouldForceLoadSupport", "true"}});
-  backend.Hold(CloudOps::WEB_GET, ScriptedBackend::FOREVER);
-  Launch();
-  driver->Allow("Could not download data");
-  driver->Run(25);
-  EXPECT_FALSE(driver->Sees(HOME));
-  driver->Wait(HOME, 30);
-  EXPECT_EQ(backend.Count(CloudOps::STORAGE_GET_DOWNLOAD_URL), 1);
-  EXPECT_EQ(backend.Count(CloudOps::STORAGE_UPDATE_METADATA), 0);
-  driver->Expect("/playerData/actionsCounter", record["playerData"]["actionsCounter"].dump());
+// The support's forced restore puts the cloud copy over a device copy that is ahead of it, and is then asked for no
+// more. A cloud copy that cannot be had (a download that never ends, damaged bytes) or whose metadata cannot be read
+// leaves the device's save in play, and a forced restore still asked for; a download is never waited for without end.
+TEST_F(BackendStartupTest, ACloudCopyIsRestoredOnlyWhenItCanBeHad) {
+  enum class Download { Works, NeverEnds, Damaged };
+  struct Case {
+    const char* name;
+    nlohmann::json metadata;
+    Download download;
+    int64_t localAhead;
+    bool isRestored;
+  };
+  const nlohmann::json forced = {{"shouldForceLoadSupport", "true"}};
+  const std::vector<Case> cases = {
+      {"forced", forced, Download::Works, 5, true},
+      {"never ends", forced, Download::NeverEnds, 5, false},
+      {"damaged", forced, Download::Damaged, 5, false},
+      {"unreadable metadata", {{"version", "five"}, {"actions", "many"}}, Download::Works, -5, false},
+  };
+  const auto cloud = ReturningPlayer();
+  const int64_t gold = cloud["playerData"]["gold"];
+  for (const auto& [name, metadata, download, localAhead, isRestored] : cases) {
+    SCOPED_TRACE(name);
+    auto local = cloud;
+    local["playerData"]["actionsCounter"] = cloud["playerData"]["actionsCounter"].get<int64_t>() + localAhead;
+    local["playerData"]["gold"] = gold + localAhead * 100;
+    CloudSays(metadata);
+    if (download == Download::NeverEnds) backend.Hold(CloudOps::WEB_GET, ScriptedBackend::FOREVER);
+    if (download == Download::Damaged) {
+      backend.Rewrite(CloudOps::WEB_GET, [](nlohmann::json& result) { result["data"] = "bm8gc2F2ZQ=="; });
+    }
+    Launch(nlohmann::json::object(), local.dump());
+    driver->Allow("Could not download data");
+    driver->Allow("Could not unzip online data");
+    driver->Wait(HOME, 60);
+    driver->Expect("/playerData/gold", std::to_string(isRestored ? gold : gold + localAhead * 100));
+    EXPECT_EQ(backend.Count(CloudOps::STORAGE_UPDATE_METADATA), isRestored ? 1 : 0);
+    driver.reset();
+    backend.Mend(CloudOps::WEB_GET);
+    backend.Mend(CloudOps::STORAGE_GET_METADATA);
+    backend.ForgetCounts();
+  }
 }
 
 // The same player's two copies: a device copy behind the cloud's is replaced by it, one ahead of it is kept.
