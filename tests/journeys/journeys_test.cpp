@@ -74,6 +74,10 @@ TEST(Journeys, APlayerClaimsEveryDailyQuestAndTheOneForAllOfThemFromTheKingdom) 
   Play({"daily_quests.drive", 1, "late_game.json"});
 }
 
+TEST(Journeys, APlayerFreshFromThePrologueRaisesTheCastleAndSeesItAtItsNewLevel) {
+  Play({"castle_level_up.drive", 1, "castle_ready.json"});
+}
+
 TEST(Journeys, APlayerUpgradesTheTrainingGroundsFromTheArmyScreenOfTheirBuilding) {
   Play({"training_grounds.drive", 1, "late_game.json"});
 }

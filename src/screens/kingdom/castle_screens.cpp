@@ -322,14 +322,26 @@ std::string CastleUpgradeScreenViewModel::UpgradeCastleCostText() const {
 bool CastleUpgradeScreenViewModel::UpgradeCastle() {
   const Ref<Player> player = localPlayerProvider->LocalPlayer();
   if (!player || !didCompleteAllMissions || IsCastleMaxLevel()) return false;
-  if (player->Gold() < upgradeToNextLevelCost) {
-    if (const auto screens = MapScreensManager::Instance()) screens->ShowCoinsShop();
-    return false;
+  if (player->Gold() >= upgradeToNextLevelCost) {
+    PayAndUpgrade();
+    return true;
   }
-  if (upgradeToNextLevelCost > 0) player->SpendGold(upgradeToNextLevelCost, "CastleUpgrade");
+  // The merchant offers the missing gold for diamonds; the castle is raised once the player takes it.
+  if (const auto dialog = CharacterAlertDialog::LoadGoldNeededDialog("Upgrade Kingdom", upgradeToNextLevelCost)) {
+    dialog->onAccept.Add(this, [this, dialog] {
+      if (dialog) dialog->onAccept.RemoveAll(this);
+      PayAndUpgrade();
+    });
+  }
+  return true;
+}
+
+void CastleUpgradeScreenViewModel::PayAndUpgrade() {
+  const Ref<Player> player = localPlayerProvider->LocalPlayer();
+  if (!player || IsCastleMaxLevel() || player->Gold() < upgradeToNextLevelCost) return;
+  if (upgradeToNextLevelCost > 0) player->SpendGold(upgradeToNextLevelCost, "UpgradeCastle");
   kingdomLevelManager->UpgradeCastle();
   (void)PresentUpgrade();
-  return true;
 }
 
 Task<> CastleUpgradeScreenViewModel::PresentUpgrade() {

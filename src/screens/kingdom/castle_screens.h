@@ -136,7 +136,8 @@ class CastleUpgradeScreenViewModel : public Tracked {
  public:
   // Whether the missions are done, each time; the price and the benefits only when the castle level changed.
   void Init();
-  // Pays the price and raises the castle; false, having changed nothing, when the gold is short.
+  // Pays the price and raises the castle, or offers the missing gold first and raises it once the offer is taken;
+  // false when the castle cannot be raised now.
   bool UpgradeCastle();
   // The castle at its new level, then the features that the level opens, then the word that both were shown.
   Task<> PresentUpgrade();
@@ -152,6 +153,8 @@ class CastleUpgradeScreenViewModel : public Tracked {
   int32_t upgradeToNextLevelCost = 0;
 
  private:
+  void PayAndUpgrade();
+
   int32_t cachedKingdomLevel = 0;
   Inject<IPlayerKingdomLevelManager> kingdomLevelManager;
   Inject<ILocalPlayerProvider> localPlayerProvider;

@@ -26,6 +26,7 @@
 #include "game/session/i_scene_navigation_service.h"
 #include "game/session/scenes/scene_messages.h"
 #include "game/session/signals/general_signals.h"
+#include "journeys/saved_game.h"
 #include "screens/kingdom/castle_screens.h"
 #include "screens/kingdom/kingdom_structure_sprite_provider.h"
 #include "screens/kingdom/level_up/castle_level_up.h"
@@ -305,6 +306,38 @@ TEST_F(CastleScreensTest, TheCastleListsItsMissionsAndLeadsToItsUpgrade) {
   driver.Tap("castleUpgrade/upgradeCastleButton");
   driver.Run(0.5);
   EXPECT_EQ(Me().Data().kingdomData.kingdomLevel, level);
+}
+
+// With the missions done but the gold short, the merchant offers the rest for diamonds: the castle screens close at
+// once, and the castle rises only when the offer is taken, paid in full.
+TEST_F(CastleScreensTest, ShortOfGoldTheCastleRisesOnceTheMissingGoldIsBought) {
+  StartFromSave(ReadSavedGame("castle_ready.json"));
+  Me().AddDiamonds(100);
+  LoadScene("KingdomScene");
+  driver.Run(1.5);
+  const auto askForTheUpgrade = [this] {
+    driver.Tap("castle/button");
+    driver.Tap("\"LEVEL UP\"");
+    driver.Wait("\"Upgrade to Level 2\"");
+    driver.Wait("\"1,500\"");
+    driver.Tap("castleUpgrade/upgradeCastleButton");
+    driver.Wait("\"My lord, buy missing gold?\"");
+    EXPECT_FALSE(driver.Sees("\"Upgrade to Level 2\""));
+    EXPECT_FALSE(driver.Sees("\"LEVEL UP\""));
+  };
+  askForTheUpgrade();
+  driver.Tap("\"Back\"");
+  driver.Run(0.5);
+  EXPECT_EQ(Me().Data().kingdomData.kingdomLevel, 1);
+  EXPECT_EQ(Me().Diamonds(), 100);
+
+  const auto goldSpent = Me().Data().goldSpent;
+  askForTheUpgrade();
+  driver.Tap("alert/DiamondsButton");
+  driver.Wait("\"Castle Level 2\"");
+  EXPECT_EQ(Me().Data().kingdomData.kingdomLevel, 2);
+  EXPECT_EQ(Me().Diamonds(), 99);
+  EXPECT_EQ(Me().Data().goldSpent - goldSpent, 1500);
 }
 
 // The castle's picture hides a joke for whoever taps it six times, and again at twelve.
