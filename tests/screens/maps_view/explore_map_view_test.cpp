@@ -7,11 +7,13 @@
 #include "engine/tiles/tile_layer.h"
 #include "game/maps/overworld/overworld_dynamic_tile_data.h"
 #include "game/maps/overworld/overworld_tile.h"
+#include "game/player/rewards/player_reward.h"
 #include "platform/preferences.h"
 #include "screens/maps_view/explore/camera/overworld_camera.h"
 #include "screens/maps_view/explore/hud/target_direction_arrow.h"
 #include "screens/maps_view/explore/install_explore_views.h"
 #include "screens/maps_view/explore/map/explore_tile_art.h"
+#include "screens/maps_view/explore/map/overworld_map_tile_visuals.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 #include "screens/maps_view/explore/party/overworld_hero_path.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
@@ -40,6 +42,12 @@ TTTTTTTTTT
 constexpr char MAP_SCENE[] = R"(
   <Node id="camera" component="Camera OverworldCamera" camera="#self" orthographicSize="5.2"/>
   <Include id="map" template="maps_view/explore_map" component="TapPump" cameraToUse="#camera"/>)";
+
+// Whether the map shows something of that name; what it keeps for later tiles stays hidden among them.
+bool Shows(const SceneObject& objects, std::string_view name) {
+  const Weak<SceneObject> found = objects.Find(name);
+  return found && found->IsActive();
+}
 
 // Hands the finger to the map once a frame, as the explore map view does.
 class TapPump : public Component {
@@ -110,7 +118,7 @@ TEST_F(ExploreMapViewTest, FogCoversHiddenTilesUntilThePartySeesThem) {
   EXPECT_FALSE(fog.HasTile({2, -5}));
   EXPECT_TRUE(fog.HasTile({8, -1}));
   // What stands on a hidden tile shows through the fog; what lies there does not.
-  EXPECT_TRUE(Named("map/objects").Find("Structure 4,8:40"));
+  EXPECT_TRUE(Named("map/objects").Find("Inn (4,8:40)"));
   (void)tiles;
 }
 
@@ -119,9 +127,9 @@ TEST_F(ExploreMapViewTest, AnUncoveredTilesCloudFadesAwayAndTheFirstSeenHaveNone
   auto& tiles = LoadHamlet(false);
   Named("camera").SetWorldPosition(tiles.MapBounds().Center());
   SceneObject& objects = Named("map/objects");
-  EXPECT_FALSE(objects.Find("Cloud 6,1:40"));
+  EXPECT_FALSE(objects.Find("Fog (6,1:40)/Cloud"));
   map->UpdateDiscoverableTiles(At(6, 1), 2);
-  const Weak<SceneObject> cloud = objects.Find("Cloud 5,1:40");
+  const Weak<SceneObject> cloud = objects.Find("Fog (5,1:40)/Cloud");
   ASSERT_TRUE(cloud);
   EXPECT_TRUE(cloud->IsActive());
   driver.Run(1);
@@ -132,7 +140,7 @@ TEST_F(ExploreMapViewTest, AnUncoveredTilesCloudFadesAwayAndTheFirstSeenHaveNone
   TakePicture(driver, "clouds");
   driver.Run(1.2);
   EXPECT_FALSE(cloud->IsActive());
-  EXPECT_FALSE(objects.Find("Cloud 8,1:40"));
+  EXPECT_FALSE(Shows(objects, "Fog (7,1:40)/Cloud"));
 }
 
 // The party is heard setting out, on foot or under sail; the people that a map walks off in code are not.
@@ -156,14 +164,70 @@ TEST_F(ExploreMapViewTest, ThePartySoundsItsStepsOrItsSailsAsItSetsOut) {
   EXPECT_THAT(effects, testing::ElementsAre("explore/step", "explore/sail"));
 }
 
+// What stands on the tiles is kept and handed on: the same map drawn again keeps each thing where it stood, and the
+// next map takes the free ones before anything new is made; what is left over hides.
+TEST_F(ExploreMapViewTest, ThingsOnTheTilesAreHandedOnFromMapToMap) {
+  auto& tiles = LoadHamlet(true);
+  using Types = OverworldMapTileTypes;
+  const Weak<OverworldMapTileBase> inn = tiles.GetTileObject(At(4, 8), Types::Structure);
+  ASSERT_TRUE(inn);
+  EXPECT_EQ(inn->Object().Name(), "Inn (4,8:40)");
+  const auto structures = [&] {
+    int made = 0;
+    for (const auto& child : Named("map/objects").Children()) made += child->Get<OverworldMapTileStructure>() ? 1 : 0;
+    return made;
+  };
+  const int made = structures();
+  tiles.LoadMap(map, {});
+  EXPECT_EQ(tiles.GetTileObject(At(4, 8), Types::Structure), inn);
+  EXPECT_TRUE(inn->Object().IsActive());
+  EXPECT_EQ(structures(), made);
+
+  // A smaller map with one tavern: the inn's object serves it, and the hamlet's other structures hide.
+  const auto small = DrawMap("symbol X structure:Tavern\ngrid\n....\n.X..\n");
+  small->SetMapVisible();
+  tiles.LoadMap(small, {});
+  const Weak<OverworldMapTileBase> tavern = tiles.GetTileObject(At(1, 1), Types::Structure);
+  ASSERT_TRUE(tavern);
+  EXPECT_EQ(structures(), made);
+  int shown = 0;
+  for (const auto& child : Named("map/objects").Children())
+    if (child->IsActiveSelf() && child->Get<OverworldMapTileStructure>()) ++shown;
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(tavern->Object().Name(), "Tavern (1,1:40)");
+}
+
+// A tile that is seen loses its fog and shows its treasure in the same redraw; people stand where a connection leaves
+// room, inside its rim.
+TEST_F(ExploreMapViewTest, ASeenTileLosesItsFogAndShowsWhatLiesThere) {
+  auto& tiles = LoadHamlet(false);
+  auto& visuals = *tiles.GetTileVisualsForLocation(At(1, 2));
+  using Types = OverworldMapTileTypes;
+  EXPECT_TRUE(visuals.VisualTile(Types::Fog));
+  OverworldDynamicTileData gold;
+  gold.location = At(1, 2);
+  gold.reward = MakeRef<PlayerReward>(RewardType::gold, 100);
+  map->GetTile(At(1, 2))->UpdateDynamicData(MakeRef<OverworldDynamicTileData>(gold), true);
+  EXPECT_FALSE(visuals.VisualTile(Types::Collectible)) << "treasure under the fog is not shown";
+  map->UpdateDiscoverableTiles(At(1, 2), 0);
+  EXPECT_FALSE(visuals.VisualTile(Types::Fog));
+  ASSERT_TRUE(visuals.VisualTile(Types::Collectible));
+  EXPECT_TRUE(visuals.VisualTile(Types::Collectible)->Object().IsActive());
+  EXPECT_EQ(visuals.partyRect().max, (Vector2{1, 1}));
+  OverworldTerrainOverlay connection{.type = OverworldTerrainOverlayType::Connection};
+  const Rect rim = OverworldMapTilesManager::WalkableRectForOverlay(connection);
+  EXPECT_FLOAT_EQ(rim.min.x, 0.1f);
+  EXPECT_FLOAT_EQ(rim.max.y, 0.9f);
+}
+
 // A ship waits on its tile until the party boards it; then it is drawn under the party, which it carries.
 TEST_F(ExploreMapViewTest, AShipShowsWhereItWaitsButNotUnderThePartyAboard) {
   auto& tiles = LoadHamlet(true);
-  EXPECT_TRUE(Named("map/objects").Find("Vehicle 1,7:40"));
+  EXPECT_TRUE(Shows(Named("map/objects"), "Vehicle (1,7:40)"));
   tiles.SetPartyLocation(At(1, 7));
-  EXPECT_FALSE(Named("map/objects").Find("Vehicle 1,7:40"));
+  EXPECT_FALSE(Shows(Named("map/objects"), "Vehicle (1,7:40)"));
   tiles.SetPartyLocation(std::nullopt);
-  EXPECT_TRUE(Named("map/objects").Find("Vehicle 1,7:40"));
+  EXPECT_TRUE(Shows(Named("map/objects"), "Vehicle (1,7:40)"));
 }
 
 // A drag moves the view off the party, which it leaves alone until the party sets out again; then it glides back.
@@ -299,26 +363,26 @@ TTTTTTTT
   auto& tiles = Named<OverworldMapTilesManager>("map");
   tiles.LoadMap(map, [](const OverworldLocation&, Vector2) {});
   SceneObject& objects = Named("map/objects");
-  EXPECT_FALSE(objects.Find("WhirlpoolEffect 1,5:40"));
+  EXPECT_FALSE(Shows(objects, "WhirlpoolEffect (1,5:40)"));
 
   map->SetMapVisible();
-  EXPECT_TRUE(objects.Find("WhirlpoolEffect 1,5:40"));
-  EXPECT_FALSE(objects.Find("LighthouseFireEffect 1,2:40")) << "a lighthouse of no level is dark";
+  EXPECT_TRUE(Shows(objects, "WhirlpoolEffect (1,5:40)"));
+  EXPECT_FALSE(Shows(objects, "LighthouseFireEffect (1,2:40)")) << "a lighthouse of no level is dark";
   OverworldDynamicTileData lit;
   lit.contentLevel = 2;
   lit.location = At(1, 2);
   map->GetTile(At(1, 2))->UpdateDynamicData(MakeRef<OverworldDynamicTileData>(lit), true);
-  const Weak<SceneObject> fire = objects.Find("LighthouseFireEffect 1,2:40");
+  const Weak<SceneObject> fire = objects.Find("LighthouseFireEffect (1,2:40)");
   ASSERT_TRUE(fire);
-  EXPECT_GT(fire->WorldPosition().y, objects.Find("Structure 1,2:40")->WorldPosition().y + 0.5f);
+  EXPECT_GT(fire->WorldPosition().y, objects.Find("Lighthouse (1,2:40)")->WorldPosition().y + 0.5f);
 
   // About three in ten open water tiles catch the light at each redraw; never one closed by rocks or on land.
   int sparkling = 0;
   for (int redraw = 0; redraw < 200; ++redraw) {
     map->GetTile(At(1, 4))->SetShouldHighlight(redraw % 2 == 0);
     map->GetTile(At(2, 6))->SetShouldHighlight(redraw % 2 == 0);
-    if (objects.Find("WaterEffect 1,4:40")) ++sparkling;
-    EXPECT_FALSE(objects.Find("WaterEffect 2,6:40"));
+    if (Shows(objects, "WaterEffect (1,4:40)")) ++sparkling;
+    EXPECT_FALSE(Shows(objects, "WaterEffect (2,6:40)"));
   }
   EXPECT_GT(sparkling, 30);
   EXPECT_LT(sparkling, 90);

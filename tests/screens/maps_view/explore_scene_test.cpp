@@ -425,7 +425,7 @@ TEST_F(ExploreSceneTest, OneBubbleSpeaksAtATimeAndAFreedHeroWalksAway) {
   const Weak<SceneObject> first = utils.Bubble().CurrSpeechBubble();
   ASSERT_TRUE(first);
   EXPECT_EQ(first->Find("label")->Get<Text>()->GetText(), "None shall pass!");
-  EXPECT_EQ(first->Parent()->Name(), "People " + scouts.ToString());
+  EXPECT_EQ(first->Parent()->Name(), "Party (" + scouts.ToString() + ")");
   utils.ShowSpeechBubble("Stand aside.");
   driver.Wait("\"Stand aside.\"");
   EXPECT_FALSE(first);

@@ -11,7 +11,11 @@
 namespace velmora {
 namespace {
 
-using namespace OverworldMapTileCollectible;
+using Collectible = OverworldMapTileCollectible;
+constexpr auto& ShouldShowRaft = Collectible::ShouldShowRaft;
+constexpr auto& ShouldLowerRewardPosition = Collectible::ShouldLowerRewardPosition;
+constexpr auto& GetItemVisualScaleByRewardType = Collectible::GetItemVisualScaleByRewardType;
+constexpr int32_t BOTTLE_CONSUMABLE_ITEM_ID = Collectible::BOTTLE_CONSUMABLE_ITEM_ID;
 
 TEST(TileKindsTest, SmallPilesAndExperienceLieLow) {
   struct Case {

@@ -26,6 +26,14 @@ OverworldTerrainOverlay AllTileTypes::RandomOverlay(OverworldTerrainOverlayType 
   return {.type = type, .subType = GameRandom::GetRandom().Next(std::max(0, minSubType), end), .offset = {}};
 }
 
+WalkableRect AllTileTypes::walkableRectForOverlay(const OverworldTerrainOverlay& overlay) const {
+  const WalkableRect whole{0, 0, 1, 1};
+  if (const OverlaySpecialSprite* special = overlayTerrain.SpecialFor(overlay); special && !special->sprite.empty())
+    return special->walkableRect == WalkableRect{} ? whole : special->walkableRect;
+  if (overlay.type == OverworldTerrainOverlayType::Connection) return {0.1f, 0.1f, 0.8f, 0.8f};
+  return whole;
+}
+
 std::string AllTileTypes::GetOutlinedSprite(OverworldObject type) const {
   if (type == OverworldObject::Empty) {
     VortisanLogger::LogWarning("GetOutlinedSprite empty OverworldObject sent");

@@ -20,6 +20,10 @@ struct AllTileTypes {
   // The first picture of the first outlined entry of the kind; "" for none, and with a warning for Empty.
   std::string GetOutlinedSprite(OverworldObject type) const;
 
+  // The part of a tile where figures may stand beside the overlay, in shares of the tile: what its special picture
+  // leaves free, a tenth round the rim for a connection, else the whole tile.
+  WalkableRect walkableRectForOverlay(const OverworldTerrainOverlay& overlay) const;
+
   static std::vector<std::string> ThingsToSayForStructureType(OverworldObject structureType);
   // One of the choices, by weight.
   static OverworldTerrainOverlay RandomOverlay(const std::vector<RandomOverlayDataSubTypes>& choices);

@@ -1,14 +1,29 @@
 #include "screens/maps_view/explore/map/tile_kinds.h"
 
+#include <algorithm>
+
+#include "core/async/waits.h"
+#include "core/log/vortisan_logger.h"
+#include "engine/animation/animator.h"
+#include "engine/assets/assets.h"
+#include "engine/render/sprite_graphics.h"
+#include "engine/tiles/tile_layer.h"
 #include "game/data/enums/character_intent.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/data/enums/purchaseable_item_types.h"
 #include "game/data/heroes/character_data.h"
 #include "game/heroes/character.h"
 #include "game/maps/overworld/overworld_dynamic_tile_data.h"
+#include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/quests/quest_manager.h"
+#include "screens/maps_view/explore/map/explore_tile_art.h"
+#include "screens/maps_view/explore/map/map_sorting.h"
+#include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
+#include "screens/maps_view/explore/map/single_cloud_visuals.h"
+#include "screens/maps_view/explore/motion/motion_components.h"
+#include "screens/maps_view/explore/party/overworld_party.h"
 
 namespace velmora {
 
@@ -25,9 +40,61 @@ std::string NotificationSprite(TileHighlightType type) {
   }
 }
 
-namespace OverworldMapTileStructure {
-
 namespace {
+
+constexpr float CELL_SIZE = OverworldMapTilesManager::CELL_SIZE;
+// The pictures of structures were drawn to fill their tile, so a kind's size and lift count for this share.
+constexpr float STRUCTURE_SCALE_SHARE = 0.35f;
+constexpr float STRUCTURE_OFFSET_SHARE = 0.25f;
+// A ship that waits to be boarded lies as the party's own does under the party.
+constexpr char PARKED_SHIP_SPRITE[] = "explore/ship";
+constexpr Vector2 PARKED_SHIP_OFFSET{0, -0.15f};
+// Marks stand above the trees and the people: over people this high, over a structure this high.
+constexpr int32_t NOTIFICATION_ORDER = 50;
+constexpr Vector2 PEOPLE_MARK{0, 0.75f};
+constexpr float STRUCTURE_MARK_HEIGHT = 1.1f;
+constexpr int32_t HIGHLIGHT_ORDER = 2;
+// A vanishing cloud is drawn with the fog; clouds overlap their neighbours, so that the fog has no gaps.
+constexpr int32_t FOG_ORDER = 10;
+constexpr float CLOUD_SCALE = 1.5f;
+// The icon of a reward at its kind's size 1 is this share of its own size; treasure lies a little below the middle
+// of its tile, small piles lower still.
+constexpr float ICON_SCALE_SHARE = 0.45f;
+constexpr Vector2 TREASURE_PLACE{0, -0.1f};
+constexpr Vector2 LOW_TREASURE_PLACE{0, -0.22f};
+constexpr char RAFT_SPRITE[] = "explore/raft";
+// Where the lamp of the lighthouse picture burns, above its foot.
+constexpr float LIGHTHOUSE_LAMP_HEIGHT = 0.83f;
+
+// People who keep a structure stand guard before it, around its wreck on the water; elsewhere they stand together.
+OverworldPartyFormation PeopleFormation(const OverworldTile& tile) {
+  if (!tile.HasStructure()) return OverworldPartyFormation::Standard;
+  return tile.StaticData()->IsWater() ? OverworldPartyFormation::Shipwreck : OverworldPartyFormation::Guard;
+}
+
+// Miners stand a little lower, at the foot of their mine.
+Vector2 PeopleOffset(const OverworldTile& tile) {
+  if (!tile.HasStructure()) return {0, 0};
+  const OverworldObject structure = tile.TileStructure();
+  const bool isMine = structure == OverworldObject::MineGold || structure == OverworldObject::MineDiamonds ||
+                      structure == OverworldObject::MineGoldBig;
+  return {0, isMine ? -0.3f * CELL_SIZE : 0};
+}
+
+Weak<SceneObject> MakeNotification(SceneObject& parent) {
+  const Weak<SceneObject> mark = parent.CreateChild("Notification");
+  mark->Add<SpriteRenderer>();
+  StandAmongTheTrees(*mark);
+  mark->Get<SpriteRenderer>()->SetSortingOrder(NOTIFICATION_ORDER);
+  mark->SetActive(false);
+  return mark;
+}
+
+void ShowNotification(SceneObject& mark, std::optional<TileHighlightType> type) {
+  const std::string sprite = type ? NotificationSprite(*type) : std::string();
+  mark.SetActive(!sprite.empty());
+  if (!sprite.empty()) mark.Get<SpriteRenderer>()->SetSprite(sprite);
+}
 
 // Kinds of structure by their stored value, with their size and lift; the game knows more kinds than its maps use.
 struct StructurePlacing {
@@ -61,7 +128,7 @@ const StructurePlacing STRUCTURE_PLACINGS[] = {
 
 }  // namespace
 
-std::pair<float, Vector2> GetScaleAndOffsetForStructureType(OverworldObject structure) {
+std::pair<float, Vector2> OverworldMapTileStructure::GetScaleAndOffsetForStructureType(OverworldObject structure) {
   const auto value = static_cast<int32_t>(structure);
   for (const StructurePlacing& placing : STRUCTURE_PLACINGS) {
     for (const int32_t kind : placing.kinds)
@@ -70,17 +137,24 @@ std::pair<float, Vector2> GetScaleAndOffsetForStructureType(OverworldObject stru
   return {1, {0, 0}};
 }
 
-std::optional<TileHighlightType> Notification(const OverworldTile& tile) {
+std::pair<float, Vector2> OverworldMapTileStructure::Placement(const OverworldTile& tile) {
+  if (!tile.HasStructure()) return {1, PARKED_SHIP_OFFSET};
+  const OverworldStaticTileData& placing = *tile.StaticData();
+  const bool isPlacedByMap = placing.tileStructureScale != 0;
+  const auto [kindScale, kindOffset] = GetScaleAndOffsetForStructureType(tile.TileStructure());
+  const float scale = isPlacedByMap ? placing.tileStructureScale : kindScale;
+  const Vector2 shift =
+      isPlacedByMap ? Vector2{placing.tileStructureOffset.x, placing.tileStructureOffset.y} : kindOffset;
+  return {1 + (scale - 1) * STRUCTURE_SCALE_SHARE, shift * (CELL_SIZE * STRUCTURE_OFFSET_SHARE)};
+}
+
+std::optional<TileHighlightType> OverworldMapTileStructure::Notification(const OverworldTile& tile) {
   if (tile.StaticData()->shouldDisableTileStructureNotification) return std::nullopt;
   if (tile.HasRewards(true) || tile.HasTileRequirements()) return TileHighlightType::Quest;
   return std::nullopt;
 }
 
-}  // namespace OverworldMapTileStructure
-
-namespace OverworldMapTileParty {
-
-std::optional<TileHighlightType> Notification(const OverworldTile& tile, Player* localPlayer) {
+std::optional<TileHighlightType> OverworldMapTileParty::Notification(const OverworldTile& tile, Player* localPlayer) {
   if (!localPlayer || !tile.HasCharacters()) return std::nullopt;
   if (QuestManager::GetNextQuest(*localPlayer, &tile)) return TileHighlightType::Quest;
   const CharacterData& first = *tile.DynamicData()->characters.front();
@@ -92,11 +166,7 @@ std::optional<TileHighlightType> Notification(const OverworldTile& tile, Player*
   return std::nullopt;
 }
 
-}  // namespace OverworldMapTileParty
-
-namespace OverworldMapTileCollectible {
-
-bool ShouldShowRaft(const OverworldTile& tile) {
+bool OverworldMapTileCollectible::ShouldShowRaft(const OverworldTile& tile) {
   if (!tile.StaticData()->IsWater() || tile.HasChest() || tile.GetOverlayData().hasPathOverlay) return false;
   if (!tile.HasSingleReward(false)) return true;
   const PlayerReward& reward = *tile.DynamicData()->reward;
@@ -104,14 +174,14 @@ bool ShouldShowRaft(const OverworldTile& tile) {
            reward.itemId == BOTTLE_CONSUMABLE_ITEM_ID);
 }
 
-bool ShouldLowerRewardPosition(const PlayerReward& reward) {
+bool OverworldMapTileCollectible::ShouldLowerRewardPosition(const PlayerReward& reward) {
   if (reward.rewardType == RewardType::item) return reward.ItemType() == PurchaseableItemTypes::XP;
   if (reward.rewardType == RewardType::gold) return reward.amount < 3001;
   if (reward.rewardType == RewardType::diamond) return reward.amount < 251;
   return false;
 }
 
-float GetItemVisualScaleByRewardType(const PlayerReward& reward) {
+float OverworldMapTileCollectible::GetItemVisualScaleByRewardType(const PlayerReward& reward) {
   if (reward.rewardType == RewardType::evoItem) return 1.25f;
   if (reward.rewardType != RewardType::item) return 1.5f;
   switch (reward.ItemType()) {
@@ -129,6 +199,209 @@ float GetItemVisualScaleByRewardType(const PlayerReward& reward) {
   }
 }
 
-}  // namespace OverworldMapTileCollectible
+std::string OverworldMapTileBase::objectName() const {
+  return std::string(EnumName(type())) + " (" + tile()->Location().ToString() + ")";
+}
+
+void OverworldMapTileBase::Init(OverworldMapTilesManager& tilesManager, Ref<OverworldTile> newTile,
+                                Ref<OverworldMap> newMap, Vector2 localPosition) {
+  if (newTile != shownTile) {
+    shownTile = std::move(newTile);
+    shownMap = std::move(newMap);
+    position = localPosition;
+    Object().SetLocalPosition(localPosition);
+    manager = &tilesManager;
+    Object().SetName(objectName());
+    Init();
+  }
+  Refresh();
+}
+
+void OverworldMapTileBase::Detach() {
+  shownTile = nullptr;
+  shownMap = nullptr;
+}
+
+void OverworldMapTileBase::ClearTile() {
+  Detach();
+  Object().SetActive(false);
+}
+
+void OverworldMapTileStructure::Init() {
+  if (notification) return;
+  Object().Add<SpriteRenderer>();
+  StandAmongTheTrees(Object());
+  notification = MakeNotification(Object());
+}
+
+std::string OverworldMapTileStructure::objectName() const {
+  const OverworldTile& shown = *tile();
+  return std::string(shown.HasStructure() ? EnumName(shown.TileStructure()) : "Vehicle") + " (" +
+         shown.Location().ToString() + ")";
+}
+
+void OverworldMapTileStructure::Refresh() {
+  const OverworldTile& shown = *tile();
+  const std::string next = shown.HasStructure() ? ExploreTileArt::StructureSprite(shown) : PARKED_SHIP_SPRITE;
+  if (next != sprite) {
+    sprite = next;
+    Object().Get<SpriteRenderer>()->SetSprite(sprite);
+  }
+  const auto [scale, offset] = Placement(shown);
+  Object().SetScale({scale, scale});
+  Object().SetLocalPosition(tilePosition() + offset);
+
+  // The mark keeps its size and stands over the structure's top, where the map may move it further.
+  ShowNotification(*notification, shown.IsVisible() ? Notification(shown) : std::nullopt);
+  if (!notification->IsActiveSelf()) return;
+  const TileOffset& extra = shown.StaticData()->tileStructureNotificationOffset;
+  const Vector2 above = Vector2{offset.x, STRUCTURE_MARK_HEIGHT} + Vector2{extra.x, extra.y} * CELL_SIZE;
+  notification->SetScale({1 / scale, 1 / scale});
+  notification->SetLocalPosition((above - offset) / scale);
+}
+
+void OverworldMapTileParty::Init() {
+  if (!shownParty) {
+    shownParty = Object().Add<OverworldParty>();
+    notification = MakeNotification(Object());
+  }
+  shownParty->Configure(tilesManager()->FigureScale(), tilesManager()->BubbleTemplate());
+  peopleShown.clear();
+}
+
+void OverworldMapTileParty::Refresh() {
+  const OverworldTile& shown = *tile();
+  std::string ids;
+  std::vector<int32_t> baseIds;
+  if (shown.HasCharacters()) {
+    for (const auto& character : shown.DynamicData()->characters) {
+      ids += std::to_string(character->baseId) + " ";
+      baseIds.push_back(character->baseId);
+    }
+  }
+  if (ids != peopleShown) {
+    peopleShown = ids;
+    Object().SetLocalPosition(tilePosition());
+    // Afloat without a harbour they stand on a ship's deck.
+    shownParty->SetAboard(shown.StaticData()->IsWater() && !shown.HasStructure());
+    shownParty->LoadPeople(baseIds, PeopleFormation(shown));
+    shownParty->SetupInStandingPositions(*tilesManager(), shown.Location());
+    shownParty->SetupLookingDirection((shown.HasDynamicData() && shown.DynamicData()->charactersLookLeft) ||
+                                      shown.HasEnemies());
+  }
+  const Vector2 offset = PeopleOffset(shown);
+  Object().SetLocalPosition(tilePosition() + offset);
+  ShowNotification(*notification, Notification(shown, tilesManager()->LocalPlayer().Get()));
+  notification->SetLocalPosition(PEOPLE_MARK - offset);
+}
+
+void OverworldMapTileCollectible::Refresh() {
+  const OverworldTile& shown = *tile();
+  const std::string treasure = ExploreTileArt::TreasureSprite(shown);
+  if (treasure.empty()) {
+    VortisanLogger::LogWarning("Tile has rewards but no chest or single reward found");
+    Object().SetActive(false);
+    return;
+  }
+  Object().SetActive(true);
+  if (!shownCollectible) {
+    shownCollectible = Instantiate<SceneObject>(tilesManager()->TreasureTemplate(), Object());
+    shownCollectible->SetName("collectible");
+    shownCollectible->SetActive(true);
+    StandAmongTheTrees(*shownCollectible);
+    raft = Object().CreateChild("raft");
+    raft->Add<SpriteRenderer>()->SetSprite(RAFT_SPRITE);
+    StandAmongTheTrees(*raft);
+  }
+  // Small piles lie low on their tile; the raft just behind the treasure that it carries.
+  const bool isLow = shown.HasSingleReward(false) && ShouldLowerRewardPosition(*shown.DynamicData()->reward);
+  const Vector2 place = isLow ? LOW_TREASURE_PLACE : TREASURE_PLACE;
+  shownCollectible->SetLocalPosition(place);
+  shownCollectible->Get<SpriteRenderer>()->SetSprite(treasure);
+  // An icon of a reward is drawn to a size of its kind; the chests and piles are drawn for the tile.
+  const float scale = ExploreTileArt::IsPile(treasure)
+                          ? 1.0f
+                          : ICON_SCALE_SHARE * GetItemVisualScaleByRewardType(*shown.DynamicData()->reward);
+  shownCollectible->SetScale({scale, scale});
+  raft->SetLocalPosition(place + Vector2{0, 0.01f});
+  raft->SetActive(ShouldShowRaft(shown));
+}
+
+void OverworldMapTileFog::Init() {
+  // Taken over while its cloud still drifted away: the cloud is gone at once.
+  StopAllRoutines();
+  if (cloud) cloud->Object().SetActive(false);
+  cell = tilesManager()->CellOf(tile()->Location());
+}
+
+// The fog of a map drawn again (its layers cleared) stands again where it stood.
+void OverworldMapTileFog::Refresh() {
+  engine::TileLayer& fog = tilesManager()->FogLayer();
+  if (fog.HasTile(cell)) return;
+  fog.SetTile(cell, engine::Tile{.sprite = GetAssets().LoadSprite(ExploreTileArt::CloudSprite(tile()->Location())),
+                                 .scale = {CLOUD_SCALE, CLOUD_SCALE}});
+}
+
+void OverworldMapTileFog::ClearTile() {
+  const OverworldLocation location = tile()->Location();
+  OverworldMapTilesManager& manager = *tilesManager();
+  manager.FogLayer().RemoveTile(cell);
+  Detach();
+  if (!cloud) {
+    const Weak<SceneObject> made = Object().CreateChild("Cloud");
+    const auto renderer = made->Add<SpriteRenderer>();
+    renderer->SetSortByY(false);
+    renderer->SetSortingOrder(FOG_ORDER);
+    made->SetScale({CLOUD_SCALE, CLOUD_SCALE});
+    cloud = made->Add<SingleCloudVisuals>();
+  }
+  cloud->Object().Get<SpriteRenderer>()->SetSprite(ExploreTileArt::CloudSprite(location));
+  cloud->Show();
+  cloud->Disappear(true);
+  // The object is free at once; it hides once its cloud has gone, unless another tile has taken it meanwhile.
+  StartRoutine([](Weak<OverworldMapTileFog> fog) -> Task<> {
+    co_await WaitSeconds(SingleCloudVisuals::DISAPPEAR_SECONDS);
+    if (fog && !fog->tile()) fog->Object().SetActive(false);
+  }(this));
+}
+
+void OverworldMapTileGeneral::Setup(Types kind, Vector2 offset) {
+  tileType = kind;
+  positionOffset = offset;
+  const auto renderer = Object().GetOrAdd<SpriteRenderer>();
+  renderer->SetSortByY(false);
+  struct Look {
+    const char* sprite;
+    const char* controller;
+    int32_t order;
+  };
+  const Look look = [&]() -> Look {
+    switch (kind) {
+      case Types::WaterEffect:
+        return {"explore/effects/ripple", "explore/ripple", HIGHLIGHT_ORDER};
+      case Types::WhirlpoolEffect:
+        return {"explore/effects/whirlpool", "ui/turn", HIGHLIGHT_ORDER};
+      case Types::LighthouseFireEffect:
+        return {"explore/effects/lighthouse_fire", "explore/beacon", NOTIFICATION_ORDER - 1};
+      default:
+        // On the ground, under whatever stands on the tile.
+        return {"explore/marks/selection", nullptr, HIGHLIGHT_ORDER};
+    }
+  }();
+  renderer->SetSprite(look.sprite);
+  renderer->SetSortingOrder(look.order);
+  if (look.controller) Object().GetOrAdd<Animator>()->SetController(look.controller);
+}
+
+void OverworldMapTileGeneral::Init() {
+  Vector2 offset = positionOffset;
+  // The fire burns in the lamp of the lighthouse, wherever the map has put it.
+  if (tileType == Types::LighthouseFireEffect) {
+    const auto [scale, shift] = OverworldMapTileStructure::Placement(*tile());
+    offset += shift + Vector2{0, LIGHTHOUSE_LAMP_HEIGHT * scale};
+  }
+  Object().SetLocalPosition(Object().LocalPosition() + offset);
+  if (const auto bounce = Object().Get<Bounce>()) bounce->ResetStartPosition();
+}
 
 }  // namespace velmora
