@@ -7,6 +7,8 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/text/text.h"
 #include "game/battle/armies/auto_battle_system.h"
+#include "game/battle/battle_info.h"
+#include "game/battle/flow/i_battle_completed_handler.h"
 #include "game/data/data_loader.h"
 #include "game/data/game_static_data_container.h"
 #include "game/data/stages/episode_data.h"
@@ -39,6 +41,7 @@
 #include "screens/maps_view/explore/party/overworld_hero_path.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
 #include "screens/maps_view/explore/party/party_movement.h"
+#include "screens/maps_view/explore/utils/explore_animations.h"
 #include "screens/maps_view/explore/utils/explore_map_visual_utils.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "support/pictures.h"
@@ -512,6 +515,70 @@ TEST_F(ExploreSceneTest, TheLootBagShowsTheRunsFindsAndGoesWithItsScene) {
   GetContainer().Resolve<engine::SceneManager>().Unload(EXPLORE_SCENE_NAME);
   driver.Run(0.1);
   EXPECT_FALSE(GetContainer().HasBinding<IAnnouncementFlyTarget>());
+}
+
+// Rewards rise over their tile one after another, 0.9 s apart and 1.5 s each; a chest is larger. While the map is
+// hidden they are not shown at all.
+TEST_F(ExploreSceneTest, QuickRewardsRiseOverTheirTileOneAfterAnother) {
+  StartNewPlayer();
+  const auto input = FirstStage();
+  input->allowAutoExplore = false;
+  Enter(input);
+  auto& animations = Scene().Resolve<ExploreAnimations>();
+  SceneObject& canvas =
+      *GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME)->Root().Find("quickCanvas");
+  const Vector2 tile = *Tiles().GetPositionByLocation(input->player->GetOverworldLocation());
+  animations.AnimateQuickRewards(
+      {MakeRef<PlayerReward>(RewardType::gold, 40), MakeRef<PlayerReward>(RewardType::xp, 25),
+       MakeRef<PlayerReward>(RewardType::chest, 1)},
+      tile);
+  ASSERT_EQ(canvas.ChildCount(), 1);
+  EXPECT_LT(Distance(canvas.Children().front()->WorldPosition(), tile), 0.01f);
+  driver.Run(0.3);
+  TakePicture(driver, "quick_reward");
+  EXPECT_TRUE(driver.Sees("\"40\""));
+  driver.Run(0.7);  // 1.0 s
+  EXPECT_EQ(canvas.ChildCount(), 2);
+  driver.Run(0.6);  // 1.6 s: the gold has gone, the chest is not up yet
+  EXPECT_EQ(canvas.ChildCount(), 1);
+  driver.Run(0.4);  // 2.0 s
+  ASSERT_EQ(canvas.ChildCount(), 2);
+  EXPECT_EQ(canvas.Children().back()->Scale(), Vector2(2, 2));
+  EXPECT_EQ(canvas.Children().front()->Scale(), Vector2(1, 1));
+  driver.Run(2);
+  EXPECT_EQ(canvas.ChildCount(), 0);
+
+  GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME)->Root().Find("visuals")->SetActive(false);
+  animations.AnimateQuickRewards({MakeRef<PlayerReward>(RewardType::gold, 40)}, tile);
+  EXPECT_EQ(canvas.ChildCount(), 0);
+}
+
+// When the scouts are beaten on the map, the battle's rewards rise over their tile; a battle lost shows none.
+TEST_F(ExploreSceneTest, BeatingAnEnemyShowsTheBattlesRewardsOverItsTile) {
+  StartNewPlayer();
+  const auto input = FirstStage();
+  input->allowAutoExplore = false;
+  const OverworldLocation scouts = input->stageData->stageStates.front()->spawnInfos.front()->location;
+  Enter(input);
+  const Ref<OverworldTile> tile = input->map->TryGetTile(scouts);
+  ASSERT_TRUE(tile && tile->DynamicData());
+  SceneObject& canvas =
+      *GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME)->Root().Find("quickCanvas");
+  const auto battle = MakeRef<BattleInfo>(input->player, MakeRef<Player>(tile->DynamicData()->characters, false), tile);
+  battle->collectedRewards.push_back(MakeRef<PlayerReward>(RewardType::chest, 1));
+  auto& battleHandler = Scene().Resolve<IBattleCompletedHandler>();
+
+  battleHandler.Execute(BattleInfoResult::Victory, battle);
+  ASSERT_EQ(canvas.ChildCount(), 1);
+  EXPECT_LT(Distance(canvas.Children().front()->WorldPosition(), *Tiles().GetPositionByLocation(scouts)), 0.01f);
+  // Gold, experience and the chest, one after another.
+  driver.Run(ExploreAnimations::QUICK_REWARD_INTERVAL_SECONDS * 2 + 0.1f);
+  EXPECT_EQ(canvas.Children().back()->Scale(), Vector2(2, 2));
+  driver.Run(2);
+
+  // A defeat, which also ends the run.
+  battleHandler.Execute(BattleInfoResult::Defeat, battle);
+  EXPECT_EQ(canvas.ChildCount(), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/di/container.h"
 #include "game/maps/explore/install_explore_rules.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
+#include "screens/maps_view/explore/explore_map_visuals.h"
 #include "screens/maps_view/explore/hud/loot_bag.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
@@ -18,6 +19,14 @@ void ExploreSceneInstaller::Bind(Binder& b) {
   b("mapTilesManager", mapTilesManager);
   b("localPartyObject", localPartyObject);
   b("inventoryBag", inventoryBag);
+  b("mapVisuals", mapVisuals);
+  b("exploreAnimations", exploreAnimations);
+}
+
+bool ExploreSceneInstaller::CanRunRoutines() const { return mapVisuals && mapVisuals->IsActiveAndEnabled(); }
+
+void ExploreSceneInstaller::RunRoutine(Task<> routine) {
+  if (mapVisuals) mapVisuals->StartRoutine(std::move(routine));
 }
 
 void ExploreSceneInstaller::InstallBindings(Container& container) {
@@ -28,6 +37,9 @@ void ExploreSceneInstaller::InstallBindings(Container& container) {
   container.BindReference<OverworldMapTilesManager>(*mapTilesManager);
   container.BindReference<OverworldParty>(*localPartyObject);
   container.BindReference<ILocalPartyProvider>(*this);
+  container.BindReference<IExploreMapVisualsRoutineProvider>(*this);
+  container.BindReference<ExploreAnimations>(*exploreAnimations);
+  container.Bind<ExploreBattleCompletedAnimationHandler>();
   container.Bind<ExploreMapVisualUtils>().As<ExploreMapVisualUtils, IExploreMapVisualUtils>();
   container.Bind<ExploreBattleTips>().As<IExploreTipPresenter>();
   container.Bind<LootBagViewModel>().As<LootBagViewModel, IInitializable, IDisposable>();

@@ -16,6 +16,7 @@
 #include "screens/maps_view/explore/party/overworld_hero_path.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
 #include "screens/maps_view/explore/party/party_movement.h"
+#include "screens/maps_view/explore/utils/explore_animations.h"
 
 namespace velmora {
 
@@ -29,6 +30,7 @@ void RegisterExploreViews(engine::ComponentRegistry& views) {
   views.Add<OverworldCamera>("OverworldCamera");
   views.Add<ExploreMapVisuals>("ExploreMapVisuals");
   views.Add<ExploreHudManager>("ExploreHudManager");
+  views.Add<ExploreAnimations>("ExploreAnimations");
   views.Add<AnimatedSwordsView>("AnimatedSwordsView");
   views.Add<AutoToggleButtonView>("AutoToggleButtonView");
   views.Add<SpeedToggleButtonView>("SpeedToggleButtonView");

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/async/task.h"
+#include "core/di/inject.h"
+#include "core/di/lifecycle.h"
+#include "core/math/vector2.h"
+#include "engine/view.h"
+#include "game/battle/flow/i_battle_completed_handler.h"
+
+namespace velmora {
+
+class IAudioManager;
+class OverworldMapTilesManager;
+struct PlayerReward;
+
+// The explore map view runs the map's short presentations, and only while it is on screen.
+class IExploreMapVisualsRoutineProvider {
+ public:
+  virtual ~IExploreMapVisualsRoutineProvider() = default;
+
+  virtual bool CanRunRoutines() const = 0;
+  // Tied to the map view: it stops when the map is hidden.
+  virtual void RunRoutine(Task<> routine) = 0;
+};
+
+// Rewards popping up over the map, one after another.
+class ExploreAnimations : public Component {
+ public:
+  static constexpr float QUICK_REWARD_INTERVAL_SECONDS = 0.9f;
+  static constexpr float QUICK_REWARD_SECONDS = 1.5f;
+  // A chest or an anvil is shown larger than the rest.
+  static constexpr float LARGE_REWARD_SCALE = 2;
+
+  void Bind(Binder& b) override;
+
+  // Nothing is shown while the map is not.
+  void AnimateQuickRewards(std::vector<Ref<PlayerReward>> rewards, Vector2 position);
+  void AnimateQuickReward(const Ref<PlayerReward>& reward, Vector2 position);
+
+ private:
+  Task<> AnimateQuickRewardsRoutine(std::vector<Ref<PlayerReward>> rewards, Vector2 position);
+
+  Weak<SceneObject> quickCanvas;
+  TemplateRef quickRewardTemplate;
+  Inject<IExploreMapVisualsRoutineProvider> exploreMapVisualsRoutineProvider;
+  Inject<IAudioManager> audioManager;
+};
+
+// After a won battle on the map, its rewards over the beaten enemy's tile.
+class ExploreBattleCompletedAnimationHandler final : public IBattleEvent,
+                                                     public IInitializable,
+                                                     public IDisposable,
+                                                     public Tracked {
+ public:
+  // After the handlers that book the battle and take the enemy off the map.
+  int32_t Priority() const override { return 3; }
+
+  void Initialize() override;
+  void Dispose() override;
+  void HandleBattleEvent(BattleInfoResult result, const Ref<BattleInfo>& battleInfo) override;
+
+ private:
+  Inject<OverworldMapTilesManager> mapTilesManager;
+  Inject<ExploreAnimations> exploreAnimations;
+  Inject<IBattleCompletedHandler> battleHandler;
+};
+
+}  // namespace velmora
