@@ -1,16 +1,26 @@
 #include "core/di/container.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
 #include "game/battle/effects/battle_rule.h"
 #include "game/data/stages/episode_data.h"
 #include "game/data/stages/light_stage_data.h"
 #include "game/data/stages/stage_data.h"
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
+#include "game/session/scenes/scene_messages.h"
+#include "screens/home/hud/episode_screen_hud_view_model.h"
+#include "screens/maps_view/episode/map/episode_map_view.h"
+#include "screens/maps_view/episode/map/episode_map_view_model.h"
 #include "support/screen_test.h"
 
 namespace velmora {
 namespace {
 
-class EpisodeMapScreenTest : public ScreenTest {};
+class EpisodeMapScreenTest : public ScreenTest {
+ protected:
+  engine::Scene& Home() const { return *GetContainer().Resolve<engine::SceneManager>().Find("HomeScene"); }
+  Weak<EpisodeMapView> Map() const { return Home().Root().GetInChildren<EpisodeMapView>(); }
+};
 
 TEST_F(EpisodeMapScreenTest, ANewPlayerOpensTheFirstStageAndSetsOut) {
   StartNewPlayer();
@@ -52,6 +62,33 @@ TEST_F(EpisodeMapScreenTest, APartyThatBreaksTheStagesRulesIsToldWhyAndStaysHome
   driver.Wait("\"Party size 1/3\"");
   EXPECT_EQ(energy.EnergyRemaining(), before);
   EXPECT_THAT(driver.Look(), testing::Not(testing::HasSubstr("ExploreScene")));
+}
+
+// Asking again for the episode on show, as the home scene's input after a stage and the world map's open episode
+// do, keeps its map as it stands; an episode outside the list keeps it too. A change of difficulty builds it anew.
+TEST_F(EpisodeMapScreenTest, TheEpisodeOnShowIsKeptUntilTheDifficultyChanges) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  driver.Wait("stage1/button");
+  const Weak<EpisodeMapView> shown = Map();
+  ASSERT_TRUE(shown);
+
+  GetContainer().Resolve<HomeSceneMessage>().input = HomeSceneInputDto{.episodeIdToShow = 0};
+  Home().GetContainer().Resolve<EpisodeScreenHUDViewModel>().HandleInput();
+  driver.Tap("worldMapButton");
+  driver.Tap("episode0/button");
+  driver.Run(1);
+  EXPECT_FALSE(Home().Root().GetInChildren<EpisodeMapLoader>()->LoadMap(-1));
+  driver.Run(0.5);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(Map().Get(), shown.Get());
+
+  driver.Tap("pickerButton");
+  driver.Tap("normal");
+  driver.Run(0.5);
+  EXPECT_FALSE(shown);
+  ASSERT_TRUE(Map());
+  EXPECT_EQ(Map()->ViewModel().EpisodeNumber(), 0);
 }
 
 TEST_F(EpisodeMapScreenTest, ALockedDifficultySaysHowToOpenIt) {

@@ -5,8 +5,7 @@
 
 namespace velmora {
 
-class IEpisodeMapLookupService;
-struct HomeSceneMessage;
+class HomeSceneInputHandler;
 
 // What another scene asked the home scene to show: a stage's popup, the arena, or an episode. It acts once the
 // story's map is on show, and only once.
@@ -17,8 +16,7 @@ class EpisodeScreenHUDViewModel : public HUDViewModel {
   void DisplayArenaDialog();
 
  private:
-  Inject<HomeSceneMessage> homeSceneMessage;
-  Inject<IEpisodeMapLookupService> episodeMapLookupService;
+  Inject<HomeSceneInputHandler> homeSceneInputHandler;
 };
 
 }  // namespace velmora

@@ -404,11 +404,16 @@ void EpisodeMapLoader::OnDestroyed() {
   signalBus->TryUnsubscribe<SagaDifficultyChangedSignal>(this, &EpisodeMapLoader::OnDifficultyChanged);
 }
 
-bool EpisodeMapLoader::LoadMap(int32_t episodeNumber, EpisodeTransitionDto transition) {
+bool EpisodeMapLoader::LoadMap(int32_t episodeNumber, EpisodeTransitionDto transition, bool forceReload) {
+  // The episode on show stays as it is: what changes on it while it is shown redraws its own nodes.
+  if (map && map->ViewModel().EpisodeNumber() == episodeNumber && !forceReload) return false;
   // Below the first episode is outside the list too: the map on show stays.
   const Ref<EpisodeData> data = episodeDataLookupService->GetEpisodeDataByIndex(*episodeType, episodeNumber);
   if (episodeNumber < 0 || !data) {
-    VortisanLogger::LogWarning(fmt::format("There is no episode {} to show", episodeNumber));
+    ErrorReportWrapper::Breadcrumb(
+        fmt::format("Unexpected! Requested episode number {0} isn't found in episodeMapPrefabs length={1} "
+                    "episodeType={2}!",
+                    episodeNumber, allEpisodesData->OfType(*episodeType).size(), ToString(*episodeType)));
     return false;
   }
   if (map) map->Object().Destroy();
@@ -422,6 +427,9 @@ void EpisodeMapLoader::OnRequestLoadEpisode(const RequestLoadEpisodeSignal& sign
   LoadMap(signal.requestedEpisodeNumber, signal.episodeTransitionDto);
 }
 
-void EpisodeMapLoader::OnDifficultyChanged() { LoadMap(map ? map->ViewModel().EpisodeNumber() : 0); }
+// The same episode is built again, for the stages and rewards of the new difficulty.
+void EpisodeMapLoader::OnDifficultyChanged() {
+  if (map) LoadMap(map->ViewModel().EpisodeNumber(), EpisodeTransitionDto::ForType(*episodeType), true);
+}
 
 }  // namespace velmora

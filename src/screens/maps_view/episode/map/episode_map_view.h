@@ -166,8 +166,9 @@ class EpisodeMapView : public Component {
 class EpisodeMapLoader : public Component {
  public:
   void Bind(Binder& b) override;
-  // False, keeping the map on show, for an episode that does not exist.
-  bool LoadMap(int32_t episodeNumber, EpisodeTransitionDto transition = {});
+  // Whether a new map was built. The map on show stays for an episode that does not exist, and for its own episode
+  // unless `forceReload` asks for it anew.
+  bool LoadMap(int32_t episodeNumber, EpisodeTransitionDto transition = {}, bool forceReload = false);
 
  protected:
   void OnStarted() override;
@@ -183,6 +184,7 @@ class EpisodeMapLoader : public Component {
   Inject<ISagaEpisodeSelectionManager> episodeSelection;
   Inject<IEpisodeDataLookupService> episodeDataLookupService;
   Inject<IGameProgressManager> gameProgressManager;
+  Inject<AllEpisodesData> allEpisodesData;
   Inject<ISceneContextSignalBus> signalBus;
 };
 
