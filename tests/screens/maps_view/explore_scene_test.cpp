@@ -1,6 +1,7 @@
 #include "core/async/frame_loop.h"
 #include "core/di/container.h"
 #include "core/signals/signal_bus.h"
+#include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_graphics.h"
 #include "engine/render/viewport.h"
@@ -11,6 +12,7 @@
 #include "game/battle/flow/i_battle_completed_handler.h"
 #include "game/data/data_loader.h"
 #include "game/data/game_static_data_container.h"
+#include "game/data/heroes/character_data.h"
 #include "game/data/stages/episode_data.h"
 #include "game/data/stages/light_stage_data.h"
 #include "game/data/stages/stage_data.h"
@@ -35,6 +37,7 @@
 #include "screens/maps_view/explore/auto/auto_explore_buttons.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "screens/maps_view/explore/effects/overworld_tile_effects_manager.h"
+#include "screens/maps_view/explore/explore_map_visuals.h"
 #include "screens/maps_view/explore/hud/loot_bag.h"
 #include "screens/maps_view/explore/map/explore_shroud.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
@@ -458,6 +461,50 @@ TEST_F(ExploreSceneTest, OneBubbleSpeaksAtATimeAndAFreedHeroWalksAway) {
   driver.Run(0.1);
   EXPECT_EQ(walkers(), 0);
   EXPECT_FALSE(driver.Sees("\"Farewell\""));
+}
+
+// A won battle leaves the beaten party on its tile for a moment, struck and falling; a battle lost at a stroke sounds
+// its fare and leaves the enemy to the tile, and a retreat shows nothing.
+TEST_F(ExploreSceneTest, TheMapShowsHowABattleOnItEnded) {
+  StartNewPlayer();
+  const auto input = FirstStage();
+  input->allowAutoExplore = false;
+  Enter(input);
+  const OverworldLocation here = input->player->GetOverworldLocation();
+  const auto enemy =
+      MakeRef<Player>(AutoBattleSystem::GenerateArmyCharacterData(std::vector<int32_t>{279, 280}, 5, 1, 1), false);
+  const auto battle = MakeRef<BattleInfo>(input->player, enemy, input->map->GetTile(here));
+  battle->enemyPlayerStartingArmy.clear();
+  for (const int32_t id : {279, 280})
+    battle->enemyPlayerStartingArmy.push_back(
+        MakeRef<Character>(MakeRef<CharacterData>(id, 1, 1, 0), /*fullStats=*/true, nullptr));
+  std::vector<std::string> sounds;
+  Tracked listener;
+  driver.GetEngine().GetAudio().onEffectPlayed.Add(&listener,
+                                                   [&](const std::string& effect) { sounds.push_back(effect); });
+  auto& bus = Scene().Resolve<ISceneContextSignalBus>();
+  SceneObject& objects = *Tiles().ObjectsRoot();
+  const std::string beaten = "Beaten " + here.ToString();
+
+  bus.Fire(ExploreBattleCompletedSignal{BattleInfoResult::Victory, battle});
+  const Weak<SceneObject> shown = objects.Find(beaten);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->Get<OverworldParty>()->Count(), 2);
+  EXPECT_EQ(
+      GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME)->Root().Find("effects")->ChildCount(), 1)
+      << "the blow";
+  driver.Run(0.6);
+  TakePicture(driver, "beaten");
+  driver.Run(ExploreMapVisuals::BEATEN_PARTY_SECONDS);
+  EXPECT_FALSE(shown);
+
+  bus.Fire(ExploreBattleCompletedSignal{BattleInfoResult::Retreat, battle});
+  EXPECT_FALSE(objects.Find(beaten));
+  EXPECT_THAT(sounds, testing::Not(testing::Contains("explore/defeat")));
+  // The defeat ends the stage as well.
+  battle->playerBattleChoice = PlayerBattleChoice::QuickBattle;
+  bus.Fire(ExploreBattleCompletedSignal{BattleInfoResult::Defeat, battle});
+  EXPECT_THAT(sounds, testing::Contains("explore/defeat"));
 }
 
 // A tile effect asked for by signal stands on its tile at once, and ends by itself; one for a place off the map, or

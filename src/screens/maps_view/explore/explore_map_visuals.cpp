@@ -24,6 +24,7 @@
 #include "game/player/rewards/player_reward.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "screens/maps_view/explore/camera/overworld_camera.h"
+#include "screens/maps_view/explore/effects/overworld_map_sfx.h"
 #include "screens/maps_view/explore/effects/overworld_tile_effects_manager.h"
 #include "screens/maps_view/explore/hud/target_direction_arrow.h"
 #include "screens/maps_view/explore/map/explore_shroud.h"
@@ -42,6 +43,7 @@ void ExploreMapVisuals::Bind(Binder& b) {
   b("overworldCamera", overworldCamera);
   b("targetDirection", targetDirection);
   b("tileEffects", tileEffects);
+  b.Optional("overworldSFX", overworldSFX);
 }
 
 void ExploreMapVisuals::OnStarted() {
@@ -62,7 +64,7 @@ void ExploreMapVisuals::OnStarted() {
   if (const auto start = tiles->GetPositionByLocation(input->player->GetOverworldLocation())) party->PlaceAt(*start);
   movement->Init(input->map, input->player);
   movement->onMovementEnded.Add(this, &ExploreMapVisuals::OnMovementEnded);
-  UpdateShroud();
+  UpdateShroudRadius();
   overworldCamera->SetParty(party);
   if (input->stageData && input->stageData->cameraOffset != Vector2{0, 0})
     overworldCamera->SetCameraOffset(input->stageData->cameraOffset);
@@ -86,18 +88,13 @@ void ExploreMapVisuals::OnStarted() {
 }
 
 // A stage played by night is dark but around the party; heroes who do not fear the dark see further.
-void ExploreMapVisuals::UpdateShroud() {
+void ExploreMapVisuals::UpdateShroudRadius() {
   const auto& input = exploreSceneMessage->input;
   tiles->SetShroudEnabled(input->stageData && input->stageData->isShroudEnabled);
   const Weak<ExploreShroud>& shroud = tiles->GetExploreShroud();
   if (!tiles->IsShroudEnabled() || !shroud) return;
   shroud->SetParty(party);
-  const auto& heroes = input->player->Party();
-  const auto immune = std::ranges::count_if(heroes, [](const Ref<Character>& hero) {
-    const std::vector<int32_t> immunities = hero->Immunities();
-    return std::ranges::find(immunities, CharacterBattleStatus::DARKNESS_STATUS_ID) != immunities.end();
-  });
-  shroud->AddDarknessBonus(static_cast<int32_t>(immune));
+  shroud->AddDarknessBonus(party->CountCharactersImmuneToStatus(CharacterBattleStatus::DARKNESS_STATUS_ID));
 }
 
 void ExploreMapVisuals::OnDestroyed() {
@@ -129,21 +126,51 @@ void ExploreMapVisuals::PreCacheStageEffects() {
 }
 
 void ExploreMapVisuals::OnBattleCompleted(const ExploreBattleCompletedSignal& signal) {
-  if (signal.result != BattleInfoResult::Victory || !signal.battleInfo ||
-      signal.battleInfo->battleType != BattleType::Standard)
-    return;
+  if (!signal.battleInfo || signal.result == BattleInfoResult::Retreat) return;
   battleToAnimate = signal.battleInfo;
+  battleResult = signal.result;
   // The battle scene hides the map while it is up.
   if (Object().IsActive()) AnimateBattleEnded();
 }
 
+// The enemy stands once more where it was met: a beaten party takes its last blow and falls, one that won or that was
+// never fought stays; a battle lost at a stroke sounds its fare.
 void ExploreMapVisuals::AnimateBattleEnded() {
   const Ref<BattleInfo> battle = std::exchange(battleToAnimate, nullptr);
+  const OverworldMap& map = *exploreSceneMessage->input->map;
   const OverworldLocation location = battle->EnemyOverworldLocation();
-  const Ref<OverworldTile> tile = exploreSceneMessage->input->map->TryGetTile(location);
-  const int32_t effectId = tile && tile->StaticData()->IsWater() ? OverworldTileEffectsManager::FIREBALL_EFFECT_ID
-                                                                 : OverworldTileEffectsManager::PUNCH_EFFECT_ID;
-  signalBus->Fire(OverworldTileEffectSignal{{.effectId = effectId}, location});
+  const Ref<OverworldTile> tile = map.TryGetTile(location);
+  if (!tile)
+    VortisanLogger::LogWarning(
+        Format("Tile data is null for mapId: {0}, location: {1}", map.MapID(), location.ToString()));
+  if (battleResult == BattleInfoResult::Defeat) {
+    if (battle->playerBattleChoice == PlayerBattleChoice::QuickBattle && overworldSFX)
+      overworldSFX->PlayClip(overworldSFX->defeatFare());
+    return;
+  }
+  const auto position = tiles->GetPositionByLocation(location);
+  if (!position) return;
+  const bool isAfloat = tile && tile->StaticData()->IsWater();
+  const int32_t effectId =
+      isAfloat ? OverworldTileEffectsManager::FIREBALL_EFFECT_ID : OverworldTileEffectsManager::PUNCH_EFFECT_ID;
+  const Weak<SceneObject> container = tiles->ObjectsRoot()->CreateChild("Beaten " + location.ToString());
+  container->SetWorldPosition(*position);
+  const auto enemies = container->Add<OverworldParty>();
+  enemies->Configure(tiles->FigureScale(), tiles->BubbleTemplate());
+  enemies->SetAboard(isAfloat);
+  const bool guards = !tile || tile->HasStructure();
+  enemies->LoadParty(battle->enemyPlayerStartingArmy,
+                     guards ? OverworldPartyFormation::Guard : OverworldPartyFormation::Standard);
+  enemies->PlaceAt(*position);
+  if (battleResult != BattleInfoResult::Victory) return;
+  if (battle->battleType != BattleType::Standard) {
+    container->Destroy();
+  } else {
+    signalBus->Fire(OverworldTileEffectSignal{{.effectId = effectId}, location});
+    enemies->PartyDied();
+    container->DestroyAfter(BEATEN_PARTY_SECONDS);
+  }
+  if (tile && battle->battleType == BattleType::MineBattle) tile->ClearCharacters();
   // Auto explore goes on to what is left of the state once the enemy is beaten.
   PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_DELAY);
 }

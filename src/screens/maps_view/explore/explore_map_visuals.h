@@ -13,6 +13,8 @@ class IAutoExploreManager;
 class ILoadingProgressOverlay;
 class ISceneContextSignalBus;
 class OverworldCamera;
+class OverworldMapSFX;
+enum class BattleInfoResult : int32_t;
 class OverworldTileEffectsManager;
 class OverworldMapTilesManager;
 class OverworldParty;
@@ -38,6 +40,8 @@ class ExploreMapVisuals : public Component {
   // After a map loads, and after anything else that can change where auto explore should go.
   static constexpr float AUTO_EXPLORE_FIRST_DELAY = 0.8f;
   static constexpr float AUTO_EXPLORE_DELAY = 0.2f;
+  // A beaten party lies on its tile this long before it is gone.
+  static constexpr float BEATEN_PARTY_SECONDS = 2.0f;
 
   void Bind(Binder& b) override;
 
@@ -70,10 +74,10 @@ class ExploreMapVisuals : public Component {
   void OnMovementEnded(const OverworldLocation& location);
   void OnRevealMapRequested(const RevealMapRequestedSignal& signal);
   void OnBattleCompleted(const ExploreBattleCompletedSignal& signal);
-  // The blow that finishes a beaten party, once the map is on screen again.
+  // What the battle left on its tile, once the map is on screen again.
   void AnimateBattleEnded();
   void PreCacheStageEffects();
-  void UpdateShroud();
+  void UpdateShroudRadius();
 
   Inject<ExploreSceneMessage> exploreSceneMessage;
   Inject<ISceneContextSignalBus> signalBus;
@@ -87,7 +91,9 @@ class ExploreMapVisuals : public Component {
   Weak<OverworldCamera> overworldCamera;
   Weak<TargetDirectionArrow> targetDirection;
   Weak<OverworldTileEffectsManager> tileEffects;
+  Weak<OverworldMapSFX> overworldSFX;
   Ref<BattleInfo> battleToAnimate;
+  BattleInfoResult battleResult{};
   bool areInteractionsBlocked = false;
   Task<> autoStep;
 };

@@ -3,6 +3,7 @@
 #include "engine/templates/component_registry.h"
 #include "screens/maps_view/explore/auto/auto_explore_buttons.h"
 #include "screens/maps_view/explore/camera/overworld_camera.h"
+#include "screens/maps_view/explore/effects/overworld_map_sfx.h"
 #include "screens/maps_view/explore/effects/overworld_tile_effects_manager.h"
 #include "screens/maps_view/explore/explore_map_visuals.h"
 #include "screens/maps_view/explore/explore_scene_installer.h"
@@ -42,6 +43,7 @@ void RegisterExploreViews(engine::ComponentRegistry& views) {
   views.Add<LootBagView>("LootBagView");
   views.Add<OverworldTileEffectsManager>("OverworldTileEffectsManager");
   views.Add<OverworldTileEffectConfig>("OverworldTileEffectConfig");
+  views.Add<OverworldMapSFX>("OverworldMapSFX");
   RegisterMotionComponents(views);
 }
 

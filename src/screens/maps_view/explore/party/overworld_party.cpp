@@ -245,6 +245,21 @@ void OverworldParty::RefreshParty() {
   for (size_t i = 0; i < loadedParty.size() && i < memberObjects.size(); ++i) RefreshPartyMemberVisuals(i);
 }
 
+void OverworldParty::PartyDied() {
+  if (isAboard && ship)
+    if (const auto animator = ship->Get<Animator>()) animator->SetTrigger("Destroyed");
+  for (const auto& member : memberObjects)
+    if (member)
+      if (const auto animations = member->Get<HeroAnimations>()) animations->HeroDiedAnimation();
+}
+
+int32_t OverworldParty::CountCharactersImmuneToStatus(int32_t battleStatusId) const {
+  return static_cast<int32_t>(std::ranges::count_if(loadedParty, [battleStatusId](const Ref<Character>& hero) {
+    const std::vector<int32_t> immunities = hero->Immunities();
+    return std::ranges::find(immunities, battleStatusId) != immunities.end();
+  }));
+}
+
 void OverworldParty::RefreshPartyMemberVisuals(size_t index) {
   if (index >= loadedParty.size() || index >= memberObjects.size() || !memberObjects[index]) return;
   const Character& hero = *loadedParty[index];

@@ -46,6 +46,10 @@ class OverworldParty : public Component {
                  bool showHp = false);
   // Each avatar's health bar and whether it stands or has fallen, as its hero is now.
   void RefreshParty();
+  // Every hero falls, and a ship under them breaks up.
+  void PartyDied();
+  // How many of the heroes shown are immune to that battle status.
+  int32_t CountCharactersImmuneToStatus(int32_t battleStatusId) const;
   // The people met on a tile, by the base ids of their heroes.
   void LoadPeople(const std::vector<int32_t>& baseIds, OverworldPartyFormation formation);
   // Puts the party on a point at once, its heroes in their places around it.
