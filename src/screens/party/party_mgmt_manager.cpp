@@ -32,6 +32,8 @@
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "game/session/i_game_flow.h"
 #include "game/session/i_save_game_service.h"
+#include "screens/heroes/card/i_character_card_ui_controller.h"
+#include "screens/heroes/list/all_heroes_cell.h"
 #include "screens/heroes/list/all_heroes_visuals.h"
 #include "screens/home/hud/home_action_buttons.h"
 #include "screens/maps_view/map_buildings/mines_manager.h"
@@ -137,19 +139,28 @@ void PartyMgmtManager::ClearStatus(bool setToDefault) {
   preferredPartyAssignments.clear();
   buttonTextOverride.clear();
   LeaveAssignMode();
-  if (setToDefault && allHeroesVisuals) allHeroesVisuals->SetFaction(std::nullopt);
+  if (setToDefault && allHeroesVisuals && allHeroesVisuals->visible()) onResetFilterRequired();
+}
+
+void PartyMgmtManager::OnCreated() {
+  ModalPopup::OnCreated();
+  // The rule chips are what the grid's bar follows.
+  allHeroesVisuals->SetBattleRulesController(this);
 }
 
 void PartyMgmtManager::OnEnabled() {
   ModalPopup::OnEnabled();
   viewingContextManager->PushDefaultContextNoAllocs(Source::PartyMgmtManager);
-  allHeroesVisuals->onCharacterPressed = [this](const Ref<Character>& hero) { AllHeroesCharacterPressed(hero); };
-  allHeroesVisuals->onFiltersCleared = [this] {
-    for (const Weak<BattleRuleVisuals>& chip : chips) chip->GetToggle()->SetOnWithoutNotify(false);
-  };
-  allHeroesVisuals->isSelected = [this](const Character& hero) {
-    return isChallengeMode ? selection.Contains(hero.SerialId()) : IsInAssignmentPanel(hero);
-  };
+  allHeroesVisuals->onCellPressed.Add(this, [this](IAllHeroesCell& cell) {
+    if (cell.GetCharacter()) AllHeroesCharacterPressed(cell.GetCharacter());
+  });
+  // A cell's upgrade button opens the hero card, paging through the heroes as the grid shows them.
+  allHeroesVisuals->onInfoPressed.Add(
+      this, [this](const Ref<Character>& hero, const std::vector<Ref<Character>>& shown) {
+        if (ICharacterCardUIController* card = characterCard.TryGet()) {
+          card->Show({.charactersToLoad = shown, .state = CardStates::ViewAndManage, .currCharacter = hero});
+        }
+      });
   for (const Weak<PartyMgmtCell>& cell : partyCells) {
     cell->onPressed = [this](PartyMgmtCell& pressed) { PartyCellPressed(pressed); };
   }
@@ -160,13 +171,12 @@ void PartyMgmtManager::OnEnabled() {
   challengePanel->SetActive(isChallengeMode);
   filterPanel->Object().SetActive(!isChallengeMode);
   panelsScroll->SetActive(!isChallengeMode);
-  allHeroesVisuals->SetHeroes(LocalPlayer()->AllCharacters());
+  isGridBound = false;
   heroCountPlayer = LocalPlayer();
   heroCountPlayer->onPlayerCharactersAmountChanged.Add(this, &PartyMgmtManager::RefreshPresentedPanels);
   if (isChallengeMode) {
     // Each showing starts again from the preferred party, with no rule picked.
     for (const Weak<BattleRuleVisuals>& chip : chips) chip->GetToggle()->SetOnWithoutNotify(false);
-    allHeroesVisuals->SetType({});
     selection.Clear();
     EnterAssignMode();
     PlaceSuggestedParty();
@@ -187,13 +197,22 @@ void PartyMgmtManager::OnEnabled() {
       if (here != presentedPanels.end()) SetAssignmentPanel(*here, std::nullopt);
     }
   }
-  if (const auto grid = allHeroesVisuals->Grid()) grid->ScrollTo(0);
+  if (!isGridBound) BindGrid();
   RefreshRequirements();
 }
 
+void PartyMgmtManager::BindGrid() {
+  isGridBound = true;
+  gridPanel = currAssignmentPanel;
+  allHeroesVisuals->setVisible(true);
+  allHeroesVisuals->InitWithDataProvider(this, isChallengeMode ? std::optional(selection.Rules()) : std::nullopt);
+  allHeroesVisuals->Ready();
+}
+
 void PartyMgmtManager::RefreshPresentedPanels() {
-  // A hero joined or left the roster while the screen was open.
-  allHeroesVisuals->SetHeroes(LocalPlayer()->AllCharacters());
+  // A hero joined or left the roster while the screen was open. A recruit is told of before it is placed in the
+  // reserves, so the grid sorts once the roster has settled.
+  isGridSortPending = true;
   RefreshRequirements();
 }
 
@@ -201,6 +220,8 @@ void PartyMgmtManager::OnDisabled() {
   if (heroCountPlayer)
     heroCountPlayer->onPlayerCharactersAmountChanged.Remove(this, &PartyMgmtManager::RefreshPresentedPanels);
   heroCountPlayer = {};
+  // Bound again when shown again.
+  isGridBound = false;
   if (!isReloadingScreenHackInProgress) {
     // However the screen went (confirmed, back, a tap beside it, or the scene going), the contexts it pushed go too.
     LeaveAssignMode();
@@ -234,11 +255,12 @@ void PartyMgmtManager::LeaveAssignMode() {
 }
 
 void PartyMgmtManager::FixedUpdate() {
+  if (std::exchange(isGridSortPending, false)) allHeroesVisuals->SortHeroes();
   lastUpdate += UnscaledDeltaTime();
   if (lastUpdate < UPDATE_THRESHOLD_SECONDS) return;
   lastUpdate = 0;
-  // Health comes back, statuses end and mines fill while the screen is open.
-  allHeroesVisuals->RefreshCells();
+  // Statuses end and mines fill while the screen is open; the cells follow their heroes' health themselves.
+  allHeroesVisuals->RefreshData();
   if (isChallengeMode) return;
   // Only the works of the tab shown run on by themselves.
   if (selectedTab == PartyMgmtTab::Expedition) {
@@ -383,7 +405,12 @@ void PartyMgmtManager::RefreshRequirements() {
                                                     : ChallengePartySelection::DONE_BUTTON_DONE);
   hintText->SetText(isChallengeMode ? "Tap heroes to take them along; tap a place to empty it."
                                     : "Your party and every hero who serves you.");
-  allHeroesVisuals->RefreshCells();
+  allHeroesVisuals->RefreshData();
+}
+
+void PartyMgmtManager::DeselectAllRules() {
+  for (const Weak<BattleRuleVisuals>& chip : chips) chip->GetToggle()->SetOnWithoutNotify(false);
+  onRuleSelectionChanged();
 }
 
 std::optional<BattleRule> PartyMgmtManager::SelectedRule() const {
@@ -395,15 +422,7 @@ std::optional<BattleRule> PartyMgmtManager::SelectedRule() const {
 
 void PartyMgmtManager::RuleSelectionChanged(bool /*isOn*/) {
   // A chip of a faction shows the heroes of that faction, a chip of one hero the heroes of its kind; none, everyone.
-  const std::optional<BattleRule> rule = SelectedRule();
-  std::optional<CharacterFaction> faction;
-  std::string heroType;
-  if (rule && rule->type == BattleRuleType::Faction) faction = rule->faction;
-  if (rule && rule->type == BattleRuleType::Hero && rule->characterId > 0) {
-    if (const auto data = DataLoader::GetCharactersBaseDataByID(rule->characterId)) heroType = data->charClass;
-  }
-  allHeroesVisuals->SetType(std::move(heroType));
-  allHeroesVisuals->SetFaction(faction);
+  onRuleSelectionChanged();
 }
 
 void PartyMgmtManager::DoneRefused() {
@@ -426,7 +445,7 @@ void PartyMgmtManager::ReloadScreenData() {
 
 void PartyMgmtManager::Refresh() {
   if (!IsActive()) return;
-  allHeroesVisuals->SetHeroes(LocalPlayer()->AllCharacters());
+  allHeroesVisuals->SortHeroes();
   RefreshRequirements();
 }
 
@@ -607,13 +626,84 @@ void PartyMgmtManager::SetAssignmentPanel(Weak<PartyMgmtPanel> panel, std::optio
       currAssignmentPanel->HighlightEmptyPosition();
     }
   }
-  if (!allHeroesVisuals) return;
-  // A place that takes one faction only shows only its heroes. The grid lists the heroes of the chosen panel first; a
-  // panel shown again may hold others.
+  if (!allHeroesVisuals || !isGridBound) return;
+  // Another panel brings its own defaults and lists its own heroes first; a place that takes one faction or class
+  // only shows only its heroes.
+  if (currAssignmentPanel != gridPanel) {
+    BindGrid();
+  } else {
+    allHeroesVisuals->RefreshData();
+  }
+  onUpdateFilterRequired();
+}
+
+CharacterWorldStatus PartyMgmtManager::DefaultFilterStatus() const {
+  if (!currAssignmentPanel || currAssignmentPanel->Status() == CharacterWorldStatus::Init) {
+    return CharacterWorldStatus::Init;
+  }
+  return CharacterWorldStatus::Reserves;
+}
+
+std::optional<std::string> PartyMgmtManager::SortingMethod() const {
+  switch (currAssignmentPanel ? currAssignmentPanel->Status() : CharacterWorldStatus::Init) {
+    case CharacterWorldStatus::Training:
+      return AllHeroesFilter::SORT_TYPE_UPGRADES;
+    case CharacterWorldStatus::Mining:
+      return AllHeroesFilter::SORT_TYPE_POWER;
+    case CharacterWorldStatus::Exploring:
+      return AllHeroesFilter::SORT_TYPE_AGL;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::vector<BattleRule> PartyMgmtManager::GetFilteredBattleRules(const std::vector<BattleRule>& rules) const {
+  const PlayerOptions side =
+      currAssignmentPanel && currAssignmentPanel->GetMine() ? PlayerOptions::Defender : PlayerOptions::Attacker;
+  std::vector<BattleRule> followed;
+  for (const BattleRule& rule : rules) {
+    if (rule.playerOptions == PlayerOptions::Both || rule.playerOptions == side) followed.push_back(rule);
+  }
+  return followed;
+}
+
+std::optional<BattleRuleType> PartyMgmtManager::BattleRuleFilterType() const {
   const std::optional<int32_t> selected = currAssignmentPanel ? currAssignmentPanel->SelectedPosition() : std::nullopt;
-  const CellLimit limit = selected ? currAssignmentPanel->GetCellLimit(*selected) : CellLimit{};
-  allHeroesVisuals->UpdateFilterIfNeeded(limit.type, limit.value);
-  allHeroesVisuals->SortHeroes();
+  return selected ? currAssignmentPanel->GetCellLimit(*selected).type : std::nullopt;
+}
+
+int32_t PartyMgmtManager::BattleRuleFilterValue() const {
+  const std::optional<int32_t> selected = currAssignmentPanel ? currAssignmentPanel->SelectedPosition() : std::nullopt;
+  return selected ? currAssignmentPanel->GetCellLimit(*selected).value : 0;
+}
+
+bool PartyMgmtManager::IsHeroSelected(const Character& hero) const {
+  return isChallengeMode ? selection.Contains(hero.SerialId()) : IsInAssignmentPanel(hero);
+}
+
+bool PartyMgmtManager::IsCellSelected(const IAllHeroesCell& cell) const {
+  return cell.GetCharacter() && IsHeroSelected(*cell.GetCharacter());
+}
+
+std::vector<Ref<Character>> PartyMgmtManager::SelectedCharacters() const {
+  std::vector<Ref<Character>> selected;
+  for (const Ref<Character>& hero : LocalPlayer()->AllCharacters()) {
+    if (IsHeroSelected(*hero)) selected.push_back(hero);
+  }
+  return selected;
+}
+
+IAllHeroesCell* PartyMgmtManager::CreateCellForIndex(int32_t cellIndex, AllHeroesRow& row,
+                                                     const std::vector<Ref<Character>>& allHeroesCharacters,
+                                                     const std::string& /*sortingMethod*/, bool /*filterIsAscending*/) {
+  const Weak<AllHeroesCell> cell = row.AddCell();
+  if (!cell) return nullptr;
+  if (cellIndex < 0 || cellIndex >= std::ssize(allHeroesCharacters)) {
+    VortisanLogger::LogWarning(Format("Unexpected heroIndex: {0}.", cellIndex));
+    return cell.Get();
+  }
+  cell->Init(LocalPlayer(), allHeroesCharacters[static_cast<size_t>(cellIndex)], true);
+  return cell.Get();
 }
 
 bool PartyMgmtManager::IsInAssignmentPanel(const Character& hero) const {
@@ -660,7 +750,7 @@ void PartyMgmtManager::PanelCellPressed(PartyMgmtPanel& panel, PartyMgmtCell& ce
       movingHero = cell.GetCharacter();
       cell.SetHighlighted(true);
     }
-    allHeroesVisuals->RefreshCells();
+    allHeroesVisuals->RefreshData();
     return;
   }
   if (cell.IsLocked()) {
@@ -679,7 +769,7 @@ void PartyMgmtManager::PanelCellPressed(PartyMgmtPanel& panel, PartyMgmtCell& ce
     return;
   }
   SetAssignmentPanel(Weak<PartyMgmtPanel>(&panel), cell.Position());
-  allHeroesVisuals->RefreshCells();
+  allHeroesVisuals->RefreshData();
 }
 
 void PartyMgmtManager::PlaceInPanel(const Ref<Character>& hero, PartyMgmtPanel& panel, int32_t position) {

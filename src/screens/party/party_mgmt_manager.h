@@ -6,6 +6,8 @@
 #include "engine/view.h"
 #include "game/maps/overworld/overworld_location.h"
 #include "game/party/character_assignment.h"
+#include "screens/heroes/list/i_all_heroes_data_provider.h"
+#include "screens/heroes/selection/all_heroes_filter.h"
 #include "screens/party/challenge_party_selection.h"
 #include "screens/party/party_mgmt_filters.h"
 #include "screens/ui/stack/modal_popup.h"
@@ -16,6 +18,7 @@ class AllHeroesVisuals;
 class BattleRuleVisuals;
 class Character;
 class ArenaChallenge;
+class ICharacterCardUIController;
 class ICompletedChallengesStateProvider;
 class IAlertDialogs;
 class IGameFlow;
@@ -41,7 +44,7 @@ class SceneManager;
 // a hero tapped in the grid takes the chosen place. Given a stage, it gathers a party for it in its own places without
 // moving any hero, checks the stage's rules after every change, and hands the party to whoever opened it once "Start!"
 // is pressed.
-class PartyMgmtManager : public ModalPopup {
+class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, public IBattleRulesController {
  public:
   static constexpr float UPDATE_THRESHOLD_SECONDS = 1.0f;
   // How full, of what they hold together, the collectable mines shown must be for the collect-all button.
@@ -82,11 +85,40 @@ class PartyMgmtManager : public ModalPopup {
   // Shows that tab's panels.
   void ForceToggleTab(PartyMgmtTab tab);
 
+  // The grid's heroes: those of the chosen panel, or the gathered party, come first.
+  Event<>& OnUpdateFilterRequired() override { return onUpdateFilterRequired; }
+  Event<>& OnResetFilterRequired() override { return onResetFilterRequired; }
+  Event<>& OnUIRefreshRequired() override { return onUIRefreshRequired; }
+  Event<>& OnResetSortingRequired() override { return onResetSortingRequired; }
+  CharacterWorldStatus DefaultFilterStatus() const override;
+  bool IsDefaultAscending() const override { return false; }
+  std::optional<std::string> SortingMethod() const override;
+  std::vector<BattleRule> GetFilteredBattleRules(const std::vector<BattleRule>& rules) const override;
+  std::optional<BattleRuleType> BattleRuleFilterType() const override;
+  int32_t BattleRuleFilterValue() const override;
+  bool IsCellSelected(const IAllHeroesCell& cell) const override;
+  std::vector<Ref<Character>> SelectedCharacters() const override;
+  bool ShouldIncludeCharacter(const Character&) const override { return true; }
+  std::optional<std::string> TitleText() const override { return std::nullopt; }
+  std::optional<bool> IsClassFilterInteractable() const override { return std::nullopt; }
+  std::optional<bool> IsRankFilterInteractable() const override { return std::nullopt; }
+  int32_t NonHeroCellCount() const override { return 0; }
+  IAllHeroesCell* CreateCellForIndex(int32_t cellIndex, AllHeroesRow& row,
+                                     const std::vector<Ref<Character>>& allHeroesCharacters,
+                                     const std::string& sortingMethod, bool filterIsAscending) override;
+  std::optional<PlayerViewingContext> ViewingContext() const override { return std::nullopt; }
+
+  // The rule chips, which the grid's bar follows.
+  Event<>& OnRuleSelectionChanged() override { return onRuleSelectionChanged; }
+  std::optional<BattleRule> SelectedRule() const override;
+  void DeselectAllRules() override;
+
   // Set by the controller while it closes and shows the screen again in a new mode, so that closing keeps the mode.
   bool isReloadingScreenHackInProgress = false;
   Event<std::vector<CharacterAssignment>> onCharacterSelectionConfirmed;
 
  protected:
+  void OnCreated() override;
   void OnEnabled() override;
   void OnDisabled() override;
   void FixedUpdate() override;
@@ -101,9 +133,10 @@ class PartyMgmtManager : public ModalPopup {
   void PartyCellPressed(PartyMgmtCell& cell);
   void RefreshPanel();
   void RefreshRequirements();
-  // The rule of the chip that the player picked, which filters the grid.
-  std::optional<BattleRule> SelectedRule() const;
   void RuleSelectionChanged(bool isOn);
+  // Binds the grid to this screen's current panel or party.
+  void BindGrid();
+  bool IsHeroSelected(const Character& hero) const;
   // The party that the assignment manager suggests, from the preferred one and the strongest heroes.
   void PlaceSuggestedParty();
   std::vector<Ref<Character>> ShownParty() const;
@@ -154,6 +187,7 @@ class PartyMgmtManager : public ModalPopup {
   Inject<IVictoryAnimationManagerProvider> victoryAnimationManagerProvider;
   Inject<engine::SceneManager> sceneManager;
   Inject<IAlertDialogs> alerts;
+  Inject<ICharacterCardUIController> characterCard;
 
   Weak<Text> title;
   Weak<Text> hintText;
@@ -162,6 +196,15 @@ class PartyMgmtManager : public ModalPopup {
   TemplateRef rulePrefab;
   std::vector<Weak<PartyMgmtCell>> partyCells;
   Weak<AllHeroesVisuals> allHeroesVisuals;
+  // The panel or party that the grid was last bound to.
+  Weak<PartyMgmtPanel> gridPanel;
+  bool isGridBound = false;
+  bool isGridSortPending = false;
+  Event<> onUpdateFilterRequired;
+  Event<> onResetFilterRequired;
+  Event<> onUIRefreshRequired;
+  Event<> onResetSortingRequired;
+  Event<> onRuleSelectionChanged;
   std::vector<Weak<BattleRuleVisuals>> chips;
   Weak<PartyMgmtFilterPanel> filterPanel;
   Weak<SceneObject> challengePanel;

@@ -6,6 +6,7 @@
 #include "game/session/i_scene_navigation_service.h"
 #include "screens/heroes/list/all_heroes_cell.h"
 #include "screens/heroes/list/all_heroes_visuals.h"
+#include "screens/heroes/selection/all_heroes_filter.h"
 #include "screens/heroes/selection/all_heroes_filter_selection.h"
 #include "screens/not_open_yet/not_open_yet.h"
 #include "screens/party/party_mgmt_filters.h"
@@ -109,7 +110,9 @@ void RegisterPartyViews(engine::ComponentRegistry& views) {
   views.Add<PartyMgmtPageToggle>("PartyMgmtPageToggle");
   views.Add<BattleRuleVisuals>("BattleRuleVisuals");
   views.Add<AllHeroesVisuals>("AllHeroesVisuals");
+  views.Add<AllHeroesFilter>("AllHeroesFilter");
   views.Add<AllHeroesFilterSelection>("AllHeroesFilterSelection");
+  views.Add<AllHeroesFilterSelectionHeroType>("AllHeroesFilterSelectionHeroType");
   views.Add<AllHeroesFilterSelectionButton>("AllHeroesFilterSelectionButton");
   views.Add<AllHeroesCell>("AllHeroesCell");
   views.Add<AllHeroesCellSorting>("AllHeroesCellSorting");

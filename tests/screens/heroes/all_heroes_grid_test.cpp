@@ -19,7 +19,10 @@
 #include "screens/heroes/list/all_heroes_cell.h"
 #include "screens/heroes/list/all_heroes_sorting.h"
 #include "screens/heroes/list/all_heroes_visuals.h"
+#include "screens/heroes/list/i_all_heroes_data_provider.h"
+#include "screens/heroes/selection/all_heroes_filter.h"
 #include "screens/heroes/selection/all_heroes_filter_selection.h"
+#include "screens/not_open_yet/not_open_yet.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "support/log_capture.h"
 #include "support/pictures.h"
@@ -92,106 +95,178 @@ TEST_F(AllHeroesGridTest, ASortThatFailsShowsEveryHeroUnsortedAndSaysSo) {
   EXPECT_THAT(TakeErrors(), HasSubstr("Exception while sorting, see breadcrumbs"));
 }
 
-TEST_F(AllHeroesGridTest, TheFilterLetsThroughByStatusPlaceAndRank) {
-  const auto heroes = Heroes(3);
-  heroes[0]->SetStatus(CharacterWorldStatus::Mining);
-  heroes[0]->SetUniqueAssignmentLocation(OverworldLocation(1, 2, 7));
-  heroes[1]->SetStatus(CharacterWorldStatus::Mining);
-  heroes[1]->SetUniqueAssignmentLocation(OverworldLocation(1, 2, 9));
-  heroes[2]->SetStatus(CharacterWorldStatus::Reserves);
-  heroes[2]->SetRank(2);
-  struct Case {
-    AllHeroesSorting::Filter filter;
-    std::vector<bool> shown;
-  };
-  const Case cases[] = {
-      {{}, {true, true, true}},
-      {{.status = CharacterWorldStatus::Mining}, {true, true, false}},
-      {{.status = CharacterWorldStatus::Mining, .mapIds = {9, 11}}, {false, true, false}},
-      {{.rank = 2}, {false, false, true}},
-      // Map ids mean nothing to the entry that lets every status through.
-      {{.status = CharacterWorldStatus::Init, .mapIds = {9}}, {true, true, true}},
-  };
-  for (size_t i = 0; i < std::size(cases); ++i) {
-    for (size_t h = 0; h < heroes.size(); ++h) {
-      EXPECT_EQ(cases[i].filter.ShouldShowCharacter(*heroes[h]), cases[i].shown[h]) << "case " << i << " hero " << h;
-    }
+// Offers every hero, chooses the first two, and fixes a filter by its limit.
+class FakeProvider : public IAllHeroesDataProvider {
+ public:
+  Event<>& OnUpdateFilterRequired() override { return updateFilter; }
+  Event<>& OnResetFilterRequired() override { return resetFilter; }
+  Event<>& OnUIRefreshRequired() override { return uiRefresh; }
+  Event<>& OnResetSortingRequired() override { return resetSorting; }
+  CharacterWorldStatus DefaultFilterStatus() const override { return CharacterWorldStatus::Init; }
+  bool IsDefaultAscending() const override { return false; }
+  std::optional<std::string> SortingMethod() const override { return sortingMethod; }
+  std::vector<BattleRule> GetFilteredBattleRules(const std::vector<BattleRule>& rules) const override { return rules; }
+  std::optional<BattleRuleType> BattleRuleFilterType() const override { return limitType; }
+  int32_t BattleRuleFilterValue() const override { return limitValue; }
+  bool IsCellSelected(const IAllHeroesCell& cell) const override {
+    return std::ranges::find(selected, cell.GetCharacter()) != selected.end();
   }
-}
+  std::vector<Ref<Character>> SelectedCharacters() const override { return selected; }
+  bool ShouldIncludeCharacter(const Character&) const override { return true; }
+  std::optional<std::string> TitleText() const override { return std::nullopt; }
+  std::optional<bool> IsClassFilterInteractable() const override { return std::nullopt; }
+  std::optional<bool> IsRankFilterInteractable() const override { return false; }
+  int32_t NonHeroCellCount() const override { return 0; }
+  IAllHeroesCell* CreateCellForIndex(int32_t cellIndex, AllHeroesRow& row, const std::vector<Ref<Character>>& heroes,
+                                     const std::string&, bool) override {
+    const auto cell = row.AddCell();
+    cell->Init({}, heroes.at(static_cast<size_t>(cellIndex)), true);
+    return cell.Get();
+  }
+  std::optional<PlayerViewingContext> ViewingContext() const override { return std::nullopt; }
+
+  Event<> updateFilter, resetFilter, uiRefresh, resetSorting;
+  std::optional<std::string> sortingMethod;
+  std::optional<BattleRuleType> limitType;
+  int32_t limitValue = 0;
+  std::vector<Ref<Character>> selected;
+};
 
 class AllHeroesBarTest : public AllHeroesGridTest {
  protected:
   Weak<AllHeroesVisuals> OpenArmy() {
-    const auto heroes = Heroes(8);
+    heroes = Heroes(8);
     Me().UpdateCharacterInfo(heroes[0], 0, CharacterWorldStatus::Party, {});
+    ShowArmy();
+    const auto visuals = driver.GetEngine().Scenes().FindFirst<AllHeroesVisuals>();
+    filter = visuals->Filter().Get();
+    return visuals;
+  }
+  void ShowArmy() {
     LoadScene("HomeScene");
     Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
     home.Resolve<IPartyMgmtUIController>().ShowFormation();
     driver.Wait("\"Heroes\"");
     driver.Run(1);
-    return driver.GetEngine().Scenes().FindFirst<AllHeroesVisuals>();
   }
+  void Choose(Kind kind, const std::string& text, int32_t id = -1) {
+    filter->FilterSelectionButtonPressed(kind, text, id);
+    driver.Run(0.3);
+  }
+
+  std::vector<Ref<Character>> heroes;
+  AllHeroesFilter* filter = nullptr;
 };
+
+TEST_F(AllHeroesBarTest, TheFilterLetsThroughByStatusPlaceAndRank) {
+  ASSERT_TRUE(OpenArmy());
+  heroes[1]->SetStatus(CharacterWorldStatus::Mining);
+  heroes[1]->SetUniqueAssignmentLocation(OverworldLocation(1, 2, 7));
+  heroes[2]->SetStatus(CharacterWorldStatus::Reserves);
+  heroes[2]->SetRank(2);
+  filter->ClearFiltersPressed();
+  EXPECT_TRUE(filter->ShouldShowCharacter(*heroes[1])) << "the first entry lets every status through";
+  Choose(Kind::HeroesStatusFilter, "Mining");
+  EXPECT_TRUE(filter->ShouldShowCharacter(*heroes[1]));
+  EXPECT_FALSE(filter->ShouldShowCharacter(*heroes[2]));
+  Choose(Kind::HeroesStatusFilter, "All");
+  Choose(Kind::HeroesRankFilter, "", 2);  // a rank is matched by its id, its button shows only stars
+  EXPECT_FALSE(filter->ShouldShowCharacter(*heroes[1]));
+  EXPECT_TRUE(filter->ShouldShowCharacter(*heroes[2]));
+  EXPECT_EQ(filter->SelectedRank().id, 2);
+}
 
 TEST_F(AllHeroesBarTest, TheClearButtonCountsWhileAFilterIsSetAndClearsOnlyWhatThePlayerMayChange) {
   const auto visuals = OpenArmy();
   ASSERT_TRUE(visuals);
-  const size_t everyone = visuals->ShownHeroes().size();
-  EXPECT_FALSE(driver.Sees("clearFilterButton")) << "nothing to clear yet";
-  visuals->SetRank(2);  // the rank alone does not count
-  EXPECT_FALSE(driver.Sees("clearFilterButton"));
-  visuals->SetRank(-1);
+  // The party's panel shows the reserves, its own heroes first.
+  ASSERT_EQ(filter->SelectedStatusFilter()->status, CharacterWorldStatus::Reserves);
+  const auto inReserves = std::ranges::count_if(
+      Me().AllCharacters(), [](const Ref<Character>& h) { return h->Status() == CharacterWorldStatus::Reserves; });
+  EXPECT_LT(inReserves, std::ssize(visuals->PresentedCharacters()));
+  EXPECT_EQ(visuals->PassingCount(), inReserves) << "the heroes of the party are listed but not counted";
+  EXPECT_EQ(visuals->PresentedCharacters().size(), Me().AllCharacters().size());
+  EXPECT_EQ(visuals->PresentedCharacters().front()->Status(), CharacterWorldStatus::Party);
+  EXPECT_TRUE(driver.Sees(fmt::format("\"{0}/{1}\"", visuals->PresentedCharacters().size(), inReserves)));
+  TakePicture(driver, "army_grid_filtered");
+  driver.Tap("clearFilterButton");
+  driver.Run(0.3);
+  EXPECT_EQ(filter->SelectedStatusFilter()->status, CharacterWorldStatus::Init);
+  EXPECT_FALSE(driver.Sees("clearFilterButton")) << "nothing left to clear";
+  Choose(Kind::HeroesRankFilter, "", 2);
+  EXPECT_FALSE(driver.Sees("clearFilterButton")) << "the rank alone does not count";
+  Choose(Kind::HeroesRankFilter, "", -1);
 
-  // The status filter, through its list of choices.
-  driver.Tap("statusButton");
+  // A class that the screen fixed stays when the player clears the rest.
+  const int32_t classId = heroes[3]->ClassId();
+  filter->FilterByClass(classId);
+  filter->SetIsFilterInteractable(Kind::HeroesClassFilter, false);
+  Choose(Kind::HeroesStatusFilter, "Reserves");
+  driver.Tap("clearFilterButton");
+  driver.Run(0.3);
+  EXPECT_EQ(filter->SelectedStatusFilter()->status, CharacterWorldStatus::Init);
+  EXPECT_EQ(filter->SelectedClass().id, classId);
+  EXPECT_TRUE(driver.Sees("clearFilterButton")) << "the fixed class still filters";
+  filter->SetIsFilterInteractable(Kind::HeroesClassFilter, true);
+  filter->ClearFiltersPressed();
+  driver.Run(0.3);
+  EXPECT_EQ(filter->SelectedClass().id, -1);
+  EXPECT_EQ(visuals->PresentedCharacters().size(), Me().AllCharacters().size());
+}
+
+TEST_F(AllHeroesBarTest, TheTypeListOffersOnlyOwnedKindsAndFiltersByTheOneChosen) {
+  const auto visuals = OpenArmy();
+  ASSERT_TRUE(visuals);
+  filter->ClearFiltersPressed();
+  const CharacterFaction faction = heroes[4]->Faction();
+  filter->FilterByFaction(faction);
+  driver.Tap("typesFilterButton");
   driver.Run(0.3);
   const auto list = driver.GetEngine().Scenes().FindFirst<AllHeroesFilterSelection>();
   ASSERT_TRUE(list);
-  EXPECT_EQ(list->Type(), Kind::HeroesStatusFilter);
-  const auto& statuses = AllHeroesSorting::StatusFilterList();
-  const auto reserves =
-      std::ranges::find(statuses, CharacterWorldStatus::Reserves, &AllHeroesSorting::StatusFilterData::status);
-  list->ButtonPressed(reserves->title, static_cast<int32_t>(reserves - statuses.begin()));
+  EXPECT_EQ(list->Type(), Kind::HeroesTypeFilter);
+  std::vector<std::string> offered;
+  for (const auto& tile : list->HeroButtons()) {
+    if (tile->IsActive()) offered.push_back(tile->Type());
+  }
+  ASSERT_FALSE(offered.empty());
+  EXPECT_EQ(offered.front(), AllHeroesFilter::FILTER_ALL_TYPES_DISPLAY);
+  std::vector<std::string> owned{AllHeroesFilter::FILTER_ALL_TYPES_DISPLAY};
+  for (const auto& hero : Me().AllCharacters()) {
+    if (hero->Faction() == faction && std::ranges::find(owned, hero->CharClass()) == owned.end()) {
+      owned.push_back(hero->CharClass());
+    }
+  }
+  EXPECT_THAT(offered, testing::UnorderedElementsAreArray(owned)) << "owned kinds of the faction, each once";
+  TakePicture(driver, "army_grid_types");
+  list->ButtonPressed(heroes[4]->CharClass(), -1);
   driver.Run(0.3);
-  EXPECT_EQ(visuals->Status().status, CharacterWorldStatus::Reserves);
-  ASSERT_FALSE(visuals->ShownHeroes().empty());
-  const auto passing = std::ranges::count_if(
-      Me().AllCharacters(), [](const Ref<Character>& h) { return h->Status() == CharacterWorldStatus::Reserves; });
-  EXPECT_EQ(visuals->PassingCount(), passing);
-  EXPECT_LT(passing, static_cast<int32_t>(everyone)) << "the hero of the party is not in the reserves";
-  EXPECT_TRUE(driver.Sees(fmt::format("\"{0}/{1}\"", visuals->ShownHeroes().size(), passing)));
-  TakePicture(driver, "army_grid_filtered");
-
-  // A class that the screen fixed stays when the player clears the rest.
-  const int32_t classId = Me().AllCharacters().front()->ClassId();
-  visuals->SetClass(classId);
-  visuals->SetIsFilterInteractable(Kind::HeroesClassFilter, false);
-  driver.Tap("clearFilterButton");
-  driver.Run(0.3);
-  EXPECT_EQ(visuals->Status().status, CharacterWorldStatus::Init);
-  EXPECT_EQ(visuals->ClassFilter(), classId);
-  EXPECT_TRUE(driver.Sees("clearFilterButton")) << "the fixed class still filters";
-  visuals->SetIsFilterInteractable(Kind::HeroesClassFilter, true);
-  visuals->ClearFiltersPressed();
-  driver.Run(0.3);
-  EXPECT_EQ(visuals->ClassFilter(), -1);
-  EXPECT_EQ(visuals->ShownHeroes().size(), everyone);
-  EXPECT_FALSE(driver.Sees("clearFilterButton"));
+  EXPECT_FALSE(list->IsActive());
+  EXPECT_EQ(filter->SelectedType().text, heroes[4]->CharClass());
+  EXPECT_TRUE(std::ranges::all_of(visuals->PresentedCharacters(), [&](const Ref<Character>& hero) {
+    return hero->CharClass() == heroes[4]->CharClass() || hero == heroes[0];
+  }));
+  // "All" brings every kind back.
+  Choose(Kind::HeroesTypeFilter, AllHeroesFilter::FILTER_ALL_TYPES_DISPLAY);
+  EXPECT_EQ(filter->SelectedType().text, AllHeroesFilter::FILTER_ALL_TYPES);
 }
 
 TEST_F(AllHeroesBarTest, AFallenHerosCellIsLockedAndATapOnItOffersTheRevivalInstead) {
   const auto visuals = OpenArmy();
   ASSERT_TRUE(visuals);
-  const Ref<Character> fallen = Me().AllCharacters().back();
+  filter->ClearFiltersPressed();
+  driver.Run(0.3);
+  const Ref<Character> fallen = heroes.back();
   fallen->Kill();
-  visuals->RefreshCells();
+  visuals->RefreshData();
   driver.Run(0.3);
   const auto cells = driver.GetEngine().Scenes().FindAll<AllHeroesCell>();
   const auto cell = std::ranges::find_if(cells, [&](const auto& c) { return c->GetCharacter() == fallen; });
   ASSERT_NE(cell, cells.end());
   EXPECT_TRUE((*cell)->IsLocked());
+  EXPECT_TRUE(driver.Sees(fmt::format("{0}/lockMark", (*cell)->Object().Name())));
   const CharacterWorldStatus before = fallen->Status();
-  (*cell)->Pressed();
+  (*cell)->CellPressed();
   driver.Run(0.5);
   EXPECT_EQ(fallen->Status(), before) << "a locked press is not a choice";
   EXPECT_FALSE((*cell)->IsSelected());
@@ -200,76 +275,112 @@ TEST_F(AllHeroesBarTest, AFallenHerosCellIsLockedAndATapOnItOffersTheRevivalInst
   TakePicture(driver, "army_revive_from_grid");
 }
 
+TEST_F(AllHeroesBarTest, ACellsUpgradeButtonOpensTheHeroCardOfItsHero) {
+  const auto visuals = OpenArmy();
+  ASSERT_TRUE(visuals);
+  std::vector<Ref<Character>> opened;
+  visuals->onInfoPressed.Add([&](const Ref<Character>& hero, const std::vector<Ref<Character>>& shown) {
+    opened.push_back(hero);
+    EXPECT_EQ(shown, visuals->PresentedCharacters());
+  });
+  const Ref<Character> first = visuals->PresentedCharacters().front();
+  const auto cells = driver.GetEngine().Scenes().FindAll<AllHeroesCell>();
+  const auto cell = std::ranges::find_if(cells, [&](const auto& c) { return c->GetCharacter() == first; });
+  ASSERT_NE(cell, cells.end());
+  (*cell)->InfoButton()->onClick();
+  driver.Run(0.3);
+  EXPECT_EQ(opened, std::vector{first});
+  EXPECT_EQ(first->Status(), CharacterWorldStatus::Party) << "the upgrade button is not a choice";
+  driver.Wait(fmt::format("\"{0}\"", NotOpenYet::TEXT));
+}
+
 TEST_F(AllHeroesBarTest, TheCellsShowTheValueTheGridIsSortedByInPlaceOfTheName) {
   const auto visuals = OpenArmy();
   ASSERT_TRUE(visuals);
-  const Ref<Character> first = visuals->ShownHeroes().front();
   struct Case {
     const char* title;
     std::string seen;
     std::string hidden;
   };
   const Case cases[] = {
-      {"Power", fmt::format("\"{0}\"", first->DisplayName()), "sortText"},
+      {"Power", "nameText", "sortText"},
       {"Health", "sortText", "nameText"},
       {"Class", "sortClass/sortClassIcon", "nameText"},
       {"Upgrades", "sortUpgrade/heroPointsText", "sortClass"},
       {"Level", "nameText", "sortUpgrade"},
   };
   for (const Case& c : cases) {
-    visuals->SetSortingMethod(c.title);
-    driver.Run(0.3);
-    EXPECT_EQ(AllHeroesSorting::SortTitles().at(static_cast<size_t>(visuals->SortingIndex())), c.title);
+    Choose(Kind::HeroesSort, c.title);
+    EXPECT_EQ(filter->GetSortingMethod(), c.title);
     EXPECT_TRUE(driver.Sees(c.seen)) << c.title;
     EXPECT_FALSE(driver.Sees(c.hidden)) << c.title;
   }
-  visuals->SetSortingMethod("Health");
-  driver.Run(0.3);
-  const Ref<Character> top = visuals->ShownHeroes().front();
-  EXPECT_TRUE(driver.Sees(fmt::format("\"{0} HP\"", top->CurrHealth())));
-  visuals->SetSortingMethod("Class");
-  driver.Run(0.3);
-  EXPECT_TRUE(driver.Sees(fmt::format("\"{0}\"", visuals->ShownHeroes().front()->ClassInfo().name)));
+  Choose(Kind::HeroesSort, "Health");
+  EXPECT_TRUE(driver.Sees(fmt::format("\"{0} HP\"", visuals->PresentedCharacters().front()->CurrHealth())));
+  Choose(Kind::HeroesSort, "Class");
+  EXPECT_TRUE(driver.Sees(fmt::format("\"{0}\"", visuals->PresentedCharacters().front()->ClassInfo().name)));
   TakePicture(driver, "army_grid_by_class");
-  visuals->SetSortingMethod("Shoe size");  // not an order: kept as it was
-  EXPECT_EQ(visuals->SortingIndex(), AllHeroesSorting::SORT_BY_CLASS_INDEX);
+  filter->SetSortingMethod("Shoe size");  // not an order: kept as it was
+  EXPECT_EQ(filter->GetSortingMethod(), "Class");
 }
 
-TEST_F(AllHeroesBarTest, APlaceForOneFactionFixesTheFactionFilterUntilAnotherPlaceIsChosen) {
+TEST_F(AllHeroesBarTest, AProvidersLimitFixesItsFilterAndItsChosenHeroesComeFirst) {
   const auto visuals = OpenArmy();
   ASSERT_TRUE(visuals);
-  const size_t everyone = visuals->ShownHeroes().size();
-  const CharacterFaction faction = Me().AllCharacters().back()->Faction();
-  visuals->UpdateFilterIfNeeded(BattleRuleType::Faction, static_cast<int32_t>(faction));
+  FakeProvider provider;
+  provider.sortingMethod = AllHeroesFilter::SORT_TYPE_LEVEL;
+  provider.selected = {heroes[5], heroes[6]};
+  visuals->InitWithDataProvider(&provider);
+  visuals->Ready();
   driver.Run(0.3);
-  EXPECT_EQ(visuals->Faction(), faction);
-  EXPECT_FALSE(visuals->IsFilterInteractive(Kind::HeroesFactionFilter));
+  EXPECT_EQ(filter->GetSortingMethod(), "Level");
+  EXPECT_FALSE(filter->IsFilterInteractive(Kind::HeroesRankFilter));
+  ASSERT_GE(visuals->PresentedCharacters().size(), 2u);
+  const std::vector<Ref<Character>> first(visuals->PresentedCharacters().begin(),
+                                          visuals->PresentedCharacters().begin() + 2);
+  EXPECT_THAT(first, testing::UnorderedElementsAre(heroes[5], heroes[6]));
+  const size_t everyone = visuals->PresentedCharacters().size();
+
+  const CharacterFaction faction = heroes[7]->Faction();
+  provider.limitType = BattleRuleType::Faction;
+  provider.limitValue = static_cast<int32_t>(faction);
+  provider.updateFilter();
+  driver.Run(0.3);
+  EXPECT_EQ(filter->SelectedFaction().faction, faction);
+  EXPECT_FALSE(filter->IsFilterInteractive(Kind::HeroesFactionFilter));
   EXPECT_LT(visuals->PassingCount(), static_cast<int32_t>(everyone));
-  visuals->ClearFiltersPressed();  // the player cannot clear what the place fixed
-  EXPECT_EQ(visuals->Faction(), faction);
-  // A place without a limit frees it, and a limit the grid cannot filter by is only logged.
+  filter->ClearFiltersPressed();  // the player cannot clear what the place fixed
+  EXPECT_EQ(filter->SelectedFaction().faction, faction);
+  // No limit frees it, and a limit the grid cannot filter by is only logged.
   LogCapture log;
-  visuals->UpdateFilterIfNeeded(BattleRuleType::Party, 3);
-  EXPECT_FALSE(visuals->Faction().has_value());
-  EXPECT_TRUE(visuals->IsFilterInteractive(Kind::HeroesFactionFilter));
-  EXPECT_EQ(visuals->ShownHeroes().size(), everyone);
+  provider.limitType = BattleRuleType::Party;
+  provider.updateFilter();
+  driver.Run(0.3);
+  EXPECT_FALSE(filter->SelectedFaction().faction.has_value());
+  EXPECT_TRUE(filter->IsFilterInteractive(Kind::HeroesFactionFilter));
+  EXPECT_EQ(visuals->PresentedCharacters().size(), everyone);
   EXPECT_THAT(log.warnings, Contains(HasSubstr("Unsupported limit type to filter in All Heroes Visuals Party")));
+  // Hidden, the grid no longer hears its provider until it is bound again.
+  visuals->setVisible(false);
+  provider.limitType = BattleRuleType::Faction;
+  provider.updateFilter();
+  EXPECT_FALSE(filter->SelectedFaction().faction.has_value());
+  visuals->InitWithDataProvider(nullptr);
 }
 
-TEST_F(AllHeroesBarTest, TheGridShownAgainStartsFromEveryHero) {
+TEST_F(AllHeroesBarTest, TheGridShownAgainStartsFromItsPanelsDefaults) {
   const auto visuals = OpenArmy();
   ASSERT_TRUE(visuals);
-  visuals->SetStatus(1);
-  visuals->SetRank(1);
-  ASSERT_NE(visuals->Status().status, CharacterWorldStatus::Init);
+  Choose(Kind::HeroesStatusFilter, "Mining");
+  Choose(Kind::HeroesRankFilter, "", 1);
   driver.Back();
   driver.Gone("\"Heroes\"");
   Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
   home.Resolve<IPartyMgmtUIController>().ShowFormation();
   driver.Wait("\"Heroes\"");
-  EXPECT_EQ(visuals->Status().status, CharacterWorldStatus::Init);
-  EXPECT_EQ(visuals->Rank(), -1);
-  EXPECT_EQ(visuals->PassingCount(), std::ssize(Me().AllCharacters()));
+  driver.Run(0.3);
+  EXPECT_EQ(filter->SelectedStatusFilter()->status, CharacterWorldStatus::Reserves);
+  EXPECT_EQ(filter->SelectedRank().id, -1);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "game/session/game_flow.h"
 #include "screens/heroes/list/all_heroes_sorting.h"
 #include "screens/heroes/list/all_heroes_visuals.h"
+#include "screens/heroes/selection/all_heroes_filter.h"
 #include "screens/heroes/selection/all_heroes_filter_selection.h"
 #include "screens/party/challenge_party_selection.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
@@ -151,21 +152,21 @@ TEST_F(ArmyScreenTest, APickedRuleChipShowsTheHeroesThatCanMeetIt) {
   driver.Run(1);
   const auto visuals = driver.GetEngine().Scenes().FindFirst<AllHeroesVisuals>();
   ASSERT_TRUE(visuals);
-  const size_t everyone = visuals->ShownHeroes().size();
+  const size_t everyone = visuals->PresentedCharacters().size();
   const std::string chip = fmt::format(
       "\"{0} only\"", PrefabeStoreManager::Instance().characterFactions.at(static_cast<size_t>(faction)).name);
   driver.Tap(chip);
   driver.Run(0.3);
-  EXPECT_EQ(visuals->Faction(), faction);
-  ASSERT_FALSE(visuals->ShownHeroes().empty());
-  EXPECT_LT(visuals->ShownHeroes().size(), everyone);
-  EXPECT_TRUE(
-      std::ranges::all_of(visuals->ShownHeroes(), [&](const Ref<Character>& h) { return h->Faction() == faction; }));
+  EXPECT_EQ(visuals->Filter()->SelectedFaction().faction, faction);
+  ASSERT_FALSE(visuals->PresentedCharacters().empty());
+  EXPECT_LT(visuals->PresentedCharacters().size(), everyone);
+  EXPECT_TRUE(std::ranges::all_of(visuals->PresentedCharacters(),
+                                  [&](const Ref<Character>& h) { return h->Faction() == faction; }));
   TakePicture(driver, "army_rule_picked");
   driver.Tap(chip);  // picked again, it lets go
   driver.Run(0.3);
-  EXPECT_FALSE(visuals->Faction().has_value());
-  EXPECT_EQ(visuals->ShownHeroes().size(), everyone);
+  EXPECT_FALSE(visuals->Filter()->SelectedFaction().faction.has_value());
+  EXPECT_EQ(visuals->PresentedCharacters().size(), everyone);
   // The chip of one hero shows the heroes of its kind, and takes the place of the faction's.
   auto chips = driver.GetEngine().Scenes().FindAll<BattleRuleVisuals>();
   const auto heroChip = std::ranges::find_if(
@@ -174,11 +175,11 @@ TEST_F(ArmyScreenTest, APickedRuleChipShowsTheHeroesThatCanMeetIt) {
   driver.Tap(chip);
   (*heroChip)->GetToggle()->SetOn(true);
   driver.Run(0.3);
-  EXPECT_FALSE(visuals->Faction().has_value());
-  EXPECT_EQ(visuals->Type(), named->CharClass());
+  EXPECT_FALSE(visuals->Filter()->SelectedFaction().faction.has_value());
+  EXPECT_EQ(visuals->Filter()->SelectedType().text, named->CharClass());
   // The chosen heroes come first whatever the filter; the others are of the kind.
   const auto manager = driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>();
-  EXPECT_TRUE(std::ranges::all_of(visuals->ShownHeroes(), [&](const Ref<Character>& h) {
+  EXPECT_TRUE(std::ranges::all_of(visuals->PresentedCharacters(), [&](const Ref<Character>& h) {
     return h->CharClass() == named->CharClass() || manager->Selection().Contains(h->SerialId());
   }));
 }
@@ -226,28 +227,6 @@ TEST_F(ArmyScreenTest, LeavingByBackPopsTheViewingContextsItPushed) {
   EXPECT_FALSE(log.breadcrumbs.empty());
 }
 
-TEST_F(ArmyScreenTest, TheGridSortsAndFiltersALateRoster) {
-  StartNewPlayer();
-  const auto recruits = Recruit(30);
-  std::vector<Ref<Character>> all = Me().AllCharacters();
-  const auto byLevel = AllHeroesSorting::SortAndFilter(all, 7, {});
-  ASSERT_EQ(byLevel.size(), all.size());
-  EXPECT_TRUE(std::ranges::is_sorted(byLevel, std::greater{}, [](const Ref<Character>& h) { return h->Level(); }));
-  const auto byRarityUp = AllHeroesSorting::SortAndFilter(all, 1, {.ascending = true});
-  EXPECT_TRUE(std::ranges::is_sorted(byRarityUp, std::less{},
-                                     [](const Ref<Character>& h) { return RarityIndex(h->Rarity()); }));
-  const int32_t classId = recruits.back()->ClassId();
-  const auto ofClass = AllHeroesSorting::SortAndFilter(all, 3, {.classId = classId});
-  EXPECT_FALSE(ofClass.empty());
-  EXPECT_TRUE(std::ranges::all_of(ofClass, [&](const Ref<Character>& h) { return h->ClassId() == classId; }));
-  const CharacterFaction faction = recruits.front()->Faction();
-  const auto ofFaction = AllHeroesSorting::SortAndFilter(all, 1, {.faction = faction});
-  EXPECT_FALSE(ofFaction.empty());
-  EXPECT_TRUE(std::ranges::all_of(ofFaction, [&](const Ref<Character>& h) { return h->Faction() == faction; }));
-  EXPECT_TRUE(std::ranges::is_sorted(ofFaction, std::greater{},
-                                     [](const Ref<Character>& h) { return RarityIndex(h->Rarity()); }));
-}
-
 class ArmyScreenBrowsingTest : public ArmyScreenTest {
  protected:
   void Open() {
@@ -272,43 +251,44 @@ TEST_F(ArmyScreenBrowsingTest, TheFilterButtonsOpenAListOfChoicesThatClosesOnACh
   driver.Run(0.3);
   ASSERT_TRUE(list->IsActive());
   EXPECT_EQ(list->Type(), AllHeroesFilterSelectionTypes::HeroesSort);
-  const size_t sortCount = AllHeroesSorting::SortTitles().size();
-  const std::string type = AllHeroesSorting::SortTitles().at(2);
+  const size_t sortCount = visuals->Filter()->SortTitles().size();
+  const std::string type = visuals->Filter()->SortTitles().at(2);
   driver.Tap("\"" + type + "\"");
   driver.Run(0.3);
   EXPECT_FALSE(list->IsActive());
-  EXPECT_EQ(visuals->SortingIndex(), 2);
+  EXPECT_EQ(visuals->Filter()->selectedSortingIndex(), 2);
   EXPECT_TRUE(driver.Sees("\"" + type + "\"")) << "the bar shows the choice";
 
   // The class list is longer or shorter than the sort list: buttons are hidden or made, never lost.
-  driver.Tap("classButton");
+  driver.Tap("classesFilterButton");
   driver.Run(0.3);
   const auto shown = [&] {
     return std::ranges::count_if(list->Buttons(), [](const auto& button) { return button->IsActive(); });
   };
   EXPECT_EQ(shown(), std::ssize(DataLoader::GetCharactersClassData()) + 1);
   EXPECT_GE(list->Buttons().size(), sortCount);
-  driver.Tap("classButton");
+  driver.Tap("classesFilterButton");
   driver.Run(0.3);
   EXPECT_FALSE(list->IsActive()) << "the same button again closes the list";
 
-  driver.Tap("factionButton");
+  driver.Tap("factionsFilterButton");
   driver.Run(0.3);
   const auto chosen = std::ranges::find_if(list->Buttons(), [&](const auto& button) {
-    return button->IsActive() && button->Id() > 0 && button->ShownText() != AllHeroesSorting::FILTER_ALL_FACTIONS;
+    return button->IsActive() && button->Id() > 0 && button->ShownText() != AllHeroesFilter::FILTER_ALL_FACTIONS;
   });
   ASSERT_NE(chosen, list->Buttons().end());
   (*chosen)->ButtonClicked();
   driver.Run(0.3);
-  ASSERT_TRUE(visuals->Faction().has_value());
-  EXPECT_TRUE(std::ranges::all_of(visuals->ShownHeroes(),
-                                  [&](const Ref<Character>& h) { return h->Faction() == *visuals->Faction(); }));
+  ASSERT_TRUE(visuals->Filter()->SelectedFaction().faction.has_value());
+  EXPECT_TRUE(std::ranges::all_of(visuals->PresentedCharacters(), [&](const Ref<Character>& h) {
+    return h->Faction() == *visuals->Filter()->SelectedFaction().faction;
+  }));
   // The count, marked while a filter is on, clears them all.
   EXPECT_TRUE(driver.Sees("clearFilterButton/clearMark"));
   driver.Tap("clearFilterButton");
   driver.Run(0.3);
-  EXPECT_FALSE(visuals->Faction().has_value());
-  EXPECT_EQ(visuals->ShownHeroes().size(), Me().AllCharacters().size());
+  EXPECT_FALSE(visuals->Filter()->SelectedFaction().faction.has_value());
+  EXPECT_EQ(visuals->PresentedCharacters().size(), Me().AllCharacters().size());
   EXPECT_FALSE(driver.Sees("clearFilterButton/clearMark"));
 }
 
@@ -328,10 +308,10 @@ TEST_F(ArmyScreenBrowsingTest, AHeroTappedInTheGridJoinsThePartyAndATappedPlaceS
   EXPECT_EQ(hero->Status(), CharacterWorldStatus::Reserves);
   // A hero recruited meanwhile shows up at once.
   const auto visuals = driver.GetEngine().Scenes().FindFirst<AllHeroesVisuals>();
-  EXPECT_EQ(visuals->ShownHeroes().size(), 4u);
+  EXPECT_EQ(visuals->PresentedCharacters().size(), 4u);
   Recruit(1);
   driver.Run(0.3);
-  EXPECT_EQ(visuals->ShownHeroes().size(), 5u);
+  EXPECT_EQ(visuals->PresentedCharacters().size(), 5u);
 }
 
 TEST_F(ArmyScreenBrowsingTest, AFullPartyTakesNobodyMoreAndSaysSo) {
@@ -367,8 +347,8 @@ TEST_F(ArmyScreenBrowsingTest, AHeroIsSentOnAnUnlockedExpedition) {
   driver.Wait(fmt::format("\"{0} Lv. 1 Expedition\"", expedition->Data().name));
   // The grid shows only the heroes of the expedition's faction, and the player cannot change that.
   const auto visuals = driver.GetEngine().Scenes().FindFirst<AllHeroesVisuals>();
-  EXPECT_EQ(visuals->Faction(), expedition->PositionLimit().second);
-  EXPECT_FALSE(visuals->IsFilterInteractive(AllHeroesFilterSelectionTypes::HeroesFactionFilter));
+  EXPECT_EQ(visuals->Filter()->SelectedFaction().faction, expedition->PositionLimit().second);
+  EXPECT_FALSE(visuals->Filter()->IsFilterInteractive(AllHeroesFilterSelectionTypes::HeroesFactionFilter));
   EXPECT_FALSE(driver.Sees(fmt::format("\"{0}\"", (*refused)->DisplayName())));
   EXPECT_FALSE(driver.Sees("tabExpedition/badge/numberText"));  // nobody is out exploring yet
   driver.Tap(fmt::format("\"{0}\"", (*fits)->DisplayName()));
@@ -691,7 +671,7 @@ TEST_F(ArmyScreenBrowsingTest, ALateRosterOfFiveHundredPagesThroughItsReserves) 
   }
   Open();
   driver.Run(0.5);
-  EXPECT_EQ(driver.GetEngine().Scenes().FindFirst<AllHeroesVisuals>()->ShownHeroes().size(), 500u);
+  EXPECT_EQ(driver.GetEngine().Scenes().FindFirst<AllHeroesVisuals>()->PresentedCharacters().size(), 500u);
   TakePicture(driver, "army_late_player");
   driver.Tap("\"Reserves\"");
   driver.Wait("\"Reserves 1\"");

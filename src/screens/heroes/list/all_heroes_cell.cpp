@@ -5,10 +5,15 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/log/vortisan_logger.h"
 #include "core/text/enum.h"
+#include "core/text/format.h"
+#include "core/text/number_text.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/data/enums/object_rarity.h"
 #include "game/heroes/character.h"
+#include "game/maps/overworld/overworld_location.h"
+#include "game/player/player.h"
 #include "screens/heroes/card/character_stars.h"
 #include "screens/party/upgrade_badges.h"
 #include "screens/ui/avatars/hero_widgets.h"
@@ -65,59 +70,170 @@ void AllHeroesCellSorting::UpdateInfo(const SortValueDisplay& display) {
 }
 
 void AllHeroesCell::Bind(Binder& b) {
-  b("frame", frame);
-  b("portrait", portrait);
-  b("levelText", levelText);
-  b("nameText", nameText);
-  b("sortingInfo", sortingInfo);
-  b("stars", stars);
-  b("selectedMark", selectedMark);
-  b("deadMark", deadMark);
+  b("background", background);
+  b("backgrounds", backgrounds);
+  b("heroFrame", heroFrame);
+  b("heroImage", heroImage);
+  b("heroName", heroName);
+  b("heroPower", heroPower);
+  b("powerIcon", powerIcon);
   b("statusIcon", statusIcon);
+  b("stars", stars);
+  b("level", level);
+  b("sortingInfo", sortingInfo);
+  b("lockedBack", lockedBack);
+  b("selectedImage", selectedImage);
+  b("lockedImage", lockedImage);
+  b("removeButton", removeButton);
+  b("infoButton", infoButton);
+  b("infoIcon", infoIcon);
+  b("infoText", infoText);
+  b("classIcon", classIcon);
+  b("skullOverlay", skullOverlay);
   b.Optional("upgradeNotification", upgradeNotification);
-  b("Pressed", &AllHeroesCell::Pressed);
+  b("CellPressed", &AllHeroesCell::CellPressed);
+  b("InfoPressed", &AllHeroesCell::InfoPressed);
+  b("RemovePressed", &AllHeroesCell::RemovePressed);
 }
 
-void AllHeroesCell::Init(Ref<Character> hero, bool isSelected, const SortValueDisplay& sortValue) {
-  Object().SetActive(static_cast<bool>(hero));
-  if (!hero) {
-    character = {};
+void AllHeroesCell::Init(Ref<Player> owner, Ref<Character> hero, bool isAssignMode) {
+  cellType = AllHeroesCellType::Default;
+  if (hero.Get() != character.Get()) {
+    UnregisterFromEvents();
+    player = std::move(owner);
+    character = std::move(hero);
+    if (!character) return;
+    heroName->SetText(character->DisplayName());
+    powerIcon->SetActive(true);
+    statusIcon->Object().SetActive(true);
+    SetPowerText();
+    heroFrame->SetSprite(RarityFrameSprite(character->Rarity()));
+    heroFrame->SetColor(Color::WHITE);
+    background->SetColor(Color::WHITE);
+    heroImage->Object().SetActive(true);
+    stars->Init(character);
+    removeButton->SetActive(!isAssignMode);
+    classIcon->SetSprite(PrefabeStoreManager::Instance().characterClasses.At(character->ClassId()));
+    RegisterToEvents();
+  }
+  ReloadData();
+}
+
+void AllHeroesCell::RegisterToEvents() {
+  if (!character) return;
+  character->onLevelUp.Add(this, [this] { ReloadData(); });
+  character->onWorldStatusChanged.Add(this, &AllHeroesCell::RefreshStatus);
+  character->onHealthChanged.Add(this, &AllHeroesCell::refreshHP);
+  for (Event<>* event : {&character->onRankUp, &character->onAscended}) {
+    event->Add(this, [this] {
+      ReloadData();
+      RefreshStatus();
+    });
+  }
+}
+
+void AllHeroesCell::UnregisterFromEvents() {
+  if (!character) return;
+  for (EventBase* event :
+       std::initializer_list<EventBase*>{&character->onLevelUp, &character->onWorldStatusChanged,
+                                         &character->onHealthChanged, &character->onRankUp, &character->onAscended}) {
+    event->RemoveAll(this);
+  }
+}
+
+void AllHeroesCell::OnDestroyed() { UnregisterFromEvents(); }
+
+void AllHeroesCell::SetPowerText() {
+  heroPower->SetText(ToGameString(character->Power(), GameStringShortenFormatCondition::From100K));
+}
+
+void AllHeroesCell::ReloadData() {
+  if (!level) {
+    VortisanLogger::LogError("AllHeroesCell::ReloadData was called on a destroyed object");
     return;
   }
-  // A reused cell loads nothing again for the same hero.
-  if (character.Get() != hero.Get()) {
-    portrait->SetSprite("portraits/" + hero->CharClass());
-    frame->SetSprite(RarityFrameSprite(hero->Rarity()));
-    stars->Init(hero);
-  }
-  character = std::move(hero);
-  nameText->SetText(character->DisplayName());
-  sortingInfo->UpdateInfo(sortValue);
-  // Heroes away at work show where they are; those in the reserves show nothing.
-  const auto status = static_cast<size_t>(character->Status());
-  const auto& statusSprites = PrefabeStoreManager::Instance().worldStatusSprites;
-  const bool away = character->Status() != CharacterWorldStatus::Reserves &&
-                    character->Status() != CharacterWorldStatus::Init && status < statusSprites.size();
-  statusIcon->Object().SetActive(away);
+  if (!character) return;
+  heroImage->SetSprite("portraits/" + character->CharClass());
+  level->SetText(Format("LV. {0}", character->DisplayLevel()));
+  RefreshStatus();
+  // With mining ignored, only the fallen are locked: a hero at work may still be sent elsewhere.
+  isLocked = player && player->IsCharacterLockedInStatus(*character, true);
+  lockedImage->SetActive(isLocked);
+  const bool lockedOrSelected = isLocked || IsSelected();
+  lockedBack->SetActive(lockedOrSelected);
+  skullOverlay->SetActive(!character->IsAlive());
+  if (backgrounds.size() >= 2) background->SetSprite(backgrounds[lockedOrSelected ? 1 : 0]);
+  infoButton->SetInteractable(!isLocked || character->Status() == CharacterWorldStatus::Training);
+  SetPowerText();
+  refreshHP();
+  UpdateInfoButton();
+  UpdateSortingInfo();
   if (upgradeNotification) upgradeNotification->SetCharacter(character);
-  if (away) statusIcon->SetSprite(statusSprites[status]);
-  portrait->Object().SetMaterial(character->IsAlive() ? Material::Default : Material::Greyscale);
-  levelText->SetText(fmt::format("{0}", character->DisplayLevel()));
-  selectedMark->SetActive(isSelected);
-  // Only the fallen are locked here: a hero at work may still be sent elsewhere.
-  isLocked = !character->IsAlive();
-  deadMark->SetActive(isLocked);
 }
 
-bool AllHeroesCell::IsSelected() const { return selectedMark->IsActiveSelf(); }
+void AllHeroesCell::RefreshStatus() {
+  if (!character) return;
+  const SpriteRef sprite = PrefabeStoreManager::Instance().SpriteForWorldStatus(
+      character->Status(), character->UniqueAssignmentLocation().mapID);
+  statusIcon->SetSprite(sprite);
+  statusIcon->Object().SetActive(static_cast<bool>(sprite));
+}
 
-void AllHeroesCell::Pressed() {
+void AllHeroesCell::refreshHP(bool /*shouldAnimate*/) {
+  if (character) ToggleGhost(!character->IsAlive());
+}
+
+void AllHeroesCell::ToggleGhost(bool isGhost) {
+  heroImage->Object().SetMaterial(isGhost ? Material::Greyscale : Material::Default);
+}
+
+void AllHeroesCell::UpdateInfoButton() {
+  infoText->SetText("Upgrade");
+  infoIcon->SetActive(true);
+}
+
+void AllHeroesCell::UpdateSortingInfo() {
+  sortingInfo->UpdateInfo(sortDisplayFunc && character ? sortDisplayFunc(*character) : SortValueDisplay{});
+}
+
+bool AllHeroesCell::IsSelected() const { return selectedImage->IsActiveSelf(); }
+
+void AllHeroesCell::SetIsSelected(bool isSelected) {
+  selectedImage->SetActive(isSelected);
+  ReloadData();
+}
+
+void AllHeroesCell::SetSelectedSortDisplayFunc(DisplayFunc display) {
+  sortDisplayFunc = std::move(display);
+  UpdateSortingInfo();
+}
+
+void AllHeroesCell::CellPressed() {
   if (!character) return;
   if (isLocked) {
-    if (onLockedPressed) onLockedPressed(character);
-  } else if (onPressed) {
-    onPressed(character);
+    onLockedCellPressed(*this);
+  } else {
+    onCellPressed(*this);
   }
+}
+
+void AllHeroesCell::InfoPressed() { onCellInfoPressed(*this); }
+
+void AllHeroesCell::RemovePressed() { onCellRemovePressed(*this); }
+
+Weak<AllHeroesCell> AllHeroesRow::AddCell() {
+  const auto free = std::ranges::find_if(allHeroesCellPool, [this](const Weak<AllHeroesCell>& cell) {
+    return std::ranges::find(cells, static_cast<IAllHeroesCell*>(cell.Get())) == cells.end();
+  });
+  if (free == allHeroesCellPool.end()) return {};
+  (*free)->Object().SetActive(true);
+  cells.push_back(free->Get());
+  return *free;
+}
+
+void AllHeroesRow::Clear() {
+  for (const Weak<AllHeroesCell>& cell : allHeroesCellPool) cell->Object().SetActive(false);
+  cells.clear();
 }
 
 }  // namespace velmora

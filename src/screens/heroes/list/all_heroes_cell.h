@@ -1,15 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/view.h"
 #include "screens/heroes/list/all_heroes_sorting.h"
+#include "screens/heroes/list/i_all_heroes_data_provider.h"
 
 namespace velmora {
 
 class Character;
 class CharacterStars;
 class CharacterUpgradeNotification;
+class Player;
 enum class ObjectRarity : int32_t;
 
 // The frame drawn for a hero of that rarity.
@@ -42,47 +45,95 @@ class AllHeroesCellSorting : public Component {
   Weak<SceneObject> TextAndIconGroup;
 };
 
-// One hero in the all-heroes grid: its portrait on its rarity's frame, its level and rank, and a mark when it is
-// chosen. A fallen hero's cell is locked: grey, under a skull, and a tap on it is a locked press. Cells are reused for
-// other heroes as the grid scrolls.
-class AllHeroesCell : public Component {
+// One hero in the all-heroes grid: its portrait on its rarity's frame, its name or sort value, power, level, rank and
+// class, where it works, and a button to upgrade it. A chosen hero's cell is marked; a fallen hero's is locked: grey,
+// under a skull and a lock, and a tap on it is a locked press. Cells are reused for other heroes as the grid scrolls,
+// and follow the hero they show.
+class AllHeroesCell : public Component, public IAllHeroesCell {
  public:
   void Bind(Binder& b) override;
 
-  // No hero hides the cell. A sort value other than the default takes the place of the name.
-  void Init(Ref<Character> hero, bool isSelected, const SortValueDisplay& sortValue = {});
-  const Ref<Character>& GetCharacter() const { return character; }
+  void Init(Ref<Player> player, Ref<Character> hero, bool isAssignMode);
+  void ReloadData();
+  void RefreshStatus();
+  void refreshHP(bool shouldAnimate = false);
+  void ToggleGhost(bool isGhost);
+  void UpdateSortingInfo();
   bool IsLocked() const { return isLocked; }
-  bool IsSelected() const;
-  // A tap on the cell.
-  void Pressed();
+  Weak<Button> InfoButton() const { return infoButton; }
 
-  std::function<void(const Ref<Character>&)> onPressed;
-  std::function<void(const Ref<Character>&)> onLockedPressed;
+  void CellPressed();
+  void InfoPressed();
+  void RemovePressed();
+
+  SceneObject& Transform() override { return Object(); }
+  bool IsVisible() const override { return Object().IsActiveSelf(); }
+  AllHeroesCellType CellType() const override { return cellType; }
+  const Ref<Character>& GetCharacter() const override { return character; }
+  bool IsSelected() const override;
+  void SetIsSelected(bool isSelected) override;
+  void SetSelectedSortDisplayFunc(DisplayFunc display) override;
+  Event<IAllHeroesCell&>& OnCellPressed() override { return onCellPressed; }
+  Event<IAllHeroesCell&>& OnCellInfoPressed() override { return onCellInfoPressed; }
+  Event<IAllHeroesCell&>& OnLockedCellPressed() override { return onLockedCellPressed; }
+  Event<IAllHeroesCell&>& OnCellRemovePressed() override { return onCellRemovePressed; }
+
+ protected:
+  void OnDestroyed() override;
+  virtual void UnregisterFromEvents();
+  virtual void RegisterToEvents();
+  virtual void UpdateInfoButton();
 
  private:
-  Weak<Image> frame;
-  Weak<Image> portrait;
-  Weak<Text> levelText;
-  Weak<Text> nameText;
-  Weak<AllHeroesCellSorting> sortingInfo;
-  Weak<CharacterStars> stars;
-  Weak<SceneObject> selectedMark;
-  Weak<SceneObject> deadMark;
+  void SetPowerText();
+
+  Weak<Image> background;
+  std::vector<SpriteRef> backgrounds;
+  Weak<Image> heroFrame;
+  Weak<Image> heroImage;
+  Weak<Text> heroName;
+  Weak<Text> heroPower;
+  Weak<SceneObject> powerIcon;
   Weak<Image> statusIcon;
+  Weak<CharacterStars> stars;
+  Weak<Text> level;
+  Weak<AllHeroesCellSorting> sortingInfo;
+  Weak<SceneObject> lockedBack;
+  Weak<SceneObject> selectedImage;
+  Weak<SceneObject> lockedImage;
+  Weak<SceneObject> removeButton;
+  Weak<Button> infoButton;
+  Weak<SceneObject> infoIcon;
+  Weak<Text> infoText;
+  Weak<Image> classIcon;
+  Weak<SceneObject> skullOverlay;
   Weak<CharacterUpgradeNotification> upgradeNotification;
   Ref<Character> character;
+  AllHeroesCellType cellType = AllHeroesCellType::Default;
+  Ref<Player> player;
   bool isLocked = false;
+  DisplayFunc sortDisplayFunc;
+  Event<IAllHeroesCell&> onCellPressed;
+  Event<IAllHeroesCell&> onCellInfoPressed;
+  Event<IAllHeroesCell&> onCellRemovePressed;
+  Event<IAllHeroesCell&> onLockedCellPressed;
 };
 
-// A row of the grid.
+// A row of the grid. Its five hero cells are made with it and lent out in order.
 class AllHeroesRow : public Component {
  public:
-  void Bind(Binder& b) override { b("cells", cells); }
-  const std::vector<Weak<AllHeroesCell>>& Cells() const { return cells; }
+  static constexpr int32_t CELLS_PER_ROW = 5;
+
+  void Bind(Binder& b) override { b("allHeroesCellPool", allHeroesCellPool); }
+  const std::vector<IAllHeroesCell*>& Cells() const { return cells; }
+  // The next hero cell of the row, shown.
+  Weak<AllHeroesCell> AddCell();
+  // Every cell goes back to its pool, hidden.
+  void Clear();
 
  private:
-  std::vector<Weak<AllHeroesCell>> cells;
+  std::vector<Weak<AllHeroesCell>> allHeroesCellPool;
+  std::vector<IAllHeroesCell*> cells;
 };
 
 }  // namespace velmora

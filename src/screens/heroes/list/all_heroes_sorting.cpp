@@ -20,110 +20,6 @@
 namespace velmora {
 namespace AllHeroesSorting {
 
-namespace {
-
-template <class T>
-int Ascending(T a, T b) {
-  return a < b ? -1 : (b < a ? 1 : 0);
-}
-
-int Standard(const Character& a, const Character& b) { return HeroOrder::StandardComparison(a, b); }
-
-int ThenStandard(int result, const Character& a, const Character& b) { return result != 0 ? result : Standard(a, b); }
-
-int CompareCharacterClass(const Character& a, const Character& b) {
-  return Ascending(GetCharacterClassSortValue(a.ClassId()), GetCharacterClassSortValue(b.ClassId()));
-}
-
-int RarityComparison(const Character& a, const Character& b) {
-  if (a.Rarity() != b.Rarity()) return CompareToRarity(a.Rarity(), b.Rarity());
-  if (a.ClassId() != b.ClassId()) return CompareCharacterClass(a, b);
-  return HeroOrder::PowerComparison(a, b);
-}
-
-int TypeComparison(const Character& a, const Character& b) {
-  if (a.Rarity() != b.Rarity()) return CompareToRarity(a.Rarity(), b.Rarity());
-  if (a.CharClass() != b.CharClass()) return a.CharClass().compare(b.CharClass()) < 0 ? -1 : 1;
-  return Standard(a, b);
-}
-
-int ClassComparison(const Character& a, const Character& b) {
-  if (a.ClassId() != b.ClassId()) return CompareCharacterClass(a, b);
-  if (a.Rarity() == b.Rarity()) return Standard(a, b);
-  return CompareToRarity(a.Rarity(), b.Rarity());
-}
-
-}  // namespace
-
-const std::vector<std::string>& SortTitles() {
-  static const std::vector<std::string> titles{"Recents", "Rarity", "Status", "Power",  "Explore SPD", "Type",
-                                               "Class",   "Level",  "Rank",   "Health", "Upgrades"};
-  return titles;
-}
-
-int32_t GetCharacterClassSortValue(int32_t classId) {
-  switch (classId) {
-    case 1:
-      return 1;
-    case 3:
-      return 3;
-    case 4:
-      return 2;
-    case 5:
-      return 0;
-    default:
-      throw std::out_of_range(fmt::format("No sort value for the hero class {0}", classId));
-  }
-}
-
-int Compare(int32_t sortIndex, const Character& a, const Character& b) {
-  switch (sortIndex) {
-    case 0:
-      return ThenStandard(Ascending(a.recentTime, b.recentTime), a, b);
-    case SORT_BY_RARITY_INDEX:
-      return RarityComparison(a, b);
-    case 2:
-      return Standard(a, b);
-    case SORT_BY_POWER_INDEX:
-      return HeroOrder::PowerComparison(a, b);
-    case SORT_BY_EXPLORE_SPEED_INDEX:
-      // A shorter step is a faster hero, and counts as greater.
-      return ThenStandard(Ascending(b.precalculatedMovementCooldown, a.precalculatedMovementCooldown), a, b);
-    case 5:
-      return TypeComparison(a, b);
-    case SORT_BY_CLASS_INDEX:
-      return ClassComparison(a, b);
-    case 7:
-      return ThenStandard(Ascending(a.Level(), b.Level()), a, b);
-    case 8:
-      return ThenStandard(Ascending(a.Rank(), b.Rank()), a, b);
-    case SORT_BY_HEALTH_INDEX:
-      return ThenStandard(Ascending(a.CurrHealth(), b.CurrHealth()), a, b);
-    case SORT_BY_UPGRADES_INDEX:
-      return ThenStandard(Ascending(a.UpgradePoints() + a.HeroPoints(), b.UpgradePoints() + b.HeroPoints()), a, b);
-    default:
-      return Standard(a, b);
-  }
-}
-
-SortValueDisplay SortDisplay(int32_t sortIndex, const Character& hero) {
-  using enum AllHeroesCellSortingTypes;
-  switch (sortIndex) {
-    case SORT_BY_CLASS_INDEX:
-      return {.type = TextAndIcon,
-              .firstValue = hero.ClassInfo().name,
-              .icon = PrefabeStoreManager::Instance().characterClasses.At(hero.ClassId())};
-    case SORT_BY_HEALTH_INDEX:
-      return {.type = Text, .text = Format("{0} HP", hero.CurrHealth())};
-    case SORT_BY_UPGRADES_INDEX:
-      return {.type = Upgrade,
-              .firstValue = Format("{0}", hero.HeroPoints()),
-              .secondValue = Format("{0}", hero.UpgradePoints())};
-    default:
-      return {};
-  }
-}
-
 const std::vector<StatusFilterData>& StatusFilterList() {
   using enum CharacterWorldStatus;
   static const std::vector<StatusFilterData> list{
@@ -138,30 +34,6 @@ const std::vector<StatusFilterData>& StatusFilterList() {
   return list;
 }
 
-bool Filter::ShouldShowCharacter(const Character& hero) const {
-  if (status != CharacterWorldStatus::Init) {
-    if (hero.Status() != status) return false;
-    if (!mapIds.empty() && std::ranges::find(mapIds, hero.UniqueAssignmentLocation().mapID) == mapIds.end()) {
-      return false;
-    }
-  }
-  if (classId >= 0 && hero.ClassId() != classId) return false;
-  if (!type.empty() && hero.CharClass() != type) return false;
-  if (faction && hero.Faction() != *faction) return false;
-  return rank == -1 || hero.Rank() == rank;
-}
-
-std::vector<Ref<Character>> SortAndFilter(std::span<const Ref<Character>> heroes, int32_t sortIndex,
-                                          const Filter& filter) {
-  AllHeroesVisualsSorter sorter;
-  std::vector<Ref<Character>> shown;
-  sorter.SortHeroes(
-      heroes, {}, {}, [&filter](const Character& hero) { return filter.ShouldShowCharacter(hero); },
-      [sortIndex](const Character& a, const Character& b) { return Compare(sortIndex, a, b); }, filter.ascending,
-      AllHeroesVisualsSorter::CriteriaFor(sortIndex), shown);
-  return shown;
-}
-
 }  // namespace AllHeroesSorting
 
 namespace {
@@ -172,13 +44,6 @@ void Precalculate(Character& hero, PrecalculateSortCriteria criteria) {
 }
 
 }  // namespace
-
-PrecalculateSortCriteria AllHeroesVisualsSorter::CriteriaFor(int32_t sortIndex) {
-  using namespace AllHeroesSorting;
-  if (sortIndex == SORT_BY_POWER_INDEX || sortIndex == SORT_BY_RARITY_INDEX) return PrecalculateSortCriteria::Power;
-  if (sortIndex == SORT_BY_EXPLORE_SPEED_INDEX) return PrecalculateSortCriteria::MovementCooldown;
-  return PrecalculateSortCriteria::None;
-}
 
 AllHeroesVisualsSorter::Comparison AllHeroesVisualsSorter::WrapComparison(Comparison sortComparison,
                                                                           bool shouldSortAscending) {

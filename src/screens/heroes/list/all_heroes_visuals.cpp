@@ -6,400 +6,283 @@
 
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
+#include "core/text/enum.h"
 #include "engine/controls/recycling_list.h"
-#include "game/battle/effects/battle_rule.h"
-#include "game/data/data_loader.h"
 #include "game/data/enums/character_faction.h"
 #include "game/data/enums/character_world_status.h"
-#include "game/data/heroes/character_class_data.h"
 #include "game/heroes/character.h"
+#include "game/heroes/viewing/player_viewing_context_source.h"
+#include "game/heroes/viewing/scoped_viewing_context.h"
+#include "game/player/player.h"
+#include "game/session/i_local_player_provider.h"
 #include "screens/heroes/list/all_heroes_cell.h"
-#include "screens/heroes/list/all_heroes_sorting.h"
-#include "screens/heroes/selection/all_heroes_filter_selection.h"
+#include "screens/heroes/list/i_all_heroes_data_provider.h"
+#include "screens/heroes/selection/all_heroes_filter.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
-#include "screens/ui/tables/prefabe_store_manager.h"
 
 namespace velmora {
 
 namespace {
 
-using Filter = AllHeroesFilterSelectionTypes;
+using Kind = AllHeroesFilterSelectionTypes;
+using Source = PlayerViewingContextSource;
 
-std::string FactionName(CharacterFaction faction) {
-  const auto& factions = PrefabeStoreManager::Instance().characterFactions;
-  const auto index = static_cast<size_t>(faction);
-  return index < factions.size() ? factions[index].name : std::string(EnumName(faction));
-}
+// The provider's context, for as long as the grid reads heroes for it.
+class ProviderContext {
+ public:
+  ProviderContext(IPlayerViewingContextManager& manager, const std::optional<PlayerViewingContext>& context,
+                  Source source) {
+    if (context) scope.emplace(manager, *context, source);
+  }
+
+ private:
+  std::optional<ScopedViewingContext> scope;
+};
 
 }  // namespace
 
 void AllHeroesVisuals::Bind(Binder& b) {
-  b("grid", grid);
-  b("sortButton", sortButton);
-  b("factionButton", factionButton);
-  b("classButton", classButton);
-  b("filterSelection", filterSelection);
-  b("selectionBlocker", selectionBlocker);
-  b("CloseList", &AllHeroesVisuals::CloseList);
-  b("statusButton", statusButton);
-  b("rankButton", rankButton);
-  b("orderArrow", orderArrow);
-  b("ChangeOrder", &AllHeroesVisuals::ChangeOrder);
-  b("clearFilterButton", clearFilterButton);
-  b("clearFilterText", clearFilterText);
-  b("ClearFiltersPressed", &AllHeroesVisuals::ClearFiltersPressed);
+  b("heroesScroll", heroesScroll);
+  b("filter", filter);
+  b.Optional("titleText", titleText);
 }
 
 void AllHeroesVisuals::OnCreated() {
-  BuildClassOptions();
-  if (tabFactions.empty()) {
-    factionTitles = {AllHeroesSorting::FILTER_ALL_FACTIONS};
-    tabFactions = {std::nullopt};
-  }
-  sortButton->onClick.Add(this, [this](const std::string&, int32_t) { OpenList(Filter::HeroesSort); });
-  factionButton->onClick.Add(this, [this](const std::string&, int32_t) { OpenList(Filter::HeroesFactionFilter); });
-  classButton->onClick.Add(this, [this](const std::string&, int32_t) { OpenList(Filter::HeroesClassFilter); });
-  statusButton->onClick.Add(this, [this](const std::string&, int32_t) { OpenList(Filter::HeroesStatusFilter); });
-  rankButton->onClick.Add(this, [this](const std::string&, int32_t) { OpenList(Filter::HeroesRankFilter); });
-  filterSelection->onButtonPressed.Add(this, &AllHeroesVisuals::OnFilterChosen);
-  CloseList();
-  ShowChoices();
-}
-
-void AllHeroesVisuals::BuildClassOptions() {
-  if (!classOptions.empty()) return;
-  classTitles = {AllHeroesSorting::FILTER_ALL_CLASSES};
-  classOptions = {-1};
-  for (const Ref<CharacterClassData>& data : DataLoader::GetCharactersClassData()) {
-    classOptions.push_back(data->id);
-    classTitles.push_back(data->name);
-  }
-}
-
-void AllHeroesVisuals::ShowChoices() { RefreshButtons(); }
-
-void AllHeroesVisuals::RefreshButtons() {
-  // The bars may be asked before the grid has been set up.
-  if (!sortButton || classTitles.empty() || factionTitles.empty()) return;
-  const auto& sortTitles = AllHeroesSorting::SortTitles();
-  sortButton->Init(sortTitles.at(static_cast<size_t>(sortingIndex)), {}, sortingIndex);
-  // A choice with an icon shows the icon alone, one without its text.
-  const auto show = [](AllHeroesFilterSelectionButton& button, const FilterOption& option) {
-    button.Init(option.icon ? std::string() : option.text, option.icon, -1);
-  };
-  const std::vector<FilterOption> statuses = StatusOptions();
-  show(*statusButton, statuses.at(statusIndex));
-  const auto chosenFaction = std::ranges::find(tabFactions, filter.faction);
-  const auto factionIndex = chosenFaction == tabFactions.end() ? 0 : chosenFaction - tabFactions.begin();
-  factionButton->Init(factionTitles.at(static_cast<size_t>(factionIndex)), {}, static_cast<int32_t>(factionIndex));
-  const auto chosenClass = std::ranges::find(classOptions, filter.classId);
-  const auto classIndex = chosenClass == classOptions.end() ? 0 : chosenClass - classOptions.begin();
-  classButton->Init(classTitles.at(static_cast<size_t>(classIndex)), {}, static_cast<int32_t>(classIndex));
-  const std::vector<FilterOption> ranks = RankOptions();
-  const auto chosenRank = std::ranges::find(ranks, filter.rank, &FilterOption::id);
-  show(*rankButton, chosenRank == ranks.end() ? ranks.front() : *chosenRank);
-  const std::pair<Weak<AllHeroesFilterSelectionButton>, Filter> kinds[] = {{statusButton, Filter::HeroesStatusFilter},
-                                                                           {factionButton, Filter::HeroesFactionFilter},
-                                                                           {classButton, Filter::HeroesClassFilter},
-                                                                           {rankButton, Filter::HeroesRankFilter}};
-  for (const auto& [button, kind] : kinds) {
-    if (const auto control = button->Object().Get<Button>()) control->SetInteractable(IsFilterInteractive(kind));
-  }
-  // The rank alone does not make the filters worth clearing.
-  clearFilterButton->SetActive(!AreFiltersAtDefault());
-}
-
-std::vector<FilterOption> AllHeroesVisuals::StatusOptions() const {
-  std::vector<FilterOption> options;
-  const auto& list = AllHeroesSorting::StatusFilterList();
-  for (size_t i = 0; i < list.size(); ++i) {
-    const auto& entry = list[i];
-    SpriteRef sprite;
-    if (entry.status != CharacterWorldStatus::Init) {
-      sprite = PrefabeStoreManager::Instance().SpriteForWorldStatus(entry.status,
-                                                                    entry.mapIds.empty() ? 0 : entry.mapIds.front());
-    }
-    options.push_back({.id = static_cast<int32_t>(i), .icon = sprite, .text = entry.title});
-  }
-  return options;
-}
-
-std::vector<FilterOption> AllHeroesVisuals::RankOptions() const {
-  std::vector<FilterOption> options{{.id = -1, .text = AllHeroesSorting::FILTER_RANKS}};
-  const auto& sprites = PrefabeStoreManager::Instance().starSprites.fullRankSprite;
-  for (size_t i = 0; i < sprites.size(); ++i)
-    options.push_back({.id = static_cast<int32_t>(i) + 1, .icon = sprites[i]});
-  return options;
-}
-
-const AllHeroesSorting::StatusFilterData& AllHeroesVisuals::Status() const {
-  return AllHeroesSorting::StatusFilterList().at(statusIndex);
-}
-
-void AllHeroesVisuals::SetStatus(size_t index) {
-  const auto& list = AllHeroesSorting::StatusFilterList();
-  if (index >= list.size() || index == statusIndex) return;
-  statusIndex = index;
-  filter.status = list[index].status;
-  filter.mapIds = list[index].mapIds;
-  RefreshButtons();
-  Rebuild();
-}
-
-void AllHeroesVisuals::SetRank(int32_t rank) {
-  if (rank == filter.rank) return;
-  filter.rank = rank;
-  RefreshButtons();
-  Rebuild();
-}
-
-void AllHeroesVisuals::SetIsFilterInteractable(Filter kind, bool isInteractable) {
-  isFilterInteractiveDict[kind] = isInteractable;
-  RefreshButtons();
-}
-
-bool AllHeroesVisuals::IsFilterInteractive(Filter kind) const {
-  const auto found = isFilterInteractiveDict.find(kind);
-  return found == isFilterInteractiveDict.end() || found->second;
-}
-
-bool AllHeroesVisuals::AreFiltersAtDefault() const {
-  return statusIndex == 0 && filter.classId == -1 && filter.type.empty() && !filter.faction;
-}
-
-void AllHeroesVisuals::UpdateFilterIfNeeded(std::optional<BattleRuleType> limitType, int32_t limitValue) {
-  const AllHeroesSorting::Filter before = filter;
-  const auto beforeInteractive = isFilterInteractiveDict;
-  if (!IsFilterInteractive(Filter::HeroesClassFilter)) filter.classId = -1;
-  if (!IsFilterInteractive(Filter::HeroesFactionFilter)) filter.faction.reset();
-  isFilterInteractiveDict[Filter::HeroesClassFilter] = true;
-  isFilterInteractiveDict[Filter::HeroesFactionFilter] = true;
-  if (limitType == BattleRuleType::Faction) {
-    filter.faction = static_cast<CharacterFaction>(limitValue);
-    isFilterInteractiveDict[Filter::HeroesFactionFilter] = false;
-  } else if (limitType == BattleRuleType::Class) {
-    filter.classId = limitValue;
-    isFilterInteractiveDict[Filter::HeroesClassFilter] = false;
-  } else if (limitType) {
-    VortisanLogger::LogWarning(
-        fmt::format("Unsupported limit type to filter in All Heroes Visuals {0}", EnumName(*limitType)));
-  }
-  if (beforeInteractive != isFilterInteractiveDict) RefreshButtons();
-  if (before.faction == filter.faction && before.classId == filter.classId) return;
-  RefreshButtons();
-  Rebuild();
-}
-
-void AllHeroesVisuals::ClearFiltersPressed() {
-  if (onFiltersCleared) onFiltersCleared();
-  ResetFilters();
+  heroesScroll->Show(0, [this](SceneObject& row, int index) { OnFillItem(row, index); });
 }
 
 void AllHeroesVisuals::OnEnabled() {
-  // Shown again, the grid starts from every hero.
-  ResetFilters();
+  partyPlayer = LocalPlayer();
+  if (partyPlayer) partyPlayer->onPartyChanged.Add(this, &AllHeroesVisuals::RefreshDataIfVisible);
 }
 
-void AllHeroesVisuals::ResetFilters() {
-  const AllHeroesSorting::Filter before = filter;
-  const size_t statusBefore = statusIndex;
-  // A filter that the screen fixed keeps its choice.
-  if (IsFilterInteractive(Filter::HeroesStatusFilter)) {
-    statusIndex = 0;
-    filter.status = CharacterWorldStatus::Init;
-    filter.mapIds.clear();
+void AllHeroesVisuals::OnDisabled() {
+  if (partyPlayer) partyPlayer->onPartyChanged.Remove(this, &AllHeroesVisuals::RefreshDataIfVisible);
+  partyPlayer = {};
+}
+
+Ref<Player> AllHeroesVisuals::LocalPlayer() const {
+  return localPlayerProvider ? localPlayerProvider->LocalPlayer() : Ref<Player>{};
+}
+
+void AllHeroesVisuals::Subscribe() {
+  dataProvider->OnUpdateFilterRequired().Add(this, &AllHeroesVisuals::UpdateFilterIfNeeded);
+  dataProvider->OnResetFilterRequired().Add(this, &AllHeroesVisuals::ResetFilter);
+  dataProvider->OnUIRefreshRequired().Add(this, &AllHeroesVisuals::OnUIRefreshHandler);
+  dataProvider->OnResetSortingRequired().Add(this, &AllHeroesVisuals::OnResetSortingHandler);
+}
+
+void AllHeroesVisuals::Unsubscribe() {
+  if (!dataProvider) return;
+  dataProvider->OnUpdateFilterRequired().Remove(this, &AllHeroesVisuals::UpdateFilterIfNeeded);
+  dataProvider->OnResetFilterRequired().Remove(this, &AllHeroesVisuals::ResetFilter);
+  dataProvider->OnUIRefreshRequired().Remove(this, &AllHeroesVisuals::OnUIRefreshHandler);
+  dataProvider->OnResetSortingRequired().Remove(this, &AllHeroesVisuals::OnResetSortingHandler);
+}
+
+void AllHeroesVisuals::InitWithDataProvider(IAllHeroesDataProvider* provider,
+                                            std::optional<std::vector<BattleRule>> battleRules) {
+  Unsubscribe();
+  dataProvider = provider;
+  if (!dataProvider) return;
+  Subscribe();
+  playerViewingContext = dataProvider->ViewingContext();
+  if (const auto method = dataProvider->SortingMethod()) filter->SetSortingMethod(*method);
+  std::optional<std::vector<BattleRule>> rules;
+  if (battleRules) {
+    std::vector<BattleRule> followed = dataProvider->GetFilteredBattleRules(*battleRules);
+    if (!followed.empty()) rules = std::move(followed);
   }
-  if (IsFilterInteractive(Filter::HeroesClassFilter)) filter.classId = -1;
-  if (IsFilterInteractive(Filter::HeroesTypeFilter)) filter.type.clear();
-  if (IsFilterInteractive(Filter::HeroesFactionFilter)) filter.faction.reset();
-  if (IsFilterInteractive(Filter::HeroesRankFilter)) filter.rank = -1;
-  if (statusBefore == statusIndex && before.classId == filter.classId && before.type == filter.type &&
-      before.faction == filter.faction && before.rank == filter.rank) {
+  filter->UpdateGeneralRules(std::move(rules));
+  filter->SelectDefaultFilter(dataProvider->DefaultFilterStatus());
+  filter->SelectAscendingOrder(dataProvider->IsDefaultAscending());
+  setVisible(true);
+  filter->onSortOrFilterChanged.Remove(this, &AllHeroesVisuals::SortHeroes);
+  filter->onSortOrFilterChanged.Add(this, &AllHeroesVisuals::SortHeroes);
+  OnUIRefreshHandler();
+}
+
+void AllHeroesVisuals::Ready() {
+  SortHeroes();
+  isReady = true;
+}
+
+bool AllHeroesVisuals::visible() const { return Object().IsActiveSelf(); }
+
+void AllHeroesVisuals::setVisible(bool value) {
+  if (Object().IsActiveSelf() == value) return;
+  Object().SetActive(value);
+  if (!filter) {
+    ErrorReportWrapper::Breadcrumb("AllHeroesVisuals.visible - this.filter is null");
     return;
   }
-  RefreshButtons();
-  Rebuild();
-}
-
-void AllHeroesVisuals::OpenList(Filter kind) {
-  if (filterSelection->Object().IsActiveSelf() && filterSelection->Type() == kind) {
-    CloseList();
-    return;
-  }
-  const auto options = [](const std::vector<std::string>& titles) {
-    std::vector<FilterOption> all;
-    for (size_t i = 0; i < titles.size(); ++i) all.push_back({.id = static_cast<int32_t>(i), .text = titles[i]});
-    return all;
-  };
-  switch (kind) {
-    case Filter::HeroesSort:
-      filterSelection->InitWithButtons(kind, options(AllHeroesSorting::SortTitles()));
-      break;
-    case Filter::HeroesFactionFilter:
-      filterSelection->InitWithButtons(kind, options(factionTitles));
-      break;
-    case Filter::HeroesClassFilter:
-      filterSelection->InitWithButtons(kind, options(classTitles));
-      break;
-    case Filter::HeroesStatusFilter:
-      filterSelection->InitWithButtons(kind, StatusOptions());
-      break;
-    case Filter::HeroesRankFilter:
-      filterSelection->InitWithButtons(kind, RankOptions());
-      break;
-    default:
-      return;
-  }
-  selectionBlocker->SetActive(true);
-}
-
-void AllHeroesVisuals::CloseList() {
-  filterSelection->Object().SetActive(false);
-  selectionBlocker->SetActive(false);
-}
-
-void AllHeroesVisuals::OnFilterChosen(Filter kind, const std::string&, int32_t id) {
-  CloseList();
-  switch (kind) {
-    case Filter::HeroesSort:
-      OnSortChanged(id);
-      break;
-    case Filter::HeroesFactionFilter:
-      OnFactionChanged(id);
-      break;
-    case Filter::HeroesClassFilter:
-      OnClassChanged(id);
-      break;
-    case Filter::HeroesStatusFilter:
-      if (id >= 0) SetStatus(static_cast<size_t>(id));
-      break;
-    case Filter::HeroesRankFilter:
-      SetRank(id);
-      break;
-    default:
-      break;
-  }
-}
-
-void AllHeroesVisuals::SetClass(int32_t classId) {
-  BuildClassOptions();
-  const auto chosen = std::ranges::find(classOptions, classId);
-  filter.classId = chosen == classOptions.end() ? -1 : classId;
-  ShowChoices();
-  Rebuild();
-}
-
-void AllHeroesVisuals::SetType(std::string heroType) {
-  if (heroType == filter.type) return;
-  filter.type = std::move(heroType);
-  RefreshButtons();
-  Rebuild();
-}
-
-void AllHeroesVisuals::OnClassChanged(int index) {
-  if (index >= 0 && index < std::ssize(classOptions)) SetClass(classOptions[static_cast<size_t>(index)]);
-}
-
-void AllHeroesVisuals::ChangeOrder() {
-  filter.ascending = !filter.ascending;
-  // The arrow points down while the greatest come first.
-  orderArrow->SetRotation(filter.ascending ? 180 : 0);
-  Rebuild();
-}
-
-void AllHeroesVisuals::SetHeroes(std::vector<Ref<Character>> heroes) {
-  all = std::move(heroes);
-  BuildFactionOptions();
-  Rebuild();
-}
-
-void AllHeroesVisuals::BuildFactionOptions() {
-  // Only the factions that the player has a hero of are worth a choice.
-  tabFactions = {std::nullopt};
-  factionTitles = {AllHeroesSorting::FILTER_ALL_FACTIONS};
-  for (const CharacterFaction candidate : SortedCharacterFactions()) {
-    if (std::ranges::none_of(all, [candidate](const Ref<Character>& hero) { return hero->Faction() == candidate; })) {
-      continue;
-    }
-    tabFactions.emplace_back(candidate);
-    factionTitles.push_back(FactionName(candidate));
-  }
-  // A faction that a place fixed stays, whether or not the player has heroes of it.
-  const auto chosen = std::ranges::find(tabFactions, filter.faction);
-  if (chosen == tabFactions.end() && IsFilterInteractive(Filter::HeroesFactionFilter)) filter.faction.reset();
-  ShowChoices();
-}
-
-void AllHeroesVisuals::SetFaction(std::optional<CharacterFaction> value) {
-  filter.faction = value;
-  ShowChoices();
-  Rebuild();
-}
-
-void AllHeroesVisuals::SetSortingIndex(int32_t index) {
-  const int32_t wanted = std::clamp(index, 0, static_cast<int32_t>(AllHeroesSorting::SortTitles().size()) - 1);
-  if (wanted != sortingIndex) {
-    ErrorReportWrapper::Breadcrumb(fmt::format("Setting sorting index to {0} (was {1})", wanted, sortingIndex));
-  }
-  sortingIndex = wanted;
-  ShowChoices();
-  Rebuild();
-}
-
-void AllHeroesVisuals::SetSortingMethod(const std::string& howToSort) {
-  const auto& titles = AllHeroesSorting::SortTitles();
-  const auto found = std::ranges::find(titles, howToSort);
-  if (found != titles.end()) {
-    SetSortingIndex(static_cast<int32_t>(found - titles.begin()));
+  if (value) {
+    // Shown again, the grid starts from every hero.
+    filter->SelectDefaultFilter(CharacterWorldStatus::Init);
   } else {
-    RefreshButtons();
+    filter->HideFilterSelectionAndBlocking();
+    // Bound again when next shown.
+    Unsubscribe();
   }
 }
 
-void AllHeroesVisuals::OnSortChanged(int index) { SetSortingIndex(index); }
-
-void AllHeroesVisuals::OnFactionChanged(int index) {
-  if (index >= 0 && index < std::ssize(tabFactions)) SetFaction(tabFactions[static_cast<size_t>(index)]);
+void AllHeroesVisuals::SortHeroes() {
+  if (!dataProvider || !filter) return;
+  const ProviderContext context(*playerViewingContextManager, playerViewingContext, Source::AllHeroesVisualsSortHeroes);
+  const PrecalculateSortCriteria criteria =
+      filter->IsSortingByPower() || filter->IsSortingByRarity() ? PrecalculateSortCriteria::Power
+      : filter->IsSortingByExploreSpeed()                       ? PrecalculateSortCriteria::MovementCooldown
+                                                                : PrecalculateSortCriteria::None;
+  const Ref<Player> player = LocalPlayer();
+  static const std::vector<Ref<Character>> nobody;
+  const std::vector<Ref<Character>>& all = player ? player->AllCharacters() : nobody;
+  IAllHeroesDataProvider& provider = *dataProvider;
+  const AllHeroesFilter& bar = *filter;
+  passing = sorter.SortHeroes(
+      all, provider.SelectedCharacters(),
+      [&provider](const Character& hero) { return provider.ShouldIncludeCharacter(hero); },
+      [&bar](const Character& hero) { return bar.ShouldShowCharacter(hero); }, bar.selectedSortOption(),
+      bar.isAscending(), criteria, presentedCharacters);
+  const int32_t cells = static_cast<int32_t>(presentedCharacters.size()) + provider.NonHeroCellCount();
+  const int32_t rows = cells / CELLS_PER_ROW + (cells % CELLS_PER_ROW != 0 ? 1 : 0);
+  visibleRows.clear();
+  heroesScroll->SetCount(rows);
+  // Every row in view is filled again, also when the count stayed.
+  heroesScroll->Refresh();
+  if (const auto count = filter->ClearFilterText()) {
+    count->SetText(fmt::format("{0}/{1}", presentedCharacters.size(), passing));
+  }
+  heroesScroll->ScrollTo(0);
 }
 
-void AllHeroesVisuals::Rebuild() {
-  std::vector<Ref<Character>> selected;
-  if (isSelected) {
-    for (const Ref<Character>& hero : all) {
-      if (isSelected(*hero)) selected.push_back(hero);
+void AllHeroesVisuals::OnFillItem(SceneObject& rowObject, int rowIndex) {
+  if (!dataProvider) return;
+  const auto row = rowObject.Get<AllHeroesRow>();
+  if (!row) return;
+  const ProviderContext context(*playerViewingContextManager, playerViewingContext, Source::AllHeroesVisualsOnFillItem);
+  visibleRows.clear();
+  row->Clear();
+  const int32_t left =
+      static_cast<int32_t>(presentedCharacters.size()) + dataProvider->NonHeroCellCount() - rowIndex * CELLS_PER_ROW;
+  const std::string sortingMethod = filter->GetSortingMethod();
+  const auto display = filter->selectedSortDisplayFunc();
+  for (int32_t i = 0; i < std::min(left, CELLS_PER_ROW); ++i) {
+    IAllHeroesCell* cell = dataProvider->CreateCellForIndex(rowIndex * CELLS_PER_ROW + i, *row, presentedCharacters,
+                                                            sortingMethod, filter->isAscending());
+    if (!cell) continue;
+    cell->SetSelectedSortDisplayFunc(display);
+    cell->Transform().SetActive(true);
+    cell->SetIsSelected(dataProvider->IsCellSelected(*cell));
+    cell->OnCellPressed().Remove(this, &AllHeroesVisuals::HandleCellPressed);
+    cell->OnCellPressed().Add(this, &AllHeroesVisuals::HandleCellPressed);
+    cell->OnCellInfoPressed().Remove(this, &AllHeroesVisuals::CellInfoPressed);
+    cell->OnCellInfoPressed().Add(this, &AllHeroesVisuals::CellInfoPressed);
+    cell->OnLockedCellPressed().Remove(this, &AllHeroesVisuals::LockedCellPressed);
+    cell->OnLockedCellPressed().Add(this, &AllHeroesVisuals::LockedCellPressed);
+  }
+}
+
+const std::vector<IAllHeroesCell*>& AllHeroesVisuals::VisibleCells() {
+  if (visibleRows.empty() && isReady) {
+    for (const Weak<SceneObject>& item : heroesScroll->VisibleItems()) {
+      if (const auto row = item->Get<AllHeroesRow>()) visibleRows.push_back(row);
+    }
+    visibleCells.clear();
+    for (const Weak<AllHeroesRow>& row : visibleRows) {
+      visibleCells.insert(visibleCells.end(), row->Cells().begin(), row->Cells().end());
     }
   }
-  passing = sorter.SortHeroes(
-      all, selected, {}, [this](const Character& hero) { return filter.ShouldShowCharacter(hero); },
-      [index = sortingIndex](const Character& a, const Character& b) { return AllHeroesSorting::Compare(index, a, b); },
-      filter.ascending, AllHeroesVisualsSorter::CriteriaFor(sortingIndex), shown);
-  clearFilterText->SetText(fmt::format("{0}/{1}", shown.size(), passing));
-  const int rows = static_cast<int>((shown.size() + COLUMNS - 1) / COLUMNS);
-  grid->Show(rows, [this](SceneObject& row, int index) { FillRow(row, index); });
+  return visibleCells;
 }
 
-void AllHeroesVisuals::RefreshCells() { grid->Refresh(); }
-
-void AllHeroesVisuals::LockedCellPressed(const Character& hero) {
-  // A fallen hero can be revived from here; the screens of a scene without maps have no popup for it.
-  if (hero.IsAlive()) return;
-  if (const auto screens = MapScreensManager::NullableInstance()) screens->ShowRevivePopupFromCell();
-}
-
-void AllHeroesVisuals::FillRow(SceneObject& row, int index) {
-  const auto rowView = row.Get<AllHeroesRow>();
-  if (!rowView) return;
-  const auto& cells = rowView->Cells();
-  for (size_t column = 0; column < cells.size(); ++column) {
-    const size_t heroIndex = static_cast<size_t>(index) * COLUMNS + column;
-    const Ref<Character> hero = heroIndex < shown.size() ? shown[heroIndex] : Ref<Character>{};
-    cells[column]->Init(hero, hero && isSelected && isSelected(*hero),
-                        hero ? AllHeroesSorting::SortDisplay(sortingIndex, *hero) : SortValueDisplay{});
-    cells[column]->onPressed = [this](const Ref<Character>& pressed) {
-      if (onCharacterPressed) onCharacterPressed(pressed);
-    };
-    cells[column]->onLockedPressed = [](const Ref<Character>& pressed) { LockedCellPressed(*pressed); };
+void AllHeroesVisuals::RefreshData() {
+  if (!isReady || !dataProvider) return;
+  const ProviderContext context(*playerViewingContextManager, playerViewingContext,
+                                Source::AllHeroesVisualsRefreshData);
+  for (IAllHeroesCell* cell : VisibleCells()) {
+    if (cell->IsVisible()) cell->SetIsSelected(dataProvider->IsCellSelected(*cell));
   }
+}
+
+void AllHeroesVisuals::RefreshDataIfVisible() {
+  if (visible()) RefreshData();
+}
+
+void AllHeroesVisuals::UpdateFilterIfNeeded() {
+  if (!visible() || !dataProvider) return;
+  filter->ClearDisabledFilters();
+  filter->SetIsFilterInteractable(Kind::HeroesFactionFilter, true);
+  filter->SetIsFilterInteractable(Kind::HeroesClassFilter, true);
+  const std::optional<BattleRuleType> type = dataProvider->BattleRuleFilterType();
+  if (!type) return;
+  if (*type == BattleRuleType::Faction) {
+    filter->FilterByFaction(static_cast<CharacterFaction>(dataProvider->BattleRuleFilterValue()));
+    filter->SetIsFilterInteractable(Kind::HeroesFactionFilter, false);
+  } else if (*type == BattleRuleType::Class) {
+    filter->FilterByClass(dataProvider->BattleRuleFilterValue());
+    filter->SetIsFilterInteractable(Kind::HeroesClassFilter, false);
+  } else {
+    VortisanLogger::LogWarning(
+        fmt::format("Unsupported limit type to filter in All Heroes Visuals {0}", EnumName(*type)));
+  }
+}
+
+void AllHeroesVisuals::ResetFilter() {
+  filter->ClearFiltersPressed();
+  SortHeroes();
+}
+
+void AllHeroesVisuals::OnUIRefreshHandler() {
+  if (!dataProvider) return;
+  if (const auto title = dataProvider->TitleText(); title && titleText) titleText->SetText(*title);
+  if (const auto value = dataProvider->IsClassFilterInteractable()) {
+    filter->SetIsFilterInteractable(Kind::HeroesClassFilter, *value);
+  }
+  if (const auto value = dataProvider->IsRankFilterInteractable()) {
+    filter->SetIsFilterInteractable(Kind::HeroesRankFilter, *value);
+  }
+}
+
+void AllHeroesVisuals::OnResetSortingHandler() {
+  if (!dataProvider) return;
+  if (const auto method = dataProvider->SortingMethod()) filter->SetSortingMethod(*method);
+  filter->SelectAscendingOrder(dataProvider->IsDefaultAscending());
+}
+
+void AllHeroesVisuals::SetBattleRulesController(IBattleRulesController* controller) {
+  filter->SetBattleRulesController(controller);
+}
+
+void AllHeroesVisuals::ScrollToBottom() {
+  if (isReady && heroesScroll->Count() > 0) heroesScroll->ScrollTo(heroesScroll->Count() - 1, 1);
+}
+
+void AllHeroesVisuals::HandleCellPressed(IAllHeroesCell& cell) {
+  switch (cell.CellType()) {
+    case AllHeroesCellType::Default:
+    case AllHeroesCellType::HeroSoul:
+      onCellPressed(cell);
+      break;
+    case AllHeroesCellType::GetMoreHeroes:
+      if (const auto screens = MapScreensManager::NullableInstance()) screens->ShowSummonsList(true);
+      break;
+    default:
+      break;
+  }
+}
+
+void AllHeroesVisuals::CellInfoPressed(IAllHeroesCell& cell) {
+  if (cell.CellType() == AllHeroesCellType::GetMoreHeroes) {
+    if (const auto screens = MapScreensManager::NullableInstance()) screens->ShowSummonsList(true);
+  } else if (cell.CellType() == AllHeroesCellType::Default) {
+    onInfoPressed(cell.GetCharacter(), presentedCharacters);
+  }
+}
+
+void AllHeroesVisuals::LockedCellPressed(IAllHeroesCell& cell) {
+  // A fallen hero can be revived from here; the screens of a scene without maps have no popup for it.
+  if (!cell.GetCharacter() || cell.GetCharacter()->IsAlive()) return;
+  if (const auto screens = MapScreensManager::NullableInstance()) screens->ShowRevivePopupFromCell();
 }
 
 }  // namespace velmora

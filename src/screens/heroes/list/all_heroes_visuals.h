@@ -1,130 +1,101 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <optional>
+#include <vector>
 
-#include "screens/heroes/list/all_heroes_sorting.h"
-
+#include "core/di/inject.h"
 #include "engine/view.h"
+#include "game/battle/effects/battle_rule.h"
+#include "game/heroes/viewing/player_viewing_context.h"
+#include "screens/heroes/list/all_heroes_sorting.h"
 
 namespace velmora {
 
+class AllHeroesFilter;
+class AllHeroesRow;
 class Character;
-class AllHeroesCell;
-enum class CharacterFaction : int32_t;
-enum class BattleRuleType : int32_t;
-
-class AllHeroesFilterSelection;
-class AllHeroesFilterSelectionButton;
-enum class AllHeroesFilterSelectionTypes : int32_t;
-struct FilterOption;
+class IAllHeroesCell;
+class IAllHeroesDataProvider;
+class IBattleRulesController;
+class ILocalPlayerProvider;
+class IPlayerViewingContextManager;
+class Player;
+enum class PlayerViewingContextSource : int32_t;
 
 namespace engine {
 class RecyclingList;
 }  // namespace engine
 
-// The all-heroes grid: every hero of the player, filtered by status, faction, class, kind and rank and sorted by the
-// chosen order, five to a row, of which only the rows in view exist. The chosen heroes come first. While a filter is
-// set, the button that clears them counts "{0}/{1}", the heroes shown of all.
+// The all-heroes grid: the player's heroes that the screen offers, filtered and sorted by the bar above, five to a
+// row, of which only the rows in view exist. Whatever is particular to a screen comes from its data provider: which
+// heroes are offered and chosen (the chosen come first), the bar's defaults and the cells. The bar's count, "{0}/{1}",
+// reads the heroes shown of those that pass.
 class AllHeroesVisuals : public Component {
  public:
-  static constexpr int32_t COLUMNS = 5;
+  static constexpr int32_t CELLS_PER_ROW = 5;
 
   void Bind(Binder& b) override;
 
-  // Sorts and filters the heroes again and keeps the scroll position.
-  void SetHeroes(std::vector<Ref<Character>> heroes);
-  // Filters and sorts again, the chosen heroes first.
-  void SortHeroes() { Rebuild(); }
-  // Shows the marks of the chosen heroes again.
-  void RefreshCells();
-  void SetFaction(std::optional<CharacterFaction> faction);
-  std::optional<CharacterFaction> Faction() const { return filter.faction; }
-  void SetSortingIndex(int32_t index);
-  // By the order's title; an unknown title keeps the order.
-  void SetSortingMethod(const std::string& howToSort);
-  void SetStatus(size_t statusIndex);
-  const AllHeroesSorting::StatusFilterData& Status() const;
-  // -1 for every rank.
-  void SetRank(int32_t rank);
-  int32_t Rank() const { return filter.rank; }
-  int32_t ClassFilter() const { return filter.classId; }
-  // A screen may fix a filter; a kind never set is free.
-  void SetIsFilterInteractable(AllHeroesFilterSelectionTypes kind, bool isInteractable);
-  bool IsFilterInteractive(AllHeroesFilterSelectionTypes kind) const;
-  // A place that takes only heroes of one faction or class fixes that filter, which the player then cannot change;
-  // none frees both. What a place fixed before goes back to every hero.
-  void UpdateFilterIfNeeded(std::optional<BattleRuleType> limitType, int32_t limitValue);
-  // Every filter the player may change goes back to letting every hero pass.
-  void ClearFiltersPressed();
-  bool AreFiltersAtDefault() const;
-  // The heroes that pass the filters, the chosen ones included, as the count says.
-  int32_t PassingCount() const { return passing; }
-  // -1 for every class.
-  void SetClass(int32_t classId);
-  // One kind of hero, by its class name; empty for every kind.
-  void SetType(std::string heroType);
-  const std::string& Type() const { return filter.type; }
-  // Greatest first unless ascending.
-  void ChangeOrder();
-  bool IsAscending() const { return filter.ascending; }
-  int32_t SortingIndex() const { return sortingIndex; }
-  const std::vector<Ref<Character>>& ShownHeroes() const { return shown; }
-  Weak<RecyclingList> Grid() const { return grid; }
+  // Binds the grid to a screen, and the bar to the rules of its stage or challenge when given. Show the grid first:
+  // showing it afterwards resets the filters.
+  void InitWithDataProvider(IAllHeroesDataProvider* provider,
+                            std::optional<std::vector<BattleRule>> battleRules = std::nullopt);
+  // Sorts once; until then the grid neither refreshes nor lists its cells.
+  void Ready();
+  bool visible() const;
+  void setVisible(bool value);
+  void SortHeroes();
+  // The chosen marks of the cells in view again, without sorting.
+  void RefreshData();
+  void RefreshDataIfVisible();
+  void ResetFilter();
+  void UpdateFilterIfNeeded();
+  void OnUIRefreshHandler();
+  void OnResetSortingHandler();
+  const std::vector<IAllHeroesCell*>& VisibleCells();
+  void SetBattleRulesController(IBattleRulesController* controller);
+  void ScrollToBottom();
+  Ref<Player> LocalPlayer() const;
 
-  std::function<void(const Ref<Character>&)> onCharacterPressed;
-  std::function<bool(const Character&)> isSelected;
-  // Tells that the player cleared the filters, so that a screen lets go of what set them.
-  std::function<void()> onFiltersCleared;
+  Weak<AllHeroesFilter> Filter() const { return filter; }
+  Weak<engine::RecyclingList> Grid() const { return heroesScroll; }
+  const std::vector<Ref<Character>>& PresentedCharacters() const { return presentedCharacters; }
+  // The heroes that passed the last sort, chosen ones included.
+  int32_t PassingCount() const { return passing; }
+
+  Event<IAllHeroesCell&> onCellPressed;
+  // The hero, and the heroes in the order shown.
+  Event<const Ref<Character>&, const std::vector<Ref<Character>>&> onInfoPressed;
 
  protected:
   void OnCreated() override;
   void OnEnabled() override;
+  void OnDisabled() override;
 
  private:
-  void Rebuild();
-  void BuildFactionOptions();
-  void OnSortChanged(int index);
-  void OnFactionChanged(int index);
-  void OnClassChanged(int index);
-  // The same button again, or a tap beside the list, closes it.
-  void OpenList(AllHeroesFilterSelectionTypes kind);
-  void CloseList();
-  void OnFilterChosen(AllHeroesFilterSelectionTypes kind, const std::string& text, int32_t id);
-  void ShowChoices();
-  void BuildClassOptions();
-  void FillRow(SceneObject& row, int index);
-  void RefreshButtons();
-  void ResetFilters();
-  static void LockedCellPressed(const Character& hero);
-  std::vector<FilterOption> StatusOptions() const;
-  std::vector<FilterOption> RankOptions() const;
+  void Subscribe();
+  void Unsubscribe();
+  void OnFillItem(SceneObject& row, int rowIndex);
+  void HandleCellPressed(IAllHeroesCell& cell);
+  void CellInfoPressed(IAllHeroesCell& cell);
+  void LockedCellPressed(IAllHeroesCell& cell);
+  // Holds the provider's viewing context while the grid reads heroes.
+  std::optional<PlayerViewingContext> ContextToPush() const { return playerViewingContext; }
 
-  Weak<RecyclingList> grid;
-  Weak<AllHeroesFilterSelectionButton> sortButton;
-  Weak<AllHeroesFilterSelectionButton> factionButton;
-  Weak<AllHeroesFilterSelectionButton> classButton;
-  Weak<AllHeroesFilterSelectionButton> statusButton;
-  Weak<AllHeroesFilterSelectionButton> rankButton;
-  Weak<SceneObject> clearFilterButton;
-  Weak<AllHeroesFilterSelection> filterSelection;
-  Weak<SceneObject> selectionBlocker;
-  Weak<SceneObject> orderArrow;
-  Weak<Text> clearFilterText;
-
-  std::vector<Ref<Character>> all;
-  std::vector<Ref<Character>> shown;
-  std::vector<std::optional<CharacterFaction>> tabFactions;
-  AllHeroesSorting::Filter filter;
-  size_t statusIndex = 0;
-  int32_t passing = 0;
+  Weak<engine::RecyclingList> heroesScroll;
+  Weak<AllHeroesFilter> filter;
+  Weak<Text> titleText;
+  std::vector<Weak<AllHeroesRow>> visibleRows;
+  std::vector<IAllHeroesCell*> visibleCells;
+  std::vector<Ref<Character>> presentedCharacters;
+  IAllHeroesDataProvider* dataProvider = nullptr;
+  Inject<ILocalPlayerProvider> localPlayerProvider;
+  Inject<IPlayerViewingContextManager> playerViewingContextManager;
   AllHeroesVisualsSorter sorter;
-  std::map<AllHeroesFilterSelectionTypes, bool> isFilterInteractiveDict;
-  int32_t sortingIndex = 3;
-  std::vector<int32_t> classOptions;
-  std::vector<std::string> classTitles;
-  std::vector<std::string> factionTitles;
+  Ref<Player> partyPlayer;
+  bool isReady = false;
+  int32_t passing = 0;
+  std::optional<PlayerViewingContext> playerViewingContext;
 };
 
 }  // namespace velmora

@@ -1,7 +1,17 @@
 #include "screens/heroes/selection/all_heroes_filter_selection.h"
 
+#include <algorithm>
+
 #include "engine/controls/scroll_view.h"
 #include "engine/layout/layout_groups.h"
+#include "game/data/data_loader.h"
+#include "game/data/enums/character_faction.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/data/heroes/character_class_data.h"
+#include "game/data/heroes/characters_base_data.h"
+#include "game/heroes/character.h"
+#include "game/player/player.h"
+#include "game/session/i_local_player_provider.h"
 
 namespace velmora {
 
@@ -51,6 +61,8 @@ void AllHeroesFilterSelection::Bind(Binder& b) {
   b("buttonTemplate", buttonTemplate);
   b("ButtonsScroll", ButtonsScroll);
   b("ButtonsContainer", ButtonsContainer);
+  b("heroTemplate", heroTemplate);
+  b("HeroesContainer", HeroesContainer);
   b.Optional("HeroesScroll", HeroesScroll);
 }
 
@@ -80,6 +92,75 @@ void AllHeroesFilterSelection::InitWithButtons(Types kind, const std::vector<Fil
   ScrollView->SetVerticalPosition(1);
   Object().SetActive(true);
 }
+
+void AllHeroesFilterSelection::InitWithHeroes(const std::string& all, const Ref<CharacterClassData>& classData,
+                                              std::optional<CharacterFaction> faction) {
+  ButtonsScroll->SetActive(false);
+  type = Types::HeroesTypeFilter;
+  const Ref<Player> player = localPlayerProvider->LocalPlayer();
+  std::vector<Ref<CharacterBaseData>> kinds;
+  for (const Ref<CharacterBaseData>& data : DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas()) {
+    if (faction && data->faction != *faction) continue;
+    if (classData && data->classId != classData->id) continue;
+    if (data->type != CharacterTypes::CharacterTypeHero) continue;
+    const bool owned = player && std::ranges::any_of(player->AllCharacters(), [&](const Ref<Character>& hero) {
+                         return hero->BaseId() == data->id;
+                       });
+    if (owned) kinds.push_back(data);
+  }
+  // By name; kinds of one name keep the order of the data.
+  std::vector<size_t> order(kinds.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::ranges::sort(order, {}, [&kinds](size_t i) { return std::pair(std::string_view(kinds[i]->displayName), i); });
+  std::vector<std::string> texts{all};
+  for (const size_t i : order) texts.push_back(kinds[i]->charClass);
+  InitWithTypeButtons(texts, true);
+}
+
+void AllHeroesFilterSelection::InitWithTypeButtons(const std::vector<std::string>& types, bool isHero) {
+  if (!std::exchange(hasHeroButtons, true)) {
+    heroButtons = HeroesContainer->GetAllInChildren<AllHeroesFilterSelectionHeroType>(Search::IncludeInactive);
+    for (const auto& tile : heroButtons) tile->onClick.Add(this, &AllHeroesFilterSelection::ButtonPressed);
+  }
+  for (size_t i = 0; i < types.size(); ++i) {
+    if (i >= heroButtons.size()) {
+      const auto made = Instantiate<AllHeroesFilterSelectionHeroType>(heroTemplate, HeroesContainer);
+      made->onClick.Add(this, &AllHeroesFilterSelection::ButtonPressed);
+      heroButtons.push_back(made);
+    }
+    heroButtons[i]->Object().SetActive(true);
+    heroButtons[i]->Init(types[i], i == 0, isHero);
+  }
+  for (size_t i = types.size(); i < heroButtons.size(); ++i) heroButtons[i]->Object().SetActive(false);
+
+  ButtonsScroll->SetActive(false);
+  if (HeroesScroll) HeroesScroll->SetActive(true);
+  ScrollView->SetContent(HeroesContainer);
+  ScrollView->SetVerticalPosition(1);
+  Object().SetActive(true);
+}
+
+void AllHeroesFilterSelectionHeroType::Bind(Binder& b) {
+  b("hero", hero);
+  b("text", text);
+  b("HeroClicked", &AllHeroesFilterSelectionHeroType::HeroClicked);
+}
+
+void AllHeroesFilterSelectionHeroType::Init(const std::string& value, bool isFirst, bool hero_) {
+  if (value == type && hero_ == isHero) return;
+  type = value;
+  isHero = hero_;
+  text->SetActive(isFirst);
+  hero->SetActive(!isFirst);
+  if (isFirst) {
+    text->SetText(type);
+    return;
+  }
+  // Only hero kinds have tiles here: the artifact lists belong to a screen of their own.
+  if (isHero) hero->SetSprite("portraits/" + type);
+}
+
+void AllHeroesFilterSelectionHeroType::HeroClicked() { onClick(type, -1); }
 
 void AllHeroesFilterSelection::ButtonPressed(const std::string& selection, int32_t id) {
   Object().SetActive(false);

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/di/inject.h"
 #include "core/ownership/event.h"
 #include "core/text/enum.h"
 #include "engine/view.h"
 
 namespace velmora {
+
+struct CharacterClassData;
+class ILocalPlayerProvider;
+enum class CharacterFaction : int32_t;
 
 namespace engine {
 class Row;
@@ -24,6 +30,7 @@ struct FilterOption {
   int32_t id = 0;
   SpriteRef icon;
   std::string text;
+  bool operator==(const FilterOption&) const = default;
 };
 
 // A choice in the list, and also a filter button of the bars above the hero grids.
@@ -51,6 +58,25 @@ class AllHeroesFilterSelectionButton : public Component {
   Weak<Text> text;
 };
 
+// A tile of the hero-type list: the first tile says "every kind" in words, the others show a kind's head.
+class AllHeroesFilterSelectionHeroType : public Component {
+ public:
+  void Bind(Binder& b) override;
+  // Does nothing for the kind it shows already.
+  void Init(const std::string& type, bool isFirst, bool isHero);
+  void HeroClicked();
+  const std::string& Type() const { return type; }
+
+  // The kind, and -1.
+  Event<std::string, int32_t> onClick;
+
+ private:
+  Weak<engine::Image> hero;
+  Weak<Text> text;
+  std::string type;
+  bool isHero = false;
+};
+
 // The list of choices that opens below a filter button. It reports a choice and closes; what the choice means is its
 // owner's business. Buttons are made as they are needed and kept.
 class AllHeroesFilterSelection : public Component {
@@ -59,11 +85,16 @@ class AllHeroesFilterSelection : public Component {
 
   void Bind(Binder& b) override;
   void InitWithButtons(Types kind, const std::vector<FilterOption>& buttonsInfo);
+  // The kinds of hero that the player has, of that class and faction when given, by their names; `all` first.
+  void InitWithHeroes(const std::string& all, const Ref<CharacterClassData>& classData,
+                      std::optional<CharacterFaction> faction);
+  void InitWithTypeButtons(const std::vector<std::string>& types, bool isHero);
   void ButtonPressed(const std::string& selection, int32_t id);
 
   Types Type() const { return type; }
   void SetType(Types value) { type = value; }
   const std::vector<Weak<AllHeroesFilterSelectionButton>>& Buttons() const { return buttons; }
+  const std::vector<Weak<AllHeroesFilterSelectionHeroType>>& HeroButtons() const { return heroButtons; }
 
   Event<Types, std::string, int32_t> onButtonPressed;
 
@@ -74,10 +105,15 @@ class AllHeroesFilterSelection : public Component {
   TemplateRef buttonTemplate;
   Weak<SceneObject> ButtonsScroll;
   Weak<SceneObject> ButtonsContainer;
+  Inject<ILocalPlayerProvider> localPlayerProvider;
+  TemplateRef heroTemplate;
+  Weak<SceneObject> HeroesContainer;
   Weak<SceneObject> HeroesScroll;
   Types type = Types::HeroesSort;
   std::vector<Weak<AllHeroesFilterSelectionButton>> buttons;
+  std::vector<Weak<AllHeroesFilterSelectionHeroType>> heroButtons;
   bool hasButtons = false;
+  bool hasHeroButtons = false;
 };
 
 }  // namespace velmora
