@@ -24,7 +24,12 @@ void Play(const std::string& dataFolder, const std::string& scene) {
   container.Bind<SystemDesktop>().As<IDesktop>();
   auto& engine = container.Resolve<engine::Engine>();
   if (const auto icon = engine.GetAssets().LoadSprite("splash/icon")) window.SetIcon(*icon);
-  scene.empty() ? StartGame(container) : void(engine.Scenes().Load(scene));
+  if (scene.empty()) {
+    StartGame(container);
+  } else {
+    container.Start();
+    engine.Scenes().Load(scene);
+  }
   window.Run(engine);
 }
 

@@ -5,11 +5,14 @@
 #include "game/arena/dedovo/ded_ovo_stats_service.h"
 #include "game/data/enums/episode_type.h"
 #include "game/maps/areas/player_random_areas_manager.h"
+#include "game/maps/explore/context_player_provider.h"
 #include "game/player/player.h"
 #include "game/player/player_managers_provider.h"
 #include "game/services/review/ask_for_review_trigger.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/scenes/scene_names.h"
+#include "game/session/signals/declare_session_signals.h"
+#include "game/shop/treasury/player_chest_helper.h"
 #include "screens/explore_results/install_explore_result_screens.h"
 #include "screens/home/install_home_views.h"
 #include "screens/kingdom/install_kingdom_views.h"
@@ -78,6 +81,17 @@ void GuildSceneInstaller::InstallBindings(Container& container) {
   InstallGuildHud(container);
   InstallExploreResultScreens(container);
   InstallPopupCoordinator(container, GetScene(), GUILD_SCENE);
+}
+
+// The bench opens before any player is loaded, so it binds only what its presentations use, and nothing that starts
+// with the scene.
+void TestSceneInstaller::InstallBindings(Container& container) {
+  ViewingContextBinder::Bind(container, TEST_SCENE, PlayerViewingContextSource::PlayTestController,
+                             ContextHealthBehaviour::Heal);
+  container.Bind<ContextPlayerProviderLocalPlayerImpl>().As<IContextPlayerProvider>();
+  container.Bind<PlayerChestHelper>();
+  container.BindValue(EpisodeType::Story);
+  DeclareHomeSceneSignals(container);
 }
 
 void ArenaSceneInstaller::InstallBindings(Container& container) {

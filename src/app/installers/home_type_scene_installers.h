@@ -26,6 +26,12 @@ class ArenaSceneInstaller : public engine::SceneInstaller {
   void InstallBindings(Container& container) override;
 };
 
+// The developers' test bench presents what the home-type scenes present.
+class TestSceneInstaller : public engine::SceneInstaller {
+ public:
+  void InstallBindings(Container& container) override;
+};
+
 // The intro's village scene needs nothing beyond the project's services.
 class IntroVillageAttackInstaller : public engine::SceneInstaller {
  public:

@@ -3,6 +3,7 @@
 #include "app/installers/home_type_scene_installers.h"
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
+#include "screens/developer/install_developer_views.h"
 #include "screens/home/install_home_views.h"
 #include "screens/kingdom/install_kingdom_views.h"
 #include "screens/maps_view/episode/install_episode_map.h"
@@ -18,6 +19,8 @@ void InstallSceneInstallers(Container& container) {
   views.Add<GuildSceneInstaller>("GuildSceneInstaller");
   views.Add<ArenaSceneInstaller>("ArenaSceneInstaller");
   views.Add<IntroVillageAttackInstaller>("IntroVillageAttackInstaller");
+  views.Add<TestSceneInstaller>("TestSceneInstaller");
+  RegisterDeveloperViews(views);
   RegisterStoryMapViews(views);
   RegisterEpisodeMapViews(views);
   RegisterHomeViews(views);

@@ -87,6 +87,11 @@ void GameFlow::CreateNewGame() {
   IncrementDaysPlaying();
 }
 
+void GameFlow::SetLocalPlayer(Ref<Player> player) {
+  savedDataProvider->Set(player->SavedData());
+  Adopt(std::move(player));
+}
+
 void GameFlow::Adopt(Ref<Player> player) {
   const Ref<Player> previous = std::exchange(localPlayer, std::move(player));
   localPlayer->userId = UserId();

@@ -48,6 +48,8 @@ class GameFlow : public IGameFlow, public ISaveGameService, public IInitializabl
   // Begins the game with the hero chosen in the intro.
   void SetSelectedHero(const Ref<Character>& hero);
   const Ref<Player>& LocalPlayer() const { return localPlayer; }
+  // Plays on with another player, whose record becomes the one that is saved.
+  void SetLocalPlayer(Ref<Player> player);
   bool Initialized() const override { return initialized; }
   bool DidGameBegin() const override;
   void CheckAllQuestUpdates() override;

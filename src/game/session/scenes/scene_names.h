@@ -16,6 +16,8 @@ inline constexpr char MASK_SCENE[] = "MaskScene";
 inline constexpr char FIRE_WALL_EFFECT_SCENE[] = "Initial Stage-FireWall";
 inline constexpr char INTRO_STAGE_YEARS_LATER_SCENE[] = "Initial Stage-Years Later";
 inline constexpr char SPLASH_SCENE[] = "SplashScene";
+// The developers' test bench; no scene of the game leads there.
+inline constexpr char TEST_SCENE[] = "TestScene";
 inline constexpr char GOLDEN_VALE_ARENA_CUTSCENE[] = "TheGoldenVale";
 inline constexpr char FOREST_ARENA_CUTSCENE[] = "QuestForestArena";
 inline constexpr char MIDLAND_PITS_ARENA_CUTSCENE[] = "QuestMidlandPits";

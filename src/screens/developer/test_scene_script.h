@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/view.h"
+
+namespace velmora {
+
+namespace engine {
+class Dropdown;
+}
+
+class BattleEvent;
+class BattleInfo;
+class ChanceStatsDialog;
+class DisappearingTitle;
+class GameFlow;
+class GameLoader;
+class GameNotifications;
+class IBattleOrchestrator;
+class IVictoryAnimationManager;
+class VictoryAnimationManager;
+class Player;
+struct PlayerChest;
+struct PlayerReward;
+struct QuestData;
+
+// The developers' test bench: a debug player, and a button for each of the game's presentations, dialogs and battle
+// previews, with fixed test data. Opening it sets the save on the device aside; nothing it does is saved.
+class testSceneScript : public Component {
+ public:
+  static constexpr char BACKUP_SUFFIX[] = ".before-test-scene";
+
+  void Bind(Binder& b) override;
+
+  void PreBattle();
+  void OpenChest();
+  void ChestInfo();
+  void OpenFreeChest(bool isSmall);
+  void ShowQuickReward();
+  void ShowLotsOfRewardsVictory();
+  void ShowMultipleChestsVictory();
+  void ShowQuestComplete();
+  void ShowVictory();
+  void ShowGameNotification();
+  void ShowNotification();
+  void ShowAbilityNotification();
+  void ShowStatusNotification();
+  void ShowWavesTitle();
+
+  Ref<BattleInfo> GetBattleInfo();
+  Ref<PlayerChest> CreateFreeChest(bool isSmall) const;
+  Ref<Player> localPlayer() const;
+
+  std::string questDesc = "Defend the village";
+  std::string questGraphic = "Quest-Village";
+  int32_t charId = 105;
+  int32_t charStartingLevel = 1;
+  int32_t abilityId = 1;
+  int32_t statusId = 1;
+
+ protected:
+  void OnCreated() override;
+  void OnStarted() override;
+
+ private:
+  void GameReady();
+  Ref<PlayerChest> ChosenChest() const;
+  Ref<QuestData> MakeQuest() const;
+  IVictoryAnimationManager& Presentation() const;
+
+  Weak<VictoryAnimationManager> victoryAnimationManager;
+  Weak<ChanceStatsDialog> chestStatsDialog;
+  Weak<BattleEvent> battleEvent;
+  Weak<DisappearingTitle> wavesTitle;
+  Weak<GameNotifications> gameNotifications;
+  Weak<Button> quickButton;
+  Weak<SceneObject> questPicture;
+  Weak<engine::Dropdown> chooseChest;
+  Weak<engine::Dropdown> chooseLevel;
+  Weak<engine::Dropdown> chooseChestType;
+
+  Inject<GameLoader> gameLoader;
+  Inject<GameFlow> gameFlow;
+  Inject<IBattleOrchestrator> battleOrchestrator;
+
+  std::vector<Ref<PlayerReward>> rewardsData;
+  Ref<PlayerReward> quickReward;
+  Ref<QuestData> questData;
+  Ref<BattleInfo> battle;
+};
+
+}  // namespace velmora
