@@ -38,6 +38,7 @@
 #include "screens/home/hud/home_action_buttons.h"
 #include "screens/maps_view/map_buildings/mines_manager.h"
 #include "screens/maps_view/map_buildings/upgrade_mine_dialog.h"
+#include "screens/party/collect_all_button_controller.h"
 #include "screens/party/party_mgmt_panel.h"
 #include "screens/party/party_mgmt_widgets.h"
 #include "screens/party/upgrade_badges.h"
@@ -75,7 +76,7 @@ void PartyMgmtManager::Bind(Binder& b) {
   b("panelPrefab", panelPrefab);
   b("reservesPanelPrefab", reservesPanelPrefab);
   b("reservesPages", reservesPages);
-  b("collectAllButton", collectAllButton);
+  b("collectAll", collectAllButton);
   b("HandleCollectAllPress", &PartyMgmtManager::HandleCollectAllPress);
   b("Done", &PartyMgmtManager::Done);
   b("DoneRefused", &PartyMgmtManager::DoneRefused);
@@ -151,6 +152,8 @@ void PartyMgmtManager::OnCreated() {
 void PartyMgmtManager::OnEnabled() {
   ModalPopup::OnEnabled();
   viewingContextManager->PushDefaultContextNoAllocs(Source::PartyMgmtManager);
+  // The collect-all button comes in only once the panels shown have mines full enough.
+  collectAllButton->Exit(false);
   allHeroesVisuals->onCellPressed.Add(this, [this](IAllHeroesCell& cell) {
     if (cell.GetCharacter()) AllHeroesCharacterPressed(cell.GetCharacter());
   });
@@ -534,6 +537,7 @@ Weak<PartyMgmtPanel> PartyMgmtManager::AddPanel(const TemplateRef& prefab) {
 
 void PartyMgmtManager::ShowPanelsForFilter(PartyMgmtFilterButton& filter) {
   selectedTab = filter.TabType();
+  collectAllButton->HandleTabChanged(selectedTab);
   for (const Weak<PartyMgmtPanel>& panel : presentedPanels) {
     if (panel) panel->Object().Destroy();
   }
@@ -592,16 +596,13 @@ void PartyMgmtManager::RefreshPanels() {
 }
 
 void PartyMgmtManager::RefreshCollectAllButton() {
-  int64_t held = 0;
-  int64_t stored = 0;
-  for (const Weak<PartyMgmtPanel>& panel : presentedPanels) {
-    if (!panel || !panel->GetMine() || !panel->GetMine()->AllowCollect()) continue;
-    held += panel->GetMine()->MaxCurrencyToHold();
-    stored += panel->GetMine()->CurrencyToCollect();
+  std::vector<Ref<Mine>> mines;
+  if (!isChallengeMode) {
+    for (const Weak<PartyMgmtPanel>& panel : presentedPanels) {
+      if (panel && panel->GetMine()) mines.push_back(panel->GetMine());
+    }
   }
-  const bool show = !isChallengeMode && held >= 1 &&
-                    static_cast<float>(stored) / static_cast<float>(held) >= COLLECT_ALL_BUTTON_PERCENTS;
-  collectAllButton->Object().SetActive(show);
+  collectAllButton->SetMines(std::move(mines));
 }
 
 void PartyMgmtManager::HandleCollectAllPress() {

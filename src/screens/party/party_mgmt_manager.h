@@ -16,6 +16,7 @@ namespace velmora {
 
 class AllHeroesVisuals;
 class BattleRuleVisuals;
+class CollectAllButtonController;
 class Character;
 class ArenaChallenge;
 class ICharacterCardUIController;
@@ -47,8 +48,6 @@ class SceneManager;
 class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, public IBattleRulesController {
  public:
   static constexpr float UPDATE_THRESHOLD_SECONDS = 1.0f;
-  // How full, of what they hold together, the collectable mines shown must be for the collect-all button.
-  static constexpr float COLLECT_ALL_BUTTON_PERCENTS = 0.25f;
   static constexpr char TITLE_HEROES[] = "Heroes";
   static constexpr char TITLE_CHOOSE[] = "Choose heroes";
   static constexpr char TITLE_CHALLENGE[] = "Challenge";
@@ -169,7 +168,7 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   void CollectSingleMine(PartyMgmtPanel& panel);
   // Every shown mine that has gold to take.
   void HandleCollectAllPress();
-  // The collect-all button shows while the shown mines that can be collected are filled enough.
+  // The collect-all button follows the mines of the panels shown.
   void RefreshCollectAllButton();
   // Every presented expedition that is explored to its end, as one reward.
   void CollectAllExpeditions();
@@ -210,7 +209,7 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   Weak<SceneObject> challengePanel;
   Weak<SceneObject> panelsScroll;
   Weak<SceneObject> panelsContainer;
-  Weak<Button> collectAllButton;
+  Weak<CollectAllButtonController> collectAllButton;
   TemplateRef panelPrefab;
   TemplateRef reservesPanelPrefab;
   Weak<PartyMgmtPages> reservesPages;

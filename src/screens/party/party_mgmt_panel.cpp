@@ -6,10 +6,8 @@
 
 #include <cmath>
 
-#include "core/math/mathf.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
-#include "core/time/time_formatter.h"
 #include "game/data/consts/party_consts.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/heroes/character.h"
@@ -20,6 +18,7 @@
 #include "game/progress/kingdom/building_type.h"
 #include "game/progress/mines/mine.h"
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
+#include "screens/party/party_mgmt_bottom_panel.h"
 #include "screens/party/party_mgmt_widgets.h"
 #include "screens/ui/theme/button_looks.h"
 
@@ -53,39 +52,13 @@ std::optional<std::string_view> StructureName(OverworldObject structure) {
 
 }  // namespace
 
-PanelProgress PanelProgress::ForMine(const Mine& mine) {
-  const int32_t held = mine.MaxCurrencyToHold();
-  const float stored = held > 0 ? static_cast<float>(mine.CurrencyToCollect()) / static_cast<float>(held) : 0;
-  if (mine.attemptingToCollect) return {0, "Collecting..."};
-  if (mine.AllowCollect())
-    return {stored, ToGameString(mine.CurrencyToCollect(), GameStringShortenFormatCondition::From100K)};
-  if (mine.waitingForOnlineUpdates) return {0, "Loading..."};
-  switch (mine.Status()) {
-    case MineStatus::Offline:
-      return {0, "Offline"};
-    case MineStatus::Working:
-      return {0, "Working..."};
-    case MineStatus::Contested:
-      return {stored, "Contested"};
-    default:
-      return {stored, ToGameString(mine.CurrencyToCollect(), GameStringShortenFormatCondition::From100K)};
-  }
-}
-
-PanelProgress PanelProgress::ForExpedition(const Expedition& expedition) {
-  const float explored = expedition.ExploredPercent();
-  if (expedition.DidCompleteExplore()) return {explored, "Collect!"};
-  if (expedition.IsMakingProgress()) return {explored, TimeFormatter::FormatTimer(expedition.SecondsToEnd(), true, 2)};
-  return {explored, Format("{0}%", RoundToInt(explored * 100))};
-}
-
 void PartyMgmtPanel::Bind(Binder& b) {
   b("title", title);
   b("info", info);
   b("icon", icon);
   b("cells", cells);
   b("collectButton", collectButton);
-  b.Optional("progressBar", progressBar);
+  b.Optional("bottomPanel", bottomPanel);
   b("CollectPressed", &PartyMgmtPanel::CollectPressed);
   b.Optional("infoButton", infoButton);
   b.Optional("upgradeButton", upgradeButton);
@@ -94,7 +67,6 @@ void PartyMgmtPanel::Bind(Binder& b) {
   b("UpgradePressed", &PartyMgmtPanel::UpgradePressed);
   b("InfoPressed", &PartyMgmtPanel::InfoPressed);
   b("TopLeftPressed", &PartyMgmtPanel::TopLeftPressed);
-  b("ProgressBarPressed", &PartyMgmtPanel::ProgressBarPressed);
 }
 
 bool PartyMgmtPanel::CanCollect() const {
@@ -171,6 +143,12 @@ void PartyMgmtPanel::Init(CharacterWorldStatus panelStatus, OverworldLocation pa
                           int32_t slots) {
   status = panelStatus;
   location = panelLocation;
+  // A mine's or an expedition's strip follows its work by itself from now on.
+  if (bottomPanel) {
+    bottomPanel->Object().SetActive(mine || expedition);
+    bottomPanel->Init(mine, expedition);
+    bottomPanel->ProgressBar()->OnPressEvent = [this] { ProgressBarPressed(); };
+  }
   slotCount = std::clamp(slots, 0, static_cast<int32_t>(cells.size()));
   openSlots = slotCount;
   title->SetText(std::move(titleText));
@@ -281,7 +259,6 @@ void PartyMgmtPanel::Refresh(const Player& player) {
   UpdateTitle();
   collectButton->Object().SetActive(CanCollect());
   UpdateActionButtons();
-  RefreshBottomDetails();
   UpdatePower(heroes);
 }
 
@@ -305,33 +282,15 @@ std::vector<Ref<Character>> PartyMgmtPanel::RefreshCharacters(const Player& play
   return heroes;
 }
 
-void PartyMgmtPanel::RefreshBottomDetails() {
-  if (!progressBar) return;
-  // How full the mine is, or how far the expedition has explored.
-  progressBar->Object().SetActive(mine || expedition);
-  if (mine) {
-    UpdateMineProgress();
-  } else if (expedition) {
-    ShowProgress(PanelProgress::ForExpedition(*expedition));
-  }
-}
-
-void PartyMgmtPanel::UpdateMineProgress() { ShowProgress(PanelProgress::ForMine(*mine)); }
-
-void PartyMgmtPanel::ShowProgress(const PanelProgress& shown) {
-  progressBar->SetValueWithoutNotify(shown.value);
-  progressBar->Object().GetInChildren<Text>()->SetText(shown.text);
-}
-
 void PartyMgmtPanel::UpdatePower(const std::vector<Ref<Character>>& heroes) {
   int32_t power = 0;
   for (const Ref<Character>& hero : heroes) power += hero->Power();
   if (!infoColor) infoColor = info->GetColor();
   info->SetColor(*infoColor);
   if (mine || expedition) {
+    // The strip below sets the power against what the work needs.
     const auto required = mine ? static_cast<int32_t>(std::ceil(mine->RequiredPower())) : expedition->RequiredPower();
-    info->SetText(Format("Power {0}/{1}", ToGameString(power, GameStringShortenFormatCondition::From100K),
-                         ToGameString(required, GameStringShortenFormatCondition::From100K)));
+    info->SetText(Format("Power {0}", ToGameString(power, GameStringShortenFormatCondition::From100K)));
     // Too weak a party does no work, unless the expedition is already explored.
     if (power < required && !(expedition && expedition->DidCompleteExplore())) info->SetColor(POWER_ISSUE);
   } else if (IsReserves()) {

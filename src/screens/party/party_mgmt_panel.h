@@ -3,7 +3,6 @@
 #include <functional>
 #include <optional>
 
-#include "engine/controls/slider.h"
 #include "engine/view.h"
 #include "game/battle/effects/battle_rules_system.h"
 #include "game/maps/overworld/overworld_location.h"
@@ -13,24 +12,12 @@ namespace velmora {
 class Character;
 class Expedition;
 class Mine;
+class PartyMgmtBottomPanel;
 class PartyMgmtCell;
 class IUnlockConditionsManager;
 class ITrainingGroundsController;
 class Player;
 enum class CharacterWorldStatus : int32_t;
-
-// What the bar of a mine's or an expedition's panel shows: how full or how far, and a word on what the work is doing.
-struct PanelProgress {
-  float value = 0;
-  std::string text;
-
-  bool operator==(const PanelProgress&) const = default;
-  // A mine's stored gold against what it holds; while it is collected, out of reach or idle the bar is empty and says
-  // so.
-  static PanelProgress ForMine(const Mine& mine);
-  // The way explored; the time to the end while the explorers are on their way, "Collect!" at the end.
-  static PanelProgress ForExpedition(const Expedition& expedition);
-};
 
 // One group of places on the army screen: the party, a mine's guards, an expedition's explorers or the training
 // grounds. It shows the heroes of its status at its location, in their positions.
@@ -93,10 +80,6 @@ class PartyMgmtPanel : public Component {
   void SetSelectedPosition(std::optional<int32_t> position);
   // Puts the player's heroes of the panel in their places, and gives them.
   std::vector<Ref<Character>> RefreshCharacters(const Player& player);
-  // The bar of a mine or an expedition.
-  void RefreshBottomDetails();
-  void UpdateMineProgress();
-  void ShowProgress(const PanelProgress& shown);
   // The heroes' power, against what the work needs.
   void UpdatePower(const std::vector<Ref<Character>>& heroes);
   // The panel's name, with its building's level; a contested mine's in red.
@@ -111,7 +94,7 @@ class PartyMgmtPanel : public Component {
   std::optional<Color> infoColor;
   Weak<Image> icon;
   Weak<Button> collectButton;
-  Weak<Slider> progressBar;
+  Weak<PartyMgmtBottomPanel> bottomPanel;
   Weak<Button> infoButton;
   Weak<Button> upgradeButton;
   Weak<Image> upgradeButtonIcon;

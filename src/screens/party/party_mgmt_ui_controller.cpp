@@ -9,6 +9,9 @@
 #include "screens/heroes/selection/all_heroes_filter.h"
 #include "screens/heroes/selection/all_heroes_filter_selection.h"
 #include "screens/not_open_yet/not_open_yet.h"
+#include "screens/party/collect_all_button_controller.h"
+#include "screens/party/hero_stage.h"
+#include "screens/party/party_mgmt_bottom_panel.h"
 #include "screens/party/party_mgmt_filters.h"
 #include "screens/party/party_mgmt_manager.h"
 #include "screens/party/party_mgmt_panel.h"
@@ -100,6 +103,11 @@ void RegisterPartyViews(engine::ComponentRegistry& views) {
   views.Add<PartyMgmtCell>("PartyMgmtCell");
   views.Add<XpSliderTimer>("XpSliderTimer");
   views.Add<PartyMgmtPanel>("PartyMgmtPanel");
+  views.Add<PartyMgmtBottomPanel>("PartyMgmtBottomPanel");
+  views.Add<PanelProgressBar>("PanelProgressBar");
+  views.Add<RequiredPowerPanel>("RequiredPowerPanel");
+  views.Add<CollectAllButtonController>("CollectAllButtonController");
+  views.Add<HeroStage>("HeroStage");
   views.Add<CharacterUpgradeNotification>("CharacterUpgradeNotification");
   views.Add<PartyMgmtFilterUpgradeNotification>("PartyMgmtFilterUpgradeNotification");
   views.Add<ReservesPageUpgradeNotification>("ReservesPageUpgradeNotification");

@@ -14,6 +14,7 @@
 #include "game/data/enums/object_rarity.h"
 #include "game/heroes/character.h"
 #include "screens/heroes/list/all_heroes_cell.h"
+#include "screens/party/hero_stage.h"
 #include "screens/party/upgrade_badges.h"
 #include "screens/party/xp_slider_timer.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
@@ -42,6 +43,7 @@ void PartyMgmtCell::Bind(Binder& b) {
   b("statusIcon", statusIcon);
   b("xpSlider", xpSlider);
   b("upgradeNotification", upgradeNotification);
+  b.Optional("heroStage", heroStage);
   b("Pressed", &PartyMgmtCell::Pressed);
 }
 
@@ -70,6 +72,8 @@ void PartyMgmtCell::Init(int32_t slotPosition, Ref<Character> hero, CellLimit ce
     statusIcon->SetSprite(PrefabeStoreManager::Instance().SpriteForWorldStatus(
         character->Status(), character->UniqueAssignmentLocation().mapID));
   }
+  if (heroStage) heroStage->SetDefaultColorForCharacter(character.Get());
+  UpdateStage();
   if (!character) {
     frame->SetSprite("ui/frame@common");
     return;
@@ -134,10 +138,21 @@ void PartyMgmtCell::SayOver(const std::string& words, Color color) {
   alert->Object().SetWorldPosition(scroll ? Vector2{scroll->Object().WorldPosition().x, at.y} : at);
 }
 
-void PartyMgmtCell::SetHighlighted(bool value) { highlight->SetActive(value && !IsLocked()); }
+void PartyMgmtCell::SetHighlighted(bool value) {
+  highlight->SetActive(value && !IsLocked());
+  UpdateStage();
+}
+
+// The platform is lit under the place chosen and grey under a place not open yet.
+void PartyMgmtCell::UpdateStage() {
+  if (!heroStage) return;
+  using Look = HeroStage::PlatformSelectionType;
+  heroStage->SetStageColor(IsLocked() ? Look::Disabled : highlight->IsActiveSelf() ? Look::Selected : Look::Default);
+}
 
 void PartyMgmtCell::SetLocked(bool value) {
   lockMark->SetActive(value);
+  UpdateStage();
   if (value) {
     emptyMark->SetActive(false);
     limitIcon->Object().SetActive(false);

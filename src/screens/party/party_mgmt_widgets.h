@@ -13,6 +13,7 @@ class Toggle;
 }
 
 class Character;
+class HeroStage;
 class CharacterUpgradeNotification;
 class XpSliderTimer;
 enum class CharacterWorldStatus : int32_t;
@@ -44,6 +45,7 @@ class PartyMgmtCell : public Component {
  private:
   void Pressed();
   void ShowLimit();
+  void UpdateStage();
 
   Weak<Image> frame;
   Weak<Image> portrait;
@@ -57,6 +59,7 @@ class PartyMgmtCell : public Component {
   Weak<Image> statusIcon;
   Weak<XpSliderTimer> xpSlider;
   Weak<CharacterUpgradeNotification> upgradeNotification;
+  Weak<HeroStage> heroStage;
   int32_t position = 0;
   Ref<Character> character;
   CellLimit limit;

@@ -7,6 +7,7 @@
 #include "core/signals/signal_bus.h"
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
+#include "engine/animation/animator.h"
 #include "engine/controls/recycling_list.h"
 #include "engine/controls/toggle.h"
 #include "engine/scene/scene.h"
@@ -39,7 +40,9 @@
 #include "screens/heroes/selection/all_heroes_filter.h"
 #include "screens/heroes/selection/all_heroes_filter_selection.h"
 #include "screens/party/challenge_party_selection.h"
+#include "screens/party/collect_all_button_controller.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
+#include "screens/party/party_mgmt_bottom_panel.h"
 #include "screens/party/party_mgmt_filters.h"
 #include "screens/party/party_mgmt_manager.h"
 #include "screens/party/party_mgmt_panel.h"
@@ -465,21 +468,42 @@ TEST_F(ArmyScreenBrowsingTest, AMinesPanelOpensItsSheetAndItsUpgrade) {
   EXPECT_TRUE(driver.Sees("\"Gold Mine Lv. 2\""));
 }
 
-TEST_F(ArmyScreenBrowsingTest, EveryMineFullEnoughIsCollectedAtOnce) {
-  StartNewPlayer();
-  std::vector<Ref<Mine>> mines;
-  int32_t stored = 0;
-  for (const OverworldLocation at :
-       {GameConsts::Tiles::Mines::MINE_LOCATION_E1, GameConsts::Tiles::Mines::MINE_LOCATION_E2}) {
-    const Ref<Mine> mine = Me().GetOrCreatePlayerMine(at);
-    mine->SetOwner(GetContainer().Resolve<GameFlow>().UserId(), false);
-    mine->SetStatus(MineStatus::Working);
-    const auto guards = Recruit(1, GameConsts::Tiles::Mines::GetFactionForMine(at));
-    Me().UpdateCharacterInfo(guards.at(0), 0, CharacterWorldStatus::Mining, at);
-    mine->SetDefenders(Character::ToCharacterData(guards));
-    stored += mine->CurrencyToCollect();
-    mines.push_back(mine);
+// Two working mines of the first episode, each with a guard, and nothing dug since they were last collected.
+class ArmyScreenMinesTest : public ArmyScreenBrowsingTest {
+ protected:
+  void SetUpMines() {
+    StartNewPlayer();
+    for (const OverworldLocation at :
+         {GameConsts::Tiles::Mines::MINE_LOCATION_E1, GameConsts::Tiles::Mines::MINE_LOCATION_E2}) {
+      const Ref<Mine> mine = Me().GetOrCreatePlayerMine(at);
+      mine->SetOwner(GetContainer().Resolve<GameFlow>().UserId(), false);
+      mine->SetStatus(MineStatus::Working);
+      const auto guards = Recruit(1, GameConsts::Tiles::Mines::GetFactionForMine(at));
+      Me().UpdateCharacterInfo(guards.at(0), 0, CharacterWorldStatus::Mining, at);
+      mine->SetDefenders(Character::ToCharacterData(guards));
+      mines.push_back(mine);
+    }
   }
+  // That share of what the mine holds, stored.
+  void Fill(Mine& mine, float share) {
+    mine.MineData()->lastCollectedTime = ToTimestamp(GetContainer().Resolve<ITimeProvider>().Now());
+    mine.MineData()->savedCurrencyToCollect =
+        static_cast<int32_t>(share * static_cast<float>(mine.MaxCurrencyToHold()));
+  }
+  void OpenMines() {
+    LoadScene("HomeScene");
+    Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
+    home.Resolve<IPartyMgmtUIController>().ShowFormation(CharacterWorldStatus::Mining);
+    driver.Wait("\"Gold Mine Lv. 1\"");
+  }
+
+  std::vector<Ref<Mine>> mines;
+};
+
+TEST_F(ArmyScreenMinesTest, EveryMineFullEnoughIsCollectedAtOnce) {
+  SetUpMines();
+  int32_t stored = 0;
+  for (const Ref<Mine>& mine : mines) stored += mine->CurrencyToCollect();
   ASSERT_GT(stored, 0);
   const int64_t gold = Me().Gold();
   LoadScene("HomeScene");
@@ -492,6 +516,74 @@ TEST_F(ArmyScreenBrowsingTest, EveryMineFullEnoughIsCollectedAtOnce) {
   EXPECT_GE(Me().Gold(), gold + stored);
   for (const Ref<Mine>& mine : mines) EXPECT_FALSE(mine->AllowCollect());
   EXPECT_FALSE(driver.Sees("\"Collect All\""));
+}
+
+// The screen's button asks a quarter of what the collectable mines hold together; a mine that cannot be collected
+// counts for nothing.
+TEST_F(ArmyScreenMinesTest, TheCollectAllButtonComesInOnlyWhileTheCollectableMinesAreFullEnough) {
+  SetUpMines();
+  OpenMines();
+  const auto button = driver.GetEngine().Scenes().FindFirst<CollectAllButtonController>();
+  ASSERT_TRUE(button);
+  struct Case {
+    float first, second;
+    // Being collected, it cannot be collected again.
+    bool firstCollecting;
+    bool shown;
+  };
+  for (const Case& c : std::vector<Case>{
+           {0.1f, 0.2f, false, false},
+           {0.3f, 0.3f, false, true},
+           {1.0f, 0.1f, true, false},
+           {0.0f, 0.0f, false, false},
+       }) {
+    Fill(*mines[0], c.first);
+    Fill(*mines[1], c.second);
+    mines[0]->attemptingToCollect = c.firstCollecting;
+    button->SetMines(mines);
+    driver.Run(1);
+    EXPECT_EQ(button->IsShown(), c.shown) << c.first << " and " << c.second;
+    EXPECT_EQ(driver.Sees("\"Collect All\""), c.shown) << c.first << " and " << c.second;
+  }
+}
+
+TEST_F(ArmyScreenMinesTest, AChangeOfTabTakesTheCollectAllButtonOutBeforeItsGoldSacksBecomeTrophies) {
+  SetUpMines();
+  Fill(*mines[0], 0.5f);
+  OpenMines();
+  driver.Wait("\"Collect All\"");
+  const auto button = driver.GetEngine().Scenes().FindFirst<CollectAllButtonController>();
+  EXPECT_TRUE(driver.Sees("collectAll/button/sackLeft"));
+  button->HandleTabChanged(PartyMgmtTab::ForestArena);
+  EXPECT_TRUE(button->IsPlayingExitAnimation());
+  EXPECT_TRUE(driver.Sees("collectAll/button/sackLeft")) << "the sacks go out with the button";
+  driver.Run(0.1);
+  button->SetMines(mines);
+  EXPECT_TRUE(button->IsPlayingExitAnimation()) << "the button does not come back in while it goes out";
+  driver.Run(1);
+  EXPECT_FALSE(button->IsPlayingExitAnimation());
+  EXPECT_TRUE(button->IsShown()) << "full mines bring it back once it is out";
+  EXPECT_TRUE(driver.Sees("collectAll/button/trophyLeft"));
+  EXPECT_FALSE(driver.Sees("collectAll/button/sackLeft"));
+}
+
+// The bar runs towards what the mine holds at a bar a second and never past it, both ways.
+TEST_F(ArmyScreenMinesTest, AMinesBarFillsTowardsItsGoldWithoutOvershooting) {
+  SetUpMines();
+  Fill(*mines[0], 0.6f);
+  OpenMines();
+  const auto bar = driver.GetEngine().Scenes().FindFirst<PanelProgressBar>();
+  ASSERT_TRUE(bar);
+  driver.Run(0.3);
+  EXPECT_GT(bar->FillAmount(), 0.1f);
+  EXPECT_LT(bar->FillAmount(), 0.5f);
+  driver.Run(1);
+  EXPECT_NEAR(bar->FillAmount(), 0.6f, 0.02f);
+  Fill(*mines[0], 0.3f);
+  driver.Run(0.1);
+  EXPECT_GT(bar->FillAmount(), 0.4f) << "it drains at its own speed";
+  driver.Run(1);
+  EXPECT_NEAR(bar->FillAmount(), 0.3f, 0.02f);
 }
 
 TEST_F(ArmyScreenBrowsingTest, AMinesBarSaysWhatTheMineIsDoing) {
@@ -515,12 +607,13 @@ TEST_F(ArmyScreenBrowsingTest, AMinesBarSaysWhatTheMineIsDoing) {
            {MineStatus::Working, 0, false, true, {0, "Loading..."}},
            {MineStatus::Offline, 60, false, false, {0, "Offline"}},
            {MineStatus::Contested, 60, false, false, {60 / held, "Contested"}},
+           {MineStatus::NotWorking, 0, false, false, {-1, "unchanged"}},
        }) {
     mine->SetStatus(c.status);
     mine->MineData()->savedCurrencyToCollect = c.stored;
     mine->attemptingToCollect = c.collecting;
     mine->waitingForOnlineUpdates = c.loading;
-    const PanelProgress shown = PanelProgress::ForMine(*mine);
+    const PanelProgress shown = PanelProgress::ForMine(*mine).value_or(PanelProgress{-1, "unchanged"});
     EXPECT_EQ(shown.text, c.shown.text) << c.shown.text;
     EXPECT_FLOAT_EQ(shown.value, c.shown.value) << c.shown.text;
   }

@@ -78,6 +78,8 @@ class Expedition : public Tracked {
 
   int32_t RequiredPower() const { return PowerRequirementPerArea(AutoExploreLevel(), data->powerReqLevel); }
   bool IsPartyValid() const { return !currentCharacters.empty() && currentPartyPower >= RequiredPower(); }
+  // The strength of the explorers, as it was when they were last counted.
+  int32_t CurrentPartyPower() const { return currentPartyPower; }
   int32_t AllowedPartySize() const { return PartySizePerArea(data->maxPartySize, AutoExploreLevel()); }
   int32_t AllowedPartySizeInMaxExploreLevel() const;
   std::pair<BattleRuleType, CharacterFaction> PositionLimit() const {
