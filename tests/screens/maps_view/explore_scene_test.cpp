@@ -34,6 +34,7 @@
 #include "game/progress/saga/i_stage_data_mutator.h"
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "platform/preferences.h"
+#include "screens/maps_view/encounters/encounter_seams.h"
 #include "screens/maps_view/explore/auto/auto_explore_buttons.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "screens/maps_view/explore/effects/overworld_tile_effects_manager.h"
@@ -600,8 +601,10 @@ TEST_F(ExploreSceneTest, QuickRewardsRiseOverTheirTileOneAfterAnother) {
   EXPECT_EQ(canvas.ChildCount(), 0);
 }
 
-// When the scouts are beaten on the map, the battle's rewards rise over their tile; a battle lost shows none.
-TEST_F(ExploreSceneTest, BeatingAnEnemyShowsTheBattlesRewardsOverItsTile) {
+// The scouts are the first stage's only enemies: when they are beaten on the map, the battle's rewards rise over their
+// tile and the stage announces that all its enemies are defeated, after an announcement that was up already. A battle
+// lost shows neither.
+TEST_F(ExploreSceneTest, BeatingTheLastEnemyShowsItsRewardsAndAnnouncesIt) {
   StartNewPlayer();
   const auto input = FirstStage();
   input->allowAutoExplore = false;
@@ -609,23 +612,37 @@ TEST_F(ExploreSceneTest, BeatingAnEnemyShowsTheBattlesRewardsOverItsTile) {
   Enter(input);
   const Ref<OverworldTile> tile = input->map->TryGetTile(scouts);
   ASSERT_TRUE(tile && tile->DynamicData());
+  EXPECT_EQ(Scene().Resolve<ExploreBattleCompletedAnimationHandler>().TotalEnemiesCount(), 1);
   SceneObject& canvas =
       *GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME)->Root().Find("quickCanvas");
   const auto battle = MakeRef<BattleInfo>(input->player, MakeRef<Player>(tile->DynamicData()->characters, false), tile);
   battle->collectedRewards.push_back(MakeRef<PlayerReward>(RewardType::chest, 1));
   auto& battleHandler = Scene().Resolve<IBattleCompletedHandler>();
 
+  auto& announcements = Scene().Resolve<IAnnouncementPopups>();
+  announcements.RaiseAnnouncement("Tower Found!");
+  driver.Wait("\"Tower Found!\"");
   battleHandler.Execute(BattleInfoResult::Victory, battle);
   ASSERT_EQ(canvas.ChildCount(), 1);
   EXPECT_LT(Distance(canvas.Children().front()->WorldPosition(), *Tiles().GetPositionByLocation(scouts)), 0.01f);
   // Gold, experience and the chest, one after another.
   driver.Run(ExploreAnimations::QUICK_REWARD_INTERVAL_SECONDS * 2 + 0.1f);
   EXPECT_EQ(canvas.Children().back()->Scale(), Vector2(2, 2));
-  driver.Run(2);
+  driver.Wait("\"ALL ENEMIES DEFEATED!\"", 10);
+  EXPECT_FALSE(driver.Sees("\"Tower Found!\""));
+  // A stage's own announcement that comes meanwhile waits for it.
+  announcements.RaiseAnnouncement("Well Found!");
+  driver.Run(0.5);
+  TakePicture(driver, "all_enemies_defeated");
+  driver.Gone("\"ALL ENEMIES DEFEATED!\"", 10);
+  driver.Wait("\"Well Found!\"", 5);
+  driver.Gone("\"Well Found!\"", 10);
 
   // A defeat, which also ends the run.
   battleHandler.Execute(BattleInfoResult::Defeat, battle);
   EXPECT_EQ(canvas.ChildCount(), 0);
+  driver.Run(0.5);
+  EXPECT_FALSE(driver.Sees("\"ALL ENEMIES DEFEATED!\""));
 }
 
 }  // namespace

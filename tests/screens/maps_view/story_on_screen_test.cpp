@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/di/container.h"
+#include "engine/driver/driver.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/data/data_loader.h"
 #include "game/data/game_static_data_container.h"
@@ -58,8 +59,15 @@ TEST_F(StoryOnScreenTest, AutoExploreWinsEveryStageOfTheStory) {
     double waited = 0;
     bool pictured = false;
     while (!progress.IsComplete(stage->StageID()) && waited < STAGE_PATIENCE_SECONDS) {
-      // A stage played for the first time tells its story even under auto explore; the player reads on.
-      if (driver.Sees("\"Skip\"")) driver.Tap("\"Skip\"");
+      // A stage played for the first time tells its story even under auto explore; the player reads on. Lines that
+      // stand under an announcement may turn by themselves before it goes.
+      if (driver.Sees("\"Skip\"")) {
+        try {
+          driver.Tap("\"Skip\"");
+        } catch (const engine::DriverFailure&) {
+          if (driver.Sees("\"Skip\"")) throw;
+        }
+      }
       // Each map as the party sets out on it, once its opening lines are read.
       if (!pictured && !driver.Sees("\"Skip\"")) {
         std::string name = node->DefinitionName().substr(std::string("data/stages/").size());

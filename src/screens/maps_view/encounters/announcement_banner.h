@@ -10,8 +10,12 @@ namespace velmora {
 
 class Container;
 class IAnimatedPopupService;
+namespace engine {
+class SceneManager;
+}  // namespace engine
 
-// The stage's announcements, shown one at a time over whatever scene is open by the game's animated popups.
+// The stage's announcements, shown one at a time over whatever scene is open by the game's animated popups: one that
+// comes while another is up waits for it.
 class AnnouncementPopups final : public Tracked, public IAnnouncementPopups {
  public:
   explicit AnnouncementPopups(Container& container) : container(&container) {}
@@ -21,6 +25,7 @@ class AnnouncementPopups final : public Tracked, public IAnnouncementPopups {
  private:
   Weak<Container> container;
   Inject<IAnimatedPopupService> animatedPopups;
+  Inject<engine::SceneManager> scenes;
 };
 
 }  // namespace velmora

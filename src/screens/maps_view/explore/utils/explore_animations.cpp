@@ -1,13 +1,23 @@
 #include "screens/maps_view/explore/utils/explore_animations.h"
 
 #include "core/async/waits.h"
+#include "core/text/string_functions.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
 #include "game/battle/battle_info.h"
+#include "game/data/consts/reward_consts.h"
 #include "game/data/enums/purchaseable_item_types.h"
+#include "game/data/stages/stage_data.h"
+#include "game/maps/explore/explore_scene_message.h"
+#include "game/maps/explore/player_explore_progress.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/progress/explore_results/episode_stage_explore_scene_output_handler.h"
 #include "game/services/audio/i_audio_manager.h"
+#include "game/session/scenes/scene_names.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 #include "screens/rewards/reward_cell.h"
+#include "screens/ui/animated_popups/animated_popup_data.h"
+#include "screens/ui/animated_popups/animated_popup_service.h"
 
 namespace velmora {
 
@@ -45,15 +55,36 @@ void ExploreAnimations::AnimateQuickReward(const Ref<PlayerReward>& reward, Vect
 
 // ---- ExploreBattleCompletedAnimationHandler ----
 
-void ExploreBattleCompletedAnimationHandler::Initialize() { battleHandler->SubscribeBattleEvent(*this); }
+void ExploreBattleCompletedAnimationHandler::Initialize() {
+  const auto& input = intraSceneMessage->input;
+  totalEnemiesCount = input && input->stageData
+                          ? EpisodeStageExploreSceneOutputHandler::ComputeTotalEnemiesCount(*input->stageData)
+                          : 0;
+  announcementData->Message =
+      ToUpper(GameConsts::Rewards::AnnouncementTexts(GameConsts::Rewards::AnnouncementsType::NO_ENEMIES));
+  battleHandler->SubscribeBattleEvent(*this);
+}
 
-void ExploreBattleCompletedAnimationHandler::Dispose() { battleHandler->UnsubscribeBattleEvent(*this); }
+// An announcement still waiting goes with the scene: it is the map's, not that of the screen after it.
+void ExploreBattleCompletedAnimationHandler::Dispose() {
+  battleHandler->UnsubscribeBattleEvent(*this);
+  announcing.Stop();
+}
 
 void ExploreBattleCompletedAnimationHandler::HandleBattleEvent(BattleInfoResult result,
                                                                const Ref<BattleInfo>& battleInfo) {
   if (result != BattleInfoResult::Victory || !battleInfo) return;
+  const auto battlesWon = static_cast<int32_t>(exploreProgress->battleInfos.size());
   const std::optional<Vector2> tile = mapTilesManager->GetPositionByLocation(battleInfo->EnemyOverworldLocation());
   exploreAnimations->AnimateQuickRewards(battleInfo->RewardsPerBattle(), tile.value_or(Vector2{0, 0}));
+  if (battlesWon == totalEnemiesCount) announcing = AnnounceWhenBattleSceneIsGone();
+}
+
+Task<> ExploreBattleCompletedAnimationHandler::AnnounceWhenBattleSceneIsGone() {
+  co_await WaitWhile([this] { return scenes->IsLoaded(BATTLE_SCENE); });
+  // One announcement is shown at a time: one asked for while another is up would not be shown at all.
+  co_await WaitWhile([this] { return scenes->IsLoaded(AnimatedPopupService::POPUP_SCENE_ID); });
+  co_await popupService->RaisePopup(MakeRef<AnnouncementsPopupData>(*announcementData));
 }
 
 }  // namespace velmora

@@ -12,9 +12,16 @@
 
 namespace velmora {
 
+class IAnimatedPopupService;
 class IAudioManager;
 class OverworldMapTilesManager;
 struct PlayerReward;
+struct AnnouncementsPopupData;
+struct ExploreSceneMessage;
+struct PlayerExploreProgress;
+namespace engine {
+class SceneManager;
+}  // namespace engine
 
 // The explore map view runs the map's short presentations, and only while it is on screen.
 class IExploreMapVisualsRoutineProvider {
@@ -49,7 +56,8 @@ class ExploreAnimations : public Component {
   Inject<IAudioManager> audioManager;
 };
 
-// After a won battle on the map, its rewards over the beaten enemy's tile.
+// After a won battle on the map, its rewards over the beaten enemy's tile; and once the stage's last enemy is beaten,
+// the announcement of it, when the battle scene and any other announcement have gone.
 class ExploreBattleCompletedAnimationHandler final : public IBattleEvent,
                                                      public IInitializable,
                                                      public IDisposable,
@@ -62,10 +70,21 @@ class ExploreBattleCompletedAnimationHandler final : public IBattleEvent,
   void Dispose() override;
   void HandleBattleEvent(BattleInfoResult result, const Ref<BattleInfo>& battleInfo) override;
 
+  int32_t TotalEnemiesCount() const { return totalEnemiesCount; }
+
  private:
+  Task<> AnnounceWhenBattleSceneIsGone();
+
+  Inject<IAnimatedPopupService> popupService;
+  Inject<AnnouncementsPopupData> announcementData;
+  Inject<PlayerExploreProgress> exploreProgress;
   Inject<OverworldMapTilesManager> mapTilesManager;
   Inject<ExploreAnimations> exploreAnimations;
+  Inject<ExploreSceneMessage> intraSceneMessage;
   Inject<IBattleCompletedHandler> battleHandler;
+  Inject<engine::SceneManager> scenes;
+  int32_t totalEnemiesCount = 0;
+  Task<> announcing;
 };
 
 }  // namespace velmora
