@@ -185,6 +185,12 @@ TEST_F(ArmyScreenTest, APickedRuleChipShowsTheHeroesThatCanMeetIt) {
   EXPECT_TRUE(std::ranges::all_of(visuals->PresentedCharacters(), [&](const Ref<Character>& h) {
     return h->CharClass() == named->CharClass() || manager->Selection().Contains(h->SerialId());
   }));
+  // Clearing the filters lets go of the picked chip too.
+  driver.Tap("clearFilterButton");
+  driver.Run(0.3);
+  EXPECT_FALSE((*heroChip)->GetToggle()->IsOn());
+  EXPECT_EQ(visuals->Filter()->SelectedType().text, AllHeroesFilter::FILTER_ALL_TYPES);
+  EXPECT_EQ(visuals->PresentedCharacters().size(), everyone);
 }
 
 INSTANTIATE_TEST_SUITE_P(Parties, ArmyScreenStagePartyTest,

@@ -146,9 +146,8 @@ void AllHeroesVisuals::SortHeroes() {
   const int32_t cells = static_cast<int32_t>(presentedCharacters.size()) + provider.NonHeroCellCount();
   const int32_t rows = cells / CELLS_PER_ROW + (cells % CELLS_PER_ROW != 0 ? 1 : 0);
   visibleRows.clear();
-  heroesScroll->SetCount(rows);
   // Every row in view is filled again, also when the count stayed.
-  heroesScroll->Refresh();
+  heroesScroll->SetCount(rows);
   if (const auto count = filter->ClearFilterText()) {
     count->SetText(fmt::format("{0}/{1}", presentedCharacters.size(), passing));
   }
