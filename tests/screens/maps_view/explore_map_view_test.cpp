@@ -304,7 +304,7 @@ TEST_F(ExploreMapViewTest, WithFollowingOffOnlyTheCentreButtonBringsTheViewToThe
   camera.CenterScreenOnPartyFromButton();
   driver.Run(2);
   const Vector2 goal = party.PartyPosition();
-  const Rect& limits = camera.Limits();
+  const Rect limits = camera.Limits();
   EXPECT_NEAR(Named("camera").WorldPosition().x, std::clamp(goal.x, limits.min.x, limits.max.x), 0.01);
   EXPECT_NEAR(Named("camera").WorldPosition().y, std::clamp(goal.y, limits.min.y, limits.max.y), 0.01);
 }
@@ -320,7 +320,7 @@ TEST_F(ExploreMapViewTest, TheCameraKeepsTheMapOnTheScreen) {
   const Rect visible = Named<Camera>("camera").VisibleRect();
   EXPECT_NEAR(visible.min.x, map.min.x - OverworldCamera::MARGIN_X, 0.01);
   EXPECT_NEAR(visible.max.y, map.max.y + OverworldCamera::MARGIN_Y, 0.01);
-  const Rect& limits = camera.Limits();
+  const Rect limits = camera.Limits();
   EXPECT_FLOAT_EQ(camera.MaxZoom(), (limits.max.y - limits.min.y) * 0.5f + OverworldCamera::ZOOM_OUT_BASE);
   camera.SetZoom(100);
   EXPECT_FLOAT_EQ(camera.Zoom(), camera.MaxZoom());

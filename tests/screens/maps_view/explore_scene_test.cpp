@@ -508,6 +508,22 @@ TEST_F(ExploreSceneTest, TheMapShowsHowABattleOnItEnded) {
   EXPECT_THAT(sounds, testing::Contains("explore/defeat"));
 }
 
+// A hero who joins while the stage is played walks with the party from then on, where the party stands.
+TEST_F(ExploreSceneTest, AHeroWhoJoinsOnTheWayIsShownWithTheParty) {
+  StartNewPlayer();
+  const auto input = FirstStage();
+  input->allowAutoExplore = false;
+  Enter(input);
+  auto& party = Scene().Resolve<OverworldParty>();
+  const size_t count = party.Members().size();
+  const Vector2 before = party.Object().WorldPosition();
+  input->player->AddCharacterToPlayer(MakeRef<Character>(/*baseId=*/1, /*level=*/3));
+  ASSERT_EQ(input->player->Party().size(), count + 1);
+  EXPECT_EQ(party.Members().size(), count + 1);
+  EXPECT_EQ(party.LoadedParty(), input->player->Party());
+  EXPECT_LT(Distance(party.Object().WorldPosition(), before), 0.01f);
+}
+
 // A tile effect asked for by signal stands on its tile at once, and ends by itself; one for a place off the map, or
 // with an id that has no template, shows nothing.
 TEST_F(ExploreSceneTest, ATileEffectPlaysOnItsTileAndEndsByItself) {

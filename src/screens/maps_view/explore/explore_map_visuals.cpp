@@ -55,7 +55,7 @@ void ExploreMapVisuals::OnStarted() {
   if (input->shouldRevealMap || map.IsFullyVisibleToPlayer()) {
     map.SetMapVisible();
   } else {
-    map.UpdateDiscoverableTiles(input->player->GetOverworldLocation(), PartyMovement::VIEW_RANGE);
+    map.UpdateDiscoverableTiles(input->player->GetOverworldLocation(), PartyMovement::DEFAULT_REVEAL_RANGE);
   }
   tiles->onMapBoundsChanged.Add(this, [this](const Rect& bounds) { overworldCamera->SetBounds(bounds); });
   tiles->LoadMap(input->map,
@@ -64,6 +64,9 @@ void ExploreMapVisuals::OnStarted() {
   if (const auto start = tiles->GetPositionByLocation(input->player->GetOverworldLocation())) party->PlaceAt(*start);
   movement->Init(input->map, input->player);
   movement->onMovementEnded.Add(this, &ExploreMapVisuals::OnMovementEnded);
+  input->player->onPlayerStateChanged.Add(this, [this] { party->RefreshParty(); });
+  input->player->onPartyChanged.Add(this, &ExploreMapVisuals::OnPartyMembersChanged);
+  input->player->onPartyMembersChanged.Add(this, &ExploreMapVisuals::OnPartyMembersChanged);
   UpdateShroudRadius();
   overworldCamera->SetParty(party);
   if (input->stageData && input->stageData->cameraOffset != Vector2{0, 0})
@@ -97,7 +100,25 @@ void ExploreMapVisuals::UpdateShroudRadius() {
   shroud->AddDarknessBonus(party->CountCharactersImmuneToStatus(CharacterBattleStatus::DARKNESS_STATUS_ID));
 }
 
+void ExploreMapVisuals::OnPartyMembersChanged() {
+  const auto& input = exploreSceneMessage->input;
+  input->map->LoadPlayerReservesToMap(input->player->Data());
+  if (party->LoadedParty() != input->player->Party()) RefreshPartyAvatar();
+}
+
+void ExploreMapVisuals::RefreshPartyAvatar() {
+  const Ref<Player>& player = exploreSceneMessage->input->player;
+  party->LoadParty(player->Party(), OverworldPartyFormation::Standard, player, true);
+  party->SetAboard(movement->Aboard().isOn);
+  movement->UpdatePlayerPosition(false);
+}
+
 void ExploreMapVisuals::OnDestroyed() {
+  if (exploreSceneMessage && exploreSceneMessage->input && exploreSceneMessage->input->player) {
+    Player& player = *exploreSceneMessage->input->player;
+    for (Event<>* news : {&player.onPlayerStateChanged, &player.onPartyChanged, &player.onPartyMembersChanged})
+      news->RemoveAll(this);
+  }
   if (signalBus) {
     signalBus->TryUnsubscribe<StageStateLoadedSignal>(this, &ExploreMapVisuals::OnStageStateLoaded);
     signalBus->TryUnsubscribe<StageStateStartEventsFinishedSignal>(this, &ExploreMapVisuals::OnStartEventsFinished);
@@ -187,7 +208,7 @@ void ExploreMapVisuals::Update() {
 void ExploreMapVisuals::OnTileClicked(const OverworldLocation& location, Vector2) {
   autoExploreManager->SetAutoExploreToggleState(false, false);
   party->SetAutoExploreSpeed(false, false);
-  movement->MoveTo(location);
+  movement->MoveParty(location);
 }
 
 void ExploreMapVisuals::OnMovementEnded(const OverworldLocation&) {
@@ -353,7 +374,7 @@ Task<> ExploreMapVisuals::AutoExploreStep(float delaySeconds) {
       signalBus->Fire(PartyReachedLocationSignal{here});
     co_return;
   }
-  movement->MoveTo(target, true);
+  movement->MoveParty(target, true);
 }
 
 }  // namespace velmora

@@ -77,6 +77,10 @@ class ExploreMapVisuals : public Component {
   // What the battle left on its tile, once the map is on screen again.
   void AnimateBattleEnded();
   void PreCacheStageEffects();
+  // The player's party changed while the stage is played: its reserves wait on the map and the party shown is the new
+  // one.
+  void OnPartyMembersChanged();
+  void RefreshPartyAvatar();
   void UpdateShroudRadius();
 
   Inject<ExploreSceneMessage> exploreSceneMessage;

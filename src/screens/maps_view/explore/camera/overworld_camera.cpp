@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/log/vortisan_logger.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "platform/preferences.h"
@@ -15,12 +16,12 @@ void OverworldCamera::Bind(Binder& b) {
   Component::Bind(b);
   b("camera", camera);
   b.Optional("party", party);
-  b("minZoom", zoomMin);
-  b("maxZoom", zoomMax);
+  b("minZoom", ZoomBounds[0]);
+  b("maxZoom", ZoomBounds[1]);
 }
 
 void OverworldCamera::OnStarted() {
-  if (wantedZoom == 0) wantedZoom = zoomMin;
+  if (wantedZoom == 0) wantedZoom = MinZoom();
 }
 
 void OverworldCamera::OnEnabled() {
@@ -43,33 +44,40 @@ void OverworldCamera::SetBounds(const Rect& value) {
 
 float OverworldCamera::Zoom() const { return camera->OrthographicSize(); }
 
+Rect OverworldCamera::Limits() const {
+  if (!BoundsX || !BoundsY) return {};
+  return {{(*BoundsX)[0], (*BoundsY)[0]}, {(*BoundsX)[1], (*BoundsY)[1]}};
+}
+
 void OverworldCamera::UpdateBounds(bool updateZoomBounds) {
-  if (updateZoomBounds) camera->SetOrthographicSize(zoomMin);
-  if (!hasMapBounds) return;
+  if (updateZoomBounds) camera->SetOrthographicSize(MinZoom());
+  if (!hasMapBounds) {
+    VortisanLogger::LogWarning("Tried to update bounds but didn't find map / mapVisuals / map edge tiles, skipping");
+    return;
+  }
   const float h = camera->OrthographicSize();
   const Rect visible = camera->VisibleRect();
   const float halfWidth = h * visible.Width() / visible.Height();
   // A little more room under the map, where the buttons stand.
   const float foot = std::trunc(2 * h * 100 * 0.05f) / 100;
-  limits = {{halfWidth + mapBounds.min.x - MARGIN_X, h + mapBounds.min.y - MARGIN_Y - foot},
-            {mapBounds.max.x - halfWidth + MARGIN_X, mapBounds.max.y - h + MARGIN_Y}};
+  BoundsX = {halfWidth + mapBounds.min.x - MARGIN_X, mapBounds.max.x - halfWidth + MARGIN_X};
+  BoundsY = {h + mapBounds.min.y - MARGIN_Y - foot, mapBounds.max.y - h + MARGIN_Y};
   // A map narrower than the view cannot be moved along that side.
-  if (limits.min.y + 0.001f > limits.max.y) limits.min.y = limits.max.y;
-  if (limits.min.x + 0.001f > limits.max.x) limits.min.x = limits.max.x;
-  hasLimits = true;
+  for (std::array<float, 2>* bounds : {&*BoundsY, &*BoundsX})
+    if ((*bounds)[0] + 0.001f > (*bounds)[1]) (*bounds)[0] = (*bounds)[1];
   if (updateZoomBounds) {
-    zoomMax = std::max(zoomMin, (limits.max.y - limits.min.y) * 0.5f + ZOOM_OUT_BASE);
+    ZoomBounds[1] = std::max(MinZoom(), ((*BoundsY)[1] - (*BoundsY)[0]) * 0.5f + ZOOM_OUT_BASE);
     if (!shouldAutoZoom) SetCameraZoom(wantedZoom);
   }
 }
 
 Vector2 OverworldCamera::Clamped(Vector2 eye) const {
-  if (!hasLimits) return eye;
-  return {std::clamp(eye.x, limits.min.x, limits.max.x), std::clamp(eye.y, limits.min.y, limits.max.y)};
+  if (!BoundsX || !BoundsY) return eye;
+  return {std::clamp(eye.x, (*BoundsX)[0], (*BoundsX)[1]), std::clamp(eye.y, (*BoundsY)[0], (*BoundsY)[1])};
 }
 
 void OverworldCamera::SetCameraZoom(float zoom) {
-  camera->SetOrthographicSize(std::clamp(zoom, zoomMin, std::max(zoomMin, zoomMax)));
+  camera->SetOrthographicSize(std::clamp(zoom, MinZoom(), std::max(MinZoom(), MaxZoom())));
   UpdateBounds(false);
   Object().SetWorldPosition(Clamped(Object().WorldPosition()));
   wantedZoom = camera->OrthographicSize();
@@ -92,13 +100,13 @@ void OverworldCamera::HandleTouches() {
   const engine::Input& input = GetInput();
   const std::vector<Vector2> touches = input.Touches();
   if (touches.size() >= 2) {
-    const float distance = Distance(touches[0], touches[1]);
     if (wasZoomingLastFrame) {
       // Fingers apart zoom in.
-      ZoomCamera((distance - lastZoomDistance) * ZOOM_SPEED_TOUCH);
+      const float change = Distance(touches[0], touches[1]) - Distance(lastZoomPositions[0], lastZoomPositions[1]);
+      ZoomCamera(change * ZOOM_SPEED_TOUCH);
       didUserScrolled = true;
     }
-    lastZoomDistance = distance;
+    lastZoomPositions = {touches[0], touches[1]};
     wasZoomingLastFrame = true;
     isPanning = false;
     return;
@@ -130,15 +138,15 @@ Vector2 OverworldCamera::PartyPoint() const {
 }
 
 void OverworldCamera::CenterScreenOnParty(bool shouldAnimate) {
-  if (!hasLimits) UpdateBounds(true);
+  if (!BoundsX || !BoundsY) UpdateBounds(true);
   didUserScrolled = false;
   if (shouldAnimate && shouldValidateFollowPlayer && !shouldFollowPlayer) return;
   if (!party) return;
-  if (shouldAutoZoom && Zoom() > zoomMin) {
+  if (shouldAutoZoom && Zoom() > MinZoom()) {
     if (shouldAnimate) {
       ZoomCamera(DeltaTime() * ZOOM_SPEED_ANIMATE);
     } else {
-      camera->SetOrthographicSize(zoomMin);
+      camera->SetOrthographicSize(MinZoom());
       UpdateBounds(false);
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/geometry/rect.h"
@@ -54,10 +55,10 @@ class OverworldCamera : public Component {
   float Zoom() const;
   // Kept for old callers: the closest zoom the player may choose.
   void SetZoom(float zoom) { SetCameraZoom(zoom); }
-  float MinZoom() const { return zoomMin; }
-  float MaxZoom() const { return zoomMax; }
+  float MinZoom() const { return ZoomBounds[0]; }
+  float MaxZoom() const { return ZoomBounds[1]; }
   // The allowed centres of the view.
-  const Rect& Limits() const { return limits; }
+  Rect Limits() const;
   bool DidUserScroll() const { return didUserScrolled; }
   bool IsFollowing() const { return !didUserScrolled; }
   bool IsPartyInScreen() const { return isPartyInScreen; }
@@ -84,17 +85,18 @@ class OverworldCamera : public Component {
 
   Weak<engine::Camera> camera;
   Weak<OverworldParty> party;
-  float zoomMin = 7.0f;
-  float zoomMax = 9.15f;
+  // The allowed half-heights of the view, the largest made anew for each map; and the allowed centres, once a map has
+  // given them, each as its least and its greatest.
+  std::array<float, 2> ZoomBounds{7.0f, 9.15f};
+  std::optional<std::array<float, 2>> BoundsX;
+  std::optional<std::array<float, 2>> BoundsY;
   Rect mapBounds;
   bool hasMapBounds = false;
   bool isNewMap = true;
-  Rect limits;
-  bool hasLimits = false;
   Vector2 lastPanPosition;
   bool isPanning = false;
   bool wasZoomingLastFrame = false;
-  float lastZoomDistance = 0;
+  std::array<Vector2, 2> lastZoomPositions;
   bool didUserScrolled = false;
   bool isPaused = false;
   bool isPartyInScreen = false;

@@ -80,6 +80,7 @@ class OverworldParty : public Component {
   float CurrentSpeed() const;
 
   int32_t Count() const { return static_cast<int32_t>(memberObjects.size()); }
+  const std::vector<Ref<Character>>& LoadedParty() const { return loadedParty; }
   OverworldPartyFormation Formation() const { return formation; }
   // Where the first hero stands (the ship's place aboard), in world units; the party's own place without heroes.
   Vector2 PartyPosition() const;

@@ -3,7 +3,9 @@
 #include <map>
 
 #include "core/async/waits.h"
+#include "core/log/vortisan_logger.h"
 #include "core/signals/signal_bus.h"
+#include "core/text/format.h"
 #include "game/battle/effects/stat_modifier.h"
 #include "game/maps/explore/explore_signals.h"
 #include "game/maps/overworld/overworld_map.h"
@@ -21,7 +23,7 @@ void PartyMovement::Bind(Binder& b) {
   Component::Bind(b);
   b("party", party);
   b("tiles", tiles);
-  b("heroPath", heroPath);
+  b("heroPathMarks", heroPathMarks);
   b.Optional("overworldCamera", overworldCamera);
   b.Optional("pathNotFoundTemplate", pathNotFoundTemplate);
 }
@@ -40,51 +42,59 @@ bool PartyMovement::StopsWalk(const OverworldTile& tile) {
   return tile.HasStructure() || tile.HasCharacters() || tile.HasRewards(false) || tile.HasTileRequirements();
 }
 
-std::vector<OverworldLocation> PartyMovement::PathTo(const OverworldLocation& target, bool includeHiddenTiles) const {
-  if (!map || !player || !map->TryGetTile(target)) return {};
-  const OverworldLocation start = player->GetOverworldLocation();
-  if (start == target) return {target};
-  PathOptions options{
-      .playerVehicleData = &aboard, .allowVehicleChange = true, .includeHiddenTiles = includeHiddenTiles};
-  return map->GetPath(start, target, options);
-}
-
-bool PartyMovement::MoveTo(const OverworldLocation& target, bool includeHiddenTiles) {
+bool PartyMovement::MoveParty(const OverworldLocation& location, bool includeHiddenTiles) {
   if (!map || !player) return false;
+  const OverworldLocation start = player->GetOverworldLocation();
+  if (!map->TryGetTile(start) || !map->TryGetTile(location)) {
+    VortisanLogger::LogWarning(Format("Trying to move to invalid map location (map: {0}, startLoc: {1}, location: {2})",
+                                      map->MapID(), start.ToString(), location.ToString()));
+    return false;
+  }
   if (isMoving) {
     // A new goal on the way: the party halts on the next tile and sets out from there.
-    if (!map->TryGetTile(target)) return false;
-    redirect = Redirect{target, includeHiddenTiles};
-    StopMovement();
+    redirect = Redirect{location, includeHiddenTiles};
+    StopParty();
     return true;
   }
   // The party's own tile is met where it stands, so that a goal under its feet is still reached by a tap.
-  if (target == player->GetOverworldLocation()) {
-    signalBus->Fire(PartyReachedLocationSignal{target});
+  if (location == start) {
+    signalBus->Fire(PartyReachedLocationSignal{location});
     return true;
   }
-  std::vector<OverworldLocation> path = PathTo(target, includeHiddenTiles);
-  if (path.empty()) {
-    ShowCantMoveToTile(target);
-    return false;
-  }
+  if (TryMovingToLocation(start, location, includeHiddenTiles)) return true;
+  ShowCantMoveToTile(location);
+  return false;
+}
+
+bool PartyMovement::TryMovingToLocation(const OverworldLocation& startLoc, const OverworldLocation& endLoc,
+                                        bool includeHiddenTiles) {
+  PathOptions options{
+      .playerVehicleData = &aboard, .allowVehicleChange = true, .includeHiddenTiles = includeHiddenTiles};
+  const std::vector<OverworldLocation> path = map->GetPath(startLoc, endLoc, options);
+  if (path.empty()) return false;
   // The party walks up to what stands in the way and meets it from the tile before.
   std::vector<OverworldLocation> walk;
-  OverworldLocation met = target;
+  heroCurrentTarget = endLoc;
   for (const OverworldLocation& step : path) {
     const Ref<OverworldTile>& tile = map->GetTile(step);
-    if (StopsWalk(*tile) && step != player->GetOverworldLocation()) {
-      met = step;
+    if (StopsWalk(*tile) && step != startLoc) {
+      heroCurrentTarget = step;
       break;
     }
     walk.push_back(step);
   }
-  if (walk.size() == 1 && walk.front() == player->GetOverworldLocation()) walk.clear();
+  if (walk.size() == 1 && walk.front() == startLoc) walk.clear();
   isMoving = true;
-  heroPath->ShowPath(player->GetOverworldLocation(), walk, met);
+  heroPathMarks->ShowPath(startLoc, walk, heroCurrentTarget);
   if (overworldCamera) overworldCamera->CenterScreenOnParty(true);
-  StartRoutine(Walk(std::move(walk), met));
+  StartRoutine(Walk(std::move(walk), heroCurrentTarget));
   return true;
+}
+
+void PartyMovement::UpdatePlayerPosition(bool animated) {
+  if (!party || !player || !tiles) return;
+  if (const auto place = tiles->GetPositionByLocation(player->GetOverworldLocation())) party->PlaceAt(*place);
+  if (overworldCamera) overworldCamera->CenterScreenOnParty(animated);
 }
 
 void PartyMovement::ShowCantMoveToTile(const OverworldLocation& location) {
@@ -103,11 +113,11 @@ void PartyMovement::ShowCantMoveToTile(const OverworldLocation& location) {
 
 int32_t PartyMovement::RevealRange() const {
   const auto effect = player->GetBestActiveOverworldEffect(StatModifierTypes::OverworldViewRange);
-  if (!effect) return VIEW_RANGE;
-  return static_cast<int32_t>(std::ceil(effect->GetModifiedValue(static_cast<float>(VIEW_RANGE), false)));
+  if (!effect) return DEFAULT_REVEAL_RANGE;
+  return static_cast<int32_t>(std::ceil(effect->GetModifiedValue(static_cast<float>(DEFAULT_REVEAL_RANGE), false)));
 }
 
-void PartyMovement::StopMovement() {
+void PartyMovement::StopParty() {
   if (party) party->StopMoving();
 }
 
@@ -117,18 +127,18 @@ Task<> PartyMovement::Walk(std::vector<OverworldLocation> path, OverworldLocatio
   const auto finish = [this, &isDone] {
     if (std::exchange(isDone, true)) return;
     isMoving = false;
-    walkPath.clear();
+    heroPath.clear();
     if (party) {
-      party->onStep.Remove(this, &PartyMovement::OnStep);
+      party->onStep.Remove(this, &PartyMovement::PartyArrivedToLocation);
       party->SetRunning(false);
     }
-    if (heroPath) heroPath->HidePath();
+    if (heroPathMarks) heroPathMarks->HidePath();
   };
   const ScopeGuard done(finish);
-  walkPath = path;
+  heroPath = path;
   bool isStopped = false;
   if (!path.empty()) {
-    party->onStep.Add(this, &PartyMovement::OnStep);
+    party->onStep.Add(this, &PartyMovement::PartyArrivedToLocation);
     co_await party->WalkAlong(path, tiles);
     isStopped = player->GetOverworldLocation() != path.back();
   }
@@ -136,21 +146,21 @@ Task<> PartyMovement::Walk(std::vector<OverworldLocation> path, OverworldLocatio
   const auto next = std::exchange(redirect, std::nullopt);
   if (isStopped) {
     // Stopped on the way: the walk ends where the party stands, unless it was sent elsewhere.
-    if (next && MoveTo(next->target, next->includeHiddenTiles)) co_return;
+    if (next && MoveParty(next->target, next->includeHiddenTiles)) co_return;
     onMovementEnded(player->GetOverworldLocation());
     co_return;
   }
   // Sent elsewhere just as it arrived on a free tile: it sets out again.
-  if (next && !path.empty() && target == path.back() && MoveTo(next->target, next->includeHiddenTiles)) co_return;
+  if (next && !path.empty() && target == path.back() && MoveParty(next->target, next->includeHiddenTiles)) co_return;
   // Each tile walked onto was announced on arrival; what stood in the way is met now.
   if (path.empty() || target != path.back()) signalBus->Fire(PartyReachedLocationSignal{target});
   onMovementEnded(target);
 }
 
-void PartyMovement::OnStep(const OverworldLocation& location) {
+void PartyMovement::PartyArrivedToLocation(const OverworldLocation& location) {
   player->SetOverworldLocation(location);
-  const auto at = std::ranges::find(walkPath, location);
-  party->SetRunning(at != walkPath.end() && ShouldRun(static_cast<size_t>(at - walkPath.begin()), walkPath.size()));
+  const auto at = std::ranges::find(heroPath, location);
+  party->SetRunning(at != heroPath.end() && ShouldRun(static_cast<size_t>(at - heroPath.begin()), heroPath.size()));
   const Ref<OverworldTile>& tile = map->GetTile(location);
   const bool onWater = tile->StaticData()->IsWater();
   if (onWater && !aboard.isOn && tile->HasVehicles()) {
@@ -165,7 +175,7 @@ void PartyMovement::OnStep(const OverworldLocation& location) {
   party->SetAboard(aboard.isOn);
   tiles->SetPartyLocation(aboard.isOn ? std::optional(location) : std::nullopt);
   if (!map->IsFullyVisibleToPlayer()) map->UpdateDiscoverableTiles(location, RevealRange());
-  heroPath->RemovePathArrow(location);
+  heroPathMarks->RemovePathArrow(location);
   if (overworldCamera) overworldCamera->CenterScreenOnParty(true);
   signalBus->Fire(PartyReachedLocationSignal{location});
 }

@@ -24,7 +24,7 @@ class Player;
 class PartyMovement : public Component {
  public:
   // How far a party sees, unless a spell or a lantern lets it see further.
-  static constexpr int32_t VIEW_RANGE = 5;
+  static constexpr int32_t DEFAULT_REVEAL_RANGE = 5;
   // A walk longer than this runs, but for its first step and its last few.
   static constexpr size_t RUN_AFTER_STEPS = 9;
   static constexpr size_t WALK_LAST_STEPS = 3;
@@ -40,11 +40,16 @@ class PartyMovement : public Component {
   // False when there is no way there (a mark on the tile says so). True at once for the party's own tile, which is
   // met where the party stands. A party on the way halts on its next tile and sets out from there. A tap may only
   // lead through what the party has seen; auto explore also plans through the fog.
-  bool MoveTo(const OverworldLocation& target, bool includeHiddenTiles = false);
+  bool MoveParty(const OverworldLocation& location, bool includeHiddenTiles = false);
+  // Sets out on a shortest way between the two; false when there is none.
+  bool TryMovingToLocation(const OverworldLocation& startLoc, const OverworldLocation& endLoc, bool includeHiddenTiles);
+  // Puts the party at once on the player's place.
+  void UpdatePlayerPosition(bool animated);
+  // Each tile that the party reaches: the player stands there, it is announced and the party sees round it.
+  void PartyArrivedToLocation(const OverworldLocation& partyLocation);
   bool IsMoving() const { return isMoving; }
-  void StopMovement();
-  // The steps that a walk there would take; empty when there is no way.
-  std::vector<OverworldLocation> PathTo(const OverworldLocation& target, bool includeHiddenTiles = false) const;
+  // The party halts on the tile it is heading for.
+  void StopParty();
 
   // The tile at which a walk ended, whether it was reached or met.
   Event<const OverworldLocation&> onMovementEnded;
@@ -53,22 +58,23 @@ class PartyMovement : public Component {
 
  private:
   Task<> Walk(std::vector<OverworldLocation> path, OverworldLocation target);
-  void OnStep(const OverworldLocation& location);
   static bool StopsWalk(const OverworldTile& tile);
   int32_t RevealRange() const;
   void ShowCantMoveToTile(const OverworldLocation& location);
 
   Inject<ISceneContextSignalBus> signalBus;
   Weak<OverworldParty> party;
-  Weak<OverworldHeroPath> heroPath;
+  Weak<OverworldHeroPath> heroPathMarks;
   Weak<OverworldMapTilesManager> tiles;
   Weak<OverworldCamera> overworldCamera;
   TemplateRef pathNotFoundTemplate;
   Ref<OverworldMap> map;
   Ref<Player> player;
   PlayerVehicleData aboard;
-  // The steps of the walk under way.
-  std::vector<OverworldLocation> walkPath;
+  // The steps of the walk under way, and what it stops in front of: the place of the first thing in the way, or of
+  // the goal itself.
+  std::vector<OverworldLocation> heroPath;
+  OverworldLocation heroCurrentTarget;
   // Where the party goes once it halts, when it was sent elsewhere on the way.
   struct Redirect {
     OverworldLocation target;
