@@ -12,6 +12,11 @@ void GameQuitter::GameQuit(std::source_location caller) {
   ErrorReportWrapper::PauseSession();
   ErrorReportWrapper::Breadcrumb(Format("Application Quit (source: {0} {1}:{2})", caller.function_name(),
                                         std::filesystem::path(caller.file_name()).filename().string(), caller.line()));
+  TransitionToQuitScene();
+}
+
+void GameQuitter::TransitionToQuitScene() {
+  // Started and not awaited: the quit scene ends the run.
   navigation->LoadScene({.sceneId = QUIT_SCENE, .loadingScreenMode = LoadingScreenMode::None});
 }
 

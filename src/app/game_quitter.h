@@ -13,6 +13,7 @@ class GameQuitter : public IGameQuitter {
   static constexpr char QUIT_SCENE[] = "QuitScene";
 
   void GameQuit(std::source_location caller = std::source_location::current()) override;
+  void TransitionToQuitScene();
 
  private:
   Inject<ISceneNavigationService> navigation;

@@ -39,7 +39,7 @@ Task<> GameLoader::StartLoading() {
   const auto span = ErrorReportWrapper::StartSpan("GameLoader.WaitForLoadingComplete");
   gameDataManager->onProgress.Add(this, &GameLoader::DataProgressUpdate);
   gameDataManager->Load();
-  resourcesLoader->onProgress.Add(this, &GameLoader::ResourcesProgressUpdate);
+  resourcesLoader->onProgress.Add(this, &GameLoader::RecourcesProgressUpdate);
   resourcesLoader->Load();
   co_await WaitUntil([this] { return resourcesLoader->DidFinishLoading() && gameDataManager->DidFinishLoading(); });
 
@@ -48,7 +48,7 @@ Task<> GameLoader::StartLoading() {
   gameFlow->Init();
   arenaManager->Init();
   gameDataManager->onProgress.Remove(this, &GameLoader::DataProgressUpdate);
-  resourcesLoader->onProgress.Remove(this, &GameLoader::ResourcesProgressUpdate);
+  resourcesLoader->onProgress.Remove(this, &GameLoader::RecourcesProgressUpdate);
 
   isGameReady = true;
   for (const auto& action : std::exchange(waiting, {})) action();
@@ -59,7 +59,7 @@ void GameLoader::DataProgressUpdate(GameDataManager::LoadingState state, float p
   onProgress(progress * 0.5f, Caption(state));
 }
 
-void GameLoader::ResourcesProgressUpdate(float progress) {
+void GameLoader::RecourcesProgressUpdate(float progress) {
   if (gameDataManager->DidFinishLoading()) onProgress(progress * 0.5f + 0.5f, Caption(SaveLoadingState::Done));
 }
 

@@ -38,7 +38,7 @@ class GameLoader : public ILocalPlayerProvider, public IInitializable, public Tr
 
  private:
   void DataProgressUpdate(GameDataManager::LoadingState state, float progress);
-  void ResourcesProgressUpdate(float progress);
+  void RecourcesProgressUpdate(float progress);
   void HandleBlocked() { OnBlocked(); }
   void HandlePlayerReplaced(Player& player) { onLocalPlayerReplaced(player); }
 

@@ -394,8 +394,8 @@ void GameInitBehavior::GameLoaderProgressUpdate(float value, const std::string& 
   ShowProgress(value, text, false);
 }
 
-void GameInitBehavior::UpdateLoadingProgress(float value) {
-  ShowProgress(value > 0.89f ? 1.0f : value * 0.5f + 0.5f, "Almost there", true);
+void GameInitBehavior::UpdateLoadingProgress(float progressValue) {
+  ShowProgress(progressValue > 0.89f ? 1.0f : progressValue * 0.5f + 0.5f, "Almost there", true);
 }
 
 void GameInitBehavior::ShowProgress(float value, const std::string& text, bool isSceneLoading) {

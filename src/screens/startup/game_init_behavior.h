@@ -91,7 +91,7 @@ class GameInitBehavior : public Component {
   void StartContinueLoading();
   void ConfigureLogger();
   void GameLoaderProgressUpdate(float progress, const std::string& text);
-  void UpdateLoadingProgress(float value);
+  void UpdateLoadingProgress(float progressValue);
   void ShowNewGameChoice();
   void ShowFatalDialog();
   void SendSupportMail(std::string source, std::string topData);

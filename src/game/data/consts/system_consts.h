@@ -51,7 +51,7 @@ inline constexpr float RANDOM_MAP_ENEMIES_FRACTION_MIN = 0.4f;
 inline constexpr char SYSTEM_ERROR_DELETING_DATA[] =
     "My Lord,\nWe've encountered a connection error,\nPlease restart the game and try again.";
 inline constexpr char UNREVEALED_TITLE[] = "????";
-inline constexpr bool SYSTEM_AUTO_LOAD_FROM_CLOUD_STORAGE = true;
+inline constexpr bool SYSTEM_AUTO_LOAD_FROM_FIREBASE_STORAGE = true;
 
 inline Version APP_VERSION() { return Version::Parse(BuildInfo::APP_VERSION); }
 // The addresses that the connectivity check tries, in order.

@@ -38,11 +38,11 @@ std::optional<MetadataEquality> CompareVersions(const std::string& cloudText, co
   return std::nullopt;
 }
 
-bool IsOnlineValueOlder(const FileMetadata& metaData, const char* key, int64_t localValue) {
-  if (!metaData.contains(key)) return false;
-  AddToStartupLog(Format("Cloudsave3: comparing local vs. remote: {0}", key));
-  const auto onlineValue = ParseLong(metaData.at(key));
-  return !onlineValue || *onlineValue < localValue;
+bool IsOnlineValueOlder(const FileMetadata& metaData, const char* remoteKey, int64_t localVariable) {
+  if (!metaData.contains(remoteKey)) return false;
+  AddToStartupLog(Format("Cloudsave3: comparing local vs. remote: {0}", remoteKey));
+  const auto onlineValue = ParseLong(metaData.at(remoteKey));
+  return !onlineValue || *onlineValue < localVariable;
 }
 
 MetadataEquality CompareProgress(const FileMetadata& metaData, const PlayerData& local) {

@@ -59,17 +59,33 @@ Task<> GameDataManager::Load() {
   co_await WaitUntil([this] { return HasSettled(firebaseManager->Status()); });
 
   AddToStartupLog("GameData-Compare1");
-  if (GameConsts::System::SYSTEM_AUTO_LOAD_FROM_CLOUD_STORAGE && firebaseManager->Status() == FirebaseStates::Ready) {
+  if (GameConsts::System::SYSTEM_AUTO_LOAD_FROM_FIREBASE_STORAGE &&
+      firebaseManager->Status() == FirebaseStates::Ready) {
     AddToStartupLog("GameData-Compare2");
-    onProgress(LoadingState::StartComparing, 0.8f);
+    ProgressUpdate(LoadingState::StartComparing);
     co_await UpdateFromFirebaseStorage(false);
   }
-  onProgress(LoadingState::Done, 1.0f);
+  ProgressUpdate(LoadingState::Done);
   if (firebaseManager->Status() == FirebaseStates::Error) {
     VortisanLogger::LogError("finishLoadingWithFirebaseError");
     AddToStartupLog("GameData-finishLoadingWithFirebaseError");
   }
   didFinishLoading = true;
+}
+
+void GameDataManager::ProgressUpdate(LoadingState state) {
+  switch (state) {
+    case LoadingState::StartInit:
+    case LoadingState::StartConnecting:
+      return onProgress(state, 0);
+    case LoadingState::StartLoading:
+      return onProgress(state, 0.3f);
+    case LoadingState::StartComparing:
+      return onProgress(state, 0.8f);
+    case LoadingState::Done:
+      break;
+  }
+  onProgress(state, 1);
 }
 
 Task<bool> GameDataManager::UpdateFromFirebaseStorage(bool shouldAskPlayer) {

@@ -58,6 +58,8 @@ class GameDataManager : public IInitializable, public ITickable, public Tracked 
   };
 
   Task<bool> RestoreFromCloud(bool isForced);
+  // Tells `onProgress` how far loading has come at that state.
+  void ProgressUpdate(LoadingState state);
   bool IsBackgroundUploadDue() const;
   void UploadSaveToCloud();
 

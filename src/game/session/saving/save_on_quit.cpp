@@ -8,14 +8,14 @@
 
 namespace velmora {
 
-void SaveOnQuit::OnApplicationFocus(bool hasFocus) {
-  if (!hasFocus && allowSaveOnQuit) gameFlow->SaveGameImmediate();
+void SaveOnQuit::OnApplicationFocus(bool focusStatus) {
+  if (!focusStatus && allowSaveOnQuit) gameFlow->SaveGameImmediate();
 }
 
-void SaveOnQuit::OnApplicationPause(bool isPaused) {
+void SaveOnQuit::OnApplicationPause(bool pauseStatus) {
   auto& statistics = VortisanStatisticsCollector::Current().background;
-  statistics.isInBackground = isPaused;
-  if (isPaused) {
+  statistics.isInBackground = pauseStatus;
+  if (pauseStatus) {
     AppFinishTasks();
     ++statistics.moveToBackgroundCount;
   } else {

@@ -13,8 +13,8 @@ class IMixPanelScratchFile;
 // Sees to it that progress is on disk whenever the game leaves the player's sight.
 class SaveOnQuit : public Tracked {
  public:
-  void OnApplicationFocus(bool hasFocus);
-  void OnApplicationPause(bool isPaused);
+  void OnApplicationFocus(bool focusStatus);
+  void OnApplicationPause(bool pauseStatus);
   // A battle under way ends as a retreat.
   void OnApplicationQuit();
 
