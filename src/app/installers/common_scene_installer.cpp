@@ -1,5 +1,6 @@
 #include "app/installers/common_scene_installer.h"
 
+#include "core/di/binding_ids.h"
 #include "core/di/container.h"
 #include "core/signals/signal_bus.h"
 #include "engine/scene/scene.h"
@@ -24,9 +25,9 @@ namespace ViewingContextBinder {
 void Bind(Container& container, std::string sceneName, PlayerViewingContextSource source,
           ContextHealthBehaviour contextHealthBehaviour) {
   constexpr int BEFORE_OTHER_SERVICES = -10;
-  container.BindValue(source).WithId("ViewContextSource");
-  container.BindValue(sceneName).WithId("ViewContextSceneName");
-  container.BindValue(contextHealthBehaviour).WithId("ViewingContextHealBehaviour");
+  container.BindValue(source).WithId(BindingIds::ViewingContext::CONTEXT_SOURCE);
+  container.BindValue(sceneName).WithId(BindingIds::ViewingContext::CONTEXT_SCENE_NAME);
+  container.BindValue(contextHealthBehaviour).WithId(BindingIds::ViewingContext::HEAL_BEHAVIOUR);
   container.Bind<ViewingContextSetter>(std::move(sceneName), source, contextHealthBehaviour)
       .Order(BEFORE_OTHER_SERVICES);
   container.Bind<SceneContextSignalBus>().As<ISceneContextSignalBus>();

@@ -1,5 +1,6 @@
 #include "game/data/install_static_data.h"
 
+#include "core/di/binding_ids.h"
 #include "game/data/campaigns/campaign_map_level.h"
 #include "game/data/campaigns/campaign_reward_box_distribution_object.h"
 #include "game/data/content/content_store.h"
@@ -38,9 +39,12 @@ void BindParts(Container& container, const GameStaticDataContainer& data) {
   container.BindReference(economy.bookOfHeroesData);
   container.BindReference(economy.armyCapData);
   container.BindReference(economy.starsProgressRewardsConfig);
-  container.BindReference(economy.trainingGoldCostMultiplierPerRarityMap).WithId("TrainingGoldCostMultiplierPerRarity");
-  container.BindReference(economy.upgradePointsGoldCosts.goldCosts).WithId("TrainingSkillPointGoldCost");
-  container.BindReference(economy.heroPointsGoldCosts.goldCosts).WithId("TrainingStatPointGoldCost");
+  container.BindReference(economy.trainingGoldCostMultiplierPerRarityMap)
+      .WithId(BindingIds::Economy::TRAINING_GOLD_RARITY_MULTIPLIER);
+  container.BindReference(economy.upgradePointsGoldCosts.goldCosts)
+      .WithId(BindingIds::Economy::TRAINING_SKILL_POINT_GOLD_COST);
+  container.BindReference(economy.heroPointsGoldCosts.goldCosts)
+      .WithId(BindingIds::Economy::TRAINING_STAT_POINT_GOLD_COST);
 }
 
 void BindAssets(Container& container) {
@@ -53,7 +57,7 @@ void BindAssets(Container& container) {
   container
       .BindMethod<int64_t>(
           [](Container& owner) { return MakeRef<int64_t>(owner.Resolve<GameConfiguration>().guildJoinIntervalHours); })
-      .WithId("GuildJoinIntervalHours");
+      .WithId(BindingIds::GUILD_JOIN_INTERVAL_HOURS);
   BindAsset<TrainingGroundsDataObject>(container, "data/training_grounds");
   BindAsset<PillarsCurrencies>(container, "data/pillars_currencies");
   BindAsset<HeroPointsCostConfig>(container, "data/hero_point_costs");

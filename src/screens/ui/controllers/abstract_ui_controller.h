@@ -49,7 +49,7 @@ class AbstractUIController : public UIControllerBase, public Interface {
     if (!view) {
       co_await LoadUIScene(
           options.loadingScreenMode,
-          [payload](Container& container) { container.BindValue(payload).WithId(UI_CONTROLLER_PAYLOAD); },
+          [payload](Container& container) { container.BindValue(payload).WithId(BindingIds::UIControlller::PAYLOAD); },
           [this](Container& container) { TakeView(container); });
     } else if constexpr (!std::is_same_v<Payload, VoidPayload>) {
       view->UpdatePayload(std::move(payload));

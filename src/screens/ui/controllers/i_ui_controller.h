@@ -2,12 +2,10 @@
 
 #include <any>
 
+#include "core/di/binding_ids.h"
 #include "game/session/i_scene_navigation_service.h"
 
 namespace velmora {
-
-// The id under which a UI scene's container holds the payload that it was loaded with.
-inline constexpr std::string_view UI_CONTROLLER_PAYLOAD = "UIControllerPayload";
 
 // For a screen that is opened with nothing.
 struct VoidPayload {

@@ -15,7 +15,7 @@ class PayloadPopup : public Popup, public IUIControllerView<TPayload> {
   }
 
  protected:
-  Inject<TPayload> payload{UI_CONTROLLER_PAYLOAD};
+  Inject<TPayload> payload{BindingIds::UIControlller::PAYLOAD};
 };
 
 }  // namespace velmora
