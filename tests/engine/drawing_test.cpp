@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/offscreen.h"
@@ -58,6 +60,26 @@ TEST_F(DrawingTest, PaintsSprites) {
   for (const auto& [elements, x, color] : cases) {
     LoadUi(elements);
     EXPECT_EQ(ColorAt(x, 10), color) << elements;
+  }
+}
+
+TEST_F(DrawingTest, TranslucentNeighboursAtFractionalPlacesMeetWithoutASeamOrAGap) {
+  assets.Provide("art/square.svg",
+                 R"(<svg width="10" height="10"><rect width="10" height="10" fill="#ffffff"/></svg>)");
+  // Pieces of a bar, as a layout lays them: each starts where the one before ends, on no whole pixel.
+  for (const float start : {0.3f, 0.5f, 0.7f}) {
+    std::string pieces;
+    for (int i = 0; i < 4; ++i) {
+      pieces += fmt::format(R"(<Image sprite="square" mode="stretch" alpha="0.5" anchor="left" pivot="left" )"
+                            R"(x="{}" width="10.4" height="10"/>)",
+                            100 + start + 10.4f * static_cast<float>(i));
+    }
+    LoadUi(pieces);
+    Offscreen picture(engine);
+    picture.Draw();
+    const std::string inside = picture.PixelAt(102, 667).ToHexRgb();
+    EXPECT_NE(inside, "000000") << start;
+    for (int x = 101; x <= 141; ++x) EXPECT_EQ(picture.PixelAt(x, 667).ToHexRgb(), inside) << start << " at " << x;
   }
 }
 

@@ -184,12 +184,19 @@ void Painter::Copy(const Raster& raster, Patch source, const Rect& rect, Color c
   const Vector2 size = toPixels.Scale() * rect.Size();
   const Vector2 center = toPixels.Point(rect.Center());
   SDL_FRect target{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
+  if (isUpright) {
+    // From the corners themselves, so that two pictures that meet share the very same edge.
+    const Rect pixels = toPixels.Bounds(rect);
+    target = {pixels.min.x, pixels.min.y, pixels.Width(), pixels.Height()};
+  }
   if (snaps && (isUpright || !isAccelerated)) {
+    // Each edge goes to its nearest pixel line, whatever the size: neighbours then meet exactly, with neither a
+    // darker seam where translucent pieces would overlap nor a gap.
     const auto edge = [](float at) { return std::floor(at + 0.51f); };
     const auto length = [&](float start, float wanted, int available) {
-      if (snap == Snap::Edges) return edge(start + wanted) - edge(start);
       const float own = static_cast<float>(available);
-      return own > wanted - 0.02f && own < wanted + 2 ? own : Cover(wanted);
+      if (snap == Snap::KeepSize && own > wanted - 0.02f && own < wanted + 2) return own;
+      return edge(start + wanted) - edge(start);
     };
     target = {edge(target.x), edge(target.y), length(target.x, size.x, source.width),
               length(target.y, size.y, source.height)};
@@ -218,7 +225,7 @@ void Painter::Draw(const Sprite& sprite, const Rect& rect, Color color) {
   if (rect.IsEmpty()) return;
   Raster raster = RasterOf(sprite, ScaleFor(sprite, rect));
   TrimToWholePixels(raster, sprite);
-  Copy(raster, {0, 0, raster.width, raster.height}, rect, color, Snap::KeepSize);
+  Copy(raster, {0, 0, raster.width, raster.height}, rect, color, Snap::Edges);
 }
 
 void Painter::DrawCoarse(const Sprite& sprite, const Rect& rect, Color color) {

@@ -45,6 +45,9 @@ class Painter {
   struct Patch {
     int x, y, width, height;
   };
+  // Edges round each edge to a pixel line. KeepSize is for text, whose rasters are made at exactly their size: one
+  // that fits, or is a little wider as hinting makes letters, keeps its own size, so that letters are never scaled by a
+  // pixel.
   enum class Snap { Edges, KeepSize };
 
   Raster RasterOf(const Sprite& sprite, float scale);
