@@ -27,8 +27,30 @@ void RecyclingList::SetCount(int itemCount) {
 }
 
 void RecyclingList::Refresh() {
-  RecycleOutside(0, 0);
+  // An item still in view, of the same template, is filled again where it stands rather than put away and taken out
+  // again, so that a finger holding it (dragging it, say) keeps it.
+  std::vector<int> kept;
+  std::vector<Item> leaving;
+  std::erase_if(shown, [&](const auto& entry) {
+    const auto& [index, item] = entry;
+    const bool stays = item.object && index < Count() && item.prefab == (prefabOf ? prefabOf(index) : prefab);
+    (stays ? static_cast<void>(kept.push_back(index)) : leaving.push_back(item));
+    return !stays;
+  });
+  spare.insert(spare.end(), leaving.rbegin(), leaving.rend());
+  for (const auto& item : leaving) {
+    if (item.object) item.object->SetActive(false);
+  }
   OnSettled();
+  if (!fill) return;
+  for (const int index : kept) {
+    const auto found = shown.find(index);
+    if (found == shown.end() || !found->second.object) continue;
+    const Weak<SceneObject> object = found->second.object;
+    Place(*object, index);
+    const auto fillItem = fill;
+    fillItem(*object, index);
+  }
 }
 
 float RecyclingList::Scrolled() const {

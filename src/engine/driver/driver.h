@@ -60,7 +60,8 @@ class Driver {
   void TapAt(Vector2 point);
   void Hold(std::string_view target, double seconds);
   // The finger rests before it lifts, so nothing is flung.
-  void Drag(std::string_view target, Vector2 by);
+  // With `holdSeconds`, the finger rests that long before it moves, as for picking something up.
+  void Drag(std::string_view target, Vector2 by, double holdSeconds = 0);
   void Wheel(std::string_view target, float steps);
   void Pinch(std::string_view target, float factor);
   // A line break is Enter and "\b" is Backspace.
@@ -98,7 +99,7 @@ class Driver {
   bool RunUntil(const std::function<bool()>& condition, double seconds);
   Vector2 Reach(std::string_view target);
   void Press(Vector2 screenPoint, double seconds);
-  void Slide(Vector2 from, Vector2 to);
+  void Slide(Vector2 from, Vector2 to, double holdSeconds = 0);
   void MakeRandomGesture(const std::vector<Sighting>& touchable);
 
   DriverOptions options;

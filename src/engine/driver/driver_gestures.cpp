@@ -49,9 +49,13 @@ void Driver::TapAt(Vector2 point) { Press({point.x, GetEngine().GetViewport().Si
 
 void Driver::Hold(std::string_view target, double seconds) { Press(Reach(target), seconds); }
 
-void Driver::Slide(Vector2 from, Vector2 to) {
+void Driver::Slide(Vector2 from, Vector2 to, double holdSeconds) {
   Input& input = GetEngine().GetInput();
   input.Press(from);
+  if (holdSeconds > 0) {
+    Step();
+    Run(holdSeconds);
+  }
   for (int frame = 1; frame <= SLIDE_FRAMES; ++frame) {
     Step();
     input.Move(Lerp(from, to, static_cast<float>(frame) / SLIDE_FRAMES));
@@ -61,9 +65,9 @@ void Driver::Slide(Vector2 from, Vector2 to) {
   Step();
 }
 
-void Driver::Drag(std::string_view target, Vector2 by) {
+void Driver::Drag(std::string_view target, Vector2 by, double holdSeconds) {
   const Vector2 from = Reach(target);
-  Slide(from, from + Vector2{by.x, -by.y});
+  Slide(from, from + Vector2{by.x, -by.y}, holdSeconds);
 }
 
 void Driver::Wheel(std::string_view target, float steps) {

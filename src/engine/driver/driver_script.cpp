@@ -83,7 +83,11 @@ void RunLine(Driver& driver, Words& words, std::ostream& output, const std::file
       {"wait", [&] { driver.Wait(target, words.NumberOr(Driver::PATIENCE_SECONDS)); }},
       {"gone", [&] { driver.Gone(target, words.NumberOr(Driver::PATIENCE_SECONDS)); }},
       {"hold", [&] { driver.Hold(target, words.Number()); }},
-      {"drag", [&] { driver.Drag(target, words.Pair()); }},
+      {"drag",
+       [&] {
+         const Vector2 by = words.Pair();
+         driver.Drag(target, by, words.NumberOr(0));
+       }},
       {"wheel", [&] { driver.Wheel(target, words.Number()); }},
       {"pinch", [&] { driver.Pinch(target, words.Number()); }},
       {"expect", [&] { driver.Expect(target, words.Rest()); }},

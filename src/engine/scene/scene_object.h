@@ -227,6 +227,7 @@ class SceneObject final : public Tracked {
   // From the nearest palette, upward from here, that has the name.
   std::optional<Color> PaletteColor(const std::string& colorName) const;
   void SetClipping(bool value) { clips = value; }
+  bool IsClipping() const { return clips; }
   // When off, taps go through to whatever is behind.
   void SetBlocksTaps(bool value) { blocksTaps = value; }
   // When off, every control inside behaves as disabled.

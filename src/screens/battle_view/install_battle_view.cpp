@@ -17,6 +17,8 @@
 #include "screens/battle_view/heroes/hero_visuals.h"
 #include "screens/battle_view/heroes/summarized_ability.h"
 #include "screens/battle_view/map/clickable_object.h"
+#include "screens/battle_view/map/draggable_collider.h"
+#include "screens/battle_view/map/hero_draggable_handle.h"
 #include "screens/battle_view/map/heroes_manager.h"
 #include "screens/battle_view/map/hex_map_visuals.h"
 #include "screens/battle_view/map/placeable_battle_objects_manager.h"
@@ -54,6 +56,9 @@ void InstallBattleView(Container& container) {
   views.Add<DoubleTapToSkip>("DoubleTapToSkip");
   views.Add<DynamicTimelineBind>("DynamicTimelineBind");
   views.Add<ClickableObject>("ClickableObject");
+  // The army screen carries its heroes with these; the draggable objects and their targets it adds by itself.
+  views.Add<DraggableCollider>("DraggableCollider");
+  views.Add<HeroDraggableHandle>("HeroDraggableHandle");
   views.Add<HeroAnimations>("HeroAnimations");
   views.Add<HeroBattleCooldownBar>("HeroBattleCooldownBar");
   views.Add<HeroBattleStats>("HeroBattleStats");

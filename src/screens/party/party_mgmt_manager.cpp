@@ -311,7 +311,7 @@ void PartyMgmtManager::AllHeroesCharacterPressed(const Ref<Character>& hero) {
         DefaultCharacterAlertDialog("Please select a position first, my lord");
         return;
       }
-      MoveInReserves(hero, *currAssignmentPanel, *position);
+      PlaceHero(hero, *currAssignmentPanel, *position);
       return;
     }
     if (IsInAssignmentPanel(*hero)) {
@@ -325,20 +325,31 @@ void PartyMgmtManager::AllHeroesCharacterPressed(const Ref<Character>& hero) {
       DefaultCharacterAlertDialog("Please select a position first, my lord");
       return;
     }
-    PlaceInPanel(hero, *currAssignmentPanel, *position);
+    PlaceHero(hero, *currAssignmentPanel, *position);
     return;
   }
   if (selection.Contains(hero->SerialId())) {
-    selection.Remove(hero->SerialId());
-    highlightedPosition = selection.FirstEmptyPosition().value_or(highlightedPosition);
+    Dismiss(hero);
   } else {
-    if (!hero->IsAlive()) {
-      DefaultCharacterAlertDialog("My lord, this hero must rest before the next fight.");
-      return;
-    }
-    selection.SetSelectedCharacterToCellInChallenge(highlightedPosition, *hero);
-    highlightedPosition = selection.FirstEmptyPosition().value_or(highlightedPosition);
+    PlaceHeroInChallenge(hero, highlightedPosition);
   }
+}
+
+void PartyMgmtManager::PlaceHero(const Ref<Character>& hero, PartyMgmtPanel& panel, int32_t position) {
+  if (panel.IsReserves()) {
+    MoveInReserves(hero, panel, position);
+  } else {
+    PlaceInPanel(hero, panel, position);
+  }
+}
+
+void PartyMgmtManager::PlaceHeroInChallenge(const Ref<Character>& hero, int32_t position) {
+  if (!hero->IsAlive()) {
+    DefaultCharacterAlertDialog("My lord, this hero must rest before the next fight.");
+    return;
+  }
+  selection.SetSelectedCharacterToCellInChallenge(position, *hero);
+  highlightedPosition = selection.FirstEmptyPosition().value_or(highlightedPosition);
   RefreshRequirements();
 }
 
@@ -801,6 +812,12 @@ void PartyMgmtManager::PlaceInPanel(const Ref<Character>& hero, PartyMgmtPanel& 
 }
 
 void PartyMgmtManager::Dismiss(const Ref<Character>& hero) {
+  if (isChallengeMode) {
+    selection.Remove(hero->SerialId());
+    highlightedPosition = selection.FirstEmptyPosition().value_or(highlightedPosition);
+    RefreshRequirements();
+    return;
+  }
   const CharacterWorldStatus originStatus = hero->Status();
   const OverworldLocation originLocation = hero->UniqueAssignmentLocation();
   if (originStatus == CharacterWorldStatus::TrainingGrounds) hero->StopTrainingGrounds();

@@ -83,6 +83,13 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   Weak<PartyMgmtPanel> CurrAssignmentPanel() const { return currAssignmentPanel; }
   // Shows that tab's panels.
   void ForceToggleTab(PartyMgmtTab tab);
+  // A hero taken to a place of a panel, by a tap in the grid or by a drop: into that place of the reserves' order, or
+  // into the panel's work.
+  void PlaceHero(const Ref<Character>& hero, PartyMgmtPanel& panel, int32_t position);
+  // A hero taken to a place of the party being chosen.
+  void PlaceHeroInChallenge(const Ref<Character>& hero, int32_t position);
+  // Back to the reserves, or out of the party being chosen.
+  void Dismiss(const Ref<Character>& hero);
 
   // The grid's heroes: those of the chosen panel, or the gathered party, come first.
   Event<>& OnUpdateFilterRequired() override { return onUpdateFilterRequired; }
@@ -154,7 +161,6 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   void SetAssignmentPanel(Weak<PartyMgmtPanel> panel, std::optional<int32_t> position);
   void PanelCellPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell);
   void PlaceInPanel(const Ref<Character>& hero, PartyMgmtPanel& panel, int32_t position);
-  void Dismiss(const Ref<Character>& hero);
   // Tells where the hero's old and new activity are also kept, and saves.
   void StoreAssignments(CharacterWorldStatus status, const OverworldLocation& location);
   void CollectPressed(PartyMgmtPanel& panel);

@@ -11,6 +11,7 @@
 #include "screens/not_open_yet/not_open_yet.h"
 #include "screens/party/collect_all_button_controller.h"
 #include "screens/party/hero_stage.h"
+#include "screens/party/party_hero_drag.h"
 #include "screens/party/party_mgmt_bottom_panel.h"
 #include "screens/party/party_mgmt_filters.h"
 #include "screens/party/party_mgmt_manager.h"
@@ -100,6 +101,7 @@ void InstallPartyMgmt(Container& container) { container.Bind<PartyMgmtUIControll
 
 void RegisterPartyViews(engine::ComponentRegistry& views) {
   views.Add<PartyMgmtManager>("PartyMgmtManager");
+  views.Add<PartyHeroDrag>("PartyHeroDrag");
   views.Add<PartyMgmtCell>("PartyMgmtCell");
   views.Add<XpSliderTimer>("XpSliderTimer");
   views.Add<PartyMgmtPanel>("PartyMgmtPanel");

@@ -1,0 +1,144 @@
+#include "screens/party/party_hero_drag.h"
+
+#include "engine/controls/recycling_list.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/render/viewport.h"
+#include "game/heroes/character.h"
+#include "screens/battle_view/map/draggable_collider.h"
+#include "screens/battle_view/map/hero_draggable_handle.h"
+#include "screens/heroes/list/all_heroes_cell.h"
+#include "screens/heroes/list/all_heroes_visuals.h"
+#include "screens/party/party_mgmt_manager.h"
+#include "screens/party/party_mgmt_panel.h"
+#include "screens/party/party_mgmt_widgets.h"
+
+namespace velmora {
+
+namespace {
+
+// The cell of the grid or of a place that an object belongs to.
+Weak<SceneObject> CellAbove(Weak<SceneObject> object) {
+  for (; object; object = object->Parent()) {
+    if (object->Get<AllHeroesCell>() || object->Get<PartyMgmtCell>()) return object;
+  }
+  return {};
+}
+
+}  // namespace
+
+void PartyHeroDrag::Bind(Binder& b) {
+  Component::Bind(b);
+  b("handle", handle);
+  b("dropMark", dropMark);
+}
+
+Ref<Character> PartyHeroDrag::HeroOf(const SceneObject& cell) {
+  if (const auto inGrid = cell.Get<AllHeroesCell>()) return inGrid->GetCharacter();
+  if (const auto inPlace = cell.Get<PartyMgmtCell>()) return inPlace->GetCharacter();
+  return {};
+}
+
+void PartyHeroDrag::OnTouched() {
+  if (!manager) manager = Object().Get<PartyMgmtManager>();
+  const std::vector<Vector2> touches = GetInput().Touches();
+  if (touches.size() != 1) return;
+  const Weak<SceneObject> cell = CellAbove(GetInput().ObjectAt(touches.front()));
+  if (!cell) return;
+  // A dragged object reports what its handle touches only when it has a collider of its own, which it switches on
+  // just while it is dragged.
+  if (!cell->Get<DraggableCollider>()) cell->Add<DraggableCollider>()->SetEnabled(false);
+  const Weak<DraggableObject> draggable = cell->GetOrAdd<DraggableObject>();
+  // Added just now, it missed the press.
+  draggable->OnTouched();
+  Ready(*draggable, HeroOf(*cell) != nullptr);
+}
+
+void PartyHeroDrag::Ready(DraggableObject& draggable, bool canDrag) {
+  // A cell is readied at each press, as it may show another hero, or none, by then.
+  draggable.onObjectDragBegin.Remove(this, &PartyHeroDrag::Lifted);
+  draggable.duringObjectDrag.Remove(this, &PartyHeroDrag::Moved);
+  draggable.afterObjectDraggedEvent.Remove(this, &PartyHeroDrag::Dropped);
+  draggable.onCancelDraggedEvent.Remove(this, &PartyHeroDrag::Cancelled);
+  draggable.DragHandle = {};
+  if (!canDrag) return;
+  draggable.holdSeconds = HOLD_SECONDS;
+  draggable.DragHandle = Weak<SceneObject>(&handle->Object());
+  draggable.onObjectDragBegin.Add(this, &PartyHeroDrag::Lifted);
+  draggable.duringObjectDrag.Add(this, &PartyHeroDrag::Moved);
+  draggable.afterObjectDraggedEvent.Add(this, &PartyHeroDrag::Dropped);
+  draggable.onCancelDraggedEvent.Add(this, &PartyHeroDrag::Cancelled);
+}
+
+void PartyHeroDrag::MarkTargets() {
+  for (const Weak<PartyMgmtCell>& cell : Object().GetAllInChildren<PartyMgmtCell>()) {
+    cell->Object().GetOrAdd<DraggableTarget>();
+  }
+  for (const Weak<PartyMgmtPanel>& panel : Object().GetAllInChildren<PartyMgmtPanel>()) {
+    panel->Object().GetOrAdd<DraggableTarget>();
+  }
+  if (const auto grid = manager->AllHeroes() ? manager->AllHeroes()->Grid() : Weak<RecyclingList>{}) {
+    grid->Object().GetOrAdd<DraggableTarget>();
+  }
+}
+
+void PartyHeroDrag::Lifted(SceneObject& source, std::optional<DraggableEventArgs> /*args*/) {
+  carried = HeroOf(source);
+  if (!carried) return;
+  MarkTargets();
+  handle->LoadCharacter(carried, "portraits/" + carried->CharClass());
+  // The hero has left its place for the moment.
+  source.SetAlpha(0.4f);
+}
+
+void PartyHeroDrag::Moved(SceneObject& /*source*/, std::optional<DraggableEventArgs> args) {
+  ShowDropMark(args ? args->dragTargetObject : Weak<SceneObject>{});
+}
+
+void PartyHeroDrag::ShowDropMark(const Weak<SceneObject>& target) {
+  dropMark->SetActive(static_cast<bool>(target) && carried);
+  if (!target) return;
+  const Rect rect = VisibleScreenRect(*target);
+  dropMark->SetSize(rect.Size() + Vector2{DROP_MARK_MARGIN, DROP_MARK_MARGIN} * 2);
+  dropMark->SetWorldPosition(GetEngine().GetViewport().ToWorld(rect.Center()));
+}
+
+void PartyHeroDrag::PutDown(SceneObject& source) {
+  source.SetAlpha(1);
+  dropMark->SetActive(false);
+}
+
+void PartyHeroDrag::Cancelled(SceneObject& source, std::optional<DraggableEventArgs> /*args*/) {
+  PutDown(source);
+  carried = {};
+}
+
+void PartyHeroDrag::Dropped(SceneObject& source, std::optional<DraggableEventArgs> args) {
+  PutDown(source);
+  const Ref<Character> hero = std::exchange(carried, Ref<Character>{});
+  const Weak<SceneObject> target = args ? args->dragTargetObject : Weak<SceneObject>{};
+  if (!hero || !target || !manager) return;
+  const Weak<PartyMgmtPanel> fromPanel = source.GetInParents<PartyMgmtPanel>();
+  if (const auto cell = target->Get<PartyMgmtCell>()) {
+    if (cell->GetCharacter().Get() == hero.Get()) return;
+    if (cell->IsLocked()) return cell->SayOver("Locked...", Color::WHITE);
+    if (const auto panel = target->GetInParents<PartyMgmtPanel>())
+      return manager->PlaceHero(hero, *panel, cell->Position());
+    return manager->PlaceHeroInChallenge(hero, cell->Position());
+  }
+  if (const auto panel = target->Get<PartyMgmtPanel>()) {
+    if (panel == fromPanel) return;
+    if (const auto position = panel->FirstEmptyPosition()) return manager->PlaceHero(hero, *panel, *position);
+    return manager->DefaultCharacterAlertDialog("Please select a position first, my lord");
+  }
+  // The grid: a hero of a panel goes back to the reserves, or out of the party being chosen.
+  const bool fromParty = fromPanel ? !fromPanel->IsReserves() : source.Get<PartyMgmtCell>() != nullptr;
+  if (fromParty) manager->Dismiss(hero);
+}
+
+void PartyHeroDrag::OnDisabled() {
+  carried = {};
+  if (dropMark) dropMark->SetActive(false);
+}
+
+}  // namespace velmora

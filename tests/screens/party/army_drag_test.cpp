@@ -1,0 +1,121 @@
+#include <fmt/format.h>
+
+#include "core/di/container.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "game/data/data_loader.h"
+#include "game/data/heroes/characters_base_data.h"
+#include "game/heroes/character.h"
+#include "game/player/player.h"
+#include "screens/heroes/list/all_heroes_cell.h"
+#include "screens/party/i_party_mgmt_ui_controller.h"
+#include "screens/party/party_mgmt_manager.h"
+#include "screens/party/party_mgmt_panel.h"
+#include "screens/party/party_mgmt_widgets.h"
+#include "support/pictures.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+// Heroes carried about the army screen by a press held for a moment and a drag.
+class ArmyDragTest : public ScreenTest {
+ protected:
+  std::vector<Ref<Character>> Recruit(int count) {
+    std::vector<Ref<Character>> added;
+    for (const auto& data : DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas()) {
+      if (std::ssize(added) == count) break;
+      if (data->type != CharacterTypes::CharacterTypeHero || data->id == STARTING_HERO) continue;
+      const Ref<Character> hero = Character::CreateWithBaseInitials(data->id);
+      if (Me().AddCharacterToPlayer(hero, -1, true, true)) added.push_back(hero);
+    }
+    return added;
+  }
+
+  void Open(std::optional<CharacterWorldStatus> status = std::nullopt) {
+    LoadScene("HomeScene");
+    Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
+    if (status) {
+      home.Resolve<IPartyMgmtUIController>().ShowFormation(*status);
+    } else {
+      home.Resolve<IPartyMgmtUIController>().ShowFormation();
+    }
+    driver.Wait(status ? "\"Reserves 1\"" : "\"Heroes\"");
+    driver.Run(0.5);
+  }
+
+  SceneObject& Screen() { return driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>()->Object(); }
+
+  Vector2 GridCellOf(const Ref<Character>& hero) {
+    for (const auto& cell : Screen().GetAllInChildren<AllHeroesCell>(Search::ActiveOnly)) {
+      if (cell->GetCharacter().Get() == hero.Get()) return cell->Object().ScreenRect().Center();
+    }
+    ADD_FAILURE() << "no cell shows " << hero->DisplayName();
+    return {};
+  }
+
+  Vector2 Place(std::string_view name) {
+    for (const auto& cell : Screen().GetAllInChildren<PartyMgmtCell>(Search::ActiveOnly)) {
+      if (cell->Object().Name() == name) return cell->Object().ScreenRect().Center();
+    }
+    ADD_FAILURE() << "no place " << name;
+    return {};
+  }
+
+  // Held still, carried there in small steps, and let go; `picture` is taken on the way.
+  void Carry(Vector2 from, Vector2 to, double holdSeconds = 0.4, std::string_view picture = {}) {
+    Input& input = driver.GetEngine().GetInput();
+    input.Press(from);
+    driver.Run(holdSeconds);
+    for (int step = 1; step <= 10; ++step) {
+      input.Move(Lerp(from, to, static_cast<float>(step) / 10));
+      driver.Run(0.02);
+    }
+    if (!picture.empty()) TakePicture(driver, picture);
+    input.Release(to);
+    driver.Run(0.5);
+  }
+};
+
+TEST_F(ArmyDragTest, AHeroHeldAndDraggedFromTheGridTakesThePlaceItIsDroppedOn) {
+  StartNewPlayer();
+  const auto recruits = Recruit(3);
+  Open();
+  const Ref<Character> hero = recruits[1];
+  ASSERT_EQ(hero->Status(), CharacterWorldStatus::Reserves);
+  // A quick swipe is the grid's own, and moves nobody.
+  Carry(GridCellOf(hero), Place("p3"), 0);
+  EXPECT_EQ(hero->Status(), CharacterWorldStatus::Reserves);
+  driver.Run(2);
+  Carry(GridCellOf(hero), Place("p3"), 0.4, "army_drag_hero_from_grid");
+  EXPECT_EQ(hero->Status(), CharacterWorldStatus::Party);
+  EXPECT_EQ(hero->Position(), 3) << "the place it was dropped on, not the first free one";
+  EXPECT_FALSE(driver.Sees("dropMark"));
+  EXPECT_FALSE(driver.Sees("heroDragHandle/heroDragFrame"));
+
+  // Within the party it moves to another place; dropped on the grid, it goes back to the reserves.
+  Carry(Place("p3"), Place("p4"));
+  EXPECT_EQ(hero->Status(), CharacterWorldStatus::Party);
+  EXPECT_EQ(hero->Position(), 4);
+  Carry(Place("p4"), GridCellOf(recruits[0]));
+  EXPECT_EQ(hero->Status(), CharacterWorldStatus::Reserves);
+  // A tap keeps its own meaning.
+  driver.Tap(fmt::format("\"{0}\"", recruits[2]->DisplayName()));
+  driver.Run(0.5);
+  EXPECT_EQ(recruits[2]->Status(), CharacterWorldStatus::Party);
+}
+
+TEST_F(ArmyDragTest, AHeroOfThePartyDroppedOnAPlaceOfTheReservesKeepsItsWorkAndTakesThatPlaceInTheOrder) {
+  StartNewPlayer();
+  const auto recruits = Recruit(2);
+  Me().UpdateCharacterInfo(recruits[0], 1, CharacterWorldStatus::Party, {});
+  Open(CharacterWorldStatus::Reserves);
+  const int32_t target = Me().GetMaxReservesPosition() + 1;
+  Carry(GridCellOf(recruits[0]), Place(fmt::format("r{0}", target)));
+  EXPECT_EQ(recruits[0]->Status(), CharacterWorldStatus::Party);
+  EXPECT_EQ(recruits[0]->ReservesPosition(), target);
+}
+
+}  // namespace
+}  // namespace velmora
