@@ -112,7 +112,7 @@ TEST_F(ArmyDragTest, AHeroOfThePartyDroppedOnAPlaceOfTheReservesKeepsItsWorkAndT
   Me().UpdateCharacterInfo(recruits[0], 1, CharacterWorldStatus::Party, {});
   Open(CharacterWorldStatus::Reserves);
   const int32_t target = Me().GetMaxReservesPosition() + 1;
-  Carry(GridCellOf(recruits[0]), Place(fmt::format("r{0}", target)));
+  Carry(Place(fmt::format("r{0}", recruits[0]->ReservesPosition())), Place(fmt::format("r{0}", target)));
   EXPECT_EQ(recruits[0]->Status(), CharacterWorldStatus::Party);
   EXPECT_EQ(recruits[0]->ReservesPosition(), target);
 }
