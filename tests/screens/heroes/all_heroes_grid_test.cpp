@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/di/container.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/battle/effects/battle_rule.h"
@@ -292,6 +293,19 @@ TEST_F(AllHeroesBarTest, ACellsUpgradeButtonOpensTheHeroCardOfItsHero) {
   EXPECT_EQ(opened, std::vector{first});
   EXPECT_EQ(first->Status(), CharacterWorldStatus::Party) << "the upgrade button is not a choice";
   driver.Wait(fmt::format("\"{0}\"", NotOpenYet::TEXT));
+}
+
+TEST_F(AllHeroesBarTest, AListOfChoicesOpensAtItsTop) {
+  ASSERT_TRUE(OpenArmy());
+  const auto list = driver.GetEngine().Scenes().FindFirst<AllHeroesFilterSelection>(Search::IncludeInactive);
+  ASSERT_TRUE(list);
+  for (const char* button : {"sortButton", "ranksFilterButton", "sortButton"}) {
+    driver.Tap(button);
+    driver.Run(0.3);
+    ASSERT_TRUE(list->IsActive()) << button;
+    EXPECT_FLOAT_EQ(list->Object().GetInChildren<engine::ScrollView>()->NormalizedPosition().y, 1) << button;
+    driver.Tap(button);  // closed again
+  }
 }
 
 TEST_F(AllHeroesBarTest, TheCellsShowTheValueTheGridIsSortedByInPlaceOfTheName) {

@@ -4,6 +4,7 @@
 
 #include "engine/controls/scroll_view.h"
 #include "engine/layout/layout_groups.h"
+#include "engine/scene/scene.h"
 #include "game/data/data_loader.h"
 #include "game/data/enums/character_faction.h"
 #include "game/data/heroes/character_base_data.h"
@@ -89,8 +90,8 @@ void AllHeroesFilterSelection::InitWithButtons(Types kind, const std::vector<Fil
   ButtonsScroll->SetActive(true);
   if (HeroesScroll) HeroesScroll->SetActive(false);
   ScrollView->SetContent(ButtonsContainer);
-  ScrollView->SetVerticalPosition(1);
   Object().SetActive(true);
+  ScrollToTop();
 }
 
 void AllHeroesFilterSelection::InitWithHeroes(const std::string& all, const Ref<CharacterClassData>& classData,
@@ -136,8 +137,8 @@ void AllHeroesFilterSelection::InitWithTypeButtons(const std::vector<std::string
   ButtonsScroll->SetActive(false);
   if (HeroesScroll) HeroesScroll->SetActive(true);
   ScrollView->SetContent(HeroesContainer);
-  ScrollView->SetVerticalPosition(1);
   Object().SetActive(true);
+  ScrollToTop();
 }
 
 void AllHeroesFilterSelectionHeroType::Bind(Binder& b) {
@@ -161,6 +162,12 @@ void AllHeroesFilterSelectionHeroType::Init(const std::string& value, bool isFir
 }
 
 void AllHeroesFilterSelectionHeroType::HeroClicked() { onClick(type, -1); }
+
+void AllHeroesFilterSelection::ScrollToTop() {
+  // The choices just shown are laid out first, or the top would be the last list's.
+  Object().GetScene().UpdateLayout();
+  ScrollView->SetVerticalPosition(1);
+}
 
 void AllHeroesFilterSelection::ButtonPressed(const std::string& selection, int32_t id) {
   Object().SetActive(false);

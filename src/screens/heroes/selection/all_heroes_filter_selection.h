@@ -100,6 +100,7 @@ class AllHeroesFilterSelection : public Component {
 
  private:
   void CollectButtons();
+  void ScrollToTop();
 
   Weak<engine::ScrollView> ScrollView;
   TemplateRef buttonTemplate;
