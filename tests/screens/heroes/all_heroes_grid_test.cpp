@@ -188,6 +188,14 @@ TEST_F(AllHeroesBarTest, TheClearButtonCountsWhileAFilterIsSetAndClearsOnlyWhatT
   EXPECT_EQ(visuals->PassingCount(), inReserves) << "the heroes of the party are listed but not counted";
   EXPECT_EQ(visuals->PresentedCharacters().size(), Me().AllCharacters().size());
   EXPECT_EQ(visuals->PresentedCharacters().front()->Status(), CharacterWorldStatus::Party);
+  // The chosen hero's cell is marked, as a locked one is backed; the others are neither.
+  const auto cells = driver.GetEngine().Scenes().FindAll<AllHeroesCell>();
+  for (const auto& cell : cells) {
+    if (!cell->IsActive()) continue;
+    const bool chosen = cell->GetCharacter()->Status() == CharacterWorldStatus::Party;
+    EXPECT_EQ(cell->IsSelected(), chosen) << cell->GetCharacter()->DisplayName();
+    EXPECT_EQ(cell->Object().Find("lockedBack")->IsActiveSelf(), chosen) << cell->GetCharacter()->DisplayName();
+  }
   EXPECT_TRUE(driver.Sees(fmt::format("\"{0}/{1}\"", visuals->PresentedCharacters().size(), inReserves)));
   TakePicture(driver, "army_grid_filtered");
   driver.Tap("clearFilterButton");
@@ -265,7 +273,10 @@ TEST_F(AllHeroesBarTest, AFallenHerosCellIsLockedAndATapOnItOffersTheRevivalInst
   const auto cell = std::ranges::find_if(cells, [&](const auto& c) { return c->GetCharacter() == fallen; });
   ASSERT_NE(cell, cells.end());
   EXPECT_TRUE((*cell)->IsLocked());
-  EXPECT_TRUE(driver.Sees(fmt::format("{0}/lockMark", (*cell)->Object().Name())));
+  for (const char* mark : {"lockMark", "deadMark", "lockedBack"}) {
+    EXPECT_TRUE((*cell)->Object().Find(mark)->IsActiveSelf()) << mark;
+  }
+  EXPECT_FALSE((*cell)->InfoButton()->IsInteractable()) << "a fallen hero is not upgraded";
   const CharacterWorldStatus before = fallen->Status();
   (*cell)->CellPressed();
   driver.Run(0.5);
