@@ -1,7 +1,6 @@
 #include "screens/kingdom/castle_screens.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/log/vortisan_logger.h"
 #include "core/signals/signal_bus.h"
@@ -33,11 +32,6 @@ namespace {
 constexpr int32_t JOKE_CHARACTER_AT_MAX = 122;
 constexpr int32_t JOKE_CHARACTER = 1024;
 constexpr int32_t SECRET_DOOR_EVERY = 6;
-
-std::string Upper(std::string text) {
-  std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
 
 }  // namespace
 
@@ -222,8 +216,8 @@ void CastleOverviewScreen::ReloadScreenData() {
   if (const auto look = upgradeCastleButton->Get<Image>())
     look->SetSprite(ready ? "ui/button@ui_green" : "ui/button@ui_blue");
   upgradeCastleButtonText->SetText(isMax ? std::string("DONE")
-                                         : Upper(ready ? GameConsts::KingdomLevel::CastleScreen::LEVEL_UP
-                                                       : GameConsts::KingdomLevel::CastleScreen::NEXT_LEVEL));
+                                         : ToUpper(ready ? GameConsts::KingdomLevel::CastleScreen::LEVEL_UP
+                                                         : GameConsts::KingdomLevel::CastleScreen::NEXT_LEVEL));
   upgradeArrow->SetActive(ready);
   const Color readyGreen = Color::FromRgba(0x5cb85cff);
   const Weak<SceneObject> fill = completedMissionsProgressSlider->Fill();

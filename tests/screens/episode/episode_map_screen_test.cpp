@@ -64,12 +64,15 @@ TEST_F(EpisodeMapScreenTest, APartyThatBreaksTheStagesRulesIsToldWhyAndStaysHome
   EXPECT_THAT(driver.Look(), testing::Not(testing::HasSubstr("ExploreScene")));
 }
 
-// Asking again for the episode on show, as the home scene's input after a stage and the world map's open episode
-// do, keeps its map as it stands; an episode outside the list keeps it too. A change of difficulty builds it anew.
+// The HUD names the episode on show. Asking again for it, as the home scene's input after a stage and the world
+// map's open episode do, keeps its map as it stands; an episode outside the list keeps it too. A change of difficulty
+// builds it anew.
 TEST_F(EpisodeMapScreenTest, TheEpisodeOnShowIsKeptUntilTheDifficultyChanges) {
   StartNewPlayer();
   LoadScene("HomeScene");
   driver.Wait("stage1/button");
+  driver.Wait("\"Prologue\"");
+  driver.Wait("\"THE VALE\"");
   const Weak<EpisodeMapView> shown = Map();
   ASSERT_TRUE(shown);
 

@@ -14,6 +14,7 @@
 #include "game/social/guilds/guild_banner_data.h"
 #include "game/social/guilds/guild_item_data.h"
 #include "screens/home/hud/hud_timers.h"
+#include "screens/maps_view/episode/hud/episode_map_title_view.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
@@ -38,8 +39,7 @@ void GuildScreenHudViewModel::ShowCampaignListScreen(bool /*shouldHideLoadingPro
 
 void GuildScreenHudView::Bind(Binder& b) {
   Component::Bind(b);
-  b("topHeader", topHeader);
-  b("mainHeader", mainHeader);
+  b("titleView", titleView);
   b("rewardsTextTimerVisuals", rewardsTextTimerVisuals);
   b("GoHome", &GuildScreenHudView::GoHome);
 }
@@ -64,8 +64,7 @@ void GuildScreenHudView::OnDisabled() {
 }
 
 void GuildScreenHudView::OnEpisodeLoaded(const EpisodeLoadedSignal& signal) {
-  topHeader->SetText(TOP_HEADER);
-  mainHeader->SetText(signal.episodeName);
+  titleView->SetTitle(TOP_HEADER, signal.episodeName);
 }
 
 void GuildBubble::Bind(Binder& b) {

@@ -13,6 +13,7 @@ class HUDRewardsTimerHandler;
 class IGameSceneManager;
 class ILocalPlayerProvider;
 class ISceneContextSignalBus;
+class EpisodeMapTitleView;
 class TextTimerVisuals;
 struct EpisodeLoadedSignal;
 struct GuildBannerData;
@@ -46,8 +47,7 @@ class GuildScreenHudView : public Component {
  private:
   void OnEpisodeLoaded(const EpisodeLoadedSignal& signal);
 
-  Weak<Text> topHeader;
-  Weak<Text> mainHeader;
+  Weak<EpisodeMapTitleView> titleView;
   Weak<TextTimerVisuals> rewardsTextTimerVisuals;
   Inject<GuildScreenHudViewModel> viewModel;
   Inject<ISceneContextSignalBus> signalBus;

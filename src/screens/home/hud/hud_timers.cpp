@@ -15,6 +15,7 @@
 #include "game/save/shops/player_fort_data.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/scenes/i_game_scene_manager.h"
+#include "screens/maps_view/episode/hud/episode_map_title_view.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
 namespace velmora {
@@ -68,11 +69,13 @@ void EpisodeScreenHUDView::Bind(Binder& b) {
   Component::Bind(b);
   b("rewardsTextTimerVisuals", rewardsTextTimerVisuals);
   b("backButton", backButton);
+  b("episodeMapTitleView", episodeMapTitleView);
   b("GoToKingdom", &EpisodeScreenHUDView::GoToKingdom);
 }
 
 void EpisodeScreenHUDView::OnEnabled() {
   Component::OnEnabled();
+  signalBus->Subscribe<EpisodeLoadedSignal>(this, &EpisodeScreenHUDView::OnEpisodeLoaded);
   HUDRewardsTimerHandler& rewards = *hudRewardsTimerHandler;
   rewardsTextTimerVisuals->SetRefreshMethod([&rewards] { return rewards.RemainingSeconds(); }, false,
                                             [&rewards] { rewards.OnTimerFinished(); }, std::nullopt, true);
@@ -82,6 +85,9 @@ void EpisodeScreenHUDView::OnEnabled() {
 }
 
 void EpisodeScreenHUDView::OnDisabled() {
+  if (ISceneContextSignalBus* bus = signalBus.TryGet()) {
+    bus->TryUnsubscribe<EpisodeLoadedSignal>(this, &EpisodeScreenHUDView::OnEpisodeLoaded);
+  }
   (void)projectSignalBus->TryUnsubscribe<StageCompletedSignal>(this,
                                                                &EpisodeScreenHUDView::ShowKingdomButtonIfUnlocked);
   Component::OnDisabled();
@@ -89,6 +95,10 @@ void EpisodeScreenHUDView::OnDisabled() {
 
 void EpisodeScreenHUDView::ShowKingdomButtonIfUnlocked() {
   backButton->SetActive(gameProgressManager->IsKingdomSceneUnlocked());
+}
+
+void EpisodeScreenHUDView::OnEpisodeLoaded(const EpisodeLoadedSignal& signal) {
+  episodeMapTitleView->SetTitle(signal.episodeNumber, signal.episodeName);
 }
 
 void EpisodeScreenHUDView::GoToKingdom() {

@@ -18,7 +18,9 @@ class ILocalPlayerProvider;
 class IProjectContextSignalBus;
 class ISceneContextSignalBus;
 class ITimeProvider;
+class EpisodeMapTitleView;
 class TextTimerVisuals;
+struct EpisodeLoadedSignal;
 
 // The stage rewards rotate: the map checks them again.
 struct RewardTickSignal {};
@@ -59,8 +61,8 @@ class TreasuryTimerHandler : public IInitializable, public IDisposable, public T
   Task<> loopTimer;
 };
 
-// The HUD's clocks over the episode map: the rewards countdown, the forge check each time it shows, and the way back
-// to the kingdom once that is open.
+// The HUD over the episode map: the title of the episode on show, the rewards countdown, the forge check each time it
+// shows, and the way back to the kingdom once that is open.
 class EpisodeScreenHUDView : public Component {
  public:
   void Bind(Binder& b) override;
@@ -71,11 +73,14 @@ class EpisodeScreenHUDView : public Component {
 
  private:
   void GoToKingdom();
+  void OnEpisodeLoaded(const EpisodeLoadedSignal& signal);
   // The stage that opens the kingdom is won while the map is on show, as the victory is collected.
   void ShowKingdomButtonIfUnlocked();
 
   Weak<TextTimerVisuals> rewardsTextTimerVisuals;
   Weak<SceneObject> backButton;
+  Weak<EpisodeMapTitleView> episodeMapTitleView;
+  Inject<ISceneContextSignalBus> signalBus;
   Inject<HUDRewardsTimerHandler> hudRewardsTimerHandler;
   Inject<TreasuryTimerHandler> treasuryTimerHandler;
   Inject<IGameProgressManager> gameProgressManager;

@@ -1,5 +1,7 @@
 #include "screens/maps_view/episode/install_episode_map.h"
 
+#include "screens/maps_view/episode/hud/episode_map_title_view.h"
+
 #include "core/di/container.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/component_registry.h"
@@ -64,6 +66,7 @@ void RegisterEpisodeMapViews(engine::ComponentRegistry& views) {
   views.Add<StarsSegmentedProgressBarView>("StarsSegmentedProgressBarView");
   views.Add<StageEnemiesContainerView>("StageEnemiesContainerView");
   views.Add<SagaDifficultyPickerView>("SagaDifficultyPickerView");
+  views.Add<EpisodeMapTitleView>("EpisodeMapTitleView");
   views.Add<Unlockable>("Unlockable");
 }
 
