@@ -7,6 +7,8 @@
 #include "core/random/random_picks.h"
 #include "game/data/places/overworld_structure_strings.h"
 #include "game/maps/areas/random_overlay_data.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/player/rewards/reward_utils.h"
 
 namespace velmora {
 
@@ -34,6 +36,58 @@ WalkableRect AllTileTypes::walkableRectForOverlay(const OverworldTerrainOverlay&
   return whole;
 }
 
+const AllTileTypes& AllTileTypes::Current() {
+  static const AllTileTypes plain;
+  const AllTileTypes* catalog = ProjectServicesLocator::TryLocate<AllTileTypes>();
+  return catalog ? *catalog : plain;
+}
+
+std::string AllTileTypes::spriteForVehicleType(OverworldVehicleType type) const {
+  if (type == OverworldVehicleType::None) {
+    VortisanLogger::LogWarning("Asked for a NONE vehicle type sprite");
+    return "";
+  }
+  const auto index = static_cast<size_t>(type) - 1;
+  return index < allVehicles.size() ? allVehicles[index] : "";
+}
+
+std::string AllTileTypes::spriteForNotification(TileHighlightType type) const {
+  const auto index = static_cast<size_t>(type);
+  return index < tileNotifications.size() ? tileNotifications[index] : "";
+}
+
+std::string AllTileTypes::spriteForChest(bool onWater, bool isHoliday) const {
+  if (isHoliday) return onWater ? HolidayWaterChest : HolidayChest;
+  return onWater ? WaterChest : Chest;
+}
+
+std::string AllTileTypes::spriteForReward(const PlayerReward& reward) const {
+  const auto pile = [](const std::vector<std::string>& piles, std::initializer_list<int32_t> tiers, int32_t amount) {
+    size_t index = 0;
+    for (const int32_t tier : tiers) index += amount > tier ? 1 : 0;
+    return piles.empty() ? std::string() : piles[std::min(index, piles.size() - 1)];
+  };
+  if (reward.rewardType == RewardType::gold)
+    return pile(goldSprites, {GOLD_REWARD_AMOUNT_TIER_1, GOLD_REWARD_AMOUNT_TIER_2, GOLD_REWARD_AMOUNT_TIER_3},
+                reward.amount);
+  if (reward.rewardType == RewardType::diamond)
+    return pile(diamondsSprites,
+                {DIAMONDS_REWARD_AMOUNT_TIER_1, DIAMONDS_REWARD_AMOUNT_TIER_2, DIAMONDS_REWARD_AMOUNT_TIER_3,
+                 DIAMONDS_REWARD_AMOUNT_TIER_4, DIAMONDS_REWARD_AMOUNT_TIER_5},
+                reward.amount);
+  std::string own = RewardUtils::RewardToSprite(reward);
+  if (own.empty())
+    VortisanLogger::LogWarning("Tile: Unsupported reward type: " + std::string(EnumName(reward.rewardType)));
+  return own;
+}
+
+std::string AllTileTypes::AnimatorControllerForStructure(OverworldObject type) const {
+  std::string controller;
+  for (const AnimatedStructureData& entry : animatedStructureData)
+    if (entry.structureType == type) controller = entry.animatorController;
+  return controller;
+}
+
 std::string AllTileTypes::GetOutlinedSprite(OverworldObject type) const {
   if (type == OverworldObject::Empty) {
     VortisanLogger::LogWarning("GetOutlinedSprite empty OverworldObject sent");
@@ -48,6 +102,15 @@ void AllTileTypes::Fields(Archive& a) {
   a("overlayTerrain", overlayTerrain);
   a("outlinedStructures", outlinedStructures);
   a("animatedStructureData", animatedStructureData);
+  a("goldSprites", goldSprites);
+  a("diamondsSprites", diamondsSprites);
+  a("allClouds", allClouds);
+  a("allVehicles", allVehicles);
+  a("Chest", Chest);
+  a("HolidayChest", HolidayChest);
+  a("WaterChest", WaterChest);
+  a("HolidayWaterChest", HolidayWaterChest);
+  a("tileNotifications", tileNotifications);
 }
 
 }  // namespace velmora

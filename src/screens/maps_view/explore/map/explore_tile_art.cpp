@@ -2,16 +2,26 @@
 
 #include <array>
 
+#include "core/di/project_services_locator.h"
 #include "core/text/enum.h"
 #include "game/maps/overworld/overworld_dynamic_tile_data.h"
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile.h"
+#include "game/maps/pictures/all_tile_types.h"
 #include "game/player/rewards/player_reward.h"
-#include "game/player/rewards/reward_utils.h"
+#include "game/progress/seasons/i_season_manager.h"
+#include "game/progress/seasons/season.h"
 
 namespace velmora::ExploreTileArt {
 
 namespace {
+
+// Chests dress for the holidays while the season says so.
+bool IsHolidaySeason() {
+  const auto* seasons = ProjectServicesLocator::TryLocate<ISeasonManager>();
+  const Ref<Season> season = seasons ? seasons->CurrentSeason() : nullptr;
+  return season && season->Config().hasChristmasChests;
+}
 
 using enum OverworldTerrainBaseType;
 
@@ -214,26 +224,10 @@ std::string StructureSpriteFor(OverworldObject structure, int32_t level, Overwor
 
 std::string TreasureSprite(const OverworldTile& tile) {
   if (!tile.HasDynamicData()) return "";
-  const bool onWater = tile.StaticData()->IsWater();
-  if (tile.HasChest()) return onWater ? "explore/treasures/floating_chest" : "explore/treasures/chest";
+  const AllTileTypes& catalog = AllTileTypes::Current();
+  if (tile.HasChest()) return catalog.spriteForChest(tile.StaticData()->IsWater(), IsHolidaySeason());
   if (!tile.HasSingleReward(false)) return "";
-  const PlayerReward& reward = *tile.DynamicData()->reward;
-  if (reward.rewardType == RewardType::gold) {
-    const int32_t pile = reward.amount <= 250 ? 1 : reward.amount <= 1000 ? 2 : reward.amount <= 3000 ? 3 : 4;
-    return "explore/treasures/gold_" + std::to_string(pile);
-  }
-  if (reward.rewardType == RewardType::diamond) {
-    const int32_t pile = reward.amount <= 20     ? 1
-                         : reward.amount <= 100  ? 2
-                         : reward.amount <= 250  ? 3
-                         : reward.amount <= 500  ? 4
-                         : reward.amount <= 1000 ? 5
-                                                 : 6;
-    return "explore/treasures/diamonds_" + std::to_string(pile);
-  }
-  // Anything else lies there as its own picture; one that has none is a chest.
-  if (const std::string own = RewardUtils::RewardToSprite(reward); !own.empty()) return own;
-  return onWater ? "explore/treasures/floating_chest" : "explore/treasures/chest";
+  return catalog.spriteForReward(*tile.DynamicData()->reward);
 }
 
 bool IsPile(const std::string& treasure) { return treasure.starts_with("explore/treasures/"); }
@@ -274,7 +268,8 @@ std::optional<EdgeLook> EdgePiece(unsigned sides) {
 }
 
 std::string CloudSprite(const OverworldLocation& location) {
-  return "explore/clouds/cloud_" + std::to_string(Vary(location, 3));
+  const std::vector<std::string>& clouds = AllTileTypes::Current().allClouds;
+  return clouds.empty() ? "" : clouds[static_cast<size_t>(Vary(location, static_cast<int32_t>(clouds.size())))];
 }
 
 }  // namespace velmora::ExploreTileArt

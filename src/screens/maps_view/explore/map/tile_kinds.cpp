@@ -27,19 +27,6 @@
 
 namespace velmora {
 
-std::string NotificationSprite(TileHighlightType type) {
-  switch (type) {
-    case TileHighlightType::Quest:
-      return "explore/marks/notice_quest";
-    case TileHighlightType::CharactersAvailable:
-      return "explore/marks/notice_recruit";
-    case TileHighlightType::SomethingToSell:
-      return "explore/marks/notice_sell";
-    default:
-      return {};
-  }
-}
-
 namespace {
 
 constexpr float CELL_SIZE = OverworldMapTilesManager::CELL_SIZE;
@@ -47,7 +34,6 @@ constexpr float CELL_SIZE = OverworldMapTilesManager::CELL_SIZE;
 constexpr float STRUCTURE_SCALE_SHARE = 0.35f;
 constexpr float STRUCTURE_OFFSET_SHARE = 0.25f;
 // A ship that waits to be boarded lies as the party's own does under the party.
-constexpr char PARKED_SHIP_SPRITE[] = "explore/ship";
 constexpr Vector2 PARKED_SHIP_OFFSET{0, -0.15f};
 // Marks stand above the trees and the people: over people this high, over a structure this high.
 constexpr int32_t NOTIFICATION_ORDER = 50;
@@ -91,7 +77,7 @@ Weak<SceneObject> MakeNotification(SceneObject& parent) {
 }
 
 void ShowNotification(SceneObject& mark, std::optional<TileHighlightType> type) {
-  const std::string sprite = type ? NotificationSprite(*type) : std::string();
+  const std::string sprite = type ? AllTileTypes::Current().spriteForNotification(*type) : std::string();
   mark.SetActive(!sprite.empty());
   if (!sprite.empty()) mark.Get<SpriteRenderer>()->SetSprite(sprite);
 }
@@ -242,10 +228,22 @@ std::string OverworldMapTileStructure::objectName() const {
 
 void OverworldMapTileStructure::Refresh() {
   const OverworldTile& shown = *tile();
-  const std::string next = shown.HasStructure() ? ExploreTileArt::StructureSprite(shown) : PARKED_SHIP_SPRITE;
+  const AllTileTypes& catalog = AllTileTypes::Current();
+  const std::string next = shown.HasStructure() ? ExploreTileArt::StructureSprite(shown)
+                                                : catalog.spriteForVehicleType(shown.DynamicData()->vehicleData->type);
   if (next != sprite) {
     sprite = next;
     Object().Get<SpriteRenderer>()->SetSprite(sprite);
+  }
+  // A kind of structure that moves has its motion; the rest stand still.
+  const std::string controller =
+      shown.HasStructure() ? catalog.AnimatorControllerForStructure(shown.TileStructure()) : std::string();
+  if (!controller.empty()) {
+    const auto animator = Object().GetOrAdd<Animator>();
+    animator->SetController(controller);
+    animator->SetEnabled(true);
+  } else if (const auto animator = Object().Get<Animator>()) {
+    animator->SetEnabled(false);
   }
   const auto [scale, offset] = Placement(shown);
   Object().SetScale({scale, scale});
@@ -299,7 +297,9 @@ void OverworldMapTileCollectible::Refresh() {
   const OverworldTile& shown = *tile();
   const std::string treasure = ExploreTileArt::TreasureSprite(shown);
   if (treasure.empty()) {
-    VortisanLogger::LogWarning("Tile has rewards but no chest or single reward found");
+    // A reward without a picture has said so already.
+    if (!shown.HasChest() && !shown.HasSingleReward(false))
+      VortisanLogger::LogWarning("Tile has rewards but no chest or single reward found");
     Object().SetActive(false);
     return;
   }

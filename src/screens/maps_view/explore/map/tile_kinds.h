@@ -8,6 +8,7 @@
 #include "core/text/enum.h"
 #include "engine/view.h"
 #include "game/maps/overworld/overworld_object.h"
+#include "game/maps/pictures/all_tile_types.h"
 
 namespace velmora {
 
@@ -19,16 +20,9 @@ class Player;
 class SingleCloudVisuals;
 struct PlayerReward;
 
-// The marks that a tile's structure or people wear above them.
-VELMORA_ENUM(TileHighlightType, RecoveryAvailable = 0, UpgradeAvailable = 1, Quest = 2, CharactersAvailable = 3,
-             SomethingToSell = 4, BattleAvailable = 5);
-
 // The kinds of thing that stand on a tile of the shown map, in the order in which a tile is asked about them.
 VELMORA_ENUM(OverworldMapTileTypes, Structure = 0, Party = 1, Collectible = 2, Highlight = 3, Fog = 4, WaterEffect = 5,
              WhirlpoolEffect = 6, LighthouseFireEffect = 7);
-
-// The picture of a mark; empty for the marks that no explore map shows.
-std::string NotificationSprite(TileHighlightType type);
 
 // One thing that stands on a tile of the shown map. The map keeps every one it made and hands a free one to the next
 // tile that needs its kind, on this map or the next: Init attaches it to a tile, Refresh brings it up to date with
