@@ -2,17 +2,24 @@
 
 #include <filesystem>
 
+#include "core/json/archive.h"
 #include "core/log/vortisan_logger.h"
-#include "game/rewards/presentation/victory_presentation.h"
+#include "core/math/mathf.h"
 #include "core/random/game_random.h"
 #include "core/text/enum.h"
 #include "engine/controls/dropdown.h"
+#include "engine/scene/scene.h"
+#include "game/arena/arena_match.h"
+#include "game/arena/arena_message.h"
 #include "game/battle/battle_info.h"
 #include "game/battle/effects/character_battle_status.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
+#include "game/data/consts/battle_consts.h"
 #include "game/data/data_loader.h"
+#include "game/data/economy/mines_static_data.h"
 #include "game/data/enums/chest_faction.h"
 #include "game/data/enums/object_rarity.h"
+#include "game/data/heroes/character_data.h"
 #include "game/heroes/abilities/ability.h"
 #include "game/heroes/character.h"
 #include "game/player/economy/gold_system.h"
@@ -20,6 +27,7 @@
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/quests/quest_data.h"
 #include "game/progress/rewards/chests/chest_rewards_stats_provider.h"
+#include "game/rewards/presentation/victory_presentation.h"
 #include "game/save/chests/player_chest.h"
 #include "game/save/file/save_files.h"
 #include "game/save/player_data.h"
@@ -28,6 +36,7 @@
 #include "game/session/game_loader.h"
 #include "screens/battle_view/waves/disappearing_title.h"
 #include "screens/maps_view/encounters/battle_event.h"
+#include "screens/rewards/hero_overlays.h"
 #include "screens/rewards/victory_animation_manager.h"
 #include "screens/ui/dialogs/chance_stats_dialog.h"
 #include "screens/ui/dialogs/character_ability_dialog.h"
@@ -45,6 +54,35 @@ constexpr double WAVES_TITLE_SECONDS = 1.6;
 
 Ref<PlayerReward> Reward(RewardType type, int32_t amount) { return MakeRef<PlayerReward>(type, amount); }
 
+const std::vector<int32_t> ATTACKER_IDS(5, 20003);
+const std::vector<int32_t> DEFENDER_IDS = {3,     3,     3,     3,     3,     20001, 20001, 20001,
+                                           20003, 20001, 20103, 20103, 20103, 20004, 20003};
+
+std::vector<Ref<CharacterData>> Copies(const std::vector<Ref<CharacterData>>& heroes) {
+  std::vector<Ref<CharacterData>> copies;
+  for (const auto& hero : heroes) copies.push_back(DeepCopy(hero));
+  return copies;
+}
+
+// Half of each hero's health for the winner, nothing for the loser.
+std::vector<int32_t> EndHealth(const std::vector<Ref<CharacterData>>& heroes, bool won) {
+  std::vector<int32_t> health;
+  for (const auto& data : heroes) {
+    const Character hero(data, true);
+    const auto story = static_cast<float>(hero.GetHealth(GameConsts::Healing::PredefinedLabels::STORY));
+    health.push_back(won ? RoundToInt(story * 0.5f) : 0);
+  }
+  return health;
+}
+
+int32_t Sum(const std::vector<Ref<PlayerReward>>& rewards, RewardType type) {
+  int32_t total = 0;
+  for (const auto& reward : rewards) {
+    if (reward->rewardType == type) total += reward->amount;
+  }
+  return total;
+}
+
 }  // namespace
 
 void testSceneScript::Bind(Binder& b) {
@@ -54,7 +92,11 @@ void testSceneScript::Bind(Binder& b) {
   b.Optional("wavesTitle", wavesTitle);
   b.Optional("gameNotifications", gameNotifications);
   b.Optional("quickButton", quickButton);
+  b.Optional("joinedButton", joinedButton);
   b.Optional("questPicture", questPicture);
+  b.Optional("levelUpPrefab", levelUpPrefab);
+  b.Optional("rankUpPrefab", rankUpPrefab);
+  b.Optional("joinedPrefab", joinedPrefab);
   b.Optional("chooseChest", chooseChest);
   b.Optional("chooseLevel", chooseLevel);
   b.Optional("chooseChestType", chooseChestType);
@@ -78,6 +120,12 @@ void testSceneScript::Bind(Binder& b) {
   b("ShowAbilityNotification", &testSceneScript::ShowAbilityNotification);
   b("ShowStatusNotification", &testSceneScript::ShowStatusNotification);
   b("ShowWavesTitle", &testSceneScript::ShowWavesTitle);
+  b("BattleSummary", &testSceneScript::BattleSummary);
+  b("BattleReplay", &testSceneScript::BattleReplay);
+  b("ShowLeagueEndMessage", &testSceneScript::ShowLeagueEndMessage);
+  b("ShowRankUp", &testSceneScript::ShowRankUp);
+  b("ShowLevelUp", &testSceneScript::ShowLevelUp);
+  b("ShowJoined", &testSceneScript::ShowJoined);
 }
 
 // The bench plays with a debug player of its own, so the device's save is set aside, not lost.
@@ -85,8 +133,8 @@ void testSceneScript::OnCreated() {
   const std::filesystem::path save = DataLoader::UserDataFilePath();
   if (std::filesystem::exists(save)) {
     std::error_code error;
-    std::filesystem::copy_file(save, save.string() + BACKUP_SUFFIX,
-                               std::filesystem::copy_options::overwrite_existing, error);
+    std::filesystem::copy_file(save, save.string() + BACKUP_SUFFIX, std::filesystem::copy_options::overwrite_existing,
+                               error);
     if (error) return VortisanLogger::LogError("The test bench could not set the save aside: " + error.message());
   }
   DataLoader::DeletePlayerData();
@@ -141,7 +189,8 @@ void testSceneScript::PreBattle() {
   battle->enemyPlayer->HealParty();
   const Weak<BattleEvent> dialog = battleEvent;
   battleEvent->PresentBattlePreview(
-      battle, [dialog](PlayerBattleChoice) {
+      battle,
+      [dialog](PlayerBattleChoice) {
         if (dialog) dialog->Dismiss();
       },
       false, 0);
@@ -149,8 +198,8 @@ void testSceneScript::PreBattle() {
 
 void testSceneScript::OpenChest() {
   const Ref<PlayerChest> chest = ChosenChest();
-  Presentation().PresentChestOpened(GoldSystem::RewardsForPlayerChest(localPlayer().Get(), *chest), chest,
-                                              1, false, "test");
+  Presentation().PresentChestOpened(GoldSystem::RewardsForPlayerChest(localPlayer().Get(), *chest), chest, 1, false,
+                                    "test");
 }
 
 void testSceneScript::ChestInfo() {
@@ -161,8 +210,8 @@ void testSceneScript::ChestInfo() {
 
 void testSceneScript::OpenFreeChest(bool isSmall) {
   const Ref<PlayerChest> chest = CreateFreeChest(isSmall);
-  Presentation().PresentChestOpened(GoldSystem::RewardsForPlayerChest(localPlayer().Get(), *chest), chest,
-                                              1, true, "test");
+  Presentation().PresentChestOpened(GoldSystem::RewardsForPlayerChest(localPlayer().Get(), *chest), chest, 1, true,
+                                    "test");
 }
 
 void testSceneScript::ShowQuickReward() {
@@ -180,11 +229,10 @@ void testSceneScript::ShowLotsOfRewardsVictory() {
 }
 
 void testSceneScript::ShowMultipleChestsVictory() {
-  Presentation().PresentRewards(
-      IVictoryAnimationManager::Rewards{MakeRef<PlayerReward>(RewardType::chest, 1, 0, 5),
-                                        MakeRef<PlayerReward>(RewardType::chest, 2, 1, 5),
-                                        Reward(RewardType::diamond, 12)},
-      "reward");
+  Presentation().PresentRewards(IVictoryAnimationManager::Rewards{MakeRef<PlayerReward>(RewardType::chest, 1, 0, 5),
+                                                                  MakeRef<PlayerReward>(RewardType::chest, 2, 1, 5),
+                                                                  Reward(RewardType::diamond, 12)},
+                                "reward");
 }
 
 void testSceneScript::ShowQuestComplete() {
@@ -195,7 +243,8 @@ void testSceneScript::ShowQuestComplete() {
 
 void testSceneScript::ShowVictory() {
   battle->result = BattleInfoResult::Victory;
-  const auto& army = battle->enemyPlayerStartingArmy.empty() ? battle->enemyPlayer->Party() : battle->enemyPlayerStartingArmy;
+  const auto& army =
+      battle->enemyPlayerStartingArmy.empty() ? battle->enemyPlayer->Party() : battle->enemyPlayerStartingArmy;
   for (const auto& hero : army) battle->AddCasualty(hero);
   Presentation().PresentBattleWon(battle, 1);
 }
@@ -232,6 +281,110 @@ void testSceneScript::ShowWavesTitle() {
   CallAfter(*this, WAVES_TITLE_SECONDS, [title = wavesTitle] {
     if (title) title->Object().SetActive(false);
   });
+}
+
+Ref<ArenaMessage> testSceneScript::GenerateMessage(bool didWin) const {
+  auto message = MakeRef<ArenaMessage>("Temp");
+  message->type = ArenaMessageType::Match;
+  // An attack is on a mine: the first of the realm's.
+  const auto& mines = DataLoader::GetMinesStaticData();
+  if (!mines.empty()) message->overworldLocation = mines.front()->location;
+  const auto attackers = DataLoader::LoadDebugPlayerData(ATTACKER_IDS, 25, 18, 0)->characters;
+  const auto defenders = DataLoader::LoadDebugPlayerData(DEFENDER_IDS, 20, 13, 0)->characters;
+  auto match = MakeRef<ArenaMatch>();
+  match->attackerStartChars = Copies(attackers);
+  match->defenderStartChars = Copies(defenders);
+  // The bench's player is the one attacked.
+  match->result = didWin ? ArenaMatch::DEFENDER_WON : ArenaMatch::ATTACKER_WON;
+  match->attackerEndHP = EndHealth(attackers, !didWin);
+  match->defenderEndHP = EndHealth(defenders, didWin);
+  message->match = match;
+  return message;
+}
+
+void testSceneScript::BattleSummary() {
+  const Weak<testSceneScript> self(this);
+  presentSummary(1, 0, 0, [self](int32_t gold, int32_t xp) {
+    if (self)
+      self->Presentation().PresentUncollectedReward({Reward(RewardType::gold, gold), Reward(RewardType::xp, xp)});
+  });
+}
+
+void testSceneScript::presentSummary(int32_t battlesLeft, int32_t gold, int32_t xp,
+                                     std::function<void(int32_t, int32_t)> onFinished) {
+  const Ref<BattleInfo> summary = BattleInfo::BattleInfoFromMessage(GenerateMessage(battlesLeft > 0));
+  const Weak<testSceneScript> self(this);
+  battleEvent->PresentBattleReplay(summary, [self, summary, battlesLeft, gold, xp, onFinished](PlayerBattleChoice) {
+    if (!self) return;
+    self->battleEvent->Dismiss();
+    if (battlesLeft <= 0) return onFinished(gold, xp);
+    const auto& rewards = summary->RewardsPerBattle();
+    self->presentSummary(battlesLeft - 1, gold + Sum(rewards, RewardType::gold), xp + Sum(rewards, RewardType::xp),
+                         onFinished);
+  });
+}
+
+void testSceneScript::BattleReplay() {
+  const Ref<BattleInfo> replay = BattleInfo::BattleInfoFromMessage(GenerateMessage(true));
+  const Weak<testSceneScript> self(this);
+  battleEvent->PresentBattleReplay(replay, [self, replay](PlayerBattleChoice choice) {
+    if (!self) return;
+    self->battleEvent->Dismiss();
+    if (choice != PlayerBattleChoice::ReplayBattle) return;
+    self->battleOrchestrator->PlayerPotentialBattle(replay);
+    self->battleOrchestrator->StartBattle(true);
+  });
+}
+
+void testSceneScript::ShowLeagueEndMessage() {
+  auto message = MakeRef<ArenaMessage>();
+  message->type = ArenaMessageType::LeagueEnded;
+  message->score.score = 1;
+  message->score.rank = 1;
+  message->rewards = {Reward(RewardType::gold, 1000), Reward(RewardType::diamond, 5)};
+  Presentation().PresentArenaMessage(message, {Object().WorldPosition()});
+}
+
+Ref<Character> testSceneScript::MakeHero(int32_t rank) const {
+  auto hero = MakeRef<Character>(charId, charStartingLevel);
+  hero->SetRank(rank);
+  return hero;
+}
+
+template <class Overlay>
+Task<> testSceneScript::PlayOverlay(const TemplateRef& prefab, std::function<Task<>(Overlay&)> show) {
+  const Weak<SceneObject> made = GetScene().Instantiate(prefab, &Object());
+  ScopeGuard destroy([made] {
+    if (made) made->Destroy();
+  });
+  const Weak<Overlay> overlay = made ? made->GetInChildren<Overlay>() : Weak<Overlay>();
+  if (!overlay) co_return VortisanLogger::LogError("The test bench has no such overlay");
+  overlay->Init({});
+  co_await show(*overlay);
+}
+
+void testSceneScript::ShowRankUp() {
+  const Ref<Character> hero = MakeHero(1);
+  localPlayer()->AddCharacterToPlayer(hero);
+  hero->SetRank(3);
+  StartRoutine(PlayOverlay<CharacterRankUp>(
+      rankUpPrefab, [hero](CharacterRankUp& overlay) { return overlay.ShowCharacterRankUp(hero, nullptr); }));
+}
+
+void testSceneScript::ShowLevelUp() {
+  const Ref<Character> hero = MakeHero(1);
+  localPlayer()->AddCharacterToPlayer(hero);
+  StartRoutine(PlayOverlay<CharacterLeveledUp>(
+      levelUpPrefab, [hero](CharacterLeveledUp& overlay) { return overlay.ShowCharacterLevelUp(hero, nullptr); }));
+}
+
+void testSceneScript::ShowJoined() {
+  const Ref<Character> hero = MakeHero(1);
+  localPlayer()->AddCharacterToPlayer(hero);
+  const Weak<SceneObject> target = joinedButton ? Weak<SceneObject>(&joinedButton->Object()) : Weak<SceneObject>();
+  StartRoutine(PlayOverlay<CharacterJoined>(joinedPrefab, [hero, target](CharacterJoined& overlay) {
+    return overlay.ShowCharacterJoined(hero, nullptr, target);
+  }));
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@ namespace engine {
 class Dropdown;
 }
 
+struct ArenaMessage;
 class BattleEvent;
+class Character;
 class BattleInfo;
 class ChanceStatsDialog;
 class DisappearingTitle;
@@ -48,8 +51,18 @@ class testSceneScript : public Component {
   void ShowAbilityNotification();
   void ShowStatusNotification();
   void ShowWavesTitle();
+  void BattleSummary();
+  void BattleReplay();
+  void ShowLeagueEndMessage();
+  void ShowRankUp();
+  void ShowLevelUp();
+  void ShowJoined();
 
   Ref<BattleInfo> GetBattleInfo();
+  // An attack on the local player that it won or lost.
+  Ref<ArenaMessage> GenerateMessage(bool didWin) const;
+  // Shows the replays of that many attacks one after another, summing their gold and experience.
+  void presentSummary(int32_t battlesLeft, int32_t gold, int32_t xp, std::function<void(int32_t, int32_t)> onFinished);
   Ref<PlayerChest> CreateFreeChest(bool isSmall) const;
   Ref<Player> localPlayer() const;
 
@@ -68,6 +81,10 @@ class testSceneScript : public Component {
   void GameReady();
   Ref<PlayerChest> ChosenChest() const;
   Ref<QuestData> MakeQuest() const;
+  Ref<Character> MakeHero(int32_t rank) const;
+  // Plays one of the hero overlays from its template, and destroys it after.
+  template <class Overlay>
+  Task<> PlayOverlay(const TemplateRef& prefab, std::function<Task<>(Overlay&)> show);
   IVictoryAnimationManager& Presentation() const;
 
   Weak<VictoryAnimationManager> victoryAnimationManager;
@@ -76,7 +93,11 @@ class testSceneScript : public Component {
   Weak<DisappearingTitle> wavesTitle;
   Weak<GameNotifications> gameNotifications;
   Weak<Button> quickButton;
+  Weak<Button> joinedButton;
   Weak<SceneObject> questPicture;
+  TemplateRef levelUpPrefab;
+  TemplateRef rankUpPrefab;
+  TemplateRef joinedPrefab;
   Weak<engine::Dropdown> chooseChest;
   Weak<engine::Dropdown> chooseLevel;
   Weak<engine::Dropdown> chooseChestType;

@@ -145,7 +145,8 @@ Task<> CharacterJoined::JoinAnimation(Ref<Character> hero) {
   if (const auto animations = stage.avatarContainer->Animations()) animations->HeroLevelUpAnimation();
   co_await WaitForSecondsOrCancel(2.5f);
   if (exitTarget) co_await ExitFlight();
-  Close();
+  // A tap on the shade or the back key may have closed it already.
+  CloseIfShowing();
 }
 
 Task<> CharacterJoined::ExitFlight() {
@@ -189,7 +190,8 @@ Task<> CharacterLeveledUp::ShowCharacterLevelUp(Ref<Character> hero, std::functi
   stage.levelUpInfo->Object().SetActive(false);
   stage.PlaySound(GetAudio());
   co_await LevelUpAnimation(hero);
-  Close();
+  // The back key may have closed it already.
+  CloseIfShowing();
   if (finished) finished();
 }
 
