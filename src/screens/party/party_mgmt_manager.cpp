@@ -40,6 +40,7 @@
 #include "screens/maps_view/map_buildings/upgrade_mine_dialog.h"
 #include "screens/party/collect_all_button_controller.h"
 #include "screens/party/party_mgmt_panel.h"
+#include "screens/party/party_mgmt_selected_panel.h"
 #include "screens/party/party_mgmt_widgets.h"
 #include "screens/party/upgrade_badges.h"
 
@@ -56,6 +57,21 @@ constexpr int32_t EXPLAINING_SPEAKER = 1004;
 // Mines that are lost or not reached yet have no guards to set.
 bool IsShownMine(const Mine& mine) {
   return mine.IsPlayerOwned() && mine.Status() != MineStatus::Locked && mine.Status() != MineStatus::Init;
+}
+
+// What the place that a hero leaves takes: a mine's or an expedition's place may be kept for a faction or class.
+CellLimit OriginCellLimit(Player& player, CharacterWorldStatus status, const OverworldLocation& location,
+                          int32_t position) {
+  if (status == CharacterWorldStatus::Mining) {
+    if (const Ref<Mine> mine = player.TryGetMine(location)) return mine->MinePositionLimit(position);
+  }
+  if (status == CharacterWorldStatus::Exploring) {
+    if (const Ref<Expedition> expedition = player.GetExpeditionManager().GetExpedition(location.mapID)) {
+      const auto [type, faction] = expedition->PositionLimit();
+      if (type == BattleRuleType::Faction) return {type, static_cast<int32_t>(faction)};
+    }
+  }
+  return {};
 }
 
 }  // namespace
@@ -76,6 +92,7 @@ void PartyMgmtManager::Bind(Binder& b) {
   b("panelPrefab", panelPrefab);
   b("reservesPanelPrefab", reservesPanelPrefab);
   b("reservesPages", reservesPages);
+  b("selectedHeroesPanel", selectedHeroesPanel);
   b("collectAll", collectAllButton);
   b("HandleCollectAllPress", &PartyMgmtManager::HandleCollectAllPress);
   b("Done", &PartyMgmtManager::Done);
@@ -147,6 +164,16 @@ void PartyMgmtManager::OnCreated() {
   ModalPopup::OnCreated();
   // The rule chips are what the grid's bar follows.
   allHeroesVisuals->SetBattleRulesController(this);
+  selectedHeroesPanel->onEmptyPanel.Add(this, &PartyMgmtManager::SelectedHeroesChanged);
+  selectedHeroesPanel->onCellRemovePressed.Add(this, &PartyMgmtManager::SelectedHeroesChanged);
+  selectedHeroesPanel->onMultiSelectChanged.Add(this, [this](bool) { SelectedHeroesChanged(); });
+  // A picked hero's cell opens the hero card, paging through the heroes picked.
+  selectedHeroesPanel->onCellPressed.Add(
+      this, [this](const Ref<Character>& hero, const std::vector<Ref<Character>>& picked) {
+        if (ICharacterCardUIController* card = characterCard.TryGet(); card && hero) {
+          card->Show({.charactersToLoad = picked, .state = CardStates::ViewAndManage, .currCharacter = hero});
+        }
+      });
 }
 
 void PartyMgmtManager::OnEnabled() {
@@ -184,6 +211,9 @@ void PartyMgmtManager::OnEnabled() {
     EnterAssignMode();
     PlaceSuggestedParty();
   } else {
+    // Nothing is picked when the screen opens.
+    selectedHeroesPanel->Init(LocalPlayer());
+    selectedHeroesPanel->Object().SetActive(false);
     filterPanel->onFilterPressed = [this](PartyMgmtFilterButton& filter) { ShowPanelsForFilter(filter); };
     reservesPages->onPageChanged.Remove(this, &PartyMgmtManager::ReservesPageChanged);
     reservesPages->onPageChanged.Add(this, &PartyMgmtManager::ReservesPageChanged);
@@ -240,6 +270,8 @@ void PartyMgmtManager::OnDisabled() {
     showHerePanel = false;
     titleOverride.clear();
   }
+  selectedHeroesPanel->Init(LocalPlayer());
+  selectedHeroesPanel->Object().SetActive(false);
   viewingContextManager->PopContext(Source::PartyMgmtManager);
   UpdateHomeArmyBadge();
   ModalPopup::OnDisabled();
@@ -315,6 +347,7 @@ void PartyMgmtManager::AllHeroesCharacterPressed(const Ref<Character>& hero) {
       return;
     }
     if (IsInAssignmentPanel(*hero)) {
+      selectedHeroesPanel->RemoveCharacter(hero);
       Dismiss(hero);
       return;
     }
@@ -325,21 +358,19 @@ void PartyMgmtManager::AllHeroesCharacterPressed(const Ref<Character>& hero) {
       DefaultCharacterAlertDialog("Please select a position first, my lord");
       return;
     }
-    PlaceHero(hero, *currAssignmentPanel, *position);
+    // A hero standing there makes room for the one chosen in the grid.
+    selectedHeroesPanel->RemoveCharacter(hero);
+    if (currAssignmentPanel->IsReserves() || currAssignmentPanel->Status() == CharacterWorldStatus::TrainingGrounds) {
+      PlaceHero(hero, *currAssignmentPanel, *position);
+    } else {
+      PlaceInPanel(hero, *currAssignmentPanel, *position, true);
+    }
     return;
   }
   if (selection.Contains(hero->SerialId())) {
     Dismiss(hero);
   } else {
     PlaceHeroInChallenge(hero, highlightedPosition);
-  }
-}
-
-void PartyMgmtManager::PlaceHero(const Ref<Character>& hero, PartyMgmtPanel& panel, int32_t position) {
-  if (panel.IsReserves()) {
-    MoveInReserves(hero, panel, position);
-  } else {
-    PlaceInPanel(hero, panel, position);
   }
 }
 
@@ -530,6 +561,15 @@ void PartyMgmtManager::UpdateFilterBadges() {
 Weak<PartyMgmtPanel> PartyMgmtManager::AddPanel(const TemplateRef& prefab) {
   const Weak<PartyMgmtPanel> panel = Instantiate<PartyMgmtPanel>(prefab, panelsContainer);
   panel->onCellPressed = [this](PartyMgmtPanel& pressed, PartyMgmtCell& cell) { PanelCellPressed(pressed, cell); };
+  panel->onCellDismissPressed = [this](PartyMgmtPanel& pressed, PartyMgmtCell& cell) {
+    CharacterDismissPressed(pressed, cell);
+  };
+  panel->isCharacterSelected = [this](const Character& hero) {
+    return selectedHeroesPanel->isCharacterSelected(&hero);
+  };
+  panel->shouldCellAllowDismissHero = [this](const PartyMgmtPanel& shown, const PartyMgmtCell& cell) {
+    return shouldCellAllowDismissHero(shown, cell);
+  };
   panel->onCollectPressed = [this](PartyMgmtPanel& pressed) { CollectPressed(pressed); };
   panel->onExplainRequested = [this](const std::string& text) { OnExplainRequested(text); };
   panel->onProgressBarPressed = [this](PartyMgmtPanel& pressed) { OnProgressBarPressed(pressed); };
@@ -553,7 +593,6 @@ void PartyMgmtManager::ShowPanelsForFilter(PartyMgmtFilterButton& filter) {
     if (panel) panel->Object().Destroy();
   }
   presentedPanels.clear();
-  movingHero = {};
   const Ref<Player> player = LocalPlayer();
   const bool isReservesFilter =
       std::ranges::find(filter.Statuses(), CharacterWorldStatus::Reserves) != filter.Statuses().end();
@@ -751,21 +790,8 @@ void PartyMgmtManager::MoveInReserves(const Ref<Character>& hero, PartyMgmtPanel
 }
 
 void PartyMgmtManager::PanelCellPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell) {
-  if (panel.IsReserves()) {
-    SetAssignmentPanel(Weak<PartyMgmtPanel>(&panel), cell.Position());
-    if (movingHero) {
-      const Ref<Character> moving = std::exchange(movingHero, Ref<Character>{});
-      if (moving.Get() != cell.GetCharacter().Get()) MoveInReserves(moving, panel, cell.Position());
-      RefreshPanels();
-    } else if (cell.GetCharacter()) {
-      // Picked up; the next place tapped takes it.
-      movingHero = cell.GetCharacter();
-      cell.SetHighlighted(true);
-    }
-    allHeroesVisuals->RefreshData();
-    return;
-  }
-  if (cell.IsLocked()) {
+  const Ref<Character> hero = cell.GetCharacter();
+  if (cell.IsLocked() && !hero) {
     if (panel.Status() == CharacterWorldStatus::TrainingGrounds) {
       DefaultCharacterAlertDialog(Format("<color=#{0}>Slot {1}</color><br>Upgrade to level {2} to unlock",
                                          GameColors::CommonColorPalette::GOLD.ToHexRgba(), cell.Position() + 1,
@@ -775,37 +801,107 @@ void PartyMgmtManager::PanelCellPressed(PartyMgmtPanel& panel, PartyMgmtCell& ce
     }
     return;
   }
-  if (const Ref<Character> hero = cell.GetCharacter()) {
-    SetAssignmentPanel(Weak<PartyMgmtPanel>(&panel), cell.Position());
-    Dismiss(hero);
-    return;
+  for (const Weak<PartyMgmtPanel>& shown : presentedPanels) {
+    if (shown) shown->ClearPositionHighlights();
   }
-  SetAssignmentPanel(Weak<PartyMgmtPanel>(&panel), cell.Position());
+  PartyMgmtSelectedPanel& selected = *selectedHeroesPanel;
+  if (hero && selected.isCharacterSelected(hero.Get())) {
+    // Tapped again, the hero is put down where it is.
+    selected.RemoveCharacter(hero);
+  } else if (hero && (selected.isMultipleSelectionEnabled() || !selected.hasSelectedCharacters())) {
+    selected.SelectCharacter(hero);
+    selected.Object().SetActive(true);
+  } else if (selected.hasSelectedCharacters()) {
+    SetSelectedCharacterToCell(panel, cell);
+  } else if (panel.IsReserves()) {
+    cell.SayOver("Empty", Color::WHITE);
+  } else {
+    SetAssignmentPanel(Weak<PartyMgmtPanel>(&panel), cell.Position());
+  }
+  RefreshPanels();
   allHeroesVisuals->RefreshData();
 }
 
-void PartyMgmtManager::PlaceInPanel(const Ref<Character>& hero, PartyMgmtPanel& panel, int32_t position) {
+void PartyMgmtManager::SelectedHeroesChanged() {
+  if (!selectedHeroesPanel->hasSelectedCharacters()) selectedHeroesPanel->Object().SetActive(false);
+  if (!Object().IsActive() || isChallengeMode) return;
+  RefreshPanels();
+}
+
+void PartyMgmtManager::SetSelectedCharacterToCell(PartyMgmtPanel& panel, PartyMgmtCell& cell) {
+  const Ref<Character> hero = selectedHeroesPanel->GetCharacter();
+  if (!hero) return;
+  if (hero.Get() == cell.GetCharacter().Get()) return;
+  PlaceHero(hero, panel, cell.Position());
+}
+
+void PartyMgmtManager::PlaceHero(const Ref<Character>& hero, PartyMgmtPanel& panel, int32_t position) {
+  if (panel.IsReserves()) return MoveInReserves(hero, panel, position);
+  if (panel.Status() == CharacterWorldStatus::TrainingGrounds) {
+    // A hero trains on a place of its own, and only once it has left its training.
+    if (hero->Status() == CharacterWorldStatus::TrainingGrounds) {
+      return ShowErrorAlert(*hero, "My lord, please assign me to a different area");
+    }
+    if (const Ref<Character> trainee = panel.HeroAt(position)) {
+      return ShowErrorAlert(*hero, trainee->IsCurrentlyBusy() ? "Let's not interrupt my friend's training"
+                                                              : "I need an empty spot to begin training");
+    }
+  }
+  PlaceInPanel(hero, panel, position, false);
+}
+
+void PartyMgmtManager::ShowErrorAlert(const Character& hero, const std::string& text) {
+  SetAlertDialog(alerts->LoadDefaultDialog(hero.BaseId(), text));
+}
+
+bool PartyMgmtManager::shouldCellAllowDismissHero(const PartyMgmtPanel& panel, const PartyMgmtCell& cell) const {
+  const Ref<Character>& hero = cell.GetCharacter();
+  if (!hero || panel.IsReserves()) return false;
+  if (LocalPlayer()->IsCharacterLockedInStatus(*hero)) return false;
+  return cell.IsSelected() || selectedHeroesPanel->isMultipleSelectionEnabled();
+}
+
+void PartyMgmtManager::CharacterDismissPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell) {
+  const Ref<Character> hero = cell.GetCharacter();
+  if (!hero) return;
+  selectedHeroesPanel->RemoveCharacter(hero);
+  SetAssignmentPanel(Weak<PartyMgmtPanel>(&panel), cell.Position());
+  Dismiss(hero);
+}
+
+void PartyMgmtManager::PlaceInPanel(const Ref<Character>& hero, PartyMgmtPanel& panel, int32_t position,
+                                    bool displacedToReserves) {
   const Ref<Player> player = LocalPlayer();
   const CellLimit limit = panel.GetCellLimit(position);
   const PlacementPermission permission =
       player->AllowSettingCharacterToStatus(*hero, panel.Status(), panel.Location(), limit.type, limit.value);
-  if (!permission.allowed) {
-    DefaultCharacterAlertDialog(permission.message);
-    return;
-  }
+  if (!permission.allowed) return ShowErrorAlert(*hero, permission.message);
+  const int32_t originPosition = hero->Position();
   const CharacterWorldStatus originStatus = hero->Status();
   const OverworldLocation originLocation = hero->UniqueAssignmentLocation();
-  if (const Ref<Character> displaced = panel.HeroAt(position)) {
-    if (displaced->Status() == CharacterWorldStatus::TrainingGrounds) displaced->StopTrainingGrounds();
-    player->AddCharacterToReserves(displaced);
-  }
+  const bool sameWork = originStatus == panel.Status() && originLocation == panel.Location();
+  Ref<Character> displaced = panel.HeroAt(position);
+  if (displaced.Get() == hero.Get()) displaced = {};
   if (originStatus == CharacterWorldStatus::TrainingGrounds) hero->StopTrainingGrounds();
   player->UpdateCharacterInfo(hero, position, panel.Status(), panel.Location());
   if (panel.Status() == CharacterWorldStatus::TrainingGrounds) hero->StartTrainingGrounds(true);
-  StoreAssignments(panel.Status(), panel.Location());
-  if (originStatus != panel.Status() || originLocation != panel.Location()) {
-    StoreAssignments(originStatus, originLocation);
+  if (displaced) {
+    // Within one work the two change places; else the displaced hero takes the mover's old place where it may.
+    const CellLimit originLimit = OriginCellLimit(*player, originStatus, originLocation, originPosition);
+    const bool takesOrigin = sameWork || (!displacedToReserves && originStatus != CharacterWorldStatus::Reserves &&
+                                          player
+                                              ->AllowSettingCharacterToStatus(*displaced, originStatus, originLocation,
+                                                                              originLimit.type, originLimit.value)
+                                              .allowed);
+    if (displaced->Status() == CharacterWorldStatus::TrainingGrounds && !sameWork) displaced->StopTrainingGrounds();
+    if (takesOrigin) {
+      player->UpdateCharacterInfo(displaced, originPosition, originStatus, originLocation);
+    } else {
+      player->AddCharacterToReserves(displaced);
+    }
   }
+  StoreAssignments(panel.Status(), panel.Location());
+  if (!sameWork) StoreAssignments(originStatus, originLocation);
   RefreshPanels();
   panel.HighlightEmptyPosition();
   RefreshRequirements();

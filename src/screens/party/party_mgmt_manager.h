@@ -34,6 +34,7 @@ class PartyMgmtFilterButton;
 class PartyMgmtFilterPanel;
 class PartyMgmtPages;
 class PartyMgmtPanel;
+class PartyMgmtSelectedPanel;
 class Player;
 struct StageData;
 
@@ -90,6 +91,7 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   void PlaceHeroInChallenge(const Ref<Character>& hero, int32_t position);
   // Back to the reserves, or out of the party being chosen.
   void Dismiss(const Ref<Character>& hero);
+  Weak<PartyMgmtSelectedPanel> SelectedHeroesPanel() const { return selectedHeroesPanel; }
 
   // The grid's heroes: those of the chosen panel, or the gathered party, come first.
   Event<>& OnUpdateFilterRequired() override { return onUpdateFilterRequired; }
@@ -159,8 +161,20 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   void RefreshPanels();
   void RefreshPresentedPanels();
   void SetAssignmentPanel(Weak<PartyMgmtPanel> panel, std::optional<int32_t> position);
+  // A plain tap on a place: picks its hero, or moves the hero picked there.
   void PanelCellPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell);
-  void PlaceInPanel(const Ref<Character>& hero, PartyMgmtPanel& panel, int32_t position);
+  // Moves the first hero picked to that place.
+  void SetSelectedCharacterToCell(PartyMgmtPanel& panel, PartyMgmtCell& cell);
+  // Into the panel's work, under the player's placement rules; a hero standing there goes to the mover's old place
+  // when it may, or to the reserves.
+  void PlaceInPanel(const Ref<Character>& hero, PartyMgmtPanel& panel, int32_t position, bool displacedToReserves);
+  void CharacterDismissPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell);
+  // A picked hero shows the button back to the reserves, unless it stays where it is.
+  bool shouldCellAllowDismissHero(const PartyMgmtPanel& panel, const PartyMgmtCell& cell) const;
+  // The hero itself says why it cannot go.
+  void ShowErrorAlert(const Character& hero, const std::string& text);
+  // The strip of picked heroes shows while it holds any.
+  void SelectedHeroesChanged();
   // Tells where the hero's old and new activity are also kept, and saves.
   void StoreAssignments(CharacterWorldStatus status, const OverworldLocation& location);
   void CollectPressed(PartyMgmtPanel& panel);
@@ -219,8 +233,8 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   TemplateRef panelPrefab;
   TemplateRef reservesPanelPrefab;
   Weak<PartyMgmtPages> reservesPages;
-  // The reserves hero picked up to be moved to another place.
-  Ref<Character> movingHero;
+  // The heroes picked up to be moved to another place.
+  Weak<PartyMgmtSelectedPanel> selectedHeroesPanel;
   // Whose roster the screen follows while it is shown.
   Weak<Player> heroCountPlayer;
   std::vector<Weak<PartyMgmtPanel>> presentedPanels;

@@ -157,6 +157,9 @@ void PartyMgmtPanel::Init(CharacterWorldStatus panelStatus, OverworldLocation pa
     cell->onPressed = [this](PartyMgmtCell& pressed) {
       if (onCellPressed) onCellPressed(*this, pressed);
     };
+    cell->onDismissPressed = [this](PartyMgmtCell& pressed) {
+      if (onCellDismissPressed) onCellDismissPressed(*this, pressed);
+    };
   }
 }
 
@@ -278,6 +281,9 @@ std::vector<Ref<Character>> PartyMgmtPanel::RefreshCharacters(const Player& play
                            : std::ranges::find(heroes, position, &Character::Position);
     cell.Init(position, found != heroes.end() ? *found : Ref<Character>{}, GetCellLimit(position), status);
     cell.SetLocked(position >= openSlots && !cell.GetCharacter());
+    const bool selected = cell.GetCharacter() && isCharacterSelected && isCharacterSelected(*cell.GetCharacter());
+    cell.SetSelected(selected, false);
+    if (shouldCellAllowDismissHero) cell.SetSelected(selected, shouldCellAllowDismissHero(*this, cell));
   }
   return heroes;
 }

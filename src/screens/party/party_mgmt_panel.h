@@ -59,6 +59,10 @@ class PartyMgmtPanel : public Component {
   Vector2 CollectButtonPosition() const;
 
   std::function<void(PartyMgmtPanel&, PartyMgmtCell&)> onCellPressed;
+  std::function<void(PartyMgmtPanel&, PartyMgmtCell&)> onCellDismissPressed;
+  // The heroes picked to be moved, which the panel marks; and whether a place shows its button back to the reserves.
+  std::function<bool(const Character&)> isCharacterSelected;
+  std::function<bool(const PartyMgmtPanel&, const PartyMgmtCell&)> shouldCellAllowDismissHero;
   std::function<void(PartyMgmtPanel&)> onCollectPressed;
   // The bar of a mine, or of an expedition explored to its end.
   std::function<void(PartyMgmtPanel&)> onProgressBarPressed;

@@ -16,6 +16,7 @@
 #include "screens/party/party_mgmt_filters.h"
 #include "screens/party/party_mgmt_manager.h"
 #include "screens/party/party_mgmt_panel.h"
+#include "screens/party/party_mgmt_selected_panel.h"
 #include "screens/party/party_mgmt_widgets.h"
 #include "screens/party/upgrade_badges.h"
 #include "screens/party/xp_slider_timer.h"
@@ -110,6 +111,7 @@ void RegisterPartyViews(engine::ComponentRegistry& views) {
   views.Add<RequiredPowerPanel>("RequiredPowerPanel");
   views.Add<CollectAllButtonController>("CollectAllButtonController");
   views.Add<HeroStage>("HeroStage");
+  views.Add<PartyMgmtSelectedPanel>("PartyMgmtSelectedPanel");
   views.Add<CharacterUpgradeNotification>("CharacterUpgradeNotification");
   views.Add<PartyMgmtFilterUpgradeNotification>("PartyMgmtFilterUpgradeNotification");
   views.Add<ReservesPageUpgradeNotification>("ReservesPageUpgradeNotification");

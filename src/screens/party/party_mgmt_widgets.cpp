@@ -44,6 +44,9 @@ void PartyMgmtCell::Bind(Binder& b) {
   b("xpSlider", xpSlider);
   b("upgradeNotification", upgradeNotification);
   b.Optional("heroStage", heroStage);
+  b.Optional("selectedMark", selectedMark);
+  b.Optional("dismissButton", dismissButton);
+  b("DismissPressed", &PartyMgmtCell::DismissPressed);
   b("Pressed", &PartyMgmtCell::Pressed);
 }
 
@@ -72,6 +75,7 @@ void PartyMgmtCell::Init(int32_t slotPosition, Ref<Character> hero, CellLimit ce
     statusIcon->SetSprite(PrefabeStoreManager::Instance().SpriteForWorldStatus(
         character->Status(), character->UniqueAssignmentLocation().mapID));
   }
+  SetSelected(false, false);
   if (heroStage) heroStage->SetDefaultColorForCharacter(character.Get());
   UpdateStage();
   if (!character) {
@@ -143,11 +147,23 @@ void PartyMgmtCell::SetHighlighted(bool value) {
   UpdateStage();
 }
 
+void PartyMgmtCell::SetSelected(bool value, bool allowDismiss) {
+  isSelected = value && character;
+  if (selectedMark) selectedMark->SetActive(isSelected);
+  if (dismissButton) dismissButton->SetActive(allowDismiss && character);
+  UpdateStage();
+}
+
+void PartyMgmtCell::DismissPressed() {
+  if (character && onDismissPressed) onDismissPressed(*this);
+}
+
 // The platform is lit under the place chosen and grey under a place not open yet.
 void PartyMgmtCell::UpdateStage() {
   if (!heroStage) return;
   using Look = HeroStage::PlatformSelectionType;
-  heroStage->SetStageColor(IsLocked() ? Look::Disabled : highlight->IsActiveSelf() ? Look::Selected : Look::Default);
+  const bool lit = highlight->IsActiveSelf() || isSelected;
+  heroStage->SetStageColor(IsLocked() ? Look::Disabled : lit ? Look::Selected : Look::Default);
 }
 
 void PartyMgmtCell::SetLocked(bool value) {

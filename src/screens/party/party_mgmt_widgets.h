@@ -34,6 +34,9 @@ class PartyMgmtCell : public Component {
   // A word under the hero, such as the rule it breaks; empty hides it.
   void SetInfo(const std::string& text, Color color);
   void SetHighlighted(bool value);
+  // A hero picked to be moved stands out; `allowDismiss` shows the button that sends it back to the reserves.
+  void SetSelected(bool value, bool allowDismiss);
+  bool IsSelected() const { return isSelected; }
   // A place not open yet.
   void SetLocked(bool value);
   bool IsLocked() const { return lockMark && lockMark->IsActiveSelf(); }
@@ -41,9 +44,11 @@ class PartyMgmtCell : public Component {
   const Ref<Character>& GetCharacter() const { return character; }
 
   std::function<void(PartyMgmtCell&)> onPressed;
+  std::function<void(PartyMgmtCell&)> onDismissPressed;
 
  private:
   void Pressed();
+  void DismissPressed();
   void ShowLimit();
   void UpdateStage();
 
@@ -60,6 +65,9 @@ class PartyMgmtCell : public Component {
   Weak<XpSliderTimer> xpSlider;
   Weak<CharacterUpgradeNotification> upgradeNotification;
   Weak<HeroStage> heroStage;
+  Weak<SceneObject> selectedMark;
+  Weak<SceneObject> dismissButton;
+  bool isSelected = false;
   int32_t position = 0;
   Ref<Character> character;
   CellLimit limit;

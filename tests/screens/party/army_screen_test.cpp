@@ -46,6 +46,7 @@
 #include "screens/party/party_mgmt_filters.h"
 #include "screens/party/party_mgmt_manager.h"
 #include "screens/party/party_mgmt_panel.h"
+#include "screens/party/party_mgmt_selected_panel.h"
 #include "screens/party/party_mgmt_widgets.h"
 #include "screens/party/upgrade_badges.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
@@ -301,7 +302,7 @@ TEST_F(ArmyScreenBrowsingTest, TheFilterButtonsOpenAListOfChoicesThatClosesOnACh
   EXPECT_FALSE(driver.Sees("clearFilterButton/clearMark"));
 }
 
-TEST_F(ArmyScreenBrowsingTest, AHeroTappedInTheGridJoinsThePartyAndATappedPlaceSendsItBack) {
+TEST_F(ArmyScreenBrowsingTest, AHeroTappedInTheGridJoinsThePartyAndItsPlacesButtonSendsItBack) {
   StartNewPlayer();
   const auto recruits = Recruit(3);
   Open();
@@ -312,15 +313,78 @@ TEST_F(ArmyScreenBrowsingTest, AHeroTappedInTheGridJoinsThePartyAndATappedPlaceS
   driver.Run(0.5);
   EXPECT_EQ(hero->Status(), CharacterWorldStatus::Party);
   EXPECT_EQ(Me().GetCharactersByStatus(CharacterWorldStatus::Party).size(), before + 1);
+  // A tap on its place picks it; the picked hero's button sends it back.
   driver.Tap(fmt::format("p{0}", hero->Position()));
+  driver.Tap(fmt::format("p{0}/dismissButton", hero->Position()));
   driver.Run(0.5);
   EXPECT_EQ(hero->Status(), CharacterWorldStatus::Reserves);
+  EXPECT_FALSE(driver.Sees("\"* selected\""));
   // A hero recruited meanwhile shows up at once.
   const auto visuals = driver.GetEngine().Scenes().FindFirst<AllHeroesVisuals>();
   EXPECT_EQ(visuals->PresentedCharacters().size(), 4u);
   Recruit(1);
   driver.Run(0.3);
   EXPECT_EQ(visuals->PresentedCharacters().size(), 5u);
+}
+
+// A hero tapped in its place is picked, shown in the strip; tapped again it is put down, and the next place tapped
+// takes it. With several picked, each place tapped takes the first of them.
+TEST_F(ArmyScreenBrowsingTest, APickedHeroIsPutDownOrMovedToTheNextPlaceTapped) {
+  StartNewPlayer();
+  const auto recruits = Recruit(2);
+  const Ref<Character> starter = recruits[1];
+  const Ref<Character> hero = recruits[0];
+  for (const Ref<Character>& member : Me().GetCharactersByStatus(CharacterWorldStatus::Party)) {
+    Me().AddCharacterToReserves(member);
+  }
+  Me().UpdateCharacterInfo(starter, 0, CharacterWorldStatus::Party, {});
+  Me().UpdateCharacterInfo(hero, 1, CharacterWorldStatus::Party, {});
+  Open();
+  driver.Tap("p1");
+  driver.Wait("\"1 selected\"");
+  EXPECT_TRUE(driver.Sees("p1/dismissButton"));
+  EXPECT_FALSE(driver.Sees("p0/dismissButton")) << "only a picked hero may be sent back";
+  driver.Tap("p1");
+  driver.Gone("\"1 selected\"");
+  EXPECT_EQ(hero->Position(), 1);
+
+  driver.Tap("p1");
+  driver.Tap("p3");
+  driver.Gone("\"1 selected\"");
+  EXPECT_EQ(hero->Status(), CharacterWorldStatus::Party);
+  EXPECT_EQ(hero->Position(), 3);
+  // Another hero's place takes the picked one, and the two change places.
+  driver.Tap("p3");
+  driver.Tap("p0");
+  driver.Run(0.3);
+  EXPECT_EQ(hero->Position(), 0);
+  EXPECT_EQ(starter->Position(), 3);
+
+  driver.Tap("p0");
+  driver.Tap("multiSelect");
+  driver.Tap("p3");
+  driver.Wait("\"2 selected\"");
+  EXPECT_TRUE(driver.Sees("p0/dismissButton"));
+  TakePicture(driver, "army_heroes_picked");
+  driver.Tap("p4");
+  driver.Wait("\"1 selected\"");
+  EXPECT_EQ(hero->Position(), 4) << "the first picked goes first";
+  driver.Tap("p2");
+  driver.Gone("\"1 selected\"");
+  EXPECT_EQ(starter->Position(), 2);
+  EXPECT_EQ(Me().GetCharactersByStatus(CharacterWorldStatus::Party).size(), 2u);
+  // The strip's own button puts its last hero down, and the strip goes back to one hero at a time.
+  const auto strip = driver.GetEngine().Scenes().FindFirst<PartyMgmtSelectedPanel>(Search::IncludeInactive);
+  EXPECT_FALSE(strip->isMultipleSelectionEnabled()) << "emptied, the strip let go of several";
+  driver.Tap("p2");
+  driver.Tap("multiSelect");
+  driver.Wait("\"1 selected\"");
+  ASSERT_TRUE(strip->isMultipleSelectionEnabled());
+  driver.Tap("selectedCells/heroRemoveButton");
+  driver.Gone("\"1 selected\"");
+  EXPECT_FALSE(strip->isMultipleSelectionEnabled());
+  EXPECT_FALSE(driver.Sees("p2/dismissButton"));
+  EXPECT_EQ(starter->Position(), 2);
 }
 
 TEST_F(ArmyScreenBrowsingTest, AFullPartyTakesNobodyMoreAndSaysSo) {
@@ -724,6 +788,21 @@ TEST_F(ArmyScreenBrowsingTest, AHeroSentToTheTrainingGroundsStartsTrainingAndIsS
   driver.Tap("p1");
   driver.Wait("\"*Upgrade to level * to unlock\"");
   TakePicture(driver, "army_training_locked");
+  driver.Tap("\"Ok\"");
+  driver.Run(0.5);
+  // A hero picked in the party is not put where another trains.
+  Me().UpdateCharacterInfo(recruits[1], 0, CharacterWorldStatus::Party, {});
+  driver.Tap("\"Party\"");
+  driver.Tap("p0");
+  driver.Wait("\"1 selected\"");
+  driver.Tap("\"Training\"");
+  driver.Wait("\"Training Grounds Lv. 1\"");
+  driver.Tap("p0");
+  // The trainee's training is no status on a clock, so it is not busy: the picked hero asks for a free place.
+  ASSERT_FALSE(trainee->IsCurrentlyBusy());
+  driver.Wait("\"I need an empty spot to begin training\"");
+  TakePicture(driver, "army_training_refused");
+  EXPECT_EQ(trainee->Status(), CharacterWorldStatus::TrainingGrounds);
   driver.Tap("\"Ok\"");
 }
 
