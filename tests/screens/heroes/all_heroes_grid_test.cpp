@@ -11,6 +11,7 @@
 #include "game/data/data_loader.h"
 #include "game/data/enums/character_faction.h"
 #include "game/data/enums/character_world_status.h"
+#include "game/data/enums/object_rarity.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/heroes/character_class_data.h"
 #include "game/data/heroes/characters_base_data.h"
@@ -304,6 +305,39 @@ TEST_F(AllHeroesBarTest, ACellsUpgradeButtonOpensTheHeroCardOfItsHero) {
   EXPECT_EQ(opened, std::vector{first});
   EXPECT_EQ(first->Status(), CharacterWorldStatus::Party) << "the upgrade button is not a choice";
   driver.Wait(fmt::format("\"{0}\"", NotOpenYet::TEXT));
+}
+
+TEST_F(AllHeroesBarTest, TheGridSortsByTheChosenOrderAndDirectionAndFiltersByClassAndFaction) {
+  const auto visuals = OpenArmy();
+  ASSERT_TRUE(visuals);
+  for (int level = 0; level < std::ssize(heroes); ++level) heroes[level]->SetLevel(1 + level % 4);
+  filter->ClearFiltersPressed();
+  const auto shown = [&] { return visuals->PresentedCharacters(); };
+  // The party's heroes come first; the rest follow the order.
+  const auto rest = [&] {
+    auto all = shown();
+    std::erase_if(all, [](const Ref<Character>& h) { return h->Status() == CharacterWorldStatus::Party; });
+    return all;
+  };
+  Choose(Kind::HeroesSort, "Level");
+  EXPECT_TRUE(std::ranges::is_sorted(rest(), std::greater{}, [](const Ref<Character>& h) { return h->Level(); }));
+  Choose(Kind::HeroesSort, "Rarity");
+  filter->ChangeOrder();
+  driver.Run(0.3);
+  EXPECT_TRUE(filter->isAscending());
+  EXPECT_TRUE(
+      std::ranges::is_sorted(rest(), std::less{}, [](const Ref<Character>& h) { return RarityIndex(h->Rarity()); }));
+  const int32_t classId = heroes.back()->ClassId();
+  filter->FilterByClass(classId);
+  driver.Run(0.3);
+  EXPECT_TRUE(std::ranges::all_of(rest(), [&](const Ref<Character>& h) { return h->ClassId() == classId; }));
+  EXPECT_FALSE(rest().empty());
+  filter->ClearFiltersPressed();
+  const CharacterFaction faction = heroes.front()->Faction();
+  filter->FilterByFaction(faction);
+  driver.Run(0.3);
+  EXPECT_FALSE(rest().empty());
+  EXPECT_TRUE(std::ranges::all_of(rest(), [&](const Ref<Character>& h) { return h->Faction() == faction; }));
 }
 
 TEST_F(AllHeroesBarTest, AListOfChoicesOpensAtItsTop) {
