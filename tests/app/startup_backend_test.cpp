@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/startup_fixture.h"
+#include "core/build_info.h"
 #include "core/di/container.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/i_game_probe.h"
@@ -162,8 +163,10 @@ TEST_F(BackendStartupTest, ASlowOrFailingBackendLeavesTheReturningPlayerTheirSav
 }
 
 // The support's forced restore puts the cloud copy over a device copy that is ahead of it, and is then asked for no
-// more. A cloud copy that cannot be had (a download that never ends, damaged bytes) or whose metadata cannot be read
-// leaves the device's save in play, and a forced restore still asked for; a download is never waited for without end.
+// more. A cloud copy written by a later version than the device's save, which this game can still read, is compared
+// as any other. A cloud copy that cannot be had (a download that never ends, damaged bytes) or whose metadata cannot be
+// read leaves the device's save in play, and a forced restore still asked for; a download is never waited for without
+// end.
 TEST_F(BackendStartupTest, ACloudCopyIsRestoredOnlyWhenItCanBeHad) {
   enum class Download { Works, NeverEnds, Damaged };
   struct Case {
@@ -172,6 +175,7 @@ TEST_F(BackendStartupTest, ACloudCopyIsRestoredOnlyWhenItCanBeHad) {
     Download download;
     int64_t localAhead;
     bool isRestored;
+    std::string localVersion = {};
   };
   const nlohmann::json forced = {{"shouldForceLoadSupport", "true"}};
   const std::vector<Case> cases = {
@@ -179,12 +183,14 @@ TEST_F(BackendStartupTest, ACloudCopyIsRestoredOnlyWhenItCanBeHad) {
       {"never ends", forced, Download::NeverEnds, 5, false},
       {"damaged", forced, Download::Damaged, 5, false},
       {"unreadable metadata", {{"version", "five"}, {"actions", "many"}}, Download::Works, -5, false},
+      {"later than the save", {{"version", BuildInfo::APP_VERSION}}, Download::Works, -5, true, "5.2.0"},
   };
   const auto cloud = ReturningPlayer();
   const int64_t gold = cloud["playerData"]["gold"];
-  for (const auto& [name, metadata, download, localAhead, isRestored] : cases) {
+  for (const auto& [name, metadata, download, localAhead, isRestored, localVersion] : cases) {
     SCOPED_TRACE(name);
     auto local = cloud;
+    if (!localVersion.empty()) local["version"] = localVersion;
     local["playerData"]["actionsCounter"] = cloud["playerData"]["actionsCounter"].get<int64_t>() + localAhead;
     local["playerData"]["gold"] = gold + localAhead * 100;
     CloudSays(metadata);
@@ -197,7 +203,7 @@ TEST_F(BackendStartupTest, ACloudCopyIsRestoredOnlyWhenItCanBeHad) {
     driver->Allow("Could not unzip online data");
     driver->Wait(HOME, 60);
     driver->Expect("/playerData/gold", std::to_string(isRestored ? gold : gold + localAhead * 100));
-    EXPECT_EQ(backend.Count(CloudOps::STORAGE_UPDATE_METADATA), isRestored ? 1 : 0);
+    EXPECT_EQ(backend.Count(CloudOps::STORAGE_UPDATE_METADATA), isRestored && metadata == forced ? 1 : 0);
     driver.reset();
     backend.Mend(CloudOps::WEB_GET);
     backend.Mend(CloudOps::STORAGE_GET_METADATA);
