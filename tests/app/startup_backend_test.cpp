@@ -254,6 +254,27 @@ TEST_F(BackendStartupTest, ACloudSaveOfALaterVersionBlocksTheGameAndTheSaveIsLef
   EXPECT_EQ(SaveFile(), before);
 }
 
+// A save with a hero this game does not know stops the start-up at the advisor's plea for a support mail, and the
+// save is left for the support to look at.
+TEST_F(BackendStartupTest, ASaveWithAnUnknownHeroStopsAtTheSupportPlea) {
+  auto record = ReturningPlayer();
+  auto stranger = record["playerData"]["characters"][0];
+  stranger["baseId"] = 99999;
+  record["playerData"]["characters"].push_back(stranger);
+  Launch(nlohmann::json::object(), record.dump());
+  const std::string before = SaveFile();
+  driver->Wait("\"My lord, we couldn't load your saved data, please send a support email\"", 20);
+  driver->Run(5);
+  EXPECT_EQ(ActiveScene(), "InitScene");
+  EXPECT_TRUE(SavingIsOff());
+  driver->Tap("\"Support\"");
+  driver->Run(12);
+  EXPECT_THAT(OpenedUrls(), Contains(HasSubstr("mailto:")));
+  LoseFocus();
+  driver.reset();
+  EXPECT_EQ(SaveFile(), before);
+}
+
 // A player past the stage that turns the stricter gates on is offered a newer version, which either button lets go
 // by, and is blocked below the advanced players' minimum; a new player meets neither gate.
 TEST_F(BackendStartupTest, TheAdvancedPlayersGatesHoldOnlyForAdvancedPlayers) {
