@@ -29,6 +29,7 @@
 #include "game/maps/overworld/overworld_tile_spawn_info.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/player/rewards/reward_utils.h"
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
@@ -40,6 +41,7 @@
 #include "screens/maps_view/explore/effects/overworld_tile_effects_manager.h"
 #include "screens/maps_view/explore/explore_map_visuals.h"
 #include "screens/maps_view/explore/hud/loot_bag.h"
+#include "screens/maps_view/explore/hud/stage_state_progress.h"
 #include "screens/maps_view/explore/map/explore_shroud.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 #include "screens/maps_view/explore/party/overworld_hero_path.h"
@@ -164,7 +166,16 @@ TEST_F(ExploreSceneTest, ThePartyWalksToATappedTileAndTheStageCanBeAbandoned) {
   EXPECT_FALSE(Tiles().ObjectsRoot()->Find("Refusal"));
   EXPECT_EQ(input->player->GetOverworldLocation(), *goal);
 
+  // The player is asked first, and may stay.
   driver.Tap("\"Abandon\"");
+  driver.Wait("\"Abandon Stage?\"");
+  driver.Tap("\"Stay\"");
+  driver.Gone("\"Abandon Stage?\"");
+  driver.Run(1);
+  EXPECT_TRUE(GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME));
+  driver.Tap("\"Abandon\"");
+  driver.Wait("\"Abandon Stage?\"");
+  driver.Tap("\"Abandon\"");  // the popup's, in front
   driver.Run(3);
   EXPECT_FALSE(GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME));
 }
@@ -659,6 +670,50 @@ TEST_F(ExploreSceneTest, BeatingTheLastEnemyShowsItsRewardsAndAnnouncesIt) {
   EXPECT_EQ(canvas.ChildCount(), 0);
   driver.Run(0.5);
   EXPECT_FALSE(driver.Sees("\"ALL ENEMIES DEFEATED!\""));
+}
+
+// The state in play shows its goals met of all, with a bar only when it has several, and the picture of the reward on
+// its first goal's tile. When the next state loads, its panel swaps in over the last one's, which keeps what it showed.
+TEST_F(ExploreSceneTest, TheStatesProgressCountsItsGoalsAndSwapsInTheNextState) {
+  StartNewPlayer();
+  const auto input = FirstStage();
+  input->allowAutoExplore = false;
+  Enter(input);
+  SceneObject& root = GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME)->Root();
+  auto& orchestrator = *root.Find("stateProgress")->Get<StageStateProgressOrchestrator>();
+  const Weak<StageStateProgressView> first = orchestrator.ActiveProgress();
+  ASSERT_TRUE(first);
+  const auto text = [](const Weak<StageStateProgressView>& view, const char* id) {
+    return view->Object().Find(std::string("Column/Row/") + id)->Get<Text>()->GetText();
+  };
+  EXPECT_EQ(text(first, "progress"), "0/1");
+  EXPECT_EQ(text(first, "description"), "Defeat the scouts");
+  EXPECT_FALSE(first->Object().Find("Column/slider")->IsActiveSelf());
+  EXPECT_FALSE(first->Object().Find("Column/Row/completed")->IsActiveSelf());
+  // The scouts' own picture: the state names none.
+  const auto& manager = Scene().Resolve<ExploreStateManager>();
+  const Ref<OverworldTile> goal = input->map->TryGetTile(manager.CurrentState()->victoryConditions.front().location);
+  EXPECT_EQ(first->Object().Find("icon")->Get<Image>()->GetSprite()->Address(),
+            RewardUtils::RewardToSprite(*goal->GetTileRewardForSprite()));
+  TakePicture(driver, "state_progress");
+
+  // The scouts beaten: the goal is met, and the next state, with its two fields, swaps in.
+  const auto battle = MakeRef<BattleInfo>(input->player, MakeRef<Player>(goal->DynamicData()->characters, false), goal);
+  Scene().Resolve<IBattleCompletedHandler>().Execute(BattleInfoResult::Victory, battle);
+  driver.Run(0.1);
+  const Weak<StageStateProgressView> second = orchestrator.ActiveProgress();
+  ASSERT_NE(second, first);
+  EXPECT_EQ(text(second, "progress"), "0/2");
+  EXPECT_EQ(text(second, "description"), "Save the harvest");
+  EXPECT_TRUE(second->Object().Find("Column/slider")->IsActiveSelf());
+  EXPECT_EQ(text(first, "progress"), "1/1");
+  EXPECT_TRUE(first->Object().Find("Column/Row/completed")->IsActiveSelf());
+  driver.Run(0.15);
+  TakePicture(driver, "state_progress_swap");
+  driver.Run(1);
+  EXPECT_FALSE(first->Object().IsActiveSelf());
+  EXPECT_TRUE(second->Object().IsActiveSelf());
+  EXPECT_EQ(text(first, "progress"), "1/1");
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include "core/di/container.h"
 #include "game/maps/explore/install_explore_rules.h"
+#include "screens/maps_view/encounters/explore_screens.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "screens/maps_view/explore/explore_map_visuals.h"
 #include "screens/maps_view/explore/hud/loot_bag.h"
+#include "screens/maps_view/explore/hud/stage_state_progress.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
 #include "screens/maps_view/explore/party/party_movement.h"
@@ -21,6 +23,7 @@ void ExploreSceneInstaller::Bind(Binder& b) {
   b("inventoryBag", inventoryBag);
   b("mapVisuals", mapVisuals);
   b("exploreAnimations", exploreAnimations);
+  b("exploreScreens", exploreScreens);
 }
 
 bool ExploreSceneInstaller::CanRunRoutines() const { return mapVisuals && mapVisuals->IsActiveAndEnabled(); }
@@ -43,6 +46,8 @@ void ExploreSceneInstaller::InstallBindings(Container& container) {
   container.Bind<ExploreMapVisualUtils>().As<ExploreMapVisualUtils, IExploreMapVisualUtils>();
   container.Bind<ExploreBattleTips>().As<IExploreTipPresenter>();
   container.Bind<LootBagViewModel>().As<LootBagViewModel, IInitializable, IDisposable>();
+  container.BindReference<ExploreScreens>(*exploreScreens);
+  container.Bind<StageStateProgressViewModel>().Transient();
   InstallStoryDialog(container);
   InstallExploreRules(container);
   container.DeclareSignal<AutoExploreStateChangedSignal>();

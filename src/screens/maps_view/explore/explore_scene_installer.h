@@ -8,6 +8,7 @@
 namespace velmora {
 
 class ExploreMapVisuals;
+class ExploreScreens;
 class InventoryBag;
 class OverworldMapTilesManager;
 class OverworldParty;
@@ -34,6 +35,7 @@ class ExploreSceneInstaller : public engine::SceneInstaller,
   Weak<InventoryBag> inventoryBag;
   Weak<ExploreMapVisuals> mapVisuals;
   Weak<ExploreAnimations> exploreAnimations;
+  Weak<ExploreScreens> exploreScreens;
 };
 
 }  // namespace velmora

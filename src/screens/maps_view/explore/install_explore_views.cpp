@@ -9,6 +9,7 @@
 #include "screens/maps_view/explore/explore_scene_installer.h"
 #include "screens/maps_view/explore/hud/explore_hud.h"
 #include "screens/maps_view/explore/hud/loot_bag.h"
+#include "screens/maps_view/explore/hud/stage_state_progress.h"
 #include "screens/maps_view/explore/hud/target_direction.h"
 #include "screens/maps_view/explore/hud/target_direction_arrow.h"
 #include "screens/maps_view/explore/map/explore_shroud.h"
@@ -31,6 +32,10 @@ void RegisterExploreViews(engine::ComponentRegistry& views) {
   views.Add<OverworldCamera>("OverworldCamera");
   views.Add<ExploreMapVisuals>("ExploreMapVisuals");
   views.Add<ExploreHudManager>("ExploreHudManager");
+  views.Add<ExploreHudAbadon>("ExploreHudAbadon");
+  views.Add<ExploreStagePanel>("ExploreStagePanel");
+  views.Add<StageStateProgressOrchestrator>("StageStateProgressOrchestrator");
+  views.Add<StageStateProgressView>("StageStateProgressView");
   views.Add<ExploreAnimations>("ExploreAnimations");
   views.Add<AnimatedSwordsView>("AnimatedSwordsView");
   views.Add<AutoToggleButtonView>("AutoToggleButtonView");

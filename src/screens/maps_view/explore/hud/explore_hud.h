@@ -5,47 +5,62 @@
 
 namespace velmora {
 
-class ExploreStateManager;
+class ExploreScreens;
 class IAutoExploreManager;
 class LootBagView;
 class ISceneContextSignalBus;
 struct AutoExploreStateChangedSignal;
 struct ExploreSceneMessage;
-struct StageStateLoadedSignal;
-struct VictoryConditionMetSignal;
 
-// What stands around the explore map: the stage's title, the progress of its current state, the loot bag, the abandon
-// button and the auto-explore switches. Parts that the stage does not allow are hidden.
+// What stands around the explore map: the loot bag, the abandon button and the auto-explore switches, each hidden
+// when the stage does not allow it.
 class ExploreHudManager : public Component {
  public:
   void Bind(Binder& b) override;
-
-  void Refresh();
 
  protected:
   void OnStarted() override;
   void OnDestroyed() override;
 
  private:
-  void OnStateLoaded(const StageStateLoadedSignal&) { Refresh(); }
-  void OnConditionMet(const VictoryConditionMetSignal&) { Refresh(); }
-  void OnAutoExploreChanged(const AutoExploreStateChangedSignal&) { Refresh(); }
-  void AbandonClicked();
+  void OnAutoExploreChanged(const AutoExploreStateChangedSignal&) { RefreshAutoExploreText(); }
+  // The switch draws itself; its caption says where it stands.
+  void RefreshAutoExploreText();
   void LootBagClicked();
 
-  Inject<ExploreSceneMessage> exploreSceneMessage;
-  Inject<ExploreStateManager> exploreStateManager;
+  Inject<ExploreSceneMessage> intraSceneMessage;
   Inject<IAutoExploreManager> autoExploreManager;
   Inject<ISceneContextSignalBus> signalBus;
-  Weak<Text> nameText;
-  Weak<Text> progressText;
-  Weak<Text> descriptionText;
-  Weak<SceneObject> completionMarker;
   Weak<SceneObject> abandonButton;
   Weak<SceneObject> lootBagButton;
   Weak<LootBagView> lootBag;
   Weak<SceneObject> autoExploreContainer;
   Weak<Text> autoExploreText;
+};
+
+// The abandon button: auto explore stops, and the player is asked before the run and its finds are given up.
+class ExploreHudAbadon : public Component {
+ public:
+  void Bind(Binder& b) override;
+
+  void OnAbandonClickedHandler();
+
+ private:
+  Inject<ExploreScreens> exploreScreens;
+  Inject<IAutoExploreManager> autoExploreManager;
+};
+
+// The stage's title over the map.
+class ExploreStagePanel : public Component {
+ public:
+  void Bind(Binder& b) override;
+
+ protected:
+  void OnStarted() override;
+
+ private:
+  Weak<Text> nameText;
+  Inject<ExploreSceneMessage> intraSceneMessage;
 };
 
 }  // namespace velmora
