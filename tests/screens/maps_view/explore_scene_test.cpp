@@ -11,6 +11,7 @@
 #include "game/battle/battle_info.h"
 #include "game/battle/flow/i_battle_completed_handler.h"
 #include "game/data/data_loader.h"
+#include "game/data/enums/character_world_status.h"
 #include "game/data/game_static_data_container.h"
 #include "game/data/heroes/character_data.h"
 #include "game/data/stages/episode_data.h"
@@ -533,6 +534,38 @@ TEST_F(ExploreSceneTest, AHeroWhoJoinsOnTheWayIsShownWithTheParty) {
   EXPECT_EQ(party.Members().size(), count + 1);
   EXPECT_EQ(party.LoadedParty(), input->player->Party());
   EXPECT_LT(Distance(party.Object().WorldPosition(), before), 0.01f);
+}
+
+// A tap on the party's own tile has a hero say one of the game's tips; with nobody in the party a tap asks the player
+// to choose some, and the heroes assigned from there stand on the map at once.
+TEST_F(ExploreSceneTest, ATapOnThePartysTileGivesATipAndAnEmptyPartyIsAskedFor) {
+  StartNewPlayer();
+  const auto input = FirstStage();
+  input->allowAutoExplore = false;
+  Enter(input);
+  const OverworldLocation here = input->player->GetOverworldLocation();
+  const auto& utils = Scene().Resolve<ExploreMapVisualUtils>();
+  driver.TapAt(OnScreen(here));
+  driver.Run(0.2);
+  ASSERT_TRUE(utils.Bubble().IsShowing());
+  EXPECT_FALSE(utils.Bubble().CurrSpeechBubble()->Find("label")->Get<Text>()->GetText().empty());
+  EXPECT_EQ(input->player->GetOverworldLocation(), here);
+  TakePicture(driver, "own_tile_tip");
+
+  for (const auto& hero : std::vector(input->player->Party()))
+    input->player->UpdateCharacterInfo(hero, -1, CharacterWorldStatus::Reserves, OverworldLocation::Zero);
+  input->player->UpdateCharactersData();
+  ASSERT_TRUE(input->player->Party().empty());
+  auto& party = Scene().Resolve<OverworldParty>();
+  EXPECT_EQ(party.Count(), 0);
+  driver.TapAt(OnScreen(here));
+  driver.Wait("\"My lord, we can't travel the world without any party member.\"");
+  EXPECT_FALSE(utils.Bubble().IsShowing()) << "a tap hides what was said";
+  TakePicture(driver, "empty_party");
+  driver.Tap("\"Auto Assign\"");
+  driver.Run(0.5);
+  EXPECT_FALSE(input->player->Party().empty());
+  EXPECT_EQ(party.LoadedParty(), input->player->Party());
 }
 
 // A tile effect asked for by signal stands on its tile at once, and ends by itself; one for a place off the map, or

@@ -22,6 +22,7 @@
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/services/analytics/i_analytics_manager.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "screens/maps_view/explore/camera/overworld_camera.h"
 #include "screens/maps_view/explore/effects/overworld_map_sfx.h"
@@ -31,9 +32,19 @@
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
 #include "screens/maps_view/explore/party/party_movement.h"
+#include "screens/maps_view/explore/utils/explore_map_visual_utils.h"
+#include "screens/ui/dialogs/character_alert_dialog.h"
+#include "screens/ui/loading/game_tips_visuals.h"
 #include "screens/ui/loading/i_loading_overlay.h"
 
 namespace velmora {
+
+namespace {
+
+// The tag of a stage whose goals stand on no tile of its map.
+constexpr char INVALID_STATE_TILE[] = "invalid-state-tile";
+
+}  // namespace
 
 void ExploreMapVisuals::Bind(Binder& b) {
   Component::Bind(b);
@@ -41,8 +52,8 @@ void ExploreMapVisuals::Bind(Binder& b) {
   b("party", party);
   b("movement", movement);
   b("overworldCamera", overworldCamera);
-  b("targetDirection", targetDirection);
-  b("tileEffects", tileEffects);
+  b("targetDirectionManager", targetDirectionManager);
+  b("tileEffectsManager", tileEffectsManager);
   b.Optional("overworldSFX", overworldSFX);
 }
 
@@ -58,8 +69,9 @@ void ExploreMapVisuals::OnStarted() {
     map.UpdateDiscoverableTiles(input->player->GetOverworldLocation(), PartyMovement::DEFAULT_REVEAL_RANGE);
   }
   tiles->onMapBoundsChanged.Add(this, [this](const Rect& bounds) { overworldCamera->SetBounds(bounds); });
-  tiles->LoadMap(input->map,
-                 [this](const OverworldLocation& location, Vector2 position) { OnTileClicked(location, position); });
+  tiles->LoadMap(input->map, [this](const OverworldLocation& location, Vector2 position) {
+    overworldTileClicked(location, position);
+  });
   party->LoadParty(input->player->Party(), OverworldPartyFormation::Standard, input->player, true);
   if (const auto start = tiles->GetPositionByLocation(input->player->GetOverworldLocation())) party->PlaceAt(*start);
   movement->Init(input->map, input->player);
@@ -87,6 +99,7 @@ void ExploreMapVisuals::OnStarted() {
   UpdateQuestDirection();
   // The scene was loaded behind the overlay, which waits for the map to be shown.
   loadingOverlay->StopLoading();
+  analytics->ReportGenericEvent("MapLoaded", {{"overworldLocation", input->player->GetOverworldLocation()}});
   PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_FIRST_DELAY, true);
 }
 
@@ -142,7 +155,7 @@ void ExploreMapVisuals::PreCacheStageEffects() {
       for (const Ref<OverworldTileSpawnInfo>& info : state->spawnInfos)
         if (info->dynamicTileData)
           for (const OverworldDynamicTileEffectData& effect : info->dynamicTileData->effectsData)
-            tileEffects->PreCacheEffect(effect.effectId);
+            tileEffectsManager->PreCacheEffect(effect.effectId);
   }
 }
 
@@ -197,17 +210,26 @@ void ExploreMapVisuals::AnimateBattleEnded() {
 }
 
 void ExploreMapVisuals::SetInteractionsBlocked(bool value) {
-  areInteractionsBlocked = value;
+  blockInteractions = value;
   if (overworldCamera) overworldCamera->SetPaused(value);
 }
 
 void ExploreMapVisuals::Update() {
-  if (!areInteractionsBlocked) tiles->HandleTaps();
+  if (!blockInteractions) tiles->HandleTaps();
 }
 
-void ExploreMapVisuals::OnTileClicked(const OverworldLocation& location, Vector2) {
+void ExploreMapVisuals::overworldTileClicked(const OverworldLocation& location, Vector2) {
   autoExploreManager->SetAutoExploreToggleState(false, false);
   party->SetAutoExploreSpeed(false, false);
+  if (mapVisualUtils) mapVisualUtils->HideSpeechBubble();
+  if (IsShowingEventToUser()) return;
+  const Ref<Player>& player = exploreSceneMessage->input->player;
+  if (player->Party().empty()) {
+    if (!alertDialog) alertDialog = CharacterAlertDialog::LoadEmptyPartyDialog(player);
+    return;
+  }
+  if (location == player->GetOverworldLocation() && mapVisualUtils)
+    mapVisualUtils->ShowSpeechBubble(GameTipsVisuals::RandomTipText());
   movement->MoveParty(location);
 }
 
@@ -235,7 +257,8 @@ void ExploreMapVisuals::HighlightVictoryTiles() {
       tile->SetShouldHighlight(true);
     } else {
       VortisanLogger::LogReportedError(Format("Failed to set victory condition on tile ({0}) in state {1}",
-                                              location.ToString(), exploreStateManager->CurrentState()->label));
+                                              location.ToString(), exploreStateManager->CurrentState()->label),
+                                       INVALID_STATE_TILE);
     }
   }
 }
@@ -250,7 +273,8 @@ void ExploreMapVisuals::OnVictoryConditionMet(const VictoryConditionMetSignal& s
     tile->SetShouldHighlight(false);
   } else {
     VortisanLogger::LogReportedError(Format("Failed to satisfy victory condition tile ({0}) in state {1}",
-                                            signal.location.ToString(), exploreStateManager->CurrentState()->label));
+                                            signal.location.ToString(), exploreStateManager->CurrentState()->label),
+                                     INVALID_STATE_TILE);
   }
   UpdateQuestDirection();
 }
@@ -283,12 +307,12 @@ void ExploreMapVisuals::UpdateQuestDirection() {
     }
   }
   if (!target) {
-    targetDirection->DisableQuestDirection();
+    targetDirectionManager->DisableQuestDirection();
     return;
   }
   const Vector2 position = *tiles->GetPositionByLocation(*target);
   const float size = OverworldMapTilesManager::CELL_SIZE;
-  targetDirection->EnableQuestDirection(position, Rect::Around(position, {size, size}));
+  targetDirectionManager->EnableQuestDirection(position, Rect::Around(position, {size, size}));
 }
 
 bool ExploreMapVisuals::TileHasRewardWeShouldCollect(const OverworldTile& tile, bool shouldAllowSkippingRewards) const {
@@ -349,7 +373,7 @@ OverworldLocation ExploreMapVisuals::CalculateBestAutoExploreTarget(bool shouldA
 }
 
 void ExploreMapVisuals::PerformAutoExploreActionIfAllowed(float delaySeconds, bool shouldCheckForStartingEvents) {
-  if (areInteractionsBlocked || !autoExploreManager->IsAutoExploreOn()) return;
+  if (blockInteractions || !autoExploreManager->IsAutoExploreOn()) return;
   if (exploreStateManager->VictoryConditionsLeft() == 0) return;
   const Ref<StageState>& state = exploreStateManager->CurrentState();
   if (shouldCheckForStartingEvents && state &&
@@ -360,7 +384,7 @@ void ExploreMapVisuals::PerformAutoExploreActionIfAllowed(float delaySeconds, bo
 
 Task<> ExploreMapVisuals::AutoExploreStep(float delaySeconds) {
   if (delaySeconds > 0) co_await WaitSeconds(delaySeconds);
-  if (areInteractionsBlocked || movement->IsMoving()) co_return;
+  if (blockInteractions || movement->IsMoving()) co_return;
   party->SetAutoExploreSpeed(autoExploreManager->IsAutoExploreOn(), autoExploreManager->IsSpeedBoostOn());
   OverworldLocation target = CalculateBestAutoExploreTarget(true);
   const OverworldLocation here = exploreSceneMessage->input->player->GetOverworldLocation();

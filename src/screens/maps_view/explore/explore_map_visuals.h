@@ -8,7 +8,10 @@
 
 namespace velmora {
 
+class CharacterAlertDialog;
+class ExploreMapVisualUtils;
 class ExploreStateManager;
+class IAnalyticsManager;
 class IAutoExploreManager;
 class ILoadingProgressOverlay;
 class ISceneContextSignalBus;
@@ -45,7 +48,12 @@ class ExploreMapVisuals : public Component {
 
   void Bind(Binder& b) override;
 
-  void OnTileClicked(const OverworldLocation& location, Vector2 position);
+  // A tap on a tile stops auto explore and walks the party there; on the party's own tile a hero says one of the
+  // game's tips, and with nobody in the party the player is asked to choose some.
+  void overworldTileClicked(const OverworldLocation& location, Vector2 position);
+  // While an encounter or the end of a state plays, taps and auto explore wait.
+  bool IsShowingEventToUser() const { return blockInteractions; }
+  bool ShouldAllowScrolling() const { return !IsShowingEventToUser(); }
   // Where auto explore heads next: the nearest thing worth a visit, else the nearest goal, else nowhere (the party's
   // own place). A path that crosses onto or off a vehicle ends where it changes.
   OverworldLocation CalculateBestAutoExploreTarget(bool shouldAllowSkippingRewards) const;
@@ -89,16 +97,19 @@ class ExploreMapVisuals : public Component {
   Inject<ExploreStateManager> exploreStateManager;
   Inject<IAutoExploreManager> autoExploreManager;
   Inject<PlayerExploreProgress> playerExploreProgress;
+  Inject<IAnalyticsManager> analytics;
   Weak<OverworldMapTilesManager> tiles;
   Weak<OverworldParty> party;
   Weak<PartyMovement> movement;
   Weak<OverworldCamera> overworldCamera;
-  Weak<TargetDirectionArrow> targetDirection;
-  Weak<OverworldTileEffectsManager> tileEffects;
+  Weak<TargetDirectionArrow> targetDirectionManager;
+  Weak<OverworldTileEffectsManager> tileEffectsManager;
+  Inject<ExploreMapVisualUtils> mapVisualUtils;
+  Weak<CharacterAlertDialog> alertDialog;
   Weak<OverworldMapSFX> overworldSFX;
   Ref<BattleInfo> battleToAnimate;
   BattleInfoResult battleResult{};
-  bool areInteractionsBlocked = false;
+  bool blockInteractions = false;
   Task<> autoStep;
 };
 

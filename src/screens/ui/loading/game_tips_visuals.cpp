@@ -91,6 +91,8 @@ constexpr auto TIPS = std::to_array<std::string_view>({
     "Frozen enemies will not retaliate nor defend, did you see any freezing heroes around?",
 });
 
-void GameTipsVisuals::RandomTip() { tipsText->SetText(std::string(RandomElement(TIPS))); }
+std::string GameTipsVisuals::RandomTipText() { return std::string(RandomElement(TIPS)); }
+
+void GameTipsVisuals::RandomTip() { tipsText->SetText(RandomTipText()); }
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/view.h"
 
 namespace velmora {
@@ -9,6 +11,8 @@ class GameTipsVisuals : public Component {
  public:
   void Bind(Binder& b) override { b("tipsText", tipsText); }
   void RandomTip();
+  // One of the tips, drawn at random.
+  static std::string RandomTipText();
 
  protected:
   void OnCreated() override { RandomTip(); }
