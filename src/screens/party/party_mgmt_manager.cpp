@@ -18,6 +18,7 @@
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/maps/expeditions/expedition.h"
 #include "game/maps/expeditions/expedition_manager.h"
+#include "game/party/i_most_recently_used_characters_manager.h"
 #include "game/party/i_player_assignment_manager.h"
 #include "game/party/party_query.h"
 #include "game/party/training_grounds/i_training_grounds_controller.h"
@@ -192,7 +193,9 @@ void PartyMgmtManager::OnEnabled() {
         }
       });
   for (const Weak<PartyMgmtCell>& cell : partyCells) {
-    cell->onPressed = [this](PartyMgmtCell& pressed) { PartyCellPressed(pressed); };
+    cell->onCellActionPressed = [this](PartyMgmtCell& pressed, PartyMgmtCellAction action) {
+      if (action == PartyMgmtCellAction::Default) PartyCellPressed(pressed);
+    };
   }
   title->SetText(!titleOverride.empty() ? titleOverride
                  : isStageSelection     ? TITLE_CHOOSE
@@ -335,6 +338,7 @@ std::vector<Ref<Character>> PartyMgmtManager::ShownParty() const {
 
 void PartyMgmtManager::AllHeroesCharacterPressed(const Ref<Character>& hero) {
   hero->RecentTimeSet();
+  recentlyUsed->UseCharacterBaseData(hero->BaseData());
   if (!isChallengeMode) {
     if (currAssignmentPanel && currAssignmentPanel->IsReserves()) {
       std::optional<int32_t> position = currAssignmentPanel->SelectedPosition();
@@ -560,15 +564,17 @@ void PartyMgmtManager::UpdateFilterBadges() {
 
 Weak<PartyMgmtPanel> PartyMgmtManager::AddPanel(const TemplateRef& prefab) {
   const Weak<PartyMgmtPanel> panel = Instantiate<PartyMgmtPanel>(prefab, panelsContainer);
-  panel->onCellPressed = [this](PartyMgmtPanel& pressed, PartyMgmtCell& cell) { PanelCellPressed(pressed, cell); };
-  panel->onCellDismissPressed = [this](PartyMgmtPanel& pressed, PartyMgmtCell& cell) {
-    CharacterDismissPressed(pressed, cell);
+  panel->onCellActionPressed = [this](PartyMgmtPanel& pressed, PartyMgmtCell& cell, PartyMgmtCellAction action) {
+    handleCellActionPressed(pressed, cell, action);
   };
   panel->isCharacterSelected = [this](const Character& hero) {
     return selectedHeroesPanel->isCharacterSelected(&hero);
   };
   panel->shouldCellAllowDismissHero = [this](const PartyMgmtPanel& shown, const PartyMgmtCell& cell) {
     return shouldCellAllowDismissHero(shown, cell);
+  };
+  panel->shouldCellAllowUpgradeHeroButton = [this](const PartyMgmtCell&) {
+    return !selectedHeroesPanel->isMultipleSelectionEnabled() && selectedHeroesPanel->selectedCharactersCount() == 1;
   };
   panel->onCollectPressed = [this](PartyMgmtPanel& pressed) { CollectPressed(pressed); };
   panel->onExplainRequested = [this](const std::string& text) { OnExplainRequested(text); };
@@ -789,6 +795,43 @@ void PartyMgmtManager::MoveInReserves(const Ref<Character>& hero, PartyMgmtPanel
   RefreshRequirements();
 }
 
+void PartyMgmtManager::handleCellActionPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell, PartyMgmtCellAction action) {
+  const Ref<Character> hero = cell.GetCharacter();
+  if (hero) {
+    hero->RecentTimeSet();
+    recentlyUsed->UseCharacterBaseData(hero->BaseData());
+  }
+  switch (action) {
+    case PartyMgmtCellAction::Default:
+      return PanelCellPressed(panel, cell);
+    case PartyMgmtCellAction::Dismiss:
+      return CharacterDismissPressed(panel, cell);
+    case PartyMgmtCellAction::Skip:
+      return VortisanLogger::LogWarning("Skip button not implemented/obsolete");
+    case PartyMgmtCellAction::Upgrade:
+      return ShowCharacterCard(panel, hero);
+    case PartyMgmtCellAction::LevelUp:
+      return cell.LevelUpPressed();
+  }
+  VortisanLogger::LogError("Unsupported cell action!");
+}
+
+void PartyMgmtManager::ShowCharacterCard(const PartyMgmtPanel& panel, const Ref<Character>& hero) {
+  ICharacterCardUIController* card = characterCard.TryGet();
+  if (!card || !hero) return;
+  const Ref<Player> player = LocalPlayer();
+  // From the reserves the card pages through the whole roster in its order, elsewhere through the heroes of the work.
+  std::vector<Ref<Character>> heroes =
+      panel.IsReserves()
+          ? PartyQuery::GetCharactersSortedByReservesPosition(player->AllCharacters(), player->GetMaxReservesPosition())
+          : player->GetCharactersByStatusAndAssignmentLocation(hero->Status(), hero->UniqueAssignmentLocation());
+  std::erase(heroes, Ref<Character>{});
+  if (!panel.IsReserves()) std::ranges::sort(heroes, std::less{}, &Character::Position);
+  card->Show({.charactersToLoad = heroes, .state = CardStates::ViewAndManage, .currCharacter = hero});
+  // The card may change where the hero works: nothing stays picked.
+  selectedHeroesPanel->Clear();
+}
+
 void PartyMgmtManager::PanelCellPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell) {
   const Ref<Character> hero = cell.GetCharacter();
   if (cell.IsLocked() && !hero) {
@@ -796,9 +839,8 @@ void PartyMgmtManager::PanelCellPressed(PartyMgmtPanel& panel, PartyMgmtCell& ce
       DefaultCharacterAlertDialog(Format("<color=#{0}>Slot {1}</color><br>Upgrade to level {2} to unlock",
                                          GameColors::CommonColorPalette::GOLD.ToHexRgba(), cell.Position() + 1,
                                          trainingGrounds->GetLevelRequiredForPositionUnlock(cell.Position())));
-    } else {
-      cell.SayOver("Locked...", Color::WHITE);
     }
+    cell.HandleLocked(panel.Status());
     return;
   }
   for (const Weak<PartyMgmtPanel>& shown : presentedPanels) {

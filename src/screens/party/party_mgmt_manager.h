@@ -10,6 +10,7 @@
 #include "screens/heroes/selection/all_heroes_filter.h"
 #include "screens/party/challenge_party_selection.h"
 #include "screens/party/party_mgmt_filters.h"
+#include "screens/party/party_mgmt_panel.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {
@@ -23,6 +24,7 @@ class ICharacterCardUIController;
 class ICompletedChallengesStateProvider;
 class IAlertDialogs;
 class IGameFlow;
+class IMostRecentlyUsedCharactersManager;
 class IPlayerAssignmentManager;
 class IPlayerViewingContextManager;
 class ISaveGameService;
@@ -161,6 +163,10 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   void RefreshPanels();
   void RefreshPresentedPanels();
   void SetAssignmentPanel(Weak<PartyMgmtPanel> panel, std::optional<int32_t> position);
+  // Every button of a panel's place.
+  void handleCellActionPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell, PartyMgmtCellAction action);
+  // The hero card, paging through the heroes of the panel's work or the whole roster from the reserves.
+  void ShowCharacterCard(const PartyMgmtPanel& panel, const Ref<Character>& hero);
   // A plain tap on a place: picks its hero, or moves the hero picked there.
   void PanelCellPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell);
   // Moves the first hero picked to that place.
@@ -207,6 +213,7 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   Inject<engine::SceneManager> sceneManager;
   Inject<IAlertDialogs> alerts;
   Inject<ICharacterCardUIController> characterCard;
+  Inject<IMostRecentlyUsedCharactersManager> recentlyUsed;
 
   Weak<Text> title;
   Weak<Text> hintText;

@@ -154,11 +154,14 @@ void PartyMgmtPanel::Init(CharacterWorldStatus panelStatus, OverworldLocation pa
   title->SetText(std::move(titleText));
   selectedPosition.reset();
   for (const Weak<PartyMgmtCell>& cell : cells) {
-    cell->onPressed = [this](PartyMgmtCell& pressed) {
-      if (onCellPressed) onCellPressed(*this, pressed);
+    cell->onCellActionPressed = [this](PartyMgmtCell& pressed, PartyMgmtCellAction action) {
+      if (onCellActionPressed) onCellActionPressed(*this, pressed, action);
     };
-    cell->onDismissPressed = [this](PartyMgmtCell& pressed) {
-      if (onCellDismissPressed) onCellDismissPressed(*this, pressed);
+    cell->allowDismissHero = [this](const PartyMgmtCell& shown) {
+      return shouldCellAllowDismissHero && shouldCellAllowDismissHero(*this, shown);
+    };
+    cell->allowUpgradeHeroButton = [this](const PartyMgmtCell& shown) {
+      return shouldCellAllowUpgradeHeroButton && shouldCellAllowUpgradeHeroButton(shown);
     };
   }
 }
@@ -282,8 +285,7 @@ std::vector<Ref<Character>> PartyMgmtPanel::RefreshCharacters(const Player& play
     cell.Init(position, found != heroes.end() ? *found : Ref<Character>{}, GetCellLimit(position), status);
     cell.SetLocked(position >= openSlots && !cell.GetCharacter());
     const bool selected = cell.GetCharacter() && isCharacterSelected && isCharacterSelected(*cell.GetCharacter());
-    cell.SetSelected(selected, false);
-    if (shouldCellAllowDismissHero) cell.SetSelected(selected, shouldCellAllowDismissHero(*this, cell));
+    cell.SetState(selected ? PartyMgmtCell::States::Selected : PartyMgmtCell::States::Default);
   }
   return heroes;
 }

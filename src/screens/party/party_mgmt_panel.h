@@ -6,6 +6,7 @@
 #include "engine/view.h"
 #include "game/battle/effects/battle_rules_system.h"
 #include "game/maps/overworld/overworld_location.h"
+#include "screens/party/party_mgmt_widgets.h"
 
 namespace velmora {
 
@@ -13,11 +14,12 @@ class Character;
 class Expedition;
 class Mine;
 class PartyMgmtBottomPanel;
-class PartyMgmtCell;
 class IUnlockConditionsManager;
 class ITrainingGroundsController;
 class Player;
 enum class CharacterWorldStatus : int32_t;
+
+using PartyMgmtCellAction = PartyMgmtCell::CellAction;
 
 // One group of places on the army screen: the party, a mine's guards, an expedition's explorers or the training
 // grounds. It shows the heroes of its status at its location, in their positions.
@@ -58,11 +60,12 @@ class PartyMgmtPanel : public Component {
   bool CanCollect() const;
   Vector2 CollectButtonPosition() const;
 
-  std::function<void(PartyMgmtPanel&, PartyMgmtCell&)> onCellPressed;
-  std::function<void(PartyMgmtPanel&, PartyMgmtCell&)> onCellDismissPressed;
-  // The heroes picked to be moved, which the panel marks; and whether a place shows its button back to the reserves.
+  // Every button of every place.
+  std::function<void(PartyMgmtPanel&, PartyMgmtCell&, PartyMgmtCellAction)> onCellActionPressed;
+  // The heroes picked to be moved, which the panel marks; and the buttons that the screen allows a place.
   std::function<bool(const Character&)> isCharacterSelected;
   std::function<bool(const PartyMgmtPanel&, const PartyMgmtCell&)> shouldCellAllowDismissHero;
+  std::function<bool(const PartyMgmtCell&)> shouldCellAllowUpgradeHeroButton;
   std::function<void(PartyMgmtPanel&)> onCollectPressed;
   // The bar of a mine, or of an expedition explored to its end.
   std::function<void(PartyMgmtPanel&)> onProgressBarPressed;

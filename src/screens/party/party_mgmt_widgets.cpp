@@ -46,7 +46,9 @@ void PartyMgmtCell::Bind(Binder& b) {
   b.Optional("heroStage", heroStage);
   b.Optional("selectedMark", selectedMark);
   b.Optional("dismissButton", dismissButton);
-  b("DismissPressed", &PartyMgmtCell::DismissPressed);
+  b.Optional("upgradeButton", upgradeButton);
+  b("DismissButtonPressed", &PartyMgmtCell::DismissButtonPressed);
+  b("UpgradeButtonPresssed", &PartyMgmtCell::UpgradeButtonPresssed);
   b("Pressed", &PartyMgmtCell::Pressed);
 }
 
@@ -58,7 +60,6 @@ void PartyMgmtCell::Init(int32_t slotPosition, Ref<Character> hero, CellLimit ce
   lockMark->SetActive(false);
   SetInfo({}, Color::WHITE);
   portrait->Object().SetActive(static_cast<bool>(character));
-  levelText->Object().GetInParents<Image>()->Object().SetActive(static_cast<bool>(character));
   upgradeNotification->SetCharacter(character);
   const bool trainingHere = character && character->Status() == CharacterWorldStatus::TrainingGrounds &&
                             panelStatus == CharacterWorldStatus::TrainingGrounds;
@@ -75,9 +76,9 @@ void PartyMgmtCell::Init(int32_t slotPosition, Ref<Character> hero, CellLimit ce
     statusIcon->SetSprite(PrefabeStoreManager::Instance().SpriteForWorldStatus(
         character->Status(), character->UniqueAssignmentLocation().mapID));
   }
-  SetSelected(false, false);
+  state = States::Default;
   if (heroStage) heroStage->SetDefaultColorForCharacter(character.Get());
-  UpdateStage();
+  Refresh();
   if (!character) {
     frame->SetSprite("ui/frame@common");
     return;
@@ -147,22 +148,35 @@ void PartyMgmtCell::SetHighlighted(bool value) {
   UpdateStage();
 }
 
-void PartyMgmtCell::SetSelected(bool value, bool allowDismiss) {
-  isSelected = value && character;
-  if (selectedMark) selectedMark->SetActive(isSelected);
-  if (dismissButton) dismissButton->SetActive(allowDismiss && character);
+void PartyMgmtCell::SetState(States value) {
+  state = value;
+  Refresh();
+}
+
+void PartyMgmtCell::Refresh() {
+  const bool selected = character && state == States::Selected;
+  if (selectedMark) selectedMark->SetActive(selected);
+  if (dismissButton) dismissButton->SetActive(character && allowDismissHero && allowDismissHero(*this));
+  const bool upgrade = selected && allowUpgradeHeroButton && allowUpgradeHeroButton(*this);
+  if (upgradeButton) upgradeButton->SetActive(upgrade);
+  // The upgrade button stands where the level is written.
+  levelText->Object().GetInParents<Image>()->Object().SetActive(character && !upgrade);
   UpdateStage();
 }
 
-void PartyMgmtCell::DismissPressed() {
-  if (character && onDismissPressed) onDismissPressed(*this);
+void PartyMgmtCell::CharacterActionPressed(CellAction action) {
+  if (onCellActionPressed) onCellActionPressed(*this, action);
+}
+
+void PartyMgmtCell::HandleLocked(CharacterWorldStatus status) {
+  if (status != CharacterWorldStatus::TrainingGrounds) SayOver("Locked...", Color::WHITE);
 }
 
 // The platform is lit under the place chosen and grey under a place not open yet.
 void PartyMgmtCell::UpdateStage() {
   if (!heroStage) return;
   using Look = HeroStage::PlatformSelectionType;
-  const bool lit = highlight->IsActiveSelf() || isSelected;
+  const bool lit = highlight->IsActiveSelf() || IsSelected();
   heroStage->SetStageColor(IsLocked() ? Look::Disabled : lit ? Look::Selected : Look::Default);
 }
 
@@ -173,10 +187,6 @@ void PartyMgmtCell::SetLocked(bool value) {
     emptyMark->SetActive(false);
     limitIcon->Object().SetActive(false);
   }
-}
-
-void PartyMgmtCell::Pressed() {
-  if (onPressed) onPressed(*this);
 }
 
 void BattleRuleVisuals::Bind(Binder& b) {

@@ -18,11 +18,16 @@ class CharacterUpgradeNotification;
 class XpSliderTimer;
 enum class CharacterWorldStatus : int32_t;
 
-// One place of the party on the army screen: the hero standing there, or an empty place to fill. A tap on a hero
-// takes it out; the highlight marks the place that the next hero chosen goes to. An empty place kept for one faction
-// or class shows its emblem, and a hero on the training grounds shows how far it has come towards its next level.
+// One place of the party on the army screen: the hero standing there, or an empty place to fill. Its buttons only
+// report an action; the screen decides what it does. The highlight marks the place that the next hero chosen goes to,
+// and a picked hero's place is selected. An empty place kept for one faction or class shows its emblem, and a hero on
+// the training grounds shows how far it has come towards its next level.
 class PartyMgmtCell : public Component {
  public:
+  enum class States : int32_t { Default = 0, Selected = 1 };
+  // `Default` is a tap on the place; `Skip` is a button no place shows any more.
+  enum class CellAction : int32_t { Default = 0, Dismiss = 1, Skip = 2, Upgrade = 3, LevelUp = 4 };
+
   void Bind(Binder& b) override;
   // `panelStatus` is the work of the panel that the place belongs to; none for a party being chosen.
   void Init(int32_t slotPosition, Ref<Character> hero, CellLimit limit = {},
@@ -34,21 +39,28 @@ class PartyMgmtCell : public Component {
   // A word under the hero, such as the rule it breaks; empty hides it.
   void SetInfo(const std::string& text, Color color);
   void SetHighlighted(bool value);
-  // A hero picked to be moved stands out; `allowDismiss` shows the button that sends it back to the reserves.
-  void SetSelected(bool value, bool allowDismiss);
-  bool IsSelected() const { return isSelected; }
+  void SetState(States value);
+  States State() const { return state; }
+  bool IsSelected() const { return state == States::Selected; }
+  // Shows the buttons that the screen allows the place now.
+  void Refresh();
+  // A tap on a place not open yet: a few words on why, but on the training grounds, whose screen says more.
+  void HandleLocked(CharacterWorldStatus status);
   // A place not open yet.
   void SetLocked(bool value);
   bool IsLocked() const { return lockMark && lockMark->IsActiveSelf(); }
   int32_t Position() const { return position; }
   const Ref<Character>& GetCharacter() const { return character; }
 
-  std::function<void(PartyMgmtCell&)> onPressed;
-  std::function<void(PartyMgmtCell&)> onDismissPressed;
+  std::function<void(PartyMgmtCell&, CellAction)> onCellActionPressed;
+  std::function<bool(const PartyMgmtCell&)> allowDismissHero;
+  std::function<bool(const PartyMgmtCell&)> allowUpgradeHeroButton;
 
  private:
-  void Pressed();
-  void DismissPressed();
+  void Pressed() { CharacterActionPressed(CellAction::Default); }
+  void DismissButtonPressed() { CharacterActionPressed(CellAction::Dismiss); }
+  void UpgradeButtonPresssed() { CharacterActionPressed(CellAction::Upgrade); }
+  void CharacterActionPressed(CellAction action);
   void ShowLimit();
   void UpdateStage();
 
@@ -67,7 +79,8 @@ class PartyMgmtCell : public Component {
   Weak<HeroStage> heroStage;
   Weak<SceneObject> selectedMark;
   Weak<SceneObject> dismissButton;
-  bool isSelected = false;
+  Weak<SceneObject> upgradeButton;
+  States state = States::Default;
   int32_t position = 0;
   Ref<Character> character;
   CellLimit limit;

@@ -343,6 +343,7 @@ TEST_F(ArmyScreenBrowsingTest, APickedHeroIsPutDownOrMovedToTheNextPlaceTapped) 
   driver.Tap("p1");
   driver.Wait("\"1 selected\"");
   EXPECT_TRUE(driver.Sees("p1/dismissButton"));
+  EXPECT_TRUE(driver.Sees("p1/upgradeButton"));
   EXPECT_FALSE(driver.Sees("p0/dismissButton")) << "only a picked hero may be sent back";
   driver.Tap("p1");
   driver.Gone("\"1 selected\"");
@@ -365,6 +366,7 @@ TEST_F(ArmyScreenBrowsingTest, APickedHeroIsPutDownOrMovedToTheNextPlaceTapped) 
   driver.Tap("p3");
   driver.Wait("\"2 selected\"");
   EXPECT_TRUE(driver.Sees("p0/dismissButton"));
+  EXPECT_FALSE(driver.Sees("p3/upgradeButton")) << "the card is for one hero picked alone";
   TakePicture(driver, "army_heroes_picked");
   driver.Tap("p4");
   driver.Wait("\"1 selected\"");
@@ -385,6 +387,12 @@ TEST_F(ArmyScreenBrowsingTest, APickedHeroIsPutDownOrMovedToTheNextPlaceTapped) 
   EXPECT_FALSE(strip->isMultipleSelectionEnabled());
   EXPECT_FALSE(driver.Sees("p2/dismissButton"));
   EXPECT_EQ(starter->Position(), 2);
+  // A hero picked alone opens its card, and is put down.
+  driver.Tap("p2");
+  driver.Tap("p2/upgradeButton");
+  driver.Run(1);
+  TakePicture(driver, "army_picked_hero_card");
+  EXPECT_FALSE(strip->hasSelectedCharacters());
 }
 
 TEST_F(ArmyScreenBrowsingTest, AFullPartyTakesNobodyMoreAndSaysSo) {
