@@ -22,8 +22,15 @@ void RegisterRewardViews(engine::ComponentRegistry& views) {
   views.Add<ItemFoundAnimation>("ItemFoundAnimation");
   views.Add<LevelUpInfo>("LevelUpInfo");
   views.Add<QuickRewardCell>("QuickRewardCell");
-  views.Add<ReasonPicture>("ReasonPicture");
+  views.Add<ReasonChest>("ReasonChest");
+  views.Add<ReasonOrbSack>("ReasonOrbSack");
+  views.Add<ReasonChanceReward>("ReasonChanceReward");
+  views.Add<ReasonForge>("ReasonForge");
+  views.Add<ReasonQuest>("ReasonQuest");
+  views.Add<ReasonUncollected>("ReasonUncollected");
+  views.Add<ReasonStructureFound>("ReasonStructureFound");
   views.Add<ReasonVictory>("ReasonVictory");
+  views.Add<ReasonStageVictory>("ReasonStageVictory");
   views.Add<ReasonRavezezo>("ReasonRavezezo");
   views.Add<ReasonDedOvo>("ReasonDedOvo");
   views.Add<ReasonLeagueRanking>("ReasonLeagueRanking");

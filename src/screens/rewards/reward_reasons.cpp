@@ -22,6 +22,7 @@
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/player/rewards/reward_utils.h"
+#include "game/progress/quests/quest_data.h"
 #include "game/progress/rewards/chance/chance_reward.h"
 #include "screens/figures/hero_animations.h"
 #include "screens/rewards/reward_cell.h"
@@ -32,67 +33,104 @@
 namespace velmora {
 
 void ReasonPicture::Bind(Binder& b) {
+  ReasonBase::Bind(b);
   b("closedImage", closedImage);
   b("openImage", openImage);
   b.Optional("animator", animator);
-  b.Optional("done", done);
 }
 
 void ReasonPicture::SwitchState(bool isOpen) {
   closedImage->SetEnabled(!isOpen);
   openImage->Object().SetActive(isOpen);
   if (animator) animator->SetEnabled(!isOpen);
-  // A quest is ticked off once its rewards show.
-  if (done) done->SetActive(isOpen && isQuest);
 }
 
-void ReasonPicture::Load(const VictoryPresentation::Reason& reason) {
-  using Kind = VictoryReasonKind;
-  isQuest = reason.kind == Kind::Quest;
-  std::string closed = "icons/items/gift";
-  std::string open = closed;
-  switch (reason.kind) {
-    case Kind::Chest: {
-      const ChestSprites chests;
-      closedImage->SetSprite(chests.GetClosedSprite(reason.rarity, reason.faction));
-      openImage->SetSprite(chests.GetOpenSprite(reason.rarity, reason.faction));
-      SwitchState(false);
-      return;
-    }
-    case Kind::OrbSack:
-      // A sack looks rarer with each level.
-      closed = open = RewardUtils::RewardToSprite(
-          *PlayerOrbSackProvider::CreateAsPlayerReward(std::max(reason.level, 1), reason.faction));
-      break;
-    case Kind::ChanceReward:
-      closed = open = "icons/items/chance_box";
-      if (reason.chanceReward && !reason.chanceReward->ClosedSprite().sprite.empty()) {
-        closed = reason.chanceReward->ClosedSprite().sprite;
-        open = reason.chanceReward->OpenedSprite().sprite.empty() ? closed : reason.chanceReward->OpenedSprite().sprite;
-      }
-      break;
-    case Kind::Forge:
-      closed = open = "icons/items/anvil@" + ToLower(ToString(reason.rarity));
-      break;
-    case Kind::Quest:
-      // The quest's own picture; a medal for a quest that has none.
-      closed = open = reason.questGraphic.empty() ? "icons/items/medal" : reason.questGraphic;
-      break;
-    case Kind::StructureFound:
-      // The structure found, in its glow; the icon of its kind where it has none.
-      closed = open = ProjectServicesLocator::Locate<AllTileTypes>().GetOutlinedSprite(reason.structureType);
-      if (closed.empty()) {
-        closed = open = RewardUtils::RewardToSprite(
-            PlayerReward(RewardType::structure, 1, static_cast<int32_t>(reason.structureType)));
-      }
-      break;
-    default:
-      closed = open = "icons/currencies/gold_pile";
-      break;
-  }
+template <class Sprite>
+void ReasonPicture::SetSprites(const Sprite& closed, const Sprite& open) {
   closedImage->SetSprite(closed);
   openImage->SetSprite(open);
   SwitchState(false);
+}
+
+void ReasonChest::Load(const VictoryPresentation::Reason& reason) {
+  SetRewardLevel(reason.rarity, reason.faction, reason.level);
+}
+
+void ReasonChest::SetRewardLevel(ObjectRarity chestRarity, ChestFaction chestFaction, int32_t chestLevel) {
+  rarity = chestRarity;
+  faction = chestFaction;
+  level = chestLevel;
+  const ChestSprites chests;
+  SetSprites(chests.GetClosedSprite(rarity, faction), chests.GetOpenSprite(rarity, faction));
+}
+
+void ReasonOrbSack::Load(const VictoryPresentation::Reason& reason) { SetRewardLevel(reason.faction, reason.level); }
+
+void ReasonOrbSack::SetRewardLevel(ChestFaction sackFaction, int32_t sackLevel) {
+  faction = sackFaction;
+  level = sackLevel;
+  const std::string sack =
+      RewardUtils::RewardToSprite(*PlayerOrbSackProvider::CreateAsPlayerReward(std::max(level, 1), faction));
+  SetSprites(sack, sack);
+}
+
+void ReasonChanceReward::Load(const VictoryPresentation::Reason& reason) { SetReward(reason.chanceReward); }
+
+void ReasonChanceReward::SetReward(const Ref<ChanceReward>& reward) {
+  std::string closed = "icons/items/chance_box";
+  std::string open = closed;
+  if (reward && !reward->ClosedSprite().sprite.empty()) {
+    closed = reward->ClosedSprite().sprite;
+    open = reward->OpenedSprite().sprite.empty() ? closed : reward->OpenedSprite().sprite;
+  }
+  SetSprites(closed, open);
+}
+
+void ReasonForge::SetRewardLevel(ObjectRarity rarity) {
+  Object().Get<Image>()->SetSprite("icons/items/anvil@" + ToLower(ToString(rarity)));
+  if (const auto animator = Object().Get<Animator>()) animator->SetEnabled(true);
+}
+
+void ReasonForge::RewardAccepted() {
+  if (const auto animator = Object().Get<Animator>()) animator->SetEnabled(false);
+}
+
+void ReasonQuest::Bind(Binder& b) {
+  ReasonBase::Bind(b);
+  b("Done", Done);
+  b("QuestGraphicContaner", QuestGraphicContaner);
+  b("questImage", questImage);
+}
+
+void ReasonQuest::Load(const VictoryPresentation::Reason& reason) {
+  SetQuestGraphic(reason.questGraphic, reason.quest);
+}
+
+void ReasonQuest::SetQuestGraphic(const std::string& questGraphic, const Ref<QuestData>& quest) {
+  std::string shown = questGraphic;
+  if (shown.empty() && quest) shown = quest->questGraphic;
+  questImage->SetSprite(shown.empty() ? "icons/items/medal" : shown);
+  QuestGraphicContaner->SetActive(true);
+  SwitchState(false);
+}
+
+void ReasonQuest::SwitchState(bool didAccept) {
+  Done->SetActive(didAccept);
+  if (const auto animator = Object().Get<Animator>()) animator->SetEnabled(didAccept);
+}
+
+void ReasonStructureFound::Bind(Binder& b) {
+  ReasonBase::Bind(b);
+  b("structureImage", structureImage);
+}
+
+void ReasonStructureFound::Load(const VictoryPresentation::Reason& reason) {
+  std::string shown = ProjectServicesLocator::Locate<AllTileTypes>().GetOutlinedSprite(reason.structureType);
+  if (shown.empty()) {
+    shown =
+        RewardUtils::RewardToSprite(PlayerReward(RewardType::structure, 1, static_cast<int32_t>(reason.structureType)));
+  }
+  structureImage->SetSprite(shown);
 }
 
 void VictoryReasonCharacterView::Bind(Binder& b) {

@@ -10,9 +10,11 @@
 
 namespace velmora {
 
+class ChanceReward;
 class Character;
 class HeroesCanvasContainer;
 class IDedOvoStatsService;
+struct QuestData;
 class TopPanel;
 
 // A hero of a won battle under its experience bar, which fills with what the hero gained, level by level.
@@ -60,21 +62,99 @@ class ReasonBase : public Component {
   virtual void RewardAccepted() = 0;
 };
 
-// A chest, orb sack, chance box, anvil, quest or found structure: closed until its rewards show, then open, or for a
-// quest ticked off.
+// A reason shown as a picture that opens once its rewards show: closed, with its animator running, until then.
 class ReasonPicture : public ReasonBase {
  public:
   void Bind(Binder& b) override;
-  void Load(const VictoryPresentation::Reason& reason) override;
   void RewardAccepted() override { SwitchState(true); }
   void SwitchState(bool isOpen);
+
+ protected:
+  // Sprite addresses, or sprites.
+  template <class Sprite>
+  void SetSprites(const Sprite& closed, const Sprite& open);
 
  private:
   Weak<Image> closedImage;
   Weak<Image> openImage;
   Weak<Animator> animator;
-  Weak<SceneObject> done;
-  bool isQuest = false;
+};
+
+// The chest opened, of its rarity and region.
+class ReasonChest : public ReasonPicture {
+ public:
+  void Load(const VictoryPresentation::Reason& reason) override;
+  void SetRewardLevel(ObjectRarity rarity, ChestFaction faction, int32_t level);
+  ObjectRarity Rarity() const { return rarity; }
+  ChestFaction Faction() const { return faction; }
+  int32_t Level() const { return level; }
+
+ private:
+  ChestFaction faction{};
+  ObjectRarity rarity{};
+  int32_t level = 0;
+};
+
+// The orb sack opened, which looks rarer with each level.
+class ReasonOrbSack : public ReasonPicture {
+ public:
+  void Load(const VictoryPresentation::Reason& reason) override;
+  void SetRewardLevel(ChestFaction faction, int32_t level);
+  ChestFaction Faction() const { return faction; }
+  int32_t Level() const { return level; }
+
+ private:
+  ChestFaction faction{};
+  int32_t level = 0;
+};
+
+// The chance reward's own box, closed and then open.
+class ReasonChanceReward : public ReasonPicture {
+ public:
+  void Load(const VictoryPresentation::Reason& reason) override;
+  void SetReward(const Ref<ChanceReward>& reward);
+};
+
+// The forge's anvil of the rarity made, busy until the rewards show.
+class ReasonForge : public ReasonBase {
+ public:
+  void Load(const VictoryPresentation::Reason& reason) override { SetRewardLevel(reason.rarity); }
+  void SetRewardLevel(ObjectRarity rarity);
+  void RewardAccepted() override;
+};
+
+// The quest's picture, ticked off once its rewards show.
+class ReasonQuest : public ReasonBase {
+ public:
+  void Bind(Binder& b) override;
+  void Load(const VictoryPresentation::Reason& reason) override;
+  // The quest's own picture, or a medal for a quest that has none.
+  void SetQuestGraphic(const std::string& questGraphic, const Ref<QuestData>& quest);
+  void RewardAccepted() override { SwitchState(true); }
+  void SwitchState(bool didAccept);
+
+ private:
+  Weak<SceneObject> Done;
+  Weak<SceneObject> QuestGraphicContaner;
+  Weak<Image> questImage;
+};
+
+// A plain picture for rewards that came from nowhere in particular.
+class ReasonUncollected : public ReasonBase {
+ public:
+  void Load(const VictoryPresentation::Reason& /*reason*/) override {}
+  void RewardAccepted() override {}
+};
+
+// The structure found, in its glow; the icon of its kind where it has none.
+class ReasonStructureFound : public ReasonBase {
+ public:
+  void Bind(Binder& b) override;
+  void Load(const VictoryPresentation::Reason& reason) override;
+  void RewardAccepted() override {}
+
+ private:
+  Weak<Image> structureImage;
 };
 
 // The heroes of a won battle or stage, who cheer when the rewards show.
@@ -92,6 +172,9 @@ class ReasonVictory : public ReasonBase {
   VictoryPresentation::Characters characters;
   std::optional<std::vector<int32_t>> livingSerialIds;
 };
+
+// The heroes of a completed stage or a chest battle, each filling its bar with what it gained.
+class ReasonStageVictory : public ReasonVictory {};
 
 // The heroes of a timed trial's level, with its buttons to play it again and to go on to the next.
 class ReasonRavezezo : public ReasonVictory {

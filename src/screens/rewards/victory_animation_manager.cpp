@@ -43,11 +43,18 @@ void VictoryAnimationManager::Bind(Binder& b) {
   b("tapToSkip", tapToSkip);
   b("tapToSkipImage", tapToSkipImage);
   b("skipText", skipText);
-  b("victoryObject", victoryObject);
-  b("pictureObject", pictureObject);
-  b("ravezezoObject", ravezezoObject);
-  b("dedOvoObject", dedOvoObject);
-  b("leagueRankingObject", leagueRankingObject);
+  b("QuestCompleteObject", QuestCompleteObject);
+  b("VictoryObject", VictoryObject);
+  b("StageVictoryObject", StageVictoryObject);
+  b("ChestObject", ChestObject);
+  b("ChanceRewardObject", ChanceRewardObject);
+  b("OrbSackObject", OrbSackObject);
+  b("ForgeObject", ForgeObject);
+  b("LeagueRankingObject", LeagueRankingObject);
+  b("UncollectedObject", UncollectedObject);
+  b("DedOvoObject", DedOvoObject);
+  b("RavezezoObject", RavezezoObject);
+  b("structureFoundObject", structureFoundObject);
   b("chestLevelTitleContainer", chestLevelTitleContainer);
   b("chestLevelTitle", chestLevelTitle);
   b("chestDescriptionTitle", chestDescriptionTitle);
@@ -122,17 +129,31 @@ void VictoryAnimationManager::HandleBackPressed() {
 ReasonBase* VictoryAnimationManager::ReasonFor(VictoryReasonKind kind) const {
   switch (kind) {
     case VictoryReasonKind::Victory:
+      return VictoryObject.Get();
     case VictoryReasonKind::StageVictory:
-      return victoryObject.Get();
-    case VictoryReasonKind::DedOvo:
-      return dedOvoObject.Get();
-    case VictoryReasonKind::Ravezezo:
-      return ravezezoObject.Get();
+      return StageVictoryObject.Get();
+    case VictoryReasonKind::Chest:
+      return ChestObject.Get();
+    case VictoryReasonKind::ChanceReward:
+      return ChanceRewardObject.Get();
+    case VictoryReasonKind::OrbSack:
+      return OrbSackObject.Get();
+    case VictoryReasonKind::Forge:
+      return ForgeObject.Get();
+    case VictoryReasonKind::Quest:
+      return QuestCompleteObject.Get();
     case VictoryReasonKind::LeagueRanking:
-      return leagueRankingObject.Get();
-    default:
-      return pictureObject.Get();
+      return LeagueRankingObject.Get();
+    case VictoryReasonKind::StructureFound:
+      return structureFoundObject.Get();
+    case VictoryReasonKind::DedOvo:
+      return DedOvoObject.Get();
+    case VictoryReasonKind::Ravezezo:
+      return RavezezoObject.Get();
+    case VictoryReasonKind::Uncollected:
+      break;
   }
+  return UncollectedObject.Get();
 }
 
 void VictoryAnimationManager::ToggleContentCanvas(bool shouldShow) { contentCanvas->SetActive(shouldShow); }
@@ -191,11 +212,13 @@ void VictoryAnimationManager::Layout() {
     chestDescriptionTitle->SetText(look.title);
   }
 
-  ReasonBase* shown = ReasonFor(reason.kind);
-  for (const auto& each : {victoryObject, pictureObject, ravezezoObject, dedOvoObject, leagueRankingObject}) {
-    each->Object().SetActive(shown == each.Get());
+  victoryReasonObject = ReasonFor(reason.kind);
+  for (const auto& each :
+       {QuestCompleteObject, VictoryObject, StageVictoryObject, ChestObject, ChanceRewardObject, OrbSackObject,
+        ForgeObject, LeagueRankingObject, UncollectedObject, DedOvoObject, RavezezoObject, structureFoundObject}) {
+    each->Object().SetActive(victoryReasonObject == each);
   }
-  shown->Load(reason);
+  victoryReasonObject->Load(reason);
   starsRow->SetActive(layout.showStars);
   starsInfoButton->SetActive(layout.showStars);
   starsInfoPopupView->Hide();
@@ -234,7 +257,7 @@ Task<> VictoryAnimationManager::ShowRewards() {
     rewardsPanel->ShowRewards(rules->SkipsCollection() ? Ref<Player>() : LocalPlayer(), page, true);
   }
   if (contentAnimator) contentAnimator->SetTrigger("Rewards");
-  ReasonFor(rules->GetReason().kind)->RewardAccepted();
+  if (victoryReasonObject) victoryReasonObject->RewardAccepted();
   skipText->SetText(rules->AcceptHint());
   if (rules->Pages().size() > 1) chestLevelTitle->SetText("Level " + Format("{0}", chestLevelView->ChestLevel()));
   if (rules->ShouldAddChestXp()) {

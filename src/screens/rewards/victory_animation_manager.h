@@ -76,11 +76,20 @@ class VictoryAnimationManager : public PresentableScreen {
   Weak<Button> tapToSkip;
   Weak<Image> tapToSkipImage;
   Weak<Text> skipText;
-  Weak<ReasonBase> victoryObject;
-  Weak<ReasonBase> pictureObject;
-  Weak<ReasonBase> ravezezoObject;
-  Weak<ReasonBase> dedOvoObject;
-  Weak<ReasonBase> leagueRankingObject;
+  // The reason views, one for each kind of reason, and the one shown now.
+  Weak<ReasonBase> QuestCompleteObject;
+  Weak<ReasonBase> VictoryObject;
+  Weak<ReasonBase> StageVictoryObject;
+  Weak<ReasonBase> ChestObject;
+  Weak<ReasonBase> ChanceRewardObject;
+  Weak<ReasonBase> OrbSackObject;
+  Weak<ReasonBase> ForgeObject;
+  Weak<ReasonBase> LeagueRankingObject;
+  Weak<ReasonBase> UncollectedObject;
+  Weak<ReasonBase> DedOvoObject;
+  Weak<ReasonBase> RavezezoObject;
+  Weak<ReasonBase> structureFoundObject;
+  Weak<ReasonBase> victoryReasonObject;
   Weak<SceneObject> chestLevelTitleContainer;
   Weak<Text> chestLevelTitle;
   Weak<Text> chestDescriptionTitle;

@@ -219,7 +219,7 @@ TEST_F(RewardViewsTest, ATapOnTheGiftGoesOnLikeATapAnywhereElse) {
   overlay.Rules().PresentDailyCollected(Rewards{Gold(7)}, 1, "test");
   driver.Wait("\"Tap to open\"");
   driver.Run(1.5);
-  driver.Tap("pictureReason/closed");
+  driver.Tap("chestReason/closed");
   driver.Run(1.5);
   EXPECT_FALSE(driver.Sees("\"Tap to open\""));
   EXPECT_TRUE(overlay.Rules().IsPlaying()) << "the chest's rewards come next";
@@ -229,27 +229,42 @@ TEST_F(RewardViewsTest, ATapOnTheGiftGoesOnLikeATapAnywhereElse) {
 // found, a chest of its rarity and region.
 TEST_F(RewardViewsTest, ThePictureAboveTheRewardsShowsWhatTheyCameFrom) {
   LoadScene(R"(<Include template="rewards/victory_overlay"/>)");
-  auto& picture = *scenes.ActiveScene()->Root().GetInChildren<ReasonPicture>(Search::IncludeInactive);
+  const auto reasonView = [&](std::string_view id) -> ReasonBase& {
+    return *scenes.ActiveScene()->Root().Find(id)->Get<ReasonBase>();
+  };
   using Kind = VictoryReasonKind;
   const struct {
     VictoryPresentation::Reason reason;
+    const char* view;
+    const char* picture;
     std::string shown;
   } cases[] = {
-      {{.kind = Kind::Forge, .rarity = ObjectRarity::Epic}, "icons/items/anvil@epic"},
-      {{.kind = Kind::OrbSack, .level = 3}, "icons/items/orb_sack@rare"},
+      {{.kind = Kind::Forge, .rarity = ObjectRarity::Epic}, "forgeReason", "forgeReason", "icons/items/anvil@epic"},
+      {{.kind = Kind::OrbSack, .level = 3}, "orbSackReason", "closed", "icons/items/orb_sack@rare"},
       {{.kind = Kind::StructureFound, .structureType = OverworldObject::Inn},
+       "structureReason",
+       "structureImage",
        "explore/structures/outlines/inn+explore/structures/inn"},
       {{.kind = Kind::StructureFound, .structureType = OverworldObject::GoblinsTavern},
+       "structureReason",
+       "structureImage",
        "explore/structures/outlines/hut_tavern+explore/structures/hut_tavern@Goblins"},
       {{.kind = Kind::Chest, .rarity = ObjectRarity::Rare, .faction = ChestFaction::Forest},
+       "chestReason",
+       "closed",
        "icons/chests/closed@rare+icons/chests/badges/forest"},
-      {{.kind = Kind::Quest, .questGraphic = "icons/items/soul"}, "icons/items/soul"},
-      {{.kind = Kind::Quest}, "icons/items/medal"},
+      {{.kind = Kind::Quest, .questGraphic = "icons/items/soul"}, "questReason", "questImage", "icons/items/soul"},
+      {{.kind = Kind::Quest}, "questReason", "questImage", "icons/items/medal"},
   };
   for (const auto& c : cases) {
-    picture.Load(c.reason);
-    EXPECT_EQ(picture.Object().Find("closed")->Get<Image>()->GetSprite()->Address(), c.shown);
+    ReasonBase& view = reasonView(c.view);
+    view.Load(c.reason);
+    SceneObject& picture = c.view == std::string_view(c.picture) ? view.Object() : *view.Object().Find(c.picture);
+    EXPECT_EQ(picture.Get<Image>()->GetSprite()->Address(), c.shown) << c.view;
   }
+  auto& chest = dynamic_cast<ReasonChest&>(reasonView("chestReason"));
+  EXPECT_EQ(chest.Rarity(), ObjectRarity::Rare);
+  EXPECT_EQ(chest.Faction(), ChestFaction::Forest);
 }
 
 TEST_F(RewardViewsTest, AQuestIsTickedOffOnceItsRewardsShow) {
@@ -261,10 +276,10 @@ TEST_F(RewardViewsTest, AQuestIsTickedOffOnceItsRewardsShow) {
   quest->questGraphic = "icons/symbols/banner";
   overlay.Rules().PresentQuestFinished(quest, 0);
   driver.Wait("\"Win three battles\"");
-  EXPECT_EQ(Named("pictureReason/closed").Get<Image>()->GetSprite()->Address(), "icons/symbols/banner");
-  EXPECT_FALSE(driver.Sees("pictureReason/done"));
+  EXPECT_EQ(Named("questReason/questImage").Get<Image>()->GetSprite()->Address(), "icons/symbols/banner");
+  EXPECT_FALSE(driver.Sees("questReason/questDone"));
   driver.Wait("\"Tap to collect\"");
-  driver.Wait("pictureReason/done");
+  driver.Wait("questReason/questDone");
   driver.Run(1.5);
   TakePicture(driver, "victory_quest");
 }
