@@ -13,8 +13,9 @@ class LoadingTextVisuals : public Component {
  private:
   void Update() override;
 
-  float secondsPerDot = 1;
-  float sinceLastDot = 0;
+  float SecondsPerDot = 1;
+  // Seconds of unscaled time.
+  double lastLoadingTextUpdate = 0;
   Weak<Text> descriptionText;
   Weak<Text> dotsText;
 };
