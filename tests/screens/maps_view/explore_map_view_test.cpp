@@ -579,7 +579,7 @@ TEST(OverworldHeroPathTest, MarksTurnAlongTheWayAndTheLastIsItsEnd) {
       {{0, 0}, {1, 0}, std::nullopt, "explore/marks/path_end", 0, false},
   };
   for (const Case& c : cases) {
-    const auto look = OverworldHeroPath::LookOf(c.previous, c.at, c.next);
+    const auto look = HeroPathMark::LookOf(c.previous, c.at, c.next);
     EXPECT_EQ(look.sprite, c.sprite);
     EXPECT_FLOAT_EQ(look.rotation, c.rotation) << c.sprite;
     EXPECT_EQ(look.mirrored, c.mirrored) << c.sprite;

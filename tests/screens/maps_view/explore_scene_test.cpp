@@ -277,7 +277,10 @@ TEST_F(ExploreSceneTest, ANightStageIsDarkButAroundTheParty) {
   auto& shroud = *Tiles().GetExploreShroud();
   ASSERT_TRUE(Tiles().IsShroudEnabled());
   auto& party = Scene().Resolve<OverworldParty>();
-  EXPECT_LT(Distance(shroud.Object().WorldPosition(), party.PartyPosition()), 0.01f);
+  // The light stands in the middle of the heroes.
+  Vector2 middle{0, 0};
+  for (const auto& member : party.Members()) middle += member->WorldPosition() / static_cast<float>(party.Count());
+  EXPECT_LT(Distance(shroud.Object().WorldPosition(), middle), 0.01f);
   EXPECT_FLOAT_EQ(shroud.LightRadius(), 3 * OverworldMapTilesManager::CELL_SIZE);
   TakePicture(driver, "night");
   shroud.SetShroudRadius(ExploreShroud::DEFAULT_SHROUD_RADIUS);

@@ -31,7 +31,8 @@ void ExploreShroud::UpdateRadius() {
 void ExploreShroud::OnStarted() { UpdateRadius(); }
 
 void ExploreShroud::LateUpdate() {
-  if (party) Object().SetWorldPosition(party->PartyPosition());
+  // The light stands in the middle of the party.
+  if (party) Object().SetWorldPosition(party->Count() > 0 ? party->partyCenterPosition() : party->PartyPosition());
 }
 
 }  // namespace velmora

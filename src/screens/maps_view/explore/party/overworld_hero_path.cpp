@@ -22,7 +22,7 @@ void OverworldHeroPath::Bind(Binder& b) {
 }
 
 // The arrow is drawn pointing up, and the turn comes in from below and leaves to the right.
-OverworldHeroPath::Look OverworldHeroPath::LookOf(Vector2 previous, Vector2 at, std::optional<Vector2> next) {
+HeroPathMark::Look HeroPathMark::LookOf(Vector2 previous, Vector2 at, std::optional<Vector2> next) {
   if (!next) return {"explore/marks/path_end", 0, false};
   const Vector2 in = at - previous;
   const Vector2 out = *next - at;
@@ -32,6 +32,17 @@ OverworldHeroPath::Look OverworldHeroPath::LookOf(Vector2 previous, Vector2 at, 
   // A turn to the right has a negative cross product; one to the left is the same picture mirrored.
   return {"explore/marks/path_turn", rotation, cross > 0};
 }
+
+void HeroPathMark::UpdateRotation(Vector2 previous, Vector2 next, bool isFinalMark) {
+  const Look look = LookOf(previous, Object().WorldPosition(), isFinalMark ? std::nullopt : std::optional(next));
+  const auto renderer = Object().GetOrAdd<SpriteRenderer>();
+  renderer->SetSprite(look.sprite);
+  renderer->SetSortingOrder(MARK_ORDER);
+  Object().SetRotation(look.rotation);
+  Object().SetScale({look.mirrored ? -1.0f : 1.0f, 1.0f});
+}
+
+void HeroPathMark::FadeIn() { Object().SetActive(true); }
 
 void OverworldHeroPath::ShowPath(const OverworldLocation& playerLocation, const std::vector<OverworldLocation>& path,
                                  const OverworldLocation& finalTarget) {
@@ -44,19 +55,15 @@ void OverworldHeroPath::ShowPath(const OverworldLocation& playerLocation, const 
     if (!here || !previous) continue;
     const std::optional<Vector2> next =
         i + 1 < steps.size() ? tiles->GetPositionByLocation(steps[i + 1]) : std::optional<Vector2>();
-    const Look look = LookOf(*previous, *here, next);
     if (auto old = marks.find(steps[i]); old != marks.end() && old->second) old->second->Destroy();
     const Weak<SceneObject> mark = Object().CreateChild("Mark " + steps[i].ToString());
-    const auto renderer = mark->Add<SpriteRenderer>();
-    renderer->SetSprite(look.sprite);
-    renderer->SetSortingOrder(MARK_ORDER);
-    mark->SetWorldPosition(*here);
-    mark->SetRotation(look.rotation);
-    mark->SetScale({look.mirrored ? -1.0f : 1.0f, 1.0f});
-    // They appear one after another along the way.
     mark->SetActive(false);
-    After(FADE_IN_STEP * static_cast<float>(i), [mark] {
-      if (mark) mark->SetActive(true);
+    mark->SetWorldPosition(*here);
+    const auto look = mark->Add<HeroPathMark>();
+    look->UpdateRotation(*previous, next.value_or(Vector2{0, 0}), !next);
+    // They appear one after another along the way.
+    After(FADE_IN_STEP * static_cast<float>(i), [look] {
+      if (look) look->FadeIn();
     });
     marks[steps[i]] = mark;
     previous = here;

@@ -10,6 +10,23 @@ namespace velmora {
 
 class OverworldMapTilesManager;
 
+// One mark of the way: the cross on its end, an arrow along a straight step, or a turn.
+class HeroPathMark : public Component {
+ public:
+  // The picture and turn of a mark at `at`, reached from `previous` and left towards `next`.
+  struct Look {
+    const char* sprite;
+    float rotation;
+    bool mirrored;
+  };
+  static Look LookOf(Vector2 previous, Vector2 at, std::optional<Vector2> next);
+
+  // Chooses the mark for the way through it; the last mark of the way is the cross.
+  void UpdateRotation(Vector2 previous, Vector2 next, bool isFinalMark);
+  // Shows the chosen mark.
+  void FadeIn();
+};
+
 // The marks of the way ahead of a walking party: an arrow on each tile, turned along the way, and a cross on its end.
 // Each mark goes as the party reaches its tile.
 class OverworldHeroPath : public Component {
@@ -24,14 +41,6 @@ class OverworldHeroPath : public Component {
   void RemovePathArrow(const OverworldLocation& location);
   void HidePath();
   size_t MarkCount() const { return marks.size(); }
-
-  // The picture and turn of a mark at `at`, reached from `previous` and left towards `next`.
-  struct Look {
-    const char* sprite;
-    float rotation;
-    bool mirrored;
-  };
-  static Look LookOf(Vector2 previous, Vector2 at, std::optional<Vector2> next);
 
  private:
   Weak<OverworldMapTilesManager> tiles;

@@ -12,6 +12,7 @@
 #include "game/data/heroes/character_base_data.h"
 #include "game/heroes/character.h"
 #include "game/maps/overworld/overworld_map.h"
+#include "game/maps/pictures/all_tile_types.h"
 #include "game/player/player.h"
 #include "screens/figures/avatar_animation_params.h"
 #include "screens/figures/figure_builder.h"
@@ -26,34 +27,53 @@ namespace {
 
 using Table = std::array<std::vector<Vector2>, 5>;
 
-// Each table holds the places of a party of one to five; entry i of a list is where the hero at i stands.
-const Table STANDARD{{
-    {{0, 0}},
-    {{-0.35f, 0}, {0.35f, 0}},
-    {{-0.35f, -0.35f}, {0, 0}, {0.35f, 0.35f}},
-    {{0, 0.01f}, {-0.35f, 0.35f}, {0.35f, 0.35f}, {-0.35f, -0.35f}},
-    {{-0.35f, -0.35f}, {0.35f, -0.35f}, {0, 0.01f}, {-0.35f, 0.35f}, {0.35f, 0.35f}},
-}};
-
-// In front of what they keep.
-const Table GUARD{{
-    {{0, -1.2f}},
-    {{-0.7f, -1.2f}, {0.7f, -1.2f}},
-    {{-1, -1.2f}, {0, -0.9f}, {1, -1.2f}},
-    {{-1.8f, -1.2f}, {-0.9f, -0.9f}, {0.9f, -0.9f}, {1.8f, -1.2f}},
-    {{-1.8f, -1.2f}, {-0.9f, -0.9f}, {0, -1.2f}, {0.9f, -0.9f}, {1.8f, -1.2f}},
-}};
+// The places of the formations, in formation units: the near and middle places of a standing party, the rows of
+// guards before what they keep, and the rows of a large party.
+constexpr float DEF_POS_FAR = 0.35f;
+constexpr float DEF_POS_MID = 0.01f;
+constexpr float POS_FAR = -1.8f;
+constexpr float POS_BOT = -1.2f;
+constexpr float POS_MID = -0.9f;
+constexpr float EPISODE_MAP_X = 0.65f;
+constexpr float EPISODE_MAP_Y = 0.72f;
+constexpr float BOTTOM_ARMY = -0.2f;
+constexpr float CENTER_ARMY = 0.4f;
+constexpr float TOP_ARMY = 0.8f;
+constexpr float POS_MID_WAVE = -0.25f;
+constexpr float POS_FAR_WAVE = -0.5f;
 
 constexpr Vector2 SHIP_LEFT{-0.9f, -0.55f};
 constexpr Vector2 SHIP_CENTER_LEFT{-0.512f, -0.825f};
 constexpr Vector2 SHIP_CENTER{-0.088f, -0.774f};
 constexpr Vector2 SHIP_CENTER_RIGHT{0.262f, -0.712f};
 constexpr Vector2 SHIP_RIGHT{0.58f, -0.268f};
-constexpr Vector2 SHIPWRECK_LEFT{-2.2f, -0.7f};
-constexpr Vector2 SHIPWRECK_CENTER_LEFT{-1.6f, -0.35f};
-constexpr Vector2 SHIPWRECK_CENTER{-1.0f, -0.3f};
-constexpr Vector2 SHIPWRECK_CENTER_RIGHT{0.7f, -0.4f};
-constexpr Vector2 SHIPWRECK_RIGHT{1.25f, -0.8f};
+constexpr Vector2 SHIPWREC_LEFT{-2.2f, -0.7f};
+constexpr Vector2 SHIPWREC_CENTER_LEFT{-1.6f, -0.35f};
+constexpr Vector2 SHIPWREC_CENTER{-1.0f, -0.3f};
+constexpr Vector2 SHIPWREC_CENTER_RIGHT{0.7f, -0.4f};
+constexpr Vector2 SHIPWREC_RIGHT{1.25f, -0.8f};
+
+// Each table holds the places of a party of one to five; entry i of a list is where the hero at i stands.
+const Table standardPositionVectors{{
+    {{0, 0}},
+    {{-DEF_POS_FAR, 0}, {DEF_POS_FAR, 0}},
+    {{-DEF_POS_FAR, -DEF_POS_FAR}, {0, 0}, {DEF_POS_FAR, DEF_POS_FAR}},
+    {{0, DEF_POS_MID}, {-DEF_POS_FAR, DEF_POS_FAR}, {DEF_POS_FAR, DEF_POS_FAR}, {-DEF_POS_FAR, -DEF_POS_FAR}},
+    {{-DEF_POS_FAR, -DEF_POS_FAR},
+     {DEF_POS_FAR, -DEF_POS_FAR},
+     {0, DEF_POS_MID},
+     {-DEF_POS_FAR, DEF_POS_FAR},
+     {DEF_POS_FAR, DEF_POS_FAR}},
+}};
+
+// In front of what they keep.
+const Table guardingPositionVectors{{
+    {{0, POS_BOT}},
+    {{-0.7f, POS_BOT}, {0.7f, POS_BOT}},
+    {{-1, POS_BOT}, {0, POS_MID}, {1, POS_BOT}},
+    {{POS_FAR, POS_BOT}, {POS_MID, POS_MID}, {-POS_MID, POS_MID}, {-POS_FAR, POS_BOT}},
+    {{POS_FAR, POS_BOT}, {POS_MID, POS_MID}, {0, POS_BOT}, {-POS_MID, POS_MID}, {-POS_FAR, POS_BOT}},
+}};
 
 Table ShipTable(Vector2 left, Vector2 centreLeft, Vector2 centre, Vector2 centreRight, Vector2 right) {
   return {{{centre},
@@ -63,11 +83,11 @@ Table ShipTable(Vector2 left, Vector2 centreLeft, Vector2 centre, Vector2 centre
            {right, centreRight, centre, centreLeft, left}}};
 }
 
-const Table SHIP = ShipTable(SHIP_LEFT, SHIP_CENTER_LEFT, SHIP_CENTER, SHIP_CENTER_RIGHT, SHIP_RIGHT);
-const Table SHIPWRECK =
-    ShipTable(SHIPWRECK_LEFT, SHIPWRECK_CENTER_LEFT, SHIPWRECK_CENTER, SHIPWRECK_CENTER_RIGHT, SHIPWRECK_RIGHT);
+const Table shipPostionVectors = ShipTable(SHIP_LEFT, SHIP_CENTER_LEFT, SHIP_CENTER, SHIP_CENTER_RIGHT, SHIP_RIGHT);
+const Table shipwreckPostionVectors =
+    ShipTable(SHIPWREC_LEFT, SHIPWREC_CENTER_LEFT, SHIPWREC_CENTER, SHIPWREC_CENTER_RIGHT, SHIPWREC_RIGHT);
 
-const Table CAMPAIGN_HEX{{
+const Table campaignHexPositions{{
     {{0, 0}},
     {{-0.7f, -0.7f}, {0.7f, 0.7f}},
     {{-1, -1}, {0, 0}, {1, 1}},
@@ -75,9 +95,7 @@ const Table CAMPAIGN_HEX{{
     {{-1, -1}, {1, -1}, {0, 0.4f}, {-1, 1}, {1, 1}},
 }};
 
-constexpr float EPISODE_MAP_X = 0.65f;
-constexpr float EPISODE_MAP_Y = 0.72f;
-const Table EPISODE_MAP{{
+const Table episodeMapPositionVectors{{
     {{0, 0}},
     {{-EPISODE_MAP_X, -EPISODE_MAP_Y}, {EPISODE_MAP_X, EPISODE_MAP_Y}},
     {{-EPISODE_MAP_X, -EPISODE_MAP_Y}, {0, 0}, {EPISODE_MAP_X, EPISODE_MAP_Y}},
@@ -93,14 +111,15 @@ const Table EPISODE_MAP{{
 std::vector<Vector2> Rows(std::initializer_list<float> ys) {
   std::vector<Vector2> places;
   for (const float y : ys)
-    for (const float x : {-0.5f, -0.25f, 0.0f, 0.25f, 0.5f}) places.push_back({x, y});
+    for (const float x : {POS_FAR_WAVE, POS_MID_WAVE, 0.0f, -POS_MID_WAVE, -POS_FAR_WAVE}) places.push_back({x, y});
   return places;
 }
-const std::array<std::vector<Vector2>, 2> WAVED{Rows({-0.2f, 0.8f}), Rows({-0.2f, 0.4f, 0.8f})};
-const std::vector<Vector2> GUARD_WAVED{{-2.38f, -0.55f}, {-1.96f, -0.97f}, {-1.78f, -0.55f}, {-1.44f, -0.97f},
-                                       {-1.27f, -0.55f}, {-0.5f, -0.55f},  {-0.25f, -0.97f}, {0, -0.55f},
-                                       {0.25f, -0.97f},  {0.5f, -0.55f},   {2.38f, -0.55f},  {1.96f, -0.97f},
-                                       {1.78f, -0.55f},  {1.44f, -0.97f},  {1.27f, -0.55f}};
+const std::array<std::vector<Vector2>, 2> wavedPositions{Rows({BOTTOM_ARMY, TOP_ARMY}),
+                                                         Rows({BOTTOM_ARMY, CENTER_ARMY, TOP_ARMY})};
+const std::vector<Vector2> guardWavedPositions{{-2.38f, -0.55f}, {-1.96f, -0.97f}, {-1.78f, -0.55f}, {-1.44f, -0.97f},
+                                               {-1.27f, -0.55f}, {-0.5f, -0.55f},  {-0.25f, -0.97f}, {0, -0.55f},
+                                               {0.25f, -0.97f},  {0.5f, -0.55f},   {2.38f, -0.55f},  {1.96f, -0.97f},
+                                               {1.78f, -0.55f},  {1.44f, -0.97f},  {1.27f, -0.55f}};
 
 // The deck of the ship picture: its places are drawn this large, around this point of the party.
 constexpr float DECK_SCALE = 0.42f;
@@ -125,38 +144,38 @@ Vector2 OverworldParty::FormationOffset(OverworldPartyFormation formation, size_
     return table[std::clamp<size_t>(count, 1, table.size()) - 1];
   };
   if (isAboard) {
-    places = &entry(SHIP);
+    places = &entry(shipPostionVectors);
   } else if (count >= 6 && formation == OverworldPartyFormation::Guard) {
-    places = &GUARD_WAVED;
+    places = &guardWavedPositions;
     fallback = {0, -0.55f};
   } else if (count >= 6) {
     const int32_t list = std::clamp(static_cast<int32_t>(std::ceil(static_cast<float>(count) / 5)) - 2, 0, 1);
-    places = &WAVED[static_cast<size_t>(list)];
+    places = &wavedPositions[static_cast<size_t>(list)];
   } else {
     switch (formation) {
       case OverworldPartyFormation::Guard:
-        places = &entry(GUARD);
+        places = &entry(guardingPositionVectors);
         break;
       case OverworldPartyFormation::StandardShip:
-        places = &entry(SHIP);
+        places = &entry(shipPostionVectors);
         break;
       case OverworldPartyFormation::Shipwreck:
-        places = &entry(SHIPWRECK);
+        places = &entry(shipwreckPostionVectors);
         break;
       case OverworldPartyFormation::CampgignHex:
-        places = &entry(CAMPAIGN_HEX);
+        places = &entry(campaignHexPositions);
         break;
       case OverworldPartyFormation::EpisodeMap:
-        places = &entry(EPISODE_MAP);
+        places = &entry(episodeMapPositionVectors);
         break;
       case OverworldPartyFormation::Custom:
         VortisanLogger::LogWarning(
             "Requested a custom party position but no custom party position set, revert to "
             "standard");
-        places = &entry(STANDARD);
+        places = &entry(standardPositionVectors);
         break;
       default:
-        places = &entry(STANDARD);
+        places = &entry(standardPositionVectors);
         break;
     }
   }
@@ -294,6 +313,7 @@ void OverworldParty::LoadPeople(const std::vector<int32_t>& baseIds, OverworldPa
 }
 
 void OverworldParty::LoadFigures(const std::vector<int32_t>& baseIds, OverworldPartyFormation newFormation) {
+  cachedPartyCenterPosition = {0, 0};
   HaltAll();
   for (const auto& member : memberObjects)
     if (member) member->Destroy();
@@ -353,6 +373,7 @@ Vector2 OverworldParty::StandingPoint(const Mover& mover, const OverworldLocatio
 }
 
 void OverworldParty::PlaceAt(Vector2 position) {
+  cachedPartyCenterPosition = {0, 0};
   if (movers.empty()) RebuildMovers();
   HaltAll();
   Object().SetWorldPosition(position);
@@ -363,6 +384,7 @@ void OverworldParty::PlaceAt(Vector2 position) {
 void OverworldParty::SetupInStandingPositions(const OverworldMapTilesManager& tiles,
                                               const OverworldLocation& location) {
   if (formation != OverworldPartyFormation::Standard) return;
+  cachedPartyCenterPosition = {0, 0};
   walkTiles = const_cast<OverworldMapTilesManager*>(&tiles);
   for (const Mover& mover : movers)
     if (mover.object != &Object()) mover.object->SetWorldPosition(StandingPoint(mover, location));
@@ -382,6 +404,16 @@ void OverworldParty::Face(SceneObject& figure, bool left) {
 Vector2 OverworldParty::PartyPosition() const {
   if (!memberObjects.empty() && memberObjects.front()) return memberObjects.front()->WorldPosition();
   return Object().WorldPosition();
+}
+
+Vector2 OverworldParty::partyCenterPosition() const {
+  if (memberObjects.empty()) return {0, 0};
+  if (!IsPartyMoving() && cachedPartyCenterPosition != Vector2{0, 0}) return cachedPartyCenterPosition;
+  Vector2 sum{0, 0};
+  for (const auto& member : memberObjects)
+    if (member) sum += member->WorldPosition();
+  cachedPartyCenterPosition = sum / static_cast<float>(memberObjects.size());
+  return cachedPartyCenterPosition;
 }
 
 bool OverworldParty::IsPartyMoving() const {
@@ -424,9 +456,10 @@ void OverworldParty::PushSpeed() {
 }
 
 void OverworldParty::SetAboard(bool value) {
+  cachedPartyCenterPosition = {0, 0};
   if (!ship) {
     ship = Object().CreateChild("Ship");
-    ship->Add<SpriteRenderer>()->SetSprite("explore/ship");
+    ship->Add<SpriteRenderer>()->SetSprite(AllTileTypes::Current().spriteForVehicleType(OverworldVehicleType::Ship));
     ship->SetLocalPosition(SHIP_OFFSET);
     StandAmongTheTrees(*ship);
     // Behind the heroes on its deck.

@@ -84,6 +84,8 @@ class OverworldParty : public Component {
   OverworldPartyFormation Formation() const { return formation; }
   // Where the first hero stands (the ship's place aboard), in world units; the party's own place without heroes.
   Vector2 PartyPosition() const;
+  // The middle of the heroes shown, in world units; it is worked out again only while someone moves.
+  Vector2 partyCenterPosition() const;
   // A bubble with the text over the member at that place of the formation (the leader when there is none); the caller
   // owns it.
   Weak<SceneObject> ShowSpeechBubble(const std::string& text, int32_t memberIndex);
@@ -159,6 +161,7 @@ class OverworldParty : public Component {
   bool isAutoExploreSpeed = false;
   bool isSpeedBoost = false;
   float partyMoveSpeed = MOVE_SPEED;
+  mutable Vector2 cachedPartyCenterPosition;
   // Only the player's own party is heard walking; the people a map makes in code walk quietly.
   bool playsStepSounds = true;
 };
