@@ -9,7 +9,9 @@
 #include "engine/scene/scene_manager.h"
 #include "game/arena/challenges/arena_challenge.h"
 #include "game/arena/challenges/i_completed_challenges_state_provider.h"
+#include "game/backend/connection/i_internet_connection_manager.h"
 #include "game/data/consts/party_consts.h"
+#include "game/data/consts/tile_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/game_colors.h"
 #include "game/data/heroes/character_base_data.h"
@@ -58,6 +60,34 @@ constexpr int32_t EXPLAINING_SPEAKER = 1004;
 // Mines that are lost or not reached yet have no guards to set.
 bool IsShownMine(const Mine& mine) {
   return mine.IsPlayerOwned() && mine.Status() != MineStatus::Locked && mine.Status() != MineStatus::Init;
+}
+
+// The mines shown, in the order of the known mines; a mine elsewhere comes first. Guards of a mine that is lost or
+// gone go back to the reserves, but those of an online mine still waiting for its news keep their places.
+std::vector<Ref<Mine>> GetOwnedMines(Player& player) {
+  std::vector<Ref<Mine>> shown;
+  for (const Ref<Mine>& mine : player.Mines()) {
+    if (IsShownMine(*mine) && !mine->Location().IsZero()) shown.push_back(mine);
+  }
+  for (const Ref<Character>& guard : player.GetCharactersByStatus(CharacterWorldStatus::Mining)) {
+    const OverworldLocation& at = guard->UniqueAssignmentLocation();
+    if (std::ranges::find(shown, at, &Mine::Location) != shown.end()) continue;
+    const Ref<Mine> waiting = player.TryGetMine(at);
+    if (waiting && waiting->IsOnlineMine() && waiting->Status() == MineStatus::Init) {
+      if (std::ranges::find(shown, waiting) == shown.end()) shown.push_back(waiting);
+      continue;
+    }
+    player.AddCharacterToReserves(guard);
+  }
+  // The player's own order of the mines breaks ties.
+  const auto order = [&player](const Ref<Mine>& mine) {
+    const auto& known = GameConsts::Tiles::Mines::MINES_PANEL_ORDER;
+    const auto found = std::ranges::find(known, mine->Location());
+    return std::pair(found == known.end() ? -1 : found - known.begin(),
+                     std::ranges::find(player.Mines(), mine) - player.Mines().begin());
+  };
+  std::ranges::sort(shown, std::less{}, order);
+  return shown;
 }
 
 // What the place that a hero leaves takes: a mine's or an expedition's place may be kept for a faction or class.
@@ -578,6 +608,7 @@ Weak<PartyMgmtPanel> PartyMgmtManager::AddPanel(const TemplateRef& prefab) {
   };
   panel->onCollectPressed = [this](PartyMgmtPanel& pressed) { CollectPressed(pressed); };
   panel->onExplainRequested = [this](const std::string& text) { OnExplainRequested(text); };
+  panel->onGoToPressed = [this](PartyMgmtPanel& pressed) { GoToPressed(pressed); };
   panel->onProgressBarPressed = [this](PartyMgmtPanel& pressed) { OnProgressBarPressed(pressed); };
   // Only a home-type scene has the upgrade dialog.
   const auto mines = sceneManager->FindFirst<MinesManager>();
@@ -616,9 +647,7 @@ void PartyMgmtManager::ShowPanelsForFilter(PartyMgmtFilterButton& filter) {
         break;
       case CharacterWorldStatus::Mining:
         player->RefreshMines(true);
-        for (const Ref<Mine>& mine : player->Mines()) {
-          if (IsShownMine(*mine)) AddPanel(panelPrefab)->InitMine(mine);
-        }
+        for (const Ref<Mine>& mine : GetOwnedMines(*player)) AddPanel(panelPrefab)->InitMine(mine);
         break;
       case CharacterWorldStatus::Exploring:
         for (const Ref<Expedition>& expedition : player->GetExpeditionManager().GetSortedList()) {
@@ -984,6 +1013,18 @@ void PartyMgmtManager::CollectPressed(PartyMgmtPanel& panel) {
 void PartyMgmtManager::OnProgressBarPressed(PartyMgmtPanel& panel) {
   // The bar takes what its Collect button takes, while there is something to take.
   if (panel.CanCollect()) CollectPressed(panel);
+}
+
+void PartyMgmtManager::GoToPressed(PartyMgmtPanel& panel) {
+  const Ref<Mine>& mine = panel.GetMine();
+  if (!mine) return;
+  if (mine->Status() == MineStatus::Contested) {
+    // As on the map: the player goes to win the mine back.
+    if (const auto mines = sceneManager->FindFirst<MinesManager>()) mines->PlayerEnteredMine(mine);
+  } else if (mine->Status() == MineStatus::Offline) {
+    internetConnection->RefreshConnectionStatusIfNeeded(true);
+    DefaultCharacterAlertDialog("My lord, please connect to the internet to access this area");
+  }
 }
 
 void PartyMgmtManager::OnExplainRequested(const std::string& text) {

@@ -24,6 +24,7 @@ class ICharacterCardUIController;
 class ICompletedChallengesStateProvider;
 class IAlertDialogs;
 class IGameFlow;
+class IInternetConnectionManager;
 class IMostRecentlyUsedCharactersManager;
 class IPlayerAssignmentManager;
 class IPlayerViewingContextManager;
@@ -185,6 +186,8 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   void StoreAssignments(CharacterWorldStatus status, const OverworldLocation& location);
   void CollectPressed(PartyMgmtPanel& panel);
   void OnProgressBarPressed(PartyMgmtPanel& panel);
+  // A contested mine is won back as on the map; an offline one asks for the internet.
+  void GoToPressed(PartyMgmtPanel& panel);
   // A panel's explanation, in an alert above the screen.
   void OnExplainRequested(const std::string& text);
   // Opens the scene's upgrade dialog on the panel's mine, expedition or training grounds.
@@ -212,6 +215,7 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   Inject<IVictoryAnimationManagerProvider> victoryAnimationManagerProvider;
   Inject<engine::SceneManager> sceneManager;
   Inject<IAlertDialogs> alerts;
+  Inject<IInternetConnectionManager> internetConnection;
   Inject<ICharacterCardUIController> characterCard;
   Inject<IMostRecentlyUsedCharactersManager> recentlyUsed;
 

@@ -61,6 +61,8 @@ void PartyMgmtPanel::Bind(Binder& b) {
   b.Optional("bottomPanel", bottomPanel);
   b("CollectPressed", &PartyMgmtPanel::CollectPressed);
   b.Optional("infoButton", infoButton);
+  b.Optional("goToButton", goToButton);
+  b("GoToPressed", &PartyMgmtPanel::GoToPressed);
   b.Optional("upgradeButton", upgradeButton);
   b.Optional("upgradeButtonIcon", upgradeButtonIcon);
   b.Optional("castleUpgradeRequiredSprite", castleUpgradeRequiredSprite);
@@ -93,6 +95,10 @@ void PartyMgmtPanel::ProgressBarPressed() {
   }
 }
 
+void PartyMgmtPanel::GoToPressed() {
+  if (mine && onGoToPressed) onGoToPressed(*this);
+}
+
 void PartyMgmtPanel::UpgradePressed() {
   if (onUpgradePressed) onUpgradePressed(*this, location, false);
 }
@@ -104,6 +110,10 @@ void PartyMgmtPanel::InfoPressed() {
 // A mine, an expedition and the training grounds can be looked at; the upgrade shows while the building can go up a
 // level, and says so when the castle must go up first.
 void PartyMgmtPanel::UpdateActionButtons() {
+  if (goToButton) {
+    goToButton->Object().SetActive(mine && onGoToPressed &&
+                                   (mine->Status() == MineStatus::Contested || mine->Status() == MineStatus::Offline));
+  }
   if (!infoButton || !upgradeButton) return;
   bool hasInfo = false;
   bool canUpgrade = false;

@@ -73,12 +73,15 @@ class PartyMgmtPanel : public Component {
   // nobody listens, as in a scene without that dialog.
   std::function<void(PartyMgmtPanel&, const OverworldLocation&, bool)> onUpgradePressed;
   std::function<void(PartyMgmtPanel&, const OverworldLocation&, bool)> onInfoPressed;
+  // The go button of a contested or offline mine.
+  std::function<void(PartyMgmtPanel&)> onGoToPressed;
   // A few words on how the panel's work goes.
   std::function<void(const std::string&)> onExplainRequested;
 
  private:
   void CollectPressed();
   void UpgradePressed();
+  void GoToPressed();
   void InfoPressed();
   // The icon of an expedition's panel explains what speeds its explorers.
   void TopLeftPressed();
@@ -103,6 +106,7 @@ class PartyMgmtPanel : public Component {
   Weak<Button> collectButton;
   Weak<PartyMgmtBottomPanel> bottomPanel;
   Weak<Button> infoButton;
+  Weak<Button> goToButton;
   Weak<Button> upgradeButton;
   Weak<Image> upgradeButtonIcon;
   SpriteRef castleUpgradeRequiredSprite;

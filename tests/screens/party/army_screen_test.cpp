@@ -645,6 +645,42 @@ TEST_F(ArmyScreenMinesTest, AChangeOfTabTakesTheCollectAllButtonOutBeforeItsGold
   EXPECT_FALSE(driver.Sees("collectAll/button/sackLeft"));
 }
 
+// The known mines come in their order, and a guard of a mine that is no longer the player's goes back to the reserves.
+TEST_F(ArmyScreenMinesTest, TheMinesComeInTheirOrderAndALostMinesGuardGoesBackToTheReserves) {
+  const Ref<Mine> third = [this] {
+    StartNewPlayer();
+    const Ref<Mine> mine = Me().GetOrCreatePlayerMine(GameConsts::Tiles::Mines::MINE_LOCATION_GE1);
+    mine->SetOwner(GetContainer().Resolve<GameFlow>().UserId(), false);
+    mine->SetStatus(MineStatus::Working);
+    return mine;
+  }();
+  SetUpMines();
+  const Ref<Character> guard =
+      Me().GetCharactersByStatusAndAssignmentLocation(CharacterWorldStatus::Mining, mines[1]->Location())[0];
+  mines[1]->SetOwner("someone else", false);
+  OpenMines();
+  const auto manager = driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>();
+  std::vector<OverworldLocation> shown;
+  for (const Weak<PartyMgmtPanel>& panel : manager->PresentedPanels()) shown.push_back(panel->Location());
+  EXPECT_EQ(shown, (std::vector<OverworldLocation>{mines[0]->Location(), third->Location()}));
+  EXPECT_EQ(guard->Status(), CharacterWorldStatus::Reserves);
+}
+
+// A mine out of reach offers a way there: an offline one asks for the internet.
+TEST_F(ArmyScreenMinesTest, AnOfflineMinesGoButtonAsksForTheInternet) {
+  SetUpMines();
+  OpenMines();
+  driver.Run(1);
+  EXPECT_FALSE(driver.Sees("goToButton"));
+  // A story mine is never offline for long: the screen's next look at the mines puts it right.
+  mines[0]->SetStatus(MineStatus::Offline);
+  driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>()->PresentedPanels().front()->Refresh(Me());
+  TakePicture(driver, "army_mine_offline");
+  driver.Tap("goToButton");
+  driver.Wait("\"My lord, please connect to the internet to access this area\"");
+  driver.Tap("\"Ok\"");
+}
+
 // The bar runs towards what the mine holds at a bar a second and never past it, both ways.
 TEST_F(ArmyScreenMinesTest, AMinesBarFillsTowardsItsGoldWithoutOvershooting) {
   SetUpMines();
