@@ -171,7 +171,6 @@ void CastleOverviewScreen::Bind(Binder& b) {
   b("upgradeCastleButton", upgradeCastleButton);
   b("upgradeCastleButtonText", upgradeCastleButtonText);
   b("upgradeArrow", upgradeArrow);
-  b.Optional("upgradeScreen", upgradeScreen);
   b("UpgradeClicked", &CastleOverviewScreen::UpgradeClicked);
   b("SecretDoorClicked", &CastleOverviewScreen::SecretDoorClicked);
 }
@@ -179,7 +178,6 @@ void CastleOverviewScreen::Bind(Binder& b) {
 void CastleOverviewScreen::OnCreated() {
   ModalPopup::OnCreated();
   maxLevelText->SetText(Format("/{0}", castleOverviewViewModel->MaxKingdomLevel()));
-  if (upgradeScreen) upgradeScreen->onCastleUpgraded.Add(this, [this] { CloseIfShowing(); });
 }
 
 void CastleOverviewScreen::RebuildRows() {
@@ -242,7 +240,7 @@ void CastleOverviewScreen::UpgradeClicked() {
     Close();
     return;
   }
-  if (upgradeScreen) upgradeScreen->Show();
+  if (const auto screens = MapScreensManager::Instance()) screens->ShowCastleUpgradeScreen();
 }
 
 void CastleOverviewScreen::SecretDoorClicked() {

@@ -91,8 +91,6 @@ class CastleOverviewScreenViewModel : public Tracked {
   Inject<IRavezezoUIController> ravezezoUIController;
 };
 
-class CastleUpgradeScreen;
-
 class CastleOverviewScreen : public ModalPopup {
  public:
   void Bind(Binder& b) override;
@@ -118,7 +116,6 @@ class CastleOverviewScreen : public ModalPopup {
   Weak<Button> upgradeCastleButton;
   Weak<Text> upgradeCastleButtonText;
   Weak<SceneObject> upgradeArrow;
-  Weak<CastleUpgradeScreen> upgradeScreen;
   std::vector<Weak<CastleScreenMissionListItem>> rows;
   Inject<CastleOverviewScreenViewModel> castleOverviewViewModel;
   Inject<IKingdomStructureSpriteProvider> kingdomStructureSpriteProvider;

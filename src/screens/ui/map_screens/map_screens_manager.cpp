@@ -17,6 +17,7 @@
 #include "game/session/i_support_mail.h"
 #include "game/session/signals/general_signals.h"
 #include "screens/battle_view/defeat/defeat_popup.h"
+#include "screens/kingdom/castle_screens.h"
 #include "screens/kingdom/play_modes/play_modes_view.h"
 #include "screens/maps_view/episode/episode_signals.h"
 #include "screens/not_open_yet/not_open_yet.h"
@@ -179,6 +180,18 @@ void MapScreensManager::ShowCastleScreen() {
     return;
   }
   ShowPopup(castleScreen, true);
+}
+
+void MapScreensManager::ShowCastleUpgradeScreen() {
+  const Weak<CastleUpgradeScreen> screen =
+      castleUpgradeScreen ? castleUpgradeScreen->Get<CastleUpgradeScreen>() : nullptr;
+  if (!screen) {
+    VortisanLogger::LogReportedError("Tried to show castle upgrade screen but it was null!", "MapScreenManager");
+    return;
+  }
+  screen->onCastleUpgraded.RemoveAll(this);
+  screen->onCastleUpgraded.Add(this, [this] { HideCastleScreen(); });
+  ShowPopup(castleUpgradeScreen, false);
 }
 
 void MapScreensManager::HideCastleScreen() {

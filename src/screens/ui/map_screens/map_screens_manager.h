@@ -97,6 +97,8 @@ class MapScreensManager : public ScreensManager,
   void ShowGuildGuardPopup() { ShowScreen(guildGuardPopup, true); }
   void ShowCastleScreen() override;
   void HideCastleScreen();
+  // The castle's next level over its overview, which closes once the castle is raised.
+  void ShowCastleUpgradeScreen();
   void ShowDailyQuests() override { ShowQuestsLogScreen(0); }
   void ShowWeeklyQuests() { ShowQuestsLogScreen(1); }
   void ShowMonthlyQuests() { ShowQuestsLogScreen(2); }
