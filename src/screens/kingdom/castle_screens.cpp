@@ -20,10 +20,12 @@
 #include "game/session/i_local_player_provider.h"
 #include "game/session/signals/general_signals.h"
 #include "screens/kingdom/level_up/castle_level_up.h"
+#include "screens/maps_view/episode/unlockables/unlockable.h"
 #include "screens/not_open_yet/screen_controllers.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/tables/prefabe_store_manager.h"
 
 namespace velmora {
 
@@ -257,6 +259,53 @@ void CastleOverviewScreen::SecretDoorClicked() {
 
 // Upgrade.
 
+// Benefit rows.
+
+CastleScreenBenefitListItemViewModel::CastleScreenBenefitListItemViewModel(const KingdomLevelBenefitEnergyCap& benefit,
+                                                                           IPlayerEnergyManager& energy)
+    : descriptionText(std::string(EnumName(benefit.energyType)) + " Energy Cap"),
+      valueText(Format("{0} > {1}", energy.EnergyCap(), energy.EnergyCap() + benefit.energyCapIncrease)) {
+  SetImage(PrefabeStoreManager::Instance().benefitsAssetsData.GetForEnergyBenefit(benefit.energyType));
+}
+
+CastleScreenBenefitListItemViewModel::CastleScreenBenefitListItemViewModel(
+    const KingdomLevelBenefitUnlockFeature& benefit)
+    : descriptionText(PrettyName(benefit.unlockItemType)),
+      valueText(GameConsts::KingdomLevel::CastleScreen::BENEFIT_ITEM_UNLOCK_TITLE) {
+  SetImage(PrefabeStoreManager::Instance().benefitsAssetsData.GetForFeatureBenefit(benefit.unlockItemType));
+}
+
+CastleScreenBenefitListItemViewModel::CastleScreenBenefitListItemViewModel(
+    const KingdomLevelBenefitBuildingUpgradeLevel& benefit, IPlayerKingdomLevelManager& kingdomLevelManager)
+    : descriptionText(std::string(EnumName(benefit.buildingType)) + "s Max Level") {
+  const int32_t now = std::max(
+      1, kingdomLevelManager.GetBuildingUpgradeLevel(benefit.buildingType, kingdomLevelManager.KingdomLevel()));
+  valueText = Format("{0} > {1}", now, benefit.maxBuildingUpgradeLevel);
+  const BenefitsAssetsData& pictures = PrefabeStoreManager::Instance().benefitsAssetsData;
+  const int32_t pictureLevel = UnlockableAssets::ImageForUnlockableLevel(benefit.maxBuildingUpgradeLevel);
+  if (benefit.buildingType == BuildingType::Mine) SetImage(pictures.GetForMineUpgradeBenefit(pictureLevel));
+  if (benefit.buildingType == BuildingType::Expedition) SetImage(pictures.GetForExpeditionUpgradeBenefit(pictureLevel));
+}
+
+void CastleScreenBenefitListItemViewModel::SetImage(const BenefitsAssetsData::BenefitsAssetsDataItem& item) {
+  image = item.sprite;
+  imageScale = item.scale;
+}
+
+void CastleScreenBenefitListItem::Bind(Binder& b) {
+  Component::Bind(b);
+  b("descriptionText", descriptionText);
+  b("valueText", valueText);
+  b("image", image);
+}
+
+void CastleScreenBenefitListItem::Init(const CastleScreenBenefitListItemViewModel& model) {
+  descriptionText->SetText(model.descriptionText);
+  valueText->SetText(model.valueText);
+  image->SetSprite(model.image);
+  image->Object().SetScale(model.imageScale);
+}
+
 void CastleUpgradeScreenViewModel::Init() {
   const int32_t next = kingdomLevelManager->NextKingdomLevel();
   const KingdomLevelMissions missions = kingdomLevelManager->GetMissionsForLevel(next);
@@ -275,24 +324,12 @@ void CastleUpgradeScreenViewModel::Init() {
                                                              : energy.BaseEnergyCap() + cap.energyCapIncrease;
         if (projected > settings.maxPossibleCap) continue;
       }
-      const std::string name(EnumName(cap.energyType));
-      benefitModels.push_back({name + " Energy Cap",
-                               Format("{0} > {1}", energy.EnergyCap(), energy.EnergyCap() + cap.energyCapIncrease),
-                               "icons/energy/bolt@" + ToLower(name)});
+      benefitModels.emplace_back(cap, energy);
     }
     for (const KingdomLevelBenefitBuildingUpgradeLevel& building : config->buildingUpgradeLevels) {
-      const int32_t now = std::max(
-          1, kingdomLevelManager->GetBuildingUpgradeLevel(building.buildingType, kingdomLevelManager->KingdomLevel()));
-      benefitModels.push_back(
-          {std::string(EnumName(building.buildingType)) + "s Max Level",
-           Format("{0} > {1}", now, building.maxBuildingUpgradeLevel),
-           building.buildingType == BuildingType::Mine ? "explore/structures/mine_1" : "explore/structures/camp_1"});
+      benefitModels.emplace_back(building, *kingdomLevelManager);
     }
-    for (const KingdomLevelBenefitUnlockFeature& feature : config->unlockFeatures) {
-      benefitModels.push_back({PrettyName(feature.unlockItemType),
-                               GameConsts::KingdomLevel::CastleScreen::BENEFIT_ITEM_UNLOCK_TITLE,
-                               "icons/symbols/lock"});
-    }
+    for (const KingdomLevelBenefitUnlockFeature& feature : config->unlockFeatures) benefitModels.emplace_back(feature);
   }
   cachedKingdomLevel = kingdomLevelManager->KingdomLevel();
 }
@@ -375,14 +412,10 @@ void CastleUpgradeScreen::ReloadScreenData() {
     return;
   }
   for (size_t i = 0; i < benefitItems.size(); ++i) {
-    const Weak<SceneObject>& cell = benefitItems[i];
+    const Weak<CastleScreenBenefitListItem>& cell = benefitItems[i];
     if (!cell) continue;
-    cell->SetActive(i < model.benefitModels.size());
-    if (i >= model.benefitModels.size()) continue;
-    const CastleScreenBenefitListItemViewModel& benefit = model.benefitModels[i];
-    if (const auto text = cell->Find("descriptionText")) text->Get<Text>()->SetText(benefit.descriptionText);
-    if (const auto text = cell->Find("valueText")) text->Get<Text>()->SetText(benefit.valueText);
-    if (const auto image = cell->Find("image")) image->Get<Image>()->SetSprite(benefit.image);
+    cell->Object().SetActive(i < model.benefitModels.size());
+    if (i < model.benefitModels.size()) cell->Init(model.benefitModels[i]);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/controls/slider.h"
 #include "engine/view.h"
 #include "game/progress/kingdom/i_player_kingdom_level_manager.h"
+#include "screens/kingdom/benefits_assets_data.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {
@@ -122,11 +123,40 @@ class CastleOverviewScreen : public ModalPopup {
   static inline int32_t secretDoorClicksCounter = 0;
 };
 
-// One thing that the next castle level brings.
+struct KingdomLevelBenefitEnergyCap;
+struct KingdomLevelBenefitUnlockFeature;
+struct KingdomLevelBenefitBuildingUpgradeLevel;
+class IPlayerEnergyManager;
+
+// One thing that the next castle level brings, with its picture at the picture's own scale.
 struct CastleScreenBenefitListItemViewModel {
+  // A higher cap of one kind of energy, from the cap that the player has now.
+  CastleScreenBenefitListItemViewModel(const KingdomLevelBenefitEnergyCap& benefit, IPlayerEnergyManager& energy);
+  // A feature that the level opens.
+  explicit CastleScreenBenefitListItemViewModel(const KingdomLevelBenefitUnlockFeature& benefit);
+  // A higher level limit of the mines or the camps, from the limit at the castle's level now.
+  CastleScreenBenefitListItemViewModel(const KingdomLevelBenefitBuildingUpgradeLevel& benefit,
+                                       IPlayerKingdomLevelManager& kingdomLevelManager);
+
   std::string descriptionText;
   std::string valueText;
-  std::string image;
+  SpriteRef image;
+  Vector2 imageScale{1, 1};
+
+ private:
+  void SetImage(const BenefitsAssetsData::BenefitsAssetsDataItem& item);
+};
+
+// The cell of one benefit on the upgrade screen.
+class CastleScreenBenefitListItem : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void Init(const CastleScreenBenefitListItemViewModel& model);
+
+ private:
+  Weak<Text> descriptionText;
+  Weak<Text> valueText;
+  Weak<Image> image;
 };
 
 class CastleUpgradeScreenViewModel : public Tracked {
@@ -175,7 +205,7 @@ class CastleUpgradeScreen : public ModalPopup {
   Weak<Text> instructionsText;
   Weak<Button> upgradeCastleButton;
   Weak<Text> upgradeCastleButtonText;
-  std::vector<Weak<SceneObject>> benefitItems;
+  std::vector<Weak<CastleScreenBenefitListItem>> benefitItems;
   Inject<CastleUpgradeScreenViewModel> castleUpgradeScreenViewModel;
 };
 

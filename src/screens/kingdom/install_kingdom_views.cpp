@@ -63,6 +63,7 @@ void RegisterKingdomViews(engine::ComponentRegistry& views) {
   views.Add<CastleOverviewScreen>("CastleOverviewScreen");
   views.Add<CastleScreenMissionListItem>("CastleScreenMissionListItem");
   views.Add<CastleUpgradeScreen>("CastleUpgradeScreen");
+  views.Add<CastleScreenBenefitListItem>("CastleScreenBenefitListItem");
   views.Add<UpgradeableKingdomStructure>("UpgradeableKingdomStructure");
   views.Add<KingdomStructureMine>("KingdomStructureMine");
   views.Add<KingdomStructureExpedition>("KingdomStructureExpedition");

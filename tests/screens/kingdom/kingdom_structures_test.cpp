@@ -11,6 +11,7 @@
 #include "game/heroes/character.h"
 #include "game/maps/expeditions/expedition.h"
 #include "game/maps/expeditions/expedition_manager.h"
+#include "game/player/energy/energy_data.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/mines/mine.h"
@@ -19,6 +20,7 @@
 #include "game/progress/story/stage_progress.h"
 #include "game/progress/story/stars_flags.h"
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
+#include "game/progress/unlocks/unlock_item_type.h"
 #include "game/save/places/player_mine_data.h"
 #include "game/save/player_data.h"
 #include "game/save/player_save_data.h"
@@ -27,6 +29,7 @@
 #include "game/session/scenes/scene_messages.h"
 #include "game/session/signals/general_signals.h"
 #include "journeys/saved_game.h"
+#include "screens/kingdom/benefits_assets_data.h"
 #include "screens/kingdom/castle_screens.h"
 #include "screens/kingdom/kingdom_structure_sprite_provider.h"
 #include "screens/kingdom/level_up/castle_level_up.h"
@@ -70,6 +73,28 @@ TEST(KingdomStructureSpriteProviderTest, ReportsAStructureWithoutPictures) {
   EXPECT_THAT(log.reports,
               testing::ElementsAre(testing::HasSubstr("Can not find sprite for kingdom structure Forge @ level 2"),
                                    testing::HasSubstr("Can not find prefab for kingdom structure Mine @ level 1")));
+}
+
+// A benefit's picture: a mine or camp level past either end takes the nearest picture, and an energy type or feature
+// past the end of its list has none, at the plain scale, with a reported error.
+TEST(BenefitsAssetsDataTest, ClampsPictureLevelsAndReportsAMissingPicture) {
+  LogCapture log;
+  const auto scaled = [](float x) { return BenefitsAssetsData::BenefitsAssetsDataItem{.scale = {x, x}}; };
+  const BenefitsAssetsData pictures{.energyBenefits = {scaled(2)},
+                                    .mineUpgradeBenefits = {scaled(1), scaled(2), scaled(3)},
+                                    .expeditionUpgradeBenefits = {}};
+  const std::vector<std::pair<int32_t, float>> levels = {{-1, 1}, {0, 1}, {1, 1}, {2, 2}, {3, 3}, {10, 3}};
+  for (const auto& [level, scale] : levels) {
+    EXPECT_EQ(pictures.GetForMineUpgradeBenefit(level).scale.x, scale) << "level " << level;
+  }
+  EXPECT_EQ(pictures.GetForExpeditionUpgradeBenefit(4).scale.x, 1);
+  EXPECT_EQ(pictures.GetForEnergyBenefit(EnergyType::World).scale.x, 2);
+  const BenefitsAssetsData::BenefitsAssetsDataItem missing = pictures.GetForEnergyBenefit(EnergyType::Train);
+  EXPECT_FALSE(missing.sprite);
+  EXPECT_EQ(missing.scale.y, 1);
+  EXPECT_FALSE(pictures.GetForFeatureBenefit(UnlockItemType::Forge).sprite);
+  EXPECT_THAT(log.reports, testing::ElementsAre("TryGetIndex<BenefitsAssetsDataItem> out of bounds for index 3",
+                                                "TryGetIndex<BenefitsAssetsDataItem> out of bounds for index 7"));
 }
 
 // The castle grows through its five pictures over its ten levels.

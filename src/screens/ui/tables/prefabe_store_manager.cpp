@@ -93,6 +93,7 @@ void PrefabeStoreManager::Bind(Binder& b) {
   b("headSprites", headSprites);
   b("featureUnlockedPopupData", featureUnlockedPopupData);
   b("guildBannerSprites", guildBannerSprites);
+  b("benefitsAssetsData", benefitsAssetsData);
 }
 
 void PrefabeStoreManager::SpriteForPurchasableCurrency(const IPurchaseable& purchasable,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/kingdom/benefits_assets_data.h"
 #include "screens/ui/dialogs/feature_unlocked_popup_data.h"
 #include "screens/ui/guilds/guild_banner.h"
 #include "screens/ui/tables/all_ability_sprites.h"
@@ -84,6 +85,7 @@ class PrefabeStoreManager : public Component {
   HeroHeadSprites headSprites;
   FeatureUnlockedPopupData featureUnlockedPopupData;
   GuildBannerSprites guildBannerSprites;
+  BenefitsAssetsData benefitsAssetsData;
 };
 
 }  // namespace velmora
