@@ -36,6 +36,7 @@
 #include "game/progress/saga/i_stage_data_mutator.h"
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "platform/preferences.h"
+#include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/encounter_seams.h"
 #include "screens/maps_view/explore/auto/auto_explore_buttons.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
@@ -51,6 +52,7 @@
 #include "screens/maps_view/explore/utils/explore_animations.h"
 #include "screens/maps_view/explore/utils/explore_map_visual_utils.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
+#include "screens/ui/animated_popups/animated_popup_service.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -750,6 +752,39 @@ TEST_F(ExploreSceneTest, TheStatesProgressCountsItsGoalsAndSwapsInTheNextState) 
   EXPECT_FALSE(first->Object().IsActiveSelf());
   EXPECT_TRUE(second->Object().IsActiveSelf());
   EXPECT_EQ(text(first, "progress"), "1/1");
+}
+
+// A quick battle won on the map is celebrated before the dialog reports it, and its rewards then rise over the tile.
+TEST_F(ExploreSceneTest, AQuickBattleWonIsCelebratedBeforeItIsReported) {
+  StartNewPlayer();
+  const auto input = FirstStage();
+  input->allowAutoExplore = false;
+  const OverworldLocation scouts = input->stageData->stageStates.front()->spawnInfos.front()->location;
+  Enter(input);
+  const Ref<OverworldTile> tile = input->map->TryGetTile(scouts);
+  const auto enemy = MakeRef<Player>(tile->DynamicData()->characters, false);
+  Me().AddKnownCharacters(enemy->Party(), false);
+  auto& dialog = *GetContainer()
+                      .Resolve<engine::SceneManager>()
+                      .Find(EXPLORE_SCENE_NAME)
+                      ->Root()
+                      .GetInChildren<BattleEvent>(Search::IncludeInactive);
+  const auto battle = MakeRef<BattleInfo>(input->player, enemy, tile);
+  std::vector<PlayerBattleChoice> choices;
+  dialog.PresentBattlePreview(battle, [&](PlayerBattleChoice choice) { choices.push_back(choice); }, true, 0);
+  driver.Run(1);
+  dialog.QuickBattlePressed();
+  bool celebrated = false;
+  for (int step = 0; step < 600 && choices.empty(); ++step) {
+    if (GetContainer().Resolve<engine::SceneManager>().Find(AnimatedPopupService::BATTLE_TRANSITION_SCENE_ID)) {
+      celebrated = true;
+      EXPECT_TRUE(choices.empty());
+    }
+    driver.Run(0.25);
+  }
+  ASSERT_EQ(battle->result, BattleInfoResult::Victory);
+  EXPECT_TRUE(celebrated);
+  EXPECT_EQ(choices, std::vector{PlayerBattleChoice::QuickBattle});
 }
 
 }  // namespace

@@ -34,9 +34,11 @@
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/party/party_mgmt_manager.h"
+#include "screens/ui/animated_popups/animated_popup_service.h"
 #include "screens/ui/avatars/heroes_canvas_container.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/stack/stack_collaborators.h"
 
 namespace velmora {
 
@@ -55,6 +57,7 @@ constexpr double WAVE_START_DELAY = 0.5;
 constexpr double DEFEAT_DELAY = 1;
 // A quick battle that has not ended after this many actions is given up as a retreat.
 constexpr int32_t MAX_QUICK_ACTIONS = 10000;
+constexpr char REPLAY_ISSUE_TEXT[] = "Sorry my lord, we found an error when watching the battle";
 
 bool IsGoldMine(OverworldObject structure) {
   return structure == OverworldObject::MineGold || structure == OverworldObject::MineGoldBig;
@@ -579,6 +582,25 @@ void BattleEvent::QuickBattleEnded() {
   }
   isSimulating = false;
   RefreshPartyStrength();
+  if (battleInfo->battleType == BattleType::ReplayBattle && battleInfo->replayIssueFound) {
+    if (const Weak<IAlertDialog> dialog = alertDialogs->LoadDefaultDialog(IAlertDialogs::ADVISOR, REPLAY_ISSUE_TEXT)) {
+      dialog->onDismissed.Add(this, [this] { FinishQuickBattle(); });
+      return;
+    }
+  } else if (battleInfo->result == BattleInfoResult::Victory) {
+    StartRoutine(FinishAfterVictoryTransition());
+    return;
+  }
+  FinishQuickBattle();
+}
+
+// A dialog hidden meanwhile stops its routines, and reports nothing.
+Task<> BattleEvent::FinishAfterVictoryTransition() {
+  co_await animatedPopups->RaiseBattleTransition();
+  FinishQuickBattle();
+}
+
+void BattleEvent::FinishQuickBattle() {
   if (onPlayerMadeBattleChoice) {
     Report(PlayerBattleChoice::QuickBattle);
   } else {

@@ -12,7 +12,9 @@ namespace velmora {
 
 class Battle;
 class HeroesCanvasContainer;
+class IAlertDialogs;
 class IAnalyticsManager;
+class IAnimatedPopupService;
 class IAutoExploreManager;
 class IBattleEnergyCostProvider;
 class IBattleOrchestrator;
@@ -123,6 +125,9 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   Task<> StartQuickBattleAfterDelay();
   Task<> RunQuickBattleAsync();
   void QuickBattleEnded();
+  // The choice is reported, or the dialog goes when nobody asked.
+  void FinishQuickBattle();
+  Task<> FinishAfterVictoryTransition();
 
   Inject<IBattleOrchestrator> battleOrchestrator;
   Inject<IContextPlayerProvider> contextPlayerProvider;
@@ -132,6 +137,8 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   Inject<IAnalyticsManager> analyticsManager;
   Inject<IPartyMgmtUIController> partyMgmtUIController;
   Inject<IGameProgressManager> gameProgressManager;
+  Inject<IAnimatedPopupService> animatedPopups;
+  Inject<IAlertDialogs> alertDialogs;
 
   Weak<HeroesCanvasContainer> localHeroes;
   Weak<HeroesCanvasContainer> enemyHeroes;
