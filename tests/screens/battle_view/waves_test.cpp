@@ -2,9 +2,12 @@
 #include "engine/animation/animator.h"
 #include "engine/controls/toggle.h"
 #include "engine/engine.h"
+#include "engine/render/viewport.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/text.h"
 #include "game/battle/battle_info.h"
+#include "screens/battle_view/map/hex_map_visuals.h"
+#include "screens/battle_view/map/tile_visuals.h"
 #include "screens/battle_view/waves/disappearing_title.h"
 #include "screens/battle_view/waves/player_wave_army_picker.h"
 #include "support/battle_scene_test.h"
@@ -58,6 +61,34 @@ TEST_F(WavesTest, AWonWaveCrossesOutTheBeatenArmyAQuarterSecondLaterAndFades) {
   EXPECT_EQ(Row(Picker("enemyPicker")), "xoo");
   EXPECT_TRUE(Picker("enemyPicker").Items()[0]->Object().Find("cross")->Get<Animator>()->IsEnabled());
   EXPECT_EQ(Title().Object().Get<Animator>()->StateName(), "Fade");
+}
+
+TEST_F(WavesTest, OnceFadedTheTitleIsGoneAndATapWhereItStoodReachesTheHexBeneath) {
+  TurnOf(ours[0]);
+  ASSERT_TRUE(RunUntilOurTurn());
+  // The title over the running battle, which must go on as it was.
+  Title().Load(*info);
+  Loop().RunFor(0.5);
+  // A hex the hero can walk to, lying under the title while it stands.
+  const Rect covered = Named("enemyWavesContainer").ScreenRect();
+  const auto& viewport = Get<engine::Engine>().GetViewport();
+  std::optional<OffsetCoord> beneath;
+  for (int row = 0; row < battle->Map().Height() && !beneath; ++row) {
+    for (int col = 0; col < battle->Map().Width() && !beneath; ++col) {
+      const BattleHex& hex = At({col, row});
+      const auto tile = Manager()->MapVisuals()->TileAt(col, row);
+      if (!hex.GetCharacter() && Manager()->MapVisuals()->IsHexInRange(hex) &&
+          covered.Contains(viewport.ToScreen(tile->Object().WorldPosition()))) {
+        beneath = OffsetCoord{col, row};
+      }
+    }
+  }
+  ASSERT_TRUE(beneath);
+  Loop().RunFor(1.5);
+  EXPECT_FALSE(Title().Object().IsActive());
+  TapHex(*beneath);
+  Loop().RunFor(3);
+  EXPECT_EQ(ours[0]->mapPosition.Get(), &At(*beneath));
 }
 
 TEST_F(WavesTest, ADefenderSeesTheWaveAsTheAttackerDoesWithTheRowsSwapped) {

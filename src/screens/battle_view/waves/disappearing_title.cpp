@@ -14,6 +14,7 @@ void DisappearingTitle::Bind(Binder& b) {
   b("title", title);
   b("localPicker", localPicker);
   b("enemyPicker", enemyPicker);
+  b("OnFaded", &DisappearingTitle::OnFaded);
 }
 
 void DisappearingTitle::Load(const BattleInfo& battleInfo) {

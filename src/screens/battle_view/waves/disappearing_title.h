@@ -20,6 +20,9 @@ class DisappearingTitle : public Component {
   void OnDisabled() override;
 
  private:
+  // At the end of the fade: an invisible title must not stand between a tap and the board.
+  void OnFaded() { Object().SetActive(false); }
+
   Weak<Animator> animator;
   Weak<Text> title;
   // The attacking side's, always on the left.
