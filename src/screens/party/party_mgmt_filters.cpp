@@ -69,8 +69,7 @@ void PartyMgmtPageToggle::Bind(Binder& b) {
   b("ValueChanged", &PartyMgmtPageToggle::ValueChanged);
 }
 
-void PartyMgmtPageToggle::Init(Weak<PartyMgmtPages> owner, int32_t index, int32_t heroesPerPage, const Player& player) {
-  pages = std::move(owner);
+void PartyMgmtPageToggle::Init(int32_t index, int32_t heroesPerPage, const Player& player) {
   if (index == pageIndex) return;
   pageIndex = index;
   label->SetText(fmt::format("{0}", index + 1));
@@ -79,8 +78,10 @@ void PartyMgmtPageToggle::Init(Weak<PartyMgmtPages> owner, int32_t index, int32_
 
 void PartyMgmtPageToggle::UpdateBadge(const Player& player) { badge->UpdateNotification(player); }
 
+void PartyMgmtPageToggle::Select() { toggle->SetOn(true); }
+
 void PartyMgmtPageToggle::ValueChanged(bool isOn) {
-  if (isOn && pages) pages->PageSelected(pageIndex);
+  if (isOn) onPageSelected(pageIndex);
 }
 
 void PartyMgmtPages::Bind(Binder& b) {
@@ -91,9 +92,12 @@ void PartyMgmtPages::Bind(Binder& b) {
 void PartyMgmtPages::Refresh(Player& player) {
   pageCount = std::max(1, (player.GetMaxReservesPosition() + RESERVES_SPOTS_PER_PANEL) / RESERVES_SPOTS_PER_PANEL);
   for (int32_t i = 0; i < pageCount; ++i) {
-    if (i >= std::ssize(tabs)) tabs.push_back(Instantiate<PartyMgmtPageToggle>(tabPrefab, tabContainer));
+    if (i >= std::ssize(tabs)) {
+      tabs.push_back(Instantiate<PartyMgmtPageToggle>(tabPrefab, tabContainer));
+      tabs.back()->onPageSelected.Add(this, &PartyMgmtPages::PageSelected);
+    }
     PartyMgmtPageToggle& tab = *tabs[static_cast<size_t>(i)];
-    tab.Init(Weak<PartyMgmtPages>(this), i, RESERVES_PANELS_PER_PAGE * RESERVES_SPOTS_PER_PANEL, player);
+    tab.Init(i, RESERVES_PANELS_PER_PAGE * RESERVES_SPOTS_PER_PANEL, player);
     tab.Object().SetActive(true);
     tab.UpdateBadge(player);
   }
@@ -121,7 +125,7 @@ void PartyMgmtPages::SelectPage(int32_t index) {
         fmt::format("Attempting to select page index {0} but there are only {1} pages", index, pageCount));
     return;
   }
-  tabs[static_cast<size_t>(index)]->GetToggle()->SetOn(true);
+  tabs[static_cast<size_t>(index)]->Select();
 }
 
 }  // namespace velmora

@@ -63,17 +63,21 @@ class PartyMgmtFilterPanel : public Component {
 };
 
 class Player;
-class PartyMgmtPages;
 
 // One page tab of the reserves, with the number of heroes on its page.
 class PartyMgmtPageToggle : public Component {
  public:
   void Bind(Binder& b) override;
-  void Init(Weak<PartyMgmtPages> owner, int32_t index, int32_t heroesPerPage, const Player& player);
+  // The same index again leaves the tab and its badge as they are.
+  void Init(int32_t index, int32_t heroesPerPage, const Player& player);
+  void Select();
   // Counts the heroes of the page again.
   void UpdateBadge(const Player& player);
   Weak<Toggle> GetToggle() const { return toggle; }
   Weak<ReservesPageUpgradeNotification> Badge() const { return badge; }
+
+  // With the tab's page, when the tab is switched on.
+  Event<int32_t> onPageSelected;
 
  private:
   void ValueChanged(bool isOn);
@@ -81,7 +85,6 @@ class PartyMgmtPageToggle : public Component {
   Weak<Toggle> toggle;
   Weak<Text> label;
   Weak<ReservesPageUpgradeNotification> badge;
-  Weak<PartyMgmtPages> pages;
   int32_t pageIndex = -1;
 };
 

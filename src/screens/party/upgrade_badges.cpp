@@ -28,6 +28,18 @@ void BaseUpgradeNotification::Bind(Binder& b) {
   b("background", background);
   b("foreground", foreground);
   b("numberText", numberText);
+  b.Optional("heroPoints", heroPoints);
+  b.Optional("upgradePoints", upgradePoints);
+  b.Optional("artifactsAvailable", artifactsAvailable);
+  b.Optional("generalNotification", generalNotification);
+  b.Optional("evolveNotificationBg", evolveNotificationBg);
+}
+
+void BaseUpgradeNotification::OnCreated() { numberBackground = background->GetSprite(); }
+
+void BaseUpgradeNotification::Reset() {
+  background->Object().SetActive(true);
+  numberText->Object().SetActive(false);
 }
 
 void BaseUpgradeNotification::HideNotification() {
@@ -39,6 +51,7 @@ void BaseUpgradeNotification::ShowNumber(int32_t number) {
   HideNotification();
   if (number <= 0) return;
   background->Object().SetActive(true);
+  background->SetSprite(numberBackground);
   foreground->Object().SetActive(false);
   numberText->Object().SetActive(true);
   numberText->SetText(fmt::format("{0}{1}", std::clamp(number, 0, 99), number >= 99 ? "+" : ""));
@@ -47,17 +60,16 @@ void BaseUpgradeNotification::ShowNumber(int32_t number) {
 
 void BaseUpgradeNotification::ShowRankUp() {
   background->Object().SetActive(true);
+  if (evolveNotificationBg) background->SetSprite(evolveNotificationBg);
   foreground->Object().SetActive(true);
   numberText->Object().SetActive(false);
   notificationType = NotificationType::RankUp;
 }
 
-void BaseUpgradeNotification::Show(NotificationType type) {
-  if (type == NotificationType::RankUp) {
-    ShowRankUp();
-    return;
-  }
+// The kind's own badge, with a mark on it.
+void BaseUpgradeNotification::ShowKind(NotificationType type, const SpriteRef& sprite) {
   background->Object().SetActive(true);
+  background->SetSprite(sprite ? sprite : numberBackground);
   foreground->Object().SetActive(false);
   numberText->Object().SetActive(true);
   numberText->SetText("!");
@@ -79,11 +91,11 @@ void CharacterUpgradeNotification::UpdateNotification() {
   if (player->CanRankUpCharacter(*character)) {
     ShowRankUp();
   } else if (heroPointsUnlock->IsUnlocked() && ProgressionSystem::CanUpgradeCharacterHeroPoints(*character)) {
-    Show(NotificationType::HeroPoints);
+    ShowHeroPoints();
   } else if (ProgressionSystem::CanUpgradeCharacterAbilities(*character)) {
-    Show(NotificationType::UpgradePoints);
+    ShowUpgradePoints();
   } else if (player->ArtifactsManager().HasArtifactsToEquip(*character)) {
-    Show(NotificationType::ArtifactsAvailable);
+    ShowArtifactsAvailable();
   } else {
     HideNotification();
   }
@@ -102,18 +114,18 @@ void PartyMgmtFilterUpgradeNotification::UpdateNotification(Player& player, cons
                                        (mine->Status() == MineStatus::Working && mine->TimeToMaxGold() <= 0));
     });
     if (full) {
-      Show(NotificationType::General);
+      ShowGeneralNotification();
       return;
     }
   }
   if (has(CharacterWorldStatus::Exploring) && player.GetExpeditionManager().HasCompletedExpeditions()) {
-    Show(NotificationType::General);
+    ShowGeneralNotification();
     return;
   }
   if (statuses == std::vector{CharacterWorldStatus::TrainingGrounds}) {
     const auto trainees = player.GetCharactersByStatus(CharacterWorldStatus::TrainingGrounds);
     if (std::ranges::any_of(trainees, [](const Ref<Character>& hero) { return hero->IsTrainingComplete(); })) {
-      Show(NotificationType::General);
+      ShowGeneralNotification();
       return;
     }
   }
@@ -125,11 +137,11 @@ void PartyMgmtFilterUpgradeNotification::UpdateNotification(Player& player, cons
       return;
     }
     if (heroPointsUnlock->IsUnlocked() && player.CanUpgradeStatsAnyHero(all, true)) {
-      Show(NotificationType::HeroPoints);
+      ShowHeroPoints();
       return;
     }
     if (player.CanUpgradeAbilitiesAnyHero(all, true)) {
-      Show(NotificationType::UpgradePoints);
+      ShowUpgradePoints();
       return;
     }
   }
@@ -185,7 +197,7 @@ void ArmyButtonUpgradeNotification::Init(Weak<Player> owner) {
 
 void ArmyButtonUpgradeNotification::UpdateNotification() {
   HideNotification();
-  if (const Ref<Player> owner = player.Lock(); owner && HasSomethingWaiting(*owner)) Show(NotificationType::General);
+  if (const Ref<Player> owner = player.Lock(); owner && HasSomethingWaiting(*owner)) ShowGeneralNotification();
 }
 
 bool ArmyButtonUpgradeNotification::HasSomethingWaiting(Player& owner) const {

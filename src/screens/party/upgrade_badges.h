@@ -26,12 +26,30 @@ class BaseUpgradeNotification : public Component {
   // "99+" from 99 on; nothing at 0.
   void ShowNumber(int32_t number);
   void ShowRankUp();
-  void Show(NotificationType type);
+  // Each kind on its own badge.
+  void ShowHeroPoints() { ShowKind(NotificationType::HeroPoints, heroPoints); }
+  void ShowUpgradePoints() { ShowKind(NotificationType::UpgradePoints, upgradePoints); }
+  void ShowArtifactsAvailable() { ShowKind(NotificationType::ArtifactsAvailable, artifactsAvailable); }
+  void ShowGeneralNotification() { ShowKind(NotificationType::General, generalNotification); }
+  // The badge shown, with no count on it.
+  void Reset();
+
+ protected:
+  void OnCreated() override;
 
  private:
+  void ShowKind(NotificationType type, const SpriteRef& sprite);
+
   Weak<Image> background;
   Weak<Image> foreground;
   Weak<Text> numberText;
+  SpriteRef heroPoints;
+  SpriteRef upgradePoints;
+  SpriteRef artifactsAvailable;
+  SpriteRef generalNotification;
+  SpriteRef evolveNotificationBg;
+  // The badge's own look, under a count.
+  SpriteRef numberBackground;
   NotificationType notificationType = NotificationType::None;
 };
 
@@ -81,7 +99,10 @@ class ArmyButtonUpgradeNotification : public BaseUpgradeNotification {
  public:
   void Init(Weak<Player> owner);
   void UpdateNotification();
-  void ResetAndShowNotification() { Show(NotificationType::General); }
+  void ResetAndShowNotification() {
+    Reset();
+    ShowGeneralNotification();
+  }
 
  protected:
   void OnStarted() override;
