@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -5,6 +6,7 @@
 #include "engine/render/sprite_graphics.h"
 #include "engine/render/viewport.h"
 #include "engine/tiles/tile_layer.h"
+#include "game/data/heroes/character_data.h"
 #include "game/maps/overworld/overworld_dynamic_tile_data.h"
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/player/rewards/player_reward.h"

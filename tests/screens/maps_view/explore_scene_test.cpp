@@ -573,6 +573,34 @@ TEST_F(ExploreSceneTest, ATapOnThePartysTileGivesATipAndAnEmptyPartyIsAskedFor) 
   EXPECT_EQ(party.LoadedParty(), input->player->Party());
 }
 
+// People loaded again on their tile keep the figures of the classes that stay.
+TEST_F(ExploreSceneTest, PeopleOnATileKeepTheFiguresOfTheClassesThatStay) {
+  StartNewPlayer();
+  const auto input = FirstStage();
+  input->allowAutoExplore = false;
+  Enter(input);
+  auto& tiles = Tiles();
+  const auto& map = input->map;
+  const OverworldLocation start = input->player->GetOverworldLocation();
+  const OverworldLocation spot(start.row, start.col + 1, start.mapID);
+  OverworldDynamicTileData people;
+  people.location = spot;
+  people.characters = {MakeRef<CharacterData>(279, 1, 1, 0), MakeRef<CharacterData>(280, 1, 1, 0)};
+  map->GetTile(spot)->UpdateDynamicData(MakeRef<OverworldDynamicTileData>(people), true);
+  const Weak<OverworldParty> sleepers = tiles.GetPartyOnTile(spot);
+  ASSERT_TRUE(sleepers);
+  ASSERT_EQ(sleepers->Count(), 2);
+
+  const Weak<SceneObject> first = sleepers->Members()[0];
+  const Weak<SceneObject> second = sleepers->Members()[1];
+  people.characters = {MakeRef<CharacterData>(280, 1, 1, 0)};
+  map->GetTile(spot)->UpdateDynamicData(MakeRef<OverworldDynamicTileData>(people), true);
+  ASSERT_EQ(sleepers->Count(), 1);
+  EXPECT_EQ(sleepers->Members()[0], second) << "the figure of the class that stays";
+  driver.Run(0.1);
+  EXPECT_FALSE(first) << "the other's figure is gone";
+}
+
 // A tile effect asked for by signal stands on its tile at once, and ends by itself; one for a place off the map, or
 // with an id that has no template, shows nothing.
 TEST_F(ExploreSceneTest, ATileEffectPlaysOnItsTileAndEndsByItself) {

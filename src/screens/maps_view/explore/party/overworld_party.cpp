@@ -241,7 +241,12 @@ void OverworldParty::LoadParty(const std::vector<Ref<Character>>& heroes, Overwo
     figure.Get<AvatarAnimationParams>()->SetCharacter(hero);
     figure.GetOrAdd<RenderChilderenColor>();
     figure.GetOrAdd<HeroAnimations>()->Init(hero);
-    // Over the head, in the figure's own units; the fill runs from the left whichever way the hero looks.
+    // Over the head, in the figure's own units; the fill runs from the left whichever way the hero looks. A figure
+    // kept from the party before has its bar already.
+    if (figure.Find(HEALTH_BAR_NAME)) {
+      hero->onHealthChanged.Add(this, [this, i](bool) { RefreshPartyMemberVisuals(i); });
+      continue;
+    }
     SceneObject& bar = *figure.CreateChild(HEALTH_BAR_NAME);
     bar.SetLocalPosition(HEALTH_BAR_PLACE / figureScale);
     const Vector2 size = HEALTH_BAR_SIZE / figureScale;
@@ -315,19 +320,32 @@ void OverworldParty::LoadPeople(const std::vector<int32_t>& baseIds, OverworldPa
 void OverworldParty::LoadFigures(const std::vector<int32_t>& baseIds, OverworldPartyFormation newFormation) {
   cachedPartyCenterPosition = {0, 0};
   HaltAll();
-  for (const auto& member : memberObjects)
-    if (member) member->Destroy();
+  // A figure of the same class serves the new party; the rest go.
+  std::vector<std::pair<std::string, Weak<SceneObject>>> reusable;
+  for (size_t i = 0; i < memberObjects.size() && i < memberClasses.size(); ++i)
+    if (memberObjects[i]) reusable.emplace_back(memberClasses[i], memberObjects[i]);
   memberObjects.clear();
+  memberClasses.clear();
   formation = newFormation;
   for (const int32_t baseId : baseIds) {
     const auto base = DataLoader::GetCharactersBaseDataByID(baseId);
     if (!base) continue;
-    const auto figure = InstantiateFigure(base->charClass, Object());
-    figure->Object().SetScale(figureScale);
-    figure->Object().SetActive(true);
-    StandAmongTheTrees(figure->Object());
-    memberObjects.push_back(&figure->Object());
+    const auto kept = std::ranges::find(reusable, base->charClass, &std::pair<std::string, Weak<SceneObject>>::first);
+    Weak<SceneObject> figure;
+    if (kept != reusable.end()) {
+      figure = kept->second;
+      reusable.erase(kept);
+    } else {
+      figure = &InstantiateFigure(base->charClass, Object())->Object();
+      figure->SetScale(figureScale);
+      figure->SetActive(true);
+      StandAmongTheTrees(*figure);
+    }
+    memberObjects.push_back(figure);
+    memberClasses.push_back(base->charClass);
   }
+  for (const auto& [charClass, figure] : reusable)
+    if (figure) figure->Destroy();
   RebuildMovers();
   for (const Mover& mover : movers)
     if (mover.object != &Object()) mover.object->SetLocalPosition(StandingOffset(mover));

@@ -148,6 +148,8 @@ class OverworldParty : public Component {
   Weak<Player> owner;
   bool shouldShowHp = false;
   std::vector<Weak<SceneObject>> memberObjects;
+  // The class of each figure, by which it may serve the next party loaded.
+  std::vector<std::string> memberClasses;
   OverworldPartyFormation formation = OverworldPartyFormation::Standard;
   // The heroes walking one by one, or the party itself aboard.
   std::vector<Mover> movers;
