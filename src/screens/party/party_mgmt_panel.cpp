@@ -18,6 +18,7 @@
 #include "game/progress/kingdom/building_type.h"
 #include "game/progress/mines/mine.h"
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
+#include "game/session/i_game_flow.h"
 #include "screens/party/party_mgmt_bottom_panel.h"
 #include "screens/party/party_mgmt_widgets.h"
 #include "screens/ui/theme/button_looks.h"
@@ -52,6 +53,26 @@ std::optional<std::string_view> StructureName(OverworldObject structure) {
 
 }  // namespace
 
+void PartyMgmtPanelStatus::Bind(Binder& b) {
+  b("background", background);
+  b("foreground", foreground);
+  b("contestedBackground", contestedBackground);
+  b("contestedForeground", contestedForeground);
+  b("offlineBackground", offlineBackground);
+  b("offlineForeground", offlineForeground);
+}
+
+void PartyMgmtPanelStatus::SetStatus(Status value) {
+  if (value == status) return;
+  status = value;
+  background->Object().SetActive(status != Status::None);
+  foreground->Object().SetActive(status != Status::None);
+  if (status == Status::None) return;
+  const bool contested = status == Status::Contested;
+  background->SetSprite(contested ? contestedBackground : offlineBackground);
+  foreground->SetSprite(contested ? contestedForeground : offlineForeground);
+}
+
 void PartyMgmtPanel::Bind(Binder& b) {
   b("title", title);
   b("info", info);
@@ -59,6 +80,7 @@ void PartyMgmtPanel::Bind(Binder& b) {
   b("cells", cells);
   b("collectButton", collectButton);
   b.Optional("bottomPanel", bottomPanel);
+  b.Optional("statusOverlay", statusOverlay);
   b("CollectPressed", &PartyMgmtPanel::CollectPressed);
   b.Optional("infoButton", infoButton);
   b.Optional("goToButton", goToButton);
@@ -179,6 +201,8 @@ void PartyMgmtPanel::Init(CharacterWorldStatus panelStatus, OverworldLocation pa
 void PartyMgmtPanel::UpdateTitle() {
   if (!titleColor) titleColor = title->GetColor();
   Color tint = *titleColor;
+  using Overlay = PartyMgmtPanelStatus::Status;
+  Overlay overlay = Overlay::None;
   switch (status) {
     case CharacterWorldStatus::Mining:
       if (!mine) break;
@@ -188,6 +212,13 @@ void PartyMgmtPanel::UpdateTitle() {
         title->SetText("Party");
       }
       if (mine->Status() == MineStatus::Contested) tint = Color::RED;
+      // An online mine is out of reach while the game cannot talk to the others.
+      if (mine->Status() == MineStatus::Contested) {
+        overlay = Overlay::Contested;
+      } else if (mine->Status() == MineStatus::Offline ||
+                 (mine->IsOnlineMine() && !gameFlow->AllowOnlineInteractions())) {
+        overlay = Overlay::Offline;
+      }
       break;
     case CharacterWorldStatus::Resting:
       title->SetText("Resting Area");
@@ -204,6 +235,7 @@ void PartyMgmtPanel::UpdateTitle() {
     default:
       break;
   }
+  if (statusOverlay) statusOverlay->SetStatus(overlay);
   title->SetColor(tint);
   icon->SetColor(mine && mine->Status() == MineStatus::Contested ? Color::RED : Color::WHITE);
 }

@@ -17,9 +17,30 @@ class PartyMgmtBottomPanel;
 class IUnlockConditionsManager;
 class ITrainingGroundsController;
 class Player;
+class IGameFlow;
 enum class CharacterWorldStatus : int32_t;
 
 using PartyMgmtCellAction = PartyMgmtCell::CellAction;
+
+// The overlay over a mine's panel while the mine is under attack or out of reach.
+class PartyMgmtPanelStatus : public Component {
+ public:
+  enum class Status : int32_t { None = 0, Contested = 1, Offline = 2 };
+
+  void Bind(Binder& b) override;
+  void SetStatus(Status value);
+  Status GetStatus() const { return status; }
+
+ private:
+  Weak<Image> background;
+  Weak<Image> foreground;
+  SpriteRef contestedBackground;
+  SpriteRef contestedForeground;
+  SpriteRef offlineBackground;
+  SpriteRef offlineForeground;
+  // Shown at first, so that the first value set is applied.
+  Status status = Status::Contested;
+};
 
 // One group of places on the army screen: the party, a mine's guards, an expedition's explorers or the training
 // grounds. It shows the heroes of its status at its location, in their positions.
@@ -105,6 +126,7 @@ class PartyMgmtPanel : public Component {
   Weak<Image> icon;
   Weak<Button> collectButton;
   Weak<PartyMgmtBottomPanel> bottomPanel;
+  Weak<PartyMgmtPanelStatus> statusOverlay;
   Weak<Button> infoButton;
   Weak<Button> goToButton;
   Weak<Button> upgradeButton;
@@ -112,6 +134,7 @@ class PartyMgmtPanel : public Component {
   SpriteRef castleUpgradeRequiredSprite;
   Inject<IUnlockConditionsManager> unlockConditions;
   Inject<ITrainingGroundsController> trainingGrounds;
+  Inject<IGameFlow> gameFlow;
   std::vector<Weak<PartyMgmtCell>> cells;
 
   CharacterWorldStatus status{};

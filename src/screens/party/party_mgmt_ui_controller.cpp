@@ -106,6 +106,7 @@ void RegisterPartyViews(engine::ComponentRegistry& views) {
   views.Add<PartyMgmtCell>("PartyMgmtCell");
   views.Add<XpSliderTimer>("XpSliderTimer");
   views.Add<PartyMgmtPanel>("PartyMgmtPanel");
+  views.Add<PartyMgmtPanelStatus>("PartyMgmtPanelStatus");
   views.Add<PartyMgmtBottomPanel>("PartyMgmtBottomPanel");
   views.Add<PanelProgressBar>("PanelProgressBar");
   views.Add<RequiredPowerPanel>("RequiredPowerPanel");

@@ -666,16 +666,18 @@ TEST_F(ArmyScreenMinesTest, TheMinesComeInTheirOrderAndALostMinesGuardGoesBackTo
   EXPECT_EQ(guard->Status(), CharacterWorldStatus::Reserves);
 }
 
-// A mine out of reach offers a way there: an offline one asks for the internet.
+// A mine out of reach says so over its panel and offers a way there: an offline one asks for the internet.
 TEST_F(ArmyScreenMinesTest, AnOfflineMinesGoButtonAsksForTheInternet) {
   SetUpMines();
   OpenMines();
   driver.Run(1);
   EXPECT_FALSE(driver.Sees("goToButton"));
+  EXPECT_FALSE(driver.Sees("statusMark"));
   // A story mine is never offline for long: the screen's next look at the mines puts it right.
   mines[0]->SetStatus(MineStatus::Offline);
   driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>()->PresentedPanels().front()->Refresh(Me());
   TakePicture(driver, "army_mine_offline");
+  EXPECT_TRUE(driver.Sees("statusMark")) << "the panel shows the mine out of reach";
   driver.Tap("goToButton");
   driver.Wait("\"My lord, please connect to the internet to access this area\"");
   driver.Tap("\"Ok\"");
