@@ -42,7 +42,7 @@ void ExploreStateEventsHandler::OnStarted() {
   OnStateStarted(state);
   // A first state with nothing left to do was completed before we could hear of it, and only its completion events
   // move the stage on.
-  if (exploreStateManager->VictoryConditionsLeft() == 0) QueueCompletionEvents(state);
+  if (exploreStateManager->VictoryConditionsLeft() == 0) OnStateCompleted(state);
 }
 
 void ExploreStateEventsHandler::OnDestroyed() {
@@ -58,7 +58,7 @@ void ExploreStateEventsHandler::OnStateStarted(const StageState& state) {
   if (!state.onStartStateEvents.empty()) isShowingStartEvents = !eventsQueue.empty();
 }
 
-void ExploreStateEventsHandler::QueueCompletionEvents(const StageState& state) {
+void ExploreStateEventsHandler::OnStateCompleted(const StageState& state) {
   for (const InStateEvent& event : state.onCompletedStateEvents) eventsQueue.push_back(event);
   isShowingCompletionEvents = true;
 }
@@ -69,7 +69,7 @@ void ExploreStateEventsHandler::OnStageStateLoaded(const StageStateLoadedSignal&
 }
 
 void ExploreStateEventsHandler::OnStageStateCompleted(const StageStateCompletedSignal& signal) {
-  QueueCompletionEvents(*signal.stageState);
+  OnStateCompleted(*signal.stageState);
   ShowNextEvent();
 }
 

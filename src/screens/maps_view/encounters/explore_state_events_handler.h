@@ -42,7 +42,7 @@ class ExploreStateEventsHandler : public Component {
   void RemoveHero(const InStateEvent& event);
 
   void OnStateStarted(const StageState& state);
-  void QueueCompletionEvents(const StageState& state);
+  void OnStateCompleted(const StageState& state);
   void OnStageStateLoaded(const StageStateLoadedSignal& signal);
   void OnStageStateCompleted(const StageStateCompletedSignal& signal);
   bool ShouldSkip() const;

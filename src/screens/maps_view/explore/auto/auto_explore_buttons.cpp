@@ -112,17 +112,19 @@ void SpeedToggleButtonView::Bind(Binder& b) {
   b("mainGraphicsNormalSprite", mainGraphicsNormalSprite);
   b("mainGraphicsSelectedSprite", mainGraphicsSelectedSprite);
   b("mainGraphicsDisabledSprite", mainGraphicsDisabledSprite);
+  b("iconEnabledMaterial", iconEnabledMaterial);
+  b("iconDisabledMaterial", iconDisabledMaterial);
 }
 
 void SpeedToggleButtonView::Refresh() {
   if (!viewModel) return;
   if (viewModel->IsEnabled) {
-    iconImage->SetMaterial(Material::Default);
+    iconImage->SetMaterial(iconEnabledMaterial);
     mainGraphics->SetSprite(viewModel->IsOn ? mainGraphicsSelectedSprite : mainGraphicsNormalSprite);
     if (label) label->SetColor(Color::WHITE);
   } else {
     mainGraphics->SetSprite(mainGraphicsDisabledSprite);
-    iconImage->SetMaterial(Material::Greyscale);
+    iconImage->SetMaterial(iconDisabledMaterial);
     if (label) label->SetColor(GameColors::AUTO_BUTTON_DISABLED_TEXT_COLOR);
   }
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/di/inject.h"
+#include "engine/render/material.h"
 #include "engine/view.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
 
@@ -98,6 +99,8 @@ class SpeedToggleButtonView : public SingleToggleView {
   std::string mainGraphicsNormalSprite;
   std::string mainGraphicsSelectedSprite;
   std::string mainGraphicsDisabledSprite;
+  Material iconEnabledMaterial = Material::Default;
+  Material iconDisabledMaterial = Material::Greyscale;
 };
 
 // A switch of the explore HUD: it follows the auto-explore manager and tells it of the player's taps. While the stage
