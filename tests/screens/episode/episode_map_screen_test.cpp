@@ -5,12 +5,18 @@
 #include "game/data/stages/episode_data.h"
 #include "game/data/stages/light_stage_data.h"
 #include "game/data/stages/stage_data.h"
+#include "game/maps/overworld/overworld_tile_spawn_info.h"
+#include "game/maps/rewards/reward_probability.h"
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
 #include "game/session/scenes/scene_messages.h"
+#include "game/shop/treasury/player_chest_manager.h"
+#include "game/shop/unlockable_chest.h"
 #include "screens/home/hud/episode_screen_hud_view_model.h"
 #include "screens/maps_view/episode/map/episode_map_view.h"
 #include "screens/maps_view/episode/map/episode_map_view_model.h"
+#include "support/pictures.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -62,6 +68,32 @@ TEST_F(EpisodeMapScreenTest, APartyThatBreaksTheStagesRulesIsToldWhyAndStaysHome
   driver.Wait("\"Party size 1/3\"");
   EXPECT_EQ(energy.EnergyRemaining(), before);
   EXPECT_THAT(driver.Look(), testing::Not(testing::HasSubstr("ExploreScene")));
+}
+
+// A stage that is sure to give a chest warns, while the treasury is full, that the chest would find no room; the
+// warning leads to the treasury.
+TEST_F(EpisodeMapScreenTest, AStageSureOfAChestWarnsOfAFullTreasury) {
+  StartNewPlayer();
+  const Ref<LightStageData> first = GetContainer().Resolve<AllEpisodesData>().storyEpisodes[0]->stages[0];
+  auto chestTile = MakeRef<OverworldTileSpawnInfo>();
+  chestTile->rewardType = TileRewardType::Fixed;
+  chestTile->fixedReward = MakeRef<RewardProbability>(PlayerReward::PlayerRewardChest(ObjectRarity::Common), 1, 0);
+  first->GetStageObject()->stageData->stageStates.front()->spawnInfos.push_back(chestTile);
+  LoadScene("HomeScene");
+  driver.Tap("stage1/button");
+  driver.Wait("\"Explore\"");
+  EXPECT_FALSE(driver.Sees("\"Treasury full\""));
+  driver.Back();
+  driver.Gone("\"Explore\"");
+
+  PlayerChestManager& chests = GetContainer().Resolve<PlayerChestManager>();
+  while (chests.HasRoomForChest()) chests.AddChest(MakeRef<PlayerChest>(ObjectRarity::Common, 1, ChestFaction::All));
+  driver.Tap("stage1/button");
+  driver.Wait("\"Treasury full\"");
+  driver.Run(0.5);
+  TakePicture(driver, "stage_popup_treasury_full");
+  driver.Tap("\"Treasury full\"");
+  driver.Wait("\"*your treasury is full*\"");
 }
 
 // The HUD names the episode on show. Asking again for it, as the home scene's input after a stage and the world

@@ -1,4 +1,5 @@
 #include "screens/maps_view/episode/stage_info/stage_info_popup_view.h"
+#include "screens/ui/tables/prefabe_store_manager.h"
 
 #include <fmt/format.h>
 
@@ -8,6 +9,7 @@
 #include "core/log/vortisan_logger.h"
 #include "game/battle/effects/battle_rules_system.h"
 #include "game/data/consts/chest_consts.h"
+#include "game/data/enums/purchaseable_item_types.h"
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
 #include "game/party/party_query.h"
@@ -61,6 +63,9 @@ void StageInfoPopupView::Bind(Binder& b) {
   b("OnClickInfoButton", &StageInfoPopupView::OnClickInfoButton);
   b("OnClickExploreButton", &StageInfoPopupView::OnClickExploreButton);
   b("OnClickQuickButton", &StageInfoPopupView::OnClickQuickButton);
+  b("treasuryFullButton", treasuryFullButton);
+  b("energyCostIcons", energyCostIcons);
+  b("OnClickTreasuryFullButton", &StageInfoPopupView::OnClickTreasuryFullButton);
 }
 
 void StageInfoPopupView::ShowDialog(StageInfoViewModel::Configuration configuration) {
@@ -74,6 +79,11 @@ void StageInfoPopupView::ReloadScreenData() {
   stageNumberingTitle->SetText(config.StageShortDisplayName());
   stageTitle->SetText(UpperCase(config.stageData->Title()));
   stageDescription->SetText(config.stageData->Description());
+  const ConsumableInventorySprites::EnergySprites* energy =
+      PrefabeStoreManager::Instance().inventorySprites.GetEnergySprites(viewModel->EnergyTypeForEpisodeType());
+  for (const Weak<Image>& icon : energyCostIcons) {
+    if (icon && energy) icon->SetSprite(energy->energy);
+  }
   exploreEnergyAmount->SetText(fmt::format("{0}", viewModel->GetAttemptEnergyCost()));
   quickEnergyAmount->SetText(fmt::format("{0}", StageInfoViewModel::GetEnergyCostForQuickCompletion()));
   enemiesContainerView->LoadEnemyPreviews(*config.stageData, config.difficulty);
@@ -84,8 +94,13 @@ void StageInfoPopupView::ReloadScreenData() {
   const auto guaranteed = rewards.find(StageRewardType::Guaranteed);
   guaranteesChest =
       guaranteed != rewards.end() && std::ranges::any_of(guaranteed->second, [](const Ref<PlayerReward>& reward) {
-        return reward && reward->rewardType == RewardType::chest;
+        return reward &&
+               (reward->rewardType == RewardType::chest ||
+                (reward->rewardType == RewardType::item && reward->ItemType() == PurchaseableItemTypes::Chest));
       });
+  treasuryFull->OnDataChanged.RemoveAll(this);
+  treasuryFull->OnDataChanged.Add(this, &StageInfoPopupView::SetupTreasuryFull);
+  SetupTreasuryFull();
   rewardPreviewListContent->SetRewards(rewards, rewardTypesWithBadge);
   ribbon->SetActive(!config.ribbonText.empty());
   ribbonText->SetText(config.ribbonText);
@@ -106,6 +121,14 @@ void StageInfoPopupView::OnClickExploreButton() {
         if (self) self->Explore();
       },
       GameConsts::Treasury::Analytics::GAME_SOURCE_STORY);
+}
+
+void StageInfoPopupView::SetupTreasuryFull() {
+  treasuryFullButton->SetActive(guaranteesChest && treasuryFull->ShouldShowTreasuryFull());
+}
+
+void StageInfoPopupView::OnClickTreasuryFullButton() {
+  treasuryFull->ShowTreasuryFullAlertDialog(GameConsts::Treasury::Analytics::GAME_SOURCE_STORY, "Tap Warning");
 }
 
 void StageInfoPopupView::Explore() {

@@ -38,9 +38,12 @@ class StageInfoPopupView : public ModalPopup {
   void OnClickResetDailyCompletionsButton() { PresentMissingQuickSkipsAlert(); }
   void RefreshDailyCompletions();
   void OnClickInfoButton();
+  // The warning over a stage whose sure chest a full treasury could not take.
+  void OnClickTreasuryFullButton();
   // A roster too large to send whole chooses its party on the army screen, which starts the stage.
   Task<> OpenArmyScreen();
   void Explore();
+  void SetupTreasuryFull();
   void OnPartySelectionConfirmed(std::vector<CharacterAssignment> assignments);
 
   Weak<Text> stageNumberingTitle;
@@ -56,6 +59,8 @@ class StageInfoPopupView : public ModalPopup {
   Weak<Text> quickEnergyAmount;
   Weak<Button> exploreButton;
   Weak<Button> quickButton;
+  Weak<SceneObject> treasuryFullButton;
+  std::vector<Weak<Image>> energyCostIcons;
   Weak<SceneObject> quickCompletionUnlockText;
   Weak<StageEnemiesContainerView> enemiesContainerView;
   Weak<RewardPreviewsList> rewardPreviewListContent;
