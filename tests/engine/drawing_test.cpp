@@ -101,6 +101,20 @@ TEST_F(DrawingTest, OneListSortsWorldGroupsAndCanvases) {
   EXPECT_EQ(engine.GetInput().ObjectAt({10, 10})->Name(), "caption");
 }
 
+TEST_F(DrawingTest, WhatAGroupHoldsOnALayerInFrontOfItsOwnIsDrawnOverTheGroupsInFront) {
+  // Two figures, the near one lower on the screen; each has a bar on the layer in front and a cape on its own.
+  LoadScene(R"(
+    <SortingGroup sortingLayer="Characters" sortByY="true" y="-1">
+      <SpriteRenderer id="nearBody" sprite="flag"/>
+      <Canvas space="world" sortingLayer="CharacterEffects" size="10 10" scale="0.01"><Image id="nearBar" color="red"/></Canvas>
+    </SortingGroup>
+    <SortingGroup sortingLayer="Characters" sortByY="true">
+      <SpriteRenderer id="farBody" sprite="flag"/><SpriteRenderer id="farCape" sprite="flag" sortingOrder="-1"/>
+      <Canvas space="world" sortingLayer="CharacterEffects" size="10 10" scale="0.01"><Image id="farBar" color="red"/></Canvas>
+    </SortingGroup>)");
+  EXPECT_THAT(DrawOrder(), ElementsAre("farCape", "farBody", "nearBody", "farBar", "nearBar"));
+}
+
 // A world object that answers taps, with no picture of its own.
 class Hex : public Component, public IPointerHandler {
  public:

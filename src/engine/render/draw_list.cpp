@@ -79,7 +79,12 @@ void DrawList::Visit(SceneObject& object, const DrawItem& around, bool inCanvas,
   }
   if (isGroup) {
     SortFrom(first);
-    for (size_t i = first; i < items.size(); ++i) items[i].key = key;
+    // What inside names a layer in front of the group's is drawn on that layer, where the group stands: a figure's
+    // bar or its numbers stay in sight over the figures in front of it.
+    for (size_t i = first; i < items.size(); ++i) {
+      SortKey& inner = items[i].key;
+      inner = inner.layer > key.layer ? SortKey{inner.layer, inner.order, key.depth} : key;
+    }
   }
 }
 

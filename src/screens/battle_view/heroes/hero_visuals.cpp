@@ -88,7 +88,8 @@ void HeroVisuals::OnDestroyed() {
 void HeroVisuals::SetBattleScene(bool value) {
   battleScene = value;
   if (sorting || (sorting = Get<SortingGroup>())) sorting->SetSortingLayer(heroSortingLayer());
-  if (battleStats) battleStats->Get<Canvas>()->SetSortingLayer(heroSortingLayer());
+  // Over the figures, so that one standing in front of a hero never hides its bar.
+  if (battleStats) battleStats->Get<Canvas>()->SetSortingLayer(heroEffectsSortingLayer());
   if (const auto effects = heroEffects ? heroEffects : Get<HeroParticleEffects>())
     effects->defaultEffectSortingLayer = heroEffectsSortingLayer();
 }
