@@ -27,6 +27,7 @@
 #include "screens/figures/hero_animations.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/ui/avatars/heroes_canvas_container.h"
+#include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/tables/small_sprite_tables.h"
 #include "screens/ui/top_bar/top_panel.h"
 
@@ -234,54 +235,143 @@ Task<> VictoryReasonCharacterView::FillExperience(int32_t experience) {
   }
 }
 
-void ReasonVictory::Bind(Binder& b) {
-  b("heroes", heroes);
+void ReasonBattleWon::Bind(Binder& b) {
+  ReasonBase::Bind(b);
+  b("heroesCanvasContainer", heroesCanvasContainer);
   b("characterViews", characterViews);
   b("characterViewAnimationDelay", characterViewAnimationDelay);
 }
 
-void ReasonVictory::Load(const VictoryPresentation::Reason& reason) {
-  characters = reason.characters;
-  if (characters.empty() && reason.heroPlayer) characters = reason.heroPlayer->Party();
-  livingSerialIds = reason.livingSerialIds;
-  gains = reason.gains;
-  heroes->Object().SetActive(!characters.empty());
-  for (size_t i = 0; i < characterViews.size(); ++i) {
-    const bool shown = i < characters.size() && !gains.empty();
-    characterViews[i]->Object().SetActive(shown);
-    characterViews[i]->Init(shown ? characters[i] : Ref<Character>());
+void ReasonBattleWon::Load(const VictoryPresentation::Reason& reason) {
+  VictoryPresentation::Characters heroes = reason.characters;
+  if (heroes.empty() && reason.heroPlayer) heroes = reason.heroPlayer->Party();
+  LoadReward(std::move(heroes), reason.gains, reason.livingSerialIds);
+  ShowHeroes();
+  if (HasCharacters()) InitCharacterViews();
+}
+
+void ReasonBattleWon::LoadReward(VictoryPresentation::Characters heroes, GainedRewardsPerCharacter gains,
+                                 std::optional<std::vector<int32_t>> survivors) {
+  characters = std::move(heroes);
+  rewardGainedPerCharacter = std::move(gains);
+  livingCharactersSerialIds = std::move(survivors);
+  isLoaded = true;
+}
+
+void ReasonBattleWon::ShowHeroes() {
+  isLoaded = false;
+  heroesCanvasContainer->Object().SetActive(HasCharacters());
+  for (const auto& view : characterViews) {
+    view->Object().SetActive(false);
+    view->Init({});
   }
-  if (characters.empty()) return;
-  heroes->Init(characters, {.loadType = HeroesCanvasContainer::LoadTypes::ByArrayOrder,
-                            .forceRecreate = true,
-                            .livingCharactersSerialIds = livingSerialIds});
+  if (!HasCharacters()) return;
+  heroesCanvasContainer->Init(characters, {.loadType = HeroesCanvasContainer::LoadTypes::ByArrayOrder,
+                                           .forceRecreate = true,
+                                           .livingCharactersSerialIds = livingCharactersSerialIds});
   // A celebration shows the heroes who were there, not places to fill.
-  for (size_t i = 0; i < heroes->loadAvatars.size(); ++i) {
-    if (heroes->loadAvatars[i]) heroes->loadAvatars[i]->Object().SetActive(i < characters.size());
+  for (size_t i = 0; i < heroesCanvasContainer->loadAvatars.size(); ++i) {
+    if (heroesCanvasContainer->loadAvatars[i]) {
+      heroesCanvasContainer->loadAvatars[i]->Object().SetActive(i < characters.size());
+    }
   }
 }
 
-void ReasonVictory::RewardAccepted() {
-  for (const auto& slot : heroes->loadAvatars) {
-    if (!slot) continue;
+void ReasonBattleWon::InitCharacterViews() {
+  // Bars stand under heroes who gained something; the others only cheer.
+  const size_t count = std::min(heroesCanvasContainer->loadAvatars.size(), characterViews.size());
+  for (size_t i = 0; i < count; ++i) {
+    const bool shown = i < characters.size() && !rewardGainedPerCharacter.empty();
+    characterViews[i]->Object().SetActive(shown);
+    characterViews[i]->Init(shown ? heroesCanvasContainer->loadAvatars[i]->GetCharacter() : Ref<Character>());
+  }
+}
+
+template <class Visit>
+void ReasonBattleWon::ForEachLivingSlot(const Visit& visit) const {
+  for (const auto& slot : heroesCanvasContainer->loadAvatars) {
+    if (!slot || !slot->Object().IsActive()) continue;
     const Ref<Character> hero = slot->GetCharacter();
     if (!hero || !hero->IsAlive()) continue;
-    if (livingSerialIds &&
-        std::find(livingSerialIds->begin(), livingSerialIds->end(), hero->SerialId()) == livingSerialIds->end()) {
-      continue;
-    }
-    if (const Weak<HeroAnimations> animations = slot->Animations()) animations->HeroVictoryAnimation();
+    const bool survived =
+        !livingCharactersSerialIds ||
+        std::ranges::find(*livingCharactersSerialIds, hero->SerialId()) != livingCharactersSerialIds->end();
+    visit(*slot, *hero, survived);
   }
+}
+
+void ReasonBattleWon::RewardAccepted() {
+  if (!HasCharacters()) return;
+  ForEachLivingSlot([](LoadCharacterAvatar& slot, const Character& /*hero*/, bool survived) {
+    if (!survived) return;
+    if (const Weak<HeroAnimations> animations = slot.Animations()) animations->HeroVictoryAnimation();
+  });
   for (const auto& view : characterViews) {
     const Ref<Character>& hero = view->GetCharacter();
     if (!hero) continue;
-    const auto gained = gains.find(hero->SerialId());
-    if (gained != gains.end()) view->AnimateRewards(gained->second, characterViewAnimationDelay);
+    const auto gained = rewardGainedPerCharacter.find(hero->SerialId());
+    if (gained != rewardGainedPerCharacter.end()) view->AnimateRewards(gained->second, characterViewAnimationDelay);
   }
 }
 
+void ReasonVictory::Load(const VictoryPresentation::Reason& reason) {
+  LoadVictory(reason.heroPlayer, reason.victoryRewards, reason.livingSerialIds, reason.characters);
+  ShowHeroes();
+}
+
+void ReasonVictory::LoadDefaultVictory() {
+  for (const auto& view : characterViews) view->ShowXp(false);
+}
+
+void ReasonVictory::LoadVictory(const Ref<Player>& player, const VictoryPresentation::Rewards& rewards,
+                                std::optional<std::vector<int32_t>> survivors, VictoryPresentation::Characters heroes) {
+  LoadDefaultVictory();
+  int32_t experience = 0;
+  if (const auto xp = std::ranges::find(rewards, RewardType::xp, [](const auto& r) { return r->rewardType; });
+      xp != rewards.end()) {
+    experience = (*xp)->amount;
+  }
+  bonusGold = 0;
+  if (const auto gold =
+          std::ranges::find_if(rewards, [](const auto& r) { return r->rewardType == RewardType::gold && r->isBonus; });
+      gold != rewards.end()) {
+    bonusGold = (*gold)->amount;
+  }
+  if (heroes.empty() && player) heroes = player->Party();
+  xpPerChar = player ? Player::CalculateExperiencePerChar(experience, player->Party(), survivors) : 0;
+  bonusXP = 0;
+  LoadReward(std::move(heroes), {}, std::move(survivors));
+}
+
+void ReasonVictory::RewardAccepted() {
+  ForEachLivingSlot([this](LoadCharacterAvatar& slot, const Character& hero, bool survived) {
+    if (survived) {
+      if (const Weak<HeroAnimations> animations = slot.Animations()) animations->HeroVictoryAnimation();
+      if (xpPerChar > 0 && hero.ShouldGainXP()) {
+        QuickRewardCell::LoadQuickRewardForHeroes(MakeRef<PlayerReward>(RewardType::xp, xpPerChar), slot.Object(),
+                                                  XP_POSITION, true);
+        if (bonusXP > 0) {
+          const auto bonus = MakeRef<PlayerReward>(RewardType::xp, bonusXP);
+          bonus->isBonus = true;
+          QuickRewardCell::LoadQuickRewardForHeroes(bonus, slot.Object(), BONUS_XP_POSITION, true);
+        }
+      }
+    }
+    // One hero whose gift raised the gold says by how much.
+    if (bonusGold <= 0) return;
+    const auto effect = hero.GetOverworldEffectsOfType(StatModifierTypes::BattleGoldCollect);
+    if (!effect) return;
+    const Weak<QuickRewardCell> alert =
+        QuickRewardCell::LoadQuickReward(MakeRef<PlayerReward>(RewardType::gold, bonusGold), slot.Object(),
+                                         slot.Object().WorldPosition() + GOLD_ALERT_OFFSET, true, false);
+    alert->ShowSpriteAndText("", GameColors::CommonColorPalette::GOLD, Format("+{0}%", effect->power),
+                             Color(0, 0, 0, 1));
+    bonusGold = 0;
+  });
+}
+
 void ReasonRavezezo::Bind(Binder& b) {
-  ReasonVictory::Bind(b);
+  ReasonBattleWon::Bind(b);
   b("leftButton", leftButton);
   b("rightButton", rightButton);
   b("PlayAgainPressed", &ReasonRavezezo::PlayAgainPressed);
@@ -289,7 +379,7 @@ void ReasonRavezezo::Bind(Binder& b) {
 }
 
 void ReasonRavezezo::Load(const VictoryPresentation::Reason& reason) {
-  ReasonVictory::Load(reason);
+  ReasonBattleWon::Load(reason);
   SetPlayAgainButton(reason.onPlayAgain);
   SetNextLevelButton(reason.hasNextLevel, reason.onNextLevel);
   if (reason.tomeClass) SetTopPanel(*reason.tomeClass);
@@ -306,7 +396,7 @@ void ReasonRavezezo::SetTopPanel(TomeClass tomeClass) {
 }
 
 void ReasonRavezezo::OnDisabled() {
-  ReasonVictory::OnDisabled();
+  ReasonBattleWon::OnDisabled();
   if (topPanel && topPanelState) topPanel->RemoveState(*topPanelState);
   topPanelState.reset();
 }
@@ -331,14 +421,14 @@ void ReasonRavezezo::NextLevelPressed() {
 }
 
 void ReasonDedOvo::Bind(Binder& b) {
-  ReasonVictory::Bind(b);
+  ReasonBattleWon::Bind(b);
   b("scoreChangeContainer", scoreChangeContainer);
   b("scoreText", scoreText);
   b("changeText", changeText);
 }
 
 void ReasonDedOvo::Load(const VictoryPresentation::Reason& reason) {
-  ReasonVictory::Load(reason);
+  ReasonBattleWon::Load(reason);
   SetDisplay(reason.scoreChange);
 }
 

@@ -157,27 +157,63 @@ class ReasonStructureFound : public ReasonBase {
   Weak<Image> structureImage;
 };
 
-// The heroes of a won battle or stage, who cheer when the rewards show.
-class ReasonVictory : public ReasonBase {
+// The heroes of a battle won, who cheer when the rewards show, each filling its bar with what it gained.
+class ReasonBattleWon : public ReasonBase {
  public:
   void Bind(Binder& b) override;
   void Load(const VictoryPresentation::Reason& reason) override;
+  void LoadReward(VictoryPresentation::Characters heroes, GainedRewardsPerCharacter gains,
+                  std::optional<std::vector<int32_t>> survivors);
+  bool HasCharacters() const { return !characters.empty(); }
+  // Each bar under the hero of its slot.
+  void InitCharacterViews();
   void RewardAccepted() override;
 
- private:
-  Weak<HeroesCanvasContainer> heroes;
+ protected:
+  // The heroes in their slots, their bars hidden until InitCharacterViews.
+  void ShowHeroes();
+  // The heroes who were there and are alive, and survived where survivors are named.
+  template <class Visit>
+  void ForEachLivingSlot(const Visit& visit) const;
+
+  Weak<HeroesCanvasContainer> heroesCanvasContainer;
   std::vector<Weak<VictoryReasonCharacterView>> characterViews;
   float characterViewAnimationDelay = 1;
-  GainedRewardsPerCharacter gains;
   VictoryPresentation::Characters characters;
-  std::optional<std::vector<int32_t>> livingSerialIds;
+  std::optional<std::vector<int32_t>> livingCharactersSerialIds;
+  GainedRewardsPerCharacter rewardGainedPerCharacter;
+  bool isLoaded = false;
 };
 
-// The heroes of a completed stage or a chest battle, each filling its bar with what it gained.
-class ReasonStageVictory : public ReasonVictory {};
+// The heroes of a completed stage or a chest battle.
+class ReasonStageVictory : public ReasonBattleWon {};
+
+// The heroes of a won battle, a challenge or a reward of heroes: each survivor's share of the experience rises from
+// it as the rewards show, and a hero whose gift raised the gold says by how much.
+class ReasonVictory : public ReasonBattleWon {
+ public:
+  static constexpr Vector2 XP_POSITION{0, 40};
+  static constexpr Vector2 BONUS_XP_POSITION{-35, 80};
+  static constexpr Vector2 GOLD_ALERT_OFFSET{0, 100};
+
+  void Load(const VictoryPresentation::Reason& reason) override;
+  // Whose heroes, what was won, who survived (none: all) and which heroes were there (none: the player's party). The
+  // experience itself is granted with the rewards; this only works out each survivor's share.
+  void LoadVictory(const Ref<Player>& player, const VictoryPresentation::Rewards& rewards,
+                   std::optional<std::vector<int32_t>> survivors, VictoryPresentation::Characters heroes);
+  // No bars: the shares rise from the heroes themselves.
+  void LoadDefaultVictory();
+  void RewardAccepted() override;
+  int32_t XpPerChar() const { return xpPerChar; }
+
+ private:
+  int32_t xpPerChar = 0;
+  int32_t bonusGold = 0;
+  int32_t bonusXP = 0;
+};
 
 // The heroes of a timed trial's level, with its buttons to play it again and to go on to the next.
-class ReasonRavezezo : public ReasonVictory {
+class ReasonRavezezo : public ReasonBattleWon {
  public:
   void Bind(Binder& b) override;
   void Load(const VictoryPresentation::Reason& reason) override;
@@ -202,7 +238,7 @@ class ReasonRavezezo : public ReasonVictory {
 };
 
 // The heroes of an arena battle, and what it did to the player's score.
-class ReasonDedOvo : public ReasonVictory {
+class ReasonDedOvo : public ReasonBattleWon {
  public:
   void Bind(Binder& b) override;
   void Load(const VictoryPresentation::Reason& reason) override;

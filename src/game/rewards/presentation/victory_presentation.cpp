@@ -401,6 +401,7 @@ void VictoryPresentation::PresentChallengeCompleted(const std::string& challenge
                                                     Ref<Player> player, Ref<BattleInfo> battle) {
   SetReason(VictoryReasonKind::Victory);
   reason.heroPlayer = player;
+  reason.victoryRewards = playerRewards;
   if (battle) {
     reason.livingSerialIds = battle->SurvivingPartySerialIds();
     reason.characters = battle->localPlayerStartingArmyCopy;
@@ -501,6 +502,7 @@ void VictoryPresentation::PresentBattleWon(Ref<BattleInfo> battle, float delay) 
   SetReason(VictoryReasonKind::Victory);
   reason.heroPlayer = BattlePlayer();
   reason.livingSerialIds = BattleSurvivors();
+  reason.victoryRewards = battle->RewardsPerBattle();
   clip = sounds.battleWon;
   const std::string subtitle =
       battle->battleType == BattleType::MineBattle ? "The mine is yours, my lord" : "Glorious victory my lord!";

@@ -68,6 +68,8 @@ class VictoryPresentation : public IVictoryAnimationManager {
     Characters characters;
     std::optional<std::vector<int32_t>> livingSerialIds;
     GainedRewardsPerCharacter gains;
+    // What a battle or a challenge won, from which each survivor's share of the experience is worked out.
+    Rewards victoryRewards;
     // A timed trial's buttons, and the tomes that its top bar shows.
     std::function<void()> onPlayAgain;
     std::function<void()> onNextLevel;
