@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/controls/button.h"
+#include "engine/render/material.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/text.h"
 #include "game/backend/gateway/error_codes.h"
@@ -75,6 +76,7 @@ class BattleEventTest : public EncountersTest {
 TEST_F(BattleEventTest, AnExploreBattleIsFreeUnlessItCarriesACost) {
   const int32_t energy = WorldEnergy().EnergyRemaining();
   Present(Battle());
+  EXPECT_EQ(Named("VSImage").GetMaterial(), Material::Default);
   EXPECT_EQ(dialog->BattleEnergyCost(), 0);
   EXPECT_FALSE(Named("energyCost").IsActive());
   NamedButton("mainFightButton").onClick();
@@ -180,6 +182,8 @@ TEST_F(BattleEventTest, AutoExploreLeavesABattleWhoseRulesThePartyBreaksToThePla
   EXPECT_FALSE(autoExplore.isOn);
   EXPECT_FALSE(dialog->AreRulesMet());
   EXPECT_TRUE(Named("rulesStatus").IsActive());
+  EXPECT_EQ(Named("VSImage").GetMaterial(), Material::Greyscale);
+  EXPECT_FALSE(Named("VSImage").Get<Animator>()->IsEnabled());
   EXPECT_TRUE(Named("prepareButton").IsActive());
   EXPECT_FALSE(Named("quickButton").IsActiveSelf());
 }

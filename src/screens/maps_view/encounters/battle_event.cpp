@@ -8,6 +8,7 @@
 #include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "engine/audio/audio.h"
+#include "engine/render/material.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/backend/gateway/error_data.h"
 #include "game/battle/armies/auto_battle_system.h"
@@ -72,6 +73,7 @@ void BattleEvent::Bind(Binder& b) {
   b("localStrength", localStrength);
   b("enemyStrength", enemyStrength);
   b("rulesStatus", rulesStatus);
+  b("VSImage", VSImage);
   b("rulesText", rulesText);
   b("energyCost", energyCost);
   b("energyAmountText", energyAmountText);
@@ -370,6 +372,12 @@ void BattleEvent::SetRequirementsComponent() {
   if (!text.empty()) areRulesMet = false;
   rulesText->SetText(text);
   rulesStatus->SetActive(!text.empty());
+  UpdateVSAnimation();
+}
+
+void BattleEvent::UpdateVSAnimation() {
+  if (const auto animator = VSImage->Get<Animator>()) animator->SetEnabled(areRulesMet);
+  VSImage->SetMaterial(areRulesMet ? Material::Default : Material::Greyscale);
 }
 
 void BattleEvent::SetEnergyCostComponent(bool show) {

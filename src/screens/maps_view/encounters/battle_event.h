@@ -103,6 +103,8 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   void PlaceNewEnemyMarkers();
   void RefreshPartyStrength();
   void SetRequirementsComponent();
+  // The versus emblem beats only while the party may fight; greyed, it shows that the party breaks the battle's rules.
+  void UpdateVSAnimation();
   void SetEnergyCostComponent(bool show);
   void AdjustForAutoExploreIfNeeded();
   void StartAutoQuickBattleIfPossible();
@@ -150,6 +152,7 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   Weak<Text> enemyStrength;
   Weak<SceneObject> rulesStatus;
   Weak<Text> rulesText;
+  Weak<SceneObject> VSImage;
   Weak<SceneObject> energyCost;
   Weak<Text> energyAmountText;
   Weak<Button> mainFightButton;
