@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/signals/signal_bus.h"
+#include "engine/assets/assets.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/heroes/artifacts/player_artifacts_manager.h"
 #include "game/heroes/character.h"
@@ -28,14 +29,19 @@ void BaseUpgradeNotification::Bind(Binder& b) {
   b("background", background);
   b("foreground", foreground);
   b("numberText", numberText);
-  b.Optional("heroPoints", heroPoints);
-  b.Optional("upgradePoints", upgradePoints);
-  b.Optional("artifactsAvailable", artifactsAvailable);
-  b.Optional("generalNotification", generalNotification);
-  b.Optional("evolveNotificationBg", evolveNotificationBg);
 }
 
-void BaseUpgradeNotification::OnCreated() { numberBackground = background->GetSprite(); }
+// Every badge tells its kind by the same colours, wherever it stands: hero points in green, upgrade points in blue,
+// artifacts in purple, anything else in red, and a rank-up in gold.
+void BaseUpgradeNotification::OnCreated() {
+  numberBackground = background->GetSprite();
+  Assets& assets = GetAssets();
+  heroPoints = assets.LoadSprite("ui/badge@ui_green");
+  upgradePoints = assets.LoadSprite("ui/badge@ui_blue");
+  artifactsAvailable = assets.LoadSprite("ui/badge@ui_purple");
+  generalNotification = assets.LoadSprite("ui/badge@ui_red");
+  evolveNotificationBg = assets.LoadSprite("ui/badge@ui_gold");
+}
 
 void BaseUpgradeNotification::Reset() {
   background->Object().SetActive(true);
