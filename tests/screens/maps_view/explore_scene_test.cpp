@@ -813,6 +813,28 @@ TEST_F(ExploreSceneTest, AQuickBattleWonIsCelebratedBeforeItIsReported) {
   ASSERT_EQ(battle->result, BattleInfoResult::Victory);
   EXPECT_TRUE(celebrated);
   EXPECT_EQ(choices, std::vector{PlayerBattleChoice::QuickBattle});
+  // One wave a side: no word of the waves.
+  EXPECT_FALSE(dialog.Object().Find("wavesTitle")->IsActiveSelf());
+
+  // Two waves of scouts: each one beaten is told over the dialog.
+  std::vector<Ref<CharacterData>> waves;
+  for (int32_t position : {0, 5}) {
+    waves.push_back(MakeRef<CharacterData>(*tile->DynamicData()->characters.front()));
+    waves.back()->positionIndex = position;
+  }
+  const auto twice = MakeRef<BattleInfo>(input->player, MakeRef<Player>(waves, false), tile);
+  ASSERT_EQ(twice->enemyPlayerStartingArmiesCount, 2);
+  choices.clear();
+  dialog.PresentBattlePreview(twice, [&](PlayerBattleChoice choice) { choices.push_back(choice); }, true, 0);
+  driver.Run(1);
+  dialog.QuickBattlePressed();
+  bool told = false;
+  for (int step = 0; step < 600 && choices.empty(); ++step) {
+    told = told || driver.Sees("wavesTitle/title");
+    driver.Run(0.25);
+  }
+  EXPECT_TRUE(told);
+  EXPECT_EQ(choices, std::vector{PlayerBattleChoice::QuickBattle});
 }
 
 }  // namespace

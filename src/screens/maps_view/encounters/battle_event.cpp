@@ -30,6 +30,7 @@
 #include "game/save/player_battle_configs.h"
 #include "game/save/player_data.h"
 #include "game/services/analytics/i_analytics_manager.h"
+#include "screens/battle_view/waves/disappearing_title.h"
 #include "screens/battle_view/waves/player_wave_army_picker.h"
 #include "screens/maps_view/encounters/get_more_energy_popup.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
@@ -74,6 +75,7 @@ void BattleEvent::Bind(Binder& b) {
   b("enemyStrength", enemyStrength);
   b("rulesStatus", rulesStatus);
   b("VSImage", VSImage);
+  b("wavesTitle", wavesTitle);
   b("rulesText", rulesText);
   b("energyCost", energyCost);
   b("energyAmountText", energyAmountText);
@@ -578,8 +580,15 @@ Task<> BattleEvent::RunQuickBattleAsync() {
     RefreshPartyStrength();
     co_await NextFrame();
   }
+  ShowBattleWaveTitleIfNeeded();
   if (battleInfo->result == BattleInfoResult::Defeat) co_await WaitSeconds(DEFEAT_DELAY);
   QuickBattleEnded();
+}
+
+void BattleEvent::ShowBattleWaveTitleIfNeeded() {
+  if (battleInfo->result == BattleInfoResult::Retreat) return;
+  if (battleInfo->enemyPlayerStartingArmiesCount <= 1 && battleInfo->localPlayerStartingArmiesCount < 2) return;
+  wavesTitle->Load(*battleInfo);
 }
 
 void BattleEvent::QuickBattleEnded() {

@@ -11,6 +11,7 @@
 namespace velmora {
 
 class Battle;
+class DisappearingTitle;
 class HeroesCanvasContainer;
 class IAlertDialogs;
 class IAnalyticsManager;
@@ -127,6 +128,8 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   Task<> StartQuickBattleAfterDelay();
   Task<> RunQuickBattleAsync();
   void QuickBattleEnded();
+  // Between waves, and at the end of a battle of several: how the wave went.
+  void ShowBattleWaveTitleIfNeeded();
   // The choice is reported, or the dialog goes when nobody asked.
   void FinishQuickBattle();
   Task<> FinishAfterVictoryTransition();
@@ -153,6 +156,7 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   Weak<SceneObject> rulesStatus;
   Weak<Text> rulesText;
   Weak<SceneObject> VSImage;
+  Weak<DisappearingTitle> wavesTitle;
   Weak<SceneObject> energyCost;
   Weak<Text> energyAmountText;
   Weak<Button> mainFightButton;
