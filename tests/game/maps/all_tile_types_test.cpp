@@ -68,6 +68,21 @@ TEST_F(AllTileTypesTest, ARewardLiesAsAPileOfItsAmountOrAsItsOwnPicture) {
   EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr("Tile: Unsupported reward type: energy")));
 }
 
+// A mine grows a new picture every ten levels, any other structure every level; a level past the pictures keeps the
+// last, and one below the first the first.
+TEST_F(AllTileTypesTest, AStructureIsDrawnByItsVisualLevel) {
+  AllTileTypes tiles;
+  tiles.overworldTiles.structures = {{OverworldObject::MineGold, {"mine_a", "mine_b", "mine_c", "mine_d"}},
+                                     {OverworldObject::Inn, {"inn_a", "inn_b"}}};
+  EXPECT_EQ(tiles.spriteForStructType(OverworldObject::MineGold, 25), "mine_c");
+  EXPECT_EQ(tiles.spriteForStructType(OverworldObject::MineGold, 10), "mine_a");
+  EXPECT_EQ(tiles.spriteForStructType(OverworldObject::MineGold, 99), "mine_d");
+  EXPECT_EQ(tiles.spriteForStructType(OverworldObject::Inn, 1), "inn_a");
+  EXPECT_EQ(tiles.spriteForStructType(OverworldObject::Inn, 0), "inn_a");
+  EXPECT_EQ(tiles.spriteForStructType(OverworldObject::Inn, 5), "inn_b");
+  EXPECT_EQ(tiles.spriteForStructType(OverworldObject::Tavern, 1), "");
+}
+
 TEST_F(AllTileTypesTest, VehiclesChestsAndMarksHaveTheirPictures) {
   const AllTileTypes tiles;
   EXPECT_EQ(tiles.spriteForVehicleType(OverworldVehicleType::Ship), "explore/ship");

@@ -154,14 +154,14 @@ TEST_F(ExploreMapViewTest, ThePartySoundsItsStepsOrItsSailsAsItSetsOut) {
   auto& party = Named<OverworldParty>("map/party");
   const Weak<OverworldMapTilesManager> map = &tiles;
   party.PlaceAt(*tiles.GetPositionByLocation(At(6, 3)));
-  party.StartRoutine(party.WalkAlong({At(5, 3), At(4, 3)}, map));
+  party.StartRoutine(party.MovePartyMembersOnPath({At(5, 3), At(4, 3)}, map));
   driver.Run(2);
   party.SetAboard(true);
-  party.StartRoutine(party.WalkAlong({At(4, 6)}, map));
+  party.StartRoutine(party.MovePartyMembersOnPath({At(4, 6)}, map));
   driver.Run(2);
-  party.StartRoutine(party.WalkAlong({}, map));
+  party.StartRoutine(party.MovePartyMembersOnPath({}, map));
   const auto walker = tiles.CreateWalkingParty({}, At(1, 1), {});
-  walker->StartRoutine(walker->WalkAlong({At(1, 2)}, map));
+  walker->StartRoutine(walker->MovePartyMembersOnPath({At(1, 2)}, map));
   driver.Run(1);
   EXPECT_THAT(effects, testing::ElementsAre("explore/step", "explore/sail"));
 }

@@ -7,6 +7,7 @@
 #include "core/random/random_picks.h"
 #include "game/data/places/overworld_structure_strings.h"
 #include "game/maps/areas/random_overlay_data.h"
+#include "game/maps/overworld/overworld_tile.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/player/rewards/reward_utils.h"
 
@@ -40,6 +41,13 @@ const AllTileTypes& AllTileTypes::Current() {
   static const AllTileTypes plain;
   const AllTileTypes* catalog = ProjectServicesLocator::TryLocate<AllTileTypes>();
   return catalog ? *catalog : plain;
+}
+
+std::string AllTileTypes::spriteForStructType(OverworldObject type, int32_t level) const {
+  const std::vector<std::string> sprites = overworldTiles.SpritesOf(type);
+  if (sprites.empty()) return "";
+  const int32_t index = std::clamp(OverworldTile::TileVisualLevel(type, level), 0, Count(sprites) - 1);
+  return sprites[static_cast<size_t>(index)];
 }
 
 std::string AllTileTypes::spriteForVehicleType(OverworldVehicleType type) const {

@@ -53,6 +53,9 @@ struct AllTileTypes {
   // The catalogue of the running game; the plain one where there is none.
   static const AllTileTypes& Current();
 
+  // The picture of a structure at a content level, by its visual level within the pictures that it has; "" for one
+  // that the catalogue does not draw.
+  std::string spriteForStructType(OverworldObject type, int32_t level) const;
   std::string spriteForVehicleType(OverworldVehicleType type) const;
   std::string spriteForNotification(TileHighlightType type) const;
   // The chest that lies on a tile, afloat or ashore, in its holiday dress while a season calls for it.

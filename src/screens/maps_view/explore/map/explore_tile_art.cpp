@@ -209,6 +209,8 @@ std::string StructureSprite(const OverworldTile& tile) {
 }
 
 std::string StructureSpriteFor(OverworldObject structure, int32_t level, OverworldTerrainBaseType ground) {
+  // The catalogue's own pictures of a structure come first.
+  if (std::string own = AllTileTypes::Current().spriteForStructType(structure, level); !own.empty()) return own;
   const bool isCamp = structure == OverworldObject::ExpeditionCamp;
   const bool isMine = structure == OverworldObject::MineGold || structure == OverworldObject::MineDiamonds ||
                       structure == OverworldObject::MineGoldBig;

@@ -220,7 +220,7 @@ Task<> OverworldParty::Escape(std::vector<OverworldLocation> path, Weak<Overworl
   co_await WaitSeconds(waitSeconds);
   for (const auto& child : Object().Children())
     if (child && child->Name() == BUBBLE_NAME) child->Destroy();
-  co_await WalkAlong(std::move(path), std::move(tiles));
+  co_await MovePartyMembersOnPath(std::move(path), std::move(tiles));
   while (IsPartyMoving()) co_await NextFrame();
   Object().Destroy();
 }
@@ -554,7 +554,8 @@ void OverworldParty::StartWalk(const std::vector<OverworldLocation>& path, bool 
   lastLocation = path.back();
 }
 
-Task<> OverworldParty::WalkAlong(std::vector<OverworldLocation> path, Weak<OverworldMapTilesManager> tiles) {
+Task<> OverworldParty::MovePartyMembersOnPath(std::vector<OverworldLocation> path,
+                                              Weak<OverworldMapTilesManager> tiles) {
   isStopping = false;
   walkTiles = tiles;
   if (movers.empty()) RebuildMovers();
@@ -618,7 +619,7 @@ void OverworldParty::Step(Mover& mover, size_t index, float deltaTime) {
 }
 
 void OverworldParty::Arrived(size_t, const OverworldLocation& location) {
-  onStep(location);
+  onArriveToPosition(location);
   if (!isStopping || movers.empty()) return;
   // Stopped: everyone makes for their place on the tile the leader has reached.
   isStopping = false;

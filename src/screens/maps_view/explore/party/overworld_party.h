@@ -60,10 +60,10 @@ class OverworldParty : public Component {
   // On water the heroes stand on the deck of a ship, which sails for them.
   void SetAboard(bool value);
   bool IsAboard() const { return isAboard; }
-  // Walks the path to its end, telling `onStep` of each tile as the leader reaches it. The others follow the leader a
-  // moment apart; the walk is done once the leader has arrived. A walk that is stopped halts on the tile the leader
-  // was heading for.
-  Task<> WalkAlong(std::vector<OverworldLocation> path, Weak<OverworldMapTilesManager> tiles);
+  // Walks the path to its end, telling `onArriveToPosition` of each tile as the leader reaches it. The others follow
+  // the leader a moment apart; the walk is done once the leader has arrived. A walk that is stopped halts on the tile
+  // the leader was heading for.
+  Task<> MovePartyMembersOnPath(std::vector<OverworldLocation> path, Weak<OverworldMapTilesManager> tiles);
   void StopMoving() { isStopping = true; }
   // Whether any hero (or the ship) is still on the way.
   bool IsPartyMoving() const;
@@ -95,7 +95,7 @@ class OverworldParty : public Component {
   void WalkOff(std::vector<OverworldLocation> path, Weak<OverworldMapTilesManager> tiles, float waitSeconds);
   const std::vector<Weak<SceneObject>>& Members() const { return memberObjects; }
 
-  Event<const OverworldLocation&> onStep;
+  Event<const OverworldLocation&> onArriveToPosition;
   // Raised as a walk starts, with where it ends.
   Event<const OverworldLocation&> onStartingToMove;
 

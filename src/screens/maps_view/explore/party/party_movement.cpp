@@ -129,7 +129,7 @@ Task<> PartyMovement::Walk(std::vector<OverworldLocation> path, OverworldLocatio
     isMoving = false;
     heroPath.clear();
     if (party) {
-      party->onStep.Remove(this, &PartyMovement::PartyArrivedToLocation);
+      party->onArriveToPosition.Remove(this, &PartyMovement::PartyArrivedToLocation);
       party->SetRunning(false);
     }
     if (heroPathMarks) heroPathMarks->HidePath();
@@ -138,8 +138,8 @@ Task<> PartyMovement::Walk(std::vector<OverworldLocation> path, OverworldLocatio
   heroPath = path;
   bool isStopped = false;
   if (!path.empty()) {
-    party->onStep.Add(this, &PartyMovement::PartyArrivedToLocation);
-    co_await party->WalkAlong(path, tiles);
+    party->onArriveToPosition.Add(this, &PartyMovement::PartyArrivedToLocation);
+    co_await party->MovePartyMembersOnPath(path, tiles);
     isStopped = player->GetOverworldLocation() != path.back();
   }
   finish();
