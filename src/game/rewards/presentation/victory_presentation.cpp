@@ -99,7 +99,7 @@ std::string MessageSource(const ArenaMessage& message) {
 
 }  // namespace
 
-VictoryPresentation::VictoryPresentation() : clip(sounds.battleWon) {}
+VictoryPresentation::VictoryPresentation() : clipRef(sounds.battleWonRef) {}
 
 VictoryPresentation::~VictoryPresentation() = default;
 
@@ -164,7 +164,7 @@ void VictoryPresentation::PresentDailyCollected(Rewards dailyRewards, int32_t da
   } else {
     SetLegendaryChestReason();
   }
-  clip = sounds.chestOpen;
+  clipRef = sounds.chestOpenRef;
   PresentRewardSequence(std::move(dailyRewards), VictoryAnimationType::ChestOpen,
                         fmt::format("Day {0} collected!", day), 0, true, true, {}, false, source);
 }
@@ -172,7 +172,7 @@ void VictoryPresentation::PresentDailyCollected(Rewards dailyRewards, int32_t da
 void VictoryPresentation::PresentForgeFinished(ObjectRarity rarity, Rewards forgeRewards) {
   SetReason(VictoryReasonKind::Forge);
   reason.rarity = rarity;
-  clip = sounds.anvilOpen;
+  clipRef = sounds.anvilOpenRef;
   PresentRewardSequence(std::move(forgeRewards), VictoryAnimationType::ForgeOpen, "New artifacts!", 0, true, true);
 }
 
@@ -182,7 +182,7 @@ void VictoryPresentation::PresentIAPPurchased(const Characters& characters, Rewa
   } else {
     SetLegendaryChestReason();
   }
-  clip = sounds.chestOpen;
+  clipRef = sounds.chestOpenRef;
   const std::string thanks = THANKYOUS.at(GameRandom::NextIntInRange(0, static_cast<int32_t>(THANKYOUS.size()) - 1));
   CollectReplaced();
   HandleUniqueRewards(offerRewards, ChestFaction::All, true);
@@ -199,7 +199,7 @@ void VictoryPresentation::PresentRewards(std::optional<Rewards> given, const std
     return;
   }
   SetReason(VictoryReasonKind::Uncollected);
-  clip = sounds.chestOpen;
+  clipRef = sounds.chestOpenRef;
   PresentRewardSequence(std::move(given), VictoryAnimationType::Rewards, {}, 0, true, true, origin);
 }
 
@@ -228,7 +228,7 @@ void VictoryPresentation::PresentStageCompletedRewards(Ref<StageData> stageData,
   reason.characters = partyAtStageCompletion;
   reason.livingSerialIds = survivors;
   reason.gains = std::move(rewardsGainedPerCharacter);
-  clip = sounds.battleWon;
+  clipRef = sounds.battleWonRef;
   stageCompletionType = completionType;
   const ChestFaction faction =
       stageData && stageData->stageRewards ? stageData->stageRewards->chestFaction : ChestFaction::All;
@@ -257,7 +257,7 @@ void VictoryPresentation::PresentChestBattleReward(Ref<StageData> stageData, Cha
   reason.characters = std::move(startingArmy);
   reason.livingSerialIds = std::move(survivingPartySerialIds);
   reason.gains = rewardPerCharacter;
-  clip = sounds.battleWon;
+  clipRef = sounds.battleWonRef;
   // The chest shown is a mystery; the one it opens into is drawn now, for the player's level with its faction.
   const ChestFaction faction =
       stageData && stageData->stageRewards ? stageData->stageRewards->chestFaction : ChestFaction::All;
@@ -291,7 +291,7 @@ Task<> VictoryPresentation::PresentDedOvoBattleComplete(Rewards battleRewards, B
     reason.characters = battle->localPlayerStartingArmy;
     reason.livingSerialIds = battle->SurvivingPartySerialIds();
   }
-  clip = sounds.battleWon;
+  clipRef = sounds.battleWonRef;
   PresentRewardSequence(std::move(battleRewards),
                         won ? VictoryAnimationType::DedOvoVictory : VictoryAnimationType::DedOvoDefeat,
                         won ? "What a glorious victory, My Lord!" : "Better luck next time...", 0, true, true, {},
@@ -322,7 +322,7 @@ void VictoryPresentation::PresentRavezezoLevelComplete(const std::string& subtit
   reason.onNextLevel = std::move(onNextLevel);
   reason.hasNextLevel = hasNextLevel;
   reason.tomeClass = tomeClass;
-  clip = sounds.battleWon;
+  clipRef = sounds.battleWonRef;
   PresentRewardSequence(std::move(levelRewards), VictoryAnimationType::RavezezoVictory, subtitle, 0, true, true, {},
                         false, "Ravezezo", true);
   SpreadExperience(gains);
@@ -330,7 +330,7 @@ void VictoryPresentation::PresentRavezezoLevelComplete(const std::string& subtit
 
 void VictoryPresentation::PresentLeagueFinished(const std::string& leagueName, Rewards leagueRewards) {
   SetReason(VictoryReasonKind::Uncollected);
-  clip = sounds.questComplete;
+  clipRef = sounds.questCompleteRef;
   PresentRewardSequence(std::move(leagueRewards), VictoryAnimationType::Rewards, leagueName + " claimed!", 0, true,
                         true);
 }
@@ -342,7 +342,7 @@ void VictoryPresentation::PresentUncollectedReward(Rewards given) {
     if (same) return;
   }
   SetReason(VictoryReasonKind::Uncollected);
-  clip = sounds.chestOpen;
+  clipRef = sounds.chestOpenRef;
   PresentRewardSequence(std::move(given), VictoryAnimationType::UncollectedReward, {}, 0, true, true);
 }
 
@@ -362,7 +362,7 @@ void VictoryPresentation::PresentQuestFinished(Ref<QuestData> quest, float delay
   SetReason(VictoryReasonKind::Quest);
   reason.quest = quest;
   reason.questGraphic = quest->questGraphic;
-  clip = sounds.questComplete;
+  clipRef = sounds.questCompleteRef;
   PresentRewardSequence(quest->rewards, VictoryAnimationType::QuestComplete, quest->shortDescription, delay, true,
                         true);
 }
@@ -381,7 +381,7 @@ void VictoryPresentation::PresentSideQuestFinished(Ref<SideQuest> sideQuest, Rew
   }
   SetReason(VictoryReasonKind::Quest);
   if (sideQuest->Data()) reason.questGraphic = sideQuest->Data()->questGraphic;
-  clip = sounds.questComplete;
+  clipRef = sounds.questCompleteRef;
   CollectReplaced();
   EnqueueAnvilRewards(questRewards);
   PresentRewardSequence(std::move(questRewards), VictoryAnimationType::SideQuestComplete, "Side Quest complete", 0,
@@ -391,7 +391,7 @@ void VictoryPresentation::PresentSideQuestFinished(Ref<SideQuest> sideQuest, Rew
 void VictoryPresentation::PresentCampaignLevelComplete(const std::string& levelDescription, Ref<ChanceReward> box) {
   SetReason(VictoryReasonKind::ChanceReward);
   reason.chanceReward = box;
-  clip = sounds.questComplete;
+  clipRef = sounds.questCompleteRef;
   // The sequence opens and queues what is unique in the drawn rewards; queuing them here as well granted them twice.
   PresentRewardSequence(box->DrawRewards(), VictoryAnimationType::ChanceRewardOpen, levelDescription, 0, true, true, {},
                         false, "CampaignLevel");
@@ -406,7 +406,7 @@ void VictoryPresentation::PresentChallengeCompleted(const std::string& challenge
     reason.livingSerialIds = battle->SurvivingPartySerialIds();
     reason.characters = battle->localPlayerStartingArmyCopy;
   }
-  clip = sounds.questComplete;
+  clipRef = sounds.questCompleteRef;
   PresentRewardSequence(std::move(playerRewards), VictoryAnimationType::ChallengeComplete, challengeName, 0, true, true,
                         "ChallengeCompleted");
 }
@@ -438,7 +438,7 @@ void VictoryPresentation::PresentOrbSackOpened(Rewards opened, Ref<PlayerOrbSack
   SetReason(VictoryReasonKind::OrbSack);
   reason.faction = orbSack->type;
   reason.level = orbSack->level;
-  clip = sounds.chestOpen;
+  clipRef = sounds.chestOpenRef;
   const std::string count = amount >= 2 ? fmt::format("{0} ", amount) : std::string();
   const std::string subtitle = count + FormatWithPluralS(orbSack->DisplayName(), amount >= 2 ? 2 : 1) + " found!";
   PresentRewardSequence(std::move(opened), VictoryAnimationType::OrbSackOpen, subtitle, 0, true, true, origin);
@@ -454,7 +454,7 @@ void VictoryPresentation::PresentChanceRewardOpened(Rewards opened, Ref<ChanceRe
 
 void VictoryPresentation::PresentInnReward(OverworldObject structureType, const std::string& innName) {
   SetReason(VictoryReasonKind::StructureFound);
-  clip = sounds.innReward;
+  clipRef = sounds.innRewardSFXRef;
   const int32_t bonus = energyConfiguration.TryGet() ? energyConfiguration->innEnergyBonus : 0;
   Rewards innRewards{MakeRef<PlayerReward>(RewardType::energy, bonus, GameConsts::Energy::ENERGY_ITEM_PVE_ID),
                      MakeRef<PlayerReward>(RewardType::diamond, 2)};
@@ -467,7 +467,7 @@ void VictoryPresentation::PresentInnReward(OverworldObject structureType, const 
 
 void VictoryPresentation::PresentTavernReward(OverworldObject structureType, const std::string& tavernName) {
   SetReason(VictoryReasonKind::StructureFound);
-  clip = sounds.tavernReward;
+  clipRef = sounds.tavernRewardSFXRef;
   Rewards tavernRewards{
       MakeRef<PlayerReward>(RewardType::item, 1, ConsumableItemSystem::ITEM_ID_COMMON_SUMMON_CURRENCY)};
   nextLayout.structureType = structureType;
@@ -478,7 +478,7 @@ void VictoryPresentation::PresentTavernReward(OverworldObject structureType, con
 
 void VictoryPresentation::PresentBarracksReward(OverworldObject structureType, const std::string& barracksName) {
   SetReason(VictoryReasonKind::StructureFound);
-  clip = sounds.innReward;
+  clipRef = sounds.innRewardSFXRef;
   Rewards barracksRewards{MakeRef<PlayerReward>(RewardType::energy, 5, GameConsts::Energy::ENERGY_ITEM_TRAIN_ID)};
   nextLayout.structureType = structureType;
   nextLayout.structureName = barracksName;
@@ -503,7 +503,7 @@ void VictoryPresentation::PresentBattleWon(Ref<BattleInfo> battle, float delay) 
   reason.heroPlayer = BattlePlayer();
   reason.livingSerialIds = BattleSurvivors();
   reason.victoryRewards = battle->RewardsPerBattle();
-  clip = sounds.battleWon;
+  clipRef = sounds.battleWonRef;
   const std::string subtitle =
       battle->battleType == BattleType::MineBattle ? "The mine is yours, my lord" : "Glorious victory my lord!";
   Rewards merged = GoldSystem::GetMergedRewards(battle->RewardsPerBattle());
@@ -513,7 +513,7 @@ void VictoryPresentation::PresentBattleWon(Ref<BattleInfo> battle, float delay) 
 void VictoryPresentation::PresentArenaMessage(Ref<ArenaMessage> message, std::vector<Vector2> rewardsPositions) {
   arenaMessage = message;
   SetReason(VictoryReasonKind::Uncollected);
-  clip = sounds.chestOpen;
+  clipRef = sounds.chestOpenRef;
   PlayerRewardExtensionMethods::AdjustHeroRewardsToMinimums(message->rewards);
   const std::string source = MessageSource(*message);
   if (message->rewards.empty()) {

@@ -44,12 +44,12 @@ class VictoryPresentation : public IVictoryAnimationManager {
 
   // The sounds, by address.
   struct Sounds {
-    std::string battleWon = "rewards/victory";
-    std::string questComplete = "rewards/unlock";
-    std::string chestOpen = "rewards/chest";
-    std::string anvilOpen = "ui/forge";
-    std::string innReward = "rewards/item";
-    std::string tavernReward = "rewards/summon";
+    std::string battleWonRef = "rewards/victory";
+    std::string questCompleteRef = "rewards/unlock";
+    std::string chestOpenRef = "rewards/chest";
+    std::string anvilOpenRef = "ui/forge";
+    std::string innRewardSFXRef = "rewards/item";
+    std::string tavernRewardSFXRef = "rewards/summon";
   };
 
   // What the picture above the rewards shows.
@@ -189,7 +189,7 @@ class VictoryPresentation : public IVictoryAnimationManager {
 
   const Layout& GetLayout() const { return layout; }
   const Reason& GetReason() const { return reason; }
-  const std::string& Sound() const { return clip; }
+  const std::string& Sound() const { return clipRef; }
   const Sounds& SoundKeys() const { return sounds; }
   const std::vector<Rewards>& Pages() const { return groupedRewards; }
   int32_t PageIndex() const { return batchRewardsIndex; }
@@ -248,7 +248,7 @@ class VictoryPresentation : public IVictoryAnimationManager {
   Inject<EnergyConfiguration> energyConfiguration;
 
   Sounds sounds;
-  std::string clip;
+  std::string clipRef;
   Layout layout;
   // What an entry point adds to the layout of the presentation that it is about to start.
   Layout nextLayout;
