@@ -75,13 +75,14 @@ void StageNode::Bind(Binder& b) {
 
 void StageNode::Clicked() { signalBus->Fire(StageNodeClickedSignal{this}); }
 
-void StageNode::Initialize(Ref<LightStageData> light, const StageProgress& progress, const StageProgress& normal) {
+void StageNode::Initialize(Ref<LightStageData> light, const StageProgress& progress,
+                           const StageProgress& normalDifficultyProgress) {
   stage = std::move(light);
   unlocked = progress.unlocked;
   stars = progress.starsFlags;
   stageNumberText->SetText(stage->StageNumber());
   lockIcon->SetActive(!unlocked);
-  ApplyType(unlocked, normal.unlocked, progress.DidComplete(), normal.rewardedHeroIds, progress.rotatingRewards.Get());
+  RefreshNodeRewardsUI(progress, normalDifficultyProgress);
   // Stars show once the stage was won, with the number moved down below them.
   starRating->Object().SetActive(progress.DidComplete());
   starRating->SetCount(ToStarCount(stars), 3);
@@ -93,6 +94,11 @@ void StageNode::Initialize(Ref<LightStageData> light, const StageProgress& progr
                                            : hasBoss ? look.unlockedBossStageSprite
                                                      : look.unlockedNormalStageSprite);
   button->Object().SetMaterial(unlocked ? Material::Default : Material::Greyscale);
+}
+
+void StageNode::RefreshNodeRewardsUI(const StageProgress& progress, const StageProgress& normalDifficultyProgress) {
+  ApplyType(progress.unlocked, normalDifficultyProgress.unlocked, progress.DidComplete(),
+            normalDifficultyProgress.rewardedHeroIds, progress.rotatingRewards.Get());
 }
 
 void StageNode::ApplyType(bool isUnlocked, bool isUnlockedInNormal, bool didComplete,
@@ -188,7 +194,7 @@ void EpisodeMapView::Init(EpisodeType type, int32_t number, EpisodeTransitionDto
   musicTrack = data->backgroundMusicRef;
   if (!musicTrack.empty() && IsActiveAndEnabled()) audioManager->PushMusic(musicTrack, "EpisodeMapView");
   projectBus->Subscribe<StageCompletedSignal>(this, &EpisodeMapView::RefreshCompletedStageUI);
-  signalBus->Subscribe<StageNodeClickedSignal>(this, &EpisodeMapView::OnStageNodeClicked);
+  signalBus->Subscribe<StageNodeClickedSignal>(this, &EpisodeMapView::OnStageNodeClickedHandler);
   const Weak<StageNode> rootNode = LayOutPath(*episode);
   PlaceUnlockables();
   nodeConnectionService->NodeConnectionAlgorithm(nodes);
@@ -217,7 +223,7 @@ Weak<StageNode> EpisodeMapView::LayOutPath(const EpisodeIndex& episode) {
     const Ref<const StageProgress> normal =
         gameProgressManager->GetOrCreateStageProgress(stage->StageId(), SagaDifficulty::Normal);
     node->Initialize(stage, *progress, *normal);
-    stageNodes.push_back(node);
+    allNodesInThisEpisode.push_back(node);
     return node;
   };
   Weak<StageNode> first;
@@ -297,9 +303,10 @@ void EpisodeMapView::OnDisabled() {
 
 void EpisodeMapView::RefreshCompletedStageUI(const StageCompletedSignal& signal) {
   // A stage won while the map is on show, by a quick completion: its node shows its new stars.
-  const auto found = std::ranges::find_if(
-      stageNodes, [&](const Weak<StageNode>& node) { return node && node->Stage()->StageId() == signal.stageId; });
-  if (found == stageNodes.end()) {
+  const auto found = std::ranges::find_if(allNodesInThisEpisode, [&](const Weak<StageNode>& node) {
+    return node && node->Stage()->StageId() == signal.stageId;
+  });
+  if (found == allNodesInThisEpisode.end()) {
     ErrorReportWrapper::Breadcrumb("Failed to refresh stage node (id: " + signal.stageId + ") after stage completion");
     return;
   }
@@ -322,7 +329,7 @@ void EpisodeMapView::RotateStageRewards() {
   }
   const std::vector<std::string> rotated =
       stageRewardsRotation->PerformRewardsRotationIfNeeded(*data, episodeType, stages);
-  for (const Weak<StageNode>& node : stageNodes) {
+  for (const Weak<StageNode>& node : allNodesInThisEpisode) {
     if (node && Contains(rotated, node->Stage()->StageId())) RefreshNode(*node);
   }
 }
@@ -333,7 +340,7 @@ void EpisodeMapView::OnFocusChanged(bool hasFocus) {
 
 void EpisodeMapView::OnDestroyed() {
   projectBus->TryUnsubscribe<StageCompletedSignal>(this, &EpisodeMapView::RefreshCompletedStageUI);
-  signalBus->TryUnsubscribe<StageNodeClickedSignal>(this, &EpisodeMapView::OnStageNodeClicked);
+  signalBus->TryUnsubscribe<StageNodeClickedSignal>(this, &EpisodeMapView::OnStageNodeClickedHandler);
   (void)signalBus->TryUnsubscribe<RewardTickSignal>(this, &EpisodeMapView::RotateStageRewards);
   engine->onFocusChanged.Remove(this, &EpisodeMapView::OnFocusChanged);
   if (!viewModel) return;
@@ -341,15 +348,15 @@ void EpisodeMapView::OnDestroyed() {
   viewModel->Dispose();
 }
 
-void EpisodeMapView::OnStageNodeClicked(const StageNodeClickedSignal& signal) {
+void EpisodeMapView::OnStageNodeClickedHandler(const StageNodeClickedSignal& signal) {
   // A locked stage only tells, on its node, that it is locked.
   if (signal.node && signal.node->IsUnlocked()) ShowStagePopup(signal.node->Stage()->StageId());
 }
 
 bool EpisodeMapView::ShowStagePopup(const std::string& stageId) {
   const auto found = std::ranges::find_if(
-      stageNodes, [&](const Weak<StageNode>& node) { return node->Stage()->StageId() == stageId; });
-  if (found == stageNodes.end()) return false;
+      allNodesInThisEpisode, [&](const Weak<StageNode>& node) { return node->Stage()->StageId() == stageId; });
+  if (found == allNodesInThisEpisode.end()) return false;
   StageNode& node = **found;
   scroll->CenterOn(node.Object().WorldPosition());
   if (!node.IsUnlocked()) return true;

@@ -54,8 +54,11 @@ class StageNode : public EpisodeMapNode {
  public:
   void Bind(Binder& b) override;
 
-  // `progress` at the difficulty on show; `normal`, at Normal, tells which recruits were won already.
-  void Initialize(Ref<LightStageData> stage, const StageProgress& progress, const StageProgress& normal);
+  // `progress` at the difficulty on show; `normalDifficultyProgress` tells which recruits were won already.
+  void Initialize(Ref<LightStageData> stage, const StageProgress& progress,
+                  const StageProgress& normalDifficultyProgress);
+  // The recruit, boss, orbs and rotating reward that the node shows.
+  void RefreshNodeRewardsUI(const StageProgress& progress, const StageProgress& normalDifficultyProgress);
   const Ref<LightStageData>& Stage() const { return stage; }
   bool IsUnlocked() const { return unlocked; }
   bool IsSideStage() const { return isSideStage; }
@@ -111,7 +114,7 @@ class EpisodeMapView : public Component {
   void OnDestroyed() override;
 
  private:
-  void OnStageNodeClicked(const StageNodeClickedSignal& signal);
+  void OnStageNodeClickedHandler(const StageNodeClickedSignal& signal);
   void RefreshCompletedStageUI(const StageCompletedSignal& signal);
   // Runs the daily rotation of the stage rewards and redraws the nodes that it changed: when the map is built, at
   // every tick of the rewards clock and when the game comes back into view.
@@ -142,7 +145,7 @@ class EpisodeMapView : public Component {
   Weak<Button> prevEpisode;
   EpisodeType episodeType = EpisodeType::Story;
   int32_t episodeNumber = 0;
-  std::vector<Weak<StageNode>> stageNodes;
+  std::vector<Weak<StageNode>> allNodesInThisEpisode;
   Ref<EpisodeMapViewModel> viewModel;
   Inject<IEpisodeDataLookupService> episodeDataLookupService;
   Inject<AllEpisodesData> allEpisodesData;
