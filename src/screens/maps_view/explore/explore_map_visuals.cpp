@@ -310,9 +310,8 @@ void ExploreMapVisuals::UpdateQuestDirection() {
     targetDirectionManager->DisableQuestDirection();
     return;
   }
-  const Vector2 position = *tiles->GetPositionByLocation(*target);
-  const float size = OverworldMapTilesManager::CELL_SIZE;
-  targetDirectionManager->EnableQuestDirection(position, Rect::Around(position, {size, size}));
+  targetDirectionManager->EnableQuestDirection(*tiles->GetPositionByLocation(*target),
+                                               *tiles->GetBoundsByLocation(*target));
 }
 
 bool ExploreMapVisuals::TileHasRewardWeShouldCollect(const OverworldTile& tile, bool shouldAllowSkippingRewards) const {

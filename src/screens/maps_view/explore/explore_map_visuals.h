@@ -53,7 +53,6 @@ class ExploreMapVisuals : public Component {
   void overworldTileClicked(const OverworldLocation& location, Vector2 position);
   // While an encounter or the end of a state plays, taps and auto explore wait.
   bool IsShowingEventToUser() const { return blockInteractions; }
-  bool ShouldAllowScrolling() const { return !IsShowingEventToUser(); }
   // Where auto explore heads next: the nearest thing worth a visit, else the nearest goal, else nowhere (the party's
   // own place). A path that crosses onto or off a vehicle ends where it changes.
   OverworldLocation CalculateBestAutoExploreTarget(bool shouldAllowSkippingRewards) const;
