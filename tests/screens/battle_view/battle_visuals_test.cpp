@@ -2,6 +2,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/render/sprite_graphics.h"
 #include "engine/scene/scene.h"
 #include "game/battle/actions/hero_action.h"
@@ -141,6 +142,29 @@ TEST_F(BattleVisualsTest, TheWordsAndNumbersOfABlowWaitForItsMomentAndTheStruckR
     Loop().RunFor(1);
     EXPECT_TRUE(Words(view, true).empty()) << "the words fade and go";
   }
+}
+
+TEST_F(BattleVisualsTest, ANumberRisingOverAHeroLetsATapThroughToTheHexBeneathIt) {
+  Stage({{{3, 6}, {Skill::WALK, Skill::SLASH}}}, {{{3, 0}, {Skill::WALK, Skill::SLASH}}});
+  Show();
+  OurTurn(ours[0]);
+  HeroVisuals& view = View(ours[0]);
+  view.HeroAttackedHandler(Roll(HeroActionResultType::Standard), 30);
+  ASSERT_TRUE(view.PresentStatsUpdatesIfAvailable(true));
+  Loop().RunFor(0.2);
+  const auto& input = Get<engine::Engine>().GetInput();
+  int looked = 0;
+  for (const auto& effect : view.Object().GetAllInChildren<HeroStatsEffect>()) {
+    for (const char* part : {"icon", "text"}) {
+      const auto shown = effect->Object().Find(part);
+      if (!shown || !shown->IsActive()) continue;
+      ++looked;
+      const auto hit = input.ObjectAt(shown->ScreenRect().Center());
+      ASSERT_TRUE(hit) << part;
+      EXPECT_THAT(hit->Path(), testing::HasSubstr("hexMapVisuals/Tile_")) << part;
+    }
+  }
+  EXPECT_EQ(looked, 2);
 }
 
 TEST_F(BattleVisualsTest, ANewCooldownIsToldInWholeSecondsExceptForAnAnswerAndWhenTheBattleHidesCooldowns) {
