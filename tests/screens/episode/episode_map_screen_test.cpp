@@ -83,6 +83,9 @@ TEST_F(EpisodeMapScreenTest, AStageSureOfAChestWarnsOfAFullTreasury) {
   driver.Tap("stage1/button");
   driver.Wait("\"Explore\"");
   EXPECT_FALSE(driver.Sees("\"Treasury full\""));
+  // A stage never won cannot be explored on its own yet, and its lock says so.
+  EXPECT_TRUE(driver.Sees("autoExploreLockedContainer"));
+  EXPECT_FALSE(driver.Sees("autoExploreUnlockedContainer"));
   driver.Back();
   driver.Gone("\"Explore\"");
 

@@ -52,6 +52,8 @@ void StageInfoPopupView::Bind(Binder& b) {
   b("resetDailyCompletionsButton", resetDailyCompletionsButton);
   b("OnClickResetDailyCompletionsButton", &StageInfoPopupView::OnClickResetDailyCompletionsButton);
   b("autoExploreText", autoExploreText);
+  b("autoExploreLockedContainer", autoExploreLockedContainer);
+  b("autoExploreUnlockedContainer", autoExploreUnlockedContainer);
   b("exploreEnergyAmount", exploreEnergyAmount);
   b("quickEnergyAmount", quickEnergyAmount);
   b("exploreButton", exploreButton);
@@ -109,7 +111,7 @@ void StageInfoPopupView::ReloadScreenData() {
   quickCompletionUnlockText->SetActive(!allStars);
   RefreshDailyCompletions();
   starsController->SetCount(ToStarCount(config.starsFlags), 3);
-  autoExploreText->SetText(viewModel->AutoExploreInfoText());
+  SetupAutoExploreInfo();
   exploreButton->SetInteractable(true);
 }
 
@@ -121,6 +123,15 @@ void StageInfoPopupView::OnClickExploreButton() {
         if (self) self->Explore();
       },
       GameConsts::Treasury::Analytics::GAME_SOURCE_STORY);
+}
+
+void StageInfoPopupView::SetupAutoExploreInfo() {
+  const bool told = !viewModel->IsAutoExploreOpenToAll();
+  autoExploreText->Object().SetActive(told);
+  autoExploreText->SetText(viewModel->AutoExploreInfoText());
+  const bool unlocked = viewModel->IsAutoExploreUnlocked();
+  autoExploreUnlockedContainer->SetActive(told && unlocked);
+  autoExploreLockedContainer->SetActive(told && !unlocked);
 }
 
 void StageInfoPopupView::SetupTreasuryFull() {

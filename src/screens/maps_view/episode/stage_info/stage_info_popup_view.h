@@ -44,6 +44,7 @@ class StageInfoPopupView : public ModalPopup {
   Task<> OpenArmyScreen();
   void Explore();
   void SetupTreasuryFull();
+  void SetupAutoExploreInfo();
   void OnPartySelectionConfirmed(std::vector<CharacterAssignment> assignments);
 
   Weak<Text> stageNumberingTitle;
@@ -55,6 +56,8 @@ class StageInfoPopupView : public ModalPopup {
   Weak<Text> dailyCompletionsTitle;
   Weak<SceneObject> resetDailyCompletionsButton;
   Weak<Text> autoExploreText;
+  Weak<SceneObject> autoExploreLockedContainer;
+  Weak<SceneObject> autoExploreUnlockedContainer;
   Weak<Text> exploreEnergyAmount;
   Weak<Text> quickEnergyAmount;
   Weak<Button> exploreButton;

@@ -85,8 +85,10 @@ bool StageInfoViewModel::WasStageCompleteBeforeOnAnyDifficulty() const {
 }
 
 bool StageInfoViewModel::IsAutoExploreUnlocked() const {
-  return WasStageCompleteBeforeOnAnyDifficulty() || abTests->ABTests().ShouldAllowAutoExploreZero();
+  return WasStageCompleteBeforeOnAnyDifficulty() || IsAutoExploreOpenToAll();
 }
+
+bool StageInfoViewModel::IsAutoExploreOpenToAll() const { return abTests->ABTests().ShouldAllowAutoExploreZero(); }
 
 std::string StageInfoViewModel::AutoExploreInfoText() const {
   return IsAutoExploreUnlocked() ? "Auto Explore unlocked!" : AUTO_EXPLORE_LOCKED;

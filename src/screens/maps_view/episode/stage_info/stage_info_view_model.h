@@ -89,6 +89,8 @@ class StageInfoViewModel {
   bool WasStageCompleteBeforeOnAnyDifficulty() const;
   bool ShouldRevealMap() const { return WasStageCompleteBeforeOnAnyDifficulty(); }
   bool IsAutoExploreUnlocked() const;
+  // Every stage may be explored on its own from the start, so there is nothing to tell.
+  bool IsAutoExploreOpenToAll() const;
   std::string AutoExploreInfoText() const;
   EnergyType EnergyTypeForEpisodeType() const;
 
