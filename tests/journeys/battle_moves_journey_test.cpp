@@ -342,6 +342,20 @@ TEST_F(BattleMovesJourney, ARetreatAskedForAndConfirmedEndsTheBattle) {
   EXPECT_EQ(info->result, BattleInfoResult::Retreat);
 }
 
+TEST_F(BattleMovesJourney, ARetreatDeclinedLeavesTheBoardToTheHeroWhoseTurnItIs) {
+  const int32_t fighter = KindWhoseOneAct(IsMelee);
+  Fight({fighter}, {fighter, fighter, fighter}, 10, 30);
+  ASSERT_TRUE(UntilOurTurn());
+  const Ref<Character> hero = Manager()->PlayerHeroToAct();
+  Script("tap retreatButton\nwait \"RETREAT\"\ntap \"Stay\"\ngone \"RETREAT\"\n");
+  const BattleHex* step = Offered([](const BattleHex& hex, const Ability&) { return !hex.GetCharacter(); });
+  ASSERT_NE(step, nullptr);
+  driver.Tap(TileOf(*step));
+  driver.Run(2);
+  EXPECT_EQ(hero->mapPosition.Get(), step);
+  EXPECT_EQ(info->result, BattleInfoResult::NotSet);
+}
+
 // A new player whose party is worn out before the first stage's scouts loses to them, and comes home to the advice.
 class DefeatJourney : public StageJourney {};
 
