@@ -5,10 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "core/build_paths.h"
+#include "core/di/container.h"
 #include "game/data/data_loader.h"
 #include "game/data/game_static_data_container.h"
 #include "game/data/stages/episode_data.h"
 #include "game/data/stages/light_stage_data.h"
+#include "game/progress/kingdom/i_player_kingdom_level_manager.h"
 #include "support/screen_test.h"
 #include "support/story_player.h"
 
@@ -19,6 +21,9 @@ namespace {
 constexpr int32_t WREN = 279;
 // The prologue and the four episodes: the whole story.
 constexpr size_t EPISODES_WON = 5;
+// The castle's level at the end, and the level that it asks of a mine to get there.
+constexpr int32_t CASTLE_LEVEL = 3;
+constexpr int32_t CASTLE_MINE_LEVEL = 5;
 
 const std::filesystem::path LATE_GAME = BuildPaths::SourceDir() / "tests/journeys/saves/late_game.json";
 
@@ -45,8 +50,8 @@ class LateGame : public ScreenTest {
 
 // tests/journeys/saves/late_game.json is not written by hand: it is what this play leaves. A new player takes Wren
 // and the simulated player plays the whole story on Normal, as a player does over some days: many heroes, grown,
-// trained and ranked up, every mine, camp, arena and campaign that a stage opens, and the castle raised to its
-// second level. When the story or its rules change, write the save again with VELMORA_WRITE_SAVES=1.
+// trained and ranked up, every mine, camp, arena and campaign that a stage opens, the gold mine raised and the castle
+// with it to its third level. When the story or its rules change, write the save again with VELMORA_WRITE_SAVES=1.
 TEST_F(LateGame, IsWhatPlayingTheWholeStoryLeaves) {
   StartNewPlayer(WREN);
   StoryPlayer robot(GetContainer(), Me());
@@ -66,6 +71,13 @@ TEST_F(LateGame, IsWhatPlayingTheWholeStoryLeaves) {
     driver.Tap(fmt::format("episode{0}/button", index));
     driver.Run(3);
   }
+  // The next time the game starts, the mines that the tour revealed count for the castle's missions. The gold goes into
+  // them, as far as the castle's next level asks, and then into the castle.
+  StartFromSave(driver.Get(""));
+  StoryPlayer(GetContainer(), Me()).RaiseMines(CASTLE_MINE_LEVEL);
+  EXPECT_EQ(GetContainer().Resolve<IPlayerKingdomLevelManager>().KingdomLevel(), CASTLE_LEVEL);
+  LoadScene("HomeScene");
+  driver.Run(3);
   const nlohmann::json played = nlohmann::json::parse(driver.Get(""));
 
   if (std::getenv("VELMORA_WRITE_SAVES")) std::ofstream(LATE_GAME) << played.dump(1) << '\n';

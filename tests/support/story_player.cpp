@@ -10,6 +10,7 @@
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/data/data_loader.h"
 #include "game/data/economy/game_economy_data_object.h"
+#include "game/data/heroes/character_base_data.h"
 #include "game/data/stages/light_stage_data.h"
 #include "game/data/stages/stage_data.h"
 #include "game/data/summons/summon_config_data.h"
@@ -25,6 +26,8 @@
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/kingdom/i_kingdom_level_mission.h"
 #include "game/progress/kingdom/i_player_kingdom_level_manager.h"
+#include "game/progress/mines/mine.h"
+#include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
@@ -203,9 +206,18 @@ void StoryPlayer::Summon() {
   }
 }
 
+// The player takes what a summon draws and, as the summon screen does once the draw is revealed, it counts for the
+// quests and the castle's missions.
 void StoryPlayer::Draw(SummonInstanceData& summon) {
   const SummonResult drawn = Get<IPlayerSummonManager>().PerformSummon(summon);
-  if (drawn.reward) player.CollectRewards({drawn.reward}, "summon", {});
+  if (drawn.reward) {
+    player.CollectRewards({drawn.reward}, "summon", {});
+    if (drawn.reward->rewardType == RewardType::evoItem) {
+      const Ref<CharacterBaseData> hero = DataLoader::GetCharactersBaseDataByID(drawn.reward->itemId);
+      if (hero) player.SideQuestManager().PlayerCollectedOrbs(drawn.reward->amount, hero->charValue, "summon");
+    }
+    player.SideQuestManager().PlayerPerformedSummon(*drawn.reward);
+  }
   ++summonsDrawn;
 }
 
@@ -248,6 +260,19 @@ void StoryPlayer::TrainSkills(Character& hero) {
 }
 
 // As in the castle's upgrade: every mission of the next level done, and its price paid.
+void StoryPlayer::RaiseMines(int32_t level) {
+  for (const Ref<Mine>& mine : player.Mines()) {
+    if (mine->IsOnlineMine() || mine->Status() == MineStatus::Locked) continue;
+    while (mine->Level() < level && mine->AllowUpgrade() && !mine->UpgradeRequiresCastleUpgrade() &&
+           player.Gold() >= mine->CostToUpgrade()) {
+      player.SpendGold(mine->CostToUpgrade(), "MineUpgrade");
+      mine->SetLevel(mine->Level() + 1);
+      player.SideQuestManager().PlayerUpgradedMine();
+    }
+  }
+  RaiseCastle();
+}
+
 void StoryPlayer::RaiseCastle() {
   auto& castle = Get<IPlayerKingdomLevelManager>();
   while (!castle.IsMaxKingdomLevel()) {

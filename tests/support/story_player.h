@@ -47,6 +47,9 @@ class StoryPlayer {
   bool NeverUpgradedPartyWins(const LightStageData& node);
   // What a stage of this episode costs in world energy.
   static int32_t EnergyCost(size_t episodeIndex);
+  // Raises each of the player's own mines that works towards this level, one upgrade at a time as its upgrade dialog
+  // does, while the gold lasts and the castle allows; then the castle, if that was what its missions were waiting for.
+  void RaiseMines(int32_t level);
 
   double seconds = 0;
   int32_t summonsDrawn = 0;
