@@ -66,27 +66,7 @@ bool LiveEventData::Equals(const LiveEventData& other) const {
 
 void LiveEventData::Fields(Archive& a) {
   SideQuestData::Fields(a);
-  a("id", id);
-  a("groupId", groupId);
-  a("longDescription", longDescription);
-  a("startTime", startTime);
-  a("endTime", endTime);
-  a("promotionTime", promotionTime);
-  a("groupSize", groupSize);
-  a("groupingName", groupingName);
-  a("heroId", heroId);
-  a("heroOptions", heroOptions);
-  a("personalRewards", personalRewards);
-  a("subscriberRewards", subscriberRewards);
-  a("rewardTiers", rewardTiers);
-  a("exchangeRates", exchangeRates);
-  a("exchangeRatesPerRarity", exchangeRatesPerRarity);
-  a("exchangeRatesPerDifficulty", exchangeRatesPerDifficulty);
-  a("exchangeRatesPerTomeTypes", exchangeRatesPerTomeTypes);
-  a("tokenId", tokenId);
-  a("backgroundId", backgroundId);
-  a("didShowDialog", didShowDialog);
-  a("isDeleted", isDeleted);
+  LiveEventFields(a, *this);
 }
 
 }  // namespace velmora

@@ -60,4 +60,30 @@ struct LiveEventData : SideQuestData {
   void Fields(Archive& a);
 };
 
+// The keys a live event has in a save and in the backend's reply, listed once for both records.
+template <class Visitor, class Event>
+void LiveEventFields(Visitor& a, Event& event) {
+  a("id", event.id);
+  a("groupId", event.groupId);
+  a("longDescription", event.longDescription);
+  a("startTime", event.startTime);
+  a("endTime", event.endTime);
+  a("promotionTime", event.promotionTime);
+  a("groupSize", event.groupSize);
+  a("groupingName", event.groupingName);
+  a("heroId", event.heroId);
+  a("heroOptions", event.heroOptions);
+  a("personalRewards", event.personalRewards);
+  a("subscriberRewards", event.subscriberRewards);
+  a("rewardTiers", event.rewardTiers);
+  a("exchangeRates", event.exchangeRates);
+  a("exchangeRatesPerRarity", event.exchangeRatesPerRarity);
+  a("exchangeRatesPerDifficulty", event.exchangeRatesPerDifficulty);
+  a("exchangeRatesPerTomeTypes", event.exchangeRatesPerTomeTypes);
+  a("tokenId", event.tokenId);
+  a("backgroundId", event.backgroundId);
+  a("didShowDialog", event.didShowDialog);
+  a("isDeleted", event.isDeleted);
+}
+
 }  // namespace velmora

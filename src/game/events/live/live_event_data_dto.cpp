@@ -10,27 +10,7 @@ void RewardTierDto::Fields(Archive& a) {
 }
 
 void LiveEventDataDto::Fields(Archive& a) {
-  a("id", id);
-  a("groupId", groupId);
-  a("longDescription", longDescription);
-  a("groupingName", groupingName);
-  a("startTime", startTime);
-  a("endTime", endTime);
-  a("promotionTime", promotionTime);
-  a("groupSize", groupSize);
-  a("heroId", heroId);
-  a("heroOptions", heroOptions);
-  a("personalRewards", personalRewards);
-  a("subscriberRewards", subscriberRewards);
-  a("rewardTiers", rewardTiers);
-  a("exchangeRates", exchangeRates);
-  a("exchangeRatesPerRarity", exchangeRatesPerRarity);
-  a("exchangeRatesPerDifficulty", exchangeRatesPerDifficulty);
-  a("exchangeRatesPerTomeTypes", exchangeRatesPerTomeTypes);
-  a("tokenId", tokenId);
-  a("backgroundId", backgroundId);
-  a("didShowDialog", didShowDialog);
-  a("isDeleted", isDeleted);
+  LiveEventFields(a, *this);
   a("name", name);
   a("questID", questID);
   a("shortDescription", shortDescription);
