@@ -1,6 +1,7 @@
 #include "game/backend/campaigns/random_area_data_dto.h"
 
 #include "core/json/archive.h"
+#include "game/data/campaigns/enemies_data.h"
 #include "game/maps/areas/random_area_special_level.h"
 #include "game/player/rewards/player_reward.h"
 
@@ -13,13 +14,7 @@ void CampaignRewardScalesDTO::Fields(Archive& a) {
   a("xp", xp);
 }
 
-void EnemiesPerMapLevelDTO::Fields(Archive& a) {
-  a("characterClass", characterClass);
-  a("characterId", characterId);
-  a("mapLevelRange", mapLevelRange);
-  a("maxInParty", maxInParty);
-  a("weight", weight);
-}
+void EnemiesPerMapLevelDTO::Fields(Archive& a) { EnemyKindFields(a, *this); }
 
 void CampaignDataDTO::Fields(Archive& a) {
   a("id", id);

@@ -4,13 +4,7 @@
 
 namespace velmora {
 
-void EnemiesPerMapLevel::Fields(Archive& a) {
-  a("characterClass", characterClass);
-  a("characterId", characterId);
-  a("mapLevelRange", mapLevelRange);
-  a("maxInParty", maxInParty);
-  a("weight", weight);
-}
+void EnemiesPerMapLevel::Fields(Archive& a) { EnemyKindFields(a, *this); }
 
 void EnemiesPerMapLevelsCollection::Fields(Archive& a) { a("enemiesPerMapLevels", enemiesPerMapLevels); }
 

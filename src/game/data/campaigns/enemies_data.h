@@ -21,6 +21,16 @@ struct EnemiesPerMapLevel {
   void Fields(Archive& a);
 };
 
+// The keys of one kind of enemy, the same in the content and in the server's campaigns.
+template <class Visitor, class Enemy>
+void EnemyKindFields(Visitor& a, Enemy& enemy) {
+  a("characterClass", enemy.characterClass);
+  a("characterId", enemy.characterId);
+  a("mapLevelRange", enemy.mapLevelRange);
+  a("maxInParty", enemy.maxInParty);
+  a("weight", enemy.weight);
+}
+
 struct EnemiesPerMapLevelsCollection {
   std::vector<EnemiesPerMapLevel> enemiesPerMapLevels;
 
