@@ -90,10 +90,6 @@ void Archive::Fail(std::string_view problem) const {
   throw ReadError(fmt::format("{}: {}", place, problem));
 }
 
-void Archive::Ignore(std::string_view key) {
-  if (IsReading() && EnterField(key)) Leave();
-}
-
 bool Archive::Has(std::string_view key) const {
   if (IsWriting()) return false;
   JsonDocument& nodes = *document;

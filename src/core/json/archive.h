@@ -64,9 +64,6 @@ class Archive {
     if (IsReading() || field) (*this)(key, field);
   }
 
-  // Lets a key pass in strict mode without reading it.
-  void Ignore(std::string_view key);
-
   bool IsReading() const { return document != nullptr; }
   bool IsWriting() const { return document == nullptr; }
   // Whether the record being read has this key, with a value other than null.

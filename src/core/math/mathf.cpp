@@ -51,8 +51,6 @@ float SmoothStep(float from, float to, float t) {
 
 float Repeat(float t, float length) { return length > 0 ? Clamp(t - std::floor(t / length) * length, 0, length) : 0; }
 
-float PingPong(float t, float length) { return length - std::abs(Repeat(t, length * 2) - length); }
-
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
   const float omega = 2 / std::max(smoothTime, 1e-4f);
   const float decay = std::exp(-omega * deltaTime);

@@ -37,7 +37,6 @@ float MoveTowards(float current, float target, float maxDelta);
 float SmoothStep(float from, float to, float t);
 // Wraps `t` into 0..length.
 float Repeat(float t, float length);
-float PingPong(float t, float length);
 // Follows a target like a critically damped spring. `velocity` is kept by the caller between frames.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 

@@ -98,7 +98,6 @@ int32_t Utf8Length(std::string_view text) { return static_cast<int32_t>(std::ran
 
 std::optional<int32_t> ParseInt(std::string_view text) { return ParseNumber<int32_t>(text); }
 std::optional<int64_t> ParseLong(std::string_view text) { return ParseNumber<int64_t>(text); }
-std::optional<float> ParseFloat(std::string_view text) { return ParseNumber<float>(text); }
 std::optional<double> ParseDouble(std::string_view text) { return ParseNumber<double>(text); }
 
 std::string AddSpacesToCamelCase(std::string_view text) {

@@ -28,7 +28,6 @@ int32_t Utf8Length(std::string_view text);
 // The whole text, apart from white space around it, must be the number.
 std::optional<int32_t> ParseInt(std::string_view text);
 std::optional<int64_t> ParseLong(std::string_view text);
-std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 
 // "ABCd" gives "A B Cd".

@@ -110,8 +110,6 @@ int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(Cale
 
 int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(CalendarDay(ticks).day())); }
 
-int DateTime::DayOfYear() const { return (*this - DateTime(Year(), 1, 1)).Days() + 1; }
-
 DayOfWeek DateTime::GetDayOfWeek() const { return static_cast<DayOfWeek>((ticks / TimeSpan::TICKS_PER_DAY + 1) % 7); }
 
 DateTime DateTime::AddMonths(int count) const {

@@ -91,7 +91,6 @@ class DateTime {
   int Year() const;
   int Month() const;
   int Day() const;
-  int DayOfYear() const;
   DayOfWeek GetDayOfWeek() const;
   int Hour() const { return TimeOfDay().Hours(); }
   int Minute() const { return TimeOfDay().Minutes(); }

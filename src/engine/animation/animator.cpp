@@ -42,12 +42,6 @@ void Animator::Reset() {
   if (IsActiveAndEnabled()) OnEnabled();
 }
 
-void Animator::Rebind() {
-  if (!state) return;
-  player.Start(Current()->clip, Object());
-  Show();
-}
-
 void Animator::OnEnabled() {
   if (state || !controller) return;
   Enter(0, 0);
@@ -104,8 +98,6 @@ Task<> Animator::Play(std::string_view stateName, float normalizedTime) {
 const std::string& Animator::StateName() const { return state ? Current()->name : NONE; }
 
 const std::string& Animator::StateTag() const { return state ? Current()->tag : NONE; }
-
-float Animator::StateLength() const { return state ? Current()->clip.length / Current()->speed : 0; }
 
 float Animator::NormalizedTime() const {
   return state && Current()->clip.length > 0 ? time / Current()->clip.length : 1;

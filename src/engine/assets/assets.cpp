@@ -173,11 +173,6 @@ Ref<Clip> Assets::LoadTimeline(const std::string& address) {
   return Cached(timelines, address, [&] { return MakeRef<Clip>(ReadClip(RequireXml("timelines", address), *this)); });
 }
 
-Task<SpriteRef> Assets::LoadSpriteAsync(std::string address) {
-  co_await NextFrame();
-  co_return LoadSprite(address);
-}
-
 Task<TemplateRef> Assets::LoadTemplateAsync(std::string address) {
   co_await NextFrame();
   co_return LoadTemplate(address);

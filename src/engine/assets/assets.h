@@ -37,8 +37,6 @@ class Assets : public Tracked {
   TemplateRef LoadTemplate(const std::string& address);
   Ref<AnimatorController> LoadController(const std::string& address);
   Ref<Clip> LoadTimeline(const std::string& address);
-  // The same as the blocking loads, a frame later.
-  Task<SpriteRef> LoadSpriteAsync(std::string address);
   Task<TemplateRef> LoadTemplateAsync(std::string address);
   // Throws ContentError.
   TemplateRef RequireScene(const std::string& name);

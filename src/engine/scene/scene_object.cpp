@@ -224,11 +224,6 @@ bool SceneObject::Send(std::string_view handler, std::string_view argument) {
   return received || (parent && parent->Send(handler, argument));
 }
 
-void SceneObject::SetPaletteColor(const std::string& colorName, Color color) {
-  std::erase_if(palette, [&colorName](const auto& entry) { return entry.first == colorName; });
-  palette.emplace_back(colorName, color);
-}
-
 std::optional<Color> SceneObject::PaletteColor(const std::string& colorName) const {
   for (const auto& [known, color] : palette) {
     if (known == colorName) return color;

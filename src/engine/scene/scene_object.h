@@ -223,7 +223,6 @@ class SceneObject final : public Tracked {
   Material GetMaterial() const { return material; }
   void SetMaterial(Material value) { material = value; }
   void SetPalette(Palette value) { palette = std::move(value); }
-  void SetPaletteColor(const std::string& colorName, Color color);
   // From the nearest palette, upward from here, that has the name.
   std::optional<Color> PaletteColor(const std::string& colorName) const;
   void SetClipping(bool value) { clips = value; }

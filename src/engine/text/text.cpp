@@ -73,21 +73,8 @@ void Text::SetRichText(bool value) {
   Invalidate();
 }
 
-void Text::SetStyle(std::string_view name) {
-  const TextStyle* style = GetAssets().GetTheme().FindStyle(name);
-  if (!style) throw std::invalid_argument("There is no text style '" + std::string(name) + "'");
-  Apply(*style);
-  Invalidate();
-}
-
 void Text::SetFontSize(float value) {
   fontSize = value;
-  Invalidate();
-}
-
-void Text::SetOutline(float width, Color value) {
-  outline = width;
-  outlineColor = value;
   Invalidate();
 }
 

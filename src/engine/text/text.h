@@ -27,11 +27,8 @@ class Text : public Graphic {
   // Switch it off for anything a player typed.
   void SetRichText(bool value);
 
-  // Takes the font, size, colour and outline of a theme style.
-  void SetStyle(std::string_view name);
   float FontSize() const { return fontSize; }
   void SetFontSize(float value);
-  void SetOutline(float width, Color value);
   void SetOutlineColor(Color value) { outlineColor = value; }
   void SetAlign(TextAlign value) { align = value; }
 

@@ -52,11 +52,6 @@ void TileLayer::RefreshCell(Vector2Int cell) {
   for (; entry != cells.end() && entry->first.first == cell; ++entry) entry->second.isStale = true;
 }
 
-void TileLayer::RefreshAll() {
-  strips.reset();
-  for (auto& [place, entry] : cells) entry.isStale = true;
-}
-
 const Tile& TileLayer::LookOf(const Place& place, const Entry& entry) const {
   if (std::exchange(entry.isStale, false) && entry.script)
     entry.tile = entry.script->LookAt(*this, place.first, place.second);
@@ -66,11 +61,6 @@ const Tile& TileLayer::LookOf(const Place& place, const Entry& entry) const {
 const Tile* TileLayer::GetTile(Vector2Int cell, int slot) const {
   const auto found = cells.find({cell, slot});
   return found == cells.end() ? nullptr : &LookOf(found->first, found->second);
-}
-
-Ref<ScriptedTile> TileLayer::GetScript(Vector2Int cell, int slot) const {
-  const auto found = cells.find({cell, slot});
-  return found == cells.end() ? nullptr : found->second.script;
 }
 
 Vector2 TileLayer::CellToLocal(Vector2Int cell) const {

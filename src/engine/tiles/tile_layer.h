@@ -40,11 +40,9 @@ class TileLayer : public Graphic {
   void Clear();
   // Null for an empty slot; valid until the layer next changes.
   const Tile* GetTile(Vector2Int cell, int slot = 0) const;
-  Ref<ScriptedTile> GetScript(Vector2Int cell, int slot = 0) const;
   bool HasTile(Vector2Int cell, int slot = 0) const { return cells.contains({cell, slot}); }
   // Asks the scripted tiles again.
   void RefreshCell(Vector2Int cell);
-  void RefreshAll();
 
   Vector2 CellSize() const { return cellSize; }
   Vector2 CellToLocal(Vector2Int cell) const;

@@ -243,8 +243,6 @@ class Player : public ExperienceHolder, public IPlayer {
   // Heroes met in a stage, each at its own level; one that came to fight counts as defeated.
   void AddKnownCharacters(const std::vector<Ref<CharacterData>>& characters);
   void AddKnownCharacters(const Characters& characters, bool increaseDefeatCount);
-  // Heroes that were only seen: level 1, nothing counted.
-  void AddKnownCharactersAtFirstLevel(const std::vector<Ref<CharacterData>>& characters);
   void AddKnownArtifactData(const ArtifactData& item);
   bool DoesPlayerKnowHero(int32_t baseId) const;
   bool DoesPlayerKnowStatus(int32_t baseId) const;
@@ -290,7 +288,6 @@ class Player : public ExperienceHolder, public IPlayer {
   int32_t InventoryAmountByType(PurchaseableItemTypes itemType) const;
   int32_t InventoryTotalXP() const;
   int32_t ScoutingTokens() const;
-  void SetScoutingTokens(int32_t value);
   void AddToConsumableCurrency(const IConsumableCurrency& currency, int32_t amount);
   void ReduceFromConsumableCurrency(const IConsumableCurrency& currency, int32_t amount);
   void NotifyInventoryChanged() { onPlayerInventoryChanged(); }
@@ -337,16 +334,11 @@ class Player : public ExperienceHolder, public IPlayer {
 
   OverworldLocation GetOverworldLocation() const;
   void SetOverworldLocation(const OverworldLocation& location);
-  OverworldLocation EventLocation() const;
-  void SetEventLocation(const OverworldLocation& location);
   PlayerStates PlayerState() const;
   void SetPlayerState(PlayerStates state);
-  int32_t DaysSinceSave() const;
-  int32_t DaysSinceWelcomeBackReward() const;
   int32_t DaysSinceStartedPlaying() const;
   // Always about the local player.
   static bool DidVisitMap(int32_t mapId);
-  int32_t MaxInnItems() const;
 
   void AddVisitedLocation(const OverworldLocation& location, OverworldObject structureType);
   bool HasVisitedObjectAtLocation(const OverworldLocation& location, OverworldObject structureType) const;
@@ -369,7 +361,6 @@ class Player : public ExperienceHolder, public IPlayer {
   // The ship
 
   Ref<PlayerVehicleData> VehicleData() const;
-  void SetVehicleData(Ref<PlayerVehicleData> vehicleData);
   const Ref<OverworldVehicle>& GetOverworldVehicle() const { return overworldVehicle; }
   void SetOverworldVehicle(Ref<OverworldVehicle> vehicle);
   OverworldVehicleType VehicleType() const;
@@ -400,7 +391,6 @@ class Player : public ExperienceHolder, public IPlayer {
   void SetActiveQuest(const Ref<QuestData>& quest);
   OverworldLocation ActivePreQuestLocation() const;
   void SetActivePreQuestLocation(const OverworldLocation& location);
-  const std::vector<Ref<QuestProgress>>& AllQuestsProgress() const;
   // Makes the record when there is none.
   Ref<QuestProgress> GetQuestProgress(int32_t questID) const;
   Ref<QuestProgress> GetActiveQuestProgress() const;

@@ -103,10 +103,6 @@ void Player::AddKnownCharacters(const Characters& characters, bool increaseDefea
   for (const Ref<Character>& hero : characters) AddKnownCharacter(*hero, hero->Level(), false, increaseDefeatCount);
 }
 
-void Player::AddKnownCharactersAtFirstLevel(const std::vector<Ref<CharacterData>>& characters) {
-  for (const Ref<CharacterData>& record : characters) AddKnownCharacter(HeroOf(*record, this), 1, false);
-}
-
 void Player::AddKnownArtifactData(const ArtifactData& item) {
   const Ref<KnownArtifactData> known =
       Find(data->knownArtifacts, [&](const auto& entry) { return entry->id == item.BaseArtifactID(); });
