@@ -60,6 +60,12 @@ TEST(Journeys, ANewPlayerCanDeleteTheirDataAndStartANewAdventureAfterTheFarewell
 
 TEST(Journeys, AFeatThatLeadsToTheBookOfHeroesGetsTheAdvisorsWordForIt) { Play({"feats_go.drive"}); }
 
+TEST(Journeys, ANewPlayerChangesTheSettingsAndRestoresTheCloudCopyWhichHoldsAfterReopening) {
+  Play({"settings.drive"});
+}
+
+TEST(Journeys, ANewPlayerWinsTheFirstStageAgainByItsQuickCompletion) { Play({"quick_complete.drive"}); }
+
 TEST(Journeys, AMonkeyLooseFromANewGameMeetsNoErrorAndNoDeadEnd) { Play({"monkey.drive", 7}); }
 
 TEST(Journeys, AMonkeyLooseOnTheFrostLordsNightTapsItsTilesAndMeetsNoError) {
