@@ -92,6 +92,14 @@ TEST(Journeys, APlayerWhoFinishedTheStoryPicksTheLastEpisodeFromThePlayModesAndP
   Play({"play_modes.drive", 1, "late_game.json"});
 }
 
+TEST(Journeys, APlayerClaimsTheWeeksFinishedQuestsAndFollowsTheOneLeftToTheDailyQuests) {
+  Play({"weekly_quests.drive", 1, "late_game.json"});
+}
+
+TEST(Journeys, APlayerSendsHeroesOfTheForestOnTheHauntedWoodsExpedition) {
+  Play({"expedition.drive", 1, "late_game.json"});
+}
+
 TEST(Journeys, AMonkeyLooseInTheLateGameMeetsNoErrorAndNoDeadEnd) {
   Play({"late_game_monkey.drive", 7, "late_game.json"});
 }
