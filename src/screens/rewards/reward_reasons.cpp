@@ -142,6 +142,7 @@ void VictoryReasonCharacterView::Bind(Binder& b) {
   b("xpSliderNormalSprite", xpSliderNormalSprite);
   b("xpSliderLimitSprite", xpSliderLimitSprite);
   b("xpAnimationSpeed", xpAnimationSpeed);
+  b.Optional("levelupPopupColor", levelupPopupColor);
   b.Optional("xpAnimationPosition", xpAnimationPosition);
   b.Optional("bonusXpAnimationPosition", bonusXpAnimationPosition);
   b.Optional("goldAnimationPosition", goldAnimationPosition);
@@ -229,6 +230,7 @@ Task<> VictoryReasonCharacterView::FillExperience(int32_t experience) {
     if (character->Level() != levelBefore) {
       gainText->Object().SetActive(true);
       gainText->SetText("Level Up!");
+      gainText->SetColor(levelupPopupColor);
       GetAudio().PlayEffect("rewards/level_up");
     }
     co_await WaitForEndOfFrame();

@@ -51,6 +51,8 @@ class VictoryReasonCharacterView : public Component {
   SpriteRef xpSliderNormalSprite;
   SpriteRef xpSliderLimitSprite;
   float xpAnimationSpeed = 1;
+  // The colour of the "Level Up!" that rises over the bar.
+  Color levelupPopupColor = Color::FromRgba(0xf5c842ff);
   Ref<Character> character;
 };
 

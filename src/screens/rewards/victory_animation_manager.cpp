@@ -161,11 +161,11 @@ void VictoryAnimationManager::ToggleContentCanvas(bool shouldShow) { contentCanv
 void VictoryAnimationManager::ShowRewardPanel(bool shown) {
   rewardsPanel->Object().SetActive(shown);
   const auto& look = rules->GetLayout().look;
-  structureNameText->Object().SetActive(shown && look.isStructure);
-  structureNameText->SetText(look.isStructure ? rules->GetLayout().structureName : std::string());
+  structureNameText->Object().SetActive(shown && look.isStructureReason);
+  structureNameText->SetText(look.isStructureReason ? rules->GetLayout().structureName : std::string());
   const auto& cap = rules->GetLayout().energyCap;
-  energyCapSection->SetActive(shown && look.isEnergyStructure && cap);
-  if (shown && look.isEnergyStructure && cap) {
+  energyCapSection->SetActive(shown && look.isEnergyStructureReason && cap);
+  if (shown && look.isEnergyStructureReason && cap) {
     resourceCapBonus->Show(cap->title,
                            RewardUtils::RewardToSprite(PlayerReward(RewardType::energy, 0, cap->energyItemId)),
                            cap->before, cap->after);
@@ -181,7 +181,7 @@ void VictoryAnimationManager::Layout() {
   const auto& reason = rules->GetReason();
 
   banner->SetActive(!look.hideBanner);
-  if (!look.isStructure) title->SetText(look.title);
+  if (!look.isStructureReason) title->SetText(look.title);
   const auto type = static_cast<size_t>(layout.type);
   if (type < backgroundColors.size()) tapToSkipImage->SetColor(backgroundColors[type]);
   subtitle->SetText(layout.subtitle);
@@ -208,7 +208,7 @@ void VictoryAnimationManager::Layout() {
     }
     chestLevelTitle->SetText(Format("{0} {1}", "Level", reason.level));
     chestDescriptionTitle->SetText(PlayerChestProvider::CreateChestName(reason.rarity, reason.faction));
-  } else if (look.isStructure) {
+  } else if (look.isStructureReason) {
     chestDescriptionTitle->SetText(look.title);
   }
 

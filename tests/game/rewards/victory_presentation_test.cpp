@@ -307,7 +307,7 @@ TEST_F(VictoryPresentationTest, TitlesAndHintsFollowTheType) {
   EXPECT_THROW(VictoryAnimationTypes::LookOf(static_cast<VictoryAnimationType>(8)), std::out_of_range);
 
   presentation->PresentInnReward(OverworldObject::Inn, "Inn");
-  EXPECT_TRUE(presentation->GetLayout().look.isEnergyStructure);
+  EXPECT_TRUE(presentation->GetLayout().look.isEnergyStructureReason);
   EXPECT_EQ(presentation->GetLayout().look.title, "Inn Found!");
 }
 

@@ -29,25 +29,26 @@ VictoryTypeLook LookOf(VictoryAnimationType type) {
       return {.title = "Inn Found!",
               .acceptHint = "Tap to collect",
               .hideBanner = true,
-              .isStructure = true,
-              .isEnergyStructure = true};
+              .isStructureReason = true,
+              .isEnergyStructureReason = true};
     case T::TavernFound:
-      return {.title = "Tavern Found!", .acceptHint = "Tap to collect", .hideBanner = true, .isStructure = true};
+      return {.title = "Tavern Found!", .acceptHint = "Tap to collect", .hideBanner = true, .isStructureReason = true};
     case T::StageCompleted:
       return {.title = "We won!", .acceptHint = "Claim", .showsRewardsByItself = true};
     case T::BarracksFound:
       return {.title = "Barracks Found!",
               .acceptHint = "Tap to collect",
               .hideBanner = true,
-              .isStructure = true,
-              .isEnergyStructure = true};
+              .isStructureReason = true,
+              .isEnergyStructureReason = true};
     case T::OrbSackOpen:
     case T::ChanceRewardOpen:
       return {.title = "Treasure!", .acceptHint = "Tap to open"};
     case T::DedOvoVictory:
-      return {.title = "We won!", .acceptHint = "Tap to continue", .isArenaBattle = true, .showsRewardsByItself = true};
+      return {
+          .title = "We won!", .acceptHint = "Tap to continue", .IsDedOvoReason = true, .showsRewardsByItself = true};
     case T::DedOvoDefeat:
-      return {.title = "Defeat", .acceptHint = "Tap to continue", .isArenaBattle = true, .showsRewardsByItself = true};
+      return {.title = "Defeat", .acceptHint = "Tap to continue", .IsDedOvoReason = true, .showsRewardsByItself = true};
     case T::RavezezoVictory:
       return {.title = "We won!", .showsRewardsByItself = true, .showsHint = false};
     case T::ChestBattleVictory:

@@ -25,10 +25,10 @@ VELMORA_ENUM(VictoryReasonKind, Uncollected = 0, Victory = 1, StageVictory = 2, 
 struct VictoryTypeLook {
   std::string title;
   std::string acceptHint;
-  bool hideBanner = false;         // the chest titles stand in its place
-  bool isStructure = false;        // the title goes on the chest description label
-  bool isEnergyStructure = false;  // shows the energy cap rising
-  bool isArenaBattle = false;
+  bool hideBanner = false;               // the chest titles stand in its place
+  bool isStructureReason = false;        // the title goes on the chest description label
+  bool isEnergyStructureReason = false;  // shows the energy cap rising
+  bool IsDedOvoReason = false;
   bool showsRewardsByItself = false;  // otherwise the first accept shows them
   bool showsHint = true;
 };
