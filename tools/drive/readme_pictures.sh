@@ -1,0 +1,16 @@
+#!/bin/sh
+# Takes the README's five pictures again with the driver, from the game as it is: a new player's first stage (its map,
+# the fight and the victory) and, from the saved late game, the kingdom and an episode map with its stages won.
+# They are written into docs/pictures at the README's size.
+#
+#   tools/drive/readme_pictures.sh [DRIVER]   the driver is build/dev/bin/velmora-drive unless one is named
+set -eu
+cd "$(dirname "$0")/../.."
+driver=${1:-build/dev/bin/velmora-drive}
+[ -x "$driver" ] || { echo "readme_pictures: no driver at $driver (cmake --build --preset dev --target velmora-drive)" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p docs/pictures
+"$driver" --data-dir "$work/new" --size 375x667 tools/drive/readme_story.drive > /dev/null
+"$driver" --data-dir "$work/late" --save tests/journeys/saves/late_game.json --size 375x667 tools/drive/readme_kingdom.drive > /dev/null
+ls -l docs/pictures/*.png
