@@ -626,8 +626,8 @@ TEST_F(ExploreSceneTest, ATileEffectPlaysOnItsTileAndEndsByItself) {
   EXPECT_EQ(effects.ChildCount(), 0);
 }
 
-// The bag shows what the run has found; announcements fly to it only while its scene is up, since the scene's own
-// container holds the binding and nothing is left behind in the game's.
+// The bag shows what the run has found, and the back key closes it; announcements fly to it only while its scene is up,
+// since the scene's own container holds the binding and nothing is left behind in the game's.
 TEST_F(ExploreSceneTest, TheLootBagShowsTheRunsFindsAndGoesWithItsScene) {
   StartNewPlayer();
   const auto input = FirstStage();
@@ -648,6 +648,9 @@ TEST_F(ExploreSceneTest, TheLootBagShowsTheRunsFindsAndGoesWithItsScene) {
   EXPECT_FALSE(driver.Sees("\"Nothing found yet\""));
   driver.Wait("\"150\"");
   TakePicture(driver, "loot");
+  // The back key closes it, as it closes every popup on the map.
+  driver.Back();
+  driver.Gone("\"150\"");
 
   const auto hidden = FirstStage();
   hidden->showLootBag = false;
