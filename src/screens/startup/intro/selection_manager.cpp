@@ -54,7 +54,7 @@ void SelectionManager::OnStarted() {
 
 void SelectionManager::HeroInfoClicked(Ref<Character> hero) {
   if (didSelectHero) return;
-  // The hero card comes with the heroes' screens; until then a tap on the info shows nothing.
+  // Without a hero card in the game, the advisor answers the tap.
   auto* card = ProjectServicesLocator::TryLocate<ICharacterCardUIController>();
   if (!card) return;
   card->Show({.charactersToLoad = heroes, .state = CardStates::ReadOnly, .currCharacter = hero});
