@@ -62,6 +62,7 @@ class ArenaLeague : public GeneralArenaLeaderboard {
   std::string ScoreIcon() const override;
   ArenaSprites Icons() const;
   Ref<BattleData> BattleDataForLeague() const;
+  bool IsLocationInLeagueMap(const OverworldLocation& location) const;
   // The group's chat; empty while the data is not valid.
   Ref<ChatChannel> GetChatChannel();
 
@@ -84,10 +85,13 @@ class ArenaLeague : public GeneralArenaLeaderboard {
   DateTime CycleEndLocalTime() const;
   int64_t SecondsToStartOfCycle() const;
   int64_t SecondsToEndOfCycle() const;
+  int32_t SecondsToNextAttack() const;
 
   // ---- Rules and ladder (leagues/arena_league_ladder.cpp) ----
 
+  bool HasRules() const;
   std::vector<BattleRule> ActiveRules() const;
+  bool HasFixedClasses() const;
   // How many structures of one kind a player may hold.
   int32_t MaxCaptures() const;
   int32_t MaxCapturesPerTier(int32_t) const { return MaxCaptures(); }

@@ -45,6 +45,11 @@ bool LiveEvent::IsGuildEvent() const { return data->type == SideQuestType::Guild
 
 bool LiveEvent::IsPersonalEvent() const { return data->type == SideQuestType::PersonalLiveEvent; }
 
+int32_t LiveEvent::TotalEventRuntime() const {
+  return static_cast<int32_t>(
+      TimeSpan::FromMilliseconds(static_cast<double>(data->endTime - data->startTime)).TotalHours());
+}
+
 std::string LiveEvent::LeaderboardName() const { return LiveEventsScoreUtils::EVENT_LEAGUES_NAME; }
 
 std::string LiveEvent::DisplayName() const { return data->name; }
@@ -111,6 +116,8 @@ std::vector<ArenaReward> LiveEvent::WithChosenHero(std::vector<ArenaReward> rewa
 }
 
 std::vector<ArenaReward> LiveEvent::PersonalRewards() const { return WithChosenHero(data->personalRewards); }
+
+std::vector<ArenaReward> LiveEvent::SubscriberRewards() const { return WithChosenHero(data->subscriberRewards); }
 
 std::vector<RewardTier> LiveEvent::RewardTiers() const {
   return Select(data->rewardTiers,

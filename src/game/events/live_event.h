@@ -30,6 +30,8 @@ class LiveEvent : public GeneralArenaLeaderboard {
   bool IsPromotion() const;
   bool IsGuildEvent() const;
   bool IsPersonalEvent() const;
+  // In whole hours.
+  int32_t TotalEventRuntime() const;
 
   std::string LeaderboardName() const override;
   std::string DisplayName() const override;
@@ -49,8 +51,9 @@ class LiveEvent : public GeneralArenaLeaderboard {
   int32_t ChosenHeroReward() const;
   // For a choice that the backend has accepted.
   void ChooseHeroReward(int32_t heroId);
-  // These two carry the orbs of the chosen hero.
+  // These three carry the orbs of the chosen hero.
   std::vector<ArenaReward> PersonalRewards() const;
+  std::vector<ArenaReward> SubscriberRewards() const;
   std::vector<RewardTier> RewardTiers() const override;
 
   int32_t UnclaimedRewardsCount() const;

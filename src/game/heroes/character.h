@@ -138,6 +138,7 @@ class Character final : public ExperienceHolder, public IPerTierCharacterData {
   CharacterFaction Faction() const;
   CharacterIntent Intent() const;
   int32_t SkinId() const;
+  void SetSkinId(int32_t skinId);
   int32_t BattleSceneryId() const;
   int32_t DefendAbilityId() const;
   bool IsSpecialCharacter() const { return BaseId() == YOUNG_AXE; }

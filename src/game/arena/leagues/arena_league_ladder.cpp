@@ -11,8 +11,14 @@
 
 namespace velmora {
 
+bool ArenaLeague::HasRules() const { return data->cycle && !data->cycle->leagueRules.empty(); }
+
 std::vector<BattleRule> ArenaLeague::ActiveRules() const {
   return data->cycle ? data->cycle->leagueRules : std::vector<BattleRule>();
+}
+
+bool ArenaLeague::HasFixedClasses() const {
+  return Exists(ActiveRules(), [](const BattleRule& rule) { return rule.type == BattleRuleType::Class; });
 }
 
 const LeagueSystem* ArenaLeague::System() const { return data->cycle ? data->cycle->leagueSystem.Get() : nullptr; }

@@ -70,4 +70,8 @@ Ref<BattleData> ArenaLeague::BattleDataForLeague() const {
   return OverworldTile::BattleDataForStructure(GetArenaDefinition(GetArenaType()).structure);
 }
 
+bool ArenaLeague::IsLocationInLeagueMap(const OverworldLocation& location) const {
+  return FindArenaByMapId(location.mapID) == GetArenaType();
+}
+
 }  // namespace velmora

@@ -32,11 +32,22 @@ void Player::SetOverworldLocation(const OverworldLocation& location) {
   if (from.mapID != to.mapID) onPlayerMapChanged(from, to);
 }
 
+OverworldLocation Player::EventLocation() const { return data->currentEventLocation; }
+
+void Player::SetEventLocation(const OverworldLocation& location) {
+  const OverworldLocation from = std::exchange(data->currentEventLocation, location);
+  if (from != location) onPlayerEventLocationChanged(from, location);
+}
+
 PlayerStates Player::PlayerState() const { return data->playerState; }
 
 void Player::SetPlayerState(PlayerStates state) {
   if (std::exchange(data->playerState, state) != state) onPlayerStateChanged();
 }
+
+int32_t Player::DaysSinceSave() const { return WholeDaysSince(data->lastSaveTime); }
+
+int32_t Player::DaysSinceWelcomeBackReward() const { return WholeDaysSince(data->lastWelcomeBackRewardTime); }
 
 int32_t Player::DaysSinceStartedPlaying() const { return WholeDaysSince(data->playingStartTime); }
 
@@ -44,6 +55,8 @@ bool Player::DidVisitMap(int32_t mapId) {
   const Ref<Player> localPlayer = FindLocalPlayer();
   return localPlayer && localPlayer->savedData && localPlayer->savedData->DidVisitMap(mapId);
 }
+
+int32_t Player::MaxInnItems() const { return GameConsts::Items::Healing::MAX_INN_ITEMS; }
 
 void Player::AddVisitedLocation(const OverworldLocation& location, OverworldObject structureType) {
   if (HasVisitedObjectAtLocation(location, structureType)) return;

@@ -24,6 +24,14 @@ std::vector<OverworldLocation> QuestData::GetVictoryLocations() const {
   return locations;
 }
 
+std::string QuestData::CharacterClassToDisplay() const {
+  int32_t heroId = questRescuedCharacterID;
+  for (const QuestVictoryCondition& condition : victoryConditions) {
+    if (heroId == 0) heroId = condition.expectedPartyMember;
+  }
+  return heroId == 0 ? "" : DataLoader::GetCharactersBaseDataByID(heroId)->charClass;
+}
+
 int32_t QuestData::CompareTo(const QuestData& other, Player& player) const {
   if (IsInQuestLine() != other.IsInQuestLine()) return IsInQuestLine() ? -1 : 1;
   const QuestStatus status = player.GetQuestProgress(questID)->status;

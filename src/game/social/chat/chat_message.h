@@ -29,6 +29,8 @@ struct ChatMessage {
   // What the signed-in user says now.
   ChatMessage(std::string text, const ITimeProvider& clock);
 
+  bool IsLocalUserMsg() const;
+
   void Fields(Archive& a);
 };
 

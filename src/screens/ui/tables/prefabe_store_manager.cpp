@@ -56,6 +56,11 @@ void PrefabeStoreManager::RandomAreaSprites::Bind(Binder& b) {
   b("sprite", sprite);
 }
 
+SpriteRef PrefabeStoreManager::SpriteForRandomArea(int32_t baseMapId) const {
+  const auto icon = std::ranges::find(randomAreaIcons, baseMapId, &RandomAreaSprites::mapId);
+  return icon == randomAreaIcons.end() ? SpriteRef() : icon->sprite;
+}
+
 void PrefabeStoreManager::Bind(Binder& b) {
   b("goldSprite", goldSprite);
   b("diamondSprite", diamondSprite);

@@ -41,6 +41,8 @@ class PrefabeStoreManager : public Component {
 
   void Bind(Binder& b) override;
 
+  // Empty for an area that has none.
+  SpriteRef SpriteForRandomArea(int32_t baseMapId) const;
   // A hero mining on an online map shows that map's arena; empty, with an error, for a status without a picture.
   SpriteRef SpriteForWorldStatus(CharacterWorldStatus status, int32_t mapId) const;
   const SpriteList& TierSpritesForArenaType(ArenaTypes type) const;
