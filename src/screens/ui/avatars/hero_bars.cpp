@@ -51,21 +51,32 @@ void DualHeroBars::Bind(Binder& b) {
   HeroBarBase::Bind(b);
   b("hpSlider", hpSlider);
   b.Optional("hpText", hpText);
-  b("hpPlayerFill", hpPlayerFill);
-  b("hpPlayerLowFill", hpPlayerLowFill);
-  b("hpEnemyFill", hpEnemyFill);
+  b.Optional("hpPlayerBack", hpPlayerBack);
+  b.Optional("hpEnemyBack", hpEnemyBack);
+  b.Optional("hpPlayerFill", hpPlayerFill);
+  b.Optional("hpPlayerLowFill", hpPlayerLowFill);
+  b.Optional("hpEnemyFill", hpEnemyFill);
+}
+
+void DualHeroBars::Listen(bool on) {
+  if (!character) return;
+  character->onHealthChanged.Remove(this, &DualHeroBars::UpdateHP);
+  if (on) character->onHealthChanged.Add(this, &DualHeroBars::UpdateHP);
 }
 
 void DualHeroBars::LoadAvatar(Ref<Character> hero, bool showClassWithLevel) {
-  if (character) character->onHealthChanged.Remove(this, &DualHeroBars::UpdateHP);
+  Listen(false);
   character = std::move(hero);
   shouldShowClassWithLevel = showClassWithLevel;
   if (character) {
-    character->onHealthChanged.Add(this, &DualHeroBars::UpdateHP);
+    Listen(true);
     const bool isEnemy = character->Type() == CharacterTypes::CharacterTypeEnemy;
-    const auto fill = hpSlider->Get<HeroBattleHPBar>();
-    fill->HPBar = isEnemy ? hpEnemyFill : hpPlayerFill;
-    fill->HPLowBar = isEnemy ? hpEnemyFill : hpPlayerLowFill;
+    if (hpPlayerBack && hpEnemyBack) hpSlider->Get<Image>()->SetSprite(isEnemy ? hpEnemyBack : hpPlayerBack);
+    // An enemy's bar keeps one colour at any health; the low-health look is for the player's heroes.
+    if (hpPlayerBack && hpEnemyBack && hpPlayerFill && hpPlayerLowFill && hpEnemyFill && battHpBar) {
+      battHpBar->HPBar = isEnemy ? hpEnemyFill : hpPlayerFill;
+      battHpBar->HPLowBar = isEnemy ? hpEnemyFill : hpPlayerLowFill;
+    }
   }
   UpdateHP();
   UpdateStars();
@@ -73,13 +84,30 @@ void DualHeroBars::LoadAvatar(Ref<Character> hero, bool showClassWithLevel) {
   UpdateLevel();
 }
 
+void DualHeroBars::OnCreated() { battHpBar = hpSlider->Get<HeroBattleHPBar>(); }
+
+void DualHeroBars::OnEnabled() {
+  Listen(true);
+  UpdateHP();
+  UpdateXP();
+  UpdateStars();
+  UpdateLevel();
+}
+
+void DualHeroBars::OnDisabled() {
+  Listen(false);
+  if (stars) stars->SetActive(false);
+}
+
 void DualHeroBars::UpdateHP(bool) {
+  if (!hpSlider) return;
   hpSlider->SetActive(character != nullptr);
   if (!character) return;
   hpSlider->SetMaxValue(static_cast<float>(character->MaxHealth()));
   hpSlider->SetValue(static_cast<float>(character->CurrHealth()));
-  hpSlider->Get<HeroBattleHPBar>()->Refresh();
-  if (hpText) hpText->SetText(Format("{0} / {1}", character->CurrHealth(), character->MaxHealth()));
+  if (hpText && hpText->IsActive())
+    hpText->SetText(Format("{0} / {1}", character->CurrHealth(), character->MaxHealth()));
+  if (battHpBar) battHpBar->Refresh();
 }
 
 void DualHeroBars::UpdateShownBars(bool showHP, bool showXP) {

@@ -43,8 +43,18 @@ class DualHeroBars : public HeroBarBase {
 
   Weak<Slider> hpSlider;
 
+ protected:
+  void OnCreated() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+
  private:
+  void Listen(bool on);
+
   Weak<Text> hpText;
+  Weak<HeroBattleHPBar> battHpBar;
+  SpriteRef hpPlayerBack;
+  SpriteRef hpEnemyBack;
   SpriteRef hpPlayerFill;
   SpriteRef hpPlayerLowFill;
   SpriteRef hpEnemyFill;
