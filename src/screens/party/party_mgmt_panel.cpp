@@ -352,7 +352,8 @@ void PartyMgmtPanel::UpdatePower(const std::vector<Ref<Character>>& heroes) {
   } else if (status == CharacterWorldStatus::TrainingGrounds) {
     info->SetText(openSlots < slotCount ? lockedText : fmt::format("{0}/{1}", heroes.size(), openSlots));
   } else {
-    info->SetText(Format("Power {0:n0}", power));
+    // An empty party has no strength to show.
+    info->SetText(heroes.empty() ? std::string() : Format("Power {0:n0}", power));
   }
 }
 

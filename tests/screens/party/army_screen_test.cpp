@@ -307,12 +307,16 @@ TEST_F(ArmyScreenBrowsingTest, AHeroTappedInTheGridJoinsThePartyAndItsPlacesButt
   const auto recruits = Recruit(3);
   Open();
   const size_t before = Me().GetCharactersByStatus(CharacterWorldStatus::Party).size();
+  // A new player's first hero waits in the reserves: the party's panel shows no strength until somebody joins.
+  ASSERT_EQ(before, 0u);
+  EXPECT_FALSE(driver.Sees("\"Power *\""));
   const Ref<Character> hero = recruits[0];
   ASSERT_NE(hero->Status(), CharacterWorldStatus::Party);
   driver.Tap(fmt::format("\"{0}\"", hero->DisplayName()));
   driver.Run(0.5);
   EXPECT_EQ(hero->Status(), CharacterWorldStatus::Party);
   EXPECT_EQ(Me().GetCharactersByStatus(CharacterWorldStatus::Party).size(), before + 1);
+  EXPECT_TRUE(driver.Sees("\"Power *\""));
   // A tap on its place picks it; the picked hero's button sends it back.
   driver.Tap(fmt::format("p{0}", hero->Position()));
   driver.Tap(fmt::format("p{0}/dismissButton", hero->Position()));
