@@ -88,6 +88,10 @@ TEST(Journeys, APlayerUpgradesTheTrainingGroundsFromTheArmyScreenOfTheirBuilding
   Play({"training_grounds.drive", 1, "late_game.json"});
 }
 
+TEST(Journeys, APlayerTapsAGoldMineInTheKingdomAndFindsItsPanelOnTheArmyScreenAtOnce) {
+  Play({"mine_first_tap.drive", 1, "late_game.json"});
+}
+
 TEST(Journeys, APlayerWhoFinishedTheStoryPicksTheLastEpisodeFromThePlayModesAndPlaysItOnHard) {
   Play({"play_modes.drive", 1, "late_game.json"});
 }

@@ -105,6 +105,7 @@ TEST_F(MinesTest, EnteringAnOfflineMineTakesItAndOpensTheGuardsFormation) {
   mines->PlayerEnteredMine(mine);
   Run();
   EXPECT_TRUE(mine->IsPlayerOwned());
+  EXPECT_EQ(mine->Status(), MineStatus::NotWorking) << "no longer locked, so the army screen shows its panel";
   EXPECT_THAT(formation.shown, testing::ElementsAre(CharacterWorldStatus::Mining));
   EXPECT_THAT(formation.places, testing::ElementsAre(mine->Location())) << "the guards go to this mine";
 

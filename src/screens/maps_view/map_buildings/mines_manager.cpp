@@ -142,6 +142,8 @@ void MinesManager::PlayerEnteredMine(const Ref<Mine>& mine) {
 
 void MinesManager::ShowMineScreen(Mine& mine) {
   mine.SetOwner(gameFlow->UserId(), true);
+  // A mine just taken is still marked locked, and the army screen shows no panel for a locked mine.
+  mine.RefreshStatus();
   partyMgmt->ShowFormation(CharacterWorldStatus::Mining, mine.Location());
 }
 
