@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/di/container.h"
+#include "engine/controls/slider.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/text.h"
 #include "game/heroes/character.h"
@@ -116,6 +117,33 @@ TEST_F(QuestLogTest, ARowOnceHeldByAHerosQuestStillOffersClaimAndTheFloatingRowC
   floating.Object().SetActive(false);  // as a list without its set's quest leaves it
   list.ReloadScreenData();
   EXPECT_TRUE(floating.Object().IsActiveSelf());
+}
+
+// The day's all-quests bar runs to the number of the day's other quests and fills by one with each claim.
+TEST_F(QuestLogTest, TheAllQuestsBarFillsWithEachClaimOfTheDay) {
+  OpenLog();
+  auto& list = DailyList();
+  SideQuestListItem& floating = *list.Object().Find("floatingRow")->Get<SideQuestListItem>();
+  std::vector<Ref<SideQuest>> plain;
+  for (const auto& quest : Daily()) {
+    if (quest != floating.Quest()) plain.push_back(quest);
+  }
+  ASSERT_GE(plain.size(), 2u);
+  const auto bar = floating.Object().Find("questBar")->Get<Slider>();
+  const auto label = [&] { return floating.Object().Find("questBar/label")->Get<Text>()->GetText(); };
+  EXPECT_EQ(bar->MaxValue(), static_cast<float>(plain.size()));
+  EXPECT_EQ(bar->Value(), 0.f);
+
+  for (const auto& quest : plain) quest->SetStatus(QuestStatus::InProgress);
+  plain[0]->SetStatus(QuestStatus::Completed);
+  list.ReloadScreenData();
+  for (const auto& row : list.Object().Find("ScrollView/rows")->Children()) {
+    if (row->Get<SideQuestListItem>()->Quest() == plain[0]) list.OnItemClick(*row->Get<SideQuestListItem>());
+  }
+  ASSERT_EQ(plain[0]->Status(), QuestStatus::Claimed);
+  list.ReloadScreenData();
+  EXPECT_EQ(bar->Value(), 1.f);
+  EXPECT_EQ(label(), "1");
 }
 
 TEST_F(QuestLogTest, GoLeadsWhereAQuestIsAdvanced) {
