@@ -14,6 +14,7 @@
 #include "game/shop/treasury/player_chest_manager.h"
 #include "game/shop/unlockable_chest.h"
 #include "screens/home/hud/episode_screen_hud_view_model.h"
+#include "screens/maps_view/episode/camera/pinchable_scroll_rect.h"
 #include "screens/maps_view/episode/map/episode_map_view.h"
 #include "screens/maps_view/episode/map/episode_map_view_model.h"
 #include "support/pictures.h"
@@ -127,6 +128,31 @@ TEST_F(EpisodeMapScreenTest, TheEpisodeOnShowIsKeptUntilTheDifficultyChanges) {
   EXPECT_FALSE(shown);
   ASSERT_TRUE(Map());
   EXPECT_EQ(Map()->ViewModel().EpisodeNumber(), 0);
+}
+
+// The board scrolls far enough that each episode's top stages come out from under the HUD's title plate.
+TEST_F(EpisodeMapScreenTest, EveryStageCanBeScrolledClearOfTheHud) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  driver.Wait("stage1/button");
+  const Rect title = Home().Root().Find("episodeTitle")->WorldRect();
+  const size_t episodes = GetContainer().Resolve<AllEpisodesData>().storyEpisodes.size();
+  ASSERT_GE(episodes, 2u);
+  int checked = 0;
+  for (int32_t episode = 0; episode < static_cast<int32_t>(episodes); ++episode) {
+    Home().Root().GetInChildren<EpisodeMapLoader>()->LoadMap(episode);
+    driver.Run(1);
+    ASSERT_TRUE(Map());
+    const auto scroll = Map()->Object().GetInChildren<PinchableScrollRect>();
+    scroll->SetVerticalPosition(1);
+    for (const auto& node : Map()->Object().Find("nodes")->Children()) {
+      const auto button = node->Find("button");
+      if (!button || !node->IsActiveSelf()) continue;
+      EXPECT_LE(button->WorldRect().max.y, title.min.y) << "episode " << episode << " " << node->Name();
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, static_cast<int>(episodes) * 5);
 }
 
 TEST_F(EpisodeMapScreenTest, ALockedDifficultySaysHowToOpenIt) {

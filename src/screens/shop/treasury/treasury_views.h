@@ -20,7 +20,8 @@ class TextTimerVisuals;
 // One treasury slot: the chest and its level, its countdown and the button that unlocks, skips or opens it.
 class TreasuryItemView : public Component {
  public:
-  static constexpr Color EmptyColor = {0, 0, 0, 0.9f};
+  // An empty slot keeps the shape of a chest, faded into its tray.
+  static constexpr Color EmptyColor = {0.42f, 0.3f, 0.18f, 0.35f};
 
   void Bind(Binder& b) override;
   void Init(Ref<TreasuryItemViewModel> viewModel);
