@@ -143,12 +143,15 @@ TEST_F(EpisodeMapScreenTest, EveryStageCanBeScrolledClearOfTheHud) {
     Home().Root().GetInChildren<EpisodeMapLoader>()->LoadMap(episode);
     driver.Run(1);
     ASSERT_TRUE(Map());
-    const auto scroll = Map()->Object().GetInChildren<PinchableScrollRect>();
-    scroll->SetVerticalPosition(1);
+    ASSERT_EQ(Map()->ViewModel().EpisodeNumber(), episode);
+    Map()->Object().GetInChildren<PinchableScrollRect>()->SetVerticalPosition(1);
+    std::vector<Weak<engine::SceneObject>> buttons{Map()->Object().Find("nextEpisode")};
     for (const auto& node : Map()->Object().Find("nodes")->Children()) {
-      const auto button = node->Find("button");
-      if (!button || !node->IsActiveSelf()) continue;
-      EXPECT_LE(button->WorldRect().max.y, title.min.y) << "episode " << episode << " " << node->Name();
+      if (node->IsActiveSelf()) buttons.push_back(node->Find("button"));
+    }
+    for (const auto& button : buttons) {
+      if (!button || !button->IsActive()) continue;
+      EXPECT_LE(button->WorldRect().max.y, title.min.y) << "episode " << episode << " " << button->Parent()->Name();
       ++checked;
     }
   }
