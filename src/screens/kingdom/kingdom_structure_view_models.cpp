@@ -321,7 +321,8 @@ KingdomProgressBarType KingdomStructureViewModelExpedition::ProgressBarType() { 
 
 KingdomProgressData KingdomStructureViewModelExpedition::ProgressData() {
   const Ref<Expedition> found = GetExpedition();
-  if (!found || !found->IsMakingProgress()) return {};
+  // Once its time is up the countdown ends, though its progress is credited only when it is collected.
+  if (!found || !found->IsMakingProgress() || found->HasFinishedExploring()) return {};
   const int64_t required = found->MaxProgressRequired();
   return {required - found->ExploreProgress(),
           required,

@@ -42,6 +42,10 @@ class ExpeditionTest : public CampaignTest {
     return hero;
   }
 
+  PlayerExpeditionProgress& Saved() {
+    return *Find(Me().Data().expeditionProgress, [](const auto& each) { return each->expeditionId == MAP_ID; });
+  }
+
   void Pass(double seconds) { clock.Advance(TimeSpan::FromSeconds(seconds)); }
 
   const int32_t heroId = Kind({Skill::SLASH}).id;
@@ -78,6 +82,28 @@ TEST_F(ExpeditionTest, HeroesExploreWhileTheGameIsClosedAndStartOverAfterCollect
   EXPECT_THAT(Select(Trip().CollectAutoExplore(), &PlayerReward::amount), ElementsAre(149, 4));
   EXPECT_EQ(Trip().SecondsToEnd(), duration);
   EXPECT_THAT(Trip().CollectAutoExplore(), IsEmpty());
+}
+
+TEST_F(ExpeditionTest, AReopenedGameCreditsTheTimeAwayBeforeAnyoneLooks) {
+  Send();
+  const int32_t duration = Trip().SecondsToEnd();
+
+  // Half way: the countdown goes on from where the party has got to, not from the start.
+  Pass(duration / 2.0);
+  Get<FakeSession>().Reload();
+  EXPECT_NEAR(Trip().ExploreProgress(), 40340 / 2, 10);
+  EXPECT_EQ(Saved().lastUpdateTime, ToTimestamp(clock.Now()));
+  EXPECT_NEAR(Trip().SecondsToEnd(), duration / 2.0, 2);
+  EXPECT_FALSE(Trip().HasFinishedExploring());
+
+  // Long after its end it is complete, and its yield waits for the player.
+  Pass(duration * 3.0);
+  Get<FakeSession>().Reload();
+  Manager().UnlockExpeditionById(MAP_ID, Get<IProjectContextSignalBus>());
+  EXPECT_TRUE(Trip().DidCompleteExplore());
+  EXPECT_EQ(Trip().SecondsToEnd(), 0);
+  EXPECT_TRUE(Manager().HasCompletedExpeditions());
+  EXPECT_THAT(Select(Trip().CollectAutoExplore(), &PlayerReward::amount), ElementsAre(149, 4));
 }
 
 TEST_F(ExpeditionTest, ASavedProgressAtTheTopOfItsRangeStaysComplete) {

@@ -1,5 +1,6 @@
 #include "game/maps/expeditions/expedition_manager.h"
 
+#include <functional>
 #include <stdexcept>
 
 #include "core/collections/list_functions.h"
@@ -27,6 +28,7 @@ ExpeditionManager::ExpeditionManager(Player& player) : player(player) {
     expeditions.push_back(MakeRef<Expedition>(data, DataLoader::GetExpeditionArtifactData(), progress));
   }
   UpdateExploreCharacters(false);
+  CreditTimeAway();
 }
 
 std::vector<Ref<Expedition>> ExpeditionManager::GetSortedList() const {
@@ -53,16 +55,30 @@ void ExpeditionManager::UnlockExpeditionById(int32_t expeditionId, IProjectConte
   projectContextSignalBus.Fire(ExpeditionUnlockedSignal{});
 }
 
-void ExpeditionManager::UpdateExploreCharacters(bool refreshFirst) {
+void ExpeditionManager::ForEachAtItsLocation(const std::function<void(Expedition&, const OverworldLocation&)>& act) {
   for (const Ref<Expedition>& expedition : expeditions) {
     const OverworldLocation location(expedition->Id());
     const ScopedViewingContext context(
         PlayerViewingContext::Create(location, ContextHealthBehaviour::InheritParentContext),
         PlayerViewingContextSource::ExpeditionManager, PushMode::PushIgnoringLock);
-    if (refreshFirst) expedition->RefreshAutoExplore();
-    expedition->UpdateAutoExploreCharacters(
-        player.GetCharactersByStatusAndAssignmentLocation(CharacterWorldStatus::Exploring, location));
+    act(*expedition, location);
   }
+}
+
+void ExpeditionManager::UpdateExploreCharacters(bool refreshFirst) {
+  ForEachAtItsLocation([&](Expedition& expedition, const OverworldLocation& location) {
+    if (refreshFirst) expedition.RefreshAutoExplore();
+    expedition.UpdateAutoExploreCharacters(
+        player.GetCharactersByStatusAndAssignmentLocation(CharacterWorldStatus::Exploring, location));
+  });
+}
+
+void ExpeditionManager::CreditTimeAway() {
+  ForEachAtItsLocation([](Expedition& expedition, const OverworldLocation&) {
+    expedition.RefreshAutoExplore();
+    // The end is foretold from the progress that the party has made by now, not from where it stood when saved.
+    expedition.UpdateAutoExploreValues();
+  });
 }
 
 void ExpeditionManager::RefreshExpeditions() {

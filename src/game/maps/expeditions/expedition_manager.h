@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/ownership/ref.h"
@@ -9,6 +10,7 @@ namespace velmora {
 
 class Expedition;
 class IProjectContextSignalBus;
+struct OverworldLocation;
 class Player;
 
 // A player's expeditions: one for each definition of the static data, over the player's saved progress.
@@ -36,6 +38,10 @@ class ExpeditionManager : public Tracked {
 
  private:
   void OnPartyChanged() { UpdateExploreCharacters(); }
+  // The explorers went on while the game was closed: their progress is credited as the player's data is loaded.
+  void CreditTimeAway();
+  // Runs `act` for each expedition while its location is the one that the heroes are seen in.
+  void ForEachAtItsLocation(const std::function<void(Expedition&, const OverworldLocation&)>& act);
   Ref<Expedition> FindExpedition(int32_t id) const;
 
   Player& player;
