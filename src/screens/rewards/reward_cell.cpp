@@ -292,6 +292,10 @@ void RewardPreviewCell::LoadReward(Ref<PlayerReward> shown, const std::string& b
     badge->SetActive(!badgeTitle.empty());
   }
   RewardCell::LoadReward({}, std::move(shown), false);
+  // A treasure whose amount comes from the level table when it is found has no amount to promise yet; kinds that show
+  // a word instead of a number keep it.
+  if (reward && myReward && myReward->amount < 1 && reward->GetText() == ToGameString(myReward->amount))
+    reward->SetText({});
 }
 
 void RewardPreviewCell::LoadReward(Ref<PlayerReward> shown, StageRewardType rewardType, bool shouldShowBadge) {

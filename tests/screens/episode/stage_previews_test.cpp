@@ -78,6 +78,29 @@ TEST_F(StagePreviewsTest, ARewardHeldByTwoKindsShowsOnceUnderTheFirstWithItsBadg
   EXPECT_THAT(Shown(), ElementsAre("energy 1"));
 }
 
+// A tile's treasure whose amount is drawn from the level table when found has none yet: its cell shows no "0".
+TEST_F(StagePreviewsTest, ARewardWhoseAmountIsDrawnWhenFoundShowsNoAmount) {
+  OpenFirstStage();
+  const auto texts = [&] {
+    std::vector<std::string> shown;
+    for (const Weak<RewardPreviewCell>& cell : Rewards().ShownCells()) {
+      if (cell->MyReward()->rewardType == RewardType::diamond)
+        shown.push_back(cell->Object().Find("reward")->Get<Text>()->GetText());
+    }
+    return shown;
+  };
+  // The first stage's treasure table holds diamonds of the level table.
+  EXPECT_THAT(texts(), ElementsAre(""));
+
+  const auto diamonds = [](int32_t amount) { return MakeRef<PlayerReward>(RewardType::diamond, amount); };
+  Rewards().SetRewards({{StageRewardType::Guaranteed, {diamonds(5)}}, {StageRewardType::Regular, {diamonds(0)}}}, {});
+  EXPECT_THAT(texts(), ElementsAre("5"));
+  Rewards().SetRewards({{StageRewardType::Regular, {diamonds(0)}}}, {});
+  EXPECT_THAT(texts(), ElementsAre(""));
+  Rewards().SetRewards({{StageRewardType::Regular, {diamonds(3)}}}, {});
+  EXPECT_THAT(texts(), ElementsAre("3"));
+}
+
 TEST_F(StagePreviewsTest, TheStarsInfoLightsTheStarsWonAndDoneClosesIt) {
   StartNewPlayer();
   const std::string first = GetContainer().Resolve<AllEpisodesData>().storyEpisodes[0]->stages[0]->StageId();
