@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/async/frame_loop.h"
+#include "core/collections/list_functions.h"
 #include "core/collections/sort.h"
 #include "core/di/container.h"
 #include "core/log/vortisan_logger.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "game/arena/dedovo/reward_with_range.h"
 #include "game/data/consts/reward_consts.h"
+#include "game/data/consts/tile_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/enums/purchaseable_item_types.h"
 #include "game/data/game_colors.h"
@@ -360,7 +362,10 @@ void RewardsPanel::ShowRewards(Ref<Player> player, const std::vector<Ref<PlayerR
       if (shown->rewardType == RewardType::structure) {
         title = GameConsts::Rewards::BadgeForStructure(shown->StructureRewardType());
       } else if (shown->rewardType == RewardType::npc) {
-        title = GameConsts::Rewards::QuickAlertForNpc(shown->itemId);
+        // The badge names who was met; the cell's own text says they were found.
+        title = Contains(GameConsts::NPCs::blacksmiths, shown->itemId)
+                    ? "Blacksmith"
+                    : DataLoader::GetCharactersBaseDataByID(shown->itemId)->displayName;
       }
       const Weak<RewardPreviewCell> cell = Instantiate<RewardPreviewCell>(rewardWithBadgePrefab, parent);
       cell->LoadReward(shown, title);

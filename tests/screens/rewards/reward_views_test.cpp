@@ -111,6 +111,15 @@ TEST_F(RewardViewsTest, RangesAndPreviewBadgesReadAsTheyShould) {
   EXPECT_EQ(panel.Cells().size(), 2u);
   panel.ShowRewards({}, {PlayerReward::PlayerStructureReward(OverworldObject::Inn)}, false);
   driver.Wait("\"New Inn\"");
+
+  // A structure wears a badge over the cell's own "found" text.
+  panel.ShowRewards({},
+                    {PlayerReward::PlayerStructureReward(OverworldObject::HiveBarracks),
+                     PlayerReward::PlayerStructureReward(OverworldObject::MineGold)},
+                    false);
+  for (const char* text : {"New Barracks", "Barracks Found!", "New Structure", "Structure Found!"})
+    EXPECT_TRUE(driver.Sees(std::string("\"") + text + "\"")) << text;
+  TakeErrors();
 }
 
 TEST_F(RewardViewsTest, APresentationOpensCountsAndClosesWithOneSignal) {
