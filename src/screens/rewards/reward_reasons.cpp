@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/render/sprite_graphics.h"
 #include "engine/scene/scene.h"
 #include "game/arena/arena_league.h"
 #include "game/arena/dedovo/i_ded_ovo_stats_service.h"
@@ -26,6 +27,7 @@
 #include "game/progress/rewards/chance/chance_reward.h"
 #include "screens/figures/hero_animations.h"
 #include "screens/rewards/reward_cell.h"
+#include "screens/ui/avatars/figure_loaders.h"
 #include "screens/ui/avatars/heroes_canvas_container.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/tables/small_sprite_tables.h"
@@ -101,16 +103,22 @@ void ReasonQuest::Bind(Binder& b) {
   b("Done", Done);
   b("QuestGraphicContaner", QuestGraphicContaner);
   b("questImage", questImage);
+  b.Optional("questHero", questHero);
 }
 
 void ReasonQuest::Load(const VictoryPresentation::Reason& reason) {
-  SetQuestGraphic(reason.questGraphic, reason.quest);
+  SetQuestGraphic(reason.questGraphic, reason.questClass, reason.quest);
 }
 
-void ReasonQuest::SetQuestGraphic(const std::string& questGraphic, const Ref<QuestData>& quest) {
+void ReasonQuest::SetQuestGraphic(const std::string& questGraphic, const std::string& className,
+                                  const Ref<QuestData>& quest) {
   std::string shown = questGraphic;
   if (shown.empty() && quest) shown = quest->questGraphic;
   questImage->SetSprite(shown.empty() ? "icons/items/medal" : shown);
+  // The figure at its own size, a unit to the hundred pixels of the canvas.
+  if (questHero) {
+    questHero->Init(!className.empty() ? className : quest ? quest->CharacterClassToDisplay() : "", PIXELS_PER_UNIT);
+  }
   QuestGraphicContaner->SetActive(true);
   SwitchState(false);
 }

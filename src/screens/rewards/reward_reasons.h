@@ -13,6 +13,7 @@ namespace velmora {
 class ChanceReward;
 class Character;
 class HeroesCanvasContainer;
+class QuestCharLoader;
 class IDedOvoStatsService;
 struct QuestData;
 class TopPanel;
@@ -130,8 +131,9 @@ class ReasonQuest : public ReasonBase {
  public:
   void Bind(Binder& b) override;
   void Load(const VictoryPresentation::Reason& reason) override;
-  // The quest's own picture, or a medal for a quest that has none.
-  void SetQuestGraphic(const std::string& questGraphic, const Ref<QuestData>& quest);
+  // The quest's own picture, or a medal for a quest that has none, with a hero of the class given or else of the
+  // quest's own class beside it.
+  void SetQuestGraphic(const std::string& questGraphic, const std::string& className, const Ref<QuestData>& quest);
   void RewardAccepted() override { SwitchState(true); }
   void SwitchState(bool didAccept);
 
@@ -139,6 +141,7 @@ class ReasonQuest : public ReasonBase {
   Weak<SceneObject> Done;
   Weak<SceneObject> QuestGraphicContaner;
   Weak<Image> questImage;
+  Weak<QuestCharLoader> questHero;
 };
 
 // A plain picture for rewards that came from nowhere in particular.

@@ -18,6 +18,7 @@
 #include "screens/rewards/reward_reasons.h"
 #include "screens/rewards/timed_ad_panel.h"
 #include "screens/rewards/victory_animation_manager.h"
+#include "screens/ui/avatars/figure_loaders.h"
 #include "screens/ui/install_common_widgets.h"
 #include "screens/ui/stack/install_screen_stack.h"
 #include "support/engine_test.h"
@@ -274,6 +275,15 @@ TEST_F(RewardViewsTest, ThePictureAboveTheRewardsShowsWhatTheyCameFrom) {
   auto& chest = dynamic_cast<ReasonChest&>(reasonView("chestReason"));
   EXPECT_EQ(chest.Rarity(), ObjectRarity::Rare);
   EXPECT_EQ(chest.Faction(), ChestFaction::Forest);
+
+  // A quest's hero of the class it names stands beside its picture, and goes with the next quest that names none.
+  auto& quest = reasonView("questReason");
+  const auto hero = [&] { return Named<QuestCharLoader>("questReason/questHero").Hero(); };
+  quest.Load({.kind = Kind::Quest, .questClass = "Wren"});
+  ASSERT_TRUE(hero());
+  EXPECT_TRUE(hero()->IsActiveSelf());
+  quest.Load({.kind = Kind::Quest});
+  EXPECT_FALSE(hero());
 }
 
 TEST_F(RewardViewsTest, AQuestIsTickedOffOnceItsRewardsShow) {
@@ -287,6 +297,8 @@ TEST_F(RewardViewsTest, AQuestIsTickedOffOnceItsRewardsShow) {
   driver.Wait("\"Win three battles\"");
   EXPECT_EQ(Named("questReason/questImage").Get<Image>()->GetSprite()->Address(), "icons/symbols/banner");
   EXPECT_FALSE(driver.Sees("questReason/questDone"));
+  // The quest's hero, as the quest's own class would name it.
+  Named<ReasonQuest>("questReason").SetQuestGraphic("", "Wren", quest);
   driver.Wait("\"Tap to collect\"");
   driver.Wait("questReason/questDone");
   driver.Run(1.5);

@@ -17,6 +17,7 @@
 #include "game/data/data_loader.h"
 #include "game/data/economy/game_economy_data_object.h"
 #include "game/data/enums/purchaseable_item_types.h"
+#include "game/data/heroes/character_base_data.h"
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
 #include "game/maps/rewards/stage_rewards.h"
@@ -34,6 +35,7 @@
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/quests/quest_data.h"
 #include "game/progress/quests/side_quest.h"
+#include "game/progress/quests/side_quest_data.h"
 #include "game/progress/rewards/chance/chance_reward.h"
 #include "game/save/chests/player_chest.h"
 #include "game/save/player_data.h"
@@ -380,7 +382,13 @@ void VictoryPresentation::PresentSideQuestFinished(Ref<SideQuest> sideQuest, Rew
     return;
   }
   SetReason(VictoryReasonKind::Quest);
-  if (sideQuest->Data()) reason.questGraphic = sideQuest->Data()->questGraphic;
+  if (const auto data = sideQuest->Data()) {
+    reason.questGraphic = data->questGraphic;
+    // The hero the quest asks to fight with, when it names one.
+    if (const int32_t member = data->victoryCondition.expectedPartyMember; member > 0) {
+      if (const auto hero = DataLoader::GetCharactersBaseDataByID(member)) reason.questClass = hero->charClass;
+    }
+  }
   clipRef = sounds.questCompleteRef;
   CollectReplaced();
   EnqueueAnvilRewards(questRewards);

@@ -63,6 +63,8 @@ class VictoryPresentation : public IVictoryAnimationManager {
     Ref<ChanceReward> chanceReward;
     Ref<QuestData> quest;
     std::string questGraphic;
+    // The class of hero that stands beside the quest's picture; empty takes the quest's own.
+    std::string questClass;
     // The heroes of a victory, and whose serial ids survived; empty survivors stand for all.
     Ref<Player> heroPlayer;
     Characters characters;
