@@ -41,10 +41,10 @@ void UpgradeArenaTowerStats::Bind(Binder& b) {
   b("requiredPower", requiredPower);
 }
 
-std::string UpgradeArenaTowerStats::DisplayName() const { return tower->DisplayName(); }
+std::string UpgradeArenaTowerStats::DisplayName() const { return mine->DisplayName(); }
 
 std::string UpgradeArenaTowerStats::InfoDescription() const {
-  switch (tower->MineType()) {
+  switch (mine->MineType()) {
     case OverworldObject::MineGold:
     case OverworldObject::MineGoldBig:
       return "Earn gold by assigning heroes to this mine and protecting it from enemy warlords. Collect the gold as "
@@ -76,16 +76,16 @@ const UpgradeArenaTowerStats::TowerSpecs& UpgradeArenaTowerStats::SpecsFor(Overw
 }
 
 void UpgradeArenaTowerStats::RefreshAttributes() {
-  const Mine& mine = *tower;
+  const Mine& tower = *mine;
   const int32_t level = Level();
   const bool upgrade = ShouldShowUpgrade();
-  const TowerSpecs& spec = SpecsFor(mine.MineType());
-  const ITileEconomy& economy = TileEconomySystem::GetTileEconomy(mine.MineType());
-  const Ref<ArenaLeague> league = arenaManager->GetLeague(mine.Location().mapID);
+  const TowerSpecs& spec = SpecsFor(tower.MineType());
+  const ITileEconomy& economy = TileEconomySystem::GetTileEconomy(tower.MineType());
+  const Ref<ArenaLeague> league = arenaManager->GetLeague(tower.Location().mapID);
   const Ref<BattleData> field = league ? league->BattleDataForLeague() : nullptr;
 
-  energy->Object().SetActive(!mine.IsAvailableToCapture());
-  const TileEnergyInfo info = TileEconomySystem::GetEnergyInfoForMine(mine, &economy, league.Get());
+  energy->Object().SetActive(!tower.IsAvailableToCapture());
+  const TileEnergyInfo info = TileEconomySystem::GetEnergyInfoForMine(tower, &economy, league.Get());
   energy->Init(std::string("Tourney") + " energy cost", std::to_string(info.cost), PlusText(info.nextLevelIncrease),
                upgrade && info.nextLevelIncrease > 0);
 
@@ -113,14 +113,14 @@ void UpgradeArenaTowerStats::RefreshAttributes() {
   trees->Object().SetActive(!spec.treesName.empty());
   hexRow(*trees, spec.treesName, TileType::Trees, spec.treesSprite);
 
-  maxPartySize->Object().SetActive(mine.MaxAllowedPartySize() > 5);
-  maxPartySize->Init("Max party size:", std::to_string(mine.AllowedPartySize()),
-                     SameOrPlusText(Mine::PartySizePerMine(mine.MineType(), level + 1) - mine.AllowedPartySize()),
+  maxPartySize->Object().SetActive(tower.MaxAllowedPartySize() > 5);
+  maxPartySize->Init("Max party size:", std::to_string(tower.AllowedPartySize()),
+                     SameOrPlusText(Mine::PartySizePerMine(tower.MineType(), level + 1) - tower.AllowedPartySize()),
                      upgrade);
 
   const auto powerAt = [&](int32_t atLevel) {
     return static_cast<int64_t>(
-        std::ceil(TileEconomySystem::GetMinePowerRequirement(mine, atLevel, &economy, league.Get())));
+        std::ceil(TileEconomySystem::GetMinePowerRequirement(tower, atLevel, &economy, league.Get())));
   };
   const int64_t power = powerAt(level);
   requiredPower->Init("Required Power", ToGameString(power), SameOrPlusText(powerAt(level + 1) - power), upgrade);

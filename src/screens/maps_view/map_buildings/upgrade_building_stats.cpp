@@ -72,17 +72,17 @@ void UpgradeGeneralBuildingStats::SetBackground(const SpriteRef& background) {
 
 // ---- Mines and towers ----
 
-int32_t UpgradeMineKindStats::UpgradeCost() const { return Building().CostToUpgrade(); }
+int32_t UpgradeMineKindStats::UpgradeCost() const { return mine->CostToUpgrade(); }
 
-int32_t UpgradeMineKindStats::Level() const { return Building().Level(); }
+int32_t UpgradeMineKindStats::Level() const { return mine->Level(); }
 
 std::string UpgradeMineKindStats::Image() const {
-  return ExploreTileArt::StructureSpriteFor(Building().MineType(), ShouldShowUpgrade() ? Level() + 1 : Level());
+  return ExploreTileArt::StructureSpriteFor(mine->MineType(), ShouldShowUpgrade() ? Level() + 1 : Level());
 }
 
-bool UpgradeMineKindStats::ShouldShowUpgrade() const { return Building().AllowUpgrade() && !InfoState(); }
+bool UpgradeMineKindStats::ShouldShowUpgrade() const { return mine->AllowUpgrade() && !InfoState(); }
 
-bool UpgradeMineKindStats::HasUpgradeBonus() const { return Building().HasUpgradeBonus(); }
+bool UpgradeMineKindStats::HasUpgradeBonus() const { return mine->HasUpgradeBonus(); }
 
 // ---- Gold mines ----
 

@@ -77,8 +77,7 @@ class UpgradeMineKindStats : public UpgradeGeneralBuildingStats {
   bool ShouldShowUpgrade() const override;
   bool HasUpgradeBonus() const override;
 
- protected:
-  virtual const Mine& Building() const = 0;
+  Ref<Mine> mine;
 };
 
 // An offline or online gold mine.
@@ -91,11 +90,6 @@ class UpgradeMineStats : public UpgradeMineKindStats {
   void RefreshAttributes() override;
   void ShowInfo() override;
   std::string InfoDescription() const override;
-
-  Ref<Mine> mine;
-
- protected:
-  const Mine& Building() const override { return *mine; }
 
  private:
   Weak<UpgradeMineDialogCell> maxGold, goldPerMin, maxPartySize, energy, requiredPower;
@@ -125,11 +119,6 @@ class UpgradeArenaTowerStats : public UpgradeMineKindStats {
   void RefreshAttributes() override;
   void ShowInfo() override;
   std::string InfoDescription() const override;
-
-  Ref<Mine> tower;
-
- protected:
-  const Mine& Building() const override { return *tower; }
 
  private:
   const TowerSpecs& SpecsFor(OverworldObject type) const;

@@ -161,7 +161,7 @@ void UpgradeMineDialog::LoadWithMine(Ref<Mine> loaded, bool isInfoState) {
   mine = std::move(loaded);
   if (IsTower(mine->MineType())) {
     const auto stats = statsManager->TowerStats();
-    stats->tower = mine;
+    stats->mine = mine;
     mine->onOnlineRelatedDataChanged.Add(this, &UpgradeMineDialog::Refresh);
     UseStats(*stats, isInfoState, mine->IsOnlineMine());
   } else {
