@@ -206,8 +206,7 @@ void StoryPlayer::Summon() {
   }
 }
 
-// The player takes what a summon draws and, as the summon screen does once the draw is revealed, it counts for the
-// quests and the castle's missions.
+// The player takes what a summon draws; the draw itself counts for the quests and the castle's missions.
 void StoryPlayer::Draw(SummonInstanceData& summon) {
   const SummonResult drawn = Get<IPlayerSummonManager>().PerformSummon(summon);
   if (drawn.reward) {
@@ -216,7 +215,6 @@ void StoryPlayer::Draw(SummonInstanceData& summon) {
       const Ref<CharacterBaseData> hero = DataLoader::GetCharactersBaseDataByID(drawn.reward->itemId);
       if (hero) player.SideQuestManager().PlayerCollectedOrbs(drawn.reward->amount, hero->charValue, "summon");
     }
-    player.SideQuestManager().PlayerPerformedSummon(*drawn.reward);
   }
   ++summonsDrawn;
 }

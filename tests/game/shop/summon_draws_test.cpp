@@ -1,6 +1,7 @@
 #include "game/shop/summon_test.h"
 
 #include "game/data/consts/summon_consts.h"
+#include "game/progress/kingdom/kingdom_level_mission.h"
 
 namespace velmora {
 namespace {
@@ -45,6 +46,17 @@ TEST_F(SummonDrawsTest, TheTutorialHeroComesOnceAndThenTheTableDrawsAsBefore) {
 
   Session().Reload();
   EXPECT_THAT(Draw(2), ElementsAre(0, 0));
+}
+
+// The castle's "Summon 5 times" counts the draws themselves, whatever they give and whoever makes them.
+TEST_F(SummonDrawsTest, EveryDrawCountsForTheCastlesSummonMission) {
+  const Ref<IKingdomLevelMission> mission =
+      KingdomLevelMission::Create({.missionType = KingdomLevelMissionType::SummonHeroes, .counter = 3}, 2);
+  Daily().config->guaranteedHeroEvery = 2;
+  Draw(2);
+  EXPECT_EQ(mission->GetProgressString(), "2/3");
+  Draw(1);
+  EXPECT_TRUE(mission->IsCompleted());
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ class IPlayerSummonManager {
     return GetAllRewardProbabilities(GetPossibleRewards(summon));
   }
 
-  // One draw, with the guarantees that are due. The caller pays or uses up the free summon first, and collects.
+  // One draw, with the guarantees that are due, counted for the quests and the castle's missions. The caller pays or
+  // uses up the free summon first, and collects.
   virtual SummonResult PerformSummon(SummonInstanceData& summon) = 0;
 
   virtual void HandleNewTavernUnlocked(TavernType tavernType) = 0;

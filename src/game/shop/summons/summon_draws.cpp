@@ -4,6 +4,7 @@
 #include "game/data/enums/purchaseable_item_types.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/player/player.h"
+#include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
 #include "game/save/player_data.h"
 #include "game/save/summons/featured_hero_event_data.h"
@@ -113,6 +114,8 @@ SummonResult PlayerSummonManager::PerformSummon(SummonInstanceData& summon) {
     result.rarityTries = summon.SafeGetSummonsSinceLastHeroPerRarity(hero->charValue);
   if (HasActiveFeature(summon)) result.featuredTries = summon.summonsSinceLastFeaturedHero;
   CountDraw(summon, hero);
+  // Wherever the draw is made, it counts for the quests and the castle's missions.
+  if (drawn.IsSet()) localPlayerProvider->LocalPlayer()->SideQuestManager().PlayerPerformedSummon(*result.reward);
 
   if (summon.config->HasFreeSummon()) RefreshPushNotifications();
   onSummonPerformed();

@@ -87,11 +87,13 @@ void PlayerSideQuestManager::PlayerCollectedOrbs(int32_t orbs, ObjectRarity rari
 
 void PlayerSideQuestManager::PlayerPerformedSummon(const PlayerReward& reward) {
   if (!player) return;
-  const Ref<CharacterBaseData> hero = DataLoader::GetCharactersBaseDataByID(reward.itemId);
-  Count(Quests::Summon, SummonPoints(reward, *hero, liveEventsConfig->summonEventConfig), "",
-        RarityIndex(hero->charValue));
   Count(Quests::DailySummon);
   Count(Quests::MonthlySummon);
+  // Only a hero or its orbs earn summon points: any other draw has no hero to weigh them by.
+  const Ref<CharacterBaseData> hero = DataLoader::GetCharactersBaseDataByID(reward.itemId);
+  if (!hero || (reward.rewardType != RewardType::hero && reward.rewardType != RewardType::evoItem)) return;
+  Count(Quests::Summon, SummonPoints(reward, *hero, liveEventsConfig->summonEventConfig), "",
+        RarityIndex(hero->charValue));
   if (reward.rewardType == RewardType::hero) CountUnder(Quests::SummonSpecificRarityHeroes, ToString(hero->charValue));
 }
 
