@@ -9,6 +9,7 @@
 #include "screens/home/hud/home_action_buttons.h"
 #include "screens/home/hud/home_bubbles.h"
 #include "screens/home/hud/hud_timers.h"
+#include "screens/home/hud/toggled_notifications.h"
 #include "screens/home/quests/quest_id_sprite_provider.h"
 #include "screens/home/quests/side_quests_visuals.h"
 #include "screens/home/settings/player_settings_cells.h"
@@ -43,6 +44,7 @@ void RegisterHomeViews(engine::ComponentRegistry& views) {
   views.Add<GuildBubble>("GuildBubble");
   views.Add<ChatBubble>("ChatBubble");
   views.Add<RecruitBubble>("RecruitBubble");
+  views.Add<ToggledNotifications>("ToggledNotifications");
   views.Add<SimpleHideUnlockableHudElementView>("SimpleHideUnlockableHudElementView");
   views.Add<ActionButtonUnlockableHudElementView>("ActionButtonUnlockableHudElementView");
   views.Add<GuildButtonUnlockableHudElementView>("GuildButtonUnlockableHudElementView");

@@ -301,7 +301,7 @@ int64_t KingdomStructure::RefreshTimer() {
   const KingdomProgressData data = viewModel->ProgressData();
   progressBar->SetRange(0, static_cast<float>(data.total) / 1000.0f);
   progressBar->SetValueWithoutNotify(static_cast<float>(data.total - data.remaining) / 1000.0f);
-  return data.secondsLeft >= 1 ? data.secondsLeft : data.remaining / 1000;
+  return data.TimerSeconds(structureType);
 }
 
 void KingdomStructure::OnStructureClicked() {

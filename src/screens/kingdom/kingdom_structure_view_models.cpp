@@ -153,6 +153,12 @@ void KingdomStructureViewModelBase::HandleOnClick() {
   HandleOnClickSpecific();
 }
 
+int64_t KingdomProgressData::TimerSeconds(KingdomStructureType type) const {
+  if (secondsLeft >= 1) return secondsLeft;
+  if (type != KingdomStructureType::Treasury) return 0;
+  return std::max<int64_t>(remaining / 1000, 0);
+}
+
 // Treasury.
 
 bool KingdomStructureViewModelTreasury::ShouldShowCollectBubble() {

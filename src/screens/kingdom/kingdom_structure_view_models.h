@@ -63,6 +63,11 @@ struct KingdomProgressData {
   int64_t secondsLeft = 0;
   std::string text;
   Color color{0, 0, 0, 1};
+
+  // The whole seconds that a countdown bar shows. The treasury counts its chest's time in milliseconds and leaves
+  // `secondsLeft` at 0; every other building counts its own seconds, and is done once they have run out, whatever its
+  // other figures still say. Never below 0.
+  int64_t TimerSeconds(KingdomStructureType type) const;
 };
 
 using KingdomStructureCharacters = std::vector<std::pair<Ref<CharacterData>, PartyAnimationType>>;

@@ -5,6 +5,7 @@
 #include "core/di/container.h"
 #include "core/json/archive.h"
 #include "core/signals/signal_bus.h"
+#include "core/text/enum.h"
 #include "core/text/format.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -32,6 +33,7 @@
 #include "screens/kingdom/benefits_assets_data.h"
 #include "screens/kingdom/castle_screens.h"
 #include "screens/kingdom/kingdom_structure_sprite_provider.h"
+#include "screens/kingdom/kingdom_structure_view_models.h"
 #include "screens/kingdom/level_up/castle_level_up.h"
 #include "screens/kingdom/play_modes/play_modes_manager.h"
 #include "support/log_capture.h"
@@ -103,6 +105,26 @@ TEST(KingdomStructureSpriteProviderTest, ShipsACastlePictureForEveryLevel) {
   EXPECT_EQ(provider.GetSpriteForKingdomStructure(KingdomStructureType::Castle, 1), "kingdom/castle_1");
   EXPECT_EQ(provider.GetSpriteForKingdomStructure(KingdomStructureType::Castle, 11), "kingdom/castle_5");
   EXPECT_EQ(provider.GetTemplateForKingdomStructure(KingdomStructureType::Castle, 10), "kingdom/castle_5");
+}
+
+// A countdown bar stops at zero. The treasury's figures are its chest's milliseconds, which run negative once the chest
+// is ready; a camp's remaining figure is progress, not time, and means nothing once its own seconds have run out.
+TEST(KingdomProgressDataTest, ACountdownBarStopsAtZero) {
+  const struct {
+    KingdomStructureType type;
+    KingdomProgressData data;
+    int64_t shown;
+  } cases[] = {
+      {KingdomStructureType::Treasury, {.remaining = 90'500, .total = 3'600'000}, 90},
+      {KingdomStructureType::Treasury, {.remaining = -4'000, .total = 3'600'000}, 0},
+      {KingdomStructureType::Expedition, {.remaining = 40'000, .total = 90'000, .secondsLeft = 75}, 75},
+      {KingdomStructureType::Expedition, {.remaining = 40'000, .total = 90'000, .secondsLeft = 0}, 0},
+      {KingdomStructureType::Expedition, {.remaining = 40'000, .total = 90'000, .secondsLeft = -30}, 0},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(each.data.TimerSeconds(each.type), each.shown)
+        << EnumName(each.type) << " " << each.data.remaining << " " << each.data.secondsLeft;
+  }
 }
 
 class KingdomSceneTest : public ScreenTest {
