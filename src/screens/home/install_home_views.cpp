@@ -10,6 +10,7 @@
 #include "screens/home/hud/home_bubbles.h"
 #include "screens/home/hud/hud_timers.h"
 #include "screens/home/hud/toggled_notifications.h"
+#include "screens/home/quests/quest_additional_info.h"
 #include "screens/home/quests/quest_id_sprite_provider.h"
 #include "screens/home/quests/side_quests_visuals.h"
 #include "screens/home/settings/player_settings_cells.h"
@@ -50,6 +51,7 @@ void RegisterHomeViews(engine::ComponentRegistry& views) {
   views.Add<GuildButtonUnlockableHudElementView>("GuildButtonUnlockableHudElementView");
   views.Add<UnlockableHudElementController>("UnlockableHudElementController");
   views.Add<home::Settings>("Settings");
+  views.Add<QuestAdditionalInfo>("QuestAdditionalInfo");
   views.Add<SideQuestListItem>("SideQuestListItem");
   views.Add<SideQuestsVisuals>("SideQuestsVisuals");
   views.Add<QuestLogManager>("QuestLogManager");

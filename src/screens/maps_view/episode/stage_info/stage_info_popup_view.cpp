@@ -12,6 +12,7 @@
 #include "game/data/enums/purchaseable_item_types.h"
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
+#include "game/heroes/character_lists.h"
 #include "game/party/party_query.h"
 #include "game/player/economy/gold_system.h"
 #include "game/player/player.h"
@@ -21,6 +22,7 @@
 #include "game/progress/saga/player_party_key_provider.h"
 #include "game/progress/story/stage_progress.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
+#include "screens/home/quests/quest_additional_info.h"
 #include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/party/party_mgmt_manager.h"
@@ -60,6 +62,7 @@ void StageInfoPopupView::Bind(Binder& b) {
   b("quickButton", quickButton);
   b("quickCompletionUnlockText", quickCompletionUnlockText);
   b("enemiesContainerView", enemiesContainerView);
+  b.Optional("questInfo", questInfo);
   b("rewardPreviewListContent", rewardPreviewListContent);
   b.Optional("starsInfoPopupView", starsInfoPopupView);
   b("OnClickInfoButton", &StageInfoPopupView::OnClickInfoButton);
@@ -89,6 +92,10 @@ void StageInfoPopupView::ReloadScreenData() {
   exploreEnergyAmount->SetText(fmt::format("{0}", viewModel->GetAttemptEnergyCost()));
   quickEnergyAmount->SetText(fmt::format("{0}", StageInfoViewModel::GetEnergyCostForQuickCompletion()));
   enemiesContainerView->LoadEnemyPreviews(*config.stageData, config.difficulty);
+  if (questInfo) {
+    questInfo->LoadAdditionalInfo(GetPartyPower(enemiesContainerView->StrongestEnemies()),
+                                  config.stageData->GetStageFixedRewardsList());
+  }
   const Ref<const StageProgress> progress =
       gameProgressManager->GetOrCreateStageProgress(config.stageData->stageID, config.difficulty);
   const StageData::RewardsByType rewards = config.stageData->GetRewardPossibilities(

@@ -9,6 +9,7 @@ namespace velmora {
 
 class IPartyMgmtUIController;
 class IVictoryAnimationManagerProvider;
+class QuestAdditionalInfo;
 struct CharacterAssignment;
 class IRewardDataContainer;
 class IGameProgressManager;
@@ -66,6 +67,8 @@ class StageInfoPopupView : public ModalPopup {
   std::vector<Weak<Image>> energyCostIcons;
   Weak<SceneObject> quickCompletionUnlockText;
   Weak<StageEnemiesContainerView> enemiesContainerView;
+  // The enemies' strength and the gold, diamonds and experience the stage is sure to give.
+  Weak<QuestAdditionalInfo> questInfo;
   Weak<RewardPreviewsList> rewardPreviewListContent;
   Weak<StarsInfoPopupView> starsInfoPopupView;
   // The kinds of reward that wear a badge saying why they are there.
