@@ -37,6 +37,7 @@
 #include "game/session/i_save_game_service.h"
 #include "screens/heroes/card/i_character_card_ui_controller.h"
 #include "screens/heroes/list/all_heroes_cell.h"
+#include "screens/heroes/list/all_heroes_get_more_cell.h"
 #include "screens/heroes/list/all_heroes_visuals.h"
 #include "screens/home/hud/home_action_buttons.h"
 #include "screens/maps_view/map_buildings/mines_manager.h"
@@ -782,14 +783,25 @@ std::vector<Ref<Character>> PartyMgmtManager::SelectedCharacters() const {
 IAllHeroesCell* PartyMgmtManager::CreateCellForIndex(int32_t cellIndex, AllHeroesRow& row,
                                                      const std::vector<Ref<Character>>& allHeroesCharacters,
                                                      const std::string& /*sortingMethod*/, bool /*filterIsAscending*/) {
-  const Weak<AllHeroesCell> cell = row.AddCell();
+  const int32_t extraCells = NonHeroCellCount();
+  if (extraCells == 1 && cellIndex == 0) {
+    const Weak<AllHeroesGetMoreCell> more = row.AddCell<AllHeroesGetMoreCell>();
+    if (more) more->Init();
+    return more.Get();
+  }
+  const Weak<AllHeroesCell> cell = row.AddCell<AllHeroesCell>();
   if (!cell) return nullptr;
-  if (cellIndex < 0 || cellIndex >= std::ssize(allHeroesCharacters)) {
-    VortisanLogger::LogWarning(Format("Unexpected heroIndex: {0}.", cellIndex));
+  const int32_t heroIndex = cellIndex - extraCells;
+  if (heroIndex < 0 || heroIndex >= std::ssize(allHeroesCharacters)) {
+    VortisanLogger::LogWarning(Format("Unexpected heroIndex: {0}.", heroIndex));
     return cell.Get();
   }
-  cell->Init(LocalPlayer(), allHeroesCharacters[static_cast<size_t>(cellIndex)], true);
+  cell->Init(LocalPlayer(), allHeroesCharacters[static_cast<size_t>(heroIndex)], true);
   return cell.Get();
+}
+
+int32_t PartyMgmtManager::NonHeroCellCount() const {
+  return currAssignmentPanel && currAssignmentPanel->Status() != CharacterWorldStatus::Init ? 1 : 0;
 }
 
 bool PartyMgmtManager::IsInAssignmentPanel(const Character& hero) const {

@@ -113,7 +113,8 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   std::optional<std::string> TitleText() const override { return std::nullopt; }
   std::optional<bool> IsClassFilterInteractable() const override { return std::nullopt; }
   std::optional<bool> IsRankFilterInteractable() const override { return std::nullopt; }
-  int32_t NonHeroCellCount() const override { return 0; }
+  // The tile that leads to more heroes heads the grid, except while a party is chosen for a fight.
+  int32_t NonHeroCellCount() const override;
   IAllHeroesCell* CreateCellForIndex(int32_t cellIndex, AllHeroesRow& row,
                                      const std::vector<Ref<Character>>& allHeroesCharacters,
                                      const std::string& sortingMethod, bool filterIsAscending) override;

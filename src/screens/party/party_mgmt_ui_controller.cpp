@@ -5,6 +5,7 @@
 #include "engine/templates/component_registry.h"
 #include "game/session/i_scene_navigation_service.h"
 #include "screens/heroes/list/all_heroes_cell.h"
+#include "screens/heroes/list/all_heroes_get_more_cell.h"
 #include "screens/heroes/list/all_heroes_visuals.h"
 #include "screens/heroes/selection/all_heroes_filter.h"
 #include "screens/heroes/selection/all_heroes_filter_selection.h"
@@ -128,6 +129,7 @@ void RegisterPartyViews(engine::ComponentRegistry& views) {
   views.Add<AllHeroesFilterSelectionHeroType>("AllHeroesFilterSelectionHeroType");
   views.Add<AllHeroesFilterSelectionButton>("AllHeroesFilterSelectionButton");
   views.Add<AllHeroesCell>("AllHeroesCell");
+  views.Add<AllHeroesGetMoreCell>("AllHeroesGetMoreCell");
   views.Add<AllHeroesCellSorting>("AllHeroesCellSorting");
   views.Add<AllHeroesCellSortingUpgrade>("AllHeroesCellSortingUpgrade");
   views.Add<AllHeroesRow>("AllHeroesRow");

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/di/container.h"
+#include "engine/controls/recycling_list.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -121,7 +122,7 @@ class FakeProvider : public IAllHeroesDataProvider {
   int32_t NonHeroCellCount() const override { return 0; }
   IAllHeroesCell* CreateCellForIndex(int32_t cellIndex, AllHeroesRow& row, const std::vector<Ref<Character>>& heroes,
                                      const std::string&, bool) override {
-    const auto cell = row.AddCell();
+    const auto cell = row.AddCell<AllHeroesCell>();
     cell->Init({}, heroes.at(static_cast<size_t>(cellIndex)), true);
     return cell.Get();
   }
@@ -192,7 +193,7 @@ TEST_F(AllHeroesBarTest, TheClearButtonCountsWhileAFilterIsSetAndClearsOnlyWhatT
   // The chosen hero's cell is marked, as a locked one is backed; the others are neither.
   const auto cells = driver.GetEngine().Scenes().FindAll<AllHeroesCell>();
   for (const auto& cell : cells) {
-    if (!cell->IsActive()) continue;
+    if (!cell->IsActive() || cell->CellType() != AllHeroesCellType::Default) continue;
     const bool chosen = cell->GetCharacter()->Status() == CharacterWorldStatus::Party;
     EXPECT_EQ(cell->IsSelected(), chosen) << cell->GetCharacter()->DisplayName();
     EXPECT_EQ(cell->Object().Find("lockedBack")->IsActiveSelf(), chosen) << cell->GetCharacter()->DisplayName();
@@ -307,6 +308,38 @@ TEST_F(AllHeroesBarTest, ACellsUpgradeButtonOpensTheHeroCardOfItsHero) {
   driver.Wait(fmt::format("\"{0}\"", NotOpenYet::TEXT));
 }
 
+// The army's grid starts with the tile that leads to more heroes, before the heroes, and a tap on it or on its button
+// goes to the summons.
+TEST_F(AllHeroesBarTest, TheMoreHeroesTileHeadsTheGridAndLeadsToTheSummons) {
+  const auto visuals = OpenArmy();
+  ASSERT_TRUE(visuals);
+  const auto& cells = visuals->VisibleCells();
+  ASSERT_GE(cells.size(), 2u);
+  EXPECT_EQ(cells[0]->CellType(), AllHeroesCellType::GetMoreHeroes);
+  EXPECT_FALSE(cells[0]->GetCharacter());
+  EXPECT_EQ(cells[1]->GetCharacter(), visuals->PresentedCharacters().front());
+  // The last row holds the tile's place too.
+  EXPECT_EQ(visuals->Grid()->Count(), (std::ssize(visuals->PresentedCharacters()) + 1 + 4) / 5);
+  const SceneObject& tile = cells[0]->Transform();
+  EXPECT_LT(tile.SiblingIndex(), cells[1]->Transform().SiblingIndex()) << "the tile stands first in its row";
+  EXPECT_FALSE(tile.Find("heroRemoveButton")->IsActiveSelf());
+  EXPECT_FALSE(tile.Find("stars")->IsActiveSelf());
+  EXPECT_TRUE(driver.Sees("\"Get now\""));
+  const std::string advisor = fmt::format("\"{0}\"", NotOpenYet::TEXT);
+  for (const char* target : {"\"More heroes\"", "\"Get now\""}) {
+    driver.Tap(target);
+    driver.Wait(advisor);
+    driver.Tap("\"Ok\"");
+    driver.Gone(advisor);
+  }
+  EXPECT_EQ(visuals->PresentedCharacters().size(), Me().AllCharacters().size()) << "nobody was chosen";
+  // A row has no pool for a cell of another screen.
+  const auto row = driver.GetEngine().Scenes().FindFirst<AllHeroesRow>();
+  ASSERT_TRUE(row);
+  EXPECT_THAT([&] { row->AddCell("AllHeroesSoulCell"); },
+              testing::ThrowsMessage<std::logic_error>("No factory implementation exists for AllHeroesSoulCell"));
+}
+
 TEST_F(AllHeroesBarTest, TheGridSortsByTheChosenOrderAndDirectionAndFiltersByClassAndFaction) {
   const auto visuals = OpenArmy();
   ASSERT_TRUE(visuals);
@@ -362,11 +395,11 @@ TEST_F(AllHeroesBarTest, TheCellsShowTheValueTheGridIsSortedByInPlaceOfTheName) 
     std::string hidden;
   };
   const Case cases[] = {
-      {"Power", "nameText", "sortText"},
-      {"Health", "sortText", "nameText"},
-      {"Class", "sortClass/sortClassIcon", "nameText"},
-      {"Upgrades", "sortUpgrade/heroPointsText", "sortClass"},
-      {"Level", "nameText", "sortUpgrade"},
+      {"Power", "c0/nameText", "c0/sortText"},
+      {"Health", "c0/sortText", "c0/nameText"},
+      {"Class", "c0/sortClass/sortClassIcon", "c0/nameText"},
+      {"Upgrades", "c0/sortUpgrade/heroPointsText", "c0/sortClass"},
+      {"Level", "c0/nameText", "c0/sortUpgrade"},
   };
   for (const Case& c : cases) {
     Choose(Kind::HeroesSort, c.title);

@@ -136,6 +136,7 @@ TEST_F(ArmyScreenTest, HeroesBelowTheStagesLevelAreMarkedAndCannotStart) {
   OpenArmyScreen();
   driver.Wait("slot0/infoText");
   EXPECT_TRUE(driver.Sees("\"Min LV.\""));
+  EXPECT_FALSE(driver.Sees("\"More heroes\"")) << "a party for a fight is chosen from the heroes alone";
   driver.Run(1);
   TakePicture(driver, "army_stage_rules_broken");
   driver.Tap("\"Pick Heroes\"");

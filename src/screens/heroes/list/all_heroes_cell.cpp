@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 #include "core/log/vortisan_logger.h"
 #include "core/text/enum.h"
@@ -15,6 +16,7 @@
 #include "game/maps/overworld/overworld_location.h"
 #include "game/player/player.h"
 #include "screens/heroes/card/character_stars.h"
+#include "screens/heroes/list/all_heroes_get_more_cell.h"
 #include "screens/party/upgrade_badges.h"
 #include "screens/ui/avatars/hero_widgets.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
@@ -90,6 +92,8 @@ void AllHeroesCell::Bind(Binder& b) {
   b("infoText", infoText);
   b("classIcon", classIcon);
   b("skullOverlay", skullOverlay);
+  b("buttonImage", buttonImage);
+  b("infoButtonStandardState", infoButtonStandardState);
   b.Optional("upgradeNotification", upgradeNotification);
   b("CellPressed", &AllHeroesCell::CellPressed);
   b("InfoPressed", &AllHeroesCell::InfoPressed);
@@ -188,6 +192,7 @@ void AllHeroesCell::ToggleGhost(bool isGhost) {
 }
 
 void AllHeroesCell::UpdateInfoButton() {
+  buttonImage->SetSprite(infoButtonStandardState);
   infoText->SetText("Upgrade");
   infoIcon->SetActive(true);
 }
@@ -209,7 +214,7 @@ void AllHeroesCell::SetSelectedSortDisplayFunc(DisplayFunc display) {
 }
 
 void AllHeroesCell::CellPressed() {
-  if (!character) return;
+  if (!character && cellType != AllHeroesCellType::GetMoreHeroes) return;
   if (isLocked) {
     onLockedCellPressed(*this);
   } else {
@@ -221,18 +226,34 @@ void AllHeroesCell::InfoPressed() { onCellInfoPressed(*this); }
 
 void AllHeroesCell::RemovePressed() { onCellRemovePressed(*this); }
 
-Weak<AllHeroesCell> AllHeroesRow::AddCell() {
-  const auto free = std::ranges::find_if(allHeroesCellPool, [this](const Weak<AllHeroesCell>& cell) {
+void AllHeroesRow::Bind(Binder& b) {
+  b("allHeroesCellPool", allHeroesCellPool);
+  b("getMorePool", getMorePool);
+}
+
+Weak<AllHeroesCell> AllHeroesRow::AddCell(std::string_view className) {
+  using Pool = std::pair<std::string_view, const std::vector<Weak<AllHeroesCell>>*>;
+  const Pool pools[] = {
+      {AllHeroesCell::CLASS_NAME, &allHeroesCellPool},
+      {AllHeroesGetMoreCell::CLASS_NAME, &getMorePool},
+  };
+  const auto pool = std::ranges::find(pools, className, &Pool::first);
+  if (pool == std::end(pools)) {
+    throw std::logic_error(Format("No factory implementation exists for {0}", std::string(className)));
+  }
+  const auto free = std::ranges::find_if(*pool->second, [this](const Weak<AllHeroesCell>& cell) {
     return std::ranges::find(cells, static_cast<IAllHeroesCell*>(cell.Get())) == cells.end();
   });
-  if (free == allHeroesCellPool.end()) return {};
+  if (free == pool->second->end()) return {};
   (*free)->Object().SetActive(true);
   cells.push_back(free->Get());
   return *free;
 }
 
 void AllHeroesRow::Clear() {
-  for (const Weak<AllHeroesCell>& cell : allHeroesCellPool) cell->Object().SetActive(false);
+  for (const auto* pool : {&allHeroesCellPool, &getMorePool}) {
+    for (const Weak<AllHeroesCell>& cell : *pool) cell->Object().SetActive(false);
+  }
   cells.clear();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/view.h"
@@ -51,6 +52,8 @@ class AllHeroesCellSorting : public Component {
 // and follow the hero they show.
 class AllHeroesCell : public Component, public IAllHeroesCell {
  public:
+  static constexpr std::string_view CLASS_NAME = "AllHeroesCell";
+
   void Bind(Binder& b) override;
 
   void Init(Ref<Player> player, Ref<Character> hero, bool isAssignMode);
@@ -84,9 +87,7 @@ class AllHeroesCell : public Component, public IAllHeroesCell {
   virtual void RegisterToEvents();
   virtual void UpdateInfoButton();
 
- private:
-  void SetPowerText();
-
+  // What a cell that shows no hero keeps of the hero cell's parts.
   Weak<Image> background;
   std::vector<SpriteRef> backgrounds;
   Weak<Image> heroFrame;
@@ -107,11 +108,17 @@ class AllHeroesCell : public Component, public IAllHeroesCell {
   Weak<Text> infoText;
   Weak<Image> classIcon;
   Weak<SceneObject> skullOverlay;
+  Weak<Image> buttonImage;
+  SpriteRef infoButtonStandardState;
   Weak<CharacterUpgradeNotification> upgradeNotification;
   Ref<Character> character;
   AllHeroesCellType cellType = AllHeroesCellType::Default;
   Ref<Player> player;
   bool isLocked = false;
+
+ private:
+  void SetPowerText();
+
   DisplayFunc sortDisplayFunc;
   Event<IAllHeroesCell&> onCellPressed;
   Event<IAllHeroesCell&> onCellInfoPressed;
@@ -119,20 +126,26 @@ class AllHeroesCell : public Component, public IAllHeroesCell {
   Event<IAllHeroesCell&> onLockedCellPressed;
 };
 
-// A row of the grid. Its five hero cells are made with it and lent out in order.
+// A row of the grid. Its cells are made with it, a pool for each class of cell, and lent out in order.
 class AllHeroesRow : public Component {
  public:
   static constexpr int32_t CELLS_PER_ROW = 5;
 
-  void Bind(Binder& b) override { b("allHeroesCellPool", allHeroesCellPool); }
+  void Bind(Binder& b) override;
   const std::vector<IAllHeroesCell*>& Cells() const { return cells; }
-  // The next hero cell of the row, shown.
-  Weak<AllHeroesCell> AddCell();
+  // The next free cell of exactly that class, shown; none when the row has lent out all of them.
+  template <class Cell>
+  Weak<Cell> AddCell() {
+    return Weak<Cell>(dynamic_cast<Cell*>(AddCell(Cell::CLASS_NAME).Get()));
+  }
+  // The same by class name; a class the row has no pool for is a fault of the screen that asked.
+  Weak<AllHeroesCell> AddCell(std::string_view className);
   // Every cell goes back to its pool, hidden.
   void Clear();
 
  private:
   std::vector<Weak<AllHeroesCell>> allHeroesCellPool;
+  std::vector<Weak<AllHeroesCell>> getMorePool;
   std::vector<IAllHeroesCell*> cells;
 };
 

@@ -170,6 +170,8 @@ void AllHeroesVisuals::OnFillItem(SceneObject& rowObject, int rowIndex) {
                                                             sortingMethod, filter->isAscending());
     if (!cell) continue;
     cell->SetSelectedSortDisplayFunc(display);
+    // Cells of several classes share the row: each stands where it was asked for.
+    cell->Transform().SetAsLastSibling();
     cell->Transform().SetActive(true);
     cell->SetIsSelected(dataProvider->IsCellSelected(*cell));
     cell->OnCellPressed().Remove(this, &AllHeroesVisuals::HandleCellPressed);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "screens/heroes/list/all_heroes_cell.h"
+
+namespace velmora {
+
+// The "More heroes" tile at the head of a grid the player fills from the whole roster: no hero, but a way to the
+// summons, by a tap on it as by its button.
+class AllHeroesGetMoreCell : public AllHeroesCell {
+ public:
+  static constexpr std::string_view CLASS_NAME = "AllHeroesGetMoreCell";
+
+  void Bind(Binder& b) override;
+  void Init();
+  void SetupGetMoreHeroesUI();
+  void SetupGetMoreHeroesInfoButton();
+
+ protected:
+  void UpdateInfoButton() override { SetupGetMoreHeroesInfoButton(); }
+
+ private:
+  Weak<SceneObject> getMoreHeroesContainer;
+  SpriteRef infoButtonGetMoreState;
+  SpriteRef emptyHeroFrame;
+};
+
+}  // namespace velmora
