@@ -30,6 +30,7 @@
 #include "game/progress/kingdom/kingdom_structure_type.h"
 #include "game/progress/mines/mine.h"
 #include "game/progress/quests/player_side_quest_manager.h"
+#include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
 #include "game/progress/unlocks/unlock_item_type.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
@@ -200,12 +201,10 @@ void PartyMgmtManager::OnCreated() {
   selectedHeroesPanel->onCellRemovePressed.Add(this, &PartyMgmtManager::SelectedHeroesChanged);
   selectedHeroesPanel->onMultiSelectChanged.Add(this, [this](bool) { SelectedHeroesChanged(); });
   // A picked hero's cell opens the hero card, paging through the heroes picked.
-  selectedHeroesPanel->onCellPressed.Add(
-      this, [this](const Ref<Character>& hero, const std::vector<Ref<Character>>& picked) {
-        if (ICharacterCardUIController* card = characterCard.TryGet(); card && hero) {
-          card->Show({.charactersToLoad = picked, .state = CardStates::ViewAndManage, .currCharacter = hero});
-        }
-      });
+  selectedHeroesPanel->onCellPressed.Add(this,
+                                         [this](const Ref<Character>& hero, const std::vector<Ref<Character>>& picked) {
+                                           ShowCharacterCard(hero, picked);
+                                         });
 }
 
 void PartyMgmtManager::OnEnabled() {
@@ -218,11 +217,8 @@ void PartyMgmtManager::OnEnabled() {
   });
   // A cell's upgrade button opens the hero card, paging through the heroes as the grid shows them.
   allHeroesVisuals->onInfoPressed.Add(
-      this, [this](const Ref<Character>& hero, const std::vector<Ref<Character>>& shown) {
-        if (ICharacterCardUIController* card = characterCard.TryGet()) {
-          card->Show({.charactersToLoad = shown, .state = CardStates::ViewAndManage, .currCharacter = hero});
-        }
-      });
+      this,
+      [this](const Ref<Character>& hero, const std::vector<Ref<Character>>& shown) { ShowCharacterCard(hero, shown); });
   for (const Weak<PartyMgmtCell>& cell : partyCells) {
     cell->onCellActionPressed = [this](PartyMgmtCell& pressed, PartyMgmtCellAction action) {
       if (action == PartyMgmtCellAction::Default) PartyCellPressed(pressed);
@@ -858,8 +854,7 @@ void PartyMgmtManager::handleCellActionPressed(PartyMgmtPanel& panel, PartyMgmtC
 }
 
 void PartyMgmtManager::ShowCharacterCard(const PartyMgmtPanel& panel, const Ref<Character>& hero) {
-  ICharacterCardUIController* card = characterCard.TryGet();
-  if (!card || !hero) return;
+  if (!hero) return;
   const Ref<Player> player = LocalPlayer();
   // From the reserves the card pages through the whole roster in its order, elsewhere through the heroes of the work.
   std::vector<Ref<Character>> heroes =
@@ -868,9 +863,39 @@ void PartyMgmtManager::ShowCharacterCard(const PartyMgmtPanel& panel, const Ref<
           : player->GetCharactersByStatusAndAssignmentLocation(hero->Status(), hero->UniqueAssignmentLocation());
   std::erase(heroes, Ref<Character>{});
   if (!panel.IsReserves()) std::ranges::sort(heroes, std::less{}, &Character::Position);
-  card->Show({.charactersToLoad = heroes, .state = CardStates::ViewAndManage, .currCharacter = hero});
+  ShowCharacterCard(hero, std::move(heroes));
+}
+
+void PartyMgmtManager::ShowCharacterCard(const Ref<Character>& hero, std::vector<Ref<Character>> heroes) {
+  ICharacterCardUIController* card = characterCard.TryGet();
+  if (!card || !hero) return;
+  const Ref<Player> player = LocalPlayer();
+  CharacterCardArgs args{.charactersToLoad = std::move(heroes), .currCharacter = hero};
+  // A hero of the party being chosen is a copy of the player's; one that is not the player's at all is only looked at.
+  const bool isOwned = std::ranges::any_of(
+      player->AllCharacters(), [&hero](const Ref<Character>& owned) { return owned->SerialId() == hero->SerialId(); });
+  if (!isOwned) {
+    args.state = CardStates::ReadOnly;
+  } else if (gameProgressManager->AllowBarracksForPlayer()) {
+    args.state = CardStates::Upgrade;
+  } else {
+    args.state = CardStates::ViewAndManage;
+    args.upgradeDisabledReason = UPGRADE_DISABLED_REASON;
+  }
+  // What the card changed is stored and shown once it closes: a guard's mine or the arena's defence keeps its heroes.
+  const CharacterWorldStatus status = hero->Status();
+  const OverworldLocation location = hero->UniqueAssignmentLocation();
+  args.onDismissAction = [screen = Weak<PartyMgmtManager>(this), status, location] {
+    if (!screen) return;
+    if ((status == CharacterWorldStatus::Mining && !location.IsZero()) || status == CharacterWorldStatus::DedOvoArena) {
+      screen->StoreAssignments(status, location);
+    }
+    screen->selectedHeroesPanel->Clear();
+    screen->ReloadScreenData();
+  };
   // The card may change where the hero works: nothing stays picked.
   selectedHeroesPanel->Clear();
+  card->Show(std::move(args));
 }
 
 void PartyMgmtManager::PanelCellPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell) {

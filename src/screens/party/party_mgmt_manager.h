@@ -24,6 +24,7 @@ class ICharacterCardUIController;
 class ICompletedChallengesStateProvider;
 class IAlertDialogs;
 class IGameFlow;
+class IGameProgressManager;
 class IInternetConnectionManager;
 class IMostRecentlyUsedCharactersManager;
 class IPlayerAssignmentManager;
@@ -55,6 +56,8 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   static constexpr char TITLE_HEROES[] = "Heroes";
   static constexpr char TITLE_CHOOSE[] = "Choose heroes";
   static constexpr char TITLE_CHALLENGE[] = "Challenge";
+  // Said by the hero card while the player may not train heroes yet.
+  static constexpr char UPGRADE_DISABLED_REASON[] = "My lord, complete a few more stages to unlock hero training.";
 
   void Bind(Binder& b) override;
 
@@ -169,6 +172,8 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   void handleCellActionPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell, PartyMgmtCellAction action);
   // The hero card, paging through the heroes of the panel's work or the whole roster from the reserves.
   void ShowCharacterCard(const PartyMgmtPanel& panel, const Ref<Character>& hero);
+  // Upgrades the hero once the player may train heroes; what the card changed is kept when it closes.
+  void ShowCharacterCard(const Ref<Character>& hero, std::vector<Ref<Character>> heroes);
   // A plain tap on a place: picks its hero, or moves the hero picked there.
   void PanelCellPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell);
   // Moves the first hero picked to that place.
@@ -219,6 +224,7 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   Inject<IInternetConnectionManager> internetConnection;
   Inject<ICharacterCardUIController> characterCard;
   Inject<IMostRecentlyUsedCharactersManager> recentlyUsed;
+  Inject<IGameProgressManager> gameProgressManager;
 
   Weak<Text> title;
   Weak<Text> hintText;

@@ -35,6 +35,7 @@
 #include "game/save/places/player_mine_data.h"
 #include "game/save/player_data.h"
 #include "game/session/game_flow.h"
+#include "screens/heroes/card/i_character_card_ui_controller.h"
 #include "screens/heroes/list/all_heroes_sorting.h"
 #include "screens/heroes/list/all_heroes_visuals.h"
 #include "screens/heroes/selection/all_heroes_filter.h"
@@ -398,6 +399,41 @@ TEST_F(ArmyScreenBrowsingTest, APickedHeroIsPutDownOrMovedToTheNextPlaceTapped) 
   driver.Run(1);
   TakePicture(driver, "army_picked_hero_card");
   EXPECT_FALSE(strip->hasSelectedCharacters());
+}
+
+class CardsShown : public Tracked, public ICharacterCardUIController {
+ public:
+  void Show(CharacterCardArgs args) override { shown.push_back(std::move(args)); }
+  bool IsShowing() const override { return false; }
+  void Close() override {}
+  std::vector<CharacterCardArgs> shown;
+};
+
+// Until the stage that opens hero training is won, a hero's card only shows the hero and says why; afterwards it
+// opens on the upgrades. Either way the card pages through the heroes as the grid shows them.
+TEST_F(ArmyScreenBrowsingTest, AHerosCardOpensOnItsUpgradesOnlyOnceHeroTrainingIsOpen) {
+  StartNewPlayer();
+  Recruit(3);
+  CardsShown cards;
+  GetContainer().BindReference<ICharacterCardUIController>(cards);
+  Open();
+  const auto visuals = driver.GetEngine().Scenes().FindFirst<AllHeroesVisuals>();
+  driver.Tap("c0/heroInfoButton");
+  ASSERT_EQ(cards.shown.size(), 1u);
+  EXPECT_EQ(cards.shown[0].state, CardStates::ViewAndManage);
+  EXPECT_EQ(cards.shown[0].upgradeDisabledReason, PartyMgmtManager::UPGRADE_DISABLED_REASON);
+  EXPECT_EQ(cards.shown[0].currCharacter, visuals->PresentedCharacters().front());
+  EXPECT_EQ(cards.shown[0].charactersToLoad, visuals->PresentedCharacters());
+  ASSERT_TRUE(cards.shown[0].onDismissAction);
+  cards.shown[0].onDismissAction();
+
+  auto& progress = GetContainer().Resolve<IGameProgressManager>();
+  progress.CompleteStage(progress.Milestones().minStageForTrainingStageId, {}, StarsFlags::StageCompleted, {}, nullptr,
+                         nullptr, EpisodeType::Story, nullptr);
+  driver.Tap("c1/heroInfoButton");
+  ASSERT_EQ(cards.shown.size(), 2u);
+  EXPECT_EQ(cards.shown[1].state, CardStates::Upgrade);
+  EXPECT_EQ(cards.shown[1].upgradeDisabledReason, "");
 }
 
 TEST_F(ArmyScreenBrowsingTest, AFullPartyTakesNobodyMoreAndSaysSo) {
