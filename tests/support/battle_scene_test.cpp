@@ -55,11 +55,11 @@ void BattleSceneTest::SetUp() {
 }
 
 BattleManager& BattleSceneTest::Show() {
-  // Made-to-order kinds have no figure of their own.
+  // Made-to-order kinds have no figure of their own, unless a test gave them one.
   for (const auto* army : {&info->localPlayerStartingArmy, &info->enemyPlayerStartingArmy}) {
     for (const auto& hero : *army) {
       const auto kind = DataLoader::GetCharactersBaseDataByID(hero->BaseId());
-      kind->charClass = army == &info->localPlayerStartingArmy ? "Rowan" : "Hob";
+      if (kind->charClass.empty()) kind->charClass = army == &info->localPlayerStartingArmy ? "Rowan" : "Hob";
       kind->artifactScheme = 1;
     }
   }

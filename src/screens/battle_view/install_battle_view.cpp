@@ -26,6 +26,7 @@
 #include "screens/battle_view/scene/battle_scene_installer.h"
 #include "screens/battle_view/scene/battle_scene_loader.h"
 #include "screens/battle_view/scene/battle_speed_scale.h"
+#include "screens/battle_view/scene/board_framing.h"
 #include "screens/battle_view/scene/retreat_popup.h"
 #include "screens/battle_view/scene/text_blink.h"
 #include "screens/battle_view/waves/disappearing_title.h"
@@ -49,6 +50,7 @@ void InstallBattleView(Container& container) {
   views.Add<BattleSequenceManager>("BattleSequenceManager");
   views.Add<BattleSummarizedAbility>("BattleSummarizedAbility");
   views.Add<BattleSpeedScale>("BattleSpeedScale");
+  views.Add<BoardFraming>("BoardFraming");
   views.Add<CameraDeviceAdjuster>("CameraDeviceAdjuster");
   views.Add<CutsceneContentLoader>("CutsceneContentLoader");
   views.Add<CutsceneHeroBinds>("CutsceneHeroBinds");

@@ -1,4 +1,5 @@
 #include "core/async/frame_loop.h"
+#include "engine/engine.h"
 #include "engine/render/sorting.h"
 #include "game/battle/actions/hero_action.h"
 #include "game/battle/battle.h"
@@ -21,6 +22,7 @@
 #include "screens/figures/hero_animations.h"
 #include "screens/figures/projectile.h"
 #include "support/battle_scene_test.h"
+#include "support/pictures.h"
 
 namespace velmora {
 namespace {
@@ -42,11 +44,13 @@ class CloseUpTest : public BattleSceneTest {
   Watched Strike(const Ref<HeroAction>& order) {
     Watched seen;
     Manager()->ActionRequested(order);
+    int openFrames = 0;
     for (int frame = 0; frame < 60 * 20 && Manager() && (Manager()->IsAnimating() || frame < 2); ++frame) {
       if (Sequence().Focus() && !seen.opened) {
         seen.opened = true;
         seen.copies = Sequence().AllCreatedHeroes().size();
       }
+      if (Sequence().Focus() && ++openFrames == 40) TakePicture(Get<engine::Engine>(), "battle_closeup");
       Loop().RunFrames(1);
     }
     return seen;
@@ -105,7 +109,7 @@ TEST_F(CloseUpTest, TheStruckStandOnTheOtherSideOneBehindAnotherAndAnAnswerTurns
     EXPECT_EQ(copies[0]->Object().WorldPosition(), left);
     for (size_t i = 0; i < c.struck.size(); ++i) {
       EXPECT_EQ(copies[i + 1]->GetCharacter(), c.struck[i]);
-      EXPECT_EQ(copies[i + 1]->Object().WorldPosition(), right + c.offsets[i]);
+      EXPECT_NEAR(Distance(copies[i + 1]->Object().WorldPosition(), right + c.offsets[i]), 0, 1e-4f);
       EXPECT_EQ(copies[i + 1]->Get<SortingGroup>()->SortingOrder(), c.orders[i]);
       // The enemy faces back across the close-up.
       EXPECT_LT(copies[i + 1]->Avatar()->Scale().x, 0);

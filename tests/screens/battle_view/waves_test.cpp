@@ -19,7 +19,7 @@ class WavesTest : public BattleSceneTest {
  protected:
   void SetUp() override {
     BattleSceneTest::SetUp();
-    Stage({{{3, 6}, {Skill::WALK, Skill::SLASH}}}, {{{3, 0}, {Skill::WALK, Skill::SLASH}}});
+    Stage({{{3, 5}, {Skill::WALK, Skill::SLASH}}}, {{{3, 0}, {Skill::WALK, Skill::SLASH}}});
     Show();
   }
 

@@ -41,7 +41,8 @@ void BattleSequenceManager::SetBackground(int32_t backgroundIndex) {
   if (background) background->Destroy();
   background = Instantiate(parralaxBackgroundPrefabs[own ? backgroundIndex : 0], Object());
   background->SetScale(Vector2{2, 2});
-  background->SetWorldPosition({0, 0});
+  // At the middle of the close-up's stage, which the board's framing moves with the camera.
+  background->SetWorldPosition(Object().WorldPosition());
   zoom = background->Add<ScaleLocationAnimation>();
   const std::string scenery = ToString(static_cast<BattleScenery>(std::max(0, backgroundIndex)));
   sceneryRest.clear();
@@ -164,7 +165,7 @@ Task<> BattleSequenceManager::Intro(float time, Vector2 startPosition) {
     parralax->SetEnabled(false);
   }
   auto finalPositions = HideActors();
-  if (zoom) co_await zoom->ScaleAnimation(startPosition, {0, 0}, {0.2f, 0.2f}, {2, 2}, 8);
+  if (zoom) co_await zoom->ScaleAnimation(startPosition, Object().WorldPosition(), {0.2f, 0.2f}, {2, 2}, 8);
   if (!parralax) {
     // A scenery that does not scroll: the two walk on, and the blow waits for them.
     co_await IntroduceActors(time, std::move(finalPositions));

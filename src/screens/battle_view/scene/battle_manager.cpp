@@ -31,6 +31,7 @@
 #include "screens/battle_view/map/hex_map_visuals.h"
 #include "screens/battle_view/map/placeable_battle_objects_manager.h"
 #include "screens/battle_view/scene/battle_speed_scale.h"
+#include "screens/battle_view/scene/board_framing.h"
 #include "screens/battle_view/scene/retreat_popup.h"
 #include "screens/battle_view/scene/text_blink.h"
 #include "screens/battle_view/waves/disappearing_title.h"
@@ -67,6 +68,7 @@ void BattleManager::Bind(Binder& b) {
   b("onlineLockTimer", onlineLockTimer);
   b("onlineTimerTextBlinkControl", onlineTimerTextBlinkControl);
   b("battleCamera", battleCamera);
+  b("boardFraming", boardFraming);
   b("background", background);
   b("isDemoBattle", isDemoBattle);
   b("SkipClicked", &BattleManager::SkipClicked);
@@ -129,6 +131,7 @@ void BattleManager::GameDataReady() {
   if (!sprites && !battleMapTileData->allMapSprites.empty()) sprites = &battleMapTileData->allMapSprites.front();
   hexMapVisuals->CreateHexMap(battleInstance->Map(), *heroesManager, placeableObjects.Get(), sprites,
                               battleMapTileData->mapBattleTiles);
+  if (boardFraming) boardFraming->Frame(*hexMapVisuals);
   hexMapVisuals->onHexClicked.Add(this, &BattleManager::HexClicked);
   hexMapVisuals->onHexStartedClicking.Add(this, &BattleManager::HexStartedClicking);
 

@@ -19,6 +19,7 @@ class BattlePlayer;
 class BattleQueueVisuals;
 class BattleSequenceManager;
 class BattleSpeedScale;
+class BoardFraming;
 class Character;
 class DisappearingTitle;
 class HeroesManager;
@@ -176,6 +177,7 @@ class BattleManager : public Component {
   Weak<IAlertDialog> alertDialog;
   Weak<IAlertDialog> notificationDialog;
   Weak<Camera> battleCamera;
+  Weak<BoardFraming> boardFraming;
   Weak<SpriteRenderer> background;
 
   Ref<Character> playerHeroToAct;

@@ -1,0 +1,103 @@
+#include <fmt/format.h>
+
+#include "core/async/frame_loop.h"
+#include "engine/driver/screen_reader.h"
+#include "engine/engine.h"
+#include "engine/render/graphic.h"
+#include "engine/render/viewport.h"
+#include "engine/scene/scene.h"
+#include "game/data/data_loader.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "screens/battle_view/heroes/hero_visuals.h"
+#include "screens/battle_view/map/heroes_manager.h"
+#include "screens/battle_view/map/hex_map_visuals.h"
+#include "screens/battle_view/map/tile_visuals.h"
+#include "support/battle_scene_test.h"
+#include "support/pictures.h"
+
+namespace velmora {
+namespace {
+
+// The board on phones of either shape, with its tallest figures on the top row and its lowest row taken by ours.
+class BoardFramingTest : public BattleSceneTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  void SetUp() override {
+    BattleSceneTest::SetUp();
+    // Past the learning stages, so that the turn order and the hero's card are on show.
+    Get<IGameProgressManager>().CompleteStage("1-3", {}, StarsFlags::StageCompleted, {}, nullptr, nullptr,
+                                              EpisodeType::Story, nullptr);
+    Get<engine::Engine>().GetViewport().SetPixelSize(GetParam().first, GetParam().second);
+  }
+
+  engine::Engine& Screen() { return Get<engine::Engine>(); }
+
+  // Where a figure's pictures reach on the screen, shadows and bars aside.
+  Rect FigureRect(const HeroVisuals& view) {
+    Rect bounds;
+    bool any = false;
+    for (const engine::DrawItem& item : Screen().BuildDrawList().Items()) {
+      if (!item.object->IsWithin(*view.Avatar())) continue;
+      const Rect rect = item.toScreen.Bounds(item.graphic ? item.graphic->Bounds(item.rect) : item.rect);
+      bounds = any ? bounds.Including(rect.min).Including(rect.max) : rect;
+      any = true;
+    }
+    return bounds;
+  }
+
+  Rect ScreenRectOf(std::string_view name) {
+    const auto object = Manager()->Object().GetScene().Root().Find(name);
+    return object ? object->ScreenRect() : Rect{};
+  }
+};
+
+TEST_P(BoardFramingTest, EveryHexAndEveryHeadLiesBetweenTheTopBarAndTheHerosCardAndEveryHexTakesATap) {
+  Stage({{{1, 8}}, {{3, 8}}, {{5, 8}}, {{0, 7}}, {{6, 7}}}, {{{0, 0}}, {{2, 0}}, {{4, 0}}, {{6, 0}}, {{3, 1}}});
+  for (const Ref<Character>& enemy : theirs) {
+    DataLoader::GetCharactersBaseDataByID(enemy->BaseId())->charClass = "IronRegent";
+  }
+  BattleManager& manager = Show();
+  TurnOf(ours[0]);
+  ASSERT_TRUE(RunUntilOurTurn());
+  Loop().RunFor(1);
+  TakePicture(Screen(), fmt::format("battle_framing_{}x{}", GetParam().first, GetParam().second));
+
+  const Rect bar = ScreenRectOf("topBar");
+  const Rect card = ScreenRectOf("battleCharacterCard");
+  ASSERT_FALSE(bar.IsEmpty());
+  ASSERT_FALSE(card.IsEmpty());
+  // The scenery fills the screen up to the bar, beside and below the board too.
+  const auto scenery = Manager()->Object().GetScene().Root().Find("background")->Get<SpriteRenderer>();
+  const Rect painted = scenery->Object().ScreenRect();
+  EXPECT_LE(painted.min.x, 0);
+  EXPECT_GE(painted.max.x, Screen().GetViewport().Size().x);
+  EXPECT_LE(painted.min.y, 0);
+  EXPECT_GE(painted.max.y, bar.min.y);
+
+  const engine::ScreenReader reader(Screen());
+  const HexMapVisuals& map = *manager.MapVisuals();
+  for (int col = 0; col < map.Width; ++col) {
+    for (int row = 0; row < map.Height; ++row) {
+      const auto sightings = reader.Find(fmt::format("Tile_{}_{}", col, row));
+      ASSERT_FALSE(sightings.empty()) << col << "," << row;
+      // The hex's own outline, 1.6 by 1.37 in the world, whatever stands on it.
+      const Vector2 middle = map.TileAt(col, row)->Object().WorldPosition();
+      const Rect rect{Screen().GetViewport().ToScreen(middle - Vector2{0.8f, 0.685f}),
+                      Screen().GetViewport().ToScreen(middle + Vector2{0.8f, 0.685f})};
+      EXPECT_LE(rect.max.y, bar.min.y + 0.5f) << col << "," << row;
+      EXPECT_GE(rect.min.y, card.max.y - 0.5f) << col << "," << row;
+      EXPECT_FALSE(sightings.front().coveredBy)
+          << col << "," << row << " under " << sightings.front().coveredBy->Path();
+    }
+  }
+  for (const Weak<HeroVisuals>& view : manager.Heroes()->AllViews()) {
+    const Rect figure = FigureRect(*view);
+    EXPECT_LE(figure.max.y, bar.min.y) << view->GetCharacter()->DisplayName();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, BoardFramingTest, testing::Values(std::pair{750, 1334}, std::pair{720, 1600}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
+
+}  // namespace
+}  // namespace velmora
