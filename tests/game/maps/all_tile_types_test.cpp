@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "game/data/enums/purchaseable_item_types.h"
+#include "game/maps/areas/random_overlay_data.h"
+#include "game/maps/pictures/overworld_tile_mapping.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/player/rewards/reward_utils.h"
+#include "support/scripted_random.h"
 #include "support/test_game.h"
 
 namespace velmora {
@@ -98,6 +101,88 @@ TEST_F(AllTileTypesTest, VehiclesChestsAndMarksHaveTheirPictures) {
   moving.animatedStructureData = {{OverworldObject::Lighthouse, "first"}, {OverworldObject::Lighthouse, "second"}};
   EXPECT_EQ(moving.AnimatorControllerForStructure(OverworldObject::Lighthouse), "second");
   EXPECT_EQ(moving.AnimatorControllerForStructure(OverworldObject::Inn), "");
+}
+
+// An overlay shows its sub-type's picture, or the special picture of its rotation, which also turns, mirrors and frees
+// the tile in its own way; a sub-type without a picture is the map's error, and shows the first.
+TEST_F(AllTileTypesTest, AnOverlayShowsItsSubTypeOrItsSpecialPicture) {
+  AllTileTypes tiles;
+  tiles.OverlayTerrain = {};
+  tiles.OverlayTerrain.decorations = {"flowers", "reeds"};
+  tiles.OverlayTerrain.specialOverlays = {{.type = OverworldTerrainOverlayType::Decorations,
+                                           .subType = 1,
+                                           .originalRotation = 90,
+                                           .sprite = "reeds_bent",
+                                           .newRotation = 180,
+                                           .mirrorX = true},
+                                          {.type = OverworldTerrainOverlayType::Decorations,
+                                           .subType = 0,
+                                           .originalRotation = 90,
+                                           .sprite = "flowers_bent",
+                                           .walkableRect = {0.2f, 0.3f, 0.5f, 0.4f}}};
+  const auto overlay = [](OverworldTerrainOverlayType type, int32_t subType, int32_t rotation = 0) {
+    return OverworldTerrainOverlay{.type = type, .subType = subType, .rotation = rotation, .offset = {}};
+  };
+  using enum OverworldTerrainOverlayType;
+  EXPECT_EQ(tiles.spriteForOverlay(overlay(Decorations, 1)), "reeds");
+  EXPECT_EQ(tiles.rotationForOverlay(overlay(Decorations, 1, 270)), (OverlayRotation{270, false}));
+  EXPECT_EQ(tiles.spriteForOverlay(overlay(Decorations, 1, 90)), "reeds_bent");
+  EXPECT_EQ(tiles.rotationForOverlay(overlay(Decorations, 1, 90)), (OverlayRotation{180, true}));
+  EXPECT_EQ(tiles.walkableRectForOverlay(overlay(Decorations, 1, 90)), (WalkableRect{0, 0, 1, 1})) << "all zero";
+  EXPECT_EQ(tiles.walkableRectForOverlay(overlay(Decorations, 0, 90)), (WalkableRect{0.2f, 0.3f, 0.5f, 0.4f}));
+  EXPECT_EQ(tiles.walkableRectForOverlay(overlay(Connection, 3)), (WalkableRect{0.1f, 0.1f, 0.8f, 0.8f}));
+  EXPECT_EQ(tiles.walkableRectForOverlay(overlay(Wall, 0)), (WalkableRect{0, 0, 1, 1}));
+  EXPECT_EQ(TakeErrors(), std::vector<std::string>());
+  EXPECT_EQ(tiles.spriteForOverlay(overlay(Decorations, 2)), "flowers");
+  EXPECT_EQ(tiles.spriteForOverlay(overlay(Rock, 0)), "");
+  EXPECT_THAT(TakeErrors(),
+              testing::ElementsAre(testing::HasSubstr("Unknown subtype 2 in Decorations tile, defaulting to zero"),
+                                   testing::HasSubstr("Unknown subtype 0 in Rock tile")));
+}
+
+// The shipped catalogue has a picture for every overlay that the maps use, and every ground its own pictures.
+TEST_F(AllTileTypesTest, EveryGroundAndOverlayOfTheMapsHasItsPicture) {
+  const AllTileTypes tiles;
+  EXPECT_EQ(tiles.spriteForTileBaseType(OverworldTerrainBaseType::None), "");
+  EXPECT_EQ(tiles.spriteForTileBaseType(OverworldTerrainBaseType::Snow, 4), "explore/ground/turf_1@Snow");
+  EXPECT_EQ(tiles.spriteForTileBaseType(OverworldTerrainBaseType::WaterCanal), "explore/ground/water_0@WaterCanal");
+  EXPECT_EQ(tiles.OverlayTerrain.connections.size(), 24u * 5);
+  EXPECT_EQ(tiles.spriteForOverlay({.type = OverworldTerrainOverlayType::Connection, .subType = 79, .offset = {}}),
+            "explore/edges/corner@Barbarians");
+  EXPECT_EQ(tiles.spriteForOverlay({.type = OverworldTerrainOverlayType::Blocking, .subType = 12, .offset = {}}),
+            "explore/walls/fence_{joins}");
+}
+
+// A random overlay is drawn within the bounds and the pictures that there are, or by weight among the choices.
+TEST_F(AllTileTypesTest, ARandomOverlayKeepsToItsPicturesAndWeights) {
+  AllTileTypes tiles;
+  tiles.OverlayTerrain.rocks = {"a", "b", "c", "d"};
+  const auto random = ScriptedRandom::Install({5, 3});
+  const OverworldTerrainOverlay rock = tiles.RandomOverlay(OverworldTerrainOverlayType::Rock, 2, 5);
+  EXPECT_EQ(random->bounds.front(), 2u) << "sub-types 2 and 3";
+  EXPECT_EQ(rock.subType, 3);
+  EXPECT_EQ(rock.scale, 0);
+  const OverworldTerrainOverlay picked = tiles.RandomOverlay(std::vector<RandomOverlayDataSubTypes>{
+      {OverworldTerrainOverlayType::Blocking, 4, 1}, {OverworldTerrainOverlayType::Decorations, 7, 3}});
+  EXPECT_EQ(random->bounds.back(), 4u);
+  EXPECT_EQ(picked.type, OverworldTerrainOverlayType::Decorations);
+  EXPECT_EQ(picked.subType, 7);
+}
+
+// Of two mappings for one ground or overlay the later wins; one for another sub-type does not answer.
+TEST_F(AllTileTypesTest, TheTileMappingGivesTheLastTileOfAGroundOrOverlay) {
+  OverworldTileMapping mapping;
+  mapping.terrainTileMappings = {{OverworldTerrainBaseType::Sand, "dunes"}, {OverworldTerrainBaseType::Sand, "beach"}};
+  mapping.terrainOverlayTileMappings = {{OverworldTerrainOverlayType::Path, 1, "old_bridge"},
+                                        {OverworldTerrainOverlayType::Path, 1, "bridge"},
+                                        {OverworldTerrainOverlayType::Path, 2, "paving"}};
+  EXPECT_EQ(mapping.GetTerrainTile(OverworldTerrainBaseType::Sand), "beach");
+  EXPECT_EQ(mapping.GetTerrainTile(OverworldTerrainBaseType::Grass), "");
+  EXPECT_EQ(mapping.GetTerrainOverlayTile(OverworldTerrainOverlayType::Path, 1), "bridge");
+  EXPECT_EQ(mapping.GetTerrainOverlayTile(OverworldTerrainOverlayType::Path, 0), "");
+  EXPECT_EQ(mapping.TerrainOverlayTileMappingsCache().size(), 2u);
+  EXPECT_EQ(OverworldTileMapping::KeyHash()({OverworldTerrainOverlayType::Path, 5}),
+            static_cast<size_t>(5 ^ (4 * 397)));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/build_paths.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
@@ -7,9 +8,12 @@
 #include "engine/render/viewport.h"
 #include "engine/tiles/tile_layer.h"
 #include "game/data/heroes/character_data.h"
+#include "game/maps/files/map_file.h"
 #include "game/maps/overworld/overworld_dynamic_tile_data.h"
 #include "game/maps/overworld/overworld_tile.h"
+#include "game/maps/pictures/all_tile_types.h"
 #include "game/player/rewards/player_reward.h"
+#include "platform/files.h"
 #include "platform/preferences.h"
 #include "screens/maps_view/explore/camera/overworld_camera.h"
 #include "screens/maps_view/explore/hud/target_direction_arrow.h"
@@ -462,9 +466,10 @@ grid
 )");
   const auto piece = [&](int row, int col) {
     const OverworldTile& tile = *map->TileAt(row, col);
-    const auto placed = ExploreTileArt::OverlaySprites(*map, tile, tile.StaticData()->overlays.front());
-    return placed.front().sprite.substr(std::string("explore/roads/").size()) + " " +
-           std::to_string(static_cast<int>(placed.front().rotation));
+    const OverworldTerrainOverlay& road = tile.StaticData()->overlays.front();
+    const auto placed = ExploreTileArt::DressOverlay(AllTileTypes::Current().spriteForOverlay(road), *map, tile, road);
+    return placed.sprite.substr(std::string("explore/roads/").size()) + " " +
+           std::to_string(static_cast<int>(placed.rotation));
   };
   EXPECT_EQ(piece(1, 1), "end@Grass 180");      // leads down only
   EXPECT_EQ(piece(1, 3), "bend@Grass 270");     // right and down
@@ -480,19 +485,8 @@ grid
 
 // A higher ground's border round a tile is one piece, so that its rim runs on round the corners; it only splits
 // into two for opposite sides. Where only a corner touches the tile, the corner piece joins the borders beside it.
+// Each is drawn from the tile's own border overlays, in the layer of their group, turned as the overlay says.
 TEST_F(ExploreMapViewTest, BordersRunRoundTheCornersOfAHigherGround) {
-  using ExploreTileArt::EdgePiece;
-  EXPECT_STREQ(EdgePiece(1)->sprite, "line");
-  EXPECT_EQ(EdgePiece(2)->rotation, 270);
-  EXPECT_STREQ(EdgePiece(1 | 8)->sprite, "two_lines");
-  EXPECT_EQ(EdgePiece(2 | 4)->rotation, 180);
-  EXPECT_STREQ(EdgePiece(2 | 4 | 8)->sprite, "three_lines");
-  EXPECT_EQ(EdgePiece(8 | 1 | 2)->rotation, 90);
-  EXPECT_STREQ(EdgePiece(15)->sprite, "four_lines");
-  EXPECT_FALSE(EdgePiece(1 | 4));
-
-  // Sand in grass, whose border lies over the sand: a corner tile takes one piece for its two sides, and the inner
-  // corner of the bend takes the corner piece alone.
   LoadScene(MAP_SCENE);
   map = DrawMap(R"(name Beach
 grid
@@ -501,15 +495,28 @@ grid
 .::::.
 .::...
 .::...
-......
+.....~
 )");
-  Named<OverworldMapTilesManager>("map").LoadMap(map, [](const OverworldLocation&, Vector2) {});
+  auto& tiles = Named<OverworldMapTilesManager>("map");
+  tiles.LoadMap(map, [](const OverworldLocation&, Vector2) {});
   auto& edges = Named<engine::TileLayer>("map/edges");
-  EXPECT_TRUE(edges.HasTile({1, -1}, 0));
-  EXPECT_FALSE(edges.HasTile({1, -1}, 1)) << "the top left sand tile has one piece for its top and left";
-  EXPECT_TRUE(edges.HasTile({2, -2}, 0));
-  EXPECT_FALSE(edges.HasTile({2, -2}, 1)) << "the inner corner has the corner piece alone";
-  EXPECT_FALSE(edges.HasTile({3, -3}, 0)) << "the grass takes no border";
+  EXPECT_EQ(tiles.GetGroupByTilemap(edges), OverworldTerrainGroups::Connection);
+  const auto look = [&](Vector2Int cell, int slot) {
+    const engine::Tile* tile = edges.GetTile(cell, slot);
+    return tile && tile->sprite ? tile->sprite->Address() + " " + std::to_string(static_cast<int>(tile->rotation))
+                                : std::string("none");
+  };
+  EXPECT_EQ(look({1, -1}, 0), "explore/edges/two_lines@Grass 0") << "the top left sand tile has one piece";
+  EXPECT_EQ(look({1, -1}, 1), "none");
+  EXPECT_EQ(look({4, -1}, 0), "explore/edges/two_lines@Grass 270") << "the top right one, turned";
+  EXPECT_EQ(look({2, -2}, 0), "explore/edges/corner@Grass 270") << "the inner corner has the corner piece alone";
+  EXPECT_EQ(look({2, -2}, 1), "none");
+  EXPECT_EQ(look({3, -3}, 0), "none") << "the grass takes no border";
+  // Water under grass, in a ground that was painted later than the first.
+  EXPECT_EQ(look({5, -5}, 0), "explore/edges/two_lines@Grass 0");
+  const OverworldTile& corner = *map->TileAt(1, 1);
+  ASSERT_TRUE(corner.StaticData()->overlaysByGroups.groups);
+  EXPECT_EQ(corner.StaticData()->overlaysByGroups.groups->at(1).size(), 1u);
 }
 
 // Along a river's bank, each water tile has its own border, a little larger than the tile; where two meet, their soft
@@ -553,6 +560,49 @@ grid
     brightest = std::max(brightest, glow);
   }
   EXPECT_LT(brightest - darkest, 0.1f) << "the glow is uneven where the tiles meet";
+}
+
+// One map of each region, drawn whole and seen: every ground, border and overlay finds its picture in its layer, and
+// each overlay lies in the slot of its place in its group's list.
+TEST_F(ExploreMapViewTest, EachRegionsMapFindsAllItsPictures) {
+  const std::string legend = *Files::Read(BuildPaths::ContentDir() / "maps" / "legend.txt");
+  for (const int32_t mapId : {1, 26, 13, 34, 45, 59, 55, 67}) {
+    SCOPED_TRACE(mapId);
+    LoadScene(MAP_SCENE);
+    const std::string file = "map_" + std::to_string(mapId) + ".txt";
+    map = MakeRef<OverworldMap>(MapFile::Parse(mapId, legend, *Files::Read(BuildPaths::ContentDir() / "maps" / file)));
+    map->SetMapVisible();
+    auto& tiles = Named<OverworldMapTilesManager>("map");
+    tiles.LoadMap(map, [](const OverworldLocation&, Vector2) {});
+    int drawn = 0;
+    for (const Ref<OverworldTile>& tile : map->AllTiles()) {
+      const Vector2Int cell = tiles.CellOf(tile->Location());
+      const OverworldStaticTileData& data = *tile->StaticData();
+      if (data.baseType != OverworldTerrainBaseType::None) {
+        const engine::Tile* ground = tiles.GetLayerByGroup(OverworldTerrainGroups::Terrain)->map->GetTile(cell);
+        ASSERT_TRUE(ground && ground->sprite) << tile->Location().ToString();
+      }
+      for (const OverworldTerrainGroups group :
+           {OverworldTerrainGroups::Connection, OverworldTerrainGroups::Decorations,
+            OverworldTerrainGroups::Blocking}) {
+        const engine::TileLayer& layer = *tiles.GetLayerByGroup(group)->map;
+        const size_t count =
+            data.overlaysByGroups.groups ? data.overlaysByGroups.groups->at(static_cast<size_t>(group)).size() : 0;
+        for (size_t z = 0; z < count; ++z) {
+          ASSERT_TRUE(layer.HasTile(cell, static_cast<int>(z)));
+          drawn += layer.GetTile(cell, static_cast<int>(z))->sprite ? 1 : 0;
+        }
+        EXPECT_FALSE(layer.HasTile(cell, static_cast<int>(count)));
+      }
+    }
+    EXPECT_GT(drawn, map->Rows()) << "a map has its borders, trees and roads";
+    const Rect bounds = tiles.MapBounds();
+    auto& camera = Named<Camera>("camera");
+    Named("camera").SetWorldPosition(bounds.Center());
+    camera.SetOrthographicSize(std::max(bounds.Height(), bounds.Width() * 1334 / 750) / 2 + 0.3f);
+    driver.Run(0.1);
+    TakePicture(driver, "region_map_" + std::to_string(mapId));
+  }
 }
 
 TEST(ExploreTileArtTest, EachGroundIsDrawnInItsOwnPalette) {

@@ -135,7 +135,7 @@ void MapDresser::SetupTileOverlay(OverworldTile& tile, const RandomOverlayData& 
   if (!staysBare && rule.checkSurroundings && !IsSurroundedBy(tile, data.baseType, data.baseType)) return;
   if (brush.shouldCleanTile) data.overlays.clear();
   if (!staysBare && data.baseType == rule.terrainBaseType && !rule.overlayOptions.empty())
-    data.overlays.push_back(AllTileTypes::RandomOverlay(rule.overlayOptions));
+    data.overlays.push_back(AllTileTypes::Current().RandomOverlay(rule.overlayOptions));
 }
 
 void MapDresser::SetStructuresOnEnemies(const RandomAreaSpecialLevelStructure& structure,

@@ -12,11 +12,15 @@ namespace {
 
 using Ground = OverworldTerrainBaseType;
 
-// The grounds that have border pictures, in the order of those pictures.
+// The grounds that have border pictures, in the order of those pictures. The later ones were painted after the
+// first fourteen and follow them, so that the sub-types of maps saved before keep their pictures.
 constexpr std::array GROUNDS_WITH_CONNECTIONS = {
-    Ground::Grass,      Ground::Sand,       Ground::Water,        Ground::Desert,       Ground::DesertBottom,
-    Ground::DesertTop,  Ground::OasisGrass, Ground::TaintedGrove, Ground::TaintedGrass, Ground::Temple,
-    Ground::WaterCanal, Ground::IronCity,   Ground::Sewers,       Ground::Diabolic};
+    Ground::Grass,         Ground::Sand,      Ground::Water,       Ground::Desert,
+    Ground::DesertBottom,  Ground::DesertTop, Ground::OasisGrass,  Ground::TaintedGrove,
+    Ground::TaintedGrass,  Ground::Temple,    Ground::WaterCanal,  Ground::IronCity,
+    Ground::Sewers,        Ground::Diabolic,  Ground::Haunted,     Ground::Barbarians,
+    Ground::Goblins,       Ground::Snow,      Ground::TempleGrass, Ground::PsychedelicRealm,
+    Ground::DiabolicWater, Ground::HolyWater, Ground::SewersWater, Ground::TaintedGroveBottom};
 constexpr int32_t PICTURES_PER_GROUND = 5;
 
 // A canal draws its own banks, whatever lies beside it.
@@ -88,6 +92,8 @@ void AddBorder(OverworldStaticTileData& tile, Ground ground, const Neighbours& n
 }
 
 }  // namespace
+
+std::span<const OverworldTerrainBaseType> GroundsWithConnections() { return GROUNDS_WITH_CONNECTIONS; }
 
 Layers ParseLayers(std::string_view connections) {
   Layers layers;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,9 @@ namespace OverworldMapConnectionsOverlay {
 
 // Added to a ground's first picture, it gives the overlay's sub-type.
 enum class ConnectionTypes : int32_t { Line = 0, TwoLines = 1, ThreeLines = 2, FourLines = 3, Corner = 4 };
+
+// The grounds that draw borders over their lower neighbours, in the order of their pictures.
+std::span<const OverworldTerrainBaseType> GroundsWithConnections();
 
 // Grounds, lowest first.
 using Layers = std::vector<OverworldTerrainBaseType>;

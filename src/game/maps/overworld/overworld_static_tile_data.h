@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,19 @@ struct OverworldTerrainOverlay {
   void Fields(Archive& a);
 };
 
+// A tile's overlays sorted by the layer that draws them, by `OverworldTerrainGroups`. The map view fills it as it
+// draws the tile; it is never saved, and a copy starts without it.
+struct OverlaysByGroups {
+  std::optional<std::array<std::vector<OverworldTerrainOverlay>, 4>> groups;
+
+  OverlaysByGroups() = default;
+  OverlaysByGroups(const OverlaysByGroups&) {}
+  OverlaysByGroups& operator=(const OverlaysByGroups&) {
+    groups.reset();
+    return *this;
+  }
+};
+
 // A tile as its map defines it.
 struct OverworldStaticTileData {
   OverworldTerrainBaseType baseType = OverworldTerrainBaseType::None;
@@ -60,6 +75,7 @@ struct OverworldStaticTileData {
   bool shouldDisableTileStructureNotification = false;
   TileOffset tileStructureNotificationOffset;
   std::string tileName;
+  OverlaysByGroups overlaysByGroups;
 
   OverworldStaticTileData() = default;
   OverworldStaticTileData(int32_t row, int32_t col, int32_t mapID, OverworldTerrainBaseType baseType,

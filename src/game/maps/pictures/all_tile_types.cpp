@@ -5,33 +5,115 @@
 #include "core/log/vortisan_logger.h"
 #include "core/random/game_random.h"
 #include "core/random/random_picks.h"
+#include "core/text/format.h"
 #include "game/data/places/overworld_structure_strings.h"
 #include "game/maps/areas/random_overlay_data.h"
+#include "game/maps/overworld/overworld_map_connections_overlay.h"
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/player/rewards/reward_utils.h"
 
 namespace velmora {
 
+namespace {
+
+// The kind of ground picture that each ground is painted over.
+std::string GroundKind(OverworldTerrainBaseType ground) {
+  using enum OverworldTerrainBaseType;
+  if (IsWater(ground)) return "water";
+  if (ground == Sand || ground == Desert || ground == DesertTop || ground == DesertBottom) return "sand";
+  if (ground == Temple || ground == IronCity || ground == Sewers || ground == Diabolic) return "stone";
+  return "turf";
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> AllTileTypes::DefaultBaseTerrain() {
+  std::vector<std::vector<std::string>> grounds;
+  for (const OverworldTerrainBaseType ground : EnumValues<OverworldTerrainBaseType>()) {
+    const auto index = static_cast<size_t>(ground);
+    if (grounds.size() <= index) grounds.resize(index + 1);
+    if (ground == OverworldTerrainBaseType::None) continue;
+    for (int variety = 0; variety < 3; ++variety)
+      grounds[index].push_back(Format("explore/ground/{0}_{1}@{2}", GroundKind(ground), variety, EnumName(ground)));
+  }
+  return grounds;
+}
+
+TileOverlaySprites AllTileTypes::DefaultOverlayTerrain() {
+  TileOverlaySprites table;
+  table.decorations = {"explore/decorations/tufts_0",   "explore/decorations/tufts_1",
+                       "explore/decorations/tufts_2",   "explore/decorations/flowers_0",
+                       "explore/decorations/flowers_1", "explore/decorations/pebbles",
+                       "explore/decorations/crops",     "explore/decorations/bones",
+                       "explore/decorations/mushrooms", "explore/decorations/reeds"};
+  // Up to the whirlpool, 28, which its own motion draws.
+  table.decorations.resize(29);
+  table.blocking = {"explore/trees/{tree}_0",      "explore/trees/{tree}_1",  "explore/trees/{tree}_2",
+                    "explore/trees/{tree}_3",      "explore/props/bush_0",    "explore/props/bush_1",
+                    "explore/props/boulder_0",     "explore/props/boulder_1", "explore/props/mountain",
+                    "explore/props/house_0",       "explore/props/house_1",   "explore/props/house_2",
+                    "explore/walls/fence_{joins}", "explore/props/crates",    "explore/props/tent",
+                    "explore/props/grave",         "explore/props/pillar",    "explore/trees/dead_0",
+                    "explore/props/well",          "explore/props/statue",    "explore/props/campfire"};
+  table.walls = {"explore/walls/wall_{joins}"};
+  table.arenaWalls = {"explore/walls/palisade_{joins}"};
+  table.paths = {"explore/roads/{road}", "explore/roads/bridge", "explore/roads/paving"};
+  table.rocks = {"explore/props/cliff_0", "explore/props/cliff_1", "explore/props/cliff_2", "explore/props/cliff_3"};
+  // Each ground's borders in the order of the connection kinds, in the ground's own colours.
+  for (const OverworldTerrainBaseType ground : OverworldMapConnectionsOverlay::GroundsWithConnections()) {
+    for (const char* piece : {"line", "two_lines", "three_lines", "four_lines", "corner"})
+      table.connections.push_back(Format("explore/edges/{0}@{1}", piece, EnumName(ground)));
+  }
+  return table;
+}
+
+std::string AllTileTypes::spriteForTileBaseType(OverworldTerrainBaseType type, int32_t variety) const {
+  const auto index = static_cast<size_t>(type);
+  if (index >= BaseTerrain.size() || BaseTerrain[index].empty()) return "";
+  const std::vector<std::string>& pictures = BaseTerrain[index];
+  return pictures[static_cast<size_t>(variety) % pictures.size()];
+}
+
+std::string AllTileTypes::spriteForOverlay(const OverworldTerrainOverlay& overlay) const {
+  const std::vector<std::string>& pictures = OverlayTerrain.SpritesOf(overlay.type);
+  if (!pictures.empty() && overlay.subType >= 0 && overlay.subType < Count(pictures)) {
+    if (const OverlaySpecialSprite* special = OverlayTerrain.SpecialFor(overlay); special && !special->sprite.empty())
+      return special->sprite;
+    return pictures[static_cast<size_t>(overlay.subType)];
+  }
+  VortisanLogger::LogError(
+      Format("Unknown subtype {0} in {1} tile, defaulting to zero", overlay.subType, EnumName(overlay.type)));
+  return pictures.empty() ? "" : pictures.front();
+}
+
+OverlayRotation AllTileTypes::rotationForOverlay(const OverworldTerrainOverlay& overlay) const {
+  if (const OverlaySpecialSprite* special = OverlayTerrain.SpecialFor(overlay); special && !special->sprite.empty())
+    return {static_cast<float>(special->newRotation), special->mirrorX};
+  return {static_cast<float>(overlay.rotation), overlay.mirrorX};
+}
+
 std::vector<std::string> AllTileTypes::ThingsToSayForStructureType(OverworldObject structureType) {
   return ProjectServicesLocator::Locate<OverworldStructureStringsObject>().LinesOf(structureType);
 }
 
-OverworldTerrainOverlay AllTileTypes::RandomOverlay(const std::vector<RandomOverlayDataSubTypes>& choices) {
-  const auto weighted = Select(choices, [](const auto& choice) { return std::pair(choice, choice.weight); });
-  const RandomOverlayDataSubTypes picked = RandomElementForWeights(weighted).first;
-  return {.type = picked.type, .subType = picked.subType, .offset = {}};
+OverworldTerrainOverlay AllTileTypes::RandomOverlay(const std::vector<RandomOverlayDataSubTypes>& choices) const {
+  overlayTypesWeights.clear();
+  for (const RandomOverlayDataSubTypes& choice : choices)
+    overlayTypesWeights.emplace_back(OverlayChoice{choice.type, choice.subType}, choice.weight);
+  const auto [type, subType] = RandomElementForWeights(overlayTypesWeights).first;
+  return {.type = type, .subType = subType, .offset = {}};
 }
 
 OverworldTerrainOverlay AllTileTypes::RandomOverlay(OverworldTerrainOverlayType type, int32_t minSubType,
                                                     int32_t maxSubType) const {
-  const int32_t end = std::min(Count(overlayTerrain.SpritesOf(type)), maxSubType + 1);
+  const int32_t end = std::min(Count(OverlayTerrain.SpritesOf(type)), maxSubType + 1);
   return {.type = type, .subType = GameRandom::GetRandom().Next(std::max(0, minSubType), end), .offset = {}};
 }
 
 WalkableRect AllTileTypes::walkableRectForOverlay(const OverworldTerrainOverlay& overlay) const {
   const WalkableRect whole{0, 0, 1, 1};
-  if (const OverlaySpecialSprite* special = overlayTerrain.SpecialFor(overlay); special && !special->sprite.empty())
+  if (const OverlaySpecialSprite* special = OverlayTerrain.SpecialFor(overlay); special && !special->sprite.empty())
     return special->walkableRect == WalkableRect{} ? whole : special->walkableRect;
   if (overlay.type == OverworldTerrainOverlayType::Connection) return {0.1f, 0.1f, 0.8f, 0.8f};
   return whole;
@@ -90,10 +172,13 @@ std::string AllTileTypes::spriteForReward(const PlayerReward& reward) const {
 }
 
 std::string AllTileTypes::AnimatorControllerForStructure(OverworldObject type) const {
-  std::string controller;
-  for (const AnimatedStructureData& entry : animatedStructureData)
-    if (entry.structureType == type) controller = entry.animatorController;
-  return controller;
+  if (!structuresAnimations) {
+    structuresAnimations.emplace();
+    for (const AnimatedStructureData& entry : animatedStructureData)
+      (*structuresAnimations)[entry.structureType] = entry.animatorController;
+  }
+  const auto found = structuresAnimations->find(type);
+  return found == structuresAnimations->end() ? "" : found->second;
 }
 
 std::string AllTileTypes::GetOutlinedSprite(OverworldObject type) const {
@@ -107,7 +192,8 @@ std::string AllTileTypes::GetOutlinedSprite(OverworldObject type) const {
 
 void AllTileTypes::Fields(Archive& a) {
   a("overworldTiles", overworldTiles);
-  a("overlayTerrain", overlayTerrain);
+  a("BaseTerrain", BaseTerrain);
+  a("OverlayTerrain", OverlayTerrain);
   a("outlinedStructures", outlinedStructures);
   a("animatedStructureData", animatedStructureData);
   a("goldSprites", goldSprites);
@@ -119,6 +205,9 @@ void AllTileTypes::Fields(Archive& a) {
   a("WaterChest", WaterChest);
   a("HolidayWaterChest", HolidayWaterChest);
   a("tileNotifications", tileNotifications);
+  a("rewardOrbs", rewardOrbs);
+  a("readyToCollectDefaultIcon", readyToCollectDefaultIcon);
+  a("upgradeAvailableIcon", upgradeAvailableIcon);
 }
 
 }  // namespace velmora

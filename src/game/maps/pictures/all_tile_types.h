@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/collections/ordered_map.h"
 #include "core/text/enum.h"
 #include "game/maps/overworld/overworld_vehicle_data.h"
 #include "game/maps/pictures/tile_sprite_tables.h"
@@ -17,7 +20,20 @@ struct RandomOverlayDataSubTypes;
 VELMORA_ENUM(TileHighlightType, RecoveryAvailable = 0, UpgradeAvailable = 1, Quest = 2, CharactersAvailable = 3,
              SomethingToSell = 4, BattleAvailable = 5);
 
+// How an overlay is turned on its tile: degrees counter-clockwise, and whether it is mirrored left to right.
+struct OverlayRotation {
+  float degrees = 0;
+  bool mirrorX = false;
+
+  bool operator==(const OverlayRotation&) const = default;
+};
+
 // The catalogue of what stands on the maps: the asset "data/tile_types". Pictures are asset keys.
+//
+// The overlay pictures are drawn in the palette of the ground they stand on, unless they name a palette of their own
+// (`@name`). Three words in them are filled in by the map that draws them: `{tree}` is the ground's kind of tree,
+// `{road}` the road piece that joins the neighbouring roads, and `{joins}` stands for a wall's post and its arms
+// towards each neighbour of its kind.
 struct AllTileTypes {
   // The largest amount that each pile of gold, and of diamonds, stands for; a larger one is the next pile.
   static constexpr int32_t GOLD_REWARD_AMOUNT_TIER_1 = 250;
@@ -30,7 +46,9 @@ struct AllTileTypes {
   static constexpr int32_t DIAMONDS_REWARD_AMOUNT_TIER_5 = 1000;
 
   OverworldTilesSprites overworldTiles;
-  TileOverlaySprites overlayTerrain;
+  // By ground, its pictures; a map varies them from tile to tile.
+  std::vector<std::vector<std::string>> BaseTerrain = DefaultBaseTerrain();
+  TileOverlaySprites OverlayTerrain = DefaultOverlayTerrain();
   std::vector<OutlinedStructure> outlinedStructures;
   std::vector<AnimatedStructureData> animatedStructureData;
   // Piles from small to large.
@@ -47,11 +65,29 @@ struct AllTileTypes {
   std::string WaterChest = "explore/treasures/floating_chest";
   std::string HolidayWaterChest = "explore/treasures/floating_holiday_chest";
   // By mark; empty for the marks that no map shows.
-  std::vector<std::string> tileNotifications{
-      "", "", "explore/marks/notice_quest", "explore/marks/notice_recruit", "explore/marks/notice_sell", ""};
+  std::vector<std::string> tileNotifications{"",
+                                             "explore/marks/notice_upgrade",
+                                             "explore/marks/notice_quest",
+                                             "explore/marks/notice_recruit",
+                                             "explore/marks/notice_sell",
+                                             ""};
+  // Read by the screens that show a hero's orbs, a building ready to be collected and one that can be upgraded.
+  std::string rewardOrbs = "icons/items/orb@rare";
+  std::string readyToCollectDefaultIcon = "explore/marks/notice_collect";
+  std::string upgradeAvailableIcon = "explore/marks/notice_upgrade";
 
   // The catalogue of the running game; the plain one where there is none.
   static const AllTileTypes& Current();
+  static std::vector<std::vector<std::string>> DefaultBaseTerrain();
+  static TileOverlaySprites DefaultOverlayTerrain();
+
+  // The ground's picture of that variety, counted round its pictures; "" for a ground without any.
+  std::string spriteForTileBaseType(OverworldTerrainBaseType type, int32_t variety = 0) const;
+  // The special picture of the overlay at its rotation, else its sub-type's. A sub-type without a picture is an error
+  // in the map, and draws the kind's first.
+  std::string spriteForOverlay(const OverworldTerrainOverlay& overlay) const;
+  // The special picture's turn and mirroring where it has one, else the overlay's own.
+  OverlayRotation rotationForOverlay(const OverworldTerrainOverlay& overlay) const;
 
   // The picture of a structure at a content level, by its visual level within the pictures that it has; "" for one
   // that the catalogue does not draw.
@@ -75,11 +111,19 @@ struct AllTileTypes {
 
   static std::vector<std::string> ThingsToSayForStructureType(OverworldObject structureType);
   // One of the choices, by weight.
-  static OverworldTerrainOverlay RandomOverlay(const std::vector<RandomOverlayDataSubTypes>& choices);
+  OverworldTerrainOverlay RandomOverlay(const std::vector<RandomOverlayDataSubTypes>& choices) const;
   // Both bounds are included, as far as there are pictures.
   OverworldTerrainOverlay RandomOverlay(OverworldTerrainOverlayType type, int32_t minSubType, int32_t maxSubType) const;
 
   void Fields(Archive& a);
+
+ private:
+  using OverlayChoice = std::pair<OverworldTerrainOverlayType, int32_t>;
+
+  // Built from animatedStructureData when first asked.
+  mutable std::optional<OrderedMap<OverworldObject, std::string>> structuresAnimations;
+  // Reused by every weighted pick.
+  mutable std::vector<std::pair<OverlayChoice, int32_t>> overlayTypesWeights;
 };
 
 }  // namespace velmora

@@ -1,29 +1,46 @@
 #include "game/maps/pictures/overworld_tile_mapping.h"
 
-#include <algorithm>
-
 #include "core/json/archive.h"
 
 namespace velmora {
 
 namespace {
 
-template <typename Mapping, typename Predicate>
-std::string LastTile(const std::vector<Mapping>& mappings, Predicate matches) {
-  const auto found = std::find_if(mappings.rbegin(), mappings.rend(), matches);
-  return found == mappings.rend() ? std::string() : found->tile;
-}
+const std::string NONE;
 
 }  // namespace
 
-std::string OverworldTileMapping::GetTerrainTile(OverworldTerrainBaseType baseType) const {
-  return LastTile(terrainTileMappings, [&](const TerrainMapping& entry) { return entry.terrainBaseType == baseType; });
+const OverworldTileMapping::TerrainCache& OverworldTileMapping::TerrainTileMappingsCache() const {
+  if (!_terrainTileMappingsCache) {
+    _terrainTileMappingsCache.emplace();
+    for (const TerrainMapping& entry : terrainTileMappings)
+      (*_terrainTileMappingsCache)[entry.terrainBaseType] = entry.tile;
+  }
+  return *_terrainTileMappingsCache;
 }
 
-std::string OverworldTileMapping::GetTerrainOverlayTile(OverworldTerrainOverlayType type, int32_t subType) const {
-  return LastTile(terrainOverlayTileMappings, [&](const OverlayMapping& entry) {
-    return entry.overlayType == type && entry.overlaySubType == subType;
-  });
+const OverworldTileMapping::OverlayCache& OverworldTileMapping::TerrainOverlayTileMappingsCache() const {
+  if (!_terrainOverlayTileMappingsCache) {
+    _terrainOverlayTileMappingsCache.emplace();
+    for (const OverlayMapping& entry : terrainOverlayTileMappings)
+      (*_terrainOverlayTileMappingsCache)[{entry.overlayType, entry.overlaySubType}] = entry.tile;
+  }
+  return *_terrainOverlayTileMappingsCache;
+}
+
+const std::string& OverworldTileMapping::GetTerrainTile(OverworldTerrainBaseType baseType) const {
+  const TerrainCache& cache = TerrainTileMappingsCache();
+  const auto found = cache.find(baseType);
+  return found == cache.end() ? NONE : found->second;
+}
+
+const std::string& OverworldTileMapping::GetTerrainOverlayTile(OverworldTerrainOverlayType type,
+                                                               int32_t subType) const {
+  const OverlayCache& cache = TerrainOverlayTileMappingsCache();
+  overlayTileMappingKeyHelper.overlayType = type;
+  overlayTileMappingKeyHelper.overlaySubType = subType;
+  const auto found = cache.find(overlayTileMappingKeyHelper);
+  return found == cache.end() ? NONE : found->second;
 }
 
 void OverworldTileMapping::TerrainMapping::Fields(Archive& a) {

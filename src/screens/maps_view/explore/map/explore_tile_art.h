@@ -18,11 +18,10 @@ namespace ExploreTileArt {
 
 // The palette of a ground: its own name, or none for the plain grass.
 std::string PaletteOf(OverworldTerrainBaseType ground);
+// Which of its ground's pictures a tile shows, so that neighbours differ and a map looks the same each time.
+int32_t Variety(const OverworldLocation& location);
 // The ground itself, varied from tile to tile.
 std::string GroundSprite(OverworldTerrainBaseType ground, const OverworldLocation& location);
-// Grounds are stacked in the map's order of layers; a higher one draws its border over its lower neighbours.
-int32_t GroundLayer(const OverworldMap& map, OverworldTerrainBaseType ground);
-
 // A picture with the turn that joins it to its neighbours, in degrees counter-clockwise.
 struct Placed {
   std::string sprite;
@@ -30,18 +29,12 @@ struct Placed {
   bool mirrorX = false;
 };
 
-// Most overlays are one picture; a wall is one arm for each neighbour that is wall too, and its post. Empty for an
-// overlay that has no picture.
-std::vector<Placed> OverlaySprites(const OverworldMap& map, const OverworldTile& tile,
-                                   const OverworldTerrainOverlay& overlay);
+// The catalogue's picture of an overlay as it stands on its tile: the ground's kind of tree, a road that joins its
+// neighbours (with the turn that does it), a wall's arms towards its neighbours, all in the ground's palette. Empty
+// for an overlay that has no picture.
+Placed DressOverlay(const std::string& sprite, const OverworldMap& map, const OverworldTile& tile,
+                    const OverworldTerrainOverlay& overlay);
 std::string StructureSprite(const OverworldTile& tile);
-// The border piece for the sides of a tile that a higher ground touches (bits from the top round to the left: 1 top,
-// 2 right, 4 bottom, 8 left) and its turn; none for two opposite sides, which take a line each.
-struct EdgeLook {
-  const char* sprite;
-  float rotation;
-};
-std::optional<EdgeLook> EdgePiece(unsigned sides);
 // A structure at a level, as it stands on that ground; the default ground is the plain grass.
 std::string StructureSpriteFor(OverworldObject structure, int32_t level,
                                OverworldTerrainBaseType ground = OverworldTerrainBaseType::Grass);

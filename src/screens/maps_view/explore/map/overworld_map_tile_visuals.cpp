@@ -119,7 +119,7 @@ void OverworldMapTileVisuals::MarkOrRefresh() {
 }
 
 void OverworldMapTileVisuals::RefreshStaticData() {
-  manager.RefreshStaticData(*this);
+  manager.RefreshStaticData(cell, *shownTile->StaticData());
   MarkOrRefresh();
 }
 

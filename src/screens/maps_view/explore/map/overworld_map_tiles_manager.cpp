@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/collections/list_functions.h"
 #include "core/di/project_services_locator.h"
+#include "core/log/vortisan_logger.h"
 #include "engine/assets/assets.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -15,6 +17,7 @@
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/maps/pictures/all_tile_types.h"
+#include "game/maps/pictures/overworld_tile_mapping.h"
 #include "game/session/i_local_player_provider.h"
 #include "screens/figures/avatar_animation_params.h"
 #include "screens/figures/figure_builder.h"
@@ -28,12 +31,6 @@ namespace velmora {
 
 namespace {
 
-// The up, right, down and left neighbours, and the turn that points an upright picture at each.
-constexpr std::array<std::pair<int, int>, 4> SIDES{{{-1, 0}, {0, 1}, {1, 0}, {0, -1}}};
-constexpr std::array<float, 4> TOWARD{0, 270, 180, 90};
-// The diagonal neighbours, up right first, and the turn that points a picture of the top right corner at each.
-constexpr std::array<std::pair<int, int>, 4> CORNERS{{{-1, 1}, {-1, -1}, {1, -1}, {1, 1}}};
-constexpr std::array<float, 4> TOWARD_CORNER{0, 90, 180, 270};
 // The frame over the fog.
 constexpr int32_t FRAME_ORDER = 11;
 constexpr float FRAME_THICKNESS = 0.32f;
@@ -65,12 +62,35 @@ Weak<OverworldMapTileBase> AddKind(SceneObject& object, Types type) {
 OverworldMapTilesManager::OverworldMapTilesManager() = default;
 OverworldMapTilesManager::~OverworldMapTilesManager() = default;
 
+engine::Tile OverworldMapTileTerrain::LookAt(const engine::TileLayer& layer, Vector2Int cell, int slot) const {
+  engine::Tile tile;
+  GetTileData(cell, slot, layer, tile);
+  return tile;
+}
+
+bool OverworldMapTileTerrain::GetTileData(Vector2Int cell, int slot, const engine::TileLayer& tilemap,
+                                          engine::Tile& tileData) const {
+  if (!manager) manager = tilemap.Object().GetInParents<OverworldMapTilesManager>();
+  if (!manager) {
+    VortisanLogger::LogWarning("No OverworldMapTilesManager attached to the tilebase");
+    return false;
+  }
+  tileData = manager->GetPoseForPosition(group, cell, slot);
+  const std::string sprite = mappedSprite.empty() ? manager->GetSpriteForPosition(group, cell, slot) : mappedSprite;
+  tileData.sprite = manager->LoadSprite(sprite);
+  return true;
+}
+
+void OverworldMapTilesManager::LayerInfo::Bind(Binder& b) {
+  b("map", map);
+  b("group", group);
+  b("overlays", overlays);
+  tile = MakeRef<OverworldMapTileTerrain>(group);
+}
+
 void OverworldMapTilesManager::Bind(Binder& b) {
   Component::Bind(b);
-  b("groundLayer", groundLayer);
-  b("edgeLayer", edgeLayer);
-  b("decorationLayer", decorationLayer);
-  b("blockingLayer", blockingLayer);
+  b("layers", layers);
   b("fogLayer", fogLayer);
   b("objectsRoot", objectsRoot);
   b("bubbleTemplate", bubbleTemplate);
@@ -117,7 +137,8 @@ Rect OverworldMapTilesManager::WalkableRectForOverlay(const OverworldTerrainOver
 void OverworldMapTilesManager::LoadMap(Ref<OverworldMap> newMap, ClickCallback callback) {
   map = std::move(newMap);
   onClick = std::move(callback);
-  for (const auto& layer : {groundLayer, edgeLayer, decorationLayer, blockingLayer, fogLayer}) layer->Clear();
+  for (const LayerInfo& layer : layers) layer.map->Clear();
+  fogLayer->Clear();
   // What showed the last map stays where it is until the new one has taken what it can of it.
   for (auto& kind : tilesCache) std::erase_if(kind, [](const Weak<OverworldMapTileBase>& object) { return !object; });
   for (const auto& cell : tileVisuals) cell->UnregisterFromEvents();
@@ -130,9 +151,9 @@ void OverworldMapTilesManager::LoadMap(Ref<OverworldMap> newMap, ClickCallback c
 
   for (const Ref<OverworldTile>& tile : map->AllTiles()) {
     const Vector2Int cell = CellOf(tile->GridLocation());
+    LoadTileTerrain(cell, *tile->StaticData(), false);
     tileVisuals.push_back(
-        std::make_unique<OverworldMapTileVisuals>(map, tile, cell, groundLayer->CellToLocal(cell), *this));
-    LoadTileTerrain(tileVisuals.size() - 1);
+        std::make_unique<OverworldMapTileVisuals>(map, tile, cell, TerrainLayer().CellToLocal(cell), *this));
     tileVisuals.back()->RefreshIfNeeded(false);
     // The figures of the people met there are ready before they are first shown.
     if (tile->HasCharacters())
@@ -141,8 +162,8 @@ void OverworldMapTilesManager::LoadMap(Ref<OverworldMap> newMap, ClickCallback c
   }
 
   const Vector2 half{CELL_SIZE / 2, CELL_SIZE / 2};
-  const Vector2 first = Object().ToWorld(groundLayer->CellToLocal({0, 0}));
-  const Vector2 last = Object().ToWorld(groundLayer->CellToLocal({map->Cols() - 1, -(map->Rows() - 1)}));
+  const Vector2 first = TerrainLayer().CellToWorld({0, 0});
+  const Vector2 last = TerrainLayer().CellToWorld({map->Cols() - 1, -(map->Rows() - 1)});
   const Rect bounds{{first.x - half.x, last.y - half.y}, {last.x + half.x, first.y + half.y}};
   FitFrame(bounds);
   onMapBoundsChanged(bounds);
@@ -228,100 +249,126 @@ void OverworldMapTilesManager::FitFrame(const Rect& bounds) {
   }
 }
 
-void OverworldMapTilesManager::LoadTileTerrain(size_t index) {
-  const OverworldMapTileVisuals& visuals = *tileVisuals.at(index);
-  const Vector2Int at = visuals.gridPosition();
-  const OverworldTile& tile = *visuals.tile();
-  const OverworldStaticTileData& data = *tile.StaticData();
-  const auto sprite = [this](const std::string& address) { return GetAssets().LoadSprite(address); };
-  // Ground pictures are a little larger than their tile, so that neighbours overlap and no seam shows.
-  if (const std::string ground = ExploreTileArt::GroundSprite(data.baseType, tile.Location()); !ground.empty())
-    groundLayer->SetTile(at, engine::Tile{.sprite = sprite(ground), .scale = {1.02f, 1.02f}});
+const OverworldMapTilesManager::LayerInfo* OverworldMapTilesManager::GetLayerByGroup(
+    OverworldTerrainGroups group) const {
+  if (!layersByGroup) {
+    layersByGroup.emplace();
+    layersByGroup->fill(nullptr);
+    for (const LayerInfo& layer : layers) layersByGroup->at(static_cast<size_t>(layer.group)) = &layer;
+  }
+  return layersByGroup->at(static_cast<size_t>(group));
+}
 
-  const int32_t ownLayer = ExploreTileArt::GroundLayer(*map, data.baseType);
-  // The ground of the neighbour that far away when it draws its border over this tile.
-  const auto higherAt = [&](int dRow, int dCol) -> std::optional<OverworldTerrainBaseType> {
-    const OverworldLocation next(tile.Location().row + dRow, tile.Location().col + dCol, tile.Location().mapID);
-    const Ref<OverworldTile> neighbour = map->TryGetTile(next);
-    if (!neighbour) return std::nullopt;
-    const OverworldTerrainBaseType higher = neighbour->StaticData()->baseType;
-    if (higher == data.baseType || higher == OverworldTerrainBaseType::None) return std::nullopt;
-    if (ExploreTileArt::GroundLayer(*map, higher) <= ownLayer) return std::nullopt;
-    return higher;
-  };
-  int edgeSlot = 0;
-  const auto border = [&](const char* piece, OverworldTerrainBaseType higher, float rotation) {
-    // A border fills its tile's side up to the higher ground, which is drawn a little past its own tile.
-    edgeLayer->SetTile(
-        at,
-        engine::Tile{.sprite = sprite(std::string("explore/edges/") + piece + "@" + ExploreTileArt::PaletteOf(higher)),
-                     .rotation = rotation,
-                     .scale = {1.06f, 1.06f}},
-        edgeSlot++);
-  };
-  // The sides that a higher ground borders, one bit each from the top round to the left; the sides of one ground are
-  // drawn as one piece so that their rims join.
-  std::vector<std::pair<OverworldTerrainBaseType, unsigned>> grounds;
-  for (size_t side = 0; side < SIDES.size(); ++side) {
-    const auto higher = higherAt(SIDES[side].first, SIDES[side].second);
-    if (!higher) continue;
-    auto found = std::ranges::find(grounds, *higher, &std::pair<OverworldTerrainBaseType, unsigned>::first);
-    if (found == grounds.end()) found = grounds.insert(grounds.end(), {*higher, 0u});
-    found->second |= 1u << side;
+const OverworldMapTilesManager::LayerInfo* OverworldMapTilesManager::GetLayerByOverlayType(
+    OverworldTerrainOverlayType type) const {
+  if (!layersByOverlayType) {
+    layersByOverlayType.emplace();
+    for (const LayerInfo& layer : layers)
+      for (const OverworldTerrainOverlayType overlay : layer.overlays) (*layersByOverlayType)[overlay] = &layer;
   }
-  for (const auto& [higher, sides] : grounds) {
-    if (const auto piece = ExploreTileArt::EdgePiece(sides)) {
-      border(piece->sprite, higher, piece->rotation);
-      continue;
-    }
-    // Opposite sides, each on its own.
-    for (size_t side = 0; side < SIDES.size(); ++side)
-      if (sides & (1u << side)) border("line", higher, TOWARD[side]);
-  }
-  // Where a higher ground's corner touches this tile alone, the borders of its two sides are joined round it.
-  for (size_t corner = 0; corner < CORNERS.size(); ++corner) {
-    const auto [dRow, dCol] = CORNERS[corner];
-    const auto higher = higherAt(dRow, dCol);
-    if (higher && !higherAt(dRow, 0) && !higherAt(0, dCol)) border("corner", *higher, TOWARD_CORNER[corner]);
-  }
+  const auto found = layersByOverlayType->find(type);
+  return found == layersByOverlayType->end() ? nullptr : found->second;
+}
 
-  int decorationSlot = 0;
-  int blockingSlot = 0;
+std::optional<OverworldTerrainGroups> OverworldMapTilesManager::GetGroupByTilemap(
+    const engine::TileLayer& tilemap) const {
+  for (const LayerInfo& layer : layers)
+    if (layer.map.Get() == &tilemap) return layer.group;
+  return std::nullopt;
+}
+
+SpriteRef OverworldMapTilesManager::LoadSprite(const std::string& address) const {
+  return address.empty() ? SpriteRef{} : GetAssets().LoadSprite(address);
+}
+
+engine::TileLayer& OverworldMapTilesManager::TerrainLayer() const {
+  return *GetLayerByGroup(OverworldTerrainGroups::Terrain)->map;
+}
+
+Ref<engine::ScriptedTile> OverworldMapTilesManager::GetTerrainTile(const OverworldStaticTileData& data,
+                                                                   const Ref<OverworldMapTileTerrain>& tile) {
+  const OverworldTileMapping* mapping = ProjectServicesLocator::TryLocate<OverworldTileMapping>();
+  const std::string& mapped = mapping ? mapping->GetTerrainTile(data.baseType) : std::string();
+  if (mapped.empty()) return tile;
+  auto& made = mappedTiles[{tile->group, mapped}];
+  if (!made) made = MakeRef<OverworldMapTileTerrain>(tile->group, mapped);
+  return made;
+}
+
+Ref<engine::ScriptedTile> OverworldMapTilesManager::GetTerrainOverlayTile(const OverworldTerrainOverlay& overlay,
+                                                                          const Ref<OverworldMapTileTerrain>& tile) {
+  const OverworldTileMapping* mapping = ProjectServicesLocator::TryLocate<OverworldTileMapping>();
+  const std::string& mapped = mapping ? mapping->GetTerrainOverlayTile(overlay.type, overlay.subType) : std::string();
+  if (mapped.empty()) return tile;
+  auto& made = mappedTiles[{tile->group, mapped}];
+  if (!made) made = MakeRef<OverworldMapTileTerrain>(tile->group, mapped);
+  return made;
+}
+
+void OverworldMapTilesManager::LoadTileTerrain(Vector2Int cell, OverworldStaticTileData& data, bool shouldForce) {
+  const LayerInfo& terrain = *GetLayerByGroup(OverworldTerrainGroups::Terrain);
+  terrain.map->SetTile(cell, GetTerrainTile(data, terrain.tile));
+  std::array<int, TERRAIN_GROUPS_AMOUNT> slots{};
+  if (data.overlays.empty()) return;
+  if (!data.overlaysByGroups.groups) {
+    data.overlaysByGroups.groups.emplace();
+    shouldForce = true;
+  }
+  // Sorted anew from nothing, so that a record drawn before is not counted twice.
+  if (shouldForce)
+    for (auto& group : *data.overlaysByGroups.groups) group.clear();
   for (const OverworldTerrainOverlay& overlay : data.overlays) {
-    const bool isLow =
-        overlay.type == OverworldTerrainOverlayType::Decorations || overlay.type == OverworldTerrainOverlayType::Path;
-    engine::TileLayer& layer = isLow ? *decorationLayer : *blockingLayer;
-    int& slot = isLow ? decorationSlot : blockingSlot;
-    const float scale = overlay.scale != 0 ? overlay.scale : 1.0f;
-    for (const ExploreTileArt::Placed& piece : ExploreTileArt::OverlaySprites(*map, tile, overlay)) {
-      layer.SetTile(at,
-                    engine::Tile{.sprite = sprite(piece.sprite),
-                                 .offset = {overlay.offset.x * CELL_SIZE, overlay.offset.y * CELL_SIZE},
-                                 .rotation = piece.rotation,
-                                 .scale = {piece.mirrorX ? -scale : scale, scale}},
-                    slot++);
-    }
+    const LayerInfo* layer = GetLayerByOverlayType(overlay.type);
+    if (!layer) continue;
+    const auto group = static_cast<size_t>(layer->group);
+    if (shouldForce) data.overlaysByGroups.groups->at(group).push_back(overlay);
+    layer->map->SetTile(cell, GetTerrainOverlayTile(overlay, layer->tile), slots.at(group)++);
   }
 }
 
-void OverworldMapTilesManager::ClearGround(size_t index) {
-  const Vector2Int at = tileVisuals.at(index)->gridPosition();
-  for (const auto& layer : {groundLayer, edgeLayer, decorationLayer, blockingLayer})
-    for (int slot = 0; layer->HasTile(at, slot); ++slot) layer->RemoveTile(at, slot);
+void OverworldMapTilesManager::RefreshStaticData(Vector2Int cell, OverworldStaticTileData& data) {
+  for (const OverworldTerrainGroups group : EnumValues<OverworldTerrainGroups>()) {
+    const LayerInfo* layer = GetLayerByGroup(group);
+    if (!layer) continue;
+    for (int z = 0; layer->map->HasTile(cell, z); ++z) layer->map->RemoveTile(cell, z);
+  }
+  LoadTileTerrain(cell, data, true);
 }
 
-void OverworldMapTilesManager::RefreshStaticData(const OverworldMapTileVisuals& cell) {
-  // A changed ground changes the edges of its neighbours too, round its corners as well.
-  const OverworldLocation here = cell.tile()->Location();
-  for (const auto& [dRow, dCol] : std::array<std::pair<int, int>, 9>{
-           {{0, 0}, SIDES[0], SIDES[1], SIDES[2], SIDES[3], CORNERS[0], CORNERS[1], CORNERS[2], CORNERS[3]}}) {
-    const int32_t row = here.row + dRow;
-    const int32_t col = here.col + dCol;
-    if (!map->Contains(row, col)) continue;
-    const size_t other = static_cast<size_t>(row * map->Cols() + col);
-    ClearGround(other);
-    LoadTileTerrain(other);
-  }
+const OverworldTile* OverworldMapTilesManager::TileOfCell(Vector2Int cell) const {
+  if (!map || !map->Contains(-cell.y, cell.x)) return nullptr;
+  return map->TileAt(-cell.y, cell.x).Get();
+}
+
+std::string OverworldMapTilesManager::GetSpriteForPosition(OverworldTerrainGroups group, Vector2Int cell, int z) const {
+  const OverworldTile* tile = TileOfCell(cell);
+  if (!tile) return "";
+  const OverworldStaticTileData& data = *tile->StaticData();
+  const AllTileTypes& catalog = AllTileTypes::Current();
+  if (group == OverworldTerrainGroups::Terrain)
+    return catalog.spriteForTileBaseType(data.baseType, ExploreTileArt::Variety(tile->Location()));
+  if (!data.overlaysByGroups.groups) return "";
+  const auto& overlays = data.overlaysByGroups.groups->at(static_cast<size_t>(group));
+  if (z < 0 || z >= Count(overlays)) return "";
+  const OverworldTerrainOverlay& overlay = overlays[static_cast<size_t>(z)];
+  return ExploreTileArt::DressOverlay(catalog.spriteForOverlay(overlay), *map, *tile, overlay).sprite;
+}
+
+engine::Tile OverworldMapTilesManager::GetPoseForPosition(OverworldTerrainGroups group, Vector2Int cell, int z) const {
+  const OverworldTile* tile = TileOfCell(cell);
+  const OverworldStaticTileData* data = tile ? tile->StaticData().Get() : nullptr;
+  if (group == OverworldTerrainGroups::Terrain || !data || !data->overlaysByGroups.groups) return DOUBLE_MATRIX;
+  const auto& overlays = data->overlaysByGroups.groups->at(static_cast<size_t>(group));
+  if (z < 0 || z >= Count(overlays)) return DOUBLE_MATRIX;
+  const OverworldTerrainOverlay& overlay = overlays[static_cast<size_t>(z)];
+  const AllTileTypes& catalog = AllTileTypes::Current();
+  const OverlayRotation turn = catalog.rotationForOverlay(overlay);
+  // A road turns to meet its neighbours, whatever the map says.
+  const float joining = ExploreTileArt::DressOverlay(catalog.spriteForOverlay(overlay), *map, *tile, overlay).rotation;
+  const Vector2 scale = overlay.scale != 0 ? Vector2{overlay.scale, overlay.scale} : DOUBLE_VECTOR;
+  return {.offset = {overlay.offset.x * CELL_SIZE, overlay.offset.y * CELL_SIZE},
+          .rotation = turn.degrees + joining,
+          .scale = {turn.mirrorX ? -scale.x : scale.x, scale.y}};
 }
 
 void OverworldMapTilesManager::RefreshTile(size_t index) {
@@ -337,7 +384,7 @@ std::optional<Rect> OverworldMapTilesManager::GetBoundsByLocation(const Overworl
 
 std::optional<Vector2> OverworldMapTilesManager::GetPositionByLocation(const OverworldLocation& location) const {
   if (!map || location.mapID != map->MapID() || !map->Contains(location.row, location.col)) return std::nullopt;
-  return groundLayer->CellToWorld(CellOf(location));
+  return TerrainLayer().CellToWorld(CellOf(location));
 }
 
 Weak<OverworldParty> OverworldMapTilesManager::GetPartyOnTile(const OverworldLocation& location) const {
@@ -362,7 +409,7 @@ Weak<OverworldParty> OverworldMapTilesManager::CreateWalkingParty(const std::vec
 
 std::optional<OverworldLocation> OverworldMapTilesManager::LocationAt(Vector2 world) const {
   if (!map) return std::nullopt;
-  const Vector2Int cell = groundLayer->WorldToCell(world);
+  const Vector2Int cell = TerrainLayer().WorldToCell(world);
   const int32_t row = -cell.y;
   if (!map->Contains(row, cell.x)) return std::nullopt;
   return OverworldLocation(row, cell.x, map->MapID());

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -9,8 +10,10 @@
 #include "core/random/random.h"
 #include "engine/geometry/rect.h"
 #include "engine/input/pointer_handlers.h"
+#include "engine/tiles/tile_layer.h"
 #include "engine/view.h"
 #include "game/maps/overworld/overworld_location.h"
+#include "game/maps/overworld/overworld_terrain.h"
 #include "screens/maps_view/explore/map/tile_kinds.h"
 
 namespace velmora {
@@ -23,12 +26,31 @@ class OverworldParty;
 class OverworldTile;
 class OverworldMapTileVisuals;
 class Player;
+struct OverworldStaticTileData;
 struct OverworldTerrainOverlay;
 
 namespace engine {
 class Camera;
-class TileLayer;
 }  // namespace engine
+
+// The tile asset of one layer of the map's ground. The layer asks it for the look of a slot of a cell whenever that
+// cell or a neighbour changes, and it asks the tiles manager above the layer, which it finds the first time.
+class OverworldMapTileTerrain : public engine::ScriptedTile {
+ public:
+  // A mapped picture is drawn in place of the one the catalogue gives for the slot.
+  explicit OverworldMapTileTerrain(OverworldTerrainGroups group, std::string mappedSprite = {})
+      : group(group), mappedSprite(std::move(mappedSprite)) {}
+
+  engine::Tile LookAt(const engine::TileLayer& layer, Vector2Int cell, int slot) const override;
+  // The picture and the pose of the slot; none without a manager above the layer.
+  bool GetTileData(Vector2Int cell, int slot, const engine::TileLayer& tilemap, engine::Tile& tileData) const;
+
+  const OverworldTerrainGroups group;
+
+ private:
+  std::string mappedSprite;
+  mutable Weak<OverworldMapTilesManager> manager;
+};
 
 // Draws one explore map and keeps it in step with its tiles: the ground, edges and overlays in tile layers, and for
 // each tile what stands on it (a structure, treasure, the people met there, marks and motions) and the fog that hides
@@ -43,6 +65,20 @@ class OverworldMapTilesManager : public Component, public engine::ITouchSpots {
   // A release this close to its press, this soon after it, is a tap on the map; anything else is a drag.
   static constexpr float TAP_DISTANCE = 40;
   static constexpr float TAP_SECONDS = 1.0f;
+  static constexpr int32_t TERRAIN_GROUPS_AMOUNT = 4;
+  // The ground's pictures are drawn at twice their size, in layers of twice the pixels to a unit.
+  static constexpr Vector2 DOUBLE_VECTOR{2, 2};
+  static inline const engine::Tile DOUBLE_MATRIX{.scale = DOUBLE_VECTOR};
+
+  // One layer of the ground: its tile layer, its tile asset, its group and the kinds of overlay drawn in it.
+  struct LayerInfo {
+    Weak<engine::TileLayer> map;
+    Ref<OverworldMapTileTerrain> tile;
+    OverworldTerrainGroups group = OverworldTerrainGroups::Terrain;
+    std::vector<OverworldTerrainOverlayType> overlays;
+
+    void Bind(Binder& b);
+  };
 
   using ClickCallback = std::function<void(const OverworldLocation&, Vector2)>;
 
@@ -52,6 +88,7 @@ class OverworldMapTilesManager : public Component, public engine::ITouchSpots {
 
   void LoadMap(Ref<OverworldMap> map, ClickCallback onClick);
   const Ref<OverworldMap>& CurrentMap() const { return map; }
+  const Ref<OverworldMap>& currMap() const { return map; }
   // Once a frame, while nothing else owns the finger.
   void HandleTaps();
   void SetTileClicksEnabled(bool value) { shouldEnableTileClicks = value; }
@@ -84,8 +121,25 @@ class OverworldMapTilesManager : public Component, public engine::ITouchSpots {
   bool isTileAvailableForUse(const OverworldMapTileBase& object) const;
   // Back in the store once its tile has let it go.
   void ReleaseTileObject(OverworldMapTileBase& object);
-  // Draws the ground of the tile again, and the borders of its neighbours.
-  void RefreshStaticData(const OverworldMapTileVisuals& cell);
+  // Draws the ground of the tile again from its new static data.
+  void RefreshStaticData(Vector2Int cell, OverworldStaticTileData& data);
+  // The ground of one tile, and its overlays, each in the layer of its group, one slot after another. Forced, or the
+  // first time, the overlays are sorted into their groups anew.
+  void LoadTileTerrain(Vector2Int cell, OverworldStaticTileData& data, bool shouldForce);
+  // The tile asset of a ground or an overlay: the mapping's where it has one, else the layer's own.
+  Ref<engine::ScriptedTile> GetTerrainTile(const OverworldStaticTileData& data,
+                                           const Ref<OverworldMapTileTerrain>& tile);
+  Ref<engine::ScriptedTile> GetTerrainOverlayTile(const OverworldTerrainOverlay& overlay,
+                                                  const Ref<OverworldMapTileTerrain>& tile);
+  // The picture in a slot of a group's layer: the ground's on the terrain, else that of the group's overlay of that
+  // index; "" where there is none.
+  std::string GetSpriteForPosition(OverworldTerrainGroups group, Vector2Int cell, int z) const;
+  // How the picture in that slot lies: the ground at twice its size, an overlay moved, turned and sized as it says.
+  engine::Tile GetPoseForPosition(OverworldTerrainGroups group, Vector2Int cell, int z) const;
+  SpriteRef LoadSprite(const std::string& address) const;
+  const LayerInfo* GetLayerByGroup(OverworldTerrainGroups group) const;
+  const LayerInfo* GetLayerByOverlayType(OverworldTerrainOverlayType type) const;
+  std::optional<OverworldTerrainGroups> GetGroupByTilemap(const engine::TileLayer& tilemap) const;
   Vector2Int CellOf(const OverworldLocation& location) const;
   // Where people may stand beside an overlay, as shares of its tile.
   static Rect WalkableRectForOverlay(const OverworldTerrainOverlay& overlay);
@@ -112,14 +166,16 @@ class OverworldMapTilesManager : public Component, public engine::ITouchSpots {
   void OnEnabled() override;
 
  private:
-  void LoadTileTerrain(size_t index);
   void FitFrame(const Rect& bounds);
-  void ClearGround(size_t index);
+  // The tile of a cell of the shown map; none off the map.
+  const OverworldTile* TileOfCell(Vector2Int cell) const;
+  engine::TileLayer& TerrainLayer() const;
 
-  Weak<engine::TileLayer> groundLayer;
-  Weak<engine::TileLayer> edgeLayer;
-  Weak<engine::TileLayer> decorationLayer;
-  Weak<engine::TileLayer> blockingLayer;
+  std::vector<LayerInfo> layers;
+  mutable std::optional<std::array<const LayerInfo*, TERRAIN_GROUPS_AMOUNT>> layersByGroup;
+  mutable std::optional<std::map<OverworldTerrainOverlayType, const LayerInfo*>> layersByOverlayType;
+  // The tile assets of the mapping's pictures, made once each.
+  std::map<std::pair<OverworldTerrainGroups, std::string>, Ref<OverworldMapTileTerrain>> mappedTiles;
   Weak<engine::TileLayer> fogLayer;
   // The structures, treasure and people on the tiles, sorted with the blocking layer by height.
   Weak<SceneObject> objectsRoot;
