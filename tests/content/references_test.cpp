@@ -134,7 +134,7 @@ TEST_F(ReferencesTest, TheAssetsThatAreReadOnFirstUseLoad) {
   EXPECT_EQ(Get<CampaignRewardBoxDistributionObject>().ForDifficulty(SagaDifficulty::Nightmare).size() % 5, 0u);
   for (FreeDailyItemType type : EnumValues<FreeDailyItemType>())
     EXPECT_TRUE(Get<FreeDailyItemsBaseData>().GetFreeDailyItemBaseData(type));
-  for (const DailyCalendarPreset& preset : Get<DailyCalendarConfig>().presets) {
+  for (const DailyCalendarPresetData& preset : Get<DailyCalendarConfigData>().presets) {
     EXPECT_EQ(preset.calendar.tiles.size() % 3, 0u);
     EXPECT_FALSE(preset.conditions.empty());
   }

@@ -38,7 +38,7 @@ void InstallSaga(Container& container) {
 }
 
 void InstallSeasons(Container& container) {
-  BindAsset<DailyCalendarConfig>(container, "data/calendars");
+  BindAsset<DailyCalendarConfigData>(container, "data/calendars");
   BindAsset<LocalSeasons>(container, "data/seasons");
   container.Bind<SeasonConfigManager>().As<ISeasonConfigManager>();
   container.Bind<SeasonUnlockCondition>().As<ISeasonUnlockCondition>();

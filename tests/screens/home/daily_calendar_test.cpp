@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/di/container.h"
 #include "core/time/manual_clock.h"
 #include "engine/scene/scene_manager.h"
@@ -10,6 +14,7 @@
 #include "game/progress/story/daily_calendar_state.h"
 #include "game/session/i_scene_navigation_service.h"
 #include "screens/home/calendar/daily_calendar_ui_controller.h"
+#include "screens/home/calendar/daily_calendar_unlock_conditions.h"
 #include "screens/home/calendar/daily_calendar_utils.h"
 #include "screens/home/calendar/daily_calendar_view_model.h"
 #include "support/screen_test.h"
@@ -17,30 +22,30 @@
 namespace velmora {
 namespace {
 
-// Only the clock matters to a date range.
-class ClockOnlyUtils : public IDailyCalendarUtils {
+// A clock, a number of play sessions and the calendars already complete.
+class FakeUtils : public IDailyCalendarUtils {
  public:
-  explicit ClockOnlyUtils(DateTime now) : clock(now) {}
+  explicit FakeUtils(DateTime now) : clock(now) {}
   TileQueryResult QueryTile(const DailyCalendarData&, int32_t) override { return {}; }
   int32_t GetCollectibleRewardTileIndex(const DailyCalendarData*) override { return -1; }
-  bool AreAllRewardsCollected(const DailyCalendarData&) override { return false; }
-  bool IsPlaySessionGreaterOrEqualTo(int32_t) override { return false; }
+  bool AreAllRewardsCollected(const DailyCalendarData& calendar) override {
+    return std::ranges::find(complete, calendar.calendarID) != complete.end();
+  }
+  bool IsPlaySessionGreaterOrEqualTo(int32_t count) override { return sessions >= count; }
   const ITimeProvider& TimeProvider() const override { return clock; }
   bool NextUnlockTimeElapsed() override { return true; }
 
   ManualClock clock;
+  int32_t sessions = 0;
+  std::vector<std::string> complete;
 };
 
 TEST(DailyCalendarDateRangeTest, HoldsExactlyOnTheDaysOfTheRangeInAnyYear) {
   const auto range = [](int monthStart, int dayStart, int monthEnd, int dayEnd) {
-    return DailyCalendarUnlockCondition{.type = DailyCalendarConditionType::DateRange,
-                                        .dayStart = dayStart,
-                                        .monthStart = monthStart,
-                                        .dayEnd = dayEnd,
-                                        .monthEnd = monthEnd};
+    return DailyCalendarDateRangeUnlockCondition(dayStart, monthStart, dayEnd, monthEnd);
   };
   const struct {
-    DailyCalendarUnlockCondition condition;
+    DailyCalendarDateRangeUnlockCondition condition;
     DateTime now;
     bool unlocked;
   } cases[] = {
@@ -54,11 +59,48 @@ TEST(DailyCalendarDateRangeTest, HoldsExactlyOnTheDaysOfTheRangeInAnyYear) {
       {range(12, 1, 1, 31), DateTime(2027, 2, 1), false},
       {range(12, 1, 1, 31), DateTime(2027, 11, 30, 23), false},
   };
-  const DailyCalendarConfig config;
   for (const auto& [condition, now, unlocked] : cases) {
-    ClockOnlyUtils utils(now);
-    EXPECT_EQ(DailyCalendarConditions::IsUnlocked(condition, utils, config), unlocked) << now.ToString();
+    FakeUtils utils(now);
+    EXPECT_EQ(condition.IsUnlocked(utils), unlocked) << now.ToString();
   }
+}
+
+// The data's conditions become their classes; the first calendar on offer is taken until it is complete, then the one
+// that waits for it. A dependency on a calendar the data does not have never holds.
+TEST(DailyCalendarConfigTest, OffersTheFirstCalendarWhoseConditionHoldsUntilItIsComplete) {
+  using Type = DailyCalendarConditionType;
+  DailyCalendarConfigData data;
+  const auto preset = [&](std::string id, DailyCalendarUnlockConditionData condition) {
+    data.presets.push_back({.calendar = {.calendarID = std::move(id)}, .conditions = {condition}});
+  };
+  preset("welcome", {.type = Type::AfterPlaySessions, .playSessionToUnlockAt = 2});
+  preset("loyalty", {.type = Type::Dependency, .calendarDependency = "welcome"});
+  preset("lost", {.type = Type::Dependency, .calendarDependency = "nowhere"});
+  preset("winter", {.type = Type::DateRange, .dayStart = 1, .monthStart = 12, .dayEnd = 31, .monthEnd = 1});
+  const std::vector<DailyCalendarPreset> built = DailyCalendarConfig::Build(data);
+  ASSERT_EQ(built.size(), 4u);
+  struct Built : IDailyCalendarConfig {
+    explicit Built(std::vector<DailyCalendarPreset> made) : presets(std::move(made)) {}
+    const std::vector<DailyCalendarPreset>& Presets() override { return presets; }
+    std::vector<DailyCalendarPreset> presets;
+  } config(built);
+  const auto offered = [&](FakeUtils& utils) {
+    const DailyCalendarData* calendar = SelectDailyCalendarData(config, utils, false);
+    return calendar ? calendar->calendarID : std::string("none");
+  };
+
+  FakeUtils utils(DateTime(2027, 6, 1));
+  utils.sessions = 1;
+  EXPECT_EQ(offered(utils), "none");
+  utils.sessions = 2;
+  EXPECT_EQ(offered(utils), "welcome");
+  utils.complete = {"welcome"};
+  EXPECT_EQ(offered(utils), "loyalty");
+  utils.complete = {"welcome", "loyalty"};
+  EXPECT_EQ(offered(utils), "none") << "the lost calendar's dependency never holds";
+  utils.clock.Set(DateTime(2028, 1, 10));
+  EXPECT_EQ(offered(utils), "winter");
+  EXPECT_EQ(SelectDailyCalendarData(config, utils, true)->calendarID, "lost") << "forced, any condition will do";
 }
 
 class DailyCalendarTest : public ScreenTest {
@@ -73,7 +115,9 @@ class DailyCalendarTest : public ScreenTest {
   Container& Scene() const { return driver.GetEngine().Scenes().ActiveScene()->GetContainer(); }
   IDailyCalendarUIController& Controller() const { return Scene().Resolve<IDailyCalendarUIController>(); }
   IDailyCalendarUtils& Utils() const { return Scene().Resolve<IDailyCalendarUtils>(); }
-  const DailyCalendarData& Welcome() const { return GetContainer().Resolve<DailyCalendarConfig>().presets[0].calendar; }
+  const DailyCalendarData& Welcome() const {
+    return GetContainer().Resolve<DailyCalendarConfigData>().presets[0].calendar;
+  }
   int32_t Collected() const {
     return GetContainer().Resolve<IGameProgressManager>().GetOrCreateDailyCalendarState("welcome")->lastCollectedIndex;
   }

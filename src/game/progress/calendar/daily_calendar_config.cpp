@@ -16,7 +16,7 @@ void DailyCalendarData::Fields(Archive& a) {
   a("tiles", tiles);
 }
 
-void DailyCalendarUnlockCondition::Fields(Archive& a) {
+void DailyCalendarUnlockConditionData::Fields(Archive& a) {
   a("type", type);
   a("playSessionToUnlockAt", playSessionToUnlockAt);
   a("calendarDependency", calendarDependency);
@@ -26,11 +26,11 @@ void DailyCalendarUnlockCondition::Fields(Archive& a) {
   a("monthEnd", monthEnd);
 }
 
-void DailyCalendarPreset::Fields(Archive& a) {
+void DailyCalendarPresetData::Fields(Archive& a) {
   a("calendar", calendar);
   a("conditions", conditions);
 }
 
-void DailyCalendarConfig::Fields(Archive& a) { a("presets", presets); }
+void DailyCalendarConfigData::Fields(Archive& a) { a("presets", presets); }
 
 }  // namespace velmora

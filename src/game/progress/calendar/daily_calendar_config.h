@@ -33,8 +33,9 @@ struct DailyCalendarData {
   void Fields(Archive& a);
 };
 
-// Each type reads only its own fields.
-struct DailyCalendarUnlockCondition {
+// One of a calendar's unlock conditions as the data gives it; each type reads only its own fields. The game turns it
+// into its condition class.
+struct DailyCalendarUnlockConditionData {
   DailyCalendarConditionType type = DailyCalendarConditionType::AfterPlaySessions;
   int32_t playSessionToUnlockAt = 0;
   std::string calendarDependency;  // the id of the calendar to finish first
@@ -46,15 +47,16 @@ struct DailyCalendarUnlockCondition {
   void Fields(Archive& a);
 };
 
-struct DailyCalendarPreset {
+struct DailyCalendarPresetData {
   DailyCalendarData calendar;
-  std::vector<DailyCalendarUnlockCondition> conditions;
+  std::vector<DailyCalendarUnlockConditionData> conditions;
 
   void Fields(Archive& a);
 };
 
-struct DailyCalendarConfig {
-  std::vector<DailyCalendarPreset> presets;  // in order of priority
+// The calendars as the data gives them.
+struct DailyCalendarConfigData {
+  std::vector<DailyCalendarPresetData> presets;  // in order of priority
 
   void Fields(Archive& a);
 };

@@ -8,6 +8,7 @@
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "game/session/scenes/scene_names.h"
 #include "game/session/signals/general_signals.h"
+#include "screens/home/calendar/daily_calendar_unlock_conditions.h"
 #include "screens/home/calendar/daily_calendar_utils.h"
 #include "screens/home/calendar/daily_calendar_view.h"
 #include "screens/home/calendar/daily_calendar_view_model.h"
@@ -21,7 +22,7 @@ namespace velmora {
 void DailyCalendarUIController::Initialize() { signalBus->Fire(ShowPopupRequestSignal{}); }
 
 const DailyCalendarData* DailyCalendarUIController::SelectDailyCalendarData(bool forceShow) {
-  return DailyCalendarConditions::SelectDailyCalendarData(*config, *dailyCalendarUtils, forceShow);
+  return velmora::SelectDailyCalendarData(*config, *dailyCalendarUtils, forceShow);
 }
 
 bool DailyCalendarUIController::HasAnItemToCollect() {
@@ -81,6 +82,7 @@ Task<> DailyCalendarUIController::WaitUntilCollected() {
 void DailyCalendarInstaller::InstallBindings(Container& container) { container.Bind<DailyCalendarViewModel>(); }
 
 void InstallDailyCalendar(Container& scene) {
+  scene.Bind<DailyCalendarConfig>().As<IDailyCalendarConfig>();
   scene.Bind<DailyCalendarUtils>().As<IDailyCalendarUtils>();
   scene.Bind<DailyCalendarPushNotifications>().As<IDailyCalendarPushNotifications>();
   scene.Bind<DailyCalendarUIController>().As<IDailyCalendarUIController>().NonLazy();

@@ -19,7 +19,7 @@ class IScreenLoader;
 class IScreensStackManager;
 class ITutorialStatus;
 class IVictoryAnimationManagerProvider;
-struct DailyCalendarConfig;
+class IDailyCalendarConfig;
 struct DailyCalendarData;
 
 class IDailyCalendarUIController {
@@ -52,7 +52,7 @@ class DailyCalendarUIController : public IDailyCalendarUIController, public IIni
   bool isShowing = false;
   bool isOpening = false;
   Inject<IScreenLoader> screenLoader;
-  Inject<DailyCalendarConfig> config;
+  Inject<IDailyCalendarConfig> config;
   Inject<IDailyCalendarUtils> dailyCalendarUtils;
   Inject<ITutorialStatus> tutorialService;
   Inject<IVictoryAnimationManagerProvider> victoryAnimationManager;

@@ -1,7 +1,5 @@
 #include "screens/home/calendar/daily_calendar_utils.h"
 
-#include <tuple>
-
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "core/time/time_provider.h"
@@ -54,53 +52,4 @@ bool DailyCalendarUtils::NextUnlockTimeElapsed() {
   return timeProvider->Now() >= gameProgressManager->GetNextDailyCalendarUnlockTime();
 }
 
-namespace DailyCalendarConditions {
-namespace {
-
-// By (month, day) alone, so that a range holds every year; one whose end comes before its start runs over New Year.
-bool IsInDateRange(const DailyCalendarUnlockCondition& condition, const DateTime& now) {
-  const auto today = std::tuple(now.Month(), now.Day());
-  const auto start = std::tuple(condition.monthStart, condition.dayStart);
-  const auto end = std::tuple(condition.monthEnd, condition.dayEnd);
-  if (start <= end) return start <= today && today <= end;
-  return today >= start || today <= end;
-}
-
-const DailyCalendarData* FindCalendar(const DailyCalendarConfig& config, const std::string& calendarID) {
-  for (const DailyCalendarPreset& preset : config.presets) {
-    if (preset.calendar.calendarID == calendarID) return &preset.calendar;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
-bool IsUnlocked(const DailyCalendarUnlockCondition& condition, IDailyCalendarUtils& utils,
-                const DailyCalendarConfig& config) {
-  switch (condition.type) {
-    case DailyCalendarConditionType::DateRange:
-      return IsInDateRange(condition, utils.TimeProvider().Now());
-    case DailyCalendarConditionType::Dependency: {
-      const DailyCalendarData* dependency = FindCalendar(config, condition.calendarDependency);
-      return dependency && utils.AreAllRewardsCollected(*dependency);
-    }
-    case DailyCalendarConditionType::AfterPlaySessions:
-      return utils.IsPlaySessionGreaterOrEqualTo(condition.playSessionToUnlockAt);
-  }
-  return false;
-}
-
-const DailyCalendarData* SelectDailyCalendarData(const DailyCalendarConfig& config, IDailyCalendarUtils& utils,
-                                                 bool forceShow) {
-  if (!utils.NextUnlockTimeElapsed()) return nullptr;
-  for (const DailyCalendarPreset& preset : config.presets) {
-    for (const DailyCalendarUnlockCondition& condition : preset.conditions) {
-      if ((forceShow || IsUnlocked(condition, utils, config)) && !utils.AreAllRewardsCollected(preset.calendar))
-        return &preset.calendar;
-    }
-  }
-  return nullptr;
-}
-
-}  // namespace DailyCalendarConditions
 }  // namespace velmora

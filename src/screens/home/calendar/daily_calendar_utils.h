@@ -54,16 +54,4 @@ class DailyCalendarUtils : public IDailyCalendarUtils, public Tracked {
   Inject<IPlaySessionsCounter> playSessionsCounter;
 };
 
-namespace DailyCalendarConditions {
-
-// A dependency names a calendar of the same configuration.
-bool IsUnlocked(const DailyCalendarUnlockCondition& condition, IDailyCalendarUtils& utils,
-                const DailyCalendarConfig& config);
-// The calendar to offer: none before the next unlock time, else the first preset with a condition that holds (or any,
-// with `forceShow`) whose calendar is not yet fully collected.
-const DailyCalendarData* SelectDailyCalendarData(const DailyCalendarConfig& config, IDailyCalendarUtils& utils,
-                                                 bool forceShow);
-
-}  // namespace DailyCalendarConditions
-
 }  // namespace velmora
