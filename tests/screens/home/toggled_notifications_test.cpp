@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "core/di/container.h"
+#include "core/signals/signal_bus.h"
+#include "game/player/economy/gold_system.h"
 #include "game/player/player.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/story/stars_flags.h"
 #include "game/save/chests/player_chest.h"
 #include "game/save/player_data.h"
 #include "game/save/shops/player_fort_data.h"
+#include "game/save/shops/player_fort_item_data.h"
+#include "game/services/ads/i_ads_manager.h"
+#include "game/session/signals/general_signals.h"
 #include "game/shop/treasury/player_chest_manager.h"
 #include "game/shop/unlockable_chest.h"
 #include "support/pictures.h"
@@ -42,6 +47,32 @@ TEST_F(ToggledNotificationsTest, TheKingdomButtonMarksAReadyChestUntilItIsOpened
   chests.RemoveChestIfExists(chest);
   driver.Run(0.5);
   EXPECT_FALSE(driver.Sees("kingdomTreasuryMark"));
+}
+
+// The chest shop's free chest marks the shop's button from the moment the stock turns over until it is taken.
+TEST_F(ToggledNotificationsTest, TheShopButtonMarksAFreeChestOfTheShop) {
+  StartNewPlayer();
+  Me().Data().treasuryData->ResetNextUpdateTime({}, false, "", false);
+  LoadScene("HomeScene");
+  driver.Run(0.5);
+  EXPECT_FALSE(driver.Sees("shopBadge"));
+
+  GoldSystem::RotateTreasuryDataIfNeeded(Me(), true, false);
+  driver.Run(0.2);
+  PlayerTreasuryData& treasury = *Me().Data().treasuryData;
+  const Ref<PlayerFortItemData> free = treasury.AvailableItemToCollect();
+  ASSERT_TRUE(free);
+  EXPECT_TRUE(driver.Sees("shopBadge"));
+
+  // The next free one takes an advert.
+  free->OnItemPurchased();
+  GetContainer().Resolve<IProjectContextSignalBus>().Fire<ShopChestPurchasedSignal>();
+  driver.Run(0.2);
+  EXPECT_EQ(driver.Sees("shopBadge"), GetContainer().Resolve<IAdsManager>().IsAdReady("summon"));
+  while (free->CanPurchase()) free->OnItemPurchased();
+  GetContainer().Resolve<IProjectContextSignalBus>().Fire<ShopChestPurchasedSignal>();
+  driver.Run(0.2);
+  EXPECT_FALSE(driver.Sees("shopBadge"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/signals/signal_bus.h"
 #include "core/text/format.h"
 #include "game/arena/arena_player.h"
 #include "game/arena/i_local_arena_player_provider.h"
@@ -10,8 +11,13 @@
 #include "game/heroes/viewing/player_viewing_context_source.h"
 #include "game/player/player.h"
 #include "game/progress/saga/i_game_progress_manager.h"
+#include "game/save/player_data.h"
+#include "game/save/shops/player_fort_data.h"
+#include "game/services/ads/i_ads_manager.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/scenes/i_game_scene_manager.h"
+#include "game/session/signals/general_signals.h"
+#include "game/shop/treasury/treasury_refresh_tick_signal.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/party/upgrade_badges.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
@@ -60,6 +66,7 @@ void HomeActionButtons::Bind(Binder& b) {
   b("guildSceneButton", guildSceneButton);
   b("shopButton", shopButton);
   b.Optional("armyNotification", armyNotification);
+  b.Optional("shopNotification", shopNotification);
 }
 
 void HomeActionButtons::OnStarted() {
@@ -79,14 +86,33 @@ void HomeActionButtons::UpdateArmyNotification() {
   if (armyNotification) armyNotification->UpdateNotification();
 }
 
+void HomeActionButtons::RefreshShopNotification() {
+  if (!shopNotification) return;
+  const Ref<Player> player = localPlayerProvider->LocalPlayer();
+  if (!player) {
+    const Weak<HomeActionButtons> self = this;
+    localPlayerProvider->RunWhenLocalPlayerReady([self](Player&) {
+      if (self) self->RefreshShopNotification();
+    });
+    return;
+  }
+  const Ref<PlayerTreasuryData>& treasury = player->Data().treasuryData;
+  shopNotification->SetActive(treasury && treasury->IsFreeItemCollectAvailable(adsManager->IsAdReady("summon")));
+}
+
 void HomeActionButtons::OnEnabled() {
   Component::OnEnabled();
+  RefreshShopNotification();
+  signalBus->Subscribe<ShopChestPurchasedSignal>(this, &HomeActionButtons::RefreshShopNotification);
+  signalBus->Subscribe<TreasuryRefreshTickSignal>(this, &HomeActionButtons::RefreshShopNotification);
   armyButton->onClick.Add(this, &HomeActionButtons::DisplayArmy);
   guildSceneButton->onClick.Add(this, &HomeActionButtons::DisplayGuildDialog);
   shopButton->onClick.Add(this, &HomeActionButtons::DisplayShop);
 }
 
 void HomeActionButtons::OnDisabled() {
+  signalBus->TryUnsubscribe<ShopChestPurchasedSignal>(this, &HomeActionButtons::RefreshShopNotification);
+  signalBus->TryUnsubscribe<TreasuryRefreshTickSignal>(this, &HomeActionButtons::RefreshShopNotification);
   if (armyButton) armyButton->onClick.Remove(this, &HomeActionButtons::DisplayArmy);
   if (guildSceneButton) guildSceneButton->onClick.Remove(this, &HomeActionButtons::DisplayGuildDialog);
   if (shopButton) shopButton->onClick.Remove(this, &HomeActionButtons::DisplayShop);

@@ -10,11 +10,13 @@
 namespace velmora {
 
 class ArmyButtonUpgradeNotification;
+class IAdsManager;
 class IGameSceneManager;
 class ILocalArenaPlayerProvider;
 class ILocalPlayerProvider;
 class IPartyMgmtUIController;
 class IPlayerViewingContextManager;
+class IProjectContextSignalBus;
 
 class IHomeActionButtonsViewModel {
  public:
@@ -57,12 +59,17 @@ class HomeActionButtons : public Component {
   void DisplayArmy() { viewModel->DisplayArmy(); }
   void DisplayShop() { viewModel->DisplayShop(); }
   void DisplayGuildDialog() { viewModel->DisplayGuildDialog(); }
+  // The shop's mark: a free item of the chest shop waits, the second of them for an advert.
+  void RefreshShopNotification();
 
   Weak<Button> armyButton;
   Weak<Button> guildSceneButton;
   Weak<Button> shopButton;
   Weak<ArmyButtonUpgradeNotification> armyNotification;
+  Weak<SceneObject> shopNotification;
   Inject<IHomeActionButtonsViewModel> viewModel;
+  Inject<IProjectContextSignalBus> signalBus;
+  Inject<IAdsManager> adsManager;
   Inject<ILocalPlayerProvider> localPlayerProvider;
   Inject<IPlayerViewingContextManager> viewingContextManager;
 };
