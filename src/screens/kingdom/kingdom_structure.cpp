@@ -1,10 +1,14 @@
 #include "screens/kingdom/kingdom_structure.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "core/log/vortisan_logger.h"
 #include "core/text/enum.h"
 #include "core/text/format.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/assets/assets.h"
 #include "game/data/heroes/character_data.h"
 #include "game/heroes/character.h"
 #include "game/progress/kingdom/i_kingdom_structure_upgrade_manager.h"
@@ -76,13 +80,42 @@ void KingdomStructureNewIndication::Bind(Binder& b) {
   b.Optional("newIndication", newIndication);
   b.Optional("newIndicationSparkles", newIndicationSparkles);
   b.Optional("newIndicationGlow", newIndicationGlow);
+  b.Optional("newIndicationAnimator", newIndicationAnimator);
+  b.Optional("newIndicationAnimationController", newIndicationAnimationControllerAddress);
+}
+
+void KingdomStructureNewIndication::OnCreated() {
+  Component::OnCreated();
+  if (!newIndicationAnimationControllerAddress.empty()) {
+    newIndicationAnimationController = GetAssets().LoadController(newIndicationAnimationControllerAddress);
+  }
+}
+
+bool KingdomStructureNewIndication::IsPlayingNewGlow() const {
+  const Ref<AnimatorController>& current = newIndicationAnimator->Controller();
+  return current && current->file == newIndicationAnimationController->file;
 }
 
 void KingdomStructureNewIndication::ToggleNewIndication(bool isOn) {
-  if (!newIndication || !newIndicationSparkles || !newIndicationGlow) return;
+  if (!newIndication || !newIndicationSparkles || !newIndicationGlow || !newIndicationAnimator ||
+      !newIndicationAnimationController) {
+    return;
+  }
   newIndication->SetActive(isOn);
   newIndicationSparkles->SetActive(isOn);
   newIndicationGlow->SetActive(isOn);
+  if (isOn) {
+    newIndicationAnimator->SetEnabled(true);
+    if (IsPlayingNewGlow()) return;  // already on: what it had before stays kept
+    previousController = newIndicationAnimator->Controller();
+    newIndicationAnimator->SetController(newIndicationAnimationController);
+    return;
+  }
+  newIndicationAnimator->SetEnabled(!IsPlayingNewGlow());
+  if (previousController) {
+    newIndicationAnimator->SetController(std::exchange(previousController, nullptr));
+    newIndicationAnimator->SetEnabled(!IsPlayingNewGlow());
+  }
 }
 
 // Characters container.

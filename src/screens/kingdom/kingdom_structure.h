@@ -31,16 +31,27 @@ class KingdomStructureLockedIndication : public Component {
   Color defaultTint = Color::WHITE;
 };
 
-// The glow and sparkles of a building that the player has not visited yet.
+// The glow and sparkles of a building that the player has not visited yet. While they show, the animator plays the
+// glow's own clip and keeps the one it had before, to go back to.
 class KingdomStructureNewIndication : public Component {
  public:
   void Bind(Binder& b) override;
+  // Does nothing unless every part is there.
   void ToggleNewIndication(bool isOn);
 
+ protected:
+  void OnCreated() override;
+
  private:
+  bool IsPlayingNewGlow() const;
+
   Weak<SceneObject> newIndication;
   Weak<SceneObject> newIndicationSparkles;
   Weak<SceneObject> newIndicationGlow;
+  Weak<Animator> newIndicationAnimator;
+  std::string newIndicationAnimationControllerAddress;
+  Ref<AnimatorController> newIndicationAnimationController;
+  Ref<AnimatorController> previousController;
 };
 
 // The heroes who stand at a building: a head each, with a sign of what they are doing.

@@ -172,6 +172,27 @@ TEST_F(KingdomSceneTest, TappingABuildingRemembersTheVisitOnce) {
   EXPECT_EQ(CountVisits(static_cast<int32_t>(KingdomStructureType::Treasury)), 1);
 }
 
+// The glow of a building not yet visited swells and fades; a visit puts it out and stops its clip.
+TEST_F(KingdomSceneTest, AnUnvisitedBuildingsGlowSwellsUntilItIsVisited) {
+  StartNewPlayer();
+  LoadScene("KingdomScene");
+  driver.Run(1.5);
+  const SceneObject& root = driver.GetEngine().Scenes().ActiveScene()->Root();
+  const Weak<SceneObject> glow = root.Find("treasury_building/glow");
+  const Weak<Animator> animator = root.Find("treasury_building/kingdomStructureNewIndication")->Get<Animator>();
+  ASSERT_TRUE(glow && animator);
+  EXPECT_TRUE(animator->IsEnabled());
+  EXPECT_EQ(animator->StateName(), "Glow");
+  const float before = glow->pose.scale.x;
+  driver.Run(0.4);
+  EXPECT_NE(glow->pose.scale.x, before);
+
+  driver.Tap("treasury_building/button");
+  driver.Run(1.5);
+  EXPECT_FALSE(glow->IsActiveSelf());
+  EXPECT_FALSE(animator->IsEnabled());
+}
+
 // The haunted woods take only heroes of the forest; the starting hero is one of them.
 TEST_F(KingdomSceneTest, AnExpeditionExploredToItsEndIsCollectedFromItsBubble) {
   constexpr int32_t HAUNTED_WOODS = 6;
