@@ -14,7 +14,10 @@
 #include "game/maps/i_map_service.h"
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/player/energy/i_player_energy_manager.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/party/i_most_recently_used_characters_manager.h"
 #include "game/player/player.h"
+#include "screens/ui/buttons/action_buttons.h"
 #include "screens/battle_view/waves/player_wave_army_picker.h"
 #include "screens/encounters/encounters_fixture.h"
 #include "screens/maps_view/encounters/battle_event.h"
@@ -137,13 +140,69 @@ TEST_F(BattleEventTest, QuickBattleIsLockedForUnknownEnemies) {
 }
 
 TEST_F(BattleEventTest, AQuickBattleIsPlayedHereAndReportedOnce) {
-  Present(Battle());
+  const auto battle = Battle();
+  Present(battle);
   NamedButton("quickButton").onClick();
   EXPECT_TRUE(dialog->IsSimulating());
   dialog->QuickBattlePressed();
   Run(300);
   EXPECT_THAT(choices, ElementsAre(QuickBattle));
   EXPECT_FALSE(dialog->IsSimulating());
+  std::vector<int32_t> used;
+  for (const auto& data : project.Resolve<IMostRecentlyUsedCharactersManager>().MostUsedBaseDatas())
+    used.push_back(data->id);
+  EXPECT_THAT(used, testing::IsSupersetOf({1, 3})) << "the heroes who fought are the ones used last";
+}
+
+// The fight button keeps its colour for a battle the party should win, and warns of one it may lose.
+TEST_F(BattleEventTest, TheFightButtonWarnsOfAStrongerEnemy) {
+  Present(Battle());
+  const auto fight = Named("mainFightButton").Get<BigActionButton>();
+  EXPECT_EQ(fight->ButtonColorPreset(), ActionButtonColors::Green);
+  EXPECT_EQ(fight->RightText(), "FIGHT");
+
+  Present(Battle({2, 2, 2, 2, 2}));
+  EXPECT_EQ(fight->ButtonColorPreset(), ActionButtonColors::Custom);
+  EXPECT_EQ(fight->ButtonColor(), fight->DefaultBackgroundColor());
+  EXPECT_NE(fight->ButtonColor(), Color::WHITE);
+}
+
+// A chest on the episode map is fought only by a quick battle, which carries the price; the party is readied in the
+// fight button's place.
+TEST_F(BattleEventTest, AChestBattleIsPaidOnTheQuickButton) {
+  const auto chest = MakeRef<BattleInfo>(Battle()->localPlayer, Battle()->enemyPlayer, nullptr);
+  chest->battleType = BattleType::ChestBattle;
+  chest->energyCostOverride = 6;
+  Present(chest);
+  const auto quick = Named("quickButton").Get<BigActionButton>();
+  EXPECT_EQ(quick->LeftText(), "QUICK");
+  EXPECT_EQ(quick->RightText(), "6");
+  EXPECT_FALSE(Named("mainFightButton").IsActiveSelf());
+  EXPECT_FALSE(Named("energyCost").IsActive());
+  EXPECT_TRUE(Named("prepareDedOvoButton").IsActive());
+  EXPECT_FALSE(Named("prepareButton").IsActive());
+
+  const int32_t energy = WorldEnergy().EnergyRemaining();
+  quick->GetButton()->onClick();
+  Run(300);
+  EXPECT_THAT(choices, ElementsAre(QuickBattle));
+  EXPECT_EQ(WorldEnergy().EnergyRemaining(), energy - 6);
+}
+
+// The back key first closes the advisor's word over the dialog, and only then runs.
+TEST_F(BattleEventTest, BackClosesTheAdvisorBeforeRunning) {
+  project.Resolve<CharacterAlertDialog::Factory>().Initialize();
+  Present(Battle({UNKNOWN}));
+  Run();
+  driver.Tap("quickLockedButton");
+  driver.Wait("\"Quick battle is locked for unknown enemies\"");
+  Run(0.5);
+  dialog->HandleBackPressed();
+  Run(0.5);
+  EXPECT_FALSE(driver.Sees("\"Ok\""));
+  EXPECT_THAT(choices, IsEmpty());
+  dialog->HandleBackPressed();
+  EXPECT_THAT(choices, ElementsAre(PlayerBattleChoice::Run));
 }
 
 // Both the skipped entrance and its end ask for the quick battle: it must run, and charge, once.
@@ -257,9 +316,11 @@ TEST_F(BattleEventTest, AServerCheckComesBeforeTheFight) {
   NamedButton("mainFightButton").onClick();
   EXPECT_THAT(choices, IsEmpty()) << "waiting for the server";
   EXPECT_FALSE(NamedButton("mainFightButton").IsInteractable());
+  EXPECT_TRUE(Named("mainFightButton").Find("spinner")->IsActive()) << "the button turns while it waits";
   refuse(ErrorData{.code = ErrorCodes::General::InvalidAppVersion});
   driver.Wait("\"Please make sure you have the latest available version\"");
   EXPECT_THAT(choices, IsEmpty());
+  EXPECT_FALSE(Named("mainFightButton").Find("spinner")->IsActive());
 
   driver.Tap("\"Ok\"");
   NamedButton("mainFightButton").onClick();

@@ -7,9 +7,19 @@
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
+#include "core/text/string_functions.h"
 #include "engine/audio/audio.h"
 #include "engine/render/material.h"
+#include "game/arena/arena_match.h"
+#include "game/arena/arena_message.h"
+#include "game/arena/i_arena_manager.h"
 #include "game/backend/gateway/error_codes.h"
+#include "game/backend/i_firebase_manager.h"
+#include "game/player/energy/energy_usage_log.h"
+#include "game/services/audio/i_audio_manager.h"
+#include "game/session/i_game_flow.h"
+#include "game/party/i_most_recently_used_characters_manager.h"
+#include "screens/shop/treasury/treasury_full_view_model.h"
 #include "game/backend/gateway/error_data.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/battle/battle.h"
@@ -41,6 +51,9 @@
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stack/stack_collaborators.h"
+#include "screens/ui/tables/consumable_inventory_sprites.h"
+#include "screens/ui/tables/prefabe_store_manager.h"
+#include "screens/ui/top_bar/top_panel.h"
 
 namespace velmora {
 
@@ -50,7 +63,7 @@ namespace {
 constexpr Vector2 NEW_ENEMY_MARKER_OFFSET{44, 96};
 
 // The fight and quick buttons stand in slots of their own, with the cover that takes taps while they are off.
-void ShowInSlot(Button& button, bool show) {
+void ShowInSlot(Component& button, bool show) {
   button.Object().SetActive(show);
   if (const auto slot = button.Object().Parent()) slot->SetActive(show);
 }
@@ -101,6 +114,25 @@ void BattleEvent::Bind(Binder& b) {
   b("viewButton", viewButton);
   b("fullViewButton", fullViewButton);
   b("fullViewLockedButton", fullViewLockedButton);
+  b("defaultFightIcon", defaultFightIcon);
+  b("defaultQuickIcon", defaultQuickIcon);
+  b("normalBattleButtonColoring", normalBattleButtonColoring);
+  b("hardBattleButtonColoring", hardBattleButtonColoring);
+  b("skipReplayButton", skipReplayButton);
+  b("prepareDedOvoButton", prepareDedOvoButton);
+  b("classDiagram", classDiagram);
+  b("treasuryFullWarning", treasuryFullWarning);
+  b.Optional("topPanelController", topPanelController);
+  b("runClip", runClip);
+  b("startQuickBattle", startQuickBattle);
+  for (auto [side, visuals] : {std::pair{"local", &_localVisuals}, std::pair{"enemy", &_enemyVisuals}}) {
+    const std::string prefix = side;
+    b(prefix + "NameBlock", visuals->container);
+    b(prefix + "PlayerName", visuals->playerName);
+    b(prefix + "GenericIcon", visuals->genericIcon);
+  }
+  b("SkipReplayPressed", &BattleEvent::SkipReplayPressed);
+  b("ShowClassDiagram", &BattleEvent::ShowClassDiagram);
 }
 
 void BattleEvent::PresentBattlePreview(Ref<BattleInfo> info, PlayerBattleChoiceEventHandler callback,
@@ -121,25 +153,110 @@ void BattleEvent::PresentBattlePreview(Ref<BattleInfo> info, PlayerBattleChoiceE
     picker->onArmyPressed.Remove(this, &BattleEvent::OnArmyPressed);
     picker->onArmyPressed.Add(this, &BattleEvent::OnArmyPressed);
   }
+  isSkipping = false;
+  audioManager->PlayPreBattle();
   Show();
+  // The side's own changes, such as a hero who falls or joins elsewhere, show at once.
+  StopListeningToLocalPlayer();
+  subscribedLocalPlayer = battleInfo->localPlayer.Get();
+  battleInfo->localPlayer->onPartyChanged.Add(this, &BattleEvent::PartyChanged);
+  battleInfo->localPlayer->onPartyMembersChanged.Add(this, &BattleEvent::PartyChanged);
+  if (TreasuryFullViewModel* treasury = treasuryFullViewModel.TryGet()) {
+    treasury->OnDataChanged.Remove(this, &BattleEvent::SetupTreasuryFull);
+    treasury->OnDataChanged.Add(this, &BattleEvent::SetupTreasuryFull);
+  }
   RefreshHeroes();
   RefreshButtonStates();
   RefreshPartyStrength();
-  RefreshNextPrevArmiesButton();
+  ShowPlayerNamesIfNeeded();
+  ConfigureFightButton(IsPaidOnTheFightButton());
   AdjustForAutoExploreIfNeeded();
+  SetupTreasuryFull();
+  SetupTopPanel();
   if (!didSkipAnimation) After(entranceSeconds, [this] { OnEnterAnimationEnd(); });
+}
+
+void BattleEvent::StopListeningToLocalPlayer() {
+  if (const auto player = std::exchange(subscribedLocalPlayer, nullptr)) {
+    player->onPartyChanged.Remove(this, &BattleEvent::PartyChanged);
+    player->onPartyMembersChanged.Remove(this, &BattleEvent::PartyChanged);
+  }
 }
 
 void BattleEvent::OnDisabled() {
   PresentableScreen::OnDisabled();
   StopListeningToPartyScreen();
+  StopListeningToLocalPlayer();
+  if (TreasuryFullViewModel* treasury = treasuryFullViewModel.TryGet())
+    treasury->OnDataChanged.Remove(this, &BattleEvent::SetupTreasuryFull);
   validateBeforeBattle = nullptr;
   onPlayerMadeBattleChoice = nullptr;
   StopAllRoutines();
   isSimulating = false;
 }
 
+// ---- The bar of balances, the treasury and the players ----
+
+// The energy that the battle costs stands in the top bar, with the way to more of it.
+void BattleEvent::SetupTopPanel() {
+  if (!topPanelController) return;
+  topPanelController->SetState(battleInfo->battleType == BattleType::ChestBattle ? ChestBattleTopPanelState()
+                                                                                 : DefaultTopPanelState());
+  if (const auto screens = MapScreensManager::NullableInstance())
+    if (const auto bar = screens->TopBar()) bar->ChangeEnergyTypeInCurrentState(GetEnergyType());
+}
+
+// The bar is bare while a quick battle plays out.
+void BattleEvent::ShowEmptyTopPanel() {
+  if (!topPanelController || !MapScreensManager::NullableInstance()) return;
+  topPanelController->SetState(TopPanelState{.isEnergyTypeDynamic = true});
+}
+
+// A chest won here waits for a slot in the treasury.
+void BattleEvent::SetupTreasuryFull() {
+  const TreasuryFullViewModel* treasury = treasuryFullViewModel.TryGet();
+  treasuryFullWarning->SetActive(battleInfo && battleInfo->battleType == BattleType::ChestBattle && treasury &&
+                                 treasury->ShouldShowTreasuryFull());
+}
+
+// Only battles against other warlords name them.
+void BattleEvent::ShowPlayerNamesIfNeeded() {
+  _localVisuals.container->SetActive(false);
+  _enemyVisuals.container->SetActive(false);
+  const BattleInfo& battle = *battleInfo;
+  const BattleType type = battle.battleType;
+  const bool isOnlineMine =
+      type == BattleType::MineBattle && IsMapIdOnline(battle.EnemyOverworldLocation().mapID);
+  if (type != BattleType::SummaryBattle && type != BattleType::ReplayBattle && type != BattleType::Arena &&
+      type != BattleType::DedOvo && !isOnlineMine)
+    return;
+  const bool isAttacking = battle.isLocalPlayerAttacking;
+  ShowPlayerData(*battle.enemyPlayer, isAttacking ? _enemyVisuals : _localVisuals);
+  ShowPlayerData(*battle.localPlayer, isAttacking ? _localVisuals : _enemyVisuals);
+}
+
+// A warlord stands under the plain emblem: guilds have no banners of their own yet.
+void BattleEvent::ShowPlayerData(const Player& player, BattleEventPlayerVisuals& visuals) {
+  if (player.Name().empty()) return;
+  visuals.playerName->SetText(player.Name());
+  visuals.genericIcon->SetActive(true);
+  visuals.container->SetActive(true);
+}
+
 // ---- What the battle costs ----
+
+int32_t BattleEvent::GetDedOvoEnergyCost() const { return energyConfiguration->dedovoBattleEnergyCost; }
+
+// The battles of the arena of warlords and of the King's trials show their price on the fight button itself.
+bool BattleEvent::IsPaidOnTheFightButton() const {
+  return battleInfo->battleType == BattleType::DedOvo || battleInfo->battleType == BattleType::Ravezezo;
+}
+
+TopPanelState BattleEvent::DefaultTopPanelState() {
+  return {.ltrPanel = {TopPanelCurrency::WorldEnergy}, .isEnergyTypeDynamic = true, .showBackground = true};
+}
+
+TopPanelState BattleEvent::ChestBattleTopPanelState() { return DefaultTopPanelState(); }
 
 EnergyType BattleEvent::GetEnergyType() const {
   const BattleInfo& battle = *battleInfo;
@@ -174,7 +291,7 @@ int32_t BattleEvent::BattleEnergyCost() const {
       return mine ? mine->attackEnergyCost : 0;
     }
     case EnergyType::DedOvoArena:
-      return energyConfiguration->dedovoBattleEnergyCost;
+      return GetDedOvoEnergyCost();
     case EnergyType::Train:
       break;
   }
@@ -292,11 +409,13 @@ void BattleEvent::RefreshPartyStrength() {
   const bool isAttacking = battleInfo->isLocalPlayerAttacking;
   localStrength->SetText(ToGameString(isAttacking ? local : enemy, GameStringShortenFormatCondition::From100K));
   enemyStrength->SetText(ToGameString(isAttacking ? enemy : local, GameStringShortenFormatCondition::From100K));
+  ApplyFightButtonColoring();
 }
 
 void BattleEvent::RefreshButtonStates() {
   const BattleInfo& battle = *battleInfo;
   const Ref<Player>& local = battle.localPlayer;
+  RemoveBusyIndicators();
   bool canFight = local->IsAlive() && battle.enemyPlayer->IsPartySupportedInVersion();
   bool canQuick = canFight || battle.battleType == BattleType::MineBattle;
   battleNotAvailableReason.clear();
@@ -305,7 +424,13 @@ void BattleEvent::RefreshButtonStates() {
   const bool isOnlineMine =
       battle.battleType == BattleType::MineBattle && IsMapIdOnline(battle.EnemyOverworldLocation().mapID);
   if (isOnlineMine) {
-    if (!battle.enemyPlayer->IsPartySupportedInVersion()) {
+    const Ref<Player> me = LocalPlayer();
+    const Ref<Mine> mine = me ? me->TryGetMine(battle.EnemyOverworldLocation()) : nullptr;
+    if (mine && !me->IsAllowedToCaptureMoreOfMine(*mine)) {
+      canFight = canQuick = false;
+      battleNotAvailableReason =
+          Format("My lord, we have captured enough {0}s in this area.", ToLower(mine->DisplayName()));
+    } else if (!battle.enemyPlayer->IsPartySupportedInVersion()) {
       canFight = canQuick = false;
       battleNotAvailableReason = "My lord, please update to the latest version to battle this warlord";
     }
@@ -319,8 +444,8 @@ void BattleEvent::RefreshButtonStates() {
       return hero->BaseData().ShouldExcludeFromBookOfHeroes() || DoesPlayerKnowHero(hero->BaseId());
     });
   }
-  mainFightButton->SetInteractable(canFight);
-  quickButton->SetInteractable(canQuick);
+  mainFightButton->SetIsInteractable(canFight);
+  quickButton->SetIsInteractable(canQuick);
 
   SetRequirementsComponent();
   const bool isCostly = battle.battleType == BattleType::DedOvo || battle.battleType == BattleType::Ravezezo ||
@@ -332,10 +457,6 @@ void BattleEvent::RefreshButtonStates() {
   const bool hasRecord = battle.battleType != BattleType::MineBattle || battle.data;
   ShowInSlot(*mainFightButton, !IsViewOnly() && hasRecord && areRulesMet &&
                                    battle.battleType != BattleType::ChestBattle && !isOnlineGoldMine);
-  const bool wantsEditParty = !areRulesMet ||
-                              (battle.tile && IsMapIdOnline(battle.EnemyOverworldLocation().mapID) && !IsViewOnly()) ||
-                              isCostly;
-  prepareButton->Object().SetActive(wantsEditParty);
   // A recorded battle is watched or summed up; without its log it can only be summed up.
   viewButton->Object().SetActive(IsViewOnly());
   ShowInSlot(*fullViewButton, IsViewOnly());
@@ -343,6 +464,11 @@ void BattleEvent::RefreshButtonStates() {
   fullViewButton->SetInteractable(hasLog);
   fullViewLockedButton->SetActive(IsViewOnly() && !hasLog);
   if (IsViewOnly() && !hasLog) battleNotAvailableReason = "We can't seem to find the complete battle log, my lord";
+  ShowEditPartyButtonIfNeeded();
+  skipReplayButton->Object().SetActive(false);
+  RefreshNextPrevArmiesButton();
+  UpdateVSAnimation();
+  AdjustQuickButtonIfNeeded();
   // A disabled button says why.
   const bool isQuickLocked = quickButton->Object().IsActiveSelf() && !quickButton->IsInteractable();
   const bool isFightLocked = mainFightButton->Object().IsActiveSelf() && !mainFightButton->IsInteractable();
@@ -351,6 +477,74 @@ void BattleEvent::RefreshButtonStates() {
   // A tap on a button that is off reaches the advisor through the cover over it.
   quickLockedButton->SetActive(isQuickLocked && !battleNotAvailableReason.empty());
   fightLockedButton->SetActive(isFightLocked && !battleNotAvailableReason.empty());
+}
+
+// The party may be changed where it breaks the battle's rules, and before any battle that is paid for in advance or
+// fought against another warlord's mine; those that stand without a fight button have the larger button in its place.
+void BattleEvent::ShowEditPartyButtonIfNeeded() {
+  const BattleInfo& battle = *battleInfo;
+  const bool isPrepared = battle.battleType == BattleType::DedOvo || battle.battleType == BattleType::Ravezezo ||
+                          battle.battleType == BattleType::ChestBattle;
+  const bool isWanted = !areRulesMet ||
+                        (battle.tile && IsMapIdOnline(battle.EnemyOverworldLocation().mapID) && !IsViewOnly()) ||
+                        isPrepared;
+  if (!isWanted) {
+    prepareButton->Object().SetActive(false);
+    prepareDedOvoButton->Object().SetActive(false);
+  } else if (isPrepared) {
+    prepareDedOvoButton->Object().SetActive(true);
+    prepareButton->Object().SetActive(false);
+  } else {
+    prepareButton->Object().SetActive(true);
+  }
+}
+
+void BattleEvent::ConfigureFightButton(bool doesCostEnergy) {
+  if (!doesCostEnergy) {
+    mainFightButton->SetRightText("FIGHT");
+    mainFightButton->SetIcon(defaultFightIcon);
+    mainFightButton->SetLeftText("");
+    return;
+  }
+  mainFightButton->SetRightText(std::to_string(BattleEnergyCost()));
+  mainFightButton->SetIcon(EnergySprite());
+  mainFightButton->SetLeftText("FIGHT");
+}
+
+// A chest battle is paid for on the quick button, the only way to fight it.
+void BattleEvent::AdjustQuickButtonIfNeeded() {
+  if (battleInfo->battleType != BattleType::ChestBattle) {
+    quickButton->SetRightText("QUICK");
+    quickButton->SetIcon(defaultQuickIcon);
+    quickButton->SetLeftText("");
+    return;
+  }
+  quickButton->SetRightText(std::to_string(BattleEnergyCost()));
+  quickButton->SetIcon(EnergySprite());
+  quickButton->SetLeftText("QUICK");
+}
+
+SpriteRef BattleEvent::EnergySprite() const {
+  const auto* sprites = PrefabeStoreManager::Instance().inventorySprites.GetEnergySprites(GetEnergyType());
+  return sprites ? sprites->energy : nullptr;
+}
+
+void BattleEvent::ApplyFightButtonColoring() {
+  if (AutoBattleSystem::PredictionForBattle(*battleInfo)) {
+    mainFightButton->SetButtonColorPreset(normalBattleButtonColoring);
+  } else {
+    mainFightButton->SetDefaultBackgroundColor(hardBattleButtonColoring);
+    mainFightButton->SetButtonColorPreset(ActionButtonColors::Custom);
+  }
+  mainFightButton->SetIsInteractable(mainFightButton->IsInteractable());
+}
+
+void BattleEvent::RemoveBusyIndicators() {
+  for (BigActionButton* button : {mainFightButton.Get(), quickButton.Get()}) {
+    const bool interactable = button->IsInteractable();
+    button->SetIsLoading(false);
+    button->SetIsInteractable(interactable);
+  }
 }
 
 // The quick button is offered for plain battles that the party may fight as it stands.
@@ -390,7 +584,15 @@ void BattleEvent::SetEnergyCostComponent(bool show) {
 // The advisor says why the button is off.
 void BattleEvent::BattleButtonDisabledPressed() {
   if (battleNotAvailableReason.empty()) return;
-  CharacterAlertDialog::LoadDefaultDialog(CharacterAlertDialog::SERGEANT_ID, battleNotAvailableReason);
+  SayAdvisor(battleNotAvailableReason);
+}
+
+void BattleEvent::SayAdvisor(const std::string& text) {
+  dialog = CharacterAlertDialog::LoadDefaultDialog(CharacterAlertDialog::SERGEANT_ID, text);
+}
+
+void BattleEvent::ShowClassDiagram() {
+  if (classDiagram) classDiagram->Show();
 }
 
 // ---- Auto explore ----
@@ -429,6 +631,7 @@ void BattleEvent::SkipAnimation() {
   if (std::exchange(didSkipAnimation, true)) return;
   StartRoutine([](BattleEvent* self) -> Task<> {
     co_await WaitForEndOfFrame();
+    self->OnOpenEvent();
     self->StartAutoQuickBattleIfPossible();
   }(this));
 }
@@ -436,6 +639,7 @@ void BattleEvent::SkipAnimation() {
 void BattleEvent::OnEnterAnimationEnd() {
   if (std::exchange(didFinishEntranceAnimation, true)) return;
   PlaceNewEnemyMarkers();
+  OnOpenEvent();
   StartAutoQuickBattleIfPossible();
 }
 
@@ -446,8 +650,8 @@ void BattleEvent::Report(PlayerBattleChoice choice) {
 }
 
 void BattleEvent::SetBattleButtonsInteractable(bool value) {
-  mainFightButton->SetInteractable(value);
-  quickButton->SetInteractable(value);
+  mainFightButton->SetIsInteractable(value);
+  quickButton->SetIsInteractable(value);
   runButton->SetInteractable(value);
 }
 
@@ -488,9 +692,11 @@ void BattleEvent::FightButtonPressed() {
   if (isSimulating) return;
   SetBattleButtonsInteractable(false);
   HandleBattlePressedSuccess([this] {
-    AfterValidation([this] {
+    AfterValidation(*mainFightButton, [this] {
+      RemoveBusyIndicators();
       Report(PlayerBattleChoice::Standard);
       SpendBattleEnergy();
+      ReportBattleWillStart();
     });
   });
 }
@@ -499,23 +705,50 @@ void BattleEvent::QuickBattlePressed() {
   // Both the skipped entrance and its end ask for the quick battle under auto explore: it runs once.
   if (isSimulating) return;
   HandleBattlePressedSuccess([this] {
-    AfterValidation([this] {
-      isSimulating = true;
-      ShowInSlot(*quickButton, false);
+    AfterValidation(*quickButton, [this] {
+      RemoveBusyIndicators();
+      PreQuickInit();
       SetBattleButtonsInteractable(false);
       SpendBattleEnergy();
+      ReportBattleWillStart();
       StartRoutine(StartQuickBattleAfterDelay());
     });
   });
 }
 
-void BattleEvent::AfterValidation(std::function<void()> step) {
+void BattleEvent::PreQuickInit() {
+  isSimulating = true;
+  GetAudio().PlayEffect(startQuickBattle);
+  ShowInSlot(*quickButton, false);
+  for (const Ref<Character>& hero : battleInfo->localPlayer->Party()) {
+    hero->RecentTimeSet();
+    mostRecentlyUsedCharactersManager->UseCharacterBaseData(hero->BaseData());
+  }
+}
+
+// The backend hears of an attack on another warlord's mine as it starts.
+void BattleEvent::ReportBattleWillStart() {
+  const BattleInfo& battle = *battleInfo;
+  const OverworldLocation location = battle.EnemyOverworldLocation();
+  if (battle.battleType != BattleType::MineBattle || !IsMapIdOnline(location.mapID) ||
+      !gameFlow->AllowOnlineInteractions())
+    return;
+  const Ref<ArenaLeague> league = arenaManager->GetLeague(location.mapID);
+  if (!league) return;
+  const int32_t cost = BattleEnergyCost();
+  const EnergyUsageLog log = EnergyUsageLog::CreateFromCurrentAndChange(GetEnergyType(), EnergyManager().EnergyRemaining(),
+                                                                        -cost, "Starting battle");
+  firebaseManager->StartTileBattle(*league, location, log, {});
+}
+
+void BattleEvent::AfterValidation(BigActionButton& pressed, std::function<void()> step) {
   if (!validateBeforeBattle) {
     step();
     return;
   }
-  // The buttons wait for the server; its answer may come after this dialog is gone.
+  // The buttons wait for the server, the pressed one turning; its answer may come after this dialog is gone.
   SetBattleButtonsInteractable(false);
+  pressed.SetIsLoading(true);
   const Weak<BattleEvent> self = this;
   validateBeforeBattle(
       battleInfo,
@@ -533,42 +766,78 @@ void BattleEvent::ValidateError(const ErrorData& error) {
                            : error.code == ErrorCodes::Users::BlockedUser
                                ? "Account issue... Please contact us (profile - help - support)"
                                : "My lord,\nThe mine can't be attacked now. We should try again later...";
-  CharacterAlertDialog::LoadDefaultDialog(CharacterAlertDialog::SERGEANT_ID, text);
+  SayAdvisor(text);
   RefreshButtonStates();
 }
 
 void BattleEvent::RunButtonPressed() {
   if (onPlayerMadeBattleChoice) {
-    GetAudio().PlayEffect("ui/tap");
+    GetAudio().PlayEffect(runClip);
     Report(PlayerBattleChoice::Run);
     return;
   }
+  OnCloseEvent();
   CloseIfShowing();
   if (autoExploreManager) autoExploreManager->SetAutoExploreToggleState(false, false);
 }
 
-void BattleEvent::HandleBackPressed() {
-  if (isSimulating) return;
+void BattleEvent::BackPressed() {
+  if (isSimulating) {
+    if (skipReplayButton->Object().IsActive()) SkipReplayPressed();
+    return;
+  }
   if (!didFinishEntranceAnimation && !didSkipAnimation) {
     SkipAnimation();
     return;
   }
-  if (runButton->Object().IsActive()) RunButtonPressed();
+  if (const auto advisor = dialog.Lock()) {
+    if (advisor->IsDisplayedInStack()) {
+      advisor->Dismiss(false);
+      return;
+    }
+  }
+  if (runButton->Object().IsActive()) {
+    RunButtonPressed();
+  } else if (viewButton->Object().IsActive()) {
+    SummaryBattlePressed();
+  }
 }
 
+void BattleEvent::HandleBackPressed() { BackPressed(); }
+
 bool BattleEvent::OnBackCloseAttempt() {
-  HandleBackPressed();
+  BackPressed();
   return false;
 }
 
 // ---- The quick battle, played in the dialog ----
 
 Task<> BattleEvent::StartQuickBattleAfterDelay() {
-  for (const Ref<Character>& hero : battleInfo->localPlayer->Party()) hero->RecentTimeSet();
+  ShowEmptyTopPanel();
+  WaveNumbersChanged();
   co_await WaitSeconds(WAVE_START_DELAY);
+  battleInfo->localPlayer->SetPlayerState(PlayerStates::Battle);
   quickBattle = MakeRef<Battle>();
   quickBattle->PrepareForQuickBattle(battleInfo);
+  skipReplayButton->Object().SetActive(battleInfo->battleType == BattleType::ReplayBattle && !isSkipping);
+  if (battleInfo->battleType == BattleType::ReplayBattle && battleInfo->originMessage &&
+      !battleInfo->originMessage->infoPath.empty()) {
+    const std::string& path = battleInfo->originMessage->infoPath;
+    const Ref<ArenaMatch>& match = battleInfo->originMessage->match;
+    ErrorReportWrapper::Breadcrumb("Replay starts user: " + (match ? match->attackerId : std::string()) +
+                                   " matchKey:" + path.substr(path.find_last_of('/') + 1));
+  }
   co_await RunQuickBattleAsync();
+}
+
+// Jumps to the recorded end, which is shown a moment later.
+void BattleEvent::SkipReplayPressed() {
+  if (!quickBattle) return;
+  isSkipping = true;
+  StopAllRoutines();
+  skipReplayButton->Object().SetActive(false);
+  quickBattle->SkipReplay(false);
+  After(static_cast<float>(WAVE_START_DELAY), [this] { QuickBattleEnded(); });
 }
 
 Task<> BattleEvent::RunQuickBattleAsync() {
@@ -580,6 +849,7 @@ Task<> BattleEvent::RunQuickBattleAsync() {
     RefreshPartyStrength();
     co_await NextFrame();
   }
+  skipReplayButton->Object().SetActive(false);
   ShowBattleWaveTitleIfNeeded();
   if (battleInfo->result == BattleInfoResult::Defeat) co_await WaitSeconds(DEFEAT_DELAY);
   QuickBattleEnded();
@@ -599,6 +869,7 @@ void BattleEvent::QuickBattleEnded() {
   }
   isSimulating = false;
   RefreshPartyStrength();
+  SetupTopPanel();
   if (battleInfo->battleType == BattleType::ReplayBattle && battleInfo->replayIssueFound) {
     if (const Weak<IAlertDialog> dialog = alertDialogs->LoadDefaultDialog(IAlertDialogs::ADVISOR, REPLAY_ISSUE_TEXT)) {
       dialog->onDismissed.Add(this, [this] { FinishQuickBattle(); });
@@ -621,6 +892,7 @@ void BattleEvent::FinishQuickBattle() {
   if (onPlayerMadeBattleChoice) {
     Report(PlayerBattleChoice::QuickBattle);
   } else {
+    OnCloseEvent();
     CloseIfShowing();
   }
 }
@@ -725,7 +997,7 @@ void BattleEvent::PartyChanged() {
   RefreshHeroes();
   RefreshPartyStrength();
   RefreshButtonStates();
-  RefreshNextPrevArmiesButton();
+  ConfigureFightButton(IsPaidOnTheFightButton());
 }
 
 }  // namespace velmora

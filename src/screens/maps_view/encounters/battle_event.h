@@ -6,23 +6,35 @@
 #include "engine/controls/button.h"
 #include "engine/view.h"
 #include "game/battle/battle_info.h"
+#include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/stack/presentable_screen.h"
 
 namespace velmora {
 
 class Battle;
+class BigActionButton;
 class DisappearingTitle;
 class HeroesCanvasContainer;
 class IAlertDialogs;
 class IAnalyticsManager;
 class IAnimatedPopupService;
+class IAudioManager;
 class IAutoExploreManager;
 class IBattleEnergyCostProvider;
 class IBattleOrchestrator;
+class IArenaManager;
 class IContextPlayerProvider;
+class IFirebaseManager;
+class IGameFlow;
+class IMostRecentlyUsedCharactersManager;
 class IGameProgressManager;
 class IPartyMgmtUIController;
+class CharacterAlertDialog;
 class ModalPopup;
+class Player;
+class TopPanelController;
+struct TopPanelState;
+class TreasuryFullViewModel;
 struct CharacterAssignment;
 class IPlayerEnergyManager;
 struct EnergyConfiguration;
@@ -50,6 +62,13 @@ class PlayerWaveArmyPicker;
 
 class BattleEvent : public PresentableScreen, public IBattleDialog {
  public:
+  // The widgets of one side's player: the name under an emblem.
+  struct BattleEventPlayerVisuals {
+    Weak<SceneObject> container;
+    Weak<Text> playerName;
+    Weak<SceneObject> genericIcon;
+  };
+
   void Bind(Binder& b) override;
 
   void PresentBattlePreview(Ref<BattleInfo> battleInfo, PlayerBattleChoiceEventHandler callback, bool charsByPosition,
@@ -70,6 +89,10 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   void FullReplayBattlePressed();
   void FullReplayDisabledPressed();
   void SummaryBattlePressed();
+  // A recorded battle played here jumps to its end.
+  void SkipReplayPressed();
+  // How the classes of heroes fare against each other.
+  void ShowClassDiagram();
   // The edit-party button: the army screen over the dialog, whose choice becomes this battle's side.
   void FormationPressed();
   // The battle's own side changed: its armies, strengths and buttons are worked out again.
@@ -79,6 +102,10 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   bool ShouldCostEnergy() const;
   int32_t BattleEnergyCost() const;
   void RefreshButtonStates();
+  // The fight button's labels: "FIGHT" by its swords, or "FIGHT" beside what the battle costs.
+  void ConfigureFightButton(bool doesCostEnergy);
+  // The energy of an attack in the arena of warlords.
+  int32_t GetDedOvoEnergyCost() const;
   // The armies of each side that has several: the beaten ones crossed out, and the one on show picked.
   void RefreshNextPrevArmiesButton();
   void WaveNumbersChanged();
@@ -86,6 +113,10 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   const std::string& BattleNotAvailableReason() const { return battleNotAvailableReason; }
   bool AreRulesMet() const { return areRulesMet; }
   bool IsSimulating() const { return isSimulating; }
+
+  // Fired once the dialog has come in, and as it goes without anybody to tell of the player's choice.
+  Event<> OnOpenEvent;
+  Event<> OnCloseEvent;
 
  protected:
   void OnDisabled() override;
@@ -107,13 +138,32 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   // The versus emblem beats only while the party may fight; greyed, it shows that the party breaks the battle's rules.
   void UpdateVSAnimation();
   void SetEnergyCostComponent(bool show);
+  void ShowEditPartyButtonIfNeeded();
+  void AdjustQuickButtonIfNeeded();
+  // The edge of the fight button: its usual colour when the party is the stronger, a warning one when it is not.
+  void ApplyFightButtonColoring();
+  void RemoveBusyIndicators();
+  bool IsPaidOnTheFightButton() const;
+  SpriteRef EnergySprite() const;
+  void ShowPlayerNamesIfNeeded();
+  void ShowPlayerData(const Player& player, BattleEventPlayerVisuals& visuals);
+  void SetupTreasuryFull();
+  void SetupTopPanel();
+  void ShowEmptyTopPanel();
+  void ReportBattleWillStart();
+  void PreQuickInit();
+  void SayAdvisor(const std::string& text);
+  void BackPressed();
+  void StopListeningToLocalPlayer();
+  static TopPanelState DefaultTopPanelState();
+  static TopPanelState ChestBattleTopPanelState();
   void AdjustForAutoExploreIfNeeded();
   void StartAutoQuickBattleIfPossible();
   void SkipAnimation();
   void OnEnterAnimationEnd();
   void HandleBattlePressedSuccess(const std::function<void()>& action);
   // Runs the step at once, or after the server's check when the battle has one.
-  void AfterValidation(std::function<void()> step);
+  void AfterValidation(BigActionButton& pressed, std::function<void()> step);
   void ValidateError(const ErrorData& error);
   void SpendBattleEnergy();
   void Report(PlayerBattleChoice choice);
@@ -144,6 +194,12 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   Inject<IGameProgressManager> gameProgressManager;
   Inject<IAnimatedPopupService> animatedPopups;
   Inject<IAlertDialogs> alertDialogs;
+  Inject<IMostRecentlyUsedCharactersManager> mostRecentlyUsedCharactersManager;
+  Inject<IAudioManager> audioManager;
+  Inject<IFirebaseManager> firebaseManager;
+  Inject<IGameFlow> gameFlow;
+  Inject<IArenaManager> arenaManager;
+  Inject<TreasuryFullViewModel> treasuryFullViewModel;
 
   Weak<HeroesCanvasContainer> localHeroes;
   Weak<HeroesCanvasContainer> enemyHeroes;
@@ -159,8 +215,21 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   Weak<DisappearingTitle> wavesTitle;
   Weak<SceneObject> energyCost;
   Weak<Text> energyAmountText;
-  Weak<Button> mainFightButton;
-  Weak<Button> quickButton;
+  Weak<BigActionButton> mainFightButton;
+  Weak<BigActionButton> quickButton;
+  SpriteRef defaultFightIcon;
+  SpriteRef defaultQuickIcon;
+  ActionButtonColors normalBattleButtonColoring = ActionButtonColors::Green;
+  Color hardBattleButtonColoring = Color::WHITE;
+  Weak<Button> skipReplayButton;
+  Weak<Button> prepareDedOvoButton;
+  Weak<PresentableScreen> classDiagram;
+  Weak<SceneObject> treasuryFullWarning;
+  Weak<TopPanelController> topPanelController;
+  BattleEventPlayerVisuals _localVisuals;
+  BattleEventPlayerVisuals _enemyVisuals;
+  std::string runClip = "explore/run";
+  std::string startQuickBattle = "explore/quick_battle";
   Weak<SceneObject> quickLockedButton, fightLockedButton;
   Weak<Button> runButton;
   Weak<Button> prepareButton;
@@ -180,6 +249,10 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   bool isSimulating = false;
   bool didSkipAnimation = false;
   bool didFinishEntranceAnimation = false;
+  bool isSkipping = false;
+  // The advisor's word over the dialog, while it stands.
+  Weak<CharacterAlertDialog> dialog;
+  Weak<Player> subscribedLocalPlayer;
   int32_t currPlayerWaveIndex = 0;
   int32_t currEnemyWaveIndex = 0;
 };

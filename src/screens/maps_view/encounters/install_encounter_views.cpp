@@ -4,6 +4,7 @@
 #include "engine/templates/component_registry.h"
 #include "screens/maps_view/encounters/announcement_banner.h"
 #include "screens/maps_view/encounters/battle_event.h"
+#include "screens/maps_view/encounters/class_diagram.h"
 #include "screens/maps_view/encounters/explore_encounters.h"
 #include "screens/maps_view/encounters/explore_screens.h"
 #include "screens/maps_view/encounters/explore_state_events_handler.h"
@@ -20,6 +21,7 @@ namespace velmora {
 
 void RegisterEncounterViews(ComponentRegistry& views) {
   views.Add<BattleEvent>("BattleEvent");
+  views.Add<ClassDiagram>("ClassDiagram");
   views.Add<MinesManager>("MinesManager");
   views.Add<UpgradeMineDialog>("UpgradeMineDialog");
   views.Add<UpgradeStatsManager>("UpgradeStatsManager");
