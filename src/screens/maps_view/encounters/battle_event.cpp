@@ -14,13 +14,8 @@
 #include "game/arena/arena_message.h"
 #include "game/arena/i_arena_manager.h"
 #include "game/backend/gateway/error_codes.h"
-#include "game/backend/i_firebase_manager.h"
-#include "game/player/energy/energy_usage_log.h"
-#include "game/services/audio/i_audio_manager.h"
-#include "game/session/i_game_flow.h"
-#include "game/party/i_most_recently_used_characters_manager.h"
-#include "screens/shop/treasury/treasury_full_view_model.h"
 #include "game/backend/gateway/error_data.h"
+#include "game/backend/i_firebase_manager.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/battle/battle.h"
 #include "game/battle/effects/battle_rules_system.h"
@@ -30,9 +25,11 @@
 #include "game/maps/explore/context_player_provider.h"
 #include "game/maps/overworld/map_ids.h"
 #include "game/maps/overworld/overworld_tile.h"
+#include "game/party/i_most_recently_used_characters_manager.h"
 #include "game/party/party_query.h"
 #include "game/player/energy/battle_energy_cost_provider.h"
 #include "game/player/energy/energy_configuration.h"
+#include "game/player/energy/energy_usage_log.h"
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
 #include "game/progress/mines/mine.h"
@@ -40,12 +37,15 @@
 #include "game/save/player_battle_configs.h"
 #include "game/save/player_data.h"
 #include "game/services/analytics/i_analytics_manager.h"
+#include "game/services/audio/i_audio_manager.h"
+#include "game/session/i_game_flow.h"
 #include "screens/battle_view/waves/disappearing_title.h"
 #include "screens/battle_view/waves/player_wave_army_picker.h"
 #include "screens/maps_view/encounters/get_more_energy_popup.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/party/party_mgmt_manager.h"
+#include "screens/shop/treasury/treasury_full_view_model.h"
 #include "screens/ui/animated_popups/animated_popup_service.h"
 #include "screens/ui/avatars/heroes_canvas_container.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
@@ -225,8 +225,7 @@ void BattleEvent::ShowPlayerNamesIfNeeded() {
   _enemyVisuals.container->SetActive(false);
   const BattleInfo& battle = *battleInfo;
   const BattleType type = battle.battleType;
-  const bool isOnlineMine =
-      type == BattleType::MineBattle && IsMapIdOnline(battle.EnemyOverworldLocation().mapID);
+  const bool isOnlineMine = type == BattleType::MineBattle && IsMapIdOnline(battle.EnemyOverworldLocation().mapID);
   if (type != BattleType::SummaryBattle && type != BattleType::ReplayBattle && type != BattleType::Arena &&
       type != BattleType::DedOvo && !isOnlineMine)
     return;
@@ -500,28 +499,20 @@ void BattleEvent::ShowEditPartyButtonIfNeeded() {
 }
 
 void BattleEvent::ConfigureFightButton(bool doesCostEnergy) {
-  if (!doesCostEnergy) {
-    mainFightButton->SetRightText("FIGHT");
-    mainFightButton->SetIcon(defaultFightIcon);
-    mainFightButton->SetLeftText("");
-    return;
-  }
-  mainFightButton->SetRightText(std::to_string(BattleEnergyCost()));
-  mainFightButton->SetIcon(EnergySprite());
-  mainFightButton->SetLeftText("FIGHT");
+  SetBattleButtonLabels(*mainFightButton, "FIGHT", defaultFightIcon, doesCostEnergy);
 }
 
 // A chest battle is paid for on the quick button, the only way to fight it.
 void BattleEvent::AdjustQuickButtonIfNeeded() {
-  if (battleInfo->battleType != BattleType::ChestBattle) {
-    quickButton->SetRightText("QUICK");
-    quickButton->SetIcon(defaultQuickIcon);
-    quickButton->SetLeftText("");
-    return;
-  }
-  quickButton->SetRightText(std::to_string(BattleEnergyCost()));
-  quickButton->SetIcon(EnergySprite());
-  quickButton->SetLeftText("QUICK");
+  SetBattleButtonLabels(*quickButton, "QUICK", defaultQuickIcon, battleInfo->battleType == BattleType::ChestBattle);
+}
+
+// The choice by its icon, or the choice beside the energy that it costs.
+void BattleEvent::SetBattleButtonLabels(BigActionButton& button, const std::string& choice, const SpriteRef& icon,
+                                        bool showsCost) {
+  button.SetLeftText(showsCost ? choice : "");
+  button.SetIcon(showsCost ? EnergySprite() : icon);
+  button.SetRightText(showsCost ? std::to_string(BattleEnergyCost()) : choice);
 }
 
 SpriteRef BattleEvent::EnergySprite() const {
@@ -736,8 +727,8 @@ void BattleEvent::ReportBattleWillStart() {
   const Ref<ArenaLeague> league = arenaManager->GetLeague(location.mapID);
   if (!league) return;
   const int32_t cost = BattleEnergyCost();
-  const EnergyUsageLog log = EnergyUsageLog::CreateFromCurrentAndChange(GetEnergyType(), EnergyManager().EnergyRemaining(),
-                                                                        -cost, "Starting battle");
+  const EnergyUsageLog log = EnergyUsageLog::CreateFromCurrentAndChange(
+      GetEnergyType(), EnergyManager().EnergyRemaining(), -cost, "Starting battle");
   firebaseManager->StartTileBattle(*league, location, log, {});
 }
 

@@ -145,6 +145,7 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   void RemoveBusyIndicators();
   bool IsPaidOnTheFightButton() const;
   SpriteRef EnergySprite() const;
+  void SetBattleButtonLabels(BigActionButton& button, const std::string& choice, const SpriteRef& icon, bool showsCost);
   void ShowPlayerNamesIfNeeded();
   void ShowPlayerData(const Player& player, BattleEventPlayerVisuals& visuals);
   void SetupTreasuryFull();
