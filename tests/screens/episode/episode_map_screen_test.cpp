@@ -2,14 +2,19 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/battle/effects/battle_rule.h"
+#include "game/data/data_loader.h"
+#include "game/data/heroes/characters_base_data.h"
 #include "game/data/stages/episode_data.h"
 #include "game/data/stages/light_stage_data.h"
 #include "game/data/stages/stage_data.h"
+#include "game/heroes/character.h"
 #include "game/maps/overworld/overworld_tile_spawn_info.h"
 #include "game/maps/rewards/reward_probability.h"
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/story/stars_flags.h"
 #include "game/session/scenes/scene_messages.h"
 #include "game/shop/treasury/player_chest_manager.h"
 #include "game/shop/unlockable_chest.h"
@@ -17,6 +22,8 @@
 #include "screens/maps_view/episode/camera/pinchable_scroll_rect.h"
 #include "screens/maps_view/episode/map/episode_map_view.h"
 #include "screens/maps_view/episode/map/episode_map_view_model.h"
+#include "screens/party/i_party_mgmt_ui_controller.h"
+#include "screens/party/party_mgmt_manager.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -157,6 +164,89 @@ TEST_F(EpisodeMapScreenTest, EveryStageCanBeScrolledClearOfTheHud) {
   }
   EXPECT_GT(checked, static_cast<int>(episodes) * 5);
 }
+
+// A roster too large to send whole chooses its party on the army screen, which stands in the stage popup's place. Left
+// without a choice, it costs nothing, and the stage no longer listens to it: a later challenge chosen on the same
+// screen does not set out for this stage.
+TEST_F(EpisodeMapScreenTest, AnArmyScreenLeftWithoutAChoiceStartsNothingLater) {
+  StartNewPlayer();
+  for (const auto& data : DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas()) {
+    if (Me().AllCharacters().size() >= 4) break;
+    if (data->type != CharacterTypes::CharacterTypeHero || data->id == STARTING_HERO) continue;
+    Me().AddCharacterToPlayer(Character::CreateWithBaseInitials(data->id), -1, true, true);
+  }
+  IPlayerEnergyManager& energy = Me().GetEnergyManagerProvider().GetEnergyManager(EnergyType::World);
+  const int32_t before = energy.EnergyRemaining();
+  LoadScene("HomeScene");
+  driver.Tap("stage1/button");
+  driver.Tap("\"Explore\"");
+  driver.Wait("\"Choose heroes\"");
+  driver.Back();
+  driver.Gone("\"Choose heroes\"");
+  EXPECT_FALSE(driver.Sees("\"Enemies\""));
+  EXPECT_EQ(energy.EnergyRemaining(), before);
+
+  auto& army = Home().GetContainer().Resolve<IPartyMgmtUIController>();
+  const Ref<LightStageData> first = GetContainer().Resolve<AllEpisodesData>().storyEpisodes[0]->stages[0];
+  army.GetPartyMgmtManager()->LoadWithStage(*first->GetStageObject()->stageData, {});
+  [[maybe_unused]] const Task<> shown = army.ShowFormation(false);
+  driver.Wait("\"Start!\"");
+  driver.Tap("\"Start!\"");
+  driver.Gone("\"Choose heroes\"");
+  driver.Run(2);
+  EXPECT_EQ(energy.EnergyRemaining(), before);
+  EXPECT_THAT(driver.Look(), testing::Not(testing::HasSubstr("ExploreScene")));
+}
+
+// The home scene opens on the episode that was made the active one before it loaded, as the kingdom's story mode and
+// the way back from another scene do.
+TEST_F(EpisodeMapScreenTest, TheMapOpensOnTheActiveEpisode) {
+  StartNewPlayer();
+  GetContainer().Resolve<IGameProgressManager>().SetActiveEpisodeIndex(EpisodeType::Story, 1);
+  LoadScene("HomeScene");
+  driver.Wait("\"Episode 1\"");
+  ASSERT_TRUE(Map());
+  EXPECT_EQ(Map()->ViewModel().EpisodeNumber(), 1);
+}
+
+// Wherever the party stands on its first sight of an episode, the camera keeps it and the stage it waits at clear of
+// the HUD's plates above and its buttons below, and so is the stage that it walks to next. The parameter is the number
+// of the prologue's main stages won.
+class CameraStartTest : public EpisodeMapScreenTest, public testing::WithParamInterface<int> {};
+
+TEST_P(CameraStartTest, ThePartyStartsClearOfTheHud) {
+  StartNewPlayer();
+  std::vector<Ref<LightStageData>> mainLine;
+  for (const Ref<LightStageData>& stage : GetContainer().Resolve<AllEpisodesData>().storyEpisodes[0]->stages) {
+    if (!stage->IsSideStage()) mainLine.push_back(stage);
+  }
+  const size_t won = static_cast<size_t>(GetParam());
+  ASSERT_LT(won, mainLine.size());
+  auto& progress = GetContainer().Resolve<IGameProgressManager>();
+  for (size_t i = 0; i < won; ++i) {
+    progress.CompleteStage(mainLine[i]->StageId(), {}, StarsFlags::StageCompleted, {}, nullptr, nullptr,
+                           EpisodeType::Story, nullptr);
+  }
+  progress.ClearFirstTimeCompletedStage();
+  // As on the first sight of the episode since the game started: the camera has no place to go back to.
+  GetContainer().Bind<EpisodeCameraPositionManager>();
+  LoadScene("HomeScene");
+  driver.Wait("stage" + mainLine[won]->StageNumber() + "/button");
+  driver.Run(0.5);
+  const Rect title = Home().Root().Find("episodeTitle")->WorldRect();
+  const Rect buttons = Home().Root().Find("HomeActionButtons")->WorldRect();
+  // The stage that the party stands at, and the one that it sets out for next.
+  for (size_t shown = won; shown < std::min(won + 2, mainLine.size()); ++shown) {
+    const Weak<engine::SceneObject> node = Map()->Object().Find("stage" + mainLine[shown]->StageNumber());
+    ASSERT_TRUE(node);
+    const Rect stage = node->Find("button")->WorldRect();
+    EXPECT_LE(stage.max.y, title.min.y) << "stage " << mainLine[shown]->StageNumber();
+    EXPECT_GE(stage.min.y, buttons.max.y) << "stage " << mainLine[shown]->StageNumber();
+  }
+  TakePicture(driver, "episode_map_start_" + std::to_string(won));
+}
+
+INSTANTIATE_TEST_SUITE_P(PrologueMainStages, CameraStartTest, testing::Values(0, 1, 2, 3, 4, 5));
 
 TEST_F(EpisodeMapScreenTest, ALockedDifficultySaysHowToOpenIt) {
   StartNewPlayer();

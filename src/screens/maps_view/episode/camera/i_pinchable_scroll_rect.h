@@ -21,6 +21,8 @@ class IPinchableScrollRect {
 
   // Centres the view on a world point.
   virtual void FocusOnChild(Vector3 childPosition) = 0;
+  // Centres on the first point, or between the two when the view holds both.
+  virtual void FocusOnChild(Vector3 childPosition, Vector3 /*alsoInView*/) { FocusOnChild(childPosition); }
   virtual bool Enabled() const = 0;
   virtual void SetEnabled(bool enabled) = 0;
   virtual CameraPosition Position() const = 0;

@@ -1,6 +1,7 @@
 #include "screens/maps_view/episode/camera/pinchable_scroll_rect.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/async/waits.h"
 #include "core/math/mathf.h"
@@ -27,6 +28,35 @@ void PinchableScrollRect::Bind(engine::Binder& b) {
   b("defaultZoom", defaultZoom);
   b.Optional("fixedScaleObjects", fixedScaleObjects);
   b("fixedObjectScaleFactorCap", fixedObjectScaleFactorCap);
+  b("focusTopInset", focusTopInset);
+  b("focusBottomInset", focusBottomInset);
+}
+
+engine::Rect PinchableScrollRect::ClearRect() const {
+  Rect view = Object().LocalRect();
+  view.min.y += focusBottomInset;
+  view.max.y -= focusTopInset;
+  return view;
+}
+
+void PinchableScrollRect::CentreInClearRect(Vector2 localPoint) { ScrollBy(ClearRect().Center() - localPoint); }
+
+void PinchableScrollRect::FocusOnChild(Vector3 childPosition) {
+  CentreInClearRect(Object().FromWorld({childPosition.x, childPosition.y}));
+}
+
+void PinchableScrollRect::FocusOnChild(Vector3 childPosition, Vector3 alsoInView) {
+  // Room is kept for the pictures that stand on the two points.
+  constexpr float MARGIN = 150;
+  const Vector2 first = Object().FromWorld({childPosition.x, childPosition.y});
+  const Vector2 second = Object().FromWorld({alsoInView.x, alsoInView.y});
+  const Vector2 room = ClearRect().Size() - Vector2{MARGIN, MARGIN};
+  Vector2 apart = second - first;
+  // Only the axes that scroll move toward the second point.
+  if (Direction() == engine::ScrollDirection::Vertical) apart.x = 0;
+  if (Direction() == engine::ScrollDirection::Horizontal) apart.y = 0;
+  const bool both = std::abs(apart.x) <= room.x && std::abs(apart.y) <= room.y;
+  CentreInClearRect(both ? first + apart / 2 : first);
 }
 
 void PinchableScrollRect::OnStarted() {

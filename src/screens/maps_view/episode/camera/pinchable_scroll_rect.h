@@ -25,7 +25,9 @@ class PinchableScrollRect : public engine::ScrollView, public IPinchableScrollRe
   PinchableScrollRect();
   void Bind(engine::Binder& b) override;
 
-  void FocusOnChild(Vector3 childPosition) override { CenterOn({childPosition.x, childPosition.y}); }
+  // Centres on the point within the part of the view that the scene's HUD leaves clear.
+  void FocusOnChild(Vector3 childPosition) override;
+  void FocusOnChild(Vector3 childPosition, Vector3 alsoInView) override;
   // Centres on the object where it stands after that many frames, once the layout has placed it.
   void FocusOnChild(Weak<engine::SceneObject> childTransform, int frameDelay);
   bool Enabled() const override { return IsEnabled(); }
@@ -50,6 +52,9 @@ class PinchableScrollRect : public engine::ScrollView, public IPinchableScrollRe
 
  private:
   Task<> FocusLater(Weak<engine::SceneObject> child, int frameDelay);
+  // The part of the view that the HUD leaves clear.
+  engine::Rect ClearRect() const;
+  void CentreInClearRect(Vector2 localPoint);
   void MaintainFixedObjectsScale();
   void PerformZoom();
   // The zoom scales around this point of the screen.
@@ -69,6 +74,9 @@ class PinchableScrollRect : public engine::ScrollView, public IPinchableScrollRe
   // The zoom's own movement of the content passes even while panning is blocked.
   bool isZooming = false;
   bool wasSpecificCameraPositionSet = false;
+  // How much of the view the HUD covers at its top and at its foot.
+  float focusTopInset = 0;
+  float focusBottomInset = 0;
 };
 
 // Where the player left each episode's map, while the game runs.

@@ -84,11 +84,13 @@ void StageNode::Initialize(Ref<LightStageData> light, const StageProgress& progr
   lockIcon->SetActive(!unlocked);
   RefreshNodeRewardsUI(progress, normalDifficultyProgress);
   // Stars show once the stage was won, with the number moved down below them.
+  const SagaDifficultyUIConfig& look = sagaDifficultiesConfigObject->ui.GetData(sagaDifficultyHolder->Difficulty());
   starRating->Object().SetActive(progress.DidComplete());
+  // In the colour of the difficulty they were won at.
   starRating->SetCount(ToStarCount(stars), 3);
+  starRating->SetSprites(look.starSpriteFull, look.starSpriteEmpty);
   if (!numberPosition) numberPosition = stageNumberText->Object().AnchoredPosition();
   stageNumberText->Object().SetAnchoredPosition(*numberPosition - Vector2{0, progress.DidComplete() ? 15.0f : 0.0f});
-  const SagaDifficultyUIConfig& look = sagaDifficultiesConfigObject->ui.GetData(sagaDifficultyHolder->Difficulty());
   const bool hasBoss = stage->GetStageObject()->stageData->HasBoss();
   button->Object().Get<Image>()->SetSprite(!unlocked ? lockedSprite
                                            : hasBoss ? look.unlockedBossStageSprite
@@ -358,7 +360,7 @@ bool EpisodeMapView::ShowStagePopup(const std::string& stageId) {
       allNodesInThisEpisode, [&](const Weak<StageNode>& node) { return node->Stage()->StageId() == stageId; });
   if (found == allNodesInThisEpisode.end()) return false;
   StageNode& node = **found;
-  scroll->CenterOn(node.Object().WorldPosition());
+  scroll->FocusOnChild(Vector3{node.Object().WorldPosition().x, node.Object().WorldPosition().y, 0});
   if (!node.IsUnlocked()) return true;
   const SagaDifficulty difficulty = sagaDifficultyHolder->Difficulty();
   const Ref<const StageProgress> progress = gameProgressManager->GetOrCreateStageProgress(stageId, difficulty);
@@ -388,7 +390,10 @@ void EpisodeMapView::OnEpisodeInitialized(bool hasNextEpisode, bool shouldSetCam
   nextEpisode->Object().SetActive(hasNextEpisode);
   if (!hasNextEpisode) return;
   nextEpisode->SetText(EpisodeMapViewModel::NextArrowText(episodeNumber));
-  if (shouldSetCameraPosition) scroll->CenterOn(nextEpisode->Object().WorldPosition());
+  if (shouldSetCameraPosition) {
+    const Vector2 arrow = nextEpisode->Object().WorldPosition();
+    scroll->FocusOnChild(Vector3{arrow.x, arrow.y, 0});
+  }
 }
 
 void EpisodeMapView::Next() { viewModel->OnNextEpisodeButtonHandler(); }
@@ -403,7 +408,15 @@ void EpisodeMapLoader::Bind(Binder& b) {
 void EpisodeMapLoader::OnStarted() {
   signalBus->Subscribe<RequestLoadEpisodeSignal>(this, &EpisodeMapLoader::OnRequestLoadEpisode);
   signalBus->Subscribe<SagaDifficultyChangedSignal>(this, &EpisodeMapLoader::OnDifficultyChanged);
-  LoadMap(*episodeType == EpisodeType::Story ? episodeSelection->EpisodeIndexToDisplay() : 0);
+  LoadMap(EpisodeToOpen());
+}
+
+int32_t EpisodeMapLoader::EpisodeToOpen() const {
+  // The episode that another screen or the last map made the active one; before any, the one to play next.
+  const int32_t active = gameProgressManager->GetActiveEpisodeIndex(*episodeType);
+  if (active >= 0) return active;
+  if (*episodeType == EpisodeType::Story) return episodeSelection->EpisodeIndexToDisplay();
+  return gameProgressManager->GetCurrentEpisodeIndex(*episodeType);
 }
 
 void EpisodeMapLoader::OnDestroyed() {

@@ -180,6 +180,7 @@ class EpisodeMapLoader : public Component {
  private:
   void OnRequestLoadEpisode(const RequestLoadEpisodeSignal& signal);
   void OnDifficultyChanged();
+  int32_t EpisodeToOpen() const;
 
   TemplateRef mapPrefab;
   Weak<EpisodeMapView> map;

@@ -100,7 +100,26 @@ void EpisodeMapViewModel::LoadParty(bool shouldSetCameraPosition) {
   const Vector2 at = stage->Object().WorldPosition();
   episodeMapParty->LoadParty(sagaMapParty, {at.x, at.y, 0});
   episodeMapParty->LookTowards(DeterminePartyLookAtDirection());
-  if (shouldSetCameraPosition && pinchableScrollRect) pinchableScrollRect->FocusOnChild(episodeMapParty->Position());
+  if (!shouldSetCameraPosition || !pinchableScrollRect) return;
+  // The way ahead shows too where the view holds it: the stage to play, when the party waits to walk there, or else
+  // the next place on the main line.
+  Weak<EpisodeMapNode> ahead = nextIncompleteMainStageInEpisode;
+  if (stage == nextIncompleteMainStageInEpisode) {
+    ahead = nullptr;
+    for (const Weak<EpisodeMapNode>& next : stage->NextNodes()) {
+      const auto* nextStage = dynamic_cast<const StageNode*>(next.Get());
+      if (next && !(nextStage && nextStage->IsSideStage())) {
+        ahead = next;
+        break;
+      }
+    }
+  }
+  if (ahead) {
+    const Vector2 next = ahead->Object().WorldPosition();
+    pinchableScrollRect->FocusOnChild(episodeMapParty->Position(), {next.x, next.y, 0});
+  } else {
+    pinchableScrollRect->FocusOnChild(episodeMapParty->Position());
+  }
 }
 
 Vector3 EpisodeMapViewModel::DeterminePartyLookAtDirection() const {
