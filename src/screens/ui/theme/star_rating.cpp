@@ -9,6 +9,13 @@ void StarRating::Bind(engine::Binder& b) {
   b("total", total);
   b("starSize", starSize);
   b("litSprite", litSprite);
+  b("unlitSprite", unlitSprite);
+}
+
+void StarRating::SetSprites(std::string lit, std::string unlit) {
+  litSprite = std::move(lit);
+  unlitSprite = std::move(unlit);
+  SetCount(count, total);
 }
 
 void StarRating::SetCount(int lit, int all) {
@@ -17,7 +24,7 @@ void StarRating::SetCount(int lit, int all) {
   Object().DestroyChildren();
   for (int i = 0; i < total; ++i) {
     const auto star = Object().CreateChild("Star");
-    star->Add<engine::Image>()->SetSprite(i < count ? litSprite : "ui/star_empty");
+    star->Add<engine::Image>()->SetSprite(i < count ? litSprite : unlitSprite);
     star->SetSize({starSize, starSize});
   }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 namespace velmora {
@@ -11,6 +13,8 @@ class StarRating : public engine::Component {
 
   void SetCount(int lit) { SetCount(lit, total); }
   void SetCount(int lit, int all);
+  // The pictures of a lit and of an unlit star, as a story difficulty colours them.
+  void SetSprites(std::string lit, std::string unlit);
 
  protected:
   void OnInjected() override { SetCount(count); }
@@ -20,6 +24,7 @@ class StarRating : public engine::Component {
   int32_t total = 5;
   float starSize = 34;
   std::string litSprite = "ui/star";
+  std::string unlitSprite = "ui/star_empty";
 };
 
 }  // namespace velmora

@@ -10,6 +10,7 @@
 #include "game/battle/effects/battle_rules_system.h"
 #include "game/data/consts/chest_consts.h"
 #include "game/data/enums/purchaseable_item_types.h"
+#include "game/data/stages/saga_difficulties_config_object.h"
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
 #include "game/heroes/character_lists.h"
@@ -117,17 +118,19 @@ void StageInfoPopupView::ReloadScreenData() {
   quickButton->SetInteractable(allStars);
   quickCompletionUnlockText->SetActive(!allStars);
   RefreshDailyCompletions();
+  const SagaDifficultyUIConfig& look = sagaDifficultiesConfigObject->ui.GetData(config.difficulty);
   starsController->SetCount(ToStarCount(config.starsFlags), 3);
+  starsController->SetSprites(look.starSpriteFull, look.starSpriteEmpty);
   SetupAutoExploreInfo();
   exploreButton->SetInteractable(true);
 }
 
 void StageInfoPopupView::OnClickExploreButton() {
-  if (!guaranteesChest) return Explore();
+  if (!guaranteesChest) return AttemptExplore();
   const Weak<StageInfoPopupView> self(this);
   treasuryFull->ShowTreasuryFullAlertOnlyFirstTimeAndDo(
       [self] {
-        if (self) self->Explore();
+        if (self) self->AttemptExplore();
       },
       GameConsts::Treasury::Analytics::GAME_SOURCE_STORY);
 }
@@ -149,7 +152,7 @@ void StageInfoPopupView::OnClickTreasuryFullButton() {
   treasuryFull->ShowTreasuryFullAlertDialog(GameConsts::Treasury::Analytics::GAME_SOURCE_STORY, "Tap Warning");
 }
 
-void StageInfoPopupView::Explore() {
+void StageInfoPopupView::AttemptExplore() {
   const StageInfoViewModel::ExploreResult result = viewModel->Explore();
   if (result.attemptsAndEnergyStatus != AttemptsAndEnergyStatus::Valid) {
     ShowStatus(result.attemptsAndEnergyStatus);
@@ -159,15 +162,17 @@ void StageInfoPopupView::Explore() {
     DefaultCharacterAlertDialog(BattleRulesSystem::ValidatePartyDisplayText(
         viewModel->currentConfiguration->stageData->startRules, player->AllCharacters(), PlayerOptions::Attacker));
   } else if (result.partyActionStatus == PartyActionStatus::RequestAssignment) {
-    OpenArmyScreen();
+    exploreButton->SetInteractable(false);
+    ShowAssignmentScreen();
   }
 }
 
-Task<> StageInfoPopupView::OpenArmyScreen() {
+Task<> StageInfoPopupView::ShowAssignmentScreen() {
   const Weak<PartyMgmtManager> manager = co_await partyMgmtUIController->Load(LoadingScreenMode::OverlayAutoHide);
   if (!manager || !viewModel->currentConfiguration) co_return;
-  manager->onCharacterSelectionConfirmed.Remove(this, &StageInfoPopupView::OnPartySelectionConfirmed);
+  UnregisterFromPartySelectionEvents();
   manager->onCharacterSelectionConfirmed.Add(this, &StageInfoPopupView::OnPartySelectionConfirmed);
+  manager->onClosed.Add(this, &StageInfoPopupView::OnPartySelectionDismissed);
   // The party that last went into this episode, or else the party that stands.
   const EpisodeType type = viewModel->SceneEpisodeType();
   std::vector<Ref<Character>> preferred = gameProgressManager->GetParty(
@@ -179,20 +184,32 @@ Task<> StageInfoPopupView::OpenArmyScreen() {
   }
   manager->LoadWithStage(*viewModel->currentConfiguration->stageData, std::move(preferred));
   co_await partyMgmtUIController->ShowFormation(false);
+  // The army screen now stands for the stage; leaving it goes back to the map.
+  CloseIfShowing();
 }
 
-void StageInfoPopupView::OnPartySelectionConfirmed(std::vector<CharacterAssignment> assignments) {
+void StageInfoPopupView::UnregisterFromPartySelectionEvents() {
+  if (!partyMgmtUIController->IsLoaded()) return;
   if (const auto manager = partyMgmtUIController->GetPartyMgmtManager()) {
     manager->onCharacterSelectionConfirmed.Remove(this, &StageInfoPopupView::OnPartySelectionConfirmed);
+    manager->onClosed.Remove(this, &StageInfoPopupView::OnPartySelectionDismissed);
   }
-  if (!viewModel->currentConfiguration) return;
+}
+
+// Whoever opens the army screen later for a battle or a challenge of its own does not start this stage.
+void StageInfoPopupView::OnPartySelectionDismissed() { UnregisterFromPartySelectionEvents(); }
+
+void StageInfoPopupView::OnPartySelectionConfirmed(std::vector<CharacterAssignment> assignments) {
+  if (!viewModel->currentConfiguration) return UnregisterFromPartySelectionEvents();
   // The army screen checks the rules before it lets a party go; the energy and attempts may have changed meanwhile.
   const AttemptsAndEnergyStatus status = viewModel->VerifyCanStartStage(false);
   if (status != AttemptsAndEnergyStatus::Valid) {
     ShowStatus(status);
     return;
   }
-  if (!viewModel->OnPartySelectionConfirmed(assignments)) {
+  if (viewModel->OnPartySelectionConfirmed(assignments)) {
+    UnregisterFromPartySelectionEvents();
+  } else {
     const Ref<Player> player = viewModel->LocalPlayer();
     const std::vector<Ref<Character>> party =
         PartyQuery::SelectPartyByAssignments(player->AllCharacters(), assignments);

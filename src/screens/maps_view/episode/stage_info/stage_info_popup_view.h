@@ -19,6 +19,7 @@ class RewardPreviewsList;
 class StageEnemiesContainerView;
 class StarRating;
 class StarsInfoPopupView;
+struct SagaDifficultiesConfigObject;
 
 // The popup of a stage tapped on the episode map: what it is, what it costs and gives, and the buttons that start it.
 class TreasuryFullViewModel;
@@ -42,8 +43,11 @@ class StageInfoPopupView : public ModalPopup {
   // The warning over a stage whose sure chest a full treasury could not take.
   void OnClickTreasuryFullButton();
   // A roster too large to send whole chooses its party on the army screen, which starts the stage.
-  Task<> OpenArmyScreen();
-  void Explore();
+  Task<> ShowAssignmentScreen();
+  void UnregisterFromPartySelectionEvents();
+  void OnPartySelectionDismissed();
+  // Starts the stage, through the army screen when the roster is too large to send whole.
+  void AttemptExplore();
   void SetupTreasuryFull();
   void SetupAutoExploreInfo();
   void OnPartySelectionConfirmed(std::vector<CharacterAssignment> assignments);
@@ -81,6 +85,7 @@ class StageInfoPopupView : public ModalPopup {
   Inject<IVictoryAnimationManagerProvider> victoryAnimationManagerProvider;
   Inject<IPartyMgmtUIController> partyMgmtUIController;
   Inject<TreasuryFullViewModel> treasuryFull;
+  Inject<SagaDifficultiesConfigObject> sagaDifficultiesConfigObject;
   // A full treasury could not take the chest that the stage is sure to give.
   bool guaranteesChest = false;
 };
