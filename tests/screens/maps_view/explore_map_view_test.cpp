@@ -437,6 +437,8 @@ TEST(OverworldPartyTest, ALongWalkRunsInItsMiddle) {
 TEST_F(ExploreMapViewTest, ThePaceFollowsRunningAndAutoExplore) {
   LoadHamlet(true);
   auto& party = Named<OverworldParty>("map/party");
+  // The pace is the leader's: here the ship, which sails for the party.
+  party.SetAboard(true);
   party.PlaceAt({0, 0});
   EXPECT_FLOAT_EQ(party.Speed(), OverworldParty::MOVE_SPEED);
   party.SetRunning(true);

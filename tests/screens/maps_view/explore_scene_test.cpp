@@ -46,6 +46,7 @@
 #include "screens/maps_view/explore/hud/stage_state_progress.h"
 #include "screens/maps_view/explore/map/explore_shroud.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
+#include "screens/maps_view/explore/party/overworld_bubble.h"
 #include "screens/maps_view/explore/party/overworld_hero_path.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
 #include "screens/maps_view/explore/party/party_movement.h"
@@ -470,7 +471,11 @@ TEST_F(ExploreSceneTest, OneBubbleSpeaksAtATimeAndAFreedHeroWalksAway) {
   EXPECT_FALSE(second);
   ASSERT_TRUE(utils.Bubble().IsShowing());
   EXPECT_EQ(utils.Bubble().CurrSpeechBubble()->Find("label")->Get<Text>()->GetText(), "Thank you!");
+  // It fades before it goes.
   driver.Run(ExploreMapVisualUtils::RESCUE_WAIT_SECONDS + 0.1);
+  ASSERT_TRUE(utils.Bubble().IsShowing());
+  EXPECT_TRUE(utils.Bubble().CurrSpeechBubble()->Get<OverworldBubble>()->IsHiding());
+  driver.Run(OverworldBubble::HIDE_SECONDS);
   EXPECT_FALSE(utils.Bubble().IsShowing());
   for (int second = 0; second < 20 && walkers() > 0; ++second) driver.Run(1);
   EXPECT_EQ(walkers(), 0);

@@ -15,6 +15,7 @@
 #include "screens/maps_view/explore/map/explore_shroud.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 #include "screens/maps_view/explore/motion/motion_components.h"
+#include "screens/maps_view/explore/party/overworld_bubble.h"
 #include "screens/maps_view/explore/party/overworld_hero_path.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
 #include "screens/maps_view/explore/party/party_movement.h"
@@ -27,6 +28,7 @@ void RegisterExploreViews(engine::ComponentRegistry& views) {
   views.Add<OverworldMapTilesManager>("OverworldMapTilesManager");
   views.Add<ExploreShroud>("ExploreShroud");
   views.Add<OverworldParty>("OverworldParty");
+  views.Add<OverworldBubble>("OverworldBubble");
   views.Add<PartyMovement>("PartyMovement");
   views.Add<OverworldHeroPath>("OverworldHeroPath");
   views.Add<OverworldCamera>("OverworldCamera");

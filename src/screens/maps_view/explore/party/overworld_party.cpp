@@ -5,6 +5,7 @@
 
 #include "core/async/waits.h"
 #include "core/log/vortisan_logger.h"
+#include "core/random/game_random.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/render/sprite_graphics.h"
@@ -12,14 +13,13 @@
 #include "game/data/heroes/character_base_data.h"
 #include "game/heroes/character.h"
 #include "game/maps/overworld/overworld_map.h"
+#include "game/maps/overworld/overworld_tile.h"
 #include "game/maps/pictures/all_tile_types.h"
 #include "game/player/player.h"
-#include "screens/figures/avatar_animation_params.h"
-#include "screens/figures/figure_builder.h"
 #include "screens/figures/figure_looks.h"
-#include "screens/figures/hero_animations.h"
 #include "screens/maps_view/explore/map/map_sorting.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
+#include "screens/maps_view/explore/party/overworld_bubble.h"
 
 namespace velmora {
 
@@ -124,23 +124,16 @@ const std::vector<Vector2> guardWavedPositions{{-2.38f, -0.55f}, {-1.96f, -0.97f
 // The deck of the ship picture: its places are drawn this large, around this point of the party.
 constexpr float DECK_SCALE = 0.42f;
 constexpr Vector2 DECK_CENTRE{0.08f, 0.3f};
+// The hull's picture stands a little below the party's point.
 constexpr Vector2 SHIP_OFFSET{0, -0.15f};
-
-// Over a figure's head, in world units.
-constexpr float BUBBLE_HEIGHT = 1.15f;
-// A hurt hero's health bar, in world units: where it floats, its size and the rim of its track round the fill.
-constexpr char HEALTH_BAR_NAME[] = "HealthBar";
-constexpr Vector2 HEALTH_BAR_PLACE{0, 0.85f};
-constexpr Vector2 HEALTH_BAR_SIZE{0.6f, 0.12f};
-constexpr float HEALTH_BAR_RIM = 0.02f;
-constexpr char BUBBLE_NAME[] = "SpeechBubble";
 
 }  // namespace
 
-Vector2 OverworldParty::FormationOffset(OverworldPartyFormation formation, size_t index, size_t count, bool isAboard) {
+Vector2 OverworldParty::FormationOffset(OverworldPartyFormation formation, size_t index, size_t count, bool isAboard,
+                                        const std::optional<Positions>& custom) {
   const std::vector<Vector2>* places = nullptr;
   Vector2 fallback{0, 0};
-  const auto entry = [count](const Table& table) -> const std::vector<Vector2>& {
+  const auto entry = [count](const auto& table) -> const std::vector<Vector2>& {
     return table[std::clamp<size_t>(count, 1, table.size()) - 1];
   };
   if (isAboard) {
@@ -169,6 +162,10 @@ Vector2 OverworldParty::FormationOffset(OverworldPartyFormation formation, size_
         places = &entry(episodeMapPositionVectors);
         break;
       case OverworldPartyFormation::Custom:
+        if (custom && !custom->empty()) {
+          places = &entry(*custom);
+          break;
+        }
         VortisanLogger::LogWarning(
             "Requested a custom party position but no custom party position set, revert to "
             "standard");
@@ -187,21 +184,9 @@ void OverworldParty::Bind(Binder& b) {
   b("figureScale", figureScale);
   b("positionScale", positionScale);
   b("bubbleTemplate", bubbleTemplate);
-}
-
-Weak<SceneObject> OverworldParty::ShowSpeechBubble(const std::string& text, int32_t memberIndex) {
-  const Weak<SceneObject> made = Instantiate<SceneObject>(bubbleTemplate, Object());
-  if (!made) return {};
-  SceneObject& bubble = *made;
-  bubble.SetName(BUBBLE_NAME);
-  Vector2 spot{0, 0};
-  if (memberIndex >= 0 && memberIndex < Count() && memberObjects[static_cast<size_t>(memberIndex)])
-    spot = memberObjects[static_cast<size_t>(memberIndex)]->LocalPosition();
-  // Above the speaker's head.
-  bubble.SetLocalPosition(spot + Vector2{0, BUBBLE_HEIGHT});
-  if (const auto label = bubble.Find("label")) label->Get<Text>()->SetText(text);
-  bubble.SetActive(true);
-  return &bubble;
+  b("stepSounds", stepSounds);
+  b("desertStepSounds", desertStepSounds);
+  b("sailSounds", sailSounds);
 }
 
 void OverworldParty::Configure(float scale, const TemplateRef& bubble) {
@@ -210,71 +195,126 @@ void OverworldParty::Configure(float scale, const TemplateRef& bubble) {
   playsStepSounds = false;
 }
 
-void OverworldParty::WalkOff(std::vector<OverworldLocation> path, Weak<OverworldMapTilesManager> tiles,
-                             float waitSeconds) {
-  StartRoutine(Escape(std::move(path), std::move(tiles), waitSeconds));
-}
-
-Task<> OverworldParty::Escape(std::vector<OverworldLocation> path, Weak<OverworldMapTilesManager> tiles,
-                              float waitSeconds) {
-  co_await WaitSeconds(waitSeconds);
-  for (const auto& child : Object().Children())
-    if (child && child->Name() == BUBBLE_NAME) child->Destroy();
-  co_await MovePartyMembersOnPath(std::move(path), std::move(tiles));
-  while (IsPartyMoving()) co_await NextFrame();
-  Object().Destroy();
-}
+// ---- Loading
 
 void OverworldParty::LoadParty(const std::vector<Ref<Character>>& heroes, OverworldPartyFormation newFormation,
-                               Weak<Player> newOwner, bool showHp) {
-  for (const auto& hero : loadedParty)
-    if (hero) hero->onHealthChanged.RemoveAll(this);
-  loadedParty = heroes;
+                               Weak<Player> newOwner, bool showHp, bool willMove,
+                               const std::vector<AnimationType>& defaultAnimationTypes) {
+  std::vector<Figure> figures;
+  for (const auto& hero : heroes)
+    if (hero) figures.push_back({hero->BaseData().charClass, hero});
+  loadedParty.clear();
+  for (const Figure& figure : figures) loadedParty.push_back(figure.hero);
   owner = std::move(newOwner);
-  shouldShowHp = showHp;
-  std::vector<int32_t> baseIds;
-  for (const auto& hero : heroes) baseIds.push_back(hero->BaseId());
-  LoadFigures(baseIds, newFormation);
-  for (size_t i = 0; i < loadedParty.size() && i < memberObjects.size(); ++i) {
-    const Ref<Character>& hero = loadedParty[i];
-    SceneObject& figure = *memberObjects[i];
-    figure.Get<AvatarAnimationParams>()->SetCharacter(hero);
-    figure.GetOrAdd<RenderChilderenColor>();
-    figure.GetOrAdd<HeroAnimations>()->Init(hero);
-    // Over the head, in the figure's own units; the fill runs from the left whichever way the hero looks. A figure
-    // kept from the party before has its bar already.
-    if (figure.Find(HEALTH_BAR_NAME)) {
-      hero->onHealthChanged.Add(this, [this, i](bool) { RefreshPartyMemberVisuals(i); });
-      continue;
-    }
-    SceneObject& bar = *figure.CreateChild(HEALTH_BAR_NAME);
-    bar.SetLocalPosition(HEALTH_BAR_PLACE / figureScale);
-    const Vector2 size = HEALTH_BAR_SIZE / figureScale;
-    for (const auto& [name, sprite] : {std::pair{"track", "ui/bar_track"}, std::pair{"fill", "ui/bar_fill@ui_green"}}) {
-      SceneObject& part = *bar.CreateChild(name);
-      auto& renderer = *part.Add<SpriteRenderer>();
-      renderer.SetSprite(sprite);
-      renderer.SetDrawMode(DrawMode::Sliced);
-      renderer.SetDrawSize(
-          std::string_view(name) == "track" ? size : size - Vector2{HEALTH_BAR_RIM, HEALTH_BAR_RIM} * 2 / figureScale);
-      renderer.SetSortingOrder(STANDING_ORDER + 1 + (std::string_view(name) == "fill" ? 1 : 0));
-    }
-    hero->onHealthChanged.Add(this, [this, i](bool) { RefreshPartyMemberVisuals(i); });
+  LoadFigures(figures, newFormation, showHp, defaultAnimationTypes);
+  if (!willMove) return;
+  if (owner) {
+    ApplySpeedEffect();
+  } else {
+    SetPartyMoveSpeed(MOVE_SPEED);
   }
-  RefreshParty();
-  ApplySpeedEffect();
 }
 
+void OverworldParty::LoadPeople(const std::vector<int32_t>& baseIds, OverworldPartyFormation newFormation,
+                                const std::vector<AnimationType>& defaultAnimationTypes) {
+  std::vector<Figure> figures;
+  for (const int32_t baseId : baseIds)
+    if (const auto base = DataLoader::GetCharactersBaseDataByID(baseId)) figures.push_back({base->charClass, nullptr});
+  loadedParty.clear();
+  owner = {};
+  LoadFigures(figures, newFormation, false, defaultAnimationTypes);
+}
+
+std::vector<Weak<OverworldPartyMember>> OverworldParty::HideParty() {
+  StopAllRoutines();
+  HaltAll();
+  if (vehicleShip) vehicleShip->onArriveToPosition.RemoveAll(this);
+  std::vector<Weak<OverworldPartyMember>> hidden;
+  for (const auto& member : partyAvatars) {
+    if (!member) continue;
+    member->onArriveToPosition.RemoveAll(this);
+    hidden.push_back(member);
+  }
+  partyAvatars.clear();
+  memberObjects.clear();
+  cachedPartyCenterPosition = {0, 0};
+  return hidden;
+}
+
+void OverworldParty::ClearParty() {
+  for (const auto& member : HideParty())
+    if (member) member->Object().Destroy();
+  loadedParty.clear();
+}
+
+void OverworldParty::LoadFigures(const std::vector<Figure>& figures, OverworldPartyFormation newFormation, bool showHp,
+                                 const std::vector<AnimationType>& defaultAnimationTypes) {
+  // A figure of the same class serves the new party; the rest go.
+  std::vector<Weak<OverworldPartyMember>> reusable = HideParty();
+  formation = newFormation;
+  if (figures.empty() && vehicleShip) vehicleShip->SetActive(false);
+  SceneObject& parent = isAboard && hull ? *hull : Object();
+  for (size_t i = 0; i < figures.size(); ++i) {
+    const Figure& figure = figures[i];
+    const auto kept = std::ranges::find_if(reusable, [&](const Weak<OverworldPartyMember>& member) {
+      return member && member->CharClass() == figure.charClass;
+    });
+    Weak<OverworldPartyMember> member;
+    if (kept != reusable.end()) {
+      member = *kept;
+      reusable.erase(kept);
+      member->Object().SetParent(parent);
+    } else {
+      member = OverworldPartyMember::Create(figure.charClass, parent, figureScale);
+      member->SetBubblePrefab(bubbleTemplate);
+    }
+    partyAvatars.push_back(member);
+    memberObjects.push_back(&member->Object());
+    const Vector2 offset = OffsetOf(i);
+    const Vector2 scale{figureScale, figureScale};
+    if (figure.hero) {
+      member->LoadPartyMemeber(figure.hero, scale, offset, showHp);
+    } else {
+      member->LoadFigure(scale, offset);
+    }
+    member->ShowShadow(!isAboard);
+    const AnimationType animation = defaultAnimationTypes.empty()      ? AnimationType::Idle
+                                    : i < defaultAnimationTypes.size() ? defaultAnimationTypes[i]
+                                                                       : defaultAnimationTypes.front();
+    member->SetAnimation(animation, true);
+    member->onArriveToPosition.Add(this, &OverworldParty::PartyMemberArrived);
+  }
+  if (vehicleShip) vehicleShip->onArriveToPosition.Add(this, &OverworldParty::PartyMemberArrived);
+  for (const auto& member : reusable)
+    if (member) member->Object().Destroy();
+  Arrange();
+  PushSpeed();
+}
+
+Vector2 OverworldParty::OffsetOf(size_t index) const {
+  return FormationOffset(formation, index, partyAvatars.size(), isAboard, customPartyPosition);
+}
+
+void OverworldParty::OverrideDefualtPartyPosition(Vector2 position) { customPartyPosition = Positions{{position}}; }
+
 void OverworldParty::RefreshParty() {
-  for (size_t i = 0; i < loadedParty.size() && i < memberObjects.size(); ++i) RefreshPartyMemberVisuals(i);
+  for (const auto& member : partyAvatars)
+    if (member) member->RefreshPartyMemberVisuals();
+}
+
+void OverworldParty::SetAnimation(AnimationType type) { SetAnimations({type}); }
+
+void OverworldParty::SetAnimations(const std::vector<AnimationType>& types) {
+  if (types.empty()) return;
+  for (size_t i = 0; i < partyAvatars.size(); ++i)
+    if (partyAvatars[i]) partyAvatars[i]->SetAnimation(types[std::min(i, types.size() - 1)], true);
 }
 
 void OverworldParty::PartyDied() {
-  if (isAboard && ship)
-    if (const auto animator = ship->Get<Animator>()) animator->SetTrigger("Destroyed");
-  for (const auto& member : memberObjects)
-    if (member)
-      if (const auto animations = member->Get<HeroAnimations>()) animations->HeroDiedAnimation();
+  if (isAboard && hull)
+    if (const auto animator = hull->Get<Animator>()) animator->SetTrigger("Destroyed");
+  for (const auto& member : partyAvatars)
+    if (member) member->PlayDied();
 }
 
 int32_t OverworldParty::CountCharactersImmuneToStatus(int32_t battleStatusId) const {
@@ -284,19 +324,8 @@ int32_t OverworldParty::CountCharactersImmuneToStatus(int32_t battleStatusId) co
   }));
 }
 
-void OverworldParty::RefreshPartyMemberVisuals(size_t index) {
-  if (index >= loadedParty.size() || index >= memberObjects.size() || !memberObjects[index]) return;
-  const Character& hero = *loadedParty[index];
-  SceneObject& figure = *memberObjects[index];
-  const bool isAlive = hero.IsAlive();
-  const int32_t maxHealth = hero.MaxHealth();
-  if (const auto bar = figure.Find(HEALTH_BAR_NAME)) {
-    bar->SetActive(shouldShowHp && isAlive && hero.CurrHealth() < maxHealth);
-    if (const auto fill = bar->Find("fill"); fill && maxHealth > 0)
-      fill->Get<SpriteRenderer>()->SetFillAmount(static_cast<float>(hero.CurrHealth()) / static_cast<float>(maxHealth));
-  }
-  if (hero.BaseData().type == CharacterTypes::CharacterTypeHero)
-    if (const auto animations = figure.Get<HeroAnimations>()) animations->HeroDead(!isAlive);
+Weak<OverworldPartyMember> OverworldParty::firstLoadedChar() const {
+  return partyAvatars.empty() ? Weak<OverworldPartyMember>() : partyAvatars.front();
 }
 
 void OverworldParty::ApplySpeedEffect() {
@@ -309,94 +338,35 @@ void OverworldParty::ApplySpeedEffect() {
   SetPartyMoveSpeed(speed);
 }
 
-void OverworldParty::LoadPeople(const std::vector<int32_t>& baseIds, OverworldPartyFormation newFormation) {
-  for (const auto& hero : loadedParty)
-    if (hero) hero->onHealthChanged.RemoveAll(this);
-  loadedParty.clear();
-  owner = {};
-  LoadFigures(baseIds, newFormation);
-}
+// ---- Placing
 
-void OverworldParty::LoadFigures(const std::vector<int32_t>& baseIds, OverworldPartyFormation newFormation) {
+// On land the heroes stand around the party's point; aboard, on the ship's deck.
+void OverworldParty::Arrange() {
   cachedPartyCenterPosition = {0, 0};
-  HaltAll();
-  // A figure of the same class serves the new party; the rest go.
-  std::vector<std::pair<std::string, Weak<SceneObject>>> reusable;
-  for (size_t i = 0; i < memberObjects.size() && i < memberClasses.size(); ++i)
-    if (memberObjects[i]) reusable.emplace_back(memberClasses[i], memberObjects[i]);
-  memberObjects.clear();
-  memberClasses.clear();
-  formation = newFormation;
-  for (const int32_t baseId : baseIds) {
-    const auto base = DataLoader::GetCharactersBaseDataByID(baseId);
-    if (!base) continue;
-    const auto kept = std::ranges::find(reusable, base->charClass, &std::pair<std::string, Weak<SceneObject>>::first);
-    Weak<SceneObject> figure;
-    if (kept != reusable.end()) {
-      figure = kept->second;
-      reusable.erase(kept);
+  if (vehicleShip) vehicleShip->Object().SetLocalPosition({0, 0});
+  for (size_t i = 0; i < partyAvatars.size(); ++i) {
+    const Weak<OverworldPartyMember>& member = partyAvatars[i];
+    if (!member) continue;
+    const Vector2 offset = OffsetOf(i);
+    if (isAboard && hull) {
+      member->Object().SetParent(*hull);
+      member->Object().SetLocalPosition(DECK_CENTRE + offset * DECK_SCALE - SHIP_OFFSET);
+      // The ship turns them as it turns.
+      member->LookAtDirections(false);
+      member->ShowShadow(false);
     } else {
-      figure = &InstantiateFigure(base->charClass, Object())->Object();
-      figure->SetScale(figureScale);
-      figure->SetActive(true);
-      StandAmongTheTrees(*figure);
+      member->Object().SetParent(Object());
+      member->SetStandingPosition(offset * positionScale);
+      member->Object().SetLocalPosition(member->StandingPosition() * OverworldMapTilesManager::CELL_SIZE);
+      member->ShowShadow(true);
     }
-    memberObjects.push_back(figure);
-    memberClasses.push_back(base->charClass);
   }
-  for (const auto& [charClass, figure] : reusable)
-    if (figure) figure->Destroy();
-  RebuildMovers();
-  for (const Mover& mover : movers)
-    if (mover.object != &Object()) mover.object->SetLocalPosition(StandingOffset(mover));
-}
-
-// The heroes walk one by one on land; aboard, the party itself sails with the heroes on the deck.
-void OverworldParty::RebuildMovers() {
-  movers.clear();
-  if (isAboard || memberObjects.empty()) {
-    movers.push_back({.object = &Object()});
-    for (size_t i = 0; i < memberObjects.size(); ++i) {
-      if (!memberObjects[i]) continue;
-      const Vector2 deck = FormationOffset(formation, i, memberObjects.size(), isAboard);
-      memberObjects[i]->SetLocalPosition(isAboard ? DECK_CENTRE + deck * DECK_SCALE : deck * positionScale);
-    }
-  } else {
-    for (size_t i = 0; i < memberObjects.size(); ++i)
-      if (memberObjects[i])
-        movers.push_back(
-            {.object = memberObjects[i], .standing = FormationOffset(formation, i, memberObjects.size(), false)});
-  }
-  PushSpeed();
-}
-
-Vector2 OverworldParty::StandingOffset(const Mover& mover) const {
-  if (mover.object == &Object()) return {0, 0};
-  return mover.standing * positionScale * OverworldMapTilesManager::CELL_SIZE;
-}
-
-Vector2 OverworldParty::AreaCentre(const OverworldLocation& location) const {
-  if (walkTiles) return walkTiles->GetPartyBoundsByLocation(location).Center();
-  return Object().WorldPosition();
-}
-
-Vector2 OverworldParty::StandingPoint(const Mover& mover, const OverworldLocation& location) const {
-  if (!walkTiles) return AreaCentre(location) + StandingOffset(mover);
-  const Rect area = walkTiles->GetPartyBoundsByLocation(location);
-  if (mover.object == &Object()) return area.Center();
-  // The formation is drawn in the area of the tile where people may stand.
-  const float scale = positionScale * OverworldMapTilesManager::CELL_SIZE;
-  const Vector2 size = area.Size() / (OverworldMapTilesManager::CELL_SIZE * walkTiles->Object().Scale().x);
-  return area.Center() + Vector2{mover.standing.x * scale * size.x, mover.standing.y * scale * size.y};
 }
 
 void OverworldParty::PlaceAt(Vector2 position) {
-  cachedPartyCenterPosition = {0, 0};
-  if (movers.empty()) RebuildMovers();
   HaltAll();
   Object().SetWorldPosition(position);
-  for (const Mover& mover : movers)
-    if (mover.object != &Object()) mover.object->SetLocalPosition(StandingOffset(mover));
+  Arrange();
 }
 
 void OverworldParty::SetupInStandingPositions(const OverworldMapTilesManager& tiles,
@@ -404,23 +374,65 @@ void OverworldParty::SetupInStandingPositions(const OverworldMapTilesManager& ti
   if (formation != OverworldPartyFormation::Standard) return;
   cachedPartyCenterPosition = {0, 0};
   walkTiles = const_cast<OverworldMapTilesManager*>(&tiles);
-  for (const Mover& mover : movers)
-    if (mover.object != &Object()) mover.object->SetWorldPosition(StandingPoint(mover, location));
+  for (const auto& member : partyAvatars)
+    if (member && !isAboard) member->SetupStandingPosition(tiles, location);
 }
 
 void OverworldParty::SetupLookingDirection(bool shouldLookLeft) {
-  for (const auto& member : memberObjects)
-    if (member) Face(*member, shouldLookLeft);
+  if (isAboard && hull) {
+    if (const auto look = hull->Get<LookAtDirections>()) look->SetShouldLookRight(!shouldLookLeft);
+    return;
+  }
+  for (const auto& member : partyAvatars)
+    if (member) member->LookAtDirections(shouldLookLeft);
 }
 
-void OverworldParty::Face(SceneObject& figure, bool left) {
-  figure.SetScale({left ? -figureScale : figureScale, figureScale});
-  // The health bar keeps its fill on the left.
-  if (const auto bar = figure.Find(HEALTH_BAR_NAME)) bar->SetScale({left ? -1.0f : 1.0f, 1.0f});
+void OverworldParty::EnsureShip() {
+  if (vehicleShip) return;
+  SceneObject& ship = *Object().CreateChild("Ship");
+  vehicleShip = ship.Add<OverworldMovingObject>();
+  vehicleShip->SetBubblePrefab(bubbleTemplate);
+  hull = ship.CreateChild("Hull");
+  hull->Add<SpriteRenderer>()->SetSprite(AllTileTypes::Current().spriteForVehicleType(OverworldVehicleType::Ship));
+  hull->SetLocalPosition(SHIP_OFFSET);
+  hull->Add<LookAtDirections>();
+  StandAmongTheTrees(*hull);
+  // Behind the heroes on its deck.
+  hull->Get<SpriteRenderer>()->SetSortingOrder(STANDING_ORDER - 1);
+  vehicleShip->SetAvatar(hull);
+  vehicleShip->onArriveToPosition.Add(this, &OverworldParty::PartyMemberArrived);
+  ship.SetActive(false);
+}
+
+void OverworldParty::SetAboard(bool value) {
+  EnsureShip();
+  vehicleShip->SetActive(value);
+  if (isAboard == value) return;
+  // Boarding or landing on the way: the party gathers where the leader stands and goes on from there together.
+  const Weak<OverworldMovingObject> leader = Leader();
+  const std::vector<OverworldLocation> rest =
+      leader && leader->isMoving() ? leader->PathAhead() : std::vector<OverworldLocation>();
+  const Vector2 gather = leader ? leader->Object().WorldPosition() : Object().WorldPosition();
+  HaltAll();
+  isAboard = value;
+  // Aboard, the sail effect sets the pace; ashore, the walk effect.
+  ApplySpeedEffect();
+  Object().SetWorldPosition(gather);
+  Arrange();
+  PushSpeed();
+  if (!rest.empty()) StartWalk(rest, currMovementAnimated, false);
+}
+
+Weak<OverworldMovingObject> OverworldParty::Leader() const {
+  if (isAboard && vehicleShip) return vehicleShip;
+  for (const auto& member : partyAvatars)
+    if (member) return member;
+  return {};
 }
 
 Vector2 OverworldParty::PartyPosition() const {
   if (!memberObjects.empty() && memberObjects.front()) return memberObjects.front()->WorldPosition();
+  if (isAboard && vehicleShip) return vehicleShip->Object().WorldPosition();
   return Object().WorldPosition();
 }
 
@@ -435,15 +447,189 @@ Vector2 OverworldParty::partyCenterPosition() const {
 }
 
 bool OverworldParty::IsPartyMoving() const {
-  return std::ranges::any_of(movers, [](const Mover& mover) { return mover.isMoving; });
+  if (isAboard && vehicleShip && vehicleShip->isMoving()) return true;
+  return std::ranges::any_of(partyAvatars, [](const auto& member) { return member && member->isMoving(); });
 }
+
+// ---- Speaking
+
+Weak<SceneObject> OverworldParty::SaySomething(const std::string& text, int32_t charIndex) {
+  if (charIndex < 0 || charIndex >= Count() || !partyAvatars[static_cast<size_t>(charIndex)]) return {};
+  if (isAboard && vehicleShip) return vehicleShip->SaySomething(text);
+  return partyAvatars[static_cast<size_t>(charIndex)]->SaySomething(text);
+}
+
+Weak<SceneObject> OverworldParty::SaySomething(const std::string& text) {
+  if (partyAvatars.empty()) return {};
+  return SaySomething(text, GameRandom::NextIntInRange(0, Count() - 1));
+}
+
+void OverworldParty::WalkOff(std::vector<OverworldLocation> path, Weak<OverworldMapTilesManager> tiles,
+                             float waitSeconds) {
+  StartRoutine(Escape(std::move(path), std::move(tiles), waitSeconds));
+}
+
+Task<> OverworldParty::Escape(std::vector<OverworldLocation> path, Weak<OverworldMapTilesManager> tiles,
+                              float waitSeconds) {
+  co_await WaitSeconds(waitSeconds);
+  for (const auto& member : partyAvatars) {
+    const Weak<SceneObject> said = member ? member->OverworldBubbleInstance() : Weak<SceneObject>();
+    if (!said) continue;
+    if (const auto bubble = said->Get<OverworldBubble>()) {
+      bubble->HideAndDestroy();
+    } else {
+      VortisanLogger::LogError("OverworldBubble is null!");
+    }
+  }
+  co_await MovePartyMembersOnPath(std::move(path), std::move(tiles), true, true);
+  // A way that could not be walked leaves nobody behind either.
+  Object().Destroy();
+}
+
+// ---- Walking
+
+Task<> OverworldParty::MovePartyMembersOnPath(std::vector<OverworldLocation> path, Weak<OverworldMapTilesManager> tiles,
+                                              bool animated, bool destroyOnArrive) {
+  isStopping = false;
+  walkTiles = tiles;
+  if (path.empty()) co_return;
+  MovePartyMembersOnPathParams params{std::move(path), animated, destroyOnArrive};
+  if (!IsActive() && animated) {
+    // Hidden: the walk waits to be shown, the last one asked for standing.
+    movePartyParamsToRun = params;
+    const uint32_t waiting = ++walkNumber;
+    while (movePartyParamsToRun && walkNumber == waiting) co_await NextFrame();
+  } else {
+    StartMove(params);
+  }
+  // Done once the leader has reached the end, or been stopped.
+  while (isWalking) co_await NextFrame();
+}
+
+void OverworldParty::OnEnabled() {
+  if (movePartyParamsToRun) StartMove(*std::exchange(movePartyParamsToRun, std::nullopt));
+}
+
+void OverworldParty::StartMove(const MovePartyMembersOnPathParams& params) {
+  movePartyParamsToRun.reset();
+  currMovementAnimated = params.animated;
+  onStartingToMove(Object(), params.path.back());
+  destroyOnArriveToFinalDestination = params.destroyOnArriveToFinalDestination;
+  finalDestination = params.path.back();
+  if (params.animated) GetAudio().PlayEffect(StepSound());
+  StartWalk(params.path, params.animated, !isAboard);
+}
+
+std::string OverworldParty::StepSound() const {
+  if (!playsStepSounds) return "";
+  const bool isDesert =
+      walkTiles && walkTiles->CurrentMap() && walkTiles->CurrentMap()->GetBattleScenery() == BattleScenery::Desert;
+  const std::vector<std::string>& sounds = isAboard ? sailSounds : isDesert ? desertStepSounds : stepSounds;
+  if (sounds.empty()) return "";
+  return sounds[static_cast<size_t>(GameRandom::NextIntInRange(0, static_cast<int32_t>(sounds.size()) - 1))];
+}
+
+void OverworldParty::HaltAll() {
+  ++walkNumber;
+  for (const auto& member : partyAvatars)
+    if (member) member->stopMoving();
+  if (vehicleShip) vehicleShip->stopMoving();
+  isWalking = false;
+}
+
+void OverworldParty::StartWalk(const std::vector<OverworldLocation>& path, bool animated, bool staggered) {
+  if (path.empty() || !walkTiles) return;
+  for (const OverworldLocation& location : path)
+    if (!walkTiles->GetPositionByLocation(location)) return;
+  const uint32_t walk = ++walkNumber;
+  lastLocation = path.back();
+  if (isAboard && vehicleShip) {
+    vehicleShip->MoveHeroOnPath(path, *walkTiles, animated);
+  } else if (staggered && animated) {
+    StartRoutine(StartOneAfterAnother(path, walk));
+  } else {
+    for (const auto& member : partyAvatars)
+      if (member) member->MoveHeroOnPath(path, *walkTiles, animated);
+  }
+  isWalking = Leader() && Leader()->isMoving();
+}
+
+Task<> OverworldParty::StartOneAfterAnother(std::vector<OverworldLocation> path, uint32_t walk) {
+  const std::vector<Weak<OverworldPartyMember>> starting = partyAvatars;
+  for (const auto& member : starting) {
+    if (walk != walkNumber || !walkTiles) co_return;
+    if (member) member->MoveHeroOnPath(path, *walkTiles, true);
+    co_await WaitSeconds(STAGGER_SECONDS);
+  }
+}
+
+bool OverworldParty::LeavesOnArrival(const OverworldLocation& location) const {
+  if (!destroyOnArriveToFinalDestination) return false;
+  if (location == finalDestination || !walkTiles || !walkTiles->CurrentMap()) return true;
+  const Ref<OverworldTile> tile = walkTiles->CurrentMap()->TryGetTile(location);
+  return !tile || !tile->IsVisible();
+}
+
+void OverworldParty::Remove(OverworldMovingObject& who) {
+  const auto found = std::ranges::find_if(partyAvatars, [&](const auto& member) { return member.Get() == &who; });
+  if (found == partyAvatars.end()) return;
+  memberObjects.erase(memberObjects.begin() + (found - partyAvatars.begin()));
+  partyAvatars.erase(found);
+  who.Object().Destroy();
+}
+
+void OverworldParty::PartyMemberArrived(OverworldMovingObject& who, const OverworldLocation& location) {
+  const bool isLeader = Leader().Get() == &who;
+  if (&who != vehicleShip.Get() && LeavesOnArrival(location)) {
+    // Each hero leaving the map is gone as it gets there, and the party with the last.
+    Remove(who);
+    if (partyAvatars.empty()) Object().Destroy();
+    return;
+  }
+  if (!isLeader) return;
+  const Weak<OverworldParty> self = this;
+  onArriveToPosition(Object(), location);
+  if (!self || !isStopping) return;
+  // Stopped: everyone makes for their place on the tile the leader has reached, and the leader stands there.
+  isStopping = false;
+  ++walkNumber;
+  for (const auto& member : partyAvatars)
+    if (member && member.Get() != &who) member->MoveHeroOnPath({location}, *walkTiles, true);
+  if (walkTiles) who.SetupStandingPosition(*walkTiles, location);
+  who.stopMoving();
+  isWalking = false;
+  lastLocation = location;
+}
+
+void OverworldParty::LateUpdate() {
+  const Weak<OverworldMovingObject> leader = Leader();
+  if (isWalking && (!leader || !leader->isMoving())) isWalking = false;
+  if (!IsPartyMoving() && lastLocation) Settle();
+}
+
+void OverworldParty::Settle() {
+  const OverworldLocation location = *std::exchange(lastLocation, std::nullopt);
+  if (!walkTiles) return;
+  const Vector2 centre = walkTiles->GetPartyBoundsByLocation(location).Center();
+  const std::vector<Weak<SceneObject>> children = Object().Children();
+  std::vector<Vector2> placed;
+  for (const auto& child : children) placed.push_back(child ? child->WorldPosition() : Vector2{});
+  Object().SetWorldPosition(centre);
+  for (size_t i = 0; i < children.size(); ++i)
+    if (children[i]) children[i]->SetWorldPosition(placed[i]);
+}
+
+// ---- Pace
 
 float OverworldParty::Speed() const {
   if (isAutoExploreSpeed) return MOVE_SPEED * (isSpeedBoost ? AUTO_EXPLORE_BOOST_FACTOR : DEFAULT_SPEED_BOOST_FACTOR);
   return isRunning ? partyMoveSpeed * RUNNING_FACTOR : partyMoveSpeed;
 }
 
-float OverworldParty::CurrentSpeed() const { return movers.empty() ? Speed() : movers.front().moveSpeed; }
+float OverworldParty::CurrentSpeed() const {
+  const Weak<OverworldMovingObject> leader = Leader();
+  return leader ? leader->MoveSpeed() : Speed();
+}
 
 void OverworldParty::SetAutoExploreSpeed(bool isAutoExplore, bool boost) {
   if (isAutoExploreSpeed == isAutoExplore && isSpeedBoost == boost) return;
@@ -465,189 +651,9 @@ void OverworldParty::SetPartyMoveSpeed(float value) {
 
 // Each walker eases into the new pace.
 void OverworldParty::PushSpeed() {
-  const bool eases = Object().IsActive();
-  for (Mover& mover : movers) {
-    mover.rampFrom = mover.moveSpeed;
-    mover.ramp = eases ? 0 : 1;
-    if (!eases) mover.moveSpeed = Speed();
-  }
-}
-
-void OverworldParty::SetAboard(bool value) {
-  cachedPartyCenterPosition = {0, 0};
-  if (!ship) {
-    ship = Object().CreateChild("Ship");
-    ship->Add<SpriteRenderer>()->SetSprite(AllTileTypes::Current().spriteForVehicleType(OverworldVehicleType::Ship));
-    ship->SetLocalPosition(SHIP_OFFSET);
-    StandAmongTheTrees(*ship);
-    // Behind the heroes on its deck.
-    ship->Get<SpriteRenderer>()->SetSortingOrder(STANDING_ORDER - 1);
-  }
-  ship->SetActive(value);
-  if (isAboard == value) return;
-  isAboard = value;
-  // Aboard, the sail effect sets the pace; ashore, the walk effect.
-  ApplySpeedEffect();
-  // Boarding or landing on the way: the party gathers where the leader stands and goes on from there together.
-  std::vector<OverworldLocation> rest;
-  if (!movers.empty() && movers.front().isMoving) {
-    const Mover& leader = movers.front();
-    rest.assign(leader.locations.begin() + static_cast<std::ptrdiff_t>(leader.current), leader.locations.end());
-  }
-  const Vector2 gather =
-      movers.empty() || movers.front().object == &Object() ? Object().WorldPosition() : PartyPosition();
-  HaltAll();
-  Object().SetWorldPosition(gather);
-  RebuildMovers();
-  for (const Mover& mover : movers)
-    if (mover.object != &Object()) mover.object->SetLocalPosition(StandingOffset(mover));
-  if (!rest.empty()) StartWalk(rest, false);
-}
-
-void OverworldParty::SetMoveAnimation(Mover& mover, bool value) {
-  const auto animate = [value](SceneObject& figure) {
-    if (const auto animator = figure.Get<Animator>()) animator->SetBool("isWalking", value);
-  };
-  if (mover.object == &Object()) {
-    for (const auto& member : memberObjects)
-      if (member && !isAboard) animate(*member);
-  } else if (mover.object) {
-    animate(*mover.object);
-  }
-}
-
-std::string OverworldParty::StepSound() const {
-  if (isAboard) return "explore/sail";
-  const bool isDesert =
-      walkTiles && walkTiles->CurrentMap() && walkTiles->CurrentMap()->GetBattleScenery() == BattleScenery::Desert;
-  return isDesert ? "explore/desert_step" : "explore/step";
-}
-
-void OverworldParty::HaltAll() {
-  for (Mover& mover : movers) {
-    mover.isMoving = false;
-    mover.waypoints.clear();
-    mover.locations.clear();
-    SetMoveAnimation(mover, false);
-  }
-  isWalking = false;
-}
-
-void OverworldParty::StartWalk(const std::vector<OverworldLocation>& path, bool staggered) {
-  if (path.empty() || !walkTiles) return;
-  for (const OverworldLocation& location : path)
-    if (!walkTiles->GetPositionByLocation(location)) return;
-  // The others' places on the tiles on the way are the middle of the way; each stands in its place on the last.
-  for (size_t i = 0; i < movers.size(); ++i) {
-    Mover& mover = movers[i];
-    if (!mover.object) continue;
-    mover.waypoints.clear();
-    for (const OverworldLocation& location : path)
-      mover.waypoints.push_back(location == path.back() ? StandingPoint(mover, location) : AreaCentre(location));
-    mover.locations = path;
-    mover.current = 0;
-    mover.delay = staggered ? STAGGER_SECONDS * static_cast<float>(i) : 0;
-    mover.isMoving = true;
-    SetMoveAnimation(mover, true);
-  }
-  isWalking = true;
-  lastLocation = path.back();
-}
-
-Task<> OverworldParty::MovePartyMembersOnPath(std::vector<OverworldLocation> path,
-                                              Weak<OverworldMapTilesManager> tiles) {
-  isStopping = false;
-  walkTiles = tiles;
-  if (movers.empty()) RebuildMovers();
-  if (path.empty()) co_return;
-  onStartingToMove(path.back());
-  if (playsStepSounds) GetAudio().PlayEffect(StepSound());
-  StartWalk(path, true);
-  // Done once the leader has reached the end, or been stopped.
-  while (isWalking) co_await NextFrame();
-}
-
-void OverworldParty::Update() {
-  const float deltaTime = DeltaTime();
-  bool anyMoving = false;
-  for (size_t i = 0; i < movers.size(); ++i) {
-    Step(movers[i], i, deltaTime);
-    if (i < movers.size() && movers[i].isMoving) anyMoving = true;
-  }
-  if (!anyMoving && lastLocation) Settle();
-}
-
-void OverworldParty::Step(Mover& mover, size_t index, float deltaTime) {
-  if (mover.ramp < 1) {
-    mover.ramp = std::min(1.0f, mover.ramp + deltaTime * SPEED_RAMP);
-    mover.moveSpeed = mover.rampFrom + (Speed() - mover.rampFrom) * mover.ramp;
-  }
-  if (!mover.isMoving || !mover.object) return;
-  if (mover.delay > 0) {
-    mover.delay -= deltaTime;
-    return;
-  }
-  float travel = mover.moveSpeed * deltaTime;
-  while (mover.isMoving && mover.current < mover.waypoints.size()) {
-    const Vector2 target = mover.waypoints[mover.current];
-    const Vector2 here = mover.object->WorldPosition();
-    if (std::abs(target.x - here.x) > 0.001f && mover.object != &Object()) Face(*mover.object, target.x < here.x);
-    if (mover.object == &Object() && std::abs(target.x - here.x) > 0.001f)
-      for (const auto& member : memberObjects)
-        if (member) Face(*member, target.x < here.x);
-    const float left = Distance(here, target);
-    if (left > travel) {
-      mover.object->SetWorldPosition(here + (target - here) * (travel / left));
-      return;
-    }
-    travel -= left;
-    mover.object->SetWorldPosition(target);
-    const OverworldLocation reached = mover.locations[mover.current];
-    ++mover.current;
-    if (index == 0) Arrived(index, reached);
-    // The walk may have been replaced or stopped by those who heard of the arrival.
-    if (index >= movers.size() || &movers[index] != &mover) return;
-    if (travel <= 0) break;
-  }
-  if (mover.current >= mover.waypoints.size()) {
-    mover.isMoving = false;
-    mover.waypoints.clear();
-    mover.locations.clear();
-    SetMoveAnimation(mover, false);
-    if (index == 0) isWalking = false;
-  }
-}
-
-void OverworldParty::Arrived(size_t, const OverworldLocation& location) {
-  onArriveToPosition(location);
-  if (!isStopping || movers.empty()) return;
-  // Stopped: everyone makes for their place on the tile the leader has reached.
-  isStopping = false;
-  for (Mover& mover : movers) {
-    if (!mover.isMoving) continue;
-    mover.waypoints = {StandingPoint(mover, location)};
-    mover.locations = {location};
-    mover.current = 0;
-  }
-  Mover& leader = movers.front();
-  leader.isMoving = false;
-  leader.waypoints.clear();
-  leader.locations.clear();
-  leader.object->SetWorldPosition(StandingPoint(leader, location));
-  SetMoveAnimation(leader, false);
-  isWalking = false;
-  lastLocation = location;
-}
-
-void OverworldParty::Settle() {
-  const OverworldLocation location = *std::exchange(lastLocation, std::nullopt);
-  if (!walkTiles || movers.empty() || movers.front().object == &Object()) return;
-  const Vector2 centre = AreaCentre(location);
-  std::vector<Vector2> placed;
-  for (const Mover& mover : movers) placed.push_back(mover.object ? mover.object->WorldPosition() : Vector2{});
-  Object().SetWorldPosition(centre);
-  for (size_t i = 0; i < movers.size(); ++i)
-    if (movers[i].object) movers[i].object->SetWorldPosition(placed[i]);
+  for (const auto& member : partyAvatars)
+    if (member) member->SetSpeed(Speed(), true);
+  if (vehicleShip && vehicleShip->IsActive()) vehicleShip->SetSpeed(Speed(), true);
 }
 
 }  // namespace velmora

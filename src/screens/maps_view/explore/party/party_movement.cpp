@@ -157,7 +157,7 @@ Task<> PartyMovement::Walk(std::vector<OverworldLocation> path, OverworldLocatio
   onMovementEnded(target);
 }
 
-void PartyMovement::PartyArrivedToLocation(const OverworldLocation& location) {
+void PartyMovement::PartyArrivedToLocation(SceneObject&, const OverworldLocation& location) {
   player->SetOverworldLocation(location);
   const auto at = std::ranges::find(heroPath, location);
   party->SetRunning(at != heroPath.end() && ShouldRun(static_cast<size_t>(at - heroPath.begin()), heroPath.size()));

@@ -46,7 +46,7 @@ class PartyMovement : public Component {
   // Puts the party at once on the player's place.
   void UpdatePlayerPosition(bool animated);
   // Each tile that the party reaches: the player stands there, it is announced and the party sees round it.
-  void PartyArrivedToLocation(const OverworldLocation& partyLocation);
+  void PartyArrivedToLocation(SceneObject& party, const OverworldLocation& partyLocation);
   bool IsMoving() const { return isMoving; }
   // The party halts on the tile it is heading for.
   void StopParty();

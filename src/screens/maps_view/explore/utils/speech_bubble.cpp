@@ -11,7 +11,7 @@ void SpeechBubble::SetCurrSpeechBubble(Weak<SceneObject> bubble) {
 }
 
 void SpeechBubble::SaySomething(OverworldParty& party, const std::string& text, int32_t charIndex) {
-  SetCurrSpeechBubble(party.ShowSpeechBubble(text, charIndex));
+  SetCurrSpeechBubble(party.SaySomething(text, charIndex));
 }
 
 void SpeechBubble::SaySomething(OverworldParty& party, const std::string& text) {
