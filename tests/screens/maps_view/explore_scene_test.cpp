@@ -95,16 +95,20 @@ class ExploreSceneTest : public ScreenTest {
     }
   }
 
+  // The first stage for a new player, who explores it by taps alone.
+  Ref<ExploreSceneInputDto> EnterFirstStage() {
+    StartNewPlayer();
+    auto input = FirstStage();
+    input->allowAutoExplore = false;
+    Enter(input);
+    return input;
+  }
+
+  SceneObject& Root() { return GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME)->Root(); }
+
   Container& Scene() { return GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME)->GetContainer(); }
 
-  OverworldMapTilesManager& Tiles() {
-    return *GetContainer()
-                .Resolve<engine::SceneManager>()
-                .Find(EXPLORE_SCENE_NAME)
-                ->Root()
-                .Find("map")
-                ->Get<OverworldMapTilesManager>();
-  }
+  OverworldMapTilesManager& Tiles() { return *Root().Find("map")->Get<OverworldMapTilesManager>(); }
 
   // Where the tile is on the screen, counted from the top left as the driver counts.
   Vector2 OnScreen(const OverworldLocation& location) {
@@ -115,10 +119,7 @@ class ExploreSceneTest : public ScreenTest {
 };
 
 TEST_F(ExploreSceneTest, ThePartyWalksToATappedTileAndTheStageCanBeAbandoned) {
-  StartNewPlayer();
-  const auto input = FirstStage();
-  input->allowAutoExplore = false;
-  Enter(input);
+  const auto input = EnterFirstStage();
   const OverworldLocation start = input->player->GetOverworldLocation();
   // The nearest open tile that nothing stands on, two steps away.
   std::optional<OverworldLocation> goal;
@@ -138,12 +139,7 @@ TEST_F(ExploreSceneTest, ThePartyWalksToATappedTileAndTheStageCanBeAbandoned) {
   const Vector2 last = members.back()->WorldPosition();
   driver.TapAt(OnScreen(*goal));
   // The way is marked while the party walks it, and the marks go as it passes.
-  auto& marks = *GetContainer()
-                     .Resolve<engine::SceneManager>()
-                     .Find(EXPLORE_SCENE_NAME)
-                     ->Root()
-                     .Find("heroPath")
-                     ->Get<OverworldHeroPath>();
+  auto& marks = *Root().Find("heroPath")->Get<OverworldHeroPath>();
   EXPECT_GE(marks.MarkCount(), 1u);
   // The heroes set out one after another.
   driver.Run(OverworldParty::STAGGER_SECONDS * 0.5f);
@@ -184,12 +180,74 @@ TEST_F(ExploreSceneTest, ThePartyWalksToATappedTileAndTheStageCanBeAbandoned) {
   EXPECT_FALSE(GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME));
 }
 
+// Aboard, the heroes stand on the ship's deck and cast no shadow; the ship sails the way for them, turning to face it,
+// and tells of each tile it reaches. Ashore again they stand round their tile, each with its shadow. A walk asked of
+// a party that is hidden waits until it is shown.
+TEST_F(ExploreSceneTest, AShipSailsForThePartyAndAHiddenPartyWalksOnceShown) {
+  const auto input = EnterFirstStage();
+  auto& party = Scene().Resolve<OverworldParty>();
+  const Weak<OverworldMapTilesManager> tiles = &Tiles();
+  const OverworldLocation here = input->player->GetOverworldLocation();
+  // Two tiles along the row, toward the middle of the map.
+  const int32_t way = here.col >= 2 ? -1 : 1;
+  const OverworldLocation left(here.row, here.col + way, here.mapID);
+  const OverworldLocation further(here.row, here.col + 2 * way, here.mapID);
+  ASSERT_TRUE(input->map->TryGetTile(further));
+  std::vector<OverworldLocation> reached;
+  Tracked listener;
+  party.onArriveToPosition.Add(&listener,
+                               [&](SceneObject&, const OverworldLocation& location) { reached.push_back(location); });
+  const auto shadowShown = [&] {
+    return std::ranges::all_of(party.Members(), [](const auto& member) {
+      return member->Find(OverworldPartyMember::SHADOW_NAME)->IsActiveSelf();
+    });
+  };
+  EXPECT_TRUE(shadowShown());
+
+  party.SetAboard(true);
+  SceneObject& hull = *party.Object().Find("Ship/Hull");
+  ASSERT_GE(party.Members().size(), 2u);
+  for (const auto& member : party.Members()) EXPECT_EQ(member->Parent(), &hull);
+  EXPECT_FALSE(std::ranges::any_of(party.Members(), [](const auto& member) {
+    return member->Find(OverworldPartyMember::SHADOW_NAME)->IsActiveSelf();
+  }));
+  party.StartRoutine(party.MovePartyMembersOnPath({left, further}, tiles));
+  driver.Run(0.1);
+  EXPECT_TRUE(party.IsPartyMoving());
+  EXPECT_EQ(hull.Scale().x, static_cast<float>(way)) << "it turns to face its way";
+  TakePicture(driver, "sailing");
+  driver.Run(2);
+  EXPECT_FALSE(party.IsPartyMoving());
+  EXPECT_EQ(reached, (std::vector{left, further}));
+  EXPECT_LT(Distance(party.Object().Find("Ship")->WorldPosition(), Tiles().GetPartyBoundsByLocation(further).Center()),
+            0.01f);
+
+  party.SetAboard(false);
+  EXPECT_TRUE(shadowShown());
+  for (const auto& member : party.Members()) EXPECT_EQ(member->Parent(), &party.Object());
+
+  // Hidden, it keeps the walk for when it is shown.
+  reached.clear();
+  party.Object().SetActive(false);
+  Scene().Resolve<PartyMovement>().StartRoutine(party.MovePartyMembersOnPath({left}, tiles));
+  driver.Run(1);
+  EXPECT_TRUE(reached.empty());
+  party.Object().SetActive(true);
+  driver.Run(1.5);
+  EXPECT_EQ(reached, std::vector{left});
+  const Vector2 middle = Tiles().GetPartyBoundsByLocation(left).Center();
+  for (size_t i = 0; i < party.Members().size(); ++i) {
+    const Vector2 place =
+        OverworldParty::FormationOffset(OverworldPartyFormation::Standard, i, party.Members().size(), false);
+    EXPECT_NEAR(party.Members()[i]->WorldPosition().x - middle.x, place.x * 0.6f * OverworldMapTilesManager::CELL_SIZE,
+                0.1);
+  }
+  TakePicture(driver, "formation");
+}
+
 // A tap while the party walks sends it elsewhere: it halts on its next tile and sets out from there.
 TEST_F(ExploreSceneTest, ATapOnTheWaySendsThePartyElsewhere) {
-  StartNewPlayer();
-  const auto input = FirstStage();
-  input->allowAutoExplore = false;
-  Enter(input);
+  const auto input = EnterFirstStage();
   const OverworldLocation start = input->player->GetOverworldLocation();
   std::vector<OverworldLocation> goals;
   for (const auto& tile : input->map->AllTiles()) {
@@ -389,7 +447,7 @@ TEST_F(ExploreSceneTest, TheAutoSwitchesShowWhereTheyStand) {
   PlayerPrefsHelper::SetBool(AutoExploreManager::SPEED_BOOST_KEY, false);
   Enter(FirstStage());
   driver.Wait("\"Auto: On\"");
-  auto& root = GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME)->Root();
+  auto& root = Root();
   auto& swords = *root.Find("autoButton")->Get<AnimatedSwordsView>();
   EXPECT_TRUE(swords.IsAnimating());
   TakePicture(driver, "auto_switches");
@@ -419,10 +477,7 @@ TEST_F(ExploreSceneTest, TheAutoSwitchesShowWhereTheyStand) {
 
 // A remark after a battle is said over the party and goes by itself; one that comes while it is up is dropped.
 TEST_F(ExploreSceneTest, ABattleTipIsSaidOverThePartyOneAtATime) {
-  StartNewPlayer();
-  const auto input = FirstStage();
-  input->allowAutoExplore = false;
-  Enter(input);
+  const auto input = EnterFirstStage();
   auto& tips = Scene().Resolve<IExploreTipPresenter>();
   tips.ShowTip(1001, "Well fought, my lord!");
   tips.ShowTip(1001, "A second remark");
@@ -437,11 +492,8 @@ TEST_F(ExploreSceneTest, ABattleTipIsSaidOverThePartyOneAtATime) {
 // A line over heroes on a tile takes the place of the last one; a freed hero says goodbye, walks to the start and is
 // gone, and one with no way there vanishes at once.
 TEST_F(ExploreSceneTest, OneBubbleSpeaksAtATimeAndAFreedHeroWalksAway) {
-  StartNewPlayer();
-  const auto input = FirstStage();
-  input->allowAutoExplore = false;
+  const auto input = EnterFirstStage();
   const OverworldLocation scouts = input->stageData->stageStates.front()->spawnInfos.front()->location;
-  Enter(input);
   input->map->TryGetTile(scouts)->SetVisible(true);
   driver.Run(0.1);
   auto& utils = Scene().Resolve<ExploreMapVisualUtils>();
@@ -489,10 +541,7 @@ TEST_F(ExploreSceneTest, OneBubbleSpeaksAtATimeAndAFreedHeroWalksAway) {
 // A won battle leaves the beaten party on its tile for a moment, struck and falling; a battle lost at a stroke sounds
 // its fare and leaves the enemy to the tile, and a retreat shows nothing.
 TEST_F(ExploreSceneTest, TheMapShowsHowABattleOnItEnded) {
-  StartNewPlayer();
-  const auto input = FirstStage();
-  input->allowAutoExplore = false;
-  Enter(input);
+  const auto input = EnterFirstStage();
   const OverworldLocation here = input->player->GetOverworldLocation();
   const auto enemy =
       MakeRef<Player>(AutoBattleSystem::GenerateArmyCharacterData(std::vector<int32_t>{279, 280}, 5, 1, 1), false);
@@ -513,9 +562,7 @@ TEST_F(ExploreSceneTest, TheMapShowsHowABattleOnItEnded) {
   const Weak<SceneObject> shown = objects.Find(beaten);
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->Get<OverworldParty>()->Count(), 2);
-  EXPECT_EQ(
-      GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME)->Root().Find("effects")->ChildCount(), 1)
-      << "the blow";
+  EXPECT_EQ(Root().Find("effects")->ChildCount(), 1) << "the blow";
   driver.Run(0.6);
   TakePicture(driver, "beaten");
   driver.Run(ExploreMapVisuals::BEATEN_PARTY_SECONDS);
@@ -532,10 +579,7 @@ TEST_F(ExploreSceneTest, TheMapShowsHowABattleOnItEnded) {
 
 // A hero who joins while the stage is played walks with the party from then on, where the party stands.
 TEST_F(ExploreSceneTest, AHeroWhoJoinsOnTheWayIsShownWithTheParty) {
-  StartNewPlayer();
-  const auto input = FirstStage();
-  input->allowAutoExplore = false;
-  Enter(input);
+  const auto input = EnterFirstStage();
   auto& party = Scene().Resolve<OverworldParty>();
   const size_t count = party.Members().size();
   const Vector2 before = party.Object().WorldPosition();
@@ -549,10 +593,7 @@ TEST_F(ExploreSceneTest, AHeroWhoJoinsOnTheWayIsShownWithTheParty) {
 // A tap on the party's own tile has a hero say one of the game's tips; with nobody in the party a tap asks the player
 // to choose some, and the heroes assigned from there stand on the map at once.
 TEST_F(ExploreSceneTest, ATapOnThePartysTileGivesATipAndAnEmptyPartyIsAskedFor) {
-  StartNewPlayer();
-  const auto input = FirstStage();
-  input->allowAutoExplore = false;
-  Enter(input);
+  const auto input = EnterFirstStage();
   const OverworldLocation here = input->player->GetOverworldLocation();
   const auto& utils = Scene().Resolve<ExploreMapVisualUtils>();
   driver.TapAt(OnScreen(here));
@@ -580,10 +621,7 @@ TEST_F(ExploreSceneTest, ATapOnThePartysTileGivesATipAndAnEmptyPartyIsAskedFor) 
 
 // People loaded again on their tile keep the figures of the classes that stay.
 TEST_F(ExploreSceneTest, PeopleOnATileKeepTheFiguresOfTheClassesThatStay) {
-  StartNewPlayer();
-  const auto input = FirstStage();
-  input->allowAutoExplore = false;
-  Enter(input);
+  const auto input = EnterFirstStage();
   auto& tiles = Tiles();
   const auto& map = input->map;
   const OverworldLocation start = input->player->GetOverworldLocation();
@@ -609,12 +647,8 @@ TEST_F(ExploreSceneTest, PeopleOnATileKeepTheFiguresOfTheClassesThatStay) {
 // A tile effect asked for by signal stands on its tile at once, and ends by itself; one for a place off the map, or
 // with an id that has no template, shows nothing.
 TEST_F(ExploreSceneTest, ATileEffectPlaysOnItsTileAndEndsByItself) {
-  StartNewPlayer();
-  const auto input = FirstStage();
-  input->allowAutoExplore = false;
-  Enter(input);
-  SceneObject& effects =
-      *GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME)->Root().Find("effects");
+  const auto input = EnterFirstStage();
+  SceneObject& effects = *Root().Find("effects");
   auto& bus = Scene().Resolve<ISceneContextSignalBus>();
   const OverworldLocation here = input->player->GetOverworldLocation();
   bus.Fire(OverworldTileEffectSignal{{.effectId = OverworldTileEffectsManager::PUNCH_EFFECT_ID}, here});
@@ -639,8 +673,7 @@ TEST_F(ExploreSceneTest, TheLootBagShowsTheRunsFindsAndGoesWithItsScene) {
   input->allowAutoExplore = false;
   EXPECT_FALSE(GetContainer().HasBinding<IAnnouncementFlyTarget>());
   Enter(input);
-  EXPECT_EQ(Scene().Resolve<IAnnouncementFlyTarget>().TargetObject(),
-            GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME)->Root().Find("lootBagButton"));
+  EXPECT_EQ(Scene().Resolve<IAnnouncementFlyTarget>().TargetObject(), Root().Find("lootBagButton"));
   EXPECT_FALSE(GetContainer().HasBinding<IAnnouncementFlyTarget>());
 
   driver.Tap("lootBagButton");
@@ -669,13 +702,9 @@ TEST_F(ExploreSceneTest, TheLootBagShowsTheRunsFindsAndGoesWithItsScene) {
 // Rewards rise over their tile one after another, 0.9 s apart and 1.5 s each; a chest is larger. While the map is
 // hidden they are not shown at all.
 TEST_F(ExploreSceneTest, QuickRewardsRiseOverTheirTileOneAfterAnother) {
-  StartNewPlayer();
-  const auto input = FirstStage();
-  input->allowAutoExplore = false;
-  Enter(input);
+  const auto input = EnterFirstStage();
   auto& animations = Scene().Resolve<ExploreAnimations>();
-  SceneObject& canvas =
-      *GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME)->Root().Find("quickCanvas");
+  SceneObject& canvas = *Root().Find("quickCanvas");
   const Vector2 tile = *Tiles().GetPositionByLocation(input->player->GetOverworldLocation());
   animations.AnimateQuickRewards(
       {MakeRef<PlayerReward>(RewardType::gold, 40), MakeRef<PlayerReward>(RewardType::xp, 25),
@@ -697,7 +726,7 @@ TEST_F(ExploreSceneTest, QuickRewardsRiseOverTheirTileOneAfterAnother) {
   driver.Run(2);
   EXPECT_EQ(canvas.ChildCount(), 0);
 
-  GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME)->Root().Find("visuals")->SetActive(false);
+  Root().Find("visuals")->SetActive(false);
   animations.AnimateQuickRewards({MakeRef<PlayerReward>(RewardType::gold, 40)}, tile);
   EXPECT_EQ(canvas.ChildCount(), 0);
 }
@@ -706,16 +735,12 @@ TEST_F(ExploreSceneTest, QuickRewardsRiseOverTheirTileOneAfterAnother) {
 // tile and the stage announces that all its enemies are defeated, after an announcement that was up already. A battle
 // lost shows neither.
 TEST_F(ExploreSceneTest, BeatingTheLastEnemyShowsItsRewardsAndAnnouncesIt) {
-  StartNewPlayer();
-  const auto input = FirstStage();
-  input->allowAutoExplore = false;
+  const auto input = EnterFirstStage();
   const OverworldLocation scouts = input->stageData->stageStates.front()->spawnInfos.front()->location;
-  Enter(input);
   const Ref<OverworldTile> tile = input->map->TryGetTile(scouts);
   ASSERT_TRUE(tile && tile->DynamicData());
   EXPECT_EQ(Scene().Resolve<ExploreBattleCompletedAnimationHandler>().TotalEnemiesCount(), 1);
-  SceneObject& canvas =
-      *GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME)->Root().Find("quickCanvas");
+  SceneObject& canvas = *Root().Find("quickCanvas");
   const auto battle = MakeRef<BattleInfo>(input->player, MakeRef<Player>(tile->DynamicData()->characters, false), tile);
   battle->collectedRewards.push_back(MakeRef<PlayerReward>(RewardType::chest, 1));
   auto& battleHandler = Scene().Resolve<IBattleCompletedHandler>();
@@ -749,11 +774,8 @@ TEST_F(ExploreSceneTest, BeatingTheLastEnemyShowsItsRewardsAndAnnouncesIt) {
 // The state in play shows its goals met of all, with a bar only when it has several, and the picture of the reward on
 // its first goal's tile. When the next state loads, its panel swaps in over the last one's, which keeps what it showed.
 TEST_F(ExploreSceneTest, TheStatesProgressCountsItsGoalsAndSwapsInTheNextState) {
-  StartNewPlayer();
-  const auto input = FirstStage();
-  input->allowAutoExplore = false;
-  Enter(input);
-  SceneObject& root = GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME)->Root();
+  const auto input = EnterFirstStage();
+  SceneObject& root = Root();
   auto& orchestrator = *root.Find("stateProgress")->Get<StageStateProgressOrchestrator>();
   const Weak<StageStateProgressView> first = orchestrator.ActiveProgress();
   ASSERT_TRUE(first);
@@ -792,19 +814,12 @@ TEST_F(ExploreSceneTest, TheStatesProgressCountsItsGoalsAndSwapsInTheNextState) 
 
 // A quick battle won on the map is celebrated before the dialog reports it, and its rewards then rise over the tile.
 TEST_F(ExploreSceneTest, AQuickBattleWonIsCelebratedBeforeItIsReported) {
-  StartNewPlayer();
-  const auto input = FirstStage();
-  input->allowAutoExplore = false;
+  const auto input = EnterFirstStage();
   const OverworldLocation scouts = input->stageData->stageStates.front()->spawnInfos.front()->location;
-  Enter(input);
   const Ref<OverworldTile> tile = input->map->TryGetTile(scouts);
   const auto enemy = MakeRef<Player>(tile->DynamicData()->characters, false);
   Me().AddKnownCharacters(enemy->Party(), false);
-  auto& dialog = *GetContainer()
-                      .Resolve<engine::SceneManager>()
-                      .Find(EXPLORE_SCENE_NAME)
-                      ->Root()
-                      .GetInChildren<BattleEvent>(Search::IncludeInactive);
+  auto& dialog = *Root().GetInChildren<BattleEvent>(Search::IncludeInactive);
   const auto battle = MakeRef<BattleInfo>(input->player, enemy, tile);
   std::vector<PlayerBattleChoice> choices;
   dialog.PresentBattlePreview(battle, [&](PlayerBattleChoice choice) { choices.push_back(choice); }, true, 0);

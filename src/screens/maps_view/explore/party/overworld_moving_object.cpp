@@ -107,17 +107,27 @@ void OverworldMovingObject::Update() {
     moveSpeed = rampFrom + rampProgress * (rampTo - rampFrom);
   }
   if (!moving) return;
-  if (currPosition < pathForHero.size() && currPosition < pathForAll.size()) {
+  // What is left of a step on reaching a waypoint carries on toward the next, so that a walk keeps its pace however
+  // many tiles it crosses.
+  float travel = moveSpeed * DeltaTime();
+  while (currPosition < pathForHero.size() && currPosition < pathForAll.size()) {
     const Vector2 target = pathForHero[currPosition];
     LookAtNextPosition(target);
-    if (!MoveTowardsTile(target, true)) return;
+    const Vector2 here = Object().WorldPosition();
+    const float left = Distance(here, target);
+    if (left > travel) {
+      Object().SetWorldPosition(here + (target - here) * (travel / left));
+      return;
+    }
+    travel -= left;
+    Object().SetWorldPosition(target);
     const uint32_t walked = pathNumber;
     const OverworldLocation reached = pathForAll[currPosition];
     const Weak<OverworldMovingObject> self = this;
     onArriveToPosition(*this, reached);
     // Those who heard of it may have sent it elsewhere, or taken it off the map.
-    if (self && walked == pathNumber) ++currPosition;
-    return;
+    if (!self || walked != pathNumber) return;
+    ++currPosition;
   }
   stopMoving();
 }

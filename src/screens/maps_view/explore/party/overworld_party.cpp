@@ -525,7 +525,7 @@ std::string OverworldParty::StepSound() const {
   const bool isDesert =
       walkTiles && walkTiles->CurrentMap() && walkTiles->CurrentMap()->GetBattleScenery() == BattleScenery::Desert;
   const std::vector<std::string>& sounds = isAboard ? sailSounds : isDesert ? desertStepSounds : stepSounds;
-  if (sounds.empty()) return "";
+  if (sounds.size() <= 1) return sounds.empty() ? "" : sounds.front();
   return sounds[static_cast<size_t>(GameRandom::NextIntInRange(0, static_cast<int32_t>(sounds.size()) - 1))];
 }
 
