@@ -10,6 +10,8 @@
 #include "game/player/player.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "screens/maps_view/episode/stars_bar/stars_bar_view.h"
+#include "screens/maps_view/explore/motion/motion_components.h"
+#include "screens/ui/tooltips/tooltip_handler.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -64,6 +66,31 @@ TEST_F(StarsBarScreenTest, TheBarCountsTheEpisodesStarsAndAReadyMilestoneIsColle
   EXPECT_FALSE(driver.Sees("segment1/rewardCollectBubble"));
   LoadScene("HomeScene");
   EXPECT_FALSE(driver.Sees("segment1/rewardCollectBubble"));
+}
+
+// Only a milestone ready to collect bounces; one that waits for more stars names its reward when tapped.
+TEST_F(StarsBarScreenTest, AReadyMilestoneBouncesAndAWaitingOneNamesItsReward) {
+  StartNewPlayer();
+  WinWithAllStars(3);
+  LoadScene("HomeScene");
+  driver.Wait("segment1/rewardCollectBubble/rewardReadyNotificationIcon");
+  const auto bounce = [&](const char* segment) {
+    return Home().Root().Find(std::string(segment) + "/rewardCollectBubble")->Get<Bounce>();
+  };
+  ASSERT_TRUE(bounce("segment1"));
+  EXPECT_TRUE(bounce("segment1")->IsEnabled());
+  EXPECT_FALSE(bounce("segment2")->IsEnabled());
+  const Vector2 start = bounce("segment1")->Object().LocalPosition();
+  driver.Run(0.3);
+  EXPECT_NE(bounce("segment1")->Object().LocalPosition(), start);
+
+  const Weak<TooltipHandler> tip =
+      Home().Root().Find("segment2/rewardCollectBubble/collectButton")->Get<TooltipHandler>();
+  ASSERT_TRUE(tip);
+  ASSERT_FALSE(tip->toolTipText.empty());
+  EXPECT_FALSE(Home().Root().Find("segment1/rewardCollectBubble/collectButton")->Get<TooltipHandler>()->IsEnabled());
+  driver.Tap("segment2/rewardCollectBubble/collectButton");
+  driver.Wait("\"" + tip->toolTipText + "\"");
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include "core/text/number_text.h"
 #include "engine/controls/slider.h"
+#include "game/data/artifacts/artifact_data.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/player/rewards/reward_utils.h"
+#include "screens/maps_view/explore/motion/motion_components.h"
+#include "screens/ui/tooltips/tooltip_handler.h"
 
 namespace velmora {
 
@@ -17,6 +20,8 @@ void ProgressBarSegmentView::Bind(Binder& b) {
   b("rewardAmountText", rewardAmountText);
   b("rewardReadyNotificationIcon", rewardReadyNotificationIcon);
   b("collectButton", collectButton);
+  b("bounceScript", bounceScript);
+  b("toolTipHandler", toolTipHandler);
   b("Collect", &ProgressBarSegmentView::Collect);
 }
 
@@ -43,8 +48,18 @@ void ProgressBarSegmentView::UpdateSegmentState(ProgressBarSegmentState state, c
     rewardAmountText->SetText(AmountText(reward->amount));
   }
   collectButton->SetInteractable(ready);
+  // A reward ready to collect bounces; a stopped one stands back at its place.
+  bounceScript->SetEnabled(ready);
   rewardCollectableBackground->SetColor(rewardCollectableBackground->GetColor().WithAlpha(ready ? 1 : 0.75f));
+  // A tap on a reward not to be collected yet, or collected already, names it.
+  toolTipHandler->SetEnabled(!ready);
+  if (reward) toolTipHandler->toolTipText = TooltipText(*reward);
   completionMark->SetActive(collected && !shouldHideAfterCollect);
+}
+
+std::string ProgressBarSegmentView::TooltipText(const PlayerReward& reward) {
+  const Ref<ArtifactData> artifact = reward.IsArtifact() ? reward.GetArtifactData() : nullptr;
+  return reward.DisplayName() + (artifact && artifact->IsSkin() ? "\nSkin" : "");
 }
 
 void SegmentedProgressBarView::Bind(Binder& b) {

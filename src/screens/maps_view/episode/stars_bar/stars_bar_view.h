@@ -8,6 +8,9 @@
 
 namespace velmora {
 
+class Bounce;
+class TooltipHandler;
+
 // One milestone of a segmented bar: how much it needs, its reward in a bubble, and a tap to collect it when ready.
 class ProgressBarSegmentView : public Component {
  public:
@@ -18,6 +21,8 @@ class ProgressBarSegmentView : public Component {
   void UpdateSegmentState(ProgressBarSegmentState state, const Ref<PlayerReward>& reward);
   // Empty for an amount below 2.
   static std::string AmountText(int32_t amount);
+  // The reward's name, and that an artifact is a hero's skin.
+  static std::string TooltipText(const PlayerReward& reward);
 
   Event<int32_t> OnCollectButtonClicked;
 
@@ -34,6 +39,8 @@ class ProgressBarSegmentView : public Component {
   Weak<Text> rewardAmountText;
   Weak<SceneObject> rewardReadyNotificationIcon;
   Weak<Button> collectButton;
+  Weak<Bounce> bounceScript;
+  Weak<TooltipHandler> toolTipHandler;
 };
 
 // A bar of milestones drawn from its view model: the count so far, the fill, and a segment per milestone.
