@@ -131,3 +131,38 @@ TEST_F(EnergyPopupTest, ADisabledBattleButtonSaysWhyThroughTheAdvisor) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The top bar's world energy and its training dummies each open the popup of their own kind.
+TEST_F(EnergyPopupTest, EachEnergyOfTheTopBarOpensItsOwnPopup) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  MapScreensManager::Instance()->ShowEnergyPopupTrain();
+  driver.Run(0.5);
+  EXPECT_TRUE(driver.Sees(std::string("\"") + GameConsts::Energy::ENERGY_POPUP_DESCRIPTION_GET_ENERGY_TRAIN + "\""));
+  EXPECT_TRUE(driver.Sees("\"Buy * Training Dummies\""));
+  const auto popup = MapScreensManager::Instance()->GetScene().Root().GetInChildren<GetMoreEnergyPopup>();
+  popup->Close();
+  driver.Run(0.5);
+
+  MapScreensManager::Instance()->ShowEnergyPopupWorld();
+  driver.Run(0.5);
+  EXPECT_TRUE(driver.Sees(std::string("\"") + GameConsts::Energy::ENERGY_POPUP_DESCRIPTION_GET_ENERGY_WORLD + "\""));
+}
+
+// Without a potion in the bag the refill is off, and a tap on it says why.
+TEST_F(EnergyPopupTest, TheRefillWithoutAPotionSaysWhyItIsOff) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  World().UseEnergy(World().EnergyRemaining());
+  const auto popup = Open(GetMoreEnergyPopup::ViewState::OutOfEnergy);
+  if (!popup->RefillOptionAllowed()) GTEST_SKIP() << "world energy takes no refills in this content";
+  EXPECT_TRUE(driver.Sees("\"Out of Refills\""));
+  driver.Tap("useRefillButton");
+  driver.Wait("\"The bag holds no refill potion, my lord\"");
+}
+
+}  // namespace
+}  // namespace velmora

@@ -16,17 +16,17 @@
 #include "game/save/collection/player_consumable_item.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
+#include "screens/ui/dialogs/dialog_widgets.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/tables/consumable_inventory_sprites.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/timers/text_timer_visuals.h"
+#include "screens/ui/tooltips/tooltip_handler.h"
 #include "screens/ui/top_bar/top_panel.h"
 
 namespace velmora {
 
 namespace {
-
-const Color PRICE_SHORT = {1, 0, 0, 1};
 
 std::span<const std::string_view> OutOfEnergyTexts(EnergyType type) {
   using namespace GameConsts::Energy;
@@ -88,6 +88,8 @@ void GetMoreEnergyPopup::Bind(Binder& b) {
   b("buyEnergyButton", buyEnergyButton);
   b("buyEnergyButtonTitle", buyEnergyButtonTitle);
   b("buyEnergyButtonHeader", buyEnergyButtonHeader);
+  b("buyEnergyButtonContainer", buyEnergyButtonContainer);
+  b("noRefillsTooltip", noRefillsTooltip);
   b("timerVisuals", timerVisuals);
   b.Optional("topPanelController", topPanelController);
   b("UseRefillTapped", &GetMoreEnergyPopup::UseRefillTapped);
@@ -187,10 +189,11 @@ void GetMoreEnergyPopup::SetupActionButtons() {
     useRefillButtonHeader->SetText(GameConsts::Energy::UseEnergyRefillButtonHeaderText(hasRefills));
     useRefillButtonTitle->Object().SetActive(hasRefills);
     useRefillButton->SetInteractable(hasRefills);
+    noRefillsTooltip->SetEnabled(!hasRefills);
   }
   const int32_t price = GetEnergyPopupCostInDiamonds();
   buyEnergyButtonTitle->SetText(std::to_string(price));
-  buyEnergyButtonTitle->SetColor(localPlayer->Diamonds() >= price ? Color::WHITE : PRICE_SHORT);
+  buyEnergyButtonContainer->SetButtonTextColor(localPlayer->Diamonds() >= price);
   const bool atLimit = DidReachRefillLimit();
   buyEnergyButton->SetInteractable(!atLimit);
   buyEnergyButtonHeader->SetText(atLimit ? std::string(GameConsts::Energy::ENERGY_REFILLS_LIMIT_REACHED_MESSAGE)

@@ -11,7 +11,9 @@ namespace velmora {
 
 class IAnalyticsManager;
 class IPlayerEnergyManager;
+class ButtonWithHeader;
 class MapScreensManager;
+class TooltipHandler;
 class Player;
 class TextTimerVisuals;
 class TopPanelController;
@@ -19,11 +21,13 @@ struct ConsumableItemData;
 struct EnergyConfiguration;
 struct PlayerConsumableItem;
 
+enum class GetMoreEnergyPopupState : int32_t { GetEnergy = 0, OutOfEnergy = 1 };
+
 // One kind of energy: its balance and when it grows, a refill potion from the bag, and energy for diamonds at a price
 // that rises with each purchase of the day.
 class GetMoreEnergyPopup : public ModalPopup {
  public:
-  enum class ViewState : int32_t { GetEnergy = 0, OutOfEnergy = 1 };
+  using ViewState = GetMoreEnergyPopupState;
 
   // Opens the scene's popup for that energy; without a popup in the scene the facade answers as it can.
   static Weak<GetMoreEnergyPopup> Show(MapScreensManager& screens, EnergyType energyType, ViewState viewState,
@@ -63,6 +67,9 @@ class GetMoreEnergyPopup : public ModalPopup {
   Weak<Text> useRefillButtonTitle, useRefillButtonHeader;
   Weak<Button> useRefillButton, buyEnergyButton;
   Weak<Text> buyEnergyButtonTitle, buyEnergyButtonHeader;
+  Weak<ButtonWithHeader> buyEnergyButtonContainer;
+  // Says, on the refill button that is off, that the bag holds no refill.
+  Weak<TooltipHandler> noRefillsTooltip;
   Weak<TextTimerVisuals> timerVisuals;
   Weak<TopPanelController> topPanelController;
 

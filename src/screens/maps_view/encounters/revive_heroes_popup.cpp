@@ -5,21 +5,17 @@
 #include "game/player/player.h"
 #include "game/player/revive/player_revive_popup_manager.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
+#include "screens/ui/dialogs/dialog_widgets.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
 namespace velmora {
-
-namespace {
-
-const Color PRICE_SHORT = {1, 0, 0, 1};
-
-}  // namespace
 
 void ReviveHeroesPopup::Bind(Binder& b) {
   ModalPopup::Bind(b);
   b("currentReviveText", currentReviveText);
   b("buyReviveButton", buyReviveButton);
   b("buyReviveButtonTitle", buyReviveButtonTitle);
+  b("buyReviveButtonContainer", buyReviveButtonContainer);
   b("timerVisuals", timerVisuals);
   b("ReviveTapped", &ReviveHeroesPopup::ReviveTapped);
 }
@@ -49,7 +45,7 @@ void ReviveHeroesPopup::SetupBuyButton() {
   const int32_t cost = playerRevivePopupManager->GetDiamondCost();
   buyReviveButtonTitle->SetText(std::to_string(cost));
   const Ref<Player> player = LocalPlayer();
-  buyReviveButtonTitle->SetColor(player && player->Diamonds() >= cost ? Color::WHITE : PRICE_SHORT);
+  buyReviveButtonContainer->SetButtonTextColor(player && player->Diamonds() >= cost);
   buyReviveButton->SetInteractable(true);
 }
 

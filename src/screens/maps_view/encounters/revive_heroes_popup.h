@@ -9,6 +9,7 @@
 
 namespace velmora {
 
+class ButtonWithHeader;
 class PlayerRevivePopupManager;
 class TextTimerVisuals;
 
@@ -32,6 +33,7 @@ class ReviveHeroesPopup : public ModalPopup {
   Weak<Text> currentReviveText;
   Weak<Button> buyReviveButton;
   Weak<Text> buyReviveButtonTitle;
+  Weak<ButtonWithHeader> buyReviveButtonContainer;
   Weak<TextTimerVisuals> timerVisuals;
 
   PlayerRevivePopupManager* playerRevivePopupManager = nullptr;

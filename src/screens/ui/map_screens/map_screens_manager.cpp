@@ -9,6 +9,7 @@
 #include "game/data/enums/character_faction.h"
 #include "game/data/stages/light_stage_data.h"
 #include "game/player/player.h"
+#include "game/player/revive/player_revive_popup_manager.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/saga/i_saga_difficulty_holder.h"
 #include "game/progress/story/stage_progress.h"
@@ -19,6 +20,8 @@
 #include "screens/battle_view/defeat/defeat_popup.h"
 #include "screens/kingdom/castle_screens.h"
 #include "screens/kingdom/play_modes/play_modes_view.h"
+#include "screens/maps_view/encounters/get_more_energy_popup.h"
+#include "screens/maps_view/encounters/revive_heroes_popup.h"
 #include "screens/maps_view/episode/episode_signals.h"
 #include "screens/not_open_yet/not_open_yet.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
@@ -84,7 +87,9 @@ void MapScreensManager::Bind(Binder& b) {
   b("ShowCoinsShop", &MapScreensManager::ShowCoinsShop);
   b("ShowDiamondsShop", &MapScreensManager::ShowDiamondsShop);
   b("ShowSummonTokensShop", &MapScreensManager::ShowSummonTokensShop);
-  b("ShowEnergyPopup", &MapScreensManager::ShowEnergyPopup);
+  b("ShowEnergyPopup", static_cast<void (MapScreensManager::*)()>(&MapScreensManager::ShowEnergyPopup));
+  b("ShowEnergyPopupWorld", &MapScreensManager::ShowEnergyPopupWorld);
+  b("ShowEnergyPopupTrain", &MapScreensManager::ShowEnergyPopupTrain);
   b("ShowTavern", &MapScreensManager::ShowTavern);
   b("ShowTreasury", &MapScreensManager::ShowTreasury);
   b("ShowForge", &MapScreensManager::ShowForge);
@@ -149,7 +154,24 @@ void MapScreensManager::ShowShop(ShopPanelTypes panelType) {
   ShowScreen(shopScreen, false);
 }
 
-void MapScreensManager::ShowRevivePopupFromDefeatPopup() { ShowScreen(revivePopup, false); }
+void MapScreensManager::ShowEnergyPopup(EnergyType energyType, GetMoreEnergyPopupState viewState,
+                                        std::function<void()> onDisable) {
+  GetMoreEnergyPopup::Show(*this, energyType, viewState, std::move(onDisable));
+}
+
+void MapScreensManager::ShowEnergyPopupWorld() {
+  ShowEnergyPopup(EnergyType::World, GetMoreEnergyPopupState::GetEnergy);
+}
+
+void MapScreensManager::ShowEnergyPopupTrain() {
+  ShowEnergyPopup(EnergyType::Train, GetMoreEnergyPopupState::GetEnergy);
+}
+
+void MapScreensManager::ShowRevivePopupWithSource(const std::string& source) {
+  const auto popup = revivePopup ? revivePopup->Get<ReviveHeroesPopup>() : Weak<ReviveHeroesPopup>{};
+  if (PlayerRevivePopupManager* manager = revivePopupManager.TryGet(); popup && manager) popup->Init(*manager, source);
+  ShowScreen(revivePopup, false);
+}
 
 void MapScreensManager::ShowDefeatPopup(std::vector<Ref<Character>> party, DefeatPopupOrigin origin, bool shouldHide) {
   if (const auto popup = defeatPopup ? defeatPopup->Get<DefeatPopup>() : Weak<DefeatPopup>{}) {

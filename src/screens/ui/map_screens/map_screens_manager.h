@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include "core/text/enum.h"
 #include "game/data/enums/episode_type.h"
 #include "game/data/enums/saga_difficulty.h"
 #include "game/data/summons/summon_config_data.h"
+#include "game/player/energy/energy_data.h"
 #include "game/player/items/item_kinds.h"
 #include "game/progress/explore_results/i_explore_result_screens.h"
 #include "game/progress/rewards/chance/i_chance_reward_ui_controller.h"
@@ -33,7 +36,9 @@ class IGetMoreArmySizeCapUIController;
 class ISeasonOverviewController;
 class ISeasonalBrewPacksUIController;
 class NotOpenYet;
+class PlayerRevivePopupManager;
 class TopPanel;
+enum class GetMoreEnergyPopupState : int32_t;
 enum class CharacterFaction : int32_t;
 
 VELMORA_ENUM(ShopPanelTypes, OrbsTabOffers = -2, HeroesTabOffers = -1, Items = 0, Coins = 1, Diamonds = 2, Orbs = 4,
@@ -119,10 +124,16 @@ class MapScreensManager : public ScreensManager,
   void ShowGuildEventsTab();
   void ShowSummonsList(bool shouldHide) { ShowScreen(summonsList, shouldHide); }
   void ShowEnergyPopup() { ShowScreen(energyPopup, false); }
-  void ShowRevivePopup() { ShowScreen(revivePopup, false); }
-  void ShowRevivePopupFromDefeatPopup();
+  // The popup of one kind of energy, in the state asked for; `onDisable` runs as it closes.
+  void ShowEnergyPopup(EnergyType energyType, GetMoreEnergyPopupState viewState, std::function<void()> onDisable = {});
+  void ShowEnergyPopupWorld();
+  void ShowEnergyPopupTrain();
+  // The revive popup, counting its purchase as made from `source`.
+  void ShowRevivePopupWithSource(const std::string& source);
+  void ShowRevivePopup() { ShowRevivePopupWithSource("Revive Timer"); }
+  void ShowRevivePopupFromDefeatPopup() { ShowRevivePopupWithSource("Defeat Popup"); }
   // From the locked cell of a fallen hero in a hero grid.
-  void ShowRevivePopupFromCell() { ShowScreen(revivePopup, false); }
+  void ShowRevivePopupFromCell() { ShowRevivePopupWithSource("Dead Hero Card"); }
   // Readies the defeat popup for the party that lost, then shows it.
   void ShowDefeatPopup(std::vector<Ref<Character>> party, DefeatPopupOrigin origin, bool shouldHide);
   // Shows the play modes, scrolled to the one asked for, or to the top.
@@ -177,6 +188,7 @@ class MapScreensManager : public ScreensManager,
   Inject<ISceneContextSignalBus> sceneSignalBus;
   Inject<IHeroSoulsTextValueProvider> heroSoulsTextValueProvider;
   Inject<IEvoItemTextValueProvider> evoItemTextValueProvider;
+  Inject<PlayerRevivePopupManager> revivePopupManager;
   Weak<CharacterAlertDialog> dialog;
 
   Inject<NotOpenYet> notOpenYet;
