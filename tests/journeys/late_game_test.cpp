@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -11,6 +12,7 @@
 #include "game/data/stages/episode_data.h"
 #include "game/data/stages/light_stage_data.h"
 #include "game/progress/kingdom/i_player_kingdom_level_manager.h"
+#include "game/progress/unlocks/i_unlock_conditions_manager.h"
 #include "support/screen_test.h"
 #include "support/story_player.h"
 
@@ -21,6 +23,9 @@ namespace {
 constexpr int32_t WREN = 279;
 // The prologue and the four episodes: the whole story.
 constexpr size_t EPISODES_WON = 5;
+// On the higher difficulties the story is played again up to the end of the third episode, whose last stage opens the
+// next difficulty.
+constexpr size_t EPISODES_WON_HIGHER = 4;
 // The castle's level at the end, and the level that it asks of a mine to get there.
 constexpr int32_t CASTLE_LEVEL = 3;
 constexpr int32_t CASTLE_MINE_LEVEL = 5;
@@ -32,8 +37,12 @@ nlohmann::json Facts(const nlohmann::json& save) {
   const nlohmann::json& player = save.at("playerData");
   nlohmann::json facts;
   for (const auto& hero : player.at("characters")) facts["heroes"].push_back(hero.at("baseId"));
-  for (const auto& stage : player.at("sagaProgressDatas").at(0).at("stageProgresses")) {
-    if (stage.at("starsFlags").get<int>() != 0) facts["stagesWon"].push_back(stage.at("<StageID>k__BackingField"));
+  for (const auto& difficulty : player.at("sagaProgressDatas")) {
+    nlohmann::json won = nlohmann::json::array();
+    for (const auto& stage : difficulty.at("stageProgresses")) {
+      if (stage.at("starsFlags").get<int>() != 0) won.push_back(stage.at("<StageID>k__BackingField"));
+    }
+    facts["stagesWon"].push_back(won);
   }
   facts["castle"] = player.at("kingdomData").at("kingdomLevel");
   for (const auto& unlocked : player.at("sagaProgressDatas").at(0).at("unlockedIDs"))
@@ -51,7 +60,8 @@ class LateGame : public ScreenTest {
 // tests/journeys/saves/late_game.json is not written by hand: it is what this play leaves. A new player takes Wren
 // and the simulated player plays the whole story on Normal, as a player does over some days: many heroes, grown,
 // trained and ranked up, every mine, camp, arena and campaign that a stage opens, the gold mine raised and the castle
-// with it to its third level. When the story or its rules change, write the save again with VELMORA_WRITE_SAVES=1.
+// with it to its third level; then the story up to the end of the third episode again on Hard and on Brutal, which
+// opens every difficulty. When the story or its rules change, write the save again with VELMORA_WRITE_SAVES=1.
 TEST_F(LateGame, IsWhatPlayingTheWholeStoryLeaves) {
   StartNewPlayer(WREN);
   StoryPlayer robot(GetContainer(), Me());
@@ -76,6 +86,26 @@ TEST_F(LateGame, IsWhatPlayingTheWholeStoryLeaves) {
   StartFromSave(driver.Get(""));
   StoryPlayer(GetContainer(), Me()).RaiseMines(CASTLE_MINE_LEVEL);
   EXPECT_EQ(GetContainer().Resolve<IPlayerKingdomLevelManager>().KingdomLevel(), CASTLE_LEVEL);
+  // Then the story again on Hard, which opens Brutal, and on Brutal, which opens Nightmare.
+  StoryPlayer higher(GetContainer(), Me());
+  for (const SagaDifficulty difficulty : {SagaDifficulty::Hard, SagaDifficulty::Brutal}) {
+    higher.PlayAt(difficulty);
+    for (size_t index = 0; index < EPISODES_WON_HIGHER; ++index) {
+      for (const Ref<LightStageData>& node : episodes[index]->stages) {
+        ASSERT_TRUE(higher.Play(node, StoryPlayer::EnergyCost(index), table))
+            << "the story on " << ToString(difficulty) << " stops at " << table.back().stage;
+      }
+    }
+  }
+  for (const UnlockItemType difficulty : {UnlockItemType::SagaDifficulty3, UnlockItemType::SagaDifficulty4})
+    EXPECT_TRUE(GetContainer().Resolve<IUnlockConditionsManager>().IsUnlocked(difficulty)) << ToString(difficulty);
+  if (const char* path = std::getenv("VELMORA_STORY_TABLE")) {
+    std::ofstream out(path);
+    for (const StageRow& row : table) {
+      out << "| " << row.stage << " | " << row.power << " | " << row.wins << "/" << row.tries << " | "
+          << std::round(row.days * 10) / 10 << " |\n";
+    }
+  }
   LoadScene("HomeScene");
   driver.Run(3);
   const nlohmann::json played = nlohmann::json::parse(driver.Get(""));

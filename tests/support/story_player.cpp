@@ -30,6 +30,7 @@
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
 #include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/saga/i_saga_difficulty_holder.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
 #include "game/progress/story/stars_flags.h"
 #include "game/save/summons/summon_instance_data.h"
@@ -102,13 +103,22 @@ bool StoryPlayer::NeverUpgradedPartyWins(const LightStageData& node) {
   return 2 * wins > NEVER_UPGRADED_PLAYS;
 }
 
-// A play of the stage on Normal, ready for the robot.
+void StoryPlayer::PlayAt(SagaDifficulty played) {
+  difficulty = played;
+  Get<ISagaDifficultyHolder>().SetDifficulty(played);
+  // A stage won on the last difficulty is no stage to go back to on this one.
+  lastWon = nullptr;
+}
+
+// A play of the stage at the difficulty played, ready for the robot.
 Ref<ExploreSceneInputDto> StoryPlayer::Prepare(const StageData& stored, Ref<Player> explorer) {
   auto input = MakeRef<ExploreSceneInputDto>();
-  input->stageData = Get<IGameProgressManager>().PrepareStageData(stored, Get<IRewardDataContainer>(),
-                                                                  SagaDifficulty::Normal, Get<IStageDataMutator>());
+  input->stageData = Get<IGameProgressManager>().PrepareStageData(stored, Get<IRewardDataContainer>(), difficulty,
+                                                                  Get<IStageDataMutator>());
   input->map = MakeRef<OverworldMap>(Get<IMapService>().LoadMapData(stored.mapId));
   input->player = std::move(explorer);
+  input->difficulty = difficulty;
+  input->playerViewingContextDifficulty = difficulty;
   input->stageDisplayName = stored.title;
   Get<IMapService>().SetGeneratedMapData(input->map->MapData());
   return input;

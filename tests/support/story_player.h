@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ownership/ref.h"
+#include "game/data/enums/saga_difficulty.h"
 
 namespace velmora {
 
@@ -51,6 +52,9 @@ class StoryPlayer {
   // does, while the gold lasts and the castle allows; then the castle, if that was what its missions were waiting for.
   void RaiseMines(int32_t level);
 
+  // The difficulty the stages are played at: the story first on Normal, then again on each that it opens.
+  void PlayAt(SagaDifficulty played);
+
   double seconds = 0;
   int32_t summonsDrawn = 0;
 
@@ -74,6 +78,7 @@ class StoryPlayer {
   Container& container;
   Player& player;
   Ref<LightStageData> lastWon;
+  SagaDifficulty difficulty = SagaDifficulty::Normal;
   int32_t energy = 120;
   // The training dummies, and the player's clock when they were last counted.
   int32_t dummies = StartingDummies();
