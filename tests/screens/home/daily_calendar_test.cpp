@@ -17,6 +17,7 @@
 #include "screens/home/calendar/daily_calendar_unlock_conditions.h"
 #include "screens/home/calendar/daily_calendar_utils.h"
 #include "screens/home/calendar/daily_calendar_view_model.h"
+#include "support/pictures.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -105,6 +106,7 @@ TEST(DailyCalendarConfigTest, OffersTheFirstCalendarWhoseConditionHoldsUntilItIs
 
 class DailyCalendarTest : public ScreenTest {
  protected:
+  explicit DailyCalendarTest(DateTime now = DateTime::Now()) : ScreenTest(now) {}
   void SetUp() override {
     StartNewPlayer();
     GetContainer().Resolve<IPlaySessionsCounter>().Increment();  // as the game's start does
@@ -171,6 +173,31 @@ TEST_F(DailyCalendarTest, ScrollsToTheRowOfTheNextTile) {
   EXPECT_FLOAT_EQ(viewModel.GetScrollToRowPercent(3), 1.0f - 2.0f / 3.0f + 0.05f);
   progress.CollectDailyCalendarTile("welcome", 4, 0);
   EXPECT_FLOAT_EQ(viewModel.GetScrollToRowPercent(3), 1.0f - 2.0f / 3.0f + 0.05f);
+}
+
+class DailyCalendarInWinterTest : public DailyCalendarTest {
+ protected:
+  DailyCalendarInWinterTest() : DailyCalendarTest(DateTime(2027, 1, 20, 10)) {}
+};
+
+class DailyCalendarInSummerTest : public DailyCalendarTest {
+ protected:
+  DailyCalendarInSummerTest() : DailyCalendarTest(DateTime(2027, 7, 20, 10)) {}
+};
+
+TEST_F(DailyCalendarInWinterTest, SnowLiesOnTheTilesInWinter) {
+  (void)Controller().Show(false);
+  driver.Wait("\"Day 1\"");
+  driver.Run(1);
+  EXPECT_TRUE(driver.Sees("snow"));
+  TakePicture(driver, "calendar_winter");
+}
+
+TEST_F(DailyCalendarInSummerTest, NoSnowInSummer) {
+  (void)Controller().Show(false);
+  driver.Wait("\"Day 1\"");
+  driver.Run(1);
+  EXPECT_FALSE(driver.Sees("snow"));
 }
 
 }  // namespace

@@ -132,6 +132,7 @@ void DailyCalendarView::OnFillItem(DailyCalendarRow& row, int32_t index) {
     item->SetType(tile.type);
     item->SetState(tile.state);
     item->SetReward(tile.reward);
+    item->SetShouldShowSnow(viewModel->ShouldShowSnow());
     item->OnCurrentRewardClicked.Remove(this, &DailyCalendarView::DismissButtonHandler);
     item->OnCurrentRewardClicked.Add(this, &DailyCalendarView::DismissButtonHandler);
   }

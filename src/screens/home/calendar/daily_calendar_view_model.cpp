@@ -72,4 +72,9 @@ float DailyCalendarViewModel::GetScrollToRowPercent(int32_t tilesPerRow) {
   return 1.0f - row / static_cast<float>(rows) + SCROLL_PADDING_PERCENT;
 }
 
+bool DailyCalendarViewModel::ShouldShowSnow() const {
+  const int32_t month = timeProvider->Now().Month();
+  return month == 12 || month <= 2;
+}
+
 }  // namespace velmora

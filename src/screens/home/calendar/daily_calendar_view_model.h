@@ -48,6 +48,8 @@ class DailyCalendarViewModel : public Tracked {
   int32_t GetNumberOfRows(int32_t tilesPerRow) const;
   // 1 keeps the list at its top.
   float GetScrollToRowPercent(int32_t tilesPerRow);
+  // Snow lies on the tiles from December to February.
+  bool ShouldShowSnow() const;
 
  private:
   Inject<DailyCalendarData> calendarData;
