@@ -19,6 +19,7 @@
 #include "game/progress/unlocks/unlock_item_type.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/signals/general_signals.h"
+#include "screens/kingdom/kingdom_structure.h"
 #include "screens/kingdom/level_up/castle_level_up.h"
 #include "screens/maps_view/episode/unlockables/unlockable.h"
 #include "screens/not_open_yet/screen_controllers.h"
@@ -161,7 +162,8 @@ void CastleOverviewScreenViewModel::OnGoButtonClicked(IKingdomLevelMission& miss
 
 void CastleOverviewScreen::Bind(Binder& b) {
   ModalPopup::Bind(b);
-  b("castleObject", castleObject);
+  b("castleObjectContainer", castleObjectContainer);
+  b.Optional("castleObjectScale", castleObjectScale);
   b("currentLevelText", currentLevelText);
   b("maxLevelText", maxLevelText);
   b("instructionsText", instructionsText);
@@ -203,9 +205,12 @@ void CastleOverviewScreen::ReloadScreenData() {
     currentLevelText->SetText(Format("{0}", model.CurrentKingdomLevel()));
     instructionsText->SetText(isMax ? GameConsts::KingdomLevel::CastleScreen::INSTRUCTIONS_CASTLE_LEVEL_MAX
                                     : GameConsts::KingdomLevel::CastleScreen::INSTRUCTIONS_DEFAULT);
+    if (castleObject) castleObject->Object().Destroy();
     const std::string picture = kingdomStructureSpriteProvider->GetTemplateForKingdomStructure(
         KingdomStructureType::Castle, model.CurrentKingdomLevel());
-    if (!picture.empty()) castleObject->SetSprite(picture);
+    castleObject =
+        picture.empty() ? nullptr : Instantiate<UpgradeableKingdomStructurePrefab>(picture, castleObjectContainer);
+    if (castleObject) castleObject->StandOnParentsFoot(castleObjectScale);
   } else {
     model.RefreshCurrentMissions();
     for (const Weak<CastleScreenMissionListItem>& row : rows) {

@@ -13,6 +13,8 @@
 
 namespace velmora {
 
+class UpgradeableKingdomStructurePrefab;
+
 class IEnergyManagerProvider;
 class IKingdomStructureSpriteProvider;
 struct EnergyConfiguration;
@@ -105,7 +107,9 @@ class CastleOverviewScreen : public ModalPopup {
  private:
   void RebuildRows();
 
-  Weak<Image> castleObject;
+  Weak<SceneObject> castleObjectContainer;
+  float castleObjectScale = 1;
+  Weak<UpgradeableKingdomStructurePrefab> castleObject;
   Weak<Text> currentLevelText;
   Weak<Text> maxLevelText;
   Weak<Text> instructionsText;

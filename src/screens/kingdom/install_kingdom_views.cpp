@@ -65,6 +65,7 @@ void RegisterKingdomViews(engine::ComponentRegistry& views) {
   views.Add<CastleUpgradeScreen>("CastleUpgradeScreen");
   views.Add<CastleScreenBenefitListItem>("CastleScreenBenefitListItem");
   views.Add<UpgradeableKingdomStructure>("UpgradeableKingdomStructure");
+  views.Add<UpgradeableKingdomStructurePrefab>("UpgradeableKingdomStructurePrefab");
   views.Add<KingdomStructureMine>("KingdomStructureMine");
   views.Add<KingdomStructureExpedition>("KingdomStructureExpedition");
   views.Add<KingdomStructureLockedIndication>("KingdomStructureLockedIndication");

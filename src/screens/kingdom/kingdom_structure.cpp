@@ -361,9 +361,30 @@ void KingdomStructure::OnCollectClicked() {
 
 // Upgradeable building.
 
+void UpgradeableKingdomStructurePrefab::Bind(Binder& b) {
+  Component::Bind(b);
+  b("structureImage", structureImage);
+  b.Optional("clouds", clouds);
+}
+
+void UpgradeableKingdomStructurePrefab::ToggleClouds(bool shouldShow) {
+  for (const Weak<SceneObject>& cloud : clouds) {
+    if (cloud) cloud->SetActive(shouldShow);
+  }
+}
+
+void UpgradeableKingdomStructurePrefab::StandOnParentsFoot(float scale) {
+  SceneObject& object = Object();
+  object.SetScale(scale);
+  object.SetAnchors({0.5f, 0}, {0.5f, 0});
+  object.SetPivot({0.5f, 0});
+  object.SetAnchoredPosition({0, 0});
+}
+
 void UpgradeableKingdomStructure::Bind(Binder& b) {
   KingdomStructure::Bind(b);
   b("structureImage", structureImage);
+  b.Optional("objectType", objectType);
 }
 
 void UpgradeableKingdomStructure::OnStarted() {
@@ -384,8 +405,26 @@ void UpgradeableKingdomStructure::SetupUI() {
   KingdomStructure::SetupUI();
   IKingdomStructureUpgradeManager* manager = kingdomStructureUpgradeManager.TryGet();
   if (!manager || !HasPlayer()) return;
+  if (objectType == ObjectType::Prefab) return SetupPrefab(*manager);
   const std::string sprite = manager->GetSpriteForKingdomStructure(structureType);
   if (!sprite.empty()) structureImage->SetSprite(sprite);
+}
+
+void UpgradeableKingdomStructure::SetupPrefab(IKingdomStructureUpgradeManager& manager) {
+  for (const Weak<SceneObject>& child : Object().Children()) {
+    if (child && child->Get<UpgradeableKingdomStructurePrefab>()) child->Destroy();
+  }
+  const std::string address = manager.GetTemplateForKingdomStructure(structureType);
+  if (address.empty()) return;
+  const Weak<UpgradeableKingdomStructurePrefab> picture =
+      Instantiate<UpgradeableKingdomStructurePrefab>(address, Object());
+  if (!picture) return;
+  picture->Object().SetLocalPosition({0, 0});
+  picture->ToggleClouds(false);
+  if (const Weak<Image>& image = picture->StructureImage()) {
+    structureImage->SetSprite(image->GetSprite());
+    image->Object().Destroy();
+  }
 }
 
 void UpgradeableKingdomStructure::RefreshUI(KingdomStructureType type, int32_t) {

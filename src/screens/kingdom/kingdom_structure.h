@@ -125,9 +125,29 @@ class KingdomStructure : public Component {
   Inject<ILocalPlayerProvider> localPlayerProvider;
 };
 
+// The root of a building's picture that is made from a template: the picture itself and the clouds around it, which
+// the castle's screens show and the kingdom hides.
+class UpgradeableKingdomStructurePrefab : public Component {
+ public:
+  void Bind(Binder& b) override;
+  const Weak<Image>& StructureImage() const { return structureImage; }
+  void ToggleClouds(bool shouldShow);
+  // As a castle's screens show it: at `scale`, standing on the middle of its parent's foot.
+  void StandOnParentsFoot(float scale);
+
+ private:
+  Weak<Image> structureImage;
+  std::vector<Weak<SceneObject>> clouds;
+};
+
+// Whether a building's level is drawn from a sprite or from a template of its picture.
+VELMORA_ENUM(UpgradeableStructureObjectType, Sprite = 0, Prefab = 1);
+
 // A building whose picture grows with its saved level.
 class UpgradeableKingdomStructure : public KingdomStructure {
  public:
+  using ObjectType = UpgradeableStructureObjectType;
+
   void Bind(Binder& b) override;
 
  protected:
@@ -137,8 +157,11 @@ class UpgradeableKingdomStructure : public KingdomStructure {
 
  private:
   void RefreshUI(KingdomStructureType type, int32_t level);
+  // The template's picture takes the place of the building's own, without its clouds.
+  void SetupPrefab(IKingdomStructureUpgradeManager& manager);
 
   Weak<Image> structureImage;
+  ObjectType objectType = ObjectType::Sprite;
   Inject<IKingdomStructureUpgradeManager> kingdomStructureUpgradeManager;
 };
 

@@ -46,11 +46,11 @@ KingdomStructureSpriteDataObject KingdomStructureSpriteDataObject::Default() {
   };
   data.prefabByLevelCollection = {
       {Type::Castle,
-       {{"kingdom/castle_1", 1},
-        {"kingdom/castle_2", 3},
-        {"kingdom/castle_3", 5},
-        {"kingdom/castle_4", 7},
-        {"kingdom/castle_5", 9}}},
+       {{"kingdom/castle_level_1", 1},
+        {"kingdom/castle_level_2", 3},
+        {"kingdom/castle_level_3", 5},
+        {"kingdom/castle_level_4", 7},
+        {"kingdom/castle_level_5", 9}}},
       {Type::TrainingGrounds,
        {{"kingdom/training_grounds_1", 0}, {"kingdom/training_grounds_2", 5}, {"kingdom/training_grounds_3", 10}}},
   };

@@ -104,7 +104,7 @@ TEST(KingdomStructureSpriteProviderTest, ShipsACastlePictureForEveryLevel) {
   const KingdomStructureSpriteProvider provider;
   EXPECT_EQ(provider.GetSpriteForKingdomStructure(KingdomStructureType::Castle, 1), "kingdom/castle_1");
   EXPECT_EQ(provider.GetSpriteForKingdomStructure(KingdomStructureType::Castle, 11), "kingdom/castle_5");
-  EXPECT_EQ(provider.GetTemplateForKingdomStructure(KingdomStructureType::Castle, 10), "kingdom/castle_5");
+  EXPECT_EQ(provider.GetTemplateForKingdomStructure(KingdomStructureType::Castle, 10), "kingdom/castle_level_5");
 }
 
 // A countdown bar stops at zero. The treasury's figures are its chest's milliseconds, which run negative once the chest
@@ -153,8 +153,13 @@ TEST_F(KingdomSceneTest, ANewPlayersBuildingsAreLockedUntilTheirStagesAndTheTrea
   EXPECT_FALSE(driver.Sees("treasury_building/padlock"));
   EXPECT_TRUE(driver.Sees("treasury_building/glow"));
   EXPECT_FALSE(driver.Sees("castle/glow"));
-  // The castle counts the missions that lead to its next level.
+  // The castle counts the missions that lead to its next level. It wears the picture of its level without the clouds
+  // that its own screens show around it.
   driver.Wait("\"*/* Missions\"");
+  EXPECT_FALSE(driver.Sees("castle/cloudLeft"));
+  EXPECT_EQ(
+      driver.GetEngine().Scenes().ActiveScene()->Root().Find("castle/button")->Get<Image>()->GetSprite()->Address(),
+      "kingdom/castle_1");
 }
 
 TEST_F(KingdomSceneTest, TappingABuildingRemembersTheVisitOnce) {
@@ -479,7 +484,10 @@ TEST_F(CastleLevelUpTest, PresentsTheNewLevelThenItsFeatures) {
   Task<> first = presentation.Show(3);
   Task<> second = presentation.Show(4);
   driver.Wait("\"Castle Level 3\"");
+  driver.Run(0.6);
   TakePicture(driver, "castle_level_up");
+  // The castle stands among its clouds here, at its new level.
+  EXPECT_TRUE(driver.Sees("castleObjectContainer/cloudLeft"));
   EXPECT_FALSE(presentation.IsAnimationFinished());
   driver.Tap("\"Hurray!\"");
   driver.Wait("\"Castle Level 4\"");

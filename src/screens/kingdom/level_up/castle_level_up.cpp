@@ -5,6 +5,7 @@
 #include "core/text/format.h"
 #include "game/progress/kingdom/i_kingdom_structure_sprite_provider.h"
 #include "game/progress/kingdom/kingdom_structure_type.h"
+#include "screens/kingdom/kingdom_structure.h"
 #include "screens/navigation/screen_loader.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 
@@ -13,7 +14,8 @@ namespace velmora {
 void CastleLevelUpAnimationView::Bind(Binder& b) {
   ModalPopup::Bind(b);
   b("levelSubtitleText", levelSubtitleText);
-  b("castleObject", castleObject);
+  b("castleObjectContainer", castleObjectContainer);
+  b.Optional("castleObjectScale", castleObjectScale);
   b("Skip", &CastleLevelUpAnimationView::Skip);
 }
 
@@ -25,9 +27,12 @@ void CastleLevelUpAnimationView::OnCreated() {
 void CastleLevelUpAnimationView::ApplyPayload(const CastleLevelUpAnimationPayload& payload) {
   levelSubtitleText->SetText(Format("Castle Level {0}", payload.levelUpgradedTo));
   levelSubtitleText->SetActive(true);
-  const std::string sprite = kingdomStructureSpriteProvider->GetTemplateForKingdomStructure(
+  if (castleObject) castleObject->Object().Destroy();
+  const std::string picture = kingdomStructureSpriteProvider->GetTemplateForKingdomStructure(
       KingdomStructureType::Castle, payload.levelUpgradedTo);
-  if (!sprite.empty()) castleObject->SetSprite(sprite);
+  castleObject =
+      picture.empty() ? nullptr : Instantiate<UpgradeableKingdomStructurePrefab>(picture, castleObjectContainer);
+  if (castleObject) castleObject->StandOnParentsFoot(castleObjectScale);
 }
 
 Task<> CastleLevelUpAnimationUIController::Show(int32_t nextUpgradeLevel) {

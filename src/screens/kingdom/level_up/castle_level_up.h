@@ -11,6 +11,8 @@
 
 namespace velmora {
 
+class UpgradeableKingdomStructurePrefab;
+
 class IKingdomStructureSpriteProvider;
 class IScreenLoader;
 
@@ -40,7 +42,9 @@ class CastleLevelUpAnimationView : public ModalPopup {
 
  private:
   Weak<Text> levelSubtitleText;
-  Weak<Image> castleObject;
+  Weak<SceneObject> castleObjectContainer;
+  float castleObjectScale = 1;
+  Weak<UpgradeableKingdomStructurePrefab> castleObject;
   Inject<IKingdomStructureSpriteProvider> kingdomStructureSpriteProvider;
 };
 
