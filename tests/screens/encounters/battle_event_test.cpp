@@ -12,6 +12,7 @@
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/heroes/character.h"
+#include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/maps/i_map_service.h"
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/party/i_most_recently_used_characters_manager.h"
@@ -326,6 +327,27 @@ TEST_F(BattleEventTest, AServerCheckComesBeforeTheFight) {
   NamedButton("mainFightButton").onClick();
   allow(0);
   EXPECT_THAT(choices, ElementsAre(Standard));
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// While the dialog is open its heroes are looked at where the battle is, at its difficulty; closed, as before.
+TEST_F(BattleEventTest, TheHeroesAreLookedAtWhereTheBattleIsWhileItIsOpen) {
+  auto& contexts = project.Resolve<IPlayerViewingContextManager>();
+  const PlayerViewingContext before = contexts.CurrentContext();
+  const auto battle = MakeRef<BattleInfo>(Battle()->localPlayer, Battle()->enemyPlayer, nullptr);
+  battle->difficulty = SagaDifficulty::Hard;
+  Present(battle);
+  EXPECT_EQ(contexts.CurrentContext().location, OverworldLocation::Zero);
+  EXPECT_EQ(contexts.CurrentContext().difficulty, SagaDifficulty::Hard);
+  EXPECT_EQ(contexts.CurrentContext().healthBehaviour, before.healthBehaviour) << "as healthy as where it opened";
+  dialog->Dismiss();
+  Run();
+  EXPECT_EQ(contexts.CurrentContext(), before);
 }
 
 }  // namespace

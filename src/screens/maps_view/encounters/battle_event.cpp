@@ -22,6 +22,7 @@
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/heroes/character.h"
+#include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/maps/explore/context_player_provider.h"
 #include "game/maps/overworld/map_ids.h"
 #include "game/maps/overworld/overworld_tile.h"
@@ -136,8 +137,8 @@ void BattleEvent::Bind(Binder& b) {
 }
 
 void BattleEvent::PresentBattlePreview(Ref<BattleInfo> info, PlayerBattleChoiceEventHandler callback,
-                                       bool charsByPosition, int32_t waveToFocusOnStart,
-                                       ValidateBeforeBattle validate) {
+                                       bool charsByPosition, int32_t waveToFocusOnStart, ValidateBeforeBattle validate,
+                                       std::optional<PlayerViewingContext> context) {
   battleInfo = std::move(info);
   onPlayerMadeBattleChoice = std::move(callback);
   validateBeforeBattle = std::move(validate);
@@ -156,6 +157,11 @@ void BattleEvent::PresentBattlePreview(Ref<BattleInfo> info, PlayerBattleChoiceE
   isSkipping = false;
   audioManager->PlayPreBattle();
   Show();
+  if (!context)
+    context = PlayerViewingContext::Create(battleInfo->tile ? battleInfo->tile->Location() : OverworldLocation::Zero,
+                                           ContextHealthBehaviour::InheritParentContext, battleInfo->difficulty);
+  PopViewingContext();
+  isViewingContextPushed = playerViewingContextManager->PushContext(*context, PlayerViewingContextSource::BattleEvent);
   // The side's own changes, such as a hero who falls or joins elsewhere, show at once.
   StopListeningToLocalPlayer();
   subscribedLocalPlayer = battleInfo->localPlayer.Get();
@@ -193,6 +199,12 @@ void BattleEvent::OnDisabled() {
   onPlayerMadeBattleChoice = nullptr;
   StopAllRoutines();
   isSimulating = false;
+  PopViewingContext();
+}
+
+void BattleEvent::PopViewingContext() {
+  if (std::exchange(isViewingContextPushed, false))
+    playerViewingContextManager->PopContext(PlayerViewingContextSource::BattleEvent);
 }
 
 // ---- The bar of balances, the treasury and the players ----

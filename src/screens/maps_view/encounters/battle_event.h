@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/controls/button.h"
 #include "engine/view.h"
 #include "game/battle/battle_info.h"
+#include "game/heroes/viewing/player_viewing_context.h"
 #include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/stack/presentable_screen.h"
 
@@ -26,6 +28,7 @@ class IArenaManager;
 class IContextPlayerProvider;
 class IFirebaseManager;
 class IGameFlow;
+class IPlayerViewingContextManager;
 class IMostRecentlyUsedCharactersManager;
 class IGameProgressManager;
 class IPartyMgmtUIController;
@@ -51,9 +54,11 @@ class IBattleDialog {
 
   virtual ~IBattleDialog() = default;
 
+  // Without a viewing context the heroes are looked at on the battle's tile, as healthy as where the dialog opens.
   virtual void PresentBattlePreview(Ref<BattleInfo> battleInfo, PlayerBattleChoiceEventHandler callback,
                                     bool charsByPosition, int32_t waveToFocusOnStart,
-                                    ValidateBeforeBattle validateBeforeBattle = {}) = 0;
+                                    ValidateBeforeBattle validateBeforeBattle = {},
+                                    std::optional<PlayerViewingContext> playerViewingContext = {}) = 0;
   virtual void Dismiss() = 0;
 };
 
@@ -72,7 +77,8 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   void Bind(Binder& b) override;
 
   void PresentBattlePreview(Ref<BattleInfo> battleInfo, PlayerBattleChoiceEventHandler callback, bool charsByPosition,
-                            int32_t waveToFocusOnStart, ValidateBeforeBattle validate = {}) override;
+                            int32_t waveToFocusOnStart, ValidateBeforeBattle validate = {},
+                            std::optional<PlayerViewingContext> context = {}) override;
   void Dismiss() override { CloseIfShowing(); }
   // A recorded battle to watch or skip.
   void PresentBattleReplay(Ref<BattleInfo> battleInfo, PlayerBattleChoiceEventHandler callback) {
@@ -156,6 +162,7 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   void SayAdvisor(const std::string& text);
   void BackPressed();
   void StopListeningToLocalPlayer();
+  void PopViewingContext();
   static TopPanelState DefaultTopPanelState();
   static TopPanelState ChestBattleTopPanelState();
   void AdjustForAutoExploreIfNeeded();
@@ -201,6 +208,7 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   Inject<IGameFlow> gameFlow;
   Inject<IArenaManager> arenaManager;
   Inject<TreasuryFullViewModel> treasuryFullViewModel;
+  Inject<IPlayerViewingContextManager> playerViewingContextManager;
 
   Weak<HeroesCanvasContainer> localHeroes;
   Weak<HeroesCanvasContainer> enemyHeroes;
@@ -251,6 +259,7 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   bool didSkipAnimation = false;
   bool didFinishEntranceAnimation = false;
   bool isSkipping = false;
+  bool isViewingContextPushed = false;
   // The advisor's word over the dialog, while it stands.
   Weak<CharacterAlertDialog> dialog;
   Weak<Player> subscribedLocalPlayer;

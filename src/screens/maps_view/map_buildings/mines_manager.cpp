@@ -189,7 +189,9 @@ void MinesManager::AttemptCaptureMine(const Ref<Mine>& mine, const std::vector<R
         [this](Ref<BattleInfo> info, std::function<void(int32_t)> onSuccess,
                std::function<void(const ErrorData&)> onError) {
           ValidateMineBeforeMatch(info, std::move(onSuccess), std::move(onError));
-        });
+        },
+        // The guards are seen as they stand at the mine, wounds and all.
+        PlayerViewingContext::Create(mine->Location(), ContextHealthBehaviour::DontHeal, SagaDifficulty::Normal));
     return;
   }
   if (me->IsAllowedToCaptureMoreOfMine(*mine)) {
