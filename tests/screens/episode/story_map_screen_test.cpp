@@ -2,10 +2,12 @@
 
 #include "core/di/container.h"
 #include "core/signals/signal_bus.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "screens/maps_view/episode/episode_signals.h"
 #include "screens/maps_view/story_map/story_map_view.h"
+#include "support/pictures.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -37,6 +39,14 @@ TEST_F(StoryMapScreenTest, ANewPlayerSeesThePrologueOpenAndTheRestLocked) {
   driver.Wait("\"Prologue\"");  // the map is scrolled to where the party stands
   driver.Wait("\"Episode 1\"");
   driver.Wait("\"Locked\"");
+  // The party stands at the prologue, walking on the spot.
+  const Weak<engine::SceneObject> party = storyMap->Root().Find("overworldParty");
+  ASSERT_TRUE(party);
+  ASSERT_EQ(party->ChildCount(), 1);
+  EXPECT_LT(Distance(party->WorldPosition(), storyMap->Root().Find("episode0/partyLocationMarker")->WorldPosition()),
+            0.01f);
+  EXPECT_TRUE(party->Child(0)->Get<Animator>()->GetBool("isWalking"));
+  TakePicture(driver, "story_map_new_player");
 
   driver.Tap("episode1/button");  // locked
   driver.Tap("episode0/button");

@@ -55,6 +55,7 @@ void StoryMapView::Bind(Binder& b) {
   ModalPopup::Bind(b);
   b("arrowYOffset", arrowYOffset);
   b("arrow", arrow);
+  b("overworldParty", overworldParty);
   b("Dismiss", &StoryMapView::Dismiss);
 }
 
@@ -63,7 +64,8 @@ void StoryMapView::OnCreated() {
   std::vector<IStoryMapNode*> nodes;
   for (const Weak<StoryMapNode>& node : Object().GetAllInChildren<StoryMapNode>()) nodes.push_back(node.Get());
   const Weak<PinchableScrollRect> scroll = Object().GetInChildren<PinchableScrollRect>();
-  viewModel->Init(std::move(nodes), nullptr, scroll.Get());
+  storyMapParty = std::make_unique<StoryMapParty>(overworldParty);
+  viewModel->Init(std::move(nodes), storyMapParty.get(), scroll.Get());
 }
 
 void StoryMapView::OnEnabled() {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/templates/component_registry.h"
 #include "engine/view.h"
+#include "screens/maps_view/story_map/story_map_party.h"
 #include "screens/maps_view/story_map/story_map_view_model.h"
 #include "screens/ui/stack/modal_popup.h"
 
@@ -70,6 +72,8 @@ class StoryMapView : public ModalPopup, public IStoryMapView {
 
   float arrowYOffset = 50;
   Weak<SceneObject> arrow;
+  Weak<SceneObject> overworldParty;
+  std::unique_ptr<StoryMapParty> storyMapParty;
   Inject<StoryMapViewModel> viewModel;
 };
 
