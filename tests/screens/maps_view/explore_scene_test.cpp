@@ -40,6 +40,7 @@
 #include "screens/maps_view/encounters/encounter_seams.h"
 #include "screens/maps_view/explore/auto/auto_explore_buttons.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
+#include "screens/maps_view/explore/camera/overworld_camera.h"
 #include "screens/maps_view/explore/effects/overworld_tile_effects_manager.h"
 #include "screens/maps_view/explore/explore_map_visuals.h"
 #include "screens/maps_view/explore/hud/loot_bag.h"
@@ -243,6 +244,26 @@ TEST_F(ExploreSceneTest, AShipSailsForThePartyAndAHiddenPartyWalksOnceShown) {
                 0.1);
   }
   TakePicture(driver, "formation");
+}
+
+// Dragged away from the party, the map offers a button that brings the view back to it, and the button goes once the
+// party is in the view again.
+TEST_F(ExploreSceneTest, ADraggedMapOffersToFindTheParty) {
+  EnterFirstStage();
+  EXPECT_FALSE(driver.Sees("centerButton"));
+  auto& camera = *Root().Find("camera")->Get<OverworldCamera>();
+  for (int i = 0; i < 4 && camera.IsPartyInScreen(); ++i) {
+    driver.Drag("map", {-600, -900});
+    driver.Run(0.3);
+  }
+  ASSERT_FALSE(camera.IsPartyInScreen());
+  driver.Wait("centerButton");
+  TakePicture(driver, "find_the_party");
+  driver.Tap("centerButton");
+  driver.Run(2);
+  EXPECT_TRUE(camera.IsPartyInScreen());
+  EXPECT_TRUE(camera.IsFollowing());
+  EXPECT_FALSE(driver.Sees("centerButton"));
 }
 
 // A tap while the party walks sends it elsewhere: it halts on its next tile and sets out from there.
@@ -810,6 +831,33 @@ TEST_F(ExploreSceneTest, TheStatesProgressCountsItsGoalsAndSwapsInTheNextState) 
   EXPECT_FALSE(first->Object().IsActiveSelf());
   EXPECT_TRUE(second->Object().IsActiveSelf());
   EXPECT_EQ(text(first, "progress"), "1/1");
+}
+
+// The map has an ambience of its own, played round while it is shown, and each new goal of the stage is called.
+TEST_F(ExploreSceneTest, TheMapHasItsAmbienceAndCallsEachNewGoal) {
+  std::vector<std::string> sounds;
+  Tracked listener;
+  auto& audio = driver.GetEngine().GetAudio();
+  audio.onEffectPlayed.Add(&listener, [&](const std::string& effect) { sounds.push_back(effect); });
+  const auto input = EnterFirstStage();
+  const auto count = [&](const char* sound) { return std::ranges::count(sounds, std::string(sound)); };
+  EXPECT_EQ(count("explore/ambience"), 1);
+  driver.Run(audio.Length("explore/ambience"));
+  EXPECT_EQ(count("explore/ambience"), 2);
+  EXPECT_EQ(count("explore/quest_start"), 0) << "the first goal is set with the map";
+
+  const OverworldLocation scouts = input->stageData->stageStates.front()->spawnInfos.front()->location;
+  const Ref<OverworldTile> goal = input->map->TryGetTile(scouts);
+  const auto battle = MakeRef<BattleInfo>(input->player, MakeRef<Player>(goal->DynamicData()->characters, false), goal);
+  Scene().Resolve<IBattleCompletedHandler>().Execute(BattleInfoResult::Victory, battle);
+  driver.Run(0.1);
+  EXPECT_EQ(count("explore/quest_start"), 1);
+
+  // Hidden, the map is silent.
+  Root().Find("sfx")->SetActive(false);
+  sounds.clear();
+  driver.Run(audio.Length("explore/ambience") + 0.1f);
+  EXPECT_EQ(count("explore/ambience"), 0);
 }
 
 // A quick battle won on the map is celebrated before the dialog reports it, and its rewards then rise over the tile.

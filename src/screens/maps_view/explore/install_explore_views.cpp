@@ -2,6 +2,7 @@
 
 #include "engine/templates/component_registry.h"
 #include "screens/maps_view/explore/auto/auto_explore_buttons.h"
+#include "screens/maps_view/explore/camera/center_on_party_button.h"
 #include "screens/maps_view/explore/camera/overworld_camera.h"
 #include "screens/maps_view/explore/effects/overworld_map_sfx.h"
 #include "screens/maps_view/explore/effects/overworld_tile_effects_manager.h"
@@ -32,6 +33,7 @@ void RegisterExploreViews(engine::ComponentRegistry& views) {
   views.Add<PartyMovement>("PartyMovement");
   views.Add<OverworldHeroPath>("OverworldHeroPath");
   views.Add<OverworldCamera>("OverworldCamera");
+  views.Add<CenterOnPartyButton>("CenterOnPartyButton");
   views.Add<ExploreMapVisuals>("ExploreMapVisuals");
   views.Add<ExploreHudManager>("ExploreHudManager");
   views.Add<ExploreHudAbadon>("ExploreHudAbadon");

@@ -68,7 +68,9 @@ class OverworldCamera : public Component {
   // While an encounter is shown the view holds still.
   void SetPaused(bool value) { isPaused = value; }
 
-  Event<bool> onPartyInScreenChangedEvent;
+  // Told whether the party is in the view, each time that changes.
+  using PartyInScreenDelegate = Event<bool>;
+  PartyInScreenDelegate onPartyInScreenChangedEvent;
   // The zoom that the player chose last, kept for the next map while auto-zoom is off.
   static float wantedZoom;
 
