@@ -248,6 +248,19 @@ TEST_P(CameraStartTest, ThePartyStartsClearOfTheHud) {
 
 INSTANTIATE_TEST_SUITE_P(PrologueMainStages, CameraStartTest, testing::Values(0, 1, 2, 3, 4, 5));
 
+// A tap on a locked stage opens nothing; the stage says that it is locked. Once open, a tap opens its popup.
+TEST_F(EpisodeMapScreenTest, ALockedStageSaysSoWhenTapped) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  driver.Tap("stage2/button");
+  driver.Wait("\"Stage 2 is locked!\"");
+  EXPECT_FALSE(driver.Sees("\"Enemies\""));
+  TakePicture(driver, "episode_map_locked_stage");
+  driver.Tap("stage1/button");
+  driver.Wait("\"Enemies\"");
+  EXPECT_FALSE(driver.Sees("\"Stage 1 is locked!\""));
+}
+
 TEST_F(EpisodeMapScreenTest, ALockedDifficultySaysHowToOpenIt) {
   StartNewPlayer();
   LoadScene("HomeScene");

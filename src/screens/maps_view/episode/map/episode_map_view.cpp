@@ -54,6 +54,7 @@
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/sprites/sprite_widgets.h"
 #include "screens/ui/theme/star_rating.h"
+#include "screens/ui/tooltips/tooltip_handler.h"
 
 namespace velmora {
 
@@ -63,6 +64,7 @@ void StageNode::Bind(Binder& b) {
   b("lockIcon", lockIcon);
   b("starRating", starRating);
   b("button", button);
+  b("tooltip", tooltip);
   b("highlightTransform", highlightTransform);
   b.Optional("recruitAvatar", recruitAvatar);
   b.Optional("bossAvatar", bossAvatar);
@@ -96,6 +98,8 @@ void StageNode::Initialize(Ref<LightStageData> light, const StageProgress& progr
                                            : hasBoss ? look.unlockedBossStageSprite
                                                      : look.unlockedNormalStageSprite);
   button->Object().SetMaterial(unlocked ? Material::Default : Material::Greyscale);
+  tooltip->SetEnabled(!unlocked);
+  tooltip->toolTipText = "Stage " + stage->StageNumber() + " is locked!";
 }
 
 void StageNode::RefreshNodeRewardsUI(const StageProgress& progress, const StageProgress& normalDifficultyProgress) {

@@ -47,6 +47,7 @@ class PinchableScrollRect;
 class StageInfoPopupView;
 class StageRewardsRotation;
 class StarRating;
+class TooltipHandler;
 struct AllEpisodesData;
 
 // One stage on the episode map: its number and stars, grey with a lock until it is open.
@@ -98,6 +99,8 @@ class StageNode : public EpisodeMapNode {
   Weak<SceneObject> lockIcon;
   Weak<StarRating> starRating;
   Weak<Button> button;
+  // Only while the stage is locked.
+  Weak<TooltipHandler> tooltip;
 };
 
 // The board of one episode: its picture, its stages where the story put them, and the arrows to its neighbours.
