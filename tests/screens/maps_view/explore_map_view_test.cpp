@@ -7,6 +7,7 @@
 #include "engine/render/sprite_graphics.h"
 #include "engine/render/viewport.h"
 #include "engine/tiles/tile_layer.h"
+#include "game/data/enums/purchaseable_item_types.h"
 #include "game/data/heroes/character_data.h"
 #include "game/maps/files/map_file.h"
 #include "game/maps/overworld/overworld_dynamic_tile_data.h"
@@ -115,41 +116,37 @@ TEST_F(ExploreMapViewTest, ATapOnATileNamesItAndADragOrATapOffTheMapDoesNot) {
     EXPECT_EQ(tiles.LocationAt(*tiles.GetPositionByLocation(location)), location);
 }
 
+// Each hidden tile has a cloud of its own, drifting one of two ways, until the party sees it.
 TEST_F(ExploreMapViewTest, FogCoversHiddenTilesUntilThePartySeesThem) {
-  auto& tiles = LoadHamlet(false);
-  auto& fog = Named<engine::TileLayer>("map/fog");
-  EXPECT_TRUE(fog.HasTile({2, -6}));
+  LoadHamlet(false);
+  SceneObject& fog = Named("map/fog");
+  ASSERT_TRUE(Shows(fog, "Fog (6,2:40)/cloud"));
+  const int movement = fog.Find("Fog (6,2:40)/cloud")->Get<Animator>()->GetInteger("movementType");
+  EXPECT_TRUE(movement == 1 || movement == 2);
   map->UpdateDiscoverableTiles(At(6, 1), 2);
-  EXPECT_FALSE(fog.HasTile({1, -6}));
-  EXPECT_FALSE(fog.HasTile({2, -5}));
-  EXPECT_TRUE(fog.HasTile({8, -1}));
+  EXPECT_TRUE(Shows(fog, "Fog (1,8:40)/cloud"));
   // What stands on a hidden tile shows through the fog; what lies there does not.
   EXPECT_TRUE(Named("map/objects").Find("Inn (4,8:40)"));
-  (void)tiles;
 }
 
-// An uncovered tile's cloud thins out over two seconds and then hides; clouds of tiles seen from the start never show.
+// An uncovered tile's cloud drifts apart over two seconds and then hides; clouds of tiles seen from the start never
+// show.
 TEST_F(ExploreMapViewTest, AnUncoveredTilesCloudFadesAwayAndTheFirstSeenHaveNone) {
   auto& tiles = LoadHamlet(false);
   Named("camera").SetWorldPosition(tiles.MapBounds().Center());
-  SceneObject& objects = Named("map/objects");
-  EXPECT_FALSE(objects.Find("Fog (6,1:40)/Cloud"));
+  SceneObject& fog = Named("map/fog");
   map->UpdateDiscoverableTiles(At(6, 1), 2);
-  const Weak<SceneObject> cloud = objects.Find("Fog (5,1:40)/Cloud");
+  const Weak<SceneObject> cloud = fog.Find("Fog (5,1:40)/cloud");
   ASSERT_TRUE(cloud);
-  EXPECT_TRUE(cloud->IsActive());
   driver.Run(1);
-  const float alpha = cloud->Get<SpriteRenderer>()->Alpha();
-  EXPECT_GT(alpha, 0.1f);
-  EXPECT_LT(alpha, 0.9f);
-  EXPECT_GT(cloud->Scale().x, 1.5f);
+  EXPECT_TRUE(cloud->IsActive());
+  EXPECT_EQ(cloud->Get<Animator>()->StateName(), "Disappear");
   TakePicture(driver, "clouds");
   driver.Run(1.2);
   EXPECT_FALSE(cloud->IsActive());
-  EXPECT_FALSE(Shows(objects, "Fog (7,1:40)/Cloud"));
+  EXPECT_FALSE(Shows(fog, "Fog (7,1:40)/cloud"));
 }
 
-// The party is heard setting out, on foot or under sail; the people that a map walks off in code are not.
 TEST_F(ExploreMapViewTest, ThePartySoundsItsStepsOrItsSailsAsItSetsOut) {
   auto& tiles = LoadHamlet(true);
   std::vector<std::string> effects;
@@ -218,12 +215,42 @@ TEST_F(ExploreMapViewTest, ASeenTileLosesItsFogAndShowsWhatLiesThere) {
   map->UpdateDiscoverableTiles(At(1, 2), 0);
   EXPECT_FALSE(visuals.VisualTile(Types::Fog));
   ASSERT_TRUE(visuals.VisualTile(Types::Collectible));
-  EXPECT_TRUE(visuals.VisualTile(Types::Collectible)->Object().IsActive());
+  SceneObject& treasure = visuals.VisualTile(Types::Collectible)->Object();
+  EXPECT_TRUE(treasure.IsActive());
+  // Ashore the gold lies still in its place, on the shadow drawn into its pile; afloat it rides the swell.
+  EXPECT_EQ(treasure.Find("ground/collectible")->Get<SpriteRenderer>()->GetSprite()->Address(),
+            "explore/treasures/gold_1");
+  EXPECT_FALSE(treasure.Find("shadow")->Get<SpriteRenderer>()->IsEnabled());
+  EXPECT_FALSE(treasure.Find("water")->Get<Animator>()->IsEnabled());
+  gold.location = At(3, 6);
+  gold.reward = MakeRef<PlayerReward>(RewardType::diamond, 500);
+  map->UpdateDiscoverableTiles(At(3, 6), 0);
+  map->GetTile(At(3, 6))->UpdateDynamicData(MakeRef<OverworldDynamicTileData>(gold), true);
+  SceneObject& afloat = tiles.GetTileVisualsForLocation(At(3, 6))->VisualTile(Types::Collectible)->Object();
+  ASSERT_TRUE(afloat.Find("water/collectible"));
+  EXPECT_TRUE(afloat.Find("water")->Get<Animator>()->IsEnabled());
+  EXPECT_TRUE(afloat.Find("raft")->Get<SpriteRenderer>()->IsEnabled());
   EXPECT_EQ(visuals.partyRect().max, (Vector2{1, 1}));
   OverworldTerrainOverlay connection{.type = OverworldTerrainOverlayType::Connection};
   const Rect rim = OverworldMapTilesManager::WalkableRectForOverlay(connection);
   EXPECT_FLOAT_EQ(rim.min.x, 0.1f);
   EXPECT_FLOAT_EQ(rim.max.y, 0.9f);
+}
+
+// A structure is drawn as two halves of one picture, the upper sorted further back, so that people can stand
+// between them; a structure that has something to give wears its mark.
+TEST_F(ExploreMapViewTest, AStructureIsDrawnInTwoHalvesWithItsMark) {
+  LoadHamlet(true);
+  SceneObject& inn = *Named("map/objects").Find("Inn (4,8:40)");
+  const auto& top = *inn.Find("topMask/topSprite")->Get<SpriteRenderer>();
+  const auto& bottom = *inn.Find("bottomMask/bottomSprite")->Get<SpriteRenderer>();
+  ASSERT_TRUE(top.GetSprite());
+  EXPECT_EQ(top.GetSprite(), bottom.GetSprite());
+  EXPECT_FLOAT_EQ(top.FillAmount(), 0.5f);
+  EXPECT_GT(inn.Find("topMask")->WorldPosition().y, inn.Find("bottomMask")->WorldPosition().y);
+  EXPECT_NEAR(top.Object().WorldPosition().y, bottom.Object().WorldPosition().y, 1e-4f) << "drawn in one place";
+  EXPECT_FALSE(inn.Find("topMask/topSprite")->Get<Animator>()->IsEnabled()) << "an inn stands still";
+  EXPECT_FALSE(inn.Find("notificationContainer/notification")->Get<SpriteRenderer>()->IsEnabled());
 }
 
 // A ship waits on its tile until the party boards it; then it is drawn under the party, which it carries.

@@ -15,6 +15,8 @@
 #include "screens/maps_view/explore/hud/target_direction_arrow.h"
 #include "screens/maps_view/explore/map/explore_shroud.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
+#include "screens/maps_view/explore/map/single_cloud_visuals.h"
+#include "screens/maps_view/explore/map/tile_kinds.h"
 #include "screens/maps_view/explore/motion/motion_components.h"
 #include "screens/maps_view/explore/party/overworld_bubble.h"
 #include "screens/maps_view/explore/party/overworld_hero_path.h"
@@ -28,6 +30,13 @@ void RegisterExploreViews(engine::ComponentRegistry& views) {
   views.Add<ExploreSceneInstaller>("ExploreSceneInstaller");
   views.Add<OverworldMapTilesManager>("OverworldMapTilesManager");
   views.Add<ExploreShroud>("ExploreShroud");
+  views.Add<OverworldMapTileStructure>("OverworldMapTileStructure");
+  views.Add<OverworldMapTileParty>("OverworldMapTileParty");
+  views.Add<OverworldMapTileCollectible>("OverworldMapTileCollectible");
+  views.Add<OverworldMapTileFog>("OverworldMapTileFog");
+  views.Add<OverworldMapTileGeneral>("OverworldMapTileGeneral");
+  views.Add<SingleCloudVisuals>("SingleCloudVisuals");
+  views.Add<TileFogVisuals>("TileFogVisuals");
   views.Add<OverworldParty>("OverworldParty");
   views.Add<OverworldBubble>("OverworldBubble");
   views.Add<PartyMovement>("PartyMovement");

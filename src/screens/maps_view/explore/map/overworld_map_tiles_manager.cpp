@@ -38,25 +38,6 @@ constexpr float FRAME_THICKNESS = 0.32f;
 using Types = OverworldMapTileTypes;
 constexpr size_t KIND_COUNT = 8;
 
-// What each kind is made of, as its template would say.
-Weak<OverworldMapTileBase> AddKind(SceneObject& object, Types type) {
-  switch (type) {
-    case Types::Structure:
-      return object.Add<OverworldMapTileStructure>();
-    case Types::Party:
-      return object.Add<OverworldMapTileParty>();
-    case Types::Collectible:
-      return object.Add<OverworldMapTileCollectible>();
-    case Types::Fog:
-      return object.Add<OverworldMapTileFog>();
-    default: {
-      const auto general = object.Add<OverworldMapTileGeneral>();
-      general->Setup(type, type == Types::WaterEffect ? Vector2{0.12f, 0.08f} : Vector2{0, 0});
-      return general;
-    }
-  }
-}
-
 }  // namespace
 
 OverworldMapTilesManager::OverworldMapTilesManager() = default;
@@ -91,10 +72,10 @@ void OverworldMapTilesManager::LayerInfo::Bind(Binder& b) {
 void OverworldMapTilesManager::Bind(Binder& b) {
   Component::Bind(b);
   b("layers", layers);
-  b("fogLayer", fogLayer);
+  b("tilePrefabs", tilePrefabs);
+  b("tileLayers", tileLayers);
   b("objectsRoot", objectsRoot);
   b("bubbleTemplate", bubbleTemplate);
-  b("treasureTemplate", treasureTemplate);
   b.Optional("cameraToUse", cameraToUse);
   b.Optional("mapFrame", mapFrame);
   b.Optional("exploreShroud", exploreShroud);
@@ -138,7 +119,6 @@ void OverworldMapTilesManager::LoadMap(Ref<OverworldMap> newMap, ClickCallback c
   map = std::move(newMap);
   onClick = std::move(callback);
   for (const LayerInfo& layer : layers) layer.map->Clear();
-  fogLayer->Clear();
   // What showed the last map stays where it is until the new one has taken what it can of it.
   for (auto& kind : tilesCache) std::erase_if(kind, [](const Weak<OverworldMapTileBase>& object) { return !object; });
   for (const auto& cell : tileVisuals) cell->UnregisterFromEvents();
@@ -201,8 +181,7 @@ Weak<OverworldMapTileBase> OverworldMapTilesManager::CreateTileObject(const Over
     if (candidate && isTileAvailableForUse(*candidate)) found = candidate;
   }
   if (!found) {
-    const Weak<SceneObject> object = objectsRoot->CreateChild(std::string(EnumName(type)));
-    found = AddKind(*object, type);
+    found = Instantiate<OverworldMapTileBase>(tilePrefabs.at(kind), tileLayers.at(kind));
     tilesCache.at(kind).push_back(found);
   }
   if (!found->Object().IsActiveSelf()) found->Object().SetActive(true);

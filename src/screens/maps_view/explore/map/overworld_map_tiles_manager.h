@@ -147,8 +147,6 @@ class OverworldMapTilesManager : public Component, public engine::ITouchSpots {
   // What the things on the tiles are made with.
   float FigureScale() const { return figureScale; }
   const TemplateRef& BubbleTemplate() const { return bubbleTemplate; }
-  const TemplateRef& TreasureTemplate() const { return treasureTemplate; }
-  engine::TileLayer& FogLayer() const { return *fogLayer; }
   Ref<Player> LocalPlayer() const;
   bool IsPartyAboardAt(const OverworldLocation& location) const;
   // Which open water catches the light at a redraw.
@@ -176,7 +174,9 @@ class OverworldMapTilesManager : public Component, public engine::ITouchSpots {
   mutable std::optional<std::map<OverworldTerrainOverlayType, const LayerInfo*>> layersByOverlayType;
   // The tile assets of the mapping's pictures, made once each.
   std::map<std::pair<OverworldTerrainGroups, std::string>, Ref<OverworldMapTileTerrain>> mappedTiles;
-  Weak<engine::TileLayer> fogLayer;
+  // By kind of thing on the tiles, what each is made from and what it stands under.
+  std::vector<TemplateRef> tilePrefabs;
+  std::vector<Weak<SceneObject>> tileLayers;
   // The structures, treasure and people on the tiles, sorted with the blocking layer by height.
   Weak<SceneObject> objectsRoot;
   Weak<engine::Camera> cameraToUse;
@@ -187,8 +187,6 @@ class OverworldMapTilesManager : public Component, public engine::ITouchSpots {
   Inject<ILocalPlayerProvider> localPlayerProvider;
   float figureScale = 0.45f;
   TemplateRef bubbleTemplate;
-  // What treasure on a tile stands in; its picture is the reward's.
-  TemplateRef treasureTemplate;
 
   Ref<OverworldMap> map;
   std::optional<OverworldLocation> partyLocation;

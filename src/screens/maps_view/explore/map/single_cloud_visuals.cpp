@@ -1,30 +1,52 @@
 #include "screens/maps_view/explore/map/single_cloud_visuals.h"
 
-#include <algorithm>
-
+#include "core/random/game_random.h"
+#include "engine/animation/animator.h"
 #include "engine/render/sprite_graphics.h"
+#include "game/maps/pictures/all_tile_types.h"
+#include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 
 namespace velmora {
 
 namespace {
 
-// A vanishing cloud swells by this share as it thins out.
-constexpr float SWELL = 0.3f;
+// A draw in [0, 1): the map's own where the cloud lies on one, which leaves the game's shared sequence alone.
+double Draw(const SceneObject& object) {
+  if (const auto map = object.GetInParents<OverworldMapTilesManager>()) return map->DrawSparkle();
+  return GameRandom::GetRandom().NextDouble();
+}
 
 }  // namespace
 
-void SingleCloudVisuals::OnCreated() { shownScale = Object().Scale(); }
+void SingleCloudVisuals::Bind(Binder& b) {
+  Component::Bind(b);
+  b("cloud", cloud);
+  b("animator", animator);
+}
+
+void SingleCloudVisuals::OnCreated() { SetRandomCloud(); }
+
+void SingleCloudVisuals::OnEnabled() { SetRandomMovement(); }
 
 // Its routines end with the object.
 void SingleCloudVisuals::OnDisabled() { isDisappearing = false; }
 
+void SingleCloudVisuals::SetRandomCloud() {
+  const std::vector<std::string>& clouds = AllTileTypes::Current().allClouds;
+  if (clouds.empty()) return;
+  const auto index =
+      std::min(clouds.size() - 1, static_cast<size_t>(Draw(Object()) * static_cast<double>(clouds.size())));
+  cloud->SetSprite(clouds[index]);
+}
+
+void SingleCloudVisuals::SetRandomMovement() { animator->SetInteger("movementType", Draw(Object()) < 0.5 ? 1 : 2); }
+
 void SingleCloudVisuals::Show() {
   StopAllRoutines();
   isDisappearing = false;
-  Object().SetScale(shownScale);
-  if (const auto renderer = Object().Get<SpriteRenderer>()) renderer->SetAlpha(1);
   Object().SetActive(false);
   Object().SetActive(true);
+  SetRandomMovement();
 }
 
 void SingleCloudVisuals::Disappear(bool animated) {
@@ -35,17 +57,27 @@ void SingleCloudVisuals::Disappear(bool animated) {
 
 Task<> SingleCloudVisuals::Hide(bool animated) {
   if (animated) {
-    const auto renderer = Object().Get<SpriteRenderer>();
-    for (float elapsed = 0; elapsed < DISAPPEAR_SECONDS;) {
-      co_await WaitForEndOfFrame();
-      elapsed += DeltaTime();
-      const float share = std::clamp(elapsed / DISAPPEAR_SECONDS, 0.0f, 1.0f);
-      if (renderer) renderer->SetAlpha(1 - share);
-      Object().SetScale(shownScale * (1 + SWELL * share));
-    }
+    animator->SetTrigger("Disappear");
+    co_await WaitSeconds(DISAPPEAR_SECONDS);
   }
   isDisappearing = false;
   Object().SetActive(false);
+}
+
+void TileFogVisuals::Bind(Binder& b) {
+  Component::Bind(b);
+  b("cloud", cloud);
+}
+
+void TileFogVisuals::OnEnabled() { cloud->Object().SetActive(showing); }
+
+void TileFogVisuals::ShowFog(bool toShow, bool animated) {
+  showing = toShow;
+  if (toShow) {
+    cloud->Show();
+  } else {
+    cloud->Disappear(animated);
+  }
 }
 
 }  // namespace velmora

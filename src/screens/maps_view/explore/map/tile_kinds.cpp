@@ -17,6 +17,7 @@
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/player/rewards/reward_utils.h"
 #include "game/progress/quests/quest_manager.h"
 #include "screens/maps_view/explore/map/explore_tile_art.h"
 #include "screens/maps_view/explore/map/map_sorting.h"
@@ -35,20 +36,14 @@ constexpr float STRUCTURE_SCALE_SHARE = 0.35f;
 constexpr float STRUCTURE_OFFSET_SHARE = 0.25f;
 // A ship that waits to be boarded lies as the party's own does under the party.
 constexpr Vector2 PARKED_SHIP_OFFSET{0, -0.15f};
-// Marks stand above the trees and the people: over people this high, over a structure this high.
-constexpr int32_t NOTIFICATION_ORDER = 50;
+// Marks stand over people this high, over a structure this high.
 constexpr Vector2 PEOPLE_MARK{0, 0.75f};
 constexpr float STRUCTURE_MARK_HEIGHT = 1.1f;
-constexpr int32_t HIGHLIGHT_ORDER = 2;
-// A vanishing cloud is drawn with the fog; clouds overlap their neighbours, so that the fog has no gaps.
-constexpr int32_t FOG_ORDER = 10;
-constexpr float CLOUD_SCALE = 1.5f;
 // The icon of a reward at its kind's size 1 is this share of its own size; treasure lies a little below the middle
 // of its tile, small piles lower still.
 constexpr float ICON_SCALE_SHARE = 0.45f;
 constexpr Vector2 TREASURE_PLACE{0, -0.1f};
 constexpr Vector2 LOW_TREASURE_PLACE{0, -0.22f};
-constexpr char RAFT_SPRITE[] = "explore/raft";
 // Where the lamp of the lighthouse picture burns, above its foot.
 constexpr float LIGHTHOUSE_LAMP_HEIGHT = 0.83f;
 
@@ -67,19 +62,10 @@ Vector2 PeopleOffset(const OverworldTile& tile) {
   return {0, isMine ? -0.3f * CELL_SIZE : 0};
 }
 
-Weak<SceneObject> MakeNotification(SceneObject& parent) {
-  const Weak<SceneObject> mark = parent.CreateChild("Notification");
-  mark->Add<SpriteRenderer>();
-  StandAmongTheTrees(*mark);
-  mark->Get<SpriteRenderer>()->SetSortingOrder(NOTIFICATION_ORDER);
-  mark->SetActive(false);
-  return mark;
-}
-
-void ShowNotification(SceneObject& mark, std::optional<TileHighlightType> type) {
+void ShowNotification(SpriteRenderer& mark, std::optional<TileHighlightType> type) {
   const std::string sprite = type ? AllTileTypes::Current().spriteForNotification(*type) : std::string();
-  mark.SetActive(!sprite.empty());
-  if (!sprite.empty()) mark.Get<SpriteRenderer>()->SetSprite(sprite);
+  mark.SetEnabled(!sprite.empty());
+  if (!sprite.empty()) mark.SetSprite(sprite);
 }
 
 // Kinds of structure by their stored value, with their size and lift; the game knows more kinds than its maps use.
@@ -167,6 +153,13 @@ bool OverworldMapTileCollectible::ShouldLowerRewardPosition(const PlayerReward& 
   return false;
 }
 
+std::pair<float, std::string> OverworldMapTileCollectible::GetItemVisualInfoByRewardType(const PlayerReward& reward) {
+  const bool hasOwnPicture =
+      reward.rewardType == RewardType::evoItem ||
+      (reward.rewardType == RewardType::item && reward.ItemType() == PurchaseableItemTypes::Artifact);
+  return {GetItemVisualScaleByRewardType(reward), hasOwnPicture ? RewardUtils::RewardToSprite(reward) : std::string()};
+}
+
 float OverworldMapTileCollectible::GetItemVisualScaleByRewardType(const PlayerReward& reward) {
   if (reward.rewardType == RewardType::evoItem) return 1.25f;
   if (reward.rewardType != RewardType::item) return 1.5f;
@@ -213,11 +206,34 @@ void OverworldMapTileBase::ClearTile() {
   Object().SetActive(false);
 }
 
-void OverworldMapTileStructure::Init() {
-  if (notification) return;
-  Object().Add<SpriteRenderer>();
-  StandAmongTheTrees(Object());
-  notification = MakeNotification(Object());
+void OverworldMapTileStructure::Bind(Binder& b) {
+  OverworldMapTileBase::Bind(b);
+  b("topMask", topMask);
+  b("bottomMask", bottomMask);
+  b("topSprite", topSprite);
+  b("bottomSprite", bottomSprite);
+  b("notificationContainer", notificationContainer);
+  b("notification", notification);
+  b("topAnimator", topAnimator);
+  b("bottomAnimator", bottomAnimator);
+}
+
+void OverworldMapTileStructure::SetupAnimators(const std::string& controller) {
+  for (const Weak<Animator>& animator : {topAnimator, bottomAnimator}) {
+    if (!controller.empty()) animator->SetController(controller);
+    animator->SetEnabled(!controller.empty());
+  }
+}
+
+void OverworldMapTileStructure::UpdateSprite() {
+  topSprite->SetSprite(sprite);
+  bottomSprite->SetSprite(sprite);
+  // The upper half is sorted a quarter of the picture higher, and drawn back where it belongs.
+  const float quarter = topSprite->GetSprite() ? topSprite->GetSprite()->Size().y * 0.25f / PIXELS_PER_UNIT : 0;
+  topMask->SetLocalPosition({0, quarter});
+  topSprite->Object().SetLocalPosition({0, -quarter});
+  bottomMask->SetLocalPosition({0, 0});
+  bottomSprite->Object().SetLocalPosition({0, 0});
 }
 
 std::string OverworldMapTileStructure::objectName() const {
@@ -228,22 +244,18 @@ std::string OverworldMapTileStructure::objectName() const {
 
 void OverworldMapTileStructure::Refresh() {
   const OverworldTile& shown = *tile();
-  const AllTileTypes& catalog = AllTileTypes::Current();
-  const std::string next = shown.HasStructure() ? ExploreTileArt::StructureSprite(shown)
-                                                : catalog.spriteForVehicleType(shown.DynamicData()->vehicleData->type);
+  const AllTileTypes& catalog = overworldTileSprites();
+  std::string next;
+  if (shown.HasStructure()) {
+    SetupAnimators(catalog.AnimatorControllerForStructure(shown.TileStructure()));
+    next = ExploreTileArt::StructureSprite(shown);
+  } else {
+    SetupAnimators("");
+    next = catalog.spriteForVehicleType(shown.DynamicData()->vehicleData->type);
+  }
   if (next != sprite) {
     sprite = next;
-    Object().Get<SpriteRenderer>()->SetSprite(sprite);
-  }
-  // A kind of structure that moves has its motion; the rest stand still.
-  const std::string controller =
-      shown.HasStructure() ? catalog.AnimatorControllerForStructure(shown.TileStructure()) : std::string();
-  if (!controller.empty()) {
-    const auto animator = Object().GetOrAdd<Animator>();
-    animator->SetController(controller);
-    animator->SetEnabled(true);
-  } else if (const auto animator = Object().Get<Animator>()) {
-    animator->SetEnabled(false);
+    UpdateSprite();
   }
   const auto [scale, offset] = Placement(shown);
   Object().SetScale({scale, scale});
@@ -251,18 +263,21 @@ void OverworldMapTileStructure::Refresh() {
 
   // The mark keeps its size and stands over the structure's top, where the map may move it further.
   ShowNotification(*notification, shown.IsVisible() ? Notification(shown) : std::nullopt);
-  if (!notification->IsActiveSelf()) return;
+  if (!notification->IsEnabled()) return;
   const TileOffset& extra = shown.StaticData()->tileStructureNotificationOffset;
   const Vector2 above = Vector2{offset.x, STRUCTURE_MARK_HEIGHT} + Vector2{extra.x, extra.y} * CELL_SIZE;
-  notification->SetScale({1 / scale, 1 / scale});
-  notification->SetLocalPosition((above - offset) / scale);
+  notificationContainer->SetScale({1 / scale, 1 / scale});
+  notificationContainer->SetLocalPosition((above - offset) / scale);
+}
+
+void OverworldMapTileParty::Bind(Binder& b) {
+  OverworldMapTileBase::Bind(b);
+  b("party", shownParty);
+  b("notificationContainer", notificationContainer);
+  b("notification", notification);
 }
 
 void OverworldMapTileParty::Init() {
-  if (!shownParty) {
-    shownParty = Object().Add<OverworldParty>();
-    notification = MakeNotification(Object());
-  }
   shownParty->Configure(tilesManager()->FigureScale(), tilesManager()->BubbleTemplate());
   peopleShown.clear();
 }
@@ -290,107 +305,89 @@ void OverworldMapTileParty::Refresh() {
   const Vector2 offset = PeopleOffset(shown);
   Object().SetLocalPosition(tilePosition() + offset);
   ShowNotification(*notification, Notification(shown, tilesManager()->LocalPlayer().Get()));
-  notification->SetLocalPosition(PEOPLE_MARK - offset);
+  notificationContainer->SetLocalPosition(PEOPLE_MARK - offset);
+}
+
+void OverworldMapTileCollectible::Bind(Binder& b) {
+  OverworldMapTileBase::Bind(b);
+  b("collectible", shownCollectible);
+  b("shadow", shadow);
+  b("raft", raft);
+  b("waterAnimator", waterAnimator);
+  b("groundRewardContainer", groundRewardContainer);
 }
 
 void OverworldMapTileCollectible::Refresh() {
   const OverworldTile& shown = *tile();
-  const std::string treasure = ExploreTileArt::TreasureSprite(shown);
-  if (treasure.empty()) {
-    // A reward without a picture has said so already.
-    if (!shown.HasChest() && !shown.HasSingleReward(false))
-      VortisanLogger::LogWarning("Tile has rewards but no chest or single reward found");
+  const bool isWater = shown.StaticData()->IsWater();
+  const PlayerReward* reward = shown.HasSingleReward(false) ? shown.DynamicData()->reward.Get() : nullptr;
+  std::string treasure;
+  float scale = 1;
+  if (shown.HasChest()) {
+    treasure = ExploreTileArt::TreasureSprite(shown);
+  } else if (reward) {
+    std::tie(scale, treasure) = GetItemVisualInfoByRewardType(*reward);
+    if (treasure.empty()) treasure = overworldTileSprites().spriteForReward(*reward);
+    // The piles are drawn for the tile; an icon of a reward to a size of its kind.
+    scale = ExploreTileArt::IsPile(treasure) ? 1.0f : ICON_SCALE_SHARE * scale;
+  } else {
+    VortisanLogger::LogWarning("Tile has rewards but no chest or single reward found");
+  }
+  Object().SetActive(!treasure.empty());
+  if (treasure.empty()) return;
+
+  shownCollectible->SetSprite(treasure);
+  shownCollectible->Object().MoveUnder(isWater ? waterAnimator->Object() : *groundRewardContainer);
+  shownCollectible->Object().SetScale({scale, scale});
+  // Small piles lie low on their tile; the raft just behind the treasure that it carries.
+  const bool isLow = reward && ShouldLowerRewardPosition(*reward);
+  const Vector2 place = isLow ? LOW_TREASURE_PLACE : TREASURE_PLACE;
+  shownCollectible->Object().SetLocalPosition(place);
+  raft->Object().SetLocalPosition(place + Vector2{0, 0.01f});
+  // The chests and piles lie on shadows of their own; an icon ashore on this one, but energy floats above it.
+  shadow->SetEnabled(!isWater && reward && !ExploreTileArt::IsPile(treasure) &&
+                     reward->rewardType != RewardType::energy);
+  shadow->Object().SetLocalPosition(place);
+  waterAnimator->SetEnabled(isWater);
+  raft->SetEnabled(ShouldShowRaft(shown));
+}
+
+void OverworldMapTileFog::Bind(Binder& b) {
+  OverworldMapTileBase::Bind(b);
+  b("fog", fog);
+}
+
+void OverworldMapTileFog::OnEnabled() {
+  if (!tile()) {
     Object().SetActive(false);
     return;
   }
-  Object().SetActive(true);
-  if (!shownCollectible) {
-    shownCollectible = Instantiate<SceneObject>(tilesManager()->TreasureTemplate(), Object());
-    shownCollectible->SetName("collectible");
-    shownCollectible->SetActive(true);
-    StandAmongTheTrees(*shownCollectible);
-    raft = Object().CreateChild("raft");
-    raft->Add<SpriteRenderer>()->SetSprite(RAFT_SPRITE);
-    StandAmongTheTrees(*raft);
-  }
-  // Small piles lie low on their tile; the raft just behind the treasure that it carries.
-  const bool isLow = shown.HasSingleReward(false) && ShouldLowerRewardPosition(*shown.DynamicData()->reward);
-  const Vector2 place = isLow ? LOW_TREASURE_PLACE : TREASURE_PLACE;
-  shownCollectible->SetLocalPosition(place);
-  shownCollectible->Get<SpriteRenderer>()->SetSprite(treasure);
-  // An icon of a reward is drawn to a size of its kind; the chests and piles are drawn for the tile.
-  const float scale = ExploreTileArt::IsPile(treasure)
-                          ? 1.0f
-                          : ICON_SCALE_SHARE * GetItemVisualScaleByRewardType(*shown.DynamicData()->reward);
-  shownCollectible->SetScale({scale, scale});
-  raft->SetLocalPosition(place + Vector2{0, 0.01f});
-  raft->SetActive(ShouldShowRaft(shown));
+  fog->Cloud().SetRandomMovement();
 }
 
 void OverworldMapTileFog::Init() {
-  // Taken over while its cloud still drifted away: the cloud is gone at once.
+  // Taken over while its cloud still drifted away: it stops and stands again.
   StopAllRoutines();
-  if (cloud) cloud->Object().SetActive(false);
-  cell = tilesManager()->CellOf(tile()->Location());
-}
-
-// The fog of a map drawn again (its layers cleared) stands again where it stood.
-void OverworldMapTileFog::Refresh() {
-  engine::TileLayer& fog = tilesManager()->FogLayer();
-  if (fog.HasTile(cell)) return;
-  fog.SetTile(cell, engine::Tile{.sprite = GetAssets().LoadSprite(ExploreTileArt::CloudSprite(tile()->Location())),
-                                 .scale = {CLOUD_SCALE, CLOUD_SCALE}});
+  Object().SetActive(false);
+  Object().SetActive(true);
+  fog->Cloud().SetRandomCloud();
+  fog->ShowFog(true, false);
 }
 
 void OverworldMapTileFog::ClearTile() {
-  const OverworldLocation location = tile()->Location();
-  OverworldMapTilesManager& manager = *tilesManager();
-  manager.FogLayer().RemoveTile(cell);
   Detach();
-  if (!cloud) {
-    const Weak<SceneObject> made = Object().CreateChild("Cloud");
-    const auto renderer = made->Add<SpriteRenderer>();
-    renderer->SetSortByY(false);
-    renderer->SetSortingOrder(FOG_ORDER);
-    made->SetScale({CLOUD_SCALE, CLOUD_SCALE});
-    cloud = made->Add<SingleCloudVisuals>();
-  }
-  cloud->Object().Get<SpriteRenderer>()->SetSprite(ExploreTileArt::CloudSprite(location));
-  cloud->Show();
-  cloud->Disappear(true);
+  fog->ShowFog(false, true);
   // The object is free at once; it hides once its cloud has gone, unless another tile has taken it meanwhile.
-  StartRoutine([](Weak<OverworldMapTileFog> fog) -> Task<> {
+  StartRoutine([](Weak<OverworldMapTileFog> self) -> Task<> {
     co_await WaitSeconds(SingleCloudVisuals::DISAPPEAR_SECONDS);
-    if (fog && !fog->tile()) fog->Object().SetActive(false);
+    if (self && !self->tile()) self->Object().SetActive(false);
   }(this));
 }
 
-void OverworldMapTileGeneral::Setup(Types kind, Vector2 offset) {
-  tileType = kind;
-  positionOffset = offset;
-  const auto renderer = Object().GetOrAdd<SpriteRenderer>();
-  renderer->SetSortByY(false);
-  struct Look {
-    const char* sprite;
-    const char* controller;
-    int32_t order;
-  };
-  const Look look = [&]() -> Look {
-    switch (kind) {
-      case Types::WaterEffect:
-        return {"explore/effects/ripple", "explore/ripple", HIGHLIGHT_ORDER};
-      case Types::WhirlpoolEffect:
-        return {"explore/effects/whirlpool", "ui/turn", HIGHLIGHT_ORDER};
-      case Types::LighthouseFireEffect:
-        return {"explore/effects/lighthouse_fire", "explore/beacon", NOTIFICATION_ORDER - 1};
-      default:
-        // On the ground, under whatever stands on the tile.
-        return {"explore/marks/selection", nullptr, HIGHLIGHT_ORDER};
-    }
-  }();
-  renderer->SetSprite(look.sprite);
-  renderer->SetSortingOrder(look.order);
-  if (look.controller) Object().GetOrAdd<Animator>()->SetController(look.controller);
+void OverworldMapTileGeneral::Bind(Binder& b) {
+  OverworldMapTileBase::Bind(b);
+  b("tileType", tileType);
+  b("positionOffset", positionOffset);
 }
 
 void OverworldMapTileGeneral::Init() {

@@ -18,6 +18,7 @@ class OverworldParty;
 class OverworldTile;
 class Player;
 class SingleCloudVisuals;
+class TileFogVisuals;
 struct PlayerReward;
 
 // The kinds of thing that stand on a tile of the shown map, in the order in which a tile is asked about them.
@@ -39,6 +40,8 @@ class OverworldMapTileBase : public Component {
             Vector2 localPosition);
   virtual void Refresh() = 0;
   virtual void ClearTile();
+  // The catalogue of the pictures on the tiles.
+  static const AllTileTypes& overworldTileSprites() { return AllTileTypes::Current(); }
 
   const Ref<OverworldTile>& tile() const { return shownTile; }
   const Ref<OverworldMap>& map() const { return shownMap; }
@@ -69,15 +72,28 @@ class OverworldMapTileStructure : public OverworldMapTileBase {
   // The Quest mark over a structure that has something to take or asks for something; none where the map says so.
   static std::optional<TileHighlightType> Notification(const OverworldTile& tile);
 
+  void Bind(Binder& b) override;
   Types type() const override { return Types::Structure; }
   std::string objectName() const override;
   void Refresh() override;
 
  protected:
-  void Init() override;
+  void Init() override {}
 
  private:
-  Weak<SceneObject> notification;
+  // Both halves move as the structure's kind does, or stand still.
+  void SetupAnimators(const std::string& controller);
+  // The structure is drawn as two halves, the upper one sorted further back, so that people can stand between them.
+  void UpdateSprite();
+
+  Weak<SceneObject> topMask;
+  Weak<SceneObject> bottomMask;
+  Weak<SpriteRenderer> topSprite;
+  Weak<SpriteRenderer> bottomSprite;
+  Weak<SceneObject> notificationContainer;
+  Weak<SpriteRenderer> notification;
+  Weak<Animator> topAnimator;
+  Weak<Animator> bottomAnimator;
   std::string sprite;
 };
 
@@ -88,6 +104,7 @@ class OverworldMapTileParty : public OverworldMapTileBase {
   // would join, or a demand of the tile. None without a player.
   static std::optional<TileHighlightType> Notification(const OverworldTile& tile, Player* localPlayer);
 
+  void Bind(Binder& b) override;
   Types type() const override { return Types::Party; }
   void Refresh() override;
   const Weak<OverworldParty>& party() const { return shownParty; }
@@ -97,7 +114,8 @@ class OverworldMapTileParty : public OverworldMapTileBase {
 
  private:
   Weak<OverworldParty> shownParty;
-  Weak<SceneObject> notification;
+  Weak<SceneObject> notificationContainer;
+  Weak<SpriteRenderer> notification;
   // The heroes shown, by their base ids, so that a refresh that changes none of them keeps their figures.
   std::string peopleShown;
 };
@@ -114,40 +132,49 @@ class OverworldMapTileCollectible : public OverworldMapTileBase {
   // How large the picture of a single reward lies on its tile, against the piles of gold drawn for a tile: orbs and
   // artifacts a little smaller, chests, anvils and souls much smaller, energy smaller still than the rest.
   static float GetItemVisualScaleByRewardType(const PlayerReward& reward);
+  // That size, and the picture of an evolution item or an artifact; the other rewards leave the picture to the
+  // catalogue.
+  static std::pair<float, std::string> GetItemVisualInfoByRewardType(const PlayerReward& reward);
 
+  void Bind(Binder& b) override;
   Types type() const override { return Types::Collectible; }
   void Refresh() override;
   // The treasure's own picture.
-  const Weak<SceneObject>& collectible() const { return shownCollectible; }
+  Weak<SceneObject> collectible() const { return shownCollectible ? &shownCollectible->Object() : nullptr; }
 
  protected:
   void Init() override {}
 
  private:
-  Weak<SceneObject> shownCollectible;
-  Weak<SceneObject> raft;
+  Weak<SpriteRenderer> shownCollectible;
+  Weak<SpriteRenderer> shadow;
+  Weak<SpriteRenderer> raft;
+  // Afloat, the treasure bobs with the water; ashore it lies still.
+  Weak<Animator> waterAnimator;
+  Weak<SceneObject> groundRewardContainer;
 };
 
-// The fog over a tile that the party has not seen. The map draws it in its fog layer; once the tile is seen, a cloud
-// drifts apart and fades there for a while, and the object may already serve another tile meanwhile.
+// The fog over a tile that the party has not seen: a cloud that drifts in one of two ways. Once the tile is seen, it
+// drifts apart and fades for a while, and the object may already serve another tile meanwhile.
 class OverworldMapTileFog : public OverworldMapTileBase {
  public:
+  void Bind(Binder& b) override;
   Types type() const override { return Types::Fog; }
-  void Refresh() override;
+  void Refresh() override {}
   void ClearTile() override;
 
  protected:
   void Init() override;
+  void OnEnabled() override;
 
  private:
-  Weak<SingleCloudVisuals> cloud;
-  Vector2Int cell;
+  Weak<TileFogVisuals> fog;
 };
 
 // A mark or a motion of its kind's: the highlight of a goal, light on open water, a whirlpool, a lighthouse's fire.
 class OverworldMapTileGeneral : public OverworldMapTileBase {
  public:
-  void Setup(Types kind, Vector2 offset);
+  void Bind(Binder& b) override;
   Types type() const override { return tileType; }
   void Refresh() override {}
 
