@@ -12,6 +12,7 @@
 #include "game/save/player_health_refresh_data.h"
 #include "screens/encounters/encounters_fixture.h"
 #include "screens/maps_view/encounters/revive_heroes_popup.h"
+#include "screens/ui/dialogs/character_alert_dialog.h"
 
 namespace velmora {
 namespace {
@@ -49,6 +50,18 @@ TEST_F(ReviveScreensTest, ThePopupShowsWhoStandsAndWhatReviveCosts) {
   const auto text = [&](std::string_view id) { return popup->Object().Find(id)->Get<Text>()->GetText(); };
   EXPECT_EQ(text("window/currentReviveText"), "1/2");
   EXPECT_EQ(text("window/buyReviveButton/Row/priceText"), "5");
+
+  // The price shown is the price paid, and every fallen hero stands again.
+  project.Resolve<CharacterAlertDialog::Factory>().Initialize();
+  me.AddDiamonds(100);
+  const int64_t diamonds = me.Diamonds();
+  popup->ReviveTapped();
+  driver.Wait("DiamondsButton");
+  driver.Tap("DiamondsButton");
+  Run(0.5);
+  EXPECT_EQ(me.Diamonds(), diamonds - 5);
+  EXPECT_TRUE(me.AllCharacters().back()->IsAliveWithLabel("Campaigns"));
+  EXPECT_FALSE(popup->IsDisplayedInStack());
 }
 
 }  // namespace

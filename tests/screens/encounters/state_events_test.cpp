@@ -97,6 +97,9 @@ struct Screens : ICharacterStoryDialog,
     shown.push_back(fmt::format("run {} {}", characterId, text));
   }
   OverworldLocation FindRescueLocation(const OverworldLocation&) override { return At(0, 0); }
+  void AnimateQuickRewardsAt(const OverworldLocation&, std::vector<Ref<PlayerReward>> rewards) override {
+    for (const Ref<PlayerReward>& reward : rewards) shown.push_back("found " + ToString(reward->rewardType));
+  }
   void Show(CharacterCardArgs args) override {
     shown.push_back(fmt::format("card {}", args.currCharacter->BaseId()));
     card = std::move(args);
@@ -260,6 +263,7 @@ TEST_F(RoutesTest, TreasureGoesToTheLootAndAPrisonerIsFreed) {
   Bus().Fire(PartyReachedLocationSignal{At(0, 3)});
   EXPECT_FALSE(input->map->TileAt(0, 3)->HasRewards(true));
   ASSERT_EQ(SceneContainer().Resolve<PlayerExploreProgress>().rewardCollection.size(), 1u);
+  EXPECT_THAT(screens.shown, testing::Contains("found diamond")) << "what was found pops up over its tile";
   Bus().Fire(PartyReachedLocationSignal{At(1, 2)});
   EXPECT_FALSE(input->map->TileAt(1, 2)->HasCharacters());
   EXPECT_TRUE(input->player->DoesPlayerKnowHero(2));
@@ -539,6 +543,7 @@ TEST_F(RoutesTest, ASmithWhoseTileCarriesHimIsAnnouncedAndStillSpokenTo) {
 
   Bus().Fire(PartyReachedLocationSignal{At(0, 3)});
   EXPECT_THAT(screens.shown, testing::Contains("announce BLACKSMITH FOUND!"));
+  EXPECT_THAT(screens.shown, testing::Not(testing::Contains("found npc"))) << "the banner is enough";
   EXPECT_THAT(screens.shown, testing::Contains("chat 0,3 "));
   EXPECT_FALSE(input->map->TileAt(0, 3)->HasRewards(true));
 }

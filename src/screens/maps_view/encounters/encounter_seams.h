@@ -6,12 +6,15 @@
 
 #include "core/async/task.h"
 #include "core/math/vector2.h"
+#include "core/ownership/ref.h"
 #include "game/data/stages/stage_state.h"
 #include "game/maps/overworld/overworld_location.h"
 
 // What the encounters ask of the screens around them: the story dialog and the announcements of the dialogs, and the
 // speech and figures of the explore map. Each is bound by the screen that owns it.
 namespace velmora {
+
+struct PlayerReward;
 
 class OverworldTile;
 class Player;
@@ -63,6 +66,8 @@ class IExploreMapVisualUtils {
                                        const std::string& rescueText, Vector2 overridePosition) = 0;
   // Where a freed character runs to from a tile.
   virtual OverworldLocation FindRescueLocation(const OverworldLocation& from) = 0;
+  // What was found on the tile pops up over it, one reward after another.
+  virtual void AnimateQuickRewardsAt(const OverworldLocation& location, std::vector<Ref<PlayerReward>> rewards) = 0;
 };
 
 }  // namespace velmora

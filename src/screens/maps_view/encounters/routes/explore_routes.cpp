@@ -87,10 +87,13 @@ bool CharRouteCollectTreasure::Handler(const OverworldLocation&, OverworldTile& 
   const Ref<PlayerReward> reward = currentTile.DynamicData()->reward;
   refBundle.exploreProgress->AddReward(reward, location, *refBundle.exploreStateManager->CurrentState());
   currentTile.ClearReward();
-  // A smith who joins the kingdom is worth a banner.
-  if (reward->rewardType == RewardType::npc && Contains(GameConsts::NPCs::blacksmiths, reward->itemId) &&
-      refBundle.announcements)
-    refBundle.announcements->RaiseAnnouncement(ToUpper(GameConsts::Rewards::QuickAlertForNpc(reward->itemId)));
+  // A smith who joins the kingdom is worth a banner; anything else pops up over the tile.
+  if (reward->rewardType == RewardType::npc && Contains(GameConsts::NPCs::blacksmiths, reward->itemId)) {
+    if (refBundle.announcements)
+      refBundle.announcements->RaiseAnnouncement(ToUpper(GameConsts::Rewards::QuickAlertForNpc(reward->itemId)));
+  } else if (refBundle.mapVisualUtils) {
+    refBundle.mapVisualUtils->AnimateQuickRewardsAt(location, {reward});
+  }
   refBundle.signalBus->Fire(TreasureCollectedSignal{location});
   return false;
 }
@@ -220,6 +223,7 @@ bool RouteCollectTreasure::Handler(const OverworldLocation&, OverworldTile& curr
       if (refBundle.exploreScreens) refBundle.exploreScreens->ShowQuickAlert(said, HEAL_COLOR, "explore/heal");
     } else {
       refBundle.exploreProgress->AddReward(reward, location, *refBundle.exploreStateManager->CurrentState());
+      if (refBundle.mapVisualUtils) refBundle.mapVisualUtils->AnimateQuickRewardsAt(location, {reward});
     }
   }
   currentTile.ClearReward();

@@ -90,9 +90,12 @@ bool StructRouteCollectTreasure::Handler(const OverworldLocation&, OverworldTile
   const Ref<PlayerReward> reward = currentTile.DynamicData()->reward;
   refBundle.exploreProgress->AddReward(reward, location, *refBundle.exploreStateManager->CurrentState());
   currentTile.ClearReward();
-  if (reward->rewardType == RewardType::structure && currentTile.IsTavern())
+  if (reward->rewardType == RewardType::structure && currentTile.IsTavern()) {
     Announce(refBundle.announcements,
              ToUpper(GameConsts::Rewards::QuickAlertTextForStructure(currentTile.TileStructure())));
+  } else if (refBundle.mapVisualUtils) {
+    refBundle.mapVisualUtils->AnimateQuickRewardsAt(location, {reward});
+  }
   refBundle.signalBus->Fire(TreasureCollectedSignal{location});
   return true;
 }

@@ -13,6 +13,7 @@
 #include "game/save/places/player_vehicle_data.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
+#include "screens/maps_view/explore/utils/explore_animations.h"
 #include "screens/ui/dialogs/character_story_dialog.h"
 #include "screens/ui/stack/presentable_screen.h"
 
@@ -28,6 +29,16 @@ std::vector<OverworldLocation> EscapePath(OverworldMap& map, const OverworldLoca
 }
 
 }  // namespace
+
+void ExploreMapVisualUtils::AnimateQuickRewardsAt(const OverworldLocation& location,
+                                                  std::vector<Ref<PlayerReward>> rewards) {
+  Vector2 position;
+  if (!GetTilePositionByLocation(location, position)) {
+    Log::Write(LogType::Warning, "Tried collecting treasure on location " + location.ToString());
+    return;
+  }
+  exploreAnimations->AnimateQuickRewards(std::move(rewards), position);
+}
 
 bool ExploreMapVisualUtils::GetTilePositionByLocation(const OverworldLocation& location, Vector2& worldPosition) const {
   worldPosition = {0, 0};

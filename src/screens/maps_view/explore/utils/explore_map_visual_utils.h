@@ -25,6 +25,8 @@ class ILocalPartyProvider {
 
 // What the map's views and the encounters share: where a tile is, the one speech bubble over the map, the party's
 // figures, and freed characters walking away.
+class ExploreAnimations;
+
 class ExploreMapVisualUtils : public Tracked, public IExploreMapVisualUtils {
  public:
   // Before a freed character says goodbye and sets off.
@@ -43,6 +45,7 @@ class ExploreMapVisualUtils : public Tracked, public IExploreMapVisualUtils {
   void AnimateRescuedCharacter(int32_t characterId, const OverworldLocation& from, const OverworldLocation& to,
                                const std::string& rescueText, Vector2 overridePosition) override;
   OverworldLocation FindRescueLocation(const OverworldLocation& from) override;
+  void AnimateQuickRewardsAt(const OverworldLocation& location, std::vector<Ref<PlayerReward>> rewards) override;
 
   const SpeechBubble& Bubble() const { return speechBubble; }
 
@@ -51,6 +54,7 @@ class ExploreMapVisualUtils : public Tracked, public IExploreMapVisualUtils {
   Inject<ILocalPartyProvider> localPartyProvider;
   Inject<ExploreSceneMessage> exploreSceneMessage;
   Inject<RandomDialogues> randomDialogues;
+  Inject<ExploreAnimations> exploreAnimations;
   SpeechBubble speechBubble;
 };
 
