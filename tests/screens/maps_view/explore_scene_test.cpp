@@ -146,6 +146,10 @@ TEST_F(ExploreSceneTest, ThePartyWalksToATappedTileAndTheStageCanBeAbandoned) {
   driver.Run(OverworldParty::STAGGER_SECONDS * 0.5f);
   EXPECT_TRUE(party.IsPartyMoving());
   EXPECT_EQ(members.back()->WorldPosition(), last);
+  // Each mark shows one picture, and the goal's is the cross.
+  for (const auto& mark : Root().Find("heroPath")->Children())
+    EXPECT_EQ(std::ranges::count_if(mark->Children(), [](const auto& child) { return child->IsActiveSelf(); }), 1);
+  EXPECT_TRUE(Root().Find("heroPath/Mark " + goal->ToString() + "/end")->IsActiveSelf());
   driver.Run(3);
   EXPECT_EQ(marks.MarkCount(), 0u);
   EXPECT_EQ(input->player->GetOverworldLocation(), *goal);

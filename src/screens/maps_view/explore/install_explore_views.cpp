@@ -41,6 +41,7 @@ void RegisterExploreViews(engine::ComponentRegistry& views) {
   views.Add<OverworldBubble>("OverworldBubble");
   views.Add<PartyMovement>("PartyMovement");
   views.Add<OverworldHeroPath>("OverworldHeroPath");
+  views.Add<HeroPathMark>("HeroPathMark");
   views.Add<OverworldCamera>("OverworldCamera");
   views.Add<CenterOnPartyButton>("CenterOnPartyButton");
   views.Add<ExploreMapVisuals>("ExploreMapVisuals");
