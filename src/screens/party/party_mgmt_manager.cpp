@@ -30,6 +30,7 @@
 #include "game/progress/kingdom/kingdom_structure_type.h"
 #include "game/progress/mines/mine.h"
 #include "game/progress/quests/player_side_quest_manager.h"
+#include "game/progress/revive/revive_timing_manager.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
 #include "game/progress/unlocks/unlock_item_type.h"
@@ -48,6 +49,7 @@
 #include "screens/party/party_mgmt_selected_panel.h"
 #include "screens/party/party_mgmt_widgets.h"
 #include "screens/party/upgrade_badges.h"
+#include "screens/ui/top_bar/top_panel.h"
 
 namespace velmora {
 
@@ -56,6 +58,19 @@ using Source = PlayerViewingContextSource;
 namespace {
 
 constexpr Color RULE_BROKEN = Color::FromRgba(0xff0000ff);
+
+// The heroes' room and the training energy on the left, the gold of the mines on the right.
+const TopPanelState& DefaultTopPanelState() {
+  static const TopPanelState state{.ltrPanel = {TopPanelCurrency::ArmySizeCap, TopPanelCurrency::TrainEnergy},
+                                   .rtlPanel = {TopPanelCurrency::Gold},
+                                   .showProfile = false,
+                                   .sortingOrder = 0,
+                                   .isEnergyTypeDynamic = true,
+                                   .showBackground = true,
+                                   .ltrShouldHidePlusSign = false,
+                                   .rtlShouldHidePlusSign = false};
+  return state;
+}
 // Who explains how a panel's work goes.
 constexpr int32_t EXPLAINING_SPEAKER = 1004;
 
@@ -127,6 +142,7 @@ void PartyMgmtManager::Bind(Binder& b) {
   b("reservesPages", reservesPages);
   b("selectedHeroesPanel", selectedHeroesPanel);
   b("collectAll", collectAllButton);
+  b("topPanelController", topPanelController);
   b("HandleCollectAllPress", &PartyMgmtManager::HandleCollectAllPress);
   b("Done", &PartyMgmtManager::Done);
   b("DoneRefused", &PartyMgmtManager::DoneRefused);
@@ -262,6 +278,19 @@ void PartyMgmtManager::OnEnabled() {
   }
   if (!isGridBound) BindGrid();
   RefreshRequirements();
+  SetTopPanelState();
+}
+
+void PartyMgmtManager::SetTopPanelState() {
+  if (!topPanelController) return;
+  TopPanelState state = DefaultTopPanelState();
+  // While the heroes of a campaign heal, the bar counts them and the time to the next of them.
+  const auto& heroes = LocalPlayer()->AllCharacters();
+  if (!heroes.empty() && ReviveTimingManager::IsHealingLabel(heroes.front()->CurrHealthLabel())) {
+    state.ltrPanel = {TopPanelCurrency::CampaignHeroesRevivalTimer};
+    state.rtlPanel = {TopPanelCurrency::CampaignHeroesLeft};
+  }
+  topPanelController->SetState(state);
 }
 
 void PartyMgmtManager::BindGrid() {

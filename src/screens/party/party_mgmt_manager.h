@@ -39,6 +39,7 @@ class PartyMgmtFilterPanel;
 class PartyMgmtPages;
 class PartyMgmtPanel;
 class PartyMgmtSelectedPanel;
+class TopPanelController;
 class Player;
 struct StageData;
 
@@ -209,6 +210,8 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   void CollectAllExpeditions();
   // The home screen's army button tells whether anything still waits here.
   void UpdateHomeArmyBadge();
+  // The top bar over the screen.
+  void SetTopPanelState();
   bool IsInAssignmentPanel(const Character& hero) const;
 
   Inject<IPlayerViewingContextManager> viewingContextManager;
@@ -248,6 +251,7 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   Weak<SceneObject> panelsScroll;
   Weak<SceneObject> panelsContainer;
   Weak<CollectAllButtonController> collectAllButton;
+  Weak<TopPanelController> topPanelController;
   TemplateRef panelPrefab;
   TemplateRef reservesPanelPrefab;
   Weak<PartyMgmtPages> reservesPages;

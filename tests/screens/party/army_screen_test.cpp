@@ -50,7 +50,9 @@
 #include "screens/party/party_mgmt_selected_panel.h"
 #include "screens/party/party_mgmt_widgets.h"
 #include "screens/party/upgrade_badges.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
+#include "screens/ui/top_bar/top_panel.h"
 #include "support/log_capture.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
@@ -436,6 +438,31 @@ TEST_F(ArmyScreenBrowsingTest, AHerosCardOpensOnItsUpgradesOnlyOnceHeroTrainingI
   EXPECT_EQ(cards.shown[1].upgradeDisabledReason, "");
 }
 
+// Over the screen the top bar counts the heroes against the army's room, the training energy and the gold, each with
+// its icon, and it goes back to what it showed once the screen closes.
+TEST_F(ArmyScreenBrowsingTest, TheTopBarShowsTheArmysRoomTheTrainingEnergyAndTheGoldWhileTheScreenIsOpen) {
+  StartNewPlayer();
+  Recruit(2);
+  Open();
+  const auto bar = MapScreensManager::NullableInstance()->TopBar();
+  ASSERT_TRUE(bar);
+  using enum TopPanelCurrency;
+  EXPECT_EQ(bar->CurrentState().ltrPanel, (std::vector{ArmySizeCap, TrainEnergy}));
+  EXPECT_EQ(bar->CurrentState().rtlPanel, std::vector{Gold});
+  for (const TopPanelCurrency currency : {ArmySizeCap, TrainEnergy, Gold}) {
+    const auto shown = bar->BarOf(currency);
+    ASSERT_TRUE(shown) << EnumName(currency);
+    EXPECT_TRUE(shown->IsActive()) << EnumName(currency);
+    EXPECT_TRUE(shown->Object().Find("icon")->Get<engine::Image>()->GetSprite()) << EnumName(currency);
+  }
+  EXPECT_TRUE(driver.Sees(fmt::format("\"{0}/*\"", Me().AllCharacters().size())));
+  const size_t shownStates = bar->StateCount();
+  driver.Back();
+  driver.Gone("\"Heroes\"");
+  EXPECT_EQ(bar->StateCount(), shownStates - 1);
+  EXPECT_NE(bar->CurrentState().rtlPanel, std::vector{Gold});
+}
+
 TEST_F(ArmyScreenBrowsingTest, AFullPartyTakesNobodyMoreAndSaysSo) {
   StartNewPlayer();
   const auto recruits = Recruit(6);
@@ -444,6 +471,9 @@ TEST_F(ArmyScreenBrowsingTest, AFullPartyTakesNobodyMoreAndSaysSo) {
   const Ref<Character> waiting = recruits[5];
   ASSERT_EQ(waiting->Status(), CharacterWorldStatus::Reserves);
   Open();
+  // The party comes first in the grid, after the tile that leads to more heroes: the one waiting is further down.
+  driver.GetEngine().Scenes().FindFirst<AllHeroesVisuals>()->Grid()->ScrollTo(1);
+  driver.Run(0.3);
   driver.Tap(fmt::format("\"{0}\"", waiting->DisplayName()));
   driver.Wait("\"Please select a position first, my lord\"");
   driver.Tap("\"Ok\"");

@@ -155,6 +155,8 @@ SpriteRef ConsumableInventorySprites::GetSpriteForCurrency(TopPanelCurrency curr
       return GetEnergySprites(EnergyType::Guild)->energy;
     case DedOvoArenaEnergy:
       return GetEnergySprites(EnergyType::DedOvoArena)->energy;
+    case TrainEnergy:
+      return GetEnergySprites(EnergyType::Train)->energy;
     case CampaignHeroesLeft:
     case GuildCampaignHeroesLeft:
     case OfflineCampaignHeroesLeft:
