@@ -20,8 +20,10 @@
 #include "game/player/player.h"
 #include "screens/battle_view/waves/player_wave_army_picker.h"
 #include "screens/encounters/encounters_fixture.h"
+#include "screens/heroes/card/i_character_card_ui_controller.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/encounter_seams.h"
+#include "screens/ui/avatars/heroes_canvas_container.h"
 #include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "support/drawn_map.h"
@@ -348,6 +350,38 @@ TEST_F(BattleEventTest, TheHeroesAreLookedAtWhereTheBattleIsWhileItIsOpen) {
   dialog->Dismiss();
   Run();
   EXPECT_EQ(contexts.CurrentContext(), before);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The cards asked for.
+struct Cards : ICharacterCardUIController {
+  void Show(CharacterCardArgs args) override { shown.push_back(args); }
+  bool IsShowing() const override { return false; }
+  void Close() override {}
+  std::vector<CharacterCardArgs> shown;
+};
+
+// A tap on a hero opens its card to be read, but not while the battle plays out in the dialog.
+TEST_F(BattleEventTest, AHeroTappedShowsItsCardToBeReadOnly) {
+  Cards cards;
+  project.BindReference<ICharacterCardUIController>(cards);
+  Present(Battle());
+  Run();
+  const auto enemySlot = Named("enemyHeroes").Get<HeroesCanvasContainer>()->loadAvatars.front();
+  enemySlot->onCharacterActionPressed(*enemySlot);
+  ASSERT_EQ(cards.shown.size(), 1u);
+  EXPECT_EQ(cards.shown[0].state, CardStates::ReadOnly);
+  EXPECT_EQ(cards.shown[0].currCharacter->BaseId(), 2);
+
+  NamedButton("quickButton").onClick();
+  ASSERT_TRUE(dialog->IsSimulating());
+  enemySlot->onCharacterActionPressed(*enemySlot);
+  EXPECT_EQ(cards.shown.size(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "screens/maps_view/encounters/battle_event.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "core/log/error_report_wrapper.h"
@@ -42,6 +43,7 @@
 #include "game/session/i_game_flow.h"
 #include "screens/battle_view/waves/disappearing_title.h"
 #include "screens/battle_view/waves/player_wave_army_picker.h"
+#include "screens/heroes/card/i_character_card_ui_controller.h"
 #include "screens/maps_view/encounters/get_more_energy_popup.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
@@ -340,7 +342,11 @@ void BattleEvent::RefreshHeroes() {
             info.shouldShowAura = true;
             info.shouldShowHP = true;
           },
-      .actionPressedDelegate = [](LoadCharacterAvatar&) {},
+      // A hero's card, to be read only, and not while the battle plays out here.
+      .actionPressedDelegate =
+          [this](LoadCharacterAvatar& slot) {
+            if (!isSimulating && slot.GetCharacter()) slot.ShowCard(CardStates::ReadOnly);
+          },
       .loadType = areCharsByPosition ? HeroesCanvasContainer::LoadTypes::ByPosition
                                      : HeroesCanvasContainer::LoadTypes::ByArrayOrder,
       .shouldShowHp = true,
@@ -348,6 +354,15 @@ void BattleEvent::RefreshHeroes() {
   const bool isAttacking = battleInfo->isLocalPlayerAttacking;
   localHeroes->Init(isAttacking ? local : enemy, options);
   enemyHeroes->Init(isAttacking ? enemy : local, options);
+  // The two sides face each other: the attackers turn towards the defenders, who turn back.
+  for (auto [side, facesRight] : {std::pair{localHeroes.Get(), true}, std::pair{enemyHeroes.Get(), false}}) {
+    for (const Weak<LoadCharacterAvatar>& slot : side->loadAvatars) {
+      if (const auto figure = slot->Hero()) {
+        const Vector2 scale = figure->Scale();
+        figure->SetScale({std::abs(scale.x) * (facesRight ? 1.0f : -1.0f), scale.y});
+      }
+    }
+  }
   farSideHeroes = isAttacking ? enemy : local;
   PlaceNewEnemyMarkers();
 }
