@@ -42,6 +42,9 @@ class HeroOverlaysTest : public ScreenTest {
 };
 
 TEST_F(HeroOverlaysTest, ALevelUpCheersShowsTheHeroPointsAndClosesOnce) {
+  // Only a level that grants hero points is cheered so.
+  hero->SetLevel(3);
+  ASSERT_GT(ProgressionSystem::HeroPointsPerLevel(hero->Level()), 0);
   auto& overlay = Make<CharacterLeveledUp>("rewards/character_leveled_up");
   Task<> shown = overlay.ShowCharacterLevelUp(hero, [this] { ++finished; });
   driver.Run(0.2);

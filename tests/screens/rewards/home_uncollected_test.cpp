@@ -16,6 +16,7 @@
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "game/save/player_data.h"
 #include "screens/rewards/reward_cell.h"
+#include "screens/rewards/reward_reasons.h"
 #include "screens/ui/top_bar/top_panel.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
@@ -87,6 +88,9 @@ TEST_F(HomeUncollectedTest, AStageVictoryFillsEachHerosBarWithWhatItGained) {
   EXPECT_THAT(popped, testing::ElementsAre(gained));
   driver.Run(1);
   TakePicture(driver, "stage_victory");
+  // The victory's own bar tells the level the hero reached; its slot shows no bar of its own beside it.
+  EXPECT_TRUE(driver.Sees(Format("\"LEVEL {0}\"", level + 1)));
+  EXPECT_FALSE(driver.GetEngine().Scenes().FindFirst<ReasonStageVictory>()->Object().Find("heroStats"));
   EXPECT_EQ(hero->Level(), level) << "the bar fills on a copy";
   EXPECT_EQ(hero->ExperienceTowardsNextLevel(), towards);
 
