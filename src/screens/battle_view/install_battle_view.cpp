@@ -16,6 +16,7 @@
 #include "screens/battle_view/heroes/hero_stats_effect.h"
 #include "screens/battle_view/heroes/hero_visuals.h"
 #include "screens/battle_view/heroes/summarized_ability.h"
+#include "screens/battle_view/map/battle_placeable_item_visuals.h"
 #include "screens/battle_view/map/clickable_object.h"
 #include "screens/battle_view/map/draggable_collider.h"
 #include "screens/battle_view/map/hero_draggable_handle.h"
@@ -48,6 +49,7 @@ void InstallBattleView(Container& container) {
   views.Add<BattleQueueVisuals>("BattleQueueVisuals");
   views.Add<BattleSceneInstaller>("BattleSceneInstaller");
   views.Add<BattleSequenceManager>("BattleSequenceManager");
+  views.Add<BattlePlaceableItemVisuals>("BattlePlaceableItemVisuals");
   views.Add<BattleSummarizedAbility>("BattleSummarizedAbility");
   views.Add<BattleSpeedScale>("BattleSpeedScale");
   views.Add<BoardFraming>("BoardFraming");

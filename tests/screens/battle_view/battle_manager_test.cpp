@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/async/frame_loop.h"
 #include "core/json/archive.h"
 #include "core/random/game_random.h"
@@ -8,6 +10,7 @@
 #include "game/battle/records/battle_data.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
+#include "game/data/heroes/character_data.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
@@ -20,6 +23,8 @@
 #include "screens/battle_view/map/placeable_battle_objects_manager.h"
 #include "screens/battle_view/scene/battle_speed_scale.h"
 #include "support/battle_scene_test.h"
+#include "support/log_capture.h"
+#include "support/pictures.h"
 
 namespace velmora {
 namespace {
@@ -67,6 +72,7 @@ TEST_F(BattleSceneTest, ARewardOnAHexIsTakenByOurHeroWhoWalksOverItButNotByTheEn
   const auto goldIcon = lay({3, 5}, gold);
   const auto chestIcon = lay({3, 0}, chest);
   ASSERT_EQ(rewards->Count(), 2u);
+  TakePicture(Get<engine::Engine>(), "battle_rewards");
   // Chests lie smaller than gold, and a small pile lies a little lower.
   ASSERT_TRUE(goldIcon && chestIcon);
   EXPECT_FLOAT_EQ(goldIcon->Scale().x, 0.6f);
@@ -88,6 +94,68 @@ TEST_F(BattleSceneTest, ARewardOnAHexIsTakenByOurHeroWhoWalksOverItButNotByTheEn
   rewards->HideAllRemainingObjects();
   EXPECT_EQ(rewards->Count(), 0u);
   EXPECT_EQ(info->collectedRewards.size(), 1u);
+}
+
+TEST_F(BattleSceneTest, ARewardLiesInThePictureOfItsPileAndACloseUpsCopyWalksOverItWithoutTakingIt) {
+  Stage({{{3, 6}, {Skill::WALK, Skill::SLASH}}}, {{{3, 0}, {Skill::WALK, Skill::SLASH}}});
+  BattleManager& manager = Show();
+  const auto rewards = manager.PlaceableObjects();
+  const auto lay = [&](OffsetCoord cell, int32_t gold) {
+    const auto placed = rewards->CreateBattleRewardObject(At(cell), MakeRef<PlayerReward>(RewardType::gold, gold),
+                                                          manager.MapVisuals()->TileAt(cell.col, cell.row));
+    return placed->Find("icon")->Get<SpriteRenderer>()->GetSprite()->Address();
+  };
+  // The more gold, the larger the pile, as on the explore map.
+  EXPECT_EQ(lay({3, 5}, 100), "explore/treasures/gold_1");
+  EXPECT_EQ(lay({2, 5}, 5000), "explore/treasures/gold_4");
+
+  // A figure whose collider is off, as a close-up's copy's is, touches nothing.
+  const auto figure = manager.Heroes()->Find(*ours[0]);
+  figure->SetAllowCollisions(false);
+  figure->Object().SetWorldPosition(manager.MapVisuals()->TileAt(3, 5)->Object().WorldPosition());
+  Loop().RunFrames(2);
+  EXPECT_EQ(rewards->Count(), 2u);
+  figure->SetAllowCollisions(true);
+  Loop().RunFrames(2);
+  EXPECT_EQ(rewards->Count(), 1u);
+  ASSERT_EQ(info->collectedRewards.size(), 1u);
+  EXPECT_EQ(info->collectedRewards[0]->amount, 100);
+}
+
+TEST_F(BattleSceneTest, AHeroTheRegisterDoesNotKnowIsFoundByItsRecordOrGivenAFigureAndEitherIsReported) {
+  Stage({{{3, 6}, {Skill::WALK, Skill::SLASH}}}, {{{3, 5}, {Skill::WALK, Skill::SLASH}}});
+  BattleManager& manager = Show();
+  HeroesManager& heroes = *manager.Heroes();
+  LogCapture log;
+  EXPECT_EQ(heroes.TryGetHeroVisuals(ours[0]), heroes.Find(*ours[0]));
+  EXPECT_TRUE(log.reports.empty());
+  // A copy of a hero on the board, with the same record, is shown by that hero's figure.
+  // (Made as the staged heroes were, before their kind was given artifacts to wear.)
+  DataLoader::GetCharactersBaseDataByID(ours[0]->BaseId())->artifactScheme = 0;
+  const auto copy = MakeRef<Character>(MakeRef<CharacterData>(*ours[0]->Data()), true);
+  EXPECT_EQ(heroes.TryGetHeroVisuals(copy), heroes.Find(*ours[0]));
+  EXPECT_THAT(log.reports, testing::ElementsAre(testing::HasSubstr("Got hero using CharacterData comparison.")));
+  // One the board never had gets a figure of its own, which the register keeps.
+  CharacterBaseData& kind = Kind({Skill::SLASH});
+  kind.charClass = "Hob";
+  const auto stranger = Army({kind.id})->Party().front();
+  const auto made = heroes.TryGetHeroVisuals(stranger);
+  ASSERT_TRUE(made);
+  EXPECT_EQ(heroes.Find(*stranger), made);
+  EXPECT_THAT(log.reports.back(), testing::HasSubstr("Got hero by instantiating a new one."));
+
+  // A hero whose figure went astray is given one on its own hex as it strikes, so that the blow is seen.
+  heroes.Find(*ours[0])->Object().Destroy();
+  Loop().RunFrames(1);
+  ASSERT_FALSE(heroes.Find(*ours[0]));
+  TurnOf(ours[0]);
+  ASSERT_TRUE(RunUntilOurTurn());
+  manager.ActionRequested(Order(ours[0], Skill::SLASH, {3, 5}));
+  Loop().RunFor(0.5);
+  const auto found = heroes.Find(*ours[0]);
+  ASSERT_TRUE(found);
+  EXPECT_NEAR(Distance(found->Object().WorldPosition(), manager.MapVisuals()->TileAt(3, 6)->Object().WorldPosition()),
+              0, 0.01f);
 }
 
 TEST_F(BattleSceneTest, ATilePressIsAClickALongClickOrADragByHowLongAndHowFarItWent) {

@@ -103,7 +103,7 @@ void BattleSequenceManager::PrepareForSequence(const BattleEventArgs& args,
 
 Weak<HeroVisuals> BattleSequenceManager::MakeCopy(const HeroVisuals& figure, const SceneObject& standPoint) {
   const auto copy = heroesManager->CreateCopy(figure.GetCharacter(), figure.IsLocalPlayerHero(), Object());
-  copy->allowCollisions = false;
+  copy->SetAllowCollisions(false);
   copy->SetBattleScene(true);
   copy->Object().SetBlocksTaps(false);
   copy->Object().SetScale(AVATAR_SIZE);

@@ -43,6 +43,7 @@ void HeroVisuals::Bind(Binder& b) {
   b("heroStatsVisaulsPrefab", heroStatsVisaulsPrefab);
   b("readyEffect", readyEffect);
   b("heroShadow", heroShadow);
+  b("heroCollider", heroCollider);
   b("hpSprite", hpSprite);
   b("cooldownSprite", cooldownSprite);
   b("battleStats", battleStats);
@@ -190,6 +191,12 @@ void HeroVisuals::PresentDeath() {
   RemoveReadyEffect();
   HideClassEffect();
   if (heroShadow) heroShadow->SetActive(false);
+}
+
+bool HeroVisuals::AllowCollisions() const { return heroCollider && heroCollider->IsActiveSelf(); }
+
+void HeroVisuals::SetAllowCollisions(bool value) {
+  if (heroCollider) heroCollider->SetActive(value);
 }
 
 void HeroVisuals::FloatText(const std::string& text, Color color) {

@@ -61,8 +61,12 @@ class HeroVisuals : public Component {
     return battleScene ? SortingLayer::ParallaxCharacterEffects : SortingLayer::CharacterEffects;
   }
 
-  // A close-up's copy answers no touch.
-  bool allowCollisions = true;
+  // The tag of the figure's collider, which the rewards lying on the board answer to.
+  static constexpr std::string_view HERO_COLLIDER_TAG = "HeroCollider";
+  // A close-up's copy answers no touch: its collider is off.
+  bool AllowCollisions() const;
+  void SetAllowCollisions(bool value);
+  Weak<SceneObject> Collider() const { return heroCollider; }
 
  protected:
   void OnDestroyed() override;
@@ -80,6 +84,7 @@ class HeroVisuals : public Component {
   TemplateRef heroStatsVisaulsPrefab;
   Weak<SceneObject> readyEffect;
   Weak<SceneObject> heroShadow;
+  Weak<SceneObject> heroCollider;
   SpriteRef hpSprite;
   SpriteRef cooldownSprite;
   Weak<HeroBattleStats> battleStats;

@@ -1,7 +1,9 @@
 #include "screens/battle_view/map/heroes_manager.h"
 
+#include "core/log/vortisan_logger.h"
 #include "game/battle/battle.h"
 #include "game/battle/battle_info.h"
+#include "game/data/heroes/character_data.h"
 #include "game/heroes/character.h"
 #include "screens/battle_view/heroes/hero_visuals.h"
 #include "screens/figures/hero_animations.h"
@@ -34,6 +36,17 @@ Weak<HeroVisuals> HeroesManager::Find(const Character& hero) const {
     if (entry.hero.Get() == &hero && entry.view && !entry.view->IsDying()) return entry.view;
   }
   return nullptr;
+}
+
+Weak<HeroVisuals> HeroesManager::TryGetHeroVisuals(const Ref<Character>& hero) {
+  if (const auto view = Find(*hero)) return view;
+  for (const Entry& entry : allHeroes) {
+    if (!entry.hero || !entry.view || entry.view->IsDying() || !entry.hero->Data()->Equals(*hero->Data())) continue;
+    VortisanLogger::LogReportedError("[TryGetHeroVisuals] Got hero using CharacterData comparison.");
+    return entry.view;
+  }
+  VortisanLogger::LogReportedError("[TryGetHeroVisuals] Got hero by instantiating a new one.");
+  return LoadPlayerHero(hero, true);
 }
 
 std::vector<Weak<HeroVisuals>> HeroesManager::AllViews() const {

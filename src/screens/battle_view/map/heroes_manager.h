@@ -19,6 +19,9 @@ class HeroesManager : public Component {
   // A figure of the hero that is not registered, such as a close-up's copy.
   Weak<HeroVisuals> CreateCopy(Ref<Character> hero, bool isLocal, ObjectRef parent);
   Weak<HeroVisuals> Find(const Character& hero) const;
+  // The hero's figure, should the register not know the hero: that of a registered hero with the same record, else a
+  // new one. Either is reported, for it should not happen.
+  Weak<HeroVisuals> TryGetHeroVisuals(const Ref<Character>& hero);
   std::vector<Weak<HeroVisuals>> AllViews() const;
   size_t Count() const { return AllViews().size(); }
   // Brings every figure up to date: health, statuses, and the fall of the dead.

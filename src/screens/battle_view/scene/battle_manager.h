@@ -23,6 +23,7 @@ class BoardFraming;
 class Character;
 class DisappearingTitle;
 class HeroesManager;
+class HeroVisuals;
 class HexMapVisuals;
 class Mine;
 class IAlertDialog;
@@ -133,6 +134,8 @@ class BattleManager : public Component {
   Task<> HandleSpecialEvent(Ref<BattleSpecialEvent> event);
   Task<> ShowPrecisionModeIfNeeded(BattleHex* hex);
   std::vector<Weak<SceneObject>> GetMovePath(const BattleHex& start, const BattleHex& end) const;
+  // The acting hero's figure; one that went astray is found or made again, on the hero's hex.
+  Weak<HeroVisuals> FigureToAct(const Ref<Character>& hero);
   Task<> HeroAttackAnimation(Ref<HeroAction> action, std::vector<Weak<SceneObject>> targets);
   void EndSequenceFocus(const BattleEventArgs& result);
 

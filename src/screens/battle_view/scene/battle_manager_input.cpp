@@ -142,7 +142,7 @@ Task<> BattleManager::PerformActionSequence(BattleEventArgs args) {
   const Ability& ability = *action->ability;
   attackAnimationTargets.clear();
   skipButton->SetActive(false);
-  Weak<HeroVisuals> view = hero->IsAlive() ? heroesManager->Find(*hero) : nullptr;
+  Weak<HeroVisuals> view = hero->IsAlive() ? FigureToAct(hero) : nullptr;
   if (ability.GetAbilityType() != AbilityType::Death && view) {
     isAnimating = true;
     view->SetReadyEffect(false);
@@ -255,6 +255,19 @@ Task<> BattleManager::PerformActionSequence(BattleEventArgs args) {
   }
   isAnimating = false;
   StartRoutine(WaitForNextReadyPlayer(0.1f));
+}
+
+Weak<HeroVisuals> BattleManager::FigureToAct(const Ref<Character>& hero) {
+  if (const auto view = heroesManager->Find(*hero)) return view;
+  // A living hero whose figure went astray still acts where it stands, so that what it does is seen.
+  const auto view = heroesManager->TryGetHeroVisuals(hero);
+  const BattleHex* at = hero->mapPosition.Get();
+  if (view && at && view->Object().Parent() != &hexMapVisuals->Object()) {
+    view->Object().SetParent(hexMapVisuals->Object());
+    view->Object().SetWorldPosition(hexMapVisuals->TileAt(*at)->Object().WorldPosition());
+    view->SetSortingRow(at->Row());
+  }
+  return view;
 }
 
 Task<> BattleManager::HeroAttackAnimation(Ref<HeroAction> action, std::vector<Weak<SceneObject>> targets) {
