@@ -8,6 +8,7 @@
 #include "game/data/stages/light_stage_data.h"
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
+#include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/maps/overworld/overworld_tile_spawn_info.h"
 #include "game/maps/rewards/reward_probability.h"
 #include "game/player/energy/i_player_energy_manager.h"
@@ -24,6 +25,7 @@
 #include "screens/maps_view/episode/map/episode_map_view_model.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/party/party_mgmt_manager.h"
+#include "support/log_capture.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -196,6 +198,27 @@ TEST_F(EpisodeMapScreenTest, AnArmyScreenLeftWithoutAChoiceStartsNothingLater) {
   driver.Run(2);
   EXPECT_EQ(energy.EnergyRemaining(), before);
   EXPECT_THAT(driver.Look(), testing::Not(testing::HasSubstr("ExploreScene")));
+}
+
+// While a stage's popup is shown, the heroes are seen as on that stage at the difficulty on show; closed, the popup
+// leaves no viewing of its own behind.
+TEST_F(EpisodeMapScreenTest, TheStagePopupViewsTheHeroesOnItsStageWhileShown) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  auto& contexts = GetContainer().Resolve<IPlayerViewingContextManager>();
+  const auto stack = [&] {
+    LogCapture log;
+    contexts.PrintStackToLog();
+    std::string lines;
+    for (const std::string& line : log.breadcrumbs) lines += line + "\n";
+    return lines;
+  };
+  driver.Tap("stage1/button");
+  driver.Wait("\"Enemies\"");
+  EXPECT_THAT(stack(), testing::HasSubstr("StageInfoPopupView"));
+  driver.Tap("stageInfoPopup/closeButton");
+  driver.Gone("\"Enemies\"");
+  EXPECT_THAT(stack(), testing::Not(testing::HasSubstr("StageInfoPopupView")));
 }
 
 // The home scene opens on the episode that was made the active one before it loaded, as the kingdom's story mode and

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "core/log/vortisan_logger.h"
 #include "game/battle/effects/battle_rules_system.h"
@@ -14,6 +15,7 @@
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
 #include "game/heroes/character_lists.h"
+#include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/party/party_query.h"
 #include "game/player/economy/gold_system.h"
 #include "game/player/player.h"
@@ -72,6 +74,25 @@ void StageInfoPopupView::Bind(Binder& b) {
   b("treasuryFullButton", treasuryFullButton);
   b("energyCostIcons", energyCostIcons);
   b("OnClickTreasuryFullButton", &StageInfoPopupView::OnClickTreasuryFullButton);
+}
+
+void StageInfoPopupView::OnEnabled() {
+  // While shown, the heroes are seen as on the stage's map at the difficulty on show.
+  if (viewModel->currentConfiguration && !isViewingContextPushed) {
+    const StageInfoViewModel::Configuration& config = *viewModel->currentConfiguration;
+    isViewingContextPushed = playerViewingContextManager->PushContext(
+        PlayerViewingContext::Create(OverworldLocation(0, 0, config.stageData->mapId),
+                                     ContextHealthBehaviour::InheritParentContext, config.difficulty),
+        PlayerViewingContextSource::StageInfoPopupView);
+  }
+  ModalPopup::OnEnabled();
+}
+
+void StageInfoPopupView::OnDisabled() {
+  ModalPopup::OnDisabled();
+  if (std::exchange(isViewingContextPushed, false)) {
+    playerViewingContextManager->PopContext(PlayerViewingContextSource::StageInfoPopupView);
+  }
 }
 
 void StageInfoPopupView::ShowDialog(StageInfoViewModel::Configuration configuration) {

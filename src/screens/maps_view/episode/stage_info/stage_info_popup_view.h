@@ -8,6 +8,7 @@
 namespace velmora {
 
 class IPartyMgmtUIController;
+class IPlayerViewingContextManager;
 class IVictoryAnimationManagerProvider;
 class QuestAdditionalInfo;
 struct CharacterAssignment;
@@ -30,6 +31,10 @@ class StageInfoPopupView : public ModalPopup {
   void ReloadScreenData() override;
 
   void ShowDialog(StageInfoViewModel::Configuration configuration);
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
 
  private:
   void OnClickExploreButton();
@@ -86,6 +91,8 @@ class StageInfoPopupView : public ModalPopup {
   Inject<IPartyMgmtUIController> partyMgmtUIController;
   Inject<TreasuryFullViewModel> treasuryFull;
   Inject<SagaDifficultiesConfigObject> sagaDifficultiesConfigObject;
+  Inject<IPlayerViewingContextManager> playerViewingContextManager;
+  bool isViewingContextPushed = false;
   // A full treasury could not take the chest that the stage is sure to give.
   bool guaranteesChest = false;
 };
