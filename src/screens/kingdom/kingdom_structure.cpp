@@ -132,10 +132,12 @@ constexpr float FIGURE_SCALE = 0.4f;
 }  // namespace
 
 void KingdomStructureCharactersContainer::RefreshParty(const KingdomStructureCharacters& list) {
+  bool changed = party.size() != list.size();
   for (size_t i = 0; i < list.size(); ++i) {
     const Ref<CharacterData>& record = list[i].first;
     const bool same = i < party.size() && party[i]->Data() && party[i]->Data()->Equals(*record);
     if (same) continue;
+    changed = true;
     Ref<Character> hero = MakeRef<Character>(record, false);
     if (i < party.size()) {
       party[i] = std::move(hero);
@@ -145,17 +147,28 @@ void KingdomStructureCharactersContainer::RefreshParty(const KingdomStructureCha
   }
   party.resize(list.size());
   overworldParty->SetActive(!party.empty());
+  if (party.empty()) return;
+  // The same heroes only change what they are doing: their figures stay, and only their signs change.
+  if (!changed) return SetAnimations(list);
   overworldParty->DestroyChildren();
-  for (size_t i = 0; i < party.size(); ++i) {
+  members.clear();
+  for (const Ref<Character>& hero : party) {
     const Weak<SceneObject> member = Instantiate<SceneObject>(memberPrefab, overworldParty);
+    members.push_back(member);
     if (!member) continue;
     if (const auto figure = member->Find("figure")) {
       if (const auto avatar = figure->Get<LoadCharacterAvatar>()) {
         avatar->allowPressing = false;
-        avatar->LoadAvatar(party[i], {.avatarScale = FIGURE_SCALE, .forceRecreate = true, .shouldLookRight = true});
+        avatar->LoadAvatar(hero, {.avatarScale = FIGURE_SCALE, .forceRecreate = true, .shouldLookRight = true});
       }
     }
-    if (const auto activity = member->Find("activity")) {
+  }
+  SetAnimations(list);
+}
+
+void KingdomStructureCharactersContainer::SetAnimations(const KingdomStructureCharacters& list) {
+  for (size_t i = 0; i < members.size() && i < list.size(); ++i) {
+    if (const auto activity = members[i] ? members[i]->Find("activity") : Weak<SceneObject>{}) {
       if (const auto image = activity->Get<Image>()) image->SetSprite(ActivityIcon(list[i].second));
     }
   }

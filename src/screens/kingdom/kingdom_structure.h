@@ -58,13 +58,18 @@ class KingdomStructureNewIndication : public Component {
 class KingdomStructureCharactersContainer : public Component {
  public:
   void Bind(Binder& b) override;
+  // Makes the figures anew only when the heroes change.
   void RefreshParty(const KingdomStructureCharacters& list);
   const std::vector<Ref<Character>>& Party() const { return party; }
+  const std::vector<Weak<SceneObject>>& Members() const { return members; }
 
  private:
+  void SetAnimations(const KingdomStructureCharacters& list);
+
   Weak<SceneObject> overworldParty;
   TemplateRef memberPrefab;
   std::vector<Ref<Character>> party;
+  std::vector<Weak<SceneObject>> members;  // a figure for each of the party
 };
 
 // One building of the kingdom. It asks its view model once a second what to show, and hands it the taps.

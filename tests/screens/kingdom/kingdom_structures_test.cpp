@@ -32,6 +32,7 @@
 #include "journeys/saved_game.h"
 #include "screens/kingdom/benefits_assets_data.h"
 #include "screens/kingdom/castle_screens.h"
+#include "screens/kingdom/kingdom_structure.h"
 #include "screens/kingdom/kingdom_structure_sprite_provider.h"
 #include "screens/kingdom/kingdom_structure_view_models.h"
 #include "screens/kingdom/level_up/castle_level_up.h"
@@ -131,6 +132,23 @@ class KingdomSceneTest : public ScreenTest {
  protected:
   // The scene asks the arena's server for its cycle, which does not answer that call yet.
   KingdomSceneTest() { driver.Allow("dedovo-event-initSession"); }
+
+  // The forest's mine, opened by its story stage, with the first hero guarding it and digging.
+  Ref<Mine> OpenTheForestMine() {
+    StartNewPlayer();
+    const std::string opening =
+        GetContainer().Resolve<IUnlockConditionsManager>().UnlockStageId(KingdomStructureMineType::Forest);
+    GetContainer().Resolve<IGameProgressManager>().CompleteStage(opening, {}, StarsFlags::StageCompleted, {}, nullptr,
+                                                                 nullptr, EpisodeType::Story, nullptr);
+    const OverworldLocation at{11, 6, 2};
+    const Ref<Mine> mine = Me().GetOrCreatePlayerMine(at);
+    mine->SetOwner(GetContainer().Resolve<GameFlow>().UserId(), false);
+    const Ref<Character> guard = Me().AllCharacters().front();
+    Me().UpdateCharacterInfo(guard, 0, CharacterWorldStatus::Mining, at);
+    mine->SetDefenders(Character::ToCharacterData(std::vector{guard}));
+    mine->SetStatus(MineStatus::Working);
+    return mine;
+  }
 
   int32_t CountVisits(int32_t id) const {
     const std::vector<int32_t>& visited = Me().Data().visitedKingdomStructures;
@@ -246,18 +264,8 @@ TEST_F(KingdomSceneTest, AnExpeditionExploredToItsEndIsCollectedFromItsBubble) {
 // The forest's mine opens with a story stage. Its guards dig while the player is away, and the kingdom's mine hands
 // out what they dug.
 TEST_F(KingdomSceneTest, AMinesGoldIsCollectedFromItsBubble) {
-  StartNewPlayer();
-  const std::string opening =
-      GetContainer().Resolve<IUnlockConditionsManager>().UnlockStageId(KingdomStructureMineType::Forest);
-  GetContainer().Resolve<IGameProgressManager>().CompleteStage(opening, {}, StarsFlags::StageCompleted, {}, nullptr,
-                                                               nullptr, EpisodeType::Story, nullptr);
-  const OverworldLocation at{11, 6, 2};
-  const Ref<Mine> mine = Me().GetOrCreatePlayerMine(at);
-  mine->SetOwner(GetContainer().Resolve<GameFlow>().UserId(), false);
+  const Ref<Mine> mine = OpenTheForestMine();
   const Ref<Character> guard = Me().AllCharacters().front();
-  Me().UpdateCharacterInfo(guard, 0, CharacterWorldStatus::Mining, at);
-  mine->SetDefenders(Character::ToCharacterData(std::vector{guard}));
-  mine->SetStatus(MineStatus::Working);
   mine->MineData()->savedCurrencyToCollect = 60;
   LoadScene("KingdomScene");
   driver.Run(1.5);
@@ -275,6 +283,34 @@ TEST_F(KingdomSceneTest, AMinesGoldIsCollectedFromItsBubble) {
   driver.Run(2);
   EXPECT_GE(Me().Gold(), gold + 60);
   EXPECT_FALSE(driver.Sees("mine_forest/collectButton"));
+}
+
+// A guard who stops digging keeps his figure and changes only the sign beside it; another guard is a new figure.
+TEST_F(KingdomSceneTest, TheHeroesAtABuildingChangeTheirSignWithoutBeingMadeAnew) {
+  const Ref<Mine> mine = OpenTheForestMine();
+  LoadScene("KingdomScene");
+  driver.Run(1.5);
+  const SceneObject& root = driver.GetEngine().Scenes().ActiveScene()->Root();
+  const KingdomStructureCharactersContainer& heroes =
+      *root.Find("mine_forest/charactersContainer")->Get<KingdomStructureCharactersContainer>();
+  ASSERT_EQ(heroes.Members().size(), 1u);
+  const Weak<SceneObject> digging = heroes.Members().front();
+  const auto sign = [&] { return digging->Find("activity")->Get<Image>()->GetSprite()->Address(); };
+  EXPECT_NE(sign(), "icons/symbols/sleep") << "the mine works";
+
+  mine->SetStatus(MineStatus::NotWorking);
+  driver.Run(1.2);
+  ASSERT_EQ(heroes.Members().size(), 1u);
+  EXPECT_EQ(heroes.Members().front().Get(), digging.Get());
+  EXPECT_EQ(sign(), "icons/symbols/sleep");
+
+  Me().CollectReward(*PlayerReward::PlayerRewardHero(Me().AllCharacters().front()->BaseId(), 1, 1), "test");
+  const Ref<Character> another = Me().AllCharacters().back();
+  ASSERT_NE(another, Me().AllCharacters().front());
+  mine->SetDefenders(Character::ToCharacterData(std::vector{Me().AllCharacters().front(), another}));
+  driver.Run(1.2);
+  EXPECT_EQ(heroes.Members().size(), 2u);
+  EXPECT_NE(heroes.Members().front().Get(), digging.Get());
 }
 
 // The altars and the pillars are asked for on the project's bus; their screens are not open yet, and the advisor says
