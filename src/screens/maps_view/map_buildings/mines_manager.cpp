@@ -194,11 +194,13 @@ void MinesManager::AttemptCaptureMine(const Ref<Mine>& mine, const std::vector<R
         PlayerViewingContext::Create(mine->Location(), ContextHealthBehaviour::DontHeal, SagaDifficulty::Normal));
     return;
   }
-  if (me->IsAllowedToCaptureMoreOfMine(*mine)) {
-    battle->result = BattleInfoResult::Victory;
-    battleOrchestrator->UpdateBattleResult(battle->result);
-    battle->status = BattleStatus::Claimed;
+  if (!me->IsAllowedToCaptureMoreOfMine(*mine)) {
+    SayAdvisor(Format("My lord, we have captured the max {0}s in this area.", ToLower(mine->DisplayName())));
+    return;
   }
+  battle->result = BattleInfoResult::Victory;
+  battleOrchestrator->UpdateBattleResult(battle->result);
+  battle->status = BattleStatus::Claimed;
 }
 
 void MinesManager::PlayerBattleChoiceHandler(PlayerBattleChoice choice) {
