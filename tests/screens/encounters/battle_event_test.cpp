@@ -28,6 +28,7 @@
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "support/drawn_map.h"
 #include "support/fakes/fake_auto_explore_manager.h"
+#include "support/pictures.h"
 
 namespace velmora {
 namespace {
@@ -184,6 +185,8 @@ TEST_F(BattleEventTest, AChestBattleIsPaidOnTheQuickButton) {
   EXPECT_FALSE(Named("energyCost").IsActive());
   EXPECT_TRUE(Named("prepareDedOvoButton").IsActive());
   EXPECT_FALSE(Named("prepareButton").IsActive());
+  Run();
+  TakePicture(driver, "battle_event_chest");
 
   const int32_t energy = WorldEnergy().EnergyRemaining();
   quick->GetButton()->onClick();
