@@ -1,6 +1,7 @@
 #include "core/async/frame_loop.h"
 #include "core/di/container.h"
 #include "core/signals/signal_bus.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_graphics.h"
@@ -227,6 +228,15 @@ TEST_F(ExploreSceneTest, AShipSailsForThePartyAndAHiddenPartyWalksOnceShown) {
   EXPECT_LT(Distance(party.Object().Find("Ship")->WorldPosition(), Tiles().GetPartyBoundsByLocation(further).Center()),
             0.01f);
 
+  // A beaten ship heels over and sinks.
+  EXPECT_EQ(hull.Get<Animator>()->StateName(), "Afloat");
+  const Weak<OverworldParty> beaten = Tiles().CreateWalkingParty({}, further, {0, 0});
+  beaten->SetAboard(true);
+  beaten->PartyDied();
+  driver.Run(0.2);
+  EXPECT_EQ(beaten->Object().Find("Ship/Hull")->Get<Animator>()->StateName(), "Sinking");
+  beaten->Object().Destroy();
+
   party.SetAboard(false);
   EXPECT_TRUE(shadowShown());
   for (const auto& member : party.Members()) EXPECT_EQ(member->Parent(), &party.Object());
@@ -268,6 +278,32 @@ TEST_F(ExploreSceneTest, ADraggedMapOffersToFindTheParty) {
   EXPECT_TRUE(camera.IsPartyInScreen());
   EXPECT_TRUE(camera.IsFollowing());
   EXPECT_FALSE(driver.Sees("centerButton"));
+}
+
+// A line said over someone stands above the speaker, its tail pointing down to them; one pointing down hangs below,
+// its tail turned up.
+TEST_F(ExploreSceneTest, ALineSaidPointsUpOrDownToItsSpeaker) {
+  EnterFirstStage();
+  auto& party = Scene().Resolve<OverworldParty>();
+  const Weak<SceneObject> said = party.SaySomething("Onward!", 0);
+  ASSERT_TRUE(said);
+  EXPECT_EQ(party.firstLoadedChar()->OverworldBubbleInstance(), said);
+  SceneObject& frame = *said->Find("bubble");
+  EXPECT_GT(frame.AnchoredPosition().y, OverworldBubble::DOWN_OFFSET);
+  EXPECT_FALSE(party.SaySomething("Nobody", party.Count())) << "past the end of the party";
+  driver.Run(0.3);
+  said->Get<OverworldBubble>()->LoadWithText("Below!", false);
+  driver.Run(0.1);
+  EXPECT_FLOAT_EQ(frame.AnchoredPosition().y, OverworldBubble::DOWN_OFFSET);
+  EXPECT_EQ(frame.Pivot(), Vector2(0.5f, 1));
+  EXPECT_LT(said->Find("bubble/tail")->Scale().y, 0);
+  EXPECT_EQ(said->Find("bubble/label")->Get<Text>()->GetText(), "Below!");
+  TakePicture(driver, "line_pointing_down");
+  said->Get<OverworldBubble>()->HideAndDestroyAfterDelay(1);
+  driver.Run(1.5);
+  EXPECT_EQ(said->Get<Animator>()->StateName(), "Hiding");
+  driver.Run(OverworldBubble::HIDE_SECONDS);
+  EXPECT_FALSE(said);
 }
 
 // A tap while the party walks sends it elsewhere: it halts on its next tile and sets out from there.

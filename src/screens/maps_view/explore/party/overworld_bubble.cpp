@@ -19,8 +19,11 @@ void OverworldBubble::LoadWithText(const std::string& text, bool isMessageDirect
   bubbleFrame->SetPivot({0.5f, 1});
   bubbleFrame->SetAnchoredPosition({bubbleFrame->AnchoredPosition().x, DOWN_OFFSET});
   if (tail) {
+    // From below the frame's foot to above its top, the same distance out.
+    const Vector2 below = tail->AnchoredPosition();
     tail->SetScale({1, -1});
     tail->SetAnchors({0.5f, 1}, {0.5f, 1});
+    tail->SetAnchoredPosition({below.x, -below.y});
   }
 }
 

@@ -270,7 +270,7 @@ void OverworldParty::LoadFigures(const std::vector<Figure>& figures, OverworldPa
     }
     partyAvatars.push_back(member);
     memberObjects.push_back(&member->Object());
-    const Vector2 offset = OffsetOf(i);
+    const Vector2 offset = positionForPartyMemeber(i);
     const Vector2 scale{figureScale, figureScale};
     if (figure.hero) {
       member->LoadPartyMemeber(figure.hero, scale, offset, showHp);
@@ -291,7 +291,7 @@ void OverworldParty::LoadFigures(const std::vector<Figure>& figures, OverworldPa
   PushSpeed();
 }
 
-Vector2 OverworldParty::OffsetOf(size_t index) const {
+Vector2 OverworldParty::positionForPartyMemeber(size_t index) const {
   return FormationOffset(formation, index, partyAvatars.size(), isAboard, customPartyPosition);
 }
 
@@ -347,7 +347,7 @@ void OverworldParty::Arrange() {
   for (size_t i = 0; i < partyAvatars.size(); ++i) {
     const Weak<OverworldPartyMember>& member = partyAvatars[i];
     if (!member) continue;
-    const Vector2 offset = OffsetOf(i);
+    const Vector2 offset = positionForPartyMemeber(i);
     if (isAboard && hull) {
       member->Object().SetParent(*hull);
       member->Object().SetLocalPosition(DECK_CENTRE + offset * DECK_SCALE - SHIP_OFFSET);
@@ -396,6 +396,7 @@ void OverworldParty::EnsureShip() {
   hull->Add<SpriteRenderer>()->SetSprite(AllTileTypes::Current().spriteForVehicleType(OverworldVehicleType::Ship));
   hull->SetLocalPosition(SHIP_OFFSET);
   hull->Add<LookAtDirections>();
+  hull->Add<Animator>()->SetController("explore/ship");
   StandAmongTheTrees(*hull);
   // Behind the heroes on its deck.
   hull->Get<SpriteRenderer>()->SetSortingOrder(STANDING_ORDER - 1);

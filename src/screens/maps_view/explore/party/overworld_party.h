@@ -160,7 +160,8 @@ class OverworldParty : public Component {
   void Settle();
   // Each figure in its place: around the party's point on land, on the deck aboard.
   void Arrange();
-  Vector2 OffsetOf(size_t index) const;
+  // The hero's place in the formation at `index` of the party, in formation units.
+  Vector2 positionForPartyMemeber(size_t index) const;
   Weak<OverworldMovingObject> Leader() const;
   void EnsureShip();
   void PushSpeed();
