@@ -69,6 +69,7 @@ void VictoryAnimationManager::Bind(Binder& b) {
   b.Optional("chestOpenPreviewDialog", chestOpenPreviewDialog);
   b("quickRewardPrefab", quickRewardPrefab);
   b("backgroundColors", backgroundColors);
+  b("bannerSprites", bannerSprites);
   b("shouldOfferAd", shouldOfferAd);
   b("presentsUncollectedOnStart", presentsUncollectedOnStart);
   b("PlayerAccepted", &VictoryAnimationManager::PlayerAccepted);
@@ -184,6 +185,8 @@ void VictoryAnimationManager::Layout() {
   if (!look.isStructureReason) title->SetText(look.title);
   const auto type = static_cast<size_t>(layout.type);
   if (type < backgroundColors.size()) tapToSkipImage->SetColor(backgroundColors[type]);
+  if (const auto picture = banner->Get<Image>(); picture && type < bannerSprites.size())
+    picture->SetSprite(bannerSprites[type]);
   subtitle->SetText(layout.subtitle);
   skipText->SetText(rules->AcceptHint());
   skipText->Object().SetActive(look.showsHint);

@@ -105,6 +105,8 @@ class VictoryAnimationManager : public PresentableScreen {
   Weak<ChestOpenPreviewDialog> chestOpenPreviewDialog;
   TemplateRef quickRewardPrefab;
   std::vector<Color> backgroundColors;
+  // The banner's picture for each type, by the type's value.
+  std::vector<SpriteRef> bannerSprites;
   bool shouldOfferAd = true;
   // Home-type scenes show what a restart left uncollected.
   bool presentsUncollectedOnStart = false;

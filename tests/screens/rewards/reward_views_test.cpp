@@ -303,6 +303,11 @@ TEST_F(RewardViewsTest, AQuestIsTickedOffOnceItsRewardsShow) {
   driver.Wait("questReason/questDone");
   driver.Run(1.5);
   TakePicture(driver, "victory_quest");
+  // Each kind of presentation flies its own banner: a quest's is blue, a reward's gold.
+  EXPECT_EQ(Named("banner").Get<Image>()->GetSprite()->Address(), "ui/ribbon@ui_blue");
+  overlay.Rules().PresentRewards(Rewards{Gold(5)}, "test");
+  driver.Wait("\"Collect!\"");
+  EXPECT_EQ(Named("banner").Get<Image>()->GetSprite()->Address(), "ui/ribbon@ui_gold");
 }
 
 TEST_F(RewardViewsTest, AnExperienceFillAlwaysMovesWhileExperienceIsLeft) {
