@@ -10,6 +10,7 @@
 #include "game/shop/unlockable_chest.h"
 #include "screens/shop/treasury/chest_open_preview_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "support/pictures.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -47,6 +48,8 @@ TEST_F(ChestOpenPreviewTest, AChestInAFreeTreasuryOffersItsTimerAndKeys) {
   const Ref<UnlockableChest> chest = Add(ObjectRarity::Legendary, ChestFaction::Forest);
   TapCell(0);
   EXPECT_TRUE(driver.Sees("\"Legendary Forest Chest\""));
+  driver.Run(0.5);
+  TakePicture(driver, "chest_preview");
   EXPECT_TRUE(Shown(Groups::StartUnlock));
   EXPECT_TRUE(driver.Sees("\"* hours\"")) << "the unlock time, read once";
   EXPECT_TRUE(Shown(Groups::InstantOpenChest));

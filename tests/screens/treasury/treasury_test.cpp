@@ -14,6 +14,7 @@
 #include "screens/shop/treasury/treasury_view_models.h"
 #include "screens/shop/treasury/treasury_views.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "support/pictures.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -92,6 +93,8 @@ TEST_F(TreasuryTest, TheButtonsSayWhatATapWillDo) {
   EXPECT_EQ(TextOf(0), SKIP);
   EXPECT_EQ(TextOf(1), OPEN_NOW);
   EXPECT_EQ(Cells().GetViewModelForItem(1)->ActionButtonColor(), TreasuryButtonColor::Green);
+  driver.Run(1);
+  TakePicture(driver, "treasury_cells");
 
   // Rare takes four hours: at 5:01 left a skip costs, at 5:00 it is free and makes the chest ready at once.
   SkipToTimeLeft(running, TimeSpan::FromSeconds(301));
