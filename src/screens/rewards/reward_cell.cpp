@@ -1,6 +1,7 @@
 #include "screens/rewards/reward_cell.h"
 
 #include "screens/heroes/orbs/hero_orbs_slider.h"
+#include "screens/shop/treasury/treasury_full_view_model.h"
 
 #include <cmath>
 
@@ -13,6 +14,7 @@
 #include "core/text/number_text.h"
 #include "engine/scene/scene.h"
 #include "game/arena/dedovo/reward_with_range.h"
+#include "game/data/consts/chest_consts.h"
 #include "game/data/consts/reward_consts.h"
 #include "game/data/consts/tile_consts.h"
 #include "game/data/data_loader.h"
@@ -269,6 +271,32 @@ void RewardPreviewCell::Bind(Binder& b) {
   RewardCell::Bind(b);
   b.Optional("badge", badge);
   b.Optional("badgeText", badgeText);
+  b.Optional("treasuryFullButton", treasuryFullButton);
+  b("OnClickTreasuryFull", &RewardPreviewCell::OnClickTreasuryFull);
+}
+
+void RewardPreviewCell::Init(TreasuryFullViewModel* treasuryFull) {
+  if (treasuryFullViewModel) treasuryFullViewModel->OnDataChanged.Remove(this, &RewardPreviewCell::OnTreasuryChanged);
+  treasuryFullViewModel = treasuryFull;
+  if (treasuryFullViewModel) treasuryFullViewModel->OnDataChanged.Add(this, &RewardPreviewCell::OnTreasuryChanged);
+}
+
+void RewardPreviewCell::OnDestroyed() {
+  if (treasuryFullViewModel) treasuryFullViewModel->OnDataChanged.Remove(this, &RewardPreviewCell::OnTreasuryChanged);
+  RewardCell::OnDestroyed();
+}
+
+// A warning on show follows the treasury; one hidden stays so until the next load.
+void RewardPreviewCell::OnTreasuryChanged() {
+  if (treasuryFullButton && treasuryFullButton->IsActiveSelf())
+    treasuryFullButton->SetActive(treasuryFullViewModel->ShouldShowTreasuryFull());
+}
+
+void RewardPreviewCell::OnClickTreasuryFull() {
+  if (treasuryFullViewModel) {
+    treasuryFullViewModel->ShowTreasuryFullAlertDialog(GameConsts::Treasury::Analytics::GAME_SOURCE_STORY,
+                                                       "Tap Reward");
+  }
 }
 
 std::string RewardPreviewCell::TitleForRewardType(StageRewardType type) {
@@ -288,10 +316,17 @@ std::string RewardPreviewCell::TitleForRewardType(StageRewardType type) {
   }
 }
 
-void RewardPreviewCell::LoadReward(Ref<PlayerReward> shown, const std::string& badgeTitle) {
+void RewardPreviewCell::LoadReward(Ref<PlayerReward> shown, const std::string& badgeTitle, bool canShowTreasuryFull) {
   if (badge && badgeText) {
     badgeText->SetText(badgeTitle);
     badge->SetActive(!badgeTitle.empty());
+  }
+  if (treasuryFullButton) {
+    const bool isChest =
+        shown && (shown->rewardType == RewardType::chest ||
+                  (shown->rewardType == RewardType::item && shown->ItemType() == PurchaseableItemTypes::Chest));
+    treasuryFullButton->SetActive(isChest && canShowTreasuryFull && treasuryFullViewModel &&
+                                  treasuryFullViewModel->ShouldShowTreasuryFull());
   }
   RewardCell::LoadReward({}, std::move(shown), false);
   // A treasure whose amount comes from the level table when it is found has no amount to promise yet; kinds that show
@@ -301,7 +336,7 @@ void RewardPreviewCell::LoadReward(Ref<PlayerReward> shown, const std::string& b
 }
 
 void RewardPreviewCell::LoadReward(Ref<PlayerReward> shown, StageRewardType rewardType, bool shouldShowBadge) {
-  LoadReward(std::move(shown), shouldShowBadge ? TitleForRewardType(rewardType) : std::string());
+  LoadReward(std::move(shown), shouldShowBadge ? TitleForRewardType(rewardType) : std::string(), true);
 }
 
 // ---- RewardsPanel ----

@@ -11,6 +11,7 @@ class HeroOrbsSlider;
 class Player;
 struct PlayerReward;
 struct RewardWithRange;
+class TreasuryFullViewModel;
 enum class StageRewardType : int32_t;
 
 // One reward: its icon and its amount, which can count up.
@@ -119,14 +120,24 @@ class RewardPreviewCell : public RewardCell {
  public:
   using RewardCell::LoadReward;
   void Bind(Binder& b) override;
+  // With the treasury's view model, a chest that a full treasury could not take wears a warning.
+  void Init(TreasuryFullViewModel* treasuryFull);
   void LoadReward(Ref<PlayerReward> reward, StageRewardType rewardType, bool shouldShowBadge);
   // An empty title shows no badge.
-  void LoadReward(Ref<PlayerReward> reward, const std::string& badgeTitle);
+  void LoadReward(Ref<PlayerReward> reward, const std::string& badgeTitle, bool canShowTreasuryFull = false);
   static std::string TitleForRewardType(StageRewardType type);
 
+ protected:
+  void OnDestroyed() override;
+
  private:
+  void OnTreasuryChanged();
+  void OnClickTreasuryFull();
+
   Weak<SceneObject> badge;
   Weak<Text> badgeText;
+  Weak<SceneObject> treasuryFullButton;
+  TreasuryFullViewModel* treasuryFullViewModel = nullptr;
 };
 
 // The cells of a list of rewards, in the game's order of kinds, at most three to a row.

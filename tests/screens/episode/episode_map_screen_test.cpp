@@ -93,6 +93,7 @@ TEST_F(EpisodeMapScreenTest, AStageSureOfAChestWarnsOfAFullTreasury) {
   driver.Tap("stage1/button");
   driver.Wait("\"Explore\"");
   EXPECT_FALSE(driver.Sees("\"Treasury full\""));
+  EXPECT_FALSE(driver.Sees("rewardPreviewListContent/RewardPreviewCell/treasuryFullButton"));
   // A stage never won cannot be explored on its own yet, and its lock says so.
   EXPECT_TRUE(driver.Sees("autoExploreLockedContainer"));
   EXPECT_FALSE(driver.Sees("autoExploreUnlockedContainer"));
@@ -106,6 +107,12 @@ TEST_F(EpisodeMapScreenTest, AStageSureOfAChestWarnsOfAFullTreasury) {
   driver.Run(0.5);
   TakePicture(driver, "stage_popup_treasury_full");
   driver.Tap("\"Treasury full\"");
+  driver.Wait("\"*your treasury is full*\"");
+  driver.Back();
+  driver.Gone("\"*your treasury is full*\"");
+  // The chest's own cell wears the warning too, and says the same.
+  ASSERT_TRUE(driver.Sees("rewardPreviewListContent/RewardPreviewCell/treasuryFullButton"));
+  driver.Tap("rewardPreviewListContent/RewardPreviewCell/treasuryFullButton");
   driver.Wait("\"*your treasury is full*\"");
 }
 

@@ -8,6 +8,7 @@
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
 #include "screens/rewards/reward_cell.h"
+#include "screens/shop/treasury/treasury_full_view_model.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/tooltips/info_tooltip/i_info_tooltip.h"
 
@@ -63,6 +64,7 @@ void RewardPreviewsList::PopulatePreviewCells(const std::vector<Ref<PlayerReward
     if (position == rewardPreviews.size()) {
       rewardPreviews.push_back(Instantiate<RewardPreviewCell>(rewardPreviewPrefab, Object()));
       rewardPreviews.back()->onRewardPressed.Add(this, &RewardPreviewsList::ExplainReward);
+      rewardPreviews.back()->Init(treasuryFullViewModel.TryGet());
     }
     const Weak<RewardPreviewCell>& cell = rewardPreviews[position];
     cell->Object().SetActive(true);

@@ -11,6 +11,7 @@ namespace velmora {
 
 class Character;
 class IInfoTooltipManager;
+class TreasuryFullViewModel;
 class IStageDataMutator;
 class LoadCharacterAvatar;
 class RewardCell;
@@ -41,6 +42,8 @@ class RewardPreviewsList : public Component {
   void ExplainReward(RewardCell& cell);
 
   Inject<IInfoTooltipManager> infoTooltips;
+  // Only home-type scenes have the treasury.
+  Inject<TreasuryFullViewModel> treasuryFullViewModel;
   TemplateRef rewardPreviewPrefab;
   std::vector<Weak<RewardPreviewCell>> rewardPreviews;
   std::vector<Ref<PlayerReward>> loadedRewards;
