@@ -306,6 +306,38 @@ TEST_F(ExploreSceneTest, ALineSaidPointsUpOrDownToItsSpeaker) {
   EXPECT_FALSE(said);
 }
 
+// Each hero does what it is given, the last entry serving the rest; a hidden party's figures stay where they stood but
+// are no longer the party's, and a cleared party's are gone.
+TEST_F(ExploreSceneTest, APartysFiguresAreAnimatedHiddenAndCleared) {
+  EnterFirstStage();
+  auto& party = Scene().Resolve<OverworldParty>();
+  ASSERT_GE(party.Count(), 2);
+  EXPECT_FALSE(party.IsFull());
+  EXPECT_TRUE(party.hasLoadedChars());
+  const auto sleeping = [&](int32_t index) {
+    return party.Members()[static_cast<size_t>(index)]->Get<Animator>()->GetBool("isSleeping");
+  };
+  party.SetAnimations({AnimationType::Idle, AnimationType::Sleeping});
+  EXPECT_FALSE(sleeping(0));
+  for (int32_t i = 1; i < party.Count(); ++i) EXPECT_TRUE(sleeping(i));
+  party.SetAnimations({});
+  EXPECT_TRUE(sleeping(1)) << "nothing given, nothing changes";
+  party.SetAnimation(AnimationType::Idle);
+  EXPECT_FALSE(sleeping(1));
+
+  const std::vector<Weak<OverworldPartyMember>> hidden = party.HideParty();
+  ASSERT_FALSE(hidden.empty());
+  EXPECT_EQ(party.Count(), 0);
+  EXPECT_TRUE(hidden.front()) << "it stays in the scene";
+  for (const auto& member : hidden) member->Object().Destroy();
+  party.LoadParty(std::vector(party.LoadedParty()));
+  ASSERT_EQ(party.Count(), static_cast<int32_t>(hidden.size()));
+  const Weak<SceneObject> figure = party.Members().front();
+  party.ClearParty();
+  EXPECT_FALSE(figure);
+  EXPECT_FALSE(party.hasLoadedChars());
+}
+
 // A tap while the party walks sends it elsewhere: it halts on its next tile and sets out from there.
 TEST_F(ExploreSceneTest, ATapOnTheWaySendsThePartyElsewhere) {
   const auto input = EnterFirstStage();
