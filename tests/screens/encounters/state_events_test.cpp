@@ -100,6 +100,7 @@ struct Screens : ICharacterStoryDialog,
   void AnimateQuickRewardsAt(const OverworldLocation&, std::vector<Ref<PlayerReward>> rewards) override {
     for (const Ref<PlayerReward>& reward : rewards) shown.push_back("found " + ToString(reward->rewardType));
   }
+  void PlayHealEffectAt(const OverworldLocation& location) override { shown.push_back("heal " + location.ToString()); }
   void Show(CharacterCardArgs args) override {
     shown.push_back(fmt::format("card {}", args.currCharacter->BaseId()));
     card = std::move(args);
@@ -527,6 +528,7 @@ TEST_F(RoutesTest, APotionHealsOnTheSpotAndSaysSoWithoutGoingToTheLoot) {
   ASSERT_TRUE(alert);
   EXPECT_TRUE(alert->IsActive());
   EXPECT_EQ(alert->Get<Text>()->GetText(), "+20% HP");
+  EXPECT_THAT(screens.shown, testing::Contains(testing::StartsWith("heal "))) << "the party sparkles where it stands";
   Run(ExploreScreens::QUICK_ALERT_SECONDS + 0.5);
   EXPECT_FALSE(alert->IsActive());
 }

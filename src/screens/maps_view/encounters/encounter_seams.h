@@ -68,6 +68,7 @@ class IExploreMapVisualUtils {
   virtual OverworldLocation FindRescueLocation(const OverworldLocation& from) = 0;
   // What was found on the tile pops up over it, one reward after another.
   virtual void AnimateQuickRewardsAt(const OverworldLocation& location, std::vector<Ref<PlayerReward>> rewards) = 0;
+  virtual void PlayHealEffectAt(const OverworldLocation& location) = 0;
 };
 
 }  // namespace velmora

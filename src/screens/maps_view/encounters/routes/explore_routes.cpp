@@ -221,6 +221,8 @@ bool RouteCollectTreasure::Handler(const OverworldLocation&, OverworldTile& curr
     if (reward->IsHealing()) {
       const std::string said = ApplyHealing(*reward, *refBundle.localPlayer);
       if (refBundle.exploreScreens) refBundle.exploreScreens->ShowQuickAlert(said, HEAL_COLOR, "explore/heal");
+      if (refBundle.mapVisualUtils)
+        refBundle.mapVisualUtils->PlayHealEffectAt(refBundle.localPlayer->GetOverworldLocation());
     } else {
       refBundle.exploreProgress->AddReward(reward, location, *refBundle.exploreStateManager->CurrentState());
       if (refBundle.mapVisualUtils) refBundle.mapVisualUtils->AnimateQuickRewardsAt(location, {reward});

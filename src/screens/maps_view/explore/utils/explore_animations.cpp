@@ -27,6 +27,16 @@ void ExploreAnimations::Bind(Binder& b) {
   Component::Bind(b);
   b.Optional("quickCanvas", quickCanvas);
   b("quickRewardTemplate", quickRewardTemplate);
+  b.Optional("healEffectTemplate", healEffectTemplate);
+}
+
+void ExploreAnimations::PlayHealEffect(Vector2 position) {
+  if (!healEffectTemplate) return;
+  const Weak<SceneObject> effect = Instantiate(healEffectTemplate, Object());
+  effect->SetWorldPosition(position);
+  After(HEAL_EFFECT_SECONDS, [effect] {
+    if (effect) effect->Destroy();
+  });
 }
 
 void ExploreAnimations::AnimateQuickRewards(std::vector<Ref<PlayerReward>> rewards, Vector2 position) {

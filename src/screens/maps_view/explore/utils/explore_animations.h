@@ -40,18 +40,22 @@ class ExploreAnimations : public Component {
   static constexpr float QUICK_REWARD_SECONDS = 1.5f;
   // A chest or an anvil is shown larger than the rest.
   static constexpr float LARGE_REWARD_SCALE = 2;
+  static constexpr float HEAL_EFFECT_SECONDS = 3;
 
   void Bind(Binder& b) override;
 
   // Nothing is shown while the map is not.
   void AnimateQuickRewards(std::vector<Ref<PlayerReward>> rewards, Vector2 position);
   void AnimateQuickReward(const Ref<PlayerReward>& reward, Vector2 position);
+  // A healing potion's sparkle where the party stands, gone after a while.
+  void PlayHealEffect(Vector2 position);
 
  private:
   Task<> AnimateQuickRewardsRoutine(std::vector<Ref<PlayerReward>> rewards, Vector2 position);
 
   Weak<SceneObject> quickCanvas;
   TemplateRef quickRewardTemplate;
+  TemplateRef healEffectTemplate;
   Inject<IExploreMapVisualsRoutineProvider> exploreMapVisualsRoutineProvider;
   Inject<IAudioManager> audioManager;
 };

@@ -40,6 +40,11 @@ void ExploreMapVisualUtils::AnimateQuickRewardsAt(const OverworldLocation& locat
   exploreAnimations->AnimateQuickRewards(std::move(rewards), position);
 }
 
+void ExploreMapVisualUtils::PlayHealEffectAt(const OverworldLocation& location) {
+  Vector2 position;
+  if (GetTilePositionByLocation(location, position)) exploreAnimations->PlayHealEffect(position);
+}
+
 bool ExploreMapVisualUtils::GetTilePositionByLocation(const OverworldLocation& location, Vector2& worldPosition) const {
   worldPosition = {0, 0};
   if (!tilesManager || !tilesManager->CurrentMap()) return false;

@@ -46,6 +46,7 @@ class ExploreMapVisualUtils : public Tracked, public IExploreMapVisualUtils {
                                const std::string& rescueText, Vector2 overridePosition) override;
   OverworldLocation FindRescueLocation(const OverworldLocation& from) override;
   void AnimateQuickRewardsAt(const OverworldLocation& location, std::vector<Ref<PlayerReward>> rewards) override;
+  void PlayHealEffectAt(const OverworldLocation& location) override;
 
   const SpeechBubble& Bubble() const { return speechBubble; }
 
