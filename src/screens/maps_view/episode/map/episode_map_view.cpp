@@ -418,9 +418,12 @@ void EpisodeMapLoader::OnStarted() {
 int32_t EpisodeMapLoader::EpisodeToOpen() const {
   // The episode that another screen or the last map made the active one; before any, the one to play next.
   const int32_t active = gameProgressManager->GetActiveEpisodeIndex(*episodeType);
-  if (active >= 0) return active;
-  if (*episodeType == EpisodeType::Story) return episodeSelection->EpisodeIndexToDisplay();
-  return gameProgressManager->GetCurrentEpisodeIndex(*episodeType);
+  const int32_t index = active >= 0 ? active
+                        : *episodeType == EpisodeType::Story
+                            ? episodeSelection->EpisodeIndexToDisplay()
+                            : gameProgressManager->GetCurrentEpisodeIndex(*episodeType);
+  // A scene never opens without a map: an index that no episode has falls back to the first.
+  return episodeDataLookupService->GetEpisodeDataByIndex(*episodeType, index) ? index : 0;
 }
 
 void EpisodeMapLoader::OnDestroyed() {
