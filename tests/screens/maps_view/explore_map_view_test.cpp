@@ -679,6 +679,48 @@ TEST(TargetDirectionArrowTest, TheArrowStandsInsideTheEdgeTowardsItsTarget) {
   EXPECT_FLOAT_EQ(above.x, 375);
   const Vector2 below = TargetDirectionArrow::LineIntersectionWithRect(screen, {375, -9000}, 1);
   EXPECT_FLOAT_EQ(below.y, 80);
+  // Towards a corner it leaves through the side, but no nearer the foot than the margin there.
+  const Vector2 corner = TargetDirectionArrow::LineIntersectionWithRect(screen, {5000, -7000}, 1);
+  EXPECT_FLOAT_EQ(corner.x, 750 - 70);
+  EXPECT_FLOAT_EQ(corner.y, 80);
+  const Vector2 twice = TargetDirectionArrow::LineIntersectionWithRect(screen, {375, 9000}, 2);
+  EXPECT_FLOAT_EQ(twice.y, 1334 - 280) << "margins in reference units of a larger world";
+}
+
+// On a tall screen as on the reference one, the arrow towards a goal off the screen stands clear of the stage's
+// panel and the bottom bar, wholly on the screen.
+TEST_F(ExploreMapViewTest, TheQuestArrowStaysOnTheScreenClearOfTheHud) {
+  for (const Vector2Int size : {Vector2Int{750, 1334}, Vector2Int{720, 1600}}) {
+    engine.GetViewport().SetPixelSize(size.x, size.y);
+    LoadScene(R"(
+  <Node id="camera" component="Camera" orthographicSize="5"/>
+  <Node id="direction" component="TargetDirectionArrow" cameraToUse="#camera" arrow="#questArrow"
+        direction="#questArrow" screensCanvasRectTransform="#hud" topHud="#panel" bottomHud="#bar">
+    <Node id="questArrow" component="TargetDirection" arrowSprite="#arrowSprite" active="false">
+      <SpriteRenderer id="arrowSprite" sprite="explore/marks/quest_arrow"/>
+    </Node>
+  </Node>
+  <Canvas id="hud">
+    <Node id="panel" anchor="top" top="24" size="700 220"/>
+    <Node id="bar" anchor="bottom" bottom="0" size="750 140"/>
+  </Canvas>)");
+    auto& arrow = Named<TargetDirectionArrow>("direction");
+    const Rect panel = Named("hud/panel").WorldRect();
+    const Rect bar = Named("hud/bar").WorldRect();
+    const Rect screen = Named<Camera>("camera").VisibleRect();
+    // The picture is 110 reference units square, a hundredth of a unit each at this zoom.
+    const float half = 0.55f * Named<Camera>("camera").OrthographicSize() * 2 / 1334 * 100;
+    for (const Vector2 goal : {Vector2{0, 90}, Vector2{60, -90}, Vector2{90, 1}, Vector2{-90, -80}}) {
+      arrow.EnableQuestDirection(goal, Rect::Around(goal, {1, 1}));
+      driver.Run(0.05);
+      const Vector2 middle = Named("direction/questArrow").WorldPosition();
+      SCOPED_TRACE(testing::Message() << size.y << " towards " << goal.x << "," << goal.y);
+      EXPECT_GT(middle.y - half, bar.max.y);
+      EXPECT_LT(middle.y + half, panel.min.y);
+      EXPECT_GT(middle.x - half, screen.min.x);
+      EXPECT_LT(middle.x + half, screen.max.x);
+    }
+  }
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/loading/game_tips_visuals.h"
 #include "screens/ui/loading/i_loading_overlay.h"
+#include "screens/ui/weather/environment_effects_manager.h"
 
 namespace velmora {
 
@@ -55,6 +56,8 @@ void ExploreMapVisuals::Bind(Binder& b) {
   b("targetDirectionManager", targetDirectionManager);
   b("tileEffectsManager", tileEffectsManager);
   b.Optional("overworldSFX", overworldSFX);
+  b.Optional("environmentEffectsManager", environmentEffectsManager);
+  b("npcPartyContainerTemplate", npcPartyContainerTemplate);
 }
 
 void ExploreMapVisuals::OnStarted() {
@@ -94,9 +97,10 @@ void ExploreMapVisuals::OnStarted() {
   signalBus->Subscribe<RevealMapRequestedSignal>(this, &ExploreMapVisuals::OnRevealMapRequested);
   signalBus->Subscribe<ExploreBattleCompletedSignal>(this, &ExploreMapVisuals::OnBattleCompleted);
   PreCacheStageEffects();
-  // A state that loaded before the map was shown has its goals marked now.
+  // A state that loaded before the map was shown has its goals marked now, and its weather.
   HighlightVictoryTiles();
   UpdateQuestDirection();
+  RefreshEnvironmentEffects();
   // The scene was loaded behind the overlay, which waits for the map to be shown.
   loadingOverlay->StopLoading();
   analytics->ReportGenericEvent("MapLoaded", {{"overworldLocation", input->player->GetOverworldLocation()}});
@@ -147,6 +151,30 @@ void ExploreMapVisuals::OnEnabled() {
   if (battleToAnimate) AnimateBattleEnded();
 }
 
+void ExploreMapVisuals::RefreshEnvironmentEffects() {
+  const Ref<StageState>& state = exploreStateManager->CurrentState();
+  if (!state || !environmentEffectsManager) return;
+  if (currEnvironmentEffectConfig == state->environmentEffectsConfig) return;
+  currEnvironmentEffectConfig = state->environmentEffectsConfig;
+  environmentEffectsManager->UnloadAll();
+  environmentEffectsManager->LoadEffectConfig(*currEnvironmentEffectConfig);
+}
+
+void ExploreMapVisuals::RevealMapOnlyWhenReady() {
+  StartRoutine([](Weak<ExploreMapVisuals> self) -> Task<> {
+    while (self && !self->isStarted) co_await WaitForEndOfFrame();
+    if (!self) co_return;
+    self->exploreSceneMessage->input->map->SetMapVisible();
+    self->UpdateQuestDirection();
+  }(this));
+}
+
+std::vector<OverworldLocation> ExploreMapVisuals::GetPathToLocation(const OverworldLocation& location) const {
+  const auto& input = exploreSceneMessage->input;
+  PathOptions options{.playerVehicleData = &movement->Aboard(), .allowVehicleChange = true, .includeHiddenTiles = true};
+  return input->map->GetPath(input->player->GetOverworldLocation(), location, options);
+}
+
 void ExploreMapVisuals::PreCacheStageEffects() {
   const auto& stage = exploreSceneMessage->input->stageData;
   if (!stage) return;
@@ -187,9 +215,16 @@ void ExploreMapVisuals::AnimateBattleEnded() {
   const bool isAfloat = tile && tile->StaticData()->IsWater();
   const int32_t effectId =
       isAfloat ? OverworldTileEffectsManager::FIREBALL_EFFECT_ID : OverworldTileEffectsManager::PUNCH_EFFECT_ID;
-  const Weak<SceneObject> container = tiles->ObjectsRoot()->CreateChild("Beaten " + location.ToString());
+  const Weak<SceneObject> container = Instantiate<SceneObject>(npcPartyContainerTemplate, tiles->ObjectsRoot());
+  container->SetName("Beaten " + location.ToString());
   container->SetWorldPosition(*position);
-  const auto enemies = container->Add<OverworldParty>();
+  const Weak<OverworldParty> enemies = container->Get<OverworldParty>();
+  if (!enemies) {
+    VortisanLogger::LogWarning(
+        Format("newOverworldParty is null for mapId: {0} location {1}", map.MapID(), location.ToString()));
+    container->Destroy();
+    return;
+  }
   enemies->Configure(tiles->FigureScale(), tiles->BubbleTemplate());
   enemies->SetAboard(isAfloat);
   const bool guards = !tile || tile->HasStructure();
@@ -215,6 +250,7 @@ void ExploreMapVisuals::SetInteractionsBlocked(bool value) {
 }
 
 void ExploreMapVisuals::Update() {
+  isStarted = true;
   if (!blockInteractions) tiles->HandleTaps();
 }
 
@@ -241,6 +277,7 @@ void ExploreMapVisuals::OnMovementEnded(const OverworldLocation&) {
 void ExploreMapVisuals::OnStageStateLoaded(const StageStateLoadedSignal&) {
   HighlightVictoryTiles();
   UpdateQuestDirection();
+  RefreshEnvironmentEffects();
   PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_DELAY, true);
 }
 
@@ -263,10 +300,7 @@ void ExploreMapVisuals::HighlightVictoryTiles() {
   }
 }
 
-void ExploreMapVisuals::OnRevealMapRequested(const RevealMapRequestedSignal&) {
-  exploreSceneMessage->input->map->SetMapVisible();
-  UpdateQuestDirection();
-}
+void ExploreMapVisuals::OnRevealMapRequested(const RevealMapRequestedSignal&) { RevealMapOnlyWhenReady(); }
 
 void ExploreMapVisuals::OnVictoryConditionMet(const VictoryConditionMetSignal& signal) {
   if (const Ref<OverworldTile> tile = exploreSceneMessage->input->map->TryGetTile(signal.location)) {
@@ -341,10 +375,7 @@ OverworldLocation ExploreMapVisuals::CalculateBestAutoExploreTarget(bool shouldA
   const OverworldLocation start = input->player->GetOverworldLocation();
   // The paths are those that the party walks, so a party aboard a ship plans from the ship.
   const PlayerVehicleData& aboard = movement->Aboard();
-  const auto pathTo = [&](const OverworldLocation& goal) {
-    PathOptions options{.playerVehicleData = &aboard, .allowVehicleChange = true, .includeHiddenTiles = true};
-    return map.GetPath(start, goal, options);
-  };
+  const auto pathTo = [&](const OverworldLocation& goal) { return GetPathToLocation(goal); };
   std::optional<std::vector<OverworldLocation>> best;
   const auto consider = [&](std::vector<OverworldLocation> path, bool mayReplaceShorter) {
     if (!best || best->empty() || (!path.empty() && path.size() < best->size() && mayReplaceShorter))

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/di/inject.h"
 #include "engine/view.h"
+#include "game/battle/effects/environment_effects_config.h"
 #include "game/maps/overworld/overworld_location.h"
 
 namespace velmora {
 
 class CharacterAlertDialog;
+class EnvironmentEffectsManager;
 class ExploreMapVisualUtils;
 class ExploreStateManager;
 class IAnalyticsManager;
@@ -53,6 +56,13 @@ class ExploreMapVisuals : public Component {
   void overworldTileClicked(const OverworldLocation& location, Vector2 position);
   // While an encounter or the end of a state plays, taps and auto explore wait.
   bool IsShowingEventToUser() const { return blockInteractions; }
+  // The view is dragged only while no event is shown.
+  bool ShouldAllowScrolling() const { return !IsShowingEventToUser(); }
+  // The way the party would walk there now: from its place, aboard what it is aboard, boarding and leaving ships on
+  // the way, through what it has not yet seen.
+  std::vector<OverworldLocation> GetPathToLocation(const OverworldLocation& location) const;
+  // Makes the whole map seen, once the view has passed its first frame.
+  void RevealMapOnlyWhenReady();
   // Where auto explore heads next: the nearest thing worth a visit, else the nearest goal, else nowhere (the party's
   // own place). A path that crosses onto or off a vehicle ends where it changes.
   OverworldLocation CalculateBestAutoExploreTarget(bool shouldAllowSkippingRewards) const;
@@ -89,6 +99,8 @@ class ExploreMapVisuals : public Component {
   void OnPartyMembersChanged();
   void RefreshPartyAvatar();
   void UpdateShroudRadius();
+  // The weather of the current state, when it is not the one already in force.
+  void RefreshEnvironmentEffects();
 
   Inject<ExploreSceneMessage> exploreSceneMessage;
   Inject<ISceneContextSignalBus> signalBus;
@@ -106,6 +118,11 @@ class ExploreMapVisuals : public Component {
   Inject<ExploreMapVisualUtils> mapVisualUtils;
   Weak<CharacterAlertDialog> alertDialog;
   Weak<OverworldMapSFX> overworldSFX;
+  Weak<EnvironmentEffectsManager> environmentEffectsManager;
+  // What a party beaten on the map stands in while it takes its last blow.
+  TemplateRef npcPartyContainerTemplate;
+  std::optional<EnvironmentEffectsConfig> currEnvironmentEffectConfig;
+  bool isStarted = false;
   Ref<BattleInfo> battleToAnimate;
   BattleInfoResult battleResult{};
   bool blockInteractions = false;

@@ -1,5 +1,6 @@
 #include "screens/maps_view/explore/hud/target_direction_arrow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -13,6 +14,9 @@ void TargetDirectionArrow::Bind(Binder& b) {
   b("cameraToUse", cameraToUse);
   b("arrow", arrow);
   b("direction", direction);
+  b.Optional("screensCanvasRectTransform", screensCanvasRectTransform);
+  b.Optional("topHud", topHud);
+  b.Optional("bottomHud", bottomHud);
 }
 
 void TargetDirectionArrow::EnableQuestDirection(Vector2 tilePosition, Rect tileBounds) {
@@ -28,6 +32,15 @@ void TargetDirectionArrow::DisableQuestDirection() {
 }
 
 Vector2 TargetDirectionArrow::LineIntersectionWithRect(const Rect& rect, Vector2 target, float unitsPerReference) {
+  const Vector2 edge = EdgePoint(rect, target, unitsPerReference);
+  // Towards a corner the line leaves through a side close to the top or the foot: the arrow keeps within the margins
+  // there too, so that it never stands half off the screen.
+  return {
+      std::clamp(edge.x, rect.min.x + SIDE_MARGIN * unitsPerReference, rect.max.x - SIDE_MARGIN * unitsPerReference),
+      std::clamp(edge.y, rect.min.y + BOTTOM_MARGIN * unitsPerReference, rect.max.y - TOP_MARGIN * unitsPerReference)};
+}
+
+Vector2 TargetDirectionArrow::EdgePoint(const Rect& rect, Vector2 target, float unitsPerReference) {
   const Vector2 c = rect.Center();
   const float w = rect.Width();
   const float h = rect.Height();
@@ -48,9 +61,17 @@ void TargetDirectionArrow::LateUpdate() {
   const bool onScreen = visible.Overlaps(bounds);
   arrow->SetAlpha(onScreen ? 0.0f : 1.0f);
   if (onScreen) return;
-  // The screen is 1334 reference units high at the reference size.
-  const float unitsPerReference = visible.Height() / 1334.0f;
-  const Vector2 point = LineIntersectionWithRect(visible, *target, unitsPerReference);
+  // The canvas's corners; its height in reference units grows with a taller screen.
+  Rect area = screensCanvasRectTransform ? screensCanvasRectTransform->WorldRect() : visible;
+  const float referenceHeight = screensCanvasRectTransform ? screensCanvasRectTransform->Size().y : 1334.0f;
+  const float unitsPerReference = area.Height() / referenceHeight;
+  // Under the panel at the top and over the bar at the foot, where the HUD would hide it.
+  if (topHud && topHud->IsActive())
+    area.max.y = std::min(area.max.y, topHud->WorldRect().min.y + (TOP_MARGIN - HUD_CLEARANCE) * unitsPerReference);
+  if (bottomHud && bottomHud->IsActive())
+    area.min.y =
+        std::max(area.min.y, bottomHud->WorldRect().max.y - (BOTTOM_MARGIN - HUD_CLEARANCE) * unitsPerReference);
+  const Vector2 point = LineIntersectionWithRect(area, *target, unitsPerReference);
   arrow->SetWorldPosition(point);
   // The picture points down.
   const float angle = std::atan2(target->y - point.y, target->x - point.x) * 180.0f / std::numbers::pi_v<float>;

@@ -1,0 +1,70 @@
+#include "core/di/container.h"
+#include "engine/driver/driver.h"
+#include "engine/scene/scene_manager.h"
+#include "game/battle/armies/auto_battle_system.h"
+#include "game/data/data_loader.h"
+#include "game/data/game_static_data_container.h"
+#include "game/data/stages/episode_data.h"
+#include "game/data/stages/light_stage_data.h"
+#include "game/data/stages/stage_data.h"
+#include "game/maps/explore/explore_scene_message.h"
+#include "game/maps/i_map_service.h"
+#include "game/maps/overworld/overworld_map.h"
+#include "game/player/player.h"
+#include "game/progress/rewards/bundles/i_reward_data_container.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/saga/i_stage_data_mutator.h"
+#include "game/session/scenes/i_game_scene_manager.h"
+#include "screens/ui/weather/environment_effects_manager.h"
+#include "support/pictures.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+class ExploreWeatherTest : public ScreenTest {
+ protected:
+  void EnterStage(const std::string& name) {
+    Container& game = GetContainer();
+    Ref<StageData> stored;
+    for (const Ref<LightStageData>& node : DataLoader::GamesStaticData().allEpisodesData->AllStages())
+      if (node->DefinitionName() == "data/stages/" + name) stored = node->GetStageObject()->stageData;
+    ASSERT_TRUE(stored) << name;
+    auto input = MakeRef<ExploreSceneInputDto>();
+    input->stageData = game.Resolve<IGameProgressManager>().PrepareStageData(
+        *stored, game.Resolve<IRewardDataContainer>(), SagaDifficulty::Normal, game.Resolve<IStageDataMutator>());
+    input->map = MakeRef<OverworldMap>(game.Resolve<IMapService>().LoadMapData(stored->mapId));
+    input->player = MakeRef<Player>(
+        AutoBattleSystem::GenerateArmyCharacterData(std::vector<int32_t>{278, 279, 280}, 30, 3, 6), false);
+    input->player->SetOverworldLocation(input->stageData->startLocation);
+    input->title = input->stageDisplayName = stored->title;
+    game.Resolve<engine::SceneManager>().Unload(EXPLORE_SCENE_NAME);
+    driver.Run(0.1);
+    game.Resolve<IGameSceneManager>().LoadExploreScene(input);
+    driver.Wait("\"Abandon\"");
+    driver.Run(1);
+  }
+
+  // The effects that the weather shows now.
+  int ShownEffects() {
+    SceneObject& root = GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME)->Root();
+    const Weak<EnvironmentEffectsManager> weather = root.GetInChildren<EnvironmentEffectsManager>();
+    if (!weather) return -1;
+    int shown = 0;
+    for (const auto& child : weather->Object().Children()) shown += child->IsActive() && !child->Children().empty();
+    return shown;
+  }
+};
+
+// It snows on the stages of the high pass while each of their states plays, and on a green stage the sky is clear.
+TEST_F(ExploreWeatherTest, EachStateBringsItsWeather) {
+  StartNewPlayer();
+  EnterStage("story/4-4");
+  EXPECT_EQ(ShownEffects(), 1);
+  TakePicture(driver, "snow");
+  EnterStage("story/0-1");
+  EXPECT_EQ(ShownEffects(), 0);
+}
+
+}  // namespace
+}  // namespace velmora
