@@ -166,6 +166,29 @@ class StateEventsTest : public EncountersTest {
     bus.Subscribe<StageStateStartEventsFinishedSignal>(this, [this] { screens.shown.push_back("started"); });
   }
 
+  // An enemy whom the party knows, met on its tile at 1,3; the battles booked are counted.
+  Weak<BattleEvent> MeetAnEnemy(std::vector<BattleInfoResult>& booked) {
+    const auto enemy = MakeRef<OverworldTileSpawnInfo>(At(1, 3), SpawnTileType::Enemy);
+    stage->spawnProbabilities =
+        MakeRef<EnemySpawnProbabilities>(1, 0, 1, std::vector<SingleEnemyProbability>{{2, 1, 0}}, 1, 1);
+    stage->stageRewards = MakeRef<StageRewards>();
+    stage->battleMapConfig = MakeRef<BattleMapConfig>();
+    stage->battleMapConfig->width = 7;
+    stage->battleMapConfig->height = 5;
+    AddState("fight", {{At(1, 3), DefeatEnemy}}).spawnInfos = {enemy};
+    AddState("last", {{At(0, 5), VisitTile}});
+    input->player = MakeRef<Player>(AutoBattleSystem::GenerateArmyCharacterData(std::vector{1, 2, 3}, 30, 1, 0), false);
+    project.Resolve<FakeSession>().LocalPlayer()->AddKnownCharacters(
+        Player(AutoBattleSystem::GenerateArmyCharacterData(std::vector{2}, 1, 1, 0), false).Party(), false);
+    driver.Allow("Failed to load avatar");
+    Start("EncountersTest");
+    Bus().Subscribe<ExploreBattleCompletedSignal>(
+        this, [&booked](const ExploreBattleCompletedSignal& signal) { booked.push_back(signal.result); });
+    Run();
+    Bus().Fire(PartyReachedLocationSignal{At(1, 3)});
+    return explore->Root().GetInChildren<BattleEvent>();
+  }
+
   Container& SceneContainer() { return explore->GetContainer(); }
   ISceneContextSignalBus& Bus() { return SceneContainer().Resolve<ISceneContextSignalBus>(); }
   ExploreStateManager& States() { return SceneContainer().Resolve<ExploreStateManager>(); }
@@ -274,27 +297,8 @@ TEST_F(RoutesTest, TreasureGoesToTheLootAndAPrisonerIsFreed) {
 
 // The test heroes have no abilities that the computer plays, so the quick battle ends as a retreat.
 TEST_F(RoutesTest, AnEnemyIsMetInThePreBattleDialogAndItsQuickBattleIsBooked) {
-  const auto enemy = MakeRef<OverworldTileSpawnInfo>(At(1, 3), SpawnTileType::Enemy);
-  stage->spawnProbabilities =
-      MakeRef<EnemySpawnProbabilities>(1, 0, 1, std::vector<SingleEnemyProbability>{{2, 1, 0}}, 1, 1);
-  stage->stageRewards = MakeRef<StageRewards>();
-  stage->battleMapConfig = MakeRef<BattleMapConfig>();
-  stage->battleMapConfig->width = 7;
-  stage->battleMapConfig->height = 5;
-  AddState("fight", {{At(1, 3), DefeatEnemy}}).spawnInfos = {enemy};
-  AddState("last", {{At(0, 5), VisitTile}});
-  input->player = MakeRef<Player>(AutoBattleSystem::GenerateArmyCharacterData(std::vector{1, 2, 3}, 30, 1, 0), false);
-  project.Resolve<FakeSession>().LocalPlayer()->AddKnownCharacters(
-      Player(AutoBattleSystem::GenerateArmyCharacterData(std::vector{2}, 1, 1, 0), false).Party(), false);
-  driver.Allow("Failed to load avatar");
-  Start("EncountersTest");
   std::vector<BattleInfoResult> booked;
-  Bus().Subscribe<ExploreBattleCompletedSignal>(
-      this, [&](const ExploreBattleCompletedSignal& signal) { booked.push_back(signal.result); });
-  Run();
-
-  Bus().Fire(PartyReachedLocationSignal{At(1, 3)});
-  const auto dialog = explore->Root().GetInChildren<BattleEvent>();
+  const auto dialog = MeetAnEnemy(booked);
   ASSERT_TRUE(dialog->IsDisplayedInStack());
   dialog->QuickBattlePressed();
   Run(300);
@@ -308,6 +312,22 @@ TEST_F(RoutesTest, AnEnemyIsMetInThePreBattleDialogAndItsQuickBattleIsBooked) {
   EXPECT_EQ(battle->mapConfig.mapId, GameConsts::BattleMap::DEFAULT_MAP_CONFIG().mapId);
   EXPECT_THAT(booked, ElementsAre(battle->result));
   EXPECT_NE(battle->result, BattleInfoResult::NotSet);
+}
+
+// Fleeing closes the dialog and leaves the enemy where it stands, to be met again.
+TEST_F(RoutesTest, APartyThatFleesLeavesTheEnemyWhereItStands) {
+  std::vector<BattleInfoResult> booked;
+  const auto dialog = MeetAnEnemy(booked);
+  ASSERT_TRUE(dialog->IsDisplayedInStack());
+  dialog->RunButtonPressed();
+  Run();
+  EXPECT_FALSE(dialog->IsDisplayedInStack());
+  EXPECT_THAT(booked, IsEmpty());
+  EXPECT_TRUE(input->map->TileAt(1, 3)->HasCharacters());
+  EXPECT_EQ(States().CurrentState()->label, "fight");
+
+  Bus().Fire(PartyReachedLocationSignal{At(1, 3)});
+  EXPECT_TRUE(dialog->IsDisplayedInStack()) << "met again";
 }
 
 TEST_F(RoutesTest, ALockedTileSpeaksUntilItsHeroComesAndThenOpensItsSideStory) {
