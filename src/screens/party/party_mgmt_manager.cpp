@@ -49,6 +49,7 @@
 #include "screens/party/party_mgmt_selected_panel.h"
 #include "screens/party/party_mgmt_widgets.h"
 #include "screens/party/upgrade_badges.h"
+#include "screens/ui/backgrounds/panel_backgrounds.h"
 #include "screens/ui/top_bar/top_panel.h"
 
 namespace velmora {
@@ -135,6 +136,7 @@ void PartyMgmtManager::Bind(Binder& b) {
   b("allHeroesVisuals", allHeroesVisuals);
   b("filterPanel", filterPanel);
   b("challengePanel", challengePanel);
+  b("challengeBackground", challengeBackground);
   b("panelsScroll", panelsScroll);
   b("panelsContainer", panelsContainer);
   b("panelPrefab", panelPrefab);
@@ -150,22 +152,23 @@ void PartyMgmtManager::Bind(Binder& b) {
 
 void PartyMgmtManager::LoadWithStage(const StageData& stage, std::vector<Ref<Character>> preferredParty,
                                      std::string textOverride) {
-  LoadWithChallenge(MakeRef<ArenaChallenge>(stage));
+  LoadWithChallenge(MakeRef<ArenaChallenge>(stage), stage.battleScenery);
   isStageSelection = true;
   buttonTextOverride = std::move(textOverride);
   preferredPartyAssignments = ChallengePartySelection::PreferredAssignments(preferredParty);
 }
 
-void PartyMgmtManager::LoadWithBattle(std::vector<Ref<Character>> preferredParty) {
-  LoadWithChallenge(MakeRef<ArenaChallenge>(std::vector<BattleRule>{}));
+void PartyMgmtManager::LoadWithBattle(std::vector<Ref<Character>> preferredParty, BattleScenery scenery) {
+  LoadWithChallenge(MakeRef<ArenaChallenge>(std::vector<BattleRule>{}), scenery);
   isStageSelection = true;
   isBattleSelection = true;
   preferredPartyAssignments = ChallengePartySelection::PreferredAssignments(preferredParty);
 }
 
-void PartyMgmtManager::LoadWithChallenge(Ref<ArenaChallenge> challenge) {
+void PartyMgmtManager::LoadWithChallenge(Ref<ArenaChallenge> challenge, BattleScenery scenery) {
   ClearStatus(false);
   challengeToSatisfy = std::move(challenge);
+  challengeScenery = scenery;
   selection.Reset(challengeToSatisfy->AllRules(), challengeToSatisfy->PartySize());
   isChallengeMode = true;
 }
@@ -245,6 +248,7 @@ void PartyMgmtManager::OnEnabled() {
                  : isChallengeMode      ? TITLE_CHALLENGE
                                         : TITLE_HEROES);
   challengePanel->SetActive(isChallengeMode);
+  if (isChallengeMode && challengeBackground) challengeBackground->ShowBackground(challengeScenery);
   filterPanel->Object().SetActive(!isChallengeMode);
   panelsScroll->SetActive(!isChallengeMode);
   isGridBound = false;

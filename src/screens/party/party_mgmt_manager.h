@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/view.h"
+#include "game/data/enums/battle_scenery.h"
 #include "game/maps/overworld/overworld_location.h"
 #include "game/party/character_assignment.h"
 #include "screens/heroes/list/i_all_heroes_data_provider.h"
@@ -39,6 +40,7 @@ class PartyMgmtFilterPanel;
 class PartyMgmtPages;
 class PartyMgmtPanel;
 class PartyMgmtSelectedPanel;
+class PanelBackgroundsLoader;
 class TopPanelController;
 class Player;
 struct StageData;
@@ -66,8 +68,9 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   void LoadWithStage(const StageData& stage, std::vector<Ref<Character>> preferredParty,
                      std::string buttonTextOverride = {});
   // A battle met on the map: no rules, and "Done" in place of "Start!".
-  void LoadWithBattle(std::vector<Ref<Character>> preferredParty);
-  void LoadWithChallenge(Ref<ArenaChallenge> challenge);
+  void LoadWithBattle(std::vector<Ref<Character>> preferredParty, BattleScenery scenery = BattleScenery::Woods);
+  // The party is chosen in front of the scenery of the fight.
+  void LoadWithChallenge(Ref<ArenaChallenge> challenge, BattleScenery scenery = BattleScenery::Woods);
   // Browsing the tab of that status; with `showHerePanel` the panel at that location takes the heroes tapped.
   void LoadWithLocation(CharacterWorldStatus status, OverworldLocation location, bool showHerePanel);
   void LoadWithStatus(CharacterWorldStatus status, bool showHerePanel, std::string titleOverride = {},
@@ -248,6 +251,8 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   std::vector<Weak<BattleRuleVisuals>> chips;
   Weak<PartyMgmtFilterPanel> filterPanel;
   Weak<SceneObject> challengePanel;
+  Weak<PanelBackgroundsLoader> challengeBackground;
+  BattleScenery challengeScenery = BattleScenery::Woods;
   Weak<SceneObject> panelsScroll;
   Weak<SceneObject> panelsContainer;
   Weak<CollectAllButtonController> collectAllButton;

@@ -6,13 +6,18 @@
 
 #include <cmath>
 
+#include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
+#include "game/battle/effects/place_battle_rules.h"
 #include "game/data/consts/party_consts.h"
+#include "game/data/data_loader.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/heroes/character.h"
 #include "game/maps/areas/expedition_data.h"
+#include "game/maps/areas/random_area_data.h"
 #include "game/maps/expeditions/expedition.h"
+#include "game/maps/overworld/overworld_tile.h"
 #include "game/party/training_grounds/i_training_grounds_controller.h"
 #include "game/player/player.h"
 #include "game/progress/kingdom/building_type.h"
@@ -21,6 +26,7 @@
 #include "game/session/i_game_flow.h"
 #include "screens/party/party_mgmt_bottom_panel.h"
 #include "screens/party/party_mgmt_widgets.h"
+#include "screens/ui/backgrounds/panel_backgrounds.h"
 #include "screens/ui/theme/button_looks.h"
 
 namespace velmora {
@@ -81,6 +87,7 @@ void PartyMgmtPanel::Bind(Binder& b) {
   b("collectButton", collectButton);
   b.Optional("bottomPanel", bottomPanel);
   b.Optional("statusOverlay", statusOverlay);
+  b.Optional("backgroundsLoader", backgroundsLoader);
   b("CollectPressed", &PartyMgmtPanel::CollectPressed);
   b.Optional("infoButton", infoButton);
   b.Optional("goToButton", goToButton);
@@ -184,6 +191,7 @@ void PartyMgmtPanel::Init(CharacterWorldStatus panelStatus, OverworldLocation pa
   slotCount = std::clamp(slots, 0, static_cast<int32_t>(cells.size()));
   openSlots = slotCount;
   title->SetText(std::move(titleText));
+  UpdateBackground();
   selectedPosition.reset();
   for (const Weak<PartyMgmtCell>& cell : cells) {
     cell->onCellActionPressed = [this](PartyMgmtCell& pressed, PartyMgmtCellAction action) {
@@ -272,6 +280,42 @@ void PartyMgmtPanel::InitReserves(int32_t pageIndex) {
 }
 
 bool PartyMgmtPanel::IsReserves() const { return status == CharacterWorldStatus::Reserves; }
+
+void PartyMgmtPanel::UpdateBattleScenery(BattleScenery scenery) {
+  battleScenery = scenery;
+  UpdateBackground();
+}
+
+BattleScenery PartyMgmtPanel::BackgroundScenery() const {
+  switch (status) {
+    case CharacterWorldStatus::Mining:
+      if (!mine) break;
+      return PlaceBattleRules::Instance().TileToScenery(Mine::CreateTileForBattle(*mine)->StaticData().Get());
+    case CharacterWorldStatus::Resting:
+      return BattleScenery::Inn;
+    case CharacterWorldStatus::Exploring:
+      if (const Ref<RandomAreaData> area = DataLoader::GetRandomAreaByBaseMapId(location.mapID)) {
+        return area->battleScenery;
+      }
+      // Not every expedition is the map of a campaign's area.
+      VortisanLogger::LogWarning(
+          Format("Looked for a random area with mapID {0} which isn't available", location.mapID));
+      return BattleScenery::Haunted;
+    case CharacterWorldStatus::DedOvoArena:
+      return BattleScenery::DedOvoArena;
+    case CharacterWorldStatus::TrainingGrounds:
+      return BattleScenery::Barracks;
+    default:
+      break;
+  }
+  return battleScenery;
+}
+
+void PartyMgmtPanel::UpdateBackground() {
+  if (!backgroundsLoader) return;
+  backgroundsLoader->Object().SetActive(!IsReserves());
+  if (!IsReserves()) backgroundsLoader->ShowBackground(BackgroundScenery());
+}
 
 CellLimit PartyMgmtPanel::GetCellLimit(int32_t position) const {
   if (mine) return mine->MinePositionLimit(position);

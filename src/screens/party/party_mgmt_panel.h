@@ -5,6 +5,7 @@
 
 #include "engine/view.h"
 #include "game/battle/effects/battle_rules_system.h"
+#include "game/data/enums/battle_scenery.h"
 #include "game/maps/overworld/overworld_location.h"
 #include "screens/party/party_mgmt_widgets.h"
 
@@ -13,6 +14,7 @@ namespace velmora {
 class Character;
 class Expedition;
 class Mine;
+class PanelBackgroundsLoader;
 class PartyMgmtBottomPanel;
 class IUnlockConditionsManager;
 class ITrainingGroundsController;
@@ -61,6 +63,10 @@ class PartyMgmtPanel : public Component {
   }
   // Shows the player's heroes of the panel again.
   void Refresh(const Player& player);
+  // Where the heroes of a panel without a place of its own stand: the party's fields.
+  void UpdateBattleScenery(BattleScenery scenery);
+  // The scenery behind the places: the mine's ground, the expedition's area, the barracks of the training grounds.
+  BattleScenery BackgroundScenery() const;
 
   CharacterWorldStatus Status() const { return status; }
   const OverworldLocation& Location() const { return location; }
@@ -115,6 +121,7 @@ class PartyMgmtPanel : public Component {
   void UpdatePower(const std::vector<Ref<Character>>& heroes);
   // The panel's name, with its building's level; a contested mine's in red.
   void UpdateTitle();
+  void UpdateBackground();
   void Init(CharacterWorldStatus panelStatus, OverworldLocation panelLocation, std::string titleText, int32_t slots);
 
   Weak<Text> title;
@@ -127,6 +134,8 @@ class PartyMgmtPanel : public Component {
   Weak<Button> collectButton;
   Weak<PartyMgmtBottomPanel> bottomPanel;
   Weak<PartyMgmtPanelStatus> statusOverlay;
+  Weak<PanelBackgroundsLoader> backgroundsLoader;
+  BattleScenery battleScenery = BattleScenery::Woods;
   Weak<Button> infoButton;
   Weak<Button> goToButton;
   Weak<Button> upgradeButton;

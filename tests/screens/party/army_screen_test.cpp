@@ -50,6 +50,7 @@
 #include "screens/party/party_mgmt_selected_panel.h"
 #include "screens/party/party_mgmt_widgets.h"
 #include "screens/party/upgrade_badges.h"
+#include "screens/ui/backgrounds/panel_backgrounds.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/top_bar/top_panel.h"
@@ -156,8 +157,12 @@ TEST_F(ArmyScreenTest, APickedRuleChipShowsTheHeroesThatCanMeetIt) {
   const Ref<Character> named = recruits[1];
   SetFirstStageRules({BattleRule::CreatePartyRequirement(3), BattleRule::CreateFactionRequirement(faction),
                       BattleRule::CreateHeroRequirement(named->BaseId())});
+  GetContainer().Resolve<AllEpisodesData>().storyEpisodes[0]->stages[0]->GetStageObject()->stageData->battleScenery =
+      BattleScenery::Ice;
   OpenArmyScreen();
   driver.Run(1);
+  // The party is chosen in front of the stage's scenery.
+  EXPECT_EQ(driver.GetEngine().Scenes().FindFirst<PanelBackgroundsLoader>()->Scenery(), BattleScenery::Ice);
   const auto visuals = driver.GetEngine().Scenes().FindFirst<AllHeroesVisuals>();
   ASSERT_TRUE(visuals);
   const size_t everyone = visuals->PresentedCharacters().size();
@@ -508,6 +513,12 @@ TEST_F(ArmyScreenBrowsingTest, AHeroIsSentOnAnUnlockedExpedition) {
   driver.Wait("tabExpedition/badge/numberText");
   EXPECT_EQ((*fits)->Status(), CharacterWorldStatus::Exploring);
   EXPECT_EQ((*fits)->UniqueAssignmentLocation(), (OverworldLocation{0, 0, expedition->Id()}));
+  // Behind the explorers stands the scenery of the expedition's area.
+  const auto panel = driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>()->PresentedPanels().front();
+  EXPECT_EQ(panel->BackgroundScenery(), BattleScenery::Haunted);
+  const auto background = panel->Object().Find("backgroundsLoader")->Get<PanelBackgroundsLoader>();
+  EXPECT_EQ(background->Scenery(), BattleScenery::Haunted);
+  EXPECT_TRUE(background->LoadedBackground());
   TakePicture(driver, "army_expedition");
 }
 
@@ -877,6 +888,8 @@ TEST_F(ArmyScreenBrowsingTest, AHeroSentToTheTrainingGroundsStartsTrainingAndIsS
   Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
   home.Resolve<IPartyMgmtUIController>().ShowFormation(CharacterWorldStatus::TrainingGrounds);
   driver.Wait("\"Training Grounds Lv. 1\"");
+  EXPECT_EQ(driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>()->PresentedPanels().front()->BackgroundScenery(),
+            BattleScenery::Barracks);
   driver.Tap(fmt::format("\"{0}\"", recruits[0]->DisplayName()));
   driver.Run(0.5);
   EXPECT_EQ(recruits[0]->Status(), CharacterWorldStatus::TrainingGrounds);

@@ -965,7 +965,7 @@ Task<> BattleEvent::EditParty() {
                                           MapScreensManager::NullableInstance() ? "set" : "null"));
     co_return;
   }
-  manager->LoadWithBattle(battleInfo->localPlayer->Party());
+  manager->LoadWithBattle(battleInfo->localPlayer->Party(), battleInfo->scenery);
   co_await partyMgmtUIController->ShowFormation(false);
 }
 

@@ -60,6 +60,7 @@ class PanelBackgroundsLoader : public Component {
   void Bind(Binder& b) override;
   void ShowBackground(BattleScenery value, bool grayScale = false, bool forceRefresh = false);
   Weak<SceneObject> LoadedBackground() const { return loadedBackground; }
+  std::optional<BattleScenery> Scenery() const { return scenery; }
 
  private:
   std::string panelBackgroundsData = PanelBackgroundsData::DEFAULT_ADDRESS;
