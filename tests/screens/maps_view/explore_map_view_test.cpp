@@ -11,6 +11,7 @@
 #include "game/data/heroes/character_data.h"
 #include "game/maps/files/map_file.h"
 #include "game/maps/overworld/overworld_dynamic_tile_data.h"
+#include "game/maps/overworld/overworld_map_connections_overlay.h"
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/maps/pictures/all_tile_types.h"
 #include "game/player/rewards/player_reward.h"
@@ -251,6 +252,33 @@ TEST_F(ExploreMapViewTest, AStructureIsDrawnInTwoHalvesWithItsMark) {
   EXPECT_NEAR(top.Object().WorldPosition().y, bottom.Object().WorldPosition().y, 1e-4f) << "drawn in one place";
   EXPECT_FALSE(inn.Find("topMask/topSprite")->Get<Animator>()->IsEnabled()) << "an inn stands still";
   EXPECT_FALSE(inn.Find("notificationContainer/notification")->Get<SpriteRenderer>()->IsEnabled());
+}
+
+// A tile whose ground changes while the stage is played is drawn again in every layer, its neighbours' borders with
+// it, and nothing of its old overlays is left in a slot or counted twice.
+TEST_F(ExploreMapViewTest, AGroundThatChangesIsDrawnAgainWithItsBorders) {
+  auto& tiles = LoadHamlet(true);
+  const engine::TileLayer& ground = *tiles.GetLayerByGroup(OverworldTerrainGroups::Terrain)->map;
+  const engine::TileLayer& edges = *tiles.GetLayerByGroup(OverworldTerrainGroups::Connection)->map;
+  const Vector2Int beach = tiles.CellOf(At(3, 5));
+  ASSERT_TRUE(edges.HasTile(beach, 0)) << "sand under the grass has its border";
+  const Ref<OverworldTile> tile = map->TileAt(3, 5);
+  auto turned = MakeRef<OverworldStaticTileData>(*tile->StaticData());
+  turned->baseType = OverworldTerrainBaseType::Grass;
+  tile->SetStaticData(turned);
+  OverworldMap::Tiles around = map->GetAdjacentTiles(*tile, 1);
+  OverworldMapConnectionsOverlay::RefreshConnectionsForTiles(
+      *map, around, OverworldMapConnectionsOverlay::ParseLayers(map->MapData()->connections));
+  EXPECT_EQ(ground.GetTile(beach)->sprite->Address().rfind("explore/ground/turf_", 0), 0u);
+  EXPECT_FALSE(edges.HasTile(beach, 0)) << "grass among grass has no border";
+  // The sand beside it now borders the new grass too, once in each slot that it has.
+  const OverworldStaticTileData& next = *map->TileAt(4, 5)->StaticData();
+  const size_t borders =
+      next.overlaysByGroups.groups->at(static_cast<size_t>(OverworldTerrainGroups::Connection)).size();
+  EXPECT_EQ(borders, static_cast<size_t>(std::ranges::count(next.overlays, OverworldTerrainOverlayType::Connection,
+                                                            &OverworldTerrainOverlay::type)));
+  EXPECT_TRUE(edges.HasTile(tiles.CellOf(At(4, 5)), static_cast<int>(borders) - 1));
+  EXPECT_FALSE(edges.HasTile(tiles.CellOf(At(4, 5)), static_cast<int>(borders)));
 }
 
 // A ship waits on its tile until the party boards it; then it is drawn under the party, which it carries.
