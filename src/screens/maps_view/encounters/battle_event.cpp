@@ -72,6 +72,7 @@ void ShowInSlot(Component& button, bool show) {
 }
 
 constexpr double WAVE_START_DELAY = 0.5;
+constexpr float EMPTY_SLOT_ALPHA = 0.4f;
 constexpr double DEFEAT_DELAY = 1;
 // A quick battle that has not ended after this many actions is given up as a retreat.
 constexpr int32_t MAX_QUICK_ACTIONS = 10000;
@@ -354,9 +355,10 @@ void BattleEvent::RefreshHeroes() {
   const bool isAttacking = battleInfo->isLocalPlayerAttacking;
   localHeroes->Init(isAttacking ? local : enemy, options);
   enemyHeroes->Init(isAttacking ? enemy : local, options);
-  // The two sides face each other: the attackers turn towards the defenders, who turn back.
+  // The two sides face each other: the attackers turn towards the defenders, who turn back. Empty places fade.
   for (auto [side, facesRight] : {std::pair{localHeroes.Get(), true}, std::pair{enemyHeroes.Get(), false}}) {
     for (const Weak<LoadCharacterAvatar>& slot : side->loadAvatars) {
+      slot->Object().SetAlpha(slot->GetCharacter() ? 1.0f : EMPTY_SLOT_ALPHA);
       if (const auto figure = slot->Hero()) {
         const Vector2 scale = figure->Scale();
         figure->SetScale({std::abs(scale.x) * (facesRight ? 1.0f : -1.0f), scale.y});
