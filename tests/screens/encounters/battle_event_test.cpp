@@ -18,11 +18,14 @@
 #include "game/party/i_most_recently_used_characters_manager.h"
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
+#include "game/shop/treasury/player_chest_manager.h"
+#include "game/shop/unlockable_chest.h"
 #include "screens/battle_view/waves/player_wave_army_picker.h"
 #include "screens/encounters/encounters_fixture.h"
 #include "screens/heroes/card/i_character_card_ui_controller.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/encounter_seams.h"
+#include "screens/shop/treasury/treasury_full_view_model.h"
 #include "screens/ui/avatars/heroes_canvas_container.h"
 #include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
@@ -385,6 +388,34 @@ TEST_F(BattleEventTest, AHeroTappedShowsItsCardToBeReadOnly) {
   ASSERT_TRUE(dialog->IsSimulating());
   enemySlot->onCharacterActionPressed(*enemySlot);
   EXPECT_EQ(cards.shown.size(), 1u);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A chest won with a full treasury could only be opened at once; the dialog says so before the battle.
+TEST_F(BattleEventTest, AChestBattleWarnsOfAFullTreasury) {
+  engine.Scenes().Load("BattleEventTest",
+                       {.extraBindings = [](Container& scene) { scene.Bind<TreasuryFullViewModel>(); }});
+  dialog = engine.Scenes().ActiveScene()->Root().GetInChildren<BattleEvent>(Search::IncludeInactive);
+  const auto chest = MakeRef<BattleInfo>(Battle()->localPlayer, Battle()->enemyPlayer, nullptr);
+  chest->battleType = BattleType::ChestBattle;
+  Present(chest);
+  EXPECT_FALSE(Named("treasuryFullWarning").IsActive()) << "room left";
+  dialog->Dismiss();
+  Run();
+
+  PlayerChestManager& chests = project.Resolve<PlayerChestManager>();
+  while (chests.HasRoomForChest()) chests.AddChest(MakeRef<PlayerChest>(ObjectRarity::Common, 1, ChestFaction::All));
+  Present(chest);
+  EXPECT_TRUE(Named("treasuryFullWarning").IsActive());
+  dialog->Dismiss();
+  Run();
+  Present(Battle());
+  EXPECT_FALSE(Named("treasuryFullWarning").IsActive()) << "only a chest battle wins a chest";
 }
 
 }  // namespace
