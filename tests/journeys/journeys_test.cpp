@@ -92,7 +92,7 @@ TEST(Journeys, APlayerTapsAGoldMineInTheKingdomAndFindsItsPanelOnTheArmyScreenAt
   Play({"mine_first_tap.drive", 1, "late_game.json"});
 }
 
-TEST(Journeys, APlayerWhoFinishedTheStoryPicksTheLastEpisodeFromThePlayModesAndPlaysItOnHard) {
+TEST(Journeys, APlayerWhoFinishedTheStoryPicksTheLastEpisodeFromThePlayModesAndPlaysItOnBrutal) {
   Play({"play_modes.drive", 1, "late_game.json"});
 }
 

@@ -26,9 +26,13 @@ constexpr size_t EPISODES_WON = 5;
 // On the higher difficulties the story is played again up to the end of the third episode, whose last stage opens the
 // next difficulty.
 constexpr size_t EPISODES_WON_HIGHER = 4;
-// The castle's level at the end, and the level that it asks of a mine to get there.
-constexpr int32_t CASTLE_LEVEL = 3;
+// The castle's level at the end of the story, the level that it asks of a mine to get there, and the castle's level
+// at the end with the campaign stages and the sacrifices that its missions ask for.
+constexpr int32_t CASTLE_LEVEL_AFTER_STORY = 3;
 constexpr int32_t CASTLE_MINE_LEVEL = 5;
+constexpr int32_t CASTLE_LEVEL = 4;
+constexpr int32_t CAMPAIGN_STAGES = 5;
+constexpr int32_t SACRIFICES = 3;
 
 const std::filesystem::path LATE_GAME = BuildPaths::SourceDir() / "tests/journeys/saves/late_game.json";
 
@@ -61,7 +65,8 @@ class LateGame : public ScreenTest {
 // and the simulated player plays the whole story on Normal, as a player does over some days: many heroes, grown,
 // trained and ranked up, every mine, camp, arena and campaign that a stage opens, the gold mine raised and the castle
 // with it to its third level; then the story up to the end of the third episode again on Hard and on Brutal, which
-// opens every difficulty. When the story or its rules change, write the save again with VELMORA_WRITE_SAVES=1.
+// opens every difficulty, the last episode on Hard, and the campaign stages and sacrifices that raise the castle to its
+// fourth level. When the story or its rules change, write the save again with VELMORA_WRITE_SAVES=1.
 TEST_F(LateGame, IsWhatPlayingTheWholeStoryLeaves) {
   StartNewPlayer(WREN);
   StoryPlayer robot(GetContainer(), Me());
@@ -85,7 +90,7 @@ TEST_F(LateGame, IsWhatPlayingTheWholeStoryLeaves) {
   // them, as far as the castle's next level asks, and then into the castle.
   StartFromSave(driver.Get(""));
   StoryPlayer(GetContainer(), Me()).RaiseMines(CASTLE_MINE_LEVEL);
-  EXPECT_EQ(GetContainer().Resolve<IPlayerKingdomLevelManager>().KingdomLevel(), CASTLE_LEVEL);
+  EXPECT_EQ(GetContainer().Resolve<IPlayerKingdomLevelManager>().KingdomLevel(), CASTLE_LEVEL_AFTER_STORY);
   // Then the story again on Hard, which opens Brutal, and on Brutal, which opens Nightmare.
   StoryPlayer higher(GetContainer(), Me());
   for (const SagaDifficulty difficulty : {SagaDifficulty::Hard, SagaDifficulty::Brutal}) {
@@ -97,6 +102,16 @@ TEST_F(LateGame, IsWhatPlayingTheWholeStoryLeaves) {
       }
     }
   }
+  // The last episode on Hard, now that the party has grown on Brutal; then the castle's fourth level, whose missions
+  // ask for campaign stages and sacrifices, made at the level-up altar with the spare copies of heroes.
+  higher.PlayAt(SagaDifficulty::Hard);
+  for (const Ref<LightStageData>& node : episodes[EPISODES_WON_HIGHER]->stages) {
+    ASSERT_TRUE(higher.Play(node, StoryPlayer::EnergyCost(EPISODES_WON_HIGHER), table))
+        << "the story on Hard stops at " << table.back().stage;
+  }
+  EXPECT_EQ(higher.PlayCampaignStages(CAMPAIGN_STAGES), CAMPAIGN_STAGES);
+  EXPECT_GE(higher.SacrificeSpareCopies(), SACRIFICES);
+  EXPECT_EQ(GetContainer().Resolve<IPlayerKingdomLevelManager>().KingdomLevel(), CASTLE_LEVEL);
   for (const UnlockItemType difficulty : {UnlockItemType::SagaDifficulty3, UnlockItemType::SagaDifficulty4})
     EXPECT_TRUE(GetContainer().Resolve<IUnlockConditionsManager>().IsUnlocked(difficulty)) << ToString(difficulty);
   if (const char* path = std::getenv("VELMORA_STORY_TABLE")) {

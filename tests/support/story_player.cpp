@@ -5,6 +5,7 @@
 #include "core/collections/list_functions.h"
 #include "core/collections/sort.h"
 #include "core/di/container.h"
+#include "core/ownership/scope_guard.h"
 #include "core/random/game_random.h"
 #include "core/random/random.h"
 #include "game/battle/armies/auto_battle_system.h"
@@ -16,12 +17,22 @@
 #include "game/data/summons/summon_config_data.h"
 #include "game/heroes/artifacts/player_artifacts_manager.h"
 #include "game/heroes/character.h"
+#include "game/heroes/progression/level_up_altar_utils.h"
 #include "game/heroes/training/character_training_costs_calculator.h"
 #include "game/heroes/training/training_costs.h"
+#include "game/maps/areas/campaign_map_data.h"
+#include "game/maps/areas/player_random_areas_manager.h"
+#include "game/maps/campaign/campaign.h"
+#include "game/maps/campaign/campaign_data_generation.h"
+#include "game/maps/campaign/campaign_unlock_manager.h"
+#include "game/maps/campaign/random_area.h"
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/maps/explore/player_explore_progress.h"
+#include "game/maps/generation/campaign_stage_data_generator.h"
+#include "game/maps/generation/overworld_map_generator.h"
 #include "game/maps/i_map_service.h"
 #include "game/maps/overworld/overworld_map.h"
+#include "game/party/campaigns/current_campaign_holder.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/kingdom/i_kingdom_level_mission.h"
@@ -33,6 +44,8 @@
 #include "game/progress/saga/i_saga_difficulty_holder.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
 #include "game/progress/story/stars_flags.h"
+#include "game/save/places/player_campaign_progress.h"
+#include "game/save/places/player_random_area_progress.h"
 #include "game/save/summons/summon_instance_data.h"
 #include "game/shop/summons/i_player_summon_manager.h"
 #include "game/shop/summons/summon_currency_helper.h"
@@ -41,11 +54,11 @@
 namespace velmora {
 namespace {
 
-constexpr int32_t MAX_PARTY = 5;
 constexpr int32_t MAX_TRIES = 40;
 constexpr int32_t REPLAYS_AFTER_A_DEFEAT = 3;
 constexpr double SECONDS_PER_DAY = 86400;
 constexpr char STORY_HEALTH[] = "Story";
+constexpr int32_t MAIN_HERO_SERIAL_ID = 1;
 
 }  // namespace
 
@@ -124,12 +137,13 @@ Ref<ExploreSceneInputDto> StoryPlayer::Prepare(const StageData& stored, Ref<Play
   return input;
 }
 
-std::vector<Ref<Character>> StoryPlayer::ChooseParty() {
+// The first copy of each hero, the one that grew, the strongest first.
+std::vector<Ref<Character>> StoryPlayer::ChooseParty(size_t size) {
   std::vector<Ref<Character>> heroes;
   for (const Ref<Character>& hero : player.AllCharacters())
     if (!Exists(heroes, [&](const auto& other) { return other->BaseId() == hero->BaseId(); })) heroes.push_back(hero);
   SortBy(heroes, [](const Ref<Character>& hero) { return -hero->Power(); });
-  if (Count(heroes) > MAX_PARTY) heroes.resize(MAX_PARTY);
+  if (heroes.size() > size) heroes.resize(size);
   return heroes;
 }
 
@@ -149,15 +163,19 @@ void StoryPlayer::SpendEnergy(int32_t cost) {
   energy -= cost;
 }
 
-bool StoryPlayer::Attempt(const StageData& stored, int32_t energyCost) {
-  SpendEnergy(energyCost);
-  const std::vector<Ref<Character>> party = ChooseParty();
+// The party sets out healed, as the player's explorer.
+Ref<Player> StoryPlayer::SetOut(const std::vector<Ref<Character>>& party) {
   for (const Ref<Character>& hero : party) {
     hero->SetCurrHealthLabel(STORY_HEALTH, false, true);
     hero->FullHeal(STORY_HEALTH);
   }
-  const auto input =
-      Prepare(stored, MakeRef<Player>(party, player.NextCharacterId(), player.ChestLevelsManager(), &player));
+  return MakeRef<Player>(party, player.NextCharacterId(), player.ChestLevelsManager(), &player);
+}
+
+bool StoryPlayer::Attempt(const StageData& stored, int32_t energyCost) {
+  SpendEnergy(energyCost);
+  const std::vector<Ref<Character>> party = ChooseParty();
+  const auto input = Prepare(stored, SetOut(party));
   Ref<ExploreSceneOutputDto> output;
   try {
     output = MakeRef<StageRobot>(container, input)->Play();
@@ -171,8 +189,6 @@ bool StoryPlayer::Attempt(const StageData& stored, int32_t energyCost) {
 
 void StoryPlayer::Collect(StageData& stage, const ExploreSceneOutputDto& output,
                           const std::vector<Ref<Character>>& party) {
-  std::vector<int32_t> survivors;
-  for (const Ref<Character>& hero : party) survivors.push_back(hero->SerialId());
   Player::Rewards rewards = output.progress->playerInventory.Rewards();
   // A recruit joins with the stage's completion, as in the game: its hero reward is not collected as well.
   std::vector<int32_t> recruited;
@@ -183,7 +199,16 @@ void StoryPlayer::Collect(StageData& stage, const ExploreSceneOutputDto& output,
   });
   Get<IGameProgressManager>().CompleteStage(stage.stageID, recruited, StarsFlags::StageCompleted, {},
                                             output.progress.Get(), &stage, EpisodeType::Story, nullptr);
-  // The experience goes to the heroes who set out, shared equally.
+  Keep(std::move(rewards), party, "story");
+  Summon();
+  for (const Ref<Character>& hero : player.AllCharacters()) Grow(*hero);
+  RaiseCastle();
+}
+
+// The experience goes to the heroes who set out, shared equally; the rest to the player.
+void StoryPlayer::Keep(Player::Rewards rewards, const std::vector<Ref<Character>>& party, const std::string& origin) {
+  std::vector<int32_t> survivors;
+  for (const Ref<Character>& hero : party) survivors.push_back(hero->SerialId());
   std::erase_if(rewards, [&](const Ref<PlayerReward>& reward) {
     if (reward->rewardType != RewardType::xp) return false;
     const int32_t share = reward->amount / std::max<int32_t>(1, Count(party));
@@ -192,10 +217,52 @@ void StoryPlayer::Collect(StageData& stage, const ExploreSceneOutputDto& output,
     player.SpreadExperience(shares);
     return true;
   });
-  player.CollectRewards(rewards, "story", survivors);
-  Summon();
-  for (const Ref<Character>& hero : player.AllCharacters()) Grow(*hero);
+  player.CollectRewards(rewards, origin, survivors);
+}
+
+int32_t StoryPlayer::PlayCampaignStages(int32_t stages) {
+  const ScopeGuard entered = container.Enter();
+  auto& areas = player.RandomAreasManager();
+  int32_t won = 0;
+  for (const auto& [id, area] : areas.Areas()) {
+    Get<ICampaignUnlockManager>().UnlockCampaignIfNeeded(*area, *area->GetCampaign());
+    PlayerCampaignProgress& progress = *area->progress->campaignProgress;
+    if (progress.didSelectDifficulty || progress.state != CampaignProgressState::Available) continue;
+    progress.didSelectDifficulty = true;
+    progress.selectedDifficulty = 0;
+    const auto& scale = DataLoader::GetCampaignDifficultyScales().difficultyScales.at(0);
+    const Ref<Campaign> campaign = area->InitLocalCampaign(
+        CampaignDataGeneration::GenerateSingleCampaignLevel(*area->data, progress.mapLevel, &scale));
+    areas.CreateCampaignMap(*campaign, Get<IRewardDataContainer>());
+    for (int32_t tries = 0; won < stages && tries < MAX_TRIES; ++tries) {
+      const Ref<CampaignMapHexData> hex = Find(campaign->HexMap()->hexes, [](const Ref<CampaignMapHexData>& each) {
+        return each->state == CampaignHexState::Available;
+      });
+      if (!hex) break;
+      OverworldMapGenerator generator(area, hex->level);
+      const auto input = MakeRef<ExploreSceneInputDto>();
+      input->map = generator.GenerateMap();
+      input->stageData =
+          CampaignStageDataGenerator(generator, *input->map, player, Get<IRewardDataContainer>()).Generate(hex);
+      const std::vector<Ref<Character>> party = ChooseParty();
+      input->player = SetOut(party);
+      input->stageDisplayName = input->stageData->title;
+      Get<IMapService>().SetGeneratedMapData(input->map->MapData());
+      Ref<ExploreSceneOutputDto> output;
+      try {
+        output = MakeRef<StageRobot>(container, input)->Play();
+      } catch (const std::runtime_error&) {
+        continue;
+      }
+      if (!output || output->result != ExploreSceneResult::Victory) continue;
+      MakeRef<CurrentCampaignHolder>(area, campaign, hex)->ExploreSceneSuccessfullyFinished(false);
+      Keep(output->progress->playerInventory.Rewards(), party, "campaign");
+      ++won;
+    }
+    if (won >= stages) break;
+  }
   RaiseCastle();
+  return won;
 }
 
 // The free summons as they come due while the player plays, and whatever the brews found on the way pay for.
@@ -243,6 +310,39 @@ void StoryPlayer::Grow(Character& hero) {
     TrainSkills(hero);
     player.ArtifactsManager().AutoEquip(hero);
   }
+}
+
+int32_t StoryPlayer::SacrificeSpareCopies() {
+  const GameEconomyDataObject& economy = DataLoader::GameEconomyData();
+  int32_t sacrificed = 0;
+  for (;;) {
+    const std::vector<Ref<Character>> kept = ChooseParty(player.AllCharacters().size());
+    // The lowest rank first, where a few levels make a rank; the strongest of it first.
+    std::vector<Ref<Character>> ready = Where(kept, [&](const Ref<Character>& hero) {
+      return hero->HasMoreLevels() && hero->Rank() < 6 &&
+             player.GetEvoItemBalance(hero->BaseId()) >= hero->EvoItemsToRankup();
+    });
+    SortBy(ready, [](const Ref<Character>& hero) { return hero->Rank(); });
+    const auto target = ready.begin();
+    // A spare copy is one that the party would never take, its grown twin being there.
+    Ref<Character> spare;
+    for (const Ref<Character>& hero : player.AllCharacters()) {
+      if (hero->SerialId() == MAIN_HERO_SERIAL_ID || Contains(kept, hero)) continue;
+      if (!spare || hero->Power() < spare->Power()) spare = hero;
+    }
+    if (target == ready.end() || !spare) break;
+    const int32_t gold = LevelUpAltarUtils::GoldCostForSacrifice(**target, *spare, economy);
+    if (player.Gold() < gold) break;
+    if (gold > 0) player.SpendGold(gold, "LevelUp");
+    (*target)->GainExperience(LevelUpAltarUtils::GetXpFromSacrifice(**target, *spare, economy.levelUpAltarData),
+                              ExperienceSource::Sacrifice);
+    player.RemoveCharacterFromPlayer(spare, true);
+    player.SideQuestManager().PlayerSacrificedCharacter();
+    ++sacrificed;
+    Grow(**target);
+  }
+  RaiseCastle();
+  return sacrificed;
 }
 
 int32_t StoryPlayer::StartingDummies() {

@@ -7,6 +7,7 @@
 
 #include "core/ownership/ref.h"
 #include "game/data/enums/saga_difficulty.h"
+#include "game/player/player.h"
 
 namespace velmora {
 
@@ -14,7 +15,6 @@ class Character;
 class Container;
 struct ExploreSceneInputDto;
 class LightStageData;
-class Player;
 struct StageData;
 struct SummonInstanceData;
 struct ExploreSceneOutputDto;
@@ -52,6 +52,13 @@ class StoryPlayer {
   // does, while the gold lasts and the castle allows; then the castle, if that was what its missions were waiting for.
   void RaiseMines(int32_t level);
 
+  // As at the level-up altar: the spare copies of heroes, the weakest first, go into the strongest hero who has the
+  // orbs for its next rank but not yet the level, while there are such heroes and the gold for it. Gives how many.
+  int32_t SacrificeSpareCopies();
+  // As on the campaigns' list and a campaign's map: each area that the story has opened, and whose level is not yet
+  // chosen, sets out its level at the first difficulty, and the party takes one open hex after the other. Stops after
+  // `stages` won; gives how many.
+  int32_t PlayCampaignStages(int32_t stages);
   // The difficulty the stages are played at: the story first on Normal, then again on each that it opens.
   void PlayAt(SagaDifficulty played);
 
@@ -63,7 +70,7 @@ class StoryPlayer {
   Service& Get();
 
   Ref<ExploreSceneInputDto> Prepare(const StageData& stored, Ref<Player> explorer);
-  std::vector<Ref<Character>> ChooseParty();
+  std::vector<Ref<Character>> ChooseParty(size_t size = MAX_PARTY);
   int32_t PartyPower();
   void SpendEnergy(int32_t cost);
   static int32_t StartingDummies();
@@ -71,9 +78,13 @@ class StoryPlayer {
   void RaiseCastle();
   bool Attempt(const StageData& stored, int32_t energyCost);
   void Collect(StageData& stage, const ExploreSceneOutputDto& output, const std::vector<Ref<Character>>& party);
+  void Keep(Player::Rewards rewards, const std::vector<Ref<Character>>& party, const std::string& origin);
+  Ref<Player> SetOut(const std::vector<Ref<Character>>& party);
   void Summon();
   void Draw(SummonInstanceData& summon);
   void Grow(Character& hero);
+
+  static constexpr size_t MAX_PARTY = 5;
 
   Container& container;
   Player& player;

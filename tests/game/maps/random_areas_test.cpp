@@ -1,9 +1,13 @@
 #include "game/data/heroes/character_data.h"
+#include "game/maps/campaign/campaign_unlock_manager.h"
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/party/campaigns/current_campaign_holder.h"
 #include "game/player/chests/player_chest_provider.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/saga/i_saga_difficulty_holder.h"
+#include "game/progress/story/stars_flags.h"
 #include "support/campaign_test.h"
 #include "support/fakes/fake_analytics_manager.h"
 
@@ -13,6 +17,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class RandomAreasTest : public CampaignTest {
  protected:
@@ -40,6 +45,30 @@ TEST_F(RandomAreasTest, AMapLastsUntilMidnightAndTheAreasRecordLastsLonger) {
   EXPECT_THAT(Areas().UnlockedAreas(), ElementsAre(area));
   EXPECT_TRUE(Areas().IsAreaUnlocked(Areas().AreaIdForFaction(CharacterFaction::ForestDwellers)));
   EXPECT_FALSE(Areas().IsAreaUnlocked(Areas().AreaIdForFaction(CharacterFaction::Pirates)));
+}
+
+TEST_F(RandomAreasTest, AnAreasCampaignOpensOnceTheStoryStageOfItsTypeIsWonOnNormal) {
+  StaticData().milestones.campaignUnlockStages = {{.mapId = 6, .unlockStageId = "0-2"}};
+  const auto open = [&] {
+    std::vector<int32_t> ids;
+    for (const auto& [id, area] : Areas().Areas()) {
+      Get<ICampaignUnlockManager>().UnlockCampaignIfNeeded(*area, *area->GetCampaign());
+      if (Areas().IsAreaUnlocked(id)) ids.push_back(id);
+    }
+    return ids;
+  };
+  const auto win = [&](const std::string& stageId) {
+    Get<IGameProgressManager>().CompleteStage(stageId, {}, StarsFlags::StageCompleted, {}, nullptr, nullptr,
+                                              EpisodeType::Story, {});
+  };
+  win("0-1");
+  EXPECT_THAT(open(), IsEmpty());
+  Get<ISagaDifficultyHolder>().SetDifficulty(SagaDifficulty::Hard);
+  win("0-2");
+  EXPECT_THAT(open(), IsEmpty()) << "only Normal counts";
+  Get<ISagaDifficultyHolder>().SetDifficulty(SagaDifficulty::Normal);
+  win("0-2");
+  EXPECT_THAT(open(), ElementsAre(6));
 }
 
 TEST_F(RandomAreasTest, OnlyTheLastGoalAtTheHighestDifficultyUnlocksTheNext) {

@@ -3,6 +3,7 @@
 #include "core/di/container.h"
 #include "core/signals/signal_bus.h"
 #include "game/maps/campaign/campaign_mappers.h"
+#include "game/maps/campaign/campaign_unlock_manager.h"
 #include "game/maps/expeditions/expedition.h"
 
 namespace velmora {
@@ -13,6 +14,7 @@ void InstallCampaigns(Container& container) {
   container.Bind<CampaignDataDTOToEnemiesDataMapper>().As<IMapper>();
   container.Bind<EnemiesPerMapLevelMapper>().As<IMapper>();
   container.Bind<CampaignRewardOverrideMapper>().As<IMapper>();
+  container.Bind<CampaignUnlockManager>().As<ICampaignUnlockManager>();
 
   container.DeclareSignal<ExpeditionUnlockedSignal>();
   container.DeclareSignal<ExpeditionUpgradedSignal>();

@@ -1,0 +1,19 @@
+#include "game/maps/campaign/campaign_unlock_manager.h"
+
+#include "game/maps/areas/random_area_data.h"
+#include "game/maps/campaign/campaign.h"
+#include "game/maps/campaign/random_area.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/unlocks/i_unlock_conditions_manager.h"
+#include "game/save/places/player_campaign_progress.h"
+
+namespace velmora {
+
+void CampaignUnlockManager::UnlockCampaignIfNeeded(const RandomArea& area, Campaign& campaign) {
+  if (!campaign.IsLocked()) return;
+  const std::string stageId = unlockConditions->UnlockStageId(area.data->campaignType);
+  if (stageId.empty() || !gameProgressManager->IsComplete(stageId, SagaDifficulty::Normal)) return;
+  campaign.progress->state = CampaignProgressState::Available;
+}
+
+}  // namespace velmora
