@@ -83,6 +83,25 @@ class ExploreSceneTest : public ScreenTest {
     return input;
   }
 
+  // The story's stage of the smugglers' boat, at their jetty, its map seen whole.
+  Ref<ExploreSceneInputDto> AtTheJetty() {
+    const auto input = FirstStage();
+    const auto& stages = DataLoader::GamesStaticData().allEpisodesData->AllStages();
+    const auto moorings = std::ranges::find_if(
+        stages, [](const auto& stage) { return stage->GetStageObject()->stageData->mapId == JETTY.mapID; });
+    if (moorings == stages.end()) return nullptr;
+    const Ref<StageData> stored = (*moorings)->GetStageObject()->stageData;
+    Container& game = GetContainer();
+    input->stageData = game.Resolve<IGameProgressManager>().PrepareStageData(
+        *stored, game.Resolve<IRewardDataContainer>(), SagaDifficulty::Normal, game.Resolve<IStageDataMutator>());
+    input->map = MakeRef<OverworldMap>(game.Resolve<IMapService>().LoadMapData(stored->mapId));
+    input->player->SetOverworldLocation(JETTY);
+    input->shouldRevealMap = true;
+    input->allowAutoExplore = false;
+    return input;
+  }
+  static constexpr OverworldLocation JETTY{3, 14, 28};
+
   // Each time a new run of the scene.
   void Enter(Ref<ExploreSceneInputDto> input) {
     GetContainer().Resolve<engine::SceneManager>().Unload(EXPLORE_SCENE_NAME);
@@ -336,6 +355,39 @@ TEST_F(ExploreSceneTest, APartysFiguresAreAnimatedHiddenAndCleared) {
   party.ClearParty();
   EXPECT_FALSE(figure);
   EXPECT_FALSE(party.hasLoadedChars());
+}
+
+// At the jetty the party walks onto the waiting ship and boards it, the heroes on its deck; from there the ship sails
+// for them.
+TEST_F(ExploreSceneTest, APartyBoardsTheShipAtTheJettyAndSailsOn) {
+  StartNewPlayer();
+  const auto input = AtTheJetty();
+  ASSERT_TRUE(input);
+  Enter(input);
+  auto& party = Scene().Resolve<OverworldParty>();
+  auto& movement = Scene().Resolve<PartyMovement>();
+  EXPECT_FALSE(party.IsAboard());
+  const OverworldLocation ship(3, 15, 28);
+  const OverworldLocation open(3, 18, 28);
+  ASSERT_TRUE(input->map->GetTile(ship)->HasVehicles());
+  ASSERT_TRUE(movement.MoveParty(open, true));
+  for (int step = 0; step < 40 && !party.IsAboard(); ++step) driver.Run(0.05);
+  ASSERT_TRUE(party.IsAboard());
+  EXPECT_EQ(input->player->GetOverworldLocation(), ship);
+  driver.Run(1);
+  for (const auto& member : party.Members()) EXPECT_EQ(member->Parent()->Name(), "Hull");
+  TakePicture(driver, "boarded");
+
+  ASSERT_TRUE(movement.MoveParty(open, true));
+  driver.Run(0.4);
+  EXPECT_TRUE(party.IsPartyMoving());
+  TakePicture(driver, "sailing_on");
+  driver.Run(3);
+  EXPECT_EQ(input->player->GetOverworldLocation(), open);
+  EXPECT_FALSE(party.IsPartyMoving());
+  EXPECT_LT(Distance(party.Object().Find("Ship")->WorldPosition(), Tiles().GetPartyBoundsByLocation(open).Center()),
+            0.01f);
+  TakePicture(driver, "sailed");
 }
 
 // A tap while the party walks sends it elsewhere: it halts on its next tile and sets out from there.

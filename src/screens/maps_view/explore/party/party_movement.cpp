@@ -10,7 +10,6 @@
 #include "game/maps/explore/explore_signals.h"
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile.h"
-#include "game/maps/overworld/overworld_vehicle.h"
 #include "game/player/player.h"
 #include "screens/maps_view/explore/camera/overworld_camera.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
@@ -28,6 +27,12 @@ void PartyMovement::Bind(Binder& b) {
   b.Optional("pathNotFoundTemplate", pathNotFoundTemplate);
 }
 
+const PlayerVehicleData& PartyMovement::Aboard() const {
+  static const PlayerVehicleData none;
+  const Ref<PlayerVehicleData> own = player ? player->VehicleData() : nullptr;
+  return own ? *own : none;
+}
+
 bool PartyMovement::ShouldRun(size_t index, size_t length) {
   return index >= 1 && length > RUN_AFTER_STEPS && length - 1 - index > WALK_LAST_STEPS;
 }
@@ -35,7 +40,6 @@ bool PartyMovement::ShouldRun(size_t index, size_t length) {
 void PartyMovement::Init(Ref<OverworldMap> newMap, Ref<Player> newPlayer) {
   map = std::move(newMap);
   player = std::move(newPlayer);
-  aboard = {};
 }
 
 bool PartyMovement::StopsWalk(const OverworldTile& tile) {
@@ -69,7 +73,7 @@ bool PartyMovement::MoveParty(const OverworldLocation& location, bool includeHid
 bool PartyMovement::TryMovingToLocation(const OverworldLocation& startLoc, const OverworldLocation& endLoc,
                                         bool includeHiddenTiles) {
   PathOptions options{
-      .playerVehicleData = &aboard, .allowVehicleChange = true, .includeHiddenTiles = includeHiddenTiles};
+      .playerVehicleData = &Aboard(), .allowVehicleChange = true, .includeHiddenTiles = includeHiddenTiles};
   const std::vector<OverworldLocation> path = map->GetPath(startLoc, endLoc, options);
   if (path.empty()) return false;
   // The party walks up to what stands in the way and meets it from the tile before.
@@ -161,19 +165,11 @@ void PartyMovement::PartyArrivedToLocation(SceneObject&, const OverworldLocation
   player->SetOverworldLocation(location);
   const auto at = std::ranges::find(heroPath, location);
   party->SetRunning(at != heroPath.end() && ShouldRun(static_cast<size_t>(at - heroPath.begin()), heroPath.size()));
-  const Ref<OverworldTile>& tile = map->GetTile(location);
-  const bool onWater = tile->StaticData()->IsWater();
-  if (onWater && !aboard.isOn && tile->HasVehicles()) {
-    aboard = {OverworldVehicle(*map, tile->DynamicData()->vehicleData).vehicleNumber, location};
-  } else if (aboard.isOn && onWater) {
-    aboard.location = location;
-    map->ResetMapVehicles(&aboard);
-  } else if (aboard.isOn) {
-    // Ashore: the ship stays on the last water tile.
-    aboard = {};
-  }
-  party->SetAboard(aboard.isOn);
-  tiles->SetPartyLocation(aboard.isOn ? std::optional(location) : std::nullopt);
+  // Boarding and landing are the tiles' own events; aboard, the ship goes where the party goes.
+  const bool isAboard = player->IsOnVehicle();
+  if (isAboard) player->VehicleData()->location = location;
+  party->SetAboard(isAboard);
+  tiles->SetPartyLocation(isAboard ? std::optional(location) : std::nullopt);
   if (!map->IsFullyVisibleToPlayer()) map->UpdateDiscoverableTiles(location, RevealRange());
   heroPathMarks->RemovePathArrow(location);
   if (overworldCamera) overworldCamera->CenterScreenOnParty(true);

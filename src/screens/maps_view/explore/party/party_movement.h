@@ -53,8 +53,8 @@ class PartyMovement : public Component {
 
   // The tile at which a walk ended, whether it was reached or met.
   Event<const OverworldLocation&> onMovementEnded;
-  // The ship the party sails on, when it is aboard one.
-  const PlayerVehicleData& Aboard() const { return aboard; }
+  // The ship the party sails on, when it is aboard one: the player's own record of it.
+  const PlayerVehicleData& Aboard() const;
 
  private:
   Task<> Walk(std::vector<OverworldLocation> path, OverworldLocation target);
@@ -70,7 +70,6 @@ class PartyMovement : public Component {
   TemplateRef pathNotFoundTemplate;
   Ref<OverworldMap> map;
   Ref<Player> player;
-  PlayerVehicleData aboard;
   // The steps of the walk under way, and what it stops in front of: the place of the first thing in the way, or of
   // the goal itself.
   std::vector<OverworldLocation> heroPath;
