@@ -96,6 +96,7 @@ void BattleEvent::Bind(Binder& b) {
   b("rulesText", rulesText);
   b("energyCost", energyCost);
   b("energyAmountText", energyAmountText);
+  b("energyIcon", energyIcon);
   b("mainFightButton", mainFightButton);
   b("quickButton", quickButton);
   b("runButton", runButton);
@@ -598,7 +599,9 @@ void BattleEvent::UpdateVSAnimation() {
 
 void BattleEvent::SetEnergyCostComponent(bool show) {
   energyCost->SetActive(show);
-  if (show) energyAmountText->SetText(std::to_string(BattleEnergyCost()));
+  if (!show) return;
+  energyAmountText->SetText(std::to_string(BattleEnergyCost()));
+  if (const SpriteRef sprite = EnergySprite()) energyIcon->SetSprite(sprite);
 }
 
 // The advisor says why the button is off.

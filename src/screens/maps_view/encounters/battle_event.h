@@ -224,6 +224,7 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   Weak<DisappearingTitle> wavesTitle;
   Weak<SceneObject> energyCost;
   Weak<Text> energyAmountText;
+  Weak<engine::Image> energyIcon;
   Weak<BigActionButton> mainFightButton;
   Weak<BigActionButton> quickButton;
   SpriteRef defaultFightIcon;
