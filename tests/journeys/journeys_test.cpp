@@ -84,6 +84,10 @@ TEST(Journeys, APlayerFreshFromThePrologueRaisesTheCastleAndSeesItAtItsNewLevel)
   Play({"castle_level_up.drive", 1, "castle_ready.json"});
 }
 
+TEST(Journeys, APlayerUnlocksAChestWonInBattleFromTheTreasuryAndOpensItOnceReady) {
+  Play({"treasury_chest.drive", 1, "treasury_chest.json"});
+}
+
 TEST(Journeys, APlayerUpgradesTheTrainingGroundsFromTheArmyScreenOfTheirBuilding) {
   Play({"training_grounds.drive", 1, "late_game.json"});
 }
