@@ -88,6 +88,8 @@ void PartyMgmtPanel::Bind(Binder& b) {
   b.Optional("bottomPanel", bottomPanel);
   b.Optional("statusOverlay", statusOverlay);
   b.Optional("backgroundsLoader", backgroundsLoader);
+  b.Optional("perMinute", perMinute);
+  b.Optional("perMinuteText", perMinuteText);
   b("CollectPressed", &PartyMgmtPanel::CollectPressed);
   b.Optional("infoButton", infoButton);
   b.Optional("goToButton", goToButton);
@@ -311,6 +313,13 @@ BattleScenery PartyMgmtPanel::BackgroundScenery() const {
   return battleScenery;
 }
 
+void PartyMgmtPanel::UpdateExploreSpeed() {
+  if (!perMinute || !perMinuteText) return;
+  const float perSecond = expedition ? expedition->CurrProgressPerSec() : 0;
+  perMinute->SetActive(perSecond > 0);
+  if (perSecond > 0) perMinuteText->SetText(Format("{0:0}/h", perSecond * 3600));
+}
+
 void PartyMgmtPanel::UpdateBackground() {
   if (!backgroundsLoader) return;
   backgroundsLoader->Object().SetActive(!IsReserves());
@@ -387,6 +396,7 @@ void PartyMgmtPanel::UpdatePower(const std::vector<Ref<Character>>& heroes) {
     info->SetText(Format("Power {0}", ToGameString(power, GameStringShortenFormatCondition::From100K)));
     // Too weak a party does no work, unless the expedition is already explored.
     if (power < required && !(expedition && expedition->DidCompleteExplore())) info->SetColor(POWER_ISSUE);
+    UpdateExploreSpeed();
   } else if (IsReserves()) {
     info->SetText(
         Format("{0}/{1}",

@@ -122,6 +122,8 @@ class PartyMgmtPanel : public Component {
   // The panel's name, with its building's level; a contested mine's in red.
   void UpdateTitle();
   void UpdateBackground();
+  // The steps an hour that an expedition's explorers make.
+  void UpdateExploreSpeed();
   void Init(CharacterWorldStatus panelStatus, OverworldLocation panelLocation, std::string titleText, int32_t slots);
 
   Weak<Text> title;
@@ -135,6 +137,8 @@ class PartyMgmtPanel : public Component {
   Weak<PartyMgmtBottomPanel> bottomPanel;
   Weak<PartyMgmtPanelStatus> statusOverlay;
   Weak<PanelBackgroundsLoader> backgroundsLoader;
+  Weak<SceneObject> perMinute;
+  Weak<Text> perMinuteText;
   BattleScenery battleScenery = BattleScenery::Woods;
   Weak<Button> infoButton;
   Weak<Button> goToButton;

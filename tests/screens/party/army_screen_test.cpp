@@ -513,7 +513,9 @@ TEST_F(ArmyScreenBrowsingTest, AHeroIsSentOnAnUnlockedExpedition) {
   driver.Wait("tabExpedition/badge/numberText");
   EXPECT_EQ((*fits)->Status(), CharacterWorldStatus::Exploring);
   EXPECT_EQ((*fits)->UniqueAssignmentLocation(), (OverworldLocation{0, 0, expedition->Id()}));
-  // Behind the explorers stands the scenery of the expedition's area.
+  // Too weak for the woods, the explorer makes no steps to count; behind it stands the scenery of the area.
+  ASSERT_LT((*fits)->Power(), expedition->RequiredPower());
+  EXPECT_FALSE(driver.Sees("perMinuteText"));
   const auto panel = driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>()->PresentedPanels().front();
   EXPECT_EQ(panel->BackgroundScenery(), BattleScenery::Haunted);
   const auto background = panel->Object().Find("backgroundsLoader")->Get<PanelBackgroundsLoader>();
