@@ -23,6 +23,7 @@
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/services/analytics/i_analytics_manager.h"
+#include "screens/maps_view/encounters/explore_screens.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "screens/maps_view/explore/camera/overworld_camera.h"
 #include "screens/maps_view/explore/effects/overworld_map_sfx.h"
@@ -249,9 +250,14 @@ void ExploreMapVisuals::SetInteractionsBlocked(bool value) {
   if (overworldCamera) overworldCamera->SetPaused(value);
 }
 
+bool ExploreMapVisuals::IsShowingEventToUser() const {
+  if (ExploreScreens* screens = exploreScreens.TryGet(); screens && screens->GetShowedPopup()) return true;
+  return blockInteractions;
+}
+
 void ExploreMapVisuals::Update() {
   isStarted = true;
-  if (!blockInteractions) tiles->HandleTaps();
+  if (!IsShowingEventToUser()) tiles->HandleTaps();
 }
 
 void ExploreMapVisuals::overworldTileClicked(const OverworldLocation& location, Vector2) {

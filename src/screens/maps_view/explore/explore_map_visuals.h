@@ -12,6 +12,7 @@ namespace velmora {
 
 class CharacterAlertDialog;
 class EnvironmentEffectsManager;
+class ExploreScreens;
 class ExploreMapVisualUtils;
 class ExploreStateManager;
 class IAnalyticsManager;
@@ -54,8 +55,9 @@ class ExploreMapVisuals : public Component {
   // A tap on a tile stops auto explore and walks the party there; on the party's own tile a hero says one of the
   // game's tips, and with nobody in the party the player is asked to choose some.
   void overworldTileClicked(const OverworldLocation& location, Vector2 position);
-  // While an encounter or the end of a state plays, taps and auto explore wait.
-  bool IsShowingEventToUser() const { return blockInteractions; }
+  // While a popup of the scene is up, or an encounter or the end of a state plays, taps wait; auto explore waits for
+  // the last two.
+  bool IsShowingEventToUser() const;
   // The view is dragged only while no event is shown.
   bool ShouldAllowScrolling() const { return !IsShowingEventToUser(); }
   // The way the party would walk there now: from its place, aboard what it is aboard, boarding and leaving ships on
@@ -116,6 +118,7 @@ class ExploreMapVisuals : public Component {
   Weak<TargetDirectionArrow> targetDirectionManager;
   Weak<OverworldTileEffectsManager> tileEffectsManager;
   Inject<ExploreMapVisualUtils> mapVisualUtils;
+  Inject<ExploreScreens> exploreScreens;
   Weak<CharacterAlertDialog> alertDialog;
   Weak<OverworldMapSFX> overworldSFX;
   Weak<EnvironmentEffectsManager> environmentEffectsManager;

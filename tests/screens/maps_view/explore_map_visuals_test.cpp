@@ -1,3 +1,4 @@
+#include "screens/maps_view/explore/explore_map_visuals.h"
 #include "core/di/container.h"
 #include "engine/driver/driver.h"
 #include "engine/scene/scene_manager.h"
@@ -10,11 +11,13 @@
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/maps/i_map_service.h"
 #include "game/maps/overworld/overworld_map.h"
+#include "game/maps/overworld/overworld_tile.h"
 #include "game/player/player.h"
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
 #include "game/session/scenes/i_game_scene_manager.h"
+#include "screens/maps_view/encounters/explore_screens.h"
 #include "screens/ui/weather/environment_effects_manager.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
@@ -22,7 +25,7 @@
 namespace velmora {
 namespace {
 
-class ExploreWeatherTest : public ScreenTest {
+class ExploreMapVisualsTest : public ScreenTest {
  protected:
   void EnterStage(const std::string& name) {
     Container& game = GetContainer();
@@ -43,12 +46,18 @@ class ExploreWeatherTest : public ScreenTest {
     game.Resolve<IGameSceneManager>().LoadExploreScene(input);
     driver.Wait("\"Abandon\"");
     driver.Run(1);
+    player = input->player;
+    map = input->map;
   }
+
+  SceneObject& Root() { return GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME)->Root(); }
+
+  Ref<Player> player;
+  Ref<OverworldMap> map;
 
   // The effects that the weather shows now.
   int ShownEffects() {
-    SceneObject& root = GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME)->Root();
-    const Weak<EnvironmentEffectsManager> weather = root.GetInChildren<EnvironmentEffectsManager>();
+    const Weak<EnvironmentEffectsManager> weather = Root().GetInChildren<EnvironmentEffectsManager>();
     if (!weather) return -1;
     int shown = 0;
     for (const auto& child : weather->Object().Children()) shown += child->IsActive() && !child->Children().empty();
@@ -57,13 +66,42 @@ class ExploreWeatherTest : public ScreenTest {
 };
 
 // It snows on the stages of the high pass while each of their states plays, and on a green stage the sky is clear.
-TEST_F(ExploreWeatherTest, EachStateBringsItsWeather) {
+TEST_F(ExploreMapVisualsTest, EachStateBringsItsWeather) {
   StartNewPlayer();
   EnterStage("story/4-4");
   EXPECT_EQ(ShownEffects(), 1);
   TakePicture(driver, "snow");
   EnterStage("story/0-1");
   EXPECT_EQ(ShownEffects(), 0);
+}
+
+// While a popup of the scene is up, a tap on the map walks nowhere.
+TEST_F(ExploreMapVisualsTest, ATapWhileAPopupIsUpWalksNowhere) {
+  StartNewPlayer();
+  EnterStage("story/0-1");
+  if (driver.Sees("\"Skip\"")) {
+    driver.Tap("\"Skip\"");
+    driver.Gone("\"Skip\"");
+  }
+  auto& visuals = *Root().GetInChildren<ExploreMapVisuals>();
+  const OverworldLocation start = player->GetOverworldLocation();
+  OverworldLocation next = start;
+  for (const OverworldLocation& side : {start.OneAbove(), start.OneRight(), start.OneBelow(), start.OneLeft()}) {
+    const Ref<OverworldTile> tile = map->TryGetTile(side);
+    if (tile && tile->IsTerrainPassable(OverworldVehicleType::None) && !tile->HasCharacters()) next = side;
+  }
+  ASSERT_NE(next, start);
+  auto& screens = *Root().GetInChildren<ExploreScreens>();
+  screens.ShowAbandonPopup();
+  EXPECT_TRUE(visuals.IsShowingEventToUser());
+  visuals.overworldTileClicked(next, {});
+  driver.Run(2);
+  EXPECT_EQ(player->GetOverworldLocation(), start);
+  screens.HidePopups();
+  EXPECT_FALSE(visuals.IsShowingEventToUser());
+  visuals.overworldTileClicked(next, {});
+  driver.Run(2);
+  EXPECT_EQ(player->GetOverworldLocation(), next);
 }
 
 }  // namespace
