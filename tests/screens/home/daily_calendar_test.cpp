@@ -6,7 +6,9 @@
 
 #include "core/di/container.h"
 #include "core/time/manual_clock.h"
+#include "engine/driver/screen_reader.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/text/text.h"
 #include "game/player/counters/i_play_sessions_counter.h"
 #include "game/player/player.h"
 #include "game/progress/calendar/daily_calendar_config.h"
@@ -157,6 +159,18 @@ TEST_F(DailyCalendarTest, PaysOneTileADayAndOnlyTheNextOne) {
   driver.Skip(TimeSpan::FromDays(3));
   EXPECT_EQ(Utils().QueryTile(Welcome(), 1).state, TileState::Current);
   EXPECT_EQ(Utils().QueryTile(Welcome(), 2).state, TileState::Locked);
+
+  // The collected tile wears its tick, and the amount it paid stays readable beside it.
+  (void)Controller().Show(false);
+  driver.Wait("collected");
+  driver.Run(1);
+  const std::vector<engine::Sighting> ticks = engine::ScreenReader(driver.GetEngine()).Find("collected");
+  ASSERT_EQ(ticks.size(), 1u);
+  const engine::SceneObject& tile = *ticks[0].object->Parent();
+  EXPECT_EQ(tile.Find("amountText")->Get<engine::Text>()->GetText(), "x1500");
+  EXPECT_FALSE(ticks[0].rect.Overlaps(tile.Find("amountText")->ScreenRect())) << "the tick hid the amount";
+  EXPECT_TRUE(ticks[0].rect.Overlaps(tile.Find("icon")->ScreenRect())) << "the tick is on the gift";
+  TakePicture(driver, "calendar_collected");
 }
 
 TEST_F(DailyCalendarTest, ScrollsToTheRowOfTheNextTile) {
