@@ -387,6 +387,13 @@ TEST_F(ExploreSceneTest, APartyBoardsTheShipAtTheJettyAndSailsOn) {
   EXPECT_FALSE(party.IsPartyMoving());
   EXPECT_LT(Distance(party.Object().Find("Ship")->WorldPosition(), Tiles().GetPartyBoundsByLocation(open).Center()),
             0.01f);
+
+  // Back to the jetty: the ship sails up to it and waits on the water while the party steps ashore.
+  ASSERT_TRUE(movement.MoveParty(JETTY, true));
+  driver.Run(3);
+  EXPECT_EQ(input->player->GetOverworldLocation(), JETTY);
+  EXPECT_FALSE(party.IsAboard());
+  EXPECT_TRUE(input->map->GetTile(ship)->HasVehicles());
   TakePicture(driver, "sailed");
 }
 

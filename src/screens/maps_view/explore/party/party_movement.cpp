@@ -76,12 +76,15 @@ bool PartyMovement::TryMovingToLocation(const OverworldLocation& startLoc, const
       .playerVehicleData = &Aboard(), .allowVehicleChange = true, .includeHiddenTiles = includeHiddenTiles};
   const std::vector<OverworldLocation> path = map->GetPath(startLoc, endLoc, options);
   if (path.empty()) return false;
-  // The party walks up to what stands in the way and meets it from the tile before.
+  // The party walks up to what stands in the way and meets it from the tile before; a ship sails up to the shore, which
+  // the party then steps onto, leaving the ship on the water.
   std::vector<OverworldLocation> walk;
   heroCurrentTarget = endLoc;
+  const bool isAboard = player->IsOnVehicle();
   for (const OverworldLocation& step : path) {
     const Ref<OverworldTile>& tile = map->GetTile(step);
-    if (StopsWalk(*tile) && step != startLoc) {
+    const bool isShore = isAboard && tile->IsTerrainPassable(OverworldVehicleType::None);
+    if ((StopsWalk(*tile) || isShore) && step != startLoc) {
       heroCurrentTarget = step;
       break;
     }
