@@ -283,16 +283,11 @@ void StoryPlayer::Summon() {
   }
 }
 
-// The player takes what a summon draws; the draw itself counts for the quests and the castle's missions.
+// The player takes what a summon draws, orbs counted as they are collected; the draw itself counts for the quests and
+// the castle's missions.
 void StoryPlayer::Draw(SummonInstanceData& summon) {
   const SummonResult drawn = Get<IPlayerSummonManager>().PerformSummon(summon);
-  if (drawn.reward) {
-    player.CollectRewards({drawn.reward}, "summon", {});
-    if (drawn.reward->rewardType == RewardType::evoItem) {
-      const Ref<CharacterBaseData> hero = DataLoader::GetCharactersBaseDataByID(drawn.reward->itemId);
-      if (hero) player.SideQuestManager().PlayerCollectedOrbs(drawn.reward->amount, hero->charValue, "summon");
-    }
-  }
+  if (drawn.reward) player.CollectRewards({drawn.reward}, "summon", {});
   ++summonsDrawn;
 }
 
