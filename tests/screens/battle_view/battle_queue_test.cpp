@@ -1,8 +1,13 @@
+#include <string>
+
 #include "engine/animation/animator.h"
+#include "engine/assets/assets.h"
 #include "engine/render/sprite_graphics.h"
 #include "engine/scene/scene.h"
 #include "game/battle/battle.h"
 #include "game/battle/battle_info.h"
+#include "game/data/data_loader.h"
+#include "game/data/heroes/character_base_data.h"
 #include "game/heroes/character.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "screens/battle_view/card/hero_battle_cooldown_bar.h"
@@ -73,6 +78,32 @@ TEST_F(BattleQueueTest, TheCellsShowTheSoonestHeroesStillOnTheColourOfTheirSideA
   Queue().UpdateQueue();
   EXPECT_EQ(Cells()[0]->GetCharacter(), live[3]);
   EXPECT_EQ(Cells()[0]->Object().Find("HeroContainer")->Children().size(), 1u);
+}
+
+TEST_F(BattleQueueTest, AShortFigureStandsWhollyAboveTheHealthWhereAHerosHeadAndShouldersAre) {
+  Stage({{{3, 6}}}, {{{2, 0}}});
+  DataLoader::GetCharactersBaseDataByID(ours[0]->BaseId())->charClass = "Rowan";
+  DataLoader::GetCharactersBaseDataByID(theirs[0]->BaseId())->charClass = "BogSlime";
+  Show();
+
+  int seen = 0;
+  for (const Weak<SingleHeroQueueVisuals>& cell : Cells()) {
+    if (!cell->Object().IsActiveSelf()) continue;
+    const std::string& figure = cell->GetCharacter()->CharClass();
+    const SceneObject& model = *cell->Object().Find("HeroContainer")->Children().front();
+    const float height = -Get<engine::Assets>().Sources().Picture("stills/" + figure).box.top / 100;
+    const float feet = model.ToWorld({0, 0}).y;
+    const float top = model.ToWorld({0, height}).y;
+    const Rect window = cell->Object().Find("HeroContainer")->Parent()->WorldRect();
+    const Rect health = cell->Object().Find("backgroundHP")->WorldRect();
+    EXPECT_LT(top, window.max.y) << figure << " rises out of its cell";
+    // A hero's head and shoulders show over the health; a slime shows whole.
+    EXPECT_GT(top, health.max.y + (window.max.y - health.max.y) / 2) << figure << " is hidden by its health";
+    if (figure == "BogSlime") EXPECT_GE(feet, health.max.y) << "the slime is half hidden by its health";
+    ++seen;
+  }
+  EXPECT_EQ(seen, 2);
+  TakePicture(Get<engine::Engine>(), "battle_queue_figures");
 }
 
 TEST_F(BattleQueueTest, CellsBeyondTheLiveHeroesAreHiddenAndAFinishedBattleLeavesTheRowAsItWas) {

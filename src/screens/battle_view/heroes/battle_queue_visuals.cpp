@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/collections/sort.h"
 #include "core/log/vortisan_logger.h"
 #include "game/battle/battle.h"
@@ -16,6 +18,7 @@ namespace velmora {
 
 namespace {
 
+// Where a figure of ordinary height stands in the cell: its head and shoulders show above the health.
 constexpr Vector2 FIGURE_POSITION{0, -0.28f};
 constexpr float FIGURE_SCALE = 0.8f;
 
@@ -59,7 +62,10 @@ void SingleHeroQueueVisuals::LoadCharacter(const Ref<Character>& hero, bool isPl
   model->SetCharacter(hero);
   SceneObject& figure = model->Object();
   heroVisuals = &figure;
-  figure.SetLocalPosition(FIGURE_POSITION);
+  // A shorter figure, a slime or a hound, is lifted to show its top where an ordinary hero's head is, rather than
+  // hiding behind the health. A taller one stands as a hero does, its face in the cell.
+  const float shortfall = std::max(0.0f, -model->CurrentStatsYDelta());
+  figure.SetLocalPosition({FIGURE_POSITION.x, FIGURE_POSITION.y + shortfall * FIGURE_SCALE});
   figure.SetScale({isPlayer ? FIGURE_SCALE : -FIGURE_SCALE, FIGURE_SCALE});
   // The cell clips it, and with no place of its own in the draw order it is drawn with the cell, over its
   // background.
