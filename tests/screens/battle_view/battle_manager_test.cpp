@@ -14,14 +14,18 @@
 #include "game/heroes/character.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/story/stars_flags.h"
 #include "game/save/player_data.h"
 #include "game/session/i_local_player_provider.h"
+#include "screens/battle_view/card/battle_character_card.h"
 #include "screens/battle_view/heroes/hero_visuals.h"
 #include "screens/battle_view/map/clickable_object.h"
 #include "screens/battle_view/map/heroes_manager.h"
 #include "screens/battle_view/map/hex_map_visuals.h"
 #include "screens/battle_view/map/placeable_battle_objects_manager.h"
 #include "screens/battle_view/scene/battle_speed_scale.h"
+#include "screens/ui/dialogs/character_ability_dialog.h"
 #include "support/battle_scene_test.h"
 #include "support/log_capture.h"
 #include "support/pictures.h"
@@ -231,6 +235,36 @@ TEST_F(BattleSceneTest, AnAutoBattleEndsWithOneReportAndUnloadsTheScene) {
   const bool transitioned = std::ranges::count(sceneManager->loadedByName, "BattleVictoryTransition") == 1;
   EXPECT_EQ(transitioned, reported[0] == BattleInfoResult::Victory);
   EXPECT_FALSE(Get<engine::Engine>().Scenes().Find("BattleVictoryTransition"));
+}
+
+// An auto battle waits while a status met for the first time is explained, so that the player who reads it misses
+// nothing of the fight, and goes on once it is read.
+TEST_F(BattleSceneTest, AnAutoBattleWaitsWhileAStatusIsExplainedAndGoesOnOnceItIsRead) {
+  Get<IGameProgressManager>().CompleteStage("1-3", {}, StarsFlags::StageCompleted, {}, nullptr, nullptr,
+                                            EpisodeType::Story, nullptr);
+  Stage({{{2, 6}}, {{4, 6}}}, {{{3, 2}}});
+  BattleManager& manager = Show();
+  Afflict(*theirs[0], Affliction::POISONED);
+  Get<engine::Engine>().Scenes().Find(BATTLE_SCENE)->Root().GetInChildren<AutoBattleButton>()->SetToggleState(true);
+  manager.AutoBattlePlayerStateChanged(true);
+  const auto card = manager.Object().GetScene().Root().GetInChildren<BattleCharacterCard>(Search::IncludeInactive);
+  for (int frame = 0; frame < 600 && !card->Dialog(); ++frame) Loop().RunFor(1.0 / 60);
+  ASSERT_TRUE(card->Dialog());
+
+  Loop().RunFor(1);
+  const size_t recorded = info->recordedActions.size();
+  const Ids health = HealthOfAll(*info);
+  Loop().RunFor(20);
+  EXPECT_EQ(info->recordedActions.size(), recorded);
+  EXPECT_EQ(HealthOfAll(*info), health);
+  EXPECT_TRUE(reported.empty());
+
+  card->Dialog()->Get<CharacterAbilityDialog>()->Dismiss();
+  RunUntilOver();
+  EXPECT_GT(info->recordedActions.size(), recorded);
+  EXPECT_EQ(reported.size(), 1u);
+  // The staged statuses have no pictures of their own.
+  for (const std::string& error : TakeErrors()) EXPECT_THAT(error, testing::HasSubstr("missing a status sprite"));
 }
 
 TEST_F(BattleSceneTest, ARetreatIsReportedOnceAndAPopupLeftOpenCannotUndoTheEnd) {

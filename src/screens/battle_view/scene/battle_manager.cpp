@@ -201,6 +201,11 @@ Task<> BattleManager::WaitForNextReadyPlayer(float delay) {
         gameState != GameState::Running) {
       co_return;
     }
+    // While the player reads an explanation over the board, an auto battle waits rather than fight on unseen.
+    if (const Weak<SceneObject>& open = battleCharacterCard->Dialog(); open && open->IsActive()) {
+      co_await NextFrame();
+      continue;
+    }
     battleInstance->UpdateCooldownToNextCharacter();
     // A replay that runs out ends inside that call, and may take the scene with it.
     if (isGameOver || !heroesManager) co_return;
