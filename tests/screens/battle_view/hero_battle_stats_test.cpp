@@ -1,9 +1,12 @@
 #include "screens/battle_view/heroes/hero_battle_stats.h"
 #include "core/async/frame_loop.h"
+#include "engine/assets/assets.h"
 #include "engine/controls/slider.h"
 #include "engine/render/sprite_graphics.h"
 #include "game/battle/battle.h"
 #include "game/battle/effects/character_battle_status.h"
+#include "game/data/data_loader.h"
+#include "game/data/heroes/character_base_data.h"
 #include "game/heroes/character.h"
 #include "screens/battle_view/card/hero_battle_cooldown_bar.h"
 #include "screens/battle_view/heroes/hero_visuals.h"
@@ -124,6 +127,34 @@ TEST_F(HeroBattleStatsTest, WithoutCooldownsTheBarHasNoPipsAndAGrownCooldownShow
   Loop().RunFrames(1);
   EXPECT_FALSE(stats.Object().GetInChildren<HeroBattleCooldownBar>(Search::IncludeInactive));
   stats.ShowUpdate(true);
+}
+
+// Over a slime the bars stay at its feet, on its own hex, as under any hero, and only the statuses over its head come
+// down to it.
+TEST_F(BattleSceneTest, OverAShortFigureTheBarsStayAtItsFeetAndOnlyTheStatusesComeDownToItsHead) {
+  Stage({{{3, 6}}}, {{{3, 2}}});
+  DataLoader::GetCharactersBaseDataByID(ours[0]->BaseId())->charClass = "Rowan";
+  DataLoader::GetCharactersBaseDataByID(theirs[0]->BaseId())->charClass = "BogSlime";
+  Show();
+  Loop().RunFor(0.1);
+  struct Heights {
+    float health, statuses;
+  };
+  const auto above = [&](const Ref<Character>& hero) {
+    HeroVisuals& view = *Manager()->Heroes()->Find(*hero);
+    const float feet = view.Object().WorldPosition().y;
+    const HeroBattleStats& stats = *view.BattleStats();
+    return Heights{stats.Object().Find("healthBar")->WorldRect().Center().y - feet,
+                   stats.Object().Find("availableStatusesContainer")->WorldPosition().y - feet};
+  };
+  const Heights hero = above(ours[0]);
+  const Heights slime = above(theirs[0]);
+  // A taller hero's bars are lifted a little with it; the slime's do not sink into the hex below.
+  EXPECT_LE(slime.health, hero.health);
+  EXPECT_GT(slime.health, hero.health - 0.2f);
+  EXPECT_LT(slime.statuses, hero.statuses - 0.3f);
+  const float slimeHeight = -Get<engine::Assets>().Sources().Picture("stills/BogSlime").box.top / 100;
+  EXPECT_GT(slime.statuses, slimeHeight);
 }
 
 }  // namespace

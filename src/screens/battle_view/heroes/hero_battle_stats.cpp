@@ -45,7 +45,19 @@ void HeroBattleStats::LoadHero(Ref<Character> heroToLoad, bool isPlayer, bool sh
   ShowUpdate(false);
 }
 
-void HeroBattleStats::OnStarted() { Object().SetLocalPosition(Object().LocalPosition() + Vector2{0, yDelta}); }
+void HeroBattleStats::OnStarted() {
+  if (yDelta >= 0) {
+    Object().SetLocalPosition(Object().LocalPosition() + Vector2{0, yDelta});
+    return;
+  }
+  // Over a shorter figure only what stands over its head comes down to it: the bars stay at its feet, on its own hex.
+  const Vector2 feet = Object().WorldPosition();
+  const Vector2 down = Object().FromWorld(feet + Vector2{0, yDelta}) - Object().FromWorld(feet);
+  for (SceneObject* part :
+       {availableStatusesContainer.Get(), &newStatusAnimation->Object(), &classEffectIndicator->Object()}) {
+    part->SetAnchoredPosition(part->AnchoredPosition() + down);
+  }
+}
 
 void HeroBattleStats::OnEnabled() { ShowParts(true); }
 
