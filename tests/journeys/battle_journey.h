@@ -48,6 +48,17 @@ class BattleJourney : public StageJourney {
     return true;
   }
 
+  // Runs frames until `target` is seen (or, with `gone`, is no longer seen), reading every explanation on the way,
+  // for the battle waits while one is open. False after `seconds`.
+  bool ReadingUntil(const std::string& target, bool gone = false, double seconds = 240) {
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+      if (driver.Sees(target) != gone) return true;
+      if (!ReadExplanation()) driver.Run(1.0 / 60);
+    }
+    return false;
+  }
+  bool ReadingUntilOver() { return ReadingUntil("BattleScene/hud", true); }
+
   static std::string TileOf(const BattleHex& hex) { return fmt::format("Tile_{0}_{1}", hex.Col(), hex.Row()); }
 
   std::vector<Ref<Character>> Living(bool ours) {

@@ -276,7 +276,7 @@ TEST_F(BattleMovesJourney, AnAutoBattleRunsAtEverySpeedToItsEnd) {
     Script("tap autoBattleSpeedButton\nrun 1\n");
   }
   EXPECT_THAT(speeds, testing::ElementsAre(1.f, 1.5f));
-  Script("gone BattleScene/hud 240\n");
+  ASSERT_TRUE(ReadingUntilOver());
   EXPECT_NE(info->result, BattleInfoResult::NotSet);
   EXPECT_EQ(FrameLoop::Current().TimeScale(), 1);
 }
@@ -290,10 +290,9 @@ TEST_F(BattleMovesJourney, AnAutoBattleFightsBothWavesOfTheEnemy) {
   ASSERT_EQ(info->enemyPlayerStartingArmiesCount, 2);
   ASSERT_TRUE(UntilOurTurn());
   const BattleManager* firstWave = Manager();
-  Script("tap \"AUTO\"\nwait enemyWavesContainer 120\n");
-  while (ReadExplanation()) {
-  }
-  Script("wait \"Victory\"\n");
+  Script("tap \"AUTO\"\n");
+  ASSERT_TRUE(ReadingUntil("enemyWavesContainer", false, 120));
+  ASSERT_TRUE(ReadingUntil("\"Victory\"", false, 30));
   TakePicture(driver, "battle_wave_won");
   EXPECT_EQ(info->RemainingEnemyArmies().size(), 1u);
   EXPECT_EQ(info->result, BattleInfoResult::Victory) << "as the wave's title says";
@@ -302,7 +301,7 @@ TEST_F(BattleMovesJourney, AnAutoBattleFightsBothWavesOfTheEnemy) {
   ASSERT_TRUE(Manager());
   EXPECT_EQ(info->result, BattleInfoResult::NotSet);
   EXPECT_EQ(Living(false).size(), 2u);
-  Script("gone BattleScene/hud 240\n");
+  ASSERT_TRUE(ReadingUntilOver());
   EXPECT_EQ(info->result, BattleInfoResult::Victory);
   EXPECT_TRUE(info->RemainingEnemyArmies().empty());
 }
@@ -313,7 +312,8 @@ TEST_F(BattleMovesJourney, TheRecordOfABattleOnAStoredBoardReplaysToTheSameEnd) 
   const int32_t fighter = KindWhoseOneAct(IsMelee);
   Fight({blaster, blaster}, {fighter, fighter, fighter}, 20, 10, true);
   ASSERT_TRUE(UntilOurTurn());
-  Script("tap \"AUTO\"\ngone BattleScene/hud 240\n");
+  Script("tap \"AUTO\"\n");
+  ASSERT_TRUE(ReadingUntilOver());
   ASSERT_NE(info->result, BattleInfoResult::NotSet);
   const Ref<BattleData> record = info->GetReplayData();
   ASSERT_TRUE(record);
@@ -327,7 +327,7 @@ TEST_F(BattleMovesJourney, TheRecordOfABattleOnAStoredBoardReplaysToTheSameEnd) 
   while (ReadExplanation()) {
   }
   TakePicture(driver, "battle_replay");
-  Script("gone BattleScene/hud 240\n");
+  ASSERT_TRUE(ReadingUntilOver());
   EXPECT_FALSE(replay->replayIssueFound);
   EXPECT_EQ(replay->result, info->result);
 }
