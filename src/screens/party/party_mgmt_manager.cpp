@@ -877,6 +877,7 @@ void PartyMgmtManager::handleCellActionPressed(PartyMgmtPanel& panel, PartyMgmtC
     case PartyMgmtCellAction::Dismiss:
       return CharacterDismissPressed(panel, cell);
     case PartyMgmtCellAction::Skip:
+      // The skip button belonged to the old barracks' training, which the loading of a save finishes for every hero.
       return VortisanLogger::LogWarning("Skip button not implemented/obsolete");
     case PartyMgmtCellAction::Upgrade:
       return ShowCharacterCard(panel, hero);
