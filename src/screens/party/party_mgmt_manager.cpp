@@ -193,6 +193,7 @@ void PartyMgmtManager::LoadWithHero(const Ref<Character>& hero) {
     return;
   }
   LoadWithLocation(hero->Status(), hero->UniqueAssignmentLocation(), true);
+  characterToShowOnFocus = hero;
 }
 
 void PartyMgmtManager::ClearStatus(bool setToDefault) {
@@ -283,6 +284,19 @@ void PartyMgmtManager::OnEnabled() {
   if (!isGridBound) BindGrid();
   RefreshRequirements();
   SetTopPanelState();
+  if (const Ref<Character> hero = std::exchange(characterToShowOnFocus, {})) {
+    // The card pages through the hero's companions at its work, in their order.
+    const Ref<Player> player = LocalPlayer();
+    std::vector<Ref<Character>> heroes =
+        player->GetCharactersByStatusAndAssignmentLocation(hero->Status(), hero->UniqueAssignmentLocation());
+    std::erase(heroes, Ref<Character>{});
+    if (hero->Status() == CharacterWorldStatus::Reserves) {
+      std::ranges::sort(heroes, std::less{}, &Character::ReservesPosition);
+    } else {
+      std::ranges::sort(heroes, std::less{}, &Character::Position);
+    }
+    ShowCharacterCard(hero, std::move(heroes));
+  }
 }
 
 void PartyMgmtManager::SetTopPanelState() {

@@ -75,7 +75,7 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   void LoadWithLocation(CharacterWorldStatus status, OverworldLocation location, bool showHerePanel);
   void LoadWithStatus(CharacterWorldStatus status, bool showHerePanel, std::string titleOverride = {},
                       std::string buttonTextOverride = {});
-  // The hero's own activity and place.
+  // The hero's own activity and place; the hero's card opens once the screen shows.
   void LoadWithHero(const Ref<Character>& hero);
   // Forgets any stage. `setToDefault` also returns the grid to its default filter.
   void ClearStatus(bool setToDefault);
@@ -271,6 +271,7 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   OverworldLocation loadingWithLocation;
   bool showHerePanel = false;
   std::string titleOverride;
+  Ref<Character> characterToShowOnFocus;
 
   ChallengePartySelection selection;
   Ref<ArenaChallenge> challengeToSatisfy;

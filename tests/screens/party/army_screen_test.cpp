@@ -443,6 +443,27 @@ TEST_F(ArmyScreenBrowsingTest, AHerosCardOpensOnItsUpgradesOnlyOnceHeroTrainingI
   EXPECT_EQ(cards.shown[1].upgradeDisabledReason, "");
 }
 
+// Sent to the army screen for one hero, as by a quest that wants it ranked up, the player finds the hero's card open,
+// once.
+TEST_F(ArmyScreenBrowsingTest, AScreenOpenedForAHeroOpensItsCardOnce) {
+  StartNewPlayer();
+  const auto recruits = Recruit(3);
+  CardsShown cards;
+  GetContainer().BindReference<ICharacterCardUIController>(cards);
+  LoadScene("HomeScene");
+  Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
+  home.Resolve<IPartyMgmtUIController>().ShowFormation(recruits[1], true);
+  driver.Wait("\"Heroes\"");
+  ASSERT_EQ(cards.shown.size(), 1u);
+  EXPECT_EQ(cards.shown[0].currCharacter, recruits[1]);
+  EXPECT_EQ(cards.shown[0].charactersToLoad, Me().GetCharactersByStatus(CharacterWorldStatus::Reserves));
+  driver.Back();
+  driver.Gone("\"Heroes\"");
+  home.Resolve<IPartyMgmtUIController>().ShowFormation();
+  driver.Wait("\"Heroes\"");
+  EXPECT_EQ(cards.shown.size(), 1u);
+}
+
 // Over the screen the top bar counts the heroes against the army's room, the training energy and the gold, each with
 // its icon, and it goes back to what it showed once the screen closes.
 TEST_F(ArmyScreenBrowsingTest, TheTopBarShowsTheArmysRoomTheTrainingEnergyAndTheGoldWhileTheScreenIsOpen) {
