@@ -158,7 +158,10 @@ TEST_F(ExploreSceneTest, ThePartyWalksToATappedTileAndTheStageCanBeAbandoned) {
   const auto& members = party.Members();
   ASSERT_GE(members.size(), 2u);
   const Vector2 last = members.back()->WorldPosition();
+  // The tap forgets an event that was waiting to be shown again.
+  input->player->SetEventLocation(*goal);
   driver.TapAt(OnScreen(*goal));
+  EXPECT_TRUE(input->player->EventLocation().IsZero());
   // The way is marked while the party walks it, and the marks go as it passes.
   auto& marks = *Root().Find("heroPath")->Get<OverworldHeroPath>();
   EXPECT_GE(marks.MarkCount(), 1u);

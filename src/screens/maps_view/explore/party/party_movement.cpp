@@ -49,6 +49,8 @@ bool PartyMovement::StopsWalk(const OverworldTile& tile) {
 bool PartyMovement::MoveParty(const OverworldLocation& location, bool includeHiddenTiles) {
   if (!map || !player) return false;
   const OverworldLocation start = player->GetOverworldLocation();
+  // A move forgets the event that was waiting to be shown again, such as a battle left for the map.
+  player->SetEventLocation(OverworldLocation::Zero);
   if (!map->TryGetTile(start) || !map->TryGetTile(location)) {
     VortisanLogger::LogWarning(Format("Trying to move to invalid map location (map: {0}, startLoc: {1}, location: {2})",
                                       map->MapID(), start.ToString(), location.ToString()));
