@@ -5,16 +5,10 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "core/build_paths.h"
 #include "core/di/container.h"
-#include "game/data/data_loader.h"
-#include "game/data/game_static_data_container.h"
-#include "game/data/stages/episode_data.h"
-#include "game/data/stages/light_stage_data.h"
 #include "game/progress/kingdom/i_player_kingdom_level_manager.h"
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
-#include "support/screen_test.h"
-#include "support/story_player.h"
+#include "journeys/written_save.h"
 
 namespace velmora {
 namespace {
@@ -34,8 +28,6 @@ constexpr int32_t CASTLE_LEVEL = 4;
 constexpr int32_t CAMPAIGN_STAGES = 5;
 constexpr int32_t SACRIFICES = 3;
 
-const std::filesystem::path LATE_GAME = BuildPaths::SourceDir() / "tests/journeys/saves/late_game.json";
-
 // What a journey from the late game relies on, read from a save record.
 nlohmann::json Facts(const nlohmann::json& save) {
   const nlohmann::json& player = save.at("playerData");
@@ -54,31 +46,19 @@ nlohmann::json Facts(const nlohmann::json& save) {
   return facts;
 }
 
-// The story is played on one evening that stays the same whenever the save is written again, so that the journeys,
-// which come back an hour after it, find the day's quests and gift as the player left them.
-class LateGame : public ScreenTest {
- protected:
-  LateGame() : ScreenTest(*DateTime::Parse("2026-12-28T20:00")) {}
-};
+using LateGame = WrittenSave;
 
 // tests/journeys/saves/late_game.json is not written by hand: it is what this play leaves. A new player takes Wren
 // and the simulated player plays the whole story on Normal, as a player does over some days: many heroes, grown,
 // trained and ranked up, every mine, camp, arena and campaign that a stage opens, the gold mine raised and the castle
 // with it to its third level; then the story up to the end of the third episode again on Hard and on Brutal, which
 // opens every difficulty, the last episode on Hard, and the campaign stages and sacrifices that raise the castle to its
-// fourth level. When the story or its rules change, write the save again with VELMORA_WRITE_SAVES=1.
+// fourth level.
 TEST_F(LateGame, IsWhatPlayingTheWholeStoryLeaves) {
   StartNewPlayer(WREN);
   StoryPlayer robot(GetContainer(), Me());
   std::vector<StageRow> table;
-  const auto& episodes = DataLoader::GamesStaticData().allEpisodesData->storyEpisodes;
-  ASSERT_GE(episodes.size(), EPISODES_WON);
-  for (size_t index = 0; index < EPISODES_WON; ++index) {
-    for (const Ref<LightStageData>& node : episodes[index]->stages) {
-      ASSERT_TRUE(robot.Play(node, StoryPlayer::EnergyCost(index), table))
-          << "the story stops at " << table.back().stage;
-    }
-  }
+  ASSERT_TRUE(PlayEpisodes(robot, 0, EPISODES_WON, table)) << "the story stops at " << table.back().stage;
   // Home, the player picks each episode on the world map and sees the mines, camps and gates that its stages opened.
   LoadScene("HomeScene");
   for (size_t index = 1; index < EPISODES_WON; ++index) {
@@ -95,20 +75,14 @@ TEST_F(LateGame, IsWhatPlayingTheWholeStoryLeaves) {
   StoryPlayer higher(GetContainer(), Me());
   for (const SagaDifficulty difficulty : {SagaDifficulty::Hard, SagaDifficulty::Brutal}) {
     higher.PlayAt(difficulty);
-    for (size_t index = 0; index < EPISODES_WON_HIGHER; ++index) {
-      for (const Ref<LightStageData>& node : episodes[index]->stages) {
-        ASSERT_TRUE(higher.Play(node, StoryPlayer::EnergyCost(index), table))
-            << "the story on " << ToString(difficulty) << " stops at " << table.back().stage;
-      }
-    }
+    ASSERT_TRUE(PlayEpisodes(higher, 0, EPISODES_WON_HIGHER, table))
+        << "the story on " << ToString(difficulty) << " stops at " << table.back().stage;
   }
   // The last episode on Hard, now that the party has grown on Brutal; then the castle's fourth level, whose missions
   // ask for campaign stages and sacrifices, made at the level-up altar with the spare copies of heroes.
   higher.PlayAt(SagaDifficulty::Hard);
-  for (const Ref<LightStageData>& node : episodes[EPISODES_WON_HIGHER]->stages) {
-    ASSERT_TRUE(higher.Play(node, StoryPlayer::EnergyCost(EPISODES_WON_HIGHER), table))
-        << "the story on Hard stops at " << table.back().stage;
-  }
+  ASSERT_TRUE(PlayEpisodes(higher, EPISODES_WON_HIGHER, EPISODES_WON, table))
+      << "the story on Hard stops at " << table.back().stage;
   EXPECT_EQ(higher.PlayCampaignStages(CAMPAIGN_STAGES), CAMPAIGN_STAGES);
   EXPECT_GE(higher.SacrificeSpareCopies(), SACRIFICES);
   EXPECT_EQ(GetContainer().Resolve<IPlayerKingdomLevelManager>().KingdomLevel(), CASTLE_LEVEL);
@@ -123,13 +97,7 @@ TEST_F(LateGame, IsWhatPlayingTheWholeStoryLeaves) {
   }
   LoadScene("HomeScene");
   driver.Run(3);
-  const nlohmann::json played = nlohmann::json::parse(driver.Get(""));
-
-  if (std::getenv("VELMORA_WRITE_SAVES")) std::ofstream(LATE_GAME) << played.dump(1) << '\n';
-  std::ifstream stored(LATE_GAME);
-  ASSERT_TRUE(stored) << "no " << LATE_GAME;
-  EXPECT_EQ(Facts(nlohmann::json::parse(stored)).dump(1), Facts(played).dump(1))
-      << "the late game no longer follows from the story: write it again with VELMORA_WRITE_SAVES=1";
+  ExpectSaveFollows("late_game.json", Facts);
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "core/build_paths.h"
+#include "game/data/data_loader.h"
+#include "game/data/game_static_data_container.h"
+#include "game/data/stages/episode_data.h"
+#include "game/data/stages/light_stage_data.h"
+#include "support/screen_test.h"
+#include "support/story_player.h"
+
+namespace velmora {
+
+// A save under tests/journeys/saves/ is not written by hand: it is what a play leaves. The play is on one evening that
+// stays the same whenever the save is written again, so that the journeys, which come back an hour after it, find the
+// day's quests and gift as the player left them.
+class WrittenSave : public ScreenTest {
+ protected:
+  using FactsReader = std::function<nlohmann::json(const nlohmann::json& save)>;
+
+  WrittenSave() : ScreenTest(*DateTime::Parse("2026-12-28T20:00")) {}
+
+  // The story's episodes from `first` to before `end`, each stage until it is won; false where the story stops, which
+  // is the table's last line.
+  static bool PlayEpisodes(StoryPlayer& robot, size_t first, size_t end, std::vector<StageRow>& table) {
+    const auto& episodes = DataLoader::GamesStaticData().allEpisodesData->storyEpisodes;
+    if (end > episodes.size()) return false;
+    for (size_t index = first; index < end; ++index) {
+      for (const Ref<LightStageData>& node : episodes[index]->stages) {
+        if (!robot.Play(node, StoryPlayer::EnergyCost(index), table)) return false;
+      }
+    }
+    return true;
+  }
+
+  // With VELMORA_WRITE_SAVES=1 the play writes the save `name` again. Either way, what its journeys rely on, the
+  // `facts`, must be what the stored save holds.
+  void ExpectSaveFollows(const std::string& name, const FactsReader& facts) {
+    const nlohmann::json played = nlohmann::json::parse(driver.Get(""));
+    const std::filesystem::path path = BuildPaths::SourceDir() / "tests/journeys/saves" / name;
+    if (std::getenv("VELMORA_WRITE_SAVES")) std::ofstream(path) << played.dump(1) << '\n';
+    std::ifstream stored(path);
+    ASSERT_TRUE(stored) << "no " << path;
+    EXPECT_EQ(facts(nlohmann::json::parse(stored)).dump(1), facts(played).dump(1))
+        << name << " no longer follows from its play: write it again with VELMORA_WRITE_SAVES=1";
+  }
+};
+
+}  // namespace velmora
