@@ -1,7 +1,7 @@
 #!/bin/sh
-# Takes the README's five pictures again with the driver, from the game as it is: a new player's first stage (its map,
-# the fight and the victory) and, from the saved late game, the kingdom and an episode map with its stages won.
-# They are written into docs/pictures at the README's size.
+# Takes the README's pictures again with the driver, from the game as it is: the title, a new player's first stage (its
+# map, the fight and the victory) and, from the saved late game, the kingdom and an episode map with its stages won.
+# They are written into docs at the README's size.
 #
 #   tools/drive/readme_pictures.sh [DRIVER]   the driver is build/dev/bin/velmora-drive unless one is named
 set -eu
@@ -11,6 +11,7 @@ driver=${1:-build/dev/bin/velmora-drive}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p docs/pictures
+"$driver" --data-dir "$work/title" --size 375x667 --show splash/picture --shot docs/title.png > /dev/null
 "$driver" --data-dir "$work/new" --size 375x667 tools/drive/readme_story.drive > /dev/null
 "$driver" --data-dir "$work/late" --save tests/journeys/saves/late_game.json --size 375x667 tools/drive/readme_kingdom.drive > /dev/null
-ls -l docs/pictures/*.png
+ls -l docs/title.png docs/pictures/*.png
