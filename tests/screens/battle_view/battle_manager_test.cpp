@@ -237,6 +237,30 @@ TEST_F(BattleSceneTest, AnAutoBattleEndsWithOneReportAndUnloadsTheScene) {
   EXPECT_FALSE(Get<engine::Engine>().Scenes().Find("BattleVictoryTransition"));
 }
 
+// The blow that fells the last enemy ends the battle while it is still being played: the top bar with the turn order
+// and the retreat stays hidden from then on, and does not come back with the fallen still in the order.
+TEST_F(BattleSceneTest, TheTopBarStaysHiddenOnceTheLastEnemyHasFallen) {
+  Get<IGameProgressManager>().CompleteStage("1-3", {}, StarsFlags::StageCompleted, {}, nullptr, nullptr,
+                                            EpisodeType::Story, nullptr);
+  Stage({{{3, 6}, {Skill::WALK, Skill::SLASH}}}, {{{3, 5}, {Skill::WALK, Skill::SLASH}}});
+  BattleManager& manager = Show();
+  theirs[0]->SetCurrHealth(1);
+  TurnOf(ours[0]);
+  ASSERT_TRUE(RunUntilOurTurn());
+  const Weak<SceneObject> bar = manager.Object().GetScene().Root().Find("topBar");
+  ASSERT_TRUE(bar && bar->IsActiveSelf());
+  TapHex({3, 5});
+  bool over = false;
+  for (int frame = 0; frame < 60 * 10 && Manager(); ++frame) {
+    Loop().RunFor(1.0 / 60);
+    if (!Manager()) break;
+    over = over || manager.IsGameOver();
+    if (over) ASSERT_FALSE(bar->IsActiveSelf()) << "frame " << frame;
+  }
+  EXPECT_TRUE(over);
+  EXPECT_EQ(reported, std::vector{BattleInfoResult::Victory});
+}
+
 // An auto battle waits while a status met for the first time is explained, so that the player who reads it misses
 // nothing of the fight, and goes on once it is read.
 TEST_F(BattleSceneTest, AnAutoBattleWaitsWhileAStatusIsExplainedAndGoesOnOnceItIsRead) {

@@ -301,7 +301,8 @@ bool BattleManager::ShouldPerformBattleSequence(const BattleEventArgs& args,
 void BattleManager::EndSequenceFocus(const BattleEventArgs& result) {
   const bool keep = result.willRelatliate && result.action && !result.action->ability->DerivedAbility();
   if (!keep) battleSequenceManager->SetFocus(false);
-  if (!isInLearning && !battleSequenceManager->Focus()) topBar->SetActive(true);
+  // A blow that decided the battle leaves the bar hidden, as the end of the battle put it away.
+  if (!isInLearning && !isGameOver && !battleSequenceManager->Focus()) topBar->SetActive(true);
 }
 
 Task<> BattleManager::PerformAbilityScreenEffect(int32_t screenEffectId) {
