@@ -68,6 +68,9 @@ TEST_F(StoryOnScreenTest, AutoExploreWinsEveryStageOfTheStory) {
           if (driver.Sees("\"Skip\"")) throw;
         }
       }
+      // A status met for the first time is explained over the battle's board, and the auto battle waits for the player
+      // to read it and tap it away.
+      if (driver.Sees("abilityDialog/BlockingPanel")) driver.Tap("\"Ok\"");
       // Each map as the party sets out on it, once its opening lines are read.
       if (!pictured && !driver.Sees("\"Skip\"")) {
         std::string name = node->DefinitionName().substr(std::string("data/stages/").size());
