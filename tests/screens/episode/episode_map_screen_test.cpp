@@ -174,6 +174,55 @@ TEST_F(EpisodeMapScreenTest, EveryStageCanBeScrolledClearOfTheHud) {
   EXPECT_GT(checked, static_cast<int>(episodes) * 5);
 }
 
+// On every episode's map the stages with their stars and rewards, the features with their names and the arrows to the
+// episodes around it each keep a place of their own, and no name runs off the picture's sides.
+TEST_F(EpisodeMapScreenTest, NothingOnAnEpisodeMapCoversAnother) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  driver.Wait("stage1/button");
+  const size_t episodes = GetContainer().Resolve<AllEpisodesData>().storyEpisodes.size();
+  for (int32_t episode = 0; episode < static_cast<int32_t>(episodes); ++episode) {
+    Home().Root().GetInChildren<EpisodeMapLoader>()->LoadMap(episode);
+    driver.Run(1);
+    ASSERT_TRUE(Map());
+    engine::SceneObject& map = Map()->Object();
+    const Rect picture = map.Find("picture")->WorldRect();
+    struct Mark {
+      std::string name;
+      Rect rect;
+    };
+    std::vector<Mark> marks;
+    const auto add = [&marks](const std::string& name, const Weak<engine::SceneObject>& part) {
+      if (part && part->IsActive()) marks.push_back({name, part->WorldRect()});
+    };
+    for (const char* arrow : {"nextEpisode", "prevEpisode"}) {
+      Weak<engine::SceneObject> button = map.Find(arrow);
+      button->SetActive(true);
+      add(arrow, button);
+    }
+    for (const auto& node : map.Find("nodes")->Children()) {
+      if (!node->IsActiveSelf()) continue;
+      for (const char* part : {"button", "starRating", "rewardItemCell", "heroOrbsDisplay"})
+        add(node->Name(), node->Find(part));
+    }
+    for (const auto& feature : map.Find("unlockables")->Children()) {
+      if (!feature->IsActiveSelf()) continue;
+      add(feature->Name(), feature->Find("button/picture"));
+      add(feature->Name(), feature->Find("name"));
+      const Weak<engine::SceneObject> name = feature->Find("name");
+      EXPECT_GE(name->WorldRect().min.x, picture.min.x) << "episode " << episode << " " << feature->Name();
+      EXPECT_LE(name->WorldRect().max.x, picture.max.x) << "episode " << episode << " " << feature->Name();
+    }
+    for (size_t i = 0; i < marks.size(); ++i) {
+      for (size_t j = i + 1; j < marks.size(); ++j) {
+        if (marks[i].name == marks[j].name) continue;
+        EXPECT_FALSE(marks[i].rect.Overlaps(marks[j].rect))
+            << "episode " << episode << ": " << marks[i].name << " and " << marks[j].name;
+      }
+    }
+  }
+}
+
 // A roster too large to send whole chooses its party on the army screen, which stands in the stage popup's place. Left
 // without a choice, it costs nothing, and the stage no longer listens to it: a later challenge chosen on the same
 // screen does not set out for this stage.
