@@ -14,34 +14,10 @@ namespace {
 class EditPartyJourney : public StageJourney {};
 
 TEST_F(EditPartyJourney, APartyThatBreaksABattlesRulesIsEditedBeforeTheDialogAndFights) {
-  Script(R"(
-wait "New Game"
-tap "New Game"
-wait "Choose"
-tap Wren/selectButton
-wait HomeScene/homeCanvas 10
-run 1
-)");
   // More heroes than the stage takes.
+  NewGameWithRecruits(6);
   Player& me = *driver.GetContainer().Resolve<GameFlow>().LocalPlayer();
-  int added = 0;
-  for (const auto& data : DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas()) {
-    if (added == 6) break;
-    if (data->type != CharacterTypes::CharacterTypeHero || me.DoesPlayerKnowHero(data->id)) continue;
-    if (me.AddCharacterToPlayer(Character::CreateWithBaseInitials(data->id), -1, true, true)) ++added;
-  }
-  Script(R"(
-tap stage1/button
-tap "Explore"
-wait "Choose heroes"
-wait "Start!"
-tap "Start!"
-gone "Choose heroes"
-wait "Skip" 20
-tap "Skip"
-gone "Skip"
-wait questArrow
-)");
+  SetOutChoosingHeroes();
   // One who stayed behind.
   const std::vector<Ref<Character>> roster = me.AllCharacters();
   const auto behind = std::ranges::find_if(roster, [&](const Ref<Character>& hero) {

@@ -20,14 +20,7 @@ class EnergyJourney : public StageJourney {
 };
 
 TEST_F(EnergyJourney, APlayerShortOfEnergyBuysItInThePopupAndSetsOut) {
-  Script(R"(
-wait "New Game"
-tap "New Game"
-wait "Choose"
-tap Wren/selectButton
-wait HomeScene/homeCanvas 10
-run 1
-)");
+  StartNewGame();
   World().UseEnergy(World().EnergyRemaining());
   Me().AddDiamonds(500);
   const int64_t diamonds = Me().Diamonds();

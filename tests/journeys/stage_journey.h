@@ -10,11 +10,15 @@
 #include "engine/engine.h"
 #include "engine/render/viewport.h"
 #include "engine/scene/scene_manager.h"
+#include "game/data/data_loader.h"
+#include "game/data/heroes/characters_base_data.h"
+#include "game/heroes/character.h"
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/maps/explore/explore_state_manager.h"
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/player/player.h"
+#include "game/session/game_flow.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 
 namespace velmora {
@@ -72,8 +76,8 @@ class StageJourney : public testing::Test {
 
   engine::Driver driver;
 
-  // From a new game into the first stage, its story told.
-  void OpenTheFirstStage() {
+  // A new game with Wren chosen, at home.
+  void StartNewGame() {
     Script(R"(
 wait "New Game"
 tap "New Game"
@@ -81,6 +85,41 @@ wait "Choose"
 tap Wren/selectButton
 wait HomeScene/homeCanvas 10
 run 1
+)");
+  }
+
+  // A new game whose player has taken on this many more heroes than Wren.
+  void NewGameWithRecruits(int count) {
+    StartNewGame();
+    Player& me = *driver.GetContainer().Resolve<GameFlow>().LocalPlayer();
+    int added = 0;
+    for (const auto& data : DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas()) {
+      if (added == count) break;
+      if (data->type != CharacterTypes::CharacterTypeHero || me.DoesPlayerKnowHero(data->id)) continue;
+      if (me.AddCharacterToPlayer(Character::CreateWithBaseInitials(data->id), -1, true, true)) ++added;
+    }
+  }
+
+  // From home into the first stage with a party chosen on the army screen, its story told.
+  void SetOutChoosingHeroes() {
+    Script(R"(
+tap stage1/button
+tap "Explore"
+wait "Choose heroes"
+wait "Start!"
+tap "Start!"
+gone "Choose heroes"
+wait "Skip" 20
+tap "Skip"
+gone "Skip"
+wait questArrow
+)");
+  }
+
+  // From a new game into the first stage, its story told.
+  void OpenTheFirstStage() {
+    StartNewGame();
+    Script(R"(
 tap stage1/button
 tap "Explore"
 wait "Skip"

@@ -1,9 +1,6 @@
 #include "support/campaign_test.h"
-#include "game/maps/campaign/campaign_data_generation.h"
-#include "game/maps/explore/explore_scene_message.h"
-#include "game/maps/generation/campaign_stage_data_generator.h"
-#include "game/maps/generation/overworld_map_generator.h"
 #include "game/progress/rewards/bundles/reward_data_container.h"
+#include "support/campaign_stages.h"
 
 namespace velmora {
 
@@ -38,20 +35,12 @@ Ref<RandomArea> CampaignTest::StartLevel(CampaignType type, int32_t mapLevel, in
   PlayerCampaignProgress& progress = *area->progress->campaignProgress;
   progress.state = CampaignProgressState::Available;
   progress.mapLevel = mapLevel;
-  progress.selectedDifficulty = difficulty;
-  const auto& scale = StaticData().campaignDifficultyScalesData->difficultyScales.at(difficulty);
-  const auto level = CampaignDataGeneration::GenerateSingleCampaignLevel(*area->data, mapLevel, &scale);
-  Areas().CreateCampaignMap(*area->InitLocalCampaign(level), Get<IRewardDataContainer>());
+  CampaignStages::OpenLevel(Me(), *area, difficulty, Get<IRewardDataContainer>());
   return area;
 }
 
 Ref<ExploreSceneInputDto> CampaignTest::GenerateStage(const Ref<RandomArea>& area, const Ref<CampaignMapHexData>& hex) {
-  OverworldMapGenerator generator(area, hex->level);
-  const auto input = MakeRef<ExploreSceneInputDto>();
-  input->map = generator.GenerateMap();
-  input->stageData =
-      CampaignStageDataGenerator(generator, *input->map, Me(), Get<IRewardDataContainer>()).Generate(hex);
-  return input;
+  return CampaignStages::Generate(area, hex, Me(), Get<IRewardDataContainer>());
 }
 
 }  // namespace velmora

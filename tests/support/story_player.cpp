@@ -23,13 +23,10 @@
 #include "game/maps/areas/campaign_map_data.h"
 #include "game/maps/areas/player_random_areas_manager.h"
 #include "game/maps/campaign/campaign.h"
-#include "game/maps/campaign/campaign_data_generation.h"
 #include "game/maps/campaign/campaign_unlock_manager.h"
 #include "game/maps/campaign/random_area.h"
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/maps/explore/player_explore_progress.h"
-#include "game/maps/generation/campaign_stage_data_generator.h"
-#include "game/maps/generation/overworld_map_generator.h"
 #include "game/maps/i_map_service.h"
 #include "game/maps/overworld/overworld_map.h"
 #include "game/party/campaigns/current_campaign_holder.h"
@@ -49,6 +46,7 @@
 #include "game/save/summons/summon_instance_data.h"
 #include "game/shop/summons/i_player_summon_manager.h"
 #include "game/shop/summons/summon_currency_helper.h"
+#include "support/campaign_stages.h"
 #include "support/stage_robot.h"
 
 namespace velmora {
@@ -228,25 +226,16 @@ int32_t StoryPlayer::PlayCampaignStages(int32_t stages) {
     Get<ICampaignUnlockManager>().UnlockCampaignIfNeeded(*area, *area->GetCampaign());
     PlayerCampaignProgress& progress = *area->progress->campaignProgress;
     if (progress.didSelectDifficulty || progress.state != CampaignProgressState::Available) continue;
-    progress.didSelectDifficulty = true;
-    progress.selectedDifficulty = 0;
-    const auto& scale = DataLoader::GetCampaignDifficultyScales().difficultyScales.at(0);
-    const Ref<Campaign> campaign = area->InitLocalCampaign(
-        CampaignDataGeneration::GenerateSingleCampaignLevel(*area->data, progress.mapLevel, &scale));
-    areas.CreateCampaignMap(*campaign, Get<IRewardDataContainer>());
+    CampaignStages::OpenLevel(player, *area, 0, Get<IRewardDataContainer>());
+    const Ref<Campaign> campaign = area->GetCampaign();
     for (int32_t tries = 0; won < stages && tries < MAX_TRIES; ++tries) {
       const Ref<CampaignMapHexData> hex = Find(campaign->HexMap()->hexes, [](const Ref<CampaignMapHexData>& each) {
         return each->state == CampaignHexState::Available;
       });
       if (!hex) break;
-      OverworldMapGenerator generator(area, hex->level);
-      const auto input = MakeRef<ExploreSceneInputDto>();
-      input->map = generator.GenerateMap();
-      input->stageData =
-          CampaignStageDataGenerator(generator, *input->map, player, Get<IRewardDataContainer>()).Generate(hex);
+      const auto input = CampaignStages::Generate(area, hex, player, Get<IRewardDataContainer>());
       const std::vector<Ref<Character>> party = ChooseParty();
       input->player = SetOut(party);
-      input->stageDisplayName = input->stageData->title;
       Get<IMapService>().SetGeneratedMapData(input->map->MapData());
       Ref<ExploreSceneOutputDto> output;
       try {

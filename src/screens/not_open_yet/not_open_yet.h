@@ -8,6 +8,7 @@
 namespace velmora {
 
 class IAlertDialogs;
+class ILoadingProgressOverlay;
 class Container;
 
 // Stands in for every screen that the game cannot show yet: the advisor says so, and nothing else happens.
@@ -32,7 +33,8 @@ class NotOpenYet : public Tracked,
   void Say();
 
   void ShowCampaigns(bool) override { Say(); }
-  void ShowAreaCampaigns(int32_t, std::optional<int32_t>, bool) override { Say(); }
+  // Comes after a campaign's stage, under the loading screen that the campaign's map would have taken down.
+  void ShowAreaCampaigns(int32_t, std::optional<int32_t>, bool) override;
   void ShowTab(SeasonsScreenTabs) override { Say(); }
   void PresentSeasonalBrewPacksScreen() override { Say(); }
   void Show(CharacterCardArgs args) override;
@@ -43,6 +45,7 @@ class NotOpenYet : public Tracked,
 
  private:
   Inject<IAlertDialogs> alertDialogs;
+  Inject<ILoadingProgressOverlay> loadingProgressOverlay;
 };
 
 // Binds every controller above to the stand-in.

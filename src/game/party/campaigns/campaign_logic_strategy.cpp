@@ -8,16 +8,32 @@
 
 namespace velmora {
 
+namespace {
+
+// The reply of a tile operation, and a refusal when the backend could not be reached.
+IGuildCampaignsFirebaseManager::Receiver<TileOperationResultDto> Replied(
+    const ICampaignLogicStrategy::TileCallback& callback) {
+  return [callback](const TileOperationResultDto& reply) { callback(reply.success, &reply); };
+}
+
+ErrorDataCallback Failed(const ICampaignLogicStrategy::TileCallback& callback) {
+  return [callback](const ErrorData&) { callback(false, nullptr); };
+}
+
+}  // namespace
+
 AreaType OfflineCampaignLogicStrategy::GetAreaType() const { return AreaType::Offline; }
 
 AreaType GuildCampaignLogicStrategy::GetAreaType() const { return AreaType::Guild; }
 
 void GuildCampaignLogicStrategy::AttemptAbandonTile(const RandomArea& area, OffsetCoord location,
                                                     TileCallback callback) {
-  backend->AbandonTile(
-      area.detachedRandomAreaId.value().id, location,
-      [callback](const TileOperationResultDto& reply) { callback(reply.success, &reply); },
-      [callback](const ErrorData&) { callback(false, nullptr); });
+  backend->AbandonTile(area.detachedRandomAreaId.value().id, location, Replied(callback), Failed(callback));
+}
+
+void GuildCampaignLogicStrategy::AttemptCompleteTile(const RandomArea& area, OffsetCoord location,
+                                                     TileCallback callback) {
+  backend->CompleteTile(area.detachedRandomAreaId.value().id, location, Replied(callback), Failed(callback));
 }
 
 void GuildCampaignLogicStrategy::SetInProgress(CampaignMapHexData& tile, bool setTileInProgress) {

@@ -24,6 +24,8 @@ class ICampaignLogicStrategy {
 
   virtual AreaType GetAreaType() const = 0;
   virtual void AttemptAbandonTile(const RandomArea& area, OffsetCoord location, TileCallback callback) = 0;
+  // Whether the party that reached the stage's exit may count the tile as won.
+  virtual void AttemptCompleteTile(const RandomArea& area, OffsetCoord location, TileCallback callback) = 0;
   // Tells whether a completed campaign shows its whole map.
   virtual void AttemptRevealNeighbors(const std::function<void(bool)>& callback) = 0;
   virtual void SetInProgress(CampaignMapHexData& tile, bool setTileInProgress) = 0;
@@ -33,6 +35,7 @@ class OfflineCampaignLogicStrategy : public ICampaignLogicStrategy {
  public:
   AreaType GetAreaType() const override;
   void AttemptAbandonTile(const RandomArea&, OffsetCoord, TileCallback callback) override { callback(true, nullptr); }
+  void AttemptCompleteTile(const RandomArea&, OffsetCoord, TileCallback callback) override { callback(true, nullptr); }
   void AttemptRevealNeighbors(const std::function<void(bool)>& callback) override { callback(true); }
   // Nobody else could take the tile, so it is not marked.
   void SetInProgress(CampaignMapHexData&, bool) override {}
@@ -42,6 +45,7 @@ class GuildCampaignLogicStrategy : public ICampaignLogicStrategy {
  public:
   AreaType GetAreaType() const override;
   void AttemptAbandonTile(const RandomArea& area, OffsetCoord location, TileCallback callback) override;
+  void AttemptCompleteTile(const RandomArea& area, OffsetCoord location, TileCallback callback) override;
   void AttemptRevealNeighbors(const std::function<void(bool)>& callback) override { callback(false); }
   void SetInProgress(CampaignMapHexData& tile, bool setTileInProgress) override;
 

@@ -47,6 +47,9 @@ PresentedEventRefBundle& ExploreEncounters::RefBundle() {
     refBundle->setTileClicksEnabled = [visuals](bool isEnabled) {
       if (const auto map = visuals.Lock()) map->SetInteractionsBlocked(!isEnabled);
     };
+    refBundle->sendPartyBack = [visuals](const OverworldLocation& location) {
+      if (const auto map = visuals.Lock()) map->overworldTileClicked(location, {});
+    };
   }
   return *refBundle;
 }

@@ -6,13 +6,20 @@
 #include "core/signals/signal_bus.h"
 #include "core/text/format.h"
 #include "core/text/string_functions.h"
+#include "game/backend/campaigns/guild_campaign_dtos.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/data/consts/battle_consts.h"
 #include "game/data/consts/reward_consts.h"
+#include "game/data/consts/stage_consts.h"
 #include "game/data/consts/tile_consts.h"
 #include "game/data/heroes/character_data.h"
 #include "game/data/stages/stage_data.h"
+#include "game/data/stages/stage_state.h"
+#include "game/data/stages/typed_stage_data.h"
 #include "game/heroes/character.h"
+#include "game/maps/areas/player_base_random_areas_manager.h"
+#include "game/maps/areas/random_area_data.h"
+#include "game/maps/campaign/random_area.h"
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/maps/explore/explore_signals.h"
 #include "game/maps/explore/explore_state_manager.h"
@@ -20,18 +27,21 @@
 #include "game/maps/overworld/overworld_dynamic_tile_data.h"
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile.h"
+#include "game/party/campaigns/campaign_logic_strategy.h"
 #include "game/player/configuration/game_configuration.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
 #include "game/services/analytics/i_analytics_manager.h"
+#include "game/session/i_local_player_provider.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/encounter_seams.h"
 #include "screens/maps_view/encounters/explore_screens.h"
 #include "screens/maps_view/encounters/routes/character_routes.h"
 #include "screens/maps_view/encounters/routes/dynamic_routes.h"
 #include "screens/maps_view/encounters/routes/place_routes.h"
+#include "screens/maps_view/explore/auto/auto_explore_manager.h"
 
 namespace velmora {
 
@@ -55,10 +65,52 @@ std::vector<std::unique_ptr<IEventRoute>> CreateExploreRoutes(const StageData* s
     }
     if (route->ShouldAddToStage()) routes.push_back(std::move(route));
   }
-  for (auto& route : MakeRoutes<RouteTileRequirement, RouteCharactersExplore, RouteCollectTreasure, RouteStructure,
-                                RouteBoardVehicle, RouteDisembarkVehicle, RouteDefault>())
+  for (auto& route :
+       MakeRoutes<RouteTileRequirement, RouteCampaignSpecialVictoryConditionCheck, RouteCharactersExplore,
+                  RouteCollectTreasure, RouteStructure, RouteBoardVehicle, RouteDisembarkVehicle, RouteDefault>())
     routes.push_back(std::move(route));
   return routes;
+}
+
+// ---- The exit of a campaign stage ----
+
+bool RouteCampaignSpecialVictoryConditionCheck::IsRelevant(const OverworldLocation& playerLocation, OverworldTile&,
+                                                           PresentedEventRefBundle& refBundle) {
+  const auto& input = exploreSceneMessage->input;
+  const bool isCampaign =
+      input && input->stageData && input->stageData->CurrentTypedStageData().As<CampaignStageData>();
+  const Ref<StageState> state = refBundle.exploreStateManager ? refBundle.exploreStateManager->CurrentState() : nullptr;
+  if (isCampaign && state && state->label == GameConsts::StageString::EXIT_STAGE_LABEL &&
+      Exists(state->victoryConditions, [&](const OverworldVictoryCondition& condition) {
+        return condition.type == StageConditionType::SpecialCondition && condition.location == playerLocation;
+      }))
+    return true;
+  previousLocation = playerLocation;
+  return false;
+}
+
+bool RouteCampaignSpecialVictoryConditionCheck::Handler(const OverworldLocation& playerLocation, OverworldTile&,
+                                                        PresentedEventRefBundle& refBundle) {
+  const Ref<CampaignStageData> stage =
+      exploreSceneMessage->input->stageData->CurrentTypedStageData().As<CampaignStageData>();
+  const Ref<ICampaignLogicStrategy> strategy = strategySelector->GetCampaignLogicStrategy(stage->area->data->areaType);
+  const Ref<Player> player = localPlayerProvider->LocalPlayer();
+  if (!strategy || !player) return false;
+  PlayerBaseRandomAreasManager& areas = player->GetRandomAreaManager(exploreSceneMessage->input->stageData->mapId);
+  ISceneContextSignalBus* signalBus = refBundle.signalBus;
+  const auto sendBack = refBundle.sendPartyBack;
+  strategy->AttemptCompleteTile(*stage->area, stage->tile->location,
+                                [&areas, stage, signalBus, sendBack, playerLocation, back = previousLocation, this](
+                                    bool success, const TileOperationResultDto* result) {
+                                  if (result) areas.UpdateTileDataFromDynamicDto(*stage->campaign, result->tile);
+                                  if (success) {
+                                    if (signalBus) signalBus->Fire(SpecialConditionReachedSignal{playerLocation});
+                                    return;
+                                  }
+                                  autoExploreManager->SetAutoExploreToggleState(false, false);
+                                  if (sendBack) sendBack(back);
+                                });
+  return false;
 }
 
 // ---- Characters ----

@@ -9,7 +9,10 @@
 
 namespace velmora {
 
+class CampaignLogicStrategySelector;
 class IAnalyticsManager;
+class IAutoExploreManager;
+class ILocalPlayerProvider;
 class IRewardDataContainer;
 class IStageDataMutator;
 struct ExploreSceneMessage;
@@ -45,6 +48,22 @@ class RouteCollectTreasure : public IEventRoute {
   std::string ApplyHealing(const PlayerReward& reward, Player& player) const;
 
   Inject<HealingConfiguration> healing;
+};
+
+// The exit of a campaign stage: the campaign is asked whether its tile may be won, and the party that may not is sent
+// back where it came from. The other routes still see the exit tile meanwhile.
+class RouteCampaignSpecialVictoryConditionCheck : public IEventRoute {
+ public:
+  bool IsRelevant(const OverworldLocation& playerLocation, OverworldTile&, PresentedEventRefBundle&) override;
+  bool Handler(const OverworldLocation& playerLocation, OverworldTile&, PresentedEventRefBundle& refBundle) override;
+
+ private:
+  Inject<ILocalPlayerProvider> localPlayerProvider;
+  Inject<ExploreSceneMessage> exploreSceneMessage;
+  Inject<CampaignLogicStrategySelector> strategySelector;
+  Inject<IAutoExploreManager> autoExploreManager;
+  // Where the party stood on any other tile last.
+  OverworldLocation previousLocation;
 };
 
 // Nothing to do here.

@@ -38,6 +38,8 @@ struct PresentedEventRefBundle {
   ExploreScreens* exploreScreens = nullptr;
   // Holds the map still while an encounter runs, or lets it go.
   std::function<void(bool)> setTileClicksEnabled;
+  // Walks the party to that tile as a tap on it would.
+  std::function<void(const OverworldLocation&)> sendPartyBack;
   std::function<void(const Ref<BattleInfo>&)> animateBattleEnded;
   // The character of the tile being routed.
   Ref<Character> character;
