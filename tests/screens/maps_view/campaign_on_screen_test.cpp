@@ -55,6 +55,8 @@ TEST_F(CampaignOnScreenTest, AutoExploreWinsAGeneratedStageOfEachCampaign) {
     TakePicture(driver, "campaign_" + std::to_string(id));
     double waited = 0;
     while (!hex->IsDone() && waited < STAGE_PATIENCE_SECONDS) {
+      // The battle waits while a status met for the first time is explained.
+      if (driver.Sees("abilityDialog/BlockingPanel")) driver.Tap("\"Ok\"");
       driver.Run(1);
       waited += 1;
     }
