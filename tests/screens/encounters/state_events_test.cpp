@@ -1,15 +1,21 @@
 #include <gmock/gmock.h>
 
+#include "core/ownership/scope_guard.h"
 #include "core/signals/signal_bus.h"
 #include "engine/scene/scene_manager.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/battle/board/battle_map_config.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/data/consts/battle_consts.h"
+#include "game/data/consts/stage_consts.h"
 #include "game/data/heroes/character_data.h"
 #include "game/data/stages/stage_data.h"
+#include "game/data/stages/typed_stage_data.h"
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/scene_life_time_viewing_context.h"
+#include "game/maps/areas/campaign_map_data.h"
+#include "game/maps/areas/random_area_data.h"
+#include "game/maps/campaign/random_area.h"
 #include "game/maps/explore/explore_state_manager.h"
 #include "game/maps/explore/i_explore_screens.h"
 #include "game/maps/explore/install_explore_rules.h"
@@ -23,8 +29,10 @@
 #include "game/maps/overworld/overworld_vehicle_data.h"
 #include "game/maps/rewards/stage_rewards.h"
 #include "game/maps/spawning/enemy_spawn_probabilities.h"
+#include "game/party/campaigns/campaign_logic_strategy.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/save/places/player_random_area_progress.h"
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "platform/files.h"
 #include "screens/encounters/encounters_fixture.h"
@@ -35,6 +43,7 @@
 #include "screens/maps_view/encounters/explore_screens.h"
 #include "screens/maps_view/encounters/explore_state_events_handler.h"
 #include "screens/maps_view/encounters/routes/dynamic_routes.h"
+#include "screens/maps_view/encounters/routes/explore_routes.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "support/drawn_map.h"
 #include "support/fakes/fake_session.h"
@@ -568,6 +577,50 @@ TEST_F(RoutesTest, ASmithWhoseTileCarriesHimIsAnnouncedAndStillSpokenTo) {
   EXPECT_THAT(screens.shown, testing::Not(testing::Contains("found npc"))) << "the banner is enough";
   EXPECT_THAT(screens.shown, testing::Contains("chat 0,3 "));
   EXPECT_FALSE(input->map->TileAt(0, 3)->HasRewards(true));
+}
+
+// A campaign that counts its tiles as won or not as the test says.
+struct DecidingCampaign : ICampaignLogicStrategy {
+  AreaType GetAreaType() const override { return AreaType::Offline; }
+  void AttemptAbandonTile(const RandomArea&, OffsetCoord, TileCallback callback) override { callback(true, nullptr); }
+  void AttemptCompleteTile(const RandomArea&, OffsetCoord, TileCallback callback) override {
+    callback(allows, nullptr);
+  }
+  void AttemptRevealNeighbors(const std::function<void(bool)>& callback) override { callback(true); }
+  void SetInProgress(CampaignMapHexData&, bool) override {}
+  bool allows = false;
+};
+
+TEST_F(RoutesTest, ACampaignStageIsWonAtItsExitOnlyWhenTheCampaignCountsItsTile) {
+  const auto campaign = MakeRef<DecidingCampaign>();
+  project.Unbind<ICampaignLogicStrategy>();
+  project.BindInstance(campaign).As<ICampaignLogicStrategy>();
+  const auto area = MakeRef<RandomArea>(MakeRef<RandomAreaData>(), MakeRef<PlayerRandomAreaProgress>());
+  stage->SetCurrentTypedStageData(
+      MakeRef<CampaignStageData>(area, area->InitLocalCampaign(nullptr), MakeRef<CampaignMapHexData>(), 0));
+  AddState(GameConsts::StageString::EXIT_STAGE_LABEL, {{At(0, 5), SpecialCondition}});
+  Start("EncountersTest");
+  Run();
+  PresentedEventRefBundle& bundle = explore->Root().GetInChildren<ExploreEncounters>()->RefBundle();
+  std::vector<OverworldLocation> sentBack;
+  bundle.sendPartyBack = [&](const OverworldLocation& location) { sentBack.push_back(location); };
+  screens.autoExplore = true;
+  const ScopeGuard inTheScene = SceneContainer().Enter();
+  RouteCampaignSpecialVictoryConditionCheck route;
+  const auto step = [&](OverworldLocation at) {
+    if (route.IsRelevant(at, *input->map->GetTile(at), bundle)) route.Handler(at, *input->map->GetTile(at), bundle);
+  };
+
+  step(At(0, 4));
+  step(At(0, 5));
+  EXPECT_THAT(sentBack, ElementsAre(At(0, 4))) << "the party goes back to where it came from";
+  EXPECT_FALSE(screens.autoExplore);
+  EXPECT_EQ(States().VictoryConditionsLeft(), 1);
+
+  campaign->allows = true;
+  step(At(0, 5));
+  EXPECT_EQ(States().VictoryConditionsLeft(), 0);
+  EXPECT_THAT(sentBack, ElementsAre(At(0, 4)));
 }
 
 }  // namespace
