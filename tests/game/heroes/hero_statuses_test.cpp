@@ -229,9 +229,10 @@ TEST_F(HeroStatusesTest, ModifiersAreJudgedAndWorded) {
   const Case cases[] = {
       {StatEffect(CharacterStats::Defense, Add, 2), BuffOrNerf::Buff, "+2.00", "DEFENSE"},
       {AbilityEffect(AbilityType::BoostAlly, AbilityParamTypes::Damage, Mult, -10), BuffOrNerf::Nerf, "-10.00%",
-       " DAMAGE (ASSIST)"},
+       "DAMAGE (ASSIST)"},
       {AbilityEffect(AbilityType::Move, AbilityParamTypes::Cooldown, Add, -1), BuffOrNerf::Buff, "-1.00",
-       " COOLDOWN (MOVE)"},
+       "COOLDOWN (MOVE)"},
+      {AbilityEffect(AbilityType::Move, AbilityParamTypes::Range, Add, 1), BuffOrNerf::Buff, "+1.00", "RANGE (MOVE)"},
       {{.type = StatModifierTypes::SetOwnerStatus, .power = 1, .status = bad}, BuffOrNerf::Nerf, "LV.2", "+TESTED"},
       {{.type = StatModifierTypes::ImmuneToStatus, .status = bad}, BuffOrNerf::Buff, "", "IMMUNE TO TESTED STATUS"},
       {{StatModifierTypes::SkipTurn}, BuffOrNerf::None, "", "CAN'T ACT"}};

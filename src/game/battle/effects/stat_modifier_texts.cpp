@@ -95,7 +95,8 @@ std::string StatModifier::Description() const {
 }
 
 StatModifier::DisplayValues StatModifier::GetDisplayValues(const Character* owner) const {
-  return {ValueText(*this, GetPowerAffectedByOwner(owner, true)), ToUpper(Description())};
+  // Some descriptions lead with a space to follow a value in running text; the label stands on its own line.
+  return {ValueText(*this, GetPowerAffectedByOwner(owner, true)), ToUpper(Trim(Description()))};
 }
 
 }  // namespace velmora
