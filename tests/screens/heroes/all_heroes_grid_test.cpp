@@ -373,16 +373,27 @@ TEST_F(AllHeroesBarTest, TheGridSortsByTheChosenOrderAndDirectionAndFiltersByCla
   EXPECT_TRUE(std::ranges::all_of(rest(), [&](const Ref<Character>& h) { return h->Faction() == faction; }));
 }
 
+// Each list opens at its top: the first time, before its buttons were ever laid out, and after the list before it,
+// sharing its column or not, was scrolled to its end and closed.
 TEST_F(AllHeroesBarTest, AListOfChoicesOpensAtItsTop) {
   ASSERT_TRUE(OpenArmy());
+  Heroes(12);  // kinds enough for the type list to scroll too
   const auto list = driver.GetEngine().Scenes().FindFirst<AllHeroesFilterSelection>(Search::IncludeInactive);
   ASSERT_TRUE(list);
-  for (const char* button : {"sortButton", "ranksFilterButton", "sortButton"}) {
+  const auto scroll = list->Object().GetInChildren<engine::ScrollView>();
+  for (const char* button :
+       {"sortButton", "ranksFilterButton", "typesFilterButton", "sortButton", "typesFilterButton"}) {
     driver.Tap(button);
     driver.Run(0.3);
     ASSERT_TRUE(list->IsActive()) << button;
-    EXPECT_FLOAT_EQ(list->Object().GetInChildren<engine::ScrollView>()->NormalizedPosition().y, 1) << button;
+    EXPECT_FLOAT_EQ(scroll->NormalizedPosition().y, 1) << button;
+    ASSERT_GT(scroll->Content().Size().y, scroll->Object().Size().y) << button << " has room to scroll";
+    driver.Wheel("filterSelection/scroll", -20);
+    driver.Run(0.5);
+    ASSERT_FLOAT_EQ(scroll->NormalizedPosition().y, 0) << button << " scrolled to its end";
     driver.Tap(button);  // closed again
+    driver.Run(0.3);
+    ASSERT_FALSE(list->IsActive()) << button;
   }
 }
 

@@ -4,7 +4,6 @@
 
 #include "engine/controls/scroll_view.h"
 #include "engine/layout/layout_groups.h"
-#include "engine/scene/scene.h"
 #include "game/data/data_loader.h"
 #include "game/data/enums/character_faction.h"
 #include "game/data/heroes/character_base_data.h"
@@ -164,8 +163,7 @@ void AllHeroesFilterSelectionHeroType::Init(const std::string& value, bool isFir
 void AllHeroesFilterSelectionHeroType::HeroClicked() { onClick(type, -1); }
 
 void AllHeroesFilterSelection::ScrollToTop() {
-  // The choices just shown are laid out first, or the top would be the last list's.
-  Object().GetScene().UpdateLayout();
+  // Only once shown: a hidden list is not laid out, and its top would be measured on the sizes it had last.
   ScrollView->SetVerticalPosition(1);
 }
 
