@@ -28,7 +28,7 @@ using CastleReady = WrittenSave;
 // the story player of the late game does, and comes out of it with the castle's first missions done but a little short
 // of the gold that its second level costs.
 TEST_F(CastleReady, IsWhatPlayingThePrologueLeaves) {
-  StartNewPlayer(WREN);
+  StartPlayerOfTheSave(WREN);
   StoryPlayer robot(GetContainer(), Me());
   std::vector<StageRow> table;
   ASSERT_TRUE(PlayEpisodes(robot, 0, 1, table)) << "the prologue stops at " << table.back().stage;

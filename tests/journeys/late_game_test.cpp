@@ -55,7 +55,7 @@ using LateGame = WrittenSave;
 // opens every difficulty, the last episode on Hard, and the campaign stages and sacrifices that raise the castle to its
 // fourth level.
 TEST_F(LateGame, IsWhatPlayingTheWholeStoryLeaves) {
-  StartNewPlayer(WREN);
+  StartPlayerOfTheSave(WREN);
   StoryPlayer robot(GetContainer(), Me());
   std::vector<StageRow> table;
   ASSERT_TRUE(PlayEpisodes(robot, 0, EPISODES_WON, table)) << "the story stops at " << table.back().stage;

@@ -27,7 +27,7 @@ using TreasuryChest = WrittenSave;
 // the story player of the late game does, and wins an uncommon chest of the forest in a battle, which the victory puts
 // in the treasury.
 TEST_F(TreasuryChest, IsWhatWinningAChestAfterThePrologueLeaves) {
-  StartNewPlayer(WREN);
+  StartPlayerOfTheSave(WREN);
   StoryPlayer robot(GetContainer(), Me());
   std::vector<StageRow> table;
   ASSERT_TRUE(PlayEpisodes(robot, 0, 1, table)) << "the prologue stops at " << table.back().stage;

@@ -15,6 +15,7 @@
 #include "game/data/game_static_data_container.h"
 #include "game/data/stages/episode_data.h"
 #include "game/data/stages/light_stage_data.h"
+#include "game/player/player.h"
 #include "support/screen_test.h"
 #include "support/story_player.h"
 
@@ -27,7 +28,17 @@ class WrittenSave : public ScreenTest {
  protected:
   using FactsReader = std::function<nlohmann::json(const nlohmann::json& save)>;
 
+  // The game names a new player after the account, which the server makes anew at every run; the player of a written
+  // save keeps the name that the first save was written with, or each writing would change it.
+  static constexpr char PLAYER_NAME[] = "Jack Wick9482";
+
   WrittenSave() : ScreenTest(*DateTime::Parse("2026-12-28T20:00")) {}
+
+  // A new player who has chosen this hero, for a play that writes a save.
+  void StartPlayerOfTheSave(int32_t heroId) {
+    StartNewPlayer(heroId);
+    Me().SetName(PLAYER_NAME);
+  }
 
   // The story's episodes from `first` to before `end`, each stage until it is won; false where the story stops, which
   // is the table's last line.
@@ -46,6 +57,7 @@ class WrittenSave : public ScreenTest {
   // `facts`, must be what the stored save holds.
   void ExpectSaveFollows(const std::string& name, const FactsReader& facts) {
     const nlohmann::json played = nlohmann::json::parse(driver.Get(""));
+    ASSERT_EQ(played.at("playerData").at("name"), PLAYER_NAME) << "the play starts with StartPlayerOfTheSave";
     const std::filesystem::path path = BuildPaths::SourceDir() / "tests/journeys/saves" / name;
     if (std::getenv("VELMORA_WRITE_SAVES")) std::ofstream(path) << played.dump(1) << '\n';
     std::ifstream stored(path);
