@@ -284,19 +284,19 @@ void PartyMgmtManager::OnEnabled() {
   if (!isGridBound) BindGrid();
   RefreshRequirements();
   SetTopPanelState();
-  if (const Ref<Character> hero = std::exchange(characterToShowOnFocus, {})) {
-    // The card pages through the hero's companions at its work, in their order.
-    const Ref<Player> player = LocalPlayer();
-    std::vector<Ref<Character>> heroes =
-        player->GetCharactersByStatusAndAssignmentLocation(hero->Status(), hero->UniqueAssignmentLocation());
-    std::erase(heroes, Ref<Character>{});
-    if (hero->Status() == CharacterWorldStatus::Reserves) {
-      std::ranges::sort(heroes, std::less{}, &Character::ReservesPosition);
-    } else {
-      std::ranges::sort(heroes, std::less{}, &Character::Position);
-    }
-    ShowCharacterCard(hero, std::move(heroes));
+  if (const Ref<Character> hero = std::exchange(characterToShowOnFocus, {})) ShowCharacterCard(hero, Companions(*hero));
+}
+
+std::vector<Ref<Character>> PartyMgmtManager::Companions(const Character& hero) const {
+  std::vector<Ref<Character>> heroes =
+      LocalPlayer()->GetCharactersByStatusAndAssignmentLocation(hero.Status(), hero.UniqueAssignmentLocation());
+  std::erase(heroes, Ref<Character>{});
+  if (hero.Status() == CharacterWorldStatus::Reserves) {
+    std::ranges::sort(heroes, std::less{}, &Character::ReservesPosition);
+  } else {
+    std::ranges::sort(heroes, std::less{}, &Character::Position);
   }
+  return heroes;
 }
 
 void PartyMgmtManager::SetTopPanelState() {
@@ -903,14 +903,12 @@ void PartyMgmtManager::handleCellActionPressed(PartyMgmtPanel& panel, PartyMgmtC
 
 void PartyMgmtManager::ShowCharacterCard(const PartyMgmtPanel& panel, const Ref<Character>& hero) {
   if (!hero) return;
+  if (!panel.IsReserves()) return ShowCharacterCard(hero, Companions(*hero));
+  // From the reserves the card pages through the whole roster in its order.
   const Ref<Player> player = LocalPlayer();
-  // From the reserves the card pages through the whole roster in its order, elsewhere through the heroes of the work.
   std::vector<Ref<Character>> heroes =
-      panel.IsReserves()
-          ? PartyQuery::GetCharactersSortedByReservesPosition(player->AllCharacters(), player->GetMaxReservesPosition())
-          : player->GetCharactersByStatusAndAssignmentLocation(hero->Status(), hero->UniqueAssignmentLocation());
+      PartyQuery::GetCharactersSortedByReservesPosition(player->AllCharacters(), player->GetMaxReservesPosition());
   std::erase(heroes, Ref<Character>{});
-  if (!panel.IsReserves()) std::ranges::sort(heroes, std::less{}, &Character::Position);
   ShowCharacterCard(hero, std::move(heroes));
 }
 

@@ -283,11 +283,6 @@ void PartyMgmtPanel::InitReserves(int32_t pageIndex) {
 
 bool PartyMgmtPanel::IsReserves() const { return status == CharacterWorldStatus::Reserves; }
 
-void PartyMgmtPanel::UpdateBattleScenery(BattleScenery scenery) {
-  battleScenery = scenery;
-  UpdateBackground();
-}
-
 BattleScenery PartyMgmtPanel::BackgroundScenery() const {
   switch (status) {
     case CharacterWorldStatus::Mining:
@@ -310,7 +305,8 @@ BattleScenery PartyMgmtPanel::BackgroundScenery() const {
     default:
       break;
   }
-  return battleScenery;
+  // The heroes of a panel without a place of its own stand in the party's fields.
+  return BattleScenery::Woods;
 }
 
 void PartyMgmtPanel::UpdateExploreSpeed() {
