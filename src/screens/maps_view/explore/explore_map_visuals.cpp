@@ -379,9 +379,6 @@ OverworldLocation ExploreMapVisuals::CalculateBestAutoExploreTarget(bool shouldA
   const auto& input = exploreSceneMessage->input;
   const OverworldMap& map = *input->map;
   const OverworldLocation start = input->player->GetOverworldLocation();
-  // The paths are those that the party walks, so a party aboard a ship plans from the ship.
-  const PlayerVehicleData& aboard = movement->Aboard();
-  const auto pathTo = [&](const OverworldLocation& goal) { return GetPathToLocation(goal); };
   std::optional<std::vector<OverworldLocation>> best;
   const auto consider = [&](std::vector<OverworldLocation> path, bool mayReplaceShorter) {
     if (!best || best->empty() || (!path.empty() && path.size() < best->size() && mayReplaceShorter))
@@ -393,14 +390,16 @@ OverworldLocation ExploreMapVisuals::CalculateBestAutoExploreTarget(bool shouldA
                                (tile->HasDynamicData() && tile->DynamicData()->requirement &&
                                 tile->DynamicData()->requirement->IsMet(input->player->Party(), loot)) ||
                                tile->HasCharacterToRescue();
-    if (isInteresting) consider(pathTo(tile->Location()), true);
+    if (isInteresting) consider(GetPathToLocation(tile->Location()), true);
   }
   const Ref<StageState>& state = exploreStateManager->CurrentState();
   const bool isExit = state && state->label == "Exit";
   for (const auto& [location, condition] : exploreStateManager->VictoryConditions())
-    consider(pathTo(location), !isExit);
+    consider(GetPathToLocation(location), !isExit);
   if (!best || best->empty()) return start;
-  const OverworldVehicleType vehicle = aboard.isOn ? OverworldVehicleType::Ship : OverworldVehicleType::None;
+  // The paths are those that the party walks, so a party aboard a ship plans from the ship.
+  const OverworldVehicleType vehicle =
+      movement->Aboard().isOn ? OverworldVehicleType::Ship : OverworldVehicleType::None;
   for (const OverworldLocation& step : *best) {
     const Ref<OverworldTile> tile = map.TryGetTile(step);
     if (tile && !tile->IsTerrainPassable(vehicle)) return step;

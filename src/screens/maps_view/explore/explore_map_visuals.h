@@ -58,8 +58,6 @@ class ExploreMapVisuals : public Component {
   // While a popup of the scene is up, or an encounter or the end of a state plays, taps wait; auto explore waits for
   // the last two.
   bool IsShowingEventToUser() const;
-  // The view is dragged only while no event is shown.
-  bool ShouldAllowScrolling() const { return !IsShowingEventToUser(); }
   // The way the party would walk there now: from its place, aboard what it is aboard, boarding and leaving ships on
   // the way, through what it has not yet seen.
   std::vector<OverworldLocation> GetPathToLocation(const OverworldLocation& location) const;

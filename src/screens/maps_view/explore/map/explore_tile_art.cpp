@@ -127,10 +127,8 @@ std::string WallPieces(const std::string& kind, const std::array<bool, 4>& joins
 
 std::string PaletteOf(OverworldTerrainBaseType ground) { return ground == None ? "" : std::string(EnumName(ground)); }
 
-int32_t Variety(const OverworldLocation& location) { return Vary(location, 3); }
-
 std::string GroundSprite(OverworldTerrainBaseType ground, const OverworldLocation& location) {
-  return AllTileTypes::Current().spriteForTileBaseType(ground, Variety(location));
+  return AllTileTypes::Current().spriteForTileBaseType(ground, Vary(location, 3));
 }
 
 Placed DressOverlay(const std::string& sprite, const OverworldMap& map, const OverworldTile& tile,
@@ -186,10 +184,5 @@ std::string TreasureSprite(const OverworldTile& tile) {
 }
 
 bool IsPile(const std::string& treasure) { return treasure.starts_with("explore/treasures/"); }
-
-std::string CloudSprite(const OverworldLocation& location) {
-  const std::vector<std::string>& clouds = AllTileTypes::Current().allClouds;
-  return clouds.empty() ? "" : clouds[static_cast<size_t>(Vary(location, static_cast<int32_t>(clouds.size())))];
-}
 
 }  // namespace velmora::ExploreTileArt

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "game/maps/overworld/overworld_static_tile_data.h"
 
@@ -18,15 +16,12 @@ namespace ExploreTileArt {
 
 // The palette of a ground: its own name, or none for the plain grass.
 std::string PaletteOf(OverworldTerrainBaseType ground);
-// Which of its ground's pictures a tile shows, so that neighbours differ and a map looks the same each time.
-int32_t Variety(const OverworldLocation& location);
-// The ground itself, varied from tile to tile.
+// The ground itself, varied from tile to tile so that neighbours differ and a map looks the same each time.
 std::string GroundSprite(OverworldTerrainBaseType ground, const OverworldLocation& location);
 // A picture with the turn that joins it to its neighbours, in degrees counter-clockwise.
 struct Placed {
   std::string sprite;
   float rotation = 0;
-  bool mirrorX = false;
 };
 
 // The catalogue's picture of an overlay as it stands on its tile: the ground's kind of tree, a road that joins its
@@ -43,7 +38,6 @@ std::string StructureSpriteFor(OverworldObject structure, int32_t level,
 std::string TreasureSprite(const OverworldTile& tile);
 // Whether the treasure is one drawn for the map (a chest or a pile) rather than the picture of a reward.
 bool IsPile(const std::string& treasure);
-std::string CloudSprite(const OverworldLocation& location);
 
 }  // namespace ExploreTileArt
 

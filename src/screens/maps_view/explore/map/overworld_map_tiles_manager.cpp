@@ -267,17 +267,17 @@ engine::TileLayer& OverworldMapTilesManager::TerrainLayer() const {
 Ref<engine::ScriptedTile> OverworldMapTilesManager::GetTerrainTile(const OverworldStaticTileData& data,
                                                                    const Ref<OverworldMapTileTerrain>& tile) {
   const OverworldTileMapping* mapping = ProjectServicesLocator::TryLocate<OverworldTileMapping>();
-  const std::string& mapped = mapping ? mapping->GetTerrainTile(data.baseType) : std::string();
-  if (mapped.empty()) return tile;
-  auto& made = mappedTiles[{tile->group, mapped}];
-  if (!made) made = MakeRef<OverworldMapTileTerrain>(tile->group, mapped);
-  return made;
+  return MappedTile(mapping ? mapping->GetTerrainTile(data.baseType) : std::string(), tile);
 }
 
 Ref<engine::ScriptedTile> OverworldMapTilesManager::GetTerrainOverlayTile(const OverworldTerrainOverlay& overlay,
                                                                           const Ref<OverworldMapTileTerrain>& tile) {
   const OverworldTileMapping* mapping = ProjectServicesLocator::TryLocate<OverworldTileMapping>();
-  const std::string& mapped = mapping ? mapping->GetTerrainOverlayTile(overlay.type, overlay.subType) : std::string();
+  return MappedTile(mapping ? mapping->GetTerrainOverlayTile(overlay.type, overlay.subType) : std::string(), tile);
+}
+
+Ref<engine::ScriptedTile> OverworldMapTilesManager::MappedTile(const std::string& mapped,
+                                                               const Ref<OverworldMapTileTerrain>& tile) {
   if (mapped.empty()) return tile;
   auto& made = mappedTiles[{tile->group, mapped}];
   if (!made) made = MakeRef<OverworldMapTileTerrain>(tile->group, mapped);
@@ -323,14 +323,12 @@ std::string OverworldMapTilesManager::GetSpriteForPosition(OverworldTerrainGroup
   const OverworldTile* tile = TileOfCell(cell);
   if (!tile) return "";
   const OverworldStaticTileData& data = *tile->StaticData();
-  const AllTileTypes& catalog = AllTileTypes::Current();
-  if (group == OverworldTerrainGroups::Terrain)
-    return catalog.spriteForTileBaseType(data.baseType, ExploreTileArt::Variety(tile->Location()));
+  if (group == OverworldTerrainGroups::Terrain) return ExploreTileArt::GroundSprite(data.baseType, tile->Location());
   if (!data.overlaysByGroups.groups) return "";
   const auto& overlays = data.overlaysByGroups.groups->at(static_cast<size_t>(group));
   if (z < 0 || z >= Count(overlays)) return "";
   const OverworldTerrainOverlay& overlay = overlays[static_cast<size_t>(z)];
-  return ExploreTileArt::DressOverlay(catalog.spriteForOverlay(overlay), *map, *tile, overlay).sprite;
+  return ExploreTileArt::DressOverlay(AllTileTypes::Current().spriteForOverlay(overlay), *map, *tile, overlay).sprite;
 }
 
 engine::Tile OverworldMapTilesManager::GetPoseForPosition(OverworldTerrainGroups group, Vector2Int cell, int z) const {

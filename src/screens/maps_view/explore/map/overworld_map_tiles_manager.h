@@ -88,7 +88,6 @@ class OverworldMapTilesManager : public Component, public engine::ITouchSpots {
 
   void LoadMap(Ref<OverworldMap> map, ClickCallback onClick);
   const Ref<OverworldMap>& CurrentMap() const { return map; }
-  const Ref<OverworldMap>& currMap() const { return map; }
   // Once a frame, while nothing else owns the finger.
   void HandleTaps();
   void SetTileClicksEnabled(bool value) { shouldEnableTileClicks = value; }
@@ -165,6 +164,8 @@ class OverworldMapTilesManager : public Component, public engine::ITouchSpots {
 
  private:
   void FitFrame(const Rect& bounds);
+  // The tile asset of a mapped picture, made once; the layer's own where nothing is mapped.
+  Ref<engine::ScriptedTile> MappedTile(const std::string& mapped, const Ref<OverworldMapTileTerrain>& tile);
   // The tile of a cell of the shown map; none off the map.
   const OverworldTile* TileOfCell(Vector2Int cell) const;
   engine::TileLayer& TerrainLayer() const;

@@ -69,10 +69,10 @@ void TileFogVisuals::Bind(Binder& b) {
   b("cloud", cloud);
 }
 
-void TileFogVisuals::OnEnabled() { cloud->Object().SetActive(showing); }
+void TileFogVisuals::OnEnabled() { cloud->Object().SetActive(isShowingFog); }
 
 void TileFogVisuals::ShowFog(bool toShow, bool animated) {
-  showing = toShow;
+  isShowingFog = toShow;
   if (toShow) {
     cloud->Show();
   } else {

@@ -14,7 +14,6 @@ class SingleCloudVisuals : public Component {
   void Show();
   // Only while the cloud is in the scene; without the animation it hides at once.
   void Disappear(bool animated);
-  bool IsDisappearing() const { return isDisappearing; }
   // A new drift, 1 or 2, from the game's draws.
   void SetRandomMovement();
   void SetRandomCloud();
@@ -37,7 +36,6 @@ class TileFogVisuals : public Component {
  public:
   void Bind(Binder& b) override;
   void ShowFog(bool toShow, bool animated);
-  bool isShowingFog() const { return showing; }
   SingleCloudVisuals& Cloud() const { return *cloud; }
 
  protected:
@@ -45,7 +43,7 @@ class TileFogVisuals : public Component {
 
  private:
   Weak<SingleCloudVisuals> cloud;
-  bool showing = true;
+  bool isShowingFog = true;
 };
 
 }  // namespace velmora
