@@ -12,13 +12,14 @@ class AllHeroesGetMoreCell : public AllHeroesCell {
 
   void Bind(Binder& b) override;
   void Init();
-  void SetupGetMoreHeroesUI();
-  void SetupGetMoreHeroesInfoButton();
 
  protected:
   void UpdateInfoButton() override { SetupGetMoreHeroesInfoButton(); }
 
  private:
+  void SetupGetMoreHeroesUI();
+  void SetupGetMoreHeroesInfoButton();
+
   Weak<SceneObject> getMoreHeroesContainer;
   SpriteRef infoButtonGetMoreState;
   SpriteRef emptyHeroFrame;

@@ -364,7 +364,8 @@ bool EpisodeMapView::ShowStagePopup(const std::string& stageId) {
       allNodesInThisEpisode, [&](const Weak<StageNode>& node) { return node->Stage()->StageId() == stageId; });
   if (found == allNodesInThisEpisode.end()) return false;
   StageNode& node = **found;
-  scroll->FocusOnChild(Vector3{node.Object().WorldPosition().x, node.Object().WorldPosition().y, 0});
+  const Vector2 at = node.Object().WorldPosition();
+  scroll->FocusOnChild(Vector3{at.x, at.y, 0});
   if (!node.IsUnlocked()) return true;
   const SagaDifficulty difficulty = sagaDifficultyHolder->Difficulty();
   const Ref<const StageProgress> progress = gameProgressManager->GetOrCreateStageProgress(stageId, difficulty);

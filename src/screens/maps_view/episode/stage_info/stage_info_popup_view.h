@@ -20,11 +20,10 @@ class RewardPreviewsList;
 class StageEnemiesContainerView;
 class StarRating;
 class StarsInfoPopupView;
+class TreasuryFullViewModel;
 struct SagaDifficultiesConfigObject;
 
 // The popup of a stage tapped on the episode map: what it is, what it costs and gives, and the buttons that start it.
-class TreasuryFullViewModel;
-
 class StageInfoPopupView : public ModalPopup {
  public:
   void Bind(Binder& b) override;
