@@ -54,6 +54,26 @@ TEST_F(RewardCellsTest, ItemsAndOrbsShowWhatTheyAreBesideHowMany) {
   EXPECT_EQ(TextOf(*cells[2], "reward"), "+12");
 }
 
+// An item's name, icon, effect and count each keep to their own band, so the effect reads clear of the icon.
+TEST_F(RewardCellsTest, AnItemsEffectLineStandsClearOfItsIcon) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  auto& provider = GetContainer().Resolve<IVictoryAnimationManagerProvider>();
+  provider.Get().Value()->PresentRewards(
+      IVictoryAnimationManager::Rewards{MakeRef<PlayerReward>(RewardType::item, 4, ConsumableItemSystem::XP_POUCH_ID)},
+      "test");
+  driver.Wait("\"Tap to collect\"", 10);
+  driver.Run(2);
+  const auto cells = Active().Root().GetInChildren<RewardsPanel>()->Cells();
+  ASSERT_EQ(cells.size(), 1u);
+  const SceneObject& cell = cells[0]->Object();
+  ASSERT_FALSE(TextOf(*cells[0], "itemEffect").empty());
+  const auto icon = cell.Find("icon")->ScreenRect();
+  for (const char* line : {"itemTitle", "itemEffect", "reward"}) {
+    EXPECT_FALSE(icon.Overlaps(cell.Find(line)->ScreenRect())) << line;
+  }
+}
+
 // A claimed quest's rewards fly in one by one; the scene may end before the last, and none is lost or paid twice.
 TEST_F(RewardCellsTest, QuickRewardsAreGrantedOnceAlsoWhenTheSceneEndsBeforeTheLast) {
   StartNewPlayer();
