@@ -18,6 +18,7 @@
 #include "screens/rewards/reward_cell.h"
 #include "screens/rewards/reward_reasons.h"
 #include "screens/ui/top_bar/top_panel.h"
+#include "support/fakes/fake_ads_manager.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -65,6 +66,45 @@ TEST_F(HomeUncollectedTest, ASceneThatEndsUnderAPresentationStillGrantsIt) {
   EXPECT_EQ(Me().Gold(), gold + 25);
   EXPECT_FALSE(Me().HasUncollectedRewards());
 }
+
+// An advert doubles what is shown, once; whether the player then collects or the scene is cut off, the doubled
+// rewards are granted once and no later scene grants them again.
+class AdvertDoubledTest : public HomeUncollectedTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(AdvertDoubledTest, TheRewardsAreDoubledOnceAndGrantedOnceHoweverThePresentationEnds) {
+  const bool collected = GetParam();
+  StartNewPlayer();
+  const auto adverts = MakeRef<FakeAdsManager>();
+  adverts->isAdReady = true;
+  GetContainer().Unbind<IAdsManager>();
+  GetContainer().BindInstance(adverts).As<IAdsManager>();
+  LoadScene("HomeScene");
+  const int64_t gold = Me().Gold();
+  auto& provider = GetContainer().Resolve<IVictoryAnimationManagerProvider>();
+  provider.Get().Value()->PresentRewards(IVictoryAnimationManager::Rewards{MakeRef<PlayerReward>(RewardType::gold, 25)},
+                                         "test");
+  driver.Wait("\"Double!\"", 10);
+  driver.Run(0.4);
+  if (collected) TakePicture(driver, "advert_offered");
+  driver.Tap("\"Double!\"");
+  driver.Wait("\"50\"", 5);
+  driver.Run(1);
+  EXPECT_FALSE(driver.Sees("\"Double!\"")) << "an advert pays out once";
+  EXPECT_EQ(adverts->Count("ShowRewardedVideo"), 1);
+  if (collected) {
+    driver.Tap("\"Tap to collect\"");
+    driver.Gone("\"Collect!\"");
+  }
+  LoadScene("KingdomScene");
+  EXPECT_EQ(Me().Gold(), gold + 50);
+  LoadScene("HomeScene");
+  driver.Run(2);
+  EXPECT_FALSE(driver.Sees("\"Collect!\""));
+  EXPECT_EQ(Me().Gold(), gold + 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ending, AdvertDoubledTest, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Collected" : "CutOff"; });
 
 TEST_F(HomeUncollectedTest, AStageVictoryFillsEachHerosBarWithWhatItGained) {
   StartNewPlayer();
