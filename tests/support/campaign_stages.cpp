@@ -1,5 +1,7 @@
 #include "support/campaign_stages.h"
 
+#include <algorithm>
+
 #include "game/data/data_loader.h"
 #include "game/data/stages/stage_data.h"
 #include "game/maps/areas/player_random_areas_manager.h"
@@ -22,6 +24,8 @@ void OpenLevel(Player& player, RandomArea& area, int32_t difficulty, IRewardData
   PlayerCampaignProgress& progress = *area.progress->campaignProgress;
   progress.didSelectDifficulty = true;
   progress.selectedDifficulty = difficulty;
+  // The first pick of a fresh campaign opens its first map level.
+  progress.mapLevel = std::max(progress.mapLevel, 1);
   const auto& scale = DataLoader::GetCampaignDifficultyScales().difficultyScales.at(difficulty);
   const Ref<Campaign> campaign = area.InitLocalCampaign(
       CampaignDataGeneration::GenerateSingleCampaignLevel(*area.data, progress.mapLevel, &scale));
@@ -34,7 +38,8 @@ Ref<ExploreSceneInputDto> Generate(const Ref<RandomArea>& area, const Ref<Campai
   const auto input = MakeRef<ExploreSceneInputDto>();
   input->map = generator.GenerateMap();
   input->stageData = CampaignStageDataGenerator(generator, *input->map, player, rewards).Generate(hex);
-  input->stageDisplayName = input->stageData->title;
+  // The campaigns screen names the stage after its area, map level and tile, on the way in and in its reports.
+  input->title = input->stageDisplayName = area->GetCampaign()->StageDisplayName(hex.Get());
   return input;
 }
 

@@ -17,7 +17,8 @@ namespace CampaignStages {
 
 // The area's campaign at its player's map level and this difficulty, its hex map laid out; the difficulty is chosen.
 void OpenLevel(Player& player, RandomArea& area, int32_t difficulty, IRewardDataContainer& rewards);
-// The map and the stage of that hex, as a tap on it generates them; the party is for the caller to add.
+// The map and the stage of that hex, as a tap on it generates them, under the stage's name; the party is for the caller
+// to add.
 Ref<ExploreSceneInputDto> Generate(const Ref<RandomArea>& area, const Ref<CampaignMapHexData>& hex, Player& player,
                                    IRewardDataContainer& rewards);
 

@@ -47,6 +47,25 @@ TEST_F(RandomAreasTest, AMapLastsUntilMidnightAndTheAreasRecordLastsLonger) {
   EXPECT_FALSE(Areas().IsAreaUnlocked(Areas().AreaIdForFaction(CharacterFaction::Pirates)));
 }
 
+TEST_F(RandomAreasTest, AStageIsNamedAfterItsAreaMapLevelAndTile) {
+  const Ref<RandomArea> area = StartLevel(CampaignType::HauntedWoods, 3);
+  const Ref<Campaign>& campaign = area->GetCampaign();
+  const Ref<CampaignMapHexData> start = campaign->GetHex(campaign->HexMap()->start);
+  const auto input = GenerateStage(area, start);
+  EXPECT_EQ(input->title, "HauntedWoods 3-1");
+  EXPECT_EQ(input->stageDisplayName, input->title);
+
+  // A tile's level id, when it has one, names it over its place in the walk, shortened only from 100K.
+  CampaignMapHexData tile;
+  tile.level = 7;
+  EXPECT_EQ(campaign->StageDisplayName(&tile), "HauntedWoods 3-7");
+  tile.levelId = 12345;
+  EXPECT_EQ(campaign->StageDisplayName(&tile), "HauntedWoods 3-12,345");
+  tile.levelId = 123456;
+  EXPECT_EQ(campaign->StageDisplayName(&tile), "HauntedWoods 3-123K");
+  EXPECT_EQ(campaign->StageDisplayName(nullptr), "HauntedWoods 3-");
+}
+
 TEST_F(RandomAreasTest, AnAreasCampaignOpensOnceTheStoryStageOfItsTypeIsWonOnNormal) {
   StaticData().milestones.campaignUnlockStages = {{.mapId = 6, .unlockStageId = "0-2"}};
   const auto open = [&] {

@@ -48,10 +48,14 @@ TEST_F(CampaignOnScreenTest, AutoExploreWinsAGeneratedStageOfEachCampaign) {
     input->player = MakeRef<Player>(
         AutoBattleSystem::GenerateArmyCharacterData(std::vector<int32_t>{131, 166, 105, 111, 109}, 210, 6, 6), false);
     input->player->SetOverworldLocation(input->stageData->startLocation);
-    input->title = input->stageDisplayName;
     input->allowAutoExplore = true;
     game.Resolve<IGameSceneManager>().LoadExploreScene(input);
     driver.Wait("\"Abandon\"");
+    // The stage panel names the stage after its area, the campaign's first map level and the hex's level.
+    const std::string title = area->data->areaName + " 1-" + std::to_string(hex->LevelId());
+    EXPECT_EQ(input->title, title);
+    EXPECT_TRUE(driver.Sees("stagePanel/stageName")) << driver.Look();
+    EXPECT_TRUE(driver.Sees("\"" + title + "\"")) << driver.Look();
     TakePicture(driver, "campaign_" + std::to_string(id));
     double waited = 0;
     while (!hex->IsDone() && waited < STAGE_PATIENCE_SECONDS) {

@@ -4,6 +4,7 @@
 #include "core/log/vortisan_logger.h"
 #include "core/math/mathf.h"
 #include "core/text/format.h"
+#include "core/text/number_text.h"
 #include "game/data/heroes/character_data.h"
 #include "game/heroes/character.h"
 #include "game/maps/areas/random_area_special_level.h"
@@ -137,6 +138,12 @@ int32_t Campaign::NumberOfEnemiesForTile(int32_t tileLevel) const {
 
 int32_t Campaign::NumberOfTreasuresForLevel(int32_t tileLevel) const {
   return RoundToInt(areaData->exploreRewardAmountMultiplier * static_cast<float>(NumberOfEnemiesForTile(tileLevel)));
+}
+
+std::string Campaign::StageDisplayName(const CampaignMapHexData* tile) const {
+  const std::string tileLevel =
+      tile ? ToGameString(tile->LevelId(), GameStringShortenFormatCondition::From100K) : std::string();
+  return Format("{0} {1}-{2}", data->name, data->mapLevel, tileLevel);
 }
 
 CampaignCollectiblesAndEnemiesCount Campaign::CollectiblesAndEnemiesCount(const CampaignMapHexData& tile) const {

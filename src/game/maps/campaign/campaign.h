@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "core/ownership/ref.h"
 #include "game/maps/areas/campaign_data.h"
@@ -71,6 +72,9 @@ class Campaign {
   int32_t NumberOfEnemiesForTile(int32_t tileLevel) const;
   int32_t NumberOfTreasuresForLevel(int32_t tileLevel) const;
   CampaignCollectiblesAndEnemiesCount CollectiblesAndEnemiesCount(const CampaignMapHexData& tile) const;
+  // "Haunted Woods 3-12": the area's name, the map level and the tile's level; without a tile the last part is empty.
+  // A stage of the campaign goes by it on its loading screen, on its panel and in its reports.
+  std::string StageDisplayName(const CampaignMapHexData* tile) const;
 
   const Ref<RandomAreaData> areaData;
   // Empty until the level has been generated.
