@@ -351,5 +351,32 @@ TEST_F(EpisodeMapScreenTest, ALockedDifficultySaysHowToOpenIt) {
   driver.Gone("\"Complete episode 3 (Normal) to unlock\"");
 }
 
+// Another screen may open the map on an episode that is locked at the difficulty in force: the map says so at once,
+// not only after the difficulty changes.
+TEST_F(EpisodeMapScreenTest, AMapOpenedOnALockedEpisodeShowsTheLock) {
+  StartNewPlayer();
+  GetContainer().Resolve<IGameProgressManager>().SetActiveEpisodeIndex(EpisodeType::Story, 1);
+  LoadScene("HomeScene");
+  driver.Wait("\"Episode 1\"");
+  driver.Run(1);
+  EXPECT_TRUE(driver.Sees("\"Complete the previous episode to unlock\""));
+  TakePicture(driver, "episode_map_locked_episode");
+}
+
+// Back closes the open difficulty menu, as a tap beside it does; only on the bare map does it ask to leave the game.
+TEST_F(EpisodeMapScreenTest, BackClosesTheDifficultyMenuBeforeAskingToLeave) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  driver.Tap("pickerButton");
+  driver.Wait("hard");
+  driver.Back();
+  driver.Gone("hard");
+  driver.Run(1);
+  EXPECT_FALSE(driver.Sees("\"Yes\""));
+  EXPECT_TRUE(driver.Sees("pickerButton"));
+  driver.Back();
+  driver.Wait("\"Yes\"");
+}
+
 }  // namespace
 }  // namespace velmora

@@ -11,6 +11,15 @@ class IEmptyScreenStackListener {
   virtual void OnNoScreensDisplayed() = 0;
 };
 
+// Something open outside the stack, such as a menu on a scene's HUD, that back closes before the game asks to leave.
+// A handler is also `Tracked`, so that it need not unregister before it dies.
+class IEmptyStackBackHandler {
+ public:
+  virtual ~IEmptyStackBackHandler() = default;
+  // True when back was spent here.
+  virtual bool HandleBackOnEmptyStack() = 0;
+};
+
 // Every screen and popup is shown and hidden here, and nowhere else. A sub-screen's parent is a top-level screen.
 class IScreensStackManager {
  public:
@@ -33,6 +42,9 @@ class IScreensStackManager {
   virtual bool Contains(const IPresentableScreen& screen) const = 0;
   virtual void RegisterForEmptyStack(IEmptyScreenStackListener& listener) = 0;
   virtual void UnregisterFromEmptyStack(IEmptyScreenStackListener& listener) = 0;
+  // The last registered is asked first.
+  virtual void RegisterBackHandler(IEmptyStackBackHandler& handler) = 0;
+  virtual void UnregisterBackHandler(IEmptyStackBackHandler& handler) = 0;
 };
 
 }  // namespace velmora

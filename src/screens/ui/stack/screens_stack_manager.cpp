@@ -140,6 +140,10 @@ void ScreensStackManager::HandleBackPressed() {
 }
 
 void ScreensStackManager::HandleBackPressedEmptyStack() {
+  const std::vector<Weak<IEmptyStackBackHandler>> handlers(backHandlers.rbegin(), backHandlers.rend());
+  for (const auto& handler : handlers) {
+    if (handler && handler->HandleBackOnEmptyStack()) return;
+  }
   if (saveGameService) saveGameService->RequestSaveGame(false);
   if (!alertDialogs) return;
   alertDialogs->LoadQuestion(IAlertDialogs::ADVISOR, "Are you sure you want to exit\nVelmora?", "Yes", "Cancel",
@@ -159,6 +163,15 @@ void ScreensStackManager::RegisterForEmptyStack(IEmptyScreenStackListener& liste
 void ScreensStackManager::UnregisterFromEmptyStack(IEmptyScreenStackListener& listener) {
   const auto found = std::ranges::find(emptyScreenStackListeners, &listener, &Weak<IEmptyScreenStackListener>::Get);
   if (found != emptyScreenStackListeners.end()) emptyScreenStackListeners.erase(found);
+}
+
+void ScreensStackManager::RegisterBackHandler(IEmptyStackBackHandler& handler) {
+  std::erase(backHandlers, nullptr);
+  backHandlers.emplace_back(&handler);
+}
+
+void ScreensStackManager::UnregisterBackHandler(IEmptyStackBackHandler& handler) {
+  std::erase_if(backHandlers, [&](const Weak<IEmptyStackBackHandler>& held) { return held.Get() == &handler; });
 }
 
 void ScreensStackManager::NotifyEmpty() {

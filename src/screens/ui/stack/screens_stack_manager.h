@@ -29,6 +29,8 @@ class ScreensStackManager : public IScreensStackManager, public Tracked {
   bool Contains(const IPresentableScreen& screen) const override;
   void RegisterForEmptyStack(IEmptyScreenStackListener& listener) override;
   void UnregisterFromEmptyStack(IEmptyScreenStackListener& listener) override;
+  void RegisterBackHandler(IEmptyStackBackHandler& handler) override;
+  void UnregisterBackHandler(IEmptyStackBackHandler& handler) override;
 
   Ref<ScreenStackEntry> TopEntry() const { return IsEmpty() ? nullptr : screensStack.back(); }
   // Of the top-level screens, from the bottom up.
@@ -57,6 +59,7 @@ class ScreensStackManager : public IScreensStackManager, public Tracked {
   Entries screensStack;
   int32_t nextBaseSortingIndex = STARTING_BASE_SORTING_INDEX;
   std::vector<Weak<IEmptyScreenStackListener>> emptyScreenStackListeners;
+  std::vector<Weak<IEmptyStackBackHandler>> backHandlers;
 };
 
 }  // namespace velmora

@@ -29,9 +29,22 @@ void SagaDifficultyPickerView::OnStarted() {
   viewModel->OnRefreshRequired.Add(this, [this] {
     if (Object().IsActive()) Refresh();
   });
+  // The map may have told which episode it shows after the first refresh and before this listener: the lock would
+  // otherwise stay hidden until the next change.
+  if (Object().IsActive()) Refresh();
+  if (const auto stack = screensStackManager.TryGet()) stack->RegisterBackHandler(*this);
 }
 
-void SagaDifficultyPickerView::OnDestroyed() { viewModel->OnRefreshRequired.RemoveAll(this); }
+void SagaDifficultyPickerView::OnDestroyed() {
+  viewModel->OnRefreshRequired.RemoveAll(this);
+  if (const auto stack = screensStackManager.TryGet()) stack->UnregisterBackHandler(*this);
+}
+
+bool SagaDifficultyPickerView::HandleBackOnEmptyStack() {
+  if (!Object().IsActive() || !viewModel->ShouldShowMenu()) return false;
+  viewModel->OnClickedOutside();
+  return true;
+}
 
 void SagaDifficultyPickerView::Refresh() {
   buttonContainer->SetActive(viewModel->ShouldShowButton());

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/view.h"
+#include "screens/ui/stack/i_screens_stack_manager.h"
 
 namespace velmora {
 
@@ -11,10 +12,12 @@ class PickerMenuItem;
 class SagaDifficultyPickerViewModel;
 
 // The difficulty picker over the episode map: a button with the difficulty in force, which opens a menu of all four.
-class SagaDifficultyPickerView : public Component {
+class SagaDifficultyPickerView : public Component, public IEmptyStackBackHandler {
  public:
   void Bind(Binder& b) override;
   void Refresh();
+  // Back closes the open menu, as a tap beside it does.
+  bool HandleBackOnEmptyStack() override;
 
  protected:
   void OnEnabled() override;
@@ -34,6 +37,7 @@ class SagaDifficultyPickerView : public Component {
   Weak<Button> backgroundClickDetector;
   std::vector<Weak<PickerMenuItem>> pickerMenuItems;  // by the difficulty's value
   Inject<SagaDifficultyPickerViewModel> viewModel;
+  Inject<IScreensStackManager> screensStackManager;
 };
 
 }  // namespace velmora
