@@ -47,6 +47,8 @@ class AvatarAnimationParams : public Component {
   bool IsNonHumanFlyer() const;
   // How much taller than an ordinary hero it is.
   float CurrentStatsYDelta() const { return statsYDelta; }
+  // From its feet to the top of its still, in its own units.
+  float Height() const { return height; }
   bool WithDeathFadeOut() const { return withDeathFadeOut; }
   std::string HeroDiedSound() const;
   bool HasDeathEffect() const { return recipe->death == DeathType::Skeleton; }
@@ -102,6 +104,7 @@ class AvatarAnimationParams : public Component {
   Weak<SceneObject> miningPickaxe;
   Weak<SceneObject> miningHelmet;
   float statsYDelta = 0;
+  float height = 0;
 
   Ref<Character> character;
   Weak<BoostFlames> boostVisuals;

@@ -56,6 +56,7 @@ void FigureBuilder::SetParameters(AvatarAnimationParams& model, const Plan& plan
   };
   const FigureRecipe& recipe = *plan.recipe;
   model.recipe = &recipe;
+  model.height = plan.height;
   model.statsYDelta = plan.height - ORDINARY_HEIGHT;
   model.hats = {joint("Hat")};
   model.weapons = {joint("Weapon"), joint("OffHandItem")};

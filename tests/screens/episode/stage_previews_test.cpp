@@ -8,11 +8,13 @@
 #include "engine/scene/scene_manager.h"
 #include "game/data/stages/episode_data.h"
 #include "game/data/stages/light_stage_data.h"
+#include "game/data/stages/stage_data.h"
 #include "game/maps/rewards/stage_rewards.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/story/stars_flags.h"
+#include "screens/figures/avatar_animation_params.h"
 #include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/ui/avatars/load_character_avatar.h"
@@ -63,6 +65,41 @@ TEST_F(StagePreviewsTest, TheFirstStagesPopupShowsItsEnemiesAndItsRewardsEndingI
   ASSERT_GE(shown.size(), 2u);
   EXPECT_EQ(shown[shown.size() - 2], "gold 1");
   EXPECT_EQ(shown.back(), "xp 1");
+}
+
+// The boss of the third episode's ninth stage stands far taller than its slot. Every figure keeps its head under the
+// enemies' strength line and the stars above it, the boss too, and all shrink alike; a stage of ordinary figures is
+// shown at the row's own scale.
+TEST_F(StagePreviewsTest, EveryEnemysHeadStaysUnderTheStrengthLineHoweverTallTheBoss) {
+  OpenFirstStage();
+  StageEnemiesContainerView& enemies = *Home().Root().GetInChildren<StageEnemiesContainerView>();
+  const auto figures = [&] {
+    std::vector<Weak<SceneObject>> shown;
+    for (const Weak<LoadCharacterAvatar>& slot : enemies.Object().GetAllInChildren<LoadCharacterAvatar>()) {
+      if (slot->Object().IsActiveSelf() && slot->Hero()) shown.push_back(slot->Hero());
+    }
+    return shown;
+  };
+  const float line = Home().Root().Find("questInfo")->WorldRect().min.y;
+  const auto headsUnderTheLine = [&] {
+    std::vector<float> scales;
+    for (const Weak<SceneObject>& figure : figures()) {
+      const float head = figure->ToWorld({0, figure->Get<AvatarAnimationParams>()->Height()}).y;
+      EXPECT_LE(head, line + 1e-4f) << figure->Name();
+      scales.push_back(figure->Scale().y);
+    }
+    return scales;
+  };
+  for (const float scale : headsUnderTheLine()) EXPECT_FLOAT_EQ(scale, 95);
+
+  const auto& stages = GetContainer().Resolve<AllEpisodesData>().storyEpisodes[2]->stages;
+  const auto boss = std::ranges::find(stages, std::string("9"), &LightStageData::StageNumber);
+  ASSERT_NE(boss, stages.end());
+  enemies.LoadEnemyPreviews(*(*boss)->GetStageObject()->stageData, SagaDifficulty::Normal);
+  const std::vector<float> scales = headsUnderTheLine();
+  ASSERT_GE(scales.size(), 2u);
+  EXPECT_LT(scales.front(), 95);
+  for (const float scale : scales) EXPECT_FLOAT_EQ(scale, scales.front());
 }
 
 TEST_F(StagePreviewsTest, ARewardHeldByTwoKindsShowsOnceUnderTheFirstWithItsBadgeAndAShorterListHidesTheRest) {

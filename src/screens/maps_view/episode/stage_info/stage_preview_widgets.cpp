@@ -7,6 +7,7 @@
 #include "game/maps/rewards/stage_rewards.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
+#include "screens/figures/avatar_animation_params.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/shop/treasury/treasury_full_view_model.h"
 #include "screens/ui/avatars/load_character_avatar.h"
@@ -94,6 +95,7 @@ void StageEnemiesContainerView::Bind(Binder& b) {
   Component::Bind(b);
   b("scale", scale);
   b("enemyPreviews", enemyPreviews);
+  b.Optional("ceiling", ceiling);
 }
 
 void StageEnemiesContainerView::LoadEnemyPreviews(const StageData& stageData, SagaDifficulty sagaDifficulty) {
@@ -111,6 +113,31 @@ void StageEnemiesContainerView::LoadEnemyPreviews(const StageData& stageData, Sa
                                              .shouldShowClassWithLevel = true,
                                              .cardState = CardStates::ReadOnly});
   }
+  FitFiguresUnderTheCeiling();
+}
+
+// A boss may stand far taller than its slot and would reach over the lines above the row: then every figure
+// shrinks alike, so that the tallest stands with its head at the ceiling.
+void StageEnemiesContainerView::FitFiguresUnderTheCeiling() {
+  const Rect above = ceiling ? ceiling->WorldRect() : Object().WorldRect();
+  float fit = 1;
+  std::vector<Weak<SceneObject>> figures;
+  for (const Weak<LoadCharacterAvatar>& holder : enemyPreviews) {
+    if (!holder || !holder->Object().IsActiveSelf() || !holder->Hero()) continue;
+    const Weak<SceneObject>& figure = figures.emplace_back(holder->Hero());
+    const Weak<AvatarAnimationParams> model = figure->Get<AvatarAnimationParams>();
+    if (!model) continue;
+    const Vector2 feet = figure->WorldPosition();
+    const Vector2 head = figure->ToWorld({0, model->Height()});
+    const float rises = head.y - feet.y;
+    // The ceiling's bottom, or the row's own top.
+    const bool up = rises > 0;
+    const float edge = ceiling ? (up ? above.min.y : above.max.y) : (up ? above.max.y : above.min.y);
+    const float room = edge - feet.y;
+    if (std::abs(rises) > std::abs(room)) fit = std::min(fit, std::abs(room) / std::abs(rises));
+  }
+  if (fit >= 1) return;
+  for (const Weak<SceneObject>& figure : figures) figure->SetScale(figure->Scale() * fit);
 }
 
 void StarsInfoPopupView::Bind(Binder& b) {

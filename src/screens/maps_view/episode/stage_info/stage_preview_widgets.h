@@ -59,7 +59,11 @@ class StageEnemiesContainerView : public Component {
   const std::vector<Ref<Character>>& StrongestEnemies() const { return strongestEnemies; }
 
  private:
+  void FitFiguresUnderTheCeiling();
+
   float scale = 0.8f;
+  // What the figures' heads stay under; the row's own top without it.
+  Weak<SceneObject> ceiling;
   std::vector<Weak<LoadCharacterAvatar>> enemyPreviews;
   std::vector<Ref<Character>> strongestEnemies;
   Inject<IStageDataMutator> stageDataMutator;
