@@ -1,6 +1,7 @@
 #include "screens/maps_view/explore/explore_map_visuals.h"
 #include "core/di/container.h"
 #include "engine/driver/driver.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/data/data_loader.h"
@@ -18,6 +19,7 @@
 #include "game/progress/saga/i_stage_data_mutator.h"
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "screens/maps_view/encounters/explore_screens.h"
+#include "screens/maps_view/explore/camera/overworld_camera.h"
 #include "screens/ui/weather/environment_effects_manager.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
@@ -102,6 +104,78 @@ TEST_F(ExploreMapVisualsTest, ATapWhileAPopupIsUpWalksNowhere) {
   visuals.overworldTileClicked(next, {});
   driver.Run(2);
   EXPECT_EQ(player->GetOverworldLocation(), next);
+}
+
+// Under a popup of the scene the fingers and the wheel leave the map alone, even a finger that was already on the map
+// when the popup came up; once it is closed, they move the map again.
+TEST_F(ExploreMapVisualsTest, TheViewHoldsStillUnderAPopup) {
+  StartNewPlayer();
+  EnterStage("story/0-1");
+  if (driver.Sees("\"Skip\"")) {
+    driver.Tap("\"Skip\"");
+    driver.Gone("\"Skip\"");
+  }
+  auto& screens = *Root().GetInChildren<ExploreScreens>();
+  const OverworldCamera& camera = *Root().GetInChildren<OverworldCamera>();
+  const SceneObject& eye = camera.Object();
+  engine::Input& input = driver.GetEngine().GetInput();
+  // A tap beside the popup sends it away, so each gesture is looked at before its fingers are lifted.
+  const auto showPopup = [&] {
+    driver.Run(0.5);
+    if (!screens.IsAPopupShowing()) screens.ShowAbandonPopup();
+    driver.Run(0.5);
+  };
+  // The view settles on the party first.
+  driver.Run(2);
+  const Vector2 start = eye.WorldPosition();
+  const float zoom = camera.Zoom();
+
+  showPopup();
+  input.Press({375, 1100});
+  driver.Run(0.05);
+  input.Move({175, 1250});
+  driver.Run(0.05);
+  EXPECT_EQ(eye.WorldPosition(), start);
+  input.Release({175, 1250});
+  showPopup();
+  input.Wheel({375, 1100}, -3);
+  driver.Run(0.05);
+  EXPECT_FLOAT_EQ(camera.Zoom(), zoom);
+  showPopup();
+  // Fingers together would zoom out.
+  input.Press({300, 600}, 0);
+  input.Press({400, 600}, 1);
+  driver.Run(0.05);
+  input.Move({340, 600}, 0);
+  input.Move({360, 600}, 1);
+  driver.Run(0.05);
+  EXPECT_FLOAT_EQ(camera.Zoom(), zoom);
+  input.Release({340, 600}, 0);
+  input.Release({360, 600}, 1);
+  driver.Run(0.05);
+  EXPECT_TRUE(camera.IsFollowing());
+  screens.HidePopups();
+  driver.Run(0.5);
+
+  input.Press({375, 1000});
+  driver.Run(0.05);
+  showPopup();
+  input.Move({175, 1150});
+  driver.Run(0.05);
+  EXPECT_EQ(eye.WorldPosition(), start);
+  input.Release({175, 1150});
+  driver.Run(0.05);
+  screens.HidePopups();
+  driver.Run(0.5);
+
+  input.Press({375, 1000});
+  driver.Run(0.05);
+  input.Move({175, 1150});
+  driver.Run(0.05);
+  input.Release({175, 1150});
+  driver.Run(0.05);
+  EXPECT_FALSE(camera.IsFollowing());
+  EXPECT_NE(eye.WorldPosition(), start);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "platform/preferences.h"
+#include "screens/maps_view/encounters/explore_screens.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
 
 namespace velmora {
@@ -96,7 +97,18 @@ void OverworldCamera::PanCamera(Vector2 newPanPosition) {
   lastPanPosition = newPanPosition;
 }
 
+bool OverworldCamera::AreGesturesHeld() const {
+  ExploreScreens* screens = exploreScreens.TryGet();
+  return screens && screens->IsAPopupShowing();
+}
+
 void OverworldCamera::HandleTouches() {
+  if (AreGesturesHeld()) {
+    // A finger that was on the map when the popup came up must be put down again to drag it.
+    isPanning = false;
+    wasZoomingLastFrame = false;
+    return;
+  }
   const engine::Input& input = GetInput();
   const std::vector<Vector2> touches = input.Touches();
   if (touches.size() >= 2) {
@@ -125,7 +137,7 @@ void OverworldCamera::HandleTouches() {
 
 void OverworldCamera::HandleMouse() {
   const engine::Input& input = GetInput();
-  if (input.WheelDelta() != 0 && !input.IsPointerOverUi()) {
+  if (input.WheelDelta() != 0 && !input.IsPointerOverUi() && !AreGesturesHeld()) {
     ZoomCamera(input.WheelDelta() * ZOOM_SPEED_MOUSE);
     didUserScrolled = true;
   }

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "core/di/inject.h"
 #include "engine/geometry/rect.h"
 #include "engine/view.h"
 
@@ -12,12 +13,14 @@ namespace engine {
 class Camera;
 }
 
+class ExploreScreens;
 class OverworldParty;
 
 // The explore map's camera. Between gestures it follows the party; the player drags it with a finger and zooms it
 // with a pinch or the wheel, and it then stays where it was left until the party next sets out or the centre button
 // is pressed. The map's edge may come a margin past the screen's edge and no further; zoomed out, the player sees the
-// whole map at most. While following, it can zoom itself back in.
+// whole map at most. While following, it can zoom itself back in. While one of the scene's popups is up the fingers
+// and the wheel leave the map alone, as its taps do.
 class OverworldCamera : public Component {
  public:
   // World units. A drag the width of the screen moves the view PAN_SPEED.
@@ -80,6 +83,8 @@ class OverworldCamera : public Component {
   void LateUpdate() override;
 
  private:
+  // A popup of the scene stands over the map.
+  bool AreGesturesHeld() const;
   void HandleTouches();
   void HandleMouse();
   Vector2 Clamped(Vector2 eye) const;
@@ -87,6 +92,7 @@ class OverworldCamera : public Component {
 
   Weak<engine::Camera> camera;
   Weak<OverworldParty> party;
+  Inject<ExploreScreens> exploreScreens;
   // The allowed half-heights of the view, the largest made anew for each map; and the allowed centres, once a map has
   // given them, each as its least and its greatest.
   std::array<float, 2> ZoomBounds{7.0f, 9.15f};
