@@ -206,6 +206,7 @@ void PartyMgmtManager::ClearStatus(bool setToDefault) {
   isStageSelection = false;
   isBattleSelection = false;
   challengeToSatisfy = {};
+  challengeScenery = BattleScenery::Woods;
   selection.Reset({}, 0);
   preferredPartyAssignments.clear();
   buttonTextOverride.clear();
@@ -638,6 +639,8 @@ void PartyMgmtManager::UpdateFilterBadges() {
 
 Weak<PartyMgmtPanel> PartyMgmtManager::AddPanel(const TemplateRef& prefab) {
   const Weak<PartyMgmtPanel> panel = Instantiate<PartyMgmtPanel>(prefab, panelsContainer);
+  // A panel without a place of its own shows where the fight it is chosen for takes place.
+  panel->UpdateBattleScenery(challengeScenery);
   panel->onCellActionPressed = [this](PartyMgmtPanel& pressed, PartyMgmtCell& cell, PartyMgmtCellAction action) {
     handleCellActionPressed(pressed, cell, action);
   };

@@ -283,6 +283,11 @@ void PartyMgmtPanel::InitReserves(int32_t pageIndex) {
 
 bool PartyMgmtPanel::IsReserves() const { return status == CharacterWorldStatus::Reserves; }
 
+void PartyMgmtPanel::UpdateBattleScenery(BattleScenery scenery) {
+  battleScenery = scenery;
+  UpdateBackground();
+}
+
 BattleScenery PartyMgmtPanel::BackgroundScenery() const {
   switch (status) {
     case CharacterWorldStatus::Mining:
@@ -305,8 +310,7 @@ BattleScenery PartyMgmtPanel::BackgroundScenery() const {
     default:
       break;
   }
-  // The heroes of a panel without a place of its own stand in the party's fields.
-  return BattleScenery::Woods;
+  return battleScenery;
 }
 
 void PartyMgmtPanel::UpdateExploreSpeed() {

@@ -63,6 +63,8 @@ class PartyMgmtPanel : public Component {
   }
   // Shows the player's heroes of the panel again.
   void Refresh(const Player& player);
+  // Where the heroes of a panel without a place of its own stand: the fight they are chosen for, else the fields.
+  void UpdateBattleScenery(BattleScenery scenery);
   // The scenery behind the places: the mine's ground, the expedition's area, the barracks of the training grounds.
   BattleScenery BackgroundScenery() const;
 
@@ -137,6 +139,7 @@ class PartyMgmtPanel : public Component {
   Weak<PanelBackgroundsLoader> backgroundsLoader;
   Weak<SceneObject> perMinute;
   Weak<Text> perMinuteText;
+  BattleScenery battleScenery = BattleScenery::Woods;
   Weak<Button> infoButton;
   Weak<Button> goToButton;
   Weak<Button> upgradeButton;

@@ -256,6 +256,42 @@ class ArmyScreenBrowsingTest : public ArmyScreenTest {
   }
 };
 
+// A party chosen for a battle met on the map stands in front of that battle's scenery; the army seen afterwards is back
+// in the fields, the panels handed out then keeping nothing of the fight.
+TEST_F(ArmyScreenBrowsingTest, APartyIsChosenInFrontOfItsBattlesSceneryAndTheArmyAfterwardsInTheFields) {
+  StartNewPlayer();
+  Recruit(3);
+  Open();
+  const auto manager = driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>();
+  ASSERT_TRUE(manager);
+  const auto shownSceneries = [&] {
+    std::vector<BattleScenery> shown;
+    for (const auto& loader : driver.GetEngine().Scenes().FindAll<PanelBackgroundsLoader>()) {
+      if (loader->Scenery()) shown.push_back(*loader->Scenery());
+    }
+    return shown;
+  };
+  EXPECT_THAT(shownSceneries(), testing::Each(BattleScenery::Woods));
+  driver.Back();
+  driver.Gone("\"Heroes\"");
+
+  manager->LoadWithBattle(Me().Party(), BattleScenery::Desert);
+  Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
+  home.Resolve<IPartyMgmtUIController>().ShowFormation(false);
+  driver.Wait("\"Choose heroes\"");
+  driver.Run(0.5);
+  EXPECT_THAT(shownSceneries(), testing::ElementsAre(BattleScenery::Desert));
+  TakePicture(driver, "army_battle_scenery");
+  driver.Back();
+  driver.Gone("\"Choose heroes\"");
+
+  Open();
+  const auto panels = driver.GetEngine().Scenes().FindAll<PartyMgmtPanel>();
+  ASSERT_FALSE(panels.empty());
+  for (const auto& panel : panels) EXPECT_EQ(panel->BackgroundScenery(), BattleScenery::Woods);
+  EXPECT_THAT(shownSceneries(), testing::Each(BattleScenery::Woods));
+}
+
 TEST_F(ArmyScreenBrowsingTest, TheFilterButtonsOpenAListOfChoicesThatClosesOnAChoice) {
   StartNewPlayer();
   Recruit(12);
