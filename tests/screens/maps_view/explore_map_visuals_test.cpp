@@ -52,6 +52,16 @@ class ExploreMapVisualsTest : public ScreenTest {
     map = input->map;
   }
 
+  // A new player on the first stage, its story skipped.
+  void EnterTheFirstStage() {
+    StartNewPlayer();
+    EnterStage("story/0-1");
+    if (driver.Sees("\"Skip\"")) {
+      driver.Tap("\"Skip\"");
+      driver.Gone("\"Skip\"");
+    }
+  }
+
   SceneObject& Root() { return GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME)->Root(); }
 
   Ref<Player> player;
@@ -79,12 +89,7 @@ TEST_F(ExploreMapVisualsTest, EachStateBringsItsWeather) {
 
 // While a popup of the scene is up, a tap on the map walks nowhere.
 TEST_F(ExploreMapVisualsTest, ATapWhileAPopupIsUpWalksNowhere) {
-  StartNewPlayer();
-  EnterStage("story/0-1");
-  if (driver.Sees("\"Skip\"")) {
-    driver.Tap("\"Skip\"");
-    driver.Gone("\"Skip\"");
-  }
+  EnterTheFirstStage();
   auto& visuals = *Root().GetInChildren<ExploreMapVisuals>();
   const OverworldLocation start = player->GetOverworldLocation();
   OverworldLocation next = start;
@@ -109,12 +114,7 @@ TEST_F(ExploreMapVisualsTest, ATapWhileAPopupIsUpWalksNowhere) {
 // Under a popup of the scene the fingers and the wheel leave the map alone, even a finger that was already on the map
 // when the popup came up; once it is closed, they move the map again.
 TEST_F(ExploreMapVisualsTest, TheViewHoldsStillUnderAPopup) {
-  StartNewPlayer();
-  EnterStage("story/0-1");
-  if (driver.Sees("\"Skip\"")) {
-    driver.Tap("\"Skip\"");
-    driver.Gone("\"Skip\"");
-  }
+  EnterTheFirstStage();
   auto& screens = *Root().GetInChildren<ExploreScreens>();
   const OverworldCamera& camera = *Root().GetInChildren<OverworldCamera>();
   const SceneObject& eye = camera.Object();
