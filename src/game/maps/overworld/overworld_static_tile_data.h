@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -53,7 +54,10 @@ struct OverworldTerrainOverlay {
 // A tile's overlays sorted by the layer that draws them, by `OverworldTerrainGroups`. The map view fills it as it
 // draws the tile; it is never saved, and a copy starts without it.
 struct OverlaysByGroups {
-  std::optional<std::array<std::vector<OverworldTerrainOverlay>, 4>> groups;
+  // One list for each of the groups, from Terrain to Blocking.
+  static constexpr size_t GROUPS = static_cast<size_t>(OverworldTerrainGroups::Blocking) + 1;
+
+  std::optional<std::array<std::vector<OverworldTerrainOverlay>, GROUPS>> groups;
 
   OverlaysByGroups() = default;
   OverlaysByGroups(const OverlaysByGroups&) {}

@@ -13,6 +13,7 @@
 #include "engine/tiles/tile_layer.h"
 #include "engine/view.h"
 #include "game/maps/overworld/overworld_location.h"
+#include "game/maps/overworld/overworld_static_tile_data.h"
 #include "game/maps/overworld/overworld_terrain.h"
 #include "screens/maps_view/explore/map/tile_kinds.h"
 
@@ -65,7 +66,8 @@ class OverworldMapTilesManager : public Component, public engine::ITouchSpots {
   // A release this close to its press, this soon after it, is a tap on the map; anything else is a drag.
   static constexpr float TAP_DISTANCE = 40;
   static constexpr float TAP_SECONDS = 1.0f;
-  static constexpr int32_t TERRAIN_GROUPS_AMOUNT = 4;
+  // The ground is drawn in a layer for each of these groups.
+  static constexpr size_t TERRAIN_GROUPS_AMOUNT = OverlaysByGroups::GROUPS;
   // The ground's pictures are drawn at twice their size, in layers of twice the pixels to a unit.
   static constexpr Vector2 DOUBLE_VECTOR{2, 2};
   static inline const engine::Tile DOUBLE_MATRIX{.scale = DOUBLE_VECTOR};
