@@ -4,12 +4,14 @@
 
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
+#include "core/text/number_text.h"
 #include "engine/controls/recycling_list.h"
 #include "engine/controls/toggle.h"
 #include "engine/scene/scene_manager.h"
 #include "game/arena/challenges/arena_challenge.h"
 #include "game/arena/challenges/i_completed_challenges_state_provider.h"
 #include "game/backend/connection/i_internet_connection_manager.h"
+#include "game/data/consts/item_consts.h"
 #include "game/data/consts/party_consts.h"
 #include "game/data/consts/tile_consts.h"
 #include "game/data/data_loader.h"
@@ -25,6 +27,7 @@
 #include "game/party/party_query.h"
 #include "game/party/training_grounds/i_training_grounds_controller.h"
 #include "game/player/economy/gold_system.h"
+#include "game/player/items/item_ids.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/kingdom/kingdom_structure_type.h"
@@ -50,6 +53,7 @@
 #include "screens/party/party_mgmt_widgets.h"
 #include "screens/party/upgrade_badges.h"
 #include "screens/ui/backgrounds/panel_backgrounds.h"
+#include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/top_bar/top_panel.h"
 
 namespace velmora {
@@ -894,14 +898,38 @@ void PartyMgmtManager::handleCellActionPressed(PartyMgmtPanel& panel, PartyMgmtC
     case PartyMgmtCellAction::Dismiss:
       return CharacterDismissPressed(panel, cell);
     case PartyMgmtCellAction::Skip:
-      // The skip button belonged to the old barracks' training, which the loading of a save finishes for every hero.
-      return VortisanLogger::LogWarning("Skip button not implemented/obsolete");
+      return SkipTrainingPressed(cell);
     case PartyMgmtCellAction::Upgrade:
       return ShowCharacterCard(panel, hero);
     case PartyMgmtCellAction::LevelUp:
       return cell.LevelUpPressed();
   }
   VortisanLogger::LogError("Unsupported cell action!");
+}
+
+// A hero's training ends at once: free in its last five minutes, otherwise for the price of an instant training, which
+// the dialog takes once the player has the diamonds.
+void PartyMgmtManager::SkipTrainingPressed(PartyMgmtCell& cell) {
+  const Ref<Character> hero = cell.GetCharacter();
+  if (!hero || hero->Status() != CharacterWorldStatus::Training) return;
+  const auto finish = [this, hero] {
+    if (hero->Status() != CharacterWorldStatus::Training) return;
+    hero->SetInReservesStatus();
+    LocalPlayer()->UpdateCharactersData();
+    saveGameService->RequestSaveGame(false);
+    RefreshPanels();
+  };
+  if (GoldSystem::AllowFreeSkipTrainigForHero(*hero)) return finish();
+  const auto item = GameConsts::Items::GetConsumableItemByIdAndType(ConsumableItemSystem::INSTANT_ITEM_TRAINING_ID,
+                                                                    PurchaseableItemTypes::InstantItem);
+  if (!item) return VortisanLogger::LogError("The instant training has no item to price it");
+  const int32_t price = GoldSystem::CostPerItem(*item);
+  const auto dialog =
+      CharacterAlertDialog::LoadDiamondsSpendDialog(price, CharacterAlertDialog::MERCHANT_ID,
+                                                    Format("My lord, shall {0} finish training now for {1} diamond{2}?",
+                                                           hero->DisplayName(), price, AddSIfNeeded(price)),
+                                                    "InstantTraining");
+  if (dialog) dialog->onAccept.Add(this, finish);
 }
 
 void PartyMgmtManager::ShowCharacterCard(const PartyMgmtPanel& panel, const Ref<Character>& hero) {

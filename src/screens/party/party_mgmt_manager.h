@@ -188,6 +188,7 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   // when it may, or to the reserves.
   void PlaceInPanel(const Ref<Character>& hero, PartyMgmtPanel& panel, int32_t position, bool displacedToReserves);
   void CharacterDismissPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell);
+  void SkipTrainingPressed(PartyMgmtCell& cell);
   // A picked hero shows the button back to the reserves, unless it stays where it is.
   bool shouldCellAllowDismissHero(const PartyMgmtPanel& panel, const PartyMgmtCell& cell) const;
   // The hero itself says why it cannot go.

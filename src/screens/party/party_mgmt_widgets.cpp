@@ -13,12 +13,14 @@
 #include "game/data/enums/character_world_status.h"
 #include "game/data/enums/object_rarity.h"
 #include "game/heroes/character.h"
+#include "game/player/economy/gold_system.h"
 #include "screens/heroes/list/all_heroes_cell.h"
 #include "screens/party/hero_stage.h"
 #include "screens/party/upgrade_badges.h"
 #include "screens/party/xp_slider_timer.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
+#include "screens/ui/theme/button_looks.h"
 
 namespace velmora {
 
@@ -47,6 +49,8 @@ void PartyMgmtCell::Bind(Binder& b) {
   b.Optional("selectedMark", selectedMark);
   b.Optional("dismissButton", dismissButton);
   b.Optional("upgradeButton", upgradeButton);
+  b.Optional("skipButton", skipButton);
+  b("SkipButtonPressed", &PartyMgmtCell::SkipButtonPressed);
   b("DismissButtonPressed", &PartyMgmtCell::DismissButtonPressed);
   b("UpgradeButtonPresssed", &PartyMgmtCell::UpgradeButtonPresssed);
   b("Pressed", &PartyMgmtCell::Pressed);
@@ -157,11 +161,28 @@ void PartyMgmtCell::Refresh() {
   const bool selected = character && state == States::Selected;
   if (selectedMark) selectedMark->SetActive(selected);
   if (dismissButton) dismissButton->SetActive(character && allowDismissHero && allowDismissHero(*this));
-  const bool upgrade = selected && allowUpgradeHeroButton && allowUpgradeHeroButton(*this);
+  UpdateSkipButton();
+  const bool skip = ShowsSkip();
+  const bool upgrade = selected && !skip && allowUpgradeHeroButton && allowUpgradeHeroButton(*this);
   if (upgradeButton) upgradeButton->SetActive(upgrade);
   // The upgrade button stands where the level is written.
-  levelText->Object().GetInParents<Image>()->Object().SetActive(character && !upgrade);
+  levelText->Object().GetInParents<Image>()->Object().SetActive(character && !upgrade && !skip);
   UpdateStage();
+}
+
+bool PartyMgmtCell::ShowsSkip() const {
+  return skipButton && character && state == States::Selected &&
+         character->Status() == CharacterWorldStatus::Training && character->StatusSecondsLeft() > 0;
+}
+
+void PartyMgmtCell::UpdateSkipButton() {
+  if (!skipButton) return;
+  const bool shown = ShowsSkip();
+  skipButton->Object().SetActive(shown);
+  if (!shown) return;
+  const bool free = GoldSystem::AllowFreeSkipTrainigForHero(*character);
+  SetSmallButtonState(*skipButton, free ? PurchaseCurrency::Gold : PurchaseCurrency::Diamonds);
+  if (const auto label = skipButton->Object().GetInChildren<Text>()) label->SetText(free ? "Free Skip" : "Skip");
 }
 
 void PartyMgmtCell::CharacterActionPressed(CellAction action) {

@@ -9,8 +9,9 @@
 namespace velmora {
 
 namespace engine {
+class Button;
 class Toggle;
-}
+}  // namespace engine
 
 class Character;
 class HeroStage;
@@ -25,7 +26,7 @@ enum class CharacterWorldStatus : int32_t;
 class PartyMgmtCell : public Component {
  public:
   enum class States : int32_t { Default = 0, Selected = 1 };
-  // `Default` is a tap on the place; `Skip` is a button no place shows any more.
+  // `Default` is a tap on the place; `Skip` ends a picked hero's training at once.
   enum class CellAction : int32_t { Default = 0, Dismiss = 1, Skip = 2, Upgrade = 3, LevelUp = 4 };
 
   void Bind(Binder& b) override;
@@ -60,6 +61,10 @@ class PartyMgmtCell : public Component {
   void Pressed() { CharacterActionPressed(CellAction::Default); }
   void DismissButtonPressed() { CharacterActionPressed(CellAction::Dismiss); }
   void UpgradeButtonPresssed() { CharacterActionPressed(CellAction::Upgrade); }
+  void SkipButtonPressed() { CharacterActionPressed(CellAction::Skip); }
+  // A picked hero in training may end it: free in its last five minutes, else for diamonds.
+  bool ShowsSkip() const;
+  void UpdateSkipButton();
   void CharacterActionPressed(CellAction action);
   void ShowLimit();
   void UpdateStage();
@@ -80,6 +85,7 @@ class PartyMgmtCell : public Component {
   Weak<SceneObject> selectedMark;
   Weak<SceneObject> dismissButton;
   Weak<SceneObject> upgradeButton;
+  Weak<engine::Button> skipButton;
   States state = States::Default;
   int32_t position = 0;
   Ref<Character> character;
