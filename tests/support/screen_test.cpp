@@ -17,6 +17,9 @@ namespace velmora {
 
 ScreenTest::ScreenTest(DateTime now) : driver({.install = InstallApplication, .now = now}) {}
 
+ScreenTest::ScreenTest(DateTime now, int width, int height)
+    : driver({.install = InstallApplication, .now = now, .width = width, .height = height}) {}
+
 void ScreenTest::LoadPlayer() {
   Container& container = GetContainer();
   container.Start();

@@ -33,6 +33,8 @@ class ScreenTest : public testing::Test {
 
   // The game's clock starts at `now`.
   explicit ScreenTest(DateTime now = DateTime::Now());
+  // On a screen of this many pixels.
+  ScreenTest(DateTime now, int width, int height);
   void TearDown() override { EXPECT_EQ(TakeErrors(), ""); }
 
   // A new player who has chosen this hero.
