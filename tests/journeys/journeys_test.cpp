@@ -108,6 +108,11 @@ TEST(Journeys, APlayerSendsHeroesOfTheForestOnTheHauntedWoodsExpedition) {
   Play({"expedition.drive", 1, "late_game.json"});
 }
 
+// On this seed the party, as the first episode left it, wins its three quick battles; on others it may lose the third.
+TEST(Journeys, APlayerBackAfterTheFirstEpisodeWinsTheFirstStageOfTheIslesByTapsAndOpensTheNext) {
+  Play({"landfall.drive", 2, "mid_story.json"});
+}
+
 TEST(Journeys, AMonkeyLooseInTheLateGameMeetsNoErrorAndNoDeadEnd) {
   Play({"late_game_monkey.drive", 7, "late_game.json"});
 }
