@@ -65,5 +65,31 @@ TEST(EpisodeRoadsTest, EveryStageStandsOnItsMapsRoad) {
   EXPECT_GT(checked, 50);
 }
 
+// A branch off the guild's road leads to a stage: one that ends in a field, with nothing at its end, is a way that the
+// player is shown and cannot take.
+TEST(EpisodeRoadsTest, EveryBranchOfTheGuildsRoadEndsAtAStage) {
+  const std::filesystem::path content = BuildPaths::SourceDir() / "content";
+  const std::string svg = ReadFile(content / "art/episodes/guild_0.svg");
+  const size_t start = svg.find("<path d=\"M0 1080");
+  ASSERT_NE(start, std::string::npos);
+  const std::string d = svg.substr(start + 9, svg.find('"', start + 9) - start - 9);
+  const auto episode = nlohmann::json::parse(ReadFile(content / "data/episodes/guild_0.json"));
+  // Each move after the first starts a branch; the last point before the next move is where it ends.
+  const std::regex branch("M[^M]*?(-?[0-9.]+) (-?[0-9.]+)\\s*(?=M|$)");
+  int branches = 0;
+  for (auto it = std::sregex_iterator(d.begin(), d.end(), branch); it != std::sregex_iterator(); ++it) {
+    if (it->position() == 0) continue;
+    const Point end{std::stof((*it)[1].str()), std::stof((*it)[2].str())};
+    float nearest = INFINITY;
+    for (const auto& stage : episode.at("stages")) {
+      nearest = std::min(nearest, std::hypot(stage.at("mapPosition").at("x").get<float>() - end.x,
+                                             -stage.at("mapPosition").at("y").get<float>() - end.y));
+    }
+    EXPECT_LT(nearest, 30) << "a branch ends at " << end.x << "," << end.y;
+    ++branches;
+  }
+  EXPECT_GT(branches, 0);
+}
+
 }  // namespace
 }  // namespace velmora
