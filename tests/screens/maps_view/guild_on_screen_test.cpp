@@ -1,10 +1,27 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "core/collections/sort.h"
+#include "core/di/container.h"
 #include "engine/driver/driver.h"
+#include "game/data/data_loader.h"
+#include "game/data/game_static_data_container.h"
+#include "game/data/stages/episode_data.h"
+#include "game/data/stages/light_stage_data.h"
+#include "game/data/stages/stage_data.h"
+#include "game/heroes/character.h"
+#include "game/heroes/viewing/scoped_viewing_context.h"
+#include "game/maps/explore/explore_scene_message.h"
+#include "game/maps/i_map_service.h"
+#include "game/maps/overworld/overworld_map.h"
+#include "game/player/player.h"
+#include "game/progress/rewards/bundles/i_reward_data_container.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/saga/i_stage_data_mutator.h"
 #include "journeys/saved_game.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
+#include "support/stage_robot.h"
 
 namespace velmora {
 namespace {
@@ -61,6 +78,55 @@ TEST_P(GuildOnScreenTest, TheGuildMapChangesDifficultyAndItsStagesSpendGuildEner
   driver.Wait("\"Abandon\"", 20);
   EXPECT_EQ(Saved("/playerData/guildEnergyData/energyRemaining"), 25);
   EXPECT_EQ(Saved("/playerData/worldEnergyData/energyRemaining"), worldEnergy);
+}
+
+// Every stage of the guild's episode loads, and its battles are won, in a few tries of quick battles, by the five
+// strongest heroes of the late save as they stand, healed.
+class GuildStagesTest : public ScreenTest {
+ protected:
+  GuildStagesTest() : ScreenTest(HourAfterSaving(ReadSavedGame("late_game.json"))) {}
+};
+
+TEST_F(GuildStagesTest, TheLateSavesHeroesWinEveryGuildStage) {
+  StartFromSave(ReadSavedGame("late_game.json"));
+  Container& container = GetContainer();
+  Player& player = Me();
+  // As in a battle started from the map.
+  const ScopedViewingContext playing(PlayerViewingContext::DEFAULT_DONT_HEAL,
+                                     PlayerViewingContextSource::BattleManager);
+  std::vector<Ref<Character>> party = player.AllCharacters();
+  SortBy(party, [](const Ref<Character>& hero) { return -hero->Power(); });
+  party.resize(std::min<size_t>(party.size(), 5));
+
+  const auto& guild = DataLoader::GamesStaticData().allEpisodesData->guildEpisodes;
+  ASSERT_FALSE(guild.empty());
+  int32_t stages = 0;
+  for (const Ref<LightStageData>& node : guild.front()->stages) {
+    SCOPED_TRACE(node->DefinitionName());
+    const Ref<StageData> stored = node->GetStageObject()->stageData;
+    ASSERT_TRUE(stored);
+    bool won = false;
+    for (int attempt = 0; attempt < 3 && !won; ++attempt) {
+      for (const Ref<Character>& hero : party) hero->FullHeal();
+      auto input = MakeRef<ExploreSceneInputDto>();
+      input->stageData = container.Resolve<IGameProgressManager>().PrepareStageData(
+          *stored, container.Resolve<IRewardDataContainer>(), SagaDifficulty::Normal,
+          container.Resolve<IStageDataMutator>());
+      input->map = MakeRef<OverworldMap>(container.Resolve<IMapService>().LoadMapData(stored->mapId));
+      container.Resolve<IMapService>().SetGeneratedMapData(input->map->MapData());
+      input->player = MakeRef<Player>(party, player.NextCharacterId(), player.ChestLevelsManager(), &player);
+      input->stageDisplayName = stored->title;
+      try {
+        const Ref<ExploreSceneOutputDto> output = MakeRef<StageRobot>(container, input)->Play();
+        won = output && output->result == ExploreSceneResult::Victory;
+      } catch (const std::runtime_error&) {
+      }
+    }
+    EXPECT_TRUE(won) << "lost three times";
+    node->ReleaseStageObject();
+    ++stages;
+  }
+  EXPECT_EQ(stages, 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GuildOnScreenTest, testing::Values(ScreenSize{750, 1334}, ScreenSize{720, 1600}));
