@@ -113,6 +113,10 @@ TEST(Journeys, APlayerBackAfterTheFirstEpisodeWinsTheFirstStageOfTheIslesByTapsA
   Play({"landfall.drive", 2, "mid_story.json"});
 }
 
+TEST(Journeys, APlayerTapsOneExpeditionCampAfterAnotherAndEachOpensOnItsOwnPanel) {
+  Play({"expedition_camps.drive", 1, "late_game.json"});
+}
+
 TEST(Journeys, AMonkeyLooseInTheLateGameMeetsNoErrorAndNoDeadEnd) {
   Play({"late_game_monkey.drive", 7, "late_game.json"});
 }

@@ -6,13 +6,13 @@
 #include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "engine/controls/recycling_list.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/controls/toggle.h"
 #include "engine/scene/scene_manager.h"
 #include "game/arena/challenges/arena_challenge.h"
 #include "game/arena/challenges/i_completed_challenges_state_provider.h"
 #include "game/backend/connection/i_internet_connection_manager.h"
 #include "game/data/consts/item_consts.h"
-#include "game/data/consts/party_consts.h"
 #include "game/data/consts/tile_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/game_colors.h"
@@ -230,13 +230,7 @@ void PartyMgmtManager::OnCreated() {
                                          [this](const Ref<Character>& hero, const std::vector<Ref<Character>>& picked) {
                                            ShowCharacterCard(hero, picked);
                                          });
-}
-
-void PartyMgmtManager::OnEnabled() {
-  ModalPopup::OnEnabled();
-  viewingContextManager->PushDefaultContextNoAllocs(Source::PartyMgmtManager);
-  // The collect-all button comes in only once the panels shown have mines full enough.
-  collectAllButton->Exit(false);
+  // Subscribed once for the screen's life: every showing would otherwise answer a tap on the grid once more.
   allHeroesVisuals->onCellPressed.Add(this, [this](IAllHeroesCell& cell) {
     if (cell.GetCharacter()) AllHeroesCharacterPressed(cell.GetCharacter());
   });
@@ -244,6 +238,13 @@ void PartyMgmtManager::OnEnabled() {
   allHeroesVisuals->onInfoPressed.Add(
       this,
       [this](const Ref<Character>& hero, const std::vector<Ref<Character>>& shown) { ShowCharacterCard(hero, shown); });
+}
+
+void PartyMgmtManager::OnEnabled() {
+  ModalPopup::OnEnabled();
+  viewingContextManager->PushDefaultContextNoAllocs(Source::PartyMgmtManager);
+  // The collect-all button comes in only once the panels shown have mines full enough.
+  collectAllButton->Exit(false);
   for (const Weak<PartyMgmtCell>& cell : partyCells) {
     cell->onCellActionPressed = [this](PartyMgmtCell& pressed, PartyMgmtCellAction action) {
       if (action == PartyMgmtCellAction::Default) PartyCellPressed(pressed);
@@ -283,7 +284,13 @@ void PartyMgmtManager::OnEnabled() {
         return panel->Status() == *loadingWithStatus &&
                (loadingWithLocation.IsZero() || panel->Location() == loadingWithLocation);
       });
-      if (here != presentedPanels.end()) SetAssignmentPanel(*here, std::nullopt);
+      if (here != presentedPanels.end()) {
+        SetAssignmentPanel(*here, std::nullopt);
+        // The panels open at the top; a place further down that the player came for is brought into view, so that
+        // the heroes tapped go where they can be seen going.
+        const auto scroll = panelsScroll->Get<ScrollView>();
+        if (scroll && here != presentedPanels.begin()) scroll->Reveal((*here)->Object());
+      }
     }
   }
   if (!isGridBound) BindGrid();
@@ -707,9 +714,7 @@ void PartyMgmtManager::ShowPanelsForFilter(PartyMgmtFilterButton& filter) {
         break;
       case CharacterWorldStatus::TrainingGrounds:
         if (trainingGrounds->IsInitialized()) {
-          AddPanel(panelPrefab)
-              ->InitTrainingGrounds(trainingGrounds->CurrentSlotsAvailable(),
-                                    GameConsts::TrainingGrounds::Title(trainingGrounds->CurrentTrainingGroundsLevel()));
+          AddPanel(panelPrefab)->InitTrainingGrounds(trainingGrounds->CurrentSlotsAvailable());
         }
         break;
       default:

@@ -1,7 +1,5 @@
 #include "screens/party/party_mgmt_panel.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include <cmath>
@@ -267,10 +265,9 @@ void PartyMgmtPanel::InitExpedition(Ref<Expedition> value) {
   icon->SetSprite("icons/symbols/compass");
 }
 
-void PartyMgmtPanel::InitTrainingGrounds(int32_t open, std::string lockText) {
+void PartyMgmtPanel::InitTrainingGrounds(int32_t open) {
   Init(CharacterWorldStatus::TrainingGrounds, OverworldLocation::Zero, {}, static_cast<int32_t>(cells.size()));
   openSlots = std::clamp(open, 0, slotCount);
-  lockedText = std::move(lockText);
   icon->SetSprite("icons/symbols/dummy");
 }
 
@@ -403,8 +400,6 @@ void PartyMgmtPanel::UpdatePower(const std::vector<Ref<Character>>& heroes) {
                std::ranges::count_if(
                    cells, [](const Weak<PartyMgmtCell>& cell) { return static_cast<bool>(cell->GetCharacter()); }),
                cells.size()));
-  } else if (status == CharacterWorldStatus::TrainingGrounds) {
-    info->SetText(openSlots < slotCount ? lockedText : fmt::format("{0}/{1}", heroes.size(), openSlots));
   } else {
     // An empty party has no strength to show.
     info->SetText(heroes.empty() ? std::string() : Format("Power {0:n0}", power));

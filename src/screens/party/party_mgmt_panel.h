@@ -53,7 +53,7 @@ class PartyMgmtPanel : public Component {
   void InitParty();
   void InitMine(Ref<Mine> mine);
   void InitExpedition(Ref<Expedition> expedition);
-  void InitTrainingGrounds(int32_t openSlots, std::string lockText);
+  void InitTrainingGrounds(int32_t openSlots);
   // One page of the reserves: the heroes whose reserves position lies in the page, each at its position.
   void InitReserves(int32_t pageIndex);
   bool IsReserves() const;
@@ -155,7 +155,6 @@ class PartyMgmtPanel : public Component {
   int32_t slotCount = 0;
   int32_t openSlots = 0;
   int32_t reservesIndex = 0;
-  std::string lockedText;
   std::optional<int32_t> selectedPosition;
   Ref<Mine> mine;
   Ref<Expedition> expedition;

@@ -10,6 +10,7 @@
 #include "engine/animation/animator.h"
 #include "engine/controls/recycling_list.h"
 #include "engine/controls/toggle.h"
+#include "engine/driver/screen_reader.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/battle/effects/battle_rule.h"
@@ -949,9 +950,13 @@ TEST_F(ArmyScreenBrowsingTest, AHeroSentToTheTrainingGroundsStartsTrainingAndIsS
   driver.Wait("\"Training Grounds Lv. 1\"");
   EXPECT_EQ(driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>()->PresentedPanels().front()->BackgroundScenery(),
             BattleScenery::Barracks);
+  // The panel names the grounds once; with nobody training there is no strength to show under the name.
+  EXPECT_EQ(ScreenReader(driver.GetEngine()).Find("\"Training Grounds Lv. 1\"").size(), 1u);
+  EXPECT_FALSE(driver.Sees("\"Power *\""));
   driver.Tap(fmt::format("\"{0}\"", recruits[0]->DisplayName()));
   driver.Run(0.5);
   EXPECT_EQ(recruits[0]->Status(), CharacterWorldStatus::TrainingGrounds);
+  driver.Wait(fmt::format("\"Power {0}\"", recruits[0]->Power()));
   EXPECT_TRUE(recruits[0]->IsInTraining());
   const auto saved = GetContainer().Resolve<IGameProgressManager>().GetParty(
       PlayerPartyKeyProvider::TRAINING_GROUNDS_PARTY_KEY, false);
