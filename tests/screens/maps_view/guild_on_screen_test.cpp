@@ -17,8 +17,13 @@
 #include "game/player/player.h"
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
 #include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/saga/i_saga_difficulty_holder.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
+#include "game/progress/story/stage_progress.h"
+#include "game/session/scenes/i_game_scene_manager.h"
 #include "journeys/saved_game.h"
+#include "platform/preferences.h"
+#include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 #include "support/stage_robot.h"
@@ -82,42 +87,64 @@ TEST_P(GuildOnScreenTest, TheGuildMapChangesDifficultyAndItsStagesSpendGuildEner
 
 // Every stage of the guild's episode loads, and its battles are won, in a few tries of quick battles, by the five
 // strongest heroes of the late save as they stand, healed.
+// The late save's five strongest heroes, healed, set out on guild stages on Normal.
 class GuildStagesTest : public ScreenTest {
  protected:
-  GuildStagesTest() : ScreenTest(HourAfterSaving(ReadSavedGame("late_game.json"))) {}
+  GuildStagesTest() : ScreenTest(HourAfterSaving(ReadSavedGame("late_game.json"))) {
+    driver.Allow("dedovo-event-initSession");
+  }
+
+  void SetUp() override {
+    StartFromSave(ReadSavedGame("late_game.json"));
+    const ScopedViewingContext choosing(PlayerViewingContext::DEFAULT_DONT_HEAL,
+                                        PlayerViewingContextSource::BattleManager);
+    party = Me().AllCharacters();
+    SortBy(party, [](const Ref<Character>& hero) { return -hero->Power(); });
+    party.resize(std::min<size_t>(party.size(), 5));
+  }
+
+  static const std::vector<Ref<LightStageData>>& GuildStages() {
+    return DataLoader::GamesStaticData().allEpisodesData->guildEpisodes.at(0)->stages;
+  }
+
+  Ref<ExploreSceneInputDto> Prepare(const StageData& stored) {
+    Container& container = GetContainer();
+    {
+      const ScopedViewingContext healing(PlayerViewingContext::DEFAULT_DONT_HEAL,
+                                         PlayerViewingContextSource::BattleManager);
+      for (const Ref<Character>& hero : party) hero->FullHeal();
+    }
+    auto input = MakeRef<ExploreSceneInputDto>();
+    input->stageData = container.Resolve<IGameProgressManager>().PrepareStageData(
+        stored, container.Resolve<IRewardDataContainer>(), SagaDifficulty::Normal,
+        container.Resolve<IStageDataMutator>());
+    input->map = MakeRef<OverworldMap>(container.Resolve<IMapService>().LoadMapData(stored.mapId));
+    container.Resolve<IMapService>().SetGeneratedMapData(input->map->MapData());
+    input->player = MakeRef<Player>(party, Me().NextCharacterId(), Me().ChestLevelsManager(), &Me());
+    input->player->SetOverworldLocation(input->stageData->startLocation);
+    input->title = input->stageDisplayName = stored.title;
+    input->episodeType = EpisodeType::Guild;
+    input->difficulty = input->playerViewingContextDifficulty = SagaDifficulty::Normal;
+    return input;
+  }
+
+  std::vector<Ref<Character>> party;
 };
 
+// Every stage of the guild's episode loads, and its battles are won in a few tries of quick battles.
 TEST_F(GuildStagesTest, TheLateSavesHeroesWinEveryGuildStage) {
-  StartFromSave(ReadSavedGame("late_game.json"));
-  Container& container = GetContainer();
-  Player& player = Me();
   // As in a battle started from the map.
   const ScopedViewingContext playing(PlayerViewingContext::DEFAULT_DONT_HEAL,
                                      PlayerViewingContextSource::BattleManager);
-  std::vector<Ref<Character>> party = player.AllCharacters();
-  SortBy(party, [](const Ref<Character>& hero) { return -hero->Power(); });
-  party.resize(std::min<size_t>(party.size(), 5));
-
-  const auto& guild = DataLoader::GamesStaticData().allEpisodesData->guildEpisodes;
-  ASSERT_FALSE(guild.empty());
   int32_t stages = 0;
-  for (const Ref<LightStageData>& node : guild.front()->stages) {
+  for (const Ref<LightStageData>& node : GuildStages()) {
     SCOPED_TRACE(node->DefinitionName());
     const Ref<StageData> stored = node->GetStageObject()->stageData;
     ASSERT_TRUE(stored);
     bool won = false;
     for (int attempt = 0; attempt < 3 && !won; ++attempt) {
-      for (const Ref<Character>& hero : party) hero->FullHeal();
-      auto input = MakeRef<ExploreSceneInputDto>();
-      input->stageData = container.Resolve<IGameProgressManager>().PrepareStageData(
-          *stored, container.Resolve<IRewardDataContainer>(), SagaDifficulty::Normal,
-          container.Resolve<IStageDataMutator>());
-      input->map = MakeRef<OverworldMap>(container.Resolve<IMapService>().LoadMapData(stored->mapId));
-      container.Resolve<IMapService>().SetGeneratedMapData(input->map->MapData());
-      input->player = MakeRef<Player>(party, player.NextCharacterId(), player.ChestLevelsManager(), &player);
-      input->stageDisplayName = stored->title;
       try {
-        const Ref<ExploreSceneOutputDto> output = MakeRef<StageRobot>(container, input)->Play();
+        const Ref<ExploreSceneOutputDto> output = MakeRef<StageRobot>(GetContainer(), Prepare(*stored))->Play();
         won = output && output->result == ExploreSceneResult::Victory;
       } catch (const std::runtime_error&) {
       }
@@ -127,6 +154,36 @@ TEST_F(GuildStagesTest, TheLateSavesHeroesWinEveryGuildStage) {
     ++stages;
   }
   EXPECT_EQ(stages, 6);
+}
+
+// The first guild stage, won on the screen, brings the party back to the guild's map, where the next stage is open.
+TEST_F(GuildStagesTest, AGuildStageWonLeadsBackToTheGuildsMap) {
+  PlayerPrefsHelper::SetBool(AutoExploreManager::TOGGLE_KEY, true);
+  // As the guild map's picker leaves it.
+  GetContainer().Resolve<ISagaDifficultyHolder>().SetDifficulty(SagaDifficulty::Normal);
+  auto& progress = GetContainer().Resolve<IGameProgressManager>();
+  const Ref<LightStageData>& first = GuildStages().at(0);
+  const std::string second = GuildStages().at(1)->StageId();
+  EXPECT_FALSE(progress.GetOrCreateStageProgress(second, SagaDifficulty::Normal)->unlocked);
+  const auto input = Prepare(*first->GetStageObject()->stageData);
+  input->allowAutoExplore = true;
+  GetContainer().Resolve<IGameSceneManager>().LoadExploreScene(input);
+  driver.Wait("\"Abandon\"");
+  for (double waited = 0; !progress.IsComplete(first->StageId()) && waited < 300; waited += 1) {
+    if (driver.Sees("\"Skip\"")) driver.Tap("\"Skip\"");
+    if (driver.Sees("abilityDialog/BlockingPanel")) driver.Tap("\"Ok\"");
+    driver.Run(1);
+  }
+  ASSERT_TRUE(progress.IsComplete(first->StageId())) << driver.Look();
+  driver.Wait("GuildScene/guildCanvas", 30);
+  driver.Run(3);
+  TakePicture(driver, "guild_stage_won");
+  driver.Tap("\"Tap to collect\"");
+  driver.Gone("\"Tap to collect\"");
+  driver.Run(3);
+  TakePicture(driver, "guild_stage_won_map");
+  EXPECT_TRUE(driver.Sees("\"Guild Episode\""));
+  EXPECT_TRUE(progress.GetOrCreateStageProgress(second, SagaDifficulty::Normal)->unlocked);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GuildOnScreenTest, testing::Values(ScreenSize{750, 1334}, ScreenSize{720, 1600}));
