@@ -6,13 +6,17 @@
 #include "core/async/frame_loop.h"
 #include "core/di/container.h"
 #include "core/random/game_random.h"
+#include "engine/animation/animator.h"
+#include "engine/controls/slider.h"
 #include "engine/driver/screen_reader.h"
 #include "engine/scene/scene_manager.h"
+#include "game/battle/actions/hero_action.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/battle/battle.h"
 #include "game/battle/battle_info.h"
 #include "game/battle/board/battle_hex.h"
 #include "game/battle/board/battle_hex_map.h"
+#include "game/battle/effects/character_battle_status.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/battle/records/battle_data.h"
 #include "game/data/data_loader.h"
@@ -24,9 +28,14 @@
 #include "game/player/player.h"
 #include "journeys/battle_journey.h"
 #include "journeys/saved_game.h"
+#include "screens/battle_view/heroes/hero_battle_stats.h"
+#include "screens/battle_view/heroes/hero_visuals.h"
 #include "screens/battle_view/map/heroes_manager.h"
 #include "screens/battle_view/map/hex_map_visuals.h"
 #include "screens/battle_view/map/tile_visuals.h"
+#include "screens/figures/avatar_animation_params.h"
+#include "screens/figures/hero_animations.h"
+#include "screens/ui/avatars/hero_widgets.h"
 
 namespace velmora {
 namespace {
@@ -354,6 +363,136 @@ TEST_F(BattleMovesJourney, ARetreatDeclinedLeavesTheBoardToTheHeroWhoseTurnItIs)
   driver.Run(2);
   EXPECT_EQ(hero->mapPosition.Get(), step);
   EXPECT_EQ(info->result, BattleInfoResult::NotSet);
+}
+
+// The figure of each hero on the board as the rules see it: standing while alive, down once dead, its bar at its
+// health and its statuses on show.
+void ExpectFiguresMatchTheRules(BattleManager& manager) {
+  for (const Ref<Character>& hero : manager.BattleInstance()->AllLiveHeroes()) {
+    SCOPED_TRACE(hero->DisplayName());
+    const auto view = manager.Heroes()->Find(*hero);
+    if (!hero->IsAlive()) {
+      EXPECT_TRUE(!view || view->IsDying()) << "a dead hero still stands";
+      continue;
+    }
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->IsDying());
+    const Animator& animator = *view->Animations()->AnimationParams()->Get<Animator>();
+    EXPECT_NE(animator.StateTag(), "Dead") << animator.StateName();
+    HeroBattleStats& stats = *view->BattleStats();
+    const Slider& bar = *stats.Object().Find("healthBar")->Get<Slider>();
+    EXPECT_TRUE(bar.Object().IsActiveSelf());
+    EXPECT_FLOAT_EQ(bar.MaxValue(), static_cast<float>(hero->MaxHealth()));
+    EXPECT_FLOAT_EQ(bar.Value(), static_cast<float>(hero->CurrHealth()));
+    std::vector<int32_t> lasting, shown;
+    for (const Ref<CharacterBattleStatus>& status : hero->activeBattleStatueses) {
+      if (status->remainingDuration > 0 && lasting.size() < stats.StatusSlots().size()) lasting.push_back(status->Id());
+    }
+    for (const auto& slot : stats.StatusSlots()) {
+      if (slot->Object().IsActiveSelf()) shown.push_back(slot->Status()->Id());
+    }
+    EXPECT_EQ(shown, lasting);
+  }
+}
+
+// Every hero of the roster, in a battle of its own, plays each of its abilities once on the board, with a wounded
+// twin beside it and three foes held where they stand. An ability is tapped where the board offers it first, after
+// walks to bring it in; one that the board never offers first is ordered as a tap would order it, and named, for a
+// player could never choose it.
+TEST_F(BattleMovesJourney, EveryHeroOfTheRosterPlaysEachOfItsAbilitiesOnTheBoard) {
+  const int32_t foe = KindWhoseOneAct(IsMelee);
+  std::vector<std::string> untappable;
+  for (const Ref<CharacterBaseData>& kind : DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas()) {
+    if (kind->type != CharacterTypes::CharacterTypeHero) continue;
+    SCOPED_TRACE(kind->displayName);
+    Fight({kind->id, kind->id}, {foe, foe, foe}, 30, 30, true);
+    const Ref<Character> subject = info->localPlayerStartingArmy.front();
+    const Ref<Character> twin = info->localPlayerStartingArmy.back();
+    // Shots and spells before blows, for a foe next to the hero holds them back; ways to move last.
+    std::vector<Ref<Ability>> left;
+    for (const int rank : {0, 1, 2}) {
+      for (const Ref<Ability>& ability : subject->Abilities()) {
+        if (ability->IsPassive() || ability->IsDeathAbility() || Ability::IsGeneralAbility(ability->Id())) continue;
+        if (rank == (ability->IsMoveAbility() ? 2 : ability->GetAbilityType() == AbilityType::Melee ? 1 : 0))
+          left.push_back(ability);
+      }
+    }
+    int tries = 0;
+    for (int turn = 0; turn < 40 && !left.empty(); ++turn) {
+      ASSERT_TRUE(UntilOurTurn()) << left.front()->Name() << " not played before the battle ended";
+      // The bars given time to run to their values.
+      driver.Run(0.6);
+      BattleManager& manager = *Manager();
+      ExpectFiguresMatchTheRules(manager);
+      if (manager.PlayerHeroToAct() != subject) {
+        Script("tap \"DEFEND\"\n");
+        continue;
+      }
+      // Whole again, but for the twin, and the foes held back; the board is asked again.
+      for (const Ref<Character>& hero : manager.BattleInstance()->AllLiveHeroes()) {
+        hero->SetCurrHealth(hero == twin ? hero->MaxHealth() / 3 : hero->MaxHealth());
+        if (!manager.BattleInstance()->IsPlayerHero(*hero)) hero->ResetCooldown(1000);
+        if (const auto view = manager.Heroes()->Find(*hero)) view->BattleStats()->ShowUpdate(false);
+      }
+      manager.MapVisuals()->SelectionChanged(subject);
+      const BattleHex* tapped = nullptr;
+      for (auto ability = left.begin(); ability != left.end() && !tapped; ++ability) {
+        tapped = Offered([&](const BattleHex&, const Ability& first) { return &first == ability->Get(); });
+        if (tapped) {
+          SCOPED_TRACE((*ability)->Name());
+          left.erase(ability);
+          tries = 0;
+          driver.Tap(TileOf(*tapped));
+        }
+      }
+      if (!tapped && ++tries > 6) {
+        // Still not offered first anywhere, after the walks that could have brought it in: ordered where it is
+        // offered at all.
+        const Ref<Ability> ability = left.front();
+        for (BattleHex* hex : manager.BattleInstance()->Map().AllHexes()) {
+          const auto* offered = manager.MapVisuals()->Find(*hex);
+          if (!offered || std::ranges::find(*offered, ability) == offered->end()) continue;
+          untappable.push_back(fmt::format("{}: {}", kind->displayName, ability->Name()));
+          left.erase(left.begin());
+          tries = 0;
+          manager.ActionRequested(
+              MakeRef<HeroAction>(&manager.BattleInstance()->GetOwnerForHero(*subject), subject, hex, ability));
+          tapped = hex;
+          break;
+        }
+      }
+      if (!tapped) {
+        // Nothing left can be played from here: a step next to the nearest foe for a blow, else to two hexes
+        // from it, near enough for a shot and not so near that a foe beside the hero holds it back.
+        const int wanted = left.front()->GetAbilityType() == AbilityType::Melee ? 1 : 2;
+        const BattleHex* step = nullptr;
+        int best = 1000;
+        for (const BattleHex* hex : manager.BattleInstance()->Map().AllHexes()) {
+          const auto* offered = manager.MapVisuals()->Find(*hex);
+          if (!offered || offered->empty() || !offered->front()->IsMoveAbility() || !Uncovered(*hex)) continue;
+          int nearest = 1000;
+          for (const Ref<Character>& foe : Living(false)) nearest = std::min(nearest, hex->Distance(*foe->mapPosition));
+          if (std::abs(nearest - wanted) < best) best = std::abs(nearest - wanted), step = hex;
+        }
+        if (step) {
+          driver.Tap(TileOf(*step));
+        } else {
+          Script("tap \"DEFEND\"\n");
+        }
+      }
+      driver.Run(0.5);
+    }
+    EXPECT_THAT(left, testing::IsEmpty()) << left.front()->Name() << " was never offered";
+    if (UntilOurTurn()) {
+      driver.Run(0.6);
+      ExpectFiguresMatchTheRules(*Manager());
+    }
+    TakePicture(driver, "roster_" + kind->charClass);
+    Script("tap retreatButton\nwait \"RETREAT\"\ntap \"RETREAT\"\ngone BattleScene/hud 20\nrun 1\n");
+  }
+  // A kit's later ability is offered where the ones before it reach no foe. The one exception here: Evil Eye is for
+  // foes above Pull the Strings' level, and these foes are of the hero's own.
+  EXPECT_THAT(untappable, testing::ElementsAre("Zuzu Longmask: Evil Eye"));
 }
 
 // A new player whose party is worn out before the first stage's scouts loses to them, and comes home to the advice.
