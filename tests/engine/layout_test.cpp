@@ -52,6 +52,17 @@ TEST_F(LayoutTest, TextShrinksToItsBoxAndKnowsItsTags) {
   EXPECT_LT(Named<Text>("tight").ShownFontSize(), 24);
   EXPECT_GT(Named<Text>("tight").ShownFontSize(), 17);
 
+  // What a label tells of its fit: where its letters stand, and whether they stay inside its box.
+  const engine::TextFit tight = Named<Text>("tight").Fit();
+  EXPECT_FALSE(tight.overflows);
+  EXPECT_GT(tight.ink.min.x, -60);
+  EXPECT_LT(tight.ink.max.x, 60);
+  Named<Text>("tight").SetText("Unbreakable, unshrinkable and far too long for its box");
+  EXPECT_TRUE(Named<Text>("tight").Fit().overflows);
+  Named<Text>("tight").SetText("Left");
+  Named<Text>("tight").SetAlign(engine::TextAlign::Left);
+  EXPECT_THAT(Named<Text>("tight").Fit().ink.min, IsNear(-60, Named<Text>("tight").Fit().ink.min.y));
+
   auto& rich = Named<Text>("rich");
   rich.SetText("<color=#ff0000>a</color> < <style=\"Title\">b</style><x><BR><link=\"terms\"><U>the terms</U></link>");
   EXPECT_EQ(rich.PlainText(), "a < b<x>\nthe terms");

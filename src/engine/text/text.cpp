@@ -22,6 +22,7 @@ struct Text::Fitted {
   Vector2 box;
   float fontSize;
   TextLayout layout;
+  bool fits;
 };
 
 Text::Text() = default;
@@ -111,11 +112,29 @@ const Text::Fitted& Text::FitInto(Vector2 box) const {
     size = std::max(minFontSize, size * SHRINK_STEP);
     layout = Wrap(size, box.x);
   }
-  fitted = std::make_unique<Fitted>(Fitted{box, size, std::move(layout)});
+  const bool fitsBox = fits(layout, size);
+  fitted = std::make_unique<Fitted>(Fitted{box, size, std::move(layout), fitsBox});
   return *fitted;
 }
 
 float Text::ShownFontSize() const { return FitInto(Object().Size()).fontSize; }
+
+TextFit Text::Fit() const {
+  const Rect rect = Object().LocalRect();
+  const Fitted& shown = FitInto(rect.Size());
+  TextFit fit{.fontSize = shown.fontSize, .overflows = !shown.fits};
+  if (text.empty()) return fit;
+  const float top = rect.max.y - (rect.Height() - shown.layout.size.y) * static_cast<float>(verticalAlign) / 2;
+  // Without the room that lines leave above and below their letters.
+  const float spare = shown.fontSize * SPARE_HEIGHT_IN_EMS / 2;
+  fit.ink = {{UNLIMITED, top - shown.layout.size.y + spare}, {-UNLIMITED, top - spare}};
+  for (size_t line = 0; line < shown.layout.lines.size(); ++line) {
+    const float start = LineStart(rect, shown.layout, line).x;
+    fit.ink.min.x = std::min(fit.ink.min.x, start - outline);
+    fit.ink.max.x = std::max(fit.ink.max.x, start + shown.layout.lines[line].width + outline);
+  }
+  return fit;
+}
 
 Vector2 Text::LineStart(const Rect& rect, const TextLayout& layout, size_t line) const {
   const float across = static_cast<float>(align) / 2;

@@ -13,6 +13,16 @@ struct TextLayout;
 VELMORA_ENUM(TextAlign, Left, Center, Right);
 VELMORA_ENUM(VerticalAlign, Top, Middle, Bottom);
 
+// How a label's text sits in its rectangle.
+struct TextFit {
+  // The size in use, after shrinking.
+  float fontSize = 0;
+  // Where its letters and their outline stand, in the object's coordinates.
+  Rect ink;
+  // It runs out of its rectangle, or has a word cut, even at its smallest size.
+  bool overflows = false;
+};
+
 // A label. It wraps at its width, and shrinks when it still does not fit its rectangle.
 class Text : public Graphic {
  public:
@@ -38,6 +48,8 @@ class Text : public Graphic {
   Vector2 EndPosition() const;
   // The size in use, after shrinking.
   float ShownFontSize() const;
+  TextFit Fit() const;
+  float MinFontSize() const { return minFontSize; }
 
   void Paint(Painter& painter, const Rect& rect) const override;
   bool UsesRect() const override { return true; }

@@ -1,0 +1,257 @@
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+
+#include "core/build_paths.h"
+#include "core/di/container.h"
+#include "engine/assets/assets.h"
+#include "engine/controls/button.h"
+#include "engine/layout/layout_groups.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/viewport.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/text/text.h"
+#include "journeys/saved_game.h"
+#include "screens/ui/stack/presentable_screen.h"
+#include "support/pictures.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+using engine::DrawItem;
+using engine::Rect;
+using engine::SceneObject;
+using engine::Text;
+
+struct WindowSize {
+  int width;
+  int height;
+};
+constexpr WindowSize WINDOWS[] = {{750, 1334}, {720, 1600}};
+
+// Below this a label cannot be read on a phone.
+constexpr float READABLE_FONT_SIZE = 18;
+// Rounding, and letters' outlines that touch.
+constexpr float TOLERANCE = 1;
+
+struct Label {
+  const DrawItem* item;
+  const Text* text;
+  Rect ink;
+};
+
+std::string NameWithin(const SceneObject& object, const SceneObject& root) {
+  std::string name = object.Name();
+  for (auto above = object.Parent(); above && above.Get() != &root; above = above->Parent()) {
+    name = above->Name() + "/" + name;
+  }
+  return name;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+  return inner.min.x >= outer.min.x - TOLERANCE && inner.min.y >= outer.min.y - TOLERANCE &&
+         inner.max.x <= outer.max.x + TOLERANCE && inner.max.y <= outer.max.y + TOLERANCE;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  const Rect both = a.Intersection(b);
+  return both.Width() > TOLERANCE && both.Height() > TOLERANCE;
+}
+
+// Every value of one field of the records in the content's data files under `folder`.
+std::set<std::string> ValuesInData(const std::string& folder, const std::string& field) {
+  std::set<std::string> values;
+  const auto collect = [&](const auto& self, const nlohmann::json& node) -> void {
+    if (node.is_object()) {
+      if (auto found = node.find(field); found != node.end() && found->is_string())
+        values.insert(found->template get<std::string>());
+    }
+    if (node.is_structured()) {
+      for (const auto& child : node) self(self, child);
+    }
+  };
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(BuildPaths::ContentDir() / "data" / folder)) {
+    if (entry.path().extension() == ".json") collect(collect, nlohmann::json::parse(std::ifstream(entry.path())));
+  }
+  return values;
+}
+
+std::string Longest(const std::set<std::string>& values) {
+  return *std::ranges::max_element(values, {}, [](const std::string& value) { return value.size(); });
+}
+
+// Texts that the game puts in at run time are tried at their longest real value.
+struct RunTimeTexts {
+  std::set<std::string> heroNames = ValuesInData("characters/heroes", "displayName");
+  std::set<std::string> stageNames = ValuesInData("stages", "title");
+  std::set<std::string> episodeNames = ValuesInData("episodes", "episodeName");
+  // Labels of these names hold amounts; so does a button's label that is a number.
+  std::set<std::string> amountLabels{"amount", "amountText",       "right",         "priceText",
+                                     "reward", "rewardAmountText", "localStrength", "enemyStrength"};
+
+  std::optional<std::string> LongestFor(const SceneObject& object, const std::string& shown) const {
+    for (const auto* names : {&heroNames, &stageNames, &episodeNames}) {
+      if (names->contains(shown)) return Longest(*names);
+    }
+    static const std::regex number(R"(([+x]?)[0-9][0-9,]*)");
+    std::smatch parts;
+    const bool onButton = object.Parent() && object.Parent()->Get<engine::Button>();
+    if (std::regex_match(shown, parts, number) && (amountLabels.contains(object.Name()) || onButton))
+      return parts[1].str() + SIX_DIGIT_AMOUNT;
+    return std::nullopt;
+  }
+
+  static constexpr const char* SIX_DIGIT_AMOUNT = "888,888";
+};
+
+// The groups that place the object, and those that place them: it must stay inside each one's rectangle.
+std::vector<const SceneObject*> FlowsAround(const SceneObject& object) {
+  std::vector<const SceneObject*> groups;
+  for (const SceneObject* inner = &object; !inner->Rules().floating;) {
+    const auto parent = inner->Parent();
+    if (!parent || !parent->Get<engine::LayoutGroup>()) break;
+    groups.push_back(parent.Get());
+    inner = parent.Get();
+  }
+  return groups;
+}
+
+class TextFitTest : public ScreenTest {
+ protected:
+  TextFitTest() : ScreenTest(HourAfterSaving(ReadSavedGame("late_game.json"))) {}
+
+  std::vector<Label> LabelsUnder(const SceneObject& root) {
+    std::vector<Label> labels;
+    for (const DrawItem& item : driver.GetEngine().BuildDrawList().Items()) {
+      const auto* text = dynamic_cast<const Text*>(item.graphic);
+      if (!text || !item.object->IsWithin(root) || text->GetText().empty() || item.tint.a * text->Alpha() < 0.05f)
+        continue;
+      labels.push_back({&item, text, item.toScreen.Bounds(text->Fit().ink)});
+    }
+    return labels;
+  }
+
+  // Puts the longest real value into each label that shows a name or an amount from the game.
+  void TryLongestValues(const SceneObject& root) {
+    for (const auto& text : root.GetAllInChildren<Text>(engine::Search::ActiveOnly)) {
+      if (auto longest = runTime.LongestFor(text->Object(), text->PlainText())) text->SetText(*longest);
+    }
+  }
+
+  // A line for each label that does not fit.
+  std::vector<std::string> Faults(const SceneObject& root) {
+    std::vector<std::string> faults;
+    const auto labels = LabelsUnder(root);
+    for (size_t i = 0; i < labels.size(); ++i) {
+      const Label& label = labels[i];
+      const SceneObject& object = *label.item->object;
+      const std::string name =
+          fmt::format("{} \"{}\"", NameWithin(object, root), label.text->PlainText().substr(0, 40));
+      const engine::TextFit fit = label.text->Fit();
+      if (fit.overflows) faults.push_back(name + " runs out of its box");
+      if (fit.fontSize < READABLE_FONT_SIZE - 0.01f && fit.fontSize < label.text->FontSize())
+        faults.push_back(fmt::format("{} is shrunk to {:.0f}", name, fit.fontSize));
+      if (!Inside(label.ink, label.item->clip)) faults.push_back(name + " is cut off");
+      for (const SceneObject* group : FlowsAround(object)) {
+        if (!Inside(label.ink, group->ScreenRect()))
+          faults.push_back(name + " runs out of " + NameWithin(*group, root));
+      }
+      for (size_t j = i + 1; j < labels.size(); ++j) {
+        if (Overlap(label.ink, labels[j].ink))
+          faults.push_back(name + " runs over " + NameWithin(*labels[j].item->object, root));
+      }
+    }
+    return faults;
+  }
+
+  // Opens the template as the game would, alone: a screen is presented.
+  std::vector<std::string> FaultsOf(const std::string& address) {
+    const auto root = driver.Show(address);
+    if (!root) return {};
+    const auto screen = root->Get<PresentableScreen>();
+    if (screen && screen->IsPartOfScreensStack()) screen->Show();
+    driver.Run(SETTLING_SECONDS);
+    TryLongestValues(*root);
+    auto faults = Faults(*root);
+    if (!faults.empty())
+      TakePicture(driver, fmt::format("text_fit_{}", std::regex_replace(address, std::regex("/"), "-")));
+    return faults;
+  }
+
+  // Whatever the template opened, even when it failed.
+  void CloseEverything() {
+    try {
+      GetContainer().Resolve<IScreensStackManager>().CloseAllScreens();
+    } catch (const std::exception&) {
+      // A screen that failed to open may fail to close as well.
+    }
+    for (const auto& stage : driver.GetEngine().Scenes().ActiveScene()->Root().Children()) {
+      if (stage->Name() == "Preview") stage->Destroy();
+    }
+  }
+
+  static constexpr double SETTLING_SECONDS = 0.6;
+  RunTimeTexts runTime;
+};
+
+// Templates whose labels are meant to stand where the check would fault them.
+const std::map<std::string, std::string> KEPT{
+    {"theme/badge", "hangs over its parent's corner; opened alone, that corner is the screen's"},
+};
+
+// Templates that only their parent or their own scene can give what they show.
+const std::map<std::string, std::string> OPENED_BY_OTHERS{
+    {"encounters/explore_encounters", "a stage's map"},
+    {"encounters/explore_state_events", "a stage's map"},
+    {"episode/unlockable", "the episode map, which names what it unlocks"},
+    {"home/calendar/daily_calendar_popup", "the calendar's scene"},
+    {"maps_view/loot_bag", "a stage's map"},
+    {"maps_view/stage_state_progress", "a stage's map"},
+    {"theme/lazy_image", "its parent, which names the picture"},
+    {"ui/announcements/season_announcement", "a season"},
+};
+
+// A template that needs what only one scene provides is opened in that scene.
+constexpr const char* SCENES[] = {"HomeScene", "KingdomScene"};
+
+TEST_F(TextFitTest, EveryLabelOfEveryTemplateFitsAtBothWindowSizes) {
+  StartFromSave(ReadSavedGame("late_game.json"));
+  std::vector<std::string> faults;
+  std::map<std::string, std::string> unopened;
+  for (const WindowSize window : WINDOWS) {
+    driver.GetEngine().GetViewport().SetPixelSize(window.width, window.height);
+    std::set<std::string> opened;
+    for (const char* scene : SCENES) {
+      LoadScene(scene);
+      for (const auto& address : driver.GetEngine().GetAssets().Addresses("templates")) {
+        if (opened.contains(address) || KEPT.contains(address)) continue;
+        try {
+          for (const auto& fault : FaultsOf(address))
+            faults.push_back(fmt::format("{}x{} {} {}", window.width, window.height, address, fault));
+          opened.insert(address);
+          unopened.erase(address);
+        } catch (const std::exception& failure) {
+          unopened[address] = failure.what();
+        }
+        CloseEverything();
+        TakeErrors();
+      }
+    }
+  }
+  for (const auto& [address, failure] : unopened) {
+    EXPECT_TRUE(OPENED_BY_OTHERS.contains(address)) << address << " does not open alone: " << failure;
+  }
+  for (const auto& [address, reason] : OPENED_BY_OTHERS) {
+    EXPECT_TRUE(unopened.contains(address)) << address << " opens alone now: check it here";
+  }
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace velmora
