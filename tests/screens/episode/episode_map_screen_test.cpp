@@ -277,6 +277,19 @@ TEST_F(EpisodeMapScreenTest, TheStagePopupViewsTheHeroesOnItsStageWhileShown) {
   EXPECT_THAT(stack(), testing::Not(testing::HasSubstr("StageInfoPopupView")));
 }
 
+// The popup's two ways to play stand side by side, whatever each says beneath it.
+TEST_F(EpisodeMapScreenTest, TheStagePopupsButtonsStandInOneLine) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  driver.Tap("stage1/button");
+  driver.Wait("\"Win all 3 stars to unlock\"");
+  const engine::SceneObject& popup = *Home().Root().Find("stageInfoPopup");
+  const Rect explore = popup.Find("exploreButton")->WorldRect();
+  const Rect quick = popup.Find("quickButton")->WorldRect();
+  EXPECT_FLOAT_EQ(explore.max.y, quick.max.y);
+  EXPECT_FLOAT_EQ(explore.min.y, quick.min.y);
+}
+
 // The home scene opens on the episode that was made the active one before it loaded, as the kingdom's story mode and
 // the way back from another scene do.
 TEST_F(EpisodeMapScreenTest, TheMapOpensOnTheActiveEpisode) {
