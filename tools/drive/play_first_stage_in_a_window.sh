@@ -137,11 +137,11 @@ tap 375 1144 1
 # The episode map, once it is there: the first stage, explored.
 for _ in $(seq 1 30); do
   tap 247 959 1
-  wait_for 110 1030 163 221 122 3 && break
+  wait_for 110 1035 163 221 122 3 && break
 done
-looks 110 1030 163 221 122 || fail "the first stage's popup did not open"
+looks 110 1035 163 221 122 || fail "the first stage's popup did not open"
 sleep 1
-tap 221 1052 1
+tap 221 1064 1
 # Its story, skipped, then along the road, through the fog, over the bridge, to the scouts.
 wait_for 600 1295 203 199 203 60 || fail "the stage's story was not told"
 tap 622 1300 3
@@ -154,8 +154,9 @@ done
 # Before the fight, the two sides stand face to face.
 wait_for 520 1060 112 196 62 30 || fail "the scouts offered no fight"
 tap 590 1073 1
-# Where the board is lit in a colour, within a little: the middle of the red hexes of enemies in reach ("red"), or
-# the topmost point of the blue hexes in reach ("blue"), in reference units; nothing when none is lit.
+# Where the board is lit in a colour, within a little: the middle of a red hex of an enemy in reach ("red"), or the
+# topmost point of the blue hexes in reach ("blue"), in reference units; nothing when none is lit. A red hex is the
+# densest patch of red over more than one line: an enemy's health bar is of the same red, but only a thin line of it.
 lit() {
   tail -c +$((rows + (top + 150) * line + 1)) "$work/screen.xwd" | head -c $((1000 * line)) |
     od -An -v -tu1 -w"$line" | awk -v kind="$1" -v left="$left" -v step="$step" '
@@ -165,12 +166,25 @@ lit() {
         for (x = 20; x < 730; x += 8) {
           i = (left + x) * step + 1
           b = $i; g = $(i + 1); r = $(i + 2)
-          if (kind == "red" && r > 200 && g > 100 && g < 150 && b > 70 && b < 115) { sx += x; sy += y; n++ }
+          if (kind == "red" && r > 200 && g > 100 && g < 150 && b > 70 && b < 115) { px[n] = x; py[n] = y; n++ }
           if (kind == "blue" && r > 128 && r < 152 && g > 201 && g < 225 && b > 209 && b < 233 && !n) { bx = x; by = y; n = 1 }
         }
       }
       END {
-        if (kind == "red" && n >= 6) print int(sx / n), int(sy / n)
+        if (kind == "red") {
+          best = 0
+          for (i = 0; i < n; i++) {
+            near = 0
+            rows = 0
+            for (j = 0; j < n; j++) {
+              if ((px[j] - px[i]) ^ 2 + (py[j] - py[i]) ^ 2 > 1600) continue
+              near++
+              if (py[j] != py[i]) rows = 1
+            }
+            if (rows && near > best) { best = near; bx = px[i]; by = py[i] }
+          }
+          if (best >= 4) print bx, by
+        }
         if (kind == "blue" && n) print bx, by + 20
       }'
 }
