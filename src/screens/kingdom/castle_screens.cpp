@@ -16,8 +16,10 @@
 #include "game/progress/kingdom/i_kingdom_level_mission.h"
 #include "game/progress/kingdom/i_kingdom_structure_sprite_provider.h"
 #include "game/progress/kingdom/kingdom_level_config.h"
+#include "game/progress/saga/i_saga_difficulty_holder.h"
 #include "game/progress/unlocks/unlock_item_type.h"
 #include "game/session/i_local_player_provider.h"
+#include "game/session/scenes/i_game_scene_manager.h"
 #include "game/session/signals/general_signals.h"
 #include "screens/kingdom/kingdom_structure.h"
 #include "screens/kingdom/level_up/castle_level_up.h"
@@ -100,9 +102,19 @@ void CastleOverviewScreenViewModel::OnGoButtonClicked(IKingdomLevelMission& miss
   using Type = KingdomLevelMissionType;
   switch (mission.Type()) {
     case Type::CompleteSpecificStage:
-    case Type::CompleteStoryStagesAtDifficulty:
       (void)screens->TryOpenAvailableStage(EpisodeType::Story);
       break;
+    case Type::CompleteStoryStagesAtDifficulty: {
+      // A stage of the mission's difficulty; when this scene has none to open, the story map on that difficulty.
+      const auto* staged = dynamic_cast<const IDifficultyMission*>(&mission);
+      const SagaDifficulty difficulty = staged ? staged->GetDifficulty() : SagaDifficulty::Normal;
+      if (!screens->TryOpenAvailableStage(EpisodeType::Story, difficulty)) {
+        sagaDifficultyHolder->SetDifficulty(difficulty);
+        (void)gameSceneManager->LoadHomeScene(HomeSceneInputDto{.episodeIdToShow = 1},
+                                              LoadingCanvasMode::ShowAndHideAuto);
+      }
+      break;
+    }
     case Type::CommandHeroes:
     case Type::RecruitHeroes:
     case Type::SummonHeroes:

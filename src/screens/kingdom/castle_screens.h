@@ -25,6 +25,8 @@ class ICastleLevelUpAnimationUIController;
 class IFeatureUnlockPopupUIController;
 class IProjectContextSignalBus;
 class IRavezezoUIController;
+class IGameSceneManager;
+class ISagaDifficultyHolder;
 class IUnlockConditionsManager;
 
 // A mission that stands between the castle and its next level, as its row shows it.
@@ -92,6 +94,8 @@ class CastleOverviewScreenViewModel : public Tracked {
   Inject<IProjectContextSignalBus> projectContextSignalBus;
   Inject<ICampaignsUIController> campaignsUIController;
   Inject<IRavezezoUIController> ravezezoUIController;
+  Inject<ISagaDifficultyHolder> sagaDifficultyHolder;
+  Inject<IGameSceneManager> gameSceneManager;
 };
 
 class CastleOverviewScreen : public ModalPopup {

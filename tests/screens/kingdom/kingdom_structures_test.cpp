@@ -17,6 +17,7 @@
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/mines/mine.h"
 #include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/saga/i_saga_difficulty_holder.h"
 #include "game/progress/saga/i_saga_progress_manager.h"
 #include "game/progress/story/stage_progress.h"
 #include "game/progress/story/stars_flags.h"
@@ -447,6 +448,27 @@ TEST_F(CastleScreensTest, ShortOfGoldTheCastleRisesOnceTheMissingGoldIsBought) {
   EXPECT_EQ(Me().Data().kingdomData.kingdomLevel, 2);
   EXPECT_EQ(Me().Diamonds(), 99);
   EXPECT_EQ(Me().Data().goldSpent - goldSpent, 1500);
+}
+
+// A mission for stages of a harder difficulty leads there: the kingdom has no stage to open, so the story map opens on
+// that difficulty.
+TEST_F(CastleScreensTest, AMissionForHardStagesOpensTheStoryOnHard) {
+  StartNewPlayer();
+  Me().Data().kingdomData.kingdomLevel = 6;
+  LoadScene("KingdomScene");
+  driver.Run(1.5);
+  driver.Tap("castle/button");
+  driver.Wait("\"Complete 20 stages at Hard difficulty*\"");
+  auto& castle =
+      driver.GetEngine().Scenes().Find("KingdomScene")->GetContainer().Resolve<CastleOverviewScreenViewModel>();
+  const auto row = std::ranges::find_if(castle.allMissionModels, [](const auto& model) {
+    return model->missionDescription.starts_with("Complete 20 stages at Hard difficulty");
+  });
+  ASSERT_NE(row, castle.allMissionModels.end());
+  ASSERT_EQ(GetContainer().Resolve<ISagaDifficultyHolder>().Difficulty(), SagaDifficulty::Normal);
+  (*row)->OnGoButtonClicked();
+  driver.Wait("HomeScene/homeCanvas");
+  EXPECT_EQ(GetContainer().Resolve<ISagaDifficultyHolder>().Difficulty(), SagaDifficulty::Hard);
 }
 
 // The castle's picture hides a joke for whoever taps it six times, and again at twelve.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/data/enums/saga_difficulty.h"
 #include "game/progress/kingdom/building_type.h"
 #include "game/progress/missions/mission_type.h"
 
@@ -29,6 +30,14 @@ class IBuildingTypeMission {
   virtual ~IBuildingTypeMission() = default;
 
   virtual BuildingType GetBuildingType() const = 0;
+};
+
+// A mission about the story's stages on one difficulty.
+class IDifficultyMission {
+ public:
+  virtual ~IDifficultyMission() = default;
+
+  virtual SagaDifficulty GetDifficulty() const = 0;
 };
 
 }  // namespace velmora

@@ -95,9 +95,12 @@ class KingdomLevelMissionCounter : public KingdomLevelMission {
   Inject<IPlayerActionsCountManager> actionCounters;
 };
 
-class KingdomLevelMissionCompleteStoryStagesAtDifficulty final : public KingdomLevelMissionCounter {
+class KingdomLevelMissionCompleteStoryStagesAtDifficulty final : public KingdomLevelMissionCounter,
+                                                                 public IDifficultyMission {
  public:
   using KingdomLevelMissionCounter::KingdomLevelMissionCounter;
+
+  SagaDifficulty GetDifficulty() const override { return dto.difficulty; }
 
   std::string GetDescription() const override {
     return Format("Complete {0} stages at {1} difficulty", Counter(), difficulties->ui[dto.difficulty].displayName);
