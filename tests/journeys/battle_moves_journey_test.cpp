@@ -488,6 +488,28 @@ TEST_F(BattleMovesJourney, EveryHeroOfTheRosterPlaysEachOfItsAbilitiesOnTheBoard
       ExpectFiguresMatchTheRules(*Manager());
     }
     TakePicture(driver, "roster_" + kind->charClass);
+    // Its last act is played when it falls: the foes are let go at a hero on its last breath, and held again once it
+    // has fallen, the twin kept whole meanwhile.
+    if (std::ranges::any_of(subject->Abilities(), [](const Ref<Ability>& a) { return a->IsDeathAbility(); })) {
+      subject->SetCurrHealth(1);
+      for (const Ref<Character>& foe : Living(false)) foe->ResetCooldown(0);
+      for (int frame = 0; frame < 60 * 120 && subject->IsAlive() && Manager(); ++frame) {
+        twin->SetCurrHealth(twin->MaxHealth());
+        if (Manager()->PlayerHeroToAct() && !Manager()->IsAnimating() && driver.Sees("\"DEFEND\"")) {
+          Script("tap \"DEFEND\"\n");
+        } else if (!ReadExplanation()) {
+          driver.Run(1.0 / 60);
+        }
+      }
+      EXPECT_FALSE(subject->IsAlive());
+      for (const Ref<Character>& foe : Living(false)) foe->ResetCooldown(1000);
+      twin->SetCurrHealth(twin->MaxHealth());
+      ASSERT_TRUE(UntilOurTurn());
+      Manager()->Heroes()->Find(*twin)->BattleStats()->ShowUpdate(false);
+      driver.Run(0.6);
+      ExpectFiguresMatchTheRules(*Manager());
+      TakePicture(driver, "roster_fallen_" + kind->charClass);
+    }
     Script("tap retreatButton\nwait \"RETREAT\"\ntap \"RETREAT\"\ngone BattleScene/hud 20\nrun 1\n");
   }
   // A kit's later ability is offered where the ones before it reach no foe. The one exception here: Evil Eye is for
