@@ -12,7 +12,7 @@ namespace velmora {
 
 namespace {
 
-// Over the highlight and the selection of the hex.
+// Over the ground and under the highlight and the selection of the hex, so that the reach shows over what lies on it.
 constexpr int32_t OBJECT_SORTING_ORDER = 3;
 constexpr int32_t MUD_SORTING_ORDER = 3;
 constexpr float CLICK_EFFECT_SECONDS = 1;
