@@ -13,6 +13,7 @@
 #include "engine/controls/button.h"
 #include "engine/layout/layout_groups.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/sprite_graphics.h"
 #include "engine/render/viewport.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/text.h"
@@ -44,6 +45,8 @@ struct Label {
   const DrawItem* item;
   const Text* text;
   Rect ink;
+  // The pictures drawn over it.
+  std::vector<const DrawItem*> above;
 };
 
 std::string NameWithin(const SceneObject& object, const SceneObject& root) {
@@ -110,6 +113,13 @@ struct RunTimeTexts {
   static constexpr const char* SIX_DIGIT_AMOUNT = "888,888";
 };
 
+// Light, and a veil one sees through, lie over a label without hiding it.
+bool Covers(const DrawItem& item, const engine::Image& picture) {
+  static const std::set<std::string> lights{"ui/glow", "ui/rays", "ui/fade", "ui/spark"};
+  return item.tint.a * picture.Alpha() >= 0.5f &&
+         !(picture.GetSprite() && lights.contains(picture.GetSprite()->Address()));
+}
+
 // The groups that place the object, and those that place them: it must stay inside each one's rectangle.
 std::vector<const SceneObject*> FlowsAround(const SceneObject& object) {
   std::vector<const SceneObject*> groups;
@@ -129,10 +139,15 @@ class TextFitTest : public ScreenTest {
   std::vector<Label> LabelsUnder(const SceneObject& root) {
     std::vector<Label> labels;
     for (const DrawItem& item : driver.GetEngine().BuildDrawList().Items()) {
+      if (!item.object->IsWithin(root)) continue;
+      if (const auto* picture = dynamic_cast<const engine::Image*>(item.graphic); picture && Covers(item, *picture)) {
+        for (Label& label : labels) {
+          if (!label.item->object->IsWithin(*item.object)) label.above.push_back(&item);
+        }
+      }
       const auto* text = dynamic_cast<const Text*>(item.graphic);
-      if (!text || !item.object->IsWithin(root) || text->GetText().empty() || item.tint.a * text->Alpha() < 0.05f)
-        continue;
-      labels.push_back({&item, text, item.toScreen.Bounds(text->Fit().ink)});
+      if (!text || text->GetText().empty() || item.tint.a * text->Alpha() < 0.05f) continue;
+      labels.push_back({&item, text, item.toScreen.Bounds(text->Fit().ink), {}});
     }
     return labels;
   }
@@ -161,6 +176,10 @@ class TextFitTest : public ScreenTest {
       for (const SceneObject* group : FlowsAround(object)) {
         if (!Inside(label.ink, group->ScreenRect()))
           faults.push_back(name + " runs out of " + NameWithin(*group, root));
+      }
+      for (const DrawItem* picture : label.above) {
+        if (Overlap(label.ink, picture->VisibleRect()))
+          faults.push_back(name + " is under " + NameWithin(*picture->object, root));
       }
       for (size_t j = i + 1; j < labels.size(); ++j) {
         if (Overlap(label.ink, labels[j].ink))
