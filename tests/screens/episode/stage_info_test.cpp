@@ -132,8 +132,38 @@ TEST_F(StageInfoTest, ASmallRosterExploresAtOnceWithEveryHero) {
   EXPECT_FALSE(input->allowAutoExplore);  // still in the prologue on Normal
   EXPECT_EQ(input->manualDisableAutoExploreReason, "Complete to unlock Auto Explore");
   EXPECT_FALSE(input->shouldRevealMap);
-  EXPECT_EQ(first->CurrHealthLabel(), "Story");
+  EXPECT_EQ(input->player->AllCharacters()[0]->CurrHealthLabel(), "Story");
   EXPECT_EQ(Progress().GetStoryParty(EpisodeType::Story, 1).members.size(), 2u);
+}
+
+// Heroes picked from all over the roster, some from the party and some from the reserves, set out as one wave in the
+// places that the army screen gave them; the roster keeps its own places.
+TEST_F(StageInfoTest, APartyChosenOnTheArmyScreenSetsOutInThePlacesItWasGiven) {
+  std::vector<Ref<Character>> roster;
+  for (int32_t baseId = 1; baseId <= 4; ++baseId) roster.push_back(Recruit(baseId));
+  for (const auto& [hero, place] : {std::pair{roster[2], 5}, std::pair{roster[3], 7}}) {
+    hero->SetReservesPosition(place);
+    hero->SetInReservesStatus();
+  }
+  const std::vector<size_t> chosen = {3, 0, 2, 1};
+  std::vector<CharacterAssignment> assignments;
+  for (size_t place = 0; place < chosen.size(); ++place) {
+    assignments.push_back({.serialId = roster[chosen[place]]->SerialId(),
+                           .position = static_cast<int32_t>(place),
+                           .status = CharacterWorldStatus::Party});
+  }
+  ASSERT_TRUE(popup->OnPartySelectionConfirmed(assignments));
+
+  ASSERT_TRUE(Scenes().exploreInput);
+  const auto waves = Scenes().exploreInput->player->WavedParty();
+  ASSERT_EQ(waves.size(), 1u);
+  ASSERT_EQ(waves[0].size(), chosen.size());
+  for (size_t place = 0; place < chosen.size(); ++place) {
+    EXPECT_EQ(waves[0][place]->SerialId(), roster[chosen[place]]->SerialId()) << place;
+    EXPECT_EQ(waves[0][place]->Position(), static_cast<int32_t>(place)) << place;
+  }
+  EXPECT_EQ(roster[3]->Position(), 7);
+  EXPECT_EQ(roster[3]->Status(), CharacterWorldStatus::Reserves);
 }
 
 TEST_F(StageInfoTest, OnHarderDifficultiesTheMapIsRevealedAndAutoExploreOpen) {

@@ -147,8 +147,10 @@ StageInfoViewModel::ExploreResult StageInfoViewModel::Explore() {
 
 bool StageInfoViewModel::OnPartySelectionConfirmed(std::vector<CharacterAssignment> partyAssignments) {
   const Ref<Player> player = LocalPlayer();
-  const std::vector<Ref<Character>> party =
-      PartyQuery::SelectPartyByAssignments(player->AllCharacters(), partyAssignments);
+  // The heroes set out as copies in the places the player gave them, whatever places they hold in the roster: five
+  // chosen from the reserves are one wave of five, not split by their reserve places.
+  const std::vector<Ref<Character>> party = PartyQuery::SelectPartyByAssignments(
+      player->AllCharacters(), partyAssignments, PartyQuery::CHAR_MODIFY_COPY_AND_UPDATE);
   const Configuration& config = Current();
   if (!IsPartyValid(party, *config.stageData, true)) return false;
 
