@@ -395,15 +395,17 @@ void ExpectFiguresMatchTheRules(BattleManager& manager) {
   }
 }
 
-// Every hero of the roster, in a battle of its own, plays each of its abilities once on the board, with a wounded
-// twin beside it and three foes held where they stand. An ability is tapped where the board offers it first, after
-// walks to bring it in; one that the board never offers first is ordered as a tap would order it, and named, for a
-// player could never choose it.
-TEST_F(BattleMovesJourney, EveryHeroOfTheRosterPlaysEachOfItsAbilitiesOnTheBoard) {
+// Every hero of the roster and every enemy, in a battle of its own, plays each of its abilities once on the board, with
+// a wounded twin beside it and three foes held where they stand. An ability is tapped where the board offers it first,
+// after walks to bring it in; one that the board never offers first is ordered as a tap would order it, and named, for
+// a player could never choose it, were it a hero's.
+TEST_F(BattleMovesJourney, EveryHeroAndEnemyPlaysEachOfItsAbilitiesOnTheBoard) {
   const int32_t foe = KindWhoseOneAct(IsMelee);
   std::vector<std::string> untappable;
   for (const Ref<CharacterBaseData>& kind : DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas()) {
-    if (kind->type != CharacterTypes::CharacterTypeHero) continue;
+    // The enemies' kinds too, whose art and effects are met on the same board.
+    const bool isHero = kind->type == CharacterTypes::CharacterTypeHero;
+    if (!isHero && kind->type != CharacterTypes::CharacterTypeEnemy) continue;
     SCOPED_TRACE(kind->displayName);
     Fight({kind->id, kind->id}, {foe, foe, foe}, 30, 30, true);
     const Ref<Character> subject = info->localPlayerStartingArmy.front();
@@ -452,7 +454,7 @@ TEST_F(BattleMovesJourney, EveryHeroOfTheRosterPlaysEachOfItsAbilitiesOnTheBoard
         for (BattleHex* hex : manager.BattleInstance()->Map().AllHexes()) {
           const auto* offered = manager.MapVisuals()->Find(*hex);
           if (!offered || std::ranges::find(*offered, ability) == offered->end()) continue;
-          untappable.push_back(fmt::format("{}: {}", kind->displayName, ability->Name()));
+          if (isHero) untappable.push_back(fmt::format("{}: {}", kind->displayName, ability->Name()));
           left.erase(left.begin());
           tries = 0;
           manager.ActionRequested(
