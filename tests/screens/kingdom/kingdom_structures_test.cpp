@@ -9,6 +9,7 @@
 #include "core/text/format.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "game/data/consts/tile_consts.h"
 #include "game/heroes/character.h"
 #include "game/maps/expeditions/expedition.h"
 #include "game/maps/expeditions/expedition_manager.h"
@@ -38,6 +39,7 @@
 #include "screens/kingdom/kingdom_structure_view_models.h"
 #include "screens/kingdom/level_up/castle_level_up.h"
 #include "screens/kingdom/play_modes/play_modes_manager.h"
+#include "screens/ui/tables/prefabe_store_manager.h"
 #include "support/log_capture.h"
 #include "support/pictures.h"
 #include "support/sample_save.h"
@@ -356,6 +358,36 @@ TEST_F(KingdomSceneTest, ALatePlayersKingdomShowsItsBuildings) {
   TakePicture(driver, "kingdom_late");
   EXPECT_FALSE(driver.Sees("treasury_building/padlock"));
   EXPECT_TRUE(driver.Sees("\"*/* Missions\""));
+}
+
+// Each mine and expedition wears the emblem of the only people who may work there.
+TEST_F(KingdomSceneTest, ABuildingsEmblemIsThatOfTheHeroesItTakes) {
+  StartNewPlayer();
+  LoadScene("KingdomScene");
+  driver.Run(1.5);
+  using namespace GameConsts::Tiles::Mines;
+  const auto& factions = PrefabeStoreManager::Instance().characterFactions;
+  for (const auto& [mine, location] :
+       {std::pair{"mine_forest", MINE_LOCATION_E1}, std::pair{"mine_midland", MINE_LOCATION_E2},
+        std::pair{"mine_desert", MINE_LOCATION_E3}, std::pair{"mine_tainted", MINE_LOCATION_GE1}}) {
+    const auto faction = GetFactionForMine(location);
+    ASSERT_TRUE(faction) << mine;
+    const auto icon = driver.GetEngine().Scenes().ActiveScene()->Root().Find(std::string(mine) + "/factionIcon");
+    ASSERT_TRUE(icon) << mine;
+    EXPECT_EQ(icon->Get<Image>()->GetSprite()->Address(), factions.at(static_cast<size_t>(*faction)).sprite->Address())
+        << mine;
+  }
+  for (const auto& [camp, mapId] : {std::pair{"expedition_haunted_woods", 6}, std::pair{"expedition_pirates_cove", 12},
+                                    std::pair{"expedition_deadlands", 23}, std::pair{"expedition_goblin_watch", 24},
+                                    std::pair{"expedition_archipelago", 11}}) {
+    const Ref<Expedition> expedition = Me().GetExpeditionManager().GetExpedition(mapId);
+    ASSERT_TRUE(expedition) << camp;
+    const auto icon = driver.GetEngine().Scenes().ActiveScene()->Root().Find(std::string(camp) + "/factionIcon");
+    ASSERT_TRUE(icon) << camp;
+    EXPECT_EQ(icon->Get<Image>()->GetSprite()->Address(),
+              factions.at(static_cast<size_t>(expedition->PositionLimit().second)).sprite->Address())
+        << camp;
+  }
 }
 
 // The arena's building and its row in the play modes list are one place: opening either counts as a visit.
