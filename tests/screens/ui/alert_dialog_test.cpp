@@ -323,6 +323,22 @@ TEST_F(StoryDialogTest, SkippingEndsTheStoryAtOnce) {
   driver.Gone("\"First.\"");
 }
 
+// Back goes on with the talk as a tap does, rather than asking to leave the game from under the dialog.
+TEST_F(StoryDialogTest, BackGoesOnToTheNextLine) {
+  auto& story = container.Resolve<CharacterStoryDialogViewModel>();
+  int finished = 0;
+  story.onFinished.Add([&] { ++finished; });
+  story.Init({{.characterSaying = "First.", .characterId = 1001}, {.characterSaying = "Second.", .characterId = 1001}});
+  driver.Wait("\"First.\"");
+  driver.Back();
+  driver.Wait("\"Second.\"");
+  driver.Back();
+  driver.Run(1);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(story.ShouldDisplay());
+  EXPECT_FALSE(driver.Sees("\"Yes\"")) << "no question to leave the game came up";
+}
+
 using LoadingOverlayTest = AlertDialogTest;
 
 TEST_F(LoadingOverlayTest, AFailedLoadOffersARetryAndGivingUpReleasesNobodyElsesHold) {

@@ -102,11 +102,19 @@ void CharacterStoryDialogView::OnCreated() {
   Component::OnCreated();
   if (viewModel) viewModel->onStateChanged.Add(this, &CharacterStoryDialogView::Refresh);
   if (viewModel && !viewModel->ShouldDisplay()) Object().SetActive(false);
+  if (const auto stack = screensStackManager.TryGet()) stack->RegisterBackHandler(*this);
 }
 
 void CharacterStoryDialogView::OnDestroyed() {
   if (viewModel) viewModel->onStateChanged.RemoveAll(this);
+  if (const auto stack = screensStackManager.TryGet()) stack->UnregisterBackHandler(*this);
   Component::OnDestroyed();
+}
+
+bool CharacterStoryDialogView::HandleBackOnEmptyStack() {
+  if (!viewModel || !viewModel->ShouldDisplay()) return false;
+  viewModel->OnContinueClicked();
+  return true;
 }
 
 void CharacterStoryDialogView::Update() {

@@ -5,6 +5,7 @@
 #include "engine/view.h"
 #include "game/data/stages/stage_state.h"
 #include "screens/maps_view/encounters/encounter_seams.h"
+#include "screens/ui/stack/i_screens_stack_manager.h"
 
 namespace velmora {
 
@@ -60,10 +61,12 @@ class CharacterStoryDialogViewModel : public Tracked, public ICharacterStoryDial
 };
 
 // Shows the story view model: the speaker stands on its side with its name, above the line.
-class CharacterStoryDialogView : public Component {
+class CharacterStoryDialogView : public Component, public IEmptyStackBackHandler {
  public:
   void Bind(Binder& b) override;
   void Refresh();
+  // Back goes on to the next line, as a tap does.
+  bool HandleBackOnEmptyStack() override;
   void OnContinueClickedHandler() { viewModel->OnContinueClicked(); }
   void OnSkipClickedHandler() { viewModel->OnSkipClicked(); }
   bool IsInitialized() const { return isInitialized; }
@@ -79,6 +82,7 @@ class CharacterStoryDialogView : public Component {
   bool IsRight() const { return currentShowDirection == ShowDirectionType::Right; }
 
   Inject<CharacterStoryDialogViewModel> viewModel;
+  Inject<IScreensStackManager> screensStackManager;
   std::vector<Weak<SceneObject>> leftOnlyObjects;
   std::vector<Weak<SceneObject>> rightOnlyObjects;
   Weak<SceneObject> leftCharacterContainer;
