@@ -264,12 +264,24 @@ TEST_F(TopBarTest, TheEnergyOfADynamicStateFollowsTheEnergyType) {
   EXPECT_EQ(TopPanel::PurchaseableToCurrency(PurchaseCurrency::Fiat), TopPanelCurrency::Gold);
 }
 
-using StoryDialogTest = AlertDialogTest;
+class StoryDialogTest : public AlertDialogTest {
+ protected:
+  // A talk of two lines, on screen at its first; `finished` counts its ends.
+  CharacterStoryDialogViewModel& TellTwoLines() {
+    auto& story = container.Resolve<CharacterStoryDialogViewModel>();
+    story.onFinished.Add([this] { ++finished; });
+    story.Init(
+        {{.characterSaying = "First.", .characterId = 1001}, {.characterSaying = "Second.", .characterId = 1001}});
+    driver.Wait("\"First.\"");
+    return story;
+  }
+
+  int finished = 0;
+};
 
 TEST_F(StoryDialogTest, LinesGoOnByTapAndTheStoryFinishesOnceAlsoWhenAnAutoTurnWasPending) {
   auto& story = container.Resolve<CharacterStoryDialogViewModel>();
   container.Resolve<AutoExplore>().isOn = true;
-  int finished = 0;
   story.onFinished.Add([&] { ++finished; });
   story.Init({{.characterSaying = "To the mill, my lord!", .characterId = 1001},
               {.showDirection = ShowDirectionType::Right,
@@ -300,7 +312,6 @@ TEST_F(StoryDialogTest, DuringAutoExploreALineStaysForItsReadingTime) {
 
   auto& story = container.Resolve<CharacterStoryDialogViewModel>();
   container.Resolve<AutoExplore>().isOn = true;
-  int finished = 0;
   story.onFinished.Add([&] { ++finished; });
   story.Init({{.characterSaying = twenty, .characterId = 1001}, {.characterSaying = "Done.", .characterId = 1001}});
   driver.Run(5.5);
@@ -312,11 +323,7 @@ TEST_F(StoryDialogTest, DuringAutoExploreALineStaysForItsReadingTime) {
 }
 
 TEST_F(StoryDialogTest, SkippingEndsTheStoryAtOnce) {
-  auto& story = container.Resolve<CharacterStoryDialogViewModel>();
-  int finished = 0;
-  story.onFinished.Add([&] { ++finished; });
-  story.Init({{.characterSaying = "First.", .characterId = 1001}, {.characterSaying = "Second.", .characterId = 1001}});
-  driver.Wait("\"First.\"");
+  const auto& story = TellTwoLines();
   driver.Tap("\"Skip\"");
   EXPECT_EQ(finished, 1);
   EXPECT_FALSE(story.ShouldDisplay());
@@ -325,11 +332,7 @@ TEST_F(StoryDialogTest, SkippingEndsTheStoryAtOnce) {
 
 // Back goes on with the talk as a tap does, rather than asking to leave the game from under the dialog.
 TEST_F(StoryDialogTest, BackGoesOnToTheNextLine) {
-  auto& story = container.Resolve<CharacterStoryDialogViewModel>();
-  int finished = 0;
-  story.onFinished.Add([&] { ++finished; });
-  story.Init({{.characterSaying = "First.", .characterId = 1001}, {.characterSaying = "Second.", .characterId = 1001}});
-  driver.Wait("\"First.\"");
+  const auto& story = TellTwoLines();
   driver.Back();
   driver.Wait("\"Second.\"");
   driver.Back();
