@@ -1,6 +1,7 @@
 #include "game/data/content/shorthand.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <cctype>
 #include <cmath>
@@ -171,9 +172,9 @@ class Scope {
     Scope inner(terms, depth + 1);
     for (size_t index = 0; index < arguments.size(); ++index)
       inner.variables[parameters[index]] = Argument(arguments[index]);
-    if (dot == std::string_view::npos) return inner.Expand(body);
-    const auto entry = body.find(name.substr(dot + 1));
-    if (entry == body.end()) Fail("there is no term \"{}\"", name);
+    if (dot == std::string_view::npos) return inner.Expand(*body);
+    const auto entry = body->find(name.substr(dot + 1));
+    if (entry == body->end()) Fail("there is no term \"{}\"", name);
     return inner.Expand(*entry);
   }
 
@@ -223,7 +224,10 @@ void Shorthand::Define(std::string_view json) {
   for (auto definition = definitions.begin(); definition != definitions.end(); ++definition) {
     const std::vector<std::string> words = Pieces(definition.key(), ' ');
     if (words.empty()) Fail("a term has no name");
-    if (!terms.try_emplace(words.front(), Term{{words.begin() + 1, words.end()}, std::move(*definition)}).second)
+    if (!terms
+             .try_emplace(words.front(),
+                          Term{{words.begin() + 1, words.end()}, std::make_shared<const Json>(std::move(*definition))})
+             .second)
       Fail("the term \"{}\" is defined twice", words.front());
   }
 }

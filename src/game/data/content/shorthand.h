@@ -1,7 +1,8 @@
 #pragma once
 
 #include <map>
-#include <nlohmann/json.hpp>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,7 @@ class Shorthand {
 
   struct Term {
     std::vector<std::string> parameters;
-    Json body;
+    std::shared_ptr<const Json> body;
   };
   using Terms = std::map<std::string, Term, std::less<>>;
 
