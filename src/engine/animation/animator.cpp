@@ -42,12 +42,6 @@ void Animator::Reset() {
   if (IsActiveAndEnabled()) OnEnabled();
 }
 
-void Animator::Rebind() {
-  if (!state) return;
-  player.Start(Current()->clip, Object());
-  Show();
-}
-
 void Animator::OnEnabled() {
   if (state || !controller) return;
   Enter(0, 0);

@@ -35,8 +35,6 @@ class Animator : public Component {
   Task<> Play(std::string_view stateName, float normalizedTime = 0);
   // Back to the first state and the parameters' first values.
   void Reset();
-  // Looks for the tracks' objects again, after the subtree has changed.
-  void Rebind();
 
   const std::string& StateName() const;
   const std::string& StateTag() const;

@@ -22,12 +22,6 @@ void Dropdown::OnInjected() {
   SetValueWithoutNotify(value);
 }
 
-void Dropdown::SetOptions(std::vector<std::string> texts) {
-  Close();
-  options = std::move(texts);
-  SetValueWithoutNotify(value);
-}
-
 void Dropdown::SetValue(int index) {
   const int before = value;
   SetValueWithoutNotify(index);

@@ -14,7 +14,6 @@ class Dropdown : public Control {
   void Bind(Binder& b) override;
 
   const std::vector<std::string>& Options() const { return options; }
-  void SetOptions(std::vector<std::string> texts);
   int Value() const { return value; }
   void SetValue(int index);
   void SetValueWithoutNotify(int index);

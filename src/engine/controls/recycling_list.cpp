@@ -126,11 +126,6 @@ void RecyclingList::Place(SceneObject& item, int index) const {
   }
 }
 
-Weak<SceneObject> RecyclingList::ItemAt(int index) const {
-  const auto found = shown.find(index);
-  return found == shown.end() ? nullptr : found->second.object;
-}
-
 std::vector<Weak<SceneObject>> RecyclingList::VisibleItems() const {
   std::vector<Weak<SceneObject>> items;
   for (const auto& [index, item] : shown) items.push_back(item.object);

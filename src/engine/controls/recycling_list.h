@@ -37,8 +37,6 @@ class RecyclingList : public ScrollView {
 
   // `alignment` is where the item ends up: 0 at the start of the view, 1 at its end.
   void ScrollTo(int index, float alignment = 0);
-  // Empty for an item that is out of view.
-  Weak<SceneObject> ItemAt(int index) const;
   // In the order of their indices.
   std::vector<Weak<SceneObject>> VisibleItems() const;
 

@@ -12,19 +12,6 @@ std::vector<Weak<Toggle>> ToggleGroup::Toggles() const {
   return living;
 }
 
-Weak<Toggle> ToggleGroup::ActiveToggle() const {
-  for (const auto& toggle : toggles) {
-    if (toggle && toggle->IsOn()) return toggle;
-  }
-  return {};
-}
-
-void ToggleGroup::SetAllOff(bool notify) {
-  for (const auto& toggle : Toggles()) {
-    if (toggle) notify ? toggle->SetOn(false) : toggle->SetOnWithoutNotify(false);
-  }
-}
-
 void Toggle::Bind(Binder& b) {
   Control::Bind(b);
   b.Optional("on", on);

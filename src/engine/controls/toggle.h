@@ -15,9 +15,6 @@ class ToggleGroup : public Component {
   bool AllowsSwitchOff() const { return allowSwitchOff; }
   void SetAllowSwitchOff(bool value) { allowSwitchOff = value; }
   std::vector<Weak<Toggle>> Toggles() const;
-  // Empty when all are off.
-  Weak<Toggle> ActiveToggle() const;
-  void SetAllOff(bool notify = true);
 
  private:
   friend class Toggle;

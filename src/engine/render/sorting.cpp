@@ -15,11 +15,6 @@ void Sortable::SetSorting(SortingLayer newLayer, int newOrder) {
   order = newOrder;
 }
 
-void Sortable::InheritSorting() {
-  layer.reset();
-  order.reset();
-}
-
 void Canvas::Bind(Binder& b) {
   Sorter::Bind(b);
   b("space", space);

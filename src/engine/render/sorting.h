@@ -29,7 +29,6 @@ class Sortable : public Component {
   int SortingOrder() const { return order.value_or(0); }
   void SetSortingOrder(int value) { order = value; }
   void SetSorting(SortingLayer newLayer, int newOrder);
-  void InheritSorting();
   // Among equals, what stands lower on the screen is drawn later.
   void SetSortByY(bool value) { sortByY = value; }
   bool SortsByY() const { return sortByY; }

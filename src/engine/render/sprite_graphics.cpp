@@ -97,10 +97,6 @@ void Image::Bind(Binder& b) {
   if (b.Raw("color")) isFlat = !b.Raw("sprite");
 }
 
-void Image::SetNativeSize() {
-  if (sprite) Object().SetSize(sprite->Size());
-}
-
 void Image::Paint(Painter& painter, const Rect& rect) const {
   if (sprite || isFlat) PaintSprite(painter, rect, 1, rect.Center());
 }

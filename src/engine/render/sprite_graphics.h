@@ -52,7 +52,6 @@ class SpriteGraphic : public Graphic {
 class Image : public SpriteGraphic {
  public:
   void Bind(Binder& b) override;
-  void SetNativeSize();
 
   void Paint(Painter& painter, const Rect& rect) const override;
   bool BlocksTaps() const override { return sprite || isFlat; }

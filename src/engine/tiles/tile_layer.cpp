@@ -21,11 +21,6 @@ void TileLayer::Bind(Binder& b) {
   b("pixelsPerUnit", pixelsPerUnit);
 }
 
-void TileLayer::SetTile(Vector2Int cell, Tile tile, int slot) {
-  cells[{cell, slot}] = {std::move(tile), nullptr};
-  OnChanged(cell);
-}
-
 void TileLayer::SetTile(Vector2Int cell, Ref<ScriptedTile> script, int slot) {
   cells[{cell, slot}] = {{}, std::move(script)};
   OnChanged(cell);

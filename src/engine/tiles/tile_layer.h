@@ -34,7 +34,6 @@ class TileLayer : public Graphic {
  public:
   void Bind(Binder& b) override;
 
-  void SetTile(Vector2Int cell, Tile tile, int slot = 0);
   void SetTile(Vector2Int cell, Ref<ScriptedTile> script, int slot = 0);
   void RemoveTile(Vector2Int cell, int slot = 0);
   void Clear();
