@@ -146,10 +146,6 @@ void BigActionButton::SetLeftText(const std::string& text) { SetLabel(leftText, 
 std::string BigActionButton::RightText() const { return LabelText(rightText); }
 void BigActionButton::SetRightText(const std::string& text) { SetLabel(rightText, text); }
 
-void BigActionButton::SetTopTextColor(Color color) {
-  if (topText) topText->SetColor(color);
-}
-
 void BigActionButton::SetIsButtonFixedWidth(bool value) {
   isButtonFixedWidth = value;
   Object().SetWidth(START_BUTTON_SIZE.x);

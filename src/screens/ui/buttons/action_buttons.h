@@ -65,7 +65,6 @@ class BigActionButton : public SmallActionButton {
   void SetLeftText(const std::string& text);
   std::string RightText() const;
   void SetRightText(const std::string& text);
-  void SetTopTextColor(Color color);
   Weak<Text> LeftTextComponent() const { return leftText; }
   Weak<Text> RightTextComponent() const { return rightText; }
   bool IsButtonFixedWidth() const { return isButtonFixedWidth; }
