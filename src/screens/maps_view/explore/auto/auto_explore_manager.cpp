@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/log/log.h"
+#include "core/log/vortisan_logger.h"
 #include "core/signals/signal_bus.h"
 #include "game/battle/battle_info.h"
 #include "game/data/stages/stage_data.h"
@@ -73,7 +73,7 @@ void AutoExploreManager::CheckStage() {
     return;
   }
   if (!input->stageData || input->stageData->stageStates.empty()) {
-    Log::Write(LogType::Error, "Stage was stated with no states");
+    VortisanLogger::LogError("Stage was stated with no states");
     return;
   }
   autoExploreAnalytics->SetDidUseAutoExplore(IsAutoExploreOn());

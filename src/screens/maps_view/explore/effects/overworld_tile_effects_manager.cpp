@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/log/log.h"
+#include "core/log/vortisan_logger.h"
 #include "core/signals/signal_bus.h"
 #include "engine/audio/audio.h"
 #include "game/maps/explore/explore_signals.h"
@@ -46,14 +46,14 @@ void OverworldTileEffectsManager::PreCacheEffect(int32_t effectId, const OnLoade
 void OverworldTileEffectsManager::StartTileEffect(const OverworldTileEffectSignal& signal) {
   Vector2 position;
   if (!mapVisualUtils->GetTilePositionByLocation(signal.location, position)) {
-    Log::Write(LogType::Warning, "Could not find position for tile effect, aborting");
+    VortisanLogger::LogWarning("Could not find position for tile effect, aborting");
     return;
   }
   const int32_t effectId = signal.data.effectId;
-  Log::Write(LogType::Log, fmt::format("{} - Requested effect id {}", signal.location.ToString(), effectId));
+  VortisanLogger::LogMessage(fmt::format("{} - Requested effect id {}", signal.location.ToString(), effectId));
   PreCacheEffect(effectId, [this, position, effectId](const TemplateRef* prefab) {
     if (!prefab) {
-      Log::Write(LogType::Error, fmt::format("Could not find prefab for effectId {}", effectId));
+      VortisanLogger::LogError(fmt::format("Could not find prefab for effectId {}", effectId));
       return;
     }
     const Weak<SceneObject> effect = Instantiate<SceneObject>(*prefab, Object());

@@ -1,6 +1,6 @@
 #include "screens/maps_view/explore/utils/explore_map_visual_utils.h"
 
-#include "core/log/log.h"
+#include "core/log/vortisan_logger.h"
 #include "engine/scene/scene.h"
 #include "game/data/heroes/character_data.h"
 #include "game/data/stages/stage_data.h"
@@ -34,7 +34,7 @@ void ExploreMapVisualUtils::AnimateQuickRewardsAt(const OverworldLocation& locat
                                                   std::vector<Ref<PlayerReward>> rewards) {
   Vector2 position;
   if (!GetTilePositionByLocation(location, position)) {
-    Log::Write(LogType::Warning, "Tried collecting treasure on location " + location.ToString());
+    VortisanLogger::LogWarning("Tried collecting treasure on location " + location.ToString());
     return;
   }
   exploreAnimations->AnimateQuickRewards(std::move(rewards), position);
@@ -67,7 +67,7 @@ void ExploreMapVisualUtils::ShowCharacterDialog(const OverworldLocation& locatio
   const Ref<OverworldTile> tile = map ? map->TryGetTile(location) : nullptr;
   const Weak<OverworldParty> people = tile ? tilesManager->GetPartyOnTile(location) : nullptr;
   if (!people) {
-    Log::Write(LogType::Warning, "Tried showing characters dialog on location " + location.ToString());
+    VortisanLogger::LogWarning("Tried showing characters dialog on location " + location.ToString());
     return;
   }
   int32_t charIndex = 0;
