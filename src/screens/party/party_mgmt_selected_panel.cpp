@@ -58,8 +58,6 @@ void PartyMgmtSelectedPanel::Clear() {
 
 bool PartyMgmtSelectedPanel::isMultipleSelectionEnabled() const { return multiSelectToggle->IsOn(); }
 
-bool PartyMgmtSelectedPanel::IsExpanded() const { return cellsContainer->IsActiveSelf(); }
-
 void PartyMgmtSelectedPanel::SelectCharacter(const Ref<Character>& character) {
   if (!isMultipleSelectionEnabled()) selectedCharacters.clear();
   selectedCharacters.push_back(character);

@@ -41,7 +41,6 @@ class PartyMgmtSelectedPanel : public Component {
   bool hasSelectedCharacters() const { return !selectedCharacters.empty(); }
   int32_t selectedCharactersCount() const { return static_cast<int32_t>(selectedCharacters.size()); }
   const std::vector<Ref<Character>>& SelectedCharacters() const { return selectedCharacters; }
-  bool IsExpanded() const;
 
   // With the cell's hero and every hero picked.
   Event<const Ref<Character>&, const std::vector<Ref<Character>>&> onCellPressed;
