@@ -10,13 +10,7 @@ namespace {
 
 class EngineContentTest : public testing::Test {
  protected:
-  void TearDown() override {
-    try {
-      driver.CheckLog();
-    } catch (const DriverFailure& failure) {
-      ADD_FAILURE() << failure.what();
-    }
-  }
+  void TearDown() override { EXPECT_EQ(TakeErrors(driver), ""); }
 
   // Binds every field and handler, but runs no view.
   void Bind(const TemplateRef& content) {

@@ -14,6 +14,16 @@
 
 namespace velmora {
 
+// What the driver has logged as errors since it was last asked, which then fails nothing; empty when there is none.
+inline std::string TakeErrors(engine::Driver& driver) {
+  try {
+    driver.CheckLog();
+    return "";
+  } catch (const engine::DriverFailure& failure) {
+    return failure.what();
+  }
+}
+
 // The engine and the shipped theme under a driver, with no game. A logged error fails the test unless it is taken.
 class EngineTest : public testing::Test {
  protected:
@@ -37,14 +47,7 @@ class EngineTest : public testing::Test {
     return *Named(path).Get<T>();
   }
 
-  std::string TakeErrors() {
-    try {
-      driver.CheckLog();
-      return "";
-    } catch (const DriverFailure& failure) {
-      return failure.what();
-    }
-  }
+  std::string TakeErrors() { return velmora::TakeErrors(driver); }
 
   Driver driver{{.install = InstallBareEngine}};
   Engine& engine = driver.GetEngine();

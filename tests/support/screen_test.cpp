@@ -12,6 +12,7 @@
 #include "game/save/file/data_saver.h"
 #include "game/session/game_flow.h"
 #include "game/session/game_loader.h"
+#include "support/engine_test.h"
 
 namespace velmora {
 
@@ -55,13 +56,6 @@ void ScreenTest::LoadScene(const std::string& sceneName) {
 
 Player& ScreenTest::Me() const { return *GetContainer().Resolve<GameFlow>().LocalPlayer(); }
 
-std::string ScreenTest::TakeErrors() {
-  try {
-    driver.CheckLog();
-    return "";
-  } catch (const engine::DriverFailure& failure) {
-    return failure.what();
-  }
-}
+std::string ScreenTest::TakeErrors() { return velmora::TakeErrors(driver); }
 
 }  // namespace velmora

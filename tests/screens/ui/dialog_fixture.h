@@ -94,14 +94,7 @@ class AlertDialogTest : public testing::Test {
 
   void TearDown() override { EXPECT_EQ(TakeErrors(), ""); }
 
-  std::string TakeErrors() {
-    try {
-      driver.CheckLog();
-      return "";
-    } catch (const DriverFailure& failure) {
-      return failure.what();
-    }
-  }
+  std::string TakeErrors() { return velmora::TakeErrors(driver); }
 
   ScreensStackManager& Stack() { return container.Resolve<ScreensStackManager>(); }
   std::vector<std::string> Open() { return Stack().ScreenNames(); }
