@@ -1,6 +1,7 @@
 #include "game/backend/campaigns/guild_campaign_dtos.h"
 
 #include "core/json/archive.h"
+#include "game/maps/areas/campaign_map_data.h"
 #include "game/progress/rewards/selection_strategy_config.h"
 
 namespace velmora {
@@ -25,14 +26,7 @@ void CampaignBaseDto::Fields(Archive& a) {
   a("rank", rank);
 }
 
-void CampaignRewardOverrideDTO::Fields(Archive& a) {
-  a("isInitialized", isInitialized);
-  a("reward", reward);
-  a("minRewardValue", minRewardValue);
-  a("maxRewardValue", maxRewardValue);
-  a("rewardRarity", rewardRarity);
-  a("rewardFaction", rewardFaction);
-}
+void CampaignRewardOverrideDTO::Fields(Archive& a) { RewardOverrideFields(a, *this); }
 
 void CampaignMapStaticDto::Fields(Archive& a) {
   a("levelId", levelId);

@@ -29,14 +29,7 @@ CampaignHexState ToHexState(ServerTileState serverState) {
   throw std::out_of_range("Unmatched server tile state " + ToString(serverState));
 }
 
-void CampaignRewardOverride::Fields(Archive& a) {
-  a("isInitialized", isInitialized);
-  a("reward", reward);
-  a("minRewardValue", minRewardValue);
-  a("maxRewardValue", maxRewardValue);
-  a("rewardRarity", rewardRarity);
-  a("rewardFaction", rewardFaction);
-}
+void CampaignRewardOverride::Fields(Archive& a) { RewardOverrideFields(a, *this); }
 
 Ref<PlayerReward> CampaignMapHexData::StageReward() {
   if (stageReward && !stageReward->IsEmpty()) return stageReward;

@@ -35,6 +35,17 @@ struct CampaignRewardOverride {
   void Fields(Archive& a);
 };
 
+// The keys of a reward override, the same in the game's record and in the server's.
+template <class Visitor, class Override>
+void RewardOverrideFields(Visitor& a, Override& rewardOverride) {
+  a("isInitialized", rewardOverride.isInitialized);
+  a("reward", rewardOverride.reward);
+  a("minRewardValue", rewardOverride.minRewardValue);
+  a("maxRewardValue", rewardOverride.maxRewardValue);
+  a("rewardRarity", rewardOverride.rewardRarity);
+  a("rewardFaction", rewardOverride.rewardFaction);
+}
+
 // One stage of a campaign.
 struct CampaignMapHexData {
   using States = CampaignHexState;
