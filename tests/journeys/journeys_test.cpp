@@ -112,6 +112,10 @@ TEST(Journeys, APlayerBackAfterTheFirstEpisodeWinsTheFirstStageOfTheIslesByTapsA
   Play({"landfall.drive", 1, "mid_story.json"});
 }
 
+TEST(Journeys, APlayerBackAfterTheFirstEpisodeGoesOnToTheSecondStageOfTheIslesWhereTikaJoins) {
+  Play({"amazon_scout.drive", 1, "mid_story.json"});
+}
+
 TEST(Journeys, APlayerTapsOneExpeditionCampAfterAnotherAndEachOpensOnItsOwnPanel) {
   Play({"expedition_camps.drive", 1, "late_game.json"});
 }
