@@ -89,16 +89,28 @@ std::string Longest(const std::set<std::string>& values) {
   return *std::ranges::max_element(values, {}, [](const std::string& value) { return value.size(); });
 }
 
-// Texts that the game puts in at run time are tried at their longest real value.
+// Texts that the game puts in at run time are tried at their longest real value: a label that shows a name or an
+// amount, or an empty one of a name that says it will.
 struct RunTimeTexts {
   std::set<std::string> heroNames = ValuesInData("characters/heroes", "displayName");
   std::set<std::string> stageNames = ValuesInData("stages", "title");
   std::set<std::string> episodeNames = ValuesInData("episodes", "episodeName");
-  // Labels of these names hold amounts; so does a button's label that is a number.
-  std::set<std::string> amountLabels{"amount", "amountText",       "right",         "priceText",
-                                     "reward", "rewardAmountText", "localStrength", "enemyStrength"};
+  std::set<std::string> heroNameLabels{"name", "nameText"};
+  std::set<std::string> stageNameLabels{"stageTitle", "stageName"};
+  // Labels of these names hold amounts, and so does a button's label that is a number.
+  std::set<std::string> amountLabels{"amount",   "amountText", "right",         "priceText",        "reward",
+                                     "goldCost", "slotAmount", "localStrength", "rewardAmountText", "enemyStrength"};
+  // A hero's power is written short from 100,000 on.
+  std::set<std::string> powerLabels{"power"};
 
   std::optional<std::string> LongestFor(const SceneObject& object, const std::string& shown) const {
+    if (shown.empty()) {
+      if (heroNameLabels.contains(object.Name())) return Longest(heroNames);
+      if (stageNameLabels.contains(object.Name())) return Longest(stageNames);
+      if (amountLabels.contains(object.Name())) return SIX_DIGIT_AMOUNT;
+      if (powerLabels.contains(object.Name())) return LONGEST_POWER;
+      return std::nullopt;
+    }
     for (const auto* names : {&heroNames, &stageNames, &episodeNames}) {
       if (names->contains(shown)) return Longest(*names);
     }
@@ -111,11 +123,12 @@ struct RunTimeTexts {
   }
 
   static constexpr const char* SIX_DIGIT_AMOUNT = "888,888";
+  static constexpr const char* LONGEST_POWER = "99,999";
 };
 
-// Light, and a veil one sees through, lie over a label without hiding it.
+// Light, a rim and a veil one sees through lie over a label without hiding it.
 bool Covers(const DrawItem& item, const engine::Image& picture) {
-  static const std::set<std::string> lights{"ui/glow", "ui/rays", "ui/fade", "ui/spark"};
+  static const std::set<std::string> lights{"ui/glow", "ui/rays", "ui/fade", "ui/spark", "ui/selection"};
   return item.tint.a * picture.Alpha() >= 0.5f &&
          !(picture.GetSprite() && lights.contains(picture.GetSprite()->Address()));
 }
@@ -219,10 +232,19 @@ class TextFitTest : public ScreenTest {
   RunTimeTexts runTime;
 };
 
-// Templates whose labels are meant to stand where the check would fault them.
-const std::map<std::string, std::string> KEPT{
-    {"theme/badge", "hangs over its parent's corner; opened alone, that corner is the screen's"},
+// Labels that stand where the check faults them, as "template label" patterns, with the reason they are kept.
+const std::vector<std::pair<std::regex, std::string>> KEPT{
+    {std::regex("theme/badge badgeText"),
+     "it hangs over its parent's corner; opened alone, that corner is the screen's"},
+    {std::regex("heroes/all_heroes_(cell|row) (c[0-9]/)?Row/(level|Row/power)"),
+     "a hero's level and power share a grid cell's width, and shrink only at the longest power"},
 };
+
+bool IsKept(const std::string& address, const std::string& fault) {
+  return std::ranges::any_of(KEPT, [&](const auto& kept) {
+    return std::regex_search(address + " " + fault, kept.first, std::regex_constants::match_continuous);
+  });
+}
 
 // Templates that only their parent or their own scene can give what they show.
 const std::map<std::string, std::string> OPENED_BY_OTHERS{
@@ -249,10 +271,11 @@ TEST_F(TextFitTest, EveryLabelOfEveryTemplateFitsAtBothWindowSizes) {
     for (const char* scene : SCENES) {
       LoadScene(scene);
       for (const auto& address : driver.GetEngine().GetAssets().Addresses("templates")) {
-        if (opened.contains(address) || KEPT.contains(address)) continue;
+        if (opened.contains(address)) continue;
         try {
           for (const auto& fault : FaultsOf(address))
-            faults.push_back(fmt::format("{}x{} {} {}", window.width, window.height, address, fault));
+            if (!IsKept(address, fault))
+              faults.push_back(fmt::format("{}x{} {} {}", window.width, window.height, address, fault));
           opened.insert(address);
           unopened.erase(address);
         } catch (const std::exception& failure) {
