@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/collections/sort.h"
 #include "core/di/container.h"
 #include "engine/driver/driver.h"
+#include "game/data/consts/energy_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/game_static_data_container.h"
 #include "game/data/stages/episode_data.h"
@@ -14,6 +16,7 @@
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/maps/i_map_service.h"
 #include "game/maps/overworld/overworld_map.h"
+#include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
 #include "game/progress/saga/i_game_progress_manager.h"
@@ -66,6 +69,11 @@ TEST_P(GuildOnScreenTest, TheGuildMapChangesDifficultyAndItsStagesSpendGuildEner
   EXPECT_TRUE(driver.Sees("\"30/30\""));
   EXPECT_FALSE(driver.Sees("WorldEnergy/pill"));
   const int64_t worldEnergy = Saved("/playerData/worldEnergyData/energyRemaining");
+  // Its pill sells the guild's energy.
+  driver.Tap("GuildEnergy/pill");
+  driver.Wait("\"Guild energy is used to start stages in the guild mode.\"");
+  driver.Tap("energyPopup/window/closeButton");
+  driver.Gone("energyPopup/window");
 
   driver.Tap("pickerButton");
   driver.Tap("\"Normal\"");
@@ -154,6 +162,27 @@ TEST_F(GuildStagesTest, TheLateSavesHeroesWinEveryGuildStage) {
     ++stages;
   }
   EXPECT_EQ(stages, 6);
+}
+
+// A guild stage that the guild's energy no longer pays for says so, with the guild's energy for sale.
+TEST_F(GuildStagesTest, AGuildStageWithoutGuildEnergyOffersMore) {
+  GetContainer().Resolve<ISagaDifficultyHolder>().SetDifficulty(SagaDifficulty::Normal);
+  IPlayerEnergyManager& guildEnergy = Me().GetEnergyManagerProvider().GetEnergyManager(EnergyType::Guild);
+  guildEnergy.UseEnergy(guildEnergy.EnergyRemaining());
+  LoadScene("GuildScene");
+  driver.Wait("\"Guild Episode\"");
+  driver.Tap("stage1/button");
+  driver.Wait("\"Guild Stage 0-1\"");
+  driver.Tap("exploreButton");
+  driver.Wait("energyPopup/window");
+  driver.Run(2);
+  TakePicture(driver, "guild_out_of_energy");
+  EXPECT_TRUE(driver.Sees("\"0/30\"")) << driver.Look();
+  EXPECT_FALSE(driver.Sees("\"Explore the campaigns, alone or with your guild.\""));
+  const auto& hints = GameConsts::Energy::ENERGY_POPUP_DESCRIPTIONS_OUT_OF_ENERGY_GUILD;
+  EXPECT_TRUE(std::ranges::any_of(hints, [&](std::string_view hint) {
+    return driver.Sees("\"" + std::string(hint) + "\"");
+  })) << driver.Look();
 }
 
 // The first guild stage, won on the screen, brings the party back to the guild's map, where the next stage is open.

@@ -89,7 +89,10 @@ void MapScreensManager::Bind(Binder& b) {
   b("ShowSummonTokensShop", &MapScreensManager::ShowSummonTokensShop);
   b("ShowEnergyPopup", static_cast<void (MapScreensManager::*)()>(&MapScreensManager::ShowEnergyPopup));
   b("ShowEnergyPopupWorld", &MapScreensManager::ShowEnergyPopupWorld);
+  b("ShowEnergyPopupTournament", &MapScreensManager::ShowEnergyPopupTournament);
+  b("ShowEnergyPopupGuild", &MapScreensManager::ShowEnergyPopupGuild);
   b("ShowEnergyPopupTrain", &MapScreensManager::ShowEnergyPopupTrain);
+  b("ShowEnergyPopupDedOvoArena", &MapScreensManager::ShowEnergyPopupDedOvoArena);
   b("ShowTavern", &MapScreensManager::ShowTavern);
   b("ShowTreasury", &MapScreensManager::ShowTreasury);
   b("ShowForge", &MapScreensManager::ShowForge);
@@ -163,8 +166,20 @@ void MapScreensManager::ShowEnergyPopupWorld() {
   ShowEnergyPopup(EnergyType::World, GetMoreEnergyPopupState::GetEnergy);
 }
 
+void MapScreensManager::ShowEnergyPopupTournament() {
+  ShowEnergyPopup(EnergyType::Tournament, GetMoreEnergyPopupState::GetEnergy);
+}
+
+void MapScreensManager::ShowEnergyPopupGuild() {
+  ShowEnergyPopup(EnergyType::Guild, GetMoreEnergyPopupState::GetEnergy);
+}
+
 void MapScreensManager::ShowEnergyPopupTrain() {
   ShowEnergyPopup(EnergyType::Train, GetMoreEnergyPopupState::GetEnergy);
+}
+
+void MapScreensManager::ShowEnergyPopupDedOvoArena() {
+  ShowEnergyPopup(EnergyType::DedOvoArena, GetMoreEnergyPopupState::GetEnergy);
 }
 
 void MapScreensManager::ShowRevivePopupWithSource(const std::string& source) {

@@ -127,7 +127,10 @@ class MapScreensManager : public ScreensManager,
   // The popup of one kind of energy, in the state asked for; `onDisable` runs as it closes.
   void ShowEnergyPopup(EnergyType energyType, GetMoreEnergyPopupState viewState, std::function<void()> onDisable = {});
   void ShowEnergyPopupWorld();
+  void ShowEnergyPopupTournament();
+  void ShowEnergyPopupGuild();
   void ShowEnergyPopupTrain();
+  void ShowEnergyPopupDedOvoArena();
   // The revive popup, counting its purchase as made from `source`.
   void ShowRevivePopupWithSource(const std::string& source);
   void ShowRevivePopup() { ShowRevivePopupWithSource("Revive Timer"); }

@@ -26,6 +26,7 @@
 #include "game/progress/story/stage_progress.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "screens/home/quests/quest_additional_info.h"
+#include "screens/maps_view/encounters/get_more_energy_popup.h"
 #include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/party/party_mgmt_manager.h"
@@ -296,7 +297,7 @@ void StageInfoPopupView::ShowStatus(AttemptsAndEnergyStatus status) {
   switch (status) {
     case AttemptsAndEnergyStatus::NoEnergy:
       if (const auto screens = MapScreensManager::NullableInstance()) {
-        screens->ShowEnergyPopup();
+        screens->ShowEnergyPopup(viewModel->EnergyTypeForEpisodeType(), GetMoreEnergyPopupState::OutOfEnergy);
       } else {
         DefaultCharacterAlertDialog("My lord, we need more energy for this stage.");
       }
