@@ -36,9 +36,9 @@ run 1
   EXPECT_EQ(World().EnergyRemaining(), OnSale().amount);
   const auto& multipliers = World().RefillRepeatedMultiplier();
   EXPECT_EQ(Me().Diamonds(), diamonds - OnSale().diamondCost * (multipliers.empty() ? 1 : multipliers.front()));
+  // The popup opened for want of energy closes itself once the energy is bought, back on the stage.
   Script(R"(
-tap closeButton
-run 1
+gone "Get More Energy"
 tap "Explore"
 wait "Skip"
 )");
