@@ -11,6 +11,7 @@
 #include "core/di/container.h"
 #include "engine/assets/assets.h"
 #include "engine/controls/button.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/layout/layout_groups.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite_graphics.h"
@@ -133,6 +134,12 @@ bool Covers(const DrawItem& item, const engine::Image& picture) {
          !(picture.GetSprite() && lights.contains(picture.GetSprite()->Address()));
 }
 
+// What scrolls under the rest of the screen, by design.
+const SceneObject* ScrollerOf(const SceneObject& object) {
+  const auto scroller = object.GetInParents<engine::ScrollView>();
+  return scroller ? &scroller->Object() : nullptr;
+}
+
 // The groups that place the object, and those that place them: it must stay inside each one's rectangle.
 std::vector<const SceneObject*> FlowsAround(const SceneObject& object) {
   std::vector<const SceneObject*> groups;
@@ -191,10 +198,12 @@ class TextFitTest : public ScreenTest {
           faults.push_back(name + " runs out of " + NameWithin(*group, root));
       }
       for (const DrawItem* picture : label.above) {
+        if (ScrollerOf(object) != ScrollerOf(*picture->object)) continue;
         if (Overlap(label.ink, picture->VisibleRect()))
           faults.push_back(name + " is under " + NameWithin(*picture->object, root));
       }
       for (size_t j = i + 1; j < labels.size(); ++j) {
+        if (ScrollerOf(object) != ScrollerOf(*labels[j].item->object)) continue;
         if (Overlap(label.ink, labels[j].ink))
           faults.push_back(name + " runs over " + NameWithin(*labels[j].item->object, root));
       }
@@ -270,6 +279,13 @@ TEST_F(TextFitTest, EveryLabelOfEveryTemplateFitsAtBothWindowSizes) {
     std::set<std::string> opened;
     for (const char* scene : SCENES) {
       LoadScene(scene);
+      driver.Run(SETTLING_SECONDS);
+      CloseEverything();
+      SceneObject& sceneRoot = driver.GetEngine().Scenes().ActiveScene()->Root();
+      TryLongestValues(sceneRoot);
+      for (const auto& fault : Faults(sceneRoot))
+        if (!IsKept(scene, fault))
+          faults.push_back(fmt::format("{}x{} {} {}", window.width, window.height, scene, fault));
       for (const auto& address : driver.GetEngine().GetAssets().Addresses("templates")) {
         if (opened.contains(address)) continue;
         try {
