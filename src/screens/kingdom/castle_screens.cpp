@@ -214,7 +214,7 @@ void CastleOverviewScreen::ReloadScreenData() {
   if (model.RefreshIfNeeded()) {
     maxLevelDisplay->SetActive(isMax);
     RebuildRows();
-    currentLevelText->SetText(Format("{0}", model.CurrentKingdomLevel()));
+    currentLevelText->SetText(std::to_string(model.CurrentKingdomLevel()));
     instructionsText->SetText(isMax ? GameConsts::KingdomLevel::CastleScreen::INSTRUCTIONS_CASTLE_LEVEL_MAX
                                     : GameConsts::KingdomLevel::CastleScreen::INSTRUCTIONS_DEFAULT);
     if (castleObject) castleObject->Object().Destroy();

@@ -24,7 +24,7 @@ int32_t ChestLevelView::GetXpRequiredForNextLevel() const {
   return PlayerChestLevelsManager::ChestXpRequiredForLevel(chestLevel + 1);
 }
 
-void ChestLevelView::ChangeBadgeTitle() { badgeLevel->SetText(Format("{0}", chestLevel)); }
+void ChestLevelView::ChangeBadgeTitle() { badgeLevel->SetText(std::to_string(chestLevel)); }
 
 void ChestLevelView::Init(ChestFaction faction, int32_t level, int32_t chestXp) {
   chestFaction = faction;

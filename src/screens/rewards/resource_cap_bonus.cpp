@@ -1,7 +1,5 @@
 #include "screens/rewards/resource_cap_bonus.h"
 
-#include "core/text/format.h"
-
 namespace velmora {
 
 void ResourceCapBonus::Bind(Binder& b) {
@@ -18,8 +16,8 @@ void ResourceCapBonus::Show(const std::string& title, const std::string& resourc
   titleText->SetText(title);
   startImage->SetSprite(resourceSprite);
   endImage->SetSprite(resourceSprite);
-  startAmountText->SetText(Format("{0}", startAmount));
-  endAmountText->SetText(Format("{0}", endAmount));
+  startAmountText->SetText(std::to_string(startAmount));
+  endAmountText->SetText(std::to_string(endAmount));
 }
 
 }  // namespace velmora

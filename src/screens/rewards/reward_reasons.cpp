@@ -448,7 +448,7 @@ void ReasonDedOvo::SetDisplay(int32_t scoreChange) {
   const IDedOvoStatsService* stats = dedOvoStatsService.TryGet();
   scoreText->Object().SetActive(stats != nullptr);
   if (stats) scoreText->SetText(Format("{0:n0}", stats->Score()));
-  changeText->SetText(scoreChange >= 0 ? Format("+{0}", scoreChange) : Format("{0}", scoreChange));
+  changeText->SetText(scoreChange >= 0 ? "+" + std::to_string(scoreChange) : std::to_string(scoreChange));
   changeText->SetColor(scoreChange >= 0 ? Color{0.48f, 0.81f, 0.14f, 1} : Color{0.88f, 0.28f, 0.24f, 1});
 }
 

@@ -262,7 +262,7 @@ Task<> VictoryAnimationManager::ShowRewards() {
   if (contentAnimator) contentAnimator->SetTrigger("Rewards");
   if (victoryReasonObject) victoryReasonObject->RewardAccepted();
   skipText->SetText(rules->AcceptHint());
-  if (rules->Pages().size() > 1) chestLevelTitle->SetText("Level " + Format("{0}", chestLevelView->ChestLevel()));
+  if (rules->Pages().size() > 1) chestLevelTitle->SetText("Level " + std::to_string(chestLevelView->ChestLevel()));
   if (rules->ShouldAddChestXp()) {
     rules->AddChestXp();
     if (const Ref<Player> player = LocalPlayer()) {

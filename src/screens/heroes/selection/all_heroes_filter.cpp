@@ -82,8 +82,8 @@ SortValueDisplay HealthDisplay(const Character& hero) {
 
 SortValueDisplay UpgradeDisplay(const Character& hero) {
   return {.type = AllHeroesCellSortingTypes::Upgrade,
-          .firstValue = Format("{0}", hero.HeroPoints()),
-          .secondValue = Format("{0}", hero.UpgradePoints())};
+          .firstValue = std::to_string(hero.HeroPoints()),
+          .secondValue = std::to_string(hero.UpgradePoints())};
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/text/enum.h"
-#include "core/text/format.h"
 #include "game/player/player.h"
 #include "game/save/summons/summon_instance_data.h"
 #include "game/session/i_local_player_provider.h"
@@ -55,7 +54,7 @@ void RecruitBubble::OnDisabled() {
 void RecruitBubble::Refresh() {
   if (!summonManager.TryGet()) return;
   const int32_t count = CountMaxPossibleSummons();
-  tokensCount->SetText(Format("{0}", count));
+  tokensCount->SetText(std::to_string(count));
   tokensNotification->SetActive(count > 0);
   extraTitleContainer->SetActive(summonManager->HasFreeSummons());
 }
