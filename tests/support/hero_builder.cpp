@@ -2,7 +2,6 @@
 #include "core/di/project_services_locator.h"
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/artifacts/artifact_scheme_data.h"
-#include "game/data/data_loader.h"
 #include "game/data/enums/character_class.h"
 #include "game/data/game_static_data_container.h"
 #include "game/data/heroes/character_base_data.h"
@@ -121,8 +120,6 @@ Ref<ArtifactData> DefineArtifact(ArtifactTypes type, ObjectRarity rarity, std::v
 
 HeroBuilder::HeroBuilder() : kind(DefineKind(PlainKind())) {}
 
-HeroBuilder::HeroBuilder(int32_t baseId) : kind(DataLoader::GetCharactersBaseDataByID(baseId)) {}
-
 HeroBuilder& HeroBuilder::Kind(const std::function<void(CharacterBaseData&)>& edit) {
   edit(*kind);
   return *this;
@@ -152,17 +149,12 @@ HeroBuilder& HeroBuilder::InParty(int32_t atPosition) {
   return *this;
 }
 
-HeroBuilder& HeroBuilder::OwnedBy(Weak<IPlayer> player) {
-  owner = std::move(player);
-  return *this;
-}
-
 Ref<Character> HeroBuilder::Build() const {
   const auto data = MakeRef<CharacterData>(kind->id, level, rank, ascensionLevel);
   data->serialId = serialId;
   data->positionIndex = position;
   data->worldStatus = status;
-  return MakeRef<Character>(data, true, owner);
+  return MakeRef<Character>(data, true);
 }
 
 }  // namespace velmora

@@ -34,8 +34,6 @@ class HeroBuilder {
   // A new kind: a rare Force hero with 100 in every stat and a base power of 65, who can move three hexes. It wears a
   // helmet, an amulet, two swords, shoes, a ring and a skin.
   HeroBuilder();
-  // A kind that the content already has.
-  explicit HeroBuilder(int32_t baseId);
 
   // These two change the definition.
   HeroBuilder& Kind(const std::function<void(CharacterBaseData&)>& edit);
@@ -44,7 +42,6 @@ class HeroBuilder {
   HeroBuilder& Level(int32_t value, int32_t atRank = 1, int32_t atAscension = 0);
   HeroBuilder& Serial(int32_t value);
   HeroBuilder& InParty(int32_t atPosition);
-  HeroBuilder& OwnedBy(Weak<IPlayer> player);
 
   int32_t BaseId() const { return kind->id; }
   Ref<Character> Build() const;
@@ -57,7 +54,6 @@ class HeroBuilder {
   int32_t serialId = 0;
   int32_t position = 0;
   CharacterWorldStatus status = CharacterWorldStatus::Init;
-  Weak<IPlayer> owner;
 };
 
 }  // namespace velmora
