@@ -7,6 +7,7 @@
 #include "core/signals/signal_bus.h"
 #include "core/text/enum.h"
 #include "core/text/format.h"
+#include "engine/driver/screen_reader.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/data/consts/tile_consts.h"
@@ -199,6 +200,21 @@ TEST_F(KingdomSceneTest, TappingABuildingRemembersTheVisitOnce) {
 }
 
 // The glow of a building not yet visited swells and fades; a visit puts it out and stops its clip.
+// Once visited, an empty treasury asks for a chest with its red mark, on the corner of its own picture.
+TEST_F(KingdomSceneTest, ABuildingsRedMarkStandsOnItsPicture) {
+  StartNewPlayer();
+  LoadScene("KingdomScene");
+  driver.Run(1.5);
+  driver.Tap("treasury_building/button");
+  driver.Run(1);
+  driver.Back();
+  driver.Wait("treasury_building/notification");
+  const ScreenReader screen(driver.GetEngine());
+  const Rect mark = screen.Find("treasury_building/notification").front().rect;
+  const Rect building = screen.Find("treasury_building/button").front().rect;
+  EXPECT_TRUE(building.Contains(mark.Center())) << driver.Look();
+}
+
 TEST_F(KingdomSceneTest, AnUnvisitedBuildingsGlowSwellsUntilItIsVisited) {
   StartNewPlayer();
   LoadScene("KingdomScene");
