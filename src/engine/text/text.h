@@ -49,7 +49,6 @@ class Text : public Graphic {
   // The size in use, after shrinking.
   float ShownFontSize() const;
   TextFit Fit() const;
-  float MinFontSize() const { return minFontSize; }
 
   void Paint(Painter& painter, const Rect& rect) const override;
   bool UsesRect() const override { return true; }
