@@ -1,4 +1,6 @@
 #include "core/di/container.h"
+#include "engine/render/offscreen.h"
+#include "engine/render/viewport.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/battle/effects/battle_rule.h"
@@ -288,6 +290,31 @@ TEST_F(EpisodeMapScreenTest, TheStagePopupsButtonsStandInOneLine) {
   const Rect quick = popup.Find("quickButton")->WorldRect();
   EXPECT_FLOAT_EQ(explore.max.y, quick.max.y);
   EXPECT_FLOAT_EQ(explore.min.y, quick.min.y);
+}
+
+// A locked feature near the top of the map says how it opens in a bubble that the HUD's plates do not hide: the
+// bubble's paper shows around its text, and the text shows on it.
+TEST_F(EpisodeMapScreenTest, ALockedFeaturesBubbleStandsOverTheHud) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  driver.Tap("\"Bandits' Chest\"");
+  driver.Wait("\"To unlock the Bandits' Chest, complete stage 0-3!\"");
+  driver.Run(1);
+  const Rect label = Map()->Object().Find("tooltip")->Find("label")->ScreenRect();
+  ASSERT_GT(label.max.y, Home().Root().Find("episodeTitle")->ScreenRect().min.y) << "the bubble reaches the plate";
+  engine::Offscreen picture(driver.GetEngine());
+  picture.Draw();
+  const float height = driver.GetEngine().GetViewport().Size().y;
+  const auto brightness = [&](float x, float y) {
+    const Color color = picture.PixelAt(static_cast<int>(x), static_cast<int>(height - y));
+    return color.r + color.g + color.b;
+  };
+  EXPECT_GT(brightness(label.min.x - 8, label.Center().y), 2.4f) << "the bubble's paper beside its text";
+  int inked = 0;
+  for (float y = label.min.y; y < label.max.y; y += 2) {
+    for (float x = label.min.x; x < label.max.x; x += 2) inked += brightness(x, y) < 1.2f ? 1 : 0;
+  }
+  EXPECT_GT(inked, 50) << "the text is drawn on the bubble";
 }
 
 // The home scene opens on the episode that was made the active one before it loaded, as the kingdom's story mode and
