@@ -169,6 +169,22 @@ TEST_F(FlowTest, FleeingOnQuitNeedsNoSceneToHoldAViewingContext) {
   EXPECT_THAT(log.reports, IsEmpty());
 }
 
+// Quitting while the battle's scene still holds its context locked flees it all the same, without a reported error.
+TEST_F(FlowTest, FleeingOnQuitReadsTheWoundsUnderTheBattlesLock) {
+  const LogCapture log;
+  auto& contexts = Get<IPlayerViewingContextManager>();
+  Stage({{{3, 8}}}, {{{3, 0}}});
+  ours[0]->SetCurrHealth(30);
+  Orchestrator().PlayerPotentialBattle(info);
+  Orchestrator().StartBattle(true);
+  ASSERT_TRUE(contexts.PushContext(PlayerViewingContext::DEFAULT_DONT_HEAL, PlayerViewingContextSource::BattleManager,
+                                   PushMode::Lock));
+  Orchestrator().ForcePlayerRunIfNeeded();
+  EXPECT_THAT(HealthOfAll(*info), ElementsAre(0, 100));
+  EXPECT_THAT(log.reports, IsEmpty());
+  EXPECT_TRUE(contexts.IsLocked()) << "the battle's own lock is the scene's to release";
+}
+
 TEST_F(FlowTest, AMineBattleHealsThePartyAndCostsTheGoldOrWinsTheMine) {
   const Ref<Mine> mine = FindLocalPlayer()->GetOrCreatePlayerMine(MINE);
   for (const auto result : {BattleInfoResult::Retreat, BattleInfoResult::Victory}) {

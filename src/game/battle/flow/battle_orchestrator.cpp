@@ -35,9 +35,10 @@ void BattleOrchestrator::StartBattle(bool isAdditive) {
 void BattleOrchestrator::ForcePlayerRunIfNeeded() {
   if (!currBattleInfo || currBattleInfo->status != BattleStatus::InProgress) return;
   if (localPlayerProvider->LocalPlayer()->PlayerState() != PlayerStates::Battle) return;
-  // On quitting, the scenes that held the battle's context may be gone already; the wounds are read as they stand.
+  // On quitting, the scenes that held the battle's context may be gone already, or may still hold it locked; the
+  // wounds are read as they stand either way.
   const ScopedViewingContext wounds(*viewingContexts, PlayerViewingContext::DEFAULT_DONT_HEAL,
-                                    PlayerViewingContextSource::BattleManager);
+                                    PlayerViewingContextSource::BattleManager, PushMode::PushIgnoringLock);
   for (const Ref<Character>& hero : Player::Characters(currBattleInfo->localPlayer->Party())) {
     if (hero->HealthPercentage() <= GameConsts::Battle::General::BATTLE_RETREAT_TO_DEATH_RATIO) KillWhileRunning(*hero);
   }
