@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/async/waits.h"
 #include "core/log/vortisan_logger.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
@@ -378,10 +377,9 @@ void OverworldMapTileFog::ClearTile() {
   Detach();
   fog->ShowFog(false, true);
   // The object is free at once; it hides once its cloud has gone, unless another tile has taken it meanwhile.
-  StartRoutine([](Weak<OverworldMapTileFog> self) -> Task<> {
-    co_await WaitSeconds(SingleCloudVisuals::DISAPPEAR_SECONDS);
+  After(SingleCloudVisuals::DISAPPEAR_SECONDS, [self = Weak<OverworldMapTileFog>(this)] {
     if (self && !self->tile()) self->Object().SetActive(false);
-  }(this));
+  });
 }
 
 void OverworldMapTileGeneral::Bind(Binder& b) {

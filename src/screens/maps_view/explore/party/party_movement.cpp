@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "core/async/waits.h"
 #include "core/log/vortisan_logger.h"
 #include "core/signals/signal_bus.h"
 #include "core/text/format.h"
@@ -114,10 +113,9 @@ void PartyMovement::ShowCantMoveToTile(const OverworldLocation& location) {
   mark->SetName("Refusal");
   mark->SetWorldPosition(*position);
   mark->SetActive(true);
-  StartRoutine([](Weak<SceneObject> shown) -> Task<> {
-    co_await WaitSeconds(REFUSAL_SECONDS);
+  After(REFUSAL_SECONDS, [shown = mark] {
     if (shown) shown->Destroy();
-  }(mark));
+  });
 }
 
 int32_t PartyMovement::RevealRange() const {
