@@ -134,19 +134,11 @@ bool RouteCharactersExplore::Handler(const OverworldLocation& playerLocation, Ov
 
 bool CharRouteCollectTreasure::Handler(const OverworldLocation&, OverworldTile& currentTile,
                                        PresentedEventRefBundle& refBundle) {
-  if (!currentTile.HasSingleReward(true)) return false;
-  const OverworldLocation location = currentTile.Location();
-  const Ref<PlayerReward> reward = currentTile.DynamicData()->reward;
-  refBundle.exploreProgress->AddReward(reward, location, *refBundle.exploreStateManager->CurrentState());
-  currentTile.ClearReward();
-  // A smith who joins the kingdom is worth a banner; anything else pops up over the tile.
-  if (reward->rewardType == RewardType::npc && Contains(GameConsts::NPCs::blacksmiths, reward->itemId)) {
-    if (refBundle.announcements)
-      refBundle.announcements->RaiseAnnouncement(ToUpper(GameConsts::Rewards::QuickAlertForNpc(reward->itemId)));
-  } else if (refBundle.mapVisualUtils) {
-    refBundle.mapVisualUtils->AnimateQuickRewardsAt(location, {reward});
-  }
-  refBundle.signalBus->Fire(TreasureCollectedSignal{location});
+  // A smith who joins the kingdom is worth a banner.
+  refBundle.CollectSingleReward(currentTile, [](const PlayerReward& reward) -> std::optional<std::string> {
+    if (reward.rewardType != RewardType::npc || !Contains(GameConsts::NPCs::blacksmiths, reward.itemId)) return {};
+    return ToUpper(GameConsts::Rewards::QuickAlertForNpc(reward.itemId));
+  });
   return false;
 }
 

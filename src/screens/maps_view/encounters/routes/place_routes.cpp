@@ -19,14 +19,6 @@
 
 namespace velmora {
 
-namespace {
-
-Task<> Announce(IAnnouncementPopups* announcements, std::string message) {
-  if (announcements) co_await announcements->RaiseAnnouncement(std::move(message));
-}
-
-}  // namespace
-
 // ---- Requirements ----
 
 bool RouteTileRequirement::IsRelevant(const OverworldLocation&, OverworldTile& currentTile, PresentedEventRefBundle&) {
@@ -85,19 +77,11 @@ bool StructRouteCantReach::Handler(const OverworldLocation&, OverworldTile&, Pre
 
 bool StructRouteCollectTreasure::Handler(const OverworldLocation&, OverworldTile& currentTile,
                                          PresentedEventRefBundle& refBundle) {
-  if (!currentTile.HasSingleReward(true)) return false;
-  const OverworldLocation location = currentTile.Location();
-  const Ref<PlayerReward> reward = currentTile.DynamicData()->reward;
-  refBundle.exploreProgress->AddReward(reward, location, *refBundle.exploreStateManager->CurrentState());
-  currentTile.ClearReward();
-  if (reward->rewardType == RewardType::structure && currentTile.IsTavern()) {
-    Announce(refBundle.announcements,
-             ToUpper(GameConsts::Rewards::QuickAlertTextForStructure(currentTile.TileStructure())));
-  } else if (refBundle.mapVisualUtils) {
-    refBundle.mapVisualUtils->AnimateQuickRewardsAt(location, {reward});
-  }
-  refBundle.signalBus->Fire(TreasureCollectedSignal{location});
-  return true;
+  const auto bannerFor = [&](const PlayerReward& reward) -> std::optional<std::string> {
+    if (reward.rewardType != RewardType::structure || !currentTile.IsTavern()) return {};
+    return ToUpper(GameConsts::Rewards::QuickAlertTextForStructure(currentTile.TileStructure()));
+  };
+  return static_cast<bool>(refBundle.CollectSingleReward(currentTile, bannerFor));
 }
 
 bool StructRouteTower::IsRelevant(const OverworldLocation&, OverworldTile& currentTile, PresentedEventRefBundle&) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class ISceneContextSignalBus;
 class OverworldMap;
 class OverworldTile;
 class Player;
+struct PlayerReward;
 struct PlayerExploreProgress;
 
 // What every route may use; one per map.
@@ -47,6 +49,10 @@ struct PresentedEventRefBundle {
   OverworldMap& Map() const { return *map; }
   void SayOverParty(const std::string& text) const;
   void SayAsCharacter(const OverworldLocation& location, const std::string& text) const;
+  // Moves the tile's one reward into the stage's takings and tells the map it is gone. A reward that `bannerFor` gives
+  // a text is announced with it; any other pops up over the tile. Null when the tile holds no single reward.
+  Ref<PlayerReward> CollectSingleReward(
+      OverworldTile& tile, const std::function<std::optional<std::string>(const PlayerReward&)>& bannerFor) const;
 };
 
 // One thing that a tile may mean.
