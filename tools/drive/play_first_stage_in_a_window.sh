@@ -237,4 +237,5 @@ build/release/bin/velmora-drive --data-dir "$work/data/velmora" <<'SCRIPT' || fa
 wait HomeScene/homeCanvas 20
 expect /playerData/sagaProgressDatas/0/stageProgresses/0/starsFlags 7
 SCRIPT
-echo "The first stage was won in a window, in $shots shots; the game's peak resident memory was $peak MB."
+[ "$shots" -eq 1 ] && shot_word=shot || shot_word=shots
+echo "The first stage was won in a window, in $shots $shot_word; the game's peak resident memory was $peak MB."
