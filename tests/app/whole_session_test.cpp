@@ -7,7 +7,9 @@
 #include "game/backend/i_firebase_manager.h"
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/scoped_viewing_context.h"
+#include "game/maps/overworld/overworld_location.h"
 #include "game/player/player.h"
+#include "game/progress/mines/mine.h"
 #include "game/save/file/data_saver.h"
 #include "game/save/file/save_files.h"
 #include "game/session/game_flow.h"
@@ -22,6 +24,8 @@ namespace velmora {
 namespace {
 
 constexpr int32_t STARTING_HERO = 278;
+// The forest's gold mine.
+constexpr OverworldLocation FOREST_MINE(11, 6, 2);
 
 // One run of the shipped content with the real services and the real server, from launch to quit.
 class Launch {
@@ -85,6 +89,22 @@ TEST(WholeSession, ANewPlayerComesBackAfterARestartAndFromTheCloudWhenTheFileIsL
     EXPECT_EQ(later.Me().Gold(), gold);
     EXPECT_NE(later.Me().userId, LOCAL_USER_ID);
   }
+}
+
+// A mine taken before any account signed in is held by the local player; the account that has signed in by the
+// next launch, before the save is loaded, takes it on.
+TEST(WholeSession, AMineTakenBeforeAnySignInIsTheAccountsAtTheNextLaunch) {
+  const std::filesystem::path folder = DataLoader::DataPath();
+  {
+    Launch first(folder);
+    first.Flow().SetSelectedHero(MakeRef<Character>(STARTING_HERO, 1));
+    first.Me().GetOrCreatePlayerMine(FOREST_MINE)->SetOwner(std::string(LOCAL_USER_ID), true);
+  }
+  Launch later(folder);
+  const Ref<Mine> mine = later.Me().TryGetMine(FOREST_MINE);
+  ASSERT_TRUE(mine);
+  EXPECT_TRUE(mine->IsPlayerOwned());
+  EXPECT_EQ(mine->MineData()->ownerUserId, later.Me().userId);
 }
 
 }  // namespace

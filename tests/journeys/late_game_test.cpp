@@ -27,6 +27,11 @@ constexpr int32_t CASTLE_MINE_LEVEL = 5;
 constexpr int32_t CASTLE_LEVEL = 4;
 constexpr int32_t CAMPAIGN_STAGES = 5;
 constexpr int32_t SACRIFICES = 3;
+constexpr int32_t DAYS_MINED = 14;
+constexpr int32_t COLLECTIONS_A_DAY = 3;
+constexpr int32_t EXPEDITION_LEVEL = 10;
+constexpr int32_t TRIAL_LEVELS = 8;
+constexpr int32_t LAST_CASTLE_LEVEL = 5;
 
 // What a journey from the late game relies on, read from a save record.
 nlohmann::json Facts(const nlohmann::json& save) {
@@ -53,7 +58,10 @@ using LateGame = WrittenSave;
 // trained and ranked up, every mine, camp, arena and campaign that a stage opens, the gold mine raised and the castle
 // with it to its third level; then the story up to the end of the third episode again on Hard and on Brutal, which
 // opens every difficulty, the last episode on Hard, and the campaign stages and sacrifices that raise the castle to its
-// fourth level.
+// fourth level. Then two weeks of the forest's gold mine, taken and guarded, pay for an expedition raised to its tenth
+// level and for the castle's fifth; the Force trial's first levels, won for their tomes, and the experience books
+// in the bag, which give the stat points that those tomes train, do the rest. The castle's fifth level opens the
+// pillars of power, the last feature that was still closed.
 TEST_F(LateGame, IsWhatPlayingTheWholeStoryLeaves) {
   StartPlayerOfTheSave(WREN);
   StoryPlayer robot(GetContainer(), Me());
@@ -86,8 +94,26 @@ TEST_F(LateGame, IsWhatPlayingTheWholeStoryLeaves) {
   EXPECT_EQ(higher.PlayCampaignStages(CAMPAIGN_STAGES), CAMPAIGN_STAGES);
   EXPECT_GE(higher.SacrificeSpareCopies(), SACRIFICES);
   EXPECT_EQ(GetContainer().Resolve<IPlayerKingdomLevelManager>().KingdomLevel(), CASTLE_LEVEL);
-  for (const UnlockItemType difficulty : {UnlockItemType::SagaDifficulty3, UnlockItemType::SagaDifficulty4})
-    EXPECT_TRUE(GetContainer().Resolve<IUnlockConditionsManager>().IsUnlocked(difficulty)) << ToString(difficulty);
+  EXPECT_EQ(GetContainer().Resolve<IPlayerKingdomLevelManager>().KingdomLevel(), CASTLE_LEVEL);
+  // Then the forest's gold mine, which nobody holds: the player takes it, sets the strongest heroes that the party
+  // leaves out to guard it, and collects its gold three times a day for two weeks.
+  higher.TakeMines();
+  for (int32_t collection = 0; collection < DAYS_MINED * COLLECTIONS_A_DAY; ++collection) {
+    const TimeSpan wait = TimeSpan::FromHours(24.0 / COLLECTIONS_A_DAY);
+    driver.Skip(wait);
+    higher.seconds += wait.TotalSeconds();
+    higher.CollectMines();
+  }
+  // With that gold an expedition is raised to the level that the castle's fifth level asks; the Force trial is
+  // climbed for its tomes, and the experience books in the bag give the heroes of that class the stat points that
+  // those tomes train. That was all the castle's fifth level was waiting for.
+  higher.RaiseExpedition(EXPEDITION_LEVEL);
+  EXPECT_EQ(higher.PlayTrial(TomeClass::Force, TRIAL_LEVELS), TRIAL_LEVELS);
+  higher.TrainWithTomes(TomeClass::Force);
+  EXPECT_EQ(GetContainer().Resolve<IPlayerKingdomLevelManager>().KingdomLevel(), LAST_CASTLE_LEVEL);
+  // Every feature is open, the pillars of power last.
+  for (const UnlockItemType feature : EnumValues<UnlockItemType>())
+    EXPECT_TRUE(GetContainer().Resolve<IUnlockConditionsManager>().IsUnlocked(feature)) << ToString(feature);
   if (const char* path = std::getenv("VELMORA_STORY_TABLE")) {
     std::ofstream out(path);
     for (const StageRow& row : table) {

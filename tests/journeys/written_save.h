@@ -16,6 +16,7 @@
 #include "game/data/stages/episode_data.h"
 #include "game/data/stages/light_stage_data.h"
 #include "game/player/player.h"
+#include "game/session/i_game_flow.h"
 #include "support/screen_test.h"
 #include "support/story_player.h"
 
@@ -56,7 +57,13 @@ class WrittenSave : public ScreenTest {
   // With VELMORA_WRITE_SAVES=1 the play writes the save `name` again. Either way, what its journeys rely on, the
   // `facts`, must be what the stored save holds.
   void ExpectSaveFollows(const std::string& name, const FactsReader& facts) {
-    const nlohmann::json played = nlohmann::json::parse(driver.Get(""));
+    nlohmann::json played = nlohmann::json::parse(driver.Get(""));
+    // The mines that the player holds are held by the account, which is new at every run too: the save gives them to
+    // the player who has not signed in yet, and the game hands them on to whichever account signs in.
+    const std::string account = GetContainer().Resolve<IGameFlow>().UserId();
+    for (nlohmann::json& mine : played.at("playerData").at("revealedMines")) {
+      if (mine.at("ownerUserId") == account) mine["ownerUserId"] = LOCAL_USER_ID;
+    }
     ASSERT_EQ(played.at("playerData").at("name"), PLAYER_NAME) << "the play starts with StartPlayerOfTheSave";
     const std::filesystem::path path = BuildPaths::SourceDir() / "tests/journeys/saves" / name;
     if (std::getenv("VELMORA_WRITE_SAVES")) std::ofstream(path) << played.dump(1) << '\n';

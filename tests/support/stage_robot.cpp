@@ -157,19 +157,26 @@ Ref<BattleInfo> StageRobot::CreateBattle(const Ref<OverworldTile>& tile) {
 }
 
 void StageRobot::Fight(const Ref<OverworldTile>& tile) {
-  const Ref<BattleInfo> battle = CreateBattle(tile);
-  auto& orchestrator = scene.Resolve<IBattleOrchestrator>();
+  try {
+    FightQuickly(scene.Resolve<IBattleOrchestrator>(), CreateBattle(tile));
+  } catch (const std::runtime_error&) {
+    GiveUp("the battle at " + tile->Location().ToString() + " does not end");
+  }
+}
+
+bool StageRobot::FightQuickly(IBattleOrchestrator& orchestrator, const Ref<BattleInfo>& battle) {
   orchestrator.PlayerPotentialBattle(battle);
   for (;;) {
     const auto engine = MakeRef<Battle>();
     engine->PrepareForQuickBattle(battle);
     for (int turns = 0; !engine->RunQuickBattleAction(); ++turns) {
-      if (turns == MAX_BATTLE_TURNS) GiveUp("the battle at " + tile->Location().ToString() + " does not end");
+      if (turns == MAX_BATTLE_TURNS) throw std::runtime_error("the battle does not end");
     }
     if (!battle->HasNextWave()) break;
     orchestrator.RestartBattle(false, battle, false);
   }
   orchestrator.UpdateBattleResult(battle->result);
+  return battle->result == BattleInfoResult::Victory;
 }
 
 // The party stays as it set out.

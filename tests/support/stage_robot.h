@@ -12,6 +12,7 @@
 
 namespace velmora {
 
+class IBattleOrchestrator;
 class OverworldTile;
 
 // Plays a stage with no scene. It stands in for the screens: it walks to each condition in turn, deals with whatever is
@@ -34,6 +35,9 @@ class StageRobot final : public IExploreSceneNavigator,
   void Step();
   // Goes there and deals with what it finds, or with the first thing in the way.
   void Visit(OverworldLocation target);
+  // A battle offered, fought wave after wave as quick battles, and its result booked. Gives whether it was won; throws
+  // std::runtime_error for one that does not end.
+  static bool FightQuickly(IBattleOrchestrator& orchestrator, const Ref<BattleInfo>& battle);
 
   ExploreStateManager& States() { return scene.Resolve<ExploreStateManager>(); }
   PlayerExploreProgress& Progress();

@@ -9,27 +9,40 @@
 #include "core/random/game_random.h"
 #include "core/random/random.h"
 #include "game/battle/armies/auto_battle_system.h"
+#include "game/battle/battle_info.h"
+#include "game/battle/effects/battle_rules_system.h"
+#include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/data/data_loader.h"
 #include "game/data/economy/game_economy_data_object.h"
 #include "game/data/heroes/character_base_data.h"
+#include "game/data/heroes/character_class_data.h"
 #include "game/data/stages/light_stage_data.h"
 #include "game/data/stages/stage_data.h"
 #include "game/data/summons/summon_config_data.h"
+#include "game/events/trials/ravezezo_definition_model.h"
+#include "game/events/trials/ravezezo_definition_provider.h"
 #include "game/heroes/artifacts/player_artifacts_manager.h"
 #include "game/heroes/character.h"
 #include "game/heroes/progression/level_up_altar_utils.h"
 #include "game/heroes/training/character_training_costs_calculator.h"
+#include "game/heroes/training/character_training_costs_checker.h"
 #include "game/heroes/training/training_costs.h"
 #include "game/maps/areas/campaign_map_data.h"
 #include "game/maps/areas/player_random_areas_manager.h"
 #include "game/maps/campaign/campaign.h"
 #include "game/maps/campaign/campaign_unlock_manager.h"
 #include "game/maps/campaign/random_area.h"
+#include "game/maps/expeditions/expedition.h"
+#include "game/maps/expeditions/expedition_manager.h"
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/maps/explore/player_explore_progress.h"
 #include "game/maps/i_map_service.h"
 #include "game/maps/overworld/overworld_map.h"
+#include "game/maps/overworld/overworld_tile.h"
 #include "game/party/campaigns/current_campaign_holder.h"
+#include "game/party/i_player_assignment_manager.h"
+#include "game/player/items/consumable_item_system.h"
+#include "game/player/items/item_ids.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/kingdom/i_kingdom_level_mission.h"
@@ -41,11 +54,14 @@
 #include "game/progress/saga/i_saga_difficulty_holder.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
 #include "game/progress/story/stars_flags.h"
+#include "game/save/collection/player_consumable_item.h"
 #include "game/save/places/player_campaign_progress.h"
 #include "game/save/places/player_random_area_progress.h"
 #include "game/save/summons/summon_instance_data.h"
+#include "game/session/i_game_flow.h"
 #include "game/shop/summons/i_player_summon_manager.h"
 #include "game/shop/summons/summon_currency_helper.h"
+#include "screens/maps_view/map_buildings/mines_manager.h"
 #include "support/campaign_stages.h"
 #include "support/stage_robot.h"
 
@@ -138,8 +154,11 @@ Ref<ExploreSceneInputDto> StoryPlayer::Prepare(const StageData& stored, Ref<Play
 // The first copy of each hero, the one that grew, the strongest first.
 std::vector<Ref<Character>> StoryPlayer::ChooseParty(size_t size) {
   std::vector<Ref<Character>> heroes;
-  for (const Ref<Character>& hero : player.AllCharacters())
+  for (const Ref<Character>& hero : player.AllCharacters()) {
+    // A mine's guards stay at the mine.
+    if (hero->Status() == CharacterWorldStatus::Mining) continue;
     if (!Exists(heroes, [&](const auto& other) { return other->BaseId() == hero->BaseId(); })) heroes.push_back(hero);
+  }
   SortBy(heroes, [](const Ref<Character>& hero) { return -hero->Power(); });
   if (heroes.size() > size) heroes.resize(size);
   return heroes;
@@ -311,7 +330,9 @@ int32_t StoryPlayer::SacrificeSpareCopies() {
     // A spare copy is one that the party would never take, its grown twin being there.
     Ref<Character> spare;
     for (const Ref<Character>& hero : player.AllCharacters()) {
-      if (hero->SerialId() == MAIN_HERO_SERIAL_ID || Contains(kept, hero)) continue;
+      if (hero->SerialId() == MAIN_HERO_SERIAL_ID || Contains(kept, hero) ||
+          hero->Status() == CharacterWorldStatus::Mining)
+        continue;
       if (!spare || hero->Power() < spare->Power()) spare = hero;
     }
     if (target == ready.end() || !spare) break;
@@ -351,7 +372,6 @@ void StoryPlayer::TrainSkills(Character& hero) {
   player.TrainCharacter(hero, *preview, costs);
 }
 
-// As in the castle's upgrade: every mission of the next level done, and its price paid.
 void StoryPlayer::RaiseMines(int32_t level) {
   for (const Ref<Mine>& mine : player.Mines()) {
     if (mine->IsOnlineMine() || mine->Status() == MineStatus::Locked) continue;
@@ -376,6 +396,156 @@ void StoryPlayer::RaiseCastle() {
     if (price > 0) player.SpendGold(price, "CastleUpgrade");
     castle.UpgradeCastle();
   }
+}
+
+void StoryPlayer::TakeMines() {
+  const std::string me = Get<IGameFlow>().UserId();
+  for (const Ref<Mine>& mine : player.Mines()) {
+    const bool isTaken = !mine->MineData()->ownerUserId.empty();
+    if (mine->IsOnlineMine() || isTaken || !player.IsAllowedToCaptureMoreOfMine(*mine)) continue;
+    mine->SetOwner(me, true);
+    mine->RefreshStatus();
+    const std::vector<Ref<Character>> party = ChooseParty();
+    std::vector<Ref<Character>> left = Where(player.AllCharacters(), [&](const Ref<Character>& hero) {
+      return hero->Status() != CharacterWorldStatus::Mining && !Contains(party, hero);
+    });
+    SortBy(left, [](const Ref<Character>& hero) { return -hero->Power(); });
+    for (int32_t position = 0; position < mine->AllowedPartySize() && !mine->IsPartyValid(); ++position) {
+      const CellLimit limit = mine->MinePositionLimit(position);
+      const auto guard = std::ranges::find_if(left, [&](const Ref<Character>& hero) {
+        return hero && player
+                           .AllowSettingCharacterToStatus(*hero, CharacterWorldStatus::Mining, mine->Location(),
+                                                          limit.type, limit.value)
+                           .allowed;
+      });
+      if (guard == left.end()) continue;
+      player.UpdateCharacterInfo(*guard, position, CharacterWorldStatus::Mining, mine->Location());
+      [[maybe_unused]] const auto stored = Get<IPlayerAssignmentManager>().UpdateAssignmentByStatusAndLocation(
+          CharacterWorldStatus::Mining, mine->Location());
+      // Placed; the next place takes another.
+      guard->Reset();
+      mine->RefreshStatus();
+    }
+  }
+}
+
+int32_t StoryPlayer::CollectMines() {
+  int32_t gold = 0;
+  for (const Ref<Mine>& mine : player.Mines()) {
+    if (mine->IsOnlineMine() || !mine->AllowCollect()) continue;
+    player.SideQuestManager().PlayerCollectedMine();
+    const int32_t amount = mine->Collected();
+    CreditMineYield(player, {}, *mine, amount, {});
+    gold += amount;
+  }
+  return gold;
+}
+
+void StoryPlayer::RaiseExpedition(int32_t level) {
+  const auto expeditions = player.GetExpeditionManager().GetSortedList();
+  const auto expedition =
+      std::ranges::find_if(expeditions, [](const Ref<Expedition>& each) { return each->IsExpeditionUnlocked(); });
+  if (expedition == expeditions.end()) return;
+  Expedition& raised = **expedition;
+  while (raised.AutoExploreLevel() < level && raised.AllowUpgrade() && !raised.UpgradeRequiresCastleUpgrade() &&
+         player.Gold() >= raised.CostToUpgrade()) {
+    player.SpendGold(raised.CostToUpgrade(), "ExpeditionUpgrade");
+    raised.SetAutoExploreLevel(raised.AutoExploreLevel() + 1);
+    player.SideQuestManager().PlayerUpgradedExpedition();
+  }
+  RaiseCastle();
+}
+
+int32_t StoryPlayer::PlayTrial(TomeClass tomeClass, int32_t levels) {
+  const Ref<RavezezoDefinition> definition =
+      Find(Get<RavezezoDefinitionProvider>().GetAll(),
+           [&](const Ref<RavezezoDefinition>& trial) { return trial->tomeClass == tomeClass; });
+  if (!definition) return 0;
+  auto& progress = Get<IGameProgressManager>();
+  int32_t won = 0;
+  for (int32_t tries = 0; won < levels && tries < MAX_TRIES; ++tries) {
+    const RavezezoDefinitionModel trial(*definition, progress.GetOrCreateRavezezoProgresses(definition->id));
+    const int32_t level = progress.GetRavezezoLevel(definition->id);
+    if (level >= Count(trial.levelDefinitions)) break;
+    const RavezezoLevelDefinitionModel& played = *trial.levelDefinitions[static_cast<size_t>(level)];
+    SpendEnergy(played.energyCost);
+    const std::vector<Ref<Character>> party = ChooseParty();
+    const auto enemy = MakeRef<Player>(
+        Character::ToCharacterData(AutoBattleSystem::GeneratePartyForArmyByWaves(played.enemyArmy)), false);
+    enemy->HealParty();
+    const auto battle =
+        MakeRef<BattleInfo>(SetOut(party), enemy, OverworldTile::CreateForBattle({}, OverworldObject::Empty, level),
+                            played.scenery, played.battleMapConfig);
+    battle->battleType = BattleType::Ravezezo;
+    battle->isEffectingHeroHealth = true;
+    try {
+      if (!StageRobot::FightQuickly(Get<IBattleOrchestrator>(), battle)) continue;
+    } catch (const std::runtime_error&) {
+      continue;
+    }
+    progress.CompleteRavezezoLevel(definition->id, level);
+    Player::Rewards rewards;
+    for (const RewardBundleWithDrawAmount& bundle : played.rewardBundleWithDrawAmounts) {
+      AddRange(rewards, Get<IRewardDataContainer>().GenerateRewards(bundle.amountToDraw, bundle.rewardBundleLabel,
+                                                                    played.rewardScales));
+    }
+    for (const Ref<PlayerReward>& reward : rewards) {
+      if (!played.shouldAdjustTomesToMatchType || !reward->IsItem() ||
+          reward->ItemType() != PurchaseableItemTypes::Tome || !ConsumableItemSystem::IsTomeItem(reward->itemId))
+        continue;
+      reward->itemId = ConsumableItemSystem::TomeClassAndTypeToItemId(
+          ConsumableItemSystem::ItemIdToTomeClassAndType(reward->itemId).first, tomeClass);
+    }
+    Keep(std::move(rewards), party, "trial");
+    ++won;
+  }
+  RaiseCastle();
+  return won;
+}
+
+void StoryPlayer::TrainWithTomes(TomeClass tomeClass) {
+  std::vector<Ref<Character>> trained =
+      Where(ChooseParty(player.AllCharacters().size()),
+            [&](const Ref<Character>& hero) { return hero->ClassInfo().tomeClass == tomeClass; });
+  // The lowest levels first, which the books raise the furthest.
+  SortBy(trained, [](const Ref<Character>& hero) { return hero->Level(); });
+  const auto& prices = Get<HeroPointsCostConfig>();
+  bool isPaid = true;
+  for (auto hero = trained.begin(); isPaid && hero != trained.end(); ++hero) {
+    while (isPaid && (*hero)->HasMoreLevels()) {
+      const ConsumableItemSystem::ItemsUsage books =
+          ConsumableItemSystem::LevelUpItemsNeeded(player, (*hero)->ExperienceNeededForNextLevel(), false);
+      if (books.remaining > 0 || books.items.empty()) break;
+      for (const Ref<PlayerConsumableItem>& book : books.items) {
+        ConsumableItemSystem::UseItemMultipleTimes(player, **hero, PurchaseableItemTypes::XP, book->itemID,
+                                                   book->itemAmount, prices);
+      }
+      isPaid = TrainStats(**hero);
+    }
+  }
+  RaiseCastle();
+}
+
+// The stat points trained as the training's preview spends them, when the gold and the tomes are there.
+bool StoryPlayer::TrainStats(Character& hero) {
+  if (hero.HeroPoints() == 0) return true;
+  const Ref<Character> preview = hero.Copy();
+  preview->AutoSpendHeroPoints();
+  TrainingCosts costs;
+  Get<ICharacterTrainingCostsCalculator>().Calculate(hero, *preview, costs);
+  if (player.Gold() < costs.Gold() ||
+      !CharacterTrainingCostsChecker::HasEnoughTomes(costs, player.GetConsumableItems()))
+    return false;
+  if (costs.Gold() > 0) player.SpendGold(costs.Gold(), "Training");
+  for (const TomeType type : ConsumableItemSystem::ALL_TOME_TYPES) {
+    const int32_t used = costs.ConsumableTomes().AmountOf(type);
+    if (used > 0)
+      player.SubtractItemFromInventory(PurchaseableItemTypes::Tome,
+                                       ConsumableItemSystem::TomeClassAndTypeToItemId(type, costs.GetTomeClass()),
+                                       used);
+  }
+  player.TrainCharacter(hero, *preview, costs);
+  return true;
 }
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 
 #include "core/ownership/ref.h"
 #include "game/data/enums/saga_difficulty.h"
+#include "game/player/items/item_kinds.h"
 #include "game/player/player.h"
 
 namespace velmora {
@@ -62,6 +63,24 @@ class StoryPlayer {
   // The difficulty the stages are played at: the story first on Normal, then again on each that it opens.
   void PlayAt(SagaDifficulty played);
 
+  // As a tap on the map: each offline mine that nobody holds becomes the player's, and the strongest heroes whom the
+  // party leaves out, of those that its places take, guard it until it works.
+  void TakeMines();
+  // As a tap on each mine's sack: what the player's offline mines have dug comes home. Gives the gold.
+  int32_t CollectMines();
+  // As the expedition's upgrade dialog does: the first open expedition is raised a level at a time up to `level`,
+  // while the gold lasts and the castle allows.
+  void RaiseExpedition(int32_t level);
+  // The trial of that class, played as its levels' battles, the next open level each time, until `levels` have been
+  // won; the party keeps the rewards, the tomes turned into those of the trial's class. Gives the levels won.
+  int32_t PlayTrial(TomeClass tomeClass, int32_t levels);
+  // As at the hero's training: the heroes whose stats take tomes of that class, the strongest first, are raised a
+  // level at a time with the experience books in the bag, and each level's stat points are trained at once, paid in
+  // gold and tomes, while the books, the gold and the tomes last.
+  void TrainWithTomes(TomeClass tomeClass);
+  // As in the castle's upgrade: every mission of the next level done, and its price paid.
+  void RaiseCastle();
+
   double seconds = 0;
   int32_t summonsDrawn = 0;
 
@@ -75,7 +94,7 @@ class StoryPlayer {
   void SpendEnergy(int32_t cost);
   static int32_t StartingDummies();
   void TrainSkills(Character& hero);
-  void RaiseCastle();
+  bool TrainStats(Character& hero);
   bool Attempt(const StageData& stored, int32_t energyCost);
   void Collect(StageData& stage, const ExploreSceneOutputDto& output, const std::vector<Ref<Character>>& party);
   void Keep(Player::Rewards rewards, const std::vector<Ref<Character>>& party, const std::string& origin);

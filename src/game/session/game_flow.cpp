@@ -95,6 +95,8 @@ void GameFlow::SetLocalPlayer(Ref<Player> player) {
 void GameFlow::Adopt(Ref<Player> player) {
   const Ref<Player> previous = std::exchange(localPlayer, std::move(player));
   localPlayer->userId = UserId();
+  // An account that signed in before the save was loaded never sees the change of account that hands the mines on.
+  if (localPlayer->userId != LOCAL_USER_ID) HandOverMines(LOCAL_USER_ID, localPlayer->userId);
   localPlayer->onPlayerStateChanged.Add(this, &GameFlow::CheckAllQuestUpdates);
   localPlayer->onNewKnownCharacter.Add(this, &GameFlow::PlayerNewKnownCharacter);
   adsManager->LoadPlacementData(localPlayer->SavedData()->playerData);

@@ -94,6 +94,8 @@ class GameFlow : public IGameFlow, public ISaveGameService, public IInitializabl
   void IncrementDaysPlaying();
   void HandleBackendState(FirebaseStates, const std::string&);
   void HandleUserIdUpdated(const std::string& previousId);
+  // The local player's mines held by `previousId`, or taken before any account signed in, pass to the account.
+  void HandOverMines(std::string_view previousId, const std::string& account);
   bool IsBlockedOnline() const;
 
   Inject<IAdsManager> adsManager;

@@ -25,15 +25,19 @@ void GameFlow::HandleBackendState(FirebaseStates state, const std::string&) {
 
 void GameFlow::HandleUserIdUpdated(const std::string& previousId) {
   if (!localPlayer) return;
-  for (const Ref<Mine>& mine : localPlayer->Mines()) {
-    const std::string owner = mine->GetOwnerId();
-    if (owner == previousId || owner == LOCAL_USER_ID) mine->SetOwner(knownUserId, false);
-  }
+  HandOverMines(previousId, knownUserId);
   localPlayer->userId = knownUserId;
   auto& history = localPlayer->Data().userIDsHistory;
   if (!Contains(history, knownUserId)) history.push_back(knownUserId);
   RequestSaveGame();
   localPlayer->RefreshMines(false);
+}
+
+void GameFlow::HandOverMines(std::string_view previousId, const std::string& account) {
+  for (const Ref<Mine>& mine : localPlayer->Mines()) {
+    const std::string owner = mine->GetOwnerId();
+    if (owner == previousId || owner == LOCAL_USER_ID) mine->SetOwner(account, false);
+  }
 }
 
 bool GameFlow::IsBlockedOnline() const {
