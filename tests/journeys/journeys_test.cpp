@@ -76,8 +76,10 @@ TEST(Journeys, APlayerWellIntoTheStoryComesBackToTheKingdomItsCastleAndItsTreasu
   Play({"late_game.drive", 1, "late_game.json"});
 }
 
+// With every feature open the day has quests that need the arena, the tournaments and a guild; the evening the story
+// ends, before the castle's fifth level, it has a few that the story finished.
 TEST(Journeys, APlayerClaimsEveryDailyQuestAndTheOneForAllOfThemFromTheKingdom) {
-  Play({"daily_quests.drive", 1, "late_game.json"});
+  Play({"daily_quests.drive", 1, "story_done.json"});
 }
 
 TEST(Journeys, APlayerFreshFromThePrologueRaisesTheCastleAndSeesItAtItsNewLevel) {

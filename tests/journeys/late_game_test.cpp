@@ -94,7 +94,10 @@ TEST_F(LateGame, IsWhatPlayingTheWholeStoryLeaves) {
   EXPECT_EQ(higher.PlayCampaignStages(CAMPAIGN_STAGES), CAMPAIGN_STAGES);
   EXPECT_GE(higher.SacrificeSpareCopies(), SACRIFICES);
   EXPECT_EQ(GetContainer().Resolve<IPlayerKingdomLevelManager>().KingdomLevel(), CASTLE_LEVEL);
-  EXPECT_EQ(GetContainer().Resolve<IPlayerKingdomLevelManager>().KingdomLevel(), CASTLE_LEVEL);
+  // Home at the end of that evening, every daily quest of it done: tests/journeys/saves/story_done.json.
+  LoadScene("HomeScene");
+  driver.Run(3);
+  ExpectSaveFollows("story_done.json", Facts);
   // Then the forest's gold mine, which nobody holds: the player takes it, sets the strongest heroes that the party
   // leaves out to guard it, and collects its gold three times a day for two weeks.
   higher.TakeMines();
@@ -104,12 +107,14 @@ TEST_F(LateGame, IsWhatPlayingTheWholeStoryLeaves) {
     higher.seconds += wait.TotalSeconds();
     higher.CollectMines();
   }
-  // With that gold an expedition is raised to the level that the castle's fifth level asks; the Force trial is
-  // climbed for its tomes, and the experience books in the bag give the heroes of that class the stat points that
-  // those tomes train. That was all the castle's fifth level was waiting for.
-  higher.RaiseExpedition(EXPEDITION_LEVEL);
-  EXPECT_EQ(higher.PlayTrial(TomeClass::Force, TRIAL_LEVELS), TRIAL_LEVELS);
-  higher.TrainWithTomes(TomeClass::Force);
+  // The next time the game starts, that gold raises an expedition to the level that the castle's fifth level asks;
+  // the Force trial is climbed for its tomes, and the experience books in the bag give the heroes of that class the
+  // stat points that those tomes train. That was all the castle's fifth level was waiting for.
+  StartFromSave(driver.Get(""));
+  StoryPlayer later(GetContainer(), Me());
+  later.RaiseExpedition(EXPEDITION_LEVEL);
+  EXPECT_EQ(later.PlayTrial(TomeClass::Force, TRIAL_LEVELS), TRIAL_LEVELS);
+  later.TrainWithTomes(TomeClass::Force);
   EXPECT_EQ(GetContainer().Resolve<IPlayerKingdomLevelManager>().KingdomLevel(), LAST_CASTLE_LEVEL);
   // Every feature is open, the pillars of power last.
   for (const UnlockItemType feature : EnumValues<UnlockItemType>())

@@ -8,7 +8,7 @@
 namespace velmora {
 namespace {
 
-// A player well into the story, back in the kingdom where the forest's gold mine is nobody's yet.
+// A player well into the story, back in the kingdom where they hold the forest's gold mine.
 class MineJourney : public StageJourney {
  protected:
   MineJourney() : StageJourney(FromTheLateGame()) {}
@@ -19,7 +19,7 @@ class MineJourney : public StageJourney {
   }
 };
 
-TEST_F(MineJourney, AnOfflineMineIsTakenGuardedCollectedAndRaisedForGold) {
+TEST_F(MineJourney, AHeldMineIsFoundAtWorkCollectedAndRaisedForGold) {
   std::ifstream file(BuildPaths::SourceDir() / "tests/journeys/mine_capture.drive");
   ASSERT_TRUE(file);
   std::ostringstream script;

@@ -442,11 +442,13 @@ int32_t StoryPlayer::CollectMines() {
 }
 
 void StoryPlayer::RaiseExpedition(int32_t level) {
-  const auto expeditions = player.GetExpeditionManager().GetSortedList();
-  const auto expedition =
-      std::ranges::find_if(expeditions, [](const Ref<Expedition>& each) { return each->IsExpeditionUnlocked(); });
-  if (expedition == expeditions.end()) return;
-  Expedition& raised = **expedition;
+  // The last of the list, which leaves the first to the journeys that send heroes on it as it is.
+  std::vector<Ref<Expedition>> expeditions = player.GetExpeditionManager().GetSortedList();
+  std::ranges::reverse(expeditions);
+  const Ref<Expedition> expedition =
+      Find(expeditions, [](const Ref<Expedition>& each) { return each->IsExpeditionUnlocked(); });
+  if (!expedition) return;
+  Expedition& raised = *expedition;
   while (raised.AutoExploreLevel() < level && raised.AllowUpgrade() && !raised.UpgradeRequiresCastleUpgrade() &&
          player.Gold() >= raised.CostToUpgrade()) {
     player.SpendGold(raised.CostToUpgrade(), "ExpeditionUpgrade");

@@ -68,8 +68,8 @@ class StoryPlayer {
   void TakeMines();
   // As a tap on each mine's sack: what the player's offline mines have dug comes home. Gives the gold.
   int32_t CollectMines();
-  // As the expedition's upgrade dialog does: the first open expedition is raised a level at a time up to `level`,
-  // while the gold lasts and the castle allows.
+  // As the expedition's upgrade dialog does: the last open expedition of the list is raised a level at a time up to
+  // `level`, while the gold lasts and the castle allows.
   void RaiseExpedition(int32_t level);
   // The trial of that class, played as its levels' battles, the next open level each time, until `levels` have been
   // won; the party keeps the rewards, the tomes turned into those of the trial's class. Gives the levels won.
