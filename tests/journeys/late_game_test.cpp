@@ -58,10 +58,11 @@ using LateGame = WrittenSave;
 // trained and ranked up, every mine, camp, arena and campaign that a stage opens, the gold mine raised and the castle
 // with it to its third level; then the story up to the end of the third episode again on Hard and on Brutal, which
 // opens every difficulty, the last episode on Hard, and the campaign stages and sacrifices that raise the castle to its
-// fourth level. Then two weeks of the forest's gold mine, taken and guarded, pay for an expedition raised to its tenth
-// level and for the castle's fifth; the Force trial's first levels, won for their tomes, and the experience books
-// in the bag, which give the stat points that those tomes train, do the rest. The castle's fifth level opens the
-// pillars of power, the last feature that was still closed.
+// fourth level; that evening's end is also kept as tests/journeys/saves/story_done.json. Then two weeks of the
+// forest's gold mine, taken and guarded, pay for an expedition raised to its tenth level and for the castle's fifth;
+// the Force trial's first levels, won for their tomes, and the experience books in the bag, which give the stat
+// points that those tomes train, do the rest. The castle's fifth level opens the pillars of power, the last feature
+// that was still closed.
 TEST_F(LateGame, IsWhatPlayingTheWholeStoryLeaves) {
   StartPlayerOfTheSave(WREN);
   StoryPlayer robot(GetContainer(), Me());
