@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/build_paths.h"
+#include "core/di/container.h"
 #include "game/data/data_loader.h"
 #include "game/data/game_static_data_container.h"
 #include "game/data/stages/episode_data.h"
