@@ -3,6 +3,7 @@
 #include "engine/render/sprite_graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/text/text.h"
 #include "game/arena/arena_message.h"
 #include "game/data/enums/saga_difficulty.h"
 #include "game/heroes/character.h"
@@ -120,10 +121,18 @@ TEST_F(HomeUncollectedTest, AStageVictoryFillsEachHerosBarWithWhatItGained) {
       SagaDifficulty::Normal);
   driver.Wait("\"We won!\"");
   driver.Wait("\"Level Up!\"", 10);
-  // What the hero gained pops up over its bar.
+  // What the hero gained pops up over its bar, clear of the word of its level gained.
+  SceneObject& root = driver.GetEngine().Scenes().ActiveScene()->Root();
+  std::vector<Rect> levelUps;
+  for (const auto& text : root.GetAllInChildren<Text>(Search::ActiveOnly)) {
+    if (text->GetText() == "Level Up!") levelUps.push_back(text->Object().ScreenRect());
+  }
+  ASSERT_EQ(levelUps.size(), 1u);
   std::vector<int32_t> popped;
-  for (const auto& cell : driver.GetEngine().Scenes().ActiveScene()->Root().GetAllInChildren<QuickRewardCell>()) {
-    if (cell->MyReward()->rewardType == RewardType::xp) popped.push_back(cell->MyReward()->amount);
+  for (const auto& cell : root.GetAllInChildren<QuickRewardCell>()) {
+    if (cell->MyReward()->rewardType != RewardType::xp) continue;
+    popped.push_back(cell->MyReward()->amount);
+    EXPECT_FALSE(cell->Object().ScreenRect().Overlaps(levelUps.front()));
   }
   EXPECT_THAT(popped, testing::ElementsAre(gained));
   driver.Run(1);
