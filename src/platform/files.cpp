@@ -27,6 +27,16 @@ bool WriteAll(int descriptor, std::string_view bytes) {
   return true;
 }
 
+// The new name is only sure to outlive a power cut once its folder is on the disk as well. The file is whole either
+// way, so a folder that cannot be synced leaves the write standing.
+void KeepName(const fs::path& path) {
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  fsync(descriptor);
+  close(descriptor);
+}
+
 }  // namespace
 
 Expected<std::string> Read(const fs::path& path, size_t maxBytes) {
@@ -51,7 +61,10 @@ Expected<> WriteAtomically(const fs::path& path, std::string_view bytes) {
   const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
   if (descriptor < 0) return Failure("write", path, std::generic_category().message(errno));
   const bool isOnDisk = WriteAll(descriptor, bytes) && fdatasync(descriptor) == 0;
-  if (close(descriptor) == 0 && isOnDisk && rename(temporary.c_str(), path.c_str()) == 0) return {};
+  if (close(descriptor) == 0 && isOnDisk && rename(temporary.c_str(), path.c_str()) == 0) {
+    KeepName(path);
+    return {};
+  }
 
   const std::string reason = std::generic_category().message(errno);
   unlink(temporary.c_str());

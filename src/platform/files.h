@@ -14,8 +14,8 @@ inline constexpr size_t MAX_FILE_BYTES = size_t{256} << 20;
 
 Expected<std::string> Read(const std::filesystem::path& path, size_t maxBytes = MAX_FILE_BYTES);
 
-// Afterwards, crash or not, the file is either the old one or the new one. Missing folders are made, and only the
-// user can read the file.
+// Afterwards, crash or power cut, the file is either the old one or the new one, and the new one once this returns.
+// Missing folders are made, and only the user can read the file.
 Expected<> WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // `relative` within `folder`; an error for a name from outside the game that would lead out of it.

@@ -1,0 +1,75 @@
+#!/bin/sh
+# Stops the game as a phone does, at any moment: each round plays one of the journeys, kills the driver with SIGKILL
+# after a random time, and opens the same data folder again. The save must still read, must not have been set aside
+# for a new game, and must hold at least what it held at the moment of the kill; after the reopening, rewards left
+# uncollected are paid once and no more.
+#
+#   tools/drive/stop_at_random.sh [ROUNDS] [SEED]      (needs build/dev, jq, base64 and gunzip)
+set -eu
+cd "$(dirname "$0")/../.."
+rounds=${1:-40}
+seed=${2:-$$}
+drive=${VELMORA_DRIVE:-build/dev/bin/velmora-drive}
+journeys=tests/journeys
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# journey and the save it starts from ("-" for a new game)
+plays=${PLAYS:-"castle_level_up.drive:castle_ready.json treasury_chest.drive:treasury_chest.json late_game.drive:late_game.json
+expedition.drive:late_game.json first_stage.drive:- prologue.drive:- mine_capture.drive:late_game.json
+daily_quests.drive:late_game.json landfall.drive:mid_story.json"}
+count=$(echo $plays | wc -w)
+
+# What the player holds, as one line: a new game, a lost reward or a reward paid twice changes it.
+holdings() {
+  base64 -d "$1/PlayerSavedData.sd" | gunzip | jq -c '.playerData | {start: .playingStartTime, gold, diamonds, level,
+    xp: .experienceTowardsNextLevel, heroes: (.characters | length), chests: (.chestData | tostring | length),
+    uncollected: (.uncollectedRewards | length), owed: ([.uncollectedRewards[] | select(.rewardType == 0) | .amount] | add // 0),
+    castle: .kingdomData.kingdomLevel}'
+}
+
+failures=0
+stopped=0
+owed=0
+fail() { echo "round $round ($play, killed after ${delay}s): $*"; failures=$((failures + 1)); }
+
+round=0
+while [ "$round" -lt "$rounds" ]; do
+  round=$((round + 1))
+  pick=$(( (seed + round * 7919) % count + 1 ))
+  play=$(echo $plays | cut -d' ' -f$pick)
+  script=${play%%:*}
+  save=${play#*:}
+  delay=$(awk -v s="$seed" -v r="$round" 'BEGIN { srand(s * 1000 + r); printf "%.2f", 0.05 + rand() * 1.4 }')
+  data=$work/$round
+  mkdir -p "$data"
+  if [ "$save" = "-" ]; then set -- ; else set -- --save "$journeys/saves/$save"; fi
+  "$drive" --data-dir "$data" --seed "$round" "$@" "$journeys/$script" > "$data.first.log" 2>&1 &
+  game=$!
+  sleep "$delay"
+  kill -9 "$game" 2>/dev/null || true
+  wait "$game" 2>/dev/null || true
+  [ -f "$data/PlayerSavedData.sd" ] || { echo "round $round ($play, ${delay}s): no save yet"; continue; }
+  before=$(holdings "$data") || { fail "the save left by the kill does not read"; continue; }
+  stopped=$((stopped + 1))
+  # The phone is opened again later than any time that the journey skipped ahead to. Rewards that the kill left
+  # uncollected are presented again, and the player collects them.
+  if [ "$(echo "$before" | jq .uncollected)" -gt 0 ]; then
+    owed=$((owed + 1))
+    again='wait "Collect!"\nrun 5\ntap "Tap to collect"\nrun 5\n'
+  else
+    again='run 3\n'
+  fi
+  printf "$again" | "$drive" --data-dir "$data" --seed "$round" --now "$(date -d '+2 days' +%Y-%m-%dT%H:%M)" > "$data.again.log" 2>&1 || { fail "the game did not open again: $(tail -3 "$data.again.log")"; continue; }
+  ls "$data" | grep -q refused && { fail "the save was set aside for a new game"; continue; }
+  after=$(holdings "$data") || { fail "the save does not read after the reopening"; continue; }
+  [ "$before" = "$after" ] || echo "round $round ($play, ${delay}s): $before -> $after"
+  if [ "$(echo "$before" | jq .start)" != "$(echo "$after" | jq .start)" ]; then fail "a new game replaced the save"; continue; fi
+  paid=$(echo "$before" "$after" | jq -s 'if .[1].uncollected == 0 then .[0].owed else 0 end')
+  [ "$(echo "$after" | jq .gold)" -eq "$(( $(echo "$before" | jq .gold) + paid ))" ] || fail "gold is not what was held and owed: $before -> $after"
+  for field in diamonds level heroes castle; do
+    [ "$(echo "$after" | jq ".$field // 0")" -ge "$(echo "$before" | jq ".$field // 0")" ] || fail "$field fell: $before -> $after"
+  done
+done
+echo "stop_at_random: $rounds rounds, seed $seed: $stopped left a save, $owed with rewards uncollected; $failures failures"
+[ "$failures" -eq 0 ]
