@@ -20,9 +20,9 @@ expedition.drive:late_game.json first_stage.drive:- prologue.drive:- mine_captur
 daily_quests.drive:late_game.json landfall.drive:mid_story.json"}
 count=$(echo $plays | wc -w)
 
-# What the player holds, as one line: a new game, a lost reward or a reward paid twice changes it.
+# What the player holds (a balance is what was earned less what was spent), as one line: a new game, a lost reward or a reward paid twice changes it.
 holdings() {
-  base64 -d "$1/PlayerSavedData.sd" | gunzip | jq -c '.playerData | {start: .playingStartTime, gold, diamonds, level,
+  base64 -d "$1/PlayerSavedData.sd" | gunzip | jq -c '.playerData | {start: .playingStartTime, gold: (.gold - .goldSpent), diamonds: (.diamonds - .diamondsSpent), level,
     xp: .experienceTowardsNextLevel, heroes: (.characters | length), chests: (.chestData | tostring | length),
     uncollected: (.uncollectedRewards | length), owed: ([.uncollectedRewards[] | select(.rewardType == 0) | .amount] | add // 0),
     castle: .kingdomData.kingdomLevel}'
