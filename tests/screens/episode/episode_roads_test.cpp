@@ -65,30 +65,45 @@ TEST(EpisodeRoadsTest, EveryStageStandsOnItsMapsRoad) {
   EXPECT_GT(checked, 50);
 }
 
-// A branch off the guild's road leads to a stage: one that ends in a field, with nothing at its end, is a way that the
-// player is shown and cannot take.
-TEST(EpisodeRoadsTest, EveryBranchOfTheGuildsRoadEndsAtAStage) {
+// A branch off an episode's road leads to a stage: one that ends in a field, with nothing at its end, is a way that the
+// player is shown and cannot take. A piece of the road itself may pause (at a ford or a bridge) and go on nearby in its
+// next piece, and the road leaves each map at its top.
+TEST(EpisodeRoadsTest, EveryBranchOfAnEpisodesRoadEndsAtAStage) {
   const std::filesystem::path content = BuildPaths::SourceDir() / "content";
-  const std::string svg = ReadFile(content / "art/episodes/guild_0.svg");
-  const size_t start = svg.find("<path d=\"M0 1080");
-  ASSERT_NE(start, std::string::npos);
-  const std::string d = svg.substr(start + 9, svg.find('"', start + 9) - start - 9);
-  const auto episode = nlohmann::json::parse(ReadFile(content / "data/episodes/guild_0.json"));
-  // Each move after the first starts a branch; the last point before the next move is where it ends.
-  const std::regex branch("M[^M]*?(-?[0-9.]+) (-?[0-9.]+)\\s*(?=M|$)");
   int branches = 0;
-  for (auto it = std::sregex_iterator(d.begin(), d.end(), branch); it != std::sregex_iterator(); ++it) {
-    if (it->position() == 0) continue;
-    const Point end{std::stof((*it)[1].str()), std::stof((*it)[2].str())};
-    float nearest = INFINITY;
+  for (const char* map : {"story_0", "story_1", "story_2", "story_3", "story_4", "guild_0"}) {
+    const std::string svg = ReadFile(content / "art/episodes" / (std::string(map) + ".svg"));
+    const size_t start = svg.find("<path d=\"M0 1080");
+    ASSERT_NE(start, std::string::npos) << map;
+    const std::string d = svg.substr(start + 9, svg.find('"', start + 9) - start - 9);
+    const auto episode = nlohmann::json::parse(ReadFile(content / "data/episodes" / (std::string(map) + ".json")));
+    std::vector<Point> stages;
     for (const auto& stage : episode.at("stages")) {
-      nearest = std::min(nearest, std::hypot(stage.at("mapPosition").at("x").get<float>() - end.x,
-                                             -stage.at("mapPosition").at("y").get<float>() - end.y));
+      stages.push_back({stage.at("mapPosition").at("x").get<float>(), -stage.at("mapPosition").at("y").get<float>()});
     }
-    EXPECT_LT(nearest, 30) << "a branch ends at " << end.x << "," << end.y;
-    ++branches;
+    // Each move starts a piece of the road; the last point before the next move is where that piece ends.
+    std::vector<Point> starts;
+    std::vector<Point> ends;
+    const std::regex piece("M(-?[0-9.]+) (-?[0-9.]+)[^M]*?(-?[0-9.]+) (-?[0-9.]+)\\s*(?=M|$)");
+    for (auto it = std::sregex_iterator(d.begin(), d.end(), piece); it != std::sregex_iterator(); ++it) {
+      starts.push_back({std::stof((*it)[1].str()), std::stof((*it)[2].str())});
+      ends.push_back({std::stof((*it)[3].str()), std::stof((*it)[4].str())});
+    }
+    const auto nearest = [](const std::vector<Point>& points, Point to) {
+      float distance = INFINITY;
+      for (const Point& point : points) distance = std::min(distance, std::hypot(point.x - to.x, point.y - to.y));
+      return distance;
+    };
+    for (size_t i = 0; i < ends.size(); ++i) {
+      const Point end = ends[i];
+      const bool leavesTheMap = end.y <= -900;
+      const bool goesOn = i + 1 < starts.size() && nearest({starts[i + 1]}, end) < 200;
+      if (leavesTheMap || goesOn) continue;
+      EXPECT_LT(nearest(stages, end), 30) << map << ": a branch ends at " << end.x << "," << end.y;
+      ++branches;
+    }
   }
-  EXPECT_GT(branches, 0);
+  EXPECT_GT(branches, 5);
 }
 
 }  // namespace
