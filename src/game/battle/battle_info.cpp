@@ -127,6 +127,10 @@ void BattleInfo::PlayerPartyChanged() {
   enemyPlayerStartingArmyCopy = CopyParty(enemyPlayer);
 }
 
+void BattleInfo::ReturnStandInsWounds() const {
+  for (const auto& [standIn, hero] : standIns) hero->SetHealth(standIn->CurrHealthLabel(), standIn->CurrHealth());
+}
+
 void BattleInfo::AddCasualty(const Ref<Character>& deadCharacter) {
   deadCharacter->activeBattleStatueses.clear();
   const bool isLocal = Contains(localPlayerStartingArmy, deadCharacter);

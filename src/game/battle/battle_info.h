@@ -90,6 +90,8 @@ class BattleInfo : public Tracked {
   bool HasNextWave() const;
   // Takes both parties anew.
   void PlayerPartyChanged();
+  // Gives each roster hero whom a stand-in fought for the stand-in's wounds, or its death.
+  void ReturnStandInsWounds() const;
   // Summoned creatures are no casualties.
   void AddCasualty(const Ref<Character>& deadCharacter);
   void RemoveCasualtiesForCurrentWave();
@@ -179,6 +181,8 @@ class BattleInfo : public Tracked {
   bool shouldReportBattleSideQuest = false;
   AttackStats attackStats;
   std::string partyKey;
+  // Copies that fight this battle alone in the places the player gave them, each with the roster's own hero.
+  std::vector<std::pair<Ref<Character>, Ref<Character>>> standIns;
 
  private:
   void ChooseStoredMap();

@@ -62,6 +62,7 @@ void BattleOrchestrator::UpdateBattleResult(BattleInfoResult result) {
   Report(result, *battle);
   for (const Ref<Character>& hero : battle->localPlayer->Party()) hero->RefreshBattleActions();
   battleCompletedHandler->Execute(result, battle);
+  battle->ReturnStandInsWounds();
   signalBus->Fire(BattleCompletedSignal{result, battle});
 }
 

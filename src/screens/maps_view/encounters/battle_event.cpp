@@ -1002,12 +1002,24 @@ void BattleEvent::HandlePartySelectionClosed(const std::vector<CharacterAssignme
   StopListeningToPartyScreen();
   const Ref<Player> me = LocalPlayer();
   std::vector<CharacterAssignment> assignments = chosen;
-  const std::vector<Ref<Character>> party = PartyQuery::SelectPartyByAssignments(me->AllCharacters(), assignments);
-  // The battle's side becomes a view of the chosen heroes; the party that the map or the mine holds stays as it was.
-  if (!party.empty() && party != battleInfo->localPlayer->Party()) {
+  // The chosen heroes fight as copies in the places the player gave them, whatever places they hold in the roster, and
+  // the party that the map or the mine holds stays as it was; the battle gives the heroes their wounds at its end.
+  std::vector<std::pair<Ref<Character>, Ref<Character>>> standIns;
+  const std::vector<Ref<Character>> party = PartyQuery::SelectPartyByAssignments(
+      me->AllCharacters(), assignments, [&](const Ref<Character>& hero, const CharacterAssignment& assignment) {
+        standIns.emplace_back(PartyQuery::CHAR_MODIFY_COPY_AND_UPDATE(hero, assignment), hero);
+        return standIns.back().first;
+      });
+  const auto standsAsChosen = [&](const Player& side) {
+    return std::ranges::equal(side.Party(), party, [](const Ref<Character>& standing, const Ref<Character>& chosen) {
+      return standing->SerialId() == chosen->SerialId() && standing->Position() == chosen->Position();
+    });
+  };
+  if (!party.empty() && !standsAsChosen(*battleInfo->localPlayer)) {
     const auto side = MakeRef<Player>(party, me->NextCharacterId(), me->ChestLevelsManager(), me.Get());
     side->SetName(battleInfo->localPlayer->Name());
     battleInfo->localPlayer = side;
+    battleInfo->standIns = std::move(standIns);
   }
   PartyChanged();
   if (shouldUpdateDefaultParty && !battleInfo->partyKey.empty())
