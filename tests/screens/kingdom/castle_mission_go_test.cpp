@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+
+#include <map>
+#include <string>
+
+#include "core/di/container.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "game/data/enums/character_world_status.h"
+#include "game/player/player.h"
+#include "game/progress/saga/i_saga_difficulty_holder.h"
+#include "game/save/player_data.h"
+#include "journeys/saved_game.h"
+#include "screens/kingdom/castle_screens.h"
+#include "screens/not_open_yet/not_open_yet.h"
+#include "screens/party/party_mgmt_manager.h"
+#include "screens/party/party_mgmt_panel.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+const std::string LATE_SAVE = ReadSavedGame("late_game.json");
+
+// Where a tap leads, in a word: the advisor, a stage's popup at a difficulty, the story map, or the heroes' screen on
+// the tab of a status.
+class CastleMissionGoTest : public ScreenTest {
+ protected:
+  CastleMissionGoTest() : ScreenTest(HourAfterSaving(LATE_SAVE)) { driver.Allow("dedovo-event-initSession"); }
+
+  std::string Outcome() {
+    const std::string advisor = std::string("\"") + NotOpenYet::TEXT + "\"";
+    for (int frame = 0; frame < 40; ++frame) {
+      driver.Run(0.25);
+      if (driver.Sees(advisor)) {
+        driver.Tap("\"Ok\"");
+        driver.Gone(advisor);
+        return "advisor";
+      }
+      if (driver.Sees("\"Enemies\"")) {
+        return "stage " + std::string(ToString(GetContainer().Resolve<ISagaDifficultyHolder>().Difficulty()));
+      }
+      if (const auto party = driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>();
+          party && party->Object().IsActive() && driver.Sees("\"Heroes\"")) {
+        // The tab on show, by the work of its first panel.
+        for (const auto& panel : party->PresentedPanels()) {
+          if (panel && panel->Object().IsActive()) return "heroes " + std::string(ToString(panel->Status()));
+        }
+        return "heroes";
+      }
+    }
+    if (driver.GetEngine().Scenes().Find("HomeScene")) {
+      return "map " + std::string(ToString(GetContainer().Resolve<ISagaDifficultyHolder>().Difficulty()));
+    }
+    return "nowhere";
+  }
+};
+
+// Every mission of every castle level, as the content gives them to a player of the late game: its "Go" leads to the
+// place where the mission is advanced, or to the advisor while that screen is not open.
+TEST_F(CastleMissionGoTest, EveryMissionsGoLeadsWhereItIsDone) {
+  const std::map<std::string, std::string> expected = {
+      {"Command 4 heroes", "advisor"},  // the summons
+      {"Train hero skills using 5 Training Dummies", "heroes Party"},
+      {"Command 2 heroes at rank 2", "heroes Party"},
+      {"Summon 5 times", "advisor"},
+      {"Upgrade 1 Mine to level 5", "heroes Mining"},
+      {"Command 5 heroes at rank 2", "heroes Party"},
+      {"Complete 5 Campaign stages", "advisor"},  // the campaigns
+      {"Sacrifice 3 heroes", "advisor"},          // the altars
+      {"Command 2 heroes at rank 3", "heroes Party"},
+      {"Defeat Force King's Trials level 3", "advisor"},  // the trials
+      {"Train hero stats using 20 Tomes", "heroes Party"},
+      {"Upgrade 1 Expedition to level 10", "heroes Exploring"},
+      {"Command 5 heroes at rank 3", "heroes Party"},
+      {"Ascend 3 times", "advisor"},                           // the altars
+      {"Upgrade 4 times in the Pillars of Power", "advisor"},  // the pillars
+      {"Command 3 heroes at rank 4", "heroes Party"},
+      {"Complete 20 stages at Hard difficulty", "stage Hard"},
+      {"Defeat Wisdom King's Trials level 8", "advisor"},
+      {"Upgrade 2 Mines to level 40", "heroes Mining"},
+      {"Command 8 heroes at rank 4", "heroes Party"},
+      {"Command 5 heroes at ascend level 2", "advisor"},
+      {"Complete 40 King's Trials", "advisor"},
+      {"Command 5 heroes at rank 5", "heroes Party"},
+      {"Complete 30 stages at Brutal difficulty", "stage Brutal"},
+      {"Defeat Faith King's Trials level 14", "advisor"},
+      {"Upgrade 3 Expeditions to level 50", "heroes Exploring"},
+      {"Command 3 heroes at rank 6", "heroes Party"},
+      {"Command 5 heroes at ascend level 4", "advisor"},
+      {"Complete 20 stages at Nightmare difficulty", "stage Nightmare"},
+      {"Defeat Valor King's Trials level 18", "advisor"},
+  };
+
+  StartFromSave(LATE_SAVE);
+  // The castle at each level in turn, in a kingdom loaded afresh for each tap.
+  const auto castleAt = [&](int32_t level) -> CastleOverviewScreenViewModel& {
+    Me().Data().kingdomData.kingdomLevel = level;
+    GetContainer().Resolve<ISagaDifficultyHolder>().SetDifficulty(SagaDifficulty::Normal);
+    LoadScene("KingdomScene");
+    driver.Run(1.5);
+    auto& castle =
+        driver.GetEngine().Scenes().Find("KingdomScene")->GetContainer().Resolve<CastleOverviewScreenViewModel>();
+    castle.Refresh();
+    return castle;
+  };
+  std::map<std::string, std::string> found;
+  for (int32_t level = 1; !castleAt(level).IsCastleMaxLevel(); ++level) {
+    const size_t missions = castleAt(level).allMissionModels.size();
+    for (size_t i = 0; i < missions; ++i) {
+      auto& row = *castleAt(level).allMissionModels[i];
+      const std::string description = row.missionDescription.substr(0, row.missionDescription.find(" ("));
+      row.OnGoButtonClicked();
+      found[description] = Outcome();
+    }
+  }
+  EXPECT_EQ(found, expected);
+}
+
+}  // namespace
+}  // namespace velmora
