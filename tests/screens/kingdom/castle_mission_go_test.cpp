@@ -6,15 +6,12 @@
 #include "core/di/container.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
-#include "game/data/enums/character_world_status.h"
 #include "game/player/player.h"
 #include "game/progress/saga/i_saga_difficulty_holder.h"
 #include "game/save/player_data.h"
 #include "journeys/saved_game.h"
 #include "screens/kingdom/castle_screens.h"
-#include "screens/not_open_yet/not_open_yet.h"
-#include "screens/party/party_mgmt_manager.h"
-#include "screens/party/party_mgmt_panel.h"
+#include "support/go_outcome.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -22,38 +19,10 @@ namespace {
 
 const std::string LATE_SAVE = ReadSavedGame("late_game.json");
 
-// Where a tap leads, in a word: the advisor, a stage's popup at a difficulty, the story map, or the heroes' screen on
-// the tab of a status.
 class CastleMissionGoTest : public ScreenTest {
  protected:
   CastleMissionGoTest() : ScreenTest(HourAfterSaving(LATE_SAVE)) { driver.Allow("dedovo-event-initSession"); }
 
-  std::string Outcome() {
-    const std::string advisor = std::string("\"") + NotOpenYet::TEXT + "\"";
-    for (int frame = 0; frame < 40; ++frame) {
-      driver.Run(0.25);
-      if (driver.Sees(advisor)) {
-        driver.Tap("\"Ok\"");
-        driver.Gone(advisor);
-        return "advisor";
-      }
-      if (driver.Sees("\"Enemies\"")) {
-        return "stage " + std::string(ToString(GetContainer().Resolve<ISagaDifficultyHolder>().Difficulty()));
-      }
-      if (const auto party = driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>();
-          party && party->Object().IsActive() && driver.Sees("\"Heroes\"")) {
-        // The tab on show, by the work of its first panel.
-        for (const auto& panel : party->PresentedPanels()) {
-          if (panel && panel->Object().IsActive()) return "heroes " + std::string(ToString(panel->Status()));
-        }
-        return "heroes";
-      }
-    }
-    if (driver.GetEngine().Scenes().Find("HomeScene")) {
-      return "map " + std::string(ToString(GetContainer().Resolve<ISagaDifficultyHolder>().Difficulty()));
-    }
-    return "nowhere";
-  }
 };
 
 // Every mission of every castle level, as the content gives them to a player of the late game: its "Go" leads to the
@@ -111,7 +80,7 @@ TEST_F(CastleMissionGoTest, EveryMissionsGoLeadsWhereItIsDone) {
       auto& row = *castleAt(level).allMissionModels[i];
       const std::string description = row.missionDescription.substr(0, row.missionDescription.find(" ("));
       row.OnGoButtonClicked();
-      found[description] = Outcome();
+      found[description] = GoOutcome(driver);
     }
   }
   EXPECT_EQ(found, expected);

@@ -309,7 +309,24 @@ std::optional<std::string> SideQuestsVisuals::RouteByQuestId(const SideQuest& qu
       break;
     case WinArenaFights:
     case ArenaDefeatSpecificClass:
+    case DailyDedovoBattle:
+    case Dedovo:
+    case MonthlyDedOvo:
       screens.ShowDedovo();
+      break;
+    case DailyRavezezoBattle:
+    case GainTomesWisdom:
+    case GainTomesForce:
+    case GainTomesFaith:
+    case GainTomesValor:
+      (void)ravezezoUIController->Show({}, {});
+      break;
+    case Sacrifice:
+    case Ascend:
+    case MonthlyAscend:
+    case UpgradeHero:
+      // The altars open on their own choice of altar, from any scene.
+      (void)altarsUIController->Show({}, {});
       break;
     case CompleteHeroStage:
       screens.HidePopups();

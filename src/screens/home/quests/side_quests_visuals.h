@@ -15,6 +15,8 @@ namespace velmora {
 class Character;
 class IAlertDialogs;
 class ICampaignsUIController;
+class IRavezezoUIController;
+class IAltarsUIController;
 class IGameSceneManager;
 class IPartyMgmtUIController;
 class IPlayerActionsCountManager;
@@ -123,6 +125,8 @@ class SideQuestsVisuals : public ModalPopup {
   Inject<IRatePrompt> ratePrompt;
   Inject<IPartyMgmtUIController> partyController;
   Inject<ICampaignsUIController> campaignsUIController;
+  Inject<IRavezezoUIController> ravezezoUIController;
+  Inject<IAltarsUIController> altarsUIController;
   Inject<IGameSceneManager> gameSceneManager;
   Inject<engine::SceneManager> sceneManager;
   Inject<IAlertDialogs> alertDialogs;

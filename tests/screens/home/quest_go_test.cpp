@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include <map>
+#include <string>
+
+#include "core/di/container.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "game/data/data_loader.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/progress/quests/quests_data.h"
+#include "game/progress/quests/side_quest.h"
+#include "game/progress/quests/side_quest_data.h"
+#include "journeys/saved_game.h"
+#include "screens/home/quests/side_quests_visuals.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
+#include "support/go_outcome.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+const std::string LATE_SAVE = ReadSavedGame("late_game.json");
+
+class QuestGoTest : public ScreenTest {
+ protected:
+  QuestGoTest() : ScreenTest(HourAfterSaving(LATE_SAVE)) { driver.Allow("dedovo-event-initSession"); }
+
+  // Opens the quest log on a home screen loaded afresh, puts the quest of that template into its first row and taps
+  // its "Go".
+  std::string Go(const SideQuestData& data) {
+    LoadScene("HomeScene");
+    driver.Run(1);
+    MapScreensManager::Instance()->ShowQuestsLog();  // over the day's announcements
+    driver.Wait("\"Daily\"");
+    driver.Run(1);
+    auto& list = *driver.GetEngine().Scenes().ActiveScene()->Root().GetInChildren<SideQuestsVisuals>();
+    SideQuestListItem& row = *list.Object().Find("ScrollView/rows")->Children()[0]->Get<SideQuestListItem>();
+    const auto quest =
+        MakeRef<SideQuest>(data.GetMutableCopy(), MakeRef<SideQuestProgress>(data.questID, QuestStatus::InProgress),
+                           MakeRef<PlayerReward>());
+    row.Load(quest, data.type, 0);
+    row.onQuestGoClick(row);
+    return GoOutcome(driver);
+  }
+};
+
+// Every daily, weekly and monthly quest and every feat that the content holds, given to a player of the late game: its
+// "Go" leads to the place where the quest is advanced, or to the advisor while that screen is not open.
+TEST_F(QuestGoTest, EveryQuestsGoLeadsWhereItIsDone) {
+  const std::map<std::string, std::string> expected = {
+      {"DailyTemplate Collect from gold mines {0} times", "heroes Mining, popup questsLog"},
+      {"DailyTemplate Collect in a tournament {0} times", "advisor, popup questsLog"},  // the tournaments
+      {"DailyTemplate Collect {0} expeditions", "heroes Exploring, popup questsLog"},
+      {"DailyTemplate Collect {0} gold", "heroes Mining, popup questsLog"},
+      {"DailyTemplate Complete all daily quests", "says: Complete the other quests on this list, popup questsLog"},
+      {"DailyTemplate Complete {0} campaign stages", "advisor, popup questsLog"},  // the campaigns
+      {"DailyTemplate Complete {0} guild stages", "advisor, popup questsLog"},     // the guilds, to join one
+      {"DailyTemplate Explore {0} stages", "stage Brutal, popup questsLog"},
+      {"DailyTemplate Fight {0} Arena battles", "advisor, popup questsLog"},                  // the arena
+      {"DailyTemplate Level up heroes {0} times", "advisor, heroes Party, popup questsLog"},  // the hero card
+      {"DailyTemplate Open {0} chests", "popup treasury"},
+      {"DailyTemplate Summon at the tavern {0} times", "advisor, popup questsLog"},  // the summons
+      {"DailyTemplate Use {0} training dummies", "advisor, heroes Party, popup questsLog"},
+      {"DailyTemplate Visit your kingdom", "HomeScene"},                    // counted on arrival; the map is left open
+      {"DailyTemplate Win {0} King's Trials", "advisor, popup questsLog"},  // the trials
+      {"Lifetime Command {0} heroes", "advisor, popup questsLog"},
+      {"Lifetime Complete {0} challenges", "advisor"},  // the challenges
+      {"Lifetime Defeat {0} cannibals", "advisor, popup questsLog"},
+      {"Lifetime Defeat {0} goblins", "advisor, popup questsLog"},
+      {"Lifetime Defeat {0} of the tainted", "advisor, popup questsLog"},
+      {"Lifetime Defeat {0} pirates", "advisor, popup questsLog"},
+      {"Lifetime Defeat {0} skeletons", "advisor, popup questsLog"},    // their campaigns
+      {"Lifetime Discover {0} artifacts", "advisor, popup questsLog"},  // the book of heroes
+      {"Lifetime Hold {0} gold", "heroes Mining, popup questsLog"},
+      {"Lifetime Meet {0} heroes", "advisor, popup questsLog"},
+      {"Lifetime Raise the castle to level {0}", "popup castleScreen"},
+      {"Lifetime Reach {0} expedition levels in all", "heroes Exploring, popup questsLog"},
+      {"Lifetime Upgrade gold mines {0} times", "heroes Mining, popup questsLog"},
+      {"MonthlyTemplate Complete all daily quests {0} times", "popup questsLog"},
+      {"MonthlyTemplate Complete all monthly quests", "says: Complete the other quests on this list, popup questsLog"},
+      {"MonthlyTemplate Complete {0} campaign levels", "advisor, popup questsLog"},
+      {"MonthlyTemplate Raise {0} heroes to ascension 2", "advisor, popup questsLog"},  // the altars
+      {"MonthlyTemplate Raise {0} heroes to rank 3", "advisor, heroes Party, popup questsLog"},
+      {"MonthlyTemplate Score {0} tournament points", "advisor, popup questsLog"},
+      {"MonthlyTemplate Summon {0} times", "advisor, popup questsLog"},
+      {"MonthlyTemplate Upgrade {0} artifacts to five stars", "advisor, popup questsLog"},  // the forge
+      {"MonthlyTemplate Win {0} Arena battles", "advisor, popup questsLog"},
+      {"WeeklyTemplate Buy {0} orb packs", "advisor, popup questsLog"},  // the shop
+      {"WeeklyTemplate Collect {0} hero orbs", "advisor, popup questsLog"},
+      {"WeeklyTemplate Complete all daily quests {0} times", "popup questsLog"},
+      {"WeeklyTemplate Complete all weekly quests", "says: Complete the other quests on this list, popup questsLog"},
+      {"WeeklyTemplate Equip {0} artifacts", "advisor, heroes Party, popup questsLog"},
+      {"WeeklyTemplate Put {0} points into artifacts", "advisor, popup questsLog"},
+      {"WeeklyTemplate Recruit {0} heroes", "advisor, popup questsLog"},
+      {"WeeklyTemplate Spend {0} gold on training", "advisor, heroes Party, popup questsLog"},
+      {"WeeklyTemplate Use {0} tomes", "advisor, heroes Party, popup questsLog"},
+  };
+  StartFromSave(LATE_SAVE);
+  std::map<std::string, std::string> found;
+  for (const Ref<SideQuestData>& data : DataLoader::GetSideQuestsData().InitializedSideQuests()) {
+    using enum SideQuestType;
+    if (data->type != DailyTemplate && data->type != WeeklyTemplate && data->type != MonthlyTemplate &&
+        data->type != Lifetime)
+      continue;
+    found[std::string(ToString(data->type)) + " " + data->shortDescription] = Go(*data);
+  }
+  EXPECT_EQ(found, expected);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,61 @@
+#include "support/go_outcome.h"
+
+#include "core/di/container.h"
+#include "core/text/enum.h"
+#include "engine/driver/driver.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/text/text.h"
+#include "game/data/enums/character_world_status.h"
+#include "game/progress/saga/i_saga_difficulty_holder.h"
+#include "screens/not_open_yet/not_open_yet.h"
+#include "screens/party/party_mgmt_manager.h"
+#include "screens/party/party_mgmt_panel.h"
+#include "screens/ui/dialogs/character_alert_dialog.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
+
+namespace velmora {
+
+std::string GoOutcome(engine::Driver& driver) {
+  const std::string notOpen = std::string("\"") + NotOpenYet::TEXT + "\"";
+  std::string said;
+  for (int step = 0; step < 16; ++step) {
+    driver.Run(0.25);
+    if (driver.Sees(notOpen)) {
+      said = "advisor";
+      driver.Tap("\"Ok\"");
+      driver.Gone(notOpen);
+    }
+  }
+  std::vector<std::string> parts;
+  if (!said.empty()) parts.push_back(said);
+  if (const auto alert = driver.GetEngine().Scenes().FindFirst<CharacterAlertDialog>();
+      alert && alert->Object().IsActive()) {
+    const auto line = alert->Object().Find("DialogTransform/Row/Column/DialogText");
+    parts.push_back("says: " + (line ? line->Get<Text>()->GetText() : std::string()));
+  }
+  if (driver.Sees("\"Enemies\"")) {
+    parts.push_back("stage " +
+                    std::string(ToString(driver.GetContainer().Resolve<ISagaDifficultyHolder>().Difficulty())));
+  }
+  if (const auto party = driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>();
+      party && party->Object().IsActive()) {
+    std::string tab = "heroes";
+    for (const auto& panel : party->PresentedPanels()) {
+      if (!panel || !panel->Object().IsActive()) continue;
+      tab += " " + std::string(ToString(panel->Status()));
+      break;
+    }
+    parts.push_back(tab);
+  }
+  if (const auto screens = MapScreensManager::NullableInstance()) {
+    for (const auto& popup : screens->GetShowedPopups()) parts.push_back("popup " + popup->Name());
+  }
+  if (parts.empty()) parts.push_back(driver.GetEngine().Scenes().ActiveScene()->Name());
+  std::string joined;
+  for (const std::string& part : parts) joined += (joined.empty() ? "" : ", ") + part;
+  return joined;
+}
+
+}  // namespace velmora
