@@ -22,7 +22,6 @@ const std::string LATE_SAVE = ReadSavedGame("late_game.json");
 class CastleMissionGoTest : public ScreenTest {
  protected:
   CastleMissionGoTest() : ScreenTest(HourAfterSaving(LATE_SAVE)) { driver.Allow("dedovo-event-initSession"); }
-
 };
 
 // Every mission of every castle level, as the content gives them to a player of the late game: its "Go" leads to the
