@@ -23,6 +23,7 @@
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/maps/overworld/overworld_tile_spawn_info.h"
+#include "game/maps/rewards/stage_rewards.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/quests/quest_data.h"
@@ -134,6 +135,15 @@ TEST_F(StoryContentTest, TheIntroStageHasItsMapItsPartyAndItsScriptedBattles) {
     }
   }
   EXPECT_THAT(battles, testing::ElementsAre("IntroScriptedBattle", "IntroFinalScriptedBattle"));
+}
+
+// A stage's completion rewards are emptied each time its rewards are made ready for a play, and filled only by what
+// the play itself finds, so whatever a stage's file put there would be shown nowhere and never paid.
+TEST_F(StoryContentTest, NoStageFileHoldsCompletionRewardsThatAPlayWouldEmpty) {
+  std::vector<Ref<StageData>> stages{Get<ContentStore>().Load<StageData>("data/stages/intro")};
+  for (const Ref<LightStageData>& node : Episodes().AllStages()) stages.push_back(node->GetStageObject()->stageData);
+  for (const Ref<StageData>& stage : stages)
+    EXPECT_THAT(stage->stageRewards->completion, testing::IsEmpty()) << stage->title;
 }
 
 // The Pyjama King sleeps in the inn of one late side stage, whose resident complains of him, and wakes to fight.
