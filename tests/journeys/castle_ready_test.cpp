@@ -9,8 +9,6 @@
 namespace velmora {
 namespace {
 
-constexpr int32_t WREN = 279;
-
 // What the castle's journey relies on, read from a save record.
 nlohmann::json CastleFacts(const nlohmann::json& save) {
   const nlohmann::json& player = save.at("playerData");

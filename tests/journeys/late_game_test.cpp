@@ -13,8 +13,6 @@
 namespace velmora {
 namespace {
 
-// The first hero of the journeys.
-constexpr int32_t WREN = 279;
 // The prologue and the four episodes: the whole story.
 constexpr size_t EPISODES_WON = 5;
 // On the higher difficulties the story is played again up to the end of the third episode, whose last stage opens the
@@ -33,20 +31,10 @@ constexpr int32_t EXPEDITION_LEVEL = 10;
 constexpr int32_t TRIAL_LEVELS = 8;
 constexpr int32_t LAST_CASTLE_LEVEL = 5;
 
-// What a journey from the late game relies on, read from a save record.
+// What a journey from the late game relies on, read from a save record: the story's facts and the features opened.
 nlohmann::json Facts(const nlohmann::json& save) {
-  const nlohmann::json& player = save.at("playerData");
-  nlohmann::json facts;
-  for (const auto& hero : player.at("characters")) facts["heroes"].push_back(hero.at("baseId"));
-  for (const auto& difficulty : player.at("sagaProgressDatas")) {
-    nlohmann::json won = nlohmann::json::array();
-    for (const auto& stage : difficulty.at("stageProgresses")) {
-      if (stage.at("starsFlags").get<int>() != 0) won.push_back(stage.at("<StageID>k__BackingField"));
-    }
-    facts["stagesWon"].push_back(won);
-  }
-  facts["castle"] = player.at("kingdomData").at("kingdomLevel");
-  for (const auto& unlocked : player.at("sagaProgressDatas").at(0).at("unlockedIDs"))
+  nlohmann::json facts = StoryFacts(save);
+  for (const auto& unlocked : save.at("playerData").at("sagaProgressDatas").at(0).at("unlockedIDs"))
     facts["opened"].push_back(unlocked);
   return facts;
 }

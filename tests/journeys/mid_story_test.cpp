@@ -7,26 +7,8 @@
 namespace velmora {
 namespace {
 
-// The first hero of the journeys.
-constexpr int32_t WREN = 279;
 // The prologue and the first episode.
 constexpr size_t EPISODES_WON = 2;
-
-// What a journey from the middle of the story relies on, read from a save record.
-nlohmann::json MidStoryFacts(const nlohmann::json& save) {
-  const nlohmann::json& player = save.at("playerData");
-  nlohmann::json facts;
-  for (const auto& hero : player.at("characters")) facts["heroes"].push_back(hero.at("baseId"));
-  for (const auto& difficulty : player.at("sagaProgressDatas")) {
-    nlohmann::json won = nlohmann::json::array();
-    for (const auto& stage : difficulty.at("stageProgresses")) {
-      if (stage.at("starsFlags").get<int>() != 0) won.push_back(stage.at("<StageID>k__BackingField"));
-    }
-    facts["stagesWon"].push_back(won);
-  }
-  facts["castle"] = player.at("kingdomData").at("kingdomLevel");
-  return facts;
-}
 
 using MidStory = WrittenSave;
 
@@ -40,7 +22,7 @@ TEST_F(MidStory, IsWhatPlayingTheFirstEpisodeLeaves) {
   ASSERT_TRUE(PlayEpisodes(robot, 0, EPISODES_WON, table)) << "the story stops at " << table.back().stage;
   LoadScene("HomeScene");
   driver.Run(3);
-  ExpectSaveFollows("mid_story.json", MidStoryFacts);
+  ExpectSaveFollows("mid_story.json", StoryFacts);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 namespace velmora {
 namespace {
 
-constexpr int32_t WREN = 279;
 // The chest of the first stage of the first episode, which is where a player meets one first.
 constexpr int32_t CHEST_LEVEL = 1;
 

@@ -23,12 +23,32 @@
 
 namespace velmora {
 
+// What a journey along the story relies on, read from a save record: the heroes, the stages won at each difficulty and
+// the castle's level.
+inline nlohmann::json StoryFacts(const nlohmann::json& save) {
+  const nlohmann::json& player = save.at("playerData");
+  nlohmann::json facts;
+  for (const auto& hero : player.at("characters")) facts["heroes"].push_back(hero.at("baseId"));
+  for (const auto& difficulty : player.at("sagaProgressDatas")) {
+    nlohmann::json won = nlohmann::json::array();
+    for (const auto& stage : difficulty.at("stageProgresses")) {
+      if (stage.at("starsFlags").get<int>() != 0) won.push_back(stage.at("<StageID>k__BackingField"));
+    }
+    facts["stagesWon"].push_back(won);
+  }
+  facts["castle"] = player.at("kingdomData").at("kingdomLevel");
+  return facts;
+}
+
 // A save under tests/journeys/saves/ is not written by hand: it is what a play leaves. The play is on one evening that
 // stays the same whenever the save is written again, so that the journeys, which come back an hour after it, find the
 // day's quests and gift as the player left them.
 class WrittenSave : public ScreenTest {
  protected:
   using FactsReader = std::function<nlohmann::json(const nlohmann::json& save)>;
+
+  // The hero that the player of every written save takes first.
+  static constexpr int32_t WREN = 279;
 
   // The game names a new player after the account, which the server makes anew at every run; the player of a written
   // save keeps the name that the first save was written with, or each writing would change it.
