@@ -20,6 +20,8 @@
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/quests/quest_counters.h"
 #include "game/progress/quests/side_quest.h"
+#include "game/shop/treasury/player_chest_manager.h"
+#include "game/shop/unlockable_chest.h"
 #include "journeys/saved_game.h"
 #include "platform/preferences.h"
 #include "screens/home/quests/side_quests_visuals.h"
@@ -150,6 +152,25 @@ TEST_F(QuestCountersTest, AMineAndAnExpeditionCollectedInTheKingdomCountForTheDa
   }
   EXPECT_EQ(Today(Quests::ExpeditionCollect), camps + 1);
   EXPECT_EQ(Today(Quests::CollectGold), goldCounted + Me().Gold() - gold);
+}
+
+// A chest won and opened in the treasury counts for the day's chests.
+TEST_F(QuestCountersTest, AChestOpenedInTheTreasuryCountsForTheDay) {
+  StartFromSave(LATE_SAVE);
+  const Ref<UnlockableChest> chest = GetContainer().Resolve<PlayerChestManager>().AddChest(
+      MakeRef<PlayerChest>(ObjectRarity::Common, 2, ChestFaction::All));
+  LoadScene("HomeScene");
+  driver.Run(1);
+  const int32_t opened = Today(Quests::OpenChest);
+  MapScreensManager::Instance()->ShowTreasury();
+  driver.Wait("\"Treasury\"");
+  driver.Tap("\"UNLOCK\"");
+  driver.Skip(TimeSpan::FromSeconds(chest->GetRemainingTimeToUnlockMs() / 1000 + 60));
+  driver.Tap("\"READY!\"");
+  driver.Tap("\"Tap to open\"");
+  driver.Tap("\"Tap to collect\"");
+  driver.Gone("\"Tap to collect\"");
+  EXPECT_EQ(Today(Quests::OpenChest), opened + 1);
 }
 
 }  // namespace
