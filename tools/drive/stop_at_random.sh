@@ -17,7 +17,7 @@ trap 'rm -rf "$work"' EXIT
 # journey and the save it starts from ("-" for a new game)
 plays=${PLAYS:-"castle_level_up.drive:castle_ready.json treasury_chest.drive:treasury_chest.json late_game.drive:late_game.json
 expedition.drive:late_game.json first_stage.drive:- prologue.drive:- mine_capture.drive:late_game.json
-daily_quests.drive:late_game.json landfall.drive:mid_story.json"}
+daily_quests.drive:story_done.json landfall.drive:mid_story.json"}
 count=$(echo $plays | wc -w)
 
 # What the player holds (a balance is what was earned less what was spent), as one line: a new game, a lost reward or a reward paid twice changes it.
@@ -43,8 +43,16 @@ while [ "$round" -lt "$rounds" ]; do
   delay=$(awk -v s="$seed" -v r="$round" 'BEGIN { srand(s * 1000 + r); printf "%.2f", 0.05 + rand() * 1.4 }')
   data=$work/$round
   mkdir -p "$data"
-  if [ "$save" = "-" ]; then set -- ; else set -- --save "$journeys/saves/$save"; fi
-  "$drive" --data-dir "$data" --seed "$round" "$@" "$journeys/$script" > "$data.first.log" 2>&1 &
+  # A journey from a save is played an hour after the save was written, as the journeys are.
+  if [ "$save" = "-" ]; then
+    start=$(date +%s)
+    set --
+  else
+    start=$(( $(jq .playerData.lastSaveTime "$journeys/saves/$save") / 1000 + 3600 ))
+    set -- --save "$journeys/saves/$save"
+  fi
+  "$drive" --data-dir "$data" --seed "$round" --now "$(date -d "@$start" +%Y-%m-%dT%H:%M)" "$@" "$journeys/$script" \
+    > "$data.first.log" 2>&1 &
   game=$!
   sleep "$delay"
   kill -9 "$game" 2>/dev/null || true
@@ -60,7 +68,7 @@ while [ "$round" -lt "$rounds" ]; do
   else
     again='run 3\n'
   fi
-  printf "$again" | "$drive" --data-dir "$data" --seed "$round" --now "$(date -d '+2 days' +%Y-%m-%dT%H:%M)" > "$data.again.log" 2>&1 || { fail "the game did not open again: $(tail -3 "$data.again.log")"; continue; }
+  printf "$again" | "$drive" --data-dir "$data" --seed "$round" --now "$(date -d "@$((start + 2 * 86400))" +%Y-%m-%dT%H:%M)" > "$data.again.log" 2>&1 || { fail "the game did not open again: $(tail -3 "$data.again.log")"; continue; }
   ls "$data" | grep -q refused && { fail "the save was set aside for a new game"; continue; }
   after=$(holdings "$data") || { fail "the save does not read after the reopening"; continue; }
   [ "$before" = "$after" ] || echo "round $round ($play, ${delay}s): $before -> $after"
