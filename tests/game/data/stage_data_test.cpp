@@ -1,6 +1,7 @@
 #include "game/data/stages/stage_data.h"
 
 #include "core/collections/list_functions.h"
+#include "game/battle/armies/auto_battle_system.h"
 #include "game/data/content/content_store.h"
 #include "game/data/stages/typed_stage_data.h"
 #include "game/heroes/character.h"
@@ -122,6 +123,17 @@ TEST_F(StageDataTest, ThePreviewSortsTheFirstCandidates) {
               testing::UnorderedElementsAre(101, 103));
   EXPECT_GE(enemies.at(0)->Power(), enemies.at(1)->Power());
   EXPECT_EQ(Stage("1-3")->CurrentTypedStageData().As<BossStageData>()->character->BaseId(), 103);
+}
+
+TEST_F(StageDataTest, APreviewedEnemyIsAsStrongAsTheOneMetInBattle) {
+  const auto stage = Parse(
+      R"({"spawnProbabilities": {"level": 40, "rank": 3, "ascensionLevel": 2, "enemyProbabilities": [{"characterId": 101}]}})");
+  std::vector<Ref<Character>> enemies;
+  stage->GetStrongestEnemies(enemies, 1, SagaDifficulty::Normal, mutator);
+  ASSERT_EQ(enemies.size(), 1u);
+  const Ref<Character> met = AutoBattleSystem::GenerateCharacterForArmy(101, 40, 3, 2, {}, 0);
+  EXPECT_EQ(enemies.at(0)->Power(), met->Power());
+  EXPECT_GT(met->Power(), Character(101, 40, {}, 3, 2).Power());
 }
 
 TEST_F(StageDataTest, ADrawnPartyRespectsEachEnemysCap) {

@@ -188,7 +188,10 @@ void StageData::GetStrongestEnemies(std::vector<Ref<Character>>& enemies, int32_
   if (enemyIds.empty()) return;
 
   for (int32_t id : enemyIds) {
-    enemies.push_back(MakeRef<Character>(id, odds->level, Weak<IPlayer>(), odds->rank, odds->ascensionLevel));
+    const auto enemy = MakeRef<Character>(id, odds->level, Weak<IPlayer>(), odds->rank, odds->ascensionLevel);
+    // Every enemy spends its points before it fights; so does the preview, or its power is far below the one met.
+    enemy->AutoSpendPoints();
+    enemies.push_back(enemy);
     if (std::ssize(enemies) >= maxCount) break;
   }
   SortByDescending(enemies, [](const Ref<Character>& enemy) { return enemy->Power(); });
