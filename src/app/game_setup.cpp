@@ -16,6 +16,7 @@
 #include "engine/scene/scene_manager.h"
 #include "game/install_game.h"
 #include "game/save/file/data_saver.h"
+#include "game/save/file/save_files.h"
 #include "game/session/install_session.h"
 #include "game/session/saving/save_on_quit.h"
 #include "game/session/scenes/scene_names.h"
@@ -84,6 +85,7 @@ void StartGame(Container& container) {
     container.Resolve<engine::SceneManager>().Load(ALREADY_RUNNING_SCENE);
     return;
   }
+  DataLoader::RemoveUnfinishedSaves();
   FPSSettingsCell::UpdateFramerate(container.Resolve<engine::Engine>());
   container.Resolve<engine::SceneManager>().Load(SPLASH_SCENE);
 }

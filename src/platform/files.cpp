@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -14,8 +15,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What mkostemp replaces with letters and digits.
+constexpr std::string_view TEMPORARY_SUFFIX = ".XXXXXX";
+
 Unexpected Failure(std::string_view action, const fs::path& path, std::string_view reason) {
   return {fmt::format("Cannot {} {}: {}", action, path.string(), reason)};
+}
+
+bool IsTemporaryCopy(std::string_view name, std::string_view extension) {
+  if (name.size() <= extension.size() + TEMPORARY_SUFFIX.size()) return false;
+  const std::string_view suffix = name.substr(name.size() - TEMPORARY_SUFFIX.size());
+  const bool isRandom =
+      suffix[0] == '.' && std::all_of(suffix.begin() + 1, suffix.end(), [](char letter) {
+        return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9');
+      });
+  return isRandom && name.substr(0, name.size() - suffix.size()).ends_with(extension);
 }
 
 bool WriteAll(int descriptor, std::string_view bytes) {
@@ -57,7 +71,7 @@ Expected<> WriteAtomically(const fs::path& path, std::string_view bytes) {
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
   if (error) return Failure("write", path, error.message());
 
-  std::string temporary = path.string() + ".XXXXXX";
+  std::string temporary = path.string() + std::string(TEMPORARY_SUFFIX);
   const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
   if (descriptor < 0) return Failure("write", path, std::generic_category().message(errno));
   const bool isOnDisk = WriteAll(descriptor, bytes) && fdatasync(descriptor) == 0;
@@ -69,6 +83,16 @@ Expected<> WriteAtomically(const fs::path& path, std::string_view bytes) {
   const std::string reason = std::generic_category().message(errno);
   unlink(temporary.c_str());
   return Failure("write", path, reason);
+}
+
+void RemoveUnfinishedWrites(const fs::path& folder, std::string_view extension) {
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    std::error_code ignored;
+    if (entry->is_regular_file(ignored) && !entry->is_symlink(ignored) &&
+        IsTemporaryCopy(entry->path().filename().string(), extension))
+      fs::remove(entry->path(), ignored);
+  }
 }
 
 Expected<fs::path> Within(const fs::path& folder, std::string_view relative) {

@@ -24,6 +24,25 @@ TEST(Files, AFailedWriteLeavesNothingBehind) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
 }
 
+TEST(Files, OnlyTheCopiesOfWritesCutShortAreRemoved) {
+  const fs::path folder = Folders::Data() / "saves";
+  const std::vector<std::string> left = {"Save.sd.a1B2c3", "backup.sd.XXXXXX", "Save.sd.0aZ9zz"};
+  const std::vector<std::string> kept = {
+      "Save.sd",          "backup.sd",       "Save.sd.refused-0badf00d",  "Save.sd.refused-unreadable",
+      ".sd.abcdef",       "Save.sd.abc-ef",  "Save.sd.abcdefg",           "Save.sd.abcde",
+      "Save.json.abcdef", "Save.sdx.abcdef", "folder.sd.abcdef/inside.sd"};
+  for (const std::string& name : left) Files::WriteAtomically(folder / name, "half").OrThrow();
+  for (const std::string& name : kept) Files::WriteAtomically(folder / name, "whole").OrThrow();
+  fs::create_symlink(folder / "Save.sd", folder / "link.sd.abcdef");
+
+  Files::RemoveUnfinishedWrites(folder, ".sd");
+
+  for (const std::string& name : left) EXPECT_FALSE(fs::exists(folder / name)) << name;
+  for (const std::string& name : kept) EXPECT_EQ(Files::Read(folder / name).ValueOr(""), "whole") << name;
+  EXPECT_TRUE(fs::is_symlink(folder / "link.sd.abcdef"));
+  Files::RemoveUnfinishedWrites(folder / "missing", ".sd");
+}
+
 TEST(Files, NamesFromOutsideStayInTheirFolder) {
   EXPECT_EQ(*Files::Within("/data", "a/../b.txt"), "/data/b.txt");
   for (const char* name : {"../x", "a/../../x", "/etc/passwd", "", "a/.."})

@@ -90,6 +90,8 @@ void DeletePlayerData() {
   fs::remove(UserDataFilePath(), ignored);
 }
 
+void RemoveUnfinishedSaves() { Files::RemoveUnfinishedWrites(DataPath(), ".sd"); }
+
 std::optional<std::string> GetCacheFileFromDisk(std::string_view fileName) {
   const std::optional<fs::path> path = CacheFilePath(fileName);
   if (!path) return std::nullopt;
