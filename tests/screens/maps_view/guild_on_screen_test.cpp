@@ -66,7 +66,7 @@ TEST_P(GuildOnScreenTest, TheGuildMapChangesDifficultyAndItsStagesSpendGuildEner
   TakePicture(driver, Named("guild_map_brutal"));
   EXPECT_TRUE(driver.Sees("\"Brutal\"")) << driver.Look();
   EXPECT_TRUE(driver.Sees("GuildEnergy/pill")) << driver.Look();
-  EXPECT_TRUE(driver.Sees("\"30/30\""));
+  EXPECT_TRUE(driver.Sees("\"40/40\""));
   EXPECT_FALSE(driver.Sees("WorldEnergy/pill"));
   const int64_t worldEnergy = Saved("/playerData/worldEnergyData/energyRemaining");
   // Its pill sells the guild's energy.
@@ -89,7 +89,7 @@ TEST_P(GuildOnScreenTest, TheGuildMapChangesDifficultyAndItsStagesSpendGuildEner
   driver.Wait("\"Choose heroes\"");
   driver.Tap("\"Start!\"");
   driver.Wait("\"Abandon\"", 20);
-  EXPECT_EQ(Saved("/playerData/guildEnergyData/energyRemaining"), 25);
+  EXPECT_EQ(Saved("/playerData/guildEnergyData/energyRemaining"), 35);
   EXPECT_EQ(Saved("/playerData/worldEnergyData/energyRemaining"), worldEnergy);
 }
 
@@ -177,7 +177,7 @@ TEST_F(GuildStagesTest, AGuildStageWithoutGuildEnergyOffersMore) {
   driver.Wait("energyPopup/window");
   driver.Run(2);
   TakePicture(driver, "guild_out_of_energy");
-  EXPECT_TRUE(driver.Sees("\"0/30\"")) << driver.Look();
+  EXPECT_TRUE(driver.Sees("\"0/40\"")) << driver.Look();
   EXPECT_FALSE(driver.Sees("\"Explore the campaigns, alone or with your guild.\""));
   const auto& hints = GameConsts::Energy::ENERGY_POPUP_DESCRIPTIONS_OUT_OF_ENERGY_GUILD;
   EXPECT_TRUE(std::ranges::any_of(hints, [&](std::string_view hint) {
