@@ -63,6 +63,7 @@ void Audio::PlayMusic(const std::string& address) {
   music = score ? address : "";
   musicSecondsLeft = score && !score->loops ? score->seconds : std::numeric_limits<float>::infinity();
   if (speaker) speaker->PlayMusic(score);
+  onMusicChanged(music);
 }
 
 float Audio::Length(const std::string& address) {

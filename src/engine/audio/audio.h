@@ -48,6 +48,8 @@ class Audio : public Tracked {
 
   // With the address of each effect that is played and not muted.
   Event<const std::string&> onEffectPlayed;
+  // With the address of the music that takes over, "" when it stops.
+  Event<const std::string&> onMusicChanged;
 
   // Gives back the memory of the sounds that are not playing; they are read again when they are next asked for.
   void ReleaseIdle();

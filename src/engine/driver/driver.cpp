@@ -13,6 +13,7 @@
 #include "core/runtime/runtime.h"
 #include "core/time/manual_clock.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/audio.h"
 #include "engine/driver/i_game_probe.h"
 #include "engine/engine.h"
 #include "engine/render/offscreen.h"
@@ -80,6 +81,10 @@ void Driver::Launch(bool isFirst) {
   options.install(session->container);
   session->engine = &session->container.Resolve<Engine>();
   GetEngine().GetViewport().SetPixelSize(options.width, options.height);
+  GetEngine().GetAudio().onEffectPlayed.Add(&session->listener,
+                                            [this](const std::string& clip) { heard.push_back("effect " + clip); });
+  GetEngine().GetAudio().onMusicChanged.Add(&session->listener,
+                                            [this](const std::string& track) { heard.push_back("music " + track); });
   if (isFirst && options.save) Probe().ImportSave(*options.save);
   if (!online) Probe().SetOnline(false);
   if (options.start) options.start(session->container);
@@ -174,6 +179,13 @@ Weak<SceneObject> Driver::Show(const std::string& sceneOrTemplate) {
     root->SetScale(root->Scale() * WORLD_PREVIEW_SCALE);
   }
   return root;
+}
+
+std::string Driver::Heard() {
+  std::string text = "heard:";
+  for (const auto& sound : std::exchange(heard, {})) text += " " + sound + ";";
+  if (text.back() == ';') text.pop_back();
+  return text + "\n";
 }
 
 std::string Driver::Look() const {

@@ -76,6 +76,8 @@ class Driver {
   // Loads a scene by name, or puts a template on a backdrop above everything; gives its root.
   Weak<SceneObject> Show(const std::string& sceneOrTemplate);
   std::string Look() const;
+  // What was heard since the last call, on one line: "heard: music map; effect ui/tap"; "music" alone when it stopped.
+  std::string Heard();
   void Shot(const std::filesystem::path& file);
   // The JSON text of the save record's value at that pointer.
   std::string Get(const std::string& pointer) const;
@@ -112,6 +114,7 @@ class Driver {
   Log::Output formerOutput;
   std::unique_ptr<Session> session;
   int includeDepth = 0;
+  std::vector<std::string> heard;
 };
 
 }  // namespace velmora::engine

@@ -102,6 +102,7 @@ void RunLine(Driver& driver, Words& words, std::ostream& output, const std::file
       {"offline", [&] { driver.SetOnline(false); }},
       {"online", [&] { driver.SetOnline(true); }},
       {"look", [&] { output << driver.Look(); }},
+      {"heard", [&] { output << driver.Heard(); }},
       {"show", [&] { driver.Show(words.Text()); }},
       {"shot", [&] { driver.Shot(words.Text()); }},
       {"get", [&] { output << driver.Get(words.AtEnd() ? std::string() : words.Next()) << '\n'; }},

@@ -23,6 +23,7 @@
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/services/analytics/i_analytics_manager.h"
+#include "game/services/audio/i_audio_manager.h"
 #include "screens/maps_view/encounters/explore_screens.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "screens/maps_view/explore/camera/overworld_camera.h"
@@ -67,6 +68,8 @@ void ExploreMapVisuals::OnStarted() {
   OverworldMap& map = *input->map;
   // Every ship waits where it spawns.
   map.ResetMapVehicles(nullptr);
+  if (input->stageData) stageBackgroundMusicRef = input->stageData->backgroundMusicClipReference;
+  PushStageMusic();
   if (input->shouldRevealMap || map.IsFullyVisibleToPlayer()) {
     map.SetMapVisible();
   } else {
@@ -132,6 +135,7 @@ void ExploreMapVisuals::RefreshPartyAvatar() {
 }
 
 void ExploreMapVisuals::OnDestroyed() {
+  PopStageMusic();
   if (exploreSceneMessage && exploreSceneMessage->input && exploreSceneMessage->input->player) {
     Player& player = *exploreSceneMessage->input->player;
     for (Event<>* news : {&player.onPlayerStateChanged, &player.onPartyChanged, &player.onPartyMembersChanged})
@@ -150,6 +154,20 @@ void ExploreMapVisuals::OnDestroyed() {
 
 void ExploreMapVisuals::OnEnabled() {
   if (battleToAnimate) AnimateBattleEnded();
+  if (isStarted) PushStageMusic();
+}
+
+void ExploreMapVisuals::OnDisabled() { PopStageMusic(); }
+
+void ExploreMapVisuals::PushStageMusic() {
+  if (stageBackgroundMusicRef.empty() || !pushedMusicRef.empty()) return;
+  pushedMusicRef = stageBackgroundMusicRef;
+  audioManager->PushMusic(pushedMusicRef, "ExploreMapVisuals");
+}
+
+void ExploreMapVisuals::PopStageMusic() {
+  if (pushedMusicRef.empty()) return;
+  audioManager->PopMusic(std::exchange(pushedMusicRef, {}), "ExploreMapVisuals");
 }
 
 void ExploreMapVisuals::RefreshEnvironmentEffects() {
@@ -284,6 +302,10 @@ void ExploreMapVisuals::OnStageStateLoaded(const StageStateLoadedSignal&) {
   HighlightVictoryTiles();
   UpdateQuestDirection();
   RefreshEnvironmentEffects();
+  if (const Ref<StageState>& state = exploreStateManager->CurrentState();
+      state && !state->backgroundMusicClipReference.empty()) {
+    stageBackgroundMusicRef = state->backgroundMusicClipReference;
+  }
   PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_DELAY, true);
 }
 

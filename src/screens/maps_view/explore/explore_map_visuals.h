@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/di/inject.h"
@@ -16,6 +17,7 @@ class ExploreScreens;
 class ExploreMapVisualUtils;
 class ExploreStateManager;
 class IAnalyticsManager;
+class IAudioManager;
 class IAutoExploreManager;
 class ILoadingProgressOverlay;
 class ISceneContextSignalBus;
@@ -77,6 +79,7 @@ class ExploreMapVisuals : public Component {
  protected:
   void OnStarted() override;
   void OnEnabled() override;
+  void OnDisabled() override;
   void OnDestroyed() override;
   void Update() override;
 
@@ -101,6 +104,9 @@ class ExploreMapVisuals : public Component {
   void UpdateShroudRadius();
   // The weather of the current state, when it is not the one already in force.
   void RefreshEnvironmentEffects();
+  // The stage's music plays while the map is shown; a state with music of its own takes over from the next showing.
+  void PushStageMusic();
+  void PopStageMusic();
 
   Inject<ExploreSceneMessage> exploreSceneMessage;
   Inject<ISceneContextSignalBus> signalBus;
@@ -109,6 +115,7 @@ class ExploreMapVisuals : public Component {
   Inject<IAutoExploreManager> autoExploreManager;
   Inject<PlayerExploreProgress> playerExploreProgress;
   Inject<IAnalyticsManager> analytics;
+  Inject<IAudioManager> audioManager;
   Weak<OverworldMapTilesManager> tiles;
   Weak<OverworldParty> party;
   Weak<PartyMovement> movement;
@@ -124,6 +131,9 @@ class ExploreMapVisuals : public Component {
   TemplateRef npcPartyContainerTemplate;
   std::optional<EnvironmentEffectsConfig> currEnvironmentEffectConfig;
   bool isStarted = false;
+  std::string stageBackgroundMusicRef;
+  // What this map has on the music stack, so that it takes off exactly that.
+  std::string pushedMusicRef;
   Ref<BattleInfo> battleToAnimate;
   BattleInfoResult battleResult{};
   bool blockInteractions = false;
