@@ -1,0 +1,56 @@
+#include <gmock/gmock.h>
+
+#include "journeys/stage_journey.h"
+
+namespace velmora {
+namespace {
+
+// What a new player hears through the first stage, action by action: each step's sounds are heard in that order,
+// and a step that changes the music changes it once.
+class SoundJourney : public StageJourney {};
+
+struct Heard {
+  const char* action;
+  const char* script;
+  std::vector<std::string> sounds;
+};
+
+TEST_F(SoundJourney, EachKindOfActionPlaysItsSound) {
+  const std::vector<Heard> steps{
+      {"a button", "wait \"New Game\"\ntap \"New Game\"\nwait \"Choose\"\n", {"effect ui/tap"}},
+      {"home", "tap Wren/selectButton\nwait HomeScene/homeCanvas 10\nrun 1\n", {"effect ui/tap", "music music/map"}},
+      {"a popup opening", "tap stage1/button\nwait \"Enemies\"\n", {"effect ui/tap", "effect ui/popup_open"}},
+      {"setting out",
+       "tap \"Explore\"\nwait ExploreScene 20\nwait \"Skip\"\n",
+       {"effect ui/popup_close", "effect explore/ambience"}},
+      {"a walk to the scouts",
+       "tap \"Skip\"\ngone \"Skip\"\ndrag map -275 0\nrun 0.5\ntap 375 667\nrun 2\n"
+       "tap 657 667\nrun 2\ntap 657 1090\nrun 2\ntap 375 526\nrun 2\ntap 375 949\nrun 2\ntap 375 808\nrun 2\n"
+       "wait \"FIGHT\"\n",
+       {"effect explore/step", "effect music/pre_battle"}},
+      {"the battle", "tap \"FIGHT\"\nwait BattleScene/hud 20\nwait \"DEFEND\"\n", {"music music/battle"}},
+      {"blows and a death, and the map again",
+       "tap Tile_0_5\nrun 1\nwait \"DEFEND\"\ntap \"DEFEND\"\nrun 1\nwait \"DEFEND\"\ntap Tile_1_4\nrun 1\n"
+       "wait \"DEFEND\"\ntap Tile_1_4\nrun 1\nwait \"DEFEND\"\ntap Tile_1_4\ngone BattleScene/hud 30\n",
+       {"effect battle/step_2", "effect battle/melee_", "effect figures/fall", "music music/map"}},
+      {"an announcement", "wait \"ALL ENEMIES DEFEATED!\"\n", {"effect ui/announcement"}},
+  };
+  driver.Heard();
+  for (const Heard& step : steps) {
+    Script(step.script);
+    const std::string heard = driver.Heard();
+    size_t at = 0;
+    for (const std::string& sound : step.sounds) {
+      at = heard.find(sound, at);
+      ASSERT_NE(at, std::string::npos) << step.action << ": " << sound << " is not heard after the last in " << heard;
+    }
+    size_t musicChanges = 0;
+    for (size_t next = heard.find("music "); next != std::string::npos; next = heard.find("music ", next + 1)) {
+      ++musicChanges;
+    }
+    EXPECT_LE(musicChanges, 1u) << step.action << ": " << heard;
+  }
+}
+
+}  // namespace
+}  // namespace velmora
