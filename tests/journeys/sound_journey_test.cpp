@@ -1,18 +1,50 @@
 #include <gmock/gmock.h>
 
+#include "journeys/saved_game.h"
 #include "journeys/stage_journey.h"
 
 namespace velmora {
 namespace {
 
-// What a new player hears through the first stage, action by action: each step's sounds are heard in that order,
-// and a step that changes the music changes it once.
-class SoundJourney : public StageJourney {};
-
 struct Heard {
   const char* action;
   const char* script;
   std::vector<std::string> sounds;
+};
+
+// What a player hears, action by action: each step's sounds are heard in that order, and a step that changes the
+// music changes it once.
+class SoundJourney : public StageJourney {
+ protected:
+  SoundJourney() = default;
+  explicit SoundJourney(const std::string& save)
+      : StageJourney({.install = InstallApplication,
+                      .start = StartGame,
+                      .save = ReadSavedGame(save),
+                      .now = HourAfterSaving(ReadSavedGame(save))}) {}
+
+  void ExpectHeard(const std::vector<Heard>& steps) {
+    driver.Heard();
+    for (const Heard& step : steps) {
+      Script(step.script);
+      const std::string heard = driver.Heard();
+      size_t at = 0;
+      for (const std::string& sound : step.sounds) {
+        at = heard.find(sound, at);
+        ASSERT_NE(at, std::string::npos) << step.action << ": " << sound << " is not heard after the last in " << heard;
+      }
+      size_t musicChanges = 0;
+      for (size_t next = heard.find("music "); next != std::string::npos; next = heard.find("music ", next + 1)) {
+        ++musicChanges;
+      }
+      EXPECT_LE(musicChanges, 1u) << step.action << ": " << heard;
+    }
+  }
+};
+
+class CastleSoundJourney : public SoundJourney {
+ protected:
+  CastleSoundJourney() : SoundJourney("castle_ready.json") {}
 };
 
 TEST_F(SoundJourney, EachKindOfActionPlaysItsSound) {
@@ -35,21 +67,22 @@ TEST_F(SoundJourney, EachKindOfActionPlaysItsSound) {
        {"effect battle/step_2", "effect battle/melee_", "effect figures/fall", "music music/map"}},
       {"an announcement", "wait \"ALL ENEMIES DEFEATED!\"\n", {"effect ui/announcement"}},
   };
-  driver.Heard();
-  for (const Heard& step : steps) {
-    Script(step.script);
-    const std::string heard = driver.Heard();
-    size_t at = 0;
-    for (const std::string& sound : step.sounds) {
-      at = heard.find(sound, at);
-      ASSERT_NE(at, std::string::npos) << step.action << ": " << sound << " is not heard after the last in " << heard;
-    }
-    size_t musicChanges = 0;
-    for (size_t next = heard.find("music "); next != std::string::npos; next = heard.find("music ", next + 1)) {
-      ++musicChanges;
-    }
-    EXPECT_LE(musicChanges, 1u) << step.action << ": " << heard;
-  }
+  ExpectHeard(steps);
+}
+
+TEST_F(CastleSoundJourney, TheKingdomAndTheCastlesNewLevelHaveTheirSounds) {
+  ExpectHeard({
+      {"the kingdom",
+       "tap \"Continue\"\nwait KingdomScene/kingdomCanvas 20\nwait \"Daily Gift\"\n",
+       {"music music/kingdom", "effect ui/popup_open"}},
+      {"a gift's chest", "run 1\ntap \"Collect\"\nwait \"Tap to collect\"\nrun 1\n", {"effect rewards/chest"}},
+      {"rewards collected", "tap \"Tap to collect\"\ngone \"Tap to collect\"\nrun 2\n", {"effect ui/gold"}},
+      {"the castle's new level",
+       "wait \"READY!\"\ntap castle/button\ntap \"LEVEL UP\"\ntap castleUpgrade/upgradeCastleButton\n"
+       "wait \"Castle Level 2\"\n",
+       {"effect ui/gold", "effect rewards/level_up"}},
+      {"the presentation closed", "tap \"Hurray!\"\ngone \"Castle Upgraded!\"\n", {"effect ui/popup_close"}},
+  });
 }
 
 }  // namespace

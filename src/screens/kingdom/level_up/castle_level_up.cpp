@@ -3,6 +3,7 @@
 #include "core/async/waits.h"
 #include "core/di/container.h"
 #include "core/text/format.h"
+#include "engine/audio/audio.h"
 #include "game/progress/kingdom/i_kingdom_structure_sprite_provider.h"
 #include "game/progress/kingdom/kingdom_structure_type.h"
 #include "screens/kingdom/kingdom_structure.h"
@@ -16,6 +17,7 @@ void CastleLevelUpAnimationView::Bind(Binder& b) {
   b("levelSubtitleText", levelSubtitleText);
   b("castleObjectContainer", castleObjectContainer);
   b.Optional("castleObjectScale", castleObjectScale);
+  b.Optional("sound", sound);
   b("Skip", &CastleLevelUpAnimationView::Skip);
 }
 
@@ -33,6 +35,7 @@ void CastleLevelUpAnimationView::ApplyPayload(const CastleLevelUpAnimationPayloa
   castleObject =
       picture.empty() ? nullptr : Instantiate<UpgradeableKingdomStructurePrefab>(picture, castleObjectContainer);
   if (castleObject) castleObject->StandOnParentsFoot(castleObjectScale);
+  GetAudio().PlayEffect(sound);
 }
 
 Task<> CastleLevelUpAnimationUIController::Show(int32_t nextUpgradeLevel) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "core/async/task.h"
 #include "core/di/inject.h"
@@ -44,6 +45,8 @@ class CastleLevelUpAnimationView : public ModalPopup {
   Weak<Text> levelSubtitleText;
   Weak<SceneObject> castleObjectContainer;
   float castleObjectScale = 1;
+  // The fanfare of the new level, as the castle appears.
+  std::string sound;
   Weak<UpgradeableKingdomStructurePrefab> castleObject;
   Inject<IKingdomStructureSpriteProvider> kingdomStructureSpriteProvider;
 };
