@@ -115,6 +115,20 @@ TEST_F(DrawingTest, WhatAGroupHoldsOnALayerInFrontOfItsOwnIsDrawnOverTheGroupsIn
   EXPECT_THAT(DrawOrder(), ElementsAre("farCape", "farBody", "nearBody", "farBar", "nearBar"));
 }
 
+TEST_F(DrawingTest, WhatAPictureHoldsIsDrawnInThePicturesPlace) {
+  // A sign among trees, and a panel over a lower one: their words and what hangs on them go with them.
+  LoadScene(R"(
+    <SpriteRenderer id="sign" sprite="flag" sortingOrder="5">
+      <Text id="word" text="Go" fontSize="40"/><SpriteRenderer id="nail" sprite="flag" sortingOrder="-1"/>
+    </SpriteRenderer>
+    <SpriteRenderer id="tree" sprite="flag" sortingOrder="3"/>
+    <Canvas>
+      <Image id="panel" color="red" sortingLayer="Overlay"><Text id="caption" text="Hi" fontSize="40"/></Image>
+      <Image id="under" color="red"/>
+    </Canvas>)");
+  EXPECT_THAT(DrawOrder(), ElementsAre("nail", "tree", "sign", "word", "under", "panel", "caption"));
+}
+
 // A world object that answers taps, with no picture of its own.
 class Hex : public Component, public IPointerHandler {
  public:

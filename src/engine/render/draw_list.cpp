@@ -67,7 +67,11 @@ void DrawList::Visit(SceneObject& object, const DrawItem& around, bool inCanvas,
   if (object.clips) state.clip = around.clip.Intersection(state.toScreen.Bounds(state.rect));
   if (state.clip.IsEmpty()) return;
 
-  const SortKey key = sorter ? sorter->KeyWithin(state.key, state.toScreen.origin.y) : state.key;
+  // What a picture holds, a word on a sign or a badge on a panel, is drawn in the picture's place unless it names its
+  // own.
+  const Graphic* own = object.graphic && object.graphic->IsEnabled() ? object.graphic : nullptr;
+  const Sortable* placed = sorter ? static_cast<const Sortable*>(sorter) : own;
+  const SortKey key = placed ? placed->KeyWithin(state.key, state.toScreen.origin.y) : state.key;
   const bool isGroup = sorter && !isCanvas;
   state.key = isGroup ? SortKey{} : key;
   const size_t first = items.size();
