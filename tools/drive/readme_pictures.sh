@@ -13,5 +13,8 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p docs/pictures
 "$driver" --data-dir "$work/title" --size 375x667 --show splash/picture --shot docs/title.png > /dev/null
 "$driver" --data-dir "$work/new" --size 375x667 tools/drive/readme_story.drive > /dev/null
-"$driver" --data-dir "$work/late" --save tests/journeys/saves/late_game.json --size 375x667 tools/drive/readme_kingdom.drive > /dev/null
+# The late game is played an hour after it was saved, as its journeys play it.
+late=tests/journeys/saves/late_game.json
+later=$(date -d "@$(( $(grep -o '"lastSaveTime": *[0-9]*' "$late" | grep -o '[0-9]*$') / 1000 + 3600 ))" +%Y-%m-%dT%H:%M)
+"$driver" --data-dir "$work/late" --save "$late" --now "$later" --size 375x667 tools/drive/readme_kingdom.drive > /dev/null
 ls -l docs/title.png docs/pictures/*.png
