@@ -191,6 +191,32 @@ TEST_F(BattleSceneTest, ATilePressIsAClickALongClickOrADragByHowLongAndHowFarItW
   }
 }
 
+// A tap on an enemy out of reach only shows it: its reach outlined and no defence offered, as it is not its turn.
+// A tap on it again, or on our hero, gives the turn back to the hero who waits.
+TEST_F(BattleSceneTest, AnEnemyOutOfReachIsShownAndATapOnEitherGivesTheTurnBack) {
+  Stage({{{3, 6}, {Skill::WALK, Skill::SLASH}}}, {{{3, 0}, {Skill::WALK, Skill::SLASH}}});
+  BattleManager& manager = Show();
+  TurnOf(ours[0]);
+  ASSERT_TRUE(RunUntilOurTurn());
+  const HexMapVisuals& map = *manager.MapVisuals();
+  const auto defendOffered = [&] {
+    const auto skip = manager.Object().GetScene().Root().Find("skipButton");
+    return skip && skip->IsActive();
+  };
+  ASSERT_TRUE(defendOffered());
+  for (const OffsetCoord back : {OffsetCoord{3, 0}, OffsetCoord{3, 6}}) {
+    TapHex({3, 0});
+    EXPECT_EQ(map.highlightedCharacter, theirs[0]);
+    EXPECT_EQ(map.TileAt(3, 1)->CurrentHighlight(), HighlightType::Invalid);
+    EXPECT_FALSE(defendOffered());
+    EXPECT_EQ(manager.PlayerHeroToAct(), ours[0]) << "the turn stays ours";
+    TapHex(back);
+    EXPECT_EQ(map.highlightedCharacter, ours[0]) << back.ToString();
+    EXPECT_EQ(map.TileAt(3, 5)->CurrentHighlight(), HighlightType::ValidInRange);
+    EXPECT_TRUE(defendOffered());
+  }
+}
+
 TEST_F(BattleSceneTest, DefendEndsTheTurnOfTheWaitingHero) {
   Stage({{{3, 6}, {Skill::WALK, Skill::SLASH}}}, {{{3, 0}, {Skill::WALK, Skill::SLASH}}});
   BattleManager& manager = Show();
