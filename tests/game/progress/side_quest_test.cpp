@@ -80,6 +80,18 @@ TEST_F(SideQuestTest, ProgressSurvivesASaveAndEndsAtMidnight) {
   EXPECT_EQ(FindQuest(DAILY, Quests::Recruit)->TargetValue(), 3);
 }
 
+// Nothing looks at the day between midnight and the next action: the action still counts for the new day's quests,
+// and is there when the quest log opens and after a restart.
+TEST_F(SideQuestTest, WhatIsDoneAfterMidnightCountsForTheNewDay) {
+  QuestLog().PlayerRecruited();
+  clock.Advance(TimeSpan::FromDays(1));
+  QuestLog().PlayerRecruited();
+  QuestLog().RefreshQuestListIfNeeded();
+  EXPECT_EQ(QuestLog().CurrentValue(*FindQuest(DAILY, Quests::Recruit)), 1);
+  Session().Reload();
+  EXPECT_EQ(QuestLog().CurrentValue(*FindQuest(DAILY, Quests::Recruit)), 1);
+}
+
 TEST_F(SideQuestTest, AWeekEndsOnlyWhenAllItsQuestsAreClaimed) {
   FinishTheDay();
   PassDays(30);

@@ -262,6 +262,8 @@ class PlayerSideQuestManager : public Tracked, public IResetsDailyData, public I
   Inject<ILocalArenaPlayerProvider> arenaPlayerProvider;
 
   Weak<Player> player;  // Empty for anybody but the main local player.
+  // Set once Init has loaded the sets; until then an action cannot turn the day.
+  bool isLoaded = false;
   OrderedMap<int32_t, Ref<SideQuest>> questIdToSideQuest;
   OrderedMap<std::string, Ref<ArenaLeague>> cycleIdToLeague;
   SideQuests todaysSideQuests;

@@ -10,6 +10,8 @@
 #include "game/events/live_event.h"
 #include "game/events/live_events_score_utils.h"
 #include "game/player/counters/i_player_actions_count_manager.h"
+#include "game/player/player.h"
+#include "game/player/resets/player_daily_data_manager.h"
 #include "game/progress/kingdom/i_player_kingdom_level_manager.h"
 #include "game/progress/missions/mission_type.h"
 #include "game/progress/quests/side_quest.h"
@@ -47,6 +49,9 @@ void PlayerSideQuestManager::CountUnder(Quests counter, const std::string& subdi
 
 void PlayerSideQuestManager::UpdateSideQuestProgress(const QuestActivity& activity) {
   if (!player || activity.parts.empty()) return;
+  // An action after midnight belongs to the new day. Unless that day's quests come first, it would count for
+  // yesterday's, and be wiped with them the next time the quest log looks at the day.
+  if (isLoaded && player->DailyDataManager().ShouldTriggerUpdate()) RefreshQuestListIfNeeded();
   const int32_t questId = ToQuestId(activity.counter);
   int32_t total = 0;
   for (const QuestActivity::Part& part : activity.parts) total += part.amount;

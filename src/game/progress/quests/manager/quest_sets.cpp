@@ -89,6 +89,7 @@ void PlayerSideQuestManager::Init() {
   LoadCurrentQuests(seasonalSideQuests, data.seasonalData->quests, data.seasonalData->questsProgress);
   LoadCurrentQuests(seasonalDailySideQuests, seasonDay.todaysQuests, seasonDay.todaysQuestsProgress);
 
+  isLoaded = true;
   RefreshQuestListIfNeeded();
   LoadLeaguesProgress();
 }
