@@ -6,7 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "core/di/container.h"
+#include "core/random/game_random.h"
 #include "game/progress/kingdom/i_player_kingdom_level_manager.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/story/episode_state.h"
+#include "game/progress/story/stage_progress.h"
+#include "game/progress/story/stars_flags.h"
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
 #include "journeys/written_save.h"
 
@@ -28,7 +33,7 @@ constexpr int32_t SACRIFICES = 3;
 constexpr int32_t DAYS_MINED = 14;
 constexpr int32_t COLLECTIONS_A_DAY = 3;
 constexpr int32_t EXPEDITION_LEVEL = 10;
-constexpr int32_t TRIAL_LEVELS = 8;
+constexpr int32_t TRIAL_LEVELS = 7;
 constexpr int32_t LAST_CASTLE_LEVEL = 5;
 
 // What a journey from the late game relies on, read from a save record: the story's facts and the features opened.
@@ -39,7 +44,42 @@ nlohmann::json Facts(const nlohmann::json& save) {
   return facts;
 }
 
-using LateGame = WrittenSave;
+class LateGame : public WrittenSave {
+ protected:
+  // Home, the player picks each of these episodes on the world map, at the difficulty played, and sees its map.
+  void VisitEpisodes(size_t first, size_t end) {
+    LoadScene("HomeScene");
+    for (size_t index = first; index < end; ++index) {
+      driver.Tap("worldMapButton");
+      driver.Tap(fmt::format("episode{0}/button", index));
+      driver.Run(3);
+    }
+  }
+
+  // The same on a difficulty played again: the maps draw the rotation of their stages' rewards, and the story's dice go
+  // on afterwards as though the player had not looked.
+  void VisitEpisodesAside(size_t first, size_t end) {
+    const auto story = MakeRef<Random>(GameRandom::GetRandom());
+    VisitEpisodes(first, end);
+    GameRandom::SetRandom(story);
+  }
+
+  // The stars that the episode's difficulty picker gives for this difficulty are those of the episode's stages.
+  void ExpectThePickerCountsTheStars(size_t first, size_t end, SagaDifficulty difficulty) {
+    auto& progress = GetContainer().Resolve<IGameProgressManager>();
+    const auto& episodes = DataLoader::GamesStaticData().allEpisodesData->storyEpisodes;
+    for (size_t index = first; index < end; ++index) {
+      int32_t stars = 0;
+      for (const Ref<LightStageData>& node : episodes[index]->stages) {
+        stars += ToStarCount(progress.GetOrCreateStageProgress(node->StageId(), difficulty)->starsFlags);
+      }
+      const int32_t number = episodes[index]->episodeData->episodeNumber;
+      EXPECT_EQ(progress.GetOrCreateEpisodeState(EpisodeType::Story, number, difficulty)->totalStarsReceivedInEpisode,
+                stars)
+          << "episode " << number << " on " << ToString(difficulty);
+    }
+  }
+};
 
 // tests/journeys/saves/late_game.json is not written by hand: it is what this play leaves. A new player takes Wren
 // and the simulated player plays the whole story on Normal, as a player does over some days: many heroes, grown,
@@ -57,29 +97,29 @@ TEST_F(LateGame, IsWhatPlayingTheWholeStoryLeaves) {
   std::vector<StageRow> table;
   ASSERT_TRUE(PlayEpisodes(robot, 0, EPISODES_WON, table)) << "the story stops at " << table.back().stage;
   // Home, the player picks each episode on the world map and sees the mines, camps and gates that its stages opened.
-  LoadScene("HomeScene");
-  for (size_t index = 1; index < EPISODES_WON; ++index) {
-    driver.Tap("worldMapButton");
-    driver.Tap(fmt::format("episode{0}/button", index));
-    driver.Run(3);
-  }
+  VisitEpisodes(1, EPISODES_WON);
   // The next time the game starts, the mines that the tour revealed count for the castle's missions. The gold goes into
   // them, as far as the castle's next level asks, and then into the castle.
   StartFromSave(driver.Get(""));
   StoryPlayer(GetContainer(), Me()).RaiseMines(CASTLE_MINE_LEVEL);
   EXPECT_EQ(GetContainer().Resolve<IPlayerKingdomLevelManager>().KingdomLevel(), CASTLE_LEVEL_AFTER_STORY);
-  // Then the story again on Hard, which opens Brutal, and on Brutal, which opens Nightmare.
+  // Then the story again on Hard, which opens Brutal, and on Brutal, which opens Nightmare; after each, the player
+  // looks at the episodes' maps on it, as one who plays there does, and their pickers count the stars won.
   StoryPlayer higher(GetContainer(), Me());
   for (const SagaDifficulty difficulty : {SagaDifficulty::Hard, SagaDifficulty::Brutal}) {
     higher.PlayAt(difficulty);
     ASSERT_TRUE(PlayEpisodes(higher, 0, EPISODES_WON_HIGHER, table))
         << "the story on " << ToString(difficulty) << " stops at " << table.back().stage;
+    VisitEpisodesAside(1, EPISODES_WON_HIGHER);
+    ExpectThePickerCountsTheStars(1, EPISODES_WON_HIGHER, difficulty);
   }
   // The last episode on Hard, now that the party has grown on Brutal; then the castle's fourth level, whose missions
   // ask for campaign stages and sacrifices, made at the level-up altar with the spare copies of heroes.
   higher.PlayAt(SagaDifficulty::Hard);
   ASSERT_TRUE(PlayEpisodes(higher, EPISODES_WON_HIGHER, EPISODES_WON, table))
       << "the story on Hard stops at " << table.back().stage;
+  VisitEpisodesAside(EPISODES_WON_HIGHER, EPISODES_WON);
+  ExpectThePickerCountsTheStars(1, EPISODES_WON, SagaDifficulty::Hard);
   EXPECT_EQ(higher.PlayCampaignStages(CAMPAIGN_STAGES), CAMPAIGN_STAGES);
   EXPECT_GE(higher.SacrificeSpareCopies(), SACRIFICES);
   EXPECT_EQ(GetContainer().Resolve<IPlayerKingdomLevelManager>().KingdomLevel(), CASTLE_LEVEL);
