@@ -79,6 +79,8 @@ TEST_F(QuestCountersTest, AStageWonFromTheQuestsGoCountsForTheDaysExploring) {
   driver.Run(1);
   OpenTheLog();
   ASSERT_EQ(Today(Quests::StageExploreComplete), 0);
+  // The day's mine collections have counted gold already.
+  const int32_t goldCounted = Today(Quests::CollectGold);
   TapGo(RowOf(Quests::StageExploreComplete));
   driver.Wait("\"Enemies\"");
   driver.Tap("\"Explore\"");
@@ -99,7 +101,7 @@ TEST_F(QuestCountersTest, AStageWonFromTheQuestsGoCountsForTheDaysExploring) {
   OpenTheLog();
   EXPECT_EQ(Today(Quests::StageExploreComplete), 1);
   EXPECT_EQ(ProgressShown(Quests::StageExploreComplete), "1/5");
-  EXPECT_EQ(Today(Quests::CollectGold), collected);
+  EXPECT_EQ(Today(Quests::CollectGold) - goldCounted, collected);
 }
 
 // The kingdom's gold mine and an expedition camp, each collected from its bubble, count for the day's quests.
