@@ -76,11 +76,13 @@ TEST_F(CastleSoundJourney, TheKingdomAndTheCastlesNewLevelHaveTheirSounds) {
        "tap \"Continue\"\nwait KingdomScene/kingdomCanvas 20\nwait \"Daily Gift\"\n",
        {"music music/kingdom", "effect ui/popup_open"}},
       {"a gift's chest", "run 1\ntap \"Collect\"\nwait \"Tap to collect\"\nrun 1\n", {"effect rewards/chest"}},
-      {"rewards collected", "tap \"Tap to collect\"\ngone \"Tap to collect\"\nrun 2\n", {"effect ui/gold"}},
+      {"rewards collected, the balance counting up",
+       "tap \"Tap to collect\"\ngone \"Tap to collect\"\nrun 2\n",
+       {"effect ui/purchase"}},
       {"the castle's new level",
        "wait \"READY!\"\ntap castle/button\ntap \"LEVEL UP\"\ntap castleUpgrade/upgradeCastleButton\n"
        "wait \"Castle Level 2\"\n",
-       {"effect ui/gold", "effect rewards/level_up"}},
+       {"effect ui/purchase", "effect rewards/level_up"}},
       {"the presentation closed", "tap \"Hurray!\"\ngone \"Castle Upgraded!\"\n", {"effect ui/popup_close"}},
   });
 }

@@ -37,7 +37,7 @@ struct CurrencyBarInfo {
   bool isRecharging = false;
   std::string headerText;
   // Played as a gain of the currency starts to count up.
-  std::string purchaseSound = "ui/gold";
+  std::string purchaseSound = "ui/purchase";
 };
 
 // What the top bar shows: the currencies of each side, and whether the profile and the background are there.
