@@ -4,6 +4,7 @@
 
 #include "core/di/container.h"
 #include "engine/driver/screen_reader.h"
+#include "engine/render/sprite_graphics.h"
 #include "engine/scene/scene_manager.h"
 #include "game/player/player.h"
 #include "game/progress/saga/i_episode_map_lookup_service.h"
@@ -131,6 +132,23 @@ TEST_F(PlayModesTest, TheStoryRowPagesThroughTheEpisodes) {
   row.PresentEpisode(first);
   driver.Tap("story/page/actionButton");
   driver.Wait("\"World Map\"");
+}
+
+// The shade under the episode's name lies along the bottom of its picture, from one side to the other; drawn to the
+// shape of its gradient, it stood as a grey band down the middle of the picture.
+TEST_F(PlayModesTest, TheShadeUnderTheEpisodeNameSpansThePictureBottom) {
+  OpenPlayModes();
+  TakePicture(driver, "play_modes_story");
+  const Rect picture = RectOf("story/page/actionButton/background");
+  const Rect shade = RectOf("story/page/actionButton/fade");
+  ASSERT_FALSE(picture.IsEmpty());
+  EXPECT_NEAR(shade.min.x, picture.min.x, 1);
+  EXPECT_NEAR(shade.max.x, picture.max.x, 1);
+  EXPECT_NEAR(shade.min.y, picture.min.y, 1);
+  EXPECT_LT(shade.Size().y, picture.Size().y / 2);
+  const auto fade = Root().Find("story/page/actionButton/fade");
+  ASSERT_TRUE(fade);
+  EXPECT_NE(fade->Get<engine::Image>()->SizeKind(), engine::GraphicSize::Picture);
 }
 
 // Asked for one mode, the list opens with that row at its top; asked for none, at the top of the list.
