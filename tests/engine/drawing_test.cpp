@@ -221,5 +221,34 @@ TEST_F(DrawingTest, ScriptedTilesFollowTheirNeighboursAndSortAmongFigures) {
   EXPECT_THAT(DrawOrder(), ElementsAre("map", "hero", "map"));
 }
 
+TEST_F(DrawingTest, TurnedNeighboursAtAScaleThatIsNotWholeMeetWithoutAGap) {
+  assets.Provide("art/square.svg",
+                 R"(<svg width="10" height="10"><rect width="10" height="10" fill="#ffffff"/></svg>)");
+  // A row of road tiles, each turned as its road runs, at a scale that puts no edge on a whole pixel. Turned or
+  // not, the row covers the very same pixels: none left empty between two tiles, and none beyond the row's ends.
+  const auto row = [&](int turn, float x, float y) {
+    std::string tiles;
+    for (int i = 0; i < 4; ++i) {
+      tiles += fmt::format(R"(<Image sprite="square" rotation="{}" x="{}" y="{}" width="27.3" height="27.3"/>)",
+                           turn * i, x + 27.3f * static_cast<float>(i), y);
+    }
+    LoadUi(R"(<Node scale="0.96 0.96">)" + tiles + "</Node>");
+    Offscreen picture(engine);
+    picture.Draw();
+    std::string pixels;
+    for (int column = 355; column <= 475; ++column) pixels += picture.PixelAt(column, 667).ToHexRgb() + " ";
+    return pixels;
+  };
+  for (const float x : {0.3f, 0.5f, 0.7f}) {
+    for (const float y : {0.0f, 0.4f}) {
+      const std::string upright = row(0, x, y);
+      const size_t first = upright.find("FFFFFF");
+      ASSERT_NE(first, std::string::npos);
+      EXPECT_EQ(upright.substr(first, upright.rfind("FFFFFF") - first).find("000000"), std::string::npos) << x;
+      for (const int turn : {90, 180, 270}) EXPECT_EQ(row(turn, x, y), upright) << turn << " from " << x << ", " << y;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velmora

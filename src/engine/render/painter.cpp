@@ -179,8 +179,10 @@ void Painter::Copy(const Raster& raster, Patch source, const Rect& rect, Color c
     flip = across.x < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_VERTICAL;
     if (across.x < 0) across = across * -1.0f;
   }
-  const float angle = std::atan2(across.y, across.x) / RADIANS_PER_DEGREE;
+  float angle = std::atan2(across.y, across.x) / RADIANS_PER_DEGREE;
   const bool isUpright = std::abs(angle) < 0.01f;
+  const float quarters = std::round(angle / 90);
+  const bool isSquare = !isUpright && std::abs(angle - quarters * 90) < 0.01f;
   const Vector2 size = toPixels.Scale() * rect.Size();
   const Vector2 center = toPixels.Point(rect.Center());
   SDL_FRect target{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
@@ -189,10 +191,23 @@ void Painter::Copy(const Raster& raster, Patch source, const Rect& rect, Color c
     const Rect pixels = toPixels.Bounds(rect);
     target = {pixels.min.x, pixels.min.y, pixels.Width(), pixels.Height()};
   }
-  if (snaps && (isUpright || !isAccelerated)) {
+  const auto edge = [](float at) { return std::floor(at + 0.51f); };
+  if (snaps && isSquare) {
+    // A picture turned by quarters snaps the edges it shows on screen, as an upright one does, and is turned about
+    // their middle: a road's tiles, however each is turned, then meet with no column of pixels between them.
+    const Rect pixels = toPixels.Bounds(rect);
+    const float left = edge(pixels.min.x);
+    const float top = edge(pixels.min.y);
+    const float width = edge(pixels.max.x) - left;
+    const float height = edge(pixels.max.y) - top;
+    const bool isAcross = std::abs(std::remainder(quarters, 2.0f)) > 0.5f;
+    const float ownWidth = isAcross ? height : width;
+    const float ownHeight = isAcross ? width : height;
+    angle = quarters * 90;
+    target = {left + (width - ownWidth) / 2, top + (height - ownHeight) / 2, ownWidth, ownHeight};
+  } else if (snaps && (isUpright || !isAccelerated)) {
     // Each edge goes to its nearest pixel line, whatever the size: neighbours then meet exactly, with neither a
     // darker seam where translucent pieces would overlap nor a gap.
-    const auto edge = [](float at) { return std::floor(at + 0.51f); };
     const auto length = [&](float start, float wanted, int available) {
       const float own = static_cast<float>(available);
       if (snap == Snap::KeepSize && own > wanted - 0.02f && own < wanted + 2) return own;
