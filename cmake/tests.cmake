@@ -33,7 +33,13 @@ function(velmora_tests name fixtures)
   # Kept whole, so that two test files defining one name fail to link instead of being merged into garbage.
   target_link_options(${name}_tests PRIVATE -Wl,--no-gc-sections)
   velmora_test_settings(${name}_tests)
-  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
+  # The journeys hold the plays that write the saves: the late game's plays weeks of the game, which under the
+  # sanitizers takes many minutes.
+  set(timeout 900)
+  if(name STREQUAL "journeys")
+    set(timeout 2400)
+  endif()
+  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${timeout})
 endfunction()
 
 # One executable for all of tests/<folder>.

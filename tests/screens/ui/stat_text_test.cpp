@@ -48,7 +48,7 @@ TEST_F(StatTextTest, AGainEasesInOverASecondWithItsEffectsOnceAndASmallOneLandsA
   EXPECT_LT(gold->CurrentPresentedValue(), player->Gold());
   driver.Run(0.6);
   EXPECT_EQ(gold->CurrentPresentedValue(), player->Gold());
-  EXPECT_EQ(effects, "ui/gold ") << "the armed sound plays once, and the arming is spent";
+  EXPECT_EQ(effects, "ui/purchase ") << "the armed sound plays once, and the arming is spent";
   EXPECT_FALSE(gold->ShowGainEffects());
 
   player->SpendGold(2, "test");
