@@ -166,6 +166,18 @@ TEST_F(DrawingTest, AHoleLetsLightAndTapsThrough) {
   EXPECT_EQ(engine.GetInput().ObjectAt({100, 667})->Name(), "mask");
 }
 
+// The title face's own digits read as letters; the theme gives them to another face, and only them.
+TEST_F(DrawingTest, ATitleDrawsItsDigitsInTheFaceThatTheThemeGivesForThem) {
+  engine::Fonts& fonts = engine.GetFonts();
+  engine::Font& title = fonts.Get("title");
+  EXPECT_EQ(&fonts.For('0', title), &fonts.Get("titleFigures"));
+  EXPECT_EQ(&fonts.For('9', title), &fonts.Get("titleFigures"));
+  EXPECT_EQ(&fonts.For('S', title), &title);
+  EXPECT_EQ(&fonts.For('-', title), &title);
+  engine::Font& body = fonts.Get("body");
+  EXPECT_EQ(&fonts.For('0', body), &body);
+}
+
 TEST_F(DrawingTest, AStillFrameLaysOutAndRasterisesNothing) {
   LoadUi(R"(<Popup title="Still"><Text id="words" text="Nothing moves here"/><GreenButton text="OK"/></Popup>)");
   driver.Run(1);

@@ -4,6 +4,7 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <stdexcept>
 
@@ -95,6 +96,36 @@ std::string Join(std::string_view separator, const std::vector<std::string>& pie
 }
 
 int32_t Utf8Length(std::string_view text) { return static_cast<int32_t>(std::ranges::count_if(text, StartsCharacter)); }
+
+std::u16string ToUtf16(std::string_view text) {
+  std::u16string units;
+  for (size_t offset = 0; offset < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[offset++]);
+    const int length = std::countl_one(lead);
+    char32_t character = lead;
+    if (length == 1 || length > 4) {
+      character = 0xFFFD;
+    } else if (length > 1) {
+      character = lead & (0x7F >> length);
+      for (int i = 1; i < length; ++i) {
+        if (offset == text.size() || (text[offset] & 0xC0) != 0x80) {
+          character = 0xFFFD;
+          break;
+        }
+        character = character << 6 | (text[offset++] & 0x3F);
+      }
+    }
+    if (character > 0x10FFFF) character = 0xFFFD;
+    if (character >= 0x10000) {
+      character -= 0x10000;
+      units.push_back(static_cast<char16_t>(0xD800 + (character >> 10)));
+      units.push_back(static_cast<char16_t>(0xDC00 + (character & 0x3FF)));
+    } else {
+      units.push_back(static_cast<char16_t>(character));
+    }
+  }
+  return units;
+}
 
 std::optional<int32_t> ParseInt(std::string_view text) { return ParseNumber<int32_t>(text); }
 std::optional<int64_t> ParseLong(std::string_view text) { return ParseNumber<int64_t>(text); }

@@ -24,6 +24,8 @@ std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(std::string_view separator, const std::vector<std::string>& pieces);
 // The number of characters, rather than bytes.
 int32_t Utf8Length(std::string_view text);
+// The text's UTF-16 code units; a malformed byte becomes U+FFFD.
+std::u16string ToUtf16(std::string_view text);
 
 // The whole text, apart from white space around it, must be the number.
 std::optional<int32_t> ParseInt(std::string_view text);

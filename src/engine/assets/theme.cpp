@@ -11,6 +11,7 @@ void Theme::Read(const XmlElement& root) {
       colors[name] = ReadColor(element, element.Get("value"));
     } else if (element.tag == "Font") {
       fonts[name] = element.Get("file");
+      if (const std::string figures = element.Get("figures"); !figures.empty()) figureFonts[name] = figures;
     } else if (element.tag == "Style") {
       styles[name] = ReadStyle(element);
     } else {
@@ -65,6 +66,11 @@ const TextStyle* Theme::FindStyle(std::string_view name) const {
 std::string Theme::FontFile(std::string_view name) const {
   const auto found = fonts.find(name);
   return found == fonts.end() ? std::string() : found->second;
+}
+
+std::string Theme::FiguresFont(std::string_view name) const {
+  const auto found = figureFonts.find(name);
+  return found == figureFonts.end() ? std::string() : found->second;
 }
 
 }  // namespace velmora::engine

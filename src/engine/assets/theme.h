@@ -29,6 +29,8 @@ class Theme {
   const TextStyle* FindStyle(std::string_view name) const;
   // A font's file name, or "" for an unknown font.
   std::string FontFile(std::string_view name) const;
+  // The font that draws a font's digits, where its own are old-style figures that read as letters; or "".
+  std::string FiguresFont(std::string_view name) const;
 
  private:
   Color ReadColor(const XmlElement& element, const std::string& text) const;
@@ -37,6 +39,7 @@ class Theme {
   std::map<std::string, Color, std::less<>> colors{
       {"white", {1, 1, 1, 1}}, {"black", {0, 0, 0, 1}}, {"clear", {0, 0, 0, 0}}};
   std::map<std::string, std::string, std::less<>> fonts;
+  std::map<std::string, std::string, std::less<>> figureFonts;
   std::map<std::string, TextStyle, std::less<>> styles;
 };
 

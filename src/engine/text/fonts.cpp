@@ -90,6 +90,8 @@ Font* Fonts::Find(const std::string& name) {
   if (isNew) {
     const fs::path file = FindInstalled(theme.FontFile(name));
     if (!file.empty()) entry->second = std::make_unique<Font>(file);
+    Font* font = entry->second.get();
+    if (const std::string figures = theme.FiguresFont(name); font && !figures.empty()) font->figures = Find(figures);
   }
   return entry->second.get();
 }
@@ -101,6 +103,7 @@ Font& Fonts::Get(const std::string& name) {
 }
 
 Font& Fonts::For(char32_t character, Font& preferred) {
+  if (character >= '0' && character <= '9' && preferred.figures) return *preferred.figures;
   if (character < 0x80 || preferred.HasGlyph(character)) return preferred;
   Font* fallback = Find("fallback");
   return fallback && fallback->HasGlyph(character) ? *fallback : preferred;

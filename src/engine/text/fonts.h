@@ -38,6 +38,9 @@ class Font {
   std::unique_ptr<Faces> faces;
   std::unordered_map<std::string, float> widths;
   float capHeight = 0;
+  // Draws the digits instead, when the theme gives one.
+  Font* figures = nullptr;
+  friend class Fonts;
 };
 
 // Opens the theme's fonts from the system's font folders on first use.
@@ -48,7 +51,8 @@ class Fonts {
 
   // Throws ContentError when the font is unknown or not installed.
   Font& Get(const std::string& name);
-  // `preferred`, unless only the theme's "fallback" font has the character.
+  // `preferred`, unless only the theme's "fallback" font has the character, or it is a digit that the theme gives
+  // to another font.
   Font& For(char32_t character, Font& preferred);
 
   // How many times a text has been broken into lines; a still screen adds none.

@@ -314,9 +314,10 @@ std::pair<VersionStates, Weak<IStartupAlert>> GameInitBehavior::CheckState() {
     }
   }
   const Ref<Player>& player = gameFlow->LocalPlayer();
-  // A new player owns no hero until the intro, so there is nothing to judge yet, and the new game must not be taken
-  // for a damaged save.
-  if (!state && gameFlow->Initialized() && player && player->SavedData() && gameFlow->DidGameBegin()) {
+  // Only a record that the game wrote carries a version: a new game has none and is not judged, while a save on the
+  // device that has lost its heroes is damaged, not a new game to play over it.
+  if (!state && gameFlow->Initialized() && player && player->SavedData() &&
+      Version::TryParse(player->SavedData()->version)) {
     if (IsBelow(player->SavedData()->version)) {
       VortisanLogger::LogWarning("App update is required, saved data is newer");
       state = VersionStates::Block;

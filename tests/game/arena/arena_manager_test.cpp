@@ -93,6 +93,9 @@ TEST_F(ArenaManagerTest, AnUnknownPlayerIsThereAtOnceAndFillsInLater) {
   EXPECT_EQ(Arena().GetPlayer("me"), Arena().localArenaPlayer);
   EXPECT_EQ(Arena().GetPlayerName(""), "");
   EXPECT_THAT(ArenaManager::GenerateUserName("a"), EndsWith("2626"));
+  // The sums run over UTF-16 code units, not over the bytes of UTF-8 (which give 6061 and 9608).
+  EXPECT_THAT(ArenaManager::GenerateUserName("\u00e9"), EndsWith("5658"));
+  EXPECT_THAT(ArenaManager::GenerateUserName("\U0001F600"), EndsWith("3885"));
 }
 
 TEST_F(ArenaManagerTest, AFriendIsListedAndLinkedOnce) {

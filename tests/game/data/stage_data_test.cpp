@@ -125,6 +125,31 @@ TEST_F(StageDataTest, ThePreviewSortsTheFirstCandidates) {
   EXPECT_EQ(Stage("1-3")->CurrentTypedStageData().As<BossStageData>()->character->BaseId(), 103);
 }
 
+// The first stage previews five kinds of enemy, but each of its fights is one of them: the strength it promises is that
+// of the largest party that one fight can bring, its odds' or a set fight's.
+TEST_F(StageDataTest, TheEnemiesStrengthIsThatOfTheLargestPartyOneFightBrings) {
+  // The promised strength, and the strength of the first strongest `count` previewed.
+  const auto powers = [&](const Ref<StageData>& stage, size_t count) {
+    std::vector<Ref<Character>> enemies;
+    stage->GetStrongestEnemies(enemies, 5, SagaDifficulty::Normal, mutator);
+    int32_t strongest = 0;
+    for (size_t i = 0; i < count; ++i) strongest += enemies.at(i)->Power();
+    return std::pair{stage->GetStrongestEnemyPartyPower(enemies, SagaDifficulty::Normal, mutator), strongest};
+  };
+  const auto odds = Parse(R"({"spawnProbabilities": {"level": 1, "rank": 1, "maxPartySize": 1,
+      "enemyProbabilities": [{"characterId": 101}, {"characterId": 102}, {"characterId": 103}]}})");
+  const auto [oneOfThree, strongestOne] = powers(odds, 1);
+  EXPECT_EQ(oneOfThree, strongestOne);
+
+  const auto set = Parse(R"({"spawnProbabilities": {"level": 1, "rank": 1, "maxPartySize": 1,
+      "enemyProbabilities": [{"characterId": 101}, {"characterId": 102}]},
+      "stageStates": [{"spawnInfos": [{"type": "Enemy", "shouldCustomEnemyDefinition": true,
+                                       "customEnemyDefinition": {"characterIds": [101, 103, 5]}}]}]})");
+  const auto [setFight, strongestThree] = powers(set, 3);
+  EXPECT_EQ(setFight, strongestThree);
+  EXPECT_LT(setFight, powers(set, 4).second);
+}
+
 TEST_F(StageDataTest, APreviewedEnemyIsAsStrongAsTheOneMetInBattle) {
   const auto stage = Parse(
       R"({"spawnProbabilities": {"level": 40, "rank": 3, "ascensionLevel": 2, "enemyProbabilities": [{"characterId": 101}]}})");

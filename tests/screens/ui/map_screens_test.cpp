@@ -48,6 +48,27 @@ TEST_F(MapScreensTest, UnlockedFeaturesShowOneATapAndTheLastTapSaysUnlockingIsOv
   EXPECT_THAT(Open(), testing::ElementsAre("shop"));
 }
 
+TEST_F(MapScreensTest, APopupDismissedByItsShadeChecksTheQuestsAndOneClosedByItsCrossDoesNot) {
+  auto& session = container.Resolve<FakeSession>();
+  const auto showTreasury = [&] {
+    Screens().ShowTreasury();
+    driver.Run(0.5);
+    ASSERT_THAT(Open(), testing::ElementsAre("treasury"));
+  };
+  showTreasury();
+  const int before = session.questChecks;
+  TapShade();
+  driver.Run(0.5);
+  EXPECT_TRUE(Open().empty());
+  EXPECT_EQ(session.questChecks, before + 1);
+
+  showTreasury();
+  driver.Tap("treasury/window/closeButton");
+  driver.Run(0.5);
+  EXPECT_TRUE(Open().empty());
+  EXPECT_EQ(session.questChecks, before + 1);
+}
+
 TEST_F(MapScreensTest, TheFirstStageStillToPlayOpensAtTheFirstDifficultyThatHasOne) {
   auto& lookup = container.Resolve<IEpisodeMapLookupService>();
   auto& progress = container.Resolve<IGameProgressManager>();

@@ -75,6 +75,7 @@ void FakeSession::RequestSaveGame(bool saveInNextUpdate) {
 bool FakeSession::DidGameBegin() const { return localPlayer && !localPlayer->AllCharacters().empty(); }
 
 void FakeSession::CheckAllQuestUpdates() {
+  ++questChecks;
   if (!localPlayer->GetOverworldLocation().IsZero()) localPlayer->SideQuestManager().RefreshActiveSideQuestProgress();
 }
 

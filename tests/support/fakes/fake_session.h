@@ -51,6 +51,7 @@ class FakeSession : public Tracked, public ILocalPlayerProvider, public ISaveGam
   bool isOnline = true;
   bool isQuitting = false;
 
+  int questChecks = 0;
   int saveRequests = 0;
   int urgentSaveRequests = 0;  // those among the requests that were for the next frame
   int hurriedSaves = 0;

@@ -1,5 +1,6 @@
 #include "core/collections/list_functions.h"
 #include "core/random/random_picks.h"
+#include "core/text/string_functions.h"
 #include "game/arena/arena_manager.h"
 #include "game/arena/arena_player.h"
 #include "game/arena/i_arena_screens.h"
@@ -17,12 +18,13 @@
 namespace velmora {
 namespace {
 
-// User ids are ASCII, so their bytes are their characters.
+// Over the id's UTF-16 code units, so that an id of other letters than ASCII's gives the number that it gives
+// elsewhere; for ASCII it is the checksum of the bytes.
 uint32_t Adler32(std::string_view text) {
   constexpr uint32_t MODULUS = 65521;
   uint32_t a = 1;
   uint32_t b = 0;
-  for (const unsigned char unit : text) {
+  for (const char16_t unit : ToUtf16(text)) {
     a = (a + unit) % MODULUS;
     b = (b + a) % MODULUS;
   }

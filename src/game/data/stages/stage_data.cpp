@@ -197,6 +197,19 @@ void StageData::GetStrongestEnemies(std::vector<Ref<Character>>& enemies, int32_
   SortByDescending(enemies, [](const Ref<Character>& enemy) { return enemy->Power(); });
 }
 
+int32_t StageData::GetStrongestEnemyPartyPower(const std::vector<Ref<Character>>& strongestFirst,
+                                               SagaDifficulty difficulty, const IStageDataMutator& mutator) const {
+  const Ref<EnemySpawnProbabilities> odds = GetEnemySpawnProbabilitiesForDifficulty(difficulty, mutator);
+  size_t largestParty = odds->enemyProbabilities.empty() ? 0 : static_cast<size_t>(std::max(0, odds->maxPartySize));
+  for (const Ref<OverworldTileSpawnInfo>& battle : GetAllPotentialBattles()) {
+    if (battle->shouldCustomEnemyDefinition)
+      largestParty = std::max(largestParty, battle->customEnemyDefinition.characterIds.size());
+  }
+  int32_t power = 0;
+  for (size_t i = 0; i < std::min(largestParty, strongestFirst.size()); ++i) power += strongestFirst[i]->Power();
+  return power;
+}
+
 int32_t StageData::GetStageMaxHeroes() const {
   for (const BattleRule& rule : startRules) {
     if (rule.type == BattleRuleType::Party && rule.isRequirement) return rule.maxHeroes;

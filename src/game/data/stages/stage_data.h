@@ -126,6 +126,10 @@ struct StageData {
   // Fills `enemies` up to `maxCount` with the first kinds that the stage can spawn, and sorts it by power.
   void GetStrongestEnemies(std::vector<Ref<Character>>& enemies, int32_t maxCount, SagaDifficulty difficulty,
                            const IStageDataMutator& mutator) const;
+  // The strength of the largest party that one fight of the stage can field from `strongestFirst`, the preview of
+  // `GetStrongestEnemies`: a fight of the odds brings at most their largest party, a set fight its own heroes.
+  int32_t GetStrongestEnemyPartyPower(const std::vector<Ref<Character>>& strongestFirst, SagaDifficulty difficulty,
+                                      const IStageDataMutator& mutator) const;
   int32_t GetStageMaxHeroes() const;
   SpawnInfos GetAllPotentialBattles() const;
   SpawnInfos GetAllSpawnRewards(bool removeFirstTimeOnly) const;

@@ -142,7 +142,11 @@ std::vector<Weak<SceneObject>> MapScreensManager::ListPopups() {
   return all;
 }
 
-void MapScreensManager::ModalDismissed(ModalPopup& popup) { ScreensManager::ModalDismissed(popup); }
+// A popup put away may leave the player somewhere a side quest was waiting for.
+void MapScreensManager::ModalDismissed(ModalPopup& popup) {
+  ScreensManager::ModalDismissed(popup);
+  gameFlow->CheckAllQuestUpdates();
+}
 
 void MapScreensManager::ShowScreen(const Weak<SceneObject>& screen, bool shouldHide) {
   if (!screen) {

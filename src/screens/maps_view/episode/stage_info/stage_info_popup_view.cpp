@@ -14,7 +14,6 @@
 #include "game/data/stages/saga_difficulties_config_object.h"
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
-#include "game/heroes/character_lists.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/party/party_query.h"
 #include "game/player/economy/gold_system.h"
@@ -116,7 +115,8 @@ void StageInfoPopupView::ReloadScreenData() {
   quickEnergyAmount->SetText(fmt::format("{0}", StageInfoViewModel::GetEnergyCostForQuickCompletion()));
   enemiesContainerView->LoadEnemyPreviews(*config.stageData, config.difficulty);
   if (questInfo) {
-    questInfo->LoadAdditionalInfo(GetPartyPower(enemiesContainerView->StrongestEnemies()),
+    questInfo->LoadAdditionalInfo(config.stageData->GetStrongestEnemyPartyPower(
+                                      enemiesContainerView->StrongestEnemies(), config.difficulty, *stageDataMutator),
                                   config.stageData->GetStageFixedRewardsList());
   }
   const Ref<const StageProgress> progress =
