@@ -13,6 +13,7 @@
 #include "game/save/player_save_data.h"
 #include "game/services/audio/audio_manager.h"
 #include "platform/preferences.h"
+#include "platform/settings.h"
 #include "screens/home/settings/player_settings_cells.h"
 #include "screens/home/settings/settings.h"
 #include "support/screen_test.h"
@@ -83,6 +84,15 @@ TEST_F(SettingsTest, AChoiceWhoseValueAndDefaultAreBothUnknownStartsOnTheFirst) 
   const auto cell = driver.GetEngine().Scenes().ActiveScene()->Root().GetInChildren<PlayerSettingsMultiValueCell>();
   EXPECT_EQ(cell->CurrentChoice(), 0);
   EXPECT_EQ(Preferences::GetInt("quality"), 30);
+}
+
+TEST_F(SettingsTest, ALinkThatCannotBeOpenedTellsThePlayerWhereThePageIs) {
+  StartNewPlayer();
+  OpenSettings();
+  velmora::Settings::Set("FanWikiUrl", "file:///wiki");
+  driver.Tap("\"Wiki\"");
+  driver.Wait("\"My lord, I could not open the page. You will find it at*file:///wiki\"");
+  TakeErrors();
 }
 
 TEST_F(SettingsTest, ADamagedCloudSaveIsRefusedWithItsReason) {

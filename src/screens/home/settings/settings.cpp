@@ -234,8 +234,10 @@ void Settings::CopyInfo() {
   desktop->SetClipboardText(text.substr(0, text.find('\n')));
 }
 
+// Without a browser to open it in, the player is told where the page is, rather than nothing at all.
 void Settings::OpenLink(const char* settingKey, const char* defaultUrl) {
-  desktop->OpenUrl(velmora::Settings::GetString(settingKey, defaultUrl));
+  const std::string url = velmora::Settings::GetString(settingKey, defaultUrl);
+  if (!desktop->OpenUrl(url)) Advise("My lord, I could not open the page. You will find it at\n" + url);
 }
 
 void Settings::DiscordPressed() { OpenLink("CommunityChatUrl", "https://velmora.game/community"); }
