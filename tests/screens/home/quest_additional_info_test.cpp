@@ -32,11 +32,14 @@ class QuestAdditionalInfoTest : public ScreenTest {
   }
 };
 
+// The first stage previews every kind of enemy it may meet, but fights them one at a time: the strength beside them
+// is that of the strongest one.
 TEST_F(QuestAdditionalInfoTest, TheStagePopupGivesTheEnemiesStrengthBesideThem) {
   const StageEnemiesContainerView& enemies = *Home().Root().GetInChildren<StageEnemiesContainerView>();
-  ASSERT_FALSE(enemies.StrongestEnemies().empty());
-  const int32_t strength = GetPartyPower(enemies.StrongestEnemies());
+  ASSERT_GT(enemies.StrongestEnemies().size(), 1u);
+  const int32_t strength = enemies.StrongestEnemies().front()->Power();
   EXPECT_GT(strength, 0);
+  EXPECT_LT(strength, GetPartyPower(enemies.StrongestEnemies()));
   EXPECT_TRUE(driver.Sees("\"" + std::to_string(strength) + "\""));
   driver.Run(1);
   TakePicture(driver, "stage_popup_quest_info");
