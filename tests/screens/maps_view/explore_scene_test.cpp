@@ -745,18 +745,14 @@ TEST_F(ExploreSceneTest, AHeroWhoJoinsOnTheWayIsShownWithTheParty) {
   EXPECT_LT(Distance(party.Object().WorldPosition(), before), 0.01f);
 }
 
-// A tap on the party's own tile has a hero say one of the game's tips, and meets nothing there again; with nobody in
-// the party a tap asks the player to choose some, and the heroes assigned from there stand on the map at once.
+// A tap on the party's own tile has a hero say one of the game's tips; with nobody in the party a tap asks the player
+// to choose some, and the heroes assigned from there stand on the map at once.
 TEST_F(ExploreSceneTest, ATapOnThePartysTileGivesATipAndAnEmptyPartyIsAskedFor) {
   const auto input = EnterFirstStage();
   const OverworldLocation here = input->player->GetOverworldLocation();
   const auto& utils = Scene().Resolve<ExploreMapVisualUtils>();
-  int reached = 0;
-  Tracked listener;
-  Scene().Resolve<ISceneContextSignalBus>().Subscribe<PartyReachedLocationSignal>(&listener, [&] { ++reached; });
   driver.TapAt(OnScreen(here));
   driver.Run(0.2);
-  EXPECT_EQ(reached, 0);
   ASSERT_TRUE(utils.Bubble().IsShowing());
   EXPECT_FALSE(utils.Bubble().CurrSpeechBubble()->Find("label")->Get<Text>()->GetText().empty());
   EXPECT_EQ(input->player->GetOverworldLocation(), here);

@@ -61,8 +61,11 @@ bool PartyMovement::MoveParty(const OverworldLocation& location, bool includeHid
     StopParty();
     return true;
   }
-  // What waits on the party's own tile was met when the party stepped on it.
-  if (location == start) return true;
+  // The party's own tile is met where it stands, so that a goal under its feet is still reached by a tap.
+  if (location == start) {
+    signalBus->Fire(PartyReachedLocationSignal{location});
+    return true;
+  }
   if (TryMovingToLocation(start, location, includeHiddenTiles)) return true;
   ShowCantMoveToTile(location);
   return false;

@@ -37,9 +37,9 @@ class PartyMovement : public Component {
   void Bind(Binder& b) override;
 
   void Init(Ref<OverworldMap> map, Ref<Player> player);
-  // False when there is no way there (a mark on the tile says so). True at once for the party's own tile, where
-  // nothing happens: what is there was met on arrival. A party on the way halts on its next tile and sets out from
-  // there. A tap may only lead through what the party has seen; auto explore also plans through the fog.
+  // False when there is no way there (a mark on the tile says so). True at once for the party's own tile, which is
+  // met where the party stands. A party on the way halts on its next tile and sets out from there. A tap may only
+  // lead through what the party has seen; auto explore also plans through the fog.
   bool MoveParty(const OverworldLocation& location, bool includeHiddenTiles = false);
   // Sets out on a shortest way between the two; false when there is none.
   bool TryMovingToLocation(const OverworldLocation& startLoc, const OverworldLocation& endLoc, bool includeHiddenTiles);
