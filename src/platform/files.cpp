@@ -3,12 +3,17 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <system_error>
+
+#include "core/log/vortisan_logger.h"
+#include "core/runtime/runtime.h"
 
 namespace velmora::Files {
 namespace {
@@ -20,6 +25,38 @@ constexpr std::string_view TEMPORARY_SUFFIX = ".XXXXXX";
 
 Unexpected Failure(std::string_view action, const fs::path& path, std::string_view reason) {
   return {fmt::format("Cannot {} {}: {}", action, path.string(), reason)};
+}
+
+thread_local WriteFailure lastWriteFailure = WriteFailure::None;
+
+// Notes why a write failed, and gives its failure.
+Unexpected WriteFailed(const fs::path& path, int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      lastWriteFailure = WriteFailure::DiskFull;
+      break;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+      lastWriteFailure = WriteFailure::NotWritable;
+      break;
+    default:
+      lastWriteFailure = WriteFailure::Other;
+  }
+  return Failure("write", path, std::generic_category().message(error));
+}
+
+struct SimulatedDisk {
+  std::mutex mutex;
+  std::function<int(const fs::path&)> errorFor;
+};
+
+int SimulatedError(const fs::path& path) {
+  auto& disk = Runtime::State<SimulatedDisk>();
+  const std::scoped_lock lock(disk.mutex);
+  return disk.errorFor ? disk.errorFor(path) : 0;
 }
 
 bool IsTemporaryCopy(std::string_view name, std::string_view extension) {
@@ -67,32 +104,69 @@ Expected<std::string> Read(const fs::path& path, size_t maxBytes) {
 }
 
 Expected<> WriteAtomically(const fs::path& path, std::string_view bytes) {
+  if (const int simulated = SimulatedError(path)) return WriteFailed(path, simulated);
   std::error_code error;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
-  if (error) return Failure("write", path, error.message());
+  if (error) return WriteFailed(path, error.value());
 
   std::string temporary = path.string() + std::string(TEMPORARY_SUFFIX);
   const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
-  if (descriptor < 0) return Failure("write", path, std::generic_category().message(errno));
+  if (descriptor < 0) return WriteFailed(path, errno);
   const bool isOnDisk = WriteAll(descriptor, bytes) && fdatasync(descriptor) == 0;
-  if (close(descriptor) == 0 && isOnDisk && rename(temporary.c_str(), path.c_str()) == 0) {
+  int reason = isOnDisk ? 0 : errno;
+  if (close(descriptor) != 0 && reason == 0) reason = errno;
+  if (reason == 0 && rename(temporary.c_str(), path.c_str()) == 0) {
     KeepName(path);
+    lastWriteFailure = WriteFailure::None;
     return {};
   }
-
-  const std::string reason = std::generic_category().message(errno);
+  if (reason == 0) reason = errno;
   unlink(temporary.c_str());
-  return Failure("write", path, reason);
+  return WriteFailed(path, reason);
 }
 
-void RemoveUnfinishedWrites(const fs::path& folder, std::string_view extension) {
+WriteFailure LastWriteFailure() { return lastWriteFailure; }
+
+void RemoveUnfinishedWrites(const fs::path& folder, std::initializer_list<std::string_view> extensions) {
   std::error_code error;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
     std::error_code ignored;
-    if (entry->is_regular_file(ignored) && !entry->is_symlink(ignored) &&
-        IsTemporaryCopy(entry->path().filename().string(), extension))
+    if (!entry->is_regular_file(ignored) || entry->is_symlink(ignored)) continue;
+    const std::string name = entry->path().filename().string();
+    if (std::ranges::any_of(extensions,
+                            [&name](std::string_view extension) { return IsTemporaryCopy(name, extension); }))
       fs::remove(entry->path(), ignored);
   }
+}
+
+fs::path KeepAside(const fs::path& path, std::string_view bytes, std::string_view why) {
+  fs::path kept = path;
+  kept += fmt::format(".{}-{:08x}", why, crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+  if (WriteAtomically(kept, bytes)) return kept;
+  // A second name needs no room on the disk, and the file is only ever replaced, never written into.
+  std::error_code error;
+  fs::create_hard_link(path, kept, error);
+  if (error && error != std::errc::file_exists)
+    VortisanLogger::LogError(fmt::format("Could not keep {} aside: {}", path.string(), error.message()));
+  return kept;
+}
+
+Expected<> CanWriteIn(const fs::path& folder) {
+  if (const int simulated = SimulatedError(folder)) return WriteFailed(folder, simulated);
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) return WriteFailed(folder, error.value());
+  // A file with no name, so that nothing is left behind however this ends.
+  const int descriptor = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (descriptor >= 0) return close(descriptor), Expected<>();
+  if (errno == EOPNOTSUPP || errno == EISDIR) return {};
+  return WriteFailed(folder, errno);
+}
+
+void SimulateWriteErrors(std::function<int(const fs::path&)> errorFor) {
+  auto& disk = Runtime::State<SimulatedDisk>();
+  const std::scoped_lock lock(disk.mutex);
+  disk.errorFor = std::move(errorFor);
 }
 
 Expected<fs::path> Within(const fs::path& folder, std::string_view relative) {

@@ -35,12 +35,12 @@ TEST(Files, OnlyTheCopiesOfWritesCutShortAreRemoved) {
   for (const std::string& name : kept) Files::WriteAtomically(folder / name, "whole").OrThrow();
   fs::create_symlink(folder / "Save.sd", folder / "link.sd.abcdef");
 
-  Files::RemoveUnfinishedWrites(folder, ".sd");
+  Files::RemoveUnfinishedWrites(folder, {".sd"});
 
   for (const std::string& name : left) EXPECT_FALSE(fs::exists(folder / name)) << name;
   for (const std::string& name : kept) EXPECT_EQ(Files::Read(folder / name).ValueOr(""), "whole") << name;
   EXPECT_TRUE(fs::is_symlink(folder / "link.sd.abcdef"));
-  Files::RemoveUnfinishedWrites(folder / "missing", ".sd");
+  Files::RemoveUnfinishedWrites(folder / "missing", {".sd"});
 }
 
 TEST(Files, NamesFromOutsideStayInTheirFolder) {
@@ -87,6 +87,40 @@ TEST(Settings, ComeFromTheirFileAndDamageIsOnlyAWarning) {
   EXPECT_FALSE(Settings::GetBool("on", true));
   EXPECT_FALSE(Preferences::HasKey("a"));
   EXPECT_EQ(log.warnings.size(), 1u);
+}
+
+// The ids in a damaged file are the player's: the defaults that replace it must not be all that is left.
+TEST(Preferences, ADamagedFileIsKeptAsideBeforeItIsReplaced) {
+  LogCapture log;
+  const fs::path file = Folders::Data() / "preferences.json";
+  const std::string damaged = R"({"userId":{"string":"u-41"},"advertisingId":{"string":"ad-7"})";
+  Files::WriteAtomically(file, damaged).OrThrow();
+  Preferences::SetInt("volume", 3);
+  Preferences::Save();
+  std::vector<std::string> keptAside;
+  for (const auto& entry : fs::directory_iterator(Folders::Data())) {
+    if (entry.path().filename().string().starts_with("preferences.json.refused-"))
+      keptAside.push_back(*Files::Read(entry.path()));
+  }
+  EXPECT_THAT(keptAside, testing::ElementsAre(damaged));
+  EXPECT_NE(*Files::Read(file), damaged);
+  ASSERT_EQ(log.warnings.size(), 1u);
+  EXPECT_THAT(log.warnings[0], testing::HasSubstr("kept as preferences.json.refused-"));
+}
+
+TEST(Files, ASimulatedDiskRefusesWritesAndSaysWhy) {
+  const fs::path file = Folders::Data() / "a.json";
+  Files::SimulateWriteErrors([](const fs::path&) { return ENOSPC; });
+  EXPECT_FALSE(Files::WriteAtomically(file, "x"));
+  EXPECT_EQ(Files::LastWriteFailure(), Files::WriteFailure::DiskFull);
+  Files::SimulateWriteErrors([](const fs::path&) { return EROFS; });
+  EXPECT_FALSE(Files::CanWriteIn(Folders::Data()));
+  EXPECT_EQ(Files::LastWriteFailure(), Files::WriteFailure::NotWritable);
+  Files::SimulateWriteErrors({});
+  EXPECT_TRUE(Files::CanWriteIn(Folders::Data()));
+  EXPECT_TRUE(Files::WriteAtomically(file, "x"));
+  EXPECT_EQ(Files::LastWriteFailure(), Files::WriteFailure::None);
+  EXPECT_EQ(std::distance(fs::directory_iterator(Folders::Data()), {}), 1);
 }
 
 TEST(Dotenv, ParsesQuotesAndSkipsNonsense) {

@@ -1,7 +1,6 @@
 #include "game/save/file/save_files.h"
 
 #include <fmt/core.h>
-#include <zlib.h>
 
 #include "core/json/archive.h"
 #include "core/log/vortisan_logger.h"
@@ -33,19 +32,17 @@ Ref<PlayerSaveData> Decode(const Expected<std::string>& file) {
   }
 }
 
-// The new game's first save will replace the file. Naming the copy by its content keeps each refused save once.
+// The new game's first save will replace the file.
 void KeepRefusedSave(const Expected<std::string>& file) {
-  const fs::path save = UserDataFilePath();
-  fs::path kept = save;
   if (file) {
-    kept += fmt::format(".refused-{:08x}", crc32_z(0, reinterpret_cast<const Bytef*>(file->data()), file->size()));
-    if (Files::WriteAtomically(kept, *file)) return;
-  } else {
-    kept += ".refused-unreadable";
+    Files::KeepAside(UserDataFilePath(), *file);
+    return;
   }
-  // A second name needs neither the right to read nor room on the disk, and saving never writes into the old file.
+  // A second name needs no right to read it.
+  fs::path kept = UserDataFilePath();
+  kept += ".refused-unreadable";
   std::error_code error;
-  fs::create_hard_link(save, kept, error);
+  fs::create_hard_link(UserDataFilePath(), kept, error);
   if (error && error != std::errc::file_exists)
     VortisanLogger::LogError("Could not keep the refused save: " + error.message());
 }
@@ -90,7 +87,13 @@ void DeletePlayerData() {
   fs::remove(UserDataFilePath(), ignored);
 }
 
-void RemoveUnfinishedSaves() { Files::RemoveUnfinishedWrites(DataPath(), ".sd"); }
+void RemoveUnfinishedWrites() {
+  // Everything that the game writes by replacement: the saves, the preferences, the notifications, the account, the
+  // analytics' scratch file, the recorded battles and whatever the cache holds.
+  Files::RemoveUnfinishedWrites(DataPath(), {".sd", ".json", ".dat"});
+  Files::RemoveUnfinishedWrites(DataPath() / "Battles", {".json"});
+  Files::RemoveUnfinishedWrites(CachePath(), {""});
+}
 
 std::optional<std::string> GetCacheFileFromDisk(std::string_view fileName) {
   const std::optional<fs::path> path = CacheFilePath(fileName);

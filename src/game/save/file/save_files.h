@@ -33,8 +33,9 @@ Ref<PlayerSaveData> LoadPlayerData();
 // Empty unless the text holds a valid save.
 Ref<PlayerSaveData> GetPlayerSavedDataFromJSON(std::string_view jsonData);
 void DeletePlayerData();
-// Removes what saves cut short by a crash left in the data folder. Only once this copy of the game holds the folder.
-void RemoveUnfinishedSaves();
+// Removes what writes cut short by a crash left in the data and cache folders. Only once this copy of the game holds
+// them.
+void RemoveUnfinishedWrites();
 
 // Nothing for a file that is missing or empty.
 std::optional<std::string> GetCacheFileFromDisk(std::string_view fileName);
