@@ -5,18 +5,30 @@
 
 namespace velmora {
 
+class GameFlow;
 class ISceneNavigationService;
+class UnsavedProgressWatch;
 
 // The one way the game quits itself: through the quit scene, which closes the window.
 class GameQuitter : public IGameQuitter {
  public:
   static constexpr char QUIT_SCENE[] = "QuitScene";
+  static constexpr char QUIT_UNSAVED[] =
+      "My lord, your progress is still not saved. If you quit now, it is lost. Quit anyway?";
 
   void GameQuit(std::source_location caller = std::source_location::current()) override;
   void TransitionToQuitScene();
 
  private:
+  void Quit(std::source_location caller);
+
+  // Tries the save once more, and asks before quitting if it still fails.
+  bool MayQuitAtOnce();
+
+  Inject<IAlertDialogs> alertDialogs;
+  Inject<GameFlow> gameFlow;
   Inject<ISceneNavigationService> navigation;
+  Inject<UnsavedProgressWatch> unsavedProgress;
 };
 
 }  // namespace velmora

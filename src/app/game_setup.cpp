@@ -11,15 +11,19 @@
 #include "core/build_paths.h"
 #include "core/di/container.h"
 #include "core/install_core.h"
+#include "core/text/format.h"
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/text/text.h"
 #include "game/install_game.h"
 #include "game/save/file/data_saver.h"
 #include "game/save/file/save_files.h"
 #include "game/session/install_session.h"
 #include "game/session/saving/save_on_quit.h"
 #include "game/session/scenes/scene_names.h"
+#include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/install_platform.h"
 #include "screens/battle_view/install_battle_view.h"
@@ -42,10 +46,31 @@ namespace velmora {
 namespace {
 
 constexpr char ALREADY_RUNNING_SCENE[] = "AlreadyRunningScene";
+constexpr char UNWRITABLE_FOLDER_SCENE[] = "UnwritableFolderScene";
+constexpr char UNWRITABLE_FOLDER[] =
+    "Velmora cannot write in its folder {0}. Let it write there, then open the game again.";
+
+// A folder that cannot be written costs every save, so the game says so before the player starts.
+bool SayWhenTheFolderIsUnwritable(Container& container) {
+  if (Files::CanWriteIn(Folders::Data()) || Files::LastWriteFailure() == Files::WriteFailure::DiskFull) return false;
+  container.Resolve<DataSaver>().SetEnabledSaving(false);
+  container.Resolve<SaveOnQuit>().allowSaveOnQuit = false;
+  const auto scene = container.Resolve<engine::SceneManager>().Load(UNWRITABLE_FOLDER_SCENE);
+  if (const auto message = scene ? scene->Root().Find("message") : Weak<SceneObject>()) {
+    if (const auto text = message->Get<engine::Text>())
+      text->SetText(Format(UNWRITABLE_FOLDER, Folders::Data().string()));
+  }
+  return true;
+}
 
 }  // namespace
 
 void InstallApplication(Container& container) {
+  // Nothing may open or rewrite a file of the data folder before this copy of the game holds it: the server's database
+  // is opened as it is installed.
+  const auto lock = MakeRef<InstanceLock>(Folders::Data());
+  const bool holdsDataFolder = lock->TryAcquire();
+  container.BindInstance(lock);
   InstallCore(container);
   InstallPlatform(container);
   engine::Engine& engine = engine::InstallEngine(container, BuildPaths::ContentDir());
@@ -62,7 +87,7 @@ void InstallApplication(Container& container) {
   RegisterPartyViews(engine.Components());
 
   InstallGame(container, BuildPaths::ContentDir());
-  InstallServer(container);
+  if (holdsDataFolder) InstallServer(container);
   InstallSession(container);
   container.Bind<SessionScreens>().As<ISessionScreens>();
   container.Bind<ResourcesLoader>().As<IResourcesLoader>();
@@ -70,22 +95,21 @@ void InstallApplication(Container& container) {
   container.Bind<GameProbe>().As<engine::IGameProbe>();
   container.Bind<ApplicationEvents>().NonLazy();
   container.Bind<GameQuitter>().As<IGameQuitter>();
-  container.Bind<InstanceLock>(Folders::Data());
   container.Bind<StartupAlerts>().As<IStartupAlerts>();
   InstallStartupScreens(container);
   InstallSceneInstallers(container);
 }
 
 void StartGame(Container& container) {
-  container.Start();
   if (!container.Resolve<InstanceLock>().TryAcquire()) {
-    // Another copy plays on this save: this one touches nothing and says so.
-    container.Resolve<DataSaver>().SetEnabledSaving(false);
-    container.Resolve<SaveOnQuit>().allowSaveOnQuit = false;
+    // Another copy plays on this save: this one starts none of the services, which read and write its files, and says
+    // so.
     container.Resolve<engine::SceneManager>().Load(ALREADY_RUNNING_SCENE);
     return;
   }
-  DataLoader::RemoveUnfinishedSaves();
+  container.Start();
+  if (SayWhenTheFolderIsUnwritable(container)) return;
+  DataLoader::RemoveUnfinishedWrites();
   FPSSettingsCell::UpdateFramerate(container.Resolve<engine::Engine>());
   container.Resolve<engine::SceneManager>().Load(SPLASH_SCENE);
 }

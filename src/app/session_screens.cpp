@@ -17,6 +17,11 @@ void SessionScreens::QueueDeepLink(const std::string& link) {
 
 void SessionScreens::ClearQueuedNotifications() { NotificationsManager::ClearAllNotifications(); }
 
+void SessionScreens::Tell(std::string text) {
+  if (!alertDialogs->LoadDefaultDialog(IAlertDialogs::ADVISOR, text))
+    VortisanLogger::LogWarning("The advisor could not say: " + text);
+}
+
 Task<bool> SessionScreens::Ask(std::string question, std::string accept, std::string reject) {
   const TaskCompletionSource<bool> answer;
   const auto dialog = alertDialogs->LoadQuestion(IAlertDialogs::ADVISOR, question, accept, reject,

@@ -14,6 +14,7 @@ class SessionScreens : public ISessionScreens, public Tracked {
   void LoadHomeScene() override;
   void LoadSplashScene() override;
   Task<bool> Ask(std::string question, std::string accept, std::string reject) override;
+  void Tell(std::string text) override;
   // The link of an opened device notification waits in the notification queue, and the map views are told of it.
   void QueueDeepLink(const std::string& link) override;
   void ClearQueuedNotifications() override;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -93,6 +94,7 @@ class StartupTest : public testing::Test {
                                                if (recordsAlerts) {
                                                  container.BindReference(alerts).As<IStartupAlerts>();
                                                }
+                                               if (onInstall) onInstall();
                                                if (clockIsWrong) {
                                                  container.Unbind<ITimeProvider>();
                                                  container.Bind<FastClock>().As<ITimeProvider>();
@@ -130,6 +132,8 @@ class StartupTest : public testing::Test {
   // Without it the advisor's own dialogs open on the screen.
   bool recordsAlerts = true;
   bool clockIsWrong = false;
+  // Runs in the game's runtime before it starts.
+  std::function<void()> onInstall;
   std::optional<engine::Driver> driver;
 
   void TearDown() override {

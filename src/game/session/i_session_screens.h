@@ -15,6 +15,8 @@ class ISessionScreens {
   virtual void LoadSplashScene() = 0;
   // The advisor asks. Dismissing the dialog counts as rejecting.
   virtual Task<bool> Ask(std::string question, std::string accept, std::string reject) = 0;
+  // The advisor says it, with one button.
+  virtual void Tell(std::string text) = 0;
   virtual void QueueDeepLink(const std::string& link) = 0;
   virtual void ClearQueuedNotifications() = 0;
 };

@@ -31,6 +31,7 @@
 #include "game/session/saving/save_on_quit.h"
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "game/session/scenes/scene_names.h"
+#include "platform/cloud/accounts/cloud_auth.h"
 #include "platform/device/desktop.h"
 #include "platform/settings.h"
 #include "screens/startup/i_startup_alerts.h"
@@ -45,6 +46,9 @@ constexpr int32_t ADVISOR = 1001;
 constexpr int32_t WAITING_ADVISOR = 201;
 constexpr char SUPPORT_SUBJECT[] = "Velmora Support";
 constexpr char DEFAULT_STORE_URL[] = "https://velmora.example/store";
+constexpr char LOST_ACCOUNT_QUESTION[] =
+    "My lord, this device has lost the key to your account. Play on with a new account? The old one is kept aside: "
+    "sign in to return to it, or ask our support.";
 
 struct StartTime {
   DateTime value = DateTime::MinValue();
@@ -202,6 +206,15 @@ void GameInitBehavior::ShowFatalDialog() {
 
 void GameInitBehavior::NewGamePressed() {
   CustomGameLogManager::AddToStartupLog("Init-NewGamePressed");
+  // The old account may hold the player's cloud copy and purchases: it is replaced only on the player's word.
+  const CloudAuth* auth = cloudAuth.TryGet();
+  if (!firebaseManager->IsAuthenticated() && auth && auth->LostSavedSession() && !mayReplaceLostAccount) {
+    OpenDialog(ADVISOR, LOST_ACCOUNT_QUESTION, "New account", "Cancel", true, [this] {
+      mayReplaceLostAccount = true;
+      NewGamePressed();
+    });
+    return;
+  }
   if (!firebaseManager->IsAuthenticated()) firebaseManager->AuthenticateAnonymously(nullptr);
   analyticsManager->ReportGenericEvent("NewGamePressed", {{"allow_ads", remoteConfig->ABTests().ShouldAllowAds()}},
                                        {.backend = true, .product = true, .attribution = true});

@@ -12,6 +12,7 @@
 
 namespace velmora {
 
+class CloudAuth;
 class DataSaver;
 class GameDataManager;
 class GameFlow;
@@ -131,8 +132,11 @@ class GameInitBehavior : public Component {
   Inject<ISupportMail> supportMail;
   Inject<ITimeProvider> timeProvider;
   Inject<IPlayerViewingContextManager> playerViewingContextManager;
+  Inject<CloudAuth> cloudAuth;
 
   bool skipFirebaseLoadingRequested = false;
+  // The player has agreed to play on with a new account in place of the one whose session was lost.
+  bool mayReplaceLostAccount = false;
   float progress = 0;
   bool shouldShowLoading = false;
   bool isContinuing = false;

@@ -61,9 +61,12 @@ TEST_F(Saving, AFullDiskLeavesTheOldSave) {
     EXPECT_FALSE(Saver().OverwriteSavedData(ToJson(SaveWithGold(2))));
     EXPECT_EQ(Saver().CachedZippedBase64SaveString(), cached);
     EXPECT_FALSE(Saver().SavePlayerData(SaveWithGold(3), false));
+    EXPECT_EQ(Saver().SaveFailure(), Files::WriteFailure::DiskFull);
   }
   EXPECT_EQ(GoldOnDisk(), 1);
-  EXPECT_THAT(log.warnings, Contains(HasSubstr("File is locked (already being written), ")));
+  EXPECT_THAT(log.warnings, Contains(HasSubstr("Could not save: ")));
+  EXPECT_TRUE(Saver().SavePlayerData(SaveWithGold(4), false));
+  EXPECT_EQ(Saver().SaveFailure(), Files::WriteFailure::None);
   EXPECT_EQ(DataLoader::GetSaveFiles().size(), 1u);
 }
 
@@ -86,6 +89,27 @@ TEST_F(Saving, BeingKilledAtAnyMomentLeavesTheOldSaveOrTheNew) {
     const std::string file = SaveFile();
     ASSERT_TRUE(file == texts[0] || file == texts[1]) << "round " << round;
   }
+}
+
+// A killed write leaves "<name>.XXXXXX" beside whatever file it was replacing.
+TEST_F(Saving, TheCopiesThatKilledWritesLeftAreRemovedForEveryFileWrittenByReplacement) {
+  namespace fs = std::filesystem;
+  const fs::path data = DataLoader::DataPath();
+  const std::vector<fs::path> left = {
+      data / "PlayerSavedData.sd.a1B2c3",           data / "preferences.json.x9Y8z7",
+      data / "notifications.json.Qw3rty",           data / "cloud_session.json.abcdef",
+      data / "mixpanel_scratch.dat.0aZ9zz",         data / "Battles" / "won.json.zzzzzz",
+      DataLoader::CachePath() / "banner.png.k2L3m4"};
+  const std::vector<fs::path> kept = {
+      data / "PlayerSavedData.sd", data / "preferences.json", data / "preferences.json.refused-0badf00d",
+      data / "server.db",          data / "notes.txt.abcdef", DataLoader::CachePath() / "banner.png"};
+  for (const auto& file : left) Files::WriteAtomically(file, "half").OrThrow();
+  for (const auto& file : kept) Files::WriteAtomically(file, "whole").OrThrow();
+
+  DataLoader::RemoveUnfinishedWrites();
+
+  for (const auto& file : left) EXPECT_FALSE(fs::exists(file)) << file;
+  for (const auto& file : kept) EXPECT_EQ(Files::Read(file).ValueOr(""), "whole") << file;
 }
 
 TEST_F(Saving, ACloudCopyReplacesTheSaveInEitherForm) {

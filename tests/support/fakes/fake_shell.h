@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/session/i_resources_loader.h"
 #include "game/session/i_session_screens.h"
 
@@ -10,12 +13,14 @@ struct FakeShell : ISessionScreens, IResourcesLoader {
   void LoadHomeScene() override { scene = "Home"; }
   void LoadSplashScene() override { scene = "Splash"; }
   Task<bool> Ask(std::string, std::string, std::string) override { co_return accepts; }
+  void Tell(std::string text) override { told.push_back(std::move(text)); }
   void QueueDeepLink(const std::string&) override {}
   void ClearQueuedNotifications() override {}
   void Load() override { isLoaded = true; }
   bool DidFinishLoading() const override { return isLoaded; }
 
   std::string scene;
+  std::vector<std::string> told;
   bool accepts = false;
   bool isLoaded = false;
 };

@@ -82,7 +82,7 @@ bool DataSaver::SaveLocally(std::string_view contents) { return Write(++lastSequ
 bool DataSaver::SaveLocally(const std::filesystem::path& path, std::string_view contents) const {
   if (!enabledSaving) return false;
   const Expected<> written = Files::WriteAtomically(path, contents);
-  if (!written) VortisanLogger::LogWarning(fmt::format("File is locked (already being written), {0}", written.Error()));
+  if (!written) VortisanLogger::LogWarning(fmt::format("Could not save: {0}", written.Error()));
   return written.HasValue();
 }
 
@@ -115,7 +115,12 @@ DataSaver::SaveText DataSaver::Pack(const SaveText& json) {
 
 bool DataSaver::Write(uint64_t sequence, std::string_view contents) {
   const std::scoped_lock lock(fileMutex);
-  if (sequence <= fileSequence || !SaveLocally(savePath, contents)) return false;
+  if (sequence <= fileSequence || !enabledSaving) return false;
+  if (!SaveLocally(savePath, contents)) {
+    saveFailure = Files::LastWriteFailure();
+    return false;
+  }
+  saveFailure = Files::WriteFailure::None;
   fileSequence = sequence;
   return true;
 }

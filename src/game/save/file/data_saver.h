@@ -12,6 +12,7 @@
 #include "core/di/inject.h"
 #include "core/di/lifecycle.h"
 #include "core/ownership/ref.h"
+#include "platform/files.h"
 
 namespace velmora {
 
@@ -49,6 +50,9 @@ class DataSaver : public IDisposable {
   std::string GetSavedString(const PlayerSaveData& savedData);
   // The latest text in the file's format, for the cloud upload; empty before the first.
   std::string CachedZippedBase64SaveString() const;
+
+  // Why the latest write of the save file failed, on either thread; None once one has succeeded again.
+  Files::WriteFailure SaveFailure() const { return saveFailure; }
 
   // These two tell whether the file was written. A failure is logged and leaves the old file.
   bool SaveLocally(std::string_view contents);
@@ -101,6 +105,7 @@ class DataSaver : public IDisposable {
 
   std::mutex fileMutex;
   uint64_t fileSequence = 0;
+  std::atomic<Files::WriteFailure> saveFailure = Files::WriteFailure::None;
 };
 
 }  // namespace velmora

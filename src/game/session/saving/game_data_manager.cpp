@@ -128,7 +128,11 @@ Task<bool> GameDataManager::RestoreFromCloud(bool isForced) {
   co_return true;
 }
 
-bool GameDataManager::HasValidLocalData() { return PlayerSaveData::IsSavedDataValid(DataLoader::LoadPlayerData()); }
+// A save too old to be continued starts a new game, so the title must not offer to continue it.
+bool GameDataManager::HasValidLocalData() {
+  const Ref<PlayerSaveData> save = DataLoader::LoadPlayerData();
+  return PlayerSaveData::IsSavedDataValid(save) && save->HasSupportedVersion();
+}
 
 void GameDataManager::Save(const Ref<PlayerSaveData>& savedData, bool shouldDoInBackground) {
   if (blockPlayerSaves) return AddToStartupLog("GameData-Skip save");

@@ -47,7 +47,7 @@ void CloudUser::Fields(Archive& a) {
 void CloudAuth::Initialize() {
   channel->onTokenRejected.Add(this, &CloudAuth::ForgetUser);
   Session session;
-  ReadJsonFile(SessionPath(), session);
+  lostSavedSession = ReadJsonFile(SessionPath(), session) == JsonFileState::Damaged;
   if (!session.IsValid()) return;
   token = session.token;
   user = session.user;
@@ -88,6 +88,7 @@ Task<> CloudAuth::ChangeUser(std::string op, Json args) {
 void CloudAuth::SetSession(std::string newToken, std::optional<CloudUser> newUser) {
   token = std::move(newToken);
   user = std::move(newUser);
+  if (user) lostSavedSession = false;
   Remember();
   channel->SetToken(token);
   onStateChanged();

@@ -36,6 +36,9 @@ class CloudAuth final : public IInitializable, public Tracked {
   void Initialize() override;
 
   const std::optional<CloudUser>& CurrentUser() const { return user; }
+  // The remembered session was damaged, and has been kept aside: until somebody signs in, making a new user would
+  // leave the old one behind.
+  bool LostSavedSession() const { return lostSavedSession; }
 
   // Makes a new user, unless somebody is signed in already.
   Task<> SignInAnonymously();
@@ -59,6 +62,7 @@ class CloudAuth final : public IInitializable, public Tracked {
   Inject<CloudChannel> channel;
   std::string token;
   std::optional<CloudUser> user;
+  bool lostSavedSession = false;
 };
 
 }  // namespace velmora

@@ -1,0 +1,33 @@
+#include "game/session/saving/unsaved_progress_watch.h"
+
+#include "core/text/format.h"
+#include "core/time/time_provider.h"
+#include "game/save/file/data_saver.h"
+#include "game/save/file/save_files.h"
+#include "game/session/i_save_game_service.h"
+#include "game/session/i_session_screens.h"
+
+namespace velmora {
+
+bool UnsavedProgressWatch::IsProgressUnsaved() const {
+  return dataSaver->EnabledSaving() && dataSaver->SaveFailure() != Files::WriteFailure::None;
+}
+
+void UnsavedProgressWatch::Tick() {
+  if (!IsProgressUnsaved()) {
+    if (std::exchange(told, Files::WriteFailure::None) != Files::WriteFailure::None) screens->Tell(SAVED_AGAIN);
+    return;
+  }
+  const Files::WriteFailure failure = dataSaver->SaveFailure();
+  // Once for each kind of trouble, not once for each refused save.
+  if (std::exchange(told, failure) != failure) {
+    screens->Tell(failure == Files::WriteFailure::DiskFull ? std::string(DISK_FULL)
+                                                           : Format(NOT_WRITABLE, DataLoader::DataPath().string()));
+  }
+  const DateTime now = time->Now();
+  if (now < nextTry) return;
+  nextTry = now.AddSeconds(RETRY_SECONDS);
+  saves->RequestSaveGame(true);
+}
+
+}  // namespace velmora
