@@ -191,8 +191,10 @@ TEST_F(BackendStartupTest, ACloudCopyIsRestoredOnlyWhenItCanBeHad) {
     SCOPED_TRACE(name);
     auto local = cloud;
     if (!localVersion.empty()) local["version"] = localVersion;
-    local["playerData"]["actionsCounter"] = cloud["playerData"]["actionsCounter"].get<int64_t>() + localAhead;
-    local["playerData"]["gold"] = gold + localAhead * 100;
+    const int64_t cloudActions = cloud["playerData"]["actionsCounter"];
+    local["playerData"]["actionsCounter"] = cloudActions + localAhead;
+    // A copy that is behind has no more gold than the cloud's, and none has less than none.
+    local["playerData"]["gold"] = gold + std::max<int64_t>(0, localAhead) * 100;
     CloudSays(metadata);
     if (download == Download::NeverEnds) backend.Hold(CloudOps::WEB_GET, ScriptedBackend::FOREVER);
     if (download == Download::Damaged) {
@@ -202,7 +204,8 @@ TEST_F(BackendStartupTest, ACloudCopyIsRestoredOnlyWhenItCanBeHad) {
     driver->Allow("Could not download data");
     driver->Allow("Could not unzip online data");
     driver->Wait(HOME, 60);
-    driver->Expect("/playerData/gold", std::to_string(isRestored ? gold : gold + localAhead * 100));
+    driver->Expect("/playerData/actionsCounter", std::to_string(cloudActions + (isRestored ? 0 : localAhead)));
+    driver->Expect("/playerData/gold", std::to_string(isRestored ? gold : local["playerData"]["gold"].get<int64_t>()));
     EXPECT_EQ(backend.Count(CloudOps::STORAGE_UPDATE_METADATA), isRestored && metadata == forced ? 1 : 0);
     driver.reset();
     backend.Mend(CloudOps::WEB_GET);

@@ -21,6 +21,7 @@
 #include "game/progress/quests/quest_data.h"
 #include "game/progress/quests/quest_progress.h"
 #include "game/save/file/save_files.h"
+#include "game/save/file/save_value_checks.h"
 #include "game/save/player_data.h"
 #include "game/save/player_save_data.h"
 #include "game/save/quests/player_daily_data.h"
@@ -67,6 +68,7 @@ void GameFlow::Init() {
 
 void GameFlow::LoadGame(const Ref<PlayerSaveData>& savedData) {
   savedData->PerformDataMigrationsIfNeeded(Energy());
+  SaveValueChecks::CheckLoadedSave(*savedData, time->Now());
   savedDataProvider->Set(savedData);
   Adopt(MakeRef<Player>(savedData));
   if (DidGameBegin()) PickUpWhereLeftOff();

@@ -1,9 +1,15 @@
+#include <thread>
+
 #include "core/build_info.h"
+#include "core/text/format.h"
 #include "core/time/timestamps.h"
 #include "game/backend/i_firebase_manager.h"
+#include "game/data/consts/character_consts.h"
 #include "game/data/game_static_data_container.h"
+#include "game/data/heroes/character_data.h"
 #include "game/heroes/character.h"
 #include "game/maps/overworld/waypoints_data.h"
+#include "game/player/energy/energy_data.h"
 #include "game/player/player.h"
 #include "game/save/file/data_saver.h"
 #include "game/save/file/save_files.h"
@@ -14,8 +20,10 @@
 #include "game/session/install_session.h"
 #include "game/session/saving/cloud_save_comparison.h"
 #include "game/session/saving/save_on_quit.h"
+#include "game/session/saving/unsaved_progress_watch.h"
 #include "platform/files.h"
 #include "platform/settings.h"
+#include "support/fakes/fake_disk.h"
 #include "support/fakes/fake_session.h"
 #include "support/fakes/fake_shell.h"
 #include "support/fakes/scripted_server.h"
@@ -23,6 +31,11 @@
 
 namespace velmora {
 namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 class SessionTest : public TestGame {
  protected:
@@ -68,6 +81,14 @@ class SessionTest : public TestGame {
     return Loop().Await(Get<GameDataManager>().UpdateFromFirebaseStorage(shouldAskPlayer));
   }
   void Settle() { Loop().RunFrames(20); }
+  // A background save is written by the worker, which the frames do not wait for.
+  bool SettleUntil(const std::function<bool()>& isDone) {
+    for (int frame = 0; frame < 500 && !isDone(); ++frame) {
+      Wait(0.5);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return isDone();
+  }
   void Wait(double seconds) {
     clock.Advance(TimeSpan::FromSeconds(seconds));
     Settle();
@@ -102,6 +123,75 @@ TEST_F(SessionTest, ANewGameIsSavedOnlyOnceItHasAHeroAndComesBackAfterARestart) 
 
   Flow().RestartGame(true, false);
   EXPECT_FALSE(Flow().DidGameBegin());
+}
+
+TEST_F(SessionTest, ProgressMadeWhileTheDiskRefusesSavesIsSavedOnceItTakesThemAndThePlayerIsTold) {
+  BeginGame();
+  const std::string notWritable = Format(UnsavedProgressWatch::NOT_WRITABLE, DataLoader::DataPath().string());
+  for (const auto& [refuse, told] : {std::pair{&FakeDisk::Fill, std::string(UnsavedProgressWatch::DISK_FULL)},
+                                     std::pair{&FakeDisk::MakeReadOnly, notWritable}}) {
+    shell.told.clear();
+    FakeDisk disk;
+    (disk.*refuse)();
+    Data().gold += 100;
+    const int64_t earned = Data().gold;
+    Flow().RequestSaveGame(true);
+    // Told once, however often the save is tried again.
+    EXPECT_TRUE(SettleUntil([&] { return disk.Refused() >= 3; }));
+    EXPECT_THAT(shell.told, ElementsAre(told));
+    EXPECT_TRUE(Get<UnsavedProgressWatch>().IsProgressUnsaved());
+
+    disk.Free();
+    EXPECT_TRUE(SettleUntil([&] { return GoldOnDisk() == earned; }));
+    Wait(0);
+    EXPECT_THAT(shell.told, ElementsAre(told, UnsavedProgressWatch::SAVED_AGAIN));
+    EXPECT_FALSE(Get<UnsavedProgressWatch>().IsProgressUnsaved());
+  }
+}
+
+// One bad number costs the player neither the save nor a crash later on.
+TEST_F(SessionTest, ValuesThatNoPlayMakesAreBroughtIntoRangeAsTheSaveLoadsAndTheFileAsItWasIsKept) {
+  BeginGame();
+  Flow().SetSelectedHero(MakeRef<Character>(2, 1));
+  Data().gold = -5;
+  Data().diamonds = -3;
+  Data().level = -2;
+  Data().characters.at(0)->level = 2'000'000'000;
+  Data().characters.at(1)->rank = 0;
+  Data().characters.at(1)->experienceTowardsNextLevel = -10;
+  Data().worldEnergyData->energyRemaining = -4;
+  Get<DataSaver>().SavePlayerData(Flow().LocalPlayer()->SavedData(), false, false);
+  Data().lastSaveTime = ToTimestamp(DateTime(5138, 1, 1));
+  Get<DataSaver>().SavePlayerData(Flow().LocalPlayer()->SavedData(), false, false);
+  const std::string original = *Files::Read(DataLoader::UserDataFilePath());
+
+  Flow().RestartGame(false, true);
+
+  EXPECT_EQ(Data().gold, 0);
+  EXPECT_EQ(Data().diamonds, 0);
+  EXPECT_EQ(Data().level, 1);
+  EXPECT_EQ(Data().characters.at(0)->level, GameConsts::Characters::PLAYER_MAX_LEVEL);
+  EXPECT_EQ(Data().characters.at(1)->rank, GameConsts::Characters::MIN_RANK);
+  EXPECT_EQ(Data().characters.at(1)->experienceTowardsNextLevel, 0);
+  EXPECT_EQ(Data().worldEnergyData->energyRemaining, 0);
+  EXPECT_EQ(Data().lastSaveTime, ToTimestamp(clock.Now().AddDays(1)));
+  // Still ahead of the clock, which the session's start reports.
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("We stopped blocking player from playing")));
+  EXPECT_THAT(log.warnings,
+              Contains(AllOf(HasSubstr("gold: -5 -> 0"), HasSubstr("characters[0].level: 2000000000 -> 210"),
+                             HasSubstr("kept as PlayerSavedData.sd.out-of-range-"))));
+  std::vector<std::string> keptAside;
+  for (const auto& entry : std::filesystem::directory_iterator(DataLoader::DataPath())) {
+    if (entry.path().string().find(".out-of-range-") != std::string::npos)
+      keptAside.push_back(*Files::Read(entry.path()));
+  }
+  EXPECT_THAT(keptAside, ElementsAre(original));
+
+  // A sound save loads as it is, with no word.
+  Get<SaveOnQuit>().OnApplicationQuit();
+  log.warnings.clear();
+  Flow().RestartGame(false, true);
+  EXPECT_THAT(log.warnings, testing::IsEmpty());
 }
 
 TEST_F(SessionTest, SavesAreSpacedByTheDelayAndALoneRequestIsServedAtOnce) {
