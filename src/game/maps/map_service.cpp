@@ -16,8 +16,7 @@ Ref<OverworldMapData> MapService::LoadMapData(int32_t mapId) {
     staticMapDataCache.Set(mapId, map);
     return map;
   } catch (const ContentError& error) {
-    VortisanLogger::LogWarning(error.what());
-    VortisanLogger::LogReportedErrorOnce(Format("Map with id {0} failed loading.", mapId),
+    VortisanLogger::LogReportedErrorOnce(Format("Map with id {0} failed loading: {1}", mapId, error.what()),
                                          Format("FailedToLoadMap_{0}", mapId));
     return nullptr;
   }

@@ -2,7 +2,10 @@
 
 #include "game/data/content/content_store.h"
 #include "game/maps/i_map_service.h"
+#include "game/maps/map_service.h"
 #include "game/maps/overworld/overworld_tile.h"
+#include "platform/files.h"
+#include "platform/folders.h"
 #include "support/drawn_map.h"
 #include "support/test_game.h"
 
@@ -76,6 +79,18 @@ TEST_F(MapFileTest, EveryShippedMapLoads) {
   EXPECT_THAT(MapFile::AllMapIds(Get<ContentStore>()), testing::Contains(1));
 }
 
+TEST_F(MapFileTest, ADamagedMapIsNoMapAndItsReportNamesTheFileAndLine) {
+  const std::filesystem::path root = Folders::Data() / "content";
+  std::filesystem::create_directories(root / "maps");
+  std::filesystem::copy_file(Get<ContentStore>().Root() / "maps" / "legend.txt", root / "maps" / "legend.txt");
+  Files::WriteAtomically(root / "maps" / "map_77.txt", "name Broken\ngrid\n..\n.Z").OrThrow();
+  Replace<ContentStore, ContentStore>(root);
+  auto& maps = Replace<IMapService, MapService>();
+
+  EXPECT_FALSE(maps.LoadMapData(77));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("maps/map_77.txt:4: 'Z' is not in the legend")));
+}
+
 TEST_F(MapFileTest, AGeneratedMapHidesTheAuthoredOneUntilItIsPurged) {
   auto& maps = Get<IMapService>();
   const auto authored = maps.LoadMapData(1);
@@ -87,7 +102,7 @@ TEST_F(MapFileTest, AGeneratedMapHidesTheAuthoredOneUntilItIsPurged) {
 
   EXPECT_FALSE(maps.LoadMapData(99));
   EXPECT_FALSE(maps.LoadMapData(99));
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Map with id 99 failed loading.")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Map with id 99 failed loading: maps/map_99.txt")));
 }
 
 TEST_F(MapFileTest, AHigherGroundDrawsItsBorderOnTheLowerOne) {

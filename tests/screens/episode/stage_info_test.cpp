@@ -23,11 +23,12 @@ using enum AttemptsAndEnergyStatus;
 struct Maps : IMapService {
   Ref<OverworldMapData> LoadMapData(int32_t mapId) override {
     loaded.push_back(mapId);
-    return MakeRef<OverworldMapData>();
+    return mapId == damaged ? nullptr : MakeRef<OverworldMapData>();
   }
   void SetGeneratedMapData(Ref<OverworldMapData>) override {}
   void PurgeGeneratedMaps() override {}
   std::vector<int32_t> loaded;
+  int32_t damaged = -1;
 };
 
 class StageInfoTest : public EpisodeTest {
@@ -110,6 +111,17 @@ TEST_F(StageInfoTest, EnergyIsTestedBeforeTheDailyLimit) {
   EXPECT_THAT(Scenes().calls, IsEmpty());
 }
 
+// Entering it would leave the player on the loading screen for good.
+TEST_F(StageInfoTest, AStageWhoseMapCannotBeReadIsRefusedBeforeAnythingIsSpent) {
+  maps->damaged = 42;
+  const int32_t before = Energy().EnergyRemaining();
+  EXPECT_EQ(popup->VerifyCanStartStage(false), UnreadableMap);
+  EXPECT_EQ(popup->Explore().attemptsAndEnergyStatus, UnreadableMap);
+  EXPECT_EQ(Energy().EnergyRemaining(), before);
+  EXPECT_FALSE(Scenes().exploreInput);
+  EXPECT_EQ(popup->VerifyCanStartStage(true), Valid);
+}
+
 TEST_F(StageInfoTest, ASmallRosterExploresAtOnceWithEveryHero) {
   const Ref<Character> first = Recruit(1);
   const Ref<Character> second = Recruit(2);
@@ -123,7 +135,7 @@ TEST_F(StageInfoTest, ASmallRosterExploresAtOnceWithEveryHero) {
 
   const Ref<ExploreSceneInputDto> input = Scenes().exploreInput;
   ASSERT_TRUE(input);
-  EXPECT_THAT(maps->loaded, ElementsAre(42));
+  EXPECT_THAT(maps->loaded, testing::AllOf(testing::Not(IsEmpty()), testing::Each(42)));
   EXPECT_EQ(input->title, "Stage 1-2: The Old Mill");
   EXPECT_EQ(input->stageDisplayName, "Stage 1-2");
   EXPECT_NE(input->player.Get(), &LocalPlayer());

@@ -38,6 +38,9 @@ namespace velmora {
 
 namespace {
 
+constexpr char UNREADABLE_MAP[] =
+    "My lord, the map of this stage is damaged and cannot be read, so we cannot set out. No energy was spent.";
+
 std::string UpperCase(std::string text) {
   std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return text;
@@ -304,6 +307,9 @@ void StageInfoPopupView::ShowStatus(AttemptsAndEnergyStatus status) {
       return;
     case AttemptsAndEnergyStatus::NoAttempts:
       PresentMissingQuickSkipsAlert();
+      return;
+    case AttemptsAndEnergyStatus::UnreadableMap:
+      DefaultCharacterAlertDialog(UNREADABLE_MAP);
       return;
     case AttemptsAndEnergyStatus::Valid:
       return;

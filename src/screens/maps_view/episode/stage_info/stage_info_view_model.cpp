@@ -126,6 +126,9 @@ bool StageInfoViewModel::HasEnoughEnergy(bool isQuick) const {
 }
 
 AttemptsAndEnergyStatus StageInfoViewModel::VerifyCanStartStage(bool isQuick) const {
+  // Entering a stage whose map cannot be read would leave the player on the loading screen for good, so it is refused
+  // before anything is spent. A quick completion needs no map.
+  if (!isQuick && !mapService->LoadMapData(Current().stageData->mapId)) return AttemptsAndEnergyStatus::UnreadableMap;
   if (!HasEnoughEnergy(isQuick)) return AttemptsAndEnergyStatus::NoEnergy;
   if (!VerifyHasAttemptsLeft()) return AttemptsAndEnergyStatus::NoAttempts;
   return AttemptsAndEnergyStatus::Valid;

@@ -36,7 +36,7 @@ struct PlayerReward;
 struct SagaDifficultiesConfigObject;
 struct StageData;
 
-VELMORA_ENUM(AttemptsAndEnergyStatus, Valid = 0, NoEnergy = 1, NoAttempts = 2);
+VELMORA_ENUM(AttemptsAndEnergyStatus, Valid = 0, NoEnergy = 1, NoAttempts = 2, UnreadableMap = 3);
 VELMORA_ENUM(PartyActionStatus, NoAction = 0, InvalidParty = 1, RequestAssignment = 2);
 
 // The logic of the popup of a stage tapped on the episode map: its price, its daily limit, and the start of a run.
