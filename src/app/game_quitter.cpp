@@ -4,26 +4,18 @@
 
 #include "core/log/error_report_wrapper.h"
 #include "core/text/format.h"
-#include "game/save/file/data_saver.h"
-#include "game/session/game_flow.h"
 #include "game/session/i_scene_navigation_service.h"
 #include "game/session/saving/unsaved_progress_watch.h"
 
 namespace velmora {
 
 void GameQuitter::GameQuit(std::source_location caller) {
-  if (!MayQuitAtOnce()) {
+  if (!unsavedProgress->SaveBeforeQuitting()) {
     alertDialogs->LoadQuestion(IAlertDialogs::ADVISOR, QUIT_UNSAVED, "Quit", "Keep playing",
                                [this, caller] { Quit(caller); });
     return;
   }
   Quit(caller);
-}
-
-bool GameQuitter::MayQuitAtOnce() {
-  if (!unsavedProgress->IsProgressUnsaved()) return true;
-  gameFlow->SaveGameImmediate();
-  return !unsavedProgress->IsProgressUnsaved();
 }
 
 void GameQuitter::Quit(std::source_location caller) {

@@ -5,11 +5,11 @@
 
 namespace velmora {
 
-class GameFlow;
 class ISceneNavigationService;
 class UnsavedProgressWatch;
 
-// The one way the game quits itself: through the quit scene, which closes the window.
+// The one way the game quits itself: through the quit scene, which closes the window. Progress that cannot be saved
+// is lost with the quit, so the player is asked first.
 class GameQuitter : public IGameQuitter {
  public:
   static constexpr char QUIT_SCENE[] = "QuitScene";
@@ -22,11 +22,7 @@ class GameQuitter : public IGameQuitter {
  private:
   void Quit(std::source_location caller);
 
-  // Tries the save once more, and asks before quitting if it still fails.
-  bool MayQuitAtOnce();
-
   Inject<IAlertDialogs> alertDialogs;
-  Inject<GameFlow> gameFlow;
   Inject<ISceneNavigationService> navigation;
   Inject<UnsavedProgressWatch> unsavedProgress;
 };

@@ -50,11 +50,10 @@ constexpr char UNWRITABLE_FOLDER_SCENE[] = "UnwritableFolderScene";
 constexpr char UNWRITABLE_FOLDER[] =
     "Velmora cannot write in its folder {0}. Let it write there, then open the game again.";
 
-// A folder that cannot be written costs every save, so the game says so before the player starts.
+// A folder that cannot be written costs every save, so the game says so before the player starts, and before any
+// service starts to fail on it.
 bool SayWhenTheFolderIsUnwritable(Container& container) {
   if (Files::CanWriteIn(Folders::Data()) || Files::LastWriteFailure() == Files::WriteFailure::DiskFull) return false;
-  container.Resolve<DataSaver>().SetEnabledSaving(false);
-  container.Resolve<SaveOnQuit>().allowSaveOnQuit = false;
   const auto scene = container.Resolve<engine::SceneManager>().Load(UNWRITABLE_FOLDER_SCENE);
   if (const auto message = scene ? scene->Root().Find("message") : Weak<SceneObject>()) {
     if (const auto text = message->Get<engine::Text>())
@@ -67,9 +66,9 @@ bool SayWhenTheFolderIsUnwritable(Container& container) {
 
 void InstallApplication(Container& container) {
   // Nothing may open or rewrite a file of the data folder before this copy of the game holds it: the server's database
-  // is opened as it is installed.
+  // is opened as it is installed. In a folder that cannot be written it could not start at all.
   const auto lock = MakeRef<InstanceLock>(Folders::Data());
-  const bool holdsDataFolder = lock->TryAcquire();
+  const bool mayUseDataFolder = lock->TryAcquire() && Files::CanWriteIn(Folders::Data());
   container.BindInstance(lock);
   InstallCore(container);
   InstallPlatform(container);
@@ -87,7 +86,7 @@ void InstallApplication(Container& container) {
   RegisterPartyViews(engine.Components());
 
   InstallGame(container, BuildPaths::ContentDir());
-  if (holdsDataFolder) InstallServer(container);
+  if (mayUseDataFolder) InstallServer(container);
   InstallSession(container);
   container.Bind<SessionScreens>().As<ISessionScreens>();
   container.Bind<ResourcesLoader>().As<IResourcesLoader>();
@@ -107,8 +106,8 @@ void StartGame(Container& container) {
     container.Resolve<engine::SceneManager>().Load(ALREADY_RUNNING_SCENE);
     return;
   }
-  container.Start();
   if (SayWhenTheFolderIsUnwritable(container)) return;
+  container.Start();
   DataLoader::RemoveUnfinishedWrites();
   FPSSettingsCell::UpdateFramerate(container.Resolve<engine::Engine>());
   container.Resolve<engine::SceneManager>().Load(SPLASH_SCENE);

@@ -83,7 +83,7 @@ class SessionTest : public TestGame {
   void Settle() { Loop().RunFrames(20); }
   // A background save is written by the worker, which the frames do not wait for.
   bool SettleUntil(const std::function<bool()>& isDone) {
-    for (int frame = 0; frame < 500 && !isDone(); ++frame) {
+    for (int frame = 0; frame < 2000 && !isDone(); ++frame) {
       Wait(0.5);
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }

@@ -64,19 +64,22 @@ std::vector<std::string> BringIntoRange(PlayerSaveData& save, DateTime now) {
   if (!save.playerData) return {};
   PlayerData& data = *save.playerData;
   checks.Keep("level", data.level, Heroes::MIN_LEVEL, Heroes::PLAYER_MAX_LEVEL);
-  checks.KeepAmount("experienceTowardsNextLevel", data.experienceTowardsNextLevel);
-  checks.KeepAmount("gold", data.gold);
-  checks.KeepAmount("goldSpent", data.goldSpent);
-  checks.KeepAmount("diamonds", data.diamonds);
-  checks.KeepAmount("diamondsSpent", data.diamondsSpent);
-  checks.KeepAmount("diamondsPurchased", data.diamondsPurchased);
-  checks.KeepAmount("actionsCounter", data.actionsCounter);
-  checks.KeepAmount("sessionsCount", data.sessionsCount);
-  checks.KeepAmount("numOfDaysPlaying", data.numOfDaysPlaying);
-  checks.KeepAmount("artifactUnusedPoints", data.artifactUnusedPoints);
-  checks.KeepStamped("playingStartTime", data.playingStartTime);
-  checks.KeepStamped("lastSaveTime", data.lastSaveTime);
-  checks.KeepStamped("lastWelcomeBackRewardTime", data.lastWelcomeBackRewardTime);
+  const std::pair<const char*, int64_t*> totals[] = {{"gold", &data.gold},
+                                                     {"goldSpent", &data.goldSpent},
+                                                     {"diamonds", &data.diamonds},
+                                                     {"diamondsSpent", &data.diamondsSpent},
+                                                     {"diamondsPurchased", &data.diamondsPurchased},
+                                                     {"actionsCounter", &data.actionsCounter}};
+  for (const auto& [name, value] : totals) checks.KeepAmount(name, *value);
+  const std::pair<const char*, int32_t*> counts[] = {{"experienceTowardsNextLevel", &data.experienceTowardsNextLevel},
+                                                     {"sessionsCount", &data.sessionsCount},
+                                                     {"numOfDaysPlaying", &data.numOfDaysPlaying},
+                                                     {"artifactUnusedPoints", &data.artifactUnusedPoints}};
+  for (const auto& [name, value] : counts) checks.KeepAmount(name, *value);
+  const std::pair<const char*, int64_t*> moments[] = {{"playingStartTime", &data.playingStartTime},
+                                                      {"lastSaveTime", &data.lastSaveTime},
+                                                      {"lastWelcomeBackRewardTime", &data.lastWelcomeBackRewardTime}};
+  for (const auto& [name, moment] : moments) checks.KeepStamped(name, *moment);
   for (size_t index = 0; index < data.characters.size(); ++index) {
     if (data.characters[index]) CheckHero(checks, fmt::format("characters[{}]", index), *data.characters[index]);
   }

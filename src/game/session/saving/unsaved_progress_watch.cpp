@@ -13,6 +13,13 @@ bool UnsavedProgressWatch::IsProgressUnsaved() const {
   return dataSaver->EnabledSaving() && dataSaver->SaveFailure() != Files::WriteFailure::None;
 }
 
+bool UnsavedProgressWatch::SaveBeforeQuitting() {
+  saves->SaveOnCurrentThreadNow();
+  if (!IsProgressUnsaved()) return true;
+  told = dataSaver->SaveFailure();
+  return false;
+}
+
 void UnsavedProgressWatch::Tick() {
   if (!IsProgressUnsaved()) {
     if (std::exchange(told, Files::WriteFailure::None) != Files::WriteFailure::None) screens->Tell(SAVED_AGAIN);

@@ -28,6 +28,9 @@ class UnsavedProgressWatch : public ITickable, public Tracked {
   void Tick() override;
   // The latest save was refused, and no later one has been written.
   bool IsProgressUnsaved() const;
+  // Saves at once, as the game is about to go; true when nothing is left unsaved. Whoever asks warns the player, so
+  // the watch says nothing more of it.
+  bool SaveBeforeQuitting();
 
  private:
   Inject<DataSaver> dataSaver;
