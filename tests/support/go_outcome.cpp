@@ -9,6 +9,7 @@
 #include "engine/text/text.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/progress/saga/i_saga_difficulty_holder.h"
+#include "screens/heroes/card/character_card.h"
 #include "screens/not_open_yet/not_open_yet.h"
 #include "screens/party/party_mgmt_manager.h"
 #include "screens/party/party_mgmt_panel.h"
@@ -34,6 +35,9 @@ std::string GoOutcome(engine::Driver& driver) {
       alert && alert->Object().IsActive()) {
     const auto line = alert->Object().Find("DialogTransform/Row/Column/DialogText");
     parts.push_back("says: " + (line ? line->Get<Text>()->GetText() : std::string()));
+  }
+  if (const auto card = driver.GetEngine().Scenes().FindFirst<CharacterCard>(); card && card->IsShowing()) {
+    parts.push_back("hero card");
   }
   if (driver.Sees("\"Enemies\"")) {
     parts.push_back("stage " +

@@ -345,6 +345,8 @@ class Character final : public ExperienceHolder, public IPerTierCharacterData {
   // Rebuilds the statuses that come from the season, the place and artifacts, and fits the health to them.
   void RefreshStats();
   const Statuses& ActiveOverworldStatuses() const;
+  // For a hero shown outside the player's world: only the listed statuses stay, until the next refresh.
+  void KeepOnlyOverworldStatuses(std::span<const int32_t> statusIds);
   // With no rules, those of the viewing context's place apply again; the side stays forced.
   void InjectOverworldBattleRules(std::span<const BattleRule> overworldRules, PlayerOptions charState);
   std::vector<BattleRule> GetOverworldBattleRules() const;

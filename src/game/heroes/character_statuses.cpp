@@ -72,6 +72,12 @@ const Character::Statuses& Character::ActiveOverworldStatuses() const {
   return activeOverworldStatueses;
 }
 
+void Character::KeepOnlyOverworldStatuses(std::span<const int32_t> statusIds) {
+  std::erase_if(activeOverworldStatueses, [statusIds](const Ref<CharacterBattleStatus>& status) {
+    return std::ranges::find(statusIds, status->Id()) == statusIds.end();
+  });
+}
+
 void Character::InjectOverworldBattleRules(std::span<const BattleRule> overworldRules, PlayerOptions charState) {
   injectedOverworldRules.assign(overworldRules.begin(), overworldRules.end());
   injectedCharState = charState;

@@ -15,11 +15,6 @@ void NotOpenYet::ShowAreaCampaigns(int32_t, std::optional<int32_t>, bool) {
   Say();
 }
 
-void NotOpenYet::Show(CharacterCardArgs args) {
-  Say();
-  if (args.onDismissAction) args.onDismissAction();
-}
-
 Task<> NotOpenYet::Show(VoidPayload /*payload*/, ShowOptions options) {
   if (!options.shouldOnlyLoad) Say();
   co_return;
@@ -28,8 +23,8 @@ Task<> NotOpenYet::Show(VoidPayload /*payload*/, ShowOptions options) {
 void InstallNotOpenYet(Container& container) {
   container.Bind<NotOpenYet>()
       .As<NotOpenYet, ICampaignsUIController, ISeasonOverviewController, ISeasonalBrewPacksUIController,
-          ICharacterCardUIController, IDedOvoUIController, IRavezezoUIController, IGetMoreArmySizeCapUIController,
-          ILiveEventsUIController, IGuildsUIController, IChatUIController, IInboxUIController, IAltarsUIController,
+          IDedOvoUIController, IRavezezoUIController, IGetMoreArmySizeCapUIController, ILiveEventsUIController,
+          IGuildsUIController, IChatUIController, IInboxUIController, IAltarsUIController,
           ITutorialStepsUIController>();
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/di/inject.h"
 #include "core/ownership/tracked.h"
-#include "screens/heroes/card/i_character_card_ui_controller.h"
 #include "screens/not_open_yet/screen_controllers.h"
 
 namespace velmora {
@@ -16,7 +15,6 @@ class NotOpenYet : public Tracked,
                    public ICampaignsUIController,
                    public ISeasonOverviewController,
                    public ISeasonalBrewPacksUIController,
-                   public ICharacterCardUIController,
                    public IDedOvoUIController,
                    public IRavezezoUIController,
                    public IGetMoreArmySizeCapUIController,
@@ -37,9 +35,6 @@ class NotOpenYet : public Tracked,
   void ShowAreaCampaigns(int32_t, std::optional<int32_t>, bool) override;
   void ShowTab(SeasonsScreenTabs) override { Say(); }
   void PresentSeasonalBrewPacksScreen() override { Say(); }
-  void Show(CharacterCardArgs args) override;
-  bool IsShowing() const override { return false; }
-  void Close() override {}
   Task<> Show(VoidPayload payload = {}, ShowOptions options = {}) override;
   void Dismiss() override {}
 

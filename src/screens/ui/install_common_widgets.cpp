@@ -33,6 +33,7 @@ void InstallCommonWidgets(Container& container) {
   SpriteAddressLocator::AddHeroAddresses(container.Resolve<Assets>().Sources());
   container.Bind<EventSystemUtil>().As<IEventSystemUtil>();
   InstallDialogs(container);
+  InstallHeroCard(container);
   container.Bind<QueuedNotices>().As<IPlayerNotices, IMessagePopups>();
   InstallAnimatedPopups(container);
 

@@ -305,7 +305,7 @@ TEST_F(AllHeroesBarTest, ACellsUpgradeButtonOpensTheHeroCardOfItsHero) {
   driver.Run(0.3);
   EXPECT_EQ(opened, std::vector{first});
   EXPECT_EQ(first->Status(), CharacterWorldStatus::Party) << "the upgrade button is not a choice";
-  driver.Wait(fmt::format("\"{0}\"", NotOpenYet::TEXT));
+  driver.Wait("characterCard/window");
 }
 
 // The army's grid starts with the tile that leads to more heroes, before the heroes, and a tap on it or on its button

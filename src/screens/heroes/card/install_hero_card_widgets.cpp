@@ -1,15 +1,46 @@
 #include "screens/heroes/card/install_hero_card_widgets.h"
 
+#include "core/di/container.h"
 #include "engine/templates/component_registry.h"
+#include "screens/heroes/artifacts/character_card_artifacts.h"
+#include "screens/heroes/artifacts/upgrade_artifact_popup.h"
+#include "screens/heroes/card/card_upgrade_buttons.h"
+#include "screens/heroes/card/character_card.h"
 #include "screens/heroes/card/character_card_class.h"
 #include "screens/heroes/card/character_description_dialog.h"
 #include "screens/heroes/card/character_stars.h"
+#include "screens/heroes/card/character_training_bar.h"
 #include "screens/heroes/card/status_params.h"
 #include "screens/heroes/orbs/hero_orbs_slider.h"
 
 namespace velmora {
 
+void InstallHeroCard(Container& container) {
+  container.Bind<TomesSpriteProvider>().As<ITomesSpriteProvider>();
+  container.Bind<CharacterTrainingBarViewModel>().As<ICharacterTrainingBarViewModel>();
+  container.Bind<FreeRankUpProvider>();
+  container.Bind<CharacterCardUIController>().As<CharacterCardUIController, ICharacterCardUIController>();
+}
+
 void RegisterHeroCardWidgets(engine::ComponentRegistry& views) {
+  views.Add<CharacterCard>("CharacterCard");
+  views.Add<CharacterTrainingBarView>("CharacterTrainingBarView");
+  views.Add<CharacterTrainingBarCurrencySlotView>("CharacterTrainingBarCurrencySlotView");
+  views.Add<AltarButtonView>("AltarButtonView");
+  views.Add<AscendButtonView>("AscendButtonView");
+  views.Add<SacrificeLockView>("SacrificeLockView");
+  views.Add<ArtifactStars>("ArtifactStars");
+  views.Add<BaseArtifactCell>("BaseArtifactCell");
+  views.Add<CharacterCardArtifactCell>("CharacterCardArtifactCell");
+  views.Add<SelectionGridArtifactCell>("SelectionGridArtifactCell");
+  views.Add<CharacterCardArtifactButton>("CharacterCardArtifactButton");
+  views.Add<CharacterCardArtifactsContainer>("CharacterCardArtifactsContainer");
+  views.Add<CharacterCardArtifactSelection>("CharacterCardArtifactSelection");
+  views.Add<UpgradeArtifactPopup>("UpgradeArtifactPopup");
+  views.Add<ArtifactSelectionGrid>("ArtifactSelectionGrid");
+  views.Add<UpgradeArtifactsFilter>("UpgradeArtifactsFilter");
+  views.Add<ArtifactParamsList>("ArtifactParamsList");
+  views.Add<UpgradeArtifactParam>("UpgradeArtifactParam");
   views.Add<CharacterCardClass>("CharacterCardClass");
   views.Add<CharacterDescriptionDialog>("CharacterDescriptionDialog");
   views.Add<CharacterStars>("CharacterStars");

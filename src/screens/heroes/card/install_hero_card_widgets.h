@@ -2,11 +2,14 @@
 
 namespace velmora {
 
+class Container;
 namespace engine {
 class ComponentRegistry;
 }
 
-// The widgets of the hero card that other screens show too.
+// The hero card's controller and the services behind its training bar, in the project's container.
+void InstallHeroCard(Container& container);
+// The hero card and its widgets, which other screens show too.
 void RegisterHeroCardWidgets(engine::ComponentRegistry& views);
 
 }  // namespace velmora

@@ -54,6 +54,9 @@ void InstallDialogs(Container& container) {
   views.Add<PossibleLoot>("PossibleLoot");
   views.Add<CharacterAbilityInfo>("CharacterAbilityInfo");
   views.Add<AbilityParam>("AbilityParam");
+  views.Add<AbilityParamSubStat>("AbilityParamSubStat");
+  views.Add<UpgradeButton>("UpgradeButton");
+  views.Add<LevelBar>("LevelBar");
   views.Add<ChanceStatsCell>("ChanceStatsCell");
   views.Add<ChanceStatsRow>("ChanceStatsRow");
   views.Add<QuickAlertDialog>("QuickAlertDialog");

@@ -333,6 +333,10 @@ void MapScreensManager::ShowGetMoreTomes(TomeClass /*tomeClass*/, std::optional<
 
 void MapScreensManager::ShowGetMorePillarsCurrency() { ShowGetMore(); }
 
+void MapScreensManager::ShowGetMoreXp(Ref<Character> /*hero*/, std::function<void(Ref<Character>)> /*onSuccess*/) {
+  ShowGetMore();
+}
+
 void MapScreensManager::FireFeaturesFinished() {
   if (sceneSignalBus && sceneSignalBus->IsSignalDeclared<FeaturesFinishedUnlockingSignal>())
     sceneSignalBus->Fire(FeaturesFinishedUnlockingSignal{});

@@ -17,6 +17,7 @@
 
 namespace velmora {
 
+class Character;
 class CharacterAlertDialog;
 class ICampaignsUIController;
 class IEvoItemTextValueProvider;
@@ -151,6 +152,8 @@ class MapScreensManager : public ScreensManager,
   void ShowGetMoreEvoItemsAccordingToTopHud();
   void ShowGetMoreTomes(TomeClass tomeClass, std::optional<TomeType> tomeType);
   void ShowGetMorePillarsCurrency();
+  // XP items for a hero's next level; `onSuccess` runs once the hero has it.
+  void ShowGetMoreXp(Ref<Character> hero, std::function<void(Ref<Character>)> onSuccess);
   void ShowFeatureUnlockedPopup(std::vector<UnlockItemType> unlockedItems) override;
   // Opens the popup of the first stage still to play, trying the difficulties in order when none is given.
   bool TryOpenAvailableStage(EpisodeType episodeType, std::optional<SagaDifficulty> specificDifficulty = {});

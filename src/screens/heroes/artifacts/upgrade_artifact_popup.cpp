@@ -1,0 +1,424 @@
+#include "screens/heroes/artifacts/upgrade_artifact_popup.h"
+
+#include <numeric>
+
+#include "core/collections/sort.h"
+#include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
+#include "core/text/number_text.h"
+#include "engine/controls/dropdown.h"
+#include "engine/controls/slider.h"
+#include "game/battle/effects/stat_modifier.h"
+#include "game/data/artifacts/artifact_data.h"
+#include "game/data/data_loader.h"
+#include "game/data/enums/object_rarity.h"
+#include "game/heroes/artifacts/player_artifacts_manager.h"
+#include "game/heroes/character.h"
+#include "game/player/player.h"
+#include "game/progress/quests/player_side_quest_manager.h"
+#include "game/save/collection/player_consumable_item.h"
+#include "game/save/player_data.h"
+#include "game/services/analytics/i_analytics_manager.h"
+#include "screens/ui/dialogs/character_alert_dialog.h"
+#include "screens/ui/dialogs/quick_alert_dialog.h"
+#include "screens/ui/stack/stack_collaborators.h"
+#include "screens/ui/tables/prefabe_store_manager.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr Color RED{1, 0, 0, 1};
+constexpr Color GREEN{0, 1, 0, 1};
+
+std::string Shortened(int64_t value) { return ToGameString(value, GameStringShortenFormatCondition::From100K); }
+
+Ref<ArtifactData> NextLevelOf(const ArtifactData& artifact) {
+  for (const Ref<ArtifactData>& candidate : DataLoader::GetAllArtifactsData()) {
+    if (candidate->itemID == artifact.NextLevelArtifactID()) return candidate;
+  }
+  return {};
+}
+
+const std::vector<ObjectRarity> RARITY_ORDER{ObjectRarity::Common, ObjectRarity::Uncommon, ObjectRarity::Rare,
+                                             ObjectRarity::Epic, ObjectRarity::Legendary};
+
+}  // namespace
+
+void UpgradeArtifactsFilter::Bind(Binder& b) {
+  b("statusesFilterButton", statusesFilterButton);
+  b("typesFilterButton", typesFilterButton);
+  b("rarityFilterButton", rarityFilterButton);
+  b("clearFilterButton", clearFilterButton);
+  b("SelectDefaultFilter", &UpgradeArtifactsFilter::SelectDefaultFilter);
+}
+
+void UpgradeArtifactsFilter::OnCreated() {
+  statusesFilterButton->onValueChanged.Add(this, [this](int index) { ChoiceMade(0, index); });
+  typesFilterButton->onValueChanged.Add(this, [this](int index) { ChoiceMade(1, index); });
+  rarityFilterButton->onValueChanged.Add(this, [this](int index) { ChoiceMade(2, index); });
+}
+
+void UpgradeArtifactsFilter::ChoiceMade(int32_t kind, int index) {
+  const Weak<Dropdown> dropdowns[] = {statusesFilterButton, typesFilterButton, rarityFilterButton};
+  const auto& options = dropdowns[kind]->Options();
+  if (index >= 0 && static_cast<size_t>(index) < options.size()) Select(kind, options[static_cast<size_t>(index)]);
+}
+
+void UpgradeArtifactsFilter::Init(Ref<Player> owner) {
+  player = std::move(owner);
+  if (!IsAtDefaults()) SelectDefaultFilter();
+  RefreshButtons();
+}
+
+bool UpgradeArtifactsFilter::IsAtDefaults() const {
+  return selectedStatusFilter == FILTER_STATUS_OPTIONS[0] && selectedTypeFilter == FILTER_ALL_TYPES &&
+         selectedRarityFilter == FILTER_ALL_RARITY;
+}
+
+void UpgradeArtifactsFilter::SelectDefaultFilter() {
+  selectedStatusFilter = FILTER_STATUS_OPTIONS[0];
+  selectedTypeFilter = FILTER_ALL_TYPES;
+  selectedRarityFilter = FILTER_ALL_RARITY;
+  RefreshButtons();
+  onFilterChanged();
+}
+
+void UpgradeArtifactsFilter::Select(int32_t kind, const std::string& text) {
+  std::string& chosen = kind == 0 ? selectedStatusFilter : kind == 1 ? selectedTypeFilter : selectedRarityFilter;
+  if (chosen == text) return;
+  chosen = text;
+  RefreshButtons();
+  onFilterChanged();
+}
+
+void UpgradeArtifactsFilter::RefreshButtons() {
+  const auto show = [](const Weak<Dropdown>& dropdown, const std::string& text) {
+    const auto& options = dropdown->Options();
+    const auto found = std::ranges::find(options, text);
+    dropdown->SetValueWithoutNotify(found == options.end() ? 0 : static_cast<int>(found - options.begin()));
+  };
+  show(statusesFilterButton, selectedStatusFilter);
+  show(typesFilterButton, selectedTypeFilter);
+  show(rarityFilterButton, selectedRarityFilter);
+  clearFilterButton->SetInteractable(!IsAtDefaults());
+}
+
+std::vector<ArtifactEntry> UpgradeArtifactsFilter::GetArtifactsList() const {
+  std::vector<ArtifactEntry> list;
+  if (!player) return list;
+  std::optional<ArtifactTypes> type;
+  if (selectedTypeFilter != FILTER_ALL_TYPES) {
+    for (const ArtifactTypes candidate : EnumValues<ArtifactTypes>()) {
+      if (EnumName(candidate) == selectedTypeFilter) type = candidate;
+    }
+  }
+  PlayerArtifactsManager& artifacts = player->ArtifactsManager();
+  const bool all = selectedStatusFilter == FILTER_STATUS_OPTIONS[FILTER_STATUS_OPTIONS_ALL];
+  const bool unequipped = selectedStatusFilter == FILTER_STATUS_OPTIONS[FILTER_STATUS_OPTIONS_UNEQUIPPED];
+  const bool equipped = selectedStatusFilter == FILTER_STATUS_OPTIONS[FILTER_STATUS_OPTIONS_EQUIPPED];
+  if (all || unequipped) {
+    for (const auto& stored : artifacts.GetInventoryArtifacts(type, true))
+      list.push_back({stored.item, stored.artifact, {}, ArtifactPositions::Head});
+  }
+  if (all || equipped) {
+    for (const auto& worn : artifacts.GetEquippedArtifacts(type))
+      list.push_back({worn.item, worn.artifact, worn.hero, worn.position});
+  }
+  if (selectedRarityFilter != FILTER_ALL_RARITY) {
+    ObjectRarity rarity = ObjectRarity::Uncommon;
+    bool found = false;
+    for (const ObjectRarity candidate : RARITY_ORDER) {
+      if (EnumName(candidate) == selectedRarityFilter) {
+        rarity = candidate;
+        found = true;
+      }
+    }
+    if (!found) VortisanLogger::LogReportedError("Could not find rarity for selected filter: " + selectedRarityFilter);
+    std::erase_if(list, [rarity](const ArtifactEntry& entry) { return entry.artifact->rarity != rarity; });
+  }
+  return list;
+}
+
+void ArtifactSelectionGrid::Bind(Binder& b) {
+  b("cellTemplate", cellTemplate);
+  b("cellsContainer", cellsContainer);
+  b("artifactsFilter", artifactsFilter);
+}
+
+void ArtifactSelectionGrid::OnCreated() { artifactsFilter->onFilterChanged.Add(this, &ArtifactSelectionGrid::Refresh); }
+
+void ArtifactSelectionGrid::Init(Ref<Player> owningPlayer, Ref<ArtifactData> toUpgrade, Ref<Character> wearer,
+                                 ArtifactPositions slot) {
+  player = std::move(owningPlayer);
+  artifact = std::move(toUpgrade);
+  owner = std::move(wearer);
+  position = slot;
+  selectedArtifacts.clear();
+  allowSelection = true;
+  artifactsFilter->Init(player);
+  Refresh();
+}
+
+void ArtifactSelectionGrid::Refresh() {
+  playerArtifactsCopy = artifactsFilter->GetArtifactsList();
+  // Items are copies here, so that the counts shown can leave out what is taken. An entry is matched by its slot too:
+  // one hero may wear the same artifact twice.
+  for (ArtifactEntry& entry : playerArtifactsCopy) entry.item = MakeRef<PlayerConsumableItem>(*entry.item);
+  std::vector<ArtifactPick> taken = selectedArtifacts;
+  if (artifact) taken.push_back({artifact, owner, position});
+  for (const ArtifactPick& pick : taken) {
+    for (ArtifactEntry& entry : playerArtifactsCopy) {
+      if (entry.item->itemID == pick.artifact->itemID && entry.owner == pick.owner && entry.position == pick.position) {
+        --entry.item->itemAmount;
+        break;
+      }
+    }
+  }
+  StableSort(playerArtifactsCopy, [](const ArtifactEntry& a, const ArtifactEntry& b) {
+    if (static_cast<bool>(a.owner) != static_cast<bool>(b.owner)) return !a.owner;
+    if (const int32_t rarity = CompareToRarity(a.artifact->rarity, b.artifact->rarity); rarity != 0) return rarity > 0;
+    if (a.artifact->itemName != b.artifact->itemName) return a.artifact->itemName < b.artifact->itemName;
+    return a.artifact->Stars() > b.artifact->Stars();
+  });
+  for (size_t i = 0; i < playerArtifactsCopy.size(); ++i) {
+    if (i >= cells.size()) {
+      const Weak<SelectionGridArtifactCell> made = Instantiate<SelectionGridArtifactCell>(cellTemplate, cellsContainer);
+      made->onCellPressed.Add(this, &ArtifactSelectionGrid::CellPressed);
+      made->onDeselectPressed.Add(this, &ArtifactSelectionGrid::CellDeselectPressed);
+      cells.push_back(made);
+    }
+    const ArtifactEntry& entry = playerArtifactsCopy[i];
+    const bool selected = std::ranges::find(selectedArtifacts, ArtifactPick{entry.artifact, entry.owner,
+                                                                            entry.position}) != selectedArtifacts.end();
+    cells[i]->SetActive(true);
+    cells[i]->Init(entry.item, entry.artifact, entry.owner, entry.position, selected);
+  }
+  for (size_t i = playerArtifactsCopy.size(); i < cells.size(); ++i) cells[i]->SetActive(false);
+}
+
+void ArtifactSelectionGrid::ClearSelection() {
+  selectedArtifacts.clear();
+  Refresh();
+}
+
+void ArtifactSelectionGrid::SelectionChanged() {
+  Refresh();
+  onSelectionChanged();
+}
+
+void ArtifactSelectionGrid::CellPressed(SelectionGridArtifactCell& cell) {
+  const Ref<ArtifactData>& pressed = cell.Artifact();
+  if (pressed->isUnique) {
+    QuickAlertDialog::LoadQuickAlert("Unique", RED, &cell.Object());
+    return;
+  }
+  if (!allowSelection) {
+    QuickAlertDialog::LoadQuickAlert("Target reached", RED, &cell.Object());
+    return;
+  }
+  if (!cell.Item() || cell.Item()->itemAmount <= 0) {
+    QuickAlertDialog::LoadQuickAlert("Used all", RED, &cell.Object());
+    return;
+  }
+  const ArtifactPick pick{pressed, cell.Owner(), cell.Position()};
+  if (!cell.Owner()) return AddPick(pick, &cell.Object());
+  auto* dialogs = ProjectServicesLocator::TryLocate<IAlertDialogs>();
+  if (!dialogs) return;
+  alert = dialogs->LoadQuestion(
+      cell.Owner()->BaseId(),
+      Format("My lord, {0} is currently using the {1}. Should we use it anyway?", cell.Owner()->DisplayName(),
+             pressed->itemName),
+      "Ok", "Cancel", [grid = Weak<ArtifactSelectionGrid>(this), pick, at = Weak<SceneObject>(&cell.Object())] {
+        if (grid) grid->AddPick(pick, at);
+      });
+  if (alert) alert->onDismissed.Add(this, [this] { alert = {}; });
+}
+
+void ArtifactSelectionGrid::AddPick(const ArtifactPick& pick, const Weak<SceneObject>& at) {
+  selectedArtifacts.push_back(pick);
+  QuickAlertDialog::LoadQuickAlert("+" + Shortened(PlayerArtifactsManager::ArtifactUpgradePointsValue(*pick.artifact)),
+                                   GREEN, at);
+  SelectionChanged();
+}
+
+void ArtifactSelectionGrid::CellDeselectPressed(SelectionGridArtifactCell& cell) {
+  const ArtifactPick pick{cell.Artifact(), cell.Owner(), cell.Position()};
+  const auto found = std::ranges::find(selectedArtifacts, pick);
+  if (found == selectedArtifacts.end()) return;
+  QuickAlertDialog::LoadQuickAlert("-" + Shortened(PlayerArtifactsManager::ArtifactUpgradePointsValue(*pick.artifact)),
+                                   RED, &cell.Object());
+  selectedArtifacts.erase(found);
+  SelectionChanged();
+}
+
+void UpgradeArtifactParam::Bind(Binder& b) {
+  b("icon", icon);
+  b("title", title);
+  b("valueBefore", valueBefore);
+  b("valueAfter", valueAfter);
+  b("changeIndication", changeIndication);
+}
+
+void UpgradeArtifactParam::LoadStat(const StatModifier& current, const StatModifier* next) {
+  SetActive(true);
+  const StatModifier::DisplayValues now = current.GetDisplayValues(nullptr);
+  icon->SetSprite(PrefabeStoreManager::Instance().abilitySprites.SpriteForEffect(current));
+  title->SetText(current.Description());
+  valueBefore->SetText(now.value);
+  valueBefore->SetColor(current.BuffOrNerfEffect() == BuffOrNerf::Nerf ? RED : Color::WHITE);
+  const std::string after = next ? next->GetDisplayValues(nullptr).value : "";
+  const bool changes = next && after != now.value;
+  valueAfter->SetActive(changes);
+  if (changes) {
+    valueAfter->SetText(after);
+    valueAfter->SetColor(GREEN);
+  }
+  changeIndication->SetActive(changes);
+}
+
+void ArtifactParamsList::Bind(Binder& b) { b("artifactParams", artifactParams); }
+
+void ArtifactParamsList::LoadWithArtifact(const ArtifactData& shown, const ArtifactData* upgraded) {
+  for (size_t i = 0; i < artifactParams.size(); ++i) {
+    if (i >= shown.modifiers.size()) {
+      artifactParams[i]->SetActive(false);
+      continue;
+    }
+    const StatModifier* next = upgraded && i < upgraded->modifiers.size() ? &upgraded->modifiers[i] : nullptr;
+    artifactParams[i]->LoadStat(shown.modifiers[i], next);
+  }
+}
+
+void UpgradeArtifactPopup::Bind(Binder& b) {
+  ModalPopup::Bind(b);
+  b("titleText", title);
+  b("artifactCell", artifactCell);
+  b("paramsList", paramsList);
+  b("artifactsFilter", artifactsFilterObject);
+  b("progressSliderContainer", progressSliderContainer);
+  b("artifactSelectionContainer", artifactSelectionContainer);
+  b("artifactSelection", artifactSelection);
+  b("upgradeProgress", upgradeProgress);
+  b("upgradeProgressDetails", upgradeProgressDetails);
+  b("upgradeButton", upgradeButton);
+  b("doneViewingButton", doneViewingButton);
+  b("upgradeCost", upgradeCost);
+  b("UpgradeArtifactPressed", &UpgradeArtifactPopup::UpgradeArtifactPressed);
+}
+
+void UpgradeArtifactPopup::OnEnabled() {
+  ModalPopup::OnEnabled();
+  upgradeButton->onDisabledClick.Add(this, &UpgradeArtifactPopup::UpgradeArtifactDisabledPressed);
+  artifactSelection->onSelectionChanged.Add(this, &UpgradeArtifactPopup::ReloadScreenData);
+}
+
+void UpgradeArtifactPopup::OnDisabled() {
+  upgradeButton->onDisabledClick.Remove(this, &UpgradeArtifactPopup::UpgradeArtifactDisabledPressed);
+  artifactSelection->onSelectionChanged.Remove(this, &UpgradeArtifactPopup::ReloadScreenData);
+  ModalPopup::OnDisabled();
+  onUpgradeClosed();
+}
+
+void UpgradeArtifactPopup::LoadWithArtifact(Ref<Player> player, Ref<ArtifactData> shown, Ref<Character> wearer,
+                                            ArtifactPositions slot, bool isViewOnly) {
+  if (!IsDisplayedInStack()) Show();
+  LoadScreenData(std::move(player), std::move(shown), std::move(wearer), slot, isViewOnly);
+}
+
+void UpgradeArtifactPopup::LoadScreenData(Ref<Player> player, Ref<ArtifactData> shown, Ref<Character> wearer,
+                                          ArtifactPositions slot, bool isViewOnly) {
+  owningPlayer = std::move(player);
+  viewOnly = isViewOnly;
+  artifact = std::move(shown);
+  owner = std::move(wearer);
+  position = slot;
+  if (!artifact) return;
+  upgradedArtifact = NextLevelOf(*artifact);
+  artifactCell->Init(MakeRef<PlayerConsumableItem>(PurchaseableItemTypes::Artifact, artifact->itemID, 1), artifact, {},
+                     ArtifactPositions::Head, false);
+  artifactCell->AmountText()->SetActive(false);
+  title->SetText(IsUpgradeMode() ? "Upgrade Artifact" : "View Artifact");
+  const bool upgrading = IsUpgradeMode();
+  progressSliderContainer->SetActive(upgrading);
+  upgradeButton->SetActive(upgrading);
+  artifactSelectionContainer->SetActive(upgrading);
+  artifactsFilterObject->SetActive(upgrading);
+  doneViewingButton->SetActive(!upgrading);
+  upgradeProgress->SetMaxValue(static_cast<float>(PlayerArtifactsManager::ArtifactUpgradePointsNeeded(*artifact)));
+  if (!viewOnly) artifactSelection->Init(owningPlayer, artifact, owner, position);
+  ReloadScreenData();
+}
+
+int32_t UpgradeArtifactPopup::Progress() const {
+  int32_t progress = owningPlayer ? owningPlayer->Data().artifactUnusedPoints : 0;
+  for (const ArtifactPick& pick : artifactSelection->SelectedArtifacts())
+    progress += PlayerArtifactsManager::ArtifactUpgradePointsValue(*pick.artifact);
+  return progress;
+}
+
+void UpgradeArtifactPopup::ReloadScreenData() {
+  if (!artifact) return;
+  const int32_t cost = PlayerArtifactsManager::ArtifactUpgradeGoldCost(*artifact);
+  upgradeCost->SetText(Shortened(cost));
+  upgradeCost->SetColor(owningPlayer && owningPlayer->Gold() < cost ? RED : Color::WHITE);
+  paramsList->LoadWithArtifact(*artifact, upgradedArtifact.Get());
+  const int32_t needed = PlayerArtifactsManager::ArtifactUpgradePointsNeeded(*artifact);
+  int32_t progress = 0;
+  if (artifact->Stars() >= ArtifactData::MAX_ARTIFACT_TIER) {
+    upgradeProgress->SetValueWithoutNotify(upgradeProgress->MaxValue());
+    upgradeProgressDetails->SetText("MAX");
+  } else {
+    progress = Progress();
+    upgradeProgress->SetValueWithoutNotify(static_cast<float>(std::min(progress, needed)));
+    upgradeProgressDetails->SetText(Format("{0} / {1}", progress, needed));
+  }
+  const bool reached = progress >= needed;
+  upgradeButton->SetInteractable(reached);
+  artifactSelection->SetAllowSelection(!reached);
+}
+
+void UpgradeArtifactPopup::UpgradeArtifactPressed() {
+  if (!artifact || !owningPlayer || !upgradedArtifact) return;
+  const int32_t cost = PlayerArtifactsManager::ArtifactUpgradeGoldCost(*artifact);
+  if (owningPlayer->Gold() < cost) {
+    const Weak<CharacterAlertDialog> dialog = CharacterAlertDialog::LoadGoldNeededDialog("UpgradeArtifact", cost);
+    if (dialog) dialog->onAccept.Add(this, &UpgradeArtifactPopup::UpgradeArtifactPressed);
+    SetAlertDialog(dialog);
+    return;
+  }
+  const std::vector<ArtifactPick> picks = artifactSelection->SelectedArtifacts();
+  const int32_t needed = PlayerArtifactsManager::ArtifactUpgradePointsNeeded(*artifact);
+  owningPlayer->SpendGold(cost, "UpgradeArtifact");
+  owningPlayer->SideQuestManager().PlayerUpgradedArtifact(needed, *upgradedArtifact);
+  std::vector<Ref<ArtifactData>> used;
+  for (const ArtifactPick& pick : picks) used.push_back(pick.artifact);
+  analyticsManager->ReportArtifactUpgraded(*upgradedArtifact, owner.Get(), cost, used);
+  owningPlayer->Data().artifactUnusedPoints = Progress() - needed;
+
+  PlayerArtifactsManager& artifacts = owningPlayer->ArtifactsManager();
+  for (const ArtifactPick& pick : picks) {
+    if (pick.owner) {
+      artifacts.AssignArtifactToHero(nullptr, *pick.owner, pick.position, false);
+    } else {
+      owningPlayer->SubtractItemFromInventory(PurchaseableItemTypes::Artifact, pick.artifact->itemID, 1);
+    }
+  }
+  if (owner) {
+    artifacts.AssignArtifactToHero(upgradedArtifact, *owner, position, false);
+  } else {
+    owningPlayer->SubtractItemFromInventory(PurchaseableItemTypes::Artifact, artifact->itemID, 1);
+    owningPlayer->AddItemToInventory(PurchaseableItemTypes::Artifact, upgradedArtifact->itemID, 1);
+  }
+  owningPlayer->NotifyInventoryChanged();
+  LoadScreenData(owningPlayer, upgradedArtifact, owner, position, false);
+}
+
+void UpgradeArtifactPopup::UpgradeArtifactDisabledPressed() {
+  SetAlertDialog(CharacterAlertDialog::LoadDefaultDialog(Character::FOREST_BLACKSMITH_ID,
+                                                         "We must select more artifacts to salvage"));
+}
+
+void UpgradeArtifactPopup::BackgroundTapped() { ModalPopup::BackgroundTapped(); }
+
+}  // namespace velmora

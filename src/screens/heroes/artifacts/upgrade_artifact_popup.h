@@ -1,0 +1,177 @@
+#pragma once
+
+#include <vector>
+
+#include "core/di/inject.h"
+#include "screens/heroes/artifacts/artifact_cells.h"
+#include "screens/ui/stack/modal_popup.h"
+
+namespace velmora {
+
+namespace engine {
+class Dropdown;
+class Slider;
+}  // namespace engine
+class IAlertDialog;
+class IAnalyticsManager;
+class Player;
+struct StatModifier;
+
+// One artifact chosen to be salvaged: which, who wears it, and where.
+struct ArtifactPick {
+  Ref<ArtifactData> artifact;
+  Ref<Character> owner;
+  ArtifactPositions position = ArtifactPositions::Head;
+
+  bool operator==(const ArtifactPick&) const = default;
+};
+
+// Narrows the salvage grid by whether an artifact is worn, by its type and by its rarity.
+class UpgradeArtifactsFilter : public Component {
+ public:
+  static constexpr const char* FILTER_STATUS_OPTIONS[] = {"All Statuses", "Unequipped", "Equipped"};
+  static constexpr int32_t FILTER_STATUS_OPTIONS_ALL = 0;
+  static constexpr int32_t FILTER_STATUS_OPTIONS_UNEQUIPPED = 1;
+  static constexpr int32_t FILTER_STATUS_OPTIONS_EQUIPPED = 2;
+  static constexpr char FILTER_ALL_TYPES[] = "All Types";
+  static constexpr char FILTER_ALL_RARITY[] = "Any Rarity";
+
+  void Bind(Binder& b) override;
+  // Back to the defaults.
+  void Init(Ref<Player> owner);
+  std::vector<ArtifactEntry> GetArtifactsList() const;
+  void SelectDefaultFilter();
+  void Select(int32_t kind, const std::string& text);
+  bool IsAtDefaults() const;
+  const std::string& SelectedStatus() const { return selectedStatusFilter; }
+
+  Event<> onFilterChanged;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void RefreshButtons();
+  void ChoiceMade(int32_t kind, int index);
+
+  Weak<Dropdown> statusesFilterButton;
+  Weak<Dropdown> typesFilterButton;
+  Weak<Dropdown> rarityFilterButton;
+  Weak<Button> clearFilterButton;
+  Ref<Player> player;
+  std::string selectedStatusFilter = FILTER_STATUS_OPTIONS[0];
+  std::string selectedTypeFilter = FILTER_ALL_TYPES;
+  std::string selectedRarityFilter = FILTER_ALL_RARITY;
+};
+
+// The artifacts that could be salvaged for the one being upgraded. The counts shown leave out what is already picked,
+// and the artifact being upgraded itself.
+class ArtifactSelectionGrid : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void Init(Ref<Player> owner, Ref<ArtifactData> toUpgrade, Ref<Character> wearer, ArtifactPositions slot);
+  void Refresh();
+  void ClearSelection();
+  void SelectionChanged();
+  const std::vector<ArtifactPick>& SelectedArtifacts() const { return selectedArtifacts; }
+  void SetAllowSelection(bool value) { allowSelection = value; }
+  const std::vector<Weak<SelectionGridArtifactCell>>& Cells() const { return cells; }
+  const std::vector<ArtifactEntry>& Shown() const { return playerArtifactsCopy; }
+  void CellPressed(SelectionGridArtifactCell& cell);
+  void CellDeselectPressed(SelectionGridArtifactCell& cell);
+
+  Event<> onSelectionChanged;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void AddPick(const ArtifactPick& pick, const Weak<SceneObject>& at);
+
+  TemplateRef cellTemplate;
+  Weak<SceneObject> cellsContainer;
+  Weak<UpgradeArtifactsFilter> artifactsFilter;
+  std::vector<Weak<SelectionGridArtifactCell>> cells;
+  std::vector<ArtifactPick> selectedArtifacts;
+  bool allowSelection = true;
+  Ref<Player> player;
+  Ref<ArtifactData> artifact;
+  Ref<Character> owner;
+  ArtifactPositions position = ArtifactPositions::Head;
+  std::vector<ArtifactEntry> playerArtifactsCopy;
+  Weak<IAlertDialog> alert;
+};
+
+// One stat of an artifact, now and at the next star.
+class UpgradeArtifactParam : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void LoadStat(const StatModifier& current, const StatModifier* next);
+
+ private:
+  Weak<Image> icon;
+  Weak<Text> title;
+  Weak<Text> valueBefore;
+  Weak<Text> valueAfter;
+  Weak<SceneObject> changeIndication;
+};
+
+class ArtifactParamsList : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void LoadWithArtifact(const ArtifactData& shown, const ArtifactData* upgraded);
+
+ private:
+  std::vector<Weak<UpgradeArtifactParam>> artifactParams;
+};
+
+// An artifact with its stats and, where a next star exists, the salvage that buys it: other artifacts are picked
+// until their points reach the need, and the upgrade costs gold. Surplus points are kept for the next upgrade.
+class UpgradeArtifactPopup : public ModalPopup {
+ public:
+  void Bind(Binder& b) override;
+  // Presents the popup. Artifacts that nobody wears have no owner and `Head`.
+  void LoadWithArtifact(Ref<Player> player, Ref<ArtifactData> shown, Ref<Character> wearer, ArtifactPositions slot,
+                        bool isViewOnly);
+  void ReloadScreenData() override;
+  void BackgroundTapped() override;
+  void UpgradeArtifactPressed();
+  void UpgradeArtifactDisabledPressed();
+
+  bool IsUpgradeMode() const { return upgradedArtifact && !viewOnly; }
+  int32_t Progress() const;
+  const Ref<ArtifactData>& Shown() const { return artifact; }
+  Weak<ArtifactSelectionGrid> Grid() const { return artifactSelection; }
+
+  Event<> onUpgradeClosed;
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  void LoadScreenData(Ref<Player> player, Ref<ArtifactData> shown, Ref<Character> wearer, ArtifactPositions slot,
+                      bool isViewOnly);
+
+  Weak<Text> title;
+  Weak<BaseArtifactCell> artifactCell;
+  Weak<ArtifactParamsList> paramsList;
+  Weak<SceneObject> artifactsFilterObject;
+  Weak<SceneObject> progressSliderContainer;
+  Weak<SceneObject> artifactSelectionContainer;
+  Weak<ArtifactSelectionGrid> artifactSelection;
+  Weak<Slider> upgradeProgress;
+  Weak<Text> upgradeProgressDetails;
+  Weak<Button> upgradeButton;
+  Weak<SceneObject> doneViewingButton;
+  Weak<Text> upgradeCost;
+  Ref<Player> owningPlayer;
+  Ref<ArtifactData> artifact;
+  Ref<ArtifactData> upgradedArtifact;
+  Ref<Character> owner;
+  ArtifactPositions position = ArtifactPositions::Head;
+  bool viewOnly = true;
+  Inject<IAnalyticsManager> analyticsManager;
+};
+
+}  // namespace velmora

@@ -1,0 +1,668 @@
+#include "screens/heroes/card/character_card.h"
+
+#include <algorithm>
+
+#include "core/di/container.h"
+#include "core/log/error_report_wrapper.h"
+#include "core/log/vortisan_logger.h"
+#include "core/signals/signal_bus.h"
+#include "engine/audio/audio.h"
+#include "engine/controls/text_input.h"
+#include "engine/controls/toggle.h"
+#include "game/battle/effects/character_battle_status.h"
+#include "game/data/enums/character_types.h"
+#include "game/data/game_colors.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/data/heroes/character_class_data.h"
+#include "game/heroes/artifacts/player_artifacts_manager.h"
+#include "game/heroes/character.h"
+#include "game/heroes/training/hero_training_points_unlock_condition.h"
+#include "game/heroes/training/tome_currency_bar_helper.h"
+#include "game/heroes/viewing/i_player_viewing_context_manager.h"
+#include "game/player/energy/i_player_energy_manager.h"
+#include "game/player/player.h"
+#include "game/progress/seasons/i_season_manager.h"
+#include "game/progress/seasons/season.h"
+#include "game/progress/unlocks/i_unlock_conditions_manager.h"
+#include "screens/battle_view/heroes/summarized_ability.h"
+#include "screens/heroes/artifacts/character_card_artifacts.h"
+#include "screens/heroes/artifacts/upgrade_artifact_popup.h"
+#include "screens/heroes/card/card_upgrade_buttons.h"
+#include "screens/heroes/card/character_description_dialog.h"
+#include "screens/heroes/card/character_stars.h"
+#include "screens/heroes/card/character_training_bar.h"
+#include "screens/heroes/orbs/hero_orbs_slider.h"
+#include "screens/ui/avatars/load_character_avatar.h"
+#include "screens/ui/buttons/action_buttons.h"
+#include "screens/ui/dialogs/character_ability_info.h"
+#include "screens/ui/sprites/sprite_widgets.h"
+#include "screens/ui/stack/stack_collaborators.h"
+#include "screens/ui/tables/prefabe_store_manager.h"
+#include "screens/ui/top_bar/top_panel.h"
+
+namespace velmora {
+
+void CharacterCard::Bind(Binder& b) {
+  PresentableScreen::Bind(b);
+  b("trainingBarView", trainingBarView);
+  b("heroInfo", heroInfo);
+  b("stars", stars);
+  b("orbsSlider", orbsSlider);
+  b("orbsSliderContainer", orbsSliderContainer);
+  b("pointsCounter", pointsCounter);
+  b("pointsCounterText", pointsCounterText);
+  b("pointsCounterIcon", pointsCounterIcon);
+  b("artifactsContainer", artifactsContainer);
+  b("artifactSelection", artifactSelection);
+  b("artifactUpgradePopup", artifactUpgradePopup);
+  b("topPanelController", topPanelController);
+  b("nameText", nameText);
+  b("platformImage", platformImage);
+  b("classImage", classImage);
+  b("levelText", levelText);
+  b("avatarLoader", avatarLoader);
+  b("bigActionButton", bigActionButton);
+  b("summarizedAbilities", summarizedAbilities);
+  b("summaryToggles", summaryToggles);
+  b("prevButton", prevButton);
+  b("nextButton", nextButton);
+  b("renameInput", renameInput);
+  b("renamePanel", renamePanel);
+  b("renameButton", renameButton);
+  b("uniqueRibbon", uniqueRibbon);
+  b("xpPlusButton", xpPlusButton);
+  b("autoEquipButton", autoEquipButton);
+  b("removeAllButton", removeAllButton);
+  b("sacrificeLockView", sacrificeLockView);
+  b("descriptionDialog", descriptionDialog);
+  b("backgroundImage", backgroundImage);
+  b("titleRarityBackground", titleRarityBackground);
+  b("rarityLabel", rarityLabel);
+  b("levelUpButtonView", levelUpButtonView);
+  b("rankUpButtonView", rankUpButtonView);
+  b("ascendButtonView", ascendButtonView);
+  b("progressionButtons", progressionButtons);
+  b("pointsButton", pointsButton);
+  b("getMoreOrbsButton", getMoreOrbsButton);
+  b("infoButton", infoButton);
+  b("abilityInfo", abilityInfo);
+  b("levelUpNoteAnchor", levelUpNoteAnchor);
+  b("PrevButtonPressed", &CharacterCard::PrevButtonPressed);
+  b("NextButtonPressed", &CharacterCard::NextButtonPressed);
+  b("CloseCard", &CharacterCard::CloseCard);
+  b("OnUseItemsToLevelUp", &CharacterCard::OnUseItemsToLevelUp);
+  b("UnequipAllArtifacts", &CharacterCard::UnequipAllArtifacts);
+  b("AutoEquipArtifacts", &CharacterCard::AutoEquipArtifacts);
+  b("RenamePressed", &CharacterCard::RenamePressed);
+  b("UniqueRibbonPressed", &CharacterCard::UniqueRibbonPressed);
+  b("RecruitButtonPressed", &CharacterCard::RecruitButtonPressed);
+}
+
+void CharacterCard::OnCreated() {
+  PresentableScreen::OnCreated();
+  for (const auto& toggle : summaryToggles) toggle->onValueChanged.Add(this, &CharacterCard::PlayerPressedToggle);
+  renameInput->onSubmit.Add(this, [this](const std::string& name) {
+    renamePanel->SetActive(false);
+    if (!name.empty()) HeroNameChange(name);
+  });
+}
+
+Ref<Character> CharacterCard::CurrCharacterOriginal() const {
+  if (charactersList.empty()) return {};
+  return charactersList.at(
+      static_cast<size_t>(std::clamp(currCharacterIndex, 0, static_cast<int32_t>(charactersList.size()) - 1)));
+}
+
+Ref<Character> CharacterCard::CurrCharacterCopy() const {
+  if (charactersListCopy.empty()) return {};
+  return charactersListCopy.at(
+      static_cast<size_t>(std::clamp(currCharacterIndex, 0, static_cast<int32_t>(charactersListCopy.size()) - 1)));
+}
+
+bool CharacterCard::IsPlayerHero() const {
+  const Ref<Character> copy = CurrCharacterCopy();
+  const Ref<Character> original = CurrCharacterOriginal();
+  const Ref<Player> player = GetLocalPlayer();
+  if (!copy || !original || !player || copy->Type() != CharacterTypes::CharacterTypeHero) return false;
+  return std::ranges::find(player->AllCharacters(), original) != player->AllCharacters().end();
+}
+
+std::string CharacterCard::UpgradeDisabledReason() const { return abilityInfo ? abilityInfo->DisabledReason() : ""; }
+
+void CharacterCard::SetUpgradeDisabledReason(const std::string& reason) {
+  if (abilityInfo) abilityInfo->SetDisabledReason(reason);
+}
+
+Weak<SummarizedAbility> CharacterCard::GetSummarizedAbility(const Ability& ability) const {
+  const Ref<Character> copy = CurrCharacterCopy();
+  if (!copy) return {};
+  const auto& abilities = copy->Abilities();
+  for (size_t i = 0; i < abilities.size() && i + 1 < summarizedAbilities.size(); ++i) {
+    if (abilities[i].Get() == &ability) return summarizedAbilities[i + 1];
+  }
+  return {};
+}
+
+void CharacterCard::ShowAbilityParamsInfo() {
+  if (abilityInfo) abilityInfo->ShowInfo();
+}
+
+ScreenState CharacterCard::SaveState() {
+  return StateData{.charactersToLoad = charactersList,
+                   .currCharacter = CurrCharacterOriginal(),
+                   .state = state,
+                   .playerViewingContext = playerViewingContext,
+                   .upgradeDisabledReason = UpgradeDisabledReason(),
+                   .onDismissAction = onDismissAction,
+                   .onRecruitButtonPressedAction = onRecruitButtonPressedAction,
+                   .shouldShowRankupDialog = false};
+}
+
+void CharacterCard::LoadState(const ScreenState& screenState) {
+  const auto* data = std::any_cast<StateData>(&screenState);
+  wasInitSuccessful = data && Init(*data);
+}
+
+void CharacterCard::OnScreenStart() {
+  // Each presentation has its own: what the last one started was cancelled when it left.
+  cancellationSource = MakeRef<CardCancellation>();
+  abilityInfo->Params();
+  for (const auto& param : abilityInfo->Params()) {
+    param->onUpgradeClicked.Add(this, &CharacterCard::UpgradeSelected);
+    param->onPlusPressed.Add(this, &CharacterCard::AbilityParamPlusPressed);
+  }
+  SubscribeArtifactViews(true);
+}
+
+void CharacterCard::OnScreenStop() {
+  for (const auto& param : abilityInfo->Params()) {
+    param->onUpgradeClicked.Remove(this, &CharacterCard::UpgradeSelected);
+    param->onPlusPressed.Remove(this, &CharacterCard::AbilityParamPlusPressed);
+  }
+  SubscribeArtifactViews(false);
+  if (cancellationSource) cancellationSource->isCancelled = true;
+}
+
+void CharacterCard::SubscribeArtifactViews(bool subscribe) {
+  if (subscribe) {
+    artifactsContainer->onSelectionChanged.Add(this, &CharacterCard::ArtifactSelected);
+    artifactSelection->onSelectionChanged.Add(this, &CharacterCard::ArtifactSet);
+    artifactSelection->onUpgradeRequested.Add(this, &CharacterCard::UpgradeArtifact);
+    artifactSelection->onShopRequested.Add(this, &CharacterCard::OpenArtifactsShop);
+    artifactUpgradePopup->onUpgradeClosed.Add(this, &CharacterCard::UpgradeArtifactClosed);
+  } else {
+    artifactsContainer->onSelectionChanged.Remove(this, &CharacterCard::ArtifactSelected);
+    artifactSelection->onSelectionChanged.Remove(this, &CharacterCard::ArtifactSet);
+    artifactSelection->onUpgradeRequested.Remove(this, &CharacterCard::UpgradeArtifact);
+    artifactSelection->onShopRequested.Remove(this, &CharacterCard::OpenArtifactsShop);
+    artifactUpgradePopup->onUpgradeClosed.Remove(this, &CharacterCard::UpgradeArtifactClosed);
+  }
+}
+
+void CharacterCard::OnEnabled() {
+  PresentableScreen::OnEnabled();
+  if (const Ref<Player> player = GetLocalPlayer()) {
+    player->onPlayerEvoItemsChanged.Add(this, &CharacterCard::HandleOnPlayerEvoItemsChanged);
+    player->onPlayerGoldChanged.Add(this, &CharacterCard::RefreshTrainingBar);
+    player->onPlayerInventoryChanged.Add(this, &CharacterCard::RefreshTrainingBar);
+  }
+  energyManagerProvider->GetEnergyManager(EnergyType::Train)
+      .onEnergyChanged.Add(this, &CharacterCard::RefreshTrainingBar);
+  pointsButton->onClick.Add(this, &CharacterCard::OnPointsButtonPressed);
+  trainingBarView->onTrainButtonPressed.Add(this, &CharacterCard::OnTrainButtonPressedHandler);
+  getMoreOrbsButton->onClick.Add(this, &CharacterCard::GetMoreOrbs);
+  infoButton->onClick.Add(this, &CharacterCard::OnInfoButtonClicked);
+}
+
+void CharacterCard::OnDisabled() {
+  if (const Ref<Player> player = GetLocalPlayer()) {
+    player->onPlayerEvoItemsChanged.Remove(this, &CharacterCard::HandleOnPlayerEvoItemsChanged);
+    player->onPlayerGoldChanged.Remove(this, &CharacterCard::RefreshTrainingBar);
+    player->onPlayerInventoryChanged.Remove(this, &CharacterCard::RefreshTrainingBar);
+  }
+  if (energyManagerProvider) {
+    energyManagerProvider->GetEnergyManager(EnergyType::Train)
+        .onEnergyChanged.Remove(this, &CharacterCard::RefreshTrainingBar);
+  }
+  pointsButton->onClick.Remove(this, &CharacterCard::OnPointsButtonPressed);
+  trainingBarView->onTrainButtonPressed.Remove(this, &CharacterCard::OnTrainButtonPressedHandler);
+  getMoreOrbsButton->onClick.Remove(this, &CharacterCard::GetMoreOrbs);
+  infoButton->onClick.Remove(this, &CharacterCard::OnInfoButtonClicked);
+  if (const Ref<Character> shown = CurrCharacterOriginal()) shown->SetShouldShowUpgradable(true);
+  energyPopupOpened = false;
+  if (const Weak<IAlertDialog> open = std::exchange(alertDialog, {})) open->Dismiss(false);
+  PresentableScreen::OnDisabled();
+}
+
+void CharacterCard::RefreshTrainingBar() {
+  if (IsActive() && trainingBarViewModel) trainingBarViewModel->Refresh();
+}
+
+void CharacterCard::OnGainedFocus() {
+  if (!wasInitSuccessful) {
+    Close();
+    return;
+  }
+  isShowing = true;
+  if (playerViewingContext)
+    viewingContextManager->PushContext(*playerViewingContext, PlayerViewingContextSource::CharacterCardInit);
+  RefreshCharacterCard();
+}
+
+void CharacterCard::OnLostFocus() {
+  isShowing = false;
+  if (playerViewingContext) viewingContextManager->PopContext(PlayerViewingContextSource::CharacterCardInit);
+}
+
+void CharacterCard::OnScreenClosing() {
+  ClearArtifactToggles(false);
+  onDismiss();
+}
+
+bool CharacterCard::Init(StateData data) {
+  const int32_t index = GetCharIndex(data.charactersToLoad, data.currCharacter);
+  std::vector<Ref<Character>> copies =
+      CreateCopyCharacters(data.charactersToLoad, data.state, data.playerViewingContext);
+  SetUpgradeDisabledReason(data.upgradeDisabledReason);
+  InitActionCallbacks(std::move(data.onDismissAction), std::move(data.onRecruitButtonPressedAction));
+  charactersList = std::move(data.charactersToLoad);
+  charactersListCopy = std::move(copies);
+  state = data.state;
+  currCharacterIndex = index;
+  playerViewingContext = data.playerViewingContext;
+  if (!IsValid()) return false;
+  ShowCharacter(false);
+  if (data.shouldShowRankupDialog) OnRankupClicked();
+  return true;
+}
+
+int32_t CharacterCard::GetCharIndex(const std::vector<Ref<Character>>& heroes, const Ref<Character>& current) const {
+  if (!current) return 0;
+  const auto found = std::ranges::find(heroes, current);
+  if (found != heroes.end()) return static_cast<int32_t>(found - heroes.begin());
+  VortisanLogger::LogReportedError("Asked to see a character that didn't exist in the list!");
+  return 0;
+}
+
+std::vector<Ref<Character>> CharacterCard::CreateCopyCharacters(const std::vector<Ref<Character>>& heroes,
+                                                                CardStates forState,
+                                                                const std::optional<PlayerViewingContext>& context) {
+  if (context) viewingContextManager->PushContext(*context, PlayerViewingContextSource::CharacterCardUIController);
+  if (forState == CardStates::TavernPreview) {
+    statusesToKeep.clear();
+    if (seasonManager) {
+      if (const Ref<Season> season = seasonManager->CurrentSeason()) {
+        statusesToKeep.push_back(season->Config().boostBattleStatusId);
+      }
+    }
+  }
+  const bool clear = forState == CardStates::TavernPreview || forState == CardStates::Recruit;
+  std::vector<Ref<Character>> copies;
+  for (const Ref<Character>& original : heroes) {
+    if (!original) continue;
+    Ref<Character> copy = MakeRef<Character>(*original, original->GetPlayer());
+    if (clear) copy->KeepOnlyOverworldStatuses(statusesToKeep);
+    copies.push_back(std::move(copy));
+  }
+  if (context) viewingContextManager->PopContext(PlayerViewingContextSource::CharacterCardUIController);
+  return copies;
+}
+
+void CharacterCard::InitActionCallbacks(std::function<void()> dismiss, std::function<void(Ref<Character>)> recruit) {
+  onDismiss.Clear();
+  recruitButtonPressed.Clear();
+  onDismissAction = dismiss;
+  onRecruitButtonPressedAction = recruit;
+  if (dismiss) {
+    auto handled = MakeRef<bool>(false);
+    onDismiss.Add(this, [dismiss, handled] {
+      if (std::exchange(*handled, true)) return;
+      try {
+        dismiss();
+      } catch (const std::exception& error) {
+        ErrorReportWrapper::BreadcrumbException("Unhandled exception in CharacterCardUIController.DismissActionHandler",
+                                                error);
+      }
+    });
+  }
+  if (recruit) {
+    auto handled = MakeRef<bool>(false);
+    recruitButtonPressed.Add(this, [recruit, handled](Ref<Character> hero) {
+      if (!std::exchange(*handled, true)) recruit(std::move(hero));
+    });
+  }
+}
+
+bool CharacterCard::IsValid() {
+  const Ref<Character> original = CurrCharacterOriginal();
+  if (!original) {
+    ShowDefaultDialog(IAlertDialogs::ADVISOR, INVALID_HERO);
+    return false;
+  }
+  if (!original->IsSupportedInVersion()) {
+    ShowDefaultDialog(IAlertDialogs::ADVISOR, UNSUPPORTED_HERO);
+    return false;
+  }
+  return true;
+}
+
+void CharacterCard::ShowCharacter(bool shouldRefresh) {
+  const Ref<Character> original = CurrCharacterOriginal();
+  const Ref<Character> copy = CurrCharacterCopy();
+  if (!original || !copy) return;
+  lastPlayedAnimation.reset();
+  original->SetShouldShowUpgradable(false);
+  avatarLoader->LoadAvatar(copy, {.avatarScale = 2.0f, .forceRecreate = true, .cardState = CardStates::ViewAndManage});
+  avatarLoader->onCharacterActionPressed = [this](LoadCharacterAvatar& avatar) { HeroPressed(avatar); };
+  nameText->SetText(copy->DisplayName());
+  levelText->SetText("LVL " + std::to_string(copy->DisplayLevel()));
+  classImage->SetSprite(PrefabeStoreManager::Instance().characterClasses.At(copy->ClassId()));
+  platformImage->SetColor(copy->Type() == CharacterTypes::CharacterTypeHero
+                              ? GameColors::CommonColorPalette::ColorForRarity(copy->Rarity())
+                              : GameColors::ColorFromHtml("#8a7a66"));
+  renameInput->SetTextWithoutNotify(copy->DisplayName());
+  renamePanel->SetActive(false);
+  ClearArtifactToggles(true);
+  heroInfo->SetActive(true);
+  artifactSelection->SetActive(false);
+
+  shouldShowRankStuff = state == CardStates::TavernPreview || (IsPlayerHero() && state != CardStates::ReadOnly);
+  orbsSliderContainer->SetActive(shouldShowRankStuff);
+  if (shouldShowRankStuff) orbsSlider->Init(GetLocalPlayer(), original);
+  RefreshAbilities(true);
+  trainingBarViewModel->Init(original, copy, trainingBarView->EnoughColor(), trainingBarView->FreeColor());
+
+  const Ref<Player> player = GetLocalPlayer();
+  if (!levelUpViewModel) levelUpViewModel = MakeRef<LevelUpButtonViewModel>();
+  if (!rankUpViewModel) rankUpViewModel = MakeRef<RankupButtonViewModel>();
+  if (!ascendViewModel) ascendViewModel = MakeRef<AscendButtonViewModel>();
+  levelUpButtonView->Init(levelUpViewModel);
+  rankUpButtonView->Init(rankUpViewModel);
+  ascendButtonView->Init(ascendViewModel);
+  levelUpViewModel->Init(player, original, *unlockConditionsManager);
+  rankUpViewModel->Init(player, original, *unlockConditionsManager);
+  ascendViewModel->Init(player, original, *unlockConditionsManager);
+  levelUpButtonView->onClicked.Remove(this, &CharacterCard::OnLevelUpClicked);
+  levelUpButtonView->onClicked.Add(this, &CharacterCard::OnLevelUpClicked);
+  rankUpButtonView->onClicked.Remove(this, &CharacterCard::OnRankupClicked);
+  rankUpButtonView->onClicked.Add(this, &CharacterCard::OnRankupClicked);
+  ascendViewModel->onOpenAscensionAltarRequired.Remove(this, &CharacterCard::OnAscensionClicked);
+  ascendViewModel->onOpenAscensionAltarRequired.Add(this, &CharacterCard::OnAscensionClicked);
+
+  if (!sacrificeLockViewModel) {
+    sacrificeLockViewModel = MakeRef<SacrificeLockViewModel>();
+    sacrificeLockView->Init(sacrificeLockViewModel);
+  }
+  sacrificeLockViewModel->Init(original);
+  if (shouldRefresh) RefreshCharacterCard();
+}
+
+void CharacterCard::RefreshCharacterCard() {
+  UpdateColors();
+  UpdateBasicInfo();
+  UpdateCardButtons();
+  RefreshAbilities(false);
+  AbilityValueChanged();
+}
+
+void CharacterCard::RefreshAllPresentedStats() {
+  UpdateBasicInfo();
+  UpdateCardButtons();
+  AbilityValueChanged();
+}
+
+void CharacterCard::UpdateColors() {
+  const Ref<Character> original = CurrCharacterOriginal();
+  if (!original) return;
+  const bool isHero = original->Type() == CharacterTypes::CharacterTypeHero;
+  titleRarityBackground->SetActive(isHero);
+  rarityLabel->SetActive(isHero);
+  if (!isHero) {
+    backgroundImage->SetColor(Color::WHITE);
+    return;
+  }
+  const Color color = GameColors::CommonColorPalette::ColorForRarity(original->Rarity());
+  backgroundImage->SetColor(color);
+  titleRarityBackground->SetColor(color);
+  rarityLabel->Refresh(original->Rarity());
+}
+
+Ref<ArtifactData> CharacterCard::SelectedArtifact() const {
+  return artifactsContainer ? artifactsContainer->SelectedArtifact() : nullptr;
+}
+
+void CharacterCard::UpdateBasicInfo() {
+  if (const auto chosen = ChosenEntry()) UpdatePointsInfo(*chosen);
+  const Ref<ArtifactData> selected = SelectedArtifact();
+  for (const auto& entry : summarizedAbilities) {
+    if (entry->IsActiveSelf()) entry->Refresh(selected);
+  }
+  const Ref<Character> copy = CurrCharacterCopy();
+  stars->Init(copy);
+  artifactsContainer->Init(CurrCharacterOriginal(), state != CardStates::ReadOnly);
+  if (orbsSliderContainer->IsActiveSelf()) orbsSlider->UpdateOrbsDisplay();
+}
+
+void CharacterCard::RefreshAbilities(bool forceTabReset) {
+  const Ref<Character> copy = CurrCharacterCopy();
+  const Ref<Character> original = CurrCharacterOriginal();
+  if (!copy || !original) return;
+  const Ref<Player> player = GetLocalPlayer();
+  summarizedAbilities.at(0)->Load(SummarizedAbility::Types::Hero, player, copy, {}, {}, state != CardStates::ReadOnly);
+  const auto& abilities = copy->Abilities();
+  const auto& originalAbilities = original->Abilities();
+  size_t i = 0;
+  for (; i < abilities.size() && i + 1 < summarizedAbilities.size(); ++i) {
+    summarizedAbilities[i + 1]->SetActive(true);
+    summarizedAbilities[i + 1]->Load(SummarizedAbility::Types::Ability, player, copy, abilities[i],
+                                     i < originalAbilities.size() ? originalAbilities[i] : abilities[i], true);
+    if (forceTabReset) summaryToggles[i + 1]->SetOnWithoutNotify(false);
+  }
+  for (i = i + 1; i < summarizedAbilities.size(); ++i) summarizedAbilities[i]->SetActive(false);
+  if (forceTabReset) summaryToggles[0]->SetOn(true);
+}
+
+std::optional<size_t> CharacterCard::ChosenEntry() const {
+  for (size_t i = 0; i < summaryToggles.size(); ++i) {
+    if (summaryToggles[i]->IsOn() && summarizedAbilities[i]->IsActiveSelf()) return i;
+  }
+  return std::nullopt;
+}
+
+void CharacterCard::PlayerPressedToggle(bool isOn) {
+  if (isOn) AbilityValueChanged();
+}
+
+void CharacterCard::AbilityValueChanged() {
+  const auto chosen = ChosenEntry();
+  const Ref<Character> copy = CurrCharacterCopy();
+  const Ref<Character> original = CurrCharacterOriginal();
+  if (!chosen || !copy || !original) return;
+  AbilityParam::UpgradeStatus status = AbilityParam::UpgradeStatus::Hidden;
+  if (!artifactSelection->IsActiveSelf()) {
+    if (state == CardStates::ViewAndManage) status = AbilityParam::UpgradeStatus::Disabled;
+    if (state == CardStates::Upgrade) status = AbilityParam::UpgradeStatus::Enabled;
+  }
+  abilityInfo->SetActive(true);
+  infoButton->SetActive(true);
+  pointsCounter->SetActive(state != CardStates::ReadOnly);
+  UpdateTopPanel(*chosen == 0);
+  if (*chosen > 0) {
+    const size_t index = *chosen - 1;
+    const Ref<Ability> ability = copy->Abilities().at(index);
+    const Ref<Ability> originalAbility = index < original->Abilities().size() ? original->Abilities()[index] : ability;
+    abilityInfo->LoadAbility(copy, original, ability, originalAbility, status, SelectedArtifact());
+  } else {
+    abilityInfo->LoadHeroStats(copy, original, status, SelectedArtifact(), heroTrainingPointsUnlockCondition.TryGet());
+  }
+  lastPlayedAnimation = chosen;
+  UpdatePointsInfo(*chosen);
+  PlayClip("ui/tap");
+}
+
+void CharacterCard::UpdateTopPanel(bool isHeroEntry) {
+  const Ref<Character> original = CurrCharacterOriginal();
+  if (!original || !topPanelController) return;
+  if (state == CardStates::ReadOnly) {
+    topPanelController->SetState(std::vector<TopPanelCurrency>{}, std::vector<TopPanelCurrency>{}, false);
+  } else if (!isHeroEntry) {
+    topPanelController->SetState(std::vector{TopPanelCurrency::TrainEnergy}, std::vector{TopPanelCurrency::Gold},
+                                 false);
+  } else if (heroTrainingPointsUnlockCondition && heroTrainingPointsUnlockCondition->IsUnlocked()) {
+    topPanelController->SetState(
+        TomeCurrencyBarHelper::GetCurrenciesListForTomeClass(original->ClassInfo().tomeClass, false),
+        std::vector{TopPanelCurrency::Gold}, false);
+  } else {
+    topPanelController->SetState(std::vector<TopPanelCurrency>{}, std::vector{TopPanelCurrency::Gold}, false);
+  }
+  RefreshTrainingBar();
+}
+
+void CharacterCard::UpdatePointsInfo(size_t entryIndex) {
+  const Ref<Character> copy = CurrCharacterCopy();
+  const Ref<Character> original = CurrCharacterOriginal();
+  if (!copy || !original) return;
+  isShowingHeroPoints = entryIndex == 0;
+  pointsCounterText->SetText(std::to_string(isShowingHeroPoints ? copy->HeroPoints() : copy->UpgradePoints()));
+  const Character::PointsDiff spent = original->GetUpgradePointsDiff(*copy);
+  const int32_t free = isShowingHeroPoints ? copy->FreeHeroPoints() - std::max(0, spent.heroPoints)
+                                           : copy->FreeUpgradePoints() - std::max(0, spent.upgradePoints);
+  pointsCounterText->SetColor(free >= 1 ? GameColors::CommonColorPalette::GOLD : Color::WHITE);
+  const auto& sprites = PrefabeStoreManager::Instance().abilitySprites;
+  pointsCounterIcon->SetSprite(isShowingHeroPoints ? sprites.heroPointsSprite : sprites.upgradePointsSprite);
+}
+
+void CharacterCard::UpdateCardButtons() {
+  const Ref<Character> copy = CurrCharacterCopy();
+  const Ref<Character> original = CurrCharacterOriginal();
+  if (!copy || !original) return;
+  if (state == CardStates::Upgrade) RefreshTrainingBar();
+  progressionButtons->SetActive(shouldShowRankStuff && state != CardStates::TavernPreview &&
+                                !trainingBarView->IsShowing() &&
+                                unlockConditionsManager->IsUnlocked(UnlockItemType::RankUpAltar));
+  const bool paging = charactersList.size() > 1;
+  prevButton->SetActive(paging);
+  nextButton->SetActive(paging);
+  pointsCounter->SetActive(state != CardStates::ReadOnly);
+
+  const bool playerHero = IsPlayerHero();
+  const Ref<Player> player = GetLocalPlayer();
+  const bool artifactsAllowed = copy->BaseData().ShouldAllowArtifacts();
+  autoEquipButton->SetActive(playerHero && artifactsAllowed);
+  if (playerHero && artifactsAllowed)
+    autoEquipButton->SetInteractable(player->ArtifactsManager().HasArtifactsToEquip(*copy));
+  removeAllButton->SetActive(playerHero && artifactsAllowed);
+  if (playerHero && artifactsAllowed) removeAllButton->SetInteractable(copy->HasEquippedArtifacts());
+  xpPlusButton->SetActive(playerHero);
+  if (playerHero) xpPlusButton->SetInteractable(!copy->IsPlayerAbsoluteMaxLevel());
+  renameButton->SetActive(playerHero);
+
+  uniqueRibbon->SetActive(copy->IsUnique());
+  sacrificeLockView->SetActive((state == CardStates::ViewAndManage || state == CardStates::Upgrade) && playerHero &&
+                               !copy->IsUnique());
+
+  bigActionButton->GetButton()->onClick.Clear();
+  bigActionButton->ClearIcon();
+  if (state == CardStates::Recruit) {
+    const bool owned =
+        copy->IsUnique() && player && std::ranges::any_of(player->AllCharacters(), [&copy](const Ref<Character>& hero) {
+          return hero->BaseId() == copy->BaseId();
+        });
+    bigActionButton->SetRightText(owned ? "Recruited" : "Recruit");
+    bigActionButton->SetButtonColorPreset(ActionButtonColors::Green);
+    bigActionButton->SetIsInteractable(!owned);
+    if (!owned) bigActionButton->GetButton()->onClick.Add(this, &CharacterCard::RecruitButtonPressed);
+  }
+  bigActionButton->SetActive(state == CardStates::Recruit);
+}
+
+void CharacterCard::PrevButtonPressed() {
+  PlayClip("ui/tap");
+  const auto count = static_cast<int32_t>(charactersList.size());
+  if (count == 0) return;
+  if (const Ref<Character> shown = CurrCharacterOriginal()) shown->SetShouldShowUpgradable(false);
+  currCharacterIndex = (currCharacterIndex - 1 + count) % count;
+  ShowCharacter(true);
+}
+
+void CharacterCard::NextButtonPressed() {
+  PlayClip("ui/tap");
+  const auto count = static_cast<int32_t>(charactersList.size());
+  if (count == 0) return;
+  currCharacterIndex = (currCharacterIndex + 1) % count;
+  ShowCharacter(true);
+}
+
+void CharacterCard::ClearArtifactToggles(bool notify) {
+  if (artifactsContainer) artifactsContainer->ClearSelection(notify);
+}
+
+bool CharacterCard::OnBackCloseAttempt() {
+  BackPressed();
+  return false;
+}
+
+void CharacterCard::BackPressed() {
+  if (abilityInfo->IsParamInfoShown()) return abilityInfo->HideParamInfo();
+  if (const Weak<IAlertDialog> open = std::exchange(alertDialog, {})) return open->Dismiss(false);
+  if (artifactUpgradePopup->IsActive()) return artifactUpgradePopup->BackgroundTapped();
+  if (renamePanel->IsActive()) return renamePanel->SetActive(false);
+  if (descriptionDialog->IsActive()) return descriptionDialog->Close();
+  Close();
+}
+
+void CharacterCard::SetAlertDialog(Weak<IAlertDialog> dialog) {
+  alertDialog = std::move(dialog);
+  if (alertDialog) {
+    alertDialog->onDismissed.Add(this, [this, shown = alertDialog] {
+      if (alertDialog == shown) alertDialog = {};
+    });
+  }
+}
+
+void CharacterCard::ShowDefaultDialog(int32_t speakerId, const std::string& text) {
+  if (auto* dialogs = ProjectServicesLocator::TryLocate<IAlertDialogs>()) {
+    SetAlertDialog(dialogs->LoadDefaultDialog(speakerId, text));
+  }
+}
+
+void CharacterCard::PlayClip(const std::string& clip) {
+  if (IsActive()) GetAudio().PlayEffect(clip);
+}
+
+void CharacterCardUIController::Show(CharacterCardArgs args) {
+  Present(CharacterCardStateData{.charactersToLoad = std::move(args.charactersToLoad),
+                                 .currCharacter = std::move(args.currCharacter),
+                                 .state = args.state,
+                                 .playerViewingContext = args.playerViewingContext,
+                                 .upgradeDisabledReason = std::move(args.upgradeDisabledReason),
+                                 .onDismissAction = std::move(args.onDismissAction),
+                                 .onRecruitButtonPressedAction = std::move(args.onRecruitButtonPressedAction),
+                                 .shouldShowRankupDialog = args.shouldShowRankupDialog});
+}
+
+Task<> CharacterCardUIController::Present(CharacterCardStateData data) {
+  if (!card) {
+    co_await LoadUIScene(
+        LoadingScreenMode::None, [](Container&) {},
+        [this](Container& container) {
+          card = container.Resolve<engine::Scene>().Root().GetInChildren<CharacterCard>();
+          screen = card;
+        });
+  }
+  if (card) screensStackManager->PresentScreen(*card, std::move(data));
+}
+
+bool CharacterCardUIController::BackPressed() {
+  if (!card || !card->IsActive()) return false;
+  card->BackPressed();
+  return true;
+}
+
+void CharacterCardUIController::Close() {
+  if (card && card->IsShowing()) screensStackManager->CloseScreen(*card);
+}
+
+bool CharacterCardUIController::IsShowing() const { return card && card->IsShowing(); }
+
+}  // namespace velmora

@@ -1,0 +1,276 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/di/inject.h"
+#include "game/heroes/abilities/ability_param_types.h"
+#include "screens/heroes/card/i_character_card_ui_controller.h"
+#include "screens/ui/controllers/abstract_ui_controller.h"
+#include "screens/ui/stack/presentable_screen.h"
+
+namespace velmora {
+
+namespace engine {
+class Toggle;
+class TextInput;
+}  // namespace engine
+class Ability;
+class AltarButtonView;
+class AscendButtonViewModel;
+class BigActionButton;
+class CharacterAbilityInfo;
+class CharacterCardArtifactButton;
+class CharacterCardArtifactCell;
+class CharacterCardArtifactSelection;
+class CharacterCardArtifactsContainer;
+class CharacterDescriptionDialog;
+class CharacterStars;
+class CharacterTrainingBarView;
+class HeroOrbsSlider;
+class IAlertDialog;
+class ICharacterTrainingBarViewModel;
+class IHeroTrainingPointsUnlockCondition;
+class IPlayerViewingContextManager;
+class ISeasonManager;
+class ISaveGameService;
+class IUnlockConditionsManager;
+class LevelUpButtonViewModel;
+class LoadCharacterAvatar;
+class RankupButtonViewModel;
+class RarityLabel;
+class SacrificeLockView;
+class SacrificeLockViewModel;
+class SummarizedAbility;
+class TopPanelController;
+class UpgradeArtifactPopup;
+struct ArtifactData;
+struct OnUpgradeClickedEventArgs;
+struct HeroPointsCostConfig;
+enum class ArtifactPositions : int32_t;
+
+// Whatever a card opened with: handed to the stack, and kept there for a card that a later one covers.
+struct CharacterCardStateData {
+  std::vector<Ref<Character>> charactersToLoad;
+  Ref<Character> currCharacter;
+  CardStates state = CardStates::ViewAndManage;
+  std::optional<PlayerViewingContext> playerViewingContext;
+  std::string upgradeDisabledReason;
+  std::function<void()> onDismissAction;
+  std::function<void(Ref<Character>)> onRecruitButtonPressedAction;
+  bool shouldShowRankupDialog = false;
+};
+
+// Marks the work that the card starts for one presentation; it is cancelled when the card leaves the stack, and every
+// presentation gets a fresh one.
+struct CardCancellation {
+  bool isCancelled = false;
+};
+
+// One hero at a time, from the list that its opener hands in: name, level, stars, rarity and class, the stats and
+// abilities with their parameters, the artifacts, the pending training and its price, and the ways to the altars.
+// Points are spent on a copy of each hero; training pays for the difference and gives it to the hero itself.
+class CharacterCard : public PresentableScreen {
+ public:
+  using StateData = CharacterCardStateData;
+
+  static constexpr char POINTS_MESSAGE_ALL[] = "My lord, we already got all possible hero points";
+  static constexpr char INVALID_HERO[] = "Hmm... There was a problem looking at that hero.";
+  static constexpr char UNSUPPORTED_HERO[] =
+      "This hero isn't available in your version, please make sure to update to the latest version";
+  static constexpr char UNIQUE_TEXT[] = "This hero is unique and can only be recruited once to your army";
+
+  void Bind(Binder& b) override;
+
+  bool IsSingleInstance() const override { return true; }
+  ScreenState SaveState() override;
+  void LoadState(const ScreenState& state) override;
+  void OnScreenStart() override;
+  void OnScreenStop() override;
+  void OnGainedFocus() override;
+  void OnLostFocus() override;
+  void OnScreenClosing() override;
+  bool OnBackCloseAttempt() override;
+  void HandleBackPressed() override { BackPressed(); }
+  void BackPressed();
+
+  bool IsShowing() const { return isShowing; }
+  std::string UpgradeDisabledReason() const;
+  void SetUpgradeDisabledReason(const std::string& reason);
+  Weak<SummarizedAbility> GetSummarizedAbility(const Ability& ability) const;
+  void ShowAbilityParamsInfo();
+
+  // The originals and their copies, in the same order.
+  const std::vector<Ref<Character>>& Characters() const { return charactersList; }
+  const std::vector<Ref<Character>>& CharactersListCopy() const { return charactersListCopy; }
+  int32_t CurrCharacterIndex() const { return currCharacterIndex; }
+  Ref<Character> CurrCharacterOriginal() const;
+  Ref<Character> CurrCharacterCopy() const;
+  CardStates State() const { return state; }
+  bool IsPlayerHero() const;
+  bool IsViewMode() const { return state == CardStates::ReadOnly; }
+  const Ref<CardCancellation>& CancellationSource() const { return cancellationSource; }
+  Weak<IAlertDialog> AlertDialog() const { return alertDialog; }
+  Weak<UpgradeArtifactPopup> ArtifactUpgradePopup() const { return artifactUpgradePopup; }
+
+  // Controls of the template.
+  void PrevButtonPressed();
+  void NextButtonPressed();
+  void CloseCard() { Close(); }
+  void OnTrainButtonPressedHandler();
+  void OnUseItemsToLevelUp();
+  void OnRankupClicked();
+  void OnLevelUpClicked();
+  void OnAscensionClicked();
+  void HandleRankUp();
+  void UnequipAllArtifacts();
+  void AutoEquipArtifacts();
+  void GetMoreOrbs();
+  void OnPointsButtonPressed();
+  void RenamePressed();
+  void HeroNameChange(std::string name);
+  void UniqueRibbonPressed();
+  void OnInfoButtonClicked();
+  void RecruitButtonPressed();
+  void HeroPressed(LoadCharacterAvatar& avatar);
+  void ArtifactSelected(Weak<CharacterCardArtifactButton> button);
+  void ArtifactSet(ArtifactPositions position, Ref<ArtifactData> artifact, Ref<Character> owner);
+  void UpgradeArtifact(CharacterCardArtifactCell& cell);
+  void UpgradeArtifactClosed();
+  void OpenArtifactsShop();
+
+  Event<Ref<Character>> recruitButtonPressed;
+  Event<> onDismiss;
+
+ protected:
+  void OnCreated() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  bool Init(StateData data);
+  int32_t GetCharIndex(const std::vector<Ref<Character>>& heroes, const Ref<Character>& current) const;
+  std::vector<Ref<Character>> CreateCopyCharacters(const std::vector<Ref<Character>>& heroes, CardStates forState,
+                                                   const std::optional<PlayerViewingContext>& context);
+  void InitActionCallbacks(std::function<void()> dismiss, std::function<void(Ref<Character>)> recruit);
+  bool IsValid();
+  void ShowCharacter(bool shouldRefresh);
+  void RefreshCharacterCard();
+  void RefreshAllPresentedStats();
+  void UpdateColors();
+  void UpdateBasicInfo();
+  void RefreshAbilities(bool forceTabReset);
+  void AbilityValueChanged();
+  void UpdateTopPanel(bool isHeroEntry);
+  void UpdatePointsInfo(size_t entryIndex);
+  void UpdateCardButtons();
+  std::optional<size_t> ChosenEntry() const;
+  Ref<ArtifactData> SelectedArtifact() const;
+  void ClearArtifactToggles(bool notify);
+  void SubscribeArtifactViews(bool subscribe);
+  void PlayerPressedToggle(bool isOn);
+  void UpgradeSelected(OnUpgradeClickedEventArgs args);
+  void AbilityParamPlusPressed(AbilityParamTypes type);
+  void EnergyPurchased();
+  void ShowLevelupAnimation();
+  void HandleOnPlayerEvoItemsChanged() { ShowCharacter(true); }
+  void RefreshTrainingBar();
+  void SetAlertDialog(Weak<IAlertDialog> dialog);
+  void ShowDefaultDialog(int32_t speakerId, const std::string& text);
+  void PlayClip(const std::string& clip);
+  Ref<Player> GetLocalPlayer() const { return LocalPlayer(); }
+
+  Inject<IPlayerViewingContextManager> viewingContextManager;
+  Inject<IUnlockConditionsManager> unlockConditionsManager;
+  Inject<ICharacterTrainingBarViewModel> trainingBarViewModel;
+  Inject<IHeroTrainingPointsUnlockCondition> heroTrainingPointsUnlockCondition;
+  Inject<HeroPointsCostConfig> heroPointsCostConfig;
+  Inject<ISeasonManager> seasonManager;
+  Inject<ISaveGameService> saveGameService;
+  Inject<IProjectContextSignalBus> projectSignalBus;
+
+  std::vector<Ref<Character>> charactersList;
+  std::vector<Ref<Character>> charactersListCopy;
+  int32_t currCharacterIndex = 0;
+  CardStates state = CardStates::ViewAndManage;
+  std::optional<PlayerViewingContext> playerViewingContext;
+  std::vector<int32_t> statusesToKeep;
+  Ref<Character> lastArtifactOwner;
+  std::optional<ArtifactPositions> lastArtifactOwnerPosition;
+  bool shouldShowRankStuff = false;
+  bool isShowingHeroPoints = false;
+  Weak<IAlertDialog> alertDialog;
+  std::optional<size_t> lastPlayedAnimation;
+  bool wasInitSuccessful = false;
+  bool isShowing = false;
+  bool shouldShowRankupDialog = false;
+  Ref<CardCancellation> cancellationSource;
+  std::function<void()> onDismissAction;
+  std::function<void(Ref<Character>)> onRecruitButtonPressedAction;
+  Ref<LevelUpButtonViewModel> levelUpViewModel;
+  Ref<RankupButtonViewModel> rankUpViewModel;
+  Ref<AscendButtonViewModel> ascendViewModel;
+  Ref<SacrificeLockViewModel> sacrificeLockViewModel;
+
+  Weak<CharacterTrainingBarView> trainingBarView;
+  Weak<SceneObject> heroInfo;
+  Weak<CharacterStars> stars;
+  Weak<HeroOrbsSlider> orbsSlider;
+  Weak<SceneObject> orbsSliderContainer;
+  Weak<Text> pointsCounterText;
+  Weak<Image> pointsCounterIcon;
+  Weak<SceneObject> pointsCounter;
+  Weak<CharacterCardArtifactsContainer> artifactsContainer;
+  Weak<CharacterCardArtifactSelection> artifactSelection;
+  Weak<UpgradeArtifactPopup> artifactUpgradePopup;
+  Weak<TopPanelController> topPanelController;
+  Weak<Text> nameText;
+  Weak<Image> platformImage;
+  Weak<Image> classImage;
+  Weak<Text> levelText;
+  Weak<LoadCharacterAvatar> avatarLoader;
+  Weak<BigActionButton> bigActionButton;
+  std::vector<Weak<SummarizedAbility>> summarizedAbilities;
+  std::vector<Weak<Toggle>> summaryToggles;
+  Weak<SceneObject> prevButton, nextButton;
+  Weak<TextInput> renameInput;
+  Weak<SceneObject> renamePanel;
+  Weak<SceneObject> renameButton;
+  Weak<SceneObject> uniqueRibbon;
+  Weak<Button> xpPlusButton, autoEquipButton, removeAllButton;
+  Weak<SacrificeLockView> sacrificeLockView;
+  Weak<CharacterDescriptionDialog> descriptionDialog;
+  Weak<Image> backgroundImage;
+  Weak<Image> titleRarityBackground;
+  Weak<RarityLabel> rarityLabel;
+  Weak<AltarButtonView> levelUpButtonView, rankUpButtonView, ascendButtonView;
+  Weak<SceneObject> progressionButtons;
+  Weak<Button> pointsButton, getMoreOrbsButton, infoButton;
+  Weak<CharacterAbilityInfo> abilityInfo;
+  Weak<SceneObject> levelUpNoteAnchor;
+  bool energyPopupOpened = false;
+};
+
+// Presents the one hero card on the stack, loading its scene on first use and again after it went with its parent.
+class CharacterCardUIController : public UIControllerBase, public ICharacterCardUIController {
+ public:
+  static constexpr char SCENE_ID[] = "CharacterCardScene";
+
+  void Show(CharacterCardArgs args) override;
+  bool BackPressed();
+  void Close() override;
+  bool IsShowing() const override;
+  Weak<CharacterCard> GetCharacterCard() const { return card; }
+
+ protected:
+  std::string SceneName() const override { return SCENE_ID; }
+  void OnCloseControllerHandler() override { Close(); }
+
+ private:
+  Task<> Present(CharacterCardStateData data);
+
+  Weak<CharacterCard> card;
+};
+
+}  // namespace velmora

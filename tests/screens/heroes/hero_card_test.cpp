@@ -1,0 +1,289 @@
+#include <gmock/gmock.h>
+
+#include "core/di/container.h"
+#include "core/signals/signal_bus.h"
+#include "engine/controls/toggle.h"
+#include "engine/scene/scene_manager.h"
+#include "game/data/artifacts/artifact_data.h"
+#include "game/data/data_loader.h"
+#include "game/data/enums/character_types.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/data/heroes/character_data.h"
+#include "game/data/heroes/characters_base_data.h"
+#include "game/heroes/abilities/ability.h"
+#include "game/heroes/artifacts/player_artifacts_manager.h"
+#include "game/heroes/character.h"
+#include "game/player/energy/i_player_energy_manager.h"
+#include "game/player/items/item_ids.h"
+#include "game/player/player.h"
+#include "game/save/collection/player_consumable_item.h"
+#include "game/session/signals/general_signals.h"
+#include "screens/heroes/artifacts/upgrade_artifact_popup.h"
+#include "screens/heroes/card/character_card.h"
+#include "screens/heroes/card/character_training_bar.h"
+#include "screens/maps_view/encounters/get_more_energy_popup.h"
+#include "support/pictures.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+class HeroCardTest : public ScreenTest, public Tracked {
+ protected:
+  void SetUp() override {
+    StartNewPlayer();
+    LoadScene("HomeScene");
+  }
+
+  Ref<Character> Hero() const { return Me().AllCharacters().front(); }
+
+  // Another hero for the roster, of a kind that it does not have yet.
+  Ref<Character> Recruit() {
+    for (const auto& data : DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas()) {
+      if (data->type != CharacterTypes::CharacterTypeHero) continue;
+      if (std::ranges::any_of(Me().AllCharacters(), [&](const auto& hero) { return hero->BaseId() == data->id; }))
+        continue;
+      const Ref<Character> hero = Character::CreateWithBaseInitials(data->id);
+      if (Me().AddCharacterToPlayer(hero, -1, true, true)) return hero;
+    }
+    return {};
+  }
+
+  Weak<CharacterCard> Open(CharacterCardArgs args) {
+    GetContainer().Resolve<ICharacterCardUIController>().Show(std::move(args));
+    driver.Run(0.5);
+    return driver.GetEngine().Scenes().FindFirst<CharacterCard>();
+  }
+
+  Weak<CharacterCard> OpenOn(std::vector<Ref<Character>> heroes, Ref<Character> current,
+                             CardStates state = CardStates::Upgrade) {
+    return Open({.charactersToLoad = std::move(heroes), .state = state, .currCharacter = std::move(current)});
+  }
+
+  IPlayerEnergyManager& TrainEnergy() const {
+    return Me().GetEnergyManagerProvider().GetEnergyManager(EnergyType::Train);
+  }
+
+  // Artifacts of the game, each of another kind.
+  static std::vector<Ref<ArtifactData>> Artifacts(size_t count) {
+    std::vector<Ref<ArtifactData>> found;
+    for (const Ref<ArtifactData>& artifact : DataLoader::GetAllArtifactsData()) {
+      if (found.size() == count) break;
+      if (artifact->IsSkin() || artifact->Stars() != 1 || artifact->isUnique) continue;
+      found.push_back(artifact);
+    }
+    return found;
+  }
+};
+
+// The card pages through its opener's list both ways round, and shows the paging arrows only for more than one hero.
+TEST_F(HeroCardTest, PagesThroughTheListItWasGivenBothWaysRound) {
+  const Ref<Character> second = Recruit();
+  const Ref<Character> third = Recruit();
+  const auto card = OpenOn({Hero(), second, third}, second);
+  ASSERT_TRUE(card && card->IsShowing());
+  EXPECT_EQ(card->CurrCharacterOriginal(), second);
+  EXPECT_TRUE(driver.Sees(Format("\"{0}\"", second->DisplayName())));
+  driver.Tap("nextButton");
+  EXPECT_EQ(card->CurrCharacterOriginal(), third);
+  driver.Tap("nextButton");
+  EXPECT_EQ(card->CurrCharacterOriginal(), Hero()) << "from the last to the first";
+  driver.Tap("prevButton");
+  EXPECT_EQ(card->CurrCharacterOriginal(), third) << "and back from the first to the last";
+  TakePicture(driver, "hero_card_new_player");
+  driver.Tap("characterCard/window/CloseButton");
+  driver.Run(0.5);
+  EXPECT_FALSE(card->IsShowing());
+
+  const auto alone = OpenOn({Hero()}, Hero());
+  EXPECT_FALSE(driver.Sees("nextButton"));
+  EXPECT_FALSE(driver.Sees("prevButton"));
+}
+
+// A hero that is not in the list is reported and the first is shown; an empty list is refused by the advisor, and the
+// card does not stay open.
+TEST_F(HeroCardTest, AHeroMissingFromTheListShowsTheFirstAndNoHeroAtAllIsRefused) {
+  const Ref<Character> other = Recruit();
+  driver.Allow("Asked to see a character that didn't exist in the list!");
+  const auto card = OpenOn({Hero()}, other);
+  EXPECT_EQ(card->CurrCharacterOriginal(), Hero());
+  driver.Tap("characterCard/window/CloseButton");
+  driver.Run(0.5);
+
+  OpenOn({}, {});
+  driver.Wait(Format("\"{0}\"", CharacterCard::INVALID_HERO));
+  EXPECT_FALSE(card->IsShowing());
+}
+
+// Points spent on the card change only the copy; the train button pays the training dummies, gives the copy's levels
+// to the hero itself, and the card then shows no pending training.
+TEST_F(HeroCardTest, TrainingPaysTheDummiesAndGivesTheCopysLevelsToTheHero) {
+  const Ref<Character> hero = Hero();
+  hero->SetUpgradePoints(4);
+  hero->SetFreeUpgradePoints(0);
+  Me().AddGold(1000);
+  const int32_t damageLevel = hero->Abilities().front()->Data().damageLevel;
+  const auto card = OpenOn({hero}, hero);
+  driver.Tap("entry1");
+  driver.Tap("Damage/plusButton");
+  const Ref<Character> copy = card->CurrCharacterCopy();
+  EXPECT_EQ(copy->UpgradePoints(), 3);
+  EXPECT_EQ(copy->Abilities().front()->Data().damageLevel, damageLevel + 1);
+  EXPECT_EQ(hero->UpgradePoints(), 4) << "the hero itself waits for the training";
+  EXPECT_EQ(hero->Abilities().front()->Data().damageLevel, damageLevel);
+  driver.Tap("Damage/minus");
+  EXPECT_EQ(copy->UpgradePoints(), 4) << "a previewed level is given back";
+  driver.Tap("Damage/plusButton");
+
+  const auto& costs = GetContainer().Resolve<ICharacterTrainingBarViewModel>().TrainingCosts();
+  ASSERT_EQ(costs.CostState(), ImmutableTrainingCosts::State::Pay);
+  const int32_t dummies = costs.TrainingDummies();
+  const int32_t goldCost = costs.Gold();
+  ASSERT_GT(dummies, 0);
+  const int32_t energy = TrainEnergy().EnergyRemaining();
+  const int64_t gold = Me().Gold();
+  TakePicture(driver, "hero_card_training");
+  driver.Tap("trainButton");
+  EXPECT_EQ(TrainEnergy().EnergyRemaining(), energy - dummies);
+  EXPECT_EQ(Me().Gold(), gold - goldCost);
+  EXPECT_EQ(hero->Abilities().front()->Data().damageLevel, damageLevel + 1);
+  EXPECT_EQ(hero->UpgradePoints(), 3);
+  driver.Run(0.2);
+  EXPECT_FALSE(driver.Sees("trainButton")) << "nothing is left to train";
+}
+
+// Without the training dummies the training opens the energy popup and pays nothing.
+TEST_F(HeroCardTest, TrainingWithoutDummiesOpensTheEnergyPopupAndPaysNothing) {
+  const Ref<Character> hero = Hero();
+  hero->SetUpgradePoints(2);
+  hero->SetFreeUpgradePoints(0);
+  Me().AddGold(1000);
+  TrainEnergy().UseEnergy(TrainEnergy().EnergyRemaining());
+  const int32_t damageLevel = hero->Abilities().front()->Data().damageLevel;
+  const auto card = OpenOn({hero}, hero);
+  driver.Tap("entry1");
+  driver.Tap("Damage/plusButton");
+  const int64_t gold = Me().Gold();
+  driver.Tap("trainButton");
+  driver.Run(0.5);
+  const auto popup = driver.GetEngine().Scenes().FindFirst<GetMoreEnergyPopup>();
+  ASSERT_TRUE(popup);
+  EXPECT_TRUE(popup->IsActive());
+  EXPECT_EQ(Me().Gold(), gold);
+  EXPECT_EQ(hero->Abilities().front()->Data().damageLevel, damageLevel);
+  EXPECT_EQ(hero->UpgradePoints(), 2);
+}
+
+// Without the gold the merchant offers to make up the difference, and nothing is paid or trained.
+TEST_F(HeroCardTest, TrainingWithoutTheGoldOffersItAndTrainsNothing) {
+  const Ref<Character> hero = Hero();
+  hero->SetUpgradePoints(2);
+  hero->SetFreeUpgradePoints(0);
+  const int32_t energy = TrainEnergy().EnergyRemaining();
+  const int32_t damageLevel = hero->Abilities().front()->Data().damageLevel;
+  const auto card = OpenOn({hero}, hero);
+  driver.Tap("entry1");
+  driver.Tap("Damage/plusButton");
+  ASSERT_GT(GetContainer().Resolve<ICharacterTrainingBarViewModel>().TrainingCosts().Gold(), Me().Gold());
+  driver.Tap("trainButton");
+  driver.Run(0.5);
+  EXPECT_TRUE(card->AlertDialog()) << "the gold-needed dialog";
+  EXPECT_EQ(TrainEnergy().EnergyRemaining(), energy);
+  EXPECT_EQ(hero->Abilities().front()->Data().damageLevel, damageLevel);
+  EXPECT_EQ(hero->UpgradePoints(), 2);
+}
+
+// The level-up and rank-up buttons hand the hero to the altars and close the card.
+TEST_F(HeroCardTest, TheAltarButtonsAskForTheirAltarWithTheHeroAndCloseTheCard) {
+  std::vector<AltarOpenSignal> asked;
+  GetContainer().Resolve<IProjectContextSignalBus>().Subscribe<AltarOpenSignal>(
+      this, [&](const AltarOpenSignal& signal) { asked.push_back(signal); });
+  for (const auto [open, type] : {std::pair{&CharacterCard::OnLevelUpClicked, AltarType::LevelUp},
+                                  std::pair{&CharacterCard::OnRankupClicked, AltarType::RankUp}}) {
+    const auto card = OpenOn({Hero()}, Hero());
+    ((*card).*open)();
+    driver.Run(0.5);
+    EXPECT_FALSE(card->IsShowing());
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back().altarType, type);
+    EXPECT_EQ(asked.back().targetCharacter, Hero());
+  }
+  EXPECT_EQ(asked.size(), 2u);
+}
+
+// Each presentation of the card marks its work with a source of its own, cancelled when the card leaves the stack:
+// a card opened again does not start out cancelled.
+TEST_F(HeroCardTest, EachPresentationHasAFreshCancellationSource) {
+  const auto card = OpenOn({Hero()}, Hero());
+  const Ref<CardCancellation> first = card->CancellationSource();
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(first->isCancelled);
+  driver.Tap("characterCard/window/CloseButton");
+  driver.Run(0.5);
+  EXPECT_TRUE(first->isCancelled);
+  OpenOn({Hero()}, Hero());
+  ASSERT_TRUE(card->CancellationSource());
+  EXPECT_FALSE(card->CancellationSource()->isCancelled);
+}
+
+// An artifact taken from B and then replaced, while the choice list stays open, by one taken from C goes back to the
+// very slot of B that it came from.
+TEST_F(HeroCardTest, AnArtifactTakenFromAnotherHeroGoesBackToTheSlotItCameFrom) {
+  const Ref<Character> b = Recruit();
+  const Ref<Character> c = Recruit();
+  const auto artifacts = Artifacts(2);
+  ASSERT_EQ(artifacts.size(), 2u);
+  PlayerArtifactsManager& manager = Me().ArtifactsManager();
+  manager.AssignArtifactToHero(artifacts[0], *b, ArtifactPositions::Finger, false);
+  manager.AssignArtifactToHero(artifacts[1], *c, ArtifactPositions::Neck, false);
+  const auto card = OpenOn({Hero()}, Hero());
+  card->ArtifactSet(ArtifactPositions::Head, artifacts[0], b);
+  EXPECT_EQ(Hero()->GetArtifactForPosition(ArtifactPositions::Head), artifacts[0]);
+  EXPECT_FALSE(b->GetArtifactForPosition(ArtifactPositions::Finger));
+  card->ArtifactSet(ArtifactPositions::Head, artifacts[1], c);
+  EXPECT_EQ(Hero()->GetArtifactForPosition(ArtifactPositions::Head), artifacts[1]);
+  EXPECT_FALSE(c->GetArtifactForPosition(ArtifactPositions::Neck));
+  EXPECT_EQ(b->GetArtifactForPosition(ArtifactPositions::Finger), artifacts[0]);
+  EXPECT_FALSE(b->GetArtifactForPosition(ArtifactPositions::Neck)) << "not the slot emptied on C";
+  EXPECT_EQ(card->CurrCharacterCopy()->GetArtifactForPosition(ArtifactPositions::Head), artifacts[1]);
+}
+
+// A hero that wears one artifact in both hands: upgrading the one in the right hand leaves the left hand's copy free
+// to be salvaged, and not the other way round.
+TEST_F(HeroCardTest, TheSalvageGridLeavesOutTheArtifactBeingUpgradedByItsSlot) {
+  const auto artifact = Artifacts(1).front();
+  const Ref<Character> hero = Hero();
+  PlayerArtifactsManager& manager = Me().ArtifactsManager();
+  manager.AssignArtifactToHero(artifact, *hero, ArtifactPositions::LHand, false);
+  manager.AssignArtifactToHero(artifact, *hero, ArtifactPositions::RHand, false);
+  const auto popup = OpenOn({hero}, hero)->ArtifactUpgradePopup();
+  ASSERT_TRUE(popup);
+  popup->LoadWithArtifact(RefTo(&Me()), artifact, hero, ArtifactPositions::RHand, false);
+  driver.Run(0.5);
+  ASSERT_TRUE(popup->IsUpgradeMode());
+  std::map<ArtifactPositions, int32_t> left;
+  for (const ArtifactEntry& entry : popup->Grid()->Shown()) {
+    if (entry.owner == hero && entry.artifact == artifact) left[entry.position] = entry.item->itemAmount;
+  }
+  EXPECT_EQ(left[ArtifactPositions::RHand], 0) << "the artifact being upgraded";
+  EXPECT_EQ(left[ArtifactPositions::LHand], 1);
+  TakePicture(driver, "hero_card_artifact_upgrade");
+}
+
+// A tome cost is shown as payable only when the bag holds what is paid from it: the hero's free tomes are already
+// left out of that amount.
+TEST_F(HeroCardTest, TheTomeSlotComparesTheBagWithThePaidAmount) {
+  const Ref<Character> hero = Hero();
+  hero->SetFreeTomesByType(TomeType::Basic, 2);
+  auto& bar = GetContainer().Resolve<ICharacterTrainingBarViewModel>();
+  bar.Init(hero, hero->Copy(), Color::WHITE, Color::WHITE);
+  const TomeClass tomeClass = bar.CurrentTomeClass();
+  EXPECT_FALSE(bar.HasEnoughTomes(TomeType::Basic, tomeClass, 1)) << "the bag has none";
+  Me().AddItemToInventory(PurchaseableItemTypes::Tome,
+                          ConsumableItemSystem::TomeClassAndTypeToItemId(TomeType::Basic, tomeClass), 1);
+  EXPECT_TRUE(bar.HasEnoughTomes(TomeType::Basic, tomeClass, 1));
+  EXPECT_FALSE(bar.HasEnoughTomes(TomeType::Basic, tomeClass, 2));
+}
+
+}  // namespace
+}  // namespace velmora
