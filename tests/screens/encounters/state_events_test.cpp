@@ -523,7 +523,8 @@ TEST_F(RoutesTest, AStagesDynamicRouteTakesPartOnlyForItsPartyAndTellsItsStoryIn
   EXPECT_EQ(route.CurrentStepIndex(), 1);
 }
 
-TEST_F(RoutesTest, WhileTheGameHasNoHeroCardARecruitJoinsAtOnce) {
+TEST_F(RoutesTest, WithoutAHeroCardARecruitJoinsAtOnce) {
+  project.Unbind<ICharacterCardUIController>();
   AddState("recruit", {{At(0, 3), RecruitHero}});
   AddState("last", {{At(1, 5), VisitTile}});
   Start("EncountersTest");

@@ -57,11 +57,11 @@ TEST_F(QuestGoTest, EveryQuestsGoLeadsWhereItIsDone) {
       {"DailyTemplate Complete {0} campaign stages", "advisor, popup questsLog"},  // the campaigns
       {"DailyTemplate Complete {0} guild stages", "advisor, popup questsLog"},     // the guilds, to join one
       {"DailyTemplate Explore {0} stages", "stage Brutal, popup questsLog"},
-      {"DailyTemplate Fight {0} Arena battles", "advisor, popup questsLog"},                  // the arena
-      {"DailyTemplate Level up heroes {0} times", "advisor, heroes Party, popup questsLog"},  // the hero card
+      {"DailyTemplate Fight {0} Arena battles", "advisor, popup questsLog"},  // the arena
+      {"DailyTemplate Level up heroes {0} times", "hero card, heroes Party, popup questsLog"},
       {"DailyTemplate Open {0} chests", "popup treasury"},
       {"DailyTemplate Summon at the tavern {0} times", "advisor, popup questsLog"},  // the summons
-      {"DailyTemplate Use {0} training dummies", "advisor, heroes Party, popup questsLog"},
+      {"DailyTemplate Use {0} training dummies", "hero card, heroes Party, popup questsLog"},
       {"DailyTemplate Visit your kingdom", "HomeScene"},                    // counted on arrival; the map is left open
       {"DailyTemplate Win {0} King's Trials", "advisor, popup questsLog"},  // the trials
       {"Lifetime Command {0} heroes", "advisor, popup questsLog"},
@@ -81,7 +81,7 @@ TEST_F(QuestGoTest, EveryQuestsGoLeadsWhereItIsDone) {
       {"MonthlyTemplate Complete all monthly quests", "says: Complete the other quests on this list, popup questsLog"},
       {"MonthlyTemplate Complete {0} campaign levels", "advisor, popup questsLog"},
       {"MonthlyTemplate Raise {0} heroes to ascension 2", "advisor, popup questsLog"},  // the altars
-      {"MonthlyTemplate Raise {0} heroes to rank 3", "advisor, heroes Party, popup questsLog"},
+      {"MonthlyTemplate Raise {0} heroes to rank 3", "hero card, heroes Party, popup questsLog"},
       {"MonthlyTemplate Score {0} tournament points", "advisor, popup questsLog"},
       {"MonthlyTemplate Summon {0} times", "advisor, popup questsLog"},
       {"MonthlyTemplate Upgrade {0} artifacts to five stars", "advisor, popup questsLog"},  // the forge
@@ -90,11 +90,11 @@ TEST_F(QuestGoTest, EveryQuestsGoLeadsWhereItIsDone) {
       {"WeeklyTemplate Collect {0} hero orbs", "advisor, popup questsLog"},
       {"WeeklyTemplate Complete all daily quests {0} times", "popup questsLog"},
       {"WeeklyTemplate Complete all weekly quests", "says: Complete the other quests on this list, popup questsLog"},
-      {"WeeklyTemplate Equip {0} artifacts", "advisor, heroes Party, popup questsLog"},
+      {"WeeklyTemplate Equip {0} artifacts", "hero card, heroes Party, popup questsLog"},
       {"WeeklyTemplate Put {0} points into artifacts", "advisor, popup questsLog"},
       {"WeeklyTemplate Recruit {0} heroes", "advisor, popup questsLog"},
-      {"WeeklyTemplate Spend {0} gold on training", "advisor, heroes Party, popup questsLog"},
-      {"WeeklyTemplate Use {0} tomes", "advisor, heroes Party, popup questsLog"},
+      {"WeeklyTemplate Spend {0} gold on training", "hero card, heroes Party, popup questsLog"},
+      {"WeeklyTemplate Use {0} tomes", "hero card, heroes Party, popup questsLog"},
   };
   StartFromSave(LATE_SAVE);
   std::map<std::string, std::string> found;

@@ -300,8 +300,43 @@ AbilityParam::Levels AbilityParam::GetCurrAndMaxLevels() const {
   return levels;
 }
 
+namespace {
+
+// Whether the parameter has levels to buy; the other rows carry no upgrade controls.
+bool HasLevels(AbilityParamTypes type) {
+  switch (type) {
+    case AbilityParamTypes::Damage:
+    case AbilityParamTypes::Cooldown:
+    case AbilityParamTypes::CriticalChance:
+    case AbilityParamTypes::RetaliatePower:
+    case AbilityParamTypes::RepeatTimes:
+    case AbilityParamTypes::Accuracy:
+    case AbilityParamTypes::Range:
+    case AbilityParamTypes::BattleStatus:
+    case AbilityParamTypes::Var:
+    case AbilityParamTypes::HeroPower:
+    case AbilityParamTypes::HeroDefense:
+    case AbilityParamTypes::HeroVitality:
+    case AbilityParamTypes::HeroAgility:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 void AbilityParam::InitUpgradeButton() {
   if (!upgradeButton && !levelBar) return;
+  if (!HasLevels(type)) {
+    for (SceneObject* control :
+         {upgradeButton ? &upgradeButton->Object() : nullptr, downgradeButton ? &downgradeButton->Object() : nullptr,
+          levelBar ? &levelBar->Object() : nullptr}) {
+      if (control) control->SetActive(false);
+    }
+    maxLevel = -1;
+    return;
+  }
   const Levels levels = GetCurrAndMaxLevels();
   currParamLevel = levels.current;
   maxLevel = levels.maximum;
@@ -629,7 +664,7 @@ void AbilityParam::Refresh() {
   if (icon && sprite) icon->SetSprite(sprite);
 
   if (upgradeButton && upgradeButton->IsActiveSelf()) upgradeButton->UpdateButtonState();
-  if (levelBar && (ability || characterStat)) {
+  if (levelBar && HasLevels(type) && (ability || characterStat)) {
     const Levels levels = GetCurrAndMaxLevels();
     currParamLevel = levels.current;
     originalParamLevel = levels.original;

@@ -25,7 +25,6 @@
 #include "screens/heroes/card/i_character_card_ui_controller.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/encounter_seams.h"
-#include "screens/not_open_yet/not_open_yet.h"
 
 namespace velmora {
 
@@ -112,10 +111,8 @@ bool CharRouteRecruit::Handler(const OverworldLocation& playerLocation, Overworl
     bundle.signalBus->Fire(PlayerRecruitHeroSkippedSignal{potentialRecruitLocation, recruit});
     return true;
   }
-  // Until the game has the hero card, the hero joins as its recruit button would have them: a stage that asks for
-  // the recruit can still be finished.
-  ICharacterCardUIController* card = characterCard.TryGet();
-  if (card && !dynamic_cast<NotOpenYet*>(card)) {
+  // Without a hero card the hero joins as its recruit button would have them.
+  if (ICharacterCardUIController* card = characterCard.TryGet()) {
     card->Show({.charactersToLoad = {recruit},
                 .state = CardStates::Recruit,
                 .currCharacter = recruit,
