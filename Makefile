@@ -1,11 +1,13 @@
 JOBS ?= $(shell nproc)
+# Given to the game by `make play`, such as --frame-stats or --renderer software.
+PLAY_ARGS ?=
 SOURCES = find src tests tools cmake \( -name '*.h' -o -name '*.cpp' \) -print0 2>/dev/null
 
 .PHONY: play build test bench format check-format packages
 
 play: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS) --target velmora
-	build/release/bin/velmora
+	build/release/bin/velmora $(PLAY_ARGS)
 
 build: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS) --target programs

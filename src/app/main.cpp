@@ -15,8 +15,8 @@
 namespace velmora {
 namespace {
 
-void Play(const std::string& dataFolder, const std::string& scene) {
-  engine::Window window("Velmora");
+void Play(const std::string& dataFolder, const std::string& scene, const engine::WindowOptions& options) {
+  engine::Window window("Velmora", options);
   Runtime runtime;
   dataFolder.empty() ? Folders::UseDesktopFolders() : Folders::Use(dataFolder);
   Container container;
@@ -40,12 +40,17 @@ int main(int argc, char** argv) {
   CLI::App app("Velmora, a fantasy tactics RPG.", "velmora");
   std::string dataFolder;
   std::string scene;
+  velmora::engine::WindowOptions window;
   app.set_version_flag("--version", std::string("Velmora ") + velmora::BuildInfo::APP_VERSION);
   app.add_option("--data-dir", dataFolder, "Keep the save and the settings in this folder")->type_name("DIR");
   app.add_option("--scene", scene, "Open one scene instead of the game (for developers)")->type_name("NAME");
+  app.add_option("--renderer", window.renderer, "Draw with this renderer: software, opengl, opengles2...")
+      ->type_name("NAME");
+  app.add_flag("--frame-stats", window.frameStats,
+               "Print for each scene, on quitting, its frames, how many drew, and their median and slowest times");
   CLI11_PARSE(app, argc, argv);
   try {
-    velmora::Play(dataFolder, scene);
+    velmora::Play(dataFolder, scene, window);
     return 0;
   } catch (const velmora::engine::NoDisplayError& error) {
     std::cerr << "velmora: there is no display to open a window on (" << error.what() << ")\n";

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "core/async/frame_loop.h"
 #include "core/async/waits.h"
 #include "core/runtime/runtime.h"
@@ -136,6 +138,42 @@ TEST_F(TaskTest, CombinesAndTimesOut) {
   EXPECT_THROW(loop.Await(WithTimeout(After(100, 4), 1)), TimeoutError);
   EXPECT_NO_THROW(loop.Await(WaitUntilWithTimeout([] { return false; }, 3), 3.1));
   EXPECT_THROW(loop.Await(WaitUntilWithTimeout([] { return false; }, 3, true)), TimeoutError);
+}
+
+std::atomic<int> wakeCalls = 0;
+
+TEST_F(TaskTest, ALoopSparesTimeUntilItsFirstTimedWaitAndNoneWhenAFrameIsWanted) {
+  constexpr double LONGEST = 10;
+  EXPECT_EQ(loop.SecondsToSpare(LONGEST), LONGEST);
+  Task<> realWait = WaitRealSeconds(2);
+  const Task<> gameWait = WaitSeconds(1);
+  loop.SetTimeScale(2);
+  EXPECT_NEAR(loop.SecondsToSpare(LONGEST), 0.5, 1e-6);
+  loop.SetTimeScale(0);
+  EXPECT_NEAR(loop.SecondsToSpare(LONGEST), 2, 1e-6);
+  EXPECT_NEAR(loop.SecondsToSpare(1), 1, 1e-6);
+  // A condition is asked every frame, but says nothing of when it will hold.
+  const Task<> condition = WaitUntil([] { return false; });
+  EXPECT_NEAR(loop.SecondsToSpare(LONGEST), 2, 1e-6);
+  realWait = {};
+  loop.Step();
+  EXPECT_EQ(loop.SecondsToSpare(LONGEST), LONGEST);
+
+  const auto wanted = [&](const std::function<void()>& want) {
+    want();
+    const double spare = loop.SecondsToSpare(LONGEST);
+    loop.Step();
+    return spare == 0 && loop.SecondsToSpare(LONGEST) == LONGEST;
+  };
+  EXPECT_TRUE(wanted([&] { loop.KeepAwake(); }));
+  EXPECT_TRUE(wanted([&] { loop.Post([] {}); }));
+  Task<> frames;
+  EXPECT_TRUE(wanted([&] { frames = WaitFrames(1); }));
+  loop.SetWaker([] { ++wakeCalls; });
+  EXPECT_TRUE(wanted([&] { std::thread([this] { loop.Wake(); }).join(); }));
+  EXPECT_EQ(wakeCalls, 1);
+  loop.SetWaker(nullptr);
+  loop.SetTimeScale(1);
 }
 
 TEST_F(TaskTest, ARuntimeTakesItsWaitingTasksWithIt) {

@@ -1,8 +1,11 @@
 #include <fmt/core.h>
 
+#include "core/async/frame_loop.h"
+#include "engine/effects/particle_emitter.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/offscreen.h"
+#include "engine/render/painter.h"
 #include "engine/render/viewport.h"
 #include "engine/text/fonts.h"
 #include "engine/tiles/tile_layer.h"
@@ -192,6 +195,84 @@ TEST_F(DrawingTest, AStillFrameLaysOutAndRasterisesNothing) {
   Named<Text>("words").SetText("Until now");
   picture.Draw();
   EXPECT_EQ(work().second, before.second + 1);
+}
+
+TEST_F(DrawingTest, APictureIsDrawnAgainOnlyWhenSomethingOnItChanged) {
+  LoadUi(
+      R"(<Image id="back" color="#204060"/><Text id="words" text="Still"/><Image id="flag" sprite="flag" size="40"/>)");
+  driver.Run(1);
+  Offscreen picture(engine);
+  EXPECT_TRUE(picture.DrawIfChanged());
+  EXPECT_FALSE(picture.DrawIfChanged());
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"text", [&] { Named<Text>("words").SetText("Moved"); }},
+      {"place", [&] { Named("flag").SetLocalPosition({3, 0}); }},
+      {"colour", [&] { Named<Image>("back").SetColor(Color::WHITE); }},
+      {"tint", [&] { Named("flag").SetTint({1, 0.5f, 0.5f, 1}); }},
+      {"alpha", [&] { Named("flag").SetAlpha(0.5f); }},
+      {"picture", [&] { Named<Image>("flag").SetSprite("ui/knob"); }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    driver.Run(0.1);
+    EXPECT_TRUE(picture.DrawIfChanged()) << what;
+    EXPECT_FALSE(picture.DrawIfChanged()) << what;
+  }
+  EXPECT_EQ(picture.PixelAt(375, 667).ToHexRgb(), ColorAt(0, 0));
+}
+
+TEST_F(DrawingTest, APlayingClipOrParticlesKeepTheLoopAwakeAndAStillPoseDoesNot) {
+  assets.Provide("animators/pulse.xml", R"(<Animator><Trigger name="Go"/>
+    <State name="Rest" loop="true"><To state="Pulse" when="Go"/></State>
+    <State name="Pulse" next="Hold"><Track property="scale" keys="0:1 0.5:1.2 1:1"/></State>
+    <State name="Hold" length="1"><Event time="0.5" call="Nothing"/></State></Animator>)");
+  LoadScene(R"(<Node id="pulse" component="Animator" controller="pulse"/>
+    <ParticleEmitter id="sparks" sprite="ui/knob" rate="0" burst="3" duration="0.5" lifetime="0.5"/>)");
+  FrameLoop& frames = engine.Frames();
+  const auto isAwake = [&] {
+    frames.Step();
+    return frames.SecondsToSpare(1) == 0;
+  };
+  driver.Run(1);
+  EXPECT_FALSE(isAwake());
+  Named<Animator>("pulse").SetTrigger("Go");
+  EXPECT_TRUE(isAwake());
+  // Held still, the clip still has its end to come.
+  driver.Run(1.2);
+  EXPECT_EQ(Named<Animator>("pulse").StateName(), "Hold");
+  EXPECT_TRUE(isAwake());
+  driver.Run(1);
+  EXPECT_FALSE(isAwake());
+  Named<ParticleEmitter>("sparks").Play();
+  EXPECT_TRUE(isAwake());
+  driver.Run(1.1);
+  EXPECT_FALSE(isAwake());
+}
+
+TEST_F(DrawingTest, WhatAnOpaquePictureCoversIsLeftOutAndTheRestLooksTheSame) {
+  assets.Provide("art/cover.svg",
+                 R"(<svg width="200" height="200"><rect width="200" height="200" fill="#00ff00"/></svg>)");
+  struct Case {
+    const char* over;
+    size_t hidden;
+    const char* middle;
+  };
+  const Case cases[] = {
+      // The flag covers the red square; the green one covers both, unless it lets them through or is turned.
+      {R"(<Image sprite="cover"/>)", 2, "00FF00"},
+      {R"(<Image sprite="cover" alpha="0.5"/>)", 1, "00807F"},
+      {R"(<Image sprite="cover" rotation="30"/>)", 1, "00FF00"},
+  };
+  for (const auto& [over, hidden, middle] : cases) {
+    LoadUi(fmt::format(
+        R"(<Image color="white"/><Image color="red" size="100"/><Image id="flag" sprite="flag" size="150"/>{})", over));
+    driver.Run(1);
+    Offscreen picture(engine);
+    picture.Draw();
+    EXPECT_EQ(picture.GetPainter().HiddenCount(), hidden) << over;
+    EXPECT_EQ(picture.PixelAt(395, 667).ToHexRgb(), middle) << over;
+    EXPECT_EQ(picture.PixelAt(10, 10).ToHexRgb(), "FFFFFF") << over;
+  }
 }
 
 TEST_F(DrawingTest, AShakeMovesTheWorldButNotTheUiAndEnds) {

@@ -5,6 +5,7 @@
 #include "engine/controls/recycling_list.h"
 #include "engine/engine.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/offscreen.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/data/data_loader.h"
@@ -47,13 +48,19 @@ class ArmyScreen : public ScreenTest {
     if (position <= 0 || position >= 1) step = -step;
     grid->SetVerticalPosition(std::clamp(position, 0.0f, 1.0f));
     driver.GetEngine().Frames().Step();
+    if (picture) return picture->Draw();
     const engine::DrawList& list = driver.GetEngine().BuildDrawList();
     benchmark::DoNotOptimize(&list);
+  }
+  void DrawInSoftware() {
+    picture = std::make_unique<engine::Offscreen>(driver.GetEngine());
+    picture->Draw();
   }
 
   size_t Heroes() const { return Me().AllCharacters().size(); }
 
   Weak<engine::RecyclingList> grid;
+  std::unique_ptr<engine::Offscreen> picture;
 
  private:
   void TestBody() override {}
@@ -63,13 +70,15 @@ class ArmyScreen : public ScreenTest {
 };
 
 // One frame of the army screen while its grid of 500 heroes scrolls: rows recycled and filled, the updates and the draw
-// list. Budget: 2 ms in a release build.
+// list; with `software` also the picture that the software renderer paints. Budget: 2 ms in a release build without
+// it, 8 ms with it.
 void FrameArmy(benchmark::State& state) {
   ArmyScreen screen;
+  if (state.range(0) != 0) screen.DrawInSoftware();
   for (auto _ : state) screen.Frame();
   state.counters["heroes"] = static_cast<double>(screen.Heroes());
 }
-BENCHMARK(FrameArmy)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(FrameArmy)->ArgName("software")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
 

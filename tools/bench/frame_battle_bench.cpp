@@ -3,6 +3,7 @@
 #include "core/async/frame_loop.h"
 #include "engine/engine.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/offscreen.h"
 #include "engine/scene/scene_manager.h"
 #include "game/battle/board/battle_hex.h"
 #include "game/data/abilities/ability_base_data.h"
@@ -57,17 +58,23 @@ class BattleScreen : public BattleSceneTest {
   bool IsPlaying() const { return Manager() != nullptr && !Manager()->IsGameOver(); }
   void Frame() {
     Loop().RunFrames(1);
+    if (picture) return picture->Draw();
     const engine::DrawList& list = Get<engine::Engine>().BuildDrawList();
     benchmark::DoNotOptimize(&list);
   }
+  void DrawInSoftware() { picture = std::make_unique<engine::Offscreen>(Get<engine::Engine>()); }
+
+  std::unique_ptr<engine::Offscreen> picture;
 
  private:
   void TestBody() override {}
 };
 
-// One frame of a battle: the update of every view, walks, attacks, shots and effects, and the draw list. Budget: 1 ms.
+// One frame of a battle: the update of every view, walks, attacks, shots and effects, and the draw list; with
+// `software` also the picture that the software renderer paints. Budget: 1 ms without it, 8 ms with it.
 void FrameBattle(benchmark::State& state) {
   BattleScreen screen;
+  if (state.range(0) != 0) screen.DrawInSoftware();
   screen.Begin();
   for (auto _ : state) {
     if (!screen.IsPlaying()) {
@@ -79,7 +86,7 @@ void FrameBattle(benchmark::State& state) {
     screen.Frame();
   }
 }
-BENCHMARK(FrameBattle)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(FrameBattle)->ArgName("software")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
 

@@ -18,7 +18,7 @@ namespace {
 constexpr int32_t HEROES = 500;
 
 struct Device {
-  Device() {
+  explicit Device(int32_t heroes = HEROES) : save(MakeSampleSave(heroes)) {
     InstallCore(container);
     InstallSave(container);
     container.Start();
@@ -26,7 +26,7 @@ struct Device {
 
   Runtime runtime;
   Container container;
-  const Ref<PlayerSaveData> save = MakeSampleSave(HEROES);
+  const Ref<PlayerSaveData> save;
 };
 
 // All that a background save asks of a frame. Budget: 4 ms.
@@ -55,9 +55,9 @@ void SaveDeflateOnly(benchmark::State& state) {
   }
 }
 
-// Budget: 25 ms.
+// Budget: 25 ms for 500 heroes, and no more than in proportion to the heroes beyond: 100 ms for 8,000.
 void LoadSave(benchmark::State& state) {
-  Device device;
+  Device device(static_cast<int32_t>(state.range(0)));
   device.container.Resolve<DataSaver>().SavePlayerData(device.save, false);
   for (auto _ : state) {
     if (!DataLoader::LoadPlayerData()) state.SkipWithError("The save did not load");
@@ -67,7 +67,7 @@ void LoadSave(benchmark::State& state) {
 BENCHMARK(SaveMainThread)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveWhole)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveDeflateOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(LoadSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadSave)->ArgName("heroes")->Arg(HEROES)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,7 +2,8 @@
 # Plays the first stage as a player does: `make play` opens the game in a real window on a virtual X display, and the
 # mouse (xdotool) chooses a hero, walks the first stage's map, fights the scouts, saves the harvest and leaves. The
 # game is then closed as a desktop closes it, and the driver checks from the save that the stage was won with its
-# three stars. Needs Xvfb, xdotool and xwd (packages xvfb, xdotool, x11-apps).
+# three stars. It prints the game's frames by scene, as `--frame-stats` gives them. Needs Xvfb, xdotool and xwd
+# (packages xvfb, xdotool, x11-apps).
 #
 #   tools/drive/play_first_stage_in_a_window.sh [FOLDER]   pictures of the way are kept in FOLDER when one is named
 set -eu
@@ -107,9 +108,10 @@ picture() {
 Xvfb "$display" -screen 0 1000x1500x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
 screen=$!
 # The game keeps its save in a folder of its own; the build's cache stays where it was.
-export DISPLAY="$display" XDG_DATA_HOME="$work/data" SDL_RENDER_DRIVER=software
+# The game chooses its renderer itself: with no GPU, the software one.
+export DISPLAY="$display" XDG_DATA_HOME="$work/data"
 sleep 1
-make play > "$work/play.log" 2>&1 &
+make play PLAY_ARGS=--frame-stats > "$work/play.log" 2>&1 &
 game=$!
 
 # The build may take a while on a fresh clone; the window comes after it.
@@ -237,5 +239,6 @@ build/release/bin/velmora-drive --data-dir "$work/data/velmora" <<'SCRIPT' || fa
 wait HomeScene/homeCanvas 20
 expect /playerData/sagaProgressDatas/0/stageProgresses/0/starsFlags 7
 SCRIPT
+sed -n '/^Frames with/,$p' "$work/play.log"
 [ "$shots" -eq 1 ] && shot_word=shot || shot_word=shots
 echo "The first stage was won in a window, in $shots $shot_word; the game's peak resident memory was $peak MB."

@@ -15,6 +15,7 @@ size_t IndexOf(FrameStage stage) { return static_cast<size_t>(stage); }
 
 struct FrameLoop::Wait : detail::TaskState {
   std::function<bool()> isOver;
+  WaitDue due;
 
   void Check() {
     try {
@@ -30,6 +31,8 @@ FrameLoop& FrameLoop::Current() { return Runtime::Current().Loop(); }
 
 void FrameLoop::Step(double realSeconds) {
   const ScopeGuard entered = runtime.Enter();
+  keptAwake = false;
+  woken = false;
   AdvanceTime(realSeconds);
   RunHandlers(FrameStage::TimeUpdate);
   RunWaits(FrameStage::TimeUpdate);
@@ -69,11 +72,35 @@ void FrameLoop::Unsubscribe(FrameStage stage, const Tracked& owner) { handlers[I
 
 void FrameLoop::Post(std::function<void()> action) { posted.push_back(std::move(action)); }
 
-Task<> FrameLoop::Poll(FrameStage stage, std::function<bool()> isOver) {
+Task<> FrameLoop::Poll(FrameStage stage, std::function<bool()> isOver, WaitDue due) {
   const auto wait = std::make_shared<Wait>();
   wait->isOver = std::move(isOver);
+  wait->due = due;
   waits[IndexOf(stage)].push_back(wait);
   return Task<>(wait);
+}
+
+double FrameLoop::SecondsToSpare(double longest) const {
+  if (keptAwake || woken || !posted.empty()) return 0;
+  double spare = longest;
+  for (size_t stage = 0; stage < STAGE_COUNT; ++stage) {
+    // Every stage but Update runs whatever waits on it in the very next frame.
+    const bool waitsForTheFrame = stage != IndexOf(FrameStage::Update);
+    for (const auto& entry : waits[stage]) {
+      const auto wait = entry.lock();
+      if (!wait || wait->IsDone()) continue;
+      const WaitDue& due = wait->due;
+      if (waitsForTheFrame || due.clock == WaitDue::Clock::NextFrame) return 0;
+      if (due.clock == WaitDue::Clock::RealTime) spare = std::min(spare, due.at - realTime);
+      if (due.clock == WaitDue::Clock::GameTime && timeScale > 0) spare = std::min(spare, (due.at - time) / timeScale);
+    }
+  }
+  return std::max(0.0, spare);
+}
+
+void FrameLoop::Wake() {
+  woken = true;
+  if (const auto wake = waker.load()) wake();
 }
 
 void FrameLoop::Clear() {

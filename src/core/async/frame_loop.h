@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,6 +17,14 @@ class Runtime;
 // In the order they run. Tasks resume after the handlers of `Update`; those that wait for the end of the frame, before
 // the handlers of `EndOfFrame`.
 enum class FrameStage { TimeUpdate, FixedUpdate, Update, LateUpdate, EndOfFrame };
+
+// When a wait can be over, so that a loop with nothing to show knows how long it may sleep: unknown (a condition),
+// in the next frame, or at a time on the game's or the real clock.
+struct WaitDue {
+  enum class Clock { Unknown, NextFrame, GameTime, RealTime };
+  Clock clock = Clock::Unknown;
+  double at = 0;
+};
 
 // Runs frames, with time given from outside. Whatever a handler or task throws is logged, and the frame goes on.
 class FrameLoop {
@@ -58,7 +67,19 @@ class FrameLoop {
   void Post(std::function<void()> action);
 
   // A task that is done once `isOver` says so at that stage. It is no longer asked when the task's handles are gone.
-  Task<> Poll(FrameStage stage, std::function<bool()> isOver);
+  Task<> Poll(FrameStage stage, std::function<bool()> isOver, WaitDue due = {});
+
+  // Asks for the next frame at the usual pace although this one may have changed nothing on the screen: a clip that
+  // plays, a sound being made. It holds for the frame that is running.
+  void KeepAwake() { keptAwake = true; }
+  // After a frame, how many real seconds may pass before the next one when nothing else happens: 0 when something
+  // wants it at once, the time until the first timed wait is due, and no more than `longest`, since a condition that a
+  // task waits on, or an update, may be watching the clock too.
+  double SecondsToSpare(double longest) const;
+  // From any thread: work has been handed to the main thread, and a loop that sleeps should wake for it.
+  void Wake();
+  // Called by Wake, from whichever thread woke the loop; null for none.
+  void SetWaker(void (*value)()) { waker = value; }
 
   // Every coroutine stops with this at the latest.
   const Tracked& TaskOwner() const { return taskOwner; }
@@ -87,6 +108,9 @@ class FrameLoop {
   float deltaTime = 0;
   float unscaledDeltaTime = 0;
   float timeScale = 1;
+  bool keptAwake = false;
+  std::atomic<bool> woken = false;
+  std::atomic<void (*)()> waker = nullptr;
 };
 
 // Runs an action; what it throws is logged and goes no further.

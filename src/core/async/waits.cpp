@@ -13,9 +13,12 @@ constexpr double TIME_TOLERANCE = 1e-6;
 Task<> WaitOnClock(double (FrameLoop::*clock)() const, double seconds) {
   FrameLoop& loop = FrameLoop::Current();
   const double deadline = (loop.*clock)() + seconds - TIME_TOLERANCE;
-  return loop.Poll(FrameStage::Update, [&loop, clock, deadline, start = loop.FrameCount()] {
-    return loop.FrameCount() > start && (loop.*clock)() >= deadline;
-  });
+  const auto onClock = clock == &FrameLoop::Time ? WaitDue::Clock::GameTime : WaitDue::Clock::RealTime;
+  return loop.Poll(FrameStage::Update,
+                   [&loop, clock, deadline, start = loop.FrameCount()] {
+                     return loop.FrameCount() > start && (loop.*clock)() >= deadline;
+                   },
+                   {onClock, deadline});
 }
 
 // Makes `whole` own the tasks and hear of each one's end. The tasks do not keep `whole` alive in turn, so dropping it
@@ -60,7 +63,8 @@ Task<> NextFrame() { return WaitFrames(1); }
 Task<> WaitFrames(int count) {
   if (count <= 0) return {};
   FrameLoop& loop = FrameLoop::Current();
-  return loop.Poll(FrameStage::Update, [&loop, end = loop.FrameCount() + count] { return loop.FrameCount() >= end; });
+  return loop.Poll(FrameStage::Update, [&loop, end = loop.FrameCount() + count] { return loop.FrameCount() >= end; },
+                   {WaitDue::Clock::NextFrame});
 }
 
 Task<> WaitForEndOfFrame() {

@@ -4,13 +4,16 @@
 
 namespace velmora {
 
-MainThreadDispatcher::MainThreadDispatcher() {
-  FrameLoop::Current().Subscribe(FrameStage::Update, *this, [this] { RunQueue(); });
+MainThreadDispatcher::MainThreadDispatcher() : loop(FrameLoop::Current()) {
+  loop.Subscribe(FrameStage::Update, *this, [this] { RunQueue(); });
 }
 
 void MainThreadDispatcher::Enqueue(std::function<void()> action) {
-  const std::scoped_lock lock(mutex);
-  executionQueue.push_back(std::move(action));
+  {
+    const std::scoped_lock lock(mutex);
+    executionQueue.push_back(std::move(action));
+  }
+  loop.Wake();
 }
 
 void MainThreadDispatcher::RunQueue() {

@@ -8,6 +8,8 @@
 
 namespace velmora {
 
+class FrameLoop;
+
 // Lets any thread have an action run on the main thread, in order, in a following frame.
 class MainThreadDispatcher : public Tracked {
  public:
@@ -18,6 +20,7 @@ class MainThreadDispatcher : public Tracked {
  private:
   void RunQueue();
 
+  FrameLoop& loop;
   std::recursive_mutex mutex;
   std::deque<std::function<void()>> executionQueue;
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/async/frame_loop.h"
 #include "core/async/waits.h"
 #include "core/log/vortisan_logger.h"
 #include "engine/assets/assets.h"
@@ -142,6 +143,10 @@ void Animator::Update() {
   if (!state) return;
   TakeTransition();
   Advance((usesRealTime ? UnscaledDeltaTime() : DeltaTime()) * speed);
+  // A clip that moves, or has an end or events still to come, wants every frame; a still pose that loops does not.
+  const State& current = *Current();
+  const bool isStill = current.clip.loops ? current.clip.tracks.empty() && current.clip.events.empty() : hasFinished;
+  if (speed != 0 && current.speed != 0 && (blendLeft > 0 || !isStill)) FrameLoop::Current().KeepAwake();
 }
 
 void Animator::Advance(float seconds) {

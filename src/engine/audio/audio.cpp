@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 
+#include "core/async/frame_loop.h"
 #include "core/log/vortisan_logger.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/speaker.h"
@@ -75,7 +76,10 @@ void Audio::Update(float seconds) {
   if (paused) return;
   musicSecondsLeft -= seconds;
   if (musicSecondsLeft <= 0) music.clear();
-  if (speaker) speaker->Update(musicMuted ? 0 : musicVolume);
+  if (!speaker) return;
+  speaker->Update(musicMuted ? 0 : musicVolume);
+  // A sound still being made starts in a later frame, which must come although the screen is still.
+  if (speaker->IsWaiting()) FrameLoop::Current().KeepAwake();
 }
 
 }  // namespace velmora::engine

@@ -27,6 +27,8 @@ class Speaker {
   // Frees the recordings that are not playing; they are synthesised again when they are next wanted.
   void ReleaseIdle();
   void Update(float musicVolume);
+  // Whether an effect or music waits to be made before it can start.
+  bool IsWaiting() const { return !waitingEffects.empty() || waitingMusic; }
 
  private:
   struct Recording {

@@ -78,6 +78,7 @@ void ParticleEmitter::LeaveBehind() {
 
 void ParticleEmitter::Update() {
   if (!IsPlaying()) return;
+  FrameLoop::Current().KeepAwake();
   if (worldSpace) LeaveBehind();
   Simulate(DeltaTime());
 }

@@ -26,6 +26,13 @@ void Offscreen::Draw() {
   SDL_RenderFlush(renderer.get());
 }
 
+bool Offscreen::DrawIfChanged() {
+  if (!painter->Prepare(engine.BuildDrawList(), engine.GetViewport(), true)) return false;
+  painter->DrawPrepared();
+  SDL_RenderFlush(renderer.get());
+  return true;
+}
+
 Color Offscreen::PixelAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= surface->w || y >= surface->h) throw std::out_of_range("No such pixel");
   const Uint32 pixel =

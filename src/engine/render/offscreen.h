@@ -20,6 +20,9 @@ class Offscreen {
   ~Offscreen();
 
   void Draw();
+  // Draws only a picture that differs from the last one drawn, and tells whether it did.
+  bool DrawIfChanged();
+  const Painter& GetPainter() const { return *painter; }
   // From the top left of the last drawing.
   Color PixelAt(int x, int y) const;
   // Throws when the file cannot be written.

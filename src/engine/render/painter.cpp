@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "core/async/frame_loop.h"
 #include "core/log/vortisan_logger.h"
@@ -96,7 +98,6 @@ bool CropToVisible(SDL_Rect& from, SDL_FRect& target, SDL_RendererFlip flip, con
 Painter::Painter(SDL_Renderer* renderer) : renderer(renderer), cache(renderer) {
   SDL_RendererInfo info{};
   isAccelerated = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   white = cache.Get(0, 1, [](Raster&) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(surface, nullptr, 0xFFFFFFFF);
@@ -104,19 +105,32 @@ Painter::Painter(SDL_Renderer* renderer) : renderer(renderer), cache(renderer) {
   });
 }
 
+bool Painter::Command::operator==(const Command& other) const {
+  const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+  return kind == other.kind && same(clip, other.clip) && same(color, other.color) && serial == other.serial &&
+         same(from, other.from) && same(to, other.to) && angle == other.angle && flip == other.flip &&
+         same(area, other.area) && vertexCount == other.vertexCount;
+}
+
 void Painter::PaintFrame(const DrawList& list, const Viewport& viewport, bool exact) {
+  Prepare(list, viewport, exact);
+  DrawPrepared();
+}
+
+bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact) {
   cache.BeginFrame(exact);
+  commands.clear();
+  vertices.clear();
   screenToPixels = viewport.ScreenToPixels();
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer, &width, &height);
   outputPixels = {{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
-  SDL_RenderSetClipRect(renderer, nullptr);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
   const DrawItem backdrop;
   item = &backdrop;
   toPixels = screenToPixels;
+  clipPixels = outputPixels;
+  ApplyClip();
   if (const Camera* camera = viewport.MainCamera()) Fill(viewport.ScreenRect(), camera->Background());
   for (const auto& next : list.Items()) {
     if (!next.graphic || next.tint.a <= 0) continue;
@@ -128,6 +142,123 @@ void Painter::PaintFrame(const DrawList& list, const Viewport& viewport, bool ex
     if (toPixels.Determinant() != 0) RunGuarded([&] { next.graphic->Paint(*this, next.rect); });
   }
   item = nullptr;
+  const bool sameOutput = !drawn.empty() && drawnOutput.w == width && drawnOutput.h == height;
+  return !sameOutput || commands != drawn ||
+         !std::equal(vertices.begin(), vertices.end(), drawnVertices.begin(), drawnVertices.end(),
+                     [](const SDL_Vertex& a, const SDL_Vertex& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; });
+}
+
+SDL_Rect Painter::ReachOf(const Command& command) const {
+  SDL_FRect box = command.to;
+  if (command.kind == Command::Kind::Fill) {
+    box = {static_cast<float>(command.area.x), static_cast<float>(command.area.y), static_cast<float>(command.area.w),
+           static_cast<float>(command.area.h)};
+  } else if (command.kind == Command::Kind::Geometry) {
+    Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    for (size_t i = command.firstVertex; i < command.firstVertex + command.vertexCount; ++i) {
+      bounds = bounds.Including({vertices[i].position.x, vertices[i].position.y});
+    }
+    box = {bounds.min.x, bounds.min.y, bounds.Width(), bounds.Height()};
+  } else if (command.angle != 0) {
+    // Turned about its centre, it stays within the circle around its corners.
+    const float radius = std::hypot(box.w, box.h) / 2;
+    box = {box.x + box.w / 2 - radius, box.y + box.h / 2 - radius, 2 * radius, 2 * radius};
+  }
+  SDL_Rect reach{static_cast<int>(std::floor(box.x)) - 1, static_cast<int>(std::floor(box.y)) - 1, 0, 0};
+  reach.w = static_cast<int>(std::ceil(box.x + box.w)) + 1 - reach.x;
+  reach.h = static_cast<int>(std::ceil(box.y + box.h)) + 1 - reach.y;
+  SDL_Rect inside{};
+  return SDL_IntersectRect(&reach, &command.clip, &inside) ? inside : SDL_Rect{};
+}
+
+SDL_Rect Painter::CoverOf(const Command& command) const {
+  SDL_Rect cover{};
+  if (command.color.a != 255) return {};
+  if (command.kind == Command::Kind::Fill) {
+    cover = command.area;
+  } else if (command.kind == Command::Kind::Copy && command.isOpaque && command.angle == 0) {
+    const SDL_FRect& to = command.to;
+    cover.x = static_cast<int>(std::ceil(to.x));
+    cover.y = static_cast<int>(std::ceil(to.y));
+    cover.w = static_cast<int>(std::floor(to.x + to.w)) - cover.x;
+    cover.h = static_cast<int>(std::floor(to.y + to.h)) - cover.y;
+  } else {
+    return {};
+  }
+  SDL_Rect inside{};
+  return SDL_IntersectRect(&cover, &command.clip, &inside) ? inside : SDL_Rect{};
+}
+
+void Painter::DrawPrepared() {
+  // From the front back: whatever lies wholly under an opaque picture drawn after it is left out, and so is the
+  // clearing when something covers the whole screen.
+  constexpr size_t COVERS_KEPT = 8;
+  std::vector<SDL_Rect> covers;
+  std::vector<bool> hidden(commands.size());
+  const auto isCovered = [&covers](const SDL_Rect& rect) {
+    return rect.w <= 0 || rect.h <= 0 || std::ranges::any_of(covers, [&rect](const SDL_Rect& cover) {
+             return rect.x >= cover.x && rect.y >= cover.y && rect.x + rect.w <= cover.x + cover.w &&
+                    rect.y + rect.h <= cover.y + cover.h;
+           });
+  };
+  for (size_t i = commands.size(); i-- > 0;) {
+    hidden[i] = isCovered(ReachOf(commands[i]));
+    if (hidden[i]) continue;
+    const SDL_Rect cover = CoverOf(commands[i]);
+    if (cover.w * cover.h < 64 * 64) continue;
+    if (covers.size() < COVERS_KEPT) {
+      covers.push_back(cover);
+    } else if (const auto smallest = std::ranges::min_element(covers, {}, [](const SDL_Rect& r) { return r.w * r.h; });
+               smallest->w * smallest->h < cover.w * cover.h) {
+      *smallest = cover;
+    }
+  }
+  const SDL_Rect whole{0, 0, static_cast<int>(outputPixels.Width()), static_cast<int>(outputPixels.Height())};
+  SDL_RenderSetClipRect(renderer, nullptr);
+  if (!isCovered(whole)) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+  }
+  SDL_Rect clip = whole;
+  drawnCount = 0;
+  hiddenCount = 0;
+  for (size_t i = 0; i < commands.size(); ++i) {
+    if (hidden[i]) {
+      ++hiddenCount;
+      continue;
+    }
+    if (std::memcmp(&clip, &commands[i].clip, sizeof(clip)) != 0) {
+      clip = commands[i].clip;
+      SDL_RenderSetClipRect(renderer, &clip);
+    }
+    Run(commands[i]);
+    ++drawnCount;
+  }
+  drawn.swap(commands);
+  drawnVertices.swap(vertices);
+  drawnOutput = whole;
+}
+
+void Painter::Run(const Command& command) {
+  const SDL_Color& color = command.color;
+  const bool isOpaque = color.a == 255 && (command.kind == Command::Kind::Fill || command.isOpaque);
+  if (command.kind == Command::Kind::Fill) {
+    SDL_SetRenderDrawBlendMode(renderer, isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(renderer, &command.area);
+    return;
+  }
+  SDL_Texture* texture = command.texture.get();
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  SDL_SetTextureBlendMode(texture, isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (command.kind == Command::Kind::Geometry) {
+    SDL_RenderGeometry(renderer, texture, vertices.data() + command.firstVertex, static_cast<int>(command.vertexCount),
+                       nullptr, 0);
+    return;
+  }
+  SDL_RenderCopyExF(renderer, texture, &command.from, &command.to, command.angle, nullptr, command.flip);
 }
 
 void Painter::SetLocalTransform(const Affine& transform) { toPixels = screenToPixels * item->toScreen * transform; }
@@ -143,7 +274,7 @@ void Painter::ApplyClip() {
   area.h = Round(clipPixels.max.y) - area.y;
   // An empty rectangle would switch clipping off.
   if (area.w <= 0 || area.h <= 0) area = {-2, -2, 1, 1};
-  SDL_RenderSetClipRect(renderer, &area);
+  clipArea = area;
 }
 
 Rect Painter::VisibleArea() const { return toPixels.Inverse().Bounds(clipPixels); }
@@ -218,9 +349,16 @@ void Painter::Copy(const Raster& raster, Patch source, const Rect& rect, Color c
   }
   SDL_Rect from{source.x, source.y, source.width, source.height};
   if (!isAccelerated && isUpright && !CropToVisible(from, target, flip, clipPixels.Intersection(outputPixels))) return;
-  SDL_SetTextureColorMod(raster.texture.get(), tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(raster.texture.get(), tint.a);
-  SDL_RenderCopyExF(renderer, raster.texture.get(), &from, &target, isUpright ? 0 : angle, nullptr, flip);
+  commands.push_back({.kind = Command::Kind::Copy,
+                      .clip = clipArea,
+                      .color = tint,
+                      .texture = raster.texture,
+                      .serial = raster.serial,
+                      .isOpaque = raster.isOpaque,
+                      .from = from,
+                      .to = target,
+                      .angle = isUpright ? 0 : angle,
+                      .flip = flip});
 }
 
 void Painter::Fill(const Rect& rect, Color color) {
@@ -232,8 +370,9 @@ void Painter::Fill(const Rect& rect, Color color) {
   const SDL_Rect area{edge(pixels.min.x), edge(pixels.min.y), edge(pixels.max.x) - edge(pixels.min.x),
                       edge(pixels.max.y) - edge(pixels.min.y)};
   const SDL_Color tint = ToBytes(color * item->tint);
-  SDL_SetRenderDrawColor(renderer, tint.r, tint.g, tint.b, tint.a);
-  if (area.w > 0 && area.h > 0) SDL_RenderFillRect(renderer, &area);
+  if (area.w > 0 && area.h > 0 && tint.a > 0) {
+    commands.push_back({.kind = Command::Kind::Fill, .clip = clipArea, .color = tint, .area = area});
+  }
 }
 
 void Painter::Draw(const Sprite& sprite, const Rect& rect, Color color) {
@@ -307,14 +446,18 @@ void Painter::DrawSector(const Sprite& sprite, const Rect& rect, float share, Co
     const Vector2 way{std::sin(turn * 360 * RADIANS_PER_DEGREE), std::cos(turn * 360 * RADIANS_PER_DEGREE)};
     return vertex(Vector2{0.5f, 0.5f} + way * (0.4999f / std::max(std::abs(way.x), std::abs(way.y))));
   };
-  std::vector<SDL_Vertex> triangles;
+  const size_t first = vertices.size();
   for (float turn = 0; turn < share; turn += 1.0f / SECTOR_STEPS) {
-    triangles.insert(triangles.end(),
-                     {vertex({0.5f, 0.5f}), rim(turn), rim(std::min(share, turn + 1.0f / SECTOR_STEPS))});
+    vertices.insert(vertices.end(),
+                    {vertex({0.5f, 0.5f}), rim(turn), rim(std::min(share, turn + 1.0f / SECTOR_STEPS))});
   }
-  SDL_SetTextureColorMod(raster.texture.get(), 255, 255, 255);
-  SDL_SetTextureAlphaMod(raster.texture.get(), 255);
-  SDL_RenderGeometry(renderer, raster.texture.get(), triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
+  commands.push_back({.kind = Command::Kind::Geometry,
+                      .clip = clipArea,
+                      .color = {255, 255, 255, 255},
+                      .texture = raster.texture,
+                      .serial = raster.serial,
+                      .firstVertex = first,
+                      .vertexCount = vertices.size() - first});
 }
 
 void Painter::DrawText(const TextRun& run, Vector2 baseline, float outline, Color color) {

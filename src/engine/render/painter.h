@@ -1,6 +1,10 @@
 #pragma once
 
+#include <SDL_rect.h>
+#include <SDL_render.h>
+
 #include <string>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/raster_cache.h"
@@ -18,7 +22,16 @@ class Painter {
 
   // With `exact`, everything is rasterised at precisely its size, as a screenshot wants.
   void PaintFrame(const DrawList& list, const Viewport& viewport, bool exact);
+  // Works out the frame's picture without drawing it, and tells whether it differs from the one drawn last.
+  bool Prepare(const DrawList& list, const Viewport& viewport, bool exact);
+  // Draws what was prepared.
+  void DrawPrepared();
+  // The next frame is drawn whatever it shows: what was drawn is gone from the screen.
+  void Invalidate() { drawn.clear(); }
   int64_t RasterisedCount() const { return cache.RasterisedCount(); }
+  // Of the last frame drawn: the renderer calls it made, and those it left out because what they drew was covered.
+  size_t DrawnCount() const { return drawnCount; }
+  size_t HiddenCount() const { return hiddenCount; }
 
   // These three last until the graphic has finished.
   void SetLocalTransform(const Affine& transform);
@@ -45,6 +58,27 @@ class Painter {
   struct Patch {
     int x, y, width, height;
   };
+  // One renderer call of a frame.
+  struct Command {
+    enum class Kind : uint8_t { Copy, Fill, Geometry };
+    Kind kind = Kind::Fill;
+    SDL_Rect clip{};
+    SDL_Color color{};
+    // For a copy: the picture, whose serial tells it from any other that has had the same address.
+    std::shared_ptr<SDL_Texture> texture;
+    uint64_t serial = 0;
+    bool isOpaque = false;
+    SDL_Rect from{};
+    SDL_FRect to{};
+    double angle = 0;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    // For a fill, its area; for geometry, its vertices.
+    SDL_Rect area{};
+    size_t firstVertex = 0;
+    size_t vertexCount = 0;
+
+    bool operator==(const Command& other) const;
+  };
   // Edges round each edge to a pixel line. KeepSize is for text, whose rasters are made at exactly their size: one
   // that fits, or is a little wider as hinting makes letters, keeps its own size, so that letters are never scaled by a
   // pixel.
@@ -54,6 +88,10 @@ class Painter {
   float ScaleFor(const Sprite& sprite, const Rect& rect) const;
   void Copy(const Raster& raster, Patch source, const Rect& rect, Color color, Snap snap);
   void ApplyClip();
+  // The pixels that a command may touch, and those that it covers with an opaque colour.
+  SDL_Rect ReachOf(const Command& command) const;
+  SDL_Rect CoverOf(const Command& command) const;
+  void Run(const Command& command);
 
   SDL_Renderer* renderer;
   bool isAccelerated = false;
@@ -63,8 +101,16 @@ class Painter {
   const DrawItem* item = nullptr;
   Affine toPixels;
   Rect clipPixels;
+  SDL_Rect clipArea{};
   Rect outputPixels;
   bool snaps = true;
+  std::vector<Command> commands;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<Command> drawn;
+  std::vector<SDL_Vertex> drawnVertices;
+  SDL_Rect drawnOutput{};
+  size_t drawnCount = 0;
+  size_t hiddenCount = 0;
 };
 
 }  // namespace velmora::engine

@@ -13,6 +13,17 @@ int64_t BytesOf(const Raster& raster) { return 256 + int64_t{4} * raster.width *
 
 bool CanStandIn(const Raster& raster, int level) { return raster.level * 4 >= level * 3 && raster.level <= level * 2; }
 
+bool IsOpaque(const SDL_Surface& surface) {
+  const Uint32 alpha = surface.format->Amask;
+  if (alpha == 0) return true;
+  if (surface.format->BytesPerPixel != 4 || SDL_MUSTLOCK(&surface)) return false;
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const char*>(surface.pixels) + y * surface.pitch);
+    if (!std::all_of(row, row + surface.w, [alpha](Uint32 pixel) { return (pixel & alpha) == alpha; })) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void RasterCache::BeginFrame(bool exact) {
@@ -46,9 +57,11 @@ bool RasterCache::HasSettled(uint64_t identity, int level) {
 Raster RasterCache::Make(int level, const Rasteriser& rasterise) {
   Raster raster;
   raster.level = level;
+  raster.serial = static_cast<uint64_t>(++serials);
   if (SDL_Surface* surface = rasterise(raster)) {
     raster.width = surface->w;
     raster.height = surface->h;
+    raster.isOpaque = IsOpaque(*surface);
     if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface)) {
       raster.texture.reset(texture, &SDL_DestroyTexture);
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

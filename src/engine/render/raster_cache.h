@@ -24,6 +24,10 @@ struct Raster {
   // What it was asked for, in the caller's own measure.
   int level = 0;
   int64_t lastUsed = 0;
+  // Tells this raster from every other, even one whose texture came to have the same address.
+  uint64_t serial = 0;
+  // Every pixel covers what lies beneath it.
+  bool isOpaque = false;
 };
 
 // Keeps rasters by what they show and by size, within a budget. While something grows or shrinks, a raster of a nearby
@@ -58,6 +62,7 @@ class RasterCache {
   int64_t frame = 0;
   int64_t bytes = 0;
   int64_t rasterised = 0;
+  int64_t serials = 0;
   bool exactOnly = false;
 };
 

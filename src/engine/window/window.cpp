@@ -2,8 +2,17 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fmt/core.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <chrono>
+#include <iostream>
 #include <thread>
 
 #include "core/async/frame_loop.h"
@@ -13,6 +22,9 @@
 #include "engine/input/input.h"
 #include "engine/render/painter.h"
 #include "engine/render/viewport.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/window/frame_stats.h"
 #include "platform/device/device_info.h"
 
 namespace velmora::engine {
@@ -24,6 +36,106 @@ using Seconds = std::chrono::duration<double>;
 constexpr float SHARE_OF_DESKTOP = 0.9f;
 constexpr int SMALLEST_WIDTH = 240;
 constexpr int SMALLEST_HEIGHT = 426;
+// Frames in a row that show nothing new before the loop starts to sleep: whatever changes the screen more often than
+// this keeps it at its full pace.
+constexpr int STILL_FRAMES_BEFORE_SLEEP = 6;
+// The longest sleep with a still screen. Updates and tasks that wait on a condition may be watching the clock, so
+// they are given a frame this often; a frame that shows nothing new costs a small share of a millisecond.
+constexpr double LONGEST_SLEEP_SECONDS = 0.1;
+constexpr int PROBE_MILLISECONDS = 5000;
+
+bool HasDisplay() { return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER"); }
+
+void ChooseVideoDriver() {
+  // Left to choose, the library would fall back to a driver that shows nothing.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+}
+
+// What OpenGL calls itself on this display, or empty when there is none. It is asked in a child process, before the
+// game opens its own connection to the display, so that the driver it loads never stays in the game's memory.
+std::string AskOpenGlItsName() {
+  int ends[2];
+  if (pipe(ends) != 0) return {};
+  const pid_t child = fork();
+  if (child < 0) {
+    close(ends[0]);
+    close(ends[1]);
+    return {};
+  }
+  if (child == 0) {
+    close(ends[0]);
+    std::string name;
+    ChooseVideoDriver();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+      SDL_Window* window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+      using GetString = const unsigned char* (*)(unsigned);
+      if (window && SDL_GL_CreateContext(window)) {
+        constexpr unsigned GL_RENDERER = 0x1F01;
+        const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        if (const unsigned char* text = getString ? getString(GL_RENDERER) : nullptr) {
+          name = reinterpret_cast<const char*>(text);
+        }
+      }
+    }
+    if (write(ends[1], name.data(), name.size()) < 0) _exit(1);
+    _exit(0);
+  }
+  close(ends[1]);
+  std::string name;
+  pollfd reading{ends[0], POLLIN, 0};
+  for (char part[256]; poll(&reading, 1, PROBE_MILLISECONDS) > 0;) {
+    const ssize_t count = read(ends[0], part, sizeof(part));
+    if (count <= 0) break;
+    name.append(part, static_cast<size_t>(count));
+  }
+  close(ends[0]);
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  return name;
+}
+
+// The renderer named, else the one that SDL_RENDER_DRIVER names (the library reads it), else our choice.
+std::string ChosenRenderer(const WindowOptions& options) {
+  if (!options.renderer.empty()) return options.renderer;
+  if (SDL_getenv("SDL_RENDER_DRIVER") || !HasDisplay()) return {};
+  return RendererFor(AskOpenGlItsName());
+}
+
+SDL_Renderer* OpenRenderer(SDL_Window* window, const std::string& name) {
+  if (!window) return nullptr;
+  int index = -1;
+  std::string known;
+  for (int i = 0; !name.empty() && i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRenderDriverInfo(i, &info) != 0) continue;
+    if (name == info.name) index = i;
+    known += fmt::format("{}{}", known.empty() ? "" : ", ", info.name);
+  }
+  if (!name.empty() && index < 0) {
+    throw std::runtime_error(fmt::format("there is no renderer called '{}' here (there are: {})", name, known));
+  }
+  return SDL_CreateRenderer(window, index, SDL_RENDERER_PRESENTVSYNC);
+}
+
+// The loop's sleep ends early when another thread hands the main thread work.
+std::atomic<Uint32> wakeEvent = 0;
+std::atomic<bool> isWakePending = false;
+
+void PushWakeEvent() {
+  if (isWakePending.exchange(true)) return;
+  SDL_Event event{};
+  event.type = wakeEvent;
+  SDL_PushEvent(&event);
+}
+
+// The scene that was loaded last, which is the screen in front.
+std::string FrontScene(const Engine& engine) {
+  const auto scenes = engine.Scenes().Scenes();
+  for (auto scene = scenes.rbegin(); scene != scenes.rend(); ++scene) {
+    if (*scene) return (*scene)->Name();
+  }
+  return "none";
+}
 
 SDL_Window* OpenWindow(const std::string& title) {
   SDL_Rect desktop{0, 0, 1280, 720};
@@ -36,14 +148,21 @@ SDL_Window* OpenWindow(const std::string& title) {
 
 }  // namespace
 
+std::string RendererFor(const std::string& glRenderer) {
+  std::string name = glRenderer;
+  std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const bool isSoftware =
+      name.empty() || std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swrast", "software"},
+                                          [&name](const char* word) { return name.find(word) != std::string::npos; });
+  return isSoftware ? "software" : "";
+}
+
 struct Window::Video {
   Video() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    const bool hasDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
-    if (!hasDisplay) throw NoDisplayError("DISPLAY is not set");
-    // Left to choose, the library would fall back to a driver that shows nothing.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    if (!HasDisplay()) throw NoDisplayError("DISPLAY is not set");
+    ChooseVideoDriver();
     // The software renderer draws into the window's own surface. Presenting that surface through OpenGL would load a
     // whole GL driver, a hundred megabytes when it is itself a software one, to copy one picture a frame.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -52,15 +171,18 @@ struct Window::Video {
   ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
-Window::Window(const std::string& title)
-    : video(std::make_unique<Video>()),
+Window::Window(const std::string& title, const WindowOptions& options)
+    : options(options),
+      rendererName(ChosenRenderer(options)),
+      video(std::make_unique<Video>()),
       window(OpenWindow(title), &SDL_DestroyWindow),
-      renderer(window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC) : nullptr,
-               &SDL_DestroyRenderer) {
+      renderer(OpenRenderer(window.get(), rendererName), &SDL_DestroyRenderer) {
   if (!renderer) throw NoDisplayError(SDL_GetError());
   if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer.get(), &info) == 0) {
+    rendererName = info.name;
     DeviceInfo::Graphics() = {.deviceType = info.name, .maxTextureSize = info.max_texture_width};
   }
+  if (wakeEvent == 0) wakeEvent = SDL_RegisterEvents(1);
   SDL_SetWindowMinimumSize(window.get(), SMALLEST_WIDTH, SMALLEST_HEIGHT);
 }
 
@@ -77,18 +199,51 @@ void Window::SetIcon(const Sprite& icon) {
 void Window::Run(Engine& engine) {
   engine.GetAudio().OpenDevice();
   Painter painter(renderer.get());
+  FrameLoop& frames = engine.Frames();
+  frames.SetWaker(&PushWakeEvent);
+  FrameStats stats;
+  const auto handle = [&](const SDL_Event& event) {
+    if (event.type == wakeEvent) isWakePending = false;
+    // The window was shown again, uncovered or resized: what it showed may be gone.
+    if (event.type == SDL_WINDOWEVENT) painter.Invalidate();
+    Handle(event, engine);
+  };
+  int stillFrames = 0;
   for (auto last = Clock::now(); !engine.IsQuitRequested();) {
-    FitViewport(engine);
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event, engine);
-    const auto now = Clock::now();
-    engine.Frames().Step(Seconds(now - std::exchange(last, now)).count());
-    if ((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) == 0) {
-      painter.PaintFrame(engine.BuildDrawList(), engine.GetViewport(), false);
-      SDL_RenderPresent(renderer.get());
+    const double frameSeconds = 1.0 / std::max(1, engine.targetFrameRate);
+    if (stillFrames >= STILL_FRAMES_BEFORE_SLEEP) {
+      if (const double spare = frames.SecondsToSpare(LONGEST_SLEEP_SECONDS); spare > frameSeconds) {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(spare * 1000)) != 0) {
+          // The time slept passes first, so that what woke the loop is handled in a frame of the usual length.
+          const double slept = Seconds(Clock::now() - last).count() - frameSeconds;
+          if (slept > 0) {
+            frames.Step(slept);
+            last += std::chrono::duration_cast<Clock::duration>(Seconds(slept));
+          }
+          handle(event);
+        }
+      }
     }
+    const auto start = Clock::now();
+    FitViewport(engine);
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
+    frames.Step(Seconds(start - std::exchange(last, start)).count());
+    bool drew = false;
+    if ((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) == 0 &&
+        painter.Prepare(engine.BuildDrawList(), engine.GetViewport(), false)) {
+      painter.DrawPrepared();
+      SDL_RenderPresent(renderer.get());
+      drew = true;
+    }
+    stillFrames = drew ? 0 : stillFrames + 1;
+    if (options.frameStats) stats.Add(FrontScene(engine), Seconds(Clock::now() - start).count(), drew);
     // A little short, so that a display that paces the frames itself is not missed.
-    std::this_thread::sleep_until(now + Seconds(0.95 / std::max(1, engine.targetFrameRate)));
+    std::this_thread::sleep_until(start + Seconds(0.95 * frameSeconds));
   }
+  frames.SetWaker(nullptr);
+  if (options.frameStats)
+    std::cout << "Frames with the " << rendererName << " renderer:\n" << stats.Report() << std::flush;
   engine.Quit();
 }
 

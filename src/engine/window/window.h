@@ -20,16 +20,33 @@ struct NoDisplayError : std::runtime_error {
   using runtime_error::runtime_error;
 };
 
-// The desktop window. The mouse is a finger, Escape the back key, losing focus a pause and closing a quit.
+struct WindowOptions {
+  // A renderer by the library's name for it ("software", "opengl", ...); empty to choose one.
+  std::string renderer;
+  // Prints each scene's frame times on quitting.
+  bool frameStats = false;
+};
+
+// The renderer to draw with when none is named: where the only OpenGL is a software one, drawing through it costs
+// many cores and a hundred megabytes for what the software renderer does with one, so that is chosen instead. The
+// name is "software", or empty to let the library take its first (an accelerated one). `glRenderer` is what OpenGL
+// calls itself here, empty when it cannot be had.
+std::string RendererFor(const std::string& glRenderer);
+
+// The desktop window. The mouse is a finger, Escape the back key, losing focus a pause and closing a quit. A frame
+// that shows nothing new is neither drawn nor presented, and while the screen is still the loop sleeps until input,
+// a timer or a task wants it.
 class Window {
  public:
   // Throws NoDisplayError.
-  explicit Window(const std::string& title);
+  explicit Window(const std::string& title, const WindowOptions& options = {});
   ~Window();
 
   void SetIcon(const Sprite& icon);
   // Runs frames until the window is closed or the game asks to quit, and then quits the engine.
   void Run(Engine& engine);
+  // The renderer that draws, by the library's name for it.
+  const std::string& RendererName() const { return rendererName; }
 
  private:
   struct Video;
@@ -40,6 +57,8 @@ class Window {
   Vector2 ToScreen(int x, int y, const Engine& engine) const;
   void FitViewport(Engine& engine) const;
 
+  WindowOptions options;
+  std::string rendererName;
   std::unique_ptr<Video> video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;

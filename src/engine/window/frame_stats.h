@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace velmora::engine {
+
+// How the frames of each scene went: how many there were, how many drew a picture, and how long those took. Times
+// are kept in steps of a twentieth of a millisecond, so an hour of play takes no more room than a minute.
+class FrameStats {
+ public:
+  static constexpr double STEP_SECONDS = 0.00005;
+  static constexpr size_t STEPS = 4000;
+
+  struct Scene {
+    int64_t frames = 0;
+    int64_t drawn = 0;
+    // Of the frames that drew, by their time in steps; the last holds all the longer ones.
+    std::array<int64_t, STEPS> times{};
+
+    // Of the frames that drew, in seconds: 0.5 the median, 0.99 the 99th percentile. 0 when none drew.
+    double Percentile(double share) const;
+    // The share of the frames that drew nothing.
+    double IdleShare() const { return frames == 0 ? 0 : 1 - static_cast<double>(drawn) / static_cast<double>(frames); }
+  };
+
+  // A frame of that scene, which took so many seconds of work (not counting its sleep) and drew or did not.
+  void Add(const std::string& scene, double seconds, bool drew);
+  const std::map<std::string, Scene>& Scenes() const { return scenes; }
+  // A table of a line a scene.
+  std::string Report() const;
+
+ private:
+  std::map<std::string, Scene> scenes;
+};
+
+}  // namespace velmora::engine

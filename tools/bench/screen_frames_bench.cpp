@@ -1,0 +1,87 @@
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+#include "app/game_setup.h"
+#include "core/async/frame_loop.h"
+#include "core/build_paths.h"
+#include "engine/driver/driver.h"
+#include "engine/engine.h"
+#include "engine/render/offscreen.h"
+#include "engine/render/painter.h"
+#include "journeys/saved_game.h"
+
+namespace velmora {
+
+namespace {
+
+using engine::Driver;
+
+engine::DriverOptions OptionsFor(bool isLate) {
+  engine::DriverOptions options{.install = InstallApplication, .start = StartGame};
+  if (!isLate) return options;
+  options.save = ReadSavedGame("late_game.json");
+  options.now = HourAfterSaving(*options.save);
+  return options;
+}
+
+// The game brought to a screen by a script, as the driver plays it, at 750 x 1334: a new game, or the late player of
+// the journeys.
+struct Screen {
+  Screen(const std::string& script, bool isLate) : driver(OptionsFor(isLate)) {
+    std::istringstream lines(script);
+    std::ostringstream output;
+    driver.RunScript(lines, output, BuildPaths::SourceDir() / "tests/journeys");
+  }
+
+  Driver driver;
+};
+
+// One frame of a still screen drawn whole by the software renderer, as it is when the screen first shows or comes
+// back; a still screen in a window draws nothing at all. Budget: 8 ms.
+void FrameOfAScreen(benchmark::State& state, const std::string& script, bool isLate) {
+  Screen screen(script, isLate);
+  engine::Engine& engine = screen.driver.GetEngine();
+  engine::Offscreen picture(engine);
+  picture.Draw();
+  for (auto _ : state) {
+    engine.Frames().Step();
+    picture.Draw();
+  }
+  state.counters["drawn"] = static_cast<double>(picture.GetPainter().DrawnCount());
+  state.counters["hidden"] = static_cast<double>(picture.GetPainter().HiddenCount());
+}
+
+constexpr char TITLE[] = "wait \"New Game\"\nrun 2\n";
+constexpr char KINGDOM[] = R"(tap "Continue"
+wait KingdomScene/kingdomCanvas 20
+wait seasonAnnouncement/closeButton
+tap seasonAnnouncement/closeButton
+gone seasonAnnouncement/closeButton
+wait "Daily Gift"
+run 1
+tap "Collect"
+wait "Tap to collect"
+run 1
+tap "Tap to collect"
+gone "Tap to collect"
+run 5
+)";
+constexpr char EPISODE_MAP[] = R"(tap playModesButton
+wait "Play Modes"
+wait "Iron and Ice"
+tap story/page/actionButton/details/GreenButton
+wait HomeScene/homeCanvas 20
+gone "Play Modes"
+run 3
+)";
+
+BENCHMARK_CAPTURE(FrameOfAScreen, title, TITLE, false)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK_CAPTURE(FrameOfAScreen, kingdom, KINGDOM, true)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK_CAPTURE(FrameOfAScreen, episode_map, std::string(KINGDOM) + EPISODE_MAP, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+
+}  // namespace
+
+}  // namespace velmora

@@ -1,0 +1,94 @@
+#!/bin/sh
+# Random gestures in a real window, from a late player's save: the game opens on a virtual X display (Xvfb) and the
+# mouse (xdotool) taps, drags and goes back at random for so many minutes, starting the game again whenever it quits.
+# It prints the game's peak resident memory, the largest of its runs, and each run's frames by scene. Needs Xvfb and
+# xdotool (packages xvfb, xdotool).
+#
+#   tools/drive/monkey_in_a_window.sh [MINUTES] [SEED]      (60 minutes by default)
+set -eu
+cd "$(dirname "$0")/../.."
+minutes=${1:-60}
+seed=${2:-$$}
+for tool in Xvfb xdotool; do
+  command -v "$tool" > /dev/null || { echo "monkey_in_a_window: $tool is missing (apt-get install xvfb xdotool)" >&2; exit 1; }
+done
+cmake --preset release > /dev/null
+cmake --build --preset release --target velmora velmora-drive > /dev/null
+work=$(mktemp -d)
+display=:$((170 + $$ % 100))
+game=
+screen=
+finish() {
+  [ -z "$game" ] || kill "$game" 2>/dev/null || true
+  [ -z "$screen" ] || kill "$screen" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap finish EXIT
+trap "exit 1" INT TERM
+
+# The late player, written to a data folder of its own as the game writes it.
+echo "wait HomeScene/homeCanvas 30" |
+  build/release/bin/velmora-drive --data-dir "$work/data" --save tests/journeys/saves/late_game.json > /dev/null
+
+Xvfb "$display" -screen 0 1000x1500x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+screen=$!
+export DISPLAY="$display"
+sleep 1
+
+runs=0
+peak=0
+start() {
+  runs=$((runs + 1))
+  build/release/bin/velmora --data-dir "$work/data" --frame-stats > "$work/run$runs.log" 2>&1 &
+  game=$!
+  window=
+  for _ in $(seq 1 60); do
+    window=$(xdotool search --pid "$game" --name '^Velmora$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    sleep 1
+  done
+  [ -n "$window" ] || { cat "$work/run$runs.log" >&2; echo "monkey_in_a_window: no window opened" >&2; exit 1; }
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+# The game's peak so far, in megabytes.
+measure() {
+  now=$(awk '/VmHWM/ {print int($2 / 1024)}' "/proc/$game/status" 2>/dev/null || echo 0)
+  [ "$now" -le "$peak" ] || peak=$now
+}
+
+start
+end=$(($(date +%s) + minutes * 60))
+gestures=0
+random=$seed
+# A number below $1, from a small congruential generator, so that a seed plays the same gestures again.
+next() {
+  random=$(((random * 1103515245 + 12345) % 2147483648))
+  echo $((random / 65536 % $1))
+}
+while [ "$(date +%s)" -lt "$end" ]; do
+  if ! kill -0 "$game" 2>/dev/null; then
+    wait "$game" || true
+    start
+  fi
+  x=$((X + $(next "$WIDTH")))
+  y=$((Y + $(next "$HEIGHT")))
+  case $(next 20) in
+    0) xdotool key --window "$window" Escape ;;
+    1 | 2) xdotool mousemove --sync "$x" "$y" mousedown 1 mousemove_relative --sync -- "$(($(next 400) - 200))" \
+         "$(($(next 400) - 200))" mouseup 1 ;;
+    3) sleep 3 ;;
+    *) xdotool mousemove --sync "$x" "$y" click 1 ;;
+  esac 2>/dev/null || true
+  gestures=$((gestures + 1))
+  measure
+  sleep 0.4
+done
+measure
+kill -TERM "$game" 2>/dev/null || true
+for _ in $(seq 1 30); do kill -0 "$game" 2>/dev/null || break; sleep 1; done
+wait "$game" 2>/dev/null || true
+game=
+for run in $(seq 1 "$runs"); do
+  echo "Run $run:"
+  sed -n '/^Frames with/,$p' "$work/run$run.log"
+done
+echo "$gestures gestures in $minutes minutes over $runs runs; the game's peak resident memory was $peak MB."
