@@ -26,6 +26,7 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/install_platform.h"
+#include "screens/heroes/altars/altars_ui_controller.h"
 #include "screens/battle_view/install_battle_view.h"
 #include "screens/gallery/gallery.h"
 #include "screens/home/settings/player_settings_cells.h"
@@ -84,6 +85,7 @@ void InstallApplication(Container& container) {
   RegisterExploreViews(engine.Components());
   RegisterRewardViews(engine.Components());
   RegisterPartyViews(engine.Components());
+  InstallAltarsProject(container);
 
   InstallGame(container, BuildPaths::ContentDir());
   if (mayUseDataFolder) InstallServer(container);

@@ -10,6 +10,7 @@
 #include "game/player/revive/player_revive_popup_manager.h"
 #include "game/session/signals/declare_session_signals.h"
 #include "game/shop/treasury/player_chest_helper.h"
+#include "screens/heroes/altars/altars_ui_controller.h"
 #include "screens/party/party_mgmt_ui_controller.h"
 #include "screens/shop/treasury/install_treasury.h"
 #include "screens/ui/dialogs/feature_unlocked_popup.h"
@@ -56,6 +57,7 @@ void InstallCommonBindings(Container& container, engine::Scene& scene, std::stri
   container.Bind<PlayerChestHelper>();
   InstallTreasury(container);
   InstallPartyMgmt(container);
+  InstallAltars(container);
   InstallInfoTooltips(container);
   container.Bind<HealthReviveTimerHandler>().NonLazy();
   container.Bind<PlayerRevivePopupManager>().NonLazy();

@@ -7,17 +7,13 @@
 namespace velmora {
 
 void KingdomFeatureScreenRequests::Initialize() {
-  projectSignalBus->Subscribe<AltarOpenSignal>(this, &KingdomFeatureScreenRequests::OnAltarOpen);
   projectSignalBus->Subscribe<PillarsOfPowerOpenSignal>(this, &KingdomFeatureScreenRequests::OnPillarsOfPowerOpen);
 }
 
 void KingdomFeatureScreenRequests::Dispose() {
-  (void)projectSignalBus->TryUnsubscribe<AltarOpenSignal>(this, &KingdomFeatureScreenRequests::OnAltarOpen);
   (void)projectSignalBus->TryUnsubscribe<PillarsOfPowerOpenSignal>(this,
                                                                    &KingdomFeatureScreenRequests::OnPillarsOfPowerOpen);
 }
-
-void KingdomFeatureScreenRequests::OnAltarOpen() { (void)altarsUIController->Show({}, {}); }
 
 void KingdomFeatureScreenRequests::OnPillarsOfPowerOpen() { notOpenYet->Say(); }
 

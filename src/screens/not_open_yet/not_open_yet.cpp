@@ -24,7 +24,7 @@ void InstallNotOpenYet(Container& container) {
   container.Bind<NotOpenYet>()
       .As<NotOpenYet, ICampaignsUIController, ISeasonOverviewController, ISeasonalBrewPacksUIController,
           IDedOvoUIController, IRavezezoUIController, IGetMoreArmySizeCapUIController, ILiveEventsUIController,
-          IGuildsUIController, IChatUIController, IInboxUIController, IAltarsUIController,
+          IGuildsUIController, IChatUIController, IInboxUIController,
           ITutorialStepsUIController>();
 }
 

@@ -22,7 +22,6 @@ class NotOpenYet : public Tracked,
                    public IGuildsUIController,
                    public IChatUIController,
                    public IInboxUIController,
-                   public IAltarsUIController,
                    public ITutorialStepsUIController {
  public:
   static constexpr char TEXT[] = "My lord, that part of the realm is not open to us yet.";

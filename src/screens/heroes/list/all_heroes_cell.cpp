@@ -16,6 +16,7 @@
 #include "game/maps/overworld/overworld_location.h"
 #include "game/player/player.h"
 #include "screens/heroes/card/character_stars.h"
+#include "screens/heroes/list/all_heroes_altar_cells.h"
 #include "screens/heroes/list/all_heroes_get_more_cell.h"
 #include "screens/party/upgrade_badges.h"
 #include "screens/ui/avatars/hero_widgets.h"
@@ -228,32 +229,45 @@ void AllHeroesCell::RemovePressed() { onCellRemovePressed(*this); }
 
 void AllHeroesRow::Bind(Binder& b) {
   b("allHeroesCellPool", allHeroesCellPool);
-  b("getMorePool", getMorePool);
+  b.Optional("getMorePool", getMorePool);
+  b.Optional("altarPool", altarPool);
+  b.Optional("soulPool", soulPool);
+  b.Optional("xpPool", xpPool);
 }
 
-Weak<AllHeroesCell> AllHeroesRow::AddCell(std::string_view className) {
-  using Pool = std::pair<std::string_view, const std::vector<Weak<AllHeroesCell>>*>;
-  const Pool pools[] = {
-      {AllHeroesCell::CLASS_NAME, &allHeroesCellPool},
-      {AllHeroesGetMoreCell::CLASS_NAME, &getMorePool},
-  };
-  const auto pool = std::ranges::find(pools, className, &Pool::first);
-  if (pool == std::end(pools)) {
-    throw std::logic_error(Format("No factory implementation exists for {0}", std::string(className)));
+template <class Cell>
+Component* AllHeroesRow::TakeFree(const std::vector<Weak<Cell>>& pool) {
+  for (const Weak<Cell>& cell : pool) {
+    IAllHeroesCell* asCell = cell.Get();
+    if (std::ranges::find(cells, asCell) != cells.end()) continue;
+    cell->Object().SetActive(true);
+    cells.push_back(asCell);
+    return cell.Get();
   }
-  const auto free = std::ranges::find_if(*pool->second, [this](const Weak<AllHeroesCell>& cell) {
-    return std::ranges::find(cells, static_cast<IAllHeroesCell*>(cell.Get())) == cells.end();
-  });
-  if (free == pool->second->end()) return {};
-  (*free)->Object().SetActive(true);
-  cells.push_back(free->Get());
-  return *free;
+  return nullptr;
+}
+
+Component* AllHeroesRow::AddCell(std::string_view className) {
+  const auto refuse = [&] {
+    return std::logic_error(Format("No factory implementation exists for {0}", std::string(className)));
+  };
+  if (className == AllHeroesCell::CLASS_NAME) return TakeFree(allHeroesCellPool);
+  if (className == AllHeroesGetMoreCell::CLASS_NAME && !getMorePool.empty()) return TakeFree(getMorePool);
+  if (className == AllHeroesAltarCell::CLASS_NAME && !altarPool.empty()) return TakeFree(altarPool);
+  if (className == AllHeroesSoulCell::CLASS_NAME && !soulPool.empty()) return TakeFree(soulPool);
+  if (className == AllHeroesXpCell::CLASS_NAME && !xpPool.empty()) return TakeFree(xpPool);
+  throw refuse();
 }
 
 void AllHeroesRow::Clear() {
-  for (const auto* pool : {&allHeroesCellPool, &getMorePool}) {
-    for (const Weak<AllHeroesCell>& cell : *pool) cell->Object().SetActive(false);
-  }
+  const auto hide = [](const auto& pool) {
+    for (const auto& cell : pool) cell->Object().SetActive(false);
+  };
+  hide(allHeroesCellPool);
+  hide(getMorePool);
+  hide(altarPool);
+  hide(soulPool);
+  hide(xpPool);
   cells.clear();
 }
 

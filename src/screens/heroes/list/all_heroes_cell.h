@@ -10,6 +10,8 @@
 
 namespace velmora {
 
+class AllHeroesSoulCell;
+class AllHeroesXpCell;
 class Character;
 class CharacterStars;
 class CharacterUpgradeNotification;
@@ -136,16 +138,23 @@ class AllHeroesRow : public Component {
   // The next free cell of exactly that class, shown; none when the row has lent out all of them.
   template <class Cell>
   Weak<Cell> AddCell() {
-    return Weak<Cell>(dynamic_cast<Cell*>(AddCell(Cell::CLASS_NAME).Get()));
+    return Weak<Cell>(dynamic_cast<Cell*>(AddCell(Cell::CLASS_NAME)));
   }
   // The same by class name; a class the row has no pool for is a fault of the screen that asked.
-  Weak<AllHeroesCell> AddCell(std::string_view className);
+  Component* AddCell(std::string_view className);
   // Every cell goes back to its pool, hidden.
   void Clear();
 
  private:
+  template <class Cell>
+  Component* TakeFree(const std::vector<Weak<Cell>>& pool);
+
   std::vector<Weak<AllHeroesCell>> allHeroesCellPool;
   std::vector<Weak<AllHeroesCell>> getMorePool;
+  // The altars' cells: a hero offered at an altar, a hero soul, and the XP that items give.
+  std::vector<Weak<AllHeroesCell>> altarPool;
+  std::vector<Weak<AllHeroesSoulCell>> soulPool;
+  std::vector<Weak<AllHeroesXpCell>> xpPool;
   std::vector<IAllHeroesCell*> cells;
 };
 

@@ -1,0 +1,255 @@
+#include "screens/heroes/altars/altar_action_view_model.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "core/log/vortisan_logger.h"
+#include "core/math/mathf.h"
+#include "game/data/data_loader.h"
+#include "game/data/economy/game_economy_data_object.h"
+#include "game/data/enums/object_rarity.h"
+#include "game/data/enums/purchaseable_item_types.h"
+#include "game/data/game_colors.h"
+#include "game/data/progression/character_progression_config.h"
+#include "game/heroes/character.h"
+#include "game/heroes/progression/free_rank_up_provider.h"
+#include "game/heroes/progression/level_up_altar_utils.h"
+#include "game/player/items/consumable_item_system.h"
+#include "game/player/items/item_ids.h"
+#include "game/player/player.h"
+#include "game/progress/quests/player_side_quest_manager.h"
+#include "game/services/analytics/i_analytics_manager.h"
+
+namespace velmora {
+
+namespace SacrificeColors = GameColors::SacrificeAnimationPalette;
+
+constexpr int32_t MAX_RANK = 6;
+
+void AltarActionViewModel::Init(Ref<Player> owner, Ref<Character> character, const Heroes& sacrifices,
+                                IAnalyticsManager* analytics, bool interactable) {
+  targetCharacter = std::move(character);
+  originalCopy = {};
+  sacrificedCharacters = &sacrifices;
+  player = std::move(owner);
+  analyticsManager = analytics;
+  shouldCtaBeInteractable = interactable;
+  OnRefreshRequired();
+  if (subscribedPlayer) subscribedPlayer->onPlayerGoldChanged.Remove(this, &AltarActionViewModel::OnGoldChanged);
+  subscribedPlayer = player;
+  if (subscribedPlayer) subscribedPlayer->onPlayerGoldChanged.Add(this, &AltarActionViewModel::OnGoldChanged);
+}
+
+void AltarActionViewModel::Destroy() {
+  if (subscribedPlayer) subscribedPlayer->onPlayerGoldChanged.Remove(this, &AltarActionViewModel::OnGoldChanged);
+  subscribedPlayer = {};
+}
+
+bool AltarActionViewModel::DoesPlayerHaveEnoughGold() const { return player && player->Gold() >= GoldCost(); }
+
+Color AltarActionViewModel::CtaTextColor() const {
+  return DoesPlayerHaveEnoughGold() ? Color(1, 1, 1, 1) : Color(1, 0, 0, 1);
+}
+
+CtaStates AltarActionViewModel::CtaState() const {
+  return SacrificedCharacters().empty() ? CtaStates::Hidden : CtaStates::Shown;
+}
+
+void AltarActionViewModel::HandleCtaClicked() {
+  if (!player || !targetCharacter) return;
+  if (!DoesPlayerHaveEnoughGold()) {
+    OnMoreGoldNeeded();
+    return;
+  }
+  PerformCharacterUpgrade();
+  OnCharacterUpgrade();
+  if (ShouldPlaySacrificeAnimation()) OnSacrificeAnimationRequired();
+}
+
+void AltarActionViewModel::PerformCharacterUpgrade() {
+  const int32_t price = GoldCost();
+  if (price > 0) player->SpendGold(price, SpendGoldDescription());
+  originalCopy = targetCharacter->Copy();
+  const bool upgraded = PerformMainActionWithCharacter(*targetCharacter);
+  SacrificeCharacters();
+  ReportUpgradeComplete(price, CreateSacrificedHeroCountForAnalytics(), upgraded);
+}
+
+void AltarActionViewModel::SacrificeCharacters() {
+  const Heroes sacrificed = SacrificedCharacters();
+  for (const Ref<Character>& hero : sacrificed) {
+    player->RemoveCharacterFromPlayer(hero, true);
+    player->SideQuestManager().PlayerSacrificedCharacter();
+    if (analyticsManager) analyticsManager->ReportCharacterSacrifice(*targetCharacter, *hero, AnalyticsGameSource());
+  }
+}
+
+std::map<ObjectRarity, int32_t> AltarActionViewModel::CreateSacrificedHeroCountForAnalytics() const {
+  std::map<ObjectRarity, int32_t> perRarity;
+  for (const Ref<Character>& hero : SacrificedCharacters()) ++perRarity[hero->Rarity()];
+  return perRarity;
+}
+
+// Ascension
+
+void AscendAltarActionViewModel::Init(Ref<Player> owner, Ref<Character> character, const Heroes& sacrifices,
+                                      int32_t soulsCount, int32_t soulRank, IAnalyticsManager* analytics,
+                                      bool interactable) {
+  sacrificedHeroSoulsCount = soulsCount;
+  sacrificedHeroSoulRank = soulRank;
+  AltarActionViewModel::Init(std::move(owner), std::move(character), sacrifices, analytics, interactable);
+}
+
+int32_t AscendAltarActionViewModel::GoldCost() const {
+  return TargetCharacter() ? TargetCharacter()->GoldCostToAscend() : 0;
+}
+
+std::string AscendAltarActionViewModel::AnalyticsGameSource() const { return "Ascension Altar"; }
+
+CtaStates AscendAltarActionViewModel::CtaState() const {
+  return TargetCharacter() && TargetCharacter()->HasMoreAscendLevels() ? CtaStates::Shown : CtaStates::Hidden;
+}
+
+Color AscendAltarActionViewModel::MainBackgroundColor() const { return SacrificeColors::ASCEND_MAIN; }
+Color AscendAltarActionViewModel::AnimatedBackgroundColor() const { return SacrificeColors::ASCEND_ANIMATED; }
+
+bool AscendAltarActionViewModel::PerformMainActionWithCharacter(Character& character) {
+  character.AscendCharacter();
+  character.LockSacrifice();
+  return true;
+}
+
+void AscendAltarActionViewModel::PerformCharacterUpgrade() {
+  AltarActionViewModel::PerformCharacterUpgrade();
+  if (sacrificedHeroSoulsCount <= 0) return;
+  if (sacrificedHeroSoulRank < 1 || sacrificedHeroSoulRank > MAX_RANK) throw std::invalid_argument("rank");
+  player->SubtractItemFromInventory(PurchaseableItemTypes::HeroSoul, ConsumableItemSystem::HeroSoulItemIdForRank(sacrificedHeroSoulRank),
+                                    sacrificedHeroSoulsCount, false);
+}
+
+void AscendAltarActionViewModel::ReportUpgradeComplete(int32_t goldCost,
+                                                       const std::map<ObjectRarity, int32_t>& heroesUsedPerRarity,
+                                                       bool wasCharacterUpgraded) {
+  if (!wasCharacterUpgraded) {
+    VortisanLogger::LogReportedError(
+        "AscendAltarActionViewModel.ReportUpgradeComplete: Illegal state for this altar: Character was not upgraded");
+    return;
+  }
+  player->SideQuestManager().PlayerAscendedCharacter(*TargetCharacter());
+  if (analyticsManager) {
+    analyticsManager->ReportCharacterAscended(*TargetCharacter(), sacrificedHeroSoulsCount, goldCost,
+                                              heroesUsedPerRarity);
+  }
+}
+
+std::string AscendAltarActionViewModel::SpendGoldDescription() const { return "Ascend"; }
+
+// Rank-up
+
+void RankUpAltarActionViewModel::Init(Ref<Player> owner, Ref<Character> character, const Heroes& sacrifices,
+                                      IAnalyticsManager* analytics, int32_t orbs, FreeRankUpProvider* freeRankUp) {
+  orbsAmount = orbs;
+  freeRankUpProvider = freeRankUp;
+  AltarActionViewModel::Init(std::move(owner), std::move(character), sacrifices, analytics, true);
+}
+
+bool RankUpAltarActionViewModel::IsReadyToRankUp() const {
+  const Ref<Character>& hero = TargetCharacter();
+  if (!hero || hero->Rank() >= MAX_RANK || hero->HasMoreLevels() || !player) return false;
+  return player->GetEvoItemBalance(hero->BaseId()) + orbsAmount >= hero->EvoItemsToRankup();
+}
+
+int32_t RankUpAltarActionViewModel::GoldCost() const {
+  const Ref<Character>& hero = TargetCharacter();
+  if (!hero) return 0;
+  const GameEconomyDataObject& economy = DataLoader::GameEconomyData();
+  const int32_t orbsPrice = orbsAmount * economy.orbsCostInGoldMap[hero->Rarity()];
+  int32_t cost = TruncateToInt(static_cast<float>(orbsPrice) * economy.sacrificeGoldMultiplier);
+  if (IsReadyToRankUp() && !(freeRankUpProvider && freeRankUpProvider->ShouldGiveFreeRankup())) {
+    cost += CharacterProgressionConfig::GetRankConfig(hero->Rank()).goldCost;
+  }
+  return cost;
+}
+
+std::string RankUpAltarActionViewModel::AnalyticsGameSource() const { return "Rank Up Altar"; }
+
+CtaStates RankUpAltarActionViewModel::CtaState() const {
+  if (TargetCharacter() && TargetCharacter()->Rank() >= MAX_RANK) return CtaStates::Hidden;
+  if (IsReadyToRankUp()) return CtaStates::Energized;
+  return AltarActionViewModel::CtaState();
+}
+
+Color RankUpAltarActionViewModel::MainBackgroundColor() const { return SacrificeColors::RANK_MAIN; }
+Color RankUpAltarActionViewModel::AnimatedBackgroundColor() const { return SacrificeColors::RANK_ANIMATED; }
+
+bool RankUpAltarActionViewModel::PerformMainActionWithCharacter(Character& character) {
+  const bool ready = IsReadyToRankUp();
+  player->AddEvoItem(character.BaseId(), orbsAmount, "RankUpAltar", true);
+  if (!ready) return false;
+  if (freeRankUpProvider) freeRankUpProvider->OnGivenFreeRankup();
+  player->ReduceEvoItemBalance(character.BaseId(), character.EvoItemsToRankup());
+  character.RankUpCharacter();
+  return true;
+}
+
+void RankUpAltarActionViewModel::ReportUpgradeComplete(int32_t goldCost, const std::map<ObjectRarity, int32_t>&,
+                                                       bool wasCharacterUpgraded) {
+  if (!wasCharacterUpgraded) return;
+  player->SideQuestManager().PlayerHeroRankUp(*OriginalCopy());
+  if (analyticsManager) analyticsManager->ReportCharacterRankup(*TargetCharacter(), goldCost);
+}
+
+std::string RankUpAltarActionViewModel::SpendGoldDescription() const { return "RankUp"; }
+
+// Level-up
+
+void LevelUpAltarActionViewModel::Init(Ref<Player> owner, Ref<Character> character, const Heroes& sacrifices,
+                                       IAnalyticsManager* analytics, const HeroPointsCostConfig* costs,
+                                       const GameEconomyDataObject* economy, int32_t fromSacrifice,
+                                       int32_t fromItems) {
+  heroPointsCostConfigProvider = costs;
+  economyData = economy;
+  xpFromSacrifice = fromSacrifice;
+  xpFromItems = fromItems;
+  AltarActionViewModel::Init(std::move(owner), std::move(character), sacrifices, analytics, true);
+}
+
+int32_t LevelUpAltarActionViewModel::GoldCost() const {
+  if (!TargetCharacter() || !economyData) return 0;
+  int32_t cost = 0;
+  for (const Ref<Character>& sacrifice : SacrificedCharacters()) {
+    cost += LevelUpAltarUtils::GoldCostForSacrifice(*TargetCharacter(), *sacrifice, *economyData);
+  }
+  return cost;
+}
+
+std::string LevelUpAltarActionViewModel::AnalyticsGameSource() const { return "Level Up Altar"; }
+
+CtaStates LevelUpAltarActionViewModel::CtaState() const {
+  return xpFromItems >= 1 ? CtaStates::Shown : AltarActionViewModel::CtaState();
+}
+
+Color LevelUpAltarActionViewModel::MainBackgroundColor() const { return SacrificeColors::LEVEL_MAIN; }
+Color LevelUpAltarActionViewModel::AnimatedBackgroundColor() const { return SacrificeColors::LEVEL_ANIMATED; }
+
+bool LevelUpAltarActionViewModel::PerformMainActionWithCharacter(Character& character) {
+  const int32_t levelBefore = character.Level();
+  character.GainExperience(xpFromSacrifice, ExperienceSource::Sacrifice);
+  if (xpFromItems > 0 && heroPointsCostConfigProvider) {
+    const ConsumableItemSystem::ItemsUsage usage = ConsumableItemSystem::LevelUpItemsNeeded(*player, xpFromItems, false);
+    ConsumableItemSystem::UseAndBuyItems(*player, character, usage.items, {}, *heroPointsCostConfigProvider);
+  }
+  return character.Level() > levelBefore;
+}
+
+void LevelUpAltarActionViewModel::ReportUpgradeComplete(int32_t, const std::map<ObjectRarity, int32_t>&,
+                                                        bool wasCharacterUpgraded) {
+  if (wasCharacterUpgraded && analyticsManager) {
+    analyticsManager->ReportCharacterLevelup(*TargetCharacter(), "Level Up Altar");
+  }
+}
+
+std::string LevelUpAltarActionViewModel::SpendGoldDescription() const { return "LevelUp"; }
+
+}  // namespace velmora

@@ -1,0 +1,601 @@
+#include "screens/heroes/altars/altar_views.h"
+
+#include <any>
+#include <stdexcept>
+
+#include "core/async/waits.h"
+#include "core/di/project_services_locator.h"
+#include "core/log/vortisan_logger.h"
+#include "core/text/number_text.h"
+#include "engine/controls/recycling_list.h"
+#include "game/data/consts/altar_consts.h"
+#include "game/data/enums/character_world_status.h"
+#include "game/heroes/character.h"
+#include "game/maps/overworld/overworld_location.h"
+#include "game/player/player.h"
+#include "game/session/i_game_flow.h"
+#include "screens/heroes/altars/altar_action_view_model.h"
+#include "screens/heroes/altars/ascension_altar_view_model.h"
+#include "screens/heroes/altars/level_up_altar_view_model.h"
+#include "screens/heroes/altars/rank_up_altar_view_model.h"
+#include "screens/heroes/altars/sacrifice_animation.h"
+#include "screens/heroes/altars/sacrifice_complete_popup_view.h"
+#include "screens/heroes/card/character_stars.h"
+#include "screens/heroes/list/all_heroes_visuals.h"
+#include "screens/party/hero_stage.h"
+#include "screens/ui/avatars/load_character_avatar.h"
+#include "screens/ui/buttons/action_buttons.h"
+#include "screens/ui/dialogs/character_alert_dialog.h"
+#include "screens/ui/dialogs/quick_alert_dialog.h"
+#include "screens/ui/effects/fades.h"
+#include "screens/ui/effects/widget_effects.h"
+#include "screens/ui/sliders/generic_animated_slider.h"
+#include "screens/ui/stats/stat_value_providers.h"
+#include "screens/ui/tables/prefabe_store_manager.h"
+#include "screens/ui/top_bar/top_panel.h"
+
+namespace velmora {
+
+constexpr char NETWORK_UNSTABLE_TEXT[] =
+    "My lord, our network connection is unstable. Please try moving from online activities later.";
+
+// The altar's button
+
+void AltarActionView::Bind(Binder& b) {
+  Component::Bind(b);
+  b("ctaButton", ctaButton);
+  b("targetAura", targetAura);
+  b("notificationController", notificationController);
+  b("CtaClicked", &AltarActionView::CtaClicked);
+}
+
+void AltarActionView::Init(AltarActionViewModel& model) {
+  Disconnect();
+  viewModel = &model;
+  Connect();
+  Refresh();
+}
+
+void AltarActionView::OnEnabled() {
+  if (viewModel) {
+    Connect();
+    Refresh();
+  }
+}
+
+void AltarActionView::OnDisabled() {
+  Disconnect();
+  if (viewModel) viewModel->Destroy();
+}
+
+void AltarActionView::Connect() {
+  if (!viewModel) return;
+  Disconnect();
+  viewModel->OnRefreshRequired.Add(this, &AltarActionView::Refresh);
+  viewModel->OnMoreGoldNeeded.Add(this, &AltarActionView::OnMoreGoldNeeded);
+  viewModel->OnSacrificeAnimationRequired.Add(this, &AltarActionView::OnSacrificeAnimationRequired);
+}
+
+void AltarActionView::Disconnect() {
+  if (!viewModel) return;
+  viewModel->OnRefreshRequired.Remove(this, &AltarActionView::Refresh);
+  viewModel->OnMoreGoldNeeded.Remove(this, &AltarActionView::OnMoreGoldNeeded);
+  viewModel->OnSacrificeAnimationRequired.Remove(this, &AltarActionView::OnSacrificeAnimationRequired);
+}
+
+void AltarActionView::CtaClicked() {
+  if (viewModel) viewModel->HandleCtaClicked();
+}
+
+void AltarActionView::Refresh() {
+  if (viewModel && ctaButton) RefreshCtaButton();
+}
+
+void AltarActionView::RefreshCtaButton() {
+  const int32_t cost = viewModel->GoldCost();
+  ctaButton->SetIcon(cost != 0 ? PrefabeStoreManager::Instance().goldSprite : SpriteRef());
+  ctaButton->SetLeftText(cost != 0 ? ToGameString(cost, GameStringShortenFormatCondition::From100K) : "FREE");
+  ctaButton->SetRightText("");
+  if (const auto left = ctaButton->LeftTextComponent()) left->SetColor(viewModel->CtaTextColor());
+  ctaButton->SetIsInteractable(viewModel->ShouldCtaBeInteractable());
+  switch (viewModel->CtaState()) {
+    case CtaStates::Hidden:
+      ctaButton->Object().SetActive(false);
+      targetAura->SetActive(false);
+      notificationController->DisableAll();
+      break;
+    case CtaStates::Shown:
+      ctaButton->Object().SetActive(true);
+      targetAura->SetActive(false);
+      notificationController->DisableAll();
+      break;
+    case CtaStates::Energized:
+      ctaButton->Object().SetActive(true);
+      targetAura->SetActive(true);
+      notificationController->SetExclamationNotification();
+      break;
+    default:
+      throw std::invalid_argument("CtaState");
+  }
+}
+
+void AltarActionView::OnMoreGoldNeeded() {
+  alertDialog = CharacterAlertDialog::LoadGoldNeededDialog(OnMoreGoldNeededUsageDescription(), viewModel->GoldCost());
+  if (!alertDialog) return;
+  alertDialog->onAccept.Add(this, &AltarActionView::CtaClicked);
+  alertDialog->onCancel.Add(this, [this] { alertDialog = {}; });
+}
+
+void AltarActionView::OnSacrificeAnimationRequired() {
+  if (sacrificeAnimation && viewModel->TargetCharacter()) {
+    sacrificeAnimation->ShowSacrificeAnimation(viewModel->TargetCharacter(), viewModel->MainBackgroundColor(),
+                                               viewModel->AnimatedBackgroundColor());
+  }
+}
+
+std::string AscendAltarActionView::OnMoreGoldNeededUsageDescription() const {
+  return GameConsts::AscensionAltar::MORE_GOLD_DESC;
+}
+
+std::string RankUpAltarActionView::OnMoreGoldNeededUsageDescription() const {
+  return GameConsts::RankUpAltar::MORE_GOLD_DESC;
+}
+
+void LevelUpAltarActionView::RefreshCtaButton() {
+  AltarActionView::RefreshCtaButton();
+  if (viewModel->GoldCost() < 1) {
+    ctaButton->ClearIcon();
+    ctaButton->SetLeftText(GameConsts::LevelUpAltar::CTA_LEVEL_UP);
+  }
+}
+
+std::string LevelUpAltarActionView::OnMoreGoldNeededUsageDescription() const {
+  return GameConsts::LevelUpAltar::MORE_GOLD_DESC;
+}
+
+// A place at the altar
+
+void AscensionAltarHeroHolder::Bind(Binder& b) {
+  b("heroHolder", heroHolder);
+  b("characterStars", characterStars);
+  b("dismissButton", dismissButton);
+  b("heroSoulContainer", heroSoulContainer);
+  b("nonHeroStage", nonHeroStage);
+  b("classIcon", classIcon);
+  b("OnCharacterDismiss", OnCharacterDismiss);
+  b("OnHeroSoulDismiss", OnHeroSoulDismiss);
+  b("DismissClicked", &AscensionAltarHeroHolder::DismissClicked);
+}
+
+void AscensionAltarHeroHolder::Init(Ref<Character> hero, float characterScale, bool showStage, int32_t rank,
+                                    int32_t ascensionLevel, bool shouldShowDismiss, bool isClickable) {
+  displayedCharacter = std::move(hero);
+  heroHolder->Object().SetActive(true);
+  heroSoulContainer->SetActive(false);
+  heroHolder->allowPressing = isClickable;
+  heroHolder->LoadAvatar(displayedCharacter,
+                         {.avatarScale = characterScale / 100, .cardState = CardStates::ReadOnly});
+  nonHeroStage->Object().SetActive(!displayedCharacter && showStage);
+  nonHeroStage->SetDefaultColorForCharacter(displayedCharacter.Get());
+  characterStars->Object().SetActive(true);
+  characterStars->Init(rank, ascensionLevel);
+  dismissButton->SetActive(displayedCharacter && shouldShowDismiss);
+  classIcon->Object().SetActive(static_cast<bool>(displayedCharacter));
+  if (displayedCharacter) {
+    classIcon->SetSprite(PrefabeStoreManager::Instance().characterClasses.At(displayedCharacter->ClassId()));
+  }
+}
+
+void AscensionAltarHeroHolder::InitWithHeroSoul(int32_t index, int32_t rank, bool shouldShowDismiss) {
+  displayedCharacter = {};
+  displayedIndex = index;
+  nonHeroStage->Object().SetActive(true);
+  heroSoulContainer->SetActive(true);
+  heroHolder->Object().SetActive(false);
+  characterStars->Object().SetActive(true);
+  characterStars->Init(rank, 0);
+  dismissButton->SetActive(shouldShowDismiss);
+  classIcon->Object().SetActive(false);
+  nonHeroStage->SetStageColor(HeroStage::PlatformSelectionType::Default);
+}
+
+void AscensionAltarHeroHolder::InitWithDisabledState() {
+  displayedCharacter = {};
+  nonHeroStage->Object().SetActive(true);
+  heroHolder->Object().SetActive(false);
+  heroSoulContainer->SetActive(false);
+  dismissButton->SetActive(false);
+  characterStars->Object().SetActive(false);
+  classIcon->Object().SetActive(false);
+  nonHeroStage->SetStageColor(HeroStage::PlatformSelectionType::Disabled);
+}
+
+Vector2 AscensionAltarHeroHolder::QuickRewardAnimationPosition() const {
+  return heroHolder->Object().WorldPosition() + QUICK_REWARD_ANIMATION_OFFSET;
+}
+
+void AscensionAltarHeroHolder::DismissClicked() {
+  if (displayedCharacter) {
+    OnCharacterDismiss(displayedCharacter);
+  } else {
+    OnHeroSoulDismiss(displayedIndex);
+  }
+}
+
+// The beast
+
+void DeadEndContainer::Bind(Binder& b) { b("beastTextContainerFadeEffect", beastTextContainerFadeEffect); }
+
+void DeadEndContainer::OnEnabled() {
+  if (!beastTextContainerFadeEffect) return;
+  beastTextContainerFadeEffect->Object().SetAlpha(1);
+  beastTextContainerFadeEffect->Show();
+}
+
+void AltarBeastLoader::Bind(Binder& b) { b("beastPrefab", beastPrefab); }
+
+void AltarBeastLoader::OnCreated() { Instantiate<SceneObject>(beastPrefab, Object()); }
+
+// The altar
+
+void BaseAltarView::Bind(Binder& b) {
+  ModalPopup::Bind(b);
+  b("allHeroesVisuals", allHeroesVisuals);
+  b("targetCharacterElement", targetCharacterElement);
+  b.Optional("sacrificedCharactersElements", sacrificedCharactersElements);
+  b("stepGuideText", stepGuideText);
+  b("deadEndBeastText", deadEndBeastText);
+  b("altarButtonsText", altarButtonsText);
+  b("showOnDeadEnd", showOnDeadEnd);
+  b("hideOnDeadEnd", hideOnDeadEnd);
+  b.Optional("ascensionAltarButton", ascensionAltarButton);
+  b.Optional("rankUpAltarButton", rankUpAltarButton);
+  b.Optional("levelUpAltarButton", levelUpAltarButton);
+  b("topPanelController", topPanelController);
+  b("targetCharacterScale", targetCharacterScale);
+  b("sacrificeCharacterScale", sacrificeCharacterScale);
+  b("AscensionAltarButtonTapped", &BaseAltarView::AscensionAltarButtonTapped);
+  b("RankUpAltarButtonTapped", &BaseAltarView::RankUpAltarButtonTapped);
+  b("LevelUpAltarButtonTapped", &BaseAltarView::LevelUpAltarButtonTapped);
+  b("InfoTapped", &BaseAltarView::InfoTapped);
+}
+
+void BaseAltarView::OnCreated() {
+  ModalPopup::OnCreated();
+  BaseAltarViewModel& model = BaseViewModel();
+  ActionView().Init(model.ActionViewModel());
+  model.OnRefreshRequired.Add(this, &BaseAltarView::OnRefreshHandler);
+  model.OnAltarMainActionRequested.Add(this, &BaseAltarView::OnAltarMainActionHandler);
+  model.OnMoveCharacterToReserveRequested.Add(this, &BaseAltarView::OnMoveCharacterToReserveHandler);
+  model.OnSacrificeLockedCharacterRequest.Add(this, &BaseAltarView::OnSacrificeLockedCharacterHandler);
+  model.OnCantSacrificeLastCopyRequested.Add(this, &BaseAltarView::OnCantSacrificeLastCopyHandler);
+  model.OnSacrificeNotAllowedRequested.Add(this, &BaseAltarView::OnSacrificeNotAllowedHandler);
+  targetCharacterElement->OnCharacterDismiss.Add(this, &BaseAltarView::OnTargetDismissed);
+  for (const Weak<AscensionAltarHeroHolder>& slot : sacrificedCharactersElements) {
+    slot->OnCharacterDismiss.Add(this, &BaseAltarView::OnTargetDismissed);
+    slot->Object().SetActive(model.ShouldShowSacrifices());
+  }
+}
+
+void BaseAltarView::OnDestroyed() {
+  BaseAltarViewModel& model = BaseViewModel();
+  model.OnRefreshRequired.RemoveAll(this);
+  model.OnAltarMainActionRequested.RemoveAll(this);
+  model.OnMoveCharacterToReserveRequested.RemoveAll(this);
+  model.OnSacrificeLockedCharacterRequest.RemoveAll(this);
+  model.OnCantSacrificeLastCopyRequested.RemoveAll(this);
+  model.OnSacrificeNotAllowedRequested.RemoveAll(this);
+  if (allHeroesVisuals) allHeroesVisuals->InitWithDataProvider(nullptr);
+  ModalPopup::OnDestroyed();
+}
+
+Task<> BaseAltarView::SetupAllHeroesVisuals() {
+  co_await WaitUntil([this] { return allHeroesVisuals && allHeroesVisuals->Object().IsActive(); });
+  BaseAltarViewModel& model = BaseViewModel();
+  allHeroesVisuals->InitWithDataProvider(&model);
+  allHeroesVisuals->onCellPressed.Add(this, &BaseAltarView::OnCellPressed);
+  allHeroesVisuals->onInfoPressed.Add(this, &BaseAltarView::OnCellInfoPressed);
+  allHeroesVisuals->Ready();
+}
+
+void BaseAltarView::OnEnabled() {
+  ModalPopup::OnEnabled();
+  if (!isGridSetUp) {
+    isGridSetUp = true;
+    gridSetup = SetupAllHeroesVisuals();
+  }
+  if (sacrificeCompletePopupView) sacrificeCompletePopupView->CloseIfShowing();
+  BaseViewModel().OnScreenDisplayed();
+  topPanelController->SetActive(true);
+}
+
+void BaseAltarView::OnDisabled() {
+  ModalPopup::OnDisabled();
+  topPanelController->SetActive(false);
+  if (isUserManualClose && BaseViewModel().ReturnCharacter()) BaseViewModel().OnAltarsClosed();
+  isUserManualClose = false;
+}
+
+void BaseAltarView::OpenWithTarget(Ref<Character> hero) {
+  BaseViewModel().SetRequestedTarget(std::move(hero));
+  if (Object().IsActive()) BaseViewModel().OnScreenDisplayed();
+}
+
+void BaseAltarView::SetTargetCharacter(Ref<Character> hero) { BaseViewModel().SetTargetCharacter(std::move(hero)); }
+
+ScreenState BaseAltarView::SaveState() { return BaseViewModel().TargetCharacter(); }
+
+void BaseAltarView::LoadState(const ScreenState& state) {
+  const auto* hero = std::any_cast<Ref<Character>>(&state);
+  BaseViewModel().SetRequestedTarget(hero ? *hero : Ref<Character>{});
+  BaseViewModel().OnScreenDisplayed();
+}
+
+bool BaseAltarView::HasOpenDialog() const { return openDialog && openDialog->Object().IsActive(); }
+
+void BaseAltarView::HandleBackPressed() {
+  if (HasOpenDialog()) {
+    openDialog->HandleBackPressed();
+    return;
+  }
+  isUserManualClose = true;
+  ModalPopup::HandleBackPressed();
+  isUserManualClose = false;
+}
+
+void BaseAltarView::Close() {
+  isUserManualClose = true;
+  ModalPopup::Close();
+  isUserManualClose = false;
+}
+
+void BaseAltarView::SwitchAltar(AltarType type) { OnAltarSelected(type, BaseViewModel().TargetCharacter()); }
+
+void BaseAltarView::OnCellPressed(IAllHeroesCell& cell) { BaseViewModel().OnCellPressed(cell); }
+
+void BaseAltarView::OnCellInfoPressed(const Ref<Character>& hero, const std::vector<Ref<Character>>& presented) {
+  BaseViewModel().OnCellInfoPressed(hero, presented);
+}
+
+void BaseAltarView::OnTargetDismissed(Ref<Character> hero) { BaseViewModel().OnCharacterPressed(std::move(hero)); }
+
+void BaseAltarView::OnRefreshHandler() {
+  RefreshCharacters();
+  stepGuideText->SetText(BaseViewModel().GetStepGuideText());
+  RefreshDisplayedData();
+  RefreshDeadEndState();
+  if (allHeroesVisuals) allHeroesVisuals->RefreshData();
+}
+
+void BaseAltarView::RefreshCharacters() {
+  RefreshTargetCharacter();
+  if (BaseViewModel().ShouldShowSacrifices()) RefreshSacrificeCharacters(BaseViewModel().SacrificesRequired());
+}
+
+void BaseAltarView::RefreshTargetCharacter() {
+  const Ref<Character>& target = BaseViewModel().TargetCharacter();
+  targetCharacterElement->Object().SetActive(static_cast<bool>(target));
+  if (!target) return;
+  targetCharacterElement->Init(target, targetCharacterScale, false, target->Rank(), target->AscensionLevel(), true,
+                               true);
+}
+
+void BaseAltarView::InitSacrificeElementWithCharacter(int32_t index, Ref<Character> hero) {
+  const Weak<AscensionAltarHeroHolder>& slot = sacrificedCharactersElements.at(static_cast<size_t>(index));
+  const int32_t ascension = hero ? hero->AscensionLevel() : 0;
+  slot->Init(std::move(hero), sacrificeCharacterScale, true, BaseViewModel().SacrificeRankRequired(), ascension, true,
+             true);
+}
+
+void BaseAltarView::RefreshDeadEndState() {
+  const BaseAltarViewModel& model = BaseViewModel();
+  const bool deadEnd = model.IsAtDeadEnd();
+  for (const Weak<SceneObject>& shown : showOnDeadEnd) shown->SetActive(deadEnd);
+  for (const Weak<SceneObject>& hidden : hideOnDeadEnd) hidden->SetActive(!deadEnd);
+  if (!deadEnd) return;
+  deadEndBeastText->SetText(model.DeadEndBeastText());
+  altarButtonsText->SetText(model.AltarButtonsText());
+  const std::optional<AltarType> button = model.AltarButtonType();
+  altarButtonsText->Object().SetActive(button.has_value());
+  if (ascensionAltarButton) ascensionAltarButton->SetActive(button == AltarType::Ascend);
+  if (rankUpAltarButton) rankUpAltarButton->SetActive(button == AltarType::RankUp);
+  if (levelUpAltarButton) levelUpAltarButton->SetActive(button == AltarType::LevelUp);
+}
+
+void BaseAltarView::KeepDialog(Weak<CharacterAlertDialog> dialog) {
+  openDialog = dialog;
+  if (!dialog) return;
+  dialog->onCancel.Add(this, [this] { openDialog = {}; });
+}
+
+void BaseAltarView::OnMoveCharacterToReserveHandler(Ref<Character> hero) {
+  IGameFlow* gameFlow = ProjectServicesLocator::TryLocate<IGameFlow>();
+  const CharacterWorldStatus status = hero->Status();
+  const bool online = status == CharacterWorldStatus::DedOvoArena ||
+                      (status == CharacterWorldStatus::Mining && hero->UniqueAssignmentLocation().IsInOnlineMap());
+  if (online && gameFlow && !gameFlow->AllowOnlineInteractions()) {
+    KeepDialog(CharacterAlertDialog::LoadErrorDialog(NETWORK_UNSTABLE_TEXT, CharacterAlertDialog::SERGEANT_ID));
+    return;
+  }
+  const auto dialog = CharacterAlertDialog::LoadDialog(
+      {.characterID = hero->BaseId(),
+       .dialogText = "My lord, I'm currently " + hero->StatusVerb() + ". Should I leave my position?",
+       .okStringLeft = "Yes, unassign",
+       .cancelStringLeft = "No"});
+  KeepDialog(dialog);
+  if (!dialog) return;
+  dialog->onAccept.Add(this, [this, hero] { BaseViewModel().HandleUnAssignInteraction(hero, true); });
+  dialog->onReject.Add(this, [this, hero] { BaseViewModel().HandleUnAssignInteraction(hero, false); });
+}
+
+void BaseAltarView::OnSacrificeLockedCharacterHandler(Ref<Character> hero) {
+  const auto dialog = CharacterAlertDialog::LoadDialog(
+      {.characterID = CharacterAlertDialog::SERGEANT_ID,
+       .dialogText = GameConsts::LockSacrifice::UnlockToSacrificeCharacter(hero->DisplayName()),
+       .okStringLeft = GameConsts::LockSacrifice::UNLOCK_BUTTON,
+       .cancelStringLeft = "Cancel"});
+  KeepDialog(dialog);
+  if (dialog) dialog->onAccept.Add(this, [this, hero] { BaseViewModel().HandleUnlockInteraction(hero); });
+}
+
+void BaseAltarView::OnCantSacrificeLastCopyHandler(Ref<Character> hero) {
+  KeepDialog(CharacterAlertDialog::LoadErrorDialog(
+      "My lord, " + hero->DisplayName() + " is required in certain stages and cannot be sacrificed.",
+      CharacterAlertDialog::SERGEANT_ID));
+}
+
+void BaseAltarView::OnSacrificeNotAllowedHandler(Ref<Character>) {
+  if (!allHeroesVisuals) return;
+  const Weak<SceneObject> grid =
+      allHeroesVisuals->Grid() ? Weak<SceneObject>(&allHeroesVisuals->Grid()->Object()) : Weak<SceneObject>(&allHeroesVisuals->Object());
+  const Rect rect = grid->WorldRect();
+  QuickAlertDialog::LoadQuickAlert(BaseViewModel().SacrificeNotAllowedMessage(), Color(1, 1, 1, 1), grid,
+                                   rect.Center());
+}
+
+void BaseAltarView::OnAltarMainActionHandler(BaseSacrificeCompletePopupViewModel& popup) {
+  if (!popup.ShouldShowDialog() || !sacrificeCompletePopupView) return;
+  sacrificeCompletePopupView->Init(popup);
+  sacrificeCompletePopupView->Show();
+}
+
+// The ascension altar
+
+void AscensionAltarView::Bind(Binder& b) {
+  BaseAltarView::Bind(b);
+  b("actionView", actionView);
+}
+
+BaseAltarViewModel& AscensionAltarView::BaseViewModel() { return *viewModel; }
+AltarActionView& AscensionAltarView::ActionView() { return *actionView; }
+
+void AscensionAltarView::OnCreated() {
+  BaseAltarView::OnCreated();
+  for (const Weak<AscensionAltarHeroHolder>& slot : sacrificedCharactersElements) {
+    slot->OnHeroSoulDismiss.Add(this, &AscensionAltarView::OnHeroSoulDismissed);
+  }
+}
+
+void AscensionAltarView::OnHeroSoulDismissed(int32_t index) { viewModel->OnHeroSoulPressed(index); }
+
+void AscensionAltarView::RefreshSacrificeCharacters(int32_t required) {
+  const int32_t heroes = static_cast<int32_t>(viewModel->SacrificedCharacters().size());
+  for (int32_t i = 0; i < std::ssize(sacrificedCharactersElements); ++i) {
+    const Weak<AscensionAltarHeroHolder>& slot = sacrificedCharactersElements[static_cast<size_t>(i)];
+    if (i >= required) {
+      slot->InitWithDisabledState();
+    } else if (i < heroes) {
+      InitSacrificeElementWithCharacter(i, viewModel->SacrificedCharacters()[static_cast<size_t>(i)]);
+    } else if (i < viewModel->SacrificesCount()) {
+      int32_t rank = viewModel->SacrificeRankRequired();
+      if (!viewModel->TargetCharacter()) {
+        VortisanLogger::LogReportedError("Got null target when trying to display hero soul in ascension altar");
+        rank = 1;
+      }
+      slot->InitWithHeroSoul(viewModel->GetSacrificedHeroSoulCellIndex(i - heroes), rank, true);
+    } else {
+      InitSacrificeElementWithCharacter(i, {});
+    }
+  }
+}
+
+// The level-up altar
+
+void LevelUpAltarView::Bind(Binder& b) {
+  BaseAltarView::Bind(b);
+  b("actionView", actionView);
+  b("targetHeroXpSlider", targetHeroXpSlider);
+  b("dataContainer", dataContainer);
+  b("levelText", levelText);
+  b("levelAdditionText", levelAdditionText);
+  b("levelAdditionContainer", levelAdditionContainer);
+  b("xpAdditionText", xpAdditionText);
+  b("xpAdditionContainer", xpAdditionContainer);
+}
+
+BaseAltarViewModel& LevelUpAltarView::BaseViewModel() { return *viewModel; }
+AltarActionView& LevelUpAltarView::ActionView() { return *actionView; }
+
+void LevelUpAltarView::OnCreated() {
+  targetHeroXpSlider->Init(viewModel->SliderViewModel());
+  viewModel->OnCantSelectTrainingCharacterRequested.Add(this, &LevelUpAltarView::OnCantSelectTrainingCharacterHandler);
+  BaseAltarView::OnCreated();
+}
+
+void LevelUpAltarView::OnDestroyed() {
+  viewModel->OnCantSelectTrainingCharacterRequested.RemoveAll(this);
+  BaseAltarView::OnDestroyed();
+}
+
+void LevelUpAltarView::OnCantSelectTrainingCharacterHandler(Ref<Character> hero) {
+  const auto dialog = CharacterAlertDialog::LoadDialog({.characterID = hero->BaseId(),
+                                                        .dialogText = GameConsts::LevelUpAltar::STOP_TRAINING_TEXT,
+                                                        .okStringLeft = "YES",
+                                                        .cancelStringLeft = "NO"});
+  KeepDialog(dialog);
+  if (dialog) dialog->onAccept.Add(this, [this, hero] { viewModel->HandleStopTrainingInteraction(hero); });
+}
+
+void LevelUpAltarView::RefreshDisplayedData() {
+  dataContainer->SetActive(viewModel->ShouldShowDataObjects());
+  if (!viewModel->ShouldShowDataObjects()) return;
+  levelAdditionContainer->SetActive(viewModel->ShouldShowLevelAddition());
+  xpAdditionContainer->SetActive(viewModel->ShouldShowXpAddition());
+  levelText->SetText(std::to_string(viewModel->DisplayLevel()));
+  levelAdditionText->SetText("+" + std::to_string(viewModel->AdditionalLevels()));
+  xpAdditionText->SetText(
+      "+" + ToGameString(viewModel->GetXpToAddAfterSacrifice(), GameStringShortenFormatCondition::From100K));
+}
+
+// The rank-up altar
+
+void RankUpAltarView::Bind(Binder& b) {
+  BaseAltarView::Bind(b);
+  b("actionView", actionView);
+  b("targetHeroOrbsSlider", targetHeroOrbsSlider);
+  b("dataContainer", dataContainer);
+  b("levelCurrText", levelCurrText);
+  b("levelCapText", levelCapText);
+  b("orbsAdditionText", orbsAdditionText);
+  b("orbsAdditionContainer", orbsAdditionContainer);
+  b("orbsAdditionBadgeImage", orbsAdditionBadgeImage);
+  b("sliderOrbImage", sliderOrbImage);
+}
+
+BaseAltarViewModel& RankUpAltarView::BaseViewModel() { return *viewModel; }
+AltarActionView& RankUpAltarView::ActionView() { return *actionView; }
+
+void RankUpAltarView::OnCreated() {
+  targetHeroOrbsSlider->Init(viewModel->SliderViewModel());
+  BaseAltarView::OnCreated();
+}
+
+void RankUpAltarView::RefreshTargetCharacter() {
+  BaseAltarView::RefreshTargetCharacter();
+  RefreshTopPanel();
+}
+
+void RankUpAltarView::RefreshTopPanel() {
+  if (!viewModel->IsTopPanelChangeAllowed()) return;
+  if (viewModel->TargetCharacter()) {
+    topPanelController->SetState({TopPanelCurrency::Hero, TopPanelCurrency::EvoItem}, {}, false);
+    if (evoItemTextValueProvider) evoItemTextValueProvider->SetCharacterBaseId(viewModel->TargetCharacter()->BaseId());
+  } else {
+    topPanelController->SetState({TopPanelCurrency::Hero}, {}, false);
+  }
+}
+
+void RankUpAltarView::RefreshDisplayedData() {
+  dataContainer->SetActive(viewModel->ShouldShowDataObjects());
+  const Ref<Character>& target = viewModel->TargetCharacter();
+  if (!target) return;
+  orbsAdditionContainer->SetActive(viewModel->ShouldShowOrbsAddition());
+  orbsAdditionBadgeImage->SetColor(viewModel->AdditionBadgeColor());
+  levelCurrText->SetText(std::to_string(target->DisplayLevel()));
+  levelCurrText->SetColor(viewModel->CurrentLevelTextColor());
+  levelCapText->SetText(std::to_string(target->DisplayMaxLevel()));
+  orbsAdditionText->SetText("+" + std::to_string(viewModel->GetOrbsToAddAfterSacrifice()));
+  sliderOrbImage->SetSprite("orbs/" + target->CharClass());
+}
+
+}  // namespace velmora

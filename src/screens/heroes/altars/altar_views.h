@@ -1,0 +1,281 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/di/inject.h"
+#include "engine/view.h"
+#include "game/session/signals/general_signals.h"
+#include "screens/heroes/card/i_character_card_ui_controller.h"
+#include "screens/ui/stack/modal_popup.h"
+
+namespace velmora {
+
+class AllHeroesVisuals;
+class AltarActionViewModel;
+class AscensionAltarViewModel;
+class BaseAltarViewModel;
+class BaseSacrificeCompletePopupViewModel;
+class BigActionButton;
+class Character;
+class CharacterAlertDialog;
+class CharacterStars;
+class FadeOutEffect;
+class GenericAnimatedSliderView;
+class HeroStage;
+class IAllHeroesCell;
+class IEvoItemTextValueProvider;
+class LevelUpAltarViewModel;
+class LoadCharacterAvatar;
+class PanelNotificationController;
+class RankUpAltarViewModel;
+class SacrificeAnimation;
+class SacrificeCompletePopupView;
+class TopPanelController;
+
+// The altar's button: its gold price, the aura around the target while it is ready and the badge. A press that lacks
+// gold opens the dialog that offers it for diamonds; accepting that presses again.
+class AltarActionView : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void Init(AltarActionViewModel& viewModel);
+  void Refresh();
+  void CtaClicked();
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+  virtual void RefreshCtaButton();
+  virtual std::string OnMoreGoldNeededUsageDescription() const = 0;
+
+  Weak<BigActionButton> ctaButton;
+  AltarActionViewModel* viewModel = nullptr;
+
+ private:
+  void Connect();
+  void Disconnect();
+  void OnMoreGoldNeeded();
+  void OnSacrificeAnimationRequired();
+
+  Weak<SceneObject> targetAura;
+  Weak<PanelNotificationController> notificationController;
+  Weak<CharacterAlertDialog> alertDialog;
+  Inject<SacrificeAnimation> sacrificeAnimation;
+};
+
+class AscendAltarActionView : public AltarActionView {
+ protected:
+  std::string OnMoreGoldNeededUsageDescription() const override;
+};
+
+class RankUpAltarActionView : public AltarActionView {
+ protected:
+  std::string OnMoreGoldNeededUsageDescription() const override;
+};
+
+class LevelUpAltarActionView : public AltarActionView {
+ protected:
+  void RefreshCtaButton() override;
+  std::string OnMoreGoldNeededUsageDescription() const override;
+};
+
+// One place at an altar: a hero, a hero soul, an empty place of the rank asked for, or a place not needed.
+class AscensionAltarHeroHolder : public Component {
+ public:
+  static constexpr Vector2 QUICK_REWARD_ANIMATION_OFFSET{20, 30};
+
+  void Bind(Binder& b) override;
+  void Init(Ref<Character> hero, float characterScale, bool showStage, int32_t rank, int32_t ascensionLevel,
+            bool shouldShowDismiss, bool isClickable);
+  void InitWithHeroSoul(int32_t index, int32_t rank, bool shouldShowDismiss);
+  void InitWithDisabledState();
+  bool HasCharacter() const { return static_cast<bool>(displayedCharacter); }
+  const Ref<Character>& DisplayedCharacter() const { return displayedCharacter; }
+  Vector2 QuickRewardAnimationPosition() const;
+  void DismissClicked();
+
+  Event<Ref<Character>> OnCharacterDismiss;
+  Event<int32_t> OnHeroSoulDismiss;
+
+ private:
+  Weak<LoadCharacterAvatar> heroHolder;
+  Weak<CharacterStars> characterStars;
+  Weak<SceneObject> dismissButton;
+  Weak<SceneObject> heroSoulContainer;
+  Weak<HeroStage> nonHeroStage;
+  Weak<Image> classIcon;
+  Ref<Character> displayedCharacter;
+  int32_t displayedIndex = 0;
+};
+
+// The beast's words at a dead end: shown at once, then fading.
+class DeadEndContainer : public Component {
+ public:
+  void Bind(Binder& b) override;
+
+ protected:
+  void OnEnabled() override;
+
+ private:
+  Weak<FadeOutEffect> beastTextContainerFadeEffect;
+};
+
+// Stands the altar's beast, a template by its address, in its place.
+class AltarBeastLoader : public Component {
+ public:
+  void Bind(Binder& b) override;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  TemplateRef beastPrefab;
+};
+
+// What all three altars show: the target and its offerings, the step to take, the heroes to choose from, and at a
+// dead end the altar beast's words with the way to another altar. It turns the altar's refusals into dialogs.
+class BaseAltarView : public ModalPopup {
+ public:
+  void Bind(Binder& b) override;
+
+  // The hero that this opening starts from, or none; an open altar starts again from it.
+  void OpenWithTarget(Ref<Character> hero);
+  void SetTargetCharacter(Ref<Character> hero);
+  ScreenState SaveState() override;
+  void LoadState(const ScreenState& state) override;
+  void HandleBackPressed() override;
+  void Close() override;
+  void AscensionAltarButtonTapped() { SwitchAltar(AltarType::Ascend); }
+  void RankUpAltarButtonTapped() { SwitchAltar(AltarType::RankUp); }
+  void LevelUpAltarButtonTapped() { SwitchAltar(AltarType::LevelUp); }
+  void InfoTapped() { OnInfoButtonTapped(); }
+
+  virtual BaseAltarViewModel& BaseViewModel() = 0;
+  virtual AltarActionView& ActionView() = 0;
+
+  Weak<AllHeroesVisuals> Grid() const { return allHeroesVisuals; }
+
+  Event<AltarType, Ref<Character>> OnAltarSelected;
+  Event<> OnInfoButtonTapped;
+
+ protected:
+  void OnCreated() override;
+  void OnDestroyed() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+  virtual void RefreshSacrificeCharacters(int32_t requiredSacrifices) = 0;
+  virtual void RefreshDisplayedData() {}
+  virtual void RefreshTargetCharacter();
+  void InitSacrificeElementWithCharacter(int32_t index, Ref<Character> hero);
+  bool HasOpenDialog() const;
+  void KeepDialog(Weak<CharacterAlertDialog> dialog);
+
+  Weak<TopPanelController> topPanelController;
+  std::vector<Weak<AscensionAltarHeroHolder>> sacrificedCharactersElements;
+  float sacrificeCharacterScale = 90;
+
+ private:
+  void SwitchAltar(AltarType type);
+  void OnRefreshHandler();
+  void RefreshCharacters();
+  void RefreshDeadEndState();
+  void OnAltarMainActionHandler(BaseSacrificeCompletePopupViewModel& popup);
+  void OnMoveCharacterToReserveHandler(Ref<Character> hero);
+  void OnSacrificeLockedCharacterHandler(Ref<Character> hero);
+  void OnCantSacrificeLastCopyHandler(Ref<Character> hero);
+  void OnSacrificeNotAllowedHandler(Ref<Character> hero);
+  void OnCellPressed(IAllHeroesCell& cell);
+  void OnCellInfoPressed(const Ref<Character>& hero, const std::vector<Ref<Character>>& presented);
+  void OnTargetDismissed(Ref<Character> hero);
+  Task<> SetupAllHeroesVisuals();
+
+  Weak<AllHeroesVisuals> allHeroesVisuals;
+  Weak<AscensionAltarHeroHolder> targetCharacterElement;
+  Weak<Text> stepGuideText;
+  Weak<Text> deadEndBeastText;
+  Weak<Text> altarButtonsText;
+  std::vector<Weak<SceneObject>> showOnDeadEnd;
+  std::vector<Weak<SceneObject>> hideOnDeadEnd;
+  Weak<SceneObject> ascensionAltarButton;
+  Weak<SceneObject> rankUpAltarButton;
+  Weak<SceneObject> levelUpAltarButton;
+  Inject<SacrificeCompletePopupView> sacrificeCompletePopupView;
+  float targetCharacterScale = 90;
+  bool isUserManualClose = false;
+  bool isGridSetUp = false;
+  Task<> gridSetup;
+  Weak<CharacterAlertDialog> openDialog;
+  Inject<ICharacterCardUIController> characterCardUIController;
+};
+
+class AscensionAltarView : public BaseAltarView {
+ public:
+  BaseAltarViewModel& BaseViewModel() override;
+  AltarActionView& ActionView() override;
+  void Bind(Binder& b) override;
+
+ protected:
+  void OnCreated() override;
+  void RefreshSacrificeCharacters(int32_t requiredSacrifices) override;
+
+ private:
+  void OnHeroSoulDismissed(int32_t index);
+
+  Weak<AscendAltarActionView> actionView;
+  Inject<AscensionAltarViewModel> viewModel;
+};
+
+class LevelUpAltarView : public BaseAltarView {
+ public:
+  BaseAltarViewModel& BaseViewModel() override;
+  AltarActionView& ActionView() override;
+  void Bind(Binder& b) override;
+
+ protected:
+  void OnCreated() override;
+  void OnDestroyed() override;
+  void RefreshSacrificeCharacters(int32_t) override {}
+  void RefreshDisplayedData() override;
+
+ private:
+  void OnCantSelectTrainingCharacterHandler(Ref<Character> hero);
+
+  Weak<LevelUpAltarActionView> actionView;
+  Weak<GenericAnimatedSliderView> targetHeroXpSlider;
+  Weak<SceneObject> dataContainer;
+  Weak<Text> levelText;
+  Weak<Text> levelAdditionText;
+  Weak<SceneObject> levelAdditionContainer;
+  Weak<Text> xpAdditionText;
+  Weak<SceneObject> xpAdditionContainer;
+  Inject<LevelUpAltarViewModel> viewModel;
+};
+
+class RankUpAltarView : public BaseAltarView {
+ public:
+  BaseAltarViewModel& BaseViewModel() override;
+  AltarActionView& ActionView() override;
+  void Bind(Binder& b) override;
+  void RefreshTopPanel();
+
+ protected:
+  void OnCreated() override;
+  void RefreshSacrificeCharacters(int32_t) override {}
+  void RefreshDisplayedData() override;
+  void RefreshTargetCharacter() override;
+
+ private:
+  Weak<RankUpAltarActionView> actionView;
+  Weak<GenericAnimatedSliderView> targetHeroOrbsSlider;
+  Weak<SceneObject> dataContainer;
+  Weak<Text> levelCurrText;
+  Weak<Text> levelCapText;
+  Weak<Text> orbsAdditionText;
+  Weak<SceneObject> orbsAdditionContainer;
+  Weak<Image> orbsAdditionBadgeImage;
+  Weak<Image> sliderOrbImage;
+  Inject<RankUpAltarViewModel> viewModel;
+  Inject<IEvoItemTextValueProvider> evoItemTextValueProvider;
+};
+
+}  // namespace velmora

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+
+#include "screens/heroes/altars/altar_action_view_model.h"
+#include "screens/heroes/altars/base_altar_view_model.h"
+#include "screens/heroes/altars/sacrifice_complete_popup_view_model.h"
+#include "screens/ui/sliders/generic_animated_slider.h"
+
+namespace velmora {
+
+class FreeRankUpProvider;
+enum class ObjectRarity : int32_t;
+
+// Sacrificed heroes become orbs of the target's own kind. The bar previews the orbs gained, and the altar takes no
+// more once they reach what the next rank needs.
+class RankUpAltarViewModel : public BaseAltarViewModel {
+ public:
+  int32_t GetTargetHeroOrbsAmount() const;
+  int32_t OrbsAmountForSacrifice(const Character* sacrifice) const;
+  float GetCharacterOrbsMultiplier(const Character& sacrifice) const;
+  float SacrificeHeroRarityMultiplier(ObjectRarity rarity) const;
+  int32_t GetOrbsToAddAfterSacrifice() const;
+  bool HasEnoughOrbsToRankUpAfterSacrifice() const;
+  bool HasEnoughOrbsButNoLevels() const;
+  bool IsTargetAtMaxRank() const;
+  bool ShouldShowDataObjects() const { return static_cast<bool>(targetCharacter); }
+  bool ShouldShowOrbsAddition() const { return !sacrificedCharacters.empty(); }
+  Color AdditionBadgeColor() const;
+  Color CurrentLevelTextColor() const;
+  bool IsTopPanelChangeAllowed() const { return isTopPanelChangeAllowed; }
+  GenericAnimatedSliderViewModel& SliderViewModel() { return sliderViewModel; }
+
+  std::string GameSource() const override;
+  bool ShouldShowSacrifices() const override { return false; }
+  std::string SacrificeNotAllowedMessage() const override;
+  bool IsAtDeadEnd() const override;
+  std::string DeadEndBeastText() const override;
+  std::string AltarButtonsText() const override;
+  std::optional<AltarType> AltarButtonType() const override;
+  std::string GetStepGuideText() const override;
+
+ protected:
+  bool IsSacrificeAllowed() const override { return !HasEnoughOrbsToRankUpAfterSacrifice(); }
+  void OnInvokeRefreshEvents() override;
+  void OnMainActionPerformed() override;
+  BaseSacrificeCompletePopupViewModel& InitCompletionDialogViewModel() override;
+  AltarActionViewModel& InitActionViewModel() override;
+
+ private:
+  Inject<FreeRankUpProvider> freeRankUpProvider;
+  bool isTopPanelChangeAllowed = true;
+  GenericAnimatedSliderViewModel sliderViewModel;
+  std::unique_ptr<RankUpAltarActionViewModel> action;
+  RankupSacrificeCompletePopupViewModel completion;
+};
+
+}  // namespace velmora
