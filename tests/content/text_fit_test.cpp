@@ -245,7 +245,7 @@ class TextFitTest : public ScreenTest {
 const std::vector<std::pair<std::regex, std::string>> KEPT{
     {std::regex("theme/badge badgeText"),
      "it hangs over its parent's corner; opened alone, that corner is the screen's"},
-    {std::regex("heroes/all_heroes_(cell|row) (c[0-9]/)?Row/(level|Row/power)"),
+    {std::regex("heroes/(all_heroes|altars/altar)_(cell|row) (c[0-9]/)?Row/(level|Row/power)"),
      "a hero's level and power share a grid cell's width, and shrink only at the longest power"},
 };
 

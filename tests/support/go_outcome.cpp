@@ -9,6 +9,7 @@
 #include "engine/text/text.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/progress/saga/i_saga_difficulty_holder.h"
+#include "screens/heroes/altars/altars_view.h"
 #include "screens/heroes/card/character_card.h"
 #include "screens/not_open_yet/not_open_yet.h"
 #include "screens/party/party_mgmt_manager.h"
@@ -52,6 +53,9 @@ std::string GoOutcome(engine::Driver& driver) {
       break;
     }
     parts.push_back(tab);
+  }
+  if (const auto altars = driver.GetEngine().Scenes().FindFirst<AltarsView>(); altars && altars->Object().IsActive()) {
+    parts.push_back("altars");
   }
   if (const auto screens = MapScreensManager::NullableInstance()) {
     for (const auto& popup : screens->GetShowedPopups()) parts.push_back("popup " + popup->Name());

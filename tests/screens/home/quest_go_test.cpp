@@ -80,7 +80,7 @@ TEST_F(QuestGoTest, EveryQuestsGoLeadsWhereItIsDone) {
       {"MonthlyTemplate Complete all daily quests {0} times", "popup questsLog"},
       {"MonthlyTemplate Complete all monthly quests", "says: Complete the other quests on this list, popup questsLog"},
       {"MonthlyTemplate Complete {0} campaign levels", "advisor, popup questsLog"},
-      {"MonthlyTemplate Raise {0} heroes to ascension 2", "advisor, popup questsLog"},  // the altars
+      {"MonthlyTemplate Raise {0} heroes to ascension 2", "altars, popup questsLog"},
       {"MonthlyTemplate Raise {0} heroes to rank 3", "hero card, heroes Party, popup questsLog"},
       {"MonthlyTemplate Score {0} tournament points", "advisor, popup questsLog"},
       {"MonthlyTemplate Summon {0} times", "advisor, popup questsLog"},

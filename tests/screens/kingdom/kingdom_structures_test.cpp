@@ -332,23 +332,22 @@ TEST_F(KingdomSceneTest, TheHeroesAtABuildingChangeTheirSignWithoutBeingMadeAnew
   EXPECT_NE(heroes.Members().front().Get(), digging.Get());
 }
 
-// The altars and the pillars are asked for on the project's bus; their screens are not open yet, and the advisor says
-// so, each time.
+// The altars and the pillars are asked for on the project's bus: the altars open on their choice of altar, each
+// time, and the pillars' screen is not open yet, which the advisor says.
 TEST_F(KingdomSceneTest, TheAltarsAndThePillarsAnswerTheirBuildings) {
   StartNewPlayer();
   LoadScene("KingdomScene");
   driver.Run(1.5);
   IProjectContextSignalBus& bus = GetContainer().Resolve<IProjectContextSignalBus>();
-  const auto answer = [&] {
+  for (int i = 0; i < 2; ++i) {
+    bus.Fire(AltarOpenSignal{});
+    driver.Wait("\"Rank Up Altar\"");
+    driver.Tap("altarSelection/closeButton");
+    driver.Gone("\"Rank Up Altar\"");
+    bus.Fire(PillarsOfPowerOpenSignal{});
     driver.Wait("\"My lord, that part of the realm is not open to us yet.\"");
     driver.Tap("\"Ok\"");
     driver.Gone("\"My lord, that part of the realm is not open to us yet.\"");
-  };
-  for (int i = 0; i < 2; ++i) {
-    bus.Fire(AltarOpenSignal{});
-    answer();
-    bus.Fire(PillarsOfPowerOpenSignal{});
-    answer();
   }
 }
 

@@ -262,6 +262,7 @@ void BaseAltarView::Bind(Binder& b) {
 
 void BaseAltarView::OnCreated() {
   ModalPopup::OnCreated();
+  if (!HasViewModel()) return;
   BaseAltarViewModel& model = BaseViewModel();
   ActionView().Init(model.ActionViewModel());
   model.OnRefreshRequired.Add(this, &BaseAltarView::OnRefreshHandler);
@@ -278,6 +279,7 @@ void BaseAltarView::OnCreated() {
 }
 
 void BaseAltarView::OnDestroyed() {
+  if (!HasViewModel()) return ModalPopup::OnDestroyed();
   BaseAltarViewModel& model = BaseViewModel();
   model.OnRefreshRequired.RemoveAll(this);
   model.OnAltarMainActionRequested.RemoveAll(this);
@@ -300,6 +302,7 @@ Task<> BaseAltarView::SetupAllHeroesVisuals() {
 
 void BaseAltarView::OnEnabled() {
   ModalPopup::OnEnabled();
+  if (!HasViewModel()) return;
   if (!isGridSetUp) {
     isGridSetUp = true;
     gridSetup = SetupAllHeroesVisuals();
@@ -311,6 +314,7 @@ void BaseAltarView::OnEnabled() {
 
 void BaseAltarView::OnDisabled() {
   ModalPopup::OnDisabled();
+  if (!HasViewModel()) return;
   topPanelController->SetActive(false);
   if (isUserManualClose && BaseViewModel().ReturnCharacter()) BaseViewModel().OnAltarsClosed();
   isUserManualClose = false;
@@ -471,6 +475,7 @@ AltarActionView& AscensionAltarView::ActionView() { return *actionView; }
 
 void AscensionAltarView::OnCreated() {
   BaseAltarView::OnCreated();
+  if (!HasViewModel()) return;
   for (const Weak<AscensionAltarHeroHolder>& slot : sacrificedCharactersElements) {
     slot->OnHeroSoulDismiss.Add(this, &AscensionAltarView::OnHeroSoulDismissed);
   }
@@ -517,12 +522,14 @@ BaseAltarViewModel& LevelUpAltarView::BaseViewModel() { return *viewModel; }
 AltarActionView& LevelUpAltarView::ActionView() { return *actionView; }
 
 void LevelUpAltarView::OnCreated() {
+  if (!HasViewModel()) return BaseAltarView::OnCreated();
   targetHeroXpSlider->Init(viewModel->SliderViewModel());
   viewModel->OnCantSelectTrainingCharacterRequested.Add(this, &LevelUpAltarView::OnCantSelectTrainingCharacterHandler);
   BaseAltarView::OnCreated();
 }
 
 void LevelUpAltarView::OnDestroyed() {
+  if (!HasViewModel()) return BaseAltarView::OnDestroyed();
   viewModel->OnCantSelectTrainingCharacterRequested.RemoveAll(this);
   BaseAltarView::OnDestroyed();
 }
@@ -566,6 +573,7 @@ BaseAltarViewModel& RankUpAltarView::BaseViewModel() { return *viewModel; }
 AltarActionView& RankUpAltarView::ActionView() { return *actionView; }
 
 void RankUpAltarView::OnCreated() {
+  if (!HasViewModel()) return BaseAltarView::OnCreated();
   targetHeroOrbsSlider->Init(viewModel->SliderViewModel());
   BaseAltarView::OnCreated();
 }

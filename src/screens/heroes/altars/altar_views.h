@@ -151,6 +151,8 @@ class BaseAltarView : public ModalPopup {
   void InfoTapped() { OnInfoButtonTapped(); }
 
   virtual BaseAltarViewModel& BaseViewModel() = 0;
+  // Outside the altars' scene, which binds the altars' rules, the view shows only its layout.
+  virtual bool HasViewModel() const = 0;
   virtual AltarActionView& ActionView() = 0;
 
   Weak<AllHeroesVisuals> Grid() const { return allHeroesVisuals; }
@@ -211,6 +213,7 @@ class BaseAltarView : public ModalPopup {
 class AscensionAltarView : public BaseAltarView {
  public:
   BaseAltarViewModel& BaseViewModel() override;
+  bool HasViewModel() const override { return viewModel.TryGet() != nullptr; }
   AltarActionView& ActionView() override;
   void Bind(Binder& b) override;
 
@@ -228,6 +231,7 @@ class AscensionAltarView : public BaseAltarView {
 class LevelUpAltarView : public BaseAltarView {
  public:
   BaseAltarViewModel& BaseViewModel() override;
+  bool HasViewModel() const override { return viewModel.TryGet() != nullptr; }
   AltarActionView& ActionView() override;
   void Bind(Binder& b) override;
 
@@ -254,6 +258,7 @@ class LevelUpAltarView : public BaseAltarView {
 class RankUpAltarView : public BaseAltarView {
  public:
   BaseAltarViewModel& BaseViewModel() override;
+  bool HasViewModel() const override { return viewModel.TryGet() != nullptr; }
   AltarActionView& ActionView() override;
   void Bind(Binder& b) override;
   void RefreshTopPanel();

@@ -58,7 +58,6 @@ void InstallAltarsProject(Container& container) {
   views.Add<AscensionAltarInstaller>("AscensionAltarInstaller");
   views.Add<AltarsView>("AltarsView");
   views.Add<AltarSelectionView>("AltarSelectionView");
-  views.Add<GenericTextInfoPopup>("GenericTextInfoPopup");
   views.Add<AltarTextInfoPopup>("AltarTextInfoPopup");
   views.Add<AscensionAltarView>("AscensionAltarView");
   views.Add<LevelUpAltarView>("LevelUpAltarView");

@@ -1,0 +1,217 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "core/signals/signal_bus.h"
+#include "engine/scene/scene_manager.h"
+#include "game/data/data_loader.h"
+#include "game/data/economy/game_economy_data_object.h"
+#include "game/data/enums/character_world_status.h"
+#include "game/data/enums/purchaseable_item_types.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/data/heroes/characters_base_data.h"
+#include "game/heroes/character.h"
+#include "game/heroes/progression/free_rank_up_provider.h"
+#include "game/heroes/progression/level_up_altar_utils.h"
+#include "game/player/items/item_ids.h"
+#include "game/player/player.h"
+#include "game/session/signals/general_signals.h"
+#include "screens/heroes/altars/altar_views.h"
+#include "screens/heroes/altars/ascension_altar_view_model.h"
+#include "screens/heroes/altars/level_up_altar_view_model.h"
+#include "screens/heroes/altars/rank_up_altar_view_model.h"
+#include "screens/heroes/list/all_heroes_altar_cells.h"
+#include "screens/heroes/list/all_heroes_visuals.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+class AltarsTest : public ScreenTest {
+ protected:
+  // Heroes of kinds other than the starting one, in the reserves, unlocked for sacrifice.
+  std::vector<Ref<Character>> Recruit(int count, int32_t level = 1) {
+    std::vector<Ref<Character>> added;
+    for (const auto& data : DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas()) {
+      if (std::ssize(added) == count) break;
+      if (data->type != CharacterTypes::CharacterTypeHero || data->id == STARTING_HERO || data->IsUnique() ||
+          !data->CanSacrificeLastCopy()) {
+        continue;
+      }
+      const Ref<Character> hero = Character::CreateWithBaseInitials(data->id);
+      hero->SetLevel(level);
+      if (!Me().AddCharacterToPlayer(hero, -1, true, true)) continue;
+      Me().AddCharacterToReserves(hero);
+      if (hero->IsSacrificeLocked()) hero->ToggleSacrificeLockedState();
+      added.push_back(hero);
+    }
+    return added;
+  }
+
+  void Open(std::optional<AltarType> type, Ref<Character> hero) {
+    AltarOpenSignal signal;
+    signal.altarType = type;
+    signal.targetCharacter = std::move(hero);
+    GetContainer().Resolve<IProjectContextSignalBus>().Fire(signal);
+    driver.Run(1.5);
+  }
+
+  template <class View>
+  View& AltarView() {
+    const auto view = driver.GetEngine().Scenes().FindFirst<View>();
+    if (!view) throw std::runtime_error("the altar is not open");
+    return *view;
+  }
+
+  LevelUpAltarViewModel& LevelUp() {
+    return static_cast<LevelUpAltarViewModel&>(AltarView<LevelUpAltarView>().BaseViewModel());
+  }
+  RankUpAltarViewModel& RankUp() { return static_cast<RankUpAltarViewModel&>(AltarView<RankUpAltarView>().BaseViewModel()); }
+  AscensionAltarViewModel& Ascension() {
+    return static_cast<AscensionAltarViewModel&>(AltarView<AscensionAltarView>().BaseViewModel());
+  }
+
+  void CloseAltars() {
+    driver.Tap("levelUpAltar/closeButton");
+    driver.Run(1);
+  }
+
+  void Start() {
+    StartNewPlayer();
+    LoadScene("KingdomScene");
+    driver.Run(1.5);
+  }
+};
+
+// A level-up at the altar: the offering's XP and its gold, the hero gone from the roster, and the new level shown in
+// the popup. The record keeps it all.
+TEST_F(AltarsTest, TheLevelUpAltarPaysTheOfferingsXpForItsGoldAndRemovesTheHero) {
+  Start();
+  const auto heroes = Recruit(3, 1);
+  const Ref<Character> target = heroes[0];
+  const Ref<Character> offering = heroes[1];
+  Me().AddGold(1'000'000, "test");
+  Open(AltarType::LevelUp, target);
+  LevelUpAltarViewModel& altar = LevelUp();
+  ASSERT_EQ(altar.TargetCharacter(), target);
+  const auto& economy = DataLoader::GameEconomyData();
+  const int32_t xp = LevelUpAltarUtils::GetXpFromSacrifice(*target, *offering, economy.levelUpAltarData);
+  const int32_t gold = LevelUpAltarUtils::GoldCostForSacrifice(*target, *offering, economy);
+  ASSERT_GT(xp, 0);
+  altar.OnCharacterPressed(offering);
+  ASSERT_EQ(altar.SacrificedCharacters().size(), 1u);
+  const int64_t goldBefore = Me().Gold();
+  const int32_t totalBefore = target->TotalXp();
+  altar.ActionViewModel().HandleCtaClicked();
+  driver.Run(3);
+  EXPECT_EQ(Me().Gold(), goldBefore - gold);
+  EXPECT_EQ(target->TotalXp(), totalBefore + xp);
+  EXPECT_EQ(std::ranges::count(Me().AllCharacters(), offering), 0);
+  EXPECT_EQ(altar.TargetCharacter(), target) << "the hero stays the target";
+  EXPECT_TRUE(altar.SacrificedCharacters().empty());
+}
+
+// XP that exactly completes a partly filled level previews that level, as the upgrade gains it.
+TEST_F(AltarsTest, XpThatExactlyCompletesAPartlyFilledLevelPreviewsIt) {
+  Start();
+  const Ref<Character> target = Recruit(1, 5)[0];
+  target->GainExperience(target->ExperienceNeededForNextLevel() / 2, ExperienceSource::Sacrifice);
+  ASSERT_GT(target->ExperienceTowardsNextLevel(), 0);
+  Open(AltarType::LevelUp, target);
+  LevelUpAltarViewModel& altar = LevelUp();
+  altar.OnXpUsedChangedHandler(target->ExperienceNeededForNextLevel());
+  EXPECT_EQ(altar.CalcTargetXpParams(), (XpParams{1, 0}));
+  altar.OnXpUsedChangedHandler(target->ExperienceNeededForNextLevel() + 7);
+  EXPECT_EQ(altar.CalcTargetXpParams(), (XpParams{1, 7}));
+}
+
+// The XP cell is filled again whenever the grid refills its first row; it shows what the altar holds, which is what
+// the upgrade will spend.
+TEST_F(AltarsTest, ARefilledXpCellShowsTheXpTheAltarHolds) {
+  Start();
+  const Ref<Character> target = Recruit(1, 5)[0];
+  Me().AddItemToInventory(PurchaseableItemTypes::XP, 23, 20);
+  Open(AltarType::LevelUp, target);
+  LevelUpAltarViewModel& altar = LevelUp();
+  const auto cell = driver.GetEngine().Scenes().FindFirst<AllHeroesXpCell>();
+  ASSERT_TRUE(cell);
+  cell->PlusPressed();
+  const int32_t held = altar.XpFromItems();
+  ASSERT_GT(held, 0);
+  AltarView<LevelUpAltarView>().Grid()->SortHeroes();
+  driver.Run(0.5);
+  const auto refilled = driver.GetEngine().Scenes().FindFirst<AllHeroesXpCell>();
+  EXPECT_EQ(refilled->ActualXpUsed(), held);
+  EXPECT_EQ(altar.XpFromItems(), held);
+}
+
+// Each opening starts from the hero it asks for, or from none; a hero kept from before that has left the roster since
+// is never the target, and a refused new target never turns the next "YES" into an offering for the old one.
+TEST_F(AltarsTest, EachOpeningStartsFromTheHeroAskedForOrFromNone) {
+  Start();
+  const auto heroes = Recruit(4, 5);
+  Open(AltarType::LevelUp, heroes[0]);
+  LevelUp().OnCharacterPressed(heroes[1]);
+  ASSERT_EQ(LevelUp().SacrificedCharacters().size(), 1u);
+  CloseAltars();
+
+  Open(AltarType::LevelUp, {});
+  EXPECT_FALSE(LevelUp().TargetCharacter());
+  EXPECT_TRUE(LevelUp().SacrificedCharacters().empty());
+  CloseAltars();
+
+  Open(AltarType::LevelUp, heroes[2]);
+  EXPECT_EQ(LevelUp().TargetCharacter(), heroes[2]);
+  CloseAltars();
+
+  // The hero asked for has been sacrificed elsewhere meanwhile.
+  Me().RemoveCharacterFromPlayer(heroes[3], true);
+  Open(AltarType::LevelUp, heroes[3]);
+  EXPECT_FALSE(LevelUp().TargetCharacter());
+  CloseAltars();
+
+  // A trainee asked for is refused until its training stops, and then it is the target, not an offering.
+  Open(AltarType::LevelUp, heroes[0]);
+  heroes[2]->SetStatus(CharacterWorldStatus::TrainingGrounds);
+  Open(AltarType::LevelUp, heroes[2]);
+  EXPECT_FALSE(LevelUp().TargetCharacter());
+  driver.Wait("\"My lord, I'm training in the training grounds. Stop my training?\"");
+  driver.Tap("\"YES\"");
+  driver.Run(1);
+  EXPECT_EQ(LevelUp().TargetCharacter(), heroes[2]);
+  EXPECT_TRUE(LevelUp().SacrificedCharacters().empty());
+}
+
+// Every refusal says why and costs nothing: too little gold, the level limit, a hero at work elsewhere, a locked one.
+TEST_F(AltarsTest, EachRefusalSaysWhyAndCostsNothing) {
+  Start();
+  const auto heroes = Recruit(4, 5);
+  Open(AltarType::LevelUp, heroes[0]);
+  LevelUpAltarViewModel& altar = LevelUp();
+
+  heroes[1]->SetStatus(CharacterWorldStatus::Mining);
+  altar.OnCharacterPressed(heroes[1]);
+  driver.Wait("\"My lord, I'm currently mining. Should I leave my position?\"");
+  driver.Tap("\"No\"");
+  driver.Run(0.5);
+  EXPECT_TRUE(altar.SacrificedCharacters().empty());
+
+  heroes[2]->LockSacrifice();
+  altar.OnCharacterPressed(heroes[2]);
+  driver.Wait("\"UNLOCK\"");
+  driver.Tap("\"Cancel\"");
+  driver.Run(0.5);
+  EXPECT_TRUE(altar.SacrificedCharacters().empty());
+
+  altar.OnCharacterPressed(heroes[3]);
+  ASSERT_EQ(altar.SacrificedCharacters().size(), 1u);
+  Me().SpendGold(static_cast<int32_t>(Me().Gold()), "test");
+  const int32_t xpBefore = heroes[0]->TotalXp();
+  altar.ActionViewModel().HandleCtaClicked();
+  driver.Wait("\"My lord, * missing *\"", 2);
+  EXPECT_EQ(heroes[0]->TotalXp(), xpBefore);
+  EXPECT_EQ(std::ranges::count(Me().AllCharacters(), heroes[3]), 1);
+}
+
+}  // namespace
+}  // namespace velmora
