@@ -94,6 +94,10 @@ TEST(Journeys, APlayerUpgradesTheTrainingGroundsFromTheArmyScreenOfTheirBuilding
   Play({"training_grounds.drive", 1, "late_game.json"});
 }
 
+TEST(Journeys, ALatePlayerAscendsThreeHeroesForTheCastleAndRanksUpAndLevelsUpOthersAtTheAltars) {
+  Play({"altars.drive", 1, "late_game.json"});
+}
+
 TEST(Journeys, APlayerTapsAGoldMineInTheKingdomAndFindsItsPanelOnTheArmyScreenAtOnce) {
   Play({"mine_first_tap.drive", 1, "late_game.json"});
 }
