@@ -66,7 +66,9 @@ class AltarsTest : public ScreenTest {
   LevelUpAltarViewModel& LevelUp() {
     return static_cast<LevelUpAltarViewModel&>(AltarView<LevelUpAltarView>().BaseViewModel());
   }
-  RankUpAltarViewModel& RankUp() { return static_cast<RankUpAltarViewModel&>(AltarView<RankUpAltarView>().BaseViewModel()); }
+  RankUpAltarViewModel& RankUp() {
+    return static_cast<RankUpAltarViewModel&>(AltarView<RankUpAltarView>().BaseViewModel());
+  }
   AscensionAltarViewModel& Ascension() {
     return static_cast<AscensionAltarViewModel&>(AltarView<AscensionAltarView>().BaseViewModel());
   }

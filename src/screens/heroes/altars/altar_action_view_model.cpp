@@ -124,7 +124,8 @@ void AscendAltarActionViewModel::PerformCharacterUpgrade() {
   AltarActionViewModel::PerformCharacterUpgrade();
   if (sacrificedHeroSoulsCount <= 0) return;
   if (sacrificedHeroSoulRank < 1 || sacrificedHeroSoulRank > MAX_RANK) throw std::invalid_argument("rank");
-  player->SubtractItemFromInventory(PurchaseableItemTypes::HeroSoul, ConsumableItemSystem::HeroSoulItemIdForRank(sacrificedHeroSoulRank),
+  player->SubtractItemFromInventory(PurchaseableItemTypes::HeroSoul,
+                                    ConsumableItemSystem::HeroSoulItemIdForRank(sacrificedHeroSoulRank),
                                     sacrificedHeroSoulsCount, false);
 }
 
@@ -206,8 +207,7 @@ std::string RankUpAltarActionViewModel::SpendGoldDescription() const { return "R
 
 void LevelUpAltarActionViewModel::Init(Ref<Player> owner, Ref<Character> character, const Heroes& sacrifices,
                                        IAnalyticsManager* analytics, const HeroPointsCostConfig* costs,
-                                       const GameEconomyDataObject* economy, int32_t fromSacrifice,
-                                       int32_t fromItems) {
+                                       const GameEconomyDataObject* economy, int32_t fromSacrifice, int32_t fromItems) {
   heroPointsCostConfigProvider = costs;
   economyData = economy;
   xpFromSacrifice = fromSacrifice;
@@ -237,7 +237,8 @@ bool LevelUpAltarActionViewModel::PerformMainActionWithCharacter(Character& char
   const int32_t levelBefore = character.Level();
   character.GainExperience(xpFromSacrifice, ExperienceSource::Sacrifice);
   if (xpFromItems > 0 && heroPointsCostConfigProvider) {
-    const ConsumableItemSystem::ItemsUsage usage = ConsumableItemSystem::LevelUpItemsNeeded(*player, xpFromItems, false);
+    const ConsumableItemSystem::ItemsUsage usage =
+        ConsumableItemSystem::LevelUpItemsNeeded(*player, xpFromItems, false);
     ConsumableItemSystem::UseAndBuyItems(*player, character, usage.items, {}, *heroPointsCostConfigProvider);
   }
   return character.Level() > levelBefore;

@@ -24,8 +24,8 @@ enum class ObjectRarity : int32_t;
 VELMORA_ENUM(CtaStates, Hidden = 0, Shown = 1, Energized = 2);
 
 // The altar's one button: it shows the gold price of the upgrade, and pressed, pays it, keeps a copy of the hero as it
-// was, performs the altar's own upgrade, takes the offered heroes from the player and reports it all. Each altar has its
-// member below.
+// was, performs the altar's own upgrade, takes the offered heroes from the player and reports it all. Each altar has
+// its member below.
 class AltarActionViewModel : public Tracked {
  public:
   using Heroes = std::vector<Ref<Character>>;

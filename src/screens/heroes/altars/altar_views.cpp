@@ -173,8 +173,7 @@ void AscensionAltarHeroHolder::Init(Ref<Character> hero, float characterScale, b
   heroHolder->Object().SetActive(true);
   heroSoulContainer->SetActive(false);
   heroHolder->allowPressing = isClickable;
-  heroHolder->LoadAvatar(displayedCharacter,
-                         {.avatarScale = characterScale / 100, .cardState = CardStates::ReadOnly});
+  heroHolder->LoadAvatar(displayedCharacter, {.avatarScale = characterScale / 100, .cardState = CardStates::ReadOnly});
   nonHeroStage->Object().SetActive(!displayedCharacter && showStage);
   nonHeroStage->SetDefaultColorForCharacter(displayedCharacter.Get());
   characterStars->Object().SetActive(true);
@@ -450,8 +449,8 @@ void BaseAltarView::OnCantSacrificeLastCopyHandler(Ref<Character> hero) {
 
 void BaseAltarView::OnSacrificeNotAllowedHandler(Ref<Character>) {
   if (!allHeroesVisuals) return;
-  const Weak<SceneObject> grid =
-      allHeroesVisuals->Grid() ? Weak<SceneObject>(&allHeroesVisuals->Grid()->Object()) : Weak<SceneObject>(&allHeroesVisuals->Object());
+  const Weak<SceneObject> grid = allHeroesVisuals->Grid() ? Weak<SceneObject>(&allHeroesVisuals->Grid()->Object())
+                                                          : Weak<SceneObject>(&allHeroesVisuals->Object());
   const Rect rect = grid->WorldRect();
   QuickAlertDialog::LoadQuickAlert(BaseViewModel().SacrificeNotAllowedMessage(), Color(1, 1, 1, 1), grid,
                                    rect.Center());

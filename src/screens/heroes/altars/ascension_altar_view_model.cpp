@@ -61,8 +61,9 @@ bool AscensionAltarViewModel::IsHeroSoulSelected(int32_t index) const {
 
 int32_t AscensionAltarViewModel::GetSacrificedHeroSoulCellIndex(int32_t selectionIndex) const {
   if (selectionIndex < 0 || selectionIndex >= SacrificedHeroSoulsCount()) {
-    VortisanLogger::LogReportedError(fmt::format("Got invalid hero soul selection index {0} out of {1} hero souls selected",
-                                                 selectionIndex, SacrificedHeroSoulsCount()));
+    VortisanLogger::LogReportedError(
+        fmt::format("Got invalid hero soul selection index {0} out of {1} hero souls selected", selectionIndex,
+                    SacrificedHeroSoulsCount()));
     return 0;
   }
   return sacrificedHeroSoulIndexes[static_cast<size_t>(selectionIndex)];
@@ -82,7 +83,9 @@ void AscensionAltarViewModel::OnHeroSoulPressed(int32_t index) {
 }
 
 std::string AscensionAltarViewModel::GameSource() const { return Consts::GAME_SOURCE; }
-std::string AscensionAltarViewModel::SacrificeNotAllowedMessage() const { return Consts::SACRIFICE_NOT_ALLOWED_MESSAGE; }
+std::string AscensionAltarViewModel::SacrificeNotAllowedMessage() const {
+  return Consts::SACRIFICE_NOT_ALLOWED_MESSAGE;
+}
 
 bool AscensionAltarViewModel::IsAtDeadEnd() const {
   return targetCharacter && targetCharacter->AscensionLevel() >= targetCharacter->Rank();

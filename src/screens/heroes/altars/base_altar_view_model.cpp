@@ -14,9 +14,9 @@
 #include "game/party/i_player_assignment_manager.h"
 #include "game/party/party_query.h"
 #include "game/player/player.h"
-#include "game/session/i_save_game_service.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/i_local_player_provider.h"
+#include "game/session/i_save_game_service.h"
 #include "game/tutorials/i_tutorial_service.h"
 #include "screens/heroes/altars/altar_action_view_model.h"
 #include "screens/heroes/altars/altar_message.h"
@@ -69,7 +69,8 @@ void BaseAltarViewModel::OnScreenDisplayed() {
   Ref<Character> requested = requestedTarget;
   Reset(true);
   const Ref<Player> player = GetPlayer();
-  if (requested && (!player || std::ranges::find(player->AllCharacters(), requested) == player->AllCharacters().end())) {
+  if (requested &&
+      (!player || std::ranges::find(player->AllCharacters(), requested) == player->AllCharacters().end())) {
     requested = requestedTarget = {};
   }
   if (requested) OnCharacterPressed(requested);
@@ -85,7 +86,8 @@ void BaseAltarViewModel::HandleUnAssignInteraction(Ref<Character> hero, bool did
     if (const Ref<Player> player = GetPlayer()) player->AddCharacterToReserves(hero);
     if (playerAssignmentManager) {
       // The activity that the hero left is brought up to date in its own time.
-      [[maybe_unused]] auto update = playerAssignmentManager->UpdateAssignmentByStatusAndLocation(oldStatus, oldLocation);
+      [[maybe_unused]] auto update =
+          playerAssignmentManager->UpdateAssignmentByStatusAndLocation(oldStatus, oldLocation);
     }
     OnCharacterPressed(hero);
   }
@@ -170,7 +172,8 @@ IAllHeroesCell* BaseAltarViewModel::CreateCellForIndex(int32_t cellIndex, AllHer
                                                        const std::vector<Ref<Character>>& heroes, const std::string&,
                                                        bool) {
   playerViewingContextManager->PushDefaultContextNoAllocs(PlayerViewingContextSource::BaseAltarViewModel);
-  const ScopeGuard pop([this] { playerViewingContextManager->PopContext(PlayerViewingContextSource::BaseAltarViewModel); });
+  const ScopeGuard pop(
+      [this] { playerViewingContextManager->PopContext(PlayerViewingContextSource::BaseAltarViewModel); });
   return AddAltarCell(cellIndex, row, heroes);
 }
 

@@ -167,7 +167,8 @@ void LevelUpAltarViewModel::UpdateSlider(const XpParams& from, const XpParams& t
     return;
   }
   if (sliderViewModel.CurrentState().maxValue == 0) {
-    sliderViewModel.SetState(GenericAnimatedSliderCharacterHelper::GetDefaultStateForCharacterXp(targetCharacter.Get()));
+    sliderViewModel.SetState(
+        GenericAnimatedSliderCharacterHelper::GetDefaultStateForCharacterXp(targetCharacter.Get()));
     return;
   }
   AnimateSliderState(from, to);
@@ -175,9 +176,9 @@ void LevelUpAltarViewModel::UpdateSlider(const XpParams& from, const XpParams& t
 
 void LevelUpAltarViewModel::AnimateSliderState(const XpParams& from, const XpParams& to) {
   stateChangesCache.clear();
-  const bool up = from.additionalLevels < to.additionalLevels ||
-                  (from.additionalLevels == to.additionalLevels &&
-                   to.additionalXpGainedInLevel >= from.additionalXpGainedInLevel);
+  const bool up =
+      from.additionalLevels < to.additionalLevels ||
+      (from.additionalLevels == to.additionalLevels && to.additionalXpGainedInLevel >= from.additionalXpGainedInLevel);
   const int32_t step = up ? 1 : -1;
   for (int32_t i = from.additionalLevels;; i += step) {
     const int32_t max = targetCharacter->XpForNextLevel(targetCharacter->Level() + i);

@@ -47,11 +47,11 @@ int32_t RankUpAltarViewModel::OrbsAmountForSacrifice(const Character* sacrifice)
   if (sacrifice->BaseId() == targetCharacter->BaseId()) {
     return invested + economy.baseOrbsForDuplicateMap[sacrifice->Rarity()];
   }
-  const float value = GetCharacterOrbsMultiplier(*sacrifice) *
-                      ((1.0f / SacrificeHeroRarityMultiplier(targetCharacter->Rarity())) *
-                       (SacrificeHeroRarityMultiplier(sacrifice->Rarity()) *
-                        static_cast<float>(invested + economy.baseHeroOrbsValueMap[sacrifice->Rarity()]) *
-                        economy.valueDiminisher));
+  const float value =
+      GetCharacterOrbsMultiplier(*sacrifice) *
+      ((1.0f / SacrificeHeroRarityMultiplier(targetCharacter->Rarity())) *
+       (SacrificeHeroRarityMultiplier(sacrifice->Rarity()) *
+        static_cast<float>(invested + economy.baseHeroOrbsValueMap[sacrifice->Rarity()]) * economy.valueDiminisher));
   return CeilToInt(value);
 }
 

@@ -181,7 +181,8 @@ void SacrificeCompletePopupView::Init(const BaseSacrificeCompletePopupViewModel&
   for (size_t i = 0; i < artifactExtraPerkImages.size(); ++i) {
     const bool active = i < positions.size();
     artifactExtraPerkImages[i]->Object().SetActive(active);
-    if (active) artifactExtraPerkImages[i]->SetSprite(ArtifactTypeIcon(after->GetArtifactTypeForPosition(positions[i])));
+    if (active)
+      artifactExtraPerkImages[i]->SetSprite(ArtifactTypeIcon(after->GetArtifactTypeForPosition(positions[i])));
   }
 }
 

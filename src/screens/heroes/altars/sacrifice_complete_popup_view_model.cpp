@@ -89,8 +89,7 @@ void LevelUpSacrificeCompletePopupViewModel::Init(Ref<Character> before, Ref<Cha
 }
 
 std::string LevelUpSacrificeCompletePopupViewModel::Title() const {
-  const bool leveled =
-      CharacterBefore() && CharacterAfter() && CharacterBefore()->Level() != CharacterAfter()->Level();
+  const bool leveled = CharacterBefore() && CharacterAfter() && CharacterBefore()->Level() != CharacterAfter()->Level();
   return leveled ? GameConsts::LevelUpAltar::LEVELED_UP_TITLE : GameConsts::LevelUpAltar::GAINED_XP_TITLE;
 }
 

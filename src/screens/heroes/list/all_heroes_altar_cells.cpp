@@ -132,8 +132,8 @@ int32_t AllHeroesXpCell::XpForNextLevelAt(int32_t level) const { return characte
 
 void AllHeroesXpCell::LevelUpRequest() {
   const XpParams params = xpParamsFunc ? xpParamsFunc() : XpParams{};
-  int32_t request = actualXpUsed + XpForNextLevelAt(character->Level() + params.additionalLevels) -
-                    params.additionalXpGainedInLevel;
+  int32_t request =
+      actualXpUsed + XpForNextLevelAt(character->Level() + params.additionalLevels) - params.additionalXpGainedInLevel;
   if (params.additionalLevels == 0) request -= character->ExperienceTowardsNextLevel();
   Recalculate(request);
 }
@@ -154,14 +154,16 @@ void AllHeroesXpCell::LevelDownRequest() {
 void AllHeroesXpCell::Recalculate(int32_t request) {
   const ConsumableItemSystem::ItemsUsage usage = ConsumableItemSystem::LevelUpItemsNeeded(*player, request, false);
   int32_t used = 0;
-  for (const Ref<PlayerConsumableItem>& item : usage.items) used += item->itemAmount * GetValueForXpItemId(item->itemID);
+  for (const Ref<PlayerConsumableItem>& item : usage.items)
+    used += item->itemAmount * GetValueForXpItemId(item->itemID);
   actualXpUsed = used;
 }
 
 int32_t AllHeroesXpCell::GetValueForXpItemId(int32_t itemId) {
   if (const auto cached = itemIdToValueCache.find(itemId); cached != itemIdToValueCache.end()) return cached->second;
   const auto& items = DataLoader::GetConsumbaleItems();
-  const auto found = std::ranges::find_if(items, [&](const Ref<ConsumableItemData>& data) { return data->itemID == itemId; });
+  const auto found =
+      std::ranges::find_if(items, [&](const Ref<ConsumableItemData>& data) { return data->itemID == itemId; });
   int32_t value = 0;
   if (found != items.end()) {
     value = (*found)->value;
