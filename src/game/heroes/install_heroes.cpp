@@ -6,7 +6,6 @@
 #include "game/heroes/character_auto_locker.h"
 #include "game/heroes/health/health_revive_timer_handler.h"
 #include "game/heroes/pillars/pillars_of_power_manager.h"
-#include "game/heroes/progression/free_rank_up_provider.h"
 #include "game/heroes/training/character_training_costs_calculator.h"
 #include "game/heroes/training/hero_training_points_unlock_condition.h"
 #include "game/heroes/viewing/player_viewing_context_manager.h"
@@ -23,7 +22,6 @@ void InstallHeroes(Container& container) {
   container.Bind<HeroTrainingPointsUnlockCondition>().As<IHeroTrainingPointsUnlockCondition>();
   container.Bind<PillarsOfPowerManager>().As<IPillarsOfPowerManager>();
   container.Bind<CharacterAutoLocker>();
-  container.Bind<FreeRankUpProvider>();
 }
 
 void InstallHealthReviveTimer(Container& sceneContainer) { sceneContainer.Bind<HealthReviveTimerHandler>(); }

@@ -129,27 +129,6 @@ void UseItemMultipleTimes(Player& player, Character& character, PurchaseableItem
   for (int32_t used = 0; used < amount; ++used) UseItemWithCharacter(player, character, item, itemData, true, costs);
 }
 
-void UseAndBuyItems(Player& player, Character& character, const Items& useItems, const Items& buyItems,
-                    const HeroPointsCostConfig& costs) {
-  int32_t used = 0;
-  int32_t bought = 0;
-  for (const Ref<PlayerConsumableItem>& item : useItems) {
-    UseItemMultipleTimes(player, character, item->type, item->itemID, item->itemAmount, costs);
-    used += item->itemAmount;
-  }
-  for (const Ref<PlayerConsumableItem>& item : buyItems) {
-    const Ref<ConsumableItemData> itemData = DataLoader::GetAnyInventoryItemData(item->type, item->itemID);
-    if (!itemData || !PurchaseAndAddToInventory(player, *itemData, item->itemAmount, true)) continue;
-    UseItemMultipleTimes(player, character, item->type, item->itemID, item->itemAmount, costs);
-    used += item->itemAmount;
-    bought += item->itemAmount;
-  }
-  if (bought > 0) player.SideQuestManager().PlayerCollectedItems(bought);
-  player.SideQuestManager().PlayerUsedItem(used);
-  player.onPlayerInventoryChanged();
-  player.onPartyChanged();
-}
-
 int32_t CurrentValueForMineItem(Player& player, const ConsumableItemData& itemData, const OverworldLocation& location) {
   if (IsBuildingProtection(itemData)) return player.GetOrCreatePlayerMine(location)->SecondsToEndProtection();
   VortisanLogger::LogReportedError(

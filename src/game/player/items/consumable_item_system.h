@@ -50,10 +50,6 @@ void UseItemWithCharacter(Player& player, Character& character, const Ref<Player
                           const Ref<ConsumableItemData>& itemData, bool isSilent, const HeroPointsCostConfig& costs);
 void UseItemMultipleTimes(Player& player, Character& character, PurchaseableItemTypes type, int32_t itemId,
                           int32_t amount, const HeroPointsCostConfig& costs);
-// Uses the first items on the hero, then buys the second ones silently and uses them too, and tells the quests how
-// many were used and bought.
-void UseAndBuyItems(Player& player, Character& character, const Items& useItems, const Items& buyItems,
-                    const HeroPointsCostConfig& costs);
 
 struct ItemsUsage {
   int32_t remaining = 0;  // of the goal; negative by the overshoot

@@ -13,13 +13,14 @@
 #include "game/data/game_colors.h"
 #include "game/data/progression/character_progression_config.h"
 #include "game/heroes/character.h"
-#include "game/heroes/progression/free_rank_up_provider.h"
 #include "game/heroes/progression/level_up_altar_utils.h"
 #include "game/player/items/consumable_item_system.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/services/analytics/i_analytics_manager.h"
+#include "screens/heroes/card/card_upgrade_buttons.h"
+#include "screens/heroes/inventory/inventory_level_up.h"
 
 namespace velmora {
 
@@ -239,7 +240,7 @@ bool LevelUpAltarActionViewModel::PerformMainActionWithCharacter(Character& char
   if (xpFromItems > 0 && heroPointsCostConfigProvider) {
     const ConsumableItemSystem::ItemsUsage usage =
         ConsumableItemSystem::LevelUpItemsNeeded(*player, xpFromItems, false);
-    ConsumableItemSystem::UseAndBuyItems(*player, character, usage.items, {}, *heroPointsCostConfigProvider);
+    InventoryLevelUp::UseAndBuyItems(*player, character, usage.items, {}, *heroPointsCostConfigProvider);
   }
   return character.Level() > levelBefore;
 }

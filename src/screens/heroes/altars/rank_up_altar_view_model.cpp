@@ -10,9 +10,9 @@
 #include "game/data/game_colors.h"
 #include "game/data/heroes/character_class_data.h"
 #include "game/heroes/character.h"
-#include "game/heroes/progression/free_rank_up_provider.h"
 #include "game/player/economy/gold_system.h"
 #include "game/player/player.h"
+#include "screens/heroes/card/card_upgrade_buttons.h"
 
 namespace velmora {
 
