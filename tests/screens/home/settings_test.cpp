@@ -140,11 +140,16 @@ TEST_F(SettingsTest, ARestoreCountsAndStopsSavingOnlyAfterTheFileIsWritten) {
   driver.Tap("\"Yes\"");
   driver.Wait("\"Found saved data with 1 heroes*\"");
   driver.Tap("\"Yes\"");
+  // The save that went on was refused by the same file: the advisor says so above the restore's answer.
+  driver.Wait("\"*your progress cannot be saved*\"");
+  driver.Tap("\"Ok\"");
   driver.Wait("\"Could not restore data*\"");
   EXPECT_EQ(Preferences::GetInt(home::Settings::CLOUD_RESTORE_USED), 2);
   EXPECT_TRUE(Saver().EnabledSaving());
   TakeErrors();
   std::filesystem::remove_all(path);
+  driver.Tap("\"Ok\"");
+  driver.Wait("\"My lord, your progress is safely saved again.\"");
   driver.Tap("\"Ok\"");
   driver.Run(1);
 
