@@ -3,6 +3,7 @@
 #include "core/di/container.h"
 #include "core/signals/signal_bus.h"
 #include "engine/controls/toggle.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/data_loader.h"
@@ -17,11 +18,15 @@
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
 #include "game/save/collection/player_consumable_item.h"
+#include "game/save/player_data.h"
 #include "game/session/signals/general_signals.h"
 #include "screens/heroes/artifacts/upgrade_artifact_popup.h"
 #include "screens/heroes/card/character_card.h"
 #include "screens/heroes/card/character_training_bar.h"
+#include "screens/heroes/inventory/backpack_manager.h"
 #include "screens/maps_view/encounters/get_more_energy_popup.h"
+#include "screens/party/i_party_mgmt_ui_controller.h"
+#include "screens/rewards/reward_cell.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -283,6 +288,66 @@ TEST_F(HeroCardTest, TheTomeSlotComparesTheBagWithThePaidAmount) {
                           ConsumableItemSystem::TomeClassAndTypeToItemId(TomeType::Basic, tomeClass), 1);
   EXPECT_TRUE(bar.HasEnoughTomes(TomeType::Basic, tomeClass, 1));
   EXPECT_FALSE(bar.HasEnoughTomes(TomeType::Basic, tomeClass, 2));
+}
+
+// Upgrading a worn artifact with enough salvage pays its gold, destroys the picks, keeps the surplus points for the
+// next upgrade and leaves the hero wearing the artifact with one more star.
+TEST_F(HeroCardTest, AnUpgradePaysItsGoldSalvagesThePicksAndBanksTheSurplus) {
+  const auto artifact = Artifacts(1).front();
+  const Ref<Character> hero = Hero();
+  PlayerArtifactsManager& manager = Me().ArtifactsManager();
+  manager.AssignArtifactToHero(artifact, *hero, ArtifactPositions::Head, false);
+  const int32_t needed = PlayerArtifactsManager::ArtifactUpgradePointsNeeded(*artifact);
+  const int32_t value = PlayerArtifactsManager::ArtifactUpgradePointsValue(*artifact);
+  const int32_t copies = (needed + value - 1) / value;
+  Me().AddItemToInventory(PurchaseableItemTypes::Artifact, artifact->itemID, copies);
+  const int32_t cost = PlayerArtifactsManager::ArtifactUpgradeGoldCost(*artifact);
+  Me().AddGold(cost);
+  const int64_t gold = Me().Gold();
+  const auto popup = OpenOn({hero}, hero)->ArtifactUpgradePopup();
+  popup->LoadWithArtifact(RefTo(&Me()), artifact, hero, ArtifactPositions::Head, false);
+  driver.Run(0.5);
+  const auto grid = popup->Grid();
+  for (int32_t i = 0; i < copies; ++i) {
+    const auto cell = std::ranges::find_if(grid->Cells(), [&](const auto& c) {
+      return c->IsActive() && c->Artifact() == artifact && !c->Owner() && c->Item()->itemAmount > 0;
+    });
+    ASSERT_NE(cell, grid->Cells().end());
+    (*cell)->CellButtonPressed();
+  }
+  EXPECT_EQ(popup->Progress(), copies * value);
+  popup->UpgradeArtifactPressed();
+  driver.Run(0.5);
+  EXPECT_EQ(Me().Gold(), gold - cost);
+  const Ref<ArtifactData> worn = hero->GetArtifactForPosition(ArtifactPositions::Head);
+  ASSERT_TRUE(worn);
+  EXPECT_EQ(worn->itemID, artifact->NextLevelArtifactID());
+  EXPECT_EQ(Me().Data().artifactUnusedPoints, copies * value - needed);
+  EXPECT_TRUE(manager.GetInventoryArtifacts(artifact->artifactType).empty()) << "every pick was salvaged";
+  EXPECT_EQ(popup->Shown(), worn) << "the popup goes on with the next star";
+}
+
+// The backpack lists the orbs held, the rarer hero's first, and the artifacts that nobody wears; an empty tab says so.
+TEST_F(HeroCardTest, TheBackpackListsTheOrbsHeldAndTheArtifactsNobodyWears) {
+  driver.GetEngine().Scenes().Find("HomeScene")->GetContainer().Resolve<IPartyMgmtUIController>().ShowFormation();
+  driver.Tap("backpackButton");
+  driver.Wait("\"Backpack\"");
+  driver.Wait("\"No Orbs\"");
+  driver.Tap("artifactsTab");
+  driver.Wait("\"No Artifacts\"");
+  const auto artifacts = Artifacts(2);
+  Me().AddItemToInventory(PurchaseableItemTypes::Artifact, artifacts[0]->itemID, 2);
+  Me().ArtifactsManager().AssignArtifactToHero(artifacts[1], *Hero(), ArtifactPositions::Head, false);
+  driver.Run(0.5);
+  const auto backpack = driver.GetEngine().Scenes().FindFirst<BackpackManager>();
+  ASSERT_TRUE(backpack);
+  std::vector<std::string> shown;
+  for (const auto& cell : backpack->ArtifactCells()) {
+    if (cell->IsActive()) shown.push_back(cell->Artifact()->itemName + " " + cell->AmountText()->GetText());
+  }
+  EXPECT_EQ(shown, std::vector<std::string>{artifacts[0]->itemName + " x2"});
+  EXPECT_FALSE(driver.Sees("\"No Artifacts\""));
+  TakePicture(driver, "hero_card_backpack");
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ namespace {
 
 constexpr Color RED{1, 0, 0, 1};
 constexpr Color GREEN{0, 1, 0, 1};
+// The gain at the next star, readable on the parchment of a row.
+constexpr Color DARK_GREEN = Color::FromRgba(0x2E8B22FF);
 
 std::string Shortened(int64_t value) { return ToGameString(value, GameStringShortenFormatCondition::From100K); }
 
@@ -266,13 +268,17 @@ void UpgradeArtifactParam::LoadStat(const StatModifier& current, const StatModif
   icon->SetSprite(PrefabeStoreManager::Instance().abilitySprites.SpriteForEffect(current));
   title->SetText(current.Description());
   valueBefore->SetText(now.value);
-  valueBefore->SetColor(current.BuffOrNerfEffect() == BuffOrNerf::Nerf ? RED : Color::WHITE);
+  if (!colorRead) {
+    colorRead = true;
+    defaultColor = valueBefore->GetColor();
+  }
+  valueBefore->SetColor(current.BuffOrNerfEffect() == BuffOrNerf::Nerf ? RED : defaultColor);
   const std::string after = next ? next->GetDisplayValues(nullptr).value : "";
   const bool changes = next && after != now.value;
   valueAfter->SetActive(changes);
   if (changes) {
     valueAfter->SetText(after);
-    valueAfter->SetColor(GREEN);
+    valueAfter->SetColor(DARK_GREEN);
   }
   changeIndication->SetActive(changes);
 }
@@ -361,7 +367,11 @@ void UpgradeArtifactPopup::ReloadScreenData() {
   if (!artifact) return;
   const int32_t cost = PlayerArtifactsManager::ArtifactUpgradeGoldCost(*artifact);
   upgradeCost->SetText(Shortened(cost));
-  upgradeCost->SetColor(owningPlayer && owningPlayer->Gold() < cost ? RED : Color::WHITE);
+  if (!costColorRead) {
+    costColorRead = true;
+    costColor = upgradeCost->GetColor();
+  }
+  upgradeCost->SetColor(owningPlayer && owningPlayer->Gold() < cost ? RED : costColor);
   paramsList->LoadWithArtifact(*artifact, upgradedArtifact.Get());
   const int32_t needed = PlayerArtifactsManager::ArtifactUpgradePointsNeeded(*artifact);
   int32_t progress = 0;

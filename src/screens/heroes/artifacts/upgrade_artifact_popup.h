@@ -114,6 +114,9 @@ class UpgradeArtifactParam : public Component {
   Weak<Text> valueBefore;
   Weak<Text> valueAfter;
   Weak<SceneObject> changeIndication;
+  // The colour that the template gives the value.
+  Color defaultColor = Color::WHITE;
+  bool colorRead = false;
 };
 
 class ArtifactParamsList : public Component {
@@ -171,6 +174,8 @@ class UpgradeArtifactPopup : public ModalPopup {
   Ref<Character> owner;
   ArtifactPositions position = ArtifactPositions::Head;
   bool viewOnly = true;
+  Color costColor = Color::WHITE;
+  bool costColorRead = false;
   Inject<IAnalyticsManager> analyticsManager;
 };
 

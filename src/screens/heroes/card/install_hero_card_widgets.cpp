@@ -11,6 +11,7 @@
 #include "screens/heroes/card/character_stars.h"
 #include "screens/heroes/card/character_training_bar.h"
 #include "screens/heroes/card/status_params.h"
+#include "screens/heroes/inventory/backpack_manager.h"
 #include "screens/heroes/orbs/hero_orbs_slider.h"
 
 namespace velmora {
@@ -41,6 +42,7 @@ void RegisterHeroCardWidgets(engine::ComponentRegistry& views) {
   views.Add<UpgradeArtifactsFilter>("UpgradeArtifactsFilter");
   views.Add<ArtifactParamsList>("ArtifactParamsList");
   views.Add<UpgradeArtifactParam>("UpgradeArtifactParam");
+  views.Add<BackpackManager>("BackpackManager");
   views.Add<CharacterCardClass>("CharacterCardClass");
   views.Add<CharacterDescriptionDialog>("CharacterDescriptionDialog");
   views.Add<CharacterStars>("CharacterStars");

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "core/text/enum.h"
+#include "screens/ui/stack/modal_popup.h"
+
+namespace velmora {
+
+namespace engine {
+class Grid;
+class ScrollView;
+class Toggle;
+}  // namespace engine
+
+class RewardCell;
+class RewardEvoItemCell;
+class SelectionGridArtifactCell;
+class UpgradeArtifactPopup;
+
+VELMORA_ENUM(BackpackTabs, Orbs = 0, Artifacts = 1);
+
+// What the player holds besides the ordinary items: the orbs of each hero kind, and the artifacts that nobody wears. An
+// orb leads to getting more of it; an artifact opens its upgrade.
+class BackpackManager : public ModalPopup {
+ public:
+  using Tabs = BackpackTabs;
+
+  void Bind(Binder& b) override;
+  void ShowTab(Tabs tab);
+  void ReloadScreenData() override;
+  void BackgroundTapped() override;
+  void OnTabSelectionChanged(bool isSelected);
+
+  const std::vector<Weak<RewardEvoItemCell>>& OrbCells() const { return orbCells; }
+  const std::vector<Weak<SelectionGridArtifactCell>>& ArtifactCells() const { return artifactCells; }
+  Weak<UpgradeArtifactPopup> UpgradePopup() const { return upgradeArtifactPopup; }
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  void ShowOrbs();
+  void ShowArtifacts();
+  void OrbPressed(RewardCell& cell);
+  void ArtifactPressed(SelectionGridArtifactCell& cell);
+
+  Weak<engine::ScrollView> scrollView;
+  Weak<engine::Grid> gridContainer;
+  Weak<engine::Toggle> orbsToggle;
+  Weak<engine::Toggle> artifactsToggle;
+  Weak<UpgradeArtifactPopup> upgradeArtifactPopup;
+  Weak<Text> emptyStateText;
+  TemplateRef orbTemplate;
+  TemplateRef artifactTemplate;
+  std::vector<Weak<RewardEvoItemCell>> orbCells;
+  std::vector<Weak<SelectionGridArtifactCell>> artifactCells;
+};
+
+}  // namespace velmora
