@@ -77,3 +77,8 @@ velmora_folder_tests(journeys support)
 if(TARGET velmora-bench)
   target_link_libraries(velmora-bench PRIVATE velmora_test_support)
 endif()
+
+# The network tests start the real server program.
+if(TARGET server_tests AND TARGET velmora-server)
+  add_dependencies(server_tests velmora-server)
+endif()

@@ -9,16 +9,20 @@
 #include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/window/window.h"
+#include "platform/cloud/install_cloud.h"
 #include "platform/device/desktop.h"
 #include "platform/folders.h"
+#include "platform/settings.h"
 
 namespace velmora {
 namespace {
 
-void Play(const std::string& dataFolder, const std::string& scene, const engine::WindowOptions& options) {
+void Play(const std::string& dataFolder, const std::string& scene, const std::string& server,
+          const engine::WindowOptions& options) {
   engine::Window window("Velmora", options);
   Runtime runtime;
   dataFolder.empty() ? Folders::UseDesktopFolders() : Folders::Use(dataFolder);
+  if (!server.empty()) Settings::Set(SERVER_SETTING, server);
   Container container;
   InstallApplication(container);
   container.Bind<SystemDesktop>().As<IDesktop>();
@@ -40,6 +44,7 @@ int main(int argc, char** argv) {
   CLI::App app("Velmora, a fantasy tactics RPG.", "velmora");
   std::string dataFolder;
   std::string scene;
+  std::string server;
   velmora::engine::WindowOptions window;
   app.set_version_flag("--version", std::string("Velmora ") + velmora::BuildInfo::APP_VERSION);
   app.add_option("--data-dir", dataFolder, "Keep the save and the settings in this folder")->type_name("DIR");
@@ -48,9 +53,11 @@ int main(int argc, char** argv) {
       ->type_name("NAME");
   app.add_flag("--frame-stats", window.frameStats,
                "Print for each scene, on quitting, its frames, how many drew, and their median and slowest times");
+  app.add_option("--server", server, "Play online on this server instead of the one inside the game")
+      ->type_name("ws://HOST:PORT");
   CLI11_PARSE(app, argc, argv);
   try {
-    velmora::Play(dataFolder, scene, window);
+    velmora::Play(dataFolder, scene, server, window);
     return 0;
   } catch (const velmora::engine::NoDisplayError& error) {
     std::cerr << "velmora: there is no display to open a window on (" << error.what() << ")\n";

@@ -8,6 +8,8 @@
 #include "core/async/frame_loop.h"
 #include "engine/driver/driver.h"
 #include "engine/engine.h"
+#include "platform/cloud/install_cloud.h"
+#include "platform/settings.h"
 
 namespace velmora {
 namespace {
@@ -24,12 +26,18 @@ struct Arguments {
   std::string size = "750x1334";
   std::string show;
   std::string shot;
+  std::string server;
   int64_t seed = 1;
 };
 
 engine::DriverOptions OptionsFrom(const Arguments& arguments) {
-  engine::DriverOptions options{
-      .install = InstallApplication, .dataFolder = arguments.dataFolder, .seed = arguments.seed};
+  engine::DriverOptions options{.install =
+                                    [server = arguments.server](Container& container) {
+                                      if (!server.empty()) Settings::Set(SERVER_SETTING, server);
+                                      InstallApplication(container);
+                                    },
+                                .dataFolder = arguments.dataFolder,
+                                .seed = arguments.seed};
   if (arguments.show.empty()) options.start = StartGame;
   if (std::sscanf(arguments.size.c_str(), "%5dx%5d", &options.width, &options.height) != 2 || options.width <= 0 ||
       options.height <= 0) {
@@ -85,6 +93,7 @@ int main(int argc, char** argv) {
   app.add_option("--now", arguments.now, "The local time to start at, as 2027-03-01T09:00");
   app.add_option("--size", arguments.size, "The window's size in pixels, as 750x1334");
   app.add_option("--show", arguments.show, "Show this template or scene instead of starting the game");
+  app.add_option("--server", arguments.server, "Play online on this server, as ws://HOST:PORT");
   app.add_option("--shot", arguments.shot, "End with a screenshot; standard input is then not read");
   CLI11_PARSE(app, argc, argv);
   try {

@@ -1,6 +1,7 @@
 #include "platform/cloud/install_cloud.h"
 
 #include "core/di/container.h"
+#include "core/log/vortisan_logger.h"
 #include "platform/cloud/accounts/cloud_auth.h"
 #include "platform/cloud/accounts/platform_accounts.h"
 #include "platform/cloud/cloud_dependencies.h"
@@ -12,6 +13,8 @@
 #include "platform/cloud/database/cloud_database.h"
 #include "platform/cloud/transport/cloud_channel.h"
 #include "platform/cloud/transport/local_transport.h"
+#include "platform/cloud/transport/web_socket_transport.h"
+#include "platform/settings.h"
 
 namespace velmora {
 namespace {
@@ -24,10 +27,23 @@ Ref<LocalTransport> MakeTransport(Container& container) {
   return MakeRef<LocalTransport>(container.ResolveRef<ICloudEndpoint>());
 }
 
+// A server over the network, when the setting names one; else the one in this process, if any.
+void BindTransport(Container& container) {
+  const std::string server = Settings::GetString(SERVER_SETTING);
+  if (server.empty()) {
+    container.BindMethod<LocalTransport>(&MakeTransport).As<ICloudTransport>();
+  } else if (auto address = ServerAddress::Parse(server)) {
+    container.BindInstance(MakeRef<WebSocketTransport>(std::move(*address))).As<ICloudTransport>();
+  } else {
+    VortisanLogger::LogError("The setting \"server\" is not an address written ws://HOST:PORT: " + server);
+    container.BindInstance(MakeRef<LocalTransport>()).As<ICloudTransport>();
+  }
+}
+
 }  // namespace
 
 void InstallCloud(Container& container) {
-  container.BindMethod<LocalTransport>(&MakeTransport).As<ICloudTransport>();
+  BindTransport(container);
   container.Bind<CloudChannel>().Order(START_ORDER);
   container.Bind<CloudAuth>().Order(START_ORDER);
   container.Bind<CloudDatabase>().Order(START_ORDER);

@@ -4,8 +4,12 @@ namespace velmora {
 
 class Container;
 
-// Binds the cloud client over a `LocalTransport`, which connects to the `ICloudEndpoint` that is bound when the
-// container starts. Without one the game is offline.
+// The setting that names a server over the network, as ws://HOST:PORT.
+inline constexpr char SERVER_SETTING[] = "server";
+
+// Binds the cloud client. With the setting `SERVER_SETTING` it speaks to that server over the network; without it, over
+// a `LocalTransport` to the `ICloudEndpoint` that is bound when the container starts. Without either the game is
+// offline.
 void InstallCloud(Container& container);
 
 }  // namespace velmora

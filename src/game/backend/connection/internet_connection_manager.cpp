@@ -2,8 +2,15 @@
 
 #include "game/data/consts/system_consts.h"
 #include "platform/cloud/cloud_web.h"
+#include "platform/cloud/transport/cloud_channel.h"
 
 namespace velmora {
+
+void InternetConnectionManager::Initialize() {
+  // A server over the network is reached only a moment after the start, and again after each loss.
+  channel->onSessionChanged.Add(this, [this] { RefreshConnectionStatusIfNeeded(true); });
+  RefreshConnectionStatusIfNeeded(true);
+}
 
 void InternetConnectionManager::RefreshConnectionStatusIfNeeded(bool force) {
   const auto interval = TimeSpan::FromSeconds(GameConsts::System::SYSTEM_INTERNET_TEST_TIME);

@@ -9,12 +9,14 @@
 
 namespace velmora {
 
+class CloudChannel;
 class CloudWeb;
 
-// Tests the connection with one of a few addresses, moving on to the next after each failure.
+// Tests the connection with one of a few addresses, moving on to the next after each failure, and again whenever the
+// connection to the server is made anew.
 class InternetConnectionManager final : public IInternetConnectionManager, public IInitializable, public Tracked {
  public:
-  void Initialize() override { RefreshConnectionStatusIfNeeded(true); }
+  void Initialize() override;
 
   bool IsConnectedToInternet() const override { return isConnectedToInternet; }
   void RefreshConnectionStatusIfNeeded(bool force = false) override;
@@ -23,6 +25,7 @@ class InternetConnectionManager final : public IInternetConnectionManager, publi
   Task<> Test();
 
   Inject<CloudWeb> web;
+  Inject<CloudChannel> channel;
   Inject<ITimeProvider> time;
   Task<> runningTest;
   DateTime lastConectionStatusRefresh;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/ownership/tracked.h"
+#include "platform/cloud/transport/i_cloud_transport.h"
+
+namespace velmora {
+
+// Where a server listens, from an address written ws://HOST:PORT.
+struct ServerAddress {
+  std::string host;
+  std::string port;
+
+  // Empty for anything else.
+  static std::optional<ServerAddress> Parse(std::string_view text);
+};
+
+// The transport to a server over the network. It connects on a thread of its own and, after a failure or a loss, again
+// and again, waiting longer each time up to half a minute; while it is away the client is offline. What arrives is
+// handed over on the frame loop, in order.
+class WebSocketTransport final : public ICloudTransport, public Tracked {
+ public:
+  static constexpr double FIRST_RETRY_SECONDS = 0.5;
+  static constexpr double LONGEST_RETRY_SECONDS = 30;
+
+  explicit WebSocketTransport(ServerAddress address);
+  ~WebSocketTransport() override;
+
+  bool IsConnected() const override { return connected; }
+  void Send(std::string message) override;
+
+ private:
+  class Network;
+
+  void Pump();
+
+  std::unique_ptr<Network> network;
+  // The connection that the client was last told of.
+  uint64_t connection = 0;
+  bool connected = false;
+};
+
+}  // namespace velmora

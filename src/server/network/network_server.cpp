@@ -1,0 +1,330 @@
+#include "server/network/network_server.h"
+
+#include <atomic>
+#include <boost/asio/bind_executor.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "core/log/vortisan_logger.h"
+#include "platform/cloud/transport/i_cloud_endpoint.h"
+#include "platform/cloud/transport/protocol.h"
+
+namespace velmora::server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+
+// Requests read from one connection and not yet served. Past it the connection is read no further for a while.
+constexpr size_t MAX_UNANSWERED = 32;
+// What one connection may leave unread before it is dropped: a few of the largest messages.
+constexpr size_t MAX_UNSENT_BYTES = 4 * MAX_CLOUD_MESSAGE_BYTES;
+// How long a stop waits for the clients to take their last replies and the closing handshake.
+constexpr auto CLOSING_PATIENCE = std::chrono::seconds(3);
+
+// The one thread that calls the endpoint. Jobs run in the order they were posted.
+class Worker {
+ public:
+  Worker() : thread([this] { Run(); }) {}
+  ~Worker() { Finish(); }
+
+  void Post(std::function<void()> job) {
+    const std::scoped_lock lock(mutex);
+    jobs.push_back(std::move(job));
+    wake.notify_one();
+  }
+
+  // Runs what was posted, also what those jobs post, and ends the thread.
+  void Finish() {
+    {
+      const std::scoped_lock lock(mutex);
+      finishing = true;
+      wake.notify_one();
+    }
+    if (thread.joinable()) thread.join();
+  }
+
+  // Returns once everything posted before it has run.
+  void Drain() {
+    std::promise<void> done;
+    Post([&done] { done.set_value(); });
+    done.get_future().wait();
+  }
+
+ private:
+  void Run() {
+    for (;;) {
+      std::function<void()> job;
+      {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, [this] { return finishing || !jobs.empty(); });
+        if (jobs.empty()) return;
+        job = std::move(jobs.front());
+        jobs.pop_front();
+      }
+      try {
+        job();
+      } catch (const std::exception& failure) {
+        VortisanLogger::LogError(std::string("The server failed to serve a connection: ") + failure.what());
+      }
+    }
+  }
+
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::deque<std::function<void()>> jobs;
+  bool finishing = false;
+  std::thread thread;
+};
+
+class Session;
+
+// What every connection shares.
+struct Shared {
+  ICloudEndpoint& endpoint;
+  Worker& worker;
+  std::atomic<bool> stopping = false;
+  mutable std::mutex mutex;
+  std::condition_variable sessionsChanged;
+  std::set<std::shared_ptr<Session>> sessions;
+};
+
+// One client. Its network side runs on its strand, its endpoint side on the worker.
+class Session : public std::enable_shared_from_this<Session> {
+ public:
+  Session(tcp::socket socket, Shared& shared) : ws(std::move(socket)), shared(shared) {}
+
+  void Start() {
+    asio::dispatch(ws.get_executor(), [self = shared_from_this()] { self->Accept(); });
+  }
+
+  // Sends what is queued, then closes.
+  void CloseSoon() {
+    asio::post(ws.get_executor(), [self = shared_from_this()] {
+      self->closeWhenSent = true;
+      if (!self->writing) self->SayGoodbye();
+    });
+  }
+
+  // Only the worker touches it.
+  std::unique_ptr<ICloudConnection> connection;
+
+ private:
+  void Accept() {
+    ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+    ws.set_option(websocket::stream_base::decorator(
+        [](websocket::response_type& response) { response.set(beast::http::field::server, "velmora-server"); }));
+    ws.read_message_max(MAX_CLOUD_MESSAGE_BYTES);
+    ws.async_accept([self = shared_from_this()](beast::error_code error) { self->OnAccepted(error); });
+  }
+
+  void OnAccepted(beast::error_code error) {
+    if (error || shared.stopping) return End();
+    {
+      const std::scoped_lock lock(shared.mutex);
+      shared.sessions.insert(shared_from_this());
+    }
+    isOpen = true;
+    ws.text(true);
+    std::weak_ptr<Session> weak = weak_from_this();
+    shared.worker.Post([self = shared_from_this(), weak] {
+      self->connection = self->shared.endpoint.Connect([weak](std::string message) {
+        if (const auto session = weak.lock()) session->Deliver(std::move(message));
+      });
+    });
+    Read();
+  }
+
+  void Read() {
+    reading = true;
+    ws.async_read(buffer, [self = shared_from_this()](beast::error_code error, size_t) { self->OnRead(error); });
+  }
+
+  void OnRead(beast::error_code error) {
+    reading = false;
+    if (error) return End();
+    std::string message = beast::buffers_to_string(buffer.data());
+    buffer.consume(buffer.size());
+    // A request that comes in while the server stops is never served: its connection closes next.
+    if (shared.stopping) return;
+    ++unanswered;
+    shared.worker.Post([self = shared_from_this(), message = std::move(message)] {
+      if (self->connection) self->connection->Receive(message);
+      asio::post(self->ws.get_executor(), [self] { self->OnServed(); });
+    });
+    if (unanswered < MAX_UNANSWERED) Read();
+  }
+
+  void OnServed() {
+    --unanswered;
+    if (isOpen && !reading && !closeWhenSent && unanswered < MAX_UNANSWERED) Read();
+  }
+
+  // On the worker, from inside the endpoint.
+  void Deliver(std::string message) {
+    asio::post(ws.get_executor(), [self = shared_from_this(), message = std::move(message)]() mutable {
+      self->Queue(std::move(message));
+    });
+  }
+
+  void Queue(std::string message) {
+    if (!isOpen) return;
+    unsentBytes += message.size();
+    if (unsentBytes > MAX_UNSENT_BYTES) {
+      // A reader this slow would hold the server's memory for ever.
+      beast::error_code ignored;
+      beast::get_lowest_layer(ws).socket().close(ignored);
+      return End();
+    }
+    unsent.push_back(std::move(message));
+    if (!writing) Write();
+  }
+
+  void Write() {
+    writing = true;
+    ws.async_write(asio::buffer(unsent.front()),
+                   [self = shared_from_this()](beast::error_code error, size_t) { self->OnWritten(error); });
+  }
+
+  void OnWritten(beast::error_code error) {
+    writing = false;
+    if (error) return End();
+    unsentBytes -= unsent.front().size();
+    unsent.pop_front();
+    if (!unsent.empty()) return Write();
+    if (closeWhenSent) SayGoodbye();
+  }
+
+  void SayGoodbye() {
+    if (!isOpen || closing) return;
+    closing = true;
+    ws.async_close(websocket::close_code::going_away, [self = shared_from_this()](beast::error_code) { self->End(); });
+  }
+
+  // The connection is over, whichever way it ended.
+  void End() {
+    if (ended) return;
+    ended = true;
+    isOpen = false;
+    beast::error_code ignored;
+    beast::get_lowest_layer(ws).socket().close(ignored);
+    // The endpoint forgets it after whatever it had already been sent.
+    shared.worker.Post([self = shared_from_this()] {
+      self->connection.reset();
+      {
+        const std::scoped_lock lock(self->shared.mutex);
+        self->shared.sessions.erase(self);
+      }
+      self->shared.sessionsChanged.notify_all();
+    });
+  }
+
+  websocket::stream<beast::tcp_stream> ws;
+  Shared& shared;
+  beast::flat_buffer buffer;
+  std::deque<std::string> unsent;
+  size_t unsentBytes = 0;
+  size_t unanswered = 0;
+  bool isOpen = false;
+  bool reading = false;
+  bool writing = false;
+  bool closeWhenSent = false;
+  bool closing = false;
+  bool ended = false;
+};
+
+}  // namespace
+
+struct NetworkServer::Impl {
+  Impl(ICloudEndpoint& endpoint, const NetworkOptions& options)
+      : shared{.endpoint = endpoint, .worker = worker}, acceptor(context) {
+    const tcp::endpoint address(asio::ip::make_address(options.address), options.port);
+    acceptor.open(address.protocol());
+    acceptor.set_option(asio::socket_base::reuse_address(true));
+    acceptor.bind(address);
+    acceptor.listen(asio::socket_base::max_listen_connections);
+    port = acceptor.local_endpoint().port();
+    Accept();
+    for (int i = 0; i < std::max(1, options.threads); ++i) threads.emplace_back([this] { context.run(); });
+  }
+
+  void Accept() {
+    acceptor.async_accept(asio::make_strand(context), [this](beast::error_code error, tcp::socket socket) {
+      if (error == asio::error::operation_aborted || !acceptor.is_open()) return;
+      if (!error) {
+        socket.set_option(tcp::no_delay(true));
+        std::make_shared<Session>(std::move(socket), shared)->Start();
+      }
+      Accept();
+    });
+  }
+
+  void Stop() {
+    if (stopped) return;
+    stopped = true;
+    shared.stopping = true;
+    asio::post(context, [this] {
+      beast::error_code ignored;
+      acceptor.close(ignored);
+    });
+    // Whatever was read before the stop is served, and its replies are queued on their connections.
+    worker.Drain();
+    std::vector<std::shared_ptr<Session>> open;
+    {
+      const std::scoped_lock lock(shared.mutex);
+      open.assign(shared.sessions.begin(), shared.sessions.end());
+    }
+    for (const auto& session : open) session->CloseSoon();
+    {
+      std::unique_lock lock(shared.mutex);
+      shared.sessionsChanged.wait_for(lock, CLOSING_PATIENCE, [this] { return shared.sessions.empty(); });
+    }
+    context.stop();
+    for (auto& thread : threads) thread.join();
+    // Those that did not close in time are forgotten all the same.
+    worker.Post([this] {
+      const std::scoped_lock lock(shared.mutex);
+      for (const auto& session : shared.sessions) session->connection.reset();
+      shared.sessions.clear();
+    });
+    worker.Finish();
+  }
+
+  asio::io_context context;
+  Worker worker;
+  Shared shared;
+  tcp::acceptor acceptor;
+  std::vector<std::thread> threads;
+  uint16_t port = 0;
+  bool stopped = false;
+};
+
+NetworkServer::NetworkServer(ICloudEndpoint& endpoint, const NetworkOptions& options)
+    : impl(std::make_unique<Impl>(endpoint, options)) {}
+
+NetworkServer::~NetworkServer() { Stop(); }
+
+uint16_t NetworkServer::Port() const { return impl->port; }
+
+size_t NetworkServer::ConnectionCount() const {
+  const std::scoped_lock lock(impl->shared.mutex);
+  return impl->shared.sessions.size();
+}
+
+void NetworkServer::Stop() { impl->Stop(); }
+
+}  // namespace velmora::server

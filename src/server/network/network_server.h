@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace velmora {
+class ICloudEndpoint;
+}
+
+namespace velmora::server {
+
+struct NetworkOptions {
+  std::string address = "127.0.0.1";
+  // 0 lets the system pick a free one; `Port()` tells which.
+  uint16_t port = 0;
+  int threads = 2;
+};
+
+// Serves an endpoint over WebSocket, one connection a client. The endpoint is only ever called from one thread of the
+// server's own, in the order that the messages arrived, so it needs no locking of its own; the network runs on the
+// other threads. A client that sends faster than it is served is read no further until it is, and one that reads its
+// replies too slowly is dropped.
+class NetworkServer {
+ public:
+  // Listens at once; throws when the address cannot be had.
+  NetworkServer(ICloudEndpoint& endpoint, const NetworkOptions& options);
+  NetworkServer(const NetworkServer&) = delete;
+  NetworkServer& operator=(const NetworkServer&) = delete;
+  // Stops first.
+  ~NetworkServer();
+
+  uint16_t Port() const;
+  size_t ConnectionCount() const;
+
+  // Takes no more connections, sends what was already answered, closes every connection and forgets them at the
+  // endpoint. After it nothing calls the endpoint again.
+  void Stop();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl;
+};
+
+}  // namespace velmora::server

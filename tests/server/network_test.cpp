@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/di/container.h"
+#include "game/arena/arena_player.h"
+#include "game/backend/connection/i_internet_connection_manager.h"
+#include "game/backend/i_firebase_manager.h"
+#include "game/backend/sign_in/auth_providers.h"
+#include "game/backend/storage/i_firebase_storage_manager.h"
+#include "game/install_game.h"
+#include "game/save/file/save_files.h"
+#include "platform/cloud/install_cloud.h"
+#include "platform/cloud/transport/i_cloud_transport.h"
+#include "platform/folders.h"
+#include "platform/settings.h"
+#include "server/network/server_folder_lock.h"
+#include "server/server_process.h"
+#include "support/fakes/fake_services.h"
+#include "support/fakes/fake_session.h"
+#include "support/test_game.h"
+
+namespace velmora {
+namespace {
+
+using testing::HasSubstr;
+
+// A whole game with a data folder and frames of its own, that plays on a server over the network. The frames of every
+// game run while one waits.
+struct Game {
+  static inline std::vector<Runtime*> running;
+
+  Game(const std::string& server, const char* person) {
+    running.push_back(&runtime);
+    const auto entered = runtime.Enter();
+    Settings::Set(SERVER_SETTING, server);
+    Settings::Set("cloudStorageUrl", "files://bucket");
+    Settings::Set("account.social", person);
+    InstallGame(container, TestGame::ContentDir());
+    InstallFakeServices(container);
+    FakeSession::Install(container);
+    container.Start();
+    // The game's first look for the server is made before the connection, and its next one once it is made.
+    Until([&] { return Transport().IsConnected(); });
+    Settle();
+    Until([&] { return container.Resolve<IInternetConnectionManager>().IsConnectedToInternet(); });
+    container.Resolve<GameFacebookAuthProvider>().SignIn(nullptr);
+    Until([&] { return !Client().UserId().empty(); });
+  }
+
+  ~Game() {
+    std::erase(running, &runtime);
+    const auto entered = runtime.Enter();
+    runtime.Loop().Clear();
+    container.Dispose();
+  }
+
+  IFirebaseManager& Client() { return container.Resolve<IFirebaseManager>(); }
+  ICloudTransport& Transport() { return container.Resolve<ICloudTransport>(); }
+
+  void Until(const std::function<bool()>& condition, const char* what = "the condition") {
+    const auto entered = runtime.Enter();
+    ASSERT_TRUE(RunUntilInRealTime(running, condition)) << what << " did not come true";
+  }
+
+  void Settle() {
+    int frames = 0;
+    Until([&] { return ++frames > 20; });
+  }
+
+  void Do(const std::function<void(IFirebaseManager&)>& action) {
+    const auto entered = runtime.Enter();
+    action(Client());
+  }
+
+  std::optional<std::string> DownloadSave() {
+    std::optional<std::string> text;
+    bool done = false;
+    Do([&](IFirebaseManager& client) {
+      client.StorageManager().GetSaveDataFromCloud([&](const auto& downloaded) {
+        text = downloaded;
+        done = true;
+      });
+    });
+    Until([&] { return done; }, "the download");
+    return text;
+  }
+
+  Runtime runtime;
+  Container container;
+};
+
+TEST(NetworkTest, TwoGamesShareTheServerProgramAndKeepWhatItCommittedThroughAKill) {
+  const std::filesystem::path folder = Folders::Data() / "server";
+  auto server = std::make_unique<ServerProcess>(folder, 0);
+  Game ann(server->Address(), "ann-secret-proof");
+  Game bob(server->Address(), "bob-secret-proof");
+  EXPECT_NE(ann.Client().UserId(), bob.Client().UserId());
+  const std::string annId = ann.Client().UserId();
+
+  bool uploaded = false;
+  ann.Do([&](IFirebaseManager& client) {
+    client.StorageManager().UploadSaveFile(DataLoader::Zip("ann's save"), FileMetadata{{"actions", "1"}}, true,
+                                           [&](bool success) { uploaded = success; });
+  });
+  ann.Until([&] { return uploaded; }, "the upload");
+
+  std::string heardName;
+  bob.Do([&](IFirebaseManager& client) {
+    client.OnArenaPlayerUpdated.Add([&](const Ref<ArenaPlayer>& player) {
+      if (player->Id() == annId) heardName = player->name;
+    });
+    client.ListenToPlayerChanges(annId);
+  });
+  bob.Until([&] { return bob.Client().IsDBReady(); });
+  const auto rename = [&](const char* name) {
+    ann.Do([&](IFirebaseManager& client) {
+      FakeSession& session = ann.container.Resolve<FakeSession>();
+      if (!session.LocalPlayer()) session.StartNewGame();
+      client.Login(session.LocalPlayer(), nullptr);
+      const auto record = MakeRef<ArenaExtendedPlayer>(annId);
+      record->name = name;
+      client.SaveCurrentPlayer(record);
+    });
+  };
+  rename("Annabel");
+  bob.Until([&] { return heardName == "Annabel"; }, "bob hearing ann's new name");
+
+  // Killed: nothing that was answered may be lost, and the games come back by themselves.
+  const uint16_t port = server->Port();
+  EXPECT_EQ(server->Stop(SIGKILL), 128 + SIGKILL);
+  ann.Until([&] { return !ann.Transport().IsConnected(); }, "ann noticing the loss");
+  server = std::make_unique<ServerProcess>(folder, port);
+  for (Game* game : {&ann, &bob}) game->Until([&] { return game->Transport().IsConnected(); }, "a reconnection");
+
+  EXPECT_EQ(bob.DownloadSave(), std::nullopt) << "bob reads only his own save";
+  EXPECT_EQ(ann.DownloadSave(), "ann's save");
+  EXPECT_EQ(ann.Client().UserId(), annId);
+  rename("Annabel Lee");
+  bob.Until([&] { return heardName == "Annabel Lee"; }, "bob's listener coming back");
+
+  EXPECT_EQ(server->Stop(SIGTERM), 0);
+  EXPECT_THAT(server->Printed(), HasSubstr("Stopping"));
+}
+
+TEST(NetworkTest, ASecondServerOnTheSameFolderRefusesToStartAndSaysWhy) {
+  const std::filesystem::path folder = Folders::Data() / "server";
+  ServerProcess first(folder, 0);
+  const auto [code, printed] = ServerProcess::RunToEnd({"--data-dir", folder.string(), "--port", "0"});
+  EXPECT_EQ(code, 1);
+  EXPECT_THAT(printed, HasSubstr("another server"));
+  EXPECT_THAT(printed, HasSubstr(folder.string()));
+  // The first one goes on serving.
+  EXPECT_EQ(first.Stop(SIGTERM), 0);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/async/frame_loop.h"
+#include "core/runtime/runtime.h"
+
+namespace velmora {
+namespace {
+
+// The program `velmora-server` built beside this test, run as a player would run it.
+class ServerProcess {
+ public:
+  static std::filesystem::path Program() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "velmora-server";
+  }
+
+  // Runs it and gives what it printed on the standard error stream, with its exit status.
+  static std::pair<int, std::string> RunToEnd(const std::vector<std::string>& arguments) {
+    ServerProcess process(arguments, false);
+    std::string printed;
+    char chunk[256];
+    for (ssize_t length; (length = read(process.errors, chunk, sizeof(chunk))) > 0;) printed.append(chunk, length);
+    return {process.Wait(), printed};
+  }
+
+  // Starts one on the folder and waits until it says where it listens; port 0 lets it pick.
+  ServerProcess(const std::filesystem::path& folder, uint16_t port)
+      : ServerProcess({"--data-dir", folder.string(), "--port", std::to_string(port)}, true) {}
+
+  ~ServerProcess() {
+    if (child > 0) {
+      kill(child, SIGKILL);
+      Wait();
+    }
+    for (const int descriptor : {output, errors}) {
+      if (descriptor >= 0) close(descriptor);
+    }
+  }
+
+  uint16_t Port() const { return port; }
+  std::string Address() const { return "ws://127.0.0.1:" + std::to_string(port); }
+
+  // Sends the signal and gives the exit code, or 128 and the signal's number when it did not exit.
+  int Stop(int signal) {
+    kill(child, signal);
+    return Wait();
+  }
+
+  std::string Printed() {
+    char chunk[256];
+    while (poll(std::array{pollfd{output, POLLIN, 0}}.data(), 1, 0) > 0) {
+      const ssize_t length = read(output, chunk, sizeof(chunk));
+      if (length <= 0) break;
+      printed.append(chunk, length);
+    }
+    return printed;
+  }
+
+ private:
+  ServerProcess(const std::vector<std::string>& arguments, bool waitForAddress) {
+    int out[2];
+    int err[2];
+    if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("no pipe");
+    const std::string program = Program().string();
+    child = fork();
+    if (child == 0) {
+      dup2(out[1], STDOUT_FILENO);
+      dup2(err[1], STDERR_FILENO);
+      std::vector<char*> argv{const_cast<char*>(program.c_str())};
+      for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+      argv.push_back(nullptr);
+      execv(program.c_str(), argv.data());
+      _exit(127);
+    }
+    close(out[1]);
+    close(err[1]);
+    output = out[0];
+    errors = err[0];
+    if (waitForAddress) ReadAddress();
+  }
+
+  void ReadAddress() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (printed.find('\n') == printed.npos && std::chrono::steady_clock::now() < deadline) {
+      pollfd ready{output, POLLIN, 0};
+      if (poll(&ready, 1, 100) <= 0) continue;
+      char chunk[256];
+      const ssize_t length = read(output, chunk, sizeof(chunk));
+      if (length <= 0) break;
+      printed.append(chunk, length);
+    }
+    const size_t colon = printed.rfind(':', printed.find('\n'));
+    if (colon == printed.npos) throw std::runtime_error("The server said nothing of its address: " + printed);
+    port = static_cast<uint16_t>(std::stoi(printed.substr(colon + 1)));
+  }
+
+  int Wait() {
+    int status = 0;
+    waitpid(child, &status, 0);
+    child = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
+  pid_t child = -1;
+  int output = -1;
+  int errors = -1;
+  uint16_t port = 0;
+  std::string printed;
+};
+
+// Runs frames of the runtimes in step with the clock on the wall, as games do, until the condition holds.
+inline bool RunUntilInRealTime(const std::vector<Runtime*>& runtimes, const std::function<bool()>& condition,
+                               double seconds = 20) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+  for (auto last = Clock::now(); !condition();) {
+    if (Clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const auto now = Clock::now();
+    for (Runtime* runtime : runtimes) runtime->Loop().Step(std::chrono::duration<double>(now - last).count());
+    last = now;
+  }
+  return true;
+}
+
+}  // namespace
+}  // namespace velmora

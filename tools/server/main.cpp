@@ -1,0 +1,75 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <iostream>
+
+#include "core/build_info.h"
+#include "core/build_paths.h"
+#include "server/content/server_content.h"
+#include "server/game_server.h"
+#include "server/network/network_server.h"
+#include "server/network/server_folder_lock.h"
+
+namespace velmora::server {
+namespace {
+
+constexpr uint16_t DEFAULT_PORT = 7460;
+
+struct Options {
+  std::string dataFolder;
+  NetworkOptions network{.port = DEFAULT_PORT};
+};
+
+// Until SIGTERM or SIGINT. They are blocked in every thread, so that only this wait takes them.
+int WaitForStop(const sigset_t& signals) {
+  int received = 0;
+  sigwait(&signals, &received);
+  return received;
+}
+
+int Serve(const Options& options) {
+  // A reader of our output that has gone away must not end the server.
+  signal(SIGPIPE, SIG_IGN);
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGTERM);
+  sigaddset(&signals, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+  const std::filesystem::path folder = options.dataFolder;
+  const ServerFolderLock lock(folder);
+  GameServer game(folder / "server.db", ServerContent::Load(BuildPaths::ContentDir() / "server"));
+  NetworkServer network(game, options.network);
+  std::cout << "Serving " << folder.string() << " on ws://" << options.network.address << ':' << network.Port()
+            << std::endl;
+
+  const int received = WaitForStop(signals);
+  std::cout << "Stopping on " << (received == SIGTERM ? "SIGTERM" : "SIGINT") << std::endl;
+  // Every connection is closed before the database.
+  network.Stop();
+  return 0;
+}
+
+}  // namespace
+}  // namespace velmora::server
+
+int main(int argc, char** argv) {
+  CLI::App app("Serves Velmora's online play to the games that connect to it; see docs/server.md.", "velmora-server");
+  velmora::server::Options options;
+  app.set_version_flag("--version", std::string("Velmora ") + velmora::BuildInfo::APP_VERSION);
+  app.add_option("--data-dir", options.dataFolder, "The folder of the server's database")->required()->type_name("DIR");
+  app.add_option("--port", options.network.port, "The port to listen on; 0 picks a free one and prints it")
+      ->type_name("N")
+      ->capture_default_str();
+  app.add_option("--listen", options.network.address, "The address to listen on")
+      ->type_name("ADDRESS")
+      ->capture_default_str();
+  CLI11_PARSE(app, argc, argv);
+  try {
+    return velmora::server::Serve(options);
+  } catch (const velmora::server::FolderInUse& refusal) {
+    std::cerr << "velmora-server: will not start: " << refusal.what() << '\n';
+  } catch (const std::exception& error) {
+    std::cerr << "velmora-server: " << error.what() << '\n';
+  }
+  return 1;
+}
