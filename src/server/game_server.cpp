@@ -1,6 +1,8 @@
 #include "server/game_server.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "core/time/timestamps.h"
 #include "server/functions/arena_functions.h"
@@ -10,6 +12,15 @@
 #include "server/requests/failures.h"
 
 namespace velmora::server {
+namespace {
+
+bool IsTooLargeAnId(const Json& id) {
+  if (id.is_number_unsigned()) return !std::in_range<int64_t>(id.get<uint64_t>());
+  return id.is_number_float() && id.get<double>() >= 0x1p63 && std::isfinite(id.get<double>()) &&
+         id.get<double>() == std::floor(id.get<double>());
+}
+
+}  // namespace
 
 class GameServer::Connection final : public ICloudConnection {
  public:
@@ -39,11 +50,14 @@ std::unique_ptr<ICloudConnection> GameServer::Connect(Deliver deliver) {
 }
 
 void GameServer::Serve(const Client& client, std::string_view message) {
-  int64_t id = 0;
+  Json id = 0;
   std::string reply;
   try {
     const Expected<Json> parsed = ParseCloudMessage(message);
     if (!parsed) RejectRequest(parsed.Error());
+    // An id too large to take is refused, but answered as it was sent, so that its sender can tell which request it
+    // was.
+    if (const auto found = parsed->find("id"); found != parsed->end() && IsTooLargeAnId(*found)) id = *found;
     const Arguments request(*parsed);
     id = request.Integer("id", 1);
     sql.Transact([&] { reply = ToMessage({{"id", id}, {"result", Run(client, request)}}); });

@@ -2,6 +2,7 @@
 #include "core/text/string_functions.h"
 #include "game/backend/gateway/error_codes.h"
 #include "platform/files.h"
+#include "server/requests/text_checks.h"
 #include "server/wire_test.h"
 
 namespace velmora::server {
@@ -66,6 +67,45 @@ TEST_F(UserFunctionsTest, TwoFriendsShareOneLinkThatNobodyElseSees) {
   Peer stranger(server);
   EXPECT_EQ(stranger.Read("userLinks"), nullptr);
   EXPECT_EQ(stranger.Read("userLinks/" + links.begin().key()), DENIED);
+}
+
+TEST_F(UserFunctionsTest, AFriendLinkNeedsTheWordOfBoth) {
+  ann.SaveRecord("Ann");
+  bob.SaveRecord("Bob");
+  EXPECT_EQ(ann.Call("users-addUsersLink", {{"userId", bob.id}}), DONE);
+  EXPECT_EQ(ann.Call("users-addUsersLink", {{"userId", bob.id}}), DONE);
+  for (Peer* player : {&ann, &bob}) EXPECT_EQ(player->Read("userLinks"), nullptr);
+  EXPECT_EQ(bob.Read("userLinkRequests/" + bob.id), DENIED);
+
+  EXPECT_EQ(bob.Call("users-addUsersLink", {{"userId", ann.id}}), DONE);
+  for (Peer* player : {&ann, &bob}) EXPECT_EQ(player->Read("userLinks").size(), 1u);
+  // Asked again, the pair still has its one link, and no request is left to make another.
+  ann.Call("users-addUsersLink", {{"userId", bob.id}});
+  EXPECT_EQ(ann.Read("userLinks").size(), 1u);
+}
+
+TEST_F(UserFunctionsTest, ANameMustShowAndATokenHoldsNoControls) {
+  for (const char* name :
+       {"\u00a0\u00a0", "\u200b\u200d", "\u3000 \ufeff", "Ann\u202eeeL", "Ann\u2066", "Ann\x7f", "Ann\u0085"}) {
+    EXPECT_EQ(ann.SaveRecord(name), MissingParam) << name;
+  }
+  for (const char* name : {"Zo\u00eb", "\u738b", "Ann Lee", "Ann\u00a0Lee", "\U0001F409"}) {
+    EXPECT_EQ(ann.SaveRecord(name), DONE) << name;
+    EXPECT_EQ(ann.Read("users/" + ann.id + "/name"), name);
+  }
+  for (const char* key : {"pushToken", "facebookId", "appsflyerId"}) {
+    for (const char* token : {"to\nken", "tok\x01", "tok\x7f", "tok\u009b"}) {
+      EXPECT_EQ(ann.SaveRecord("Ann", {{key, token}}), MissingParam) << key << " " << token;
+    }
+  }
+  EXPECT_EQ(ann.SaveRecord("Ann", {{"pushToken", "fcm:APA91b-x_y"}}), DONE);
+}
+
+TEST(TextChecksTest, TextThatIsNotUtf8IsNeitherANameNorAToken) {
+  for (const char* text : {"\xc3(", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "Ann\xc3"}) {
+    EXPECT_FALSE(TextChecks::IsShownName(text)) << text;
+    EXPECT_FALSE(TextChecks::HasNoControls(text)) << text;
+  }
 }
 
 TEST_F(UserFunctionsTest, OnlyItsAddresseeMarksAMessage) {
@@ -138,6 +178,22 @@ TEST_F(ContentTest, ActivityInARunningEventMakesItsBoard) {
   for (const char* event : {"solo-2", "solo-3"}) Report(ann, event, 50);
   EXPECT_EQ(Board("solo-2")[ann.id]["score"], 5);
   EXPECT_EQ(Board("solo-3"), nullptr);
+}
+
+TEST_F(ContentTest, NoScoreGoesPastWhatTheGameCounts) {
+  EXPECT_EQ(Report(ann, "solo-2", 1'000'001), INVALID);
+  EXPECT_EQ(Board("solo-2"), nullptr);
+  Seed("leagues/cycles/events/solo-2/groups/event-solo-2/" + ann.id, {{"score", INT32_MAX - 5}, {"rank", 1}});
+  for (int i = 0; i < 4; ++i) Report(ann, "solo-2", 1'000'000);
+  EXPECT_EQ(Board("solo-2")[ann.id]["score"], INT32_MAX);
+
+  const auto login = [&](int64_t score) {
+    const Json scores = Json::array({{{"name", "power"}, {"score", score}}});
+    return ann.Call("users-login", {{"charactersAmount", 1}, {"power", 1}, {"scores", scores.dump()}});
+  };
+  EXPECT_EQ(login(int64_t{INT32_MAX} + 1), MissingParam);
+  EXPECT_EQ(login(INT32_MAX), DONE);
+  EXPECT_EQ(ann.Read("leaderboards/global/power/" + ann.id + "/score"), INT32_MAX);
 }
 
 TEST_F(ContentTest, APublicPageNeedsNoSignIn) {

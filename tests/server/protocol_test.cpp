@@ -120,6 +120,21 @@ TEST_F(DatabaseTest, UsersReadWhatIsTheirsAndWriteOnlyTheirPreferences) {
   EXPECT_EQ(ann.Read(preference), true);
 }
 
+TEST_F(DatabaseTest, AUserHasSoManyPreferencesWithShortNames) {
+  const std::string preferences = "users/prefs/" + ann.id + "/";
+  const auto set = [&](const std::string& name, const Json& value) {
+    return ann.Ask(DB_SET, {{"path", preferences + name}, {"value", value}});
+  };
+  EXPECT_EQ(set(std::string(DatabaseService::MAX_PREFERENCE_NAME_BYTES + 1, 'k'), true), INVALID);
+  for (size_t i = 0; i < DatabaseService::MAX_PREFERENCES; ++i) ASSERT_EQ(set(std::to_string(i), true), DONE);
+  EXPECT_EQ(set("one-more", true), INVALID);
+  // Those there may still change, and one gone makes room again.
+  EXPECT_EQ(set("0", false), DONE);
+  EXPECT_EQ(set("1", nullptr), DONE);
+  EXPECT_EQ(set("one-more", true), DONE);
+  EXPECT_EQ(ann.Read("users/prefs/" + ann.id).size(), DatabaseService::MAX_PREFERENCES);
+}
+
 TEST_F(DatabaseTest, LeavingAGuildEndsTheListenerOnItsChat) {
   Seed("users/" + bob.id + "/guild/guildId", "g");
   EXPECT_TRUE(bob.Ask(DB_LISTEN, {{"listener", 1}, {"path", "chats/guilds/g"}}).is_object());
@@ -199,6 +214,35 @@ TEST_F(RequestsTest, AMalformedOrOversizedRequestChangesNothing) {
   for (const auto& [op, args] : requests) EXPECT_EQ(ann.Ask(op, args), INVALID) << op << args.dump().substr(0, 200);
   EXPECT_EQ(ann.Read(preferences), nullptr);
   EXPECT_EQ(ann.Ask(STORAGE_GET_METADATA, {{"path", save}}), NOT_FOUND);
+}
+
+TEST_F(RequestsTest, AnIdTooLargeToTakeIsRefusedAndAnsweredAsItCame) {
+  for (const char* id : {"18446744073709551615", "9223372036854775808", "1e300"}) {
+    const Json reply = ann.Send(std::string(R"({"op": "ping", "id": )") + id + "}");
+    EXPECT_EQ(reply["id"], Json::parse(id)) << id;
+    EXPECT_EQ(reply["error"]["code"], INVALID);
+  }
+  EXPECT_EQ(ann.Send(R"({"op": "ping", "id": 9223372036854775807})")["id"], INT64_MAX);
+}
+
+TEST_F(AccountsTest, NewAnonymousPlayersComeAtAPace) {
+  // ann's connection has made one already.
+  for (int i = 1; i < 5; ++i) EXPECT_TRUE(ann.Ask(SIGN_IN_ANONYMOUSLY).contains("token"));
+  EXPECT_EQ(ann.Ask(SIGN_IN_ANONYMOUSLY), DENIED);
+  clock.Advance(TimeSpan::FromMinutes(1));
+  EXPECT_TRUE(ann.Ask(SIGN_IN_ANONYMOUSLY).contains("token"));
+  EXPECT_EQ(ann.Ask(SIGN_IN_ANONYMOUSLY), DENIED);
+  // A signed-in player comes back with the credential as often as they like.
+  for (int i = 0; i < 10; ++i) EXPECT_TRUE(ann.Ask(SIGN_IN, Credential("social", "ann's")).contains("token"));
+
+  // Fresh connections do not get round it: the server as a whole takes a few hundred, then ten a second.
+  std::vector<std::unique_ptr<Peer>> crowd;
+  for (int i = 0; i < 499; ++i) crowd.push_back(std::make_unique<Peer>(server));
+  EXPECT_FALSE(crowd.back()->token.empty());
+  EXPECT_TRUE(Peer(server).token.empty());
+  clock.Advance(TimeSpan::FromSeconds(1));
+  for (int i = 0; i < 10; ++i) EXPECT_FALSE(Peer(server).token.empty()) << i;
+  EXPECT_TRUE(Peer(server).token.empty());
 }
 
 TEST_F(RequestsTest, AFunctionThatFailsIsUndoneAndAnnouncesNothing) {

@@ -22,7 +22,9 @@ class Peer {
           const Json message = Json::parse(text);
           (message.contains("id") ? replies : events).push_back(message);
         })) {
+    // Both stay empty when the sign-in is refused.
     const Json session = Ask(CloudOps::SIGN_IN_ANONYMOUSLY);
+    if (!session.is_object()) return;
     token = session["token"];
     id = session["user"]["id"];
   }

@@ -50,7 +50,12 @@ AccountService::AccountService(SqlDatabase& sql, Operations& operations) : sql(s
 
   using enum Audience;
   operations[CloudOps::SIGN_IN_ANONYMOUSLY] = {
-      Anybody, [this](const Request&) { return OpenSession(RandomHex(USER_ID_BYTES)); }};
+      Anybody, [this](const Request& r) {
+        if (!r.client.anonymousSignIns.Take(r.now) || !newAnonymousUsers.Take(r.now)) {
+          throw CloudError(CloudErrorCode::PermissionDenied, "Too many new players at once; try again later.");
+        }
+        return OpenSession(RandomHex(USER_ID_BYTES));
+      }};
   operations[CloudOps::SIGN_IN] = {Anybody, [this](const Request& r) { return SignIn(ReadCredential(r.args)); }};
   operations[CloudOps::LINK] = {SignedIn,
                                 [this](const Request& r) { return Link(r.caller.userId, ReadCredential(r.args)); }};

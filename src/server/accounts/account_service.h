@@ -34,6 +34,8 @@ class AccountService {
   Json UserResult(const std::string& userId) const;
 
   SqlDatabase& sql;
+  // For the whole server, whichever connections they come from: a few hundred at once, then ten a second.
+  RateLimit newAnonymousUsers{500, 100};
 };
 
 }  // namespace velmora::server

@@ -58,8 +58,15 @@ Json DatabaseService::Evaluate(const Query& query) const {
 
 Json DatabaseService::Set(const Request& request) {
   const TreePath path(request.args.Text("path"));
-  AccessRules::CheckSet(request.caller.userId, path, request.args.Value("value"));
-  tree.Set(path, request.args.Value("value"));
+  const Json& value = request.args.Value("value");
+  AccessRules::CheckSet(request.caller.userId, path, value);
+  // A preference is a switch of the settings: a short name, and only so many of them.
+  if (path.Keys().back().size() > MAX_PREFERENCE_NAME_BYTES) Arguments::Reject("path");
+  if (!value.is_null() && !tree.Has(path) &&
+      tree.Get(TreePath("users/prefs") / request.caller.userId).size() >= MAX_PREFERENCES) {
+    Arguments::Reject("path");
+  }
+  tree.Set(path, value);
   return Json::object();
 }
 

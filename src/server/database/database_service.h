@@ -20,6 +20,8 @@ class TreeStore;
 class DatabaseService {
  public:
   static constexpr size_t MAX_LISTENERS_PER_CLIENT = 2048;
+  static constexpr size_t MAX_PREFERENCES = 64;
+  static constexpr size_t MAX_PREFERENCE_NAME_BYTES = 64;
 
   // Checks what a user appends to a list, and gives what is stored in its place.
   using AppendHandler = std::function<Json(const Request& request, const TreePath& list)>;

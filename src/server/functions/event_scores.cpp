@@ -1,5 +1,7 @@
 #include "server/functions/event_scores.h"
 
+#include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "core/collections/sort.h"
@@ -13,12 +15,16 @@ namespace velmora::server {
 namespace {
 
 constexpr size_t MAX_ACTIVITY_BYTES = 2048;
+// More than any one action of the game earns.
+constexpr int32_t MAX_ACTIVITY_POINTS = 1'000'000;
+// A board's score is a 32-bit number in the game.
+constexpr int64_t MAX_BOARD_SCORE = std::numeric_limits<int32_t>::max();
 
 LiveEventActivityData ReadActivity(const Arguments& args) {
   const std::string text = ToJsonText(args.Value("value"));
   if (!args.Value("value").is_object() || text.size() > MAX_ACTIVITY_BYTES) Arguments::Reject("value");
   const auto activity = FromJson<LiveEventActivityData>(text);
-  if (!activity || activity->scoreToAdd < 0) Arguments::Reject("value");
+  if (!activity || activity->scoreToAdd < 0 || activity->scoreToAdd > MAX_ACTIVITY_POINTS) Arguments::Reject("value");
   return *activity;
 }
 
@@ -26,7 +32,7 @@ LiveEventActivityData ReadActivity(const Arguments& args) {
 void AddScore(TreeStore& tree, const TreePath& boardPath, const std::string& rankerId, int32_t points) {
   Json board = tree.Get(boardPath);
   if (!board.contains(rankerId)) board[rankerId] = {{"score", 0}, {"rank", board.size() + 1}};
-  board[rankerId]["score"] = board[rankerId].value("score", int64_t{0}) + points;
+  board[rankerId]["score"] = std::min(board[rankerId].value("score", int64_t{0}) + points, MAX_BOARD_SCORE);
 
   std::vector<std::string> order = QueryFilter{.orderBy = "rank"}.OrderedKeys(board);
   StableSort(order, [&](const std::string& a, const std::string& b) { return board[a]["score"] > board[b]["score"]; });

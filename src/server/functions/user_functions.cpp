@@ -1,5 +1,6 @@
 #include "server/functions/user_functions.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "core/text/string_functions.h"
@@ -10,6 +11,7 @@
 #include "server/database/tree_store.h"
 #include "server/database/user_records.h"
 #include "server/functions/function_registry.h"
+#include "server/requests/text_checks.h"
 
 namespace velmora::server {
 namespace {
@@ -52,7 +54,8 @@ bool IsLifetimeBoard(const std::string& name) {
 
 void RecordLifetimeScores(const FunctionCall& call) {
   for (const auto& [board, score] : call.params.Record<std::vector<BoardScore>>("scores")) {
-    if (!IsLifetimeBoard(board)) Arguments::Reject("scores");
+    // The game keeps these scores as 32-bit numbers.
+    if (!IsLifetimeBoard(board) || score > std::numeric_limits<int32_t>::max()) Arguments::Reject("scores");
     const Json entry = score > 0 ? Json{{"score", score}} : Json();
     call.tree.Set(TreePath("leaderboards/global") / board / call.userId, entry);
   }
@@ -73,8 +76,7 @@ Json ValidateClientData(const FunctionCall& call) {
 
 const std::string& ReadName(const Arguments& params) {
   const std::string& name = params.Text("name", MAX_NAME_BYTES);
-  const auto isControl = [](unsigned char c) { return c < ' '; };
-  if (IsNullOrWhiteSpace(name) || std::ranges::any_of(name, isControl)) Arguments::Reject("name");
+  if (!TextChecks::IsShownName(name)) Arguments::Reject("name");
   return name;
 }
 
@@ -83,7 +85,11 @@ Json UpdateUserData(const FunctionCall& call) {
   Json changes = {{"name", ReadName(params)}, {"power", params.Count("power")}};
   // A game that has yet to work this out sends 0, which must not replace the login's figure.
   if (const int32_t total = params.Count("totalArmyPower"); total > 0) changes["totalArmyPower"] = total;
-  for (const char* key : UserRecords::PRIVATE_KEYS) changes[key] = params.Text(key);
+  for (const char* key : UserRecords::PRIVATE_KEYS) {
+    const std::string& token = params.Text(key);
+    if (!TextChecks::HasNoControls(token)) Arguments::Reject(key);
+    changes[key] = token;
+  }
   UpdateOwnRecord(call, std::move(changes));
   call.tree.Set(UserRecords::ExtendedRecord(call.userId) / "characters",
                 ToTree(params.Record<std::vector<Ref<CharacterData>>>("characters")));
@@ -110,8 +116,16 @@ Json UpdateUserType(const FunctionCall& call) {
   return Json::object();
 }
 
+// Two players are friends once each has asked for the other. Until then the request waits where only functions see
+// it, so that nobody can be made anybody's friend without their word.
 Json AddUsersLink(const FunctionCall& call) {
   const std::string& friendId = OtherUser(call);
+  const TreePath theirRequest = TreePath("userLinkRequests") / call.userId / friendId;
+  if (!call.tree.Has(theirRequest)) {
+    call.tree.Set(TreePath("userLinkRequests") / friendId / call.userId, call.now);
+    return Json::object();
+  }
+  call.tree.Set(theirRequest, nullptr);
   // One link for a pair, whoever asks.
   const auto [first, second] = std::minmax(call.userId, friendId);
   call.tree.Set(TreePath("userLinks") / (first + "_" + second), {{"user1", first}, {"user2", second}});

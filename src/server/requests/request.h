@@ -7,12 +7,15 @@
 
 #include "platform/cloud/transport/i_cloud_endpoint.h"
 #include "server/requests/arguments.h"
+#include "server/requests/rate_limit.h"
 
 namespace velmora::server {
 
 // One open connection. Its address identifies it.
 struct Client {
   ICloudEndpoint::Deliver deliver;
+  // An honest game makes a new player now and then, not in a loop.
+  mutable RateLimit anonymousSignIns{5, 60'000};
 };
 
 struct Caller {

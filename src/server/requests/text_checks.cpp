@@ -1,0 +1,84 @@
+#include "server/requests/text_checks.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace velmora::server::TextChecks {
+namespace {
+
+// Each character of the text in turn; false as soon as `visit` says so or the text is not UTF-8.
+template <class Visit>
+bool EveryCharacter(std::string_view text, Visit visit) {
+  for (size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const size_t length = lead < 0x80           ? 1
+                          : (lead >> 5) == 0x6  ? 2
+                          : (lead >> 4) == 0xE  ? 3
+                          : (lead >> 3) == 0x1E ? 4
+                                                : 0;
+    if (length == 0 || at + length > text.size()) return false;
+    char32_t character = length == 1 ? lead : lead & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) {
+      const auto next = static_cast<unsigned char>(text[at + i]);
+      if ((next & 0xC0) != 0x80) return false;
+      character = (character << 6) | (next & 0x3F);
+    }
+    constexpr char32_t SHORTEST[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (character < SHORTEST[length] || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF)) {
+      return false;
+    }
+    if (!visit(character)) return false;
+    at += length;
+  }
+  return true;
+}
+
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+// The marks, embeddings, overrides and isolates that turn the direction of the text around them.
+bool TurnsDirection(char32_t c) {
+  return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+// Spaces of every width, and the characters that take no room or show nothing of themselves.
+bool IsBlank(char32_t c) {
+  switch (c) {
+    case 0x20:
+    case 0xA0:
+    case 0xAD:
+    case 0x034F:
+    case 0x115F:
+    case 0x1160:
+    case 0x1680:
+    case 0x180E:
+    case 0x2028:
+    case 0x2029:
+    case 0x202F:
+    case 0x205F:
+    case 0x3000:
+    case 0x3164:
+    case 0xFEFF:
+    case 0xFFA0:
+      return true;
+    default:
+      return (c >= 0x2000 && c <= 0x200D) || (c >= 0x2060 && c <= 0x2064) || (c >= 0xFE00 && c <= 0xFE0F);
+  }
+}
+
+}  // namespace
+
+bool IsShownName(std::string_view text) {
+  bool seen = false;
+  const bool allowed = EveryCharacter(text, [&](char32_t c) {
+    if (IsControl(c) || TurnsDirection(c)) return false;
+    seen = seen || !IsBlank(c);
+    return true;
+  });
+  return allowed && seen;
+}
+
+bool HasNoControls(std::string_view text) {
+  return EveryCharacter(text, [](char32_t c) { return !IsControl(c); });
+}
+
+}  // namespace velmora::server::TextChecks
