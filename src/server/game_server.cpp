@@ -65,8 +65,10 @@ void GameServer::Serve(const Client& client, std::string_view message) {
     tree.TakeChanges();
     reply = ToJsonText({{"id", id}, {"error", DescribeFailure(failure)}});
   }
-  // Events go first, so that a caller who hears of a success already sees its effect.
-  database.Announce(tree.TakeChanges());
+  // Events go first, so that a caller who hears of a success already sees its effect. Their reads share one
+  // transaction, which takes the file's lock once instead of once a listener.
+  const std::vector<TreePath> changes = tree.TakeChanges();
+  if (!changes.empty()) sql.Transact([&] { database.Announce(changes); });
   client.deliver(std::move(reply));
 }
 

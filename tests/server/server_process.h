@@ -51,6 +51,7 @@ class ServerProcess {
   }
 
   uint16_t Port() const { return port; }
+  pid_t Pid() const { return child; }
   std::string Address() const { return "ws://127.0.0.1:" + std::to_string(port); }
 
   // Sends the signal and gives the exit code, or 128 and the signal's number when it did not exit.

@@ -1,5 +1,8 @@
 #include "server/database/database_service.h"
 
+#include <fmt/core.h>
+
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "server/accounts/account_service.h"
@@ -26,19 +29,67 @@ void DatabaseService::AcceptAppends(std::string pattern, AppendHandler handler) 
 }
 
 void DatabaseService::Announce(const std::vector<TreePath>& changes) {
-  if (changes.empty()) return;
-  for (auto entry = listeners.begin(); entry != listeners.end();) {
-    const Query& query = entry->second.query;
-    // What a user may read also depends on their guild.
-    const TreePath membership = UserRecords::Record(query.caller.userId) / "guild";
-    const bool isAffected = std::ranges::any_of(
-        changes, [&](const TreePath& change) { return change.Overlaps(query.path) || change.Overlaps(membership); });
-    entry = !isAffected || Refresh(entry->first, entry->second) ? std::next(entry) : listeners.erase(entry);
+  std::set<ListenerId> affected;
+  for (const TreePath& change : changes) CollectAffected(change, affected);
+  for (const ListenerId& id : affected) {
+    const auto entry = listeners.find(id);
+    if (entry != listeners.end() && !Refresh(entry->first, entry->second)) Remove(entry);
   }
 }
 
+void DatabaseService::CollectAffected(const TreePath& change, std::set<ListenerId>& affected) const {
+  const auto take = [&](const auto& range) {
+    for (auto entry = range.first; entry != range.second; ++entry) affected.insert(entry->second);
+  };
+  // Those at the change or above it,
+  std::string above;
+  for (size_t depth = 0; depth <= change.Depth(); ++depth) {
+    if (depth > 0) above += (depth > 1 ? "/" : "") + change.Keys()[depth - 1];
+    take(byPath.equal_range(above));
+  }
+  // those within it,
+  if (change.Depth() == 0) {
+    for (const auto& [id, listener] : listeners) affected.insert(id);
+    return;
+  }
+  const std::string within = change.Text() + "/";
+  for (auto entry = byPath.lower_bound(within); entry != byPath.end() && entry->first.starts_with(within); ++entry) {
+    affected.insert(entry->second);
+  }
+  // and those of a user whose guild it may have changed.
+  const std::vector<std::string>& keys = change.Keys();
+  if (keys[0] != "users") return;
+  if (keys.size() == 1) {
+    for (const auto& [id, listener] : listeners) affected.insert(id);
+  } else if (keys.size() == 2 || keys[2] == "guild") {
+    take(byUser.equal_range(keys[1]));
+  }
+}
+
+void DatabaseService::Add(const ListenerId& id, Listener listener) {
+  byPath.emplace(listener.query.path.Text(), id);
+  byUser.emplace(listener.query.caller.userId, id);
+  listeners.emplace(id, std::move(listener));
+}
+
+void DatabaseService::Remove(std::map<ListenerId, Listener>::iterator entry) {
+  const auto forget = [&](auto& index, const std::string& key) {
+    const auto [first, last] = index.equal_range(key);
+    for (auto found = first; found != last; ++found) {
+      if (found->second == entry->first) {
+        index.erase(found);
+        return;
+      }
+    }
+  };
+  forget(byPath, entry->second.query.path.Text());
+  forget(byUser, entry->second.query.caller.userId);
+  listeners.erase(entry);
+}
+
 void DatabaseService::RemoveListenersOf(const Client& client) {
-  std::erase_if(listeners, [&](const auto& entry) { return entry.first.first == &client; });
+  auto entry = listeners.lower_bound({&client, std::numeric_limits<int64_t>::min()});
+  while (entry != listeners.end() && entry->first.first == &client) Remove(entry++);
 }
 
 DatabaseService::Query DatabaseService::ReadQuery(const Request& request) {
@@ -83,17 +134,17 @@ Json DatabaseService::Push(const Request& request) {
 Json DatabaseService::Listen(const Request& request) {
   const ListenerId id = ReadListenerId(request);
   const Query query = ReadQuery(request);
-  listeners.erase(id);
-  const size_t held =
-      std::ranges::count_if(listeners, [&](const auto& entry) { return entry.first.first == id.first; });
-  if (held >= MAX_LISTENERS_PER_CLIENT) RejectRequest("There are too many listeners.");
+  if (const auto former = listeners.find(id); former != listeners.end()) Remove(former);
+  const auto held = std::distance(listeners.lower_bound({id.first, std::numeric_limits<int64_t>::min()}),
+                                  listeners.lower_bound({id.first, std::numeric_limits<int64_t>::max()}));
+  if (static_cast<size_t>(held) >= MAX_LISTENERS_PER_CLIENT) RejectRequest("There are too many listeners.");
   const Json value = Evaluate(query);
-  listeners[id] = {query, ToJsonText(value)};
+  Add(id, {query, ToJsonText(value)});
   return {{"value", value}};
 }
 
 Json DatabaseService::Unlisten(const Request& request) {
-  listeners.erase(ReadListenerId(request));
+  if (const auto found = listeners.find(ReadListenerId(request)); found != listeners.end()) Remove(found);
   return Json::object();
 }
 
@@ -101,9 +152,13 @@ bool DatabaseService::Refresh(const ListenerId& id, Listener& listener) const {
   const auto& [client, number] = id;
   try {
     if (!accounts.IsSessionOpen(listener.query.caller.sessionId)) return false;
-    const Json value = Evaluate(listener.query);
-    if (std::exchange(listener.lastValue, ToJsonText(value)) != listener.lastValue) {
-      client->deliver(ToMessage({{"listener", number}, {"value", value}}));
+    std::string value = ToJsonText(Evaluate(listener.query));
+    if (value != listener.lastValue) {
+      // The value's text as it stands, rather than the tree written out again.
+      std::string message = fmt::format(R"({{"listener":{},"value":{}}})", number, value);
+      if (message.size() > MAX_CLOUD_MESSAGE_BYTES) RejectRequest("The answer is too large.");
+      listener.lastValue = std::move(value);
+      client->deliver(std::move(message));
     }
     return true;
   } catch (const std::exception& failure) {

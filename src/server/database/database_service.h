@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,11 +59,19 @@ class DatabaseService {
   Json Unlisten(const Request& request);
   // False when the listener has ended.
   bool Refresh(const ListenerId& id, Listener& listener) const;
+  // The listeners whose value a change at that place may have changed, in the order of their ids.
+  void CollectAffected(const TreePath& change, std::set<ListenerId>& affected) const;
+  void Add(const ListenerId& id, Listener listener);
+  void Remove(std::map<ListenerId, Listener>::iterator entry);
 
   TreeStore& tree;
   const AccountService& accounts;
   std::map<std::string, AppendHandler> appendHandlers;
   std::map<ListenerId, Listener> listeners;
+  // The same listeners by the place they listen to, and by their user, whose guild decides what they may see: a
+  // change then finds its listeners without looking at all the others.
+  std::multimap<std::string, ListenerId, std::less<>> byPath;
+  std::multimap<std::string, ListenerId, std::less<>> byUser;
 };
 
 }  // namespace velmora::server

@@ -1,5 +1,6 @@
 #include "server/network/network_server.h"
 
+#include <pthread.h>
 #include <atomic>
 #include <boost/asio/bind_executor.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -31,15 +32,17 @@ using tcp = asio::ip::tcp;
 
 // Requests read from one connection and not yet served. Past it the connection is read no further for a while.
 constexpr size_t MAX_UNANSWERED = 32;
-// What one connection may leave unread before it is dropped: a few of the largest messages.
-constexpr size_t MAX_UNSENT_BYTES = 4 * MAX_CLOUD_MESSAGE_BYTES;
 // How long a stop waits for the clients to take their last replies and the closing handshake.
 constexpr auto CLOSING_PATIENCE = std::chrono::seconds(3);
 
 // The one thread that calls the endpoint. Jobs run in the order they were posted.
 class Worker {
  public:
-  Worker() : thread([this] { Run(); }) {}
+  Worker()
+      : thread([this] {
+          pthread_setname_np(pthread_self(), "store");
+          Run();
+        }) {}
   ~Worker() { Finish(); }
 
   void Post(std::function<void()> job) {
@@ -97,6 +100,7 @@ class Session;
 struct Shared {
   ICloudEndpoint& endpoint;
   Worker& worker;
+  const size_t maxUnsentBytes;
   std::atomic<bool> stopping = false;
   mutable std::mutex mutex;
   std::condition_variable sessionsChanged;
@@ -184,7 +188,7 @@ class Session : public std::enable_shared_from_this<Session> {
   void Queue(std::string message) {
     if (!isOpen) return;
     unsentBytes += message.size();
-    if (unsentBytes > MAX_UNSENT_BYTES) {
+    if (unsentBytes > shared.maxUnsentBytes) {
       // A reader this slow would hold the server's memory for ever.
       beast::error_code ignored;
       beast::get_lowest_layer(ws).socket().close(ignored);
@@ -251,7 +255,7 @@ class Session : public std::enable_shared_from_this<Session> {
 
 struct NetworkServer::Impl {
   Impl(ICloudEndpoint& endpoint, const NetworkOptions& options)
-      : shared{.endpoint = endpoint, .worker = worker}, acceptor(context) {
+      : shared{.endpoint = endpoint, .worker = worker, .maxUnsentBytes = options.maxUnsentBytes}, acceptor(context) {
     const tcp::endpoint address(asio::ip::make_address(options.address), options.port);
     acceptor.open(address.protocol());
     acceptor.set_option(asio::socket_base::reuse_address(true));
@@ -259,7 +263,12 @@ struct NetworkServer::Impl {
     acceptor.listen(asio::socket_base::max_listen_connections);
     port = acceptor.local_endpoint().port();
     Accept();
-    for (int i = 0; i < std::max(1, options.threads); ++i) threads.emplace_back([this] { context.run(); });
+    for (int i = 0; i < std::max(1, options.threads); ++i) {
+      threads.emplace_back([this] {
+        pthread_setname_np(pthread_self(), "network");
+        context.run();
+      });
+    }
   }
 
   void Accept() {

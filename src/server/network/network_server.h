@@ -16,6 +16,8 @@ struct NetworkOptions {
   // 0 lets the system pick a free one; `Port()` tells which.
   uint16_t port = 0;
   int threads = 2;
+  // What one connection may leave unread before it is dropped: a few of the largest messages.
+  size_t maxUnsentBytes = size_t{64} << 20;
 };
 
 // Serves an endpoint over WebSocket, one connection a client. The endpoint is only ever called from one thread of the

@@ -1,0 +1,202 @@
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <chrono>
+#include <thread>
+
+#include "core/text/string_functions.h"
+#include "server/network/network_server.h"
+#include "server/wire_test.h"
+
+namespace velmora::server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+using namespace std::chrono_literals;
+
+// A client of the network by hand, which can break every rule of the protocol and of WebSocket.
+class RawClient {
+ public:
+  // A small receive buffer keeps the system from taking in much on the client's behalf.
+  explicit RawClient(uint16_t port, int receiveBufferBytes = 0) : ws(context) {
+    tcp::socket& socket = beast::get_lowest_layer(ws).socket();
+    socket.open(tcp::v4());
+    if (receiveBufferBytes > 0) socket.set_option(asio::socket_base::receive_buffer_size(receiveBufferBytes));
+    socket.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port));
+  }
+
+  RawClient& Handshake() {
+    ws.read_message_max(64 << 20);
+    ws.handshake("127.0.0.1", "/");
+    return *this;
+  }
+
+  void Send(const std::string& text, bool isText = true) {
+    ws.text(isText);
+    ws.write(asio::buffer(text));
+  }
+
+  void SendRaw(const std::string& bytes) { asio::write(beast::get_lowest_layer(ws), asio::buffer(bytes)); }
+
+  // The next message, or why there is none within a few seconds.
+  std::variant<Json, beast::error_code> Next() {
+    beast::flat_buffer buffer;
+    std::optional<beast::error_code> outcome;
+    ws.async_read(buffer, [&](beast::error_code error, size_t) { outcome = error; });
+    context.restart();
+    context.run_for(10s);
+    if (!outcome) {
+      beast::get_lowest_layer(ws).close();
+      context.restart();
+      context.run();
+      return beast::error_code(asio::error::timed_out);
+    }
+    if (*outcome) return *outcome;
+    return Json::parse(beast::buffers_to_string(buffer.data()));
+  }
+
+  Json Reply() {
+    auto next = Next();
+    if (auto* error = std::get_if<beast::error_code>(&next)) return "lost: " + error->message();
+    return std::get<Json>(next);
+  }
+
+  Json Ask(const char* op, const Json& args = Json::object(), int64_t id = 1) {
+    Send(Json{{"id", id}, {"op", op}, {"token", token}, {"args", args}}.dump());
+    return Reply();
+  }
+
+  void SignIn() { token = Ask(CloudOps::SIGN_IN_ANONYMOUSLY)["result"]["token"]; }
+
+  void Vanish() { beast::get_lowest_layer(ws).socket().close(); }
+
+  asio::io_context context;
+  websocket::stream<beast::tcp_stream> ws;
+  std::string token;
+};
+
+class NetworkServerTest : public testing::Test {
+ protected:
+  ~NetworkServerTest() override { EXPECT_THAT(log.errors, testing::IsEmpty()); }
+
+  // A new client still gets its answer.
+  void ExpectServing() {
+    RawClient client(network.Port());
+    client.Handshake();
+    EXPECT_EQ(client.Ask(CloudOps::PING), Json({{"id", 1}, {"result", Json::object()}}));
+  }
+
+  void ExpectConnections(size_t count) {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (network.ConnectionCount() != count && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_EQ(network.ConnectionCount(), count);
+  }
+
+  LogCapture log;
+  GameServer game{Folders::Data() / "server.db", LoadWith({})};
+  // Small, so that a slow reader is found soon.
+  NetworkServer network{game, {.maxUnsentBytes = 1 << 20}};
+};
+
+TEST_F(NetworkServerTest, MalformedFramesAndOversizedMessagesEndOnlyTheirOwnConnection) {
+  RawClient bystander(network.Port());
+  bystander.Handshake().SignIn();
+
+  RawClient notWebSocket(network.Port());
+  notWebSocket.SendRaw("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
+  RawClient garbage(network.Port());
+  garbage.SendRaw(std::string(64, '\xff'));
+
+  // A frame from a client must be masked; this one is not.
+  RawClient unmasked(network.Port());
+  unmasked.Handshake().SendRaw("\x81\x02{}");
+  EXPECT_TRUE(std::holds_alternative<beast::error_code>(unmasked.Next()));
+
+  RawClient notUtf8(network.Port());
+  notUtf8.Handshake().Send("{\"id\": 1, \"op\": \"\xff\"}");
+  EXPECT_TRUE(std::holds_alternative<beast::error_code>(notUtf8.Next()));
+
+  RawClient oversized(network.Port());
+  oversized.Handshake();
+  beast::error_code sendError;
+  oversized.ws.write(asio::buffer(std::string(MAX_CLOUD_MESSAGE_BYTES + 1, ' ')), sendError);
+  EXPECT_TRUE(std::holds_alternative<beast::error_code>(oversized.Next()));
+
+  // What is a frame but not a request gets the protocol's answer, and the connection stays.
+  RawClient confused(network.Port());
+  confused.Handshake().Send("not json");
+  EXPECT_EQ(confused.Reply()["error"]["code"], INVALID);
+  confused.Send(Json{{"id", 2}, {"op", "ping"}}.dump(), /*isText=*/false);
+  EXPECT_EQ(confused.Reply()["id"], 2);
+
+  EXPECT_EQ(bystander.Ask(CloudOps::USER)["result"]["user"]["providers"], Json::array());
+  ExpectServing();
+}
+
+TEST_F(NetworkServerTest, AReaderTooSlowForItsRepliesIsDroppedAndTheOthersAreServed) {
+  RawClient slow(network.Port(), 4096);
+  slow.Handshake().SignIn();
+  const std::string path =
+      "UserSaveFiles/" + slow.Ask(CloudOps::USER)["result"]["user"]["id"].get<std::string>() + "/data.sd";
+  const std::string data = ToBase64(std::string(256 << 10, 'x'));
+  ASSERT_EQ(slow.Ask(CloudOps::STORAGE_PUT, {{"path", path}, {"data", data}}),
+            Json({{"id", 1}, {"result", Json::object()}}));
+  const Json url = slow.Ask(CloudOps::STORAGE_GET_DOWNLOAD_URL, {{"path", path}})["result"];
+
+  // It asks for the file again and again and reads none of it.
+  const std::string request = Json{{"id", 5}, {"op", CloudOps::WEB_GET}, {"token", slow.token}, {"args", url}}.dump();
+  beast::error_code sendError;
+  for (int i = 0; i < 200 && !sendError; ++i) slow.ws.write(asio::buffer(request), sendError);
+  ExpectConnections(0);
+  ExpectServing();
+}
+
+TEST_F(NetworkServerTest, AClientThatVanishesMidRequestLeavesTheServerServing) {
+  RawClient listener(network.Port());
+  listener.Handshake().SignIn();
+  listener.Ask(CloudOps::DB_LISTEN, {{"listener", 1}, {"path", "leaderboards"}});
+  RawClient writer(network.Port());
+  writer.Handshake().SignIn();
+  const std::string request = Json{{"id", 3},
+                                   {"op", CloudOps::DB_SET},
+                                   {"token", writer.token},
+                                   {"args", {{"path", "users/prefs/x/y"}, {"value", true}}}}
+                                  .dump();
+  // One goes in the middle of a frame, one straight after its request, one in the middle of its handshake.
+  writer.SendRaw(std::string{'\x81', '\xfe', '\x01', '\x00', 'm', 'a', 's', 'k'} + request.substr(0, 10));
+  writer.Vanish();
+  listener.Send(request);
+  listener.Vanish();
+  RawClient halfway(network.Port());
+  halfway.SendRaw("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n");
+  halfway.Vanish();
+
+  ExpectConnections(0);
+  ExpectServing();
+}
+
+TEST_F(NetworkServerTest, AStopSendsWhatWasAnsweredAndClosesEveryConnection) {
+  RawClient client(network.Port());
+  client.Handshake();
+  for (int id = 1; id <= 20; ++id) client.Send(Json{{"id", id}, {"op", CloudOps::PING}}.dump());
+  EXPECT_EQ(client.Reply()["id"], 1);
+  std::thread stopper([&] { network.Stop(); });
+  int answered = 1;
+  for (auto next = client.Next(); std::holds_alternative<Json>(next); next = client.Next()) {
+    EXPECT_EQ(std::get<Json>(next)["id"], ++answered);
+  }
+  stopper.join();
+  EXPECT_EQ(client.ws.reason().code, websocket::close_code::going_away);
+  EXPECT_EQ(network.ConnectionCount(), 0u);
+  EXPECT_THROW(RawClient{network.Port()}, boost::system::system_error);
+}
+
+}  // namespace
+}  // namespace velmora::server

@@ -1,0 +1,329 @@
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <atomic>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <condition_variable>
+#include <fstream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <thread>
+
+#include "core/text/format.h"
+#include "core/text/guid.h"
+#include "core/text/string_functions.h"
+#include "platform/cloud/transport/protocol.h"
+#include "server/server_process.h"
+
+namespace velmora {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+
+constexpr int CLIENTS = 200;
+constexpr int LISTENING_CLIENTS = 50;
+constexpr size_t SAVE_BYTES = 100'000;
+constexpr int WRITES_EACH = 5;
+// How far apart the games begin each step, and how long each waits between its requests, on average.
+constexpr int START_SPREAD_MS = 1000;
+constexpr int THINK_MS = 200;
+// No phase may take longer; the benchmark stops there and says so.
+constexpr auto PHASE_PATIENCE = std::chrono::seconds(60);
+
+// Counts down the clients that are still busy with a phase.
+class Phase {
+ public:
+  void Begin(int clients) {
+    const std::scoped_lock lock(mutex);
+    busy = clients;
+  }
+  void Done() {
+    const std::scoped_lock lock(mutex);
+    if (--busy == 0) over.notify_all();
+  }
+  bool Wait() {
+    std::unique_lock lock(mutex);
+    return over.wait_for(lock, PHASE_PATIENCE, [this] { return busy <= 0; });
+  }
+
+ private:
+  std::mutex mutex;
+  std::condition_variable over;
+  int busy = 0;
+};
+
+// One game as the server sees it: requests one after the other, each sent when the last is answered, and listener
+// events in between.
+class LoadClient : public std::enable_shared_from_this<LoadClient> {
+ public:
+  LoadClient(asio::io_context& context, Phase& phase, uint32_t seed)
+      : ws(asio::make_strand(context)), pause(ws.get_executor()), phase(phase), random(seed) {}
+
+  void Connect(uint16_t port) {
+    beast::get_lowest_layer(ws).async_connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port),
+                                              [self = shared_from_this()](beast::error_code error) {
+                                                if (error) return self->Fail(error);
+                                                self->ws.read_message_max(MAX_CLOUD_MESSAGE_BYTES);
+                                                self->ws.async_handshake("127.0.0.1", "/", [self](auto error) {
+                                                  if (error) return self->Fail(error);
+                                                  self->Read();
+                                                  self->phase.Done();
+                                                });
+                                              });
+  }
+
+  // Sends each in turn, with the token and an id of its own.
+  // `thinkMs` apart on average, or each as soon as the last is answered.
+  void Run(std::vector<Json> requests, int thinkMs) {
+    asio::post(ws.get_executor(), [self = shared_from_this(), requests = std::move(requests), thinkMs]() mutable {
+      self->think = thinkMs;
+      self->script = std::move(requests);
+      self->next = 0;
+      ++self->phaseIndex;
+      // The games do not start at the same moment.
+      self->SendLater(std::uniform_int_distribution<int>(0, START_SPREAD_MS)(self->random));
+    });
+  }
+
+  std::string token;
+  std::string userId;
+  // By phase.
+  std::array<std::vector<double>, 4> latenciesMs;
+  int phaseIndex = -1;
+  std::atomic<int64_t> events = 0;
+  int64_t lost = 0;
+  int64_t repeated = 0;
+  int64_t refused = 0;
+
+ private:
+  void SendLater(int milliseconds) {
+    pause.expires_after(std::chrono::milliseconds(milliseconds));
+    pause.async_wait([self = shared_from_this()](beast::error_code error) {
+      if (!error) self->SendNext();
+    });
+  }
+
+  void SendNext() {
+    if (next == script.size()) return phase.Done();
+    Json request = std::move(script[next++]);
+    request["id"] = ++lastId;
+    if (!token.empty()) request["token"] = token;
+    outgoing = request.dump();
+    sentAt = Clock::now();
+    awaiting = lastId;
+    ws.async_write(asio::buffer(outgoing), [self = shared_from_this()](beast::error_code error, size_t) {
+      if (error) self->Fail(error);
+    });
+  }
+
+  void Read() {
+    ws.async_read(buffer, [self = shared_from_this()](beast::error_code error, size_t) {
+      if (error) return self->Fail(error);
+      self->OnMessage(Json::parse(beast::buffers_to_string(self->buffer.data())));
+      self->buffer.consume(self->buffer.size());
+      self->Read();
+    });
+  }
+
+  void OnMessage(const Json& message) {
+    if (message.contains("listener")) {
+      ++events;
+      return;
+    }
+    if (message.value("id", int64_t{0}) != awaiting) {
+      ++repeated;
+      return;
+    }
+    awaiting = 0;
+    latenciesMs.at(phaseIndex).push_back(std::chrono::duration<double, std::milli>(Clock::now() - sentAt).count());
+    if (message.contains("error")) {
+      ++refused;
+    } else if (const Json& result = message["result"]; result.contains("token")) {
+      token = result["token"];
+      userId = result["user"]["id"];
+    }
+    // A player takes a moment between one thing and the next.
+    SendLater(std::uniform_int_distribution<int>(think / 2, think * 3 / 2)(random));
+  }
+
+  void Fail(beast::error_code) {
+    if (failed) return;
+    failed = true;
+    if (awaiting != 0) ++lost;
+    lost += static_cast<int64_t>(script.size() - std::min(next, script.size()));
+    next = script.size();
+    phase.Done();
+  }
+
+  websocket::stream<beast::tcp_stream> ws;
+  asio::steady_timer pause;
+  Phase& phase;
+  std::minstd_rand random;
+  beast::flat_buffer buffer;
+  std::vector<Json> script;
+  size_t next = 0;
+  std::string outgoing;
+  Clock::time_point sentAt;
+  int64_t lastId = 0;
+  int64_t awaiting = 0;
+  int think = 0;
+  bool failed = false;
+};
+
+int64_t ResidentKilobytes(pid_t process) {
+  std::ifstream status("/proc/" + std::to_string(process) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stoll(line.substr(6));
+  }
+  return 0;
+}
+
+Json Call(const std::string& name, Json data) {
+  data.update({{"appVersion", "1.0"}, {"buildNumber", 1}, {"platform", "desktop"}});
+  return {{"op", CloudOps::CALL_FUNCTION}, {"args", {{"name", "main-" + name}, {"data", data}}}};
+}
+
+// Two hundred games on a real server over loopback: each signs in, uploads a 100 kB save and then writes its
+// record five times, while fifty of them listen to every record. Budget: the 99th percentile of a request's
+// latency under 50 ms, with no request lost or answered twice.
+void ServerLoad(benchmark::State& state) {
+  for (auto _ : state) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("velmora-load-" + NewGuid());
+    ServerProcess server(folder, 0);
+    const int64_t idleKilobytes = ResidentKilobytes(server.Pid());
+
+    asio::io_context context;
+    auto work = asio::make_work_guard(context);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 2; ++i) threads.emplace_back([&] { context.run(); });
+    Phase phase;
+    std::vector<std::shared_ptr<LoadClient>> clients;
+    const auto runPhase = [&](const std::function<std::vector<Json>(LoadClient&, int)>& script,
+                              int thinkMs = THINK_MS) {
+      phase.Begin(CLIENTS);
+      for (int i = 0; i < CLIENTS; ++i) clients[i]->Run(script(*clients[i], i), thinkMs);
+      return phase.Wait();
+    };
+
+    phase.Begin(CLIENTS);
+    for (int i = 0; i < CLIENTS; ++i) {
+      clients.push_back(std::make_shared<LoadClient>(context, phase, static_cast<uint32_t>(i + 1)));
+      clients.back()->Connect(server.Port());
+    }
+    bool inTime = phase.Wait();
+    const int64_t connectedKilobytes = ResidentKilobytes(server.Pid());
+
+    std::mt19937 random(7);
+    std::string save(SAVE_BYTES, '\0');
+    for (char& byte : save) byte = static_cast<char>(random());
+    const std::string data = ToBase64(save);
+
+    const auto started = Clock::now();
+    inTime =
+        inTime && runPhase([](LoadClient&, int) { return std::vector<Json>{{{"op", CloudOps::SIGN_IN_ANONYMOUSLY}}}; });
+    inTime = inTime && runPhase([&](LoadClient& client, int) {
+               return std::vector<Json>{
+                   {{"op", CloudOps::STORAGE_PUT},
+                    {"args", {{"path", "UserSaveFiles/" + client.userId + "/data.sd"}, {"data", data}}}}};
+             });
+    inTime =
+        inTime && runPhase(
+                      [&](LoadClient&, int index) {
+                        std::vector<Json> listens;
+                        if (index >= LISTENING_CLIENTS) return listens;
+                        for (int i = 0; i < CLIENTS; ++i) {
+                          listens.push_back({{"op", CloudOps::DB_LISTEN},
+                                             {"args", {{"listener", i + 1}, {"path", "users/" + clients[i]->userId}}}});
+                        }
+                        return listens;
+                      },
+                      /*thinkMs=*/0);
+    for (const auto& client : clients) client->events = 0;
+    inTime = inTime && runPhase([&](LoadClient&, int index) {
+               std::vector<Json> writes;
+               for (int i = 0; i < WRITES_EACH; ++i) {
+                 writes.push_back(Call("users-updateUserData", {{"name", Format("Player {0}-{1}", index, i)},
+                                                                {"power", 100 + i},
+                                                                {"totalArmyPower", 100 + i},
+                                                                {"pushToken", ""},
+                                                                {"facebookId", ""},
+                                                                {"appsflyerId", ""},
+                                                                {"characters", "[]"}}));
+               }
+               return writes;
+             });
+    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    // The last events may still be on their way.
+    const int64_t expectedEvents = int64_t{LISTENING_CLIENTS} * CLIENTS * WRITES_EACH;
+    const auto countEvents = [&] {
+      int64_t sum = 0;
+      for (const auto& client : clients) sum += client->events;
+      return sum;
+    };
+    for (const auto deadline = Clock::now() + std::chrono::seconds(10);
+         countEvents() < expectedEvents && Clock::now() < deadline;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const int64_t finalKilobytes = ResidentKilobytes(server.Pid());
+    work.reset();
+    context.stop();
+    for (auto& thread : threads) thread.join();
+
+    std::vector<double> latencies;
+    std::array<std::vector<double>, 4> phases;
+    int64_t lost = 0, repeated = 0, refused = 0;
+    for (const auto& client : clients) {
+      for (size_t i = 0; i < phases.size(); ++i) {
+        latencies.insert(latencies.end(), client->latenciesMs[i].begin(), client->latenciesMs[i].end());
+        phases[i].insert(phases[i].end(), client->latenciesMs[i].begin(), client->latenciesMs[i].end());
+      }
+      lost += client->lost;
+      repeated += client->repeated;
+      refused += client->refused;
+    }
+    std::ranges::sort(latencies);
+    const auto percentile = [&](double p) {
+      return latencies.empty() ? 0
+                               : latencies[std::min(latencies.size() - 1, static_cast<size_t>(p * latencies.size()))];
+    };
+    constexpr const char* PHASES[] = {"sign_in", "upload", "listen", "write"};
+    for (size_t i = 0; i < phases.size(); ++i) {
+      std::ranges::sort(phases[i]);
+      if (!phases[i].empty()) {
+        state.counters[std::string(PHASES[i]) + "_p99_ms"] =
+            phases[i][std::min(phases[i].size() - 1, phases[i].size() * 99 / 100)];
+      }
+    }
+    state.counters["requests"] = static_cast<double>(latencies.size());
+    state.counters["requests_per_second"] = static_cast<double>(latencies.size()) / seconds;
+    state.counters["p50_ms"] = percentile(0.50);
+    state.counters["p99_ms"] = percentile(0.99);
+    state.counters["max_ms"] = latencies.empty() ? 0 : latencies.back();
+    state.counters["events"] = static_cast<double>(countEvents());
+    state.counters["events_missing"] = static_cast<double>(expectedEvents - countEvents());
+    state.counters["lost"] = static_cast<double>(lost);
+    state.counters["answered_twice"] = static_cast<double>(repeated);
+    state.counters["refused"] = static_cast<double>(refused);
+    state.counters["kB_a_connection"] = static_cast<double>(connectedKilobytes - idleKilobytes) / CLIENTS;
+    state.counters["server_MB_at_end"] = static_cast<double>(finalKilobytes) / 1024;
+    if (!inTime) state.SkipWithError("A phase took more than a minute");
+    if (lost + repeated + refused > 0) state.SkipWithError("A request was lost, refused or answered twice");
+    clients.clear();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+}
+BENCHMARK(ServerLoad)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+}  // namespace
+}  // namespace velmora
