@@ -7,7 +7,9 @@
 #include <thread>
 
 #include "core/text/string_functions.h"
+#include "platform/cloud/transport/web_socket_transport.h"
 #include "server/network/network_server.h"
+#include "server/server_process.h"
 #include "server/wire_test.h"
 
 namespace velmora::server {
@@ -196,6 +198,37 @@ TEST_F(NetworkServerTest, AStopSendsWhatWasAnsweredAndClosesEveryConnection) {
   EXPECT_EQ(client.ws.reason().code, websocket::close_code::going_away);
   EXPECT_EQ(network.ConnectionCount(), 0u);
   EXPECT_THROW(RawClient{network.Port()}, boost::system::system_error);
+}
+
+TEST(WebSocketTransportTest, AGameWaitsForItsFirstConnectionAndComesBackWhenTheServerDoes) {
+  LogCapture log;
+  auto game = std::make_unique<GameServer>(Folders::Data() / "server.db", LoadWith({}));
+  auto network = std::make_unique<NetworkServer>(*game, NetworkOptions{});
+  const uint16_t port = network->Port();
+  network.reset();
+
+  WebSocketTransport transport(*ServerAddress::Parse("ws://127.0.0.1:" + std::to_string(port)));
+  std::vector<std::string> heard;
+  Tracked listener;
+  transport.onMessage.Add(&listener, [&](const std::string& message) { heard.push_back(message); });
+  int losses = 0;
+  int connections = 0;
+  transport.onDisconnected.Add(&listener, [&] { ++losses; });
+  transport.onConnected.Add(&listener, [&] { ++connections; });
+  // Sent before the first attempt is over: kept, and lost with it.
+  EXPECT_TRUE(transport.IsConnected());
+  transport.Send(R"({"id": 1, "op": "ping"})");
+  const std::vector<Runtime*> runtimes{&Runtime::Current()};
+  ASSERT_TRUE(RunUntilInRealTime(runtimes, [&] { return losses == 1; }));
+  EXPECT_FALSE(transport.IsConnected());
+  transport.Send(R"({"id": 2, "op": "ping"})");
+
+  network = std::make_unique<NetworkServer>(*game, NetworkOptions{.port = port});
+  ASSERT_TRUE(RunUntilInRealTime(runtimes, [&] { return connections == 1; }));
+  transport.Send(R"({"id": 3, "op": "ping"})");
+  ASSERT_TRUE(RunUntilInRealTime(runtimes, [&] { return !heard.empty(); }));
+  EXPECT_EQ(Json::parse(heard.at(0))["id"], 3);
+  EXPECT_EQ(losses, 1);
 }
 
 }  // namespace

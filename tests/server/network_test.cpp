@@ -3,15 +3,16 @@
 
 #include "core/di/container.h"
 #include "game/arena/arena_player.h"
-#include "game/backend/connection/i_internet_connection_manager.h"
 #include "game/backend/i_firebase_manager.h"
 #include "game/backend/sign_in/auth_providers.h"
+#include "game/backend/sign_in/sign_in_preferences.h"
 #include "game/backend/storage/i_firebase_storage_manager.h"
 #include "game/install_game.h"
 #include "game/save/file/save_files.h"
 #include "platform/cloud/install_cloud.h"
 #include "platform/cloud/transport/i_cloud_transport.h"
 #include "platform/folders.h"
+#include "platform/preferences.h"
 #include "platform/settings.h"
 #include "server/network/server_folder_lock.h"
 #include "server/server_process.h"
@@ -39,10 +40,7 @@ struct Game {
     InstallFakeServices(container);
     FakeSession::Install(container);
     container.Start();
-    // The game's first look for the server is made before the connection, and its next one once it is made.
-    Until([&] { return Transport().IsConnected(); });
-    Settle();
-    Until([&] { return container.Resolve<IInternetConnectionManager>().IsConnectedToInternet(); });
+    // The first connection is still being made: what the game sends meanwhile waits for it.
     container.Resolve<GameFacebookAuthProvider>().SignIn(nullptr);
     Until([&] { return !Client().UserId().empty(); });
   }
@@ -60,11 +58,6 @@ struct Game {
   void Until(const std::function<bool()>& condition, const char* what = "the condition") {
     const auto entered = runtime.Enter();
     ASSERT_TRUE(RunUntilInRealTime(running, condition)) << what << " did not come true";
-  }
-
-  void Settle() {
-    int frames = 0;
-    Until([&] { return ++frames > 20; });
   }
 
   void Do(const std::function<void(IFirebaseManager&)>& action) {
@@ -122,8 +115,27 @@ TEST(NetworkTest, TwoGamesShareTheServerProgramAndKeepWhatItCommittedThroughAKil
       client.SaveCurrentPlayer(record);
     });
   };
+  ann.Do([](IFirebaseManager&) { Preferences::SetString(SignInPreferences::DEVICE_TOKEN_KEY, "ann's push token"); });
   rename("Annabel");
   bob.Until([&] { return heardName == "Annabel"; }, "bob hearing ann's new name");
+
+  // What is ann's alone stays hers over the network too.
+  const auto readRecord = [&](Game& reader) {
+    Ref<ArenaPlayer> record;
+    reader.Do(
+        [&](IFirebaseManager& client) { client.GetPlayerById(annId, [&](Ref<ArenaPlayer> read) { record = read; }); });
+    reader.Until([&] { return record != nullptr; }, "the record");
+    return record;
+  };
+  EXPECT_EQ(readRecord(ann)->pushToken, "ann's push token");
+  EXPECT_EQ(readRecord(bob)->pushToken, "");
+  EXPECT_EQ(readRecord(bob)->name, "Annabel");
+  std::optional<std::optional<std::string>> stolen;
+  bob.Do([&](IFirebaseManager& client) {
+    client.StorageManager().GetSaveDataFromCloud(annId, [&](const auto& downloaded) { stolen = downloaded; });
+  });
+  bob.Until([&] { return stolen.has_value(); }, "bob's attempt on ann's save");
+  EXPECT_EQ(*stolen, std::nullopt);
 
   // Killed: nothing that was answered may be lost, and the games come back by themselves.
   const uint16_t port = server->Port();

@@ -6,6 +6,8 @@
 # (packages xvfb, xdotool, x11-apps).
 #
 #   tools/drive/play_first_stage_in_a_window.sh [FOLDER]   pictures of the way are kept in FOLDER when one is named
+#
+# With VELMORA_SERVER=ws://HOST:PORT the game plays on that server instead of the one inside it.
 set -eu
 cd "$(dirname "$0")/../.."
 pictures=${1:-}
@@ -13,6 +15,10 @@ for tool in Xvfb xdotool xwd; do
   command -v "$tool" > /dev/null || { echo "play_first_stage_in_a_window: $tool is missing (apt-get install xvfb xdotool x11-apps)" >&2; exit 1; }
 done
 work=$(mktemp -d)
+if [ -n "${VELMORA_SERVER:-}" ]; then
+  mkdir -p "$work/data/velmora"
+  printf '{"server": "%s"}\n' "$VELMORA_SERVER" > "$work/data/velmora/settings.json"
+fi
 display=:$((70 + $$ % 100))
 game=
 player=

@@ -33,7 +33,8 @@ constexpr auto SILENCE_TIMEOUT = std::chrono::seconds(60);
 
 // What the network thread tells the frame loop.
 struct Happening {
-  enum Kind { Connected, Message, Lost } kind;
+  // `Failed` is a connection that could not be made.
+  enum Kind { Connected, Message, Lost, Failed } kind;
   uint64_t connection;
   std::string message = {};
 };
@@ -121,7 +122,10 @@ class WebSocketTransport::Network {
   void Connect() {
     resolver.async_resolve(address.host, address.port,
                            [this](beast::error_code error, const tcp::resolver::results_type& found) {
-                             if (error) return ScheduleRetry();
+                             if (error) {
+                               Tell({Happening::Failed, 0});
+                               return ScheduleRetry();
+                             }
                              live = std::make_shared<Link>(context, ++count);
                              live->ws.read_message_max(MAX_CLOUD_MESSAGE_BYTES);
                              beast::get_lowest_layer(live->ws).expires_after(CONNECT_TIMEOUT);
@@ -171,7 +175,7 @@ class WebSocketTransport::Network {
   void Fail(const LinkRef& link) {
     if (link != live) return;
     live.reset();
-    if (link->isOpen) Tell({Happening::Lost, link->id});
+    Tell({link->isOpen ? Happening::Lost : Happening::Failed, link->id});
     beast::error_code ignored;
     beast::get_lowest_layer(link->ws).socket().close(ignored);
     ScheduleRetry();
@@ -210,7 +214,11 @@ WebSocketTransport::WebSocketTransport(ServerAddress address) : network(std::mak
 WebSocketTransport::~WebSocketTransport() = default;
 
 void WebSocketTransport::Send(std::string message) {
-  if (connected) network->Send(connection, std::move(message));
+  if (connected) {
+    network->Send(connection, std::move(message));
+  } else if (isFirstAttempt) {
+    early.push_back(std::move(message));
+  }
 }
 
 void WebSocketTransport::Pump() {
@@ -219,6 +227,8 @@ void WebSocketTransport::Pump() {
       case Happening::Connected:
         connection = happening.connection;
         connected = true;
+        isFirstAttempt = false;
+        for (std::string& message : std::exchange(early, {})) network->Send(connection, std::move(message));
         onConnected();
         break;
       case Happening::Message:
@@ -227,6 +237,13 @@ void WebSocketTransport::Pump() {
       case Happening::Lost:
         if (connected && happening.connection == connection) {
           connected = false;
+          onDisconnected();
+        }
+        break;
+      case Happening::Failed:
+        // What was sent while the game waited for its first connection is lost with it.
+        if (std::exchange(isFirstAttempt, false)) {
+          early.clear();
           onDisconnected();
         }
         break;

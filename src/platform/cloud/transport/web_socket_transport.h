@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/ownership/tracked.h"
 #include "platform/cloud/transport/i_cloud_transport.h"
@@ -21,8 +22,9 @@ struct ServerAddress {
 };
 
 // The transport to a server over the network. It connects on a thread of its own and, after a failure or a loss, again
-// and again, waiting longer each time up to half a minute; while it is away the client is offline. What arrives is
-// handed over on the frame loop, in order.
+// and again, waiting longer each time up to half a minute; while it is away the client is offline. Until its first
+// attempt has succeeded or failed it counts as connected and keeps what is sent, so that a game that has just started
+// waits for the server instead of finding itself offline. What arrives is handed over on the frame loop, in order.
 class WebSocketTransport final : public ICloudTransport, public Tracked {
  public:
   static constexpr double FIRST_RETRY_SECONDS = 0.5;
@@ -31,7 +33,7 @@ class WebSocketTransport final : public ICloudTransport, public Tracked {
   explicit WebSocketTransport(ServerAddress address);
   ~WebSocketTransport() override;
 
-  bool IsConnected() const override { return connected; }
+  bool IsConnected() const override { return connected || isFirstAttempt; }
   void Send(std::string message) override;
 
  private:
@@ -42,7 +44,9 @@ class WebSocketTransport final : public ICloudTransport, public Tracked {
   std::unique_ptr<Network> network;
   // The connection that the client was last told of.
   uint64_t connection = 0;
+  std::vector<std::string> early;
   bool connected = false;
+  bool isFirstAttempt = true;
 };
 
 }  // namespace velmora
