@@ -6,9 +6,11 @@
 
 #include "app/game_setup.h"
 #include "core/async/frame_loop.h"
+#include "core/di/container.h"
 #include "engine/driver/driver.h"
 #include "engine/engine.h"
 #include "platform/cloud/install_cloud.h"
+#include "platform/cloud/transport/web_socket_transport.h"
 #include "platform/settings.h"
 
 namespace velmora {
@@ -30,11 +32,21 @@ struct Arguments {
   int64_t seed = 1;
 };
 
+// The driver runs frames as fast as it can, so without this a game's seconds would run out before a reply from a
+// server over the network arrived.
+void WaitForTheServer(Container& container) {
+  constexpr double PATIENCE_SECONDS = 10;
+  if (auto* network = dynamic_cast<WebSocketTransport*>(&container.Resolve<ICloudTransport>())) {
+    network->AwaitReplies(PATIENCE_SECONDS);
+  }
+}
+
 engine::DriverOptions OptionsFrom(const Arguments& arguments) {
   engine::DriverOptions options{.install =
                                     [server = arguments.server](Container& container) {
                                       if (!server.empty()) Settings::Set(SERVER_SETTING, server);
                                       InstallApplication(container);
+                                      WaitForTheServer(container);
                                     },
                                 .dataFolder = arguments.dataFolder,
                                 .seed = arguments.seed};

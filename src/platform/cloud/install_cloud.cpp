@@ -33,7 +33,10 @@ void BindTransport(Container& container) {
   if (server.empty()) {
     container.BindMethod<LocalTransport>(&MakeTransport).As<ICloudTransport>();
   } else if (auto address = ServerAddress::Parse(server)) {
-    container.BindInstance(MakeRef<WebSocketTransport>(std::move(*address))).As<ICloudTransport>();
+    container
+        .BindMethod<WebSocketTransport>(
+            [address = *address](Container&) { return MakeRef<WebSocketTransport>(address); })
+        .As<ICloudTransport>();
   } else {
     VortisanLogger::LogError("The setting \"server\" is not an address written ws://HOST:PORT: " + server);
     container.BindInstance(MakeRef<LocalTransport>()).As<ICloudTransport>();

@@ -10,8 +10,10 @@
 #include <boost/beast/websocket.hpp>
 #include <charconv>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <thread>
@@ -101,6 +103,11 @@ class WebSocketTransport::Network {
     return std::exchange(happenings, {});
   }
 
+  void WaitForNews(double seconds) {
+    std::unique_lock lock(mutex);
+    news.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return !happenings.empty(); });
+  }
+
  private:
   // One connection. Each of its operations holds it, so it goes once the last of them has finished.
   struct Link {
@@ -117,6 +124,7 @@ class WebSocketTransport::Network {
   void Tell(Happening happening) {
     const std::scoped_lock lock(mutex);
     happenings.push_back(std::move(happening));
+    news.notify_all();
   }
 
   void Connect() {
@@ -203,6 +211,7 @@ class WebSocketTransport::Network {
   uint64_t count = 0;
 
   std::mutex mutex;
+  std::condition_variable news;
   std::deque<Happening> happenings;
   std::thread thread;
 };
@@ -214,6 +223,7 @@ WebSocketTransport::WebSocketTransport(ServerAddress address) : network(std::mak
 WebSocketTransport::~WebSocketTransport() = default;
 
 void WebSocketTransport::Send(std::string message) {
+  if (connected || isFirstAttempt) ++unanswered;
   if (connected) {
     network->Send(connection, std::move(message));
   } else if (isFirstAttempt) {
@@ -222,6 +232,7 @@ void WebSocketTransport::Send(std::string message) {
 }
 
 void WebSocketTransport::Pump() {
+  if (patienceSeconds > 0 && unanswered > 0) network->WaitForNews(patienceSeconds);
   for (Happening& happening : network->Take()) {
     switch (happening.kind) {
       case Happening::Connected:
@@ -232,11 +243,17 @@ void WebSocketTransport::Pump() {
         onConnected();
         break;
       case Happening::Message:
-        if (connected && happening.connection == connection) RunGuarded([&] { onMessage(happening.message); });
+        if (!connected || happening.connection != connection) break;
+        // Every request has one reply, and only a reply has an id.
+        if (patienceSeconds > 0 && Json::parse(happening.message, nullptr, false).contains("id")) {
+          unanswered = std::max<int64_t>(0, unanswered - 1);
+        }
+        RunGuarded([&] { onMessage(happening.message); });
         break;
       case Happening::Lost:
         if (connected && happening.connection == connection) {
           connected = false;
+          unanswered = 0;
           onDisconnected();
         }
         break;
@@ -244,6 +261,7 @@ void WebSocketTransport::Pump() {
         // What was sent while the game waited for its first connection is lost with it.
         if (std::exchange(isFirstAttempt, false)) {
           early.clear();
+          unanswered = 0;
           onDisconnected();
         }
         break;

@@ -36,6 +36,10 @@ class WebSocketTransport final : public ICloudTransport, public Tracked {
   bool IsConnected() const override { return connected || isFirstAttempt; }
   void Send(std::string message) override;
 
+  // Each frame waits up to that many real seconds while a request is unanswered: for the driver, which runs frames as
+  // fast as it can, so that the game's seconds do not run out before a reply that takes real time.
+  void AwaitReplies(double seconds) { patienceSeconds = seconds; }
+
  private:
   class Network;
 
@@ -45,6 +49,8 @@ class WebSocketTransport final : public ICloudTransport, public Tracked {
   // The connection that the client was last told of.
   uint64_t connection = 0;
   std::vector<std::string> early;
+  double patienceSeconds = 0;
+  int64_t unanswered = 0;
   bool connected = false;
   bool isFirstAttempt = true;
 };
