@@ -126,6 +126,9 @@ TEST(Journeys, APlayerTapsOneExpeditionCampAfterAnotherAndEachOpensOnItsOwnPanel
   Play({"expedition_camps.drive", 1, "late_game.json"});
 }
 
+TEST(Journeys, APlayerWellIntoTheStorySummonsForFreeByAnAdvertAndForDiamondsAndAQuitKeepsTheRevealedHero) {
+  Play({"summon.drive", 1, "late_game.json"});
+}
 TEST(Journeys, AMonkeyLooseInTheLateGameMeetsNoErrorAndNoDeadEnd) {
   Play({"late_game_monkey.drive", 7, "late_game.json"});
 }

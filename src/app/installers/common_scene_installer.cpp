@@ -12,6 +12,7 @@
 #include "game/shop/treasury/player_chest_helper.h"
 #include "screens/heroes/altars/altars_ui_controller.h"
 #include "screens/party/party_mgmt_ui_controller.h"
+#include "screens/shop/summons/install_summons.h"
 #include "screens/shop/treasury/install_treasury.h"
 #include "screens/ui/dialogs/feature_unlocked_popup.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
@@ -56,6 +57,7 @@ void InstallCommonBindings(Container& container, engine::Scene& scene, std::stri
   container.Bind<CurrencyGroupClickHandlers>().As<ICurrencyGroupClickHandlers>();
   container.Bind<PlayerChestHelper>();
   InstallTreasury(container);
+  InstallSummons(container);
   InstallPartyMgmt(container);
   InstallAltars(container);
   InstallInfoTooltips(container);

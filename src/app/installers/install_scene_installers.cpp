@@ -8,6 +8,7 @@
 #include "screens/kingdom/install_kingdom_views.h"
 #include "screens/maps_view/episode/install_episode_map.h"
 #include "screens/maps_view/story_map/story_map_view.h"
+#include "screens/shop/summons/install_summons.h"
 #include "screens/shop/treasury/install_treasury.h"
 
 namespace velmora {
@@ -26,6 +27,7 @@ void InstallSceneInstallers(Container& container) {
   RegisterHomeViews(views);
   InstallHomeServices(container);
   RegisterTreasuryViews(views);
+  RegisterSummonViews(views);
   RegisterKingdomViews(views);
   InstallKingdomProject(container);
 }

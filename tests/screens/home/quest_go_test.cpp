@@ -60,11 +60,11 @@ TEST_F(QuestGoTest, EveryQuestsGoLeadsWhereItIsDone) {
       {"DailyTemplate Fight {0} Arena battles", "advisor, popup questsLog"},  // the arena
       {"DailyTemplate Level up heroes {0} times", "hero card, heroes Party, popup questsLog"},
       {"DailyTemplate Open {0} chests", "popup treasury"},
-      {"DailyTemplate Summon at the tavern {0} times", "advisor, popup questsLog"},  // the summons
+      {"DailyTemplate Summon at the tavern {0} times", "popup summonsList"},
       {"DailyTemplate Use {0} training dummies", "hero card, heroes Party, popup questsLog"},
       {"DailyTemplate Visit your kingdom", "HomeScene"},                    // counted on arrival; the map is left open
       {"DailyTemplate Win {0} King's Trials", "advisor, popup questsLog"},  // the trials
-      {"Lifetime Command {0} heroes", "advisor, popup questsLog"},
+      {"Lifetime Command {0} heroes", "popup summonsList"},
       {"Lifetime Complete {0} challenges", "advisor"},  // the challenges
       {"Lifetime Defeat {0} cannibals", "advisor, popup questsLog"},
       {"Lifetime Defeat {0} goblins", "advisor, popup questsLog"},
@@ -83,7 +83,7 @@ TEST_F(QuestGoTest, EveryQuestsGoLeadsWhereItIsDone) {
       {"MonthlyTemplate Raise {0} heroes to ascension 2", "altars, popup questsLog"},
       {"MonthlyTemplate Raise {0} heroes to rank 3", "hero card, heroes Party, popup questsLog"},
       {"MonthlyTemplate Score {0} tournament points", "advisor, popup questsLog"},
-      {"MonthlyTemplate Summon {0} times", "advisor, popup questsLog"},
+      {"MonthlyTemplate Summon {0} times", "popup summonsList"},
       {"MonthlyTemplate Upgrade {0} artifacts to five stars", "advisor, popup questsLog"},  // the forge
       {"MonthlyTemplate Win {0} Arena battles", "advisor, popup questsLog"},
       {"WeeklyTemplate Buy {0} orb packs", "advisor, popup questsLog"},  // the shop
@@ -92,7 +92,7 @@ TEST_F(QuestGoTest, EveryQuestsGoLeadsWhereItIsDone) {
       {"WeeklyTemplate Complete all weekly quests", "says: Complete the other quests on this list, popup questsLog"},
       {"WeeklyTemplate Equip {0} artifacts", "hero card, heroes Party, popup questsLog"},
       {"WeeklyTemplate Put {0} points into artifacts", "advisor, popup questsLog"},
-      {"WeeklyTemplate Recruit {0} heroes", "advisor, popup questsLog"},
+      {"WeeklyTemplate Recruit {0} heroes", "popup summonsList"},
       {"WeeklyTemplate Spend {0} gold on training", "hero card, heroes Party, popup questsLog"},
       {"WeeklyTemplate Use {0} tomes", "hero card, heroes Party, popup questsLog"},
   };

@@ -28,10 +28,10 @@ class CastleMissionGoTest : public ScreenTest {
 // place where the mission is advanced, or to the advisor while that screen is not open.
 TEST_F(CastleMissionGoTest, EveryMissionsGoLeadsWhereItIsDone) {
   const std::map<std::string, std::string> expected = {
-      {"Command 4 heroes", "advisor"},  // the summons
+      {"Command 4 heroes", "popup summonsList"},
       {"Train hero skills using 5 Training Dummies", "heroes Party"},
       {"Command 2 heroes at rank 2", "heroes Party"},
-      {"Summon 5 times", "advisor"},
+      {"Summon 5 times", "popup summonsList"},
       {"Upgrade 1 Mine to level 5", "heroes Mining"},
       {"Command 5 heroes at rank 2", "heroes Party"},
       {"Complete 5 Campaign stages", "advisor"},  // the campaigns

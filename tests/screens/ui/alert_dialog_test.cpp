@@ -175,7 +175,7 @@ TEST_F(AlertDialogTest, AnEmptyPartyAlertWithoutCandidatesOffersNoAutoAssign) {
 
 TEST_F(AlertDialogTest, AScreenThatIsNotOpenYetIsAnsweredByTheAdvisor) {
   auto& screens = *MapScreensManager::NullableInstance();
-  screens.ShowTavern();
+  screens.ShowInbox();
   driver.Wait(std::string("\"") + NotOpenYet::TEXT + "\"");
   driver.Tap("\"Ok\"");
   container.Resolve<ICampaignsUIController>().ShowCampaigns(true);

@@ -24,6 +24,7 @@
 #include "screens/maps_view/encounters/revive_heroes_popup.h"
 #include "screens/maps_view/episode/episode_signals.h"
 #include "screens/not_open_yet/not_open_yet.h"
+#include "screens/shop/summons/tavern_manager.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/feature_unlocked_popup.h"
 #include "screens/ui/stack/tabbed_modal_popup.h"
@@ -93,7 +94,6 @@ void MapScreensManager::Bind(Binder& b) {
   b("ShowEnergyPopupGuild", &MapScreensManager::ShowEnergyPopupGuild);
   b("ShowEnergyPopupTrain", &MapScreensManager::ShowEnergyPopupTrain);
   b("ShowEnergyPopupDedOvoArena", &MapScreensManager::ShowEnergyPopupDedOvoArena);
-  b("ShowTavern", &MapScreensManager::ShowTavern);
   b("ShowTreasury", &MapScreensManager::ShowTreasury);
   b("ShowForge", &MapScreensManager::ShowForge);
   b("ShowInbox", &MapScreensManager::ShowInbox);
@@ -199,8 +199,10 @@ void MapScreensManager::ShowDefeatPopup(std::vector<Ref<Character>> party, Defea
   ShowScreen(defeatPopup, shouldHide);
 }
 
-void MapScreensManager::ShowTavern() {
+void MapScreensManager::ShowTavern(Ref<SummonInstanceData> summon) {
   HideCharacterCard();
+  if (const Weak<TavernManager> tavern = tavernScreen ? tavernScreen->Get<TavernManager>() : nullptr)
+    tavern->InitWithSummon(std::move(summon));
   ShowScreen(tavernScreen, true);
 }
 

@@ -39,6 +39,7 @@ class ISeasonalBrewPacksUIController;
 class NotOpenYet;
 class PlayerRevivePopupManager;
 class TopPanel;
+struct SummonInstanceData;
 enum class GetMoreEnergyPopupState : int32_t;
 enum class CharacterFaction : int32_t;
 
@@ -48,7 +49,8 @@ VELMORA_ENUM(ShopPanelTypes, OrbsTabOffers = -2, HeroesTabOffers = -1, Items = 0
 class ITavernUIController {
  public:
   virtual ~ITavernUIController() = default;
-  virtual void ShowTavern() = 0;
+  // The summon screen for one of the player's summons.
+  virtual void ShowTavern(Ref<SummonInstanceData> summon) = 0;
 };
 
 class IKingdomScreensUIController {
@@ -94,7 +96,7 @@ class MapScreensManager : public ScreensManager,
   // The tab that the shop was last sent to.
   std::optional<ShopPanelTypes> ShopPanel() const { return shopPanel; }
 
-  void ShowTavern() override;
+  void ShowTavern(Ref<SummonInstanceData> summon) override;
   void HideTavernScreen();
   void HideCharacterCard();
   void ShowTreasury() override { ShowScreen(treasuryScreen, true); }

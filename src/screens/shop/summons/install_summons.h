@@ -1,0 +1,15 @@
+#pragma once
+
+namespace velmora {
+
+class Container;
+
+namespace engine {
+class ComponentRegistry;
+}
+
+// The summon list, the summon screen, its reveal and its statistics, in a home-type scene.
+void InstallSummons(Container& scene);
+void RegisterSummonViews(engine::ComponentRegistry& views);
+
+}  // namespace velmora

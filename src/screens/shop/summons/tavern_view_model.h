@@ -1,0 +1,114 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/di/inject.h"
+#include "core/ownership/ref.h"
+#include "core/ownership/tracked.h"
+#include "core/text/enum.h"
+#include "game/data/summons/summon_config_data.h"
+
+namespace velmora {
+
+class IAdsManager;
+class IAnalyticsManager;
+class IArmyCapSizeManager;
+class ILocalPlayerProvider;
+class IPlayerSummonManager;
+class IPlayerViewingContextManager;
+class ISaveGameService;
+class ISeasonManager;
+class ISummonCurrencyHelper;
+class Character;
+class Player;
+struct CharacterBaseData;
+struct PlayerReward;
+struct SummonInstanceData;
+struct SummonResult;
+
+// What the single-summon button does.
+VELMORA_ENUM(TavernButtonState, Free = 0, Brew = 1, Diamond = 2, WatchAd = 3, GetMore = 4);
+// How an advert-paid summon is told apart in analytics.
+VELMORA_ENUM(RewardedAdSummons, NA = 0, Ad = 1);
+
+// What paid for a summon, which names the source of its rewards.
+enum class SummonPayment { Free, Ad, Brew, Diamonds };
+
+// One draw, granted already, waiting for its reveal.
+struct SummonDraw {
+  Ref<PlayerReward> reward;
+  int32_t summonNumber = -1;  // -1 for a single summon, else 1..n
+  bool isNewHero = false;
+};
+
+// The featured hero as analytics name it.
+struct FeaturedAnalytics {
+  std::string heroName = "N/A";
+  std::string type = "N/A";
+  std::optional<int32_t> heroId;
+};
+
+// The rules of the summon screen: its prices, what its buttons do, and the draws with their grants. The screen shows
+// one summon at a time.
+class TavernViewModel : public Tracked {
+ public:
+  // The multi summon's diamond price: the draws' price less the discount, rounded up.
+  static int32_t DiamondCostForMultipleSummon(const SummonConfigData& config);
+  static std::string FeaturedTypeName(int32_t typeId);
+  static std::string SourceOf(SummonPayment payment);
+
+  void SetSummon(Ref<SummonInstanceData> summon) { this->summon = std::move(summon); }
+  const Ref<SummonInstanceData>& Summon() const { return summon; }
+  bool HasSummon() const;
+  const SummonConfigData& Config() const;
+
+  const SummonCost& Cost() const { return Config().cost; }
+  int32_t CurrencyItemId() const;
+  int32_t CurrentCurrencyAmount() const;
+  int32_t DiamondCostForSingleSummon() const { return Config().diamondCost; }
+  int32_t CurrencyCostAmountForMultipleSummon() const { return Cost().amount * Config().amountOfMultiSummon; }
+  bool HasEnoughCurrencyForMultipleSummon() const {
+    return CurrentCurrencyAmount() >= CurrencyCostAmountForMultipleSummon();
+  }
+  int32_t DiamondCostForMultipleSummon() const { return DiamondCostForMultipleSummon(Config()); }
+  bool ShouldAllowSummon() const;
+  // A summon without a time limit is always open; one with a limit until it runs out.
+  bool IsOpen() const;
+  TavernButtonState GetButtonState() const;
+  FeaturedAnalytics Featured() const;
+
+  void UseFreeSummon();
+  // Takes this many of the summon's brew, which counts towards the quests.
+  void PayWithBrew(int32_t amount);
+  // Draws `count` summons one after another and grants each before the next is drawn, then saves once. Every draw
+  // that was paid for is granted here, before any reveal, so that a reveal cut short by a quit, a kill or a scene
+  // change loses none.
+  std::vector<SummonDraw> PerformSummons(int32_t count, SummonPayment payment,
+                                         RewardedAdSummons rewardedAd = RewardedAdSummons::NA);
+
+  // The heroes that the summon gives, one each, the featured and seasonal first, then the rarest. Empty, with an
+  // error reported, for a summon that lists none.
+  std::vector<Ref<Character>> LineUp() const;
+  static int32_t LineUpSortScore(const CharacterBaseData& hero, const SummonInstanceData& summon);
+  static void SortLineUp(std::vector<Ref<Character>>& heroes, const SummonInstanceData& summon);
+
+ private:
+  Ref<Player> LocalPlayer() const;
+  void Report(const SummonResult& result, SummonPayment payment, RewardedAdSummons rewardedAd, Player& player);
+  void CollectReward(const Ref<PlayerReward>& reward, SummonPayment payment, Player& player);
+
+  Inject<ILocalPlayerProvider> localPlayerProvider;
+  Inject<IPlayerSummonManager> summonManager;
+  Inject<ISummonCurrencyHelper> currencyHelper;
+  Inject<IArmyCapSizeManager> armyCap;
+  Inject<IAdsManager> ads;
+  Inject<IAnalyticsManager> analytics;
+  Inject<ISaveGameService> saveGameService;
+  Inject<ISeasonManager> seasonManager;
+  Inject<IPlayerViewingContextManager> viewingContexts;
+  Ref<SummonInstanceData> summon;
+};
+
+}  // namespace velmora

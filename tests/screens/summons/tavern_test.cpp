@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+
+#include "core/di/container.h"
+#include "core/text/format.h"
+#include "engine/scene/scene_manager.h"
+#include "game/data/consts/summon_consts.h"
+#include "game/data/summons/summon_config_data.h"
+#include "game/maps/rewards/reward_probability.h"
+#include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/save/player_data.h"
+#include "game/save/summons/summon_instance_data.h"
+#include "game/shop/summons/i_player_summon_manager.h"
+#include "screens/shop/summons/summon_animation_manager.h"
+#include "screens/shop/summons/tavern_manager.h"
+#include "screens/ui/dialogs/character_alert_dialog.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
+#include "support/pictures.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+constexpr int32_t ORB_HERO = 1;  // a common hero of the forest
+constexpr int32_t ORBS_PER_DRAW = 5;
+constexpr int32_t COMMON_BREW = 927;
+
+TEST(TavernPrices, AMultiSummonCostsItsDrawsLessTheDiscountRoundedUp) {
+  struct Case {
+    int32_t diamondCost, draws;
+    float discount;
+    int32_t price;
+  };
+  for (const Case& c : {Case{30, 10, 0.1f, 270}, Case{25, 7, 0.1f, 158}, Case{25, 10, 0.1f, 225}, Case{9, 3, 0, 27}}) {
+    SummonConfigData config;
+    config.diamondCost = c.diamondCost;
+    config.amountOfMultiSummon = c.draws;
+    config.discount = c.discount;
+    EXPECT_EQ(TavernViewModel::DiamondCostForMultipleSummon(config), c.price) << c.diamondCost << " x" << c.draws;
+  }
+}
+
+class TavernTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    StartNewPlayer();
+    LoadScene("HomeScene");
+    for (const auto& summon : GetContainer().Resolve<IPlayerSummonManager>().SummonsData()) {
+      if (summon->config && summon->config->fixedId == GameConsts::Summon::HERO_SUMMON_FIXED_ID) heroSummon = summon;
+    }
+    ASSERT_TRUE(heroSummon) << "a new player has the hero summon";
+    // Only orbs of one hero, so that every grant can be counted.
+    auto& table = heroSummon->config->possibleRewards.rewardProbabilities;
+    table.clear();
+    table.push_back(
+        MakeRef<RewardProbability>(MakeRef<PlayerReward>(RewardType::evoItem, ORBS_PER_DRAW, ORB_HERO), 1, 0));
+    // Shown in the line-up, never drawn.
+    table.push_back(MakeRef<RewardProbability>(MakeRef<PlayerReward>(RewardType::hero, 1001, ORB_HERO), 0, 0));
+  }
+
+  TavernManager& Tavern() const {
+    return *MapScreensManager::Instance()->Object().GetScene().Root().GetInChildren<TavernManager>();
+  }
+  SummonAnimationManager& Reveal() const {
+    return *MapScreensManager::Instance()->Object().GetScene().Root().GetInChildren<SummonAnimationManager>();
+  }
+  void Open() {
+    MapScreensManager::Instance()->ShowTavern(heroSummon);
+    driver.Wait("\"Summon x10\"");
+    driver.Run(1.2);
+  }
+  void UseUpFreeSummon() { heroSummon->UseFreeSummon(); }
+  int32_t Orbs() const { return Me().GetEvoItemBalance(ORB_HERO); }
+  void CollectReveal() {
+    driver.Wait("collectButton", 5);
+    driver.Tap("collectButton");
+    driver.Run(0.1);
+  }
+  void AcceptDiamonds() {
+    const auto dialog = dynamic_cast<CharacterAlertDialog*>(Tavern().AlertDialog().Get());
+    ASSERT_NE(dialog, nullptr) << "the diamond offer is open";
+    dialog->DiamondsAccepted();
+    driver.Run(0.2);
+  }
+
+  Ref<SummonInstanceData> heroSummon;
+};
+
+TEST_F(TavernTest, TheSingleButtonOffersWhatPaysFirst) {
+  Me().AddItemToInventory(PurchaseableItemTypes::Collectible, COMMON_BREW, heroSummon->config->cost.amount);
+  Open();
+  TavernViewModel& rules = Tavern().ViewModel();
+  ASSERT_TRUE(heroSummon->HasFreeSummonReady());
+  EXPECT_EQ(rules.GetButtonState(), TavernButtonState::Free) << "a free summon goes before the brew";
+  EXPECT_TRUE(driver.Sees("\"FREE!\""));
+
+  UseUpFreeSummon();
+  EXPECT_EQ(rules.GetButtonState(), TavernButtonState::Brew) << "exactly the price in brew";
+  Me().SubtractItemFromInventory(PurchaseableItemTypes::Collectible, COMMON_BREW, heroSummon->config->cost.amount);
+  heroSummon->config->allowAds = false;
+  EXPECT_EQ(rules.GetButtonState(), TavernButtonState::Diamond);
+  heroSummon->config->isSummonWithDiamondsDisabled = true;
+  EXPECT_EQ(rules.GetButtonState(), TavernButtonState::GetMore);
+  Tavern().ReloadScreenData();
+  driver.Run(0.2);
+  EXPECT_TRUE(driver.Sees("singleSummon/left")) << "the brew's price, which leads to getting more";
+  EXPECT_EQ(rules.CurrencyCostAmountForMultipleSummon(), 10 * heroSummon->config->cost.amount);
+}
+
+TEST_F(TavernTest, AFullArmyRefusesEvenAFreeSummonAndTakesNothing) {
+  Me().Data().armySizeCapData.cap = static_cast<int32_t>(Me().AllCharacters().size());
+  Open();
+  const size_t heroes = Me().AllCharacters().size();
+  driver.Tap("\"FREE!\"");
+  driver.Run(0.5);
+  EXPECT_TRUE(heroSummon->HasFreeSummonReady()) << "the free summon is kept";
+  EXPECT_EQ(Me().AllCharacters().size(), heroes);
+  EXPECT_EQ(Orbs(), 0);
+  EXPECT_EQ(Tavern().PendingReveals(), 0u);
+}
+
+TEST_F(TavernTest, AFreeSummonIsRevealedAndTheRevealClosesOnCollect) {
+  Open();
+  driver.Tap("\"FREE!\"");
+  EXPECT_FALSE(heroSummon->HasFreeSummonReady());
+  EXPECT_EQ(Orbs(), ORBS_PER_DRAW) << "granted before the reveal";
+  driver.Wait("\"COLLECT!\"");
+  EXPECT_FALSE(driver.Sees("counter")) << "a single summon has no counter";
+  EXPECT_EQ(Reveal().CurrentAnimationType(), SummonAnimationType::Orbs);
+  TakePicture(driver, "summon_reveal_orbs");
+  CollectReveal();
+  driver.Gone("\"COLLECT!\"");
+  EXPECT_EQ(Tavern().PendingReveals(), 0u);
+  EXPECT_EQ(Orbs(), ORBS_PER_DRAW) << "granted once";
+}
+
+TEST_F(TavernTest, AMultiSummonPaidInBrewTakesItOnceAndRevealsEveryDraw) {
+  const int32_t draws = heroSummon->config->amountOfMultiSummon;
+  UseUpFreeSummon();
+  Me().AddItemToInventory(PurchaseableItemTypes::Collectible, COMMON_BREW, draws * heroSummon->config->cost.amount + 1);
+  Open();
+  driver.Tap("multiSummon");
+  EXPECT_EQ(Me().ItemAmount(PurchaseableItemTypes::Collectible, COMMON_BREW), 1);
+  EXPECT_EQ(Orbs(), draws * ORBS_PER_DRAW);
+  for (int32_t i = 1; i <= draws; ++i) {
+    driver.Wait(Format("\"Summon {0}/{1}\"", i, draws), 5);
+    EXPECT_EQ(Reveal().CurrentSummonNumber(), i);
+    CollectReveal();
+  }
+  driver.Gone("\"COLLECT!\"");
+  EXPECT_EQ(Tavern().PendingReveals(), 0u);
+  EXPECT_EQ(Orbs(), draws * ORBS_PER_DRAW);
+}
+
+// However the reveals are cut short, the diamonds are taken once and every draw that they paid for is granted once. A
+// quit between the reveals is the summon journey's.
+TEST_F(TavernTest, AMultiSummonCutShortBetweenRevealsGrantsEveryPaidDrawOnce) {
+  bool first = true;
+  for (const std::string cut : {"scene change", "closing"}) {
+    SCOPED_TRACE(cut);
+    if (!std::exchange(first, false)) SetUp();
+    UseUpFreeSummon();
+    const int32_t draws = heroSummon->config->amountOfMultiSummon;
+    const int32_t price = TavernViewModel::DiamondCostForMultipleSummon(*heroSummon->config);
+    Me().AddDiamonds(price);
+    const int64_t diamonds = Me().Diamonds();
+    const int32_t orbs = Orbs();
+    Open();
+    driver.Tap("multiSummon");
+    AcceptDiamonds();
+    for (int i = 0; i < 3; ++i) CollectReveal();
+    driver.Wait("\"Summon 4/10\"", 5);
+    if (cut == "scene change") {
+      LoadScene("KingdomScene");
+    } else {
+      Reveal().Close();
+      Tavern().Close();
+      driver.Run(0.5);
+    }
+    EXPECT_EQ(Me().Diamonds(), diamonds - price);
+    EXPECT_EQ(Orbs(), orbs + draws * ORBS_PER_DRAW);
+    driver.Run(2);
+    EXPECT_EQ(Orbs(), orbs + draws * ORBS_PER_DRAW) << "and no more";
+  }
+}
+
+}  // namespace
+}  // namespace velmora
