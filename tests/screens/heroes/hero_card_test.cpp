@@ -15,6 +15,7 @@
 #include "game/heroes/artifacts/player_artifacts_manager.h"
 #include "game/heroes/character.h"
 #include "game/player/energy/i_player_energy_manager.h"
+#include "game/player/items/consumable_item_data.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
 #include "game/save/collection/player_consumable_item.h"
@@ -348,6 +349,38 @@ TEST_F(HeroCardTest, TheBackpackListsTheOrbsHeldAndTheArtifactsNobodyWears) {
   EXPECT_EQ(shown, std::vector<std::string>{artifacts[0]->itemName + " x2"});
   EXPECT_FALSE(driver.Sees("\"No Artifacts\""));
   TakePicture(driver, "hero_card_backpack");
+}
+
+// The XP button uses the fewest XP items that make the next level; the copy shown is then made again from the hero.
+TEST_F(HeroCardTest, TheXpButtonLevelsTheHeroUpWithItemsFromTheBag) {
+  const Ref<Character> hero = Hero();
+  for (const Ref<ConsumableItemData>& item : DataLoader::GetConsumbaleItems()) {
+    if (item->type == PurchaseableItemTypes::XP) Me().AddItemToInventory(*item, 20);
+  }
+  const int32_t level = hero->Level();
+  const auto card = OpenOn({hero}, hero);
+  const Ref<Character> before = card->CurrCharacterCopy();
+  driver.Tap("xpPlusButton");
+  driver.Run(0.5);
+  EXPECT_EQ(hero->Level(), level + 1);
+  EXPECT_NE(card->CurrCharacterCopy(), before);
+  EXPECT_EQ(card->CurrCharacterCopy()->Level(), level + 1);
+  driver.Run(8);
+}
+
+// A recruit met on the road is shown with the Recruit button, which hands it to the road and closes the card.
+TEST_F(HeroCardTest, TheRecruitButtonHandsTheHeroToItsOpenerAndClosesTheCard) {
+  const Ref<Character> stranger = Character::CreateWithBaseInitials(Recruit()->BaseId());
+  Me().RemoveCharacterFromPlayer(Me().AllCharacters().back(), true);
+  std::vector<Ref<Character>> recruited;
+  const auto card = Open({.charactersToLoad = {stranger},
+                          .state = CardStates::Recruit,
+                          .currCharacter = stranger,
+                          .onRecruitButtonPressedAction = [&](Ref<Character> hero) { recruited.push_back(hero); }});
+  driver.Tap("\"Recruit\"");
+  driver.Run(0.5);
+  EXPECT_EQ(recruited, std::vector{stranger});
+  EXPECT_FALSE(card->IsShowing());
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "screens/heroes/card/character_stars.h"
 #include "screens/heroes/card/character_training_bar.h"
 #include "screens/heroes/orbs/hero_orbs_slider.h"
+#include "screens/rewards/hero_overlays.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/dialogs/character_ability_info.h"
@@ -87,6 +88,7 @@ void CharacterCard::Bind(Binder& b) {
   b("infoButton", infoButton);
   b("abilityInfo", abilityInfo);
   b("levelUpNoteAnchor", levelUpNoteAnchor);
+  b("levelUpAnimation", levelUpAnimationTemplate);
   b("PrevButtonPressed", &CharacterCard::PrevButtonPressed);
   b("NextButtonPressed", &CharacterCard::NextButtonPressed);
   b("CloseCard", &CharacterCard::CloseCard);
@@ -605,6 +607,7 @@ bool CharacterCard::OnBackCloseAttempt() {
 void CharacterCard::BackPressed() {
   if (abilityInfo->IsParamInfoShown()) return abilityInfo->HideParamInfo();
   if (const Weak<IAlertDialog> open = std::exchange(alertDialog, {})) return open->Dismiss(false);
+  if (currLevelUpAnimation) return currLevelUpAnimation->Skip();
   if (artifactUpgradePopup->IsActive()) return artifactUpgradePopup->BackgroundTapped();
   if (renamePanel->IsActive()) return renamePanel->SetActive(false);
   if (descriptionDialog->IsActive()) return descriptionDialog->Close();

@@ -26,6 +26,7 @@ class CharacterCardArtifactCell;
 class CharacterCardArtifactSelection;
 class CharacterCardArtifactsContainer;
 class CharacterDescriptionDialog;
+class CharacterLeveledUp;
 class CharacterStars;
 class CharacterTrainingBarView;
 class HeroOrbsSlider;
@@ -174,6 +175,8 @@ class CharacterCard : public PresentableScreen {
   void AbilityParamPlusPressed(AbilityParamTypes type);
   void EnergyPurchased();
   void ShowLevelupAnimation();
+  Task<> PlayLevelUpAnimation(Ref<Character> hero);
+  void OnLevelUpFinished();
   void HandleOnPlayerEvoItemsChanged() { ShowCharacter(true); }
   void RefreshTrainingBar();
   void SetAlertDialog(Weak<IAlertDialog> dialog);
@@ -249,6 +252,8 @@ class CharacterCard : public PresentableScreen {
   Weak<Button> pointsButton, getMoreOrbsButton, infoButton;
   Weak<CharacterAbilityInfo> abilityInfo;
   Weak<SceneObject> levelUpNoteAnchor;
+  TemplateRef levelUpAnimationTemplate;
+  Weak<CharacterLeveledUp> currLevelUpAnimation;
   bool energyPopupOpened = false;
 };
 

@@ -27,6 +27,7 @@
 #include "screens/heroes/card/character_training_bar.h"
 #include "screens/heroes/inventory/inventory_level_up.h"
 #include "screens/maps_view/encounters/get_more_energy_popup.h"
+#include "screens/rewards/hero_overlays.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/dialogs/character_ability_info.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
@@ -159,9 +160,29 @@ void CharacterCard::OnUseItemsToLevelUp() {
 }
 
 void CharacterCard::ShowLevelupAnimation() {
+  const Ref<Character> copy = CurrCharacterCopy();
+  if (!currLevelUpAnimation && copy && ProgressionSystem::HeroPointsPerLevel(copy->Level()) > 0) {
+    const Weak<SceneObject> made = GetScene().Instantiate(levelUpAnimationTemplate, &Object());
+    currLevelUpAnimation = made ? made->GetInChildren<CharacterLeveledUp>() : Weak<CharacterLeveledUp>();
+    if (currLevelUpAnimation) {
+      currLevelUpAnimation->Init({});
+      StartRoutine(PlayLevelUpAnimation(copy));
+      return;
+    }
+  }
   ShowCharacter(true);
-  if (const auto animations = avatarLoader->Animations()) animations->HeroLevelUpAnimation();
   QuickAlertDialog::LoadQuickAlert("Level Up!", GameColors::CommonColorPalette::XP, levelUpNoteAnchor);
+}
+
+Task<> CharacterCard::PlayLevelUpAnimation(Ref<Character> hero) {
+  const Weak<CharacterLeveledUp> overlay = currLevelUpAnimation;
+  co_await overlay->ShowCharacterLevelUp(std::move(hero), nullptr);
+  OnLevelUpFinished();
+}
+
+void CharacterCard::OnLevelUpFinished() {
+  if (const Weak<CharacterLeveledUp> overlay = std::exchange(currLevelUpAnimation, {})) overlay->Object().Destroy();
+  ShowCharacter(true);
 }
 
 void CharacterCard::OnRankupClicked() {
