@@ -11,6 +11,7 @@
 #include "game/progress/saga/i_saga_difficulty_holder.h"
 #include "screens/heroes/altars/altars_view.h"
 #include "screens/heroes/card/character_card.h"
+#include "screens/heroes/pillars/pillars_views.h"
 #include "screens/not_open_yet/not_open_yet.h"
 #include "screens/party/party_mgmt_manager.h"
 #include "screens/party/party_mgmt_panel.h"
@@ -56,6 +57,10 @@ std::string GoOutcome(engine::Driver& driver) {
   }
   if (const auto altars = driver.GetEngine().Scenes().FindFirst<AltarsView>(); altars && altars->Object().IsActive()) {
     parts.push_back("altars");
+  }
+  if (const auto pillars = driver.GetEngine().Scenes().FindFirst<PillarsOfPowerView>();
+      pillars && pillars->Object().IsActive()) {
+    parts.push_back("pillars");
   }
   if (const auto screens = MapScreensManager::NullableInstance()) {
     for (const auto& popup : screens->GetShowedPopups()) parts.push_back("popup " + popup->Name());

@@ -5,7 +5,6 @@
 #include "screens/home/hud/home_action_buttons.h"
 #include "screens/kingdom/bubbles/kingdom_bubbles.h"
 #include "screens/kingdom/castle_screens.h"
-#include "screens/kingdom/feature_screen_requests.h"
 #include "screens/kingdom/kingdom_hud.h"
 #include "screens/kingdom/kingdom_structure.h"
 #include "screens/kingdom/kingdom_structure_sprite_provider.h"
@@ -25,7 +24,6 @@ void InstallKingdomStructures(Container& scene) {
   scene.DeclareSignal<KingdomSceneOpenScreenRequestedSignal>();
   scene.DeclareSignal<RequestFocusOnKingdomStructureSignal>();
   scene.Bind<KingdomScreenHUDViewModel>();
-  scene.Bind<KingdomFeatureScreenRequests>().NonLazy();
   scene.Bind<PlayModesListItemViewModelProvider>();
   scene.Bind<QuestsBubbleViewModel>().As<QuestsBubbleViewModel, IQuestsBubbleViewModel>();
   scene.Bind<SeasonBubbleViewModel>().As<SeasonBubbleViewModel, ISeasonBubbleViewModel>();

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "screens/heroes/card/card_upgrade_buttons.h"
 #include "screens/heroes/list/all_heroes_altar_cells.h"
 #include "screens/heroes/list/all_heroes_visuals.h"
+#include "support/pictures.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -29,11 +31,16 @@ namespace {
 
 class AltarsTest : public ScreenTest {
  protected:
+  AltarsTest() = default;
+  AltarsTest(int width, int height) : ScreenTest(DateTime::Now(), width, height) {}
+
   // Heroes of kinds other than the starting one, in the reserves, unlocked for sacrifice.
   std::vector<Ref<Character>> Recruit(int count, int32_t level = 1) {
     std::vector<Ref<Character>> added;
-    for (const auto& data : DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas()) {
-      if (std::ssize(added) == count) break;
+    const auto& kinds = DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas();
+    // Each kind once, and then again, until there are enough.
+    for (size_t i = 0; std::ssize(added) < count && i < kinds.size() * 8; ++i) {
+      const auto& data = kinds[i % kinds.size()];
       if (data->type != CharacterTypes::CharacterTypeHero || data->id == STARTING_HERO || data->IsUnique() ||
           !data->CanSacrificeLastCopy()) {
         continue;
@@ -214,6 +221,73 @@ TEST_F(AltarsTest, EachRefusalSaysWhyAndCostsNothing) {
   EXPECT_EQ(heroes[0]->TotalXp(), xpBefore);
   EXPECT_EQ(std::ranges::count(Me().AllCharacters(), heroes[3]), 1);
 }
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+struct WindowSize {
+  int width;
+  int height;
+};
+
+// The altars of a new player and of a late one of 500 heroes, at both window shapes; with VELMORA_SHOTS set they are
+// kept as pictures.
+class AltarsPicturesTest : public AltarsTest, public testing::WithParamInterface<WindowSize> {
+ protected:
+  AltarsPicturesTest() : AltarsTest(GetParam().width, GetParam().height) {}
+
+  std::string Name(const std::string& what) const {
+    return fmt::format("altars_{}_{}x{}", what, GetParam().width, GetParam().height);
+  }
+};
+
+TEST_P(AltarsPicturesTest, EveryAltarOfANewAndOfALatePlayer) {
+  Start();
+  Open(std::nullopt, {});
+  driver.Wait("\"Rank Up Altar\"");
+  TakePicture(driver, Name("new_selection"));
+  driver.Tap("\"Level Up Altar\"");
+  driver.Wait("\"Select a Hero to Level Up\"");
+  TakePicture(driver, Name("new_level_up"));
+  CloseAltars();
+
+  const auto heroes = Recruit(499, 1);
+  ASSERT_EQ(Me().AllCharacters().size(), 500u);
+  Me().AddGold(1'000'000, "test");
+  Me().AddItemToInventory(PurchaseableItemTypes::XP, 23, 30);
+  Open(AltarType::LevelUp, heroes[0]);
+  LevelUp().OnCharacterPressed(heroes[1]);
+  driver.Run(1);
+  TakePicture(driver, Name("late_level_up"));
+  LevelUp().ActionViewModel().HandleCtaClicked();
+  driver.Run(0.6);
+  TakePicture(driver, Name("late_sacrifice_animation"));
+  driver.Wait("\"HERO LEVELED UP!\"", 5);
+  driver.Run(3);
+  TakePicture(driver, Name("late_level_up_complete"));
+  driver.Tap("\"Great!\"");
+  CloseAltars();
+
+  Open(AltarType::RankUp, heroes[2]);
+  RankUp().OnCharacterPressed(heroes[3]);
+  driver.Run(1);
+  TakePicture(driver, Name("late_rank_up"));
+  driver.Tap("rankUpAltar/closeButton");
+  driver.Run(1);
+
+  Open(AltarType::Ascend, heroes[4]);
+  driver.Run(1);
+  TakePicture(driver, Name("late_ascension"));
+  driver.Tap("ascensionAltar/infoButton");
+  driver.Wait("\"The Altars\"", 2);
+  TakePicture(driver, Name("info"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, AltarsPicturesTest, testing::Values(WindowSize{750, 1334}, WindowSize{720, 1600}),
+                         [](const auto& info) { return std::to_string(info.param.width); });
 
 }  // namespace
 }  // namespace velmora

@@ -42,7 +42,7 @@ TEST_F(CastleMissionGoTest, EveryMissionsGoLeadsWhereItIsDone) {
       {"Upgrade 1 Expedition to level 10", "heroes Exploring"},
       {"Command 5 heroes at rank 3", "heroes Party"},
       {"Ascend 3 times", "altars"},
-      {"Upgrade 4 times in the Pillars of Power", "advisor"},  // the pillars
+      {"Upgrade 4 times in the Pillars of Power", "pillars"},
       {"Command 3 heroes at rank 4", "heroes Party"},
       {"Complete 20 stages at Hard difficulty", "stage Hard"},
       {"Defeat Wisdom King's Trials level 8", "advisor"},

@@ -332,8 +332,8 @@ TEST_F(KingdomSceneTest, TheHeroesAtABuildingChangeTheirSignWithoutBeingMadeAnew
   EXPECT_NE(heroes.Members().front().Get(), digging.Get());
 }
 
-// The altars and the pillars are asked for on the project's bus: the altars open on their choice of altar, each
-// time, and the pillars' screen is not open yet, which the advisor says.
+// The altars and the pillars are asked for on the project's bus: the altars open on their choice of altar and the
+// pillars on their four pillars, each time.
 TEST_F(KingdomSceneTest, TheAltarsAndThePillarsAnswerTheirBuildings) {
   StartNewPlayer();
   LoadScene("KingdomScene");
@@ -345,9 +345,9 @@ TEST_F(KingdomSceneTest, TheAltarsAndThePillarsAnswerTheirBuildings) {
     driver.Tap("altarSelection/closeButton");
     driver.Gone("\"Rank Up Altar\"");
     bus.Fire(PillarsOfPowerOpenSignal{});
-    driver.Wait("\"My lord, that part of the realm is not open to us yet.\"");
-    driver.Tap("\"Ok\"");
-    driver.Gone("\"My lord, that part of the realm is not open to us yet.\"");
+    driver.Wait("\"Pillars of Power\"");
+    driver.Tap("pillarsOfPower/closeButton");
+    driver.Gone("\"Pillars of Power\"");
   }
 }
 

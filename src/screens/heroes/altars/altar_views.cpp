@@ -341,9 +341,11 @@ void BaseAltarView::HandleBackPressed() {
     openDialog->HandleBackPressed();
     return;
   }
-  isUserManualClose = true;
-  ModalPopup::HandleBackPressed();
-  isUserManualClose = false;
+  Close();
+}
+
+void BaseAltarView::BackgroundTapped() {
+  if (AlertDialog()) ModalPopup::BackgroundTapped();
 }
 
 void BaseAltarView::Close() {

@@ -144,6 +144,9 @@ class BaseAltarView : public ModalPopup {
   ScreenState SaveState() override;
   void LoadState(const ScreenState& state) override;
   void HandleBackPressed() override;
+  // The altar closes by its cross and the back key: a tap beside it, perhaps the end of the tap that chose it, does
+  // not throw away the player's choice.
+  void BackgroundTapped() override;
   void Close() override;
   void AscensionAltarButtonTapped() { SwitchAltar(AltarType::Ascend); }
   void RankUpAltarButtonTapped() { SwitchAltar(AltarType::RankUp); }

@@ -11,6 +11,7 @@
 #include "screens/heroes/altars/sacrifice_animation.h"
 #include "screens/heroes/altars/sacrifice_complete_popup_view.h"
 #include "screens/heroes/list/all_heroes_altar_cells.h"
+#include "screens/heroes/pillars/pillars_views.h"
 
 namespace velmora {
 
@@ -54,6 +55,7 @@ void AscensionAltarInstaller::InstallBindings(Container& container) {
 
 void InstallAltarsProject(Container& container) {
   container.Bind<AltarMessage>();
+  RegisterPillarsViews(container);
   auto& views = container.Resolve<engine::ComponentRegistry>();
   views.Add<AscensionAltarInstaller>("AscensionAltarInstaller");
   views.Add<AltarsView>("AltarsView");
@@ -77,6 +79,9 @@ void InstallAltarsProject(Container& container) {
   views.Add<AllHeroesXpCell>("AllHeroesXpCell");
 }
 
-void InstallAltars(Container& container) { container.Bind<AltarsUIController>().As<IAltarsUIController>(); }
+void InstallAltars(Container& container) {
+  container.Bind<AltarsUIController>().As<IAltarsUIController>();
+  InstallPillarsOfPower(container);
+}
 
 }  // namespace velmora

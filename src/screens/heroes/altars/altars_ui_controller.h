@@ -47,9 +47,9 @@ class AscensionAltarInstaller : public engine::SceneInstaller {
   void InstallBindings(Container& container) override;
 };
 
-// The message, once for the game, and the altars' views.
+// The altars' message, once for the game, and the views of the altars and of the pillars of power.
 void InstallAltarsProject(Container& container);
-// The controller, in each home-type scene.
+// The controllers of the altars and of the pillars, in each home-type scene.
 void InstallAltars(Container& container);
 
 }  // namespace velmora

@@ -42,8 +42,9 @@ void AltarSelectionView::SetupLockedStates() {
 
 void GenericTextInfoPopup::Bind(Binder& b) {
   ModalPopup::Bind(b);
-  b("title", title);
-  b("content", content);
+  // The popup's ribbon takes the attribute "title".
+  b("infoTitle", title);
+  b("infoContent", content);
   b("titleText", titleText);
   b("contentText", contentText);
 }

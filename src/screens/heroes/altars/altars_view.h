@@ -23,6 +23,8 @@ class Toggle;
 class AltarSelectionView : public ModalPopup {
  public:
   void Bind(Binder& b) override;
+  // A tap beside the choice closes the altars, of which it is a part.
+  void BackgroundTapped() override { Close(); }
   void SetupLockedStates();
   void AscensionSelected() { OnAltarSelected(AltarType::Ascend); }
   void RankUpSelected() { OnAltarSelected(AltarType::RankUp); }

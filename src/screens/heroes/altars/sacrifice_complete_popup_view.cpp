@@ -15,24 +15,11 @@
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/backgrounds/panel_backgrounds.h"
 #include "screens/ui/sliders/generic_animated_slider.h"
+#include "screens/ui/stats/stat_icon_sprites.h"
 
 namespace velmora {
 
 namespace {
-
-std::string StatIcon(CharacterStats stat) {
-  switch (stat) {
-    case CharacterStats::Strength:
-      return "icons/symbols/sword";
-    case CharacterStats::Defense:
-      return "icons/symbols/shield";
-    case CharacterStats::Vitality:
-      return "icons/symbols/heart";
-    case CharacterStats::Agility:
-      return "icons/symbols/haste";
-  }
-  return "icons/symbols/sword";
-}
 
 std::string ArtifactTypeIcon(ArtifactTypes type) {
   std::string name(EnumName(type));
@@ -74,7 +61,7 @@ void CharacterStatUpgrade::Bind(Binder& b) {
 }
 
 void CharacterStatUpgrade::OnCreated() {
-  icon->SetSprite(StatIcon(statToDisplay));
+  icon->SetSprite(StatIconSprite(statToDisplay));
   statNameText->SetText(GameConsts::Characters::CharacterCard::StatToShortString(statToDisplay));
 }
 
