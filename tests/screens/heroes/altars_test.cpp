@@ -222,6 +222,71 @@ TEST_F(AltarsTest, EachRefusalSaysWhyAndCostsNothing) {
   EXPECT_EQ(std::ranges::count(Me().AllCharacters(), heroes[3]), 1);
 }
 
+// At the rank-up altar an offering that does not complete the next rank adds its orbs and costs only their price;
+// one that does ranks the hero up, and a pending free rank-up takes the rank's price away and is used up by it.
+TEST_F(AltarsTest, TheRankUpAltarAddsOrbsAndRanksUpOnceTheyAreEnoughFreeOfTheRankPriceWhenOneIsPending) {
+  Start();
+  const auto heroes = Recruit(4, 10);
+  const Ref<Character> target = heroes[0];
+  Me().AddGold(1'000'000, "test");
+  auto& freeRankUp = GetContainer().Resolve<FreeRankUpProvider>();
+  freeRankUp.SetShouldGiveFreeRankup(true);
+  Open(AltarType::RankUp, target);
+  RankUpAltarViewModel& altar = RankUp();
+  ASSERT_EQ(target->Rank(), 1);
+  const int32_t need = target->EvoItemsToRankup();
+
+  altar.OnCharacterPressed(heroes[1]);
+  const int32_t orbs = altar.GetOrbsToAddAfterSacrifice();
+  ASSERT_GT(orbs, 0);
+  ASSERT_LT(orbs, need) << "one offering is not enough here";
+  const auto& economy = DataLoader::GameEconomyData();
+  const int32_t orbsPrice = static_cast<int32_t>(
+      static_cast<float>(orbs * economy.orbsCostInGoldMap[target->Rarity()]) * economy.sacrificeGoldMultiplier);
+  EXPECT_EQ(altar.ActionViewModel().GoldCost(), orbsPrice);
+  const int64_t gold = Me().Gold();
+  altar.ActionViewModel().HandleCtaClicked();
+  driver.Run(3);
+  EXPECT_EQ(Me().Gold(), gold - orbsPrice);
+  EXPECT_EQ(Me().GetEvoItemBalance(target->BaseId()), orbs);
+  EXPECT_EQ(target->Rank(), 1);
+  EXPECT_TRUE(freeRankUp.ShouldGiveFreeRankup()) << "kept for the rank-up that completes";
+
+  Me().AddEvoItem(target->BaseId(), need - orbs, "test", false);
+  ASSERT_EQ(RankUp().ActionViewModel().CtaState(), CtaStates::Energized);
+  EXPECT_EQ(RankUp().ActionViewModel().GoldCost(), 0);
+  RankUp().ActionViewModel().HandleCtaClicked();
+  driver.Wait("\"HERO RANKED UP!\"", 5);
+  EXPECT_EQ(target->Rank(), 2);
+  EXPECT_FALSE(freeRankUp.ShouldGiveFreeRankup());
+  EXPECT_EQ(Me().GetEvoItemBalance(target->BaseId()), 0);
+}
+
+// The ascension altar takes heroes of the rank it asks for, and hero souls in their place, only as many as it needs;
+// the ascension spends the souls and locks the hero against sacrifice.
+TEST_F(AltarsTest, TheAscensionAltarTakesSoulsForHeroesUpToItsSlotsAndLocksTheHeroItRaises) {
+  Start();
+  const auto heroes = Recruit(4, 1);
+  Me().AddGold(1'000'000, "test");
+  Me().AddItemToInventory(PurchaseableItemTypes::HeroSoul, ConsumableItemSystem::HeroSoulItemIdForRank(1), 3);
+  Open(AltarType::Ascend, heroes[0]);
+  AscensionAltarViewModel& altar = Ascension();
+  ASSERT_EQ(altar.SacrificesRequired(), 2);
+  ASSERT_EQ(altar.RelevantHeroSoulsCount(), 3);
+  altar.OnHeroSoulPressed(0);
+  altar.OnHeroSoulPressed(1);
+  altar.OnHeroSoulPressed(2);
+  EXPECT_EQ(altar.SacrificedHeroSoulsCount(), 2) << "a soul beyond the slots is not taken";
+  altar.OnCharacterPressed(heroes[1]);
+  EXPECT_TRUE(altar.SacrificedCharacters().empty());
+  driver.Wait("\"All slots are full\"", 2);
+  altar.ActionViewModel().HandleCtaClicked();
+  driver.Wait("\"HERO ASCENDED!\"", 5);
+  EXPECT_EQ(heroes[0]->AscensionLevel(), 1);
+  EXPECT_TRUE(heroes[0]->IsSacrificeLocked());
+  EXPECT_EQ(Me().ItemAmount(PurchaseableItemTypes::HeroSoul, ConsumableItemSystem::HeroSoulItemIdForRank(1)), 1);
+}
+
 }  // namespace
 }  // namespace velmora
 
