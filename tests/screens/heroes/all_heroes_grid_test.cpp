@@ -325,12 +325,12 @@ TEST_F(AllHeroesBarTest, TheMoreHeroesTileHeadsTheGridAndLeadsToTheSummons) {
   EXPECT_FALSE(tile.Find("heroRemoveButton")->IsActiveSelf());
   EXPECT_FALSE(tile.Find("stars")->IsActiveSelf());
   EXPECT_TRUE(driver.Sees("\"Get now\""));
-  const std::string advisor = fmt::format("\"{0}\"", NotOpenYet::TEXT);
   for (const char* target : {"\"More heroes\"", "\"Get now\""}) {
     driver.Tap(target);
-    driver.Wait(advisor);
-    driver.Tap("\"Ok\"");
-    driver.Gone(advisor);
+    driver.Wait("summonsList/window/TitleRibbon/titleText");
+    driver.Wait("\"Hero Summon\"");
+    driver.Tap("summonsList/window/closeButton");
+    driver.Gone("\"Hero Summon\"");
   }
   EXPECT_EQ(visuals->PresentedCharacters().size(), Me().AllCharacters().size()) << "nobody was chosen";
   // A row has no pool for a cell of another screen.
