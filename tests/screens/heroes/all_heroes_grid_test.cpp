@@ -25,7 +25,6 @@
 #include "screens/heroes/list/i_all_heroes_data_provider.h"
 #include "screens/heroes/selection/all_heroes_filter.h"
 #include "screens/heroes/selection/all_heroes_filter_selection.h"
-#include "screens/not_open_yet/not_open_yet.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "support/log_capture.h"
 #include "support/pictures.h"
