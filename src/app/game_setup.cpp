@@ -51,10 +51,15 @@ constexpr char UNWRITABLE_FOLDER_SCENE[] = "UnwritableFolderScene";
 constexpr char UNWRITABLE_FOLDER[] =
     "Velmora cannot write in its folder {0}. Let it write there, then open the game again.";
 
+// A full disk may have room again later in the run; a folder that refuses writes will not.
+bool IsDataFolderUnwritable() {
+  return !Files::CanWriteIn(Folders::Data()) && Files::LastWriteFailure() != Files::WriteFailure::DiskFull;
+}
+
 // A folder that cannot be written costs every save, so the game says so before the player starts, and before any
 // service starts to fail on it.
 bool SayWhenTheFolderIsUnwritable(Container& container) {
-  if (Files::CanWriteIn(Folders::Data()) || Files::LastWriteFailure() == Files::WriteFailure::DiskFull) return false;
+  if (!IsDataFolderUnwritable()) return false;
   const auto scene = container.Resolve<engine::SceneManager>().Load(UNWRITABLE_FOLDER_SCENE);
   if (const auto message = scene ? scene->Root().Find("message") : Weak<SceneObject>()) {
     if (const auto text = message->Get<engine::Text>())
@@ -69,7 +74,7 @@ void InstallApplication(Container& container) {
   // Nothing may open or rewrite a file of the data folder before this copy of the game holds it: the server's database
   // is opened as it is installed. In a folder that cannot be written it could not start at all.
   const auto lock = MakeRef<InstanceLock>(Folders::Data());
-  const bool mayUseDataFolder = lock->TryAcquire() && Files::CanWriteIn(Folders::Data());
+  const bool mayUseDataFolder = lock->TryAcquire() && !IsDataFolderUnwritable();
   container.BindInstance(lock);
   InstallCore(container);
   InstallPlatform(container);

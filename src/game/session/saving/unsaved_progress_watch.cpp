@@ -6,6 +6,7 @@
 #include "game/save/file/save_files.h"
 #include "game/session/i_save_game_service.h"
 #include "game/session/i_session_screens.h"
+#include "game/session/saving/save_on_quit.h"
 
 namespace velmora {
 
@@ -14,6 +15,8 @@ bool UnsavedProgressWatch::IsProgressUnsaved() const {
 }
 
 bool UnsavedProgressWatch::SaveBeforeQuitting() {
+  // A start-up that refused to go on keeps the save as it found it, and the quit writes nothing either.
+  if (!saveOnQuit->allowSaveOnQuit) return true;
   saves->SaveOnCurrentThreadNow();
   if (!IsProgressUnsaved()) return true;
   told = dataSaver->SaveFailure();

@@ -12,6 +12,7 @@ class DataSaver;
 class ISaveGameService;
 class ISessionScreens;
 class ITimeProvider;
+class SaveOnQuit;
 
 // Keeps trying a save that the disk refused, so that what the player does meanwhile is kept once there is room again,
 // and tells the player while it does.
@@ -35,6 +36,7 @@ class UnsavedProgressWatch : public ITickable, public Tracked {
  private:
   Inject<DataSaver> dataSaver;
   Inject<ISaveGameService> saves;
+  Inject<SaveOnQuit> saveOnQuit;
   Inject<ISessionScreens> screens;
   Inject<ITimeProvider> time;
 
