@@ -1,8 +1,9 @@
 #!/bin/sh
 # Plays the game on a small disk of its own, as a phone whose storage runs out: a new game is begun on a disk that
 # fills up under it, the advisor must say that nothing can be saved, and once there is room again the progress made
-# meanwhile must be on the disk; quitting while it is full must ask first. Then the same disk is made read-only, and
-# the game must name the folder that it cannot write at once. Exits 0 only when all of it holds.
+# meanwhile must be on the disk; quitting while it is full must ask first. A new game begun on a disk that is full
+# from the start must be offered as "Continue" once there was room. Then the same disk is made read-only, and the
+# game must name the folder that it cannot write at once. Exits 0 only when all of it holds.
 #
 #   tools/drive/full_disk.sh [SIZE_KB]      (needs root to mount a tmpfs, build/dev, jq, base64 and gunzip)
 #
@@ -94,6 +95,23 @@ fi
 finish "the full disk"
 [ -f "$disk/full/PlayerSavedData.sd" ] && save_of "$disk/full" .playerData.name > /dev/null ||
   fail "the save does not read after the quit"
+
+# A disk that is full from the start: the new game plays offline, and once there is room its hero is kept, so the
+# next start offers to continue it.
+fill
+start "$disk/full_at_start"
+say 'allow "database or disk is full"' 'allow "The server could not start"' 'allow "finishLoadingWithFirebaseError"' \
+  'allow "Could not upload to cloud"' 'tap "New Game"' 'wait "Choose" 60' 'tap Wren/selectButton' \
+  'wait HomeScene/homeCanvas 20' 'wait "*has no room left*" 30' 'tap "Ok"'
+settled || fail "a new game on a disk full from the start was not told: $(why)"
+make_room
+say 'wait "*saved again*" 30' 'tap "Ok"'
+settled || fail "the new game was not saved once there was room: $(why)"
+finish "the disk full from the start"
+start "$disk/full_at_start"
+say 'wait "Continue" 60'
+settled || fail "the next start does not offer to continue the game begun on a full disk: $(why)"
+finish "the start after the full disk"
 
 # A folder that cannot be written is named at once.
 mkdir -p "$disk/locked"
