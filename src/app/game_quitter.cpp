@@ -11,12 +11,14 @@ namespace velmora {
 
 void GameQuitter::GameQuit(std::source_location caller) {
   if (!unsavedProgress->SaveBeforeQuitting()) {
-    alertDialogs->LoadQuestion(IAlertDialogs::ADVISOR, QUIT_UNSAVED, "Quit", "Keep playing",
-                               [this, caller] { Quit(caller); });
-    return;
+    question = alertDialogs->LoadQuestion(IAlertDialogs::ADVISOR, QUIT_UNSAVED, "Quit", "Keep playing",
+                                          [this, caller] { Quit(caller); });
+    if (question) return;
   }
   Quit(caller);
 }
+
+bool GameQuitter::IsUnderWay() const { return isLeaving || question; }
 
 void GameQuitter::Quit(std::source_location caller) {
   ErrorReportWrapper::PauseSession();
@@ -26,6 +28,7 @@ void GameQuitter::Quit(std::source_location caller) {
 }
 
 void GameQuitter::TransitionToQuitScene() {
+  isLeaving = true;
   // Started and not awaited: the quit scene ends the run.
   navigation->LoadScene({.sceneId = QUIT_SCENE, .loadingScreenMode = LoadingScreenMode::None});
 }

@@ -18,6 +18,8 @@ class GameQuitter : public IGameQuitter {
 
   void GameQuit(std::source_location caller = std::source_location::current()) override;
   void TransitionToQuitScene();
+  // The quit has begun, or waits for the player's answer.
+  bool IsUnderWay() const;
 
  private:
   void Quit(std::source_location caller);
@@ -25,6 +27,8 @@ class GameQuitter : public IGameQuitter {
   Inject<IAlertDialogs> alertDialogs;
   Inject<ISceneNavigationService> navigation;
   Inject<UnsavedProgressWatch> unsavedProgress;
+  Weak<IAlertDialog> question;
+  bool isLeaving = false;
 };
 
 }  // namespace velmora

@@ -115,8 +115,14 @@ void StartGame(Container& container) {
   }
   if (SayWhenTheFolderIsUnwritable(container)) return;
   container.Start();
+  // Closing the window is quitting, and asks first in the same case; closing it again while that quit is under way
+  // goes at once, whatever the game is doing.
+  auto& engine = container.Resolve<engine::Engine>();
+  engine.closeHandler = [&engine, &quitter = container.Resolve<GameQuitter>()] {
+    quitter.IsUnderWay() ? engine.RequestQuit() : quitter.GameQuit();
+  };
   DataLoader::RemoveUnfinishedWrites();
-  FPSSettingsCell::UpdateFramerate(container.Resolve<engine::Engine>());
+  FPSSettingsCell::UpdateFramerate(engine);
   container.Resolve<engine::SceneManager>().Load(SPLASH_SCENE);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "core/di/lifecycle.h"
@@ -53,6 +54,9 @@ class Engine : public Tracked, public IDisposable {
 
   // Asks whoever steps the loop to end the game after this frame.
   void RequestQuit() { quitRequested = true; }
+  // The window's close button: the game's own way out when it has one, else the end after this frame.
+  void RequestClose() { closeHandler ? closeHandler() : RequestQuit(); }
+  std::function<void()> closeHandler;
   bool IsQuitRequested() const { return quitRequested; }
   // Raises onQuit, once, while the scenes are still there, and then unloads them.
   void Quit();

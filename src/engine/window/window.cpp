@@ -266,7 +266,7 @@ void Window::Handle(const SDL_Event& event, Engine& engine) const {
   Input& input = engine.GetInput();
   switch (event.type) {
     case SDL_QUIT:
-      return engine.RequestQuit();
+      return engine.RequestClose();
     case SDL_APP_LOWMEMORY:
       return RunGuarded([&engine] { engine.onLowMemory(); });
     case SDL_WINDOWEVENT:
