@@ -140,11 +140,12 @@ TEST_F(SessionTest, ProgressMadeWhileTheDiskRefusesSavesIsSavedOnceItTakesThemAn
     EXPECT_TRUE(SettleUntil([&] { return disk.Refused() >= 3; }));
     EXPECT_THAT(shell.told, ElementsAre(told));
     EXPECT_TRUE(Get<UnsavedProgressWatch>().IsProgressUnsaved());
+    EXPECT_NE(GoldOnDisk(), earned);
 
     disk.Free();
-    EXPECT_TRUE(SettleUntil([&] { return GoldOnDisk() == earned; }));
-    Wait(0);
+    EXPECT_TRUE(SettleUntil([&] { return shell.told.size() == 2; }));
     EXPECT_THAT(shell.told, ElementsAre(told, UnsavedProgressWatch::SAVED_AGAIN));
+    EXPECT_EQ(GoldOnDisk(), earned);
     EXPECT_FALSE(Get<UnsavedProgressWatch>().IsProgressUnsaved());
   }
 }
