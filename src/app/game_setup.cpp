@@ -36,6 +36,7 @@
 #include "screens/party/party_mgmt_ui_controller.h"
 #include "screens/rewards/install_reward_views.h"
 #include "screens/services/install_service_views.h"
+#include "screens/shop/shop/install_shop_screens.h"
 #include "screens/startup/install_startup_screens.h"
 #include "screens/startup/resources_loader.h"
 #include "screens/ui/install_common_widgets.h"
@@ -85,6 +86,7 @@ void InstallApplication(Container& container) {
   InstallLoadingOverlays(container);
   InstallNavigation(container);
   InstallServiceViews(container);
+  InstallStoreSheet(container);
   RegisterGalleryViews(engine.Components());
   InstallEncounterViews(container);
   RegisterExploreViews(engine.Components());

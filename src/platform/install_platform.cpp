@@ -8,6 +8,7 @@
 #include "platform/notifications/notification_center.h"
 #include "platform/reporting/attribution_service.h"
 #include "platform/reporting/local_error_report_service.h"
+#include "platform/store/store_service.h"
 
 namespace velmora {
 
@@ -19,6 +20,7 @@ void InstallPlatform(Container& container) {
   container.Bind<LocalAdvertService>().As<IRewardedAdvertService>();
   container.Bind<LocalAttributionService>().As<IAttributionService>();
   container.Bind<LocalErrorReportService>().As<IErrorReportService>();
+  container.Bind<LocalStoreService>().As<IStoreService>();
   for (const char* id : {IAnalyticsSink::BACKEND, IAnalyticsSink::PRODUCT, IAnalyticsSink::SOCIAL}) {
     container.Bind<LocalAnalyticsSink>(std::string(id)).As<IAnalyticsSink>().WithId(id);
   }

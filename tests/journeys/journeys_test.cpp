@@ -133,6 +133,18 @@ TEST(Journeys, APlayerTapsOneExpeditionCampAfterAnotherAndEachOpensOnItsOwnPanel
 TEST(Journeys, APlayerWellIntoTheStorySummonsForFreeByAnAdvertAndForDiamondsAndAQuitKeepsTheRevealedHero) {
   Play({"summon.drive", 1, "late_game.json"});
 }
+TEST(Journeys, APlayerBuysGoldForDiamondsAndDiamondsThroughTheStoreEachOnceAndKeepsThemAfterARestart) {
+  Play({"shop.drive", 1, "late_game.json"});
+}
+
+TEST(Journeys, DiamondsRefusedOnTheStoresSheetCostNothingAndGiveNothing) {
+  Play({"shop_refused.drive", 1, "late_game.json"});
+}
+
+TEST(Journeys, WithPurchasesSwitchedOffTheMerchantSaysSoAndTheStoreIsNeverAsked) {
+  Play({.script = "shop_blocked.drive", .save = "late_game.json", .remoteValues = {{"block_in_app_purchases", true}}});
+}
+
 TEST(Journeys, AMonkeyLooseInTheLateGameMeetsNoErrorAndNoDeadEnd) {
   Play({"late_game_monkey.drive", 7, "late_game.json"});
 }

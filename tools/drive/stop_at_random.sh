@@ -2,7 +2,7 @@
 # Stops the game as a phone does, at any moment: each round plays one of the journeys, kills the driver with SIGKILL
 # after a random time, and opens the same data folder again. The save must still read, must not have been set aside
 # for a new game, and must hold at least what it held at the moment of the kill; after the reopening, rewards left
-# uncollected are paid once and no more.
+# uncollected are paid once and no more, and a store purchase approved before the kill is granted once at the reopening.
 #
 #   tools/drive/stop_at_random.sh [ROUNDS] [SEED]      (needs build/dev, jq, base64 and gunzip)
 set -eu
@@ -17,7 +17,8 @@ trap 'rm -rf "$work"' EXIT
 # journey and the save it starts from ("-" for a new game)
 plays=${PLAYS:-"castle_level_up.drive:castle_ready.json treasury_chest.drive:treasury_chest.json late_game.drive:late_game.json
 expedition.drive:late_game.json first_stage.drive:- prologue.drive:- mine_capture.drive:late_game.json
-daily_quests.drive:story_done.json landfall.drive:mid_story.json summon.drive:late_game.json"}
+daily_quests.drive:story_done.json landfall.drive:mid_story.json summon.drive:late_game.json
+shop.drive:late_game.json"}
 count=$(echo $plays | wc -w)
 
 # What the player holds (a balance is what was earned less what was spent), as one line: a new game, a lost reward or a reward paid twice changes it.
@@ -59,6 +60,12 @@ while [ "$round" -lt "$rounds" ]; do
   wait "$game" 2>/dev/null || true
   [ -f "$data/PlayerSavedData.sd" ] || { echo "round $round ($play, ${delay}s): no save yet"; continue; }
   before=$(holdings "$data") || { fail "the save left by the kill does not read"; continue; }
+  # Store purchases approved and not yet granted in the save; the shop journey buys only the pouch of 150 diamonds.
+  ungranted=0
+  if [ -f "$data/store_receipts.json" ]; then
+    granted=$(base64 -d "$data/PlayerSavedData.sd" | gunzip | jq -c '.playerData.grantedStoreReceipts // []')
+    ungranted=$(jq --argjson granted "$granted" '[.receipts[] | select(.transactionId as $t | $granted | index($t) | not)] | length' "$data/store_receipts.json")
+  fi
   stopped=$((stopped + 1))
   # The phone is opened again later than any time that the journey skipped ahead to. Rewards that the kill left
   # uncollected are presented again, and the player collects them.
@@ -75,7 +82,14 @@ while [ "$round" -lt "$rounds" ]; do
   if [ "$(echo "$before" | jq .start)" != "$(echo "$after" | jq .start)" ]; then fail "a new game replaced the save"; continue; fi
   paid=$(echo "$before" "$after" | jq -s 'if .[1].uncollected == 0 then .[0].owed else 0 end')
   [ "$(echo "$after" | jq .gold)" -eq "$(( $(echo "$before" | jq .gold) + paid ))" ] || fail "gold is not what was held and owed: $before -> $after"
-  for field in diamonds level heroes castle; do
+  [ ! -f "$data/store_receipts.json" ] || [ "$(jq '.receipts | length' "$data/store_receipts.json")" -eq 0 ] || fail "a store receipt was not granted at the reopening"
+  bought=$(( $(echo "$before" | jq .diamonds) + 150 * ungranted ))
+  if [ "$(echo "$before" | jq .uncollected)" -eq 0 ]; then
+    [ "$(echo "$after" | jq .diamonds)" -eq "$bought" ] || fail "diamonds are not what was held and bought: $before -> $after"
+  else
+    [ "$(echo "$after" | jq .diamonds)" -ge "$bought" ] || fail "diamonds fell: $before -> $after"
+  fi
+  for field in level heroes castle; do
     [ "$(echo "$after" | jq ".$field // 0")" -ge "$(echo "$before" | jq ".$field // 0")" ] || fail "$field fell: $before -> $after"
   done
 done

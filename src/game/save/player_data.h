@@ -233,6 +233,8 @@ struct PlayerData {
   Ref<PillarsPlayerData> pillarsData;
   std::vector<int32_t> visitedKingdomStructures;
   Ref<PersonalizedRewardsData> personalizedRewardsData;
+  // The store transactions whose purchases were granted, so that none is granted twice.
+  std::vector<std::string> grantedStoreReceipts;
 
   // What a save is read into: it has started no clock and had no migration.
   PlayerData();

@@ -218,6 +218,7 @@ void PlayerData::Fields(Archive& a) {
   a("pillarsData", pillarsData);
   a("visitedKingdomStructures", visitedKingdomStructures);
   a("personalizedRewardsData", personalizedRewardsData);
+  a("grantedStoreReceipts", grantedStoreReceipts);
   if (a.IsReading()) CreateMissingRecords(*this);
 }
 

@@ -4,6 +4,8 @@
 #include "game/data/content/content_store.h"
 #include "game/shop/free_daily_item_data.h"
 #include "game/shop/offers/hero_upgrade_offer_configuration.h"
+#include "game/shop/store/in_app_purchase_service.h"
+#include "game/shop/store/store_product_data.h"
 #include "game/shop/summons/player_summon_manager.h"
 #include "game/shop/summons/summon_currency_helper.h"
 #include "game/shop/summons/summon_definitions.h"
@@ -16,6 +18,9 @@ namespace velmora {
 void InstallShop(Container& container) {
   BindAsset<FreeDailyItemsBaseData>(container, "data/free_daily_items");
   BindAsset<HeroUpgradeOfferConfiguration>(container, "data/hero_upgrade_offer");
+
+  BindAsset<StoreCatalogueData>(container, "data/store_products");
+  container.Bind<InAppPurchaseService>().As<IInAppPurchaseService>();
 
   BindAsset<SummonDefinitions>(container, "data/summons");
   container.Bind<SummonCurrencyHelper>().As<ISummonCurrencyHelper>();

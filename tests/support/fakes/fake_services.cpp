@@ -5,6 +5,7 @@
 #include "game/services/analytics/analytics_manager.h"
 #include "game/services/audio/audio_manager.h"
 #include "game/services/notifications/device_notifications_helper.h"
+#include "platform/store/store_service.h"
 #include "support/fakes/fake_arena_screens.h"
 #include "support/fakes/fake_season_backend.h"
 
@@ -28,6 +29,8 @@ void InstallFakeServices(Container& container) {
   Substitute<IAudioManager, AudioManager, FakeAudioManager>(container);
   container.Bind<FakeSeasonBackend>().As<ISeasonBackendServices>();
   Substitute<IDeviceNotificationsHelper, DeviceNotificationsHelper, FakeDeviceNotificationsHelper>(container);
+  // The device's store is the game's own stand-in, which keeps its receipts in the test's data folder.
+  container.Bind<LocalStoreService>().As<IStoreService>();
 }
 
 }  // namespace velmora

@@ -321,6 +321,13 @@ void CharacterAlertDialog::DisableDismissAndClose() {
   if (closeButtonObject) closeButtonObject->SetActive(false);
 }
 
+void CharacterAlertDialog::SetWaiting(bool waiting) {
+  cannotBeDismissed = waiting;
+  acceptButton->SetInteractable(!waiting);
+  if (blockingPanel) blockingPanel->SetInteractable(!waiting);
+  if (closeButtonObject) closeButtonObject->SetActive(!waiting);
+}
+
 void CharacterAlertDialog::ShowShop(ShopPanelTypes panelType) {
   const auto screens = MapScreensManager::NullableInstance();
   if (!screens) return;

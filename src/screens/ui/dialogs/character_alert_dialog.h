@@ -86,6 +86,8 @@ class CharacterAlertDialog : public BaseDialog, public IAlertDialog {
   void NotifyAccept() { onAccept(); }
   void NotifyReject() { onReject(); }
   void DisableDismissAndClose();
+  // While a purchase is on its way: neither its button nor a tap outside closes the dialog, and its text can change.
+  void SetWaiting(bool waiting);
   void ShowShop(ShopPanelTypes panelType);
 
   // The standard alerts. Each is presented at once, above whatever is open, and is empty when none could be made.

@@ -13,6 +13,7 @@
 #include "game/progress/saga/i_episode_map_lookup_service.h"
 #include "game/progress/unlocks/play_mode_type.h"
 #include "game/progress/unlocks/unlock_item_type.h"
+#include "game/shop/shop/shop_panel_types.h"
 #include "screens/ui/stack/screens_manager.h"
 
 namespace velmora {
@@ -42,9 +43,6 @@ class TopPanel;
 struct SummonInstanceData;
 enum class GetMoreEnergyPopupState : int32_t;
 enum class CharacterFaction : int32_t;
-
-VELMORA_ENUM(ShopPanelTypes, OrbsTabOffers = -2, HeroesTabOffers = -1, Items = 0, Coins = 1, Diamonds = 2, Orbs = 4,
-             Artifacts = 7, SummonCurrency = 8, Chests = 9);
 
 class ITavernUIController {
  public:

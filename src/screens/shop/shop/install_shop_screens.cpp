@@ -1,0 +1,25 @@
+#include "screens/shop/shop/install_shop_screens.h"
+
+#include "core/di/container.h"
+#include "engine/templates/component_registry.h"
+#include "screens/shop/shop/confirm_purchase.h"
+#include "screens/shop/shop/shop_item.h"
+#include "screens/shop/shop/shop_manager.h"
+#include "screens/shop/shop/shop_panel.h"
+#include "screens/shop/store/purchase_sheet.h"
+
+namespace velmora {
+
+void InstallStoreSheet(Container& container) {
+  container.Bind<StorePurchaseSheet>().As<IPurchaseSheet>();
+  container.Resolve<engine::ComponentRegistry>().Add<PurchaseSheetView>("PurchaseSheetView");
+}
+
+void RegisterShopViews(engine::ComponentRegistry& views) {
+  views.Add<ShopManager>("ShopManager");
+  views.Add<ShopPanel>("ShopPanel");
+  views.Add<ShopItem>("ShopItem");
+  views.Add<ConfirmPurchase>("ConfirmPurchase");
+}
+
+}  // namespace velmora

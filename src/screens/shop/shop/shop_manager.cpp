@@ -1,0 +1,147 @@
+#include "screens/shop/shop/shop_manager.h"
+
+#include <algorithm>
+
+#include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
+#include "engine/controls/toggle.h"
+#include "game/data/consts/shop_consts.h"
+#include "game/data/data_loader.h"
+#include "game/player/items/consumable_item_data.h"
+#include "game/player/player.h"
+#include "game/progress/seasons/i_season_manager.h"
+#include "game/services/analytics/i_analytics_manager.h"
+#include "game/shop/sales/player_sales_manager.h"
+#include "game/shop/store/in_app_purchase_service.h"
+#include "screens/shop/shop/confirm_purchase.h"
+#include "screens/shop/shop/shop_item.h"
+#include "screens/shop/shop/shop_panel.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
+
+namespace velmora {
+
+namespace {
+
+bool IsSeasonalBrew(const IPurchaseableItem& item) {
+  const std::string id = item.PurchaseId();
+  return std::ranges::find(GameConsts::SeasonalBrews::SEASONAL_IAPS_LIST, id) !=
+         GameConsts::SeasonalBrews::SEASONAL_IAPS_LIST.end();
+}
+
+}  // namespace
+
+void ShopManager::Bind(Binder& b) {
+  IAPModalPopup::Bind(b);
+  b("tabs", tabs);
+  b("panels", panels);
+  b("confirmPurchase", confirmPurchase);
+}
+
+void ShopManager::OnCreated() {
+  IAPModalPopup::OnCreated();
+  allItems = ShopCatalogue::ShopConsumables(DataLoader::GetConsumbaleItems());
+  for (const Weak<ShopPanel>& panel : panels) {
+    panel->Init(panel->Type(), [self = Weak(this)](ShopItem& cell, const Ref<IPurchaseableItem>& item) {
+      if (self) self->SelectedItem(cell, item);
+    });
+  }
+  for (const Weak<Toggle>& tab : tabs) tab->onValueChanged.Add(this, &ShopManager::TabChanged);
+  confirmPurchase->onPurchaseComplete.Add(this, &ShopManager::PlayerCompletedPurchase);
+  seasonManager->onSeasonEnded.Add(this, &ShopManager::SeasonEnded);
+}
+
+void ShopManager::OnEnabled() {
+  if (const auto screens = MapScreensManager::NullableInstance()) {
+    if (const auto asked = screens->ShopPanel()) scrollToType = *asked;
+  }
+  IAPModalPopup::OnEnabled();
+  if (const Ref<Player> player = LocalPlayer()) {
+    player->SalesManager().onSalesUpdated.Remove(this, &ShopManager::RefreshSections);
+    player->SalesManager().onSalesUpdated.Add(this, &ShopManager::RefreshSections);
+  }
+  ShowTabOf(scrollToType);
+  AddIAPs();
+  OnShopVisiblityChanged(true);
+}
+
+void ShopManager::OnDisabled() {
+  IAPModalPopup::OnDisabled();
+  if (const Ref<Player> player = LocalPlayer())
+    player->SalesManager().onSalesUpdated.Remove(this, &ShopManager::RefreshSections);
+  OnShopVisiblityChanged(false);
+}
+
+void ShopManager::OnDestroyed() {
+  seasonManager->onSeasonEnded.Remove(this, &ShopManager::SeasonEnded);
+  IAPModalPopup::OnDestroyed();
+}
+
+void ShopManager::ReloadScreenData() { RefreshSections(); }
+
+void ShopManager::RefreshSections() {
+  for (const Weak<ShopPanel>& panel : panels) panel->Refresh(allItems, true);
+}
+
+Task<> ShopManager::AddIAPs() {
+  if (didAddInAppPurchases) co_return;
+  const bool ready = co_await purchases->WaitForCatalogue();
+  if (ready && !didAddInAppPurchases) {
+    for (const Ref<IAPBase>& product : purchases->Products()) {
+      if (product->ShouldExcludeFromShop()) continue;
+      // The season's brews are sold while it lasts.
+      if (IsSeasonalBrew(*product) && (!seasonManager->HasActiveSeason() || product->ItemValue() <= 0)) continue;
+      allItems.push_back(product);
+    }
+    didAddInAppPurchases = true;
+  }
+  RefreshSections();
+}
+
+void ShopManager::ScrollToPanel(ShopPanelTypes type) {
+  scrollToType = type;
+  if (Object().IsActive()) ShowTabOf(type);
+  if (confirmPurchase->IsDisplayedInStack()) confirmPurchase->Close();
+}
+
+void ShopManager::ShowTabOf(ShopPanelTypes type) {
+  size_t target = 0;
+  for (size_t i = 0; i < panels.size() && i < tabs.size(); ++i) {
+    if (panels[i]->Type() == type) target = i;
+  }
+  for (size_t i = 0; i < tabs.size(); ++i) tabs[i]->SetOnWithoutNotify(i == target);
+  TabChanged(true);
+}
+
+void ShopManager::TabChanged(bool isOn) {
+  if (!isOn) return;
+  for (size_t i = 0; i < panels.size() && i < tabs.size(); ++i) {
+    panels[i]->Object().Parent()->SetActive(tabs[i]->IsOn());
+  }
+}
+
+void ShopManager::SelectedItem(ShopItem& /*itemVisuals*/, const Ref<IPurchaseableItem>& itemData) {
+  if (const Ref<IAPBase> product = itemData.As<IAPBase>()) {
+    PurchaseIAP(product);
+  } else if (const Ref<IPurchasableConsumableItem> item = itemData.As<IPurchasableConsumableItem>()) {
+    confirmPurchase->ShowConfirmPurchase(item);
+  } else {
+    VortisanLogger::LogWarning(Format("Item data {0} type isn't supported", itemData->PurchaseDisplayName()));
+  }
+}
+
+void ShopManager::PlayerCompletedPurchase(const Ref<IPurchasableConsumableItem>& purchased) {
+  const Ref<Player> player = LocalPlayer();
+  if (const Ref<SaleData> sale = purchased->Sale(); sale && player) player->SalesManager().SalePurchased(*sale);
+  RefreshSections();
+}
+
+void ShopManager::PurchaseProcessCompleted(bool didPurchase) {
+  if (didPurchase) RefreshSections();
+}
+
+void ShopManager::SeasonEnded() {
+  std::erase_if(allItems, [](const Ref<IPurchaseableItem>& item) { return IsSeasonalBrew(*item); });
+  if (Object().IsActive()) ReloadScreenData();
+}
+
+}  // namespace velmora

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "core/di/inject.h"
+#include "core/ownership/event.h"
+#include "engine/controls/toggle.h"
+#include "game/shop/shop/shop_catalogue.h"
+#include "screens/shop/store/iap_modal_popup.h"
+
+namespace velmora {
+
+class ConfirmPurchase;
+class ISeasonManager;
+class ShopItem;
+class ShopPanel;
+
+// The shop: the game's own items and the store's products, section by section under its tabs. A tap opens the
+// confirmation of an item, or buys a product through the store.
+class ShopManager : public IAPModalPopup {
+ public:
+  static constexpr char PURCHASE_COMPLETE_TEXT[] = "Purchase complete, you're all set. Anything else, General?";
+
+  void Bind(Binder& b) override;
+  void ReloadScreenData() override;
+  // The section to show; the tab that holds it comes up.
+  void ScrollToPanel(ShopPanelTypes type);
+  void SelectedItem(ShopItem& itemVisuals, const Ref<IPurchaseableItem>& itemData);
+  const ShopCatalogue::Items& AllItems() const { return allItems; }
+  const std::vector<Weak<ShopPanel>>& Panels() const { return panels; }
+
+  Event<bool> OnShopVisiblityChanged;
+
+ protected:
+  void OnCreated() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnDestroyed() override;
+  void PurchaseProcessCompleted(bool didPurchase) override;
+
+ private:
+  void RefreshSections();
+  void TabChanged(bool isOn);
+  void ShowTabOf(ShopPanelTypes type);
+  Task<> AddIAPs();
+  void PlayerCompletedPurchase(const Ref<IPurchasableConsumableItem>& purchased);
+  void SeasonEnded();
+
+  Inject<ISeasonManager> seasonManager;
+  std::vector<Weak<Toggle>> tabs;
+  std::vector<Weak<ShopPanel>> panels;
+  Weak<ConfirmPurchase> confirmPurchase;
+  ShopCatalogue::Items allItems;
+  ShopPanelTypes scrollToType = ShopPanelTypes::Diamonds;
+  bool didAddInAppPurchases = false;
+  bool didSubscribeSales = false;
+};
+
+}  // namespace velmora

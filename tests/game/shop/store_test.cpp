@@ -1,0 +1,93 @@
+#include "core/time/timestamps.h"
+#include "game/player/player_test.h"
+#include "game/shop/sales/player_sales_manager.h"
+#include "game/shop/store/in_app_purchase_service.h"
+#include "game/shop/store/store_product_data.h"
+#include "platform/store/store_service.h"
+
+namespace velmora {
+namespace {
+
+// A store whose receipts the test writes, and which may forget to finish them, as a game killed at the wrong moment
+// does.
+class FakeStore : public IStoreService {
+ public:
+  Task<bool> WaitUntilReady() override { co_return true; }
+  void RegisterProduct(StoreProduct product) override { products.push_back(product); }
+  const StoreProduct* Product(std::string_view) const override { return nullptr; }
+  bool StartPurchase(const std::string&) override { return false; }
+  bool IsPurchasing() const override { return false; }
+  std::vector<StoreReceipt> UnfinishedReceipts() const override { return receipts; }
+  void FinishReceipt(const std::string& transactionId) override {
+    ++finished;
+    if (!forgetsToFinish)
+      std::erase_if(receipts, [&](const StoreReceipt& r) { return r.transactionId == transactionId; });
+  }
+
+  std::vector<StoreProduct> products;
+  std::vector<StoreReceipt> receipts;
+  bool forgetsToFinish = false;
+  int finished = 0;
+};
+
+class StoreTest : public PlayerTest {
+ protected:
+  // A fresh game side of the store, as at a launch.
+  InAppPurchaseService& Launch() {
+    launches.push_back(container.Create<InAppPurchaseService>());
+    launches.back()->Initialize();
+    return *launches.back();
+  }
+
+  static Ref<IAPBase> Gems(std::string id = "gems") {
+    const auto data = MakeRef<StoreProductData>();
+    data->id = std::move(id);
+    data->displayName = "Pouch of Gems";
+    data->localizedPrice = "$1.99";
+    data->value = 150;
+    data->rewards = {Reward(RewardType::diamond, 150)};
+    return MakeRef<StoreItem>(data);
+  }
+
+  FakeStore& store = Replace<IStoreService, FakeStore>();
+  std::vector<Ref<InAppPurchaseService>> launches;
+};
+
+TEST_F(StoreTest, AnApprovedPurchaseIsGrantedOnceEvenWhenTheGameStopsBeforeTheStoreForgetsIt) {
+  const int64_t before = Me().Diamonds();
+  store.receipts = {{"t1", "gems", 0}};
+  store.forgetsToFinish = true;
+  InAppPurchaseService& first = Launch();
+  int grants = 0;
+  first.onPurchaseSucceeded.Add([&](const PurchaseGrant& grant) { grants += grant.productId == "gems"; });
+  // Not before its product is known: an offer registers itself only once the game runs.
+  EXPECT_EQ(Me().Diamonds(), before);
+  first.RegisterProduct(Gems());
+  EXPECT_EQ(Me().Diamonds(), before + 150);
+  EXPECT_EQ(grants, 1);
+  EXPECT_THAT(Me().Data().grantedStoreReceipts, ElementsAre("t1"));
+  EXPECT_EQ(Session().foregroundSaves, 1) << "saved before the store forgets the receipt";
+
+  // The receipt is still there at the next launch; the save says that it was granted.
+  store.forgetsToFinish = false;
+  Launch().RegisterProduct(Gems());
+  EXPECT_EQ(Me().Diamonds(), before + 150);
+  EXPECT_THAT(store.receipts, IsEmpty());
+}
+
+TEST_F(StoreTest, ASaleAddsToTheMainRewardAndCountsThePurchase) {
+  const auto sale = MakeRef<SaleData>(SaleData{"", ItemType::BuyDiamonds, SaleType::DiamondsSale, 1, 0, 0, 50});
+  const DateTime now = clock.Now();
+  Me().SalesManager().LoadLiveSales({MakeRef<LiveSaleData>(LiveSaleData{
+      "fair", "Gem Fair", "", 0, false, ToTimestamp(now.AddHours(-1)), ToTimestamp(now.AddHours(1)), {sale}})});
+  const Ref<IAPBase> gems = Gems();
+  EXPECT_EQ(gems->ItemValue(), 225);
+  const int64_t before = Me().Diamonds();
+  Launch().CompletePurchase(*gems, Me());
+  EXPECT_EQ(Me().Diamonds(), before + 225);
+  EXPECT_EQ(sale->used, 1);
+  EXPECT_EQ(gems->ItemValue(), 150) << "the sale is used up";
+}
+
+}  // namespace
+}  // namespace velmora
