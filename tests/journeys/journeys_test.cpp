@@ -145,6 +145,10 @@ TEST(Journeys, WithPurchasesSwitchedOffTheMerchantSaysSoAndTheStoreIsNeverAsked)
   Play({.script = "shop_blocked.drive", .save = "late_game.json", .remoteValues = {{"block_in_app_purchases", true}}});
 }
 
+TEST(Journeys, APlayerTakesTheSeasonsFreeBrewFromTheKingdomsBubbleOnce) {
+  Play({"seasonal_brews.drive", 1, "late_game.json"});
+}
+
 TEST(Journeys, AMonkeyLooseInTheLateGameMeetsNoErrorAndNoDeadEnd) {
   Play({"late_game_monkey.drive", 7, "late_game.json"});
 }

@@ -12,6 +12,7 @@
 #include "game/shop/treasury/player_chest_helper.h"
 #include "screens/heroes/altars/altars_ui_controller.h"
 #include "screens/party/party_mgmt_ui_controller.h"
+#include "screens/shop/shop/install_shop_screens.h"
 #include "screens/shop/summons/install_summons.h"
 #include "screens/shop/treasury/install_treasury.h"
 #include "screens/ui/dialogs/feature_unlocked_popup.h"
@@ -58,6 +59,7 @@ void InstallCommonBindings(Container& container, engine::Scene& scene, std::stri
   container.Bind<PlayerChestHelper>();
   InstallTreasury(container);
   InstallSummons(container);
+  InstallShopScreens(container);
   InstallPartyMgmt(container);
   InstallAltars(container);
   InstallInfoTooltips(container);

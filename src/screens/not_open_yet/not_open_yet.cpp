@@ -22,10 +22,9 @@ Task<> NotOpenYet::Show(VoidPayload /*payload*/, ShowOptions options) {
 
 void InstallNotOpenYet(Container& container) {
   container.Bind<NotOpenYet>()
-      .As<NotOpenYet, ICampaignsUIController, ISeasonOverviewController, ISeasonalBrewPacksUIController,
-          IDedOvoUIController, IRavezezoUIController, IGetMoreArmySizeCapUIController, ILiveEventsUIController,
-          IGuildsUIController, IChatUIController, IInboxUIController,
-          ITutorialStepsUIController>();
+      .As<NotOpenYet, ICampaignsUIController, ISeasonOverviewController, IDedOvoUIController, IRavezezoUIController,
+          IGetMoreArmySizeCapUIController, ILiveEventsUIController, IGuildsUIController, IChatUIController,
+          IInboxUIController, ITutorialStepsUIController>();
 }
 
 }  // namespace velmora

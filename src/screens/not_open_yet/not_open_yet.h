@@ -14,7 +14,6 @@ class Container;
 class NotOpenYet : public Tracked,
                    public ICampaignsUIController,
                    public ISeasonOverviewController,
-                   public ISeasonalBrewPacksUIController,
                    public IDedOvoUIController,
                    public IRavezezoUIController,
                    public IGetMoreArmySizeCapUIController,
@@ -33,7 +32,6 @@ class NotOpenYet : public Tracked,
   // Comes after a campaign's stage, under the loading screen that the campaign's map would have taken down.
   void ShowAreaCampaigns(int32_t, std::optional<int32_t>, bool) override;
   void ShowTab(SeasonsScreenTabs) override { Say(); }
-  void PresentSeasonalBrewPacksScreen() override { Say(); }
   Task<> Show(VoidPayload payload = {}, ShowOptions options = {}) override;
   void Dismiss() override {}
 

@@ -25,12 +25,6 @@ class ISeasonOverviewController {
   virtual void ShowTab(SeasonsScreenTabs tab) = 0;
 };
 
-class ISeasonalBrewPacksUIController {
- public:
-  virtual ~ISeasonalBrewPacksUIController() = default;
-  virtual void PresentSeasonalBrewPacksScreen() = 0;
-};
-
 class IDedOvoUIController : public IUIController<> {};
 // The King's Trials.
 class IRavezezoUIController : public IUIController<> {};

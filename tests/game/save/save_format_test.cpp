@@ -38,7 +38,7 @@ constexpr char PLAYER_DATA_KEYS[] =
     "tutorialCommonChestsGiven battleConfigs visitedPlayModes purchasedOffers purchasedOffersAndCount offerTier "
     "didUseFiat actionCounters kingdomData armySizeCapData viewedPopupAnnouncementData seasonalChallengesData "
     "reportedOffers chestStructures lastChestStructureReset pillarsData visitedKingdomStructures "
-    "personalizedRewardsData";
+    "personalizedRewardsData grantedStoreReceipts";
 
 std::string KeysOf(const Json& record) {
   std::string keys;

@@ -84,14 +84,14 @@ TEST_F(QuestGoTest, EveryQuestsGoLeadsWhereItIsDone) {
       {"MonthlyTemplate Raise {0} heroes to rank 3", "hero card, heroes Party, popup questsLog"},
       {"MonthlyTemplate Score {0} tournament points", "advisor, popup questsLog"},
       {"MonthlyTemplate Summon {0} times", "popup summonsList"},
-      {"MonthlyTemplate Upgrade {0} artifacts to five stars", "advisor, popup questsLog"},  // the forge
+      {"MonthlyTemplate Upgrade {0} artifacts to five stars", "popup questsLog"},  // the shop, beside the popups
       {"MonthlyTemplate Win {0} Arena battles", "advisor, popup questsLog"},
-      {"WeeklyTemplate Buy {0} orb packs", "advisor, popup questsLog"},  // the shop
-      {"WeeklyTemplate Collect {0} hero orbs", "advisor, popup questsLog"},
+      {"WeeklyTemplate Buy {0} orb packs", "popup questsLog"},  // the shop, beside the popups
+      {"WeeklyTemplate Collect {0} hero orbs", "popup questsLog"},  // the shop
       {"WeeklyTemplate Complete all daily quests {0} times", "popup questsLog"},
       {"WeeklyTemplate Complete all weekly quests", "says: Complete the other quests on this list, popup questsLog"},
       {"WeeklyTemplate Equip {0} artifacts", "hero card, heroes Party, popup questsLog"},
-      {"WeeklyTemplate Put {0} points into artifacts", "advisor, popup questsLog"},
+      {"WeeklyTemplate Put {0} points into artifacts", "popup questsLog"},  // the shop
       {"WeeklyTemplate Recruit {0} heroes", "popup summonsList"},
       {"WeeklyTemplate Spend {0} gold on training", "hero card, heroes Party, popup questsLog"},
       {"WeeklyTemplate Use {0} tomes", "hero card, heroes Party, popup questsLog"},

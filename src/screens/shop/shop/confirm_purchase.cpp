@@ -3,11 +3,15 @@
 #include "core/text/format.h"
 #include "engine/audio/audio.h"
 #include "engine/controls/toggle.h"
+#include "game/data/artifacts/artifact_data.h"
+#include "game/data/consts/analytics_consts.h"
 #include "game/data/data_loader.h"
+#include "game/heroes/evolution_item_data.h"
 #include "game/player/economy/gold_system.h"
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "game/session/i_save_game_service.h"
 #include "game/shop/shop/shop_catalogue.h"
 #include "screens/shop/shop/shop_item.h"
@@ -148,6 +152,7 @@ bool ConfirmPurchase::PurchasedItem(const Ref<IPurchasableConsumableItem>& purch
   if (!player || !GoldSystem::CanPlayerPurchase(*player, *purchased, amount)) return false;
   if (!purchased->ConsumableItem().PurchaseItem(*player, *purchased, amount, true)) return false;
   GetAudio().PlayEffect("ui/purchase");
+  DeliverTavernItem(*player, purchased);
   const bool hadSale = purchased->Sale() != nullptr;
   onPurchaseComplete(purchased);
   if (hadSale) {
@@ -157,6 +162,28 @@ bool ConfirmPurchase::PurchasedItem(const Ref<IPurchasableConsumableItem>& purch
   Refresh();
   saveGameService->RequestSaveGame(true);
   return true;
+}
+
+void ConfirmPurchase::DeliverTavernItem(Player& player, const Ref<IPurchasableConsumableItem>& purchased) {
+  Ref<PlayerReward> reward;
+  if (const Ref<EvolutionItemData> pack = purchased.As<EvolutionItemData>()) {
+    reward = MakeRef<PlayerReward>(RewardType::evoItem, pack->ItemValue(), pack->itemID);
+    // Sold out until the tavern restocks.
+    pack->value = 0;
+  } else if (const Ref<ArtifactData> artifact = purchased.As<ArtifactData>()) {
+    reward = PlayerReward::PlayerRewardArtifact(artifact->itemID);
+    artifact->wasPurchased = true;
+  } else {
+    return;
+  }
+  const std::string source = GameConsts::Analytics::RewardSources::SHOP_CURRENCY(purchased->Currency());
+  Close();
+  // The overlay keeps them as earned until they are collected.
+  if (const auto presentation = victoryAnimations->Get(); presentation.IsOk()) {
+    presentation.Value()->PresentReward(reward, source);
+  } else {
+    player.CollectReward(*reward, source);
+  }
 }
 
 void ConfirmPurchase::AttachAlert(Weak<CharacterAlertDialog> dialog) {

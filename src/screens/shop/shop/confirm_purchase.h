@@ -13,6 +13,8 @@ namespace velmora {
 
 class CharacterAlertDialog;
 class ISaveGameService;
+class IVictoryAnimationManagerProvider;
+class Player;
 class ShopItem;
 
 // Buys one of the game's own items for gold, diamonds or another in-game currency, once or by the dozen.
@@ -38,9 +40,12 @@ class ConfirmPurchase : public ModalPopup {
 
  private:
   bool ShowsAmountChoice() const;
+  // Orbs and artifacts of the tavern are granted here, and sold out until it restocks.
+  void DeliverTavernItem(Player& player, const Ref<IPurchasableConsumableItem>& purchased);
   void AttachAlert(Weak<CharacterAlertDialog> dialog);
 
   Inject<ISaveGameService> saveGameService;
+  Inject<IVictoryAnimationManagerProvider> victoryAnimations;
   Weak<Text> description, amountText;
   std::vector<Weak<Toggle>> amountToggles;
   Weak<SceneObject> amountTogglesRow, ownedBox;

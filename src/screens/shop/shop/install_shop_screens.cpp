@@ -2,6 +2,7 @@
 
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
+#include "screens/shop/offers/seasonal_brew_packs_views.h"
 #include "screens/shop/shop/confirm_purchase.h"
 #include "screens/shop/shop/shop_item.h"
 #include "screens/shop/shop/shop_manager.h"
@@ -15,7 +16,16 @@ void InstallStoreSheet(Container& container) {
   container.Resolve<engine::ComponentRegistry>().Add<PurchaseSheetView>("PurchaseSheetView");
 }
 
+void InstallShopScreens(Container& scene) {
+  scene.Bind<SeasonalBrewPacksUIController>().As<ISeasonalBrewPacksUIController>();
+}
+
 void RegisterShopViews(engine::ComponentRegistry& views) {
+  views.Add<SeasonalBrewPacksSceneInstaller>("SeasonalBrewPacksSceneInstaller");
+  views.Add<SeasonalBrewPacksSceneView>("SeasonalBrewPacksSceneView");
+  views.Add<SeasonalPackItemView>("SeasonalPackItemView");
+  views.Add<FreeDailyItem>("FreeDailyItem");
+  views.Add<SeasonalBrewsBubble>("SeasonalBrewsBubble");
   views.Add<ShopManager>("ShopManager");
   views.Add<ShopPanel>("ShopPanel");
   views.Add<ShopItem>("ShopItem");

@@ -1,6 +1,7 @@
 #include "screens/shop/shop/shop_item.h"
 
 #include "core/text/format.h"
+#include "game/data/artifacts/artifact_data.h"
 #include "game/shop/live_sale_data.h"
 #include "game/shop/shop/shop_catalogue.h"
 #include "screens/ui/sprites/addressable_sprite_holder.h"
@@ -78,7 +79,9 @@ void ShopItem::Init(Ref<IPurchaseableItem> item, ShopPanelTypes panelType, ShopI
   } else {
     PrefabeStoreManager::Instance().inventorySprites.SpriteForItem(data, *spriteHolder, show, "itemIcon");
   }
-  const bool soldOut = data.ItemType() == PurchaseableItemTypes::EvoPack && data.ItemValue() == 0;
+  const auto* artifact = dynamic_cast<const ArtifactData*>(&data);
+  const bool soldOut = (data.ItemType() == PurchaseableItemTypes::EvoPack && data.ItemValue() == 0) ||
+                       (artifact && artifact->wasPurchased);
   SetPurchased(soldOut, isPopular);
 }
 

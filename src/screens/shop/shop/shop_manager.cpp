@@ -5,11 +5,17 @@
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "engine/controls/toggle.h"
+#include "game/data/artifacts/artifact_data.h"
 #include "game/data/consts/shop_consts.h"
 #include "game/data/data_loader.h"
+#include "game/heroes/evolution_item_data.h"
+#include "game/player/economy/gold_system.h"
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/player.h"
+#include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/seasons/i_season_manager.h"
+#include "game/save/player_data.h"
+#include "game/save/shops/player_tavern_data.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/shop/sales/player_sales_manager.h"
 #include "game/shop/store/in_app_purchase_service.h"
@@ -33,6 +39,7 @@ bool IsSeasonalBrew(const IPurchaseableItem& item) {
 void ShopManager::Bind(Binder& b) {
   IAPModalPopup::Bind(b);
   b("tabs", tabs);
+  b("tabContents", tabContents);
   b("panels", panels);
   b("confirmPurchase", confirmPurchase);
 }
@@ -78,7 +85,20 @@ void ShopManager::OnDestroyed() {
 
 void ShopManager::ReloadScreenData() { RefreshSections(); }
 
+void ShopManager::RestockTavern() {
+  const Ref<Player> player = LocalPlayer();
+  if (!player) return;
+  std::erase_if(allItems, [](const Ref<IPurchaseableItem>& item) {
+    return item->ItemType() == PurchaseableItemTypes::EvoPack || item->ItemType() == PurchaseableItemTypes::Artifact;
+  });
+  GoldSystem::RefreshTavernDataIfNeeded(*player, false);
+  const PlayerTavernData& tavern = *player->Data().tavernData;
+  for (const Ref<EvolutionItemData>& pack : tavern.availableTavernPurchases) allItems.push_back(pack);
+  for (const Ref<ArtifactData>& artifact : tavern.availableArtifactPurchases) allItems.push_back(artifact);
+}
+
 void ShopManager::RefreshSections() {
+  RestockTavern();
   for (const Weak<ShopPanel>& panel : panels) panel->Refresh(allItems, true);
 }
 
@@ -104,9 +124,12 @@ void ShopManager::ScrollToPanel(ShopPanelTypes type) {
 }
 
 void ShopManager::ShowTabOf(ShopPanelTypes type) {
+  // A section that no tab holds, such as the offers, opens the first tab.
   size_t target = 0;
-  for (size_t i = 0; i < panels.size() && i < tabs.size(); ++i) {
-    if (panels[i]->Type() == type) target = i;
+  for (const Weak<ShopPanel>& panel : panels) {
+    if (panel->Type() != type) continue;
+    const auto holder = std::ranges::find(tabContents, panel->Object().Parent());
+    if (holder != tabContents.end()) target = static_cast<size_t>(holder - tabContents.begin());
   }
   for (size_t i = 0; i < tabs.size(); ++i) tabs[i]->SetOnWithoutNotify(i == target);
   TabChanged(true);
@@ -114,9 +137,7 @@ void ShopManager::ShowTabOf(ShopPanelTypes type) {
 
 void ShopManager::TabChanged(bool isOn) {
   if (!isOn) return;
-  for (size_t i = 0; i < panels.size() && i < tabs.size(); ++i) {
-    panels[i]->Object().Parent()->SetActive(tabs[i]->IsOn());
-  }
+  for (size_t i = 0; i < tabContents.size() && i < tabs.size(); ++i) tabContents[i]->SetActive(tabs[i]->IsOn());
 }
 
 void ShopManager::SelectedItem(ShopItem& /*itemVisuals*/, const Ref<IPurchaseableItem>& itemData) {
@@ -132,6 +153,10 @@ void ShopManager::SelectedItem(ShopItem& /*itemVisuals*/, const Ref<IPurchaseabl
 void ShopManager::PlayerCompletedPurchase(const Ref<IPurchasableConsumableItem>& purchased) {
   const Ref<Player> player = LocalPlayer();
   if (const Ref<SaleData> sale = purchased->Sale(); sale && player) player->SalesManager().SalePurchased(*sale);
+  if (player && purchased->ItemType() == PurchaseableItemTypes::EvoPack) {
+    player->SideQuestManager().PlayerCollectedOrbs(purchased->ItemValue(), purchased->ConsumableItem().rarity,
+                                                   GameConsts::Shop::ORIGIN);
+  }
   RefreshSections();
 }
 

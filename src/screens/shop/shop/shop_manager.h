@@ -40,6 +40,8 @@ class ShopManager : public IAPModalPopup {
 
  private:
   void RefreshSections();
+  // The tavern's orb packs and artifacts of the moment take the place of those listed before.
+  void RestockTavern();
   void TabChanged(bool isOn);
   void ShowTabOf(ShopPanelTypes type);
   Task<> AddIAPs();
@@ -48,6 +50,8 @@ class ShopManager : public IAPModalPopup {
 
   Inject<ISeasonManager> seasonManager;
   std::vector<Weak<Toggle>> tabs;
+  // What each tab shows, in the order of the tabs; its sections lie under it.
+  std::vector<Weak<SceneObject>> tabContents;
   std::vector<Weak<ShopPanel>> panels;
   Weak<ConfirmPurchase> confirmPurchase;
   ShopCatalogue::Items allItems;

@@ -24,6 +24,7 @@
 #include "screens/maps_view/encounters/revive_heroes_popup.h"
 #include "screens/maps_view/episode/episode_signals.h"
 #include "screens/not_open_yet/not_open_yet.h"
+#include "screens/shop/offers/i_seasonal_brew_packs_ui_controller.h"
 #include "screens/shop/summons/tavern_manager.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/feature_unlocked_popup.h"

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <vector>
+
+#include "core/di/inject.h"
+#include "engine/scene/scene.h"
+#include "engine/view.h"
+#include "screens/shop/offers/i_seasonal_brew_packs_ui_controller.h"
+#include "screens/shop/offers/seasonal_brew_packs_view_models.h"
+#include "screens/shop/store/iap_modal_popup.h"
+#include "screens/ui/controllers/abstract_ui_controller.h"
+
+namespace velmora {
+
+class BackgroundsManager;
+class IFreeDailyItemViewModel;
+class ISeasonManager;
+class TextTimerVisuals;
+
+// The free item of a screen: taken for nothing, then once more for an advert, then a countdown to the next.
+class FreeDailyItem : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void Refresh();
+
+ protected:
+  void OnCreated() override;
+  void OnStarted() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  void CollectPressed() { viewModel->HandleCollectButtonClicked(); }
+
+  Inject<IFreeDailyItemViewModel> viewModel;
+  Weak<Image> itemImage, priceIcon;
+  Weak<Text> title, collectButtonText;
+  Weak<Button> collectButton;
+  Weak<SceneObject> notificationIcon, collectedContainer;
+  Weak<TextTimerVisuals> timerVisuals;
+};
+
+// One pack of the season's brews.
+class SeasonalPackItemView : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void Init(Ref<SeasonalPackItemViewModel> model);
+
+ protected:
+  void OnDestroyed() override;
+
+ private:
+  void Redraw();
+  void Clicked() {
+    if (viewModel) viewModel->OnItemClickedHandler();
+  }
+
+  Ref<SeasonalPackItemViewModel> viewModel;
+  Weak<Button> button, entireItemButton;
+  Weak<Text> priceText, amountText, amountTextLarge;
+  Weak<SceneObject> purchasedOverlay;
+};
+
+// The season's five brew packs and its free brew.
+class SeasonalBrewPacksSceneView : public IAPModalPopup {
+ public:
+  void Bind(Binder& b) override;
+  void UpdatePayload(VoidPayload) {}
+
+ protected:
+  void OnCreated() override;
+  void OnStarted() override;
+  void OnEnabled() override;
+  void OnDestroyed() override;
+
+ private:
+  void PurchaseRequested(const Ref<IAPBase>& item) { PurchaseIAP(item); }
+
+  Inject<SeasonalBrewPacksSceneViewModel> sceneViewModel;
+  Weak<Text> title;
+  Weak<BackgroundsManager> backgroundsLoader;
+  std::vector<Weak<SeasonalPackItemView>> seasonalPacks;
+};
+
+// The kingdom's bubble of the season's brews, marked while a free one waits. It stands only while a season runs and
+// the store sells its packs.
+class SeasonalBrewsBubble : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void Refresh();
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  void Clicked();
+
+  Inject<ISeasonalBrewPacksManager> manager;
+  Inject<ISeasonManager> seasons;
+  Weak<Button> button;
+  Weak<SceneObject> mark;
+};
+
+class SeasonalBrewPacksSceneInstaller : public SceneInstaller {
+ public:
+  void InstallBindings(Container& container) override;
+};
+
+class SeasonalBrewPacksUIController
+    : public AbstractUIController<SeasonalBrewPacksSceneView, ISeasonalBrewPacksUIController> {
+ public:
+  static constexpr char SCENE_NAME[] = "SeasonalBrewPacksScene";
+
+  void PresentSeasonalBrewPacksScreen() override;
+
+ protected:
+  std::string SceneName() const override { return SCENE_NAME; }
+};
+
+}  // namespace velmora
