@@ -313,6 +313,8 @@ TEST_P(AltarsPicturesTest, EveryAltarOfANewAndOfALatePlayer) {
   Start();
   Open(std::nullopt, {});
   driver.Wait("\"Rank Up Altar\"");
+  // The ascension altar is opened by a stage, which its lock names.
+  EXPECT_TRUE(driver.Sees("\"COMPLETE STAGE * TO UNLOCK\""));
   TakePicture(driver, Name("new_selection"));
   driver.Tap("\"Level Up Altar\"");
   driver.Wait("\"Select a Hero to Level Up\"");

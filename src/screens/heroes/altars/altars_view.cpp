@@ -33,8 +33,12 @@ void AltarSelectionView::SetupLockedStates() {
   ascensionAltarLockedOverlay->SetActive(!unlocked);
   ascensionAltarButton->SetInteractable(unlocked);
   if (!unlocked && unlockConditionsManager) {
-    ascensionAltarLockedTitle->SetText(unlockConditionsManager->LockedTooltipText(
-        unlockConditionsManager->UnlockKingdomLevel(UnlockItemType::AscensionAltar)));
+    // The altar may be opened by a stage rather than by the castle; then the stage is named.
+    const int32_t kingdomLevel = unlockConditionsManager->UnlockKingdomLevel(UnlockItemType::AscensionAltar);
+    ascensionAltarLockedTitle->SetText(
+        kingdomLevel >= 1 ? unlockConditionsManager->LockedTooltipText(kingdomLevel)
+                          : unlockConditionsManager->LockedTooltipText(
+                                unlockConditionsManager->UnlockStageId(UnlockItemType::AscensionAltar)));
   }
 }
 
