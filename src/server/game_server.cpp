@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "core/ownership/scope_guard.h"
 #include "core/time/timestamps.h"
 #include "server/functions/arena_functions.h"
 #include "server/functions/content_functions.h"
@@ -68,7 +69,14 @@ void GameServer::Serve(const Client& client, std::string_view message) {
   // Events go first, so that a caller who hears of a success already sees its effect. Their reads share one
   // transaction, which takes the file's lock once instead of once a listener.
   const std::vector<TreePath> changes = tree.TakeChanges();
-  if (!changes.empty()) sql.Transact([&] { database.Announce(changes); });
+  if (!changes.empty()) {
+    sql.Transact([&] {
+      // Fifty listeners of one record read it once.
+      tree.RememberReads();
+      const ScopeGuard forget([&] { tree.ForgetReads(); });
+      database.Announce(changes);
+    });
+  }
   client.deliver(std::move(reply));
 }
 

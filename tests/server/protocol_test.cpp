@@ -78,6 +78,26 @@ TEST_F(DatabaseTest, AListenerHearsOnlyOfChangesToItsQuery) {
                                               {"listener": 7, "value": null}])"));
 }
 
+TEST_F(DatabaseTest, AChangeReachesTheListenersAtAboveAndWithinItsPlaceWithWhatEachMaySee) {
+  const std::string record = "users/" + ann.id;
+  ann.Ask(DB_LISTEN, {{"listener", 1}, {"path", record}});
+  bob.Ask(DB_LISTEN, {{"listener", 2}, {"path", record}});
+  bob.Ask(DB_LISTEN, {{"listener", 3}, {"path", record + "/name"}});
+  bob.Ask(DB_LISTEN, {{"listener", 4}, {"path", "users"}});
+  bob.Ask(DB_LISTEN, {{"listener", 5}, {"path", "leaderboards"}});
+  bob.Ask(DB_LISTEN, {{"listener", 6}, {"path", "users/" + bob.id}});
+  ann.SaveRecord("Ann", {{"pushToken", "ann's"}});
+
+  ASSERT_EQ(ann.events.size(), 1u);
+  EXPECT_EQ(ann.events[0]["value"]["pushToken"], "ann's");
+  ASSERT_EQ(bob.events.size(), 3u);
+  EXPECT_EQ(bob.events[0]["listener"], 2);
+  EXPECT_FALSE(bob.events[0]["value"].contains("pushToken"));
+  EXPECT_EQ(bob.events[1], Json({{"listener", 3}, {"value", "Ann"}}));
+  EXPECT_EQ(bob.events[2]["listener"], 4);
+  EXPECT_FALSE(bob.events[2]["value"][ann.id].contains("pushToken"));
+}
+
 TEST_F(DatabaseTest, AClosedConnectionHasNoListeners) {
   Peer(server).Ask(DB_LISTEN, {{"listener", 1}, {"path", "maps"}});
   const Peer successor(server);

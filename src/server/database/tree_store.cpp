@@ -1,5 +1,6 @@
 #include "server/database/tree_store.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "core/text/string_functions.h"
@@ -22,7 +23,21 @@ TreeStore::TreeStore(SqlDatabase& sql) : sql(sql) {
   sql.Run("CREATE TABLE IF NOT EXISTS counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL)");
 }
 
+struct TreeStore::Remembered {
+  std::map<std::string, Json, std::less<>> values;
+};
+
+TreeStore::~TreeStore() = default;
+
+void TreeStore::RememberReads() { remembered = std::make_unique<Remembered>(); }
+
+void TreeStore::ForgetReads() { remembered.reset(); }
+
 Json TreeStore::Get(const TreePath& path) const {
+  if (remembered) {
+    const auto found = remembered->values.find(path.Text());
+    if (found != remembered->values.end()) return found->second;
+  }
   const std::string name = RowName(path);
   Json tree;
   for (const auto& row :
@@ -33,6 +48,7 @@ Json TreeStore::Get(const TreePath& path) const {
     }
     *node = Json::parse(row[1]);
   }
+  if (remembered) remembered->values.emplace(path.Text(), tree);
   return tree;
 }
 
@@ -42,6 +58,7 @@ bool TreeStore::Has(const TreePath& path) const {
 }
 
 void TreeStore::Set(const TreePath& path, const Json& value) {
+  remembered.reset();
   sql.Run("DELETE FROM leaves WHERE name >= ? AND name < ?", {RowName(path), PastLastRow(path)});
   changes.push_back(path);
   if (value.is_null()) return;
@@ -60,6 +77,7 @@ void TreeStore::Update(const TreePath& path, const Json& members) {
 }
 
 std::string TreeStore::Push(const TreePath& path, const Json& value) {
+  remembered.reset();
   const std::string key = *sql.Find(
       "INSERT INTO counters VALUES ('push', 1) ON CONFLICT (name) DO UPDATE SET value = value + 1"
       " RETURNING printf('k%015d', value)");
@@ -70,6 +88,7 @@ std::string TreeStore::Push(const TreePath& path, const Json& value) {
 std::vector<TreePath> TreeStore::TakeChanges() { return std::exchange(changes, {}); }
 
 void TreeStore::Insert(const TreePath& path, const Json& value) {
+  remembered.reset();
   if (value.is_object()) {
     for (const auto& [key, member] : value.items()) Insert(path / key, member);
   } else if (!value.is_null()) {

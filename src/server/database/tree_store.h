@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ class SqlDatabase;
 class TreeStore {
  public:
   explicit TreeStore(SqlDatabase& sql);
+  ~TreeStore();
 
   // Null where nothing is stored.
   Json Get(const TreePath& path) const;
@@ -29,11 +31,19 @@ class TreeStore {
   // The places written since the last call.
   std::vector<TreePath> TakeChanges();
 
+  // While nothing is written, as when the listeners of a change read what it left, each place is read only once.
+  // Writing ends it.
+  void RememberReads();
+  void ForgetReads();
+
  private:
   void Insert(const TreePath& path, const Json& value);
 
   SqlDatabase& sql;
   std::vector<TreePath> changes;
+  struct Remembered;
+  // Set while reads are remembered.
+  std::unique_ptr<Remembered> remembered;
 };
 
 }  // namespace velmora::server
