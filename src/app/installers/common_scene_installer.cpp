@@ -10,6 +10,7 @@
 #include "game/player/revive/player_revive_popup_manager.h"
 #include "game/session/signals/declare_session_signals.h"
 #include "game/shop/treasury/player_chest_helper.h"
+#include "screens/get_more/install_get_more.h"
 #include "screens/heroes/altars/altars_ui_controller.h"
 #include "screens/party/party_mgmt_ui_controller.h"
 #include "screens/shop/shop/install_shop_screens.h"
@@ -60,6 +61,7 @@ void InstallCommonBindings(Container& container, engine::Scene& scene, std::stri
   InstallTreasury(container);
   InstallSummons(container);
   InstallShopScreens(container);
+  InstallGetMore(container);
   InstallPartyMgmt(container);
   InstallAltars(container);
   InstallInfoTooltips(container);

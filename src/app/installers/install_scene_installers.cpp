@@ -4,6 +4,7 @@
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
 #include "screens/developer/install_developer_views.h"
+#include "screens/get_more/install_get_more.h"
 #include "screens/home/install_home_views.h"
 #include "screens/kingdom/install_kingdom_views.h"
 #include "screens/maps_view/episode/install_episode_map.h"
@@ -30,6 +31,7 @@ void InstallSceneInstallers(Container& container) {
   RegisterTreasuryViews(views);
   RegisterSummonViews(views);
   RegisterShopViews(views);
+  RegisterGetMoreViews(views);
   RegisterKingdomViews(views);
   InstallKingdomProject(container);
 }

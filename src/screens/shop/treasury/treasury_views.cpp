@@ -136,7 +136,7 @@ void TreasuryScreenView::ReloadScreenData() {
 }
 
 void TreasuryScreenView::ShowGetMoreChests() {
-  if (const auto screens = MapScreensManager::Instance()) screens->ShowShop(ShopPanelTypes::Chests);
+  if (const auto screens = MapScreensManager::Instance()) screens->ShowGetMoreChests();
 }
 
 void TreasuryButton::Bind(Binder& b) {

@@ -1,13 +1,16 @@
 #include "screens/ui/map_screens/map_screens_manager.h"
 
+#include "core/di/container.h"
 #include "core/log/vortisan_logger.h"
 #include "core/signals/signal_bus.h"
+#include "engine/scene/scene.h"
 #include "game/arena/arena_player.h"
 #include "game/arena/i_local_arena_player_provider.h"
 #include "game/backend/connection/i_internet_connection_manager.h"
 #include "game/backend/i_firebase_state_provider.h"
 #include "game/data/enums/character_faction.h"
 #include "game/data/stages/light_stage_data.h"
+#include "game/heroes/character.h"
 #include "game/player/player.h"
 #include "game/player/revive/player_revive_popup_manager.h"
 #include "game/progress/saga/i_game_progress_manager.h"
@@ -18,6 +21,8 @@
 #include "game/session/i_support_mail.h"
 #include "game/session/signals/general_signals.h"
 #include "screens/battle_view/defeat/defeat_popup.h"
+#include "screens/get_more/get_more_generic_view.h"
+#include "screens/get_more/get_more_view_models.h"
 #include "screens/kingdom/castle_screens.h"
 #include "screens/kingdom/play_modes/play_modes_view.h"
 #include "screens/maps_view/encounters/get_more_energy_popup.h"
@@ -317,27 +322,75 @@ void MapScreensManager::ShowGuildEventsTab() {
   ShowGuilds();
 }
 
-// Where more comes from. The shared popup takes a view model of the shop's, so until the shop stands the advisor
-// answers for it.
+// Where more comes from, all in the one shared popup.
 
-void MapScreensManager::ShowGetMoreSummonTokens(SummonCurrency /*currency*/) { ShowGetMore(); }
+template <class T>
+Ref<T> MapScreensManager::GetMoreViewModel(Ref<T>& kept) {
+  if (!kept) kept = Object().GetScene().GetContainer().Create<T>();
+  return kept;
+}
 
-void MapScreensManager::ShowGetMoreHeroSoulsAccordingToTopHud() { ShowGetMore(); }
+void MapScreensManager::ShowGetMore(const Ref<GetMoreGenericViewModel>& viewModel) {
+  const Weak<GetMoreGenericView> view = genericGetMoreView ? genericGetMoreView->Get<GetMoreGenericView>() : nullptr;
+  if (!view) {
+    if (notOpenYet) notOpenYet->Say();
+    return;
+  }
+  view->Init(viewModel);
+  ShowScreen(genericGetMoreView, false);
+}
 
-void MapScreensManager::ShowGetMoreEvoItems(int32_t /*characterId*/) { ShowGetMore(); }
+void MapScreensManager::ShowGetMoreSummonTokens(SummonCurrency currency) {
+  const auto viewModel = GetMoreViewModel(getMoreSummonTokens);
+  viewModel->SetCurrency(currency);
+  viewModel->AnalyticsSourceType = GetMoreAnalyticsSource::PlusButton;
+  ShowGetMore(viewModel);
+}
+
+void MapScreensManager::ShowGetMoreHeroSoulsAccordingToTopHud() {
+  const auto viewModel = GetMoreViewModel(getMoreHeroSouls);
+  viewModel->Rank = heroSoulsTextValueProvider ? heroSoulsTextValueProvider->GetRank() : 0;
+  viewModel->AnalyticsSourceType = GetMoreAnalyticsSource::PlusButton;
+  ShowGetMore(viewModel);
+}
+
+void MapScreensManager::ShowGetMoreEvoItems(int32_t characterId) {
+  const auto viewModel = GetMoreViewModel(getMoreOrbs);
+  const Ref<Player> player = localPlayerProvider ? localPlayerProvider->LocalPlayer() : nullptr;
+  viewModel->SetCharacter(MakeRef<Character>(characterId, 1, Weak<IPlayer>(player.Get()), 1), false);
+  viewModel->AnalyticsSourceType = GetMoreAnalyticsSource::PlusButton;
+  ShowGetMore(viewModel);
+}
 
 void MapScreensManager::ShowGetMoreEvoItemsAccordingToTopHud() {
   ShowGetMoreEvoItems(evoItemTextValueProvider ? evoItemTextValueProvider->GetCharacterBaseId() : 0);
 }
 
-void MapScreensManager::ShowGetMoreTomes(TomeClass /*tomeClass*/, std::optional<TomeType> /*tomeType*/) {
-  ShowGetMore();
+void MapScreensManager::ShowGetMoreTomes(TomeClass tomeClass, std::optional<TomeType> tomeType) {
+  // A new one for each opening.
+  const auto viewModel = Object().GetScene().GetContainer().Create<GetMoreTomesViewModel>();
+  viewModel->Setup(tomeClass, tomeType);
+  ShowGetMore(viewModel);
 }
 
-void MapScreensManager::ShowGetMorePillarsCurrency() { ShowGetMore(); }
+void MapScreensManager::ShowGetMoreXp(Ref<Character> hero, std::function<void(Ref<Character>)> onSuccess) {
+  const auto viewModel = GetMoreViewModel(getMoreXp);
+  viewModel->character = std::move(hero);
+  viewModel->OnDiamondPurchaseSuccess = std::move(onSuccess);
+  viewModel->AnalyticsSourceType = GetMoreAnalyticsSource::PlusButton;
+  ShowGetMore(viewModel);
+}
 
-void MapScreensManager::ShowGetMoreXp(Ref<Character> /*hero*/, std::function<void(Ref<Character>)> /*onSuccess*/) {
-  ShowGetMore();
+void MapScreensManager::ShowGetMoreChests() {
+  const auto viewModel = GetMoreViewModel(getMoreChests);
+  viewModel->AnalyticsSourceType = GetMoreAnalyticsSource::UIButton;
+  ShowGetMore(viewModel);
+}
+
+void MapScreensManager::ShowGetMorePillarsCurrency() {
+  const auto viewModel = GetMoreViewModel(getMorePillarsCurrency);
+  viewModel->AnalyticsSourceType = GetMoreAnalyticsSource::PlusButton;
+  ShowGetMore(viewModel);
 }
 
 void MapScreensManager::FireFeaturesFinished() {

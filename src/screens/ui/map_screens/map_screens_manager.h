@@ -40,6 +40,13 @@ class ISeasonalBrewPacksUIController;
 class NotOpenYet;
 class PlayerRevivePopupManager;
 class TopPanel;
+class GetMoreChestsViewModel;
+class GetMoreGenericViewModel;
+class GetMoreHeroSoulsViewModel;
+class GetMoreOrbsViewModel;
+class GetMorePillarsCurrencyViewModel;
+class GetMoreSummonTokensViewModel;
+class GetMoreXpViewModel;
 struct SummonInstanceData;
 enum class GetMoreEnergyPopupState : int32_t;
 enum class CharacterFaction : int32_t;
@@ -152,6 +159,8 @@ class MapScreensManager : public ScreensManager,
   void ShowGetMoreEvoItemsAccordingToTopHud();
   void ShowGetMoreTomes(TomeClass tomeClass, std::optional<TomeType> tomeType);
   void ShowGetMorePillarsCurrency();
+  // Where chests are hunted, from an empty cell of the treasury.
+  void ShowGetMoreChests();
   // XP items for a hero's next level; `onSuccess` runs once the hero has it.
   void ShowGetMoreXp(Ref<Character> hero, std::function<void(Ref<Character>)> onSuccess);
   void ShowFeatureUnlockedPopup(std::vector<UnlockItemType> unlockedItems) override;
@@ -179,7 +188,10 @@ class MapScreensManager : public ScreensManager,
   void ShowScreen(const Weak<SceneObject>& screen, bool shouldHide);
   // A refusal with a way to write to support.
   void AskForSupport(const std::string& text, const std::string& source);
-  void ShowGetMore() { ShowScreen(genericGetMoreView, false); }
+  // The shared get-more popup, bound to the view model of one kind.
+  void ShowGetMore(const Ref<GetMoreGenericViewModel>& viewModel);
+  template <class T>
+  Ref<T> GetMoreViewModel(Ref<T>& kept);
   void FireFeaturesFinished();
 
   Inject<ILocalPlayerProvider> localPlayerProvider;
@@ -212,6 +224,13 @@ class MapScreensManager : public ScreensManager,
       featureUnlockedScreen, challengesScreen, castleScreen, castleUpgradeScreen, chanceRewardView;
   Weak<TopPanel> topPanel;
   std::optional<ShopPanelTypes> shopPanel;
+  // One view model of each kind, kept for the shared get-more popup.
+  Ref<GetMoreSummonTokensViewModel> getMoreSummonTokens;
+  Ref<GetMoreHeroSoulsViewModel> getMoreHeroSouls;
+  Ref<GetMoreOrbsViewModel> getMoreOrbs;
+  Ref<GetMorePillarsCurrencyViewModel> getMorePillarsCurrency;
+  Ref<GetMoreChestsViewModel> getMoreChests;
+  Ref<GetMoreXpViewModel> getMoreXp;
 };
 
 }  // namespace velmora

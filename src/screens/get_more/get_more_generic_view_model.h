@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/di/inject.h"
+#include "core/ownership/tracked.h"
+#include "game/player/rewards/reward_type.h"
+#include "screens/get_more/get_more_types.h"
+#include "screens/ui/sprites/sprite_address_locator.h"
+
+namespace velmora {
+
+class IAnalyticsManager;
+class ICampaignsUIController;
+class IGameSceneManager;
+class ILiveEventsManager;
+class ILocalPlayerProvider;
+class IScreensStackManager;
+class MapScreensManager;
+class Player;
+struct ArenaReward;
+
+// A get-more dialog's rules: its texts, its picture and its sources, and what a tap on a source does. Each kind of
+// dialog derives its own; the taps that no kind takes follow the shared routing here.
+class GetMoreGenericViewModel : public Tracked {
+ public:
+  using AnalyticsSource = GetMoreAnalyticsSource;
+
+  explicit GetMoreGenericViewModel(GetMoreViewType type) : getMoreViewType(type) {}
+  virtual ~GetMoreGenericViewModel() = default;
+
+  virtual std::string Title() const = 0;
+  virtual std::string Description() const = 0;
+  // The hero, item or nothing (-1) that the dialog is about.
+  virtual int32_t ItemId() const = 0;
+  // An address; empty to load the picture by its address below, or to keep the one shown.
+  virtual std::string MainSprite() const;
+  virtual void GenerateListItemViewModels() = 0;
+  // Whether the tap was taken.
+  virtual bool HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload);
+  virtual std::optional<SpriteAddressLocator::Address> GetMainSpriteAddress(const std::string& /*id*/) const {
+    return std::nullopt;
+  }
+  virtual std::string AnalyticsTypeName() const { return std::string(ToString(getMoreViewType)); }
+  virtual int32_t AnalyticsItemsCount() const = 0;
+
+  GetMoreViewType Type() const { return getMoreViewType; }
+  const std::vector<GetMoreGenericListItemViewModel>& AllGetMoreViewModels() const { return entries; }
+  bool IsEmpty() const { return entries.empty(); }
+  void Refresh() { GenerateListItemViewModels(); }
+  void ReportGetMoreSuggestionClicked(GetMoreSourceType type) const;
+  void ReportGetMoreScreenOpened() const;
+
+  AnalyticsSource AnalyticsSourceType = AnalyticsSource::UIButton;
+
+ protected:
+  Ref<Player> LocalPlayer() const;
+  void AddGetMoreItemViewModel(std::optional<GetMoreGenericListItemViewModel> entry);
+  void AddGetMoreItemsViewModels(std::vector<GetMoreGenericListItemViewModel> more);
+  void ClearList() { entries.clear(); }
+  // One entry for each live event now running whose first unclaimed personal reward passes the test.
+  std::vector<GetMoreGenericListItemViewModel> TryCreateLiveEventViewModels(
+      const std::function<bool(const ArenaReward&)>& predicate) const;
+  std::vector<GetMoreGenericListItemViewModel> TryCreateLiveEventViewModels(RewardType type, int32_t itemId) const;
+  static std::string TitleForLiveEvent(const LiveEvent* event);
+  // The scene's facade, if it has one.
+  Weak<MapScreensManager> Screens() const;
+  void CloseAllScreens() const;
+
+  Inject<IGameSceneManager> gameSceneManager;
+  Inject<ILocalPlayerProvider> localPlayerProvider;
+  Inject<IAnalyticsManager> analyticsManager;
+  Inject<ILiveEventsManager> liveEventsManager;
+  Inject<IScreensStackManager> screensStackManager;
+  Inject<ICampaignsUIController> campaignsUIController;
+
+ private:
+  GetMoreViewType getMoreViewType;
+  std::vector<GetMoreGenericListItemViewModel> entries;
+};
+
+}  // namespace velmora

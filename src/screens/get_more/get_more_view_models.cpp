@@ -1,0 +1,543 @@
+#include "screens/get_more/get_more_view_models.h"
+
+#include <array>
+
+#include "core/signals/signal_bus.h"
+#include "core/text/format.h"
+#include "game/arena/arena_player.h"
+#include "game/arena/i_local_arena_player_provider.h"
+#include "game/arena/leagues/reward_tier.h"
+#include "game/data/consts/get_more_consts.h"
+#include "game/data/consts/summon_consts.h"
+#include "game/data/data_loader.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/data/progression/hero_points_cost_config.h"
+#include "game/events/trials/ravezezo_definition_model.h"
+#include "game/heroes/character.h"
+#include "game/heroes/evolution_item_data.h"
+#include "game/maps/areas/player_random_areas_manager.h"
+#include "game/maps/areas/random_area_data.h"
+#include "game/maps/campaign/random_area.h"
+#include "game/maps/rewards/reward_probability.h"
+#include "game/party/party_query.h"
+#include "game/player/economy/gold_system.h"
+#include "game/player/items/consumable_item_data.h"
+#include "game/player/items/consumable_item_system.h"
+#include "game/player/items/item_ids.h"
+#include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/progress/quests/player_side_quest_manager.h"
+#include "game/progress/saga/i_episode_map_lookup_service.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/seasons/i_season_manager.h"
+#include "game/progress/seasons/season.h"
+#include "game/progress/seasons/season_config.h"
+#include "game/progress/story/stage_progress.h"
+#include "game/progress/unlocks/i_unlock_conditions_manager.h"
+#include "game/save/chests/player_chest.h"
+#include "game/save/collection/player_consumable_item.h"
+#include "game/save/player_data.h"
+#include "game/save/shops/player_fort_data.h"
+#include "game/save/shops/player_tavern_data.h"
+#include "game/save/summons/summon_instance_data.h"
+#include "game/session/scenes/i_game_scene_manager.h"
+#include "game/session/signals/general_signals.h"
+#include "game/shop/summons/i_player_summon_manager.h"
+#include "game/shop/summons/player_summon_manager.h"
+#include "game/shop/summons/summon_currency_helper.h"
+#include "game/shop/treasury/player_chest_manager.h"
+#include "screens/get_more/get_more_sources.h"
+#include "screens/heroes/inventory/inventory_level_up.h"
+#include "screens/not_open_yet/not_open_yet.h"
+#include "screens/party/i_party_mgmt_ui_controller.h"
+#include "screens/ui/dialogs/character_alert_dialog.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
+
+namespace velmora {
+
+namespace {
+
+using namespace GameConsts::GetMore;
+
+std::string ChestDisplayName(ChestFaction faction) {
+  static constexpr std::array<const char*, 12> NAMES = {
+      "Super Omega",          "Forest",       "Midlands", "Duviris", "Barbarians", "Golden Vale",
+      "Forest Battlegrounds", "Midland Pits", "Oasis",    "Hive",    "Iron City",  "Iron Tourney"};
+  const auto index = static_cast<size_t>(faction);
+  return index < NAMES.size() ? NAMES[index] : "";
+}
+
+}  // namespace
+
+// Chests.
+
+std::string GetMoreChestsViewModel::Title() const { return CHESTS_TITLE; }
+
+std::string GetMoreChestsViewModel::Description() const { return CHESTS_DESCRIPTION; }
+
+void GetMoreChestsViewModel::GenerateListItemViewModels() {
+  ClearList();
+  std::vector<GetMoreGenericListItemViewModel> rows;
+  chestsProvider->AddItemViewModels(rows, ChestFaction::All);
+  AddGetMoreItemsViewModels(std::move(rows));
+}
+
+bool GetMoreChestsViewModel::HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) {
+  if (const auto screens = Screens()) screens->HidePopups();
+  ReportGetMoreSuggestionClicked(type);
+  return chestsProvider->HandleGetMoreClicked(type, payload) ||
+         GetMoreGenericViewModel::HandleGetMoreClick(type, payload);
+}
+
+int32_t GetMoreChestsViewModel::AnalyticsItemsCount() const { return playerChestManager->ChestCount(); }
+
+// Orbs.
+
+void GetMoreOrbsViewModel::SetCharacter(Ref<Character> hero, bool specific) {
+  character = std::move(hero);
+  isSpecificCharacter = specific;
+}
+
+std::string GetMoreOrbsViewModel::Title() const { return ORBS_TITLE; }
+
+std::string GetMoreOrbsViewModel::Description() const {
+  return ORBS_CHARACTER_DESCRIPTION(character ? character->BaseData().displayName : "");
+}
+
+int32_t GetMoreOrbsViewModel::ItemId() const { return character ? character->BaseId() : -1; }
+
+std::optional<SpriteAddressLocator::Address> GetMoreOrbsViewModel::GetMainSpriteAddress(const std::string& id) const {
+  if (!character) return std::nullopt;
+  return SpriteAddressLocator::EvoItemByCharBase(character->BaseData(), id);
+}
+
+int32_t GetMoreOrbsViewModel::AnalyticsItemsCount() const {
+  const Ref<Player> player = LocalPlayer();
+  return player && character ? player->GetEvoItemBalance(character->BaseId()) : 0;
+}
+
+void GetMoreOrbsViewModel::GenerateListItemViewModels() {
+  ClearList();
+  summonInstanceFound = nullptr;
+  campaignArea = nullptr;
+  chestFaction.reset();
+  const Ref<Player> player = LocalPlayer();
+  if (!character || !player) return;
+  const CharacterBaseData& hero = character->BaseData();
+  const std::optional<OrbType> orbType = hero.CharacterOrbType();
+  if (!orbType) return;
+  chestFaction = AbstractPlayerChest::ChestFactionForOrbArea(*hero.PrimaryOrbArea());
+
+  // The rank-up altar, while a copy of the hero can still rise.
+  if (unlockConditionsManager->IsUnlocked(UnlockItemType::RankUpAltar) &&
+      PartyQuery::DoesCharacterExistById(player->AllCharacters(), *character,
+                                         [](const Character& copy) { return copy.Rank() < 6; })) {
+    AddGetMoreItemViewModel(GetMoreGenericListItemViewModel(GetMoreSourceType::Sacrifice, ITEM_TITLE_RANK_UP_ALTAR));
+  }
+  // The tavern's supplies.
+  GoldSystem::RefreshTavernDataIfNeeded(*player, false);
+  if (const Ref<PlayerTavernData>& tavern = player->Data().tavernData) {
+    for (const auto& purchase : tavern->availableTavernPurchases) {
+      if (purchase && purchase->itemID == hero.id) {
+        AddGetMoreItemViewModel(GetMoreGenericListItemViewModel(GetMoreSourceType::ShopOrbs));
+        break;
+      }
+    }
+  }
+  AddSummonSource();
+  for (const StageAndDifficulty& stage : heroStagesManager->GetAllHeroStagesForCharacter(hero.id))
+    AddGetMoreItemViewModel(completeStageProvider->CreateViewModel(stage));
+  AddGetMoreItemsViewModels(TryCreateLiveEventViewModels(RewardType::evoItem, hero.id));
+  if (chestFaction && playerChestManager->HasChestOfFaction(*chestFaction)) {
+    AddGetMoreItemViewModel(GetMoreGenericListItemViewModel(
+        GetMoreSourceType::Treasury, Format(ITEM_UNLOCK_CHEST_FACTION, ChestDisplayName(*chestFaction))));
+  }
+  const Ref<PlayerTreasuryData>& shop = player->Data().treasuryData;
+  if ((*orbType == OrbType::LocalTavern || *orbType == OrbType::Arena) && chestFaction && shop &&
+      shop->ActiveFaction() == *chestFaction && shop->HasItemsForPurchase()) {
+    const bool free = static_cast<bool>(shop->AvailableItemToCollect());
+    AddGetMoreItemViewModel(GetMoreGenericListItemViewModel(
+        free ? GetMoreSourceType::ChestShopFree : GetMoreSourceType::ChestShop,
+        Format(free ? ITEM_TITLE_CHEST_SHOP_FREE : ITEM_TITLE_CHEST_SHOP_BUY, ChestDisplayName(*chestFaction))));
+  }
+  if (*orbType == OrbType::Arena && !player->Data().visitedArenas.empty())
+    AddGetMoreItemViewModel(GetMoreGenericListItemViewModel(GetMoreSourceType::Tournaments));
+  AddCampaignSource();
+  if (chestFaction) {
+    std::vector<GetMoreGenericListItemViewModel> rows;
+    chestsProvider->AddItemViewModels(rows, *chestFaction);
+    AddGetMoreItemsViewModels(std::move(rows));
+  }
+  if (hero.faction == CharacterFaction::Hive && player->Data().AreGuildsUnlocked())
+    AddGetMoreItemViewModel(GetMoreGenericListItemViewModel(GetMoreSourceType::GuildCampaign));
+}
+
+void GetMoreOrbsViewModel::AddSummonSource() {
+  float best = 0;
+  for (const Ref<SummonInstanceData>& summon : playerSummonManager->SummonsData()) {
+    if (!summon->config) continue;
+    const auto entries = playerSummonManager->GetAllRewardProbabilities(*summon);
+    const int32_t total = PlayerSummonManager::SumTotalWeights(entries);
+    if (total <= 0) continue;
+    for (const auto& entry : entries) {
+      const PlayerReward& reward = *entry->playerReward;
+      if (reward.rewardType != RewardType::evoItem || reward.itemId != character->BaseId()) continue;
+      const float chance = static_cast<float>(entry->weight) / static_cast<float>(total);
+      if (chance > best) {
+        best = chance;
+        summonInstanceFound = summon;
+      }
+    }
+  }
+  if (summonInstanceFound) AddGetMoreItemViewModel(GetMoreGenericListItemViewModel(GetMoreSourceType::Summon));
+}
+
+void GetMoreOrbsViewModel::AddCampaignSource() {
+  const Ref<Player> player = LocalPlayer();
+  if (!player->HasRandomAreasManager() || character->IsPvpCharacter() || character->IsSpecialEventCharacter()) return;
+  const int32_t areaId = PlayerRandomAreasManager::AreaIdForFaction(character->Faction());
+  PlayerRandomAreasManager& areas = player->RandomAreasManager();
+  if (!areas.IsAreaUnlocked(areaId)) return;
+  for (const Ref<RandomArea>& area : areas.UnlockedAreas()) {
+    if (!area->data || area->data->baseMapId != areaId) continue;
+    campaignArea = area;
+    AddGetMoreItemViewModel(
+        GetMoreGenericListItemViewModel(GetMoreSourceType::Campaign, area->data->areaName + " " + "campaign"));
+    return;
+  }
+}
+
+void GetMoreOrbsViewModel::HideHeroPopups() const {
+  if (const auto screens = Screens()) screens->HideCharacterCard();
+}
+
+bool GetMoreOrbsViewModel::HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) {
+  ReportGetMoreSuggestionClicked(type);
+  const auto screens = Screens();
+  switch (type) {
+    case GetMoreSourceType::Campaign:
+      if (!campaignArea) return false;
+      HideHeroPopups();
+      campaignsUIController->ShowAreaCampaigns(campaignArea->data->baseMapId, std::nullopt, true);
+      return true;
+    case GetMoreSourceType::Summon:
+      if (!summonInstanceFound || !screens) return false;
+      CloseAllScreens();
+      screens->ShowTavern(summonInstanceFound);
+      return true;
+    case GetMoreSourceType::Sacrifice: {
+      HideHeroPopups();
+      Ref<Character> target = character;
+      if (!isSpecificCharacter) {
+        if (const Ref<Player> player = LocalPlayer())
+          target = PartyQuery::GetMostRankedDuplicate(player->AllCharacters(), *character);
+      }
+      projectContextSignalBus->Fire(AltarOpenSignal(AltarType::RankUp, target));
+      return true;
+    }
+    case GetMoreSourceType::GuildCampaign:
+      if (!screens) return false;
+      screens->ShowGuildEventsTab();
+      return true;
+    case GetMoreSourceType::CompleteStage:
+      if (completeStageProvider->HandleClick(payload)) return true;
+      break;
+    default:
+      break;
+  }
+  return chestsProvider->HandleGetMoreClicked(type, payload) ||
+         GetMoreGenericViewModel::HandleGetMoreClick(type, payload);
+}
+
+// Brews.
+
+void GetMoreSummonTokensViewModel::SetCurrency(SummonCurrency currency) {
+  summonCurrency = currency;
+  consumableItemData = DataLoader::GetAnyInventoryItemData(PurchaseableItemTypes::Collectible,
+                                                           summonCurrencyHelper->ConvertToItemId(currency));
+}
+
+std::string GetMoreSummonTokensViewModel::Title() const { return SUMMONS_TITLE; }
+
+std::string GetMoreSummonTokensViewModel::Description() const {
+  return GameConsts::Summon::GET_MORE_SUMMON_TITLE(consumableItemData ? consumableItemData->itemName : "");
+}
+
+std::string GetMoreSummonTokensViewModel::MainSprite() const {
+  static constexpr std::array<const char*, 8> BREWS = {"daily",     "king",    "arena_brew", "halloween",
+                                                       "christmas", "supreme", "seasonal",   "valor"};
+  const auto index = static_cast<size_t>(summonCurrency);
+  return index < BREWS.size() ? std::string("icons/items/brew@") + BREWS[index] : "";
+}
+
+std::string GetMoreSummonTokensViewModel::AnalyticsTypeName() const {
+  return summonCurrencyHelper->GetAnalyticsName(summonCurrency);
+}
+
+int32_t GetMoreSummonTokensViewModel::AnalyticsItemsCount() const {
+  return playerSummonManager->GetCurrencyCount(summonCurrency);
+}
+
+void GetMoreSummonTokensViewModel::GenerateListItemViewModels() {
+  ClearList();
+  const Ref<Player> player = LocalPlayer();
+  if (!player) return;
+  PlayerSideQuestManager& quests = player->SideQuestManager();
+  const auto add = [this](GetMoreSourceType type) { AddGetMoreItemViewModel(GetMoreGenericListItemViewModel(type)); };
+  const bool campaigns = player->HasRandomAreasManager() && player->RandomAreasManager().CountUnlockedCampaigns() > 0;
+  const bool guildStages = player->Data().GetGuildStagesCount(true) > 0;
+  switch (summonCurrency) {
+    case SummonCurrency::COMMON:
+    case SummonCurrency::UNCOMMON:
+      if (summonCurrency == SummonCurrency::UNCOMMON) add(GetMoreSourceType::Shop);
+      if (summonCurrency == SummonCurrency::COMMON ? quests.HasUncompletedDailyQuests()
+                                                   : quests.HasUncompletedWeeklyQuests()) {
+        add(summonCurrency == SummonCurrency::COMMON ? GetMoreSourceType::DailyQuests
+                                                     : GetMoreSourceType::WeeklyQuests);
+      }
+      add(GetMoreSourceType::StoryEpisode);
+      if (campaigns) add(GetMoreSourceType::Campaign);
+      if (guildStages) add(GetMoreSourceType::GuildEpisode);
+      break;
+    case SummonCurrency::ARENA:
+      add(GetMoreSourceType::Shop);
+      if (!player->Data().visitedArenas.empty()) add(GetMoreSourceType::Arena);
+      break;
+    case SummonCurrency::HALLOWEEN:
+    case SummonCurrency::CHRISTMAS:
+    case SummonCurrency::VALOR:
+      add(GetMoreSourceType::Shop);
+      break;
+    case SummonCurrency::PREMIUM:
+      if (quests.HasUncompletedMonthlyQuests()) add(GetMoreSourceType::MonthlyQuests);
+      break;
+    case SummonCurrency::SEASONAL:
+      if (quests.HasUncompletedSeasonalQuests() || quests.HasUncompletedSeasonalDailyQuests())
+        add(GetMoreSourceType::SeasonalQuests);
+      break;
+  }
+  if (consumableItemData)
+    AddGetMoreItemsViewModels(TryCreateLiveEventViewModels(RewardType::item, consumableItemData->itemID));
+}
+
+bool GetMoreSummonTokensViewModel::HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) {
+  ReportGetMoreSuggestionClicked(type);
+  if (type == GetMoreSourceType::Shop) {
+    if (const auto screens = Screens()) screens->ShowShop(ShopPanelTypes::SummonCurrency);
+    return true;
+  }
+  return GetMoreGenericViewModel::HandleGetMoreClick(type, payload);
+}
+
+// Hero souls.
+
+std::string GetMoreHeroSoulsViewModel::Title() const { return HERO_SOULS_TITLE; }
+
+std::string GetMoreHeroSoulsViewModel::Description() const {
+  return Rank < 1 ? std::string(HERO_SOULS_ALL_DESCRIPTION) : GetHeroSoulsDescription(Rank);
+}
+
+int32_t GetMoreHeroSoulsViewModel::ItemId() const {
+  return Rank < 1 ? 0 : ConsumableItemSystem::HeroSoulItemIdForRank(Rank);
+}
+
+int32_t GetMoreHeroSoulsViewModel::AnalyticsItemsCount() const {
+  const Ref<Player> player = LocalPlayer();
+  if (!player || Rank < 1) return 0;
+  const auto held = player->GetInventoryReference(ItemId(), PurchaseableItemTypes::HeroSoul);
+  return held ? held->itemAmount : 0;
+}
+
+void GetMoreHeroSoulsViewModel::GenerateListItemViewModels() {
+  ClearList();
+  AddGetMoreItemsViewModels(TryCreateLiveEventViewModels([](const ArenaReward& reward) {
+    if (reward.rewardType != RewardType::item) return false;
+    const auto item = DataLoader::GetAnyInventoryItemData(PurchaseableItemTypes::HeroSoul, reward.itemId);
+    return item && item->type == PurchaseableItemTypes::HeroSoul;
+  }));
+}
+
+bool GetMoreHeroSoulsViewModel::HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) {
+  ReportGetMoreSuggestionClicked(type);
+  return GetMoreGenericViewModel::HandleGetMoreClick(type, payload);
+}
+
+// Arena medals.
+
+std::string GetMorePillarsCurrencyViewModel::Title() const { return PILLARS_CURRENCY_TITLE; }
+
+std::string GetMorePillarsCurrencyViewModel::Description() const { return PILLARS_CURRENCY_DESCRIPTION; }
+
+void GetMorePillarsCurrencyViewModel::GenerateListItemViewModels() {
+  ClearList();
+  if (unlockConditionsManager->IsUnlocked(UnlockItemType::PillarsOfPower))
+    AddGetMoreItemViewModel(GetMoreGenericListItemViewModel(GetMoreSourceType::Arena));
+}
+
+// Tomes.
+
+void GetMoreTomesViewModel::Setup(TomeClass wantedClass, std::optional<TomeType> wantedType) {
+  tomeClass = wantedClass;
+  tomeType = wantedType;
+}
+
+TomeType GetMoreTomesViewModel::EffectiveType() const { return tomeType.value_or(TomeType::Expert); }
+
+std::string GetMoreTomesViewModel::Title() const { return TOME_TITLE(tomeClass); }
+
+std::string GetMoreTomesViewModel::Description() const { return GET_MORE_TOMES_DESCRIPTION_TEXT(tomeClass); }
+
+int32_t GetMoreTomesViewModel::ItemId() const {
+  return ConsumableItemSystem::TomeClassAndTypeToItemId(EffectiveType(), tomeClass);
+}
+
+std::string GetMoreTomesViewModel::MainSprite() const {
+  switch (EffectiveType()) {
+    case TomeType::Basic:
+      return "icons/items/tome_basic";
+    case TomeType::Advanced:
+      return "icons/items/tome_advanced";
+    case TomeType::Expert:
+      break;
+  }
+  return "icons/items/tome_expert";
+}
+
+int32_t GetMoreTomesViewModel::AnalyticsItemsCount() const {
+  const Ref<Player> player = LocalPlayer();
+  const auto held = player ? player->GetInventoryReference(ItemId(), PurchaseableItemTypes::Tome) : nullptr;
+  return held ? held->itemAmount : 0;
+}
+
+void GetMoreTomesViewModel::GenerateListItemViewModels() {
+  ClearList();
+  if (tomeType != TomeType::Basic) {
+    AddGetMoreItemViewModel(
+        GetMoreGenericListItemViewModel(GetMoreSourceType::TomesExchange, ITEM_TITLE_EXCHANGE_TOMES));
+  }
+  currentRavezezoDefinitionModel =
+      ravezezoDefinitionModelProvider ? ravezezoDefinitionModelProvider->GetForTomeClass(tomeClass) : nullptr;
+  if (currentRavezezoDefinitionModel)
+    AddGetMoreItemViewModel(GetMoreGenericListItemViewModel(GetMoreSourceType::Ravezezo, ITEM_TITLE_KINGS_TRIALS));
+  const TomeClass wanted = tomeClass;
+  const std::optional<TomeType> type = tomeType;
+  AddGetMoreItemsViewModels(TryCreateLiveEventViewModels([wanted, type](const ArenaReward& reward) {
+    const PlayerReward asReward(reward.rewardType, static_cast<int32_t>(reward.amount), reward.itemId, reward.var1);
+    return ConsumableItemSystem::IsRewardTome(asReward, type, wanted);
+  }));
+}
+
+bool GetMoreTomesViewModel::HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) {
+  ReportGetMoreSuggestionClicked(type);
+  gameProgressManager->SaveTutorialCompleted(TutorialType::Ravezezo);
+  switch (type) {
+    case GetMoreSourceType::TomesExchange:
+      // The exchange of lesser tomes is still to come.
+      if (notOpenYet) notOpenYet->Say();
+      return true;
+    case GetMoreSourceType::Ravezezo:
+      (void)ravezezoUIController->Show({}, {});
+      return true;
+    default:
+      return GetMoreGenericViewModel::HandleGetMoreClick(type, payload);
+  }
+}
+
+// XP.
+
+std::string GetMoreXpViewModel::Title() const { return XP_TITLE; }
+
+std::string GetMoreXpViewModel::Description() const { return XP_DESCRIPTION; }
+
+void GetMoreXpViewModel::GenerateListItemViewModels() {
+  ClearList();
+  const auto add = [this](GetMoreSourceType type, std::optional<std::string> title = {}) {
+    AddGetMoreItemViewModel(GetMoreGenericListItemViewModel(type, std::move(title)));
+  };
+  add(GetMoreSourceType::Diamonds, ITEM_TITLE_DIAMONDS);
+  add(GetMoreSourceType::Shop);
+  // The highest story episode with a stage of three stars, at the difficulty on show.
+  autoExploreEpisodeIndex = -1;
+  const StarsFlags allStars =
+      StarsFlags::StageCompleted | StarsFlags::AllEnemiesDefeated | StarsFlags::AllHeroesSurvived;
+  for (const auto& progress : gameProgressManager->GetAllStageProgresses(allStars)) {
+    if (progress->starsFlags != allStars) continue;
+    const auto stage = episodeMapLookupService->GetDescriptorByStageId(progress->stageID);
+    if (stage && stage->episodeType != EpisodeType::Guild)
+      autoExploreEpisodeIndex = std::max(autoExploreEpisodeIndex, stage->episodeNumber);
+  }
+  if (autoExploreEpisodeIndex >= 0) add(GetMoreSourceType::AutoExplore);
+  if (unlockConditionsManager->IsUnlocked(UnlockItemType::Campaigns)) add(GetMoreSourceType::Campaign);
+  if (unlockConditionsManager->IsUnlocked(UnlockItemType::Ravezezo))
+    add(GetMoreSourceType::Ravezezo, ITEM_TITLE_KINGS_TRIALS);
+  if (unlockConditionsManager->IsUnlocked(UnlockItemType::Expeditions))
+    add(GetMoreSourceType::Expeditions, ITEM_TITLE_EXPEDITIONS);
+  add(GetMoreSourceType::StoryEpisode);
+  const auto arenaPlayer = arenaPlayerProvider ? arenaPlayerProvider->LocalArenaPlayer() : nullptr;
+  if (unlockConditionsManager->IsUnlocked(UnlockItemType::GuildStory) && arenaPlayer && arenaPlayer->HasGuild())
+    add(GetMoreSourceType::GuildEpisode);
+}
+
+bool GetMoreXpViewModel::HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) {
+  ReportGetMoreSuggestionClicked(type);
+  switch (type) {
+    case GetMoreSourceType::Diamonds:
+      HandlePurchaseWithDiamonds();
+      return true;
+    case GetMoreSourceType::Shop:
+      if (const auto screens = Screens()) screens->ShowShop(ShopPanelTypes::Items);
+      return true;
+    case GetMoreSourceType::AutoExplore:
+      (void)gameSceneManager->LoadHomeScene(HomeSceneInputDto{.episodeIdToShow = autoExploreEpisodeIndex},
+                                            LoadingCanvasMode::ShowAndHideAuto, {}, true);
+      return true;
+    case GetMoreSourceType::Ravezezo:
+      (void)ravezezoUIController->Show({}, {});
+      return true;
+    case GetMoreSourceType::Expeditions:
+      CloseAllScreens();
+      partyMgmtUIController->ShowFormation(CharacterWorldStatus::Exploring);
+      return true;
+    default:
+      return GetMoreGenericViewModel::HandleGetMoreClick(type, payload);
+  }
+}
+
+int32_t GetMoreXpViewModel::DiamondPrice() const {
+  const Ref<Player> player = LocalPlayer();
+  if (!player || !character) return 0;
+  const auto own = ConsumableItemSystem::LevelUpItemsNeeded(*player, character->ExperienceNeededForNextLevel(), false);
+  const auto buy = ConsumableItemSystem::LevelUpItemsNeeded(*player, own.remaining, true);
+  int32_t price = 0;
+  for (const auto& item : buy.items) {
+    for (const Ref<ConsumableItemData>& record : DataLoader::GetConsumbaleItems()) {
+      if (record && record->itemID == item->itemID) {
+        price += record->Price() * item->itemAmount;
+        break;
+      }
+    }
+  }
+  return price;
+}
+
+void GetMoreXpViewModel::HandlePurchaseWithDiamonds() {
+  const Ref<Player> player = LocalPlayer();
+  if (!player || !character) return;
+  const auto own = ConsumableItemSystem::LevelUpItemsNeeded(*player, character->ExperienceNeededForNextLevel(), false);
+  const auto buy = ConsumableItemSystem::LevelUpItemsNeeded(*player, own.remaining, true);
+  const auto dialog = CharacterAlertDialog::LoadCurrencyApproveDialog(
+      PurchaseCurrency::Diamonds, DiamondPrice(), character->BaseId(), XP_PURCHASE_WITH_DIAMONDS, "LevelUpXp");
+  if (!dialog) return;
+  const Ref<Character> hero = character;
+  const auto useItems = own.items;
+  const auto buyItems = buy.items;
+  dialog->onAccept.Add(this, [this, player, hero, useItems, buyItems] {
+    InventoryLevelUp::UseAndBuyItems(*player, *hero, useItems, buyItems, *heroPointsCostConfig);
+    if (OnDiamondPurchaseSuccess) std::exchange(OnDiamondPurchaseSuccess, nullptr)(hero);
+  });
+  dialog->onReject.Add(this, [this, hero] {
+    if (const auto screens = Screens()) screens->ShowGetMoreXp(hero, OnDiamondPurchaseSuccess);
+  });
+}
+
+}  // namespace velmora

@@ -1,0 +1,210 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "core/di/inject.h"
+#include "game/data/enums/chest_faction.h"
+#include "game/data/summons/summon_config_data.h"
+#include "screens/get_more/get_more_generic_view_model.h"
+
+namespace velmora {
+
+class Character;
+class IEpisodeMapLookupService;
+class IGameProgressManager;
+class ILocalArenaPlayerProvider;
+class IPartyMgmtUIController;
+struct HeroPointsCostConfig;
+class IHeroStagesManager;
+class IGetMoreChestsItemViewModelsProvider;
+class IGetMoreCompleteStageProvider;
+class IPlayerSummonManager;
+class IProjectContextSignalBus;
+class IRavezezoUIController;
+class ISeasonManager;
+class ISummonCurrencyHelper;
+class IUnlockConditionsManager;
+class NotOpenYet;
+class PlayerChestManager;
+class RandomArea;
+class RavezezoDefinitionModel;
+class RavezezoDefinitionModelProvider;
+struct ConsumableItemData;
+struct SummonInstanceData;
+enum class TomeClass : int32_t;
+enum class TomeType : int32_t;
+
+// Where chests are hunted, from an empty cell of the treasury.
+class GetMoreChestsViewModel : public GetMoreGenericViewModel {
+ public:
+  GetMoreChestsViewModel() : GetMoreGenericViewModel(GetMoreViewType::Chests) {}
+  std::string Title() const override;
+  std::string Description() const override;
+  int32_t ItemId() const override { return -1; }
+  void GenerateListItemViewModels() override;
+  bool HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) override;
+  std::string AnalyticsTypeName() const override { return "Chests"; }
+  int32_t AnalyticsItemsCount() const override;
+
+ private:
+  Inject<PlayerChestManager> playerChestManager;
+  Inject<IGetMoreChestsItemViewModelsProvider> chestsProvider;
+};
+
+// Every place where one hero's orbs can be had, in a fixed order.
+class GetMoreOrbsViewModel : public GetMoreGenericViewModel {
+ public:
+  GetMoreOrbsViewModel() : GetMoreGenericViewModel(GetMoreViewType::Orbs) {}
+  // `isSpecificCharacter`: the very hero to upgrade, opened from its card.
+  void SetCharacter(Ref<Character> hero, bool isSpecificCharacter);
+  const Ref<Character>& GetCharacter() const { return character; }
+  std::string Title() const override;
+  std::string Description() const override;
+  int32_t ItemId() const override;
+  std::string MainSprite() const override { return ""; }
+  std::optional<SpriteAddressLocator::Address> GetMainSpriteAddress(const std::string& id) const override;
+  void GenerateListItemViewModels() override;
+  bool HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) override;
+  std::string AnalyticsTypeName() const override { return "Orbs"; }
+  int32_t AnalyticsItemsCount() const override;
+
+  const Ref<SummonInstanceData>& SummonFound() const { return summonInstanceFound; }
+
+ private:
+  void AddSummonSource();
+  void AddCampaignSource();
+  void HideHeroPopups() const;
+
+  Ref<Character> character;
+  bool isSpecificCharacter = false;
+  Ref<SummonInstanceData> summonInstanceFound;
+  Ref<RandomArea> campaignArea;
+  std::optional<ChestFaction> chestFaction;
+
+  Inject<PlayerChestManager> playerChestManager;
+  Inject<IPlayerSummonManager> playerSummonManager;
+  Inject<IProjectContextSignalBus> projectContextSignalBus;
+  Inject<IUnlockConditionsManager> unlockConditionsManager;
+  Inject<IGetMoreChestsItemViewModelsProvider> chestsProvider;
+  Inject<IGetMoreCompleteStageProvider> completeStageProvider;
+  Inject<IHeroStagesManager> heroStagesManager;
+};
+
+// Where a summon's brew is found.
+class GetMoreSummonTokensViewModel : public GetMoreGenericViewModel {
+ public:
+  GetMoreSummonTokensViewModel() : GetMoreGenericViewModel(GetMoreViewType::SummonTokens) {}
+  void SetCurrency(SummonCurrency currency);
+  SummonCurrency Currency() const { return summonCurrency; }
+  std::string Title() const override;
+  std::string Description() const override;
+  int32_t ItemId() const override { return -1; }
+  std::string MainSprite() const override;
+  void GenerateListItemViewModels() override;
+  bool HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) override;
+  std::string AnalyticsTypeName() const override;
+  int32_t AnalyticsItemsCount() const override;
+
+ private:
+  SummonCurrency summonCurrency = SummonCurrency::COMMON;
+  Ref<ConsumableItemData> consumableItemData;
+  Inject<IPlayerSummonManager> playerSummonManager;
+  Inject<ISummonCurrencyHelper> summonCurrencyHelper;
+  Inject<ISeasonManager> seasonManager;
+};
+
+// Where hero souls of a rank, or of any rank, are found.
+class GetMoreHeroSoulsViewModel : public GetMoreGenericViewModel {
+ public:
+  GetMoreHeroSoulsViewModel() : GetMoreGenericViewModel(GetMoreViewType::HeroSouls) {}
+  std::string Title() const override;
+  std::string Description() const override;
+  int32_t ItemId() const override;
+  void GenerateListItemViewModels() override;
+  bool HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) override;
+  std::string AnalyticsTypeName() const override { return "HeroSouls"; }
+  int32_t AnalyticsItemsCount() const override;
+
+  // 0 for souls of any rank, else 1 to 6.
+  int32_t Rank = 0;
+};
+
+// Where the medals of the Pillars of Power are won.
+class GetMorePillarsCurrencyViewModel : public GetMoreGenericViewModel {
+ public:
+  GetMorePillarsCurrencyViewModel() : GetMoreGenericViewModel(GetMoreViewType::PillarsCurrency) {}
+  std::string Title() const override;
+  std::string Description() const override;
+  int32_t ItemId() const override { return -1; }
+  void GenerateListItemViewModels() override;
+  std::string AnalyticsTypeName() const override { return "PillarsCurrency"; }
+  // Nothing is counted for the medals.
+  int32_t AnalyticsItemsCount() const override { return 0; }
+
+ private:
+  Inject<IUnlockConditionsManager> unlockConditionsManager;
+};
+
+// Where tomes of one class, and of one type when it is asked, are found.
+class GetMoreTomesViewModel : public GetMoreGenericViewModel {
+ public:
+  GetMoreTomesViewModel() : GetMoreGenericViewModel(GetMoreViewType::Tomes) {}
+  void Setup(TomeClass tomeClass, std::optional<TomeType> tomeType);
+  std::string Title() const override;
+  std::string Description() const override;
+  int32_t ItemId() const override;
+  std::string MainSprite() const override;
+  void GenerateListItemViewModels() override;
+  bool HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) override;
+  std::string AnalyticsTypeName() const override { return "Tomes"; }
+  int32_t AnalyticsItemsCount() const override;
+  // Expert where no type is asked for.
+  TomeType EffectiveType() const;
+
+ private:
+  TomeClass tomeClass{};
+  std::optional<TomeType> tomeType;
+  Ref<RavezezoDefinitionModel> currentRavezezoDefinitionModel;
+  Inject<RavezezoDefinitionModelProvider> ravezezoDefinitionModelProvider;
+  Inject<IRavezezoUIController> ravezezoUIController;
+  Inject<IGameProgressManager> gameProgressManager;
+  Inject<NotOpenYet> notOpenYet;
+};
+
+// Where XP items for a hero's next level are found, or bought on the spot with diamonds.
+class GetMoreXpViewModel : public GetMoreGenericViewModel {
+ public:
+  using OnSuccess = std::function<void(Ref<Character>)>;
+
+  GetMoreXpViewModel() : GetMoreGenericViewModel(GetMoreViewType::XP) {}
+  std::string Title() const override;
+  std::string Description() const override;
+  int32_t ItemId() const override { return -1; }
+  void GenerateListItemViewModels() override;
+  bool HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) override;
+  std::string AnalyticsTypeName() const override { return "XP"; }
+  // What the XP dialog should count is open; it counts nothing.
+  int32_t AnalyticsItemsCount() const override { return 0; }
+  // The diamonds that the missing XP items cost.
+  int32_t DiamondPrice() const;
+
+  Ref<Character> character;
+  // Runs once after an accepted purchase, and is then cleared.
+  OnSuccess OnDiamondPurchaseSuccess;
+  int32_t AutoExploreEpisodeIndex() const { return autoExploreEpisodeIndex; }
+
+ private:
+  void HandlePurchaseWithDiamonds();
+
+  int32_t autoExploreEpisodeIndex = -1;
+  Inject<IUnlockConditionsManager> unlockConditionsManager;
+  Inject<ILocalArenaPlayerProvider> arenaPlayerProvider;
+  Inject<IRavezezoUIController> ravezezoUIController;
+  Inject<IGameProgressManager> gameProgressManager;
+  Inject<IEpisodeMapLookupService> episodeMapLookupService;
+  Inject<IPartyMgmtUIController> partyMgmtUIController;
+  Inject<HeroPointsCostConfig> heroPointsCostConfig;
+};
+
+}  // namespace velmora

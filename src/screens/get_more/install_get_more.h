@@ -1,0 +1,16 @@
+#pragma once
+
+namespace velmora {
+
+class Container;
+
+namespace engine {
+class ComponentRegistry;
+}
+
+// The sources that several get-more dialogs list, in a home-type scene; the dialogs' view models are made for each
+// opening.
+void InstallGetMore(Container& scene);
+void RegisterGetMoreViews(engine::ComponentRegistry& views);
+
+}  // namespace velmora

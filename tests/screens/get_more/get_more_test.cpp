@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include "core/di/container.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "game/data/consts/get_more_consts.h"
+#include "game/maps/rewards/reward_probability.h"
+#include "game/player/items/item_kinds.h"
+#include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/save/summons/summon_instance_data.h"
+#include "game/shop/summons/i_player_summon_manager.h"
+#include "screens/get_more/get_more_generic_view.h"
+#include "screens/get_more/get_more_view_models.h"
+#include "screens/shop/summons/tavern_manager.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
+#include "support/pictures.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+using namespace GameConsts::GetMore;
+using testing::ElementsAre;
+
+class GetMoreTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    StartNewPlayer();
+    LoadScene("HomeScene");
+  }
+  MapScreensManager& Screens() const { return *MapScreensManager::Instance(); }
+  GetMoreGenericView& View() const { return *Screens().Object().GetScene().Root().GetInChildren<GetMoreGenericView>(); }
+  std::vector<GetMoreSourceType> Sources() const {
+    std::vector<GetMoreSourceType> types;
+    for (const auto& entry : View().ViewModel()->AllGetMoreViewModels()) types.push_back(entry.type);
+    return types;
+  }
+  void Opened(const std::string& title) {
+    driver.Wait("\"" + title + "\"");
+    driver.Run(0.6);
+  }
+};
+
+TEST_F(GetMoreTest, EachBrewListsItsOwnSourcesAndAnEmptyDialogSaysSo) {
+  Screens().ShowGetMoreSummonTokens(SummonCurrency::COMMON);
+  Opened(SUMMONS_TITLE);
+  EXPECT_TRUE(driver.Sees("\"You can find Hero Brew at:\"") || driver.Sees("\"*Brew at:\""));
+  const auto common = Sources();
+  EXPECT_THAT(common, testing::Contains(GetMoreSourceType::StoryEpisode));
+  EXPECT_THAT(common, testing::Not(testing::Contains(GetMoreSourceType::Shop))) << "no shop for the daily brew";
+  EXPECT_FALSE(driver.Sees(std::string("\"") + EMPTY_TEXT + "\""));
+  TakePicture(driver, "get_more_brew");
+
+  Screens().ShowGetMoreSummonTokens(SummonCurrency::VALOR);
+  driver.Run(0.3);
+  EXPECT_THAT(Sources(), ElementsAre(GetMoreSourceType::Shop)) << "the same popup, its list replaced";
+
+  Screens().ShowGetMorePillarsCurrency();
+  driver.Run(0.3);
+  EXPECT_TRUE(View().ViewModel()->IsEmpty()) << "the Pillars of Power are still locked";
+  EXPECT_TRUE(driver.Sees(std::string("\"") + EMPTY_TEXT + "\""));
+}
+
+TEST_F(GetMoreTest, ATapClosesTheDialogAndGoesWhereTheSourceSays) {
+  Screens().ShowGetMoreSummonTokens(SummonCurrency::COMMON);
+  Opened(SUMMONS_TITLE);
+  driver.Tap(std::string("\"") + ITEM_TITLE_STORY_EPISODE + "\"");
+  driver.Gone(std::string("\"") + SUMMONS_TITLE + "\"");
+  driver.Wait("\"Explore\"", 5);
+}
+
+TEST_F(GetMoreTest, AHerosOrbsLeadToTheSummonMostLikelyToGiveThemAndTomesOfTheLeastTypeHaveNoExchange) {
+  // The first hero of the hero summon, as orbs there.
+  Ref<SummonInstanceData> heroSummon;
+  for (const auto& summon : GetContainer().Resolve<IPlayerSummonManager>().SummonsData()) {
+    if (summon->config && summon->config->fixedId == 1) heroSummon = summon;
+  }
+  ASSERT_TRUE(heroSummon);
+  constexpr int32_t HERO = 1;
+  auto& table = heroSummon->config->possibleRewards.rewardProbabilities;
+  table.push_back(MakeRef<RewardProbability>(MakeRef<PlayerReward>(RewardType::evoItem, 5, HERO), 1000, 0));
+  Screens().ShowGetMoreEvoItems(HERO);
+  Opened(ORBS_TITLE);
+  const auto* orbs = dynamic_cast<const GetMoreOrbsViewModel*>(View().ViewModel().Get());
+  ASSERT_NE(orbs, nullptr);
+  EXPECT_EQ(orbs->SummonFound(), heroSummon);
+  TakePicture(driver, "get_more_orbs");
+  driver.Tap(std::string("\"") + ITEM_TITLE_SUMMON + "\"");
+  driver.Wait("\"Summon x10\"");
+  EXPECT_EQ(Screens().Object().GetScene().Root().GetInChildren<TavernManager>()->ViewModel().Summon(), heroSummon);
+
+  Screens().ShowGetMoreTomes(TomeClass::Force, TomeType::Basic);
+  driver.Run(0.3);
+  EXPECT_THAT(Sources(), testing::Not(testing::Contains(GetMoreSourceType::TomesExchange)));
+  Screens().ShowGetMoreTomes(TomeClass::Force, std::nullopt);
+  driver.Run(0.3);
+  EXPECT_THAT(Sources(), testing::Contains(GetMoreSourceType::TomesExchange));
+  const auto* tomes = dynamic_cast<const GetMoreTomesViewModel*>(View().ViewModel().Get());
+  ASSERT_NE(tomes, nullptr);
+  EXPECT_EQ(tomes->EffectiveType(), TomeType::Expert);
+}
+
+TEST_F(GetMoreTest, TheXpDialogAlwaysOffersDiamondsTheShopAndTheStory) {
+  Screens().ShowGetMoreXp(Me().AllCharacters().front(), nullptr);
+  Opened(XP_TITLE);
+  EXPECT_THAT(Sources(),
+              ElementsAre(GetMoreSourceType::Diamonds, GetMoreSourceType::Shop, GetMoreSourceType::StoryEpisode));
+}
+
+}  // namespace
+}  // namespace velmora
