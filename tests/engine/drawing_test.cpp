@@ -221,6 +221,32 @@ TEST_F(DrawingTest, APictureIsDrawnAgainOnlyWhenSomethingOnItChanged) {
   EXPECT_EQ(picture.PixelAt(375, 667).ToHexRgb(), ColorAt(0, 0));
 }
 
+TEST_F(DrawingTest, WhatChangedIsDrawnOverTheLastFrameAsTheWholeFrameWouldBe) {
+  LoadUi(R"(<Image color="#204060"/><Popup title="Changes"><Text id="words" text="Before"/><GreenButton text="OK"/>
+    </Popup><Image id="flag" sprite="flag" size="37" x="-200" y="300"/><Image id="knob" sprite="ui/knob" y="-400"/>)");
+  driver.Run(1);
+  Offscreen changing(engine);
+  changing.Draw();
+  // Whether what changed lies away from the rest, which then need not be drawn again.
+  const std::vector<std::pair<bool, std::function<void()>>> changes = {
+      {false, [&] { Named<Text>("words").SetText("After"); }},
+      {true, [&] { Named("flag").SetLocalPosition({-120.4f, 310}); }},
+      {true, [&] { Named("knob").SetActive(false); }},
+      {false, [&] { Named("flag").SetLocalPosition({0, 0}); }},
+  };
+  for (const auto& [isApart, change] : changes) {
+    change();
+    driver.Run(0.2);
+    EXPECT_TRUE(changing.DrawIfChanged());
+    Offscreen whole(engine);
+    whole.Draw();
+    if (isApart) EXPECT_LT(changing.GetPainter().DrawnCount() * 4, whole.GetPainter().DrawnCount());
+    for (int y = 0; y < 1334; y += 2) {
+      for (int x = 0; x < 750; x += 2) ASSERT_EQ(changing.PixelAt(x, y), whole.PixelAt(x, y)) << x << ", " << y;
+    }
+  }
+}
+
 TEST_F(DrawingTest, APlayingClipOrParticlesKeepTheLoopAwakeAndAStillPoseDoesNot) {
   assets.Provide("animators/pulse.xml", R"(<Animator><Trigger name="Go"/>
     <State name="Rest" loop="true"><To state="Pulse" when="Go"/></State>

@@ -4,11 +4,12 @@
 # It prints the game's peak resident memory, the largest of its runs, and each run's frames by scene. Needs Xvfb and
 # xdotool (packages xvfb, xdotool).
 #
-#   tools/drive/monkey_in_a_window.sh [MINUTES] [SEED]      (60 minutes by default)
+#   tools/drive/monkey_in_a_window.sh [MINUTES] [SEED]      (60 minutes by default; VELMORA names another game)
 set -eu
 cd "$(dirname "$0")/../.."
 minutes=${1:-60}
 seed=${2:-$$}
+velmora=${VELMORA:-build/release/bin/velmora}
 for tool in Xvfb xdotool; do
   command -v "$tool" > /dev/null || { echo "monkey_in_a_window: $tool is missing (apt-get install xvfb xdotool)" >&2; exit 1; }
 done
@@ -27,7 +28,7 @@ trap finish EXIT
 trap "exit 1" INT TERM
 
 # The late player, written to a data folder of its own as the game writes it.
-echo "wait HomeScene/homeCanvas 30" |
+echo "run 1" |
   build/release/bin/velmora-drive --data-dir "$work/data" --save tests/journeys/saves/late_game.json > /dev/null
 
 Xvfb "$display" -screen 0 1000x1500x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
@@ -39,7 +40,7 @@ runs=0
 peak=0
 start() {
   runs=$((runs + 1))
-  build/release/bin/velmora --data-dir "$work/data" --frame-stats > "$work/run$runs.log" 2>&1 &
+  "$velmora" --data-dir "$work/data" --frame-stats > "$work/run$runs.log" 2>&1 &
   game=$!
   window=
   for _ in $(seq 1 60); do
@@ -59,25 +60,32 @@ start
 end=$(($(date +%s) + minutes * 60))
 gestures=0
 random=$seed
-# A number below $1, from a small congruential generator, so that a seed plays the same gestures again.
-next() {
+# Sets `rolled` to a number below $1, from a small congruential generator, so that a seed plays the same gestures
+# again.
+roll() {
   random=$(((random * 1103515245 + 12345) % 2147483648))
-  echo $((random / 65536 % $1))
+  rolled=$((random / 65536 % $1))
 }
 while [ "$(date +%s)" -lt "$end" ]; do
   if ! kill -0 "$game" 2>/dev/null; then
     wait "$game" || true
     start
   fi
-  x=$((X + $(next "$WIDTH")))
-  y=$((Y + $(next "$HEIGHT")))
-  case $(next 20) in
+  roll "$WIDTH"
+  x=$((X + rolled))
+  roll "$HEIGHT"
+  y=$((Y + rolled))
+  roll 400
+  dx=$((rolled - 200))
+  roll 400
+  dy=$((rolled - 200))
+  roll 20
+  case $rolled in
     0) xdotool key --window "$window" Escape ;;
-    1 | 2) xdotool mousemove --sync "$x" "$y" mousedown 1 mousemove_relative --sync -- "$(($(next 400) - 200))" \
-         "$(($(next 400) - 200))" mouseup 1 ;;
+    1 | 2) xdotool mousemove "$x" "$y" mousedown 1 sleep 0.2 mousemove_relative -- "$dx" "$dy" sleep 0.2 mouseup 1 ;;
     3) sleep 3 ;;
-    *) xdotool mousemove --sync "$x" "$y" click 1 ;;
-  esac 2>/dev/null || true
+    *) xdotool mousemove "$x" "$y" mousedown 1 sleep 0.1 mouseup 1 ;;
+  esac > /dev/null 2>&1 || true
   gestures=$((gestures + 1))
   measure
   sleep 0.4

@@ -28,7 +28,7 @@ void Offscreen::Draw() {
 
 bool Offscreen::DrawIfChanged() {
   if (!painter->Prepare(engine.BuildDrawList(), engine.GetViewport(), true)) return false;
-  painter->DrawPrepared();
+  painter->DrawChanges();
   SDL_RenderFlush(renderer.get());
   return true;
 }

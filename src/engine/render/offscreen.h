@@ -20,7 +20,7 @@ class Offscreen {
   ~Offscreen();
 
   void Draw();
-  // Draws only a picture that differs from the last one drawn, and tells whether it did.
+  // Draws only where the picture differs from the last one drawn, and tells whether it did.
   bool DrawIfChanged();
   const Painter& GetPainter() const { return *painter; }
   // From the top left of the last drawing.

@@ -148,7 +148,7 @@ bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact
                      [](const SDL_Vertex& a, const SDL_Vertex& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; });
 }
 
-SDL_Rect Painter::ReachOf(const Command& command) const {
+SDL_Rect Painter::ReachOf(const Command& command, const std::vector<SDL_Vertex>& among) const {
   SDL_FRect box = command.to;
   if (command.kind == Command::Kind::Fill) {
     box = {static_cast<float>(command.area.x), static_cast<float>(command.area.y), static_cast<float>(command.area.w),
@@ -156,7 +156,7 @@ SDL_Rect Painter::ReachOf(const Command& command) const {
   } else if (command.kind == Command::Kind::Geometry) {
     Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
     for (size_t i = command.firstVertex; i < command.firstVertex + command.vertexCount; ++i) {
-      bounds = bounds.Including({vertices[i].position.x, vertices[i].position.y});
+      bounds = bounds.Including({among[i].position.x, among[i].position.y});
     }
     box = {bounds.min.x, bounds.min.y, bounds.Width(), bounds.Height()};
   } else if (command.angle != 0) {
@@ -189,33 +189,49 @@ SDL_Rect Painter::CoverOf(const Command& command) const {
   return SDL_IntersectRect(&cover, &command.clip, &inside) ? inside : SDL_Rect{};
 }
 
-void Painter::DrawPrepared() {
-  // From the front back: whatever lies wholly under an opaque picture drawn after it is left out, and so is the
-  // clearing when something covers the whole screen.
+namespace {
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+bool IsEmpty(const SDL_Rect& rect) { return rect.w <= 0 || rect.h <= 0; }
+
+int64_t AreaOf(const SDL_Rect& rect) { return IsEmpty(rect) ? 0 : int64_t{rect.w} * rect.h; }
+
+}  // namespace
+
+std::vector<bool> Painter::FindHidden() const {
   constexpr size_t COVERS_KEPT = 8;
+  constexpr int64_t SMALLEST_COVER = 64 * 64;
   std::vector<SDL_Rect> covers;
   std::vector<bool> hidden(commands.size());
-  const auto isCovered = [&covers](const SDL_Rect& rect) {
-    return rect.w <= 0 || rect.h <= 0 || std::ranges::any_of(covers, [&rect](const SDL_Rect& cover) {
-             return rect.x >= cover.x && rect.y >= cover.y && rect.x + rect.w <= cover.x + cover.w &&
-                    rect.y + rect.h <= cover.y + cover.h;
-           });
-  };
   for (size_t i = commands.size(); i-- > 0;) {
-    hidden[i] = isCovered(ReachOf(commands[i]));
+    const SDL_Rect reach = ReachOf(commands[i], vertices);
+    hidden[i] =
+        IsEmpty(reach) || std::ranges::any_of(covers, [&](const SDL_Rect& cover) { return Contains(cover, reach); });
     if (hidden[i]) continue;
     const SDL_Rect cover = CoverOf(commands[i]);
-    if (cover.w * cover.h < 64 * 64) continue;
+    if (AreaOf(cover) < SMALLEST_COVER) continue;
     if (covers.size() < COVERS_KEPT) {
       covers.push_back(cover);
-    } else if (const auto smallest = std::ranges::min_element(covers, {}, [](const SDL_Rect& r) { return r.w * r.h; });
-               smallest->w * smallest->h < cover.w * cover.h) {
+    } else if (const auto smallest = std::ranges::min_element(covers, {}, AreaOf); AreaOf(*smallest) < AreaOf(cover)) {
       *smallest = cover;
     }
   }
+  return hidden;
+}
+
+void Painter::DrawPrepared() {
+  const std::vector<bool> hidden = FindHidden();
   const SDL_Rect whole{0, 0, static_cast<int>(outputPixels.Width()), static_cast<int>(outputPixels.Height())};
   SDL_RenderSetClipRect(renderer, nullptr);
-  if (!isCovered(whole)) {
+  // Whatever covers the whole screen makes clearing it needless.
+  const bool isCovered = std::ranges::any_of(commands, [&](const Command& command) {
+    return !hidden[static_cast<size_t>(&command - commands.data())] && Contains(CoverOf(command), whole);
+  });
+  if (!isCovered) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
@@ -234,6 +250,101 @@ void Painter::DrawPrepared() {
     }
     Run(commands[i]);
     ++drawnCount;
+  }
+  drawn.swap(commands);
+  drawnVertices.swap(vertices);
+  drawnOutput = whole;
+}
+
+std::vector<SDL_Rect> Painter::FindChanges() const {
+  const SDL_Rect whole{0, 0, static_cast<int>(outputPixels.Width()), static_cast<int>(outputPixels.Height())};
+  if (drawn.empty() || drawnOutput.w != whole.w || drawnOutput.h != whole.h) return {whole};
+  const auto isSame = [&](const Command& now, const Command& before) {
+    return now == before && (now.kind != Command::Kind::Geometry ||
+                             std::memcmp(vertices.data() + now.firstVertex, drawnVertices.data() + before.firstVertex,
+                                         now.vertexCount * sizeof(SDL_Vertex)) == 0);
+  };
+  // What changed in place, or else everything between the first and the last difference, in the frame before and
+  // in this one.
+  std::vector<SDL_Rect> changes;
+  const auto add = [&](const SDL_Rect& rect) {
+    if (!IsEmpty(rect)) changes.push_back(rect);
+  };
+  if (commands.size() == drawn.size()) {
+    for (size_t i = 0; i < commands.size(); ++i) {
+      if (isSame(commands[i], drawn[i])) continue;
+      add(ReachOf(commands[i], vertices));
+      add(ReachOf(drawn[i], drawnVertices));
+    }
+  } else {
+    size_t first = 0;
+    while (first < commands.size() && first < drawn.size() && isSame(commands[first], drawn[first])) ++first;
+    size_t last = 0;
+    while (last < commands.size() - first && last < drawn.size() - first &&
+           isSame(commands[commands.size() - 1 - last], drawn[drawn.size() - 1 - last])) {
+      ++last;
+    }
+    for (size_t i = first; i < commands.size() - last; ++i) add(ReachOf(commands[i], vertices));
+    for (size_t i = first; i < drawn.size() - last; ++i) add(ReachOf(drawn[i], drawnVertices));
+  }
+  // A picture scaled through a copy of itself, and clipped, may fall on its pixels a little differently: it is drawn
+  // whole, or not at all. Changes that meet become one.
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const Command& command : commands) {
+      const bool isScaled = command.kind == Command::Kind::Copy &&
+                            (command.to.w != static_cast<float>(command.from.w) ||
+                             command.to.h != static_cast<float>(command.from.h) || command.angle != 0);
+      if (!isScaled) continue;
+      const SDL_Rect reach = ReachOf(command, vertices);
+      for (SDL_Rect& change : changes) {
+        if (!SDL_HasIntersection(&change, &reach) || Contains(change, reach)) continue;
+        SDL_UnionRect(&change, &reach, &change);
+        grew = true;
+      }
+    }
+    for (size_t i = 0; i < changes.size(); ++i) {
+      for (size_t j = i + 1; j < changes.size(); ++j) {
+        if (!SDL_HasIntersection(&changes[i], &changes[j])) continue;
+        SDL_UnionRect(&changes[i], &changes[j], &changes[i]);
+        changes.erase(changes.begin() + static_cast<ptrdiff_t>(j));
+        grew = true;
+        break;
+      }
+    }
+  }
+  constexpr size_t MOST_CHANGES = 16;
+  int64_t area = 0;
+  for (SDL_Rect& change : changes) {
+    SDL_IntersectRect(&change, &whole, &change);
+    area += AreaOf(change);
+  }
+  if (changes.size() > MOST_CHANGES || area * 2 > AreaOf(whole)) return {whole};
+  return changes;
+}
+
+void Painter::DrawChanges() {
+  const std::vector<SDL_Rect> changes = FindChanges();
+  const SDL_Rect whole{0, 0, static_cast<int>(outputPixels.Width()), static_cast<int>(outputPixels.Height())};
+  if (changes.size() == 1 && std::memcmp(&changes[0], &whole, sizeof(whole)) == 0) return DrawPrepared();
+  const std::vector<bool> hidden = FindHidden();
+  drawnCount = 0;
+  hiddenCount = static_cast<size_t>(std::ranges::count(hidden, true));
+  for (const SDL_Rect& change : changes) {
+    if (IsEmpty(change)) continue;
+    SDL_RenderSetClipRect(renderer, &change);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer, &change);
+    for (size_t i = 0; i < commands.size(); ++i) {
+      SDL_Rect clip{};
+      if (hidden[i] || !SDL_IntersectRect(&commands[i].clip, &change, &clip)) continue;
+      const SDL_Rect reach = ReachOf(commands[i], vertices);
+      if (!SDL_HasIntersection(&reach, &clip)) continue;
+      SDL_RenderSetClipRect(renderer, &clip);
+      Run(commands[i]);
+      ++drawnCount;
+    }
   }
   drawn.swap(commands);
   drawnVertices.swap(vertices);
@@ -349,6 +460,18 @@ void Painter::Copy(const Raster& raster, Patch source, const Rect& rect, Color c
   }
   SDL_Rect from{source.x, source.y, source.width, source.height};
   if (!isAccelerated && isUpright && !CropToVisible(from, target, flip, clipPixels.Intersection(outputPixels))) return;
+  if (!isAccelerated && isUpright) {
+    // The software renderer scales a picture through a copy of it. One a pixel larger than its place, as a raster
+    // rounded up is, or a pixel smaller with a pixel to spare beside it, is copied pixel for pixel instead.
+    const auto fit = [](int start, int& length, float wanted, int available) {
+      const float whole = std::round(wanted);
+      if (std::abs(wanted - whole) > 0.01f) return;
+      const int difference = static_cast<int>(whole) - length;
+      if (difference == -1 || (difference == 1 && start + length < available)) length += difference;
+    };
+    fit(from.x, from.w, target.w, raster.textureWidth);
+    fit(from.y, from.h, target.h, raster.textureHeight);
+  }
   commands.push_back({.kind = Command::Kind::Copy,
                       .clip = clipArea,
                       .color = tint,

@@ -26,6 +26,10 @@ class Painter {
   bool Prepare(const DrawList& list, const Viewport& viewport, bool exact);
   // Draws what was prepared.
   void DrawPrepared();
+  // Draws what was prepared where it differs from the last frame drawn, over that frame: for a renderer that keeps
+  // its picture from one frame to the next, as the software one does.
+  void DrawChanges();
+  bool KeepsItsPicture() const { return !isAccelerated; }
   // The next frame is drawn whatever it shows: what was drawn is gone from the screen.
   void Invalidate() { drawn.clear(); }
   int64_t RasterisedCount() const { return cache.RasterisedCount(); }
@@ -89,8 +93,12 @@ class Painter {
   void Copy(const Raster& raster, Patch source, const Rect& rect, Color color, Snap snap);
   void ApplyClip();
   // The pixels that a command may touch, and those that it covers with an opaque colour.
-  SDL_Rect ReachOf(const Command& command) const;
+  SDL_Rect ReachOf(const Command& command, const std::vector<SDL_Vertex>& among) const;
   SDL_Rect CoverOf(const Command& command) const;
+  // From the front back, which commands lie wholly under an opaque picture drawn after them.
+  std::vector<bool> FindHidden() const;
+  // The parts of the screen where this frame differs from the last one drawn, or the whole screen.
+  std::vector<SDL_Rect> FindChanges() const;
   void Run(const Command& command);
 
   SDL_Renderer* renderer;

@@ -59,8 +59,8 @@ Raster RasterCache::Make(int level, const Rasteriser& rasterise) {
   raster.level = level;
   raster.serial = static_cast<uint64_t>(++serials);
   if (SDL_Surface* surface = rasterise(raster)) {
-    raster.width = surface->w;
-    raster.height = surface->h;
+    raster.width = raster.textureWidth = surface->w;
+    raster.height = raster.textureHeight = surface->h;
     raster.isOpaque = IsOpaque(*surface);
     if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface)) {
       raster.texture.reset(texture, &SDL_DestroyTexture);

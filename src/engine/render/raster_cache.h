@@ -18,6 +18,9 @@ struct Raster {
   std::shared_ptr<SDL_Texture> texture;
   int width = 0;
   int height = 0;
+  // Of the texture itself, of which the picture may leave a last row or column unused.
+  int textureWidth = 0;
+  int textureHeight = 0;
   // For text: where its baseline starts.
   int originX = 0;
   int originY = 0;

@@ -232,7 +232,7 @@ void Window::Run(Engine& engine) {
     bool drew = false;
     if ((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) == 0 &&
         painter.Prepare(engine.BuildDrawList(), engine.GetViewport(), false)) {
-      painter.DrawPrepared();
+      painter.KeepsItsPicture() ? painter.DrawChanges() : painter.DrawPrepared();
       SDL_RenderPresent(renderer.get());
       drew = true;
     }
