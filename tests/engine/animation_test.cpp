@@ -11,7 +11,10 @@ using testing::ElementsAre;
 
 struct Listener : Component {
   void Bind(Binder& b) override { b("Hear", &Listener::Hear); }
-  void Hear(const std::string& what) { heard.push_back(what); }
+  void Hear(const std::string& what) {
+    heard.push_back(what);
+    if (what == "leave") Object().SetActive(false);
+  }
 
   std::vector<std::string> heard;
 };
@@ -31,6 +34,7 @@ class AnimationTest : public EngineTest {
         <Event time="0" call="Hear" argument="start"/><Event time="0.2" call="Hear" argument="hit"/>
       </State>
       <State name="Shoot" length="0.1" loop="true"><Event time="0.05" call="Hear" argument="arrow"/></State>
+      <State name="Vanish" length="1"><Event time="0.05" call="Hear" argument="leave"/></State>
       <State name="Dead"><Track path="arm" property="active" keys="0.1:false"/></State>
     </Animator>)");
     LoadScene(R"(<Listener id="hero" component="Animator" controller="hero"><Node id="arm" x="1"/></Listener>)");
@@ -84,6 +88,18 @@ TEST_F(AnimationTest, PlayCanBeAwaitedAndEndsWhenHidden) {
   engine.Frames().Await(cut, 0.05);
   Hero().SetActive(true);
   EXPECT_EQ(Hero().StateName(), "Idle");
+}
+
+TEST_F(AnimationTest, AnEventThatHidesItsOwnObjectEndsTheStateThere) {
+  const Task<> vanish = Hero().Play("Vanish");
+  engine.Frames().Step(0.1);
+  EXPECT_TRUE(vanish.IsDone());
+  EXPECT_FALSE(Hero().IsActive());
+  EXPECT_EQ(Hero().StateName(), "");
+  Hero().SetActive(true);
+  engine.Frames().Step(0.1);
+  EXPECT_EQ(Hero().StateName(), "Idle");
+  EXPECT_THAT(Heard(), ElementsAre("leave"));
 }
 
 TEST_F(AnimationTest, ATimelineMovesActorsAndStopsOnce) {

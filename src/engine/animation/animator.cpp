@@ -143,6 +143,8 @@ void Animator::Update() {
   if (!state) return;
   TakeTransition();
   Advance((usesRealTime ? UnscaledDeltaTime() : DeltaTime()) * speed);
+  // An event or the end of the state may have hidden this object or changed its controller, which leaves no state.
+  if (!state) return;
   // A clip that moves, or has an end or events still to come, wants every frame; a still pose that loops does not.
   const State& current = *Current();
   const bool isStill = current.clip.loops ? current.clip.tracks.empty() && current.clip.events.empty() : hasFinished;
