@@ -11,8 +11,15 @@ struct PickableDisplayParams {
     Vector2 position;
     float rotation = 0;
     Vector2 scale{1, 1};
+    // An item that has one is announced over the whole screen when it is found.
     SpriteRef foundAnimationSprite;
+
+    void Bind(Binder& b);
   };
+
+  // Null for a value that has none.
+  const DisplayParams* ForValue(int32_t value) const;
+  void Bind(Binder& b);
 
   std::vector<DisplayParams> collectibleItemParams;
 };

@@ -30,6 +30,7 @@
 #include "game/maps/rewards/stage_rewards.h"
 #include "game/maps/spawning/enemy_spawn_probabilities.h"
 #include "game/party/campaigns/campaign_logic_strategy.h"
+#include "game/player/items/consumable_item_data.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/save/places/player_random_area_progress.h"
@@ -110,6 +111,11 @@ struct Screens : ICharacterStoryDialog,
     for (const Ref<PlayerReward>& reward : rewards) shown.push_back("found " + ToString(reward->rewardType));
   }
   void PlayHealEffectAt(const OverworldLocation& location) override { shown.push_back("heal " + location.ToString()); }
+  // As the game's own does, announces only the bottle.
+  bool PresentCollectibleFound(const ConsumableItemData& item) override {
+    shown.push_back("holds " + item.itemName);
+    return item.itemName == "Message in a Bottle";
+  }
   void Show(CharacterCardArgs args) override {
     shown.push_back(fmt::format("card {}", args.currCharacter->BaseId()));
     card = std::move(args);
@@ -538,6 +544,35 @@ TEST_F(RoutesTest, WithoutAHeroCardARecruitJoinsAtOnce) {
   EXPECT_FALSE(input->map->TileAt(0, 3)->HasCharacters());
   EXPECT_TRUE(std::ranges::any_of(input->player->AllCharacters(), [](const auto& c) { return c->BaseId() == 4; }));
   EXPECT_EQ(States().CurrentState()->label, "last");
+}
+
+// A collectible goes into the party's hands and to the loot; one that is announced pops up over nothing else, while
+// an item that is no collectible only pops up.
+TEST_F(RoutesTest, ACollectibleIsTakenInHandAndAnAnnouncedOnePopsUpOverNothingElse) {
+  const struct {
+    int32_t itemId;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {906, {"holds Message in a Bottle"}},
+      {929, {"holds Arena Brew", "found item"}},
+      {501, {"found item"}},  // a key, which is no collectible
+  };
+  StageState& state = AddState("find", {});
+  for (int32_t col = 3; const auto& c : cases) {
+    const auto reward = MakeRef<PlayerReward>(RewardType::item, 1, c.itemId);
+    ASSERT_TRUE(reward->ItemData()) << c.itemId;
+    state.victoryConditions.push_back({At(0, col), CollectObject});
+    state.spawnInfos.push_back(OverworldTileSpawnInfo::CreateRewardTile(At(0, col++), reward));
+  }
+  AddState("last", {{At(1, 5), VisitTile}});
+  Start("EncountersTest");
+  Run();
+  for (int32_t col = 3; const auto& [itemId, shown] : cases) {
+    screens.shown.clear();
+    Bus().Fire(PartyReachedLocationSignal{At(0, col++)});
+    EXPECT_EQ(screens.shown, shown) << itemId;
+  }
+  EXPECT_EQ(SceneContainer().Resolve<PlayerExploreProgress>().playerInventory.Rewards().size(), 3u);
 }
 
 TEST_F(RoutesTest, APotionHealsOnTheSpotAndSaysSoWithoutGoingToTheLoot) {

@@ -52,6 +52,7 @@
 #include "screens/maps_view/explore/party/overworld_hero_path.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
 #include "screens/maps_view/explore/party/party_movement.h"
+#include "screens/rewards/item_found_animation.h"
 #include "screens/maps_view/explore/utils/explore_animations.h"
 #include "screens/maps_view/explore/utils/explore_map_visual_utils.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
@@ -772,6 +773,38 @@ TEST_F(ExploreSceneTest, ATapOnThePartysTileGivesATipAndAnEmptyPartyIsAskedFor) 
   driver.Run(0.5);
   EXPECT_FALSE(input->player->Party().empty());
   EXPECT_EQ(party.LoadedParty(), input->player->Party());
+}
+
+// A message in a bottle found on the map goes into the heroes' hands and is announced over the whole screen, which
+// then goes away by itself; a tap cuts it short.
+TEST_F(ExploreSceneTest, ABottleFoundIsHeldAndAnnouncedAndTheAnnouncementGoesByItself) {
+  const auto input = EnterFirstStage();
+  const OverworldLocation start = input->player->GetOverworldLocation();
+  auto& movement = Scene().Resolve<PartyMovement>();
+  for (const int32_t col : {start.col + 1, start.col + 2}) {
+    const OverworldLocation spot(start.row, col, start.mapID);
+    OverworldDynamicTileData bottle;
+    bottle.location = spot;
+    bottle.reward = MakeRef<PlayerReward>(RewardType::item, 1, 906);
+    input->map->GetTile(spot)->UpdateDynamicData(MakeRef<OverworldDynamicTileData>(bottle), true);
+  }
+  ASSERT_TRUE(movement.MoveParty({start.row, start.col + 1, start.mapID}));
+  driver.Wait("\"Message in a Bottle Found\"", 5);
+  TakePicture(driver, "bottle_found");
+  const auto& party = Scene().Resolve<OverworldParty>();
+  for (const auto& member : party.Members()) {
+    const Weak<SceneObject> held = member->Find("MiningPickaxe");
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(held->IsActive());
+  }
+  driver.Gone("\"Message in a Bottle Found\"", 4);
+  driver.Run(0.1);
+  EXPECT_FALSE(Root().GetInChildren<ItemFoundAnimation>(Search::IncludeInactive)) << "the overlay is put away";
+
+  ASSERT_TRUE(movement.MoveParty({start.row, start.col + 2, start.mapID}));
+  driver.Wait("\"Message in a Bottle Found\"", 5);
+  driver.Tap("\"Message in a Bottle Found\"");
+  driver.Gone("\"Message in a Bottle Found\"", 0.5);
 }
 
 // People loaded again on their tile keep the figures of the classes that stay.

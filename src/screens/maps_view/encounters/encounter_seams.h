@@ -14,6 +14,7 @@
 // speech and figures of the explore map. Each is bound by the screen that owns it.
 namespace velmora {
 
+struct ConsumableItemData;
 struct PlayerReward;
 
 class OverworldTile;
@@ -69,6 +70,9 @@ class IExploreMapVisualUtils {
   // What was found on the tile pops up over it, one reward after another.
   virtual void AnimateQuickRewardsAt(const OverworldLocation& location, std::vector<Ref<PlayerReward>> rewards) = 0;
   virtual void PlayHealEffectAt(const OverworldLocation& location) = 0;
+  // The party takes a collectible in hand, and one that has a picture for it is announced over the whole screen.
+  // True when it is announced: the reward then pops up over nothing else.
+  virtual bool PresentCollectibleFound(const ConsumableItemData& item) = 0;
 };
 
 }  // namespace velmora

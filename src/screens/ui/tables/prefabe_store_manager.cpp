@@ -88,6 +88,7 @@ void PrefabeStoreManager::Bind(Binder& b) {
   b("arenaSprites", arenaSprites);
   b("abilitySprites", abilitySprites);
   b("inventorySprites", inventorySprites);
+  b("pickableDisplayParams", pickableDisplayParams);
   b("artifactsGeneralSprites", artifactsGeneralSprites);
   b("starSprites", starSprites);
   b("headSprites", headSprites);

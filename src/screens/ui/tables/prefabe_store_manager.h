@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/figures/pickable_display_params.h"
 #include "screens/kingdom/benefits_assets_data.h"
 #include "screens/ui/dialogs/feature_unlocked_popup_data.h"
 #include "screens/ui/guilds/guild_banner.h"
@@ -86,6 +87,7 @@ class PrefabeStoreManager : public Component {
   FeatureUnlockedPopupData featureUnlockedPopupData;
   GuildBannerSprites guildBannerSprites;
   BenefitsAssetsData benefitsAssetsData;
+  PickableDisplayParams pickableDisplayParams;
 };
 
 }  // namespace velmora

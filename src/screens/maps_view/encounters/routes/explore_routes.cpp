@@ -12,6 +12,7 @@
 #include "game/data/consts/reward_consts.h"
 #include "game/data/consts/stage_consts.h"
 #include "game/data/consts/tile_consts.h"
+#include "game/data/enums/purchaseable_item_types.h"
 #include "game/data/heroes/character_data.h"
 #include "game/data/stages/stage_data.h"
 #include "game/data/stages/stage_state.h"
@@ -29,6 +30,7 @@
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/party/campaigns/campaign_logic_strategy.h"
 #include "game/player/configuration/game_configuration.h"
+#include "game/player/items/consumable_item_data.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
@@ -269,7 +271,12 @@ bool RouteCollectTreasure::Handler(const OverworldLocation&, OverworldTile& curr
         refBundle.mapVisualUtils->PlayHealEffectAt(refBundle.localPlayer->GetOverworldLocation());
     } else {
       refBundle.exploreProgress->AddReward(reward, location, *refBundle.exploreStateManager->CurrentState());
-      if (refBundle.mapVisualUtils) refBundle.mapVisualUtils->AnimateQuickRewardsAt(location, {reward});
+      // A collectible goes into the party's hands, and one that is announced pops up over nothing else.
+      const Ref<ConsumableItemData> collectible = reward->rewardType == RewardType::item ? reward->ItemData() : nullptr;
+      const bool announced = collectible && collectible->isPickable &&
+                             collectible->type == PurchaseableItemTypes::Collectible && refBundle.mapVisualUtils &&
+                             refBundle.mapVisualUtils->PresentCollectibleFound(*collectible);
+      if (!announced && refBundle.mapVisualUtils) refBundle.mapVisualUtils->AnimateQuickRewardsAt(location, {reward});
     }
   }
   currentTile.ClearReward();

@@ -15,6 +15,7 @@
 #include "game/services/audio/i_audio_manager.h"
 #include "game/session/scenes/scene_names.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
+#include "screens/rewards/item_found_animation.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/ui/animated_popups/animated_popup_data.h"
 #include "screens/ui/animated_popups/animated_popup_service.h"
@@ -28,6 +29,25 @@ void ExploreAnimations::Bind(Binder& b) {
   b.Optional("quickCanvas", quickCanvas);
   b("quickRewardTemplate", quickRewardTemplate);
   b.Optional("healEffectTemplate", healEffectTemplate);
+  b("itemFoundAnimationPrefab", itemFoundAnimationPrefab);
+}
+
+bool ExploreAnimations::PlayItemFound(std::string itemSprite, std::string itemName) {
+  if (!exploreMapVisualsRoutineProvider->CanRunRoutines()) return false;
+  // Over the whole screen, so at the scene's top rather than among the map's things.
+  const Weak<SceneObject> made = GetScene().Instantiate(itemFoundAnimationPrefab);
+  const Weak<ItemFoundAnimation> overlay = made->Get<ItemFoundAnimation>();
+  exploreMapVisualsRoutineProvider->RunRoutine(ItemFoundRoutine(overlay, std::move(itemSprite), std::move(itemName)));
+  return true;
+}
+
+Task<> ExploreAnimations::ItemFoundRoutine(Weak<ItemFoundAnimation> overlay, std::string itemSprite,
+                                           std::string itemName) {
+  if (!overlay) co_return;
+  // The overlay is put away at the end of the frame, once its own routine has finished.
+  co_await overlay->ShowCollectibleCollected(std::move(itemSprite), std::move(itemName), [overlay] {
+    if (overlay) overlay->Object().DestroyAfter(0);
+  });
 }
 
 void ExploreAnimations::PlayHealEffect(Vector2 position) {

@@ -13,6 +13,7 @@
 namespace velmora {
 
 class IAnimatedPopupService;
+class ItemFoundAnimation;
 class IAudioManager;
 class OverworldMapTilesManager;
 struct PlayerReward;
@@ -49,13 +50,17 @@ class ExploreAnimations : public Component {
   void AnimateQuickReward(const Ref<PlayerReward>& reward, Vector2 position);
   // A healing potion's sparkle where the party stands, gone after a while.
   void PlayHealEffect(Vector2 position);
+  // The overlay that announces an item found, gone once it has been shown. False when the map is not on screen.
+  bool PlayItemFound(std::string itemSprite, std::string itemName);
 
  private:
   Task<> AnimateQuickRewardsRoutine(std::vector<Ref<PlayerReward>> rewards, Vector2 position);
+  static Task<> ItemFoundRoutine(Weak<ItemFoundAnimation> overlay, std::string itemSprite, std::string itemName);
 
   Weak<SceneObject> quickCanvas;
   TemplateRef quickRewardTemplate;
   TemplateRef healEffectTemplate;
+  TemplateRef itemFoundAnimationPrefab;
   Inject<IExploreMapVisualsRoutineProvider> exploreMapVisualsRoutineProvider;
   Inject<IAudioManager> audioManager;
 };

@@ -9,13 +9,16 @@
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/maps/overworld/random_dialogues.h"
+#include "game/player/items/consumable_item_data.h"
 #include "game/player/player.h"
 #include "game/save/places/player_vehicle_data.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 #include "screens/maps_view/explore/party/overworld_party.h"
+#include "screens/maps_view/explore/party/overworld_party_member.h"
 #include "screens/maps_view/explore/utils/explore_animations.h"
 #include "screens/ui/dialogs/character_story_dialog.h"
 #include "screens/ui/stack/presentable_screen.h"
+#include "screens/ui/tables/prefabe_store_manager.h"
 
 namespace velmora {
 
@@ -43,6 +46,19 @@ void ExploreMapVisualUtils::AnimateQuickRewardsAt(const OverworldLocation& locat
 void ExploreMapVisualUtils::PlayHealEffectAt(const OverworldLocation& location) {
   Vector2 position;
   if (GetTilePositionByLocation(location, position)) exploreAnimations->PlayHealEffect(position);
+}
+
+bool ExploreMapVisualUtils::PresentCollectibleFound(const ConsumableItemData& item) {
+  const PickableDisplayParams::DisplayParams* params =
+      PrefabeStoreManager::Instance().pickableDisplayParams.ForValue(item.value);
+  if (!params) return false;
+  if (const Weak<OverworldParty> party = localPartyProvider->LocalParty()) {
+    for (const Weak<OverworldPartyMember>& member : party->AllPartyMembmers()) {
+      if (member) member->SetItemInHand(params);
+    }
+  }
+  return params->foundAnimationSprite &&
+         exploreAnimations->PlayItemFound(params->foundAnimationSprite->Address(), item.itemName);
 }
 
 bool ExploreMapVisualUtils::GetTilePositionByLocation(const OverworldLocation& location, Vector2& worldPosition) const {

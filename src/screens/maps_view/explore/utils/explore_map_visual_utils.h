@@ -47,6 +47,7 @@ class ExploreMapVisualUtils : public Tracked, public IExploreMapVisualUtils {
   OverworldLocation FindRescueLocation(const OverworldLocation& from) override;
   void AnimateQuickRewardsAt(const OverworldLocation& location, std::vector<Ref<PlayerReward>> rewards) override;
   void PlayHealEffectAt(const OverworldLocation& location) override;
+  bool PresentCollectibleFound(const ConsumableItemData& item) override;
 
   const SpeechBubble& Bubble() const { return speechBubble; }
 
