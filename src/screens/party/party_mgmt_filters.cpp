@@ -15,6 +15,7 @@ namespace velmora {
 
 void PartyMgmtFilterButton::Bind(Binder& b) {
   b("statuses", statuses);
+  b("mapIds", mapIds);
   b("tabType", tabType);
   b("toggle", toggle);
   b.Optional("notification", notification);

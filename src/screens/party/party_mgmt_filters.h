@@ -26,11 +26,14 @@ class PartyMgmtFilterButton : public Component {
   void Bind(Binder& b) override;
   PartyMgmtTab TabType() const { return tabType; }
   const std::vector<CharacterWorldStatus>& Statuses() const { return statuses; }
+  // The maps of a tab that stands for some of the mines only; empty for every map.
+  const std::vector<int32_t>& MapIds() const { return mapIds; }
   Weak<Toggle> GetToggle() const { return toggle; }
   Weak<PartyMgmtFilterUpgradeNotification> Notification() const { return notification; }
 
  private:
   std::vector<CharacterWorldStatus> statuses;
+  std::vector<int32_t> mapIds;
   PartyMgmtTab tabType = PartyMgmtTab::Main;
   Weak<Toggle> toggle;
   Weak<PartyMgmtFilterUpgradeNotification> notification;

@@ -83,8 +83,36 @@ void BaseUpgradeNotification::ShowKind(NotificationType type, const SpriteRef& s
 }
 
 void CharacterUpgradeNotification::SetCharacter(Ref<Character> hero) {
+  if (character) character->onXpChanged.RemoveAll(this);
   character = std::move(hero);
+  if (character)
+    character->onXpChanged.Add(this, [this](ExperienceHolder&, ExperienceSource) { UpdateNotification(); });
+  FollowPlayer(localPlayerProvider->LocalPlayer());
   UpdateNotification();
+}
+
+void CharacterUpgradeNotification::OnEnabled() {
+  BaseUpgradeNotification::OnEnabled();
+  UpdateNotification();
+}
+
+// The local player may be replaced: the badge leaves the old one's events for the new one's.
+void CharacterUpgradeNotification::FollowPlayer(const Ref<Player>& player) {
+  if (followedPlayer.Get() == player.Get()) return;
+  if (const auto old = followedPlayer.Lock()) {
+    for (Event<>* news :
+         {&old->onPlayerEvoItemsChanged, &old->onPartyMembersChanged, &old->onShouldShowUpgradableChanged})
+      news->RemoveAll(this);
+    old->onNewKnownCharacter.RemoveAll(this);
+    old->onNewKnownArtifact.RemoveAll(this);
+  }
+  followedPlayer = player;
+  if (!player) return;
+  for (Event<>* news :
+       {&player->onPlayerEvoItemsChanged, &player->onPartyMembersChanged, &player->onShouldShowUpgradableChanged})
+    news->Add(this, [this] { UpdateNotification(); });
+  player->onNewKnownCharacter.Add(this, [this](KnownHeroData&, int32_t) { UpdateNotification(); });
+  player->onNewKnownArtifact.Add(this, [this](const ArtifactData&) { UpdateNotification(); });
 }
 
 void CharacterUpgradeNotification::UpdateNotification() {
@@ -110,14 +138,19 @@ void CharacterUpgradeNotification::UpdateNotification() {
 void PartyMgmtFilterUpgradeNotification::UpdateNotification(Player& player, const PartyMgmtFilterButton& filter) {
   const auto& statuses = filter.Statuses();
   const auto has = [&](CharacterWorldStatus status) { return std::ranges::find(statuses, status) != statuses.end(); };
+  const auto& mapIds = filter.MapIds();
+  const auto onTabsMaps = [&](const OverworldLocation& location) {
+    return mapIds.empty() || std::ranges::find(mapIds, location.mapID) != mapIds.end();
+  };
   if (statuses.empty()) {
     HideNotification();
     return;
   }
   if (has(CharacterWorldStatus::Mining)) {
-    const bool full = std::ranges::any_of(player.Mines(), [](const Ref<Mine>& mine) {
-      return mine->IsPlayerOwned() && (mine->Status() == MineStatus::Contested || mine->IsOfflineAndFull() ||
-                                       (mine->Status() == MineStatus::Working && mine->TimeToMaxGold() <= 0));
+    const bool full = std::ranges::any_of(player.Mines(), [&](const Ref<Mine>& mine) {
+      return mine->IsPlayerOwned() && onTabsMaps(mine->Location()) &&
+             (mine->Status() == MineStatus::Contested || mine->IsOfflineAndFull() ||
+              (mine->Status() == MineStatus::Working && mine->TimeToMaxGold() <= 0));
     });
     if (full) {
       ShowGeneralNotification();
@@ -151,8 +184,9 @@ void PartyMgmtFilterUpgradeNotification::UpdateNotification(Player& player, cons
       return;
     }
   }
-  const auto relevant = std::ranges::count_if(
-      player.AllCharacters(), [&](const Ref<Character>& hero) { return isReservesTab || has(hero->Status()); });
+  const auto relevant = std::ranges::count_if(player.AllCharacters(), [&](const Ref<Character>& hero) {
+    return isReservesTab || (has(hero->Status()) && onTabsMaps(hero->UniqueAssignmentLocation()));
+  });
   ShowNumber(static_cast<int32_t>(relevant));
 }
 

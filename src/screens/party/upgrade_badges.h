@@ -56,15 +56,21 @@ class BaseUpgradeNotification : public Component {
 // On a hero: what the hero can be upgraded with now.
 class CharacterUpgradeNotification : public BaseUpgradeNotification {
  public:
+  // The badge follows the hero's experience and the local player's news of heroes, orbs and artifacts.
   void SetCharacter(Ref<Character> hero);
+
+ protected:
+  void OnEnabled() override;
 
  private:
   void UpdateNotification();
+  void FollowPlayer(const Ref<Player>& player);
 
   Inject<ILocalPlayerProvider> localPlayerProvider;
   Inject<IGameProgressManager> gameProgressManager;
   Inject<IHeroTrainingPointsUnlockCondition> heroPointsUnlock;
   Ref<Character> character;
+  Weak<Player> followedPlayer;
 };
 
 // On a tab of the army screen: a mark when a mine is full, an expedition is done or a trainee is ready, else the

@@ -37,6 +37,7 @@
 #include "game/save/player_data.h"
 #include "game/session/game_flow.h"
 #include "screens/heroes/card/i_character_card_ui_controller.h"
+#include "screens/heroes/list/all_heroes_cell.h"
 #include "screens/heroes/list/all_heroes_sorting.h"
 #include "screens/heroes/list/all_heroes_visuals.h"
 #include "screens/heroes/selection/all_heroes_filter.h"
@@ -478,6 +479,31 @@ TEST_F(ArmyScreenBrowsingTest, AHerosCardOpensOnItsUpgradesOnlyOnceHeroTrainingI
   ASSERT_EQ(cards.shown.size(), 2u);
   EXPECT_EQ(cards.shown[1].state, CardStates::Upgrade);
   EXPECT_EQ(cards.shown[1].upgradeDisabledReason, "");
+}
+
+// A hero's badge on the grid follows the player's news: orbs enough for a rank mark it at once, without the grid
+// being drawn again.
+TEST_F(ArmyScreenBrowsingTest, AHerosBadgeMarksARankUpAsSoonAsTheOrbsForItCome) {
+  StartNewPlayer();
+  const Ref<Character> hero = Recruit(1).front();
+  hero->SetLevel(hero->MaxLevel());
+  auto& progress = GetContainer().Resolve<IGameProgressManager>();
+  progress.CompleteStage(progress.Milestones().minStageForTrainingStageId, {}, StarsFlags::StageCompleted, {}, nullptr,
+                         nullptr, EpisodeType::Story, nullptr);
+  Open();
+  const auto badgeOf = [&]() -> Weak<CharacterUpgradeNotification> {
+    const auto visuals = driver.GetEngine().Scenes().FindFirst<AllHeroesVisuals>();
+    for (const auto& badge : visuals->Object().GetAllInChildren<CharacterUpgradeNotification>()) {
+      const auto cell = badge->Object().GetInParents<AllHeroesCell>();
+      if (cell && cell->GetCharacter() == hero) return badge;
+    }
+    return {};
+  };
+  ASSERT_TRUE(badgeOf());
+  ASSERT_NE(badgeOf()->Type(), NotificationType::RankUp);
+  Me().AddEvoItem(hero->BaseId(), hero->EvoItemsToRankup(), "test");
+  ASSERT_TRUE(Me().CanRankUpCharacter(*hero));
+  EXPECT_EQ(badgeOf()->Type(), NotificationType::RankUp);
 }
 
 // Sent to the army screen for one hero, as by a quest that wants it ranked up, the player finds the hero's card open,

@@ -24,6 +24,7 @@
 #include "game/player/rewards/player_reward.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/services/audio/i_audio_manager.h"
+#include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/explore_screens.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "screens/maps_view/explore/camera/overworld_camera.h"
@@ -51,6 +52,7 @@ constexpr char INVALID_STATE_TILE[] = "invalid-state-tile";
 
 void ExploreMapVisuals::Bind(Binder& b) {
   Component::Bind(b);
+  b.Optional("battleDialog", battleDialog);
   b("tiles", tiles);
   b("party", party);
   b("movement", movement);
@@ -436,12 +438,18 @@ void ExploreMapVisuals::PerformAutoExploreActionIfAllowed(float delaySeconds, bo
   if (shouldCheckForStartingEvents && state &&
       AutoExploreManager::DoesStateHaveAutoExploreBlockingStartingEvents(*state))
     return;
+  if (mapVisualUtils) mapVisualUtils->HideSpeechBubble();
   autoStep = StartRoutine(AutoExploreStep(delaySeconds));
 }
 
 Task<> ExploreMapVisuals::AutoExploreStep(float delaySeconds) {
   if (delaySeconds > 0) co_await WaitSeconds(delaySeconds);
   if (blockInteractions || movement->IsMoving()) co_return;
+  // A step that comes while the pre-battle dialog is still closing waits for it, a while.
+  const auto dialogShown = [this] { return battleDialog && battleDialog->IsActive(); };
+  for (float waited = 0; dialogShown() && waited < AUTO_EXPLORE_DIALOG_WAIT; waited += DeltaTime())
+    co_await NextFrame();
+  if (dialogShown()) co_return;
   party->SetAutoExploreSpeed(autoExploreManager->IsAutoExploreOn(), autoExploreManager->IsSpeedBoostOn());
   OverworldLocation target = CalculateBestAutoExploreTarget(true);
   const OverworldLocation here = exploreSceneMessage->input->player->GetOverworldLocation();

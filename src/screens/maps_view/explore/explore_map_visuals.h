@@ -11,6 +11,7 @@
 
 namespace velmora {
 
+class BattleEvent;
 class CharacterAlertDialog;
 class EnvironmentEffectsManager;
 class ExploreScreens;
@@ -49,6 +50,8 @@ class ExploreMapVisuals : public Component {
   // After a map loads, and after anything else that can change where auto explore should go.
   static constexpr float AUTO_EXPLORE_FIRST_DELAY = 0.8f;
   static constexpr float AUTO_EXPLORE_DELAY = 0.2f;
+  // How long a step of auto explore waits for the pre-battle dialog to close before it gives up.
+  static constexpr float AUTO_EXPLORE_DIALOG_WAIT = 3.0f;
   // A beaten party lies on its tile this long before it is gone.
   static constexpr float BEATEN_PARTY_SECONDS = 2.0f;
 
@@ -125,6 +128,7 @@ class ExploreMapVisuals : public Component {
   Inject<ExploreMapVisualUtils> mapVisualUtils;
   Inject<ExploreScreens> exploreScreens;
   Weak<CharacterAlertDialog> alertDialog;
+  Weak<BattleEvent> battleDialog;
   Weak<OverworldMapSFX> overworldSFX;
   Weak<EnvironmentEffectsManager> environmentEffectsManager;
   // What a party beaten on the map stands in while it takes its last blow.
