@@ -256,6 +256,34 @@ TEST_F(BattleEventTest, AutoExploreLeavesABattleWhoseRulesThePartyBreaksToThePla
   EXPECT_FALSE(Named("quickButton").IsActiveSelf());
 }
 
+// The plus of an empty place asks for a hero only where the party may be changed from this dialog, and only on the
+// player's side.
+TEST_F(BattleEventTest, AnEmptyPlaceInvitesAHeroOnlyWhereThePartyMayBeEdited) {
+  const auto invitations = [&](std::string_view row) {
+    std::string seen;
+    for (const auto& slot : Named(row).Get<HeroesCanvasContainer>()->loadAvatars) {
+      if (slot->GetCharacter()) continue;
+      const bool plus = slot->Object().Find("missingPlusImage")->IsActiveSelf();
+      const bool takesTaps = slot->Get<Button>()->IsInteractable();
+      EXPECT_EQ(plus, takesTaps) << row;
+      seen += plus ? '+' : '.';
+    }
+    return seen;
+  };
+  Present(Battle());
+  Run(1);
+  EXPECT_EQ(invitations("localHeroes"), "...");
+  EXPECT_EQ(invitations("enemyHeroes"), "....");
+
+  const auto breaking = Battle();
+  breaking->activeBattleRules = {BattleRule::CreateHeroRequirement(UNKNOWN)};
+  Present(breaking);
+  Run(1);
+  ASSERT_TRUE(Named("prepareButton").IsActive());
+  EXPECT_EQ(invitations("localHeroes"), "+++");
+  EXPECT_EQ(invitations("enemyHeroes"), "....");
+}
+
 TEST_F(BattleEventTest, AChoiceActsOnceAndNeedsABattle) {
   auto& orchestrator = project.Resolve<IBattleOrchestrator>();
   const auto battle = Battle();

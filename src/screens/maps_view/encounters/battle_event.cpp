@@ -344,10 +344,16 @@ void BattleEvent::RefreshHeroes() {
             info.shouldShowAura = true;
             info.shouldShowHP = true;
           },
-      // A hero's card, to be read only, and not while the battle plays out here.
+      // A hero's card, to be read only, and not while the battle plays out here; an empty place that invites a
+      // hero opens the party as the edit button does.
       .actionPressedDelegate =
           [this](LoadCharacterAvatar& slot) {
-            if (!isSimulating && slot.GetCharacter()) slot.ShowCard(CardStates::ReadOnly);
+            if (isSimulating) return;
+            if (slot.GetCharacter()) {
+              slot.ShowCard(CardStates::ReadOnly);
+            } else if (slot.forceInteractable) {
+              FormationPressed();
+            }
           },
       .loadType = areCharsByPosition ? HeroesCanvasContainer::LoadTypes::ByPosition
                                      : HeroesCanvasContainer::LoadTypes::ByArrayOrder,
@@ -368,6 +374,20 @@ void BattleEvent::RefreshHeroes() {
   }
   farSideHeroes = isAttacking ? enemy : local;
   PlaceNewEnemyMarkers();
+  RefreshEmptyPlaces();
+}
+
+// An empty place of the player's side invites a hero only where the party may be changed from here; the other side's
+// empty places invite nothing.
+void BattleEvent::RefreshEmptyPlaces() {
+  const bool mayEdit = prepareButton->Object().IsActiveSelf() || prepareDedOvoButton->Object().IsActiveSelf();
+  const bool localRowIsPlayers = battleInfo->isLocalPlayerAttacking;
+  for (auto [row, isPlayers] :
+       {std::pair{localHeroes.Get(), localRowIsPlayers}, std::pair{enemyHeroes.Get(), !localRowIsPlayers}}) {
+    for (const Weak<LoadCharacterAvatar>& slot : row->loadAvatars) {
+      if (!slot->GetCharacter()) slot->SetInvitesHero(isPlayers && mayEdit);
+    }
+  }
 }
 
 // Placed again once the dialog has come in, when the slots stand where the layout puts them.
@@ -526,6 +546,7 @@ void BattleEvent::ShowEditPartyButtonIfNeeded() {
   } else {
     prepareButton->Object().SetActive(true);
   }
+  RefreshEmptyPlaces();
 }
 
 void BattleEvent::ConfigureFightButton(bool doesCostEnergy) {

@@ -145,6 +145,7 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   void UpdateVSAnimation();
   void SetEnergyCostComponent(bool show);
   void ShowEditPartyButtonIfNeeded();
+  void RefreshEmptyPlaces();
   void AdjustQuickButtonIfNeeded();
   // The edge of the fight button: its usual colour when the party is the stronger, a warning one when it is not.
   void ApplyFightButtonColoring();

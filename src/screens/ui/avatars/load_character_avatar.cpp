@@ -70,6 +70,12 @@ void LoadCharacterAvatar::RefreshButton() {
 
 Weak<HeroAnimations> LoadCharacterAvatar::Animations() const { return hero ? hero->Get<HeroAnimations>() : nullptr; }
 
+void LoadCharacterAvatar::SetInvitesHero(bool value) {
+  forceInteractable = value;
+  ShowIfPresent(missingPlusImage, value && !IsLocked());
+  RefreshButton();
+}
+
 void LoadCharacterAvatar::SetLocked(bool value) {
   ShowIfPresent(lockedCell, value);
   ShowIfPresent(missingPlusImage, !value);

@@ -57,6 +57,8 @@ class LoadCharacterAvatar : public SortingLayerController {
   Weak<HeroAnimations> Animations() const;
   bool IsLocked() const { return lockedCell && lockedCell->IsActiveSelf(); }
   void SetLocked(bool value);
+  // An empty slot that a tap fills: its plus shows and it takes taps.
+  void SetInvitesHero(bool value);
 
   CharacterInfoEventHandler getCharacterInfo;
   // Takes the place of opening the card.
