@@ -56,6 +56,8 @@ TEST(Journeys, ANewPlayerWinsTheFirstStageByTapsAndComesHomeWithItsStars) { Play
 
 TEST(Journeys, ANewPlayerPlaysOnThroughTheSquiresStageToTheKingdom) { Play({"prologue.drive"}); }
 
+TEST(Journeys, ANewPlayerPlaysOnFromTheKingdomAndFreesTheOldWatchtower) { Play({"watchtower.drive"}); }
+
 TEST(Journeys, ANewPlayerCanDeleteTheirDataAndStartANewAdventureAfterTheFarewell) { Play({"delete_account.drive"}); }
 
 TEST(Journeys, AFeatThatLeadsToTheBookOfHeroesGetsTheAdvisorsWordForIt) { Play({"feats_go.drive"}); }
