@@ -71,6 +71,8 @@ TEST_F(StoryOnScreenTest, AutoExploreWinsEveryStageOfTheStory) {
       // A status met for the first time is explained over the battle's board, and the auto battle waits for the player
       // to read it and tap it away.
       if (driver.Sees("abilityDialog/BlockingPanel")) driver.Tap("\"Ok\"");
+      // A hero met on the road waits on the hero card for the player to take them in.
+      if (driver.Sees("characterCard/window/recruitButton")) driver.Tap("characterCard/window/recruitButton");
       // Each map as the party sets out on it, once its opening lines are read.
       if (!pictured && !driver.Sees("\"Skip\"")) {
         std::string name = node->DefinitionName().substr(std::string("data/stages/").size());

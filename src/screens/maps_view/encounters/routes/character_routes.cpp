@@ -113,6 +113,8 @@ bool CharRouteRecruit::Handler(const OverworldLocation& playerLocation, Overworl
   }
   // Without a hero card the hero joins as its recruit button would have them.
   if (ICharacterCardUIController* card = characterCard.TryGet()) {
+    // Auto explore comes back to the tile while the card waits for the player's word: one card is enough.
+    if (card->IsShowing()) return true;
     card->Show({.charactersToLoad = {recruit},
                 .state = CardStates::Recruit,
                 .currCharacter = recruit,
