@@ -147,6 +147,14 @@ TEST(Journeys, WithPurchasesSwitchedOffTheMerchantSaysSoAndTheStoreIsNeverAsked)
   Play({.script = "shop_blocked.drive", .save = "late_game.json", .remoteValues = {{"block_in_app_purchases", true}}});
 }
 
+TEST(Journeys, APlayerBuysTheStarterPackFromItsBubbleThroughTheStoreOnceAndItsBubbleGoes) {
+  Play({"offers.drive", 1, "late_game.json"});
+}
+
+TEST(Journeys, TheGemFairAddsHalfAgainToOneDiamondPackAndIsUsedUpByIt) {
+  Play({"shop_sale.drive", 1, "late_game.json"});
+}
+
 TEST(Journeys, APlayerTakesTheSeasonsFreeBrewFromTheKingdomsBubbleOnce) {
   Play({"seasonal_brews.drive", 1, "late_game.json"});
 }

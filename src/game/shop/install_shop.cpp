@@ -4,6 +4,7 @@
 #include "game/data/content/content_store.h"
 #include "game/shop/free_daily_item_data.h"
 #include "game/shop/offers/hero_upgrade_offer_configuration.h"
+#include "game/shop/offers/offers_view_model.h"
 #include "game/shop/seasonal_brews/seasonal_brew_packs_manager.h"
 #include "game/shop/store/in_app_purchase_service.h"
 #include "game/shop/store/store_product_data.h"
@@ -22,6 +23,7 @@ void InstallShop(Container& container) {
 
   BindAsset<StoreCatalogueData>(container, "data/store_products");
   container.Bind<InAppPurchaseService>().As<IInAppPurchaseService>();
+  container.Bind<OffersViewModel>().As<OffersViewModel, IOffersViewModel>();
   container.Bind<SeasonalBrewPacksManager>().As<SeasonalBrewPacksManager, ISeasonalBrewPacksManager>();
 
   BindAsset<SummonDefinitions>(container, "data/summons");

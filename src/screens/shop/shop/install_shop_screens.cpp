@@ -2,6 +2,9 @@
 
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
+#include "screens/shop/offers/offer_panel_view.h"
+#include "screens/shop/offers/offer_screen.h"
+#include "screens/shop/offers/offers_bubble_view.h"
 #include "screens/shop/offers/seasonal_brew_packs_views.h"
 #include "screens/shop/shop/confirm_purchase.h"
 #include "screens/shop/shop/shop_item.h"
@@ -18,6 +21,8 @@ void InstallStoreSheet(Container& container) {
 
 void InstallShopScreens(Container& scene) {
   scene.Bind<SeasonalBrewPacksUIController>().As<ISeasonalBrewPacksUIController>();
+  scene.Bind<OfferScreenUIController>().As<IOfferScreenUIController>();
+  scene.Bind<OfferPanelPrefabFactory>().As<IOfferPanelPrefabFactory>();
 }
 
 void RegisterShopViews(engine::ComponentRegistry& views) {
@@ -26,6 +31,13 @@ void RegisterShopViews(engine::ComponentRegistry& views) {
   views.Add<SeasonalPackItemView>("SeasonalPackItemView");
   views.Add<FreeDailyItem>("FreeDailyItem");
   views.Add<SeasonalBrewsBubble>("SeasonalBrewsBubble");
+  views.Add<CommonOfferPanelView>("CommonOfferPanelView");
+  views.Add<AbstractOfferPanel>("OfferPanel");
+  views.Add<OfferButton>("OfferButton");
+  views.Add<SaleHudButton>("SaleHudButton");
+  views.Add<OffersBubbleView>("OffersBubbleView");
+  views.Add<OfferScreenView>("OfferScreenView");
+  views.Add<SalePanel>("SalePanel");
   views.Add<ShopManager>("ShopManager");
   views.Add<ShopPanel>("ShopPanel");
   views.Add<ShopItem>("ShopItem");

@@ -17,8 +17,10 @@
 #include "game/save/player_data.h"
 #include "game/save/shops/player_tavern_data.h"
 #include "game/services/analytics/i_analytics_manager.h"
+#include "game/shop/offers/offers_view_model.h"
 #include "game/shop/sales/player_sales_manager.h"
 #include "game/shop/store/in_app_purchase_service.h"
+#include "screens/shop/offers/offer_panel_view.h"
 #include "screens/shop/shop/confirm_purchase.h"
 #include "screens/shop/shop/shop_item.h"
 #include "screens/shop/shop/shop_panel.h"
@@ -42,6 +44,10 @@ void ShopManager::Bind(Binder& b) {
   b("tabContents", tabContents);
   b("panels", panels);
   b("confirmPurchase", confirmPurchase);
+  b("specialOffersContainer", specialOffersContainer);
+  b("orbsOffersContainer", orbsOffersContainer);
+  b("artifactsOffersContainer", artifactsOffersContainer);
+  b("currentErrorText", currentErrorText);
 }
 
 void ShopManager::OnCreated() {
@@ -66,6 +72,10 @@ void ShopManager::OnEnabled() {
     player->SalesManager().onSalesUpdated.Remove(this, &ShopManager::RefreshSections);
     player->SalesManager().onSalesUpdated.Add(this, &ShopManager::RefreshSections);
   }
+  offersViewModel->OnShopOffersRefreshed.Remove(this, &ShopManager::ShopOffersRefreshed);
+  offersViewModel->OnShopOffersRefreshed.Add(this, &ShopManager::ShopOffersRefreshed);
+  ShopOffersRefreshed(offersViewModel->ShopOffers());
+  offersViewModel->Refresh();
   ShowTabOf(scrollToType);
   AddIAPs();
   OnShopVisiblityChanged(true);
@@ -123,9 +133,52 @@ void ShopManager::ScrollToPanel(ShopPanelTypes type) {
   if (confirmPurchase->IsDisplayedInStack()) confirmPurchase->Close();
 }
 
+void ShopManager::ShopOffersRefreshed(const std::vector<CategorizedOffers>& offers) {
+  bool hasSpecial = false;
+  for (const CategorizedOffers& entry : offers) {
+    switch (entry.category) {
+      case OfferCategory::Special:
+        hasSpecial = CreateOfferPanels(*specialOffersContainer, entry);
+        break;
+      case OfferCategory::Orbs:
+        CreateOfferPanels(*orbsOffersContainer, entry);
+        break;
+      case OfferCategory::Artifacts:
+        CreateOfferPanels(*artifactsOffersContainer, entry);
+        break;
+      default:
+        break;
+    }
+  }
+  currentErrorText->Object().SetActive(!hasSpecial);
+  currentErrorText->SetText(GameConsts::Shop::SHOP_UNAVAILABLE);
+}
+
+bool ShopManager::CreateOfferPanels(SceneObject& container, const CategorizedOffers& offers) {
+  container.DestroyChildren();
+  bool made = false;
+  for (const Ref<IOfferPanelViewModel>& viewModel : offers.offerViewModels) {
+    // The starter pack has a bubble of its own.
+    if (viewModel->GetOffer()->BundleId().find(GameConsts::Shop::Offers::OFFER_STARTER_ID) != std::string::npos)
+      continue;
+    const Weak<AbstractOfferPanel> panel = panelFactory->Create(viewModel->LayoutType(), container);
+    if (!panel) {
+      VortisanLogger::LogError(Format("Unexpected offer panel is null for category {0}", offers.category));
+      continue;
+    }
+    panel->PanelView()->OnOfferClicked.Add(this, &ShopManager::OfferClicked);
+    panel->PanelView()->ShowOffer(viewModel);
+    made = true;
+  }
+  return made;
+}
+
+void ShopManager::OfferClicked(const Ref<Offer>& offer) { PurchaseIAP(offer); }
+
 void ShopManager::ShowTabOf(ShopPanelTypes type) {
-  // A section that no tab holds, such as the offers, opens the first tab.
+  // A section that no tab holds opens the first tab; so do the offers, which it holds.
   size_t target = 0;
+  if (type == ShopPanelTypes::OrbsTabOffers) type = ShopPanelTypes::Orbs;
   for (const Weak<ShopPanel>& panel : panels) {
     if (panel->Type() != type) continue;
     const auto holder = std::ranges::find(tabContents, panel->Object().Parent());
@@ -161,7 +214,9 @@ void ShopManager::PlayerCompletedPurchase(const Ref<IPurchasableConsumableItem>&
 }
 
 void ShopManager::PurchaseProcessCompleted(bool didPurchase) {
-  if (didPurchase) RefreshSections();
+  if (!didPurchase) return;
+  RefreshSections();
+  offersViewModel->Refresh();
 }
 
 void ShopManager::SeasonEnded() {

@@ -11,12 +11,17 @@
 namespace velmora {
 
 class ConfirmPurchase;
+class IOfferPanelPrefabFactory;
+class IOffersViewModel;
+struct CategorizedOffers;
 class ISeasonManager;
 class ShopItem;
 class ShopPanel;
 
 // The shop: the game's own items and the store's products, section by section under its tabs. A tap opens the
 // confirmation of an item, or buys a product through the store.
+class Offer;
+
 class ShopManager : public IAPModalPopup {
  public:
   static constexpr char PURCHASE_COMPLETE_TEXT[] = "Purchase complete, you're all set. Anything else, General?";
@@ -47,8 +52,16 @@ class ShopManager : public IAPModalPopup {
   Task<> AddIAPs();
   void PlayerCompletedPurchase(const Ref<IPurchasableConsumableItem>& purchased);
   void SeasonEnded();
+  void ShopOffersRefreshed(const std::vector<CategorizedOffers>& offers);
+  // Answers whether it made a panel.
+  bool CreateOfferPanels(SceneObject& container, const CategorizedOffers& offers);
+  void OfferClicked(const Ref<Offer>& offer);
 
   Inject<ISeasonManager> seasonManager;
+  Inject<IOffersViewModel> offersViewModel;
+  Inject<IOfferPanelPrefabFactory> panelFactory;
+  Weak<SceneObject> specialOffersContainer, orbsOffersContainer, artifactsOffersContainer;
+  Weak<Text> currentErrorText;
   std::vector<Weak<Toggle>> tabs;
   // What each tab shows, in the order of the tabs; its sections lie under it.
   std::vector<Weak<SceneObject>> tabContents;

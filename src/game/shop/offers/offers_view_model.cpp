@@ -1,0 +1,359 @@
+#include "game/shop/offers/offers_view_model.h"
+
+#include <algorithm>
+
+#include "core/collections/sort.h"
+#include "core/log/vortisan_logger.h"
+#include "core/ownership/scope_guard.h"
+#include "core/random/game_random.h"
+#include "core/text/format.h"
+#include "core/time/time_provider.h"
+#include "core/time/timestamps.h"
+#include "game/data/consts/shop_consts.h"
+#include "game/data/data_loader.h"
+#include "game/data/offers/offer_layout_config.h"
+#include "game/heroes/viewing/i_player_viewing_context_manager.h"
+#include "game/player/player.h"
+#include "game/progress/kingdom/i_player_kingdom_level_manager.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/unlocks/i_unlock_conditions_manager.h"
+#include "game/save/i_purchased_offers.h"
+#include "game/save/player_data.h"
+#include "game/session/i_local_player_provider.h"
+#include "game/shop/live_sale_data.h"
+#include "game/shop/offers/offers_generator.h"
+#include "game/shop/sales/player_sales_manager.h"
+#include "game/shop/store/in_app_purchase_service.h"
+
+namespace velmora {
+
+void OffersViewModel::Initialize() {
+  localPlayerProvider->onLocalPlayerReplaced.Add(this, &OffersViewModel::PlayerReplaced);
+  localPlayerProvider->RunWhenLocalPlayerReady([self = Weak(this)](Player& player) {
+    if (self) self->Subscribe(player);
+  });
+  purchases->onPurchaseSucceeded.Add(this, [self = Weak(this)](const PurchaseGrant&) {
+    if (self) self->PurchaseGranted();
+  });
+}
+
+void OffersViewModel::Dispose() {
+  if (subscribed) {
+    subscribed->SalesManager().onSalesUpdated.Remove(this, &OffersViewModel::SalesUpdated);
+    subscribed->onPlayerDailyPackUpdated.Remove(this, &OffersViewModel::DailyPackUpdated);
+  }
+  presenter = nullptr;
+}
+
+void OffersViewModel::Subscribe(Player& player) {
+  if (subscribed) {
+    subscribed->SalesManager().onSalesUpdated.Remove(this, &OffersViewModel::SalesUpdated);
+    subscribed->onPlayerDailyPackUpdated.Remove(this, &OffersViewModel::DailyPackUpdated);
+  }
+  subscribed = Weak<Player>(&player);
+  player.SalesManager().onSalesUpdated.Add(this, &OffersViewModel::SalesUpdated);
+  player.onPlayerDailyPackUpdated.Add(this, &OffersViewModel::DailyPackUpdated);
+}
+
+void OffersViewModel::PlayerReplaced(Player& player) {
+  registered.clear();
+  featuredOffer = promotedOffer = promotedOffer2 = promotedOfferExtra = progressionOffer = progressionOfferExtra =
+      starterOffer = heroUpgradeOffer = nullptr;
+  Subscribe(player);
+}
+
+void OffersViewModel::SetPresenter(IOfferPresenter* value) { presenter = value; }
+
+void OffersViewModel::ClearPresenter(IOfferPresenter* value) {
+  if (presenter == value) presenter = nullptr;
+}
+
+bool OffersViewModel::DidUnlockOffers() { return gameProgress->IsComplete(gameProgress->OfferBubbleUnlockStageId()); }
+
+OfferCategory OffersViewModel::GetCategoryForOfferData(const OfferData& data) {
+  if (data.IsArtifactsOffer()) return OfferCategory::Artifacts;
+  if (data.IsOrbOffer()) return OfferCategory::Orbs;
+  if (data.IsHeroUpgrade()) return OfferCategory::HeroUpgrade;
+  return OfferCategory::Special;
+}
+
+bool OffersViewModel::ShouldShowOfferToPlayer(const Offer& offer) {
+  if (!offer.IsRelevantForShowing()) return false;
+  if (offer.IsAvailableForPurchase()) return !(offer.WasGenerated() && offer.Tier() <= 0);
+  return true;
+}
+
+Task<> OffersViewModel::Refresh() {
+  // A request while one runs is dropped: the running refresh reads what changed.
+  if (isRefreshing) co_return;
+  isRefreshing = true;
+  const ScopeGuard done([self = Weak(this)] {
+    if (self) self->isRefreshing = false;
+  });
+  if (!co_await purchases->WaitForCatalogue()) {
+    VortisanLogger::LogError("Unable to get IAP Broker: the store did not start");
+    co_return;
+  }
+  const Ref<Player> player = localPlayerProvider->LocalPlayer();
+  if (!player) co_return;
+  hasRegistry = true;
+  {
+    // Only around the steps that make no wait: a scene that runs meanwhile keeps its own context.
+    viewingContexts->PushDefaultContextNoAllocs(PlayerViewingContextSource::OffersViewModelRefresh,
+                                                PushMode::PushIgnoringLock);
+    const ScopeGuard pop([this] { viewingContexts->PopContext(PlayerViewingContextSource::OffersViewModelRefresh); });
+    LoadPredefinedOffers(*player);
+    LoadGeneratedOffers(*player);
+    RefreshShopOffers();
+    SelectFeaturedOffer(false);
+  }
+  OnShopOffersRefreshed(shopOffers);
+}
+
+Ref<Offer> OffersViewModel::RegisterOfferIAP(const Ref<OfferData>& record) {
+  const auto offer = MakeRef<Offer>(record->DeepCopy(), *timeProvider, &*purchasedOffers);
+  std::erase_if(registered, [&](const Ref<Offer>& other) {
+    return other->UniqueIdWithFallback() == offer->UniqueIdWithFallback();
+  });
+  registered.push_back(offer);
+  purchases->RegisterProduct(offer);
+  return offer;
+}
+
+Ref<Offer> OffersViewModel::RegisteredOffer(const std::string& uniqueId) const {
+  const auto found =
+      std::ranges::find_if(registered, [&](const Ref<Offer>& o) { return o->UniqueIdWithFallback() == uniqueId; });
+  return found != registered.end() ? *found : nullptr;
+}
+
+void OffersViewModel::SaveOfferToPlayerData(const Ref<Offer>& offer) {
+  const Ref<Player> player = localPlayerProvider->LocalPlayer();
+  if (!player) return;
+  std::vector<Ref<OfferData>>& saved = player->Data().allOffers;
+  std::erase_if(saved, [&](const Ref<OfferData>& record) {
+    return record->UniqueIdWithFallback() == offer->UniqueIdWithFallback();
+  });
+  saved.push_back(offer->DataRef());
+}
+
+void OffersViewModel::LoadPredefinedOffers(Player& player) {
+  for (const Ref<OfferData>& authored : DataLoader::LoadOffersData()) {
+    const auto& saved = player.Data().allOffers;
+    const auto found =
+        std::ranges::find_if(saved, [&](const Ref<OfferData>& record) { return record->id == authored->id; });
+    Ref<OfferData> record = found != saved.end() && (*found)->wasOfferedToPlayer ? *found : authored;
+    record->bubbleIconId = authored->bubbleIconId;
+    if (!IsInPast(record->offeringStartTime, *timeProvider)) continue;
+    if (record->endTime == 0 && record->offeringEndTime != 0 && !IsInFuture(record->offeringEndTime, *timeProvider))
+      continue;
+    const Ref<Offer> offer = RegisterOfferIAP(record);
+    SaveOfferToPlayerData(offer);
+    StartOfferIfAllowed(offer, player);
+  }
+}
+
+void OffersViewModel::LoadGeneratedOffers(Player& player) {
+  for (const std::string_view idView : GameConsts::Shop::Offers::ALL_GENERIC_OFFER_IDS) {
+    const std::string id(idView);
+    const auto& saved = player.Data().allOffers;
+    const auto found = std::ranges::find_if(saved, [&](const Ref<OfferData>& record) { return record->id == id; });
+    Ref<OfferData> record = found != saved.end() ? *found : nullptr;
+    const bool isStale = !record || (record->wasOfferedToPlayer && IsInPast(record->endTime, *timeProvider)) ||
+                         record->didPurchase || record->rewards.empty();
+    if (isStale) record = OffersGenerator::GenerateOfferWithID(player.Data().characters, id);
+    if (!record) continue;
+    const Ref<Offer> offer = RegisterOfferIAP(record);
+    SaveOfferToPlayerData(offer);
+    StartOfferIfAllowed(offer, player);
+  }
+}
+
+void OffersViewModel::StartOfferIfAllowed(const Ref<Offer>& offer, Player& player) {
+  OfferData& data = offer->Data();
+  if (data.wasOfferedToPlayer) return;
+  if (data.firstTimePurchaseOnly && player.HasPurchasedAnythingBefore()) return;
+  if (!ConditionHolds(data, player)) return;
+  offer->StartOffer();
+  SelectFeaturedOffer(true);
+}
+
+bool OffersViewModel::ConditionHolds(const OfferData& data, Player& player) {
+  switch (data.conditionType) {
+    case OfferConditionType::QuestStart:
+    case OfferConditionType::QuestComplete:
+      return false;
+    case OfferConditionType::EpisodeStart:
+      return gameProgress->GetCurrentEpisodeIndex(data.episodeCondition.episodeType) >=
+             data.episodeCondition.episodeIndex;
+    case OfferConditionType::StageCompleted:
+      return gameProgress->IsComplete(data.stageCondition);
+    case OfferConditionType::TournamentUnlocked:
+      return unlockConditions->IsTournamentUnlocked(data.tournamentType);
+    case OfferConditionType::DidntPurchasePrevOffer:
+      return std::ranges::any_of(player.Data().allOffers, [&](const Ref<OfferData>& record) {
+        return record->id == data.unlockPrevOfferId && record->wasOfferedToPlayer &&
+               IsInPast(record->endTime, *timeProvider) && !record->didPurchase;
+      });
+    case OfferConditionType::KingdomLevelReached:
+      return kingdomLevel->KingdomLevel() == data.kingdomLevelCondition;
+  }
+  return false;
+}
+
+std::vector<Ref<Offer>> OffersViewModel::GetPlayerOffers(bool isArtifact) {
+  std::vector<Ref<Offer>> offers;
+  for (const Ref<Offer>& offer : registered) {
+    if (ShouldShowOfferToPlayer(*offer) && offer->Data().IsArtifactsOffer() == isArtifact) offers.push_back(offer);
+  }
+  return offers;
+}
+
+Ref<IOfferPanelViewModel> OffersViewModel::CreateOfferLayoutViewModel(const Ref<Offer>& offer) {
+  viewingContexts->PushDefaultContextNoAllocs(PlayerViewingContextSource::OffersViewModelCreateOfferLayoutViewModel,
+                                              PushMode::PushIgnoringLock);
+  const ScopeGuard pop(
+      [this] { viewingContexts->PopContext(PlayerViewingContextSource::OffersViewModelCreateOfferLayoutViewModel); });
+  const auto viewModel = MakeRef<OfferPanelViewModel>(offer, &*purchasedOffers);
+  const Ref<OfferLayoutConfig> config = layoutConfigs->GetByType(viewModel->LayoutType());
+  return viewModel->Init(config.Get()) ? Ref<IOfferPanelViewModel>(viewModel) : nullptr;
+}
+
+void OffersViewModel::RefreshShopOffers() {
+  shopOffers.clear();
+  for (const OfferCategory category :
+       {OfferCategory::Special, OfferCategory::Artifacts, OfferCategory::Orbs, OfferCategory::HeroUpgrade}) {
+    std::vector<Ref<Offer>> offers;
+    for (const Ref<Offer>& offer : registered) {
+      if (ShouldShowOfferToPlayer(*offer) && GetCategoryForOfferData(offer->Data()) == category)
+        offers.push_back(offer);
+    }
+    StableSort(offers, [](const Ref<Offer>& a, const Ref<Offer>& b) {
+      const bool aPack = a->DidPurchase() && a->RewardsPack(), bPack = b->DidPurchase() && b->RewardsPack();
+      if (aPack != bPack) return aPack;
+      if (a->IsPromoted() != b->IsPromoted()) return a->IsPromoted();
+      if (a->EndTime() != b->EndTime()) return a->EndTime() < b->EndTime();
+      if (a->AnalyticsIdWithFallback() != b->AnalyticsIdWithFallback())
+        return a->AnalyticsIdWithFallback() < b->AnalyticsIdWithFallback();
+      return a->Tier() > b->Tier();
+    });
+    CategorizedOffers entry{category, {}};
+    for (const Ref<Offer>& offer : offers) {
+      if (const Ref<IOfferPanelViewModel> viewModel = CreateOfferLayoutViewModel(offer))
+        entry.offerViewModels.push_back(viewModel);
+    }
+    shopOffers.push_back(std::move(entry));
+  }
+}
+
+Ref<Offer> OffersViewModel::Resolve(const Ref<Offer>& slot) const {
+  if (!slot) return nullptr;
+  const Ref<Offer> current = RegisteredOffer(slot->UniqueIdWithFallback());
+  return current && current->IsAvailableForPurchase() && ShouldShowOfferToPlayer(*current) ? current : nullptr;
+}
+
+void OffersViewModel::SelectFeaturedOffer(bool shouldHideAndRefresh) {
+  if (shouldHideAndRefresh) HideOffer();
+  featuredOffer = nullptr;
+  possibleFeaturedOffers.clear();
+  // A slot kept from an earlier selection may name an offer that was bought or ran out since, or an object that a
+  // refresh replaced: each is looked up again, and dropped when it can no longer be bought.
+  for (Ref<Offer>* slot : {&starterOffer, &promotedOffer, &promotedOffer2, &promotedOfferExtra, &progressionOffer,
+                           &progressionOfferExtra, &heroUpgradeOffer}) {
+    *slot = Resolve(*slot);
+  }
+  if (hasRegistry) {
+    for (const Ref<Offer>& offer : registered) {
+      const OfferData& data = offer->Data();
+      if (data.IsArtifactsOffer() || data.IsOrbOffer()) continue;
+      if (!offer->IsAvailableForPurchase() || !ShouldShowOfferToPlayer(*offer)) continue;
+      if (data.id.find(GameConsts::Shop::Offers::OFFER_STARTER_ID) != std::string::npos) {
+        starterOffer = offer;
+      } else if (offer->IsPromoted()) {
+        if (offer == promotedOffer || offer == promotedOffer2 || offer == promotedOfferExtra) continue;
+        if (!promotedOffer || offer->EndTime() < promotedOffer->EndTime()) {
+          promotedOfferExtra = promotedOffer2;
+          promotedOffer2 = promotedOffer;
+          promotedOffer = offer;
+        }
+      } else if (data.IsHeroUpgrade()) {
+        heroUpgradeOffer = offer;
+      } else {
+        possibleFeaturedOffers.push_back(offer);
+        if (offer == progressionOffer || offer == progressionOfferExtra) continue;
+        if (!data.IsBackendOffer() && (!progressionOffer || offer->EndTime() < progressionOffer->EndTime())) {
+          progressionOfferExtra = progressionOffer;
+          progressionOffer = offer;
+        }
+      }
+    }
+    std::erase_if(possibleFeaturedOffers,
+                  [&](const Ref<Offer>& o) { return o == progressionOffer || o == progressionOfferExtra; });
+    const auto predefined = std::ranges::find_if(possibleFeaturedOffers, [](const Ref<Offer>& o) {
+      return !o->WasGenerated() && !o->Data().IsHeroUpgrade() && !o->Data().IsBackendOffer();
+    });
+    featuredOffer =
+        predefined != possibleFeaturedOffers.end() ? *predefined : ChooseRandomOffer(possibleFeaturedOffers);
+  }
+  ShowOffers();
+}
+
+Ref<Offer> OffersViewModel::ChooseRandomOffer(std::vector<Ref<Offer>> candidates) {
+  if (candidates.empty()) return nullptr;
+  if (purchasedOffers->DidPurchaseAnyOffer()) {
+    const Ref<Player> player = localPlayerProvider->LocalPlayer();
+    const int32_t bought = player ? player->Data().offerTier : 0;
+    std::vector<Ref<Offer>> kept;
+    for (const OfferCategory category : {OfferCategory::Special, OfferCategory::Artifacts, OfferCategory::Orbs}) {
+      std::vector<Ref<Offer>> inCategory;
+      for (const Ref<Offer>& offer : candidates) {
+        if (GetCategoryForOfferData(offer->Data()) == category) inCategory.push_back(offer);
+      }
+      int32_t highest = 0;
+      for (const Ref<Offer>& offer : inCategory) highest = std::max(highest, offer->Tier());
+      for (const Ref<Offer>& offer : inCategory) {
+        if (offer->Data().IsBackendOffer() || (highest < bought ? offer->Tier() == highest : offer->Tier() >= bought))
+          kept.push_back(offer);
+      }
+    }
+    candidates = std::move(kept);
+    if (candidates.empty()) return nullptr;
+  }
+  return candidates.at(static_cast<size_t>(GameRandom::NextIntInRange(0, static_cast<int32_t>(candidates.size()) - 1)));
+}
+
+void OffersViewModel::ShowOffers() {
+  ShowOfferReady(promotedOffer, OfferReadyAction::InitPromoted);
+  if (!starterOffer) ShowOfferReady(promotedOffer2, OfferReadyAction::InitPromoted2);
+  ShowOfferReady(progressionOffer, OfferReadyAction::InitProgression);
+  const Ref<Offer> featured = promotedOfferExtra      ? promotedOfferExtra
+                              : progressionOfferExtra ? progressionOfferExtra
+                                                      : featuredOffer;
+  ShowOfferReady(featured, OfferReadyAction::InitFeatured);
+}
+
+void OffersViewModel::ShowOfferReady(const Ref<Offer>& offer, OfferReadyAction action) {
+  if (!offer || !presenter) return;
+  if (const Ref<IOfferPanelViewModel> viewModel = CreateOfferLayoutViewModel(offer))
+    presenter->OnOfferReady({action, viewModel});
+}
+
+void OffersViewModel::HideOffer() {
+  featuredOffer = promotedOffer = promotedOffer2 = promotedOfferExtra = progressionOffer = progressionOfferExtra =
+      heroUpgradeOffer = nullptr;
+  if (presenter) presenter->OnRequestHideOffer();
+  Refresh();
+}
+
+void OffersViewModel::SalesUpdated() {
+  const Ref<Player> player = localPlayerProvider->LocalPlayer();
+  if (presenter && player && !player->SalesManager().ActiveSale()) presenter->OnSaleEnded();
+}
+
+void OffersViewModel::DailyPackUpdated(const std::string& packId) {
+  if (const Ref<Offer> offer = RegisteredOffer(packId)) offer->RefreshRewardPack();
+  Refresh();
+}
+
+void OffersViewModel::PurchaseGranted() { Refresh(); }
+
+}  // namespace velmora

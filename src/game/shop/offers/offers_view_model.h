@@ -1,0 +1,142 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/async/task.h"
+#include "core/di/inject.h"
+#include "core/di/lifecycle.h"
+#include "core/ownership/event.h"
+#include "core/ownership/tracked.h"
+#include "core/text/enum.h"
+#include "game/shop/offers/offer.h"
+#include "game/shop/offers/offer_panel_view_model.h"
+
+namespace velmora {
+
+class IGameProgressManager;
+class IInAppPurchaseService;
+class ILocalPlayerProvider;
+class IPlayerKingdomLevelManager;
+class IPlayerViewingContextManager;
+class IPurchasedOffers;
+class ITimeProvider;
+class IUnlockConditionsManager;
+struct AllOfferLayoutConfigs;
+struct LiveSaleData;
+
+VELMORA_ENUM(OfferCategory, Special = 0, Artifacts = 1, Orbs = 2, HeroUpgrade = 3);
+VELMORA_ENUM(OfferReadyAction, ShowOfferPopup = 0, InitFeatured = 1, InitPromoted = 2, InitPromoted2 = 3,
+             ShowHeroUpgradeOfferPopup = 4, InitProgression = 5);
+
+struct CategorizedOffers {
+  OfferCategory category = OfferCategory::Special;
+  std::vector<Ref<IOfferPanelViewModel>> offerViewModels;
+};
+
+struct OfferReadyEventArgs {
+  OfferReadyAction action = OfferReadyAction::InitFeatured;
+  Ref<IOfferPanelViewModel> offerPanelViewModel;
+};
+
+// What a scene's offer bubbles do with the offers that the controller chooses. Each answer tells whether it acted.
+class IOfferPresenter {
+ public:
+  virtual ~IOfferPresenter() = default;
+  virtual bool OnOfferReady(const OfferReadyEventArgs& args) = 0;
+  virtual bool OnSaleReady(const Ref<LiveSaleData>& sale) = 0;
+  virtual bool OnQueryPresentingOffer() = 0;
+  virtual void OnRequestHideOffer() = 0;
+  virtual void OnSaleEnded() = 0;
+};
+
+class IOffersViewModel {
+ public:
+  virtual ~IOffersViewModel() = default;
+
+  // A call while one runs returns at once.
+  virtual Task<> Refresh() = 0;
+  virtual bool DidUnlockOffers() = 0;
+  // Every offer that may be shown and whose being an artifacts offer is `isArtifact`.
+  virtual std::vector<Ref<Offer>> GetPlayerOffers(bool isArtifact) = 0;
+  // The offer registered under that id, or empty.
+  virtual Ref<Offer> RegisteredOffer(const std::string& uniqueId) const = 0;
+  virtual Ref<IOfferPanelViewModel> CreateOfferLayoutViewModel(const Ref<Offer>& offer) = 0;
+  // The shop's offers of the last refresh, in the order of the categories.
+  virtual const std::vector<CategorizedOffers>& ShopOffers() const = 0;
+  // The bubbles of the scene on screen; one at a time.
+  virtual void SetPresenter(IOfferPresenter* presenter) = 0;
+  virtual void ClearPresenter(IOfferPresenter* presenter) = 0;
+
+  Event<const std::vector<CategorizedOffers>&> OnShopOffersRefreshed;
+};
+
+// The one offers controller: it registers the authored and the generated offers, starts each when its rule holds,
+// keeps the player's saved records in step, lists the shop's offers, and chooses the offers of the bubbles.
+class OffersViewModel : public IOffersViewModel, public IInitializable, public IDisposable, public Tracked {
+ public:
+  void Initialize() override;
+  void Dispose() override;
+
+  Task<> Refresh() override;
+  bool DidUnlockOffers() override;
+  std::vector<Ref<Offer>> GetPlayerOffers(bool isArtifact) override;
+  Ref<Offer> RegisteredOffer(const std::string& uniqueId) const override;
+  Ref<IOfferPanelViewModel> CreateOfferLayoutViewModel(const Ref<Offer>& offer) override;
+  const std::vector<CategorizedOffers>& ShopOffers() const override { return shopOffers; }
+  void SetPresenter(IOfferPresenter* presenter) override;
+  void ClearPresenter(IOfferPresenter* presenter) override;
+
+  static OfferCategory GetCategoryForOfferData(const OfferData& data);
+  static bool ShouldShowOfferToPlayer(const Offer& offer);
+  // Fills the bubbles' slots from the registered offers; hides them first when asked.
+  void SelectFeaturedOffer(bool shouldHideAndRefresh);
+  const Ref<Offer>& FeaturedOffer() const { return featuredOffer; }
+  const Ref<Offer>& PromotedOffer() const { return promotedOffer; }
+  const Ref<Offer>& ProgressionOffer() const { return progressionOffer; }
+  const Ref<Offer>& StarterOffer() const { return starterOffer; }
+
+ private:
+  Ref<Offer> RegisterOfferIAP(const Ref<OfferData>& record);
+  void SaveOfferToPlayerData(const Ref<Offer>& offer);
+  void LoadPredefinedOffers(Player& player);
+  void LoadGeneratedOffers(Player& player);
+  void StartOfferIfAllowed(const Ref<Offer>& offer, Player& player);
+  bool ConditionHolds(const OfferData& data, Player& player);
+  void RefreshShopOffers();
+  void ShowOffers();
+  void ShowOfferReady(const Ref<Offer>& offer, OfferReadyAction action);
+  void HideOffer();
+  // The registered offer behind a slot, while it can still be bought; a refresh replaces the registered objects.
+  Ref<Offer> Resolve(const Ref<Offer>& slot) const;
+  Ref<Offer> ChooseRandomOffer(std::vector<Ref<Offer>> candidates);
+  void SalesUpdated();
+  void DailyPackUpdated(const std::string& packId);
+  void PurchaseGranted();
+  void PlayerReplaced(Player&);
+  void Subscribe(Player& player);
+
+  Inject<IInAppPurchaseService> purchases;
+  Inject<ILocalPlayerProvider> localPlayerProvider;
+  Inject<IGameProgressManager> gameProgress;
+  Inject<IUnlockConditionsManager> unlockConditions;
+  Inject<IPlayerKingdomLevelManager> kingdomLevel;
+  Inject<IPurchasedOffers> purchasedOffers;
+  Inject<ITimeProvider> timeProvider;
+  Inject<AllOfferLayoutConfigs> layoutConfigs;
+  Inject<IPlayerViewingContextManager> viewingContexts;
+
+  std::vector<Ref<Offer>> registered;
+  std::vector<CategorizedOffers> shopOffers;
+  Ref<Offer> featuredOffer, promotedOffer, promotedOffer2, promotedOfferExtra, progressionOffer, progressionOfferExtra,
+      starterOffer, heroUpgradeOffer;
+  std::vector<Ref<Offer>> possibleFeaturedOffers;
+  IOfferPresenter* presenter = nullptr;
+  Weak<Player> subscribed;
+  bool isRefreshing = false;
+  bool hasRegistry = false;
+};
+
+}  // namespace velmora

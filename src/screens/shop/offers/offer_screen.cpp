@@ -1,0 +1,124 @@
+#include "screens/shop/offers/offer_screen.h"
+
+#include "core/async/waits.h"
+#include "core/math/color.h"
+#include "core/text/format.h"
+#include "core/time/timestamps.h"
+#include "game/data/consts/shop_consts.h"
+#include "game/tutorials/i_tutorial_service.h"
+#include "screens/shop/offers/offer_panel_view.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/timers/text_timer_visuals.h"
+
+namespace velmora {
+
+void SalePanel::Bind(Binder& b) {
+  b("background", background);
+  b("title", title);
+  b("description", description);
+  b("timer", timer);
+  b("OpenShopPressed", &SalePanel::OpenShopPressed);
+}
+
+void SalePanel::ShowSale(Ref<LiveSaleData> sale) {
+  liveSale = std::move(sale);
+  title->SetText(liveSale->title);
+  if (const std::optional<Color> color = Color::Parse(liveSale->color)) background->SetColor(*color);
+  const Ref<SaleData> available = liveSale->AvailableSale();
+  description->SetText(available ? Format(ADDED_VALUE_FORMAT, GameConsts::Shop::Sales::AddedValueText(
+                                                                  static_cast<float>(available->SaleAmount())))
+                                 : "");
+  const int64_t endTime = liveSale->endTime;
+  timer->SetRefreshMethod([endTime] { return static_cast<int64_t>(LocalSecondsUntilTimestamp(endTime)); }, true,
+                          [self = Weak(this)] {
+                            if (self) self->onPanelClose();
+                          });
+}
+
+void SalePanel::OpenShopPressed() {
+  const auto screens = MapScreensManager::NullableInstance();
+  if (screens && liveSale) {
+    switch (liveSale->GetSaleType()) {
+      case SaleType::BrewSale:
+        screens->ShowSummonTokensShop();
+        break;
+      case SaleType::DoubleOrbs:
+        screens->ShowOrbsShop();
+        break;
+      case SaleType::DoubleChests:
+        screens->ShowCoinsShop();
+        break;
+      default:
+        screens->ShowDiamondsShop();
+    }
+  }
+  onPanelClose();
+}
+
+void OfferScreenView::Bind(Binder& b) {
+  IAPModalPopup::Bind(b);
+  b("offerPanelContainer", offerPanelContainer);
+  b("salePanel", salePanel);
+}
+
+void OfferScreenView::OnCreated() {
+  IAPModalPopup::OnCreated();
+  salePanel->Object().SetActive(false);
+  salePanel->onPanelClose.Add(this, &OfferScreenView::SaleClosed);
+}
+
+void OfferScreenView::OnDestroyed() {
+  DestroyActivePanel();
+  IAPModalPopup::OnDestroyed();
+}
+
+void OfferScreenView::DestroyActivePanel() {
+  if (activePanel) {
+    activePanel->PanelView()->OnOfferClicked.Remove(this, &OfferScreenView::OfferClicked);
+    activePanel->Object().Destroy();
+  }
+  activePanel.Reset();
+  shownOffer.Reset();
+}
+
+void OfferScreenView::SetupOffer(Ref<IOfferPanelViewModel> viewModel) {
+  DestroyActivePanel();
+  salePanel->Object().SetActive(false);
+  shownOffer = viewModel;
+  activePanel = panelFactory->Create(viewModel->LayoutType(), *offerPanelContainer);
+  if (!activePanel) return;
+  activePanel->PanelView()->OnOfferClicked.Add(this, &OfferScreenView::OfferClicked);
+  activePanel->PanelView()->ShowOffer(std::move(viewModel));
+}
+
+void OfferScreenView::SetupSale(Ref<LiveSaleData> sale) {
+  DestroyActivePanel();
+  salePanel->Object().SetActive(true);
+  salePanel->ShowSale(std::move(sale));
+}
+
+void OfferScreenView::PurchaseProcessCompleted(bool didPurchase) {
+  if (didPurchase) CloseIfShowing();
+}
+
+Task<> OfferScreenUIController::WaitUntilAbleToShow() {
+  while (tutorials->IsTutorialPlaying()) co_await NextFrame();
+}
+
+Task<> OfferScreenUIController::ShowOffer(Ref<IOfferPanelViewModel> viewModel) {
+  co_await WaitUntilAbleToShow();
+  co_await Show({}, {.shouldOnlyLoad = true});
+  if (!view) co_return;
+  view->SetupOffer(std::move(viewModel));
+  co_await Show();
+}
+
+Task<> OfferScreenUIController::ShowSale(Ref<LiveSaleData> sale) {
+  co_await WaitUntilAbleToShow();
+  co_await Show({}, {.shouldOnlyLoad = true});
+  if (!view) co_return;
+  view->SetupSale(std::move(sale));
+  co_await Show();
+}
+
+}  // namespace velmora

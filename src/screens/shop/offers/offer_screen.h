@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/di/inject.h"
+#include "engine/scene/scene.h"
+#include "engine/view.h"
+#include "game/shop/live_sale_data.h"
+#include "game/shop/offers/offer_panel_view_model.h"
+#include "screens/shop/store/iap_modal_popup.h"
+#include "screens/ui/controllers/abstract_ui_controller.h"
+
+namespace velmora {
+
+class AbstractOfferPanel;
+class IOfferPanelPrefabFactory;
+class ITutorialService;
+class TextTimerVisuals;
+
+// A live sale as the offer screen shows it: its title on its colour, what it gives, and its countdown.
+class SalePanel : public Component {
+ public:
+  static constexpr char ADDED_VALUE_FORMAT[] = "{0} more on every purchase, my lord.";
+
+  void Bind(Binder& b) override;
+  void ShowSale(Ref<LiveSaleData> sale);
+  void OpenShopPressed();
+
+  Event<> onPanelClose;
+
+ private:
+  Ref<LiveSaleData> liveSale;
+  Weak<Image> background;
+  Weak<Text> title, description;
+  Weak<TextTimerVisuals> timer;
+};
+
+// One offer, or one sale, over the scene.
+class OfferScreenView : public IAPModalPopup {
+ public:
+  void Bind(Binder& b) override;
+  void UpdatePayload(VoidPayload) {}
+  void SetupOffer(Ref<IOfferPanelViewModel> viewModel);
+  void SetupSale(Ref<LiveSaleData> sale);
+  const Ref<IOfferPanelViewModel>& ShownOffer() const { return shownOffer; }
+
+ protected:
+  void OnCreated() override;
+  void OnDestroyed() override;
+  void PurchaseProcessCompleted(bool didPurchase) override;
+
+ private:
+  void DestroyActivePanel();
+  void OfferClicked(const Ref<Offer>& offer) { PurchaseIAP(offer); }
+  void SaleClosed() { CloseIfShowing(); }
+
+  Inject<IOfferPanelPrefabFactory> panelFactory;
+  Weak<SceneObject> offerPanelContainer;
+  Weak<SalePanel> salePanel;
+  Weak<AbstractOfferPanel> activePanel;
+  Ref<IOfferPanelViewModel> shownOffer;
+};
+
+class IOfferScreenUIController : public IUIController<> {
+ public:
+  // After any tutorial that plays.
+  virtual Task<> ShowOffer(Ref<IOfferPanelViewModel> viewModel) = 0;
+  virtual Task<> ShowSale(Ref<LiveSaleData> sale) = 0;
+  virtual bool IsShowing() const = 0;
+};
+
+class OfferScreenUIController : public AbstractUIController<OfferScreenView, IOfferScreenUIController> {
+ public:
+  static constexpr char SCENE_NAME[] = "OfferPopupScene";
+
+  Task<> ShowOffer(Ref<IOfferPanelViewModel> viewModel) override;
+  Task<> ShowSale(Ref<LiveSaleData> sale) override;
+  bool IsShowing() const override { return UIControllerBase::IsShowing(); }
+
+ protected:
+  std::string SceneName() const override { return SCENE_NAME; }
+
+ private:
+  Task<> WaitUntilAbleToShow();
+
+  Inject<ITutorialService> tutorials;
+};
+
+}  // namespace velmora

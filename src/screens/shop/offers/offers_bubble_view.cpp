@@ -1,0 +1,233 @@
+#include "screens/shop/offers/offers_bubble_view.h"
+
+#include "core/log/vortisan_logger.h"
+#include "core/time/timestamps.h"
+#include "game/data/consts/shop_consts.h"
+#include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/player/rewards/reward_utils.h"
+#include "game/session/i_local_player_provider.h"
+#include "game/shop/live_sale_data.h"
+#include "game/shop/sales/player_sales_manager.h"
+#include "screens/shop/offers/offer_screen.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/timers/text_timer_visuals.h"
+
+namespace velmora {
+
+namespace {
+
+// A hero first, then orbs, then whatever else it gives; gold and diamonds last.
+Ref<PlayerReward> BestReward(const IAPBase::Rewards& rewards) {
+  for (const RewardType type : {RewardType::hero, RewardType::evoItem, RewardType::item, RewardType::chest}) {
+    for (const Ref<PlayerReward>& reward : rewards) {
+      if (reward->rewardType == type) return reward;
+    }
+  }
+  return rewards.empty() ? nullptr : rewards.front();
+}
+
+}  // namespace
+
+void OfferButton::Bind(Binder& b) {
+  b("button", button);
+  b("rewardIcon", rewardIcon);
+  b("discount", discount);
+  b("discountText", discountText);
+  b.Optional("notificationContainer", notificationContainer);
+  b.Optional("notificationCountText", notificationCountText);
+  b("timerVisuals", timerVisuals);
+}
+
+void OfferButton::Init(Ref<IOfferPanelViewModel> viewModel, int32_t count) {
+  offerPanelViewModel = std::move(viewModel);
+  notificationCount = count;
+  Object().SetActive(static_cast<bool>(offerPanelViewModel));
+  if (offerPanelViewModel) Refresh();
+}
+
+void OfferButton::Hide() {
+  offerPanelViewModel.Reset();
+  Object().SetActive(false);
+}
+
+void OfferButton::Refresh() {
+  button->onClick.Remove(this, &OfferButton::ButtonClicked);
+  button->onClick.Add(this, &OfferButton::ButtonClicked);
+  if (notificationContainer && notificationCountText) {
+    notificationContainer->SetActive(notificationCount > 1);
+    notificationCountText->SetText(Format("{0}", notificationCount));
+  }
+  const Offer& offer = *offerPanelViewModel->GetOffer();
+  const std::string& badge =
+      offer.Data().featuredOfferBadge.empty() ? offer.Data().ribbon : offer.Data().featuredOfferBadge;
+  discount->SetActive(!badge.empty());
+  discountText->SetText(badge);
+  if (const Ref<PlayerReward> best = BestReward(offer.AllRewards())) {
+    const std::string sprite = RewardUtils::RewardToSprite(*best);
+    if (!sprite.empty()) rewardIcon->SetSprite(sprite);
+  }
+  const int64_t endTime = offer.EndTime();
+  timerVisuals->SetRefreshMethod([endTime] { return static_cast<int64_t>(LocalSecondsUntilTimestamp(endTime)); }, true,
+                                 [self = Weak(this)] {
+                                   if (self) self->TimerFinished();
+                                 });
+}
+
+void OfferButton::ButtonClicked() {
+  if (!offerPanelViewModel) {
+    if (const auto screens = MapScreensManager::NullableInstance()) screens->ShowHeroesOffersShop();
+    return;
+  }
+  offerScreenUIController->ShowOffer(offerPanelViewModel);
+}
+
+void OfferButton::TimerFinished() { offersViewModel->Refresh(); }
+
+void SaleHudButton::Bind(Binder& b) {
+  b("saleValueBadge", saleValueBadge);
+  b("timerVisuals", timerVisuals);
+  b("ButtonClicked", &SaleHudButton::ButtonClicked);
+}
+
+void SaleHudButton::Init(Ref<LiveSaleData> sale) {
+  activeSale = std::move(sale);
+  Refresh();
+}
+
+void SaleHudButton::Refresh() {
+  const Ref<SaleData> available = activeSale ? activeSale->AvailableSale() : nullptr;
+  Object().SetActive(static_cast<bool>(available));
+  if (!available) return;
+  saleValueBadge->SetText(GameConsts::Shop::Sales::AddedValueText(static_cast<float>(available->SaleAmount())));
+  const int64_t endTime = activeSale->endTime;
+  timerVisuals->SetRefreshMethod([endTime] { return static_cast<int64_t>(LocalSecondsUntilTimestamp(endTime)); }, true,
+                                 [self = Weak(this)] {
+                                   if (self) self->Refresh();
+                                 });
+}
+
+void SaleHudButton::ButtonClicked() {
+  const auto screens = MapScreensManager::NullableInstance();
+  if (!screens || !activeSale) return;
+  switch (activeSale->GetSaleType()) {
+    case SaleType::DoubleChests:
+      screens->ShowCoinsShop();
+      break;
+    case SaleType::DoubleOrbs:
+      screens->ShowOrbsShop();
+      break;
+    case SaleType::BrewSale:
+      screens->ShowSummonTokensShop();
+      break;
+    case SaleType::None:
+      screens->ShowHeroesOffersShop();
+      break;
+    default:
+      screens->ShowDiamondsShop();
+  }
+}
+
+void OffersBubbleView::Bind(Binder& b) {
+  b("featuredOfferButton", featuredOfferButton);
+  b("promotedOfferButton", promotedOfferButton);
+  b("promotedOfferButton2", promotedOfferButton2);
+  b("progressionOfferButton", progressionOfferButton);
+  b("starterOfferButton", starterOfferButton);
+  b("saleHudButton", saleHudButton);
+  b("shouldHideOfferButton", shouldHideOfferButton);
+}
+
+void OffersBubbleView::OnCreated() {
+  for (const auto& offerButton :
+       {featuredOfferButton, promotedOfferButton, promotedOfferButton2, progressionOfferButton, starterOfferButton})
+    offerButton->Hide();
+  saleHudButton->Object().SetActive(false);
+}
+
+void OffersBubbleView::OnEnabled() {
+  viewModel->SetPresenter(this);
+  viewModel->OnShopOffersRefreshed.Remove(this, &OffersBubbleView::ShopOffersRefreshed);
+  viewModel->OnShopOffersRefreshed.Add(this, &OffersBubbleView::ShopOffersRefreshed);
+}
+
+void OffersBubbleView::OnDisabled() {
+  viewModel->ClearPresenter(this);
+  viewModel->OnShopOffersRefreshed.Remove(this, &OffersBubbleView::ShopOffersRefreshed);
+}
+
+void OffersBubbleView::OnStarted() { viewModel->Refresh(); }
+
+bool OffersBubbleView::OnOfferReady(const OfferReadyEventArgs& args) {
+  if (args.action == OfferReadyAction::ShowOfferPopup) {
+    offerScreenUIController->ShowOffer(args.offerPanelViewModel);
+    return true;
+  }
+  if (shouldHideOfferButton || !viewModel->DidUnlockOffers()) return true;
+  switch (args.action) {
+    case OfferReadyAction::InitFeatured:
+      featuredOfferButton->Init(args.offerPanelViewModel, 0);
+      break;
+    case OfferReadyAction::InitPromoted:
+      promotedOfferButton->Init(args.offerPanelViewModel, 0);
+      break;
+    case OfferReadyAction::InitPromoted2:
+      promotedOfferButton2->Init(args.offerPanelViewModel, 0);
+      break;
+    case OfferReadyAction::InitProgression:
+      progressionOfferButton->Init(args.offerPanelViewModel, 0);
+      break;
+    default:
+      VortisanLogger::LogError("Got a request to initialize an unknown offer bubble");
+  }
+  return true;
+}
+
+bool OffersBubbleView::OnSaleReady(const Ref<LiveSaleData>& sale) {
+  if (!viewModel->DidUnlockOffers()) return true;
+  if (!shouldHideOfferButton) saleHudButton->Init(sale);
+  return true;
+}
+
+bool OffersBubbleView::OnQueryPresentingOffer() { return offerScreenUIController->IsShowing(); }
+
+void OffersBubbleView::OnRequestHideOffer() {
+  for (const auto& offerButton :
+       {featuredOfferButton, promotedOfferButton, promotedOfferButton2, progressionOfferButton, starterOfferButton})
+    offerButton->Hide();
+  offerScreenUIController->Dismiss();
+}
+
+void OffersBubbleView::OnSaleEnded() { saleHudButton->Object().SetActive(false); }
+
+void OffersBubbleView::ShopOffersRefreshed(const std::vector<CategorizedOffers>& offers) {
+  ShowActiveSale();
+  if (shouldHideOfferButton) return;
+  Ref<IOfferPanelViewModel> starter;
+  for (const CategorizedOffers& entry : offers) {
+    if (entry.category != OfferCategory::Special) continue;
+    for (const Ref<IOfferPanelViewModel>& offer : entry.offerViewModels) {
+      if (offer->GetOffer()->BundleId().find(GameConsts::Shop::Offers::OFFER_STARTER_ID) != std::string::npos) {
+        starter = offer;
+        break;
+      }
+    }
+  }
+  if (starter && viewModel->DidUnlockOffers()) {
+    starterOfferButton->Init(starter, 0);
+  } else {
+    starterOfferButton->Hide();
+  }
+}
+
+void OffersBubbleView::ShowActiveSale() {
+  const Ref<Player> player = FindLocalPlayer();
+  const Ref<LiveSaleData> sale = player ? player->SalesManager().ActiveSale() : nullptr;
+  if (sale && !shouldHideOfferButton && viewModel->DidUnlockOffers()) {
+    saleHudButton->Init(sale);
+  } else {
+    saleHudButton->Object().SetActive(false);
+  }
+}
+
+}  // namespace velmora

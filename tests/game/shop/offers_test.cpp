@@ -1,0 +1,114 @@
+#include "core/time/timestamps.h"
+#include "game/data/game_static_data_container.h"
+#include "game/data/offers/offer_data.h"
+#include "game/data/offers/offer_layout_config.h"
+#include "game/player/player_test.h"
+#include "game/save/i_purchased_offers.h"
+#include "game/shop/offers/offer_layout_dto.h"
+#include "game/shop/offers/offers_view_model.h"
+
+namespace velmora {
+namespace {
+
+class OffersTest : public PlayerTest {
+ protected:
+  // A real-money offer of the test's own, which starts once its episode is reached.
+  Ref<OfferData> Authored(std::string id, int32_t hours, bool promoted = false) {
+    const auto data = MakeRef<OfferData>();
+    data->id = std::move(id);
+    data->displayName = "Pack";
+    data->tier = 3;
+    data->hours = hours;
+    data->currency = PurchaseCurrency::Fiat;
+    data->isPromoted = promoted;
+    data->conditionType = OfferConditionType::EpisodeStart;
+    data->rewards = {Reward(RewardType::gold, 100), Reward(RewardType::diamond, 10)};
+    StaticData().offerDataList->offers.push_back(data);
+    return data;
+  }
+
+  OffersViewModel& Offers() { return Get<OffersViewModel>(); }
+
+  void Refresh() {
+    Offers().Refresh();
+    Loop().RunFor(0.1);
+  }
+};
+
+TEST_F(OffersTest, AnOfferLastsItsHoursAndIsNoLongerShownInItsLastHalfSecond) {
+  const auto data = MakeRef<OfferData>();
+  data->id = "timed";
+  data->hours = 24;
+  Offer offer(data, clock, nullptr);
+  EXPECT_FALSE(offer.IsAvailableForPurchase());
+  offer.StartOffer();
+  EXPECT_EQ(offer.EndTime(), ToTimestamp(clock.Now()) + 86'400'000);
+  clock.Advance(TimeSpan::FromMilliseconds(86'400'000 - 400));
+  EXPECT_TRUE(offer.IsAvailableForPurchase());
+  EXPECT_FALSE(offer.IsRelevantForShowing());
+
+  const auto windowless = MakeRef<OfferData>();
+  Offer never(windowless, clock, nullptr);
+  never.StartOffer();
+  EXPECT_EQ(windowless->endTime, 0) << "no hours and no window: never on sale";
+}
+
+TEST_F(OffersTest, APurchaseRaisesTheTierOnlyUpwardsAndIsCountedByTheUniqueId) {
+  const auto data = MakeRef<OfferData>();
+  data->id = "bundle";
+  data->uniqueId = "bundle-7";
+  data->tier = 2;
+  data->currency = PurchaseCurrency::Fiat;
+  Offer offer(data, clock, &Get<IPurchasedOffers>());
+  Me().Data().offerTier = 5;
+  offer.ActivateIAP(Me());
+  EXPECT_EQ(Me().Data().offerTier, 5);
+  EXPECT_TRUE(Me().Data().didUseFiat);
+  EXPECT_EQ(Get<IPurchasedOffers>().GetCountPurchased("bundle-7"), 1);
+  EXPECT_EQ(offer.AnalyticsIdWithFallback(), "") << "with a unique id, the analytics id is taken as it is";
+}
+
+TEST_F(OffersTest, TheDefaultLayoutPutsTheHeroBetweenTheGoldAndTheDiamonds) {
+  const auto data = MakeRef<OfferData>();
+  data->id = "hero";
+  data->rewards = {Reward(RewardType::hero, 1001, SWORDSMAN), Reward(RewardType::gold, 500)};
+  OfferPanelViewModel twoRewards(MakeRef<Offer>(data, clock, nullptr), &Get<IPurchasedOffers>());
+  const OfferLayoutConfig config{.type = "default"};
+  ASSERT_TRUE(twoRewards.Init(&config));
+  const auto& cells = twoRewards.RewardCells();
+  ASSERT_EQ(cells.size(), 5u);
+  EXPECT_EQ(cells[1], data->rewards[1]);
+  EXPECT_EQ(cells[2], data->rewards[0]);
+  EXPECT_FALSE(cells[0] || cells[3] || cells[4]);
+
+  data->maxPurchaseAmount = 3;
+  Get<IPurchasedOffers>().IncrementPurchaseCount("hero");
+  EXPECT_EQ(twoRewards.AmountInStock(), 2);
+  for (int i = 0; i < 3; ++i) Get<IPurchasedOffers>().IncrementPurchaseCount("hero");
+  EXPECT_EQ(twoRewards.AmountInStock(), 0) << "bought more often than it allows: none left, never fewer";
+}
+
+TEST_F(OffersTest, ABoughtOfferLeavesItsBubbleAndTheSavedRecordIsTheOneBought) {
+  Get<AllOfferLayoutConfigs>().configs.push_back(MakeRef<OfferLayoutConfig>(OfferLayoutConfig{.type = "default"}));
+  Authored("offer.first", 24, true);
+  Authored("offer.second", 48, true);
+  Refresh();
+  ASSERT_TRUE(Offers().PromotedOffer());
+  EXPECT_EQ(Offers().PromotedOffer()->BundleId(), "offer.first");
+
+  // Each refresh registers new objects for the same records.
+  Refresh();
+  const Ref<Offer> shown = Offers().PromotedOffer();
+  const Ref<Offer> registered = Offers().RegisteredOffer("offer.first");
+  ASSERT_EQ(shown, registered) << "the slot follows the registered offer";
+  const auto saved = std::ranges::find(Me().Data().allOffers, registered->DataRef());
+  EXPECT_NE(saved, Me().Data().allOffers.end()) << "what is bought is what the save holds";
+
+  registered->ActivateIAP(Me());
+  Offers().SelectFeaturedOffer(false);
+  ASSERT_TRUE(Offers().PromotedOffer());
+  EXPECT_EQ(Offers().PromotedOffer()->BundleId(), "offer.second") << "a bought offer gives up its slot";
+}
+
+}  // namespace
+}  // namespace velmora
