@@ -103,7 +103,8 @@ Task<> OffersViewModel::Refresh() {
                                                 PushMode::PushIgnoringLock);
     const ScopeGuard pop([this] { viewingContexts->PopContext(PlayerViewingContextSource::OffersViewModelRefresh); });
     LoadPredefinedOffers(*player);
-    LoadGeneratedOffers(*player);
+    // Rolled only for a player to whom offers are shown, so that a newcomer's game draws what it always drew.
+    if (DidUnlockOffers()) LoadGeneratedOffers(*player);
     RefreshShopOffers();
     SelectFeaturedOffer(false);
   }
