@@ -23,8 +23,8 @@ Task<> NotOpenYet::Show(VoidPayload /*payload*/, ShowOptions options) {
 void InstallNotOpenYet(Container& container) {
   container.Bind<NotOpenYet>()
       .As<NotOpenYet, ICampaignsUIController, ISeasonOverviewController, IDedOvoUIController, IRavezezoUIController,
-          IGetMoreArmySizeCapUIController, ILiveEventsUIController, IGuildsUIController, IChatUIController,
-          IInboxUIController, ITutorialStepsUIController>();
+          ILiveEventsUIController, IGuildsUIController, IChatUIController, IInboxUIController,
+          ITutorialStepsUIController>();
 }
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include "game/data/consts/summon_consts.h"
 #include "game/data/summons/summon_config_data.h"
 #include "game/maps/rewards/reward_probability.h"
+#include "game/player/army/i_army_cap_size_manager.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/save/player_data.h"
@@ -117,6 +118,21 @@ TEST_F(TavernTest, AFullArmyRefusesEvenAFreeSummonAndTakesNothing) {
   EXPECT_EQ(Me().AllCharacters().size(), heroes);
   EXPECT_EQ(Orbs(), 0);
   EXPECT_EQ(Tavern().PendingReveals(), 0u);
+
+  // The army cap's dialog offers the next step; gold that is short is refused, gold that suffices raises the cap.
+  driver.Wait("\"Army cap reached\"");
+  const int32_t cap = Me().Data().armySizeCapData.cap;
+  auto& rules = GetContainer().Resolve<IArmyCapSizeManager>();
+  const int32_t price = rules.NextUpgradeCostInGold();
+  Me().AddGold(price - static_cast<int32_t>(Me().Gold()));
+  driver.Run(0.3);
+  TakePicture(driver, "army_cap");
+  driver.Tap("goldButton");
+  driver.Gone("\"Army cap reached\"");
+  EXPECT_EQ(Me().Gold(), 0);
+  EXPECT_GT(Me().Data().armySizeCapData.cap, cap);
+  driver.Tap("\"FREE!\"");
+  EXPECT_EQ(Orbs(), ORBS_PER_DRAW) << "the army has room again";
 }
 
 TEST_F(TavernTest, AFreeSummonIsRevealedAndTheRevealClosesOnCollect) {
