@@ -58,6 +58,10 @@ TEST(Journeys, ANewPlayerPlaysOnThroughTheSquiresStageToTheKingdom) { Play({"pro
 
 TEST(Journeys, ANewPlayerPlaysOnFromTheKingdomAndFreesTheOldWatchtower) { Play({"watchtower.drive"}); }
 
+TEST(Journeys, ANewPlayerSummonsAHeroRecruitsAnotherOnTheRoadAndCommandsTheFourOfTheCastlesFirstMission) {
+  Play({"forgotten_mine.drive"});
+}
+
 TEST(Journeys, ANewPlayerCanDeleteTheirDataAndStartANewAdventureAfterTheFarewell) { Play({"delete_account.drive"}); }
 
 TEST(Journeys, AFeatThatLeadsToTheBookOfHeroesGetsTheAdvisorsWordForIt) { Play({"feats_go.drive"}); }
