@@ -103,7 +103,9 @@ TEST_F(PopupCoordinatorTest, TheSeasonIsAnnouncedOnceARunAndTheCalendarIsOffered
   driver.Run(1);
   TakePicture(driver, "season_announcement");
   // The season's own scenery stands behind its heroes.
-  const auto backdrop = driver.GetEngine().Scenes().ActiveScene()->Root().GetInChildren<BackgroundsManager>();
+  const auto announcement = driver.GetEngine().Scenes().ActiveScene()->Root().Find("seasonAnnouncement");
+  ASSERT_TRUE(announcement);
+  const auto backdrop = announcement->GetInChildren<BackgroundsManager>();
   ASSERT_TRUE(backdrop);
   EXPECT_EQ(backdrop->CurrentBackground(), static_cast<int32_t>(BattleScenery::Village));
   const auto& viewed = Me().Data().viewedPopupAnnouncementData;
