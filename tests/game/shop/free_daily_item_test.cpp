@@ -42,6 +42,10 @@ class FreeDailyItemTest : public PlayerTest {
   // Takes the item, and what the reward overlay shows.
   void Collect() {
     viewModel->HandleCollectButtonClicked();
+    AcceptRewards();
+  }
+
+  void AcceptRewards() {
     for (int i = 0; i < 20 && presentation->IsPlaying(); ++i) {
       if (presentation->Accept() != VictoryAcceptStep::Ignored) presentation->ShowRewards();
     }
@@ -126,6 +130,23 @@ TEST_F(FreeDailyItemTest, TheSecondTakingNeedsAWatchedAdvertAndNothingMoreIsTake
   Collect();
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(FreeDailyItemViewModel::ALREADY_COLLECTED)));
   EXPECT_EQ(Me().Gold(), gold + 200);
+}
+
+TEST_F(FreeDailyItemTest, ATapWhileItsAdvertIsOnIsLeftToThatAdvert) {
+  At(10, 0);
+  DailyBrews& brews = Start({0});
+  const int64_t gold = Me().Gold();
+  Collect();
+  ads.isAdReady = true;
+  ads.holdAdverts = true;
+  Collect();
+  Collect();
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  EXPECT_EQ(ads.Count("ShowRewardedVideo"), 1);
+  ads.held(AdsResult::RewardPlayer);
+  AcceptRewards();
+  EXPECT_EQ(Me().Gold(), gold + 200);
+  EXPECT_EQ(brews.GetFreeDailyItemData()->timesCollected, 2);
 }
 
 TEST_F(FreeDailyItemTest, TheBaseDataChangesTheRewardOfTheSavedItemButNotItsCount) {

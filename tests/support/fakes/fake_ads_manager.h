@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/services/ads/i_ads_manager.h"
 #include "support/fakes/call_log.h"
 
@@ -11,6 +13,9 @@ class FakeAdsManager : public IAdsManager, public CallLog {
   bool isAdReady = false;
   AdsResult result = AdsResult::RewardPlayer;
   int32_t showsLeft = 9;
+  // When set, an advert is still on screen until the test calls `held` with its outcome.
+  bool holdAdverts = false;
+  std::function<void(AdsResult)> held;
 
   void LoadPlacementData(Ref<PlayerData>) override { Record("LoadPlacementData"); }
   void RefreshAds() override { Record("RefreshAds"); }
@@ -19,6 +24,10 @@ class FakeAdsManager : public IAdsManager, public CallLog {
   int32_t ShowRewardedVideo(const std::string& place, std::function<void(AdsResult)> callback, bool skipAd) override {
     Record("ShowRewardedVideo", place, skipAd);
     if (!IsAdReady(place, skipAd)) return 0;
+    if (holdAdverts) {
+      held = std::move(callback);
+      return showsLeft;
+    }
     callback(skipAd ? AdsResult::RewardPlayer : result);
     return showsLeft;
   }

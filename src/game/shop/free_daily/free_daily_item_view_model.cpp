@@ -30,8 +30,10 @@ int64_t FreeDailyItemViewModel::TimeToNextRefresh() {
 }
 
 void FreeDailyItemViewModel::HandleCollectButtonClicked() {
+  // A second tap while the advert for the item is still on its way waits for that advert.
+  if (isWatchingAd) return;
   const Ref<FreeDailyItemData> data = Manager().GetFreeDailyItemData();
-  if (!data || !data->CanCollect() || !Manager().IsFreeOrAdItemReadyToCollect() || isWatchingAd) {
+  if (!data || !data->CanCollect() || !Manager().IsFreeOrAdItemReadyToCollect()) {
     VortisanLogger::LogError(ALREADY_COLLECTED);
     return;
   }
