@@ -9,7 +9,7 @@
 #include "screens/heroes/list/all_heroes_visuals.h"
 #include "screens/heroes/selection/all_heroes_filter.h"
 #include "screens/heroes/selection/all_heroes_filter_selection.h"
-#include "screens/not_open_yet/not_open_yet.h"
+#include "screens/heroes/book/book_views.h"
 #include "screens/party/collect_all_button_controller.h"
 #include "screens/party/hero_stage.h"
 #include "screens/party/party_hero_drag.h"
@@ -34,12 +34,18 @@ Task<Weak<PartyMgmtManager>> PartyMgmtUIController::Load(LoadingScreenMode mode)
         manager = container.TryResolve<PartyMgmtManager>();
         if (!manager) manager = container.Resolve<engine::Scene>().Root().GetInChildren<PartyMgmtManager>();
         screen = manager;
+        book = container.Resolve<engine::Scene>().Root().GetInChildren<BookManager>();
       });
   co_return manager;
 }
 
-// The book has no screen yet: the advisor says so, whatever the army screen shows.
-void PartyMgmtUIController::ShowBookOfHeroes() { notOpenYet->Say(); }
+void PartyMgmtUIController::ShowBookOfHeroes() { ShowBook(); }
+
+// The book lives in the army screen's scene, and opens over whatever is shown.
+Task<> PartyMgmtUIController::ShowBook() {
+  if (!co_await Load(LoadingScreenMode::OverlayAutoHide)) co_return;
+  if (book) book->Show();
+}
 
 void PartyMgmtUIController::Hide() {
   if (manager && manager->IsActive()) screensStackManager->CloseScreen(*manager);
@@ -133,6 +139,7 @@ void RegisterPartyViews(engine::ComponentRegistry& views) {
   views.Add<AllHeroesCellSorting>("AllHeroesCellSorting");
   views.Add<AllHeroesCellSortingUpgrade>("AllHeroesCellSortingUpgrade");
   views.Add<AllHeroesRow>("AllHeroesRow");
+  RegisterBookViews(views);
 }
 
 }  // namespace velmora

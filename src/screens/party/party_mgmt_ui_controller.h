@@ -5,8 +5,8 @@
 
 namespace velmora {
 
+class BookManager;
 class Container;
-class NotOpenYet;
 namespace engine {
 class ComponentRegistry;
 }
@@ -41,8 +41,10 @@ class PartyMgmtUIController : public UIControllerBase, public IPartyMgmtUIContro
   Task<> ShowWithStatus(CharacterWorldStatus status, std::optional<OverworldLocation> location = {});
   Task<> ShowWithHero(Ref<Character> hero, bool shouldClear);
 
+  Task<> ShowBook();
+
   Weak<PartyMgmtManager> manager;
-  Inject<NotOpenYet> notOpenYet;
+  Weak<BookManager> book;
 };
 
 // In each home-type scene's container.
