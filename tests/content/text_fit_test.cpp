@@ -247,6 +247,8 @@ const std::vector<std::pair<std::regex, std::string>> KEPT{
      "it hangs over its parent's corner; opened alone, that corner is the screen's"},
     {std::regex("heroes/(all_heroes|altars/altar)_(cell|row) (c[0-9]/)?Row/(level|Row/power)"),
      "a hero's level and power share a grid cell's width, and shrink only at the longest power"},
+    {std::regex("heroes/book/book_of_heroes .*itemsScroll/.*/title .* is cut off"),
+     "the book's sections scroll, and the row at the foot of the view is half in it"},
 };
 
 bool IsKept(const std::string& address, const std::string& fault) {

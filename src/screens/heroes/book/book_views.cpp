@@ -40,9 +40,8 @@ namespace velmora {
 
 namespace {
 
-constexpr std::array<ObjectRarity, 5> RARITIES_REVERSED = {ObjectRarity::Legendary, ObjectRarity::Epic,
-                                                           ObjectRarity::Rare, ObjectRarity::Uncommon,
-                                                           ObjectRarity::Common};
+constexpr std::array<ObjectRarity, 5> RARITIES_REVERSED = {
+    ObjectRarity::Legendary, ObjectRarity::Epic, ObjectRarity::Rare, ObjectRarity::Uncommon, ObjectRarity::Common};
 
 const std::string& TitleFor(bool known, bool revealed, const std::string& name) {
   static const std::string unrevealed = GameConsts::System::UNREVEALED_TITLE;
@@ -61,7 +60,9 @@ Weak<Item> ItemAt(std::vector<Weak<Item>>& items, size_t index, Make make) {
   return items.emplace_back(make());
 }
 
-bool Contains(const std::vector<int32_t>& values, int32_t value) { return std::ranges::find(values, value) != values.end(); }
+bool Contains(const std::vector<int32_t>& values, int32_t value) {
+  return std::ranges::find(values, value) != values.end();
+}
 
 template <class Item>
 void HideFrom(const std::vector<Weak<Item>>& items, size_t first) {
@@ -125,7 +126,9 @@ void BookItem::Bind(Binder& b) {
   b("ItemClicked", &BookItem::ItemClicked);
 }
 
-bool BookItem::IsRevealed() const { return (knownData && knownData->wasRevealed) || (skinData && skinData->wasRevealed); }
+bool BookItem::IsRevealed() const {
+  return (knownData && knownData->wasRevealed) || (skinData && skinData->wasRevealed);
+}
 
 void BookItem::LoadCharacter(Ref<Character> hero, Ref<KnownHeroData> known, Ref<KnownArtifactData> skin) {
   if (character == hero && knownData == known && skinData == skin) return;
@@ -171,7 +174,8 @@ void BookHeroesRaritySection::Init(const BookOfHeroes::Heroes& heroes,
   if (rarity) rarityLabel->SetText(ToString(*rarity));
   for (size_t i = 0; i < heroes.size(); ++i) {
     const bool isNew = i >= heroBookItems.size();
-    const Weak<BookItem> item = ItemAt(heroBookItems, i, [&] { return Instantiate<BookItem>(heroItemPrefab, heroesGrid); });
+    const Weak<BookItem> item =
+        ItemAt(heroBookItems, i, [&] { return Instantiate<BookItem>(heroItemPrefab, heroesGrid); });
     if (isNew) item->onCharacterClicked.Add(this, &BookHeroesRaritySection::ItemClicked);
     const auto known = std::ranges::find(knownHeroes, heroes[i]->id, &KnownHeroData::id);
     const Ref<KnownHeroData> entry = known != knownHeroes.end() ? *known : Ref<KnownHeroData>{};
@@ -235,12 +239,13 @@ void BookManager::Bind(Binder& b) {
   b("subTabsGroup", subTabsGroup);
   b("artifactPopup", artifactPopup);
   b.Optional("armyNotification", armyNotification);
-  b("selectedTabChanged", &BookManager::SelectedTabChanged);
 }
 
 void BookManager::OnCreated() {
   ModalPopup::OnCreated();
   gridContent->DestroyChildren();
+  for (const Weak<engine::Toggle>& tab : tabsGroup->Toggles())
+    tab->onValueChanged.Add(this, &BookManager::SelectedTabChanged);
   allHeroesData = BookOfHeroes::AllHeroes(DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas());
   const DataLoader::Artifacts& everyTier = DataLoader::GetAllArtifactsData();
   allArtifactsData = BookOfHeroes::AllArtifacts(everyTier);
@@ -381,7 +386,8 @@ void BookManager::LoadArtifacts() {
   for (const auto& artifact : allArtifactsData) {
     if (static_cast<int32_t>(artifact->series) != selected) continue;
     const bool isNew = index >= artifactsBookItems.size();
-    const Weak<ArtifactBookItem> item = ItemAt(artifactsBookItems, index++, [&] { return Instantiate<ArtifactBookItem>(artifactItemPrefab, grid); });
+    const Weak<ArtifactBookItem> item =
+        ItemAt(artifactsBookItems, index++, [&] { return Instantiate<ArtifactBookItem>(artifactItemPrefab, grid); });
     if (isNew) item->onClicked.Add(this, &BookManager::ArtifactClicked);
     item->Init(artifact, KnownArtifact(artifact->BaseArtifactID()));
   }
@@ -405,7 +411,8 @@ void BookManager::LoadSkins() {
   for (const auto& skin : allSkinsData) {
     if (static_cast<int32_t>(skin->series) != selected || skin->allowedHeroes.empty()) continue;
     const bool isNew = index >= skinBookItems.size();
-    const Weak<BookItem> item = ItemAt(skinBookItems, index++, [&] { return Instantiate<BookItem>(heroItemPrefab, grid); });
+    const Weak<BookItem> item =
+        ItemAt(skinBookItems, index++, [&] { return Instantiate<BookItem>(heroItemPrefab, grid); });
     if (isNew) item->onCharacterClicked.Add(this, &BookManager::CharacterClicked);
     const Ref<KnownArtifactData> known = KnownArtifact(skin->BaseArtifactID());
     Ref<Character> hero = item->GetCharacter();
@@ -428,8 +435,9 @@ int32_t BookManager::GetSelectedSubFilter(BookFilterTypes type, const std::vecto
   if (!std::ranges::all_of(values, hasButton)) {
     for (size_t i = 0; i < values.size(); ++i) {
       const bool isNew = i >= subfilterButtons.size();
-      const Weak<BookFilterButton> button =
-          ItemAt(subfilterButtons, i, [&] { return Instantiate<BookFilterButton>(subFilterButtonPrefab, subTabsGroup->Object()); });
+      const Weak<BookFilterButton> button = ItemAt(subfilterButtons, i, [&] {
+        return Instantiate<BookFilterButton>(subFilterButtonPrefab, subTabsGroup->Object());
+      });
       if (isNew) {
         button->Toggle()->SetGroup(subTabsGroup);
         button->Toggle()->onValueChanged.Add(this, &BookManager::SelectedTabChanged);
@@ -530,7 +538,8 @@ void BookManager::CharacterClicked(BookItem& item) {
 
 void BookManager::ArtifactClicked(ArtifactBookItem& item) {
   if (!item.IsKnown()) {
-    QuickAlertDialog::LoadQuickAlert("Unknown", Color::WHITE, Weak<SceneObject>(&Object()), item.Object().WorldPosition());
+    QuickAlertDialog::LoadQuickAlert("Unknown", Color::WHITE, Weak<SceneObject>(&Object()),
+                                     item.Object().WorldPosition());
     return;
   }
   if (item.IsRevealed()) {
@@ -549,7 +558,7 @@ void BookManager::BookStatsChanged() {
   gameFlow->CheckAllQuestUpdates();
   UpdateStats();
   if (auto notification = armyNotification ? armyNotification->Object().Get<ArmyButtonUpgradeNotification>()
-                                            : Weak<ArmyButtonUpgradeNotification>{}) {
+                                           : Weak<ArmyButtonUpgradeNotification>{}) {
     notification->UpdateNotification();
   }
   // A reveal is kept at once: the gold and the mark go together into the save.
