@@ -64,7 +64,7 @@ TEST(Journeys, ANewPlayerSummonsAHeroRecruitsAnotherOnTheRoadAndCommandsTheFourO
 
 TEST(Journeys, ANewPlayerCanDeleteTheirDataAndStartANewAdventureAfterTheFarewell) { Play({"delete_account.drive"}); }
 
-TEST(Journeys, AFeatThatLeadsToTheBookOfHeroesGetsTheAdvisorsWordForIt) { Play({"feats_go.drive"}); }
+TEST(Journeys, AFeatThatLeadsToTheBookOfHeroesOpensItWhereARevealHoldsAfterARestart) { Play({"feats_go.drive"}); }
 
 TEST(Journeys, ANewPlayerChangesTheSettingsAndRestoresTheCloudCopyWhichHoldsAfterReopening) {
   Play({"settings.drive"});

@@ -60,6 +60,14 @@ Weak<Item> ItemAt(std::vector<Weak<Item>>& items, size_t index, Make make) {
   return items.emplace_back(make());
 }
 
+// The button of the group's first shown toggle that is on, if any.
+Weak<BookFilterButton> SelectedButton(const engine::ToggleGroup& group) {
+  for (const Weak<engine::Toggle>& toggle : group.Toggles()) {
+    if (toggle && toggle->IsOn() && toggle->IsActive()) return toggle->Object().Get<BookFilterButton>();
+  }
+  return {};
+}
+
 bool Contains(const std::vector<int32_t>& values, int32_t value) {
   return std::ranges::find(values, value) != values.end();
 }
@@ -285,12 +293,7 @@ const std::string& BookManager::StatsText() const { return statsText->GetText();
 void BookManager::ReloadScreenData() {
   if (!LocalPlayer()) return;
   if (auto scroll = itemsScrollRect->Get<engine::ScrollView>()) scroll->SetVerticalPosition(1);
-  for (const Weak<engine::Toggle>& toggle : tabsGroup->Toggles()) {
-    if (toggle && toggle->IsOn() && toggle->IsActive()) {
-      mainFilter = toggle->Object().Get<BookFilterButton>();
-      break;
-    }
-  }
+  if (const Weak<BookFilterButton> selected = SelectedButton(*tabsGroup)) mainFilter = selected;
   HideFrom(artifactsBookItems, 0);
   HideFrom(skinBookItems, 0);
   for (const Weak<BookHeroesRaritySection>& section : heroesRaritySections) section->Object().SetActive(false);
@@ -448,12 +451,7 @@ int32_t BookManager::GetSelectedSubFilter(BookFilterTypes type, const std::vecto
     subFilter = subfilterButtons.front();
     HideFrom(subfilterButtons, values.size());
   } else {
-    for (const Weak<engine::Toggle>& toggle : subTabsGroup->Toggles()) {
-      if (toggle && toggle->IsOn() && toggle->IsActive()) {
-        subFilter = toggle->Object().Get<BookFilterButton>();
-        break;
-      }
-    }
+    if (const Weak<BookFilterButton> selected = SelectedButton(*subTabsGroup)) subFilter = selected;
   }
   if (!subFilter) {
     VortisanLogger::LogWarning("BookManager: Returning default sub filter value, shouldn't happen");
