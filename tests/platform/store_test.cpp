@@ -3,6 +3,7 @@
 #include "core/async/frame_loop.h"
 #include "core/di/container.h"
 #include "core/install_core.h"
+#include "core/ownership/tracked.h"
 #include "core/text/format.h"
 #include "core/time/manual_clock.h"
 #include "platform/install_platform.h"
@@ -28,12 +29,14 @@ class LocalStore : public testing::Test {
     IStoreService& store = container.Resolve<IStoreService>();
     store.RegisterProduct({"gems", "Pouch of Gems", "$1.99"});
     std::string events;
-    store.onPurchaseApproved.Add([&](const StoreReceipt& r) {
+    // The handlers end with this purchase, before `events` does.
+    const Tracked listener;
+    store.onPurchaseApproved.Add(&listener, [&](const StoreReceipt& r) {
       // Kept before anyone hears of it.
       events += "approved:" + r.productId + (LocalStoreService().UnfinishedReceipts().empty() ? " lost" : "");
     });
     store.onPurchaseFailed.Add(
-        [&](const std::string& id, int32_t code) { events += Format("failed:{0}:{1}", id, code); });
+        &listener, [&](const std::string& id, int32_t code) { events += Format("failed:{0}:{1}", id, code); });
     EXPECT_FALSE(store.StartPurchase("gems"));
     EXPECT_EQ(events, "") << "the answer comes in a later frame";
     loop.RunFor(0.5);
