@@ -167,5 +167,12 @@ TEST(Journeys, AMonkeyLooseInTheLateGameMeetsNoErrorAndNoDeadEnd) {
   Play({"late_game_monkey.drive", 7, "late_game.json"});
 }
 
+TEST(Journeys, AMonkeyLooseAtTheAltarsOnTheHeroCardAndInTheShopMeetsNoErrorAndNoDeadEnd) {
+  for (const char* script : {"altars_monkey.drive", "hero_card_monkey.drive", "shop_monkey.drive"}) {
+    SCOPED_TRACE(script);
+    Play({script, 11, "late_game.json"});
+  }
+}
+
 }  // namespace
 }  // namespace velmora
