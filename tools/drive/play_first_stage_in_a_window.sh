@@ -137,22 +137,22 @@ sleep 4
 [ -z "$pictures" ] || picture title
 
 # A new game: the burning village, and once its story is told, Wren is chosen.
-wait_for 300 1030 113 197 62 60 || fail "no title"
-tap 375 1049 1
+wait_for 300 1120 113 197 62 60 || fail "no title"
+tap 375 1141 1
 wait_for 300 1115 168 224 124 120 || fail "no hero to choose"
 sleep 1
 tap 375 1144 1
 # The episode map, once it is there: the first stage, explored.
 for _ in $(seq 1 30); do
   tap 247 959 1
-  wait_for 110 1035 163 221 122 3 && break
+  wait_for 110 1070 163 221 122 3 && break
 done
-looks 110 1035 163 221 122 || fail "the first stage's popup did not open"
+looks 110 1070 163 221 122 || fail "the first stage's popup did not open"
 sleep 1
-tap 221 1064 1
+tap 221 1099 1
 # Its story, skipped, then along the road, through the fog, over the bridge, to the scouts.
-wait_for 600 1295 203 199 203 60 || fail "the stage's story was not told"
-tap 622 1300 3
+wait_for 600 1245 149 154 185 30 || fail "the stage's story was not told"
+tap 622 1265 3
 # The camera follows the party until the map is dragged; dragged once, the tiles stay where they are on the screen.
 drag -275 0
 for point in "375 667" "657 667" "657 1090" "375 526" "375 949" "375 808"; do
@@ -222,8 +222,8 @@ sleep 5
 for point in "657 808" "657 667" "657 667" "657 244"; do
   tap $point 2.5
 done
-wait_for 600 1295 203 199 203 30 || fail "the fields' keeper said nothing"
-tap 622 1300 3
+wait_for 600 1245 149 154 185 30 || fail "the fields' keeper said nothing"
+tap 622 1265 3
 # Out of the area to the north, the victory, and its rewards collected.
 tap 375 244 2.5
 tap 375 385 10
