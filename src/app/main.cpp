@@ -51,8 +51,9 @@ int main(int argc, char** argv) {
   app.add_option("--scene", scene, "Open one scene instead of the game (for developers)")->type_name("NAME");
   app.add_option("--renderer", window.renderer, "Draw with this renderer: software, opengl, opengles2...")
       ->type_name("NAME");
-  app.add_flag("--frame-stats", window.frameStats,
-               "Print for each scene, on quitting, its frames, how many drew, and their median and slowest times");
+  app.add_flag(
+      "--frame-stats", window.frameStats,
+      "Print for each scene, on quitting, its frames, how many drew, and their median and 99th-percentile times");
   app.add_option("--server", server, "Play online on this server instead of the one inside the game")
       ->type_name("ws://HOST:PORT");
   CLI11_PARSE(app, argc, argv);
