@@ -86,7 +86,7 @@ TEST_F(QuestGoTest, EveryQuestsGoLeadsWhereItIsDone) {
       {"MonthlyTemplate Summon {0} times", "popup summonsList"},
       {"MonthlyTemplate Upgrade {0} artifacts to five stars", "popup questsLog"},  // the shop, beside the popups
       {"MonthlyTemplate Win {0} Arena battles", "advisor, popup questsLog"},
-      {"WeeklyTemplate Buy {0} orb packs", "popup questsLog"},  // the shop, beside the popups
+      {"WeeklyTemplate Buy {0} orb packs", "popup questsLog"},      // the shop, beside the popups
       {"WeeklyTemplate Collect {0} hero orbs", "popup questsLog"},  // the shop
       {"WeeklyTemplate Complete all daily quests {0} times", "popup questsLog"},
       {"WeeklyTemplate Complete all weekly quests", "says: Complete the other quests on this list, popup questsLog"},
