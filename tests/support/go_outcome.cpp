@@ -10,6 +10,7 @@
 #include "game/data/enums/character_world_status.h"
 #include "game/progress/saga/i_saga_difficulty_holder.h"
 #include "screens/heroes/altars/altars_view.h"
+#include "screens/heroes/book/book_views.h"
 #include "screens/heroes/card/character_card.h"
 #include "screens/heroes/pillars/pillars_views.h"
 #include "screens/not_open_yet/not_open_yet.h"
@@ -41,7 +42,11 @@ std::string GoOutcome(engine::Driver& driver) {
   if (const auto card = driver.GetEngine().Scenes().FindFirst<CharacterCard>(); card && card->IsShowing()) {
     parts.push_back("hero card");
   }
-  if (driver.Sees("\"Enemies\"")) {
+  const auto book = driver.GetEngine().Scenes().FindFirst<BookManager>();
+  const bool isBookShown = book && book->Object().IsActive();
+  if (isBookShown) parts.push_back("book");
+  // The stage popup's row of enemies; the book has a tab of the same name.
+  if (!isBookShown && driver.Sees("\"Enemies\"")) {
     parts.push_back("stage " +
                     std::string(ToString(driver.GetContainer().Resolve<ISagaDifficultyHolder>().Difficulty())));
   }

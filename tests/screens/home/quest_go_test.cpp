@@ -70,10 +70,10 @@ TEST_F(QuestGoTest, EveryQuestsGoLeadsWhereItIsDone) {
       {"Lifetime Defeat {0} goblins", "advisor, popup questsLog"},
       {"Lifetime Defeat {0} of the tainted", "advisor, popup questsLog"},
       {"Lifetime Defeat {0} pirates", "advisor, popup questsLog"},
-      {"Lifetime Defeat {0} skeletons", "advisor, popup questsLog"},    // their campaigns
-      {"Lifetime Discover {0} artifacts", "advisor, popup questsLog"},  // the book of heroes
+      {"Lifetime Defeat {0} skeletons", "advisor, popup questsLog"},  // their campaigns
+      {"Lifetime Discover {0} artifacts", "book, popup questsLog"},
       {"Lifetime Hold {0} gold", "heroes Mining, popup questsLog"},
-      {"Lifetime Meet {0} heroes", "advisor, popup questsLog"},
+      {"Lifetime Meet {0} heroes", "book, popup questsLog"},
       {"Lifetime Raise the castle to level {0}", "popup castleScreen"},
       {"Lifetime Reach {0} expedition levels in all", "heroes Exploring, popup questsLog"},
       {"Lifetime Upgrade gold mines {0} times", "heroes Mining, popup questsLog"},
