@@ -24,7 +24,7 @@ void InstallNotOpenYet(Container& container) {
   container.Bind<NotOpenYet>()
       .As<NotOpenYet, ICampaignsUIController, ISeasonOverviewController, IDedOvoUIController, IRavezezoUIController,
           ILiveEventsUIController, IGuildsUIController, IChatUIController, IInboxUIController,
-          ITutorialStepsUIController>();
+          ITutorialStepsUIController, IOnlinePlayerProfileUIController>();
 }
 
 }  // namespace velmora

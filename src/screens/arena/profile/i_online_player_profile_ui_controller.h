@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace velmora {
+
+// Opens the profile of another online player wherever the game shows that player: a leaderboard's row, a battle's
+// card, a chat message. The profile fills in once the player's record arrives.
+class IOnlinePlayerProfileUIController {
+ public:
+  virtual ~IOnlinePlayerProfileUIController() = default;
+  virtual void ShowPlayerProfile(const std::string& userId) = 0;
+};
+
+}  // namespace velmora
