@@ -7,8 +7,10 @@
 #include "core/ownership/scope_guard.h"
 #include "core/time/timestamps.h"
 #include "server/functions/arena_functions.h"
+#include "server/functions/chat_functions.h"
 #include "server/functions/content_functions.h"
 #include "server/functions/event_scores.h"
+#include "server/functions/guild_functions.h"
 #include "server/functions/user_functions.h"
 #include "server/requests/failures.h"
 
@@ -43,6 +45,8 @@ GameServer::GameServer(const std::filesystem::path& databaseFile, ServerContent 
   AddUserFunctions(functions);
   AddContentFunctions(functions, content);
   AddArenaFunctions(functions, content);
+  AddGuildFunctions(functions, content);
+  AddChatFunctions(functions);
   AcceptEventActivities(database, tree, content);
 }
 

@@ -114,46 +114,25 @@ TEST_F(RealClientTest, TheShippedContentIsServedAndTheRestIsRefused) {
   Settle();
   EXPECT_TRUE(hasSale);
 
-  // Guilds, chat, leagues and online maps come with their screens; until then each call is refused plainly.
-  for (const char* later : {"chats-addChatMessage",
-                            "chats-deleteChatMessage",
-                            "chats-setUserChatCooldown",
-                            "guildCampaigns-abandonTile",
-                            "guildCampaigns-claimTile",
-                            "guildCampaigns-completeTile",
-                            "guildCampaigns-getCampaignDefinition",
-                            "guildCampaigns-getCampaignDynamicData",
-                            "guildCampaigns-getOrCreateCampaign",
-                            "guildCampaigns-getPresentableCampaigns",
-                            "guilds-create",
-                            "guilds-getGuildsForUser",
-                            "guilds-inviteMember",
-                            "guilds-join",
-                            "guilds-kickMember",
-                            "guilds-leave",
-                            "guilds-requestInvite",
-                            "guilds-searchByName",
-                            "guilds-update",
-                            "leagues-chooseHeroReward",
-                            "leagues-joinLeague",
-                            "leagues-performTileAction",
-                            "leagues-validateLeague",
-                            "maps-abandonTile",
-                            "maps-addTileMatch",
-                            "maps-setCharactersOnTile",
-                            "maps-validateTileBeforeMatch",
-                            "matches-addUsersMatch"}) {
+  // Guild campaigns, leagues and online maps come with their screens; until then each call is refused plainly.
+  for (const char* later :
+       {"guildCampaigns-abandonTile", "guildCampaigns-claimTile", "guildCampaigns-completeTile",
+        "guildCampaigns-getCampaignDefinition", "guildCampaigns-getCampaignDynamicData",
+        "guildCampaigns-getOrCreateCampaign", "guildCampaigns-getPresentableCampaigns", "leagues-chooseHeroReward",
+        "leagues-joinLeague", "leagues-performTileAction", "leagues-validateLeague", "maps-abandonTile",
+        "maps-addTileMatch", "maps-setCharactersOnTile", "maps-validateTileBeforeMatch", "matches-addUsersMatch"}) {
     const std::optional<ErrorData> failure = FailureOf(later);
     ASSERT_TRUE(failure) << later;
     EXPECT_EQ(failure->code, ErrorCodes::General::Internal) << later;
     EXPECT_EQ(failure->message, "This feature is not available yet.") << later;
   }
   // A typed call hands the refusal to its failure callback, for the screen to show.
-  std::string guildsRefusal;
-  Client().GetGuildsForUser([](const auto&) { ADD_FAILURE(); },
-                            [&](const ErrorData& error) { guildsRefusal = error.message; });
+  std::optional<ErrorData> guildsRefusal;
+  Client().LeaveGuild([] { ADD_FAILURE(); }, [&](const ErrorData& error) { guildsRefusal = error; });
   Settle();
-  EXPECT_EQ(guildsRefusal, "This feature is not available yet.");
+  ASSERT_TRUE(guildsRefusal);
+  EXPECT_EQ(guildsRefusal->code, ErrorCodes::Guilds::NotAMember);
+  EXPECT_EQ(guildsRefusal->message, "You are in no guild.");
 }
 
 TEST_F(RealClientTest, ASlowOrLostServerEndsACallWithAnError) {

@@ -65,7 +65,29 @@ bool IsBlank(char32_t c) {
   }
 }
 
+// "<" with a letter or "/" after it, and a ">" later on: what a rich text would read as a tag.
+bool HasTag(std::string_view text) {
+  for (size_t open = text.find('<'); open != std::string_view::npos; open = text.find('<', open + 1)) {
+    if (open + 1 >= text.size()) return false;
+    const char next = text[open + 1];
+    const bool startsTag = next == '/' || (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z');
+    if (startsTag && text.find('>', open) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+bool IsShownText(std::string_view text, size_t maxCharacters, bool allowLineBreaks) {
+  bool seen = false;
+  size_t count = 0;
+  const bool allowed = EveryCharacter(text, [&](char32_t c) {
+    if ((IsControl(c) && !(allowLineBreaks && c == '\n')) || TurnsDirection(c)) return false;
+    seen = seen || (!IsBlank(c) && c != '\n');
+    return ++count <= maxCharacters;
+  });
+  return allowed && seen && !HasTag(text);
+}
 
 bool IsShownName(std::string_view text) {
   bool seen = false;

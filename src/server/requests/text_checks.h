@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 // What the server takes as text that other players are shown, or as an opaque token.
@@ -10,5 +11,9 @@ namespace velmora::server::TextChecks {
 bool IsShownName(std::string_view text);
 // Valid UTF-8 without control characters.
 bool HasNoControls(std::string_view text);
+// A text that players write for each other: a name, a description, a line of chat. It must show something, hold no
+// more than `maxCharacters`, no character that IsShownName refuses but for line breaks where they are allowed, and
+// nothing that a text could take for a tag, since the game draws other players' words as they are.
+bool IsShownText(std::string_view text, size_t maxCharacters, bool allowLineBreaks);
 
 }  // namespace velmora::server::TextChecks

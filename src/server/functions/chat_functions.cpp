@@ -1,0 +1,107 @@
+#include "server/functions/chat_functions.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "game/arena/arena_types.h"
+#include "game/backend/gateway/error_codes.h"
+#include "game/social/chat/chat_channel.h"
+#include "game/social/chat/chat_message.h"
+#include "server/database/tree_store.h"
+#include "server/database/user_records.h"
+#include "server/functions/function_registry.h"
+#include "server/requests/text_checks.h"
+
+namespace velmora::server {
+namespace {
+
+using ErrorCodes::General::PermissionDenied;
+
+constexpr size_t MAX_MESSAGE_CHARACTERS = 200;
+// A channel keeps a little more than the game ever shows of it.
+constexpr size_t MESSAGES_KEPT = 300;
+constexpr int64_t LONGEST_TIMEOUT_MS = int64_t{365} * 24 * 60 * 60 * 1000;
+
+TreePath Cooldown(const std::string& userId) { return UserRecords::ExtendedRecord(userId) / "chatCooldown"; }
+
+// The channel's place, for somebody who may write there: anybody in the game-wide channel and the channels of leagues
+// and events, only its members in a guild's.
+TreePath Channel(const FunctionCall& call) {
+  const Arguments& params = call.params;
+  const std::string& channel = params.Key("channel");
+  const std::string& group = params.Key("group");
+  if (channel == ChatChannel::GUILDS_CHANNEL) {
+    if (group != UserRecords::GuildOf(call.tree, call.userId)) Refuse(PermissionDenied, "You are not in that guild.");
+    return TreePath("chats") / channel / group;
+  }
+  if (channel == ChatChannel::GLOBAL_CHANNEL) {
+    if (group != ChatChannel::GLOBAL_GROUP) Arguments::Reject("group");
+    return TreePath("chats") / channel / group;
+  }
+  return TreePath("chats/cycles") / channel / params.Key("cycle") / group;
+}
+
+// Drops the oldest lines past what a channel keeps.
+void Trim(TreeStore& tree, const TreePath& channel) {
+  const Json messages = tree.Get(channel);
+  if (!messages.is_object() || messages.size() <= MESSAGES_KEPT) return;
+  std::vector<std::pair<int64_t, std::string>> byTime;
+  for (const auto& [key, message] : messages.items()) byTime.emplace_back(message.value("time", int64_t{0}), key);
+  std::ranges::sort(byTime);
+  for (size_t i = 0; i + MESSAGES_KEPT < byTime.size(); ++i) tree.Set(channel / byTime[i].second, nullptr);
+}
+
+Json AddChatMessage(const FunctionCall& call) {
+  const Json blocked = call.tree.Get(UserRecords::Record(call.userId) / "isBlocked");
+  if (blocked == true) Refuse(ErrorCodes::Users::BlockedUser, "You may not chat.");
+  const Json until = call.tree.Get(Cooldown(call.userId));
+  if (until.is_number_integer() && until.get<int64_t>() > call.now) Refuse(PermissionDenied, "You may not chat yet.");
+  const std::string& text = call.params.Text("text");
+  if (!TextChecks::IsShownText(text, MAX_MESSAGE_CHARACTERS, false)) Arguments::Reject("text");
+  const TreePath channel = Channel(call);
+  const std::string key = call.tree.Push(channel, {{"text", text},
+                                                   {"type", static_cast<int32_t>(ChatMessage::Types::Standard)},
+                                                   {"userId", call.userId},
+                                                   {"time", call.now}});
+  Trim(call.tree, channel);
+  return {{"path", (channel / key).Text()}};
+}
+
+// Its author takes a line back, and so do moderators and counselors; nobody takes back what the game itself said.
+Json DeleteChatMessage(const FunctionCall& call) {
+  const TreePath message = Channel(call) / call.params.Key("key");
+  const Json held = call.tree.Get(message);
+  if (!held.is_object()) return Json::object();
+  const UserTypes type = UserRecords::TypeOfUser(call.tree, call.userId);
+  const bool mayDelete =
+      held.value("userId", "") == call.userId || type == UserTypes::Elite || type == UserTypes::Counselor;
+  if (held.value("type", 0) == static_cast<int32_t>(ChatMessage::Types::System) || !mayDelete) {
+    Refuse(PermissionDenied, "You may not delete that message.");
+  }
+  call.tree.Set(message, nullptr);
+  return Json::object();
+}
+
+// A moderator silences another player until a time, or lets them speak again with 0.
+Json SetUserChatCooldown(const FunctionCall& call) {
+  if (UserRecords::TypeOfUser(call.tree, call.userId) != UserTypes::Elite) {
+    Refuse(PermissionDenied, "You are not allowed to do that.");
+  }
+  const std::string& userId = call.params.Key("userId");
+  if (userId == call.userId) Arguments::Reject("userId");
+  if (!UserRecords::Exists(call.tree, userId)) Refuse(ErrorCodes::Users::MissingUser, "There is no such player.");
+  if (UserRecords::TypeOfUser(call.tree, userId) == UserTypes::Elite) Refuse(PermissionDenied, "Not a moderator.");
+  const int64_t endTime = call.params.Integer("endTime", 0, call.now + LONGEST_TIMEOUT_MS);
+  call.tree.Set(Cooldown(userId), endTime > call.now ? Json(endTime) : Json());
+  return Json::object();
+}
+
+}  // namespace
+
+void AddChatFunctions(FunctionRegistry& functions) {
+  functions.Add("chats-addChatMessage", AddChatMessage);
+  functions.Add("chats-deleteChatMessage", DeleteChatMessage);
+  functions.Add("chats-setUserChatCooldown", SetUserChatCooldown);
+}
+
+}  // namespace velmora::server

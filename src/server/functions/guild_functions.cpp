@@ -1,0 +1,356 @@
+#include "server/functions/guild_functions.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "core/collections/sort.h"
+#include "core/text/string_functions.h"
+#include "game/arena/arena_message.h"
+#include "game/backend/gateway/error_codes.h"
+#include "game/social/guilds/guild_item_data.h"
+#include "server/content/server_content.h"
+#include "server/database/tree_store.h"
+#include "server/database/user_records.h"
+#include "server/functions/function_registry.h"
+#include "server/requests/text_checks.h"
+
+namespace velmora::server {
+namespace {
+
+using namespace ErrorCodes::Guilds;
+
+constexpr int32_t MAX_MEMBERS = 10;
+constexpr size_t MAX_NAME_CHARACTERS = 24;
+constexpr size_t MAX_DESCRIPTION_CHARACTERS = 200;
+constexpr size_t GUILDS_LISTED = 20;
+constexpr int64_t HOUR_MS = 60 * 60 * 1000;
+constexpr int32_t DEFAULT_JOIN_INTERVAL_HOURS = 24;
+
+const TreePath BASE("guilds/base");
+const TreePath EXTENDED("guilds/extended");
+const TreePath CAMPAIGNS("guilds/campaigns");
+// When each player last founded or joined a guild. Nobody reads it but the functions.
+const TreePath LAST_JOINS("guilds/lastJoins");
+
+TreePath Members(const std::string& guildId) { return EXTENDED / guildId / "members"; }
+
+Json Guild(const TreeStore& tree, const std::string& guildId) {
+  Json guild = tree.Get(BASE / guildId);
+  if (!guild.is_object()) Refuse(GuildDoesNotExist, "There is no such guild.");
+  return guild;
+}
+
+std::string RequireGuild(const FunctionCall& call) {
+  std::string guildId = UserRecords::GuildOf(call.tree, call.userId);
+  if (guildId.empty()) Refuse(NotAMember, "You are in no guild.");
+  return guildId;
+}
+
+void RequireNoGuild(const TreeStore& tree, const std::string& userId) {
+  if (!UserRecords::GuildOf(tree, userId).empty()) Refuse(AlreadyInGuild, "You are already in a guild.");
+}
+
+bool IsLeader(const TreeStore& tree, const std::string& guildId, const std::string& userId) {
+  return tree.Get(Members(guildId) / userId / "rank") == static_cast<int32_t>(GuildRank::Leader);
+}
+
+// The caller's own guild, which only its leader may change.
+std::string RequireLeader(const FunctionCall& call) {
+  std::string guildId = RequireGuild(call);
+  if (!IsLeader(call.tree, guildId, call.userId)) {
+    Refuse(ErrorCodes::General::PermissionDenied, "Only the guild's leader may do that.");
+  }
+  return guildId;
+}
+
+int32_t PowerOf(const TreeStore& tree, const std::string& userId) {
+  const Json power = tree.Get(UserRecords::Record(userId) / "power");
+  return power.is_number_integer() ? power.get<int32_t>() : 0;
+}
+
+// Names are one when they differ only in case or in the spaces around them.
+std::string Comparable(const std::string& name) { return ToLower(Trim(name)); }
+
+// The fields that founding and editing send, checked.
+Json ReadGuild(const FunctionCall& call, const std::string& ownId) {
+  const Arguments& params = call.params;
+  const std::string& name = params.Text("name");
+  if (!TextChecks::IsShownText(name, MAX_NAME_CHARACTERS, false)) Refuse(NameIsOffensive, "That name can not be used.");
+  const std::string& description = params.Text("description");
+  if (!description.empty() && !TextChecks::IsShownText(description, MAX_DESCRIPTION_CHARACTERS, true)) {
+    Arguments::Reject("description");
+  }
+  const int64_t joinType = params.Integer("joinType", 0, static_cast<int32_t>(GuildJoinType::InviteOnly));
+  const std::string& color = params.Text("bannerColor");
+  if (color.size() != 8 || !std::ranges::all_of(color, [](char c) { return std::isxdigit(c) != 0; })) {
+    Arguments::Reject("bannerColor");
+  }
+  const Json guilds = call.tree.Get(BASE);
+  if (guilds.is_object()) {
+    for (const auto& [guildId, guild] : guilds.items()) {
+      if (guildId != ownId && Comparable(guild.value("displayName", "")) == Comparable(name)) {
+        Refuse(NameAlreadyExist, "Another guild has that name.");
+      }
+    }
+  }
+  return {
+      {"displayName", Trim(name)},
+      {"description", description},
+      {"joinType", joinType},
+      {"requiredPower", params.Count("requiredPower")},
+      {"banner",
+       {{"shape", params.Count("bannerShape")}, {"color", ToUpper(color)}, {"symbol", params.Count("bannerSymbol")}}}};
+}
+
+class GuildFunctions {
+ public:
+  explicit GuildFunctions(const ServerContent& content) {
+    const Json config = Json::parse(content.remoteConfig, nullptr, false);
+    const Json hours = config.is_object() ? config.value("guildJoinIntervalHours", Json()) : Json();
+    joinIntervalMs = (hours.is_number_integer() ? hours.get<int64_t>() : DEFAULT_JOIN_INTERVAL_HOURS) * HOUR_MS;
+  }
+
+  // A player founds or joins a guild once in the interval, counted from the last time.
+  void RequireJoinAllowed(const FunctionCall& call) const {
+    const Json last = call.tree.Get(LAST_JOINS / call.userId);
+    if (last.is_number_integer() && call.now < last.get<int64_t>() + joinIntervalMs) {
+      Refuse(ErrorCodes::General::PermissionDenied, "You have recently joined a guild.");
+    }
+  }
+
+ private:
+  int64_t joinIntervalMs = 0;
+};
+
+// The summary's figures follow its members.
+void Recount(TreeStore& tree, const std::string& guildId) {
+  const Json members = tree.Get(Members(guildId));
+  int64_t power = 0;
+  for (const auto& [userId, member] : members.items()) power += PowerOf(tree, userId);
+  tree.Update(BASE / guildId, {{"memberCount", static_cast<int32_t>(members.size())},
+                               {"totalPower", static_cast<int32_t>(std::min<int64_t>(power, INT32_MAX))}});
+}
+
+void AddMember(const FunctionCall& call, const std::string& guildId, GuildRank rank) {
+  call.tree.Set(Members(guildId) / call.userId, {{"joinDate", static_cast<int32_t>(call.now / 1000)},
+                                                 {"power", PowerOf(call.tree, call.userId)},
+                                                 {"rank", static_cast<int32_t>(rank)}});
+  call.tree.Set(UserRecords::Record(call.userId) / "guild",
+                {{"guildId", guildId}, {"rank", static_cast<int32_t>(rank)}});
+  call.tree.Set(LAST_JOINS / call.userId, call.now);
+  Recount(call.tree, guildId);
+}
+
+// A guild keeps one leader: when the leader goes, the strongest of those who stay takes over; when the last member
+// goes, the guild, its chat and its campaigns go too.
+void RemoveMember(TreeStore& tree, const std::string& guildId, const std::string& userId) {
+  const bool wasLeader = IsLeader(tree, guildId, userId);
+  tree.Set(Members(guildId) / userId, nullptr);
+  tree.Set(UserRecords::Record(userId) / "guild", nullptr);
+  const Json members = tree.Get(Members(guildId));
+  if (!members.is_object() || members.empty()) {
+    for (const TreePath& place :
+         {BASE / guildId, EXTENDED / guildId, CAMPAIGNS / guildId, TreePath(GuildChatPath(guildId))}) {
+      tree.Set(place, nullptr);
+    }
+    return;
+  }
+  if (wasLeader) {
+    std::string heir;
+    int32_t heirPower = -1;
+    for (const auto& [memberId, member] : members.items()) {
+      if (const int32_t power = PowerOf(tree, memberId); power > heirPower) {
+        heir = memberId;
+        heirPower = power;
+      }
+    }
+    const int32_t leader = static_cast<int32_t>(GuildRank::Leader);
+    tree.Set(Members(guildId) / heir / "rank", leader);
+    tree.Set(UserRecords::Record(heir) / "guild" / "rank", leader);
+  }
+  Recount(tree, guildId);
+}
+
+Json Listed(const std::string& guildId, Json guild) {
+  guild["guildId"] = guildId;
+  return guild;
+}
+
+Json Create(const FunctionCall& call, const GuildFunctions& rules) {
+  RequireNoGuild(call.tree, call.userId);
+  rules.RequireJoinAllowed(call);
+  Json guild = ReadGuild(call, "");
+  guild["memberCount"] = 0;
+  guild["totalPower"] = 0;
+  const std::string guildId = call.tree.Push(BASE, guild);
+  AddMember(call, guildId, GuildRank::Leader);
+  return {{"guildId", guildId}};
+}
+
+Json Update(const FunctionCall& call) {
+  const std::string guildId = RequireLeader(call);
+  if (call.params.Key("guildId") != guildId) Refuse(NotAMember, "That is not your guild.");
+  call.tree.Update(BASE / guildId, ReadGuild(call, guildId));
+  return Json::object();
+}
+
+// An invitation counts only when it lies in the caller's inbox, where only a leader's call puts one, and is for that
+// guild. A player who joins with one needs no power.
+bool HoldsInvitation(const FunctionCall& call, const std::string& guildId) {
+  if (!call.params.Has("inviteMessageKey")) return false;
+  const Json message = call.tree.Get(UserRecords::Inbox(call.userId) / call.params.Key("inviteMessageKey"));
+  return message.is_object() && message.value("type", -1) == static_cast<int32_t>(ArenaMessageType::GuildInvite) &&
+         message.value("guildId", "") == guildId;
+}
+
+Json Join(const FunctionCall& call, const GuildFunctions& rules) {
+  const std::string& guildId = call.params.Key("guildId");
+  RequireNoGuild(call.tree, call.userId);
+  const Json guild = Guild(call.tree, guildId);
+  const bool invited = HoldsInvitation(call, guildId);
+  if (call.params.Has("inviteMessageKey") && !invited) Refuse(InvalidInvite, "That invitation is not valid.");
+  if (!invited && guild.value("joinType", 0) != static_cast<int32_t>(GuildJoinType::Open)) {
+    Refuse(InvalidInvite, "That guild takes members by invitation only.");
+  }
+  if (!invited && PowerOf(call.tree, call.userId) < guild.value("requiredPower", 0)) {
+    Refuse(RequirementsNotMet, "You do not have the power that the guild asks for.");
+  }
+  if (guild.value("memberCount", 0) >= MAX_MEMBERS) Refuse(GuildIsFull, "That guild is full.");
+  rules.RequireJoinAllowed(call);
+  AddMember(call, guildId, GuildRank::Member);
+  return Json::object();
+}
+
+Json Leave(const FunctionCall& call) {
+  RemoveMember(call.tree, RequireGuild(call), call.userId);
+  return Json::object();
+}
+
+Json Kick(const FunctionCall& call) {
+  const std::string guildId = RequireLeader(call);
+  if (call.params.Key("guildId") != guildId) Refuse(NotAMember, "That is not your guild.");
+  const std::string& userId = call.params.Key("userId");
+  if (userId == call.userId) Arguments::Reject("userId");
+  if (!call.tree.Has(Members(guildId) / userId)) Refuse(NotAMember, "That player is not in your guild.");
+  RemoveMember(call.tree, guildId, userId);
+  return Json::object();
+}
+
+// One message of a kind for one guild, from one player, waits in an inbox at a time: asking again changes nothing.
+void Deliver(const FunctionCall& call, const std::string& userId, ArenaMessageType type, Json message) {
+  const std::string guildId = message.value("guildId", "");
+  const std::string requestedBy = message.value("requestedBy", "");
+  const TreePath inbox = UserRecords::Inbox(userId);
+  const Json waiting = call.tree.Get(inbox);
+  if (waiting.is_object()) {
+    for (const auto& [key, held] : waiting.items()) {
+      if (held.value("type", -1) == static_cast<int32_t>(type) && !held.value("didCollect", true) &&
+          held.value("guildId", "") == guildId && held.value("requestedBy", "") == requestedBy) {
+        return;
+      }
+    }
+  }
+  message["type"] = static_cast<int32_t>(type);
+  message["time"] = call.now;
+  message["didCollect"] = false;
+  call.tree.Push(inbox, message);
+}
+
+Json Invite(const FunctionCall& call) {
+  const std::string guildId = RequireLeader(call);
+  const std::string& userId = call.params.Key("userId");
+  if (userId == call.userId || !UserRecords::Exists(call.tree, userId)) {
+    Refuse(ErrorCodes::Users::MissingUser, "There is no such player.");
+  }
+  RequireNoGuild(call.tree, userId);
+  const Json guild = Guild(call.tree, guildId);
+  if (guild.value("memberCount", 0) >= MAX_MEMBERS) Refuse(GuildIsFull, "Your guild is full.");
+  Deliver(call, userId, ArenaMessageType::GuildInvite,
+          {{"guildId", guildId},
+           {"invitedBy", call.userId},
+           {"displayName", guild.value("displayName", "")},
+           {"description", guild.value("description", "")},
+           {"banner", guild.value("banner", Json::object())}});
+  return Json::object();
+}
+
+// The request goes to the guild's leader, who may invite in return.
+Json RequestInvite(const FunctionCall& call) {
+  RequireNoGuild(call.tree, call.userId);
+  const std::string& guildId = call.params.Key("guildId");
+  Guild(call.tree, guildId);
+  const Json members = call.tree.Get(Members(guildId));
+  for (const auto& [userId, member] : members.items()) {
+    if (member.value("rank", 0) == static_cast<int32_t>(GuildRank::Leader)) {
+      Deliver(call, userId, ArenaMessageType::GuildJoinRequest, {{"guildId", guildId}, {"requestedBy", call.userId}});
+    }
+  }
+  return Json::object();
+}
+
+// The strongest first, then by name.
+Json Sorted(std::vector<Json> guilds) {
+  StableSort(guilds, [](const Json& a, const Json& b) {
+    const auto power = [](const Json& guild) { return guild.value("totalPower", 0); };
+    if (power(a) != power(b)) return power(a) > power(b);
+    return a.value("displayName", "") < b.value("displayName", "");
+  });
+  if (guilds.size() > GUILDS_LISTED) guilds.resize(GUILDS_LISTED);
+  return guilds;
+}
+
+Json SearchByName(const FunctionCall& call) {
+  const std::string wanted = Comparable(call.params.Text("name"));
+  std::vector<Json> found;
+  const Json guilds = call.tree.Get(BASE);
+  if (!wanted.empty() && guilds.is_object()) {
+    for (const auto& [guildId, guild] : guilds.items()) {
+      if (Comparable(guild.value("displayName", "")).find(wanted) != std::string::npos) {
+        found.push_back(Listed(guildId, guild));
+      }
+    }
+  }
+  return Sorted(std::move(found));
+}
+
+// Guilds with room: first those the player may walk into, then those that take members by invitation.
+Json GuildsForUser(const FunctionCall& call) {
+  const int32_t power = PowerOf(call.tree, call.userId);
+  std::vector<Json> open, others;
+  const Json guilds = call.tree.Get(BASE);
+  if (guilds.is_object()) {
+    for (const auto& [guildId, guild] : guilds.items()) {
+      if (guild.value("memberCount", 0) >= MAX_MEMBERS) continue;
+      const bool mayJoin = guild.value("joinType", 0) == static_cast<int32_t>(GuildJoinType::Open) &&
+                           guild.value("requiredPower", 0) <= power;
+      (mayJoin ? open : others).push_back(Listed(guildId, guild));
+    }
+  }
+  Json listed = Sorted(std::move(open));
+  for (Json& guild : Sorted(std::move(others))) {
+    if (listed.size() < GUILDS_LISTED) listed.push_back(std::move(guild));
+  }
+  return listed;
+}
+
+}  // namespace
+
+std::string GuildChatPath(const std::string& guildId) { return "chats/guilds/" + guildId; }
+
+void AddGuildFunctions(FunctionRegistry& functions, const ServerContent& content) {
+  const auto rules = std::make_shared<const GuildFunctions>(content);
+  const auto withRules = [rules](Json (*function)(const FunctionCall&, const GuildFunctions&)) {
+    return [function, rules](const FunctionCall& call) { return function(call, *rules); };
+  };
+  functions.Add("guilds-create", withRules(Create));
+  functions.Add("guilds-update", Update);
+  functions.Add("guilds-join", withRules(Join));
+  functions.Add("guilds-leave", Leave);
+  functions.Add("guilds-inviteMember", Invite);
+  functions.Add("guilds-requestInvite", RequestInvite);
+  functions.Add("guilds-kickMember", Kick);
+  functions.Add("guilds-searchByName", SearchByName);
+  functions.Add("guilds-getGuildsForUser", GuildsForUser);
+}
+
+}  // namespace velmora::server
