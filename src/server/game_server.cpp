@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "core/log/vortisan_logger.h"
 #include "core/ownership/scope_guard.h"
 #include "core/time/timestamps.h"
 #include "server/functions/arena_functions.h"
@@ -11,6 +12,7 @@
 #include "server/functions/content_functions.h"
 #include "server/functions/event_scores.h"
 #include "server/functions/guild_functions.h"
+#include "server/functions/league_functions.h"
 #include "server/functions/user_functions.h"
 #include "server/requests/failures.h"
 
@@ -47,6 +49,7 @@ GameServer::GameServer(const std::filesystem::path& databaseFile, ServerContent 
   AddArenaFunctions(functions, content);
   AddGuildFunctions(functions, content);
   AddChatFunctions(functions);
+  AddLeagueFunctions(functions, content);
   AcceptEventActivities(database, tree, content);
 }
 
@@ -55,6 +58,17 @@ std::unique_ptr<ICloudConnection> GameServer::Connect(Deliver deliver) {
 }
 
 void GameServer::Serve(const Client& client, std::string_view message) {
+  // The leagues' rounds turn over first, in a transaction of their own, as if the server had done it on time.
+  std::vector<TreePath> upkeep;
+  if (const int64_t now = ToTimestamp(DateTime::Now()); leagueCycles.IsDue(now)) {
+    try {
+      sql.Transact([&] { leagueCycles.Publish(tree, now); });
+      upkeep = tree.TakeChanges();
+    } catch (const std::exception& failure) {
+      tree.TakeChanges();
+      VortisanLogger::LogError(std::string("The leagues' rounds could not turn over: ") + failure.what());
+    }
+  }
   Json id = 0;
   std::string reply;
   try {
@@ -72,7 +86,8 @@ void GameServer::Serve(const Client& client, std::string_view message) {
   }
   // Events go first, so that a caller who hears of a success already sees its effect. Their reads share one
   // transaction, which takes the file's lock once instead of once a listener.
-  const std::vector<TreePath> changes = tree.TakeChanges();
+  std::vector<TreePath> changes = tree.TakeChanges();
+  changes.insert(changes.begin(), upkeep.begin(), upkeep.end());
   if (!changes.empty()) {
     sql.Transact([&] {
       // Fifty listeners of one record read it once.

@@ -11,6 +11,7 @@
 #include "server/database/tree_store.h"
 #include "server/files/file_service.h"
 #include "server/functions/function_registry.h"
+#include "server/functions/league_functions.h"
 #include "server/sql/sql_database.h"
 
 namespace velmora::server {
@@ -40,6 +41,7 @@ class GameServer final : public ICloudEndpoint {
   DatabaseService database{tree, accounts, operations};
   FileService files{sql, content.pages, operations};
   FunctionRegistry functions{tree, operations};
+  LeagueCycles leagueCycles{content};
 };
 
 }  // namespace velmora::server

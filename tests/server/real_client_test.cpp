@@ -1,15 +1,19 @@
 #include <nlohmann/json.hpp>
 
+#include "game/arena/arena_league.h"
+#include "game/arena/arena_match.h"
 #include "game/arena/arena_message.h"
 #include "game/arena/arena_player.h"
 #include "game/arena/dedovo/ded_ovo_progress_data.h"
 #include "game/arena/dedovo/i_ded_ovo_backend_services.h"
 #include "game/arena/dedovo/i_ded_ovo_stats_service.h"
+#include "game/arena/leagues/arena_league_data.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/backend/gateway/i_backend_services.h"
 #include "game/backend/i_firebase_manager.h"
 #include "game/data/heroes/character_data.h"
 #include "game/heroes/character.h"
+#include "game/maps/overworld/overworld_location.h"
 #include "game/player/player.h"
 #include "game/save/player_data.h"
 #include "platform/cloud/i_remote_config_service.h"
@@ -114,13 +118,11 @@ TEST_F(RealClientTest, TheShippedContentIsServedAndTheRestIsRefused) {
   Settle();
   EXPECT_TRUE(hasSale);
 
-  // Guild campaigns, leagues and online maps come with their screens; until then each call is refused plainly.
+  // Guild campaigns come with their screens; until then each call is refused plainly.
   for (const char* later :
        {"guildCampaigns-abandonTile", "guildCampaigns-claimTile", "guildCampaigns-completeTile",
         "guildCampaigns-getCampaignDefinition", "guildCampaigns-getCampaignDynamicData",
-        "guildCampaigns-getOrCreateCampaign", "guildCampaigns-getPresentableCampaigns", "leagues-chooseHeroReward",
-        "leagues-joinLeague", "leagues-performTileAction", "leagues-validateLeague", "maps-abandonTile",
-        "maps-addTileMatch", "maps-setCharactersOnTile", "maps-validateTileBeforeMatch", "matches-addUsersMatch"}) {
+        "guildCampaigns-getOrCreateCampaign", "guildCampaigns-getPresentableCampaigns"}) {
     const std::optional<ErrorData> failure = FailureOf(later);
     ASSERT_TRUE(failure) << later;
     EXPECT_EQ(failure->code, ErrorCodes::General::Internal) << later;
@@ -178,6 +180,47 @@ TEST_F(RealClientTest, AnArenaBattleAgainstTheShippedBotsIsFoughtOnceAndKeptInTh
   EXPECT_EQ(logs.Value()[0].id, logId);
   EXPECT_EQ(logs.Value()[0].originBattle.battleResult, BattleResult::Win);
   EXPECT_TRUE(logs.Value()[0].originBattle.isAttack);
+}
+
+TEST_F(RealClientTest, TheGameJoinsAShippedLeagueTakesAFreeStructureGuardsItAndCollectsWhatItMade) {
+  Ref<ArenaLeagueData> membership;
+  Client().JoinLeague(
+      ArenaTypes::GoldenVale, [&](Ref<ArenaLeagueData> data) { membership = data; },
+      [](const std::string& error) { ADD_FAILURE() << error; });
+  Settle();
+  ASSERT_TRUE(membership);
+  EXPECT_EQ(membership->user, Client().UserId());
+  ASSERT_TRUE(membership->cycle);
+  EXPECT_EQ(membership->cycle->displayName, "Golden Vale");
+  const auto league = MakeRef<ArenaLeague>(membership, LocalPlayer());
+  std::optional<bool> isValid;
+  Client().ValidateLeague(*league, [&](bool valid, const std::string&) { isValid = valid; });
+  Settle();
+  EXPECT_EQ(isValid, true);
+
+  // The bots hold the first half of the structures; the next is free.
+  const OverworldLocation free("10,6:7");
+  ArenaExtendedPlayer me(Client().UserId());
+  ArenaExtendedPlayer nobody(ArenaPlayer::NO_USER_ID);
+  std::optional<bool> taken;
+  Client().AddMinesMatch(*league, MakeRef<ArenaMatch>(me, nobody, true), free, std::nullopt,
+                         [&](bool success) { taken = success; });
+  Settle();
+  EXPECT_EQ(taken, true);
+  std::string tile;
+  Client().SaveCharactersToOnlineTile(league, free, {CharacterDTO(*LocalPlayer()->AllCharacters().front())},
+                                      [&](const std::string& info, const std::string&) { tile = info; });
+  Settle();
+  EXPECT_THAT(tile, HasSubstr(Client().UserId()));
+
+  clock.Set(clock.Now() + TimeSpan::FromHours(2));
+  std::optional<int32_t> collected;
+  Client().NotifyCollectedMine(
+      *league, free, [&](int32_t amount) { collected = amount; },
+      [](const std::string& error) { ADD_FAILURE() << error; });
+  Settle();
+  ASSERT_TRUE(collected);
+  EXPECT_GT(*collected, 0);
 }
 
 using InstallServerTest = TestGame;

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/arena/arena_types.h"
+#include "game/maps/overworld/overworld_location.h"
 #include "game/progress/seasons/season_config.h"
 #include "game/shop/offers/offer_layout_dto.h"
 #include "platform/cloud/transport/protocol.h"
@@ -81,6 +83,28 @@ void CheckArena(const path& folder, const ServerContent& content) {
   }
 }
 
+// Each league comes once, with cycles whose dates fit, groups of at least two and structures on its own maps.
+void CheckLeagues(const path& file, const std::vector<LeagueSchedule>& leagues) {
+  std::set<std::string> names;
+  for (const LeagueSchedule& entry : leagues) {
+    const std::optional<ArenaTypes> arena = FindArenaByLeagueName(entry.league);
+    if (!arena || !names.insert(entry.league).second) Fail(file, "\"" + entry.league + "\" is no league, or twice");
+    const Scheduled<velmora::ArenaCycle> cycle{entry.cycle, entry.repeatDays};
+    if (!TreePath::IsKey(entry.cycle.id) || !cycle.IsValid() || entry.cycle.groupSize < 2) {
+      Fail(file, "the cycle of \"" + entry.league + "\" needs an id, dates that fit and a group of two or more");
+    }
+    for (const std::string& tile : entry.tiles) {
+      try {
+        const OverworldLocation location(tile);
+        if (location.ToString() == tile && std::ranges::count(GetArenaDefinition(*arena).mapIds, location.mapID) > 0)
+          continue;
+      } catch (const std::invalid_argument&) {
+      }
+      Fail(file, "\"" + tile + "\" is no structure of the maps of \"" + entry.league + "\"");
+    }
+  }
+}
+
 template <class Record>
 Record ReadRecord(const path& file) {
   const auto record = FromJson<Record>(ReadText(file), JsonMode::Strict);
@@ -100,8 +124,10 @@ ServerContent ServerContent::Load(const path& folder) {
                         .arenaCycles = ReadSchedule<ArenaCycle>(folder / "arena_cycles.json"),
                         .arenaTiers = ReadList<VersionedTiersDto>(folder / "arena_tiers.json"),
                         .arenaBots = ReadRecord<ArenaBots>(folder / "arena_bots.json"),
+                        .leagues = ReadList<LeagueSchedule>(folder / "leagues.json"),
                         .pages = ReadPages(folder / "public")};
   CheckArena(folder, content);
+  CheckLeagues(folder / "leagues.json", content.leagues);
   return content;
 }
 

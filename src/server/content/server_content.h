@@ -11,6 +11,7 @@
 #include "game/shop/live_sale_data.h"
 #include "game/shop/offers/backend_offer_dto.h"
 #include "server/content/arena_content.h"
+#include "server/content/league_content.h"
 #include "server/content/schedule.h"
 
 namespace velmora::server {
@@ -33,6 +34,7 @@ struct ServerContent {
   Schedule<ArenaCycle> arenaCycles;
   std::vector<VersionedTiersDto> arenaTiers;
   ArenaBots arenaBots;
+  std::vector<LeagueSchedule> leagues;
   // Public texts by their path under public/.
   std::map<std::string, std::string> pages;
 };

@@ -1,0 +1,640 @@
+#include "server/functions/league_functions.h"
+
+#include <algorithm>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "core/collections/sort.h"
+#include "game/arena/arena_match.h"
+#include "game/arena/arena_message.h"
+#include "game/arena/arena_player.h"
+#include "game/arena/arena_types.h"
+#include "game/backend/gateway/error_codes.h"
+#include "game/data/consts/arena_consts.h"
+#include "game/data/heroes/character_data.h"
+#include "game/maps/overworld/overworld_location.h"
+#include "game/player/items/item_ids.h"
+#include "game/player/tiles/tile_economy.h"
+#include "game/player/tiles/tile_economy_system.h"
+#include "server/content/server_content.h"
+#include "server/database/tree_store.h"
+#include "server/database/user_records.h"
+#include "server/functions/function_registry.h"
+
+namespace velmora::server {
+namespace {
+
+using LeagueCycle = velmora::ArenaCycle;
+
+constexpr size_t PARTY_MAX_SIZE = 5;
+constexpr int32_t FIRST_TILE_LEVEL = 1;
+constexpr int64_t MINUTE_MS = 60'000;
+// A battle's report may come a little after its lock has run out, as the game's clock and the network allow.
+constexpr int64_t REPORT_GRACE_MS = 30'000;
+// A board's score is a 32-bit number in the game.
+constexpr int64_t MAX_BOARD_SCORE = std::numeric_limits<int32_t>::max();
+// What `maps-validateTileBeforeMatch` tells the game to do: join again, or leave the structure for now.
+constexpr int32_t JOIN_AGAIN = 1;
+constexpr int32_t NOT_NOW = 2;
+
+// Where only the server looks.
+const TreePath KEEP("leagueKeep");
+const TreePath LADDER = KEEP / "ladder";
+const TreePath MATCHES("matches");
+
+struct League {
+  const LeagueSchedule& schedule;
+  ArenaTypes arena;
+  // The running round, or the next.
+  LeagueCycle round;
+
+  const std::string& Name() const { return schedule.league; }
+  TreePath Cycle() const { return TreePath("leagues/cycles") / Name() / round.id; }
+  TreePath Board(const std::string& group) const { return Cycle() / "groups" / group; }
+  TreePath Member(const std::string& userId) const { return Cycle() / "base" / "players" / userId; }
+  TreePath Groups() const { return KEEP / Name() / "cycles" / round.id / "groups"; }
+  TreePath Attack(const std::string& group, const std::string& tile) const {
+    return KEEP / Name() / "cycles" / round.id / "attacks" / group / tile;
+  }
+  bool IsRunning(int64_t now) const { return round.startTime <= now && now < round.endTime; }
+  int32_t MaxCaptures() const {
+    const Ref<LeagueSystem>& system = round.leagueSystem;
+    return system && system->allowedCaptures >= 1 ? system->allowedCaptures
+                                                  : GameConsts::ArenaValues::ARENA_DEFAULT_MAX_CAPTURES;
+  }
+};
+
+const LeagueSchedule* FindSchedule(const ServerContent& content, const std::string& name) {
+  const auto found = std::ranges::find(content.leagues, name, &LeagueSchedule::league);
+  return found == content.leagues.end() ? nullptr : &*found;
+}
+
+League LeagueNamed(const FunctionCall& call, const ServerContent& content, const char* param) {
+  const std::string& name = call.params.Text(param);
+  const LeagueSchedule* schedule = FindSchedule(content, name);
+  if (!schedule) Arguments::Reject(param);
+  return {*schedule, *FindArenaByLeagueName(name), schedule->RoundAt(call.now)};
+}
+
+TreePath Tiles(int32_t mapId, const std::string& group) {
+  return TreePath("maps") / std::to_string(mapId) / group / "dynamicTiles";
+}
+TreePath ExtendedTiles(int32_t mapId, const std::string& group) {
+  return TreePath("maps") / std::to_string(mapId) / group / "extendedTiles";
+}
+
+// ---- Standing on the ladder ----
+
+GroupInfo StandingOf(const TreeStore& tree, const std::string& userId, const std::string& league) {
+  const Json stored = tree.Get(LADDER / userId / league);
+  const auto standing = FromJson<GroupInfo>(stored.is_object() ? ToJsonText(stored) : "{}");
+  return standing ? *standing : GroupInfo();
+}
+
+std::string StandingKey(const GroupInfo& standing) {
+  return std::to_string(static_cast<int32_t>(standing.tier)) + "-" + std::to_string(standing.rank);
+}
+
+// The ladder has `amount[tier]` steps in each tier; a move goes past the end of a tier into the next.
+GroupInfo Moved(GroupInfo standing, int32_t by, const LeagueRanks& ranks) {
+  const auto tiers = static_cast<int32_t>(ranks.amount.size());
+  if (tiers == 0) return standing;
+  const auto steps = [&](int32_t tier) { return std::max(1, ranks.amount[static_cast<size_t>(tier)]); };
+  auto tier = std::clamp(static_cast<int32_t>(standing.tier), 0, tiers - 1);
+  int32_t rank = std::clamp(standing.rank, 0, steps(tier) - 1);
+  if (by > 0) {
+    if (rank + 1 < steps(tier)) {
+      ++rank;
+    } else if (tier + 1 < tiers) {
+      ++tier;
+      rank = 0;
+    }
+  } else if (by < 0) {
+    if (rank > 0) {
+      --rank;
+    } else if (tier > 0) {
+      --tier;
+      rank = steps(tier) - 1;
+    }
+  }
+  return {static_cast<CharacterStarRanks>(tier), rank};
+}
+
+// ---- Boards ----
+
+// Of two equal scores, the one that got there first stays ahead. Every entry whose rank moves is written.
+void RankBoard(TreeStore& tree, const TreePath& boardPath, Json board, const std::string& changed) {
+  std::vector<std::string> order;
+  for (const auto& [id, _] : board.items()) order.push_back(id);
+  StableSort(order, [&](const std::string& a, const std::string& b) {
+    return board[a].value("rank", int64_t{0}) < board[b].value("rank", int64_t{0});
+  });
+  StableSort(order, [&](const std::string& a, const std::string& b) {
+    return board[a].value("score", int64_t{0}) > board[b].value("score", int64_t{0});
+  });
+  for (int32_t rank = 1; const std::string& id : order) {
+    Json& entry = board[id];
+    const bool hasMoved = std::exchange(entry["rank"], rank) != rank;
+    if (hasMoved || id == changed) tree.Set(boardPath / id, entry);
+    ++rank;
+  }
+}
+
+void AddToBoard(TreeStore& tree, const TreePath& boardPath, const std::string& userId, int64_t points) {
+  Json board = tree.Get(boardPath);
+  if (!board.is_object()) board = Json::object();
+  Json& entry = board[userId];
+  if (!entry.is_object()) entry = {{"score", 0}, {"rank", board.size()}};
+  entry["score"] = std::clamp(entry.value("score", int64_t{0}) + points, int64_t{0}, MAX_BOARD_SCORE);
+  RankBoard(tree, boardPath, std::move(board), userId);
+}
+
+// ---- Memberships and groups ----
+
+struct Membership {
+  std::string group;
+  GroupInfo standing;
+  int32_t heroId = 0;
+};
+
+std::optional<Membership> MembershipOf(const TreeStore& tree, const League& league, const std::string& userId) {
+  const Json member = tree.Get(league.Member(userId));
+  if (!member.is_object()) return std::nullopt;
+  Membership membership{.group = member.value("group", ""), .heroId = member.value("heroId", 0)};
+  if (const auto standing = FromJson<GroupInfo>(ToJsonText(member.value("groupInfo", Json::object())))) {
+    membership.standing = *standing;
+  }
+  return membership;
+}
+
+[[noreturn]] void RefuseChangedCycle() {
+  Refuse(ErrorCodes::Leagues::WrongCycle, "The league's cycle has changed.", JOIN_AGAIN);
+}
+
+// The caller's membership in the running round of the league that the call names, in the group that it names.
+Membership CheckedMembership(const FunctionCall& call, const League& league) {
+  if (!league.IsRunning(call.now) || call.params.Text("cycle") != league.round.id) RefuseChangedCycle();
+  const std::optional<Membership> membership = MembershipOf(call.tree, league, call.userId);
+  if (!membership || membership->group != call.params.Text("group")) {
+    Refuse(ErrorCodes::Leagues::WrongGroup, "The player isn't part of the group.", JOIN_AGAIN);
+  }
+  return *membership;
+}
+
+std::string BotId(size_t index) { return "bot-" + std::to_string(index + 1); }
+
+bool IsBot(const std::string& userId) { return userId.starts_with("bot-"); }
+
+std::vector<Json> BotDefenders(const CharacterPartyDTO& party) {
+  std::vector<Json> heroes;
+  for (const CharacterPartyDTO::CharacterDTO& hero : party.characters) {
+    if (hero.extendedCharacter) heroes.push_back(ToTree(*hero.extendedCharacter));
+  }
+  return heroes;
+}
+
+Json NewTile(const std::string& owner, const Json& characters, int64_t now) {
+  return {{"ownerId", owner},        {"characters", characters}, {"contentLevel", FIRST_TILE_LEVEL},
+          {"lastOnlineUpdate", now}, {"lastCollected", now},     {"guardStartedTime", now}};
+}
+
+// A new group: its bots take half the seats, each on a structure of its own with its party on guard, so that a
+// player alone still has a league to climb and opponents to fight.
+void OpenGroup(TreeStore& tree, const ServerContent& content, const League& league, const std::string& group,
+               int64_t now) {
+  const ArenaBots& bots = content.arenaBots;
+  const size_t seats = std::min(
+      {bots.inputParties.size(), static_cast<size_t>(league.round.groupSize / 2), league.schedule.tiles.size() / 2});
+  Json members = Json::object();
+  Json board = Json::object();
+  for (size_t i = 0; i < seats; ++i) {
+    const std::string bot = BotId(i);
+    const CharacterPartyDTO& party = bots.inputParties[i];
+    if (!UserRecords::Exists(tree, bot)) {
+      tree.Set(UserRecords::Record(bot), {{"name", ArenaPlayer::UNKNOWN_NAME},
+                                          {"power", party.power},
+                                          {"totalArmyPower", party.power},
+                                          {"charactersAmount", party.characters.size()}});
+    }
+    members[bot] = true;
+    board[bot] = {{"score", std::max(0, bots.inputScores[i])}, {"rank", i + 1}};
+    const OverworldLocation tile(league.schedule.tiles[i]);
+    const Json defenders = BotDefenders(party);
+    tree.Set(Tiles(tile.mapID, group) / tile.ToString(), NewTile(bot, defenders, now));
+    tree.Set(ExtendedTiles(tile.mapID, group) / tile.ToString(), {{"characters", defenders}});
+  }
+  tree.Set(league.Groups() / group, {{"members", members}, {"bots", seats}});
+  if (!board.empty()) tree.Set(league.Board(group), board);
+}
+
+// The first group of the caller's step of the ladder that has a free seat, or a new one.
+std::string SeatIn(TreeStore& tree, const ServerContent& content, const League& league, const GroupInfo& standing,
+                   int64_t now) {
+  const std::string prefix = StandingKey(standing) + "-";
+  const Json groups = tree.Get(league.Groups());
+  int32_t count = 0;
+  if (groups.is_object()) {
+    for (const auto& [id, group] : groups.items()) {
+      if (!id.starts_with(prefix)) continue;
+      ++count;
+      if (std::ssize(group.value("members", Json::object())) < league.round.groupSize) return id;
+    }
+  }
+  const std::string group = prefix + std::to_string(count + 1);
+  OpenGroup(tree, content, league, group, now);
+  return group;
+}
+
+ArenaLeagueData MembershipRecord(const League& league, const std::string& userId, const Membership& membership) {
+  ArenaLeagueData data(league.arena);
+  data.group = membership.group;
+  data.user = userId;
+  data.heroId = membership.heroId;
+  data.cycle = league.round.Copy();
+  data.groupInfo = membership.standing;
+  data.groupName = "Group " + membership.group.substr(membership.group.rfind('-') + 1);
+  return data;
+}
+
+// ---- The functions ----
+
+// A second join of the same round gives the same membership.
+Json JoinLeague(const FunctionCall& call, const ServerContent& content) {
+  const League league = LeagueNamed(call, content, "name");
+  if (!league.IsRunning(call.now)) Refuse(ErrorCodes::Leagues::NoCycle, "The league has not started yet.");
+  std::optional<Membership> membership = MembershipOf(call.tree, league, call.userId);
+  if (!membership) {
+    const GroupInfo standing = StandingOf(call.tree, call.userId, league.Name());
+    membership = Membership{.group = SeatIn(call.tree, content, league, standing, call.now), .standing = standing};
+    call.tree.Set(league.Groups() / membership->group / "members" / call.userId, true);
+    call.tree.Set(
+        league.Member(call.userId),
+        {{"group", membership->group}, {"groupInfo", ToTree(standing)}, {"heroId", 0}, {"joinTime", call.now}});
+    call.tree.Set(KEEP / league.Name() / "open" / league.round.id, league.round.endTime);
+    AddToBoard(call.tree, league.Board(membership->group), call.userId, 0);
+  }
+  return ToTree(MembershipRecord(league, call.userId, *membership));
+}
+
+Json ValidateLeague(const FunctionCall& call, const ServerContent& content) {
+  CheckedMembership(call, LeagueNamed(call, content, "name"));
+  return Json::object();
+}
+
+// Once a round, and only a hero that the round offers.
+Json ChooseHeroReward(const FunctionCall& call, const ServerContent& content) {
+  const League league = LeagueNamed(call, content, "league");
+  const Membership membership = CheckedMembership(call, league);
+  const auto heroId = static_cast<int32_t>(call.params.Integer("heroId", 1, std::numeric_limits<int32_t>::max()));
+  const Ref<LeagueSystem>& system = league.round.leagueSystem;
+  if (!system || std::ranges::count(system->chooseHeroReward.options, heroId) == 0) Arguments::Reject("heroId");
+  if (membership.heroId > 0) {
+    Refuse(ErrorCodes::General::PermissionDenied, "A hero has already been chosen for this league.");
+  }
+  call.tree.Set(league.Member(call.userId) / "heroId", heroId);
+  return {{"heroId", heroId}};
+}
+
+struct Tile {
+  OverworldLocation location;
+  std::string key;
+  TreePath path;
+  TreePath extended;
+  Json value;
+
+  std::string Owner() const { return value.is_object() ? value.value("ownerId", "") : ""; }
+  bool IsOwnedBy(const std::string& userId) const { return !userId.empty() && Owner() == userId; }
+  int32_t Level() const { return value.is_object() ? std::max(1, value.value("contentLevel", 1)) : FIRST_TILE_LEVEL; }
+  // The lock that an attack puts on the structure while it is fought.
+  const Json* Lock() const {
+    if (!value.is_object() || !value.contains("items")) return nullptr;
+    for (const Json& item : value["items"]) {
+      if (item.value("itemId", 0) == ConsumableItemSystem::ITEM_ID_BUILDING_SHEILD) return &item;
+    }
+    return nullptr;
+  }
+  bool IsLockedAgainst(const std::string& userId, int64_t now) const {
+    const Json* lock = Lock();
+    return lock && lock->value("endTime", int64_t{0}) > now && lock->value("activatedUser", "") != userId;
+  }
+};
+
+Tile TileOf(const FunctionCall& call, const League& league, const std::string& group) {
+  const std::string& key = call.params.Text("location");
+  if (std::ranges::count(league.schedule.tiles, key) == 0) Arguments::Reject("location");
+  const OverworldLocation location(key);
+  Tile tile{location, key, Tiles(location.mapID, group) / key, ExtendedTiles(location.mapID, group) / key};
+  tile.value = call.tree.Get(tile.path);
+  return tile;
+}
+
+const ITileEconomy& EconomyOf(const League& league) {
+  return TileEconomySystem::GetTileEconomy(GetArenaDefinition(league.arena).structure);
+}
+
+int32_t TilesHeldBy(const TreeStore& tree, const League& league, const std::string& group, const std::string& userId) {
+  int32_t held = 0;
+  for (const std::string& key : league.schedule.tiles) {
+    const OverworldLocation location(key);
+    const Json tile = tree.Get(Tiles(location.mapID, group) / key / "ownerId");
+    if (tile == userId) ++held;
+  }
+  return held;
+}
+
+Json ValidateTileBeforeMatch(const FunctionCall& call, const ServerContent& content) {
+  const League league = LeagueNamed(call, content, "league");
+  const Membership membership = CheckedMembership(call, league);
+  const Tile tile = TileOf(call, league, membership.group);
+  const std::string defender = call.params.Has("defenderId") ? call.params.Text("defenderId") : "";
+  const std::string owner = tile.Owner().empty() ? ArenaPlayer::NO_USER_ID : tile.Owner();
+  if (!defender.empty() && defender != owner) {
+    Refuse(ErrorCodes::Maps::OwnerChanged, "Another warlord holds this structure now.", NOT_NOW);
+  }
+  if (tile.IsLockedAgainst(call.userId, call.now)) {
+    Refuse(ErrorCodes::Maps::ShieldedTile, "This structure is being fought over.", NOT_NOW);
+  }
+  const Ref<LeagueSystem>& system = league.round.leagueSystem;
+  const TileEnergyInfo energy = system && system->energyCostPerLevel > 0
+                                    ? TileEconomySystem::CalculateEnergyInfo(system->energyCostPerLevel, tile.Level())
+                                    : EconomyOf(league).EnergyInfo(tile.Level());
+  return {{"energyCost", energy.cost}};
+}
+
+// An attack on a held structure locks it for the attacker while the battle is fought.
+Json StartTileBattle(const FunctionCall& call, const League& league, const Tile& tile) {
+  if (tile.Owner().empty() || tile.IsOwnedBy(call.userId)) {
+    Refuse(ErrorCodes::Maps::OwnerChanged, "Nobody holds this structure to fight.", NOT_NOW);
+  }
+  if (tile.IsLockedAgainst(call.userId, call.now)) {
+    Refuse(ErrorCodes::Maps::ShieldedTile, "This structure is being fought over.", NOT_NOW);
+  }
+  const int64_t endTime = call.now + std::max(2, EconomyOf(league).LocksInfo(tile.Level()).minutes) * MINUTE_MS;
+  Json items = Json::array();
+  for (const Json& item : tile.value.value("items", Json::array())) {
+    if (item.value("itemId", 0) != ConsumableItemSystem::ITEM_ID_BUILDING_SHEILD) items.push_back(item);
+  }
+  items.push_back({{"itemId", ConsumableItemSystem::ITEM_ID_BUILDING_SHEILD},
+                   {"amount", 1},
+                   {"endTime", endTime},
+                   {"activatedUser", call.userId}});
+  call.tree.Update(tile.path, {{"items", items}, {"lastOnlineUpdate", call.now}});
+  const std::string& group = call.params.Text("group");
+  call.tree.Set(league.Attack(group, tile.key),
+                {{"attacker", call.userId}, {"defender", tile.Owner()}, {"endTime", endTime}});
+  return Json::object();
+}
+
+// What the structure made since it was last emptied, as the server counts it; it goes on the caller's score.
+Json CollectTile(const FunctionCall& call, const League& league, const Tile& tile) {
+  if (!tile.IsOwnedBy(call.userId)) Refuse(ErrorCodes::Leagues::WrongOwner, "The structure has another owner.");
+  const int64_t since =
+      std::max(tile.value.value("lastCollected", int64_t{0}), tile.value.value("guardStartedTime", int64_t{0}));
+  const bool isGuarded = !tile.value.value("characters", Json::array()).empty();
+  const ITileEconomy& economy = EconomyOf(league);
+  const float seconds = static_cast<float>(std::max<int64_t>(0, call.now - since)) / 1000;
+  const int32_t made = isGuarded ? static_cast<int32_t>(economy.ValueToCollect(tile.Level(), seconds)) : 0;
+  const int32_t amount =
+      std::clamp(made + tile.value.value("savedCurrencyToCollect", 0), 0, economy.MaxToCollect(tile.Level()));
+  call.tree.Update(tile.path,
+                   {{"lastCollected", call.now}, {"savedCurrencyToCollect", 0}, {"lastOnlineUpdate", call.now}});
+  if (amount > 0) AddToBoard(call.tree, league.Board(call.params.Text("group")), call.userId, amount);
+  return {{"amount", amount}};
+}
+
+Json PerformTileAction(const FunctionCall& call, const ServerContent& content) {
+  const League league = LeagueNamed(call, content, "league");
+  const Membership membership = CheckedMembership(call, league);
+  const Tile tile = TileOf(call, league, membership.group);
+  const std::string& action = call.params.Text("action");
+  if (action == "startBattle") return StartTileBattle(call, league, tile);
+  if (action == "collect") return CollectTile(call, league, tile);
+  Refuse(ErrorCodes::General::Internal, "This feature is not available yet.");
+}
+
+// The game sends the guards as the text of a list, each hero with the power and health that it stands with.
+std::vector<Json> CheckedCharacters(const FunctionCall& call) {
+  const Json given = Json::parse(call.params.Text("characters", Arguments::MAX_RECORD_BYTES), nullptr, false);
+  if (!given.is_array() || given.size() > PARTY_MAX_SIZE) Arguments::Reject("characters");
+  std::vector<Json> heroes;
+  for (const Json& hero : given) {
+    if (!hero.is_object()) Arguments::Reject("characters");
+    const auto record = FromJson<CharacterDTO>(ToJsonText(hero));
+    if (!record || record->baseId <= 0) Arguments::Reject("characters");
+    heroes.push_back(ToTree(*record));
+  }
+  return heroes;
+}
+
+// The owner's guards, which others fight and see.
+Json SetCharactersOnTile(const FunctionCall& call, const ServerContent& content) {
+  const League league = LeagueNamed(call, content, "league");
+  const Membership membership = CheckedMembership(call, league);
+  const Tile tile = TileOf(call, league, membership.group);
+  if (!tile.IsOwnedBy(call.userId)) Refuse(ErrorCodes::Leagues::WrongOwner, "The structure has another owner.");
+  const std::vector<Json> heroes = CheckedCharacters(call);
+  Json updated = tile.value;
+  const bool wasGuarded = !updated.value("characters", Json::array()).empty();
+  if (!wasGuarded && !heroes.empty()) updated["guardStartedTime"] = call.now;
+  updated["characters"] = heroes;
+  updated["lastOnlineUpdate"] = call.now;
+  const Json extended = {{"characters", heroes}};
+  call.tree.Set(tile.path, updated);
+  call.tree.Set(tile.extended, extended);
+  return {{"tileInfo", updated}, {"extendedInfo", extended}};
+}
+
+Json AbandonTile(const FunctionCall& call, const ServerContent& content) {
+  const League league = LeagueNamed(call, content, "league");
+  const Membership membership = CheckedMembership(call, league);
+  const Tile tile = TileOf(call, league, membership.group);
+  if (!tile.IsOwnedBy(call.userId)) Refuse(ErrorCodes::Leagues::WrongOwner, "The structure has another owner.");
+  call.tree.Set(tile.path, nullptr);
+  call.tree.Set(tile.extended, nullptr);
+  return Json::object();
+}
+
+// The game's record of a battle, with the server's own time.
+ArenaMatch CheckedMatch(const FunctionCall& call) {
+  ArenaMatch match = call.params.Record<ArenaMatch>("match");
+  if (match.attackerId != call.userId) Refuse(ErrorCodes::General::PermissionDenied, "That is not your battle.");
+  if (match.result != ArenaMatch::ATTACKER_WON && match.result != ArenaMatch::DEFENDER_WON) Arguments::Reject("match");
+  match.startTime = call.now;
+  return match;
+}
+
+std::string StoreMatch(const FunctionCall& call, const ArenaMatch& match, const OverworldLocation* location) {
+  const std::string key = call.tree.Push(MATCHES, ToTree(match));
+  if (ArenaPlayer::IsUserIdValid(match.defenderId) && !IsBot(match.defenderId)) {
+    ArenaMessage message;
+    message.type = ArenaMessageType::Match;
+    message.time = call.now;
+    message.infoPath = (MATCHES / key).Text();
+    if (location) message.overworldLocation = *location;
+    Json record = ToTree(message);
+    record["didCollect"] = false;
+    call.tree.Set(UserRecords::Inbox(match.defenderId) / ("match-" + key), record);
+  }
+  return key;
+}
+
+// A structure changes hands only by a battle that the server saw start against its owner, reported in time; one
+// that nobody holds is taken at once.
+Json AddTileMatch(const FunctionCall& call, const ServerContent& content) {
+  const League league = LeagueNamed(call, content, "league");
+  const Membership membership = CheckedMembership(call, league);
+  const Tile tile = TileOf(call, league, membership.group);
+  ArenaMatch match = CheckedMatch(call);
+  const TreePath attackPath = league.Attack(membership.group, tile.key);
+  if (tile.Owner().empty()) {
+    if (match.defenderId != ArenaPlayer::NO_USER_ID && !match.defenderId.empty()) {
+      Refuse(ErrorCodes::Maps::OwnerChanged, "Nobody holds this structure.", NOT_NOW);
+    }
+    match.defenderId = ArenaPlayer::NO_USER_ID;
+    match.result = ArenaMatch::ATTACKER_WON;
+  } else {
+    const Json attack = call.tree.Get(attackPath);
+    if (!attack.is_object() || attack["attacker"] != call.userId || attack["defender"] != tile.Owner() ||
+        match.defenderId != tile.Owner()) {
+      Refuse(ErrorCodes::Maps::OwnerChanged, "This battle was not fought against the structure's owner.", NOT_NOW);
+    }
+    // A battle that ran out of time is the attacker's loss.
+    if (call.now > attack["endTime"].get<int64_t>() + REPORT_GRACE_MS) match.result = ArenaMatch::DEFENDER_WON;
+    call.tree.Set(attackPath, nullptr);
+  }
+  if (match.result == ArenaMatch::ATTACKER_WON) {
+    if (TilesHeldBy(call.tree, league, membership.group, call.userId) >= league.MaxCaptures()) {
+      Refuse(ErrorCodes::Maps::MaxCaptures, "The most structures a warlord may hold are already yours.", NOT_NOW);
+    }
+    Json taken = NewTile(call.userId, Json::array(), call.now);
+    taken["contentLevel"] = tile.Level();
+    call.tree.Set(tile.path, taken);
+    call.tree.Set(tile.extended, {{"characters", Json::array()}});
+  } else if (tile.value.is_object()) {
+    Json held = tile.value;
+    held.erase("items");
+    held["lastOnlineUpdate"] = call.now;
+    call.tree.Set(tile.path, held);
+  }
+  return {{"matchKey", StoreMatch(call, match, &tile.location)}};
+}
+
+// A battle against another player's party, away from the maps.
+Json AddUsersMatch(const FunctionCall& call) {
+  const ArenaMatch match = CheckedMatch(call);
+  if (match.defenderId == call.userId || !UserRecords::Exists(call.tree, match.defenderId)) {
+    Arguments::Reject("match");
+  }
+  return {{"matchKey", StoreMatch(call, match, nullptr)}};
+}
+
+// ---- The end of a round ----
+
+std::vector<ArenaReward> RewardsFor(const LeagueCycle& round, int32_t rank, int32_t heroId) {
+  for (const RewardTier& tier : round.rewardTiers) {
+    if (rank < tier.MinRank() || rank > tier.MaxRank()) continue;
+    std::vector<ArenaReward> rewards;
+    for (ArenaReward reward : tier.rewards) {
+      // Orbs are of the hero that the player chose; without one, there are none.
+      if (reward.rewardType == RewardType::evoItem && reward.itemId == 0) {
+        if (heroId <= 0) continue;
+        reward.itemId = heroId;
+      }
+      rewards.push_back(reward);
+    }
+    return rewards;
+  }
+  return {};
+}
+
+GroupInfo NextStanding(const LeagueCycle& round, const GroupInfo& standing, int32_t rank, int64_t score) {
+  if (!round.leagueSystem || round.leagueSystem->ranks.amount.empty()) return standing;
+  const LeagueRanks& ranks = round.leagueSystem->ranks;
+  if (ranks.ranking.up >= 1 && rank <= ranks.ranking.up && score > 0) return Moved(standing, 1, ranks);
+  if (ranks.ranking.down >= 1 && (rank > round.groupSize - ranks.ranking.down || score == 0)) {
+    return Moved(standing, -1, ranks);
+  }
+  return standing;
+}
+
+// Each member's place, rewards and new standing, as a message that is written once: the round is closed in the
+// same transaction.
+void PayRound(TreeStore& tree, const LeagueSchedule& schedule, const LeagueCycle& round, int64_t now) {
+  const TreePath cycle = TreePath("leagues/cycles") / schedule.league / round.id;
+  const Json groups = tree.Get(cycle / "groups");
+  const Json members = tree.Get(cycle / "base" / "players");
+  if (!groups.is_object()) return;
+  for (const auto& [group, board] : groups.items()) {
+    for (const auto& [userId, entry] : board.items()) {
+      if (IsBot(userId) || !members.contains(userId)) continue;
+      const auto rank = entry.value("rank", 0);
+      const int64_t score = entry.value("score", int64_t{0});
+      const GroupInfo standing = StandingOf(tree, userId, schedule.league);
+      const GroupInfo next = NextStanding(round, standing, rank, score);
+      tree.Set(LADDER / userId / schedule.league, ToTree(next));
+
+      ArenaMessage message;
+      message.type = ArenaMessageType::LeagueEnded;
+      message.time = now;
+      message.league = schedule.league;
+      message.cycle = round.id;
+      message.score = ArenaScoreData(userId, static_cast<int32_t>(score), rank);
+      message.groupInfo = {.oldRank = standing, .newRank = next};
+      message.groupingName = group;
+      Json record = ToTree(message);
+      Json rewards = Json::array();
+      for (const ArenaReward& reward : RewardsFor(round, rank, members[userId].value("heroId", 0))) {
+        rewards.push_back(ToTree(UnadjustedPlayerRewardDTO{.rewardType = reward.rewardType,
+                                                           .amount = static_cast<int32_t>(reward.amount),
+                                                           .itemId = reward.itemId,
+                                                           .var1 = reward.var1}));
+      }
+      record["rewards"] = rewards;
+      record["didCollect"] = false;
+      tree.Set(UserRecords::Inbox(userId) / (schedule.league + "-" + round.id), record);
+    }
+  }
+}
+
+}  // namespace
+
+void LeagueCycles::Publish(TreeStore& tree, int64_t now) {
+  int64_t next = std::numeric_limits<int64_t>::max();
+  for (const LeagueSchedule& schedule : content.leagues) {
+    const LeagueCycle round = schedule.RoundAt(now);
+    next = std::min(next, round.startTime > now ? round.startTime : round.endTime);
+    const TreePath current = TreePath("leagues/data") / schedule.league / "currCycle";
+    if (tree.Get(current / "id") != round.id) tree.Set(current, ToTree(round));
+
+    // Every round that players joined and that has ended is paid, once.
+    const TreePath open = KEEP / schedule.league / "open";
+    const Json rounds = tree.Get(open);
+    if (!rounds.is_object()) continue;
+    for (const auto& [id, endTime] : rounds.items()) {
+      if (endTime.get<int64_t>() > now) continue;
+      LeagueCycle ended = schedule.cycle;
+      ended.id = id;
+      PayRound(tree, schedule, ended, now);
+      tree.Set(open / id, nullptr);
+    }
+  }
+  publishedAt = now;
+  nextChange = next;
+}
+
+void AddLeagueFunctions(FunctionRegistry& functions, const ServerContent& content) {
+  const auto withContent = [&](Json (*function)(const FunctionCall&, const ServerContent&)) {
+    return [function, &content](const FunctionCall& call) { return function(call, content); };
+  };
+  functions.Add("leagues-joinLeague", withContent(JoinLeague));
+  functions.Add("leagues-validateLeague", withContent(ValidateLeague));
+  functions.Add("leagues-chooseHeroReward", withContent(ChooseHeroReward));
+  functions.Add("leagues-performTileAction", withContent(PerformTileAction));
+  functions.Add("maps-validateTileBeforeMatch", withContent(ValidateTileBeforeMatch));
+  functions.Add("maps-setCharactersOnTile", withContent(SetCharactersOnTile));
+  functions.Add("maps-addTileMatch", withContent(AddTileMatch));
+  functions.Add("maps-abandonTile", withContent(AbandonTile));
+  functions.Add("matches-addUsersMatch", AddUsersMatch);
+}
+
+}  // namespace velmora::server

@@ -1,0 +1,292 @@
+#include "game/arena/arena_match.h"
+#include "game/arena/arena_player.h"
+#include "game/arena/leagues/arena_league_data.h"
+#include "game/backend/gateway/error_codes.h"
+#include "game/data/heroes/character_data.h"
+#include "server/wire_test.h"
+
+namespace velmora::server {
+namespace {
+
+constexpr int64_t DAY = 24 * 60 * 60 * 1000;
+constexpr char FREE_TILE[] = "9,12:14";
+constexpr char OTHER_FREE_TILE[] = "11,6:14";
+constexpr char BOT_TILE[] = "3,5:14";
+
+// A weekly league of towers whose third round runs, with two bots and a ladder of two tiers of two steps.
+class LeagueFunctionsTest : public WireTest {
+ protected:
+  LeagueFunctionsTest()
+      : WireTest(LoadWith({
+            {"leagues.json", R"([{"league": "forest", "repeatDays": 7,
+                "tiles": ["3,5:14", "5,10:14", "7,4:14", "9,12:14", "11,6:14", "13,10:14"],
+                "cycle": {"id": "forest", "displayName": "Forest Battlegrounds", "endTime": 604800000,
+                          "groupSize": 6,
+                          "rewardTiers": [{"ranks": "1-1", "rewards": [{"rewardType": "diamond", "amount": 100},
+                                                                        {"rewardType": "evoItem", "amount": 30}]},
+                                          {"ranks": "2-6", "rewards": [{"rewardType": "gold", "amount": 500}]}],
+                          "leagueSystem": {"allowedCaptures": 2,
+                                           "ranks": {"amount": [2, 2], "ranking": {"up": 1, "down": 1}},
+                                           "chooseHeroReward": {"options": [30, 51]}}}}])"},
+            {"arena_bots.json", R"({"inputParties": [
+                {"power": 50, "characters": [{"extendedCharacter": {"baseId": 10, "level": 2}}]},
+                {"power": 90, "characters": [{"extendedCharacter": {"baseId": 52, "level": 4}}]},
+                {"power": 99, "characters": [{"extendedCharacter": {"baseId": 60, "level": 5}}]}],
+                "inputScores": [40, 20, 10]})"},
+        })) {
+    clock.Set(LocalTimeFromTimestamp(14 * DAY + 3600'000));
+  }
+
+  static Json Hero(int32_t baseId) {
+    Json hero = Json::parse(ToJson(CharacterDTO()));
+    hero["baseId"] = baseId;
+    return hero;
+  }
+
+  Json Join(Peer& player) { return player.Call("leagues-joinLeague", {{"name", "forest"}}); }
+  static Json Params(const Json& membership, const std::string& tile = "") {
+    Json params = {{"league", "forest"}, {"cycle", membership["cycle"]["id"]}, {"group", membership["group"]}};
+    if (!tile.empty()) params["location"] = tile;
+    return params;
+  }
+  static Json With(Json params, const Json& more) {
+    params.update(more);
+    return params;
+  }
+  static std::string Match(const std::string& attacker, const std::string& defender, int result) {
+    ArenaMatch match;
+    match.attackerId = attacker;
+    match.defenderId = defender;
+    match.result = result;
+    match.startTime = 5;
+    return ToJson(match);
+  }
+  Json Capture(Peer& player, const Json& membership, const std::string& tile, const std::string& defender,
+               int result = ArenaMatch::ATTACKER_WON) {
+    return player.Call("maps-addTileMatch",
+                       With(Params(membership, tile), {{"match", Match(player.id, defender, result)}}));
+  }
+  Json Guard(Peer& player, const Json& membership, const std::string& tile, const Json& heroes) {
+    return player.Call("maps-setCharactersOnTile", With(Params(membership, tile), {{"characters", heroes.dump()}}));
+  }
+  Json TileAt(Peer& reader, const Json& membership, const std::string& tile) {
+    return reader.Read("maps/14/" + membership["group"].get<std::string>() + "/dynamicTiles/" + tile);
+  }
+  Json Board(Peer& reader, const Json& membership) {
+    return reader.Read("leagues/cycles/forest/" + membership["cycle"]["id"].get<std::string>() + "/groups/" +
+                       membership["group"].get<std::string>());
+  }
+  void Pass(int64_t ms) { clock.Set(LocalTimeFromTimestamp(Now() + ms)); }
+};
+
+TEST_F(LeagueFunctionsTest, ALonePlayerJoinsAGroupWhoseBotsHoldAndGuardHalfTheSeatsAndTheOthersShareIt) {
+  EXPECT_EQ(ann.Read("leagues/data/forest/currCycle/id"), "forest-2");
+  const Json membership = Join(ann);
+  const auto data = FromJson<ArenaLeagueData>(membership.dump());
+  ASSERT_TRUE(data) << membership;
+  EXPECT_EQ(data->user, ann.id);
+  EXPECT_EQ(data->cycle->id, "forest-2");
+  EXPECT_EQ(data->cycle->startTime, 14 * DAY);
+  EXPECT_EQ(data->cycle->groupSize, 6);
+  EXPECT_EQ(data->groupInfo.tier, CharacterStarRanks::Bronze);
+  EXPECT_EQ(Join(ann), membership) << "a second join is the same membership";
+
+  // Three bots would take half of six seats, but may hold only half of the six structures: three.
+  const Json board = Board(ann, membership);
+  EXPECT_EQ(board.size(), 4u);
+  EXPECT_EQ(board["bot-1"]["rank"], 1);
+  EXPECT_EQ(board[ann.id], (Json{{"score", 0}, {"rank", 4}}));
+  const Json botTile = TileAt(ann, membership, BOT_TILE);
+  EXPECT_EQ(botTile["ownerId"], "bot-1");
+  EXPECT_EQ(botTile["characters"][0]["baseId"], 10);
+  EXPECT_EQ(ann.Read("users/bot-1/power"), 50);
+  EXPECT_EQ(TileAt(ann, membership, FREE_TILE), nullptr);
+
+  const Json bobs = Join(bob);
+  EXPECT_EQ(bobs["group"], membership["group"]);
+  EXPECT_EQ(Board(bob, membership).size(), 5u);
+  EXPECT_EQ(bob.Call("leagues-validateLeague", {{"name", "forest"}, {"cycle", "forest-2"}, {"group", bobs["group"]}}),
+            DONE);
+
+  // A seventh member opens a new group, with bots of its own.
+  Peer carl(server), dora(server);
+  Join(carl);
+  EXPECT_NE(Join(dora)["group"], membership["group"]);
+}
+
+TEST_F(LeagueFunctionsTest, AMembershipOfAnotherRoundOrGroupIsRefusedWithWhatTheGameActsOn) {
+  EXPECT_EQ(ann.Call("leagues-joinLeague", {{"name", "nowhere"}}), ErrorCodes::General::MissingParam);
+  const Json membership = Join(ann);
+  const auto validate = [&](const Json& cycle, const Json& group) {
+    return ann.Call("leagues-validateLeague", {{"name", "forest"}, {"cycle", cycle}, {"group", group}});
+  };
+  EXPECT_EQ(validate("forest-1", membership["group"]), ErrorCodes::Leagues::WrongCycle);
+  EXPECT_EQ(validate("forest-2", "0-0-9"), ErrorCodes::Leagues::WrongGroup);
+  EXPECT_EQ(
+      bob.Call("leagues-validateLeague", {{"name", "forest"}, {"cycle", "forest-2"}, {"group", membership["group"]}}),
+      ErrorCodes::Leagues::WrongGroup);
+
+  // The game clears its membership on these words.
+  const Json reply = ann.Ask(CloudOps::CALL_FUNCTION,
+                             {{"name", "main-leagues-validateLeague"},
+                              {"data", {{"name", "forest"}, {"cycle", "forest-1"}, {"group", membership["group"]}}}});
+  EXPECT_EQ(reply, "function-failed");
+}
+
+TEST_F(LeagueFunctionsTest, AStructureIsTakenGuardedAndTakenBackOnlyByABattleTheServerSawStart) {
+  const Json anns = Join(ann);
+  const Json bobs = Join(bob);
+
+  // Nobody holds it: taken at once, whatever result the game claims.
+  ASSERT_TRUE(Capture(ann, anns, FREE_TILE, ArenaPlayer::NO_USER_ID, ArenaMatch::DEFENDER_WON).contains("matchKey"));
+  EXPECT_EQ(TileAt(bob, bobs, FREE_TILE)["ownerId"], ann.id);
+  const Json guards = Json::array({Hero(30), Hero(51)});
+  const Json guarded = Guard(ann, anns, FREE_TILE, guards);
+  EXPECT_EQ(guarded["tileInfo"]["characters"].size(), 2u);
+  EXPECT_EQ(TileAt(bob, bobs, FREE_TILE)["characters"][1]["baseId"], 51);
+  EXPECT_EQ(Guard(bob, bobs, FREE_TILE, guards), ErrorCodes::Leagues::WrongOwner);
+  EXPECT_EQ(Guard(ann, anns, FREE_TILE, Json::array({Hero(1), Hero(2), Hero(3), Hero(4), Hero(5), Hero(6)})),
+            ErrorCodes::General::MissingParam);
+
+  // Bob sees it taken: a report without a battle that the server saw start, or against somebody else, changes nothing.
+  EXPECT_EQ(Capture(bob, bobs, FREE_TILE, ann.id), ErrorCodes::Maps::OwnerChanged);
+  EXPECT_EQ(bob.Call("maps-validateTileBeforeMatch", With(Params(bobs, FREE_TILE), {{"defenderId", "bot-1"}})),
+            ErrorCodes::Maps::OwnerChanged);
+  EXPECT_TRUE(bob.Call("maps-validateTileBeforeMatch", With(Params(bobs, FREE_TILE), {{"defenderId", ann.id}}))
+                  .contains("energyCost"));
+  ASSERT_EQ(bob.Call("leagues-performTileAction", With(Params(bobs, FREE_TILE), {{"action", "startBattle"}})), DONE);
+  const Json locked = TileAt(ann, anns, FREE_TILE);
+  EXPECT_EQ(locked["items"][0]["activatedUser"], bob.id);
+  EXPECT_EQ(ann.Call("maps-validateTileBeforeMatch", With(Params(anns, FREE_TILE), {{"defenderId", ann.id}})),
+            ErrorCodes::Maps::ShieldedTile);
+  EXPECT_EQ(Capture(ann, anns, FREE_TILE, ann.id), ErrorCodes::Maps::OwnerChanged);
+
+  const Json won = Capture(bob, bobs, FREE_TILE, ann.id);
+  ASSERT_TRUE(won.contains("matchKey"));
+  const Json taken = TileAt(ann, anns, FREE_TILE);
+  EXPECT_EQ(taken["ownerId"], bob.id);
+  EXPECT_EQ(taken["characters"], Json::array());
+  EXPECT_FALSE(taken.contains("items"));
+  EXPECT_EQ(ann.Read("matches/" + won["matchKey"].get<std::string>() + "/attackerId"), bob.id);
+  const Json inbox = ann.Read("messages/" + ann.id);
+  ASSERT_EQ(inbox.size(), 1u);
+  EXPECT_EQ(inbox.begin().value()["type"], 1);
+  EXPECT_EQ(inbox.begin().value()["overworldLocation"]["mapID"], 14);
+  EXPECT_EQ(Capture(bob, bobs, FREE_TILE, ann.id), ErrorCodes::Maps::OwnerChanged) << "a battle counts once";
+}
+
+TEST_F(LeagueFunctionsTest, ABattleReportedAfterItsLockRanOutIsTheAttackersLossAndALostOneLeavesTheOwner) {
+  const Json anns = Join(ann);
+  ASSERT_EQ(ann.Call("leagues-performTileAction", With(Params(anns, BOT_TILE), {{"action", "startBattle"}})), DONE);
+  Pass(10 * 60'000);
+  ASSERT_TRUE(Capture(ann, anns, BOT_TILE, "bot-1").contains("matchKey"));
+  EXPECT_EQ(TileAt(ann, anns, BOT_TILE)["ownerId"], "bot-1");
+
+  ASSERT_EQ(ann.Call("leagues-performTileAction", With(Params(anns, BOT_TILE), {{"action", "startBattle"}})), DONE);
+  ASSERT_TRUE(Capture(ann, anns, BOT_TILE, "bot-1", ArenaMatch::DEFENDER_WON).contains("matchKey"));
+  const Json kept = TileAt(ann, anns, BOT_TILE);
+  EXPECT_EQ(kept["ownerId"], "bot-1");
+  EXPECT_FALSE(kept.contains("items")) << "the lock goes with the battle";
+}
+
+TEST_F(LeagueFunctionsTest, CollectingCountsWhatTheGuardedStructureMadeOnTheServersClockAndClimbsTheBoard) {
+  const Json anns = Join(ann);
+  const Json collect = With(Params(anns, FREE_TILE), {{"action", "collect"}});
+  EXPECT_EQ(ann.Call("leagues-performTileAction", collect), ErrorCodes::Leagues::WrongOwner);
+  Capture(ann, anns, FREE_TILE, ArenaPlayer::NO_USER_ID);
+  Pass(3600'000);
+  EXPECT_EQ(ann.Call("leagues-performTileAction", collect)["amount"], 0) << "unguarded, it makes nothing";
+  Guard(ann, anns, FREE_TILE, Json::array({Hero(30)}));
+  Pass(6 * 3600'000);
+  const int amount = ann.Call("leagues-performTileAction", collect)["amount"];
+  EXPECT_GT(amount, 40);
+  EXPECT_EQ(ann.Call("leagues-performTileAction", collect)["amount"], 0) << "emptied";
+  const Json board = Board(ann, anns);
+  EXPECT_EQ(board[ann.id]["score"], amount);
+  EXPECT_EQ(board[ann.id]["rank"], 1);
+  EXPECT_EQ(board["bot-1"]["rank"], 2);
+}
+
+TEST_F(LeagueFunctionsTest, AWarlordHoldsNoMoreStructuresThanTheLeagueAllows) {
+  const Json anns = Join(ann);
+  ASSERT_TRUE(Capture(ann, anns, FREE_TILE, ArenaPlayer::NO_USER_ID).contains("matchKey"));
+  ASSERT_TRUE(Capture(ann, anns, OTHER_FREE_TILE, ArenaPlayer::NO_USER_ID).contains("matchKey"));
+  EXPECT_EQ(Capture(ann, anns, "13,10:14", ArenaPlayer::NO_USER_ID), ErrorCodes::Maps::MaxCaptures);
+  EXPECT_EQ(TileAt(ann, anns, "13,10:14"), nullptr);
+  EXPECT_EQ(Capture(ann, anns, "1,1:14", ArenaPlayer::NO_USER_ID), ErrorCodes::General::MissingParam)
+      << "no structure of the league";
+  ASSERT_EQ(ann.Call("maps-abandonTile", Params(anns, OTHER_FREE_TILE)), DONE);
+  EXPECT_TRUE(Capture(ann, anns, "13,10:14", ArenaPlayer::NO_USER_ID).contains("matchKey"));
+}
+
+TEST_F(LeagueFunctionsTest, AHeroRewardIsChosenOnceAmongThoseOffered) {
+  const Json anns = Join(ann);
+  const auto choose = [&](int hero) {
+    return ann.Call("leagues-chooseHeroReward", With(Params(anns), {{"heroId", hero}}));
+  };
+  EXPECT_EQ(choose(99), ErrorCodes::General::MissingParam);
+  EXPECT_EQ(choose(51), (Json{{"heroId", 51}}));
+  EXPECT_EQ(choose(30), ErrorCodes::General::PermissionDenied);
+  EXPECT_EQ(Join(ann)["heroId"], 51);
+}
+
+TEST_F(LeagueFunctionsTest, TheEndOfARoundPaysEachMemberOnceByPlaceAndMovesTheirStanding) {
+  const Json anns = Join(ann);
+  const Json bobs = Join(bob);
+  ann.Call("leagues-chooseHeroReward", With(Params(anns), {{"heroId", 30}}));
+  Capture(ann, anns, FREE_TILE, ArenaPlayer::NO_USER_ID);
+  Guard(ann, anns, FREE_TILE, Json::array({Hero(30)}));
+  Pass(DAY);
+  ann.Call("leagues-performTileAction", With(Params(anns, FREE_TILE), {{"action", "collect"}}));
+
+  clock.Set(LocalTimeFromTimestamp(21 * DAY + 1));
+  EXPECT_EQ(ann.Read("leagues/data/forest/currCycle/id"), "forest-3");
+  const std::string key = "forest-forest-2";
+  const Json paid = ann.Read("messages/" + ann.id + "/" + key);
+  ASSERT_TRUE(paid.is_object());
+  EXPECT_EQ(paid["type"], 2);
+  EXPECT_EQ(paid["league"], "forest");
+  EXPECT_EQ(paid["cycle"], "forest-2");
+  EXPECT_EQ(paid["score"]["rank"], 1);
+  EXPECT_EQ(paid["rewards"].size(), 2u);
+  EXPECT_EQ(paid["rewards"][1]["itemId"], 30) << "the orbs of the chosen hero";
+  EXPECT_EQ(paid["groupInfo"]["newRank"]["rank"], 1);
+  const Json bobsPay = bob.Read("messages/" + bob.id + "/" + key);
+  ASSERT_EQ(bobsPay["rewards"].size(), 1u);
+  EXPECT_EQ(bobsPay["rewards"][0]["amount"], 500);
+  EXPECT_EQ(bobsPay["groupInfo"]["newRank"]["rank"], 0) << "last, at the bottom already";
+
+  // Once: claimed, it is not written again however long the server runs.
+  ASSERT_EQ(ann.Call("messages-markMessageAsRead", {{"messageId", key}}), DONE);
+  Pass(DAY);
+  EXPECT_EQ(ann.Read("messages/" + ann.id + "/" + key + "/didCollect"), true);
+  EXPECT_EQ(ann.Read("messages/" + ann.id).size(), 1u);
+
+  // The old membership is over, and the next round seats ann one step up.
+  EXPECT_EQ(ann.Call("leagues-validateLeague", {{"name", "forest"}, {"cycle", "forest-2"}, {"group", anns["group"]}}),
+            ErrorCodes::Leagues::WrongCycle);
+  const Json next = Join(ann);
+  EXPECT_EQ(next["groupInfo"]["rank"], 1);
+  EXPECT_EQ(next["group"], "0-1-1");
+}
+
+TEST_F(LeagueFunctionsTest, AMatchBetweenPlayersIsTheCallersAgainstSomebodyElseAndTellsTheDefender) {
+  const auto add = [&](const std::string& attacker, const std::string& defender, int result = 1) {
+    return ann.Call("matches-addUsersMatch", {{"match", Match(attacker, defender, result)}});
+  };
+  EXPECT_EQ(add(bob.id, ann.id), ErrorCodes::General::PermissionDenied);
+  EXPECT_EQ(add(ann.id, ann.id), ErrorCodes::General::MissingParam);
+  EXPECT_EQ(add(ann.id, "nobody"), ErrorCodes::General::MissingParam);
+  EXPECT_EQ(add(ann.id, bob.id, 7), ErrorCodes::General::MissingParam);
+  bob.SaveRecord("Bob");
+  const Json added = add(ann.id, bob.id);
+  ASSERT_TRUE(added.contains("matchKey"));
+  const Json match = bob.Read("matches/" + added["matchKey"].get<std::string>());
+  EXPECT_EQ(match["defenderId"], bob.id);
+  EXPECT_NE(match["startTime"], 5) << "the server's own time";
+  EXPECT_EQ(bob.Read("messages/" + bob.id).size(), 1u);
+  EXPECT_EQ(ann.Read("leagueKeep"), DENIED);
+}
+
+}  // namespace
+}  // namespace velmora::server
