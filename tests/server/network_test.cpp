@@ -1,13 +1,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/di/container.h"
+#include "game/arena/arena_league.h"
+#include "game/arena/arena_match.h"
 #include "game/arena/arena_player.h"
+#include "game/arena/leagues/arena_league_data.h"
 #include "game/backend/i_firebase_manager.h"
 #include "game/backend/sign_in/auth_providers.h"
 #include "game/backend/sign_in/sign_in_preferences.h"
 #include "game/backend/storage/i_firebase_storage_manager.h"
 #include "game/install_game.h"
+#include "game/maps/overworld/overworld_location.h"
+#include "game/player/energy/energy_usage_log.h"
 #include "game/save/file/save_files.h"
 #include "platform/cloud/install_cloud.h"
 #include "platform/cloud/transport/i_cloud_transport.h"
@@ -163,6 +170,75 @@ TEST(NetworkTest, ASecondServerOnTheSameFolderRefusesToStartAndSaysWhy) {
   EXPECT_THAT(printed, HasSubstr(folder.string()));
   // The first one goes on serving.
   EXPECT_EQ(first.Stop(SIGTERM), 0);
+}
+
+// The players of one league share its map: what one takes, the other sees taken, and takes back by a battle.
+TEST(NetworkTest, TwoGamesJoinOneLeagueAndFightOverAStructureOfItsMap) {
+  ServerProcess server(Folders::Data() / "server", 0);
+  Game ann(server.Address(), "ann-secret-proof");
+  Game bob(server.Address(), "bob-secret-proof");
+  const OverworldLocation structure("10,6:7");
+  const auto join = [&](Game& game) {
+    Ref<ArenaLeague> league;
+    game.Do([&](IFirebaseManager& client) {
+      FakeSession& session = game.container.Resolve<FakeSession>();
+      session.StartNewGame();
+      client.Login(session.LocalPlayer(), nullptr);
+      client.JoinLeague(
+          ArenaTypes::GoldenVale,
+          [&](Ref<ArenaLeagueData> data) { league = MakeRef<ArenaLeague>(data, session.LocalPlayer()); },
+          [](const std::string& error) { ADD_FAILURE() << error; });
+    });
+    game.Until([&] { return league != nullptr; }, "the join");
+    return league;
+  };
+  const Ref<ArenaLeague> annsLeague = join(ann);
+  const Ref<ArenaLeague> bobsLeague = join(bob);
+  ASSERT_EQ(annsLeague->data->group, bobsLeague->data->group);
+  ASSERT_EQ(annsLeague->data->cycle->id, bobsLeague->data->cycle->id);
+
+  // Each follows the map's structures as the game does.
+  std::map<Game*, std::string> ownerSeen;
+  for (auto [game, league] : {std::pair{&ann, annsLeague}, std::pair{&bob, bobsLeague}}) {
+    game->Until([&] { return game->Client().IsDBReady(); });
+    game->Do([&, game, league](IFirebaseManager& client) {
+      client.OnOnlineTileChanged.Add(
+          [&, game, structure](const OverworldLocation& at, const std::string& tile, const std::string&) {
+            if (at == structure && !tile.empty()) ownerSeen[game] = Json::parse(tile).value("ownerId", "");
+          });
+      EXPECT_TRUE(client.GetMapOnlineTileData(league, structure.mapID));
+    });
+  }
+  const auto capture = [&](Game& game, const Ref<ArenaLeague>& league, const std::string& defender) {
+    std::optional<bool> answer;
+    game.Do([&](IFirebaseManager& client) {
+      ArenaExtendedPlayer attacker(client.UserId());
+      ArenaExtendedPlayer owner(defender);
+      const EnergyUsageLog energy =
+          EnergyUsageLog::CreateFromCurrentAndChange(EnergyType::Tournament, 10, -1, "Starting battle");
+      if (defender != ArenaPlayer::NO_USER_ID) client.StartTileBattle(*league, structure, energy, nullptr);
+      client.AddMinesMatch(*league, MakeRef<ArenaMatch>(attacker, owner, true), structure, energy,
+                           [&](bool success) { answer = success; });
+    });
+    game.Until([&] { return answer.has_value(); }, "the match's answer");
+    return *answer;
+  };
+  const std::string annId = ann.Client().UserId();
+  const std::string bobId = bob.Client().UserId();
+
+  ASSERT_TRUE(capture(ann, annsLeague, ArenaPlayer::NO_USER_ID));
+  bob.Until([&] { return ownerSeen[&bob] == annId; }, "bob seeing ann's capture");
+
+  std::optional<int32_t> energyCost;
+  bob.Do([&](IFirebaseManager& client) {
+    client.ValidateMineBeforeMatch(
+        *bobsLeague, structure, annId, [&](int32_t cost) { energyCost = cost; },
+        [](const ErrorData& error) { ADD_FAILURE() << error.message; });
+  });
+  bob.Until([&] { return energyCost.has_value(); }, "the validation");
+  ASSERT_TRUE(capture(bob, bobsLeague, annId));
+  ann.Until([&] { return ownerSeen[&ann] == bobId; }, "ann seeing bob take it back");
+  EXPECT_EQ(server.Stop(SIGTERM), 0);
 }
 
 }  // namespace
