@@ -18,6 +18,7 @@
 #include "screens/kingdom/install_kingdom_views.h"
 #include "screens/maps_view/episode/install_episode_map.h"
 #include "screens/maps_view/episode/unlockables/unlockable.h"
+#include "screens/shop/forge/install_forge.h"
 #include "screens/ui/announcements/install_announcements.h"
 
 namespace velmora {
@@ -63,6 +64,7 @@ void KingdomSceneInstaller::InstallBindings(Container& container) {
   InstallExploreResultScreens(container);
   InstallHomeKingdomScreens(container);
   InstallKingdomStructures(container);
+  InstallForge(container);
   Container* root = &container;
   while (root->Parent()) root = root->Parent();
   if (!root->HasBinding<IDedOvoCycleRemainingTimeProvider>()) {

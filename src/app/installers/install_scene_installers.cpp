@@ -9,6 +9,7 @@
 #include "screens/kingdom/install_kingdom_views.h"
 #include "screens/maps_view/episode/install_episode_map.h"
 #include "screens/maps_view/story_map/story_map_view.h"
+#include "screens/shop/forge/install_forge.h"
 #include "screens/shop/shop/install_shop_screens.h"
 #include "screens/shop/summons/install_summons.h"
 #include "screens/shop/treasury/install_treasury.h"
@@ -30,6 +31,7 @@ void InstallSceneInstallers(Container& container) {
   InstallHomeServices(container);
   RegisterTreasuryViews(views);
   RegisterSummonViews(views);
+  RegisterForgeViews(views);
   RegisterShopViews(views);
   RegisterGetMoreViews(views);
   RegisterKingdomViews(views);

@@ -17,6 +17,7 @@
 #include "screens/shop/shop/shop_item.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/sprites/addressable_sprite_holder.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/theme/button_looks.h"
 
@@ -50,8 +51,21 @@ void ConfirmPurchase::ShowConfirmPurchase(Ref<IPurchasableConsumableItem> item) 
   shopItem->HidePrice();
   const PrefabeStoreManager& store = PrefabeStoreManager::Instance();
   SetButtonState(*purchaseButton, purchaseable->Currency());
-  purchaseButtonIcon->SetSprite(purchaseable->Currency() == PurchaseCurrency::Gold ? store.goldSprite
-                                                                                   : store.diamondSprite);
+  if (purchaseable->Currency() == PurchaseCurrency::ConsumableItem) {
+    // An item that pays, such as the forge's hammers, shows its own picture.
+    if (const auto holder = shopItem->Object().Get<AddressableSpriteHolder>()) {
+      const Weak<Image> icon = purchaseButtonIcon;
+      store.SpriteForPurchasableCurrency(
+          *purchaseable, *holder,
+          [icon](const SpriteRef& sprite) {
+            if (icon) icon->SetSprite(sprite);
+          },
+          "purchaseButtonIcon");
+    }
+  } else {
+    purchaseButtonIcon->SetSprite(purchaseable->Currency() == PurchaseCurrency::Gold ? store.goldSprite
+                                                                                     : store.diamondSprite);
+  }
   description->SetText(purchaseable->ConsumableItem().DisplayDescription());
   Refresh();
   Show();

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace velmora {
+
+class Container;
+namespace engine {
+class ComponentRegistry;
+}  // namespace engine
+
+// The forge's restocking clock, in a scene that has the forge but not the episode map's HUD.
+void InstallForge(Container& scene);
+// The forge's popup and its anvils.
+void RegisterForgeViews(engine::ComponentRegistry& views);
+
+}  // namespace velmora
