@@ -96,6 +96,10 @@ TEST(Journeys, APlayerUnlocksAChestWonInBattleFromTheTreasuryAndOpensItOnceReady
   Play({"treasury_chest.drive", 1, "treasury_chest.json"});
 }
 
+TEST(Journeys, APlayerLevelsAHeroFromTheArmysInventoryAndKeepsItAfterARestart) {
+  Play({"inventory.drive", 1, "late_game.json"});
+}
+
 TEST(Journeys, APlayerTrainsAHeroOnItsCardWithATrainingDummyAndKeepsItAfterARestart) {
   Play({"hero_card_training.drive", 1, "late_game.json"});
 }

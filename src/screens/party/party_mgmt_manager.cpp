@@ -147,6 +147,9 @@ void PartyMgmtManager::Bind(Binder& b) {
   b("reservesPanelPrefab", reservesPanelPrefab);
   b("reservesPages", reservesPages);
   b("selectedHeroesPanel", selectedHeroesPanel);
+  b.Optional("inventory", inventory);
+  b.Optional("backpack", backpack);
+  b.Optional("bookOfHeroes", bookOfHeroes);
   b("collectAll", collectAllButton);
   b("topPanelController", topPanelController);
   b("HandleCollectAllPress", &PartyMgmtManager::HandleCollectAllPress);
@@ -234,6 +237,12 @@ void PartyMgmtManager::OnCreated() {
   allHeroesVisuals->onCellPressed.Add(this, [this](IAllHeroesCell& cell) {
     if (cell.GetCharacter()) AllHeroesCharacterPressed(cell.GetCharacter());
   });
+  if (inventory) {
+    inventory->onInventoryItemSelectionChanged.Add(this, [this] {
+      if (Object().IsActive()) RefreshPanels();
+    });
+    inventory->onOpenSubscreenPressed.Add(this, &PartyMgmtManager::OpenInventorySubscreen);
+  }
   // A cell's upgrade button opens the hero card, paging through the heroes as the grid shows them.
   allHeroesVisuals->onInfoPressed.Add(
       this,
@@ -294,6 +303,7 @@ void PartyMgmtManager::OnEnabled() {
     }
   }
   if (!isGridBound) BindGrid();
+  UpdateBottom();
   RefreshRequirements();
   SetTopPanelState();
   if (const Ref<Character> hero = std::exchange(characterToShowOnFocus, {})) ShowCharacterCard(hero, Companions(*hero));
@@ -664,6 +674,7 @@ Weak<PartyMgmtPanel> PartyMgmtManager::AddPanel(const TemplateRef& prefab) {
   panel->shouldCellAllowUpgradeHeroButton = [this](const PartyMgmtCell&) {
     return !selectedHeroesPanel->isMultipleSelectionEnabled() && selectedHeroesPanel->selectedCharactersCount() == 1;
   };
+  panel->decorateCell = [this](PartyMgmtCell& cell) { DecorateCell(cell); };
   panel->onCollectPressed = [this](PartyMgmtPanel& pressed) { CollectPressed(pressed); };
   panel->onExplainRequested = [this](const std::string& text) { OnExplainRequested(text); };
   panel->onGoToPressed = [this](PartyMgmtPanel& pressed) { GoToPressed(pressed); };
@@ -981,6 +992,7 @@ void PartyMgmtManager::ShowCharacterCard(const Ref<Character>& hero, std::vector
 }
 
 void PartyMgmtManager::PanelCellPressed(PartyMgmtPanel& panel, PartyMgmtCell& cell) {
+  if (inventory && inventory->IsActive() && inventory->isItemSelected()) return UseInventoryOn(panel, cell);
   const Ref<Character> hero = cell.GetCharacter();
   if (cell.IsLocked() && !hero) {
     if (panel.Status() == CharacterWorldStatus::TrainingGrounds) {
@@ -1001,6 +1013,7 @@ void PartyMgmtManager::PanelCellPressed(PartyMgmtPanel& panel, PartyMgmtCell& ce
   } else if (hero && (selected.isMultipleSelectionEnabled() || !selected.hasSelectedCharacters())) {
     selected.SelectCharacter(hero);
     selected.Object().SetActive(true);
+    UpdateBottom();
   } else if (selected.hasSelectedCharacters()) {
     SetSelectedCharacterToCell(panel, cell);
   } else if (panel.IsReserves()) {
@@ -1015,7 +1028,45 @@ void PartyMgmtManager::PanelCellPressed(PartyMgmtPanel& panel, PartyMgmtCell& ce
 void PartyMgmtManager::SelectedHeroesChanged() {
   if (!selectedHeroesPanel->hasSelectedCharacters()) selectedHeroesPanel->Object().SetActive(false);
   if (!Object().IsActive() || isChallengeMode) return;
+  UpdateBottom();
   RefreshPanels();
+}
+
+void PartyMgmtManager::UpdateBottom() {
+  if (!inventory) return;
+  const bool picking = selectedHeroesPanel->Object().IsActiveSelf() && selectedHeroesPanel->hasSelectedCharacters();
+  inventory->Object().SetActive(!isChallengeMode && !picking);
+}
+
+void PartyMgmtManager::UseInventoryOn(PartyMgmtPanel& panel, PartyMgmtCell& cell) {
+  const Ref<Mine>& mine = panel.GetMine();
+  // A mine that others may attack answers only while the game can talk to them.
+  if (mine && mine->IsOnlineMine() && !gameFlow->AllowOnlineInteractions()) {
+    cell.SayOver("Loading...", Color::WHITE);
+    return;
+  }
+  if (!inventory->SelectedCharacter(cell.GetCharacter(), Weak<SceneObject>(&cell.Object()))) return;
+  if ((panel.Status() == CharacterWorldStatus::Mining && mine) || panel.Status() == CharacterWorldStatus::DedOvoArena ||
+      panel.Status() == CharacterWorldStatus::TrainingGrounds) {
+    StoreAssignments(panel.Status(), panel.Location());
+  } else {
+    // What the item did is kept at once.
+    saveGameService->RequestSaveGame(false);
+  }
+  RefreshPanels();
+  allHeroesVisuals->RefreshData();
+}
+
+void PartyMgmtManager::DecorateCell(PartyMgmtCell& cell) const {
+  if (!inventory || !inventory->IsActive() || !inventory->isItemSelected() || !cell.GetCharacter()) return;
+  const InventoryCellInfo info = inventory->GetCharacterInfo(cell.GetCharacter().Get());
+  cell.SetInfo(info.caption, info.color);
+  cell.SetHighlighted(info.highlight);
+}
+
+void PartyMgmtManager::OpenInventorySubscreen(InventoryCategory category) {
+  const Weak<PresentableScreen>& screen = category == InventoryCategory::Book ? bookOfHeroes : backpack;
+  if (screen) screen->Show();
 }
 
 void PartyMgmtManager::SetSelectedCharacterToCell(PartyMgmtPanel& panel, PartyMgmtCell& cell) {

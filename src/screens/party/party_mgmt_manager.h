@@ -7,6 +7,7 @@
 #include "game/data/enums/battle_scenery.h"
 #include "game/maps/overworld/overworld_location.h"
 #include "game/party/character_assignment.h"
+#include "screens/heroes/inventory/inventory_visuals.h"
 #include "screens/heroes/list/i_all_heroes_data_provider.h"
 #include "screens/heroes/selection/all_heroes_filter.h"
 #include "screens/party/challenge_party_selection.h"
@@ -22,6 +23,7 @@ class CollectAllButtonController;
 class Character;
 class ArenaChallenge;
 class ICharacterCardUIController;
+class InventoryVisuals;
 class ICompletedChallengesStateProvider;
 class IAlertDialogs;
 class IGameFlow;
@@ -102,6 +104,7 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   // Back to the reserves, or out of the party being chosen.
   void Dismiss(const Ref<Character>& hero);
   Weak<PartyMgmtSelectedPanel> SelectedHeroesPanel() const { return selectedHeroesPanel; }
+  Weak<InventoryVisuals> Inventory() const { return inventory; }
 
   // The grid's heroes: those of the chosen panel, or the gathered party, come first.
   Event<>& OnUpdateFilterRequired() override { return onUpdateFilterRequired; }
@@ -195,6 +198,13 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   void ShowErrorAlert(const Character& hero, const std::string& text);
   // The strip of picked heroes shows while it holds any.
   void SelectedHeroesChanged();
+  // The inventory shows in the strip's place while no hero is picked, except while a party is chosen for a fight.
+  void UpdateBottom();
+  // A place tapped while something of the inventory is chosen: it is used on the place's hero.
+  void UseInventoryOn(PartyMgmtPanel& panel, PartyMgmtCell& cell);
+  // The inventory's words under each hero while something of it is chosen.
+  void DecorateCell(PartyMgmtCell& cell) const;
+  void OpenInventorySubscreen(InventoryCategory category);
   // Tells where the hero's old and new activity are also kept, and saves.
   void StoreAssignments(CharacterWorldStatus status, const OverworldLocation& location);
   void CollectPressed(PartyMgmtPanel& panel);
@@ -265,6 +275,9 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   Weak<PartyMgmtPages> reservesPages;
   // The heroes picked up to be moved to another place.
   Weak<PartyMgmtSelectedPanel> selectedHeroesPanel;
+  Weak<InventoryVisuals> inventory;
+  Weak<PresentableScreen> backpack;
+  Weak<PresentableScreen> bookOfHeroes;
   // Whose roster the screen follows while it is shown.
   Weak<Player> heroCountPlayer;
   std::vector<Weak<PartyMgmtPanel>> presentedPanels;

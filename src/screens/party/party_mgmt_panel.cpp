@@ -354,6 +354,9 @@ void PartyMgmtPanel::SetSelectedPosition(std::optional<int32_t> position) {
 void PartyMgmtPanel::Refresh(const Player& player) {
   const std::vector<Ref<Character>> heroes = RefreshCharacters(player);
   SetSelectedPosition(selectedPosition);
+  if (decorateCell) {
+    for (const Weak<PartyMgmtCell>& cell : cells) decorateCell(*cell);
+  }
   UpdateTitle();
   collectButton->Object().SetActive(CanCollect());
   UpdateActionButtons();

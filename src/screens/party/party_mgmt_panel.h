@@ -93,6 +93,8 @@ class PartyMgmtPanel : public Component {
   std::function<bool(const Character&)> isCharacterSelected;
   std::function<bool(const PartyMgmtPanel&, const PartyMgmtCell&)> shouldCellAllowDismissHero;
   std::function<bool(const PartyMgmtCell&)> shouldCellAllowUpgradeHeroButton;
+  // What a place says beyond its hero, each time the panel is drawn again.
+  std::function<void(PartyMgmtCell&)> decorateCell;
   std::function<void(PartyMgmtPanel&)> onCollectPressed;
   // The bar of a mine, or of an expedition explored to its end.
   std::function<void(PartyMgmtPanel&)> onProgressBarPressed;

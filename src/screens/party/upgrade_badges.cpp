@@ -204,11 +204,9 @@ void ReservesPageUpgradeNotification::UpdateNotification(const Player& player) {
   ShowNumber(static_cast<int32_t>(onPage));
 }
 
-namespace {
-
 // Read from the saved progress itself: asking the story's progress about a stage would keep a record of it, and a
 // badge only looks.
-bool IsWonOnNormal(const Player& owner, const std::string& stageId) {
+bool IsStageWonOnNormal(const Player& owner, const std::string& stageId) {
   if (stageId.empty()) return false;
   for (const Ref<SagaProgressData>& record : owner.Data().sagaProgressDatas) {
     if (record->difficulty != SagaDifficulty::Normal) continue;
@@ -217,8 +215,6 @@ bool IsWonOnNormal(const Player& owner, const std::string& stageId) {
   }
   return false;
 }
-
-}  // namespace
 
 void ArmyButtonUpgradeNotification::OnStarted() {
   BaseUpgradeNotification::OnStarted();
@@ -242,7 +238,7 @@ void ArmyButtonUpgradeNotification::UpdateNotification() {
 
 bool ArmyButtonUpgradeNotification::HasSomethingWaiting(Player& owner) const {
   const std::string& bookStage = gameProgressManager->BookNotificationUnlockStageId();
-  if (owner.HasUnrevealedBookItems() && IsWonOnNormal(owner, bookStage)) return true;
+  if (owner.HasUnrevealedBookItems() && IsStageWonOnNormal(owner, bookStage)) return true;
   if (owner.GetExpeditionManager().HasCompletedExpeditions()) return true;
   if (std::ranges::any_of(owner.Mines(), [](const Ref<Mine>& mine) { return mine->IsOfflineAndFull(); })) return true;
   return trainingGrounds->IsAnyTrainingCharacterReadyForLevelUp();

@@ -124,4 +124,7 @@ class ArmyButtonUpgradeNotification : public BaseUpgradeNotification {
   Weak<Player> player;
 };
 
+// Whether the stage is won on Normal, read from the saved progress without making a record of it.
+bool IsStageWonOnNormal(const Player& owner, const std::string& stageId);
+
 }  // namespace velmora

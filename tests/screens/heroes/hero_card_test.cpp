@@ -331,7 +331,8 @@ TEST_F(HeroCardTest, AnUpgradePaysItsGoldSalvagesThePicksAndBanksTheSurplus) {
 // The backpack lists the orbs held, the rarer hero's first, and the artifacts that nobody wears; an empty tab says so.
 TEST_F(HeroCardTest, TheBackpackListsTheOrbsHeldAndTheArtifactsNobodyWears) {
   driver.GetEngine().Scenes().Find("HomeScene")->GetContainer().Resolve<IPartyMgmtUIController>().ShowFormation();
-  driver.Tap("backpackButton");
+  driver.Tap("inventory/Row/stateToggle");
+  driver.Tap("\"Backpack\"");
   driver.Wait("\"Backpack\"");
   driver.Wait("\"No Orbs\"");
   driver.Tap("artifactsTab");

@@ -12,6 +12,7 @@
 #include "screens/heroes/card/character_training_bar.h"
 #include "screens/heroes/card/status_params.h"
 #include "screens/heroes/inventory/backpack_manager.h"
+#include "screens/heroes/inventory/inventory_visuals.h"
 #include "screens/heroes/orbs/hero_orbs_slider.h"
 
 namespace velmora {
@@ -43,6 +44,8 @@ void RegisterHeroCardWidgets(engine::ComponentRegistry& views) {
   views.Add<ArtifactParamsList>("ArtifactParamsList");
   views.Add<UpgradeArtifactParam>("UpgradeArtifactParam");
   views.Add<BackpackManager>("BackpackManager");
+  views.Add<InventoryVisuals>("InventoryVisuals");
+  views.Add<ConsumableItemVisual>("ConsumableItemVisual");
   views.Add<CharacterCardClass>("CharacterCardClass");
   views.Add<CharacterDescriptionDialog>("CharacterDescriptionDialog");
   views.Add<CharacterStars>("CharacterStars");
