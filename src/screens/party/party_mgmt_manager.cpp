@@ -280,7 +280,12 @@ void PartyMgmtManager::OnEnabled() {
     // Nothing is picked when the screen opens.
     selectedHeroesPanel->Init(LocalPlayer());
     selectedHeroesPanel->Object().SetActive(false);
-    filterPanel->onFilterPressed = [this](PartyMgmtFilterButton& filter) { ShowPanelsForFilter(filter); };
+    isFillingHerePanel = false;
+    filterPanel->onFilterPressed = [this](PartyMgmtFilterButton& filter) {
+      isFillingHerePanel = false;
+      ShowPanelsForFilter(filter);
+      UpdateBottom();
+    };
     reservesPages->onPageChanged.Remove(this, &PartyMgmtManager::ReservesPageChanged);
     reservesPages->onPageChanged.Add(this, &PartyMgmtManager::ReservesPageChanged);
     ReloadAvailableFilters();
@@ -294,6 +299,7 @@ void PartyMgmtManager::OnEnabled() {
                (loadingWithLocation.IsZero() || panel->Location() == loadingWithLocation);
       });
       if (here != presentedPanels.end()) {
+        isFillingHerePanel = true;
         SetAssignmentPanel(*here, std::nullopt);
         // The panels open at the top; a place further down that the player came for is brought into view, so that
         // the heroes tapped go where they can be seen going.
@@ -1035,7 +1041,7 @@ void PartyMgmtManager::SelectedHeroesChanged() {
 void PartyMgmtManager::UpdateBottom() {
   if (!inventory) return;
   const bool picking = selectedHeroesPanel->Object().IsActiveSelf() && selectedHeroesPanel->hasSelectedCharacters();
-  inventory->Object().SetActive(!isChallengeMode && !picking);
+  inventory->Object().SetActive(!isChallengeMode && !isFillingHerePanel && !picking);
 }
 
 void PartyMgmtManager::UseInventoryOn(PartyMgmtPanel& panel, PartyMgmtCell& cell) {

@@ -198,7 +198,8 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   void ShowErrorAlert(const Character& hero, const std::string& text);
   // The strip of picked heroes shows while it holds any.
   void SelectedHeroesChanged();
-  // The inventory shows in the strip's place while no hero is picked, except while a party is chosen for a fight.
+  // The inventory shows in the strip's place while no hero is picked, except while a party is chosen for a fight and
+  // while the screen opened on a building's panel to fill it, until another tab is chosen.
   void UpdateBottom();
   // A place tapped while something of the inventory is chosen: it is used on the place's hero.
   void UseInventoryOn(PartyMgmtPanel& panel, PartyMgmtCell& cell);
@@ -286,6 +287,7 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   std::optional<CharacterWorldStatus> loadingWithStatus;
   OverworldLocation loadingWithLocation;
   bool showHerePanel = false;
+  bool isFillingHerePanel = false;
   std::string titleOverride;
   Ref<Character> characterToShowOnFocus;
 
