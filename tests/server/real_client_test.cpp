@@ -119,10 +119,9 @@ TEST_F(RealClientTest, TheShippedContentIsServedAndTheRestIsRefused) {
   EXPECT_TRUE(hasSale);
 
   // Guild campaigns come with their screens; until then each call is refused plainly.
-  for (const char* later :
-       {"guildCampaigns-abandonTile", "guildCampaigns-claimTile", "guildCampaigns-completeTile",
-        "guildCampaigns-getCampaignDefinition", "guildCampaigns-getCampaignDynamicData",
-        "guildCampaigns-getOrCreateCampaign", "guildCampaigns-getPresentableCampaigns"}) {
+  for (const char* later : {"guildCampaigns-abandonTile", "guildCampaigns-claimTile", "guildCampaigns-completeTile",
+                            "guildCampaigns-getCampaignDefinition", "guildCampaigns-getCampaignDynamicData",
+                            "guildCampaigns-getOrCreateCampaign", "guildCampaigns-getPresentableCampaigns"}) {
     const std::optional<ErrorData> failure = FailureOf(later);
     ASSERT_TRUE(failure) << later;
     EXPECT_EQ(failure->code, ErrorCodes::General::Internal) << later;
