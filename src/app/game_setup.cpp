@@ -28,6 +28,7 @@
 #include "platform/install_platform.h"
 #include "screens/battle_view/install_battle_view.h"
 #include "screens/gallery/gallery.h"
+#include "screens/guilds/guilds_ui_controller.h"
 #include "screens/heroes/altars/altars_ui_controller.h"
 #include "screens/home/settings/player_settings_cells.h"
 #include "screens/maps_view/encounters/install_encounter_views.h"
@@ -93,6 +94,7 @@ void InstallApplication(Container& container) {
   RegisterRewardViews(engine.Components());
   RegisterPartyViews(engine.Components());
   InstallAltarsProject(container);
+  RegisterGuildViews(container);
 
   InstallGame(container, BuildPaths::ContentDir());
   if (mayUseDataFolder) InstallServer(container);

@@ -196,12 +196,12 @@ TEST_F(GuildFunctionsTest, GuildsAreFoundByNameAndOfferedWithThoseThePlayerMayJo
   const std::string hawks = Found(cat, "Vale Hawks", 1);
   const auto ids = [](const Json& guilds) {
     std::vector<std::string> listed;
-    for (const Json& guild : guilds) listed.push_back(guild["guildId"]);
+    for (const Json& guild : guilds["items"]) listed.push_back(guild["guildId"]);
     return listed;
   };
   EXPECT_THAT(ids(bob.Call("guilds-searchByName", {{"name", "VALE"}})), testing::ElementsAre(hawks, wolves));
-  EXPECT_EQ(bob.Call("guilds-searchByName", {{"name", "vale"}})[1]["displayName"], "Wolves of the Vale");
-  EXPECT_EQ(bob.Call("guilds-searchByName", {{"name", "  "}}), Json::array());
+  EXPECT_EQ(bob.Call("guilds-searchByName", {{"name", "vale"}})["items"][1]["displayName"], "Wolves of the Vale");
+  EXPECT_EQ(bob.Call("guilds-searchByName", {{"name", "  "}}), (Json{{"items", Json::array()}}));
   Peer dan(server);
   dan.SaveRecord("Dan", {{"power", 50}});
   EXPECT_THAT(ids(dan.Call("guilds-getGuildsForUser")), testing::ElementsAre(wolves, bears, hawks));

@@ -11,6 +11,7 @@
 #include "game/session/signals/declare_session_signals.h"
 #include "game/shop/treasury/player_chest_helper.h"
 #include "screens/get_more/install_get_more.h"
+#include "screens/guilds/guilds_ui_controller.h"
 #include "screens/heroes/altars/altars_ui_controller.h"
 #include "screens/party/party_mgmt_ui_controller.h"
 #include "screens/shop/shop/install_shop_screens.h"
@@ -64,6 +65,7 @@ void InstallCommonBindings(Container& container, engine::Scene& scene, std::stri
   InstallGetMore(container);
   InstallPartyMgmt(container);
   InstallAltars(container);
+  InstallGuilds(container);
   InstallInfoTooltips(container);
   container.Bind<HealthReviveTimerHandler>().NonLazy();
   container.Bind<PlayerRevivePopupManager>().NonLazy();

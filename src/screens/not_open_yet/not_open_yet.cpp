@@ -23,8 +23,8 @@ Task<> NotOpenYet::Show(VoidPayload /*payload*/, ShowOptions options) {
 void InstallNotOpenYet(Container& container) {
   container.Bind<NotOpenYet>()
       .As<NotOpenYet, ICampaignsUIController, ISeasonOverviewController, IDedOvoUIController, IRavezezoUIController,
-          ILiveEventsUIController, IGuildsUIController, IChatUIController, IInboxUIController,
-          ITutorialStepsUIController, IOnlinePlayerProfileUIController>();
+          ILiveEventsUIController, IChatUIController, IInboxUIController, ITutorialStepsUIController,
+          IOnlinePlayerProfileUIController>();
 }
 
 }  // namespace velmora

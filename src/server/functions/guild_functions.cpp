@@ -288,7 +288,7 @@ Json RequestInvite(const FunctionCall& call) {
   return Json::object();
 }
 
-// The strongest first, then by name.
+// The strongest first, then by name. A list travels as the game reads the lists of its functions, in "items".
 Json Sorted(std::vector<Json> guilds) {
   StableSort(guilds, [](const Json& a, const Json& b) {
     const auto power = [](const Json& guild) { return guild.value("totalPower", 0); };
@@ -310,7 +310,7 @@ Json SearchByName(const FunctionCall& call) {
       }
     }
   }
-  return Sorted(std::move(found));
+  return {{"items", Sorted(std::move(found))}};
 }
 
 // Guilds with room: first those the player may walk into, then those that take members by invitation.
@@ -330,7 +330,7 @@ Json GuildsForUser(const FunctionCall& call) {
   for (Json& guild : Sorted(std::move(others))) {
     if (listed.size() < GUILDS_LISTED) listed.push_back(std::move(guild));
   }
-  return listed;
+  return {{"items", listed}};
 }
 
 }  // namespace

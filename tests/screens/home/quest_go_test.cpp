@@ -55,7 +55,7 @@ TEST_F(QuestGoTest, EveryQuestsGoLeadsWhereItIsDone) {
       {"DailyTemplate Collect {0} gold", "heroes Mining, popup questsLog"},
       {"DailyTemplate Complete all daily quests", "says: Complete the other quests on this list, popup questsLog"},
       {"DailyTemplate Complete {0} campaign stages", "advisor, popup questsLog"},  // the campaigns
-      {"DailyTemplate Complete {0} guild stages", "advisor, popup questsLog"},     // the guilds, to join one
+      {"DailyTemplate Complete {0} guild stages", "GuildsScene"},                  // the guild popup, to join one
       {"DailyTemplate Explore {0} stages", "stage Brutal, popup questsLog"},
       {"DailyTemplate Fight {0} Arena battles", "advisor, popup questsLog"},  // the arena
       {"DailyTemplate Level up heroes {0} times", "hero card, heroes Party, popup questsLog"},

@@ -48,6 +48,8 @@ Task<Ref<ArenaExtendedPlayer>> FirebaseManager::GetCurrentPlayer() {
     if (!record) {
       const auto newPlayer = MakeRef<ArenaExtendedPlayer>(ownId);
       SaveCurrentPlayer(newPlayer);
+      // The record that the save makes changes later, with a guild joined or founded.
+      ListenToPlayerChanges(ownId);
       co_return newPlayer;
     }
     const Ref<ArenaExtendedPlayer> player = co_await GetArenaExtendedPlayer(record);

@@ -23,6 +23,7 @@
 #include "screens/battle_view/defeat/defeat_popup.h"
 #include "screens/get_more/get_more_generic_view.h"
 #include "screens/get_more/get_more_view_models.h"
+#include "screens/guilds/guilds_ui_controller.h"
 #include "screens/kingdom/castle_screens.h"
 #include "screens/kingdom/play_modes/play_modes_view.h"
 #include "screens/maps_view/encounters/get_more_energy_popup.h"
@@ -310,7 +311,16 @@ void MapScreensManager::ShowGuilds() {
     return AskForSupport("Account issue... Please contact us (profile - help - support)", "ShowGuilds");
   }
   const Ref<Player> player = localPlayerProvider ? localPlayerProvider->LocalPlayer() : nullptr;
-  ShowScreen(player && player->AreGuildsUnlocked() && guildsScreen ? guildsScreen : guildGuardPopup, true);
+  const bool unlocked = player && player->AreGuildsUnlocked();
+  // The guild popup lives in a scene of its own, which its controller loads when first asked for.
+  if (unlocked && !guildsScreen) {
+    if (const auto guilds = Object().GetScene().GetContainer().TryResolve<GuildsUIController>()) {
+      HidePopups();
+      guilds->Show();
+      return;
+    }
+  }
+  ShowScreen(unlocked && guildsScreen ? guildsScreen : guildGuardPopup, true);
 }
 
 void MapScreensManager::ShowGuildEventsTab() {
@@ -319,7 +329,14 @@ void MapScreensManager::ShowGuildEventsTab() {
         201, "My lord, we're rallying the guilds.\nThis will take a few moments.\nPlease try again soon.");
     return;
   }
+  const auto local = localArenaPlayerProvider ? localArenaPlayerProvider->LocalArenaPlayer() : nullptr;
+  const auto guilds = Object().GetScene().GetContainer().TryResolve<GuildsUIController>();
+  if (!guildsScreen && guilds && local && !local->HasGuild()) {
+    GuildDialogHelper::NotInAnyGuild();
+    return;
+  }
   ShowGuilds();
+  if (!guildsScreen && guilds) guilds->ShowGuildEventsTab();
 }
 
 // Where more comes from, all in the one shared popup.

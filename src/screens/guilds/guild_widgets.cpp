@@ -1,0 +1,191 @@
+#include "screens/guilds/guild_widgets.h"
+
+#include <algorithm>
+
+#include "core/log/vortisan_logger.h"
+#include "core/time/time_formatter.h"
+#include "game/arena/arena_manager.h"
+#include "game/arena/arena_player.h"
+#include "game/backend/i_firebase_manager.h"
+#include "game/guilds/guild_texts.h"
+#include "screens/arena/profile/i_online_player_profile_ui_controller.h"
+#include "screens/guilds/guilds_ui_controller.h"
+#include "screens/ui/guilds/guild_banner.h"
+
+namespace velmora {
+namespace {
+
+constexpr Color STATUS_DOT_ONLINE = Color::FromRgba(0x28A300FF);
+constexpr Color STATUS_DOT_OFFLINE = Color::FromRgba(0xCE4521FF);
+constexpr Color LAST_ACTIVE_TEXT_COLOR = Color::FromRgba(0x586666FF);
+constexpr Color ONLINE_TEXT_COLOR = Color::FromRgba(0x28A300FF);
+
+}  // namespace
+
+void Power::Bind(Binder& b) {
+  b("text", text);
+  b("icon", icon);
+}
+
+void Power::DisplayPower(int32_t power) {
+  text->SetText(GuildTexts::Power(power));
+  icon->Object().SetActive(power >= 0);
+}
+
+void GuildListItem::Bind(Binder& b) {
+  b("nameText", nameText);
+  b("membersText", membersText);
+  b("joinTypeText", joinTypeText);
+  b("power", power);
+  b("banner", banner);
+  b("button", button);
+}
+
+void GuildListItem::OnCreated() {
+  if (button) button->onClick.Add(this, &GuildListItem::OpenGuildProfile);
+}
+
+void GuildListItem::DisplayGuild(const Ref<GuildItemData>& shown) {
+  guild = shown;
+  nameText->SetText(guild->displayName);
+  power->DisplayPower(guild->totalPower);
+  membersText->SetText(GuildTexts::Members(guild->memberCount));
+  joinTypeText->SetText(ToDisplayString(guild->joinType));
+  banner->DisplayBanner(guild->banner);
+}
+
+void GuildListItem::OpenGuildProfile() {
+  const auto guilds = GetScene().GetContainer().TryResolve<GuildsUIController>();
+  if (guild && guilds) guilds->ShowGuildProfile(guild);
+}
+
+void GuildDetailedInfoPanel::Bind(Binder& b) {
+  b("banner", banner);
+  b("power", power);
+  b("nameText", nameText);
+  b("descriptionText", descriptionText);
+  b("leaderText", leaderText);
+  b("membersText", membersText);
+  b("joinTypeText", joinTypeText);
+  b("requiredPowerText", requiredPowerText);
+}
+
+void GuildDetailedInfoPanel::DisplayGuild(const GuildItemData& guild, bool resetLoadedData) {
+  banner->DisplayBanner(guild.banner);
+  power->DisplayPower(guild.totalPower);
+  nameText->SetText(guild.displayName);
+  descriptionText->SetText(guild.description);
+  membersText->SetText(GuildTexts::Members(guild.memberCount));
+  joinTypeText->SetText(static_cast<int32_t>(guild.joinType) < 0 ? "" : ToDisplayString(guild.joinType));
+  requiredPowerText->SetText(GuildTexts::Power(guild.requiredPower));
+  if (resetLoadedData) leaderText->SetText(GuildTexts::LEADER_LOADING_TEXT);
+}
+
+void GuildDetailedInfoPanel::OnGuildExtendedDataLoaded(const GuildExtendedData& detail) {
+  const GuildExtendedData::Member* leader = detail.GetLeader();
+  leaderText->SetText(!leader ? "" : leader->name.empty() ? GuildTexts::DEFAULT_NAME : leader->name);
+}
+
+void GuildMemberListItem::Bind(Binder& b) {
+  b("numberText", numberText);
+  b("nameText", nameText);
+  b("rankText", rankText);
+  b("lastActiveText", lastActiveText);
+  b("power", power);
+  b("statusDot", statusDot);
+  b("button", button);
+}
+
+void GuildMemberListItem::OnCreated() {
+  if (button) button->onClick.Add(this, &GuildMemberListItem::OpenProfile);
+}
+
+void GuildMemberListItem::DisplayMember(int32_t number, const GuildExtendedData::Member& member, bool showStatus) {
+  StopFollowing();
+  userId = member.userId;
+  displayStatus = showStatus;
+  numberText->SetText(std::to_string(number));
+  nameText->SetText(member.name.empty() ? GuildTexts::DEFAULT_NAME : member.name);
+  rankText->SetText(member.rank == GuildRank::Leader ? "Leader" : "Member");
+  power->DisplayPower(member.power);
+  statusDot->Object().SetActive(false);
+  lastActiveText->Object().SetActive(false);
+  player = arena->GetPlayer(userId);
+  Follow();
+  RefreshStatus();
+}
+
+void GuildMemberListItem::OnEnabled() { Follow(); }
+
+void GuildMemberListItem::OnDisabled() { StopFollowing(); }
+
+void GuildMemberListItem::Follow() {
+  if (!player || following) return;
+  player->onPlayerDetailsUpdated.Add(this, &GuildMemberListItem::RefreshStatus);
+  following = true;
+}
+
+void GuildMemberListItem::StopFollowing() {
+  if (player && following) player->onPlayerDetailsUpdated.RemoveAll(this);
+  following = false;
+}
+
+// Seen within the hour counts as online; otherwise the time since shows, in grey.
+void GuildMemberListItem::RefreshStatus() {
+  if (!Object().IsActive() || !displayStatus || !player || player->lastSeenTime == 0) return;
+  statusDot->Object().SetActive(true);
+  lastActiveText->Object().SetActive(true);
+  const bool isOnline = player->OnlineStatus() != OnlineStatusType::Offline;
+  statusDot->SetColor(isOnline ? STATUS_DOT_ONLINE : STATUS_DOT_OFFLINE);
+  lastActiveText->SetColor(isOnline ? ONLINE_TEXT_COLOR : LAST_ACTIVE_TEXT_COLOR);
+  lastActiveText->SetText(isOnline ? GuildTexts::ONLINE_TEXT : TimeFormatter::FormatTimeAgo(player->LastSeenDelta()));
+}
+
+void GuildMemberListItem::OpenProfile() {
+  const auto profiles = GetScene().GetContainer().TryResolve<IOnlinePlayerProfileUIController>();
+  if (profiles && !userId.empty()) profiles->ShowPlayerProfile(userId);
+}
+
+void GuildMemberList::Bind(Binder& b) {
+  b("container", container);
+  b("loading", loading);
+  b("error", error);
+  b("rowTemplate", rowTemplate);
+  b("OnRetryClicked", &GuildMemberList::OnRetryClicked);
+}
+
+Task<> GuildMemberList::LoadMembers(std::string id, bool statuses) {
+  guildId = id;
+  displayStatuses = statuses;
+  const int64_t thisLoad = ++loadNumber;
+  error->SetActive(false);
+  loading->SetActive(true);
+  HideRowsFrom(rows, 0);
+  Ref<GuildExtendedData> detail;
+  std::string failure;
+  try {
+    detail = co_await backend->GetGuildExtendedData(id);
+  } catch (const std::exception& thrown) {
+    failure = thrown.what();
+  }
+  // A list that has been asked for another guild since keeps what that load brings.
+  if (thisLoad != loadNumber) co_return;
+  loading->SetActive(false);
+  if (!detail) {
+    VortisanLogger::LogError(failure);
+    error->SetActive(true);
+    co_return;
+  }
+  std::ranges::sort(detail->members, std::greater{}, &GuildExtendedData::Member::power);
+  for (size_t i = 0; i < detail->members.size(); ++i) {
+    TakeRow(rows, i, [this] {
+      return Instantiate<GuildMemberListItem>(rowTemplate, container);
+    })->DisplayMember(static_cast<int32_t>(i + 1), detail->members[i], displayStatuses);
+  }
+  HideRowsFrom(rows, detail->members.size());
+  onLoadCompleted(*detail);
+}
+
+void GuildMemberList::OnRetryClicked() { StartRoutine(LoadMembers(guildId, displayStatuses)); }
+
+}  // namespace velmora

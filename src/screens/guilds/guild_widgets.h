@@ -1,0 +1,135 @@
+#pragma once
+
+#include <vector>
+
+#include "core/async/task.h"
+#include "core/di/inject.h"
+#include "engine/view.h"
+#include "game/social/guilds/guild_extended_data.h"
+#include "game/social/guilds/guild_item_data.h"
+
+namespace velmora {
+
+class ArenaExtendedPlayer;
+class ArenaManager;
+class GuildBanner;
+class IFirebaseManager;
+
+// A power with its icon; a power that is not known shows neither.
+class Power : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void DisplayPower(int32_t power);
+
+ private:
+  Weak<Text> text;
+  Weak<Image> icon;
+};
+
+// A guild in a list: its banner, name, power, members and how it takes them. A tap opens its profile.
+class GuildListItem : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void DisplayGuild(const Ref<GuildItemData>& guild);
+  const Ref<GuildItemData>& Guild() const { return guild; }
+  void OpenGuildProfile();
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  Weak<Text> nameText, membersText, joinTypeText;
+  Weak<Power> power;
+  Weak<GuildBanner> banner;
+  Weak<Button> button;
+  Ref<GuildItemData> guild;
+};
+
+// All that a guild's summary says, and its leader once its members are known.
+class GuildDetailedInfoPanel : public Component {
+ public:
+  void Bind(Binder& b) override;
+  // With `resetLoadedData`, the leader shows as loading until the members arrive.
+  void DisplayGuild(const GuildItemData& guild, bool resetLoadedData);
+  void OnGuildExtendedDataLoaded(const GuildExtendedData& detail);
+
+ private:
+  Weak<GuildBanner> banner;
+  Weak<Power> power;
+  Weak<Text> nameText, descriptionText, leaderText, membersText, joinTypeText, requiredPowerText;
+};
+
+// One member: their place, name, rank and power, and, where statuses show, when they were last about.
+class GuildMemberListItem : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void DisplayMember(int32_t number, const GuildExtendedData::Member& member, bool displayStatus);
+  const std::string& UserId() const { return userId; }
+
+ protected:
+  void OnCreated() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  void Follow();
+  void StopFollowing();
+  void RefreshStatus();
+  void OpenProfile();
+
+  Weak<Text> numberText, nameText, rankText, lastActiveText;
+  Weak<Power> power;
+  Weak<Image> statusDot;
+  Weak<Button> button;
+  Ref<ArenaExtendedPlayer> player;
+  std::string userId;
+  bool displayStatus = false;
+  bool following = false;
+  Inject<ArenaManager> arena;
+};
+
+// A guild's members, the strongest first, read afresh each time it loads. A load that another has overtaken is
+// dropped, so that a list never shows another guild's members.
+class GuildMemberList : public Component {
+ public:
+  void Bind(Binder& b) override;
+  Task<> LoadMembers(std::string guildId, bool displayStatuses);
+  void OnRetryClicked();
+  const std::vector<Weak<GuildMemberListItem>>& Rows() const { return rows; }
+
+  Event<const GuildExtendedData&> onLoadCompleted;
+
+ private:
+  Weak<SceneObject> container, loading, error;
+  TemplateRef rowTemplate;
+  std::vector<Weak<GuildMemberListItem>> rows;
+  std::string guildId;
+  bool displayStatuses = false;
+  int64_t loadNumber = 0;
+  Inject<IFirebaseManager> backend;
+};
+
+// A callback of the server's that does nothing once its screen is gone.
+template <class Owner, class Callback>
+auto Guarded(Owner* owner, Callback callback) {
+  return [self = Weak<Owner>(owner), callback = std::move(callback)](auto&&... arguments) {
+    if (self) callback(std::forward<decltype(arguments)>(arguments)...);
+  };
+}
+
+// Rows made from one template and used again in order; those past the list are hidden.
+template <class Row, class Make>
+Weak<Row> TakeRow(std::vector<Weak<Row>>& rows, size_t index, Make make) {
+  if (index >= rows.size()) rows.push_back(make());
+  rows[index]->Object().SetActive(true);
+  return rows[index];
+}
+
+template <class Row>
+void HideRowsFrom(std::vector<Weak<Row>>& rows, size_t first) {
+  for (size_t i = first; i < rows.size(); ++i) {
+    if (rows[i]) rows[i]->Object().SetActive(false);
+  }
+}
+
+}  // namespace velmora

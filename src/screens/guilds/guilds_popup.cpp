@@ -1,0 +1,599 @@
+#include "screens/guilds/guilds_popup.h"
+
+#include "screens/guilds/guilds_ui_controller.h"
+
+#include "core/log/vortisan_logger.h"
+#include "core/random/random_picks.h"
+#include "core/text/format.h"
+#include "core/time/time_provider.h"
+#include "core/time/timestamps.h"
+#include "engine/controls/text_input.h"
+#include "engine/controls/toggle.h"
+#include "game/arena/arena_manager.h"
+#include "game/arena/arena_message.h"
+#include "game/arena/arena_player.h"
+#include "game/backend/gateway/error_codes.h"
+#include "game/backend/gateway/error_data.h"
+#include "game/backend/i_firebase_manager.h"
+#include "game/guilds/guild_change_interval_checker.h"
+#include "game/guilds/guild_texts.h"
+#include "game/player/player.h"
+#include "game/save/player_data.h"
+#include "game/services/analytics/i_analytics_manager.h"
+#include "game/session/i_game_flow.h"
+#include "game/session/i_local_player_provider.h"
+#include "game/session/scenes/i_game_scene_manager.h"
+#include "game/session/scenes/scene_messages.h"
+#include "game/social/guilds/guilds_manager.h"
+#include "screens/ui/buttons/action_buttons.h"
+#include "screens/ui/dialogs/character_alert_dialog.h"
+#include "screens/ui/guilds/guild_banner.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/tables/prefabe_store_manager.h"
+
+namespace velmora {
+namespace {
+
+constexpr int32_t ADVISOR = CharacterAlertDialog::SERGEANT_ID;
+// Founding, joining and leaving are seen by the game's own analytics and the product's, never by attribution.
+constexpr AnalyticsSinks GUILD_SINKS{.backend = true, .product = true, .attribution = false};
+
+Ref<ArenaPlayer> LocalArenaPlayer(ArenaManager& arena) { return arena.LocalArenaPlayer(); }
+
+bool IsInGuild(ArenaManager& arena) {
+  const Ref<ArenaPlayer> local = LocalArenaPlayer(arena);
+  return local && local->HasGuild();
+}
+
+void RememberJoin(ILocalPlayerProvider& players, ITimeProvider& clock) {
+  if (const Ref<Player> player = players.LocalPlayer()) {
+    player->Data().lastGuildJoinRoundedTimestamp = ToRoundedTimestamp(clock.Now());
+  }
+}
+
+void LoadGuildScene(IGameSceneManager& scenes) {
+  scenes.LoadGuildScene(GuildSceneInputDto{.screenToShow = GuildScreenToShow::None}, false);
+}
+
+}  // namespace
+
+namespace GuildDialogHelper {
+
+Weak<CharacterAlertDialog> Say(Component& owner, Weak<CharacterAlertDialog>& held, const std::string& text,
+                               const std::string& button) {
+  held = CharacterAlertDialog::LoadDialog({.characterID = ADVISOR, .dialogText = text, .okStringLeft = button});
+  if (held) held->onDismiss.Add(&owner, [&held] { held.Reset(); });
+  return held;
+}
+
+Weak<CharacterAlertDialog> Error(Component& owner, Weak<CharacterAlertDialog>& held, const std::string& text) {
+  return Say(owner, held, text.empty() ? GuildTexts::GENERAL_ERROR : text, "OK");
+}
+
+void NotInAnyGuild() {
+  CharacterAlertDialog::LoadDialog(
+      {.characterID = ADVISOR, .dialogText = GuildTexts::NOT_IN_ANY_GUILD, .okStringLeft = "OK"});
+}
+
+bool TakeBackgroundTap(Weak<CharacterAlertDialog>& held) {
+  if (!held) return false;
+  held->HandleBackPressed();
+  held.Reset();
+  return true;
+}
+
+}  // namespace GuildDialogHelper
+
+// ---- The form ----
+
+void GuildInfoForm::Bind(Binder& b) {
+  b("nameInput", nameInput);
+  b("descriptionInput", descriptionInput);
+  b("powerInput", powerInput);
+  b("joinTypeText", joinTypeText);
+  b("banner", banner);
+  b("ShiftTypeRight", &GuildInfoForm::ShiftTypeRight);
+  b("ShiftTypeLeft", &GuildInfoForm::ShiftTypeLeft);
+  b("PowerRight", &GuildInfoForm::PowerRight);
+  b("PowerLeft", &GuildInfoForm::PowerLeft);
+}
+
+void GuildInfoForm::OnCreated() {
+  nameInput->onValueChanged.Add(this, [this](const std::string& text) {
+    form.SetName(text);
+    UpdateSubmittable();
+  });
+  descriptionInput->onValueChanged.Add(this, [this](const std::string& text) { form.SetDescription(text); });
+  powerInput->onEndEdit.Add(this, [this](const std::string& text) {
+    form.SetRequiredPower(text);
+    RefreshDisplay();
+  });
+}
+
+void GuildInfoForm::OnEnabled() {
+  isSubmittable = form.IsSubmittable();
+  onSubmittableChanged(isSubmittable);
+}
+
+void GuildInfoForm::DisplayDefaultValues() {
+  const GuildBannerSprites& pieces = PrefabeStoreManager::Instance().guildBannerSprites;
+  GuildBannerData banner;
+  if (!pieces.shapes.empty()) banner.shape = RandomElement(pieces.shapes).value;
+  if (!pieces.colors.empty()) banner.color = BannerColorString(RandomElement(pieces.colors));
+  if (!pieces.symbols.empty()) banner.symbol = RandomElement(pieces.symbols).value;
+  form.StartNew(banner);
+  UpdateSubmittable();
+  RefreshDisplay();
+}
+
+void GuildInfoForm::InitWithGuildData(const GuildItemData& guild) {
+  form.Edit(guild);
+  UpdateSubmittable();
+  RefreshDisplay();
+}
+
+void GuildInfoForm::RefreshDisplay() {
+  const GuildItemData& guild = form.Guild();
+  nameInput->SetTextWithoutNotify(guild.displayName);
+  descriptionInput->SetTextWithoutNotify(guild.description);
+  joinTypeText->SetText(ToDisplayString(guild.joinType));
+  powerInput->SetTextWithoutNotify(std::to_string(guild.requiredPower));
+  banner->DisplayBanner(guild.banner);
+}
+
+void GuildInfoForm::ChangeBanner(const GuildBannerData& chosen) {
+  form.SetBanner(chosen);
+  RefreshDisplay();
+}
+
+void GuildInfoForm::UpdateSubmittable() {
+  const bool now = form.IsSubmittable();
+  if (now == isSubmittable) return;
+  isSubmittable = now;
+  onSubmittableChanged(now);
+}
+
+void GuildInfoForm::ShiftGuildTypeField(int step) {
+  form.ShiftJoinType(step);
+  RefreshDisplay();
+}
+
+void GuildInfoForm::ShiftPower(int step) {
+  form.ShiftRequiredPower(step);
+  RefreshDisplay();
+}
+
+// ---- Founding ----
+
+void GuildCreate::Bind(Binder& b) {
+  b("createButton", createButton);
+  b("form", form);
+  b("OnCreateGuildPressed", &GuildCreate::OnCreateGuildPressed);
+}
+
+void GuildCreate::OnCreated() {
+  createButton->SetLeftText(Format("{0:n0}", GuildTexts::GUILD_CREATION_COST));
+  form->onSubmittableChanged.Add(this, [this](bool submittable) { createButton->SetIsInteractable(submittable); });
+}
+
+void GuildCreate::OnEnabled() { form->DisplayDefaultValues(); }
+
+void GuildCreate::OnCreateGuildPressed() {
+  if (const int64_t seconds = intervalChecker->SecondsUntilGuildJoinAllowed(); seconds > 0) {
+    GuildDialogHelper::Error(*this, alert, GuildTexts::IntervalConditionNotMet(seconds, true));
+    return;
+  }
+  createButton->SetIsInteractable(false);
+  const Ref<Player> player = localPlayerProvider->LocalPlayer();
+  if (player && player->Gold() >= GuildTexts::GUILD_CREATION_COST) return CreateGuild();
+  alert = CharacterAlertDialog::LoadGoldNeededDialog("Create Guild", GuildTexts::GUILD_CREATION_COST);
+  if (!alert) return createButton->SetIsInteractable(true);
+  alert->onAccept.Add(this, &GuildCreate::CreateGuild);
+  const auto release = [this] { createButton->SetIsInteractable(form->IsSubmittable()); };
+  alert->onCancel.Add(this, release);
+  alert->onReject.Add(this, release);
+  alert->onDismiss.Add(this, [this] { alert.Reset(); });
+}
+
+// The gold goes only once the server has founded the guild.
+void GuildCreate::CreateGuild() {
+  createButton->SetIsLoading(true);
+  const GuildItemData guild = form->GuildData();
+  backend->CreateGuild(
+      guild,
+      Guarded(this,
+              [this] {
+                if (const Ref<Player> player = localPlayerProvider->LocalPlayer()) {
+                  player->SpendGold(GuildTexts::GUILD_CREATION_COST, "CreateGuild");
+                }
+                createButton->SetIsLoading(false);
+                if (const auto dialog = GuildDialogHelper::Say(*this, alert, GuildTexts::CREATED, "GREAT!")) {
+                  dialog->onDismiss.Add(this, &GuildCreate::OnGuildCreated);
+                } else {
+                  OnGuildCreated();
+                }
+              }),
+      Guarded(this, [this](const ErrorData& error) {
+        createButton->SetIsLoading(false);
+        createButton->SetIsInteractable(form->IsSubmittable());
+        GuildDialogHelper::Error(*this, alert, GuildTexts::CreateEditError(error.code));
+      }));
+}
+
+void GuildCreate::OnGuildCreated() {
+  RememberJoin(*localPlayerProvider, *timeProvider);
+  if (const auto guilds = GetScene().GetContainer().TryResolve<GuildsUIController>()) guilds->ShowMembersTab();
+  analytics->ReportGenericEvent("CreateGuild", {}, GUILD_SINKS);
+}
+
+bool GuildCreate::OnBackgroundTapped() {
+  if (!Object().IsActive()) return false;
+  return GuildDialogHelper::TakeBackgroundTap(alert);
+}
+
+// ---- The list of guilds ----
+
+void GuildsList::Bind(Binder& b) {
+  b("loading", loading);
+  b("error", error);
+  b("container", container);
+  b("searchInput", searchInput);
+  b("rowTemplate", rowTemplate);
+  b("LoadGuilds", &GuildsList::LoadGuilds);
+  b("SearchGuilds", &GuildsList::SearchGuilds);
+}
+
+void GuildsList::OnEnabled() { LoadGuilds(); }
+
+void GuildsList::OnDestroyed() { *loadNumber = -1; }
+
+void GuildsList::BeforeLoading() {
+  error->SetActive(false);
+  loading->SetActive(true);
+}
+
+void GuildsList::LoadGuilds() {
+  BeforeLoading();
+  const Ref<int64_t> number = loadNumber;
+  const int64_t thisLoad = ++*number;
+  backend->GetGuildsForUser(
+      [this, number, thisLoad](const std::vector<Ref<GuildItemData>>& guilds) {
+        if (*number == thisLoad) Show(guilds);
+      },
+      [this, number, thisLoad](const ErrorData& failure) {
+        if (*number == thisLoad) Fail(failure);
+      });
+}
+
+void GuildsList::SearchGuilds() {
+  const std::string text = searchInput->GetText();
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) return LoadGuilds();
+  BeforeLoading();
+  const Ref<int64_t> number = loadNumber;
+  const int64_t thisLoad = ++*number;
+  backend->SearchGuilds(
+      text,
+      [this, number, thisLoad](const std::vector<Ref<GuildItemData>>& guilds) {
+        if (*number == thisLoad) Show(guilds);
+      },
+      [this, number, thisLoad](const ErrorData& failure) {
+        if (*number == thisLoad) Fail(failure);
+      });
+}
+
+void GuildsList::Show(const std::vector<Ref<GuildItemData>>& guilds) {
+  loading->SetActive(false);
+  for (size_t i = 0; i < guilds.size(); ++i) {
+    TakeRow(rows, i, [this] { return Instantiate<GuildListItem>(rowTemplate, container); })->DisplayGuild(guilds[i]);
+  }
+  HideRowsFrom(rows, guilds.size());
+}
+
+void GuildsList::Fail(const ErrorData& failure) {
+  VortisanLogger::LogWarning("Could not list guilds: " + failure.message);
+  loading->SetActive(false);
+  HideRowsFrom(rows, 0);
+  error->SetActive(true);
+}
+
+// ---- The members tab ----
+
+void GuildMembersProfile::Bind(Binder& b) {
+  b("infoPanel", infoPanel);
+  b("memberList", memberList);
+  b("OnLeaveClicked", &GuildMembersProfile::OnLeaveClicked);
+}
+
+void GuildMembersProfile::OnCreated() { memberList->onLoadCompleted.Add(this, &GuildMembersProfile::OnMembersLoaded); }
+
+void GuildMembersProfile::OnEnabled() {
+  const Ref<ArenaPlayer> local = LocalArenaPlayer(*arena);
+  if (!local || !local->HasGuild() || !local->guildItemData) {
+    if (const auto guilds = GetScene().GetContainer().TryResolve<GuildsUIController>()) guilds->ShowJoinTab();
+    return;
+  }
+  DisplayGuildAndLoadMembers(*local->guildItemData);
+}
+
+void GuildMembersProfile::DisplayGuildAndLoadMembers(const GuildItemData& guild) {
+  shownGuild.Copy(guild);
+  infoPanel->DisplayGuild(shownGuild, true);
+  memberList->StartRoutine(memberList->LoadMembers(shownGuild.guildId, true));
+}
+
+void GuildMembersProfile::OnMembersLoaded(const GuildExtendedData& detail) {
+  infoPanel->OnGuildExtendedDataLoaded(detail);
+}
+
+void GuildMembersProfile::OnLeaveClicked() {
+  alert = CharacterAlertDialog::LoadDialog(
+      {.characterID = ADVISOR,
+       .dialogText = GuildTexts::LeaveConfirmation(shownGuild, intervalChecker->SecondsUntilGuildJoinAllowed()),
+       .okStringLeft = "Leave",
+       .cancelStringLeft = "Cancel",
+       .isAcceptButtonRed = true});
+  if (!alert) return;
+  alert->onAccept.Add(this, &GuildMembersProfile::Leave);
+  alert->onDismiss.Add(this, [this] { alert.Reset(); });
+}
+
+// The player is out of the guild at once; should the call fail, the guild comes back with its tracking, since the
+// player is still one of its members.
+void GuildMembersProfile::Leave() {
+  alert.Reset();
+  gameFlow->SetAllowGuildInteractions(false);
+  const Ref<ArenaPlayer> local = LocalArenaPlayer(*arena);
+  const Ref<GuildItemData> former = local ? local->guildItemData : nullptr;
+  arena->RemoveGuildForLocalPlayer();
+  const Weak<GuildMembersProfile> self = this;
+  IGameFlow* flow = &*gameFlow;
+  ArenaManager* hub = &*arena;
+  backend->LeaveGuild(
+      [this, self, flow] {
+        flow->SetAllowGuildInteractions(true);
+        if (!self) return;
+        analytics->ReportGenericEvent("LeaveGuild", {}, GUILD_SINKS);
+        sceneManager->LoadHomeScene(std::nullopt, LoadingCanvasMode::ShowAndHideAuto);
+      },
+      [this, self, flow, hub, former](const ErrorData& error) {
+        flow->SetAllowGuildInteractions(true);
+        // A server that says the player was in no guild is right to leave them without one.
+        if (former && !former->guildId.empty() && error.code != ErrorCodes::Guilds::NotAMember) {
+          hub->SetGuildForLocalPlayer(former);
+        }
+        if (!self) return;
+        GuildDialogHelper::Error(*this, alert, "");
+        if (const auto guilds = GetScene().GetContainer().TryResolve<GuildsUIController>()) guilds->ShowMembersTab();
+      });
+  if (const auto guilds = GetScene().GetContainer().TryResolve<GuildsUIController>()) guilds->ShowJoinTab();
+}
+
+bool GuildMembersProfile::OnBackgroundTapped() {
+  if (!Object().IsActive()) return false;
+  return GuildDialogHelper::TakeBackgroundTap(alert);
+}
+
+// ---- The tabs ----
+
+void GuildTabs::Bind(Binder& b) {
+  std::vector<Weak<engine::Toggle>> buttons;
+  std::vector<Weak<SceneObject>> items;
+  b("tabButtons", buttons);
+  b("displayItems", items);
+  tabs.clear();
+  for (size_t i = 0; i < buttons.size() && i < items.size(); ++i) tabs.push_back({buttons[i], items[i]});
+}
+
+void GuildTabs::OnCreated() {
+  for (const TabTuple& tab : tabs) tab.tabButton->onValueChanged.Add(this, &GuildTabs::TabToggleChanged);
+}
+
+void GuildTabs::TabToggleChanged(bool isSelected) {
+  if (!isSelected) return;
+  const auto found = std::ranges::find_if(
+      tabs, [](const TabTuple& tab) { return tab.tabButton->IsOn() && tab.tabButton->Object().IsActiveSelf(); });
+  if (found == tabs.end()) return;
+  for (const TabTuple& tab : tabs) tab.displayItem->SetActive(false);
+  found->displayItem->SetActive(true);
+}
+
+void GuildTabs::SelectTabIndex(size_t index) {
+  if (index < tabs.size()) tabs[index].tabButton->SetOn(true);
+}
+
+// ---- The popup ----
+
+void Guilds::Bind(Binder& b) {
+  ModalPopup::Bind(b);
+  b("tabs", tabs);
+  b("createTab", createTab);
+  b("membersTab", membersTab);
+  b("toggles", toggles);
+}
+
+void Guilds::ReloadScreenData() { RefreshShownTabs(); }
+
+bool Guilds::IsMemberTabShown() const {
+  return toggles.size() > static_cast<size_t>(Tab::Members) &&
+         toggles[static_cast<size_t>(Tab::Members)]->Object().IsActiveSelf();
+}
+
+// A player without a guild sees the create and join tabs; a member, the members and events tabs.
+void Guilds::RefreshShownTabs() {
+  const bool inGuild = IsInGuild(*arena);
+  if (IsMemberTabShown() == inGuild && toggles[static_cast<size_t>(inGuild ? Tab::Members : Tab::Create)]->IsOn()) {
+    return;
+  }
+  for (size_t i = 0; i < toggles.size(); ++i) {
+    const bool isMemberTab = i >= static_cast<size_t>(Tab::Members);
+    toggles[i]->Object().SetActive(isMemberTab == inGuild);
+  }
+  const Tab first = inGuild ? Tab::Members : Tab::Create;
+  const auto selected = std::ranges::find_if(
+      toggles, [](const auto& toggle) { return toggle->IsOn() && toggle->Object().IsActiveSelf(); });
+  if (selected == toggles.end()) {
+    tabs->SelectTabIndex(static_cast<size_t>(first));
+  } else {
+    tabs->TabToggleChanged(true);
+  }
+}
+
+void Guilds::ShowTab(Tab tab) {
+  RefreshShownTabs();
+  const bool inGuild = IsInGuild(*arena);
+  const bool isMemberTab = tab == Tab::Members || tab == Tab::Events;
+  if (isMemberTab != inGuild) return;
+  tabs->SelectTabIndex(static_cast<size_t>(tab));
+}
+
+void Guilds::BackgroundTapped() {
+  if (createTab && createTab->OnBackgroundTapped()) return;
+  if (membersTab && membersTab->OnBackgroundTapped()) return;
+  ModalPopup::BackgroundTapped();
+}
+
+// ---- Any guild's profile ----
+
+void GuildProfile::Bind(Binder& b) {
+  ModalPopup::Bind(b);
+  b("infoPanel", infoPanel);
+  b("memberList", memberList);
+  b("joinButton", joinButton);
+  b("requestButton", requestButton);
+  b("okButton", okButton);
+  b("OnJoinClicked", &GuildProfile::OnJoinClicked);
+  b("OnRequestInviteClicked", &GuildProfile::OnRequestInviteClicked);
+}
+
+void GuildProfile::OnCreated() {
+  ModalPopup::OnCreated();
+  memberList->onLoadCompleted.Add(
+      this, [this](const GuildExtendedData& detail) { infoPanel->OnGuildExtendedDataLoaded(detail); });
+}
+
+void GuildProfile::DisplayGuildAndLoadMembers(const Ref<GuildItemData>& guild) {
+  ++summaryLoad;
+  shownGuild.Copy(*guild);
+  infoPanel->DisplayGuild(shownGuild, true);
+  pendingLoads = {.members = true, .summary = false};
+  if (Object().IsActive()) StartLoads();
+}
+
+// Loads run while the popup shows, so one asked for before it opens waits for it.
+void GuildProfile::StartLoads() {
+  if (pendingLoads.members) memberList->StartRoutine(memberList->LoadMembers(shownGuild.guildId, false));
+  if (pendingLoads.summary) StartRoutine(LoadGuildData(shownGuild.guildId));
+  pendingLoads = {};
+}
+
+void GuildProfile::DisplayFromMessageAndLoadMembers(const ArenaMessage& message) {
+  GuildItemData guild;
+  guild.guildId = message.guildId;
+  guild.displayName = message.displayName;
+  guild.description = message.description;
+  guild.banner = message.banner;
+  guild.joinType = static_cast<GuildJoinType>(GuildItemData::UNKNOWN);
+  guild.requiredPower = guild.totalPower = guild.memberCount = GuildItemData::UNKNOWN;
+  shownGuild.Copy(guild);
+  infoPanel->DisplayGuild(shownGuild, true);
+  ++summaryLoad;
+  pendingLoads = {.members = true, .summary = true};
+  if (Object().IsActive()) StartLoads();
+}
+
+// A slower read of a guild that is no longer shown is dropped.
+Task<> GuildProfile::LoadGuildData(std::string guildId) {
+  const int64_t thisLoad = ++summaryLoad;
+  Ref<GuildItemData> guild;
+  try {
+    guild = co_await backend->GetGuildBaseData(guildId);
+  } catch (const std::exception& failure) {
+    VortisanLogger::LogError(Format("Unable to load guild for profile: ${0}", failure.what()));
+    co_return;
+  }
+  if (thisLoad != summaryLoad || !guild) co_return;
+  shownGuild.Copy(*guild);
+  infoPanel->DisplayGuild(shownGuild, false);
+}
+
+// The buttons are chosen once a showing: a member is told so, a player may join an open guild, and asks any other.
+void GuildProfile::ReloadScreenData() {
+  requestButton->SetIsInteractable(true);
+  const bool inGuild = IsInGuild(*arena);
+  const bool canJoin = !inGuild && shownGuild.joinType == GuildJoinType::Open;
+  okButton->SetActive(inGuild);
+  joinButton->Object().SetActive(canJoin);
+  requestButton->Object().SetActive(!inGuild && !canJoin);
+  RefreshJoinButtonStatus();
+  StartLoads();
+  if (!listening) gameFlow->onAllowGuildInteractionsChanged.Add(this, &GuildProfile::RefreshJoinButtonStatus);
+  listening = true;
+}
+
+void GuildProfile::OnDisabled() {
+  ModalPopup::OnDisabled();
+  gameFlow->onAllowGuildInteractionsChanged.RemoveAll(this);
+  listening = false;
+}
+
+void GuildProfile::RefreshJoinButtonStatus() { joinButton->SetIsLoading(!gameFlow->AllowGuildInteractions()); }
+
+void GuildProfile::OnJoinClicked() {
+  if (const int64_t seconds = intervalChecker->SecondsUntilGuildJoinAllowed(); seconds > 0) {
+    GuildDialogHelper::Error(*this, alert, GuildTexts::IntervalConditionNotMet(seconds, false));
+    return;
+  }
+  const Ref<Player> player = localPlayerProvider->LocalPlayer();
+  if (!player || !player->AreGuildsUnlocked()) {
+    if (const auto screens = MapScreensManager::Instance()) screens->ShowGuildGuardPopup();
+    return;
+  }
+  gameFlow->SetAllowGuildInteractions(false);
+  const auto joined = MakeRef<GuildItemData>();
+  joined->Copy(shownGuild);
+  IGameFlow* flow = &*gameFlow;
+  backend->JoinGuild(
+      joined->guildId, "",
+      [this, self = Weak<GuildProfile>(this), flow, joined] {
+        flow->SetAllowGuildInteractions(true);
+        if (!self) return;
+        arena->SetGuildForLocalPlayer(joined);
+        analytics->ReportGenericEvent("JoinGuild", {{"Source", "GuildProfile"}}, GUILD_SINKS);
+        RememberJoin(*localPlayerProvider, *timeProvider);
+        if (const auto dialog =
+                GuildDialogHelper::Say(*this, alert, GuildTexts::Joined(joined->displayName), "LETS GO")) {
+          dialog->onDismiss.Add(this, [this] { LoadGuildScene(*sceneManager); });
+        }
+      },
+      [this, self = Weak<GuildProfile>(this), flow](const ErrorData& error) {
+        flow->SetAllowGuildInteractions(true);
+        if (self) GuildDialogHelper::Error(*this, alert, GuildTexts::JoinError(error.code));
+      });
+}
+
+void GuildProfile::OnRequestInviteClicked() {
+  const Ref<Player> player = localPlayerProvider->LocalPlayer();
+  if (!player || !player->AreGuildsUnlocked()) {
+    if (const auto screens = MapScreensManager::Instance()) screens->ShowGuildGuardPopup();
+    return;
+  }
+  requestButton->SetIsLoading(true);
+  backend->RequestInviteToGuild(shownGuild.guildId,
+                                Guarded(this,
+                                        [this] {
+                                          requestButton->SetIsLoading(false);
+                                          requestButton->SetIsInteractable(false);
+                                          GuildDialogHelper::Say(*this, alert, GuildTexts::REQUEST_SENT, "GREAT!");
+                                        }),
+                                Guarded(this, [this](const ErrorData& error) {
+                                  requestButton->SetIsLoading(false);
+                                  GuildDialogHelper::Error(*this, alert, GuildTexts::RequestInviteError(error.code));
+                                }));
+}
+
+void GuildProfile::BackgroundTapped() {
+  if (GuildDialogHelper::TakeBackgroundTap(alert)) return;
+  ModalPopup::BackgroundTapped();
+}
+
+}  // namespace velmora

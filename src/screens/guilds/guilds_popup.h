@@ -1,0 +1,249 @@
+#pragma once
+
+#include <vector>
+
+#include "core/async/task.h"
+#include "core/di/inject.h"
+#include "engine/view.h"
+#include "game/guilds/guild_form.h"
+#include "screens/guilds/guild_widgets.h"
+#include "screens/ui/stack/modal_popup.h"
+
+namespace velmora {
+
+class ArenaManager;
+class BigActionButton;
+class CharacterAlertDialog;
+class IAnalyticsManager;
+class IFirebaseManager;
+class IGameFlow;
+class IGameSceneManager;
+class IGuildChangeIntervalChecker;
+class ILocalPlayerProvider;
+class ITimeProvider;
+struct ArenaMessage;
+struct ErrorData;
+
+namespace engine {
+class TextInput;
+class Toggle;
+}  // namespace engine
+
+// The guild's advisor says it; a dismissal forgets it as the screen's open alert, so that a back tap never reaches a
+// closed dialog.
+namespace GuildDialogHelper {
+
+// `held` belongs to `owner`.
+Weak<CharacterAlertDialog> Say(Component& owner, Weak<CharacterAlertDialog>& held, const std::string& text,
+                               const std::string& button);
+// The code's own text, or the general one.
+Weak<CharacterAlertDialog> Error(Component& owner, Weak<CharacterAlertDialog>& held, const std::string& text);
+void NotInAnyGuild();
+// Hands a tap to an open alert; false when there is none.
+bool TakeBackgroundTap(Weak<CharacterAlertDialog>& held);
+
+}  // namespace GuildDialogHelper
+
+// The form of a guild being founded or edited.
+class GuildInfoForm : public Component {
+ public:
+  void Bind(Binder& b) override;
+  // A blank guild under a banner drawn at random.
+  void DisplayDefaultValues();
+  void InitWithGuildData(const GuildItemData& guild);
+  void RefreshDisplay();
+  void ChangeBanner(const GuildBannerData& banner);
+  void ShiftTypeRight() { ShiftGuildTypeField(1); }
+  void ShiftTypeLeft() { ShiftGuildTypeField(-1); }
+  void PowerRight() { ShiftPower(1); }
+  void PowerLeft() { ShiftPower(-1); }
+  const GuildItemData& GuildData() const { return form.Guild(); }
+  bool IsSubmittable() const { return form.IsSubmittable(); }
+
+  Event<bool> onSubmittableChanged;
+
+ protected:
+  void OnCreated() override;
+  void OnEnabled() override;
+
+ private:
+  void UpdateSubmittable();
+  void ShiftGuildTypeField(int step);
+  void ShiftPower(int step);
+
+  GuildForm form;
+  bool isSubmittable = false;
+  Weak<engine::TextInput> nameInput, descriptionInput, powerInput;
+  Weak<Text> joinTypeText;
+  Weak<GuildBanner> banner;
+};
+
+// The create tab: the form, and the button that founds the guild for its price in gold.
+class GuildCreate : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void OnCreateGuildPressed();
+  bool OnBackgroundTapped();
+  Weak<GuildInfoForm> Form() const { return form; }
+
+ protected:
+  void OnCreated() override;
+  void OnEnabled() override;
+
+ private:
+  void CreateGuild();
+  void OnGuildCreated();
+
+  Weak<BigActionButton> createButton;
+  Weak<GuildInfoForm> form;
+  Weak<CharacterAlertDialog> alert;
+  Inject<ILocalPlayerProvider> localPlayerProvider;
+  Inject<IGuildChangeIntervalChecker> intervalChecker;
+  Inject<IFirebaseManager> backend;
+  Inject<ITimeProvider> timeProvider;
+  Inject<IAnalyticsManager> analytics;
+};
+
+// The join tab: the guilds the server offers, or those whose names hold the search.
+class GuildsList : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void LoadGuilds();
+  void SearchGuilds();
+  const std::vector<Weak<GuildListItem>>& Rows() const { return rows; }
+
+ protected:
+  void OnEnabled() override;
+  void OnDestroyed() override;
+
+ private:
+  void BeforeLoading();
+  void Show(const std::vector<Ref<GuildItemData>>& guilds);
+  void Fail(const ErrorData& error);
+
+  Weak<SceneObject> loading, error, container;
+  Weak<engine::TextInput> searchInput;
+  TemplateRef rowTemplate;
+  std::vector<Weak<GuildListItem>> rows;
+  // Answers to a list that is gone, or to a load that another overtook, change nothing.
+  Ref<int64_t> loadNumber = MakeRef<int64_t>(0);
+  Inject<IFirebaseManager> backend;
+};
+
+// The members tab: the player's own guild, its members, and leaving it.
+class GuildMembersProfile : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void DisplayGuildAndLoadMembers(const GuildItemData& guild);
+  void OnLeaveClicked();
+  bool OnBackgroundTapped();
+  const GuildItemData& ShownGuild() const { return shownGuild; }
+
+ protected:
+  void OnCreated() override;
+  void OnEnabled() override;
+
+ private:
+  void Leave();
+  void OnMembersLoaded(const GuildExtendedData& detail);
+
+  Weak<GuildDetailedInfoPanel> infoPanel;
+  Weak<GuildMemberList> memberList;
+  GuildItemData shownGuild;
+  Weak<CharacterAlertDialog> alert;
+  Inject<ArenaManager> arena;
+  Inject<IGameFlow> gameFlow;
+  Inject<IFirebaseManager> backend;
+  Inject<IGuildChangeIntervalChecker> intervalChecker;
+  Inject<IGameSceneManager> sceneManager;
+  Inject<IAnalyticsManager> analytics;
+};
+
+// Shows the content of the first visible tab that is on.
+class GuildTabs : public Component {
+ public:
+  struct TabTuple {
+    Weak<engine::Toggle> tabButton;
+    Weak<SceneObject> displayItem;
+  };
+
+  void Bind(Binder& b) override;
+  void TabToggleChanged(bool isSelected);
+  void SelectTabIndex(size_t index);
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  std::vector<TabTuple> tabs;
+};
+
+// The guild popup: founding and joining for a player without a guild, the members and the guild's events for a
+// member.
+class Guilds : public ModalPopup {
+ public:
+  enum class Tab { Create = 0, Join = 1, Members = 2, Events = 3 };
+
+  void Bind(Binder& b) override;
+  void ReloadScreenData() override;
+  void BackgroundTapped() override;
+  void RefreshShownTabs();
+  void ShowTab(Tab tab);
+  bool IsMemberTabShown() const;
+
+ private:
+  Weak<GuildTabs> tabs;
+  Weak<GuildCreate> createTab;
+  Weak<GuildMembersProfile> membersTab;
+  std::vector<Weak<engine::Toggle>> toggles;
+  Inject<ArenaManager> arena;
+};
+
+// Any guild, with its members, and the way into it: joining an open guild, asking an invite-only one for an
+// invitation. Opened from a list, a player's profile or an invitation.
+class GuildProfile : public ModalPopup {
+ public:
+  void Bind(Binder& b) override;
+  void DisplayGuildAndLoadMembers(const Ref<GuildItemData>& guild);
+  // From an invitation, before the guild's summary is known; the summary follows.
+  void DisplayFromMessageAndLoadMembers(const ArenaMessage& message);
+  void ReloadScreenData() override;
+  void BackgroundTapped() override;
+  void OnJoinClicked();
+  void OnRequestInviteClicked();
+  const GuildItemData& ShownGuild() const { return shownGuild; }
+
+ protected:
+  void OnCreated() override;
+  void OnDisabled() override;
+
+ private:
+  void RefreshJoinButtonStatus();
+  void StartLoads();
+  Task<> LoadGuildData(std::string guildId);
+
+  struct Loads {
+    bool members = false;
+    bool summary = false;
+  };
+
+  Weak<GuildDetailedInfoPanel> infoPanel;
+  Weak<GuildMemberList> memberList;
+  Weak<BigActionButton> joinButton, requestButton;
+  Weak<SceneObject> okButton;
+  GuildItemData shownGuild;
+  int64_t summaryLoad = 0;
+  Loads pendingLoads;
+  bool listening = false;
+  Weak<CharacterAlertDialog> alert;
+  Inject<ArenaManager> arena;
+  Inject<IGameFlow> gameFlow;
+  Inject<IFirebaseManager> backend;
+  Inject<IGuildChangeIntervalChecker> intervalChecker;
+  Inject<IGameSceneManager> sceneManager;
+  Inject<ILocalPlayerProvider> localPlayerProvider;
+  Inject<ITimeProvider> timeProvider;
+  Inject<IAnalyticsManager> analytics;
+};
+
+}  // namespace velmora

@@ -1,0 +1,61 @@
+#include "screens/guilds/guilds_ui_controller.h"
+
+#include "core/di/container.h"
+#include "engine/templates/component_registry.h"
+#include "game/arena/arena_message.h"
+#include "game/guilds/guild_change_interval_checker.h"
+#include "game/social/guilds/guild_item_data.h"
+
+namespace velmora {
+
+Task<> GuildsUIController::Show(VoidPayload payload, ShowOptions options) {
+  co_await AbstractUIController::Show(payload, std::move(options));
+}
+
+Task<> GuildsUIController::ShowTab(Guilds::Tab tab) {
+  co_await AbstractUIController::Show({}, {});
+  if (view) view->ShowTab(tab);
+}
+
+Weak<GuildProfile> GuildsUIController::Profile() const {
+  return view ? view->GetScene().Root().GetInChildren<GuildProfile>(Search::IncludeInactive) : nullptr;
+}
+
+Task<> GuildsUIController::ShowGuildProfile(Ref<GuildItemData> guild) {
+  co_await AbstractUIController::Show({}, {.shouldOnlyLoad = true});
+  const Weak<GuildProfile> profile = Profile();
+  if (!profile || !guild) co_return;
+  profile->DisplayGuildAndLoadMembers(guild);
+  profile->Show();
+}
+
+Task<> GuildsUIController::ShowGuildProfileFromMessage(Ref<ArenaMessage> message) {
+  co_await AbstractUIController::Show({}, {.shouldOnlyLoad = true});
+  const Weak<GuildProfile> profile = Profile();
+  if (!profile || !message) co_return;
+  profile->DisplayFromMessageAndLoadMembers(*message);
+  profile->Show();
+}
+
+void InstallGuilds(Container& container) {
+  container.Bind<GuildChangeIntervalChecker>().As<IGuildChangeIntervalChecker>();
+  container.Bind<GuildsUIController>().As<GuildsUIController, IGuildsUIController>();
+}
+
+void RegisterGuildViews(Container& container) {
+  auto& views = container.Resolve<engine::ComponentRegistry>();
+  views.Add<Power>("Power");
+  views.Add<GuildListItem>("GuildListItem");
+  views.Add<GuildDetailedInfoPanel>("GuildDetailedInfoPanel");
+  views.Add<GuildMemberListItem>("GuildMemberListItem");
+  views.Add<GuildMemberList>("GuildMemberList");
+  views.Add<GuildInfoForm>("GuildInfoForm");
+  views.Add<GuildCreate>("GuildCreate");
+  views.Add<GuildsList>("GuildsList");
+  views.Add<GuildMembersProfile>("GuildMembersProfile");
+  views.Add<GuildTabs>("GuildTabs");
+  views.Add<Guilds>("Guilds");
+  views.Add<GuildProfile>("GuildProfile");
+}
+
+}  // namespace velmora
