@@ -159,6 +159,10 @@ TEST(Journeys, APlayerBuysTheStarterPackFromItsBubbleThroughTheStoreOnceAndItsBu
   Play({"offers.drive", 1, "late_game.json"});
 }
 
+TEST(Journeys, APlayerBuysADailyPackThroughTheStoreAndCollectsEachDayOnceWhenItComesAcrossARestart) {
+  Play({"daily_pack.drive", 1, "late_game.json"});
+}
+
 TEST(Journeys, TheGemFairAddsHalfAgainToOneDiamondPackAndIsUsedUpByIt) {
   Play({"shop_sale.drive", 1, "late_game.json"});
 }

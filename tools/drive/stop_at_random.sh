@@ -18,7 +18,7 @@ trap 'rm -rf "$work"' EXIT
 plays=${PLAYS:-"castle_level_up.drive:castle_ready.json treasury_chest.drive:treasury_chest.json late_game.drive:late_game.json
 expedition.drive:late_game.json first_stage.drive:- prologue.drive:- mine_capture.drive:late_game.json
 daily_quests.drive:story_done.json landfall.drive:mid_story.json summon.drive:late_game.json
-shop.drive:late_game.json"}
+shop.drive:late_game.json daily_pack.drive:late_game.json"}
 count=$(echo $plays | wc -w)
 
 # What the player holds (a balance is what was earned less what was spent), as one line: a new game, a lost reward or a reward paid twice changes it.
@@ -60,11 +60,12 @@ while [ "$round" -lt "$rounds" ]; do
   wait "$game" 2>/dev/null || true
   [ -f "$data/PlayerSavedData.sd" ] || { echo "round $round ($play, ${delay}s): no save yet"; continue; }
   before=$(holdings "$data") || { fail "the save left by the kill does not read"; continue; }
-  # Store purchases approved and not yet granted in the save; the shop journey buys only the pouch of 150 diamonds.
+  # Store purchases approved and not yet granted in the save; of those that pay diamonds, the shop journey buys only the
+  # pouch of 150 (the daily pack's journey buys a pack, which pays by the day).
   ungranted=0
   if [ -f "$data/store_receipts.json" ]; then
     granted=$(base64 -d "$data/PlayerSavedData.sd" | gunzip | jq -c '.playerData.grantedStoreReceipts // []')
-    ungranted=$(jq --argjson granted "$granted" '[.receipts[] | select(.transactionId as $t | $granted | index($t) | not)] | length' "$data/store_receipts.json")
+    ungranted=$(jq --argjson granted "$granted" '[.receipts[] | select(.productId == "diamonds.1" and (.transactionId as $t | $granted | index($t) | not))] | length' "$data/store_receipts.json")
   fi
   stopped=$((stopped + 1))
   # The phone is opened again later than any time that the journey skipped ahead to. Rewards that the kill left

@@ -2,13 +2,17 @@
 #include "game/data/game_static_data_container.h"
 #include "game/data/offers/offer_data.h"
 #include "game/data/offers/offer_layout_config.h"
+#include "game/data/progression/character_progression_config.h"
 #include "game/player/player_test.h"
 #include "game/save/i_purchased_offers.h"
+#include "game/shop/forge/forge_configuration.h"
 #include "game/shop/offers/offer_layout_dto.h"
 #include "game/shop/offers/offers_view_model.h"
 
 namespace velmora {
 namespace {
+
+using testing::Contains;
 
 class OffersTest : public PlayerTest {
  protected:
@@ -86,6 +90,69 @@ TEST_F(OffersTest, TheDefaultLayoutPutsTheHeroBetweenTheGoldAndTheDiamonds) {
   EXPECT_EQ(twoRewards.AmountInStock(), 2);
   for (int i = 0; i < 3; ++i) Get<IPurchasedOffers>().IncrementPurchaseCount("hero");
   EXPECT_EQ(twoRewards.AmountInStock(), 0) << "bought more often than it allows: none left, never fewer";
+}
+
+TEST_F(OffersTest, AnArtifactsOfferIsShownWithTheAnvilOfItsTierAndItsTwoRowsKeepGoldApart) {
+  DefineItem(ItemType::Anvil, ForgeConfiguration::EPIC_ANVIL_ID, 1);
+  const auto layout = MakeRef<OfferLayoutDto>();
+  layout->type = "artifacts";
+  layout->characterId = ARCHER;
+  const auto data = MakeRef<OfferData>();
+  data->id = "artifacts.2";
+  data->tier = 3;
+  data->layout = {layout};
+  data->rewards = {Reward(RewardType::gold, 500), Reward(RewardType::hero, 1001, SWORDSMAN),
+                   Reward(RewardType::item, 1, 1)};
+  OfferPanelViewModel viewModel(MakeRef<Offer>(data, clock, nullptr), &Get<IPurchasedOffers>());
+  const OfferLayoutConfig config{.type = "artifacts"};
+  ASSERT_TRUE(viewModel.Init(&config));
+  const auto& cells = viewModel.RewardCells();
+  ASSERT_EQ(cells.size(), 6u);
+  EXPECT_EQ(cells[4], data->rewards[0]) << "gold in its own cell";
+  EXPECT_FALSE(cells[0]) << "where the gold was met again, the cell stays empty";
+  EXPECT_EQ(cells[1], data->rewards[1]);
+  EXPECT_EQ(cells[2], data->rewards[2]);
+  EXPECT_FALSE(cells[3] || cells[5]);
+  ASSERT_TRUE(viewModel.Item());
+  EXPECT_EQ(viewModel.Item()->itemId, ForgeConfiguration::EPIC_ANVIL_ID);
+  ASSERT_TRUE(viewModel.DisplayedCharacter());
+  EXPECT_EQ(viewModel.DisplayedCharacter()->BaseId(), ARCHER);
+  ASSERT_TRUE(viewModel.CharacterSettings());
+
+  data->tier = 5;
+  OfferPanelViewModel legendary(MakeRef<Offer>(data, clock, nullptr), &Get<IPurchasedOffers>());
+  EXPECT_FALSE(legendary.Init(&config)) << "no such anvil in the catalogue";
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Invalid item data for item id: 602")));
+}
+
+TEST_F(OffersTest, AHeroUpgradeOfferShowsTheHeroAsItsOrbsAndBooksWouldLeaveIt) {
+  const int32_t twoRanks = CharacterProgressionConfig::GetRankConfig(1).OrbsToRankUp() +
+                           CharacterProgressionConfig::GetRankConfig(2).OrbsToRankUp();
+  const Ref<ConsumableItemData> book = DefineItem(ItemType::XP, 900, 40);
+  const auto layout = MakeRef<OfferLayoutDto>();
+  layout->type = "upgrade.hero";
+  layout->text = "Stronger at once";
+  const auto data = MakeRef<OfferData>();
+  data->id = "upgrade.hero.1";
+  data->layout = {layout};
+  data->rewards = {Reward(RewardType::evoItem, twoRanks + 1, SWORDSMAN), Reward(RewardType::item, 3, 900)};
+  OfferPanelViewModel viewModel(MakeRef<Offer>(data, clock, nullptr), &Get<IPurchasedOffers>());
+  const OfferLayoutConfig config{.type = "upgrade.hero"};
+  ASSERT_TRUE(viewModel.Init(&config));
+  const Ref<Character> shown = viewModel.DisplayedCharacter();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->BaseId(), SWORDSMAN) << "the hero of the first orbs";
+  EXPECT_EQ(shown->Rank(), 3) << "two ranks paid, the orb left over pays for none";
+  Character ranked(SWORDSMAN, 1);
+  ranked.RankUpCharacter();
+  ranked.RankUpCharacter();
+  EXPECT_EQ(shown->TotalXp(), ranked.TotalXp() + 3 * book->value) << "and the experience of its books";
+  EXPECT_EQ(viewModel.Text(), "Stronger at once");
+
+  data->rewards = {Reward(RewardType::gold, 100)};
+  OfferPanelViewModel noOrbs(MakeRef<Offer>(data, clock, nullptr), &Get<IPurchasedOffers>());
+  EXPECT_FALSE(noOrbs.Init(&config));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No evo items found with a valid character id found!")));
 }
 
 TEST_F(OffersTest, ABoughtOfferLeavesItsBubbleAndTheSavedRecordIsTheOneBought) {

@@ -5,9 +5,16 @@
 
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
+#include "game/data/consts/character_consts.h"
 #include "game/data/consts/shop_consts.h"
+#include "game/data/data_loader.h"
 #include "game/data/offers/offer_layout_config.h"
+#include "game/data/progression/character_progression_config.h"
+#include "game/heroes/character.h"
+#include "game/player/items/consumable_item_data.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/progress/seasons/i_season_manager.h"
+#include "game/progress/seasons/season.h"
 #include "game/save/i_purchased_offers.h"
 #include "game/save/shops/player_rewards_pack_data.h"
 #include "game/shop/forge/forge_configuration.h"
@@ -155,7 +162,7 @@ class CharacterOfferPanelLayout : public GenericOfferPanelLayout {
     if (!GenericOfferPanelLayout::SpecificInit(config, rewards, tier)) return false;
     characterId = layout->characterId;
     if (characterId == -1 || characterId == 0) return ReportError(Format("Invalid character id: {0}", characterId));
-    return true;
+    return MakeDisplayHero(characterId, Format("Unexpected Character is null!, characterId: {0}", characterId));
   }
 };
 
@@ -202,8 +209,9 @@ class ArtifactsOfferPanelLayout : public TwoRowsOfferPanelLayout {
     constexpr std::array BLACKSMITHS = {1005, 1006, 1007};
     item =
         layout->item.size() == 1 ? layout->item.front() : MakeRef<PlayerReward>(RewardType::item, 1, ANVILS.at(rank));
+    if (!item->ItemData()) return ReportError(Format("Invalid item data for item id: {0}", item->itemId));
     characterId = layout->characterId == -1 || layout->characterId == 0 ? BLACKSMITHS.at(rank) : layout->characterId;
-    return true;
+    return MakeDisplayHero(characterId, Format("Invalid character id: {0}", characterId));
   }
 };
 
@@ -217,6 +225,22 @@ class UpgradeHeroOfferPanelLayout : public TwoRowsOfferPanelLayout {
     characterId = layout->characterId;
     if (characterId == -1 || characterId == 0) characterId = Offer::GetFirstEvoItemCharacterId(offer->RewardList());
     if (characterId == -1) return ReportError("No evo items found with a valid character id found!");
+    if (!MakeDisplayHero(characterId, Format("CharacterId given is invalid: {0}", characterId))) return false;
+    // The hero as the offer leaves it: every rank its orbs pay for, and the experience of its books.
+    const Rewards& given = offer->RewardList();
+    const auto orbs = std::ranges::find(given, RewardType::evoItem, &PlayerReward::rewardType);
+    int32_t orbsLeft = orbs != given.end() ? (*orbs)->amount : 0;
+    while (character->Rank() < GameConsts::Characters::MAX_RANK) {
+      const int32_t cost = CharacterProgressionConfig::GetRankConfig(character->Rank()).OrbsToRankUp();
+      if (cost <= 0 || orbsLeft < cost) break;
+      orbsLeft -= cost;
+      character->RankUpCharacter();
+    }
+    const auto books = std::ranges::find_if(given, [](const Ref<PlayerReward>& r) { return r->IsXpItem(); });
+    if (books != given.end()) {
+      if (const Ref<ConsumableItemData> book = (*books)->ItemData())
+        character->GainExperience((*books)->amount * book->value, ExperienceSource::OfferReward);
+    }
     text = layout->text;
     if (text.empty()) return ReportError("Text is null or empty!");
     return true;
@@ -282,13 +306,32 @@ Rewards AbstractOfferPanelLayout::OtherRewards(const Rewards& rewards) {
   return others;
 }
 
+bool AbstractOfferPanelLayout::MakeDisplayHero(int32_t baseId, const std::string& message) {
+  if (!DataLoader::GetCharactersBaseDataByID(baseId)) return ReportError(message);
+  character = MakeRef<Character>(baseId, 1);
+  return true;
+}
+
+const OfferCharacterSettings* AbstractOfferPanelLayout::CharacterSettings() const {
+  return character ? &layout->characterSettings : nullptr;
+}
+
 bool AbstractOfferPanelLayout::ReportError(const std::string& message) const {
   VortisanLogger::LogError(Format("{0} Error: {1} offer: {2}", expectedType, message, offer->UniqueIdWithFallback()));
   return false;
 }
 
-OfferPanelViewModel::OfferPanelViewModel(Ref<Offer> offer, IPurchasedOffers* purchasedOffers)
-    : offer(std::move(offer)), layout(ChooseLayout(this->offer)), purchasedOffers(purchasedOffers) {}
+OfferPanelViewModel::OfferPanelViewModel(Ref<Offer> offer, IPurchasedOffers* purchasedOffers,
+                                         const ISeasonManager* seasonManager)
+    : offer(std::move(offer)),
+      layout(ChooseLayout(this->offer)),
+      purchasedOffers(purchasedOffers),
+      seasonManager(seasonManager) {}
+
+bool OfferPanelViewModel::IsHolidayTitleDecorationEnabled() const {
+  const Ref<Season> season = seasonManager ? seasonManager->CurrentSeason() : nullptr;
+  return season && season->HasSpecialUI();
+}
 
 std::string OfferPanelViewModel::PriceText() const {
   return offer->Currency() == PurchaseCurrency::Fiat ? offer->LocalizedPrice()

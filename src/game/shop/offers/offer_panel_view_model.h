@@ -11,7 +11,9 @@
 
 namespace velmora {
 
+class Character;
 class IPurchasedOffers;
+class ISeasonManager;
 struct OfferCharacterSettings;
 struct OfferLayoutConfig;
 struct OfferLayoutDto;
@@ -33,6 +35,10 @@ class AbstractOfferPanelLayout {
   const Ref<PlayerReward>& Item() const { return item; }
   const std::string& Text() const { return text; }
   int32_t CharacterId() const { return characterId; }
+  // The hero that the panel draws beside its cells, at the rank the offer would leave it; empty for none.
+  const Ref<Character>& DisplayedCharacter() const { return character; }
+  // Where the panel draws that hero; empty when the layout draws none.
+  const OfferCharacterSettings* CharacterSettings() const;
 
  protected:
   virtual int32_t RewardCellsCount() const { return 0; }
@@ -42,6 +48,8 @@ class AbstractOfferPanelLayout {
   // Every gold reward into the gold cell and every diamond reward into the diamonds cell; -1 takes none.
   void PlaceGoldAndDiamonds(const Rewards& rewards, int32_t goldSlot, int32_t diamondsSlot);
   bool ReportError(const std::string& message) const;
+  // A hero of that base id at level 1 and rank 1, owned by nobody; false, with `message` reported, for no such hero.
+  bool MakeDisplayHero(int32_t baseId, const std::string& message);
   static Rewards OtherRewards(const Rewards& rewards);
 
   Ref<Offer> offer;
@@ -51,6 +59,7 @@ class AbstractOfferPanelLayout {
   Ref<PlayerReward> item;
   std::string text;
   int32_t characterId = 0;
+  Ref<Character> character;
 };
 
 class IOfferPanelViewModel {
@@ -65,6 +74,7 @@ class IOfferPanelViewModel {
   virtual std::string PriceText() const = 0;
   virtual int32_t AmountInStock() const = 0;
   virtual bool HasMoreIndicator() const = 0;
+  virtual bool IsHolidayTitleDecorationEnabled() const = 0;
   virtual std::string TitleText() const = 0;
   virtual std::string SubtitleText() const = 0;
   virtual std::string RibbonText() const = 0;
@@ -72,6 +82,8 @@ class IOfferPanelViewModel {
   virtual std::string Background() const = 0;
   // The hero that the panel shows, by base id; 0 for none.
   virtual int32_t CharacterId() const = 0;
+  virtual Ref<Character> DisplayedCharacter() const = 0;
+  virtual const OfferCharacterSettings* CharacterSettings() const = 0;
   virtual Ref<PlayerReward> Item() const = 0;
   virtual std::string Text() const = 0;
 };
@@ -79,7 +91,8 @@ class IOfferPanelViewModel {
 // What every offer panel reads: the offer, its layout of cells, its texts and its stock.
 class OfferPanelViewModel : public IOfferPanelViewModel, public Tracked {
  public:
-  OfferPanelViewModel(Ref<Offer> offer, IPurchasedOffers* purchasedOffers);
+  OfferPanelViewModel(Ref<Offer> offer, IPurchasedOffers* purchasedOffers,
+                      const ISeasonManager* seasonManager = nullptr);
 
   bool Init(const OfferLayoutConfig* config) override { return layout->Init(config); }
   const Ref<Offer>& GetOffer() const override { return offer; }
@@ -88,12 +101,16 @@ class OfferPanelViewModel : public IOfferPanelViewModel, public Tracked {
   // Never below 0, also for an offer bought more often than it allows.
   int32_t AmountInStock() const override;
   bool HasMoreIndicator() const override;
+  // While the season dresses the game for its holiday.
+  bool IsHolidayTitleDecorationEnabled() const override;
   std::string TitleText() const override { return offer->ToString(); }
   std::string SubtitleText() const override;
   std::string RibbonText() const override { return offer->Data().ribbon; }
   std::string LayoutType() const override;
   std::string Background() const override;
   int32_t CharacterId() const override { return layout->CharacterId(); }
+  Ref<Character> DisplayedCharacter() const override { return layout->DisplayedCharacter(); }
+  const OfferCharacterSettings* CharacterSettings() const override { return layout->CharacterSettings(); }
   Ref<PlayerReward> Item() const override { return layout->Item(); }
   std::string Text() const override { return layout->Text(); }
 
@@ -101,6 +118,7 @@ class OfferPanelViewModel : public IOfferPanelViewModel, public Tracked {
   Ref<Offer> offer;
   std::unique_ptr<AbstractOfferPanelLayout> layout;
   IPurchasedOffers* purchasedOffers;
+  const ISeasonManager* seasonManager;
 };
 
 }  // namespace velmora

@@ -16,6 +16,7 @@
 #include "game/player/player.h"
 #include "game/progress/kingdom/i_player_kingdom_level_manager.h"
 #include "game/progress/saga/i_game_progress_manager.h"
+#include "game/progress/seasons/i_season_manager.h"
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
 #include "game/save/i_purchased_offers.h"
 #include "game/save/player_data.h"
@@ -214,7 +215,7 @@ Ref<IOfferPanelViewModel> OffersViewModel::CreateOfferLayoutViewModel(const Ref<
                                               PushMode::PushIgnoringLock);
   const ScopeGuard pop(
       [this] { viewingContexts->PopContext(PlayerViewingContextSource::OffersViewModelCreateOfferLayoutViewModel); });
-  const auto viewModel = MakeRef<OfferPanelViewModel>(offer, &*purchasedOffers);
+  const auto viewModel = MakeRef<OfferPanelViewModel>(offer, &*purchasedOffers, seasonManager.TryGet());
   const Ref<OfferLayoutConfig> config = layoutConfigs->GetByType(viewModel->LayoutType());
   return viewModel->Init(config.Get()) ? Ref<IOfferPanelViewModel>(viewModel) : nullptr;
 }

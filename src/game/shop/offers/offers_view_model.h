@@ -22,6 +22,7 @@ class ILocalPlayerProvider;
 class IPlayerKingdomLevelManager;
 class IPlayerViewingContextManager;
 class IPurchasedOffers;
+class ISeasonManager;
 class ITimeProvider;
 class IUnlockConditionsManager;
 struct AllOfferLayoutConfigs;
@@ -127,6 +128,7 @@ class OffersViewModel : public IOffersViewModel, public IInitializable, public I
   Inject<ITimeProvider> timeProvider;
   Inject<AllOfferLayoutConfigs> layoutConfigs;
   Inject<IPlayerViewingContextManager> viewingContexts;
+  Inject<ISeasonManager> seasonManager;
 
   std::vector<Ref<Offer>> registered;
   std::vector<CategorizedOffers> shopOffers;

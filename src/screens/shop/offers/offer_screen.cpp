@@ -7,6 +7,7 @@
 #include "game/data/consts/shop_consts.h"
 #include "game/tutorials/i_tutorial_service.h"
 #include "screens/shop/offers/offer_panel_view.h"
+#include "screens/shop/shop/purchase_calendar.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
@@ -59,6 +60,15 @@ void OfferScreenView::Bind(Binder& b) {
   IAPModalPopup::Bind(b);
   b("offerPanelContainer", offerPanelContainer);
   b("salePanel", salePanel);
+  b("purchaseCalendar", purchaseCalendar);
+}
+
+void OfferScreenView::BackgroundTapped() {
+  if (purchaseCalendar && purchaseCalendar->IsDisplayedInStack()) {
+    purchaseCalendar->Close();
+    return;
+  }
+  IAPModalPopup::BackgroundTapped();
 }
 
 void OfferScreenView::OnCreated() {
@@ -75,6 +85,7 @@ void OfferScreenView::OnDestroyed() {
 void OfferScreenView::DestroyActivePanel() {
   if (activePanel) {
     activePanel->PanelView()->OnOfferClicked.Remove(this, &OfferScreenView::OfferClicked);
+    StopListening(*activePanel->PanelView());
     activePanel->Object().Destroy();
   }
   activePanel.Reset();
@@ -88,6 +99,7 @@ void OfferScreenView::SetupOffer(Ref<IOfferPanelViewModel> viewModel) {
   activePanel = panelFactory->Create(viewModel->LayoutType(), *offerPanelContainer);
   if (!activePanel) return;
   activePanel->PanelView()->OnOfferClicked.Add(this, &OfferScreenView::OfferClicked);
+  Listen(*activePanel->PanelView());
   activePanel->PanelView()->ShowOffer(std::move(viewModel));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/view.h"
 #include "game/shop/live_sale_data.h"
 #include "game/shop/offers/offer_panel_view_model.h"
+#include "screens/shop/offers/offer_panel_view.h"
 #include "screens/shop/store/iap_modal_popup.h"
 #include "screens/ui/controllers/abstract_ui_controller.h"
 
@@ -34,7 +35,7 @@ class SalePanel : public Component {
 };
 
 // One offer, or one sale, over the scene.
-class OfferScreenView : public IAPModalPopup {
+class OfferScreenView : public IAPModalPopup, public OfferPanelListener {
  public:
   void Bind(Binder& b) override;
   void UpdatePayload(VoidPayload) {}
@@ -51,6 +52,7 @@ class OfferScreenView : public IAPModalPopup {
   void DestroyActivePanel();
   void OfferClicked(const Ref<Offer>& offer) { PurchaseIAP(offer); }
   void SaleClosed() { CloseIfShowing(); }
+  void BackgroundTapped() override;
 
   Inject<IOfferPanelPrefabFactory> panelFactory;
   Weak<SceneObject> offerPanelContainer;

@@ -2,11 +2,14 @@
 
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
+#include "game/shop/offers/daily_pack_collector.h"
+#include "screens/shop/offers/offer_character.h"
 #include "screens/shop/offers/offer_panel_view.h"
 #include "screens/shop/offers/offer_screen.h"
 #include "screens/shop/offers/offers_bubble_view.h"
 #include "screens/shop/offers/seasonal_brew_packs_views.h"
 #include "screens/shop/shop/confirm_purchase.h"
+#include "screens/shop/shop/purchase_calendar.h"
 #include "screens/shop/shop/shop_item.h"
 #include "screens/shop/shop/shop_manager.h"
 #include "screens/shop/shop/shop_panel.h"
@@ -23,6 +26,7 @@ void InstallShopScreens(Container& scene) {
   scene.Bind<SeasonalBrewPacksUIController>().As<ISeasonalBrewPacksUIController>();
   scene.Bind<OfferScreenUIController>().As<IOfferScreenUIController>();
   scene.Bind<OfferPanelPrefabFactory>().As<IOfferPanelPrefabFactory>();
+  scene.Bind<DailyPackCollector>();
 }
 
 void RegisterShopViews(engine::ComponentRegistry& views) {
@@ -32,7 +36,10 @@ void RegisterShopViews(engine::ComponentRegistry& views) {
   views.Add<FreeDailyItem>("FreeDailyItem");
   views.Add<SeasonalBrewsBubble>("SeasonalBrewsBubble");
   views.Add<CommonOfferPanelView>("CommonOfferPanelView");
-  views.Add<AbstractOfferPanel>("OfferPanel");
+  views.Add<OfferPanel>("OfferPanel");
+  views.Add<ArtifactsOfferPanel>("ArtifactsOfferPanel");
+  views.Add<UpgradeHeroOfferPanel>("UpgradeHeroOfferPanel");
+  views.Add<OfferCharacter>("OfferCharacter");
   views.Add<OfferButton>("OfferButton");
   views.Add<SaleHudButton>("SaleHudButton");
   views.Add<OffersBubbleView>("OffersBubbleView");
@@ -42,6 +49,8 @@ void RegisterShopViews(engine::ComponentRegistry& views) {
   views.Add<ShopPanel>("ShopPanel");
   views.Add<ShopItem>("ShopItem");
   views.Add<ConfirmPurchase>("ConfirmPurchase");
+  views.Add<PurchaseCalendar>("PurchaseCalendar");
+  views.Add<PurchaseCalendarItem>("PurchaseCalendarItem");
 }
 
 }  // namespace velmora

@@ -22,6 +22,7 @@
 #include "game/shop/store/in_app_purchase_service.h"
 #include "screens/shop/offers/offer_panel_view.h"
 #include "screens/shop/shop/confirm_purchase.h"
+#include "screens/shop/shop/purchase_calendar.h"
 #include "screens/shop/shop/shop_item.h"
 #include "screens/shop/shop/shop_panel.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
@@ -44,6 +45,7 @@ void ShopManager::Bind(Binder& b) {
   b("tabContents", tabContents);
   b("panels", panels);
   b("confirmPurchase", confirmPurchase);
+  b("purchaseCalendar", purchaseCalendar);
   b("specialOffersContainer", specialOffersContainer);
   b("orbsOffersContainer", orbsOffersContainer);
   b("artifactsOffersContainer", artifactsOffersContainer);
@@ -167,6 +169,7 @@ bool ShopManager::CreateOfferPanels(SceneObject& container, const CategorizedOff
       continue;
     }
     panel->PanelView()->OnOfferClicked.Add(this, &ShopManager::OfferClicked);
+    Listen(*panel->PanelView());
     panel->PanelView()->ShowOffer(viewModel);
     made = true;
   }

@@ -6,6 +6,7 @@
 #include "core/ownership/event.h"
 #include "engine/controls/toggle.h"
 #include "game/shop/shop/shop_catalogue.h"
+#include "screens/shop/offers/offer_panel_view.h"
 #include "screens/shop/store/iap_modal_popup.h"
 
 namespace velmora {
@@ -22,7 +23,7 @@ class ShopPanel;
 // confirmation of an item, or buys a product through the store.
 class Offer;
 
-class ShopManager : public IAPModalPopup {
+class ShopManager : public IAPModalPopup, public OfferPanelListener {
  public:
   static constexpr char PURCHASE_COMPLETE_TEXT[] = "Purchase complete, you're all set. Anything else, General?";
 
@@ -56,6 +57,7 @@ class ShopManager : public IAPModalPopup {
   // Answers whether it made a panel.
   bool CreateOfferPanels(SceneObject& container, const CategorizedOffers& offers);
   void OfferClicked(const Ref<Offer>& offer);
+  void DailyPackCollected() override { ReloadScreenData(); }
 
   Inject<ISeasonManager> seasonManager;
   Inject<IOffersViewModel> offersViewModel;

@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "core/di/container.h"
+#include "core/time/time_provider.h"
+#include "core/time/timestamps.h"
+#include "game/data/enums/object_rarity.h"
+#include "game/data/offers/offer_data.h"
+#include "game/data/offers/offer_layout_config.h"
+#include "game/heroes/character.h"
+#include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/save/i_purchased_offers.h"
+#include "game/save/shops/player_rewards_pack_data.h"
+#include "game/shop/offers/offer_layout_dto.h"
+#include "game/shop/offers/offer_panel_view_model.h"
+#include "screens/shop/offers/offer_character.h"
+#include "screens/shop/offers/offer_panel_view.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+constexpr int32_t DAILY_RICHES = 6;
+
+class OfferPanelsTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    StartNewPlayer();
+    LoadScene("KingdomScene");
+  }
+
+  Ref<IOfferPanelViewModel> ViewModel(std::vector<Ref<PlayerReward>> rewards, const std::string& type = "default") {
+    const auto layout = MakeRef<OfferLayoutDto>();
+    layout->type = type;
+    const auto data = MakeRef<OfferData>();
+    data->id = "offer.test";
+    data->hours = 24;
+    data->currency = PurchaseCurrency::Fiat;
+    data->layout = {layout};
+    data->rewards = std::move(rewards);
+    const auto offer =
+        MakeRef<Offer>(data, GetContainer().Resolve<ITimeProvider>(), &GetContainer().Resolve<IPurchasedOffers>());
+    offer->StartOffer();
+    const auto viewModel = MakeRef<OfferPanelViewModel>(offer, &GetContainer().Resolve<IPurchasedOffers>());
+    const Ref<OfferLayoutConfig> config = GetContainer().Resolve<AllOfferLayoutConfigs>().GetByType(type);
+    EXPECT_TRUE(viewModel->Init(config.Get()));
+    return viewModel;
+  }
+
+  CommonOfferPanelView& Show(const std::string& panel) {
+    const Weak<SceneObject> shown = driver.Show(panel);
+    return *shown->Get<CommonOfferPanelView>();
+  }
+
+  static Ref<PlayerReward> Reward(RewardType type, int32_t amount, int32_t itemId = 0) {
+    return MakeRef<PlayerReward>(type, amount, itemId);
+  }
+};
+
+TEST_F(OfferPanelsTest, OneRewardStandsLargerInTheMiddleAndAFullRowRaisesItsMiddleCell) {
+  CommonOfferPanelView& panel = Show("shop/offer_panel");
+  const auto alone = ViewModel({Reward(RewardType::gold, 1500)});
+  panel.ShowOffer(alone);
+  const SceneObject& middle = panel.AllCells()[OfferPanel::MIDDLE_CELL]->Object();
+  EXPECT_TRUE(middle.IsActiveSelf());
+  EXPECT_EQ(middle.Scale(), Vector2(OfferPanel::SINGLE_REWARD_SCALE, OfferPanel::SINGLE_REWARD_SCALE));
+  EXPECT_EQ(middle.LocalPosition(), Vector2(0, 0));
+  EXPECT_EQ(panel.AllCells()[2]->Description(), "1,500");
+
+  const auto four = ViewModel({Reward(RewardType::hero, 1001, STARTING_HERO), Reward(RewardType::item, 5, 1),
+                               Reward(RewardType::gold, 20000), Reward(RewardType::diamond, 200)});
+  panel.ShowOffer(four);
+  EXPECT_EQ(middle.Scale(), Vector2(1, 1));
+  EXPECT_EQ(middle.LocalPosition(), Vector2(0, OfferPanel::RAISED_MIDDLE));
+  EXPECT_FALSE(middle.IsActiveSelf()) << "four rewards leave the middle cell empty";
+  const auto& cells = panel.AllCells();
+  EXPECT_EQ(cells[0]->Reward(), four->RewardCells()[0]);
+  EXPECT_EQ(cells[0]->Reward()->rewardType, RewardType::gold);
+  EXPECT_TRUE(cells[1]->Figure()) << "the hero stands in its cell";
+  EXPECT_FALSE(cells[0]->Figure());
+  EXPECT_EQ(cells[4]->Reward()->rewardType, RewardType::diamond);
+
+  const Ref<PlayerReward> before = cells[1]->Reward();
+  panel.ShowOffer(four);
+  EXPECT_EQ(cells[1]->Reward(), before) << "the same offer again changes nothing";
+}
+
+TEST_F(OfferPanelsTest, ADailyOfferHasItsCalendarAndOnceBoughtCollectsEachDayWhenItComes) {
+  CommonOfferPanelView& panel = Show("shop/offer_panel_daily");
+  const auto daily = ViewModel({Reward(RewardType::dailyPack, 1, DAILY_RICHES)}, "daily.7");
+  panel.ShowOffer(daily);
+  EXPECT_TRUE(panel.CalendarButton()->Object().IsActiveSelf());
+  EXPECT_TRUE(panel.PurchaseButton()->Object().IsActiveSelf());
+  EXPECT_FALSE(panel.CollectButton()->Object().IsActiveSelf());
+  EXPECT_EQ(panel.AllCells()[6]->Description(), "300") << "a cell for each of the seven days";
+
+  // Bought, with its next day an hour away.
+  const Ref<PlayerRewardsPackData> pack = PlayerRewardsPackData::CreatePack(DAILY_RICHES, 0);
+  pack->nextUnlock = ToRoundedTimestamp(GetContainer().Resolve<ITimeProvider>().Now()) + 3'600'000;
+  Me().AddRewardsPack(pack);
+  daily->GetOffer()->ActivateIAP(Me());
+  daily->GetOffer()->RefreshRewardPack();
+  CommonOfferPanelView& bought = Show("shop/offer_panel_daily");
+  bought.ShowOffer(daily);
+  driver.Run(0.2);
+  EXPECT_FALSE(bought.PurchaseButton()->Object().IsActiveSelf());
+  ASSERT_TRUE(bought.CollectButton()->Object().IsActiveSelf());
+  EXPECT_FALSE(bought.CollectButton()->IsInteractable()) << "the next day is an hour away";
+  EXPECT_TRUE(driver.Sees("\"*59 minutes*\""));
+
+  driver.Skip(TimeSpan::FromMinutes(61));
+  driver.Run(1.2);
+  EXPECT_TRUE(bought.CollectButton()->IsInteractable()) << "the day has come";
+}
+
+TEST_F(OfferPanelsTest, ATapOnARewardNamesItsAmountAndWhatItIs) {
+  const Ref<Character> hero = MakeRef<Character>(STARTING_HERO, 1);
+  struct Case {
+    Ref<PlayerReward> reward;
+    std::string tooltip;
+  };
+  const std::vector<Case> cases = {
+      {Reward(RewardType::gold, 1500), "<color=yellow>1,500</color> gold"},
+      {Reward(RewardType::diamond, 2), "<color=yellow>2</color> diamonds"},
+      {Reward(RewardType::item, 4, 806), "<color=yellow>4</color> Training Dummies"},
+      {PlayerReward::PlayerRewardEvoItems(STARTING_HERO, 1), "<color=yellow>1</color> " + hero->DisplayName() + " Orb"},
+      {PlayerReward::PlayerRewardEvoItems(STARTING_HERO, 5),
+       "<color=yellow>5</color> " + hero->DisplayName() + " Orbs"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(OfferCharacter::TooltipText(*c.reward), c.tooltip);
+
+  const Ref<PlayerReward> chests = PlayerReward::PlayerRewardChest(ObjectRarity::Epic, 3);
+  EXPECT_THAT(OfferCharacter::TooltipText(*chests), testing::MatchesRegex("<color=yellow>3</color> .*Chests"));
+}
+
+}  // namespace
+}  // namespace velmora
