@@ -27,6 +27,7 @@
 #include "platform/folders.h"
 #include "platform/install_platform.h"
 #include "screens/battle_view/install_battle_view.h"
+#include "screens/chat/chat_popup.h"
 #include "screens/gallery/gallery.h"
 #include "screens/guilds/guilds_ui_controller.h"
 #include "screens/heroes/altars/altars_ui_controller.h"
@@ -95,6 +96,7 @@ void InstallApplication(Container& container) {
   RegisterPartyViews(engine.Components());
   InstallAltarsProject(container);
   RegisterGuildViews(container);
+  RegisterChatViews(container);
 
   InstallGame(container, BuildPaths::ContentDir());
   if (mayUseDataFolder) InstallServer(container);

@@ -6,8 +6,10 @@
 #include "core/di/container.h"
 #include "game/arena/arena_league.h"
 #include "game/arena/arena_match.h"
+#include "game/arena/arena_message.h"
 #include "game/arena/arena_player.h"
 #include "game/arena/leagues/arena_league_data.h"
+#include "game/backend/gateway/error_data.h"
 #include "game/backend/i_firebase_manager.h"
 #include "game/backend/sign_in/auth_providers.h"
 #include "game/backend/sign_in/sign_in_preferences.h"
@@ -16,6 +18,10 @@
 #include "game/maps/overworld/overworld_location.h"
 #include "game/player/energy/energy_usage_log.h"
 #include "game/save/file/save_files.h"
+#include "game/social/chat/chat_channel.h"
+#include "game/social/chat/chat_message.h"
+#include "game/social/guilds/guild_extended_data.h"
+#include "game/social/guilds/guild_item_data.h"
 #include "platform/cloud/install_cloud.h"
 #include "platform/cloud/transport/i_cloud_transport.h"
 #include "platform/folders.h"
@@ -239,6 +245,154 @@ TEST(NetworkTest, TwoGamesJoinOneLeagueAndFightOverAStructureOfItsMap) {
   ASSERT_TRUE(capture(bob, bobsLeague, annId));
   ann.Until([&] { return ownerSeen[&ann] == bobId; }, "ann seeing bob take it back");
   EXPECT_EQ(server.Stop(SIGTERM), 0);
+}
+
+// Two players on one server program: one founds a guild, the other finds it by name, asks to join and is invited
+// from the inbox; both see each other among its members; a line from either reaches the other within a second and is
+// still there after the server and both games start again; a member who leaves hears the guild's chat no more.
+TEST(NetworkTest, TwoGamesMeetInAGuildAndTalkInItsChat) {
+  const std::filesystem::path folder = Folders::Data() / "server";
+  auto server = std::make_unique<ServerProcess>(folder, 0);
+  auto ann = std::make_unique<Game>(server->Address(), "ann-secret-proof");
+  auto bob = std::make_unique<Game>(server->Address(), "bob-secret-proof");
+  const std::string annId = ann->Client().UserId();
+  const std::string bobId = bob->Client().UserId();
+  const auto call = [](Game& game, const char* what, auto start) {
+    std::optional<std::string> outcome;
+    game.Do([&](IFirebaseManager& client) {
+      start(client, [&] { outcome = ""; }, [&](const ErrorData& error) { outcome = error.message; });
+    });
+    game.Until([&] { return outcome.has_value(); }, what);
+    return *outcome;
+  };
+  const auto logIn = [](Game& game) {
+    game.Do([&](IFirebaseManager& client) {
+      FakeSession& session = game.container.Resolve<FakeSession>();
+      session.StartNewGame();
+      client.Login(session.LocalPlayer(), nullptr);
+    });
+    game.Until([&] { return game.Client().IsDBReady(); });
+  };
+  logIn(*ann);
+  logIn(*bob);
+
+  GuildItemData founded;
+  founded.displayName = "Wolves of the Vale";
+  founded.description = "We hold the pass.";
+  founded.joinType = GuildJoinType::InviteOnly;
+  founded.banner = {.shape = 1, .color = "3366CCFF", .symbol = 2};
+  ASSERT_EQ(call(*ann, "the founding",
+                 [&](IFirebaseManager& client, auto done, auto failed) { client.CreateGuild(founded, done, failed); }),
+            "");
+  std::vector<Ref<GuildItemData>> found;
+  bob->Do([&](IFirebaseManager& client) {
+    client.SearchGuilds(
+        "wolves", [&](const auto& guilds) { found = guilds; },
+        [](const ErrorData& error) { ADD_FAILURE() << error.message; });
+  });
+  bob->Until([&] { return !found.empty(); }, "bob finding the guild");
+  const std::string guildId = found[0]->guildId;
+  EXPECT_EQ(found[0]->displayName, "Wolves of the Vale");
+
+  // Bob asks; the request reaches ann's inbox, she invites him, and he joins with the invitation from his.
+  std::vector<Ref<ArenaMessage>> annsInbox, bobsInbox;
+  ann->Do([&](IFirebaseManager& client) {
+    client.OnArenaMessageReceived.Add([&](const Ref<ArenaMessage>& message) { annsInbox.push_back(message); });
+    client.StartListeningToUpdates();
+  });
+  bob->Do([&](IFirebaseManager& client) {
+    client.OnArenaMessageReceived.Add([&](const Ref<ArenaMessage>& message) { bobsInbox.push_back(message); });
+    client.StartListeningToUpdates();
+  });
+  EXPECT_EQ(call(*bob, "the request",
+                 [&](IFirebaseManager& client, auto done, auto failed) {
+                   client.RequestInviteToGuild(guildId, done, failed);
+                 }),
+            "");
+  ann->Until([&] { return !annsInbox.empty(); }, "ann hearing of the request");
+  EXPECT_EQ(annsInbox.back()->type, ArenaMessageType::GuildJoinRequest);
+  EXPECT_EQ(annsInbox.back()->requestedBy, bobId);
+  EXPECT_EQ(call(*ann, "the invitation",
+                 [&](IFirebaseManager& client, auto done, auto failed) {
+                   client.InviteToGuild(annsInbox.back()->requestedBy, done, failed);
+                 }),
+            "");
+  bob->Until([&] { return !bobsInbox.empty(); }, "bob's invitation");
+  const Ref<ArenaMessage> invitation = bobsInbox.back();
+  EXPECT_EQ(invitation->type, ArenaMessageType::GuildInvite);
+  EXPECT_EQ(invitation->displayName, "Wolves of the Vale");
+  EXPECT_EQ(call(*bob, "the join",
+                 [&](IFirebaseManager& client, auto done, auto failed) {
+                   client.JoinGuild(invitation->guildId, invitation->key, done, failed);
+                 }),
+            "");
+  for (Game* game : {ann.get(), bob.get()}) {
+    Ref<GuildExtendedData> members;
+    game->Do([&](IFirebaseManager& client) {
+      [](IFirebaseManager& reader, std::string id, Ref<GuildExtendedData>& into) -> Task<> {
+        into = co_await reader.GetGuildExtendedData(id);
+      }(client, guildId, members);
+    });
+    game->Until([&] { return members != nullptr; }, "the members");
+    std::vector<std::string> ids;
+    for (const auto& member : members->members) ids.push_back(member.userId);
+    EXPECT_THAT(ids, testing::UnorderedElementsAre(annId, bobId));
+  }
+
+  // The guild's chat: a line from either reaches the other within a second.
+  const ChatChannel channel(ChatChannel::Types::Guild, ChatChannel::GUILDS_CHANNEL, guildId);
+  std::map<Game*, std::vector<std::string>> heard;
+  const auto listen = [&](Game& game) {
+    game.Do([&](IFirebaseManager& client) {
+      client.OnChatMessageReceived.Add([&heard, &game, guildId](const std::string& group, Ref<ChatMessage> message) {
+        if (group == guildId) heard[&game].push_back(message->text);
+      });
+      client.ListenToChatChannel(channel, true);
+    });
+  };
+  listen(*ann);
+  listen(*bob);
+  const auto say = [&](Game& speaker, Game& listener, const std::string& text) {
+    const auto sent = std::chrono::steady_clock::now();
+    speaker.Do([&](IFirebaseManager& client) { client.SendChatMessage(text, channel, nullptr, nullptr); });
+    listener.Until([&] { return std::ranges::count(heard[&listener], text) > 0; }, "the line arriving");
+    EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(1)) << text;
+  };
+  say(*ann, *bob, "Welcome, Bob!");
+  say(*bob, *ann, "Glad to be here.");
+
+  // Everything starts again: the server, and both games with their players' accounts.
+  const uint16_t port = server->Port();
+  ann.reset();
+  bob.reset();
+  EXPECT_EQ(server->Stop(SIGTERM), 0);
+  server = std::make_unique<ServerProcess>(folder, port);
+  ann = std::make_unique<Game>(server->Address(), "ann-secret-proof");
+  bob = std::make_unique<Game>(server->Address(), "bob-secret-proof");
+  EXPECT_EQ(bob->Client().UserId(), bobId);
+  heard.clear();
+  for (Game* game : {ann.get(), bob.get()}) {
+    logIn(*game);
+    listen(*game);
+    game->Until([&] { return heard[game].size() == 2; }, "the lines kept");
+    EXPECT_THAT(heard[game], testing::ElementsAre("Welcome, Bob!", "Glad to be here."));
+  }
+
+  // Bob leaves, and the guild's lines reach him no more.
+  EXPECT_EQ(call(*bob, "the leave",
+                 [&](IFirebaseManager& client, auto done, auto failed) { client.LeaveGuild(done, failed); }),
+            "");
+  say(*ann, *ann, "Farewell.");
+  bob->Until([] { return true; });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  bob->Until([] { return true; });
+  EXPECT_THAT(heard[bob.get()], testing::Not(testing::Contains("Farewell.")));
+  std::optional<std::string> refused;
+  bob->Do([&](IFirebaseManager& client) {
+    client.SendChatMessage("Let me back in", channel, nullptr, [&](const std::string& error) { refused = error; });
+  });
+  bob->Until([&] { return refused.has_value(); }, "bob's refusal");
+  EXPECT_EQ(server->Stop(SIGTERM), 0);
 }
 
 }  // namespace

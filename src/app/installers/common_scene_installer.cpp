@@ -10,6 +10,7 @@
 #include "game/player/revive/player_revive_popup_manager.h"
 #include "game/session/signals/declare_session_signals.h"
 #include "game/shop/treasury/player_chest_helper.h"
+#include "screens/chat/chat_popup.h"
 #include "screens/get_more/install_get_more.h"
 #include "screens/guilds/guilds_ui_controller.h"
 #include "screens/heroes/altars/altars_ui_controller.h"
@@ -66,6 +67,7 @@ void InstallCommonBindings(Container& container, engine::Scene& scene, std::stri
   InstallPartyMgmt(container);
   InstallAltars(container);
   InstallGuilds(container);
+  InstallChat(container);
   InstallInfoTooltips(container);
   container.Bind<HealthReviveTimerHandler>().NonLazy();
   container.Bind<PlayerRevivePopupManager>().NonLazy();

@@ -18,7 +18,6 @@ class NotOpenYet : public Tracked,
                    public IDedOvoUIController,
                    public IRavezezoUIController,
                    public ILiveEventsUIController,
-                   public IChatUIController,
                    public IInboxUIController,
                    public ITutorialStepsUIController,
                    public IOnlinePlayerProfileUIController {

@@ -21,6 +21,7 @@
 #include "game/session/i_support_mail.h"
 #include "game/session/signals/general_signals.h"
 #include "screens/battle_view/defeat/defeat_popup.h"
+#include "screens/chat/chat_popup.h"
 #include "screens/get_more/get_more_generic_view.h"
 #include "screens/get_more/get_more_view_models.h"
 #include "screens/guilds/guilds_ui_controller.h"
@@ -321,6 +322,13 @@ void MapScreensManager::ShowGuilds() {
     }
   }
   ShowScreen(unlocked && guildsScreen ? guildsScreen : guildGuardPopup, true);
+}
+
+// The chat lives in a scene of its own, which its controller loads when first asked for.
+void MapScreensManager::ShowChat() {
+  const auto chat = chatScreen ? nullptr : Object().GetScene().GetContainer().TryResolve<ChatUIController>();
+  if (!chat) return ShowScreen(chatScreen, false);
+  chat->Show();
 }
 
 void MapScreensManager::ShowGuildEventsTab() {

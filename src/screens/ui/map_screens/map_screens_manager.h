@@ -127,7 +127,7 @@ class MapScreensManager : public ScreensManager,
   void ShowProfile() { ShowScreen(profileScreen, false); }
   void ShowLeaderboard() { ShowScreen(leaderboardScreen, false); }
   void ShowLiveEvents() { ShowScreen(liveEventsScreen, false); }
-  void ShowChat() { ShowScreen(chatScreen, false); }
+  void ShowChat();
   void ShowGuilds();
   void ShowGuildEventsTab();
   void ShowSummonsList(bool shouldHide) { ShowScreen(summonsList, shouldHide); }
