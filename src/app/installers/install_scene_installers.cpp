@@ -3,6 +3,7 @@
 #include "app/installers/home_type_scene_installers.h"
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
+#include "screens/arena/install_arena_screens.h"
 #include "screens/developer/install_developer_views.h"
 #include "screens/get_more/install_get_more.h"
 #include "screens/home/install_home_views.h"
@@ -35,6 +36,7 @@ void InstallSceneInstallers(Container& container) {
   RegisterShopViews(views);
   RegisterGetMoreViews(views);
   RegisterKingdomViews(views);
+  RegisterArenaViews(views);
   InstallKingdomProject(container);
 }
 

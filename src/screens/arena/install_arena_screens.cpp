@@ -1,0 +1,21 @@
+#include "screens/arena/install_arena_screens.h"
+
+#include "engine/templates/component_registry.h"
+#include "screens/arena/selection/arena_selection.h"
+#include "screens/arena/selection/choose_hero_reward_dialog.h"
+
+namespace velmora {
+
+void RegisterArenaViews(engine::ComponentRegistry& views) {
+  views.Add<ArenaRuleCell>("ArenaRuleCell");
+  views.Add<ArenaSelectionPanel>("ArenaSelectionPanel");
+  views.Add<ArenaSelectionManager>("ArenaSelectionManager");
+  views.Add<ArenaRewardsTierView>("ArenaRewardsTierView");
+  views.Add<ArenaTierInfo>("ArenaTierInfo");
+  views.Add<ArenaTiersInfo>("ArenaTiersInfo");
+  views.Add<ArenaRewardsView>("ArenaRewardsView");
+  views.Add<ChooseHeroRewardCell>("ChooseHeroRewardCell");
+  views.Add<ChooseHeroRewardDialog>("ChooseHeroRewardDialog");
+}
+
+}  // namespace velmora
