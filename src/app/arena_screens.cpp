@@ -1,6 +1,7 @@
 #include "app/arena_screens.h"
 
 #include "core/async/waits.h"
+#include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/session/scenes/i_game_scene_manager.h"
@@ -9,6 +10,8 @@
 namespace velmora {
 
 Task<> ArenaScreens::PlayCutscene(std::string sceneName) {
+  // An arena without an arrival scene of its own is entered at once.
+  if (!assets->HasScene(sceneName)) co_return;
   co_await gameScenes->LoadCutscene(sceneName, {});
   co_await WaitUntil([this, sceneName] {
     const auto active = scenes->ActiveScene();

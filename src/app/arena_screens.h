@@ -8,6 +8,7 @@ namespace velmora {
 class IAlertDialogs;
 class IGameSceneManager;
 namespace engine {
+class Assets;
 class SceneManager;
 }
 
@@ -24,6 +25,7 @@ class ArenaScreens : public IArenaScreens, public Tracked {
   Inject<IAlertDialogs> alertDialogs;
   Inject<IGameSceneManager> gameScenes;
   Inject<engine::SceneManager> scenes;
+  Inject<engine::Assets> assets;
   std::string blockReason;
 };
 

@@ -13,13 +13,14 @@ constexpr char FREE_TILE[] = "9,12:14";
 constexpr char OTHER_FREE_TILE[] = "11,6:14";
 constexpr char BOT_TILE[] = "3,5:14";
 
-// A weekly league of towers whose third round runs, with two bots and a ladder of two tiers of two steps.
+// A weekly league of towers whose third round runs, with three bots and a ladder of two tiers of two steps.
 class LeagueFunctionsTest : public WireTest {
  protected:
   LeagueFunctionsTest()
       : WireTest(LoadWith({
             {"leagues.json", R"([{"league": "forest", "repeatDays": 7,
                 "tiles": ["3,5:14", "5,10:14", "7,4:14", "9,12:14", "11,6:14", "13,10:14"],
+                "botNames": ["Fenn Oakshield", "Rhosyn Briar"],
                 "cycle": {"id": "forest", "displayName": "Forest Battlegrounds", "endTime": 604800000,
                           "groupSize": 6,
                           "rewardTiers": [{"ranks": "1-1", "rewards": [{"rewardType": "diamond", "amount": 100},
@@ -94,12 +95,13 @@ TEST_F(LeagueFunctionsTest, ALonePlayerJoinsAGroupWhoseBotsHoldAndGuardHalfTheSe
   // Three bots would take half of six seats, but may hold only half of the six structures: three.
   const Json board = Board(ann, membership);
   EXPECT_EQ(board.size(), 4u);
-  EXPECT_EQ(board["bot-1"]["rank"], 1);
+  EXPECT_EQ(board["forest-bot-1"]["rank"], 1);
   EXPECT_EQ(board[ann.id], (Json{{"score", 0}, {"rank", 4}}));
   const Json botTile = TileAt(ann, membership, BOT_TILE);
-  EXPECT_EQ(botTile["ownerId"], "bot-1");
+  EXPECT_EQ(botTile["ownerId"], "forest-bot-1");
   EXPECT_EQ(botTile["characters"][0]["baseId"], 10);
-  EXPECT_EQ(ann.Read("users/bot-1/power"), 50);
+  EXPECT_EQ(ann.Read("users/forest-bot-1/power"), 50);
+  EXPECT_EQ(ann.Read("users/forest-bot-3/name"), "Fenn Oakshield") << "the names come round again";
   EXPECT_EQ(TileAt(ann, membership, FREE_TILE), nullptr);
 
   const Json bobs = Join(bob);
@@ -150,7 +152,7 @@ TEST_F(LeagueFunctionsTest, AStructureIsTakenGuardedAndTakenBackOnlyByABattleThe
 
   // Bob sees it taken: a report without a battle that the server saw start, or against somebody else, changes nothing.
   EXPECT_EQ(Capture(bob, bobs, FREE_TILE, ann.id), ErrorCodes::Maps::OwnerChanged);
-  EXPECT_EQ(bob.Call("maps-validateTileBeforeMatch", With(Params(bobs, FREE_TILE), {{"defenderId", "bot-1"}})),
+  EXPECT_EQ(bob.Call("maps-validateTileBeforeMatch", With(Params(bobs, FREE_TILE), {{"defenderId", "forest-bot-1"}})),
             ErrorCodes::Maps::OwnerChanged);
   EXPECT_TRUE(bob.Call("maps-validateTileBeforeMatch", With(Params(bobs, FREE_TILE), {{"defenderId", ann.id}}))
                   .contains("energyCost"));
@@ -179,13 +181,13 @@ TEST_F(LeagueFunctionsTest, ABattleReportedAfterItsLockRanOutIsTheAttackersLossA
   const Json anns = Join(ann);
   ASSERT_EQ(ann.Call("leagues-performTileAction", With(Params(anns, BOT_TILE), {{"action", "startBattle"}})), DONE);
   Pass(10 * 60'000);
-  ASSERT_TRUE(Capture(ann, anns, BOT_TILE, "bot-1").contains("matchKey"));
-  EXPECT_EQ(TileAt(ann, anns, BOT_TILE)["ownerId"], "bot-1");
+  ASSERT_TRUE(Capture(ann, anns, BOT_TILE, "forest-bot-1").contains("matchKey"));
+  EXPECT_EQ(TileAt(ann, anns, BOT_TILE)["ownerId"], "forest-bot-1");
 
   ASSERT_EQ(ann.Call("leagues-performTileAction", With(Params(anns, BOT_TILE), {{"action", "startBattle"}})), DONE);
-  ASSERT_TRUE(Capture(ann, anns, BOT_TILE, "bot-1", ArenaMatch::DEFENDER_WON).contains("matchKey"));
+  ASSERT_TRUE(Capture(ann, anns, BOT_TILE, "forest-bot-1", ArenaMatch::DEFENDER_WON).contains("matchKey"));
   const Json kept = TileAt(ann, anns, BOT_TILE);
-  EXPECT_EQ(kept["ownerId"], "bot-1");
+  EXPECT_EQ(kept["ownerId"], "forest-bot-1");
   EXPECT_FALSE(kept.contains("items")) << "the lock goes with the battle";
 }
 
@@ -204,7 +206,7 @@ TEST_F(LeagueFunctionsTest, CollectingCountsWhatTheGuardedStructureMadeOnTheServ
   const Json board = Board(ann, anns);
   EXPECT_EQ(board[ann.id]["score"], amount);
   EXPECT_EQ(board[ann.id]["rank"], 1);
-  EXPECT_EQ(board["bot-1"]["rank"], 2);
+  EXPECT_EQ(board["forest-bot-1"]["rank"], 2);
 }
 
 TEST_F(LeagueFunctionsTest, AWarlordHoldsNoMoreStructuresThanTheLeagueAllows) {

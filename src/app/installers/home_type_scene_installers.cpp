@@ -2,6 +2,7 @@
 
 #include "app/installers/common_scene_installer.h"
 #include "core/di/container.h"
+#include "screens/arena/install_arena_screens.h"
 #include "game/arena/dedovo/ded_ovo_stats_service.h"
 #include "game/data/enums/episode_type.h"
 #include "game/maps/areas/player_random_areas_manager.h"
@@ -103,6 +104,7 @@ void ArenaSceneInstaller::InstallBindings(Container& container) {
   container.BindValue(EpisodeType::Story);
   InstallStagePopupForwarding(container);
   InstallExploreResultScreens(container);
+  InstallArenaScene(container);
   InstallPopupCoordinator(container, GetScene(), ARENA_SCENE);
 }
 

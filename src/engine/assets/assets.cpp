@@ -165,6 +165,14 @@ TemplateRef Assets::RequireScene(const std::string& name) {
   throw ContentError("There is no scene '" + name + "'");
 }
 
+bool Assets::HasScene(const std::string& name) const {
+  if (scenes.contains(name)) return true;
+  for (const auto& address : Addresses("scenes")) {
+    if (address == ResolveAlias(name) || SameName(fs::path(address).filename().string(), name)) return true;
+  }
+  return false;
+}
+
 Ref<AnimatorController> Assets::LoadController(const std::string& address) {
   return Cached(controllers, address, [&] { return ReadController(RequireXml("animators", address), *this); });
 }

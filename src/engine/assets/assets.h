@@ -40,6 +40,8 @@ class Assets : public Tracked {
   Task<TemplateRef> LoadTemplateAsync(std::string address);
   // Throws ContentError.
   TemplateRef RequireScene(const std::string& name);
+  // Whether the content has a scene of that name.
+  bool HasScene(const std::string& name) const;
 
   // `path` is under the content folder, and cannot lead out of it.
   std::optional<std::string> ReadText(const std::string& path) const;

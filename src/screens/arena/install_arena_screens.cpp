@@ -1,6 +1,9 @@
 #include "screens/arena/install_arena_screens.h"
 
 #include "engine/templates/component_registry.h"
+#include "core/di/container.h"
+#include "screens/arena/players/online_player_panel.h"
+#include "screens/arena/scene/arena_scene.h"
 #include "screens/arena/selection/arena_selection.h"
 #include "screens/arena/selection/choose_hero_reward_dialog.h"
 
@@ -16,6 +19,12 @@ void RegisterArenaViews(engine::ComponentRegistry& views) {
   views.Add<ArenaRewardsView>("ArenaRewardsView");
   views.Add<ChooseHeroRewardCell>("ChooseHeroRewardCell");
   views.Add<ChooseHeroRewardDialog>("ChooseHeroRewardDialog");
+  views.Add<OnlinePlayerPanelVisuals>("OnlinePlayerPanelVisuals");
+  views.Add<ArenaScreenHudView>("ArenaScreenHudView");
+  views.Add<ArenaMapView>("ArenaMapView");
+  views.Add<ArenaStructureView>("ArenaStructureView");
 }
+
+void InstallArenaScene(Container& scene) { scene.Bind<ArenaSceneInitializer>().NonLazy(); }
 
 }  // namespace velmora

@@ -2,11 +2,15 @@
 
 namespace velmora {
 
+class Container;
+
 namespace engine {
 class ComponentRegistry;
 }
 
 // The views of the tournaments: the selection of leagues and what it opens, the arena's map and the online players.
 void RegisterArenaViews(engine::ComponentRegistry& views);
+// What the arena scene runs while it lasts.
+void InstallArenaScene(Container& scene);
 
 }  // namespace velmora

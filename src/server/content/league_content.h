@@ -16,6 +16,8 @@ struct LeagueSchedule {
   std::string league;
   // The structures, each as the game writes its location: "row,col:map".
   std::vector<std::string> tiles;
+  // What the bots of its groups are called, in turn.
+  std::vector<std::string> botNames;
   int32_t repeatDays = 0;
   velmora::ArenaCycle cycle;
 
@@ -27,6 +29,7 @@ struct LeagueSchedule {
   void Fields(Archive& a) {
     a("league", league);
     a("tiles", tiles);
+    a("botNames", botNames);
     a("repeatDays", repeatDays);
     a("cycle", cycle);
   }

@@ -183,7 +183,7 @@ Membership CheckedMembership(const FunctionCall& call, const League& league) {
 
 std::string BotId(size_t index) { return "bot-" + std::to_string(index + 1); }
 
-bool IsBot(const std::string& userId) { return userId.starts_with("bot-"); }
+bool IsBot(const std::string& userId) { return userId.find("-bot-") != std::string::npos; }
 
 std::vector<Json> BotDefenders(const CharacterPartyDTO& party) {
   std::vector<Json> heroes;
@@ -208,10 +208,12 @@ void OpenGroup(TreeStore& tree, const ServerContent& content, const League& leag
   Json members = Json::object();
   Json board = Json::object();
   for (size_t i = 0; i < seats; ++i) {
-    const std::string bot = BotId(i);
+    const std::vector<std::string>& names = league.schedule.botNames;
+    const std::string bot = league.Name() + "-" + BotId(i);
     const CharacterPartyDTO& party = bots.inputParties[i];
     if (!UserRecords::Exists(tree, bot)) {
-      tree.Set(UserRecords::Record(bot), {{"name", ArenaPlayer::UNKNOWN_NAME},
+      const std::string name = names.empty() ? ArenaPlayer::UNKNOWN_NAME : names[i % names.size()];
+      tree.Set(UserRecords::Record(bot), {{"name", name},
                                           {"power", party.power},
                                           {"totalArmyPower", party.power},
                                           {"charactersAmount", party.characters.size()}});

@@ -434,8 +434,8 @@ void ArenaSelectionManager::Join(ArenaSelectionPanel& panel, bool mayRetry) {
     return;
   }
   if (league->Status() == ArenaLeagueStatus::InProgress) {
-    TravelToLeague(*league);
     Close();
+    TravelToLeague(*league);
     return;
   }
   if (league->Status() != ArenaLeagueStatus::JoinNeeded) {
@@ -452,8 +452,9 @@ void ArenaSelectionManager::Join(ArenaSelectionPanel& panel, bool mayRetry) {
         self->analytics->ReportLeagueJoined(type);
         self->saveGameService->RequestSaveGame(true);
         if (self->ShowChooseHeroPopupIfNeeded(*weakPanel)) return;
-        if (const Ref<ArenaLeague> joined = weakPanel->League()) self->TravelToLeague(*joined);
-        self->Close();
+        const Ref<ArenaLeague> joined = weakPanel->League();
+        if (self->IsDisplayedInStack()) self->Close();
+        if (joined) self->TravelToLeague(*joined);
       },
       [self, weakPanel, mayRetry](const std::string& error) {
         if (self && weakPanel) self->JoinRefused(*weakPanel, error, mayRetry);

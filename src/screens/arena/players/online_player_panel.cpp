@@ -1,0 +1,148 @@
+#include "screens/arena/players/online_player_panel.h"
+
+#include "core/di/project_services_locator.h"
+#include "game/arena/arena_league.h"
+#include "game/arena/arena_manager.h"
+#include "game/arena/arena_player.h"
+#include "game/arena/leagues/leaderboard_record.h"
+#include "game/backend/connection/i_internet_connection_manager.h"
+#include "game/backend/i_firebase_manager.h"
+#include "game/progress/mines/mine.h"
+#include "game/session/i_game_flow.h"
+#include "game/social/guilds/guild_item_data.h"
+#include "screens/ui/timers/text_timer_visuals.h"
+
+namespace velmora {
+
+void OnlinePlayerPanelVisuals::Bind(Binder& b) {
+  b("loadingSpinner", loadingSpinner);
+  b("playerName", playerName);
+  b.Optional("playerGuildName", playerGuildName);
+  b.Optional("playerRank", playerRank);
+  b("background", background);
+  b("selfBG", selfBG);
+  b("regularBG", regularBG);
+  b("statusContainer", statusContainer);
+  b("statusImage", statusImage);
+  b("lockedIcon", lockedIcon);
+  b("protectedIcon", protectedIcon);
+  b.Optional("playerActivityStatus", playerActivityStatus);
+  b("timerVisuals", timerVisuals);
+}
+
+void OnlinePlayerPanelVisuals::OnEnabled() {
+  Component::OnEnabled();
+  if (backend) backend->OnFirebaseDBOnlineStatusChanged.Add(this, [this](bool) { UpdatePlayerDetails(); });
+  if (internetConnection) internetConnection->onInternetConnectionChanged.Add(this, [this] { UpdatePlayerDetails(); });
+}
+
+void OnlinePlayerPanelVisuals::OnDisabled() {
+  if (backend) backend->OnFirebaseDBOnlineStatusChanged.RemoveAll(this);
+  if (internetConnection) internetConnection->onInternetConnectionChanged.RemoveAll(this);
+  Unsubscribe();
+  Component::OnDisabled();
+}
+
+void OnlinePlayerPanelVisuals::Unsubscribe() {
+  if (score) score->onScoreUpdated.RemoveAll(this);
+  if (player) player->onPlayerDetailsUpdated.RemoveAll(this);
+  if (mine) {
+    mine->onStatusChanged.RemoveAll(this);
+    mine->onOnlineRelatedDataChanged.RemoveAll(this);
+  }
+  score = nullptr;
+  player = nullptr;
+}
+
+void OnlinePlayerPanelVisuals::LoadOwner(const Ref<ArenaLeague>& newLeague, const Ref<Mine>& newMine) {
+  Unsubscribe();
+  league = newLeague;
+  mine = newMine;
+  mine->onStatusChanged.Add(this, [this] { UpdatePlayerDetails(); });
+  mine->onOnlineRelatedDataChanged.Add(this, [this] { UpdatePlayerDetails(); });
+  timerVisuals->SetRefreshMethod([this] { return StatusSeconds(); }, false);
+  if (gameFlow && gameFlow->AllowOnlineInteractions()) {
+    const std::string ownerId = mine->GetOwnerId();
+    if (ArenaPlayer::IsUserIdValid(ownerId)) {
+      if (auto* arena = ProjectServicesLocator::TryLocate<ArenaManager>()) player = arena->GetPlayer(ownerId);
+      if (player) player->onPlayerDetailsUpdated.Add(this, [this] { UpdatePlayerDetails(); });
+    }
+    if (league && player) {
+      for (const Ref<LeaderboardRecord>& row : league->currentScores) {
+        if (row->Ranker() != player) continue;
+        score = row;
+        score->onScoreUpdated.Add(this, [this] { UpdatePlayerDetails(); });
+        break;
+      }
+    }
+  }
+  UpdatePlayerDetails();
+}
+
+void OnlinePlayerPanelVisuals::UpdatePlayerDetails() {
+  if (!playerName || !Object().IsActive()) return;
+  statusContainer->SetActive(false);
+  if (playerRank) playerRank->Object().SetActive(false);
+  if (playerGuildName) playerGuildName->Object().SetActive(false);
+  background->SetSprite(regularBG);
+  const bool isOwnMine = mine && mine->IsPlayerOwned();
+  if (!gameFlow || !gameFlow->AllowOnlineInteractions()) {
+    playerName->SetText("Disconnected...");
+    loadingSpinner->SetActive(false);
+  } else if (mine && mine->waitingForOnlineUpdates) {
+    playerName->SetText("Loading...");
+    loadingSpinner->SetActive(true);
+  } else if (!player && (!mine || !ArenaPlayer::IsUserIdValid(mine->GetOwnerId()))) {
+    playerName->SetText("Empty");
+    loadingSpinner->SetActive(false);
+  } else if (league) {
+    background->SetSprite(isOwnMine ? selfBG : regularBG);
+    loadingSpinner->SetActive(!player && mine && !mine->waitingForOnlineUpdates);
+    if (player) ShowOwner(isOwnMine);
+    statusContainer->SetActive(mine && (mine->SecondsToRemoveLock() > 0 || mine->SecondsToEndProtection() > 0));
+  }
+  if (isOwnMine && playerActivityStatus) playerActivityStatus->SetAlpha(0);
+}
+
+void OnlinePlayerPanelVisuals::ShowOwner(bool isOwnMine) {
+  playerName->SetText(player->DisplayName());
+  playerName->SetColor(player->isBlocked ? NAME_BLOCKED : NAME_NORMAL);
+  if (playerGuildName && player->HasGuild() && player->guildItemData) {
+    playerGuildName->Object().SetActive(true);
+    playerGuildName->SetText("[" + player->guildItemData->DisplayName() + "]");
+    playerGuildName->SetColor(isOwnMine ? GUILD_SELF : GUILD_OTHER);
+  }
+  if (playerRank && score) {
+    playerRank->Object().SetActive(true);
+    playerRank->SetText("#" + std::to_string(score->ScoreData().rank));
+  }
+  if (playerActivityStatus) {
+    switch (player->OnlineStatus()) {
+      case OnlineStatusType::Online:
+        playerActivityStatus->SetAlpha(1);
+        break;
+      case OnlineStatusType::RecentlyOnline:
+        playerActivityStatus->SetAlpha(0.75f);
+        break;
+      case OnlineStatusType::Offline:
+        break;
+    }
+  }
+}
+
+int64_t OnlinePlayerPanelVisuals::StatusSeconds() {
+  if (mine && player) {
+    if (const int32_t lock = mine->SecondsToRemoveLock(); lock > 0) {
+      statusImage->SetSprite(lockedIcon);
+      return lock;
+    }
+    if (const int32_t protection = mine->SecondsToEndProtection(); protection > 0) {
+      statusImage->SetSprite(protectedIcon);
+      return protection;
+    }
+  }
+  statusContainer->SetActive(false);
+  return 0;
+}
+
+}  // namespace velmora

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/di/inject.h"
+#include "engine/view.h"
+
+namespace velmora {
+
+class ArenaLeague;
+class ArenaPlayer;
+class IFirebaseManager;
+class IGameFlow;
+class IInternetConnectionManager;
+class LeaderboardRecord;
+class Mine;
+class TextTimerVisuals;
+
+// Who holds a structure of an arena map: the owner's name, guild and rank, whether they are online, and the lock or
+// the protection that keeps the structure; or that it is empty, loading or out of reach.
+class OnlinePlayerPanelVisuals : public Component {
+ public:
+  static constexpr Color NAME_NORMAL = {1, 1, 1, 1};
+  static constexpr Color NAME_BLOCKED = {1, 0, 0, 1};
+  static constexpr Color GUILD_OTHER = {0.5f, 0.5f, 0.5f, 1};
+  static constexpr Color GUILD_SELF = {1, 1, 1, 1};
+
+  void Bind(Binder& b) override;
+  // `league` may be null.
+  void LoadOwner(const Ref<ArenaLeague>& league, const Ref<Mine>& mine);
+  void UpdatePlayerDetails();
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  void Unsubscribe();
+  void ShowOwner(bool isOwnMine);
+  int64_t StatusSeconds();
+
+  Weak<SceneObject> loadingSpinner, statusContainer;
+  Weak<Text> playerName, playerGuildName, playerRank;
+  Weak<Image> background, statusImage, playerActivityStatus;
+  SpriteRef selfBG, regularBG, lockedIcon, protectedIcon;
+  Weak<TextTimerVisuals> timerVisuals;
+  Ref<LeaderboardRecord> score;
+  Ref<ArenaPlayer> player;
+  Ref<ArenaLeague> league;
+  Ref<Mine> mine;
+  Inject<IGameFlow> gameFlow;
+  Inject<IFirebaseManager> backend;
+  Inject<IInternetConnectionManager> internetConnection;
+};
+
+}  // namespace velmora
