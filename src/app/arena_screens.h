@@ -10,7 +10,7 @@ class IGameSceneManager;
 namespace engine {
 class Assets;
 class SceneManager;
-}
+}  // namespace engine
 
 // The arena's cutscenes, its way home, and its alerts.
 class ArenaScreens : public IArenaScreens, public Tracked {

@@ -2,7 +2,6 @@
 
 #include "app/installers/common_scene_installer.h"
 #include "core/di/container.h"
-#include "screens/arena/install_arena_screens.h"
 #include "game/arena/dedovo/ded_ovo_stats_service.h"
 #include "game/data/enums/episode_type.h"
 #include "game/maps/areas/player_random_areas_manager.h"
@@ -14,6 +13,7 @@
 #include "game/session/scenes/scene_names.h"
 #include "game/session/signals/declare_session_signals.h"
 #include "game/shop/treasury/player_chest_helper.h"
+#include "screens/arena/install_arena_screens.h"
 #include "screens/explore_results/install_explore_result_screens.h"
 #include "screens/home/install_home_views.h"
 #include "screens/kingdom/install_kingdom_views.h"

@@ -1,7 +1,7 @@
 #include "screens/arena/install_arena_screens.h"
 
-#include "engine/templates/component_registry.h"
 #include "core/di/container.h"
+#include "engine/templates/component_registry.h"
 #include "screens/arena/players/online_player_panel.h"
 #include "screens/arena/scene/arena_scene.h"
 #include "screens/arena/selection/arena_selection.h"

@@ -10,7 +10,6 @@
 #include "game/arena/arena_manager.h"
 #include "game/arena/leagues/arena_league_data.h"
 #include "game/backend/gateway/error_data.h"
-#include "game/services/audio/i_audio_manager.h"
 #include "game/backend/i_firebase_manager.h"
 #include "game/data/heroes/character_data.h"
 #include "game/maps/pictures/all_tile_types.h"
@@ -20,6 +19,7 @@
 #include "game/progress/mines/mine.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/save/player_data.h"
+#include "game/services/audio/i_audio_manager.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "game/session/scenes/scene_messages.h"
@@ -150,7 +150,8 @@ void ArenaStructureViewModel::Init(const OverworldLocation& at) {
 }
 
 void ArenaStructureViewModel::Dispose() {
-  if (signalBus) signalBus->TryUnsubscribe<LoadSceneRequestedSignal>(this, &ArenaStructureViewModel::OnLoadSceneRequested);
+  if (signalBus)
+    signalBus->TryUnsubscribe<LoadSceneRequestedSignal>(this, &ArenaStructureViewModel::OnLoadSceneRequested);
   if (subscribedMine) subscribedMine->onOnlineRelatedDataChanged.RemoveAll(this);
   subscribedMine = nullptr;
 }
@@ -247,9 +248,12 @@ Task<> ArenaStructureViewModel::EnterMineAfterRefresh(Ref<Mine> mine, OverworldL
   }
 
   auto hasExtended = std::make_shared<std::optional<bool>>();
-  backend->RefreshMine(league, mine, [hasExtended](const std::string&, const std::string& extended) {
-    *hasExtended = !extended.empty() && extended != "null";
-  }).StopWith(*this);
+  backend
+      ->RefreshMine(league, mine,
+                    [hasExtended](const std::string&, const std::string& extended) {
+                      *hasExtended = !extended.empty() && extended != "null";
+                    })
+      .StopWith(*this);
   co_await WaitUntilWithTimeout([hasExtended] { return hasExtended->has_value(); }, 30);
   if (leavingScene) co_return;
   if (!hasExtended->value_or(false) && !mine->DefendingCharacters().empty()) {

@@ -1,5 +1,6 @@
 #include "screens/arena/selection/arena_selection.h"
 
+#include "core/di/project_services_locator.h"
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
@@ -8,9 +9,8 @@
 #include "game/arena/leagues/arena_league_data.h"
 #include "game/arena/leagues/leaderboard_record.h"
 #include "game/arena/leagues/league_system.h"
-#include "game/data/data_loader.h"
-#include "core/di/project_services_locator.h"
 #include "game/battle/effects/character_battle_status_data.h"
+#include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/heroes/character_class_data.h"
 #include "game/player/player.h"
@@ -67,7 +67,8 @@ void ArenaRuleCell::LoadRule(const std::optional<BattleRule>& newRule) {
     return;
   }
   rule = newRule;
-  for (const Weak<Image>& image : {heroImage, statusIcon, classIcon, missingHeroImage}) image->Object().SetActive(false);
+  for (const Weak<Image>& image : {heroImage, statusIcon, classIcon, missingHeroImage})
+    image->Object().SetActive(false);
   if (!rule) return;
   const PrefabeStoreManager& sprites = PrefabeStoreManager::Instance();
   if (rule->statId != 0) {
@@ -230,7 +231,8 @@ void ArenaSelectionPanel::ReloadData() {
     timer->Object().SetActive(false);
     statusImage->SetSprite("icons/symbols/lock");
     const std::string stage = unlockConditionsManager->UnlockStageId(type);
-    statusText->SetText(stage.empty() ? "Complete stages to unlock" : unlockConditionsManager->LockedTooltipText(stage));
+    statusText->SetText(stage.empty() ? "Complete stages to unlock"
+                                      : unlockConditionsManager->LockedTooltipText(stage));
     SetGrey(true);
     return;
   }
@@ -372,7 +374,8 @@ void ArenaRewardsView::LoadWithArenaLeague(const Ref<ArenaLeague>& league) {
   const bool fitSprite = league->HeroRewardOptions().empty();
   for (size_t i = 0; i < tiers.size(); ++i) {
     if (i >= tierViews.size()) {
-      VortisanLogger::LogWarning(Format("{0} reward tiers of {1} have no view", tiers.size() - i, league->LeagueName()));
+      VortisanLogger::LogWarning(
+          Format("{0} reward tiers of {1} have no view", tiers.size() - i, league->LeagueName()));
       break;
     }
     tierViews[i]->LoadWithTier(static_cast<int32_t>(i), tiers[i], fitSprite);

@@ -50,7 +50,8 @@ std::string JoinErrorAlertText(const std::string& error) {
   if (error.find("latest version") != std::string::npos) {
     return "Please make sure you have the latest available version";
   }
-  if (error.find("blocked") != std::string::npos) return "Account issue... Please contact us (profile - help - support)";
+  if (error.find("blocked") != std::string::npos)
+    return "Account issue... Please contact us (profile - help - support)";
   if (AsksForSignIn(error) || error.find("missing a profile") != std::string::npos) return CLOCK;
   return error;
 }
@@ -99,7 +100,7 @@ std::optional<PrizeLook> PrizeFor(ArenaLeague& league) {
     return std::nullopt;
   }
   // Before the player joins, the tiers of the cycle that is offered.
-  const std::vector<RewardTier> tiers = league.IsDataValid() ? league.RewardTiers()
+  const std::vector<RewardTier> tiers = league.IsDataValid()                ? league.RewardTiers()
                                         : league.data && league.data->cycle ? league.data->cycle->rewardTiers
                                                                             : std::vector<RewardTier>();
   if (tiers.empty()) return std::nullopt;
@@ -110,8 +111,8 @@ std::optional<PrizeLook> PrizeFor(ArenaLeague& league) {
   if (const Ref<PlayerReward> orbs = FirstOf(all, RewardType::evoItem)) {
     // The orbs are pictured only once the league names its hero.
     const std::optional<int32_t> hero = league.PrizeEvoItemID();
-    return PrizeLook{"Win Hero Orbs", hero ? MakeRef<PlayerReward>(RewardType::evoItem, orbs->amount, *hero, 0)
-                                           : nullptr};
+    return PrizeLook{"Win Hero Orbs",
+                     hero ? MakeRef<PlayerReward>(RewardType::evoItem, orbs->amount, *hero, 0) : nullptr};
   }
   if (const Ref<PlayerReward> chest = FirstOf(all, RewardType::chest)) {
     return PrizeLook{"Win " + league.DisplayName() + " Chests", chest};

@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include "core/di/container.h"
+#include "engine/driver/driver.h"
+#include "game/arena/arena_league.h"
+#include "game/arena/arena_manager.h"
+#include "game/arena/leagues/arena_league_data.h"
+#include "game/arena/leagues/reward_tier.h"
+#include "game/backend/gateway/error_codes.h"
+#include "game/battle/effects/battle_rule.h"
+#include "game/player/player.h"
+#include "journeys/saved_game.h"
+#include "platform/cloud/transport/i_cloud_endpoint.h"
+#include "screens/arena/selection/arena_selection_rules.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
+#include "server/functions/function_registry.h"
+#include "server/game_server.h"
+#include "support/log_capture.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+using namespace ArenaSelectionRules;
+
+BattleRule RuleAt(int32_t position, int32_t classId = 3) {
+  BattleRule rule;
+  rule.type = BattleRuleType::Class;
+  rule.classId = classId;
+  rule.position = position;
+  return rule;
+}
+
+TEST(ArenaSelectionRulesTest, EachStatusHasItsLabelGreyAndSpinner) {
+  EXPECT_EQ(LookFor(ArenaLeagueStatus::StartsSoon).countdownLabel, "League Starts In: ");
+  EXPECT_TRUE(LookFor(ArenaLeagueStatus::StartsSoon).isGrey);
+  EXPECT_EQ(LookFor(ArenaLeagueStatus::JoinNeeded).countdownLabel, "Tap To Join, Ends In: ");
+  EXPECT_FALSE(LookFor(ArenaLeagueStatus::JoinNeeded).isGrey);
+  EXPECT_TRUE(LookFor(ArenaLeagueStatus::InProgress).showsStanding);
+  // Loading greys the panel; a refresh under way does not.
+  EXPECT_TRUE(LookFor(ArenaLeagueStatus::Loading).isLoading);
+  EXPECT_TRUE(LookFor(ArenaLeagueStatus::Loading).isGrey);
+  EXPECT_TRUE(LookFor(ArenaLeagueStatus::Refreshing).isLoading);
+  EXPECT_FALSE(LookFor(ArenaLeagueStatus::Refreshing).isGrey);
+}
+
+TEST(ArenaSelectionRulesTest, AJoinRefusalIsToldByWhatTheServerSaidInOrder) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"", "Could not connect to the tournament, please contact us (profile - help - support)"},
+      {"needs the latest version, blocked", "Please make sure you have the latest available version"},
+      {"user is blocked", "Account issue... Please contact us (profile - help - support)"},
+      {"missing login history", "Please make sure your device clock is set to automatic date/time"},
+      {"missing a profile", "Please make sure your device clock is set to automatic date/time"},
+      {"The league has not started yet.", "The league has not started yet."},
+  };
+  for (const auto& [error, alert] : cases) EXPECT_EQ(JoinErrorAlertText(error), alert) << error;
+  EXPECT_TRUE(AsksForSignIn("missing login history"));
+  EXPECT_FALSE(AsksForSignIn("missing a profile"));
+}
+
+TEST(ArenaSelectionRulesTest, RulesFillTheirSpotsOrTheCellsInOrderAndWhatHasNoCellIsLoggedAndLeftOut) {
+  const auto byPosition = PlaceRules({RuleAt(0), RuleAt(2)}, 5);
+  EXPECT_TRUE(byPosition[0]);
+  EXPECT_FALSE(byPosition[1]) << "the spot between stays empty";
+  EXPECT_EQ(byPosition[2]->position, 2);
+
+  const auto inOrder = PlaceRules({RuleAt(BattleRule::NO_POSITION, 1), RuleAt(BattleRule::NO_POSITION, 2)}, 5);
+  EXPECT_EQ(inOrder[0]->classId, 1);
+  EXPECT_EQ(inOrder[1]->classId, 2);
+
+  LogCapture log;
+  const auto tooFar = PlaceRules({RuleAt(1), RuleAt(7)}, 5);
+  EXPECT_EQ(tooFar.size(), 5u);
+  EXPECT_TRUE(tooFar[1]);
+  EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr("spot 7")));
+  EXPECT_EQ(PlaceRules({RuleAt(BattleRule::NO_POSITION), RuleAt(BattleRule::NO_POSITION)}, 1).size(), 1u);
+}
+
+TEST(ArenaSelectionRulesTest, ATierIsTitledByItsPlaces) {
+  EXPECT_EQ(TierTitle({.ranks = "4-4"}), "#4");
+  EXPECT_EQ(TierTitle({.ranks = "4-10"}), "#4-10");
+}
+
+// A late player in the kingdom, on the game's own server.
+class ArenaSelectionTest : public ScreenTest {
+ protected:
+  ArenaSelectionTest() : ScreenTest(HourAfterSaving(ReadSavedGame("late_game.json"))) {
+    driver.Allow("dedovo-event-initSession");
+  }
+
+  void OpenTournaments() {
+    StartFromSave(ReadSavedGame("late_game.json"));
+    LoadScene("KingdomScene");
+    driver.Run(2);
+    MapScreensManager::NullableInstance()->ShowArena();
+    driver.Wait("\"Tournaments\"");
+    driver.Wait("goldenVale/button/Row/timerLabel");
+    driver.Run(2);
+  }
+  server::GameServer& Server() { return dynamic_cast<server::GameServer&>(GetContainer().Resolve<ICloudEndpoint>()); }
+};
+
+TEST_F(ArenaSelectionTest, APanelJoinsItsLeagueAndTravelsToItsMapWhereTheBotsHoldHalfTheStructures) {
+  OpenTournaments();
+  EXPECT_TRUE(driver.Sees("\"Tap To Join, Ends In: \""));
+  EXPECT_TRUE(driver.Sees("\"Win Golden Vale Chests\""));
+  driver.Tap("goldenVale/button");
+  driver.Wait("ArenaScene/arenaCanvas", 30);
+  driver.Wait("\"Golden Vale\"");
+  driver.Wait("\"Brannoc the Bold\"");
+  EXPECT_TRUE(driver.Sees("\"Empty\""));
+  const Ref<ArenaLeague> league = GetContainer().Resolve<ArenaManager>().GetLeague(ArenaTypes::GoldenVale);
+  EXPECT_EQ(league->Status(), ArenaLeagueStatus::InProgress);
+  EXPECT_THAT(Me().VisitedArenas(), testing::Contains(ArenaTypes::GoldenVale));
+}
+
+// A refusal that a new sign-in should cure signs in and tries once more, not for ever: one tap, two tries, two alerts.
+TEST_F(ArenaSelectionTest, ARefusalForWantOfALoginIsTriedAgainOnceForTheTap) {
+  int32_t tries = 0;
+  Server().Functions().Add("leagues-joinLeague", [&](const server::FunctionCall&) -> Json {
+    ++tries;
+    server::Refuse(ErrorCodes::Leagues::NoCycle, "missing login history");
+  });
+  OpenTournaments();
+  driver.Tap("goldenVale/button");
+  driver.Wait("\"Please make sure your device clock is set to automatic date/time\"");
+  driver.Run(5);
+  EXPECT_EQ(tries, 2);
+  EXPECT_EQ(GetContainer().Resolve<ArenaManager>().GetLeague(ArenaTypes::GoldenVale)->Status(),
+            ArenaLeagueStatus::JoinNeeded);
+  TakeErrors();
+}
+
+}  // namespace
+}  // namespace velmora
