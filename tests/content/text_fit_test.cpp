@@ -261,6 +261,7 @@ bool IsKept(const std::string& address, const std::string& fault) {
 const std::map<std::string, std::string> OPENED_BY_OTHERS{
     {"arena/arena_hud", "the arena scene, which says which arena it shows"},
     {"arena/arena_structure", "an arena's map, which places it"},
+    {"arena/online_player_profile", "the player whose profile it is"},
     {"encounters/explore_encounters", "a stage's map"},
     {"encounters/explore_state_events", "a stage's map"},
     {"episode/unlockable", "the episode map, which names what it unlocks"},

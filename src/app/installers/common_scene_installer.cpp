@@ -10,6 +10,7 @@
 #include "game/player/revive/player_revive_popup_manager.h"
 #include "game/session/signals/declare_session_signals.h"
 #include "game/shop/treasury/player_chest_helper.h"
+#include "screens/arena/profile/online_player_profile.h"
 #include "screens/chat/chat_popup.h"
 #include "screens/get_more/install_get_more.h"
 #include "screens/guilds/guilds_ui_controller.h"
@@ -67,6 +68,7 @@ void InstallCommonBindings(Container& container, engine::Scene& scene, std::stri
   InstallPartyMgmt(container);
   InstallAltars(container);
   InstallGuilds(container);
+  InstallOnlinePlayerProfile(container);
   InstallChat(container);
   InstallInfoTooltips(container);
   container.Bind<HealthReviveTimerHandler>().NonLazy();

@@ -3,6 +3,7 @@
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
 #include "screens/arena/players/online_player_panel.h"
+#include "screens/arena/profile/online_player_profile.h"
 #include "screens/arena/scene/arena_scene.h"
 #include "screens/arena/selection/arena_selection.h"
 #include "screens/arena/selection/choose_hero_reward_dialog.h"
@@ -23,6 +24,7 @@ void RegisterArenaViews(engine::ComponentRegistry& views) {
   views.Add<ArenaScreenHudView>("ArenaScreenHudView");
   views.Add<ArenaMapView>("ArenaMapView");
   views.Add<ArenaStructureView>("ArenaStructureView");
+  views.Add<OnlinePlayerProfileVisuals>("OnlinePlayerProfileVisuals");
 }
 
 void InstallArenaScene(Container& scene) { scene.Bind<ArenaSceneInitializer>().NonLazy(); }

@@ -23,7 +23,7 @@ Task<> NotOpenYet::Show(VoidPayload /*payload*/, ShowOptions options) {
 void InstallNotOpenYet(Container& container) {
   container.Bind<NotOpenYet>()
       .As<NotOpenYet, ICampaignsUIController, ISeasonOverviewController, IDedOvoUIController, IRavezezoUIController,
-          ILiveEventsUIController, IInboxUIController, ITutorialStepsUIController, IOnlinePlayerProfileUIController>();
+          ILiveEventsUIController, IInboxUIController, ITutorialStepsUIController>();
 }
 
 }  // namespace velmora

@@ -2,7 +2,6 @@
 
 #include "core/di/inject.h"
 #include "core/ownership/tracked.h"
-#include "screens/arena/profile/i_online_player_profile_ui_controller.h"
 #include "screens/not_open_yet/screen_controllers.h"
 
 namespace velmora {
@@ -19,8 +18,7 @@ class NotOpenYet : public Tracked,
                    public IRavezezoUIController,
                    public ILiveEventsUIController,
                    public IInboxUIController,
-                   public ITutorialStepsUIController,
-                   public IOnlinePlayerProfileUIController {
+                   public ITutorialStepsUIController {
  public:
   static constexpr char TEXT[] = "My lord, that part of the realm is not open to us yet.";
 
@@ -31,7 +29,6 @@ class NotOpenYet : public Tracked,
   // Comes after a campaign's stage, under the loading screen that the campaign's map would have taken down.
   void ShowAreaCampaigns(int32_t, std::optional<int32_t>, bool) override;
   void ShowTab(SeasonsScreenTabs) override { Say(); }
-  void ShowPlayerProfile(const std::string&) override { Say(); }
   Task<> Show(VoidPayload payload = {}, ShowOptions options = {}) override;
   void Dismiss() override {}
 

@@ -2,8 +2,11 @@
 
 #include "core/di/container.h"
 #include "engine/driver/driver.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
 #include "game/arena/arena_league.h"
 #include "game/arena/arena_manager.h"
+#include "game/arena/arena_player.h"
 #include "game/arena/leagues/arena_league_data.h"
 #include "game/arena/leagues/reward_tier.h"
 #include "game/backend/gateway/error_codes.h"
@@ -11,11 +14,13 @@
 #include "game/player/player.h"
 #include "journeys/saved_game.h"
 #include "platform/cloud/transport/i_cloud_endpoint.h"
+#include "screens/arena/profile/i_online_player_profile_ui_controller.h"
 #include "screens/arena/selection/arena_selection_rules.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "server/functions/function_registry.h"
 #include "server/game_server.h"
 #include "support/log_capture.h"
+#include "support/pictures.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -129,6 +134,41 @@ TEST_F(ArenaSelectionTest, ARefusalForWantOfALoginIsTriedAgainOnceForTheTap) {
   EXPECT_EQ(GetContainer().Resolve<ArenaManager>().GetLeague(ArenaTypes::GoldenVale)->Status(),
             ArenaLeagueStatus::JoinNeeded);
   TakeErrors();
+}
+
+// Another player's profile opens from anywhere through its controller, and fills in as the record arrives; the player's
+// own profile offers nothing to do about them.
+TEST_F(ArenaSelectionTest, AProfileShowsAnotherPlayerAndWhatMayBeDoneAboutThem) {
+  OpenTournaments();
+  driver.Tap("goldenVale/button");
+  driver.Wait("\"Brannoc the Bold\"", 30);
+  auto& profiles = GetContainer().Resolve<ArenaManager>();
+  const auto controller = driver.GetContainer()
+                              .Resolve<engine::SceneManager>()
+                              .ActiveScene()
+                              ->GetContainer()
+                              .TryResolve<IOnlinePlayerProfileUIController>();
+  ASSERT_TRUE(controller);
+  controller->ShowPlayerProfile("mines-bot-1");
+  driver.Wait("OnlinePlayerProfileScene/OnlinePlayerProfileVisuals/window/Row/name");
+  driver.Wait("\"Brannoc the Bold\"");
+  EXPECT_TRUE(driver.Sees("\"MUTE\""));
+  EXPECT_TRUE(driver.Sees("\"Not in a guild\""));
+  EXPECT_FALSE(driver.Sees("\"TIME OUT\"")) << "only for a moderator";
+  driver.Tap("\"MUTE\"");
+  driver.Wait("\"UNMUTE\"");
+  EXPECT_TRUE(Me().WasOnlinePlayerMuted("mines-bot-1"));
+  TakePicture(driver, "online_player_profile");
+
+  driver.Tap("closeButton");
+  driver.Run(1);
+  controller->ShowPlayerProfile(profiles.LocalArenaPlayer()->userId);
+  driver.Wait("\"MUTE\"");
+  driver.Run(0.5);
+  EXPECT_FALSE(driver.Sees("\"UNMUTE\""));
+  driver.Tap("\"MUTE\"");
+  driver.Run(0.5);
+  EXPECT_FALSE(Me().WasOnlinePlayerMuted(profiles.LocalArenaPlayer()->userId)) << "nobody mutes themselves";
 }
 
 }  // namespace

@@ -1,0 +1,202 @@
+#include "screens/arena/profile/online_player_profile.h"
+
+#include "core/di/container.h"
+#include "core/log/vortisan_logger.h"
+#include "core/text/number_text.h"
+#include "core/time/date_time.h"
+#include "core/time/timestamps.h"
+#include "game/arena/arena_manager.h"
+#include "game/arena/arena_player.h"
+#include "game/arena/players/arena_permissions.h"
+#include "game/arena/players/reporter.h"
+#include "game/backend/gateway/error_data.h"
+#include "game/backend/i_firebase_manager.h"
+#include "game/player/player.h"
+#include "game/social/guilds/guild_item_data.h"
+#include "screens/guilds/guild_widgets.h"
+#include "screens/ui/buttons/action_buttons.h"
+#include "screens/ui/dialogs/character_alert_dialog.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int32_t CHAT_TIMEOUT_DAYS = 7;
+
+std::string CountText(int32_t count) {
+  return count < 1 ? "N/A" : ToGameString(count, GameStringShortenFormatCondition::From100K);
+}
+
+}  // namespace
+
+void OnlinePlayerProfileVisuals::Bind(Binder& b) {
+  ModalPopup::Bind(b);
+  b("playerName", playerName);
+  b("muteButton", muteButton);
+  b("reportButton", reportButton);
+  b("muteLabel", muteLabel);
+  b("power", power);
+  b("charactersAmount", charactersAmount);
+  b("timeoutButton", timeoutButton);
+  b("promoteButton", promoteButton);
+  b("promoteLabel", promoteLabel);
+  b("guildInfoPanel", guildInfoPanel);
+  b("noGuildPanel", noGuildPanel);
+  b("noGuildText", noGuildText);
+  b("inviteButton", inviteButton);
+  b("kickButton", kickButton);
+  b("MutePlayerPressed", &OnlinePlayerProfileVisuals::MutePlayerPressed);
+  b("ReportPlayerPressed", &OnlinePlayerProfileVisuals::ReportPlayerPressed);
+  b("TimeoutPlayerPressed", &OnlinePlayerProfileVisuals::TimeoutPlayerPressed);
+  b("PromotePlayerPressed", &OnlinePlayerProfileVisuals::PromotePlayerPressed);
+  b("OnKickFromGuildClicked", &OnlinePlayerProfileVisuals::OnKickFromGuildClicked);
+  b("InvitePressed", &OnlinePlayerProfileVisuals::InvitePressed);
+}
+
+void OnlinePlayerProfileVisuals::LoadWithPlayerProfile(const Ref<ArenaPlayer>& arenaPlayer) {
+  if (player) player->onPlayerDetailsUpdated.RemoveAll(this);
+  player = arenaPlayer;
+  ReloadScreenData();
+  timeoutButton->SetInteractable(true);
+  promoteButton->SetInteractable(true);
+  Show();
+  if (player) player->onPlayerDetailsUpdated.Add(this, [this] { ReloadScreenData(); });
+}
+
+void OnlinePlayerProfileVisuals::OnDisabled() {
+  ModalPopup::OnDisabled();
+  if (player) player->onPlayerDetailsUpdated.RemoveAll(this);
+}
+
+void OnlinePlayerProfileVisuals::ReloadScreenData() {
+  if (!player) {
+    VortisanLogger::LogError("OnlinePlayerProfileVisuals - FAILED to ReloadScreenData, missing player");
+    return;
+  }
+  const Ref<ArenaPlayer> me = arena ? arena->LocalArenaPlayer() : nullptr;
+  const Ref<velmora::Player> localPlayer = arena ? arena->LocalPlayer() : nullptr;
+  const bool isMe = me && me->userId == player->userId;
+  playerName->SetText(player->DisplayName());
+  power->SetText(CountText(player->totalArmyPower));
+  charactersAmount->SetText(CountText(player->charactersAmount));
+  muteLabel->SetText(localPlayer && localPlayer->WasOnlinePlayerMuted(player->userId) ? "UNMUTE" : "MUTE");
+  muteButton->SetInteractable(!isMe);
+  reportButton->SetInteractable(!isMe);
+  timeoutButton->Object().SetActive(ArenaPermissions::CanTimeoutPlayer() && player->IsLoaded());
+  const UserTypes type = player->profile ? player->profile->userType : UserTypes::Regular;
+  promoteButton->Object().SetActive(ArenaPermissions::CanPromotePlayerToCounselor() && player->IsLoaded() &&
+                                    type != UserTypes::Elite);
+  promoteLabel->SetText(type == UserTypes::Counselor ? "DEMOTE FROM COUNSELOR" : "PROMOTE TO COUNSELOR");
+
+  const bool isLeader = me && me->IsGuildLeader();
+  if (player->HasGuild()) {
+    guildInfoPanel->Object().SetActive(true);
+    noGuildPanel->SetActive(false);
+    if (player->guildItemData) guildInfoPanel->DisplayGuild(player->guildItemData);
+    kickButton->Object().SetActive(isLeader && me->GuildId() == player->GuildId() && !isMe);
+  } else {
+    guildInfoPanel->Object().SetActive(false);
+    kickButton->Object().SetActive(false);
+    noGuildPanel->SetActive(true);
+    noGuildText->SetText("Not in a guild");
+    inviteButton->Object().SetActive(isLeader && !isMe);
+  }
+}
+
+void OnlinePlayerProfileVisuals::MutePlayerPressed() {
+  const Ref<velmora::Player> localPlayer = arena ? arena->LocalPlayer() : nullptr;
+  if (!player || !localPlayer) return;
+  localPlayer->MuteOnlinePlayer(player->userId, !localPlayer->WasOnlinePlayerMuted(player->userId));
+  ReloadScreenData();
+}
+
+void OnlinePlayerProfileVisuals::ReportPlayerPressed() {
+  if (player && reporter) reporter->ReportPlayer("profile", *player, nullptr);
+}
+
+void OnlinePlayerProfileVisuals::TimeoutPlayerPressed() {
+  if (!player) return;
+  timeoutButton->SetInteractable(false);
+  const int64_t endTime = ToTimestamp(DateTime::Now() + TimeSpan::FromDays(CHAT_TIMEOUT_DAYS));
+  const Weak<OnlinePlayerProfileVisuals> self = this;
+  backend->SetChatCooldown(player->userId, endTime, [self](bool success) {
+    if (self) self->timeoutButton->SetInteractable(!success);
+  });
+}
+
+void OnlinePlayerProfileVisuals::PromotePlayerPressed() {
+  if (!player) return;
+  const bool isCounselor = player->profile && player->profile->userType == UserTypes::Counselor;
+  promoteButton->SetInteractable(false);
+  const Weak<OnlinePlayerProfileVisuals> self = this;
+  const auto done = [self] {
+    if (!self) return;
+    self->promoteButton->SetInteractable(true);
+    self->ReloadScreenData();
+  };
+  backend->UpdateUserType(*player, isCounselor ? UserTypes::Regular : UserTypes::Counselor, done,
+                          [done](const std::string&) { done(); });
+}
+
+void OnlinePlayerProfileVisuals::SayAndForget(const std::string& text) {
+  SetAlertDialog(CharacterAlertDialog::LoadDefaultDialog(CharacterAlertDialog::SERGEANT_ID, text));
+}
+
+void OnlinePlayerProfileVisuals::OnKickFromGuildClicked() {
+  if (!player) return;
+  const Weak<CharacterAlertDialog> confirm =
+      CharacterAlertDialog::LoadDialog({.characterID = CharacterAlertDialog::SERGEANT_ID,
+                                        .dialogText = "My lord, remove " + player->DisplayName() + " from the guild?",
+                                        .okStringLeft = "Remove",
+                                        .cancelStringLeft = "Cancel",
+                                        .isAcceptButtonRed = true});
+  SetAlertDialog(confirm);
+  if (!confirm) return;
+  const Weak<OnlinePlayerProfileVisuals> self = this;
+  confirm->onAccept.Add(this, [self] {
+    if (!self || !self->player) return;
+    self->kickButton->SetIsLoading(true);
+    self->backend->KickFromGuild(
+        self->player->GuildId(), self->player->userId,
+        [self] {
+          if (!self) return;
+          self->kickButton->SetIsLoading(false);
+          self->ReloadScreenData();
+        },
+        [self](const ErrorData& error) {
+          if (!self) return;
+          self->kickButton->SetIsLoading(false);
+          self->SayAndForget(error.message.empty() ? "Could not remove the member, my lord" : error.message);
+        });
+  });
+}
+
+void OnlinePlayerProfileVisuals::InvitePressed() {
+  if (!player) return;
+  inviteButton->SetInteractable(false);
+  const Weak<OnlinePlayerProfileVisuals> self = this;
+  backend->InviteToGuild(
+      player->userId,
+      [self] {
+        if (self) self->SayAndForget("My lord, the invitation is on its way");
+      },
+      [self](const ErrorData& error) {
+        if (!self) return;
+        self->inviteButton->SetInteractable(true);
+        self->SayAndForget(error.message.empty() ? "Could not send the invitation, my lord" : error.message);
+      });
+}
+
+void OnlinePlayerProfileUIController::ShowPlayerProfile(const std::string& userId) { (void)Open(userId); }
+
+Task<> OnlinePlayerProfileUIController::Open(std::string userId) {
+  co_await Show({}, {.shouldOnlyLoad = true});
+  if (view && arena) view->LoadWithPlayerProfile(arena->GetPlayer(userId));
+}
+
+void InstallOnlinePlayerProfile(Container& container) {
+  container.Bind<OnlinePlayerProfileUIController>()
+      .As<OnlinePlayerProfileUIController, IOnlinePlayerProfileUIController>();
+}
+
+}  // namespace velmora

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/di/inject.h"
+#include "screens/arena/profile/i_online_player_profile_ui_controller.h"
+#include "screens/ui/controllers/abstract_ui_controller.h"
+#include "screens/ui/stack/modal_popup.h"
+
+namespace velmora {
+
+class ArenaManager;
+class ArenaPlayer;
+class SmallActionButton;
+class Container;
+class GuildListItem;
+class IFirebaseManager;
+class IReporter;
+
+// Another online player: name, army power, heroes and guild, and what the local player may do about them: mute,
+// report, time out from chat or make a counselor (a moderator), remove from or invite into the guild (its leader).
+class OnlinePlayerProfileVisuals : public ModalPopup {
+ public:
+  void Bind(Binder& b) override;
+  void LoadWithPlayerProfile(const Ref<ArenaPlayer>& arenaPlayer);
+  void ReloadScreenData() override;
+  const Ref<ArenaPlayer>& Player() const { return player; }
+
+  void MutePlayerPressed();
+  void ReportPlayerPressed();
+  void TimeoutPlayerPressed();
+  void PromotePlayerPressed();
+  void OnKickFromGuildClicked();
+  void InvitePressed();
+
+ protected:
+  void OnDisabled() override;
+
+ private:
+  void SayAndForget(const std::string& text);
+
+  Weak<Text> playerName, muteLabel, power, charactersAmount, promoteLabel, noGuildText;
+  Weak<Button> muteButton, reportButton, timeoutButton, promoteButton, inviteButton;
+  Weak<GuildListItem> guildInfoPanel;
+  Weak<SceneObject> noGuildPanel;
+  Weak<SmallActionButton> kickButton;
+  Ref<ArenaPlayer> player;
+  Inject<ArenaManager> arena;
+  Inject<IFirebaseManager> backend;
+  Inject<IReporter> reporter;
+};
+
+// Loads "OnlinePlayerProfileScene" when a profile is first asked for.
+class OnlinePlayerProfileUIController : public AbstractUIController<OnlinePlayerProfileVisuals>,
+                                        public IOnlinePlayerProfileUIController {
+ public:
+  void ShowPlayerProfile(const std::string& userId) override;
+
+ protected:
+  std::string SceneName() const override { return "OnlinePlayerProfileScene"; }
+
+ private:
+  Task<> Open(std::string userId);
+  Inject<ArenaManager> arena;
+};
+
+void InstallOnlinePlayerProfile(Container& container);
+
+}  // namespace velmora
