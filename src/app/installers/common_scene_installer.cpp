@@ -16,6 +16,7 @@
 #include "screens/guilds/guilds_ui_controller.h"
 #include "screens/heroes/altars/altars_ui_controller.h"
 #include "screens/party/party_mgmt_ui_controller.h"
+#include "screens/shop/chest_shop/install_chest_shop.h"
 #include "screens/shop/shop/install_shop_screens.h"
 #include "screens/shop/summons/install_summons.h"
 #include "screens/shop/treasury/install_treasury.h"
@@ -64,6 +65,7 @@ void InstallCommonBindings(Container& container, engine::Scene& scene, std::stri
   InstallTreasury(container);
   InstallSummons(container);
   InstallShopScreens(container);
+  InstallChestShop(container);
   InstallGetMore(container);
   InstallPartyMgmt(container);
   InstallAltars(container);

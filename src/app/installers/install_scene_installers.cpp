@@ -10,6 +10,7 @@
 #include "screens/kingdom/install_kingdom_views.h"
 #include "screens/maps_view/episode/install_episode_map.h"
 #include "screens/maps_view/story_map/story_map_view.h"
+#include "screens/shop/chest_shop/install_chest_shop.h"
 #include "screens/shop/forge/install_forge.h"
 #include "screens/shop/shop/install_shop_screens.h"
 #include "screens/shop/summons/install_summons.h"
@@ -33,6 +34,7 @@ void InstallSceneInstallers(Container& container) {
   RegisterTreasuryViews(views);
   RegisterSummonViews(views);
   RegisterForgeViews(views);
+  RegisterChestShopViews(views);
   RegisterShopViews(views);
   RegisterGetMoreViews(views);
   RegisterKingdomViews(views);

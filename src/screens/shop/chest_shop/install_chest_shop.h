@@ -1,0 +1,14 @@
+#pragma once
+
+namespace velmora {
+
+class Container;
+namespace engine {
+class ComponentRegistry;
+}  // namespace engine
+
+// The shop's chests panel, with its own view models in each home-type scene.
+void InstallChestShop(Container& scene);
+void RegisterChestShopViews(engine::ComponentRegistry& views);
+
+}  // namespace velmora
