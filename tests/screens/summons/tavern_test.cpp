@@ -16,6 +16,7 @@
 #include "screens/shop/summons/tavern_manager.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/tables/prefabe_store_manager.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -197,6 +198,23 @@ TEST_F(TavernTest, AMultiSummonCutShortBetweenRevealsGrantsEveryPaidDrawOnce) {
     EXPECT_EQ(Orbs(), orbs + draws * ORBS_PER_DRAW);
     driver.Run(2);
     EXPECT_EQ(Orbs(), orbs + draws * ORBS_PER_DRAW) << "and no more";
+  }
+}
+
+// The top bar's brew pill shows the brew that the summon takes; the seasons' brews share one picture.
+TEST_F(TavernTest, EachBrewsBarShowsThatBrew) {
+  const ConsumableInventorySprites& sprites = PrefabeStoreManager::Instance().inventorySprites;
+  const std::pair<TopPanelCurrency, const char*> brews[] = {
+      {TopPanelCurrency::SummonCommon, "icons/items/brew@daily"},
+      {TopPanelCurrency::SummonUncommon, "icons/items/brew@king"},
+      {TopPanelCurrency::SummonPremium, "icons/items/brew@supreme"},
+      {TopPanelCurrency::SummonSeasonal, "icons/items/brew@seasonal"},
+      {TopPanelCurrency::SummonValor, "icons/items/brew@valor"},
+  };
+  for (const auto& [currency, address] : brews) {
+    const SpriteRef sprite = sprites.GetSpriteForCurrency(currency);
+    ASSERT_TRUE(sprite) << ToString(currency);
+    EXPECT_EQ(sprite->Address(), address);
   }
 }
 

@@ -1,11 +1,15 @@
 #include "screens/ui/tables/consumable_inventory_sprites.h"
 
+#include <map>
+
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/consts/energy_consts.h"
 #include "game/data/consts/shop_consts.h"
 #include "game/data/data_loader.h"
+#include "game/player/items/consumable_item_data.h"
+#include "game/player/items/item_ids.h"
 #include "game/save/shops/player_fort_item_data.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 
@@ -164,8 +168,25 @@ SpriteRef ConsumableInventorySprites::GetSpriteForCurrency(TopPanelCurrency curr
     case ArmySizeCap:
       return armyCapCounter;
     default:
-      return nullptr;
+      break;
   }
+  // A brew's bar shows the brew's own picture; the seasons' brews share one.
+  using namespace ConsumableItemSystem;
+  static const std::map<TopPanelCurrency, int32_t> BREWS{
+      {SummonCommon, ITEM_ID_COMMON_SUMMON_CURRENCY},
+      {SummonUncommon, ITEM_ID_UNCOMMON_SUMMON_CURRENCY},
+      {SummonArena, ITEM_ID_ARENA_SUMMON_CURRENCY},
+      {SummonHalloween, ITEM_ID_HALLOWEEN_SUMMON_CURRENCY},
+      {SummonChristmas, ITEM_ID_CHRISTMAS_SUMMON_CURRENCY},
+      {SummonPremium, ITEM_ID_PREMIUM_SUMMON_CURRENCY},
+      {SummonSeasonal, ITEM_ID_SEASONAL_UNDERWATER_SUMMON_CURRENCY},
+      {SummonValor, ITEM_ID_VALOR_SUMMON_CURRENCY},
+  };
+  const auto brew = BREWS.find(currency);
+  if (brew == BREWS.end()) return nullptr;
+  const Ref<ConsumableItemData> record =
+      DataLoader::GetAnyInventoryItemData(PurchaseableItemTypes::Collectible, brew->second);
+  return record ? collectibleItems.At(record->value) : nullptr;
 }
 
 }  // namespace velmora
