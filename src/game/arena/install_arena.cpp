@@ -5,6 +5,7 @@
 #include "game/arena/arena_manager.h"
 #include "game/arena/dedovo/ded_ovo_backend_services.h"
 #include "game/arena/dedovo/ded_ovo_stats_service.h"
+#include "game/arena/dedovo/tier_config.h"
 #include "game/arena/manager/battle_arena.h"
 #include "game/arena/players/reporter.h"
 
@@ -18,6 +19,7 @@ void InstallArena(Container& container) {
   container.DeclareSignal<DedOvoScoreChangedSignal>();
   container.Bind<DedOvoBackendServices>().As<IDedOvoBackendServices>();
   container.Bind<DedOvoStatsService>().As<IDedOvoStatsService>();
+  container.Bind<DedOvoTierConfigProvider>().As<IDedOvoTierConfigProvider>();
 }
 
 }  // namespace velmora
