@@ -12,6 +12,7 @@
 #include "game/shop/treasury/player_chest_helper.h"
 #include "screens/arena/profile/online_player_profile.h"
 #include "screens/chat/chat_popup.h"
+#include "screens/arena/dedovo/ded_ovo_screen.h"
 #include "screens/get_more/install_get_more.h"
 #include "screens/guilds/guilds_ui_controller.h"
 #include "screens/heroes/altars/altars_ui_controller.h"
@@ -72,6 +73,7 @@ void InstallCommonBindings(Container& container, engine::Scene& scene, std::stri
   InstallGuilds(container);
   InstallOnlinePlayerProfile(container);
   InstallChat(container);
+  InstallDedOvo(container);
   InstallInfoTooltips(container);
   container.Bind<HealthReviveTimerHandler>().NonLazy();
   container.Bind<PlayerRevivePopupManager>().NonLazy();

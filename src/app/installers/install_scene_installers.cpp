@@ -4,6 +4,7 @@
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
 #include "screens/arena/install_arena_screens.h"
+#include "screens/arena/dedovo/ded_ovo_screen.h"
 #include "screens/developer/install_developer_views.h"
 #include "screens/get_more/install_get_more.h"
 #include "screens/home/install_home_views.h"
@@ -39,6 +40,7 @@ void InstallSceneInstallers(Container& container) {
   RegisterGetMoreViews(views);
   RegisterKingdomViews(views);
   RegisterArenaViews(views);
+  RegisterDedOvoViews(views);
   InstallKingdomProject(container);
 }
 

@@ -22,7 +22,7 @@ Task<> NotOpenYet::Show(VoidPayload /*payload*/, ShowOptions options) {
 
 void InstallNotOpenYet(Container& container) {
   container.Bind<NotOpenYet>()
-      .As<NotOpenYet, ICampaignsUIController, ISeasonOverviewController, IDedOvoUIController, IRavezezoUIController,
+      .As<NotOpenYet, ICampaignsUIController, ISeasonOverviewController, IRavezezoUIController,
           ILiveEventsUIController, IInboxUIController, ITutorialStepsUIController>();
 }
 

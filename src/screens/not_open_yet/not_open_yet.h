@@ -14,7 +14,6 @@ class Container;
 class NotOpenYet : public Tracked,
                    public ICampaignsUIController,
                    public ISeasonOverviewController,
-                   public IDedOvoUIController,
                    public IRavezezoUIController,
                    public ILiveEventsUIController,
                    public IInboxUIController,

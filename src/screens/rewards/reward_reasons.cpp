@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "game/arena/arena_league.h"
 #include "game/arena/dedovo/i_ded_ovo_stats_service.h"
+#include "screens/arena/dedovo/tier_views.h"
 #include "game/heroes/training/tome_currency_bar_helper.h"
 
 #include "core/di/project_services_locator.h"
@@ -435,6 +436,7 @@ void ReasonDedOvo::Bind(Binder& b) {
   b("scoreChangeContainer", scoreChangeContainer);
   b("scoreText", scoreText);
   b("changeText", changeText);
+  b.Optional("scoreChangeView", scoreChangeView);
 }
 
 void ReasonDedOvo::Load(const VictoryPresentation::Reason& reason) {
@@ -450,6 +452,14 @@ void ReasonDedOvo::SetDisplay(int32_t scoreChange) {
   if (stats) scoreText->SetText(Format("{0:n0}", stats->Score()));
   changeText->SetText(scoreChange >= 0 ? "+" + std::to_string(scoreChange) : std::to_string(scoreChange));
   changeText->SetColor(scoreChange >= 0 ? Color{0.48f, 0.81f, 0.14f, 1} : Color{0.88f, 0.28f, 0.24f, 1});
+  // With the cycle's tiers the change is counted tier by tier in place of the plain numbers.
+  if (!scoreChangeView) return;
+  scoreChangeView->SetActive(false);
+  const std::vector<TierModel> tiers = stats ? stats->Tiers() : std::vector<TierModel>();
+  if (tiers.empty()) return;
+  scoreChangeView->Init(VamScoreChangeViewModel(tiers, stats->Score() - scoreChange, scoreChange));
+  scoreChangeContainer->SetActive(false);
+  scoreChangeView->SetActive(true);
 }
 
 void ReasonLeagueRanking::Bind(Binder& b) {

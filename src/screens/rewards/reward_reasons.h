@@ -243,6 +243,8 @@ class ReasonRavezezo : public ReasonBattleWon {
 };
 
 // The heroes of an arena battle, and what it did to the player's score.
+class VamScoreChangeView;
+
 class ReasonDedOvo : public ReasonBattleWon {
  public:
   void Bind(Binder& b) override;
@@ -252,6 +254,7 @@ class ReasonDedOvo : public ReasonBattleWon {
  private:
   Inject<IDedOvoStatsService> dedOvoStatsService;
   Weak<SceneObject> scoreChangeContainer;
+  Weak<VamScoreChangeView> scoreChangeView;
   Weak<Text> scoreText;
   Weak<Text> changeText;
 };

@@ -49,6 +49,8 @@ inline constexpr int32_t NoEvents = 801;
 inline constexpr int32_t ClientErrorBattleInfoIsNull = -4000;
 inline constexpr int32_t ClientErrorLocalPlayerIdNull = -4001;
 inline constexpr int32_t ClientErrorCycleEnded = -4002;
+// The backend answered the end of an attack, but did not take it.
+inline constexpr int32_t ClientErrorBattleEndRefused = -4003;
 inline constexpr int32_t ClientUnexpectedBattleChoiceBase = -8000;
 }  // namespace DedOvo
 

@@ -1,0 +1,269 @@
+#include "screens/arena/dedovo/battle_cards.h"
+
+#include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
+#include "core/text/number_text.h"
+#include "core/time/time_formatter.h"
+#include "core/time/time_provider.h"
+#include "engine/controls/recycling_list.h"
+#include "game/arena/dedovo/attack_stats.h"
+#include "game/arena/dedovo/refresh_container_view_model.h"
+#include "game/battle/armies/auto_battle_system.h"
+#include "game/heroes/character.h"
+#include "game/heroes/viewing/scoped_viewing_context.h"
+#include "screens/heroes/card/i_character_card_ui_controller.h"
+#include "screens/party/hero_stage.h"
+#include "screens/ui/avatars/load_character_avatar.h"
+#include "screens/ui/buttons/action_buttons.h"
+#include "screens/ui/dialogs/character_alert_dialog.h"
+#include "screens/ui/timers/text_timer_visuals.h"
+
+namespace velmora {
+namespace {
+
+std::string Shortened(int64_t number) { return ToGameString(number, GameStringShortenFormatCondition::From100K); }
+
+}  // namespace
+
+// ---- HeroHolder ----
+
+void HeroHolder::Bind(Binder& b) {
+  Component::Bind(b);
+  b("lookLeft", lookLeft);
+  b("avatar", avatar);
+  b("heroStage", heroStage);
+  b("powerContainer", powerContainer);
+  b("powerText", powerText);
+  b("nameText", nameText);
+  b.Optional("hideWhenNoHero", hideWhenNoHero);
+}
+
+void HeroHolder::Init(Ref<Character> shown, float characterScale, Options options, CardStates cardState) {
+  character = std::move(shown);
+  Object().SetActive(true);
+  for (const Weak<SceneObject>& part : hideWhenNoHero) {
+    if (part) part->SetActive(static_cast<bool>(character));
+  }
+  heroStage->Object().SetActive(options.showStage);
+  if (options.showStage) {
+    heroStage->SetDefaultColorForCharacter(character.Get());
+    heroStage->SetStageColor(HeroStage::PlatformSelectionType::Default);
+  }
+  avatar->allowPressing = options.isClickable && character;
+  const Weak<SceneObject> figure =
+      avatar->LoadAvatar(character, {.avatarScale = characterScale / 100,
+                                     .party = character ? std::vector{character} : std::vector<Ref<Character>>{},
+                                     .forceRecreate = true,
+                                     .showHero = static_cast<bool>(character),
+                                     .shouldLookRight = !lookLeft,
+                                     .shouldShowClassWithLevel = options.shouldShowClassWithLevel,
+                                     .cardState = cardState});
+  if (figure) figure->SetMaterial(options.showGhost ? Material::Ghost : Material::Default);
+  if (avatar->heroStats) {
+    avatar->heroStats->Object().SetActive(character && (options.showStars || options.showXp ||
+                                                        options.shouldShowClassWithLevel));
+  }
+  powerContainer->SetActive(character && options.showPower);
+  if (character && options.showPower) powerText->SetText(Shortened(character->Power()));
+  nameText->Object().SetActive(character && options.showName);
+  if (character && options.showName) nameText->SetText(character->DisplayName());
+}
+
+// ---- AttackStatsView ----
+
+void AttackStatsView::Bind(Binder& b) {
+  Component::Bind(b);
+  b("pointsWhenVictorious", pointsWhenVictorious);
+  b("pointsWhenLost", pointsWhenLost);
+}
+
+void AttackStatsView::Init(const AttackStats& stats) {
+  pointsWhenVictorious->SetText(std::to_string(stats.winScoreDelta));
+  pointsWhenLost->SetText(std::to_string(stats.loseScoreDelta));
+}
+
+// ---- BattleCardView ----
+
+void BattleCardView::Bind(Binder& b) {
+  Component::Bind(b);
+  b("playerName", playerName);
+  b("arenaPoints", arenaPoints);
+  b("partyPower", partyPower);
+  b("enemyHeroHolder", enemyHeroHolder);
+  b("characterScale", characterScale);
+  b("battleStatusContainer", battleStatusContainer);
+  b("timestamp", timestamp);
+  b("battleStatus", battleStatus);
+  b("pointsGainedOrLost", pointsGainedOrLost);
+  b("sideFadeVictory", sideFadeVictory);
+  b("sideFadeDefeat", sideFadeDefeat);
+  b("attackButtonContainer", attackButtonContainer);
+  b("attackStatsView", attackStatsView);
+  b("victoryColor", victoryColor);
+  b("defeatColor", defeatColor);
+  b("AttackPressed", &BattleCardView::AttackPressed);
+}
+
+void BattleCardView::Init(const BattleCardModel& item, bool shouldShowDefeatedAsGhosts,
+                          const ITimeProvider& timeProvider, std::function<void(const BattleCardModel&)> onAttackPressed) {
+  card = item;
+  onAttack = std::move(onAttackPressed);
+  playerName->SetText(item.playerName);
+  arenaPoints->SetText(Shortened(item.playerArenaPoints));
+  partyPower->SetText(Shortened(item.isDefensePartyEmpty ? 0 : AutoBattleSystem::CalcArmyStrength(item.party)));
+
+  const bool asGhosts = shouldShowDefeatedAsGhosts && item.battleResult == BattleResult::Win;
+  const size_t shown = item.isDefensePartyEmpty ? 0 : std::min(item.party.size(), enemyHeroHolder.size());
+  for (size_t i = 0; i < enemyHeroHolder.size(); ++i) {
+    HeroHolder::Options options{.showGhost = asGhosts};
+    if (i >= shown) options = {.showGhost = false, .shouldShowClassWithLevel = false};
+    enemyHeroHolder[i]->Init(i < shown ? item.party[i] : nullptr, characterScale, options, CardStates::ReadOnly);
+  }
+
+  switch (item.battleResult) {
+    case BattleResult::None:
+      battleStatusContainer->SetActive(false);
+      attackButtonContainer->SetActive(true);
+      attackStatsView->Init(item.attackStats);
+      return;
+    case BattleResult::Win:
+    case BattleResult::Lose: {
+      const bool won = item.battleResult == BattleResult::Win;
+      battleStatusContainer->SetActive(true);
+      attackButtonContainer->SetActive(false);
+      battleStatus->SetText(won ? "Victory!" : "Defeat");
+      pointsGainedOrLost->SetText(
+          Format("{0}", won ? item.attackStats.winScoreDelta : item.attackStats.loseScoreDelta));
+      battleStatus->SetColor(won ? victoryColor : defeatColor);
+      pointsGainedOrLost->SetColor(won ? victoryColor : defeatColor);
+      sideFadeVictory->SetActive(won);
+      sideFadeDefeat->SetActive(!won);
+      timestamp->SetText(TimeFormatter::FormatTimeAgo(timeProvider.Now() - item.endTime));
+      return;
+    }
+  }
+  throw std::out_of_range(Format("{0} = {1}", "battleResult", static_cast<int32_t>(item.battleResult)));
+}
+
+void BattleCardView::AttackPressed() {
+  if (onAttack && card.battleResult == BattleResult::None) onAttack(card);
+}
+
+// ---- BattleListView ----
+
+void BattleListView::Bind(Binder& b) {
+  Component::Bind(b);
+  b("infiniteScroll", infiniteScroll);
+}
+
+void BattleListView::InitForAttack(const std::vector<BattleCardModel>& items) {
+  const int32_t count = viewModel.InitForAttack(items);
+  if (count >= 0) InitInfiniteScrollWithData(count);
+}
+
+void BattleListView::InitForBattleLog(const std::vector<BattleLogModel>& items, BattleListFilter filter) {
+  InitInfiniteScrollWithData(viewModel.InitForBattleLog(items, filter));
+}
+
+void BattleListView::ApplyFilter(BattleListFilter filter) { InitInfiniteScrollWithData(viewModel.ApplyFilter(filter)); }
+
+void BattleListView::UpdateCard(const BattleCardModel& model) {
+  if (viewModel.UpdateCard(model)) infiniteScroll->Refresh();
+}
+
+void BattleListView::InitInfiniteScrollWithData(int32_t itemsCount) {
+  if (!viewingContextManager->IsLocked()) {
+    infiniteScroll->Show<BattleCardView>(itemsCount, [this](BattleCardView& row, int index) { OnFillItem(row, index); });
+    return;
+  }
+  StartRoutine(ShowWhenUnlocked(itemsCount));
+}
+
+Task<> BattleListView::ShowWhenUnlocked(int32_t itemsCount) {
+  co_await WaitWhile([this] { return viewingContextManager->IsLocked(); });
+  infiniteScroll->Show<BattleCardView>(itemsCount, [this](BattleCardView& row, int index) { OnFillItem(row, index); });
+}
+
+void BattleListView::OnFillItem(BattleCardView& row, int rowIndex) {
+  const int32_t index = viewModel.GetFilteredItemInternalIndex(rowIndex);
+  if (index < 0) {
+    VortisanLogger::LogReportedError(Format("Unexpected null item at: {0}", rowIndex));
+    return;
+  }
+  const ScopedViewingContext context(*viewingContextManager, PlayerViewingContext::DEFAULT,
+                                     PlayerViewingContextSource::BattleListView);
+  const bool isLog = viewModel.IsLog();
+  row.Init(viewModel.Items()[index], !isLog, *timeProvider, [this, isLog](const BattleCardModel& card) {
+    if (!isLog && OnAttackPressed) OnAttackPressed(card);
+  });
+}
+
+// ---- RefreshContainerView ----
+
+void RefreshContainerView::Bind(Binder& b) {
+  Component::Bind(b);
+  b("iconForFreeRefreshMode", iconForFreeRefreshMode);
+  b("iconForRefreshWithDiamondsMode", iconForRefreshWithDiamondsMode);
+  b("refreshButton", refreshButton);
+  b("getNewEnemiesTitle", getNewEnemiesTitle);
+  b("freeRefreshTextTimer", freeRefreshTextTimer);
+  b("DiamondRefreshCost", DiamondRefreshCost);
+  b("OnRefreshClicked", &RefreshContainerView::OnRefreshClicked);
+}
+
+void RefreshContainerView::SetInteractable(bool value) {
+  interactable = value;
+  refreshButton->SetIsInteractable(value);
+}
+
+void RefreshContainerView::OnEnabled() {
+  Component::OnEnabled();
+  if (viewModel->GetSecondsUntilNextRefresh() != 0) {
+    ToDiamondState();
+  } else {
+    ToFreeState();
+  }
+}
+
+void RefreshContainerView::ToFreeState() {
+  getNewEnemiesTitle->SetActive(true);
+  freeRefreshTextTimer->Object().SetActive(false);
+  freeRefreshTextTimer->SetRefreshMethod({}, false);
+  refreshButton->SetIcon(iconForFreeRefreshMode);
+  refreshButton->SetRightText("");
+  refreshButton->SetButtonColorPreset(ActionButtonColors::Blue);
+}
+
+void RefreshContainerView::ToDiamondState() {
+  getNewEnemiesTitle->SetActive(false);
+  freeRefreshTextTimer->Object().SetActive(true);
+  freeRefreshTextTimer->SetRefreshMethod([this] { return TimerRefreshCallback(); });
+  refreshButton->SetIcon(iconForRefreshWithDiamondsMode);
+  refreshButton->SetRightText(std::to_string(DiamondRefreshCost));
+}
+
+int64_t RefreshContainerView::TimerRefreshCallback() {
+  const int64_t seconds = viewModel->GetSecondsUntilNextRefresh();
+  if (seconds == 0) ToFreeState();
+  return seconds;
+}
+
+void RefreshContainerView::OnRefreshClicked() {
+  if (!interactable) return;
+  if (viewModel->GetSecondsUntilNextRefresh() == 0) {
+    PerformRefresh();
+    return;
+  }
+  const Weak<CharacterAlertDialog> dialog =
+      CharacterAlertDialog::LoadDiamondsSpendDialog(DiamondRefreshCost, 201, REFRESH_QUESTION, "ArenaRefresh");
+  if (dialog) dialog->onAccept.Add(this, &RefreshContainerView::PerformRefresh);
+}
+
+void RefreshContainerView::PerformRefresh() {
+  OnBeforeRefresh(viewModel->GetSecondsUntilNextRefresh());
+  viewModel->Refresh();
+  OnRefresh();
+  ToDiamondState();
+}
+
+}  // namespace velmora
