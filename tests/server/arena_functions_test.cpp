@@ -107,7 +107,8 @@ TEST_F(ArenaFunctionsTest, ADefencePartyIsTheCallersAndRemembersItsVersion) {
 }
 
 TEST_F(ArenaFunctionsTest, OpponentsArePlayersWithADefencePartyAndThenBots) {
-  EXPECT_EQ(bob.Call("dedovo-battle-getPotential")["items"], Json::array());
+  // A player's first look finds opponents already: here only the bot.
+  EXPECT_EQ(bob.Call("dedovo-battle-getPotential")["items"].size(), 1u);
   ann.SaveRecord("Ann");
   Defend(ann, {Hero(10, 2), Hero(11, 0)});
   Defend(bob, {Hero(20)});
@@ -196,8 +197,24 @@ TEST_F(ArenaFunctionsTest, ALossAndABattleThatRanOutOfTimeCostTheAttacker) {
 TEST_F(ArenaFunctionsTest, OffersOfAnEndedRoundCannotBeFought) {
   const Json offerId = bob.Call("dedovo-battle-generatePotential")["items"][0]["potentialBattleId"];
   clock.Set(LocalTimeFromTimestamp(22 * DAY));
-  EXPECT_EQ(bob.Call("dedovo-battle-getPotential")["items"], Json::array());
+  const Json fresh = bob.Call("dedovo-battle-getPotential")["items"];
+  ASSERT_EQ(fresh.size(), 1u);
+  EXPECT_NE(fresh[0]["potentialBattleId"], offerId);
   EXPECT_EQ(Start(bob, offerId), PermissionDenied);
+}
+
+TEST_F(ArenaFunctionsTest, ABattleLeftUnfinishedIsLostWhenItsAttackerStartsAnother) {
+  Seed("dedovo/scores/weekly-2/" + bob.id, 100);
+  Defend(ann, {Hero(10)});
+  const Json cards = bob.Call("dedovo-battle-generatePotential")["items"];
+  const Json left = Start(bob, cards[0]["potentialBattleId"])["battleLog"]["id"];
+  EXPECT_EQ(Score(bob), 100);
+  const Json next = Start(bob, cards[1]["potentialBattleId"])["battleLog"]["id"];
+  EXPECT_EQ(Score(bob), 100 + cards[0]["attackStats"]["loseScoreDelta"].get<int>());
+  EXPECT_EQ(Score(ann), cards[0]["defendStats"]["winScoreDelta"]);
+  EXPECT_EQ(End(bob, left, 1), PermissionDenied);
+  EXPECT_EQ(End(bob, next, 1)["success"], true);
+  EXPECT_EQ(bob.Call("dedovo-battle-getLogs")["items"][1]["result"], -1);
 }
 
 TEST(ArenaContentTest, AMistakeNamesItsFile) {

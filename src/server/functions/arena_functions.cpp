@@ -211,8 +211,8 @@ Json CardsOf(const Json& offers) {
   return {{"items", cards}};
 }
 
-Json GeneratePotential(const FunctionCall& call, const ServerContent& content) {
-  const Round round = RunningRound(call, content);
+// New opponents for the caller in the running round, in place of those they had.
+Json GenerateOffers(const FunctionCall& call, const ServerContent& content, const Round& round) {
   const int32_t score = ScoreOf(call.tree, round.key, call.userId);
   const std::string name = NameOf(call.tree, call.userId);
   Json offers = Json::array();
@@ -232,13 +232,22 @@ Json GeneratePotential(const FunctionCall& call, const ServerContent& content) {
     offers.push_back({{"defender", opponent.userId}, {"card", ToTree(card)}});
   }
   call.tree.Set(OFFERS / call.userId, {{"round", round.key}, {"items", offers}});
-  return CardsOf(offers);
+  return offers;
 }
 
+Json GeneratePotential(const FunctionCall& call, const ServerContent& content) {
+  return CardsOf(GenerateOffers(call, content, RunningRound(call, content)));
+}
+
+// A player who has no opponents yet in the running round gets their first.
 Json GetPotential(const FunctionCall& call, const ServerContent& content) {
   const std::vector<Round> rounds = RoundsAt(content, call.now);
-  return CardsOf(rounds.empty() ? Json::array() : OffersOf(call, rounds.front()));
+  if (rounds.empty() || rounds.front().event.startDate > call.now) return CardsOf(Json::array());
+  const Json offers = OffersOf(call, rounds.front());
+  return CardsOf(offers.empty() ? GenerateOffers(call, content, rounds.front()) : offers);
 }
+
+void SettleUnfinishedBattles(const FunctionCall& call);
 
 Json StartBattle(const FunctionCall& call, const ServerContent& content) {
   const int64_t offerId = call.params.Integer("potentialBattleId", 1, INT32_MAX);
@@ -251,6 +260,7 @@ Json StartBattle(const FunctionCall& call, const ServerContent& content) {
   if (offer == offers.end()) Refuse(ErrorCodes::General::PermissionDenied, "That opponent is not on your list.");
   if ((*offer)["card"]["battleResult"] == WIN) Refuse(ErrorCodes::General::PermissionDenied, "You have beaten them.");
 
+  SettleUnfinishedBattles(call);
   const int32_t logId = NewId(call.tree);
   call.tree.Set(LOGS / std::to_string(logId), {{"attacker", call.userId},
                                                {"defender", (*offer)["defender"]},
@@ -274,19 +284,8 @@ void AddScore(TreeStore& tree, const std::string& roundKey, const std::string& u
   tree.Set(place, std::max(0, ScoreOf(tree, roundKey, userId) + delta));
 }
 
-// A battle that ran out of time is the attacker's loss. A result is given once, by the attacker.
-Json EndBattle(const FunctionCall& call) {
-  const int64_t logId = call.params.Integer("battleLogId", 1, INT32_MAX);
-  const int64_t given = call.params.Integer("result", NO_RESULT, WIN);
-  if (given != NO_RESULT && given != LOSE && given != WIN) Arguments::Reject("result");
-  const TreePath place = LOGS / std::to_string(logId);
-  Json log = call.tree.Get(place);
-  if (!log.is_object() || log["attacker"] != call.userId) {
-    Refuse(ErrorCodes::General::PermissionDenied, "That is not your battle.");
-  }
-  if (log["result"] != NO_RESULT) Refuse(ErrorCodes::General::PermissionDenied, "That battle is over.");
-
-  const bool isWon = given == WIN;
+// Moves both scores by what the card offered, and marks a won card on the attacker's list.
+void Settle(const FunctionCall& call, const TreePath& place, const Json& log, bool isWon) {
   const Json& card = log["card"];
   const std::string& roundKey = log["round"].get_ref<const std::string&>();
   AddScore(call.tree, roundKey, call.userId, card["attackStats"][isWon ? "winScoreDelta" : "loseScoreDelta"]);
@@ -302,6 +301,33 @@ Json EndBattle(const FunctionCall& call) {
     }
     if (offers.is_object() && offers["round"] == roundKey) call.tree.Set(OFFERS / call.userId, offers);
   }
+}
+
+// A battle that its attacker never ended is lost once they start another: leaving a losing battle changes nothing.
+void SettleUnfinishedBattles(const FunctionCall& call) {
+  const Json ids = call.tree.Get(USER_LOGS / call.userId);
+  if (!ids.is_object()) return;
+  for (const auto& [id, _] : ids.items()) {
+    const TreePath place = LOGS / id;
+    const Json log = call.tree.Get(place);
+    if (log.is_object() && log["attacker"] == call.userId && log["result"] == NO_RESULT) {
+      Settle(call, place, log, /*isWon=*/false);
+    }
+  }
+}
+
+// A battle that ran out of time is the attacker's loss. A result is given once, by the attacker.
+Json EndBattle(const FunctionCall& call) {
+  const int64_t logId = call.params.Integer("battleLogId", 1, INT32_MAX);
+  const int64_t given = call.params.Integer("result", NO_RESULT, WIN);
+  if (given != NO_RESULT && given != LOSE && given != WIN) Arguments::Reject("result");
+  const TreePath place = LOGS / std::to_string(logId);
+  const Json log = call.tree.Get(place);
+  if (!log.is_object() || log["attacker"] != call.userId) {
+    Refuse(ErrorCodes::General::PermissionDenied, "That is not your battle.");
+  }
+  if (log["result"] != NO_RESULT) Refuse(ErrorCodes::General::PermissionDenied, "That battle is over.");
+  Settle(call, place, log, given == WIN);
   return ToTree(EndBattleResponseDTO{.success = true});
 }
 
