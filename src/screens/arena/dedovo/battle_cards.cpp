@@ -214,6 +214,8 @@ void RefreshContainerView::Bind(Binder& b) {
 void RefreshContainerView::SetInteractable(bool value) {
   interactable = value;
   refreshButton->SetIsInteractable(value);
+  // The grey of a button that cannot be pressed takes the place of its colour, which comes back with it.
+  if (value) refreshButton->SetButtonColorPreset(ActionButtonColors::Blue);
 }
 
 void RefreshContainerView::OnEnabled() {
