@@ -8,8 +8,12 @@
 #include "game/arena/arena_match.h"
 #include "game/arena/arena_message.h"
 #include "game/arena/arena_player.h"
+#include "game/arena/dedovo/i_ded_ovo_backend_services.h"
 #include "game/arena/leagues/arena_league_data.h"
 #include "game/backend/gateway/error_data.h"
+#include "game/data/heroes/character_data.h"
+#include "game/heroes/character.h"
+#include "game/player/player.h"
 #include "game/backend/i_firebase_manager.h"
 #include "game/backend/sign_in/auth_providers.h"
 #include "game/backend/sign_in/sign_in_preferences.h"
@@ -76,6 +80,29 @@ struct Game {
   void Do(const std::function<void(IFirebaseManager&)>& action) {
     const auto entered = runtime.Enter();
     action(Client());
+  }
+
+  // Signs in a new game's player, as the arena does when it starts.
+  Player& Login() {
+    Player* player = nullptr;
+    Do([&](IFirebaseManager& client) {
+      FakeSession& session = container.Resolve<FakeSession>();
+      if (!session.LocalPlayer()) session.StartNewGame();
+      if (session.LocalPlayer()->Party().empty()) session.LocalPlayer()->AddCharacterToPlayer(MakeRef<Character>(1, 3));
+      client.Login(session.LocalPlayer(), nullptr);
+      player = session.LocalPlayer().Get();
+    });
+    return *player;
+  }
+
+  // Calls the arena's backend and waits for the answer.
+  template <class T>
+  T Arena(const std::function<Task<T>(IDedOvoBackendServices&)>& call) {
+    Task<T> task;
+    Do([&](IFirebaseManager&) { task = call(container.Resolve<IDedOvoBackendServices>()); });
+    Until([&] { return task.IsDone(); }, "the arena's answer");
+    const auto entered = runtime.Enter();
+    return task.Get();
   }
 
   std::optional<std::string> DownloadSave() {
@@ -165,6 +192,66 @@ TEST(NetworkTest, TwoGamesShareTheServerProgramAndKeepWhatItCommittedThroughAKil
 
   EXPECT_EQ(server->Stop(SIGTERM), 0);
   EXPECT_THAT(server->Printed(), HasSubstr("Stopping"));
+}
+
+// One game sets its defence; the other finds it among its opponents and attacks it twice, and both scores move by
+// what the cards offered each side, as each side's log shows them.
+TEST(NetworkTest, TwoGamesMeetInTheArenaOneDefendingAndTheOtherAttacking) {
+  ServerProcess server(Folders::Data() / "arena-server", 0);
+  Game ann(server.Address(), "ann-arena-proof");
+  Game bob(server.Address(), "bob-arena-proof");
+  const std::vector<Ref<Character>> defenders = ann.Login().Party();
+  const std::vector<Ref<Character>> attackers = bob.Login().Party();
+  ASSERT_FALSE(defenders.empty());
+  EXPECT_TRUE(ann.Arena<BackendResult<bool>>([&](auto& arena) { return arena.SetDefenseParty(defenders); }).Value());
+
+  const auto score = [](Game& game) {
+    return game.Arena<BackendResult<int32_t>>([](auto& arena) { return arena.GetPlayerScore(); }).Value();
+  };
+  const auto newestLog = [](Game& game) {
+    const auto logs =
+        game.Arena<BackendResult<std::vector<BattleLogModel>>>([](auto& arena) { return arena.GetBattleLogs(); });
+    return logs.Value().at(0).originBattle;
+  };
+  // Bob's new list, whose first card is Ann's defence: players come before the bots.
+  const auto annsCard = [&] {
+    const auto cards = bob.Arena<BackendResult<std::vector<BattleCardModel>>>(
+        [](auto& arena) { return arena.GeneratePotentialBattles(); });
+    EXPECT_TRUE(cards.IsOk());
+    return cards.Value().at(0);
+  };
+  const auto attack = [&](const BattleCardModel& card, BattleResult result) {
+    const auto started = bob.Arena<BackendResult<IDedOvoBackendServices::StartBattleResult>>(
+        [&](auto& arena) { return arena.StartBattle(card.potentialBattleId, attackers); });
+    ASSERT_TRUE(started.IsOk());
+    const auto ended = bob.Arena<BackendResult<bool>>(
+        [&](auto& arena) { return arena.EndBattle(started.Value().battleLogId, result); });
+    ASSERT_TRUE(ended.IsOk());
+    EXPECT_TRUE(ended.Value());
+  };
+
+  const BattleCardModel first = annsCard();
+  ASSERT_EQ(first.party.size(), defenders.size());
+  EXPECT_EQ(first.party.front()->Data()->baseId, defenders.front()->Data()->baseId);
+  int32_t annScore = score(ann);
+  int32_t bobScore = score(bob);
+  attack(first, BattleResult::Win);
+  EXPECT_EQ(score(bob), bobScore + first.attackStats.winScoreDelta);
+  const BattleCardModel annLost = newestLog(ann);
+  EXPECT_EQ(annLost.battleResult, BattleResult::Lose);
+  EXPECT_EQ(score(ann), std::max(0, annScore + annLost.attackStats.loseScoreDelta));
+  EXPECT_EQ(newestLog(bob).battleResult, BattleResult::Win);
+
+  annScore = score(ann);
+  bobScore = score(bob);
+  const BattleCardModel second = annsCard();
+  attack(second, BattleResult::Lose);
+  EXPECT_EQ(score(bob), std::max(0, bobScore + second.attackStats.loseScoreDelta));
+  const BattleCardModel annWon = newestLog(ann);
+  EXPECT_EQ(annWon.battleResult, BattleResult::Win);
+  EXPECT_GT(annWon.attackStats.winScoreDelta, 0);
+  EXPECT_EQ(score(ann), annScore + annWon.attackStats.winScoreDelta);
+  EXPECT_EQ(server.Stop(SIGTERM), 0);
 }
 
 TEST(NetworkTest, ASecondServerOnTheSameFolderRefusesToStartAndSaysWhy) {
