@@ -734,6 +734,9 @@ void PartyMgmtManager::ShowPanelsForFilter(PartyMgmtFilterButton& filter) {
           AddPanel(panelPrefab)->InitTrainingGrounds(trainingGrounds->CurrentSlotsAvailable());
         }
         break;
+      case CharacterWorldStatus::DedOvoArena:
+        AddPanel(panelPrefab)->InitDedOvoArena();
+        break;
       default:
         break;
     }

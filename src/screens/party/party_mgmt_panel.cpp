@@ -271,6 +271,11 @@ void PartyMgmtPanel::InitTrainingGrounds(int32_t open) {
   icon->SetSprite("icons/symbols/dummy");
 }
 
+void PartyMgmtPanel::InitDedOvoArena() {
+  Init(CharacterWorldStatus::DedOvoArena, OverworldLocation::Zero, "Arena Defense", static_cast<int32_t>(cells.size()));
+  icon->SetSprite("icons/currencies/trophy");
+}
+
 void PartyMgmtPanel::InitReserves(int32_t pageIndex) {
   reservesIndex = pageIndex;
   Init(CharacterWorldStatus::Reserves, OverworldLocation::Zero, Format("Reserves {0}", pageIndex + 1),

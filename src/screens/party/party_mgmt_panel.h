@@ -54,6 +54,8 @@ class PartyMgmtPanel : public Component {
   void InitMine(Ref<Mine> mine);
   void InitExpedition(Ref<Expedition> expedition);
   void InitTrainingGrounds(int32_t openSlots);
+  // The heroes who defend the player in the attack-and-defence arena.
+  void InitDedOvoArena();
   // One page of the reserves: the heroes whose reserves position lies in the page, each at its position.
   void InitReserves(int32_t pageIndex);
   bool IsReserves() const;
