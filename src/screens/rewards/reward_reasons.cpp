@@ -7,8 +7,8 @@
 #include "engine/scene/scene.h"
 #include "game/arena/arena_league.h"
 #include "game/arena/dedovo/i_ded_ovo_stats_service.h"
-#include "screens/arena/dedovo/tier_views.h"
 #include "game/heroes/training/tome_currency_bar_helper.h"
+#include "screens/arena/dedovo/tier_views.h"
 
 #include "core/di/project_services_locator.h"
 #include "core/math/mathf.h"

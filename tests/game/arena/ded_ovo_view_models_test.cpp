@@ -109,9 +109,8 @@ TEST(DedOvoBattleList, AFilterMapsEachRowToItsCard) {
   BattleListViewModel list;
   std::vector<BattleLogModel> logs;
   for (const bool isAttack : {true, false, true}) {
-    logs.emplace_back(static_cast<int64_t>(logs.size()), Card(static_cast<int64_t>(logs.size()), BattleResult::None,
-                                                            isAttack),
-                      BattleResult::Win);
+    logs.emplace_back(static_cast<int64_t>(logs.size()),
+                      Card(static_cast<int64_t>(logs.size()), BattleResult::None, isAttack), BattleResult::Win);
   }
   EXPECT_EQ(list.InitForBattleLog(logs, BattleListFilter::Attack), 2);
   EXPECT_TRUE(list.IsLog());

@@ -31,7 +31,9 @@ void DedOvoScreenViewModel::Dispose() {
   statsService->OnServerError.Remove(this, &DedOvoScreenViewModel::OnServerErrorHandler);
 }
 
-void DedOvoScreenViewModel::OnCycleInProgressHandler(bool isNew, DateTime endDate) { OnCycleInProgress(isNew, endDate); }
+void DedOvoScreenViewModel::OnCycleInProgressHandler(bool isNew, DateTime endDate) {
+  OnCycleInProgress(isNew, endDate);
+}
 
 void DedOvoScreenViewModel::OnCycleEndedHandler() { OnCycleEnded(); }
 

@@ -28,7 +28,6 @@
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/i_scene_navigation_service.h"
-#include "game/session/scenes/i_game_scene_manager.h"
 #include "game/session/scenes/scene_names.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/ui/loading/i_loading_overlay.h"
@@ -184,7 +183,9 @@ void AttackTabViewModel::InvokeOnError(ErrorSource source, int32_t errorCode) {
 }
 
 Task<> AttackTabViewModel::RaiseWhenBattleSceneIsGone(ErrorSource source, int32_t errorCode) {
-  co_await WaitWhile([this] { return sceneNavigation->IsSceneLoaded(BATTLE_SCENE); });
+  co_await WaitWhile([this] {
+    return sceneNavigation->IsLoadingInProgress(BATTLE_SCENE) || sceneNavigation->IsSceneLoaded(BATTLE_SCENE);
+  });
   if (!isDestroyed) OnError(source, errorCode);
 }
 
@@ -215,7 +216,8 @@ Ref<BattleInfo> AttackTabViewModel::CreateBattleInfo(const BattleCardModel& mode
   opponent->AddExternalStatusProvider(MakeRef<ListStatusesProvider>(model.characterGlobalStatuses));
   opponent->HealParty();
 
-  const std::vector<Ref<Character>> saved = gameProgressManager->GetParty(PlayerPartyKeyProvider::DEDOVO_PARTY_TYPE_KEY, true);
+  const std::vector<Ref<Character>> saved =
+      gameProgressManager->GetParty(PlayerPartyKeyProvider::DEDOVO_PARTY_TYPE_KEY, true);
   attackingParty = PartyQuery::SelectPartyBySerialIds(copy->AllCharacters(), PartyQuery::ToAssignments(saved));
   for (const Ref<Character>& hero : copy->AllCharacters()) {
     if (hero->Status() == CharacterWorldStatus::Party) hero->SetStatus(CharacterWorldStatus::Reserves);
@@ -258,9 +260,10 @@ void AttackTabViewModel::OnMadeBattleChoice(PlayerBattleChoice choice, BattleCar
   switch (choice) {
     case PlayerBattleChoice::Standard:
       loadingProgressOverlay->PushTaskToWaitFor(RemoteStart(model));
-      analyticsManager->ReportDedovoAttackStart(StrengthOf(battle->localPlayerStartingArmy),
-                                                model.isDefensePartyEmpty ? 0 : StrengthOf(battle->enemyPlayerStartingArmy),
-                                                dedOvoStatsService->Score(), model.playerArenaPoints);
+      analyticsManager->ReportDedovoAttackStart(
+          StrengthOf(battle->localPlayerStartingArmy),
+          model.isDefensePartyEmpty ? 0 : StrengthOf(battle->enemyPlayerStartingArmy), dedOvoStatsService->Score(),
+          model.playerArenaPoints);
       // The battle scene loads while the backend opens the attack; the load waits for it, and is given up when the
       // backend refuses.
       battleOrchestrator->StartBattle(true);
@@ -284,16 +287,10 @@ Task<bool> AttackTabViewModel::RemoteStart(BattleCardModel model) {
     co_return true;
   }
   InvokeOnError(ErrorSource::StartBattle, reply.Error().code);
+  // The battle scene's load waits for this answer: it is given up, and the scene leaves without fighting.
   battleOrchestrator->AbortBattle();
   if (!source.IsDone()) source.SetResult(BattleInfoResult::BackendError);
-  LeaveBattleSceneWithoutResult();
   co_return false;
-}
-
-// The battle is not fought: whatever of its scene has been loaded goes, and no result is recorded.
-Task<> AttackTabViewModel::LeaveBattleSceneWithoutResult() {
-  co_await sceneNavigation->DoneLoadingScenes();
-  if (sceneNavigation->IsSceneLoaded(BATTLE_SCENE)) co_await gameSceneManager->UnloadScene(BATTLE_SCENE);
 }
 
 void AttackTabViewModel::HandleBattleEvent(BattleInfoResult result, const Ref<BattleInfo>& battleInfo) {

@@ -21,7 +21,6 @@ class IBattleOrchestrator;
 class IDedOvoBackendServices;
 class IDedOvoStatsService;
 class IGameProgressManager;
-class IGameSceneManager;
 class ILoadingProgressOverlay;
 class ILocalPlayerProvider;
 class IPlayerViewingContextManager;
@@ -116,7 +115,6 @@ class AttackTabViewModel final : public IAttackTabViewModel,
   Task<BackendResult<BattleInfoResult>> StartBattle(BattleCardModel model);
   void OnMadeBattleChoice(PlayerBattleChoice choice, BattleCardModel model);
   Task<bool> RemoteStart(BattleCardModel model);
-  Task<> LeaveBattleSceneWithoutResult();
   Task<> CompleteWhenBattleSceneIsGone(BattleInfoResult result);
   Task<EndResult> EndBattle(BattleInfoResult battleInfoResult);
   void ForceNextRefreshBattlesIfTiersChanged(int32_t originalScore, int32_t scoreDelta);
@@ -134,7 +132,6 @@ class AttackTabViewModel final : public IAttackTabViewModel,
   Inject<IRefreshContainerViewModel> refreshContainerViewModel;
   Inject<IPlayerViewingContextManager> viewingContextManager;
   Inject<ISceneNavigationService> sceneNavigation;
-  Inject<IGameSceneManager> gameSceneManager;
 
   std::optional<TaskCompletionSource<BackendResult<BattleInfoResult>>> completionSource;
   std::vector<BattleCardModel> potentialBattles;

@@ -60,8 +60,8 @@ void HeroHolder::Init(Ref<Character> shown, float characterScale, Options option
                                      .cardState = cardState});
   if (figure) figure->SetMaterial(options.showGhost ? Material::Ghost : Material::Default);
   if (avatar->heroStats) {
-    avatar->heroStats->Object().SetActive(character && (options.showStars || options.showXp ||
-                                                        options.shouldShowClassWithLevel));
+    avatar->heroStats->Object().SetActive(character &&
+                                          (options.showStars || options.showXp || options.shouldShowClassWithLevel));
   }
   powerContainer->SetActive(character && options.showPower);
   if (character && options.showPower) powerText->SetText(Shortened(character->Power()));
@@ -105,7 +105,8 @@ void BattleCardView::Bind(Binder& b) {
 }
 
 void BattleCardView::Init(const BattleCardModel& item, bool shouldShowDefeatedAsGhosts,
-                          const ITimeProvider& timeProvider, std::function<void(const BattleCardModel&)> onAttackPressed) {
+                          const ITimeProvider& timeProvider,
+                          std::function<void(const BattleCardModel&)> onAttackPressed) {
   card = item;
   onAttack = std::move(onAttackPressed);
   playerName->SetText(item.playerName);
@@ -173,7 +174,8 @@ void BattleListView::UpdateCard(const BattleCardModel& model) {
 
 void BattleListView::InitInfiniteScrollWithData(int32_t itemsCount) {
   if (!viewingContextManager->IsLocked()) {
-    infiniteScroll->Show<BattleCardView>(itemsCount, [this](BattleCardView& row, int index) { OnFillItem(row, index); });
+    infiniteScroll->Show<BattleCardView>(itemsCount,
+                                         [this](BattleCardView& row, int index) { OnFillItem(row, index); });
     return;
   }
   StartRoutine(ShowWhenUnlocked(itemsCount));

@@ -47,7 +47,8 @@ void AttackTabView::OnCreated() {
 
 void AttackTabView::OnEnabled() {
   ModalPopup::OnEnabled();
-  battleListView->OnAttackPressed = [this](const BattleCardModel& card) { StartRoutine(ExecuteBattle(card)); };
+  // The attack outlives the tab's hiding while its battle is fought: it ends only with the tab.
+  battleListView->OnAttackPressed = [this](const BattleCardModel& card) { attack = ExecuteBattle(card); };
   refreshContainerView->OnBeforeRefresh.Add(this, &AttackTabView::OnBeforeRefresh);
   refreshContainerView->OnRefresh.Add(this, &AttackTabView::OnRefresh);
   tierProgressView->OnClicked.Add(this, &AttackTabView::OnTierProgressClicked);
@@ -135,18 +136,22 @@ Task<> AttackTabView::ExecuteBattle(BattleCardModel model) {
   if (!result.IsOk()) co_return;
   const BattleCardModel& after = result.Value().battleCardModel;
   const Ref<Player> me = LocalPlayer();
+  // The home-type scene beneath the arena presents the outcome.
+  const auto found = victoryAnimationManager->Get();
+  if (!found.IsOk()) co_return;
+  IVictoryAnimationManager* presenter = found.Value();
   switch (after.battleResult) {
     case BattleResult::Win: {
       // The reward of the tier that the score now stands in; none once the cycle is over.
       IVictoryAnimationManager::Rewards rewards;
       const std::optional<TierModel> tier = viewModel->GetCurrentTier();
       if (tier && tier->battleReward) rewards.push_back(tier->battleReward->GetCopy());
-      co_await victoryAnimationManager->PresentDedOvoBattleComplete(rewards, result.Value());
+      co_await presenter->PresentDedOvoBattleComplete(rewards, result.Value());
       if (me && tier) me->SideQuestManager().PlayerWonDedovoBattle(tier->type);
       break;
     }
     case BattleResult::Lose:
-      co_await victoryAnimationManager->PresentDedOvoBattleComplete({}, result.Value());
+      co_await presenter->PresentDedOvoBattleComplete({}, result.Value());
       break;
     default:
       co_return;
@@ -199,15 +204,16 @@ void DefenseTabView::Refresh() {
     heroHolders[pos]->Init(GetPartyMemberByPos(party, static_cast<int32_t>(pos)), characterScale,
                            {.showPower = true, .showName = true}, CardStates::ReadOnly);
   }
-  partyPower->SetText(Format(TEAM_POWER, ToGameString(AutoBattleSystem::CalcArmyStrength(party),
-                                                      GameStringShortenFormatCondition::From100K)));
+  partyPower->SetText(Format(
+      TEAM_POWER, ToGameString(AutoBattleSystem::CalcArmyStrength(party), GameStringShortenFormatCondition::From100K)));
 }
 
-void DefenseTabView::OnEditPartyClicked() { StartRoutine(EditParty()); }
+void DefenseTabView::OnEditPartyClicked() { editing = EditParty(); }
 
 Task<> DefenseTabView::EditParty() {
   partyMgmtUIController->ShowFormation(CharacterWorldStatus::DedOvoArena);
-  co_await WaitUntil([this] { return partyMgmtUIController->IsLoaded() && partyMgmtUIController->GetPartyMgmtManager(); });
+  co_await WaitUntil(
+      [this] { return partyMgmtUIController->IsLoaded() && partyMgmtUIController->GetPartyMgmtManager(); });
   const Weak<PartyMgmtManager> screen = partyMgmtUIController->GetPartyMgmtManager();
   screen->onCharacterSelectionConfirmed.Add(this, &DefenseTabView::OnCharacterSelectionConfirmed);
   screen->onClosed.Add(this, &DefenseTabView::OnCharacterSelectionDismissed);
@@ -245,8 +251,10 @@ void BattleLogTabView::OnCreated() {
 }
 
 void BattleLogTabView::OnDestroyed() {
-  if (const auto attack = attackTabViewModel.TryGet()) attack->OnBattleEnded.Remove(this, &BattleLogTabView::OnBattleEnded);
-  if (const auto model = viewModel.TryGet()) model->OnResetRequired.Remove(this, &BattleLogTabView::OnResetRequiredHandler);
+  if (const auto attack = attackTabViewModel.TryGet())
+    attack->OnBattleEnded.Remove(this, &BattleLogTabView::OnBattleEnded);
+  if (const auto model = viewModel.TryGet())
+    model->OnResetRequired.Remove(this, &BattleLogTabView::OnResetRequiredHandler);
   ModalPopup::OnDestroyed();
 }
 

@@ -19,7 +19,7 @@ class ILoadingOverlay;
 class ILoadingProgressOverlay;
 class IPartyMgmtUIController;
 class IPlayerViewingContextManager;
-class IVictoryAnimationManager;
+class IVictoryAnimationManagerProvider;
 class RefreshContainerView;
 class TierProgressView;
 struct CharacterAssignment;
@@ -61,10 +61,11 @@ class AttackTabView : public ModalPopup {
   Weak<TierProgressView> tierProgressView;
   Weak<ILoadingOverlay> localLoadingOverlay;
   Inject<IAttackTabViewModel> viewModel;
-  Inject<IVictoryAnimationManager> victoryAnimationManager;
+  Inject<IVictoryAnimationManagerProvider> victoryAnimationManager;
   Inject<IErrorDialogs> errorDialogs;
   Inject<IDedOvoScreenViewModel> dedOvoScreenViewModel;
   Inject<ILoadingProgressOverlay> loadingProgressOverlay;
+  Task<> attack;
 };
 
 // The heroes who defend the player, their power, and the way to change them.
@@ -92,6 +93,7 @@ class DefenseTabView : public ModalPopup {
   Inject<IPartyMgmtUIController> partyMgmtUIController;
   Inject<IDefenseTabViewModel> viewModel;
   Inject<IPlayerViewingContextManager> playerViewingContextManager;
+  Task<> editing;
 };
 
 // The player's past battles, the defences or the attacks.

@@ -22,8 +22,7 @@ void ErrorDialogs::DisplaySupportCancelError(const std::string& source) {
   if (dialog) {
     dialog->onAccept.Add(this, [this, source] {
       dialog = nullptr;
-      supportMail->SendSupportEmail(
-          {.source = source, .subject = "Velmora Support", .shouldUploadSaveFile = true});
+      supportMail->SendSupportEmail({.source = source, .subject = "Velmora Support", .shouldUploadSaveFile = true});
     });
     dialog->onDismiss.Add(this, [this] { dialog = nullptr; });
   }
@@ -51,8 +50,8 @@ void ErrorDialogs::DisplaySimpleErrorDialog(const std::string& msg, std::optiona
     text = Format("{0} ({1})", msg, *errorCode);
     analyticsManager->ReportDedOvoError(analyticsEventName, *errorCode);
   }
-  const Weak<CharacterAlertDialog> opened =
-      CharacterAlertDialog::LoadDialog({.characterID = IAlertDialogs::ADVISOR, .dialogText = text, .okStringLeft = "OK"});
+  const Weak<CharacterAlertDialog> opened = CharacterAlertDialog::LoadDialog(
+      {.characterID = IAlertDialogs::ADVISOR, .dialogText = text, .okStringLeft = "OK"});
   dialog = opened;
   if (!opened) return;
   // The base raises its dismissal right after the accept of the same close: the action runs once.

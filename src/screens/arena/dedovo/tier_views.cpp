@@ -262,7 +262,8 @@ void VamScoreChangeView::UpdateScoreValue(int32_t value, int32_t minValue, int32
     scoreSlider->SetRange(static_cast<float>(minValue), static_cast<float>(maxValue));
     scoreSlider->SetValueWithoutNotify(static_cast<float>(value));
   }
-  if (const ITierConfig* config = tierConfigProvider->TierConfigByType(tierType)) tierNumberView->SetIcon(config->Icon());
+  if (const ITierConfig* config = tierConfigProvider->TierConfigByType(tierType))
+    tierNumberView->SetIcon(config->Icon());
 }
 
 Task<> VamScoreChangeView::AnimateScoreChanges() {
@@ -280,8 +281,8 @@ Task<> VamScoreChangeView::AnimateScore(VamScoreChangeViewModel::TierScoreChange
     elapsed += DeltaTime();
     const float t = std::clamp(elapsed, 0.0f, 1.0f);
     const float s = 3 * t * t - 2 * t * t * t;
-    counter = static_cast<int32_t>(std::ceil(static_cast<float>(step.endScore) * s +
-                                             static_cast<float>(step.startScore) * (1 - s)));
+    counter = static_cast<int32_t>(
+        std::ceil(static_cast<float>(step.endScore) * s + static_cast<float>(step.startScore) * (1 - s)));
     co_await NextFrame();
   }
   UpdateScoreValue(step.endScore, step.minScore, step.maxScore, step.tier);

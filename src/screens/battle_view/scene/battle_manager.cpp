@@ -103,6 +103,12 @@ void BattleManager::GameDataReady() {
     autoBattleButtonTooltip->toolTipText =
         unlockConditionsManager->LockedTooltipText(progressManager->AutoBattleUnlockStageId());
   battleInfo = battleOrchestrator->CurrBattleInfo();
+  // A battle that the backend refused to open is not fought: its scene goes again, and no result is recorded.
+  if (battleInfo->result == BattleInfoResult::BackendError) {
+    isGameOver = true;
+    setUp = false;
+    return;
+  }
   const OverworldLocation location = battleInfo->tile ? battleInfo->tile->Location() : OverworldLocation::Zero;
   playerViewingContextManager->PushContext(
       PlayerViewingContext::Create(location, ContextHealthBehaviour::DontHeal, battleInfo->difficulty),
