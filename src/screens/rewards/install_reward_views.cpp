@@ -1,6 +1,7 @@
 #include "screens/rewards/install_reward_views.h"
 
 #include "engine/templates/component_registry.h"
+#include "screens/arena/dedovo/tier_views.h"
 #include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
 #include "screens/rewards/chest_level_view.h"
 #include "screens/rewards/hero_overlays.h"
@@ -33,6 +34,9 @@ void RegisterRewardViews(engine::ComponentRegistry& views) {
   views.Add<ReasonStageVictory>("ReasonStageVictory");
   views.Add<ReasonRavezezo>("ReasonRavezezo");
   views.Add<ReasonDedOvo>("ReasonDedOvo");
+  // The arena's score change, which its battle's outcome shows.
+  views.Add<VamScoreChangeView>("VamScoreChangeView");
+  views.Add<TierNumberView>("TierNumberView");
   views.Add<ReasonLeagueRanking>("ReasonLeagueRanking");
   views.Add<ResourceCapBonus>("ResourceCapBonus");
   views.Add<RewardCell>("RewardCell");

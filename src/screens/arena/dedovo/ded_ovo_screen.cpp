@@ -175,11 +175,9 @@ void RegisterDedOvoViews(engine::ComponentRegistry& views) {
   views.Add<BattleLogTabView>("BattleLogTabView");
   views.Add<TiersTabView>("TiersTabView");
   views.Add<TierInfoCardView>("TierInfoCardView");
-  views.Add<TierNumberView>("TierNumberView");
   views.Add<TierStarsContainerView>("TierStarsContainerView");
   views.Add<TierPossibleRewardsView>("TierPossibleRewardsView");
   views.Add<TierProgressView>("TierProgressView");
-  views.Add<VamScoreChangeView>("VamScoreChangeView");
   views.Add<BattleListView>("BattleListView");
   views.Add<BattleCardView>("BattleCardView");
   views.Add<HeroHolder>("HeroHolder");
