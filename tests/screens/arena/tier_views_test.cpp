@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include "engine/controls/slider.h"
+#include "engine/view.h"
+#include "game/arena/dedovo/session_init_model.h"
+#include "game/arena/dedovo/vam_score_change_view_model.h"
+#include "screens/arena/dedovo/tier_views.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+using enum TierType;
+
+class TierViewsTest : public ScreenTest {
+ protected:
+  void SetUp() override { StartNewPlayer(); }
+
+  static std::vector<TierModel> Tiers() {
+    std::vector<TierModel> tiers(3);
+    for (int32_t i = 0; i < 3; ++i) {
+      tiers[i].id = i + 1;
+      tiers[i].type = static_cast<TierType>(i);
+      tiers[i].minScore = i * 100;
+    }
+    return tiers;
+  }
+
+  // Shows the score change of an attack, from `score`, and runs it to its end.
+  SceneObject& ShowChange(int32_t score, int32_t delta) {
+    SceneObject& shown = *driver.Show("arena/dedovo/vam_score_change");
+    auto& view = *shown.Get<VamScoreChangeView>();
+    view.SetActive(false);
+    view.Init(VamScoreChangeViewModel(Tiers(), score, delta));
+    view.SetActive(true);
+    return shown;
+  }
+  static const Text& TextOf(SceneObject& shown, const char* id) { return *shown.Find(id)->Get<Text>(); }
+};
+
+// Fault: the sign of the change is the whole change's, not that of its first step, which has no length when the score
+// starts on a threshold.
+TEST_F(TierViewsTest, AChangeFromAThresholdShowsItsOwnSign) {
+  SceneObject& loss = ShowChange(200, -20);
+  EXPECT_TRUE(loss.Find("decrease")->IsActiveSelf());
+  EXPECT_FALSE(loss.Find("increase")->IsActiveSelf());
+  EXPECT_EQ(TextOf(loss, "decrease").GetText(), "-20");
+  EXPECT_EQ(TextOf(loss, "score").GetText(), "200");
+
+  SceneObject& gain = ShowChange(100, 20);
+  EXPECT_TRUE(gain.Find("increase")->IsActiveSelf());
+  EXPECT_EQ(TextOf(gain, "increase").GetText(), "+20");
+}
+
+TEST_F(TierViewsTest, TheScoreCountsTierByTierToItsEnd) {
+  SceneObject& shown = ShowChange(150, 80);
+  EXPECT_EQ(TextOf(shown, "score").GetText(), "150/200");
+  driver.Run(5);
+  EXPECT_EQ(TextOf(shown, "score").GetText(), "230");
+  EXPECT_EQ(TextOf(shown, "increase").GetText(), "+80");
+}
+
+// Without tiers there is nothing to count through, and nothing shows.
+TEST_F(TierViewsTest, AChangeWithoutTiersShowsNothing) {
+  SceneObject& shown = *driver.Show("arena/dedovo/vam_score_change");
+  auto& view = *shown.Get<VamScoreChangeView>();
+  view.SetActive(false);
+  view.Init(VamScoreChangeViewModel({}, 100, 20));
+  view.SetActive(true);
+  EXPECT_FALSE(shown.IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace velmora
