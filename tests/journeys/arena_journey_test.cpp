@@ -2,6 +2,7 @@
 
 #include "app/game_setup.h"
 #include "core/di/container.h"
+#include "game/arena/dedovo/ded_ovo_progress_data.h"
 #include "game/arena/dedovo/i_ded_ovo_stats_service.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/heroes/character.h"
@@ -114,6 +115,7 @@ wait "Team Power: 126"
   TakePicture(driver, "arena_defense_tab");
   EXPECT_THAT(Defenders(), testing::UnorderedElementsAre("Ulf", "Mope"));
   EXPECT_GE(backend.Count("main-dedovo-player-setDefenseParty"), 1);
+  EXPECT_TRUE(Me().Data().dedOvoProgressData->isDefensePartySet);
 
   const int64_t gold = Gold();
   Script("tap \"Attack\"\nrun 2\n");

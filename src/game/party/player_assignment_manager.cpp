@@ -87,8 +87,10 @@ void PlayerAssignmentManager::UpdateTrainingGrounds(const Player& player) {
 Task<> PlayerAssignmentManager::UpdateDedOvoDefense(Ref<Player> player) {
   const std::vector<Ref<Character>> defenders = player->GetCharactersByStatus(CharacterWorldStatus::DedOvoArena);
   const auto result = co_await dedOvoBackendServices->SetDefenseParty(defenders);
-  if (player->Data().dedOvoProgressData) player->Data().dedOvoProgressData->isDefensePartySet = result.IsOk();
-  if (!result.IsOk()) co_return;
+  // A defence that the backend answered but did not take is sent again with the next session.
+  const bool taken = result.IsOk() && result.Value();
+  if (player->Data().dedOvoProgressData) player->Data().dedOvoProgressData->isDefensePartySet = taken;
+  if (!taken) co_return;
   int32_t power = 0;
   for (const Ref<Character>& hero : defenders) power += hero->Power();
   analyticsManager->UpdateDedovoDefensePower(power);
