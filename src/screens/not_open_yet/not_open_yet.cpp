@@ -22,8 +22,8 @@ Task<> NotOpenYet::Show(VoidPayload /*payload*/, ShowOptions options) {
 
 void InstallNotOpenYet(Container& container) {
   container.Bind<NotOpenYet>()
-      .As<NotOpenYet, ICampaignsUIController, ISeasonOverviewController, IRavezezoUIController,
-          ILiveEventsUIController, IInboxUIController, ITutorialStepsUIController>();
+      .As<NotOpenYet, ICampaignsUIController, ISeasonOverviewController, IRavezezoUIController, ILiveEventsUIController,
+          IInboxUIController, ITutorialStepsUIController>();
 }
 
 }  // namespace velmora
