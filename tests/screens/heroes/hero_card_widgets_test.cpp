@@ -176,7 +176,7 @@ class HeroOrbsSliderTest : public HeroCardWidgetsTest {
   // A hero kind the player has none of.
   static Ref<CharacterBaseData> UnownedKind(const Player& player) {
     for (const auto& data : DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas()) {
-      if (data->type != CharacterTypes::CharacterTypeHero) continue;
+      if (data->type != CharacterTypes::CharacterTypeHero || data->fractionCost > 0) continue;
       if (std::ranges::none_of(player.AllCharacters(),
                                [&](const Ref<Character>& h) { return h->BaseId() == data->id; }))
         return data;

@@ -31,6 +31,7 @@
 #include "screens/heroes/card/character_description_dialog.h"
 #include "screens/heroes/card/character_stars.h"
 #include "screens/heroes/card/character_training_bar.h"
+#include "screens/heroes/orbs/character_fractioned_progress.h"
 #include "screens/heroes/orbs/hero_orbs_slider.h"
 #include "screens/rewards/hero_overlays.h"
 #include "screens/ui/avatars/load_character_avatar.h"
@@ -50,6 +51,7 @@ void CharacterCard::Bind(Binder& b) {
   b("stars", stars);
   b("orbsSlider", orbsSlider);
   b("orbsSliderContainer", orbsSliderContainer);
+  b.Optional("recruitProgress", recruitProgress);
   b("pointsCounter", pointsCounter);
   b("pointsCounterText", pointsCounterText);
   b("pointsCounterIcon", pointsCounterIcon);
@@ -371,6 +373,7 @@ void CharacterCard::ShowCharacter(bool shouldRefresh) {
   shouldShowRankStuff = state == CardStates::TavernPreview || (IsPlayerHero() && state != CardStates::ReadOnly);
   orbsSliderContainer->SetActive(shouldShowRankStuff);
   if (shouldShowRankStuff) orbsSlider->Init(GetLocalPlayer(), original);
+  ShowRecruitProgress(original);
   RefreshAbilities(true);
   trainingBarViewModel->Init(original, copy, trainingBarView->EnoughColor(), trainingBarView->FreeColor());
 
@@ -443,6 +446,23 @@ void CharacterCard::UpdateBasicInfo() {
   stars->Init(copy);
   artifactsContainer->Init(CurrCharacterOriginal(), state != CardStates::ReadOnly);
   if (orbsSliderContainer->IsActiveSelf()) orbsSlider->UpdateOrbsDisplay();
+}
+
+void CharacterCard::ShowRecruitProgress(const Ref<Character>& original) {
+  if (!recruitProgress) return;
+  const Ref<Player> player = GetLocalPlayer();
+  const bool recruitable = shouldShowRankStuff && player && original->Type() == CharacterTypes::CharacterTypeHero &&
+                           original->BaseData().FractionCost() >= 1 &&
+                           std::ranges::none_of(player->AllCharacters(), [&original](const Ref<Character>& hero) {
+                             return hero->BaseId() == original->BaseId();
+                           });
+  if (!recruitable) return recruitProgress->Hide();
+  if (!recruitViewModel) {
+    recruitViewModel = MakeRef<CharacterFractionedProgressViewModel>(
+        *localPlayerProvider, ProjectServicesLocator::Locate<IAnalyticsManager>(), *alertDialogsForRecruit);
+  }
+  // A hero of its own joins: the one shown belongs to whoever opened the card.
+  recruitProgress->InitWithCharacter(Character::CreateWithBaseInitials(original->BaseId()), recruitViewModel);
 }
 
 void CharacterCard::RefreshAbilities(bool forceTabReset) {

@@ -30,6 +30,9 @@ class CharacterLeveledUp;
 class CharacterStars;
 class CharacterTrainingBarView;
 class HeroOrbsSlider;
+class IAlertDialogs;
+class CharacterFractionedProgressView;
+class CharacterFractionedProgressViewModel;
 class IAlertDialog;
 class ICharacterTrainingBarViewModel;
 class IHeroTrainingPointsUnlockCondition;
@@ -128,6 +131,8 @@ class CharacterCard : public PresentableScreen {
   void UnequipAllArtifacts();
   void AutoEquipArtifacts();
   void GetMoreOrbs();
+  // In place of the orbs slider, for a kind that joins for its orbs and that the player lacks.
+  void ShowRecruitProgress(const Ref<Character>& original);
   void OnPointsButtonPressed();
   void RenamePressed();
   void HeroNameChange(std::string name);
@@ -221,6 +226,9 @@ class CharacterCard : public PresentableScreen {
   Weak<CharacterStars> stars;
   Weak<HeroOrbsSlider> orbsSlider;
   Weak<SceneObject> orbsSliderContainer;
+  Weak<CharacterFractionedProgressView> recruitProgress;
+  Ref<CharacterFractionedProgressViewModel> recruitViewModel;
+  Inject<IAlertDialogs> alertDialogsForRecruit;
   Weak<Text> pointsCounterText;
   Weak<Image> pointsCounterIcon;
   Weak<SceneObject> pointsCounter;

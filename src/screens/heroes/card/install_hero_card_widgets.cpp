@@ -13,6 +13,7 @@
 #include "screens/heroes/card/status_params.h"
 #include "screens/heroes/inventory/backpack_manager.h"
 #include "screens/heroes/inventory/inventory_visuals.h"
+#include "screens/heroes/orbs/character_fractioned_progress.h"
 #include "screens/heroes/orbs/hero_orbs_slider.h"
 
 namespace velmora {
@@ -50,6 +51,7 @@ void RegisterHeroCardWidgets(engine::ComponentRegistry& views) {
   views.Add<CharacterDescriptionDialog>("CharacterDescriptionDialog");
   views.Add<CharacterStars>("CharacterStars");
   views.Add<HeroOrbsSlider>("HeroOrbsSlider");
+  views.Add<CharacterFractionedProgressView>("CharacterFractionedProgressView");
   views.Add<StatusParam>("StatusParam");
   views.Add<StatusParamsContainer>("StatusParamsContainer");
   views.Add<TrainButton>("TrainButton");

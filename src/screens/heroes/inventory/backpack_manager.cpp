@@ -1,12 +1,17 @@
 #include "screens/heroes/inventory/backpack_manager.h"
 
+#include <algorithm>
+
 #include "core/collections/sort.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/toggle.h"
 #include "engine/layout/layout_groups.h"
 #include "game/data/artifacts/artifact_data.h"
+#include "game/data/data_loader.h"
 #include "game/data/enums/object_rarity.h"
+#include "game/data/heroes/character_base_data.h"
 #include "game/heroes/artifacts/player_artifacts_manager.h"
+#include "game/heroes/character.h"
 #include "game/heroes/evolution_item_data.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
@@ -14,6 +19,7 @@
 #include "game/save/player_data.h"
 #include "screens/heroes/artifacts/artifact_cells.h"
 #include "screens/heroes/artifacts/upgrade_artifact_popup.h"
+#include "screens/heroes/orbs/character_fractioned_progress.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 
@@ -81,6 +87,7 @@ void BackpackManager::ShowOrbs() {
     const Weak<RewardEvoItemCell>& cell = orbCells[i];
     cell->SetActive(true);
     cell->LoadReward(LocalPlayer(), MakeRef<PlayerReward>(RewardType::evoItem, 0, orbs[i]->itemID), false);
+    ShowRecruitProgress(*cell, orbs[i]->itemID);
     cell->onRewardPressed.Remove(this, &BackpackManager::OrbPressed);
     cell->onRewardPressed.Add(this, &BackpackManager::OrbPressed);
   }
@@ -111,6 +118,25 @@ void BackpackManager::ShowArtifacts() {
   }
   for (size_t i = stored.size(); i < artifactCells.size(); ++i) artifactCells[i]->SetActive(false);
   emptyStateText->SetText(stored.empty() ? "No Artifacts" : "");
+}
+
+// A kind that joins for its orbs and that the player lacks counts towards its recruit, or offers it.
+void BackpackManager::ShowRecruitProgress(RewardEvoItemCell& cell, int32_t baseId) {
+  const Weak<CharacterFractionedProgressView> progress = cell.Object().GetInChildren<CharacterFractionedProgressView>();
+  if (!progress) return;
+  const Ref<Player> player = LocalPlayer();
+  const Ref<CharacterBaseData> kind = DataLoader::GetCharactersBaseDataByID(baseId);
+  const bool owned = std::ranges::any_of(player->AllCharacters(),
+                                         [baseId](const Ref<Character>& hero) { return hero->BaseId() == baseId; });
+  if (!kind || kind->FractionCost() < 1 || owned) {
+    progress->Hide();
+    return;
+  }
+  progress->OnHeroRecruited.RemoveAll(this);
+  progress->OnHeroRecruited.Add(this, [this] { ReloadScreenData(); });
+  progress->InitWithCharacter(
+      Character::CreateWithBaseInitials(baseId),
+      MakeRef<CharacterFractionedProgressViewModel>(*localPlayerProvider, *analytics, *recruitAlerts));
 }
 
 // The orbs of a kind lead to the ways of getting more of them.

@@ -13,6 +13,8 @@ class ScrollView;
 class Toggle;
 }  // namespace engine
 
+class IAlertDialogs;
+class IAnalyticsManager;
 class RewardCell;
 class RewardEvoItemCell;
 class SelectionGridArtifactCell;
@@ -44,8 +46,11 @@ class BackpackManager : public ModalPopup {
   void ShowOrbs();
   void ShowArtifacts();
   void OrbPressed(RewardCell& cell);
+  void ShowRecruitProgress(RewardEvoItemCell& cell, int32_t baseId);
   void ArtifactPressed(SelectionGridArtifactCell& cell);
 
+  Inject<IAlertDialogs> recruitAlerts;
+  Inject<IAnalyticsManager> analytics;
   Weak<engine::ScrollView> scrollView;
   Weak<engine::Grid> gridContainer;
   Weak<engine::Toggle> orbsToggle;
