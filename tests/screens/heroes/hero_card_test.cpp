@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "core/di/container.h"
 #include "core/signals/signal_bus.h"
 #include "engine/controls/toggle.h"
@@ -25,6 +27,7 @@
 #include "screens/heroes/card/character_card.h"
 #include "screens/heroes/card/character_training_bar.h"
 #include "screens/heroes/inventory/backpack_manager.h"
+#include "screens/heroes/selection/all_heroes_filter_selection.h"
 #include "screens/maps_view/encounters/get_more_energy_popup.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/rewards/reward_cell.h"
@@ -274,6 +277,65 @@ TEST_F(HeroCardTest, TheSalvageGridLeavesOutTheArtifactBeingUpgradedByItsSlot) {
   EXPECT_EQ(left[ArtifactPositions::RHand], 0) << "the artifact being upgraded";
   EXPECT_EQ(left[ArtifactPositions::LHand], 1);
   TakePicture(driver, "hero_card_artifact_upgrade");
+}
+
+// The salvage grid's filters open their lists of choices below the button pressed; a choice narrows the grid and the
+// button shows it, the same button closes its list again, and a type is shown by its icon.
+TEST_F(HeroCardTest, TheSalvageFiltersChooseFromAListBelowTheirButton) {
+  std::vector<Ref<ArtifactData>> artifacts;
+  for (const Ref<ArtifactData>& candidate : Artifacts(40)) {
+    if (std::ranges::none_of(artifacts, [&](const auto& a) { return a->artifactType == candidate->artifactType; }))
+      artifacts.push_back(candidate);
+  }
+  ASSERT_GE(artifacts.size(), 3u);
+  const Ref<Character> hero = Hero();
+  PlayerArtifactsManager& manager = Me().ArtifactsManager();
+  manager.AssignArtifactToHero(artifacts[0], *hero, ArtifactPositions::Head, false);
+  manager.AssignArtifactToHero(artifacts[1], *hero, ArtifactPositions::LHand, false);
+  Me().AddItemToInventory(PurchaseableItemTypes::Artifact, artifacts[2]->itemID, 1);
+  const auto popup = OpenOn({hero}, hero)->ArtifactUpgradePopup();
+  popup->LoadWithArtifact(RefTo(&Me()), artifacts[0], hero, ArtifactPositions::Head, false);
+  driver.Run(0.5);
+  const auto shown = [&] {
+    std::set<int32_t> ids;
+    for (const ArtifactEntry& entry : popup->Grid()->Shown()) {
+      if (entry.item->itemAmount > 0) ids.insert(entry.artifact->itemID);
+    }
+    return ids;
+  };
+  EXPECT_EQ(shown(), (std::set<int32_t>{artifacts[1]->itemID, artifacts[2]->itemID}));
+
+  driver.Tap("filter/Row/status");
+  driver.Run(0.3);
+
+  driver.Wait("\"Unequipped\"");
+  TakePicture(driver, "hero_card_artifact_filter_status");
+  driver.Tap("filter/Row/status");
+  driver.Gone("\"Unequipped\"");
+  driver.Tap("filter/Row/status");
+  driver.Tap("\"Equipped\"");
+  driver.Gone("\"Unequipped\"");
+  EXPECT_EQ(shown(), std::set<int32_t>{artifacts[1]->itemID});
+  EXPECT_TRUE(driver.Sees("filter/Row/status/row/label") && driver.Sees("\"Equipped\""));
+
+  driver.Tap("filter/Row/types");
+  driver.Wait("\"All Types\"");
+  const std::string typeName(EnumName(artifacts[2]->artifactType));
+  const auto tiles = popup->Object().GetAllInChildren<AllHeroesFilterSelectionHeroType>();
+  const auto tile = std::ranges::find_if(
+      tiles, [&](const auto& candidate) { return candidate->IsActive() && candidate->Type() == typeName; });
+  ASSERT_NE(tile, tiles.end());
+  TakePicture(driver, "hero_card_artifact_filter_types");
+  (*tile)->HeroClicked();
+  driver.Run(0.3);
+  driver.Tap("filter/Row/status");
+  driver.Tap("\"All Statuses\"");
+  driver.Run(0.3);
+  EXPECT_EQ(shown(), std::set<int32_t>{artifacts[2]->itemID});
+  EXPECT_FALSE(driver.Sees("filter/Row/types/row/label")) << "a chosen type shows its icon alone";
+  driver.Tap("clear");
+  driver.Run(0.3);
+  EXPECT_EQ(shown(), (std::set<int32_t>{artifacts[1]->itemID, artifacts[2]->itemID}));
 }
 
 // A tome cost is shown as payable only when the bag holds what is paid from it: the hero's free tomes are already

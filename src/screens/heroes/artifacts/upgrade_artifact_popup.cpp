@@ -6,7 +6,6 @@
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
-#include "engine/controls/dropdown.h"
 #include "engine/controls/slider.h"
 #include "game/battle/effects/stat_modifier.h"
 #include "game/data/artifacts/artifact_data.h"
@@ -19,6 +18,7 @@
 #include "game/save/collection/player_consumable_item.h"
 #include "game/save/player_data.h"
 #include "game/services/analytics/i_analytics_manager.h"
+#include "screens/heroes/selection/all_heroes_filter_selection.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
 #include "screens/ui/stack/stack_collaborators.h"
@@ -52,19 +52,100 @@ void UpgradeArtifactsFilter::Bind(Binder& b) {
   b("typesFilterButton", typesFilterButton);
   b("rarityFilterButton", rarityFilterButton);
   b("clearFilterButton", clearFilterButton);
+  b("filterSelection", filterSelection);
+  b("blockingPanel", blockingPanel);
+  b.Optional("coveredWhileOpen", coveredWhileOpen);
   b("SelectDefaultFilter", &UpgradeArtifactsFilter::SelectDefaultFilter);
+  b("HideFilterSelectionAndBlocking", &UpgradeArtifactsFilter::HideFilterSelectionAndBlocking);
 }
 
 void UpgradeArtifactsFilter::OnCreated() {
-  statusesFilterButton->onValueChanged.Add(this, [this](int index) { ChoiceMade(0, index); });
-  typesFilterButton->onValueChanged.Add(this, [this](int index) { ChoiceMade(1, index); });
-  rarityFilterButton->onValueChanged.Add(this, [this](int index) { ChoiceMade(2, index); });
+  statusesFilterButton->onClick.Add(this, [this](const std::string&, int32_t) { OpenStatusFilterOptions(); });
+  typesFilterButton->onClick.Add(this, [this](const std::string&, int32_t) { OpenTypeFilterOptions(); });
+  rarityFilterButton->onClick.Add(this, [this](const std::string&, int32_t) { OpenRarityFilterOptions(); });
+  filterSelection->onButtonPressed.Add(this, &UpgradeArtifactsFilter::FilterSelectionButtonPressed);
+  HideFilterSelectionAndBlocking();
+  RefreshButtons();
 }
 
-void UpgradeArtifactsFilter::ChoiceMade(int32_t kind, int index) {
-  const Weak<Dropdown> dropdowns[] = {statusesFilterButton, typesFilterButton, rarityFilterButton};
-  const auto& options = dropdowns[kind]->Options();
-  if (index >= 0 && static_cast<size_t>(index) < options.size()) Select(kind, options[static_cast<size_t>(index)]);
+void UpgradeArtifactsFilter::OpenStatusFilterOptions() {
+  OpenFilterOptions(AllHeroesFilterSelectionTypes::ArtifactsStatusFilter, *statusesFilterButton);
+}
+
+void UpgradeArtifactsFilter::OpenTypeFilterOptions() {
+  OpenFilterOptions(AllHeroesFilterSelectionTypes::ArtifactsTypesFilter, *typesFilterButton);
+}
+
+void UpgradeArtifactsFilter::OpenRarityFilterOptions() {
+  OpenFilterOptions(AllHeroesFilterSelectionTypes::ArtifactsRarityFilter, *rarityFilterButton);
+}
+
+namespace {
+constexpr float LIST_GAP = 8;
+constexpr float BUTTONS_LIST_WIDTH = 320;
+constexpr float TILES_LIST_WIDTH = 660;
+}  // namespace
+
+void UpgradeArtifactsFilter::OpenFilterOptions(AllHeroesFilterSelectionTypes kind,
+                                               AllHeroesFilterSelectionButton& button) {
+  using Types = AllHeroesFilterSelectionTypes;
+  if (filterSelection->Object().IsActiveSelf() && filterSelection->Type() == kind) {
+    HideFilterSelectionAndBlocking();
+    return;
+  }
+  std::vector<FilterOption> options;
+  switch (kind) {
+    case Types::ArtifactsStatusFilter:
+      for (int32_t i = 0; i < static_cast<int32_t>(std::size(FILTER_STATUS_OPTIONS)); ++i) {
+        options.push_back({.id = i, .text = FILTER_STATUS_OPTIONS[i]});
+      }
+      filterSelection->InitWithButtons(kind, options);
+      break;
+    case Types::ArtifactsRarityFilter:
+      options.push_back({.id = 0, .text = FILTER_ALL_RARITY});
+      for (const ObjectRarity rarity : RARITY_ORDER) {
+        options.push_back({.id = static_cast<int32_t>(options.size()), .text = std::string(EnumName(rarity))});
+      }
+      filterSelection->InitWithButtons(kind, options);
+      break;
+    default:
+      filterSelection->InitWithArtifactTypes(FILTER_ALL_TYPES);
+      break;
+  }
+  // Its top just below the lower row of buttons, in line with the button pressed; the tiles of the types take the
+  // filter's whole width.
+  SceneObject& list = filterSelection->Object();
+  list.SetWidth(kind == Types::ArtifactsTypesFilter ? TILES_LIST_WIDTH : BUTTONS_LIST_WIDTH);
+  const SceneObject& under = kind == Types::ArtifactsTypesFilter ? Object() : button.Object();
+  const SceneObject& lowest = typesFilterButton->Object();
+  const Vector2 bottom = lowest.LocalToWorld().Point(lowest.LocalRect().min);
+  const Vector2 gap = list.Parent()->LocalToWorld().Direction({0, -LIST_GAP});
+  const Vector2 centre = under.LocalToWorld().Point(under.LocalRect().Center());
+  list.SetWorldPosition({centre.x, bottom.y + gap.y});
+  blockingPanel->SetActive(true);
+  if (coveredWhileOpen) coveredWhileOpen->SetBlocksTaps(false);
+}
+
+void UpgradeArtifactsFilter::HideFilterSelectionAndBlocking() {
+  filterSelection->Object().SetActive(false);
+  blockingPanel->SetActive(false);
+  if (coveredWhileOpen) coveredWhileOpen->SetBlocksTaps(true);
+}
+
+void UpgradeArtifactsFilter::FilterSelectionButtonPressed(AllHeroesFilterSelectionTypes kind,
+                                                          const std::string& selection, int32_t /*id*/) {
+  using Types = AllHeroesFilterSelectionTypes;
+  HideFilterSelectionAndBlocking();
+  switch (kind) {
+    case Types::ArtifactsStatusFilter:
+      return Select(0, selection);
+    case Types::ArtifactsTypesFilter:
+      return Select(1, selection);
+    case Types::ArtifactsRarityFilter:
+      return Select(2, selection);
+    default:
+      return;
+  }
 }
 
 void UpgradeArtifactsFilter::Init(Ref<Player> owner) {
@@ -95,14 +176,18 @@ void UpgradeArtifactsFilter::Select(int32_t kind, const std::string& text) {
 }
 
 void UpgradeArtifactsFilter::RefreshButtons() {
-  const auto show = [](const Weak<Dropdown>& dropdown, const std::string& text) {
-    const auto& options = dropdown->Options();
-    const auto found = std::ranges::find(options, text);
-    dropdown->SetValueWithoutNotify(found == options.end() ? 0 : static_cast<int>(found - options.begin()));
-  };
-  show(statusesFilterButton, selectedStatusFilter);
-  show(typesFilterButton, selectedTypeFilter);
-  show(rarityFilterButton, selectedRarityFilter);
+  statusesFilterButton->Init(selectedStatusFilter, {}, -1);
+  rarityFilterButton->Init(selectedRarityFilter, {}, -1);
+  // A chosen type shows its icon alone.
+  SpriteRef typeIcon;
+  if (selectedTypeFilter != FILTER_ALL_TYPES) {
+    for (const ArtifactTypes candidate : EnumValues<ArtifactTypes>()) {
+      if (EnumName(candidate) == selectedTypeFilter) {
+        typeIcon = PrefabeStoreManager::Instance().artifactsGeneralSprites.artifactTypes.At(candidate);
+      }
+    }
+  }
+  typesFilterButton->Init(typeIcon ? std::string() : selectedTypeFilter, typeIcon, -1);
   clearFilterButton->SetInteractable(!IsAtDefaults());
 }
 

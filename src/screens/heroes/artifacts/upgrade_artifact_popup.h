@@ -9,9 +9,11 @@
 namespace velmora {
 
 namespace engine {
-class Dropdown;
 class Slider;
 }  // namespace engine
+class AllHeroesFilterSelection;
+class AllHeroesFilterSelectionButton;
+enum class AllHeroesFilterSelectionTypes : int32_t;
 class IAlertDialog;
 class IAnalyticsManager;
 class Player;
@@ -41,6 +43,7 @@ class UpgradeArtifactsFilter : public Component {
   void Init(Ref<Player> owner);
   std::vector<ArtifactEntry> GetArtifactsList() const;
   void SelectDefaultFilter();
+  // 0 the status, 1 the type, 2 the rarity.
   void Select(int32_t kind, const std::string& text);
   bool IsAtDefaults() const;
   const std::string& SelectedStatus() const { return selectedStatusFilter; }
@@ -52,12 +55,22 @@ class UpgradeArtifactsFilter : public Component {
 
  private:
   void RefreshButtons();
-  void ChoiceMade(int32_t kind, int index);
+  // A list of choices below the button pressed, or none when that list is open already.
+  void OpenFilterOptions(AllHeroesFilterSelectionTypes kind, AllHeroesFilterSelectionButton& button);
+  void OpenStatusFilterOptions();
+  void OpenTypeFilterOptions();
+  void OpenRarityFilterOptions();
+  void FilterSelectionButtonPressed(AllHeroesFilterSelectionTypes kind, const std::string& selection, int32_t id);
+  void HideFilterSelectionAndBlocking();
 
-  Weak<Dropdown> statusesFilterButton;
-  Weak<Dropdown> typesFilterButton;
-  Weak<Dropdown> rarityFilterButton;
+  Weak<AllHeroesFilterSelectionButton> statusesFilterButton;
+  Weak<AllHeroesFilterSelectionButton> typesFilterButton;
+  Weak<AllHeroesFilterSelectionButton> rarityFilterButton;
   Weak<Button> clearFilterButton;
+  Weak<AllHeroesFilterSelection> filterSelection;
+  // Shown while a list is open: a tap beside it closes it. What lies over it lets such taps through meanwhile.
+  Weak<SceneObject> blockingPanel;
+  Weak<SceneObject> coveredWhileOpen;
   Ref<Player> player;
   std::string selectedStatusFilter = FILTER_STATUS_OPTIONS[0];
   std::string selectedTypeFilter = FILTER_ALL_TYPES;

@@ -5,6 +5,7 @@
 #include "engine/controls/scroll_view.h"
 #include "engine/layout/layout_groups.h"
 #include "game/data/data_loader.h"
+#include "game/data/enums/artifact_types.h"
 #include "game/data/enums/character_faction.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/heroes/character_class_data.h"
@@ -12,6 +13,7 @@
 #include "game/heroes/character.h"
 #include "game/player/player.h"
 #include "game/session/i_local_player_provider.h"
+#include "screens/ui/tables/prefabe_store_manager.h"
 
 namespace velmora {
 
@@ -117,6 +119,14 @@ void AllHeroesFilterSelection::InitWithHeroes(const std::string& all, const Ref<
   InitWithTypeButtons(texts, true);
 }
 
+void AllHeroesFilterSelection::InitWithArtifactTypes(const std::string& all) {
+  type = Types::ArtifactsTypesFilter;
+  std::vector<std::string> texts;
+  for (const ArtifactTypes value : EnumValues<ArtifactTypes>()) texts.emplace_back(EnumName(value));
+  if (!texts.empty()) texts.front() = all;
+  InitWithTypeButtons(texts, false);
+}
+
 void AllHeroesFilterSelection::InitWithTypeButtons(const std::vector<std::string>& types, bool isHero) {
   if (!std::exchange(hasHeroButtons, true)) {
     heroButtons = HeroesContainer->GetAllInChildren<AllHeroesFilterSelectionHeroType>(Search::IncludeInactive);
@@ -156,8 +166,14 @@ void AllHeroesFilterSelectionHeroType::Init(const std::string& value, bool isFir
     text->SetText(type);
     return;
   }
-  // Only hero kinds have tiles here: the artifact lists belong to a screen of their own.
-  if (isHero) hero->SetSprite("portraits/" + type);
+  if (isHero) {
+    hero->SetSprite("portraits/" + type);
+    return;
+  }
+  for (const ArtifactTypes value : EnumValues<ArtifactTypes>()) {
+    if (EnumName(value) == type)
+      hero->SetSprite(PrefabeStoreManager::Instance().artifactsGeneralSprites.artifactTypes.At(value));
+  }
 }
 
 void AllHeroesFilterSelectionHeroType::HeroClicked() { onClick(type, -1); }

@@ -88,6 +88,8 @@ class AllHeroesFilterSelection : public Component {
   // The kinds of hero that the player has, of that class and faction when given, by their names; `all` first.
   void InitWithHeroes(const std::string& all, const Ref<CharacterClassData>& classData,
                       std::optional<CharacterFaction> faction);
+  // Every artifact type by its icon, `all` first.
+  void InitWithArtifactTypes(const std::string& all);
   void InitWithTypeButtons(const std::vector<std::string>& types, bool isHero);
   void ButtonPressed(const std::string& selection, int32_t id);
 
