@@ -452,10 +452,7 @@ void CharacterCard::ShowRecruitProgress(const Ref<Character>& original) {
   if (!recruitProgress) return;
   const Ref<Player> player = GetLocalPlayer();
   const bool recruitable = shouldShowRankStuff && player && original->Type() == CharacterTypes::CharacterTypeHero &&
-                           original->BaseData().FractionCost() >= 1 &&
-                           std::ranges::none_of(player->AllCharacters(), [&original](const Ref<Character>& hero) {
-                             return hero->BaseId() == original->BaseId();
-                           });
+                           IsRecruitableForOrbs(*player, original->BaseId());
   if (!recruitable) return recruitProgress->Hide();
   if (!recruitViewModel) {
     recruitViewModel = MakeRef<CharacterFractionedProgressViewModel>(

@@ -1,15 +1,11 @@
 #include "screens/heroes/inventory/backpack_manager.h"
 
-#include <algorithm>
-
 #include "core/collections/sort.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/toggle.h"
 #include "engine/layout/layout_groups.h"
 #include "game/data/artifacts/artifact_data.h"
-#include "game/data/data_loader.h"
 #include "game/data/enums/object_rarity.h"
-#include "game/data/heroes/character_base_data.h"
 #include "game/heroes/artifacts/player_artifacts_manager.h"
 #include "game/heroes/character.h"
 #include "game/heroes/evolution_item_data.h"
@@ -124,11 +120,7 @@ void BackpackManager::ShowArtifacts() {
 void BackpackManager::ShowRecruitProgress(RewardEvoItemCell& cell, int32_t baseId) {
   const Weak<CharacterFractionedProgressView> progress = cell.Object().GetInChildren<CharacterFractionedProgressView>();
   if (!progress) return;
-  const Ref<Player> player = LocalPlayer();
-  const Ref<CharacterBaseData> kind = DataLoader::GetCharactersBaseDataByID(baseId);
-  const bool owned = std::ranges::any_of(player->AllCharacters(),
-                                         [baseId](const Ref<Character>& hero) { return hero->BaseId() == baseId; });
-  if (!kind || kind->FractionCost() < 1 || owned) {
+  if (!IsRecruitableForOrbs(*LocalPlayer(), baseId)) {
     progress->Hide();
     return;
   }

@@ -4,6 +4,7 @@
 
 #include "engine/controls/button.h"
 #include "game/data/consts/character_consts.h"
+#include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
@@ -23,6 +24,11 @@ bool OwnsKind(const Player& player, int32_t baseId) {
 }
 
 }  // namespace
+
+bool IsRecruitableForOrbs(const Player& player, int32_t baseId) {
+  const Ref<CharacterBaseData> kind = DataLoader::GetCharactersBaseDataByID(baseId);
+  return kind && kind->FractionCost() >= 1 && !OwnsKind(player, baseId);
+}
 
 // ---- The rules ----
 

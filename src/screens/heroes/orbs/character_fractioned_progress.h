@@ -22,6 +22,9 @@ class Player;
 
 VELMORA_ENUM(FractionedViewState, None = 0, Slider = 1, Recruit = 2, Owned = 3);
 
+// A kind that joins for its orbs, of which the player has no hero yet.
+bool IsRecruitableForOrbs(const Player& player, int32_t baseId);
+
 // How far a hero kind that joins for its orbs is from joining: nothing for a kind that does not, its orbs against the
 // price while they are short, a recruit once they are enough, and owned once a hero of the kind serves the player.
 class CharacterFractionedProgressViewModel : public Tracked {
