@@ -107,7 +107,7 @@ class ArenaManager : public IArenaManager, public ILocalArenaPlayerProvider, pub
   // ---- Mines and matches (manager/arena_mines.cpp, manager/arena_matches.cpp) ----
 
   // Sends the guards of one of the local player's mines.
-  void UpdateOnlineMineHeroes(const Ref<Mine>& mine);
+  void UpdateOnlineMineHeroes(const Ref<Mine>& mine) override;
   void UpdateOnlineParty();
   void StartMatch(Ref<ArenaExtendedPlayer> enemy);
   void EndMatch(const BattleInfo& battleInfo);

@@ -8,6 +8,7 @@
 namespace velmora {
 
 class ArenaLeague;
+class Mine;
 
 // What the rules ask of the arena.
 class IArenaManager {
@@ -19,6 +20,8 @@ class IArenaManager {
   virtual Ref<ArenaLeague> GetLeague(int32_t mapId) = 0;
   virtual int32_t GetLocalPlayerVictories() const = 0;
   virtual int32_t FriendsCount() const = 0;
+  // Writes the guards that the local player has set at one of their online mines to its tile.
+  virtual void UpdateOnlineMineHeroes(const Ref<Mine>& mine) = 0;
 };
 
 }  // namespace velmora

@@ -8,10 +8,12 @@
 #include "core/json/archive.h"
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
+#include "game/arena/arena_league.h"
 #include "game/arena/challenges/arena_challenge.h"
 #include "game/arena/challenges/i_completed_challenges_state_provider.h"
 #include "game/arena/dedovo/ded_ovo_progress_data.h"
 #include "game/arena/dedovo/i_ded_ovo_backend_services.h"
+#include "game/arena/i_arena_manager.h"
 #include "game/battle/effects/battle_rules_system.h"
 #include "game/data/consts/party_consts.h"
 #include "game/data/data_loader.h"
@@ -24,6 +26,7 @@
 #include "game/progress/saga/player_party_key_provider.h"
 #include "game/save/player_data.h"
 #include "game/services/analytics/i_analytics_manager.h"
+#include "game/session/i_game_flow.h"
 #include "game/session/i_local_player_provider.h"
 
 namespace velmora {
@@ -99,8 +102,16 @@ Task<> PlayerAssignmentManager::UpdateDedOvoDefense(Ref<Player> player) {
 void PlayerAssignmentManager::UpdateMine(Player& player, const OverworldLocation& location) {
   const Ref<Mine> mine = player.GetOrCreatePlayerMine(location);
   if (!mine || !mine->IsPlayerOwned()) return;
-  // Online mines keep their heroes on the arena's tile, which the arena writes when it refreshes them.
-  if (mine->IsOnlineMine()) return;
+  // An online mine's guards stand on the arena's tile, which the arena writes while the league's round runs.
+  if (mine->IsOnlineMine()) {
+    if (!gameFlow->AllowOnlineInteractions() || !arena) return;
+    const Ref<ArenaLeague> league = arena->GetLeague(location.mapID);
+    if (league && league->IsDataValid() && league->SecondsToEndOfCycle() >= 1 &&
+        (mine->Status() == MineStatus::NotWorking || mine->Status() == MineStatus::Working)) {
+      arena->UpdateOnlineMineHeroes(mine);
+    }
+    return;
+  }
   mine->SetDefenders(Character::ToCharacterData(
       player.GetCharactersByStatusAndAssignmentLocation(CharacterWorldStatus::Mining, location)));
 }

@@ -7,6 +7,8 @@
 namespace velmora {
 
 class IAnalyticsManager;
+class IArenaManager;
+class IGameFlow;
 class IDedOvoBackendServices;
 class IGameProgressManager;
 class ILocalPlayerProvider;
@@ -34,6 +36,8 @@ class PlayerAssignmentManager : public IPlayerAssignmentManager, public Tracked 
   Inject<IDedOvoBackendServices> dedOvoBackendServices;
   Inject<IAnalyticsManager> analyticsManager;
   Inject<IGameProgressManager> gameProgressManager;
+  Inject<IGameFlow> gameFlow;
+  Inject<IArenaManager> arena;
   std::vector<int32_t> characterIdsFromRules;
   std::vector<Ref<Character>> allCharactersSortedByPower;
 };

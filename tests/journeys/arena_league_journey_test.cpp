@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "app/game_setup.h"
+#include "core/build_paths.h"
+#include "core/di/container.h"
+#include "engine/driver/driver.h"
+#include "game/arena/arena_league.h"
+#include "game/arena/arena_manager.h"
+#include "game/arena/arena_message.h"
+#include "game/arena/leagues/arena_league_data.h"
+#include "game/player/player.h"
+#include "game/social/inbox/player_messages_manager.h"
+#include "journeys/saved_game.h"
+
+namespace velmora {
+namespace {
+
+std::vector<Ref<ArenaMessage>> LeagueEndings(engine::Driver& driver) {
+  std::vector<Ref<ArenaMessage>> endings;
+  const Ref<Player> player = driver.GetContainer().Resolve<ArenaManager>().LocalPlayer();
+  for (const Ref<ArenaMessage>& message : player->MessagesManager().MsgCache()) {
+    if (message->type == ArenaMessageType::LeagueEnded && message->league == "mines") endings.push_back(message);
+  }
+  return endings;
+}
+
+// The league's round ends while the late player leads it: the server pays the place once, and neither another
+// start of the game nor more time pays it again.
+TEST(ArenaLeagueJourney, ALatePlayerAloneTakesGuardsAndClimbsAndTheRoundsEndPaysThePlaceOnce) {
+  const std::string save = ReadSavedGame("late_game.json");
+  engine::Driver driver(
+      {.install = InstallApplication, .start = StartGame, .save = save, .seed = 1, .now = HourAfterSaving(save)});
+  std::ostringstream output;
+  try {
+    driver.RunScriptFile(BuildPaths::SourceDir() / "tests/journeys/arena_league.drive", output);
+  } catch (const engine::DriverFailure& failure) {
+    FAIL() << failure.what() << '\n' << output.str() << '\n' << driver.Look();
+  }
+  const Ref<ArenaLeague> league = driver.GetContainer().Resolve<ArenaManager>().GetLeague(ArenaTypes::GoldenVale);
+  ASSERT_TRUE(league->IsDataValid());
+  const std::string cycle = league->data->cycle->id;
+  EXPECT_TRUE(LeagueEndings(driver).empty());
+
+  driver.Skip(TimeSpan::FromSeconds(static_cast<double>(league->SecondsToEndOfCycle() + 60)));
+  driver.Run(10);
+  std::vector<Ref<ArenaMessage>> endings = LeagueEndings(driver);
+  ASSERT_EQ(endings.size(), 1u);
+  EXPECT_EQ(endings[0]->cycle, cycle);
+  EXPECT_EQ(endings[0]->score.rank, 1);
+  EXPECT_FALSE(endings[0]->rewards.empty()) << "the first place's chest and diamonds";
+  EXPECT_EQ(endings[0]->groupInfo.newRank.rank, 1) << "one step up the ladder";
+
+  driver.Restart();
+  driver.Run(20);
+  driver.Skip(TimeSpan::FromHours(1));
+  driver.Run(10);
+  endings = LeagueEndings(driver);
+  ASSERT_EQ(endings.size(), 1u) << "paid once";
+  EXPECT_EQ(endings[0]->cycle, cycle);
+}
+
+}  // namespace
+}  // namespace velmora
