@@ -261,6 +261,7 @@ bool IsKept(const std::string& address, const std::string& fault) {
 const std::map<std::string, std::string> OPENED_BY_OTHERS{
     {"arena/arena_hud", "the arena scene, which says which arena it shows"},
     {"arena/arena_structure", "an arena's map, which places it"},
+    {"arena/online_leaderboard_bubble", "the arena scene, whose league it shows"},
     {"arena/online_player_profile", "the player whose profile it is"},
     {"arena/dedovo/attack_tab", "the attack-and-defence arena's scene"},
     {"arena/dedovo/battle_log_tab", "the attack-and-defence arena's scene"},

@@ -2,6 +2,7 @@
 
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
+#include "screens/arena/leaderboards/leaderboard_views.h"
 #include "screens/arena/players/online_player_panel.h"
 #include "screens/arena/profile/online_player_profile.h"
 #include "screens/arena/scene/arena_scene.h"
@@ -25,6 +26,9 @@ void RegisterArenaViews(engine::ComponentRegistry& views) {
   views.Add<ArenaMapView>("ArenaMapView");
   views.Add<ArenaStructureView>("ArenaStructureView");
   views.Add<OnlinePlayerProfileVisuals>("OnlinePlayerProfileVisuals");
+  views.Add<GeneralLeaderboardRecord>("GeneralLeaderboardRecord");
+  views.Add<GeneralLeaderboardManager>("GeneralLeaderboardManager");
+  views.Add<OnlineLeaderboardBubble>("OnlineLeaderboardBubble");
 }
 
 void InstallArenaScene(Container& scene) { scene.Bind<ArenaSceneInitializer>().NonLazy(); }

@@ -2,6 +2,9 @@
 
 #include "core/di/container.h"
 #include "engine/driver/driver.h"
+#include "engine/driver/screen_reader.h"
+#include "engine/engine.h"
+#include "engine/render/viewport.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/arena/arena_league.h"
@@ -102,6 +105,13 @@ class ArenaSelectionTest : public ScreenTest {
     driver.Wait("goldenVale/button/Row/timerLabel");
     driver.Run(2);
   }
+  std::vector<engine::Sighting> Find(std::string_view target) const {
+    return engine::ScreenReader(driver.GetEngine()).Find(target);
+  }
+  std::string TextOf(std::string_view target) const {
+    const auto seen = Find(target);
+    return seen.empty() ? "" : seen.front().object->Get<Text>()->GetText();
+  }
   server::GameServer& Server() { return dynamic_cast<server::GameServer&>(GetContainer().Resolve<ICloudEndpoint>()); }
 };
 
@@ -134,6 +144,35 @@ TEST_F(ArenaSelectionTest, ARefusalForWantOfALoginIsTriedAgainOnceForTheTap) {
   EXPECT_EQ(GetContainer().Resolve<ArenaManager>().GetLeague(ArenaTypes::GoldenVale)->Status(),
             ArenaLeagueStatus::JoinNeeded);
   TakeErrors();
+}
+
+// The arena's bubble shows the player's place and opens the league's board, best first with what each place wins; a
+// row opens its player's profile.
+TEST_F(ArenaSelectionTest, TheBubbleOpensTheLeaguesBoardByPlaceAndARowOpensItsPlayer) {
+  OpenTournaments();
+  driver.Tap("goldenVale/button");
+  driver.Wait("\"Brannoc the Bold\"", 30);
+  driver.Run(2);
+  EXPECT_EQ(TextOf("bubble/rank"), "#5");
+  driver.Tap("bubble");
+  driver.Wait("\"You\"");
+  driver.Run(2);
+  const auto nameAt = [&](const std::string& name) {
+    for (const engine::Sighting& row : Find("board/window/ScrollView/rows/GeneralLeaderboardRecord/Column/name")) {
+      if (row.object->Get<Text>()->GetText() == name) return std::optional(row.rect);
+    }
+    return std::optional<Rect>();
+  };
+  const auto best = nameAt("Garrick of the Ridge");
+  const auto me = nameAt(Me().Name());
+  ASSERT_TRUE(best && me);
+  EXPECT_GT(best->Center().y, me->Center().y) << "the best first, at the top";
+  EXPECT_EQ(TextOf("board/window/mine/Node/rank"), "5");
+  // The reader's rectangles stand y up; a tap counts from the top left.
+  driver.TapAt(
+      {best->Center().x, static_cast<float>(driver.GetEngine().GetViewport().PixelHeight()) - best->Center().y});
+  driver.Wait("OnlinePlayerProfileScene/OnlinePlayerProfileVisuals/window/Row/name");
+  EXPECT_EQ(TextOf("OnlinePlayerProfileScene/OnlinePlayerProfileVisuals/window/Row/name"), "Garrick of the Ridge");
 }
 
 // Another player's profile opens from anywhere through its controller, and fills in as the record arrives; the player's

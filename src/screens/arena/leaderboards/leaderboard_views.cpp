@@ -1,0 +1,226 @@
+#include "screens/arena/leaderboards/leaderboard_views.h"
+
+#include <algorithm>
+
+#include "core/di/container.h"
+#include "core/log/error_report_wrapper.h"
+#include "core/log/vortisan_logger.h"
+#include "core/text/number_text.h"
+#include "engine/scene/scene.h"
+#include "game/arena/arena_league.h"
+#include "game/arena/arena_manager.h"
+#include "game/arena/arena_player.h"
+#include "game/arena/leagues/arena_league_data.h"
+#include "game/arena/leagues/general_arena_leaderboard.h"
+#include "game/arena/leagues/i_leaderboard_ranker.h"
+#include "game/arena/leagues/leaderboard_record.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/session/i_local_player_provider.h"
+#include "game/session/scenes/scene_messages.h"
+#include "screens/arena/profile/i_online_player_profile_ui_controller.h"
+#include "screens/arena/scene/arena_scene.h"
+#include "screens/rewards/reward_cell.h"
+#include "screens/ui/timers/text_timer_visuals.h"
+
+namespace velmora {
+
+// ---- A row ----
+
+void GeneralLeaderboardRecord::Bind(Binder& b) {
+  b("rankSprites", rankSprites);
+  b("rank", rank);
+  b("rankCrownImage", rankCrownImage);
+  b("playerName", playerName);
+  b("guildName", guildName);
+  b("playerScore", playerScore);
+  b("scoreIcon", scoreIcon);
+  b("rewardCellContainer", rewardCellContainer);
+  b("rewardCells", rewardCells);
+  b("LeaderboardRecordPressed", &GeneralLeaderboardRecord::LeaderboardRecordPressed);
+}
+
+void GeneralLeaderboardRecord::LoadPlayerScore(const Ref<GeneralArenaLeaderboard>& board,
+                                               const Ref<LeaderboardRecord>& record) {
+  Unsubscribe();
+  if (!board || !record) {
+    VortisanLogger::LogError("Trying to load a null leaderboard - aborting");
+    return;
+  }
+  displayedLeaderboard = board;
+  displayedRecord = record;
+  const std::string icon = board->ScoreIcon();
+  scoreIcon->Object().SetActive(!icon.empty());
+  if (!icon.empty()) scoreIcon->SetSprite(icon);
+  record->onScoreUpdated.Add(this, [this] { RefreshData(); });
+  RefreshData();
+}
+
+void GeneralLeaderboardRecord::Unsubscribe() {
+  if (displayedRecord) displayedRecord->onScoreUpdated.RemoveAll(this);
+}
+
+void GeneralLeaderboardRecord::OnEnabled() {
+  Component::OnEnabled();
+  if (displayedRecord) {
+    displayedRecord->onScoreUpdated.RemoveAll(this);
+    displayedRecord->onScoreUpdated.Add(this, [this] { RefreshData(); });
+  }
+}
+
+void GeneralLeaderboardRecord::OnDisabled() {
+  Unsubscribe();
+  Component::OnDisabled();
+}
+
+void GeneralLeaderboardRecord::RefreshData() {
+  if (!displayedRecord || !displayedLeaderboard) return;
+  const ArenaScoreData& score = displayedRecord->ScoreData();
+  Object().SetActive(score.rank != 0);
+  if (score.rank == 0) return;
+  const bool hasCrown = score.rank != ArenaScoreData::UNRANKED && score.rank - 1 < std::ssize(rankSprites);
+  rankCrownImage->Object().SetActive(hasCrown);
+  rank->Object().SetActive(!hasCrown);
+  if (hasCrown) {
+    rankCrownImage->SetSprite(rankSprites[static_cast<size_t>(score.rank - 1)]);
+  } else {
+    rank->SetText(score.rank == ArenaScoreData::UNRANKED ? "---" : std::to_string(score.rank));
+  }
+  playerScore->SetText(ToGameString(score.score, GameStringShortenFormatCondition::From100K));
+  if (const Ref<ILeaderboardRanker>& ranker = displayedRecord->Ranker()) {
+    playerName->SetText(ranker->DisplayName());
+    const std::string guild = ranker->SubDisplayName();
+    guildName->Object().SetActive(!guild.empty());
+    if (!guild.empty()) guildName->SetText("[" + guild + "]");
+  } else {
+    playerName->SetText("Not found");
+    guildName->Object().SetActive(false);
+  }
+  const EarnedRewardTier tier = displayedLeaderboard->RewardTierForScoreNoDataValidation(score);
+  const std::vector<Ref<PlayerReward>> rewards =
+      tier.index >= 0 ? tier.tier.PlayerRewards() : std::vector<Ref<PlayerReward>>();
+  rewardCellContainer->SetActive(tier.index >= 0);
+  const Ref<Player> player = FindLocalPlayer();
+  for (size_t i = 0; i < rewardCells.size(); ++i) {
+    const bool shown = i < rewards.size() && rewards[i]->amount > 0;
+    rewardCells[i]->Object().SetActive(shown);
+    if (shown) rewardCells[i]->LoadReward(player, rewards[i], false);
+  }
+}
+
+void GeneralLeaderboardRecord::LeaderboardRecordPressed() {
+  if (displayedRecord) onLeaderboardRecordPressed(displayedRecord->Ranker());
+}
+
+// ---- The board ----
+
+void GeneralLeaderboardManager::Bind(Binder& b) {
+  ModalPopup::Bind(b);
+  b.Optional("boardTitle", title);
+  b("leaderboardRecordPrefab", leaderboardRecordPrefab);
+  b("leaderboardList", leaderboardList);
+  b("localPlayerRecord", localPlayerRecord);
+}
+
+void GeneralLeaderboardManager::OnCreated() {
+  ModalPopup::OnCreated();
+  for (int32_t i = 0; i < MAX_RECORDS_TO_SHOW; ++i) {
+    const Weak<GeneralLeaderboardRecord> row =
+        Instantiate<GeneralLeaderboardRecord>(leaderboardRecordPrefab, leaderboardList);
+    row->Object().SetActive(false);
+    row->onLeaderboardRecordPressed.Add(
+        this, [this](const Ref<ILeaderboardRanker>& ranker) { OnLeaderboardRecordPressed(ranker); });
+    allRecords.push_back(row);
+  }
+  localPlayerRecord->onLeaderboardRecordPressed.Add(
+      this, [this](const Ref<ILeaderboardRanker>& ranker) { OnLeaderboardRecordPressed(ranker); });
+}
+
+void GeneralLeaderboardManager::LoadWithLeaderboard(const Ref<GeneralArenaLeaderboard>& board) {
+  if (!board) return;
+  leaderboard = board;
+  lastRefresh = DateTime();
+  if (title) title->SetText(board->DisplayName());
+}
+
+void GeneralLeaderboardManager::Update() {
+  // The board takes its updates from the server in the background; the rows follow every so often.
+  if (++frames % 121 == 0) ReloadScreenData();
+}
+
+void GeneralLeaderboardManager::ReloadScreenData() {
+  if (!leaderboard || !Object().IsActive() || leaderboard->lastUpdated == lastRefresh) return;
+  lastRefresh = leaderboard->lastUpdated;
+  for (const Weak<GeneralLeaderboardRecord>& row : allRecords) row->Object().SetActive(false);
+  std::vector<Ref<LeaderboardRecord>>& rows = leaderboard->currentScores;
+  std::ranges::sort(rows, {}, [](const Ref<LeaderboardRecord>& row) { return row->ScoreData().rank; });
+  for (size_t i = 0; i < rows.size() && i < allRecords.size(); ++i) {
+    allRecords[i]->LoadPlayerScore(leaderboard, rows[i]);
+    allRecords[i]->Object().SetSiblingIndex(static_cast<int32_t>(i));
+  }
+  localPlayerRecord->LoadPlayerScore(leaderboard, leaderboard->LocalPlayerRecord());
+}
+
+void GeneralLeaderboardManager::OnLeaderboardRecordPressed(const Ref<ILeaderboardRanker>& ranker) {
+  const auto* player = dynamic_cast<const ArenaPlayer*>(ranker.Get());
+  if (!player) return;
+  auto* profiles = GetScene().GetContainer().TryResolve<IOnlinePlayerProfileUIController>();
+  if (!profiles) {
+    VortisanLogger::LogError("No online profile view found -> Skipping");
+    return;
+  }
+  profiles->ShowPlayerProfile(player->userId);
+}
+
+// ---- The arena's bubble ----
+
+void OnlineLeaderboardBubble::Bind(Binder& b) {
+  b("rankingText", rankingText);
+  b("leagueImage", leagueImage);
+  b("timer", timer);
+  b.Optional("leaderboardView", leaderboardView);
+  b("BubblePressed", &OnlineLeaderboardBubble::BubblePressed);
+}
+
+void OnlineLeaderboardBubble::OnEnabled() {
+  Component::OnEnabled();
+  Unsubscribe();
+  league = arena->GetLeague(DisplayedArena(*intraSceneMessage));
+  if (!league) return;
+  league->onAttackTimeUpdated.Add(this, [this] { RefreshData(); });
+  playerRecord = league->LocalPlayerRecord();
+  playerRecord->onScoreUpdated.Add(this, [this] { RefreshData(); });
+  leagueImage->SetSprite(league->Icons().colorSprite);
+  timer->SetRefreshMethod([this]() -> int64_t {
+    if (++frames % 120 == 0) RefreshData();
+    return league ? std::max<int64_t>(0, league->SecondsToEndOfCycle()) : 0;
+  });
+  RefreshData();
+}
+
+void OnlineLeaderboardBubble::OnDisabled() {
+  Unsubscribe();
+  Component::OnDisabled();
+}
+
+void OnlineLeaderboardBubble::Unsubscribe() {
+  if (league) league->onAttackTimeUpdated.RemoveAll(this);
+  if (playerRecord) playerRecord->onScoreUpdated.RemoveAll(this);
+  league = nullptr;
+  playerRecord = nullptr;
+}
+
+void OnlineLeaderboardBubble::RefreshData() {
+  const bool hasPlace = league && league->data && league->data->cycle && playerRecord && playerRecord->WasInit();
+  rankingText->SetText(hasPlace ? "#" + std::to_string(playerRecord->ScoreData().rank) : "");
+}
+
+void OnlineLeaderboardBubble::BubblePressed() {
+  if (!league || !leaderboardView) {
+    ErrorReportWrapper::Breadcrumb("OnlineLeaderboardBubble.BubblePressed: No league/quests to show");
+    return;
+  }
+  leaderboardView->LoadWithLeaderboard(league);
+  leaderboardView->Show();
+}
+
+}  // namespace velmora

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <vector>
+
+#include "core/di/inject.h"
+#include "core/time/date_time.h"
+#include "engine/view.h"
+#include "screens/ui/stack/modal_popup.h"
+
+namespace velmora {
+
+class ArenaLeague;
+class ArenaManager;
+class GeneralArenaLeaderboard;
+class ILeaderboardRanker;
+class LeaderboardRecord;
+class RewardCell;
+class TextTimerVisuals;
+struct ArenaSceneMessage;
+
+// A row of a board: the place (a medal for the first ones), the name and guild, the score, and what the place wins.
+class GeneralLeaderboardRecord : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void LoadPlayerScore(const Ref<GeneralArenaLeaderboard>& leaderboard, const Ref<LeaderboardRecord>& record);
+  void RefreshData();
+  void LeaderboardRecordPressed();
+
+  Event<const Ref<ILeaderboardRanker>&> onLeaderboardRecordPressed;
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  void Unsubscribe();
+
+  std::vector<SpriteRef> rankSprites;
+  Weak<Text> rank, playerName, guildName, playerScore;
+  Weak<Image> rankCrownImage, scoreIcon;
+  Weak<SceneObject> rewardCellContainer;
+  std::vector<Weak<RewardCell>> rewardCells;
+  Ref<LeaderboardRecord> displayedRecord;
+  Ref<GeneralArenaLeaderboard> displayedLeaderboard;
+};
+
+// A board's rows by place, the best hundred, and the local player's own row below them. A row opens its player.
+class GeneralLeaderboardManager : public ModalPopup {
+ public:
+  static constexpr int32_t MAX_RECORDS_TO_SHOW = 100;
+
+  void Bind(Binder& b) override;
+  virtual void LoadWithLeaderboard(const Ref<GeneralArenaLeaderboard>& board);
+  void ReloadScreenData() override;
+  void Update() override;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void OnLeaderboardRecordPressed(const Ref<ILeaderboardRanker>& ranker);
+
+  Weak<Text> title;
+  TemplateRef leaderboardRecordPrefab;
+  Weak<SceneObject> leaderboardList;
+  Weak<GeneralLeaderboardRecord> localPlayerRecord;
+  std::vector<Weak<GeneralLeaderboardRecord>> allRecords;
+  Ref<GeneralArenaLeaderboard> leaderboard;
+  DateTime lastRefresh;
+  int32_t frames = 0;
+};
+
+// The arena scene's bubble of the player's place in the league of its map, which opens the league's board.
+class OnlineLeaderboardBubble : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void RefreshData();
+  void BubblePressed();
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  void Unsubscribe();
+
+  Weak<Text> rankingText;
+  Weak<Image> leagueImage;
+  Weak<TextTimerVisuals> timer;
+  Weak<GeneralLeaderboardManager> leaderboardView;
+  Ref<ArenaLeague> league;
+  Ref<LeaderboardRecord> playerRecord;
+  Inject<ArenaSceneMessage> intraSceneMessage;
+  Inject<ArenaManager> arena;
+  int32_t frames = 0;
+};
+
+}  // namespace velmora
