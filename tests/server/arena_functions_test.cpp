@@ -120,6 +120,10 @@ TEST_F(ArenaFunctionsTest, OpponentsArePlayersWithADefencePartyAndThenBots) {
   const auto first = FromJson<PotentialBattleDTO>(ToJsonText(cards[0]));
   ASSERT_TRUE(first);
   EXPECT_EQ(first->defenderDisplayName, "Ann");
+  // By the user ids the players' profiles open; a bot has none.
+  EXPECT_EQ(first->defenderId, ann.id);
+  EXPECT_EQ(first->attackerId, bob.id);
+  EXPECT_EQ(cards[1]["defenderId"], "");
   EXPECT_TRUE(first->isAttack);
   EXPECT_EQ(first->battleResult, BattleResult::None);
   ASSERT_EQ(first->party.characters.size(), 2u);

@@ -233,12 +233,14 @@ TEST(NetworkTest, TwoGamesMeetInTheArenaOneDefendingAndTheOtherAttacking) {
   const BattleCardModel first = annsCard();
   ASSERT_EQ(first.party.size(), defenders.size());
   EXPECT_EQ(first.party.front()->Data()->baseId, defenders.front()->Data()->baseId);
+  EXPECT_EQ(first.playerId, ann.Client().UserId());
   int32_t annScore = score(ann);
   int32_t bobScore = score(bob);
   attack(first, BattleResult::Win);
   EXPECT_EQ(score(bob), bobScore + first.attackStats.winScoreDelta);
   const BattleCardModel annLost = newestLog(ann);
   EXPECT_EQ(annLost.battleResult, BattleResult::Lose);
+  EXPECT_EQ(annLost.playerId, bob.Client().UserId());
   EXPECT_EQ(score(ann), std::max(0, annScore + annLost.attackStats.loseScoreDelta));
   EXPECT_EQ(newestLog(bob).battleResult, BattleResult::Win);
 

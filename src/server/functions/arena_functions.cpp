@@ -229,6 +229,8 @@ Json GenerateOffers(const FunctionCall& call, const ServerContent& content, cons
     card.isAttack = true;
     card.attackerScore = score;
     card.defenderScore = opponent.score;
+    card.attackerId = call.userId;
+    card.defenderId = opponent.userId;
     offers.push_back({{"defender", opponent.userId}, {"card", ToTree(card)}});
   }
   call.tree.Set(OFFERS / call.userId, {{"round", round.key}, {"items", offers}});

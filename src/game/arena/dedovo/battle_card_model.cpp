@@ -16,6 +16,7 @@ namespace velmora {
 BattleCardModel::BattleCardModel(const PotentialBattleDTO& dto)
     : potentialBattleId(dto.potentialBattleId),
       playerName(dto.isAttack ? dto.defenderDisplayName : dto.attackerDisplayName),
+      playerId(dto.isAttack ? dto.defenderId : dto.attackerId),
       playerArenaPoints(dto.isAttack ? dto.defenderScore : dto.attackerScore),
       battleResult(GetRelativeBattleResult(dto.isAttack, dto.battleResult)),
       attackStats(dto.isAttack ? dto.attackStats : dto.defendStats),

@@ -23,6 +23,8 @@ struct BattleCardModel {
   int64_t potentialBattleId = 0;
   // The other player's name, score and heroes; the heroes by position.
   std::string playerName;
+  // Empty for a bot.
+  std::string playerId;
   int32_t playerArenaPoints = 0;
   std::vector<Ref<Character>> party;
   BattleResult battleResult = BattleResult::None;

@@ -81,6 +81,8 @@ void PotentialBattleDTO::Fields(Archive& a) {
   a("isAttack", isAttack);
   a("attackerScore", attackerScore);
   a("defenderScore", defenderScore);
+  a("attackerId", attackerId);
+  a("defenderId", defenderId);
 }
 
 void PotentialBattlesDTO::Fields(Archive& a) { a("items", items); }

@@ -116,6 +116,9 @@ struct PotentialBattleDTO {
   bool isAttack = false;
   int32_t attackerScore = 0;
   int32_t defenderScore = 0;
+  // The players' user ids, by which their profiles open; a bot has none.
+  std::string attackerId;
+  std::string defenderId;
 
   void Fields(Archive& a);
 };

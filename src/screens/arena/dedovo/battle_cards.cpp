@@ -1,16 +1,19 @@
 #include "screens/arena/dedovo/battle_cards.h"
 
+#include "core/di/container.h"
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "core/time/time_formatter.h"
 #include "core/time/time_provider.h"
 #include "engine/controls/recycling_list.h"
+#include "engine/scene/scene.h"
 #include "game/arena/dedovo/attack_stats.h"
 #include "game/arena/dedovo/refresh_container_view_model.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/scoped_viewing_context.h"
+#include "screens/arena/profile/i_online_player_profile_ui_controller.h"
 #include "screens/heroes/card/i_character_card_ui_controller.h"
 #include "screens/party/hero_stage.h"
 #include "screens/ui/avatars/load_character_avatar.h"
@@ -102,6 +105,7 @@ void BattleCardView::Bind(Binder& b) {
   b("victoryColor", victoryColor);
   b("defeatColor", defeatColor);
   b("AttackPressed", &BattleCardView::AttackPressed);
+  b("NamePressed", &BattleCardView::NamePressed);
 }
 
 void BattleCardView::Init(const BattleCardModel& item, bool shouldShowDefeatedAsGhosts,
@@ -144,6 +148,13 @@ void BattleCardView::Init(const BattleCardModel& item, bool shouldShowDefeatedAs
     }
   }
   throw std::out_of_range(Format("{0} = {1}", "battleResult", static_cast<int32_t>(item.battleResult)));
+}
+
+void BattleCardView::NamePressed() {
+  if (card.playerId.empty()) return;
+  if (const auto profiles = GetScene().GetContainer().TryResolve<IOnlinePlayerProfileUIController>()) {
+    profiles->ShowPlayerProfile(card.playerId);
+  }
 }
 
 void BattleCardView::AttackPressed() {

@@ -70,6 +70,8 @@ class BattleCardView : public Component {
   void Init(const BattleCardModel& item, bool shouldShowDefeatedAsGhosts, const ITimeProvider& timeProvider,
             std::function<void(const BattleCardModel&)> onAttackPressed);
   void AttackPressed();
+  // Another player's profile; a bot has none.
+  void NamePressed();
 
  private:
   Weak<Text> playerName;
