@@ -338,6 +338,18 @@ TEST_F(HeroCardTest, TheSalvageFiltersChooseFromAListBelowTheirButton) {
   EXPECT_EQ(shown(), (std::set<int32_t>{artifacts[1]->itemID, artifacts[2]->itemID}));
 }
 
+// A hero only looked at, as the choice of the first hero shows one, has nothing to spend or train: no points, no
+// training bar and no orbs.
+TEST_F(HeroCardTest, AHeroOnlyLookedAtShowsNoPointsTrainingOrOrbs) {
+  const Ref<Character> stranger = Character::CreateWithBaseInitials(279);
+  ASSERT_TRUE(OpenOn({stranger}, stranger, CardStates::ReadOnly));
+  EXPECT_TRUE(driver.Sees("\"Wren\""));
+  for (const char* part : {"pointsButton", "trainingBar", "orbsRow", "recruitRow"}) {
+    EXPECT_FALSE(driver.Sees(part)) << part;
+  }
+  TakePicture(driver, "hero_card_read_only");
+}
+
 // A tome cost is shown as payable only when the bag holds what is paid from it: the hero's free tomes are already
 // left out of that amount.
 TEST_F(HeroCardTest, TheTomeSlotComparesTheBagWithThePaidAmount) {

@@ -504,7 +504,9 @@ void CharacterCard::AbilityValueChanged() {
   }
   abilityInfo->SetActive(true);
   infoButton->SetActive(true);
+  // A hero only looked at has no points to spend: neither the counter nor its button shows.
   pointsCounter->SetActive(state != CardStates::ReadOnly);
+  pointsButton->Object().SetActive(state != CardStates::ReadOnly);
   UpdateTopPanel(*chosen == 0);
   if (*chosen > 0) {
     const size_t index = *chosen - 1;
@@ -562,7 +564,9 @@ void CharacterCard::UpdateCardButtons() {
   const bool paging = charactersList.size() > 1;
   prevButton->SetActive(paging);
   nextButton->SetActive(paging);
+  // A hero only looked at has no points to spend: neither the counter nor its button shows.
   pointsCounter->SetActive(state != CardStates::ReadOnly);
+  pointsButton->Object().SetActive(state != CardStates::ReadOnly);
 
   const bool playerHero = IsPlayerHero();
   const Ref<Player> player = GetLocalPlayer();
