@@ -66,6 +66,9 @@ std::string Character::StatusVerb() const {
   switch (Status()) {
     case CharacterWorldStatus::Reserves:
       return "waiting";
+    // A party hero asked to leave its post is an ordinary question, not a fault.
+    case CharacterWorldStatus::Party:
+      return "adventuring";
     case CharacterWorldStatus::Mining:
       return "mining";
     case CharacterWorldStatus::Resting:

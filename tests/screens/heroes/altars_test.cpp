@@ -21,6 +21,8 @@
 #include "screens/heroes/altars/level_up_altar_view_model.h"
 #include "screens/heroes/altars/rank_up_altar_view_model.h"
 #include "screens/heroes/card/card_upgrade_buttons.h"
+#include "screens/heroes/card/character_card.h"
+#include "screens/heroes/card/i_character_card_ui_controller.h"
 #include "screens/heroes/list/all_heroes_altar_cells.h"
 #include "screens/heroes/list/all_heroes_visuals.h"
 #include "support/pictures.h"
@@ -220,6 +222,39 @@ TEST_F(AltarsTest, EachRefusalSaysWhyAndCostsNothing) {
   driver.Wait("\"My lord, * missing *\"", 2);
   EXPECT_EQ(heroes[0]->TotalXp(), xpBefore);
   EXPECT_EQ(std::ranges::count(Me().AllCharacters(), heroes[3]), 1);
+}
+
+// From a hero's card to its level-up altar, an offering busy elsewhere asks to leave its post in its own words;
+// declined, it stays where it is and nothing is offered or paid.
+TEST_F(AltarsTest, AnOfferingBusyElsewhereAsksFirstFromTheCardsAltarAndDeclinedCostsNothing) {
+  Start();
+  const auto heroes = Recruit(5, 5);
+  const Ref<Character> target = heroes[0];
+  GetContainer().Resolve<ICharacterCardUIController>().Show(
+      {.charactersToLoad = {target}, .state = CardStates::Upgrade, .currCharacter = target});
+  driver.Wait("characterCard/window");
+  driver.GetEngine().Scenes().FindFirst<CharacterCard>()->OnLevelUpClicked();
+  driver.Run(1.5);
+  LevelUpAltarViewModel& altar = LevelUp();
+  ASSERT_EQ(altar.TargetCharacter(), target);
+  const int64_t gold = Me().Gold();
+  const std::pair<CharacterWorldStatus, const char*> busy[] = {{CharacterWorldStatus::Mining, "mining"},
+                                                               {CharacterWorldStatus::Exploring, "exploring"},
+                                                               {CharacterWorldStatus::TrainingGrounds, "training"},
+                                                               {CharacterWorldStatus::Party, "adventuring"}};
+  for (size_t i = 0; i < std::size(busy); ++i) {
+    const auto [status, verb] = busy[i];
+    const Ref<Character> hero = heroes[i + 1];
+    hero->SetStatus(status);
+    altar.OnCharacterPressed(hero);
+    driver.Wait(fmt::format("\"My lord, I'm currently {0}. Should I leave my position?\"", verb));
+    driver.Tap("\"No\"");
+    driver.Run(0.5);
+    EXPECT_TRUE(altar.SacrificedCharacters().empty()) << verb;
+    EXPECT_EQ(hero->Status(), status) << verb;
+  }
+  EXPECT_EQ(Me().Gold(), gold);
+  EXPECT_EQ(Me().AllCharacters().size(), heroes.size() + 1);
 }
 
 // At the rank-up altar an offering that does not complete the next rank adds its orbs and costs only their price;
