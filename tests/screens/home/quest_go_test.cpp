@@ -50,14 +50,14 @@ class QuestGoTest : public ScreenTest {
 TEST_F(QuestGoTest, EveryQuestsGoLeadsWhereItIsDone) {
   const std::map<std::string, std::string> expected = {
       {"DailyTemplate Collect from gold mines {0} times", "heroes Mining, popup questsLog"},
-      {"DailyTemplate Collect in a tournament {0} times", "advisor, popup questsLog"},  // the tournaments
+      {"DailyTemplate Collect in a tournament {0} times", "popup arenaSelection, popup questsLog"},
       {"DailyTemplate Collect {0} expeditions", "heroes Exploring, popup questsLog"},
       {"DailyTemplate Collect {0} gold", "heroes Mining, popup questsLog"},
       {"DailyTemplate Complete all daily quests", "says: Complete the other quests on this list, popup questsLog"},
       {"DailyTemplate Complete {0} campaign stages", "advisor, popup questsLog"},  // the campaigns
       {"DailyTemplate Complete {0} guild stages", "GuildsScene"},                  // the guild popup, to join one
       {"DailyTemplate Explore {0} stages", "stage Brutal, popup questsLog"},
-      {"DailyTemplate Fight {0} Arena battles", "advisor, popup questsLog"},  // the arena
+      {"DailyTemplate Fight {0} Arena battles", "DedOvoScene"},
       {"DailyTemplate Level up heroes {0} times", "hero card, heroes Party, popup questsLog"},
       {"DailyTemplate Open {0} chests", "popup treasury"},
       {"DailyTemplate Summon at the tavern {0} times", "popup summonsList"},
@@ -82,10 +82,10 @@ TEST_F(QuestGoTest, EveryQuestsGoLeadsWhereItIsDone) {
       {"MonthlyTemplate Complete {0} campaign levels", "advisor, popup questsLog"},
       {"MonthlyTemplate Raise {0} heroes to ascension 2", "altars, popup questsLog"},
       {"MonthlyTemplate Raise {0} heroes to rank 3", "hero card, heroes Party, popup questsLog"},
-      {"MonthlyTemplate Score {0} tournament points", "advisor, popup questsLog"},
+      {"MonthlyTemplate Score {0} tournament points", "popup arenaSelection, popup questsLog"},
       {"MonthlyTemplate Summon {0} times", "popup summonsList"},
       {"MonthlyTemplate Upgrade {0} artifacts to five stars", "popup questsLog"},  // the shop, beside the popups
-      {"MonthlyTemplate Win {0} Arena battles", "advisor, popup questsLog"},
+      {"MonthlyTemplate Win {0} Arena battles", "DedOvoScene"},
       {"WeeklyTemplate Buy {0} orb packs", "popup questsLog"},      // the shop, beside the popups
       {"WeeklyTemplate Collect {0} hero orbs", "popup questsLog"},  // the shop
       {"WeeklyTemplate Complete all daily quests {0} times", "popup questsLog"},
