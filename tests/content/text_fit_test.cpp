@@ -277,6 +277,8 @@ const std::map<std::string, std::string> OPENED_BY_OTHERS{
     {"shop/free_daily_item", "the screen whose free item it is"},
     {"shop/seasonal_brew_packs", "the brew packs' scene"},
     {"theme/lazy_image", "its parent, which names the picture"},
+    {"tomes_exchange/exchange_tomes", "the exchange's scene"},
+    {"tomes_exchange/tomes_picker", "the exchange's scene"},
     {"ui/announcements/season_announcement", "a season"},
 };
 

@@ -50,6 +50,7 @@
 #include "screens/heroes/inventory/inventory_level_up.h"
 #include "screens/not_open_yet/not_open_yet.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
+#include "screens/shop/tomes_exchange/i_exchange_tomes_ui_controller.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 
@@ -432,8 +433,7 @@ bool GetMoreTomesViewModel::HandleGetMoreClick(GetMoreSourceType type, const Get
   gameProgressManager->SaveTutorialCompleted(TutorialType::Ravezezo);
   switch (type) {
     case GetMoreSourceType::TomesExchange:
-      // The exchange of lesser tomes is still to come.
-      if (notOpenYet) notOpenYet->Say();
+      (void)exchangeTomesUIController->Show({.tomeClass = tomeClass});
       return true;
     case GetMoreSourceType::Ravezezo:
       (void)ravezezoUIController->Show({}, {});

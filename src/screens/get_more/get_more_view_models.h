@@ -12,6 +12,7 @@ namespace velmora {
 
 class Character;
 class IEpisodeMapLookupService;
+class IExchangeTomesUIController;
 class IGameProgressManager;
 class ILocalArenaPlayerProvider;
 class IPartyMgmtUIController;
@@ -169,7 +170,7 @@ class GetMoreTomesViewModel : public GetMoreGenericViewModel {
   Inject<RavezezoDefinitionModelProvider> ravezezoDefinitionModelProvider;
   Inject<IRavezezoUIController> ravezezoUIController;
   Inject<IGameProgressManager> gameProgressManager;
-  Inject<NotOpenYet> notOpenYet;
+  Inject<IExchangeTomesUIController> exchangeTomesUIController;
 };
 
 // Where XP items for a hero's next level are found, or bought on the spot with diamonds.

@@ -5,6 +5,7 @@
 #include "screens/get_more/get_more_army_size_cap.h"
 #include "screens/get_more/get_more_generic_view.h"
 #include "screens/get_more/get_more_sources.h"
+#include "screens/shop/tomes_exchange/exchange_tomes_views.h"
 
 namespace velmora {
 
@@ -13,12 +14,17 @@ void InstallGetMore(Container& scene) {
   scene.Bind<GetMoreCompleteStageProvider>().As<IGetMoreCompleteStageProvider>();
   scene.Bind<GetMoreArmySizeCapScreenViewModel>();
   scene.Bind<GetMoreArmySizeCapUIController>().As<IGetMoreArmySizeCapUIController>();
+  scene.Bind<ExchangeTomesUIController>().As<IExchangeTomesUIController>();
 }
 
 void RegisterGetMoreViews(engine::ComponentRegistry& views) {
   views.Add<GetMoreGenericView>("GetMoreGenericView");
   views.Add<MoreOrbsButtonContainer>("MoreOrbsButtonContainer");
   views.Add<GetMoreArmySizeCapScreen>("GetMoreArmySizeCapScreen");
+  views.Add<ExchangeTomesView>("ExchangeTomesView");
+  views.Add<TomesPicker>("TomesPicker");
+  views.Add<AmountPicker>("AmountPicker");
+  views.Add<ExchangeTomesInstaller>("ExchangeTomesInstaller");
 }
 
 }  // namespace velmora
