@@ -12,6 +12,7 @@
 #include "game/shop/treasury/player_chest_helper.h"
 #include "screens/arena/dedovo/ded_ovo_screen.h"
 #include "screens/arena/profile/online_player_profile.h"
+#include "screens/campaigns/campaigns_screens.h"
 #include "screens/chat/chat_popup.h"
 #include "screens/get_more/install_get_more.h"
 #include "screens/guilds/guilds_ui_controller.h"
@@ -67,6 +68,7 @@ void InstallCommonBindings(Container& container, engine::Scene& scene, std::stri
   InstallSummons(container);
   InstallShopScreens(container);
   InstallChestShop(container);
+  InstallCampaignScreens(container);
   InstallGetMore(container);
   InstallPartyMgmt(container);
   InstallAltars(container);

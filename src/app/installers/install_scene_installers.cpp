@@ -5,6 +5,7 @@
 #include "engine/templates/component_registry.h"
 #include "screens/arena/dedovo/ded_ovo_screen.h"
 #include "screens/arena/install_arena_screens.h"
+#include "screens/campaigns/campaigns_screens.h"
 #include "screens/developer/install_developer_views.h"
 #include "screens/get_more/install_get_more.h"
 #include "screens/home/install_home_views.h"
@@ -37,6 +38,7 @@ void InstallSceneInstallers(Container& container) {
   RegisterForgeViews(views);
   RegisterChestShopViews(views);
   RegisterShopViews(views);
+  RegisterCampaignViews(views);
   RegisterGetMoreViews(views);
   RegisterKingdomViews(views);
   RegisterArenaViews(views);

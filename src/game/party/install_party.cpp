@@ -10,7 +10,8 @@ namespace velmora {
 
 void InstallParty(Container& container) {
   container.Bind<MostRecentlyUsedCharactersManager>().As<IMostRecentlyUsedCharactersManager>();
-  container.Bind<OfflineCampaignLogicStrategy>().As<ICampaignLogicStrategy>();
+  // One offline strategy, which the guild's also asks for its captions.
+  container.Bind<OfflineCampaignLogicStrategy>().As<OfflineCampaignLogicStrategy, ICampaignLogicStrategy>();
   container.Bind<GuildCampaignLogicStrategy>().As<ICampaignLogicStrategy>();
   container.Bind<CampaignLogicStrategySelector>();
   container.Bind<PlayerAssignmentManager>().As<IPlayerAssignmentManager>();

@@ -7,12 +7,10 @@
 namespace velmora {
 
 class IAlertDialogs;
-class ILoadingProgressOverlay;
 class Container;
 
 // Stands in for every screen that the game cannot show yet: the advisor says so, and nothing else happens.
 class NotOpenYet : public Tracked,
-                   public ICampaignsUIController,
                    public ISeasonOverviewController,
                    public IRavezezoUIController,
                    public ILiveEventsUIController,
@@ -24,16 +22,12 @@ class NotOpenYet : public Tracked,
   // The advisor's line, above whatever is open.
   void Say();
 
-  void ShowCampaigns(bool) override { Say(); }
-  // Comes after a campaign's stage, under the loading screen that the campaign's map would have taken down.
-  void ShowAreaCampaigns(int32_t, std::optional<int32_t>, bool) override;
   void ShowTab(SeasonsScreenTabs) override { Say(); }
   Task<> Show(VoidPayload payload = {}, ShowOptions options = {}) override;
   void Dismiss() override {}
 
  private:
   Inject<IAlertDialogs> alertDialogs;
-  Inject<ILoadingProgressOverlay> loadingProgressOverlay;
 };
 
 // Binds every controller above to the stand-in.

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/ownership/ref.h"
 #include "core/text/enum.h"
 #include "screens/ui/controllers/i_ui_controller.h"
 
@@ -9,14 +10,20 @@
 
 namespace velmora {
 
+class Campaign;
+class RandomArea;
+
 VELMORA_ENUM(SeasonsScreenTabs, Overview = 0, SeasonalHeroes = 1, SeasonalQuests = 2, Challenges = 3);
 
 class ICampaignsUIController {
  public:
   virtual ~ICampaignsUIController() = default;
-  virtual void ShowCampaigns(bool hidePopups) = 0;
-  // Without a level, the area's campaigns as a list.
+  // The list of campaigns.
+  virtual void ShowCampaigns(bool shouldHideLoadingProgress) = 0;
+  // The area's campaign, whatever the level.
   virtual void ShowAreaCampaigns(int32_t areaId, std::optional<int32_t> campaignLevel, bool hidePopups) = 0;
+  virtual Task<> ShowCampaignTileMap(Ref<RandomArea> areaToSet, Ref<Campaign> campaignToSet) = 0;
+  virtual void Hide() = 0;
 };
 
 class ISeasonOverviewController {

@@ -616,14 +616,10 @@ TEST_F(RoutesTest, ASmithWhoseTileCarriesHimIsAnnouncedAndStillSpokenTo) {
 }
 
 // A campaign that counts its tiles as won or not as the test says.
-struct DecidingCampaign : ICampaignLogicStrategy {
-  AreaType GetAreaType() const override { return AreaType::Offline; }
-  void AttemptAbandonTile(const RandomArea&, OffsetCoord, TileCallback callback) override { callback(true, nullptr); }
+struct DecidingCampaign : OfflineCampaignLogicStrategy {
   void AttemptCompleteTile(const RandomArea&, OffsetCoord, TileCallback callback) override {
     callback(allows, nullptr);
   }
-  void AttemptRevealNeighbors(const std::function<void(bool)>& callback) override { callback(true); }
-  void SetInProgress(CampaignMapHexData&, bool) override {}
   bool allows = false;
 };
 

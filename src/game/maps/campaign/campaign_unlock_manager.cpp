@@ -9,11 +9,22 @@
 
 namespace velmora {
 
-void CampaignUnlockManager::UnlockCampaignIfNeeded(const RandomArea& area, Campaign& campaign) {
-  if (!campaign.IsLocked()) return;
+std::string CampaignUnlockManager::GetUnlockStageString(const Campaign& campaign) const {
+  const std::string stageId = unlockConditions->UnlockStageId(campaign.areaData->campaignType);
+  if (stageId.empty()) return "";
+  return unlockConditions->LockedTooltipText(stageId, "", UNLOCK_STAGE_FORMAT);
+}
+
+bool CampaignUnlockManager::UnlockCampaignIfNeeded(const RandomArea& area, Campaign& campaign) {
+  if (!campaign.IsLocked()) return false;
   const std::string stageId = unlockConditions->UnlockStageId(area.data->campaignType);
-  if (stageId.empty() || !gameProgressManager->IsComplete(stageId, SagaDifficulty::Normal)) return;
+  if (stageId.empty() || !gameProgressManager->IsComplete(stageId, SagaDifficulty::Normal)) return false;
   campaign.progress->state = CampaignProgressState::Available;
+  return true;
+}
+
+bool CampaignUnlockManager::ShouldCampaignBeShown(const Campaign& campaign) const {
+  return !unlockConditions->UnlockStageId(campaign.areaData->campaignType).empty();
 }
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/di/inject.h"
 
 namespace velmora {
@@ -12,14 +14,23 @@ class RandomArea;
 // When an offline campaign opens: once the story stage that its type names is won on Normal.
 class ICampaignUnlockManager {
  public:
+  static constexpr char UNLOCK_STAGE_FORMAT[] = "COMPLETE STAGE {0}-{1} TO UNLOCK";
+
   virtual ~ICampaignUnlockManager() = default;
 
-  virtual void UnlockCampaignIfNeeded(const RandomArea& area, Campaign& campaign) = 0;
+  // Empty for a type of campaign that no stage opens.
+  virtual std::string GetUnlockStageString(const Campaign& campaign) const = 0;
+  // Whether the campaign changed from locked to open.
+  virtual bool UnlockCampaignIfNeeded(const RandomArea& area, Campaign& campaign) = 0;
+  // Only a campaign that some stage opens is listed.
+  virtual bool ShouldCampaignBeShown(const Campaign& campaign) const = 0;
 };
 
 class CampaignUnlockManager final : public ICampaignUnlockManager {
  public:
-  void UnlockCampaignIfNeeded(const RandomArea& area, Campaign& campaign) override;
+  std::string GetUnlockStageString(const Campaign& campaign) const override;
+  bool UnlockCampaignIfNeeded(const RandomArea& area, Campaign& campaign) override;
+  bool ShouldCampaignBeShown(const Campaign& campaign) const override;
 
  private:
   Inject<IGameProgressManager> gameProgressManager;

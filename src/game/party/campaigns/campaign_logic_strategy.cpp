@@ -2,13 +2,24 @@
 
 #include <stdexcept>
 
+#include "core/math/mathf.h"
+#include "core/time/timestamps.h"
 #include "game/backend/campaigns/guild_campaign_dtos.h"
 #include "game/backend/campaigns/i_guild_campaigns_firebase_manager.h"
+#include "game/maps/areas/detached_random_area_event_data.h"
+#include "game/maps/areas/player_detached_random_areas_manager.h"
+#include "game/maps/campaign/campaign_unlock_manager.h"
 #include "game/maps/campaign/random_area.h"
+#include "game/player/energy/energy_data.h"
+#include "game/player/player.h"
+#include "game/save/places/player_campaign_progress.h"
+#include "game/session/i_local_player_provider.h"
 
 namespace velmora {
 
 namespace {
+
+using AttemptEnterTileResult = ICampaignLogicStrategy::AttemptEnterTileResult;
 
 // The reply of a tile operation, and a refusal when the backend could not be reached.
 IGuildCampaignsFirebaseManager::Receiver<TileOperationResultDto> Replied(
@@ -20,20 +31,100 @@ ErrorDataCallback Failed(const ICampaignLogicStrategy::TileCallback& callback) {
   return [callback](const ErrorData&) { callback(false, nullptr); };
 }
 
+bool IsOver(const PlayerCampaignProgress& progress) { return !progress.IsDataValid() || progress.ShouldRefresh(); }
+
 }  // namespace
+
+std::string OfflineCampaignLogicStrategy::TargetText(const Campaign& campaign) {
+  switch (campaign.data ? campaign.data->victoryCondition : CampaignVictoryConditionType::FindHero) {
+    case CampaignVictoryConditionType::Rescue:
+    case CampaignVictoryConditionType::ClearAll:
+      return CLEAR_ALL_AREAS;
+    case CampaignVictoryConditionType::ClearVillages:
+    case CampaignVictoryConditionType::ArtifactsHunt:
+      return CLEAR_ALL_VILLAGES;
+    default:
+      return GET_TO_THE_TARGET;
+  }
+}
 
 AreaType OfflineCampaignLogicStrategy::GetAreaType() const { return AreaType::Offline; }
 
+EnergyType OfflineCampaignLogicStrategy::GetEnergyType() const { return EnergyType::World; }
+
+void OfflineCampaignLogicStrategy::AttemptEnterTile(const RandomArea& area, OffsetCoord /*location*/,
+                                                    EnterCallback callback) {
+  const PlayerCampaignProgress& progress = *area.progress->campaignProgress;
+  if (IsOver(progress)) {
+    if (callback) callback(AttemptEnterTileResult::NotAllowedCampaignOver, nullptr);
+    return;
+  }
+  // The end may have come in between.
+  if (callback)
+    callback(progress.ShouldRefresh() ? AttemptEnterTileResult::NotAllowed : AttemptEnterTileResult::Allowed, nullptr);
+}
+
+std::string OfflineCampaignLogicStrategy::GetInfoTitle(const RandomArea& /*area*/, const Campaign& campaign) const {
+  if (campaign.IsLocked()) return unlockManager->GetUnlockStageString(campaign);
+  return TargetText(campaign);
+}
+
 AreaType GuildCampaignLogicStrategy::GetAreaType() const { return AreaType::Guild; }
+
+EnergyType GuildCampaignLogicStrategy::GetEnergyType() const { return EnergyType::Guild; }
 
 void GuildCampaignLogicStrategy::AttemptAbandonTile(const RandomArea& area, OffsetCoord location,
                                                     TileCallback callback) {
   backend->AbandonTile(area.detachedRandomAreaId.value().id, location, Replied(callback), Failed(callback));
 }
 
+void GuildCampaignLogicStrategy::AttemptEnterTile(const RandomArea& area, OffsetCoord location,
+                                                  EnterCallback callback) {
+  // A guild's claim is never refused as over: the server answers with the tile as it stands.
+  backend->ClaimTile(
+      area.detachedRandomAreaId.value().id, location,
+      [callback](const TileOperationResultDto& reply) {
+        callback(reply.success ? AttemptEnterTileResult::Allowed : AttemptEnterTileResult::NotAllowed, &reply);
+      },
+      [callback](const ErrorData&) { callback(AttemptEnterTileResult::NotAllowed, nullptr); });
+}
+
 void GuildCampaignLogicStrategy::AttemptCompleteTile(const RandomArea& area, OffsetCoord location,
                                                      TileCallback callback) {
   backend->CompleteTile(area.detachedRandomAreaId.value().id, location, Replied(callback), Failed(callback));
+}
+
+Ref<DetachedRandomAreaEventData> GuildCampaignLogicStrategy::EventData(const RandomArea& area) const {
+  const Ref<Player> player = localPlayerProvider->LocalPlayer();
+  if (!player || !area.detachedRandomAreaId) return nullptr;
+  return player->DetachedRandomAreasManager().GetRandomAreaEventData(*area.detachedRandomAreaId);
+}
+
+int64_t GuildCampaignLogicStrategy::GetSecondsUntilEnded(const RandomArea& area) const {
+  const Ref<DetachedRandomAreaEventData> event = EventData(area);
+  if (!event) return 0;
+  const double seconds = (LocalTimeFromTimestamp(event->endTime) - timeProvider->Now()).TotalSeconds();
+  return std::max<int64_t>(0, RoundToInt(seconds));
+}
+
+bool GuildCampaignLogicStrategy::IsCampaignActive(const RandomArea& area, const Campaign& /*campaign*/) const {
+  const Ref<DetachedRandomAreaEventData> event = EventData(area);
+  if (!event) return false;
+  const int64_t nowSeconds = ToTimestamp(timeProvider->Now()) / 1000;
+  return nowSeconds * 1000 + ACTIVE_SAFETY_MARGIN_MS < event->endTime;
+}
+
+std::string GuildCampaignLogicStrategy::GetInfoTitle(const RandomArea& area, const Campaign& campaign) const {
+  if (GetSecondsUntilEnded(area) == 0) return EVENT_ENDED;
+  const Ref<DetachedRandomAreaEventData> event = EventData(area);
+  if (event && event->isCompleted) return CAMPAIGN_COMPLETED;
+  return baseCampaignLogicStrategy->GetInfoTitle(area, campaign);
+}
+
+std::optional<std::string> GuildCampaignLogicStrategy::GetInfoSubtitle(const RandomArea& area) const {
+  const Ref<DetachedRandomAreaEventData> event = EventData(area);
+  if (GetSecondsUntilEnded(area) == 0 || (event && event->isCompleted)) return NEW_EVENT_SOON;
+  return std::nullopt;
 }
 
 void GuildCampaignLogicStrategy::SetInProgress(CampaignMapHexData& tile, bool setTileInProgress) {

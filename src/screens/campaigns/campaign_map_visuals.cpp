@@ -1,0 +1,388 @@
+#include "screens/campaigns/campaign_map_visuals.h"
+
+#include "core/async/frame_loop.h"
+#include "core/di/project_services_locator.h"
+#include "core/log/error_report_wrapper.h"
+#include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
+#include "engine/assets/assets.h"
+#include "core/random/game_random.h"
+#include "engine/controls/scroll_view.h"
+#include "game/heroes/viewing/i_player_viewing_context_manager.h"
+#include "game/heroes/viewing/player_viewing_context.h"
+#include "game/maps/campaign/campaign.h"
+#include "game/maps/campaign/random_area.h"
+#include "game/party/campaigns/campaign_logic_strategy.h"
+#include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/data/enums/purchaseable_item_types.h"
+#include "game/player/rewards/reward_utils.h"
+#include "game/save/places/player_campaign_progress.h"
+#include "game/session/i_local_player_provider.h"
+#include "screens/not_open_yet/screen_controllers.h"
+#include "screens/ui/loading/i_loading_overlay.h"
+
+namespace velmora {
+
+namespace {
+
+std::pair<int32_t, int32_t> HexKey(OffsetCoord location) { return {location.col, location.row}; }
+
+std::string LocalUserId() {
+  const auto* provider = ProjectServicesLocator::TryLocate<ILocalPlayerProvider>();
+  const Ref<Player> player = provider ? provider->LocalPlayer() : nullptr;
+  return player ? player->userId : "";
+}
+
+}  // namespace
+
+CampaignHexVisuals::CampaignHexVisuals(Ref<CampaignMapHexData> baseData, Ref<velmora::Campaign> campaign,
+                                       std::function<bool()> isCampaignActive, std::string localUserId)
+    : data(std::move(baseData)),
+      campaignShown(std::move(campaign)),
+      isCampaignActive(std::move(isCampaignActive)),
+      localUserId(std::move(localUserId)) {}
+
+bool CampaignHexVisuals::IsGoalHex() const {
+  const OffsetCoord goal = campaignShown->HexMap()->goal;
+  return goal != OffsetCoord::ZERO && goal == data->location &&
+         (data->state == CampaignHexState::Locked || data->state == CampaignHexState::Available);
+}
+
+void CampaignHexVisuals::SetTileState() {
+  showsOwnParty = showsOtherParty = false;
+  switch (data->state) {
+    case CampaignHexState::Blocked:
+      break;
+    case CampaignHexState::Locked:
+      visualState = States::Locked;
+      break;
+    case CampaignHexState::Available:
+      visualState = !campaignShown->CurrentLocation() && isCampaignActive() ? States::Available : States::Locked;
+      break;
+    case CampaignHexState::InProgress:
+      if (IsOwned()) {
+        visualState = States::Available;
+        showsOwnParty = true;
+      } else {
+        visualState = States::OccupiedByOther;
+        showsOtherParty = true;
+      }
+      if (!isCampaignActive()) visualState = States::Locked;
+      break;
+    case CampaignHexState::ToCollect:
+    case CampaignHexState::Done:
+      visualState = IsOwned() ? States::Done : States::DoneByOther;
+      break;
+  }
+}
+
+bool CampaignHexVisuals::RefreshTile() {
+  SetTileState();
+  // A hex that can still be played shows what it pays, unless its level holds a structure or a special hero.
+  showsReward = data->isVisible &&
+                (data->state == CampaignHexState::Locked || data->state == CampaignHexState::Available) &&
+                data->stageReward;
+  if (showsReward && campaignShown->data) {
+    if (const auto special = campaignShown->SpecialLevel(data->LevelId()); special) showsReward = false;
+  }
+  if (!campaignShown->AllowSelection()) visualState = States::Locked;
+  showsGoal = false;
+  if (IsGoalHex()) {
+    data->isVisible = true;
+    showsGoal = true;
+    showsOwnParty = showsOtherParty = false;
+    if (data->state == CampaignHexState::Locked) visualState = States::Goal;
+  }
+  return showsReward;
+}
+
+engine::Tile CampaignBaseHexTile::LookAt(const engine::TileLayer& /*layer*/, Vector2Int cell, int /*slot*/) const {
+  std::string sprite;
+  switch (manager.GetTileState(cell)) {
+    case CampaignHexVisualState::Available:
+      sprite = sprites.availableSprite;
+      break;
+    case CampaignHexVisualState::Goal:
+      sprite = sprites.goalSprite;
+      break;
+    case CampaignHexVisualState::Done:
+      sprite = sprites.doneSprite;
+      break;
+    case CampaignHexVisualState::OccupiedByOther:
+      sprite = sprites.occupiedByOtherSprite;
+      break;
+    case CampaignHexVisualState::DoneByOther:
+      sprite = sprites.doneByOtherSprite;
+      break;
+    default:
+      sprite = sprites.defaultSprite;
+  }
+  return {.sprite = manager.LoadSprite(sprite)};
+}
+
+engine::Tile CampaignsRewardTile::LookAt(const engine::TileLayer& /*layer*/, Vector2Int cell, int /*slot*/) const {
+  const auto reward = manager.GetRewardSpriteForHexAt(cell);
+  if (!reward) {
+    VortisanLogger::LogError("CampaignsRewardTile: Invalid reward info");
+    return {};
+  }
+  if (reward->second.empty()) return {};
+  const float scale = reward->first * 0.5f;
+  return {.sprite = manager.LoadSprite(reward->second), .offset = REWARDS_OFFSET,
+          .scale = {scale, scale}};
+}
+
+int32_t RandomTileBase::PickFor(Vector2Int cell, int32_t count) {
+  if (count <= 0) return 0;
+  Random random = GetRandomGenerator(cell.x, cell.y);
+  return random.Next() % count;
+}
+
+engine::Tile RandomTileBase::LookAt(const engine::TileLayer& /*layer*/, Vector2Int cell, int /*slot*/) const {
+  if (variants.empty()) return {};
+  return {.sprite = manager.LoadSprite(
+              variants[static_cast<size_t>(PickFor(cell, static_cast<int32_t>(variants.size())))])};
+}
+
+void CampaignMapVisuals::Bind(Binder& b) {
+  b("baseTileMap", baseTileMap);
+  b("depthTileMap", depthTileMap);
+  b("cloudsTileMap", cloudsTileMap);
+  b("rewardsTileMap", rewardsTileMap);
+  b("hexesRoot", hexesRoot);
+  b("content", content);
+  b("mapScrollRect", mapScroll);
+  b("hexTemplate", hexTemplate);
+  b("blockedTemplate", blockedTemplate);
+  b("defaultSprite", defaultSprite);
+  b("availableSprite", availableSprite);
+  b("doneSprite", doneSprite);
+  b("goalSprite", goalSprite);
+  b("occupiedByOtherSprite", occupiedByOtherSprite);
+  b("doneByOtherSprite", doneByOtherSprite);
+  b("depthSprite", depthSprite);
+  b("cloudSprites", cloudSprites);
+}
+
+void CampaignMapVisuals::OnCreated() {
+  baseTile = MakeRef<CampaignBaseHexTile>(
+      *this, CampaignBaseHexTile::Sprites{defaultSprite, availableSprite, doneSprite, goalSprite,
+                                          occupiedByOtherSprite, doneByOtherSprite});
+  cloudTile = MakeRef<RandomTileBase>(*this, cloudSprites);
+  depthTile = MakeRef<RandomTileBase>(*this, std::vector<std::string>{depthSprite});
+  rewardTile = MakeRef<CampaignsRewardTile>(*this);
+}
+
+void CampaignMapVisuals::ClearLayers() {
+  for (const auto& layer : {baseTileMap, depthTileMap, cloudsTileMap, rewardsTileMap})
+    if (layer) layer->Clear();
+  for (auto& [key, object] : hexObjects)
+    if (object) object->Destroy();
+  hexObjects.clear();
+}
+
+void CampaignMapVisuals::LoadCampaign(Ref<velmora::Campaign> campaign, Ref<RandomArea> area) {
+  shownCampaign = std::move(campaign);
+  randomArea = std::move(area);
+  ClearLayers();
+  campaignLogicStrategy =
+      strategySelector->GetCampaignLogicStrategy(randomArea ? randomArea->data->areaType : AreaType::Offline);
+  CreateHexes();
+  SetMapSizeDelta();
+}
+
+bool CampaignMapVisuals::IsCampaignActive() const {
+  return campaignLogicStrategy && randomArea && shownCampaign &&
+         campaignLogicStrategy->IsCampaignActive(*randomArea, *shownCampaign);
+}
+
+void CampaignMapVisuals::CreateHexes() {
+  mapTiles.clear();
+  if (!shownCampaign || !shownCampaign->progress || !shownCampaign->HexMap()) {
+    ErrorReportWrapper::Breadcrumb("Campaign data is corrupted, restarting the campaigns screen for a reload");
+    campaignsUIController->Hide();
+    if (randomArea)
+      campaignsUIController->ShowAreaCampaigns(
+          randomArea->Id(), shownCampaign ? std::optional(shownCampaign->MapLevel()) : std::nullopt, true);
+    return;
+  }
+  const std::string userId = LocalUserId();
+  for (const Ref<CampaignMapHexData>& record : shownCampaign->HexMap()->hexes) {
+    auto hex = std::make_unique<CampaignHexVisuals>(
+        record, shownCampaign, [weak = Weak<CampaignMapVisuals>(this)] { return weak && weak->IsCampaignActive(); },
+        userId);
+    CampaignHexVisuals& placed = *(mapTiles[HexKey(record->location)] = std::move(hex));
+    DrawHex(placed);
+  }
+}
+
+void CampaignMapVisuals::DrawHex(CampaignHexVisuals& hex) {
+  const bool showsReward = hex.RefreshTile();
+  const Vector2Int cell = hex.Position();
+  depthTileMap->SetTile(cell, depthTile);
+  baseTileMap->SetTile(cell, baseTile);
+  if (hex.baseData()->IsBlocked()) baseTileMap->SetTile(cell, MakeRef<RandomTileBase>(*this, std::vector{blockedSprite}), 1);
+  if (showsReward) {
+    rewardsTileMap->SetTile(cell, rewardTile);
+  } else {
+    rewardsTileMap->RemoveTile(cell);
+  }
+  baseTileMap->RefreshCell(cell);
+  rewardsTileMap->RefreshCell(cell);
+  RefreshCloud(hex);
+
+  // The hex's own object: its place for taps, and what stands on it.
+  Weak<SceneObject>& object = hexObjects[HexKey(hex.location())];
+  if (!object) {
+    object = Weak<SceneObject>(&Instantiate<Component>(hexTemplate, hexesRoot)->Object());
+    object->SetName(Format("hex_{0}_{1}", hex.location().col, hex.location().row));
+  }
+  object->SetLocalPosition(baseTileMap->CellToLocal(cell));
+  if (const auto goal = object->Find("goal")) goal->SetActive(hex.ShowsGoal());
+  if (const auto party = object->Find("party")) party->SetActive(hex.ShowsOwnParty());
+  if (const auto other = object->Find("otherParty")) other->SetActive(hex.ShowsOtherParty());
+}
+
+void CampaignMapVisuals::RefreshCloud(const CampaignHexVisuals& hex) {
+  const Vector2Int cell = hex.Position();
+  if (hex.baseData()->isVisible && shownCampaign->AllowSelection()) {
+    cloudsTileMap->RemoveTile(cell);
+  } else {
+    cloudsTileMap->SetTile(cell, cloudTile);
+  }
+}
+
+void CampaignMapVisuals::SetMapSizeDelta() {
+  if (!shownCampaign || !shownCampaign->HexMap() || !content) return;
+  int32_t minCol = 0, maxCol = 0, minRow = 0, maxRow = 0;
+  bool first = true;
+  for (const auto& hex : shownCampaign->HexMap()->hexes) {
+    const OffsetCoord at = hex->location;
+    if (first) {
+      minCol = maxCol = at.col;
+      minRow = maxRow = at.row;
+      first = false;
+    }
+    minCol = std::min(minCol, at.col);
+    maxCol = std::max(maxCol, at.col);
+    minRow = std::min(minRow, at.row);
+    maxRow = std::max(maxRow, at.row);
+  }
+  const Vector2 cell = baseTileMap->CellSize();
+  const float viewport = mapScroll ? mapScroll->Object().Size().y : 0;
+  float height = cell.y * static_cast<float>(maxRow - minRow + 2);
+  if (height / 2 > viewport / 2 - 267) height = std::max(height, viewport) + 133.5f;
+  const float width = cell.x * 0.75f * static_cast<float>(maxCol - minCol + 2);
+  content->SetSize({std::max(width, mapScroll ? mapScroll->Object().Size().x : width), height});
+  // The hexes stand centred in the content, whatever corner the map's numbers start from.
+  const Vector2 centre = (baseTileMap->CellToLocal(CampaignHexVisuals::LocationToPosition({minCol, minRow})) +
+                          baseTileMap->CellToLocal(CampaignHexVisuals::LocationToPosition({maxCol, maxRow}))) /
+                         2;
+  for (const auto& layer : {baseTileMap, depthTileMap, cloudsTileMap, rewardsTileMap})
+    layer->Object().SetLocalPosition(-centre);
+  hexesRoot->SetLocalPosition(-centre);
+}
+
+void CampaignMapVisuals::FocusOnLocation(OffsetCoord location) {
+  const Weak<SceneObject> object = HexObject(location);
+  if (object && mapScroll) mapScroll->CenterOn(object->WorldPosition());
+}
+
+SpriteRef CampaignMapVisuals::LoadSprite(const std::string& address) const { return GetAssets().LoadSprite(address); }
+
+Weak<SceneObject> CampaignMapVisuals::HexObject(OffsetCoord location) const {
+  const auto found = hexObjects.find(HexKey(location));
+  return found == hexObjects.end() ? Weak<SceneObject>() : found->second;
+}
+
+CampaignHexVisuals* CampaignMapVisuals::HexVisualsForLocation(OffsetCoord location) {
+  const auto found = mapTiles.find(HexKey(location));
+  return found == mapTiles.end() ? nullptr : found->second.get();
+}
+
+CampaignHexVisuals* CampaignMapVisuals::GetTileByPosition(Vector2Int cell) {
+  return HexVisualsForLocation(CampaignHexVisuals::PositionToLocation(cell));
+}
+
+const CampaignHexVisuals* CampaignMapVisuals::GetTileByPosition(Vector2Int cell) const {
+  const auto found = mapTiles.find(HexKey(CampaignHexVisuals::PositionToLocation(cell)));
+  return found == mapTiles.end() ? nullptr : found->second.get();
+}
+
+CampaignHexVisualState CampaignMapVisuals::GetTileState(Vector2Int cell) const {
+  const CampaignHexVisuals* hex = GetTileByPosition(cell);
+  return hex ? hex->visualState : CampaignHexVisualState::Locked;
+}
+
+std::optional<std::pair<float, std::string>> CampaignMapVisuals::GetRewardSpriteForHexAt(Vector2Int cell) const {
+  const CampaignHexVisuals* hex = GetTileByPosition(cell);
+  if (!hex) return std::nullopt;
+  const Ref<PlayerReward> reward = hex->baseData()->stageReward;
+  if (!reward) return std::pair<float, std::string>{CampaignHexVisuals::ITEM_SCALE, ""};
+  switch (reward->rewardType) {
+    case RewardType::gold:
+      return std::pair{CampaignHexVisuals::GOLD_SCALE, goldSprite};
+    case RewardType::diamond:
+      return std::pair{CampaignHexVisuals::DIAMONDS_SCALE, diamondsSprite};
+    case RewardType::chest:
+      return std::pair{CampaignHexVisuals::CHEST_SCALE, RewardUtils::RewardToSprite(*reward)};
+    default: {
+      const bool isBig =
+          reward->rewardType == RewardType::item &&
+          (reward->itemId == 303 || reward->ItemType() == PurchaseableItemTypes::Anvil);
+      return std::pair{isBig ? CampaignHexVisuals::BIG_ITEM_SCALE : CampaignHexVisuals::ITEM_SCALE,
+                       RewardUtils::RewardToSprite(*reward)};
+    }
+  }
+}
+
+void CampaignMapVisuals::RefreshTile(Vector2Int cell) {
+  if (CampaignHexVisuals* hex = GetTileByPosition(cell)) DrawHex(*hex);
+}
+
+bool CampaignMapVisuals::CanPressHex(CampaignHexVisualState state) {
+  return state == CampaignHexVisualState::Available || state == CampaignHexVisualState::NotEnoughScouting ||
+         state == CampaignHexVisualState::OccupiedByOther;
+}
+
+void CampaignMapVisuals::OnPointerDown(const engine::PointerEvent& event) {
+  clickStartTime = FrameLoop::Current().RealTime();
+  clickOriginalScreenPosition = event.position;
+}
+
+void CampaignMapVisuals::OnPointerUp(const engine::PointerEvent& event) {
+  if ((event.position - clickOriginalScreenPosition).Magnitude() > TAP_MAX_DISTANCE) return;
+  if (FrameLoop::Current().RealTime() - clickStartTime > TAP_MAX_SECONDS) return;
+  if (!shownCampaign || (loadingOverlay && loadingOverlay->IsDisplaying())) return;
+  for (const auto& [key, object] : hexObjects) {
+    if (!object) continue;
+    const Vector2 centre = object->ScreenRect().Center();
+    const float radius = object->ScreenRect().Width() / 2;
+    if ((event.position - centre).Magnitude() <= radius) {
+      LocationPressed({key.first, key.second});
+      return;
+    }
+  }
+}
+
+void CampaignMapVisuals::LocationPressed(OffsetCoord location) {
+  CampaignHexVisuals* hex = HexVisualsForLocation(location);
+  if (!hex || !onHexClicked.HasHandlers()) return;
+  playerViewingContextManager->PushContext(
+      PlayerViewingContext::Create(OverworldLocation(randomArea ? randomArea->Id() : 0, 0, 0),
+                                   ContextHealthBehaviour::InheritParentContext, SagaDifficulty::Normal),
+      PlayerViewingContextSource::CampaignMapVisuals);
+  onHexClicked(*hex, CanPressHex(hex->visualState));
+  playerViewingContextManager->PopContext(PlayerViewingContextSource::CampaignMapVisuals);
+}
+
+void CampaignMapVisuals::LoadBlocked(OffsetCoord location) {
+  const Weak<SceneObject> hex = HexObject(location);
+  if (!hex) return;
+  const auto effect = Instantiate<Component>(blockedTemplate, hexesRoot);
+  effect->Object().SetLocalPosition(hex->LocalPosition());
+  effect->Object().DestroyAfter(1);
+}
+
+}  // namespace velmora

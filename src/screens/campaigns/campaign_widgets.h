@@ -1,0 +1,178 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/controls/slider.h"
+#include "engine/controls/toggle.h"
+#include "engine/view.h"
+#include "game/campaigns/milestones_slider_view_model.h"
+#include "game/data/campaigns/campaign_preview_data.h"
+#include "screens/ui/stack/modal_popup.h"
+
+namespace velmora {
+
+class Campaign;
+class CampaignsViewModel;
+class ChanceReward;
+class ICampaignRewardProvider;
+class ICampaignUnlockManager;
+class RandomArea;
+class RewardPreviewsList;
+
+// The level of a campaign, its difficulty and what is left to do.
+class CampaignStatesView : public Component {
+ public:
+  static constexpr char LEVEL_CLEAR[] = "Level Clear!";
+  static constexpr const char* DIFFICULTY_NAMES[] = {"Normal", "Hard", "Brutal", "Nightmare"};
+
+  void Bind(Binder& b) override;
+  void Init(const RandomArea& area);
+  static std::string LevelText(const RandomArea& area);
+
+ private:
+  Weak<Text> areaId;
+  Weak<Text> description;
+  Weak<SceneObject> tick;
+  std::string completedMessage = LEVEL_CLEAR;
+};
+
+class CampaignDifficultyButton : public Component {
+ public:
+  void Bind(Binder& b) override;
+  bool IsSelected() const;
+  void SetDifficultyLabel(const std::string& label);
+  void SetState(bool isSelected, bool isLocked);
+  void SetBattleRuleDescription(const std::string& text);
+
+ private:
+  Weak<Toggle> toggle;
+  Weak<Text> diffLabel;
+  Weak<Text> battleRulesDescription;
+  Weak<SceneObject> lockedStatus;
+};
+
+// Asked before the first map level of a campaign: the difficulties that the area has opened, each with its rule.
+class CampaignChooseDifficultyPopup : public ModalPopup {
+ public:
+  void Bind(Binder& b) override;
+  void RefreshUI();
+  void StartButtonPressed();
+
+  // The index of the chosen difficulty, -1 without one.
+  Event<int32_t> OnDifficultySelected;
+
+ protected:
+  void OnCreated() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  Weak<Text> campaignName;
+  Weak<Text> campaignDescription;
+  Weak<Image> campaignSprite;
+  std::vector<Weak<CampaignDifficultyButton>> difficultyButtons;
+  Inject<CampaignsViewModel> viewModel;
+};
+
+// What the barrels of the campaign's difficulty may hold.
+class CampaignInfoPopupView : public ModalPopup {
+ public:
+  void Bind(Binder& b) override;
+  void RefreshUI();
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  Weak<Text> campaignName;
+  Weak<Text> campaignDifficulty;
+  Weak<Text> milestoneTitle;
+  Weak<Image> campaignSprite;
+  Weak<RewardPreviewsList> rewardPreviewsList;
+  Inject<CampaignsViewModel> viewModel;
+  Inject<ICampaignRewardProvider> rewardProvider;
+};
+
+// An area's card on the list of campaigns.
+class CampaignAreaPanel : public Component {
+ public:
+  static constexpr Color LOCKED_ALERT_COLOR{1, 0, 0, 1};
+
+  void Bind(Binder& b) override;
+  void Init(CampaignPreviewData preview, std::function<void(Ref<RandomArea>)> onCampaignSelected);
+  const Ref<RandomArea>& Area() const { return previewData.area; }
+  void GoButtonPressed();
+
+ private:
+  Weak<Text> title;
+  Weak<Image> titleIcon;
+  Weak<Text> areaNumber;
+  Weak<SceneObject> goButton;
+  Weak<Text> goButtonText;
+  Weak<SceneObject> rightPanel;
+  Weak<SceneObject> lockImage;
+  Weak<Text> campaignDescription;
+  Weak<Text> lockedDescription;
+  Weak<Image> background;
+  Weak<SceneObject> newBanner;
+  Weak<Image> timerBackground;
+  Weak<Text> endsInTimer;
+  Weak<SceneObject> timerContainer;
+  CampaignPreviewData previewData;
+  std::function<void(Ref<RandomArea>)> onCampaignSelected;
+  Inject<ICampaignUnlockManager> unlockManager;
+};
+
+class MilestoneStep : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void SetChanceReward(Ref<ChanceReward> reward);
+  void SetTint(bool shouldTint);
+  void SetCompleted(bool isComplete);
+  void SetCurrent(bool isCurrent);
+  void SetLabel(const std::string& desiredLabel);
+  void SetTextColor(Color color);
+  void ButtonPressed() { OnButtonPressed(*this); }
+  const Ref<ChanceReward>& Reward() const { return chanceReward; }
+
+  Event<MilestoneStep&> OnButtonPressed;
+
+ private:
+  Weak<Text> label;
+  Weak<Image> icon;
+  Weak<Image> completedIcon;
+  Weak<SceneObject> completedImage;
+  Weak<SceneObject> currentLevelImage;
+  Color tintedColor{0.5f, 0.5f, 0.5f, 1};
+  Color untintedColor{1, 1, 1, 1};
+  Ref<ChanceReward> chanceReward;
+};
+
+// Five map levels of the campaign with their barrels; a tap on a barrel shows what it may hold.
+class MilestonesSliderView : public Component {
+ public:
+  static constexpr Color DEFAULT_TEXT_COLOR{161 / 255.0f, 161 / 255.0f, 161 / 255.0f, 1};
+
+  void Bind(Binder& b) override;
+  void Init(const Campaign& campaign);
+  void SetMilestones(const std::vector<MilestoneStepDto>& statesDto);
+  void SetState(MilestoneStepState stateToSet, int32_t index, const std::string& label, Ref<ChanceReward> reward);
+
+  // The barrel that was tapped.
+  Event<Ref<ChanceReward>> onStepPressed;
+
+ protected:
+  void OnDisabled() override;
+
+ private:
+  void StepPressed(MilestoneStep& step) { onStepPressed(step.Reward()); }
+
+  Weak<Slider> slider;
+  std::vector<Weak<MilestoneStep>> milestoneSteps;
+  MilestonesSliderViewModel viewModel;
+};
+
+}  // namespace velmora

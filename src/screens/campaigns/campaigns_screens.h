@@ -1,0 +1,206 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/view.h"
+#include "engine/scene/scene.h"
+#include "screens/not_open_yet/screen_controllers.h"
+#include "screens/ui/controllers/abstract_ui_controller.h"
+#include "screens/ui/stack/modal_popup.h"
+
+namespace velmora {
+
+namespace engine {
+class ComponentRegistry;
+}  // namespace engine
+
+class BigActionButton;
+class IRewardDataContainer;
+class IStageDataMutator;
+class Campaign;
+class IChanceRewardUIController;
+class IVictoryAnimationManagerProvider;
+class ILoadingProgressOverlay;
+class CampaignAreaPanel;
+class CampaignChooseDifficultyPopup;
+class CampaignHexVisuals;
+class CampaignInfoPopupView;
+class CampaignLogicStrategySelector;
+class CampaignMapVisuals;
+class CampaignPreviewManager;
+class CampaignStatesView;
+class CampaignsViewModel;
+class ChanceReward;
+class CharacterFilteredCounter;
+class ICampaignLogicStrategy;
+class ICampaignUnlockManager;
+class ILocalPlayerProvider;
+class IPlayerViewingContextManager;
+class IPlayModesManager;
+class LoadCharacterAvatar;
+class MilestonesSliderView;
+class RandomArea;
+class RewardPreviewsList;
+class StageEnemiesContainerView;
+struct PlayerReward;
+
+// The popup over a hex that can be entered: its stage's enemies, rewards and party, and the way in.
+class CampaignDetailsDialogue : public ModalPopup {
+ public:
+  static constexpr char PARTY_EMPTY[] = "Party is empty!";
+  static constexpr char REQUIREMENTS_NOT_MET[] = "Requirements not met!";
+  static constexpr char PARTY_NOT_FULL[] = "Party not full!";
+  static constexpr char INVALID_PARTY[] = "Invalid party, tap EDIT to change";
+
+  void Bind(Binder& b) override;
+  void RefreshUI();
+  void OnExploreButtonClicked();
+  void ShowExploreDisabledTooltipIfNeeded();
+  void OnEditPartyButtonClicked();
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  void SetupUI();
+  void SetupConfirmButton();
+  void SetExploreButtonStateAccordingToParty();
+  Task<> OnEnterTile();
+  Task<> OnDisallowedEnterTile();
+
+  Weak<Text> title;
+  Weak<BigActionButton> exploreButton;
+  Weak<StageEnemiesContainerView> enemiesContainerView;
+  std::vector<Weak<LoadCharacterAvatar>> partyPreviews;
+  Weak<RewardPreviewsList> rewardPreviewListContent;
+  Color exploreTopTextColor{1, 0, 0, 1};
+  bool didSaveButtonColor = false;
+  int32_t exploreButtonOriginalColorPreset = 0;
+  Color exploreButtonOriginalColor;
+  Inject<CampaignsViewModel> viewModel;
+  Inject<IPlayerViewingContextManager> playerViewingContextManager;
+  Inject<IRewardDataContainer> rewardDataContainer;
+  Inject<IStageDataMutator> stageDataMutator;
+};
+
+// The map of one campaign level: its hexes, its level and goal, the milestones, and the way on to the next level.
+class CampaignVisuals : public Component {
+ public:
+  static constexpr char PROCEED[] = "My lord, proceed to the next level? There's no option to go back to previous levels.";
+  static constexpr char COLLECT[] = "Collect!";
+  static constexpr char NEXT_LEVEL[] = "Next Level";
+  static constexpr char CAMPAIGNS[] = "Campaigns";
+
+  void Bind(Binder& b) override;
+  void LoadCampaign(Ref<RandomArea> area, Ref<Campaign> campaign);
+  void Refresh();
+  void CoordPressed(CampaignHexVisuals& hex, bool isAvailable);
+  void OnNextAreaButtonClickedHandler();
+  bool IsTileDialogueShown() const;
+  void CloseTileDialogue();
+  Weak<IAlertDialog> alertDialog;
+
+ protected:
+  void OnCreated() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  void RefreshNextAreaButton();
+  void MoveToNextCampaign();
+  void FocusMap();
+  void ShowChanceReward(Ref<ChanceReward> reward);
+  void ShowInfo();
+
+  Weak<Text> screenTitle;
+  Weak<CampaignMapVisuals> mapVisuals;
+  Weak<CampaignDetailsDialogue> campaignDetailsDialogue;
+  Weak<CampaignInfoPopupView> campaignInfoDialogue;
+  Weak<BigActionButton> nextAreaButton;
+  Weak<CampaignStatesView> campaignStatesView;
+  Weak<MilestonesSliderView> milestonesSliderView;
+  Weak<Text> endTimer;
+  Inject<CampaignsViewModel> viewModel;
+  Inject<IAlertDialogs> alertDialogs;
+  Inject<IVictoryAnimationManagerProvider> victoryAnimationManager;
+  Inject<IChanceRewardUIController> chanceRewardUIController;
+};
+
+// The campaigns' popup: the list of areas, and the map of the one picked.
+class CampaignsManager : public ModalPopup {
+ public:
+  void Bind(Binder& b) override;
+  void BackgroundTapped() override;
+  void ReloadScreenData() override;
+
+  void Load(int32_t areaId);
+  void Load(Ref<RandomArea> area, Ref<Campaign> campaign);
+  void HandleDifficultySelected(int32_t difficulty);
+  void SetDefaultState(bool shouldReload);
+  bool IsMapShown() const;
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnScreenStop() override;
+
+ private:
+  void CreateCampaignSelectionPanel(const Ref<RandomArea>& area);
+  void OnAreaPanelSelected(Ref<RandomArea> area);
+  void ShowCampaignMap();
+  void SetTopPanelCharacterCounter(const Campaign* campaign);
+  std::string CurrentHealthLabel() const;
+
+  TemplateRef campaignPanelPrefab;
+  Weak<SceneObject> campaignsList;
+  Weak<SceneObject> campaignsListContent;
+  Weak<CampaignVisuals> campaignVisuals;
+  Weak<CampaignChooseDifficultyPopup> chooseDifficultyPopup;
+  Weak<SceneObject> infoButton;
+  std::vector<Weak<CampaignAreaPanel>> campaignPanels;
+  bool didBuildPanels = false;
+  bool didPushHealthLabel = false;
+
+  Inject<ICampaignUnlockManager> unlockManager;
+  Inject<CampaignPreviewManager> previewManager;
+  Inject<CampaignsViewModel> viewModel;
+  Inject<CharacterFilteredCounter> characterFilteredCounter;
+  Inject<IPlayerViewingContextManager> playerViewingContextManager;
+  Inject<ILocalPlayerProvider> localPlayerProvider;
+  Inject<IPlayModesManager> playModesManager;
+};
+
+// Opens the campaigns' scene over the home-type scene, on the list or on one area's map.
+class CampaignsUIController : public AbstractUIController<CampaignsManager>, public ICampaignsUIController {
+ public:
+  static constexpr char SCENE_ID[] = "CampaignsScene";
+
+  void ShowCampaigns(bool shouldHideLoadingProgress) override;
+  void ShowAreaCampaigns(int32_t areaId, std::optional<int32_t> campaignId, bool shouldHidePopups) override;
+  Task<> ShowCampaignTileMap(Ref<RandomArea> areaToSet, Ref<Campaign> campaignToSet) override;
+  void Hide() override;
+  bool IsLoaded() const { return static_cast<bool>(view); }
+
+ protected:
+  std::string SceneName() const override { return SCENE_ID; }
+  bool ShouldClearScreenStackOnOpen() const override { return true; }
+
+ private:
+  Task<> ShowCampaignsTask(bool shouldHideLoadingProgress);
+  Task<> ShowAreaCampaignsTask(int32_t areaId);
+  Inject<ILoadingProgressOverlay> loadingProgressOverlay;
+};
+
+class CampaignsSceneInstaller : public SceneInstaller {
+ public:
+  void InstallBindings(Container& container) override;
+};
+
+// The campaigns' screens of a home-type scene.
+void InstallCampaignScreens(Container& container);
+void RegisterCampaignViews(engine::ComponentRegistry& views);
+
+}  // namespace velmora
