@@ -512,7 +512,6 @@ void CampaignsSceneInstaller::InstallBindings(Container& /*container*/) {}
 void InstallCampaignScreens(Container& container) {
   container.Bind<CampaignsViewModel>();
   container.Bind<CampaignPreviewManager>();
-  container.Bind<CampaignRewardProvider>().As<ICampaignRewardProvider>();
   container.Bind<CampaignsUIController>().As<CampaignsUIController, ICampaignsUIController>();
 }
 

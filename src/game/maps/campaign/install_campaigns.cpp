@@ -2,6 +2,7 @@
 
 #include "core/di/container.h"
 #include "core/signals/signal_bus.h"
+#include "game/campaigns/campaign_reward_provider.h"
 #include "game/maps/campaign/campaign_mappers.h"
 #include "game/maps/campaign/campaign_unlock_manager.h"
 #include "game/maps/expeditions/expedition.h"
@@ -15,6 +16,7 @@ void InstallCampaigns(Container& container) {
   container.Bind<EnemiesPerMapLevelMapper>().As<IMapper>();
   container.Bind<CampaignRewardOverrideMapper>().As<IMapper>();
   container.Bind<CampaignUnlockManager>().As<ICampaignUnlockManager>();
+  container.Bind<CampaignRewardProvider>().As<ICampaignRewardProvider>();
 
   container.DeclareSignal<ExpeditionUnlockedSignal>();
   container.DeclareSignal<ExpeditionUpgradedSignal>();
