@@ -1,10 +1,10 @@
 #include "game/campaigns/campaign_reward_provider.h"
 
+#include "game/arena/dedovo/reward_with_range.h"
 #include "game/data/campaigns/campaign_reward_box_distribution_object.h"
 #include "game/player/economy/gold_system.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/player/rewards/reward_type.h"
-#include "game/arena/dedovo/reward_with_range.h"
 #include "game/progress/rewards/chance/chance_reward.h"
 #include "game/progress/rewards/chance/chance_reward_data_manager.h"
 

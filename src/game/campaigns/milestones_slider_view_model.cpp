@@ -13,11 +13,10 @@ const std::vector<MilestoneStepDto>& MilestonesSliderViewModel::GetStatesDto(con
   const int32_t first = 1 + NUMBER_OF_MILESTONES * ((campaign.MapLevel() - 1) / NUMBER_OF_MILESTONES);
   milestoneStepDtos.clear();
   for (int32_t level = first; level < first + NUMBER_OF_MILESTONES; ++level) {
-    milestoneStepDtos.push_back(
-        {.label = Format(LEVEL_LABEL, level),
-         .reward =
-             rewardProvider->GetChanceRewardForLevel(static_cast<SagaDifficulty>(campaign.SelectedDifficulty()), level),
-         .stepState = GetStepStateFromMapLevel(campaign, level)});
+    milestoneStepDtos.push_back({.label = Format(LEVEL_LABEL, level),
+                                 .reward = rewardProvider->GetChanceRewardForLevel(
+                                     static_cast<SagaDifficulty>(campaign.SelectedDifficulty()), level),
+                                 .stepState = GetStepStateFromMapLevel(campaign, level)});
   }
   return milestoneStepDtos;
 }
@@ -25,8 +24,7 @@ const std::vector<MilestoneStepDto>& MilestonesSliderViewModel::GetStatesDto(con
 MilestoneStepState MilestonesSliderViewModel::GetStepStateFromMapLevel(const Campaign& campaign, int32_t index) {
   if (index < campaign.MapLevel()) return MilestoneStepState::Completed;
   if (index > campaign.MapLevel()) return MilestoneStepState::Default;
-  return campaign.progress->didCollectCampaignLevelReward ? MilestoneStepState::Completed
-                                                           : MilestoneStepState::Current;
+  return campaign.progress->didCollectCampaignLevelReward ? MilestoneStepState::Completed : MilestoneStepState::Current;
 }
 
 int32_t MilestonesSliderViewModel::CurrentIndex() const {

@@ -4,10 +4,11 @@
 #include "core/di/project_services_locator.h"
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
+#include "core/random/game_random.h"
 #include "core/text/format.h"
 #include "engine/assets/assets.h"
-#include "core/random/game_random.h"
 #include "engine/controls/scroll_view.h"
+#include "game/data/enums/purchaseable_item_types.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/heroes/viewing/player_viewing_context.h"
 #include "game/maps/campaign/campaign.h"
@@ -15,7 +16,6 @@
 #include "game/party/campaigns/campaign_logic_strategy.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
-#include "game/data/enums/purchaseable_item_types.h"
 #include "game/player/rewards/reward_utils.h"
 #include "game/save/places/player_campaign_progress.h"
 #include "game/session/i_local_player_provider.h"
@@ -129,8 +129,7 @@ engine::Tile CampaignsRewardTile::LookAt(const engine::TileLayer& /*layer*/, Vec
   }
   if (reward->second.empty()) return {};
   const float scale = reward->first * 0.5f;
-  return {.sprite = manager.LoadSprite(reward->second), .offset = REWARDS_OFFSET,
-          .scale = {scale, scale}};
+  return {.sprite = manager.LoadSprite(reward->second), .offset = REWARDS_OFFSET, .scale = {scale, scale}};
 }
 
 int32_t RandomTileBase::PickFor(Vector2Int cell, int32_t count) {
@@ -141,8 +140,8 @@ int32_t RandomTileBase::PickFor(Vector2Int cell, int32_t count) {
 
 engine::Tile RandomTileBase::LookAt(const engine::TileLayer& /*layer*/, Vector2Int cell, int /*slot*/) const {
   if (variants.empty()) return {};
-  return {.sprite = manager.LoadSprite(
-              variants[static_cast<size_t>(PickFor(cell, static_cast<int32_t>(variants.size())))])};
+  return {.sprite =
+              manager.LoadSprite(variants[static_cast<size_t>(PickFor(cell, static_cast<int32_t>(variants.size())))])};
 }
 
 void CampaignMapVisuals::Bind(Binder& b) {
@@ -167,8 +166,8 @@ void CampaignMapVisuals::Bind(Binder& b) {
 
 void CampaignMapVisuals::OnCreated() {
   baseTile = MakeRef<CampaignBaseHexTile>(
-      *this, CampaignBaseHexTile::Sprites{defaultSprite, availableSprite, doneSprite, goalSprite,
-                                          occupiedByOtherSprite, doneByOtherSprite});
+      *this, CampaignBaseHexTile::Sprites{defaultSprite, availableSprite, doneSprite, goalSprite, occupiedByOtherSprite,
+                                          doneByOtherSprite});
   cloudTile = MakeRef<RandomTileBase>(*this, cloudSprites);
   depthTile = MakeRef<RandomTileBase>(*this, std::vector<std::string>{depthSprite});
   rewardTile = MakeRef<CampaignsRewardTile>(*this);
@@ -222,7 +221,8 @@ void CampaignMapVisuals::DrawHex(CampaignHexVisuals& hex) {
   const Vector2Int cell = hex.Position();
   depthTileMap->SetTile(cell, depthTile);
   baseTileMap->SetTile(cell, baseTile);
-  if (hex.baseData()->IsBlocked()) baseTileMap->SetTile(cell, MakeRef<RandomTileBase>(*this, std::vector{blockedSprite}), 1);
+  if (hex.baseData()->IsBlocked())
+    baseTileMap->SetTile(cell, MakeRef<RandomTileBase>(*this, std::vector{blockedSprite}), 1);
   if (showsReward) {
     rewardsTileMap->SetTile(cell, rewardTile);
   } else {
@@ -328,9 +328,8 @@ std::optional<std::pair<float, std::string>> CampaignMapVisuals::GetRewardSprite
     case RewardType::chest:
       return std::pair{CampaignHexVisuals::CHEST_SCALE, RewardUtils::RewardToSprite(*reward)};
     default: {
-      const bool isBig =
-          reward->rewardType == RewardType::item &&
-          (reward->itemId == 303 || reward->ItemType() == PurchaseableItemTypes::Anvil);
+      const bool isBig = reward->rewardType == RewardType::item &&
+                         (reward->itemId == 303 || reward->ItemType() == PurchaseableItemTypes::Anvil);
       return std::pair{isBig ? CampaignHexVisuals::BIG_ITEM_SCALE : CampaignHexVisuals::ITEM_SCALE,
                        RewardUtils::RewardToSprite(*reward)};
     }
@@ -355,15 +354,19 @@ void CampaignMapVisuals::OnPointerUp(const engine::PointerEvent& event) {
   if ((event.position - clickOriginalScreenPosition).Magnitude() > TAP_MAX_DISTANCE) return;
   if (FrameLoop::Current().RealTime() - clickStartTime > TAP_MAX_SECONDS) return;
   if (!shownCampaign || (loadingOverlay && loadingOverlay->IsDisplaying())) return;
+  // The hex whose centre is nearest, if the tap lies within it.
+  std::optional<OffsetCoord> pressed;
+  float nearest = 0;
   for (const auto& [key, object] : hexObjects) {
     if (!object) continue;
-    const Vector2 centre = object->ScreenRect().Center();
-    const float radius = object->ScreenRect().Width() / 2;
-    if ((event.position - centre).Magnitude() <= radius) {
-      LocationPressed({key.first, key.second});
-      return;
+    const Rect rect = object->ScreenRect();
+    const float away = (event.position - rect.Center()).Magnitude();
+    if (away <= rect.Width() / 2 && (!pressed || away < nearest)) {
+      pressed = OffsetCoord{key.first, key.second};
+      nearest = away;
     }
   }
+  if (pressed) LocationPressed(*pressed);
 }
 
 void CampaignMapVisuals::LocationPressed(OffsetCoord location) {

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
-#include <memory>
 #include <vector>
 
 #include "engine/input/pointer_handlers.h"
@@ -85,7 +85,8 @@ class CampaignBaseHexTile : public engine::ScriptedTile {
   struct Sprites {
     std::string defaultSprite, availableSprite, doneSprite, goalSprite, occupiedByOtherSprite, doneByOtherSprite;
   };
-  CampaignBaseHexTile(const CampaignMapVisuals& manager, Sprites sprites) : manager(manager), sprites(std::move(sprites)) {}
+  CampaignBaseHexTile(const CampaignMapVisuals& manager, Sprites sprites)
+      : manager(manager), sprites(std::move(sprites)) {}
   engine::Tile LookAt(const engine::TileLayer& layer, Vector2Int cell, int slot) const override;
 
  private:

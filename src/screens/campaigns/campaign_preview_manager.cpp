@@ -1,10 +1,10 @@
 #include "screens/campaigns/campaign_preview_manager.h"
 
 #include "core/text/format.h"
+#include "engine/assets/sprite.h"
 #include "game/data/game_colors.h"
 #include "game/maps/campaign/random_area.h"
 #include "game/save/chests/player_chest.h"
-#include "engine/assets/sprite.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 
 namespace velmora {

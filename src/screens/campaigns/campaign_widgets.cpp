@@ -1,20 +1,20 @@
 #include "screens/campaigns/campaign_widgets.h"
 
+#include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "core/text/string_functions.h"
 #include "core/time/time_formatter.h"
 #include "core/time/timestamps.h"
-#include "core/log/vortisan_logger.h"
-#include "engine/render/material.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/sprite.h"
-#include "game/maps/rewards/stage_rewards.h"
+#include "engine/render/material.h"
 #include "game/campaigns/campaign_reward_provider.h"
 #include "game/data/campaigns/campaign_map_level.h"
 #include "game/maps/campaign/campaign.h"
 #include "game/maps/campaign/campaign_unlock_manager.h"
 #include "game/maps/campaign/random_area.h"
+#include "game/maps/rewards/stage_rewards.h"
 #include "game/party/campaigns/campaign_logic_strategy.h"
 #include "game/progress/rewards/chance/chance_reward.h"
 #include "game/save/places/player_campaign_progress.h"
@@ -44,11 +44,10 @@ void CampaignStatesView::Bind(Binder& b) {
 std::string CampaignStatesView::LevelText(const RandomArea& area) {
   const Ref<Campaign>& campaign = area.GetCampaign();
   const int32_t difficulty = campaign ? campaign->SelectedDifficulty() : 0;
-  const std::string difficultyText =
-      area.data->areaType == AreaType::Guild ? "Guild"
-      : difficulty >= 0 && difficulty < static_cast<int32_t>(std::size(DIFFICULTY_NAMES))
-          ? DIFFICULTY_NAMES[difficulty]
-          : "";
+  const std::string difficultyText = area.data->areaType == AreaType::Guild ? "Guild"
+                                     : difficulty >= 0 && difficulty < static_cast<int32_t>(std::size(DIFFICULTY_NAMES))
+                                         ? DIFFICULTY_NAMES[difficulty]
+                                         : "";
   return "Level " + ToGameString(campaign ? campaign->MapLevel() : 0, GameStringShortenFormatCondition::From100K) +
          " - " + difficultyText;
 }
@@ -174,8 +173,9 @@ void CampaignInfoPopupView::RefreshUI() {
   campaignSprite->SetSprite(AreaSprite(*area));
   campaignDifficulty->SetText(viewModel->SelectedDifficultyDisplayName());
   milestoneTitle->SetText(viewModel->SelectedDifficultyMilestoneTitle());
-  rewardPreviewsList->SetRewards(rewardProvider->GetPossibleRewardsForDifficulty(viewModel->SelectedDifficultySagaDifficulty()),
-                                 StageRewardType::Regular);
+  rewardPreviewsList->SetRewards(
+      rewardProvider->GetPossibleRewardsForDifficulty(viewModel->SelectedDifficultySagaDifficulty()),
+      StageRewardType::Regular);
 }
 
 // ---- CampaignAreaPanel ----
@@ -231,8 +231,8 @@ void CampaignAreaPanel::Init(CampaignPreviewData preview, std::function<void(Ref
 void CampaignAreaPanel::GoButtonPressed() {
   if (previewData.isLocked) {
     const Ref<Campaign>& campaign = previewData.area->GetCampaign();
-    QuickAlertDialog::LoadQuickAlert(campaign ? unlockManager->GetUnlockStageString(*campaign) : "",
-                                     LOCKED_ALERT_COLOR, Weak<SceneObject>(&Object()));
+    QuickAlertDialog::LoadQuickAlert(campaign ? unlockManager->GetUnlockStageString(*campaign) : "", LOCKED_ALERT_COLOR,
+                                     Weak<SceneObject>(&Object()));
     return;
   }
   newBanner->SetActive(false);

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
+#include "core/async/waits.h"
+#include "core/collections/sort.h"
 #include "core/di/container.h"
 #include "core/log/vortisan_logger.h"
-#include "core/collections/sort.h"
 #include "core/text/number_text.h"
 #include "core/text/string_functions.h"
 #include "core/time/time_formatter.h"
-#include "game/maps/rewards/stage_rewards.h"
-#include "game/progress/rewards/bundles/i_reward_data_container.h"
-#include "game/progress/saga/i_stage_data_mutator.h"
 #include "engine/templates/component_registry.h"
 #include "game/campaigns/campaign_reward_provider.h"
 #include "game/data/campaigns/campaign_map_level.h"
@@ -22,11 +20,14 @@
 #include "game/maps/campaign/campaign.h"
 #include "game/maps/campaign/campaign_unlock_manager.h"
 #include "game/maps/campaign/random_area.h"
+#include "game/maps/rewards/stage_rewards.h"
 #include "game/party/campaigns/campaign_logic_strategy.h"
 #include "game/party/campaigns/character_filtered_counter.h"
 #include "game/player/player.h"
+#include "game/progress/rewards/bundles/i_reward_data_container.h"
 #include "game/progress/rewards/chance/chance_reward.h"
 #include "game/progress/rewards/chance/i_chance_reward_ui_controller.h"
+#include "game/progress/saga/i_stage_data_mutator.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "game/save/places/player_campaign_progress.h"
 #include "game/save/places/player_random_area_progress.h"
@@ -74,10 +75,10 @@ void CampaignDetailsDialogue::OnDisabled() {
 
 void CampaignDetailsDialogue::SetupUI() {
   const Ref<StageData>& stage = viewModel->StageData();
-  playerViewingContextManager->PushContext(
-      PlayerViewingContext::Create(OverworldLocation(stage ? stage->mapId : 0), ContextHealthBehaviour::InheritParentContext,
-                                   viewModel->SelectedDifficultySagaDifficulty()),
-      PlayerViewingContextSource::CampaignDetailsDialogue);
+  playerViewingContextManager->PushContext(PlayerViewingContext::Create(OverworldLocation(stage ? stage->mapId : 0),
+                                                                        ContextHealthBehaviour::InheritParentContext,
+                                                                        viewModel->SelectedDifficultySagaDifficulty()),
+                                           PlayerViewingContextSource::CampaignDetailsDialogue);
   const Ref<Campaign> campaign = viewModel->Campaign();
   title->SetText(campaign && campaign->data ? viewModel->StageDisplayName() : "");
   RefreshUI();
@@ -138,10 +139,9 @@ void CampaignDetailsDialogue::OnEditPartyButtonClicked() { (void)viewModel->Edit
 
 void CampaignDetailsDialogue::OnExploreButtonClicked() {
   exploreButton->SetIsInteractable(false);
-  viewModel->AttemptEnterTileAndDo([weak = Weak(this)]() -> Task<> { return weak ? weak->OnEnterTile() : Task<>(); },
-                                   [weak = Weak(this)]() -> Task<> {
-                                     return weak ? weak->OnDisallowedEnterTile() : Task<>();
-                                   });
+  viewModel->AttemptEnterTileAndDo(
+      [weak = Weak(this)]() -> Task<> { return weak ? weak->OnEnterTile() : Task<>(); },
+      [weak = Weak(this)]() -> Task<> { return weak ? weak->OnDisallowedEnterTile() : Task<>(); });
 }
 
 Task<> CampaignDetailsDialogue::OnEnterTile() {
@@ -160,8 +160,9 @@ Task<> CampaignDetailsDialogue::OnDisallowedEnterTile() {
 void CampaignVisuals::Bind(Binder& b) {
   b("screenTitle", screenTitle);
   b("MapVisuals", mapVisuals);
-  b("campaignDetailsDialogue", campaignDetailsDialogue);
-  b("campaignInfoDialogue", campaignInfoDialogue);
+  // The popups over the map stand beside it in the campaigns' scene.
+  b.Optional("campaignDetailsDialogue", campaignDetailsDialogue);
+  b.Optional("campaignInfoDialogue", campaignInfoDialogue);
   b("nextAreaButton", nextAreaButton);
   b("campaignStatesView", campaignStatesView);
   b("milestonesSliderView", milestonesSliderView);
@@ -229,7 +230,8 @@ void CampaignVisuals::Refresh() {
   const Ref<ICampaignLogicStrategy> strategy = viewModel->CurrentCampaignStrategy();
   const bool showTimer = strategy && strategy->ShouldShowEndTimer(*area);
   endTimer->Object().SetActive(showTimer);
-  if (showTimer) endTimer->SetText("Ends In " + TimeFormatter::FormatTimer(strategy->GetSecondsUntilEnded(*area), true, 2));
+  if (showTimer)
+    endTimer->SetText("Ends In " + TimeFormatter::FormatTimer(strategy->GetSecondsUntilEnded(*area), true, 2));
 }
 
 void CampaignVisuals::RefreshNextAreaButton() {
@@ -265,7 +267,7 @@ void CampaignVisuals::CoordPressed(CampaignHexVisuals& hex, bool isAvailable) {
     return;
   }
   if (tile->state == CampaignHexState::Available && !campaign->CurrentLocation() &&
-      campaign->ShouldAllowStartNewLocation())
+      campaign->ShouldAllowStartNewLocation() && campaignDetailsDialogue)
     campaignDetailsDialogue->Show();
 }
 
@@ -276,10 +278,9 @@ void CampaignVisuals::OnNextAreaButtonClickedHandler() {
     MoveToNextCampaign();
     return;
   }
-  alertDialog = alertDialogs->LoadQuestion(IAlertDialogs::ADVISOR, PROCEED, "Yes", "Cancel",
-                                           [weak = Weak(this)] {
-                                             if (weak) weak->MoveToNextCampaign();
-                                           });
+  alertDialog = alertDialogs->LoadQuestion(IAlertDialogs::ADVISOR, PROCEED, "Yes", "Cancel", [weak = Weak(this)] {
+    if (weak) weak->MoveToNextCampaign();
+  });
   if (alertDialog)
     alertDialog->onDismissed.Add(this, [weak = Weak(this)] {
       if (weak) weak->alertDialog.Reset();
@@ -362,10 +363,9 @@ void CampaignsManager::OnScreenStop() { SetDefaultState(false); }
 
 void CampaignsManager::CreateCampaignSelectionPanel(const Ref<RandomArea>& area) {
   const auto panel = Instantiate<CampaignAreaPanel>(campaignPanelPrefab, campaignsListContent);
-  panel->Init(previewManager->CreateCampaignPreviewData(area),
-              [weak = Weak(this)](Ref<RandomArea> selected) {
-                if (weak) weak->OnAreaPanelSelected(std::move(selected));
-              });
+  panel->Init(previewManager->CreateCampaignPreviewData(area), [weak = Weak(this)](Ref<RandomArea> selected) {
+    if (weak) weak->OnAreaPanelSelected(std::move(selected));
+  });
   campaignPanels.push_back(panel);
 }
 
@@ -376,9 +376,10 @@ void CampaignsManager::ReloadScreenData() {
   for (const auto& panel : campaignPanels) {
     if (!panel) continue;
     const Ref<RandomArea> area = player->RandomAreasManager().FindArea(panel->Area()->Id());
-    if (area) panel->Init(previewManager->CreateCampaignPreviewData(area), [weak = Weak(this)](Ref<RandomArea> selected) {
-      if (weak) weak->OnAreaPanelSelected(std::move(selected));
-    });
+    if (area)
+      panel->Init(previewManager->CreateCampaignPreviewData(area), [weak = Weak(this)](Ref<RandomArea> selected) {
+        if (weak) weak->OnAreaPanelSelected(std::move(selected));
+      });
   }
 }
 
@@ -484,15 +485,20 @@ Task<> CampaignsUIController::ShowCampaignsTask(bool shouldHideLoadingProgress) 
 }
 
 void CampaignsUIController::ShowAreaCampaigns(int32_t areaId, std::optional<int32_t> /*campaignId*/,
-                                              bool /*shouldHidePopups*/) {
-  (void)ShowAreaCampaignsTask(areaId);
+                                              bool shouldHidePopups) {
+  (void)ShowAreaCampaignsTask(areaId, shouldHidePopups);
 }
 
-Task<> CampaignsUIController::ShowAreaCampaignsTask(int32_t areaId) {
+Task<> CampaignsUIController::ShowAreaCampaignsTask(int32_t areaId, bool shouldHidePopups) {
+  // After a campaign's stage the kingdom waits under its loading screen for the campaign's map, and leaves the popups
+  // open: what the stage's end presents (its rewards, or the defeat) comes first, and the map once it is closed.
+  if (!shouldHidePopups) {
+    if (loadingProgressOverlay->IsDisplaying()) loadingProgressOverlay->StopLoading();
+    co_await WaitFrames(2);
+    co_await WaitUntil([this] { return screensStackManager->IsEmpty(); });
+  }
   co_await Show({}, {.loadingScreenMode = LoadingScreenMode::OverlayAutoHide});
   if (view) view->Load(areaId);
-  // After a campaign's stage the kingdom waits under its loading screen for the campaign's map.
-  if (loadingProgressOverlay->IsDisplaying()) loadingProgressOverlay->StopLoading();
 }
 
 Task<> CampaignsUIController::ShowCampaignTileMap(Ref<RandomArea> areaToSet, Ref<Campaign> campaignToSet) {

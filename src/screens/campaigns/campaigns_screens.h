@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/view.h"
 #include "engine/scene/scene.h"
+#include "engine/view.h"
 #include "screens/not_open_yet/screen_controllers.h"
 #include "screens/ui/controllers/abstract_ui_controller.h"
 #include "screens/ui/stack/modal_popup.h"
@@ -89,7 +89,8 @@ class CampaignDetailsDialogue : public ModalPopup {
 // The map of one campaign level: its hexes, its level and goal, the milestones, and the way on to the next level.
 class CampaignVisuals : public Component {
  public:
-  static constexpr char PROCEED[] = "My lord, proceed to the next level? There's no option to go back to previous levels.";
+  static constexpr char PROCEED[] =
+      "My lord, proceed to the next level? There's no option to go back to previous levels.";
   static constexpr char COLLECT[] = "Collect!";
   static constexpr char NEXT_LEVEL[] = "Next Level";
   static constexpr char CAMPAIGNS[] = "Campaigns";
@@ -190,7 +191,7 @@ class CampaignsUIController : public AbstractUIController<CampaignsManager>, pub
 
  private:
   Task<> ShowCampaignsTask(bool shouldHideLoadingProgress);
-  Task<> ShowAreaCampaignsTask(int32_t areaId);
+  Task<> ShowAreaCampaignsTask(int32_t areaId, bool shouldHidePopups);
   Inject<ILoadingProgressOverlay> loadingProgressOverlay;
 };
 

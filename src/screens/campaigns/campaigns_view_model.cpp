@@ -9,17 +9,15 @@
 #include "core/time/timestamps.h"
 #include "game/backend/campaigns/guild_campaign_dtos.h"
 #include "game/battle/effects/battle_rules_system.h"
-#include "game/save/player_data.h"
-#include "screens/campaigns/campaign_preview_manager.h"
 #include "game/campaigns/campaign_reward_provider.h"
 #include "game/data/campaigns/campaign_map_level.h"
 #include "game/data/data_loader.h"
 #include "game/data/enums/character_faction.h"
 #include "game/data/enums/saga_difficulty.h"
-#include "game/maps/areas/campaign_type.h"
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
 #include "game/maps/areas/campaign_map_data.h"
+#include "game/maps/areas/campaign_type.h"
 #include "game/maps/areas/player_random_areas_manager.h"
 #include "game/maps/campaign/campaign.h"
 #include "game/maps/campaign/campaign_data_generation.h"
@@ -41,10 +39,12 @@
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "game/save/places/player_campaign_progress.h"
 #include "game/save/places/player_random_area_progress.h"
+#include "game/save/player_data.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/i_save_game_service.h"
 #include "game/session/scenes/i_game_scene_manager.h"
+#include "screens/campaigns/campaign_preview_manager.h"
 #include "screens/not_open_yet/screen_controllers.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/party/party_mgmt_manager.h"
@@ -167,9 +167,9 @@ bool CampaignsViewModel::IsPartyValid() { return IsPartyValidForStage(GetUpdated
 
 void CampaignsViewModel::SetCurrentCampaign(Ref<RandomArea> area, Ref<velmora::Campaign> campaign,
                                             Ref<CampaignMapHexData> tile) {
-  ErrorReportWrapper::Breadcrumb(
-      Format("SetCampaignConfiguration area={0} campaign null?={1} levelId={2}", area ? area->data->areaName : "",
-             !campaign, tile ? std::to_string(tile->levelId) : std::string("null tile")));
+  ErrorReportWrapper::Breadcrumb(Format("SetCampaignConfiguration area={0} campaign null?={1} levelId={2}",
+                                        area ? area->data->areaName : "", !campaign,
+                                        tile ? std::to_string(tile->levelId) : std::string("null tile")));
   if (!tile && holder && holder->tile) {
     if (HoldsHex(campaign, holder->tile) && HoldsHex(holder->campaign, holder->tile)) {
       tile = holder->tile;
@@ -223,11 +223,11 @@ const std::vector<Ref<Character>>& CampaignsViewModel::GetUpdatedParty() {
   return sagaMapParty;
 }
 
-bool CampaignsViewModel::IsPartyValidForStage(const std::vector<Ref<Character>>& party,
-                                              const velmora::StageData* stage, bool shouldExpectValid) {
+bool CampaignsViewModel::IsPartyValidForStage(const std::vector<Ref<Character>>& party, const velmora::StageData* stage,
+                                              bool shouldExpectValid) {
   if (!stage || party.empty()) return false;
-  for (const RequirementStatus status : BattleRulesSystem::ValidateParty(stage->startRules, party,
-                                                                         PlayerOptions::Attacker)) {
+  for (const RequirementStatus status :
+       BattleRulesSystem::ValidateParty(stage->startRules, party, PlayerOptions::Attacker)) {
     if (static_cast<int32_t>(status) == 0) continue;
     if (shouldExpectValid) {
       ErrorReportWrapper::Breadcrumb("Stage ID " + stage->stageID);
@@ -317,10 +317,9 @@ void CampaignsViewModel::OnDisallowedEnteringTile() {
 
 Task<> CampaignsViewModel::Explore() {
   if (!LocalPlayer()) {
-    localPlayerProvider->RunWhenLocalPlayerReady(
-        [weak = Weak<CampaignsViewModel>(this)](Player&) {
-          if (weak) weak->ExploreInternal();
-        });
+    localPlayerProvider->RunWhenLocalPlayerReady([weak = Weak<CampaignsViewModel>(this)](Player&) {
+      if (weak) weak->ExploreInternal();
+    });
     co_return;
   }
   ExploreInternal();
@@ -408,8 +407,8 @@ void CampaignsViewModel::InitCampaignWithDifficultyData(RandomArea& area) {
   const auto& scales = DifficultyScales();
   if (scales.empty()) return;
   const int32_t index = std::clamp(campaign->SelectedDifficulty(), 0, static_cast<int32_t>(scales.size()) - 1);
-  area.InitLocalCampaign(CampaignDataGeneration::GenerateSingleCampaignLevel(
-      *area.data, campaign->progress->mapLevel, &scales[static_cast<size_t>(index)]));
+  area.InitLocalCampaign(CampaignDataGeneration::GenerateSingleCampaignLevel(*area.data, campaign->progress->mapLevel,
+                                                                             &scales[static_cast<size_t>(index)]));
 }
 
 void CampaignsViewModel::CampaignCompletionReward() {
@@ -425,12 +424,12 @@ void CampaignsViewModel::CampaignCompletionReward() {
 
 void CampaignsViewModel::ReportCampaignMapLevelComplete() {
   const Ref<velmora::Campaign> campaign = Campaign();
-  analytics->ReportCampaignMapLevelComplete(
-      campaign && campaign->areaData ? campaign->areaData->areaName : "NA",
-      campaign && campaign->areaData ? campaign->areaData->baseMapId : 0,
-      campaign && campaign->data ? campaign->data->mapLevel : 0, campaign ? campaign->SelectedDifficulty() : 0,
-      campaign && campaign->HexMap() ? campaign->NumOfStagesCompleted() : 0,
-      campaign && campaign->HexMap() ? campaign->NumOfStagesInMap() : 0);
+  analytics->ReportCampaignMapLevelComplete(campaign && campaign->areaData ? campaign->areaData->areaName : "NA",
+                                            campaign && campaign->areaData ? campaign->areaData->baseMapId : 0,
+                                            campaign && campaign->data ? campaign->data->mapLevel : 0,
+                                            campaign ? campaign->SelectedDifficulty() : 0,
+                                            campaign && campaign->HexMap() ? campaign->NumOfStagesCompleted() : 0,
+                                            campaign && campaign->HexMap() ? campaign->NumOfStagesInMap() : 0);
 }
 
 void CampaignsViewModel::ReportLegacyTutorialCompleteOnce() {

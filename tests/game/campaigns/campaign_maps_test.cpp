@@ -2,6 +2,7 @@
 
 #include "core/collections/list_functions.h"
 #include "core/random/game_random.h"
+#include "core/time/timestamps.h"
 #include "game/campaigns/milestones_slider_view_model.h"
 #include "game/data/campaigns/campaign_map_level.h"
 #include "game/data/data_loader.h"
@@ -10,11 +11,10 @@
 #include "game/maps/campaign/campaign.h"
 #include "game/maps/campaign/campaign_data_generation.h"
 #include "game/maps/campaign/random_area.h"
+#include "game/party/campaigns/campaign_logic_strategy.h"
 #include "game/player/player.h"
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
 #include "game/save/places/player_campaign_progress.h"
-#include "core/time/timestamps.h"
-#include "game/party/campaigns/campaign_logic_strategy.h"
 #include "support/shipped_game.h"
 
 namespace velmora {
@@ -75,10 +75,26 @@ TEST_F(CampaignMapsTest, MilestonesShowTheWindowOfFiveLevelsAroundTheOneInPlay) 
     int32_t current;
   };
   const std::vector<Row> rows = {
-      {0, false, {"Level 1", "Level 2", "Level 3", "Level 4", "Level 5"}, {Default, Default, Default, Default, Default}, -1},
-      {5, true, {"Level 1", "Level 2", "Level 3", "Level 4", "Level 5"}, {Completed, Completed, Completed, Completed, Completed}, -1},
-      {6, false, {"Level 6", "Level 7", "Level 8", "Level 9", "Level 10"}, {Current, Default, Default, Default, Default}, 0},
-      {10, false, {"Level 6", "Level 7", "Level 8", "Level 9", "Level 10"}, {Completed, Completed, Completed, Completed, Current}, 4},
+      {0,
+       false,
+       {"Level 1", "Level 2", "Level 3", "Level 4", "Level 5"},
+       {Default, Default, Default, Default, Default},
+       -1},
+      {5,
+       true,
+       {"Level 1", "Level 2", "Level 3", "Level 4", "Level 5"},
+       {Completed, Completed, Completed, Completed, Completed},
+       -1},
+      {6,
+       false,
+       {"Level 6", "Level 7", "Level 8", "Level 9", "Level 10"},
+       {Current, Default, Default, Default, Default},
+       0},
+      {10,
+       false,
+       {"Level 6", "Level 7", "Level 8", "Level 9", "Level 10"},
+       {Completed, Completed, Completed, Completed, Current},
+       4},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.mapLevel);
@@ -91,7 +107,6 @@ TEST_F(CampaignMapsTest, MilestonesShowTheWindowOfFiveLevelsAroundTheOneInPlay) 
     EXPECT_TRUE(steps.front().reward) << "every level has its barrel";
   }
 }
-
 
 // An own campaign may be entered while its map stands and its time runs; a missing map or a passed end is the end.
 TEST_F(CampaignMapsTest, AnOwnCampaignIsOverWithoutItsMapOrAfterItsEnd) {

@@ -44,6 +44,7 @@ struct Destinations : ICharacterCardUIController, IPartyMgmtUIController, ICampa
 
   void ShowCampaigns(bool) override { ++campaigns; }
   void ShowAreaCampaigns(int32_t, std::optional<int32_t>, bool) override { ++campaigns; }
+  Task<> ShowCampaignTileMap(Ref<RandomArea>, Ref<Campaign>) override { co_return; }
 
   std::vector<CharacterCardArgs> cards;
   int formations = 0;

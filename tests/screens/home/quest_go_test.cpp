@@ -54,8 +54,8 @@ TEST_F(QuestGoTest, EveryQuestsGoLeadsWhereItIsDone) {
       {"DailyTemplate Collect {0} expeditions", "heroes Exploring, popup questsLog"},
       {"DailyTemplate Collect {0} gold", "heroes Mining, popup questsLog"},
       {"DailyTemplate Complete all daily quests", "says: Complete the other quests on this list, popup questsLog"},
-      {"DailyTemplate Complete {0} campaign stages", "advisor, popup questsLog"},  // the campaigns
-      {"DailyTemplate Complete {0} guild stages", "GuildsScene"},                  // the guild popup, to join one
+      {"DailyTemplate Complete {0} campaign stages", "CampaignsScene"},
+      {"DailyTemplate Complete {0} guild stages", "GuildsScene"},  // the guild popup, to join one
       {"DailyTemplate Explore {0} stages", "stage Brutal, popup questsLog"},
       {"DailyTemplate Fight {0} Arena battles", "DedOvoScene"},
       {"DailyTemplate Level up heroes {0} times", "hero card, heroes Party, popup questsLog"},
@@ -66,11 +66,11 @@ TEST_F(QuestGoTest, EveryQuestsGoLeadsWhereItIsDone) {
       {"DailyTemplate Win {0} King's Trials", "advisor, popup questsLog"},  // the trials
       {"Lifetime Command {0} heroes", "popup summonsList"},
       {"Lifetime Complete {0} challenges", "advisor"},  // the challenges
-      {"Lifetime Defeat {0} cannibals", "advisor, popup questsLog"},
-      {"Lifetime Defeat {0} goblins", "advisor, popup questsLog"},
-      {"Lifetime Defeat {0} of the tainted", "advisor, popup questsLog"},
-      {"Lifetime Defeat {0} pirates", "advisor, popup questsLog"},
-      {"Lifetime Defeat {0} skeletons", "advisor, popup questsLog"},  // their campaigns
+      {"Lifetime Defeat {0} cannibals", "CampaignsScene"},
+      {"Lifetime Defeat {0} goblins", "CampaignsScene"},
+      {"Lifetime Defeat {0} of the tainted", "CampaignsScene"},
+      {"Lifetime Defeat {0} pirates", "CampaignsScene"},
+      {"Lifetime Defeat {0} skeletons", "CampaignsScene"},  // their campaigns
       {"Lifetime Discover {0} artifacts", "book, popup questsLog"},
       {"Lifetime Hold {0} gold", "heroes Mining, popup questsLog"},
       {"Lifetime Meet {0} heroes", "book, popup questsLog"},
@@ -79,7 +79,7 @@ TEST_F(QuestGoTest, EveryQuestsGoLeadsWhereItIsDone) {
       {"Lifetime Upgrade gold mines {0} times", "heroes Mining, popup questsLog"},
       {"MonthlyTemplate Complete all daily quests {0} times", "popup questsLog"},
       {"MonthlyTemplate Complete all monthly quests", "says: Complete the other quests on this list, popup questsLog"},
-      {"MonthlyTemplate Complete {0} campaign levels", "advisor, popup questsLog"},
+      {"MonthlyTemplate Complete {0} campaign levels", "CampaignsScene"},
       {"MonthlyTemplate Raise {0} heroes to ascension 2", "altars, popup questsLog"},
       {"MonthlyTemplate Raise {0} heroes to rank 3", "hero card, heroes Party, popup questsLog"},
       {"MonthlyTemplate Score {0} tournament points", "popup arenaSelection, popup questsLog"},

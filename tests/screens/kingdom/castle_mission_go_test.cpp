@@ -34,7 +34,7 @@ TEST_F(CastleMissionGoTest, EveryMissionsGoLeadsWhereItIsDone) {
       {"Summon 5 times", "popup summonsList"},
       {"Upgrade 1 Mine to level 5", "heroes Mining"},
       {"Command 5 heroes at rank 2", "heroes Party"},
-      {"Complete 5 Campaign stages", "advisor"},  // the campaigns
+      {"Complete 5 Campaign stages", "CampaignsScene"},
       {"Sacrifice 3 heroes", "altars"},
       {"Command 2 heroes at rank 3", "heroes Party"},
       {"Defeat Force King's Trials level 3", "advisor"},  // the trials

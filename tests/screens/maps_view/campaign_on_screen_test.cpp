@@ -65,13 +65,13 @@ TEST_F(CampaignOnScreenTest, AutoExploreWinsAGeneratedStageOfEachCampaign) {
       waited += 1;
     }
     EXPECT_TRUE(hex->IsDone()) << "not won after " << waited << " seconds\n" << driver.Look();
-    // Back in the kingdom the stage's rewards are collected, and the advisor has a word about the campaigns.
+    // Back in the kingdom the stage's rewards are collected, and then the campaign's map opens with the hex done.
     driver.Wait("\"Tap to collect\"", 30);
     driver.Tap("\"Tap to collect\"");
     driver.Gone("\"Tap to collect\"");
-    driver.Wait("\"Ok\"");
-    driver.Tap("\"Ok\"");
-    driver.Gone("\"Ok\"");
+    driver.Wait("mapContent");
+    driver.Tap("campaigns/window/closeButton");
+    driver.Gone("mapContent");
   }
 }
 

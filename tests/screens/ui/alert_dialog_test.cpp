@@ -178,8 +178,6 @@ TEST_F(AlertDialogTest, AScreenThatIsNotOpenYetIsAnsweredByTheAdvisor) {
   screens.ShowInbox();
   driver.Wait(std::string("\"") + NotOpenYet::TEXT + "\"");
   driver.Tap("\"Ok\"");
-  container.Resolve<ICampaignsUIController>().ShowCampaigns(true);
-  EXPECT_TRUE(driver.Sees(std::string("\"") + NotOpenYet::TEXT + "\""));
 }
 
 TEST_F(AlertDialogTest, HidingOthersClosesTheRegisteredPopupsButNeverTheShop) {

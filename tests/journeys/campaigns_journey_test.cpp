@@ -1,0 +1,195 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/game_setup.h"
+#include "game/maps/explore/explore_state_manager.h"
+#include "journeys/battle_journey.h"
+#include "journeys/saved_game.h"
+#include "support/pictures.h"
+
+namespace velmora {
+namespace {
+
+constexpr char HEX_MAP[] = "/playerData/infiniteMapsProgress/0/campaignProgress";
+constexpr int32_t DONE = 5;
+constexpr int32_t AVAILABLE = 2;
+
+engine::DriverOptions LateGame() {
+  engine::DriverOptions options{.install = InstallApplication, .start = StartGame, .seed = 1};
+  options.save = ReadSavedGame("late_game.json");
+  options.now = HourAfterSaving(*options.save);
+  return options;
+}
+
+// The late player's first campaign, the Haunted Woods, played from the play modes by taps on its list, its hexes and
+// its stages.
+class CampaignsJourney : public BattleJourney {
+ protected:
+  CampaignsJourney() : BattleJourney(LateGame()) {}
+
+  nlohmann::json Progress() const { return nlohmann::json::parse(driver.Get(HEX_MAP)); }
+  nlohmann::json Hexes() const { return Progress().at("hexMap").at("hexes"); }
+  int32_t StateOf(int32_t col, int32_t row) const {
+    const nlohmann::json hexes = Hexes();
+    for (const auto& hex : hexes) {
+      if (hex.at("location").at("col") == col && hex.at("location").at("row") == row) return hex.at("state");
+    }
+    return -1;
+  }
+  static std::string HexName(int32_t col, int32_t row) { return fmt::format("hex_{0}_{1}", col, row); }
+
+  void ComeHome() {
+    Script(R"(tap "Continue"
+wait KingdomScene/kingdomCanvas 20
+wait seasonAnnouncement/closeButton
+tap seasonAnnouncement/closeButton
+gone seasonAnnouncement/closeButton
+)");
+  }
+  void CollectTheDailyGift() {
+    Script(R"(wait "Daily Gift"
+run 1
+tap "Collect"
+wait "Tap to collect"
+run 1
+tap "Tap to collect"
+gone "Tap to collect"
+run 2
+)");
+  }
+  void OpenTheHauntedWoods(const std::string& button) {
+    Script("tap playModesButton\nwait \"Play Modes\"\ntap campaigns/button\nwait \"Haunted Woods\"\nwait \"" + button +
+           "\"\ntap area_6/goButton\n");
+  }
+  void EnterHex(int32_t col, int32_t row) {
+    Script("tap " + HexName(col, row) + "\nwait \"Explore\"\ntap \"Explore\"\nwait \"Abandon\" 60\n");
+  }
+  // With auto explore off, the party walks by taps to the stage's first enemies, until they stand to fight.
+  void WalkToTheEnemies() {
+    if (driver.Sees("\"Auto: On\"")) Script("tap \"Auto: On\"\nwait \"Auto: Off\"\n");
+    const auto& state = Explore()->GetContainer().Resolve<ExploreStateManager>();
+    ASSERT_FALSE(state.VictoryConditions().empty());
+    const OverworldLocation enemies = state.VictoryConditions().begin()->first;
+    for (int step = 0; step < 40 && !driver.Sees("\"FIGHT\""); ++step) {
+      ASSERT_TRUE(TapTowards(enemies)) << driver.Look();
+      driver.Run(2);
+    }
+    ASSERT_TRUE(driver.Sees("\"FIGHT\"")) << driver.Look();
+  }
+  // What the stage's end presents, tapped through: its rewards collected, page by page.
+  void CollectTheRewards() {
+    for (int tap = 0; tap < 30 && !driver.Sees("mapContent"); ++tap) {
+      if (driver.Sees("\"Tap to collect\"")) {
+        Script("tap \"Tap to collect\"\n");
+      } else if (driver.Sees("VictoryAnimationManager/content/tapToSkip")) {
+        Script("tap VictoryAnimationManager/content/tapToSkip\n");
+      }
+      driver.Run(1);
+    }
+    ASSERT_TRUE(driver.Sees("mapContent")) << driver.Look();
+    driver.Run(1);
+  }
+  // The rest of the stage to auto explore, back to the campaign's map.
+  void AutoExploreToTheMap() {
+    if (driver.Sees("\"Auto: Off\"")) Script("tap \"Auto: Off\"\n");
+    ASSERT_TRUE(ReadingUntil("\"We won!\"", false, 300)) << driver.Look();
+    CollectTheRewards();
+  }
+};
+
+TEST_F(CampaignsJourney, AHauntedWoodsLevelIsPlayedHexByHexLostWonResumedAndCollected) {
+  ComeHome();
+  CollectTheDailyGift();
+  OpenTheHauntedWoods("Start!");
+  TakePicture(driver, "campaigns_list");
+  Script("wait \"Choose Difficulty\"\nwait \"Normal\"\ntap \"Start!\"\nwait mapContent\nwait \"Level 1 - Normal\"\n");
+  EXPECT_EQ(Progress().at("mapLevel"), 1);
+  EXPECT_EQ(Progress().at("didSelectDifficulty"), true);
+  const nlohmann::json map = Progress().at("hexMap");
+  const int32_t startCol = map.at("start").at("col"), startRow = map.at("start").at("row");
+  const int32_t goalCol = map.at("goal").at("col"), goalRow = map.at("goal").at("row");
+  TakePicture(driver, "campaign_map");
+
+  // The first hex: its enemies beaten on the board in an automatic battle, the rest auto explored.
+  EnterHex(startCol, startRow);
+  WalkToTheEnemies();
+  Script("tap \"FIGHT\"\nwait BattleScene/hud 20\n");
+  ReadExplanation();
+  Script("tap \"AUTO\"\n");
+  ASSERT_TRUE(ReadingUntilOver()) << driver.Look();
+  Script("wait ExploreScene/ExploreHudManager 20\nrun 1\n");
+  AutoExploreToTheMap();
+  ASSERT_EQ(StateOf(startCol, startRow), DONE);
+
+  // The next hex towards the goal is lost: a retreat from its battle, and the stage abandoned, leave it to be played
+  // again.
+  int32_t nextCol = goalCol, nextRow = goalRow;
+  const nlohmann::json afterFirst = Hexes();
+  for (const auto& hex : afterFirst) {
+    if (hex.at("state") == AVAILABLE) {
+      nextCol = hex.at("location").at("col");
+      nextRow = hex.at("location").at("row");
+      if (nextCol == goalCol && nextRow == goalRow) continue;
+      break;
+    }
+  }
+  ASSERT_EQ(StateOf(nextCol, nextRow), AVAILABLE);
+  EnterHex(nextCol, nextRow);
+  WalkToTheEnemies();
+  Script("tap \"FIGHT\"\nwait BattleScene/hud 20\n");
+  ReadExplanation();
+  Script("tap retreatButton\nwait \"RETREAT\"\ntap \"RETREAT\"\n");
+  ASSERT_TRUE(ReadingUntilOver()) << driver.Look();
+  if (!driver.Sees("mapContent")) {
+    Script("wait \"Abandon\" 20\ntap \"Abandon\"\nwait \"Abandon Stage?\"\ntap abandonPopup/window/Row/RedButton\n");
+  }
+  ASSERT_TRUE(ReadingUntil("mapContent", false, 60)) << driver.Look();
+  TakePicture(driver, "campaign_after_a_loss");
+  EXPECT_EQ(StateOf(nextCol, nextRow), AVAILABLE);
+
+  // After a restart the campaign is where it was left: the same level, its difficulty kept, the won hex done.
+  driver.Restart();
+  Script("wait KingdomScene/kingdomCanvas 20\nrun 2\n");
+  OpenTheHauntedWoods("Continue");
+  Script("wait mapContent\nwait \"Level 1 - Normal\"\n");
+  EXPECT_EQ(StateOf(startCol, startRow), DONE);
+  EnterHex(nextCol, nextRow);
+  AutoExploreToTheMap();
+  EXPECT_EQ(StateOf(nextCol, nextRow), DONE);
+
+  // On to the goal, whose victory clears the level, and the level's barrel is collected on the way to the next.
+  for (int turn = 0; turn < 8 && StateOf(goalCol, goalRow) != DONE; ++turn) {
+    const bool goalOpen = StateOf(goalCol, goalRow) == AVAILABLE;
+    int32_t col = goalCol, row = goalRow;
+    if (!goalOpen) {
+      const nlohmann::json hexes = Hexes();
+      for (const auto& hex : hexes) {
+        if (hex.at("state") == AVAILABLE) {
+          col = hex.at("location").at("col");
+          row = hex.at("location").at("row");
+          break;
+        }
+      }
+    }
+    EnterHex(col, row);
+    AutoExploreToTheMap();
+  }
+  ASSERT_EQ(StateOf(goalCol, goalRow), DONE);
+  EXPECT_EQ(Progress().at("isComplete"), true);
+  Script("wait \"Level Clear!\"\nwait \"Next Level\"\n");
+  TakePicture(driver, "campaign_level_clear");
+  Script("tap nextAreaButton\n");
+  if (driver.Sees("\"Yes\"")) Script("tap \"Yes\"\n");
+  ASSERT_TRUE(ReadingUntil("\"Haunted Woods LV. 1 Complete!\"", false, 20)) << driver.Look();
+  TakePicture(driver, "campaign_level_reward");
+  Script(
+      "tap \"Tap to open\"\nwait \"Tap to collect\" 20\ntap \"Tap to collect\"\n"
+      "gone \"Haunted Woods LV. 1 Complete!\" 20\nwait \"Level 2 - Normal\"\n");
+  EXPECT_EQ(Progress().at("mapLevel"), 2);
+  EXPECT_EQ(Progress().at("isComplete"), false);
+  EXPECT_EQ(Progress().at("didCollectCampaignLevelReward"), false);
+}
+
+}  // namespace
+}  // namespace velmora
