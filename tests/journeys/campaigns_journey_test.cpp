@@ -37,6 +37,15 @@ class CampaignsJourney : public BattleJourney {
     }
     return -1;
   }
+  // The first hex open to be entered, leaving out one.
+  std::pair<int32_t, int32_t> FirstOpen(std::pair<int32_t, int32_t> leftOut) const {
+    const nlohmann::json hexes = Hexes();
+    for (const auto& hex : hexes) {
+      const std::pair<int32_t, int32_t> at{hex.at("location").at("col"), hex.at("location").at("row")};
+      if (hex.at("state") == AVAILABLE && at != leftOut) return at;
+    }
+    return leftOut;
+  }
   static std::string HexName(int32_t col, int32_t row) { return fmt::format("hex_{0}_{1}", col, row); }
 
   void ComeHome() {
@@ -124,16 +133,7 @@ TEST_F(CampaignsJourney, AHauntedWoodsLevelIsPlayedHexByHexLostWonResumedAndColl
 
   // The next hex towards the goal is lost: a retreat from its battle, and the stage abandoned, leave it to be played
   // again.
-  int32_t nextCol = goalCol, nextRow = goalRow;
-  const nlohmann::json afterFirst = Hexes();
-  for (const auto& hex : afterFirst) {
-    if (hex.at("state") == AVAILABLE) {
-      nextCol = hex.at("location").at("col");
-      nextRow = hex.at("location").at("row");
-      if (nextCol == goalCol && nextRow == goalRow) continue;
-      break;
-    }
-  }
+  const auto [nextCol, nextRow] = FirstOpen({goalCol, goalRow});
   ASSERT_EQ(StateOf(nextCol, nextRow), AVAILABLE);
   EnterHex(nextCol, nextRow);
   WalkToTheEnemies();
@@ -160,18 +160,8 @@ TEST_F(CampaignsJourney, AHauntedWoodsLevelIsPlayedHexByHexLostWonResumedAndColl
 
   // On to the goal, whose victory clears the level, and the level's barrel is collected on the way to the next.
   for (int turn = 0; turn < 8 && StateOf(goalCol, goalRow) != DONE; ++turn) {
-    const bool goalOpen = StateOf(goalCol, goalRow) == AVAILABLE;
-    int32_t col = goalCol, row = goalRow;
-    if (!goalOpen) {
-      const nlohmann::json hexes = Hexes();
-      for (const auto& hex : hexes) {
-        if (hex.at("state") == AVAILABLE) {
-          col = hex.at("location").at("col");
-          row = hex.at("location").at("row");
-          break;
-        }
-      }
-    }
+    const auto [col, row] =
+        StateOf(goalCol, goalRow) == AVAILABLE ? std::pair(goalCol, goalRow) : FirstOpen({goalCol, goalRow});
     EnterHex(col, row);
     AutoExploreToTheMap();
   }

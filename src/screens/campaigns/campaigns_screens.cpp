@@ -363,10 +363,14 @@ void CampaignsManager::OnScreenStop() { SetDefaultState(false); }
 
 void CampaignsManager::CreateCampaignSelectionPanel(const Ref<RandomArea>& area) {
   const auto panel = Instantiate<CampaignAreaPanel>(campaignPanelPrefab, campaignsListContent);
-  panel->Init(previewManager->CreateCampaignPreviewData(area), [weak = Weak(this)](Ref<RandomArea> selected) {
+  InitPanel(*panel, area);
+  campaignPanels.push_back(panel);
+}
+
+void CampaignsManager::InitPanel(CampaignAreaPanel& panel, const Ref<RandomArea>& area) {
+  panel.Init(previewManager->CreateCampaignPreviewData(area), [weak = Weak(this)](Ref<RandomArea> selected) {
     if (weak) weak->OnAreaPanelSelected(std::move(selected));
   });
-  campaignPanels.push_back(panel);
 }
 
 void CampaignsManager::ReloadScreenData() {
@@ -375,11 +379,8 @@ void CampaignsManager::ReloadScreenData() {
   player->RandomAreasManager().RefreshRandomMaps();
   for (const auto& panel : campaignPanels) {
     if (!panel) continue;
-    const Ref<RandomArea> area = player->RandomAreasManager().FindArea(panel->Area()->Id());
-    if (area)
-      panel->Init(previewManager->CreateCampaignPreviewData(area), [weak = Weak(this)](Ref<RandomArea> selected) {
-        if (weak) weak->OnAreaPanelSelected(std::move(selected));
-      });
+    if (const Ref<RandomArea> area = player->RandomAreasManager().FindArea(panel->Area()->Id()))
+      InitPanel(*panel, area);
   }
 }
 

@@ -150,6 +150,7 @@ class CampaignsManager : public ModalPopup {
 
  private:
   void CreateCampaignSelectionPanel(const Ref<RandomArea>& area);
+  void InitPanel(CampaignAreaPanel& panel, const Ref<RandomArea>& area);
   void OnAreaPanelSelected(Ref<RandomArea> area);
   void ShowCampaignMap();
   void SetTopPanelCharacterCounter(const Campaign* campaign);
