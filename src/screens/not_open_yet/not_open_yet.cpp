@@ -16,8 +16,8 @@ Task<> NotOpenYet::Show(VoidPayload /*payload*/, ShowOptions options) {
 
 void InstallNotOpenYet(Container& container) {
   container.Bind<NotOpenYet>()
-      .As<NotOpenYet, ISeasonOverviewController, IRavezezoUIController, ILiveEventsUIController,
-          IInboxUIController, ITutorialStepsUIController>();
+      .As<NotOpenYet, ISeasonOverviewController, IRavezezoUIController, ILiveEventsUIController, IInboxUIController,
+          ITutorialStepsUIController>();
 }
 
 }  // namespace velmora
