@@ -464,15 +464,34 @@ void BaseAltarView::OnAltarMainActionHandler(BaseSacrificeCompletePopupViewModel
   sacrificeCompletePopupView->Show();
 }
 
-// The ascension altar
+// Each altar's own parts
 
-void AscensionAltarView::Bind(Binder& b) {
+template <class ViewModel, class Action>
+BaseAltarViewModel& AltarViewOf<ViewModel, Action>::BaseViewModel() {
+  return *viewModel;
+}
+
+template <class ViewModel, class Action>
+bool AltarViewOf<ViewModel, Action>::HasViewModel() const {
+  return viewModel.TryGet() != nullptr;
+}
+
+template <class ViewModel, class Action>
+AltarActionView& AltarViewOf<ViewModel, Action>::ActionView() {
+  return *actionView;
+}
+
+template <class ViewModel, class Action>
+void AltarViewOf<ViewModel, Action>::Bind(Binder& b) {
   BaseAltarView::Bind(b);
   b("actionView", actionView);
 }
 
-BaseAltarViewModel& AscensionAltarView::BaseViewModel() { return *viewModel; }
-AltarActionView& AscensionAltarView::ActionView() { return *actionView; }
+template class AltarViewOf<AscensionAltarViewModel, AscendAltarActionView>;
+template class AltarViewOf<LevelUpAltarViewModel, LevelUpAltarActionView>;
+template class AltarViewOf<RankUpAltarViewModel, RankUpAltarActionView>;
+
+// The ascension altar
 
 void AscensionAltarView::OnCreated() {
   BaseAltarView::OnCreated();
@@ -508,8 +527,7 @@ void AscensionAltarView::RefreshSacrificeCharacters(int32_t required) {
 // The level-up altar
 
 void LevelUpAltarView::Bind(Binder& b) {
-  BaseAltarView::Bind(b);
-  b("actionView", actionView);
+  AltarViewOf::Bind(b);
   b("targetHeroXpSlider", targetHeroXpSlider);
   b("dataContainer", dataContainer);
   b("levelText", levelText);
@@ -518,9 +536,6 @@ void LevelUpAltarView::Bind(Binder& b) {
   b("xpAdditionText", xpAdditionText);
   b("xpAdditionContainer", xpAdditionContainer);
 }
-
-BaseAltarViewModel& LevelUpAltarView::BaseViewModel() { return *viewModel; }
-AltarActionView& LevelUpAltarView::ActionView() { return *actionView; }
 
 void LevelUpAltarView::OnCreated() {
   if (!HasViewModel()) return BaseAltarView::OnCreated();
@@ -558,8 +573,7 @@ void LevelUpAltarView::RefreshDisplayedData() {
 // The rank-up altar
 
 void RankUpAltarView::Bind(Binder& b) {
-  BaseAltarView::Bind(b);
-  b("actionView", actionView);
+  AltarViewOf::Bind(b);
   b("targetHeroOrbsSlider", targetHeroOrbsSlider);
   b("dataContainer", dataContainer);
   b("levelCurrText", levelCurrText);
@@ -569,9 +583,6 @@ void RankUpAltarView::Bind(Binder& b) {
   b("orbsAdditionBadgeImage", orbsAdditionBadgeImage);
   b("sliderOrbImage", sliderOrbImage);
 }
-
-BaseAltarViewModel& RankUpAltarView::BaseViewModel() { return *viewModel; }
-AltarActionView& RankUpAltarView::ActionView() { return *actionView; }
 
 void RankUpAltarView::OnCreated() {
   if (!HasViewModel()) return BaseAltarView::OnCreated();

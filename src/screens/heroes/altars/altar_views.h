@@ -213,29 +213,31 @@ class BaseAltarView : public ModalPopup {
   Inject<ICharacterCardUIController> characterCardUIController;
 };
 
-class AscensionAltarView : public BaseAltarView {
+// An altar of one kind: its own view model from the scene, and its own action panel. Made for the three altars only.
+template <class ViewModel, class Action>
+class AltarViewOf : public BaseAltarView {
  public:
   BaseAltarViewModel& BaseViewModel() override;
-  bool HasViewModel() const override { return viewModel.TryGet() != nullptr; }
+  bool HasViewModel() const override;
   AltarActionView& ActionView() override;
   void Bind(Binder& b) override;
 
+ protected:
+  Weak<Action> actionView;
+  Inject<ViewModel> viewModel;
+};
+
+class AscensionAltarView : public AltarViewOf<AscensionAltarViewModel, AscendAltarActionView> {
  protected:
   void OnCreated() override;
   void RefreshSacrificeCharacters(int32_t requiredSacrifices) override;
 
  private:
   void OnHeroSoulDismissed(int32_t index);
-
-  Weak<AscendAltarActionView> actionView;
-  Inject<AscensionAltarViewModel> viewModel;
 };
 
-class LevelUpAltarView : public BaseAltarView {
+class LevelUpAltarView : public AltarViewOf<LevelUpAltarViewModel, LevelUpAltarActionView> {
  public:
-  BaseAltarViewModel& BaseViewModel() override;
-  bool HasViewModel() const override { return viewModel.TryGet() != nullptr; }
-  AltarActionView& ActionView() override;
   void Bind(Binder& b) override;
 
  protected:
@@ -247,7 +249,6 @@ class LevelUpAltarView : public BaseAltarView {
  private:
   void OnCantSelectTrainingCharacterHandler(Ref<Character> hero);
 
-  Weak<LevelUpAltarActionView> actionView;
   Weak<GenericAnimatedSliderView> targetHeroXpSlider;
   Weak<SceneObject> dataContainer;
   Weak<Text> levelText;
@@ -255,14 +256,10 @@ class LevelUpAltarView : public BaseAltarView {
   Weak<SceneObject> levelAdditionContainer;
   Weak<Text> xpAdditionText;
   Weak<SceneObject> xpAdditionContainer;
-  Inject<LevelUpAltarViewModel> viewModel;
 };
 
-class RankUpAltarView : public BaseAltarView {
+class RankUpAltarView : public AltarViewOf<RankUpAltarViewModel, RankUpAltarActionView> {
  public:
-  BaseAltarViewModel& BaseViewModel() override;
-  bool HasViewModel() const override { return viewModel.TryGet() != nullptr; }
-  AltarActionView& ActionView() override;
   void Bind(Binder& b) override;
   void RefreshTopPanel();
 
@@ -273,7 +270,6 @@ class RankUpAltarView : public BaseAltarView {
   void RefreshTargetCharacter() override;
 
  private:
-  Weak<RankUpAltarActionView> actionView;
   Weak<GenericAnimatedSliderView> targetHeroOrbsSlider;
   Weak<SceneObject> dataContainer;
   Weak<Text> levelCurrText;
@@ -282,7 +278,6 @@ class RankUpAltarView : public BaseAltarView {
   Weak<SceneObject> orbsAdditionContainer;
   Weak<Image> orbsAdditionBadgeImage;
   Weak<Image> sliderOrbImage;
-  Inject<RankUpAltarViewModel> viewModel;
   Inject<IEvoItemTextValueProvider> evoItemTextValueProvider;
 };
 

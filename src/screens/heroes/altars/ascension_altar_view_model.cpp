@@ -190,12 +190,9 @@ BaseSacrificeCompletePopupViewModel& AscensionAltarViewModel::InitCompletionDial
 }
 
 AltarActionViewModel& AscensionAltarViewModel::InitActionViewModel() {
-  if (!action) {
-    action = std::make_unique<AscendAltarActionViewModel>();
-    actionViewModel = action.get();
-  }
-  action->Init(GetPlayer(), targetCharacter, sacrificedCharacters, SacrificedHeroSoulsCount(), SacrificeRankRequired(),
-               analyticsManager.TryGet(), targetCharacter && SacrificesCount() >= SacrificesRequired());
+  ReusedActionViewModel(action).Init(GetPlayer(), targetCharacter, sacrificedCharacters, SacrificedHeroSoulsCount(),
+                                     SacrificeRankRequired(), analyticsManager.TryGet(),
+                                     targetCharacter && SacrificesCount() >= SacrificesRequired());
   return *action;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -128,6 +129,14 @@ class BaseAltarViewModel : public IAllHeroesDataProvider, public Tracked {
   Ref<Character> requestedTarget;
   // Whichever altar pays; set by the concrete altar's InitActionViewModel.
   AltarActionViewModel* actionViewModel = nullptr;
+
+  // The concrete altar's own action view model, made on first use and kept; it is the one that pays.
+  template <class Action>
+  Action& ReusedActionViewModel(std::unique_ptr<Action>& action) {
+    if (!action) action = std::make_unique<Action>();
+    actionViewModel = action.get();
+    return *action;
+  }
 
   Inject<ILocalPlayerProvider> localPlayerProvider;
   Inject<IAnalyticsManager> analyticsManager;

@@ -151,13 +151,9 @@ BaseSacrificeCompletePopupViewModel& LevelUpAltarViewModel::InitCompletionDialog
 }
 
 AltarActionViewModel& LevelUpAltarViewModel::InitActionViewModel() {
-  if (!action) {
-    action = std::make_unique<LevelUpAltarActionViewModel>();
-    actionViewModel = action.get();
-  }
-  action->Init(GetPlayer(), targetCharacter, sacrificedCharacters, analyticsManager.TryGet(),
-               heroPointsCostConfigProvider.TryGet(), &DataLoader::GameEconomyData(),
-               GetXpToAddAfterSacrifice() - xpFromItems, xpFromItems);
+  ReusedActionViewModel(action).Init(GetPlayer(), targetCharacter, sacrificedCharacters, analyticsManager.TryGet(),
+                                     heroPointsCostConfigProvider.TryGet(), &DataLoader::GameEconomyData(),
+                                     GetXpToAddAfterSacrifice() - xpFromItems, xpFromItems);
   return *action;
 }
 

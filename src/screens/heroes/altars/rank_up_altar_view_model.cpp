@@ -143,12 +143,8 @@ BaseSacrificeCompletePopupViewModel& RankUpAltarViewModel::InitCompletionDialogV
 }
 
 AltarActionViewModel& RankUpAltarViewModel::InitActionViewModel() {
-  if (!action) {
-    action = std::make_unique<RankUpAltarActionViewModel>();
-    actionViewModel = action.get();
-  }
-  action->Init(GetPlayer(), targetCharacter, sacrificedCharacters, analyticsManager.TryGet(),
-               GetOrbsToAddAfterSacrifice(), freeRankUpProvider.TryGet());
+  ReusedActionViewModel(action).Init(GetPlayer(), targetCharacter, sacrificedCharacters, analyticsManager.TryGet(),
+                                     GetOrbsToAddAfterSacrifice(), freeRankUpProvider.TryGet());
   return *action;
 }
 
