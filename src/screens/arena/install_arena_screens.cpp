@@ -5,6 +5,7 @@
 #include "screens/arena/leaderboards/leaderboard_views.h"
 #include "screens/arena/players/online_player_panel.h"
 #include "screens/arena/profile/online_player_profile.h"
+#include "screens/arena/pvp_area/pvp_area.h"
 #include "screens/arena/scene/arena_scene.h"
 #include "screens/arena/selection/arena_selection.h"
 #include "screens/arena/selection/choose_hero_reward_dialog.h"
@@ -27,8 +28,10 @@ void RegisterArenaViews(engine::ComponentRegistry& views) {
   views.Add<ArenaStructureView>("ArenaStructureView");
   views.Add<OnlinePlayerProfileVisuals>("OnlinePlayerProfileVisuals");
   views.Add<GeneralLeaderboardRecord>("GeneralLeaderboardRecord");
-  views.Add<GeneralLeaderboardManager>("GeneralLeaderboardManager");
   views.Add<OnlineLeaderboardBubble>("OnlineLeaderboardBubble");
+  views.Add<ArenaSummaryPanel>("ArenaSummaryPanel");
+  views.Add<ArenaTabbedLeaderboardManager>("ArenaTabbedLeaderboardManager");
+  views.Add<PvPAreaVisuals>("PvPAreaVisuals");
 }
 
 void InstallArenaScene(Container& scene) { scene.Bind<ArenaSceneInitializer>().NonLazy(); }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/di/container.h"
+#include "core/time/timestamps.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/screen_reader.h"
 #include "engine/engine.h"
@@ -18,6 +19,7 @@
 #include "journeys/saved_game.h"
 #include "platform/cloud/transport/i_cloud_endpoint.h"
 #include "screens/arena/profile/i_online_player_profile_ui_controller.h"
+#include "screens/arena/selection/arena_selection.h"
 #include "screens/arena/selection/arena_selection_rules.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "server/functions/function_registry.h"
@@ -146,8 +148,8 @@ TEST_F(ArenaSelectionTest, ARefusalForWantOfALoginIsTriedAgainOnceForTheTap) {
   TakeErrors();
 }
 
-// The arena's bubble shows the player's place and opens the league's board, best first with what each place wins; a
-// row opens its player's profile.
+// The arena's bubble shows the player's place and opens the league's popup, on its quests while they run; its board
+// stands best first with what each place wins, and a row opens its player's profile.
 TEST_F(ArenaSelectionTest, TheBubbleOpensTheLeaguesBoardByPlaceAndARowOpensItsPlayer) {
   OpenTournaments();
   driver.Tap("goldenVale/button");
@@ -155,10 +157,13 @@ TEST_F(ArenaSelectionTest, TheBubbleOpensTheLeaguesBoardByPlaceAndARowOpensItsPl
   driver.Run(2);
   EXPECT_EQ(TextOf("bubble/rank"), "#5");
   driver.Tap("bubble");
+  driver.Wait("\"Tournament\"");
+  EXPECT_TRUE(driver.Sees("\"Capture 2 different places\"")) << "the league's quests first";
+  driver.Tap("onlineTab");
   driver.Wait("\"You\"");
   driver.Run(2);
   const auto nameAt = [&](const std::string& name) {
-    for (const engine::Sighting& row : Find("board/window/ScrollView/rows/GeneralLeaderboardRecord/Column/name")) {
+    for (const engine::Sighting& row : Find("board/ScrollView/rows/GeneralLeaderboardRecord/Column/name")) {
       if (row.object->Get<Text>()->GetText() == name) return std::optional(row.rect);
     }
     return std::optional<Rect>();
@@ -167,12 +172,41 @@ TEST_F(ArenaSelectionTest, TheBubbleOpensTheLeaguesBoardByPlaceAndARowOpensItsPl
   const auto me = nameAt(Me().Name());
   ASSERT_TRUE(best && me);
   EXPECT_GT(best->Center().y, me->Center().y) << "the best first, at the top";
-  EXPECT_EQ(TextOf("board/window/mine/Node/rank"), "5");
+  EXPECT_EQ(TextOf("board/mine/Node/rank"), "5");
   // The reader's rectangles stand y up; a tap counts from the top left.
   driver.TapAt(
       {best->Center().x, static_cast<float>(driver.GetEngine().GetViewport().PixelHeight()) - best->Center().y});
   driver.Wait("OnlinePlayerProfileScene/OnlinePlayerProfileVisuals/window/Row/name");
   EXPECT_EQ(TextOf("OnlinePlayerProfileScene/OnlinePlayerProfileVisuals/window/Row/name"), "Garrick of the Ridge");
+}
+
+// A round with more reward tiers than the popup has rows shows what fits and logs the rest, instead of reaching past
+// its rows.
+TEST_F(ArenaSelectionTest, RewardTiersBeyondTheViewsAreLoggedAndLeftOut) {
+  StartFromSave(ReadSavedGame("late_game.json"));
+  LoadScene("KingdomScene");
+  driver.Run(1);
+  auto membership = MakeRef<ArenaLeagueData>(ArenaTypes::GoldenVale);
+  membership->group = "0-0-1";
+  membership->user = "me";
+  membership->cycle = MakeRef<ArenaCycle>();
+  membership->cycle->id = "mines-9";
+  membership->cycle->endTime = ToTimestamp(DateTime::Now().AddHours(24));
+  for (int32_t place = 1; place <= 7; ++place) {
+    membership->cycle->rewardTiers.push_back(
+        {.ranks = std::to_string(place) + "-" + std::to_string(place), .rewards = {{RewardType::gold, 100, 0, 0}}});
+  }
+  const auto league = MakeRef<ArenaLeague>(membership, nullptr);
+  const auto& scene = *GetContainer().Resolve<engine::SceneManager>().Find("KingdomScene");
+  const Weak<ArenaRewardsView> rewards = scene.Root().GetInChildren<ArenaRewardsView>();
+  ASSERT_TRUE(rewards);
+  LogCapture log;
+  rewards->LoadWithArenaLeague(league);
+  EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr("2 reward tiers of mines have no view")));
+  int32_t shown = 0;
+  for (const auto& tier : rewards->Object().GetAllInChildren<ArenaRewardsTierView>())
+    shown += tier->Object().IsActiveSelf();
+  EXPECT_EQ(shown, 5);
 }
 
 // Another player's profile opens from anywhere through its controller, and fills in as the record arrives; the player's

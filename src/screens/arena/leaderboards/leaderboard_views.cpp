@@ -15,9 +15,12 @@
 #include "game/arena/leagues/i_leaderboard_ranker.h"
 #include "game/arena/leagues/leaderboard_record.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/progress/quests/quest_status.h"
+#include "game/progress/quests/side_quest.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/scenes/scene_messages.h"
 #include "screens/arena/profile/i_online_player_profile_ui_controller.h"
+#include "screens/arena/pvp_area/pvp_area.h"
 #include "screens/arena/scene/arena_scene.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/ui/timers/text_timer_visuals.h"
@@ -177,7 +180,7 @@ void OnlineLeaderboardBubble::Bind(Binder& b) {
   b("rankingText", rankingText);
   b("leagueImage", leagueImage);
   b("timer", timer);
-  b.Optional("leaderboardView", leaderboardView);
+  b.Optional("pvpArea", pvpArea);
   b("BubblePressed", &OnlineLeaderboardBubble::BubblePressed);
 }
 
@@ -215,12 +218,14 @@ void OnlineLeaderboardBubble::RefreshData() {
 }
 
 void OnlineLeaderboardBubble::BubblePressed() {
-  if (!league || !leaderboardView) {
+  if (!league || !pvpArea) {
     ErrorReportWrapper::Breadcrumb("OnlineLeaderboardBubble.BubblePressed: No league/quests to show");
     return;
   }
-  leaderboardView->LoadWithLeaderboard(league);
-  leaderboardView->Show();
+  const bool allClaimed = std::ranges::all_of(
+      league->personalQuests, [](const Ref<SideQuest>& quest) { return quest->Status() == QuestStatus::Claimed; });
+  pvpArea->LoadWithWithArenaLeague(league, allClaimed ? PvPAreaTabs::Online : PvPAreaTabs::Personal);
+  pvpArea->Show();
 }
 
 }  // namespace velmora

@@ -14,6 +14,7 @@ class ArenaManager;
 class GeneralArenaLeaderboard;
 class ILeaderboardRanker;
 class LeaderboardRecord;
+class PvPAreaVisuals;
 class RewardCell;
 class TextTimerVisuals;
 struct ArenaSceneMessage;
@@ -87,7 +88,7 @@ class OnlineLeaderboardBubble : public Component {
   Weak<Text> rankingText;
   Weak<Image> leagueImage;
   Weak<TextTimerVisuals> timer;
-  Weak<GeneralLeaderboardManager> leaderboardView;
+  Weak<PvPAreaVisuals> pvpArea;
   Ref<ArenaLeague> league;
   Ref<LeaderboardRecord> playerRecord;
   Inject<ArenaSceneMessage> intraSceneMessage;

@@ -22,6 +22,7 @@
 #include "game/session/i_save_game_service.h"
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "game/session/scenes/scene_messages.h"
+#include "screens/arena/pvp_area/pvp_area.h"
 #include "screens/arena/selection/arena_selection_rules.h"
 #include "screens/arena/selection/choose_hero_reward_dialog.h"
 #include "screens/rewards/reward_cell.h"
@@ -403,6 +404,7 @@ void ArenaSelectionManager::Bind(Binder& b) {
   b("arenaSelectionPanels", arenaSelectionPanels);
   b("rewardsView", rewardsView);
   b.Optional("chooseHeroRewardDialog", chooseHeroRewardDialog);
+  b.Optional("pvpArea", pvpArea);
 }
 
 void ArenaSelectionManager::OnCreated() {
@@ -504,12 +506,22 @@ void ArenaSelectionManager::BackgroundTapped() {
   ModalPopup::BackgroundTapped();
 }
 
-void ArenaSelectionManager::PanelInfoPressed(ArenaSelectionPanel& panel) {
-  if (rewardsView) rewardsView->LoadWithArenaLeague(panel.League());
+void ArenaSelectionManager::ShowPvPArea(ArenaSelectionPanel& panel, PvPAreaTabs tab) {
+  const Ref<ArenaLeague> league = panel.League();
+  Close();
+  // Without the league's popup in this scene, its rewards are shown here instead.
+  if (!pvpArea) {
+    if (rewardsView) rewardsView->LoadWithArenaLeague(league);
+    return;
+  }
+  pvpArea->LoadWithWithArenaLeague(league, tab);
+  pvpArea->Show();
 }
 
+void ArenaSelectionManager::PanelInfoPressed(ArenaSelectionPanel& panel) { ShowPvPArea(panel, PvPAreaTabs::Info); }
+
 void ArenaSelectionManager::PanelLeaderboardPressed(ArenaSelectionPanel& panel) {
-  if (rewardsView) rewardsView->LoadWithArenaLeague(panel.League());
+  ShowPvPArea(panel, PvPAreaTabs::Online);
 }
 
 }  // namespace velmora

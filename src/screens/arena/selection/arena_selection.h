@@ -15,6 +15,8 @@ namespace velmora {
 class ArenaLeague;
 class BackgroundsManager;
 class ChooseHeroRewardDialog;
+class PvPAreaVisuals;
+enum class PvPAreaTabs : int32_t;
 class IGameFlow;
 class ISaveGameService;
 class IGameProgressManager;
@@ -158,6 +160,7 @@ class ArenaSelectionManager : public ModalPopup {
  private:
   void Join(ArenaSelectionPanel& panel, bool mayRetry);
   void JoinRefused(ArenaSelectionPanel& panel, const std::string& error, bool mayRetry);
+  void ShowPvPArea(ArenaSelectionPanel& panel, PvPAreaTabs tab);
   void PanelInfoPressed(ArenaSelectionPanel& panel);
   void PanelLeaderboardPressed(ArenaSelectionPanel& panel);
   void TravelToLeague(const ArenaLeague& league);
@@ -168,6 +171,7 @@ class ArenaSelectionManager : public ModalPopup {
   std::vector<Weak<ArenaSelectionPanel>> arenaSelectionPanels;
   Weak<ArenaRewardsView> rewardsView;
   Weak<ChooseHeroRewardDialog> chooseHeroRewardDialog;
+  Weak<PvPAreaVisuals> pvpArea;
   Inject<IUnlockConditionsManager> unlockConditionsManager;
   Inject<IGameSceneManager> sceneManager;
   Inject<IGameFlow> gameFlow;

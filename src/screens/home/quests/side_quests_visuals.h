@@ -86,6 +86,8 @@ class SideQuestsVisuals : public ModalPopup {
   bool IsPartOfScreensStack() const override { return false; }
   void ReloadScreenData() override;
   void OnItemClick(SideQuestListItem& row);
+  // Only the quests of that subdivision, such as a league's round; empty for all.
+  void SetSubSidequestType(std::string subdivision) { subSidequestType = std::move(subdivision); }
 
  protected:
   void OnEnabled() override;

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/di/inject.h"
+#include "core/text/enum.h"
+#include "screens/arena/leaderboards/leaderboard_views.h"
+#include "screens/ui/stack/tabbed_modal_popup.h"
+
+namespace velmora {
+
+class ArenaLeague;
+class ArenaRewardsView;
+class ArenaRuleCell;
+class BackgroundsManager;
+class IFirebaseManager;
+class LeaderboardRecord;
+class SideQuestsVisuals;
+class TextTimerVisuals;
+struct BattleRule;
+
+// A league's background, the rules of its spots (or that it has none) and the time left of its round.
+class ArenaSummaryPanel : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void LoadWithArenaLeague(const Ref<ArenaLeague>& league);
+  void LoadRules();
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  Weak<BackgroundsManager> backgroundsManager;
+  Weak<SceneObject> rulesFrame;
+  Weak<Text> noRules;
+  std::vector<Weak<ArenaRuleCell>> ruleCells;
+  Weak<TextTimerVisuals> timer;
+  Ref<ArenaLeague> league;
+};
+
+// The board of a league as a tab of the league's popup.
+class ArenaTabbedLeaderboardManager : public GeneralLeaderboardManager {
+ public:
+  bool IsPartOfScreensStack() const override { return false; }
+};
+
+VELMORA_ENUM(PvPAreaTabs, Personal = 0, Online = 1, Info = 2);
+
+// A league's popup: the player's personal quests of its round, its board, and what its places win with its rules.
+class PvPAreaVisuals : public TabbedModalPopup {
+ public:
+  using Tabs = PvPAreaTabs;
+
+  void Bind(Binder& b) override;
+  void LoadWithWithArenaLeague(const Ref<ArenaLeague>& league, std::optional<Tabs> tabToShow);
+  void OnScreenStart() override;
+  void ReloadScreenData() override;
+
+ protected:
+  void OnDisabled() override;
+
+ private:
+  void Unsubscribe();
+
+  Weak<Text> title;
+  Weak<Image> icon;
+  Weak<ArenaSummaryPanel> summaryPanel;
+  Weak<ArenaRewardsView> arenaInfo;
+  Weak<SideQuestsVisuals> personalQuestsVisuals;
+  Weak<SceneObject> claimPersonalNotification;
+  Weak<GeneralLeaderboardManager> leaderboardManager;
+  Ref<ArenaLeague> league;
+  Ref<LeaderboardRecord> localRecord;
+  std::optional<Tabs> tabToShowOnStart;
+  Inject<IFirebaseManager> backend;
+};
+
+}  // namespace velmora
