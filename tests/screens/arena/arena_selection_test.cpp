@@ -131,6 +131,25 @@ TEST_F(ArenaSelectionTest, APanelJoinsItsLeagueAndTravelsToItsMapWhereTheBotsHol
   EXPECT_THAT(Me().VisitedArenas(), testing::Contains(ArenaTypes::GoldenVale));
 }
 
+// A league that rewards a hero's orbs asks for the hero once joined; the last card starts chosen, and the server's
+// answer is what the league keeps. The player travels later, from the panel.
+TEST_F(ArenaSelectionTest, JoiningALeagueWithAHeroRewardAsksForTheHeroAndKeepsTheOneTheServerTook) {
+  OpenTournaments();
+  driver.Drag("arenaSelection/window/scroll", {0, -300});
+  driver.Run(1);
+  driver.Tap("forest/button");
+  driver.Wait("\"Choose Hero\"", 30);
+  EXPECT_TRUE(driver.Sees("\"Choose\""));
+  const Ref<ArenaLeague> forest = GetContainer().Resolve<ArenaManager>().GetLeague(ArenaTypes::ForestArena);
+  EXPECT_EQ(forest->ChosenHeroReward(), 0);
+  driver.Tap("chooseHero/window/Node/done");
+  driver.Gone("\"Choose Hero\"");
+  driver.Run(2);
+  EXPECT_EQ(forest->ChosenHeroReward(), 60) << "the last of the options";
+  EXPECT_FALSE(driver.Sees("ArenaScene/arenaCanvas"));
+  EXPECT_EQ(forest->Status(), ArenaLeagueStatus::InProgress);
+}
+
 // A refusal that a new sign-in should cure signs in and tries once more, not for ever: one tap, two tries, two alerts.
 TEST_F(ArenaSelectionTest, ARefusalForWantOfALoginIsTriedAgainOnceForTheTap) {
   int32_t tries = 0;
