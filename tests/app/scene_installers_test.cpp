@@ -39,6 +39,9 @@ TEST_F(SceneInstallersTest, TheHomeSceneShowsTheLocalPlayerHealed) {
 // screens, the defeat popup among them.
 TEST_F(SceneInstallersTest, EveryHomeTypeSceneHandlesTheResultOfARun) {
   StartNewPlayer();
+  // The arena is loaded bare here, without the arena and the league that its selection always gives it first.
+  driver.Allow("Missing intra scene message for ArenaScene");
+  driver.Allow("Trying to get online tiles but league is invalid");
   for (const char* scene : {HOME_SCENE, KINGDOM_SCENE, GUILD_SCENE, ARENA_SCENE}) {
     SCOPED_TRACE(scene);
     LoadScene(scene);
