@@ -2,6 +2,7 @@
 
 #include "app/game_setup.h"
 #include "core/di/container.h"
+#include "engine/controls/toggle.h"
 #include "game/arena/dedovo/ded_ovo_progress_data.h"
 #include "game/arena/dedovo/i_ded_ovo_stats_service.h"
 #include "game/data/enums/character_world_status.h"
@@ -174,6 +175,33 @@ TEST_F(ArenaJourney, AnEndTheBackendDoesNotTakeChangesNothingAndSaysSo) {
   EXPECT_EQ(Gold(), gold);
   EXPECT_FALSE(driver.Sees("\"What a glorious victory, My Lord!\""));
   Script("tap \"OK\"\nrun 1\nwait BattleCardView/attack/BigActionButton\n");
+}
+
+// Offline, the arena closes its attack and its log and says so; back online, it comes back by itself.
+TEST_F(ArenaJourney, ALostConnectionLeavesOnlyTheDefenceUntilItComesBack) {
+  OpenArena();
+  Script(R"(
+offline
+wait "My lord, there's a connection error, please try again." 90
+gone "Ends in: *"
+)");
+  const auto tab = [&](const char* name) {
+    const auto arena = driver.GetContainer().Resolve<engine::SceneManager>().Find("DedOvoScene");
+    return arena->Root().Find(std::string("dedOvo/window/allToggles/") + name)->Get<engine::Toggle>();
+  };
+  EXPECT_FALSE(tab("attackTab")->IsInteractable());
+  EXPECT_FALSE(tab("logTab")->IsInteractable());
+  EXPECT_TRUE(tab("defenseTab")->IsOn());
+  TakePicture(driver, "arena_connection_lost");
+  Script(R"(
+tap "OK"
+gone "My lord, there's a connection error, please try again."
+wait "Team Power: 0"
+online
+wait "Ends in: *" 90
+tap "Attack"
+wait BattleCardView/attack/BigActionButton
+)");
 }
 
 }  // namespace
