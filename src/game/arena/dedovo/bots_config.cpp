@@ -1,0 +1,47 @@
+#include "game/arena/dedovo/bots_config.h"
+
+#include "core/json/archive.h"
+#include "game/battle/armies/auto_battle_system.h"
+#include "game/data/heroes/character_data.h"
+#include "game/maps/overworld/custom_enemy_definition.h"
+
+namespace velmora {
+
+void BotTierDefinition::Fields(Archive& a) {
+  a("scoreRange", scoreRange);
+  a("botsToGenerate", botsToGenerate);
+  a("partyProbabilities", partyProbabilities);
+}
+
+void BotsConfig::DedOvoCharacterDto::Fields(Archive& a) { a("extendedCharacter", extendedCharacter); }
+
+void BotsConfig::CharacterParty::Fields(Archive& a) {
+  a("power", power);
+  a("characters", characters);
+}
+
+void BotsConfig::DedOvoBotsDto::Fields(Archive& a) {
+  a("inputParties", inputParties);
+  a("inputScores", inputScores);
+}
+
+void BotsConfig::Fields(Archive& a) { a("botTierDefinitions", botTierDefinitions); }
+
+BotsConfig::DedOvoBotsDto BotsConfig::Generate() const {
+  DedOvoBotsDto bots;
+  for (const BotTierDefinition& definition : botTierDefinitions) {
+    for (int32_t i = 0; i < definition.botsToGenerate; ++i) {
+      const auto records = AutoBattleSystem::GenerateArmyCharacterData(
+          definition.partyProbabilities.GetRandomEnemyDefinition(), /*defaultSpawnInfo=*/nullptr);
+      CharacterParty& party = bots.inputParties.emplace_back();
+      for (const Ref<CharacterData>& record : records) party.characters.push_back({record});
+      party.power = AutoBattleSystem::CalcArmyStrength(records, {});
+      bots.inputScores.push_back(definition.scoreRange.Random());
+    }
+  }
+  return bots;
+}
+
+std::string BotsConfig::GenerateServerFormat() const { return ToJson(Generate(), JsonStyle::Pretty); }
+
+}  // namespace velmora
