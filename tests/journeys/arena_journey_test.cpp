@@ -85,9 +85,8 @@ run 2
   }
 
   // Presses the first card's attack and fights with the party on auto, reading every explanation on the way.
-  void AttackFirstCard() {
-    Script("tap BattleCardView/attack/BigActionButton\nwait \"FIGHT\"\nrun 1\ntap \"FIGHT\"\n");
-  }
+  void AttackFirstCard() { Script("tap BattleCardView/attack/BigActionButton\nwait \"FIGHT\"\nrun 1\n"); }
+  void Fight() { Script("tap \"FIGHT\"\n"); }
   void FightOnAuto() {
     ASSERT_TRUE(ReadingUntil("BattleScene/autoBattleButton", false, 30)) << driver.Look();
     ReadExplanation();
@@ -121,6 +120,10 @@ wait "Team Power: 126"
   const int64_t gold = Gold();
   Script("tap \"Attack\"\nrun 2\n");
   AttackFirstCard();
+  // The dialog before the battle shows what a win and a loss would bring.
+  EXPECT_TRUE(driver.Sees("dedOvoBattle/window/Column/dedOvoStakes/win"));
+  TakePicture(driver, "arena_pre_battle");
+  Fight();
   FightOnAuto();
   Script("wait \"What a glorious victory, My Lord!\" 30\nrun 3\n");
   TakePicture(driver, "arena_victory");
@@ -151,6 +154,7 @@ TEST_F(ArenaJourney, AStartThatTheBackendRefusesFightsNoBattleAndSaysSo) {
   driver.Allow("One of the loading progress tasks have failed.");
   const int64_t gold = Gold();
   AttackFirstCard();
+  Fight();
   Script("wait \"My lord, apologies, we're experiencing internal difficulties,*\" 30\n");
   EXPECT_FALSE(driver.Sees("BattleScene/hud"));
   EXPECT_FALSE(driver.GetContainer().Resolve<engine::SceneManager>().Find(BATTLE_SCENE));
@@ -167,6 +171,7 @@ TEST_F(ArenaJourney, AnEndTheBackendDoesNotTakeChangesNothingAndSaysSo) {
   backend.Rewrite("main-dedovo-battle-end", [](nlohmann::json& result) { result["data"]["success"] = false; });
   const int64_t gold = Gold();
   AttackFirstCard();
+  Fight();
   FightOnAuto();
   driver.Allow("Unable to end battle");
   Script("wait \"My lord, apologies, we're experiencing internal difficulties,*\" 30\n");

@@ -181,7 +181,6 @@ void RegisterDedOvoViews(engine::ComponentRegistry& views) {
   views.Add<BattleListView>("BattleListView");
   views.Add<BattleCardView>("BattleCardView");
   views.Add<HeroHolder>("HeroHolder");
-  views.Add<AttackStatsView>("AttackStatsView");
   views.Add<RefreshContainerView>("RefreshContainerView");
 }
 

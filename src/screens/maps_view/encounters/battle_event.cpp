@@ -41,6 +41,7 @@
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/services/audio/i_audio_manager.h"
 #include "game/session/i_game_flow.h"
+#include "screens/arena/dedovo/battle_cards.h"
 #include "screens/battle_view/waves/disappearing_title.h"
 #include "screens/battle_view/waves/player_wave_army_picker.h"
 #include "screens/heroes/card/i_character_card_ui_controller.h"
@@ -125,6 +126,7 @@ void BattleEvent::Bind(Binder& b) {
   b("hardBattleButtonColoring", hardBattleButtonColoring);
   b("skipReplayButton", skipReplayButton);
   b("prepareDedOvoButton", prepareDedOvoButton);
+  b.Optional("dedOvoStakes", dedOvoStakes);
   b("classDiagram", classDiagram);
   b("treasuryFullWarning", treasuryFullWarning);
   b.Optional("topPanelController", topPanelController);
@@ -161,6 +163,11 @@ void BattleEvent::PresentBattlePreview(Ref<BattleInfo> info, PlayerBattleChoiceE
   isSkipping = false;
   audioManager->PlayPreBattle();
   Show();
+  if (dedOvoStakes) {
+    const bool isArena = battleInfo->battleType == BattleType::DedOvo;
+    dedOvoStakes->Object().SetActive(isArena);
+    if (isArena) dedOvoStakes->Init(battleInfo->attackStats);
+  }
   if (!context)
     context = PlayerViewingContext::Create(battleInfo->tile ? battleInfo->tile->Location() : OverworldLocation::Zero,
                                            ContextHealthBehaviour::InheritParentContext, battleInfo->difficulty);

@@ -14,6 +14,7 @@
 namespace velmora {
 
 class Battle;
+class AttackStatsView;
 class BigActionButton;
 class DisappearingTitle;
 class HeroesCanvasContainer;
@@ -234,6 +235,7 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   Color hardBattleButtonColoring = Color::WHITE;
   Weak<Button> skipReplayButton;
   Weak<Button> prepareDedOvoButton;
+  Weak<AttackStatsView> dedOvoStakes;
   Weak<PresentableScreen> classDiagram;
   Weak<SceneObject> treasuryFullWarning;
   Weak<TopPanelController> topPanelController;

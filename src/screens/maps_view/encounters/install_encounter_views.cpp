@@ -2,6 +2,7 @@
 
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
+#include "screens/arena/dedovo/battle_cards.h"
 #include "screens/maps_view/encounters/announcement_banner.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/class_diagram.h"
@@ -21,6 +22,8 @@ namespace velmora {
 
 void RegisterEncounterViews(ComponentRegistry& views) {
   views.Add<BattleEvent>("BattleEvent");
+  // The points at stake of an attack in the attack-and-defence arena, which the dialog shows.
+  views.Add<AttackStatsView>("AttackStatsView");
   views.Add<ClassDiagram>("ClassDiagram");
   views.Add<MinesManager>("MinesManager");
   views.Add<UpgradeMineDialog>("UpgradeMineDialog");
