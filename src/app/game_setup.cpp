@@ -32,6 +32,7 @@
 #include "screens/guilds/guilds_ui_controller.h"
 #include "screens/heroes/altars/altars_ui_controller.h"
 #include "screens/home/settings/player_settings_cells.h"
+#include "screens/inbox/inbox_popup.h"
 #include "screens/maps_view/encounters/install_encounter_views.h"
 #include "screens/maps_view/explore/install_explore_views.h"
 #include "screens/navigation/install_navigation.h"
@@ -97,6 +98,7 @@ void InstallApplication(Container& container) {
   InstallAltarsProject(container);
   RegisterGuildViews(container);
   RegisterChatViews(container);
+  RegisterInboxViews(container);
 
   InstallGame(container, BuildPaths::ContentDir());
   if (mayUseDataFolder) InstallServer(container);

@@ -17,6 +17,7 @@
 #include "screens/get_more/install_get_more.h"
 #include "screens/guilds/guilds_ui_controller.h"
 #include "screens/heroes/altars/altars_ui_controller.h"
+#include "screens/inbox/inbox_popup.h"
 #include "screens/party/party_mgmt_ui_controller.h"
 #include "screens/shop/chest_shop/install_chest_shop.h"
 #include "screens/shop/shop/install_shop_screens.h"
@@ -76,6 +77,7 @@ void InstallCommonBindings(Container& container, engine::Scene& scene, std::stri
   InstallOnlinePlayerProfile(container);
   InstallChat(container);
   InstallDedOvo(container);
+  InstallInbox(container);
   InstallInfoTooltips(container);
   container.Bind<HealthReviveTimerHandler>().NonLazy();
   container.Bind<PlayerRevivePopupManager>().NonLazy();

@@ -7,6 +7,7 @@
 #include "core/text/format.h"
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/controls/text_input.h"
 #include "engine/controls/toggle.h"
 #include "game/arena/arena_manager.h"
@@ -70,6 +71,17 @@ Weak<CharacterAlertDialog> Error(Component& owner, Weak<CharacterAlertDialog>& h
   return Say(owner, held, text.empty() ? GuildTexts::GENERAL_ERROR : text, "OK");
 }
 
+bool MayJoin(Component& owner, Weak<CharacterAlertDialog>& held, const IGuildChangeIntervalChecker& interval,
+             const Player* player) {
+  if (const int64_t seconds = interval.SecondsUntilGuildJoinAllowed(); seconds > 0) {
+    Error(owner, held, GuildTexts::IntervalConditionNotMet(seconds, false));
+    return false;
+  }
+  if (player && player->AreGuildsUnlocked()) return true;
+  if (const auto screens = MapScreensManager::Instance()) screens->ShowGuildGuardPopup();
+  return false;
+}
+
 void NotInAnyGuild() {
   CharacterAlertDialog::LoadDialog(
       {.characterID = ADVISOR, .dialogText = GuildTexts::NOT_IN_ANY_GUILD, .okStringLeft = "OK"});
@@ -96,6 +108,7 @@ void GuildInfoForm::Bind(Binder& b) {
   b("ShiftTypeLeft", &GuildInfoForm::ShiftTypeLeft);
   b("PowerRight", &GuildInfoForm::PowerRight);
   b("PowerLeft", &GuildInfoForm::PowerLeft);
+  b("OnEditBannerPressed", &GuildInfoForm::EditBannerPressed);
 }
 
 void GuildInfoForm::OnCreated() {
@@ -174,6 +187,7 @@ void GuildCreate::Bind(Binder& b) {
 void GuildCreate::OnCreated() {
   createButton->SetLeftText(Format("{0:n0}", GuildTexts::GUILD_CREATION_COST));
   form->onSubmittableChanged.Add(this, [this](bool submittable) { createButton->SetIsInteractable(submittable); });
+  form->onEditBannerPressed.Add(this, &GuildCreate::OnEditBannerPressed);
 }
 
 void GuildCreate::OnEnabled() { form->DisplayDefaultValues(); }
@@ -226,9 +240,21 @@ void GuildCreate::OnGuildCreated() {
   analytics->ReportGenericEvent("CreateGuild", {}, GUILD_SINKS);
 }
 
+void GuildCreate::OnEditBannerPressed() {
+  const Weak<GuildEditBannerDialog> chooser = BannerChooserOf(*this);
+  if (!chooser) return;
+  chooser->InitAndDisplay(form->GuildData().banner, [form = form](const GuildBannerData& chosen) {
+    if (form) form->ChangeBanner(chosen);
+  });
+}
+
 bool GuildCreate::OnBackgroundTapped() {
   if (!Object().IsActive()) return false;
-  return GuildDialogHelper::TakeBackgroundTap(alert);
+  if (GuildDialogHelper::TakeBackgroundTap(alert)) return true;
+  const Weak<GuildEditBannerDialog> chooser = BannerChooserOf(*this);
+  if (!chooser || !chooser->IsActive()) return false;
+  chooser->Close();
+  return true;
 }
 
 // ---- The list of guilds ----
@@ -301,10 +327,25 @@ void GuildsList::Fail(const ErrorData& failure) {
 void GuildMembersProfile::Bind(Binder& b) {
   b("infoPanel", infoPanel);
   b("memberList", memberList);
+  b("editButton", editButton);
   b("OnLeaveClicked", &GuildMembersProfile::OnLeaveClicked);
+  b("OnEditClicked", &GuildMembersProfile::OnEditClicked);
 }
 
-void GuildMembersProfile::OnCreated() { memberList->onLoadCompleted.Add(this, &GuildMembersProfile::OnMembersLoaded); }
+void GuildMembersProfile::OnCreated() {
+  memberList->onLoadCompleted.Add(this, &GuildMembersProfile::OnMembersLoaded);
+  if (const auto edit = GetScene().Root().GetInChildren<GuildEdit>(Search::IncludeInactive)) {
+    edit->onGuildUpdated.Add(this, [this](const GuildItemData& guild) {
+      shownGuild.Copy(guild);
+      infoPanel->DisplayGuild(shownGuild, false);
+    });
+  }
+}
+
+void GuildMembersProfile::OnEditClicked() {
+  if (const auto edit = GetScene().Root().GetInChildren<GuildEdit>(Search::IncludeInactive))
+    edit->InitAndDisplay(shownGuild);
+}
 
 void GuildMembersProfile::OnEnabled() {
   const Ref<ArenaPlayer> local = LocalArenaPlayer(*arena);
@@ -312,6 +353,7 @@ void GuildMembersProfile::OnEnabled() {
     if (const auto guilds = GetScene().GetContainer().TryResolve<GuildsUIController>()) guilds->ShowJoinTab();
     return;
   }
+  editButton->SetActive(false);
   DisplayGuildAndLoadMembers(*local->guildItemData);
 }
 
@@ -321,8 +363,12 @@ void GuildMembersProfile::DisplayGuildAndLoadMembers(const GuildItemData& guild)
   memberList->StartRoutine(memberList->LoadMembers(shownGuild.guildId, true));
 }
 
+// Only the leader edits the guild.
 void GuildMembersProfile::OnMembersLoaded(const GuildExtendedData& detail) {
   infoPanel->OnGuildExtendedDataLoaded(detail);
+  const GuildExtendedData::Member* leader = detail.GetLeader();
+  const Ref<ArenaPlayer> local = LocalArenaPlayer(*arena);
+  editButton->SetActive(leader && local && leader->userId == local->userId);
 }
 
 void GuildMembersProfile::OnLeaveClicked() {
@@ -370,7 +416,11 @@ void GuildMembersProfile::Leave() {
 
 bool GuildMembersProfile::OnBackgroundTapped() {
   if (!Object().IsActive()) return false;
-  return GuildDialogHelper::TakeBackgroundTap(alert);
+  if (GuildDialogHelper::TakeBackgroundTap(alert)) return true;
+  const auto edit = GetScene().Root().GetInChildren<GuildEdit>(Search::IncludeInactive);
+  if (!edit || !edit->IsActive()) return false;
+  edit->BackgroundTapped();
+  return true;
 }
 
 // ---- The tabs ----
@@ -539,15 +589,7 @@ void GuildProfile::OnDisabled() {
 void GuildProfile::RefreshJoinButtonStatus() { joinButton->SetIsLoading(!gameFlow->AllowGuildInteractions()); }
 
 void GuildProfile::OnJoinClicked() {
-  if (const int64_t seconds = intervalChecker->SecondsUntilGuildJoinAllowed(); seconds > 0) {
-    GuildDialogHelper::Error(*this, alert, GuildTexts::IntervalConditionNotMet(seconds, false));
-    return;
-  }
-  const Ref<Player> player = localPlayerProvider->LocalPlayer();
-  if (!player || !player->AreGuildsUnlocked()) {
-    if (const auto screens = MapScreensManager::Instance()) screens->ShowGuildGuardPopup();
-    return;
-  }
+  if (!GuildDialogHelper::MayJoin(*this, alert, *intervalChecker, localPlayerProvider->LocalPlayer().Get())) return;
   gameFlow->SetAllowGuildInteractions(false);
   const auto joined = MakeRef<GuildItemData>();
   joined->Copy(shownGuild);
@@ -593,6 +635,214 @@ void GuildProfile::OnRequestInviteClicked() {
 
 void GuildProfile::BackgroundTapped() {
   if (GuildDialogHelper::TakeBackgroundTap(alert)) return;
+  ModalPopup::BackgroundTapped();
+}
+
+}  // namespace velmora
+
+namespace velmora {
+
+Weak<GuildEditBannerDialog> BannerChooserOf(const Component& owner) {
+  return owner.GetScene().Root().GetInChildren<GuildEditBannerDialog>(Search::IncludeInactive);
+}
+
+// ---- A player without a guild ----
+
+void NoGuildPanel::Bind(Binder& b) {
+  b("banner", banner);
+  b("inviteButton", inviteButton);
+  b("OnInviteClicked", &NoGuildPanel::OnInviteClicked);
+}
+
+// A banner of no colour at all.
+void NoGuildPanel::OnCreated() { banner->DisplayBanner({.shape = 0, .color = "00000000", .symbol = 0}); }
+
+void NoGuildPanel::Init(const std::string& player, bool showInvite) {
+  userId = player;
+  inviteButton->SetIsInteractable(true);
+  inviteButton->Object().SetActive(showInvite);
+}
+
+void NoGuildPanel::OnInviteClicked() {
+  inviteButton->SetIsLoading(true);
+  backend->InviteToGuild(userId,
+                         Guarded(this,
+                                 [this] {
+                                   inviteButton->SetIsLoading(false);
+                                   inviteButton->SetIsInteractable(false);
+                                   GuildDialogHelper::Say(*this, alert, GuildTexts::INVITED, "GREAT!");
+                                 }),
+                         Guarded(this, [this](const ErrorData&) {
+                           inviteButton->SetIsLoading(false);
+                           GuildDialogHelper::Error(*this, alert, "");
+                         }));
+}
+
+bool NoGuildPanel::OnBackgroundTapped() { return Object().IsActive() && GuildDialogHelper::TakeBackgroundTap(alert); }
+
+// ---- The banner chooser ----
+
+void ScrollSelectionItem::Bind(Binder& b) {
+  b("image", image);
+  b("toggle", toggle);
+}
+
+void ScrollSelectionItem::OnCreated() {
+  toggle->onValueChanged.Add(this, [this](bool isOn) {
+    if (isOn) onItemSelected(value);
+  });
+}
+
+void ScrollSelectionItem::Init(SpriteRef sprite, Color tint, Value itemValue, Weak<engine::ToggleGroup> group) {
+  image->SetSprite(std::move(sprite));
+  image->SetColor(tint);
+  value = std::move(itemValue);
+  toggle->SetGroup(std::move(group));
+}
+
+void ScrollSelectionItem::Select() { toggle->SetOn(true); }
+
+void ScrollSelection::Bind(Binder& b) {
+  b("content", content);
+  b("toggleGroup", toggleGroup);
+  b("title", title);
+  b("scroll", scroll);
+  b("itemTemplate", itemTemplate);
+}
+
+void ScrollSelection::AddItem(SpriteRef sprite, Color tint, const ScrollSelectionItem::Value& value) {
+  const Weak<ScrollSelectionItem> item = Instantiate<ScrollSelectionItem>(itemTemplate, content);
+  item->Init(std::move(sprite), tint, value, toggleGroup);
+  item->onItemSelected.Add(this, [this](const ScrollSelectionItem::Value& picked) { onSelectionChanged(picked); });
+  items.push_back(item);
+}
+
+void ScrollSelection::SetTitle(const std::string& text) { title->SetText(text); }
+
+void ScrollSelection::SelectIndex(size_t index, bool focus) {
+  if (index >= items.size()) return;
+  items[index]->Select();
+  if (focus) ScrollToItem(*items[index]);
+}
+
+// Centres the entry where the row allows.
+void ScrollSelection::ScrollToItem(const ScrollSelectionItem& item) {
+  const float viewport = scroll->Object().Size().x;
+  const float width = content->Size().x;
+  if (width <= viewport) return scroll->SetHorizontalPosition(0);
+  const float right = item.Object().LocalPosition().x + item.Object().Size().x / 2;
+  const float position = (right - item.Object().Size().x / 2 - viewport / 2) / (width - viewport);
+  scroll->SetHorizontalPosition(std::clamp(position, 0.0f, 1.0f));
+}
+
+void GuildEditBannerDialog::Bind(Binder& b) {
+  ModalPopup::Bind(b);
+  b("symbols", symbols);
+  b("colors", colors);
+  b("shapes", shapes);
+  b("preview", preview);
+  b("colorSprite", colorSprite);
+  b("emptySymbolSprite", emptySymbolSprite);
+  b("OnSaveClicked", &GuildEditBannerDialog::OnSaveClicked);
+}
+
+void GuildEditBannerDialog::OnCreated() {
+  ModalPopup::OnCreated();
+  const GuildBannerSprites& pieces = PrefabeStoreManager::Instance().guildBannerSprites;
+  for (const GuildBannerSprites::Symbol& symbol : pieces.symbols) {
+    symbols->AddItem(symbol.sprite ? symbol.sprite : emptySymbolSprite, symbol.value);
+  }
+  for (const Color& color : pieces.colors) colors->AddItem(colorSprite, color, BannerColorString(color));
+  for (const GuildBannerSprites::Shape& shape : pieces.shapes) shapes->AddItem(shape.outlineSprite, shape.value);
+  symbols->SetTitle("Symbol");
+  colors->SetTitle("Color");
+  shapes->SetTitle("Shape");
+  symbols->onSelectionChanged.Add(this, [this](const auto& value) { Changed(0, value); });
+  colors->onSelectionChanged.Add(this, [this](const auto& value) { Changed(1, value); });
+  shapes->onSelectionChanged.Add(this, [this](const auto& value) { Changed(2, value); });
+}
+
+void GuildEditBannerDialog::InitAndDisplay(const GuildBannerData& banner,
+                                           std::function<void(const GuildBannerData&)> saved) {
+  Show();
+  editing = false;
+  bannerData = banner;
+  onSave = std::move(saved);
+  const GuildBannerSprites& pieces = PrefabeStoreManager::Instance().guildBannerSprites;
+  const auto at = [](int index) { return static_cast<size_t>(std::max(index, 0)); };
+  symbols->SelectIndex(at(pieces.GetSymbolIndexByValue(banner.symbol, 0)), true);
+  colors->SelectIndex(
+      at(pieces.GetColorIndexByValue(GuildBannerSprites::GetColorFromGuildBannerColorString(banner.color), 0)), true);
+  shapes->SelectIndex(at(pieces.GetShapeIndexByValue(banner.shape, 0)), true);
+  bannerData = banner;
+  editing = true;
+  preview->DisplayBanner(bannerData);
+}
+
+void GuildEditBannerDialog::Changed(int picker, const ScrollSelectionItem::Value& value) {
+  if (!editing) return;
+  if (picker == 1) {
+    bannerData.color = std::get<std::string>(value);
+  } else {
+    (picker == 0 ? bannerData.symbol : bannerData.shape) = std::get<int32_t>(value);
+  }
+  preview->DisplayBanner(bannerData);
+}
+
+void GuildEditBannerDialog::OnSaveClicked() {
+  if (onSave) onSave(bannerData);
+  editing = false;
+  Close();
+}
+
+// ---- Editing ----
+
+void GuildEdit::Bind(Binder& b) {
+  ModalPopup::Bind(b);
+  b("saveButton", saveButton);
+  b("form", form);
+  b("OnSaveChangesPressed", &GuildEdit::OnSaveChangesPressed);
+}
+
+void GuildEdit::OnCreated() {
+  ModalPopup::OnCreated();
+  form->onSubmittableChanged.Add(this, [this](bool submittable) { saveButton->SetInteractable(submittable); });
+  form->onEditBannerPressed.Add(this, &GuildEdit::OnEditBannerPressed);
+}
+
+void GuildEdit::InitAndDisplay(const GuildItemData& guild) {
+  Show();
+  form->InitWithGuildData(guild);
+  saveButton->SetInteractable(form->IsSubmittable());
+}
+
+void GuildEdit::OnSaveChangesPressed() {
+  saveButton->SetInteractable(false);
+  const GuildItemData guild = form->GuildData();
+  backend->UpdateGuild(guild,
+                       Guarded(this,
+                               [this, guild] {
+                                 onGuildUpdated(guild);
+                                 Close();
+                               }),
+                       Guarded(this, [this](const ErrorData& error) {
+                         GuildDialogHelper::Error(*this, alert, GuildTexts::CreateEditError(error.code));
+                         saveButton->SetInteractable(true);
+                       }));
+}
+
+void GuildEdit::OnEditBannerPressed() {
+  const Weak<GuildEditBannerDialog> chooser = BannerChooserOf(*this);
+  if (!chooser) return;
+  chooser->InitAndDisplay(form->GuildData().banner, [form = form](const GuildBannerData& chosen) {
+    if (form) form->ChangeBanner(chosen);
+  });
+}
+
+void GuildEdit::BackgroundTapped() {
+  if (GuildDialogHelper::TakeBackgroundTap(alert)) return;
+  const Weak<GuildEditBannerDialog> chooser = BannerChooserOf(*this);
+  if (chooser && chooser->IsActive()) return chooser->Close();
   ModalPopup::BackgroundTapped();
 }
 

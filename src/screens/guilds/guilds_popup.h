@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <variant>
 #include <vector>
 
 #include "core/async/task.h"
@@ -21,12 +23,15 @@ class IGameSceneManager;
 class IGuildChangeIntervalChecker;
 class ILocalPlayerProvider;
 class ITimeProvider;
+class Player;
 struct ArenaMessage;
 struct ErrorData;
 
 namespace engine {
+class ScrollView;
 class TextInput;
 class Toggle;
+class ToggleGroup;
 }  // namespace engine
 
 // The guild's advisor says it; a dismissal forgets it as the screen's open alert, so that a back tap never reaches a
@@ -38,6 +43,9 @@ Weak<CharacterAlertDialog> Say(Component& owner, Weak<CharacterAlertDialog>& hel
                                const std::string& button);
 // The code's own text, or the general one.
 Weak<CharacterAlertDialog> Error(Component& owner, Weak<CharacterAlertDialog>& held, const std::string& text);
+// A player joins once in the interval, and only once guilds are open to them; otherwise they are told why.
+bool MayJoin(Component& owner, Weak<CharacterAlertDialog>& held, const IGuildChangeIntervalChecker& interval,
+             const Player* player);
 void NotInAnyGuild();
 // Hands a tap to an open alert; false when there is none.
 bool TakeBackgroundTap(Weak<CharacterAlertDialog>& held);
@@ -57,10 +65,13 @@ class GuildInfoForm : public Component {
   void ShiftTypeLeft() { ShiftGuildTypeField(-1); }
   void PowerRight() { ShiftPower(1); }
   void PowerLeft() { ShiftPower(-1); }
+  void EditBannerPressed() { onEditBannerPressed(); }
   const GuildItemData& GuildData() const { return form.Guild(); }
   bool IsSubmittable() const { return form.IsSubmittable(); }
 
   Event<bool> onSubmittableChanged;
+  // A tap on the banner; the screen that holds the form opens the chooser.
+  Event<> onEditBannerPressed;
 
  protected:
   void OnCreated() override;
@@ -83,6 +94,7 @@ class GuildCreate : public Component {
  public:
   void Bind(Binder& b) override;
   void OnCreateGuildPressed();
+  void OnEditBannerPressed();
   bool OnBackgroundTapped();
   Weak<GuildInfoForm> Form() const { return form; }
 
@@ -136,6 +148,7 @@ class GuildMembersProfile : public Component {
   void Bind(Binder& b) override;
   void DisplayGuildAndLoadMembers(const GuildItemData& guild);
   void OnLeaveClicked();
+  void OnEditClicked();
   bool OnBackgroundTapped();
   const GuildItemData& ShownGuild() const { return shownGuild; }
 
@@ -149,6 +162,7 @@ class GuildMembersProfile : public Component {
 
   Weak<GuildDetailedInfoPanel> infoPanel;
   Weak<GuildMemberList> memberList;
+  Weak<SceneObject> editButton;
   GuildItemData shownGuild;
   Weak<CharacterAlertDialog> alert;
   Inject<ArenaManager> arena;
@@ -245,5 +259,115 @@ class GuildProfile : public ModalPopup {
   Inject<ITimeProvider> timeProvider;
   Inject<IAnalyticsManager> analytics;
 };
+
+// One entry of a picker: its picture and the value it stands for.
+class ScrollSelectionItem : public Component {
+ public:
+  using Value = std::variant<int32_t, std::string>;
+
+  void Bind(Binder& b) override;
+  void Init(SpriteRef sprite, Color tint, Value value, Weak<engine::ToggleGroup> group);
+  void Select();
+  const Value& ItemValue() const { return value; }
+
+  Event<const Value&> onItemSelected;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  Weak<Image> image;
+  Weak<engine::Toggle> toggle;
+  Value value;
+};
+
+// A row of entries to pick one of, which scrolls to keep the one picked in view.
+class ScrollSelection : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void AddItem(SpriteRef sprite, const ScrollSelectionItem::Value& value) {
+    AddItem(std::move(sprite), Color::WHITE, value);
+  }
+  void AddItem(SpriteRef sprite, Color tint, const ScrollSelectionItem::Value& value);
+  void SetTitle(const std::string& text);
+  void SelectIndex(size_t index, bool focus);
+  void ScrollToItem(const ScrollSelectionItem& item);
+  const std::vector<Weak<ScrollSelectionItem>>& Items() const { return items; }
+
+  Event<const ScrollSelectionItem::Value&> onSelectionChanged;
+
+ private:
+  Weak<SceneObject> content;
+  Weak<engine::ToggleGroup> toggleGroup;
+  Weak<Text> title;
+  Weak<engine::ScrollView> scroll;
+  TemplateRef itemTemplate;
+  std::vector<Weak<ScrollSelectionItem>> items;
+};
+
+// Chooses a banner's symbol, colour and shape, with the banner drawn as it would be. Nothing is kept until it is saved.
+class GuildEditBannerDialog : public ModalPopup {
+ public:
+  void Bind(Binder& b) override;
+  void InitAndDisplay(const GuildBannerData& banner, std::function<void(const GuildBannerData&)> onSave);
+  void OnSaveClicked();
+  const GuildBannerData& Banner() const { return bannerData; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Changed(int picker, const ScrollSelectionItem::Value& value);
+
+  Weak<ScrollSelection> symbols, colors, shapes;
+  Weak<GuildBanner> preview;
+  SpriteRef colorSprite, emptySymbolSprite;
+  GuildBannerData bannerData;
+  bool editing = false;
+  std::function<void(const GuildBannerData&)> onSave;
+};
+
+// The leader's changes to the guild: its name, description, join type, required power and banner.
+class GuildEdit : public ModalPopup {
+ public:
+  void Bind(Binder& b) override;
+  void InitAndDisplay(const GuildItemData& guild);
+  void OnSaveChangesPressed();
+  void OnEditBannerPressed();
+  void BackgroundTapped() override;
+
+  Event<const GuildItemData&> onGuildUpdated;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  Weak<Button> saveButton;
+  Weak<GuildInfoForm> form;
+  Weak<CharacterAlertDialog> alert;
+  Inject<IFirebaseManager> backend;
+};
+
+// Shown in the profile of a player without a guild: an empty banner, and for a guild's leader the invitation.
+class NoGuildPanel : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void Init(const std::string& userId, bool showInvite);
+  void OnInviteClicked();
+  bool OnBackgroundTapped();
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  Weak<GuildBanner> banner;
+  Weak<BigActionButton> inviteButton;
+  std::string userId;
+  Weak<CharacterAlertDialog> alert;
+  Inject<IFirebaseManager> backend;
+};
+
+// The banner chooser of the guilds' scene.
+Weak<GuildEditBannerDialog> BannerChooserOf(const Component& owner);
 
 }  // namespace velmora

@@ -56,6 +56,11 @@ void RegisterGuildViews(Container& container) {
   views.Add<GuildTabs>("GuildTabs");
   views.Add<Guilds>("Guilds");
   views.Add<GuildProfile>("GuildProfile");
+  views.Add<ScrollSelectionItem>("ScrollSelectionItem");
+  views.Add<ScrollSelection>("ScrollSelection");
+  views.Add<GuildEditBannerDialog>("GuildEditBannerDialog");
+  views.Add<GuildEdit>("GuildEdit");
+  views.Add<NoGuildPanel>("NoGuildPanel");
 }
 
 }  // namespace velmora

@@ -14,7 +14,6 @@ class NotOpenYet : public Tracked,
                    public ISeasonOverviewController,
                    public IRavezezoUIController,
                    public ILiveEventsUIController,
-                   public IInboxUIController,
                    public ITutorialStepsUIController {
  public:
   static constexpr char TEXT[] = "My lord, that part of the realm is not open to us yet.";

@@ -8,56 +8,34 @@
 #include "game/backend/gateway/error_data.h"
 #include "game/backend/i_firebase_manager.h"
 #include "game/social/guilds/guild_item_data.h"
-#include "journeys/saved_game.h"
 #include "platform/preferences.h"
 #include "screens/chat/chat_popup.h"
-#include "server/wire_test.h"
+#include "screens/guilds/social_screen_test.h"
 #include "support/pictures.h"
-#include "support/screen_test.h"
 
 namespace velmora {
 namespace {
 
-struct WindowSize {
-  int width;
-  int height;
-};
-
-class ChatTest : public ScreenTest, public testing::WithParamInterface<WindowSize> {
+class ChatTest : public SocialScreenTest {
  protected:
-  ChatTest() : ScreenTest(HourAfterSaving(ReadSavedGame("late_game.json")), GetParam().width, GetParam().height) {}
+  ChatTest() : SocialScreenTest("chat") {}
 
   void Open() {
-    StartFromSave(ReadSavedGame("late_game.json"));
-    LoadScene("HomeScene");
-    driver.Run(1);
-    if (driver.Sees("\"A New Season\"")) {
-      driver.Tap("closeButton");
-      driver.Gone("\"A New Season\"");
-    }
+    Begin();
     Home().Resolve<ChatUIController>().Show();
     driver.Wait("\"Chat\"");
     driver.Run(1);
   }
-  Container& Home() const { return GetContainer().Resolve<engine::SceneManager>().Find("HomeScene")->GetContainer(); }
-  server::Peer& Stranger() {
-    if (!stranger) {
-      stranger =
-          std::make_unique<server::Peer>(dynamic_cast<server::GameServer&>(GetContainer().Resolve<ICloudEndpoint>()));
-      stranger->SaveRecord("Hawkeye");
-    }
-    return *stranger;
+  server::Peer& Hawkeye() {
+    if (!named) Stranger().SaveRecord("Hawkeye");
+    named = true;
+    return Stranger();
   }
   ChatVisualsManager& Chat() const {
-    return *GetContainer()
-                .Resolve<engine::SceneManager>()
-                .Find("ChatScene")
-                ->Root()
-                .GetInChildren<ChatVisualsManager>(Search::IncludeInactive);
+    return *SceneRoot("ChatScene").GetInChildren<ChatVisualsManager>(Search::IncludeInactive);
   }
-  std::string Name(const std::string& what) const { return "chat_" + what + "_" + std::to_string(GetParam().width); }
 
-  std::unique_ptr<server::Peer> stranger;
+  bool named = false;
 };
 
 // The rules come first; then a line written reaches the game-wide channel, another player's line arrives by itself,
@@ -76,14 +54,14 @@ TEST_P(ChatTest, LinesComeAndGoInTheGameWideChannelAndTheGuildHasItsOwn) {
   driver.Tap("send");
   driver.Wait("\"Hello, realm!\"");
   driver.Run(1);
-  const Json lines = Stranger().Read("chats/global/global-1");
+  const Json lines = Hawkeye().Read("chats/global/global-1");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines.begin()->at("text"), "Hello, realm!");
   // The echo of the player's own line is not shown twice, and the line has the key the server gave it.
   ASSERT_EQ(Chat().CurrentChannel()->messages.size(), 1u);
   EXPECT_EQ(Chat().CurrentChannel()->messages[0]->key, lines.begin().key());
   EXPECT_TRUE(
-      Stranger()
+      Hawkeye()
           .Call("chats-addChatMessage",
                 {{"channel", "global"}, {"group", "global-1"}, {"text", "5 < 7, and [b]bold[/b] is just words <3"}})
           .contains("path"));
@@ -115,8 +93,7 @@ TEST_P(ChatTest, LinesComeAndGoInTheGameWideChannelAndTheGuildHasItsOwn) {
   TakePicture(driver, Name("guild"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ChatTest, testing::Values(WindowSize{750, 1334}, WindowSize{720, 1600}),
-                         [](const auto& info) { return std::to_string(info.param.width); });
+VELMORA_AT_BOTH_WINDOW_SIZES(ChatTest);
 
 }  // namespace
 }  // namespace velmora

@@ -10,55 +10,25 @@
 #include "game/player/player.h"
 #include "game/save/player_data.h"
 #include "game/social/guilds/guild_item_data.h"
-#include "journeys/saved_game.h"
 #include "screens/guilds/guilds_ui_controller.h"
-#include "server/wire_test.h"
+#include "screens/guilds/social_screen_test.h"
 #include "support/pictures.h"
-#include "support/screen_test.h"
 
 namespace velmora {
 namespace {
 
-struct WindowSize {
-  int width;
-  int height;
-};
-
-class GuildsTest : public ScreenTest, public testing::WithParamInterface<WindowSize> {
+class GuildsTest : public SocialScreenTest {
  protected:
-  GuildsTest() : ScreenTest(HourAfterSaving(ReadSavedGame("late_game.json")), GetParam().width, GetParam().height) {}
+  GuildsTest() : SocialScreenTest("guilds") {}
 
   void Open() {
-    StartFromSave(ReadSavedGame("late_game.json"));
-    LoadScene("HomeScene");
-    driver.Run(1);
-    // The season's announcement comes first to a player back after an hour.
-    if (driver.Sees("\"A New Season\"")) {
-      driver.Tap("closeButton");
-      driver.Gone("\"A New Season\"");
-    }
+    Begin();
     Controller().Show();
     driver.Wait("\"Guilds\"");
     driver.Run(1);
   }
-  GuildsUIController& Controller() const {
-    return GetContainer()
-        .Resolve<engine::SceneManager>()
-        .Find("HomeScene")
-        ->GetContainer()
-        .Resolve<GuildsUIController>();
-  }
+  GuildsUIController& Controller() const { return Home().Resolve<GuildsUIController>(); }
   Ref<ArenaPlayer> LocalOnline() const { return GetContainer().Resolve<ArenaManager>().LocalArenaPlayer(); }
-  // Another player of the same server, who speaks to it by hand.
-  server::Peer& Stranger() {
-    if (!stranger)
-      stranger =
-          std::make_unique<server::Peer>(dynamic_cast<server::GameServer&>(GetContainer().Resolve<ICloudEndpoint>()));
-    return *stranger;
-  }
-  std::string Name(const std::string& what) const { return "guilds_" + what + "_" + std::to_string(GetParam().width); }
-
-  std::unique_ptr<server::Peer> stranger;
 };
 
 // Alone on the game's own server, a player founds a guild from the create tab for its price in gold, sees it in the
@@ -122,8 +92,6 @@ TEST_P(GuildsTest, APlayerFindsAnOpenGuildByNameAndJoinsItFromItsProfile) {
                                                          {"bannerShape", 1}});
   ASSERT_TRUE(founded.contains("guildId")) << founded;
   driver.Tap("joinToggle");
-  driver.Run(2);
-  TakePicture(driver, Name("list"));
   driver.Wait("\"Vale Hawks\"");
   TakePicture(driver, Name("list"));
   driver.Tap("join/search");
@@ -153,8 +121,82 @@ TEST_P(GuildsTest, APlayerFindsAnOpenGuildByNameAndJoinsItFromItsProfile) {
   EXPECT_EQ(Stranger().Read("guilds/base/" + founded["guildId"].get<std::string>() + "/memberCount"), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, GuildsTest, testing::Values(WindowSize{750, 1334}, WindowSize{720, 1600}),
-                         [](const auto& info) { return std::to_string(info.param.width); });
+// A banner chosen for a new guild is the form's only once saved, and the leader edits the guild afterwards.
+TEST_P(GuildsTest, TheLeaderChoosesABannerAndEditsTheGuild) {
+  Open();
+  Me().AddGold(static_cast<int32_t>(30000 - Me().Gold()));
+  auto& scene = GetContainer().Resolve<engine::SceneManager>().Find("GuildsScene")->Root();
+  const auto form = scene.GetInChildren<GuildCreate>(Search::IncludeInactive)->Form();
+  const GuildBannerData drawn = form->GuildData().banner;
+  const auto pick = [&](const char* picker, size_t index) {
+    scene.Find(std::string("bannerChooser/") + picker)->Get<ScrollSelection>()->SelectIndex(index, true);
+  };
+  driver.Tap("create/form/bannerButton");
+  driver.Wait("\"Symbol\"");
+  pick("shapes", drawn.shape == 3 ? 2 : 3);
+  driver.Back();
+  driver.Gone("\"Symbol\"");
+  EXPECT_EQ(form->GuildData().banner, drawn);
+
+  driver.Tap("create/form/bannerButton");
+  driver.Wait("\"Symbol\"");
+  const GuildBannerData chosen{
+      .shape = drawn.shape == 3 ? 2 : 3, .color = "7D4FD1FF", .symbol = drawn.symbol == 7 ? 6 : 7};
+  pick("shapes", static_cast<size_t>(chosen.shape));
+  pick("colors", 4);
+  pick("symbols", static_cast<size_t>(chosen.symbol));
+  driver.Run(1);
+  TakePicture(driver, Name("banner"));
+  driver.Tap("\"Save\"");
+  driver.Gone("\"Symbol\"");
+  EXPECT_EQ(form->GuildData().banner, chosen);
+
+  driver.Tap("create/form/name");
+  driver.Type("Wolves");
+  driver.Tap("createButton");
+  driver.Wait("\"GREAT!\"");
+  driver.Tap("\"GREAT!\"");
+  driver.Wait("\"Edit\"");
+  const Ref<GuildItemData> mine = LocalOnline()->guildItemData;
+  ASSERT_TRUE(mine);
+  EXPECT_EQ(mine->banner, chosen);
+  driver.Tap("\"Edit\"");
+  driver.Wait("\"Edit Guild\"");
+  driver.Tap("guildEdit/form/name");
+  driver.Type("\b\b\b\b\b\bGrey Wolves");
+  driver.Run(1);
+  TakePicture(driver, Name("edit"));
+  driver.Tap("guildEdit/save");
+  driver.Gone("\"Edit Guild\"");
+  driver.Wait("\"Grey Wolves\"");
+  const std::string guildId = LocalOnline()->GuildId();
+  server::Peer reader(dynamic_cast<server::GameServer&>(GetContainer().Resolve<ICloudEndpoint>()));
+  EXPECT_EQ(reader.Read("guilds/base/" + guildId + "/displayName"), "Grey Wolves");
+}
+
+// In the profile of a player without a guild, a leader invites them, and the invitation lies in their inbox.
+TEST_P(GuildsTest, ALeaderInvitesAPlayerWithoutAGuildFromTheirProfile) {
+  Open();
+  Me().AddGold(static_cast<int32_t>(30000 - Me().Gold()));
+  driver.Tap("create/form/name");
+  driver.Type("Wolves");
+  driver.Tap("createButton");
+  driver.Wait("\"GREAT!\"");
+  driver.Tap("\"GREAT!\"");
+  driver.Wait("\"Leader\"");
+  driver.Back();
+  Stranger().SaveRecord("Hawkeye");
+  const Weak<SceneObject> shown = driver.Show("guilds/no_guild_panel");
+  ASSERT_TRUE(shown);
+  shown->GetInChildren<NoGuildPanel>()->Init(Stranger().id, LocalOnline()->IsGuildLeader());
+  driver.Tap("\"Invite\"");
+  driver.Wait("\"Guild invitation sent!\"");
+  const Json inbox = Stranger().Read("messages/" + Stranger().id);
+  ASSERT_EQ(inbox.size(), 1u);
+  EXPECT_EQ(inbox.begin()->at("displayName"), "Wolves");
+}
+
+VELMORA_AT_BOTH_WINDOW_SIZES(GuildsTest);
 
 }  // namespace
 }  // namespace velmora

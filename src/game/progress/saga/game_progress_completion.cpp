@@ -18,6 +18,7 @@
 #include "game/progress/progress_signals.h"
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/saga/i_saga_progress_manager.h"
+#include "game/progress/saga/special_rewards.h"
 #include "game/progress/story/stage_progress.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/i_local_player_provider.h"
@@ -32,7 +33,7 @@ bool AddToReserves(Player& player, const Ref<Character>& hero) {
 }
 
 // Structures and characters are not collected like other rewards: visiting them is what counts.
-void SaveSpecialRewardIfNeeded(Player& player, const PlayerReward& reward, const OverworldLocation& location) {
+void SaveSpecialReward(Player& player, const PlayerReward& reward, const OverworldLocation& location) {
   if (reward.rewardType == RewardType::structure) {
     player.AddVisitedLocation(location, reward.StructureRewardType());
     if (GameConsts::Tiles::IsStructureTavern(reward.StructureRewardType())) {
@@ -50,7 +51,7 @@ void SaveVisitedLocationsAndNpcs(Player& player, const StageData& stage, const P
       const bool wasVisited =
           std::ranges::count(run.rewardCollection, spawn->location, &RewardCollectionData::location);
       if (wasVisited && spawn->fixedReward && spawn->fixedReward->playerReward) {
-        SaveSpecialRewardIfNeeded(player, *spawn->fixedReward->playerReward, spawn->location);
+        SaveSpecialReward(player, *spawn->fixedReward->playerReward, spawn->location);
       }
     }
   }
@@ -105,6 +106,10 @@ void ApplyExploreOutcome(Player& player, const PlayerExploreProgress& run) {
 }
 
 }  // namespace
+
+void SaveSpecialRewardIfNeeded(Player& player, const PlayerReward& reward, const OverworldLocation& location) {
+  SaveSpecialReward(player, reward, location);
+}
 
 Ref<StageData> GameProgressManager::PrepareStageData(const StageData& stageData,
                                                      IRewardDataContainer& rewardDataContainer,

@@ -25,6 +25,7 @@
 #include "screens/get_more/get_more_generic_view.h"
 #include "screens/get_more/get_more_view_models.h"
 #include "screens/guilds/guilds_ui_controller.h"
+#include "screens/inbox/inbox_popup.h"
 #include "screens/kingdom/castle_screens.h"
 #include "screens/kingdom/play_modes/play_modes_view.h"
 #include "screens/maps_view/encounters/get_more_energy_popup.h"
@@ -322,6 +323,14 @@ void MapScreensManager::ShowGuilds() {
     }
   }
   ShowScreen(unlocked && guildsScreen ? guildsScreen : guildGuardPopup, true);
+}
+
+// The inbox lives in a scene of its own, which its controller loads when first asked for.
+void MapScreensManager::ShowInbox() {
+  const auto inbox = inboxScreen ? nullptr : Object().GetScene().GetContainer().TryResolve<InboxUIController>();
+  if (!inbox) return ShowScreen(inboxScreen, true);
+  HidePopups();
+  inbox->Show();
 }
 
 // The chat lives in a scene of its own, which its controller loads when first asked for.

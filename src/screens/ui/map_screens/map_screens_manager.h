@@ -106,7 +106,7 @@ class MapScreensManager : public ScreensManager,
   void HideCharacterCard();
   void ShowTreasury() override { ShowScreen(treasuryScreen, true); }
   void ShowForge() override { ShowScreen(forgeScreen, true); }
-  void ShowInbox() { ShowScreen(inboxScreen, true); }
+  void ShowInbox();
   void ShowGuildGuardPopup() { ShowScreen(guildGuardPopup, true); }
   void ShowCastleScreen() override;
   void HideCastleScreen();

@@ -1,0 +1,583 @@
+#include "screens/inbox/inbox_popup.h"
+
+#include <algorithm>
+
+#include "core/json/archive.h"
+#include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
+#include "core/text/number_text.h"
+#include "core/time/time_provider.h"
+#include "core/time/timestamps.h"
+#include "engine/assets/assets.h"
+#include "engine/templates/component_registry.h"
+#include "game/arena/arena_manager.h"
+#include "game/arena/arena_match.h"
+#include "game/arena/arena_message.h"
+#include "game/arena/arena_player.h"
+#include "game/backend/gateway/error_data.h"
+#include "game/backend/i_firebase_manager.h"
+#include "game/battle/battle_info.h"
+#include "game/guilds/guild_change_interval_checker.h"
+#include "game/guilds/guild_texts.h"
+#include "game/heroes/character.h"
+#include "game/maps/overworld/overworld_location.h"
+#include "game/player/economy/gold_system.h"
+#include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/progress/quests/player_side_quest_manager.h"
+#include "game/progress/saga/special_rewards.h"
+#include "game/rewards/presentation/i_victory_animation_manager.h"
+#include "game/save/player_data.h"
+#include "game/services/analytics/i_analytics_manager.h"
+#include "game/session/i_game_flow.h"
+#include "game/session/i_local_player_provider.h"
+#include "game/session/scenes/i_game_scene_manager.h"
+#include "game/session/scenes/scene_messages.h"
+#include "game/social/guilds/guild_item_data.h"
+#include "game/social/guilds/guilds_manager.h"
+#include "game/social/inbox/inbox_rules.h"
+#include "game/social/inbox/player_messages_manager.h"
+#include "platform/cloud/cloud_web.h"
+#include "screens/guilds/guilds_popup.h"
+#include "screens/guilds/guilds_ui_controller.h"
+#include "screens/rewards/reward_cell.h"
+#include "screens/ui/buttons/action_buttons.h"
+#include "screens/ui/dialogs/character_alert_dialog.h"
+#include "screens/ui/dialogs/quick_alert_dialog.h"
+#include "screens/ui/guilds/guild_banner.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
+
+namespace velmora {
+namespace {
+
+constexpr Color WARNING_COLOR{1, 0, 0, 1};
+constexpr float CLAIMED_ALPHA = 0.65f;
+constexpr AnalyticsSinks GUILD_SINKS{.backend = true, .product = true, .attribution = false};
+
+PlayerMessagesManager* InboxOf(ILocalPlayerProvider& players) {
+  const Ref<Player> player = players.LocalPlayer();
+  return player ? &player->MessagesManager() : nullptr;
+}
+
+IVictoryAnimationManager* Presentation(IVictoryAnimationManagerProvider& provider) {
+  const auto found = provider.Get();
+  return found.IsOk() ? found.Value() : nullptr;
+}
+
+}  // namespace
+
+// ---- A cell ----
+
+void InboxCell::Bind(Binder& b) {
+  b("buttonText", buttonText);
+  b("content", content);
+  b("icon", icon);
+  b("iconFrame", iconFrame);
+  b("didCollect", didCollect);
+  b("viewButton", viewButton);
+  b("deleteButton", deleteButton);
+  b("loadingSpinner", loadingSpinner);
+  b("guildBanner", guildBanner);
+}
+
+void InboxCell::OnCreated() {
+  viewButton->onClick.Add(this, [this] { onViewPressed(*this); });
+  viewButton->onDisabledClick.Add(this, &InboxCell::DisabledViewPressed);
+  deleteButton->onClick.Add(this, [this] { onDeletePressed(message); });
+}
+
+void InboxCell::Init(const Player& player, const Ref<ArenaMessage>& shown) {
+  message = shown;
+  ToggleLoading(false);
+  const bool isInvite = message->type == ArenaMessageType::GuildInvite;
+  guildBanner->Object().SetActive(isInvite);
+  iconFrame->SetActive(!isInvite);
+  if (isInvite) {
+    guildBanner->DisplayBanner(message->banner);
+  } else {
+    icon->SetSprite(message->Icon());
+  }
+  content->SetText(message->FormattedDisplayText(true, &player));
+  PlayerMessagesManager& inbox = const_cast<Player&>(player).MessagesManager();
+  const bool claimed = inbox.DidClaimMessage(*message);
+  deleteButton->Object().SetActive(claimed);
+  didCollect->SetActive(claimed);
+  Object().SetAlpha(claimed ? CLAIMED_ALPHA : 1);
+  buttonText->SetText(InboxRules::ButtonText(*message, claimed));
+  buttonText->SetColor(inbox.ShouldWarnMessageBeDeletedSoon(*message) ? WARNING_COLOR : Color::WHITE);
+  viewButton->SetInteractable(!(message->type == ArenaMessageType::Match && !message->match));
+}
+
+void InboxCell::ToggleLoading(bool showLoading) {
+  buttonText->Object().SetActive(!showLoading);
+  loadingSpinner->SetActive(showLoading);
+  viewButton->SetInteractable(!showLoading);
+}
+
+void InboxCell::DisabledViewPressed() {
+  QuickAlertDialog::LoadQuickAlert(loadingSpinner->IsActive() ? "Loading..." : "Already seen", Color::WHITE,
+                                   Weak<SceneObject>(&viewButton->Object()));
+}
+
+// ---- An announcement in full ----
+
+void InboxDetailedMessage::Bind(Binder& b) {
+  ModalPopup::Bind(b);
+  b("heading", title);
+  b("textDescription", textDescription);
+  b("buttonLabel", buttonLabel);
+  b("claimButton", claimButton);
+  b("rewardCells", rewardCells);
+  b("ClaimPressed", &InboxDetailedMessage::ClaimPressed);
+}
+
+void InboxDetailedMessage::LoadWithMessage(const Ref<ArenaMessage>& shown) {
+  Show();
+  message = shown;
+  const Ref<Player> player = localPlayerProvider->LocalPlayer();
+  title->SetText(message->FormattedDisplayText(true, player.Get()));
+  textDescription->SetText("Loading...");
+  StartRoutine(LoadContent(message, ++loadNumber));
+  LoadRewards();
+}
+
+Task<> InboxDetailedMessage::LoadContent(Ref<ArenaMessage> shown, int64_t load) {
+  std::optional<std::string> text;
+  if (InboxRules::IsOnline(*shown)) {
+    try {
+      text = co_await web->Get(shown->infoPath);
+    } catch (const std::exception&) {
+      text.reset();
+    }
+  } else {
+    text = GetAssets().ReadText(shown->infoPath);
+  }
+  if (load != loadNumber) co_return;
+  if (!text && InboxRules::IsOnline(*shown)) VortisanLogger::LogWarning("Could not load message text");
+  textDescription->SetText(InboxRules::ShownText(*shown, text));
+}
+
+void InboxDetailedMessage::LoadRewards() {
+  const Ref<Player> player = localPlayerProvider->LocalPlayer();
+  const bool claimed = player && player->MessagesManager().DidClaimMessage(*message);
+  bool shown = false;
+  for (size_t i = 0; i < rewardCells.size(); ++i) {
+    const bool has = i < message->rewards.size() && message->rewards[i]->amount > 0;
+    rewardCells[i]->Object().SetActive(has);
+    if (!has) continue;
+    rewardCells[i]->LoadReward(player, message->rewards[i], false);
+    rewardCells[i]->SetCollected(claimed);
+    shown = true;
+  }
+  buttonLabel->SetText(shown && !claimed ? "Collect" : "Done");
+}
+
+std::vector<Vector2> InboxDetailedMessage::RewardPositions() const {
+  std::vector<Vector2> positions;
+  for (const Weak<RewardCell>& cell : rewardCells) positions.push_back(cell->Object().WorldPosition());
+  return positions;
+}
+
+void InboxDetailedMessage::ClaimPressed() {
+  Close();
+  const Ref<Player> player = localPlayerProvider->LocalPlayer();
+  if (message && player && !player->MessagesManager().DidClaimMessage(*message)) onClaimPressed(message);
+}
+
+// ---- A guild's invitation ----
+
+void GuildInboxInviteMessage::Bind(Binder& b) {
+  ModalPopup::Bind(b);
+  b("guildName", guildName);
+  b("description", description);
+  b("banner", banner);
+  b("descriptionContainer", descriptionContainer);
+  b("joinButton", joinButton);
+  b("OnJoinClicked", &GuildInboxInviteMessage::OnJoinClicked);
+  b("OnGuildInfoClicked", &GuildInboxInviteMessage::OnGuildInfoClicked);
+}
+
+void GuildInboxInviteMessage::LoadWithMessage(const Ref<ArenaMessage>& shown) {
+  message = shown;
+  Show();
+  guildName->SetText(message->displayName);
+  banner->DisplayBanner(message->banner);
+  descriptionContainer->SetActive(!message->description.empty());
+  description->SetText(message->description);
+}
+
+void GuildInboxInviteMessage::ReloadScreenData() {
+  RefreshJoinButtonStatus();
+  if (!listening)
+    gameFlow->onAllowGuildInteractionsChanged.Add(this, &GuildInboxInviteMessage::RefreshJoinButtonStatus);
+  listening = true;
+}
+
+void GuildInboxInviteMessage::OnDisabled() {
+  ModalPopup::OnDisabled();
+  gameFlow->onAllowGuildInteractionsChanged.RemoveAll(this);
+  listening = false;
+}
+
+void GuildInboxInviteMessage::RefreshJoinButtonStatus() {
+  joinButton->SetIsLoading(!gameFlow->AllowGuildInteractions());
+}
+
+void GuildInboxInviteMessage::OnJoinClicked() {
+  if (!message) return;
+  if (!GuildDialogHelper::MayJoin(*this, alert, *intervalChecker, localPlayerProvider->LocalPlayer().Get())) return;
+  gameFlow->SetAllowGuildInteractions(false);
+  IGameFlow* flow = &*gameFlow;
+  ArenaManager* hub = &*arena;
+  const Ref<ArenaMessage> invitation = message;
+  backend->JoinGuild(
+      invitation->guildId, invitation->key,
+      [self = Weak<GuildInboxInviteMessage>(this), flow, hub, invitation] {
+        [](Weak<GuildInboxInviteMessage> popup, IGameFlow* flow, ArenaManager* hub,
+           Ref<ArenaMessage> invitation) -> Task<> {
+          // The join has happened; should the summary not be read, the record's change brings the guild later.
+          const Ref<GuildItemData> guild = co_await hub->GetGuildsManager().GetGuildBaseData(invitation->guildId);
+          if (guild) hub->SetGuildForLocalPlayer(guild);
+          flow->SetAllowGuildInteractions(true);
+          if (popup) popup->AfterJoining(invitation);
+        }(self, flow, hub, invitation);
+      },
+      [self = Weak<GuildInboxInviteMessage>(this), flow](const ErrorData& error) {
+        flow->SetAllowGuildInteractions(true);
+        if (self) GuildDialogHelper::Error(*self, self->alert, GuildTexts::JoinError(error.code));
+      });
+}
+
+void GuildInboxInviteMessage::AfterJoining(const Ref<ArenaMessage>& invitation) {
+  analytics->ReportGenericEvent("JoinGuild", {{"Source", "GuildInboxInviteMessage"}}, GUILD_SINKS);
+  if (const Ref<Player> player = localPlayerProvider->LocalPlayer()) {
+    player->Data().lastGuildJoinRoundedTimestamp = ToRoundedTimestamp(timeProvider->Now());
+  }
+  if (const auto dialog =
+          GuildDialogHelper::Say(*this, alert, GuildTexts::Joined(invitation->displayName), "LETS GO")) {
+    dialog->onDismiss.Add(this, [this] {
+      sceneManager->LoadGuildScene(GuildSceneInputDto{.screenToShow = GuildScreenToShow::None}, false);
+    });
+  }
+}
+
+void GuildInboxInviteMessage::OnGuildInfoClicked() {
+  Close();
+  const auto guilds = GetScene().GetContainer().TryResolve<GuildsUIController>();
+  if (guilds && message) guilds->ShowGuildProfileFromMessage(message);
+}
+
+void GuildInboxInviteMessage::BackgroundTapped() {
+  if (GuildDialogHelper::TakeBackgroundTap(alert)) return;
+  ModalPopup::BackgroundTapped();
+}
+
+// ---- A request to join ----
+
+void GuildInboxInviteRequestMessage::Bind(Binder& b) {
+  ModalPopup::Bind(b);
+  b("inviteButton", inviteButton);
+  b("nameText", nameText);
+  b("armyPowerText", armyPowerText);
+  b("heroCountText", heroCountText);
+  b("OnInvitePressed", &GuildInboxInviteRequestMessage::OnInvitePressed);
+}
+
+void GuildInboxInviteRequestMessage::LoadWithMessage(const Ref<ArenaMessage>& shown) {
+  message = shown;
+  if (player) player->onPlayerDetailsUpdated.RemoveAll(this);
+  player = arena->GetPlayer(message->requestedBy);
+  Show();
+  RefreshUI();
+}
+
+void GuildInboxInviteRequestMessage::ReloadScreenData() {
+  if (player) player->onPlayerDetailsUpdated.Add(this, &GuildInboxInviteRequestMessage::RefreshUI);
+  RefreshUI();
+}
+
+void GuildInboxInviteRequestMessage::OnDisabled() {
+  ModalPopup::OnDisabled();
+  if (player) player->onPlayerDetailsUpdated.RemoveAll(this);
+}
+
+void GuildInboxInviteRequestMessage::RefreshUI() {
+  if (!message || !player) return;
+  const auto count = [](int32_t value) {
+    return value < 1 ? std::string("N/A") : ToGameString(value, GameStringShortenFormatCondition::From100K);
+  };
+  nameText->SetText(player->DisplayName());
+  armyPowerText->SetText(count(player->totalArmyPower));
+  heroCountText->SetText(count(player->charactersAmount));
+}
+
+void GuildInboxInviteRequestMessage::OnInvitePressed() {
+  if (!message) return;
+  inviteButton->SetInteractable(false);
+  backend->InviteToGuild(
+      message->requestedBy,
+      Guarded(this,
+              [this] {
+                inviteButton->SetInteractable(true);
+                if (const auto dialog = GuildDialogHelper::Say(*this, alert, GuildTexts::INVITED, "GREAT!")) {
+                  dialog->onDismiss.Add(this, [this] { Close(); });
+                }
+              }),
+      Guarded(this, [this](const ErrorData&) {
+        inviteButton->SetInteractable(true);
+        GuildDialogHelper::Error(*this, alert, "");
+      }));
+}
+
+void GuildInboxInviteRequestMessage::BackgroundTapped() {
+  if (GuildDialogHelper::TakeBackgroundTap(alert)) return;
+  ModalPopup::BackgroundTapped();
+}
+
+// ---- The inbox ----
+
+void InboxManager::Bind(Binder& b) {
+  ModalPopup::Bind(b);
+  // The popups that messages open stand beside the inbox in its scene.
+  b.Optional("detailedMessage", detailedMessage);
+  b.Optional("guildInviteMessage", guildInviteMessage);
+  b.Optional("guildInviteRequestMessage", guildInviteRequestMessage);
+  b("cellsContainer", cellsContainer);
+  b("cellTemplate", cellTemplate);
+  b("emptyView", emptyView);
+  b("collectAll", collectAll);
+  b("deleteAll", deleteAll);
+  b("mustBeCollected", mustBeCollected);
+  b("claimAllPressed", &InboxManager::claimAllPressed);
+  b("deleteAllPressed", &InboxManager::deleteAllPressed);
+}
+
+void InboxManager::OnCreated() {
+  ModalPopup::OnCreated();
+  if (detailedMessage) detailedMessage->onClaimPressed.Add(this, &InboxManager::claimMessage);
+  mustBeCollected->SetText(Format(InboxRules::MUST_BE_COLLECTED, DAYS_KEPT));
+  deleteAll->onDisabledClick.Add(this, [this] {
+    QuickAlertDialog::LoadQuickAlert("Removed all collected messages", Color::WHITE,
+                                     Weak<SceneObject>(&deleteAll->Object()));
+  });
+  collectAll->onDisabledClick.Add(this, [this] {
+    QuickAlertDialog::LoadQuickAlert("Nothing to claim", Color::WHITE, Weak<SceneObject>(&collectAll->Object()));
+  });
+}
+
+void InboxManager::OnEnabled() {
+  ModalPopup::OnEnabled();
+  if (PlayerMessagesManager* inbox = InboxOf(*localPlayerProvider)) {
+    inbox->onMessageListUpdated.Add(this, &InboxManager::ReloadScreenData);
+    inbox->ClearOldMessages();
+  }
+}
+
+void InboxManager::OnDisabled() {
+  if (PlayerMessagesManager* inbox = InboxOf(*localPlayerProvider)) inbox->onMessageListUpdated.RemoveAll(this);
+  ModalPopup::OnDisabled();
+}
+
+void InboxManager::ReloadScreenData() {
+  const Ref<Player> player = localPlayerProvider->LocalPlayer();
+  if (!player) return;
+  PlayerMessagesManager& inbox = player->MessagesManager();
+  const auto messages = inbox.GetInboxMessages();
+  for (size_t i = 0; i < messages.size(); ++i) {
+    if (i >= cells.size()) {
+      const Weak<InboxCell> made = Instantiate<InboxCell>(cellTemplate, cellsContainer);
+      made->onViewPressed.Add(this, &InboxManager::onCellViewPressed);
+      made->onDeletePressed.Add(this, [this](Ref<ArenaMessage> message) {
+        if (PlayerMessagesManager* owner = InboxOf(*localPlayerProvider))
+          owner->DeleteClaimedMessage(std::move(message));
+      });
+      cells.push_back(made);
+    }
+    cells[i]->Object().SetActive(true);
+    cells[i]->Init(*player, messages[i]);
+  }
+  for (size_t i = messages.size(); i < cells.size(); ++i) cells[i]->Object().SetActive(false);
+  emptyView->SetActive(messages.empty());
+  const auto batch = [&](const Ref<ArenaMessage>& m) {
+    return InboxRules::CanBatchClaim(*m, inbox.DidClaimMessage(*m));
+  };
+  collectAll->SetInteractable(std::ranges::any_of(messages, batch));
+  deleteAll->SetInteractable(
+      std::ranges::any_of(messages, [&](const Ref<ArenaMessage>& m) { return inbox.DidClaimMessage(*m); }));
+  const bool warns = std::ranges::any_of(
+      messages, [&](const Ref<ArenaMessage>& m) { return inbox.ShouldWarnMessageBeDeletedSoon(*m); });
+  mustBeCollected->SetColor(warns ? WARNING_COLOR : Color::WHITE);
+}
+
+bool InboxManager::DefenderWon(const ArenaMessage& message) const {
+  return message.match && message.match->DidDefenderWin();
+}
+
+std::vector<Ref<PlayerReward>> InboxManager::MatchRewards(const Ref<ArenaMessage>& message) const {
+  const Ref<BattleInfo> battle = BattleInfo::BattleInfoFromMessage(message);
+  if (!battle) return {};
+  battle->UpdateSummaryResults();
+  return battle->RewardsPerBattle();
+}
+
+void InboxManager::onCellViewPressed(InboxCell& cell) {
+  const Ref<ArenaMessage> message = cell.Message();
+  PlayerMessagesManager* inbox = InboxOf(*localPlayerProvider);
+  if (!message || !inbox) return;
+  switch (message->type) {
+    case ArenaMessageType::Match: {
+      const bool claimed = inbox->DidClaimMessage(*message);
+      if (!claimed && DefenderWon(*message)) {
+        if (IVictoryAnimationManager* presentation = Presentation(*victoryAnimations)) {
+          presentation->PresentRewards(MatchRewards(message), "Match");
+        }
+        return claimMessage(message);
+      }
+      if (!claimed) claimMessage(message);
+      const Ref<Player> player = localPlayerProvider->LocalPlayer();
+      alert = CharacterAlertDialog::LoadDialog({.characterID = CharacterAlertDialog::SERGEANT_ID,
+                                                .dialogText = "Could not get match data, my lord",
+                                                .okStringLeft = "OK"});
+      if (alert) {
+        alert->onAccept.Add(this, [this, message] {
+          if (PlayerMessagesManager* owner = InboxOf(*localPlayerProvider)) owner->ClaimMessage(*message);
+          alert.Reset();
+        });
+        SetAlertDialog(alert);
+      }
+      return;
+    }
+    case ArenaMessageType::Announcement:
+    case ArenaMessageType::DedovoCycleEnded:
+      if (detailedMessage) detailedMessage->LoadWithMessage(message);
+      return;
+    case ArenaMessageType::GuildInvite:
+      if (guildInviteMessage) guildInviteMessage->LoadWithMessage(message);
+      return inbox->ClaimMessage(*message);
+    case ArenaMessageType::GuildJoinRequest:
+      if (guildInviteRequestMessage) guildInviteRequestMessage->LoadWithMessage(message);
+      return inbox->ClaimMessage(*message);
+    case ArenaMessageType::Rewards:
+    case ArenaMessageType::LeagueEnded:
+    case ArenaMessageType::MineGuard:
+      return claimMessage(message);
+    default:
+      VortisanLogger::LogError("Unsupported message type:" + std::string(ToString(message->type)));
+  }
+}
+
+// A claimed message is shown again as collected and credits nothing; its lasting effects, a hero that joins or a
+// place that counts as visited, come with the first claim only.
+void InboxManager::claimMessage(const Ref<ArenaMessage>& message) {
+  const Ref<Player> player = localPlayerProvider->LocalPlayer();
+  if (!player || !message) return;
+  PlayerMessagesManager& inbox = player->MessagesManager();
+  const bool claimed = inbox.DidClaimMessage(*message);
+  IVictoryAnimationManager* presentation = Presentation(*victoryAnimations);
+  if (presentation) presentation->skipNextCollection = InboxRules::SkipsCollection(*message, claimed);
+  if (message->type == ArenaMessageType::LeagueEnded) HandleLeagueEndedMessageSideEffects(*message, !claimed);
+  if (presentation) {
+    presentation->PresentArenaMessage(message,
+                                      detailedMessage ? detailedMessage->RewardPositions() : std::vector<Vector2>());
+  }
+  inbox.ClaimMessage(*message);
+  if (claimed) return;
+  for (const Ref<PlayerReward>& reward : message->rewards)
+    SaveSpecialRewardIfNeeded(*player, *reward, OverworldLocation::Zero);
+  const std::string source = message->type == ArenaMessageType::LeagueEnded ? "EventReward" : "Inbox";
+  for (const Ref<PlayerReward>& reward : message->rewards) {
+    if (reward->rewardType != RewardType::hero) continue;
+    if (const Ref<Character> hero = reward->GetCharacter()) analyticsManager->ReportRecruit(*hero, source);
+  }
+}
+
+void InboxManager::HandleLeagueEndedMessageSideEffects(const ArenaMessage& message, bool isFirstTime) {
+  if (message.type != ArenaMessageType::LeagueEnded) {
+    VortisanLogger::LogWarning(
+        "HandleLeagueEndedMessageSideEffects was invoked for a message that is not of type LeagueEnded. Actual "
+        "message: " +
+        velmora::ToJson(message));
+    return;
+  }
+  if (!isFirstTime) return;
+  const AnalyticsParameters parameters = {
+      {"type", message.cycle}, {"rank", message.score.rank}, {"groupName", message.groupingName}};
+  if (message.score.rank >= 1 && message.score.rank <= 3) analyticsManager->ReportGenericEvent("PvPWinner", parameters);
+  analyticsManager->ReportGenericEvent("OnlineEventEndCollected", parameters);
+  if (const Ref<Player> player = localPlayerProvider->LocalPlayer())
+    player->SideQuestManager().PlayerCompletedPvPCycle();
+}
+
+void InboxManager::claimAllPressed() {
+  const Ref<Player> player = localPlayerProvider->LocalPlayer();
+  if (!player) return;
+  PlayerMessagesManager& inbox = player->MessagesManager();
+  std::vector<Ref<PlayerReward>> rewards;
+  for (const Ref<ArenaMessage>& message : inbox.GetInboxMessages()) {
+    if (!InboxRules::CanBatchClaim(*message, inbox.DidClaimMessage(*message))) continue;
+    if (!message->rewards.empty()) {
+      rewards.insert(rewards.end(), message->rewards.begin(), message->rewards.end());
+    } else if (message->type == ArenaMessageType::Match && DefenderWon(*message)) {
+      const auto won = MatchRewards(message);
+      rewards.insert(rewards.end(), won.begin(), won.end());
+    }
+    if (message->type == ArenaMessageType::LeagueEnded) HandleLeagueEndedMessageSideEffects(*message, true);
+    inbox.ClaimMessage(*message);
+  }
+  const auto merged = GoldSystem::GetMergedRewards(rewards);
+  if (merged.empty()) {
+    QuickAlertDialog::LoadQuickAlert("Nothing to claim", Color::WHITE, Weak<SceneObject>(&collectAll->Object()));
+    return;
+  }
+  if (IVictoryAnimationManager* presentation = Presentation(*victoryAnimations)) {
+    presentation->PresentInboxCollectAllRewards(merged, "reward");
+  }
+  for (const Ref<PlayerReward>& reward : merged) SaveSpecialRewardIfNeeded(*player, *reward, OverworldLocation::Zero);
+}
+
+void InboxManager::deleteAllPressed() {
+  if (PlayerMessagesManager* inbox = InboxOf(*localPlayerProvider)) inbox->DeleteAllCollectedMessages();
+}
+
+void InboxManager::BackgroundTapped() {
+  if (detailedMessage && detailedMessage->IsActive()) return detailedMessage->BackgroundTapped();
+  if (guildInviteMessage && guildInviteMessage->IsActive()) return guildInviteMessage->BackgroundTapped();
+  ModalPopup::BackgroundTapped();
+}
+
+// ---- The bubble ----
+
+void InboxBubble::Bind(Binder& b) {
+  b("notification", notification);
+  b("button", button);
+}
+
+void InboxBubble::OnEnabled() { button->onClick.Add(this, &InboxBubble::OnButtonClicked); }
+
+void InboxBubble::OnDisabled() { button->onClick.RemoveAll(this); }
+
+void InboxBubble::Update() {
+  const PlayerMessagesManager* inbox = InboxOf(*localPlayerProvider);
+  const bool waiting = inbox && inbox->HasUnclaimedMessages();
+  if (notification->IsActiveSelf() != waiting) notification->SetActive(waiting);
+}
+
+void InboxBubble::OnButtonClicked() {
+  if (const auto screens = MapScreensManager::Instance()) screens->ShowInbox();
+}
+
+void InstallInbox(Container& container) {
+  container.Bind<InboxUIController>().As<InboxUIController, IInboxUIController>();
+}
+
+void RegisterInboxViews(Container& container) {
+  auto& views = container.Resolve<engine::ComponentRegistry>();
+  views.Add<InboxCell>("InboxCell");
+  views.Add<InboxDetailedMessage>("InboxDetailedMessage");
+  views.Add<GuildInboxInviteMessage>("GuildInboxInviteMessage");
+  views.Add<GuildInboxInviteRequestMessage>("GuildInboxInviteRequestMessage");
+  views.Add<InboxManager>("InboxManager");
+  views.Add<InboxBubble>("InboxBubble");
+}
+
+}  // namespace velmora

@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "core/di/container.h"
+#include "core/time/time_provider.h"
+#include "core/time/timestamps.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "game/arena/arena_manager.h"
+#include "game/arena/arena_message.h"
+#include "game/arena/arena_player.h"
+#include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/save/player_data.h"
+#include "game/save/shops/player_fort_data.h"
+#include "game/social/inbox/player_messages_manager.h"
+#include "screens/guilds/social_screen_test.h"
+#include "screens/inbox/inbox_popup.h"
+#include "support/pictures.h"
+
+namespace velmora {
+namespace {
+
+class InboxTest : public SocialScreenTest {
+ protected:
+  InboxTest() : SocialScreenTest("inbox") {}
+
+  void Open() {
+    driver.Tap("inboxBubble");
+    driver.Wait("\"Inbox\"");
+    driver.Run(1);
+  }
+  Ref<ArenaMessage> Add(const std::string& key, ArenaMessageType type, std::vector<Ref<PlayerReward>> rewards = {},
+                        int minutesAgo = 1) {
+    const auto message = MakeRef<ArenaMessage>(key);
+    message->type = type;
+    message->displayText = key;
+    message->rewards = std::move(rewards);
+    message->time = ToTimestamp(GetContainer().Resolve<ITimeProvider>().Now().AddMinutes(-minutesAgo));
+    Me().MessagesManager().AddMessageToCache(message, true);
+    return message;
+  }
+  InboxManager& Inbox() const {
+    return *GetContainer()
+                .Resolve<engine::SceneManager>()
+                .Find("InboxScene")
+                ->Root()
+                .GetInChildren<InboxManager>(Search::IncludeInactive);
+  }
+  Weak<InboxCell> Cell(const std::string& key) const {
+    for (const Weak<InboxCell>& cell : Inbox().Cells()) {
+      if (cell->Object().IsActive() && cell->Message()->key == key) return cell;
+    }
+    return nullptr;
+  }
+  void Press(const std::string& key) {
+    const Weak<InboxCell> cell = Cell(key);
+    ASSERT_TRUE(cell) << key;
+    Inbox().onCellViewPressed(*cell);
+    driver.Run(0.5);
+  }
+  void AcceptPresentation() {
+    for (int turn = 0; turn < 6; ++turn) {
+      driver.Run(0.5);
+      const char* tap = driver.Sees("\"Tap to open\"") ? "\"Tap to open\"" : "\"Tap to collect\"";
+      if (!driver.Sees(tap)) break;
+      driver.Tap(tap);
+    }
+    driver.Run(0.5);
+  }
+  int Blacksmiths(int32_t baseId) {
+    return static_cast<int>(std::ranges::count(Me().Data().forgeData->blacksmithIds, baseId));
+  }
+};
+
+// A reward is claimed once: pressing a claimed message again credits nothing and adds no second blacksmith, and a
+// claimed message without rewards leaves the next message's rewards to be credited.
+TEST_P(InboxTest, AMessageIsClaimedOnceAndItsLastingEffectsComeOnce) {
+  Begin();
+  Add("note", ArenaMessageType::Rewards, {}, 3);
+  Add("gold", ArenaMessageType::Rewards, {MakeRef<PlayerReward>(RewardType::gold, 500)}, 2);
+  Add("smith", ArenaMessageType::Rewards, {MakeRef<PlayerReward>(RewardType::npc, 1, 1007)}, 1);
+  Open();
+  TakePicture(driver, Name("list"));
+  EXPECT_TRUE(driver.Sees("\"Claim\""));
+
+  Press("note");
+  AcceptPresentation();
+  EXPECT_TRUE(Me().MessagesManager().DidClaimMessage(*Cell("note")->Message()));
+  Press("note");
+  AcceptPresentation();
+  const int64_t gold = Me().Gold();
+  Press("gold");
+  AcceptPresentation();
+  EXPECT_EQ(Me().Gold(), gold + 500);
+  Press("gold");
+  AcceptPresentation();
+  EXPECT_EQ(Me().Gold(), gold + 500);
+
+  // The blacksmith joins the forge with the first claim.
+  ASSERT_EQ(Blacksmiths(1007), 0);
+  Press("smith");
+  AcceptPresentation();
+  EXPECT_EQ(Blacksmiths(1007), 1);
+  Press("smith");
+  AcceptPresentation();
+  EXPECT_EQ(Blacksmiths(1007), 1);
+  TakePicture(driver, Name("claimed"));
+}
+
+// An invitation from another player's guild arrives in the inbox with the guild's banner; opening it claims it, and
+// joining with it makes the player a member. An announcement shows the body text that it carries.
+TEST_P(InboxTest, AnInvitationFromTheServerIsAcceptedInTheInbox) {
+  Begin();
+  server::Peer& stranger = Stranger();
+  stranger.SaveRecord("Hawkeye", {{"power", 4000}});
+  const Json founded = stranger.Call("guilds-create", {{"name", "Vale Hawks"},
+                                                       {"description", "We watch the skies."},
+                                                       {"requiredPower", 90000000},
+                                                       {"joinType", 1},
+                                                       {"bannerSymbol", 8},
+                                                       {"bannerColor", "3F7FD9FF"},
+                                                       {"bannerShape", 1}});
+  ASSERT_TRUE(founded.contains("guildId")) << founded;
+  const std::string myId = GetContainer().Resolve<ArenaManager>().LocalArenaPlayer()->userId;
+  ASSERT_EQ(stranger.Call("guilds-inviteMember", {{"userId", myId}}), server::DONE);
+  const auto note = Add("welcome", ArenaMessageType::Announcement);
+  note->infoPath = "Welcome back, my lord. The realm kept your seat warm.";
+  driver.Wait("inboxBubble/inboxBadge");
+  TakePicture(driver, Name("bubble"));
+  Open();
+  const auto invitation = [&] {
+    for (const auto& message : Me().MessagesManager().GetInboxMessages()) {
+      if (message->type == ArenaMessageType::GuildInvite) return message;
+    }
+    return Ref<ArenaMessage>();
+  };
+  ASSERT_TRUE(invitation()) << "the invitation did not arrive";
+  driver.Run(1);
+  TakePicture(driver, Name("invitation_listed"));
+
+  Press("welcome");
+  driver.Wait("\"Welcome back, my lord. The realm kept your seat warm.\"");
+  driver.Tap("\"Done\"");
+  driver.Run(0.5);
+
+  Press(invitation()->key);
+  driver.Wait("\"We watch the skies.\"");
+  EXPECT_TRUE(Me().MessagesManager().DidClaimMessage(*invitation()));
+  driver.Run(1);
+  TakePicture(driver, Name("invitation"));
+  driver.Tap("\"Join\"");
+  driver.Wait("\"Congratulations! You\u2019re now a member of Vale Hawks!\"");
+  EXPECT_EQ(GetContainer().Resolve<ArenaManager>().LocalArenaPlayer()->GuildId(),
+            founded["guildId"].get<std::string>());
+}
+
+VELMORA_AT_BOTH_WINDOW_SIZES(InboxTest);
+
+}  // namespace
+}  // namespace velmora
