@@ -39,6 +39,9 @@ namespace {
 
 class HeroCardTest : public ScreenTest, public Tracked {
  protected:
+  HeroCardTest() = default;
+  HeroCardTest(int width, int height) : ScreenTest(DateTime::Now(), width, height) {}
+
   void SetUp() override {
     StartNewPlayer();
     LoadScene("HomeScene");
@@ -457,6 +460,55 @@ TEST_F(HeroCardTest, TheRecruitButtonHandsTheHeroToItsOpenerAndClosesTheCard) {
   EXPECT_EQ(recruited, std::vector{stranger});
   EXPECT_FALSE(card->IsShowing());
 }
+
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+};
+
+// The card of a hero only looked at, the card of a kind that joins for its orbs, and the salvage filters' lists, at
+// both window shapes; with VELMORA_SHOTS set they are kept as pictures.
+class HeroCardPicturesTest : public HeroCardTest, public testing::WithParamInterface<WindowSize> {
+ protected:
+  HeroCardPicturesTest() : HeroCardTest(GetParam().width, GetParam().height) {}
+
+  std::string Name(const std::string& what) const {
+    return what + "_" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
+  }
+};
+
+TEST_P(HeroCardPicturesTest, TheReadOnlyAndRecruitCardsAndTheSalvageFilterLists) {
+  const Ref<Character> stranger = Character::CreateWithBaseInitials(279);
+  const auto card = OpenOn({stranger}, stranger, CardStates::ReadOnly);
+  ASSERT_TRUE(card);
+  TakePicture(driver, Name("hero_card_read_only"));
+  card->Close();
+  driver.Run(0.5);
+
+  Me().AddEvoItem(279, 30, "test");
+  ASSERT_TRUE(OpenOn({stranger}, stranger, CardStates::TavernPreview));
+  driver.Wait("recruitByOrbsButton");
+  driver.Run(1.5);
+  TakePicture(driver, Name("hero_card_recruit_by_orbs"));
+  driver.GetEngine().Scenes().FindFirst<CharacterCard>()->Close();
+  driver.Run(0.5);
+
+  const auto artifact = Artifacts(1).front();
+  Me().ArtifactsManager().AssignArtifactToHero(artifact, *Hero(), ArtifactPositions::Head, false);
+  Me().AddItemToInventory(PurchaseableItemTypes::Artifact, artifact->itemID, 2);
+  const auto popup = OpenOn({Hero()}, Hero())->ArtifactUpgradePopup();
+  popup->LoadWithArtifact(RefTo(&Me()), artifact, Hero(), ArtifactPositions::Head, false);
+  driver.Run(0.5);
+  driver.Tap("filter/Row/rarity");
+  driver.Wait("\"Uncommon\"");
+  TakePicture(driver, Name("hero_card_salvage_rarity_list"));
+  driver.Tap("filter/Row/types");
+  driver.Wait("\"All Types\"");
+  TakePicture(driver, Name("hero_card_salvage_types_list"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, HeroCardPicturesTest, testing::Values(WindowSize{750, 1334}, WindowSize{720, 1600}),
+                         [](const auto& info) { return std::to_string(info.param.width); });
 
 }  // namespace
 }  // namespace velmora
