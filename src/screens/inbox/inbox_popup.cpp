@@ -172,6 +172,8 @@ void InboxDetailedMessage::LoadRewards() {
   buttonLabel->SetText(shown && !claimed ? "Collect" : "Done");
 }
 
+const std::string& InboxDetailedMessage::ShownText() const { return textDescription->GetText(); }
+
 std::vector<Vector2> InboxDetailedMessage::RewardPositions() const {
   std::vector<Vector2> positions;
   for (const Weak<RewardCell>& cell : rewardCells) positions.push_back(cell->Object().WorldPosition());

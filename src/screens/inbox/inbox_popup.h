@@ -63,6 +63,7 @@ class InboxDetailedMessage : public ModalPopup {
   void LoadWithMessage(const Ref<ArenaMessage>& message);
   void ClaimPressed();
   std::vector<Vector2> RewardPositions() const;
+  const std::string& ShownText() const;
 
   Event<Ref<ArenaMessage>> onClaimPressed;
 

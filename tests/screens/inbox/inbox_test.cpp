@@ -12,6 +12,7 @@
 #include "game/player/rewards/player_reward.h"
 #include "game/save/player_data.h"
 #include "game/save/shops/player_fort_data.h"
+#include "game/social/inbox/inbox_rules.h"
 #include "game/social/inbox/player_messages_manager.h"
 #include "screens/guilds/social_screen_test.h"
 #include "screens/inbox/inbox_popup.h"
@@ -152,6 +153,30 @@ TEST_P(InboxTest, AnInvitationFromTheServerIsAcceptedInTheInbox) {
   driver.Wait("\"Congratulations! You\u2019re now a member of Vale Hawks!\"");
   EXPECT_EQ(GetContainer().Resolve<ArenaManager>().LocalArenaPlayer()->GuildId(),
             founded["guildId"].get<std::string>());
+}
+
+// A what's-new text that cannot be fetched shows the text that stands in for it; and a slow fetch for an announcement
+// that is no longer shown never overwrites the one that is.
+TEST_P(InboxTest, AnAnnouncementShowsItsOwnTextWhateverAnEarlierOneBrings) {
+  Begin();
+  const auto whatsNew = Add("whatsnew-1.0", ArenaMessageType::Announcement, {}, 2);
+  whatsNew->infoPath = "https://files.invalid/whatsnew.txt";
+  const auto welcome = Add("welcome", ArenaMessageType::Announcement, {}, 1);
+  welcome->infoPath = "Welcome back, my lord.";
+  Open();
+  auto& detailed = *SceneRoot("InboxScene").GetInChildren<InboxDetailedMessage>(Search::IncludeInactive);
+  Press("whatsnew-1.0");
+  driver.Run(2);
+  TakePicture(driver, Name("whatsnew"));
+  EXPECT_EQ(detailed.ShownText(), InboxRules::WHATS_NEW_FALLBACK);
+  driver.Tap("\"Done\"");
+  driver.Run(0.5);
+
+  detailed.LoadWithMessage(whatsNew);
+  detailed.LoadWithMessage(welcome);
+  EXPECT_EQ(detailed.ShownText(), "Welcome back, my lord.");
+  driver.Run(2);
+  EXPECT_EQ(detailed.ShownText(), "Welcome back, my lord.");
 }
 
 VELMORA_AT_BOTH_WINDOW_SIZES(InboxTest);
