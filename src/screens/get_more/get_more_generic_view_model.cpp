@@ -10,7 +10,10 @@
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/scenes/i_game_scene_manager.h"
+#include "game/shop/offers/offer.h"
+#include "game/shop/offers/offers_view_model.h"
 #include "screens/not_open_yet/screen_controllers.h"
+#include "screens/shop/offers/offer_screen.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stack/i_screens_stack_manager.h"
 
@@ -120,7 +123,8 @@ bool GetMoreGenericViewModel::HandleGetMoreClick(GetMoreSourceType type, const G
       return true;
     case ChestShop:
     case ChestShopFree:
-      screens->ShowShop(ShopPanelTypes::Chests);
+      // The shop's chests stand on its items tab.
+      screens->ShowItemsShop();
       return true;
     case Treasury:
       CloseAllScreens();
@@ -167,6 +171,26 @@ bool GetMoreGenericViewModel::HandleGetMoreClick(GetMoreSourceType type, const G
     default:
       return false;
   }
+}
+
+Ref<Offer> GetMoreGenericViewModel::SelectBestShopOffer(const std::function<bool(const Offer&)>& holdsResource) {
+  suggestedOffer = nullptr;
+  if (!offersViewModel) return nullptr;
+  for (const Ref<Offer>& offer : offersViewModel->GetPlayerOffers(false)) {
+    if (!offer || !holdsResource(*offer)) continue;
+    if (!suggestedOffer || offer->Tier() > suggestedOffer->Tier() ||
+        (offer->Tier() == suggestedOffer->Tier() && offer->EndTime() > suggestedOffer->EndTime())) {
+      suggestedOffer = offer;
+    }
+  }
+  return suggestedOffer;
+}
+
+bool GetMoreGenericViewModel::ShowSuggestedOffer() {
+  if (!suggestedOffer || !offersViewModel || !offerScreenUIController) return false;
+  if (offerScreenUIController->IsShowing()) return true;
+  (void)offerScreenUIController->ShowOffer(offersViewModel->CreateOfferLayoutViewModel(suggestedOffer));
+  return true;
 }
 
 }  // namespace velmora

@@ -18,8 +18,11 @@ class ICampaignsUIController;
 class IGameSceneManager;
 class ILiveEventsManager;
 class ILocalPlayerProvider;
+class IOfferScreenUIController;
+class IOffersViewModel;
 class IScreensStackManager;
 class MapScreensManager;
+class Offer;
 class Player;
 struct ArenaReward;
 
@@ -69,6 +72,11 @@ class GetMoreGenericViewModel : public Tracked {
   // The scene's facade, if it has one.
   Weak<MapScreensManager> Screens() const;
   void CloseAllScreens() const;
+  // The offer of the highest tier that holds what the dialog is about, the one ending last among equals; it is kept
+  // as the suggestion that the dialog's offer entry presents.
+  Ref<Offer> SelectBestShopOffer(const std::function<bool(const Offer&)>& holdsResource);
+  // Presents the suggestion, unless another offer is on show.
+  bool ShowSuggestedOffer();
 
   Inject<IGameSceneManager> gameSceneManager;
   Inject<ILocalPlayerProvider> localPlayerProvider;
@@ -76,6 +84,9 @@ class GetMoreGenericViewModel : public Tracked {
   Inject<ILiveEventsManager> liveEventsManager;
   Inject<IScreensStackManager> screensStackManager;
   Inject<ICampaignsUIController> campaignsUIController;
+  Inject<IOffersViewModel> offersViewModel;
+  Inject<IOfferScreenUIController> offerScreenUIController;
+  Ref<Offer> suggestedOffer;
 
  private:
   GetMoreViewType getMoreViewType;

@@ -42,6 +42,8 @@
 #include "game/save/summons/summon_instance_data.h"
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "game/session/signals/general_signals.h"
+#include "game/shop/offers/offer.h"
+#include "game/shop/offers/offers_view_model.h"
 #include "game/shop/summons/i_player_summon_manager.h"
 #include "game/shop/summons/player_summon_manager.h"
 #include "game/shop/summons/summon_currency_helper.h"
@@ -59,6 +61,13 @@ namespace velmora {
 namespace {
 
 using namespace GameConsts::GetMore;
+
+bool HoldsReward(const Offer& offer, const std::function<bool(const PlayerReward&)>& test) {
+  for (const Ref<PlayerReward>& reward : offer.AllRewards()) {
+    if (reward && test(*reward)) return true;
+  }
+  return false;
+}
 
 std::string ChestDisplayName(ChestFaction faction) {
   static constexpr std::array<const char*, 12> NAMES = {
@@ -287,6 +296,15 @@ void GetMoreSummonTokensViewModel::GenerateListItemViewModels() {
   const auto add = [this](GetMoreSourceType type) { AddGetMoreItemViewModel(GetMoreGenericListItemViewModel(type)); };
   const bool campaigns = player->HasRandomAreasManager() && player->RandomAreasManager().CountUnlockedCampaigns() > 0;
   const bool guildStages = player->Data().GetGuildStagesCount(true) > 0;
+  const int32_t brewId = consumableItemData ? consumableItemData->itemID : 0;
+  if (brewId != 0 && SelectBestShopOffer([brewId](const Offer& offer) {
+        return HoldsReward(offer, [brewId](const PlayerReward& reward) {
+          return reward.rewardType == RewardType::item && reward.ItemType() == PurchaseableItemTypes::Collectible &&
+                 reward.itemId == brewId;
+        });
+      })) {
+    AddGetMoreItemViewModel(GetMoreGenericListItemViewModel(GetMoreSourceType::ShopOffer, ITEM_TITLE_SPECIAL_OFFER));
+  }
   switch (summonCurrency) {
     case SummonCurrency::COMMON:
     case SummonCurrency::UNCOMMON:
@@ -323,6 +341,7 @@ void GetMoreSummonTokensViewModel::GenerateListItemViewModels() {
 
 bool GetMoreSummonTokensViewModel::HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) {
   ReportGetMoreSuggestionClicked(type);
+  if (type == GetMoreSourceType::ShopOffer && ShowSuggestedOffer()) return true;
   if (type == GetMoreSourceType::Shop) {
     if (const auto screens = Screens()) screens->ShowShop(ShopPanelTypes::SummonCurrency);
     return true;
@@ -351,6 +370,15 @@ int32_t GetMoreHeroSoulsViewModel::AnalyticsItemsCount() const {
 
 void GetMoreHeroSoulsViewModel::GenerateListItemViewModels() {
   ClearList();
+  const int32_t soulId = Rank < 1 ? 0 : ItemId();
+  if (SelectBestShopOffer([soulId](const Offer& offer) {
+        return HoldsReward(offer, [soulId](const PlayerReward& reward) {
+          return reward.rewardType == RewardType::item && reward.ItemType() == PurchaseableItemTypes::HeroSoul &&
+                 (soulId == 0 || reward.itemId == soulId);
+        });
+      })) {
+    AddGetMoreItemViewModel(GetMoreGenericListItemViewModel(GetMoreSourceType::ShopOffer));
+  }
   AddGetMoreItemsViewModels(TryCreateLiveEventViewModels([](const ArenaReward& reward) {
     if (reward.rewardType != RewardType::item) return false;
     const auto item = DataLoader::GetAnyInventoryItemData(PurchaseableItemTypes::HeroSoul, reward.itemId);
@@ -360,6 +388,7 @@ void GetMoreHeroSoulsViewModel::GenerateListItemViewModels() {
 
 bool GetMoreHeroSoulsViewModel::HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) {
   ReportGetMoreSuggestionClicked(type);
+  if (type == GetMoreSourceType::ShopOffer && ShowSuggestedOffer()) return true;
   return GetMoreGenericViewModel::HandleGetMoreClick(type, payload);
 }
 
@@ -416,6 +445,15 @@ void GetMoreTomesViewModel::GenerateListItemViewModels() {
     AddGetMoreItemViewModel(
         GetMoreGenericListItemViewModel(GetMoreSourceType::TomesExchange, ITEM_TITLE_EXCHANGE_TOMES));
   }
+  const TomeClass tomesOf = tomeClass;
+  const std::optional<TomeType> ofType = tomeType;
+  if (SelectBestShopOffer([tomesOf, ofType](const Offer& offer) {
+        return HoldsReward(offer, [tomesOf, ofType](const PlayerReward& reward) {
+          return ConsumableItemSystem::IsRewardTome(reward, ofType, tomesOf);
+        });
+      })) {
+    AddGetMoreItemViewModel(GetMoreGenericListItemViewModel(GetMoreSourceType::ShopOffer));
+  }
   currentRavezezoDefinitionModel =
       ravezezoDefinitionModelProvider ? ravezezoDefinitionModelProvider->GetForTomeClass(tomeClass) : nullptr;
   if (currentRavezezoDefinitionModel)
@@ -435,6 +473,8 @@ bool GetMoreTomesViewModel::HandleGetMoreClick(GetMoreSourceType type, const Get
     case GetMoreSourceType::TomesExchange:
       (void)exchangeTomesUIController->Show({.tomeClass = tomeClass});
       return true;
+    case GetMoreSourceType::ShopOffer:
+      return ShowSuggestedOffer() || GetMoreGenericViewModel::HandleGetMoreClick(type, payload);
     case GetMoreSourceType::Ravezezo:
       (void)ravezezoUIController->Show({}, {});
       return true;
@@ -455,6 +495,12 @@ void GetMoreXpViewModel::GenerateListItemViewModels() {
     AddGetMoreItemViewModel(GetMoreGenericListItemViewModel(type, std::move(title)));
   };
   add(GetMoreSourceType::Diamonds, ITEM_TITLE_DIAMONDS);
+  const auto offers = offersViewModel ? offersViewModel->GetPlayerOffers(false) : std::vector<Ref<Offer>>{};
+  if (std::ranges::any_of(offers, [](const Ref<Offer>& offer) {
+        return offer && HoldsReward(*offer, [](const PlayerReward& reward) { return reward.IsXpItem(); });
+      })) {
+    add(GetMoreSourceType::ShopOffer, ITEM_TITLE_SPECIAL_OFFER);
+  }
   add(GetMoreSourceType::Shop);
   // The highest story episode with a stage of three stars, at the difficulty on show.
   autoExploreEpisodeIndex = -1;
