@@ -196,6 +196,41 @@ TEST_P(GuildsTest, ALeaderInvitesAPlayerWithoutAGuildFromTheirProfile) {
   EXPECT_EQ(inbox.begin()->at("displayName"), "Wolves");
 }
 
+// A name that the server refuses, one taken or one that would pass for markup or shows nothing, gets the refusal's
+// own words, and the player keeps their gold, their form and their freedom.
+TEST_P(GuildsTest, ARefusedFoundingChangesNothing) {
+  Open();
+  Me().AddGold(static_cast<int32_t>(30000 - Me().Gold()));
+  Stranger().SaveRecord("Hawkeye");
+  ASSERT_TRUE(Stranger()
+                  .Call("guilds-create", {{"name", "Wolves"},
+                                          {"description", ""},
+                                          {"requiredPower", 0},
+                                          {"joinType", 0},
+                                          {"bannerSymbol", 0},
+                                          {"bannerColor", "D9433BFF"},
+                                          {"bannerShape", 0}})
+                  .contains("guildId"));
+  const auto form = SceneRoot("GuildsScene").GetInChildren<GuildCreate>(Search::IncludeInactive)->Form();
+  struct Case {
+    const char* name;
+    const char* refusal;
+  };
+  for (const Case& example : {Case{"WOLVES", "I'm sorry, there is already another guild with that name..."},
+                              Case{"<b>Wolves</b>", "I'm sorry, this guild name can not be used"},
+                              Case{"\u3164\u3164", "I'm sorry, this guild name can not be used"}}) {
+    driver.Tap("create/form/name");
+    driver.Type(std::string(40, '\b') + example.name);
+    driver.Tap("createButton");
+    driver.Wait(std::string("\"") + example.refusal + "\"");
+    driver.Tap("\"OK\"");
+    driver.Run(0.5);
+    EXPECT_EQ(Me().Gold(), 30000) << example.name;
+    EXPECT_FALSE(LocalOnline()->HasGuild()) << example.name;
+    EXPECT_EQ(form->GuildData().displayName, example.name);
+  }
+}
+
 VELMORA_AT_BOTH_WINDOW_SIZES(GuildsTest);
 
 }  // namespace
