@@ -44,6 +44,7 @@ void ChatTabButton::Bind(Binder& b) {
   b("type", type);
   b.Optional("arenaType", arenaType);
   b("toggle", toggle);
+  b.Optional("label", label);
 }
 
 // ---- A line ----
@@ -258,6 +259,9 @@ void ChatVisualsManager::RefreshAvailableChannels() {
   for (const Weak<ChatTabButton>& tab : availableButtons) {
     tab->channel = getChatChannel(tab->type, tab->arenaType);
     tab->Object().SetActive(static_cast<bool>(tab->channel));
+    if (tab->type == ChatChannel::Types::PvPArea && tab->label) {
+      tab->label->SetText(GetArenaDefinition(tab->arenaType).displayName);
+    }
   }
 }
 

@@ -39,6 +39,8 @@ class ChatTabButton : public Component {
   ChatChannel::Types type = ChatChannel::Types::General;
   ArenaTypes arenaType = ArenaTypes::GoldenVale;
   Weak<engine::Toggle> toggle;
+  // A league's tab takes its arena's name.
+  Weak<Text> label;
   Ref<ChatChannel> channel;
 };
 
