@@ -6,6 +6,7 @@
 #include "screens/shop/summons/summon_list.h"
 #include "screens/shop/summons/summon_stats_dialog.h"
 #include "screens/shop/summons/tavern_manager.h"
+#include "screens/shop/summons/tavern_refresh_panel.h"
 
 namespace velmora {
 
@@ -16,6 +17,7 @@ void InstallSummons(Container& scene) {
 
 void RegisterSummonViews(engine::ComponentRegistry& views) {
   views.Add<SummonListView>("SummonListView");
+  views.Add<TavernRefreshPanel>("TavernRefreshPanel");
   views.Add<SummonListItemView>("SummonListItemView");
   views.Add<SummonTokensCounter>("SummonTokensCounter");
   views.Add<TavernManager>("TavernManager");
