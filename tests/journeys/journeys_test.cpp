@@ -167,6 +167,10 @@ TEST(Journeys, APlayerBuysADailyPackThroughTheStoreAndCollectsEachDayOnceWhenItC
   Play({"daily_pack.drive", 1, "late_game.json"});
 }
 
+TEST(Journeys, TheServersOfferIsBoughtThroughTheStoreOnceAndIsNotOfferedAgainAfterARestart) {
+  Play({"backend_offer.drive", 1, "late_game.json"});
+}
+
 TEST(Journeys, TheGemFairAddsHalfAgainToOneDiamondPackAndIsUsedUpByIt) {
   Play({"shop_sale.drive", 1, "late_game.json"});
 }

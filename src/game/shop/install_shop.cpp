@@ -4,6 +4,10 @@
 #include "game/data/content/content_store.h"
 #include "game/shop/free_daily_item_data.h"
 #include "game/shop/offers/hero_upgrade_offer_configuration.h"
+#include "game/shop/offers/hero_upgrade_offer_coordinator.h"
+#include "game/shop/offers/hero_upgrade_offer_manager.h"
+#include "game/shop/offers/hero_upgrade_offers_generator.h"
+#include "game/shop/offers/offers_backend_services.h"
 #include "game/shop/offers/offers_view_model.h"
 #include "game/shop/seasonal_brews/seasonal_brew_packs_manager.h"
 #include "game/shop/store/in_app_purchase_service.h"
@@ -23,6 +27,10 @@ void InstallShop(Container& container) {
 
   BindAsset<StoreCatalogueData>(container, "data/store_products");
   container.Bind<InAppPurchaseService>().As<IInAppPurchaseService>();
+  container.Bind<OfferBackendServices>().As<IOffersBackendServices>();
+  container.Bind<HeroUpgradeOffersGenerator>().As<IHeroUpgradeOffersGenerator>();
+  container.Bind<HeroUpgradeOfferCoordinator>().NonLazy();
+  container.Bind<HeroUpgradeOfferManager>().As<IHeroUpgradeOfferManager>();
   container.Bind<OffersViewModel>().As<OffersViewModel, IOffersViewModel>();
   container.Bind<SeasonalBrewPacksManager>().As<SeasonalBrewPacksManager, ISeasonalBrewPacksManager>();
 

@@ -1,4 +1,5 @@
 #include "core/time/timestamps.h"
+#include "game/data/enums/object_rarity.h"
 #include "game/data/game_static_data_container.h"
 #include "game/data/offers/offer_data.h"
 #include "game/data/offers/offer_layout_config.h"
@@ -6,6 +7,7 @@
 #include "game/player/player_test.h"
 #include "game/save/i_purchased_offers.h"
 #include "game/shop/forge/forge_configuration.h"
+#include "game/shop/offers/hero_upgrade_offer_configuration.h"
 #include "game/shop/offers/offer_layout_dto.h"
 #include "game/shop/offers/offers_view_model.h"
 
@@ -175,6 +177,75 @@ TEST_F(OffersTest, ABoughtOfferLeavesItsBubbleAndTheSavedRecordIsTheOneBought) {
   Offers().SelectFeaturedOffer(false);
   ASSERT_TRUE(Offers().PromotedOffer());
   EXPECT_EQ(Offers().PromotedOffer()->BundleId(), "offer.second") << "a bought offer gives up its slot";
+}
+
+// The basic configuration of the test's own: orbs and a Basic Wisdom tome for every rarity.
+class HeroUpgradeOffersTest : public OffersTest {
+ protected:
+  HeroUpgradeOffersTest() {
+    const auto configuration = MakeRef<HeroUpgradeOfferConfiguration>();
+    configuration->internalId = 1;
+    configuration->subtitle = "A head start";
+    for (const ObjectRarity rarity : OBJECT_RARITY_ORDER) {
+      configuration->offerConfigurationsPerRarityMap[rarity] = {
+          .ribbonValue = "x3", .rewards = {Reward(RewardType::evoItem, 40, 0), Reward(RewardType::item, 5, 940)}};
+    }
+    container.Unbind<HeroUpgradeOfferConfiguration>();
+    container.BindInstance(configuration);
+  }
+
+  void SetUp() override {
+    OffersTest::SetUp();
+    Get<AllOfferLayoutConfigs>().configs.push_back(
+        MakeRef<OfferLayoutConfig>(OfferLayoutConfig{.type = "upgrade.hero"}));
+  }
+
+  std::vector<Ref<OfferData>> SavedUpgradeOffers() {
+    std::vector<Ref<OfferData>> saved;
+    for (const Ref<OfferData>& record : Me().Data().allOffers) {
+      if (record->IsHeroUpgrade()) saved.push_back(record);
+    }
+    return saved;
+  }
+};
+
+TEST_F(HeroUpgradeOffersTest, AnEpicHeroWhoJoinsIsOfferedAnHourOfItsOwnOrbsAndTheTomesOfItsClass) {
+  Refresh();
+  Offers().AddHeroUpgradeOfferIfAllowed(Recruit(HEALER));
+  const auto saved = SavedUpgradeOffers();
+  ASSERT_EQ(saved.size(), 1u);
+  const OfferData& offer = *saved.front();
+  EXPECT_EQ(offer.id, "offer.upgrade.hero.epic.1");
+  EXPECT_EQ(offer.uniqueId, "client-offer.upgrade.hero.epic.1-4");
+  EXPECT_EQ(offer.tier, 3);
+  EXPECT_EQ(offer.currency, PurchaseCurrency::Fiat);
+  EXPECT_THAT(offer.displayName, HasSubstr("Healer</style> RECRUITED!"));
+  ASSERT_EQ(offer.rewards.size(), 2u);
+  EXPECT_EQ(offer.rewards[0]->itemId, HEALER) << "the orbs of the hero who joined";
+  EXPECT_EQ(offer.rewards[1]->itemId, 946) << "the Basic tome of the hero's class, Faith";
+  ASSERT_TRUE(offer.Layout());
+  EXPECT_EQ(offer.Layout()->type, "upgrade.hero");
+  EXPECT_EQ(offer.Layout()->characterId, HEALER);
+  EXPECT_EQ(offer.Layout()->background, "Offer_BG_IslandSand") << "the Amazons' scenery";
+  EXPECT_TRUE(offer.wasOfferedToPlayer);
+  EXPECT_EQ(offer.endTime, ToTimestamp(clock.Now()) + 3'600'000) << "an hour from its start";
+  EXPECT_TRUE(Offers().RegisteredOffer(offer.uniqueId));
+
+  Offers().AddHeroUpgradeOfferIfAllowed(Recruit(HEALER));
+  EXPECT_EQ(SavedUpgradeOffers().size(), 1u) << "the same hero again: the same offer, started again";
+  clock.Advance(TimeSpan::FromHours(2));
+  Offers().AddHeroUpgradeOfferIfAllowed(Recruit(SORCERESS));
+  ASSERT_EQ(SavedUpgradeOffers().size(), 1u) << "the one that ran out makes room";
+  EXPECT_EQ(SavedUpgradeOffers().front()->Layout()->characterId, SORCERESS);
+}
+
+TEST_F(HeroUpgradeOffersTest, ARareHeroIsOfferedAnUpgradeOnlyAsTheFirstOfItsKindAndAnUncommonOneNever) {
+  Refresh();
+  Offers().AddHeroUpgradeOfferIfAllowed(Recruit(SWORDSMAN));
+  EXPECT_THAT(SavedUpgradeOffers(), IsEmpty()) << "uncommon";
+  Recruit(SORCERESS);
+  Offers().AddHeroUpgradeOfferIfAllowed(Recruit(SORCERESS));
+  EXPECT_THAT(SavedUpgradeOffers(), IsEmpty()) << "a second rare of the kind";
 }
 
 }  // namespace

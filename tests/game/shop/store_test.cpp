@@ -75,6 +75,28 @@ TEST_F(StoreTest, AnApprovedPurchaseIsGrantedOnceEvenWhenTheGameStopsBeforeTheSt
   EXPECT_THAT(store.receipts, IsEmpty());
 }
 
+// A pack with a hero: the hero who joins has an offer made for it, whose registering grants what is unfinished while
+// the pack's own grant is under way. The pack was paid twice.
+TEST_F(StoreTest, AProductRegisteredWhileAGrantIsUnderWayDoesNotPayThatGrantAgain) {
+  const int64_t before = Me().Diamonds();
+  InAppPurchaseService& service = Launch();
+  const auto data = MakeRef<StoreProductData>();
+  data->id = "pack";
+  data->displayName = "Pack of a Hero";
+  data->localizedPrice = "$4.99";
+  data->rewards = {Reward(RewardType::diamond, 150), Reward(RewardType::hero, 1001, SWORDSMAN)};
+  service.RegisterProduct(MakeRef<StoreItem>(data));
+  Me().onCharacterJoinedPlayer.Add([&](const Ref<Character>&, bool) { service.RegisterProduct(Gems("other")); });
+  int grants = 0;
+  service.onPurchaseSucceeded.Add([&](const PurchaseGrant&) { ++grants; });
+  store.receipts = {{"t1", "pack", 0}};
+  store.onPurchaseApproved(store.receipts.front());
+  EXPECT_EQ(Me().Diamonds(), before + 150);
+  EXPECT_EQ(grants, 1);
+  EXPECT_THAT(Me().Data().grantedStoreReceipts, ElementsAre("t1"));
+  EXPECT_THAT(store.receipts, IsEmpty());
+}
+
 TEST_F(StoreTest, ASaleAddsToTheMainRewardAndCountsThePurchase) {
   const auto sale = MakeRef<SaleData>(SaleData{"", ItemType::BuyDiamonds, SaleType::DiamondsSale, 1, 0, 0, 50});
   const DateTime now = clock.Now();

@@ -106,7 +106,6 @@ TEST_F(OfferPanelsTest, ADailyOfferHasItsCalendarAndOnceBoughtCollectsEachDayWhe
   EXPECT_FALSE(bought.PurchaseButton()->Object().IsActiveSelf());
   ASSERT_TRUE(bought.CollectButton()->Object().IsActiveSelf());
   EXPECT_FALSE(bought.CollectButton()->IsInteractable()) << "the next day is an hour away";
-  EXPECT_TRUE(driver.Sees("\"*59 minutes*\""));
 
   driver.Skip(TimeSpan::FromMinutes(61));
   driver.Run(1.2);

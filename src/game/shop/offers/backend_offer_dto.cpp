@@ -24,6 +24,9 @@ void BackendOfferDTO::Fields(Archive& a) {
   a("bubbleIconId", bubbleIconId);
 }
 
-void AllBackendOffersDto::Fields(Archive& a) { a("offers", offers); }
+void AllBackendOffersDto::Fields(Archive& a) {
+  a("offers", offers);
+  a("userCoreSegment", userCoreSegment);
+}
 
 }  // namespace velmora

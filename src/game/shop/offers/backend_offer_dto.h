@@ -37,6 +37,7 @@ struct BackendOfferDTO {
 
 struct AllBackendOffersDto {
   std::vector<BackendOfferDTO> offers;
+  std::string userCoreSegment;  // the player's segment, for analytics
 
   void Fields(Archive& a);
 };

@@ -11,7 +11,9 @@
 #include "core/time/timestamps.h"
 #include "game/data/consts/shop_consts.h"
 #include "game/data/data_loader.h"
+#include "game/data/enums/object_rarity.h"
 #include "game/data/offers/offer_layout_config.h"
+#include "game/heroes/character.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/player/player.h"
 #include "game/progress/kingdom/i_player_kingdom_level_manager.h"
@@ -20,8 +22,12 @@
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
 #include "game/save/i_purchased_offers.h"
 #include "game/save/player_data.h"
+#include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/shop/live_sale_data.h"
+#include "game/shop/offers/hero_upgrade_offer_configuration.h"
+#include "game/shop/offers/hero_upgrade_offers_generator.h"
+#include "game/shop/offers/offers_backend_services.h"
 #include "game/shop/offers/offers_generator.h"
 #include "game/shop/sales/player_sales_manager.h"
 #include "game/shop/store/in_app_purchase_service.h"
@@ -88,28 +94,149 @@ Task<> OffersViewModel::Refresh() {
   // A request while one runs is dropped: the running refresh reads what changed.
   if (isRefreshing) co_return;
   isRefreshing = true;
-  const ScopeGuard done([self = Weak(this)] {
-    if (self) self->isRefreshing = false;
-  });
-  if (!co_await purchases->WaitForCatalogue()) {
-    VortisanLogger::LogError("Unable to get IAP Broker: the store did not start");
-    co_return;
+  const Weak<OffersViewModel> self(this);
+  {
+    const ScopeGuard done([self] {
+      if (self) self->isRefreshing = false;
+    });
+    if (!co_await purchases->WaitForCatalogue()) {
+      VortisanLogger::LogError("Unable to get IAP Broker: the store did not start");
+      co_return;
+    }
+    if (!self) co_return;
+    const Ref<Player> player = localPlayerProvider->LocalPlayer();
+    if (!player) co_return;
+    hasRegistry = true;
+    RefreshRegistry(*player);
   }
+  // The backend may take its time, or a minute when the device is offline: the offers of the game itself are shown
+  // meanwhile, and a refresh asked for meanwhile runs.
+  if (!co_await RefreshBackendOffers() || !self) co_return;
   const Ref<Player> player = localPlayerProvider->LocalPlayer();
   if (!player) co_return;
-  hasRegistry = true;
+  // A refresh that waits meanwhile runs these steps again when its wait ends; one asked for by these steps is
+  // dropped, as inside any refresh.
+  const bool wasRefreshing = std::exchange(isRefreshing, true);
+  const ScopeGuard done([this, wasRefreshing] { isRefreshing = wasRefreshing; });
+  RefreshRegistry(*player);
+}
+
+void OffersViewModel::RefreshRegistry(Player& player) {
   {
     // Only around the steps that make no wait: a scene that runs meanwhile keeps its own context.
     viewingContexts->PushDefaultContextNoAllocs(PlayerViewingContextSource::OffersViewModelRefresh,
                                                 PushMode::PushIgnoringLock);
     const ScopeGuard pop([this] { viewingContexts->PopContext(PlayerViewingContextSource::OffersViewModelRefresh); });
-    LoadPredefinedOffers(*player);
+    LoadPredefinedOffers(player);
     // Rolled only for a player to whom offers are shown, so that a newcomer's game draws what it always drew.
-    if (DidUnlockOffers()) LoadGeneratedOffers(*player);
+    if (DidUnlockOffers()) LoadGeneratedOffers(player);
+    RegisterBackendOffers(player);
+    RefreshHeroUpgradeOffers(player);
     RefreshShopOffers();
     SelectFeaturedOffer(false);
   }
   OnShopOffersRefreshed(shopOffers);
+}
+
+bool OffersViewModel::FilterOutPurchased() {
+  bool removed = false;
+  std::erase_if(backendOffersResultHolder, [&](const Ref<OfferData>& record) {
+    const std::string& id = record->UniqueIdWithFallback();
+    if (!OfferBackendServices::IsBoughtUp(record->maxPurchaseAmount, purchasedOffers->GetCountPurchased(id)))
+      return false;
+    std::erase_if(registered, [&](const Ref<Offer>& offer) { return offer->UniqueIdWithFallback() == id; });
+    removed = true;
+    return true;
+  });
+  return removed;
+}
+
+Task<bool> OffersViewModel::RefreshBackendOffers() {
+  const bool removed = FilterOutPurchased();
+  const int64_t now = ToTimestamp(timeProvider->Now());
+  const bool due =
+      lastBackendRefreshTime == 0 || lastBackendRefreshTime + REFRESH_BACKEND_DELAY_MINUTES * 60'000 <= now;
+  if (isFetchingBackend || (!removed && !due)) co_return removed;
+  isFetchingBackend = true;
+  const Weak<OffersViewModel> self(this);
+  const BackendResult<std::vector<Ref<OfferData>>> fetched = co_await backendServices->GetOffers();
+  if (!self) co_return false;
+  isFetchingBackend = false;
+  if (!fetched.IsOk()) {
+    // Those registered earlier stay registered; the next refresh asks again.
+    backendOffersResultHolder.clear();
+    co_return removed;
+  }
+  // An offer fetched again keeps the clock it was started with, and is not started, nor announced, a second time.
+  for (const Ref<OfferData>& record : fetched.Value()) {
+    const auto held = std::ranges::find_if(backendOffersResultHolder, [&](const Ref<OfferData>& old) {
+      return old->UniqueIdWithFallback() == record->UniqueIdWithFallback();
+    });
+    if (held == backendOffersResultHolder.end()) continue;
+    record->wasOfferedToPlayer = (*held)->wasOfferedToPlayer;
+    record->endTime = (*held)->endTime;
+  }
+  backendOffersResultHolder = fetched.Value();
+  lastBackendRefreshTime = now;
+  co_return true;
+}
+
+void OffersViewModel::RegisterBackendOffers(Player& player) {
+  for (const Ref<OfferData>& record : backendOffersResultHolder) {
+    // The held record itself: a backend offer is never saved, and is fetched again instead.
+    const auto offer = MakeRef<Offer>(record, *timeProvider, &*purchasedOffers);
+    std::erase_if(registered, [&](const Ref<Offer>& other) {
+      return other->UniqueIdWithFallback() == offer->UniqueIdWithFallback();
+    });
+    registered.push_back(offer);
+    purchases->RegisterProduct(offer);
+    StartOfferIfAllowed(offer, player);
+  }
+}
+
+void OffersViewModel::RefreshHeroUpgradeOffers(Player& player) {
+  std::vector<Ref<OfferData>> running;
+  for (const Ref<OfferData>& record : player.Data().allOffers) {
+    if (record->IsHeroUpgrade() && !record->didPurchase && IsInFuture(record->endTime, *timeProvider))
+      running.push_back(record);
+  }
+  for (const Ref<OfferData>& record : running) {
+    const Ref<Offer> offer = RegisterOfferIAP(record);
+    SaveOfferToPlayerData(offer);
+    StartOfferIfAllowed(offer, player);
+  }
+}
+
+void OffersViewModel::AddHeroUpgradeOfferIfAllowed(const Ref<Character>& hero) {
+  if (!hero) return;
+  const ObjectRarity rarity = hero->Rarity();
+  if (rarity == ObjectRarity::Uncommon || rarity == ObjectRarity::Common) return;
+  if (hero->BaseId() == NO_UPGRADE_OFFER_HEROES[0] || hero->BaseId() == NO_UPGRADE_OFFER_HEROES[1]) return;
+  const Ref<Player> player = localPlayerProvider->LocalPlayer();
+  const std::string warning =
+      "AddHeroUpgradeOfferIfAllowed: Unable to add hero upgrade offer for character (character: " +
+      hero->DisplayName() + ") because ";
+  if (!player) {
+    VortisanLogger::LogWarning(warning + "localPlayer is null");
+    return;
+  }
+  if (rarity != ObjectRarity::Epic && rarity != ObjectRarity::Legendary) {
+    const auto same = std::ranges::count_if(
+        player->AllCharacters(), [&](const Ref<Character>& other) { return other->BaseId() == hero->BaseId(); });
+    if (same > 1) return;
+  }
+  const Ref<OfferData> record = heroUpgradeOffersGenerator->CreateHeroUpgradeOffer(*hero, *heroUpgradeConfiguration);
+  if (!hasRegistry || !record) {
+    VortisanLogger::LogWarning(warning + "IAPManager returned null offer");
+    return;
+  }
+  const Ref<Offer> offer = RegisterOfferIAP(record);
+  std::erase_if(player->Data().allOffers, [&](const Ref<OfferData>& saved) {
+    return saved->IsHeroUpgrade() && (saved->didPurchase || !IsInFuture(saved->endTime, *timeProvider));
+  });
+  SaveOfferToPlayerData(offer);
+  analytics->ReportOfferReceived(*offer);
+  StartOfferIfAllowed(offer, *player);
 }
 
 Ref<Offer> OffersViewModel::RegisterOfferIAP(const Ref<OfferData>& record) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -17,7 +18,11 @@
 namespace velmora {
 
 class IGameProgressManager;
+class Character;
+class IAnalyticsManager;
+class IHeroUpgradeOffersGenerator;
 class IInAppPurchaseService;
+class IOffersBackendServices;
 class ILocalPlayerProvider;
 class IPlayerKingdomLevelManager;
 class IPlayerViewingContextManager;
@@ -26,6 +31,7 @@ class ISeasonManager;
 class ITimeProvider;
 class IUnlockConditionsManager;
 struct AllOfferLayoutConfigs;
+struct HeroUpgradeOfferConfiguration;
 struct LiveSaleData;
 
 VELMORA_ENUM(OfferCategory, Special = 0, Artifacts = 1, Orbs = 2, HeroUpgrade = 3);
@@ -67,6 +73,10 @@ class IOffersViewModel {
   virtual Ref<IOfferPanelViewModel> CreateOfferLayoutViewModel(const Ref<Offer>& offer) = 0;
   // The shop's offers of the last refresh, in the order of the categories.
   virtual const std::vector<CategorizedOffers>& ShopOffers() const = 0;
+  // An offer to upgrade a hero who just joined, when its rarity and the heroes of its kind call for one.
+  virtual void AddHeroUpgradeOfferIfAllowed(const Ref<Character>& hero) = 0;
+  // Whether a refresh has registered the offers yet: before, no offer can be added.
+  virtual bool IsRegistryKnown() const = 0;
   // The bubbles of the scene on screen; one at a time.
   virtual void SetPresenter(IOfferPresenter* presenter) = 0;
   virtual void ClearPresenter(IOfferPresenter* presenter) = 0;
@@ -78,6 +88,10 @@ class IOffersViewModel {
 // keeps the player's saved records in step, lists the shop's offers, and chooses the offers of the bubbles.
 class OffersViewModel : public IOffersViewModel, public IInitializable, public IDisposable, public Tracked {
  public:
+  static constexpr int64_t REFRESH_BACKEND_DELAY_MINUTES = 10;
+  // Two kinds of hero that are never offered an upgrade.
+  static constexpr std::array<int32_t, 2> NO_UPGRADE_OFFER_HEROES = {135, 191};
+
   void Initialize() override;
   void Dispose() override;
 
@@ -89,6 +103,8 @@ class OffersViewModel : public IOffersViewModel, public IInitializable, public I
   const std::vector<CategorizedOffers>& ShopOffers() const override { return shopOffers; }
   void SetPresenter(IOfferPresenter* presenter) override;
   void ClearPresenter(IOfferPresenter* presenter) override;
+  void AddHeroUpgradeOfferIfAllowed(const Ref<Character>& hero) override;
+  bool IsRegistryKnown() const override { return hasRegistry; }
 
   static OfferCategory GetCategoryForOfferData(const OfferData& data);
   static bool ShouldShowOfferToPlayer(const Offer& offer);
@@ -104,6 +120,16 @@ class OffersViewModel : public IOffersViewModel, public IInitializable, public I
   void SaveOfferToPlayerData(const Ref<Offer>& offer);
   void LoadPredefinedOffers(Player& player);
   void LoadGeneratedOffers(Player& player);
+  // The steps of a refresh that make no wait, run again once the backend's offers came.
+  void RefreshRegistry(Player& player);
+  // The backend's offers once ten minutes have passed since the last fetch, or at once when one was bought up; true
+  // when the held offers changed.
+  Task<bool> RefreshBackendOffers();
+  // Drops every held backend offer that was bought as often as it allows.
+  bool FilterOutPurchased();
+  void RegisterBackendOffers(Player& player);
+  // The saved hero-upgrade offers that can still be bought.
+  void RefreshHeroUpgradeOffers(Player& player);
   void StartOfferIfAllowed(const Ref<Offer>& offer, Player& player);
   bool ConditionHolds(const OfferData& data, Player& player);
   void RefreshShopOffers();
@@ -129,6 +155,10 @@ class OffersViewModel : public IOffersViewModel, public IInitializable, public I
   Inject<AllOfferLayoutConfigs> layoutConfigs;
   Inject<IPlayerViewingContextManager> viewingContexts;
   Inject<ISeasonManager> seasonManager;
+  Inject<IOffersBackendServices> backendServices;
+  Inject<IHeroUpgradeOffersGenerator> heroUpgradeOffersGenerator;
+  Inject<IAnalyticsManager> analytics;
+  Inject<HeroUpgradeOfferConfiguration> heroUpgradeConfiguration;
 
   std::vector<Ref<Offer>> registered;
   std::vector<CategorizedOffers> shopOffers;
@@ -137,7 +167,10 @@ class OffersViewModel : public IOffersViewModel, public IInitializable, public I
   std::vector<Ref<Offer>> possibleFeaturedOffers;
   IOfferPresenter* presenter = nullptr;
   Weak<Player> subscribed;
+  std::vector<Ref<OfferData>> backendOffersResultHolder;
+  int64_t lastBackendRefreshTime = 0;
   bool isRefreshing = false;
+  bool isFetchingBackend = false;
   bool hasRegistry = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/log/vortisan_logger.h"
+#include "core/ownership/scope_guard.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/seasons/i_season_manager.h"
@@ -105,16 +106,36 @@ bool InAppPurchaseService::StartPurchase(const Ref<IAPBase>& product) {
 
 void InAppPurchaseService::CompletePurchase(IAPBase& product, Player& player) {
   const Ref<SaleData> sale = product.Sale();
-  player.CollectRewards(product.RewardList(), SOURCE);
+  // Marked bought before it pays: what the rewards set off (a pack that starts, a hero who joins) may refresh the
+  // offers, which copies the saved records, and must copy this one as bought.
   product.ActivateIAP(player);
+  player.CollectRewards(product.RewardList(), SOURCE);
   if (sale) player.SalesManager().SalePurchased(*sale);
 }
 
 void InAppPurchaseService::GrantUnfinished() {
-  for (const StoreReceipt& receipt : store->UnfinishedReceipts()) Grant(receipt);
+  if (isGranting) {
+    grantAgain = true;
+    return;
+  }
+  const std::vector<StoreReceipt> receipts = store->UnfinishedReceipts();
+  for (const StoreReceipt& receipt : receipts) Grant(receipt);
 }
 
 void InAppPurchaseService::Grant(const StoreReceipt& receipt) {
+  if (isGranting) {
+    grantAgain = true;
+    return;
+  }
+  isGranting = true;
+  {
+    const ScopeGuard done([this] { isGranting = false; });
+    GrantNow(receipt);
+  }
+  if (std::exchange(grantAgain, false)) GrantUnfinished();
+}
+
+void InAppPurchaseService::GrantNow(const StoreReceipt& receipt) {
   const Ref<Player> player = localPlayerProvider->LocalPlayer();
   const Ref<IAPBase> product = Item(receipt.productId);
   // Kept in the store until both are there.

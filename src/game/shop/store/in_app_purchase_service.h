@@ -69,6 +69,7 @@ class InAppPurchaseService : public IInAppPurchaseService, public IInitializable
  private:
   void GrantUnfinished();
   void Grant(const StoreReceipt& receipt);
+  void GrantNow(const StoreReceipt& receipt);
   void Failed(const std::string& productId, int32_t reasonCode);
   void PlayerReplaced(Player&) { GrantUnfinished(); }
 
@@ -81,6 +82,10 @@ class InAppPurchaseService : public IInAppPurchaseService, public IInitializable
   std::vector<Ref<IAPBase>> catalogue;
   std::vector<Ref<IAPBase>> registered;
   std::optional<bool> isReady;
+  // A grant pays rewards, and a hero that joins may have an offer registered, which grants what is unfinished: that
+  // waits for the grant under way, which would otherwise be paid again before it is marked as granted.
+  bool isGranting = false;
+  bool grantAgain = false;
 };
 
 }  // namespace velmora

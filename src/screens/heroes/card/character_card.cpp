@@ -34,6 +34,7 @@
 #include "screens/heroes/orbs/character_fractioned_progress.h"
 #include "screens/heroes/orbs/hero_orbs_slider.h"
 #include "screens/rewards/hero_overlays.h"
+#include "screens/shop/offers/hero_upgrade_offer_popup.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/dialogs/character_ability_info.h"
@@ -60,6 +61,7 @@ void CharacterCard::Bind(Binder& b) {
   b("artifactUpgradePopup", artifactUpgradePopup);
   b("topPanelController", topPanelController);
   b("nameText", nameText);
+  b.Optional("heroUpgradeOfferButton", heroUpgradeOfferButton);
   b("platformImage", platformImage);
   b("classImage", classImage);
   b("levelText", levelText);
@@ -359,6 +361,7 @@ void CharacterCard::ShowCharacter(bool shouldRefresh) {
   avatarLoader->LoadAvatar(copy, {.avatarScale = 2.0f, .forceRecreate = true, .cardState = CardStates::ViewAndManage});
   avatarLoader->onCharacterActionPressed = [this](LoadCharacterAvatar& avatar) { HeroPressed(avatar); };
   nameText->SetText(copy->DisplayName());
+  if (heroUpgradeOfferButton) heroUpgradeOfferButton->ShowFor(original->BaseId());
   levelText->SetText("LVL " + std::to_string(copy->DisplayLevel()));
   classImage->SetSprite(PrefabeStoreManager::Instance().characterClasses.At(copy->ClassId()));
   platformImage->SetColor(copy->Type() == CharacterTypes::CharacterTypeHero

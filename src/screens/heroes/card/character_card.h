@@ -28,6 +28,7 @@ class CharacterCardArtifactsContainer;
 class CharacterDescriptionDialog;
 class CharacterLeveledUp;
 class CharacterStars;
+class HeroUpgradeOfferCardButton;
 class CharacterTrainingBarView;
 class HeroOrbsSlider;
 class IAlertDialogs;
@@ -237,6 +238,7 @@ class CharacterCard : public PresentableScreen {
   Weak<UpgradeArtifactPopup> artifactUpgradePopup;
   Weak<TopPanelController> topPanelController;
   Weak<Text> nameText;
+  Weak<HeroUpgradeOfferCardButton> heroUpgradeOfferButton;
   Weak<Image> platformImage;
   Weak<Image> classImage;
   Weak<Text> levelText;

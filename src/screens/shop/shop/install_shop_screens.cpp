@@ -3,6 +3,7 @@
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
 #include "game/shop/offers/daily_pack_collector.h"
+#include "screens/shop/offers/hero_upgrade_offer_popup.h"
 #include "screens/shop/offers/offer_character.h"
 #include "screens/shop/offers/offer_panel_view.h"
 #include "screens/shop/offers/offer_screen.h"
@@ -25,6 +26,7 @@ void InstallStoreSheet(Container& container) {
 void InstallShopScreens(Container& scene) {
   scene.Bind<SeasonalBrewPacksUIController>().As<ISeasonalBrewPacksUIController>();
   scene.Bind<OfferScreenUIController>().As<IOfferScreenUIController>();
+  scene.Bind<HeroUpgradeOfferUIController>().As<IHeroUpgradeOfferUIController>();
   scene.Bind<OfferPanelPrefabFactory>().As<IOfferPanelPrefabFactory>();
   scene.Bind<DailyPackCollector>();
 }
@@ -40,6 +42,8 @@ void RegisterShopViews(engine::ComponentRegistry& views) {
   views.Add<ArtifactsOfferPanel>("ArtifactsOfferPanel");
   views.Add<UpgradeHeroOfferPanel>("UpgradeHeroOfferPanel");
   views.Add<OfferCharacter>("OfferCharacter");
+  views.Add<HeroUpgradeOfferPopupView>("HeroUpgradeOfferPopupView");
+  views.Add<HeroUpgradeOfferCardButton>("HeroUpgradeOfferCardButton");
   views.Add<OfferButton>("OfferButton");
   views.Add<SaleHudButton>("SaleHudButton");
   views.Add<OffersBubbleView>("OffersBubbleView");

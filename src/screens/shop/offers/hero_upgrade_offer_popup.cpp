@@ -1,0 +1,115 @@
+#include "screens/shop/offers/hero_upgrade_offer_popup.h"
+
+#include "core/async/waits.h"
+#include "game/heroes/character.h"
+#include "game/shop/offers/hero_upgrade_offer_manager.h"
+#include "game/shop/offers/offer_layout_dto.h"
+#include "game/shop/offers/offers_view_model.h"
+#include "screens/shop/offers/offer_panel_view.h"
+
+namespace velmora {
+
+void HeroUpgradeOfferPopupView::Bind(Binder& b) {
+  IAPModalPopup::Bind(b);
+  b("offersContainer", offersContainer);
+  b("scrollRect", scrollRect);
+}
+
+void HeroUpgradeOfferPopupView::OnScreenStart() {
+  IAPModalPopup::OnScreenStart();
+  manager->OnOffersChanged.Remove(this, &HeroUpgradeOfferPopupView::Refresh);
+  manager->OnOffersChanged.Add(this, &HeroUpgradeOfferPopupView::Refresh);
+  CreatePanels();
+  ReloadScreenData();
+}
+
+void HeroUpgradeOfferPopupView::OnScreenStop() {
+  manager->OnOffersChanged.Remove(this, &HeroUpgradeOfferPopupView::Refresh);
+  DropPanels();
+  IAPModalPopup::OnScreenStop();
+}
+
+void HeroUpgradeOfferPopupView::ReloadScreenData() {
+  // The hero asked for: the first panel that shows it.
+  panelToScrollTo.Reset();
+  const int32_t wanted = payload ? payload->characterId : 0;
+  for (const Weak<AbstractOfferPanel>& panel : offerPanels) {
+    const Ref<IOfferPanelViewModel>& viewModel = panel ? panel->PanelView()->ViewModel() : nullptr;
+    const Ref<Character> hero = viewModel ? viewModel->DisplayedCharacter() : nullptr;
+    if (hero && hero->BaseId() == wanted) {
+      panelToScrollTo = panel;
+      break;
+    }
+  }
+  if (panelToScrollTo) StartRoutine(ScrollAtFrameEnd(panelToScrollTo));
+}
+
+void HeroUpgradeOfferPopupView::OnGainedFocus() {
+  IAPModalPopup::OnGainedFocus();
+  if (offers.empty()) Close();
+}
+
+Task<> HeroUpgradeOfferPopupView::ScrollAtFrameEnd(Weak<AbstractOfferPanel> panel) {
+  co_await WaitForEndOfFrame();
+  if (panel && scrollRect) scrollRect->Reveal(panel->Object());
+  panelToScrollTo.Reset();
+}
+
+void HeroUpgradeOfferPopupView::CreatePanels() {
+  offerPanels.clear();
+  offers = manager->GetActiveHeroUpgradeOffers();
+  for (const Ref<Offer>& offer : offers) {
+    // Shown whether or not its layout took every reward: the hero is what the panel is about.
+    const Ref<IOfferPanelViewModel> viewModel = offersViewModel->CreateOfferLayoutViewModel(offer);
+    if (!viewModel) continue;
+    const Weak<AbstractOfferPanel> panel = panelFactory->Create(viewModel->LayoutType(), *offersContainer);
+    if (!panel) continue;
+    offerPanels.push_back(panel);
+    panel->PanelView()->OnOfferClicked.Add(this, &HeroUpgradeOfferPopupView::OfferClicked);
+    panel->PanelView()->ShowOffer(viewModel);
+  }
+}
+
+void HeroUpgradeOfferPopupView::DropPanels() {
+  for (const Weak<AbstractOfferPanel>& panel : offerPanels) {
+    if (panel) panel->PanelView()->OnOfferClicked.Remove(this, &HeroUpgradeOfferPopupView::OfferClicked);
+  }
+  offerPanels.clear();
+  offers.clear();
+  offersContainer->DestroyChildren();
+}
+
+void HeroUpgradeOfferPopupView::Refresh() {
+  if (!IsDisplayedInStack()) return;
+  DropPanels();
+  CreatePanels();
+  if (offers.empty()) Close();
+}
+
+void HeroUpgradeOfferPopupView::OfferClicked(const Ref<Offer>& offer) { PurchaseIAP(offer); }
+
+void HeroUpgradeOfferPopupView::PurchaseProcessCompleted(bool didPurchase) {
+  if (didPurchase) Refresh();
+}
+
+bool HeroUpgradeOfferUIController::HasOfferFor(int32_t characterId) {
+  for (const Ref<Offer>& offer : manager->GetActiveHeroUpgradeOffers()) {
+    const Ref<OfferLayoutDto> layout = offer->Data().Layout();
+    if (layout && layout->characterId == characterId) return true;
+  }
+  return false;
+}
+
+void HeroUpgradeOfferCardButton::Bind(Binder& b) { b("ButtonClicked", &HeroUpgradeOfferCardButton::ButtonClicked); }
+
+void HeroUpgradeOfferCardButton::ShowFor(int32_t hero) {
+  characterId = hero;
+  IHeroUpgradeOfferUIController* offers = controller.TryGet();
+  Object().SetActive(offers && offers->HasOfferFor(hero));
+}
+
+void HeroUpgradeOfferCardButton::ButtonClicked() {
+  if (IHeroUpgradeOfferUIController* offers = controller.TryGet()) offers->ShowOffersFor(characterId);
+}
+
+}  // namespace velmora

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <vector>
+
+#include "core/di/inject.h"
+#include "engine/controls/scroll_view.h"
+#include "engine/view.h"
+#include "screens/shop/store/iap_modal_popup.h"
+#include "screens/ui/controllers/abstract_ui_controller.h"
+#include "screens/ui/controllers/payload_popup.h"
+
+namespace velmora {
+
+class AbstractOfferPanel;
+class IHeroUpgradeOfferManager;
+class IOfferPanelPrefabFactory;
+class IOffersViewModel;
+class Offer;
+
+// The hero whose offer the popup scrolls to.
+struct HeroUpgradeOfferPopupState {
+  int32_t characterId = 0;
+};
+
+// The offers to upgrade the heroes who joined lately, one panel each, scrolled to the hero asked for.
+class HeroUpgradeOfferPopupView : public PayloadPopup<HeroUpgradeOfferPopupState, IAPModalPopup> {
+ public:
+  void Bind(Binder& b) override;
+  void ReloadScreenData() override;
+  const std::vector<Weak<AbstractOfferPanel>>& OfferPanels() const { return offerPanels; }
+
+ protected:
+  void OnScreenStart() override;
+  void OnScreenStop() override;
+  void OnGainedFocus() override;
+  void PurchaseProcessCompleted(bool didPurchase) override;
+
+ private:
+  void CreatePanels();
+  void DropPanels();
+  void Refresh();
+  void OfferClicked(const Ref<Offer>& offer);
+  Task<> ScrollAtFrameEnd(Weak<AbstractOfferPanel> panel);
+
+  Inject<IOfferPanelPrefabFactory> panelFactory;
+  Inject<IHeroUpgradeOfferManager> manager;
+  Inject<IOffersViewModel> offersViewModel;
+  Weak<SceneObject> offersContainer;
+  Weak<engine::ScrollView> scrollRect;
+  std::vector<Ref<Offer>> offers;
+  std::vector<Weak<AbstractOfferPanel>> offerPanels;
+  Weak<AbstractOfferPanel> panelToScrollTo;
+};
+
+class IHeroUpgradeOfferUIController : public IUIController<HeroUpgradeOfferPopupState> {
+ public:
+  // Whether that hero has an upgrade offer that can be bought now.
+  virtual bool HasOfferFor(int32_t characterId) = 0;
+  // The popup, scrolled to that hero's offer.
+  virtual void ShowOffersFor(int32_t characterId) = 0;
+};
+
+class HeroUpgradeOfferUIController
+    : public AbstractUIController<HeroUpgradeOfferPopupView, IHeroUpgradeOfferUIController> {
+ public:
+  static constexpr char SCENE_NAME[] = "HeroUpgradeOfferPopupScene";
+
+  bool HasOfferFor(int32_t characterId) override;
+  void ShowOffersFor(int32_t characterId) override { Show({characterId}); }
+
+ protected:
+  std::string SceneName() const override { return SCENE_NAME; }
+
+ private:
+  Inject<IHeroUpgradeOfferManager> manager;
+};
+
+// The hero card's way to its hero's upgrade offer: shown while there is one, and a tap opens it.
+class HeroUpgradeOfferCardButton : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void ShowFor(int32_t characterId);
+  void ButtonClicked();
+
+ private:
+  Inject<IHeroUpgradeOfferUIController> controller;
+  int32_t characterId = 0;
+};
+
+}  // namespace velmora

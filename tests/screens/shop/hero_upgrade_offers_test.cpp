@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "core/di/container.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "game/data/data_loader.h"
+#include "game/data/enums/character_types.h"
+#include "game/data/enums/object_rarity.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/data/heroes/characters_base_data.h"
+#include "game/heroes/character.h"
+#include "game/player/player.h"
+#include "game/shop/offers/hero_upgrade_offer_manager.h"
+#include "game/shop/offers/offer_layout_dto.h"
+#include "game/shop/offers/offers_view_model.h"
+#include "screens/heroes/card/i_character_card_ui_controller.h"
+#include "screens/shop/offers/hero_upgrade_offer_popup.h"
+#include "screens/shop/offers/offer_panel_view.h"
+#include "support/pictures.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+// At both window shapes.
+class HeroUpgradeOffersScreenTest : public ScreenTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  HeroUpgradeOffersScreenTest() : ScreenTest(DateTime::Now(), GetParam().first, GetParam().second) {}
+
+  void SetUp() override {
+    StartNewPlayer();
+    LoadScene("HomeScene");
+    Offers().Refresh();
+    driver.Run(0.5);
+  }
+
+  OffersViewModel& Offers() const { return GetContainer().Resolve<OffersViewModel>(); }
+
+  // A hero of that rarity and of a kind that the player does not have yet.
+  Ref<Character> Recruit(ObjectRarity rarity) {
+    for (const auto& data : DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas()) {
+      if (data->type != CharacterTypes::CharacterTypeHero || data->charValue != rarity) continue;
+      if (std::ranges::find(OffersViewModel::NO_UPGRADE_OFFER_HEROES, data->id) !=
+          OffersViewModel::NO_UPGRADE_OFFER_HEROES.end())
+        continue;
+      if (std::ranges::any_of(Me().AllCharacters(), [&](const auto& hero) { return hero->BaseId() == data->id; }))
+        continue;
+      const Ref<Character> hero = Character::CreateWithBaseInitials(data->id);
+      if (Me().AddCharacterToPlayer(hero, -1, true, true)) return hero;
+    }
+    return {};
+  }
+
+  void OpenCard(const Ref<Character>& hero) {
+    GetContainer().Resolve<ICharacterCardUIController>().Show(
+        {.charactersToLoad = {hero}, .state = CardStates::ViewAndManage, .currCharacter = hero});
+    driver.Run(0.5);
+  }
+};
+
+TEST_P(HeroUpgradeOffersScreenTest, TheCardOfAHeroWithAnUpgradeOfferOpensItScrolledToThatHero) {
+  const Ref<Character> legendary = Recruit(ObjectRarity::Legendary);
+  const Ref<Character> epic = Recruit(ObjectRarity::Epic);
+  const Ref<Character> uncommon = Recruit(ObjectRarity::Uncommon);
+  ASSERT_TRUE(legendary && epic && uncommon);
+  Offers().AddHeroUpgradeOfferIfAllowed(epic);
+  Offers().AddHeroUpgradeOfferIfAllowed(legendary);
+  Offers().AddHeroUpgradeOfferIfAllowed(uncommon);
+  const auto running = GetContainer().Resolve<IHeroUpgradeOfferManager>().GetActiveHeroUpgradeOffers();
+  ASSERT_EQ(running.size(), 2u) << "none for the uncommon hero";
+  EXPECT_EQ(running[0]->Data().Layout()->characterId, legendary->BaseId()) << "the rarer first, though it ends later";
+
+  OpenCard(uncommon);
+  EXPECT_FALSE(driver.Sees("heroUpgradeOffer"));
+  GetContainer().Resolve<ICharacterCardUIController>().Close();
+  driver.Run(0.5);
+
+  OpenCard(epic);
+  TakePicture(driver, "hero_card_upgrade_offer_" + std::to_string(GetParam().first));
+  driver.Tap("heroUpgradeOffer");
+  driver.Wait("\"AT YOUR SERVICE MY LORD!\"");
+  driver.Run(1);
+  const auto popup = driver.GetEngine().Scenes().FindFirst<HeroUpgradeOfferPopupView>();
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(popup->OfferPanels().size(), 2u);
+  const Ref<Character> shown = popup->OfferPanels()[1]->PanelView()->ViewModel()->DisplayedCharacter();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->BaseId(), epic->BaseId());
+  EXPECT_GT(shown->Rank(), epic->Rank()) << "the hero as its orbs would leave it";
+  TakePicture(driver, "hero_upgrade_offers_" + std::to_string(GetParam().first));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HeroUpgradeOffersScreenTest,
+                         testing::Values(std::pair{750, 1334}, std::pair{720, 1600}));
+
+}  // namespace
+}  // namespace velmora
