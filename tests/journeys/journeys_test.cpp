@@ -147,6 +147,10 @@ TEST(Journeys, APlayerBuysGoldForDiamondsAndDiamondsThroughTheStoreEachOnceAndKe
   Play({"shop.drive", 1, "late_game.json"});
 }
 
+TEST(Journeys, AHerosCardAsksWhereMoreOfItsOrbsAreFoundAndTheDialogLeadsToTheRankUpAltar) {
+  Play({"get_more_from_card.drive", 1, "late_game.json"});
+}
+
 TEST(Journeys, APlayerTakesTheShopsFreeChestTwiceTheSecondForAnAdvertAndBuysAnEpicChestEachOnce) {
   Play({"chest_shop.drive", 1, "late_game.json"});
 }
