@@ -68,17 +68,21 @@ int32_t PlayerBaseRandomAreasManager::CountUnlockedCampaigns() const {
 
 void PlayerBaseRandomAreasManager::PlayerCompletedCampaignStage(RandomArea& area, Campaign& campaign,
                                                                 CampaignMapHexData& tile) {
+  // The quests may refresh the day's maps, which replaces every area and can free this one: hold what is needed.
+  const Ref<PlayerRandomAreaProgress> progress = area.progress;
+  const int32_t areaId = area.Id();
+  const CampaignType campaignType = area.data->campaignType;
   campaign.HexMap()->RevealAndUnlockNeighbors(tile);
   if (IsGoalTile(campaign, tile)) {
     campaign.progress->isComplete = true;
-    if (campaign.IsFinalLevel() && area.progress->maxUnlockedDifficulty == campaign.SelectedDifficulty())
-      ++area.progress->maxUnlockedDifficulty;
-    player.SideQuestManager().PlayerCompleteRandomMapLevel(area.Id(), area.data->campaignType);
+    if (campaign.IsFinalLevel() && progress->maxUnlockedDifficulty == campaign.SelectedDifficulty())
+      ++progress->maxUnlockedDifficulty;
+    player.SideQuestManager().PlayerCompleteRandomMapLevel(areaId, campaignType);
   }
-  ++area.progress->totalHexesCompleted;
+  ++progress->totalHexesCompleted;
   player.SideQuestManager().PlayerCompletedRandomMap(
-      area.Id(), DataLoader::GetCampaignDifficultyScales().GetSagaDifficultyForCampaignDifficultyScaleIndex(
-                     campaign.SelectedDifficulty()));
+      areaId, DataLoader::GetCampaignDifficultyScales().GetSagaDifficultyForCampaignDifficultyScaleIndex(
+                  campaign.SelectedDifficulty()));
 }
 
 void PlayerBaseRandomAreasManager::UpdateTileDataFromDynamicDto(Campaign& campaign,
