@@ -2,10 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/game_setup.h"
 #include "game/maps/explore/explore_state_manager.h"
 #include "journeys/battle_journey.h"
-#include "journeys/saved_game.h"
+#include "journeys/late_game_driver.h"
 #include "support/pictures.h"
 
 namespace velmora {
@@ -15,18 +14,11 @@ constexpr char HEX_MAP[] = "/playerData/infiniteMapsProgress/0/campaignProgress"
 constexpr int32_t DONE = 5;
 constexpr int32_t AVAILABLE = 2;
 
-engine::DriverOptions LateGame() {
-  engine::DriverOptions options{.install = InstallApplication, .start = StartGame, .seed = 1};
-  options.save = ReadSavedGame("late_game.json");
-  options.now = HourAfterSaving(*options.save);
-  return options;
-}
-
 // The late player's first campaign, the Haunted Woods, played from the play modes by taps on its list, its hexes and
 // its stages.
 class CampaignsJourney : public BattleJourney {
  protected:
-  CampaignsJourney() : BattleJourney(LateGame()) {}
+  CampaignsJourney() : BattleJourney(LateGameDriverOptions()) {}
 
   nlohmann::json Progress() const { return nlohmann::json::parse(driver.Get(HEX_MAP)); }
   nlohmann::json Hexes() const { return Progress().at("hexMap").at("hexes"); }

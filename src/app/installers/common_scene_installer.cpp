@@ -23,6 +23,7 @@
 #include "screens/shop/shop/install_shop_screens.h"
 #include "screens/shop/summons/install_summons.h"
 #include "screens/shop/treasury/install_treasury.h"
+#include "screens/trials/ravezezo_screens.h"
 #include "screens/ui/dialogs/feature_unlocked_popup.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stack/screens_manager.h"
@@ -70,6 +71,7 @@ void InstallCommonBindings(Container& container, engine::Scene& scene, std::stri
   InstallShopScreens(container);
   InstallChestShop(container);
   InstallCampaignScreens(container);
+  InstallTrialScreens(container);
   InstallGetMore(container);
   InstallPartyMgmt(container);
   InstallAltars(container);

@@ -17,6 +17,7 @@
 #include "screens/shop/shop/install_shop_screens.h"
 #include "screens/shop/summons/install_summons.h"
 #include "screens/shop/treasury/install_treasury.h"
+#include "screens/trials/ravezezo_screens.h"
 
 namespace velmora {
 
@@ -39,6 +40,7 @@ void InstallSceneInstallers(Container& container) {
   RegisterChestShopViews(views);
   RegisterShopViews(views);
   RegisterCampaignViews(views);
+  RegisterTrialViews(views);
   RegisterGetMoreViews(views);
   RegisterKingdomViews(views);
   RegisterArenaViews(views);

@@ -16,8 +16,7 @@ Task<> NotOpenYet::Show(VoidPayload /*payload*/, ShowOptions options) {
 
 void InstallNotOpenYet(Container& container) {
   container.Bind<NotOpenYet>()
-      .As<NotOpenYet, ISeasonOverviewController, IRavezezoUIController, ILiveEventsUIController,
-          ITutorialStepsUIController>();
+      .As<NotOpenYet, ISeasonOverviewController, ILiveEventsUIController, ITutorialStepsUIController>();
 }
 
 }  // namespace velmora

@@ -12,7 +12,6 @@ class Container;
 // Stands in for every screen that the game cannot show yet: the advisor says so, and nothing else happens.
 class NotOpenYet : public Tracked,
                    public ISeasonOverviewController,
-                   public IRavezezoUIController,
                    public ILiveEventsUIController,
                    public ITutorialStepsUIController {
  public:

@@ -33,8 +33,14 @@ class ISeasonOverviewController {
 };
 
 class IDedOvoUIController : public IUIController<> {};
-// The King's Trials.
-class IRavezezoUIController : public IUIController<> {};
+class RavezezoDefinitionModel;
+
+// The King's Trials: their list, or the levels of one.
+class IRavezezoUIController : public IUIController<> {
+ public:
+  virtual Task<> ShowRavezezoLevelsList(Ref<RavezezoDefinitionModel> definitionModel,
+                                        std::optional<int32_t> levelNumberToFocusOn) = 0;
+};
 class IGetMoreArmySizeCapUIController : public IUIController<> {};
 class ILiveEventsUIController : public IUIController<> {};
 class IGuildsUIController : public IUIController<> {};

@@ -62,8 +62,8 @@ TEST_F(QuestGoTest, EveryQuestsGoLeadsWhereItIsDone) {
       {"DailyTemplate Open {0} chests", "popup treasury"},
       {"DailyTemplate Summon at the tavern {0} times", "popup summonsList"},
       {"DailyTemplate Use {0} training dummies", "hero card, heroes Party, popup questsLog"},
-      {"DailyTemplate Visit your kingdom", "HomeScene"},                    // counted on arrival; the map is left open
-      {"DailyTemplate Win {0} King's Trials", "advisor, popup questsLog"},  // the trials
+      {"DailyTemplate Visit your kingdom", "HomeScene"},  // counted on arrival; the map is left open
+      {"DailyTemplate Win {0} King's Trials", "RavezezoScene"},
       {"Lifetime Command {0} heroes", "popup summonsList"},
       {"Lifetime Complete {0} challenges", "advisor"},  // the challenges
       {"Lifetime Defeat {0} cannibals", "CampaignsScene"},

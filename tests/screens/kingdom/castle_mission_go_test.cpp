@@ -37,7 +37,7 @@ TEST_F(CastleMissionGoTest, EveryMissionsGoLeadsWhereItIsDone) {
       {"Complete 5 Campaign stages", "CampaignsScene"},
       {"Sacrifice 3 heroes", "altars"},
       {"Command 2 heroes at rank 3", "heroes Party"},
-      {"Defeat Force King's Trials level 3", "advisor"},  // the trials
+      {"Defeat Force King's Trials level 3", "RavezezoScene"},
       {"Train hero stats using 20 Tomes", "heroes Party"},
       {"Upgrade 1 Expedition to level 10", "heroes Exploring"},
       {"Command 5 heroes at rank 3", "heroes Party"},
@@ -45,19 +45,19 @@ TEST_F(CastleMissionGoTest, EveryMissionsGoLeadsWhereItIsDone) {
       {"Upgrade 4 times in the Pillars of Power", "pillars"},
       {"Command 3 heroes at rank 4", "heroes Party"},
       {"Complete 20 stages at Hard difficulty", "stage Hard"},
-      {"Defeat Wisdom King's Trials level 8", "advisor"},
+      {"Defeat Wisdom King's Trials level 8", "RavezezoScene"},
       {"Upgrade 2 Mines to level 40", "heroes Mining"},
       {"Command 8 heroes at rank 4", "heroes Party"},
       {"Command 5 heroes at ascend level 2", "altars"},
-      {"Complete 40 King's Trials", "advisor"},
+      {"Complete 40 King's Trials", "RavezezoScene"},
       {"Command 5 heroes at rank 5", "heroes Party"},
       {"Complete 30 stages at Brutal difficulty", "stage Brutal"},
-      {"Defeat Faith King's Trials level 14", "advisor"},
+      {"Defeat Faith King's Trials level 14", "RavezezoScene"},
       {"Upgrade 3 Expeditions to level 50", "heroes Exploring"},
       {"Command 3 heroes at rank 6", "heroes Party"},
       {"Command 5 heroes at ascend level 4", "altars"},
       {"Complete 20 stages at Nightmare difficulty", "stage Nightmare"},
-      {"Defeat Valor King's Trials level 18", "advisor"},
+      {"Defeat Valor King's Trials level 18", "RavezezoScene"},
   };
 
   StartFromSave(LATE_SAVE);

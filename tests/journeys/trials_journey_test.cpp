@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "journeys/battle_journey.h"
+#include "journeys/late_game_driver.h"
+#include "support/pictures.h"
+
+namespace velmora {
+namespace {
+
+constexpr char FORCE_PROGRESS[] = "/playerData/ravezezoProgressData/progressData/0";
+
+// The late player, who has climbed the Force trial's first seven levels, plays it on from the play modes.
+class TrialsJourney : public BattleJourney {
+ protected:
+  TrialsJourney() : BattleJourney(LateGameDriverOptions()) {}
+
+  nlohmann::json Force() const { return nlohmann::json::parse(driver.Get(FORCE_PROGRESS)); }
+  int32_t TimesWon(int32_t level) const {
+    const nlohmann::json force = Force();
+    for (const auto& entry : force.at("perLevelData"))
+      if (entry.at("levelNumber") == level) return entry.at("timesCompleted");
+    return 0;
+  }
+  // A battle of the level's boss fought out on the board, automatically.
+  void FightAutomatically(const std::string& level) {
+    Script("tap " + level +
+           "/battleButton\nwait \"Battle!\"\nwait \"FIGHT\"\ntap \"FIGHT\"\nwait BattleScene/hud 20\n");
+    ReadExplanation();
+    Script("tap \"AUTO\"\n");
+    // Until the board is left, every ability met for the first time read on the way.
+    for (int second = 0; second < 300 && Manager(); ++second) {
+      if (!ReadExplanation()) driver.Run(1);
+    }
+    ASSERT_FALSE(Manager()) << driver.Look();
+  }
+};
+
+TEST_F(TrialsJourney, TheForceTrialsNextLevelIsWonOnTheBoardAndPaysItsTomes) {
+  Script(R"(tap "Continue"
+wait KingdomScene/kingdomCanvas 20
+wait seasonAnnouncement/closeButton
+tap seasonAnnouncement/closeButton
+gone seasonAnnouncement/closeButton
+wait "Daily Gift"
+run 1
+tap "Collect"
+wait "Tap to collect"
+run 1
+tap "Tap to collect"
+gone "Tap to collect"
+run 2
+tap playModesButton
+wait "Play Modes"
+drag scroll 0 -600
+run 1
+tap trials/button
+wait "King's Trials"
+wait "Force Trial"
+)");
+  TakePicture(driver, "trials_list");
+  Script(
+      "tap force/enterButton\nwait \"Force Trials\"\nwait level_1\ndrag levelScroll 0 -700\nrun 1\nwait "
+      "level_8/battleButton\n");
+  TakePicture(driver, "trial_levels");
+  EXPECT_EQ(Force().at("maxUnlockedLevel"), 7);
+  const int64_t energy = std::stoll(driver.Get("/playerData/worldEnergyData/energyRemaining"));
+
+  FightAutomatically("level_8");
+  ASSERT_TRUE(ReadingUntil("\"Force Trials: Level 8 Victory!\"", false, 30)) << driver.Look();
+  EXPECT_TRUE(driver.Sees("\"PLAY AGAIN\""));
+  EXPECT_TRUE(driver.Sees("\"NEXT LEVEL\""));
+  TakePicture(driver, "trial_victory");
+  EXPECT_EQ(Force().at("maxUnlockedLevel"), 8);
+  EXPECT_EQ(TimesWon(7), 1);
+  EXPECT_LT(std::stoll(driver.Get("/playerData/worldEnergyData/energyRemaining")), energy)
+      << "the battle spent its energy";
+  for (int tap = 0; tap < 10 && driver.Sees("\"Force Trials: Level 8 Victory!\""); ++tap) {
+    if (driver.Sees("\"Tap to collect\""))
+      Script("tap \"Tap to collect\"\n");
+    else if (driver.Sees("VictoryAnimationManager/content/tapToSkip"))
+      Script("tap VictoryAnimationManager/content/tapToSkip\n");
+    driver.Run(1);
+  }
+  // Back on the levels, the ninth is open now.
+  Script("gone \"Force Trials: Level 8 Victory!\" 20\nwait \"Force Trials\"\n");
+  EXPECT_TRUE(driver.Sees("level_9/battleButton")) << driver.Look();
+}
+
+}  // namespace
+}  // namespace velmora

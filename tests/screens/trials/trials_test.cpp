@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "core/di/container.h"
+#include "core/time/weekly_event.h"
+#include "engine/scene/scene_manager.h"
+#include "game/battle/battle_info.h"
+#include "game/events/trials/ravezezo_definition.h"
+#include "game/events/trials/ravezezo_definition_model.h"
+#include "game/events/trials/ravezezo_definition_provider.h"
+#include "game/heroes/viewing/i_player_viewing_context_manager.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "screens/not_open_yet/screen_controllers.h"
+#include "screens/trials/ravezezo_screens.h"
+#include "screens/trials/ravezezo_view_models.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+// Wednesday 13 March 2024, at 9 in the morning.
+const DateTime WEDNESDAY_MORNING = DateTime(2024, 3, 13, 9, 0, 0);
+
+class TrialsTest : public ScreenTest {
+ protected:
+  TrialsTest() : ScreenTest(WEDNESDAY_MORNING) {}
+  void SetUp() override {
+    StartNewPlayer();
+    LoadScene("KingdomScene");
+  }
+  Container& Scene() const { return driver.GetEngine().Scenes().ActiveScene()->GetContainer(); }
+  // The Force trial, open once a week for two hours from that day and hour.
+  Ref<RavezezoDefinition> TimedForce(DayOfWeek day, int32_t hour) {
+    const Ref<RavezezoDefinition> force = GetContainer().Resolve<RavezezoDefinitionProvider>().GetAll().front();
+    force->isTimedTrial = true;
+    force->repeatingWeeklyEvents = {RepeatingWeeklyEvent{}};
+    force->repeatingWeeklyEvents.front().day = day;
+    force->repeatingWeeklyEvents.front().hour = hour;
+    force->repeatingWeeklyEvents.front().lengthInMinutes = 120;
+    return force;
+  }
+  Ref<RavezezoListItemViewModel> Entry(const RavezezoDefinition& trial) {
+    return MakeRef<RavezezoListItemViewModel>(MakeRef<RavezezoDefinitionModel>(
+        trial, GetContainer().Resolve<IGameProgressManager>().GetOrCreateRavezezoProgresses(trial.id)));
+  }
+  std::string Label(const RavezezoListItemViewModel& entry) {
+    return entry.GetTimerLeftText() + " " + entry.GetTimerText(entry.TimerRefreshMethod(), "{time}");
+  }
+};
+
+// A closed trial names the day it opens: later today is today, within a day tomorrow, else the weekday; the label
+// follows the trial as it stands now, over midnight and the week's turn.
+TEST_F(TrialsTest, AClosedTrialSaysWhenItOpensAndAnOpenOneWhenItEnds) {
+  const Ref<RavezezoDefinition> laterToday = TimedForce(DayOfWeek::Wednesday, 15);
+  EXPECT_EQ(Label(*Entry(*laterToday)), "Opens Today");
+  driver.Skip(TimeSpan::FromHours(6.5));
+  EXPECT_EQ(Label(*Entry(*laterToday)), "Ends in {time}");
+  // Just closed, the same entry's label turns with the trial, not with the entry's making.
+  const auto entry = Entry(*laterToday);
+  driver.Skip(TimeSpan::FromHours(2));
+  EXPECT_EQ(entry->GetTimerLeftText(), "Opens");
+
+  const Ref<RavezezoDefinition> tomorrow = TimedForce(DayOfWeek::Thursday, 8);
+  EXPECT_EQ(Label(*Entry(*tomorrow)), "Opens Tomorrow") << "past midnight, within a day";
+  const Ref<RavezezoDefinition> inThreeDays = TimedForce(DayOfWeek::Saturday, 20);
+  EXPECT_EQ(Label(*Entry(*inThreeDays)), "Opens This Saturday");
+  // On Saturday night, after it closed, the next opening lies past the week's turn.
+  driver.Skip(TimeSpan::FromDays(3) + TimeSpan::FromHours(12));
+  EXPECT_EQ(Label(*Entry(*inThreeDays)), "Opens This Saturday");
+}
+
+// The castle's missions and the tomes' dialog open a trial's levels straight away; a closed trial shows the list of
+// trials only.
+TEST_F(TrialsTest, TheLevelsOfAClosedTrialDoNotOpen) {
+  const Ref<RavezezoDefinition> closed = TimedForce(DayOfWeek::Saturday, 20);
+  auto& trials = Scene().Resolve<IRavezezoUIController>();
+  const auto model = MakeRef<RavezezoDefinitionModel>(
+      *closed, GetContainer().Resolve<IGameProgressManager>().GetOrCreateRavezezoProgresses(closed->id));
+  (void)trials.ShowRavezezoLevelsList(model, std::nullopt);
+  driver.Wait("\"King's Trials\"");
+  driver.Run(0.5);
+  EXPECT_FALSE(driver.Sees("\"Force Trials\""));
+
+  closed->isTimedTrial = false;
+  (void)trials.ShowRavezezoLevelsList(MakeRef<RavezezoDefinitionModel>(*closed, nullptr), std::nullopt);
+  driver.Wait("\"Force Trials\"");
+}
+
+// A battle that cannot be offered ends its request with nothing, and leaves no viewing context behind.
+TEST_F(TrialsTest, ABattleThatCannotBeOfferedEndsAtOnce) {
+  const Ref<RavezezoDefinition> force = GetContainer().Resolve<RavezezoDefinitionProvider>().GetAll().front();
+  const auto model = MakeRef<RavezezoDefinitionModel>(*force, nullptr);
+  RavezezoLevelListViewModel viewModel;
+  viewModel.Init(model);
+  const Task<BattleInfoResult> battle = viewModel.ExecuteBattle(model->levelDefinitions.front());
+  driver.Run(0.2);
+  ASSERT_TRUE(battle.IsDone());
+  EXPECT_EQ(battle.Get(), BattleInfoResult::NotSet);
+  auto& contexts = GetContainer().Resolve<IPlayerViewingContextManager>();
+  EXPECT_FALSE(contexts.IsLocked());
+}
+
+}  // namespace
+}  // namespace velmora
