@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/painter.h"
+#include "engine/render/pixel_blend.h"
 #include "engine/render/viewport.h"
 #include "engine/text/fonts.h"
 #include "engine/tiles/tile_layer.h"
@@ -368,6 +369,32 @@ TEST_F(DrawingTest, TurnedNeighboursAtAScaleThatIsNotWholeMeetWithoutAGap) {
     }
   }
 }
+
+TEST_F(DrawingTest, ASlicedPanelPutTogetherOnceLooksAsItsNinePartsDoAndIsCopiedWhole) {
+  // At places and sizes that fall on no whole pixel, tinted, translucent, and running off the screen's edge.
+  LoadUi(R"(<Image color="#204060"/>
+    <Image sprite="ui/inset" x="-200.3" y="300.6" width="201.7" height="93.4"/>
+    <Image sprite="ui/inset" x="100.5" y="-80.2" width="333.3" height="140.9" tint="#a0ffc0"/>
+    <Image sprite="ui/inset" x="0.4" y="-400" width="120" height="60" alpha="0.6"/>
+    <Image sprite="ui/inset" x="-390.5" y="0" width="150" height="300"/>)");
+  driver.Run(1);
+  Offscreen picture(engine);
+  picture.Draw();
+  EXPECT_GT(picture.GetPainter().DrawnCount(), 5 * 5);
+  std::vector<Color> first;
+  for (int y = 0; y < 1334; ++y) {
+    for (int x = 0; x < 750; ++x) first.push_back(picture.PixelAt(x, y));
+  }
+  picture.Draw();
+  // The backdrop and one copy for each panel.
+  EXPECT_EQ(picture.GetPainter().DrawnCount(), 5);
+  for (int y = 0; y < 1334; ++y) {
+    for (int x = 0; x < 750; ++x)
+      ASSERT_EQ(picture.PixelAt(x, y), first[static_cast<size_t>(y * 750 + x)]) << x << ", " << y;
+  }
+}
+
+TEST(PixelBlend, BlendsAsTheSoftwareRendererDoes) { EXPECT_TRUE(engine::PixelBlend::MatchesRenderer()); }
 
 }  // namespace
 }  // namespace velmora

@@ -16,7 +16,7 @@ Offscreen::Offscreen(Engine& engine)
               &SDL_FreeSurface),
       renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr, &SDL_DestroyRenderer) {
   if (!renderer) throw std::runtime_error(std::string("Cannot draw off screen: ") + SDL_GetError());
-  painter = std::make_unique<Painter>(renderer.get());
+  painter = std::make_unique<Painter>(renderer.get(), surface.get());
 }
 
 Offscreen::~Offscreen() = default;

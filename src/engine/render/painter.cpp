@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cstring>
 
 #include "core/async/frame_loop.h"
@@ -13,6 +14,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphic.h"
+#include "engine/render/pixel_blend.h"
 #include "engine/render/viewport.h"
 #include "engine/text/fonts.h"
 #include "engine/text/text_layout.h"
@@ -95,9 +97,10 @@ bool CropToVisible(SDL_Rect& from, SDL_FRect& target, SDL_RendererFlip flip, con
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer) : renderer(renderer), cache(renderer) {
+Painter::Painter(SDL_Renderer* renderer, SDL_Surface* target) : renderer(renderer), target(target), cache(renderer) {
   SDL_RendererInfo info{};
   isAccelerated = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+  blendsDirectly = !isAccelerated && PixelBlend::MatchesRenderer();
   white = cache.Get(0, 1, [](Raster&) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(surface, nullptr, 0xFFFFFFFF);
@@ -248,7 +251,7 @@ void Painter::DrawPrepared() {
       clip = commands[i].clip;
       SDL_RenderSetClipRect(renderer, &clip);
     }
-    Run(commands[i]);
+    Run(commands[i], clip);
     ++drawnCount;
   }
   drawn.swap(commands);
@@ -288,7 +291,7 @@ std::vector<SDL_Rect> Painter::FindChanges() const {
     for (size_t i = first; i < drawn.size() - last; ++i) add(ReachOf(drawn[i], drawnVertices));
   }
   // A picture scaled through a copy of itself, and clipped, may fall on its pixels a little differently: it is drawn
-  // whole, or not at all. Changes that meet become one.
+  // whole, or not at all.
   for (bool grew = true; grew;) {
     grew = false;
     for (const Command& command : commands) {
@@ -305,21 +308,29 @@ std::vector<SDL_Rect> Painter::FindChanges() const {
     }
     for (size_t i = 0; i < changes.size(); ++i) {
       for (size_t j = i + 1; j < changes.size(); ++j) {
-        if (!SDL_HasIntersection(&changes[i], &changes[j])) continue;
-        SDL_UnionRect(&changes[i], &changes[j], &changes[i]);
+        // Two that overlap are drawn as one where that covers no more than the two of them do; else each is drawn
+        // on its own, what they share twice over, the same each time.
+        SDL_Rect both{};
+        SDL_UnionRect(&changes[i], &changes[j], &both);
+        if (!SDL_HasIntersection(&changes[i], &changes[j]) || AreaOf(both) > AreaOf(changes[i]) + AreaOf(changes[j])) {
+          continue;
+        }
+        changes[i] = both;
         changes.erase(changes.begin() + static_cast<ptrdiff_t>(j));
         grew = true;
         break;
       }
     }
   }
-  constexpr size_t MOST_CHANGES = 16;
+  constexpr size_t MOST_CHANGES = 32;
   int64_t area = 0;
   for (SDL_Rect& change : changes) {
     SDL_IntersectRect(&change, &whole, &change);
     area += AreaOf(change);
   }
-  if (changes.size() > MOST_CHANGES || area * 2 > AreaOf(whole)) return {whole};
+  // Drawn part by part, changes cost about what they cover: only when they cover nearly all of it is the whole
+  // screen as cheap.
+  if (changes.size() > MOST_CHANGES || area * 5 > AreaOf(whole) * 4) return {whole};
   return changes;
 }
 
@@ -342,7 +353,7 @@ void Painter::DrawChanges() {
       const SDL_Rect reach = ReachOf(commands[i], vertices);
       if (!SDL_HasIntersection(&reach, &clip)) continue;
       SDL_RenderSetClipRect(renderer, &clip);
-      Run(commands[i]);
+      Run(commands[i], clip);
       ++drawnCount;
     }
   }
@@ -351,7 +362,46 @@ void Painter::DrawChanges() {
   drawnOutput = whole;
 }
 
-void Painter::Run(const Command& command) {
+bool Painter::BlendDirectly(const Command& command, const SDL_Rect& clip) {
+  const SDL_Color& color = command.color;
+  const bool isCopied = command.isOpaque && color.a == 255;
+  const bool isWhite = color.r == 255 && color.g == 255 && color.b == 255;
+  if (command.kind != Command::Kind::Copy || (isCopied && !isWhite) || command.angle != 0 ||
+      command.flip != SDL_FLIP_NONE || command.from.w != command.to.w || command.from.h != command.to.h ||
+      command.to.x != std::floor(command.to.x) || command.to.y != std::floor(command.to.y)) {
+    return false;
+  }
+  SDL_Surface* screen = target;
+  if (!screen) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    screen = window ? SDL_GetWindowSurface(window) : nullptr;
+  }
+  SDL_Texture* texture = command.texture.get();
+  Uint32 format = 0;
+  int access = 0;
+  if (!screen || !PixelBlend::Fits(*screen) || SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) != 0 ||
+      format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING) {
+    return false;
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture, &command.from, &pixels, &pitch) != 0) return false;
+  // What the renderer has been asked to draw so far goes beneath.
+  SDL_RenderFlush(renderer);
+  const auto* source = static_cast<const uint32_t*>(pixels);
+  const int x = static_cast<int>(command.to.x);
+  const int y = static_cast<int>(command.to.y);
+  if (isCopied) {
+    PixelBlend::Copy(source, pitch, command.from.w, command.from.h, *screen, x, y, clip);
+  } else {
+    PixelBlend::Blend(source, pitch, command.from.w, command.from.h, color, *screen, x, y, clip);
+  }
+  SDL_UnlockTexture(texture);
+  return true;
+}
+
+void Painter::Run(const Command& command, const SDL_Rect& clip) {
+  if (blendsDirectly && BlendDirectly(command, clip)) return;
   const SDL_Color& color = command.color;
   const bool isOpaque = color.a == 255 && (command.kind == Command::Kind::Fill || command.isOpaque);
   if (command.kind == Command::Kind::Fill) {
@@ -459,7 +509,9 @@ void Painter::Copy(const Raster& raster, Patch source, const Rect& rect, Color c
               length(target.y, size.y, source.height)};
   }
   SDL_Rect from{source.x, source.y, source.width, source.height};
-  if (!isAccelerated && isUpright && !CropToVisible(from, target, flip, clipPixels.Intersection(outputPixels))) return;
+  if (!isAccelerated && isUpright && cropsToVisible &&
+      !CropToVisible(from, target, flip, clipPixels.Intersection(outputPixels)))
+    return;
   if (!isAccelerated && isUpright) {
     // The software renderer scales a picture through a copy of it. One a pixel larger than its place, as a raster
     // rounded up is, or a pixel smaller with a pixel to spare beside it, is copied pixel for pixel instead.
@@ -502,7 +554,22 @@ void Painter::Draw(const Sprite& sprite, const Rect& rect, Color color) {
   if (rect.IsEmpty()) return;
   Raster raster = RasterOf(sprite, ScaleFor(sprite, rect));
   TrimToWholePixels(raster, sprite);
-  Copy(raster, {0, 0, raster.width, raster.height}, rect, color, Snap::Edges);
+  // A picture that stays scaled, as one that pulses through the same few sizes is, is scaled once for each size
+  // instead of through a copy of itself every frame.
+  const auto copy = [&] { Copy(raster, {0, 0, raster.width, raster.height}, rect, color, Snap::Edges); };
+  ComposedOr(raster, copy);
+}
+
+void Painter::ComposedOr(const Raster& raster, const std::function<void()>& copies) {
+  const size_t first = commands.size();
+  if (!isAccelerated && snaps) {
+    cropsToVisible = false;
+    copies();
+    cropsToVisible = true;
+    if (ComposeFrom(first, raster)) return;
+    commands.resize(first);
+  }
+  copies();
 }
 
 void Painter::DrawCoarse(const Sprite& sprite, const Rect& rect, Color color) {
@@ -532,12 +599,78 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, float unitsPerP
   const float top = rect.max.y - units(rows[1]);
   const std::array xs{rect.min.x, left, std::max(left, rect.max.x - units(columns[3] - columns[2])), rect.max.x};
   const std::array ys{rect.max.y, top, std::min(top, rect.min.y + units(rows[3] - rows[2])), rect.min.y};
-  for (size_t row = 0; row < 3; ++row) {
-    for (size_t column = 0; column < 3; ++column) {
-      Copy(raster, {columns[column], rows[row], columns[column + 1] - columns[column], rows[row + 1] - rows[row]},
-           {{xs[column], ys[row + 1]}, {xs[column + 1], ys[row]}}, color, Snap::Edges);
+  // The software renderer would scale each of the nine parts through a copy of itself every frame; they are put
+  // together, whole, once for each size instead. Until they are, or where they are not, the parts are cropped to
+  // what can be seen, as any picture is.
+  const auto parts = [&] {
+    for (size_t row = 0; row < 3; ++row) {
+      for (size_t column = 0; column < 3; ++column) {
+        Copy(raster, {columns[column], rows[row], columns[column + 1] - columns[column], rows[row + 1] - rows[row]},
+             {{xs[column], ys[row + 1]}, {xs[column + 1], ys[row]}}, color, Snap::Edges);
+      }
+    }
+  };
+  ComposedOr(raster, parts);
+}
+
+bool Painter::ComposeFrom(size_t first, const Raster& raster) {
+  const auto isScaled = [](const Command& copy) {
+    return copy.to.w != static_cast<float>(copy.from.w) || copy.to.h != static_cast<float>(copy.from.h);
+  };
+  // One picture drawn pixel for pixel is as quick as it gets already.
+  if (commands.size() == first || (commands.size() == first + 1 && !isScaled(commands[first]))) return false;
+  const auto isWhole = [](float value) { return value == std::floor(value); };
+  SDL_Rect box{INT_MAX, INT_MAX, 0, 0};
+  int right = INT_MIN;
+  int bottom = INT_MIN;
+  for (size_t i = first; i < commands.size(); ++i) {
+    const Command& part = commands[i];
+    const SDL_FRect& to = part.to;
+    if (part.kind != Command::Kind::Copy || part.angle != 0 || part.flip != SDL_FLIP_NONE || !isWhole(to.x) ||
+        !isWhole(to.y) || !isWhole(to.w) || !isWhole(to.h) || part.serial != raster.serial) {
+      return false;
+    }
+    box.x = std::min(box.x, static_cast<int>(to.x));
+    box.y = std::min(box.y, static_cast<int>(to.y));
+    right = std::max(right, static_cast<int>(to.x + to.w));
+    bottom = std::max(bottom, static_cast<int>(to.y + to.h));
+  }
+  box.w = right - box.x;
+  box.h = bottom - box.y;
+  // Too large a picture to keep for the little it saves.
+  if (int64_t{box.w} * box.h > int64_t{2048} * 2048) return false;
+  uint64_t identity = MixHash(raster.serial, 0x51ced);
+  for (size_t i = first; i < commands.size(); ++i) {
+    const Command& part = commands[i];
+    for (const int value :
+         {part.from.x, part.from.y, part.from.w, part.from.h, static_cast<int>(part.to.x) - box.x,
+          static_cast<int>(part.to.y) - box.y, static_cast<int>(part.to.w), static_cast<int>(part.to.h)}) {
+      identity = MixHash(identity, static_cast<uint64_t>(static_cast<uint32_t>(value)));
     }
   }
+  const auto whole = cache.Composed(identity, box.w, box.h, raster.isOpaque, [&] {
+    SDL_Texture* texture = raster.texture.get();
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    for (size_t i = first; i < commands.size(); ++i) {
+      const Command& part = commands[i];
+      const SDL_FRect to{part.to.x - static_cast<float>(box.x), part.to.y - static_cast<float>(box.y), part.to.w,
+                         part.to.h};
+      SDL_RenderCopyF(renderer, texture, &part.from, &to);
+    }
+  });
+  if (!whole || !whole->texture) return false;
+  Command copy = commands[first];
+  copy.texture = whole->texture;
+  copy.serial = whole->serial;
+  copy.isOpaque = whole->isOpaque;
+  copy.from = {0, 0, box.w, box.h};
+  copy.to = {static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.w),
+             static_cast<float>(box.h)};
+  commands.resize(first);
+  commands.push_back(std::move(copy));
+  return true;
 }
 
 void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, float unitsPerPixel, Color color) {

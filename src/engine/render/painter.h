@@ -3,6 +3,7 @@
 #include <SDL_rect.h>
 #include <SDL_render.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ struct TextRun;
 // transform, clip, tint, material and palette.
 class Painter {
  public:
-  explicit Painter(SDL_Renderer* renderer);
+  // `target`, the picture that the renderer draws into, when it is not a window's.
+  explicit Painter(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
 
   // With `exact`, everything is rasterised at precisely its size, as a screenshot wants.
   void PaintFrame(const DrawList& list, const Viewport& viewport, bool exact);
@@ -91,6 +93,11 @@ class Painter {
   Raster RasterOf(const Sprite& sprite, float scale);
   float ScaleFor(const Sprite& sprite, const Rect& rect) const;
   void Copy(const Raster& raster, Patch source, const Rect& rect, Color color, Snap snap);
+  // Puts the upright copies from `first` on, of one raster, together into one picture drawn pixel for pixel, once it
+  // has been asked for in two frames in a row; false while it is not.
+  bool ComposeFrom(size_t first, const Raster& raster);
+  // With the software renderer, what `copies` adds as one such picture, where it can be; else as it stands.
+  void ComposedOr(const Raster& raster, const std::function<void()>& copies);
   void ApplyClip();
   // The pixels that a command may touch, and those that it covers with an opaque colour.
   SDL_Rect ReachOf(const Command& command, const std::vector<SDL_Vertex>& among) const;
@@ -99,10 +106,15 @@ class Painter {
   std::vector<bool> FindHidden() const;
   // The parts of the screen where this frame differs from the last one drawn, or the whole screen.
   std::vector<SDL_Rect> FindChanges() const;
-  void Run(const Command& command);
+  void Run(const Command& command, const SDL_Rect& clip);
+  // Blends a copy pixel for pixel itself, where the renderer's own blend would take each pixel on its own; false when
+  // it is not such a copy.
+  bool BlendDirectly(const Command& command, const SDL_Rect& clip);
 
   SDL_Renderer* renderer;
+  SDL_Surface* target;
   bool isAccelerated = false;
+  bool blendsDirectly = false;
   RasterCache cache;
   Raster white;
   Affine screenToPixels;
@@ -112,6 +124,7 @@ class Painter {
   SDL_Rect clipArea{};
   Rect outputPixels;
   bool snaps = true;
+  bool cropsToVisible = true;
   std::vector<Command> commands;
   std::vector<SDL_Vertex> vertices;
   std::vector<Command> drawn;

@@ -26,6 +26,11 @@ bool IsOpaque(const SDL_Surface& surface) {
 
 }  // namespace
 
+RasterCache::RasterCache(SDL_Renderer* renderer) : renderer(renderer) {
+  SDL_RendererInfo info{};
+  isSoftware = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) == 0;
+}
+
 void RasterCache::BeginFrame(bool exact) {
   ++frame;
   exactOnly = exact;
@@ -48,25 +53,89 @@ Raster RasterCache::Get(uint64_t identity, int level, const Rasteriser& rasteris
   return *nearest;
 }
 
+std::optional<Raster> RasterCache::Composed(uint64_t identity, int width, int height, bool isOpaque,
+                                            const std::function<void()>& paint) {
+  auto& sizes = rasters[identity];
+  for (auto& raster : sizes) {
+    if (raster.width == width && raster.height == height) {
+      raster.lastUsed = frame;
+      return raster;
+    }
+  }
+  const uint64_t key = MixHash(MixHash(identity, static_cast<uint64_t>(width)), static_cast<uint64_t>(height));
+  wantedNow[key] = 1;
+  if (!wantedBefore.contains(key) || width <= 0 || height <= 0) return std::nullopt;
+  const std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> canvas(
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height),
+      &SDL_DestroyTexture);
+  if (!canvas) return std::nullopt;
+  SDL_Texture* const before = SDL_GetRenderTarget(renderer);
+  SDL_SetRenderTarget(renderer, canvas.get());
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+  SDL_RenderClear(renderer);
+  paint();
+  // Read back, so that the picture can be kept as any other is, and read as they are.
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
+  const bool isRead = surface && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                                      surface->pitch) == 0;
+  SDL_SetRenderTarget(renderer, before);
+  if (!isRead) return std::nullopt;
+  Raster raster;
+  raster.texture = TextureOf(*surface, SDL_ScaleModeNearest);
+  if (!raster.texture) return std::nullopt;
+  raster.width = raster.textureWidth = width;
+  raster.height = raster.textureHeight = height;
+  raster.serial = static_cast<uint64_t>(++serials);
+  raster.isOpaque = isOpaque;
+  raster.lastUsed = frame;
+  bytes += BytesOf(raster);
+  return sizes.emplace_back(std::move(raster));
+}
+
 bool RasterCache::HasSettled(uint64_t identity, int level) {
   const uint64_t key = MixHash(identity, static_cast<uint64_t>(level));
   const auto before = wantedBefore.find(key);
   return (wantedNow[key] = before == wantedBefore.end() ? 1 : before->second + 1) >= FRAMES_TO_SETTLE;
 }
 
+std::shared_ptr<SDL_Texture> RasterCache::TextureOf(SDL_Surface& surface, SDL_ScaleMode scaling) {
+  SDL_Texture* texture = nullptr;
+  if (isSoftware && surface.format->format == SDL_PIXELFORMAT_ARGB8888) {
+    // Streaming, so that its pixels can be read where the renderer's own blend would be slow.
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface.w, surface.h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, surface.pixels, surface.pitch) != 0) {
+      SDL_DestroyTexture(texture);
+      texture = nullptr;
+    }
+  }
+  if (!texture) texture = SDL_CreateTextureFromSurface(renderer, &surface);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, scaling);
+  return {texture, &SDL_DestroyTexture};
+}
+
 Raster RasterCache::Make(int level, const Rasteriser& rasterise) {
   Raster raster;
   raster.level = level;
   raster.serial = static_cast<uint64_t>(++serials);
-  if (SDL_Surface* surface = rasterise(raster)) {
+  SDL_Surface* surface = rasterise(raster);
+  // The software renderer blends a picture quickly only where its pixels are laid out as the screen's are; any other
+  // layout goes through a general path that takes each pixel apart and puts it back together.
+  if (surface && isSoftware && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (converted) {
+      SDL_FreeSurface(surface);
+      surface = converted;
+    }
+  }
+  if (surface) {
     raster.width = raster.textureWidth = surface->w;
     raster.height = raster.textureHeight = surface->h;
     raster.isOpaque = IsOpaque(*surface);
-    if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface)) {
-      raster.texture.reset(texture, &SDL_DestroyTexture);
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    }
+    raster.texture = TextureOf(*surface, SDL_ScaleModeLinear);
     SDL_FreeSurface(surface);
   }
   ++rasterised;

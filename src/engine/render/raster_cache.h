@@ -1,14 +1,13 @@
 #pragma once
 
+#include <SDL_render.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
-
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
 
 namespace velmora::engine {
 
@@ -44,20 +43,27 @@ class RasterCache {
   // Gives a surface, which the cache frees, and may fill in the origin.
   using Rasteriser = std::function<SDL_Surface*(Raster&)>;
 
-  explicit RasterCache(SDL_Renderer* renderer) : renderer(renderer) {}
+  explicit RasterCache(SDL_Renderer* renderer);
 
   // With `exact`, nothing stands in during this frame.
   void BeginFrame(bool exact);
   Raster Get(uint64_t identity, int level, const Rasteriser& rasterise);
+  // A picture of `width` by `height` that `paint` draws with the renderer, onto a clear one, kept within the same
+  // budget. Nothing until it has been asked for in two frames in a row, since one whose size changes every frame is
+  // not worth making.
+  std::optional<Raster> Composed(uint64_t identity, int width, int height, bool isOpaque,
+                                 const std::function<void()>& paint);
   int64_t RasterisedCount() const { return rasterised; }
   int64_t HeldBytes() const { return bytes; }
 
  private:
   bool HasSettled(uint64_t identity, int level);
   Raster Make(int level, const Rasteriser& rasterise);
+  std::shared_ptr<SDL_Texture> TextureOf(SDL_Surface& surface, SDL_ScaleMode scaling);
   void Evict();
 
   SDL_Renderer* renderer;
+  bool isSoftware = false;
   std::unordered_map<uint64_t, std::vector<Raster>> rasters;
   // For how many frames in a row each missing size has been asked for.
   std::unordered_map<uint64_t, int> wantedBefore;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <SDL_pixels.h>
+#include <SDL_rect.h>
+
+#include <cstdint>
+
+struct SDL_Surface;
+
+namespace velmora::engine {
+
+// Lays pictures whose pixels carry their own coverage over an opaque 32-bit picture of the same colour layout, pixel
+// for pixel, with the software renderer's own arithmetic but four pixels at a time: the renderer takes each pixel on
+// its own.
+class PixelBlend {
+ public:
+  // Whether this blend gives exactly what the renderer gives, tried once on every pair of coverage and colour, plain
+  // and tinted: a library that rounds otherwise is left to do it all.
+  static bool MatchesRenderer();
+  static bool Fits(const SDL_Surface& target);
+
+  // `source` holds 0xAARRGGBB pixels; its corner lands at `x`, `y` of `target`, and only what falls inside `clip` is
+  // drawn. `tint` multiplies the picture's colours and coverage, as the renderer's colour and alpha modulation do.
+  static void Blend(const uint32_t* source, int sourcePitch, int width, int height, SDL_Color tint, SDL_Surface& target,
+                    int x, int y, const SDL_Rect& clip);
+  // The same for an opaque picture, which is copied as it stands.
+  static void Copy(const uint32_t* source, int sourcePitch, int width, int height, SDL_Surface& target, int x, int y,
+                   const SDL_Rect& clip);
+};
+
+}  // namespace velmora::engine
