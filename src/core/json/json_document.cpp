@@ -3,6 +3,10 @@
 #include <fmt/core.h>
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <utility>
 
 namespace velmora {
@@ -20,15 +24,20 @@ class JsonDocument::Builder {
     const Kind kind = std::in_range<int64_t>(value) ? Kind::Integer : Kind::LargeInteger;
     return Add({.kind = kind, .integer = static_cast<int64_t>(value)});
   }
-  bool number_float(double, const std::string& digits) { return Add({.kind = Kind::Decimal, .text = Store(digits)}); }
-  bool string(const std::string& text) { return Add({.kind = Kind::Text, .text = Store(text)}); }
+  bool number_float(double, const std::string& digits) { return Decimal(Store(digits)); }
+  bool string(const std::string& text) { return Text(Store(text)); }
   bool binary(const nlohmann::json::binary_t&) { return false; }
   bool start_object(size_t) { return Open(Kind::Record); }
   bool start_array(size_t) { return Open(Kind::List); }
   bool end_object() { return Close(); }
   bool end_array() { return Close(); }
-  bool key(const std::string& text) {
-    pendingKey = Store(text);
+  bool key(const std::string& text) { return Key(Store(text)); }
+
+  // For characters already in the document's own.
+  bool Decimal(Span digits) { return Add({.kind = Kind::Decimal, .text = digits}); }
+  bool Text(Span text) { return Add({.kind = Kind::Text, .text = text}); }
+  bool Key(Span text) {
+    pendingKey = text;
     return true;
   }
   bool parse_error(size_t, const std::string&, const nlohmann::json::exception& problem) {
@@ -39,7 +48,7 @@ class JsonDocument::Builder {
  private:
   static constexpr size_t MAX_MESSAGE_SIZE = 240;
 
-  Span Store(const std::string& text) {
+  Span Store(std::string_view text) {
     const Span span{static_cast<uint32_t>(document.characters.size()), static_cast<uint32_t>(text.size())};
     document.characters += text;
     return span;
@@ -85,8 +94,327 @@ class JsonDocument::Builder {
   Span pendingKey;
 };
 
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+void AppendUtf8(std::string& out, uint32_t point) {
+  if (point < 0x80) {
+    out += static_cast<char>(point);
+  } else if (point < 0x800) {
+    out += static_cast<char>(0xC0 | (point >> 6));
+    out += static_cast<char>(0x80 | (point & 0x3F));
+  } else if (point < 0x10000) {
+    out += static_cast<char>(0xE0 | (point >> 12));
+    out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (point & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (point >> 18));
+    out += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (point & 0x3F));
+  }
+}
+
+}  // namespace
+
+// Reads a well-formed document a few times faster than the general parser, straight into the document's own
+// characters. Whatever it does not read, the general parser reads again: what is accepted, and the message for what is
+// not, stay the general parser's.
+class JsonDocument::QuickReader {
+ public:
+  QuickReader(std::string_view json, bool allowComments, Builder& builder)
+      : at(json.data()),
+        end(json.data() + json.size()),
+        allowComments(allowComments),
+        builder(builder),
+        characters(builder.document.characters) {}
+
+  bool Read() {
+    // A byte order mark, which the general parser skips.
+    if (at != end && static_cast<unsigned char>(*at) == 0xEF) return false;
+    return SkipSpace() && Value() && SkipSpace() && at == end;
+  }
+
+ private:
+  bool SkipSpace() {
+    for (;;) {
+      while (at != end && IsSpace(*at)) ++at;
+      if (at == end || *at != '/') return true;
+      if (!allowComments || end - at < 2) return false;
+      if (at[1] == '/') {
+        at += 2;
+        while (at != end && *at != '\n' && *at != '\r') ++at;
+      } else if (at[1] == '*') {
+        const std::string_view rest(at + 2, static_cast<size_t>(end - at - 2));
+        const size_t close = rest.find("*/");
+        if (close == std::string_view::npos) return false;
+        at += 2 + close + 2;
+      } else {
+        return false;
+      }
+    }
+  }
+
+  bool Literal(std::string_view word) {
+    if (static_cast<size_t>(end - at) < word.size() || std::string_view(at, word.size()) != word) return false;
+    at += word.size();
+    return true;
+  }
+
+  bool Value() {
+    if (at == end) return false;
+    switch (*at) {
+      case '{':
+        return Record();
+      case '[':
+        return List();
+      case '"': {
+        Span text;
+        return String(text) && builder.Text(text);
+      }
+      case 't':
+        return Literal("true") && builder.boolean(true);
+      case 'f':
+        return Literal("false") && builder.boolean(false);
+      case 'n':
+        return Literal("null") && builder.null();
+      default:
+        return Number();
+    }
+  }
+
+  bool Record() {
+    ++at;
+    if (!builder.start_object(0) || !SkipSpace()) return false;
+    if (at != end && *at == '}') {
+      ++at;
+      return builder.end_object();
+    }
+    for (;;) {
+      Span key;
+      if (at == end || *at != '"' || !String(key) || !builder.Key(key) || !SkipSpace()) return false;
+      if (at == end || *at != ':') return false;
+      ++at;
+      if (!SkipSpace() || !Value() || !SkipSpace() || at == end) return false;
+      if (*at == '}') {
+        ++at;
+        return builder.end_object();
+      }
+      if (*at != ',') return false;
+      ++at;
+      if (!SkipSpace()) return false;
+    }
+  }
+
+  bool List() {
+    ++at;
+    if (!builder.start_array(0) || !SkipSpace()) return false;
+    if (at != end && *at == ']') {
+      ++at;
+      return builder.end_array();
+    }
+    for (;;) {
+      if (!Value() || !SkipSpace() || at == end) return false;
+      if (*at == ']') {
+        ++at;
+        return builder.end_array();
+      }
+      if (*at != ',') return false;
+      ++at;
+      if (!SkipSpace()) return false;
+    }
+  }
+
+  bool Number() {
+    const char* start = at;
+    const bool isNegative = *at == '-';
+    if (isNegative) ++at;
+    if (at == end || !IsDigit(*at)) return false;
+    if (*at == '0') {
+      ++at;
+    } else {
+      while (at != end && IsDigit(*at)) ++at;
+    }
+    bool isWhole = true;
+    if (at != end && *at == '.') {
+      ++at;
+      if (at == end || !IsDigit(*at)) return false;
+      while (at != end && IsDigit(*at)) ++at;
+      isWhole = false;
+    }
+    if (at != end && (*at == 'e' || *at == 'E')) {
+      ++at;
+      if (at != end && (*at == '+' || *at == '-')) ++at;
+      if (at == end || !IsDigit(*at)) return false;
+      while (at != end && IsDigit(*at)) ++at;
+      isWhole = false;
+    }
+    if (isWhole) {
+      // Nineteen digits always fit; a twentieth may.
+      constexpr ptrdiff_t ALWAYS_FIT = 19;
+      const char* digit = start + (isNegative ? 1 : 0);
+      uint64_t magnitude = 0;
+      for (const char* safe = std::min(at, digit + ALWAYS_FIT); digit != safe; ++digit) {
+        magnitude = magnitude * 10 + static_cast<uint64_t>(*digit - '0');
+      }
+      bool fits = true;
+      for (; digit != at && fits; ++digit) {
+        const auto value = static_cast<uint64_t>(*digit - '0');
+        fits = magnitude <= (UINT64_MAX - value) / 10;
+        magnitude = magnitude * 10 + value;
+      }
+      if (fits && !isNegative) return builder.number_unsigned(magnitude);
+      if (fits && magnitude <= uint64_t{1} << 63) return builder.number_integer(static_cast<int64_t>(0 - magnitude));
+      // Too large for a whole number: the general parser takes it as a decimal.
+    }
+    double value = 0;
+    const auto [stop, problem] = std::from_chars(start, at, value);
+    if (problem != std::errc() || stop != at || !std::isfinite(value)) return false;
+    const Span digits{static_cast<uint32_t>(characters.size()), static_cast<uint32_t>(at - start)};
+    characters.append(start, at);
+    return builder.Decimal(digits);
+  }
+
+  // Four hexadecimal digits after `\u`.
+  bool CodeUnit(uint32_t& unit) {
+    if (end - at < 4) return false;
+    unit = 0;
+    for (int i = 0; i < 4; ++i) {
+      const int digit = HexValue(*at++);
+      if (digit < 0) return false;
+      unit = unit * 16 + static_cast<uint32_t>(digit);
+    }
+    return true;
+  }
+
+  bool Escape() {
+    if (at == end) return false;
+    const char kind = *at++;
+    switch (kind) {
+      case '"':
+        characters += '"';
+        return true;
+      case '\\':
+        characters += '\\';
+        return true;
+      case '/':
+        characters += '/';
+        return true;
+      case 'b':
+        characters += '\b';
+        return true;
+      case 'f':
+        characters += '\f';
+        return true;
+      case 'n':
+        characters += '\n';
+        return true;
+      case 'r':
+        characters += '\r';
+        return true;
+      case 't':
+        characters += '\t';
+        return true;
+      case 'u':
+        break;
+      default:
+        return false;
+    }
+    uint32_t unit = 0;
+    if (!CodeUnit(unit) || (unit >= 0xDC00 && unit <= 0xDFFF)) return false;
+    if (unit >= 0xD800 && unit <= 0xDBFF) {
+      uint32_t low = 0;
+      if (end - at < 2 || at[0] != '\\' || at[1] != 'u') return false;
+      at += 2;
+      if (!CodeUnit(low) || low < 0xDC00 || low > 0xDFFF) return false;
+      unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+    }
+    AppendUtf8(characters, unit);
+    return true;
+  }
+
+  // One character of two to four bytes, as the general parser allows them.
+  bool Wide() {
+    const auto first = static_cast<unsigned char>(*at);
+    const auto byte = [this](ptrdiff_t index) { return static_cast<unsigned char>(at[index]); };
+    const auto within = [&](ptrdiff_t index, unsigned char low, unsigned char high) {
+      return end - at > index && byte(index) >= low && byte(index) <= high;
+    };
+    int length = 0;
+    if (first >= 0xC2 && first <= 0xDF) {
+      length = within(1, 0x80, 0xBF) ? 2 : 0;
+    } else if (first == 0xE0) {
+      length = within(1, 0xA0, 0xBF) && within(2, 0x80, 0xBF) ? 3 : 0;
+    } else if ((first >= 0xE1 && first <= 0xEC) || first == 0xEE || first == 0xEF) {
+      length = within(1, 0x80, 0xBF) && within(2, 0x80, 0xBF) ? 3 : 0;
+    } else if (first == 0xED) {
+      length = within(1, 0x80, 0x9F) && within(2, 0x80, 0xBF) ? 3 : 0;
+    } else if (first == 0xF0) {
+      length = within(1, 0x90, 0xBF) && within(2, 0x80, 0xBF) && within(3, 0x80, 0xBF) ? 4 : 0;
+    } else if (first >= 0xF1 && first <= 0xF3) {
+      length = within(1, 0x80, 0xBF) && within(2, 0x80, 0xBF) && within(3, 0x80, 0xBF) ? 4 : 0;
+    } else if (first == 0xF4) {
+      length = within(1, 0x80, 0x8F) && within(2, 0x80, 0xBF) && within(3, 0x80, 0xBF) ? 4 : 0;
+    }
+    if (length == 0) return false;
+    characters.append(at, static_cast<size_t>(length));
+    at += length;
+    return true;
+  }
+
+  bool String(Span& text) {
+    ++at;
+    const size_t start = characters.size();
+    for (;;) {
+      const char* plain = at;
+      while (at != end) {
+        const auto c = static_cast<unsigned char>(*at);
+        if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') break;
+        ++at;
+      }
+      characters.append(plain, at);
+      if (at == end) return false;
+      const auto c = static_cast<unsigned char>(*at);
+      if (c == '"') {
+        ++at;
+        break;
+      }
+      if (c < 0x20) return false;
+      if (c == '\\') {
+        ++at;
+        if (!Escape()) return false;
+      } else if (!Wide()) {
+        return false;
+      }
+    }
+    text = {static_cast<uint32_t>(start), static_cast<uint32_t>(characters.size() - start)};
+    return true;
+  }
+
+  const char* at;
+  const char* end;
+  bool allowComments;
+  Builder& builder;
+  std::string& characters;
+};
+
 Expected<JsonDocument> JsonDocument::Parse(std::string_view json, bool allowComments) {
   if (json.size() > MAX_JSON_BYTES) return Unexpected{fmt::format("$: larger than {} bytes", MAX_JSON_BYTES)};
+  {
+    Builder builder;
+    builder.document.nodes.reserve(json.size() / 8);
+    builder.document.characters.reserve(json.size());
+    if (QuickReader(json, allowComments, builder).Read()) return std::move(builder.document);
+  }
   Builder builder;
   builder.document.nodes.reserve(json.size() / 16);
   builder.document.characters.reserve(json.size());

@@ -40,6 +40,7 @@ class JsonDocument {
 
  private:
   class Builder;
+  class QuickReader;
 
   std::vector<Node> nodes;
   std::string characters;
