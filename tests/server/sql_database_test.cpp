@@ -1,0 +1,53 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "server/sql/sql_database.h"
+
+namespace velmora::server {
+namespace {
+
+struct Folder {
+  Folder() : path(std::filesystem::temp_directory_path() / ("sql_database_test_" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+  }
+  ~Folder() { std::filesystem::remove_all(path); }
+  std::filesystem::path path;
+};
+
+// Commits that write far more than the log holds before it is folded back, with a pause now and then as a server's
+// have: it is folded back beside them and starts again, and what was committed is all there when the file is opened
+// again.
+TEST(SqlDatabase, FoldsItsLogBackOnAThreadOfItsOwnAndKeepsEveryCommit) {
+  Folder folder;
+  const auto file = folder.path / "store.sqlite";
+  constexpr int COMMITS = 3000;
+  const std::string value(4000, 'v');
+  {
+    SqlDatabase sql(file);
+    sql.Run("CREATE TABLE rows (id TEXT PRIMARY KEY, value BLOB)");
+    uintmax_t largestLog = 0;
+    for (int i = 0; i < COMMITS; ++i) {
+      sql.Transact([&] { sql.Run("INSERT INTO rows VALUES (?, ?)", {std::to_string(i), value}); });
+      if (i % 100 == 99) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      std::error_code missing;
+      const uintmax_t log = std::filesystem::file_size(file.string() + "-wal", missing);
+      if (!missing) largestLog = std::max(largestLog, log);
+    }
+    for (int wait = 0; wait < 100 && sql.CheckpointsDone() == 0; ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_GT(sql.CheckpointsDone(), 0);
+    // Some fifty megabytes went through the log, folded back after every thousand pages of four kilobytes.
+    EXPECT_GT(largestLog, uintmax_t{4} << 20);
+    EXPECT_LT(largestLog, uintmax_t{16} << 20);
+  }
+  SqlDatabase again(file);
+  EXPECT_EQ(again.Find("SELECT COUNT(*) FROM rows"), std::to_string(COMMITS));
+}
+
+}  // namespace
+}  // namespace velmora::server
