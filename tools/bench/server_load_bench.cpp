@@ -10,6 +10,7 @@
 #include <boost/beast/websocket.hpp>
 #include <condition_variable>
 #include <fstream>
+#include <iostream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -93,6 +94,15 @@ class LoadClient : public std::enable_shared_from_this<LoadClient> {
       // The games do not start at the same moment.
       self->SendLater(std::uniform_int_distribution<int>(0, START_SPREAD_MS)(self->random));
     });
+  }
+
+  // What a game that has not finished its phase still waits for; asked once the network has stopped.
+  std::string Waiting() const {
+    if (awaiting == 0 && next == script.size()) return {};
+    return Format("game {0}, phase {6}: request {1} of {2} unanswered for {3} ms, id {4}{5}", userId, next,
+                  script.size(),
+                  static_cast<int64_t>(std::chrono::duration<double, std::milli>(Clock::now() - sentAt).count()),
+                  awaiting, failed ? ", its connection failed" : "", phaseIndex);
   }
 
   std::string token;
@@ -278,6 +288,11 @@ void ServerLoad(benchmark::State& state) {
     work.reset();
     context.stop();
     for (auto& thread : threads) thread.join();
+    if (!inTime) {
+      for (const auto& client : clients) {
+        if (const std::string waiting = client->Waiting(); !waiting.empty()) std::cerr << waiting << '\n';
+      }
+    }
 
     std::vector<double> latencies;
     std::array<std::vector<double>, 4> phases;
