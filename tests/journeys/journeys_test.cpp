@@ -194,5 +194,12 @@ TEST(Journeys, AMonkeyLooseAtTheAltarsOnTheHeroCardAndInTheShopMeetsNoErrorAndNo
   }
 }
 
+TEST(Journeys, AMonkeyLooseInTheArenaAndAtTheGuildsMeetsNoErrorAndNoDeadEnd) {
+  for (const char* script : {"arena_monkey.drive", "guilds_monkey.drive"}) {
+    SCOPED_TRACE(script);
+    Play({script, 11, "late_game.json"});
+  }
+}
+
 }  // namespace
 }  // namespace velmora
