@@ -49,6 +49,7 @@ void HomeSceneInstaller::InstallBindings(Container& container) {
   InstallEpisodeMapBindings(container, EpisodeType::Story);
   BindEpisodeMapViews(container, GetScene());
   InstallHomeHud(container);
+  InstallChallenges(container);
   InstallExploreResultScreens(container);
   InstallPopupCoordinator(container, GetScene(), HOME_SCENE);
 }
@@ -66,6 +67,7 @@ void KingdomSceneInstaller::InstallBindings(Container& container) {
   InstallHomeKingdomScreens(container);
   InstallKingdomStructures(container);
   InstallForge(container);
+  InstallChallenges(container);
   Container* root = &container;
   while (root->Parent()) root = root->Parent();
   if (!root->HasBinding<IDedOvoCycleRemainingTimeProvider>()) {

@@ -2,6 +2,7 @@
 
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
+#include "screens/arena/challenges/challenges_visuals.h"
 #include "screens/arena/leaderboards/leaderboard_views.h"
 #include "screens/arena/players/online_player_panel.h"
 #include "screens/arena/profile/online_player_profile.h"
@@ -32,6 +33,17 @@ void RegisterArenaViews(engine::ComponentRegistry& views) {
   views.Add<ArenaSummaryPanel>("ArenaSummaryPanel");
   views.Add<ArenaTabbedLeaderboardManager>("ArenaTabbedLeaderboardManager");
   views.Add<PvPAreaVisuals>("PvPAreaVisuals");
+  views.Add<ChallengeSingleRequirement>("ChallengeSingleRequirement");
+  views.Add<ChallengeRequirementsVisuals>("ChallengeRequirementsVisuals");
+  views.Add<ChallengeListItem>("ChallengeListItem");
+  views.Add<ChallengesVisuals>("ChallengesVisuals");
+}
+
+void InstallChallenges(Container& scene) {
+  scene.Bind<ChallengeaRequirementsViewModelProvider>().As<IChallengeaRequirementsViewModelProvider>();
+  scene.Bind<ChallengeListItemViewModelProvider>().As<IChallengeListItemViewModelProvider>();
+  scene.Bind<StandardChallengesViewModel>();
+  scene.Bind<SeasonsChallengesViewModel>();
 }
 
 void InstallArenaScene(Container& scene) { scene.Bind<ArenaSceneInitializer>().NonLazy(); }
