@@ -2,6 +2,7 @@
 
 #include "app/application_events.h"
 #include "app/arena_screens.h"
+#include "app/challenge_presenter.h"
 #include "app/game_probe.h"
 #include "app/game_quitter.h"
 #include "app/installers/install_scene_installers.h"
@@ -106,6 +107,7 @@ void InstallApplication(Container& container) {
   container.Bind<SessionScreens>().As<ISessionScreens>();
   container.Bind<ResourcesLoader>().As<IResourcesLoader>();
   container.Bind<ArenaScreens>().As<IArenaScreens>();
+  container.Bind<ChallengePresenter>().As<IChallengePresenter>();
   container.Bind<GameProbe>().As<engine::IGameProbe>();
   container.Bind<ApplicationEvents>().NonLazy();
   container.Bind<GameQuitter>().As<IGameQuitter>();

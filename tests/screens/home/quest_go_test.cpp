@@ -65,7 +65,7 @@ TEST_F(QuestGoTest, EveryQuestsGoLeadsWhereItIsDone) {
       {"DailyTemplate Visit your kingdom", "HomeScene"},  // counted on arrival; the map is left open
       {"DailyTemplate Win {0} King's Trials", "RavezezoScene"},
       {"Lifetime Command {0} heroes", "popup summonsList"},
-      {"Lifetime Complete {0} challenges", "advisor"},  // the challenges
+      {"Lifetime Complete {0} challenges", "popup challenges"},
       {"Lifetime Defeat {0} cannibals", "CampaignsScene"},
       {"Lifetime Defeat {0} goblins", "CampaignsScene"},
       {"Lifetime Defeat {0} of the tainted", "CampaignsScene"},
