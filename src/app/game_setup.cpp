@@ -29,6 +29,7 @@
 #include "platform/install_platform.h"
 #include "screens/battle_view/install_battle_view.h"
 #include "screens/chat/chat_popup.h"
+#include "screens/events/live_events_screen.h"
 #include "screens/gallery/gallery.h"
 #include "screens/guilds/guilds_ui_controller.h"
 #include "screens/heroes/altars/altars_ui_controller.h"
@@ -98,6 +99,7 @@ void InstallApplication(Container& container) {
   RegisterPartyViews(engine.Components());
   InstallAltarsProject(container);
   RegisterGuildViews(container);
+  RegisterLiveEventsViews(container);
   RegisterChatViews(container);
   RegisterInboxViews(container);
 

@@ -271,6 +271,7 @@ const std::map<std::string, std::string> OPENED_BY_OTHERS{
     {"encounters/explore_encounters", "a stage's map"},
     {"encounters/explore_state_events", "a stage's map"},
     {"episode/unlockable", "the episode map, which names what it unlocks"},
+    {"events/live_events_screen", "the live events scene, which installs what the list shows"},
     {"home/calendar/daily_calendar_popup", "the calendar's scene"},
     {"maps_view/loot_bag", "a stage's map"},
     {"maps_view/stage_state_progress", "a stage's map"},

@@ -14,6 +14,7 @@
 #include "screens/arena/profile/online_player_profile.h"
 #include "screens/campaigns/campaigns_screens.h"
 #include "screens/chat/chat_popup.h"
+#include "screens/events/live_events_screen.h"
 #include "screens/get_more/install_get_more.h"
 #include "screens/guilds/guilds_ui_controller.h"
 #include "screens/heroes/altars/altars_ui_controller.h"
@@ -76,6 +77,7 @@ void InstallCommonBindings(Container& container, engine::Scene& scene, std::stri
   InstallPartyMgmt(container);
   InstallAltars(container);
   InstallGuilds(container);
+  InstallLiveEvents(container);
   InstallOnlinePlayerProfile(container);
   InstallChat(container);
   InstallDedOvo(container);

@@ -20,7 +20,7 @@ void InstallEvents(Container& container) {
   container.Bind<LiveEventsBackendServices>().As<ILiveEventsBackendServices>();
   container.Bind<LiveEventsSynchronizer>().As<ILiveEventsSynchronizer>();
   container.Bind<LiveEventUnlockCondition>().As<ILiveEventUnlockCondition>();
-  container.Bind<LiveEventsManager>().As<ILiveEventsManager>();
+  container.Bind<LiveEventsManager>().As<LiveEventsManager, ILiveEventsManager>();
 
   container.Bind<LiveEventGainTomesInfo>().As<ILiveEventInfo>();
   container.Bind<LiveEventHeroStageInfo>().As<ILiveEventInfo>();

@@ -10,10 +10,7 @@ class IAlertDialogs;
 class Container;
 
 // Stands in for every screen that the game cannot show yet: the advisor says so, and nothing else happens.
-class NotOpenYet : public Tracked,
-                   public ISeasonOverviewController,
-                   public ILiveEventsUIController,
-                   public ITutorialStepsUIController {
+class NotOpenYet : public Tracked, public ISeasonOverviewController, public ITutorialStepsUIController {
  public:
   static constexpr char TEXT[] = "My lord, that part of the realm is not open to us yet.";
 

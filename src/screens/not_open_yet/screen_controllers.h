@@ -11,6 +11,7 @@
 namespace velmora {
 
 class Campaign;
+class LiveEvent;
 class RandomArea;
 
 VELMORA_ENUM(SeasonsScreenTabs, Overview = 0, SeasonalHeroes = 1, SeasonalQuests = 2, Challenges = 3);
@@ -42,7 +43,12 @@ class IRavezezoUIController : public IUIController<> {
                                         std::optional<int32_t> levelNumberToFocusOn) = 0;
 };
 class IGetMoreArmySizeCapUIController : public IUIController<> {};
-class ILiveEventsUIController : public IUIController<> {};
+// The live events screen, and one event's popup over it.
+class ILiveEventsUIController : public IUIController<> {
+ public:
+  virtual Task<> ShowScreen() = 0;
+  virtual void ShowLiveEvent(Ref<LiveEvent> liveEvent) = 0;
+};
 class IGuildsUIController : public IUIController<> {};
 class IChatUIController : public IUIController<> {};
 class IInboxUIController : public IUIController<> {};

@@ -1,0 +1,282 @@
+#include "screens/events/live_events_screen.h"
+
+#include "core/di/container.h"
+#include "core/text/format.h"
+#include "engine/templates/component_registry.h"
+#include "game/backend/connection/i_internet_connection_manager.h"
+#include "game/events/live/live_events_manager.h"
+#include "game/events/live_event.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/player/rewards/reward_utils.h"
+#include "screens/events/live_events_bubble.h"
+#include "screens/ui/backgrounds/panel_backgrounds.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/timers/text_timer_visuals.h"
+
+namespace velmora {
+
+std::string LiveEventsViewModel::ErrorText() const {
+  return connection->IsConnectedToInternet() ? "There are no available events at the moment, please come back later."
+                                             : "No network connection, please reconnect to update live events.";
+}
+
+void LiveEventsViewModel::HandleAwake() {
+  manager->OnLiveEventAdded.Add(this, &LiveEventsViewModel::OnLiveEventAdded);
+  StartRefresh();
+}
+
+void LiveEventsViewModel::HandleDestroy() {
+  manager->OnLiveEventAdded.Remove(this, &LiveEventsViewModel::OnLiveEventAdded);
+  refreshing.Stop();
+}
+
+void LiveEventsViewModel::SetState(ScreenLoadingState value) {
+  const ScreenLoadingState old = state;
+  state = value;
+  OnStateChanged(old, value);
+}
+
+Task<> LiveEventsViewModel::Refresh() {
+  if (!manager->AllLiveEvents().empty()) {
+    SetState(ScreenLoadingState::Loaded);
+    co_return;
+  }
+  SetState(ScreenLoadingState::Loading);
+  co_await manager->Refresh();
+  const bool failed = !connection->IsConnectedToInternet() || manager->AllLiveEvents().empty();
+  SetState(failed ? ScreenLoadingState::Error : ScreenLoadingState::Loaded);
+}
+
+void LiveEventsPanelView::Bind(Binder& b) {
+  b("listItemAsButton", listItemAsButton);
+  b("titleText", titleText);
+  b("iconImage", iconImage);
+  b("backgroundsManager", backgroundsManager);
+  b("labelContainer", labelContainer);
+  b("labelColor", labelColor);
+  b("labelText", labelText);
+  b("timerContainer", timerContainer);
+  b("timerLeftText", timerLeftText);
+  b("textTimerVisuals", textTimerVisuals);
+  b("newBadge", newBadge);
+  b("countBadge", countBadge);
+  b("countBadgeText", countBadgeText);
+  b("rewardImage", rewardImage);
+  b("rewardTooltip", rewardTooltip);
+  b("rewardText", rewardText);
+  b("animatedSlider", animatedSlider);
+  b("sliderText", sliderText);
+  b("sliderImage", sliderImage);
+  b("ribbonImage", ribbonImage);
+  b("ribbonText", ribbonText);
+  b("rankText", rankText);
+}
+
+void LiveEventsPanelView::Init(Ref<LiveEventsPanelViewModel> model) {
+  DropViewModel();
+  viewModel = std::move(model);
+  viewModel->OnRankReceived.Add(this, &LiveEventsPanelView::RefreshRank);
+  listItemAsButton->onClick.Add(this, &LiveEventsPanelView::Clicked);
+  viewModel->FetchRank();
+  Refresh();
+}
+
+void LiveEventsPanelView::DropViewModel() {
+  if (!viewModel) return;
+  viewModel->OnRankReceived.Remove(this, &LiveEventsPanelView::RefreshRank);
+  viewModel->HandleDestroy();
+  viewModel = nullptr;
+}
+
+void LiveEventsPanelView::OnDestroyed() {
+  if (listItemAsButton) listItemAsButton->onClick.Remove(this, &LiveEventsPanelView::Clicked);
+  DropViewModel();
+}
+
+void LiveEventsPanelView::Clicked() {
+  if (viewModel) viewModel->PanelClicked();
+}
+
+void LiveEventsPanelView::Refresh() {
+  if (!viewModel || !titleText || !iconImage || !timerContainer || !textTimerVisuals || !backgroundsManager) return;
+  const auto& model = *viewModel;
+  using States = LiveEventsPanelViewModel::PanelStates;
+  titleText->SetText(model.Title());
+  iconImage->Object().SetActive(!model.IconSprite().empty());
+  if (!model.IconSprite().empty()) iconImage->SetSprite(model.IconSprite());
+
+  timerContainer->SetActive(model.ShouldShowTimer());
+  timerLeftText->SetText(model.TimerLeftText());
+  const Ref<LiveEventsPanelViewModel> timed = viewModel;
+  textTimerVisuals->SetRefreshMethod([timed] { return timed->TimerRefreshMethod(); });
+
+  backgroundsManager->ShowBackground(model.Background(), model.IsGrayscale());
+
+  newBadge->SetActive(model.ShouldShowNewIndicator());
+  countBadge->SetActive(!model.ShouldShowNewIndicator() && model.ShouldShowStandardNotification());
+  countBadgeText->SetText(Format("{0}", model.StandardNotificationAmount()));
+
+  const bool ranked = model.PanelState() == States::Ranked;
+  rewardText->Object().SetActive(ranked);
+  const auto reward = model.Reward();
+  rewardImage->Object().SetActive(static_cast<bool>(reward));
+  rewardTooltip->Object().SetActive(static_cast<bool>(reward));
+  if (reward) {
+    const Ref<PlayerReward> playerReward = reward->GetPlayerReward();
+    if (const std::string sprite = RewardUtils::RewardToSprite(*playerReward); !sprite.empty()) {
+      rewardImage->SetSprite(sprite);
+    }
+    rewardTooltip->SetText(playerReward->DisplayName());
+  }
+
+  ribbonImage->Object().SetActive(model.PanelState() != States::Personal);
+  labelContainer->SetActive(model.PanelState() != States::Personal);
+  if (model.PanelState() != States::Personal) {
+    const char* text = ranked ? RANKED_STRING : GUILD_STRING;
+    ribbonText->SetText(text);
+    labelText->SetText(text);
+    labelColor->SetColor(ranked ? RANKED_LABEL_COLOR : GUILD_LABEL_COLOR);
+    ribbonImage->SetColor(ranked ? RANKED_LABEL_COLOR : GUILD_LABEL_COLOR);
+  }
+
+  animatedSlider->SetActive(!ranked);
+  if (!ranked) {
+    sliderImage->SetFillAmount(model.SliderValue());
+    sliderImage->SetColor(model.AreMilestonesCompleted() ? Color{0.36F, 0.72F, 0.28F, 1} : Color{0.9F, 0.66F, 0.2F, 1});
+    sliderText->SetText(model.AreMilestonesCompleted() ? std::string("Completed!")
+                                                       : Format(SLIDER_STRING, model.SliderText()));
+  }
+  RefreshRank();
+}
+
+void LiveEventsPanelView::RefreshRank() {
+  const bool shown =
+      viewModel && viewModel->PanelState() == LiveEventsPanelViewModel::PanelStates::Ranked && viewModel->Rank() > 0;
+  rankText->Object().SetActive(shown);
+  if (shown) rankText->SetText(Format(RANK_POSITION_STRING, viewModel->Rank()));
+}
+
+void LiveEventsListView::Bind(Binder& b) {
+  b("listItemTemplate", listItemTemplate);
+  b("activeEventsItemsContainer", activeEventsItemsContainer);
+  b("upcomingEventsItemsContainer", upcomingEventsItemsContainer);
+  b("upcomingEventsContainer", upcomingEventsContainer);
+}
+
+void LiveEventsListView::OnParentGainedFocus() {
+  viewModel->OnStateChanged.Add(this, &LiveEventsListView::RefreshState);
+  viewModel->HandleOnEnable();
+}
+
+void LiveEventsListView::OnParentLostFocus() {
+  viewModel->OnStateChanged.Remove(this, &LiveEventsListView::RefreshState);
+  viewModel->HandleOnDisable();
+  RemoveClickHandlers();
+}
+
+void LiveEventsListView::RemoveClickHandlers() {
+  for (const auto* models : {&viewModel->ActiveEvents(), &viewModel->UpcomingEvents(), &viewModel->ExpiredEvents()}) {
+    for (const auto& model : *models) model->OnPanelClicked.Remove(this, &LiveEventsListView::PanelClicked);
+  }
+}
+
+void LiveEventsListView::Fill(std::vector<Weak<LiveEventsPanelView>>& panels, const Weak<SceneObject>& container,
+                              const std::vector<Ref<LiveEventsPanelViewModel>>& models) {
+  for (size_t i = 0; i < models.size(); ++i) {
+    if (i >= panels.size()) panels.push_back(Instantiate<LiveEventsPanelView>(listItemTemplate, container));
+    panels[i]->Object().SetActive(true);
+    panels[i]->Object().SetName(models[i]->ToString());
+    panels[i]->Init(models[i]);
+    models[i]->OnPanelClicked.Add(this, &LiveEventsListView::PanelClicked);
+  }
+  for (size_t i = models.size(); i < panels.size(); ++i) panels[i]->Object().SetActive(false);
+}
+
+void LiveEventsListView::RefreshState() {
+  RemoveClickHandlers();
+  upcomingEventsContainer->SetActive(!viewModel->UpcomingEvents().empty());
+  Fill(upcomingPanels, upcomingEventsItemsContainer, viewModel->UpcomingEvents());
+  Fill(activePanels, activeEventsItemsContainer, viewModel->ActiveEvents());
+}
+
+void LiveEventsListView::PanelClicked(const Ref<LiveEvent>& liveEvent) { controller->ShowLiveEvent(liveEvent); }
+
+void LiveEventsScreen::Bind(Binder& b) {
+  ModalPopup::Bind(b);
+  b("liveEventsListView", liveEventsListView);
+  b("localLoadingOverlay", localLoadingOverlay);
+  b("errorOverlay", errorOverlay);
+  b("errorOverlayText", errorOverlayText);
+}
+
+void LiveEventsScreen::ReloadScreenData() { ShowEventsList(); }
+
+void LiveEventsScreen::ShowEventsList() {
+  viewModel->OnStateChanged.Remove(this, &LiveEventsScreen::StateChanged);
+  viewModel->OnStateChanged.Add(this, &LiveEventsScreen::StateChanged);
+  viewModel->HandleDestroy();
+  viewModel->HandleAwake();
+}
+
+void LiveEventsScreen::ShowLiveEvent(const Ref<LiveEvent>& liveEvent) {
+  if (const Weak<MapScreensManager> screens = MapScreensManager::NullableInstance(); screens && liveEvent) {
+    screens->ShowLiveEvents();
+  }
+}
+
+void LiveEventsScreen::OnEnabled() {
+  ModalPopup::OnEnabled();
+  if (liveEventsListView) liveEventsListView->OnParentGainedFocus();
+}
+
+void LiveEventsScreen::OnDisabled() {
+  if (liveEventsListView) liveEventsListView->OnParentLostFocus();
+  ModalPopup::OnDisabled();
+}
+
+void LiveEventsScreen::OnDestroyed() {
+  viewModel->OnStateChanged.Remove(this, &LiveEventsScreen::StateChanged);
+  viewModel->HandleDestroy();
+  ModalPopup::OnDestroyed();
+}
+
+void LiveEventsScreen::StateChanged(LiveEventsViewModel::ScreenLoadingState from,
+                                    LiveEventsViewModel::ScreenLoadingState to) {
+  using State = LiveEventsViewModel::ScreenLoadingState;
+  if (from == to) return;
+  localLoadingOverlay->SetActive(to == State::Loading);
+  liveEventsListView->Object().SetActive(to == State::Loaded);
+  errorOverlay->SetActive(to == State::Error);
+  errorOverlayText->SetText(viewModel->ErrorText());
+}
+
+void LiveEventsInstaller::InstallBindings(Container& container) {
+  container.Bind<LiveEventsListViewModel>();
+  container.Bind<LiveEventsViewModel>();
+  container.Bind<LiveEventsPanelViewModel::Factory>();
+}
+
+Task<> LiveEventsUIController::ShowScreen() {
+  co_await AbstractUIController::Show({}, {});
+  if (view) view->ShowEventsList();
+}
+
+void LiveEventsUIController::ShowLiveEvent(Ref<LiveEvent> liveEvent) {
+  if (view) view->ShowLiveEvent(liveEvent);
+}
+
+void InstallLiveEvents(Container& container) {
+  container.Bind<LiveEventsBubbleViewModel>();
+  container.Bind<LiveEventsUIController>().As<LiveEventsUIController, ILiveEventsUIController>();
+}
+
+void RegisterLiveEventsViews(Container& container) {
+  auto& views = container.Resolve<engine::ComponentRegistry>();
+  views.Add<LiveEventsScreen>("LiveEventsScreen");
+  views.Add<LiveEventsListView>("LiveEventsListView");
+  views.Add<LiveEventsPanelView>("LiveEventsPanelView");
+  views.Add<LiveEventsInstaller>("LiveEventsInstaller");
+  views.Add<LiveEventsBubbleView>("LiveEventsBubbleView");
+}
+
+}  // namespace velmora
