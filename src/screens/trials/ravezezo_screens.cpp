@@ -58,7 +58,9 @@ void RavezezoListItemView::Refresh() {
   if (!viewModel->definitionModel->rewardIcon.empty())
     headerIcon->SetSprite(GetAssets().LoadSprite(viewModel->definitionModel->rewardIcon));
   description->SetText(viewModel->definitionModel->descriptionText);
-  loadCharacterAvatar->LoadAvatar(viewModel->BossCharacter(), {.shouldLookRight = false});
+  // The boss is nobody's hero: its card only shows it.
+  loadCharacterAvatar->LoadAvatar(viewModel->BossCharacter(),
+                                  {.shouldLookRight = false, .cardState = CardStates::ReadOnly});
   backgroundImage->Object().SetMaterial(open ? Material::Default : Material::Greyscale);
   RefreshTimer();
 }

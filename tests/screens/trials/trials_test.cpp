@@ -9,6 +9,7 @@
 #include "game/events/trials/ravezezo_definition_provider.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/progress/saga/i_game_progress_manager.h"
+#include "screens/heroes/card/character_card.h"
 #include "screens/not_open_yet/screen_controllers.h"
 #include "screens/trials/ravezezo_screens.h"
 #include "screens/trials/ravezezo_view_models.h"
@@ -97,6 +98,18 @@ TEST_F(TrialsTest, ABattleThatCannotBeOfferedEndsAtOnce) {
   EXPECT_EQ(battle.Get(), BattleInfoResult::NotSet);
   auto& contexts = GetContainer().Resolve<IPlayerViewingContextManager>();
   EXPECT_FALSE(contexts.IsLocked());
+}
+
+// A trial's boss is nobody's hero: a tap on it shows its card to be looked at, with nothing to upgrade.
+TEST_F(TrialsTest, ATrialsBossShowsACardOnlyToBeLookedAt) {
+  (void)Scene().Resolve<IRavezezoUIController>().Show();
+  driver.Wait("\"King's Trials\"");
+  driver.Run(0.5);
+  driver.Tap("boss");
+  driver.Wait("characterCard/window");
+  const auto cards = driver.GetEngine().Scenes().FindAll<CharacterCard>();
+  ASSERT_EQ(cards.size(), 1u);
+  EXPECT_TRUE(cards.front()->IsViewMode());
 }
 
 }  // namespace
