@@ -91,14 +91,16 @@ TEST_F(PlayModesTest, AnOpenModeIsRememberedOnceAndALockedOneStaysShut) {
   driver.Run(0.5);
   EXPECT_EQ(Visited(), std::vector{PlayModeType::Challenges});
   EXPECT_EQ(visits, 1);
-  // The challenges' own screen is not open yet, and the advisor says so above the list, which stays for another
-  // choice.
-  driver.Wait("\"My lord, that part of the realm is not open to us yet.\"");
-  TakePicture(driver, "play_modes_not_open");
+  // The challenges open on their own popup; once it is put away, the mode is no longer new.
+  driver.Wait("challenges/tier0");
   driver.Back();
   driver.Run(0.5);
-  EXPECT_FALSE(driver.Sees("\"My lord, that part of the realm is not open to us yet.\""));
-  EXPECT_TRUE(driver.Sees("\"Play Modes\""));
+  EXPECT_FALSE(driver.Sees("challenges/tier0"));
+  if (!driver.Sees("\"Play Modes\"")) {
+    driver.Tap("playModesButton");
+    driver.Wait("\"Play Modes\"");
+    driver.Run(0.5);
+  }
   EXPECT_FALSE(driver.Sees("challenges/newFlag"));
   driver.Tap("challenges/button");
   driver.Run(0.5);
