@@ -2,6 +2,7 @@
 
 #include "core/di/container.h"
 #include "game/data/content/content_store.h"
+#include "game/shop/daily_diamonds/daily_diamonds_manager.h"
 #include "game/shop/free_daily_item_data.h"
 #include "game/shop/offers/hero_upgrade_offer_configuration.h"
 #include "game/shop/offers/hero_upgrade_offer_coordinator.h"
@@ -32,6 +33,7 @@ void InstallShop(Container& container) {
   container.Bind<HeroUpgradeOfferCoordinator>().NonLazy();
   container.Bind<HeroUpgradeOfferManager>().As<IHeroUpgradeOfferManager>();
   container.Bind<OffersViewModel>().As<OffersViewModel, IOffersViewModel>();
+  container.Bind<DailyDiamondsManager>().As<DailyDiamondsManager, IDailyDiamondsManager>();
   container.Bind<SeasonalBrewPacksManager>().As<SeasonalBrewPacksManager, ISeasonalBrewPacksManager>();
 
   BindAsset<SummonDefinitions>(container, "data/summons");

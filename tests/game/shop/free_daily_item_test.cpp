@@ -156,7 +156,10 @@ TEST_F(FreeDailyItemTest, TheBaseDataChangesTheRewardOfTheSavedItemButNotItsCoun
   DailyBrews& restarted = Start({0}, 300);
   EXPECT_EQ(restarted.GetFreeDailyItemData()->rewardAmountPerCollection, 300);
   EXPECT_EQ(restarted.GetFreeDailyItemData()->timesCollected, 1);
-  EXPECT_EQ(Me().Data().freeItemsData.size(), 1u);
+  EXPECT_EQ(std::ranges::count_if(
+                Me().Data().freeItemsData,
+                [](const auto& item) { return item->freeDailyItemType == FreeDailyItemType::SeasonalBrewPacks; }),
+            1);
 }
 
 }  // namespace
