@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "app/game_setup.h"
 #include "core/di/container.h"
 #include "engine/controls/toggle.h"
 #include "game/arena/dedovo/ded_ovo_progress_data.h"
@@ -11,7 +10,7 @@
 #include "game/save/player_data.h"
 #include "game/session/game_flow.h"
 #include "journeys/battle_journey.h"
-#include "journeys/saved_game.h"
+#include "journeys/late_game_driver.h"
 #include "screens/arena/dedovo/error_dialogs.h"
 #include "support/pictures.h"
 #include "support/scripted_backend.h"
@@ -30,37 +29,9 @@ struct ScriptedArenaBackend {
 // scripted where a test needs them to fail.
 class ArenaJourney : public ScriptedArenaBackend, public BattleJourney {
  protected:
-  ArenaJourney() : BattleJourney(LateGame(backend)) {}
+  ArenaJourney() : BattleJourney(LateGameDriverOptions([this](Container& container) { backend.Install(container); })) {}
 
-  static engine::DriverOptions LateGame(ScriptedBackend& backend) {
-    const std::string save = ReadSavedGame("late_game.json");
-    return {.install =
-                [&backend](Container& container) {
-                  InstallApplication(container);
-                  backend.Install(container);
-                },
-            .start = StartGame,
-            .save = save,
-            .now = HourAfterSaving(save)};
-  }
-
-  void SetUp() override {
-    Script(R"(
-tap "Continue"
-wait KingdomScene/kingdomCanvas 20
-wait seasonAnnouncement/closeButton
-tap seasonAnnouncement/closeButton
-gone seasonAnnouncement/closeButton
-wait "Daily Gift"
-run 1
-tap "Collect"
-wait "Tap to collect"
-run 1
-tap "Tap to collect"
-gone "Tap to collect"
-run 2
-)");
-  }
+  void SetUp() override { Script(LATE_GAME_OPENING); }
 
   void OpenArena() {
     Script(R"(

@@ -40,25 +40,6 @@ class CampaignsJourney : public BattleJourney {
   }
   static std::string HexName(int32_t col, int32_t row) { return fmt::format("hex_{0}_{1}", col, row); }
 
-  void ComeHome() {
-    Script(R"(tap "Continue"
-wait KingdomScene/kingdomCanvas 20
-wait seasonAnnouncement/closeButton
-tap seasonAnnouncement/closeButton
-gone seasonAnnouncement/closeButton
-)");
-  }
-  void CollectTheDailyGift() {
-    Script(R"(wait "Daily Gift"
-run 1
-tap "Collect"
-wait "Tap to collect"
-run 1
-tap "Tap to collect"
-gone "Tap to collect"
-run 2
-)");
-  }
   void OpenTheHauntedWoods(const std::string& button) {
     Script("tap playModesButton\nwait \"Play Modes\"\ntap campaigns/button\nwait \"Haunted Woods\"\nwait \"" + button +
            "\"\ntap area_6/goButton\n");
@@ -100,8 +81,7 @@ run 2
 };
 
 TEST_F(CampaignsJourney, AHauntedWoodsLevelIsPlayedHexByHexLostWonResumedAndCollected) {
-  ComeHome();
-  CollectTheDailyGift();
+  Script(LATE_GAME_OPENING);
   OpenTheHauntedWoods("Start!");
   TakePicture(driver, "campaigns_list");
   Script("wait \"Choose Difficulty\"\nwait \"Normal\"\ntap \"Start!\"\nwait mapContent\nwait \"Level 1 - Normal\"\n");

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "app/game_setup.h"
 #include "game/arena/challenges/arena_challenge.h"
 #include "game/arena/challenges/arena_challenge_data.h"
 #include "game/arena/challenges/i_completed_challenges_state_provider.h"
@@ -9,23 +8,16 @@
 #include "game/player/rewards/player_reward.h"
 #include "game/session/i_local_player_provider.h"
 #include "journeys/battle_journey.h"
-#include "journeys/saved_game.h"
+#include "journeys/late_game_driver.h"
 #include "support/pictures.h"
 
 namespace velmora {
 namespace {
 
-engine::DriverOptions LateGame() {
-  engine::DriverOptions options{.install = InstallApplication, .start = StartGame, .seed = 1};
-  options.save = ReadSavedGame("late_game.json");
-  options.now = HourAfterSaving(*options.save);
-  return options;
-}
-
 // The late player opens the challenges from the play modes and wins the first one on the board.
 class ChallengesJourney : public BattleJourney {
  protected:
-  ChallengesJourney() : BattleJourney(LateGame()) {}
+  ChallengesJourney() : BattleJourney(LateGameDriverOptions()) {}
 
   const ArenaChallengeData& Named(const std::string& name) {
     for (const auto& data : driver.GetContainer().Resolve<GameStaticDataContainer>().arenaChallenges->allChallenges) {
@@ -40,20 +32,8 @@ class ChallengesJourney : public BattleJourney {
 };
 
 TEST_F(ChallengesJourney, AChallengePickedFromThePlayModesIsFoughtOnTheBoardAndItsRewardPaidOnce) {
-  Script(R"(tap "Continue"
-wait KingdomScene/kingdomCanvas 20
-wait seasonAnnouncement/closeButton
-tap seasonAnnouncement/closeButton
-gone seasonAnnouncement/closeButton
-wait "Daily Gift"
-run 1
-tap "Collect"
-wait "Tap to collect"
-run 1
-tap "Tap to collect"
-gone "Tap to collect"
-run 2
-tap playModesButton
+  Script(LATE_GAME_OPENING);
+  Script(R"(tap playModesButton
 wait "Play Modes"
 tap challenges/button
 wait "Highway Toll"

@@ -1,17 +1,44 @@
 #pragma once
 
+#include <functional>
+
 #include "app/game_setup.h"
+#include "core/di/container.h"
 #include "engine/driver/driver.h"
 #include "journeys/saved_game.h"
 
 namespace velmora {
 
-// The late player's game, an hour after its save was written, as a journey that plays it by taps starts it.
-inline engine::DriverOptions LateGameDriverOptions() {
+// The late player's game, an hour after its save was written, as a journey that plays it by taps starts it. A
+// journey that needs more of the game than it ships with, a scripted backend say, installs it after the application.
+inline engine::DriverOptions LateGameDriverOptions(std::function<void(Container&)> alsoInstall = {}) {
   engine::DriverOptions options{.install = InstallApplication, .start = StartGame, .seed = 1};
+  if (alsoInstall) {
+    options.install = [alsoInstall = std::move(alsoInstall)](Container& container) {
+      InstallApplication(container);
+      alsoInstall(container);
+    };
+  }
   options.save = ReadSavedGame("late_game.json");
   options.now = HourAfterSaving(*options.save);
   return options;
 }
+
+// What the late player meets on coming back, played as a player does before going anywhere: the title's "Continue",
+// the kingdom, the season under way announced once and closed, and the day's gift collected with its presentation.
+inline constexpr char LATE_GAME_OPENING[] = R"(tap "Continue"
+wait KingdomScene/kingdomCanvas 20
+wait seasonAnnouncement/closeButton
+tap seasonAnnouncement/closeButton
+gone seasonAnnouncement/closeButton
+wait "Daily Gift"
+run 1
+tap "Collect"
+wait "Tap to collect"
+run 1
+tap "Tap to collect"
+gone "Tap to collect"
+run 2
+)";
 
 }  // namespace velmora

@@ -38,20 +38,8 @@ class TrialsJourney : public BattleJourney {
 };
 
 TEST_F(TrialsJourney, TheForceTrialsNextLevelIsWonOnTheBoardAndPaysItsTomes) {
-  Script(R"(tap "Continue"
-wait KingdomScene/kingdomCanvas 20
-wait seasonAnnouncement/closeButton
-tap seasonAnnouncement/closeButton
-gone seasonAnnouncement/closeButton
-wait "Daily Gift"
-run 1
-tap "Collect"
-wait "Tap to collect"
-run 1
-tap "Tap to collect"
-gone "Tap to collect"
-run 2
-tap playModesButton
+  Script(LATE_GAME_OPENING);
+  Script(R"(tap playModesButton
 wait "Play Modes"
 drag scroll 0 -600
 run 1

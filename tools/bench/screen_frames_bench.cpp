@@ -9,7 +9,7 @@
 #include "engine/engine.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/painter.h"
-#include "journeys/saved_game.h"
+#include "journeys/late_game_driver.h"
 
 namespace velmora {
 
@@ -18,11 +18,7 @@ namespace {
 using engine::Driver;
 
 engine::DriverOptions OptionsFor(bool isLate) {
-  engine::DriverOptions options{.install = InstallApplication, .start = StartGame};
-  if (!isLate) return options;
-  options.save = ReadSavedGame("late_game.json");
-  options.now = HourAfterSaving(*options.save);
-  return options;
+  return isLate ? LateGameDriverOptions() : engine::DriverOptions{.install = InstallApplication, .start = StartGame};
 }
 
 // The game brought to a screen by a script, as the driver plays it, at 750 x 1334: a new game, or the late player of
@@ -53,20 +49,8 @@ void FrameOfAScreen(benchmark::State& state, const std::string& script, bool isL
 }
 
 constexpr char TITLE[] = "wait \"New Game\"\nrun 2\n";
-constexpr char KINGDOM[] = R"(tap "Continue"
-wait KingdomScene/kingdomCanvas 20
-wait seasonAnnouncement/closeButton
-tap seasonAnnouncement/closeButton
-gone seasonAnnouncement/closeButton
-wait "Daily Gift"
-run 1
-tap "Collect"
-wait "Tap to collect"
-run 1
-tap "Tap to collect"
-gone "Tap to collect"
-run 5
-)";
+// The kingdom once the late player is back and the day's gift is collected, still for a few more seconds.
+const std::string KINGDOM = std::string(LATE_GAME_OPENING) + "run 3\n";
 constexpr char EPISODE_MAP[] = R"(tap playModesButton
 wait "Play Modes"
 wait "Iron and Ice"
@@ -78,7 +62,7 @@ run 3
 
 BENCHMARK_CAPTURE(FrameOfAScreen, title, TITLE, false)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK_CAPTURE(FrameOfAScreen, kingdom, KINGDOM, true)->Unit(benchmark::kMillisecond)->Iterations(200);
-BENCHMARK_CAPTURE(FrameOfAScreen, episode_map, std::string(KINGDOM) + EPISODE_MAP, true)
+BENCHMARK_CAPTURE(FrameOfAScreen, episode_map, KINGDOM + EPISODE_MAP, true)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200);
 
