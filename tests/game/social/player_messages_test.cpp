@@ -60,7 +60,13 @@ TEST_F(PlayerMessagesTest, AMessageLivesForAWeek) {
   EXPECT_THAT(Inbox().ClaimedMsg(), IsEmpty());
 }
 
-TEST_F(PlayerMessagesTest, AnExpiredMessageDoesNotBlockItsKey) {
+TEST_F(PlayerMessagesTest, AKeyStaysTakenWhileItsMessageIsHeldButAWelcomeBackComesAgain) {
+  const auto reward = Message("reward");
+  ASSERT_TRUE(Inbox().AddMessageToCache(reward, true));
+  clock.Advance(TimeSpan::FromSeconds(WEEK + 1));
+  EXPECT_FALSE(Inbox().AddMessageToCache(Message("reward"), true));
+  EXPECT_THAT(Inbox().MsgCache(), ElementsAre(reward));
+
   Inbox().AddWelcomeBackMessage({});
   Inbox().ClaimMessage(*Inbox().MsgCache().at(0));
   clock.Advance(TimeSpan::FromDays(90));

@@ -94,11 +94,7 @@ bool PlayerMessagesManager::HasUncollectedMessagesForLocation(const ArenaLeague&
 
 bool PlayerMessagesManager::AddMessageToCache(const Ref<ArenaMessage>& message, bool increaseActionCounter) {
   if (!player->IsMainLocalPlayer() || SecondsLeft(*message) <= 0) return false;
-  if (const auto held = Find(MsgCache(), [&](const auto& other) { return other->key == message->key; })) {
-    // Some keys are used again and again, and expired messages linger until the inbox is opened.
-    if (!HasExpired(held)) return false;
-    Forget(held);
-  }
+  if (Exists(MsgCache(), [&](const auto& other) { return other->key == message->key; })) return false;
 
   player->Data().msgCache.push_back(message);
   if (increaseActionCounter) ++player->Data().actionsCounter;
@@ -117,6 +113,9 @@ void PlayerMessagesManager::AddWhatsNewMessage() {
 }
 
 void PlayerMessagesManager::AddWelcomeBackMessage(const WelcomeBackData& welcomeBackData) {
+  // Its key is the same each time, and the last one may linger expired until the inbox is opened: it goes first, so
+  // that it does not keep the player from this one.
+  ClearOldMessages();
   const auto message = Announcement(welcomeBackData.welcomeBackMessageKey, welcomeBackData.welcomeBackDisplayText,
                                     welcomeBackData.welcomeBackMessage, welcomeBackData.welcomeBackRewards);
   if (AddMessageToCache(message, /*increaseActionCounter=*/false) && popups) popups->QueueMessagePopup(message);
