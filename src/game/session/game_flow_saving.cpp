@@ -7,14 +7,14 @@
 
 namespace velmora {
 
-// The delay counts from when the last save was due, so a burst of requests is one save and a lone one is served at
-// once.
+// The delay counts from when the last save was due, not from the request: a lone request long after it is served at
+// once, and a burst collapses into one save for each delay.
 void GameFlow::RequestSaveGame(bool saveInNextUpdate) {
   const bool wasPending = std::exchange(pendingSaveRequest, true);
   if (saveInNextUpdate) return SaveNowIfPending();
   if (wasPending) return;
-  const DateTime earliest = pendingSaveRequestSchedule.AddSeconds(static_cast<double>(saveDelaySeconds));
-  pendingSaveRequestSchedule = std::exchange(isFirstSaveRequest, false) ? time->Now() : std::max(earliest, time->Now());
+  const DateTime afterTheLast = pendingSaveRequestSchedule.AddSeconds(static_cast<double>(saveDelaySeconds));
+  pendingSaveRequestSchedule = std::exchange(isFirstSaveRequest, false) ? time->Now() : afterTheLast;
 }
 
 void GameFlow::SaveNowIfPending() {

@@ -195,22 +195,30 @@ TEST_F(SessionTest, ValuesThatNoPlayMakesAreBroughtIntoRangeAsTheSaveLoadsAndThe
   EXPECT_THAT(log.warnings, testing::IsEmpty());
 }
 
-TEST_F(SessionTest, SavesAreSpacedByTheDelayAndALoneRequestIsServedAtOnce) {
+TEST_F(SessionTest, SavesAreSpacedByTheDelayCountedFromTheLastDueTime) {
   BeginGame();
   Flow().ConfigureSaveDelay(60);
   const auto& saves = Get<GameDataManager>();
-  for (const double idle : {300, 3600}) {
-    Wait(idle);
+  Wait(10);
+  Flow().RequestSaveGame();
+  Wait(49);
+  EXPECT_EQ(saves.SecondsSinceLastSave(), 59);
+  Wait(1);
+  EXPECT_EQ(saves.SecondsSinceLastSave(), 0);
+
+  // Long after, a request is due at once, and so is each next one until the delays it missed are made up.
+  Wait(150);
+  for (int request = 0; request < 2; ++request) {
     Flow().RequestSaveGame();
     Wait(0);
     EXPECT_EQ(saves.SecondsSinceLastSave(), 0);
-    Wait(10);
-    Flow().RequestSaveGame();
-    Wait(49);
-    EXPECT_EQ(saves.SecondsSinceLastSave(), 59);
     Wait(1);
-    EXPECT_EQ(saves.SecondsSinceLastSave(), 0);
   }
+  Flow().RequestSaveGame();
+  Wait(27);
+  EXPECT_EQ(saves.SecondsSinceLastSave(), 28);
+  Wait(1);
+  EXPECT_EQ(saves.SecondsSinceLastSave(), 0);
 }
 
 TEST_F(SessionTest, AnUploadCarriesTheTextOfItsOwnSaveAndOnlyOfOneThatIsWritten) {
