@@ -183,6 +183,10 @@ TEST(Journeys, APlayerTakesTheSeasonsFreeBrewFromTheKingdomsBubbleOnce) {
   Play({"seasonal_brews.drive", 1, "late_game.json"});
 }
 
+TEST(Journeys, APlayerBuysADiamondMinePackAndCollectsItsInstantDiamondsAndEachDayOnceAtMidnightAcrossARestart) {
+  Play({"daily_diamonds.drive", 1, "late_game.json"});
+}
+
 TEST(Journeys, AMonkeyLooseInTheLateGameMeetsNoErrorAndNoDeadEnd) {
   Play({"late_game_monkey.drive", 7, "late_game.json"});
 }

@@ -18,7 +18,8 @@ trap 'rm -rf "$work"' EXIT
 plays=${PLAYS:-"castle_level_up.drive:castle_ready.json treasury_chest.drive:treasury_chest.json late_game.drive:late_game.json
 expedition.drive:late_game.json first_stage.drive:- prologue.drive:- mine_capture.drive:late_game.json
 daily_quests.drive:story_done.json landfall.drive:mid_story.json summon.drive:late_game.json
-shop.drive:late_game.json daily_pack.drive:late_game.json chest_shop.drive:late_game.json"}
+shop.drive:late_game.json daily_pack.drive:late_game.json chest_shop.drive:late_game.json
+daily_diamonds.drive:late_game.json"}
 count=$(echo $plays | wc -w)
 
 # What the player holds (a balance is what was earned less what was spent), as one line: a new game, a lost reward or a reward paid twice changes it.

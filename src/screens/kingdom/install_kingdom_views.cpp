@@ -39,6 +39,7 @@ void InstallKingdomStructures(Container& scene) {
   scene.Bind<KingdomStructureViewModelTrainingGrounds>().As<IKingdomStructureViewModel>();
   scene.Bind<KingdomStructureViewModelPillarsOfPower>().As<IKingdomStructureViewModel>();
   scene.Bind<KingdomStructureViewModelCastle>().As<IKingdomStructureViewModel>();
+  scene.Bind<KingdomStructureViewModelDailyDiamonds>().As<IKingdomStructureViewModel>();
   scene
       .BindMethod<KingdomStructureViewModelProvider>([](Container& container) {
         const Weak<Container> owner = &container;

@@ -30,13 +30,16 @@
 #include "game/save/shops/player_fort_data.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/signals/general_signals.h"
+#include "game/shop/daily_diamonds/daily_diamonds_manager.h"
 #include "game/shop/treasury/player_chest_manager.h"
 #include "game/shop/unlockable_chest.h"
 #include "screens/kingdom/play_modes/play_modes_manager.h"
 #include "screens/maps_view/map_buildings/mines_manager.h"
 #include "screens/not_open_yet/screen_controllers.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
+#include "screens/shop/daily_diamonds/i_daily_diamonds_ui_controller.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/tables/prefabe_store_manager.h"
 
 namespace velmora {
 
@@ -55,6 +58,7 @@ Color KingdomColors::Named(const std::string& name) {
       {MINE_COLLECT_BUBBLE_OVER_HALF, Color::FromRgba(0xffe9a8ff)},
       {READY, Color::FromRgba(0x5cb85cff)},
       {IN_PROGRESS_GOLD, Color::FromRgba(0xf5a623ff)},
+      {OFFER_DIAMONDS_COLLECT_BUBBLE, Color::FromRgba(0x9fe3ffff)},
   };
   const auto found = palette.find(name);
   return found == palette.end() ? Color::WHITE : found->second;
@@ -490,6 +494,57 @@ void KingdomStructureViewModelCastle::HandleOnClickSpecific() { kingdomScreensUI
 void KingdomStructureViewModelCastle::HandleOnCollectClick(Vector3) { kingdomScreensUIController->ShowCastleScreen(); }
 
 // Provider.
+
+// Daily diamonds.
+
+KingdomStructureViewModelDailyDiamonds::KingdomStructureViewModelDailyDiamonds()
+    : KingdomStructureViewModelBase(KingdomStructureType::DailyDiamonds) {}
+
+// Read once: the building's marks start with the stage, not in the middle of the scene that completes it.
+bool KingdomStructureViewModelDailyDiamonds::AllowsNotification() {
+  if (!shouldAllowNotification) {
+    const std::string& stage = gameProgressManager->DailyDiamondsStructureNotificationUnlockStageId();
+    shouldAllowNotification = stage.empty() || gameProgressManager->IsComplete(stage);
+  }
+  return *shouldAllowNotification;
+}
+
+bool KingdomStructureViewModelDailyDiamonds::IsPackActive() const {
+  return static_cast<bool>(dailyDiamondsManager->ActivePack());
+}
+
+bool KingdomStructureViewModelDailyDiamonds::ShouldShowCollectBubble() {
+  return AllowsNotification() && dailyDiamondsManager->IsReadyToCollectFromStructure();
+}
+
+std::string KingdomStructureViewModelDailyDiamonds::CollectBubbleSprite() {
+  const PrefabeStoreManager& store = PrefabeStoreManager::Instance();
+  const SpriteRef& sprite =
+      dailyDiamondsManager->ArePackDiamondsReadyToCollect() ? store.diamondsPackCollectSprite : store.diamondSprite;
+  return sprite ? sprite->Address() : DEFAULT_COLLECT_SPRITE;
+}
+
+Color KingdomStructureViewModelDailyDiamonds::CollectBubbleColor() {
+  return dailyDiamondsManager->ArePackDiamondsReadyToCollect()
+             ? KingdomColors::Named(KingdomColors::OFFER_DIAMONDS_COLLECT_BUBBLE)
+             : KingdomStructureViewModelBase::CollectBubbleColor();
+}
+
+bool KingdomStructureViewModelDailyDiamonds::ShouldShowNotification() {
+  return AllowsNotification() && !IsPackActive();
+}
+
+std::optional<KingdomStructureCharacters> KingdomStructureViewModelDailyDiamonds::CharactersData() {
+  const int32_t id = dailyDiamondsManager->CharacterId();
+  if (!keeper || keeper->baseId != id) keeper = Character::CreateWithBaseInitials(id)->Data();
+  charactersData.clear();
+  charactersData.emplace_back(keeper, dailyDiamondsManager->CharacterAnimationType());
+  return charactersData;
+}
+
+void KingdomStructureViewModelDailyDiamonds::HandleOnClickSpecific() {
+  dailyDiamondsUIController->PresentDailyDiamondsScreen();
+}
 
 KingdomStructureViewModelProvider::KingdomStructureViewModelProvider(
     std::vector<Ref<IKingdomStructureViewModel>> viewModels, MineFactory mineFactory,

@@ -42,6 +42,8 @@ class ITrainingGroundsController;
 class IUnlockConditionsManager;
 class IVictoryAnimationManagerProvider;
 class IDedOvoUIController;
+class IDailyDiamondsManager;
+class IDailyDiamondsUIController;
 class Mine;
 class Player;
 class PlayerChestManager;
@@ -80,6 +82,7 @@ inline constexpr char MINE_COLLECT_BUBBLE_FULL[] = "mine_collect_bubble_full";
 inline constexpr char MINE_COLLECT_BUBBLE_OVER_HALF[] = "mine_collect_bubble_over_half";
 inline constexpr char READY[] = "ready";
 inline constexpr char IN_PROGRESS_GOLD[] = "in_progress_gold";
+inline constexpr char OFFER_DIAMONDS_COLLECT_BUBBLE[] = "offer_diamonds_collect_bubble_color";
 }  // namespace KingdomColors
 
 // What a building of the kingdom shows and does; its view asks once a second.
@@ -361,6 +364,34 @@ class KingdomStructureViewModelCastle : public KingdomStructureViewModelBase {
 };
 
 // Hands each building its view model: one per kind, and one per place for mines and expeditions.
+// The diamond mine: its keeper sleeps until a pack is bought and mines while one pays; a tap opens its screen.
+class KingdomStructureViewModelDailyDiamonds : public KingdomStructureViewModelBase {
+ public:
+  KingdomStructureViewModelDailyDiamonds();
+  bool IsLocked() override { return false; }
+  bool ShouldShowNewIndication() override { return false; }
+  bool ShouldShowNotification() override;
+  std::optional<KingdomStructureCharacters> CharactersData() override;
+  void HandleOnCollectClick(Vector3) override { HandleOnClickSpecific(); }
+  bool IsPackActive() const;
+
+ protected:
+  bool ShouldShowCollectBubble() override;
+  std::string CollectBubbleSprite() override;
+  Color CollectBubbleColor() override;
+  void HandleOnClickSpecific() override;
+
+ private:
+  Inject<IDailyDiamondsManager> dailyDiamondsManager;
+  Inject<IDailyDiamondsUIController> dailyDiamondsUIController;
+  Inject<IGameProgressManager> gameProgressManager;
+  std::optional<bool> shouldAllowNotification;
+  KingdomStructureCharacters charactersData;
+  Ref<CharacterData> keeper;
+
+  bool AllowsNotification();
+};
+
 class IKingdomStructureViewModelProvider {
  public:
   virtual ~IKingdomStructureViewModelProvider() = default;

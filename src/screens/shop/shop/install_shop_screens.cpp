@@ -3,6 +3,7 @@
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
 #include "game/shop/offers/daily_pack_collector.h"
+#include "screens/shop/daily_diamonds/daily_diamonds_views.h"
 #include "screens/shop/offers/hero_upgrade_offer_popup.h"
 #include "screens/shop/offers/offer_character.h"
 #include "screens/shop/offers/offer_panel_view.h"
@@ -29,6 +30,7 @@ void InstallShopScreens(Container& scene) {
   scene.Bind<HeroUpgradeOfferUIController>().As<IHeroUpgradeOfferUIController>();
   scene.Bind<OfferPanelPrefabFactory>().As<IOfferPanelPrefabFactory>();
   scene.Bind<DailyPackCollector>();
+  scene.Bind<DailyDiamondsUIController>().As<IDailyDiamondsUIController>();
 }
 
 void RegisterShopViews(engine::ComponentRegistry& views) {
@@ -36,6 +38,9 @@ void RegisterShopViews(engine::ComponentRegistry& views) {
   views.Add<SeasonalBrewPacksSceneView>("SeasonalBrewPacksSceneView");
   views.Add<SeasonalPackItemView>("SeasonalPackItemView");
   views.Add<FreeDailyItem>("FreeDailyItem");
+  views.Add<DailyDiamondsScreenInstaller>("DailyDiamondsScreenInstaller");
+  views.Add<DailyDiamondsScreenView>("DailyDiamondsScreenView");
+  views.Add<DailyDiamondsPackItem>("DailyDiamondsPackItem");
   views.Add<SeasonalBrewsBubble>("SeasonalBrewsBubble");
   views.Add<CommonOfferPanelView>("CommonOfferPanelView");
   views.Add<OfferPanel>("OfferPanel");
