@@ -10,6 +10,7 @@
 #include "screens/get_more/install_get_more.h"
 #include "screens/home/install_home_views.h"
 #include "screens/kingdom/install_kingdom_views.h"
+#include "screens/map_editing/install_map_editing.h"
 #include "screens/maps_view/episode/install_episode_map.h"
 #include "screens/maps_view/story_map/story_map_view.h"
 #include "screens/shop/chest_shop/install_chest_shop.h"
@@ -30,6 +31,7 @@ void InstallSceneInstallers(Container& container) {
   views.Add<IntroVillageAttackInstaller>("IntroVillageAttackInstaller");
   views.Add<TestSceneInstaller>("TestSceneInstaller");
   RegisterDeveloperViews(views);
+  RegisterMapEditingViews(views);
   RegisterStoryMapViews(views);
   RegisterEpisodeMapViews(views);
   RegisterHomeViews(views);

@@ -20,7 +20,8 @@ struct StageData;
 inline constexpr char EXPLORE_SCENE_NAME[] = "ExploreScene";
 
 VELMORA_ENUM(ExploreSceneResult, None = 0, Victory = 1, Defeat = 2, Abandon = 3);
-VELMORA_ENUM(ReturnToSceneMethod, ByEpisodeType = 0, IntroVillageScene = 1);
+// A developer scene that plays a stage has the run's output back in the message.
+VELMORA_ENUM(ReturnToSceneMethod, ByEpisodeType = 0, IntroVillageScene = 1, DeveloperScene = 2);
 
 // The stage that the explore scene is to play.
 struct ExploreSceneInputDto {
@@ -34,6 +35,8 @@ struct ExploreSceneInputDto {
   std::string stageDisplayName = {};
   EpisodeType episodeType = EpisodeType::Story;
   ReturnToSceneMethod returnToSceneMethod = ReturnToSceneMethod::ByEpisodeType;
+  // The scene to go back to for DeveloperScene.
+  std::string returnSceneName = {};
   bool allowAbandon = true;
   bool showLootBag = true;
   bool allowAutoExplore = false;

@@ -107,6 +107,11 @@ void ExploreStateManager::ReturnToPrevScene(ExploreSceneResult result) {
     case ReturnToSceneMethod::IntroVillageScene:
       navigator->LoadSceneWithoutLoadingCanvas(INTRO_VILLAGE_SCENE_NAME);
       return;
+    case ReturnToSceneMethod::DeveloperScene:
+      exploreSceneMessage->output =
+          ExploreSceneOutputDto::For(*input, result, progress, autoExploreAnalytics->DidUseAutoExplore());
+      navigator->LoadSceneWithoutLoadingCanvas(input->returnSceneName);
+      return;
   }
   throw std::out_of_range("returnToSceneMethod");
 }

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/view.h"
+#include "game/maps/editing/map_workspace.h"
+
+namespace velmora {
+
+class ContentStore;
+class MapEditorBrush;
+class MapEditorBasePlayController;
+class OverworldMap;
+class OverworldMapTilesManager;
+struct ExploreSceneMessage;
+
+namespace engine {
+class Camera;
+class TextInput;
+}  // namespace engine
+
+// The map editor (`velmora --scene MapEditor`): opens a map of the work folder with the stage that is played on it,
+// or a new blank one, paints its tiles with the palette's brushes, places the stage's markers on them, saves the map
+// file and the stage's file, and plays the stage as the game would.
+class MapEditor : public Component {
+ public:
+  void Bind(Binder& b) override;
+
+  void PreviousMap();
+  void NextMap();
+  void OpenMap();
+  void NewMap();
+  void Save();
+  void Play();
+  void NextState();
+  void SetBrush(MapEditorBrush& brush);
+
+  // A tap on the map, through its tiles manager, or a test's finger.
+  void TileClicked(const OverworldLocation& location);
+  // None until a map is open.
+  const MapWorkspace::Document* GetDocument() const { return document ? &*document : nullptr; }
+  const std::string& CurrentState() const;
+  bool IsDirty() const { return isDirty; }
+
+ protected:
+  void OnStarted() override;
+  void Update() override;
+
+ private:
+  void Show(MapWorkspace::Document opened);
+  void RefreshMarkers();
+  void RefreshTexts();
+  void FitCamera();
+  void Say(const std::string& text);
+  // Saves, and says how it went.
+  bool TrySave();
+
+  Weak<OverworldMapTilesManager> tiles;
+  Weak<engine::Camera> camera;
+  Weak<SceneObject> markersRoot;
+  Weak<Text> mapText;
+  Weak<Text> stateText;
+  Weak<Text> brushText;
+  Weak<Text> statusText;
+  Weak<engine::TextInput> rowsField;
+  Weak<engine::TextInput> colsField;
+  Weak<engine::TextInput> nameField;
+  Weak<MapEditorBasePlayController> playController;
+  TemplateRef startMarker;
+  TemplateRef exitMarker;
+  TemplateRef enemyMarker;
+  TemplateRef treasureMarker;
+  TemplateRef spawnMarker;
+  TemplateRef goalMarker;
+  TemplateRef requirementMarker;
+  // The share of the screen's height above the map, and below it, that the panels take.
+  float topShare = 0.2f;
+  float bottomShare = 0.38f;
+
+  Inject<ContentStore> content;
+  Inject<ExploreSceneMessage> exploreSceneMessage;
+
+  std::optional<MapWorkspace> workspace;
+  std::optional<MapWorkspace::Document> document;
+  Ref<OverworldMap> map;
+  Weak<MapEditorBrush> brush;
+  std::vector<int32_t> mapIds;
+  int32_t chosenMapIndex = 0;
+  int32_t stateIndex = 0;
+  bool isDirty = false;
+};
+
+}  // namespace velmora
