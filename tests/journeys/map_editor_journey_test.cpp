@@ -64,7 +64,9 @@ class MapEditorJourney : public testing::TestWithParam<std::pair<int, int>> {
     ASSERT_TRUE(tiles && camera);
     const auto world = tiles->GetPositionByLocation({row, col, NEW_MAP_ID});
     ASSERT_TRUE(world);
-    driver->TapAt(driver->GetEngine().GetViewport().ScreenToPixels().Point(camera->WorldToScreen(*world)));
+    // The screen counts upwards, a finger from the top.
+    const Vector2 screen = camera->WorldToScreen(*world);
+    driver->TapAt({screen.x, driver->GetEngine().GetViewport().Size().y - screen.y});
     driver->Run(0.3);
   }
 
