@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "core/build_paths.h"
+#include "core/collections/list_functions.h"
 #include "game/data/content/content_store.h"
 #include "game/maps/editing/map_source.h"
+#include "game/maps/editing/stage_markers.h"
 #include "game/maps/files/map_file.h"
 #include "game/maps/overworld/overworld_map_data.h"
 #include "game/maps/overworld/overworld_static_tile_data.h"
@@ -103,6 +105,37 @@ TEST(MapSourceTest, AMapOfManyKindsOfTileRunsOutOfSymbolsAndStillReadsTheSame) {
   const Ref<OverworldMapData> read = MapFile::Parse(71, legend, text);
   for (size_t index = 0; index < source.map->tiles.size(); ++index)
     EXPECT_EQ(read->tiles[index]->overlays.front().subType, source.map->tiles[index]->overlays.front().subType);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A stage's file keeps all that the markers do not say: moving the start and adding a treasure changes those two
+// places alone, and a marker taken away leaves the file.
+TEST(StageMarkersTest, WritingAStageChangesOnlyWhatTheMarkersSay) {
+  const std::string text = *Files::Read(BuildPaths::ContentDir() / "data/stages/story/0-1.json");
+  StageMarkers stage = StageMarkers::Read(text);
+  ASSERT_TRUE(stage.Find(StageMarkerKind::Start));
+  const OverworldLocation enemy = stage.markers.at(2).location;
+  stage.Place(StageMarkerKind::Start, {}, {3, 2, 1});
+  stage.Place(StageMarkerKind::Treasure, "Arrive", {4, 4, 1});
+  EXPECT_TRUE(stage.RemoveAt("Arrive", enemy));
+
+  const StageMarkers written = StageMarkers::Read(stage.Write());
+  EXPECT_EQ(written.Find(StageMarkerKind::Start)->location, (OverworldLocation{3, 2, 1}));
+  EXPECT_FALSE(Exists(written.markers, [&](const StageMarker& marker) {
+    return marker.questStateId == "Arrive" && marker.location == enemy;
+  }));
+  EXPECT_TRUE(Exists(written.markers, [](const StageMarker& marker) {
+    return marker.kind == StageMarkerKind::Treasure && marker.location == OverworldLocation{4, 4, 1};
+  }));
+  EXPECT_EQ(written.stateLabels, stage.stateLabels);
+  // The untouched records and texts are as they were.
+  EXPECT_THAT(stage.Write(), HasSubstr("Drive them off before they reach the mill."));
+  EXPECT_THROW(StageMarkers::Read("{\"title\": \"no states\"}"), ContentError);
 }
 
 }  // namespace
