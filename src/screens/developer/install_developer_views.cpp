@@ -1,6 +1,7 @@
 #include "screens/developer/install_developer_views.h"
 
 #include "engine/templates/component_registry.h"
+#include "screens/battle_debug/install_battle_debug.h"
 #include "screens/developer/game_loading_tests_script.h"
 #include "screens/developer/power_calc.h"
 #include "screens/developer/session_analizer.h"
@@ -13,6 +14,7 @@ void RegisterDeveloperViews(ComponentRegistry& views) {
   views.Add<GameLoadingTestsScript>("GameLoadingTestsScript");
   views.Add<PowerCalc>("PowerCalc");
   views.Add<SessionAnalizer>("SessionAnalizer");
+  RegisterBattleDebugViews(views);
 }
 
 }  // namespace velmora

@@ -34,6 +34,7 @@
 #include "game/save/player_save_data.h"
 #include "game/session/game_flow.h"
 #include "game/session/game_loader.h"
+#include "screens/battle_debug/battle_info_debug_helper.h"
 #include "screens/battle_view/waves/disappearing_title.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/rewards/hero_overlays.h"
@@ -90,6 +91,7 @@ void testSceneScript::Bind(Binder& b) {
   b.Optional("chestStatsDialog", chestStatsDialog);
   b.Optional("battleEvent", battleEvent);
   b.Optional("wavesTitle", wavesTitle);
+  b.Optional("battleInfoDebugHelper", battleDebugHelper);
   b.Optional("gameNotifications", gameNotifications);
   b.Optional("quickButton", quickButton);
   b.Optional("joinedButton", joinedButton);
@@ -164,7 +166,12 @@ IVictoryAnimationManager& testSceneScript::Presentation() const { return victory
 
 Ref<Player> testSceneScript::localPlayer() const { return gameFlow->LocalPlayer(); }
 
-Ref<BattleInfo> testSceneScript::GetBattleInfo() { return BattleInfo::CreateDebugBattle(); }
+Ref<BattleInfo> testSceneScript::GetBattleInfo() {
+  if (battleDebugHelper && battleDebugHelper->enableDebugData()) {
+    if (Ref<BattleInfo> debug = battleDebugHelper->GetDebugBattleInfo()) return debug;
+  }
+  return BattleInfo::CreateDebugBattle();
+}
 
 Ref<QuestData> testSceneScript::MakeQuest() const {
   auto quest = MakeRef<QuestData>();

@@ -14,6 +14,7 @@ class Dropdown;
 
 struct ArenaMessage;
 class BattleEvent;
+class BattleInfoDebugHelper;
 class Character;
 class BattleInfo;
 class ChanceStatsDialog;
@@ -91,6 +92,8 @@ class testSceneScript : public Component {
   Weak<ChanceStatsDialog> chestStatsDialog;
   Weak<BattleEvent> battleEvent;
   Weak<DisappearingTitle> wavesTitle;
+  // The bench's battle, when its debug data is switched on.
+  Weak<BattleInfoDebugHelper> battleDebugHelper;
   Weak<GameNotifications> gameNotifications;
   Weak<Button> quickButton;
   Weak<Button> joinedButton;
