@@ -103,12 +103,17 @@ TEST_P(MapEditorJourney, AMapMadeFromNothingIsSavedAndPlayedAsAStage) {
   TapTile(EDITOR_SCENE, 4, 1);
   Brush("Start");
   TapTile(EDITOR_SCENE, 1, 3);
+  // Checked before it has a goal or a way out, the stage says so.
+  driver->Tap("\"Check\"");
+  driver->Wait("\"The stage has no exit on the map. The state Arrive has no goal.\"");
   Brush("Treasure");
   TapTile(EDITOR_SCENE, 5, 4);
   Brush("Goal");
   TapTile(EDITOR_SCENE, 5, 4);
   Brush("Exit");
   TapTile(EDITOR_SCENE, 7, 3);
+  driver->Tap("\"Check\"");
+  driver->Wait("\"The stage holds together.\"");
   TakePicture(*driver, Picture("painted"));
   driver->Tap("\"Save\"");
   driver->Wait("\"Saved map_33.txt and data/stages/editor/map_33.json.\"");

@@ -1,6 +1,7 @@
 #include "screens/map_editing/map_editor.h"
 
 #include "core/collections/list_functions.h"
+#include "core/json/archive.h"
 #include "core/text/format.h"
 #include "core/text/string_functions.h"
 #include "engine/controls/text_input.h"
@@ -9,12 +10,17 @@
 #include "game/data/content/content_store.h"
 #include "game/data/stages/stage_data.h"
 #include "game/maps/editing/map_painting.h"
+#include "game/maps/editing/mock_reward_data_container.h"
+#include "game/maps/editing/stage_check.h"
 #include "game/maps/explore/explore_scene_message.h"
+#include "game/maps/files/map_file.h"
 #include "game/maps/overworld/overworld_map.h"
 #include "game/maps/overworld/overworld_map_connections_overlay.h"
 #include "game/maps/overworld/overworld_map_data.h"
 #include "game/maps/overworld/overworld_static_tile_data.h"
 #include "game/maps/overworld/overworld_tile.h"
+#include "game/progress/saga/game_progress_manager.h"
+#include "game/progress/story/stage_progress.h"
 #include "screens/map_editing/map_editor_brush.h"
 #include "screens/map_editing/map_editor_play_controller.h"
 #include "screens/map_editing/stage_location_markers.h"
@@ -89,6 +95,7 @@ void MapEditor::Bind(Binder& b) {
   b("NewMap", &MapEditor::NewMap);
   b("Save", &MapEditor::Save);
   b("Play", &MapEditor::Play);
+  b("Check", &MapEditor::Check);
   b("NextState", &MapEditor::NextState);
 }
 
@@ -323,6 +330,31 @@ void MapEditor::Save() { TrySave(); }
 void MapEditor::Play() {
   if (!TrySave()) return;
   if (const std::string refused = playController->Play(*workspace, document->mapId); !refused.empty()) Say(refused);
+}
+
+}  // namespace velmora
+
+namespace velmora {
+
+void MapEditor::Check() {
+  if (!document) return Say("There is no map to check.");
+  std::vector<std::string> problems;
+  try {
+    // As the files would be saved, and as the game would read them.
+    const std::string legend = workspace->Legend();
+    const OverworldMap checked(MapFile::Parse(document->mapId, legend, document->map.Write(legend)));
+    StageData stage;
+    ReadJson(document->stage.Write(), stage, JsonMode::Strict).OrThrow();
+    MockRewardDataContainer rewards;
+    const StageProgress progress(stage.stageID);
+    const Ref<StageData> prepared =
+        GameProgressManager::PrepareStageData(stage, rewards, /*isExitSpecial=*/false, &progress,
+                                              /*withExitStage=*/false, SagaDifficulty::Normal, *stageDataMutator);
+    problems = StageCheck::Problems(checked, *prepared);
+  } catch (const std::exception& error) {
+    problems.push_back(error.what());
+  }
+  Say(problems.empty() ? std::string("The stage holds together.") : Join(" ", problems));
 }
 
 }  // namespace velmora

@@ -10,6 +10,7 @@
 namespace velmora {
 
 class ContentStore;
+class IStageDataMutator;
 class MapEditorBrush;
 class MapEditorBasePlayController;
 class OverworldMap;
@@ -34,6 +35,8 @@ class MapEditor : public Component {
   void NewMap();
   void Save();
   void Play();
+  // Says what would keep the stage from being played, checked without real reward data.
+  void Check();
   void NextState();
   void SetBrush(MapEditorBrush& brush);
 
@@ -81,6 +84,7 @@ class MapEditor : public Component {
 
   Inject<ContentStore> content;
   Inject<ExploreSceneMessage> exploreSceneMessage;
+  Inject<IStageDataMutator> stageDataMutator;
 
   std::optional<MapWorkspace> workspace;
   std::optional<MapWorkspace::Document> document;

@@ -3,13 +3,17 @@
 #include "core/build_paths.h"
 #include "core/collections/list_functions.h"
 #include "game/data/content/content_store.h"
+#include "game/data/stages/stage_data.h"
+#include "game/data/stages/stage_state.h"
 #include "game/maps/editing/map_source.h"
+#include "game/maps/editing/stage_check.h"
 #include "game/maps/editing/stage_markers.h"
 #include "game/maps/files/map_file.h"
 #include "game/maps/overworld/overworld_map_data.h"
 #include "game/maps/overworld/overworld_static_tile_data.h"
 #include "game/maps/overworld/overworld_vehicle_data.h"
 #include "platform/files.h"
+#include "support/drawn_map.h"
 
 namespace velmora {
 namespace {
@@ -136,6 +140,38 @@ TEST(StageMarkersTest, WritingAStageChangesOnlyWhatTheMarkersSay) {
   // The untouched records and texts are as they were.
   EXPECT_THAT(stage.Write(), HasSubstr("Drive them off before they reach the mill."));
   EXPECT_THROW(StageMarkers::Read("{\"title\": \"no states\"}"), ContentError);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A goal behind water is out of reach, a structure is reached from beside it, and a stage with no goal or no exit
+// on the map says so.
+TEST(StageCheckTest, AStageSaysWhatKeepsItFromBeingPlayed) {
+  const Ref<OverworldMap> map = DrawMap(R"(
+    grid
+    ..~.
+    .I~.
+    ..~.
+  )");
+  StageData stage;
+  stage.startLocation = At(0, 0);
+  stage.exitLocation = At(2, 1);
+  auto state = MakeRef<StageState>();
+  state->label = "Arrive";
+  state->victoryConditions = {{At(1, 1), StageConditionType::VisitTile}};
+  stage.stageStates = {state};
+  EXPECT_THAT(StageCheck::Problems(*map, stage), testing::IsEmpty());
+
+  state->victoryConditions.push_back({At(0, 3), StageConditionType::VisitTile});
+  stage.exitLocation = At(5, 5);
+  EXPECT_THAT(StageCheck::Problems(*map, stage),
+              testing::ElementsAre("The stage has no exit on the map.", "There is no way to the goal 0,3 of Arrive."));
+  state->victoryConditions.clear();
+  EXPECT_THAT(StageCheck::Problems(*map, stage), testing::Contains("The state Arrive has no goal."));
 }
 
 }  // namespace
