@@ -6,7 +6,7 @@ namespace engine {
 class ComponentRegistry;
 }
 
-// The test bench's battle to try out, and the marks of a stored board on its hexes.
+// The test bench's battle to try out. It puts the marks of a stored board on the hexes itself.
 void RegisterBattleDebugViews(engine::ComponentRegistry& views);
 
 }  // namespace velmora
