@@ -5,8 +5,6 @@
 
 namespace velmora {
 
-void RegisterBattleDebugViews(ComponentRegistry& views) {
-  views.Add<BattleInfoDebugHelper>("BattleInfoDebugHelper");
-}
+void RegisterBattleDebugViews(ComponentRegistry& views) { views.Add<BattleInfoDebugHelper>("BattleInfoDebugHelper"); }
 
 }  // namespace velmora
