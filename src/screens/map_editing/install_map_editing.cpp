@@ -5,6 +5,7 @@
 #include "screens/map_editing/map_editor_brush.h"
 #include "screens/map_editing/map_editor_play_controller.h"
 #include "screens/map_editing/map_editor_scene_installer.h"
+#include "screens/map_editing/object_pooler.h"
 #include "screens/map_editing/stage_location_markers.h"
 
 namespace velmora {
@@ -14,6 +15,7 @@ void RegisterMapEditingViews(ComponentRegistry& views) {
   views.Add<MapEditor>("MapEditor");
   views.Add<MapEditorBrush>("MapEditorBrush");
   views.Add<MapEditorPlayController>("MapEditorPlayController");
+  views.Add<ObjectPooler>("ObjectPooler");
   views.Add<StageStartLocation>("StageStartLocation");
   views.Add<StageExitLocation>("StageExitLocation");
   views.Add<OverworldTileSpawnEditor>("OverworldTileSpawnEditor");

@@ -23,6 +23,7 @@
 #include "game/progress/story/stage_progress.h"
 #include "screens/map_editing/map_editor_brush.h"
 #include "screens/map_editing/map_editor_play_controller.h"
+#include "screens/map_editing/object_pooler.h"
 #include "screens/map_editing/stage_location_markers.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 
@@ -71,7 +72,7 @@ void MapEditor::Bind(Binder& b) {
   Component::Bind(b);
   b("tiles", tiles);
   b("camera", camera);
-  b("markersRoot", markersRoot);
+  b("markers", markers);
   b("mapText", mapText);
   b("stateText", stateText);
   b("brushText", brushText);
@@ -80,13 +81,6 @@ void MapEditor::Bind(Binder& b) {
   b("colsField", colsField);
   b("nameField", nameField);
   b("playController", playController);
-  b("startMarker", startMarker);
-  b("exitMarker", exitMarker);
-  b("enemyMarker", enemyMarker);
-  b("treasureMarker", treasureMarker);
-  b("spawnMarker", spawnMarker);
-  b("goalMarker", goalMarker);
-  b("requirementMarker", requirementMarker);
   b.Optional("topShare", topShare);
   b.Optional("bottomShare", bottomShare);
   b("PreviousMap", &MapEditor::PreviousMap);
@@ -252,40 +246,17 @@ void MapEditor::TileClicked(const OverworldLocation& location) {
 }
 
 void MapEditor::RefreshMarkers() {
-  markersRoot->DestroyChildren();
+  markers->ReturnAll();
   if (!document) return;
   for (const StageMarker& marker : document->stage.markers) {
     if (marker.IsStateSpecific() && marker.questStateId != CurrentState()) continue;
     const auto centre = tiles->GetPositionByLocation(marker.location);
-    if (!centre) continue;
-    const TemplateRef* prefab = nullptr;
-    switch (marker.kind) {
-      case StageMarkerKind::Start:
-        prefab = &startMarker;
-        break;
-      case StageMarkerKind::Exit:
-        prefab = &exitMarker;
-        break;
-      case StageMarkerKind::Enemy:
-        prefab = &enemyMarker;
-        break;
-      case StageMarkerKind::Treasure:
-        prefab = &treasureMarker;
-        break;
-      case StageMarkerKind::Spawn:
-        prefab = &spawnMarker;
-        break;
-      case StageMarkerKind::Goal:
-        prefab = &goalMarker;
-        break;
-      case StageMarkerKind::Requirement:
-        prefab = &requirementMarker;
-        break;
-    }
-    const auto shown = Instantiate<StageLocation>(*prefab, markersRoot);
-    shown->Show(marker);
-    shown->Object().SetWorldPosition(*centre + OffsetOf(marker.kind));
-    shown->Object().SetName(Format("{0}_{1}_{2}", EnumName(marker.kind), marker.location.row, marker.location.col));
+    const auto shown = centre ? markers->GetPooledObject(std::string(EnumName(marker.kind))) : nullptr;
+    if (!shown) continue;
+    shown->SetActive(true);
+    shown->Get<StageLocation>()->Show(marker);
+    shown->SetWorldPosition(*centre + OffsetOf(marker.kind));
+    shown->SetName(Format("{0}_{1}_{2}", EnumName(marker.kind), marker.location.row, marker.location.col));
   }
 }
 

@@ -13,6 +13,7 @@ class ContentStore;
 class IStageDataMutator;
 class MapEditorBrush;
 class MapEditorBasePlayController;
+class ObjectPooler;
 class OverworldMap;
 class OverworldMapTilesManager;
 struct ExploreSceneMessage;
@@ -62,7 +63,8 @@ class MapEditor : public Component {
 
   Weak<OverworldMapTilesManager> tiles;
   Weak<engine::Camera> camera;
-  Weak<SceneObject> markersRoot;
+  // The marks of the stage, pooled by their kind's name.
+  Weak<ObjectPooler> markers;
   Weak<Text> mapText;
   Weak<Text> stateText;
   Weak<Text> brushText;
@@ -71,13 +73,6 @@ class MapEditor : public Component {
   Weak<engine::TextInput> colsField;
   Weak<engine::TextInput> nameField;
   Weak<MapEditorBasePlayController> playController;
-  TemplateRef startMarker;
-  TemplateRef exitMarker;
-  TemplateRef enemyMarker;
-  TemplateRef treasureMarker;
-  TemplateRef spawnMarker;
-  TemplateRef goalMarker;
-  TemplateRef requirementMarker;
   // The share of the screen's height above the map, and below it, that the panels take.
   float topShare = 0.2f;
   float bottomShare = 0.38f;
