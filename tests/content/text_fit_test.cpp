@@ -275,6 +275,7 @@ const std::map<std::string, std::string> OPENED_BY_OTHERS{
     {"home/calendar/daily_calendar_popup", "the calendar's scene"},
     {"maps_view/loot_bag", "a stage's map"},
     {"maps_view/stage_state_progress", "a stage's map"},
+    {"shop/daily_diamonds", "the diamond mine's scene"},
     {"shop/free_daily_item", "the screen whose free item it is"},
     {"shop/seasonal_brew_packs", "the brew packs' scene"},
     {"theme/lazy_image", "its parent, which names the picture"},
