@@ -386,6 +386,7 @@ void OverworldMapTileGeneral::Bind(Binder& b) {
   OverworldMapTileBase::Bind(b);
   b("tileType", tileType);
   b("positionOffset", positionOffset);
+  b.Optional("emptyGoalSign", emptyGoalSign);
 }
 
 void OverworldMapTileGeneral::Init() {
@@ -397,6 +398,13 @@ void OverworldMapTileGeneral::Init() {
   }
   Object().SetLocalPosition(Object().LocalPosition() + offset);
   if (const auto bounce = Object().Get<Bounce>()) bounce->ResetStartPosition();
+  Refresh();
+}
+
+void OverworldMapTileGeneral::Refresh() {
+  if (!emptyGoalSign || !tile()) return;
+  const OverworldTile& shown = *tile();
+  emptyGoalSign->SetEnabled(!shown.HasStructure() && !shown.HasCharacters() && !shown.HasRewards(false));
 }
 
 }  // namespace velmora

@@ -176,7 +176,7 @@ class OverworldMapTileGeneral : public OverworldMapTileBase {
  public:
   void Bind(Binder& b) override;
   Types type() const override { return tileType; }
-  void Refresh() override {}
+  void Refresh() override;
 
  protected:
   void Init() override;
@@ -184,6 +184,8 @@ class OverworldMapTileGeneral : public OverworldMapTileBase {
  private:
   Types tileType = Types::Highlight;
   Vector2 positionOffset;
+  // A goal's mark on a tile where nothing stands, such as the way out, holds a sign of its own.
+  Weak<SpriteRenderer> emptyGoalSign;
 };
 
 }  // namespace velmora
