@@ -70,6 +70,20 @@ TEST_F(DeviceServicesTest, AnAdvertPlaysFromTheSecondDayWithTheGameOutOfItsWay) 
   EXPECT_TRUE(ads.IsAdReady("freechest"));
 }
 
+// A show that is refused leaves the advert already playing to the one who asked for it, so that its reward is not paid
+// to the refused caller.
+TEST_F(DeviceServicesTest, ARefusedShowLeavesTheRunningAdvertsRewardToItsCaller) {
+  IAdsManager& ads = StartAds();
+  clock.Advance(TimeSpan::FromDays(2));
+  ASSERT_GT(ads.ShowRewardedVideo("freechest", keep), 0);
+  std::vector<AdsResult> refused;
+  EXPECT_EQ(ads.ShowRewardedVideo("freechest", [&](AdsResult result) { refused.push_back(result); }), 0);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("wasn't ready")));
+  Loop().RunFor(5);
+  EXPECT_THAT(results, ElementsAre(AdsResult::RewardPlayer, AdsResult::VideoStopped));
+  EXPECT_THAT(refused, testing::IsEmpty());
+}
+
 TEST_F(DeviceServicesTest, ASkippedAdvertRewardsAndCountsTowardsTheDay) {
   IAdsManager& ads = StartAds();
   clock.Advance(TimeSpan::FromDays(2));
