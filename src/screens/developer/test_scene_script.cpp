@@ -2,11 +2,13 @@
 
 #include <filesystem>
 
+#include "core/collections/list_functions.h"
 #include "core/json/archive.h"
 #include "core/log/vortisan_logger.h"
 #include "core/math/mathf.h"
 #include "core/random/game_random.h"
 #include "core/text/enum.h"
+#include "core/text/format.h"
 #include "engine/controls/dropdown.h"
 #include "engine/scene/scene.h"
 #include "game/arena/arena_match.h"
@@ -14,6 +16,7 @@
 #include "game/battle/battle_info.h"
 #include "game/battle/effects/character_battle_status.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
+#include "game/data/artifacts/artifact_data.h"
 #include "game/data/consts/battle_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/economy/mines_static_data.h"
@@ -23,9 +26,11 @@
 #include "game/heroes/abilities/ability.h"
 #include "game/heroes/character.h"
 #include "game/player/economy/gold_system.h"
+#include "game/player/local_player_util.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/quests/quest_data.h"
+#include "game/progress/quests/quest_progress.h"
 #include "game/progress/rewards/chests/chest_rewards_stats_provider.h"
 #include "game/rewards/presentation/victory_presentation.h"
 #include "game/save/chests/player_chest.h"
@@ -36,6 +41,8 @@
 #include "game/session/game_loader.h"
 #include "screens/battle_debug/battle_info_debug_helper.h"
 #include "screens/battle_view/waves/disappearing_title.h"
+#include "screens/heroes/artifacts/upgrade_artifact_popup.h"
+#include "screens/heroes/card/i_character_card_ui_controller.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/rewards/hero_overlays.h"
 #include "screens/rewards/victory_animation_manager.h"
@@ -52,6 +59,12 @@ constexpr int32_t TEST_ADVISOR = 201;
 constexpr int32_t ORB_HERO = 1;
 constexpr int32_t FREE_CHEST_MAX_LEVEL = 5;
 constexpr double WAVES_TITLE_SECONDS = 1.6;
+constexpr int32_t COMPLETED_QUEST = 2;
+// The bench's backpack: artifacts by id, and how many of each.
+constexpr std::pair<int32_t, int32_t> BENCH_ARTIFACTS[] = {{1, 10}, {10001, 39}, {30001, 2}, {40001, 2},
+                                                           {5, 8},  {39, 12},    {3, 88}};
+// An artifact's id counts its stars in ten thousands.
+constexpr int32_t ARTIFACT_STAR_IDS = 10000;
 
 Ref<PlayerReward> Reward(RewardType type, int32_t amount) { return MakeRef<PlayerReward>(type, amount); }
 
@@ -99,6 +112,7 @@ void testSceneScript::Bind(Binder& b) {
   b.Optional("levelUpPrefab", levelUpPrefab);
   b.Optional("rankUpPrefab", rankUpPrefab);
   b.Optional("joinedPrefab", joinedPrefab);
+  b.Optional("artifactPopupPrefab", artifactPopupPrefab);
   b.Optional("chooseChest", chooseChest);
   b.Optional("chooseLevel", chooseLevel);
   b.Optional("chooseChestType", chooseChestType);
@@ -108,6 +122,7 @@ void testSceneScript::Bind(Binder& b) {
   b.Optional("charStartingLevel", charStartingLevel);
   b.Optional("abilityId", abilityId);
   b.Optional("statusId", statusId);
+  b.Optional("artifactId", artifactId);
   b("PreBattle", &testSceneScript::PreBattle);
   b("OpenChest", &testSceneScript::OpenChest);
   b("ChestInfo", &testSceneScript::ChestInfo);
@@ -128,6 +143,11 @@ void testSceneScript::Bind(Binder& b) {
   b("ShowRankUp", &testSceneScript::ShowRankUp);
   b("ShowLevelUp", &testSceneScript::ShowLevelUp);
   b("ShowJoined", &testSceneScript::ShowJoined);
+  b("ShowUpgradeArtifactPopup", &testSceneScript::ShowUpgradeArtifactPopup);
+  b("ShowViewArtifactPopup", &testSceneScript::ShowViewArtifactPopup);
+  b("ShowCharacterCard", &testSceneScript::ShowCharacterCard);
+  b("SetAllCharactersKnown", &testSceneScript::SetAllCharactersKnown);
+  b("ClearKnownCharacters", &testSceneScript::ClearKnownCharacters);
 }
 
 // The bench plays with a debug player of its own, so the device's save is set aside, not lost.
@@ -155,6 +175,12 @@ void testSceneScript::GameReady() {
   const auto player = MakeRef<Player>(saved, true);
   gameFlow->SetLocalPlayer(player);
   player->AddEvoItem(ORB_HERO, 250, "chest");
+  player->GetQuestProgress(COMPLETED_QUEST)->status = QuestStatus::Completed;
+  for (const auto [id, amount] : BENCH_ARTIFACTS) {
+    // The game's catalogue may lack a star of one of them.
+    if (DataLoader::GetAnyInventoryItemData(PurchaseableItemTypes::Artifact, id))
+      player->AddItemToInventory(PurchaseableItemTypes::Artifact, id, amount, true);
+  }
   player->SetName("Local Player");
   questData = MakeQuest();
   battle = GetBattleInfo();
@@ -393,5 +419,39 @@ void testSceneScript::ShowJoined() {
     return overlay.ShowCharacterJoined(hero, nullptr, target);
   }));
 }
+
+void testSceneScript::ShowUpgradeArtifactPopup() { OpenArtifactPopup(artifactId % ARTIFACT_STAR_IDS); }
+
+void testSceneScript::ShowViewArtifactPopup() { OpenArtifactPopup(artifactId); }
+
+void testSceneScript::OpenArtifactPopup(int32_t id) {
+  const Ref<Player> player = localPlayer();
+  player->AddItemToInventory(PurchaseableItemTypes::Artifact, id, 2);
+  const Ref<ArtifactData> artifact =
+      Find(DataLoader::GetAllArtifactsData(), [id](const Ref<ArtifactData>& each) { return each->itemID == id; });
+  if (!artifact) return VortisanLogger::LogError(Format("There is no artifact {0}", id));
+  if (artifactPopup) artifactPopup->Destroy();
+  // On top of the bench: the last of its canvas.
+  artifactPopup = GetScene().Instantiate(artifactPopupPrefab, Object().Parent());
+  if (const auto popup = artifactPopup->GetInChildren<UpgradeArtifactPopup>())
+    popup->LoadWithArtifact(player, artifact, {}, ArtifactPositions::Head, false);
+}
+
+void testSceneScript::ShowCharacterCard() {
+  auto hero = MakeRef<Character>(charId, 1);
+  hero->SetRank(1);
+  localPlayer()->AddCharacterToReserves(hero);
+  auto* cards = GetScene().GetContainer().TryResolve<ICharacterCardUIController>();
+  if (!cards) return VortisanLogger::LogError("The bench has no hero card");
+  CharacterCardArgs args;
+  args.charactersToLoad = {hero};
+  args.currCharacter = hero;
+  args.state = CardStates::ViewAndManage;
+  cards->Show(std::move(args));
+}
+
+void testSceneScript::SetAllCharactersKnown() { LocalPlayerUtil::SetAllCharactersKnown(*localPlayer()); }
+
+void testSceneScript::ClearKnownCharacters() { LocalPlayerUtil::ClearKnownCharacters(*localPlayer()); }
 
 }  // namespace velmora

@@ -22,6 +22,7 @@ class DisappearingTitle;
 class GameFlow;
 class GameLoader;
 class GameNotifications;
+class ICharacterCardUIController;
 class IBattleOrchestrator;
 class IVictoryAnimationManager;
 class VictoryAnimationManager;
@@ -58,6 +59,12 @@ class testSceneScript : public Component {
   void ShowRankUp();
   void ShowLevelUp();
   void ShowJoined();
+  void ShowUpgradeArtifactPopup();
+  void ShowViewArtifactPopup();
+  void ShowCharacterCard();
+  // The book of heroes, filled with every hero or emptied.
+  void SetAllCharactersKnown();
+  void ClearKnownCharacters();
 
   Ref<BattleInfo> GetBattleInfo();
   // An attack on the local player that it won or lost.
@@ -73,6 +80,7 @@ class testSceneScript : public Component {
   int32_t charStartingLevel = 1;
   int32_t abilityId = 1;
   int32_t statusId = 1;
+  int32_t artifactId = 1;
 
  protected:
   void OnCreated() override;
@@ -87,6 +95,7 @@ class testSceneScript : public Component {
   template <class Overlay>
   Task<> PlayOverlay(const TemplateRef& prefab, std::function<Task<>(Overlay&)> show);
   IVictoryAnimationManager& Presentation() const;
+  void OpenArtifactPopup(int32_t id);
 
   Weak<VictoryAnimationManager> victoryAnimationManager;
   Weak<ChanceStatsDialog> chestStatsDialog;
@@ -101,6 +110,8 @@ class testSceneScript : public Component {
   TemplateRef levelUpPrefab;
   TemplateRef rankUpPrefab;
   TemplateRef joinedPrefab;
+  TemplateRef artifactPopupPrefab;
+  Weak<SceneObject> artifactPopup;
   Weak<engine::Dropdown> chooseChest;
   Weak<engine::Dropdown> chooseLevel;
   Weak<engine::Dropdown> chooseChestType;
