@@ -1,7 +1,10 @@
 #include "app/session_screens.h"
 
+#include "core/async/waits.h"
 #include "core/log/vortisan_logger.h"
+#include "engine/scene/scene_manager.h"
 #include "game/session/scenes/i_game_scene_manager.h"
+#include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/notifications/notifications_manager.h"
 #include "screens/ui/stack/stack_collaborators.h"
 
@@ -18,8 +21,25 @@ void SessionScreens::QueueDeepLink(const std::string& link) {
 void SessionScreens::ClearQueuedNotifications() { NotificationsManager::ClearAllNotifications(); }
 
 void SessionScreens::Tell(std::string text) {
-  if (!alertDialogs->LoadDefaultDialog(IAlertDialogs::ADVISOR, text))
-    VortisanLogger::LogWarning("The advisor could not say: " + text);
+  untold.push_back(std::move(text));
+  if (!telling.IsRunning()) telling = TellInTurn();
+}
+
+bool SessionScreens::AnAlertStands() const {
+  for (const Weak<CharacterAlertDialog>& alert : scenes->FindAll<CharacterAlertDialog>()) {
+    if (alert && alert->IsDisplayedInStack()) return true;
+  }
+  return false;
+}
+
+Task<> SessionScreens::TellInTurn() {
+  while (!untold.empty()) {
+    if (AnAlertStands()) co_await WaitUntil([this] { return !AnAlertStands(); });
+    const std::string text = std::move(untold.front());
+    untold.pop_front();
+    if (!alertDialogs->LoadDefaultDialog(IAlertDialogs::ADVISOR, text))
+      VortisanLogger::LogWarning("The advisor could not say: " + text);
+  }
 }
 
 Task<bool> SessionScreens::Ask(std::string question, std::string accept, std::string reject) {
