@@ -24,6 +24,9 @@ constexpr int32_t DAILY_RICHES = 6;
 
 class OfferPanelsTest : public ScreenTest {
  protected:
+  // The game's clock starts at a noon of its own, so that the daily offer's day comes when the test says it does,
+  // whatever the hour that it runs at.
+  OfferPanelsTest() : ScreenTest(*DateTime::Parse("2027-01-11T12:00")) {}
   void SetUp() override {
     StartNewPlayer();
     LoadScene("KingdomScene");
