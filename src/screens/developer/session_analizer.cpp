@@ -9,6 +9,7 @@
 #include "core/text/format.h"
 #include "core/time/date_time.h"
 #include "engine/controls/text_input.h"
+#include "platform/csv/csv_util.h"
 
 namespace velmora {
 namespace {
@@ -46,15 +47,36 @@ std::string SessionAnalizer::Report(const std::vector<FirebaseSession>& sessions
   return report;
 }
 
+std::vector<std::string> SessionAnalizer::CsvLines(const std::vector<FirebaseSession>& sessions) {
+  std::vector<std::string> lines{"time,gold,power,goldSpent,diamonds,diamondsSpent,diamondsPurchased,scouts,xp"};
+  for (const FirebaseSession& session : sessions) {
+    lines.push_back(Format("{0},{1},{2},{3},{4},{5},{6},{7},{8}",
+                           DateTime::FromUnixMilliseconds(session.time).ToString("yyyy-MM-dd HH:mm:ss"), session.gold,
+                           session.power, session.goldSpent, session.diamonds, session.diamondsSpent,
+                           session.diamondsPurchased, session.scoutAmount(), session.xpAmount()));
+  }
+  return lines;
+}
+
 void SessionAnalizer::Bind(Binder& b) {
   b("json", json);
   b("resultText", resultText);
   b("AnalyzeSessions", &SessionAnalizer::AnalyzeSessions);
+  b("ExportSessions", &SessionAnalizer::ExportSessions);
 }
 
 void SessionAnalizer::AnalyzeSessions() {
   try {
     resultText->SetText(Report(ReadSessions(json->GetText())));
+  } catch (const std::exception& error) {
+    resultText->SetText(error.what());
+  }
+}
+
+void SessionAnalizer::ExportSessions() {
+  try {
+    const auto written = Utils::CSV::CsvUtil::ExportCsv(CsvLines(ReadSessions(json->GetText())), "sessions");
+    resultText->SetText(written ? "Saved " + written->filename().string() : std::string("Not saved: the log says why"));
   } catch (const std::exception& error) {
     resultText->SetText(error.what());
   }

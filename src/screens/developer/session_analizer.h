@@ -20,9 +20,13 @@ class SessionAnalizer : public Component {
   static std::vector<FirebaseSession> ReadSessions(const std::filesystem::path& file);
   // A line for each day of play after the first.
   static std::string Report(const std::vector<FirebaseSession>& sessions);
+  // A heading, and a line of values for each session.
+  static std::vector<std::string> CsvLines(const std::vector<FirebaseSession>& sessions);
 
   void Bind(Binder& b) override;
   void AnalyzeSessions();
+  // Writes the sessions to "sessions.csv" in the data folder.
+  void ExportSessions();
 
  private:
   Weak<engine::TextInput> json;
