@@ -103,13 +103,20 @@ Task<> ArenaManager::GetCurrentPlayer() {
   const Ref<Player> player = LocalPlayer();
   const Ref<ArenaExtendedPlayer> record = co_await backend->GetCurrentPlayer();
   if (!record || player != LocalPlayer()) co_return;
+  // A record that the server has only just made, for a new account, knows neither the name nor the power.
+  const bool isNewRecord = record->name.empty() || record->name == ArenaPlayer::UNKNOWN_NAME;
   {
     const ScopedViewingContext context(Source::ArenaManagerGetCurrentPlayer, PushMode::PushIgnoringLock);
-    // A game that started before the sign-in learns its id only now.
+    // A game that started before the sign-in learns its id only now, and takes its name from it.
     if (!localArenaPlayer->IsValidPlayer()) localArenaPlayer->userId = record->userId;
+    if (player->Name().empty()) player->SetName(GenerateUserName(localArenaPlayer->userId));
     localArenaPlayer->UpdateWithPlayer(player);
     HandleLocalPlayerGuildTracking(record->GuildId(), localArenaPlayer->GuildId());
     localArenaPlayer->UpdateFromArenaPlayer(*record);
+    if (isNewRecord) {
+      localArenaPlayer->UpdateWithPlayer(player);
+      backend->SaveCurrentPlayer(localArenaPlayer);
+    }
   }
   FirebasePlayerIsReady();
   onLocalPlayerUpdated();

@@ -98,6 +98,33 @@ TEST_F(ArenaManagerTest, AnUnknownPlayerIsThereAtOnceAndFillsInLater) {
   EXPECT_THAT(ArenaManager::GenerateUserName("\U0001F600"), EndsWith("3885"));
 }
 
+// A new account has no record until the game makes one: it is the local player's name and power that go into it,
+// not a blank record's "No Name" and 0.
+class NewAccountTest : public ArenaManagerTest {
+ protected:
+  Json SignInAs(const std::string& name) {
+    Server().Put("users/me", nullptr);
+    Me().SetName(name);
+    GoOnline();
+    const std::vector<Json> saves = Server().Calls("users-updateUserData");
+    return saves.empty() ? Json() : saves.back();
+  }
+};
+
+TEST_F(NewAccountTest, ItsRecordTakesTheLocalPlayersNameAndPower) {
+  const Json record = SignInAs("Brave Ada");
+  EXPECT_EQ(record["name"], "Brave Ada");
+  EXPECT_GT(record["power"].get<int64_t>(), 0);
+  EXPECT_EQ(Arena().localArenaPlayer->DisplayName(), "Brave Ada");
+}
+
+// A game begun before the sign-in has no name yet; it takes the one made from its account.
+TEST_F(NewAccountTest, AGameBegunBeforeTheSignInIsNamedFromItsAccount) {
+  const Json record = SignInAs("");
+  EXPECT_FALSE(Me().Name().empty());
+  EXPECT_EQ(record["name"], Me().Name());
+}
+
 TEST_F(ArenaManagerTest, AFriendIsListedAndLinkedOnce) {
   auto& notices = Replace<IPlayerNotices, FakePlayerNotices>();
   GoOnline();
