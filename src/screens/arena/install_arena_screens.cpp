@@ -3,8 +3,11 @@
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
 #include "screens/arena/challenges/challenges_visuals.h"
+#include "screens/arena/leaderboards/historic_stats_views.h"
 #include "screens/arena/leaderboards/leaderboard_views.h"
+#include "screens/arena/leaderboards/lifetime_leaderboard_manager.h"
 #include "screens/arena/players/online_player_panel.h"
+#include "screens/arena/profile/arena_profile_visuals.h"
 #include "screens/arena/profile/online_player_profile.h"
 #include "screens/arena/pvp_area/pvp_area.h"
 #include "screens/arena/scene/arena_scene.h"
@@ -37,6 +40,13 @@ void RegisterArenaViews(engine::ComponentRegistry& views) {
   views.Add<ChallengeRequirementsVisuals>("ChallengeRequirementsVisuals");
   views.Add<ChallengeListItem>("ChallengeListItem");
   views.Add<ChallengesVisuals>("ChallengesVisuals");
+  views.Add<ArenaProfileVisuals>("ArenaProfileVisuals");
+  views.Add<HistoricLeaderboardCell>("HistoricLeaderboardCell");
+  views.Add<HistoricPvPStatsView>("HistoricPvPStatsView");
+  views.Add<HistoricEventsStatsView>("HistoricEventsStatsView");
+  views.Add<LeaderboardTab>("LeaderboardTab");
+  views.Add<GeneralLeaderboardButton>("GeneralLeaderboardButton");
+  views.Add<LifetimeLeaderboardManager>("LifetimeLeaderboardManager");
 }
 
 void InstallChallenges(Container& scene) {

@@ -20,6 +20,8 @@
 #include "game/session/i_local_player_provider.h"
 #include "game/session/i_support_mail.h"
 #include "game/session/signals/general_signals.h"
+#include "screens/arena/leaderboards/lifetime_leaderboard_manager.h"
+#include "screens/arena/profile/arena_profile_visuals.h"
 #include "screens/battle_view/defeat/defeat_popup.h"
 #include "screens/chat/chat_popup.h"
 #include "screens/get_more/get_more_generic_view.h"
@@ -126,6 +128,8 @@ void MapScreensManager::OnCreated() {
   } else {
     Registered() = this;
   }
+  // The bar was laid out before this facade was there to say whether the scene has a profile.
+  if (topPanel) topPanel->Refresh();
   if (isInTestingScene) return;
   for (const auto& popup : Popups()) {
     if (const auto modal = popup->GetInChildren<ModalPopup>())
@@ -291,6 +295,25 @@ void MapScreensManager::AskForSupport(const std::string& text, const std::string
     }
   });
   dialog->onDismiss.Add(this, [this] { dialog.Reset(); });
+}
+
+void MapScreensManager::ShowProfile() {
+  if (internetConnection) internetConnection->RefreshConnectionStatusIfNeeded(true);
+  ShowScreen(profileScreen, false);
+  if (const auto profile = profileScreen ? profileScreen->Get<ArenaProfileVisuals>() : nullptr)
+    profile->SelectTabIndex(0);
+}
+
+void MapScreensManager::ShowLeaderboard(const Ref<GeneralArenaLeaderboard>& board) {
+  if (const auto popup = leaderboardScreen ? leaderboardScreen->Get<LifetimeLeaderboardManager>() : nullptr)
+    popup->LoadWithLeaderboard(board);
+  ShowScreen(leaderboardScreen, false);
+}
+
+void MapScreensManager::ShowLifetimeLeaderboard(const std::string& leaderboardId) {
+  if (const auto popup = leaderboardScreen ? leaderboardScreen->Get<LifetimeLeaderboardManager>() : nullptr)
+    popup->LoadWithLeaderboard(leaderboardId);
+  ShowScreen(leaderboardScreen, false);
 }
 
 void MapScreensManager::ShowArena() {

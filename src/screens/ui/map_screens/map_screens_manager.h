@@ -19,6 +19,7 @@
 namespace velmora {
 
 class Character;
+class GeneralArenaLeaderboard;
 class CharacterAlertDialog;
 class ICampaignsUIController;
 class IEvoItemTextValueProvider;
@@ -124,8 +125,12 @@ class MapScreensManager : public ScreensManager,
   // Only online, and only for a player who may play with others.
   void ShowArena();
   void ShowDedovo();
-  void ShowProfile() { ShowScreen(profileScreen, false); }
-  void ShowLeaderboard() { ShowScreen(leaderboardScreen, false); }
+  // The player's own profile, on its first tab.
+  void ShowProfile();
+  bool HasProfileScreen() const { return static_cast<bool>(profileScreen); }
+  // The leaderboard popup, on any board or on a lifetime board by its name.
+  void ShowLeaderboard(const Ref<GeneralArenaLeaderboard>& board);
+  void ShowLifetimeLeaderboard(const std::string& leaderboardId);
   void ShowLiveEvents() { ShowScreen(liveEventsScreen, false); }
   void ShowChat();
   void ShowGuilds();

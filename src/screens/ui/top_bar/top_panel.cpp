@@ -196,6 +196,11 @@ void TopPanel::Bind(Binder& b) {
   b("groupedCurrencyBarCompactWidth", groupedCurrencyBarCompactWidth);
   b("groupedCurrencyBarFullWidthAmountTextOffset", groupedCurrencyBarFullWidthAmountTextOffset);
   b("groupedCurrencyBarCompactWidthAmountTextOffset", groupedCurrencyBarCompactWidthAmountTextOffset);
+  b("ShowProfile", &TopPanel::ShowProfile);
+}
+
+void TopPanel::ShowProfile() {
+  if (const auto screens = MapScreensManager::NullableInstance()) screens->ShowProfile();
 }
 
 void TopPanel::OnCreated() {
@@ -289,7 +294,9 @@ void TopPanel::SetState(std::optional<EnergyType> energyType) {
       state.ltrPanel.insert(state.ltrPanel.begin() + static_cast<ptrdiff_t>(*ltrAt), wanted);
     }
   }
-  if (profile) profile->SetActive(state.showProfile);
+  // Only a scene that has the profile shows its button.
+  const auto screens = MapScreensManager::NullableInstance();
+  if (profile) profile->SetActive(state.showProfile && screens && screens->HasProfileScreen());
   SetCurrencies(state);
   if (const auto canvas = Object().Get<Canvas>()) canvas->SetSorting(canvas->GetSortingLayer(), state.sortingOrder);
   if (background) background->SetActive(state.showBackground);

@@ -118,6 +118,8 @@ class TopPanel : public Component {
   Weak<CurrencyBar> BarOf(TopPanelCurrency currency) const;
   const TopPanelState& CurrentState() const;
   size_t StateCount() const { return stateStack.size(); }
+  // The profile button's: the player's own profile.
+  void ShowProfile();
 
  protected:
   void OnCreated() override;

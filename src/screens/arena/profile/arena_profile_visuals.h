@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/di/inject.h"
+#include "engine/controls/toggle.h"
+#include "engine/view.h"
+#include "screens/ui/stack/modal_popup.h"
+
+namespace velmora {
+
+class ArenaManager;
+class CharacterAlertDialog;
+class CharacterInputBox;
+class GameDataManager;
+class GameFacebookAuthProvider;
+class GameGameCenterAuthProvider;
+class GameGooglePlayAuthProvider;
+class GameSignInAppleAuthProvider;
+class ICompletedChallengesStateProvider;
+class IFirebaseManager;
+class IPlayerKingdomLevelManager;
+class ISaveGameService;
+class SignInOptions;
+
+// The player's own online identity and account: the name shown to other warlords, which can be changed here, the
+// army's power, the kingdom's level, the challenges won, the last save, and the sign-in providers of the account. Its
+// other tabs look back at the tournaments and events that the player took part in.
+class ArenaProfileVisuals : public ModalPopup {
+ public:
+  void Bind(Binder& b) override;
+  void SelectTabIndex(int32_t index);
+  void ReloadScreenData() override;
+  void BackgroundTapped() override;
+
+  void ChangeNamePressed();
+  void SignInPressed();
+  // The name box's answer.
+  void ChangePlayerName(std::string name);
+
+ protected:
+  void OnCreated() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  void TabToggleChanged();
+  void UpdateLocalPlayerInfo();
+  void UpdateAccount();
+  Task<> CheckName(std::string name);
+  void AskToChangeName(const std::string& name);
+  void ChangeNameAccepted(const std::string& name);
+  Weak<CharacterAlertDialog> Say(const std::string& text);
+
+  Weak<Text> playerName, playerPower, playerKingdomLevel, playerChallenges, playerLastSavedTime, signInButtonText;
+  Weak<SceneObject> cloudSaveInactive, connectedToFacebook, connectedToPlayGames, connectedToGameCenter,
+      connectedToApple;
+  Weak<SignInOptions> signInOptions;
+  Weak<CharacterInputBox> nameBox;
+  std::vector<Weak<SceneObject>> allLists;
+  std::vector<Weak<Toggle>> allToggles;
+  bool isNameBoxShown = false;
+
+  Inject<ArenaManager> arena;
+  Inject<IFirebaseManager> backend;
+  Inject<GameDataManager> gameDataManager;
+  Inject<ISaveGameService> saveGameService;
+  Inject<IPlayerKingdomLevelManager> kingdomLevelManager;
+  Inject<ICompletedChallengesStateProvider> completedChallengesStateProvider;
+  Inject<GameFacebookAuthProvider> facebookAuth;
+  Inject<GameGooglePlayAuthProvider> playGamesAuth;
+  Inject<GameGameCenterAuthProvider> gameCenterAuth;
+  Inject<GameSignInAppleAuthProvider> appleAuth;
+};
+
+}  // namespace velmora

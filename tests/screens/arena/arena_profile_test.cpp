@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "core/di/container.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "journeys/saved_game.h"
+#include "screens/arena/profile/arena_profile_visuals.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+// The late player's own profile, over the kingdom.
+class ArenaProfileTest : public ScreenTest {
+ protected:
+  ArenaProfileTest() : ScreenTest(HourAfterSaving(ReadSavedGame("late_game.json"))) {}
+
+  void SetUp() override {
+    StartFromSave(ReadSavedGame("late_game.json"));
+    LoadScene("KingdomScene");
+    driver.Run(2);
+    MapScreensManager::NullableInstance()->ShowProfile();
+    driver.Wait("\"Army Power\"");
+  }
+  ArenaProfileVisuals& Profile() {
+    return *GetContainer()
+                .Resolve<engine::SceneManager>()
+                .Find("KingdomScene")
+                ->Root()
+                .Find("profile")
+                ->GetInChildren<ArenaProfileVisuals>();
+  }
+  bool Shows(std::string_view target) const { return driver.Sees(target); }
+};
+
+TEST_F(ArenaProfileTest, EachTabShowsItsOwnListAndTheProfileAlwaysOpensOnTheFirst) {
+  EXPECT_TRUE(Shows("profileList"));
+  EXPECT_FALSE(Shows("eventsList"));
+  Profile().SelectTabIndex(2);
+  driver.Run(0.5);
+  EXPECT_TRUE(Shows("\"No events completed\""));
+  EXPECT_FALSE(Shows("profileList"));
+
+  Profile().Close();
+  driver.Run(1);
+  MapScreensManager::NullableInstance()->ShowProfile();
+  driver.Run(1);
+  EXPECT_TRUE(Shows("profileList"));
+  EXPECT_FALSE(Shows("eventsList"));
+}
+
+// A tap outside closes one layer at a time: the sign-in panel first, then the popup.
+TEST_F(ArenaProfileTest, ATapOutsideClosesTheSignInPanelBeforeThePopup) {
+  driver.Tap("\"Sign In\"");
+  driver.Wait("\"Facebook\"");
+  Profile().BackgroundTapped();
+  driver.Gone("\"Facebook\"");
+  EXPECT_TRUE(Shows("\"Army Power\""));
+  Profile().BackgroundTapped();
+  driver.Gone("\"Army Power\"");
+}
+
+}  // namespace
+}  // namespace velmora
