@@ -19,10 +19,13 @@
 #include "game/progress/quests/side_quest.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/scenes/scene_messages.h"
+#include "game/social/guilds/guild_item_data.h"
 #include "screens/arena/profile/i_online_player_profile_ui_controller.h"
 #include "screens/arena/pvp_area/pvp_area.h"
 #include "screens/arena/scene/arena_scene.h"
+#include "screens/guilds/guilds_ui_controller.h"
 #include "screens/rewards/reward_cell.h"
+#include "screens/ui/guilds/guild_banner.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
 namespace velmora {
@@ -37,6 +40,7 @@ void GeneralLeaderboardRecord::Bind(Binder& b) {
   b("guildName", guildName);
   b("playerScore", playerScore);
   b("scoreIcon", scoreIcon);
+  b("banner", banner);
   b("rewardCellContainer", rewardCellContainer);
   b("rewardCells", rewardCells);
   b("LeaderboardRecordPressed", &GeneralLeaderboardRecord::LeaderboardRecordPressed);
@@ -94,9 +98,13 @@ void GeneralLeaderboardRecord::RefreshData() {
     const std::string guild = ranker->SubDisplayName();
     guildName->Object().SetActive(!guild.empty());
     if (!guild.empty()) guildName->SetText("[" + guild + "]");
+    const GuildBannerData* bannerData = ranker->BannerData();
+    banner->SetActive(bannerData != nullptr);
+    if (bannerData) banner->DisplayBanner(*bannerData);
   } else {
     playerName->SetText("Not found");
     guildName->Object().SetActive(false);
+    banner->SetActive(false);
   }
   const EarnedRewardTier tier = displayedLeaderboard->RewardTierForScoreNoDataValidation(score);
   const std::vector<Ref<PlayerReward>> rewards =
@@ -164,6 +172,15 @@ void GeneralLeaderboardManager::ReloadScreenData() {
 }
 
 void GeneralLeaderboardManager::OnLeaderboardRecordPressed(const Ref<ILeaderboardRanker>& ranker) {
+  if (const Ref<GuildItemData> guild = ranker.As<GuildItemData>()) {
+    auto* guilds = GetScene().GetContainer().TryResolve<GuildsUIController>();
+    if (!guilds) {
+      VortisanLogger::LogError("No guild profile view found -> Skipping");
+      return;
+    }
+    (void)guilds->ShowGuildProfile(guild);
+    return;
+  }
   const auto* player = dynamic_cast<const ArenaPlayer*>(ranker.Get());
   if (!player) return;
   auto* profiles = GetScene().GetContainer().TryResolve<IOnlinePlayerProfileUIController>();

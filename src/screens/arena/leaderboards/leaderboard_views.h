@@ -12,6 +12,7 @@ namespace velmora {
 class ArenaLeague;
 class ArenaManager;
 class GeneralArenaLeaderboard;
+class GuildBanner;
 class ILeaderboardRanker;
 class LeaderboardRecord;
 class PvPAreaVisuals;
@@ -19,7 +20,8 @@ class RewardCell;
 class TextTimerVisuals;
 struct ArenaSceneMessage;
 
-// A row of a board: the place (a medal for the first ones), the name and guild, the score, and what the place wins.
+// A row of a board: the place (a medal for the first ones), the name and guild (or, for a guild, its banner), the
+// score, and what the place wins.
 class GeneralLeaderboardRecord : public Component {
  public:
   void Bind(Binder& b) override;
@@ -39,13 +41,15 @@ class GeneralLeaderboardRecord : public Component {
   std::vector<SpriteRef> rankSprites;
   Weak<Text> rank, playerName, guildName, playerScore;
   Weak<Image> rankCrownImage, scoreIcon;
+  Weak<GuildBanner> banner;
   Weak<SceneObject> rewardCellContainer;
   std::vector<Weak<RewardCell>> rewardCells;
   Ref<LeaderboardRecord> displayedRecord;
   Ref<GeneralArenaLeaderboard> displayedLeaderboard;
 };
 
-// A board's rows by place, the best hundred, and the local player's own row below them. A row opens its player.
+// A board's rows by place, the best hundred, and the local player's own row below them. A row opens its player's
+// profile, or its guild's.
 class GeneralLeaderboardManager : public ModalPopup {
  public:
   static constexpr int32_t MAX_RECORDS_TO_SHOW = 100;
