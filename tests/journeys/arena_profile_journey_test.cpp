@@ -85,6 +85,16 @@ TEST_F(ArenaProfileJourney, TheArmysPowerOpensTheLifetimeBoardsWithATabForEachAr
   Script("tap leaderboard/window/closeButton\ngone leaderboard/window/boardTitle\nwait \"Army Power\"\n");
 }
 
+// Signing in from the profile links the account, which the profile then shows as linked and managed.
+TEST_F(ArenaProfileJourney, SigningInFromTheProfileLinksTheAccount) {
+  OpenProfile();
+  EXPECT_TRUE(driver.Sees("\"Progress is kept on this device only\""));
+  Script("tap \"Sign In\"\nwait \"Facebook\"\nrun 1\n");
+  TakePicture(driver, "arena_profile_sign_in");
+  Script("tap \"Facebook\"\nwait \"Manage\"\nrun 1\n");
+  EXPECT_FALSE(driver.Sees("\"Progress is kept on this device only\""));
+}
+
 // The player summons a hero during the Summoning Festival and joins the Golden Vale; a week later the round and the
 // week's events are over, and the profile lists them, the latest first, each opening its final board.
 TEST_F(ArenaProfileJourney, FinishedTournamentsAndEventsAreListedAndOpenTheirFinalBoards) {
@@ -95,9 +105,9 @@ tap "Hero Summon"
 wait "FREE!"
 run 1.5
 tap "FREE!"
-wait collectButton 5
-tap collectButton
-gone collectButton
+wait summonReveal/Column/collectButton 5
+tap summonReveal/Column/collectButton
+gone summonReveal/Column/collectButton
 run 1
 tap 375 1250
 wait "Tavern"

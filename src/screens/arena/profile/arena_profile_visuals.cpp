@@ -37,7 +37,8 @@ void ArenaProfileVisuals::Bind(Binder& b) {
   b("connectedToGameCenter", connectedToGameCenter);
   b("connectedToApple", connectedToApple);
   b("signInOptions", signInOptions);
-  b("nameBox", nameBox);
+  // The scene lends its input box; a profile without one shows the name only.
+  b.Optional("nameBox", nameBox);
   b("allLists", allLists);
   b("allToggles", allToggles);
   b("ChangeNamePressed", &ArenaProfileVisuals::ChangeNamePressed);
@@ -109,6 +110,7 @@ void ArenaProfileVisuals::UpdateAccount() {
 void ArenaProfileVisuals::SignInPressed() { signInOptions->Show(); }
 
 void ArenaProfileVisuals::ChangeNamePressed() {
+  if (!nameBox) return;
   const Ref<Player> player = arena ? arena->LocalPlayer() : nullptr;
   const Weak<ArenaProfileVisuals> self = this;
   nameBox->Init(
@@ -188,7 +190,7 @@ void ArenaProfileVisuals::ChangeNameAccepted(const std::string& name) {
 }
 
 void ArenaProfileVisuals::BackgroundTapped() {
-  if (isNameBoxShown) return nameBox->Close();
+  if (isNameBoxShown && nameBox) return nameBox->Close();
   if (signInOptions->Object().IsActiveSelf()) return signInOptions->Hide();
   ModalPopup::BackgroundTapped();
 }
