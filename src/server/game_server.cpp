@@ -11,6 +11,7 @@
 #include "server/functions/chat_functions.h"
 #include "server/functions/content_functions.h"
 #include "server/functions/event_scores.h"
+#include "server/functions/guild_campaign_functions.h"
 #include "server/functions/guild_functions.h"
 #include "server/functions/league_functions.h"
 #include "server/functions/user_functions.h"
@@ -48,6 +49,7 @@ GameServer::GameServer(const std::filesystem::path& databaseFile, ServerContent 
   AddContentFunctions(functions, content);
   AddArenaFunctions(functions, content);
   AddGuildFunctions(functions, content);
+  AddGuildCampaignFunctions(functions, content);
   AddChatFunctions(functions);
   AddLeagueFunctions(functions, content);
   AcceptEventActivities(database, tree, content);

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "core/time/timestamps.h"
 #include "game/arena/arena_league.h"
 #include "game/arena/arena_match.h"
 #include "game/arena/arena_message.h"
@@ -8,14 +9,25 @@
 #include "game/arena/dedovo/i_ded_ovo_backend_services.h"
 #include "game/arena/dedovo/i_ded_ovo_stats_service.h"
 #include "game/arena/leagues/arena_league_data.h"
+#include "game/backend/campaigns/guild_campaign_dtos.h"
+#include "game/backend/campaigns/i_guild_campaigns_firebase_manager.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/backend/gateway/i_backend_services.h"
 #include "game/backend/i_firebase_manager.h"
 #include "game/data/heroes/character_data.h"
+#include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
+#include "game/maps/areas/player_detached_random_areas_manager.h"
+#include "game/maps/campaign/campaign.h"
+#include "game/maps/campaign/random_area.h"
+#include "game/maps/generation/campaign_stage_data_generator.h"
+#include "game/maps/generation/overworld_map_generator.h"
 #include "game/maps/overworld/overworld_location.h"
+#include "game/maps/overworld/overworld_map.h"
 #include "game/player/player.h"
+#include "game/progress/rewards/bundles/i_reward_data_container.h"
 #include "game/save/player_data.h"
+#include "game/social/guilds/guild_item_data.h"
 #include "platform/cloud/i_remote_config_service.h"
 #include "platform/cloud/transport/local_transport.h"
 #include "platform/files.h"
@@ -118,15 +130,6 @@ TEST_F(RealClientTest, TheShippedContentIsServedAndTheRestIsRefused) {
   Settle();
   EXPECT_TRUE(hasSale);
 
-  // Guild campaigns come with their screens; until then each call is refused plainly.
-  for (const char* later : {"guildCampaigns-abandonTile", "guildCampaigns-claimTile", "guildCampaigns-completeTile",
-                            "guildCampaigns-getCampaignDefinition", "guildCampaigns-getCampaignDynamicData",
-                            "guildCampaigns-getOrCreateCampaign", "guildCampaigns-getPresentableCampaigns"}) {
-    const std::optional<ErrorData> failure = FailureOf(later);
-    ASSERT_TRUE(failure) << later;
-    EXPECT_EQ(failure->code, ErrorCodes::General::Internal) << later;
-    EXPECT_EQ(failure->message, "This feature is not available yet.") << later;
-  }
   // A typed call hands the refusal to its failure callback, for the screen to show.
   std::optional<ErrorData> guildsRefusal;
   Client().LeaveGuild([] { ADD_FAILURE(); }, [&](const ErrorData& error) { guildsRefusal = error; });
@@ -220,6 +223,46 @@ TEST_F(RealClientTest, TheGameJoinsAShippedLeagueTakesAFreeStructureGuardsItAndC
   Settle();
   ASSERT_TRUE(collected);
   EXPECT_GT(*collected, 0);
+}
+
+TEST_F(RealClientTest, AShippedGuildCampaignOpensAsAnAreaWhoseTilesAreStagesToPlay) {
+  clock.Set(DateTime(2027, 1, 11, 21));
+  GuildItemData guild;
+  guild.displayName = "Wolves";
+  guild.banner.color = "FF0000FF";
+  bool founded = false;
+  Client().CreateGuild(guild, [&] { founded = true; }, [](const ErrorData& error) { ADD_FAILURE() << error.message; });
+  Settle();
+  ASSERT_TRUE(founded);
+
+  auto& campaigns = Get<IGuildCampaignsFirebaseManager>();
+  std::vector<GuildCampaignPresentableDto> listed;
+  campaigns.GetPresentableCampaigns([&](const auto& items) { listed = items; },
+                                    [](const ErrorData& error) { ADD_FAILURE() << error.message; });
+  Settle();
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(listed[0].shortTitle, "The Haunted Woods");
+  EXPECT_LE(listed[0].startTime, ToTimestamp(clock.Now()));
+  EXPECT_GT(listed[1].startTime, ToTimestamp(clock.Now()));
+
+  PlayerDetachedRandomAreasManager& areas = LocalPlayer()->DetachedRandomAreasManager();
+  const auto area = Loop().Await(areas.GetOrLoadRandomArea({DetachedRandomAreaType::GuildCampaign, listed[0].id}));
+  const Ref<RandomArea> live = areas.FindArea(area->areaData->baseMapId);
+  ASSERT_TRUE(live);
+  const Ref<Campaign> campaign = live->GetCampaign();
+  ASSERT_TRUE(campaign && campaign->IsGuildCampaign());
+  const Ref<CampaignMapHexData> start = campaign->GetHex(campaign->HexMap()->start);
+  ASSERT_TRUE(start);
+  EXPECT_EQ(start->state, CampaignHexState::Available);
+  EXPECT_EQ(start->StageReward()->amount, 400);
+
+  OverworldMapGenerator generator(live, start->level);
+  const Ref<OverworldMap> map = generator.GenerateMap();
+  ASSERT_TRUE(map);
+  const Ref<StageData> stage =
+      CampaignStageDataGenerator(generator, *map, *LocalPlayer(), Get<IRewardDataContainer>()).Generate(start);
+  ASSERT_TRUE(stage);
+  EXPECT_FALSE(stage->stageStates.empty());
 }
 
 using InstallServerTest = TestGame;

@@ -90,8 +90,8 @@ inline ServerContent LoadWith(const std::map<std::string, std::string>& files) {
   };
   write("remote_config.json", "{}");
   write("arena_bots.json", "{}");
-  for (const std::string list :
-       {"sales", "offers", "events", "featured_heroes", "seasons", "arena_cycles", "arena_tiers", "leagues"})
+  for (const std::string list : {"sales", "offers", "events", "featured_heroes", "seasons", "arena_cycles",
+                                 "arena_tiers", "leagues", "guild_campaigns"})
     write(list + ".json", "[]");
   for (const auto& [name, text] : files) write(name, text);
   return ServerContent::Load(folder);

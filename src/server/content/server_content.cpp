@@ -125,9 +125,11 @@ ServerContent ServerContent::Load(const path& folder) {
                         .arenaTiers = ReadList<VersionedTiersDto>(folder / "arena_tiers.json"),
                         .arenaBots = ReadRecord<ArenaBots>(folder / "arena_bots.json"),
                         .leagues = ReadList<LeagueSchedule>(folder / "leagues.json"),
+                        .guildCampaigns = ReadList<GuildCampaignKind>(folder / "guild_campaigns.json"),
                         .pages = ReadPages(folder / "public")};
   CheckArena(folder, content);
   CheckLeagues(folder / "leagues.json", content.leagues);
+  GuildCampaignRounds::Check(content.guildCampaigns);
   return content;
 }
 

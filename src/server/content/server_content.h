@@ -11,6 +11,7 @@
 #include "game/shop/live_sale_data.h"
 #include "game/shop/offers/backend_offer_dto.h"
 #include "server/content/arena_content.h"
+#include "server/content/guild_campaign_content.h"
 #include "server/content/league_content.h"
 #include "server/content/schedule.h"
 
@@ -35,6 +36,7 @@ struct ServerContent {
   std::vector<VersionedTiersDto> arenaTiers;
   ArenaBots arenaBots;
   std::vector<LeagueSchedule> leagues;
+  std::vector<GuildCampaignKind> guildCampaigns;
   // Public texts by their path under public/.
   std::map<std::string, std::string> pages;
 };

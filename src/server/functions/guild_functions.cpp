@@ -12,6 +12,7 @@
 #include "server/database/tree_store.h"
 #include "server/database/user_records.h"
 #include "server/functions/function_registry.h"
+#include "server/functions/guild_campaign_functions.h"
 #include "server/requests/text_checks.h"
 
 namespace velmora::server {
@@ -143,8 +144,9 @@ void AddMember(const FunctionCall& call, const std::string& guildId, GuildRank r
 
 // A guild keeps one leader: when the leader goes, the strongest of those who stay takes over; when the last member
 // goes, the guild, its chat and its campaigns go too.
-void RemoveMember(TreeStore& tree, const std::string& guildId, const std::string& userId) {
+void RemoveMember(TreeStore& tree, const std::string& guildId, const std::string& userId, int64_t now) {
   const bool wasLeader = IsLeader(tree, guildId, userId);
+  ReleaseGuildCampaignTiles(tree, guildId, userId, now);
   tree.Set(Members(guildId) / userId, nullptr);
   tree.Set(UserRecords::Record(userId) / "guild", nullptr);
   const Json members = tree.Get(Members(guildId));
@@ -222,7 +224,7 @@ Json Join(const FunctionCall& call, const GuildFunctions& rules) {
 }
 
 Json Leave(const FunctionCall& call) {
-  RemoveMember(call.tree, RequireGuild(call), call.userId);
+  RemoveMember(call.tree, RequireGuild(call), call.userId, call.now);
   return Json::object();
 }
 
@@ -232,7 +234,7 @@ Json Kick(const FunctionCall& call) {
   const std::string& userId = call.params.Key("userId");
   if (userId == call.userId) Arguments::Reject("userId");
   if (!call.tree.Has(Members(guildId) / userId)) Refuse(NotAMember, "That player is not in your guild.");
-  RemoveMember(call.tree, guildId, userId);
+  RemoveMember(call.tree, guildId, userId, call.now);
   return Json::object();
 }
 
