@@ -65,6 +65,13 @@ TEST_F(GuildFunctionsTest, TheFounderLeadsAGuildThatEverybodySees) {
   EXPECT_EQ(ann.Call("guilds-create", Fields("Other")), AlreadyInGuild);
   EXPECT_EQ(bob.Call("guilds-create", Fields("WOLVES OF THE VALE")), NameAlreadyExist);
   EXPECT_EQ(GuildOf(bob), nullptr);
+
+  // A player without a party for the arena counts with the power of their whole army.
+  Peer dan(server);
+  dan.SaveRecord("Dan", {{"power", 0}, {"totalArmyPower", 3126}});
+  ASSERT_EQ(dan.Call("guilds-join", {{"guildId", guildId}}), DONE);
+  EXPECT_EQ(Members(guildId)[dan.id]["power"], 3126);
+  EXPECT_EQ(Summary(guildId)["totalPower"], 3626);
 }
 
 TEST_F(GuildFunctionsTest, NamesAndDescriptionsThatShowNothingOrHoldTagsAreRefusedAndChangeNothing) {

@@ -76,6 +76,8 @@ class ArenaManager : public IArenaManager, public ILocalArenaPlayerProvider, pub
   // A hero's name and a number that follows from the id.
   static std::string GenerateUserName(const std::string& userId);
   void ChangePlayerName(const std::string& name);
+  // Sends the local player's name, power and party, which a guild's member list copies when the player founds or joins.
+  void SaveLocalPlayer();
 
   int32_t FriendsCount() const override;
   void RefreshFriendsList() { onFriendsListUpdated(); }

@@ -213,6 +213,7 @@ void GuildCreate::OnCreateGuildPressed() {
 void GuildCreate::CreateGuild() {
   createButton->SetIsLoading(true);
   const GuildItemData guild = form->GuildData();
+  arena->SaveLocalPlayer();
   backend->CreateGuild(
       guild,
       Guarded(this,
@@ -594,6 +595,7 @@ void GuildProfile::OnJoinClicked() {
   const auto joined = MakeRef<GuildItemData>();
   joined->Copy(shownGuild);
   IGameFlow* flow = &*gameFlow;
+  arena->SaveLocalPlayer();
   backend->JoinGuild(
       joined->guildId, "",
       [this, self = Weak<GuildProfile>(this), flow, joined] {

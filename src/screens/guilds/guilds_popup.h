@@ -112,6 +112,7 @@ class GuildCreate : public Component {
   Inject<ILocalPlayerProvider> localPlayerProvider;
   Inject<IGuildChangeIntervalChecker> intervalChecker;
   Inject<IFirebaseManager> backend;
+  Inject<ArenaManager> arena;
   Inject<ITimeProvider> timeProvider;
   Inject<IAnalyticsManager> analytics;
 };

@@ -5,6 +5,7 @@
 #include "game/arena/arena_message.h"
 #include "game/guilds/guild_change_interval_checker.h"
 #include "game/social/guilds/guild_item_data.h"
+#include "screens/guilds/guild_events_list.h"
 
 namespace velmora {
 
@@ -39,6 +40,7 @@ Task<> GuildsUIController::ShowGuildProfileFromMessage(Ref<ArenaMessage> message
 
 void InstallGuilds(Container& container) {
   container.Bind<GuildChangeIntervalChecker>().As<IGuildChangeIntervalChecker>();
+  container.Bind<GuildEventsListViewModel>().Transient();
   container.Bind<GuildsUIController>().As<GuildsUIController, IGuildsUIController>();
 }
 
@@ -61,6 +63,8 @@ void RegisterGuildViews(Container& container) {
   views.Add<GuildEditBannerDialog>("GuildEditBannerDialog");
   views.Add<GuildEdit>("GuildEdit");
   views.Add<NoGuildPanel>("NoGuildPanel");
+  views.Add<GuildEventsListView>("GuildEventsListView");
+  views.Add<GuildCampaignListItemView>("GuildCampaignListItemView");
 }
 
 }  // namespace velmora

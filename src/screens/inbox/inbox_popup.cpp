@@ -232,6 +232,7 @@ void GuildInboxInviteMessage::OnJoinClicked() {
   IGameFlow* flow = &*gameFlow;
   ArenaManager* hub = &*arena;
   const Ref<ArenaMessage> invitation = message;
+  hub->SaveLocalPlayer();
   backend->JoinGuild(
       invitation->guildId, invitation->key,
       [self = Weak<GuildInboxInviteMessage>(this), flow, hub, invitation] {

@@ -64,9 +64,15 @@ std::string RequireLeader(const FunctionCall& call) {
   return guildId;
 }
 
+// A player's strength in a guild is that of their army: a player who has set no party for the arena has a party
+// power of 0, but the game sends the whole army's power at every login.
 int32_t PowerOf(const TreeStore& tree, const std::string& userId) {
-  const Json power = tree.Get(UserRecords::Record(userId) / "power");
-  return power.is_number_integer() ? power.get<int32_t>() : 0;
+  int32_t strongest = 0;
+  for (const char* figure : {"power", "totalArmyPower"}) {
+    const Json power = tree.Get(UserRecords::Record(userId) / figure);
+    if (power.is_number_integer()) strongest = std::max(strongest, power.get<int32_t>());
+  }
+  return strongest;
 }
 
 // Names are one when they differ only in case or in the spaces around them.

@@ -82,6 +82,12 @@ void ArenaManager::ChangePlayerName(const std::string& name) {
   backend->SaveCurrentPlayer(localArenaPlayer);
 }
 
+void ArenaManager::SaveLocalPlayer() {
+  if (!localArenaPlayer) return;
+  localArenaPlayer->UpdateWithPlayer(LocalPlayer());
+  backend->SaveCurrentPlayer(localArenaPlayer);
+}
+
 int32_t ArenaManager::FriendsCount() const { return Count(arenaFriends); }
 
 bool ArenaManager::IsFriend(const std::string& userId) const {

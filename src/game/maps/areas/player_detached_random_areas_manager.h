@@ -32,6 +32,9 @@ class PlayerDetachedRandomAreasManager : public PlayerBaseRandomAreasManager {
   Ref<PlayerRandomAreaProgress> GetRandomAreaProgress(const DetachedRandomAreaId& areaId) const;
   Ref<DetachedRandomAreaEventData> GetRandomAreaEventData(const DetachedRandomAreaId& areaId) const;
 
+  // Guild campaigns raise no marks of their own on the guild's list.
+  bool ShouldNotifyUser(const std::string& /*campaignId*/) const { return false; }
+
   // Whether the area took its base map.
   bool RegisterNewRandomArea(const DetachedRandomArea& area);
   void PurgeRandomAreasOfType(DetachedRandomAreaType areaType);
