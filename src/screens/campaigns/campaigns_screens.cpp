@@ -10,6 +10,9 @@
 #include "core/text/string_functions.h"
 #include "core/time/time_formatter.h"
 #include "engine/templates/component_registry.h"
+#include "game/arena/arena_player.h"
+#include "game/arena/i_local_arena_player_provider.h"
+#include "game/backend/campaigns/guild_campaign_dtos.h"
 #include "game/campaigns/campaign_reward_provider.h"
 #include "game/data/campaigns/campaign_map_level.h"
 #include "game/data/stages/stage_data.h"
@@ -41,6 +44,7 @@
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/loading/i_loading_overlay.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
 
 namespace velmora {
 
@@ -182,11 +186,13 @@ void CampaignVisuals::OnEnabled() {
   milestonesSliderView->onStepPressed.Add(this, &CampaignVisuals::ShowChanceReward);
   if (viewModel->Campaign()) {
     Refresh();
+    SubscribeToLiveEvents();
     FocusMap();
   }
 }
 
 void CampaignVisuals::OnDisabled() {
+  UnsubscribeFromLiveEvents();
   viewModel->OnDataChanged.Remove(this, &CampaignVisuals::Refresh);
   viewModel->OnRefreshCampaignVisualsNeeded.Remove(this, &CampaignVisuals::Refresh);
   milestonesSliderView->onStepPressed.Remove(this, &CampaignVisuals::ShowChanceReward);
@@ -203,11 +209,46 @@ void CampaignVisuals::ShowInfo() {
 void CampaignVisuals::LoadCampaign(Ref<RandomArea> area, Ref<Campaign> campaign) {
   viewModel->SetCurrentCampaign(area, campaign, nullptr);
   campaignStatesView->Init(*area);
+  const bool wasShown = Object().IsActiveSelf();
   Object().SetActive(true);
+  if (wasShown) SubscribeToLiveEvents();
   Refresh();
   viewModel->RefreshAllHexesStates();
   Refresh();
   FocusMap();
+}
+
+void CampaignVisuals::SubscribeToLiveEvents() {
+  UnsubscribeFromLiveEvents();
+  const Ref<RandomArea> area = viewModel->Area();
+  const Ref<Campaign> campaign = viewModel->Campaign();
+  const Ref<ICampaignLogicStrategy> strategy = viewModel->CurrentCampaignStrategy();
+  const Ref<ArenaPlayer> online = localArenaPlayerProvider->LocalArenaPlayer();
+  if (!area || !campaign || !strategy || !online) return;
+  liveArea = area;
+  liveGuildId = online->GuildId();
+  strategy->RegisterToUpdateEvents(*area, *campaign, liveGuildId, *this,
+                                   [self = Weak(this)](const CampaignEventDto& event) {
+                                     if (self) self->OnCampaignUpdateEvent(event);
+                                   });
+}
+
+void CampaignVisuals::UnsubscribeFromLiveEvents() {
+  if (!liveArea) return;
+  if (const Ref<ICampaignLogicStrategy> strategy = viewModel->CurrentCampaignStrategy())
+    strategy->UnregisterFromUpdateEvents(*liveArea, liveGuildId, *this);
+  liveArea = nullptr;
+}
+
+void CampaignVisuals::OnCampaignUpdateEvent(const CampaignEventDto& event) {
+  const Ref<RandomArea> area = viewModel->Area();
+  const Ref<Campaign> campaign = viewModel->Campaign();
+  const Ref<Player> player = localPlayerProvider->LocalPlayer();
+  if (!area || !campaign || !player || area != liveArea) return;
+  if (event.type == CampaignEventType::TileChanged)
+    player->GetRandomAreaManager(area->Id()).UpdateTileDataFromDynamicDto(*campaign, event.data.tile);
+  campaign->progress->lastOnlineUpdateTime = event.timestamp;
+  Refresh();
 }
 
 void CampaignVisuals::FocusMap() {
@@ -463,7 +504,13 @@ void CampaignsManager::BackgroundTapped() {
     campaignVisuals->CloseTileDialogue();
     return;
   }
+  const Ref<RandomArea> area = viewModel->Area();
+  const bool wasGuildCampaign = area && area->data->areaType == AreaType::Guild;
   SetDefaultState(true);
+  // A guild's campaign was opened from the guild, which it goes back to.
+  if (!wasGuildCampaign) return;
+  ModalPopup::BackgroundTapped();
+  if (const auto screens = MapScreensManager::Instance()) screens->ShowGuilds();
 }
 
 void CampaignsManager::SetDefaultState(bool shouldReload) {

@@ -36,6 +36,7 @@ class ChanceReward;
 class CharacterFilteredCounter;
 class ICampaignLogicStrategy;
 class ICampaignUnlockManager;
+class ILocalArenaPlayerProvider;
 class ILocalPlayerProvider;
 class IPlayerViewingContextManager;
 class IPlayModesManager;
@@ -44,6 +45,7 @@ class MilestonesSliderView;
 class RandomArea;
 class RewardPreviewsList;
 class StageEnemiesContainerView;
+struct CampaignEventDto;
 struct PlayerReward;
 
 // The popup over a hex that can be entered: its stage's enemies, rewards and party, and the way in.
@@ -115,6 +117,10 @@ class CampaignVisuals : public Component {
   void FocusMap();
   void ShowChanceReward(Ref<ChanceReward> reward);
   void ShowInfo();
+  // A guild's campaign shows its members' changes as they come.
+  void SubscribeToLiveEvents();
+  void UnsubscribeFromLiveEvents();
+  void OnCampaignUpdateEvent(const CampaignEventDto& event);
 
   Weak<Text> screenTitle;
   Weak<CampaignMapVisuals> mapVisuals;
@@ -124,7 +130,11 @@ class CampaignVisuals : public Component {
   Weak<CampaignStatesView> campaignStatesView;
   Weak<MilestonesSliderView> milestonesSliderView;
   Weak<Text> endTimer;
+  Ref<RandomArea> liveArea;
+  std::string liveGuildId;
   Inject<CampaignsViewModel> viewModel;
+  Inject<ILocalArenaPlayerProvider> localArenaPlayerProvider;
+  Inject<ILocalPlayerProvider> localPlayerProvider;
   Inject<IAlertDialogs> alertDialogs;
   Inject<IVictoryAnimationManagerProvider> victoryAnimationManager;
   Inject<IChanceRewardUIController> chanceRewardUIController;

@@ -1,15 +1,24 @@
 #include <gmock/gmock.h>
 
+#include "core/collections/ref_lists.h"
 #include "core/di/container.h"
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
+#include "engine/controls/button.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/arena/arena_manager.h"
 #include "game/arena/arena_player.h"
+#include "game/maps/areas/campaign_map_data.h"
+#include "game/maps/areas/player_detached_random_areas_manager.h"
 #include "game/player/player.h"
+#include "game/save/places/detached_random_area.h"
+#include "game/save/places/player_campaign_progress.h"
+#include "game/save/places/player_random_area_progress.h"
 #include "game/save/player_data.h"
 #include "game/social/guilds/guild_item_data.h"
+#include "screens/campaigns/campaigns_screens.h"
+#include "screens/guilds/guild_events_list.h"
 #include "screens/guilds/guilds_ui_controller.h"
 #include "screens/guilds/social_screen_test.h"
 #include "support/pictures.h"
@@ -26,6 +35,16 @@ class GuildsTest : public SocialScreenTest {
     Controller().Show();
     driver.Wait("\"Guilds\"");
     driver.Run(1);
+  }
+  // Founds a guild from the create tab, with the gold that it costs, and waits for its members tab.
+  void FoundByTaps(const std::string& name) {
+    Me().AddGold(static_cast<int32_t>(30000 - Me().Gold()));
+    driver.Tap("create/form/name");
+    driver.Type(name);
+    driver.Tap("createButton");
+    driver.Wait("\"GREAT!\"");
+    driver.Tap("\"GREAT!\"");
+    driver.Wait("\"Leader\"");
   }
   GuildsUIController& Controller() const { return Home().Resolve<GuildsUIController>(); }
   Ref<ArenaPlayer> LocalOnline() const { return GetContainer().Resolve<ArenaManager>().LocalArenaPlayer(); }
@@ -177,13 +196,7 @@ TEST_P(GuildsTest, TheLeaderChoosesABannerAndEditsTheGuild) {
 // In the profile of a player without a guild, a leader invites them, and the invitation lies in their inbox.
 TEST_P(GuildsTest, ALeaderInvitesAPlayerWithoutAGuildFromTheirProfile) {
   Open();
-  Me().AddGold(static_cast<int32_t>(30000 - Me().Gold()));
-  driver.Tap("create/form/name");
-  driver.Type("Wolves");
-  driver.Tap("createButton");
-  driver.Wait("\"GREAT!\"");
-  driver.Tap("\"GREAT!\"");
-  driver.Wait("\"Leader\"");
+  FoundByTaps("Wolves");
   driver.Back();
   Stranger().SaveRecord("Hawkeye");
   const Weak<SceneObject> shown = driver.Show("guilds/no_guild_panel");
@@ -229,6 +242,54 @@ TEST_P(GuildsTest, ARefusedFoundingChangesNothing) {
     EXPECT_FALSE(LocalOnline()->HasGuild()) << example.name;
     EXPECT_EQ(form->GuildData().displayName, example.name);
   }
+}
+
+// A member's events tab lists the guild's campaigns: the one to come is greyed and closed, the running one opens on
+// its map, where another member's claim shows at once. Backing out of the map leads back to the guild.
+TEST_P(GuildsTest, TheEventsTabOpensTheGuildsCampaignWhereAnotherMembersClaimShowsAtOnce) {
+  Open();
+  FoundByTaps("Wolves");
+  driver.Tap("eventsToggle");
+  driver.Wait("\"The Haunted Woods\"");
+  driver.Wait("\"Starts in:\"");
+  driver.Run(1);
+  TakePicture(driver, Name("events"));
+  const auto list = SceneRoot("GuildsScene").GetInChildren<GuildEventsListView>(Search::IncludeInactive);
+  ASSERT_EQ(list->Rows().size(), 2u);
+  const auto running = list->Rows()[0]->Item();
+  const auto coming = list->Rows()[1]->Item();
+  EXPECT_EQ(running->State(), CampaignEventState::InProgress);
+  EXPECT_EQ(coming->State(), CampaignEventState::Starting);
+  EXPECT_FALSE(list->Rows()[1]->Object().Get<Button>()->IsInteractable());
+  EXPECT_TRUE(driver.Sees("\"Coming soon\""));
+
+  driver.Tap("\"The Haunted Woods\"");
+  driver.Wait("\"Level 3 - Guild\"");
+  driver.Run(1);
+  const Ref<DetachedRandomArea> area =
+      Me().DetachedRandomAreasManager().GetLoadedRandomAreaById(running->Campaign().id);
+  ASSERT_TRUE(area);
+  const auto& map = *area->areaProgress->campaignProgress->hexMap;
+  const Ref<CampaignMapHexData> start = FindRef(map.hexes, [&](const auto& hex) { return hex.location == map.start; });
+  ASSERT_TRUE(start);
+  EXPECT_EQ(start->state, CampaignHexState::Available);
+
+  Stranger().SaveRecord("Hawkeye");
+  ASSERT_EQ(Stranger().Call("guilds-join", {{"guildId", LocalOnline()->GuildId()}}), Json::object());
+  const Json claimed = Stranger().Call(
+      "guildCampaigns-claimTile", {{"campaignId", running->Campaign().id},
+                                   {"location", std::to_string(map.start.col) + "," + std::to_string(map.start.row)}});
+  ASSERT_EQ(claimed["success"], true) << claimed;
+  driver.Run(1);
+  EXPECT_EQ(start->state, CampaignHexState::InProgress);
+  EXPECT_EQ(start->userId, Stranger().id);
+  TakePicture(driver, Name("campaign"));
+
+  // As a tap beside the popup does.
+  SceneRoot("CampaignsScene").GetInChildren<CampaignsManager>()->BackgroundTapped();
+  driver.Wait("\"Guilds\"");
+  driver.Wait("\"Members\"");
+  driver.Gone("\"Level 3 - Guild\"");
 }
 
 VELMORA_AT_BOTH_WINDOW_SIZES(GuildsTest);

@@ -8,6 +8,7 @@
 #include "game/backend/campaigns/i_guild_campaigns_firebase_manager.h"
 #include "game/maps/areas/detached_random_area_event_data.h"
 #include "game/maps/areas/player_detached_random_areas_manager.h"
+#include "game/maps/campaign/campaign.h"
 #include "game/maps/campaign/campaign_unlock_manager.h"
 #include "game/maps/campaign/random_area.h"
 #include "game/player/energy/energy_data.h"
@@ -129,6 +130,20 @@ std::optional<std::string> GuildCampaignLogicStrategy::GetInfoSubtitle(const Ran
 
 void GuildCampaignLogicStrategy::SetInProgress(CampaignMapHexData& tile, bool setTileInProgress) {
   if (setTileInProgress) tile.state = CampaignHexState::InProgress;
+}
+
+void GuildCampaignLogicStrategy::RegisterToUpdateEvents(const RandomArea& area, const Campaign& campaign,
+                                                        const std::string& guildId, const Tracked& owner,
+                                                        UpdateHandler handler) {
+  if (!area.detachedRandomAreaId || guildId.empty() || !campaign.progress) return;
+  backend->RegisterToCampaignEvents(guildId, area.detachedRandomAreaId->id, campaign.progress->lastOnlineUpdateTime,
+                                    owner, std::move(handler));
+}
+
+void GuildCampaignLogicStrategy::UnregisterFromUpdateEvents(const RandomArea& area, const std::string& guildId,
+                                                            const Tracked& owner) {
+  if (!area.detachedRandomAreaId || guildId.empty()) return;
+  backend->UnregisterFromCampaignEvents(guildId, area.detachedRandomAreaId->id, owner);
 }
 
 CampaignLogicStrategySelector::CampaignLogicStrategySelector() {

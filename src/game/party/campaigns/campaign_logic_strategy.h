@@ -17,6 +17,8 @@ class IGuildCampaignsFirebaseManager;
 class ILocalPlayerProvider;
 class ITimeProvider;
 class RandomArea;
+class Tracked;
+struct CampaignEventDto;
 struct CampaignMapHexData;
 struct DetachedRandomAreaEventData;
 struct TileOperationResultDto;
@@ -32,6 +34,7 @@ class ICampaignLogicStrategy {
   // Whether it was allowed, and the backend's reply if there was one.
   using TileCallback = std::function<void(bool, const TileOperationResultDto*)>;
   using EnterCallback = std::function<void(AttemptEnterTileResult, const TileOperationResultDto*)>;
+  using UpdateHandler = std::function<void(const CampaignEventDto&)>;
 
   virtual ~ICampaignLogicStrategy() = default;
 
@@ -53,6 +56,11 @@ class ICampaignLogicStrategy {
   virtual void SetInProgress(CampaignMapHexData& tile, bool setTileInProgress) = 0;
   // Whether a refused entry sends the player back to the list of campaigns.
   virtual bool ShouldDisallowEnteringTile() const = 0;
+  // The changes that the guild's members make to the campaign from its last update on, until the owner stops
+  // listening or is gone.
+  virtual void RegisterToUpdateEvents(const RandomArea& area, const Campaign& campaign, const std::string& guildId,
+                                      const Tracked& owner, UpdateHandler handler) = 0;
+  virtual void UnregisterFromUpdateEvents(const RandomArea& area, const std::string& guildId, const Tracked& owner) = 0;
 };
 
 class OfflineCampaignLogicStrategy : public ICampaignLogicStrategy {
@@ -80,6 +88,10 @@ class OfflineCampaignLogicStrategy : public ICampaignLogicStrategy {
   // Nobody else could take the tile, so it is not marked.
   void SetInProgress(CampaignMapHexData&, bool) override {}
   bool ShouldDisallowEnteringTile() const override { return true; }
+  // Nobody else changes one's own campaign.
+  void RegisterToUpdateEvents(const RandomArea&, const Campaign&, const std::string&, const Tracked&,
+                              UpdateHandler) override {}
+  void UnregisterFromUpdateEvents(const RandomArea&, const std::string&, const Tracked&) override {}
 
  private:
   Inject<ICampaignUnlockManager> unlockManager;
@@ -107,6 +119,9 @@ class GuildCampaignLogicStrategy : public ICampaignLogicStrategy {
   bool IsCampaignActive(const RandomArea& area, const Campaign& campaign) const override;
   void SetInProgress(CampaignMapHexData& tile, bool setTileInProgress) override;
   bool ShouldDisallowEnteringTile() const override { return false; }
+  void RegisterToUpdateEvents(const RandomArea& area, const Campaign& campaign, const std::string& guildId,
+                              const Tracked& owner, UpdateHandler handler) override;
+  void UnregisterFromUpdateEvents(const RandomArea& area, const std::string& guildId, const Tracked& owner) override;
 
  private:
   // Empty while the guild's event is not among the local player's loaded areas.
