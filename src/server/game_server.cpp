@@ -50,7 +50,7 @@ GameServer::GameServer(const std::filesystem::path& databaseFile, ServerContent 
   AddArenaFunctions(functions, content);
   AddGuildFunctions(functions, content);
   AddGuildCampaignFunctions(functions, content);
-  AddChatFunctions(functions);
+  AddChatFunctions(functions, content);
   AddLeagueFunctions(functions, content);
   AcceptEventActivities(database, tree, content);
 }

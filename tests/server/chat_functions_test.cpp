@@ -11,7 +11,9 @@ constexpr int64_t DAY = 24 * 60 * 60 * 1000;
 
 class ChatFunctionsTest : public WireTest {
  protected:
-  ChatFunctionsTest() {
+  ChatFunctionsTest()
+      : WireTest(LoadWith({{"events.json", R"([{"id": "solo", "type": "LiveEvent", "endTime": 2000000000000},
+                                               {"id": "guilds", "type": "GuildLiveEvent", "endTime": 2000000000000}])"}})) {
     for (Peer* player : {&ann, &bob, &cat}) player->SaveRecord("Player");
     const Json fields = {{"name", "Wolves"},  {"description", ""},         {"requiredPower", 0}, {"joinType", 0},
                          {"bannerSymbol", 0}, {"bannerColor", "FF0000FF"}, {"bannerShape", 0}};
@@ -79,9 +81,27 @@ TEST_F(ChatFunctionsTest, ALineThatShowsNothingIsTooLongOrHoldsTagsIsRefusedAndN
   EXPECT_EQ(Post(ann, {{"channel", "guilds"}, {"group", "../global"}}, "hi"), MissingParam);
   EXPECT_EQ(ann.Read("chats/global/global-1"), nullptr);
   EXPECT_TRUE(Post(ann, Global(), std::string(200, 'a')).contains("path"));
-  Json league = {{"channel", "gold"}, {"cycle", "c7"}, {"group", "g1"}};
+}
+
+// A league's group speaks among itself, and an event's players in its group while it is listed: a player of another
+// group, or of none, is refused, and a guild's event is for members of a guild.
+TEST_F(ChatFunctionsTest, ALeagueOrEventChannelTakesLinesOnlyFromThoseWhoPlayInIt) {
+  Seed("leagues/cycles/gold/c7/base/players/" + bob.id, {{"group", "g1"}});
+  Seed("leagues/cycles/gold/c7/base/players/" + cat.id, {{"group", "g2"}});
+  const Json league = {{"channel", "gold"}, {"cycle", "c7"}, {"group", "g1"}};
   EXPECT_TRUE(Post(bob, league, "gg").contains("path"));
+  EXPECT_EQ(Post(cat, league, "let me in"), PermissionDenied);
+  EXPECT_EQ(Post(ann, league, "let me in"), PermissionDenied);
+  EXPECT_EQ(Post(bob, {{"channel", "gold"}, {"cycle", "c8"}, {"group", "g1"}}, "next round"), PermissionDenied);
   EXPECT_EQ(cat.Read("chats/cycles/gold/c7/g1").size(), 1u);
+
+  const Json solo = {{"channel", "events"}, {"cycle", "solo"}, {"group", "event-solo"}};
+  const Json guilds = {{"channel", "events"}, {"cycle", "guilds"}, {"group", "event-guilds"}};
+  EXPECT_TRUE(Post(cat, solo, "go go").contains("path"));
+  EXPECT_EQ(Post(cat, {{"channel", "events"}, {"cycle", "solo"}, {"group", "event-other"}}, "hi"), PermissionDenied);
+  EXPECT_EQ(Post(cat, {{"channel", "events"}, {"cycle", "gone"}, {"group", "event-gone"}}, "hi"), PermissionDenied);
+  EXPECT_EQ(Post(cat, guilds, "no guild"), PermissionDenied);
+  EXPECT_TRUE(Post(ann, guilds, "for the Wolves").contains("path"));
 }
 
 TEST_F(ChatFunctionsTest, AuthorsAndModeratorsDeleteLinesButNobodyDeletesTheGames) {

@@ -10,6 +10,8 @@
 #include "game/arena/arena_player.h"
 #include "game/arena/dedovo/i_ded_ovo_backend_services.h"
 #include "game/arena/leagues/arena_league_data.h"
+#include "game/backend/campaigns/guild_campaign_dtos.h"
+#include "game/backend/campaigns/i_guild_campaigns_firebase_manager.h"
 #include "game/backend/gateway/error_data.h"
 #include "game/backend/i_firebase_manager.h"
 #include "game/backend/sign_in/auth_providers.h"
@@ -18,10 +20,16 @@
 #include "game/data/heroes/character_data.h"
 #include "game/heroes/character.h"
 #include "game/install_game.h"
+#include "game/maps/areas/campaign_map_data.h"
+#include "game/maps/areas/player_detached_random_areas_manager.h"
+#include "game/maps/campaign/campaign.h"
+#include "game/maps/campaign/random_area.h"
 #include "game/maps/overworld/overworld_location.h"
+#include "game/party/campaigns/campaign_logic_strategy.h"
 #include "game/player/energy/energy_usage_log.h"
 #include "game/player/player.h"
 #include "game/save/file/save_files.h"
+#include "game/save/places/detached_random_area.h"
 #include "game/social/chat/chat_channel.h"
 #include "game/social/chat/chat_message.h"
 #include "game/social/guilds/guild_extended_data.h"
@@ -339,6 +347,84 @@ TEST(NetworkTest, TwoGamesJoinOneLeagueAndFightOverAStructureOfItsMap) {
 // Two players on one server program: one founds a guild, the other finds it by name, asks to join and is invited
 // from the inbox; both see each other among its members; a line from either reaches the other within a second and is
 // still there after the server and both games start again; a member who leaves hears the guild's chat no more.
+// A member's view of the guild's campaign, kept up to date by what the others do, as its map is on screen.
+struct CampaignWatch : Tracked {
+  CampaignWatch(Game& game, const std::string& guildId) : game(game), guildId(guildId) {}
+
+  // Lists the guild's campaigns and opens the first open one, which runs whenever the test does, and follows it.
+  void Open() {
+    std::string id;
+    game.Do([&](IFirebaseManager&) {
+      Campaigns().GetPresentableCampaigns(
+          [&](const auto& items) {
+            // Last week's, while it is still listed, is closed.
+            id = std::ranges::find(items, false, &GuildCampaignPresentableDto::closed)->id;
+          },
+          [](const ErrorData& error) { ADD_FAILURE() << error.message; });
+    });
+    game.Until([&] { return !id.empty(); }, "the guild's campaigns");
+    campaignId = id;
+    Ref<DetachedRandomArea> loaded;
+    game.Do([&](IFirebaseManager&) {
+      [](Player& player, std::string id, Ref<DetachedRandomArea>& into) -> Task<> {
+        into = co_await player.DetachedRandomAreasManager().GetOrLoadRandomArea(
+            {DetachedRandomAreaType::GuildCampaign, id});
+      }(*game.container.Resolve<FakeSession>().LocalPlayer(), id, loaded);
+    });
+    game.Until([&] { return loaded != nullptr; }, "the campaign's map");
+    const auto entered = game.runtime.Enter();
+    Player& player = *game.container.Resolve<FakeSession>().LocalPlayer();
+    area = player.DetachedRandomAreasManager().FindArea(loaded->areaData->baseMapId);
+    Strategy().RegisterToUpdateEvents(
+        *area, *area->GetCampaign(), guildId, *this, [this, &player](const CampaignEventDto& event) {
+          heard.push_back(event);
+          player.GetRandomAreaManager(area->Id()).UpdateTileDataFromDynamicDto(*area->GetCampaign(), event.data.tile);
+        });
+  }
+
+  Ref<CampaignMapHexData> Hex(OffsetCoord location) const { return area->GetCampaign()->GetHex(location); }
+  Ref<CampaignMapHexData> FirstAvailable() const {
+    for (const auto& hex : area->GetCampaign()->HexMap()->hexes) {
+      if (hex->state == CampaignHexState::Available) return hex;
+    }
+    return nullptr;
+  }
+  bool Claim(OffsetCoord location) {
+    std::optional<bool> allowed;
+    game.Do([&](IFirebaseManager&) {
+      Strategy().AttemptEnterTile(*area, location, [&](auto result, const TileOperationResultDto*) {
+        allowed = result == ICampaignLogicStrategy::AttemptEnterTileResult::Allowed;
+      });
+    });
+    game.Until([&] { return allowed.has_value(); }, "the claim");
+    return *allowed;
+  }
+  bool Complete(OffsetCoord location) {
+    std::optional<bool> allowed;
+    game.Do([&](IFirebaseManager&) {
+      Strategy().AttemptCompleteTile(*area, location,
+                                     [&](bool done, const TileOperationResultDto*) { allowed = done; });
+    });
+    game.Until([&] { return allowed.has_value(); }, "the win");
+    return *allowed;
+  }
+  // Waits for another member's change to show on this member's map, within a second.
+  void Sees(OffsetCoord location, CampaignHexState state, const std::string& by) {
+    const auto start = std::chrono::steady_clock::now();
+    game.Until([&] { return Hex(location)->state == state && Hex(location)->userId == by; }, "the change showing");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  }
+
+  IGuildCampaignsFirebaseManager& Campaigns() { return game.container.Resolve<IGuildCampaignsFirebaseManager>(); }
+  ICampaignLogicStrategy& Strategy() { return game.container.Resolve<GuildCampaignLogicStrategy>(); }
+
+  Game& game;
+  std::string guildId;
+  std::string campaignId;
+  Ref<RandomArea> area;
+  std::vector<CampaignEventDto> heard;
+};
+
 TEST(NetworkTest, TwoGamesMeetInAGuildAndTalkInItsChat) {
   const std::filesystem::path folder = Folders::Data() / "server";
   auto server = std::make_unique<ServerProcess>(folder, 0);
@@ -428,6 +514,23 @@ TEST(NetworkTest, TwoGamesMeetInAGuildAndTalkInItsChat) {
     EXPECT_THAT(ids, testing::UnorderedElementsAre(annId, bobId));
   }
 
+  // The guild's campaign: each member sees the tiles that the other claims and wins as they happen.
+  auto annsCampaign = std::make_unique<CampaignWatch>(*ann, guildId);
+  auto bobsCampaign = std::make_unique<CampaignWatch>(*bob, guildId);
+  annsCampaign->Open();
+  bobsCampaign->Open();
+  const OffsetCoord start = annsCampaign->area->GetCampaign()->HexMap()->start;
+  EXPECT_EQ(bobsCampaign->area->GetCampaign()->HexMap()->start, start);
+  ASSERT_TRUE(annsCampaign->Claim(start));
+  bobsCampaign->Sees(start, CampaignHexState::InProgress, annId);
+  EXPECT_FALSE(bobsCampaign->Claim(start));
+  ASSERT_TRUE(annsCampaign->Complete(start));
+  bobsCampaign->Sees(start, CampaignHexState::Done, annId);
+  const Ref<CampaignMapHexData> next = bobsCampaign->FirstAvailable();
+  ASSERT_TRUE(next) << "the way on from the start";
+  ASSERT_TRUE(bobsCampaign->Claim(next->location));
+  annsCampaign->Sees(next->location, CampaignHexState::InProgress, bobId);
+
   // The guild's chat: a line from either reaches the other within a second.
   const ChatChannel channel(ChatChannel::Types::Guild, ChatChannel::GUILDS_CHANNEL, guildId);
   std::map<Game*, std::vector<std::string>> heard;
@@ -452,6 +555,8 @@ TEST(NetworkTest, TwoGamesMeetInAGuildAndTalkInItsChat) {
 
   // Everything starts again: the server, and both games with their players' accounts.
   const uint16_t port = server->Port();
+  annsCampaign.reset();
+  bobsCampaign.reset();
   ann.reset();
   bob.reset();
   EXPECT_EQ(server->Stop(SIGTERM), 0);
@@ -467,10 +572,22 @@ TEST(NetworkTest, TwoGamesMeetInAGuildAndTalkInItsChat) {
     EXPECT_THAT(heard[game], testing::ElementsAre("Welcome, Bob!", "Glad to be here."));
   }
 
-  // Bob leaves, and the guild's lines reach him no more.
+  // Bob leaves: the guild's lines reach him no more, and the tile he held is free again for the others.
+  annsCampaign = std::make_unique<CampaignWatch>(*ann, guildId);
+  annsCampaign->Open();
+  EXPECT_EQ(annsCampaign->Hex(next->location)->userId, bobId);
   EXPECT_EQ(call(*bob, "the leave",
                  [&](IFirebaseManager& client, auto done, auto failed) { client.LeaveGuild(done, failed); }),
             "");
+  annsCampaign->Sees(next->location, CampaignHexState::Available, "");
+  std::optional<std::string> campaignRefusal;
+  bob->Do([&](IFirebaseManager&) {
+    bob->container.Resolve<IGuildCampaignsFirebaseManager>().GetDynamicCampaignData(
+        annsCampaign->campaignId, [](const auto&) { ADD_FAILURE() << "bob still reads the campaign"; },
+        [&](const ErrorData& error) { campaignRefusal = error.message; });
+  });
+  bob->Until([&] { return campaignRefusal.has_value(); }, "bob's campaign refusal");
+  EXPECT_EQ(*campaignRefusal, "You are in no guild.");
   say(*ann, *ann, "Farewell.");
   bob->Until([] { return true; });
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -481,6 +598,7 @@ TEST(NetworkTest, TwoGamesMeetInAGuildAndTalkInItsChat) {
     client.SendChatMessage("Let me back in", channel, nullptr, [&](const std::string& error) { refused = error; });
   });
   bob->Until([&] { return refused.has_value(); }, "bob's refusal");
+  annsCampaign.reset();
   EXPECT_EQ(server->Stop(SIGTERM), 0);
 }
 

@@ -240,13 +240,18 @@ TEST_F(RealClientTest, AShippedGuildCampaignOpensAsAnAreaWhoseTilesAreStagesToPl
   campaigns.GetPresentableCampaigns([&](const auto& items) { listed = items; },
                                     [](const ErrorData& error) { ADD_FAILURE() << error.message; });
   Settle();
-  ASSERT_EQ(listed.size(), 2u);
-  EXPECT_EQ(listed[0].shortTitle, "The Haunted Woods");
-  EXPECT_LE(listed[0].startTime, ToTimestamp(clock.Now()));
-  EXPECT_GT(listed[1].startTime, ToTimestamp(clock.Now()));
+  // Last week's round, which the guild never began, this week's, and one still to come.
+  const int64_t now = ToTimestamp(clock.Now());
+  ASSERT_EQ(listed.size(), 3u);
+  EXPECT_LT(listed[0].endTime, now);
+  EXPECT_FALSE(listed[0].startedForGuild);
+  EXPECT_EQ(listed[1].shortTitle, "The Haunted Woods");
+  EXPECT_LE(listed[1].startTime, now);
+  EXPECT_GT(listed[1].endTime, now);
+  EXPECT_GT(listed[2].startTime, now);
 
   PlayerDetachedRandomAreasManager& areas = LocalPlayer()->DetachedRandomAreasManager();
-  const auto area = Loop().Await(areas.GetOrLoadRandomArea({DetachedRandomAreaType::GuildCampaign, listed[0].id}));
+  const auto area = Loop().Await(areas.GetOrLoadRandomArea({DetachedRandomAreaType::GuildCampaign, listed[1].id}));
   const Ref<RandomArea> live = areas.FindArea(area->areaData->baseMapId);
   ASSERT_TRUE(live);
   const Ref<Campaign> campaign = live->GetCampaign();

@@ -5,8 +5,10 @@
 
 #include "game/arena/arena_types.h"
 #include "game/backend/gateway/error_codes.h"
+#include "game/events/live_events_score_utils.h"
 #include "game/social/chat/chat_channel.h"
 #include "game/social/chat/chat_message.h"
+#include "server/content/server_content.h"
 #include "server/database/tree_store.h"
 #include "server/database/user_records.h"
 #include "server/functions/function_registry.h"
@@ -24,9 +26,23 @@ constexpr int64_t LONGEST_TIMEOUT_MS = int64_t{365} * 24 * 60 * 60 * 1000;
 
 TreePath Cooldown(const std::string& userId) { return UserRecords::ExtendedRecord(userId) / "chatCooldown"; }
 
-// The channel's place, for somebody who may write there: anybody in the game-wide channel and the channels of leagues
-// and events, only its members in a guild's.
-TreePath Channel(const FunctionCall& call) {
+// An event's players share its one group while it is listed, and a guild's event is for members of a guild; a league's
+// members each speak in their own group of the round, as the league's functions seat them.
+bool PlaysIn(const FunctionCall& call, const ServerContent& content, const std::string& channel,
+             const std::string& cycle, const std::string& group) {
+  if (channel == LiveEventsScoreUtils::EVENT_LEAGUES_NAME) {
+    const std::vector<LiveEventDataDto> events = content.EventsAt(call.now);
+    const auto event = std::ranges::find(events, cycle, &LiveEventDataDto::id);
+    if (event == events.end() || event->groupId != group) return false;
+    return event->type != SideQuestType::GuildLiveEvent || !UserRecords::GuildOf(call.tree, call.userId).empty();
+  }
+  const Json member = call.tree.Get(TreePath("leagues/cycles") / channel / cycle / "base" / "players" / call.userId);
+  return member.is_object() && member.value("group", "") == group;
+}
+
+// The channel's place. Anybody writes in the game-wide channel; only its members in a guild's, and in those of a
+// league's group or an event, which the game names by round ("cycle") and group, only those who play in them.
+TreePath Channel(const FunctionCall& call, const ServerContent& content, bool isWriting) {
   const Arguments& params = call.params;
   const std::string& channel = params.Key("channel");
   const std::string& group = params.Key("group");
@@ -38,7 +54,10 @@ TreePath Channel(const FunctionCall& call) {
     if (group != ChatChannel::GLOBAL_GROUP) Arguments::Reject("group");
     return TreePath("chats") / channel / group;
   }
-  return TreePath("chats/cycles") / channel / params.Key("cycle") / group;
+  const std::string& cycle = params.Key("cycle");
+  if (isWriting && !PlaysIn(call, content, channel, cycle, group))
+    Refuse(PermissionDenied, "You are not in that group.");
+  return TreePath("chats/cycles") / channel / cycle / group;
 }
 
 // Drops the oldest lines past what a channel keeps.
@@ -51,14 +70,14 @@ void Trim(TreeStore& tree, const TreePath& channel) {
   for (size_t i = 0; i + MESSAGES_KEPT < byTime.size(); ++i) tree.Set(channel / byTime[i].second, nullptr);
 }
 
-Json AddChatMessage(const FunctionCall& call) {
+Json AddChatMessage(const FunctionCall& call, const ServerContent& content) {
   const Json blocked = call.tree.Get(UserRecords::Record(call.userId) / "isBlocked");
   if (blocked == true) Refuse(ErrorCodes::Users::BlockedUser, "You may not chat.");
   const Json until = call.tree.Get(Cooldown(call.userId));
   if (until.is_number_integer() && until.get<int64_t>() > call.now) Refuse(PermissionDenied, "You may not chat yet.");
   const std::string& text = call.params.Text("text");
   if (!TextChecks::IsShownText(text, MAX_MESSAGE_CHARACTERS, false)) Arguments::Reject("text");
-  const TreePath channel = Channel(call);
+  const TreePath channel = Channel(call, content, true);
   const std::string key = call.tree.Push(channel, {{"text", text},
                                                    {"type", static_cast<int32_t>(ChatMessage::Types::Standard)},
                                                    {"userId", call.userId},
@@ -68,8 +87,9 @@ Json AddChatMessage(const FunctionCall& call) {
 }
 
 // Its author takes a line back, and so do moderators and counselors; nobody takes back what the game itself said.
-Json DeleteChatMessage(const FunctionCall& call) {
-  const TreePath message = Channel(call) / call.params.Key("key");
+Json DeleteChatMessage(const FunctionCall& call, const ServerContent& content) {
+  // A line's author may have left its group since, and a moderator plays in none.
+  const TreePath message = Channel(call, content, false) / call.params.Key("key");
   const Json held = call.tree.Get(message);
   if (!held.is_object()) return Json::object();
   const UserTypes type = UserRecords::TypeOfUser(call.tree, call.userId);
@@ -98,9 +118,10 @@ Json SetUserChatCooldown(const FunctionCall& call) {
 
 }  // namespace
 
-void AddChatFunctions(FunctionRegistry& functions) {
-  functions.Add("chats-addChatMessage", AddChatMessage);
-  functions.Add("chats-deleteChatMessage", DeleteChatMessage);
+void AddChatFunctions(FunctionRegistry& functions, const ServerContent& content) {
+  functions.Add("chats-addChatMessage", [&content](const FunctionCall& call) { return AddChatMessage(call, content); });
+  functions.Add("chats-deleteChatMessage",
+                [&content](const FunctionCall& call) { return DeleteChatMessage(call, content); });
   functions.Add("chats-setUserChatCooldown", SetUserChatCooldown);
 }
 

@@ -3,9 +3,10 @@
 namespace velmora::server {
 
 class FunctionRegistry;
+struct ServerContent;
 
 // The chat: lines that players post to a channel and that the channel's listeners hear at once, lines that their
 // authors and moderators take back, and the time-outs that moderators give.
-void AddChatFunctions(FunctionRegistry& functions);
+void AddChatFunctions(FunctionRegistry& functions, const ServerContent& content);
 
 }  // namespace velmora::server
