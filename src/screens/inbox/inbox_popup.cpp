@@ -9,6 +9,7 @@
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
 #include "engine/assets/assets.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/templates/component_registry.h"
 #include "game/arena/arena_manager.h"
 #include "game/arena/arena_match.h"
@@ -24,6 +25,7 @@
 #include "game/player/economy/gold_system.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/progress/mines/mine.h"
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/saga/special_rewards.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
@@ -40,6 +42,7 @@
 #include "platform/cloud/cloud_web.h"
 #include "screens/guilds/guilds_popup.h"
 #include "screens/guilds/guilds_ui_controller.h"
+#include "screens/maps_view/map_buildings/mines_manager.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
@@ -438,6 +441,16 @@ void InboxManager::onCellViewPressed(InboxCell& cell) {
       }
       if (!claimed) claimMessage(message);
       const Ref<Player> player = localPlayerProvider->LocalPlayer();
+      const Ref<Mine> mine = player ? player->TryGetMine(message->overworldLocation) : nullptr;
+      const Weak<MinesManager> mines = sceneManager->FindFirst<MinesManager>();
+      if (mine && mines) {
+        // The message is claimed by now, so the match shows no victory of its own.
+        cell.ToggleLoading(true);
+        (void)mines->ShowMineMatch(mine, message, false, [shown = Weak(&cell)] {
+          if (shown) shown->ToggleLoading(false);
+        });
+        return;
+      }
       alert = CharacterAlertDialog::LoadDialog({.characterID = CharacterAlertDialog::SERGEANT_ID,
                                                 .dialogText = "Could not get match data, my lord",
                                                 .okStringLeft = "OK"});

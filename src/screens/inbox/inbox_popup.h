@@ -11,6 +11,10 @@
 
 namespace velmora {
 
+namespace engine {
+class SceneManager;
+}  // namespace engine
+
 class ArenaExtendedPlayer;
 class ArenaManager;
 class BigActionButton;
@@ -174,6 +178,7 @@ class InboxManager : public ModalPopup {
   Inject<ILocalPlayerProvider> localPlayerProvider;
   Inject<IVictoryAnimationManagerProvider> victoryAnimations;
   Inject<IAnalyticsManager> analyticsManager;
+  Inject<engine::SceneManager> sceneManager;
 };
 
 // The map's button to the inbox, marked while something waits to be claimed.

@@ -6,10 +6,15 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/arena/arena_manager.h"
+#include "game/arena/arena_match.h"
 #include "game/arena/arena_message.h"
 #include "game/arena/arena_player.h"
+#include "game/data/heroes/character_data.h"
+#include "game/heroes/character.h"
+#include "game/maps/overworld/overworld_location.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/progress/mines/mine.h"
 #include "game/save/player_data.h"
 #include "game/save/shops/player_fort_data.h"
 #include "game/social/inbox/inbox_rules.h"
@@ -68,6 +73,7 @@ class InboxTest : public SocialScreenTest {
     }
     driver.Run(0.5);
   }
+  Ref<ArenaPlayer> LocalOnline() const { return GetContainer().Resolve<ArenaManager>().LocalArenaPlayer(); }
   int Blacksmiths(int32_t baseId) {
     return static_cast<int>(std::ranges::count(Me().Data().forgeData->blacksmithIds, baseId));
   }
@@ -106,6 +112,40 @@ TEST_P(InboxTest, AMessageIsClaimedOnceAndItsLastingEffectsComeOnce) {
   AcceptPresentation();
   EXPECT_EQ(Blacksmiths(1007), 1);
   TakePicture(driver, Name("claimed"));
+}
+
+// A report of a battle for one of the player's mines opens that battle's replay; a report of a place where the
+// player holds no mine says that the match cannot be shown.
+TEST_P(InboxTest, AMatchAtThePlayersMineOpensItsReplayAndOneElsewhereSaysItCannot) {
+  Begin();
+  ASSERT_FALSE(Me().Mines().empty());
+  const Ref<Mine> mine = Me().Mines().front();
+  const auto report = [&](const std::string& key, const OverworldLocation& where) {
+    const Ref<ArenaMessage> message = Add(key, ArenaMessageType::Match);
+    message->overworldLocation = where;
+    message->match = MakeRef<ArenaMatch>();
+    message->match->attackerId = "raider";
+    message->match->defenderId = LocalOnline()->userId;
+    message->match->result = ArenaMatch::ATTACKER_WON;
+    for (const Ref<Character>& hero : Me().AllCharacters()) {
+      if (message->match->attackerStartChars.size() == 3) break;
+      message->match->attackerStartChars.push_back(MakeRef<CharacterData>(*hero->Data()));
+      message->match->defenderStartChars.push_back(MakeRef<CharacterData>(*hero->Data()));
+    }
+    return message;
+  };
+  report("raid", mine->Location());
+  report("elsewhere", OverworldLocation(0, 0, 999));
+  Open();
+  Press("raid");
+  driver.Wait("\"SUMMARY\"");
+  EXPECT_FALSE(driver.Sees("\"Could not get match data, my lord\""));
+  EXPECT_TRUE(Me().MessagesManager().DidClaimMessage(*Cell("raid")->Message()));
+  TakePicture(driver, Name("replay"));
+  driver.Tap("\"RUN\"");
+  driver.Gone("\"SUMMARY\"");
+  Press("elsewhere");
+  driver.Wait("\"Could not get match data, my lord\"");
 }
 
 // An invitation from another player's guild arrives in the inbox with the guild's banner; opening it claims it, and
