@@ -52,10 +52,6 @@ void RememberJoin(ILocalPlayerProvider& players, ITimeProvider& clock) {
   }
 }
 
-void LoadGuildScene(IGameSceneManager& scenes) {
-  scenes.LoadGuildScene(GuildSceneInputDto{.screenToShow = GuildScreenToShow::None}, false);
-}
-
 }  // namespace
 
 namespace GuildDialogHelper {
@@ -590,29 +586,9 @@ void GuildProfile::OnDisabled() {
 void GuildProfile::RefreshJoinButtonStatus() { joinButton->SetIsLoading(!gameFlow->AllowGuildInteractions()); }
 
 void GuildProfile::OnJoinClicked() {
-  if (!GuildDialogHelper::MayJoin(*this, alert, *intervalChecker, localPlayerProvider->LocalPlayer().Get())) return;
-  gameFlow->SetAllowGuildInteractions(false);
   const auto joined = MakeRef<GuildItemData>();
   joined->Copy(shownGuild);
-  IGameFlow* flow = &*gameFlow;
-  arena->SaveLocalPlayer();
-  backend->JoinGuild(
-      joined->guildId, "",
-      [this, self = Weak<GuildProfile>(this), flow, joined] {
-        flow->SetAllowGuildInteractions(true);
-        if (!self) return;
-        arena->SetGuildForLocalPlayer(joined);
-        analytics->ReportGenericEvent("JoinGuild", {{"Source", "GuildProfile"}}, GUILD_SINKS);
-        RememberJoin(*localPlayerProvider, *timeProvider);
-        if (const auto dialog =
-                GuildDialogHelper::Say(*this, alert, GuildTexts::Joined(joined->displayName), "LETS GO")) {
-          dialog->onDismiss.Add(this, [this] { LoadGuildScene(*sceneManager); });
-        }
-      },
-      [this, self = Weak<GuildProfile>(this), flow](const ErrorData& error) {
-        flow->SetAllowGuildInteractions(true);
-        if (self) GuildDialogHelper::Error(*this, alert, GuildTexts::JoinError(error.code));
-      });
+  joining.Join(*this, alert, joined->guildId, "", joined->displayName, joined, "GuildProfile");
 }
 
 void GuildProfile::OnRequestInviteClicked() {

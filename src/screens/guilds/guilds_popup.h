@@ -8,6 +8,7 @@
 #include "core/di/inject.h"
 #include "engine/view.h"
 #include "game/guilds/guild_form.h"
+#include "screens/guilds/guild_joining.h"
 #include "screens/guilds/guild_widgets.h"
 #include "screens/ui/stack/modal_popup.h"
 
@@ -251,14 +252,11 @@ class GuildProfile : public ModalPopup {
   Loads pendingLoads;
   bool listening = false;
   Weak<CharacterAlertDialog> alert;
+  GuildJoining joining;
   Inject<ArenaManager> arena;
   Inject<IGameFlow> gameFlow;
   Inject<IFirebaseManager> backend;
-  Inject<IGuildChangeIntervalChecker> intervalChecker;
-  Inject<IGameSceneManager> sceneManager;
   Inject<ILocalPlayerProvider> localPlayerProvider;
-  Inject<ITimeProvider> timeProvider;
-  Inject<IAnalyticsManager> analytics;
 };
 
 // One entry of a picker: its picture and the value it stands for.

@@ -55,7 +55,6 @@ namespace {
 
 constexpr Color WARNING_COLOR{1, 0, 0, 1};
 constexpr float CLAIMED_ALPHA = 0.65f;
-constexpr AnalyticsSinks GUILD_SINKS{.backend = true, .product = true, .attribution = false};
 
 PlayerMessagesManager* InboxOf(ILocalPlayerProvider& players) {
   const Ref<Player> player = players.LocalPlayer();
@@ -230,41 +229,7 @@ void GuildInboxInviteMessage::RefreshJoinButtonStatus() {
 
 void GuildInboxInviteMessage::OnJoinClicked() {
   if (!message) return;
-  if (!GuildDialogHelper::MayJoin(*this, alert, *intervalChecker, localPlayerProvider->LocalPlayer().Get())) return;
-  gameFlow->SetAllowGuildInteractions(false);
-  IGameFlow* flow = &*gameFlow;
-  ArenaManager* hub = &*arena;
-  const Ref<ArenaMessage> invitation = message;
-  hub->SaveLocalPlayer();
-  backend->JoinGuild(
-      invitation->guildId, invitation->key,
-      [self = Weak<GuildInboxInviteMessage>(this), flow, hub, invitation] {
-        [](Weak<GuildInboxInviteMessage> popup, IGameFlow* flow, ArenaManager* hub,
-           Ref<ArenaMessage> invitation) -> Task<> {
-          // The join has happened; should the summary not be read, the record's change brings the guild later.
-          const Ref<GuildItemData> guild = co_await hub->GetGuildsManager().GetGuildBaseData(invitation->guildId);
-          if (guild) hub->SetGuildForLocalPlayer(guild);
-          flow->SetAllowGuildInteractions(true);
-          if (popup) popup->AfterJoining(invitation);
-        }(self, flow, hub, invitation);
-      },
-      [self = Weak<GuildInboxInviteMessage>(this), flow](const ErrorData& error) {
-        flow->SetAllowGuildInteractions(true);
-        if (self) GuildDialogHelper::Error(*self, self->alert, GuildTexts::JoinError(error.code));
-      });
-}
-
-void GuildInboxInviteMessage::AfterJoining(const Ref<ArenaMessage>& invitation) {
-  analytics->ReportGenericEvent("JoinGuild", {{"Source", "GuildInboxInviteMessage"}}, GUILD_SINKS);
-  if (const Ref<Player> player = localPlayerProvider->LocalPlayer()) {
-    player->Data().lastGuildJoinRoundedTimestamp = ToRoundedTimestamp(timeProvider->Now());
-  }
-  if (const auto dialog =
-          GuildDialogHelper::Say(*this, alert, GuildTexts::Joined(invitation->displayName), "LETS GO")) {
-    dialog->onDismiss.Add(this, [this] {
-      sceneManager->LoadGuildScene(GuildSceneInputDto{.screenToShow = GuildScreenToShow::None}, false);
-    });
-  }
+  joining.Join(*this, alert, message->guildId, message->key, message->displayName, nullptr, "GuildInboxInviteMessage");
 }
 
 void GuildInboxInviteMessage::OnGuildInfoClicked() {

@@ -5,6 +5,7 @@
 #include "core/async/task.h"
 #include "core/di/inject.h"
 #include "engine/view.h"
+#include "screens/guilds/guild_joining.h"
 #include "screens/not_open_yet/screen_controllers.h"
 #include "screens/ui/controllers/abstract_ui_controller.h"
 #include "screens/ui/stack/modal_popup.h"
@@ -100,7 +101,6 @@ class GuildInboxInviteMessage : public ModalPopup {
 
  private:
   void RefreshJoinButtonStatus();
-  void AfterJoining(const Ref<ArenaMessage>& invitation);
 
   Weak<Text> guildName, description;
   Weak<GuildBanner> banner;
@@ -109,14 +109,8 @@ class GuildInboxInviteMessage : public ModalPopup {
   Ref<ArenaMessage> message;
   Weak<CharacterAlertDialog> alert;
   bool listening = false;
-  Inject<ArenaManager> arena;
+  GuildJoining joining;
   Inject<IGameFlow> gameFlow;
-  Inject<IFirebaseManager> backend;
-  Inject<IGuildChangeIntervalChecker> intervalChecker;
-  Inject<IGameSceneManager> sceneManager;
-  Inject<ILocalPlayerProvider> localPlayerProvider;
-  Inject<ITimeProvider> timeProvider;
-  Inject<IAnalyticsManager> analytics;
 };
 
 // A player asks to join the guild: who they are, and an invitation sent back.

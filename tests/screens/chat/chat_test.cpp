@@ -3,10 +3,14 @@
 #include "core/di/container.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "game/arena/arena_league.h"
 #include "game/arena/arena_manager.h"
 #include "game/arena/arena_player.h"
+#include "game/arena/arena_types.h"
+#include "game/backend/gateway/error_codes.h"
 #include "game/backend/gateway/error_data.h"
 #include "game/backend/i_firebase_manager.h"
+#include "game/social/chat/chat_channel.h"
 #include "game/social/guilds/guild_item_data.h"
 #include "platform/preferences.h"
 #include "screens/chat/chat_popup.h"
@@ -91,6 +95,44 @@ TEST_P(ChatTest, LinesComeAndGoInTheGameWideChannelAndTheGuildHasItsOwn) {
   driver.Wait("\"Wolves, to me!\"");
   EXPECT_FALSE(driver.Sees("\"Hello, realm!\""));
   TakePicture(driver, Name("guild"));
+}
+
+// A league that the player plays in has a tab of its own, named for it: a line there reaches the league's group and
+// no other channel, and a player outside the group may not speak in it.
+TEST_P(ChatTest, ALeaguesTabCarriesItsGroupsLinesAlone) {
+  Preferences::SetInt(ChatVisualsManager::CHAT_CONSENT_KEY, 1);
+  Begin();
+  bool joined = false;
+  ArenaManager& arena = GetContainer().Resolve<ArenaManager>();
+  arena.JoinLeague(
+      ArenaTypes::GoldenVale, [&] { joined = true; }, [](const std::string& error) { ADD_FAILURE() << error; });
+  driver.Run(2);
+  ASSERT_TRUE(joined);
+  const Ref<ChatChannel> channel = arena.GetLeague(ArenaTypes::GoldenVale)->GetChatChannel();
+  ASSERT_TRUE(channel);
+  Home().Resolve<ChatUIController>().Show();
+  driver.Wait("\"Chat\"");
+  driver.Wait("league0");
+  EXPECT_FALSE(driver.Sees("league1"));
+  EXPECT_TRUE(driver.Sees("\"" + GetArenaDefinition(ArenaTypes::GoldenVale).displayName + "\""));
+  driver.Tap("league0");
+  driver.Tap("input");
+  driver.Type("Who holds the mill?\n");
+  driver.Wait("\"Who holds the mill?\"");
+  driver.Run(1);
+  TakePicture(driver, Name("league"));
+  const Json lines = Hawkeye().Read(channel->ListenPath());
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines.begin()->at("text"), "Who holds the mill?");
+  EXPECT_EQ(Hawkeye().Read("chats/global/global-1"), nullptr);
+  EXPECT_EQ(Hawkeye().Call("chats-addChatMessage", {{"channel", channel->channel},
+                                                    {"cycle", channel->cycle},
+                                                    {"group", channel->group},
+                                                    {"text", "Not my league"}}),
+            ErrorCodes::General::PermissionDenied);
+
+  driver.Tap("generalTab");
+  driver.Gone("\"Who holds the mill?\"");
 }
 
 VELMORA_AT_BOTH_WINDOW_SIZES(ChatTest);
