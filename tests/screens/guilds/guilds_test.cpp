@@ -11,6 +11,8 @@
 #include "game/arena/arena_player.h"
 #include "game/maps/areas/campaign_map_data.h"
 #include "game/maps/areas/player_detached_random_areas_manager.h"
+#include "game/maps/campaign/campaign.h"
+#include "game/maps/campaign/random_area.h"
 #include "game/player/player.h"
 #include "game/save/places/detached_random_area.h"
 #include "game/save/places/player_campaign_progress.h"
@@ -18,6 +20,7 @@
 #include "game/save/player_data.h"
 #include "game/social/guilds/guild_item_data.h"
 #include "screens/campaigns/campaigns_screens.h"
+#include "screens/campaigns/campaigns_view_model.h"
 #include "screens/guilds/guild_events_list.h"
 #include "screens/guilds/guilds_ui_controller.h"
 #include "screens/guilds/social_screen_test.h"
@@ -290,6 +293,44 @@ TEST_P(GuildsTest, TheEventsTabOpensTheGuildsCampaignWhereAnotherMembersClaimSho
   driver.Wait("\"Guilds\"");
   driver.Wait("\"Members\"");
   driver.Gone("\"Level 3 - Guild\"");
+}
+
+// A claim that cannot reach the server is offered again, under the advisor's word, and taken once it can.
+TEST_P(GuildsTest, AClaimThatCannotReachTheServerIsOfferedAgainAndTakenOnRetry) {
+  Open();
+  FoundByTaps("Wolves");
+  driver.Tap("eventsToggle");
+  driver.Tap("\"The Haunted Woods\"");
+  driver.Wait("\"Level 3 - Guild\"");
+  CampaignsViewModel& campaigns = Home().Resolve<CampaignsViewModel>();
+  const Ref<Campaign> campaign = campaigns.Campaign();
+  ASSERT_TRUE(campaign);
+  const Ref<CampaignMapHexData> start = campaign->GetHex(campaign->HexMap()->start);
+  const std::string campaignId = campaigns.Area()->detachedRandomAreaId.value().id;
+  const std::string guildId = LocalOnline()->GuildId();
+  campaigns.SetCurrentCampaign(campaigns.Area(), campaign, start);
+  SceneRoot("CampaignsScene").GetInChildren<CampaignDetailsDialogue>(Search::IncludeInactive)->Show();
+  driver.Wait("exploreButton");
+
+  driver.SetOnline(false);
+  driver.Tap("exploreButton");
+  driver.Wait("\"Oops, we were not able to perform this action, my lord. Please try again later\"");
+  EXPECT_EQ(start->state, CampaignHexState::Available);
+  TakePicture(driver, Name("retry"));
+  driver.SetOnline(true);
+  // The claim taken, the party sets out for the tile's stage.
+  driver.Tap("\"Retry\"");
+  driver.Wait("ExploreScene", 30);
+  EXPECT_EQ(start->userId, Me().userId);
+  // The server holds the claim, as another member sees it.
+  Stranger().SaveRecord("Hawkeye");
+  ASSERT_EQ(Stranger().Call("guilds-join", {{"guildId", guildId}}), Json::object());
+  const Json tiles = Stranger().Call("guildCampaigns-getCampaignDynamicData", {{"campaignId", campaignId}})["tiles"];
+  const auto claimed = std::ranges::find_if(
+      tiles, [&](const Json& tile) { return tile["x"] == start->location.col && tile["y"] == start->location.row; });
+  ASSERT_NE(claimed, tiles.end());
+  EXPECT_EQ((*claimed)["state"], 3);
+  EXPECT_EQ((*claimed)["userId"], Me().userId);
 }
 
 VELMORA_AT_BOTH_WINDOW_SIZES(GuildsTest);

@@ -1,5 +1,7 @@
 #include "game/party/campaigns/campaign_logic_strategy.h"
 
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "core/math/mathf.h"
@@ -14,6 +16,7 @@
 #include "game/player/energy/energy_data.h"
 #include "game/player/player.h"
 #include "game/save/places/player_campaign_progress.h"
+#include "game/session/i_blocking_loader.h"
 #include "game/session/i_local_player_provider.h"
 
 namespace velmora {
@@ -21,16 +24,6 @@ namespace velmora {
 namespace {
 
 using AttemptEnterTileResult = ICampaignLogicStrategy::AttemptEnterTileResult;
-
-// The reply of a tile operation, and a refusal when the backend could not be reached.
-IGuildCampaignsFirebaseManager::Receiver<TileOperationResultDto> Replied(
-    const ICampaignLogicStrategy::TileCallback& callback) {
-  return [callback](const TileOperationResultDto& reply) { callback(reply.success, &reply); };
-}
-
-ErrorDataCallback Failed(const ICampaignLogicStrategy::TileCallback& callback) {
-  return [callback](const ErrorData&) { callback(false, nullptr); };
-}
 
 bool IsOver(const PlayerCampaignProgress& progress) { return !progress.IsDataValid() || progress.ShouldRefresh(); }
 
@@ -74,25 +67,53 @@ AreaType GuildCampaignLogicStrategy::GetAreaType() const { return AreaType::Guil
 
 EnergyType GuildCampaignLogicStrategy::GetEnergyType() const { return EnergyType::Guild; }
 
+void GuildCampaignLogicStrategy::Attempt(Call call, std::function<void(const TileOperationResultDto*)> finish) {
+  IBlockingLoader* overlay = loadingOverlay.TryGet();
+  if (!overlay) {
+    call([finish](const TileOperationResultDto& reply) { finish(&reply); }, [finish] { finish(nullptr); });
+    return;
+  }
+  const auto reply = std::make_shared<std::optional<TileOperationResultDto>>();
+  overlay->Load(
+      [call, reply](std::function<void(bool)> done) {
+        call(
+            [reply, done](const TileOperationResultDto& answer) {
+              *reply = answer;
+              done(true);
+            },
+            [done] { done(false); });
+      },
+      [reply, finish](bool succeeded) { finish(succeeded && *reply ? &**reply : nullptr); });
+}
+
 void GuildCampaignLogicStrategy::AttemptAbandonTile(const RandomArea& area, OffsetCoord location,
                                                     TileCallback callback) {
-  backend->AbandonTile(area.detachedRandomAreaId.value().id, location, Replied(callback), Failed(callback));
+  Attempt(
+      [this, id = area.detachedRandomAreaId.value().id, location](auto replied, auto failed) {
+        backend->AbandonTile(id, location, replied, [failed](const ErrorData&) { failed(); });
+      },
+      [callback](const TileOperationResultDto* reply) { callback(reply && reply->success, reply); });
 }
 
 void GuildCampaignLogicStrategy::AttemptEnterTile(const RandomArea& area, OffsetCoord location,
                                                   EnterCallback callback) {
   // A guild's claim is never refused as over: the server answers with the tile as it stands.
-  backend->ClaimTile(
-      area.detachedRandomAreaId.value().id, location,
-      [callback](const TileOperationResultDto& reply) {
-        callback(reply.success ? AttemptEnterTileResult::Allowed : AttemptEnterTileResult::NotAllowed, &reply);
+  Attempt(
+      [this, id = area.detachedRandomAreaId.value().id, location](auto replied, auto failed) {
+        backend->ClaimTile(id, location, replied, [failed](const ErrorData&) { failed(); });
       },
-      [callback](const ErrorData&) { callback(AttemptEnterTileResult::NotAllowed, nullptr); });
+      [callback](const TileOperationResultDto* reply) {
+        callback(reply && reply->success ? AttemptEnterTileResult::Allowed : AttemptEnterTileResult::NotAllowed, reply);
+      });
 }
 
 void GuildCampaignLogicStrategy::AttemptCompleteTile(const RandomArea& area, OffsetCoord location,
                                                      TileCallback callback) {
-  backend->CompleteTile(area.detachedRandomAreaId.value().id, location, Replied(callback), Failed(callback));
+  Attempt(
+      [this, id = area.detachedRandomAreaId.value().id, location](auto replied, auto failed) {
+        backend->CompleteTile(id, location, replied, [failed](const ErrorData&) { failed(); });
+      },
+      [callback](const TileOperationResultDto* reply) { callback(reply && reply->success, reply); });
 }
 
 Ref<DetachedRandomAreaEventData> GuildCampaignLogicStrategy::EventData(const RandomArea& area) const {

@@ -12,6 +12,7 @@
 namespace velmora {
 
 class Campaign;
+class IBlockingLoader;
 class ICampaignUnlockManager;
 class IGuildCampaignsFirebaseManager;
 class ILocalPlayerProvider;
@@ -124,10 +125,15 @@ class GuildCampaignLogicStrategy : public ICampaignLogicStrategy {
   void UnregisterFromUpdateEvents(const RandomArea& area, const std::string& guildId, const Tracked& owner) override;
 
  private:
+  using Call = std::function<void(std::function<void(const TileOperationResultDto&)>, std::function<void()>)>;
+  // Runs a tile's remote call under the loading overlay, which offers to try again after a failure. `finish` gets
+  // the reply, or nothing once the player gives up.
+  void Attempt(Call call, std::function<void(const TileOperationResultDto*)> finish);
   // Empty while the guild's event is not among the local player's loaded areas.
   Ref<DetachedRandomAreaEventData> EventData(const RandomArea& area) const;
 
   Inject<IGuildCampaignsFirebaseManager> backend;
+  Inject<IBlockingLoader> loadingOverlay;
   Inject<OfflineCampaignLogicStrategy> baseCampaignLogicStrategy;
   Inject<ITimeProvider> timeProvider;
   Inject<ILocalPlayerProvider> localPlayerProvider;

@@ -20,7 +20,7 @@ BindingBuilder<View> BindPersistentView(Container& container, std::string addres
 }  // namespace
 
 void InstallLoadingOverlays(Container& container) {
-  BindPersistentView<LoadingOverlay>(container, "ui/loading/plain_overlay").As<ILoadingOverlay>();
+  BindPersistentView<LoadingOverlay>(container, "ui/loading/plain_overlay").As<ILoadingOverlay, IBlockingLoader>();
   BindPersistentView<LoadingOverlayVisuals>(container, "ui/loading/progress_overlay").As<ILoadingProgressOverlay>();
 
   auto& views = container.Resolve<ComponentRegistry>();

@@ -2,6 +2,7 @@
 
 #include "engine/render/sorting.h"
 #include "engine/view.h"
+#include "game/session/i_blocking_loader.h"
 #include "screens/ui/loading/i_loading_overlay.h"
 #include "screens/ui/motion/event_system_util.h"
 
@@ -21,16 +22,16 @@ class InputHold {
 };
 
 // The plain overlay: a spinner over a shade.
-class LoadingOverlay : public Component, public ILoadingOverlay {
+class LoadingOverlay : public Component, public ILoadingOverlay, public IBlockingLoader {
  public:
   // Runs an action that reports whether it succeeded.
-  using LoadingAction = std::function<void(std::function<void(bool)> done)>;
+  using LoadingAction = IBlockingLoader::Action;
 
   void StartLoading() override;
   void StopLoading() override;
   // Covers the screen while the action runs. After a failure the advisor offers to try again; giving up reports the
   // failure to `onComplete`.
-  void Load(LoadingAction loadingAction, std::function<void(bool)> onComplete);
+  void Load(LoadingAction loadingAction, std::function<void(bool)> onComplete) override;
   // Stops one loading and reports the flag.
   void Dismiss(const std::function<void(bool)>& onComplete, bool isSuccessful);
 
