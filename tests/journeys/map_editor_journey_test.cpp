@@ -117,6 +117,9 @@ TEST_P(MapEditorJourney, AMapMadeFromNothingIsSavedAndPlayedAsAStage) {
   TakePicture(*driver, Picture("painted"));
   driver->Tap("\"Save\"");
   driver->Wait("\"Saved map_33.txt and data/stages/editor/map_33.json.\"");
+  driver->Wait("\"Done\"");
+  driver->Run(0.3);
+  TakePicture(*driver, Picture("saved"));
 
   // The files are the game's own kind: the map reads as content does, and the stage's places lie on it, in reach.
   const ContentStore content(BuildPaths::ContentDir());

@@ -1,6 +1,7 @@
 #include "screens/map_editing/install_map_editing.h"
 
 #include "engine/templates/component_registry.h"
+#include "screens/internal/internal_base_panel.h"
 #include "screens/map_editing/map_editor.h"
 #include "screens/map_editing/map_editor_brush.h"
 #include "screens/map_editing/map_editor_play_controller.h"
@@ -16,6 +17,7 @@ void RegisterMapEditingViews(ComponentRegistry& views) {
   views.Add<MapEditorBrush>("MapEditorBrush");
   views.Add<MapEditorPlayController>("MapEditorPlayController");
   views.Add<ObjectPooler>("ObjectPooler");
+  views.Add<InternalBasePanel>("InternalBasePanel");
   views.Add<StageStartLocation>("StageStartLocation");
   views.Add<StageExitLocation>("StageExitLocation");
   views.Add<OverworldTileSpawnEditor>("OverworldTileSpawnEditor");

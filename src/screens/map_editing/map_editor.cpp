@@ -21,6 +21,7 @@
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/progress/saga/game_progress_manager.h"
 #include "game/progress/story/stage_progress.h"
+#include "screens/internal/internal_base_panel.h"
 #include "screens/map_editing/map_editor_brush.h"
 #include "screens/map_editing/map_editor_play_controller.h"
 #include "screens/map_editing/object_pooler.h"
@@ -81,6 +82,8 @@ void MapEditor::Bind(Binder& b) {
   b("colsField", colsField);
   b("nameField", nameField);
   b("playController", playController);
+  b("palettePanel", palettePanel);
+  b("saveButton", saveButton);
   b.Optional("topShare", topShare);
   b.Optional("bottomShare", bottomShare);
   b("PreviousMap", &MapEditor::PreviousMap);
@@ -286,9 +289,11 @@ bool MapEditor::TrySave() {
   try {
     workspace->Save(*document);
   } catch (const std::exception& error) {
+    palettePanel->ShowFailedAction(saveButton->Object());
     Say(std::string("Not saved: ") + error.what());
     return false;
   }
+  palettePanel->ShowSuccessfulAction(saveButton->Object());
   isDirty = false;
   mapIds = workspace->MapIds();
   chosenMapIndex = std::max(0, FindIndex(mapIds, [this](int32_t id) { return id == document->mapId; }));

@@ -10,6 +10,7 @@
 namespace velmora {
 
 class ContentStore;
+class InternalBasePanel;
 class IStageDataMutator;
 class MapEditorBrush;
 class MapEditorBasePlayController;
@@ -73,6 +74,9 @@ class MapEditor : public Component {
   Weak<engine::TextInput> colsField;
   Weak<engine::TextInput> nameField;
   Weak<MapEditorBasePlayController> playController;
+  // The palette's panel, which tells at the button how a save went.
+  Weak<InternalBasePanel> palettePanel;
+  Weak<Button> saveButton;
   // The share of the screen's height above the map, and below it, that the panels take.
   float topShare = 0.2f;
   float bottomShare = 0.38f;
