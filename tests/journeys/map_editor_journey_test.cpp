@@ -110,6 +110,11 @@ TEST_P(MapEditorJourney, AMapMadeFromNothingIsSavedAndPlayedAsAStage) {
   TapTile(EDITOR_SCENE, 5, 4);
   Brush("Goal");
   TapTile(EDITOR_SCENE, 5, 4);
+  // A second state, with a goal of its own by the inn.
+  Brush("New state");
+  driver->Wait("\"State: State 2\"");
+  Brush("Goal");
+  TapTile(EDITOR_SCENE, 3, 1);
   Brush("Exit");
   TapTile(EDITOR_SCENE, 7, 3);
   driver->Tap("\"Check\"");
@@ -134,7 +139,8 @@ TEST_P(MapEditorJourney, AMapMadeFromNothingIsSavedAndPlayedAsAStage) {
   EXPECT_EQ(stage->mapId, NEW_MAP_ID);
   EXPECT_EQ(stage->startLocation, (OverworldLocation{1, 3, NEW_MAP_ID}));
   EXPECT_EQ(stage->exitLocation, (OverworldLocation{7, 3, NEW_MAP_ID}));
-  ASSERT_EQ(stage->stageStates.size(), 1u);
+  ASSERT_EQ(stage->stageStates.size(), 2u);
+  EXPECT_EQ(stage->stageStates.back()->victoryConditions.front().location, (OverworldLocation{3, 1, NEW_MAP_ID}));
   const StageState& state = *stage->stageStates.front();
   ASSERT_EQ(state.victoryConditions.size(), 1u);
   EXPECT_EQ(state.victoryConditions.front().type, StageConditionType::VisitTile);
@@ -148,6 +154,8 @@ TEST_P(MapEditorJourney, AMapMadeFromNothingIsSavedAndPlayedAsAStage) {
   driver->Run(2);
   TakePicture(*driver, Picture("played"));
   TapTile("ExploreScene", 5, 4);
+  driver->Run(4);
+  TapTile("ExploreScene", 3, 1);
   driver->Run(4);
   TapTile("ExploreScene", 7, 3);
   driver->Run(4);

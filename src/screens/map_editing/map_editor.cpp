@@ -94,6 +94,7 @@ void MapEditor::Bind(Binder& b) {
   b("Play", &MapEditor::Play);
   b("Check", &MapEditor::Check);
   b("NextState", &MapEditor::NextState);
+  b("AddState", &MapEditor::AddState);
 }
 
 void MapEditor::OnStarted() {
@@ -192,6 +193,15 @@ void MapEditor::NextState() {
   stateIndex = (stateIndex + 1) % Count(document->stage.stateLabels);
   RefreshMarkers();
   RefreshTexts();
+}
+
+void MapEditor::AddState() {
+  if (!document) return Say("There is no map to add a state to.");
+  const std::string label = document->stage.AddState();
+  stateIndex = Count(document->stage.stateLabels) - 1;
+  isDirty = true;
+  RefreshMarkers();
+  Say("Added the state " + label + ".");
 }
 
 void MapEditor::SetBrush(MapEditorBrush& chosen) {

@@ -40,6 +40,7 @@ class MapEditor : public Component {
   // Says what would keep the stage from being played, checked without real reward data.
   void Check();
   void NextState();
+  void AddState();
   void SetBrush(MapEditorBrush& brush);
 
   // A tap on the map, through its tiles manager, or a test's finger.

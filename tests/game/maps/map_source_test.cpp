@@ -137,6 +137,15 @@ TEST(StageMarkersTest, WritingAStageChangesOnlyWhatTheMarkersSay) {
     return marker.kind == StageMarkerKind::Treasure && marker.location == OverworldLocation{4, 4, 1};
   }));
   EXPECT_EQ(written.stateLabels, stage.stateLabels);
+  // A new state takes a label that no state has, and its goals go into it.
+  const std::string added = stage.AddState();
+  EXPECT_EQ(added, "State 3");
+  stage.Place(StageMarkerKind::Goal, added, {2, 2, 1});
+  const StageMarkers again = StageMarkers::Read(stage.Write());
+  EXPECT_EQ(again.stateLabels.back(), "State 3");
+  EXPECT_TRUE(Exists(again.markers, [&](const StageMarker& marker) {
+    return marker.kind == StageMarkerKind::Goal && marker.questStateId == added;
+  }));
   // The untouched records and texts are as they were.
   EXPECT_THAT(stage.Write(), HasSubstr("Drive them off before they reach the mill."));
   EXPECT_THROW(StageMarkers::Read("{\"title\": \"no states\"}"), ContentError);

@@ -131,6 +131,22 @@ bool StageMarkers::RemoveAt(const std::string& questStateId, const OverworldLoca
          }) > 0;
 }
 
+std::string StageMarkers::AddState() {
+  std::string label;
+  for (int32_t number = Count(stateLabels) + 1;
+       label.empty() || Exists(stateLabels, [&](const std::string& taken) { return taken == label; }); ++number) {
+    label = "State " + std::to_string(number);
+  }
+  Json json = Parse(file);
+  json["stageStates"].push_back({{"label", label},
+                                 {"shortDescription", "Find what lies here"},
+                                 {"spawnInfos", Json::array()},
+                                 {"victoryConditions", Json::array()}});
+  file = json.dump(1) + "\n";
+  stateLabels.push_back(label);
+  return label;
+}
+
 std::string StageMarkers::Write() const {
   Json json = Parse(file);
   for (const StageMarkerKind place : {StageMarkerKind::Start, StageMarkerKind::Exit}) {

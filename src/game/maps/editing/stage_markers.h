@@ -53,6 +53,9 @@ struct StageMarkers {
   // Takes away the markers of the state (and the start and the exit) on the tile; false when there were none.
   bool RemoveAt(const std::string& questStateId, const OverworldLocation& location);
 
+  // A new state after the others, with a label of its own; gives the label.
+  std::string AddState();
+
   std::string Write() const;
 };
 
