@@ -1,5 +1,6 @@
 #include "screens/startup/quit_scene_behaviour.h"
 
+#include "core/log/error_report_wrapper.h"
 #include "engine/engine.h"
 
 namespace velmora {
@@ -10,6 +11,7 @@ void QuitSceneBehaviour::Bind(Binder& b) {
 }
 
 void QuitSceneBehaviour::OnStarted() {
+  ErrorReportWrapper::Breadcrumb("QuitSceneBehaviour.Start");
   if (quitAfterSeconds >= 0) After(quitAfterSeconds, [this] { Quit(); });
 }
 
