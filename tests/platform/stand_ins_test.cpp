@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "core/async/frame_loop.h"
 #include "core/di/container.h"
 #include "core/install_core.h"
@@ -84,6 +87,20 @@ TEST_F(StandIns, OnlyWebAndMailAddressesOpen) {
   desktop.ComposeMail("help@example.org", "a&cc=b", "é\n");
   EXPECT_THAT(desktop.OpenedUrls(), ElementsAre("mailto:help@example.org?subject=a%26cc%3Db&body=%C3%A9%0A"));
 }
+
+#ifdef __linux__
+// Where nothing could hand the address to a browser, opening it is no success, so that the player is told the address.
+TEST_F(StandIns, AnAddressIsNotOpenedWhereNothingCanOpenIt) {
+  const char* path = std::getenv("PATH");
+  const std::string kept = path ? path : "";
+  const auto empty = Folders::Data() / "no-programs";
+  std::filesystem::create_directories(empty);
+  setenv("PATH", empty.c_str(), 1);
+  SystemDesktop desktop;
+  EXPECT_FALSE(desktop.OpenUrl("https://example.org/terms"));
+  setenv("PATH", kept.c_str(), 1);
+}
+#endif
 
 TEST_F(StandIns, TheRatePromptAsksOnce) {
   int shown = 0;

@@ -5,12 +5,36 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "core/log/vortisan_logger.h"
 #include "core/text/string_functions.h"
 
 namespace velmora {
+
+namespace {
+
+// The library hands an address on Linux to xdg-open, and reports success even where there is none to run it.
+bool CanHandOn() {
+#ifdef __linux__
+  const char* path = std::getenv("PATH");
+  for (const std::string& folder : Split(path ? path : "", ':')) {
+    std::error_code error;
+    const auto status = std::filesystem::status(std::filesystem::path(folder) / "xdg-open", error);
+    using enum std::filesystem::perms;
+    if (!error && std::filesystem::is_regular_file(status) &&
+        (status.permissions() & (owner_exec | group_exec | others_exec)) != none)
+      return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
+}  // namespace
 
 bool IDesktop::OpenUrl(const std::string& url) {
   const std::string lower = ToLower(url);
@@ -36,6 +60,10 @@ void SystemDesktop::SetClipboardText(const std::string& text) {
 }
 
 bool SystemDesktop::Launch(const std::string& url) {
+  if (!CanHandOn()) {
+    VortisanLogger::LogWarning("Nothing here opens " + url);
+    return false;
+  }
   if (SDL_OpenURL(url.c_str()) == 0) return true;
   VortisanLogger::LogWarning(SDL_GetError());
   return false;
