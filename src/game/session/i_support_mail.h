@@ -14,6 +14,8 @@ struct SupportMail {
   std::string bottomData = {};
   bool shouldUploadSaveFile = false;
   std::function<void()> onReadyToSend = {};
+  // Where no mail application takes the letter: told the address to write to instead.
+  std::function<void(const std::string& address)> onCannotOpen = {};
 };
 
 // Opens the device's mail application on a letter to support.

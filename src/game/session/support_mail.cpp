@@ -101,8 +101,10 @@ void SupportMailSender::Open(const SupportMail& mail, std::string body, bool upl
   body += uploaded ? "\n<Uploaded Saved Data Successfully>"
                    : "\n<Could not upload saved data>\n\n\nSaved Data, do not change...\n\n";
   const std::string address = Settings::GetString("supportEmail", DEFAULT_SUPPORT_ADDRESS);
-  desktop->OpenUrl("mailto:" + address + "?subject=" + MyEscapeURL(mail.subject) + "&body=" + MyEscapeURL(body));
+  const bool opened =
+      desktop->OpenUrl("mailto:" + address + "?subject=" + MyEscapeURL(mail.subject) + "&body=" + MyEscapeURL(body));
   if (mail.onReadyToSend) mail.onReadyToSend();
+  if (!opened && mail.onCannotOpen) mail.onCannotOpen(address);
 }
 
 }  // namespace velmora

@@ -95,6 +95,16 @@ TEST_F(SettingsTest, ALinkThatCannotBeOpenedTellsThePlayerWhereThePageIs) {
   TakeErrors();
 }
 
+TEST_F(SettingsTest, ASupportMailThatCannotBeOpenedTellsThePlayerWhereToWrite) {
+  StartNewPlayer();
+  OpenSettings();
+  velmora::Settings::Set("supportEmail", "help@velmora.example\tcc");
+  driver.Tap("\"Support\"");
+  driver.Wait("\"My lord, I could not open your mail. Write to us at*help@velmora.example*\"");
+  driver.Wait("\"Support\"");
+  TakeErrors();
+}
+
 TEST_F(SettingsTest, ADamagedCloudSaveIsRefusedWithItsReason) {
   StartNewPlayer();
   OpenSettings();

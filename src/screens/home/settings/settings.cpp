@@ -220,11 +220,18 @@ void Settings::SendEmail() {
   supportMail->SendSupportEmail({.source = "settings",
                                  .subject = "Velmora Support",
                                  .shouldUploadSaveFile = true,
-                                 .onReadyToSend = [button = supportButton] {
-                                   if (!button) return;
-                                   SetButtonLabel(*button, SUPPORT);
-                                   button->SetInteractable(true);
-                                 }});
+                                 .onReadyToSend =
+                                     [button = supportButton] {
+                                       if (!button) return;
+                                       SetButtonLabel(*button, SUPPORT);
+                                       button->SetInteractable(true);
+                                     },
+                                 .onCannotOpen =
+                                     [self = Weak<Settings>(this)](const std::string& address) {
+                                       if (self)
+                                         self->Advise("My lord, I could not open your mail. Write to us at\n" +
+                                                      address);
+                                     }});
 }
 
 void Settings::RateUs() { ratePrompt->Show(true); }
