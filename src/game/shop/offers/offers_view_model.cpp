@@ -6,6 +6,7 @@
 #include "core/log/vortisan_logger.h"
 #include "core/ownership/scope_guard.h"
 #include "core/random/game_random.h"
+#include "core/signals/signal_bus.h"
 #include "core/text/format.h"
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
@@ -24,6 +25,7 @@
 #include "game/save/player_data.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/i_local_player_provider.h"
+#include "game/session/signals/general_signals.h"
 #include "game/shop/live_sale_data.h"
 #include "game/shop/offers/hero_upgrade_offer_configuration.h"
 #include "game/shop/offers/hero_upgrade_offers_generator.h"
@@ -50,6 +52,8 @@ void OffersViewModel::Dispose() {
     subscribed->onPlayerDailyPackUpdated.Remove(this, &OffersViewModel::DailyPackUpdated);
   }
   presenter = nullptr;
+  isDisposed = true;
+  offerQueue.clear();
 }
 
 void OffersViewModel::Subscribe(Player& player) {
@@ -136,6 +140,7 @@ void OffersViewModel::RefreshRegistry(Player& player) {
     SelectFeaturedOffer(false);
   }
   OnShopOffersRefreshed(shopOffers);
+  ShowSaleOrOffer();
 }
 
 bool OffersViewModel::FilterOutPurchased() {
@@ -405,7 +410,7 @@ void OffersViewModel::SelectFeaturedOffer(bool shouldHideAndRefresh) {
           promotedOffer = offer;
         }
       } else if (data.IsHeroUpgrade()) {
-        heroUpgradeOffer = offer;
+        if (!didShowOfferToPlayerInCurrentSession) heroUpgradeOffer = offer;
       } else {
         possibleFeaturedOffers.push_back(offer);
         if (offer == progressionOffer || offer == progressionOfferExtra) continue;
@@ -471,6 +476,52 @@ void OffersViewModel::HideOffer() {
       heroUpgradeOffer = nullptr;
   if (presenter) presenter->OnRequestHideOffer();
   Refresh();
+}
+
+void OffersViewModel::ShowSaleOrOffer() {
+  if (didShowOfferToPlayerInCurrentSession) return;
+  const Ref<Player> player = localPlayerProvider->LocalPlayer();
+  const Ref<LiveSaleData> sale = player ? player->SalesManager().ActiveSale() : nullptr;
+  if (sale && DidUnlockOffers() && presenter && presenter->OnSaleReady(sale)) {
+    didShowOfferToPlayerInCurrentSession = true;
+    return;
+  }
+  for (const Ref<Offer>& slot : {starterOffer, progressionOffer, promotedOffer, heroUpgradeOffer,
+                                 progressionOfferExtra, promotedOffer2, featuredOffer}) {
+    if (slot && offerQueue.size() < MAX_OFFER_POPUPS) offerQueue.push_back(slot);
+  }
+  if (offerQueue.empty()) return;
+  didShowOfferToPlayerInCurrentSession = true;
+  signalBus->Fire(ShowPopupRequestSignal{});
+}
+
+bool OffersViewModel::ShowNextOffer() {
+  while (!isDisposed && !offerQueue.empty()) {
+    // The registered offer now, which a refresh since the queueing may have replaced, bought up or let run out.
+    const Ref<Offer> queued = offerQueue.front();
+    offerQueue.pop_front();
+    const Ref<Offer> offer = RegisteredOffer(queued->UniqueIdWithFallback());
+    if (offer && offer->Data().IsHeroUpgrade()) {
+      if (presenter) presenter->OnOfferReady({OfferReadyAction::ShowHeroUpgradeOfferPopup, nullptr});
+      return true;
+    }
+    if (PresentOfferToPlayer(offer, OfferPopupType::GameStart)) return true;
+  }
+  return false;
+}
+
+bool OffersViewModel::PresentOfferToPlayer(const Ref<Offer>& offer, OfferPopupType popupType) {
+  if (!offer || !offer->IsAvailableForPurchase()) return false;
+  const Ref<IOfferPanelViewModel> viewModel = CreateOfferLayoutViewModel(offer);
+  if (!viewModel) return false;
+  const OfferPopupType own = offer->Data().popupType;
+  if (own == OfferPopupType::None || (own != OfferPopupType::Both && own != popupType)) return true;
+  if (presenter && presenter->OnOfferReady({OfferReadyAction::ShowOfferPopup, viewModel})) {
+    analytics->ReportOfferShown(*offer);
+    return true;
+  }
+  VortisanLogger::LogWarning("Unexpected, without specifying a valid instance of offerScreenUIController!");
+  return false;
 }
 
 void OffersViewModel::SalesUpdated() {

@@ -26,6 +26,7 @@ class IOffersBackendServices;
 class ILocalPlayerProvider;
 class IPlayerKingdomLevelManager;
 class IPlayerViewingContextManager;
+class IProjectContextSignalBus;
 class IPurchasedOffers;
 class ISeasonManager;
 class ITimeProvider;
@@ -80,6 +81,8 @@ class IOffersViewModel {
   // The bubbles of the scene on screen; one at a time.
   virtual void SetPresenter(IOfferPresenter* presenter) = 0;
   virtual void ClearPresenter(IOfferPresenter* presenter) = 0;
+  // The next offer that waits to be put before the player by itself, shown; false when none was.
+  virtual bool ShowNextOffer() = 0;
 
   Event<const std::vector<CategorizedOffers>&> OnShopOffersRefreshed;
 };
@@ -89,6 +92,7 @@ class IOffersViewModel {
 class OffersViewModel : public IOffersViewModel, public IInitializable, public IDisposable, public Tracked {
  public:
   static constexpr int64_t REFRESH_BACKEND_DELAY_MINUTES = 10;
+  static constexpr size_t MAX_OFFER_POPUPS = 3;
   // Two kinds of hero that are never offered an upgrade.
   static constexpr std::array<int32_t, 2> NO_UPGRADE_OFFER_HEROES = {135, 191};
 
@@ -105,6 +109,7 @@ class OffersViewModel : public IOffersViewModel, public IInitializable, public I
   void ClearPresenter(IOfferPresenter* presenter) override;
   void AddHeroUpgradeOfferIfAllowed(const Ref<Character>& hero) override;
   bool IsRegistryKnown() const override { return hasRegistry; }
+  bool ShowNextOffer() override;
 
   static OfferCategory GetCategoryForOfferData(const OfferData& data);
   static bool ShouldShowOfferToPlayer(const Offer& offer);
@@ -114,6 +119,10 @@ class OffersViewModel : public IOffersViewModel, public IInitializable, public I
   const Ref<Offer>& PromotedOffer() const { return promotedOffer; }
   const Ref<Offer>& ProgressionOffer() const { return progressionOffer; }
   const Ref<Offer>& StarterOffer() const { return starterOffer; }
+  // Once a session: the running sale, or else up to three offers queued to be shown one by one.
+  void ShowSaleOrOffer();
+  bool DidShowOfferToPlayerInCurrentSession() const { return didShowOfferToPlayerInCurrentSession; }
+  const std::deque<Ref<Offer>>& OfferQueue() const { return offerQueue; }
 
  private:
   Ref<Offer> RegisterOfferIAP(const Ref<OfferData>& record);
@@ -139,6 +148,7 @@ class OffersViewModel : public IOffersViewModel, public IInitializable, public I
   // The registered offer behind a slot, while it can still be bought; a refresh replaces the registered objects.
   Ref<Offer> Resolve(const Ref<Offer>& slot) const;
   Ref<Offer> ChooseRandomOffer(std::vector<Ref<Offer>> candidates);
+  bool PresentOfferToPlayer(const Ref<Offer>& offer, OfferPopupType popupType);
   void SalesUpdated();
   void DailyPackUpdated(const std::string& packId);
   void PurchaseGranted();
@@ -159,12 +169,17 @@ class OffersViewModel : public IOffersViewModel, public IInitializable, public I
   Inject<IHeroUpgradeOffersGenerator> heroUpgradeOffersGenerator;
   Inject<IAnalyticsManager> analytics;
   Inject<HeroUpgradeOfferConfiguration> heroUpgradeConfiguration;
+  Inject<IProjectContextSignalBus> signalBus;
 
   std::vector<Ref<Offer>> registered;
   std::vector<CategorizedOffers> shopOffers;
   Ref<Offer> featuredOffer, promotedOffer, promotedOffer2, promotedOfferExtra, progressionOffer, progressionOfferExtra,
       starterOffer, heroUpgradeOffer;
   std::vector<Ref<Offer>> possibleFeaturedOffers;
+  std::deque<Ref<Offer>> offerQueue;
+  // Never cleared while the game runs: the sale or the offers are put before the player once a session.
+  bool didShowOfferToPlayerInCurrentSession = false;
+  bool isDisposed = false;
   IOfferPresenter* presenter = nullptr;
   Weak<Player> subscribed;
   std::vector<Ref<OfferData>> backendOffersResultHolder;

@@ -8,6 +8,7 @@
 #include "game/player/rewards/reward_utils.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/shop/live_sale_data.h"
+#include "screens/shop/offers/hero_upgrade_offer_popup.h"
 #include "game/shop/sales/player_sales_manager.h"
 #include "screens/shop/offers/offer_screen.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
@@ -163,6 +164,10 @@ bool OffersBubbleView::OnOfferReady(const OfferReadyEventArgs& args) {
     offerScreenUIController->ShowOffer(args.offerPanelViewModel);
     return true;
   }
+  if (args.action == OfferReadyAction::ShowHeroUpgradeOfferPopup) {
+    (void)heroUpgradeOfferUIController->Show();
+    return true;
+  }
   if (shouldHideOfferButton || !viewModel->DidUnlockOffers()) return true;
   switch (args.action) {
     case OfferReadyAction::InitFeatured:
@@ -186,6 +191,7 @@ bool OffersBubbleView::OnOfferReady(const OfferReadyEventArgs& args) {
 bool OffersBubbleView::OnSaleReady(const Ref<LiveSaleData>& sale) {
   if (!viewModel->DidUnlockOffers()) return true;
   if (!shouldHideOfferButton) saleHudButton->Init(sale);
+  offerScreenUIController->ShowSale(sale);
   return true;
 }
 

@@ -6,6 +6,7 @@
 
 namespace velmora {
 
+class IHeroUpgradeOfferUIController;
 class IOfferScreenUIController;
 class TextTimerVisuals;
 
@@ -71,6 +72,7 @@ class OffersBubbleView : public Component, public IOfferPresenter {
 
   Inject<IOffersViewModel> viewModel;
   Inject<IOfferScreenUIController> offerScreenUIController;
+  Inject<IHeroUpgradeOfferUIController> heroUpgradeOfferUIController;
   Weak<OfferButton> featuredOfferButton, promotedOfferButton, promotedOfferButton2, progressionOfferButton,
       starterOfferButton;
   Weak<SaleHudButton> saleHudButton;

@@ -9,6 +9,7 @@
 #include "game/session/scenes/scene_messages.h"
 #include "game/session/scenes/scene_names.h"
 #include "game/session/signals/general_signals.h"
+#include "game/shop/offers/offers_view_model.h"
 #include "game/tutorials/i_tutorial_service.h"
 #include "screens/home/calendar/daily_calendar_ui_controller.h"
 #include "screens/ui/announcements/popup_announcement_coordinator.h"
@@ -108,7 +109,11 @@ void PopupCoordinator::ShowNextPopup() {
   if (popupAnnouncementCoordinator->ShowAnnouncement()) return;
   if (!screensStackManager->IsEmpty()) return;
   IDailyCalendarUIController* calendar = dailyCalendarUIController.TryGet();
-  if (calendar && calendar->HasAnItemToCollect()) (void)calendar->Show(false);
+  if (calendar && calendar->HasAnItemToCollect()) {
+    (void)calendar->Show(false);
+    return;
+  }
+  if (IOffersViewModel* offers = offersViewModel.TryGet()) offers->ShowNextOffer();
 }
 
 }  // namespace velmora

@@ -13,6 +13,7 @@ namespace velmora {
 class IDailyCalendarUIController;
 class ILoadingProgressOverlay;
 class ILocalPlayerProvider;
+class IOffersViewModel;
 class IProjectContextSignalBus;
 class ITutorialService;
 class IVictoryAnimationManagerProvider;
@@ -25,7 +26,7 @@ struct ShowPopupRequestSignal;
 
 // Offers the player, in a home-type scene, what is due, one popup at a time and only while no screen is open: the
 // rewards a former run left uncollected, an announcement not yet seen, the daily calendar when it has a reward to
-// collect. Each turn comes at least five frames after the screens were all closed, and after any tutorial and
+// collect, then the offers queued for the session. Each turn comes at least five frames after the screens were all closed, and after any tutorial and
 // loading overlay has ended.
 class PopupCoordinator : public IInitializable, public IDisposable, public IEmptyScreenStackListener, public Tracked {
  public:
@@ -68,6 +69,7 @@ class PopupCoordinator : public IInitializable, public IDisposable, public IEmpt
   Inject<ILocalPlayerProvider> localPlayerProvider;
   Inject<IVictoryAnimationManagerProvider> victoryAnimationManagerProvider;
   Inject<IMutableVictoryAnimationManagerProvider> uncollectedClaims;
+  Inject<IOffersViewModel> offersViewModel;
 };
 
 }  // namespace velmora
