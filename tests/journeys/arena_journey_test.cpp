@@ -109,6 +109,7 @@ wait "Team Power: 126"
   TakePicture(driver, "arena_battle_log");
 
   Script("restart\ngone \"Continue\" 1\nwait KingdomScene/kingdomCanvas 20\nrun 2\n");
+  Script(SESSION_OFFER_CLOSED);
   OpenArena();
   EXPECT_EQ(Score(), won);
   EXPECT_THAT(Defenders(), testing::UnorderedElementsAre("Ulf", "Mope"));

@@ -123,6 +123,7 @@ TEST_F(CampaignsJourney, AHauntedWoodsLevelIsPlayedHexByHexLostWonResumedAndColl
   // After a restart the campaign is where it was left: the same level, its difficulty kept, the won hex done.
   driver.Restart();
   Script("wait KingdomScene/kingdomCanvas 20\nrun 2\n");
+  Script(SESSION_OFFER_CLOSED);
   OpenTheHauntedWoods("Continue");
   Script("wait mapContent\nwait \"Level 1 - Normal\"\n");
   EXPECT_EQ(StateOf(startCol, startRow), DONE);

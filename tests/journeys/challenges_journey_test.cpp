@@ -67,6 +67,7 @@ run 1
 
   driver.Restart();
   Script("wait KingdomScene/kingdomCanvas 20\nrun 2\n");
+  Script(SESSION_OFFER_CLOSED);
   EXPECT_TRUE(IsWon(toll));
   EXPECT_EQ(Diamonds(), diamondsBefore + reward) << "paid once";
 }

@@ -24,8 +24,17 @@ inline engine::DriverOptions LateGameDriverOptions(std::function<void(Container&
   return options;
 }
 
+// Once the day's greetings are done, each session puts its offer before the player, who closes it: after the opening
+// below and after every restart.
+inline constexpr char SESSION_OFFER_CLOSED[] = R"(wait offerScreen/window/closeButton
+tap offerScreen/window/closeButton
+gone offerScreen/window/closeButton
+run 1
+)";
+
 // What the late player meets on coming back, played as a player does before going anywhere: the title's "Continue",
-// the kingdom, the season under way announced once and closed, and the day's gift collected with its presentation.
+// the kingdom, the season under way announced once and closed, the day's gift collected with its presentation, and the
+// offer that the session puts before the player closed.
 inline constexpr char LATE_GAME_OPENING[] = R"(tap "Continue"
 wait KingdomScene/kingdomCanvas 20
 wait seasonAnnouncement/closeButton
@@ -39,6 +48,10 @@ run 1
 tap "Tap to collect"
 gone "Tap to collect"
 run 2
+wait offerScreen/window/closeButton
+tap offerScreen/window/closeButton
+gone offerScreen/window/closeButton
+run 1
 )";
 
 }  // namespace velmora

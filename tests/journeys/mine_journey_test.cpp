@@ -20,11 +20,13 @@ class MineJourney : public StageJourney {
 };
 
 TEST_F(MineJourney, AHeldMineIsFoundAtWorkCollectedAndRaisedForGold) {
-  std::ifstream file(BuildPaths::SourceDir() / "tests/journeys/mine_capture.drive");
-  ASSERT_TRUE(file);
-  std::ostringstream script;
-  script << file.rdbuf();
-  Script(script.str());
+  // Read as a file, so that the scripts it includes are found beside it.
+  std::ostringstream output;
+  try {
+    driver.RunScriptFile(BuildPaths::SourceDir() / "tests/journeys/mine_capture.drive", output);
+  } catch (const engine::DriverFailure& failure) {
+    FAIL() << failure.what() << '\n' << output.str() << '\n' << driver.Look();
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "journeys/late_game_driver.h"
 #include "journeys/saved_game.h"
 #include "journeys/stage_journey.h"
 
@@ -79,6 +80,9 @@ TEST_F(CastleSoundJourney, TheKingdomAndTheCastlesNewLevelHaveTheirSounds) {
       {"rewards collected, the balance counting up",
        "tap \"Tap to collect\"\ngone \"Tap to collect\"\nrun 2\n",
        {"effect ui/purchase"}},
+      {"the offer of the session, closed",
+       SESSION_OFFER_CLOSED,
+       {"effect ui/popup_close"}},
       {"the castle's new level",
        "wait \"READY!\"\ntap castle/button\ntap \"LEVEL UP\"\ntap castleUpgrade/upgradeCastleButton\n"
        "wait \"Castle Level 2\"\n",

@@ -9,6 +9,7 @@
 #include "game/shop/forge/forge_configuration.h"
 #include "game/shop/offers/hero_upgrade_offer_configuration.h"
 #include "game/shop/offers/offer_layout_dto.h"
+#include "game/shop/live_sale_data.h"
 #include "game/shop/offers/offers_view_model.h"
 
 namespace velmora {
@@ -177,6 +178,84 @@ TEST_F(OffersTest, ABoughtOfferLeavesItsBubbleAndTheSavedRecordIsTheOneBought) {
   Offers().SelectFeaturedOffer(false);
   ASSERT_TRUE(Offers().PromotedOffer());
   EXPECT_EQ(Offers().PromotedOffer()->BundleId(), "offer.second") << "a bought offer gives up its slot";
+}
+
+// What a scene's bubbles were asked to do.
+class RecordingPresenter : public IOfferPresenter {
+ public:
+  bool OnOfferReady(const OfferReadyEventArgs& args) override {
+    if (args.action == OfferReadyAction::ShowOfferPopup) shown.push_back(args.offerPanelViewModel->GetOffer()->BundleId());
+    return true;
+  }
+  bool OnSaleReady(const Ref<LiveSaleData>& sale) override {
+    sales.push_back(sale->id);
+    return acceptsSale;
+  }
+  bool OnQueryPresentingOffer() override { return false; }
+  void OnRequestHideOffer() override {}
+  void OnSaleEnded() override {}
+
+  std::vector<std::string> shown, sales;
+  bool acceptsSale = true;
+};
+
+class SessionOffersTest : public OffersTest {
+ protected:
+  void SetUp() override {
+    OffersTest::SetUp();
+    Get<AllOfferLayoutConfigs>().configs.push_back(MakeRef<OfferLayoutConfig>(OfferLayoutConfig{.type = "default"}));
+    Offers().SetPresenter(&presenter);
+  }
+  void TearDown() override {
+    Offers().ClearPresenter(&presenter);
+    OffersTest::TearDown();
+  }
+
+  Ref<OfferData> Shown(std::string id, int32_t hours, bool promoted, OfferPopupType popupType = OfferPopupType::Both) {
+    const Ref<OfferData> data = Authored(std::move(id), hours, promoted);
+    data->popupType = popupType;
+    return data;
+  }
+
+  std::vector<std::string> Queued() {
+    std::vector<std::string> ids;
+    for (const Ref<Offer>& offer : Offers().OfferQueue()) ids.push_back(offer->BundleId());
+    return ids;
+  }
+
+  RecordingPresenter presenter;
+};
+
+TEST_F(SessionOffersTest, ASessionQueuesAtMostThreeOffersInItsOrderOnceAndShowsThemOneByOne) {
+  Shown("offer.starter.pack", 72, false);
+  Shown("offer.soon", 24, true);
+  Shown("offer.later", 48, false);
+  Shown("offer.latest", 96, false);
+  Refresh();
+  EXPECT_TRUE(Offers().DidShowOfferToPlayerInCurrentSession());
+  // The starter, the progression offer (the earliest of those not promoted), then the promoted one.
+  EXPECT_EQ(Queued(), (std::vector<std::string>{"offer.starter.pack", "offer.later", "offer.soon"}));
+  Refresh();
+  EXPECT_EQ(Queued().size(), 3u) << "a second refresh in the session queues nothing";
+
+  EXPECT_TRUE(Offers().ShowNextOffer());
+  EXPECT_EQ(presenter.shown, (std::vector<std::string>{"offer.starter.pack"}));
+  // One bought meanwhile is skipped for the next.
+  Offers().RegisteredOffer("offer.later")->ActivateIAP(Me());
+  EXPECT_TRUE(Offers().ShowNextOffer());
+  EXPECT_EQ(presenter.shown, (std::vector<std::string>{"offer.starter.pack", "offer.soon"}));
+  EXPECT_FALSE(Offers().ShowNextOffer());
+  EXPECT_TRUE(Queued().empty());
+}
+
+TEST_F(SessionOffersTest, AnOfferThatComesUpOnlyAsItStartsCountsAsShownWithoutAPopup) {
+  Shown("offer.quiet", 24, true, OfferPopupType::OfferStart);
+  Shown("offer.loud", 48, false, OfferPopupType::GameStart);
+  Refresh();
+  EXPECT_EQ(Queued(), (std::vector<std::string>{"offer.loud", "offer.quiet"}));
+  EXPECT_TRUE(Offers().ShowNextOffer());
+  EXPECT_TRUE(Offers().ShowNextOffer()) << "taken from the queue as shown";
+  EXPECT_EQ(presenter.shown, (std::vector<std::string>{"offer.loud"}));
 }
 
 // The basic configuration of the test's own: orbs and a Basic Wisdom tome for every rarity.
