@@ -80,9 +80,7 @@ TEST_F(CastleSoundJourney, TheKingdomAndTheCastlesNewLevelHaveTheirSounds) {
       {"rewards collected, the balance counting up",
        "tap \"Tap to collect\"\ngone \"Tap to collect\"\nrun 2\n",
        {"effect ui/purchase"}},
-      {"the offer of the session, closed",
-       SESSION_OFFER_CLOSED,
-       {"effect ui/popup_close"}},
+      {"the offer of the session, closed", SESSION_OFFER_CLOSED, {"effect ui/popup_close"}},
       {"the castle's new level",
        "wait \"READY!\"\ntap castle/button\ntap \"LEVEL UP\"\ntap castleUpgrade/upgradeCastleButton\n"
        "wait \"Castle Level 2\"\n",

@@ -56,6 +56,13 @@ void ScreenTest::LoadScene(const std::string& sceneName) {
 
 Player& ScreenTest::Me() const { return *GetContainer().Resolve<GameFlow>().LocalPlayer(); }
 
+void ScreenTest::CloseTheSessionOffer() {
+  driver.Wait("offerScreen/window/closeButton");
+  driver.Tap("offerScreen/window/closeButton");
+  driver.Gone("offerScreen/window/closeButton");
+  driver.Run(0.5);
+}
+
 std::string ScreenTest::TakeErrors() { return velmora::TakeErrors(driver); }
 
 }  // namespace velmora

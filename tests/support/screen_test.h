@@ -44,6 +44,9 @@ class ScreenTest : public testing::Test {
   // Loads the game's scene by name as the only one, and runs a frame.
   void LoadScene(const std::string& sceneName);
 
+  // Closes, as a player does, the offer that a session puts before the player once the day's greetings are done.
+  void CloseTheSessionOffer();
+
   Container& GetContainer() const { return driver.GetContainer(); }
   Player& Me() const;
   std::string TakeErrors();

@@ -7,9 +7,9 @@
 #include "game/player/player_test.h"
 #include "game/save/i_purchased_offers.h"
 #include "game/shop/forge/forge_configuration.h"
+#include "game/shop/live_sale_data.h"
 #include "game/shop/offers/hero_upgrade_offer_configuration.h"
 #include "game/shop/offers/offer_layout_dto.h"
-#include "game/shop/live_sale_data.h"
 #include "game/shop/offers/offers_view_model.h"
 
 namespace velmora {
@@ -184,7 +184,8 @@ TEST_F(OffersTest, ABoughtOfferLeavesItsBubbleAndTheSavedRecordIsTheOneBought) {
 class RecordingPresenter : public IOfferPresenter {
  public:
   bool OnOfferReady(const OfferReadyEventArgs& args) override {
-    if (args.action == OfferReadyAction::ShowOfferPopup) shown.push_back(args.offerPanelViewModel->GetOffer()->BundleId());
+    if (args.action == OfferReadyAction::ShowOfferPopup)
+      shown.push_back(args.offerPanelViewModel->GetOffer()->BundleId());
     return true;
   }
   bool OnSaleReady(const Ref<LiveSaleData>& sale) override {

@@ -472,6 +472,7 @@ TEST_F(CastleScreensTest, ShortOfGoldTheCastleRisesOnceTheMissingGoldIsBought) {
   Me().AddDiamonds(100);
   LoadScene("KingdomScene");
   driver.Run(1.5);
+  CloseTheSessionOffer();
   const auto askForTheUpgrade = [this] {
     driver.Tap("castle/button");
     driver.Tap("\"LEVEL UP\"");

@@ -48,6 +48,7 @@ class PlayModesTest : public ScreenTest {
     CompleteStoryUpTo(GetContainer().Resolve<IGameProgressManager>().PlayModesUnlockStageId());
     LoadScene("KingdomScene");
     driver.Run(1);
+    CloseTheSessionOffer();
     driver.Tap("playModesButton");
     driver.Wait("\"Play Modes\"");
     driver.Run(0.5);

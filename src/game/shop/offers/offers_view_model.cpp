@@ -486,8 +486,8 @@ void OffersViewModel::ShowSaleOrOffer() {
     didShowOfferToPlayerInCurrentSession = true;
     return;
   }
-  for (const Ref<Offer>& slot : {starterOffer, progressionOffer, promotedOffer, heroUpgradeOffer,
-                                 progressionOfferExtra, promotedOffer2, featuredOffer}) {
+  for (const Ref<Offer>& slot : {starterOffer, progressionOffer, promotedOffer, heroUpgradeOffer, progressionOfferExtra,
+                                 promotedOffer2, featuredOffer}) {
     if (slot && offerQueue.size() < MAX_OFFER_POPUPS) offerQueue.push_back(slot);
   }
   if (offerQueue.empty()) return;

@@ -26,8 +26,8 @@ struct ShowPopupRequestSignal;
 
 // Offers the player, in a home-type scene, what is due, one popup at a time and only while no screen is open: the
 // rewards a former run left uncollected, an announcement not yet seen, the daily calendar when it has a reward to
-// collect, then the offers queued for the session. Each turn comes at least five frames after the screens were all closed, and after any tutorial and
-// loading overlay has ended.
+// collect, then the offers queued for the session. Each turn comes at least five frames after the screens were all
+// closed, and after any tutorial and loading overlay has ended.
 class PopupCoordinator : public IInitializable, public IDisposable, public IEmptyScreenStackListener, public Tracked {
  public:
   enum class WaitTypes { Tutorial = 0, Delay = 1, Loading = 2 };
