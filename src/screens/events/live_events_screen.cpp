@@ -9,8 +9,8 @@
 #include "game/player/rewards/player_reward.h"
 #include "game/player/rewards/reward_utils.h"
 #include "screens/events/live_events_bubble.h"
+#include "screens/events/live_events_visuals.h"
 #include "screens/ui/backgrounds/panel_backgrounds.h"
-#include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
 namespace velmora {
@@ -204,6 +204,8 @@ void LiveEventsListView::PanelClicked(const Ref<LiveEvent>& liveEvent) { control
 void LiveEventsScreen::Bind(Binder& b) {
   ModalPopup::Bind(b);
   b("liveEventsListView", liveEventsListView);
+  b("eventPopup", eventPopup);
+  b("guildEventPopup", guildEventPopup);
   b("localLoadingOverlay", localLoadingOverlay);
   b("errorOverlay", errorOverlay);
   b("errorOverlayText", errorOverlayText);
@@ -219,9 +221,10 @@ void LiveEventsScreen::ShowEventsList() {
 }
 
 void LiveEventsScreen::ShowLiveEvent(const Ref<LiveEvent>& liveEvent) {
-  if (const Weak<MapScreensManager> screens = MapScreensManager::NullableInstance(); screens && liveEvent) {
-    screens->ShowLiveEvents();
-  }
+  if (!liveEvent) return;
+  const Weak<LiveEventsVisuals>& popup = liveEvent->IsGuildEvent() ? guildEventPopup : eventPopup;
+  popup->LoadWithWithLiveEvent(liveEvent);
+  popup->Show();
 }
 
 void LiveEventsScreen::OnEnabled() {
@@ -262,6 +265,12 @@ Task<> LiveEventsUIController::ShowScreen() {
 }
 
 void LiveEventsUIController::ShowLiveEvent(Ref<LiveEvent> liveEvent) {
+  if (view && view->IsDisplayedInStack()) return view->ShowLiveEvent(liveEvent);
+  opening = OpenLiveEvent(std::move(liveEvent));
+}
+
+Task<> LiveEventsUIController::OpenLiveEvent(Ref<LiveEvent> liveEvent) {
+  co_await ShowScreen();
   if (view) view->ShowLiveEvent(liveEvent);
 }
 
@@ -277,6 +286,10 @@ void RegisterLiveEventsViews(Container& container) {
   views.Add<LiveEventsPanelView>("LiveEventsPanelView");
   views.Add<LiveEventsInstaller>("LiveEventsInstaller");
   views.Add<LiveEventsBubbleView>("LiveEventsBubbleView");
+  views.Add<LiveEventsVisuals>("LiveEventsVisuals");
+  views.Add<LiveEventRewardsPanel>("LiveEventRewardsPanel");
+  views.Add<LiveEventOnlineTopReward>("LiveEventOnlineTopReward");
+  views.Add<LiveEventSingleInfoPanel>("LiveEventSingleInfoPanel");
 }
 
 }  // namespace velmora

@@ -19,6 +19,7 @@ namespace velmora {
 
 class IInternetConnectionManager;
 class LiveEventsManager;
+class LiveEventsVisuals;
 class PanelBackgroundsLoader;
 class TextTimerVisuals;
 
@@ -118,6 +119,8 @@ class LiveEventsScreen : public ModalPopup {
   void StateChanged(LiveEventsViewModel::ScreenLoadingState from, LiveEventsViewModel::ScreenLoadingState to);
 
   Weak<LiveEventsListView> liveEventsListView;
+  // Guild events have a popup of their own.
+  Weak<LiveEventsVisuals> eventPopup, guildEventPopup;
   Weak<SceneObject> localLoadingOverlay, errorOverlay;
   Weak<Text> errorOverlayText;
   Inject<LiveEventsViewModel> viewModel;
@@ -134,10 +137,16 @@ class LiveEventsUIController : public AbstractUIController<LiveEventsScreen, ILi
   static constexpr char SCENE_NAME[] = "LiveEventsScene";
 
   Task<> ShowScreen() override;
+  // Loads the scene first when it is not there yet.
   void ShowLiveEvent(Ref<LiveEvent> liveEvent) override;
 
  protected:
   std::string SceneName() const override { return SCENE_NAME; }
+
+ private:
+  Task<> OpenLiveEvent(Ref<LiveEvent> liveEvent);
+
+  Task<> opening;
 };
 
 void InstallLiveEvents(Container& container);

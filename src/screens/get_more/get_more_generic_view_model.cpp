@@ -140,7 +140,7 @@ bool GetMoreGenericViewModel::HandleGetMoreClick(GetMoreSourceType type, const G
     case LiveEvent:
       if (!std::holds_alternative<Ref<velmora::LiveEvent>>(payload)) return false;
       CloseAllScreens();
-      screens->ShowLiveEvents();
+      screens->ShowLiveEvent(std::get<Ref<velmora::LiveEvent>>(payload));
       return true;
     case Summon:
       screens->ShowSummonsList(false);

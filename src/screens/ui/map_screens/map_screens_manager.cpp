@@ -262,6 +262,12 @@ void MapScreensManager::ShowQuestsLogScreen(int32_t tabIndex) {
   if (const auto tabs = questsLogScreen->Get<TabbedModalPopup>()) tabs->SelectTabIndex(tabIndex);
 }
 
+void MapScreensManager::ShowLiveEvents() { liveEventsUIController->ShowScreen(); }
+
+void MapScreensManager::ShowLiveEvent(Ref<LiveEvent> liveEvent) {
+  liveEventsUIController->ShowLiveEvent(std::move(liveEvent));
+}
+
 void MapScreensManager::ShowSeasonalQuests() { seasonOverviewController->ShowTab(SeasonsScreenTabs::SeasonalQuests); }
 
 void MapScreensManager::ShowSeasonalChallenges() { seasonOverviewController->ShowTab(SeasonsScreenTabs::Challenges); }

@@ -37,6 +37,8 @@ class ICharacterCardUIController;
 class IDedOvoUIController;
 class IGetMoreArmySizeCapUIController;
 class ISeasonOverviewController;
+class ILiveEventsUIController;
+class LiveEvent;
 class ISeasonalBrewPacksUIController;
 class NotOpenYet;
 class PlayerRevivePopupManager;
@@ -131,7 +133,9 @@ class MapScreensManager : public ScreensManager,
   // The leaderboard popup, on any board or on a lifetime board by its name.
   void ShowLeaderboard(const Ref<GeneralArenaLeaderboard>& board);
   void ShowLifetimeLeaderboard(const std::string& leaderboardId);
-  void ShowLiveEvents() { ShowScreen(liveEventsScreen, false); }
+  void ShowLiveEvents();
+  // The event's own popup, over the list of events.
+  void ShowLiveEvent(Ref<LiveEvent> liveEvent);
   void ShowChat();
   void ShowGuilds();
   void ShowGuildEventsTab();
@@ -220,6 +224,7 @@ class MapScreensManager : public ScreensManager,
   Inject<IDedOvoUIController> dedOvoUIController;
   Inject<IGetMoreArmySizeCapUIController> armySizeCapUIController;
   Inject<ISeasonOverviewController> seasonOverviewController;
+  Inject<ILiveEventsUIController> liveEventsUIController;
   Inject<ISeasonalBrewPacksUIController> seasonalBrewPacksUIController;
 
   Weak<SceneObject> tavernScreen, arenaScreen, shopScreen, energyPopup, revivePopup, defeatPopup, questsLogScreen,

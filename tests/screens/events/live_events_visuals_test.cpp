@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include "core/di/container.h"
+#include "engine/view.h"
+#include "game/arena/leagues/reward_tier.h"
+#include "game/data/campaigns/campaign_map_level.h"
+#include "game/events/info/live_event_info_provider.h"
+#include "game/events/live/live_event_data.h"
+#include "game/events/live_event.h"
+#include "game/events/live_events_config_data.h"
+#include "game/player/rewards/player_reward.h"
+#include "screens/events/live_event_info_lines.h"
+#include "screens/events/live_events_visuals.h"
+#include "screens/shop/offers/offer_character.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+// Describes no event by itself, so every line comes from the event's own rates.
+struct RatesOnly : ILiveEventInfoProvider {
+  int32_t GetAmountOfInfoPanels(const LiveEvent&) const override { return 6; }
+  bool CanGetInfoFromProvider(const LiveEvent&) const override { return false; }
+  LiveEventInfoPanel GetInfoByIndex(const LiveEvent&, int32_t) override { return {}; }
+};
+
+class LiveEventsVisualsTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    StartNewPlayer();
+    scales.difficultyScales = {{.sagaDifficulty = SagaDifficulty::Normal}, {.sagaDifficulty = SagaDifficulty::Hard}};
+  }
+
+  static Ref<LiveEvent> Event(int32_t questId, SideQuestType type = SideQuestType::LiveEvent) {
+    auto data = MakeRef<LiveEventData>();
+    data->id = "event";
+    data->questID = questId;
+    data->type = type;
+    return MakeRef<LiveEvent>(data);
+  }
+  static RewardTier Tier(const std::string& ranks, int32_t diamonds) {
+    return {.ranks = ranks, .rewards = {ArenaReward(RewardType::diamond, static_cast<float>(diamonds), 0, 0)}};
+  }
+  LiveEventInfoLines Lines() {
+    return LiveEventInfoLines(provider, GetContainer().Resolve<LiveEventsConfigData>(), &scales,
+                              [](SagaDifficulty difficulty) { return std::string(ToString(difficulty)); });
+  }
+
+  RatesOnly provider;
+  CampaignDifficultyScalesObject scales;
+};
+
+// Fault: a widget past the event's tiers kept the rewards of the event shown before it.
+TEST_F(LiveEventsVisualsTest, TopRewardsPastAnEventsTiersAreHiddenAfterAnEventWithMore) {
+  SceneObject& shown = *driver.Show("events/live_events_visuals");
+  LiveEventRewardsPanel& panel = *shown.Get<LiveEventsVisuals>()->RewardsPanel();
+  const auto visible = [&] {
+    std::vector<bool> active;
+    for (const auto& widget : panel.OnlineTopRewards()) active.push_back(widget->Object().IsActiveSelf());
+    return active;
+  };
+
+  const Ref<LiveEvent> big = Event(81);
+  big->data->rewardTiers = {Tier("1-1", 300), Tier("2-5", 150), Tier("6-50", 50)};
+  panel.LoadWithEvent(big);
+  EXPECT_THAT(visible(), ElementsAre(true, true, true));
+  EXPECT_EQ(panel.OnlineTopRewards()[2]->RewardCells()[0]->Reward()->amount, 50);
+
+  const Ref<LiveEvent> small = Event(81);
+  small->data->rewardTiers = {Tier("1-3", 80)};
+  panel.LoadWithEvent(small);
+  EXPECT_THAT(visible(), ElementsAre(true, false, false));
+  EXPECT_EQ(panel.OnlineTopRewards()[0]->RewardCells()[0]->Reward()->amount, 80);
+  EXPECT_FALSE(panel.OnlineTopRewards()[0]->RewardCells()[1]->Object().IsActiveSelf());
+
+  // A personal event has no board, so none of them shows.
+  panel.LoadWithEvent(Event(81, SideQuestType::PersonalLiveEvent));
+  EXPECT_THAT(visible(), ElementsAre(false, false, false));
+}
+
+// Fault: the lines past the attack-and-defence arena's groups of tiers read "Each action earns ...".
+TEST_F(LiveEventsVisualsTest, AnArenaEventHasOneLinePerPointsValueAndNothingPastThem) {
+  const Ref<LiveEvent> arena = Event(85);
+  arena->data->exchangeRates = {10, 10, 25, 10};
+  const auto lines = Lines().Lines(*arena, 6);
+  ASSERT_EQ(lines.size(), 6);
+  ASSERT_TRUE(lines[0] && lines[1]);
+  EXPECT_EQ(lines[0]->text, "Battle won in Bronze1, Bronze2, Silver1 earns 10 points");
+  EXPECT_EQ(lines[1]->text, "Battle won in Bronze3 earns 25 points");
+  for (size_t i = 2; i < lines.size(); ++i) EXPECT_FALSE(lines[i]) << "line " << i << ": " << lines[i]->text;
+}
+
+// Each activity names its unit, and a rate of 0 leaves its line out.
+TEST_F(LiveEventsVisualsTest, TheLinesOfAnEventWithoutAProviderComeFromItsRates) {
+  const Ref<LiveEvent> chests = Event(23);
+  chests->data->exchangeRatesPerRarity[ObjectRarity::Common] = 1;
+  chests->data->exchangeRatesPerRarity[ObjectRarity::Rare] = 5;
+  const auto lines = Lines().Lines(*chests, 5);
+  EXPECT_EQ(lines[0]->text, "Each Common chest opened earns 1 point");
+  EXPECT_EQ(lines[0]->actionSprite, "icons/chests/open@common");
+  EXPECT_FALSE(lines[1]) << "an Uncommon chest earns nothing here";
+  EXPECT_EQ(lines[2]->text, "Each Rare chest opened earns 5 points");
+
+  const struct {
+    int32_t questId;
+    int32_t index;
+    const char* text;
+  } cases[] = {
+      {17, 0, "Every gold coin collected earns 2 points"},
+      {21, 3, "Each epic orb collected earns 2 points"},
+      {35, 1, "Each area completed on Hard difficulty earns 2 points"},
+      {37, 0, "Quick battle earns 2 points for 1 defeated enemy"},
+      {37, 2, "Regular battle earns 2 points for 1 defeated enemy"},
+      {102, 4, "Legendary artifact upgrade earns 2 points x new level"},
+      {3, 0, "Each action earns 2 points"},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(Lines().SingleLine(*Event(each.questId), each.index, 2).text, each.text) << each.questId;
+  }
+}
+
+TEST_F(LiveEventsVisualsTest, TheDescriptionSaysWhoWinsWhatAndForHowLong) {
+  const Ref<LiveEvent> event = Event(81);
+  event->data->longDescription = "Summon heroes";
+  event->data->groupSize = 50;
+  event->data->startTime = 0;
+  event->data->endTime = 72 * 3600 * 1000LL;
+  EXPECT_EQ(LiveEventRewardsPanel::GetDescriptionText(*event),
+            "Summon heroes to earn event points and win personal rewards\n\nThe top warlords in your random group of "
+            "50 will win special rewards (online only)\n\nEvent runs for 72 hours");
+  event->data->type = SideQuestType::PersonalLiveEvent;
+  EXPECT_EQ(LiveEventRewardsPanel::GetDescriptionText(*event),
+            "Summon heroes to earn event points and win personal rewards\n\nEvent runs for 72 hours");
+}
+
+}  // namespace
+}  // namespace velmora
