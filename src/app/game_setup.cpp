@@ -40,6 +40,7 @@
 #include "screens/navigation/install_navigation.h"
 #include "screens/party/party_mgmt_ui_controller.h"
 #include "screens/rewards/install_reward_views.h"
+#include "screens/season_overview/view/season_overview_screen.h"
 #include "screens/services/install_service_views.h"
 #include "screens/shop/shop/install_shop_screens.h"
 #include "screens/startup/install_startup_screens.h"
@@ -100,6 +101,7 @@ void InstallApplication(Container& container) {
   InstallAltarsProject(container);
   RegisterGuildViews(container);
   RegisterLiveEventsViews(container);
+  RegisterSeasonOverviewViews(container);
   RegisterChatViews(container);
   RegisterInboxViews(container);
 

@@ -275,6 +275,7 @@ const std::map<std::string, std::string> OPENED_BY_OTHERS{
     {"home/calendar/daily_calendar_popup", "the calendar's scene"},
     {"maps_view/loot_bag", "a stage's map"},
     {"maps_view/stage_state_progress", "a stage's map"},
+    {"season_overview/season_overview_screen", "the season overview's scene, which opens it on a tab"},
     {"shop/daily_diamonds", "the diamond mine's scene"},
     {"shop/free_daily_item", "the screen whose free item it is"},
     {"shop/seasonal_brew_packs", "the brew packs' scene"},

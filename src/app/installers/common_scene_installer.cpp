@@ -20,6 +20,7 @@
 #include "screens/heroes/altars/altars_ui_controller.h"
 #include "screens/inbox/inbox_popup.h"
 #include "screens/party/party_mgmt_ui_controller.h"
+#include "screens/season_overview/view/season_overview_screen.h"
 #include "screens/shop/chest_shop/install_chest_shop.h"
 #include "screens/shop/shop/install_shop_screens.h"
 #include "screens/shop/summons/install_summons.h"
@@ -78,6 +79,7 @@ void InstallCommonBindings(Container& container, engine::Scene& scene, std::stri
   InstallAltars(container);
   InstallGuilds(container);
   InstallLiveEvents(container);
+  InstallSeasonOverview(container);
   InstallOnlinePlayerProfile(container);
   InstallChat(container);
   InstallDedOvo(container);

@@ -204,8 +204,8 @@ void LiveEventsListView::PanelClicked(const Ref<LiveEvent>& liveEvent) { control
 void LiveEventsScreen::Bind(Binder& b) {
   ModalPopup::Bind(b);
   b("liveEventsListView", liveEventsListView);
-  b("eventPopup", eventPopup);
-  b("guildEventPopup", guildEventPopup);
+  b.Optional("eventPopup", eventPopup);
+  b.Optional("guildEventPopup", guildEventPopup);
   b("localLoadingOverlay", localLoadingOverlay);
   b("errorOverlay", errorOverlay);
   b("errorOverlayText", errorOverlayText);
@@ -223,6 +223,7 @@ void LiveEventsScreen::ShowEventsList() {
 void LiveEventsScreen::ShowLiveEvent(const Ref<LiveEvent>& liveEvent) {
   if (!liveEvent) return;
   const Weak<LiveEventsVisuals>& popup = liveEvent->IsGuildEvent() ? guildEventPopup : eventPopup;
+  if (!popup) return;
   popup->LoadWithWithLiveEvent(liveEvent);
   popup->Show();
 }

@@ -15,7 +15,7 @@ Task<> NotOpenYet::Show(VoidPayload /*payload*/, ShowOptions options) {
 }
 
 void InstallNotOpenYet(Container& container) {
-  container.Bind<NotOpenYet>().As<NotOpenYet, ISeasonOverviewController, ITutorialStepsUIController>();
+  container.Bind<NotOpenYet>().As<NotOpenYet, ITutorialStepsUIController>();
 }
 
 }  // namespace velmora

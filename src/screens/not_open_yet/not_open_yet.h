@@ -10,14 +10,13 @@ class IAlertDialogs;
 class Container;
 
 // Stands in for every screen that the game cannot show yet: the advisor says so, and nothing else happens.
-class NotOpenYet : public Tracked, public ISeasonOverviewController, public ITutorialStepsUIController {
+class NotOpenYet : public Tracked, public ITutorialStepsUIController {
  public:
   static constexpr char TEXT[] = "My lord, that part of the realm is not open to us yet.";
 
   // The advisor's line, above whatever is open.
   void Say();
 
-  void ShowTab(SeasonsScreenTabs) override { Say(); }
   Task<> Show(VoidPayload payload = {}, ShowOptions options = {}) override;
   void Dismiss() override {}
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/ownership/ref.h"
+#include "core/ownership/weak.h"
 #include "core/text/enum.h"
 #include "screens/ui/controllers/i_ui_controller.h"
 
@@ -11,10 +12,13 @@
 namespace velmora {
 
 class Campaign;
+namespace engine {
+class SceneObject;
+}  // namespace engine
 class LiveEvent;
 class RandomArea;
 
-VELMORA_ENUM(SeasonsScreenTabs, Overview = 0, SeasonalHeroes = 1, SeasonalQuests = 2, Challenges = 3);
+VELMORA_ENUM(SeasonsScreenTabs, BoostedHeroes = 0, DailyQuests = 1, SeasonalQuests = 2, Challenges = 3);
 
 class ICampaignsUIController {
  public:
@@ -27,10 +31,15 @@ class ICampaignsUIController {
   virtual void Hide() = 0;
 };
 
-class ISeasonOverviewController {
+// The season overview, on one of its tabs.
+class ISeasonOverviewController : public IUIController<SeasonsScreenTabs> {
  public:
-  virtual ~ISeasonOverviewController() = default;
+  // Opens the overview on the tab without waiting for its scene.
   virtual void ShowTab(SeasonsScreenTabs tab) = 0;
+  // Loads the scene without showing it.
+  virtual void Preload() = 0;
+  // The tab's toggle, once the scene is loaded.
+  virtual Weak<engine::SceneObject> GetTabTransform(SeasonsScreenTabs tab) = 0;
 };
 
 class IDedOvoUIController : public IUIController<> {};

@@ -72,7 +72,7 @@ void QuestsBubbleView::OnDisabled() {
 
 // Season.
 
-void SeasonBubbleViewModel::HandleClick() { seasonController->ShowTab(SeasonsScreenTabs::Overview); }
+void SeasonBubbleViewModel::HandleClick() { seasonController->ShowTab(SeasonsScreenTabs::BoostedHeroes); }
 
 std::optional<std::string> SeasonBubbleViewModel::GetSprite() {
   const Ref<Season> season = seasonManager->CurrentSeason();

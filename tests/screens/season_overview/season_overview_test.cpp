@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "core/di/container.h"
+#include "engine/controls/toggle.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/view.h"
+#include "game/heroes/character.h"
+#include "game/player/player.h"
+#include "game/progress/seasons/i_season_manager.h"
+#include "game/save/player_data.h"
+#include "journeys/saved_game.h"
+#include "screens/season_overview/view/season_overview_screen.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+const std::string LATE_SAVE = ReadSavedGame("late_game.json");
+
+// The late player in the kingdom, in the Season of Skies, whose boosted heroes are 22, 72, 161 and 98.
+class SeasonOverviewTest : public ScreenTest {
+ protected:
+  SeasonOverviewTest() : ScreenTest(HourAfterSaving(LATE_SAVE)) {}
+
+  void SetUp() override {
+    StartFromSave(LATE_SAVE);
+    LoadScene("KingdomScene");
+    driver.Run(2);
+  }
+
+  Container& Kingdom() const { return driver.GetEngine().Scenes().ActiveScene()->GetContainer(); }
+  ISeasonOverviewController& Controller() { return Kingdom().Resolve<ISeasonOverviewController>(); }
+  void Open(SeasonsScreenTabs tab) {
+    Controller().ShowTab(tab);
+    driver.Wait("\"Season of Skies\"");
+    driver.Run(1);
+  }
+  SceneObject& Screen() { return Find<SeasonOverviewScreen>()->Object(); }
+  template <class T>
+  Weak<T> Find() {
+    for (const auto& scene : driver.GetEngine().Scenes().Scenes()) {
+      if (const Weak<T> found = scene->Root().template GetInChildren<T>()) return found;
+    }
+    return {};
+  }
+  int32_t ActiveTab() { return Find<SeasonOverviewScreen>()->ActiveTabIndex(); }
+  SeasonalChallengesData& Challenges() { return GetContainer().Resolve<ISeasonManager>().GetSeasonalChallengesData(); }
+};
+
+TEST_F(SeasonOverviewTest, AnOpenOverviewSwitchesToTheTabAskedForWithoutLoadingAgain) {
+  Open(SeasonsScreenTabs::SeasonalQuests);
+  EXPECT_EQ(ActiveTab(), 2);
+  EXPECT_TRUE(driver.Sees("\"Tireless I\""));
+  const SceneObject* screen = &Screen();
+
+  Controller().ShowTab(SeasonsScreenTabs::Challenges);
+  driver.Run(1);
+  EXPECT_EQ(ActiveTab(), 3);
+  EXPECT_EQ(&Screen(), screen) << "the scene is loaded once and kept";
+  EXPECT_TRUE(driver.Sees("\"Meet the Favourites I\""));
+  // Every challenge of the season can be tried, and the tab says how many.
+  EXPECT_EQ(Find<SeasonOverviewScreen>()
+                ->Object()
+                .Find("window/allToggles/challengesTab/badge/number/numberText")
+                ->Get<Text>()
+                ->GetText(),
+            "3");
+
+  Controller().ShowTab(SeasonsScreenTabs::DailyQuests);
+  driver.Run(1);
+  EXPECT_EQ(ActiveTab(), 1);
+}
+
+// The listed heroes are fresh copies; ownership is the player's having a hero of the kind.
+TEST_F(SeasonOverviewTest, ABoostedHeroThePlayerHasIsMarkedOwnedAndTheOthersOfferTheirSummon) {
+  Me().AddCharacterToReserves(Character::CreateWithBaseInitials(72));
+  Open(SeasonsScreenTabs::BoostedHeroes);
+  const auto view = Find<SeasonalBoostedHeroesView>();
+  ASSERT_TRUE(view);
+  std::vector<int32_t> ids;
+  for (const auto& holder : view->Holders()) {
+    if (!holder->Object().IsActiveSelf()) continue;
+    ids.push_back(holder->Hero()->BaseId());
+    EXPECT_EQ(holder->Hero()->Level(), 1);
+    const bool owned = holder->Hero()->BaseId() == 72;
+    EXPECT_EQ(holder->Object().Find("Node/owned")->IsActiveSelf(), owned) << holder->Hero()->BaseId();
+    EXPECT_EQ(holder->Object().Find("Node/summon")->IsActiveSelf(), !owned) << holder->Hero()->BaseId();
+  }
+  EXPECT_THAT(ids, testing::ElementsAre(22, 72, 161, 98));
+  EXPECT_EQ(view->Object().Find("description")->Get<Text>()->GetText(),
+            "The Seasonal Boosted heroes get +15%\nto all stats for the duration of the season!");
+
+  // A missing hero's summon opens the season's summon in the tavern.
+  driver.Tap("slot0/Node/summon");
+  driver.Run(2);
+  EXPECT_THAT(driver.Look(), testing::HasSubstr("tavern"));
+}
+
+// The steps are reached by the share of the season's challenges won, and each pays once.
+TEST_F(SeasonOverviewTest, AChallengeRewardStepIsReadyOnceItsShareIsWonAndPaysOnce) {
+  Challenges().completedSeasonalChallengesCount = 1;
+  Open(SeasonsScreenTabs::Challenges);
+  auto& model = driver.GetEngine()
+                    .Scenes()
+                    .Find("SeasonOverviewScene")
+                    ->GetContainer()
+                    .Resolve<SeasonalChallengesSegmentedProgressBarViewModel>();
+  ASSERT_EQ(model.RewardsInfo().size(), 3);
+  using State = ProgressBarSegmentState;
+  EXPECT_EQ(model.RewardsInfo()[0].second, State::ReadyToCollect);
+  EXPECT_EQ(model.RewardsInfo()[1].second, State::NotCollected);
+
+  const int64_t gold = Me().Gold();
+  driver.Tap("progress/bar/progressBar/segment1/rewardCollectBubble/collectButton");
+  for (int tap = 0; tap < 10 && !driver.Sees("\"Tap to collect\""); ++tap) driver.Run(0.5);
+  for (int tap = 0; tap < 10 && driver.Sees("\"Tap to collect\""); ++tap) {
+    driver.Tap("\"Tap to collect\"");
+    driver.Run(1);
+  }
+  EXPECT_EQ(Me().Gold(), gold + 10000);
+  EXPECT_THAT(Challenges().collectedSeasonalProgressRewardIndexes, testing::ElementsAre(0));
+  EXPECT_EQ(model.RewardsInfo()[0].second, State::Collected);
+
+  // A second press of the collected step, or of one not reached, pays nothing.
+  model.HandleRewardCollected(0);
+  model.HandleRewardCollected(1);
+  driver.Run(2);
+  EXPECT_EQ(Me().Gold(), gold + 10000);
+  EXPECT_THAT(Challenges().collectedSeasonalProgressRewardIndexes, testing::ElementsAre(0));
+}
+
+TEST_F(SeasonOverviewTest, TheOverviewHidesItselfWhenTheSeasonEnds) {
+  Open(SeasonsScreenTabs::BoostedHeroes);
+  ASSERT_TRUE(Screen().IsActive());
+  GetContainer().Resolve<ISeasonManager>().onSeasonEnded();
+  EXPECT_FALSE(Screen().IsActive());
+}
+
+}  // namespace
+}  // namespace velmora
