@@ -52,7 +52,7 @@ GameServer::GameServer(const std::filesystem::path& databaseFile, ServerContent 
   AddGuildCampaignFunctions(functions, content);
   AddChatFunctions(functions, content);
   AddLeagueFunctions(functions, content);
-  AcceptEventActivities(database, tree, content);
+  AcceptEventActivities(database, tree, content, eventPayouts);
 }
 
 std::unique_ptr<ICloudConnection> GameServer::Connect(Deliver deliver) {
@@ -62,13 +62,17 @@ std::unique_ptr<ICloudConnection> GameServer::Connect(Deliver deliver) {
 void GameServer::Serve(const Client& client, std::string_view message) {
   // The leagues' rounds turn over first, in a transaction of their own, as if the server had done it on time.
   std::vector<TreePath> upkeep;
-  if (const int64_t now = ToTimestamp(DateTime::Now()); leagueCycles.IsDue(now)) {
+  if (const int64_t now = ToTimestamp(DateTime::Now()); leagueCycles.IsDue(now) || eventPayouts.IsDue(now)) {
     try {
-      sql.Transact([&] { leagueCycles.Publish(tree, now); });
+      sql.Transact([&] {
+        if (leagueCycles.IsDue(now)) leagueCycles.Publish(tree, now);
+        if (eventPayouts.IsDue(now)) eventPayouts.Pay(tree, now);
+      });
       upkeep = tree.TakeChanges();
     } catch (const std::exception& failure) {
       tree.TakeChanges();
-      VortisanLogger::LogError(std::string("The leagues' rounds could not turn over: ") + failure.what());
+      VortisanLogger::LogError(std::string("The leagues' rounds or the events' places could not be paid: ") +
+                               failure.what());
     }
   }
   Json id = 0;

@@ -10,6 +10,7 @@
 #include "server/database/database_service.h"
 #include "server/database/tree_store.h"
 #include "server/files/file_service.h"
+#include "server/functions/event_scores.h"
 #include "server/functions/function_registry.h"
 #include "server/functions/league_functions.h"
 #include "server/sql/sql_database.h"
@@ -42,6 +43,7 @@ class GameServer final : public ICloudEndpoint {
   FileService files{sql, content.pages, operations};
   FunctionRegistry functions{tree, operations};
   LeagueCycles leagueCycles{content};
+  EventPayouts eventPayouts;
 };
 
 }  // namespace velmora::server

@@ -132,7 +132,11 @@ class ContentTest : public WireTest {
             {"sales.json", R"([{"id": "weekly", "endTime": 86400000, "repeatDays": 7}, {"id": "over", "endTime": 5}])"},
             {"offers.json", R"([{"id": "weekly", "endTime": 86400000, "repeatDays": 7}])"},
             {"events.json", R"([{"id": "solo", "type": "LiveEvent", "endTime": 86400000, "repeatDays": 7},
-                                {"id": "team", "type": "GuildLiveEvent", "endTime": 86400000, "repeatDays": 7}])"},
+                                {"id": "team", "type": "GuildLiveEvent", "endTime": 86400000, "repeatDays": 7,
+                                 "rewardTiers": [{"ranks": "1-1", "rewards": [{"rewardType": "gold", "amount": 9}]}]},
+                                {"id": "ranked", "type": "LiveEvent", "endTime": 86400000, "repeatDays": 7,
+                                 "rewardTiers": [{"ranks": "1-1", "rewards": [{"rewardType": "diamond", "amount": 300}]},
+                                                 {"ranks": "2-5", "rewards": [{"rewardType": "gold", "amount": 50}]}]}])"},
             {"public/news/today.txt", "Hear ye"},
         })) {
     clock.Set(LocalTimeFromTimestamp(14 * DAY));
@@ -178,6 +182,37 @@ TEST_F(ContentTest, ActivityInARunningEventMakesItsBoard) {
   for (const char* event : {"solo-2", "solo-3"}) Report(ann, event, 50);
   EXPECT_EQ(Board("solo-2")[ann.id]["score"], 5);
   EXPECT_EQ(Board("solo-3"), nullptr);
+}
+
+// Each place is paid by a message in the inbox once the event has ended, and only once.
+TEST_F(ContentTest, AnEndedEventPaysEachPlaceOnceThroughTheInbox) {
+  Report(ann, "ranked-2", 5);
+  Report(bob, "ranked-2", 9);
+  for (Peer* member : {&ann, &bob}) {
+    Seed("users/" + member->id + "/guild/guildId", "g");
+    Seed("guilds/extended/g/members/" + member->id, {{"role", 0}});
+  }
+  Report(ann, "team-2", 3);
+  const auto message = [&](Peer& player, const std::string& event) {
+    return player.Read("messages/" + player.id + "/events-" + event);
+  };
+  EXPECT_EQ(message(ann, "ranked-2"), nullptr) << "nothing is paid while the event runs";
+
+  clock.Advance(TimeSpan::FromHours(24));
+  ann.Call("sales-getSalesData");
+  const Json second = message(ann, "ranked-2");
+  EXPECT_EQ(second["score"]["rank"], 2);
+  ASSERT_EQ(second["rewards"].size(), 1u);
+  EXPECT_EQ(second["rewards"][0]["rewardType"], 0);
+  EXPECT_EQ(second["rewards"][0]["amount"], 50);
+  EXPECT_EQ(message(bob, "ranked-2")["rewards"][0]["amount"], 300);
+  for (Peer* member : {&ann, &bob}) EXPECT_EQ(message(*member, "team-2")["rewards"][0]["amount"], 9);
+  EXPECT_EQ(message(ann, "solo-2"), nullptr) << "an event without tiers has no places to pay";
+
+  ann.Call("messages-markMessageAsRead", {{"messageId", "events-ranked-2"}});
+  clock.Advance(TimeSpan::FromHours(1));
+  ann.Call("sales-getSalesData");
+  EXPECT_EQ(message(ann, "ranked-2")["didCollect"], true) << "a paid event is not paid again";
 }
 
 TEST_F(ContentTest, NoScoreGoesPastWhatTheGameCounts) {

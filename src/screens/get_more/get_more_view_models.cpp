@@ -476,7 +476,11 @@ bool GetMoreTomesViewModel::HandleGetMoreClick(GetMoreSourceType type, const Get
     case GetMoreSourceType::ShopOffer:
       return ShowSuggestedOffer() || GetMoreGenericViewModel::HandleGetMoreClick(type, payload);
     case GetMoreSourceType::Ravezezo:
-      (void)ravezezoUIController->Show({}, {});
+      if (currentRavezezoDefinitionModel) {
+        (void)ravezezoUIController->ShowRavezezoLevelsList(currentRavezezoDefinitionModel, std::nullopt);
+      } else {
+        (void)ravezezoUIController->Show({}, {});
+      }
       return true;
     default:
       return GetMoreGenericViewModel::HandleGetMoreClick(type, payload);

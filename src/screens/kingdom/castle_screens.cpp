@@ -10,6 +10,7 @@
 #include "core/text/string_functions.h"
 #include "game/data/consts/kingdom_consts.h"
 #include "game/data/enums/character_world_status.h"
+#include "game/events/trials/ravezezo_definition_model.h"
 #include "game/player/energy/energy_configuration.h"
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
@@ -163,7 +164,19 @@ void CastleOverviewScreenViewModel::OnGoButtonClicked(IKingdomLevelMission& miss
     case Type::CompleteCampaignDifficulty:
       campaignsUIController->ShowCampaigns(false);
       break;
-    case Type::CompleteTrialByLevel:
+    case Type::CompleteTrialByLevel: {
+      // The levels of the mission's own trial, on its level; a mission for any trial opens the list of them.
+      const auto* trial = dynamic_cast<const ITrialMission*>(&mission);
+      const Ref<RavezezoDefinitionModel> model =
+          trial && !trial->IsAnyTrial() ? ravezezoDefinitionModelProvider->GetForTomeClass(trial->TrialClass())
+                                        : nullptr;
+      if (model) {
+        (void)ravezezoUIController->ShowRavezezoLevelsList(model, trial->TrialLevel());
+      } else {
+        (void)ravezezoUIController->Show({}, {});
+      }
+      break;
+    }
     case Type::CompleteKingTrials:
       (void)ravezezoUIController->Show({}, {});
       break;

@@ -25,6 +25,7 @@ class ICastleLevelUpAnimationUIController;
 class IFeatureUnlockPopupUIController;
 class IProjectContextSignalBus;
 class IRavezezoUIController;
+class RavezezoDefinitionModelProvider;
 class IGameSceneManager;
 class ISagaDifficultyHolder;
 class IUnlockConditionsManager;
@@ -94,6 +95,7 @@ class CastleOverviewScreenViewModel : public Tracked {
   Inject<IProjectContextSignalBus> projectContextSignalBus;
   Inject<ICampaignsUIController> campaignsUIController;
   Inject<IRavezezoUIController> ravezezoUIController;
+  Inject<RavezezoDefinitionModelProvider> ravezezoDefinitionModelProvider;
   Inject<ISagaDifficultyHolder> sagaDifficultyHolder;
   Inject<IGameSceneManager> gameSceneManager;
 };

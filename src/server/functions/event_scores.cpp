@@ -5,7 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/collections/sort.h"
+#include "game/arena/arena_message.h"
+#include "game/arena/leagues/reward_tier.h"
 #include "game/events/i_live_events_manager.h"
+#include "game/events/live_events_score_utils.h"
 #include "server/content/server_content.h"
 #include "server/database/database_service.h"
 #include "server/database/tree_store.h"
@@ -19,6 +22,12 @@ constexpr size_t MAX_ACTIVITY_BYTES = 2048;
 constexpr int32_t MAX_ACTIVITY_POINTS = 1'000'000;
 // A board's score is a 32-bit number in the game.
 constexpr int64_t MAX_BOARD_SCORE = std::numeric_limits<int32_t>::max();
+// The ranked events whose boards wait to be paid, with what they need for it. Nobody reads it but the server.
+const TreePath OPEN("eventKeep/open");
+
+TreePath Board(const std::string& eventId, const std::string& groupId) {
+  return TreePath("leagues/cycles/events") / eventId / "groups" / groupId;
+}
 
 LiveEventActivityData ReadActivity(const Arguments& args) {
   const std::string text = ToJsonText(args.Value("value"));
@@ -45,23 +54,92 @@ void AddScore(TreeStore& tree, const TreePath& boardPath, const std::string& ran
 }
 
 // Points count while the event runs, and in a guild event only for a guild.
-bool Count(TreeStore& tree, const LiveEventDataDto& event, const Request& request, int32_t points) {
+bool Count(TreeStore& tree, const LiveEventDataDto& event, const Request& request, int32_t points,
+           EventPayouts& payouts) {
   const std::string& userId = request.caller.userId;
   const std::string rankerId =
       event.type == SideQuestType::GuildLiveEvent ? UserRecords::GuildOf(tree, userId) : userId;
   if (request.now < event.startTime || rankerId.empty()) return false;
-  AddScore(tree, TreePath("leagues/cycles/events") / event.id / "groups" / event.groupId, rankerId, points);
+  AddScore(tree, Board(event.id, event.groupId), rankerId, points);
+  if (!event.rewardTiers.empty() && tree.Get(OPEN / event.id).is_null()) {
+    tree.Set(OPEN / event.id, {{"endTime", event.endTime},
+                               {"groupId", event.groupId},
+                               {"guild", event.type == SideQuestType::GuildLiveEvent},
+                               {"rewardTiers", ToTree(event.rewardTiers)}});
+    payouts.Opened(event.endTime);
+  }
   return true;
+}
+
+// What the tier that holds the place wins; nothing past the last tier.
+Json RewardsFor(const Json& tiers, int32_t rank) {
+  for (const Json& tier : tiers) {
+    const RewardTier range{.ranks = tier.value("ranks", "")};
+    if (rank >= range.MinRank() && rank <= range.MaxRank()) return tier.value("rewards", Json::array());
+  }
+  return Json::array();
+}
+
+void PayBoard(TreeStore& tree, const std::string& eventId, const Json& open, int64_t now) {
+  const std::string groupId = open.value("groupId", "");
+  const Json board = tree.Get(Board(eventId, groupId));
+  if (!board.is_object()) return;
+  for (const auto& [rankerId, entry] : board.items()) {
+    const int32_t rank = entry.value("rank", 0);
+    const Json rewards = RewardsFor(open.value("rewardTiers", Json::array()), rank);
+    // A guild's place is paid to each of its members.
+    std::vector<std::string> players{rankerId};
+    if (open.value("guild", false)) {
+      players.clear();
+      const Json members = tree.Get(TreePath("guilds/extended") / rankerId / "members");
+      if (members.is_object()) {
+        for (const auto& [memberId, member] : members.items()) players.push_back(memberId);
+      }
+    }
+    for (const std::string& userId : players) {
+      if (!UserRecords::Exists(tree, userId)) continue;
+      ArenaMessage message;
+      message.type = ArenaMessageType::LeagueEnded;
+      message.time = now;
+      message.league = LiveEventsScoreUtils::EVENT_LEAGUES_NAME;
+      message.cycle = eventId;
+      message.score = ArenaScoreData(rankerId, static_cast<int32_t>(entry.value("score", int64_t{0})), rank);
+      message.groupingName = groupId;
+      Json record = ToTree(message);
+      record["rewards"] = rewards;
+      record["didCollect"] = false;
+      tree.Set(UserRecords::Inbox(userId) / ("events-" + eventId), record);
+    }
+  }
 }
 
 }  // namespace
 
-void AcceptEventActivities(DatabaseService& database, TreeStore& tree, const ServerContent& content) {
+void EventPayouts::Pay(TreeStore& tree, int64_t now) {
+  int64_t next = std::numeric_limits<int64_t>::max();
+  const Json open = tree.Get(OPEN);
+  if (open.is_object()) {
+    for (const auto& [eventId, record] : open.items()) {
+      const int64_t endTime = record.value("endTime", int64_t{0});
+      if (endTime > now) {
+        next = std::min(next, endTime);
+        continue;
+      }
+      PayBoard(tree, eventId, record, now);
+      tree.Set(OPEN / eventId, nullptr);
+    }
+  }
+  paidAt = now;
+  nextEnd = next;
+}
+
+void AcceptEventActivities(DatabaseService& database, TreeStore& tree, const ServerContent& content,
+                           EventPayouts& payouts) {
   database.AcceptAppends("events/activities/*/*", [&](const Request& request, const TreePath& list) {
     LiveEventActivityData activity = ReadActivity(request.args);
     const std::vector<LiveEventDataDto> events = content.EventsAt(request.now);
     const auto event = std::ranges::find(events, list.Keys()[2], &LiveEventDataDto::id);
-    activity.counted = event != events.end() && Count(tree, *event, request, activity.scoreToAdd);
+    activity.counted = event != events.end() && Count(tree, *event, request, activity.scoreToAdd, payouts);
     return ToTree(activity);
   });
 }

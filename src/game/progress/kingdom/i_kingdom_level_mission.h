@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/data/enums/saga_difficulty.h"
+#include "game/player/items/item_kinds.h"
 #include "game/progress/kingdom/building_type.h"
 #include "game/progress/missions/mission_type.h"
 
@@ -38,6 +39,17 @@ class IDifficultyMission {
   virtual ~IDifficultyMission() = default;
 
   virtual SagaDifficulty GetDifficulty() const = 0;
+};
+
+// A mission won at a level of the King's Trials.
+class ITrialMission {
+ public:
+  virtual ~ITrialMission() = default;
+
+  // Any trial counts, whatever its class.
+  virtual bool IsAnyTrial() const = 0;
+  virtual TomeClass TrialClass() const = 0;
+  virtual int32_t TrialLevel() const = 0;
 };
 
 }  // namespace velmora

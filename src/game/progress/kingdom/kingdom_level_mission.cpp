@@ -149,9 +149,13 @@ class KingdomLevelMissionHeroQuery final : public KingdomLevelMission {
   }
 };
 
-class KingdomLevelMissionCompleteTrialLevel final : public KingdomLevelMission {
+class KingdomLevelMissionCompleteTrialLevel final : public KingdomLevelMission, public ITrialMission {
  public:
   using KingdomLevelMission::KingdomLevelMission;
+
+  bool IsAnyTrial() const override { return dto.isAnyType; }
+  TomeClass TrialClass() const override { return dto.trialType; }
+  int32_t TrialLevel() const override { return dto.trialsLevel; }
 
   int32_t CurrentValue() const override {
     int32_t highest = 0;
