@@ -328,6 +328,9 @@ std::optional<std::string> SideQuestsVisuals::RouteByQuestId(const SideQuest& qu
       // The altars open on their own choice of altar, from any scene.
       (void)altarsUIController->Show({}, {});
       break;
+    case CompleteAllSeasonal:
+      seasonOverviewController->ShowTab(SeasonsScreenTabs::DailyQuests);
+      break;
     case CompleteHeroStage:
       screens.HidePopups();
       gameSceneManager->LoadHomeScene(std::nullopt, LoadingCanvasMode::ShowAndHideAuto, {}, false);

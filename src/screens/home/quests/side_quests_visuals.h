@@ -17,6 +17,7 @@ class IAlertDialogs;
 class ICampaignsUIController;
 class IRavezezoUIController;
 class IAltarsUIController;
+class ISeasonOverviewController;
 class IGameSceneManager;
 class IPartyMgmtUIController;
 class IPlayerActionsCountManager;
@@ -129,6 +130,7 @@ class SideQuestsVisuals : public ModalPopup {
   Inject<ICampaignsUIController> campaignsUIController;
   Inject<IRavezezoUIController> ravezezoUIController;
   Inject<IAltarsUIController> altarsUIController;
+  Inject<ISeasonOverviewController> seasonOverviewController;
   Inject<IGameSceneManager> gameSceneManager;
   Inject<engine::SceneManager> sceneManager;
   Inject<IAlertDialogs> alertDialogs;
