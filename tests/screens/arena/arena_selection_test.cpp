@@ -16,6 +16,8 @@
 #include "game/backend/gateway/error_codes.h"
 #include "game/battle/effects/battle_rule.h"
 #include "game/player/player.h"
+#include "game/progress/quests/quest_status.h"
+#include "game/progress/quests/side_quest.h"
 #include "journeys/saved_game.h"
 #include "platform/cloud/transport/i_cloud_endpoint.h"
 #include "screens/arena/profile/i_online_player_profile_ui_controller.h"
@@ -197,6 +199,24 @@ TEST_F(ArenaSelectionTest, TheBubbleOpensTheLeaguesBoardByPlaceAndARowOpensItsPl
       {best->Center().x, static_cast<float>(driver.GetEngine().GetViewport().PixelHeight()) - best->Center().y});
   driver.Wait("OnlinePlayerProfileScene/OnlinePlayerProfileVisuals/window/Row/name");
   EXPECT_EQ(TextOf("OnlinePlayerProfileScene/OnlinePlayerProfileVisuals/window/Row/name"), "Garrick of the Ridge");
+}
+
+// While a quest of the round waits to be claimed, the bubble says so in place of the place.
+TEST_F(ArenaSelectionTest, TheBubbleAsksForAFinishedQuestOfTheRoundToBeClaimed) {
+  OpenTournaments();
+  driver.Tap("goldenVale/button");
+  driver.Wait("\"Brannoc the Bold\"", 30);
+  driver.Run(2);
+  EXPECT_FALSE(driver.Sees("bubble/back/claimMark"));
+  const Ref<ArenaLeague> league = GetContainer().Resolve<ArenaManager>().GetLeague(ArenaTypes::GoldenVale);
+  ASSERT_FALSE(league->personalQuests.empty());
+  league->personalQuests.front()->SetStatus(QuestStatus::Completed);
+  driver.Run(3);
+  EXPECT_EQ(TextOf("bubble/rank"), "Claim");
+  EXPECT_TRUE(driver.Sees("bubble/back/claimMark"));
+  league->personalQuests.front()->SetStatus(QuestStatus::Claimed);
+  driver.Run(3);
+  EXPECT_EQ(TextOf("bubble/rank"), "#5");
 }
 
 // A round with more reward tiers than the popup has rows shows what fits and logs the rest, instead of reaching past

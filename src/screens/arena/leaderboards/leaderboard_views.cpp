@@ -14,9 +14,12 @@
 #include "game/arena/leagues/general_arena_leaderboard.h"
 #include "game/arena/leagues/i_leaderboard_ranker.h"
 #include "game/arena/leagues/leaderboard_record.h"
+#include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/quests/quest_status.h"
 #include "game/progress/quests/side_quest.h"
+#include "game/progress/quests/side_quest_type.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/scenes/scene_messages.h"
 #include "game/social/guilds/guild_item_data.h"
@@ -196,6 +199,10 @@ void GeneralLeaderboardManager::OnLeaderboardRecordPressed(const Ref<ILeaderboar
 void OnlineLeaderboardBubble::Bind(Binder& b) {
   b("rankingText", rankingText);
   b("leagueImage", leagueImage);
+  b("backImage", backImage);
+  b("uncompletedSprite", uncompletedSprite);
+  b("completedSprite", completedSprite);
+  b("notificationVisuals", notificationVisuals);
   b("timer", timer);
   b.Optional("pvpArea", pvpArea);
   b("BubblePressed", &OnlineLeaderboardBubble::BubblePressed);
@@ -210,11 +217,14 @@ void OnlineLeaderboardBubble::OnEnabled() {
   playerRecord = league->LocalPlayerRecord();
   playerRecord->onScoreUpdated.Add(this, [this] { RefreshData(); });
   leagueImage->SetSprite(league->Icons().colorSprite);
-  timer->SetRefreshMethod([this]() -> int64_t {
-    if (++frames % 120 == 0) RefreshData();
-    return league ? std::max<int64_t>(0, league->SecondsToEndOfCycle()) : 0;
-  });
+  timer->SetRefreshMethod(
+      [this]() -> int64_t { return league ? std::max<int64_t>(0, league->SecondsToEndOfCycle()) : 0; });
   RefreshData();
+}
+
+void OnlineLeaderboardBubble::Update() {
+  // A quest of the round may be done by play that says nothing to the bubble.
+  if (++frames % 120 == 0) RefreshData();
 }
 
 void OnlineLeaderboardBubble::OnDisabled() {
@@ -230,7 +240,26 @@ void OnlineLeaderboardBubble::Unsubscribe() {
 }
 
 void OnlineLeaderboardBubble::RefreshData() {
+  notificationVisuals->SetActive(false);
   const bool hasPlace = league && league->data && league->data->cycle && playerRecord && playerRecord->WasInit();
+  if (hasPlace) {
+    const Ref<Player> player = FindLocalPlayer();
+    if (!player) {
+      VortisanLogger::LogReportedError("[OnlineLeaderboardBubble] No local player found");
+    } else {
+      const auto quests =
+          player->SideQuestManager().GetActiveSideQuests(SideQuestType::PvPArea, league->data->cycle->id);
+      const bool hasReward = std::ranges::any_of(
+          quests, [](const Ref<SideQuest>& quest) { return quest->Status() == QuestStatus::Completed; });
+      if (hasReward) {
+        notificationVisuals->SetActive(true);
+        backImage->SetSprite(completedSprite);
+        rankingText->SetText("Claim");
+        return;
+      }
+    }
+  }
+  backImage->SetSprite(uncompletedSprite);
   rankingText->SetText(hasPlace ? "#" + std::to_string(playerRecord->ScoreData().rank) : "");
 }
 

@@ -75,12 +75,14 @@ class GeneralLeaderboardManager : public ModalPopup {
   int32_t frames = 0;
 };
 
-// The arena scene's bubble of the player's place in the league of its map, which opens the league's board.
+// The arena scene's bubble of the player's place in the league of its map, which opens the league's board. While a
+// quest of the league's round waits to be claimed, it says so instead.
 class OnlineLeaderboardBubble : public Component {
  public:
   void Bind(Binder& b) override;
   void RefreshData();
   void BubblePressed();
+  void Update() override;
 
  protected:
   void OnEnabled() override;
@@ -90,7 +92,9 @@ class OnlineLeaderboardBubble : public Component {
   void Unsubscribe();
 
   Weak<Text> rankingText;
-  Weak<Image> leagueImage;
+  Weak<Image> leagueImage, backImage;
+  SpriteRef uncompletedSprite, completedSprite;
+  Weak<SceneObject> notificationVisuals;
   Weak<TextTimerVisuals> timer;
   Weak<PvPAreaVisuals> pvpArea;
   Ref<ArenaLeague> league;
