@@ -8,7 +8,6 @@
 #include "core/log/vortisan_logger.h"
 #include "core/text/number_text.h"
 #include "core/text/string_functions.h"
-#include "core/time/time_formatter.h"
 #include "engine/templates/component_registry.h"
 #include "game/arena/arena_player.h"
 #include "game/arena/i_local_arena_player_provider.h"
@@ -45,6 +44,7 @@
 #include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/loading/i_loading_overlay.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/timers/text_timer_visuals.h"
 
 namespace velmora {
 
@@ -171,6 +171,7 @@ void CampaignVisuals::Bind(Binder& b) {
   b("campaignStatesView", campaignStatesView);
   b("milestonesSliderView", milestonesSliderView);
   b("endTimer", endTimer);
+  b("endTimerCountdown", endTimerCountdown);
   b("OnNextAreaButtonClickedHandler", &CampaignVisuals::OnNextAreaButtonClickedHandler);
   b("ShowInfo", &CampaignVisuals::ShowInfo);
 }
@@ -271,8 +272,13 @@ void CampaignVisuals::Refresh() {
   const Ref<ICampaignLogicStrategy> strategy = viewModel->CurrentCampaignStrategy();
   const bool showTimer = strategy && strategy->ShouldShowEndTimer(*area);
   endTimer->Object().SetActive(showTimer);
-  if (showTimer)
-    endTimer->SetText("Ends In " + TimeFormatter::FormatTimer(strategy->GetSecondsUntilEnded(*area), true, 2));
+  // A guild's campaign counts down to its end, and the map changes when it comes.
+  if (showTimer) {
+    endTimerCountdown->SetRefreshMethod([strategy, area] { return strategy->GetSecondsUntilEnded(*area); }, true,
+                                        [self = Weak(this)] {
+                                          if (self) self->Refresh();
+                                        });
+  }
 }
 
 void CampaignVisuals::RefreshNextAreaButton() {

@@ -45,6 +45,7 @@ class MilestonesSliderView;
 class RandomArea;
 class RewardPreviewsList;
 class StageEnemiesContainerView;
+class TextTimerVisuals;
 struct CampaignEventDto;
 struct PlayerReward;
 
@@ -130,6 +131,7 @@ class CampaignVisuals : public Component {
   Weak<CampaignStatesView> campaignStatesView;
   Weak<MilestonesSliderView> milestonesSliderView;
   Weak<Text> endTimer;
+  Weak<TextTimerVisuals> endTimerCountdown;
   Ref<RandomArea> liveArea;
   std::string liveGuildId;
   Inject<CampaignsViewModel> viewModel;

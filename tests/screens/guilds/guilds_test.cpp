@@ -265,6 +265,13 @@ TEST_P(GuildsTest, TheEventsTabOpensTheGuildsCampaignWhereAnotherMembersClaimSho
   EXPECT_EQ(coming->State(), CampaignEventState::Starting);
   EXPECT_FALSE(list->Rows()[1]->Object().Get<Button>()->IsInteractable());
   EXPECT_TRUE(driver.Sees("\"Coming soon\""));
+  // At its start the coming one opens by itself.
+  driver.Skip(TimeSpan::FromSeconds(static_cast<double>(coming->TimerRefreshMethod() - 3)));
+  driver.Run(4);
+  EXPECT_EQ(coming->State(), CampaignEventState::InProgress);
+  EXPECT_TRUE(list->Rows()[1]->Object().Get<Button>()->IsInteractable());
+  driver.Gone("\"Coming soon\"");
+  driver.Gone("\"Starts in:\"");
 
   driver.Tap("\"The Haunted Woods\"");
   driver.Wait("\"Level 3 - Guild\"");
@@ -287,6 +294,12 @@ TEST_P(GuildsTest, TheEventsTabOpensTheGuildsCampaignWhereAnotherMembersClaimSho
   EXPECT_EQ(start->state, CampaignHexState::InProgress);
   EXPECT_EQ(start->userId, Stranger().id);
   TakePicture(driver, Name("campaign"));
+
+  // The map counts down to the campaign's end, and the countdown goes when it comes.
+  EXPECT_TRUE(driver.Sees("endTimer"));
+  driver.Skip(TimeSpan::FromMilliseconds(static_cast<double>(running->TimerRefreshMethod()) * 1000 + 500));
+  driver.Run(1);
+  driver.Gone("endTimer");
 
   // As a tap beside the popup does.
   SceneRoot("CampaignsScene").GetInChildren<CampaignsManager>()->BackgroundTapped();
