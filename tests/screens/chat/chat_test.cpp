@@ -106,7 +106,8 @@ TEST_P(ChatTest, ALeaguesTabCarriesItsGroupsLinesAlone) {
   ArenaManager& arena = GetContainer().Resolve<ArenaManager>();
   arena.JoinLeague(
       ArenaTypes::GoldenVale, [&] { joined = true; }, [](const std::string& error) { ADD_FAILURE() << error; });
-  driver.Run(2);
+  // The server's answer waits behind what the session asks for as it starts.
+  for (int wait = 0; wait < 20 && !joined; ++wait) driver.Run(0.5);
   ASSERT_TRUE(joined);
   const Ref<ChatChannel> channel = arena.GetLeague(ArenaTypes::GoldenVale)->GetChatChannel();
   ASSERT_TRUE(channel);

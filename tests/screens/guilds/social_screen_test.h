@@ -36,6 +36,9 @@ class SocialScreenTest : public ScreenTest, public testing::WithParamInterface<W
       driver.Tap("closeButton");
       driver.Gone("\"A New Season\"");
     }
+    // Then the session's offer, when there is one.
+    driver.Run(1);
+    if (driver.Sees("offerScreen/window/closeButton")) CloseTheSessionOffer();
   }
   Container& Home() const { return GetContainer().Resolve<engine::SceneManager>().Find("HomeScene")->GetContainer(); }
   engine::SceneObject& SceneRoot(const std::string& name) const {
