@@ -102,6 +102,10 @@ void GuildCampaignListItemViewModel::LoadCampaign() {
   }
 }
 
+void GuildCampaignListItemViewModel::OnItemPressed() {
+  if (CanEnterCampaign()) LoadCampaign();
+}
+
 // ---- The list's model ----
 
 void GuildEventsListViewModel::SetFlags(bool loading, bool error, bool empty) {
@@ -191,10 +195,10 @@ void GuildCampaignListItemView::Refresh() {
 void GuildCampaignListItemView::OnListItemPressed() {
   if (!item) return;
   if (item->DidMissChanceToStartForGuild()) {
-    CharacterAlertDialog::LoadDefaultDialog(GuildCampaignListItemViewModel::CAMPAIGN_ENDED);
+    CharacterAlertDialog::LoadDefaultDialog(item->InaccessibleCampaignInstructions());
     return;
   }
-  item->LoadCampaign();
+  item->OnItemPressed();
 }
 
 // ---- The list ----
@@ -205,7 +209,7 @@ void GuildEventsListView::Bind(Binder& b) {
   b("emptyState", emptyState);
   b("container", container);
   b("rowTemplate", rowTemplate);
-  b("LoadItems", &GuildEventsListView::LoadItems);
+  b("OnRetry", &GuildEventsListView::OnRetry);
 }
 
 void GuildEventsListView::OnCreated() {
@@ -214,7 +218,7 @@ void GuildEventsListView::OnCreated() {
   viewModel->OnItemsCleared.Add(this, &GuildEventsListView::Clear);
 }
 
-void GuildEventsListView::OnEnabled() { LoadItems(); }
+void GuildEventsListView::OnEnabled() { viewModel->OnViewEnable(); }
 
 void GuildEventsListView::OnDestroyed() { viewModel->OnViewDestroyed(); }
 

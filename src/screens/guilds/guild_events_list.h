@@ -52,7 +52,11 @@ class GuildCampaignListItemViewModel {
   // An ended campaign that the guild never began is closed to it.
   bool DidMissChanceToStartForGuild() const { return State() == CampaignEventState::Ended && !DidStartForGuild(); }
   bool CanEnterCampaign() const { return !DidMissChanceToStartForGuild(); }
+  std::string InaccessibleCampaignInstructions() const { return CAMPAIGN_ENDED; }
   const GuildCampaignPresentableDto& Campaign() const { return campaign; }
+
+  // Opens the campaign, unless the guild missed it.
+  void OnItemPressed();
 
   // Loads the campaign's area under the loading overlay, then opens its map.
   void LoadCampaign();
@@ -71,6 +75,8 @@ class GuildCampaignListItemViewModel {
 class GuildEventsListViewModel : public Tracked {
  public:
   void LoadItems();
+  void OnViewEnable() { LoadItems(); }
+  void OnRetry() { LoadItems(); }
   void OnBeforeLoading();
   void OnViewDestroyed() { viewDestroyed = true; }
 
@@ -128,7 +134,7 @@ class GuildCampaignListItemView : public Component {
 class GuildEventsListView : public Component {
  public:
   void Bind(Binder& b) override;
-  void LoadItems() { viewModel->LoadItems(); }
+  void OnRetry() { viewModel->OnRetry(); }
   const std::vector<Weak<GuildCampaignListItemView>>& Rows() const { return rows; }
 
  protected:

@@ -308,11 +308,17 @@ TEST_P(GuildsTest, TheEventsTabOpensTheGuildsCampaignWhereAnotherMembersClaimSho
   driver.Gone("\"Level 3 - Guild\"");
 }
 
-// A claim that cannot reach the server is offered again, under the advisor's word, and taken once it can.
+// The guild's events and a claim that cannot reach the server are offered again, and taken once they can.
 TEST_P(GuildsTest, AClaimThatCannotReachTheServerIsOfferedAgainAndTakenOnRetry) {
   Open();
   FoundByTaps("Wolves");
+  driver.SetOnline(false);
+  driver.Allow("Could not list the guild's campaigns");
   driver.Tap("eventsToggle");
+  driver.Wait("\"The guild's events could not be reached.\"");
+  EXPECT_FALSE(driver.Sees("\"The Haunted Woods\""));
+  driver.SetOnline(true);
+  driver.Tap("events/error/BlueButton");
   driver.Tap("\"The Haunted Woods\"");
   driver.Wait("\"Level 3 - Guild\"");
   CampaignsViewModel& campaigns = Home().Resolve<CampaignsViewModel>();
