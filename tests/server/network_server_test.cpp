@@ -10,6 +10,7 @@
 #include "platform/cloud/transport/web_socket_transport.h"
 #include "server/network/network_server.h"
 #include "server/server_process.h"
+#include "server/web_socket_writes.h"
 #include "server/wire_test.h"
 
 namespace velmora::server {
@@ -182,6 +183,38 @@ TEST_F(NetworkServerTest, AClientThatVanishesMidRequestLeavesTheServerServing) {
 
   ExpectConnections(0);
   ExpectServing();
+}
+
+TEST_F(NetworkServerTest, RequestsSentBeforeTheWriteOfTheOneBeforeWasHandedBackAreEachSentAndAnswered) {
+  asio::io_context context;
+  WebSocketWrites::Stream ws(context);
+  beast::get_lowest_layer(ws).connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), network.Port()));
+  ws.handshake("127.0.0.1", "/");
+  std::optional<beast::error_code> failure;
+  WebSocketWrites writes(ws, [&](beast::error_code error) { failure = error; });
+  // As a client sends that sends its next request on a reply which came before the write of the last was handed
+  // back: here none has been, since nothing has run yet.
+  writes.Send(Json{{"id", 1}, {"op", CloudOps::PING}}.dump());
+  writes.Send(Json{{"id", 2}, {"op", CloudOps::PING}}.dump());
+
+  std::vector<int64_t> answered;
+  beast::flat_buffer buffer;
+  std::function<void()> read = [&] {
+    ws.async_read(buffer, [&](beast::error_code error, size_t) {
+      if (error) return;
+      answered.push_back(Json::parse(beast::buffers_to_string(buffer.data()))["id"]);
+      buffer.consume(buffer.size());
+      if (answered.size() < 2) read();
+    });
+  };
+  read();
+  context.run_for(10s);
+  EXPECT_EQ(answered, (std::vector<int64_t>{1, 2}));
+  EXPECT_EQ(writes.Unsent(), 0u);
+  EXPECT_FALSE(failure);
+  beast::get_lowest_layer(ws).close();
+  context.restart();
+  context.run();
 }
 
 TEST_F(NetworkServerTest, AStopSendsWhatWasAnsweredAndClosesEveryConnection) {

@@ -60,15 +60,9 @@ class ServerProcess {
     return Wait();
   }
 
-  std::string Printed() {
-    char chunk[256];
-    while (poll(std::array{pollfd{output, POLLIN, 0}}.data(), 1, 0) > 0) {
-      const ssize_t length = read(output, chunk, sizeof(chunk));
-      if (length <= 0) break;
-      printed.append(chunk, length);
-    }
-    return printed;
-  }
+  // What it has printed so far on its standard output, and on its standard error stream, where its log goes.
+  std::string Printed() { return ReadWaiting(output, printed); }
+  std::string Complained() { return ReadWaiting(errors, complained); }
 
  private:
   ServerProcess(const std::vector<std::string>& arguments, bool waitForAddress) {
@@ -108,6 +102,16 @@ class ServerProcess {
     port = static_cast<uint16_t>(std::stoi(printed.substr(colon + 1)));
   }
 
+  static std::string& ReadWaiting(int descriptor, std::string& text) {
+    char chunk[256];
+    while (poll(std::array{pollfd{descriptor, POLLIN, 0}}.data(), 1, 0) > 0) {
+      const ssize_t length = read(descriptor, chunk, sizeof(chunk));
+      if (length <= 0) break;
+      text.append(chunk, length);
+    }
+    return text;
+  }
+
   int Wait() {
     int status = 0;
     waitpid(child, &status, 0);
@@ -120,6 +124,7 @@ class ServerProcess {
   int errors = -1;
   uint16_t port = 0;
   std::string printed;
+  std::string complained;
 };
 
 // Runs frames of the runtimes in step with the clock on the wall, as games do, until the condition holds.

@@ -21,6 +21,7 @@
 #include "core/text/string_functions.h"
 #include "platform/cloud/transport/protocol.h"
 #include "server/server_process.h"
+#include "server/web_socket_writes.h"
 
 namespace velmora {
 namespace {
@@ -68,7 +69,11 @@ class Phase {
 class LoadClient : public std::enable_shared_from_this<LoadClient> {
  public:
   LoadClient(asio::io_context& context, Phase& phase, uint32_t seed)
-      : ws(asio::make_strand(context)), pause(ws.get_executor()), phase(phase), random(seed) {}
+      : ws(asio::make_strand(context)),
+        writes(ws, [this](beast::error_code error) { Fail(error); }),
+        pause(ws.get_executor()),
+        phase(phase),
+        random(seed) {}
 
   void Connect(uint16_t port) {
     beast::get_lowest_layer(ws).async_connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port),
@@ -99,10 +104,10 @@ class LoadClient : public std::enable_shared_from_this<LoadClient> {
   // What a game that has not finished its phase still waits for; asked once the network has stopped.
   std::string Waiting() const {
     if (awaiting == 0 && next == script.size()) return {};
-    return Format("game {0}, phase {6}: request {1} of {2} unanswered for {3} ms, id {4}{5}", userId, next,
-                  script.size(),
-                  static_cast<int64_t>(std::chrono::duration<double, std::milli>(Clock::now() - sentAt).count()),
-                  awaiting, failed ? ", its connection failed" : "", phaseIndex);
+    return Format(
+        "game {0}, phase {6}: request {1} of {2} unanswered for {3} ms, id {4}{5}{7}", userId, next, script.size(),
+        static_cast<int64_t>(std::chrono::duration<double, std::milli>(Clock::now() - sentAt).count()), awaiting,
+        failed ? ", its connection failed" : "", phaseIndex, writes.Unsent() > 0 ? ", still to be written" : "");
   }
 
   std::string token;
@@ -128,12 +133,10 @@ class LoadClient : public std::enable_shared_from_this<LoadClient> {
     Json request = std::move(script[next++]);
     request["id"] = ++lastId;
     if (!token.empty()) request["token"] = token;
-    outgoing = request.dump();
     sentAt = Clock::now();
     awaiting = lastId;
-    ws.async_write(asio::buffer(outgoing), [self = shared_from_this()](beast::error_code error, size_t) {
-      if (error) self->Fail(error);
-    });
+    // The reply to the last request may have come before the write of that request was handed back.
+    writes.Send(request.dump());
   }
 
   void Read() {
@@ -176,13 +179,13 @@ class LoadClient : public std::enable_shared_from_this<LoadClient> {
   }
 
   websocket::stream<beast::tcp_stream> ws;
+  WebSocketWrites writes;
   asio::steady_timer pause;
   Phase& phase;
   std::minstd_rand random;
   beast::flat_buffer buffer;
   std::vector<Json> script;
   size_t next = 0;
-  std::string outgoing;
   Clock::time_point sentAt;
   int64_t lastId = 0;
   int64_t awaiting = 0;
@@ -292,6 +295,10 @@ void ServerLoad(benchmark::State& state) {
       for (const auto& client : clients) {
         if (const std::string waiting = client->Waiting(); !waiting.empty()) std::cerr << waiting << '\n';
       }
+    }
+    // The server logs only its failures.
+    if (const std::string complaints = server.Complained(); !complaints.empty()) {
+      std::cerr << "The server logged:\n" << complaints;
     }
 
     std::vector<double> latencies;
