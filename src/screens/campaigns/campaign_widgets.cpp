@@ -84,13 +84,41 @@ void CampaignDifficultyButton::SetBattleRuleDescription(const std::string& text)
   battleRulesDescription->Object().SetActive(!text.empty());
 }
 
+// ---- CampaignAreaPopup ----
+
+void CampaignAreaPopup::Bind(Binder& b) {
+  ModalPopup::Bind(b);
+  b("campaignName", campaignName);
+  b("campaignSprite", campaignSprite);
+}
+
+void CampaignAreaPopup::OnEnabled() {
+  ModalPopup::OnEnabled();
+  viewModel->ViewStarted();
+  viewModel->OnDataChanged.Remove(this, &CampaignAreaPopup::RefreshUI);
+  viewModel->OnDataChanged.Add(this, &CampaignAreaPopup::RefreshUI);
+  RefreshUI();
+}
+
+void CampaignAreaPopup::OnDisabled() {
+  ModalPopup::OnDisabled();
+  viewModel->ViewEnded();
+  viewModel->OnDataChanged.Remove(this, &CampaignAreaPopup::RefreshUI);
+}
+
+void CampaignAreaPopup::RefreshUI() {
+  const Ref<RandomArea> area = viewModel->Area();
+  if (!area) return;
+  campaignName->SetText(area->data->areaName);
+  campaignSprite->SetSprite(AreaSprite(*area));
+  ShowArea(*area);
+}
+
 // ---- CampaignChooseDifficultyPopup ----
 
 void CampaignChooseDifficultyPopup::Bind(Binder& b) {
-  ModalPopup::Bind(b);
-  b("campaignName", campaignName);
+  CampaignAreaPopup::Bind(b);
   b("campaignDescription", campaignDescription);
-  b("campaignSprite", campaignSprite);
   b("difficultyButtons", difficultyButtons);
   b("StartButtonPressed", &CampaignChooseDifficultyPopup::StartButtonPressed);
 }
@@ -102,27 +130,9 @@ void CampaignChooseDifficultyPopup::OnCreated() {
     difficultyButtons[index]->SetDifficultyLabel(scales[index].name);
 }
 
-void CampaignChooseDifficultyPopup::OnEnabled() {
-  ModalPopup::OnEnabled();
-  viewModel->ViewStarted();
-  viewModel->OnDataChanged.Remove(this, &CampaignChooseDifficultyPopup::RefreshUI);
-  viewModel->OnDataChanged.Add(this, &CampaignChooseDifficultyPopup::RefreshUI);
-  RefreshUI();
-}
-
-void CampaignChooseDifficultyPopup::OnDisabled() {
-  ModalPopup::OnDisabled();
-  viewModel->ViewEnded();
-  viewModel->OnDataChanged.Remove(this, &CampaignChooseDifficultyPopup::RefreshUI);
-}
-
-void CampaignChooseDifficultyPopup::RefreshUI() {
-  const Ref<RandomArea> area = viewModel->Area();
-  if (!area) return;
-  campaignName->SetText(area->data->areaName);
-  campaignSprite->SetSprite(AreaSprite(*area));
+void CampaignChooseDifficultyPopup::ShowArea(const RandomArea& area) {
   campaignDescription->SetText(viewModel->CampaignDescription());
-  const int32_t highest = area->progress->maxUnlockedDifficulty;
+  const int32_t highest = area.progress->maxUnlockedDifficulty;
   const int32_t count = static_cast<int32_t>(difficultyButtons.size());
   for (int32_t index = 0; index < count; ++index) {
     CampaignDifficultyButton& button = *difficultyButtons[static_cast<size_t>(index)];
@@ -144,33 +154,13 @@ void CampaignChooseDifficultyPopup::StartButtonPressed() {
 // ---- CampaignInfoPopupView ----
 
 void CampaignInfoPopupView::Bind(Binder& b) {
-  ModalPopup::Bind(b);
-  b("campaignName", campaignName);
+  CampaignAreaPopup::Bind(b);
   b("campaignDifficulty", campaignDifficulty);
   b("milestoneTitle", milestoneTitle);
-  b("campaignSprite", campaignSprite);
   b("rewardPreviewsList", rewardPreviewsList);
 }
 
-void CampaignInfoPopupView::OnEnabled() {
-  ModalPopup::OnEnabled();
-  viewModel->ViewStarted();
-  viewModel->OnDataChanged.Remove(this, &CampaignInfoPopupView::RefreshUI);
-  viewModel->OnDataChanged.Add(this, &CampaignInfoPopupView::RefreshUI);
-  RefreshUI();
-}
-
-void CampaignInfoPopupView::OnDisabled() {
-  ModalPopup::OnDisabled();
-  viewModel->ViewEnded();
-  viewModel->OnDataChanged.Remove(this, &CampaignInfoPopupView::RefreshUI);
-}
-
-void CampaignInfoPopupView::RefreshUI() {
-  const Ref<RandomArea> area = viewModel->Area();
-  if (!area) return;
-  campaignName->SetText(area->data->areaName);
-  campaignSprite->SetSprite(AreaSprite(*area));
+void CampaignInfoPopupView::ShowArea(const RandomArea&) {
   campaignDifficulty->SetText(viewModel->SelectedDifficultyDisplayName());
   milestoneTitle->SetText(viewModel->SelectedDifficultyMilestoneTitle());
   rewardPreviewsList->SetRewards(

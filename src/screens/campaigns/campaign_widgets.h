@@ -53,11 +53,30 @@ class CampaignDifficultyButton : public Component {
   Weak<SceneObject> lockedStatus;
 };
 
-// Asked before the first map level of a campaign: the difficulties that the area has opened, each with its rule.
-class CampaignChooseDifficultyPopup : public ModalPopup {
+// A popup over the list of campaigns about the area chosen there, under its name and picture. While it shows it
+// follows the list's view model.
+class CampaignAreaPopup : public ModalPopup {
  public:
   void Bind(Binder& b) override;
   void RefreshUI();
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+  // What it shows of the area besides its name and picture.
+  virtual void ShowArea(const RandomArea& area) = 0;
+
+  Inject<CampaignsViewModel> viewModel;
+
+ private:
+  Weak<Text> campaignName;
+  Weak<Image> campaignSprite;
+};
+
+// Asked before the first map level of a campaign: the difficulties that the area has opened, each with its rule.
+class CampaignChooseDifficultyPopup : public CampaignAreaPopup {
+ public:
+  void Bind(Binder& b) override;
   void StartButtonPressed();
 
   // The index of the chosen difficulty, -1 without one.
@@ -65,34 +84,25 @@ class CampaignChooseDifficultyPopup : public ModalPopup {
 
  protected:
   void OnCreated() override;
-  void OnEnabled() override;
-  void OnDisabled() override;
+  void ShowArea(const RandomArea& area) override;
 
  private:
-  Weak<Text> campaignName;
   Weak<Text> campaignDescription;
-  Weak<Image> campaignSprite;
   std::vector<Weak<CampaignDifficultyButton>> difficultyButtons;
-  Inject<CampaignsViewModel> viewModel;
 };
 
 // What the barrels of the campaign's difficulty may hold.
-class CampaignInfoPopupView : public ModalPopup {
+class CampaignInfoPopupView : public CampaignAreaPopup {
  public:
   void Bind(Binder& b) override;
-  void RefreshUI();
 
  protected:
-  void OnEnabled() override;
-  void OnDisabled() override;
+  void ShowArea(const RandomArea& area) override;
 
  private:
-  Weak<Text> campaignName;
   Weak<Text> campaignDifficulty;
   Weak<Text> milestoneTitle;
-  Weak<Image> campaignSprite;
   Weak<RewardPreviewsList> rewardPreviewsList;
-  Inject<CampaignsViewModel> viewModel;
   Inject<ICampaignRewardProvider> rewardProvider;
 };
 
