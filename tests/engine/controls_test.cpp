@@ -33,9 +33,16 @@ TEST_F(ControlsTest, AButtonClicksOnlyWhenOnAndReleasedOnItself) {
   driver.Tap("\"Cheer!\"");
   EXPECT_EQ(Named<Animator>("figure").StateName(), "Cheer");
   driver.Drag("cheer", {0, -200});
+  // A press just inside the edge, where the sunken button no longer reaches, is a tap all the same.
+  const Rect rect = button.Object().ScreenRect();
+  Input& input = engine.GetInput();
+  input.Press({rect.max.x - 1, rect.Center().y});
+  driver.Run(0.1);
+  input.Release({rect.max.x - 1, rect.Center().y});
+  driver.Run(0.1);
   button.SetInteractable(false);
   driver.Tap("cheer");
-  EXPECT_THAT(heard, ElementsAre("click", "refused"));
+  EXPECT_THAT(heard, ElementsAre("click", "click", "refused"));
 }
 
 TEST_F(ControlsTest, AHeldButtonRepeatsAndABarInsideItTakesNoTaps) {

@@ -153,10 +153,11 @@ void Input::HandleRelease(int id) {
   if (!FindFinger(id)) return;
   const Finger finger = *FindFinger(id);
   std::erase_if(fingers, [id](const Finger& other) { return other.event.id == id; });
-  const bool isTap = IsEnabled() && finger.pressed && TapReceiverOf(ObjectAt(finger.event.position)) == finger.pressed;
   releasedThisFrame = IsEnabled();
   if (releasedThisFrame) onPointerUp(finger.event);
   Notify(finger.pressed, &IPointerHandler::OnPointerUp, finger.event);
+  // Judged once the press has let go: a button that sinks while held would lose a release near its own edge.
+  const bool isTap = IsEnabled() && finger.pressed && TapReceiverOf(ObjectAt(finger.event.position)) == finger.pressed;
   if (isTap) Notify(finger.pressed, &IPointerHandler::OnTap, finger.event);
   if (finger.dragged) finger.dragged->OnEndDrag(finger.event);
 }
