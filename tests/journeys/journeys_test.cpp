@@ -183,6 +183,10 @@ TEST(Journeys, APlayerTakesTheSeasonsFreeBrewFromTheKingdomsBubbleOnce) {
   Play({"seasonal_brews.drive", 1, "late_game.json"});
 }
 
+TEST(Journeys, TheLatePlayerGoesThroughTheSeasonOverviewsTabsAndItsSummons) {
+  Play({"season_overview.drive", 1, "late_game.json"});
+}
+
 TEST(Journeys, APlayerBuysADiamondMinePackAndCollectsItsInstantDiamondsAndEachDayOnceAtMidnightAcrossARestart) {
   Play({"daily_diamonds.drive", 1, "late_game.json"});
 }

@@ -71,14 +71,25 @@ void RavezezoListItemView::RefreshTimer() {
   const auto caps = [this](std::string text) { return isTimerTextInAllCaps ? ToUpper(text) : text; };
   // The label is that of the trial as it stands at this refresh, open or closed.
   timerLeft->SetText(WithHTMLColor(caps(viewModel->GetTimerLeftText()), color));
-  textTimer->SetRefreshMethod([model = viewModel] { return model->TimerRefreshMethod(); }, false,
-                              [weak = Weak(this)] {
-                                if (weak) weak->Refresh();
-                              },
-                              std::nullopt, false,
-                              [model = viewModel, color, caps](int64_t seconds, const std::string& text) {
-                                return WithHTMLColor(caps(model->GetTimerText(seconds, text)), color);
-                              });
+  // A clock that jumps past the opening or the closing never counts down to zero, so the change of state itself
+  // refreshes the entry.
+  textTimer->SetRefreshMethod(
+      [weak = Weak(this), model = viewModel, wasActive = viewModel->IsTimeframeActive()] {
+        if (weak && model->IsTimeframeActive() != wasActive) {
+          weak->After(0, [weak] {
+            if (weak) weak->Refresh();
+          });
+        }
+        return model->TimerRefreshMethod();
+      },
+      false,
+      [weak = Weak(this)] {
+        if (weak) weak->Refresh();
+      },
+      std::nullopt, false,
+      [model = viewModel, color, caps](int64_t seconds, const std::string& text) {
+        return WithHTMLColor(caps(model->GetTimerText(seconds, text)), color);
+      });
 }
 
 void RavezezoListItemView::EnterPressed() {

@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include "game/arena/arena_message.h"
+#include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/session/i_local_player_provider.h"
+#include "game/social/inbox/player_messages_manager.h"
+#include "journeys/late_game_driver.h"
+#include "journeys/stage_journey.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
+#include "support/pictures.h"
+
+namespace velmora {
+namespace {
+
+// The late player on the Thursday of the week's events, a quarter of an hour before noon: the Summoning Festival is
+// about to end and the Monster Hunt, announced, about to start.
+engine::DriverOptions ThursdayBeforeNoon() {
+  engine::DriverOptions options = LateGameDriverOptions();
+  // The save is written on a Monday evening; the festival ends on Thursday at noon.
+  options.now = options.now + TimeSpan::FromHours(62.75);
+  return options;
+}
+
+// The same player on the Friday before midnight, when the Valor trial, open at the weekend, is about to open.
+engine::DriverOptions FridayBeforeMidnight() {
+  engine::DriverOptions options = LateGameDriverOptions();
+  options.now = options.now + TimeSpan::FromHours(98) + TimeSpan::FromMinutes(50);
+  return options;
+}
+
+class EventsJourney : public StageJourney {
+ protected:
+  explicit EventsJourney(engine::DriverOptions options = ThursdayBeforeNoon()) : StageJourney(std::move(options)) {}
+
+  Player& Me() { return *driver.GetContainer().Resolve<ILocalPlayerProvider>().LocalPlayer(); }
+  // Runs a reward's presentation to its end, as a player taps through it.
+  void CollectPresentation() {
+    for (int i = 0; i < 40 && driver.Sees("VictoryAnimationManager/content"); ++i) {
+      if (driver.Sees("\"Tap to collect\"")) {
+        Script("tap \"Tap to collect\"\n");
+      } else if (driver.Sees("VictoryAnimationManager/content/tapToSkip")) {
+        Script("tap VictoryAnimationManager/content/tapToSkip\n");
+      }
+      driver.Run(0.5);
+    }
+  }
+  Ref<ArenaMessage> FestivalMessage() {
+    for (const Ref<ArenaMessage>& message : Me().MessagesManager().GetInboxMessages()) {
+      if (message->cycle == "summoning-2") return message;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(EventsJourney, AnEventEndsAndPaysItsPlaceOnceWhileTheNextOneOpens) {
+  Script(LATE_GAME_OPENING);
+  // The day's free summon earns the festival's points.
+  Script(R"(tap recruitBubble
+wait "Tavern"
+run 1
+tap "Hero Summon"
+wait "FREE!"
+run 1.5
+tap "FREE!"
+wait summonReveal/Column/collectButton 5
+tap summonReveal/Column/collectButton
+run 3
+back
+run 1
+tap liveEventsBubble
+wait "Live Events"
+wait "YOUR RANK: #1"
+wait "COMING SOON"
+wait monster-hunt-2
+run 1
+)");
+  TakePicture(driver, "live_events_before_noon");
+  // The hunt is only announced: its popup counts down to its start over a locked cover.
+  Script(R"(tap monster-hunt-2
+wait "The event has not started yet."
+wait "Starts in: "
+run 1
+)");
+  TakePicture(driver, "live_event_announced");
+  Script(R"(tap eventPopup/window/closeButton
+gone "The event has not started yet."
+tap summoning-2
+wait "Ends in: "
+tap onlineTab
+wait "#1"
+run 1
+)");
+  TakePicture(driver, "live_event_board");
+  Script(R"(tap infoTab
+wait "Valor heroes and orbs earn x1.5 more event points!"
+run 1
+)");
+  TakePicture(driver, "live_event_info");
+  ASSERT_FALSE(FestivalMessage()) << "nothing is paid while the festival runs";
+
+  // Noon passes: the festival leaves the list, the hunt runs, and the festival's first place is paid.
+  Script(R"(tap eventPopup/window/closeButton
+run 1
+skip 15m
+run 3
+gone summoning-2
+wait monster-hunt-2
+gone "COMING SOON"
+)");
+  Script(R"(tap monster-hunt-2
+wait "Ends in: "
+gone "The event has not started yet."
+tap eventPopup/window/closeButton
+run 1
+tap LiveEventsScreen/window/closeButton
+run 2
+)");
+  for (int second = 0; second < 10 && !FestivalMessage(); ++second) driver.Run(1);
+  const Ref<ArenaMessage> paid = FestivalMessage();
+  ASSERT_TRUE(paid) << driver.Look();
+  EXPECT_EQ(paid->score.rank, 1);
+  ASSERT_EQ(paid->rewards.size(), 1u);
+  EXPECT_EQ(paid->rewards[0]->rewardType, RewardType::diamond);
+  EXPECT_EQ(paid->rewards[0]->amount, 300);
+
+  // Claimed in the inbox, it pays once.
+  const int64_t diamonds = Me().Diamonds();
+  MapScreensManager::Instance()->ShowInbox();
+  Script("wait \"Inbox\"\nrun 1\n");
+  TakePicture(driver, "inbox_event_reward");
+  EXPECT_FALSE(Me().MessagesManager().DidClaimMessage(*paid));
+  Script("wait \"Summoning Festival Ended\"\ntap \"Claim\"\nrun 1\n");
+  CollectPresentation();
+  EXPECT_TRUE(Me().MessagesManager().DidClaimMessage(*paid));
+  EXPECT_EQ(Me().Diamonds(), diamonds + 300);
+  // Seen again it is collected, and pays nothing more.
+  if (driver.Sees("\"Claim\"")) Script("tap \"Claim\"\nrun 1\n");
+  CollectPresentation();
+  EXPECT_EQ(Me().Diamonds(), diamonds + 300);
+}
+
+class WeekendTrialJourney : public EventsJourney {
+ protected:
+  WeekendTrialJourney() : EventsJourney(FridayBeforeMidnight()) {}
+};
+
+// The trial opens at midnight while its list is open, and closes again when the week turns.
+TEST_F(WeekendTrialJourney, TheValorTrialOpensAtTheWeekendAndClosesWhenTheWeekTurns) {
+  Script(LATE_GAME_OPENING);
+  Script(R"(tap playModesButton
+wait "Play Modes"
+drag scroll 0 -600
+run 1
+tap trials/button
+wait "King's Trials"
+wait valor/Row/Column/Row/timerContainer/timerLeft
+run 1
+)");
+  const auto label = [&](const char* part) {
+    return driver.Look().find(std::string("\"") + part +
+                              "\" RavezezoScene/ravezezoScreen/window/ScrollView/trials/valor") != std::string::npos;
+  };
+  EXPECT_TRUE(label("OPENS")) << driver.Look();
+  EXPECT_TRUE(label("TOMORROW"));
+  TakePicture(driver, "trial_opens_tomorrow");
+
+  Script("skip 15m\nrun 2\n");
+  EXPECT_TRUE(label("ENDS IN")) << driver.Look();
+  EXPECT_TRUE(label("1D 23H"));
+  TakePicture(driver, "trial_open");
+  Script(R"(tap valor/Row/Column/Row/enterButton
+wait "Valor Trials"
+wait level_1
+tap ravezezoLevelListView/window/closeButton
+gone "Valor Trials"
+wait "King's Trials"
+run 1
+)");
+
+  // Monday begins the week: the trial is closed until Saturday.
+  Script("skip 48h\nrun 2\n");
+  EXPECT_TRUE(label("OPENS")) << driver.Look();
+  EXPECT_TRUE(label("THIS SATURDAY"));
+  Script("tap valor/Row/Column/Row/enterButton\nrun 1\n");
+  EXPECT_FALSE(driver.Sees("\"Valor Trials\""));
+}
+
+}  // namespace
+}  // namespace velmora
