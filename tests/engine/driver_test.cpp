@@ -1,3 +1,6 @@
+#include <unistd.h>
+
+#include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -109,6 +112,15 @@ TEST(DriverTest, PlaysAScript) {
     expect /link down
     get /gold)"),
             "8\n");
+}
+
+TEST(DriverTest, TakesAPictureIntoAFolderThatIsNotThereYet) {
+  const auto folder = std::filesystem::temp_directory_path() / ("driver_shots_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  const auto picture = folder / "pit" / "dig.png";
+  EXPECT_EQ(Play("shot " + picture.string()), "");
+  EXPECT_GT(std::filesystem::file_size(picture), 0u);
+  std::filesystem::remove_all(folder);
 }
 
 TEST(DriverTest, GetsTheWholeRecordWithoutAPointer) {

@@ -202,6 +202,8 @@ std::string Driver::Look() const {
 }
 
 void Driver::Shot(const std::filesystem::path& file) {
+  // A script names where its pictures go; the folder need not be there before the first of them.
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   Offscreen picture(GetEngine());
   picture.Draw();
   picture.SavePng(file);
