@@ -42,6 +42,10 @@ while [ "$round" -lt "$rounds" ]; do
   play=$(echo $plays | cut -d' ' -f$pick)
   script=${play%%:*}
   save=${play#*:}
+  # The time that the journey skips ahead, in seconds: a save written after the skip must not look as if the clock
+  # had been turned back when the game opens again.
+  ahead=$(awk '$1 == "skip" { n = substr($2, 1, length($2) - 1); u = substr($2, length($2));
+    t += n * (u == "d" ? 86400 : u == "h" ? 3600 : u == "m" ? 60 : 1) } END { printf "%d", t }' "$journeys/$script")
   delay=$(awk -v s="$seed" -v r="$round" 'BEGIN { srand(s * 1000 + r); printf "%.2f", 0.05 + rand() * 1.4 }')
   data=$work/$round
   mkdir -p "$data"
@@ -77,7 +81,7 @@ while [ "$round" -lt "$rounds" ]; do
   else
     again='run 3\n'
   fi
-  printf "$again" | "$drive" --data-dir "$data" --seed "$round" --now "$(date -d "@$((start + 2 * 86400))" +%Y-%m-%dT%H:%M)" > "$data.again.log" 2>&1 || { fail "the game did not open again: $(tail -3 "$data.again.log")"; continue; }
+  printf "$again" | "$drive" --data-dir "$data" --seed "$round" --now "$(date -d "@$((start + ahead + 2 * 86400))" +%Y-%m-%dT%H:%M)" > "$data.again.log" 2>&1 || { fail "the game did not open again: $(tail -3 "$data.again.log")"; continue; }
   ls "$data" | grep -q refused && { fail "the save was set aside for a new game"; continue; }
   after=$(holdings "$data") || { fail "the save does not read after the reopening"; continue; }
   [ "$before" = "$after" ] || echo "round $round ($play, ${delay}s): $before -> $after"
