@@ -209,5 +209,12 @@ TEST(Journeys, AMonkeyLooseInTheArenaAndAtTheGuildsMeetsNoErrorAndNoDeadEnd) {
   }
 }
 
+TEST(Journeys, AMonkeyLooseAtTheProfileTheSeasonAndTheDiamondMineMeetsNoErrorAndNoDeadEnd) {
+  for (const char* script : {"profile_monkey.drive", "season_monkey.drive", "diamond_mine_monkey.drive"}) {
+    SCOPED_TRACE(script);
+    Play({script, 11, "late_game.json"});
+  }
+}
+
 }  // namespace
 }  // namespace velmora
