@@ -191,6 +191,10 @@ TEST(Journeys, APlayerBuysADiamondMinePackAndCollectsItsInstantDiamondsAndEachDa
   Play({"daily_diamonds.drive", 1, "late_game.json"});
 }
 
+TEST(Journeys, APlayerBuysTheDiamondsSectionsChestOfTheWeekAndCollectsItsFirstDayFromTheSameCell) {
+  Play({"shop_daily_chest.drive", 1, "late_game.json"});
+}
+
 TEST(Journeys, AMonkeyLooseInTheLateGameMeetsNoErrorAndNoDeadEnd) {
   Play({"late_game_monkey.drive", 7, "late_game.json"});
 }

@@ -11,8 +11,10 @@
 #include "screens/shop/offers/offers_bubble_view.h"
 #include "screens/shop/offers/seasonal_brew_packs_views.h"
 #include "screens/shop/shop/confirm_purchase.h"
+#include "screens/shop/shop/daily_shop_item.h"
 #include "screens/shop/shop/purchase_calendar.h"
 #include "screens/shop/shop/shop_item.h"
+#include "screens/shop/shop/shop_item_with_extras.h"
 #include "screens/shop/shop/shop_manager.h"
 #include "screens/shop/shop/shop_panel.h"
 #include "screens/shop/store/purchase_sheet.h"
@@ -57,6 +59,8 @@ void RegisterShopViews(engine::ComponentRegistry& views) {
   views.Add<ShopManager>("ShopManager");
   views.Add<ShopPanel>("ShopPanel");
   views.Add<ShopItem>("ShopItem");
+  views.Add<ShopItemWithExtras>("ShopItemWithExtras");
+  views.Add<DailyShopItem>("DailyShopItem");
   views.Add<ConfirmPurchase>("ConfirmPurchase");
   views.Add<PurchaseCalendar>("PurchaseCalendar");
   views.Add<PurchaseCalendarItem>("PurchaseCalendarItem");

@@ -19,8 +19,9 @@ class ShopItem : public Component {
   void Bind(Binder& b) override;
   // Shows the item as its own section would, keeping the handler.
   void Init(Ref<IPurchaseableItem> item);
-  void Init(Ref<IPurchaseableItem> item, ShopPanelTypes panelType, ShopItemEventHandler onClicked, bool isPopular);
-  void ItemPressed();
+  virtual void Init(Ref<IPurchaseableItem> item, ShopPanelTypes panelType, ShopItemEventHandler onClicked,
+                    bool isPopular);
+  virtual void ItemPressed();
   void SetPurchased(bool purchased, bool isPopular);
   void UpdatePriceLabel();
   // For a preview of the item, which is bought elsewhere.
@@ -29,7 +30,7 @@ class ShopItem : public Component {
 
   ShopItemEventHandler onItemClicked, onItemAlreadyPurchasedClicked;
 
- private:
+ protected:
   Ref<IPurchaseableItem> itemData;
   ShopPanelTypes itemType = ShopPanelTypes::Items;
   Weak<Image> itemIcon, priceIcon;

@@ -56,9 +56,17 @@ void ShopManager::OnCreated() {
   IAPModalPopup::OnCreated();
   allItems = ShopCatalogue::ShopConsumables(DataLoader::GetConsumbaleItems());
   for (const Weak<ShopPanel>& panel : panels) {
-    panel->Init(panel->Type(), [self = Weak(this)](ShopItem& cell, const Ref<IPurchaseableItem>& item) {
-      if (self) self->SelectedItem(cell, item);
-    });
+    panel->Init(
+        panel->Type(),
+        [self = Weak(this)](ShopItem& cell, const Ref<IPurchaseableItem>& item) {
+          if (self) self->SelectedItem(cell, item);
+        },
+        [self = Weak(this)](const Ref<PlayerRewardsPackData>& pack) {
+          if (self) self->CalendarPressed(pack);
+        },
+        [self = Weak(this)](const std::string& name, const Ref<PlayerRewardsPackData>& pack, SceneObject& button) {
+          if (self) self->CollectPressed(name, pack, button);
+        });
   }
   for (const Weak<Toggle>& tab : tabs) tab->onValueChanged.Add(this, &ShopManager::TabChanged);
   confirmPurchase->onPurchaseComplete.Add(this, &ShopManager::PlayerCompletedPurchase);

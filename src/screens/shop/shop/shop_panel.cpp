@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "core/time/timestamps.h"
+#include "game/data/consts/shop_consts.h"
 #include "game/player/player.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/shop/live_sale_data.h"
 #include "game/shop/sales/player_sales_manager.h"
+#include "game/shop/store/iap_base.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
 namespace velmora {
@@ -17,12 +19,19 @@ void ShopPanel::Bind(Binder& b) {
   b.Optional("panelSaleIcon", panelSaleIcon);
   b("gridContainer", gridContainer);
   b("itemPrefab", itemPrefab);
+  b.Optional("itemWithExtrasPrefab", itemWithExtrasPrefab);
+  b.Optional("specialSlot", specialSlot);
+  b.Optional("specialDailyItem", specialDailyItem);
+  b.Optional("specialItemWithExtras", specialItemWithExtras);
   b("type", type);
 }
 
-void ShopPanel::Init(Types panelType, ShopItem::ShopItemEventHandler onClicked) {
+void ShopPanel::Init(Types panelType, ShopItem::ShopItemEventHandler onClicked,
+                     DailyShopItem::CalendarHandler onCalendar, DailyShopItem::CollectHandler onCollect) {
   type = panelType;
   onItemClicked = std::move(onClicked);
+  onCalendarPressed = std::move(onCalendar);
+  onCollectPressed = std::move(onCollect);
   const std::string title = ShopCatalogue::SectionTitle(type);
   if (!title.empty()) {
     panelTitle->SetText(title);
@@ -30,7 +39,17 @@ void ShopPanel::Init(Types panelType, ShopItem::ShopItemEventHandler onClicked) 
   }
 }
 
-std::vector<Weak<ShopItem>> ShopPanel::Cells() const { return cells; }
+std::vector<Weak<ShopItem>> ShopPanel::Cells() const {
+  std::vector<Weak<ShopItem>> all = cells;
+  all.insert(all.end(), cellsWithExtras.begin(), cellsWithExtras.end());
+  return all;
+}
+
+bool ShopPanel::HasExtras(const IPurchaseableItem& item) {
+  if (item.ItemType() != PurchaseableItemTypes::BuySummonCurrency) return false;
+  const auto* product = dynamic_cast<const IAPBase*>(&item);
+  return product && product->RewardList().size() > 1;
+}
 
 void ShopPanel::Refresh(const ShopCatalogue::Items& allItems, bool forceRefresh) {
   ShopCatalogue::Items items = ShopCatalogue::SectionItems(allItems, type);
@@ -40,16 +59,53 @@ void ShopPanel::Refresh(const ShopCatalogue::Items& allItems, bool forceRefresh)
       std::ranges::is_permutation(items, showedItems, {}, &Ref<IPurchaseableItem>::Get, &Ref<IPurchaseableItem>::Get);
   if (!same || forceRefresh) {
     showedItems = std::move(items);
-    size_t used = 0;
-    for (const Ref<IPurchaseableItem>& item : showedItems) {
-      if (used == cells.size()) cells.push_back(Instantiate<ShopItem>(itemPrefab, gridContainer));
-      const Weak<ShopItem>& cell = cells[used++];
-      cell->Init(item, type, onItemClicked, false);
-      cell->Object().SetActive(true);
+    if (!showedItems.empty()) {
+      RefreshSpecialSlot();
+      RefreshDynamicGridItems();
     }
-    for (size_t i = used; i < cells.size(); ++i) cells[i]->Object().SetActive(false);
   }
   RefreshSale();
+}
+
+void ShopPanel::RefreshSpecialSlot() {
+  specialItem = nullptr;
+  if (!specialSlot) return;
+  const auto find = [this](std::string_view id) {
+    const auto found = std::ranges::find_if(showedItems, [id](const auto& item) { return item->PurchaseId() == id; });
+    return found != showedItems.end() ? *found : Ref<IPurchaseableItem>{};
+  };
+  if (const Ref<IPurchaseableItem> daily = find(GameConsts::Shop::SHOP_POPULAR_ITEMS); daily && specialDailyItem) {
+    specialItem = daily;
+    specialDailyItem->onCalendarPressed = onCalendarPressed;
+    specialDailyItem->onCollectPressed = onCollectPressed;
+    specialDailyItem->Init(daily, type, onItemClicked, true);
+    specialDailyItem->Object().SetActive(true);
+    if (specialItemWithExtras) specialItemWithExtras->Object().SetActive(false);
+  } else if (const Ref<IPurchaseableItem> brews = find(GameConsts::Shop::SHOP_SUMMON_CURRENCY_SPECIAL_ITEM);
+             brews && specialItemWithExtras) {
+    specialItem = brews;
+    specialItemWithExtras->Init(brews, type, onItemClicked, false);
+    specialItemWithExtras->Object().SetActive(true);
+    if (specialDailyItem) specialDailyItem->Object().SetActive(false);
+  }
+  specialSlot->SetActive(static_cast<bool>(specialItem));
+}
+
+void ShopPanel::RefreshDynamicGridItems() {
+  size_t plainUsed = 0, extrasUsed = 0;
+  for (const Ref<IPurchaseableItem>& item : showedItems) {
+    if (item == specialItem) continue;
+    const bool withExtras = itemWithExtrasPrefab && HasExtras(*item);
+    std::vector<Weak<ShopItem>>& kind = withExtras ? cellsWithExtras : cells;
+    size_t& used = withExtras ? extrasUsed : plainUsed;
+    if (used == kind.size())
+      kind.push_back(Instantiate<ShopItem>(withExtras ? itemWithExtrasPrefab : itemPrefab, gridContainer));
+    const Weak<ShopItem>& cell = kind[used++];
+    cell->Init(item, type, onItemClicked, false);
+    cell->Object().SetActive(true);
+  }
+  for (size_t i = plainUsed; i < cells.size(); ++i) cells[i]->Object().SetActive(false);
+  for (size_t i = extrasUsed; i < cellsWithExtras.size(); ++i) cellsWithExtras[i]->Object().SetActive(false);
 }
 
 void ShopPanel::RefreshSale() {

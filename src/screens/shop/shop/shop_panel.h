@@ -5,38 +5,55 @@
 #include "core/di/inject.h"
 #include "engine/view.h"
 #include "game/shop/shop/shop_catalogue.h"
+#include "screens/shop/shop/daily_shop_item.h"
 #include "screens/shop/shop/shop_item.h"
+#include "screens/shop/shop/shop_item_with_extras.h"
 
 namespace velmora {
 
 class ILocalPlayerProvider;
 class TextTimerVisuals;
 
-// One section of the shop: the items of its kind in a grid of reused cells, and a running sale's countdown.
+// One section of the shop: the items of its kind in a grid of reused cells, one featured item in its special slot
+// above them, and a running sale's countdown.
 class ShopPanel : public Component {
  public:
   using Types = ShopPanelTypes;
 
   void Bind(Binder& b) override;
-  void Init(Types panelType, ShopItem::ShopItemEventHandler onItemClicked);
+  void Init(Types panelType, ShopItem::ShopItemEventHandler onItemClicked,
+            DailyShopItem::CalendarHandler onCalendarPressed = {}, DailyShopItem::CollectHandler onCollectPressed = {});
   // Rebuilds the cells, unless the items are the same ones and nothing forces it.
   void Refresh(const ShopCatalogue::Items& allItems, bool forceRefresh);
   Types Type() const { return type; }
   const ShopCatalogue::Items& ShowedItems() const { return showedItems; }
   std::vector<Weak<ShopItem>> Cells() const;
+  // The item of the special slot, or empty.
+  const Ref<IPurchaseableItem>& SpecialItem() const { return specialItem; }
 
  private:
   void RefreshSale();
+  void RefreshSpecialSlot();
+  void RefreshDynamicGridItems();
+  // Whether a store product of the summon brews gives more than its brew.
+  static bool HasExtras(const IPurchaseableItem& item);
 
   Inject<ILocalPlayerProvider> localPlayerProvider;
   Weak<Text> panelTitle;
   Weak<TextTimerVisuals> panelTimer;
   Weak<SceneObject> panelSaleIcon, gridContainer;
-  TemplateRef itemPrefab;
+  TemplateRef itemPrefab, itemWithExtrasPrefab;
+  Weak<SceneObject> specialSlot;
+  Weak<DailyShopItem> specialDailyItem;
+  Weak<ShopItemWithExtras> specialItemWithExtras;
   Types type = Types::Items;
   ShopItem::ShopItemEventHandler onItemClicked;
+  DailyShopItem::CalendarHandler onCalendarPressed;
+  DailyShopItem::CollectHandler onCollectPressed;
+  Ref<IPurchaseableItem> specialItem;
   ShopCatalogue::Items showedItems;
   std::vector<Weak<ShopItem>> cells;
+  std::vector<Weak<ShopItem>> cellsWithExtras;
 };
 
 }  // namespace velmora

@@ -1,0 +1,62 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/scene_manager.h"
+#include "game/player/economy/i_purchaseable.h"
+#include "game/shop/store/iap_base.h"
+#include "journeys/saved_game.h"
+#include "screens/shop/shop/shop_item_with_extras.h"
+#include "screens/shop/shop/shop_panel.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+class ShopSpecialSlotTest : public ScreenTest {
+ protected:
+  ShopSpecialSlotTest() : ScreenTest(HourAfterSaving(ReadSavedGame("late_game.json"))) {}
+
+  void SetUp() override {
+    StartFromSave(ReadSavedGame("late_game.json"));
+    LoadScene("KingdomScene");
+    driver.Run(1);
+    driver.Tap("seasonAnnouncement/window/closeButton");
+    driver.Gone("seasonAnnouncement/window");
+    CloseTheSessionOffer();
+    driver.Tap("KingdomScene/topPanel/Node/rtl/Diamond/pill");
+    driver.Wait("\"Chest of the Week\"");
+    driver.Run(1);
+  }
+
+  ShopPanel& Panel(ShopPanelTypes type) {
+    for (const auto& panel : driver.GetEngine().Scenes().FindAll<ShopPanel>(Search::IncludeInactive)) {
+      if (panel->Type() == type) return *panel;
+    }
+    throw std::runtime_error("no such section");
+  }
+};
+
+TEST_F(ShopSpecialSlotTest, TheWeeksChestAndTheLargestBrewPackTakeTheirSectionsSlotAndBrewsWithExtrasGetTheirCells) {
+  ShopPanel& diamonds = Panel(ShopPanelTypes::Diamonds);
+  ASSERT_TRUE(diamonds.SpecialItem());
+  EXPECT_EQ(diamonds.SpecialItem()->PurchaseId(), "diamonds.chest");
+  for (const auto& cell : diamonds.Cells()) {
+    if (cell->Object().IsActiveSelf()) EXPECT_NE(cell->ItemData(), diamonds.SpecialItem()) << "not in the grid too";
+  }
+
+  ShopPanel& brews = Panel(ShopPanelTypes::SummonCurrency);
+  ASSERT_TRUE(brews.SpecialItem());
+  EXPECT_EQ(brews.SpecialItem()->PurchaseId(), "standard.summon.king.100");
+  size_t withExtras = 0;
+  for (const auto& cell : brews.Cells()) {
+    if (!cell->Object().IsActiveSelf()) continue;
+    const bool extras = dynamic_cast<ShopItemWithExtras*>(cell.Get()) != nullptr;
+    const auto* product = dynamic_cast<const IAPBase*>(cell->ItemData().Get());
+    const bool several = product && product->RewardList().size() > 1;
+    EXPECT_EQ(extras, several) << cell->ItemData()->PurchaseId();
+    if (extras) ++withExtras;
+  }
+  EXPECT_GT(withExtras, 0u);
+}
+
+}  // namespace
+}  // namespace velmora
