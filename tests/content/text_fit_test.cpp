@@ -249,6 +249,8 @@ const std::vector<std::pair<std::regex, std::string>> KEPT{
      "a hero's level and power share a grid cell's width, and shrink only at the longest power"},
     {std::regex("heroes/book/book_of_heroes .*itemsScroll/.*/title .* is cut off"),
      "the book's sections scroll, and the row at the foot of the view is half in it"},
+    {std::regex("shop/shop_screen window/scroll/content/.*/grid/.*/name .* is cut off"),
+     "the shop's sections scroll, and the row at the foot of the view is half in it"},
 };
 
 bool IsKept(const std::string& address, const std::string& fault) {
