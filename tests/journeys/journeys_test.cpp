@@ -195,6 +195,10 @@ TEST(Journeys, APlayerBuysTheDiamondsSectionsChestOfTheWeekAndCollectsItsFirstDa
   Play({"shop_daily_chest.drive", 1, "late_game.json"});
 }
 
+TEST(Journeys, APlayerWatchesAnAdvertFromTheShopsFreeChestsAndTheChestItDrewIsOpenedOnce) {
+  Play({"shop_advert_chest.drive", 1, "late_game.json"});
+}
+
 TEST(Journeys, AMonkeyLooseInTheLateGameMeetsNoErrorAndNoDeadEnd) {
   Play({"late_game_monkey.drive", 7, "late_game.json"});
 }

@@ -157,6 +157,7 @@ int32_t REWARDED_MIN_SECONDS_BETWEEN(std::string_view placement) {
 
 int32_t REWARDED_MAX_IMPRESSIONS_PER_DAY(std::string_view placement) {
   if (placement == "summon") return 1;
+  if (placement == "shopchest") return 3;
   return placement == "doublereward" || placement == "freechest" || placement == "freediamond" ||
                  placement == "freebrew"
              ? 10

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/ownership/ref.h"
@@ -24,6 +25,9 @@ inline constexpr char ORIGIN_SHOP_CHEST_AD[] = "ShopChestsAd";
 inline constexpr char SHOP_POPULAR_ITEMS[] = "diamonds.chest";
 inline constexpr char SHOP_ITEM_NOT_READY_YET[] = "Not ready yet...";
 inline constexpr char SHOP_SUMMON_CURRENCY_SPECIAL_ITEM[] = "standard.summon.king.100";
+// The shop's chests for adverts: each advert's place with the chests that it may give, a common or a rare one.
+inline constexpr std::array<std::pair<std::string_view, std::array<int32_t, 2>>, 1> REWARDED_AD_PLACEMENT_ITEMS{
+    {{"shopchest", {304, 300}}}};
 inline constexpr int32_t SHOP_REFRESH_HOURS = 8;
 inline constexpr char SHOP_UNAVAILABLE[] = "There are no special offers at this time.\nPlease come back later!";
 inline constexpr char SHOP_PURCHASING_UNAVAILABLE[] =

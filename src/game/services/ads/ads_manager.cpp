@@ -50,7 +50,7 @@ void AdsManager::OnLocalPlayerReplaced(Player& player) { playerData = player.Sav
 void AdsManager::RefreshAds() {
   if (!initComplete) return;
   for (const char* place : {PLACEMENT_DOUBLE, PLACEMENT_FREE_CHEST, PLACEMENT_FREE_SUMMON,
-                            PLACEMENT_FREE_DAILY_DIAMONDS, PLACEMENT_FREE_SEASONAL_BREW}) {
+                            PLACEMENT_FREE_DAILY_DIAMONDS, PLACEMENT_FREE_SEASONAL_BREW, PLACEMENT_SHOP_CHEST}) {
     GetPlacementData(place);
     if (!slots[place].IsAdReadyToShow()) LoadNewAd(place);
   }

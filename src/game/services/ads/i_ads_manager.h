@@ -21,6 +21,7 @@ class IAdsManager {
   static constexpr const char* PLACEMENT_FREE_SUMMON = "summon";
   static constexpr const char* PLACEMENT_FREE_DAILY_DIAMONDS = "freediamond";
   static constexpr const char* PLACEMENT_FREE_SEASONAL_BREW = "freebrew";
+  static constexpr const char* PLACEMENT_SHOP_CHEST = "shopchest";
 
   virtual ~IAdsManager() = default;
 

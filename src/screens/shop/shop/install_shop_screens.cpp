@@ -13,6 +13,7 @@
 #include "screens/shop/shop/confirm_purchase.h"
 #include "screens/shop/shop/daily_shop_item.h"
 #include "screens/shop/shop/purchase_calendar.h"
+#include "screens/shop/shop/rewarded_ad_shop_panel.h"
 #include "screens/shop/shop/shop_item.h"
 #include "screens/shop/shop/shop_item_with_extras.h"
 #include "screens/shop/shop/shop_manager.h"
@@ -61,6 +62,8 @@ void RegisterShopViews(engine::ComponentRegistry& views) {
   views.Add<ShopItem>("ShopItem");
   views.Add<ShopItemWithExtras>("ShopItemWithExtras");
   views.Add<DailyShopItem>("DailyShopItem");
+  views.Add<RewardedAdShopPanel>("RewardedAdShopPanel");
+  views.Add<RewardedAdItem>("RewardedAdItem");
   views.Add<ConfirmPurchase>("ConfirmPurchase");
   views.Add<PurchaseCalendar>("PurchaseCalendar");
   views.Add<PurchaseCalendarItem>("PurchaseCalendarItem");

@@ -23,6 +23,7 @@
 #include "screens/shop/offers/offer_panel_view.h"
 #include "screens/shop/shop/confirm_purchase.h"
 #include "screens/shop/shop/purchase_calendar.h"
+#include "screens/shop/shop/rewarded_ad_shop_panel.h"
 #include "screens/shop/shop/shop_item.h"
 #include "screens/shop/shop/shop_panel.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
@@ -45,6 +46,7 @@ void ShopManager::Bind(Binder& b) {
   b("tabContents", tabContents);
   b("panels", panels);
   b("confirmPurchase", confirmPurchase);
+  b.Optional("rewardedAdPanel", rewardedAdPanel);
   b("purchaseCalendar", purchaseCalendar);
   b("specialOffersContainer", specialOffersContainer);
   b("orbsOffersContainer", orbsOffersContainer);
@@ -103,7 +105,10 @@ void ShopManager::OnDestroyed() {
   IAPModalPopup::OnDestroyed();
 }
 
-void ShopManager::ReloadScreenData() { RefreshSections(); }
+void ShopManager::ReloadScreenData() {
+  RefreshSections();
+  if (rewardedAdPanel) rewardedAdPanel->ReloadScreenData();
+}
 
 void ShopManager::RestockTavern() {
   const Ref<Player> player = LocalPlayer();

@@ -12,6 +12,7 @@
 namespace velmora {
 
 class ConfirmPurchase;
+class RewardedAdShopPanel;
 class IOfferPanelPrefabFactory;
 class IOffersViewModel;
 struct CategorizedOffers;
@@ -69,6 +70,7 @@ class ShopManager : public IAPModalPopup, public OfferPanelListener {
   std::vector<Weak<SceneObject>> tabContents;
   std::vector<Weak<ShopPanel>> panels;
   Weak<ConfirmPurchase> confirmPurchase;
+  Weak<RewardedAdShopPanel> rewardedAdPanel;
   ShopCatalogue::Items allItems;
   ShopPanelTypes scrollToType = ShopPanelTypes::Diamonds;
   bool didAddInAppPurchases = false;
