@@ -27,6 +27,7 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/install_platform.h"
+#include "screens/tutorials/install_tutorial_screens.h"
 #include "screens/battle_view/install_battle_view.h"
 #include "screens/chat/chat_popup.h"
 #include "screens/events/live_events_screen.h"
@@ -102,6 +103,7 @@ void InstallApplication(Container& container) {
   RegisterGuildViews(container);
   RegisterLiveEventsViews(container);
   RegisterSeasonOverviewViews(container);
+  InstallTutorialScreens(container);
   RegisterChatViews(container);
   RegisterInboxViews(container);
 

@@ -96,6 +96,7 @@ TEST_F(BackendStartupTest, ABackendThatNeverSettlesIsLeftAfterHalfAMinute) {
   driver.reset();
   std::filesystem::remove_all(folder);
   Launch();
+  PlayFirstBattle(*driver);
   driver->Wait("\"Choose\"", 45);
   driver->Tap("Wren/selectButton");
   driver->Wait(HOME, 10);

@@ -1,5 +1,4 @@
 #pragma once
-
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/first_battle.h"
 #include "app/game_setup.h"
 #include "core/di/container.h"
 #include "core/time/time_provider.h"
@@ -119,6 +119,7 @@ class StartupTest : public testing::Test {
   }
   void PlayNewGame() {
     driver->Tap("\"New Game\"");
+    PlayFirstBattle(*driver);
     driver->Wait("\"Choose\"");
     driver->Tap("Wren/selectButton");
     driver->Wait("HomeScene/homeCanvas", 10);

@@ -1,9 +1,9 @@
 #pragma once
-
 #include <gmock/gmock.h>
 
 #include <sstream>
 
+#include "core/build_paths.h"
 #include "app/game_setup.h"
 #include "core/di/container.h"
 #include "engine/driver/driver.h"
@@ -30,7 +30,7 @@ class StageJourney : public testing::Test {
     std::istringstream script(lines);
     std::ostringstream output;
     try {
-      driver.RunScript(script, output);
+      driver.RunScript(script, output, BuildPaths::SourceDir() / "tests/journeys");
       if (std::getenv("JOURNEY_LOG")) std::cerr << output.str();
     } catch (const engine::DriverFailure& failure) {
       FAIL() << failure.what() << '\n' << output.str() << '\n' << driver.Look();
@@ -81,6 +81,7 @@ class StageJourney : public testing::Test {
     Script(R"(
 wait "New Game"
 tap "New Game"
+include first_battle.drive
 wait "Choose"
 tap Wren/selectButton
 wait HomeScene/homeCanvas 10

@@ -5,6 +5,6 @@
 
 namespace velmora {
 
-void InstallTutorials(Container& container) { container.Bind<TutorialService>().As<ITutorialService>(); }
+void InstallTutorials(Container& container) { container.Bind<TutorialService>().As<TutorialService, ITutorialService>(); }
 
 }  // namespace velmora

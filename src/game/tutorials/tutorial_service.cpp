@@ -89,6 +89,8 @@ void TutorialService::AddTutorialSteps(TutorialType type, ITutorialScenario::Ste
 bool TutorialService::SetCurrentTutorial(TutorialType type, bool ignoreUnlockConditions) {
   ITutorialScenario* scenario = FindScenarioOrLog(type);
   if (!scenario) return false;
+  // A scenario plays once at a time: a second request while it plays would run its steps twice over one mask.
+  if (currentlyPlayingTutorial.Get() == scenario) return false;
   if (!ignoreUnlockConditions && (TutorialWasPlayed(type) || !scenario->UnlockConditionFulfilled())) return false;
   currentlyPlayingTutorial = scenario;
   return true;

@@ -9,13 +9,6 @@ void NotOpenYet::Say() {
   if (alertDialogs) alertDialogs->LoadDefaultDialog(IAlertDialogs::ADVISOR, TEXT);
 }
 
-Task<> NotOpenYet::Show(VoidPayload /*payload*/, ShowOptions options) {
-  if (!options.shouldOnlyLoad) Say();
-  co_return;
-}
-
-void InstallNotOpenYet(Container& container) {
-  container.Bind<NotOpenYet>().As<NotOpenYet, ITutorialStepsUIController>();
-}
+void InstallNotOpenYet(Container& container) { container.Bind<NotOpenYet>(); }
 
 }  // namespace velmora

@@ -10,21 +10,18 @@ class IAlertDialogs;
 class Container;
 
 // Stands in for every screen that the game cannot show yet: the advisor says so, and nothing else happens.
-class NotOpenYet : public Tracked, public ITutorialStepsUIController {
+class NotOpenYet : public Tracked {
  public:
   static constexpr char TEXT[] = "My lord, that part of the realm is not open to us yet.";
 
   // The advisor's line, above whatever is open.
   void Say();
 
-  Task<> Show(VoidPayload payload = {}, ShowOptions options = {}) override;
-  void Dismiss() override {}
-
  private:
   Inject<IAlertDialogs> alertDialogs;
 };
 
-// Binds every controller above to the stand-in.
+// Binds the stand-in.
 void InstallNotOpenYet(Container& container);
 
 }  // namespace velmora

@@ -62,6 +62,5 @@ class IGuildsUIController : public IUIController<> {};
 class IChatUIController : public IUIController<> {};
 class IInboxUIController : public IUIController<> {};
 class IAltarsUIController : public IUIController<> {};
-class ITutorialStepsUIController : public IUIController<> {};
 
 }  // namespace velmora

@@ -19,6 +19,7 @@
 #include "screens/battle_view/cutscenes/timeline_manager.h"
 #include "screens/figures/avatar_animation_params.h"
 #include "screens/startup/install_startup_screens.h"
+#include "support/first_battle.h"
 #include "support/battle_scene_test.h"
 #include "support/fakes/fake_analytics_manager.h"
 #include "support/pictures.h"
@@ -151,6 +152,7 @@ TEST(IntroCutscene, ADoubleTapJumpsToTheSkipPointOnceAndTheChoiceIsThenOpen) {
   EXPECT_FALSE(manager.AllowsSkip());
   manager.SkipRequested();
   game.Run(1.5);
+  PlayFirstBattle(game);
   game.Tap("Wren/selectButton");
   game.Wait("HomeScene/homeCanvas", 10);
 }

@@ -120,6 +120,9 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   const std::string& BattleNotAvailableReason() const { return battleNotAvailableReason; }
   bool AreRulesMet() const { return areRulesMet; }
   bool IsSimulating() const { return isSimulating; }
+  // For the tutorials, which wait until the dialog stands ready.
+  bool DidFinishEntranceAnimation() const { return didFinishEntranceAnimation; }
+  Weak<BigActionButton> QuickButton() const { return quickButton; }
 
   // Fired once the dialog has come in, and as it goes without anybody to tell of the player's choice.
   Event<> OnOpenEvent;

@@ -1,0 +1,213 @@
+#include "screens/tutorials/battle_tutorial_manager.h"
+
+#include "core/di/container.h"
+#include "core/log/error_report_wrapper.h"
+#include "game/battle/actions/hero_action.h"
+#include "game/battle/ai/ai_player.h"
+#include "game/battle/ai/scripted_ai.h"
+#include "game/battle/battle.h"
+#include "game/battle/battle_info.h"
+#include "game/battle/board/battle_hex.h"
+#include "game/battle/board/battle_hex_map.h"
+#include "game/battle/engine/hero_range.h"
+#include "game/battle/flow/i_battle_orchestrator.h"
+#include "game/battle/records/battle_data.h"
+#include "core/random/game_random.h"
+#include "game/data/remote/i_remote_config_manager.h"
+#include "game/data/enums/ability_types.h"
+#include "game/heroes/abilities/ability.h"
+#include "game/heroes/character.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/tutorials/tutorial_service.h"
+#include "screens/battle_view/map/clickable_object.h"
+#include "screens/battle_view/map/hex_map_visuals.h"
+#include "screens/battle_view/map/tile_visuals.h"
+#include "screens/battle_view/scene/battle_manager.h"
+#include "screens/tutorials/button_steps.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "game/tutorials/i_tutorial_service.h"
+
+namespace velmora {
+
+BattleTutorialManager::BattleTutorialManager() : buttonStep(MakeRef<TutorialButtonStep>()) {}
+BattleTutorialManager::~BattleTutorialManager() = default;
+
+void BattleTutorialManager::IndexedDialogStep::Bind(Binder& b) {
+  b("index", index);
+  step = MakeRef<TutorialDialogButtonStep>();
+  step->Bind(b);
+}
+
+void BattleTutorialManager::Bind(Binder& b) {
+  b("stage", currentTutorialStage);
+  b("tutorialType", tutorialType);
+  b("hand", buttonStep->handPosition);
+  b("maskSize", buttonStep->buttonMaskSize);
+  b("dialogSteps", dialogSteps);
+}
+
+void BattleTutorialManager::OnCreated() {
+  stepCounter = 0;
+  battleManager = GetScene().Root().GetInChildren<BattleManager>();
+  if (!battleManager) return;
+  battleManager->OnLocalPlayerHeroSelectEvent.Add(this, &BattleTutorialManager::LocalPlayerHeroSelectHandler);
+  battleManager->OnBattleEndEvent.Add(this, &BattleTutorialManager::BattleEndHandler);
+  // A manager brought in with the battle under way starts with the hero whose turn it is.
+  if (const Ref<Character>& waiting = battleManager->PlayerHeroToAct()) LocalPlayerHeroSelectHandler(waiting);
+}
+
+void BattleTutorialManager::OnDisabled() {
+  if (!battleManager) return;
+  battleManager->OnLocalPlayerHeroSelectEvent.Remove(this, &BattleTutorialManager::LocalPlayerHeroSelectHandler);
+  battleManager->OnBattleEndEvent.Remove(this, &BattleTutorialManager::BattleEndHandler);
+}
+
+void BattleTutorialManager::BattleEndHandler() { SetActive(false); }
+
+void BattleTutorialManager::LocalPlayerHeroSelectHandler(Ref<Character> hero) {
+  if (!hero || !battleManager || !battleManager->BattleInstance()) return;
+  if (firstStep) {
+    firstStep = false;
+    if (!VerifyCanRunTutorial()) return;
+  }
+  // A scripted battle follows its record; any other takes the auto battle's advice.
+  const Battle& battle = *battleManager->BattleInstance();
+  const Ref<BattleInfo>& info = battleManager->GetBattleInfo();
+  if (!localPlayerAI && info->IsScripted()) {
+    localPlayerAI = std::make_unique<ScriptedAI>(battle.LocalPlayer(), info->data, battle.Map());
+  }
+  if (!AllowToContinueWithHero(hero) || !AddTutorialStep()) return;
+  tutorialService->TryPlayTutorial(tutorialType, tutorialType != TutorialType::RangedBattle);
+}
+
+bool BattleTutorialManager::VerifyCanRunTutorial() {
+  const bool onItsStage =
+      currentTutorialStage.empty() ||
+      progressManager->GetCurrentPartyLocationStageID(EpisodeType::Story) == currentTutorialStage;
+  if (!tutorialService->TutorialWasPlayed(tutorialType) &&
+      tutorialService->AreTutorialUnlockConditionsFulfilled(tutorialType) && onItsStage) {
+    return true;
+  }
+  SetActive(false);
+  return false;
+}
+
+bool BattleTutorialManager::AllowToContinueWithHero(const Ref<Character>& hero) {
+  if (localPlayerAI) {
+    heroAction = hero ? localPlayerAI->GetNewPlayerActionsForHero(hero) : Ref<HeroAction>();
+  } else if (AIPlayer* autoBattle = battleManager->PlayerAutoBattle()) {
+    heroAction = hero ? autoBattle->GetNewPlayerActionsForHero(hero) : Ref<HeroAction>();
+  }
+  if (tutorialType == TutorialType::BattleTowers && !TrySettingNewTargetHex(hero, TileType::Tower)) return false;
+  if (tutorialType == TutorialType::BattleTrees && !TrySettingNewTargetHex(hero, TileType::Trees)) return false;
+  return IsValidHeroAction(heroAction);
+}
+
+bool BattleTutorialManager::TrySettingNewTargetHex(const Ref<Character>& hero, TileType tileType) {
+  if (!hero || !heroAction || !heroAction->ability) return false;
+  if (heroAction->ability->GetAbilityType() != AbilityType::Move || !hero->MoveAbility()) return false;
+  const HeroRange range = battleManager->BattleInstance()->GetHeroRange(*hero);
+  for (const HeroRange::Entry& entry : range.Entries()) {
+    if (!entry.hex || entry.hex->Type() != tileType) continue;
+    heroAction = MakeRef<HeroAction>(heroAction->actingPlayer, hero, Weak<BattleHex>(entry.hex), heroAction->ability);
+    return true;
+  }
+  return false;
+}
+
+bool BattleTutorialManager::IsValidHeroAction(const Ref<HeroAction>& action) const {
+  if (!action) return false;
+  const BattleHex* hex = action->targetHex.Get();
+  switch (tutorialType) {
+    case TutorialType::Battle:
+    case TutorialType::IntroStageBattle:
+    case TutorialType::IntroStageFinalBattle:
+      return hex != nullptr;
+    case TutorialType::RangedBattle:
+      return hex && action->ability && action->ability->GetAbilityType() == AbilityType::Ranged;
+    case TutorialType::BattleTrees:
+      return hex && hex->Type() == TileType::Trees;
+    case TutorialType::BattleTowers:
+      return hex && hex->Type() == TileType::Tower;
+    default:
+      return false;
+  }
+}
+
+bool BattleTutorialManager::AddTutorialStep() {
+  const BattleHex* hex = heroAction->targetHex.Get();
+  const Weak<HexMapVisuals> map = battleManager->MapVisuals();
+  const Weak<TileVisuals> tile = map ? map->TileAt(hex->Col(), hex->Row()) : Weak<TileVisuals>();
+  const Weak<ClickableObject> clickable = tile ? tile->Object().Get<ClickableObject>() : Weak<ClickableObject>();
+  if (!clickable) {
+    ErrorReportWrapper::Breadcrumb("clickableObject is null");
+    return false;
+  }
+  // The tile answers taps through its clickable object, which takes them through the mask's hole; the button beside it
+  // tells the step that the tile was tapped, and goes once it has.
+  tileTutorialClickButton = tile->Object().GetOrAdd<Button>();
+  tileTutorialClickButton->onClick.Clear();
+  const Weak<Button> button = tileTutorialClickButton;
+  tileTutorialClickButton->onClick.Add(this, [this, clickable, button] {
+    if (!clickable) tutorialService->AbortTutorial();
+    After(0, [button] {
+      if (button) button->Remove();
+    });
+  });
+  Ref<TutorialButtonStep> step = buttonStep;
+  for (const IndexedDialogStep& entry : dialogSteps) {
+    if (entry.index == stepCounter && entry.step) {
+      step = entry.step;
+      break;
+    }
+  }
+  step->SetButton(tileTutorialClickButton);
+  tutorialService->AddTutorialSteps(tutorialType, {step}, true);
+  ++stepCounter;
+  return true;
+}
+
+void FirstBattleStarter::Bind(Binder& b) {
+  b("timeline", timeline);
+  b("tutorial", tutorialAddress);
+}
+
+void FirstBattleStarter::OnStarted() {
+  if (timeline) timeline->onStopped.Add(this, &FirstBattleStarter::TimelineStopped);
+}
+
+void FirstBattleStarter::OnDestroyed() {
+  if (timeline) timeline->onStopped.Remove(this, &FirstBattleStarter::TimelineStopped);
+}
+
+void FirstBattleStarter::TimelineStopped() { StartOnboardingStep(1); }
+
+void FirstBattleStarter::StartOnboardingStep(int32_t stepNumber) {
+  if (stepNumber != 1) return;
+  Container& container = GetScene().GetContainer();
+  // A player who has had the first battle's lesson goes straight on to the choice of a hero, and one who began with
+  // the intro stage has fought its battles instead.
+  if (container.Resolve<ITutorialService>().TutorialWasPlayed(TutorialType::Battle)) return;
+  if (container.Resolve<IRemoteConfigManager>().ABTests().ShouldStartWithIntroStage()) return;
+  IBattleOrchestrator& orchestrator = container.Resolve<IBattleOrchestrator>();
+  const auto battle = MakeRef<BattleInfo>(BattleData::FirstBattle(), nullptr, BattleType::Tutorial);
+  battle->allowRetreat = false;
+  // The battle follows its record, whatever it draws; the world after it draws as though it had not been fought.
+  worldRandom = MakeRef<Random>(GameRandom::GetRandom());
+  orchestrator.PlayerPotentialBattle(battle);
+  orchestrator.StartBattle(true);
+  bringingTutorial = BringTutorialIntoBattle();
+}
+
+Task<> FirstBattleStarter::BringTutorialIntoBattle() {
+  engine::SceneManager& scenes = GetEngine().Scenes();
+  co_await WaitUntil([&scenes] { return !!scenes.FindFirst<BattleManager>(); });
+  const Weak<BattleManager> battle = scenes.FindFirst<BattleManager>();
+  battle->GetScene().Instantiate(tutorialAddress);
+  co_await WaitUntil([battle] { return !battle; });
+  GameRandom::SetRandom(worldRandom);
+}
+
+}  // namespace velmora

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/random/random.h"
+#include "engine/animation/timeline.h"
+#include "engine/view.h"
+#include "game/tutorials/tutorial_type.h"
+
+namespace velmora {
+
+class AIPlayer;
+class BattleManager;
+class Character;
+class ClickableObject;
+class IGameProgressManager;
+class TutorialButtonStep;
+class TutorialDialogButtonStep;
+class TutorialService;
+struct HeroAction;
+enum class TileType : int32_t;
+
+// In a tutorial battle, shows the player which hex each hero of theirs should take: the suggested action's tile
+// becomes the one step of the scenario of its type.
+class BattleTutorialManager : public Component {
+ public:
+  struct IndexedDialogStep {
+    int32_t index = 0;
+    Ref<TutorialDialogButtonStep> step;
+    void Bind(Binder& b);
+  };
+
+  BattleTutorialManager();
+  ~BattleTutorialManager() override;
+
+  void Bind(Binder& b) override;
+  void LocalPlayerHeroSelectHandler(Ref<Character> hero);
+  void BattleEndHandler();
+
+  int32_t StepCounter() const { return stepCounter; }
+  const Ref<HeroAction>& SuggestedAction() const { return heroAction; }
+  Weak<Button> TileTutorialClickButton() const { return tileTutorialClickButton; }
+
+ protected:
+  void OnCreated() override;
+  void OnDisabled() override;
+
+ private:
+  bool VerifyCanRunTutorial();
+  bool AllowToContinueWithHero(const Ref<Character>& hero);
+  bool TrySettingNewTargetHex(const Ref<Character>& hero, TileType tileType);
+  bool IsValidHeroAction(const Ref<HeroAction>& action) const;
+  bool AddTutorialStep();
+
+  // The stage this tutorial belongs to; empty for any.
+  std::string currentTutorialStage;
+  TutorialType tutorialType = TutorialType::Battle;
+  Ref<TutorialButtonStep> buttonStep;
+  std::vector<IndexedDialogStep> dialogSteps;
+
+  Ref<HeroAction> heroAction;
+  int32_t stepCounter = 0;
+  Weak<Button> tileTutorialClickButton;
+  bool firstStep = true;
+  std::unique_ptr<AIPlayer> localPlayerAI;
+
+  Weak<BattleManager> battleManager;
+  Inject<TutorialService> tutorialService;
+  Inject<IGameProgressManager> progressManager;
+};
+
+// Starts the first, scripted battle when the village's night has played and the battle's tutorial is still to come.
+class FirstBattleStarter : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void StartOnboardingStep(int32_t stepNumber);
+
+ protected:
+  void OnStarted() override;
+  void OnDestroyed() override;
+
+ private:
+  void TimelineStopped();
+  Task<> BringTutorialIntoBattle();
+
+  Weak<Timeline> timeline;
+  // The scenario of the battle's lesson, which comes with this battle alone.
+  std::string tutorialAddress;
+  Task<> bringingTutorial;
+  Ref<Random> worldRandom;
+};
+
+}  // namespace velmora

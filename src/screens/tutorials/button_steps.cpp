@@ -1,0 +1,129 @@
+#include "screens/tutorials/button_steps.h"
+
+#include "core/async/waits.h"
+#include "core/di/container.h"
+#include "core/log/vortisan_logger.h"
+#include "engine/controls/button.h"
+#include "engine/templates/binder.h"
+#include "screens/tutorials/tutorial_scenario.h"
+#include "screens/tutorials/tutorial_step_factory.h"
+
+namespace velmora {
+
+void TutorialButtonStep::Bind(engine::Binder& b) {
+  b.Optional("button", hookToButton);
+  b("maskSize", buttonMaskSize);
+  b("maskType", buttonMaskType);
+  b("transparent", isButtonMaskTransparent);
+  b("customMaskSize", customMaskSize);
+  b("hand", handPosition);
+}
+
+Task<> TutorialButtonStep::Initialize(Container& container) {
+  co_await TutorialStep::Initialize(container);
+  if (!hookToButton) {
+    VortisanLogger::LogError("hookToButton is null in TutorialButtonStep");
+    co_return;
+  }
+  hookToButton->onClick.Remove(this, &TutorialButtonStep::ReleaseTutorialStep);
+  hookToButton->onClick.Add(this, &TutorialButtonStep::ReleaseTutorialStep);
+  buttonClickedPromise = TaskCompletionSource<>();
+  itemsData.ClickArea = hookToButton;
+  if (IsZero(itemsData.customMaskSize)) itemsData.customMaskSize = hookToButton->Object().Size();
+  itemsData.MaskSize = buttonMaskSize;
+  itemsData.MaskType = buttonMaskType;
+  itemsData.transparentMask = isButtonMaskTransparent;
+}
+
+Task<> TutorialButtonStep::Execute() {
+  // A press that came before this already completed the promise, and the step ends at once.
+  if (!buttonClickedPromise) buttonClickedPromise = TaskCompletionSource<>();
+  const TaskCompletionSource<> promise = *buttonClickedPromise;
+  co_await promise.GetTask();
+  buttonClickedPromise.reset();
+}
+
+void TutorialButtonStep::ReleaseTutorialStep() {
+  if (buttonClickedPromise) buttonClickedPromise->SetResult();
+  Dispose();
+}
+
+void TutorialButtonStep::Dispose() {
+  if (hookToButton) hookToButton->onClick.Remove(this, &TutorialButtonStep::ReleaseTutorialStep);
+  // A completed promise is kept for `Execute`, which ends on it.
+  if (buttonClickedPromise && !buttonClickedPromise->IsDone()) buttonClickedPromise.reset();
+}
+
+Weak<engine::SceneObject> TutorialButtonStep::TaggedObject() const {
+  return hookToButton ? Weak<engine::SceneObject>(&hookToButton->Object()) : Weak<engine::SceneObject>();
+}
+
+void TutorialButtonStep::SetTaggedObject(Weak<engine::SceneObject> object) {
+  hookToButton = object ? object->Get<engine::Button>() : Weak<engine::Button>();
+}
+
+void TutorialDialogButtonStep::Bind(engine::Binder& b) {
+  TutorialButtonStep::Bind(b);
+  BindLines(b, storyState);
+}
+
+Task<> TutorialDialogButtonStep::Initialize(Container& container) {
+  co_await TutorialButtonStep::Initialize(container);
+  itemsData.storyStates = storyState;
+}
+
+void TutorialTagStep::Bind(engine::Binder& b) {
+  b("tag", stepId);
+  b("disableMask", shouldDisableMask);
+  b("searchInExecute", shouldSearchForTagInExecute);
+  if (Ref<TutorialStep> step = BindOnlyChildStep(b)) dynamicStep = std::move(step);
+}
+
+Task<> TutorialTagStep::Initialize(Container& scenarioContainer) {
+  co_await TutorialStep::Initialize(scenarioContainer);
+  tagService = &scenarioContainer.Resolve<TutorialTagService>();
+  container = &scenarioContainer;
+  itemsData.disableMask = shouldDisableMask;
+  shouldAddCancellationToken = !shouldDisableMask && shouldSearchForTagInExecute;
+  if (!shouldSearchForTagInExecute) co_await SearchForTag();
+}
+
+Task<> TutorialTagStep::Execute() {
+  if (shouldSearchForTagInExecute) {
+    co_await SearchForTag();
+    if (parentScenario) co_await parentScenario->RefreshTutorialItems();
+  }
+  if (!dynamicStep) throw std::runtime_error("The tag " + stepId + " brought no step to run");
+  co_await dynamicStep->Execute();
+}
+
+Task<> TutorialTagStep::SearchForTag() {
+  TutorialTagRequest request{stepId, {}};
+  const Task<Weak<TutorialTag>> found = tagService->RequestTag(request);
+  if (shouldAddCancellationToken) {
+    const int first = co_await WhenAny({found, WaitSeconds(TAG_TIMEOUT_SECONDS)});
+    if (first != 0) {
+      // Given up: the request goes, so that the next search for this tag may wait again.
+      tagService->CancelRequest(stepId);
+      CancelAndRenewAbort();
+      co_return;
+    }
+  } else {
+    co_await found;
+  }
+  if (const Weak<TutorialTag> tag = found.Get()) HandleFoundTag(*tag);
+}
+
+void TutorialTagStep::HandleFoundTag(TutorialTag& tag) {
+  if (!tag.TaggedObject()) {
+    dynamicStep = tag.GetTutorialStep();
+  } else if (dynamicStep) {
+    dynamicStep->SetTaggedObject(tag.TaggedObject());
+  }
+  if (!dynamicStep) return;
+  dynamicStep->parentScenario = parentScenario;
+  dynamicStep->Initialize(*container);
+  itemsData = dynamicStep->itemsData;
+}
+
+}  // namespace velmora

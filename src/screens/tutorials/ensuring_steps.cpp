@@ -1,0 +1,113 @@
+#include "screens/tutorials/ensuring_steps.h"
+
+#include "core/di/container.h"
+#include "core/log/vortisan_logger.h"
+#include "engine/templates/binder.h"
+#include "game/player/energy/i_player_energy_manager.h"
+#include "game/player/items/item_ids.h"
+#include "game/player/player.h"
+#include "game/save/collection/player_consumable_item.h"
+#include "game/save/chests/player_chest.h"
+#include "game/session/i_local_player_provider.h"
+#include "game/shop/unlockable_chest.h"
+#include "screens/heroes/card/card_upgrade_buttons.h"
+#include "screens/heroes/card/character_training_bar.h"
+#include "screens/maps_view/explore/auto/auto_explore_manager.h"
+#include "screens/tutorials/tutorial_scenario.h"
+#include "screens/tutorials/tutorial_step_factory.h"
+
+namespace velmora {
+
+namespace {
+
+Ref<Player> LocalPlayerOrReport(Container& container) {
+  Ref<Player> player = container.Resolve<ILocalPlayerProvider>().LocalPlayer();
+  if (!player) VortisanLogger::LogReportedError("Missing local player");
+  return player;
+}
+
+}  // namespace
+
+Task<> TutorialTreasuryEnsureHasKeyStep::Initialize(Container& container) {
+  co_await TutorialStep::Initialize(container);
+  const Ref<Player> player = LocalPlayerOrReport(container);
+  if (!player) co_return;
+  const int32_t held = player->ItemAmount(PurchaseableItemTypes::InstantItem, ConsumableItemSystem::INSTANT_ITEM_CHEST_ID);
+  UnlockableChest chest(MakeRef<PlayerChest>(ObjectRarity::Rare, 1, ChestFaction::All, false));
+  const int32_t needed = chest.GetKeysToUnlock();
+  if (needed == held) co_return;
+  // Exactly the cost: a player with more keys gives the surplus up.
+  player->AddItemToInventory(PurchaseableItemTypes::InstantItem, ConsumableItemSystem::INSTANT_ITEM_CHEST_ID,
+                             needed - held, true);
+}
+
+void TutorialStepEnsureHasHeroSoul::Bind(engine::Binder& b) {
+  b("rank", rank);
+  b("amount", amount);
+}
+
+Task<> TutorialStepEnsureHasHeroSoul::Initialize(Container& container) {
+  co_await TutorialStep::Initialize(container);
+  const Ref<Player> player = LocalPlayerOrReport(container);
+  if (!player) co_return;
+  if (rank < 1 || rank > 6) throw std::out_of_range("A hero soul has a rank from 1 to 6");
+  const Ref<PlayerConsumableItem> souls = player->GetInventoryReference(
+      ConsumableItemSystem::HeroSoulItemIdForRank(rank), PurchaseableItemTypes::HeroSoul);
+  if (souls->itemAmount < amount) souls->itemAmount = amount;
+}
+
+void TutorialStepEnsureHasEnergy::Bind(engine::Binder& b) {
+  b("energyType", energyType);
+  b("amount", energyAmount);
+}
+
+Task<> TutorialStepEnsureHasEnergy::Initialize(Container& container) {
+  co_await TutorialStep::Initialize(container);
+  IEnergyManagerProvider* energies = container.TryResolve<IEnergyManagerProvider>();
+  if (!energies) {
+    VortisanLogger::LogReportedError("Missing energyManagerProvider");
+    co_return;
+  }
+  IPlayerEnergyManager& energy = energies->GetEnergyManager(energyType);
+  if (energy.EnergyRemaining() < energyAmount) energy.AddEnergy(energyAmount - energy.EnergyRemaining());
+}
+
+void TutorialStepEnsureHasGold::Bind(engine::Binder& b) { b("amount", goldAmount); }
+
+Task<> TutorialStepEnsureHasGold::Initialize(Container& container) {
+  co_await TutorialStep::Initialize(container);
+  const Ref<Player> player = LocalPlayerOrReport(container);
+  if (!player) co_return;
+  if (player->Gold() < goldAmount) player->AddGold(static_cast<int32_t>(goldAmount - player->Gold()), "");
+}
+
+Task<> GiveFreeNextRankupTutorialStep::Initialize(Container& container) {
+  co_await TutorialStep::Initialize(container);
+  container.Resolve<FreeRankUpProvider>().SetShouldGiveFreeRankup(true);
+}
+
+void SetTrainingFlagInCharacterCardStep::Bind(engine::Binder& b) { b("isOn", isOn); }
+
+Task<> SetTrainingFlagInCharacterCardStep::Initialize(Container& scenarioContainer) {
+  co_await TutorialStep::Initialize(scenarioContainer);
+  container = &scenarioContainer;
+}
+
+Task<> SetTrainingFlagInCharacterCardStep::Execute() {
+  container->Resolve<ICharacterTrainingBarViewModel>().SetIsTrainingTutorialMode(isOn);
+  if (parentScenario) parentScenario->NoteTrainingMode(isOn);
+  co_return;
+}
+
+void UndoTrainingMode(Container& container) {
+  if (auto* trainingBar = container.TryResolve<ICharacterTrainingBarViewModel>()) {
+    trainingBar->SetIsTrainingTutorialMode(false);
+  }
+}
+
+Task<> TutorialStepToggleAutoExploreOff::Initialize(Container& container) {
+  co_await TutorialStep::Initialize(container);
+  container.Resolve<IAutoExploreManager>().SetAutoExploreToggleState(false, true);
+}
+
+}  // namespace velmora

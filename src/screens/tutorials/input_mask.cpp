@@ -1,0 +1,309 @@
+#include "screens/tutorials/input_mask.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/core.h>
+#include "core/di/container.h"
+#include "core/log/vortisan_logger.h"
+#include "core/async/frame_loop.h"
+#include "engine/controls/toggle.h"
+#include "game/data/data_loader.h"
+#include "game/data/heroes/character_base_data.h"
+#include "game/tutorials/tutorial_service.h"
+
+namespace velmora {
+
+namespace {
+
+// How far the hand bobs, and how fast.
+constexpr float BOB_DISTANCE = 14;
+constexpr float BOB_SPEED = 5;
+
+std::string WithLineBreaks(std::string text) {
+  for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
+  return text;
+}
+
+}  // namespace
+
+const TutorialHandObject::Placement TutorialHandObject::HAND_POSITIONS_MULT[4] = {
+    {{1, 1}, 0}, {{-1, 1}, 0}, {{1, 1}, 90}, {{1, -1}, 90}};
+
+void TutorialHandObject::Bind(Binder& b) {
+  b("hand", hand);
+  b.Optional("shadow", shadow);
+}
+
+void TutorialHandObject::SetScaleAndRotation(float scaleFactor, HandPositions handPosition) {
+  const Placement& placement = HAND_POSITIONS_MULT[std::clamp(static_cast<int32_t>(handPosition), 0, 3)];
+  Object().SetScale(placement.multiplier * scaleFactor);
+  Object().SetRotation(placement.angle);
+}
+
+void TutorialHandObject::Update() {
+  time += DeltaTime();
+  // The hand's art points up and to the left, so it bobs along that line.
+  const float away = BOB_DISTANCE * (0.5f + 0.5f * std::sin(time * BOB_SPEED));
+  if (hand) hand->SetLocalPosition({away, -away});
+  FrameLoop::Current().KeepAwake();
+}
+
+void TutorialDialog::Bind(Binder& b) {
+  b("saying", saying);
+  b("speakerName", name);
+  b("next", next);
+  b("box", box);
+  b("customContent", customContent);
+  b("clickCatcher", clickCatcher);
+  b("portrait", portrait);
+  b("characterImage", characterImage);
+  b("OnClickCatcher", &TutorialDialog::OnClickCatcher);
+}
+
+void TutorialDialog::Init(std::vector<TutorialStoryState> lines) {
+  if (lines.empty()) return;
+  const bool many = lines.size() >= 2;
+  next->SetActive(many || lines.front().showNextButton);
+  clickCatcher->SetActive(many);
+  storyStates = std::move(lines);
+  storyIndex = 0;
+  ShowLine(0);
+}
+
+void TutorialDialog::ShowLine(int32_t index) {
+  if (index < 0 || static_cast<size_t>(index) >= storyStates.size()) return;
+  const TutorialStoryState& line = storyStates[static_cast<size_t>(index)];
+  saying->SetText(WithLineBreaks(line.characterSaying));
+  name->SetText(line.characterName);
+  name->Object().Parent()->SetActive(!line.characterName.empty());
+  const float canvasHeight = Object().Size().y;
+  if (bottomMargin == 0) bottomMargin = box->AnchoredPosition().y;
+  box->SetAnchoredPosition({box->AnchoredPosition().x, bottomMargin + canvasHeight * line.dialogOffset});
+  const bool newSpeaker = index == 0 || storyStates[static_cast<size_t>(index - 1)].characterId != line.characterId;
+  if (line.characterId > 0 && (newSpeaker || portraitId != line.characterId)) {
+    portraitId = line.characterId;
+    if (const auto hero = DataLoader::GetCharactersBaseDataByID(line.characterId)) {
+      characterImage->SetSprite("portraits/" + hero->charClass);
+    }
+  }
+  portrait->SetActive(line.characterId > 0);
+  customContent->DestroyChildren();
+  customContent->SetActive(!line.customContentAddress.empty());
+  if (!line.customContentAddress.empty()) {
+    if (const auto made = Instantiate(line.customContentAddress, customContent)) made->SetScale(CUSTOM_CONTENT_SCALE);
+  }
+}
+
+void TutorialDialog::OnClickCatcher() {
+  ++storyIndex;
+  ShowLine(storyIndex);
+  if (static_cast<size_t>(storyIndex) + 1 < storyStates.size()) return;
+  next->SetActive(false);
+  clickCatcher->SetActive(false);
+  OnLastStoryState();
+}
+
+void InputMask::Bind(Binder& b) {
+  b("background", background);
+  b("dimStrips", dimStrips);
+  b("holeRim", holeRim);
+  b("holeRing", holeRing);
+  b("hand", tutorialHand);
+  b("dialog", tutorialDialog);
+  b("clickCatcher", clickCatcher);
+  b("tapToSkip", tapToSkip);
+  b("dimColor", dimColor);
+  b("holeAnimationTime", holeAnimationTime);
+  b("holeAnimationCurve", holeAnimationCurve);
+  b("holePadding", holePadding);
+  b("SkipRequested", &InputMask::SkipRequested);
+}
+
+void InputMask::OnInjected() {
+  tutorialDialog->OnLastStoryState.Add(this, &InputMask::PointToElementAnimation);
+}
+
+void InputMask::OnDestroyed() {
+  if (tutorialDialog) tutorialDialog->OnLastStoryState.Remove(this, &InputMask::PointToElementAnimation);
+  if (clickButton) clickButton->onClick.Remove(this, &InputMask::TargetTapped);
+  if (clickToggle) clickToggle->onValueChanged.RemoveAll(this);
+}
+
+void InputMask::OnStarted() {
+  tapToSkip->SetActive(false);
+  clickCatcher->SetActive(false);
+  skipLater = ShowSkipLater();
+}
+
+Task<> InputMask::ShowSkipLater() {
+  co_await WaitSeconds(SKIP_DELAY_SECONDS);
+  if (tutorialService->IsTutorialPlaying()) tapToSkip->SetActive(true);
+}
+
+void InputMask::SkipRequested() { tutorialService->AbortTutorial(); }
+
+void InputMask::SetTutorialItems(TutorialsItemData newItems) {
+  if (!background) return;
+  items = std::move(newItems);
+  background->Object().Parent()->SetActive(!items.disableMask);
+  if (items.disableMask) return;
+  for (const Weak<Image>& strip : dimStrips) strip->SetColor(items.transparentMask ? Color{1, 1, 1, 0} : dimColor);
+  ShowDim(std::nullopt, HitShape::Circle);
+  if (items.ClickArea || items.toggleArea) {
+    ControllerMode();
+  } else if (items.rectMask) {
+    highlight = HighlightRectangle();
+  }
+}
+
+void InputMask::ControllerMode() {
+  if (clickButton) clickButton->onClick.Remove(this, &InputMask::TargetTapped);
+  if (clickToggle) clickToggle->onValueChanged.RemoveAll(this);
+  clickButton = items.ClickArea;
+  clickToggle = items.toggleArea;
+  target = clickButton ? Weak<SceneObject>(&clickButton->Object()) : Weak<SceneObject>(&clickToggle->Object());
+  if (clickButton) {
+    clickButton->onClick.Add(this, &InputMask::TargetTapped);
+  } else {
+    clickToggle->onValueChanged.Add(this, [this] { TargetTapped(); });
+  }
+  CloseHole();
+  tutorialDialog->SetActive(!items.storyStates.empty());
+  if (!items.storyStates.empty()) tutorialDialog->Init(items.storyStates);
+  if (items.storyStates.size() <= 1) {
+    PointToElementAnimation();
+  } else {
+    tutorialHand->SetActive(false);
+  }
+}
+
+void InputMask::PointToElementAnimation() {
+  if (!target) return;
+  pointing = true;
+  tutorialHand->SetActive(items.handPosition != HandPositions::None);
+  if (items.handPosition != HandPositions::None) tutorialHand->SetScaleAndRotation(items.HandScale, items.handPosition);
+  holeAnimation = AnimateHole(target, 1);
+}
+
+Task<> InputMask::AnimateHole(Weak<SceneObject> animated, float sizeFactor) {
+  holeOpen = false;
+  background->SetTapsPassHole(false);
+  for (float elapsed = 0; elapsed < holeAnimationTime && animated; elapsed += DeltaTime()) {
+    const float eased = holeAnimationCurve.Evaluate(elapsed / holeAnimationTime);
+    holeFactor = sizeFactor * (HOLE_ANIMATION_INITIAL_SIZE_MULTIPLIER + (1 - HOLE_ANIMATION_INITIAL_SIZE_MULTIPLIER) * eased);
+    co_await NextFrame();
+  }
+  holeFactor = sizeFactor;
+  if (!animated) co_return;
+  background->SetTapsPassHole(true);
+  holeOpen = true;
+}
+
+void InputMask::PlaceHole(const Weak<SceneObject>& placed, float factor) {
+  Rect screen = placed->ScreenRect();
+  // An authored tap area other than the control's own size scales the hole with it.
+  const Vector2 own = placed->Size();
+  if (!IsZero(items.customMaskSize) && own.x > 0 && own.y > 0) {
+    const Vector2 scale{items.customMaskSize.x / own.x, items.customMaskSize.y / own.y};
+    screen = Rect::Around(screen.Center(), {screen.Width() * scale.x, screen.Height() * scale.y});
+  }
+  const bool circle = items.MaskType == TutorialMaskType::Circle && !items.rectMask;
+  const float padding = circle ? holePadding : 1.08f;
+  const Rect hole = Rect::Around(screen.Center(), screen.Size() * (padding * factor));
+  background->SetHole(hole, circle ? HitShape::Circle : HitShape::Rectangle);
+  ShowDim(hole, circle ? HitShape::Circle : HitShape::Rectangle);
+  if (!tutorialHand->IsActive()) return;
+  SceneObject& canvas = *tutorialHand->Object().Parent();
+  const Vector2 centre = canvas.ToWorld(canvas.FromScreen(screen.Center()));
+  const Vector2 corner = canvas.ToWorld(canvas.FromScreen(screen.max));
+  const Vector2 half{std::abs(corner.x - centre.x), std::abs(corner.y - centre.y)};
+  const auto& placement = TutorialHandObject::HAND_POSITIONS_MULT[std::clamp(static_cast<int32_t>(items.handPosition), 0, 3)];
+  // The fingertip rests at the hole's rim, on the side that the hand comes from.
+  Vector2 side{placement.multiplier.x, -placement.multiplier.y};
+  if (placement.angle != 0) side = {placement.multiplier.y, placement.multiplier.x};
+  tutorialHand->Object().SetWorldPosition({centre.x + side.x * half.x * 0.45f, centre.y + side.y * half.y * 0.45f});
+}
+
+void InputMask::LateUpdate() {
+  if (pointing && target) PlaceHole(target, holeFactor);
+  if (pointing && !target) CloseHole();
+}
+
+void InputMask::CloseHole() {
+  pointing = false;
+  holeOpen = false;
+  holeAnimation.Stop();
+  background->ClearHole();
+  ShowDim(std::nullopt, HitShape::Circle);
+}
+
+void InputMask::ShowDim(std::optional<Rect> screenHole, HitShape shape) {
+  if (dimStrips.empty()) return;
+  SceneObject& shade = *dimStrips[0]->Object().Parent();
+  const Rect whole = shade.LocalRect();
+  const auto fraction = [&whole](Vector2 point) {
+    return Vector2{std::clamp((point.x - whole.min.x) / whole.Width(), 0.0f, 1.0f),
+                   std::clamp((point.y - whole.min.y) / whole.Height(), 0.0f, 1.0f)};
+  };
+  const auto place = [](const Weak<Image>& image, Vector2 min, Vector2 max) {
+    image->Object().SetAnchors(min, max);
+    image->Object().SetSizeDelta({0, 0});
+    image->Object().SetAnchoredPosition({0, 0});
+    image->Object().SetActive(max.x > min.x && max.y > min.y);
+  };
+  if (dimStrips.size() < 4) return;
+  if (!screenHole) {
+    place(dimStrips[0], {0, 0}, {1, 1});
+    for (size_t i = 1; i < dimStrips.size(); ++i) dimStrips[i]->Object().SetActive(false);
+    if (holeRim) holeRim->Object().SetActive(false);
+    return;
+  }
+  const Vector2 a = shade.FromScreen(screenHole->min);
+  const Vector2 b = shade.FromScreen(screenHole->max);
+  const Vector2 low = fraction({std::min(a.x, b.x), std::min(a.y, b.y)});
+  const Vector2 high = fraction({std::max(a.x, b.x), std::max(a.y, b.y)});
+  // Above, below, and the two sides between them.
+  place(dimStrips[0], {0, high.y}, {1, 1});
+  place(dimStrips[1], {0, 0}, {1, low.y});
+  place(dimStrips[2], {0, low.y}, {low.x, high.y});
+  place(dimStrips[3], {high.x, low.y}, {1, high.y});
+  if (!holeRim) return;
+  holeRim->SetSprite(shape == HitShape::Circle ? "tutorials/hole_round" : "tutorials/hole_square");
+  holeRim->SetColor(items.transparentMask ? Color{1, 1, 1, 0} : dimColor);
+  place(holeRim, low, high);
+  if (holeRing) holeRing->SetSprite(shape == HitShape::Circle ? "tutorials/ring_round" : "tutorials/ring_square");
+}
+
+void InputMask::TargetTapped() {
+  tutorialHand->SetActive(false);
+  CloseHole();
+  tutorialDialog->SetActive(false);
+}
+
+Task<> InputMask::HighlightRectangle() {
+  tutorialHand->SetActive(false);
+  clickCatcher->onClick.Remove(this, &InputMask::TerminateState);
+  clickCatcher->onClick.Add(this, &InputMask::TerminateState);
+  tutorialDialog->SetActive(!items.storyStates.empty());
+  if (items.storyStates.size() > 1) VortisanLogger::LogError("Do not support multi dialog in highlight mask mode");
+  if (!items.storyStates.empty()) tutorialDialog->Init(items.storyStates);
+  target = items.rectMask;
+  pointing = true;
+  co_await AnimateHole(target, items.MaskSize > 0 ? items.MaskSize : 1);
+  // The highlighted part is only shown: the tap anywhere ends it.
+  background->SetTapsPassHole(false);
+  if (clickCatcher) clickCatcher->SetActive(true);
+}
+
+void InputMask::TerminateState() {
+  CloseHole();
+  tutorialDialog->SetActive(false);
+  clickCatcher->SetActive(false);
+  clickCatcher->onClick.Remove(this, &InputMask::TerminateState);
+  if (items.onTerminate) items.onTerminate();
+}
+
+void MaskSceneInstaller::InstallBindings(Container& /*container*/) {}
+
+}  // namespace velmora

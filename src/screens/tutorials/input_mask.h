@@ -1,0 +1,145 @@
+#pragma once
+
+#include <optional>
+
+#include "core/math/animation_curve.h"
+#include "engine/scene/scene.h"
+#include "engine/view.h"
+#include "screens/tutorials/tutorial_step.h"
+
+namespace velmora {
+
+class TutorialService;
+
+namespace engine {
+class Toggle;
+}
+
+// The pointing hand. Its own child `hand` bobs towards the point it stands on.
+class TutorialHandObject : public Component {
+ public:
+  struct Placement {
+    Vector2 multiplier;
+    float angle = 0;
+  };
+  // By `HandPositions`, from BottomRight.
+  static const Placement HAND_POSITIONS_MULT[4];
+
+  void Bind(Binder& b) override;
+  void SetScaleAndRotation(float scaleFactor, HandPositions handPosition);
+
+ private:
+  void Update() override;
+
+  Weak<SceneObject> hand;
+  Weak<SceneObject> shadow;
+  float time = 0;
+};
+
+// The advisor's words over the mask, one line after another.
+class TutorialDialog : public Component {
+ public:
+  static constexpr float CUSTOM_CONTENT_SCALE = 0.8f;
+
+  void Bind(Binder& b) override;
+  void Init(std::vector<TutorialStoryState> storyStates);
+  void OnClickCatcher();
+  int32_t StoryIndex() const { return storyIndex; }
+  const std::vector<TutorialStoryState>& Lines() const { return storyStates; }
+
+  // The player tapped through to the last line.
+  Event<> OnLastStoryState;
+
+ private:
+  void ShowLine(int32_t index);
+
+  Weak<Text> saying;
+  Weak<Text> name;
+  Weak<SceneObject> next;
+  Weak<SceneObject> box;
+  Weak<SceneObject> customContent;
+  Weak<SceneObject> clickCatcher;
+  Weak<SceneObject> portrait;
+  Weak<Image> characterImage;
+  std::vector<TutorialStoryState> storyStates;
+  int32_t storyIndex = 0;
+  int32_t portraitId = 0;
+  float bottomMargin = 0;
+};
+
+// Dims the screen and lets taps through a hole over the control that a step points at, with the hand beside it and
+// the advisor above; or highlights a part of the screen until a tap anywhere.
+class InputMask : public Component {
+ public:
+  static constexpr float HOLE_ANIMATION_INITIAL_SIZE_MULTIPLIER = 1.25f;
+  static constexpr float SKIP_DELAY_SECONDS = 5;
+
+  void Bind(Binder& b) override;
+
+  // Our canvas follows the camera by itself; kept for the scenario's sake.
+  void PlaceMaskCamera() {}
+  void SetTutorialItems(TutorialsItemData items);
+  void SkipRequested();
+  Weak<TutorialHandObject> TutorialHand() const { return tutorialHand; }
+  Weak<TutorialDialog> Dialog() const { return tutorialDialog; }
+
+  // Whether a tap on the target now reaches it.
+  bool IsHoleOpen() const { return holeOpen; }
+  const TutorialsItemData& Items() const { return items; }
+
+ protected:
+  void OnInjected() override;
+  void OnStarted() override;
+  void OnDestroyed() override;
+
+ private:
+  void LateUpdate() override;
+
+  void ControllerMode();
+  void PointToElementAnimation();
+  Task<> AnimateHole(Weak<SceneObject> target, float sizeFactor);
+  Task<> HighlightRectangle();
+  void TerminateState();
+  void TargetTapped();
+  void CloseHole();
+  void PlaceHole(const Weak<SceneObject>& target, float factor);
+  void ShowDim(std::optional<Rect> screenHole, HitShape shape);
+  Task<> ShowSkipLater();
+
+  // Takes the taps, and lets them through the hole; the strips around the hole dim the screen.
+  Weak<HoleMask> background;
+  std::vector<Weak<Image>> dimStrips;
+  Weak<Image> holeRim;
+  Weak<Image> holeRing;
+  Weak<TutorialHandObject> tutorialHand;
+  Weak<TutorialDialog> tutorialDialog;
+  Weak<Button> clickCatcher;
+  Weak<Button> tapToSkip;
+  // The strips' own art is the shade; this tints it.
+  Color dimColor = Color::WHITE;
+  float holeAnimationTime = 1;
+  AnimationCurve holeAnimationCurve = AnimationCurve::EaseInOut(0, 0, 1, 1);
+  // Around the target's own rectangle.
+  float holePadding = 1.35f;
+
+  TutorialsItemData items;
+  Weak<Button> clickButton;
+  Weak<engine::Toggle> clickToggle;
+  Weak<SceneObject> target;
+  float holeFactor = 0;
+  bool pointing = false;
+  bool holeOpen = false;
+  Task<> holeAnimation;
+  Task<> highlight;
+  Task<> skipLater;
+
+  Inject<TutorialService> tutorialService;
+};
+
+// Gives the mask scene what its parts need.
+class MaskSceneInstaller : public SceneInstaller {
+ public:
+  void InstallBindings(Container& container) override;
+};
+
+}  // namespace velmora

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/ownership/ref.h"
+#include "screens/tutorials/tutorial_step.h"
+#include "screens/tutorials/tutorial_unlock_conditions.h"
+
+namespace velmora {
+
+class Container;
+
+// Makes steps and unlock conditions of a type, and reads them from scenario content, where an element's tag names
+// its type: <DialogButton .../>, <KingdomLevel .../>.
+namespace TutorialStepEditor {
+
+// Empty for a number outside the types.
+Ref<TutorialStep> StepEnumToType(TutorialStepType type);
+Ref<TutorialStep> StepEnumToType(int32_t type);
+// Keeps `next` of the class that `current`'s type names; true when it had to be made anew.
+bool SwitchState(const Ref<TutorialStep>& current, Ref<TutorialStep>& next);
+Ref<TutorialUnlockCondition> UnlockConditionEnumToType(int32_t type);
+void UpdateUnlockConditions(std::vector<Ref<TutorialUnlockCondition>>& conditions);
+
+}  // namespace TutorialStepEditor
+
+// The children of the element <name>, each a step, in order.
+std::vector<Ref<TutorialStep>> BindSteps(engine::Binder& b, std::string_view name);
+// The one step among the children of the element being read, if any.
+Ref<TutorialStep> BindOnlyChildStep(engine::Binder& b);
+// The element being read, as a condition.
+Ref<TutorialUnlockCondition> BindUnlockCondition(engine::Binder& b);
+
+// Takes the hero card's free-gold training back.
+void UndoTrainingMode(Container& container);
+
+}  // namespace velmora

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "core/di/container.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "game/session/i_scene_navigation_service.h"
+#include "game/tutorials/tutorial_service.h"
+#include "screens/tutorials/tutorial_scenario.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+// Gets ready only when the test says so, and counts its runs.
+struct GatedStep : TutorialStep {
+  Task<> Initialize(Container& /*container*/) override { co_await ready.GetTask(); }
+  Task<> Execute() override {
+    ++executed;
+    co_return;
+  }
+
+  TaskCompletionSource<> ready;
+  int executed = 0;
+};
+
+class TutorialScenarioTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    StartNewPlayer();
+    LoadScene("HomeScene");
+    scenario = GetContainer().Resolve<engine::SceneManager>().ActiveScene()->Root().Add<TutorialScenario>();
+  }
+
+  bool MaskIsLoaded() { return GetContainer().Resolve<ISceneNavigationService>().IsSceneLoaded("MaskScene"); }
+  TutorialService& Service() { return GetContainer().Resolve<TutorialService>(); }
+
+  Weak<TutorialScenario> scenario;
+};
+
+TEST_F(TutorialScenarioTest, AStepReadyAfterASkipShowsAndRunsNothing) {
+  const auto first = MakeRef<GatedStep>();
+  const auto second = MakeRef<GatedStep>();
+  scenario->AddSteps({first, second}, true, ITutorialScenario::APPEND);
+  const Task<bool> played = Service().TryPlayTutorial(scenario->GetTutorialType(), true);
+  driver.Run(0.5);
+  Service().AbortTutorial();
+  first->ready.SetResult();
+  driver.Run(1);
+  EXPECT_EQ(first->executed, 0);
+  EXPECT_EQ(second->executed, 0);
+  EXPECT_FALSE(MaskIsLoaded());
+  EXPECT_TRUE(played.IsDone());
+  EXPECT_TRUE(Service().TutorialWasPlayed(scenario->GetTutorialType()));
+  // Showing the current step again after the skip brings no mask back either.
+  const Task<> refreshed = scenario->RefreshTutorialItems();
+  driver.Run(0.5);
+  EXPECT_TRUE(refreshed.IsDone());
+  EXPECT_FALSE(MaskIsLoaded());
+}
+
+TEST_F(TutorialScenarioTest, StepsPlayOverTheMaskOneAfterAnotherAndTheMaskGoesAtTheEnd) {
+  const auto first = MakeRef<GatedStep>();
+  const auto second = MakeRef<GatedStep>();
+  first->ready.SetResult();
+  second->ready.SetResult();
+  scenario->AddSteps({first}, true, ITutorialScenario::APPEND);
+  scenario->AddSteps({second}, false, ITutorialScenario::APPEND);
+  EXPECT_THROW(scenario->AddSteps({second}, false, 5), std::out_of_range);
+  const Task<bool> played = Service().TryPlayTutorial(scenario->GetTutorialType(), true);
+  driver.Run(2);
+  EXPECT_EQ(first->executed, 1);
+  EXPECT_EQ(second->executed, 1);
+  ASSERT_TRUE(played.IsDone());
+  EXPECT_TRUE(played.Get());
+  EXPECT_FALSE(MaskIsLoaded());
+  EXPECT_TRUE(Service().TutorialWasPlayed(scenario->GetTutorialType()));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "core/di/container.h"
+#include "engine/controls/toggle.h"
+#include "screens/tutorials/button_steps.h"
+#include "screens/tutorials/interface_steps.h"
+#include "screens/tutorials/tutorial_tags.h"
+#include "support/engine_test.h"
+
+namespace velmora {
+namespace {
+
+class TutorialStepsTest : public EngineTest {
+ protected:
+  Container container;
+};
+
+// A press that comes after the step started listening and before it waits, as while the mask scene still loads,
+// ends the step all the same.
+TEST_F(TutorialStepsTest, APressBeforeExecuteEndsTheButtonStepAtOnce) {
+  LoadUi(R"(<Button id="target" size="120 40"/>)");
+  TutorialButtonStep step;
+  step.SetButton(&Named<Button>("target"));
+  step.Initialize(container);
+  EXPECT_EQ(step.itemsData.ClickArea.Get(), &Named<Button>("target"));
+  EXPECT_FLOAT_EQ(step.itemsData.customMaskSize.x, 120);
+  EXPECT_FLOAT_EQ(step.itemsData.MaskSize, TutorialButtonStep::DEFAULT_MASK_SIZE);
+  Named<Button>("target").onClick();
+  const Task<> executed = step.Execute();
+  EXPECT_TRUE(executed.IsDone());
+  // Played again, it waits for a new press.
+  step.Initialize(container);
+  const Task<> again = step.Execute();
+  EXPECT_FALSE(again.IsDone());
+  Named<Button>("target").onClick();
+  EXPECT_TRUE(again.IsDone());
+}
+
+TEST_F(TutorialStepsTest, AToggleChangedBeforeExecuteEndsTheToggleStepAtOnce) {
+  LoadUi(R"(<Toggle id="switch" size="80"/>)");
+  TutorialToggleStep step;
+  step.toggle = &Named<engine::Toggle>("switch");
+  step.Initialize(container);
+  Named<engine::Toggle>("switch").SetOn(true);
+  EXPECT_TRUE(step.Execute().IsDone());
+}
+
+TEST_F(TutorialStepsTest, ADialogMaskEndedBeforeExecuteEndsItsStep) {
+  TutorialDialogMask step;
+  step.Initialize(container);
+  step.itemsData.onTerminate();
+  EXPECT_TRUE(step.Execute().IsDone());
+}
+
+// A search that gave up takes its request back, so the next search for that tag waits again instead of failing with
+// a duplicate key and ending its tutorial.
+TEST_F(TutorialStepsTest, ATagSearchThatTimesOutLeavesNoRequestBehind) {
+  container.Bind<TutorialTagService>();
+  TutorialTagService& tags = container.Resolve<TutorialTagService>();
+  TutorialTagStep step;
+  step.stepId = "kingdom.castle";
+  step.shouldSearchForTagInExecute = true;
+  step.dynamicStep = MakeRef<TutorialStep>();
+  step.Initialize(container);
+  EXPECT_TRUE(step.shouldAddCancellationToken);
+  const Task<> searching = step.Execute();
+  EXPECT_TRUE(tags.HasPendingRequest("kingdom.castle"));
+  driver.Run(TutorialTagStep::TAG_TIMEOUT_SECONDS + 0.5);
+  EXPECT_TRUE(searching.IsDone());
+  EXPECT_FALSE(tags.HasPendingRequest("kingdom.castle"));
+  EXPECT_NO_THROW(tags.RequestTag({"kingdom.castle", {}}));
+}
+
+TEST_F(TutorialStepsTest, ATagRequestedBeforeItRegistersIsHandedOverOnce) {
+  TutorialTagService tags;
+  LoadUi(R"(<Button id="castle" size="100"/>)");
+  const Task<Weak<TutorialTag>> found = tags.RequestTag({"other", {}});
+  EXPECT_THROW(tags.RequestTag({"other", {}}), std::invalid_argument);
+  TutorialTag& tag = *Named("castle").Add<TutorialTag>();
+  tag.SetTagId("other");
+  tags.AddTag(tag);
+  ASSERT_TRUE(found.IsDone());
+  EXPECT_EQ(found.Get().Get(), &tag);
+  EXPECT_FALSE(tags.HasPendingRequest("other"));
+  EXPECT_TRUE(tags.RequestTag({"other", {}}).IsDone());
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <sstream>
+#include <string>
+
+#include "core/build_paths.h"
+#include "engine/driver/driver.h"
+
+namespace velmora {
+
+// A new game begins with the old guard's battle in the burning village; this plays it by the taps that its lesson
+// shows (tests/journeys/first_battle.drive), or with the lesson skipped. It throws a `DriverFailure` as a script does.
+inline void PlayFirstBattle(engine::Driver& driver, bool skipTheLesson = false) {
+  std::istringstream script(skipTheLesson ? "include first_battle_skipped.drive\n" : "include first_battle.drive\n");
+  std::ostringstream output;
+  driver.RunScript(script, output, BuildPaths::SourceDir() / "tests/journeys");
+}
+
+}  // namespace velmora
