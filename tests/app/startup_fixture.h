@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "support/first_battle.h"
 #include "app/game_setup.h"
 #include "core/di/container.h"
 #include "core/time/time_provider.h"
@@ -20,6 +19,7 @@
 #include "game/save/file/save_files.h"
 #include "game/session/saving/save_on_quit.h"
 #include "screens/startup/i_startup_alerts.h"
+#include "support/first_battle.h"
 #include "support/scripted_backend.h"
 #include "support/served_values.h"
 

@@ -13,7 +13,8 @@ namespace {
 class FirstBattleContentTest : public ShippedGame {};
 
 // The record of the first battle names its orders by the shipped heroes' abilities, and each blow must fall as it
-// assumes: the old guard's answers fell the level-one raiders, and Malgrath is left alone for his last orders, and vanishes.
+// assumes: the old guard's answers fell the level-one raiders, and Malgrath is left alone for his last orders, and
+// vanishes.
 TEST_F(FirstBattleContentTest, TheOldGuardPlaysTheWholeRecordOfTheFirstBattleAndWins) {
   StartNewGame();
   const auto info = MakeRef<BattleInfo>(BattleData::FirstBattle(), nullptr, BattleType::Tutorial);

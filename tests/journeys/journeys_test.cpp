@@ -46,6 +46,14 @@ void Play(const Journey& journey) {
 
 TEST(Journeys, ANewPlayerChoosesAHeroAndComesBackHomeAfterARestart) { Play({"new_game.drive"}); }
 
+TEST(Journeys, TheFirstBattlesLessonIsFollowedByTapsOnItsHoleComesBackAfterARestartBeforeItsOrderAndNeverAfter) {
+  Play({"tutorial_first_battle.drive"});
+}
+
+TEST(Journeys, TheFirstBattlesLessonSkippedLeavesTheBattleToThePlayerAndCountsAsDone) {
+  Play({"tutorial_first_battle_skip.drive"});
+}
+
 TEST(Journeys, ANewPlayerPlaysTheFrostLordsNightBeforeChoosingAHero) {
   Play({.script = "intro_night.drive", .remoteValues = {{"startWithIntroStage", true}}});
 }

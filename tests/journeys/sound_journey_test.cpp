@@ -50,7 +50,10 @@ class CastleSoundJourney : public SoundJourney {
 
 TEST_F(SoundJourney, EachKindOfActionPlaysItsSound) {
   const std::vector<Heard> steps{
-      {"a button", "wait \"New Game\"\ntap \"New Game\"\nwait \"Choose\"\n", {"effect ui/tap"}},
+      {"a button", "wait \"New Game\"\ntap \"New Game\"\nwait \"The village is under attack!\"\n", {"effect ui/tap"}},
+      {"the old guard's battle", "wait BattleScene/hud 60\n", {"music music/battle"}},
+      {"its lesson", "include first_battle.drive\n", {"effect ui/tap"}},
+      {"the choice", "wait \"Choose\"\n", {}},
       {"home", "tap Wren/selectButton\nwait HomeScene/homeCanvas 10\nrun 1\n", {"effect ui/tap", "music music/map"}},
       {"a popup opening", "tap stage1/button\nwait \"Enemies\"\n", {"effect ui/tap", "effect ui/popup_open"}},
       {"setting out",
@@ -66,7 +69,7 @@ TEST_F(SoundJourney, EachKindOfActionPlaysItsSound) {
        "tap Tile_0_5\nrun 1\nwait \"DEFEND\"\ntap \"DEFEND\"\nrun 1\nwait \"DEFEND\"\ntap Tile_1_4\nrun 1\n"
        "wait \"DEFEND\"\ntap Tile_1_4\nrun 1\nwait \"DEFEND\"\ntap Tile_1_4\ngone BattleScene/hud 30\n",
        {"effect battle/step_2", "effect battle/melee_", "effect figures/fall", "music music/map"}},
-      {"an announcement", "wait \"ALL ENEMIES DEFEATED!\"\n", {"effect ui/announcement"}},
+      {"an announcement", "wait \"ALL ENEMIES DEFEATED!\"\nrun 2\n", {"effect ui/announcement"}},
   };
   ExpectHeard(steps);
 }

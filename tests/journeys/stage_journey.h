@@ -3,8 +3,8 @@
 
 #include <sstream>
 
-#include "core/build_paths.h"
 #include "app/game_setup.h"
+#include "core/build_paths.h"
 #include "core/di/container.h"
 #include "engine/driver/driver.h"
 #include "engine/engine.h"

@@ -11,7 +11,9 @@ bool CanLevelUpCharacter(const Character& hero, int32_t totalExperienceHeld) {
   return hero.Rarity() != RARITY_TO_EXCLUDE_FOR_LEVEL_UP && totalExperienceHeld >= hero.ExperienceNeededForNextLevel();
 }
 
-bool CanSelectCharacterByClass(const Character& hero, const std::string& classId) { return hero.CharClass() == classId; }
+bool CanSelectCharacterByClass(const Character& hero, const std::string& classId) {
+  return hero.CharClass() == classId;
+}
 
 bool CanRankUpCharacter(const Character& hero, const std::string& classId, const Player& player) {
   if (!classId.empty() && classId != hero.CharClass()) return false;

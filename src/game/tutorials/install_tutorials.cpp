@@ -5,6 +5,8 @@
 
 namespace velmora {
 
-void InstallTutorials(Container& container) { container.Bind<TutorialService>().As<TutorialService, ITutorialService>(); }
+void InstallTutorials(Container& container) {
+  container.Bind<TutorialService>().As<TutorialService, ITutorialService>();
+}
 
 }  // namespace velmora

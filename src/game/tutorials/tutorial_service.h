@@ -28,6 +28,8 @@ class TutorialService : public ITutorialService, public IInitializable, public T
   void UnSubscribeScenario(TutorialType type) override;
   bool TutorialWasPlayed(TutorialType type) override;
   bool IsAnotherScenarioPlaying(const ITutorialScenario& scenario) const override;
+  // Whether this very scenario is the one registered under the type.
+  bool Holds(TutorialType type, const ITutorialScenario& scenario) const { return FindScenario(type) == &scenario; }
 
   bool AreTutorialUnlockConditionsFulfilled(TutorialType type);
   void AddTutorialSteps(TutorialType type, ITutorialScenario::Steps steps, bool clear = false,

@@ -39,6 +39,8 @@ class RavezezoListItemView : public Component {
   void Refresh();
   void EnterPressed();
   const Ref<RavezezoListItemViewModel>& ViewModel() const { return viewModel; }
+  // For the tutorial that points at it.
+  Weak<Button> EnterButton() const { return enterButton; }
 
  private:
   void RefreshTimer();
@@ -65,6 +67,8 @@ class RavezezoLevelListItemView : public Component {
   void Bind(Binder& b) override;
   void Init(Ref<RavezezoLevelListItemViewModel> model);
   void BattlePressed();
+  // For the tutorial that points at it.
+  Weak<SceneObject> BattleButton() const { return battleButton; }
 
   Event<Ref<RavezezoLevelListItemViewModel>> onBattleRequested;
 

@@ -2,6 +2,10 @@
 
 #include "core/di/container.h"
 #include "core/log/error_report_wrapper.h"
+#include "core/random/game_random.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
 #include "game/battle/actions/hero_action.h"
 #include "game/battle/ai/ai_player.h"
 #include "game/battle/ai/scripted_ai.h"
@@ -12,22 +16,18 @@
 #include "game/battle/engine/hero_range.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/battle/records/battle_data.h"
-#include "core/random/game_random.h"
-#include "game/data/remote/i_remote_config_manager.h"
 #include "game/data/enums/ability_types.h"
+#include "game/data/remote/i_remote_config_manager.h"
 #include "game/heroes/abilities/ability.h"
 #include "game/heroes/character.h"
 #include "game/progress/saga/i_game_progress_manager.h"
+#include "game/tutorials/i_tutorial_service.h"
 #include "game/tutorials/tutorial_service.h"
 #include "screens/battle_view/map/clickable_object.h"
 #include "screens/battle_view/map/hex_map_visuals.h"
 #include "screens/battle_view/map/tile_visuals.h"
 #include "screens/battle_view/scene/battle_manager.h"
 #include "screens/tutorials/button_steps.h"
-#include "engine/engine.h"
-#include "engine/scene/scene.h"
-#include "engine/scene/scene_manager.h"
-#include "game/tutorials/i_tutorial_service.h"
 
 namespace velmora {
 
@@ -83,9 +83,8 @@ void BattleTutorialManager::LocalPlayerHeroSelectHandler(Ref<Character> hero) {
 }
 
 bool BattleTutorialManager::VerifyCanRunTutorial() {
-  const bool onItsStage =
-      currentTutorialStage.empty() ||
-      progressManager->GetCurrentPartyLocationStageID(EpisodeType::Story) == currentTutorialStage;
+  const bool onItsStage = currentTutorialStage.empty() ||
+                          progressManager->GetCurrentPartyLocationStageID(EpisodeType::Story) == currentTutorialStage;
   if (!tutorialService->TutorialWasPlayed(tutorialType) &&
       tutorialService->AreTutorialUnlockConditionsFulfilled(tutorialType) && onItsStage) {
     return true;
@@ -194,8 +193,11 @@ void FirstBattleStarter::StartOnboardingStep(int32_t stepNumber) {
   IBattleOrchestrator& orchestrator = container.Resolve<IBattleOrchestrator>();
   const auto battle = MakeRef<BattleInfo>(BattleData::FirstBattle(), nullptr, BattleType::Tutorial);
   battle->allowRetreat = false;
+  // The old guard's battle is theirs, not the player's: no quest counts it.
+  battle->shouldReportBattleSideQuest = false;
   // The battle follows its record, whatever it draws; the world after it draws as though it had not been fought.
   worldRandom = MakeRef<Random>(GameRandom::GetRandom());
+  worldSecondaryRandom = GameRandom::Secondary();
   orchestrator.PlayerPotentialBattle(battle);
   orchestrator.StartBattle(true);
   bringingTutorial = BringTutorialIntoBattle();
@@ -208,6 +210,7 @@ Task<> FirstBattleStarter::BringTutorialIntoBattle() {
   battle->GetScene().Instantiate(tutorialAddress);
   co_await WaitUntil([battle] { return !battle; });
   GameRandom::SetRandom(worldRandom);
+  GameRandom::Secondary() = worldSecondaryRandom;
 }
 
 }  // namespace velmora

@@ -90,6 +90,7 @@ class FirstBattleStarter : public Component {
   std::string tutorialAddress;
   Task<> bringingTutorial;
   Ref<Random> worldRandom;
+  Random worldSecondaryRandom;
 };
 
 }  // namespace velmora

@@ -6,8 +6,8 @@
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
-#include "game/save/collection/player_consumable_item.h"
 #include "game/save/chests/player_chest.h"
+#include "game/save/collection/player_consumable_item.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/shop/unlockable_chest.h"
 #include "screens/heroes/card/card_upgrade_buttons.h"
@@ -32,7 +32,8 @@ Task<> TutorialTreasuryEnsureHasKeyStep::Initialize(Container& container) {
   co_await TutorialStep::Initialize(container);
   const Ref<Player> player = LocalPlayerOrReport(container);
   if (!player) co_return;
-  const int32_t held = player->ItemAmount(PurchaseableItemTypes::InstantItem, ConsumableItemSystem::INSTANT_ITEM_CHEST_ID);
+  const int32_t held =
+      player->ItemAmount(PurchaseableItemTypes::InstantItem, ConsumableItemSystem::INSTANT_ITEM_CHEST_ID);
   UnlockableChest chest(MakeRef<PlayerChest>(ObjectRarity::Rare, 1, ChestFaction::All, false));
   const int32_t needed = chest.GetKeysToUnlock();
   if (needed == held) co_return;
@@ -51,8 +52,8 @@ Task<> TutorialStepEnsureHasHeroSoul::Initialize(Container& container) {
   const Ref<Player> player = LocalPlayerOrReport(container);
   if (!player) co_return;
   if (rank < 1 || rank > 6) throw std::out_of_range("A hero soul has a rank from 1 to 6");
-  const Ref<PlayerConsumableItem> souls = player->GetInventoryReference(
-      ConsumableItemSystem::HeroSoulItemIdForRank(rank), PurchaseableItemTypes::HeroSoul);
+  const Ref<PlayerConsumableItem> souls =
+      player->GetInventoryReference(ConsumableItemSystem::HeroSoulItemIdForRank(rank), PurchaseableItemTypes::HeroSoul);
   if (souls->itemAmount < amount) souls->itemAmount = amount;
 }
 

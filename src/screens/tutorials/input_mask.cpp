@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include <fmt/core.h>
+#include "core/async/frame_loop.h"
 #include "core/di/container.h"
 #include "core/log/vortisan_logger.h"
-#include "core/async/frame_loop.h"
 #include "engine/controls/toggle.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
@@ -120,9 +120,7 @@ void InputMask::Bind(Binder& b) {
   b("SkipRequested", &InputMask::SkipRequested);
 }
 
-void InputMask::OnInjected() {
-  tutorialDialog->OnLastStoryState.Add(this, &InputMask::PointToElementAnimation);
-}
+void InputMask::OnInjected() { tutorialDialog->OnLastStoryState.Add(this, &InputMask::PointToElementAnimation); }
 
 void InputMask::OnDestroyed() {
   if (tutorialDialog) tutorialDialog->OnLastStoryState.Remove(this, &InputMask::PointToElementAnimation);
@@ -191,7 +189,8 @@ Task<> InputMask::AnimateHole(Weak<SceneObject> animated, float sizeFactor) {
   background->SetTapsPassHole(false);
   for (float elapsed = 0; elapsed < holeAnimationTime && animated; elapsed += DeltaTime()) {
     const float eased = holeAnimationCurve.Evaluate(elapsed / holeAnimationTime);
-    holeFactor = sizeFactor * (HOLE_ANIMATION_INITIAL_SIZE_MULTIPLIER + (1 - HOLE_ANIMATION_INITIAL_SIZE_MULTIPLIER) * eased);
+    holeFactor =
+        sizeFactor * (HOLE_ANIMATION_INITIAL_SIZE_MULTIPLIER + (1 - HOLE_ANIMATION_INITIAL_SIZE_MULTIPLIER) * eased);
     co_await NextFrame();
   }
   holeFactor = sizeFactor;
@@ -218,7 +217,8 @@ void InputMask::PlaceHole(const Weak<SceneObject>& placed, float factor) {
   const Vector2 centre = canvas.ToWorld(canvas.FromScreen(screen.Center()));
   const Vector2 corner = canvas.ToWorld(canvas.FromScreen(screen.max));
   const Vector2 half{std::abs(corner.x - centre.x), std::abs(corner.y - centre.y)};
-  const auto& placement = TutorialHandObject::HAND_POSITIONS_MULT[std::clamp(static_cast<int32_t>(items.handPosition), 0, 3)];
+  const auto& placement =
+      TutorialHandObject::HAND_POSITIONS_MULT[std::clamp(static_cast<int32_t>(items.handPosition), 0, 3)];
   // The fingertip rests at the hole's rim, on the side that the hand comes from.
   Vector2 side{placement.multiplier.x, -placement.multiplier.y};
   if (placement.angle != 0) side = {placement.multiplier.y, placement.multiplier.x};

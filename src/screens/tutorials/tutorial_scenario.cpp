@@ -12,7 +12,7 @@
 #include "game/progress/progress_signals.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/i_scene_navigation_service.h"
-#include "game/tutorials/i_tutorial_service.h"
+#include "game/tutorials/tutorial_service.h"
 #include "screens/tutorials/input_mask.h"
 #include "screens/tutorials/tutorial_step_factory.h"
 #include "screens/ui/motion/event_system_util.h"
@@ -32,10 +32,7 @@ void TutorialScenario::Bind(engine::Binder& b) {
   tutorialSteps = BindSteps(b, "tutorialSteps");
 }
 
-void TutorialScenario::OnInjected() {
-  tutorialService->SubscribeScenario(tutorialType, *this);
-  subscribed = true;
-}
+void TutorialScenario::OnInjected() { tutorialService->SubscribeScenario(tutorialType, *this); }
 
 void TutorialScenario::OnCreated() {
   signalBus->Subscribe<StageCompletedSignal>(this, &TutorialScenario::OnStageCompletedSignal);
@@ -50,7 +47,8 @@ void TutorialScenario::OnEnabled() {
 }
 
 void TutorialScenario::OnDestroyed() {
-  if (subscribed) tutorialService->UnSubscribeScenario(tutorialType);
+  // A copy of the scenario that was refused, or replaced after its object went unused, leaves the registration alone.
+  if (tutorialService->Holds(tutorialType, *this)) tutorialService->UnSubscribeScenario(tutorialType);
   signalBus->TryUnsubscribe<StageCompletedSignal>(this, &TutorialScenario::OnStageCompletedSignal);
 }
 
@@ -90,8 +88,8 @@ Task<> TutorialScenario::PlayScenario() {
     failure = error.what();
   }
   if (failure.empty()) co_return;
-  VortisanLogger::LogReportedError(fmt::format("Could not complete tutorial {0} due to {1} stack trace: {2}",
-                                               ToString(tutorialType), failure, ""));
+  VortisanLogger::LogReportedError(
+      fmt::format("Could not complete tutorial {0} due to {1} stack trace: {2}", ToString(tutorialType), failure, ""));
   tutorialService->SetIsWaitingForNextTutorial(false);
   co_await TryUnloadScene();
 }

@@ -15,7 +15,7 @@ class IAnalyticsManager;
 class IEventSystemUtil;
 class IProjectContextSignalBus;
 class ISceneNavigationService;
-class ITutorialService;
+class TutorialService;
 class InputMask;
 struct StageCompletedSignal;
 
@@ -76,11 +76,10 @@ class TutorialScenario : public engine::Component, public ITutorialScenario {
   Weak<InputMask> inputMask;
   bool wasStageCompleted = false;
   bool wasTutorialCanceled = false;
-  bool subscribed = false;
   int32_t inputBlocksLeft = 0;
   bool trainingModeLeftOn = false;
 
-  Inject<ITutorialService> tutorialService;
+  Inject<TutorialService> tutorialService;
   Inject<ISceneNavigationService> sceneNavigationService;
   Inject<IAnalyticsManager> analyticsManager;
   Inject<IProjectContextSignalBus> signalBus;

@@ -24,15 +24,15 @@ class Toggle;
 }  // namespace engine
 
 // Scenario content names a step by this type; the numbers are those of stored scenarios.
-VELMORA_ENUM(TutorialStepType, Empty = 0, Button = 1, Debug = 2, Tag = 3, DialogButton = 4, DialogToggle = 5, Toggle = 6,
-             WaitVictoryAnimation = 7, WaitRankUpAnimation = 8, SelectCharacterByXp = 9, SelectCharacterById = 10,
-             SelectCharacterByTraining = 11, TrainingMode = 12, WaitBattleEvent = 13, EnsureHasKey = 14,
-             WaitPartyReachedStageNode = 15, WaitForNoPopups = 16, WaitForSeconds = 17, RequestPushPermissions = 18,
-             DialogMask = 19, InputBlock = 20, WaitForSceneLoaded = 21, WaitForObject = 22, MultiPartTutorial = 23,
-             DedOvoCycleInProgress = 24, RavezezoSelect = 25, RavezezoLevelSelect = 26,
-             SelectCharacterByRankUp = 27, GiveFreeNextRankup = 28, FocusOnKingdomStructure = 29,
-             EnsureHeroSoul = 30, EnsureEnergy = 31, ActivateToggleTutorialStep = 32, SetScrollRectPosition = 33,
-             EnsureHasGold = 34, ToggleAutoExploreOff = 35);
+VELMORA_ENUM(TutorialStepType, Empty = 0, Button = 1, Debug = 2, Tag = 3, DialogButton = 4, DialogToggle = 5,
+             Toggle = 6, WaitVictoryAnimation = 7, WaitRankUpAnimation = 8, SelectCharacterByXp = 9,
+             SelectCharacterById = 10, SelectCharacterByTraining = 11, TrainingMode = 12, WaitBattleEvent = 13,
+             EnsureHasKey = 14, WaitPartyReachedStageNode = 15, WaitForNoPopups = 16, WaitForSeconds = 17,
+             RequestPushPermissions = 18, DialogMask = 19, InputBlock = 20, WaitForSceneLoaded = 21, WaitForObject = 22,
+             MultiPartTutorial = 23, DedOvoCycleInProgress = 24, RavezezoSelect = 25, RavezezoLevelSelect = 26,
+             SelectCharacterByRankUp = 27, GiveFreeNextRankup = 28, FocusOnKingdomStructure = 29, EnsureHeroSoul = 30,
+             EnsureEnergy = 31, ActivateToggleTutorialStep = 32, SetScrollRectPosition = 33, EnsureHasGold = 34,
+             ToggleAutoExploreOff = 35);
 
 VELMORA_ENUM(TutorialMaskType, Circle = 0, Rectangle = 1);
 // Where the pointing hand comes from.

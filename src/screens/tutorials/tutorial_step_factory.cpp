@@ -6,7 +6,9 @@
 #include "engine/templates/binder.h"
 #include "screens/tutorials/button_steps.h"
 #include "screens/tutorials/ensuring_steps.h"
+#include "screens/tutorials/hero_selection_steps.h"
 #include "screens/tutorials/interface_steps.h"
+#include "screens/tutorials/trial_steps.h"
 #include "screens/tutorials/waiting_steps.h"
 
 namespace velmora {
@@ -76,9 +78,20 @@ Ref<TutorialStep> StepEnumToType(TutorialStepType type) {
       return MakeRef<TutorialStepEnsureHasGold>();
     case ToggleAutoExploreOff:
       return MakeRef<TutorialStepToggleAutoExploreOff>();
-    default:
-      return {};
+    case SelectCharacterByXp:
+      return MakeRef<SelectCharacterByXpCodeStep>();
+    case SelectCharacterById:
+      return MakeRef<SelectCharacterByIdTutorialStep>();
+    case SelectCharacterByTraining:
+      return MakeRef<SelectCharacterByTrainingTutorialStep>();
+    case SelectCharacterByRankUp:
+      return MakeRef<SelectCharacterByRankUpTutorialStep>();
+    case RavezezoSelect:
+      return MakeRef<TutorialRavezezoSelect>();
+    case RavezezoLevelSelect:
+      return MakeRef<TutorialRavezezoLevelSelect>();
   }
+  return {};
 }
 
 Ref<TutorialStep> StepEnumToType(int32_t type) {

@@ -33,7 +33,8 @@ void TutorialEpisodeUnlockCondition::Initialize(Container& container) {
 bool TutorialEpisodeUnlockCondition::IsUnlocked() {
   const int32_t current = progress->GetCurrentEpisodeIndex(episodeType, difficulty);
   if (unlockBeyond) return current >= episode && progress->IsComplete(unlockStageId, difficulty);
-  return current == episode && progress->GetCurrentPartyLocationStageID(EpisodeType::Story, difficulty) == unlockStageId;
+  return current == episode &&
+         progress->GetCurrentPartyLocationStageID(EpisodeType::Story, difficulty) == unlockStageId;
 }
 
 void CanSelectCharacterUnlockConditon::Initialize(Container& scenarioContainer) {

@@ -41,8 +41,8 @@ Task<> TutorialWaitVictoryAnimationStep::Initialize(Container& container) {
     const auto manager = victoryAnimations->Get();
     return manager.IsOk() && manager.Value() && manager.Value()->AnimationType() == victoryAnimationType;
   });
-  signalBus->TryUnsubscribe<VictoryAnimationCompletedSignal>(this,
-                                                             &TutorialWaitVictoryAnimationStep::OnVictoryAnimationCompleted);
+  signalBus->TryUnsubscribe<VictoryAnimationCompletedSignal>(
+      this, &TutorialWaitVictoryAnimationStep::OnVictoryAnimationCompleted);
   signalBus->Subscribe<VictoryAnimationCompletedSignal>(this,
                                                         &TutorialWaitVictoryAnimationStep::OnVictoryAnimationCompleted);
 }
@@ -162,8 +162,8 @@ void TutorialWaitPartyReachedStageNodeStep::Arrived() {
 
 void TutorialWaitPartyReachedStageNodeStep::Dispose() {
   if (!signalBus) return;
-  signalBus->TryUnsubscribe<PartyArrivedAtStageNodeSignal>(this,
-                                                           &TutorialWaitPartyReachedStageNodeStep::OnArrivedAtStageNode);
+  signalBus->TryUnsubscribe<PartyArrivedAtStageNodeSignal>(
+      this, &TutorialWaitPartyReachedStageNodeStep::OnArrivedAtStageNode);
   signalBus->TryUnsubscribe<PartyArrivedAtBreadcrumbNodeSignal>(
       this, &TutorialWaitPartyReachedStageNodeStep::OnArrivedAtBreadcrumbNode);
 }

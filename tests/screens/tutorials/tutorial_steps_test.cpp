@@ -4,6 +4,7 @@
 #include "engine/controls/toggle.h"
 #include "screens/tutorials/button_steps.h"
 #include "screens/tutorials/interface_steps.h"
+#include "screens/tutorials/tutorial_step_factory.h"
 #include "screens/tutorials/tutorial_tags.h"
 #include "support/engine_test.h"
 
@@ -83,6 +84,32 @@ TEST_F(TutorialStepsTest, ATagRequestedBeforeItRegistersIsHandedOverOnce) {
   EXPECT_EQ(found.Get().Get(), &tag);
   EXPECT_FALSE(tags.HasPendingRequest("other"));
   EXPECT_TRUE(tags.RequestTag({"other", {}}).IsDone());
+}
+
+// Scenario content names a step by its type, so every type makes a step of its own type, and nothing else does.
+TEST_F(TutorialStepsTest, EveryStepTypeMakesAStepOfThatTypeAndNoOtherNumberDoes) {
+  for (const TutorialStepType type : EnumValues<TutorialStepType>()) {
+    const Ref<TutorialStep> step = TutorialStepEditor::StepEnumToType(type);
+    ASSERT_TRUE(step) << ToString(type);
+    EXPECT_EQ(step->StepType(), type) << ToString(type);
+  }
+  EXPECT_FALSE(TutorialStepEditor::StepEnumToType(36));
+  EXPECT_FALSE(TutorialStepEditor::StepEnumToType(-1));
+  const Ref<TutorialStep> button = TutorialStepEditor::StepEnumToType(TutorialStepType::Button);
+  button->tutorialStepType = TutorialStepType::Toggle;
+  Ref<TutorialStep> next;
+  EXPECT_TRUE(TutorialStepEditor::SwitchState(button, next));
+  EXPECT_TRUE(dynamic_cast<TutorialToggleStep*>(next.Get()));
+  EXPECT_FALSE(TutorialStepEditor::SwitchState(next, next));
+}
+
+TEST_F(TutorialStepsTest, AStepThatDoesNotOverrideItsTargetSaysSo) {
+  TutorialStep step;
+  EXPECT_FALSE(step.TaggedObject());
+  EXPECT_THAT(TakeErrors(), testing::HasSubstr("TaggedObject should be implemented in successor"));
+  step.Initialize(container);
+  EXPECT_TRUE(IsZero(step.itemsData.customMaskSize));
+  EXPECT_EQ(step.itemsData.handPosition, HandPositions::BottomRight);
 }
 
 }  // namespace
