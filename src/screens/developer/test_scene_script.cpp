@@ -192,6 +192,8 @@ IVictoryAnimationManager& testSceneScript::Presentation() const { return victory
 
 Ref<Player> testSceneScript::localPlayer() const { return gameFlow->LocalPlayer(); }
 
+bool testSceneScript::DebugPlayerIsIn() const { return battle && questData; }
+
 Ref<BattleInfo> testSceneScript::GetBattleInfo() {
   if (battleDebugHelper && battleDebugHelper->enableDebugData()) {
     if (Ref<BattleInfo> debug = battleDebugHelper->GetDebugBattleInfo()) return debug;
@@ -218,6 +220,7 @@ Ref<PlayerChest> testSceneScript::CreateFreeChest(bool isSmall) const {
 }
 
 void testSceneScript::PreBattle() {
+  if (!DebugPlayerIsIn()) return;
   battle->localPlayer->HealParty();
   battle->enemyPlayer->HealParty();
   const Weak<BattleEvent> dialog = battleEvent;
@@ -230,18 +233,21 @@ void testSceneScript::PreBattle() {
 }
 
 void testSceneScript::OpenChest() {
+  if (!DebugPlayerIsIn()) return;
   const Ref<PlayerChest> chest = ChosenChest();
   Presentation().PresentChestOpened(GoldSystem::RewardsForPlayerChest(localPlayer().Get(), *chest), chest, 1, false,
                                     "test");
 }
 
 void testSceneScript::ChestInfo() {
+  if (!DebugPlayerIsIn()) return;
   const Ref<PlayerChest> chest = ChosenChest();
   const ChestRewardsStatsProvider stats(*chest);
   chestStatsDialog->LoadDialog(ChestStatsDialogViewModel(*chest, stats));
 }
 
 void testSceneScript::OpenFreeChest(bool isSmall) {
+  if (!DebugPlayerIsIn()) return;
   const Ref<PlayerChest> chest = CreateFreeChest(isSmall);
   Presentation().PresentChestOpened(GoldSystem::RewardsForPlayerChest(localPlayer().Get(), *chest), chest, 1, true,
                                     "test");
@@ -252,6 +258,7 @@ void testSceneScript::ShowQuickReward() {
 }
 
 void testSceneScript::ShowLotsOfRewardsVictory() {
+  if (!DebugPlayerIsIn()) return;
   const auto chest = MakeRef<PlayerChest>(ObjectRarity::Legendary, 5, ChestFaction::All);
   IVictoryAnimationManager::Rewards rewards;
   for (int roll = 0; roll < 3; ++roll) {
@@ -269,12 +276,14 @@ void testSceneScript::ShowMultipleChestsVictory() {
 }
 
 void testSceneScript::ShowQuestComplete() {
+  if (!DebugPlayerIsIn()) return;
   questData->shortDescription = questDesc;
   questData->questGraphic = questGraphic;
   Presentation().PresentQuestFinished(questData, 0);
 }
 
 void testSceneScript::ShowVictory() {
+  if (!DebugPlayerIsIn()) return;
   battle->result = BattleInfoResult::Victory;
   const auto& army =
       battle->enemyPlayerStartingArmy.empty() ? battle->enemyPlayer->Party() : battle->enemyPlayerStartingArmy;
@@ -297,6 +306,7 @@ void testSceneScript::ShowNotification() {
 }
 
 void testSceneScript::ShowAbilityNotification() {
+  if (!DebugPlayerIsIn()) return;
   const Ref<Character> hero = localPlayer()->Party().at(0);
   CharacterAbilityDialog::LoadDialogWithAbility(hero, MakeRef<Ability>(abilityId, *hero));
 }
@@ -306,6 +316,7 @@ void testSceneScript::ShowStatusNotification() {
 }
 
 void testSceneScript::ShowWavesTitle() {
+  if (!DebugPlayerIsIn()) return;
   battle->result = BattleInfoResult::Victory;
   auto& waves = battle->RemainingEnemyArmies();
   if (!waves.empty()) waves.erase(waves.begin());
@@ -336,6 +347,7 @@ Ref<ArenaMessage> testSceneScript::GenerateMessage(bool didWin) const {
 }
 
 void testSceneScript::BattleSummary() {
+  if (!DebugPlayerIsIn()) return;
   const Weak<testSceneScript> self(this);
   presentSummary(1, 0, 0, [self](int32_t gold, int32_t xp) {
     if (self)
@@ -358,6 +370,7 @@ void testSceneScript::presentSummary(int32_t battlesLeft, int32_t gold, int32_t 
 }
 
 void testSceneScript::BattleReplay() {
+  if (!DebugPlayerIsIn()) return;
   const Ref<BattleInfo> replay = BattleInfo::BattleInfoFromMessage(GenerateMessage(true));
   const Weak<testSceneScript> self(this);
   battleEvent->PresentBattleReplay(replay, [self, replay](PlayerBattleChoice choice) {
@@ -397,6 +410,7 @@ Task<> testSceneScript::PlayOverlay(const TemplateRef& prefab, std::function<Tas
 }
 
 void testSceneScript::ShowRankUp() {
+  if (!DebugPlayerIsIn()) return;
   const Ref<Character> hero = MakeHero(1);
   localPlayer()->AddCharacterToPlayer(hero);
   hero->SetRank(3);
@@ -405,6 +419,7 @@ void testSceneScript::ShowRankUp() {
 }
 
 void testSceneScript::ShowLevelUp() {
+  if (!DebugPlayerIsIn()) return;
   const Ref<Character> hero = MakeHero(1);
   localPlayer()->AddCharacterToPlayer(hero);
   StartRoutine(PlayOverlay<CharacterLeveledUp>(
@@ -412,6 +427,7 @@ void testSceneScript::ShowLevelUp() {
 }
 
 void testSceneScript::ShowJoined() {
+  if (!DebugPlayerIsIn()) return;
   const Ref<Character> hero = MakeHero(1);
   localPlayer()->AddCharacterToPlayer(hero);
   const Weak<SceneObject> target = joinedButton ? Weak<SceneObject>(&joinedButton->Object()) : Weak<SceneObject>();
@@ -425,6 +441,8 @@ void testSceneScript::ShowUpgradeArtifactPopup() { OpenArtifactPopup(artifactId 
 void testSceneScript::ShowViewArtifactPopup() { OpenArtifactPopup(artifactId); }
 
 void testSceneScript::OpenArtifactPopup(int32_t id) {
+  if (!DebugPlayerIsIn()) return;
+  if (!DebugPlayerIsIn()) return;
   const Ref<Player> player = localPlayer();
   player->AddItemToInventory(PurchaseableItemTypes::Artifact, id, 2);
   const Ref<ArtifactData> artifact =
@@ -438,6 +456,7 @@ void testSceneScript::OpenArtifactPopup(int32_t id) {
 }
 
 void testSceneScript::ShowCharacterCard() {
+  if (!DebugPlayerIsIn()) return;
   auto hero = MakeRef<Character>(charId, 1);
   hero->SetRank(1);
   localPlayer()->AddCharacterToReserves(hero);
@@ -450,8 +469,12 @@ void testSceneScript::ShowCharacterCard() {
   cards->Show(std::move(args));
 }
 
-void testSceneScript::SetAllCharactersKnown() { LocalPlayerUtil::SetAllCharactersKnown(*localPlayer()); }
+void testSceneScript::SetAllCharactersKnown() {
+  if (DebugPlayerIsIn()) LocalPlayerUtil::SetAllCharactersKnown(*localPlayer());
+}
 
-void testSceneScript::ClearKnownCharacters() { LocalPlayerUtil::ClearKnownCharacters(*localPlayer()); }
+void testSceneScript::ClearKnownCharacters() {
+  if (DebugPlayerIsIn()) LocalPlayerUtil::ClearKnownCharacters(*localPlayer());
+}
 
 }  // namespace velmora

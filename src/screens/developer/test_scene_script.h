@@ -73,6 +73,8 @@ class testSceneScript : public Component {
   void presentSummary(int32_t battlesLeft, int32_t gold, int32_t xp, std::function<void(int32_t, int32_t)> onFinished);
   Ref<PlayerChest> CreateFreeChest(bool isSmall) const;
   Ref<Player> localPlayer() const;
+  // The presentations play with the debug player, which is there once "Start loading" has loaded the game.
+  bool DebugPlayerIsIn() const;
 
   std::string questDesc = "Defend the village";
   std::string questGraphic = "Quest-Village";
