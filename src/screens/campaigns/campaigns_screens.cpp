@@ -34,6 +34,7 @@
 #include "game/save/places/player_campaign_progress.h"
 #include "game/save/places/player_random_area_progress.h"
 #include "game/session/i_local_player_provider.h"
+#include "screens/campaigns/campaign_map_background_manager.h"
 #include "screens/campaigns/campaign_map_visuals.h"
 #include "screens/campaigns/campaign_preview_manager.h"
 #include "screens/campaigns/campaign_widgets.h"
@@ -164,6 +165,7 @@ Task<> CampaignDetailsDialogue::OnDisallowedEnterTile() {
 void CampaignVisuals::Bind(Binder& b) {
   b("screenTitle", screenTitle);
   b("MapVisuals", mapVisuals);
+  b("backManager", backManager);
   // The popups over the map stand beside it in the campaigns' scene.
   b.Optional("campaignDetailsDialogue", campaignDetailsDialogue);
   b.Optional("campaignInfoDialogue", campaignInfoDialogue);
@@ -179,6 +181,7 @@ void CampaignVisuals::Bind(Binder& b) {
 void CampaignVisuals::OnCreated() { mapVisuals->onHexClicked.Add(this, &CampaignVisuals::CoordPressed); }
 
 void CampaignVisuals::OnEnabled() {
+  backManager->Object().SetActive(true);
   viewModel->OnDataChanged.Remove(this, &CampaignVisuals::Refresh);
   viewModel->OnDataChanged.Add(this, &CampaignVisuals::Refresh);
   viewModel->OnRefreshCampaignVisualsNeeded.Remove(this, &CampaignVisuals::Refresh);
@@ -193,6 +196,7 @@ void CampaignVisuals::OnEnabled() {
 }
 
 void CampaignVisuals::OnDisabled() {
+  backManager->Object().SetActive(false);
   UnsubscribeFromLiveEvents();
   viewModel->OnDataChanged.Remove(this, &CampaignVisuals::Refresh);
   viewModel->OnRefreshCampaignVisualsNeeded.Remove(this, &CampaignVisuals::Refresh);
@@ -209,6 +213,7 @@ void CampaignVisuals::ShowInfo() {
 
 void CampaignVisuals::LoadCampaign(Ref<RandomArea> area, Ref<Campaign> campaign) {
   viewModel->SetCurrentCampaign(area, campaign, nullptr);
+  backManager->Init(area->Id());
   campaignStatesView->Init(*area);
   const bool wasShown = Object().IsActiveSelf();
   Object().SetActive(true);
@@ -217,6 +222,7 @@ void CampaignVisuals::LoadCampaign(Ref<RandomArea> area, Ref<Campaign> campaign)
   viewModel->RefreshAllHexesStates();
   Refresh();
   FocusMap();
+  backManager->AdjustBackgroundToContent(mapVisuals->Object());
 }
 
 void CampaignVisuals::SubscribeToLiveEvents() {
@@ -580,6 +586,7 @@ void RegisterCampaignViews(engine::ComponentRegistry& views) {
   views.Add<CampaignsManager>("CampaignsManager");
   views.Add<CampaignVisuals>("CampaignVisuals");
   views.Add<CampaignMapVisuals>("CampaignMapVisuals");
+  views.Add<CampaignMapBackgroundManager>("CampaignMapBackgroundManager");
   views.Add<CampaignDetailsDialogue>("CampaignDetailsDialogue");
   views.Add<CampaignStatesView>("CampaignStatesView");
   views.Add<CampaignDifficultyButton>("CampaignDifficultyButton");

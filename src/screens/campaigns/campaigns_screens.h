@@ -28,6 +28,7 @@ class CampaignChooseDifficultyPopup;
 class CampaignHexVisuals;
 class CampaignInfoPopupView;
 class CampaignLogicStrategySelector;
+class CampaignMapBackgroundManager;
 class CampaignMapVisuals;
 class CampaignPreviewManager;
 class CampaignStatesView;
@@ -125,6 +126,7 @@ class CampaignVisuals : public Component {
 
   Weak<Text> screenTitle;
   Weak<CampaignMapVisuals> mapVisuals;
+  Weak<CampaignMapBackgroundManager> backManager;
   Weak<CampaignDetailsDialogue> campaignDetailsDialogue;
   Weak<CampaignInfoPopupView> campaignInfoDialogue;
   Weak<BigActionButton> nextAreaButton;

@@ -12,6 +12,8 @@
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
 #include "game/save/places/player_campaign_progress.h"
 #include "game/save/places/player_random_area_progress.h"
+#include "screens/campaigns/campaign_map_background_manager.h"
+#include "screens/campaigns/campaign_map_visuals.h"
 #include "screens/campaigns/campaigns_screens.h"
 #include "screens/campaigns/campaigns_view_model.h"
 #include "support/campaign_stages.h"
@@ -106,6 +108,32 @@ TEST_F(CampaignsTest, ACampaignWithoutAFactionRuleCountsEveryHeroUnderItsLabel) 
   driver.Wait("\"Level 1 - Normal\"");
   EXPECT_FALSE(counter.MatchData().forceFaction);
   EXPECT_EQ(counter.MatchData().healthLabel, "Campaigns");
+}
+
+// Each area's map stands on its own land, and the ground under the hexes grows with the map within its bounds.
+TEST_F(CampaignsTest, TheMapStandsOnItsAreasLandSizedToTheMap) {
+  OpenLevel();
+  OpenArea();
+  driver.Wait("\"Level 1 - Normal\"");
+  auto& scenes = driver.GetEngine().Scenes();
+  const auto background = scenes.FindFirst<CampaignMapBackgroundManager>();
+  const auto map = scenes.FindFirst<CampaignMapVisuals>();
+  ASSERT_TRUE(background && map);
+  const auto ground = map->Object().Find("groundContent");
+  const auto groundImage = map->Object().Find("groundImage");
+  ASSERT_TRUE(ground && groundImage);
+  const auto sprite = [&] { return groundImage->Get<Image>()->GetSprite()->Address(); };
+  EXPECT_EQ(sprite(), "campaigns/backgrounds/woods_ground");
+  EXPECT_FLOAT_EQ(ground->Size().y, background->HeightForContent(map->Object().Size().y));
+
+  for (const auto& [content, height] : {std::pair{900.f, 1440.f}, {1200.f, 1600.f}, {2000.f, 2016.f}})
+    EXPECT_FLOAT_EQ(background->HeightForContent(content), height) << content;
+
+  background->Init(12);
+  EXPECT_EQ(sprite(), "campaigns/backgrounds/cove_ground");
+  background->Init(999);
+  EXPECT_EQ(sprite(), "campaigns/backgrounds/cove_ground") << "an unknown land keeps the pictures it has";
+  EXPECT_THAT(TakeErrors(), testing::HasSubstr("No background data found for mapId: 999"));
 }
 
 }  // namespace
