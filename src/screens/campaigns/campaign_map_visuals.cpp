@@ -8,7 +8,10 @@
 #include "core/text/format.h"
 #include "engine/assets/assets.h"
 #include "engine/controls/scroll_view.h"
+#include "game/arena/arena_manager.h"
+#include "game/arena/arena_player.h"
 #include "game/data/enums/purchaseable_item_types.h"
+#include "game/data/heroes/character_data.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/heroes/viewing/player_viewing_context.h"
 #include "game/maps/campaign/campaign.h"
@@ -153,7 +156,7 @@ void CampaignMapVisuals::Bind(Binder& b) {
   b("content", content);
   b("mapScrollRect", mapScroll);
   b("hexTemplate", hexTemplate);
-  b("blockedTemplate", blockedTemplate);
+  b("ExtrasManager", extrasManager);
   b("defaultSprite", defaultSprite);
   b("availableSprite", availableSprite);
   b("doneSprite", doneSprite);
@@ -179,9 +182,11 @@ void CampaignMapVisuals::ClearLayers() {
   for (auto& [key, object] : hexObjects)
     if (object) object->Destroy();
   hexObjects.clear();
+  for (auto& [key, hex] : mapTiles) CampaignExtras::ClearExtras(hex->extras);
 }
 
 void CampaignMapVisuals::LoadCampaign(Ref<velmora::Campaign> campaign, Ref<RandomArea> area) {
+  if (shownCampaign != campaign) pendingPlayerLoads.clear();
   shownCampaign = std::move(campaign);
   randomArea = std::move(area);
   ClearLayers();
@@ -238,10 +243,56 @@ void CampaignMapVisuals::DrawHex(CampaignHexVisuals& hex) {
     object = Weak<SceneObject>(&Instantiate<Component>(hexTemplate, hexesRoot)->Object());
     object->SetName(Format("hex_{0}_{1}", hex.location().col, hex.location().row));
   }
-  object->SetLocalPosition(baseTileMap->CellToLocal(cell));
-  if (const auto goal = object->Find("goal")) goal->SetActive(hex.ShowsGoal());
+  const Vector2 at = baseTileMap->CellToLocal(cell);
+  object->SetLocalPosition(at);
   if (const auto party = object->Find("party")) party->SetActive(hex.ShowsOwnParty());
-  if (const auto other = object->Find("otherParty")) other->SetActive(hex.ShowsOtherParty());
+  if (hex.ShowsGoal()) {
+    extrasManager->LoadGoal(hex.extras, at);
+  } else {
+    CampaignExtras::DestroyExtra(hex.extras, CampaignExtraType::Goal);
+  }
+  if (hex.ShowsOtherParty()) {
+    ShowOtherParty(hex, at);
+  } else {
+    for (const auto type : {CampaignExtraType::Party, CampaignExtraType::Label, CampaignExtraType::Loading})
+      CampaignExtras::DestroyExtra(hex.extras, type);
+  }
+}
+
+void CampaignMapVisuals::ShowOtherParty(CampaignHexVisuals& hex, Vector2 at) {
+  const std::string& owner = hex.baseData()->userId;
+  const Ref<ArenaExtendedPlayer> player = arena->GetPlayer(owner);
+  extrasManager->LoadLabel(hex.extras, at + LABEL_OFFSET, player->name);
+  std::vector<int32_t> heroIds;
+  for (const auto& hero : player->characters)
+    if (hero) heroIds.push_back(hero->baseId);
+  if (!heroIds.empty()) {
+    CampaignExtras::DestroyLoadingIndicator(hex.extras);
+    extrasManager->LoadParty(hex.extras, at, heroIds);
+    return;
+  }
+  CampaignExtras::DestroyExtra(hex.extras, CampaignExtraType::Party);
+  // A player whose heroes could not be read shows only the name.
+  if (loadedPlayers.contains(owner)) {
+    CampaignExtras::DestroyLoadingIndicator(hex.extras);
+    return;
+  }
+  extrasManager->LoadLoadingIndicator(hex.extras, at);
+  if (pendingPlayerLoads.insert(owner).second) LoadOtherPlayer(Weak(this), *arena, player);
+}
+
+Task<> CampaignMapVisuals::LoadOtherPlayer(Weak<CampaignMapVisuals> self, ArenaManager& arena,
+                                           Ref<ArenaExtendedPlayer> player) {
+  try {
+    co_await arena.UpdateExtendedPlayer(player);
+  } catch (const std::exception& error) {
+    VortisanLogger::LogWarning(Format("A campaign neighbour's heroes could not be read: {0}", error.what()));
+  }
+  // A map that was closed, or that shows another level, forgets the load.
+  if (!self || !self->pendingPlayerLoads.erase(player->userId)) co_return;
+  self->loadedPlayers.insert(player->userId);
+  for (auto& [key, hex] : self->mapTiles)
+    if (hex->ShowsOtherParty() && hex->baseData()->userId == player->userId) self->DrawHex(*hex);
 }
 
 void CampaignMapVisuals::RefreshCloud(const CampaignHexVisuals& hex) {
@@ -382,10 +433,7 @@ void CampaignMapVisuals::LocationPressed(OffsetCoord location) {
 
 void CampaignMapVisuals::LoadBlocked(OffsetCoord location) {
   const Weak<SceneObject> hex = HexObject(location);
-  if (!hex) return;
-  const auto effect = Instantiate<Component>(blockedTemplate, hexesRoot);
-  effect->Object().SetLocalPosition(hex->LocalPosition());
-  effect->Object().DestroyAfter(1);
+  if (hex) extrasManager->LoadBlocked(hex->LocalPosition());
 }
 
 }  // namespace velmora

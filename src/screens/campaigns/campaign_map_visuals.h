@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,12 @@
 #include "engine/tiles/tile_layer.h"
 #include "engine/view.h"
 #include "game/maps/areas/campaign_map_data.h"
+#include "screens/campaigns/campaign_extras.h"
 
 namespace velmora {
 
+class ArenaExtendedPlayer;
+class ArenaManager;
 class Campaign;
 class CampaignLogicStrategySelector;
 class ICampaignLogicStrategy;
@@ -63,6 +67,8 @@ class CampaignHexVisuals {
   States visualState = States::Locked;
   Vector2Int Position() const { return LocationToPosition(data->location); }
   const Ref<velmora::Campaign>& campaign() const { return campaignShown; }
+  // What stands on the hex.
+  CampaignExtras::Extras extras;
 
  private:
   bool IsOwned() const { return data->IsOwnedBy(localUserId); }
@@ -123,6 +129,8 @@ class CampaignMapVisuals : public Component, public engine::IPointerHandler {
  public:
   static constexpr float TAP_MAX_DISTANCE = 40;
   static constexpr float TAP_MAX_SECONDS = 1;
+  // Another player's name stands under the party.
+  static constexpr Vector2 LABEL_OFFSET{0, -34};
 
   void Bind(Binder& b) override;
 
@@ -157,6 +165,9 @@ class CampaignMapVisuals : public Component, public engine::IPointerHandler {
   void CreateHexes();
   void DrawHex(CampaignHexVisuals& hex);
   void RefreshCloud(const CampaignHexVisuals& hex);
+  // Another player's party and name, once their heroes are known.
+  void ShowOtherParty(CampaignHexVisuals& hex, Vector2 at);
+  static Task<> LoadOtherPlayer(Weak<CampaignMapVisuals> self, ArenaManager& arena, Ref<ArenaExtendedPlayer> player);
   void SetMapSizeDelta();
   void ClearLayers();
 
@@ -167,8 +178,8 @@ class CampaignMapVisuals : public Component, public engine::IPointerHandler {
   Weak<SceneObject> hexesRoot;
   Weak<SceneObject> content;
   Weak<engine::ScrollView> mapScroll;
+  Weak<CampaignExtras> extrasManager;
   TemplateRef hexTemplate;
-  TemplateRef blockedTemplate;
   std::string defaultSprite = "campaigns/hex_locked";
   std::string availableSprite = "campaigns/hex_available";
   std::string doneSprite = "campaigns/hex_done";
@@ -190,6 +201,9 @@ class CampaignMapVisuals : public Component, public engine::IPointerHandler {
   Ref<RandomTileBase> cloudTile;
   Ref<RandomTileBase> depthTile;
   Ref<CampaignsRewardTile> rewardTile;
+  // Other players whose heroes are being read, and those read once already.
+  std::set<std::string> pendingPlayerLoads;
+  std::set<std::string> loadedPlayers;
   double clickStartTime = 0;
   Vector2 clickOriginalScreenPosition;
 
@@ -197,6 +211,7 @@ class CampaignMapVisuals : public Component, public engine::IPointerHandler {
   Inject<ICampaignsUIController> campaignsUIController;
   Inject<IPlayerViewingContextManager> playerViewingContextManager;
   Inject<ILoadingProgressOverlay> loadingOverlay;
+  Inject<ArenaManager> arena;
 };
 
 }  // namespace velmora

@@ -34,6 +34,7 @@
 #include "game/save/places/player_campaign_progress.h"
 #include "game/save/places/player_random_area_progress.h"
 #include "game/session/i_local_player_provider.h"
+#include "screens/campaigns/campaign_extras.h"
 #include "screens/campaigns/campaign_map_background_manager.h"
 #include "screens/campaigns/campaign_map_visuals.h"
 #include "screens/campaigns/campaign_preview_manager.h"
@@ -587,6 +588,7 @@ void RegisterCampaignViews(engine::ComponentRegistry& views) {
   views.Add<CampaignVisuals>("CampaignVisuals");
   views.Add<CampaignMapVisuals>("CampaignMapVisuals");
   views.Add<CampaignMapBackgroundManager>("CampaignMapBackgroundManager");
+  views.Add<CampaignExtras>("CampaignExtras");
   views.Add<CampaignDetailsDialogue>("CampaignDetailsDialogue");
   views.Add<CampaignStatesView>("CampaignStatesView");
   views.Add<CampaignDifficultyButton>("CampaignDifficultyButton");

@@ -284,7 +284,8 @@ TEST_P(GuildsTest, TheEventsTabOpensTheGuildsCampaignWhereAnotherMembersClaimSho
   ASSERT_TRUE(start);
   EXPECT_EQ(start->state, CampaignHexState::Available);
 
-  Stranger().SaveRecord("Hawkeye");
+  Stranger().SaveRecord("Hawkeye",
+                        {{"characters", R"([{"baseId": 111, "serialId": 1}, {"baseId": 131, "serialId": 2}])"}});
   ASSERT_EQ(Stranger().Call("guilds-join", {{"guildId", LocalOnline()->GuildId()}}), Json::object());
   const Json claimed = Stranger().Call(
       "guildCampaigns-claimTile", {{"campaignId", running->Campaign().id},
@@ -293,6 +294,10 @@ TEST_P(GuildsTest, TheEventsTabOpensTheGuildsCampaignWhereAnotherMembersClaimSho
   driver.Run(1);
   EXPECT_EQ(start->state, CampaignHexState::InProgress);
   EXPECT_EQ(start->userId, Stranger().id);
+  // The other member's party stands on the hex under their name.
+  driver.Wait("\"Hawkeye\"");
+  driver.Wait("hexesRoot/Party");
+  driver.Gone("hexesRoot/Loading");
   TakePicture(driver, Name("campaign"));
 
   // The map counts down to the campaign's end, and the countdown goes when it comes.

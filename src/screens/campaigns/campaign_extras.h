@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/text/enum.h"
+#include "engine/view.h"
+
+namespace velmora {
+
+VELMORA_ENUM(CampaignExtraType, Goal = 0, Hero = 1, Orb = 2, Reward = 3, Party = 4, SpecialLevel = 5, Label = 6,
+             Loading = 7);
+
+// What stands on the hexes of a campaign's map besides their tiles: the goal's flag, a party, its owner's name, the
+// mark of a party still on its way, and the feedback of a hex that cannot be entered.
+class CampaignExtras : public Component {
+ public:
+  using Types = CampaignExtraType;
+  // A hex's own extras, by kind.
+  using Extras = std::map<Types, Weak<SceneObject>>;
+  static constexpr float BLOCKED_SECONDS = 1;
+  // A hero's figure on a hex, and how far apart a party's heroes stand.
+  static constexpr float PARTY_HERO_SCALE = 30;
+  static constexpr float PARTY_SPACING = 26;
+
+  void Bind(Binder& b) override;
+
+  // The hex's object of the kind, made on first use and shown again after.
+  Weak<SceneObject> InitExtra(Extras& extras, Vector2 position, Types type);
+  static void DestroyExtra(Extras& extras, Types type);
+  static void ClearExtras(Extras& extras);
+
+  void LoadGoal(Extras& extras, Vector2 position) { InitExtra(extras, position, Types::Goal); }
+  // The heroes, by their kinds, side by side on the hex.
+  void LoadParty(Extras& extras, Vector2 position, const std::vector<int32_t>& heroIds);
+  void LoadLoadingIndicator(Extras& extras, Vector2 position) { InitExtra(extras, position, Types::Loading); }
+  static void DestroyLoadingIndicator(Extras& extras) { DestroyExtra(extras, Types::Loading); }
+  // An empty text hides the label, which stays for later.
+  void LoadLabel(Extras& extras, Vector2 position, const std::string& text);
+  void LoadBlocked(Vector2 position);
+
+ private:
+  std::vector<TemplateRef> templates;
+  TemplateRef blockedTemplate;
+  TemplateRef heroTemplate;
+};
+
+}  // namespace velmora
