@@ -6,17 +6,9 @@
 #include "game/data/heroes/characters_base_data.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
-#include "game/progress/story/saga_progress_data.h"
-#include "game/progress/story/stage_progress.h"
 #include "game/save/player_data.h"
 
 namespace velmora {
-
-Ref<StageProgress> LocalPlayerUtil::GetStageProgress(const Player& player, const std::string& stageId,
-                                                     SagaDifficulty difficulty) {
-  const Ref<SagaProgressData> saga = player.Data().GetSagaProgressData(difficulty);
-  return saga ? saga->GetStageProgress(stageId) : nullptr;
-}
 
 void LocalPlayerUtil::ClearKnownCharacters(Player& player) { player.Data().knownHeroes.clear(); }
 
