@@ -1,5 +1,8 @@
 #include <fmt/core.h>
 
+#include <climits>
+#include <memory>
+
 #include "core/async/frame_loop.h"
 #include "engine/effects/particle_emitter.h"
 #include "engine/input/input.h"
@@ -302,6 +305,68 @@ TEST_F(DrawingTest, WhatAnOpaquePictureCoversIsLeftOutAndTheRestLooksTheSame) {
   }
 }
 
+TEST_F(DrawingTest, WhatAnOpaquePictureCoversInPartIsCutAwayAndTheRestLooksTheSame) {
+  assets.Provide("art/cover.svg",
+                 R"(<svg width="200" height="200"><rect width="200" height="200" fill="#00ff00"/></svg>)");
+  assets.Provide("art/panel.svg",
+                 R"(<svg width="200" height="120"><rect width="200" height="120" rx="30" fill="#00ff00"/></svg>)");
+  assets.Provide(
+      "art/glass.svg",
+      R"(<svg width="300" height="300"><rect width="300" height="300" fill="#ff0000" opacity="0.5"/></svg>)");
+  const auto take = [&](const std::string& over) {
+    // A fill, a translucent picture and an opaque one, which the cover lies over in part only.
+    LoadUi(fmt::format(R"(<Image color="white"/><Image sprite="glass"/><Image id="flag" sprite="flag" size="120"/>{})",
+                       over));
+    driver.Run(1);
+    auto picture = std::make_unique<Offscreen>(engine);
+    picture->Draw();
+    return picture;
+  };
+  const auto isClose = [](const Offscreen& a, const Offscreen& b, int step) {
+    for (int y = 0; y < 1334; y += step) {
+      for (int x = 0; x < 750; x += step) {
+        const Color one = a.PixelAt(x, y);
+        const Color other = b.PixelAt(x, y);
+        for (const float difference : {one.r - other.r, one.g - other.g, one.b - other.b}) {
+          if (std::abs(difference) > 3.5f / 255) return testing::AssertionFailure() << x << ", " << y;
+        }
+      }
+    }
+    return testing::AssertionSuccess();
+  };
+  // A cover opaque throughout, and a panel whose round corners let through what lies beneath them.
+  for (const char* cover : {R"(sprite="cover" size="100")", R"(sprite="panel" width="200" height="120")"}) {
+    const auto covered = take(fmt::format(R"(<Image {} x="30" y="20"/>)", cover));
+    // Not quite opaque, it covers nothing, and gives nearly the same pixels: nothing beside the cover, above, below or
+    // on either side of it, nor under its corners, is lost.
+    const auto seeThrough = take(fmt::format(R"(<Image {} x="30" y="20" alpha="0.996"/>)", cover));
+    EXPECT_TRUE(isClose(*covered, *seeThrough, 1)) << cover;
+    EXPECT_EQ(covered->GetPainter().HiddenCount(), 0u) << cover;
+
+    // Drawn again where it changed, over the frame before, it is the same.
+    const auto again = take(fmt::format(R"(<Image {} x="30" y="20"/>)", cover));
+    Named("flag").SetLocalPosition({-4, 0});
+    driver.Run(0.1);
+    ASSERT_TRUE(again->DrawIfChanged()) << cover;
+    Offscreen whole(engine);
+    whole.Draw();
+    EXPECT_TRUE(isClose(*again, whole, 2)) << cover;
+  }
+}
+
+TEST_F(DrawingTest, ATranslucentFillDimsOnlyWhereItLiesWithinItsClip) {
+  // A veil over the left half of the screen, clipped to a box around the middle.
+  LoadUi(
+      R"(<Image color="#c08040"/><Node size="100" clip="true"><Image color="black" alpha="0.5" width="600" height="600"
+    x="-300"/></Node>)");
+  driver.Run(1);
+  const struct {
+    int x, y;
+    const char* color;
+  } pixels[] = {{-20, 0, "5F3F1F"}, {-49, 49, "5F3F1F"}, {-20, 60, "C08040"}, {20, 0, "C08040"}, {-60, 0, "C08040"}};
+  for (const auto& [x, y, color] : pixels) EXPECT_EQ(ColorAt(x, y), color) << x << ", " << y;
+}
+
 TEST_F(DrawingTest, AShakeMovesTheWorldButNotTheUiAndEnds) {
   LoadScene(R"(<Camera id="camera"/><Node id="rock"/><Canvas><Node id="bar"/></Canvas>)");
   Named<Camera>("camera").Shake(40, 3, 0, 0.5f);
@@ -394,7 +459,10 @@ TEST_F(DrawingTest, ASlicedPanelPutTogetherOnceLooksAsItsNinePartsDoAndIsCopiedW
   }
 }
 
-TEST(PixelBlend, BlendsAsTheSoftwareRendererDoes) { EXPECT_TRUE(engine::PixelBlend::MatchesRenderer()); }
+TEST(PixelBlend, BlendsAsTheSoftwareRendererDoes) {
+  EXPECT_TRUE(engine::PixelBlend::MatchesRenderer());
+  EXPECT_TRUE(engine::PixelBlend::FillMatchesRenderer());
+}
 
 }  // namespace
 }  // namespace velmora

@@ -101,6 +101,7 @@ Painter::Painter(SDL_Renderer* renderer, SDL_Surface* target) : renderer(rendere
   SDL_RendererInfo info{};
   isAccelerated = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
   blendsDirectly = !isAccelerated && PixelBlend::MatchesRenderer();
+  fillsDirectly = !isAccelerated && PixelBlend::FillMatchesRenderer();
   white = cache.Get(0, 1, [](Raster&) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(surface, nullptr, 0xFFFFFFFF);
@@ -185,6 +186,24 @@ SDL_Rect Painter::CoverOf(const Command& command) const {
     cover.y = static_cast<int>(std::ceil(to.y));
     cover.w = static_cast<int>(std::floor(to.x + to.w)) - cover.x;
     cover.h = static_cast<int>(std::floor(to.y + to.h)) - cover.y;
+  } else if (command.kind == Command::Kind::Copy && command.angle == 0 && command.flip == SDL_FLIP_NONE) {
+    // The opaque inside of a picture that is not opaque throughout, as far as this copy shows it. Scaled, its edge
+    // is smoothed with the pixels beside it, which may let a little through: that edge is left out.
+    SDL_Rect inside{};
+    if (!SDL_IntersectRect(&command.opaqueInside, &command.from, &inside)) return {};
+    const SDL_FRect& to = command.to;
+    const float scaleX = to.w / static_cast<float>(command.from.w);
+    const float scaleY = to.h / static_cast<float>(command.from.h);
+    const bool isScaled = scaleX != 1 || scaleY != 1;
+    const float margin = isScaled ? 2 : 0;
+    const float left = to.x + static_cast<float>(inside.x - command.from.x) * scaleX + margin;
+    const float top = to.y + static_cast<float>(inside.y - command.from.y) * scaleY + margin;
+    const float right = to.x + static_cast<float>(inside.x + inside.w - command.from.x) * scaleX - margin;
+    const float bottom = to.y + static_cast<float>(inside.y + inside.h - command.from.y) * scaleY - margin;
+    cover.x = static_cast<int>(std::ceil(left));
+    cover.y = static_cast<int>(std::ceil(top));
+    cover.w = static_cast<int>(std::floor(right)) - cover.x;
+    cover.h = static_cast<int>(std::floor(bottom)) - cover.y;
   } else {
     return {};
   }
@@ -205,17 +224,75 @@ int64_t AreaOf(const SDL_Rect& rect) { return IsEmpty(rect) ? 0 : int64_t{rect.w
 
 }  // namespace
 
-std::vector<bool> Painter::FindHidden() const {
+namespace {
+
+// A fill, or a copy pixel for pixel onto whole pixels, gives the same pixels however it is clipped; a scaled or turned
+// one may fall on its pixels a little differently.
+bool ClipsExactly(const SDL_Rect& reach, const SDL_FRect& to, const SDL_Rect& from, double angle,
+                  SDL_RendererFlip flip) {
+  return !IsEmpty(reach) && angle == 0 && flip == SDL_FLIP_NONE && to.w == static_cast<float>(from.w) &&
+         to.h == static_cast<float>(from.h) && to.x == std::floor(to.x) && to.y == std::floor(to.y);
+}
+
+// What of `rect` lies outside `cover`, in at most four rectangles: the bands above and below it, then those beside it.
+void Subtract(const SDL_Rect& rect, const SDL_Rect& cover, std::vector<SDL_Rect>& into) {
+  SDL_Rect shared{};
+  if (!SDL_IntersectRect(&rect, &cover, &shared)) {
+    into.push_back(rect);
+    return;
+  }
+  const auto add = [&into](int x, int y, int w, int h) {
+    if (w > 0 && h > 0) into.push_back({x, y, w, h});
+  };
+  add(rect.x, rect.y, rect.w, shared.y - rect.y);
+  add(rect.x, shared.y + shared.h, rect.w, rect.y + rect.h - shared.y - shared.h);
+  add(rect.x, shared.y, shared.x - rect.x, shared.h);
+  add(shared.x + shared.w, shared.y, rect.x + rect.w - shared.x - shared.w, shared.h);
+}
+
+}  // namespace
+
+Painter::Uncovered Painter::FindHidden() const {
   constexpr size_t COVERS_KEPT = 8;
   constexpr int64_t SMALLEST_COVER = 64 * 64;
+  // Beyond this many pieces a command is drawn whole: each piece costs a call.
+  constexpr size_t MOST_PIECES = 8;
   std::vector<SDL_Rect> covers;
-  std::vector<bool> hidden(commands.size());
+  Uncovered uncovered;
+  uncovered.hidden.resize(commands.size());
+  uncovered.first.resize(commands.size() + 1);
+  // Filled back to front, and put the right way round at the end.
+  std::vector<std::pair<size_t, std::vector<SDL_Rect>>> cut;
+  std::vector<SDL_Rect> left;
+  std::vector<SDL_Rect> next;
   for (size_t i = commands.size(); i-- > 0;) {
-    const SDL_Rect reach = ReachOf(commands[i], vertices);
-    hidden[i] =
+    const Command& command = commands[i];
+    const SDL_Rect reach = ReachOf(command, vertices);
+    bool hidden =
         IsEmpty(reach) || std::ranges::any_of(covers, [&](const SDL_Rect& cover) { return Contains(cover, reach); });
-    if (hidden[i]) continue;
-    const SDL_Rect cover = CoverOf(commands[i]);
+    const bool isExact = command.kind == Command::Kind::Fill ||
+                         (command.kind == Command::Kind::Copy &&
+                          ClipsExactly(reach, command.to, command.from, command.angle, command.flip));
+    if (!hidden && isExact && !covers.empty()) {
+      left.assign(1, reach);
+      bool isCut = false;
+      for (const SDL_Rect& cover : covers) {
+        if (!SDL_HasIntersection(&cover, &reach)) continue;
+        next.clear();
+        for (const SDL_Rect& piece : left) Subtract(piece, cover, next);
+        if (next.size() > MOST_PIECES) break;
+        left.swap(next);
+        isCut = true;
+      }
+      if (left.empty()) {
+        hidden = true;
+      } else if (isCut) {
+        cut.emplace_back(i, left);
+      }
+    }
+    uncovered.hidden[i] = hidden;
+    if (hidden) continue;
+    const SDL_Rect cover = CoverOf(command);
     if (AreaOf(cover) < SMALLEST_COVER) continue;
     if (covers.size() < COVERS_KEPT) {
       covers.push_back(cover);
@@ -223,11 +300,34 @@ std::vector<bool> Painter::FindHidden() const {
       *smallest = cover;
     }
   }
-  return hidden;
+  auto piecesOf = cut.rbegin();
+  for (size_t i = 0; i < commands.size(); ++i) {
+    uncovered.first[i] = uncovered.pieces.size();
+    if (piecesOf != cut.rend() && piecesOf->first == i) {
+      uncovered.pieces.insert(uncovered.pieces.end(), piecesOf->second.begin(), piecesOf->second.end());
+      ++piecesOf;
+    }
+  }
+  uncovered.first[commands.size()] = uncovered.pieces.size();
+  return uncovered;
+}
+
+void Painter::RunUncovered(const Uncovered& uncovered, size_t index, const SDL_Rect& clip) {
+  const size_t first = uncovered.first[index];
+  const size_t last = uncovered.first[index + 1];
+  if (first == last) return Run(commands[index], clip);
+  for (size_t i = first; i < last; ++i) {
+    SDL_Rect piece{};
+    if (!SDL_IntersectRect(&uncovered.pieces[i], &clip, &piece)) continue;
+    SDL_RenderSetClipRect(renderer, &piece);
+    Run(commands[index], piece);
+  }
+  SDL_RenderSetClipRect(renderer, &clip);
 }
 
 void Painter::DrawPrepared() {
-  const std::vector<bool> hidden = FindHidden();
+  const Uncovered uncovered = FindHidden();
+  const std::vector<bool>& hidden = uncovered.hidden;
   const SDL_Rect whole{0, 0, static_cast<int>(outputPixels.Width()), static_cast<int>(outputPixels.Height())};
   SDL_RenderSetClipRect(renderer, nullptr);
   // Whatever covers the whole screen makes clearing it needless.
@@ -251,7 +351,7 @@ void Painter::DrawPrepared() {
       clip = commands[i].clip;
       SDL_RenderSetClipRect(renderer, &clip);
     }
-    Run(commands[i], clip);
+    RunUncovered(uncovered, i, clip);
     ++drawnCount;
   }
   drawn.swap(commands);
@@ -338,7 +438,8 @@ void Painter::DrawChanges() {
   const std::vector<SDL_Rect> changes = FindChanges();
   const SDL_Rect whole{0, 0, static_cast<int>(outputPixels.Width()), static_cast<int>(outputPixels.Height())};
   if (changes.size() == 1 && std::memcmp(&changes[0], &whole, sizeof(whole)) == 0) return DrawPrepared();
-  const std::vector<bool> hidden = FindHidden();
+  const Uncovered uncovered = FindHidden();
+  const std::vector<bool>& hidden = uncovered.hidden;
   drawnCount = 0;
   hiddenCount = static_cast<size_t>(std::ranges::count(hidden, true));
   for (const SDL_Rect& change : changes) {
@@ -353,13 +454,22 @@ void Painter::DrawChanges() {
       const SDL_Rect reach = ReachOf(commands[i], vertices);
       if (!SDL_HasIntersection(&reach, &clip)) continue;
       SDL_RenderSetClipRect(renderer, &clip);
-      Run(commands[i], clip);
+      RunUncovered(uncovered, i, clip);
       ++drawnCount;
     }
   }
   drawn.swap(commands);
   drawnVertices.swap(vertices);
   drawnOutput = whole;
+}
+
+SDL_Surface* Painter::DirectTarget() const {
+  SDL_Surface* screen = target;
+  if (!screen) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    screen = window ? SDL_GetWindowSurface(window) : nullptr;
+  }
+  return screen && PixelBlend::Fits(*screen) ? screen : nullptr;
 }
 
 bool Painter::BlendDirectly(const Command& command, const SDL_Rect& clip) {
@@ -371,15 +481,11 @@ bool Painter::BlendDirectly(const Command& command, const SDL_Rect& clip) {
       command.to.x != std::floor(command.to.x) || command.to.y != std::floor(command.to.y)) {
     return false;
   }
-  SDL_Surface* screen = target;
-  if (!screen) {
-    SDL_Window* window = SDL_RenderGetWindow(renderer);
-    screen = window ? SDL_GetWindowSurface(window) : nullptr;
-  }
+  SDL_Surface* screen = DirectTarget();
   SDL_Texture* texture = command.texture.get();
   Uint32 format = 0;
   int access = 0;
-  if (!screen || !PixelBlend::Fits(*screen) || SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) != 0 ||
+  if (!screen || SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) != 0 ||
       format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING) {
     return false;
   }
@@ -405,6 +511,13 @@ void Painter::Run(const Command& command, const SDL_Rect& clip) {
   const SDL_Color& color = command.color;
   const bool isOpaque = color.a == 255 && (command.kind == Command::Kind::Fill || command.isOpaque);
   if (command.kind == Command::Kind::Fill) {
+    // The renderer blends a translucent fill a pixel at a time, as it does a picture.
+    if (!isOpaque && fillsDirectly) {
+      if (SDL_Surface* screen = DirectTarget()) {
+        SDL_RenderFlush(renderer);
+        return PixelBlend::Fill(color, *screen, command.area, clip);
+      }
+    }
     SDL_SetRenderDrawBlendMode(renderer, isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(renderer, &command.area);
@@ -509,9 +622,6 @@ void Painter::Copy(const Raster& raster, Patch source, const Rect& rect, Color c
               length(target.y, size.y, source.height)};
   }
   SDL_Rect from{source.x, source.y, source.width, source.height};
-  if (!isAccelerated && isUpright && cropsToVisible &&
-      !CropToVisible(from, target, flip, clipPixels.Intersection(outputPixels)))
-    return;
   if (!isAccelerated && isUpright) {
     // The software renderer scales a picture through a copy of it. One a pixel larger than its place, as a raster
     // rounded up is, or a pixel smaller with a pixel to spare beside it, is copied pixel for pixel instead.
@@ -524,12 +634,18 @@ void Painter::Copy(const Raster& raster, Patch source, const Rect& rect, Color c
     fit(from.x, from.w, target.w, raster.textureWidth);
     fit(from.y, from.h, target.h, raster.textureHeight);
   }
+  // Cropped after that, so that a picture copied pixel for pixel stays so: cropped first, a raster a pixel larger
+  // than its place would be scaled by a fraction of a pixel, through a copy of the whole of what is seen.
+  if (!isAccelerated && isUpright && cropsToVisible &&
+      !CropToVisible(from, target, flip, clipPixels.Intersection(outputPixels)))
+    return;
   commands.push_back({.kind = Command::Kind::Copy,
                       .clip = clipArea,
                       .color = tint,
                       .texture = raster.texture,
                       .serial = raster.serial,
                       .isOpaque = raster.isOpaque,
+                      .opaqueInside = raster.opaqueInside,
                       .from = from,
                       .to = target,
                       .angle = isUpright ? 0 : angle,
@@ -665,6 +781,7 @@ bool Painter::ComposeFrom(size_t first, const Raster& raster) {
   copy.texture = whole->texture;
   copy.serial = whole->serial;
   copy.isOpaque = whole->isOpaque;
+  copy.opaqueInside = whole->opaqueInside;
   copy.from = {0, 0, box.w, box.h};
   copy.to = {static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.w),
              static_cast<float>(box.h)};

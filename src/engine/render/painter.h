@@ -74,6 +74,8 @@ class Painter {
     std::shared_ptr<SDL_Texture> texture;
     uint64_t serial = 0;
     bool isOpaque = false;
+    // Of the picture, in its own pixels.
+    SDL_Rect opaqueInside{};
     SDL_Rect from{};
     SDL_FRect to{};
     double angle = 0;
@@ -102,19 +104,33 @@ class Painter {
   // The pixels that a command may touch, and those that it covers with an opaque colour.
   SDL_Rect ReachOf(const Command& command, const std::vector<SDL_Vertex>& among) const;
   SDL_Rect CoverOf(const Command& command) const;
-  // From the front back, which commands lie wholly under an opaque picture drawn after them.
-  std::vector<bool> FindHidden() const;
+  // What of each command is left to draw once the opaque pictures drawn after it are laid over it.
+  struct Uncovered {
+    // Wholly under them.
+    std::vector<bool> hidden;
+    // For a command that they cover in part and that can be clipped without changing its pixels, the parts of it
+    // that are still seen, pieces[first[i]] up to pieces[first[i + 1]]; none where all of it is seen.
+    std::vector<size_t> first;
+    std::vector<SDL_Rect> pieces;
+  };
+  // From the front back.
+  Uncovered FindHidden() const;
+  // Runs a command within `clip`, where `uncovered` leaves it to be seen.
+  void RunUncovered(const Uncovered& uncovered, size_t index, const SDL_Rect& clip);
   // The parts of the screen where this frame differs from the last one drawn, or the whole screen.
   std::vector<SDL_Rect> FindChanges() const;
   void Run(const Command& command, const SDL_Rect& clip);
   // Blends a copy pixel for pixel itself, where the renderer's own blend would take each pixel on its own; false when
   // it is not such a copy.
   bool BlendDirectly(const Command& command, const SDL_Rect& clip);
+  // The picture that the renderer draws into, where the game can blend into it itself.
+  SDL_Surface* DirectTarget() const;
 
   SDL_Renderer* renderer;
   SDL_Surface* target;
   bool isAccelerated = false;
   bool blendsDirectly = false;
+  bool fillsDirectly = false;
   RasterCache cache;
   Raster white;
   Affine screenToPixels;

@@ -112,6 +112,38 @@ void BlendRow(const uint32_t* source, uint32_t* target, int count, SDL_Color tin
   for (; i < count; ++i) target[i] = isPlain ? PlainOver(source[i], target[i]) : TintedOver(source[i], target[i], tint);
 }
 
+// The renderer's blended fill: the colour weighted by its coverage, over the old colour's remainder, each rounded down
+// in shares of 255.
+void FillRow(uint32_t* target, int count, SDL_Color color) {
+  const uint32_t rest = 255u - color.a;
+  const uint32_t red = color.r * uint32_t{color.a} / 255;
+  const uint32_t green = color.g * uint32_t{color.a} / 255;
+  const uint32_t blue = color.b * uint32_t{color.a} / 255;
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i colourMask = _mm_set1_epi32(0x00ffffff);
+  const __m128i rests = _mm_set1_epi16(static_cast<int16_t>(rest));
+  const auto r = static_cast<int16_t>(red);
+  const auto g = static_cast<int16_t>(green);
+  const auto b = static_cast<int16_t>(blue);
+  const __m128i colours = _mm_set_epi16(0, r, g, b, 0, r, g, b);
+  for (; i + 4 <= count; i += 4) {
+    const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + i));
+    const __m128i low = _mm_add_epi16(Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(under, zero), rests)), colours);
+    const __m128i high = _mm_add_epi16(Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(under, zero), rests)), colours);
+    const __m128i blended = _mm_packus_epi16(low, high);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i),
+                     _mm_or_si128(_mm_and_si128(blended, colourMask), _mm_andnot_si128(colourMask, under)));
+  }
+#endif
+  for (; i < count; ++i) {
+    const uint32_t under = target[i];
+    target[i] = (under & 0xff000000) | ((((under >> 16) & 0xff) * rest / 255 + red) << 16) |
+                ((((under >> 8) & 0xff) * rest / 255 + green) << 8) | ((under & 0xff) * rest / 255 + blue);
+  }
+}
+
 bool TryAgainstRenderer(SDL_Color tint) {
   // A width of no whole number of fours, so that the last pixels of a row are tried as well.
   constexpr int WIDTH = 259;
@@ -168,6 +200,50 @@ bool PixelBlend::MatchesRenderer() {
   return matches;
 }
 
+bool PixelBlend::FillMatchesRenderer() {
+  static const bool matches = [] {
+    // Every coverage down the rows, in a few colours, over a screen of scattered colours; a width of no whole number
+    // of fours.
+    constexpr int WIDTH = 67;
+    constexpr int SIDE = 256;
+    using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+    Surface screen(SDL_CreateRGBSurfaceWithFormat(0, WIDTH, SIDE, 32, SDL_PIXELFORMAT_RGB888), &SDL_FreeSurface);
+    if (!screen) return false;
+    const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(SDL_CreateSoftwareRenderer(screen.get()),
+                                                                          &SDL_DestroyRenderer);
+    if (!renderer) return false;
+    std::vector<uint32_t> ours(WIDTH * SIDE);
+    for (const SDL_Color color : {SDL_Color{0, 0, 0, 0}, SDL_Color{255, 255, 255, 0}, SDL_Color{200, 100, 50, 0}}) {
+      uint32_t random = 12345;
+      for (int y = 0; y < SIDE; ++y) {
+        auto* back = reinterpret_cast<uint32_t*>(static_cast<char*>(screen->pixels) + y * screen->pitch);
+        for (int x = 0; x < WIDTH; ++x) {
+          random = random * 1103515245 + 12345;
+          back[x] = ours[static_cast<size_t>(y * WIDTH + x)] = (random >> 8) | 0xff000000;
+        }
+      }
+      SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+      for (int y = 0; y < SIDE; ++y) {
+        const SDL_Color row{color.r, color.g, color.b, static_cast<Uint8>(y)};
+        FillRow(ours.data() + static_cast<ptrdiff_t>(y * WIDTH), WIDTH, row);
+        SDL_SetRenderDrawColor(renderer.get(), row.r, row.g, row.b, row.a);
+        const SDL_Rect line{0, y, WIDTH, 1};
+        SDL_RenderFillRect(renderer.get(), &line);
+      }
+      SDL_RenderFlush(renderer.get());
+      for (int y = 0; y < SIDE; ++y) {
+        const auto* drawn =
+            reinterpret_cast<const uint32_t*>(static_cast<const char*>(screen->pixels) + y * screen->pitch);
+        for (int x = 0; x < WIDTH; ++x) {
+          if (((ours[static_cast<size_t>(y * WIDTH + x)] ^ drawn[x]) & 0xffffff) != 0) return false;
+        }
+      }
+    }
+    return true;
+  }();
+  return matches;
+}
+
 bool PixelBlend::Fits(const SDL_Surface& target) {
   const SDL_PixelFormat& format = *target.format;
   return format.BytesPerPixel == 4 && format.Rmask == 0xff0000 && format.Gmask == 0xff00 && format.Bmask == 0xff &&
@@ -207,6 +283,18 @@ void PixelBlend::Copy(const uint32_t* source, int sourcePitch, int width, int he
   EachRow(source, sourcePitch, width, height, target, x, y, clip, [](const uint32_t* from, uint32_t* to, int count) {
     std::memcpy(to, from, static_cast<size_t>(count) * sizeof(uint32_t));
   });
+}
+
+void PixelBlend::Fill(SDL_Color color, SDL_Surface& target, const SDL_Rect& area, const SDL_Rect& clip) {
+  const SDL_Rect whole{0, 0, target.w, target.h};
+  SDL_Rect inside{};
+  SDL_Rect filled{};
+  if (!SDL_IntersectRect(&area, &clip, &inside) || !SDL_IntersectRect(&inside, &whole, &filled)) return;
+  for (int line = 0; line < filled.h; ++line) {
+    FillRow(
+        reinterpret_cast<uint32_t*>(static_cast<char*>(target.pixels) + (filled.y + line) * target.pitch) + filled.x,
+        filled.w, color);
+  }
 }
 
 }  // namespace velmora::engine

@@ -17,6 +17,8 @@ class PixelBlend {
   // Whether this blend gives exactly what the renderer gives, tried once on every pair of coverage and colour, plain
   // and tinted: a library that rounds otherwise is left to do it all.
   static bool MatchesRenderer();
+  // The same for a translucent fill.
+  static bool FillMatchesRenderer();
   static bool Fits(const SDL_Surface& target);
 
   // `source` holds 0xAARRGGBB pixels; its corner lands at `x`, `y` of `target`, and only what falls inside `clip` is
@@ -26,6 +28,8 @@ class PixelBlend {
   // The same for an opaque picture, which is copied as it stands.
   static void Copy(const uint32_t* source, int sourcePitch, int width, int height, SDL_Surface& target, int x, int y,
                    const SDL_Rect& clip);
+  // Lays `color`, with its own coverage, over `area` of `target`, within `clip`.
+  static void Fill(SDL_Color color, SDL_Surface& target, const SDL_Rect& area, const SDL_Rect& clip);
 };
 
 }  // namespace velmora::engine

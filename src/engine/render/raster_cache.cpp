@@ -24,6 +24,46 @@ bool IsOpaque(const SDL_Surface& surface) {
   return true;
 }
 
+// Through the middle, the widest run of opaque pixels, grown up and down while each row is opaque across it; and the
+// same the other way round. The larger of the two: for a panel with round corners, the whole of it but its corners'
+// rows or columns.
+SDL_Rect OpaqueInside(const SDL_Surface& surface) {
+  const Uint32 alpha = surface.format->Amask;
+  if (surface.format->BytesPerPixel != 4 || SDL_MUSTLOCK(&surface) || surface.w < 8 || surface.h < 8) return {};
+  if (alpha == 0) return {0, 0, surface.w, surface.h};
+  const auto isOpaque = [&](int x, int y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const char*>(surface.pixels) + y * surface.pitch);
+    return (row[x] & alpha) == alpha;
+  };
+  const auto grow = [](int middle, int length, const auto& holds) {
+    if (!holds(middle)) return std::pair{0, 0};
+    int start = middle;
+    int end = middle + 1;
+    while (start > 0 && holds(start - 1)) --start;
+    while (end < length && holds(end)) ++end;
+    return std::pair{start, end};
+  };
+  const int middleX = surface.w / 2;
+  const int middleY = surface.h / 2;
+  const auto [left, right] = grow(middleX, surface.w, [&](int x) { return isOpaque(x, middleY); });
+  const auto [top, bottom] = grow(middleY, surface.h, [&](int y) {
+    for (int x = left; x < right; ++x) {
+      if (!isOpaque(x, y)) return false;
+    }
+    return right > left;
+  });
+  const auto [up, down] = grow(middleY, surface.h, [&](int y) { return isOpaque(middleX, y); });
+  const auto [from, to] = grow(middleX, surface.w, [&](int x) {
+    for (int y = up; y < down; ++y) {
+      if (!isOpaque(x, y)) return false;
+    }
+    return down > up;
+  });
+  const SDL_Rect across{left, top, right - left, bottom - top};
+  const SDL_Rect along{from, up, to - from, down - up};
+  return int64_t{across.w} * across.h >= int64_t{along.w} * along.h ? across : along;
+}
+
 }  // namespace
 
 RasterCache::RasterCache(SDL_Renderer* renderer) : renderer(renderer) {
@@ -89,6 +129,7 @@ std::optional<Raster> RasterCache::Composed(uint64_t identity, int width, int he
   raster.height = raster.textureHeight = height;
   raster.serial = static_cast<uint64_t>(++serials);
   raster.isOpaque = isOpaque;
+  raster.opaqueInside = OpaqueInside(*surface);
   raster.lastUsed = frame;
   bytes += BytesOf(raster);
   return sizes.emplace_back(std::move(raster));
@@ -135,6 +176,7 @@ Raster RasterCache::Make(int level, const Rasteriser& rasterise) {
     raster.width = raster.textureWidth = surface->w;
     raster.height = raster.textureHeight = surface->h;
     raster.isOpaque = IsOpaque(*surface);
+    raster.opaqueInside = raster.isOpaque ? SDL_Rect{0, 0, surface->w, surface->h} : OpaqueInside(*surface);
     raster.texture = TextureOf(*surface, SDL_ScaleModeLinear);
     SDL_FreeSurface(surface);
   }

@@ -30,6 +30,9 @@ struct Raster {
   uint64_t serial = 0;
   // Every pixel covers what lies beneath it.
   bool isOpaque = false;
+  // A rectangle of it whose every pixel does, as the inside of a panel with round corners: empty where there is none
+  // worth knowing.
+  SDL_Rect opaqueInside{};
 };
 
 // Keeps rasters by what they show and by size, within a budget. While something grows or shrinks, a raster of a nearby
