@@ -149,6 +149,24 @@ TEST_F(FreeDailyItemTest, ATapWhileItsAdvertIsOnIsLeftToThatAdvert) {
   EXPECT_EQ(brews.GetFreeDailyItemData()->timesCollected, 2);
 }
 
+// The button offered an advert that is no longer ready when it is tapped: nothing is taken, the button is drawn again,
+// and no error is logged.
+TEST_F(FreeDailyItemTest, ATapOnAnAdvertThatIsNoLongerReadyRedrawsTheButton) {
+  At(10, 0);
+  DailyBrews& brews = Start({0});
+  const int64_t gold = Me().Gold();
+  Collect();
+  const auto redrawn = std::make_shared<int>(0);
+  viewModel->OnRefreshRequired.Add([redrawn] { ++*redrawn; });
+  ads.isAdReady = false;
+  Collect();
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  EXPECT_EQ(*redrawn, 1);
+  EXPECT_EQ(ads.Count("ShowRewardedVideo"), 0);
+  EXPECT_EQ(Me().Gold(), gold + 100);
+  EXPECT_EQ(brews.GetFreeDailyItemData()->timesCollected, 1);
+}
+
 TEST_F(FreeDailyItemTest, TheBaseDataChangesTheRewardOfTheSavedItemButNotItsCount) {
   At(10, 0);
   Start({0});

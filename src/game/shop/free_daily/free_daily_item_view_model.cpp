@@ -33,8 +33,13 @@ void FreeDailyItemViewModel::HandleCollectButtonClicked() {
   // A second tap while the advert for the item is still on its way waits for that advert.
   if (isWatchingAd) return;
   const Ref<FreeDailyItemData> data = Manager().GetFreeDailyItemData();
-  if (!data || !data->CanCollect() || !Manager().IsFreeOrAdItemReadyToCollect()) {
+  if (!data || !data->CanCollect()) {
     VortisanLogger::LogError(ALREADY_COLLECTED);
+    return;
+  }
+  // The advert that the button offered is no longer ready: the button waits for the next one.
+  if (!Manager().IsFreeOrAdItemReadyToCollect()) {
+    OnRefreshRequired();
     return;
   }
   if (data->timesCollected == 0) {
