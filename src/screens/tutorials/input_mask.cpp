@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <fmt/core.h>
 #include "core/async/frame_loop.h"
@@ -199,8 +200,27 @@ Task<> InputMask::AnimateHole(Weak<SceneObject> animated, float sizeFactor) {
   holeOpen = true;
 }
 
+namespace {
+
+// Where the control stands on the screen. A world object such as a hex of the board has no rectangle of its own: its
+// pictures, which take the finger for it, stand for it.
+Rect ScreenAreaOf(const SceneObject& placed) {
+  const Rect own = placed.ScreenRect();
+  if (!own.IsEmpty()) return own;
+  std::optional<Rect> area;
+  for (const Weak<SceneObject>& child : placed.Children()) {
+    if (!child || !child->IsActive()) continue;
+    const Rect part = ScreenAreaOf(*child);
+    if (part.IsEmpty()) continue;
+    area = area ? area->Including(part.min).Including(part.max) : part;
+  }
+  return area.value_or(own);
+}
+
+}  // namespace
+
 void InputMask::PlaceHole(const Weak<SceneObject>& placed, float factor) {
-  Rect screen = placed->ScreenRect();
+  Rect screen = ScreenAreaOf(*placed);
   // An authored tap area other than the control's own size scales the hole with it.
   const Vector2 own = placed->Size();
   if (!IsZero(items.customMaskSize) && own.x > 0 && own.y > 0) {
