@@ -1,6 +1,6 @@
 #!/bin/sh
 # Plays the first stage as a player does: `make play` opens the game in a real window on a virtual X display, and the
-# mouse (xdotool) chooses a hero, walks the first stage's map, fights the scouts, saves the harvest and leaves. The
+# mouse (xdotool) fights the old guard's battle, chooses a hero, walks the first stage's map, fights the scouts, saves the harvest and leaves. The
 # game is then closed as a desktop closes it, and the driver checks from the save that the stage was won with its
 # three stars. It prints the game's frames by scene, as `--frame-stats` gives them. Needs Xvfb, xdotool and xwd
 # (packages xvfb, xdotool, x11-apps).
@@ -136,9 +136,19 @@ top=$Y
 sleep 4
 [ -z "$pictures" ] || picture title
 
-# A new game: the burning village, and once its story is told, Wren is chosen.
+# A new game: the old guard's battle in the burning village, by the taps its lesson asks for: the advisor's two lines,
+# Tam's step to the lit hex, the archer's shot at the raider, the bandit's blessing on Tam and Tam's blow.
 wait_for 300 1120 113 197 62 60 || fail "no title"
 tap 375 1141 1
+wait_for 611 1257 236 214 166 60 || fail "the old guard's battle did not begin"
+tap 611 1257 1.5
+tap 611 1257 1.5
+sleep 2
+for point in "390 775" "572 648" "375 761" "375 648"; do
+  tap $point 4
+done
+[ -z "$pictures" ] || picture first_battle
+# Once the village's story is told, Wren is chosen.
 wait_for 300 1115 168 224 124 120 || fail "no hero to choose"
 sleep 1
 tap 375 1144 1
