@@ -37,8 +37,8 @@ class ServerProcess {
   }
 
   // Starts one on the folder and waits until it says where it listens; port 0 lets it pick.
-  ServerProcess(const std::filesystem::path& folder, uint16_t port)
-      : ServerProcess({"--data-dir", folder.string(), "--port", std::to_string(port)}, true) {}
+  ServerProcess(const std::filesystem::path& folder, uint16_t port, const std::vector<std::string>& more = {})
+      : ServerProcess(WithFolder(folder, port, more), true) {}
 
   ~ServerProcess() {
     if (child > 0) {
@@ -100,6 +100,12 @@ class ServerProcess {
     const size_t colon = printed.rfind(':', printed.find('\n'));
     if (colon == printed.npos) throw std::runtime_error("The server said nothing of its address: " + printed);
     port = static_cast<uint16_t>(std::stoi(printed.substr(colon + 1)));
+  }
+
+  static std::vector<std::string> WithFolder(const std::filesystem::path& folder, uint16_t port,
+                                             std::vector<std::string> more) {
+    more.insert(more.begin(), {"--data-dir", folder.string(), "--port", std::to_string(port)});
+    return more;
   }
 
   static std::string& ReadWaiting(int descriptor, std::string& text) {

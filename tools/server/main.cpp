@@ -1,9 +1,12 @@
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <csignal>
 #include <iostream>
 
 #include "core/build_info.h"
 #include "core/build_paths.h"
+#include "core/time/date_time.h"
+#include "core/time/device_clock.h"
 #include "server/content/server_content.h"
 #include "server/game_server.h"
 #include "server/network/network_server.h"
@@ -16,6 +19,7 @@ constexpr uint16_t DEFAULT_PORT = 7460;
 
 struct Options {
   std::string dataFolder;
+  std::string now;
   NetworkOptions network{.port = DEFAULT_PORT};
 };
 
@@ -26,7 +30,20 @@ int WaitForStop(const sigset_t& signals) {
   return received;
 }
 
+// From `now` on the clock runs at its own pace: for games played from a save of another day.
+void StartClockAt(const std::string& now) {
+  const auto start = DateTime::Parse(now);
+  if (!start) throw std::invalid_argument("--now is written 2027-03-01T09:00");
+  const auto started = std::chrono::steady_clock::now();
+  DeviceClock::SetSource([start = *start, started] {
+    const auto elapsed = std::chrono::steady_clock::now() - started;
+    return start.AddMilliseconds(
+        static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
+  });
+}
+
 int Serve(const Options& options) {
+  if (!options.now.empty()) StartClockAt(options.now);
   // A reader of our output that has gone away must not end the server.
   signal(SIGPIPE, SIG_IGN);
   sigset_t signals;
@@ -63,6 +80,7 @@ int main(int argc, char** argv) {
   app.add_option("--listen", options.network.address, "The address to listen on")
       ->type_name("ADDRESS")
       ->capture_default_str();
+  app.add_option("--now", options.now, "Start the clock at this local time, as 2027-03-01T09:00")->type_name("TIME");
   CLI11_PARSE(app, argc, argv);
   try {
     return velmora::server::Serve(options);

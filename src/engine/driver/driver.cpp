@@ -102,6 +102,8 @@ Engine& Driver::GetEngine() const { return *session->engine; }
 
 Container& Driver::GetContainer() const { return session->container; }
 
+ScopeGuard Driver::Enter() const { return session->runtime.Enter(); }
+
 IGameProbe& Driver::Probe() const {
   auto* probe = session->container.TryResolve<IGameProbe>();
   if (!probe) throw DriverFailure("This game has no save or connection to act on");

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "core/log/log.h"
+#include "core/ownership/scope_guard.h"
 #include "core/random/random.h"
 #include "core/time/date_time.h"
 #include "engine/driver/screen_reader.h"
@@ -52,6 +53,8 @@ class Driver {
 
   Engine& GetEngine() const;
   Container& GetContainer() const;
+  // Makes this game's runtime the current one until the guard dies: how one test plays two games side by side.
+  ScopeGuard Enter() const;
 
   void Wait(std::string_view target, double seconds = PATIENCE_SECONDS);
   void Gone(std::string_view target, double seconds = PATIENCE_SECONDS);

@@ -1,5 +1,7 @@
 #include "screens/ui/dialogs/character_alert_dialog.h"
 
+#include "core/runtime/runtime.h"
+
 #include <algorithm>
 
 #include "core/di/container.h"
@@ -32,10 +34,12 @@ constexpr float TITLE_HEIGHT = 80;
 constexpr float CONTENT_FONT_SIZE = 40;
 const Color PRICE_SHORT = {1, 0, 0, 1};
 
-Weak<CharacterAlertDialog::Factory>& RegisteredFactory() {
-  static Weak<CharacterAlertDialog::Factory> factory;
-  return factory;
-}
+// One for each game that runs in the process.
+struct RegisteredAlertFactory {
+  Weak<CharacterAlertDialog::Factory> factory;
+};
+
+Weak<CharacterAlertDialog::Factory>& RegisteredFactory() { return Runtime::State<RegisteredAlertFactory>().factory; }
 
 void SetButtonLabel(engine::Button& button, const std::string& text) {
   if (const auto price = button.Object().Find("priceText")) {

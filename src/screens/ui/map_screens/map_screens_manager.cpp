@@ -1,5 +1,6 @@
 #include "screens/ui/map_screens/map_screens_manager.h"
 
+#include "core/runtime/runtime.h"
 #include "core/di/container.h"
 #include "core/log/vortisan_logger.h"
 #include "core/signals/signal_bus.h"
@@ -46,10 +47,12 @@ namespace velmora {
 
 namespace {
 
-Weak<MapScreensManager>& Registered() {
-  static Weak<MapScreensManager> instance;
-  return instance;
-}
+// One for each game that runs in the process.
+struct RegisteredManager {
+  Weak<MapScreensManager> instance;
+};
+
+Weak<MapScreensManager>& Registered() { return Runtime::State<RegisteredManager>().instance; }
 
 }  // namespace
 
