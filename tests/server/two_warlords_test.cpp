@@ -140,8 +140,35 @@ tap "Wolves of the Vale"
 wait "Annick"
 tap "Join"
 wait "Congratulations! You’re now a member of Wolves of the Vale!"
-look
+tap "LETS GO"
+gone "LETS GO"
+wait GuildScene/guildCanvas/hud/guildBubble
+tap GuildScene/guildCanvas/hud/homeButton
+wait HomeScene/homeCanvas
+run 1
 )");
+  // Each finds the other among the members, from the guild's own map.
+  const auto members = [](Warlord& warlord, const std::string& other) {
+    warlord.Script("tap guildButton\nwait GuildScene/guildCanvas/hud/guildBubble\n"
+                   "tap GuildScene/guildCanvas/hud/guildBubble\nwait \"Members\"\nwait \"2/10\"\nwait \"" + other + "\"\nrun 1\n"
+                   "tap GuildsScene/guilds/window/closeButton\ngone \"Members\"\n"
+                   "tap GuildScene/guildCanvas/hud/homeButton\nwait HomeScene/homeCanvas\nrun 1\n");
+  };
+  ann.Script("tap GuildsScene/guilds/window/closeButton\n");
+  members(ann, "Bertram");
+  members(bob, "Annick");
+
+  // The guild's chat, from the story's map: a line from either reaches the other.
+  const auto openChat = [](Warlord& warlord) {
+    warlord.Script("tap chatBubble\n"
+                   "wait \"Chat rules\"\ntap \"I agree\"\nwait guildTab\ntap guildTab\nrun 1\n");
+  };
+  openChat(ann);
+  openChat(bob);
+  ann.Script("tap input\ntype \"Welcome to the pack, Bertram!\\n\"\nwait \"Welcome to the pack, Bertram!\"\n");
+  bob.Script("wait \"Welcome to the pack, Bertram!\"\ntap input\ntype \"Glad to run with you.\\n\"\n");
+  ann.Script("wait \"Glad to run with you.\"\nwait \"Bertram\"\n");
+  std::cerr << ann.Look();
 }
 
 }  // namespace
