@@ -9,10 +9,15 @@
 #include "core/build_paths.h"
 #include "core/di/container.h"
 #include "engine/driver/driver.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "game/maps/areas/campaign_map_data.h"
+#include "game/maps/campaign/campaign.h"
 #include "platform/cloud/install_cloud.h"
 #include "platform/cloud/transport/web_socket_transport.h"
 #include "platform/folders.h"
 #include "platform/settings.h"
+#include "screens/campaigns/campaigns_view_model.h"
 #include "journeys/late_game_driver.h"
 #include "journeys/saved_game.h"
 #include "server/server_process.h"
@@ -99,6 +104,15 @@ void ComeBackAs(Warlord& warlord, const std::string& name) {
                  "tap AcceptButton\nwait \"" + name + "\"\nrun 1\ntap profile/window/closeButton\ngone \"Army Power\"\n");
 }
 
+// The hex where the guild's campaign begins, as the open map names it.
+std::string StartOfTheCampaign(Warlord& warlord) {
+  const auto entered = warlord.driver.Enter();
+  const auto scene = warlord.driver.GetContainer().Resolve<engine::SceneManager>().Find("GuildScene");
+  const Ref<Campaign> campaign = scene->GetContainer().Resolve<CampaignsViewModel>().Campaign();
+  const OffsetCoord start = campaign->HexMap()->start;
+  return "hex_" + std::to_string(start.col) + "_" + std::to_string(start.row);
+}
+
 void OpenTheStoryMap(Warlord& warlord) {
   warlord.Script("tap playModesButton\nwait \"Play Modes\"\nwait \"Episode 4\"\n"
                  "tap story/page/actionButton/details/GreenButton\nwait HomeScene/homeCanvas 20\nrun 1\n");
@@ -168,6 +182,28 @@ run 1
   ann.Script("tap input\ntype \"Welcome to the pack, Bertram!\\n\"\nwait \"Welcome to the pack, Bertram!\"\n");
   bob.Script("wait \"Welcome to the pack, Bertram!\"\ntap input\ntype \"Glad to run with you.\\n\"\n");
   ann.Script("wait \"Glad to run with you.\"\nwait \"Bertram\"\n");
+  // The guild's campaign: each claims a tile, and each sees the other's.
+  const auto openCampaign = [](Warlord& warlord) {
+    warlord.Script("tap guildButton\nwait GuildScene/guildCanvas/hud/guildBubble\n"
+                   "tap GuildScene/guildCanvas/hud/guildBubble\nwait \"Members\"\ntap eventsToggle\n"
+                   "wait \"The Haunted Woods\"\ntap \"The Haunted Woods\"\nwait \"Level 3 - Guild\"\n"
+                   "gone hexesRoot/Loading\nrun 1\n");
+  };
+  for (Warlord* warlord : {&ann, &bob}) warlord->Script("tap ChatScene/chat/window/closeButton\ngone ChatScene/chat/window\n");
+  openCampaign(bob);
+  openCampaign(ann);
+  const std::string start = StartOfTheCampaign(ann);
+  ann.Script("tap " + start + "\nwait \"Explore\"\nrun 1\nlook\ntap \"Explore\"\nwait ExploreScene\nrun 1\n");
+  bob.Script("wait \"Annick\"\n");
+  // Ann gives the tile up, and Bob's claim of it shows on her map.
+  // Giving up a stage leads back to the kingdom.
+  ann.Script("tap \"Abandon\"\nwait \"Abandon Stage?\"\ntap abandonPopup/window/Row/RedButton\n"
+             "wait CampaignsScene/campaigns/window/closeButton\ntap CampaignsScene/campaigns/window/closeButton\n"
+             "wait KingdomScene/kingdomCanvas\nrun 1\n");
+  OpenTheStoryMap(ann);
+  openCampaign(ann);
+  bob.Script("tap " + start + "\nwait \"Explore\"\nrun 1\ntap \"Explore\"\nwait ExploreScene\nrun 1\n");
+  ann.Script("wait \"Bertram\"\n");
   std::cerr << ann.Look();
 }
 
