@@ -11,15 +11,16 @@
 #include "engine/driver/driver.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "game/arena/dedovo/i_ded_ovo_stats_service.h"
 #include "game/maps/areas/campaign_map_data.h"
 #include "game/maps/campaign/campaign.h"
+#include "journeys/late_game_driver.h"
+#include "journeys/saved_game.h"
 #include "platform/cloud/install_cloud.h"
 #include "platform/cloud/transport/web_socket_transport.h"
 #include "platform/folders.h"
 #include "platform/settings.h"
 #include "screens/campaigns/campaigns_view_model.h"
-#include "journeys/late_game_driver.h"
-#include "journeys/saved_game.h"
 #include "server/server_process.h"
 
 namespace velmora {
@@ -29,7 +30,8 @@ namespace {
 class Warlord {
  public:
   Warlord(const char* name, const std::string& server, const std::string& save, DateTime now)
-      : name(name), driver({.install =
+      : name(name),
+        driver({.install =
                     [server](Container& container) {
                       Settings::Set(SERVER_SETTING, server);
                       InstallApplication(container);
@@ -73,6 +75,63 @@ class Warlord {
     return driver.Sees(target);
   }
 
+  // Fights the battle on screen on auto, reading away each explanation that stops it, until it is over.
+  void FightOnAuto() {
+    if (testing::Test::HasFatalFailure()) return;
+    const auto entered = driver.Enter();
+    bool automatic = false;
+    for (int frame = 0; frame < 60 * 600 && (!automatic || driver.Sees("BattleScene/hud")); ++frame) {
+      if (driver.Sees("abilityDialog/BlockingPanel")) {
+        Script("tap \"Ok\"\nrun 0.3\n");
+      } else if (!automatic && driver.Sees("BattleScene/autoBattleButton")) {
+        Script("tap BattleScene/autoBattleButton\n");
+        automatic = true;
+      } else {
+        driver.Run(1.0 / 60);
+      }
+    }
+    EXPECT_FALSE(driver.Sees("BattleScene/hud")) << name << "'s battle did not end\n" << driver.Look();
+  }
+
+  // Which of the two shows first, within a minute of the wall's clock; empty when neither does.
+  std::string Either(const std::string& one, const std::string& other) {
+    const auto entered = driver.Enter();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline) {
+      for (const std::string& target : {one, other}) {
+        if (driver.Sees(target)) return target;
+      }
+      driver.Run(0.05);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return "";
+  }
+
+  // What the first text at the target reads, as the screen shows it.
+  std::string TextAt(const std::string& target) {
+    const std::string look = Look();
+    const size_t at = look.find(target + " [");
+    const size_t start = look.rfind("text \"", at);
+    if (at == look.npos || start == look.npos) return "";
+    return look.substr(start + 6, look.find('"', start + 6) - start - 6);
+  }
+
+  // Taps the middle of the first control at the target, where several are named alike, as rows are.
+  void TapFirst(const std::string& target) {
+    const std::string look = Look();
+    const size_t at = look.find(target + " [");
+    ASSERT_NE(at, look.npos) << target << '\n' << look;
+    float x = 0, y = 0, width = 0, height = 0;
+    ASSERT_EQ(std::sscanf(look.c_str() + at + target.size() + 2, "%f,%f %fx%f", &x, &y, &width, &height), 4);
+    const auto entered = driver.Enter();
+    driver.TapAt({x + width / 2, y + height / 2});
+  }
+
+  int32_t ArenaScore() {
+    const auto entered = driver.Enter();
+    return driver.GetContainer().Resolve<IDedOvoStatsService>().Score();
+  }
+
   std::string Look() {
     const auto entered = driver.Enter();
     return driver.Look();
@@ -99,9 +158,13 @@ class Warlord {
 // Back from the kingdom's greetings, a warlord takes the name that the other one will know them by.
 void ComeBackAs(Warlord& warlord, const std::string& name) {
   warlord.Script(LATE_GAME_OPENING);
-  warlord.Script("tap \"Profile\"\nwait \"Army Power\"\nrun 1\ntap rename\nwait \"Set online name\"\n"
-                 "tap inputBox/window/field\ntype \"" + name + "\"\ntap \"Confirm\"\nwait AcceptButton\n"
-                 "tap AcceptButton\nwait \"" + name + "\"\nrun 1\ntap profile/window/closeButton\ngone \"Army Power\"\n");
+  warlord.Script(
+      "tap \"Profile\"\nwait \"Army Power\"\nrun 1\ntap rename\nwait \"Set online name\"\n"
+      "tap inputBox/window/field\ntype \"" +
+      name +
+      "\"\ntap \"Confirm\"\nwait AcceptButton\n"
+      "tap AcceptButton\nwait \"" +
+      name + "\"\nrun 1\ntap profile/window/closeButton\ngone \"Army Power\"\n");
 }
 
 // The hex where the guild's campaign begins, as the open map names it.
@@ -114,11 +177,17 @@ std::string StartOfTheCampaign(Warlord& warlord) {
 }
 
 void OpenTheStoryMap(Warlord& warlord) {
-  warlord.Script("tap playModesButton\nwait \"Play Modes\"\nwait \"Episode 4\"\n"
-                 "tap story/page/actionButton/details/GreenButton\nwait HomeScene/homeCanvas 20\nrun 1\n");
+  warlord.Script(
+      "tap playModesButton\nwait \"Play Modes\"\nwait \"Episode 4\"\n"
+      "tap story/page/actionButton/details/GreenButton\nwait HomeScene/homeCanvas 20\nrun 1\n");
 }
 
-TEST(TwoWarlords, MeetInAGuildItsChatAndCampaignALeagueAndTheArenaByTaps) {
+// Two late players, each with a game of their own on one server program, only by taps: one founds a guild and the other
+// finds it by name and joins; each sees the other among its members; a line in its chat from either reaches the other;
+// on its campaign's map each sees the tile that the other claims; in the attack-and-defence arena one sets a defence,
+// the other finds it first among the opponents and attacks it, and both scores move by what the card and the log say.
+// The server's clock starts at the games' own, an hour after the save.
+TEST(TwoWarlords, MeetInAGuildItsChatAndCampaignAndTheArenaByTaps) {
   const std::string save = ReadSavedGame("late_game.json");
   const DateTime now = HourAfterSaving(save);
   ServerProcess server(Folders::Data() / "server", 0, {"--now", now.ToString("yyyy-MM-ddTHH:mm:ss")});
@@ -163,10 +232,13 @@ run 1
 )");
   // Each finds the other among the members, from the guild's own map.
   const auto members = [](Warlord& warlord, const std::string& other) {
-    warlord.Script("tap guildButton\nwait GuildScene/guildCanvas/hud/guildBubble\n"
-                   "tap GuildScene/guildCanvas/hud/guildBubble\nwait \"Members\"\nwait \"2/10\"\nwait \"" + other + "\"\nrun 1\n"
-                   "tap GuildsScene/guilds/window/closeButton\ngone \"Members\"\n"
-                   "tap GuildScene/guildCanvas/hud/homeButton\nwait HomeScene/homeCanvas\nrun 1\n");
+    warlord.Script(
+        "tap guildButton\nwait GuildScene/guildCanvas/hud/guildBubble\n"
+        "tap GuildScene/guildCanvas/hud/guildBubble\nwait \"Members\"\nwait \"2/10\"\nwait \"" +
+        other +
+        "\"\nrun 1\n"
+        "tap GuildsScene/guilds/window/closeButton\ngone \"Members\"\n"
+        "tap GuildScene/guildCanvas/hud/homeButton\nwait HomeScene/homeCanvas\nrun 1\n");
   };
   ann.Script("tap GuildsScene/guilds/window/closeButton\n");
   members(ann, "Bertram");
@@ -174,8 +246,9 @@ run 1
 
   // The guild's chat, from the story's map: a line from either reaches the other.
   const auto openChat = [](Warlord& warlord) {
-    warlord.Script("tap chatBubble\n"
-                   "wait \"Chat rules\"\ntap \"I agree\"\nwait guildTab\ntap guildTab\nrun 1\n");
+    warlord.Script(
+        "tap chatBubble\n"
+        "wait \"Chat rules\"\ntap \"I agree\"\nwait guildTab\ntap guildTab\nrun 1\n");
   };
   openChat(ann);
   openChat(bob);
@@ -184,27 +257,87 @@ run 1
   ann.Script("wait \"Glad to run with you.\"\nwait \"Bertram\"\n");
   // The guild's campaign: each claims a tile, and each sees the other's.
   const auto openCampaign = [](Warlord& warlord) {
-    warlord.Script("tap guildButton\nwait GuildScene/guildCanvas/hud/guildBubble\n"
-                   "tap GuildScene/guildCanvas/hud/guildBubble\nwait \"Members\"\ntap eventsToggle\n"
-                   "wait \"The Haunted Woods\"\ntap \"The Haunted Woods\"\nwait \"Level 3 - Guild\"\n"
-                   "gone hexesRoot/Loading\nrun 1\n");
+    warlord.Script(
+        "tap guildButton\nwait GuildScene/guildCanvas/hud/guildBubble\n"
+        "tap GuildScene/guildCanvas/hud/guildBubble\nwait \"Members\"\ntap eventsToggle\n"
+        "wait \"The Haunted Woods\"\ntap \"The Haunted Woods\"\nwait \"Level 3 - Guild\"\n"
+        "gone hexesRoot/Loading\nrun 1\n");
   };
-  for (Warlord* warlord : {&ann, &bob}) warlord->Script("tap ChatScene/chat/window/closeButton\ngone ChatScene/chat/window\n");
+  for (Warlord* warlord : {&ann, &bob})
+    warlord->Script("tap ChatScene/chat/window/closeButton\ngone ChatScene/chat/window\n");
   openCampaign(bob);
   openCampaign(ann);
   const std::string start = StartOfTheCampaign(ann);
-  ann.Script("tap " + start + "\nwait \"Explore\"\nrun 1\nlook\ntap \"Explore\"\nwait ExploreScene\nrun 1\n");
+  ann.Script("tap " + start + "\nwait \"Explore\"\nrun 1\ntap \"Explore\"\nwait ExploreScene\nrun 1\n");
   bob.Script("wait \"Annick\"\n");
   // Ann gives the tile up, and Bob's claim of it shows on her map.
   // Giving up a stage leads back to the kingdom.
-  ann.Script("tap \"Abandon\"\nwait \"Abandon Stage?\"\ntap abandonPopup/window/Row/RedButton\n"
-             "wait CampaignsScene/campaigns/window/closeButton\ntap CampaignsScene/campaigns/window/closeButton\n"
-             "wait KingdomScene/kingdomCanvas\nrun 1\n");
+  ann.Script(
+      "tap \"Abandon\"\nwait \"Abandon Stage?\"\ntap abandonPopup/window/Row/RedButton\n"
+      "wait CampaignsScene/campaigns/window/closeButton\ntap CampaignsScene/campaigns/window/closeButton\n"
+      "wait KingdomScene/kingdomCanvas\nrun 1\n");
   OpenTheStoryMap(ann);
   openCampaign(ann);
   bob.Script("tap " + start + "\nwait \"Explore\"\nrun 1\ntap \"Explore\"\nwait ExploreScene\nrun 1\n");
-  ann.Script("wait \"Bertram\"\n");
-  std::cerr << ann.Look();
+  ann.Script("wait \"Bertram\"\ntap CampaignsScene/campaigns/window/closeButton\nrun 2\n");
+  ann.Script(
+      "tap GuildScene/guildCanvas/hud/homeButton\nwait HomeScene/homeCanvas\nrun 1\n"
+      "tap HomeScene/homeCanvas/hud/homeHud/kingdomButton\nwait KingdomScene/kingdomCanvas\nrun 1\n");
+  bob.Script(
+      "tap \"Abandon\"\nwait \"Abandon Stage?\"\ntap abandonPopup/window/Row/RedButton\n"
+      "wait CampaignsScene/campaigns/window/closeButton\ntap CampaignsScene/campaigns/window/closeButton\n"
+      "wait KingdomScene/kingdomCanvas\nrun 1\n");
+
+  const std::string victory = "\"What a glorious victory, My Lord!\"";
+  const char* collected = "wait \"Tap to collect\"\ntap \"Tap to collect\"\ngone \"Tap to collect\"\nrun 2\n";
+  // The attack-and-defence arena: Ann sets a defence; Bob finds her among his opponents and attacks it.
+  const char* openArena =
+      "tap playModesButton\nwait \"Play Modes\"\nrun 1\ntap \"Arena\"\nwait \"Ends in: *\"\nrun 2\n";
+  ann.Script(openArena);
+  ann.Script(R"(tap "Defense"
+run 1
+tap "Edit Defense"
+wait "Arena Defense"
+run 1
+tap "Ulf"
+run 0.5
+tap "Mope"
+run 0.5
+tap "Done"
+gone "Done"
+wait "Team Power: 126"
+)");
+  // She climbs first on a bot, so that a loss has points to take.
+  const std::string card = "attackList/rows/content/BattleCardView";
+  ann.Script("tap \"Attack\"\nwait " + card + "/Row/nameButton/name\nrun 1\n");
+  ann.TapFirst(card + "/attack/BigActionButton");
+  ann.Script("wait \"FIGHT\"\nrun 1\ntap \"FIGHT\"\n");
+  ann.FightOnAuto();
+  if (ann.Either(victory, "\"Better luck next time...\"") == victory) ann.Script(collected);
+  ann.Script("run 3\n");
+  bob.Script(openArena);
+  bob.Script("wait " + card + "/Row/nameButton/name\nrun 1\n");
+  ASSERT_EQ(bob.TextAt(card + "/Row/nameButton/name"), "Annick") << "players come before the bots";
+  const int32_t win = std::stoi(bob.TextAt(card + "/attack/stakes/win"));
+  const int32_t loss = std::stoi(bob.TextAt(card + "/attack/stakes/loss"));
+  const int32_t annsScore = ann.ArenaScore();
+  const int32_t bobsScore = bob.ArenaScore();
+  bob.TapFirst(card + "/attack/BigActionButton");
+  bob.Script("wait \"FIGHT\"\nrun 1\ntap \"FIGHT\"\n");
+  bob.FightOnAuto();
+  const bool won = bob.Either(victory, "\"Better luck next time...\"") == victory;
+  if (won) bob.Script(collected);
+  bob.Script("run 3\n");
+  EXPECT_EQ(bob.ArenaScore(), std::max(0, bobsScore + (won ? win : loss)));
+  // Ann finds Bob's attack in her log, and her score moved by what it says.
+  ann.Script("tap \"Battle Log\"\nrun 1\ntap \"Defenses\"\nwait \"Bertram\"\nrun 1\n");
+  const std::string log = "logList/rows/content/BattleCardView";
+  EXPECT_EQ(ann.TextAt(log + "/Row/nameButton/name"), "Bertram");
+  EXPECT_EQ(ann.TextAt(log + "/status/result"), won ? "Defeat" : "Victory!");
+  const int32_t delta = std::stoi(ann.TextAt(log + "/status/Row/delta"));
+  EXPECT_EQ(delta < 0, won);
+  EXPECT_EQ(ann.ArenaScore(), std::max(0, annsScore + delta));
+  EXPECT_EQ(server.Stop(SIGTERM), 0);
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 #include "screens/ui/dialogs/character_alert_dialog.h"
 
-#include "core/runtime/runtime.h"
-
 #include <algorithm>
 
 #include "core/di/container.h"
 #include "core/log/vortisan_logger.h"
+#include "core/runtime/runtime.h"
 #include "core/text/format.h"
 #include "engine/assets/assets.h"
 #include "game/data/consts/chest_consts.h"

@@ -1,8 +1,8 @@
 #include "screens/ui/map_screens/map_screens_manager.h"
 
-#include "core/runtime/runtime.h"
 #include "core/di/container.h"
 #include "core/log/vortisan_logger.h"
+#include "core/runtime/runtime.h"
 #include "core/signals/signal_bus.h"
 #include "engine/scene/scene.h"
 #include "game/arena/arena_player.h"
