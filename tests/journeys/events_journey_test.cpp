@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/driver/screen_reader.h"
 #include "game/arena/arena_message.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
@@ -7,6 +8,7 @@
 #include "game/social/inbox/player_messages_manager.h"
 #include "journeys/late_game_driver.h"
 #include "journeys/stage_journey.h"
+#include "screens/inbox/inbox_popup.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "support/pictures.h"
 
@@ -45,6 +47,22 @@ class EventsJourney : public StageJourney {
       driver.Run(0.5);
     }
   }
+  // The late player may have the reward of an earlier festival still to claim, under the same title: the tap is on
+  // this message's own cell. False when the cell shows no button.
+  bool ClaimInTheInbox(const ArenaMessage& message) {
+    for (const engine::Sighting& claim : engine::ScreenReader(driver.GetEngine()).Find("InboxCell/view")) {
+      const Weak<InboxCell> cell = claim.object ? claim.object->GetInParents<InboxCell>() : nullptr;
+      if (cell && cell->Message().Get() == &message) {
+        // A sighting is where the input is pressed; a tap's point counts from the top.
+        const Vector2 centre = claim.rect.Center();
+        driver.TapAt({centre.x, driver.GetEngine().GetViewport().Size().y - centre.y});
+        driver.Run(1);
+        return true;
+      }
+    }
+    return false;
+  }
+
   Ref<ArenaMessage> FestivalMessage() {
     for (const Ref<ArenaMessage>& message : Me().MessagesManager().GetInboxMessages()) {
       if (message->cycle == "summoning-2") return message;
@@ -130,12 +148,13 @@ run 2
   Script("wait \"Inbox\"\nrun 1\n");
   TakePicture(driver, "inbox_event_reward");
   EXPECT_FALSE(Me().MessagesManager().DidClaimMessage(*paid));
-  Script("wait \"Summoning Festival Ended\"\ntap \"Claim\"\nrun 1\n");
+  Script("wait \"Summoning Festival Ended\"\n");
+  ASSERT_TRUE(ClaimInTheInbox(*paid)) << driver.Look();
   CollectPresentation();
   EXPECT_TRUE(Me().MessagesManager().DidClaimMessage(*paid));
   EXPECT_EQ(Me().Diamonds(), diamonds + 300);
   // Seen again it is collected, and pays nothing more.
-  if (driver.Sees("\"Claim\"")) Script("tap \"Claim\"\nrun 1\n");
+  ClaimInTheInbox(*paid);
   CollectPresentation();
   EXPECT_EQ(Me().Diamonds(), diamonds + 300);
 }

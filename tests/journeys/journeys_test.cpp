@@ -22,6 +22,8 @@ struct Journey {
   std::string save = {};
   // Some of the values that the server hands out, changed.
   nlohmann::json remoteValues = nlohmann::json::object();
+  // Lessons of the save that its player has not met yet, to meet them on the way.
+  std::vector<TutorialType> forget = {};
 };
 
 // The game as a player finds it.
@@ -32,7 +34,7 @@ void Play(const Journey& journey) {
   };
   engine::DriverOptions options{.install = install, .start = StartGame, .seed = journey.seed};
   if (!journey.save.empty()) {
-    options.save = ReadSavedGame(journey.save);
+    options.save = ForgettingLessons(ReadSavedGame(journey.save), journey.forget);
     options.now = HourAfterSaving(*options.save);
   }
   engine::Driver driver(std::move(options));

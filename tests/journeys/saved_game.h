@@ -6,8 +6,11 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
 #include "core/build_paths.h"
 #include "core/time/date_time.h"
+#include "game/tutorials/tutorial_type.h"
 
 namespace velmora {
 
@@ -18,6 +21,21 @@ inline std::string ReadSavedGame(const std::string& name) {
   std::ostringstream text;
   text << file.rdbuf();
   return text.str();
+}
+
+// The save with these lessons forgotten, as though its player had not met them yet: a journey from it meets each at its
+// moment. A written save lists every lesson whose moment its player has passed.
+inline std::string ForgettingLessons(const std::string& save, const std::vector<TutorialType>& lessons) {
+  if (lessons.empty()) return save;
+  nlohmann::json record = nlohmann::json::parse(save);
+  for (auto& saga : record.at("playerData").at("sagaProgressDatas")) {
+    auto& completed = saga.at("completedTutorialsId");
+    for (const TutorialType lesson : lessons) {
+      auto& list = completed.get_ref<nlohmann::json::array_t&>();
+      std::erase(list, nlohmann::json(static_cast<int32_t>(lesson)));
+    }
+  }
+  return record.dump();
 }
 
 // A journey from a stored save comes back an hour after the save was written, so the day's gift, the season and the

@@ -8,16 +8,24 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/build_paths.h"
 #include "core/di/container.h"
 #include "game/data/data_loader.h"
+#include "game/data/economy/game_economy_data_object.h"
 #include "game/data/game_static_data_container.h"
 #include "game/data/stages/episode_data.h"
 #include "game/data/stages/light_stage_data.h"
+#include "game/heroes/character.h"
 #include "game/player/player.h"
+#include "game/progress/kingdom/i_player_kingdom_level_manager.h"
+#include "game/progress/saga/i_game_progress_manager.h"
+#include "game/save/places/player_random_area_progress.h"
+#include "game/save/player_data.h"
 #include "game/session/i_game_flow.h"
+#include "game/tutorials/tutorial_type.h"
 #include "support/screen_test.h"
 #include "support/story_player.h"
 
@@ -38,6 +46,14 @@ inline nlohmann::json StoryFacts(const nlohmann::json& save) {
   }
   facts["castle"] = player.at("kingdomData").at("kingdomLevel");
   return facts;
+}
+
+// The lessons that the player of a save has finished or skipped, as the tutorial saga lists them.
+inline nlohmann::json LessonsOf(const nlohmann::json& save) {
+  for (const auto& saga : save.at("playerData").at("sagaProgressDatas")) {
+    if (saga.at("<Difficulty>k__BackingField") == 0) return saga.at("completedTutorialsId");
+  }
+  return nlohmann::json::array();
 }
 
 // A save under tests/journeys/saves/ is not written by hand: it is what a play leaves. The play is on one evening that
@@ -62,6 +78,93 @@ class WrittenSave : public ScreenTest {
     Me().SetName(PLAYER_NAME);
   }
 
+  // A play is played by the rules alone, not through the scenes where the lessons are, so it records each lesson whose
+  // moment its player has passed as one who met it and finished or skipped it would have: by the story's stage won on
+  // Normal, a hero's rank or ascension, a campaign's hex, whichever the lesson comes at. The moments are the game's,
+  // not those of the lessons written so far, so that a save says the same whichever lessons the game has. A lesson of
+  // the Frost Lord's night, which this player did not begin with, is not among them. Call it once the play has
+  // played; loading a scene and keeping the save do.
+  void RecordLessonsPassed() {
+    auto& progress = GetContainer().Resolve<IGameProgressManager>();
+    for (const TutorialType lesson : LessonsPassed()) progress.SaveTutorialCompleted(lesson);
+  }
+
+  std::vector<TutorialType> LessonsPassed() {
+    auto& progress = GetContainer().Resolve<IGameProgressManager>();
+    const GameStaticDataContainer& data = DataLoader::GamesStaticData();
+    const auto won = [&progress](const std::string& stageId) { return progress.IsComplete(stageId); };
+    const auto wonStage = [&won](std::string_view number) { return won(StoryStageId(number)); };
+    const auto anyHero = [this](const std::function<bool(const Character&)>& test) {
+      for (const auto& hero : Me().AllCharacters()) {
+        if (test(*hero)) return true;
+      }
+      return false;
+    };
+    bool campaignPlayed = false;
+    for (const auto& area : Me().Data().infiniteMapsProgress) campaignPlayed |= area->totalHexesCompleted > 0;
+    const auto& firstRanks = DataLoader::GameEconomyData().characterInitialRankPerRarity;
+    const bool rankedUp =
+        anyHero([&firstRanks](const Character& hero) { return hero.Rank() > firstRanks[hero.Rarity()]; });
+    using enum TutorialType;
+    // In the order in which the story comes to them.
+    const std::vector<std::pair<TutorialType, bool>> moments = {
+        {Battle, wonStage("0-1")},
+        {Stage, wonStage("0-1")},
+        {XP, wonStage("0-1")},
+        {StageNodeE0S2, wonStage("0-2")},
+        {RangedBattle, wonStage("0-2")},
+        {StageNodeE0S3, wonStage("0-3")},
+        {BattleTrees, wonStage("0-3")},
+        {BattleTowers, wonStage("0-3")},
+        {Summon, wonStage("0-3")},
+        {StageNodeE0S4, wonStage("0-4")},
+        {Treasury1, wonStage("0-4")},
+        {GoldMine, won(data.GoldMineUnlockStage())},
+        {Training, wonStage("0-4")},
+        {Rank, wonStage("0-4") || rankedUp},
+        {StageNodeE0S5, wonStage("0-5")},
+        {Treasury2, wonStage("0-6")},
+        {Summon2, wonStage("0-6")},
+        {Artifact, wonStage("0-6")},
+        {NextEpisode, wonStage("0-6")},
+        {RankUpComplete, rankedUp},
+        {QuickBattle, won(data.AutoBattleUnlockStage())},
+        {AutoExplore, won(data.AutoBattleUnlockStage())},
+        {KingdomCastle, wonStage("1-2") || GetContainer().Resolve<IPlayerKingdomLevelManager>().KingdomLevel() >= 2},
+        {AltarOfSouls, won(data.RankUpAltarUnlockStage())},
+        {CampaignsIntro, won(data.CampaignsUnlockStage())},
+        {CampaignsHp, campaignPlayed},
+        {DedOvoIntro, won(data.DedOvoArenaUnlockStage())},
+        {DedOvoIntro2, won(data.DedOvoArenaUnlockStage())},
+        {Ascend, won(data.AscensionAltarUnlockStage()) ||
+                     anyHero([](const Character& hero) { return hero.AscensionLevel() >= 1; })},
+        {Ravezezo, won(data.RavezezoUnlockStage())},
+    };
+    std::vector<TutorialType> passed;
+    for (const auto& [lesson, isPassed] : moments) {
+      if (isPassed) passed.push_back(lesson);
+    }
+    return passed;
+  }
+
+  // Every scene that a play loads finds the lessons passed recorded: one whose moment is past would start there.
+  void LoadScene(const std::string& sceneName) {
+    RecordLessonsPassed();
+    ScreenTest::LoadScene(sceneName);
+  }
+
+  // The id of the story's stage of that episode and number ("0-4").
+  static std::string StoryStageId(std::string_view number) {
+    const std::string address = "story/" + std::string(number);
+    for (const auto& episode : DataLoader::GamesStaticData().allEpisodesData->storyEpisodes) {
+      for (const Ref<LightStageData>& node : episode->stages) {
+        if (node->StageName() == address) return node->StageId();
+      }
+    }
+    ADD_FAILURE() << "the story has no stage " << number;
+    return {};
+  }
+
   // The story's episodes from `first` to before `end`, each stage until it is won; false where the story stops, which
   // is the table's last line.
   static bool PlayEpisodes(StoryPlayer& robot, size_t first, size_t end, std::vector<StageRow>& table) {
@@ -76,8 +179,9 @@ class WrittenSave : public ScreenTest {
   }
 
   // With VELMORA_WRITE_SAVES=1 the play writes the save `name` again. Either way, what its journeys rely on, the
-  // `facts`, must be what the stored save holds.
+  // `facts` and the lessons passed, must be what the stored save holds.
   void ExpectSaveFollows(const std::string& name, const FactsReader& facts) {
+    RecordLessonsPassed();
     nlohmann::json played = nlohmann::json::parse(driver.Get(""));
     // The mines that the player holds are held by the account, which is new at every run too: the save gives them to
     // the player who has not signed in yet, and the game hands them on to whichever account signs in.
@@ -85,12 +189,19 @@ class WrittenSave : public ScreenTest {
     for (nlohmann::json& mine : played.at("playerData").at("revealedMines")) {
       if (mine.at("ownerUserId") == account) mine["ownerUserId"] = LOCAL_USER_ID;
     }
+    // So are the live events that it handed out, with the groups that it put the player in: the save keeps none, and
+    // the game asks the server of the next run for them, as it does after a long time away.
+    played.at("playerData")["liveEventsData"] = nlohmann::json::array();
+    played.at("playerData")["liveEventsProgress"] = nlohmann::json::array();
     ASSERT_EQ(played.at("playerData").at("name"), PLAYER_NAME) << "the play starts with StartPlayerOfTheSave";
     const std::filesystem::path path = BuildPaths::SourceDir() / "tests/journeys/saves" / name;
     if (std::getenv("VELMORA_WRITE_SAVES")) std::ofstream(path) << played.dump(1) << '\n';
     std::ifstream stored(path);
     ASSERT_TRUE(stored) << "no " << path;
-    EXPECT_EQ(facts(nlohmann::json::parse(stored)).dump(1), facts(played).dump(1))
+    const nlohmann::json storedSave = nlohmann::json::parse(stored);
+    EXPECT_EQ(LessonsOf(storedSave), LessonsOf(played))
+        << name << " no longer lists the lessons of its play: write it again with VELMORA_WRITE_SAVES=1";
+    EXPECT_EQ(facts(storedSave).dump(1), facts(played).dump(1))
         << name << " no longer follows from its play: write it again with VELMORA_WRITE_SAVES=1";
   }
 };
