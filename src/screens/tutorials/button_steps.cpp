@@ -15,8 +15,7 @@ void TutorialButtonStep::Bind(engine::Binder& b) {
   b("maskSize", buttonMaskSize);
   b("maskType", buttonMaskType);
   b("transparent", isButtonMaskTransparent);
-  b("customMaskSize", customMaskSize);
-  b("hand", handPosition);
+  TutorialControlStep::Bind(b);
 }
 
 Task<> TutorialButtonStep::Initialize(Container& container) {
@@ -25,9 +24,7 @@ Task<> TutorialButtonStep::Initialize(Container& container) {
     VortisanLogger::LogError("hookToButton is null in TutorialButtonStep");
     co_return;
   }
-  hookToButton->onClick.Remove(this, &TutorialButtonStep::ReleaseTutorialStep);
-  hookToButton->onClick.Add(this, &TutorialButtonStep::ReleaseTutorialStep);
-  buttonClickedPromise = TaskCompletionSource<>();
+  Listen();
   itemsData.ClickArea = hookToButton;
   if (IsZero(itemsData.customMaskSize)) itemsData.customMaskSize = hookToButton->Object().Size();
   itemsData.MaskSize = buttonMaskSize;
@@ -35,23 +32,10 @@ Task<> TutorialButtonStep::Initialize(Container& container) {
   itemsData.transparentMask = isButtonMaskTransparent;
 }
 
-Task<> TutorialButtonStep::Execute() {
-  // A press that came before this already completed the promise, and the step ends at once.
-  if (!buttonClickedPromise) buttonClickedPromise = TaskCompletionSource<>();
-  const TaskCompletionSource<> promise = *buttonClickedPromise;
-  co_await promise.GetTask();
-  buttonClickedPromise.reset();
-}
+void TutorialButtonStep::Subscribe() { hookToButton->onClick.Add(this, &TutorialButtonStep::ReleaseTutorialStep); }
 
-void TutorialButtonStep::ReleaseTutorialStep() {
-  if (buttonClickedPromise) buttonClickedPromise->SetResult();
-  Dispose();
-}
-
-void TutorialButtonStep::Dispose() {
+void TutorialButtonStep::Unsubscribe() {
   if (hookToButton) hookToButton->onClick.Remove(this, &TutorialButtonStep::ReleaseTutorialStep);
-  // A completed promise is kept for `Execute`, which ends on it.
-  if (buttonClickedPromise && !buttonClickedPromise->IsDone()) buttonClickedPromise.reset();
 }
 
 Weak<engine::SceneObject> TutorialButtonStep::TaggedObject() const {
@@ -60,16 +44,6 @@ Weak<engine::SceneObject> TutorialButtonStep::TaggedObject() const {
 
 void TutorialButtonStep::SetTaggedObject(Weak<engine::SceneObject> object) {
   hookToButton = object ? object->Get<engine::Button>() : Weak<engine::Button>();
-}
-
-void TutorialDialogButtonStep::Bind(engine::Binder& b) {
-  TutorialButtonStep::Bind(b);
-  BindLines(b, storyState);
-}
-
-Task<> TutorialDialogButtonStep::Initialize(Container& container) {
-  co_await TutorialButtonStep::Initialize(container);
-  itemsData.storyStates = storyState;
 }
 
 void TutorialTagStep::Bind(engine::Binder& b) {

@@ -1,56 +1,44 @@
 #pragma once
 
-#include <optional>
-
 #include "core/math/vector2.h"
-#include "screens/tutorials/tutorial_step.h"
+#include "screens/tutorials/control_step.h"
 #include "screens/tutorials/tutorial_tags.h"
 
 namespace velmora {
 
 // Points the mask at a button and ends when the button is pressed, through the hole or by the game itself.
-class TutorialButtonStep : public TutorialStep {
+class TutorialButtonStep : public TutorialControlStep {
  public:
   static constexpr float DEFAULT_MASK_SIZE = 200;
 
-  TutorialButtonStep() : TutorialStep(TutorialStepType::Button) {}
-  explicit TutorialButtonStep(TutorialStepType type) : TutorialStep(type) {}
+  TutorialButtonStep() : TutorialControlStep(TutorialStepType::Button) {}
+  explicit TutorialButtonStep(TutorialStepType type) : TutorialControlStep(type) {}
 
   void Bind(engine::Binder& b) override;
   Task<> Initialize(Container& container) override;
-  Task<> Execute() override;
   Weak<engine::SceneObject> TaggedObject() const override;
   void SetTaggedObject(Weak<engine::SceneObject> object) override;
-  Vector2 CustomMaskSize() const override { return customMaskSize; }
-  HandPositions HandPosition() const override { return handPosition; }
 
   void SetButton(Weak<engine::Button> button) { hookToButton = std::move(button); }
   Weak<engine::Button> Button() const { return hookToButton; }
   // The button's click listener.
-  void ReleaseTutorialStep();
-  void Dispose();
+  void ReleaseTutorialStep() { Release(); }
 
   float buttonMaskSize = DEFAULT_MASK_SIZE;
   TutorialMaskType buttonMaskType = TutorialMaskType::Circle;
   bool isButtonMaskTransparent = false;
-  Vector2 customMaskSize;
-  HandPositions handPosition = HandPositions::BottomRight;
 
  private:
+  void Subscribe() override;
+  void Unsubscribe() override;
+
   Weak<engine::Button> hookToButton;
-  // Made when the step starts listening, so that a press before `Execute` still ends it.
-  std::optional<TaskCompletionSource<>> buttonClickedPromise;
 };
 
 // A button step whose advisor lines come first.
-class TutorialDialogButtonStep : public TutorialButtonStep {
+class TutorialDialogButtonStep : public WithAdvisorLines<TutorialButtonStep> {
  public:
-  TutorialDialogButtonStep() : TutorialButtonStep(TutorialStepType::DialogButton) {}
-
-  void Bind(engine::Binder& b) override;
-  Task<> Initialize(Container& container) override;
-
-  std::vector<TutorialStoryState> storyState;
+  TutorialDialogButtonStep() : WithAdvisorLines(TutorialStepType::DialogButton) {}
 };
 
 // Finds its target through a tutorial tag, and then runs its dynamic step on it.

@@ -18,8 +18,7 @@ void TutorialToggleStep::Bind(engine::Binder& b) {
   b("isOn", isOn);
   b("immediate", immediate);
   b("maskSize", toggleMaskSize);
-  b("customMaskSize", customMaskSize);
-  b("hand", handPosition);
+  TutorialControlStep::Bind(b);
 }
 
 Task<> TutorialToggleStep::Initialize(Container& container) {
@@ -28,9 +27,7 @@ Task<> TutorialToggleStep::Initialize(Container& container) {
   itemsData.toggleArea = toggle;
   itemsData.MaskSize = toggleMaskSize;
   if (IsZero(itemsData.customMaskSize)) itemsData.customMaskSize = toggle->Object().Size();
-  toggle->onValueChanged.Remove(this, &TutorialToggleStep::ReleaseTutorialStep);
-  toggle->onValueChanged.Add(this, &TutorialToggleStep::ReleaseTutorialStep);
-  toggleClickedPromise = TaskCompletionSource<>();
+  Listen();
 }
 
 Task<> TutorialToggleStep::Execute() {
@@ -41,23 +38,16 @@ Task<> TutorialToggleStep::Execute() {
   if (immediate) {
     toggle->SetOn(isOn);
     Dispose();
-    toggleClickedPromise.reset();
+    ForgetUse();
     co_return;
   }
-  if (!toggleClickedPromise) toggleClickedPromise = TaskCompletionSource<>();
-  const TaskCompletionSource<> promise = *toggleClickedPromise;
-  co_await promise.GetTask();
-  toggleClickedPromise.reset();
+  co_await TutorialControlStep::Execute();
 }
 
-void TutorialToggleStep::ReleaseTutorialStep(bool /*newValue*/) {
-  if (toggleClickedPromise) toggleClickedPromise->SetResult();
-  Dispose();
-}
+void TutorialToggleStep::Subscribe() { toggle->onValueChanged.Add(this, &TutorialToggleStep::ReleaseTutorialStep); }
 
-void TutorialToggleStep::Dispose() {
+void TutorialToggleStep::Unsubscribe() {
   if (toggle) toggle->onValueChanged.Remove(this, &TutorialToggleStep::ReleaseTutorialStep);
-  if (toggleClickedPromise && !toggleClickedPromise->IsDone()) toggleClickedPromise.reset();
 }
 
 Weak<engine::SceneObject> TutorialToggleStep::TaggedObject() const {
@@ -66,16 +56,6 @@ Weak<engine::SceneObject> TutorialToggleStep::TaggedObject() const {
 
 void TutorialToggleStep::SetTaggedObject(Weak<engine::SceneObject> object) {
   toggle = object ? object->Get<engine::Toggle>() : Weak<engine::Toggle>();
-}
-
-void TutorialDialogToggle::Bind(engine::Binder& b) {
-  TutorialToggleStep::Bind(b);
-  BindLines(b, storyState);
-}
-
-Task<> TutorialDialogToggle::Initialize(Container& container) {
-  co_await TutorialToggleStep::Initialize(container);
-  itemsData.storyStates = storyState;
 }
 
 void ActivateToggleTutorialStep::Bind(engine::Binder& b) { b.Optional("toggle", toggle); }

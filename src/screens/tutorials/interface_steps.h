@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/progress/kingdom/kingdom_structure_type.h"
+#include "screens/tutorials/control_step.h"
 #include "screens/tutorials/tutorial_step.h"
 
 namespace velmora {
@@ -16,41 +17,34 @@ class ScrollView;
 }
 
 // Frames a toggle and ends when its value changes, to on or to off; or sets it at once when `immediate`.
-class TutorialToggleStep : public TutorialStep {
+class TutorialToggleStep : public TutorialControlStep {
  public:
-  TutorialToggleStep() : TutorialStep(TutorialStepType::Toggle) {}
-  explicit TutorialToggleStep(TutorialStepType type) : TutorialStep(type) {}
+  TutorialToggleStep() : TutorialControlStep(TutorialStepType::Toggle) {}
+  explicit TutorialToggleStep(TutorialStepType type) : TutorialControlStep(type) {}
 
   void Bind(engine::Binder& b) override;
   Task<> Initialize(Container& container) override;
   Task<> Execute() override;
   Weak<engine::SceneObject> TaggedObject() const override;
   void SetTaggedObject(Weak<engine::SceneObject> object) override;
-  Vector2 CustomMaskSize() const override { return customMaskSize; }
-  HandPositions HandPosition() const override { return handPosition; }
 
-  void ReleaseTutorialStep(bool newValue);
-  void Dispose();
+  // The toggle's listener.
+  void ReleaseTutorialStep(bool /*newValue*/) { Release(); }
 
   Weak<engine::Toggle> toggle;
   bool isOn = false;
   bool immediate = false;
   float toggleMaskSize = 200;
-  Vector2 customMaskSize;
-  HandPositions handPosition = HandPositions::BottomRight;
 
  private:
-  // Made when the step starts listening, so that a change before `Execute` still ends it.
-  std::optional<TaskCompletionSource<>> toggleClickedPromise;
+  void Subscribe() override;
+  void Unsubscribe() override;
 };
 
-class TutorialDialogToggle : public TutorialToggleStep {
+// A toggle step whose advisor lines come first.
+class TutorialDialogToggle : public WithAdvisorLines<TutorialToggleStep> {
  public:
-  TutorialDialogToggle() : TutorialToggleStep(TutorialStepType::DialogToggle) {}
-  void Bind(engine::Binder& b) override;
-  Task<> Initialize(Container& container) override;
-
-  std::vector<TutorialStoryState> storyState;
+  TutorialDialogToggle() : WithAdvisorLines(TutorialStepType::DialogToggle) {}
 };
 
 class ActivateToggleTutorialStep : public TutorialStep {

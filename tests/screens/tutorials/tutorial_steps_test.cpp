@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "core/di/container.h"
 #include "engine/controls/toggle.h"
 #include "screens/tutorials/button_steps.h"
@@ -44,6 +48,36 @@ TEST_F(TutorialStepsTest, AToggleChangedBeforeExecuteEndsTheToggleStepAtOnce) {
   step.Initialize(container);
   Named<engine::Toggle>("switch").SetOn(true);
   EXPECT_TRUE(step.Execute().IsDone());
+}
+
+// The dialog variants show their lines with the mask and, like the plain steps, end on a use that came early; one
+// played again waits for a new use.
+TEST_F(TutorialStepsTest, TheDialogButtonAndToggleStepsLeadWithTheirLinesAndEndOnAnEarlyUse) {
+  LoadUi(R"(<Column><Button id="target" size="120 40"/><Toggle id="switch" size="80"/></Column>)");
+  const TutorialStoryState line{.characterName = "Sergeant Oswin", .characterSaying = "Tap it."};
+  TutorialDialogButtonStep button;
+  button.SetButton(&Named<Button>("target"));
+  button.storyState = {line};
+  TutorialDialogToggle toggle;
+  toggle.toggle = &Named<engine::Toggle>("switch");
+  toggle.storyState = {line, line};
+  const std::vector<std::pair<TutorialControlStep*, std::function<void()>>> steps = {
+      {&button, [&] { Named<Button>("target").onClick(); }},
+      {&toggle, [&] { Named<engine::Toggle>("switch").SetOn(!Named<engine::Toggle>("switch").IsOn()); }},
+  };
+  for (const auto& [step, use] : steps) {
+    SCOPED_TRACE(ToString(step->StepType()));
+    step->Initialize(container);
+    EXPECT_EQ(step->itemsData.storyStates.size(), step == &button ? 1u : 2u);
+    EXPECT_EQ(step->itemsData.storyStates.front().characterSaying, "Tap it.");
+    use();
+    EXPECT_TRUE(step->Execute().IsDone());
+    step->Initialize(container);
+    const Task<> again = step->Execute();
+    EXPECT_FALSE(again.IsDone());
+    use();
+    EXPECT_TRUE(again.IsDone());
+  }
 }
 
 TEST_F(TutorialStepsTest, ADialogMaskEndedBeforeExecuteEndsItsStep) {
