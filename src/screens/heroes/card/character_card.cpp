@@ -35,8 +35,10 @@
 #include "screens/heroes/orbs/hero_orbs_slider.h"
 #include "screens/rewards/hero_overlays.h"
 #include "screens/shop/offers/hero_upgrade_offer_popup.h"
+#include "screens/tutorials/tutorial_tags.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/buttons/action_buttons.h"
+#include "screens/ui/dialogs/ability_param_upgrades.h"
 #include "screens/ui/dialogs/character_ability_info.h"
 #include "screens/ui/sprites/sprite_widgets.h"
 #include "screens/ui/stack/stack_collaborators.h"
@@ -91,6 +93,7 @@ void CharacterCard::Bind(Binder& b) {
   b("getMoreOrbsButton", getMoreOrbsButton);
   b("infoButton", infoButton);
   b("abilityInfo", abilityInfo);
+  b.Optional("skillLevelTag", skillLevelTag);
   b("levelUpNoteAnchor", levelUpNoteAnchor);
   b("levelUpAnimation", levelUpAnimationTemplate);
   b("PrevButtonPressed", &CharacterCard::PrevButtonPressed);
@@ -519,9 +522,29 @@ void CharacterCard::AbilityValueChanged() {
   } else {
     abilityInfo->LoadHeroStats(copy, original, status, SelectedArtifact(), heroTrainingPointsUnlockCondition.TryGet());
   }
+  PointTrainingTagAtFirstLevel(*chosen == 0);
   lastPlayedAnimation = chosen;
   UpdatePointsInfo(*chosen);
   PlayClip("ui/tap");
+}
+
+void CharacterCard::PointTrainingTagAtFirstLevel(bool isHeroEntry) {
+  if (!skillLevelTag) return;
+  Weak<SceneObject> target;
+  if (!isHeroEntry) {
+    for (const Weak<AbilityParam>& param : abilityInfo->Params()) {
+      const Weak<UpgradeButton> upgrade = param ? param->GetUpgradeButton() : Weak<UpgradeButton>();
+      if (!param->IsActive() || !upgrade || !upgrade->IsActive()) continue;
+      const Weak<Button> button = upgrade->Object().GetInChildren<Button>(Search::ActiveOnly);
+      if (!button || !button->IsInteractable()) continue;
+      target = &button->Object();
+      break;
+    }
+  }
+  // Shown again, the tag registers again with the level it now points at.
+  skillLevelTag->Object().SetActive(false);
+  skillLevelTag->SetTaggedObject(target);
+  skillLevelTag->Object().SetActive(static_cast<bool>(target));
 }
 
 void CharacterCard::UpdateTopPanel(bool isHeroEntry) {

@@ -21,6 +21,7 @@ class AltarButtonView;
 class AscendButtonViewModel;
 class BigActionButton;
 class CharacterAbilityInfo;
+class TutorialTag;
 class CharacterCardArtifactButton;
 class CharacterCardArtifactCell;
 class CharacterCardArtifactSelection;
@@ -169,6 +170,8 @@ class CharacterCard : public PresentableScreen {
   void UpdateBasicInfo();
   void RefreshAbilities(bool forceTabReset);
   void AbilityValueChanged();
+  // The lesson of training points at the first level of a skill that the hero's points can buy.
+  void PointTrainingTagAtFirstLevel(bool isHeroEntry);
   void UpdateTopPanel(bool isHeroEntry);
   void UpdatePointsInfo(size_t entryIndex);
   void UpdateCardButtons();
@@ -261,6 +264,7 @@ class CharacterCard : public PresentableScreen {
   Weak<SceneObject> progressionButtons;
   Weak<Button> pointsButton, getMoreOrbsButton, infoButton;
   Weak<CharacterAbilityInfo> abilityInfo;
+  Weak<TutorialTag> skillLevelTag;
   Weak<SceneObject> levelUpNoteAnchor;
   TemplateRef levelUpAnimationTemplate;
   Weak<CharacterLeveledUp> currLevelUpAnimation;

@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/game_setup.h"
+#include "core/build_paths.h"
+#include "core/di/container.h"
+#include "engine/driver/driver.h"
+#include "game/tutorials/i_tutorial_service.h"
+#include "journeys/saved_game.h"
+
+namespace velmora {
+namespace {
+
+using SaveChange = std::function<void(nlohmann::json& playerData)>;
+
+// A player of a written save who has not met a lesson yet: the lesson is taken out of what every difficulty's record
+// counts as passed.
+void Forget(nlohmann::json& playerData, TutorialType lesson) {
+  for (auto& saga : playerData.at("sagaProgressDatas")) {
+    auto& passed = saga.at("completedTutorialsId");
+    passed.erase(std::remove(passed.begin(), passed.end(), static_cast<int>(lesson)), passed.end());
+  }
+  auto& passed = playerData.at("sagaProgressData").at("completedTutorialsId");
+  passed.erase(std::remove(passed.begin(), passed.end(), static_cast<int>(lesson)), passed.end());
+}
+
+// The hero of a save by base id.
+nlohmann::json& Hero(nlohmann::json& playerData, int32_t baseId) {
+  for (auto& hero : playerData.at("characters")) {
+    if (hero.at("baseId") == baseId) return hero;
+  }
+  throw std::runtime_error("no hero " + std::to_string(baseId));
+}
+
+constexpr int32_t WREN = 279;
+
+// The game of a written save, changed as a lesson's moment asks, an hour after it was written.
+class HeroLesson : public testing::Test {
+ protected:
+  void Start(const std::string& save, const SaveChange& change) {
+    nlohmann::json record = nlohmann::json::parse(ReadSavedGame(save));
+    change(record.at("playerData"));
+    const std::string text = record.dump();
+    driver.emplace(engine::DriverOptions{
+        .install = InstallApplication, .start = StartGame, .save = text, .now = HourAfterSaving(text)});
+  }
+
+  void Script(const std::string& lines) {
+    std::istringstream script(lines);
+    std::ostringstream output;
+    try {
+      driver->RunScript(script, output, BuildPaths::SourceDir() / "tests/journeys");
+    } catch (const engine::DriverFailure& failure) {
+      FAIL() << failure.what() << '\n' << output.str() << '\n' << driver->Look();
+    }
+  }
+
+  bool Passed(TutorialType lesson) {
+    return driver->GetContainer().Resolve<ITutorialService>().TutorialWasPlayed(lesson);
+  }
+
+  std::optional<engine::Driver> driver;
+};
+
+// Back after the first episodes: the day's gift, in the kingdom the game opens on.
+constexpr char MID_STORY_OPENING[] = R"(tap "Continue"
+wait KingdomScene/kingdomCanvas 20
+wait "Daily Gift"
+run 1
+tap "Collect"
+wait "Tap to collect"
+run 1
+tap "Tap to collect"
+gone "Tap to collect"
+run 2
+)";
+
+// From the kingdom to the episode map by the play modes, once the session's offer is closed.
+constexpr char TO_THE_MAP[] = R"(include offer_of_the_session.drive
+tap playModesButton
+wait "Play Modes"
+wait "Goblin Isles"
+tap story/page/actionButton/details/GreenButton
+wait HomeScene/homeCanvas 20
+)";
+
+// A hero who has never been trained: every level of their skills is given back as points to spend, as many as their
+// level has earned (the game counts them again when it loads the save).
+void NeverTrained(nlohmann::json& hero) {
+  for (auto& ability : hero.at("abilities")) {
+    for (auto& [field, value] : ability.items()) {
+      if (field.ends_with("Level") && value.is_number_integer()) value = 0;
+    }
+  }
+  hero["upgradePoints"] = 1000;
+}
+
+// Wren, the most seasoned of the heroes, has never been trained.
+void ReadyForTraining(nlohmann::json& playerData) {
+  Forget(playerData, TutorialType::Training);
+  NeverTrained(Hero(playerData, WREN));
+}
+
+TEST_F(HeroLesson, TrainingIsFollowedByTapsOnItsHolesTrainsWithoutGoldAndNeverComesBack) {
+  Start("mid_story.json", ReadyForTraining);
+  ASSERT_NO_FATAL_FAILURE(Script(MID_STORY_OPENING));
+  ASSERT_NO_FATAL_FAILURE(Script(TO_THE_MAP));
+  const std::string gold = driver->Get("/playerData/gold");
+  const std::string dummies = driver->Get("/playerData/trainEnergyData/energyRemaining");
+  const std::string points = driver->Get("/playerData/characters/0/upgradePoints");
+  ASSERT_NO_FATAL_FAILURE(Script("include lessons/training.drive\n"));
+  EXPECT_TRUE(Passed(TutorialType::Training));
+  // The skill's level is bought with Wren's points and trained on a dummy, and the gold stays in the purse.
+  EXPECT_LT(std::stoi(driver->Get("/playerData/characters/0/upgradePoints")), std::stoi(points));
+  EXPECT_LT(std::stoi(driver->Get("/playerData/trainEnergyData/energyRemaining")), std::stoi(dummies));
+  EXPECT_EQ(driver->Get("/playerData/gold"), gold);
+  // Once done, the map and the army screen are the player's own again, after a restart too.
+  ASSERT_NO_FATAL_FAILURE(Script(R"(tap characterCard/CloseButton
+gone characterCard/window
+restart
+wait KingdomScene/kingdomCanvas 20
+)"));
+  ASSERT_NO_FATAL_FAILURE(Script(TO_THE_MAP));
+  ASSERT_NO_FATAL_FAILURE(Script(R"(run 6
+gone MaskScene/inputMask 1
+tap armyButton
+wait "Reserves"
+run 3
+gone MaskScene/inputMask 1
+)"));
+}
+
+TEST_F(HeroLesson, TrainingSkippedLeavesTheMapToThePlayerAndCountsAsPassed) {
+  Start("mid_story.json", ReadyForTraining);
+  ASSERT_NO_FATAL_FAILURE(Script(MID_STORY_OPENING));
+  ASSERT_NO_FATAL_FAILURE(Script(TO_THE_MAP));
+  ASSERT_NO_FATAL_FAILURE(Script("include lessons/training_skipped.drive\n"));
+  EXPECT_TRUE(Passed(TutorialType::Training));
+  ASSERT_NO_FATAL_FAILURE(Script(R"(tap armyButton
+wait "Reserves"
+run 3
+gone MaskScene/inputMask 1
+)"));
+}
+
+}  // namespace
+}  // namespace velmora
