@@ -146,5 +146,36 @@ gone MaskScene/inputMask 1
 )"));
 }
 
+// Hawthorn, level 9, is the least seasoned hero that the bag's 1,400 points of experience can raise: the others below
+// him are common, whom the lesson leaves alone.
+constexpr char HAWTHORN_LEVEL[] = "/playerData/characters/6/level";
+
+TEST_F(HeroLesson, ExperienceIsFollowedByTapsOnItsHolesRaisesAHeroALevelAndNeverComesBack) {
+  Start("mid_story.json", [](nlohmann::json& playerData) { Forget(playerData, TutorialType::XP); });
+  ASSERT_NO_FATAL_FAILURE(Script(MID_STORY_OPENING));
+  ASSERT_NO_FATAL_FAILURE(Script(TO_THE_MAP));
+  ASSERT_EQ(driver->Get(HAWTHORN_LEVEL), "9");
+  ASSERT_NO_FATAL_FAILURE(Script("include lessons/xp.drive\n"));
+  EXPECT_TRUE(Passed(TutorialType::XP));
+  EXPECT_EQ(driver->Get(HAWTHORN_LEVEL), "10");
+  ASSERT_NO_FATAL_FAILURE(Script(R"(restart
+wait KingdomScene/kingdomCanvas 20
+)"));
+  ASSERT_NO_FATAL_FAILURE(Script(TO_THE_MAP));
+  ASSERT_NO_FATAL_FAILURE(Script(R"(run 6
+gone MaskScene/inputMask 1
+)"));
+  EXPECT_EQ(driver->Get(HAWTHORN_LEVEL), "10");
+}
+
+TEST_F(HeroLesson, ExperienceSkippedSpendsNothingAndCountsAsPassed) {
+  Start("mid_story.json", [](nlohmann::json& playerData) { Forget(playerData, TutorialType::XP); });
+  ASSERT_NO_FATAL_FAILURE(Script(MID_STORY_OPENING));
+  ASSERT_NO_FATAL_FAILURE(Script(TO_THE_MAP));
+  ASSERT_NO_FATAL_FAILURE(Script("include lessons/xp_skipped.drive\n"));
+  EXPECT_TRUE(Passed(TutorialType::XP));
+  EXPECT_EQ(driver->Get(HAWTHORN_LEVEL), "9");
+}
+
 }  // namespace
 }  // namespace velmora

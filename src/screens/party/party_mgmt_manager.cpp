@@ -886,6 +886,21 @@ bool PartyMgmtManager::IsInAssignmentPanel(const Character& hero) const {
   return !located || hero.UniqueAssignmentLocation() == currAssignmentPanel->Location();
 }
 
+void PartyMgmtManager::ChangeReservedPageBaseOnCharacterIndex(int32_t reservesPosition) {
+  if (!reservesPages) return;
+  const int32_t perPage = PartyMgmtPages::RESERVES_PANELS_PER_PAGE * PartyMgmtPages::RESERVES_SPOTS_PER_PANEL;
+  reservesPages->SelectPage(perPage == 0 ? 0 : reservesPosition / perPage);
+}
+
+Task<> PartyMgmtManager::ScrollToCell(SceneObject& cell) {
+  const Weak<ScrollView> scroll = panelsScroll ? panelsScroll->Get<ScrollView>() : Weak<ScrollView>();
+  if (!scroll) co_return;
+  const Vector2 before = scroll->NormalizedPosition();
+  scroll->Reveal(&cell);
+  // A list that moved is given a moment to settle before the lesson points into it.
+  if (scroll->NormalizedPosition() != before) co_await WaitSeconds(1);
+}
+
 void PartyMgmtManager::ReservesPageChanged(int32_t /*page*/) {
   if (selectedTab != PartyMgmtTab::Reserves) return;
   if (const auto selected = filterPanel->Selected()) ShowPanelsForFilter(*selected);

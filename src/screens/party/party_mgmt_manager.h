@@ -93,6 +93,10 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   bool CanStart() const;
   Weak<AllHeroesVisuals> AllHeroes() const { return allHeroesVisuals; }
   const std::vector<Weak<PartyMgmtPanel>>& PresentedPanels() const { return presentedPanels; }
+  // For a lesson that points at a hero: the reserves page that holds that reserves position, and the hero's place
+  // brought into the panels' view.
+  void ChangeReservedPageBaseOnCharacterIndex(int32_t reservesPosition);
+  Task<> ScrollToCell(SceneObject& cell);
   Weak<PartyMgmtPanel> CurrAssignmentPanel() const { return currAssignmentPanel; }
   // Shows that tab's panels.
   void ForceToggleTab(PartyMgmtTab tab);

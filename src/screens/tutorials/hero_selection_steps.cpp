@@ -1,5 +1,7 @@
 #include "screens/tutorials/hero_selection_steps.h"
 
+#include <algorithm>
+
 #include "core/di/container.h"
 #include "engine/controls/button.h"
 #include "engine/templates/binder.h"
@@ -58,15 +60,24 @@ Ref<Character> SelectCharacterByConditionTutorialStep::PickHero() const {
   return pick;
 }
 
+bool SelectCharacterByConditionTutorialStep::IsDisplayingReservesPanels() const {
+  return std::ranges::any_of(partyManager->PresentedPanels(), [](const Weak<PartyMgmtPanel>& panel) {
+    return panel && panel->Status() == CharacterWorldStatus::Reserves;
+  });
+}
+
 Task<> SelectCharacterByConditionTutorialStep::Execute() {
   const Ref<Character> pick = PickHero();
   if (!pick || !partyManager) co_return;
+  if (IsDisplayingReservesPanels()) partyManager->ChangeReservedPageBaseOnCharacterIndex(pick->ReservesPosition());
   for (const Weak<PartyMgmtPanel>& panel : partyManager->PresentedPanels()) {
     if (!panel) continue;
     for (const Weak<PartyMgmtCell>& cell :
          panel->Object().GetAllInChildren<PartyMgmtCell>(engine::Search::ActiveOnly)) {
       if (cell->GetCharacter() != pick) continue;
-      AddAvatarStepToTutorial(cell->Object());
+      const Weak<engine::SceneObject> place = &cell->Object();
+      co_await partyManager->ScrollToCell(*place);
+      if (place) AddAvatarStepToTutorial(*place);
       co_return;
     }
   }

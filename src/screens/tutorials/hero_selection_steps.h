@@ -41,6 +41,8 @@ class SelectCharacterByConditionTutorialStep : public TutorialStep {
   Ref<Player> localPlayer;
 
  private:
+  // Whether the army screen shows a panel of the reserves, whose pages the pick may have to be turned to.
+  bool IsDisplayingReservesPanels() const;
   void AddAvatarStepToTutorial(engine::SceneObject& cell);
 
   Weak<PartyMgmtManager> partyManager;

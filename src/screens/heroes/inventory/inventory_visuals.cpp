@@ -23,10 +23,12 @@
 #include "game/save/collection/player_consumable_item.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/i_local_player_provider.h"
+#include "game/tutorials/i_tutorial_service.h"
 #include "screens/heroes/card/i_character_card_ui_controller.h"
 #include "screens/heroes/inventory/inventory_level_up.h"
 #include "screens/party/upgrade_badges.h"
 #include "screens/rewards/hero_overlays.h"
+#include "screens/tutorials/tutorial_tags.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
 #include "screens/ui/stack/stack_collaborators.h"
@@ -73,6 +75,7 @@ void ConsumableItemVisual::Bind(Binder& b) {
   b("expandButton", expandButton);
   b("notification", notification);
   b("toggle", toggle);
+  b("tagID", tagID);
   b("ExpandPressed", &ConsumableItemVisual::ExpandPressed);
 }
 
@@ -129,6 +132,7 @@ void ConsumableItemVisual::Refresh() {
       itemEffectAmount->SetText("ITEMS");
       break;
     case InventoryCategory::XP:
+      AddTutorialTagIfPlaying();
       itemEffectAmount->SetText(ToGameString(player->InventoryTotalXP(), GameStringShortenFormatCondition::From100K) +
                                 " XP");
       break;
@@ -155,6 +159,14 @@ std::vector<PurchaseableItemTypes> InventoryVisuals::CategoryToItemTypes(Invento
     default:
       return {};
   }
+}
+
+void ConsumableItemVisual::AddTutorialTagIfPlaying() {
+  const ITutorialService* tutorials = tutorialService.TryGet();
+  if (tutorialTag || tagID.empty() || !tutorials || !tutorials->IsTutorialPlaying()) return;
+  tutorialTag = Object().Add<TutorialTag>();
+  tutorialTag->SetTagId(tagID);
+  tutorialTag->SetTaggedObject(&toggle->Object());
 }
 
 void InventoryVisuals::Bind(Binder& b) {

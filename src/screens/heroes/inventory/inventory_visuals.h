@@ -23,7 +23,9 @@ class IAlertDialogs;
 class ICharacterCardUIController;
 class IGameProgressManager;
 class ILocalPlayerProvider;
+class ITutorialService;
 class Player;
+class TutorialTag;
 struct ConsumableItemData;
 struct HeroPointsCostConfig;
 struct PlayerConsumableItem;
@@ -56,8 +58,13 @@ class ConsumableItemVisual : public Component {
 
  private:
   void ExpandPressed();
+  // The Level Up view is where the lesson of experience points; it takes its tag once a lesson plays.
+  void AddTutorialTagIfPlaying();
 
   Inject<IGameProgressManager> gameProgressManager;
+  Inject<ITutorialService> tutorialService;
+  std::string tagID;
+  Weak<TutorialTag> tutorialTag;
   Weak<Image> itemImage;
   Weak<Text> itemTitle;
   Weak<Text> itemAmount;
