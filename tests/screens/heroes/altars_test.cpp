@@ -25,6 +25,8 @@
 #include "screens/heroes/card/i_character_card_ui_controller.h"
 #include "screens/heroes/list/all_heroes_altar_cells.h"
 #include "screens/heroes/list/all_heroes_visuals.h"
+#include "screens/tutorials/button_steps.h"
+#include "screens/tutorials/tutorial_tags.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -320,6 +322,51 @@ TEST_F(AltarsTest, TheAscensionAltarTakesSoulsForHeroesUpToItsSlotsAndLocksTheHe
   EXPECT_EQ(heroes[0]->AscensionLevel(), 1);
   EXPECT_TRUE(heroes[0]->IsSacrificeLocked());
   EXPECT_EQ(Me().ItemAmount(PurchaseableItemTypes::HeroSoul, ConsumableItemSystem::HeroSoulItemIdForRank(1)), 1);
+}
+
+// The altars' lessons find the first hero of the grid by its tag, with a step that presses that hero's cell, and the
+// ascension altar's first soul by another; only the first cell carries it, and the level-up altar none.
+TEST_F(AltarsTest, TheFirstCellOfTheRankUpAndAscensionGridsCarriesTheLessonsTagAndItsStepPressesIt) {
+  Start();
+  Recruit(12, 1);
+  Me().AddItemToInventory(PurchaseableItemTypes::HeroSoul, ConsumableItemSystem::HeroSoulItemIdForRank(1), 2);
+  auto& tags = GetContainer().Resolve<TutorialTagService>();
+  const auto pressedBy = [&](const TagID& id) -> Weak<engine::Button> {
+    const Weak<TutorialTag> tag = tags.Find(id);
+    if (!tag) return {};
+    const auto step = tag->GetTutorialStep().As<TutorialButtonStep>();
+    return step ? step->Button() : Weak<engine::Button>();
+  };
+  const auto firstCell = [this]() -> Weak<engine::Button> {
+    for (const Weak<AllHeroesAltarCell>& cell : driver.GetEngine().Scenes().FindAll<AllHeroesAltarCell>()) {
+      if (cell->IsActive() && cell->GetCharacter() && cell->Object().Find("tutorialTag")->IsActiveSelf()) {
+        return cell->Object().Get<engine::Button>();
+      }
+    }
+    return {};
+  };
+
+  Open(AltarType::RankUp, nullptr);
+  const Weak<engine::Button> rankUpCell = firstCell();
+  ASSERT_TRUE(rankUpCell);
+  EXPECT_EQ(pressedBy("altar.rankUp.target"), rankUpCell);
+  size_t tagged = 0;
+  for (const Weak<AllHeroesAltarCell>& cell : driver.GetEngine().Scenes().FindAll<AllHeroesAltarCell>()) {
+    if (cell->IsActive() && cell->Object().Find("tutorialTag")->IsActiveSelf()) ++tagged;
+  }
+  EXPECT_EQ(tagged, 1u) << "a recycled cell gives the tag up";
+  driver.Tap("rankUpAltar/closeButton");
+  driver.Run(1);
+  EXPECT_FALSE(tags.Find("altar.rankUp.target")) << "a closed altar leaves no tag behind";
+
+  Open(AltarType::Ascend, nullptr);
+  EXPECT_EQ(pressedBy("altar.ascension.target"), firstCell());
+  // The souls show once the hero to ascend is chosen.
+  Ascension().OnCharacterPressed(Me().AllCharacters().back());
+  driver.Run(1);
+  const Weak<engine::Button> soul = pressedBy("altar.ascension.soul");
+  ASSERT_TRUE(soul);
+  EXPECT_TRUE(soul->Object().Get<AllHeroesSoulCell>());
 }
 
 }  // namespace

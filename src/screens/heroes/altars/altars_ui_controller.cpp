@@ -44,10 +44,17 @@ void AltarsUIController::Hide() {
   if (view && view->IsActive()) screensStackManager->CloseScreen(*view);
 }
 
+void AscensionAltarInstaller::Bind(engine::Binder& b) {
+  b("ascensionTutorialData", ascensionTutorialData);
+  b("rankUpTutorialData", rankUpTutorialData);
+}
+
 void AscensionAltarInstaller::InstallBindings(Container& container) {
   container.Bind<LevelUpAltarViewModel>();
   container.Bind<RankUpAltarViewModel>();
   container.Bind<AscensionAltarViewModel>();
+  container.BindReference(ascensionTutorialData);
+  container.BindReference(rankUpTutorialData);
   // The scene's two shared screens, which every altar plays and shows after an upgrade.
   if (const auto animation = Object().GetInChildren<SacrificeAnimation>()) container.BindReference(*animation);
   if (const auto popup = Object().GetInChildren<SacrificeCompletePopupView>()) container.BindReference(*popup);

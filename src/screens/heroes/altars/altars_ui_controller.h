@@ -4,6 +4,7 @@
 
 #include "core/di/inject.h"
 #include "engine/scene/scene.h"
+#include "screens/heroes/altars/altar_tutorial_data.h"
 #include "screens/heroes/altars/altars_view.h"
 #include "screens/not_open_yet/screen_controllers.h"
 #include "screens/ui/controllers/abstract_ui_controller.h"
@@ -44,7 +45,12 @@ class AltarsUIController : public AbstractUIController<AltarsView, IAltarsUICont
 // Binds the three altars' rules in the altars' own scene.
 class AscensionAltarInstaller : public engine::SceneInstaller {
  public:
+  void Bind(engine::Binder& b) override;
   void InstallBindings(Container& container) override;
+
+ private:
+  AscensionTutorialData ascensionTutorialData;
+  RankUpAltarTutorialData rankUpTutorialData;
 };
 
 // The altars' message, once for the game, and the views of the altars and of the pillars of power.

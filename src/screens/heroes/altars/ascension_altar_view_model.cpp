@@ -1,5 +1,7 @@
 #include "screens/heroes/altars/ascension_altar_view_model.h"
 
+#include "screens/heroes/altars/altar_tutorial_data.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -166,7 +168,19 @@ IAllHeroesCell* AscensionAltarViewModel::AddHeroSoulCell(int32_t soulIndex, AllH
   const Weak<AllHeroesSoulCell> cell = row.AddCell<AllHeroesSoulCell>();
   if (!cell) return nullptr;
   cell->Init(SacrificeRankRequired(), soulIndex);
+  const AscensionTutorialData* lesson = ascensionTutorialData.TryGet();
+  if (soulIndex == 0 && lesson) {
+    AddTutorialTag(cell->Object(), lesson->heroSoulTagId, lesson->heroSoulStep);
+  } else {
+    RemoveTutorialTag(cell->Object());
+  }
   return cell.Get();
+}
+
+void AscensionAltarViewModel::AddTutorialTagToHeroCell(engine::SceneObject& cell) {
+  if (const AscensionTutorialData* lesson = ascensionTutorialData.TryGet()) {
+    AddTutorialTag(cell, lesson->targetSelectTagId, lesson->targetSelectStep);
+  }
 }
 
 bool AscensionAltarViewModel::PerformSelectionAction(Ref<Character> hero, bool isAfterUpgrade) {

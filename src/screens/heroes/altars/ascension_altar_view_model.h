@@ -9,6 +9,7 @@
 namespace velmora {
 
 class IHeroSoulsTextValueProvider;
+struct AscensionTutorialData;
 struct CharacterPerAscensionConfig;
 
 // Each ascension step asks for a number of sacrifices of one exact rank, and of the target's class unless either side
@@ -49,12 +50,14 @@ class AscensionAltarViewModel : public BaseAltarViewModel {
   void Reset(bool shouldResetReturnCharacter) override;
   BaseSacrificeCompletePopupViewModel& InitCompletionDialogViewModel() override;
   AltarActionViewModel& InitActionViewModel() override;
+  void AddTutorialTagToHeroCell(engine::SceneObject& cell) override;
 
  private:
   bool ShouldIncludeClass(const Character& hero) const;
   IAllHeroesCell* AddHeroSoulCell(int32_t soulIndex, AllHeroesRow& row);
 
   Inject<IHeroSoulsTextValueProvider> heroSoulsTextValueProvider;
+  Inject<AscensionTutorialData> ascensionTutorialData;
   std::vector<int32_t> sacrificedHeroSoulIndexes;
   std::unique_ptr<AscendAltarActionViewModel> action;
   AscendSacrificeCompletePopupViewModel completion;

@@ -20,6 +20,7 @@
 #include "game/tutorials/i_tutorial_service.h"
 #include "screens/heroes/altars/altar_action_view_model.h"
 #include "screens/heroes/altars/altar_message.h"
+#include "screens/heroes/altars/altar_tutorial_data.h"
 #include "screens/heroes/altars/sacrifice_complete_popup_view_model.h"
 #include "screens/heroes/list/all_heroes_altar_cells.h"
 
@@ -183,6 +184,11 @@ IAllHeroesCell* BaseAltarViewModel::AddAltarCell(int32_t heroIndex, AllHeroesRow
   if (!cell) return nullptr;
   if (heroIndex >= 0 && heroIndex < std::ssize(heroes)) {
     cell->Init(GetPlayer(), heroes[static_cast<size_t>(heroIndex)], true, this);
+    if (heroIndex == 0) {
+      AddTutorialTagToHeroCell(cell->Object());
+    } else {
+      RemoveTutorialTag(cell->Object());
+    }
   } else {
     VortisanLogger::LogWarning(fmt::format("Unexpected heroIndex: {0}.", heroIndex));
   }

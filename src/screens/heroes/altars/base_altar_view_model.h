@@ -28,7 +28,9 @@ class IPlayerViewingContextManager;
 class ISaveGameService;
 class ITutorialService;
 class Player;
-
+namespace engine {
+class SceneObject;
+}  // namespace engine
 // What the three altars share: the hero to upgrade and the heroes offered for it, the tests that every offering
 // passes, the grid's data, and the altar's button kept in step with the choice. Each altar supplies its own rules.
 class BaseAltarViewModel : public IAllHeroesDataProvider, public Tracked {
@@ -111,6 +113,8 @@ class BaseAltarViewModel : public IAllHeroesDataProvider, public Tracked {
   virtual void OnMainActionPerformed();
   virtual BaseSacrificeCompletePopupViewModel& InitCompletionDialogViewModel() = 0;
   virtual AltarActionViewModel& InitActionViewModel() = 0;
+  // The first hero's cell carries the altar's lesson tag, where the altar has one.
+  virtual void AddTutorialTagToHeroCell(engine::SceneObject& cell) = 0;
 
   void HandleSelect(Ref<Character> hero, bool isAfterUpgrade);
   void HandleDeselect(const Ref<Character>& hero);

@@ -59,6 +59,8 @@ class LevelUpAltarViewModel : public BaseAltarViewModel {
   void Reset(bool shouldResetReturnCharacter) override;
   BaseSacrificeCompletePopupViewModel& InitCompletionDialogViewModel() override;
   AltarActionViewModel& InitActionViewModel() override;
+  // This altar has no lesson of its own.
+  void AddTutorialTagToHeroCell(engine::SceneObject& /*cell*/) override {}
 
  private:
   void UpdateSlider(const XpParams& from, const XpParams& to);

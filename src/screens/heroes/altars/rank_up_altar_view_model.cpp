@@ -1,5 +1,7 @@
 #include "screens/heroes/altars/rank_up_altar_view_model.h"
 
+#include "screens/heroes/altars/altar_tutorial_data.h"
+
 #include <cmath>
 
 #include "core/math/mathf.h"
@@ -146,6 +148,12 @@ AltarActionViewModel& RankUpAltarViewModel::InitActionViewModel() {
   ReusedActionViewModel(action).Init(GetPlayer(), targetCharacter, sacrificedCharacters, analyticsManager.TryGet(),
                                      GetOrbsToAddAfterSacrifice(), freeRankUpProvider.TryGet());
   return *action;
+}
+
+void RankUpAltarViewModel::AddTutorialTagToHeroCell(engine::SceneObject& cell) {
+  if (const RankUpAltarTutorialData* lesson = rankUpAltarTutorialData.TryGet()) {
+    AddTutorialTag(cell, lesson->targetSelectTagId, lesson->targetSelectStep);
+  }
 }
 
 }  // namespace velmora

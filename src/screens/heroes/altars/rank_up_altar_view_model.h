@@ -10,6 +10,7 @@
 namespace velmora {
 
 class FreeRankUpProvider;
+struct RankUpAltarTutorialData;
 enum class ObjectRarity : int32_t;
 
 // Sacrificed heroes become orbs of the target's own kind. The bar previews the orbs gained, and the altar takes no
@@ -46,8 +47,10 @@ class RankUpAltarViewModel : public BaseAltarViewModel {
   void OnMainActionPerformed() override;
   BaseSacrificeCompletePopupViewModel& InitCompletionDialogViewModel() override;
   AltarActionViewModel& InitActionViewModel() override;
+  void AddTutorialTagToHeroCell(engine::SceneObject& cell) override;
 
  private:
+  Inject<RankUpAltarTutorialData> rankUpAltarTutorialData;
   Inject<FreeRankUpProvider> freeRankUpProvider;
   bool isTopPanelChangeAllowed = true;
   GenericAnimatedSliderViewModel sliderViewModel;
