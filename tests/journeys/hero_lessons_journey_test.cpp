@@ -177,5 +177,41 @@ TEST_F(HeroLesson, ExperienceSkippedSpendsNothingAndCountsAsPassed) {
   EXPECT_EQ(driver->Get(HAWTHORN_LEVEL), "9");
 }
 
+// Wren, at the top of her first rank, has found the last of the orbs her next one takes.
+void ReadyForRank(nlohmann::json& playerData) {
+  Forget(playerData, TutorialType::Rank);
+  for (auto& orbs : playerData.at("evolutionItems")) {
+    if (orbs.at("itemID") == WREN) orbs["value"] = 40;
+  }
+}
+
+TEST_F(HeroLesson, RankIsFollowedByTapsFromTheCardToTheAltarRanksUpWithoutTheRanksGoldAndNeverComesBack) {
+  Start("mid_story.json", ReadyForRank);
+  ASSERT_NO_FATAL_FAILURE(Script(MID_STORY_OPENING));
+  ASSERT_NO_FATAL_FAILURE(Script(TO_THE_MAP));
+  const std::string gold = driver->Get("/playerData/gold");
+  ASSERT_EQ(driver->Get("/playerData/characters/0/rank"), "1");
+  ASSERT_NO_FATAL_FAILURE(Script("include lessons/rank.drive\n"));
+  EXPECT_TRUE(Passed(TutorialType::Rank));
+  EXPECT_EQ(driver->Get("/playerData/characters/0/rank"), "2");
+  EXPECT_EQ(driver->Get("/playerData/gold"), gold) << "the first rank's price is waived";
+  ASSERT_NO_FATAL_FAILURE(Script(R"(restart
+wait KingdomScene/kingdomCanvas 20
+)"));
+  ASSERT_NO_FATAL_FAILURE(Script(TO_THE_MAP));
+  ASSERT_NO_FATAL_FAILURE(Script(R"(run 6
+gone MaskScene/inputMask 1
+)"));
+}
+
+TEST_F(HeroLesson, RankSkippedRanksNobodyUpAndCountsAsPassed) {
+  Start("mid_story.json", ReadyForRank);
+  ASSERT_NO_FATAL_FAILURE(Script(MID_STORY_OPENING));
+  ASSERT_NO_FATAL_FAILURE(Script(TO_THE_MAP));
+  ASSERT_NO_FATAL_FAILURE(Script("include lessons/rank_skipped.drive\n"));
+  EXPECT_TRUE(Passed(TutorialType::Rank));
+  EXPECT_EQ(driver->Get("/playerData/characters/0/rank"), "1");
+}
+
 }  // namespace
 }  // namespace velmora
