@@ -91,6 +91,7 @@ void SacrificeCompletePopupView::Bind(Binder& b) {
   b("stateUpgradesContainer", stateUpgradesContainer);
   b("pointsExtraPerksContainer", pointsExtraPerksContainer);
   b("artifactsExtraPerksContainer", artifactsExtraPerksContainer);
+  b.Optional("rankUpCompleteTutorial", rankUpCompleteTutorial);
   b("heroPointsExtraPerkContainer", heroPointsExtraPerkContainer);
   b("heroPointsExtraPerkText", heroPointsExtraPerkText);
   b("skillPointsExtraPerkContainer", skillPointsExtraPerkContainer);
@@ -171,6 +172,8 @@ void SacrificeCompletePopupView::Init(const BaseSacrificeCompletePopupViewModel&
     if (active)
       artifactExtraPerkImages[i]->SetSprite(ArtifactTypeIcon(after->GetArtifactTypeForPosition(positions[i])));
   }
+
+  if (rankUpCompleteTutorial) rankUpCompleteTutorial->SetActive(model.ShouldAllowRankUpCompleteTutorial());
 }
 
 }  // namespace velmora

@@ -70,6 +70,8 @@ class SacrificeCompletePopupView : public ModalPopup {
   Weak<SceneObject> stateUpgradesContainer;
   Weak<SceneObject> pointsExtraPerksContainer;
   Weak<SceneObject> artifactsExtraPerksContainer;
+  // The lesson that follows a first rank-up, where the popup's model allows it.
+  Weak<SceneObject> rankUpCompleteTutorial;
   Weak<SceneObject> heroPointsExtraPerkContainer;
   Weak<Text> heroPointsExtraPerkText;
   Weak<SceneObject> skillPointsExtraPerkContainer;
