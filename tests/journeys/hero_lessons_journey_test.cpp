@@ -213,5 +213,34 @@ TEST_F(HeroLesson, RankSkippedRanksNobodyUpAndCountsAsPassed) {
   EXPECT_EQ(driver->Get("/playerData/characters/0/rank"), "1");
 }
 
+// The rank-up altar opened with the first episodes, before this player came back to the kingdom: its lesson comes
+// first, and the day's greetings wait for it.
+TEST_F(HeroLesson, TheAltarOfSoulsIsFollowedByTapsFromTheKingdomToTheRankUpAltarAndNeverComesBack) {
+  Start("mid_story.json", [](nlohmann::json& playerData) { Forget(playerData, TutorialType::AltarOfSouls); });
+  ASSERT_NO_FATAL_FAILURE(Script(R"(tap "Continue"
+wait KingdomScene/kingdomCanvas 20
+include lessons/altar_of_souls.drive
+tap rankUpAltar/closeButton
+gone "Rank Up Altar"
+)"));
+  EXPECT_TRUE(Passed(TutorialType::AltarOfSouls));
+  ASSERT_NO_FATAL_FAILURE(Script(R"(restart
+wait KingdomScene/kingdomCanvas 20
+include offer_of_the_session.drive
+run 3
+gone MaskScene/inputMask 1
+)"));
+}
+
+TEST_F(HeroLesson, TheAltarOfSoulsSkippedLeavesTheKingdomToItsGreetings) {
+  Start("mid_story.json", [](nlohmann::json& playerData) { Forget(playerData, TutorialType::AltarOfSouls); });
+  ASSERT_NO_FATAL_FAILURE(Script(R"(tap "Continue"
+wait KingdomScene/kingdomCanvas 20
+include lessons/altar_of_souls_skipped.drive
+wait "Daily Gift"
+)"));
+  EXPECT_TRUE(Passed(TutorialType::AltarOfSouls));
+}
+
 }  // namespace
 }  // namespace velmora
