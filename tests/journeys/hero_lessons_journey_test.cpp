@@ -242,5 +242,38 @@ wait "Daily Gift"
   EXPECT_TRUE(Passed(TutorialType::AltarOfSouls));
 }
 
+// The evening the story ends, the ascension altar is open; its lesson gives the two souls of the first rank that the
+// first hero of its list asks for, and one of them is offered by the lesson's taps.
+constexpr char FIRST_RANK_SOULS[] = "/playerData/consumableItems/15/itemAmount";
+
+TEST_F(HeroLesson, AscensionIsFollowedByTapsToTheAltarWithTwoSoulsGivenOneOfferedAndNeverComesBack) {
+  Start("story_done.json", [](nlohmann::json& playerData) { Forget(playerData, TutorialType::Ascend); });
+  ASSERT_EQ(driver->Get(FIRST_RANK_SOULS), "0");
+  ASSERT_NO_FATAL_FAILURE(Script(R"(tap "Continue"
+wait KingdomScene/kingdomCanvas 20
+include lessons/ascend.drive
+)"));
+  EXPECT_TRUE(Passed(TutorialType::Ascend));
+  EXPECT_EQ(driver->Get(FIRST_RANK_SOULS), "2") << "the souls are spent only by the ascension";
+  ASSERT_NO_FATAL_FAILURE(Script(R"(tap ascensionAltar/closeButton
+gone "Ascension Altar"
+restart
+wait KingdomScene/kingdomCanvas 20
+include offer_of_the_session.drive
+run 3
+gone MaskScene/inputMask 1
+)"));
+}
+
+TEST_F(HeroLesson, AscensionSkippedLeavesTheKingdomToItsGreetings) {
+  Start("story_done.json", [](nlohmann::json& playerData) { Forget(playerData, TutorialType::Ascend); });
+  ASSERT_NO_FATAL_FAILURE(Script(R"(tap "Continue"
+wait KingdomScene/kingdomCanvas 20
+include lessons/ascend_skipped.drive
+wait "Daily Gift"
+)"));
+  EXPECT_TRUE(Passed(TutorialType::Ascend));
+}
+
 }  // namespace
 }  // namespace velmora
