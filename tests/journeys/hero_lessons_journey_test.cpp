@@ -16,17 +16,6 @@ namespace {
 
 using SaveChange = std::function<void(nlohmann::json& playerData)>;
 
-// A player of a written save who has not met a lesson yet: the lesson is taken out of what every difficulty's record
-// counts as passed.
-void Forget(nlohmann::json& playerData, TutorialType lesson) {
-  for (auto& saga : playerData.at("sagaProgressDatas")) {
-    auto& passed = saga.at("completedTutorialsId");
-    passed.erase(std::remove(passed.begin(), passed.end(), static_cast<int>(lesson)), passed.end());
-  }
-  auto& passed = playerData.at("sagaProgressData").at("completedTutorialsId");
-  passed.erase(std::remove(passed.begin(), passed.end(), static_cast<int>(lesson)), passed.end());
-}
-
 // The hero of a save by base id.
 nlohmann::json& Hero(nlohmann::json& playerData, int32_t baseId) {
   for (auto& hero : playerData.at("characters")) {
@@ -40,9 +29,10 @@ constexpr int32_t WREN = 279;
 // The game of a written save, changed as a lesson's moment asks, an hour after it was written.
 class HeroLesson : public testing::Test {
  protected:
-  void Start(const std::string& save, const SaveChange& change) {
-    nlohmann::json record = nlohmann::json::parse(ReadSavedGame(save));
-    change(record.at("playerData"));
+  // The player of the save meets `lesson`, as one who has not yet; `change` sets the moment up.
+  void Start(const std::string& save, TutorialType lesson, const SaveChange& change = {}) {
+    nlohmann::json record = nlohmann::json::parse(ForgettingLessons(ReadSavedGame(save), {lesson}));
+    if (change) change(record.at("playerData"));
     const std::string text = record.dump();
     driver.emplace(engine::DriverOptions{
         .install = InstallApplication, .start = StartGame, .save = text, .now = HourAfterSaving(text)});
@@ -99,13 +89,10 @@ void NeverTrained(nlohmann::json& hero) {
 }
 
 // Wren, the most seasoned of the heroes, has never been trained.
-void ReadyForTraining(nlohmann::json& playerData) {
-  Forget(playerData, TutorialType::Training);
-  NeverTrained(Hero(playerData, WREN));
-}
+void ReadyForTraining(nlohmann::json& playerData) { NeverTrained(Hero(playerData, WREN)); }
 
 TEST_F(HeroLesson, TrainingIsFollowedByTapsOnItsHolesTrainsWithoutGoldAndNeverComesBack) {
-  Start("mid_story.json", ReadyForTraining);
+  Start("mid_story.json", TutorialType::Training, ReadyForTraining);
   ASSERT_NO_FATAL_FAILURE(Script(MID_STORY_OPENING));
   ASSERT_NO_FATAL_FAILURE(Script(TO_THE_MAP));
   const std::string gold = driver->Get("/playerData/gold");
@@ -134,7 +121,7 @@ gone MaskScene/inputMask 1
 }
 
 TEST_F(HeroLesson, TrainingSkippedLeavesTheMapToThePlayerAndCountsAsPassed) {
-  Start("mid_story.json", ReadyForTraining);
+  Start("mid_story.json", TutorialType::Training, ReadyForTraining);
   ASSERT_NO_FATAL_FAILURE(Script(MID_STORY_OPENING));
   ASSERT_NO_FATAL_FAILURE(Script(TO_THE_MAP));
   ASSERT_NO_FATAL_FAILURE(Script("include lessons/training_skipped.drive\n"));
@@ -151,7 +138,7 @@ gone MaskScene/inputMask 1
 constexpr char HAWTHORN_LEVEL[] = "/playerData/characters/6/level";
 
 TEST_F(HeroLesson, ExperienceIsFollowedByTapsOnItsHolesRaisesAHeroALevelAndNeverComesBack) {
-  Start("mid_story.json", [](nlohmann::json& playerData) { Forget(playerData, TutorialType::XP); });
+  Start("mid_story.json", TutorialType::XP);
   ASSERT_NO_FATAL_FAILURE(Script(MID_STORY_OPENING));
   ASSERT_NO_FATAL_FAILURE(Script(TO_THE_MAP));
   ASSERT_EQ(driver->Get(HAWTHORN_LEVEL), "9");
@@ -169,7 +156,7 @@ gone MaskScene/inputMask 1
 }
 
 TEST_F(HeroLesson, ExperienceSkippedSpendsNothingAndCountsAsPassed) {
-  Start("mid_story.json", [](nlohmann::json& playerData) { Forget(playerData, TutorialType::XP); });
+  Start("mid_story.json", TutorialType::XP);
   ASSERT_NO_FATAL_FAILURE(Script(MID_STORY_OPENING));
   ASSERT_NO_FATAL_FAILURE(Script(TO_THE_MAP));
   ASSERT_NO_FATAL_FAILURE(Script("include lessons/xp_skipped.drive\n"));
@@ -179,14 +166,13 @@ TEST_F(HeroLesson, ExperienceSkippedSpendsNothingAndCountsAsPassed) {
 
 // Wren, at the top of her first rank, has found the last of the orbs her next one takes.
 void ReadyForRank(nlohmann::json& playerData) {
-  Forget(playerData, TutorialType::Rank);
   for (auto& orbs : playerData.at("evolutionItems")) {
     if (orbs.at("itemID") == WREN) orbs["value"] = 40;
   }
 }
 
 TEST_F(HeroLesson, RankIsFollowedByTapsFromTheCardToTheAltarRanksUpWithoutTheRanksGoldAndNeverComesBack) {
-  Start("mid_story.json", ReadyForRank);
+  Start("mid_story.json", TutorialType::Rank, ReadyForRank);
   ASSERT_NO_FATAL_FAILURE(Script(MID_STORY_OPENING));
   ASSERT_NO_FATAL_FAILURE(Script(TO_THE_MAP));
   const std::string gold = driver->Get("/playerData/gold");
@@ -205,7 +191,7 @@ gone MaskScene/inputMask 1
 }
 
 TEST_F(HeroLesson, RankSkippedRanksNobodyUpAndCountsAsPassed) {
-  Start("mid_story.json", ReadyForRank);
+  Start("mid_story.json", TutorialType::Rank, ReadyForRank);
   ASSERT_NO_FATAL_FAILURE(Script(MID_STORY_OPENING));
   ASSERT_NO_FATAL_FAILURE(Script(TO_THE_MAP));
   ASSERT_NO_FATAL_FAILURE(Script("include lessons/rank_skipped.drive\n"));
@@ -216,7 +202,7 @@ TEST_F(HeroLesson, RankSkippedRanksNobodyUpAndCountsAsPassed) {
 // The rank-up altar opened with the first episodes, before this player came back to the kingdom: its lesson comes
 // first, and the day's greetings wait for it.
 TEST_F(HeroLesson, TheAltarOfSoulsIsFollowedByTapsFromTheKingdomToTheRankUpAltarAndNeverComesBack) {
-  Start("mid_story.json", [](nlohmann::json& playerData) { Forget(playerData, TutorialType::AltarOfSouls); });
+  Start("mid_story.json", TutorialType::AltarOfSouls);
   ASSERT_NO_FATAL_FAILURE(Script(R"(tap "Continue"
 wait KingdomScene/kingdomCanvas 20
 include lessons/altar_of_souls.drive
@@ -226,14 +212,13 @@ gone "Rank Up Altar"
   EXPECT_TRUE(Passed(TutorialType::AltarOfSouls));
   ASSERT_NO_FATAL_FAILURE(Script(R"(restart
 wait KingdomScene/kingdomCanvas 20
-include offer_of_the_session.drive
-run 3
+run 6
 gone MaskScene/inputMask 1
 )"));
 }
 
 TEST_F(HeroLesson, TheAltarOfSoulsSkippedLeavesTheKingdomToItsGreetings) {
-  Start("mid_story.json", [](nlohmann::json& playerData) { Forget(playerData, TutorialType::AltarOfSouls); });
+  Start("mid_story.json", TutorialType::AltarOfSouls);
   ASSERT_NO_FATAL_FAILURE(Script(R"(tap "Continue"
 wait KingdomScene/kingdomCanvas 20
 include lessons/altar_of_souls_skipped.drive
@@ -244,33 +229,38 @@ wait "Daily Gift"
 
 // The evening the story ends, the ascension altar is open; its lesson gives the two souls of the first rank that the
 // first hero of its list asks for, and one of them is offered by the lesson's taps.
-constexpr char FIRST_RANK_SOULS[] = "/playerData/consumableItems/15/itemAmount";
+int FirstRankSouls(const nlohmann::json& items) {
+  for (const auto& item : items) {
+    if (item.at("itemID") == 934) return item.at("itemAmount").get<int>();
+  }
+  return 0;
+}
 
 TEST_F(HeroLesson, AscensionIsFollowedByTapsToTheAltarWithTwoSoulsGivenOneOfferedAndNeverComesBack) {
-  Start("story_done.json", [](nlohmann::json& playerData) { Forget(playerData, TutorialType::Ascend); });
-  ASSERT_EQ(driver->Get(FIRST_RANK_SOULS), "0");
+  Start("story_done.json", TutorialType::Ascend, [](nlohmann::json& playerData) {
+    ASSERT_EQ(FirstRankSouls(playerData.at("consumableItems")), 0);
+  });
   ASSERT_NO_FATAL_FAILURE(Script(R"(tap "Continue"
 wait KingdomScene/kingdomCanvas 20
 include lessons/ascend.drive
 )"));
   EXPECT_TRUE(Passed(TutorialType::Ascend));
-  EXPECT_EQ(driver->Get(FIRST_RANK_SOULS), "2") << "the souls are spent only by the ascension";
+  EXPECT_EQ(FirstRankSouls(nlohmann::json::parse(driver->Get("/playerData/consumableItems"))), 2) << "the souls are spent only by the ascension";
   ASSERT_NO_FATAL_FAILURE(Script(R"(tap ascensionAltar/closeButton
 gone "Ascension Altar"
 restart
 wait KingdomScene/kingdomCanvas 20
-include offer_of_the_session.drive
-run 3
+run 6
 gone MaskScene/inputMask 1
 )"));
 }
 
 TEST_F(HeroLesson, AscensionSkippedLeavesTheKingdomToItsGreetings) {
-  Start("story_done.json", [](nlohmann::json& playerData) { Forget(playerData, TutorialType::Ascend); });
+  Start("story_done.json", TutorialType::Ascend);
   ASSERT_NO_FATAL_FAILURE(Script(R"(tap "Continue"
 wait KingdomScene/kingdomCanvas 20
 include lessons/ascend_skipped.drive
-wait "Daily Gift"
+wait seasonAnnouncement/closeButton
 )"));
   EXPECT_TRUE(Passed(TutorialType::Ascend));
 }
