@@ -27,7 +27,8 @@ class TutorialScenarioTest : public ScreenTest {
  protected:
   void SetUp() override {
     StartNewPlayer();
-    LoadScene("HomeScene");
+    // The kingdom holds no lesson of the scenario's own type (the first, XP), which the episode map has.
+    LoadScene("KingdomScene");
     scenario = GetContainer().Resolve<engine::SceneManager>().ActiveScene()->Root().Add<TutorialScenario>();
   }
 
