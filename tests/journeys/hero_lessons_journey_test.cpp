@@ -237,15 +237,15 @@ int FirstRankSouls(const nlohmann::json& items) {
 }
 
 TEST_F(HeroLesson, AscensionIsFollowedByTapsToTheAltarWithTwoSoulsGivenOneOfferedAndNeverComesBack) {
-  Start("story_done.json", TutorialType::Ascend, [](nlohmann::json& playerData) {
-    ASSERT_EQ(FirstRankSouls(playerData.at("consumableItems")), 0);
-  });
+  Start("story_done.json", TutorialType::Ascend,
+        [](nlohmann::json& playerData) { ASSERT_EQ(FirstRankSouls(playerData.at("consumableItems")), 0); });
   ASSERT_NO_FATAL_FAILURE(Script(R"(tap "Continue"
 wait KingdomScene/kingdomCanvas 20
 include lessons/ascend.drive
 )"));
   EXPECT_TRUE(Passed(TutorialType::Ascend));
-  EXPECT_EQ(FirstRankSouls(nlohmann::json::parse(driver->Get("/playerData/consumableItems"))), 2) << "the souls are spent only by the ascension";
+  EXPECT_EQ(FirstRankSouls(nlohmann::json::parse(driver->Get("/playerData/consumableItems"))), 2)
+      << "the souls are spent only by the ascension";
   ASSERT_NO_FATAL_FAILURE(Script(R"(tap ascensionAltar/closeButton
 gone "Ascension Altar"
 restart
