@@ -116,6 +116,21 @@ class Warlord {
     return look.substr(start + 6, look.find('"', start + 6) - start - 6);
   }
 
+  // Runs frames until the first text at the target reads so, within a minute of the wall's clock.
+  void Reads(const std::string& target, const std::string& text) {
+    if (testing::Test::HasFatalFailure()) return;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (TextAt(target) != text) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        ADD_FAILURE() << name << ": " << target << " never read " << text << '\n' << Look();
+        return;
+      }
+      const auto entered = driver.Enter();
+      driver.Run(0.05);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+
   // Taps the middle of the first control at the target, where several are named alike, as rows are.
   void TapFirst(const std::string& target) {
     const std::string look = Look();
@@ -185,9 +200,10 @@ void OpenTheStoryMap(Warlord& warlord) {
 // Two late players, each with a game of their own on one server program, only by taps: one founds a guild and the other
 // finds it by name and joins; each sees the other among its members; a line in its chat from either reaches the other;
 // on its campaign's map each sees the tile that the other claims; in the attack-and-defence arena one sets a defence,
-// the other finds it first among the opponents and attacks it, and both scores move by what the card and the log say.
+// the other finds it first among the opponents and attacks it, and both scores move by what the card and the log say;
+// in a league one captures and guards a structure of its map, and the other sees it hers and takes it by a battle.
 // The server's clock starts at the games' own, an hour after the save.
-TEST(TwoWarlords, MeetInAGuildItsChatAndCampaignAndTheArenaByTaps) {
+TEST(TwoWarlords, MeetInAGuildItsChatAndCampaignTheArenaAndALeagueByTaps) {
   const std::string save = ReadSavedGame("late_game.json");
   const DateTime now = HourAfterSaving(save);
   ServerProcess server(Folders::Data() / "server", 0, {"--now", now.ToString("yyyy-MM-ddTHH:mm:ss")});
@@ -337,6 +353,46 @@ wait "Team Power: 126"
   const int32_t delta = std::stoi(ann.TextAt(log + "/status/Row/delta"));
   EXPECT_EQ(delta < 0, won);
   EXPECT_EQ(ann.ArenaScore(), std::max(0, annsScore + delta));
+
+  // A league: both join the Golden Vale's; Ann captures a free structure of its map and guards it, Bob sees it hers
+  // and takes it by a battle, and Ann sees it taken.
+  const char* openLeague = R"(tap DedOvoScene/dedOvo/window/closeButton
+wait KingdomScene/kingdomCanvas
+run 1
+tap playModesButton
+wait "Play Modes"
+tap tournaments/button
+wait "Tournaments"
+wait "Tap To Join, Ends In: "
+tap goldenVale/button
+wait "The Golden Vale"
+wait "Brannoc the Bold"
+run 2
+)";
+  ann.Script(openLeague);
+  ann.Script(R"(tap structure_10_6/structure
+wait captureButton
+tap captureButton
+wait structure_10_6/owner/plate/name
+run 2
+tap structure_10_6/structure
+wait "Done"
+tap PartyMgmtScene/partyMgmt/window/Column/allHeroesVisuals/Inset/grid/content/AllHeroesRow/c1
+run 1
+tap "Done"
+gone "Done"
+run 3
+)");
+  bob.Script(openLeague);
+  bob.Script("wait structure_10_6/owner/plate/name\nrun 1\n");
+  EXPECT_EQ(bob.TextAt("structure_10_6/owner/plate/name"), "Annick");
+  // Bob takes it back by a battle, with the strongest party he can raise.
+  bob.Script(
+      "tap structure_10_6/structure\nwait \"Edit Party\"\ntap \"Edit Party\"\nwait \"Done\"\nrun 1\n"
+      "tap \"Done\"\ngone \"Done\"\nwait \"QUICK\"\nrun 1\ntap \"QUICK\"\ngone \"QUICK\"\n");
+  bob.Reads("structure_10_6/owner/plate/name", "Bertram");
+  ann.Reads("structure_10_6/owner/plate/name", "Bertram");
+  std::cerr << bob.Look();
   EXPECT_EQ(server.Stop(SIGTERM), 0);
 }
 
