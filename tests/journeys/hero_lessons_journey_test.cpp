@@ -98,7 +98,7 @@ TEST_F(HeroLesson, TrainingIsFollowedByTapsOnItsHolesTrainsWithoutGoldAndNeverCo
   const std::string gold = driver->Get("/playerData/gold");
   const std::string dummies = driver->Get("/playerData/trainEnergyData/energyRemaining");
   const std::string points = driver->Get("/playerData/characters/0/upgradePoints");
-  ASSERT_NO_FATAL_FAILURE(Script("include lessons/training.drive\n"));
+  ASSERT_NO_FATAL_FAILURE(Script("include lessons/Training.drive\n"));
   EXPECT_TRUE(Passed(TutorialType::Training));
   // The skill's level is bought with Wren's points and trained on a dummy, and the gold stays in the purse.
   EXPECT_LT(std::stoi(driver->Get("/playerData/characters/0/upgradePoints")), std::stoi(points));
@@ -124,7 +124,7 @@ TEST_F(HeroLesson, TrainingSkippedLeavesTheMapToThePlayerAndCountsAsPassed) {
   Start("mid_story.json", TutorialType::Training, ReadyForTraining);
   ASSERT_NO_FATAL_FAILURE(Script(MID_STORY_OPENING));
   ASSERT_NO_FATAL_FAILURE(Script(TO_THE_MAP));
-  ASSERT_NO_FATAL_FAILURE(Script("include lessons/training_skipped.drive\n"));
+  ASSERT_NO_FATAL_FAILURE(Script("include lessons/Training_skipped.drive\n"));
   EXPECT_TRUE(Passed(TutorialType::Training));
   ASSERT_NO_FATAL_FAILURE(Script(R"(tap armyButton
 wait "Reserves"
@@ -142,7 +142,7 @@ TEST_F(HeroLesson, ExperienceIsFollowedByTapsOnItsHolesRaisesAHeroALevelAndNever
   ASSERT_NO_FATAL_FAILURE(Script(MID_STORY_OPENING));
   ASSERT_NO_FATAL_FAILURE(Script(TO_THE_MAP));
   ASSERT_EQ(driver->Get(HAWTHORN_LEVEL), "9");
-  ASSERT_NO_FATAL_FAILURE(Script("include lessons/xp.drive\n"));
+  ASSERT_NO_FATAL_FAILURE(Script("include lessons/XP.drive\n"));
   EXPECT_TRUE(Passed(TutorialType::XP));
   EXPECT_EQ(driver->Get(HAWTHORN_LEVEL), "10");
   ASSERT_NO_FATAL_FAILURE(Script(R"(restart
@@ -159,7 +159,7 @@ TEST_F(HeroLesson, ExperienceSkippedSpendsNothingAndCountsAsPassed) {
   Start("mid_story.json", TutorialType::XP);
   ASSERT_NO_FATAL_FAILURE(Script(MID_STORY_OPENING));
   ASSERT_NO_FATAL_FAILURE(Script(TO_THE_MAP));
-  ASSERT_NO_FATAL_FAILURE(Script("include lessons/xp_skipped.drive\n"));
+  ASSERT_NO_FATAL_FAILURE(Script("include lessons/XP_skipped.drive\n"));
   EXPECT_TRUE(Passed(TutorialType::XP));
   EXPECT_EQ(driver->Get(HAWTHORN_LEVEL), "9");
 }
@@ -177,7 +177,7 @@ TEST_F(HeroLesson, RankIsFollowedByTapsFromTheCardToTheAltarRanksUpWithoutTheRan
   ASSERT_NO_FATAL_FAILURE(Script(TO_THE_MAP));
   const std::string gold = driver->Get("/playerData/gold");
   ASSERT_EQ(driver->Get("/playerData/characters/0/rank"), "1");
-  ASSERT_NO_FATAL_FAILURE(Script("include lessons/rank.drive\n"));
+  ASSERT_NO_FATAL_FAILURE(Script("include lessons/Rank.drive\n"));
   EXPECT_TRUE(Passed(TutorialType::Rank));
   EXPECT_EQ(driver->Get("/playerData/characters/0/rank"), "2");
   EXPECT_EQ(driver->Get("/playerData/gold"), gold) << "the first rank's price is waived";
@@ -194,7 +194,7 @@ TEST_F(HeroLesson, RankSkippedRanksNobodyUpAndCountsAsPassed) {
   Start("mid_story.json", TutorialType::Rank, ReadyForRank);
   ASSERT_NO_FATAL_FAILURE(Script(MID_STORY_OPENING));
   ASSERT_NO_FATAL_FAILURE(Script(TO_THE_MAP));
-  ASSERT_NO_FATAL_FAILURE(Script("include lessons/rank_skipped.drive\n"));
+  ASSERT_NO_FATAL_FAILURE(Script("include lessons/Rank_skipped.drive\n"));
   EXPECT_TRUE(Passed(TutorialType::Rank));
   EXPECT_EQ(driver->Get("/playerData/characters/0/rank"), "1");
 }
@@ -205,7 +205,7 @@ TEST_F(HeroLesson, TheAltarOfSoulsIsFollowedByTapsFromTheKingdomToTheRankUpAltar
   Start("mid_story.json", TutorialType::AltarOfSouls);
   ASSERT_NO_FATAL_FAILURE(Script(R"(tap "Continue"
 wait KingdomScene/kingdomCanvas 20
-include lessons/altar_of_souls.drive
+include lessons/AltarOfSouls.drive
 tap rankUpAltar/closeButton
 gone "Rank Up Altar"
 )"));
@@ -221,7 +221,7 @@ TEST_F(HeroLesson, TheAltarOfSoulsSkippedLeavesTheKingdomToItsGreetings) {
   Start("mid_story.json", TutorialType::AltarOfSouls);
   ASSERT_NO_FATAL_FAILURE(Script(R"(tap "Continue"
 wait KingdomScene/kingdomCanvas 20
-include lessons/altar_of_souls_skipped.drive
+include lessons/AltarOfSouls_skipped.drive
 wait "Daily Gift"
 )"));
   EXPECT_TRUE(Passed(TutorialType::AltarOfSouls));
@@ -241,7 +241,7 @@ TEST_F(HeroLesson, AscensionIsFollowedByTapsToTheAltarWithTwoSoulsGivenOneOffere
         [](nlohmann::json& playerData) { ASSERT_EQ(FirstRankSouls(playerData.at("consumableItems")), 0); });
   ASSERT_NO_FATAL_FAILURE(Script(R"(tap "Continue"
 wait KingdomScene/kingdomCanvas 20
-include lessons/ascend.drive
+include lessons/Ascend.drive
 )"));
   EXPECT_TRUE(Passed(TutorialType::Ascend));
   EXPECT_EQ(FirstRankSouls(nlohmann::json::parse(driver->Get("/playerData/consumableItems"))), 2)
@@ -259,7 +259,7 @@ TEST_F(HeroLesson, AscensionSkippedLeavesTheKingdomToItsGreetings) {
   Start("story_done.json", TutorialType::Ascend);
   ASSERT_NO_FATAL_FAILURE(Script(R"(tap "Continue"
 wait KingdomScene/kingdomCanvas 20
-include lessons/ascend_skipped.drive
+include lessons/Ascend_skipped.drive
 wait seasonAnnouncement/closeButton
 )"));
   EXPECT_TRUE(Passed(TutorialType::Ascend));
