@@ -1097,6 +1097,40 @@ TEST_F(ArmyScreenBrowsingTest, ALateRosterOfFiveHundredPagesThroughItsReserves) 
   TakePicture(driver, "army_late_reserves");
 }
 
+// A lesson that points at a hero of the reserves turns the pages to the one that holds them, and scrolls the panels
+// until their place is in view.
+TEST_F(ArmyScreenBrowsingTest, ALessonsHeroOnALaterPageIsShownOnItsPageAndScrolledIntoView) {
+  StartNewPlayer();
+  Recruit(45);
+  Open();
+  driver.Tap("\"Reserves\"");
+  driver.Wait("\"Reserves 1\"");
+  const auto manager = driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>();
+  ASSERT_TRUE(manager);
+  // The last row of the second page.
+  const auto found = std::ranges::find(Me().AllCharacters(), 38, &Character::ReservesPosition);
+  ASSERT_NE(found, Me().AllCharacters().end());
+  const Ref<Character> far = *found;
+  manager->ChangeReservedPageBaseOnCharacterIndex(far->ReservesPosition());
+  driver.Wait(fmt::format("\"Reserves {0}\"", far->ReservesPosition() / 20 + 1));
+  Weak<PartyMgmtCell> place;
+  for (const auto& cell : driver.GetEngine().Scenes().FindAll<PartyMgmtCell>()) {
+    if (cell->GetCharacter() == far) place = cell;
+  }
+  ASSERT_TRUE(place) << "the hero's page is shown";
+  const auto inView = [&] {
+    const auto scroll = driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>()->Object().Find("panelsScroll");
+    const Rect view = scroll->WorldRect();
+    const Rect cell = place->Object().WorldRect();
+    return cell.min.y >= view.min.y - 1 && cell.max.y <= view.max.y + 1;
+  };
+  ASSERT_FALSE(inView()) << "the hero stands below the panels' edge";
+  const Task<> scrolled = manager->ScrollToCell(place->Object());
+  EXPECT_TRUE(inView());
+  driver.Run(1.5);
+  EXPECT_TRUE(scrolled.IsDone());
+}
+
 class ChallengePartySelectionTest : public ArmyScreenTest {
  protected:
   void SetUp() override {
