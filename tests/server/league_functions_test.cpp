@@ -177,6 +177,27 @@ TEST_F(LeagueFunctionsTest, AStructureIsTakenGuardedAndTakenBackOnlyByABattleThe
   EXPECT_EQ(Capture(bob, bobs, FREE_TILE, ann.id), ErrorCodes::Maps::OwnerChanged) << "a battle counts once";
 }
 
+// The game captures a held structure that no hero guards without a battle, as an empty one; so does the server,
+// which refused it before and so made every such capture fail with the energy given back.
+TEST_F(LeagueFunctionsTest, AHeldStructureThatNoHeroGuardsIsTakenAtOnceFromItsOwner) {
+  const Json anns = Join(ann);
+  const Json bobs = Join(bob);
+  ASSERT_TRUE(Capture(ann, anns, FREE_TILE, ArenaPlayer::NO_USER_ID).contains("matchKey"));
+
+  EXPECT_EQ(Capture(bob, bobs, FREE_TILE, "forest-bot-1"), ErrorCodes::Maps::OwnerChanged) << "not its owner";
+  EXPECT_EQ(Capture(ann, anns, FREE_TILE, ann.id), ErrorCodes::Maps::OwnerChanged) << "already hers";
+  const Json taken = Capture(bob, bobs, FREE_TILE, ann.id, ArenaMatch::DEFENDER_WON);
+  ASSERT_TRUE(taken.contains("matchKey"));
+  EXPECT_EQ(TileAt(ann, anns, FREE_TILE)["ownerId"], bob.id);
+  EXPECT_EQ(ann.Read("matches/" + taken["matchKey"].get<std::string>() + "/result"), ArenaMatch::ATTACKER_WON);
+  EXPECT_EQ(ann.Read("messages/" + ann.id).size(), 1u) << "the owner is told";
+
+  // Once guarded, only a battle takes it.
+  ASSERT_TRUE(Guard(bob, bobs, FREE_TILE, Json::array({Hero(30)})).contains("tileInfo"));
+  EXPECT_EQ(Capture(ann, anns, FREE_TILE, bob.id), ErrorCodes::Maps::OwnerChanged);
+  EXPECT_EQ(TileAt(ann, anns, FREE_TILE)["ownerId"], bob.id);
+}
+
 TEST_F(LeagueFunctionsTest, ABattleReportedAfterItsLockRanOutIsTheAttackersLossAndALostOneLeavesTheOwner) {
   const Json anns = Join(ann);
   ASSERT_EQ(ann.Call("leagues-performTileAction", With(Params(anns, BOT_TILE), {{"action", "startBattle"}})), DONE);

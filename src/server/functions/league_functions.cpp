@@ -480,22 +480,37 @@ std::string StoreMatch(const FunctionCall& call, const ArenaMatch& match, const 
   return key;
 }
 
-// A structure changes hands only by a battle that the server saw start against its owner, reported in time; one
-// that nobody holds is taken at once.
+// Heroes that the owner has set on guard.
+bool IsGuarded(TreeStore& tree, const Tile& tile) {
+  const Json guards = tree.Get(tile.extended / "characters");
+  return guards.is_array() && !guards.empty();
+}
+
+// A structure that its owner guards changes hands only by a battle that the server saw start against its owner,
+// reported in time; one that nobody holds, or that no hero guards, is taken at once.
 Json AddTileMatch(const FunctionCall& call, const ServerContent& content) {
   const League league = LeagueNamed(call, content, "league");
   const Membership membership = CheckedMembership(call, league);
   const Tile tile = TileOf(call, league, membership.group);
   ArenaMatch match = CheckedMatch(call);
   const TreePath attackPath = league.Attack(membership.group, tile.key);
+  const Json attack = call.tree.Get(attackPath);
   if (tile.Owner().empty()) {
     if (match.defenderId != ArenaPlayer::NO_USER_ID && !match.defenderId.empty()) {
       Refuse(ErrorCodes::Maps::OwnerChanged, "Nobody holds this structure.", NOT_NOW);
     }
     match.defenderId = ArenaPlayer::NO_USER_ID;
     match.result = ArenaMatch::ATTACKER_WON;
+  } else if (!attack.is_object() && !IsGuarded(call.tree, tile)) {
+    // Nobody stands on guard, so there is nothing to fight: the game takes it at once, from its owner.
+    if (match.defenderId != tile.Owner() || tile.IsOwnedBy(call.userId)) {
+      Refuse(ErrorCodes::Maps::OwnerChanged, "Another warlord holds this structure now.", NOT_NOW);
+    }
+    if (tile.IsLockedAgainst(call.userId, call.now)) {
+      Refuse(ErrorCodes::Maps::ShieldedTile, "This structure is being fought over.", NOT_NOW);
+    }
+    match.result = ArenaMatch::ATTACKER_WON;
   } else {
-    const Json attack = call.tree.Get(attackPath);
     if (!attack.is_object() || attack["attacker"] != call.userId || attack["defender"] != tile.Owner() ||
         match.defenderId != tile.Owner()) {
       Refuse(ErrorCodes::Maps::OwnerChanged, "This battle was not fought against the structure's owner.", NOT_NOW);
