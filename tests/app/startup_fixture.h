@@ -106,7 +106,16 @@ class StartupTest : public testing::Test {
                                          .now = now});
   }
 
-  std::string ActiveScene() { return driver->GetContainer().Resolve<engine::SceneManager>().Scenes().back()->Name(); }
+  // The newest of the scenes that the game moves through. A screen's own scene, loaded as a child of the scene that it
+  // opens over (some are loaded ahead of time, while nothing shows them), is not one of them.
+  std::string ActiveScene() {
+    Container& project = driver->GetContainer();
+    const auto scenes = project.Resolve<engine::SceneManager>().Scenes();
+    for (auto scene = scenes.rbegin(); scene != scenes.rend(); ++scene) {
+      if ((*scene)->GetContainer().Parent() == &project) return (*scene)->Name();
+    }
+    return "";
+  }
   void WaitForScene(const std::string& name, double seconds = 30) {
     for (double waited = 0; ActiveScene() != name; waited += 0.5) {
       if (waited >= seconds) return ADD_FAILURE() << name << " did not open:\n" << driver->Look();

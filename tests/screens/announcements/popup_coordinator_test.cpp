@@ -14,6 +14,7 @@
 #include "game/save/player_data.h"
 #include "game/session/i_scene_navigation_service.h"
 #include "screens/home/calendar/daily_calendar_ui_controller.h"
+#include "screens/season_overview/view/season_overview_screen.h"
 #include "screens/ui/announcements/popup_announcement_coordinator.h"
 #include "screens/ui/announcements/popup_coordinator.h"
 #include "screens/ui/backgrounds/backgrounds_manager.h"
@@ -103,7 +104,9 @@ TEST_F(PopupCoordinatorTest, TheSeasonIsAnnouncedOnceARunAndTheCalendarIsOffered
   driver.Run(1);
   TakePicture(driver, "season_announcement");
   // The season's own scenery stands behind its heroes.
-  const auto announcement = driver.GetEngine().Scenes().ActiveScene()->Root().Find("seasonAnnouncement");
+  // The scene that the game has moved to, not the overview's, which the announcement loads ahead of its start button.
+  const std::string home = GetContainer().Resolve<ISceneNavigationService>().GetMainSceneName();
+  const auto announcement = driver.GetEngine().Scenes().Find(home)->Root().Find("seasonAnnouncement");
   ASSERT_TRUE(announcement);
   const auto backdrop = announcement->GetInChildren<BackgroundsManager>();
   ASSERT_TRUE(backdrop);
@@ -112,6 +115,11 @@ TEST_F(PopupCoordinatorTest, TheSeasonIsAnnouncedOnceARunAndTheCalendarIsOffered
   ASSERT_EQ(viewed.size(), 1u);
   EXPECT_EQ(viewed[0]->id, "harvest-1");
   EXPECT_EQ(viewed[0]->type, PopupAnnouncementType::Season);
+  // The overview stands loaded behind it, unseen until its start button asks for it.
+  auto& navigation = GetContainer().Resolve<ISceneNavigationService>();
+  EXPECT_TRUE(navigation.IsSceneLoaded(SeasonOverviewController::SCENE_NAME));
+  EXPECT_EQ(navigation.GetMainSceneName(), home);
+  EXPECT_FALSE(driver.Sees(SeasonOverviewController::SCENE_NAME));
   driver.Tap("closeButton");
   driver.Gone("\"Season of the Harvest\"");
 

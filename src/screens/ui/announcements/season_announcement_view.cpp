@@ -58,6 +58,8 @@ void SeasonAnnouncementView::Show() {
   titleBackground->SetActive(viewModel->TitleBackground() != nullptr);
   ShowBoostedHeroes();
   ModalPopup::Show();
+  // The overview is loaded behind the announcement, so that its start button opens it at once.
+  if (ISeasonOverviewController* overview = seasonOverviewController.TryGet()) overview->Preload();
 }
 
 void SeasonAnnouncementView::ShowBoostedHeroes() {
