@@ -8,6 +8,7 @@
 #include "engine/render/viewport.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "game/session/i_scene_navigation_service.h"
 #include "engine/text/text.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/heroes/character.h"
@@ -44,7 +45,9 @@ class QuestCountersTest : public ScreenTest {
                                                                                SideQuestType::DailyTemplate);
   }
   SideQuestListItem& RowOf(Quests counter) {
-    auto& list = *driver.GetEngine().Scenes().ActiveScene()->Root().GetInChildren<SideQuestsVisuals>();
+    // The quests of the scene that the game has moved to, not the season overview's, which its announcement loads.
+    const std::string home = GetContainer().Resolve<ISceneNavigationService>().GetMainSceneName();
+    auto& list = *driver.GetEngine().Scenes().Find(home)->Root().GetInChildren<SideQuestsVisuals>();
     for (const auto& row : list.Object().Find("ScrollView/rows")->Children()) {
       const auto item = row->Get<SideQuestListItem>();
       if (row->IsActiveSelf() && item->Quest() && item->Quest()->QuestID() == ToQuestId(counter)) return *item;
