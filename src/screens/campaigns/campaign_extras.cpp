@@ -1,8 +1,44 @@
 #include "screens/campaigns/campaign_extras.h"
 
+#include "engine/assets/assets.h"
+#include "engine/assets/sprite.h"
+#include "game/heroes/character.h"
+#include "game/maps/areas/campaign_map_data.h"
+#include "game/maps/areas/random_area_special_level.h"
+#include "game/maps/campaign/campaign.h"
+#include "screens/maps_view/explore/map/explore_tile_art.h"
 #include "screens/ui/avatars/figure_loaders.h"
 
 namespace velmora {
+
+void CampaignExtraRewardLoader::Bind(Binder& b) { b("reward", reward); }
+
+void CampaignExtraRewardLoader::Show(const std::string& address) {
+  reward->SetSprite(address.empty() ? SpriteRef() : GetAssets().LoadSprite(address));
+  reward->Object().SetActive(!address.empty());
+}
+
+std::string CampaignExtraRewardLoader::Shown() const {
+  const SpriteRef sprite = reward->GetSprite();
+  return sprite ? sprite->Address() : "";
+}
+
+void CampaignExtraCharLoader::Bind(Binder& b) {
+  b("Boss", Boss);
+  b("heroTemplate", heroTemplate);
+}
+
+void CampaignExtraCharLoader::Load(int32_t id, bool isBoss) {
+  if (Boss) Boss->SetActive(isBoss);
+  if (hero && heroId == id) return;
+  if (hero) hero->Destroy();
+  heroId = id;
+  const auto figure = Instantiate<AddressableHeroLoader>(heroTemplate, Weak<SceneObject>(&Object()));
+  if (!figure) return;
+  figure->characterId = id;
+  figure->scale = HERO_SCALE;
+  hero = Weak<SceneObject>(&figure->Object());
+}
 
 void CampaignExtras::Bind(Binder& b) {
   b("templates", templates);
@@ -50,6 +86,37 @@ void CampaignExtras::LoadParty(Extras& extras, Vector2 position, const std::vect
     // The middle hero stands in front, the others a step behind.
     hero->Object().SetLocalPosition({first + PARTY_SPACING * static_cast<float>(i), i % 2 == 0 ? -6.f : 4.f});
   }
+}
+
+void CampaignExtras::LoadOrb(Extras& extras, Vector2 position, const Character& hero) {
+  const Weak<SceneObject> orb = InitExtra(extras, position, Types::Reward);
+  if (const auto loader = orb ? orb->Get<CampaignExtraRewardLoader>() : nullptr) loader->Show("orbs/" + hero.CharClass());
+}
+
+void CampaignExtras::LoadHero(Extras& extras, Vector2 position, int32_t heroId, bool isBoss) {
+  const Weak<SceneObject> standing = InitExtra(extras, position, Types::Hero);
+  if (const auto loader = standing ? standing->Get<CampaignExtraCharLoader>() : nullptr) loader->Load(heroId, isBoss);
+}
+
+void CampaignExtras::LoadSpecialLevel(Extras& extras, Vector2 position, const RandomAreaSpecialLevel& level) {
+  const Weak<SceneObject> structure = InitExtra(extras, position, Types::SpecialLevel);
+  if (const auto loader = structure ? structure->Get<CampaignExtraRewardLoader>() : nullptr)
+    loader->Show(ExploreTileArt::StructureSpriteFor(level.structure.id, level.structure.level));
+}
+
+bool CampaignExtras::LoadFromCampaign(const velmora::Campaign& campaign, const CampaignMapHexData& hex, Extras& extras,
+                                      Vector2 position) {
+  DestroyExtra(extras, Types::SpecialLevel);
+  if (!hex.isVisible || (hex.state != CampaignHexState::Locked && hex.state != CampaignHexState::Available))
+    return false;
+  if (const Ref<RandomAreaSpecialLevel> special = campaign.data ? campaign.SpecialLevel(hex.LevelId()) : nullptr) {
+    if (special->structure.id > OverworldObject::Empty) {
+      LoadSpecialLevel(extras, position, *special);
+      return false;
+    }
+    if (campaign.SpecialCharacterForLevel(hex.LevelId())) return false;
+  }
+  return true;
 }
 
 void CampaignExtras::LoadLabel(Extras& extras, Vector2 position, const std::string& text) {

@@ -12,6 +12,7 @@
 #include "game/arena/arena_player.h"
 #include "game/data/enums/purchaseable_item_types.h"
 #include "game/data/heroes/character_data.h"
+#include "game/heroes/character.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/heroes/viewing/player_viewing_context.h"
 #include "game/maps/campaign/campaign.h"
@@ -80,19 +81,15 @@ void CampaignHexVisuals::SetTileState() {
   }
 }
 
-bool CampaignHexVisuals::RefreshTile() {
+bool CampaignHexVisuals::RefreshTile(CampaignExtras& extrasManager, Vector2 at) {
   SetTileState();
   // A hex that can still be played shows what it pays, unless its level holds a structure or a special hero.
-  showsReward = data->isVisible &&
-                (data->state == CampaignHexState::Locked || data->state == CampaignHexState::Available) &&
-                data->stageReward;
-  if (showsReward && campaignShown->data) {
-    if (const auto special = campaignShown->SpecialLevel(data->LevelId()); special) showsReward = false;
-  }
+  showsReward = extrasManager.LoadFromCampaign(*campaignShown, *data, extras, at) && data->stageReward;
   if (!campaignShown->AllowSelection()) visualState = States::Locked;
   showsGoal = false;
   if (IsGoalHex()) {
     data->isVisible = true;
+    CampaignExtras::ClearExtras(extras);
     showsGoal = true;
     showsOwnParty = showsOtherParty = false;
     if (data->state == CampaignHexState::Locked) visualState = States::Goal;
@@ -222,8 +219,9 @@ void CampaignMapVisuals::CreateHexes() {
 }
 
 void CampaignMapVisuals::DrawHex(CampaignHexVisuals& hex) {
-  const bool showsReward = hex.RefreshTile();
   const Vector2Int cell = hex.Position();
+  const Vector2 at = baseTileMap->CellToLocal(cell);
+  const bool showsReward = hex.RefreshTile(*extrasManager, at);
   depthTileMap->SetTile(cell, depthTile);
   baseTileMap->SetTile(cell, baseTile);
   if (hex.baseData()->IsBlocked())
@@ -243,19 +241,36 @@ void CampaignMapVisuals::DrawHex(CampaignHexVisuals& hex) {
     object = Weak<SceneObject>(&Instantiate<Component>(hexTemplate, hexesRoot)->Object());
     object->SetName(Format("hex_{0}_{1}", hex.location().col, hex.location().row));
   }
-  const Vector2 at = baseTileMap->CellToLocal(cell);
   object->SetLocalPosition(at);
-  if (const auto party = object->Find("party")) party->SetActive(hex.ShowsOwnParty());
   if (hex.ShowsGoal()) {
     extrasManager->LoadGoal(hex.extras, at);
+    ShowGoalHero(hex, at);
   } else {
-    CampaignExtras::DestroyExtra(hex.extras, CampaignExtraType::Goal);
+    for (const auto type : {CampaignExtraType::Goal, CampaignExtraType::Reward, CampaignExtraType::Hero})
+      CampaignExtras::DestroyExtra(hex.extras, type);
   }
   if (hex.ShowsOtherParty()) {
     ShowOtherParty(hex, at);
+  } else if (hex.ShowsOwnParty()) {
+    // The local party stands on its hex as another player's does, by its heroes.
+    for (const auto type : {CampaignExtraType::Label, CampaignExtraType::Loading})
+      CampaignExtras::DestroyExtra(hex.extras, type);
+    extrasManager->LoadParty(hex.extras, at, ownParty ? ownParty() : std::vector<int32_t>());
   } else {
     for (const auto type : {CampaignExtraType::Party, CampaignExtraType::Label, CampaignExtraType::Loading})
       CampaignExtras::DestroyExtra(hex.extras, type);
+  }
+}
+
+void CampaignMapVisuals::ShowGoalHero(CampaignHexVisuals& hex, Vector2 at) {
+  // A goal that holds a hero pays that hero's orbs to a player who has the hero; any other player finds the hero.
+  const Campaign::OrbsOrRecruits holds = shownCampaign->HasOrbsOrRecruits(hex.location());
+  const Ref<Character> hero =
+      shownCampaign->data && shownCampaign->data->goalReward ? shownCampaign->data->goalReward->GetCharacter() : nullptr;
+  if (hero && holds.hasOrbs) {
+    extrasManager->LoadOrb(hex.extras, at + GOAL_HOLDING_OFFSET, *hero);
+  } else if (hero && holds.hasRecruits) {
+    extrasManager->LoadHero(hex.extras, at + GOAL_HOLDING_OFFSET, hero->BaseId(), false);
   }
 }
 

@@ -51,8 +51,8 @@ class CampaignHexVisuals {
   static Vector2Int LocationToPosition(OffsetCoord location) { return {location.row, location.col}; }
   static OffsetCoord PositionToLocation(Vector2Int position) { return {position.y, position.x}; }
 
-  // Works out the look again; whether the hex shows its reward.
-  bool RefreshTile();
+  // Works out the look again, and puts up what stands on the hex; whether the hex shows its reward.
+  bool RefreshTile(CampaignExtras& extrasManager, Vector2 at);
   void SetTileState();
   bool IsGoalHex() const;
   // Where the local party stands, or another's, or none.
@@ -131,6 +131,8 @@ class CampaignMapVisuals : public Component, public engine::IPointerHandler {
   static constexpr float TAP_MAX_SECONDS = 1;
   // Another player's name stands under the party.
   static constexpr Vector2 LABEL_OFFSET{0, -34};
+  // What the goal holds stands beside its flag.
+  static constexpr Vector2 GOAL_HOLDING_OFFSET{-26, -8};
 
   void Bind(Binder& b) override;
 
@@ -154,6 +156,8 @@ class CampaignMapVisuals : public Component, public engine::IPointerHandler {
 
   // The hex, and whether it may be pressed.
   Event<CampaignHexVisuals&, bool> onHexClicked;
+  // The heroes of the local party, by their kinds, for the hex where it stands.
+  std::function<std::vector<int32_t>()> ownParty;
 
   void OnPointerDown(const engine::PointerEvent& event) override;
   void OnPointerUp(const engine::PointerEvent& event) override;
@@ -167,6 +171,7 @@ class CampaignMapVisuals : public Component, public engine::IPointerHandler {
   void RefreshCloud(const CampaignHexVisuals& hex);
   // Another player's party and name, once their heroes are known.
   void ShowOtherParty(CampaignHexVisuals& hex, Vector2 at);
+  void ShowGoalHero(CampaignHexVisuals& hex, Vector2 at);
   static Task<> LoadOtherPlayer(Weak<CampaignMapVisuals> self, ArenaManager& arena, Ref<ArenaExtendedPlayer> player);
   void SetMapSizeDelta();
   void ClearLayers();

@@ -1,6 +1,17 @@
 #include "screens/campaigns/campaign_widgets.h"
 
 #include "core/log/vortisan_logger.h"
+#include "engine/animation/animator.h"
+#include "game/data/data_loader.h"
+#include "game/data/game_static_data_container.h"
+#include "game/data/heroes/character_class_data.h"
+#include "game/heroes/character.h"
+#include "game/player/player.h"
+#include "game/player/rewards/reward_utils.h"
+#include "game/progress/quests/quest_data.h"
+#include "game/session/i_local_player_provider.h"
+#include "screens/maps_view/explore/map/explore_tile_art.h"
+#include "screens/ui/avatars/figure_loaders.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "core/text/string_functions.h"
@@ -12,6 +23,7 @@
 #include "game/campaigns/campaign_reward_provider.h"
 #include "game/data/campaigns/campaign_map_level.h"
 #include "game/maps/campaign/campaign.h"
+#include "game/maps/campaign/campaign_data_generation.h"
 #include "game/maps/campaign/campaign_unlock_manager.h"
 #include "game/maps/campaign/random_area.h"
 #include "game/maps/rewards/stage_rewards.h"
@@ -185,8 +197,11 @@ void CampaignAreaPanel::Bind(Binder& b) {
   b("timerBackground", timerBackground);
   b("endsInTimer", endsInTimer);
   b("timerContainer", timerContainer);
+  b("campaignCell", campaignCell);
   b("GoButtonPressed", &CampaignAreaPanel::GoButtonPressed);
 }
+
+void CampaignAreaPanel::OnCreated() { campaignCell->OnButtonTapped.Add(this, &CampaignAreaPanel::GoButtonPressed); }
 
 void CampaignAreaPanel::Init(CampaignPreviewData preview, std::function<void(Ref<RandomArea>)> onSelected) {
   previewData = std::move(preview);
@@ -216,6 +231,16 @@ void CampaignAreaPanel::Init(CampaignPreviewData preview, std::function<void(Ref
   const int32_t seconds =
       Object().IsActive() && campaign ? LocalSecondsUntilTimestamp(campaign->progress->campaignEndTime) : 0;
   endsInTimer->SetText(TimeFormatter::FormatTimer(seconds, true, 2));
+  // What the level asks for, once a level has been laid out. A campaign not opened since the game started has only
+  // its progress, so its level is made again to be shown.
+  const bool laidOut = campaign && mapLevel > 0 && !locked;
+  campaignCell->Object().SetActive(laidOut);
+  if (laidOut) {
+    campaignCell->Load(campaign->data ? campaign
+                                      : area.InitDetachedCampaign(CampaignDataGeneration::GenerateSingleCampaignLevel(
+                                            *area.data, mapLevel, nullptr)),
+                       false);
+  }
 }
 
 void CampaignAreaPanel::GoButtonPressed() {
@@ -227,6 +252,187 @@ void CampaignAreaPanel::GoButtonPressed() {
   }
   newBanner->SetActive(false);
   if (onCampaignSelected) onCampaignSelected(previewData.area);
+}
+
+// ---- The quest's arrow ----
+
+bool CampaignActiveQuestArrow::Points(const QuestData* activeQuest, int32_t areaId, int32_t campaignId,
+                                      bool isSelectedCampaign) {
+  if (!activeQuest || isSelectedCampaign) return false;
+  const auto& conditions = activeQuest->victoryConditions;
+  const auto condition = std::ranges::find_if(conditions, [](const auto& c) { return c.campaignID != 0; });
+  const auto onACampaign = std::ranges::find_if(conditions, [](const auto& c) { return c.location.IsInRandomMap(); });
+  return condition != conditions.end() && onACampaign != conditions.end() && onACampaign->location.mapID == areaId &&
+         condition->campaignID == campaignId + 1;
+}
+
+void CampaignActiveQuestArrow::Init(const QuestData* activeQuest, int32_t areaId, int32_t campaignId,
+                                    bool isSelectedCampaign) {
+  Object().SetActive(Points(activeQuest, areaId, campaignId, isSelectedCampaign));
+}
+
+// ---- The campaign's target ----
+
+namespace {
+
+std::string ClassIconOfHero(int32_t heroId) {
+  const auto data =
+      DataLoader::GamesStaticData().charactersClassData->GetClassDataForId(Character(heroId, 1).ClassId());
+  if (!data) return {};
+  std::string name = data->name;
+  std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return "icons/classes/" + name;
+}
+
+std::string AddressOf(const SpriteRef& sprite) { return sprite ? sprite->Address() : ""; }
+
+std::string GoalRewardSprite(const Campaign& campaign) {
+  return campaign.data && campaign.data->goalReward ? RewardUtils::RewardToSprite(*campaign.data->goalReward) : "";
+}
+
+}  // namespace
+
+int32_t CampaignTargetPicture::HeroFor(const Campaign& campaign) {
+  if (!campaign.data) return 0;
+  const Campaign::Target target = campaign.GetCampaignTarget();
+  const bool isHero = target.victoryCondition == CampaignVictoryConditionType::FindHero ||
+                      target.victoryCondition == CampaignVictoryConditionType::Rescue;
+  return isHero && target.id ? *target.id : 0;
+}
+
+std::string CampaignTargetPicture::IconFor(const Campaign& campaign) {
+  if (!campaign.data) return "";
+  const Campaign::Target target = campaign.GetCampaignTarget();
+  const PrefabeStoreManager& store = PrefabeStoreManager::Instance();
+  switch (target.victoryCondition) {
+    case CampaignVictoryConditionType::FindHero:
+    case CampaignVictoryConditionType::Rescue:
+      return target.id ? ClassIconOfHero(*target.id) : "";
+    case CampaignVictoryConditionType::ClearVillages:
+      return target.id ? ExploreTileArt::StructureSpriteFor(static_cast<OverworldObject>(*target.id), 1) : "";
+    case CampaignVictoryConditionType::ArtifactsHunt:
+      return AddressOf(store.artifactsGeneralSprites.unknownAnvil);
+    case CampaignVictoryConditionType::ClearAll:
+      return AddressOf(store.diamondSprite);
+    case CampaignVictoryConditionType::FindItem:
+      return GoalRewardSprite(campaign);
+  }
+  return "";
+}
+
+std::string CampaignTargetPicture::PictureFor(const Campaign& campaign) {
+  if (!campaign.data || HeroFor(campaign)) return "";
+  if (campaign.data->victoryCondition == CampaignVictoryConditionType::ClearAll)
+    return AddressOf(
+        PrefabeStoreManager::Instance().chests.GetFactionSpriteForChestFaction(campaign.areaData->chestRewardFaction));
+  return IconFor(campaign);
+}
+
+// ---- CampaignButton ----
+
+void CampaignButton::Bind(Binder& b) {
+  b("toggle", toggle);
+  b("icon", icon);
+  b("locked", locked);
+  b("notification", notification);
+  b("questArrow", questArrow);
+}
+
+void CampaignButton::OnCreated() { toggle->onValueChanged.Add(this, &CampaignButton::Toggled); }
+
+void CampaignButton::Toggled(bool isOn) {
+  if (isOn && onButtonSelected) onButtonSelected(area, campaign);
+}
+
+void CampaignButton::Load(Ref<RandomArea> shownArea, Ref<velmora::Campaign> shown) {
+  if (!shown || shown == campaign) return;
+  area = std::move(shownArea);
+  campaign = std::move(shown);
+  Object().SetName("campaign_" + std::to_string(campaign->areaData->baseMapId));
+  const std::string address = CampaignTargetPicture::IconFor(*campaign);
+  icon->SetSprite(address.empty() ? SpriteRef() : GetAssets().LoadSprite(address));
+}
+
+void CampaignButton::Refresh(int32_t selectedCampaignId) {
+  if (!campaign) return;
+  const bool isLocked = campaign->IsLocked();
+  locked->SetActive(isLocked);
+  icon->Object().SetActive(!isLocked);
+  notification->SetActive(campaign->HexMap() && campaign->HasUncollectedRewards());
+  toggle->SetOnWithoutNotify(selectedCampaignId == campaign->MapLevel());
+  const Ref<Player> player = FindLocalPlayer();
+  const Ref<QuestData> quest = player ? player->ActiveQuest() : nullptr;
+  questArrow->Init(quest.Get(), area ? area->Id() : 0, campaign->MapLevel(),
+                   selectedCampaignId == campaign->MapLevel());
+}
+
+// ---- CampaignCell ----
+
+void CampaignCell::Bind(Binder& b) {
+  b("findHeroLoader", findHeroLoader);
+  b("rescueContainer", rescueContainer);
+  b("image", image);
+  b("campaignName", campaignName);
+  b("questArrow", questArrow);
+  b("button", button);
+  b("canShowQuestArrow", canShowQuestArrow);
+  b("heroTemplate", heroTemplate);
+  b("ButtonTapped", &CampaignCell::ButtonTapped);
+}
+
+std::string CampaignCell::NameText(const std::string& name) {
+  const std::vector<std::string> words = Split(name, ' ');
+  return words.size() == 2 ? words[0] + "\n" + words[1] : name;
+}
+
+void CampaignCell::Load(Ref<velmora::Campaign> shown, bool shouldShowName) {
+  campaign = std::move(shown);
+  if (!campaign) return;
+  Object().SetName("campaignCell_" + std::to_string(campaign->areaData->baseMapId));
+  const Campaign::Target target = campaign->data ? campaign->GetCampaignTarget() : Campaign::Target{};
+  const int32_t heroId = CampaignTargetPicture::HeroFor(*campaign);
+  const bool findsHero = heroId && target.victoryCondition == CampaignVictoryConditionType::FindHero;
+  const bool rescues = heroId && target.victoryCondition == CampaignVictoryConditionType::Rescue;
+  findHeroLoader->Object().SetActive(findsHero);
+  if (findsHero) {
+    findHeroLoader->characterId = heroId;
+    findHeroLoader->scale = FIND_HERO_SIZE;
+    findHeroLoader->LoadAndInstantiatePrefabSync();
+  }
+  rescueContainer->SetActive(rescues);
+  rescueContainer->DestroyChildren();
+  if (rescues) {
+    if (const auto hero = Instantiate<AddressableHeroLoader>(heroTemplate, rescueContainer)) {
+      hero->characterId = heroId;
+      hero->scale = RESCUE_HERO_SIZE;
+    }
+  }
+  const std::string picture = CampaignTargetPicture::PictureFor(*campaign);
+  image->SetSprite(picture.empty() ? SpriteRef() : GetAssets().LoadSprite(picture));
+  image->Object().SetActive(!picture.empty());
+  wasLocked.reset();
+  Refresh(true, shouldShowName);
+}
+
+void CampaignCell::Refresh(bool force, bool shouldShowName) {
+  if (!campaign) return;
+  const bool isLocked = campaign->IsLocked();
+  if (force || wasLocked != isLocked) {
+    wasLocked = isLocked;
+    campaignName->Object().SetActive(shouldShowName && !isLocked);
+    campaignName->SetText(NameText(campaign->data ? campaign->data->name : campaign->areaData->areaName));
+    const Color look = isLocked ? Color{0, 0, 0, 1} : Color{1, 1, 1, 1};
+    image->SetColor(look);
+    for (const auto& figure : Object().GetAllInChildren<AddressableHeroLoader>(Search::IncludeInactive))
+      figure->Object().SetTint(look);
+    for (const auto& animator : Object().GetAllInChildren<engine::Animator>(Search::IncludeInactive))
+      animator->SetSpeed(isLocked ? 0.f : 1.f);
+    button->SetActive(!isLocked);
+  }
+  if (isLocked || !canShowQuestArrow) return questArrow->Object().SetActive(false);
+  const Ref<Player> player = FindLocalPlayer();
+  const Ref<QuestData> quest = player ? player->ActiveQuest() : nullptr;
+  questArrow->Init(quest.Get(), campaign->areaData->baseMapId, campaign->MapLevel(), false);
 }
 
 // ---- MilestoneStep ----

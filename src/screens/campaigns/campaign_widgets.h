@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@
 
 namespace velmora {
 
+class AddressableHeroLoader;
 class Campaign;
 class CampaignsViewModel;
+struct QuestData;
 class ChanceReward;
 class ICampaignRewardProvider;
 class ICampaignUnlockManager;
@@ -106,6 +109,79 @@ class CampaignInfoPopupView : public CampaignAreaPopup {
   Inject<ICampaignRewardProvider> rewardProvider;
 };
 
+// Points at a campaign that the active quest sends the player to, unless that campaign is the one shown.
+class CampaignActiveQuestArrow : public Component {
+ public:
+  // Campaign ids count from 0 here and from 1 in the quests.
+  void Init(const QuestData* activeQuest, int32_t areaId, int32_t campaignId, bool isSelectedCampaign);
+  static bool Points(const QuestData* activeQuest, int32_t areaId, int32_t campaignId, bool isSelectedCampaign);
+};
+
+// What a campaign's target looks like: the hero, structure, artifact or reward that its victory asks for.
+struct CampaignTargetPicture {
+  // The button's icon.
+  static std::string IconFor(const Campaign& campaign);
+  // The cell's picture; empty for a target that shows a hero's figure instead.
+  static std::string PictureFor(const Campaign& campaign);
+  // The hero whose figure the cell shows, or 0.
+  static int32_t HeroFor(const Campaign& campaign);
+};
+
+// A campaign to choose, by its target's icon, with its lock, a mark for rewards left on its map and the quest's arrow.
+class CampaignButton : public Component {
+ public:
+  void Bind(Binder& b) override;
+  void Load(Ref<RandomArea> area, Ref<velmora::Campaign> campaign);
+  // The selected campaign by its map level.
+  void Refresh(int32_t selectedCampaignId);
+  const Ref<velmora::Campaign>& Campaign() const { return campaign; }
+
+  std::function<void(Ref<RandomArea>, Ref<velmora::Campaign>)> onButtonSelected;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Toggled(bool isOn);
+
+  Weak<Toggle> toggle;
+  Weak<Image> icon;
+  Weak<SceneObject> locked;
+  Weak<SceneObject> notification;
+  Weak<CampaignActiveQuestArrow> questArrow;
+  Ref<RandomArea> area;
+  Ref<velmora::Campaign> campaign;
+};
+
+// A campaign's picture: the hero to find or to rescue, or the picture of what it asks for, and its name.
+class CampaignCell : public Component {
+ public:
+  static constexpr float FIND_HERO_SIZE = 100;
+  static constexpr float RESCUE_HERO_SIZE = 70;
+
+  void Bind(Binder& b) override;
+  void Load(Ref<velmora::Campaign> campaign, bool shouldShowName);
+  void Refresh(bool force, bool shouldShowName);
+  // A name of two words stands on two lines.
+  static std::string NameText(const std::string& name);
+
+  Event<> OnButtonTapped;
+
+ private:
+  void ButtonTapped() { OnButtonTapped(); }
+
+  Weak<AddressableHeroLoader> findHeroLoader;
+  Weak<SceneObject> rescueContainer;
+  Weak<Image> image;
+  Weak<Text> campaignName;
+  Weak<CampaignActiveQuestArrow> questArrow;
+  Weak<SceneObject> button;
+  bool canShowQuestArrow = true;
+  TemplateRef heroTemplate;
+  Ref<velmora::Campaign> campaign;
+  std::optional<bool> wasLocked;
+};
+
 // An area's card on the list of campaigns.
 class CampaignAreaPanel : public Component {
  public:
@@ -115,6 +191,9 @@ class CampaignAreaPanel : public Component {
   void Init(CampaignPreviewData preview, std::function<void(Ref<RandomArea>)> onCampaignSelected);
   const Ref<RandomArea>& Area() const { return previewData.area; }
   void GoButtonPressed();
+
+ protected:
+  void OnCreated() override;
 
  private:
   Weak<Text> title;
@@ -131,6 +210,7 @@ class CampaignAreaPanel : public Component {
   Weak<Image> timerBackground;
   Weak<Text> endsInTimer;
   Weak<SceneObject> timerContainer;
+  Weak<CampaignCell> campaignCell;
   CampaignPreviewData previewData;
   std::function<void(Ref<RandomArea>)> onCampaignSelected;
   Inject<ICampaignUnlockManager> unlockManager;

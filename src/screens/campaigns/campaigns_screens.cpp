@@ -166,6 +166,7 @@ Task<> CampaignDetailsDialogue::OnDisallowedEnterTile() {
 void CampaignVisuals::Bind(Binder& b) {
   b("screenTitle", screenTitle);
   b("MapVisuals", mapVisuals);
+  b("campaignButton", campaignButton);
   b("backManager", backManager);
   // The popups over the map stand beside it in the campaigns' scene.
   b.Optional("campaignDetailsDialogue", campaignDetailsDialogue);
@@ -179,7 +180,14 @@ void CampaignVisuals::Bind(Binder& b) {
   b("ShowInfo", &CampaignVisuals::ShowInfo);
 }
 
-void CampaignVisuals::OnCreated() { mapVisuals->onHexClicked.Add(this, &CampaignVisuals::CoordPressed); }
+void CampaignVisuals::OnCreated() {
+  mapVisuals->onHexClicked.Add(this, &CampaignVisuals::CoordPressed);
+  mapVisuals->ownParty = [this] { return viewModel->PartyOnTheMap(); };
+  // Choosing the campaign shown draws it again as it stands.
+  campaignButton->onButtonSelected = [this](Ref<RandomArea> area, Ref<Campaign> campaign) {
+    if (area && campaign) LoadCampaign(std::move(area), std::move(campaign));
+  };
+}
 
 void CampaignVisuals::OnEnabled() {
   backManager->Object().SetActive(true);
@@ -275,6 +283,8 @@ void CampaignVisuals::Refresh() {
   viewModel->SetCurrentCampaign(area, campaign, nullptr);
   RefreshNextAreaButton();
   campaignStatesView->Init(*area);
+  campaignButton->Load(area, campaign);
+  campaignButton->Refresh(campaign->MapLevel());
   milestonesSliderView->Init(*campaign);
   const Ref<ICampaignLogicStrategy> strategy = viewModel->CurrentCampaignStrategy();
   const bool showTimer = strategy && strategy->ShouldShowEndTimer(*area);
@@ -589,6 +599,11 @@ void RegisterCampaignViews(engine::ComponentRegistry& views) {
   views.Add<CampaignMapVisuals>("CampaignMapVisuals");
   views.Add<CampaignMapBackgroundManager>("CampaignMapBackgroundManager");
   views.Add<CampaignExtras>("CampaignExtras");
+  views.Add<CampaignExtraRewardLoader>("CampaignExtraRewardLoader");
+  views.Add<CampaignExtraCharLoader>("CampaignExtraCharLoader");
+  views.Add<CampaignButton>("CampaignButton");
+  views.Add<CampaignCell>("CampaignCell");
+  views.Add<CampaignActiveQuestArrow>("CampaignActiveQuestArrow");
   views.Add<CampaignDetailsDialogue>("CampaignDetailsDialogue");
   views.Add<CampaignStatesView>("CampaignStatesView");
   views.Add<CampaignDifficultyButton>("CampaignDifficultyButton");

@@ -24,6 +24,7 @@ class IChanceRewardUIController;
 class IVictoryAnimationManagerProvider;
 class ILoadingProgressOverlay;
 class CampaignAreaPanel;
+class CampaignButton;
 class CampaignChooseDifficultyPopup;
 class CampaignHexVisuals;
 class CampaignInfoPopupView;
@@ -126,6 +127,7 @@ class CampaignVisuals : public Component {
 
   Weak<Text> screenTitle;
   Weak<CampaignMapVisuals> mapVisuals;
+  Weak<CampaignButton> campaignButton;
   Weak<CampaignMapBackgroundManager> backManager;
   Weak<CampaignDetailsDialogue> campaignDetailsDialogue;
   Weak<CampaignInfoPopupView> campaignInfoDialogue;

@@ -223,6 +223,21 @@ const std::vector<Ref<Character>>& CampaignsViewModel::GetUpdatedParty() {
   return sagaMapParty;
 }
 
+std::vector<int32_t> CampaignsViewModel::PartyOnTheMap() {
+  std::vector<int32_t> heroIds;
+  for (const Ref<Character>& hero : GetUpdatedParty()) heroIds.push_back(hero->BaseId());
+  const Ref<Player> player = LocalPlayer();
+  if (!heroIds.empty() || !player || !Campaign() || !Campaign()->data) return heroIds;
+  // A party that has not been chosen yet stands as the one that the campaign's rules would pick.
+  std::vector<CharacterAssignment> assignments =
+      gameProgressManager->GetDefaultAssignmentsMatchingRules(ByPosition(Campaign()->data->battleRules));
+  for (const Ref<Character>& hero : PartyQuery::SelectPartyByAssignments(player->AllCharacters(), assignments,
+                                                                         PartyQuery::CHAR_MODIFY_COPY_AND_UPDATE)) {
+    if (hero->IsAlive()) heroIds.push_back(hero->BaseId());
+  }
+  return heroIds;
+}
+
 bool CampaignsViewModel::IsPartyValidForStage(const std::vector<Ref<Character>>& party, const velmora::StageData* stage,
                                               bool shouldExpectValid) {
   if (!stage || party.empty()) return false;

@@ -90,6 +90,8 @@ class CampaignsViewModel : public Tracked {
   void GenerateStageDataIfPossible();
 
   const std::vector<Ref<Character>>& GetUpdatedParty();
+  // The kinds of the heroes who stand for the local party on the campaign's map.
+  std::vector<int32_t> PartyOnTheMap();
   static bool IsPartyValidForStage(const std::vector<Ref<Character>>& party, const velmora::StageData* stage,
                                    bool shouldExpectValid);
   bool ShouldShowPartyNotFull();

@@ -1,12 +1,19 @@
 #include <gmock/gmock.h>
 
 #include "core/di/container.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/sprite.h"
 #include "engine/scene/scene_manager.h"
 #include "game/data/enums/character_faction.h"
 #include "game/maps/areas/campaign_map_data.h"
 #include "game/maps/areas/player_random_areas_manager.h"
 #include "game/maps/campaign/campaign.h"
+#include "game/maps/areas/random_area_special_level.h"
 #include "game/maps/campaign/random_area.h"
+#include "game/heroes/character.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/player/rewards/reward_utils.h"
+#include "game/progress/quests/quest_data.h"
 #include "game/party/campaigns/character_filtered_counter.h"
 #include "game/player/player.h"
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
@@ -14,6 +21,9 @@
 #include "game/save/places/player_random_area_progress.h"
 #include "screens/campaigns/campaign_map_background_manager.h"
 #include "screens/campaigns/campaign_map_visuals.h"
+#include "screens/campaigns/campaign_widgets.h"
+#include "screens/maps_view/explore/map/explore_tile_art.h"
+#include "screens/ui/avatars/figure_loaders.h"
 #include "screens/campaigns/campaigns_screens.h"
 #include "screens/campaigns/campaigns_view_model.h"
 #include "support/campaign_stages.h"
@@ -27,6 +37,7 @@ constexpr int32_t HAUNTED_WOODS = 6;
 
 class CampaignsTest : public ScreenTest {
  protected:
+  explicit CampaignsTest(int width = 750, int height = 1334) : ScreenTest(DateTime::Now(), width, height) {}
   void SetUp() override {
     StartNewPlayer();
     LoadScene("KingdomScene");
@@ -44,7 +55,29 @@ class CampaignsTest : public ScreenTest {
   // The first level laid out, as a first pick of Normal leaves it.
   void OpenLevel() { CampaignStages::OpenLevel(Me(), *area, 0, GetContainer().Resolve<IRewardDataContainer>()); }
 
+  CampaignMapVisuals& Map() const { return *driver.GetEngine().Scenes().FindFirst<CampaignMapVisuals>(); }
+  CampaignExtras::Extras& ExtrasOf(OffsetCoord location) const { return Map().HexVisualsForLocation(location)->extras; }
+  // The first hex of the level, other than those left out, that is in sight and still to be played.
+  Ref<CampaignMapHexData> OpenHex(const std::vector<OffsetCoord>& leftOut) const {
+    for (const Ref<CampaignMapHexData>& hex : ViewModel().Campaign()->HexMap()->hexes) {
+      const bool playable = hex->state == CampaignHexState::Locked || hex->state == CampaignHexState::Available;
+      if (hex->isVisible && playable && std::ranges::count(leftOut, hex->location) == 0) return hex;
+    }
+    return nullptr;
+  }
+  // Draws the map again, as any change of the campaign does.
+  void Redraw() {
+    driver.GetEngine().Scenes().FindFirst<CampaignVisuals>()->Refresh();
+    driver.Run(0.5);
+  }
+
   Ref<RandomArea> area;
+};
+
+class CampaignPicturesTest : public CampaignsTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  CampaignPicturesTest() : CampaignsTest(GetParam().first, GetParam().second) {}
+  std::string Name(const std::string& name) const { return fmt::format("{0}_{1}", name, GetParam().first); }
 };
 
 // Start with no difficulty ticked asks for -1; neither that nor an index past the scales is stored or plays a level.
@@ -135,6 +168,137 @@ TEST_F(CampaignsTest, TheMapStandsOnItsAreasLandSizedToTheMap) {
   EXPECT_EQ(sprite(), "campaigns/backgrounds/cove_ground") << "an unknown land keeps the pictures it has";
   EXPECT_THAT(TakeErrors(), testing::HasSubstr("No background data found for mapId: 999"));
 }
+
+// The local party stands on the hex that it is playing by its own heroes, as another member's party does, and the
+// campaign's button beside the level shows what the level asks for.
+TEST_P(CampaignPicturesTest, TheLocalPartyStandsOnItsHexByItsHeroesUntilTheHexIsDone) {
+  OpenLevel();
+  const Ref<CampaignMapHexData> start = area->GetCampaign()->GetHex(area->GetCampaign()->HexMap()->start);
+  start->state = CampaignHexState::InProgress;
+  OpenArea();
+  driver.Wait("\"Level 1 - Normal\"");
+  driver.Wait("hexesRoot/Party");
+  const std::vector<int32_t> party = ViewModel().PartyOnTheMap();
+  ASSERT_FALSE(party.empty());
+  std::vector<int32_t> standing;
+  for (const auto& hero : ExtrasOf(start->location).at(CampaignExtraType::Party)->GetAllInChildren<AddressableHeroLoader>())
+    standing.push_back(hero->characterId);
+  EXPECT_EQ(standing, party);
+  const auto button = driver.GetEngine().Scenes().FindFirst<CampaignButton>();
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->Object().Find("icon")->Get<Image>()->GetSprite()->Address(),
+            RewardUtils::RewardToSprite(*ViewModel().Campaign()->data->goalReward));
+  driver.Run(1);
+  TakePicture(driver, Name("campaign_own_party"));
+
+  start->state = CampaignHexState::Done;
+  Redraw();
+  EXPECT_FALSE(ExtrasOf(start->location).contains(CampaignExtraType::Party));
+}
+
+// A hex still to be played shows a special level's structure instead of its reward, and nothing for a level with a
+// boss; the goal holds the orbs of a hero whom the player has, or else the hero to find. A hex once done shows none.
+TEST_P(CampaignPicturesTest, AHexShowsTheStructureOfItsSpecialLevelAndTheGoalTheHeroItHolds) {
+  OpenLevel();
+  OpenArea();
+  driver.Wait("\"Level 1 - Normal\"");
+  // The campaign as the screen holds it, with the level's definition that it made on opening.
+  const Ref<Campaign> campaign = ViewModel().Campaign();
+  ASSERT_TRUE(campaign && campaign->data);
+  CampaignData& data = *campaign->data;
+  const OffsetCoord goal = campaign->HexMap()->goal;
+  const Ref<CampaignMapHexData> village = OpenHex({goal});
+  ASSERT_TRUE(village);
+  const Ref<CampaignMapHexData> lair = OpenHex({goal, village->location});
+  ASSERT_TRUE(lair);
+  ASSERT_NE(village->LevelId(), lair->LevelId()) << "two levels of their own";
+  auto structure = MakeRef<RandomAreaSpecialLevel>();
+  structure->levelId = village->LevelId();
+  structure->structure = {.id = OverworldObject::Tavern, .level = 2, .chance = 1};
+  auto boss = MakeRef<RandomAreaSpecialLevel>();
+  boss->levelId = lair->LevelId();
+  boss->customBossEnemy.bossId = 312;
+  data.specialLevels = {structure, boss};
+  const Ref<Character> owned = Me().AllCharacters().front();
+  data.goalReward = PlayerReward::PlayerRewardHero(MakeRef<Character>(owned->BaseId(), 1));
+  Redraw();
+
+  const auto shown = [&](OffsetCoord at, CampaignExtraType type) -> std::string {
+    const auto& extras = ExtrasOf(at);
+    const auto found = extras.find(type);
+    if (found == extras.end() || !found->second) return "";
+    if (const auto loader = found->second->Get<CampaignExtraRewardLoader>()) return loader->Shown();
+    return std::to_string(found->second->Get<CampaignExtraCharLoader>()->HeroId());
+  };
+  EXPECT_EQ(shown(village->location, CampaignExtraType::SpecialLevel),
+            driver.GetEngine()
+                .GetAssets()
+                .LoadSprite(ExploreTileArt::StructureSpriteFor(OverworldObject::Tavern, 2))
+                ->Address());
+  EXPECT_FALSE(Map().HexVisualsForLocation(village->location)->ShowsReward());
+  EXPECT_EQ(shown(lair->location, CampaignExtraType::SpecialLevel), "");
+  EXPECT_FALSE(Map().HexVisualsForLocation(lair->location)->ShowsReward());
+  EXPECT_EQ(shown(goal, CampaignExtraType::Reward), "orbs/" + owned->CharClass());
+  EXPECT_EQ(shown(goal, CampaignExtraType::Hero), "");
+  driver.Run(1);
+  TakePicture(driver, Name("campaign_structure_and_orbs"));
+
+  int32_t stranger = 0;
+  for (const int32_t id : {111, 131, 278, 279, 280, 281, 310, 311})
+    if (!Me().HasCharacterInArmy(id)) stranger = id;
+  ASSERT_NE(stranger, 0);
+  data.goalReward = PlayerReward::PlayerRewardHero(MakeRef<Character>(stranger, 1));
+  village->state = CampaignHexState::Done;
+  Redraw();
+  EXPECT_EQ(shown(goal, CampaignExtraType::Hero), std::to_string(stranger));
+  EXPECT_EQ(shown(goal, CampaignExtraType::Reward), "");
+  EXPECT_EQ(shown(village->location, CampaignExtraType::SpecialLevel), "") << "a hex once done";
+}
+
+// The quest's arrow stands over the campaign that the active quest's campaign condition names, on that quest's map,
+// unless it is the campaign shown. The quests count campaigns from 1.
+TEST(CampaignActiveQuestArrowTest, PointsAtTheCampaignThatTheActiveQuestNames) {
+  QuestData quest;
+  quest.victoryConditions = {{.conditionType = VictoryConditionType::RankUpCampaign, .campaignID = 3},
+                             {.location = OverworldLocation(4, 2, HAUNTED_WOODS)}};
+  QuestData elsewhere = quest;
+  elsewhere.victoryConditions[1].location.mapID = 12;
+  QuestData noCampaign;
+  noCampaign.victoryConditions = {{.location = OverworldLocation(4, 2, HAUNTED_WOODS)}};
+  struct Case {
+    const QuestData* quest;
+    int32_t campaignId;
+    bool isSelected;
+    bool points;
+  };
+  for (const Case& example : {Case{&quest, 2, false, true}, Case{&quest, 2, true, false},
+                              Case{&quest, 3, false, false}, Case{&elsewhere, 2, false, false},
+                              Case{&noCampaign, 2, false, false}, Case{nullptr, 2, false, false}}) {
+    EXPECT_EQ(CampaignActiveQuestArrow::Points(example.quest, HAUNTED_WOODS, example.campaignId, example.isSelected),
+              example.points)
+        << example.campaignId << " " << example.isSelected;
+  }
+}
+
+// The card of an area whose level is laid out shows what the level asks for, even before the campaign is opened in
+// this run; a name of two words stands on two lines.
+TEST_F(CampaignsTest, AnAreasCardShowsWhatItsLevelAsksFor) {
+  OpenLevel();
+  Scene().Resolve<ICampaignsUIController>().ShowCampaigns(true);
+  driver.Wait("area_6/goButton");
+  driver.Run(1);
+  const auto cell = driver.GetEngine().Scenes().FindFirst<CampaignCell>();
+  ASSERT_TRUE(cell);
+  const auto picture = cell->Object().Find("image")->Get<Image>()->GetSprite();
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->Address(), RewardUtils::RewardToSprite(*area->GetCampaign()->data->goalReward));
+  EXPECT_EQ(CampaignCell::NameText("Haunted Woods"), "Haunted\nWoods");
+  EXPECT_EQ(CampaignCell::NameText("Pirates' Cove of Gold"), "Pirates' Cove of Gold");
+  cell->Object().Get<CampaignCell>()->Refresh(true, true);
+  EXPECT_TRUE(cell->Object().Find("button")->IsActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CampaignPicturesTest, testing::Values(std::pair{750, 1334}, std::pair{375, 667}));
 
 }  // namespace
 }  // namespace velmora
