@@ -4,34 +4,21 @@
 #include "game/session/i_session_screens.h"
 #include "screens/ui/stack/i_screens_stack_manager.h"
 #include "screens/ui/stack/stack_collaborators.h"
-#include "support/screen_test.h"
+#include "support/home_alerts_test.h"
 
 namespace velmora {
 namespace {
 
-class SessionScreensTest : public ScreenTest {
+class SessionScreensTest : public HomeAlertsTest {
  protected:
-  void SetUp() override {
-    StartNewPlayer();
-    LoadScene("HomeScene");
-    driver.Run(1);
-    GetContainer().Resolve<IScreensStackManager>().CloseAllScreens();
-    driver.Run(0.5);
-  }
   ISessionScreens& Screens() const { return GetContainer().Resolve<ISessionScreens>(); }
-  // The player reads the alert on top and taps its "Ok".
-  void Close(const std::string& text) {
-    driver.Tap("AcceptButton");
-    driver.Gone(text);
-    driver.Run(0.5);
-  }
 };
 
 TEST_F(SessionScreensTest, ANoticeToldOverAStandingAlertWaitsForItSoThatTheTapMeantForThatAlertLeavesItToBeRead) {
   // Over nothing, at once.
   Screens().Tell("My lord, a word.");
   EXPECT_TRUE(driver.Sees("\"My lord, a word.\""));
-  Close("\"My lord, a word.\"");
+  CloseAlert("\"My lord, a word.\"");
 
   GetContainer().Resolve<IAlertDialogs>().LoadDefaultDialog(IAlertDialogs::ADVISOR, "Could not restore data");
   driver.Run(0.5);
@@ -41,12 +28,12 @@ TEST_F(SessionScreensTest, ANoticeToldOverAStandingAlertWaitsForItSoThatTheTapMe
   EXPECT_FALSE(driver.Sees("\"My lord, your progress is safely saved again.\""));
 
   // Each waits for the one before it.
-  Close("\"Could not restore data\"");
+  CloseAlert("\"Could not restore data\"");
   driver.Wait("\"My lord, your progress is safely saved again.\"");
   EXPECT_FALSE(driver.Sees("\"My lord, a second word.\""));
-  Close("\"My lord, your progress is safely saved again.\"");
+  CloseAlert("\"My lord, your progress is safely saved again.\"");
   driver.Wait("\"My lord, a second word.\"");
-  Close("\"My lord, a second word.\"");
+  CloseAlert("\"My lord, a second word.\"");
   EXPECT_TRUE(GetContainer().Resolve<IScreensStackManager>().IsEmpty());
 }
 

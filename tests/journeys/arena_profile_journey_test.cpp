@@ -98,17 +98,8 @@ TEST_F(ArenaProfileJourney, SigningInFromTheProfileLinksTheAccount) {
 // The player summons a hero during the Summoning Festival and joins the Golden Vale; a week later the round and the
 // week's events are over, and the profile lists them, the latest first, each opening its final board.
 TEST_F(ArenaProfileJourney, FinishedTournamentsAndEventsAreListedAndOpenTheirFinalBoards) {
-  Script(R"(tap recruitBubble
-wait "Tavern"
-run 1
-tap "Hero Summon"
-wait "FREE!"
-run 1.5
-tap "FREE!"
-wait summonReveal/Column/collectButton 5
-tap summonReveal/Column/collectButton
-gone summonReveal/Column/collectButton
-run 1
+  Script(FREE_HERO_SUMMON);
+  Script(R"(run 1
 tap 375 1250
 wait "Tavern"
 run 1

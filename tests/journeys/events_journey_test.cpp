@@ -74,16 +74,8 @@ class EventsJourney : public StageJourney {
 TEST_F(EventsJourney, AnEventEndsAndPaysItsPlaceOnceWhileTheNextOneOpens) {
   Script(LATE_GAME_OPENING);
   // The day's free summon earns the festival's points.
-  Script(R"(tap recruitBubble
-wait "Tavern"
-run 1
-tap "Hero Summon"
-wait "FREE!"
-run 1.5
-tap "FREE!"
-wait summonReveal/Column/collectButton 5
-tap summonReveal/Column/collectButton
-run 3
+  Script(FREE_HERO_SUMMON);
+  Script(R"(run 3
 back
 run 1
 tap liveEventsBubble
@@ -167,13 +159,8 @@ class WeekendTrialJourney : public EventsJourney {
 // The trial opens at midnight while its list is open, and closes again when the week turns.
 TEST_F(WeekendTrialJourney, TheValorTrialOpensAtTheWeekendAndClosesWhenTheWeekTurns) {
   Script(LATE_GAME_OPENING);
-  Script(R"(tap playModesButton
-wait "Play Modes"
-drag scroll 0 -600
-run 1
-tap trials/button
-wait "King's Trials"
-wait valor/Row/Column/Row/timerContainer/timerLeft
+  Script(TRIALS_OPENED);
+  Script(R"(wait valor/Row/Column/Row/timerContainer/timerLeft
 run 1
 )");
   const auto label = [&](const char* part) {

@@ -54,4 +54,26 @@ gone offerScreen/window/closeButton
 run 1
 )";
 
+// The day's free hero summon, from the kingdom's recruit bubble to the revealed hero collected.
+inline constexpr char FREE_HERO_SUMMON[] = R"(tap recruitBubble
+wait "Tavern"
+run 1
+tap "Hero Summon"
+wait "FREE!"
+run 1.5
+tap "FREE!"
+wait summonReveal/Column/collectButton 5
+tap summonReveal/Column/collectButton
+gone summonReveal/Column/collectButton
+)";
+
+// The King's Trials opened from the play modes, down their list.
+inline constexpr char TRIALS_OPENED[] = R"(tap playModesButton
+wait "Play Modes"
+drag scroll 0 -600
+run 1
+tap trials/button
+wait "King's Trials"
+)";
+
 }  // namespace velmora

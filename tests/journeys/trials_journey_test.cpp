@@ -39,14 +39,8 @@ class TrialsJourney : public BattleJourney {
 
 TEST_F(TrialsJourney, TheForceTrialsNextLevelIsWonOnTheBoardAndPaysItsTomes) {
   Script(LATE_GAME_OPENING);
-  Script(R"(tap playModesButton
-wait "Play Modes"
-drag scroll 0 -600
-run 1
-tap trials/button
-wait "King's Trials"
-wait "Force Trial"
-)");
+  Script(TRIALS_OPENED);
+  Script("wait \"Force Trial\"\n");
   TakePicture(driver, "trials_list");
   Script(
       "tap force/enterButton\nwait \"Force Trials\"\nwait level_1\ndrag levelScroll 0 -700\nrun 1\nwait "

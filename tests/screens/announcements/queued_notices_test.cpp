@@ -11,9 +11,8 @@
 #include "game/session/i_session_screens.h"
 #include "game/social/inbox/player_messages_manager.h"
 #include "screens/ui/notifications/notifications_manager.h"
-#include "screens/ui/stack/i_screens_stack_manager.h"
 #include "screens/ui/stack/stack_collaborators.h"
-#include "support/screen_test.h"
+#include "support/home_alerts_test.h"
 
 namespace velmora {
 namespace {
@@ -21,23 +20,9 @@ namespace {
 constexpr int32_t ADVISOR = IAlertDialogs::ADVISOR;
 constexpr char REFUND[] = "There was an error capturing this structure.\nTourney energy has been restored.";
 
-class QueuedNoticesTest : public ScreenTest {
+class QueuedNoticesTest : public HomeAlertsTest {
  protected:
-  void SetUp() override {
-    StartNewPlayer();
-    LoadScene("HomeScene");
-    driver.Run(1);
-    GetContainer().Resolve<IScreensStackManager>().CloseAllScreens();
-    driver.Run(0.5);
-  }
   IPlayerNotices& Notices() const { return GetContainer().Resolve<IPlayerNotices>(); }
-  // Waits for the alert that says this, and closes it.
-  void CloseAlert(const std::string& text) {
-    driver.Wait(text);
-    driver.Tap("AcceptButton");
-    driver.Gone(text);
-    driver.Run(0.5);
-  }
 };
 
 TEST_F(QueuedNoticesTest, AnAlertThatComesWhileAPopupIsOpenWaitsForItAndShowsOnce) {
