@@ -90,7 +90,8 @@ void CampaignExtras::LoadParty(Extras& extras, Vector2 position, const std::vect
 
 void CampaignExtras::LoadOrb(Extras& extras, Vector2 position, const Character& hero) {
   const Weak<SceneObject> orb = InitExtra(extras, position, Types::Reward);
-  if (const auto loader = orb ? orb->Get<CampaignExtraRewardLoader>() : nullptr) loader->Show("orbs/" + hero.CharClass());
+  if (const auto loader = orb ? orb->Get<CampaignExtraRewardLoader>() : nullptr)
+    loader->Show("orbs/" + hero.CharClass());
 }
 
 void CampaignExtras::LoadHero(Extras& extras, Vector2 position, int32_t heroId, bool isBoss) {

@@ -265,8 +265,9 @@ void CampaignMapVisuals::DrawHex(CampaignHexVisuals& hex) {
 void CampaignMapVisuals::ShowGoalHero(CampaignHexVisuals& hex, Vector2 at) {
   // A goal that holds a hero pays that hero's orbs to a player who has the hero; any other player finds the hero.
   const Campaign::OrbsOrRecruits holds = shownCampaign->HasOrbsOrRecruits(hex.location());
-  const Ref<Character> hero =
-      shownCampaign->data && shownCampaign->data->goalReward ? shownCampaign->data->goalReward->GetCharacter() : nullptr;
+  const Ref<Character> hero = shownCampaign->data && shownCampaign->data->goalReward
+                                  ? shownCampaign->data->goalReward->GetCharacter()
+                                  : nullptr;
   if (hero && holds.hasOrbs) {
     extrasManager->LoadOrb(hex.extras, at + GOAL_HOLDING_OFFSET, *hero);
   } else if (hero && holds.hasRecruits) {

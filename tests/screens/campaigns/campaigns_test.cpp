@@ -5,27 +5,27 @@
 #include "engine/assets/sprite.h"
 #include "engine/scene/scene_manager.h"
 #include "game/data/enums/character_faction.h"
+#include "game/heroes/character.h"
 #include "game/maps/areas/campaign_map_data.h"
 #include "game/maps/areas/player_random_areas_manager.h"
-#include "game/maps/campaign/campaign.h"
 #include "game/maps/areas/random_area_special_level.h"
+#include "game/maps/campaign/campaign.h"
 #include "game/maps/campaign/random_area.h"
-#include "game/heroes/character.h"
+#include "game/party/campaigns/character_filtered_counter.h"
+#include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/player/rewards/reward_utils.h"
 #include "game/progress/quests/quest_data.h"
-#include "game/party/campaigns/character_filtered_counter.h"
-#include "game/player/player.h"
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
 #include "game/save/places/player_campaign_progress.h"
 #include "game/save/places/player_random_area_progress.h"
 #include "screens/campaigns/campaign_map_background_manager.h"
 #include "screens/campaigns/campaign_map_visuals.h"
 #include "screens/campaigns/campaign_widgets.h"
-#include "screens/maps_view/explore/map/explore_tile_art.h"
-#include "screens/ui/avatars/figure_loaders.h"
 #include "screens/campaigns/campaigns_screens.h"
 #include "screens/campaigns/campaigns_view_model.h"
+#include "screens/maps_view/explore/map/explore_tile_art.h"
+#include "screens/ui/avatars/figure_loaders.h"
 #include "support/campaign_stages.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
@@ -181,7 +181,8 @@ TEST_P(CampaignPicturesTest, TheLocalPartyStandsOnItsHexByItsHeroesUntilTheHexIs
   const std::vector<int32_t> party = ViewModel().PartyOnTheMap();
   ASSERT_FALSE(party.empty());
   std::vector<int32_t> standing;
-  for (const auto& hero : ExtrasOf(start->location).at(CampaignExtraType::Party)->GetAllInChildren<AddressableHeroLoader>())
+  for (const auto& hero :
+       ExtrasOf(start->location).at(CampaignExtraType::Party)->GetAllInChildren<AddressableHeroLoader>())
     standing.push_back(hero->characterId);
   EXPECT_EQ(standing, party);
   const auto button = driver.GetEngine().Scenes().FindFirst<CampaignButton>();
@@ -271,9 +272,9 @@ TEST(CampaignActiveQuestArrowTest, PointsAtTheCampaignThatTheActiveQuestNames) {
     bool isSelected;
     bool points;
   };
-  for (const Case& example : {Case{&quest, 2, false, true}, Case{&quest, 2, true, false},
-                              Case{&quest, 3, false, false}, Case{&elsewhere, 2, false, false},
-                              Case{&noCampaign, 2, false, false}, Case{nullptr, 2, false, false}}) {
+  for (const Case& example :
+       {Case{&quest, 2, false, true}, Case{&quest, 2, true, false}, Case{&quest, 3, false, false},
+        Case{&elsewhere, 2, false, false}, Case{&noCampaign, 2, false, false}, Case{nullptr, 2, false, false}}) {
     EXPECT_EQ(CampaignActiveQuestArrow::Points(example.quest, HAUNTED_WOODS, example.campaignId, example.isSelected),
               example.points)
         << example.campaignId << " " << example.isSelected;
