@@ -11,6 +11,7 @@
 #include "game/progress/quests/quests_data.h"
 #include "game/progress/quests/side_quest.h"
 #include "game/progress/quests/side_quest_data.h"
+#include "game/session/i_scene_navigation_service.h"
 #include "journeys/saved_game.h"
 #include "screens/home/quests/side_quests_visuals.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
@@ -34,7 +35,9 @@ class QuestGoTest : public ScreenTest {
     MapScreensManager::Instance()->ShowQuestsLog();  // over the day's announcements
     driver.Wait("\"Daily\"");
     driver.Run(1);
-    auto& list = *driver.GetEngine().Scenes().ActiveScene()->Root().GetInChildren<SideQuestsVisuals>();
+    // The quest log of the home screen, not the season overview's lists, which its announcement loads beside it.
+    const std::string home = GetContainer().Resolve<ISceneNavigationService>().GetMainSceneName();
+    auto& list = *driver.GetEngine().Scenes().Find(home)->Root().GetInChildren<SideQuestsVisuals>();
     SideQuestListItem& row = *list.Object().Find("ScrollView/rows")->Children()[0]->Get<SideQuestListItem>();
     const auto quest =
         MakeRef<SideQuest>(data.GetMutableCopy(), MakeRef<SideQuestProgress>(data.questID, QuestStatus::InProgress),
