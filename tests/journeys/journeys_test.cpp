@@ -201,6 +201,10 @@ TEST(Journeys, APlayerBuysADiamondMinePackAndCollectsItsInstantDiamondsAndEachDa
   Play({"daily_diamonds.drive", 1, "late_game.json"});
 }
 
+TEST(Journeys, APlayerBuysTheirArenaMineAProtectionFromItsPanelAndTheNextCostsMoreAcrossARestart) {
+  Play({"mine_boost.drive", 1, "late_game.json"});
+}
+
 TEST(Journeys, APlayerBuysTheDiamondsSectionsChestOfTheWeekAndCollectsItsFirstDayFromTheSameCell) {
   Play({"shop_daily_chest.drive", 1, "late_game.json"});
 }

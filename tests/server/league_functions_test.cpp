@@ -212,6 +212,40 @@ TEST_F(LeagueFunctionsTest, ABattleReportedAfterItsLockRanOutIsTheAttackersLossA
   EXPECT_FALSE(kept.contains("items")) << "the lock goes with the battle";
 }
 
+TEST_F(LeagueFunctionsTest, AProtectionBoughtByTheOwnerKeepsAttackersAwayUntilItRunsOutAndCountsEachOneBought) {
+  const Json anns = Join(ann);
+  const Json bobs = Join(bob);
+  const auto protect = [&](Peer& player, const Json& membership, int itemId, int value) {
+    return player.Call(
+        "leagues-performTileAction",
+        With(Params(membership, FREE_TILE), {{"action", "useItem"}, {"itemId", itemId}, {"value", value}}));
+  };
+  EXPECT_EQ(protect(ann, anns, 401, 10), ErrorCodes::Leagues::WrongOwner) << "nobody holds it yet";
+  Capture(ann, anns, FREE_TILE, ArenaPlayer::NO_USER_ID);
+  EXPECT_EQ(protect(bob, bobs, 401, 10), ErrorCodes::Leagues::WrongOwner);
+  EXPECT_EQ(protect(ann, anns, 400, 10), ErrorCodes::General::MissingParam) << "the lock is the server's own";
+  EXPECT_EQ(protect(ann, anns, 401, 1000), ErrorCodes::General::MissingParam) << "worth more than the game sells";
+
+  const Json reply = protect(ann, anns, 401, 10);
+  ASSERT_TRUE(reply.contains("tileInfo")) << reply;
+  const Json item = TileAt(bob, bobs, FREE_TILE)["items"][0];
+  EXPECT_EQ(item["itemId"], 401);
+  EXPECT_EQ(item["amount"], 1);
+  EXPECT_EQ(item["endTime"], Now() + 30 * 60'000);
+  const Json startBattle = With(Params(bobs, FREE_TILE), {{"action", "startBattle"}});
+  EXPECT_EQ(bob.Call("maps-validateTileBeforeMatch", With(Params(bobs, FREE_TILE), {{"defenderId", ann.id}})),
+            ErrorCodes::Maps::ShieldedTile);
+  EXPECT_EQ(bob.Call("leagues-performTileAction", startBattle), ErrorCodes::Maps::ShieldedTile);
+
+  // A second one starts the half hour again and is the second counted.
+  Pass(20 * 60'000);
+  protect(ann, anns, 401, 10);
+  EXPECT_EQ(TileAt(bob, bobs, FREE_TILE)["items"][0]["amount"], 2);
+  EXPECT_EQ(TileAt(bob, bobs, FREE_TILE)["items"][0]["endTime"], Now() + 30 * 60'000);
+  Pass(31 * 60'000);
+  EXPECT_EQ(bob.Call("leagues-performTileAction", startBattle), DONE) << "run out";
+}
+
 TEST_F(LeagueFunctionsTest, CollectingCountsWhatTheGuardedStructureMadeOnTheServersClockAndClimbsTheBoard) {
   const Json anns = Join(ann);
   const Json collect = With(Params(anns, FREE_TILE), {{"action", "collect"}});

@@ -27,6 +27,7 @@
 #include "game/party/party_query.h"
 #include "game/party/training_grounds/i_training_grounds_controller.h"
 #include "game/player/economy/gold_system.h"
+#include "game/player/items/consumable_item_data.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
@@ -52,6 +53,7 @@
 #include "screens/party/party_mgmt_selected_panel.h"
 #include "screens/party/party_mgmt_widgets.h"
 #include "screens/party/upgrade_badges.h"
+#include "screens/shop/shop/confirm_purchase.h"
 #include "screens/ui/backgrounds/panel_backgrounds.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/top_bar/top_panel.h"
@@ -150,6 +152,7 @@ void PartyMgmtManager::Bind(Binder& b) {
   b.Optional("inventory", inventory);
   b.Optional("backpack", backpack);
   b.Optional("bookOfHeroes", bookOfHeroes);
+  b.Optional("confirmPurchase", confirmPurchase);
   b("collectAll", collectAllButton);
   b("topPanelController", topPanelController);
   b("HandleCollectAllPress", &PartyMgmtManager::HandleCollectAllPress);
@@ -685,6 +688,11 @@ Weak<PartyMgmtPanel> PartyMgmtManager::AddPanel(const TemplateRef& prefab) {
   panel->onExplainRequested = [this](const std::string& text) { OnExplainRequested(text); };
   panel->onGoToPressed = [this](PartyMgmtPanel& pressed) { GoToPressed(pressed); };
   panel->onProgressBarPressed = [this](PartyMgmtPanel& pressed) { OnProgressBarPressed(pressed); };
+  if (confirmPurchase) {
+    panel->onPanelBoostPressed = [this](PartyMgmtPanel& pressed, const OverworldLocation& location) {
+      PanelBoostPressed(pressed, location);
+    };
+  }
   // Only a home-type scene has the upgrade dialog.
   const auto mines = sceneManager->FindFirst<MinesManager>();
   if (mines && mines->UpgradeDialog()) {
@@ -1251,6 +1259,15 @@ void PartyMgmtManager::UpgradeOrInfoPressed(PartyMgmtPanel& panel, const Overwor
 void PartyMgmtManager::BuildingUpgraded() {
   if (isChallengeMode || !Object().IsActive()) return;
   if (const auto selected = filterPanel->Selected()) ShowPanelsForFilter(*selected);
+}
+
+void PartyMgmtManager::PanelBoostPressed(PartyMgmtPanel& panel, const OverworldLocation& location) {
+  if (panel.Status() != CharacterWorldStatus::Mining || !panel.GetMine() || !panel.GetMine()->IsOnlineMine()) return;
+  StoreAssignments(CharacterWorldStatus::Mining, location);
+  const Ref<ConsumableItemData> protection = DataLoader::GetAnyInventoryItemData(
+      PurchaseableItemTypes::TileItem, ConsumableItemSystem::ITEM_ID_BUILDING_PROTECTION);
+  if (!protection) return VortisanLogger::LogError("The mine's protection is missing from the items");
+  confirmPurchase->ShowConfirmPurchase(protection, location);
 }
 
 void PartyMgmtManager::CollectSingleMine(PartyMgmtPanel& panel) {

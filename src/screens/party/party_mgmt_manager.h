@@ -20,6 +20,7 @@ namespace velmora {
 class AllHeroesVisuals;
 class BattleRuleVisuals;
 class CollectAllButtonController;
+class ConfirmPurchase;
 class Character;
 class ArenaChallenge;
 class ICharacterCardUIController;
@@ -220,6 +221,8 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   void OnExplainRequested(const std::string& text);
   // Opens the scene's upgrade dialog on the panel's mine, expedition or training grounds.
   void UpgradeOrInfoPressed(PartyMgmtPanel& panel, const OverworldLocation& location, bool isInfoState);
+  // A mine of the arena's maps: its guards are stored, then its protection is offered.
+  void PanelBoostPressed(PartyMgmtPanel& panel, const OverworldLocation& location);
   // The panels show the upgraded building's new places and values.
   void BuildingUpgraded();
   void CollectSingleMine(PartyMgmtPanel& panel);
@@ -283,6 +286,7 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   Weak<InventoryVisuals> inventory;
   Weak<PresentableScreen> backpack;
   Weak<PresentableScreen> bookOfHeroes;
+  Weak<ConfirmPurchase> confirmPurchase;
   // Whose roster the screen follows while it is shown.
   Weak<Player> heroCountPlayer;
   std::vector<Weak<PartyMgmtPanel>> presentedPanels;

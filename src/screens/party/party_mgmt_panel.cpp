@@ -26,6 +26,7 @@
 #include "screens/party/party_mgmt_widgets.h"
 #include "screens/ui/backgrounds/panel_backgrounds.h"
 #include "screens/ui/theme/button_looks.h"
+#include "screens/ui/timers/text_timer_visuals.h"
 
 namespace velmora {
 
@@ -98,6 +99,12 @@ void PartyMgmtPanel::Bind(Binder& b) {
   b("UpgradePressed", &PartyMgmtPanel::UpgradePressed);
   b("InfoPressed", &PartyMgmtPanel::InfoPressed);
   b("TopLeftPressed", &PartyMgmtPanel::TopLeftPressed);
+  b.Optional("boostButton", boostButton);
+  b.Optional("boostCountdown", boostCountdown);
+  b.Optional("boostTimer", boostTimer);
+  b.Optional("bottomPanelBG", bottomPanelBG);
+  b.Optional("bottomPanelBGs", bottomPanelBGs);
+  b("BoostPressed", &PartyMgmtPanel::BoostPressed);
 }
 
 bool PartyMgmtPanel::CanCollect() const {
@@ -134,6 +141,26 @@ void PartyMgmtPanel::UpgradePressed() {
 
 void PartyMgmtPanel::InfoPressed() {
   if (onInfoPressed) onInfoPressed(*this, location, true);
+}
+
+void PartyMgmtPanel::BoostPressed() {
+  if (onPanelBoostPressed) onPanelBoostPressed(*this, location);
+}
+
+void PartyMgmtPanel::UpdateMineProgress() {
+  const bool isProtected = mine && mine->SecondsToEndProtection() >= 1;
+  if (bottomPanelBG && bottomPanelBGs.size() >= 2) bottomPanelBG->SetSprite(bottomPanelBGs[isProtected ? 1 : 0]);
+  if (!boostCountdown || !boostTimer) return;
+  // The protection's time is the server's, so it is known only while the game can talk to it.
+  const bool shows = isProtected && mine->IsOnlineMine() && gameFlow->AllowOnlineInteractions();
+  boostCountdown->SetActive(shows);
+  if (!shows) return;
+  const Weak<PartyMgmtPanel> self(this);
+  boostTimer->SetRefreshMethod(
+      [self]() -> int64_t { return self && self->mine ? self->mine->SecondsToEndProtection() : 0; }, true,
+      [self] {
+        if (self) self->UpdateMineProgress();
+      });
 }
 
 // A mine, an expedition and the training grounds can be looked at; the upgrade shows while the building can go up a
@@ -211,6 +238,8 @@ void PartyMgmtPanel::UpdateTitle() {
   Color tint = *titleColor;
   using Overlay = PartyMgmtPanelStatus::Status;
   Overlay overlay = Overlay::None;
+  if (boostButton) boostButton->Object().SetActive(false);
+  if (boostCountdown) boostCountdown->SetActive(false);
   switch (status) {
     case CharacterWorldStatus::Mining:
       if (!mine) break;
@@ -227,6 +256,8 @@ void PartyMgmtPanel::UpdateTitle() {
                  (mine->IsOnlineMine() && !gameFlow->AllowOnlineInteractions())) {
         overlay = Overlay::Offline;
       }
+      if (boostButton) boostButton->Object().SetActive(mine->IsOnlineMine() && onPanelBoostPressed);
+      UpdateMineProgress();
       break;
     case CharacterWorldStatus::Resting:
       title->SetText("Resting Area");

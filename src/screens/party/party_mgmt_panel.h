@@ -16,6 +16,7 @@ class Expedition;
 class Mine;
 class PanelBackgroundsLoader;
 class PartyMgmtBottomPanel;
+class TextTimerVisuals;
 class IUnlockConditionsManager;
 class ITrainingGroundsController;
 class Player;
@@ -106,6 +107,8 @@ class PartyMgmtPanel : public Component {
   std::function<void(PartyMgmtPanel&, const OverworldLocation&, bool)> onInfoPressed;
   // The go button of a contested or offline mine.
   std::function<void(PartyMgmtPanel&)> onGoToPressed;
+  // The boost button of a mine of the arena's maps, which buys it protection.
+  std::function<void(PartyMgmtPanel&, const OverworldLocation&)> onPanelBoostPressed;
   // A few words on how the panel's work goes.
   std::function<void(const std::string&)> onExplainRequested;
 
@@ -114,6 +117,9 @@ class PartyMgmtPanel : public Component {
   void UpgradePressed();
   void GoToPressed();
   void InfoPressed();
+  void BoostPressed();
+  // The strip of a protected mine, and the time its protection still holds.
+  void UpdateMineProgress();
   // The icon of an expedition's panel explains what speeds its explorers.
   void TopLeftPressed();
   void ProgressBarPressed();
@@ -148,6 +154,12 @@ class PartyMgmtPanel : public Component {
   Weak<Button> goToButton;
   Weak<Button> upgradeButton;
   Weak<Image> upgradeButtonIcon;
+  Weak<Button> boostButton;
+  Weak<SceneObject> boostCountdown;
+  Weak<TextTimerVisuals> boostTimer;
+  // The strip's look without and with protection.
+  Weak<Image> bottomPanelBG;
+  std::vector<SpriteRef> bottomPanelBGs;
   SpriteRef castleUpgradeRequiredSprite;
   Inject<IUnlockConditionsManager> unlockConditions;
   Inject<ITrainingGroundsController> trainingGrounds;

@@ -29,6 +29,8 @@ using LeagueCycle = velmora::ArenaCycle;
 constexpr size_t PARTY_MAX_SIZE = 5;
 constexpr int32_t FIRST_TILE_LEVEL = 1;
 constexpr int64_t MINUTE_MS = 60'000;
+// The most a protection bought for a structure may be worth: the game sells it at 10, or 30 minutes.
+constexpr int64_t MAX_PROTECTION_VALUE = 10;
 // A battle's report may come a little after its lock has run out, as the game's clock and the network allow.
 constexpr int64_t REPORT_GRACE_MS = 30'000;
 // A board's score is a 32-bit number in the game.
@@ -308,16 +310,23 @@ struct Tile {
   bool IsOwnedBy(const std::string& userId) const { return !userId.empty() && Owner() == userId; }
   int32_t Level() const { return value.is_object() ? std::max(1, value.value("contentLevel", 1)) : FIRST_TILE_LEVEL; }
   // The lock that an attack puts on the structure while it is fought.
-  const Json* Lock() const {
-    if (!value.is_object() || !value.contains("items")) return nullptr;
-    for (const Json& item : value["items"]) {
-      if (item.value("itemId", 0) == ConsumableItemSystem::ITEM_ID_BUILDING_SHEILD) return &item;
-    }
-    return nullptr;
-  }
+  const Json* Lock() const { return Item(ConsumableItemSystem::ITEM_ID_BUILDING_SHEILD); }
   bool IsLockedAgainst(const std::string& userId, int64_t now) const {
     const Json* lock = Lock();
     return lock && lock->value("endTime", int64_t{0}) > now && lock->value("activatedUser", "") != userId;
+  }
+  // The protection that its owner bought for it, which keeps attackers away until it runs out.
+  const Json* Protection() const { return Item(ConsumableItemSystem::ITEM_ID_BUILDING_PROTECTION); }
+  bool IsProtectedAgainst(const std::string& userId, int64_t now) const {
+    const Json* protection = Protection();
+    return protection && protection->value("endTime", int64_t{0}) > now && !IsOwnedBy(userId);
+  }
+  const Json* Item(int32_t itemId) const {
+    if (!value.is_object() || !value.contains("items")) return nullptr;
+    for (const Json& item : value["items"]) {
+      if (item.value("itemId", 0) == itemId) return &item;
+    }
+    return nullptr;
   }
 };
 
@@ -356,6 +365,9 @@ Json ValidateTileBeforeMatch(const FunctionCall& call, const ServerContent& cont
   if (tile.IsLockedAgainst(call.userId, call.now)) {
     Refuse(ErrorCodes::Maps::ShieldedTile, "This structure is being fought over.", NOT_NOW);
   }
+  if (tile.IsProtectedAgainst(call.userId, call.now)) {
+    Refuse(ErrorCodes::Maps::ShieldedTile, "This structure is protected for now.", NOT_NOW);
+  }
   const Ref<LeagueSystem>& system = league.round.leagueSystem;
   const TileEnergyInfo energy = system && system->energyCostPerLevel > 0
                                     ? TileEconomySystem::CalculateEnergyInfo(system->energyCostPerLevel, tile.Level())
@@ -370,6 +382,9 @@ Json StartTileBattle(const FunctionCall& call, const League& league, const Tile&
   }
   if (tile.IsLockedAgainst(call.userId, call.now)) {
     Refuse(ErrorCodes::Maps::ShieldedTile, "This structure is being fought over.", NOT_NOW);
+  }
+  if (tile.IsProtectedAgainst(call.userId, call.now)) {
+    Refuse(ErrorCodes::Maps::ShieldedTile, "This structure is protected for now.", NOT_NOW);
   }
   const int64_t endTime = call.now + std::max(2, EconomyOf(league).LocksInfo(tile.Level()).minutes) * MINUTE_MS;
   Json items = Json::array();
@@ -404,6 +419,26 @@ Json CollectTile(const FunctionCall& call, const League& league, const Tile& til
   return {{"amount", amount}};
 }
 
+// The owner protects a held structure: the protection runs for its value in steps of three minutes from now, and
+// the structure counts one protection more, which makes the next one dearer in the game.
+Json UseTileItem(const FunctionCall& call, const Tile& tile) {
+  if (!tile.IsOwnedBy(call.userId)) Refuse(ErrorCodes::Leagues::WrongOwner, "The structure has another owner.");
+  if (call.params.Integer("itemId") != ConsumableItemSystem::ITEM_ID_BUILDING_PROTECTION) Arguments::Reject("itemId");
+  const int64_t value = call.params.Integer("value", 1, MAX_PROTECTION_VALUE);
+  const Json* held = tile.Protection();
+  const int32_t count = held ? held->value("amount", 0) : 0;
+  Json items = Json::array();
+  for (const Json& item : tile.value.value("items", Json::array())) {
+    if (item.value("itemId", 0) != ConsumableItemSystem::ITEM_ID_BUILDING_PROTECTION) items.push_back(item);
+  }
+  items.push_back({{"itemId", ConsumableItemSystem::ITEM_ID_BUILDING_PROTECTION},
+                   {"amount", count + 1},
+                   {"endTime", call.now + value * ConsumableItemSystem::PROTECTION_SECONDS_PER_VALUE * 1000},
+                   {"activatedUser", call.userId}});
+  call.tree.Update(tile.path, {{"items", items}, {"lastOnlineUpdate", call.now}});
+  return {{"tileInfo", call.tree.Get(tile.path)}};
+}
+
 Json PerformTileAction(const FunctionCall& call, const ServerContent& content) {
   const League league = LeagueNamed(call, content, "league");
   const Membership membership = CheckedMembership(call, league);
@@ -411,6 +446,7 @@ Json PerformTileAction(const FunctionCall& call, const ServerContent& content) {
   const std::string& action = call.params.Text("action");
   if (action == "startBattle") return StartTileBattle(call, league, tile);
   if (action == "collect") return CollectTile(call, league, tile);
+  if (action == "useItem") return UseTileItem(call, tile);
   Refuse(ErrorCodes::General::Internal, "This feature is not available yet.");
 }
 

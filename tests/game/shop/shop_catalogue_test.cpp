@@ -22,6 +22,7 @@ TEST_F(ShopCatalogueTest, OnlyGoldAndDiamondPricesAreSoldByTheDozen) {
            {ItemType::XP, true, true},           // diamonds
            {ItemType::ConvertDiamonds, false, true},
            {ItemType::InstantItem, true, false},
+           {ItemType::TileItem, true, false},  // the building's own count sets it
            {ItemType::Chest, false, false},
        }) {
     const Ref<ConsumableItemData> item = DefineItem(type, 700 + static_cast<int32_t>(type), 1, isKept);

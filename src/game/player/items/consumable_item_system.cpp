@@ -19,8 +19,6 @@ namespace velmora::ConsumableItemSystem {
 
 namespace {
 
-constexpr int32_t PROTECTION_SECONDS_PER_VALUE = 180;
-
 // What buying `amount` puts into the inventory, or for a conversion into the purse.
 int32_t UnitsFor(const IPurchaseableItem& item, int32_t amount) {
   const bool isBundle = item.ItemType() == PurchaseableItemTypes::InstantItem ||

@@ -22,6 +22,8 @@ inline constexpr int32_t XP_SACK_ID = 22;
 inline constexpr int32_t XP_CHEST_ID = 23;
 inline constexpr int32_t ITEM_ID_BUILDING_SHEILD = 400;
 inline constexpr int32_t ITEM_ID_BUILDING_PROTECTION = 401;
+// The seconds of protection that each point of the protection item's value gives a building.
+inline constexpr int32_t PROTECTION_SECONDS_PER_VALUE = 180;
 inline constexpr int32_t INSTANT_ITEM_TRAINING_ID = 500;
 inline constexpr int32_t INSTANT_ITEM_CHEST_ID = 501;
 inline constexpr int32_t ITEM_ID_HAMMER = 912;

@@ -5,9 +5,11 @@
 #include "core/collections/sort.h"
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
+#include "core/time/time_formatter.h"
 #include "game/data/consts/shop_consts.h"
 #include "game/player/economy/gold_system.h"
 #include "game/player/items/consumable_item_data.h"
+#include "game/player/items/item_ids.h"
 #include "game/player/player.h"
 
 namespace velmora::ShopCatalogue {
@@ -78,6 +80,9 @@ std::string EffectString(PurchaseableItemTypes type, int32_t value) {
       return "Artifact";
     case PurchaseableItemTypes::Anvil:
       return Format("{0}", value);
+    case PurchaseableItemTypes::TileItem:
+      // How long the building holds: each point of the value is three minutes of it.
+      return TimeFormatter::FormatBoostTime(value * ConsumableItemSystem::PROTECTION_SECONDS_PER_VALUE / 60, false);
     default:
       VortisanLogger::LogError("Unsupported item type");
       return Format("{0}", value);
@@ -112,6 +117,8 @@ Items SectionItems(const Items& all, ShopPanelTypes type) {
 
 bool AllowsAmountChoice(const ConsumableItemData& item) {
   if (item.type == PurchaseableItemTypes::InstantItem) return false;
+  // A building's protection costs what the building has already had, so its amount is not the player's to choose.
+  if (item.type == PurchaseableItemTypes::TileItem) return false;
   if (!item.inventoryItem && item.type != PurchaseableItemTypes::ConvertDiamonds) return false;
   // A price in orbs or items is charged once for the whole purchase, so only gold and diamonds can be multiplied.
   return item.Currency() == PurchaseCurrency::Gold || item.Currency() == PurchaseCurrency::Diamonds;

@@ -1,17 +1,26 @@
 #include "screens/shop/shop/confirm_purchase.h"
 
+#include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
+#include "core/text/number_text.h"
 #include "engine/audio/audio.h"
+#include "engine/controls/slider.h"
 #include "engine/controls/toggle.h"
+#include "game/arena/arena_league.h"
+#include "game/arena/i_arena_manager.h"
+#include "game/backend/i_firebase_manager.h"
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/consts/analytics_consts.h"
 #include "game/data/data_loader.h"
 #include "game/heroes/evolution_item_data.h"
 #include "game/player/economy/gold_system.h"
 #include "game/player/items/consumable_item_data.h"
+#include "game/player/items/consumable_item_system.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/progress/mines/mine.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
+#include "game/session/i_game_flow.h"
 #include "game/session/i_save_game_service.h"
 #include "game/shop/shop/shop_catalogue.h"
 #include "screens/shop/shop/shop_item.h"
@@ -20,6 +29,7 @@
 #include "screens/ui/sprites/addressable_sprite_holder.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/theme/button_looks.h"
+#include "screens/ui/timers/text_timer_visuals.h"
 
 namespace velmora {
 
@@ -41,12 +51,29 @@ void ConfirmPurchase::Bind(Binder& b) {
   b("purchaseButtonText", purchaseButtonText);
   b("purchaseButtonIcon", purchaseButtonIcon);
   b("shopItem", shopItem);
+  b.Optional("maxAmountSliderContainer", maxAmountSliderContainer);
+  b.Optional("maxAmountSlider", maxAmountSlider);
+  b.Optional("maxValueTimer", maxValueTimer);
+  b.Optional("purchaseBG", purchaseBG);
+  b.Optional("regularPurchaseBG", regularPurchaseBG);
+  b.Optional("arenaPurchaseBG", arenaPurchaseBG);
   b("AmountPressed", &ConfirmPurchase::AmountPressed);
   b("ConfirmPressed", &ConfirmPurchase::ConfirmPressed);
 }
 
 void ConfirmPurchase::ShowConfirmPurchase(Ref<IPurchasableConsumableItem> item) {
+  ShowConfirmPurchase(std::move(item), OverworldLocation::Zero);
+}
+
+void ConfirmPurchase::ShowConfirmPurchase(Ref<IPurchasableConsumableItem> item, const OverworldLocation& mineLocation) {
+  ListenToMine(false);
   purchaseable = std::move(item);
+  purchaseLocation = mineLocation;
+  if (purchaseBG) {
+    const SpriteRef& background = purchaseLocation.IsInOnlineMap() ? arenaPurchaseBG : regularPurchaseBG;
+    if (background) purchaseBG->SetSprite(background);
+  }
+  ListenToMine(true);
   shopItem->Init(purchaseable);
   shopItem->HidePrice();
   const PrefabeStoreManager& store = PrefabeStoreManager::Instance();
@@ -90,8 +117,21 @@ void ConfirmPurchase::OnEnabled() {
   }
 }
 
+Ref<Mine> ConfirmPurchase::PurchaseMine() const {
+  const Ref<Player> player = LocalPlayer();
+  if (!player || purchaseLocation.IsZero()) return nullptr;
+  return player->GetOrCreatePlayerMine(purchaseLocation);
+}
+
+void ConfirmPurchase::ListenToMine(bool listen) {
+  if (listenedMine) listenedMine->onOnlineRelatedDataChanged.Remove(this, &ConfirmPurchase::Refresh);
+  listenedMine = listen ? PurchaseMine() : nullptr;
+  if (listenedMine) listenedMine->onOnlineRelatedDataChanged.Add(this, &ConfirmPurchase::Refresh);
+}
+
 void ConfirmPurchase::OnDisabled() {
   ModalPopup::OnDisabled();
+  ListenToMine(false);
   // The next opening starts again at one.
   for (const Weak<Toggle>& toggle : amountToggles) toggle->SetOnWithoutNotify(false);
   if (!amountToggles.empty()) amountToggles.front()->SetOnWithoutNotify(true);
@@ -128,6 +168,33 @@ void ConfirmPurchase::Refresh() {
   purchaseButton->SetInteractable(true);
   ownedBox->SetActive(item.inventoryItem);
   if (item.inventoryItem && player) amountText->SetText(Format("x{0}", player->ItemAmount(item.type, item.itemID)));
+  if (item.type == PurchaseableItemTypes::TileItem) {
+    // Each protection that a mine has had makes the next one cost a price more.
+    const Ref<Mine> mine = PurchaseMine();
+    selectedAmount = mine ? mine->MineData()->protectionItemCount + 1 : 1;
+  }
+  if (maxAmountSliderContainer) maxAmountSliderContainer->SetActive(item.limitToMaxValue && player);
+  if (item.limitToMaxValue && player) {
+    // Away from a building nothing of it is used yet.
+    const int32_t current =
+        purchaseLocation.IsZero() ? 0 : ConsumableItemSystem::CurrentValueForMineItem(*player, item, purchaseLocation);
+    const int32_t maximum = ConsumableItemSystem::MaxValueForItem(item);
+    purchaseButton->SetInteractable(current < maximum);
+    if (maxAmountSlider) {
+      maxAmountSlider->SetRange(0, static_cast<float>(maximum));
+      maxAmountSlider->SetValueWithoutNotify(static_cast<float>(current));
+    }
+    if (maxValueTimer) {
+      const Weak<ConfirmPurchase> self(this);
+      maxValueTimer->SetRefreshMethod([self]() -> int64_t {
+        if (!self || !self->purchaseable || self->purchaseLocation.IsZero()) return 0;
+        const Ref<Player> owner = self->LocalPlayer();
+        return owner ? ConsumableItemSystem::CurrentValueForMineItem(*owner, self->purchaseable->ConsumableItem(),
+                                                                     self->purchaseLocation)
+                     : 0;
+      });
+    }
+  }
   const bool affordable = player && GoldSystem::CanPlayerPurchase(*player, *purchaseable, selectedAmount);
   purchaseButtonText->SetText(Format("{0:n0}", static_cast<int64_t>(purchaseable->Price()) * selectedAmount));
   purchaseButtonText->SetColor(affordable ? AFFORDABLE : UNAFFORDABLE);
@@ -156,6 +223,17 @@ void ConfirmPurchase::ConfirmPressed() {
       });
       return;
     }
+    case PurchaseCurrency::ConsumableItem:
+      if (const auto* currency = dynamic_cast<const IConsumableCurrency*>(purchaseable.Get())) {
+        const int64_t shortfall = purchaseable->Price() - player->GetBalanceForPurchasableItem(*purchaseable);
+        const Ref<ConsumableItemData> paying =
+            DataLoader::GetAnyInventoryItemData(currency->PurchasableType(), currency->ConsumableItemId());
+        const std::string name = paying ? paying->PurchaseDisplayName() : std::string("resources");
+        AttachAlert(CharacterAlertDialog::LoadDefaultDialog(Format(
+            "My lord, we need {0} more {1}", shortfall, NumbersExtensionMethods::FormatWithPluralS(name, shortfall))));
+        return;
+      }
+      [[fallthrough]];
     default:
       AttachAlert(CharacterAlertDialog::LoadDefaultDialog("My lord, we need more resources to purchase this"));
   }
@@ -167,6 +245,7 @@ bool ConfirmPurchase::PurchasedItem(const Ref<IPurchasableConsumableItem>& purch
   if (!purchased->ConsumableItem().PurchaseItem(*player, *purchased, amount, true)) return false;
   GetAudio().PlayEffect("ui/purchase");
   DeliverTavernItem(*player, purchased);
+  if (purchased->ConsumableItem().type == PurchaseableItemTypes::TileItem) UseOnTile(*player, purchased, amount);
   const bool hadSale = purchased->Sale() != nullptr;
   onPurchaseComplete(purchased);
   if (hadSale) {
@@ -197,6 +276,46 @@ void ConfirmPurchase::DeliverTavernItem(Player& player, const Ref<IPurchasableCo
     presentation.Value()->PresentReward(reward, source);
   } else {
     player.CollectReward(*reward, source);
+  }
+}
+
+void ConfirmPurchase::UseOnTile(Player& player, const Ref<IPurchasableConsumableItem>& purchased, int32_t amount) {
+  const OverworldLocation location = purchaseLocation;
+  if (!location.IsInOnlineMap()) return TileItemFailed(purchased, amount, ERROR_LOCAL_MAP);
+  if (!gameFlow->AllowOnlineInteractions()) return TileItemFailed(purchased, amount, ERROR_NOT_CONNECTED);
+  const Ref<ArenaLeague> league = arenaManager->GetLeague(location.mapID);
+  // A player in no league of that map holds nothing there.
+  if (!league || !league->IsDataValid()) return TileItemFailed(purchased, amount, ERROR_TRY_AGAIN);
+  // The button waits for the building's news, which draws the dialog again.
+  purchaseButton->SetInteractable(false);
+  const Weak<ConfirmPurchase> self(this);
+  const Weak<Player> owner(&player);
+  backend->UseItemWithTile(
+      *league, location, purchased->ConsumableItem(),
+      [self, owner, purchased, amount](const Json&) {
+        // Used up on the building.
+        if (!owner) return;
+        owner->SubtractItemFromInventory(purchased->ConsumableItem(), {}, amount);
+        if (self) self->saveGameService->RequestSaveGame(true);
+      },
+      [self, purchased, amount](const std::string&) {
+        if (self) self->TileItemFailed(purchased, amount, ERROR_TRY_AGAIN);
+      });
+}
+
+void ConfirmPurchase::TileItemFailed(const Ref<IPurchasableConsumableItem>& purchased, int32_t amount,
+                                     const std::string& error) {
+  VortisanLogger::LogError(ERROR_PREFIX + error);
+  // The items go, and what was paid for them comes back.
+  purchased->ConsumableItem().RefundItem(amount);
+  saveGameService->RequestSaveGame(true);
+  if (purchaseButton) purchaseButton->SetInteractable(true);
+  const auto dialog = CharacterAlertDialog::LoadDefaultDialog(ERROR_PREFIX + error);
+  AttachAlert(dialog);
+  if (dialog) {
+    dialog->onAccept.Add(this, [self = Weak(this)] {
+      if (self) self->alertDialog.Reset();
+    });
   }
 }
 

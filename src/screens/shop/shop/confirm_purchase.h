@@ -6,30 +6,49 @@
 #include "core/ownership/event.h"
 #include "engine/controls/toggle.h"
 #include "engine/view.h"
+#include "game/maps/overworld/overworld_location.h"
 #include "game/player/economy/i_purchaseable.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {
 
 class CharacterAlertDialog;
+class IArenaManager;
+class IFirebaseManager;
+class IGameFlow;
 class ISaveGameService;
+class Mine;
+class TextTimerVisuals;
+
+namespace engine {
+class Slider;
+}  // namespace engine
 class IVictoryAnimationManagerProvider;
 class Player;
 class ShopItem;
 
-// Buys one of the game's own items for gold, diamonds or another in-game currency, once or by the dozen.
+// Buys one of the game's own items for gold, diamonds or another in-game currency, once or by the dozen. An item for a
+// building of the arena's maps is used on that building as soon as it is bought.
 class ConfirmPurchase : public ModalPopup {
  public:
   static constexpr std::array<int32_t, 3> AMOUNT_VALUES = {1, 10, 100};
+  static constexpr char ERROR_PREFIX[] = "Could not complete purchase - ";
+  static constexpr char ERROR_LOCAL_MAP[] = "Tile items are not supported for local maps";
+  static constexpr char ERROR_NOT_CONNECTED[] = "Not connected";
+  static constexpr char ERROR_TRY_AGAIN[] = "Try again later";
 
   void Bind(Binder& b) override;
   void ShowConfirmPurchase(Ref<IPurchasableConsumableItem> item);
+  // For an item used on the mine at that place.
+  void ShowConfirmPurchase(Ref<IPurchasableConsumableItem> item, const OverworldLocation& mineLocation);
   void AmountPressed(bool isActive);
   void ConfirmPressed();
   // Pays, then grants. False, with nothing changed, when the player cannot pay.
   bool PurchasedItem(const Ref<IPurchasableConsumableItem>& purchased, int32_t amount);
   void Refresh();
   int32_t SelectedAmount() const { return selectedAmount; }
+  const OverworldLocation& PurchaseLocation() const { return purchaseLocation; }
+  Weak<CharacterAlertDialog> AlertDialog() const { return alertDialog; }
 
   // After every completed purchase.
   Event<const Ref<IPurchasableConsumableItem>&> onPurchaseComplete;
@@ -43,9 +62,18 @@ class ConfirmPurchase : public ModalPopup {
   // Orbs and artifacts of the tavern are granted here, and sold out until it restocks.
   void DeliverTavernItem(Player& player, const Ref<IPurchasableConsumableItem>& purchased);
   void AttachAlert(Weak<CharacterAlertDialog> dialog);
+  // The item goes to the building on the server; what went wrong gives the price back.
+  void UseOnTile(Player& player, const Ref<IPurchasableConsumableItem>& purchased, int32_t amount);
+  void TileItemFailed(const Ref<IPurchasableConsumableItem>& purchased, int32_t amount, const std::string& error);
+  // The mine at the dialog's place, whose news redraws the dialog.
+  Ref<Mine> PurchaseMine() const;
+  void ListenToMine(bool listen);
 
   Inject<ISaveGameService> saveGameService;
   Inject<IVictoryAnimationManagerProvider> victoryAnimations;
+  Inject<IGameFlow> gameFlow;
+  Inject<IFirebaseManager> backend;
+  Inject<IArenaManager> arenaManager;
   Weak<Text> description, amountText;
   std::vector<Weak<Toggle>> amountToggles;
   Weak<SceneObject> amountTogglesRow, ownedBox;
@@ -53,7 +81,15 @@ class ConfirmPurchase : public ModalPopup {
   Weak<Text> purchaseButtonText;
   Weak<Image> purchaseButtonIcon;
   Weak<ShopItem> shopItem;
+  Weak<SceneObject> maxAmountSliderContainer;
+  Weak<engine::Slider> maxAmountSlider;
+  Weak<TextTimerVisuals> maxValueTimer;
+  // Behind the dialog: the arena's for a building of its maps.
+  Weak<Image> purchaseBG;
+  SpriteRef regularPurchaseBG, arenaPurchaseBG;
   Ref<IPurchasableConsumableItem> purchaseable;
+  OverworldLocation purchaseLocation = OverworldLocation::Zero;
+  Ref<Mine> listenedMine;
   int32_t selectedAmount = 1;
   Weak<CharacterAlertDialog> alertDialog;
 };

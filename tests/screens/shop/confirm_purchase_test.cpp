@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "core/di/container.h"
+#include "game/backend/connection/i_internet_connection_manager.h"
+#include "game/data/consts/tile_consts.h"
+#include "game/data/data_loader.h"
+#include "game/maps/overworld/map_ids.h"
+#include "game/player/items/consumable_item_data.h"
+#include "game/player/items/item_ids.h"
+#include "game/player/player.h"
+#include "game/progress/mines/mine.h"
+#include "game/save/places/player_mine_data.h"
+#include "screens/shop/shop/confirm_purchase.h"
+#include "support/screen_test.h"
+
+namespace velmora {
+namespace {
+
+using ItemType = PurchaseableItemTypes;
+
+// Paid for with the forge's hammers, as the forge's slots are.
+struct HammerPricedItem : ConsumableItemData, IConsumableCurrency {
+  PurchaseCurrency Currency() const override { return PurchaseCurrency::ConsumableItem; }
+  int32_t Price() const override { return 8; }
+  PurchaseableItemTypes PurchasableType() const override { return ItemType::Collectible; }
+  int32_t ConsumableItemId() const override { return ConsumableItemSystem::ITEM_ID_HAMMER; }
+};
+
+class ConfirmPurchaseTest : public ScreenTest {
+ protected:
+  static constexpr OverworldLocation ARENA_MINE{10, 6, MAP_ID_GOLDEN_VALE7};
+
+  void SetUp() override {
+    StartNewPlayer();
+    LoadScene("HomeScene");
+    const Weak<SceneObject> shown = driver.Show("shop/confirm_purchase");
+    ASSERT_TRUE(shown);
+    dialog = shown->GetInChildren<ConfirmPurchase>(Search::IncludeInactive);
+    ASSERT_TRUE(dialog);
+    Me().AddDiamonds(100);
+  }
+
+  static Ref<ConsumableItemData> Protection() {
+    return DataLoader::GetAnyInventoryItemData(ItemType::TileItem, ConsumableItemSystem::ITEM_ID_BUILDING_PROTECTION);
+  }
+
+  Weak<ConfirmPurchase> dialog;
+};
+
+// Whatever keeps the protection from the building gives back what it cost and takes the bought items away again.
+TEST_F(ConfirmPurchaseTest, AProtectionThatCannotReachItsBuildingIsRefundedAndSaysWhy) {
+  struct Case {
+    OverworldLocation location;
+    bool online;
+    const char* error;
+  };
+  for (const auto& [location, online, error] : {
+           Case{GameConsts::Tiles::Mines::MINE_LOCATION_E1, true, ConfirmPurchase::ERROR_LOCAL_MAP},
+           Case{ARENA_MINE, false, ConfirmPurchase::ERROR_NOT_CONNECTED},
+           // Online, but in no league of that map.
+           Case{ARENA_MINE, true, ConfirmPurchase::ERROR_TRY_AGAIN},
+       }) {
+    SCOPED_TRACE(error);
+    driver.Allow(error);
+    driver.SetOnline(online);
+    // The game finds out that it has lost the connection by testing it.
+    GetContainer().Resolve<IInternetConnectionManager>().RefreshConnectionStatusIfNeeded(true);
+    driver.Run(2);
+    const int64_t diamonds = Me().Diamonds();
+    dialog->ShowConfirmPurchase(Protection(), location);
+    driver.Run(1);
+    driver.Tap("confirmPurchase/buy");
+    driver.Wait(std::string("\"") + ConfirmPurchase::ERROR_PREFIX + error + "\"");
+    EXPECT_EQ(Me().Diamonds(), diamonds);
+    EXPECT_EQ(Me().ItemAmount(ItemType::TileItem, ConsumableItemSystem::ITEM_ID_BUILDING_PROTECTION), 0);
+    dialog->Close();
+    driver.Run(1);
+  }
+}
+
+// Each protection that a building has had makes the next one dearer by one price, and the amount is not the player's.
+TEST_F(ConfirmPurchaseTest, AMinesProtectionCostsOnePriceMoreForEachItHasHad) {
+  const Ref<ConsumableItemData> protection = Protection();
+  Me().GetOrCreatePlayerMine(ARENA_MINE)->MineData()->protectionItemCount = 2;
+  dialog->ShowConfirmPurchase(protection, ARENA_MINE);
+  driver.Run(1);
+  EXPECT_EQ(dialog->SelectedAmount(), 3);
+  driver.Wait(std::string("\"") + std::to_string(protection->Price() * 3) + "\"");
+  driver.Gone("confirmPurchase/amounts");
+  driver.Wait("confirmPurchase/maxValue");
+  dialog->Close();
+  driver.Run(1);
+
+  // Anywhere else the dialog is the plain one.
+  dialog->ShowConfirmPurchase(protection);
+  driver.Run(1);
+  EXPECT_EQ(dialog->SelectedAmount(), 1);
+}
+
+// An item paid for in another item says how many of that item are still missing, whatever amount was chosen.
+TEST_F(ConfirmPurchaseTest, AnItemPaidInHammersNamesTheHammersThatAreMissing) {
+  auto item = MakeRef<HammerPricedItem>();
+  item->itemName = "Anvil Rental";
+  item->type = ItemType::ResetSkills;
+  item->itemID = 9990;
+  Me().AddItemToInventory(ItemType::Collectible, ConsumableItemSystem::ITEM_ID_HAMMER, 5);
+  dialog->ShowConfirmPurchase(item);
+  driver.Run(1);
+  driver.Tap("confirmPurchase/buy");
+  driver.Wait("\"My lord, we need 3 more Hammers\"");
+  EXPECT_EQ(Me().ItemAmount(ItemType::Collectible, ConsumableItemSystem::ITEM_ID_HAMMER), 5);
+}
+
+}  // namespace
+}  // namespace velmora
