@@ -201,6 +201,14 @@ TEST(Journeys, APlayerBuysADiamondMinePackAndCollectsItsInstantDiamondsAndEachDa
   Play({"daily_diamonds.drive", 1, "late_game.json"});
 }
 
+TEST(Journeys, ANewRareHerosUpgradeOfferComesUpByItselfOnceAfterTheSessionsOffers) {
+  Play({"hero_upgrade_offer.drive", 1, "late_game.json"});
+}
+
+TEST(Journeys, TheGetMoreOrbsDialogOfANewHerosCardShowsItsUpgradeOfferAtOnce) {
+  Play({"get_more_offer.drive", 1, "late_game.json"});
+}
+
 TEST(Journeys, APlayerBuysTheirArenaMineAProtectionFromItsPanelAndTheNextCostsMoreAcrossARestart) {
   Play({"mine_boost.drive", 1, "late_game.json"});
 }

@@ -189,7 +189,9 @@ Ref<Offer> GetMoreGenericViewModel::SelectBestShopOffer(const std::function<bool
 bool GetMoreGenericViewModel::ShowSuggestedOffer() {
   if (!suggestedOffer || !offersViewModel || !offerScreenUIController) return false;
   if (offerScreenUIController->IsShowing()) return true;
-  (void)offerScreenUIController->ShowOffer(offersViewModel->CreateOfferLayoutViewModel(suggestedOffer));
+  IOfferScreenUIController* const screen = &*offerScreenUIController;
+  offersViewModel->ForceShowOfferIfAllowed(
+      suggestedOffer, [screen](const Ref<IOfferPanelViewModel>& viewModel) { (void)screen->ShowOffer(viewModel); });
   return true;
 }
 

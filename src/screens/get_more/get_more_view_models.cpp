@@ -144,6 +144,7 @@ void GetMoreOrbsViewModel::GenerateListItemViewModels() {
                                          [](const Character& copy) { return copy.Rank() < 6; })) {
     AddGetMoreItemViewModel(GetMoreGenericListItemViewModel(GetMoreSourceType::Sacrifice, ITEM_TITLE_RANK_UP_ALTAR));
   }
+  AddOrbsOfferSource(*player);
   // The tavern's supplies.
   GoldSystem::RefreshTavernDataIfNeeded(*player, false);
   if (const Ref<PlayerTavernData>& tavern = player->Data().tavernData) {
@@ -180,6 +181,41 @@ void GetMoreOrbsViewModel::GenerateListItemViewModels() {
   }
   if (hero.faction == CharacterFaction::Hive && player->Data().AreGuildsUnlocked())
     AddGetMoreItemViewModel(GetMoreGenericListItemViewModel(GetMoreSourceType::GuildCampaign));
+}
+
+// The offer with the hero's orbs that suits the player's spending: a hero's upgrade first, then the authored offers,
+// then the generated ones. In each, the first of the lowest tier that the player has not bought below, or else the
+// first of the highest tier below it.
+void GetMoreOrbsViewModel::AddOrbsOfferSource(const Player& player) {
+  suggestedOffer = nullptr;
+  if (!offersViewModel || !offersViewModel->DidUnlockOffers()) return;
+  const std::vector<Ref<Offer>> offers = offersViewModel->GetPlayerOffers(false);
+  const int32_t minimumTier = player.Data().offerTier + 1;
+  const int32_t heroId = character->BaseId();
+  const auto holdsOrbs = [heroId](const Offer& offer) {
+    return HoldsReward(offer, [heroId](const PlayerReward& reward) {
+      return reward.rewardType == RewardType::evoItem && reward.itemId == heroId;
+    });
+  };
+  const std::array<std::function<bool(const OfferData&)>, 3> pools = {
+      [](const OfferData& data) { return data.IsHeroUpgrade(); },
+      [](const OfferData& data) { return !data.wasGenerated; },
+      [](const OfferData& data) { return data.wasGenerated; }};
+  for (const auto& inPool : pools) {
+    Ref<Offer> best;
+    for (const Ref<Offer>& offer : offers) {
+      if (!offer || !inPool(offer->Data()) || !holdsOrbs(*offer)) continue;
+      if (!best || (best->Tier() < minimumTier && offer->Tier() > best->Tier()) ||
+          (best->Tier() >= minimumTier && offer->Tier() >= minimumTier && offer->Tier() < best->Tier())) {
+        best = offer;
+      }
+    }
+    if (best) {
+      suggestedOffer = best;
+      AddGetMoreItemViewModel(GetMoreGenericListItemViewModel(GetMoreSourceType::ShopOffer, ITEM_TITLE_SPECIAL_OFFER));
+      return;
+    }
+  }
 }
 
 void GetMoreOrbsViewModel::AddSummonSource() {
@@ -248,6 +284,9 @@ bool GetMoreOrbsViewModel::HandleGetMoreClick(GetMoreSourceType type, const GetM
     case GetMoreSourceType::GuildCampaign:
       if (!screens) return false;
       screens->ShowGuildEventsTab();
+      return true;
+    case GetMoreSourceType::ShopOffer:
+      ShowSuggestedOffer();
       return true;
     case GetMoreSourceType::CompleteStage:
       if (completeStageProvider->HandleClick(payload)) return true;

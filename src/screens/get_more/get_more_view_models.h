@@ -27,6 +27,7 @@ class ISeasonManager;
 class ISummonCurrencyHelper;
 class IUnlockConditionsManager;
 class NotOpenYet;
+class Player;
 class PlayerChestManager;
 class RandomArea;
 class RavezezoDefinitionModel;
@@ -73,6 +74,7 @@ class GetMoreOrbsViewModel : public GetMoreGenericViewModel {
   const Ref<SummonInstanceData>& SummonFound() const { return summonInstanceFound; }
 
  private:
+  void AddOrbsOfferSource(const Player& player);
   void AddSummonSource();
   void AddCampaignSource();
   void HideHeroPopups() const;

@@ -1,3 +1,4 @@
+#include "core/signals/signal_bus.h"
 #include "core/time/timestamps.h"
 #include "game/data/enums/object_rarity.h"
 #include "game/data/game_static_data_container.h"
@@ -5,12 +6,16 @@
 #include "game/data/offers/offer_layout_config.h"
 #include "game/data/progression/character_progression_config.h"
 #include "game/player/player_test.h"
+#include "game/progress/saga/i_game_progress_manager.h"
 #include "game/save/i_purchased_offers.h"
+#include "game/session/signals/general_signals.h"
 #include "game/shop/forge/forge_configuration.h"
 #include "game/shop/live_sale_data.h"
 #include "game/shop/offers/hero_upgrade_offer_configuration.h"
 #include "game/shop/offers/offer_layout_dto.h"
 #include "game/shop/offers/offers_view_model.h"
+#include "game/shop/sales/player_sales_manager.h"
+#include "game/tutorials/i_tutorial_service.h"
 
 namespace velmora {
 namespace {
@@ -184,20 +189,26 @@ TEST_F(OffersTest, ABoughtOfferLeavesItsBubbleAndTheSavedRecordIsTheOneBought) {
 class RecordingPresenter : public IOfferPresenter {
  public:
   bool OnOfferReady(const OfferReadyEventArgs& args) override {
-    if (args.action == OfferReadyAction::ShowOfferPopup)
-      shown.push_back(args.offerPanelViewModel->GetOffer()->BundleId());
+    if (args.action == OfferReadyAction::ShowHeroUpgradeOfferPopup) ++heroUpgradePopups;
+    if (args.action != OfferReadyAction::ShowOfferPopup) return true;
+    if (!takesPopups) return false;
+    shown.push_back(args.offerPanelViewModel->GetOffer()->BundleId());
     return true;
   }
   bool OnSaleReady(const Ref<LiveSaleData>& sale) override {
     sales.push_back(sale->id);
     return acceptsSale;
   }
-  bool OnQueryPresentingOffer() override { return false; }
+  bool OnQueryPresentingOffer() override { return isPresenting; }
   void OnRequestHideOffer() override {}
   void OnSaleEnded() override {}
 
   std::vector<std::string> shown, sales;
+  int heroUpgradePopups = 0;
   bool acceptsSale = true;
+  // A scene whose bubbles show no popups leaves them to the offer screen.
+  bool takesPopups = true;
+  bool isPresenting = false;
 };
 
 class SessionOffersTest : public OffersTest {
@@ -222,6 +233,18 @@ class SessionOffersTest : public OffersTest {
     std::vector<std::string> ids;
     for (const Ref<Offer>& offer : Offers().OfferQueue()) ids.push_back(offer->BundleId());
     return ids;
+  }
+
+  // A sale of chests that runs for the hour around now, for a player who has reached the offers.
+  void RunASale() {
+    StaticData().milestones.offerBubbleUnlockStageId = "0-1";
+    IGameProgressManager& progress = Get<IGameProgressManager>();
+    progress.CompleteStage("0-1", {}, StarsFlags::StageCompleted, {}, nullptr, nullptr, EpisodeType::Story, {});
+    const int64_t now = ToTimestamp(clock.Now());
+    const auto chests =
+        MakeRef<SaleData>(SaleData{"", PurchaseableItemTypes::Chest, SaleType::DoubleChests, 2, 0, 0, 0});
+    Me().SalesManager().LoadLiveSales({MakeRef<LiveSaleData>(
+        LiveSaleData{"fair", "Chest Fair", "", 0, false, now - 3'600'000, now + 3'600'000, {chests}})});
   }
 
   RecordingPresenter presenter;
@@ -257,6 +280,74 @@ TEST_F(SessionOffersTest, AnOfferThatComesUpOnlyAsItStartsCountsAsShownWithoutAP
   EXPECT_TRUE(Offers().ShowNextOffer());
   EXPECT_TRUE(Offers().ShowNextOffer()) << "taken from the queue as shown";
   EXPECT_EQ(presenter.shown, (std::vector<std::string>{"offer.loud"}));
+}
+
+TEST_F(SessionOffersTest, TheKingdomsNewLevelQueuesTheOfferThatItStartsBeyondTheSessionsThree) {
+  Shown("offer.starter.pack", 72, false);
+  Shown("offer.soon", 24, true);
+  Shown("offer.later", 48, false);
+  Refresh();
+  ASSERT_EQ(Queued().size(), 3u);
+  for (const int32_t level : {6, 7}) {
+    const Ref<OfferData> castle = Shown("offer.castle." + std::to_string(level), 48, false);
+    castle->conditionType = OfferConditionType::KingdomLevelReached;
+    castle->kingdomLevelCondition = level;
+  }
+  Me().Data().kingdomData.kingdomLevel = 6;
+  Get<IProjectContextSignalBus>().Fire(KingdomLevelUpgradeAnimationsShownSignal{.upgradedLevel = 6});
+  Loop().RunFor(0.1);
+  EXPECT_EQ(Queued(), (std::vector<std::string>{"offer.starter.pack", "offer.later", "offer.soon", "offer.castle.6"}));
+  EXPECT_TRUE(Offers().RegisteredOffer("offer.castle.6")->IsAvailableForPurchase()) << "started by the new level";
+}
+
+TEST_F(SessionOffersTest, ASaleTheBubblesTakeIsTheSessionsOnlyPopupAndOneTheyRefuseLeavesItToTheOffers) {
+  Shown("offer.soon", 24, true);
+  RunASale();
+  ASSERT_TRUE(Me().SalesManager().ActiveSale());
+  presenter.acceptsSale = false;
+  Refresh();
+  EXPECT_EQ(presenter.sales, std::vector<std::string>{"fair"});
+  EXPECT_EQ(Queued(), std::vector<std::string>{"offer.soon"}) << "refused: the offers come instead";
+}
+
+TEST_F(SessionOffersTest, AnAcceptedSaleKeepsTheOffersBackForTheRestOfTheSession) {
+  Shown("offer.soon", 24, true);
+  RunASale();
+  Refresh();
+  EXPECT_TRUE(Offers().DidShowOfferToPlayerInCurrentSession());
+  EXPECT_TRUE(Queued().empty());
+  Refresh();
+  EXPECT_EQ(presenter.sales.size(), 1u) << "once a session";
+  EXPECT_TRUE(Queued().empty());
+}
+
+// A get-more dialog shows its offer now, on the offer screen when the scene's bubbles do not take it, but never over a
+// lesson or another offer.
+TEST_F(SessionOffersTest, AnOfferAskedForByAGetMoreDialogIsShownUnlessALessonOrAnotherOfferIsOnScreen) {
+  Shown("offer.soon", 24, true);
+  Refresh();
+  const Ref<Offer> offer = Offers().RegisteredOffer("offer.soon");
+  ASSERT_TRUE(offer);
+  std::vector<std::string> onScreen;
+  const IOffersViewModel::OfferScreen screen = [&onScreen](const Ref<IOfferPanelViewModel>& viewModel) {
+    onScreen.push_back(viewModel->GetOffer()->BundleId());
+  };
+  presenter.takesPopups = false;
+  Offers().ForceShowOfferIfAllowed(offer, screen);
+  EXPECT_EQ(onScreen, std::vector<std::string>{"offer.soon"});
+
+  Get<ITutorialService>().SetIsWaitingForNextTutorial(true);
+  Offers().ForceShowOfferIfAllowed(offer, screen);
+  Get<ITutorialService>().SetIsWaitingForNextTutorial(false);
+  presenter.isPresenting = true;
+  Offers().ForceShowOfferIfAllowed(offer, screen);
+  EXPECT_EQ(onScreen.size(), 1u) << "neither over a lesson nor over another offer";
+
+  presenter.isPresenting = false;
+  presenter.takesPopups = true;
+  Offers().ForceShowOfferIfAllowed(offer, screen);
+  EXPECT_EQ(presenter.shown, std::vector<std::string>{"offer.soon"}) << "the bubbles take it first";
+  EXPECT_EQ(onScreen.size(), 1u);
 }
 
 // The basic configuration of the test's own: orbs and a Basic Wisdom tome for every rarity.
@@ -317,6 +408,25 @@ TEST_F(HeroUpgradeOffersTest, AnEpicHeroWhoJoinsIsOfferedAnHourOfItsOwnOrbsAndTh
   Offers().AddHeroUpgradeOfferIfAllowed(Recruit(SORCERESS));
   ASSERT_EQ(SavedUpgradeOffers().size(), 1u) << "the one that ran out makes room";
   EXPECT_EQ(SavedUpgradeOffers().front()->Layout()->characterId, SORCERESS);
+}
+
+// Beyond the session's popups, one hero's upgrade at a time waits for the next moment the game may show it.
+TEST_F(HeroUpgradeOffersTest, AHeroUpgradeOfferIsQueuedForItsPopupUnlessAnotherAlreadyWaits) {
+  RecordingPresenter presenter;
+  Offers().SetPresenter(&presenter);
+  Refresh();
+  const size_t sessionPopups = Offers().OfferQueue().size();
+  Offers().AddHeroUpgradeOfferIfAllowed(Recruit(HEALER));
+  ASSERT_EQ(Offers().OfferQueue().size(), sessionPopups + 1);
+  EXPECT_TRUE(Offers().OfferQueue().back()->Data().IsHeroUpgrade());
+  clock.Advance(TimeSpan::FromHours(2));
+  Offers().AddHeroUpgradeOfferIfAllowed(Recruit(SORCERESS));
+  EXPECT_EQ(Offers().OfferQueue().size(), sessionPopups + 1) << "one waits already";
+
+  while (Offers().ShowNextOffer()) {
+  }
+  EXPECT_EQ(presenter.heroUpgradePopups, 1) << "its own popup, which finds the offer itself";
+  Offers().ClearPresenter(&presenter);
 }
 
 TEST_F(HeroUpgradeOffersTest, ARareHeroIsOfferedAnUpgradeOnlyAsTheFirstOfItsKindAndAnUncommonOneNever) {

@@ -33,6 +33,7 @@
 #include "game/shop/offers/offers_generator.h"
 #include "game/shop/sales/player_sales_manager.h"
 #include "game/shop/store/in_app_purchase_service.h"
+#include "game/tutorials/i_tutorial_service.h"
 
 namespace velmora {
 
@@ -44,6 +45,22 @@ void OffersViewModel::Initialize() {
   purchases->onPurchaseSucceeded.Add(this, [self = Weak(this)](const PurchaseGrant&) {
     if (self) self->PurchaseGranted();
   });
+  signalBus->Subscribe<KingdomLevelUpgradeAnimationsShownSignal>(
+      this, [self = Weak(this)](const KingdomLevelUpgradeAnimationsShownSignal& signal) {
+        if (self) self->KingdomLevelShown(signal.upgradedLevel);
+      });
+}
+
+Task<> OffersViewModel::KingdomLevelShown(int32_t level) {
+  const Weak<OffersViewModel> self(this);
+  co_await Refresh();
+  if (!self || isDisposed || !hasRegistry) co_return;
+  const auto found = std::ranges::find_if(registered, [level](const Ref<Offer>& offer) {
+    return offer->Data().conditionType == OfferConditionType::KingdomLevelReached &&
+           offer->Data().kingdomLevelCondition == level;
+  });
+  // No signal: the scene's popups take it at their next chance.
+  if (found != registered.end()) offerQueue.push_back(*found);
 }
 
 void OffersViewModel::Dispose() {
@@ -242,6 +259,14 @@ void OffersViewModel::AddHeroUpgradeOfferIfAllowed(const Ref<Character>& hero) {
   SaveOfferToPlayerData(offer);
   analytics->ReportOfferReceived(*offer);
   StartOfferIfAllowed(offer, *player);
+  QueueHeroUpgradeOffer(offer);
+}
+
+void OffersViewModel::QueueHeroUpgradeOffer(const Ref<Offer>& offer) {
+  // One hero's upgrade at a time waits to be shown; the queue's limit is the session's, not this one's.
+  const bool waits =
+      std::ranges::any_of(offerQueue, [](const Ref<Offer>& queued) { return queued->Data().IsHeroUpgrade(); });
+  if (!waits) offerQueue.push_back(offer);
 }
 
 Ref<Offer> OffersViewModel::RegisterOfferIAP(const Ref<OfferData>& record) {
@@ -505,12 +530,21 @@ bool OffersViewModel::ShowNextOffer() {
       if (presenter) presenter->OnOfferReady({OfferReadyAction::ShowHeroUpgradeOfferPopup, nullptr});
       return true;
     }
-    if (PresentOfferToPlayer(offer, OfferPopupType::GameStart)) return true;
+    if (PresentOfferToPlayer(offer, OfferPopupType::GameStart, nullptr)) return true;
   }
   return false;
 }
 
-bool OffersViewModel::PresentOfferToPlayer(const Ref<Offer>& offer, OfferPopupType popupType) {
+void OffersViewModel::ForceShowOfferIfAllowed(const Ref<Offer>& offer, const OfferScreen& offerScreen) {
+  if (tutorials->IsTutorialPlaying()) return;
+  // The offer screen is showing one already.
+  if (presenter && presenter->OnQueryPresentingOffer()) return;
+  if (!offer) return;
+  PresentOfferToPlayer(offer, offer->Data().popupType, offerScreen ? &offerScreen : nullptr);
+}
+
+bool OffersViewModel::PresentOfferToPlayer(const Ref<Offer>& offer, OfferPopupType popupType,
+                                           const OfferScreen* offerScreen) {
   if (!offer || !offer->IsAvailableForPurchase()) return false;
   const Ref<IOfferPanelViewModel> viewModel = CreateOfferLayoutViewModel(offer);
   if (!viewModel) return false;
@@ -518,6 +552,11 @@ bool OffersViewModel::PresentOfferToPlayer(const Ref<Offer>& offer, OfferPopupTy
   if (own == OfferPopupType::None || (own != OfferPopupType::Both && own != popupType)) return true;
   if (presenter && presenter->OnOfferReady({OfferReadyAction::ShowOfferPopup, viewModel})) {
     analytics->ReportOfferShown(*offer);
+    return true;
+  }
+  if (offerScreen) {
+    analytics->ReportOfferShown(*offer);
+    (*offerScreen)(viewModel);
     return true;
   }
   VortisanLogger::LogWarning("Unexpected, without specifying a valid instance of offerScreenUIController!");

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ class IProjectContextSignalBus;
 class IPurchasedOffers;
 class ISeasonManager;
 class ITimeProvider;
+class ITutorialService;
 class IUnlockConditionsManager;
 struct AllOfferLayoutConfigs;
 struct HeroUpgradeOfferConfiguration;
@@ -62,6 +64,9 @@ class IOfferPresenter {
 
 class IOffersViewModel {
  public:
+  // The offer screen's show, for an offer that no bubble of the scene takes.
+  using OfferScreen = std::function<void(const Ref<IOfferPanelViewModel>&)>;
+
   virtual ~IOffersViewModel() = default;
 
   // A call while one runs returns at once.
@@ -83,6 +88,8 @@ class IOffersViewModel {
   virtual void ClearPresenter(IOfferPresenter* presenter) = 0;
   // The next offer that waits to be put before the player by itself, shown; false when none was.
   virtual bool ShowNextOffer() = 0;
+  // One offer shown now, as a get-more dialog asks: not while a lesson plays or another offer is on screen.
+  virtual void ForceShowOfferIfAllowed(const Ref<Offer>& offer, const OfferScreen& offerScreen) = 0;
 
   Event<const std::vector<CategorizedOffers>&> OnShopOffersRefreshed;
 };
@@ -110,6 +117,7 @@ class OffersViewModel : public IOffersViewModel, public IInitializable, public I
   void AddHeroUpgradeOfferIfAllowed(const Ref<Character>& hero) override;
   bool IsRegistryKnown() const override { return hasRegistry; }
   bool ShowNextOffer() override;
+  void ForceShowOfferIfAllowed(const Ref<Offer>& offer, const OfferScreen& offerScreen) override;
 
   static OfferCategory GetCategoryForOfferData(const OfferData& data);
   static bool ShouldShowOfferToPlayer(const Offer& offer);
@@ -148,7 +156,10 @@ class OffersViewModel : public IOffersViewModel, public IInitializable, public I
   // The registered offer behind a slot, while it can still be bought; a refresh replaces the registered objects.
   Ref<Offer> Resolve(const Ref<Offer>& slot) const;
   Ref<Offer> ChooseRandomOffer(std::vector<Ref<Offer>> candidates);
-  bool PresentOfferToPlayer(const Ref<Offer>& offer, OfferPopupType popupType);
+  bool PresentOfferToPlayer(const Ref<Offer>& offer, OfferPopupType popupType, const OfferScreen* offerScreen);
+  // The offer that the kingdom's new level starts waits for the next moment the game may show one.
+  Task<> KingdomLevelShown(int32_t level);
+  void QueueHeroUpgradeOffer(const Ref<Offer>& offer);
   void SalesUpdated();
   void DailyPackUpdated(const std::string& packId);
   void PurchaseGranted();
@@ -170,6 +181,7 @@ class OffersViewModel : public IOffersViewModel, public IInitializable, public I
   Inject<IAnalyticsManager> analytics;
   Inject<HeroUpgradeOfferConfiguration> heroUpgradeConfiguration;
   Inject<IProjectContextSignalBus> signalBus;
+  Inject<ITutorialService> tutorials;
 
   std::vector<Ref<Offer>> registered;
   std::vector<CategorizedOffers> shopOffers;
