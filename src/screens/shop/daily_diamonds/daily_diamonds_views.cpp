@@ -186,9 +186,4 @@ void DailyDiamondsScreenInstaller::InstallBindings(Container& container) {
   container.Bind<DailyDiamondsScreenViewModel>();
 }
 
-void DailyDiamondsUIController::PresentDailyDiamondsScreen() {
-  if (IsShowing()) return;
-  Show();
-}
-
 }  // namespace velmora

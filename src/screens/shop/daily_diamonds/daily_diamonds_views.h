@@ -10,7 +10,7 @@
 #include "screens/shop/daily_diamonds/daily_diamonds_view_models.h"
 #include "screens/shop/daily_diamonds/i_daily_diamonds_ui_controller.h"
 #include "screens/shop/store/iap_modal_popup.h"
-#include "screens/ui/controllers/abstract_ui_controller.h"
+#include "screens/shop/store/store_scene_ui_controller.h"
 
 namespace velmora {
 
@@ -77,14 +77,12 @@ class DailyDiamondsScreenInstaller : public SceneInstaller {
   void InstallBindings(Container& container) override;
 };
 
-class DailyDiamondsUIController : public AbstractUIController<DailyDiamondsScreenView, IDailyDiamondsUIController> {
+inline constexpr char DAILY_DIAMONDS_SCENE[] = "DailyDiamondsScene";
+
+class DailyDiamondsUIController
+    : public StoreSceneUIController<DailyDiamondsScreenView, IDailyDiamondsUIController, DAILY_DIAMONDS_SCENE> {
  public:
-  static constexpr char SCENE_NAME[] = "DailyDiamondsScene";
-
-  void PresentDailyDiamondsScreen() override;
-
- protected:
-  std::string SceneName() const override { return SCENE_NAME; }
+  void PresentDailyDiamondsScreen() override { Present(); }
 };
 
 }  // namespace velmora

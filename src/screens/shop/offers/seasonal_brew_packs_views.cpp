@@ -170,6 +170,4 @@ void SeasonalBrewPacksSceneInstaller::InstallBindings(Container& container) {
   container.Bind<SeasonalBrewPacksSceneViewModel>();
 }
 
-void SeasonalBrewPacksUIController::PresentSeasonalBrewPacksScreen() { Show(); }
-
 }  // namespace velmora

@@ -8,7 +8,7 @@
 #include "screens/shop/offers/i_seasonal_brew_packs_ui_controller.h"
 #include "screens/shop/offers/seasonal_brew_packs_view_models.h"
 #include "screens/shop/store/iap_modal_popup.h"
-#include "screens/ui/controllers/abstract_ui_controller.h"
+#include "screens/shop/store/store_scene_ui_controller.h"
 
 namespace velmora {
 
@@ -107,15 +107,13 @@ class SeasonalBrewPacksSceneInstaller : public SceneInstaller {
   void InstallBindings(Container& container) override;
 };
 
+inline constexpr char SEASONAL_BREW_PACKS_SCENE[] = "SeasonalBrewPacksScene";
+
 class SeasonalBrewPacksUIController
-    : public AbstractUIController<SeasonalBrewPacksSceneView, ISeasonalBrewPacksUIController> {
+    : public StoreSceneUIController<SeasonalBrewPacksSceneView, ISeasonalBrewPacksUIController,
+                                    SEASONAL_BREW_PACKS_SCENE> {
  public:
-  static constexpr char SCENE_NAME[] = "SeasonalBrewPacksScene";
-
-  void PresentSeasonalBrewPacksScreen() override;
-
- protected:
-  std::string SceneName() const override { return SCENE_NAME; }
+  void PresentSeasonalBrewPacksScreen() override { Present(); }
 };
 
 }  // namespace velmora
