@@ -97,7 +97,7 @@ TEST_F(ForgeTest, TheEpicHammerAnvilCostsThreeFiveAndSevenThenIsSoldOutAndARefus
   driver.Tap("anvil2/buy");
   driver.Wait("confirmPurchase/buy");
   driver.Tap("confirmPurchase/buy");
-  driver.Wait("\"My lord, we need more resources to purchase this\"");
+  driver.Wait("\"My lord, we need 8 more Hammers\"");
   EXPECT_EQ(Me().ItemAmount(PurchaseableItemTypes::Collectible, HAMMER), 2);
   EXPECT_EQ(Forge().GetItemByIndex(2)->TimesPurchased(), 0);
 }
