@@ -183,15 +183,10 @@ void GetMoreOrbsViewModel::GenerateListItemViewModels() {
     AddGetMoreItemViewModel(GetMoreGenericListItemViewModel(GetMoreSourceType::GuildCampaign));
 }
 
-// The offer with the hero's orbs that suits the player's spending: a hero's upgrade first, then the authored offers,
-// then the generated ones. In each, the first of the lowest tier that the player has not bought below, or else the
-// first of the highest tier below it.
-void GetMoreOrbsViewModel::AddOrbsOfferSource(const Player& player) {
-  suggestedOffer = nullptr;
-  if (!offersViewModel || !offersViewModel->DidUnlockOffers()) return;
-  const std::vector<Ref<Offer>> offers = offersViewModel->GetPlayerOffers(false);
-  const int32_t minimumTier = player.Data().offerTier + 1;
-  const int32_t heroId = character->BaseId();
+// A hero's upgrade first, then the authored offers, then the generated ones. In each, the first of the lowest tier at
+// or above the least that the player has not bought yet, or else the first of the highest tier below it.
+Ref<Offer> GetMoreOrbsViewModel::SelectOrbsOffer(const std::vector<Ref<Offer>>& offers, int32_t heroId,
+                                                 int32_t minimumTier) {
   const auto holdsOrbs = [heroId](const Offer& offer) {
     return HoldsReward(offer, [heroId](const PlayerReward& reward) {
       return reward.rewardType == RewardType::evoItem && reward.itemId == heroId;
@@ -210,11 +205,19 @@ void GetMoreOrbsViewModel::AddOrbsOfferSource(const Player& player) {
         best = offer;
       }
     }
-    if (best) {
-      suggestedOffer = best;
-      AddGetMoreItemViewModel(GetMoreGenericListItemViewModel(GetMoreSourceType::ShopOffer, ITEM_TITLE_SPECIAL_OFFER));
-      return;
-    }
+    if (best) return best;
+  }
+  return nullptr;
+}
+
+// The offer with the hero's orbs that suits the player's spending.
+void GetMoreOrbsViewModel::AddOrbsOfferSource(const Player& player) {
+  suggestedOffer = nullptr;
+  if (!offersViewModel || !offersViewModel->DidUnlockOffers()) return;
+  suggestedOffer =
+      SelectOrbsOffer(offersViewModel->GetPlayerOffers(false), character->BaseId(), player.Data().offerTier + 1);
+  if (suggestedOffer) {
+    AddGetMoreItemViewModel(GetMoreGenericListItemViewModel(GetMoreSourceType::ShopOffer, ITEM_TITLE_SPECIAL_OFFER));
   }
 }
 

@@ -72,6 +72,8 @@ class GetMoreOrbsViewModel : public GetMoreGenericViewModel {
   int32_t AnalyticsItemsCount() const override;
 
   const Ref<SummonInstanceData>& SummonFound() const { return summonInstanceFound; }
+  // The offer that the special-offer source suggests for the hero's orbs, or empty.
+  static Ref<Offer> SelectOrbsOffer(const std::vector<Ref<Offer>>& offers, int32_t heroId, int32_t minimumTier);
 
  private:
   void AddOrbsOfferSource(const Player& player);

@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "core/time/manual_clock.h"
 #include "engine/scene/scene.h"
 #include "game/data/consts/get_more_consts.h"
+#include "game/data/offers/offer_data.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/shop/offers/offer.h"
 #include "journeys/saved_game.h"
 #include "screens/get_more/get_more_generic_view.h"
 #include "screens/get_more/get_more_generic_view_model.h"
+#include "screens/get_more/get_more_view_models.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "support/screen_test.h"
 
@@ -59,6 +64,35 @@ TEST_F(GetMoreOfferTest, TheXpDialogListsTheSpecialOfferAfterTheDiamondsWhenAnOf
   EXPECT_EQ(sources[0], GetMoreSourceType::Diamonds);
   EXPECT_EQ(sources[1], GetMoreSourceType::ShopOffer);
   EXPECT_EQ(sources[2], GetMoreSourceType::Shop);
+}
+
+// The orbs dialog's offer: a hero's upgrade before any other, then the least tier the player has not bought yet.
+TEST(GetMoreOrbsOfferTest, TheSuggestedOffersPoolComesFirstThenTheFirstOfTheLeastTierAtOrAboveThePlayersNext) {
+  constexpr int32_t HERO = 172;
+  ManualClock clock(DateTime::Now());
+  const auto offer = [&clock](std::string id, int32_t tier, bool generated, int32_t heroId = HERO) {
+    const auto data = MakeRef<OfferData>();
+    data->id = std::move(id);
+    data->tier = tier;
+    data->wasGenerated = generated;
+    data->rewards = {MakeRef<PlayerReward>(RewardType::evoItem, 40, heroId)};
+    return MakeRef<Offer>(data, clock, nullptr);
+  };
+  const auto pick = [](const std::vector<Ref<Offer>>& offers, int32_t minimumTier) {
+    const Ref<Offer> chosen = GetMoreOrbsViewModel::SelectOrbsOffer(offers, HERO, minimumTier);
+    return chosen ? chosen->Data().id : std::string("none");
+  };
+  const std::vector<Ref<Offer>> authored = {offer("a1", 1, false), offer("a4", 4, false), offer("a3", 3, false),
+                                            offer("b3", 3, false), offer("other", 3, false, 99)};
+  EXPECT_EQ(pick(authored, 3), "a3") << "the first of the least tier reaching the player's";
+  EXPECT_EQ(pick(authored, 5), "a4") << "none reaches it: the highest below";
+  EXPECT_EQ(pick(authored, 1), "a1");
+
+  std::vector<Ref<Offer>> withGenerated = {offer("g2", 2, true), offer("a1", 1, false)};
+  EXPECT_EQ(pick(withGenerated, 2), "a1") << "the authored offers before the generated ones, whatever their tier";
+  withGenerated.push_back(offer("offer.upgrade.hero.rare.1", 1, false));
+  EXPECT_EQ(pick(withGenerated, 2), "offer.upgrade.hero.rare.1") << "a hero's upgrade before all";
+  EXPECT_EQ(pick({offer("other", 1, false, 99)}, 1), "none");
 }
 
 }  // namespace
