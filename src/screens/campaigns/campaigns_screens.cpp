@@ -101,8 +101,10 @@ void CampaignDetailsDialogue::RefreshUI() {
     allRewards[StageRewardType::Completion].push_back(completion);
   rewardPreviewListContent->SetRewards(allRewards, {StageRewardType::Completion});
   const auto& party = viewModel->GetUpdatedParty();
+  // The party is made of copies that carry the tile's positions: a card opened from one shows it and changes nothing.
   for (size_t index = 0; index < partyPreviews.size(); ++index)
-    partyPreviews[index]->LoadAvatar(index < party.size() ? party[index] : nullptr);
+    partyPreviews[index]->LoadAvatar(index < party.size() ? party[index] : nullptr,
+                                     {.cardState = CardStates::ReadOnly});
   SetupConfirmButton();
 }
 

@@ -24,6 +24,7 @@
 #include "screens/campaigns/campaign_widgets.h"
 #include "screens/campaigns/campaigns_screens.h"
 #include "screens/campaigns/campaigns_view_model.h"
+#include "screens/heroes/card/character_card.h"
 #include "screens/maps_view/explore/map/explore_tile_art.h"
 #include "screens/ui/avatars/figure_loaders.h"
 #include "support/campaign_stages.h"
@@ -297,6 +298,25 @@ TEST_F(CampaignsTest, AnAreasCardShowsWhatItsLevelAsksFor) {
   EXPECT_EQ(CampaignCell::NameText("Pirates' Cove of Gold"), "Pirates' Cove of Gold");
   cell->Object().Get<CampaignCell>()->Refresh(true, true);
   EXPECT_TRUE(cell->Object().Find("button")->IsActiveSelf());
+}
+
+// A hero of the party that a tile's dialogue shows is a copy placed for the tile: its card opens read-only, as an
+// enemy's does, and a tap on it reports nothing.
+TEST_F(CampaignsTest, APartyHeroOfATilesDialogueOpensItsCardReadOnly) {
+  OpenLevel();
+  OpenArea();
+  driver.Wait("\"Level 1 - Normal\"");
+  const Ref<Campaign> campaign = area->GetCampaign();
+  ViewModel().SetCurrentCampaign(area, campaign, campaign->GetHex(campaign->HexMap()->start));
+  driver.GetEngine().Scenes().FindFirst<CampaignDetailsDialogue>(Search::IncludeInactive)->Show();
+  driver.Wait("exploreButton");
+  ASSERT_FALSE(ViewModel().GetUpdatedParty().empty());
+  driver.Tap("party1");
+  driver.Wait("characterCard/window");
+  const auto card = driver.GetEngine().Scenes().FindFirst<CharacterCard>();
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->State(), CardStates::ReadOnly);
+  EXPECT_EQ(TakeErrors(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CampaignPicturesTest, testing::Values(std::pair{750, 1334}, std::pair{375, 667}));
