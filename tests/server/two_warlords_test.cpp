@@ -75,17 +75,18 @@ class Warlord {
     return driver.Sees(target);
   }
 
-  // Fights the battle on screen on auto, reading away each explanation that stops it, until it is over.
+  // Fights the battle on screen on auto, which the game remembers from one battle to the next, reading away each
+  // explanation that stops it, until it is over.
   void FightOnAuto() {
     if (testing::Test::HasFatalFailure()) return;
     const auto entered = driver.Enter();
-    bool automatic = false;
-    for (int frame = 0; frame < 60 * 600 && (!automatic || driver.Sees("BattleScene/hud")); ++frame) {
+    bool begun = false;
+    for (int frame = 0; frame < 60 * 600 && (!begun || driver.Sees("BattleScene/hud")); ++frame) {
+      begun = begun || driver.Sees("BattleScene/hud");
       if (driver.Sees("abilityDialog/BlockingPanel")) {
         Script("tap \"Ok\"\nrun 0.3\n");
-      } else if (!automatic && driver.Sees("BattleScene/autoBattleButton")) {
-        Script("tap BattleScene/autoBattleButton\n");
-        automatic = true;
+      } else if (driver.Sees("BattleScene/hud/bottomBar/autoBattleButton/autoToggle/off")) {
+        Script("tap BattleScene/autoBattleButton\nrun 0.3\n");
       } else {
         driver.Run(1.0 / 60);
       }
@@ -201,7 +202,8 @@ void OpenTheStoryMap(Warlord& warlord) {
 // finds it by name and joins; each sees the other among its members; a line in its chat from either reaches the other;
 // on its campaign's map each sees the tile that the other claims; in the attack-and-defence arena one sets a defence,
 // the other finds it first among the opponents and attacks it, and both scores move by what the card and the log say;
-// in a league one captures and guards a structure of its map, and the other sees it hers and takes it by a battle.
+// in a league one captures and guards a structure of its map, and the other sees it hers and takes it by a battle;
+// the guilds' live event ranks the guild by a battle won, and its row on the board shows its banner and opens it.
 // The server's clock starts at the games' own, an hour after the save.
 TEST(TwoWarlords, MeetInAGuildItsChatAndCampaignTheArenaAndALeagueByTaps) {
   const std::string save = ReadSavedGame("late_game.json");
@@ -392,6 +394,29 @@ run 3
       "tap \"Done\"\ngone \"Done\"\nwait \"QUICK\"\nrun 1\ntap \"QUICK\"\ngone \"QUICK\"\n");
   bob.Reads("structure_10_6/owner/plate/name", "Bertram");
   ann.Reads("structure_10_6/owner/plate/name", "Bertram");
+
+  // The guilds' own live event ranks the guild on its board, where its banner opens its profile. The events are
+  // fetched again a quarter of an hour after the last time, and the new member's guild event comes with them.
+  ann.Script(
+      "skip 16m\nrun 1\ntap ArenaScreenHudView/BackButton\nwait KingdomScene/kingdomCanvas\nrun 2\n"
+      "tap liveEventsBubble\nwait \"Clash of Banners Event\"\nwait \"GUILD\"\n"
+      "tap LiveEventsScene/LiveEventsScreen/window/closeButton\nrun 1\n");
+  // A battle won earns the guild its points.
+  ann.Script(openArena);
+  ann.Script("wait " + card + "/Row/nameButton/name\nrun 1\n");
+  ann.TapFirst(card + "/attack/BigActionButton");
+  ann.Script("wait \"FIGHT\"\nrun 1\ntap \"FIGHT\"\n");
+  ann.FightOnAuto();
+  if (ann.Either(victory, "\"Better luck next time...\"") == victory) ann.Script(collected);
+  ann.Script(
+      "run 2\ntap DedOvoScene/dedOvo/window/closeButton\nrun 1\ntap liveEventsBubble\n"
+      "wait \"Clash of Banners Event\"\ntap \"Clash of Banners Event\"\nwait \"Board\"\ntap \"Board\"\n");
+  const std::string row = "board/ScrollView/rows/GeneralLeaderboardRecord";
+  ann.Reads(row + "/Row/Column/name", "Wolves of the Vale");
+  EXPECT_TRUE(ann.Sees(row + "/Row/banner"));
+  EXPECT_GT(std::stoi(ann.TextAt(row + "/Row/score")), 0);
+  ann.TapFirst(row);
+  ann.Script("wait GuildsScene\nwait \"2/10\"\nwait \"Bertram\"\n");
   std::cerr << bob.Look();
   EXPECT_EQ(server.Stop(SIGTERM), 0);
 }
