@@ -11,6 +11,7 @@
 #include "game/progress/mines/mine.h"
 #include "game/save/places/player_mine_data.h"
 #include "screens/shop/shop/confirm_purchase.h"
+#include "support/pictures.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -76,6 +77,22 @@ TEST_F(ConfirmPurchaseTest, AProtectionThatCannotReachItsBuildingIsRefundedAndSa
     dialog->Close();
     driver.Run(1);
   }
+}
+
+// A protection bought when the game stopped before the building took it is still held: the next one uses it without
+// paying, and a refusal keeps it held rather than paying it back.
+TEST_F(ConfirmPurchaseTest, AProtectionHeldFromBeforeIsUsedWithoutPayingAndKeptWhenRefused) {
+  Me().AddItemToInventory(ItemType::TileItem, ConsumableItemSystem::ITEM_ID_BUILDING_PROTECTION, 1);
+  driver.Allow(ConfirmPurchase::ERROR_LOCAL_MAP);
+  const int64_t diamonds = Me().Diamonds();
+  dialog->ShowConfirmPurchase(Protection(), GameConsts::Tiles::Mines::MINE_LOCATION_E1);
+  driver.Run(1);
+  driver.Wait(std::string("\"") + ConfirmPurchase::USE_HELD_TEXT + "\"");
+  TakePicture(driver, "confirm_purchase_held");
+  driver.Tap("confirmPurchase/buy");
+  driver.Wait(std::string("\"") + ConfirmPurchase::ERROR_PREFIX + ConfirmPurchase::ERROR_LOCAL_MAP + "\"");
+  EXPECT_EQ(Me().Diamonds(), diamonds);
+  EXPECT_EQ(Me().ItemAmount(ItemType::TileItem, ConsumableItemSystem::ITEM_ID_BUILDING_PROTECTION), 1);
 }
 
 // Each protection that a building has had makes the next one dearer by one price, and the amount is not the player's.

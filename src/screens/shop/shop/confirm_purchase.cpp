@@ -50,6 +50,7 @@ void ConfirmPurchase::Bind(Binder& b) {
   b("purchaseButton", purchaseButton);
   b("purchaseButtonText", purchaseButtonText);
   b("purchaseButtonIcon", purchaseButtonIcon);
+  b.Optional("purchaseButtonLabel", purchaseButtonLabel);
   b("shopItem", shopItem);
   b.Optional("maxAmountSliderContainer", maxAmountSliderContainer);
   b.Optional("maxAmountSlider", maxAmountSlider);
@@ -195,6 +196,15 @@ void ConfirmPurchase::Refresh() {
       });
     }
   }
+  const bool holds = player && HoldsForTile(*player, selectedAmount);
+  purchaseButtonIcon->Object().SetActive(!holds);
+  if (purchaseButtonLabel) purchaseButtonLabel->SetText(holds ? USE_HELD_TEXT : BUY_TEXT);
+  if (holds) {
+    // Bought before and not used yet, as when the game stopped before the building took them.
+    purchaseButtonText->SetText(Format("x{0}", selectedAmount));
+    purchaseButtonText->SetColor(AFFORDABLE);
+    return;
+  }
   const bool affordable = player && GoldSystem::CanPlayerPurchase(*player, *purchaseable, selectedAmount);
   purchaseButtonText->SetText(Format("{0:n0}", static_cast<int64_t>(purchaseable->Price()) * selectedAmount));
   purchaseButtonText->SetColor(affordable ? AFFORDABLE : UNAFFORDABLE);
@@ -203,7 +213,7 @@ void ConfirmPurchase::Refresh() {
 void ConfirmPurchase::ConfirmPressed() {
   const Ref<Player> player = LocalPlayer();
   if (!player || !purchaseable) return;
-  if (GoldSystem::CanPlayerPurchase(*player, *purchaseable, selectedAmount)) {
+  if (HoldsForTile(*player, selectedAmount) || GoldSystem::CanPlayerPurchase(*player, *purchaseable, selectedAmount)) {
     PurchasedItem(purchaseable, selectedAmount);
     return;
   }
@@ -241,11 +251,18 @@ void ConfirmPurchase::ConfirmPressed() {
 
 bool ConfirmPurchase::PurchasedItem(const Ref<IPurchasableConsumableItem>& purchased, int32_t amount) {
   const Ref<Player> player = LocalPlayer();
-  if (!player || !GoldSystem::CanPlayerPurchase(*player, *purchased, amount)) return false;
-  if (!purchased->ConsumableItem().PurchaseItem(*player, *purchased, amount, true)) return false;
+  if (!player) return false;
+  const bool isTileItem = purchased->ConsumableItem().type == PurchaseableItemTypes::TileItem;
+  // Items for a building that are held already are used without paying again.
+  const bool usesHeld =
+      isTileItem && player->ItemAmount(PurchaseableItemTypes::TileItem, purchased->ConsumableItem().itemID) >= amount;
+  if (!usesHeld) {
+    if (!GoldSystem::CanPlayerPurchase(*player, *purchased, amount)) return false;
+    if (!purchased->ConsumableItem().PurchaseItem(*player, *purchased, amount, true)) return false;
+  }
   GetAudio().PlayEffect("ui/purchase");
   DeliverTavernItem(*player, purchased);
-  if (purchased->ConsumableItem().type == PurchaseableItemTypes::TileItem) UseOnTile(*player, purchased, amount);
+  if (isTileItem) UseOnTile(*player, purchased, amount, !usesHeld);
   const bool hadSale = purchased->Sale() != nullptr;
   onPurchaseComplete(purchased);
   if (hadSale) {
@@ -279,13 +296,19 @@ void ConfirmPurchase::DeliverTavernItem(Player& player, const Ref<IPurchasableCo
   }
 }
 
-void ConfirmPurchase::UseOnTile(Player& player, const Ref<IPurchasableConsumableItem>& purchased, int32_t amount) {
+bool ConfirmPurchase::HoldsForTile(const Player& player, int32_t amount) const {
+  if (!purchaseable || purchaseable->ConsumableItem().type != PurchaseableItemTypes::TileItem) return false;
+  return player.ItemAmount(PurchaseableItemTypes::TileItem, purchaseable->ConsumableItem().itemID) >= amount;
+}
+
+void ConfirmPurchase::UseOnTile(Player& player, const Ref<IPurchasableConsumableItem>& purchased, int32_t amount,
+                                bool paid) {
   const OverworldLocation location = purchaseLocation;
-  if (!location.IsInOnlineMap()) return TileItemFailed(purchased, amount, ERROR_LOCAL_MAP);
-  if (!gameFlow->AllowOnlineInteractions()) return TileItemFailed(purchased, amount, ERROR_NOT_CONNECTED);
+  if (!location.IsInOnlineMap()) return TileItemFailed(purchased, amount, paid, ERROR_LOCAL_MAP);
+  if (!gameFlow->AllowOnlineInteractions()) return TileItemFailed(purchased, amount, paid, ERROR_NOT_CONNECTED);
   const Ref<ArenaLeague> league = arenaManager->GetLeague(location.mapID);
   // A player in no league of that map holds nothing there.
-  if (!league || !league->IsDataValid()) return TileItemFailed(purchased, amount, ERROR_TRY_AGAIN);
+  if (!league || !league->IsDataValid()) return TileItemFailed(purchased, amount, paid, ERROR_TRY_AGAIN);
   // The button waits for the building's news, which draws the dialog again.
   purchaseButton->SetInteractable(false);
   const Weak<ConfirmPurchase> self(this);
@@ -298,17 +321,19 @@ void ConfirmPurchase::UseOnTile(Player& player, const Ref<IPurchasableConsumable
         owner->SubtractItemFromInventory(purchased->ConsumableItem(), {}, amount);
         if (self) self->saveGameService->RequestSaveGame(true);
       },
-      [self, purchased, amount](const std::string&) {
-        if (self) self->TileItemFailed(purchased, amount, ERROR_TRY_AGAIN);
+      [self, purchased, amount, paid](const std::string&) {
+        if (self) self->TileItemFailed(purchased, amount, paid, ERROR_TRY_AGAIN);
       });
 }
 
-void ConfirmPurchase::TileItemFailed(const Ref<IPurchasableConsumableItem>& purchased, int32_t amount,
+void ConfirmPurchase::TileItemFailed(const Ref<IPurchasableConsumableItem>& purchased, int32_t amount, bool paid,
                                      const std::string& error) {
   VortisanLogger::LogError(ERROR_PREFIX + error);
-  // The items go, and what was paid for them comes back.
-  purchased->ConsumableItem().RefundItem(amount);
-  saveGameService->RequestSaveGame(true);
+  // Items bought just now go, and what was paid for them comes back; items held from before stay held.
+  if (paid) {
+    purchased->ConsumableItem().RefundItem(amount);
+    saveGameService->RequestSaveGame(true);
+  }
   if (purchaseButton) purchaseButton->SetInteractable(true);
   const auto dialog = CharacterAlertDialog::LoadDefaultDialog(ERROR_PREFIX + error);
   AttachAlert(dialog);

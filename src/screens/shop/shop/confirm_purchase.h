@@ -36,6 +36,8 @@ class ConfirmPurchase : public ModalPopup {
   static constexpr char ERROR_LOCAL_MAP[] = "Tile items are not supported for local maps";
   static constexpr char ERROR_NOT_CONNECTED[] = "Not connected";
   static constexpr char ERROR_TRY_AGAIN[] = "Try again later";
+  static constexpr char BUY_TEXT[] = "Buy";
+  static constexpr char USE_HELD_TEXT[] = "Use";
 
   void Bind(Binder& b) override;
   void ShowConfirmPurchase(Ref<IPurchasableConsumableItem> item);
@@ -63,8 +65,11 @@ class ConfirmPurchase : public ModalPopup {
   void DeliverTavernItem(Player& player, const Ref<IPurchasableConsumableItem>& purchased);
   void AttachAlert(Weak<CharacterAlertDialog> dialog);
   // The item goes to the building on the server; what went wrong gives the price back.
-  void UseOnTile(Player& player, const Ref<IPurchasableConsumableItem>& purchased, int32_t amount);
-  void TileItemFailed(const Ref<IPurchasableConsumableItem>& purchased, int32_t amount, const std::string& error);
+  void UseOnTile(Player& player, const Ref<IPurchasableConsumableItem>& purchased, int32_t amount, bool paid);
+  void TileItemFailed(const Ref<IPurchasableConsumableItem>& purchased, int32_t amount, bool paid,
+                      const std::string& error);
+  // Whether the player holds, from a purchase that the building never took, as many of the item as it takes now.
+  bool HoldsForTile(const Player& player, int32_t amount) const;
   // The mine at the dialog's place, whose news redraws the dialog.
   Ref<Mine> PurchaseMine() const;
   void ListenToMine(bool listen);
@@ -80,6 +85,7 @@ class ConfirmPurchase : public ModalPopup {
   Weak<Button> purchaseButton;
   Weak<Text> purchaseButtonText;
   Weak<Image> purchaseButtonIcon;
+  Weak<Text> purchaseButtonLabel;
   Weak<ShopItem> shopItem;
   Weak<SceneObject> maxAmountSliderContainer;
   Weak<engine::Slider> maxAmountSlider;
