@@ -239,6 +239,14 @@ TEST(Journeys, AMonkeyLooseInTheArenaAndAtTheGuildsMeetsNoErrorAndNoDeadEnd) {
   }
 }
 
+// The guild is the server's, so these found one first.
+TEST(Journeys, AMonkeyLooseAtAGuildsEventsAndOnItsCampaignMeetsNoErrorAndNoDeadEnd) {
+  for (const char* script : {"guild_events_monkey.drive", "guild_campaign_monkey.drive"}) {
+    SCOPED_TRACE(script);
+    Play({script, 11, "late_game.json"});
+  }
+}
+
 TEST(Journeys, AMonkeyLooseAtTheProfileTheSeasonAndTheDiamondMineMeetsNoErrorAndNoDeadEnd) {
   for (const char* script : {"profile_monkey.drive", "season_monkey.drive", "diamond_mine_monkey.drive"}) {
     SCOPED_TRACE(script);
