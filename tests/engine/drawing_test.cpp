@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <climits>
+#include <cstring>
 #include <memory>
 
 #include "core/async/frame_loop.h"
@@ -462,6 +463,130 @@ TEST_F(DrawingTest, ASlicedPanelPutTogetherOnceLooksAsItsNinePartsDoAndIsCopiedW
 TEST(PixelBlend, BlendsAsTheSoftwareRendererDoes) {
   EXPECT_TRUE(engine::PixelBlend::MatchesRenderer());
   EXPECT_TRUE(engine::PixelBlend::FillMatchesRenderer());
+}
+
+// A picture of 37 by 23 with a clear rim, a translucent band and an opaque inside of a gradient, over a screen of
+// gentle gradients, on which a copy that falls a little differently at its edges still looks the same.
+class TurnedCopy : public testing::Test {
+ protected:
+  using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+  TurnedCopy() {
+    for (int y = 0; y < picture->h; ++y) {
+      for (int x = 0; x < picture->w; ++x) {
+        const bool isRim = x < 2 || y < 2 || x >= picture->w - 2 || y >= picture->h - 2;
+        const uint32_t alpha = isRim ? 0 : (x < 8 ? 128 : 255);
+        const auto red = static_cast<uint32_t>(x * 255 / picture->w);
+        const auto green = static_cast<uint32_t>(y * 255 / picture->h);
+        Row(*picture, y)[x] = isRim ? 0 : (alpha << 24) | (red << 16) | (green << 8) | 0x40;
+      }
+    }
+    for (int y = 0; y < SIDE; ++y) {
+      for (int x = 0; x < SIDE; ++x) {
+        Row(*screen, y)[x] =
+            0xff000000 | static_cast<uint32_t>(60 + x) << 16 | static_cast<uint32_t>(180 - y) << 8 | 0x80;
+      }
+    }
+  }
+
+  static uint32_t* Row(SDL_Surface& surface, int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<char*>(surface.pixels) + y * surface.pitch);
+  }
+  Surface Copy() const { return {SDL_ConvertSurface(screen.get(), screen->format, 0), &SDL_FreeSurface}; }
+  void Ours(SDL_Surface& onto, const SDL_FRect& to, double angle, SDL_RendererFlip flip, SDL_Color tint,
+            const SDL_Rect& clip) const {
+    engine::PixelBlend::BlendTurned(static_cast<const uint32_t*>(picture->pixels), picture->pitch, picture->w,
+                                    picture->h, tint, onto, to, angle, (flip & SDL_FLIP_HORIZONTAL) != 0,
+                                    (flip & SDL_FLIP_VERTICAL) != 0, clip);
+  }
+
+  static constexpr int SIDE = 120;
+  Surface picture{SDL_CreateRGBSurfaceWithFormat(0, 37, 23, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface};
+  Surface screen{SDL_CreateRGBSurfaceWithFormat(0, SIDE, SIDE, 32, SDL_PIXELFORMAT_RGB888), &SDL_FreeSurface};
+};
+
+TEST_F(TurnedCopy, LooksAsTheRenderersTurnedCopyDoesTurnedScaledMirroredAndTinted) {
+  struct Case {
+    SDL_FRect to;
+    double angle;
+    SDL_RendererFlip flip;
+    SDL_Color tint;
+  };
+  const Case cases[] = {
+      {{30, 40, 37, 23}, 30, SDL_FLIP_NONE, {255, 255, 255, 255}},
+      {{20, 30, 74.5f, 46.2f}, -75, SDL_FLIP_NONE, {255, 255, 255, 255}},
+      {{35, 45, 30, 18}, 160, SDL_FLIP_HORIZONTAL, {255, 255, 255, 255}},
+      {{25.3f, 38.7f, 55, 35}, 12.5, SDL_FLIP_VERTICAL, {200, 120, 60, 150}},
+      {{40, 50, 37, 23}, 90, SDL_FLIP_NONE, {255, 255, 255, 90}},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(fmt::format("{} degrees, {}x{}, flip {}", one.angle, one.to.w, one.to.h, static_cast<int>(one.flip)));
+    const Surface theirs = Copy();
+    {
+      const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(SDL_CreateSoftwareRenderer(theirs.get()),
+                                                                            &SDL_DestroyRenderer);
+      const std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture(
+          SDL_CreateTextureFromSurface(renderer.get(), picture.get()), &SDL_DestroyTexture);
+      SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+      SDL_SetTextureColorMod(texture.get(), one.tint.r, one.tint.g, one.tint.b);
+      SDL_SetTextureAlphaMod(texture.get(), one.tint.a);
+      SDL_RenderCopyExF(renderer.get(), texture.get(), nullptr, &one.to, one.angle, nullptr, one.flip);
+      SDL_RenderFlush(renderer.get());
+    }
+    const Surface ours = Copy();
+    Ours(*ours, one.to, one.angle, one.flip, one.tint, {0, 0, SIDE, SIDE});
+    // Alike but for the smoothing of the edges, where either may take a pixel that the other leaves, for the
+    // renderer's rounding of where a turned picture goes, which can move it by a pixel, and for its second smoothing
+    // of one that is both scaled and turned, which blurs it a little more. Turned the wrong way, mirrored across the
+    // wrong side or half a picture off, they are tens of levels apart.
+    int64_t changed = 0;
+    for (int y = 0; y < SIDE; ++y) {
+      for (int x = 0; x < SIDE; ++x) changed += ((Row(*theirs, y)[x] ^ Row(*screen, y)[x]) & 0xffffff) != 0;
+    }
+    int64_t fewestFar = INT64_MAX;
+    double leastApart = INFINITY;
+    for (int moveY = -1; moveY <= 1; ++moveY) {
+      for (int moveX = -1; moveX <= 1; ++moveX) {
+        int64_t apart = 0;
+        int64_t far = 0;
+        for (int y = 1; y < SIDE - 1; ++y) {
+          for (int x = 1; x < SIDE - 1; ++x) {
+            const uint32_t a = Row(*theirs, y)[x];
+            const uint32_t b = Row(*ours, y + moveY)[x + moveX];
+            int most = 0;
+            for (int shift = 0; shift < 24; shift += 8) {
+              const int difference =
+                  std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff));
+              apart += difference;
+              most = std::max(most, difference);
+            }
+            far += most > 48;
+          }
+        }
+        fewestFar = std::min(fewestFar, far);
+        leastApart = std::min(leastApart, static_cast<double>(apart) / (3.0 * static_cast<double>(changed)));
+      }
+    }
+    EXPECT_GT(changed, 300);
+    EXPECT_LT(fewestFar, changed / 20);
+    EXPECT_LT(leastApart, 12.0);
+  }
+}
+
+TEST_F(TurnedCopy, GivesTheSamePixelsHoweverItIsClipped) {
+  const SDL_FRect to{21.5f, 33.25f, 61, 39};
+  const Surface whole = Copy();
+  Ours(*whole, to, 37, SDL_FLIP_HORIZONTAL, {255, 255, 255, 255}, {0, 0, SIDE, SIDE});
+  const Surface pieces = Copy();
+  for (const SDL_Rect& piece :
+       {SDL_Rect{0, 0, 50, 47}, SDL_Rect{50, 0, 70, 47}, SDL_Rect{0, 47, 61, 73}, SDL_Rect{61, 47, 59, 73}}) {
+    Ours(*pieces, to, 37, SDL_FLIP_HORIZONTAL, {255, 255, 255, 255}, piece);
+  }
+  for (int y = 0; y < SIDE; ++y) {
+    for (int x = 0; x < SIDE; ++x) ASSERT_EQ(Row(*whole, y)[x], Row(*pieces, y)[x]) << x << ", " << y;
+  }
+  EXPECT_NE(std::memcmp(whole->pixels, screen->pixels, static_cast<size_t>(screen->pitch * SIDE)), 0);
 }
 
 }  // namespace

@@ -476,9 +476,12 @@ bool Painter::BlendDirectly(const Command& command, const SDL_Rect& clip) {
   const SDL_Color& color = command.color;
   const bool isCopied = command.isOpaque && color.a == 255;
   const bool isWhite = color.r == 255 && color.g == 255 && color.b == 255;
-  if (command.kind != Command::Kind::Copy || (isCopied && !isWhite) || command.angle != 0 ||
-      command.flip != SDL_FLIP_NONE || command.from.w != command.to.w || command.from.h != command.to.h ||
-      command.to.x != std::floor(command.to.x) || command.to.y != std::floor(command.to.y)) {
+  // The renderer turns or mirrors a picture through two copies of it, scaled and then turned, before it blends the
+  // second: most of a battle's frame, whose figures' limbs turn as they move.
+  const bool isTurned = command.angle != 0 || command.flip != SDL_FLIP_NONE;
+  const bool isPixelForPixel = command.from.w == command.to.w && command.from.h == command.to.h &&
+                               command.to.x == std::floor(command.to.x) && command.to.y == std::floor(command.to.y);
+  if (command.kind != Command::Kind::Copy || (!isTurned && (!isPixelForPixel || (isCopied && !isWhite)))) {
     return false;
   }
   SDL_Surface* screen = DirectTarget();
@@ -497,7 +500,10 @@ bool Painter::BlendDirectly(const Command& command, const SDL_Rect& clip) {
   const auto* source = static_cast<const uint32_t*>(pixels);
   const int x = static_cast<int>(command.to.x);
   const int y = static_cast<int>(command.to.y);
-  if (isCopied) {
+  if (isTurned) {
+    PixelBlend::BlendTurned(source, pitch, command.from.w, command.from.h, color, *screen, command.to, command.angle,
+                            (command.flip & SDL_FLIP_HORIZONTAL) != 0, (command.flip & SDL_FLIP_VERTICAL) != 0, clip);
+  } else if (isCopied) {
     PixelBlend::Copy(source, pitch, command.from.w, command.from.h, *screen, x, y, clip);
   } else {
     PixelBlend::Blend(source, pitch, command.from.w, command.from.h, color, *screen, x, y, clip);

@@ -4,8 +4,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -72,9 +76,111 @@ inline __m128i TintedOver(__m128i source, __m128i target, __m128i tint) {
 }
 #endif
 
+#if defined(__x86_64__)
+// The same two blends eight pixels at a time, for processors that have the wider registers; each lane's arithmetic is
+// that of the four-pixel one, so the pixels are the very same.
+#define VELMORA_WIDE __attribute__((target("avx2")))
+
+VELMORA_WIDE inline __m256i Div255(__m256i x) {
+  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
+}
+
+VELMORA_WIDE inline __m256i AlphaOf(__m256i pixels) {
+  return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(pixels, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+VELMORA_WIDE inline __m256i PlainOver(__m256i source, __m256i target) {
+  const __m256i alpha = AlphaOf(source);
+  const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi16(255), alpha);
+  return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(source, alpha), 8),
+                          _mm256_srli_epi16(_mm256_mullo_epi16(target, rest), 8));
+}
+
+VELMORA_WIDE inline __m256i TintedOver(__m256i source, __m256i target, __m256i tint) {
+  const __m256i tinted = Div255(_mm256_mullo_epi16(source, tint));
+  const __m256i alpha = AlphaOf(tinted);
+  const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi16(255), alpha);
+  return _mm256_add_epi16(Div255(_mm256_mullo_epi16(tinted, alpha)), Div255(_mm256_mullo_epi16(target, rest)));
+}
+
+// Blends whole eights of the row and tells how many pixels it took.
+VELMORA_WIDE int BlendEights(const uint32_t* source, uint32_t* target, int count, SDL_Color tint) {
+  const bool isPlain = IsPlain(tint);
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i colourMask = _mm256_set1_epi32(0x00ffffff);
+  const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xff000000));
+  const __m256i tints = _mm256_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a, tint.r,
+                                         tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i from = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
+    const __m256i coverage = _mm256_and_si256(from, alphaMask);
+    const __m256i isClear = _mm256_cmpeq_epi32(coverage, zero);
+    if (_mm256_movemask_epi8(isClear) == -1) continue;
+    const __m256i isFull = _mm256_cmpeq_epi32(coverage, alphaMask);
+    if (isPlain && _mm256_movemask_epi8(isFull) == -1) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + i), from);
+      continue;
+    }
+    const __m256i under = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(target + i));
+    const __m256i low = _mm256_unpacklo_epi8(from, zero);
+    const __m256i high = _mm256_unpackhi_epi8(from, zero);
+    const __m256i underLow = _mm256_unpacklo_epi8(under, zero);
+    const __m256i underHigh = _mm256_unpackhi_epi8(under, zero);
+    __m256i blended;
+    if (isPlain) {
+      blended = _mm256_packus_epi16(PlainOver(low, underLow), PlainOver(high, underHigh));
+      blended = _mm256_or_si256(_mm256_and_si256(blended, colourMask), _mm256_and_si256(under, alphaMask));
+      blended = _mm256_blendv_epi8(blended, under, isClear);
+      blended = _mm256_blendv_epi8(blended, from, isFull);
+    } else {
+      blended = _mm256_packus_epi16(TintedOver(low, underLow, tints), TintedOver(high, underHigh, tints));
+      blended = _mm256_or_si256(_mm256_and_si256(blended, colourMask), _mm256_and_si256(under, alphaMask));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + i), blended);
+  }
+  return i;
+}
+
+// The renderer's blended fill, eight pixels at a time; tells how many it took.
+VELMORA_WIDE int FillEights(uint32_t* target, int count, uint32_t rest, uint32_t red, uint32_t green, uint32_t blue) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i colourMask = _mm256_set1_epi32(0x00ffffff);
+  const __m256i rests = _mm256_set1_epi16(static_cast<int16_t>(rest));
+  const auto r = static_cast<int16_t>(red);
+  const auto g = static_cast<int16_t>(green);
+  const auto b = static_cast<int16_t>(blue);
+  const __m256i colours = _mm256_set_epi16(0, r, g, b, 0, r, g, b, 0, r, g, b, 0, r, g, b);
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i under = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(target + i));
+    const __m256i low = _mm256_add_epi16(Div255(_mm256_mullo_epi16(_mm256_unpacklo_epi8(under, zero), rests)), colours);
+    const __m256i high =
+        _mm256_add_epi16(Div255(_mm256_mullo_epi16(_mm256_unpackhi_epi8(under, zero), rests)), colours);
+    const __m256i blended = _mm256_packus_epi16(low, high);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + i),
+                        _mm256_or_si256(_mm256_and_si256(blended, colourMask), _mm256_andnot_si256(colourMask, under)));
+  }
+  return i;
+}
+
+#undef VELMORA_WIDE
+
+bool HasWideRegisters() {
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return has;
+}
+#endif
+
 void BlendRow(const uint32_t* source, uint32_t* target, int count, SDL_Color tint) {
   const bool isPlain = IsPlain(tint);
   int i = 0;
+#if defined(__x86_64__)
+  if (HasWideRegisters()) i = BlendEights(source, target, count, tint);
+#endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   const __m128i colourMask = _mm_set1_epi32(0x00ffffff);
@@ -120,6 +226,9 @@ void FillRow(uint32_t* target, int count, SDL_Color color) {
   const uint32_t green = color.g * uint32_t{color.a} / 255;
   const uint32_t blue = color.b * uint32_t{color.a} / 255;
   int i = 0;
+#if defined(__x86_64__)
+  if (HasWideRegisters()) i = FillEights(target, count, rest, red, green, blue);
+#endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   const __m128i colourMask = _mm_set1_epi32(0x00ffffff);
@@ -283,6 +392,96 @@ void PixelBlend::Copy(const uint32_t* source, int sourcePitch, int width, int he
   EachRow(source, sourcePitch, width, height, target, x, y, clip, [](const uint32_t* from, uint32_t* to, int count) {
     std::memcpy(to, from, static_cast<size_t>(count) * sizeof(uint32_t));
   });
+}
+
+namespace {
+
+// Between two pixels, `weight` of 256 towards the second, each channel on its own: red and blue, then green and
+// coverage, two channels to a word.
+inline uint32_t Mix(uint32_t first, uint32_t second, uint32_t weight) {
+  const uint32_t rest = 256 - weight;
+  const uint32_t redBlue = (((first & 0xff00ff) * rest + (second & 0xff00ff) * weight) >> 8) & 0xff00ff;
+  const uint32_t greenAlpha = (((first >> 8) & 0xff00ff) * rest + ((second >> 8) & 0xff00ff) * weight) & 0xff00ff00;
+  return redBlue | greenAlpha;
+}
+
+}  // namespace
+
+void PixelBlend::BlendTurned(const uint32_t* source, int sourcePitch, int width, int height, SDL_Color tint,
+                             SDL_Surface& target, const SDL_FRect& to, double degrees, bool mirrored, bool upsideDown,
+                             const SDL_Rect& clip) {
+  if (width <= 0 || height <= 0 || to.w <= 0 || to.h <= 0) return;
+  const double radians = degrees * 3.14159265358979323846 / 180;
+  const double cosine = std::cos(radians);
+  const double sine = std::sin(radians);
+  const double middleX = to.x + to.w / 2.0;
+  const double middleY = to.y + to.h / 2.0;
+  // The turned corners' box, within the clip and the screen.
+  const double reachX = (std::abs(cosine) * to.w + std::abs(sine) * to.h) / 2;
+  const double reachY = (std::abs(sine) * to.w + std::abs(cosine) * to.h) / 2;
+  SDL_Rect box{static_cast<int>(std::floor(middleX - reachX)) - 1, static_cast<int>(std::floor(middleY - reachY)) - 1,
+               0, 0};
+  box.w = static_cast<int>(std::ceil(middleX + reachX)) + 1 - box.x;
+  box.h = static_cast<int>(std::ceil(middleY + reachY)) + 1 - box.y;
+  const SDL_Rect whole{0, 0, target.w, target.h};
+  SDL_Rect inside{};
+  SDL_Rect area{};
+  if (!SDL_IntersectRect(&box, &clip, &inside) || !SDL_IntersectRect(&inside, &whole, &area)) return;
+  // From a pixel's middle on the screen back to the picture's own pixels: turned back about the middle, mirrored,
+  // scaled, and half a pixel back so that whole numbers fall on the picture's pixels' middles. In 65536ths of a
+  // pixel, and worked out from the screen's own pixel alone, so that a clip changes nothing.
+  constexpr double ONE = 65536;
+  const double scaleX = width / static_cast<double>(to.w) * (mirrored ? -1 : 1);
+  const double scaleY = height / static_cast<double>(to.h) * (upsideDown ? -1 : 1);
+  const auto along = [&](double x, double y) {
+    const double turnedX = x * cosine + y * sine;
+    const double turnedY = y * cosine - x * sine;
+    return std::pair{(turnedX * scaleX + width / 2.0 - 0.5) * ONE, (turnedY * scaleY + height / 2.0 - 0.5) * ONE};
+  };
+  const auto [stepX, stepY] = [&] {
+    const auto [x1, y1] = along(1, 0);
+    const auto [x0, y0] = along(0, 0);
+    return std::pair{std::llround(x1 - x0), std::llround(y1 - y0)};
+  }();
+  const bool isPlain = IsPlain(tint);
+  const auto texel = [&](int x, int y) -> uint32_t {
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+    return reinterpret_cast<const uint32_t*>(reinterpret_cast<const char*>(source) + y * sourcePitch)[x];
+  };
+  for (int line = area.y; line < area.y + area.h; ++line) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<char*>(target.pixels) + line * target.pitch);
+    const auto [startX, startY] = along(0.5 - middleX, line + 0.5 - middleY);
+    const int64_t firstX = std::llround(startX);
+    const int64_t firstY = std::llround(startY);
+    for (int column = area.x; column < area.x + area.w; ++column) {
+      const int64_t u = firstX + stepX * column;
+      const int64_t v = firstY + stepY * column;
+      const auto x = static_cast<int>(u >> 16);
+      const auto y = static_cast<int>(v >> 16);
+      if (x < -1 || y < -1 || x >= width || y >= height) continue;
+      uint32_t topLeft, topRight, bottomLeft, bottomRight;
+      if (x >= 0 && y >= 0 && x + 1 < width && y + 1 < height) {
+        const auto* top =
+            reinterpret_cast<const uint32_t*>(reinterpret_cast<const char*>(source) + y * sourcePitch) + x;
+        const auto* bottom = reinterpret_cast<const uint32_t*>(reinterpret_cast<const char*>(top) + sourcePitch);
+        topLeft = top[0];
+        topRight = top[1];
+        bottomLeft = bottom[0];
+        bottomRight = bottom[1];
+      } else {
+        topLeft = texel(x, y);
+        topRight = texel(x + 1, y);
+        bottomLeft = texel(x, y + 1);
+        bottomRight = texel(x + 1, y + 1);
+      }
+      if ((topLeft | topRight | bottomLeft | bottomRight) >> 24 == 0) continue;
+      const auto across = static_cast<uint32_t>((u >> 8) & 0xff);
+      const auto down = static_cast<uint32_t>((v >> 8) & 0xff);
+      const uint32_t pixel = Mix(Mix(topLeft, topRight, across), Mix(bottomLeft, bottomRight, across), down);
+      if (pixel >> 24 == 0) continue;
+      row[column] = isPlain ? PlainOver(pixel, row[column]) : TintedOver(pixel, row[column], tint);
+    }
+  }
 }
 
 void PixelBlend::Fill(SDL_Color color, SDL_Surface& target, const SDL_Rect& area, const SDL_Rect& clip) {

@@ -28,6 +28,13 @@ class PixelBlend {
   // The same for an opaque picture, which is copied as it stands.
   static void Copy(const uint32_t* source, int sourcePitch, int width, int height, SDL_Surface& target, int x, int y,
                    const SDL_Rect& clip);
+  // The same for a picture turned, and maybe scaled and mirrored, as the renderer's turned copy places it: `to` is
+  // where it would lie unturned, `degrees` turns it clockwise about its middle, and `mirrored` flips it across
+  // before that. Each pixel of the screen takes the picture where its middle falls, smoothed between the four nearest
+  // of the picture's own, so that a turned copy gives the same pixels however it is clipped.
+  static void BlendTurned(const uint32_t* source, int sourcePitch, int width, int height, SDL_Color tint,
+                          SDL_Surface& target, const SDL_FRect& to, double degrees, bool mirrored, bool upsideDown,
+                          const SDL_Rect& clip);
   // Lays `color`, with its own coverage, over `area` of `target`, within `clip`.
   static void Fill(SDL_Color color, SDL_Surface& target, const SDL_Rect& area, const SDL_Rect& clip);
 };
