@@ -39,5 +39,36 @@ TEST(RasterCache, LetsGoOfPicturesNoLongerShownOnceOverItsBudget) {
   EXPECT_EQ(cache.RasterisedCount(), frames * PICTURES_A_FRAME + 1) << "the first frame's picture was kept";
 }
 
+// The budget holds all that is kept, also what the screen shows: a screen that needs more than all of it keeps its own
+// pictures, frame after frame, and nothing else.
+TEST(RasterCache, AScreenLargerThanTheBudgetKeepsItsOwnPicturesAndNoOthers) {
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> target(
+      SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
+  const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(SDL_CreateSoftwareRenderer(target.get()),
+                                                                        &SDL_DestroyRenderer);
+  ASSERT_TRUE(renderer) << SDL_GetError();
+  RasterCache cache(renderer.get());
+  const int large = static_cast<int>(RasterCache::BUDGET_BYTES / MEGABYTE) + 8;
+  const int64_t itsOwn = large * (MEGABYTE + 256);
+  for (int frame = 0; frame < 2; ++frame) {
+    cache.BeginFrame(true);
+    for (int picture = 0; picture < PICTURES_A_FRAME; ++picture) cache.Get(1000 + picture, SIDE, Square);
+  }
+  for (int frame = 0; frame < 4; ++frame) {
+    cache.BeginFrame(true);
+    for (int picture = 0; picture < large; ++picture) cache.Get(picture, SIDE, Square);
+  }
+  EXPECT_EQ(cache.RasterisedCount(), PICTURES_A_FRAME + large) << "the large screen's pictures were made again";
+  EXPECT_EQ(cache.HeldBytes(), itsOwn) << "the small screen's pictures were kept";
+
+  // Back to a screen within the budget: the large one's give way, the longest unused first, down to the budget.
+  for (int frame = 0; frame < 3; ++frame) {
+    cache.BeginFrame(true);
+    for (int picture = 0; picture < PICTURES_A_FRAME; ++picture) cache.Get(2000 + picture, SIDE, Square);
+  }
+  EXPECT_LE(cache.HeldBytes(), RasterCache::BUDGET_BYTES + PICTURES_A_FRAME * (MEGABYTE + 256));
+  EXPECT_GT(cache.HeldBytes(), RasterCache::BUDGET_BYTES - 2 * (MEGABYTE + 256)) << "more was let go than needed";
+}
+
 }  // namespace
 }  // namespace velmora::engine

@@ -3,11 +3,23 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <unordered_set>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace velmora::engine {
 namespace {
 
 constexpr int FRAMES_TO_SETTLE = 6;
+
+// The allocator keeps what is freed, in the middle of its heap as well, for the game to take again; this hands whole
+// free pages back to the system.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 
 int64_t BytesOf(const Raster& raster) { return 256 + int64_t{4} * raster.width * raster.height; }
 
@@ -185,24 +197,41 @@ Raster RasterCache::Make(int level, const Rasteriser& rasterise) {
   return raster;
 }
 
-// Drops the older half, by last use, of what the last frame did not need.
+// Drops what the last two frames did not draw, the longest unused first, until all of it is within the budget.
 void RasterCache::Evict() {
-  std::vector<int64_t> ages;
+  struct Unused {
+    int64_t lastUsed;
+    uint64_t serial;
+    int64_t bytes;
+  };
+  std::vector<Unused> unused;
   for (const auto& [identity, sizes] : rasters) {
     for (const auto& raster : sizes) {
-      if (raster.lastUsed < frame - 1) ages.push_back(raster.lastUsed);
+      if (raster.lastUsed < frame - 1) unused.push_back({raster.lastUsed, raster.serial, BytesOf(raster)});
     }
   }
-  if (ages.empty()) return;
-  const auto median = ages.begin() + static_cast<ptrdiff_t>(ages.size() / 2);
-  std::ranges::nth_element(ages, median);
+  std::ranges::sort(unused, {}, [](const Unused& raster) { return std::pair{raster.lastUsed, raster.serial}; });
+  std::unordered_set<uint64_t> dropped;
+  for (int64_t kept = bytes; const Unused& raster : unused) {
+    if (kept <= BUDGET_BYTES) break;
+    kept -= raster.bytes;
+    dropped.insert(raster.serial);
+  }
+  if (dropped.empty()) return;
+  const int64_t held = bytes;
   for (auto& [identity, sizes] : rasters) {
     std::erase_if(sizes, [&](const Raster& raster) {
-      if (raster.lastUsed <= *median) bytes -= BytesOf(raster);
-      return raster.lastUsed <= *median;
+      if (!dropped.contains(raster.serial)) return false;
+      bytes -= BytesOf(raster);
+      return true;
     });
   }
   std::erase_if(rasters, [](const auto& entry) { return entry.second.empty(); });
+  unreturned += held - bytes;
+  if (unreturned >= RETURNED_BYTES) {
+    unreturned = 0;
+    ReturnFreedMemory();
+  }
 }
 
 }  // namespace velmora::engine

@@ -39,9 +39,14 @@ struct Raster {
 // size stands in; once its size has held for a few frames it gets an exact one.
 class RasterCache {
  public:
-  // What the rasters that the last frames did not need may take together. The software renderer keeps them in the
-  // game's own memory; a screen's worth of art is a few megabytes, so this holds several screens to come back to.
-  static constexpr int64_t BUDGET_BYTES = 32 << 20;
+  // What the rasters may take together, those that the last frames drew among them. The software renderer keeps
+  // them in the game's own memory; a screen's worth of art is a few megabytes, so this holds the screen and several
+  // to come back to. Those that the last two frames drew are kept whatever they take: without them each frame would
+  // make its own pictures again.
+  static constexpr int64_t BUDGET_BYTES = 40 << 20;
+  // Once rasters of this much have been let go, the memory that they took is handed back to the system: the
+  // allocator would keep it for the game, and a late player's screens come and go through far more than this.
+  static constexpr int64_t RETURNED_BYTES = 8 << 20;
 
   // Gives a surface, which the cache frees, and may fill in the origin.
   using Rasteriser = std::function<SDL_Surface*(Raster&)>;
@@ -73,6 +78,7 @@ class RasterCache {
   std::unordered_map<uint64_t, int> wantedNow;
   int64_t frame = 0;
   int64_t bytes = 0;
+  int64_t unreturned = 0;
   int64_t rasterised = 0;
   int64_t serials = 0;
   bool exactOnly = false;
