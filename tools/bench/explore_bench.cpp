@@ -70,7 +70,7 @@ void FrameExplore(benchmark::State& state) {
   state.counters["tiles"] = static_cast<double>(stage.map->AllTiles().size());
   state.counters["visible"] = static_cast<double>(visible);
 }
-BENCHMARK(FrameExplore)->ArgName("software")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameExplore)->ArgName("software")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace
 

@@ -127,21 +127,40 @@ std::optional<Raster> RasterCache::Composed(uint64_t identity, int width, int he
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
   SDL_RenderClear(renderer);
   paint();
-  // Read back, so that the picture can be kept as any other is, and read as they are.
-  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
-  const bool isRead = surface && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
-                                                      surface->pitch) == 0;
-  SDL_SetRenderTarget(renderer, before);
-  if (!isRead) return std::nullopt;
+  // Read back, so that the picture can be kept as any other is, and read as they are: with the software renderer
+  // straight into the picture that is kept, where a copy between would be a third picture's worth of memory.
   Raster raster;
-  raster.texture = TextureOf(*surface, SDL_ScaleModeNearest);
-  if (!raster.texture) return std::nullopt;
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(nullptr, &SDL_FreeSurface);
+  SDL_Texture* kept =
+      isSoftware ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height)
+                 : nullptr;
+  void* pixels = nullptr;
+  int pitch = 0;
+  bool isRead = false;
+  if (kept && SDL_LockTexture(kept, nullptr, &pixels, &pitch) == 0) {
+    raster.texture = {kept, &SDL_DestroyTexture};
+    SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(kept, SDL_ScaleModeNearest);
+    isRead = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+    if (isRead) {
+      surface.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888));
+    }
+  } else {
+    if (kept) SDL_DestroyTexture(kept);
+    surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    isRead = surface &&
+             SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
+    if (isRead) raster.texture = TextureOf(*surface, SDL_ScaleModeNearest);
+  }
+  SDL_SetRenderTarget(renderer, before);
+  if (isRead && surface) raster.opaqueInside = OpaqueInside(*surface);
+  surface.reset();
+  if (pixels) SDL_UnlockTexture(raster.texture.get());
+  if (!isRead || !raster.texture) return std::nullopt;
   raster.width = raster.textureWidth = width;
   raster.height = raster.textureHeight = height;
   raster.serial = static_cast<uint64_t>(++serials);
   raster.isOpaque = isOpaque;
-  raster.opaqueInside = OpaqueInside(*surface);
   raster.lastUsed = frame;
   bytes += BytesOf(raster);
   return sizes.emplace_back(std::move(raster));
@@ -155,10 +174,32 @@ bool RasterCache::HasSettled(uint64_t identity, int level) {
 
 std::shared_ptr<SDL_Texture> RasterCache::TextureOf(SDL_Surface& surface, SDL_ScaleMode scaling) {
   SDL_Texture* texture = nullptr;
-  if (isSoftware && surface.format->format == SDL_PIXELFORMAT_ARGB8888) {
-    // Streaming, so that its pixels can be read where the renderer's own blend would be slow.
+  const Uint32 format = surface.format->format;
+  const bool isSwapped = format == SDL_PIXELFORMAT_ABGR8888;
+  if (isSoftware && (format == SDL_PIXELFORMAT_ARGB8888 || isSwapped) && !SDL_MUSTLOCK(&surface)) {
+    // Streaming, so that its pixels can be read where the renderer's own blend would be slow, and laid out as the
+    // screen's, for which the renderer has a quicker blend of its own. Written straight in, red and blue swapped where
+    // the picture has them the other way round: a converted copy beside the picture and its texture would be a third
+    // picture's worth of memory while a large one is made.
     texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface.w, surface.h);
-    if (texture && SDL_UpdateTexture(texture, nullptr, surface.pixels, surface.pitch) != 0) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+      for (int y = 0; y < surface.h; ++y) {
+        const auto* from =
+            reinterpret_cast<const uint32_t*>(static_cast<const char*>(surface.pixels) + y * surface.pitch);
+        auto* to = reinterpret_cast<uint32_t*>(static_cast<char*>(pixels) + y * pitch);
+        if (!isSwapped) {
+          std::copy(from, from + surface.w, to);
+          continue;
+        }
+        for (int x = 0; x < surface.w; ++x) {
+          const uint32_t pixel = from[x];
+          to[x] = (pixel & 0xff00ff00) | ((pixel & 0xff) << 16) | ((pixel >> 16) & 0xff);
+        }
+      }
+      SDL_UnlockTexture(texture);
+    } else if (texture) {
       SDL_DestroyTexture(texture);
       texture = nullptr;
     }
@@ -177,7 +218,8 @@ Raster RasterCache::Make(int level, const Rasteriser& rasterise) {
   SDL_Surface* surface = rasterise(raster);
   // The software renderer blends a picture quickly only where its pixels are laid out as the screen's are; any other
   // layout goes through a general path that takes each pixel apart and puts it back together.
-  if (surface && isSoftware && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+  if (surface && isSoftware && surface->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+      surface->format->format != SDL_PIXELFORMAT_ABGR8888) {
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (converted) {
       SDL_FreeSurface(surface);
