@@ -25,6 +25,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/window/frame_stats.h"
+#include "engine/window/large_blocks.h"
 #include "platform/device/device_info.h"
 
 namespace velmora::engine {
@@ -159,6 +160,7 @@ std::string RendererFor(const std::string& glRenderer) {
 
 struct Window::Video {
   Video() {
+    LargeBlocks::Install();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (!HasDisplay()) throw NoDisplayError("DISPLAY is not set");
