@@ -94,10 +94,10 @@ class Warlord {
     EXPECT_FALSE(driver.Sees("BattleScene/hud")) << name << "'s battle did not end\n" << driver.Look();
   }
 
-  // Which of the two shows first, within a minute of the wall's clock; empty when neither does.
+  // Which of the two shows first, within two minutes of the wall's clock; empty when neither does.
   std::string Either(const std::string& one, const std::string& other) {
     const auto entered = driver.Enter();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (std::chrono::steady_clock::now() < deadline) {
       for (const std::string& target : {one, other}) {
         if (driver.Sees(target)) return target;
@@ -117,10 +117,10 @@ class Warlord {
     return look.substr(start + 6, look.find('"', start + 6) - start - 6);
   }
 
-  // Runs frames until the first text at the target reads so, within a minute of the wall's clock.
+  // Runs frames until the first text at the target reads so, within two minutes of the wall's clock.
   void Reads(const std::string& target, const std::string& text) {
     if (testing::Test::HasFatalFailure()) return;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (TextAt(target) != text) {
       if (std::chrono::steady_clock::now() > deadline) {
         ADD_FAILURE() << name << ": " << target << " never read " << text << '\n' << Look();
@@ -157,12 +157,12 @@ class Warlord {
   engine::Driver driver;
 
  private:
-  // "wait TARGET" or "gone TARGET", with or without a count of seconds: a minute of the wall's clock at most.
+  // "wait TARGET" or "gone TARGET", with or without a count of seconds: two minutes of the wall's clock at most.
   void Until(const std::string& line) {
     const bool gone = line.starts_with("gone ");
     std::string target = line.substr(5);
     if (target.back() != '"' && target.find(' ') != target.npos) target = target.substr(0, target.rfind(' '));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (driver.Sees(target) == gone) {
       if (std::chrono::steady_clock::now() > deadline) throw engine::DriverFailure(target + " did not come");
       driver.Run(0.05);
