@@ -3,6 +3,7 @@
 #include "core/async/waits.h"
 #include "core/di/container.h"
 #include "core/log/vortisan_logger.h"
+#include "core/ownership/scope_guard.h"
 #include "engine/controls/button.h"
 #include "engine/templates/binder.h"
 #include "screens/tutorials/tutorial_scenario.h"
@@ -74,6 +75,10 @@ Task<> TutorialTagStep::Execute() {
 Task<> TutorialTagStep::SearchForTag() {
   TutorialTagRequest request{stepId, {}};
   const Task<Weak<TutorialTag>> found = tagService->RequestTag(request);
+  // A search abandoned on the way, as when its lesson is skipped or its scene goes, takes its request back too.
+  const ScopeGuard withdraw([service = Weak<TutorialTagService>(tagService), id = stepId, found] {
+    if (service && !found.IsDone() && service->HasPendingRequest(id)) service->CancelRequest(id);
+  });
   if (shouldAddCancellationToken) {
     const int first = co_await WhenAny({found, WaitSeconds(TAG_TIMEOUT_SECONDS)});
     if (first != 0) {

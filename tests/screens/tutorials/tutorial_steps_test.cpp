@@ -106,6 +106,28 @@ TEST_F(TutorialStepsTest, ATagSearchThatTimesOutLeavesNoRequestBehind) {
   EXPECT_NO_THROW(tags.RequestTag({"kingdom.castle", {}}));
 }
 
+// A search that waits without limit and is given up on the way, as when its lesson is skipped or its scene goes,
+// takes its request back too: the next lesson that looks for the tag waits for it instead of failing.
+TEST_F(TutorialStepsTest, ATagSearchStoppedOnTheWayLeavesNoRequestBehind) {
+  container.Bind<TutorialTagService>();
+  TutorialTagService& tags = container.Resolve<TutorialTagService>();
+  for (const bool inExecute : {false, true}) {
+    TutorialTagStep step;
+    step.stepId = "home.army";
+    step.shouldSearchForTagInExecute = inExecute;
+    step.shouldDisableMask = true;
+    step.dynamicStep = MakeRef<TutorialStep>();
+    Task<> searching = step.Initialize(container);
+    if (inExecute) searching = step.Execute();
+    driver.Run(TutorialTagStep::TAG_TIMEOUT_SECONDS + 0.5);
+    ASSERT_TRUE(tags.HasPendingRequest("home.army")) << inExecute;
+    searching.Stop();
+    EXPECT_FALSE(tags.HasPendingRequest("home.army")) << inExecute;
+    EXPECT_NO_THROW(tags.RequestTag({"home.army", {}})) << inExecute;
+    tags.CancelRequest("home.army");
+  }
+}
+
 TEST_F(TutorialStepsTest, ATagRequestedBeforeItRegistersIsHandedOverOnce) {
   TutorialTagService tags;
   LoadUi(R"(<Button id="castle" size="100"/>)");
