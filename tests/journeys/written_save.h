@@ -78,92 +78,13 @@ class WrittenSave : public ScreenTest {
     Me().SetName(PLAYER_NAME);
   }
 
-  // A play is played by the rules alone, not through the scenes where the lessons are, so it records each lesson whose
-  // moment its player has passed as one who met it and finished or skipped it would have: by the story's stage won on
-  // Normal, a hero's rank or ascension, a campaign's hex, whichever the lesson comes at. The moments are the game's,
-  // not those of the lessons written so far, so that a save says the same whichever lessons the game has. A lesson of
-  // the Frost Lord's night, which this player did not begin with, is not among them. Call it once the play has
-  // played; loading a scene and keeping the save do.
-  void RecordLessonsPassed() {
-    auto& progress = GetContainer().Resolve<IGameProgressManager>();
-    for (const TutorialType lesson : LessonsPassed()) progress.SaveTutorialCompleted(lesson);
-  }
-
-  std::vector<TutorialType> LessonsPassed() {
-    auto& progress = GetContainer().Resolve<IGameProgressManager>();
-    const GameStaticDataContainer& data = DataLoader::GamesStaticData();
-    const auto won = [&progress](const std::string& stageId) { return progress.IsComplete(stageId); };
-    const auto wonStage = [&won](std::string_view number) { return won(StoryStageId(number)); };
-    const auto anyHero = [this](const std::function<bool(const Character&)>& test) {
-      for (const auto& hero : Me().AllCharacters()) {
-        if (test(*hero)) return true;
-      }
-      return false;
-    };
-    bool campaignPlayed = false;
-    for (const auto& area : Me().Data().infiniteMapsProgress) campaignPlayed |= area->totalHexesCompleted > 0;
-    const auto& firstRanks = DataLoader::GameEconomyData().characterInitialRankPerRarity;
-    const bool rankedUp =
-        anyHero([&firstRanks](const Character& hero) { return hero.Rank() > firstRanks[hero.Rarity()]; });
-    using enum TutorialType;
-    // In the order in which the story comes to them.
-    const std::vector<std::pair<TutorialType, bool>> moments = {
-        {Battle, wonStage("0-1")},
-        {Stage, wonStage("0-1")},
-        {XP, wonStage("0-1")},
-        {StageNodeE0S2, wonStage("0-2")},
-        {RangedBattle, wonStage("0-2")},
-        {StageNodeE0S3, wonStage("0-3")},
-        {BattleTrees, wonStage("0-3")},
-        {BattleTowers, wonStage("0-3")},
-        {Summon, wonStage("0-3")},
-        {StageNodeE0S4, wonStage("0-4")},
-        {Treasury1, wonStage("0-4")},
-        {GoldMine, won(data.GoldMineUnlockStage())},
-        {Training, wonStage("0-4")},
-        {Rank, wonStage("0-4") || rankedUp},
-        {StageNodeE0S5, wonStage("0-5")},
-        {Treasury2, wonStage("0-6")},
-        {Summon2, wonStage("0-6")},
-        {Artifact, wonStage("0-6")},
-        {NextEpisode, wonStage("0-6")},
-        {RankUpComplete, rankedUp},
-        {QuickBattle, won(data.AutoBattleUnlockStage())},
-        {AutoExplore, won(data.AutoBattleUnlockStage())},
-        {KingdomCastle, wonStage("1-2") || GetContainer().Resolve<IPlayerKingdomLevelManager>().KingdomLevel() >= 2},
-        {AltarOfSouls, won(data.RankUpAltarUnlockStage())},
-        {CampaignsIntro, won(data.CampaignsUnlockStage())},
-        {CampaignsHp, campaignPlayed},
-        {DedOvoIntro, won(data.DedOvoArenaUnlockStage())},
-        {DedOvoIntro2, won(data.DedOvoArenaUnlockStage())},
-        {Ascend, won(data.AscensionAltarUnlockStage()) ||
-                     anyHero([](const Character& hero) { return hero.AscensionLevel() >= 1; })},
-        {Ravezezo, won(data.RavezezoUnlockStage())},
-    };
-    std::vector<TutorialType> passed;
-    for (const auto& [lesson, isPassed] : moments) {
-      if (isPassed) passed.push_back(lesson);
-    }
-    return passed;
-  }
-
-  // Every scene that a play loads finds the lessons passed recorded: one whose moment is past would start there.
+  // Every scene that a play loads finds the lessons passed recorded (`RecordLessonsPassed`): one whose moment is past
+  // would start there. Keeping the save records them too.
   void LoadScene(const std::string& sceneName) {
     RecordLessonsPassed();
     ScreenTest::LoadScene(sceneName);
   }
 
-  // The id of the story's stage of that episode and number ("0-4").
-  static std::string StoryStageId(std::string_view number) {
-    const std::string address = "story/" + std::string(number);
-    for (const auto& episode : DataLoader::GamesStaticData().allEpisodesData->storyEpisodes) {
-      for (const Ref<LightStageData>& node : episode->stages) {
-        if (node->StageName() == address) return node->StageId();
-      }
-    }
-    ADD_FAILURE() << "the story has no stage " << number;
-    return {};
-  }
 
   // The story's episodes from `first` to before `end`, each stage until it is won; false where the story stops, which
   // is the table's last line.

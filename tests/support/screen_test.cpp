@@ -1,15 +1,27 @@
 #include "support/screen_test.h"
 
+#include <functional>
+#include <utility>
+
 #include "app/game_setup.h"
 #include "core/async/frame_loop.h"
 #include "core/di/container.h"
 #include "engine/driver/i_game_probe.h"
 #include "engine/scene/scene_manager.h"
 #include "game/backend/i_firebase_manager.h"
+#include "game/data/data_loader.h"
+#include "game/data/economy/game_economy_data_object.h"
+#include "game/data/game_static_data_container.h"
+#include "game/data/stages/episode_data.h"
+#include "game/data/stages/light_stage_data.h"
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/scoped_viewing_context.h"
 #include "game/player/player.h"
+#include "game/progress/kingdom/i_player_kingdom_level_manager.h"
+#include "game/progress/saga/i_game_progress_manager.h"
 #include "game/save/file/data_saver.h"
+#include "game/save/places/player_random_area_progress.h"
+#include "game/save/player_data.h"
 #include "game/session/game_flow.h"
 #include "game/session/game_loader.h"
 #include "support/engine_test.h"
@@ -61,6 +73,80 @@ void ScreenTest::CloseTheSessionOffer() {
   driver.Tap("offerScreen/window/closeButton");
   driver.Gone("offerScreen/window/closeButton");
   driver.Run(0.5);
+}
+
+void ScreenTest::RecordLessonsPassed() {
+  auto& progress = GetContainer().Resolve<IGameProgressManager>();
+  for (const TutorialType lesson : LessonsPassed()) progress.SaveTutorialCompleted(lesson);
+}
+
+std::vector<TutorialType> ScreenTest::LessonsPassed() const {
+  auto& progress = GetContainer().Resolve<IGameProgressManager>();
+  const GameStaticDataContainer& data = DataLoader::GamesStaticData();
+  const auto won = [&progress](const std::string& stageId) { return progress.IsComplete(stageId); };
+  const auto wonStage = [&won](std::string_view number) { return won(StoryStageId(number)); };
+  const auto anyHero = [this](const std::function<bool(const Character&)>& test) {
+    for (const auto& hero : Me().AllCharacters()) {
+      if (test(*hero)) return true;
+    }
+    return false;
+  };
+  bool campaignPlayed = false;
+  for (const auto& area : Me().Data().infiniteMapsProgress) campaignPlayed |= area->totalHexesCompleted > 0;
+  const auto& firstRanks = DataLoader::GameEconomyData().characterInitialRankPerRarity;
+  const bool rankedUp =
+      anyHero([&firstRanks](const Character& hero) { return hero.Rank() > firstRanks[hero.Rarity()]; });
+  using enum TutorialType;
+  // In the order in which the story comes to them.
+  const std::vector<std::pair<TutorialType, bool>> moments = {
+      {Battle, wonStage("0-1")},
+      {Stage, wonStage("0-1")},
+      {XP, wonStage("0-1")},
+      {StageNodeE0S2, wonStage("0-2")},
+      {RangedBattle, wonStage("0-2")},
+      {StageNodeE0S3, wonStage("0-3")},
+      {BattleTrees, wonStage("0-3")},
+      {BattleTowers, wonStage("0-3")},
+      {Summon, wonStage("0-3")},
+      {StageNodeE0S4, wonStage("0-4")},
+      {Treasury1, wonStage("0-4")},
+      {GoldMine, won(data.GoldMineUnlockStage())},
+      {Training, wonStage("0-4")},
+      {Rank, wonStage("0-4") || rankedUp},
+      {StageNodeE0S5, wonStage("0-5")},
+      {Treasury2, wonStage("0-6")},
+      {Summon2, wonStage("0-6")},
+      {Artifact, wonStage("0-6")},
+      {NextEpisode, wonStage("0-6")},
+      {RankUpComplete, rankedUp},
+      {QuickBattle, won(data.AutoBattleUnlockStage())},
+      {AutoExplore, won(data.AutoBattleUnlockStage())},
+      {KingdomCastle, wonStage("1-2") || GetContainer().Resolve<IPlayerKingdomLevelManager>().KingdomLevel() >= 2},
+      {AltarOfSouls, won(data.RankUpAltarUnlockStage())},
+      {CampaignsIntro, won(data.CampaignsUnlockStage())},
+      {CampaignsHp, campaignPlayed},
+      {DedOvoIntro, won(data.DedOvoArenaUnlockStage())},
+      {DedOvoIntro2, won(data.DedOvoArenaUnlockStage())},
+      {Ascend, won(data.AscensionAltarUnlockStage()) ||
+                   anyHero([](const Character& hero) { return hero.AscensionLevel() >= 1; })},
+      {Ravezezo, won(data.RavezezoUnlockStage())},
+  };
+  std::vector<TutorialType> passed;
+  for (const auto& [lesson, isPassed] : moments) {
+    if (isPassed) passed.push_back(lesson);
+  }
+  return passed;
+}
+
+std::string ScreenTest::StoryStageId(std::string_view number) {
+  const std::string address = "story/" + std::string(number);
+  for (const auto& episode : DataLoader::GamesStaticData().allEpisodesData->storyEpisodes) {
+    for (const Ref<LightStageData>& node : episode->stages) {
+      if (node->StageName() == address) return node->StageId();
+    }
+  }
+  ADD_FAILURE() << "the story has no stage " << number;
+  return {};
 }
 
 std::string ScreenTest::TakeErrors() { return velmora::TakeErrors(driver); }

@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/time/date_time.h"
 #include "engine/driver/driver.h"
 #include "engine/engine.h"
+#include "game/tutorials/tutorial_type.h"
 
 // The whole game under the driver, for testing a view: the shipped content, the real services and the real server, a
 // player loaded and saving, and no start-up screens in the way.
@@ -46,6 +49,16 @@ class ScreenTest : public testing::Test {
 
   // Closes, as a player does, the offer that a session puts before the player once the day's greetings are done.
   void CloseTheSessionOffer();
+
+  // A player brought on by the rules alone, not through the scenes where the lessons are, records each lesson whose
+  // moment it has passed, as one who met it and finished or skipped it would have: by the story's stage won on Normal,
+  // a hero's rank or ascension, a campaign's hex, whichever the lesson comes at. The moments are the game's, not those
+  // of the lessons written so far, so that a player says the same whichever lessons the game has. A lesson of the
+  // Frost Lord's night, which this player did not begin with, is not among them.
+  void RecordLessonsPassed();
+  std::vector<TutorialType> LessonsPassed() const;
+  // The id of the story's stage of that episode and number ("0-4").
+  static std::string StoryStageId(std::string_view number);
 
   Container& GetContainer() const { return driver.GetContainer(); }
   Player& Me() const;

@@ -46,6 +46,7 @@ class PlayModesTest : public ScreenTest {
   void OpenPlayModes() {
     StartNewPlayer();
     CompleteStoryUpTo(GetContainer().Resolve<IGameProgressManager>().PlayModesUnlockStageId());
+    RecordLessonsPassed();
     LoadScene("KingdomScene");
     driver.Run(1);
     CloseTheSessionOffer();
