@@ -85,7 +85,6 @@ class WrittenSave : public ScreenTest {
     ScreenTest::LoadScene(sceneName);
   }
 
-
   // The story's episodes from `first` to before `end`, each stage until it is won; false where the story stops, which
   // is the table's last line.
   static bool PlayEpisodes(StoryPlayer& robot, size_t first, size_t end, std::vector<StageRow>& table) {
