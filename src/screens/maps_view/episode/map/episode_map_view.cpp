@@ -51,6 +51,7 @@
 #include "screens/maps_view/episode/unlockables/expedition_unlockable.h"
 #include "screens/maps_view/episode/unlockables/mine_unlockable.h"
 #include "screens/rewards/reward_cell.h"
+#include "screens/tutorials/tutorial_tags.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/sprites/sprite_widgets.h"
 #include "screens/ui/theme/star_rating.h"
@@ -83,6 +84,8 @@ void StageNode::Initialize(Ref<LightStageData> light, const StageProgress& progr
   unlocked = progress.unlocked;
   stars = progress.starsFlags;
   stageNumberText->SetText(stage->StageNumber());
+  // The lessons of the episode map point at a stage by its id.
+  if (const Weak<TutorialTag> tag = Object().GetInChildren<TutorialTag>()) tag->SetTagId("stage." + stage->StageId());
   lockIcon->SetActive(!unlocked);
   RefreshNodeRewardsUI(progress, normalDifficultyProgress);
   // Stars show once the stage was won, with the number moved down below them.
