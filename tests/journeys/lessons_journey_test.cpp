@@ -38,5 +38,15 @@ TEST(EpisodeMapLessons, TheGarricksTracksLessonFollowedOpensItsStageAndIsOver) {
   PlayFromANewGame("garricks_tracks_lesson.drive");
 }
 
+// The lessons of the board come in the battles of the prologue's stages: followed here, and skipped in the longer
+// journeys, whose next orders then meet no mask.
+TEST(BattleLessons, TheFirstShotLessonFollowedGivesTheOrderAndIsRecordedOver) {
+  PlayFromANewGame("ranged_battle_lesson.drive");
+}
+
+TEST(BattleLessons, TheThicketsLessonFollowedSendsTheHeroInAndTheNextOrdersAreFree) {
+  PlayFromANewGame("battle_trees_lesson.drive");
+}
+
 }  // namespace
 }  // namespace velmora
