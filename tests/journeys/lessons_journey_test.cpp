@@ -38,10 +38,11 @@ TEST(EpisodeMapLessons, TheGarricksTracksLessonFollowedOpensItsStageAndIsOver) {
   PlayFromANewGame("garricks_tracks_lesson.drive");
 }
 
-// The lessons of the board come in the battles of the prologue's stages: followed here, and skipped in the longer
-// journeys, whose next orders then meet no mask.
-TEST(BattleLessons, TheFirstShotLessonFollowedGivesTheOrderAndIsRecordedOver) {
-  PlayFromANewGame("ranged_battle_lesson.drive");
+// The lessons of the board come in the battles of the prologue's stages. The squire's stage follows the lesson of the
+// first shot, and the old watchtower skips that of the thickets; here it is the other way round, and the next orders
+// meet no mask.
+TEST(BattleLessons, TheFirstShotLessonSkippedLeavesTheOrdersToThePlayerAndIsOver) {
+  PlayFromANewGame("ranged_battle_lesson_skipped.drive");
 }
 
 TEST(BattleLessons, TheThicketsLessonFollowedSendsTheHeroInAndTheNextOrdersAreFree) {
