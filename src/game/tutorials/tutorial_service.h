@@ -30,6 +30,8 @@ class TutorialService : public ITutorialService, public IInitializable, public T
   bool IsAnotherScenarioPlaying(const ITutorialScenario& scenario) const override;
   // Whether this very scenario is the one registered under the type.
   bool Holds(TutorialType type, const ITutorialScenario& scenario) const { return FindScenario(type) == &scenario; }
+  // Whether a loaded scene has the scenario of the type.
+  bool HasScenario(TutorialType type) const { return FindScenario(type) != nullptr; }
 
   bool AreTutorialUnlockConditionsFulfilled(TutorialType type);
   void AddTutorialSteps(TutorialType type, ITutorialScenario::Steps steps, bool clear = false,

@@ -41,6 +41,7 @@
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/services/audio/i_audio_manager.h"
 #include "game/session/i_game_flow.h"
+#include "game/tutorials/tutorial_service.h"
 #include "screens/arena/dedovo/battle_cards.h"
 #include "screens/battle_view/waves/disappearing_title.h"
 #include "screens/battle_view/waves/player_wave_army_picker.h"
@@ -692,6 +693,15 @@ void BattleEvent::OnEnterAnimationEnd() {
   PlaceNewEnemyMarkers();
   OnOpenEvent();
   StartAutoQuickBattleIfPossible();
+  OfferQuickBattleLesson();
+}
+
+// The first battle that the player may fight at once is the advisor's moment to say so, where the scene has that lesson.
+void BattleEvent::OfferQuickBattleLesson() {
+  TutorialService* tutorials = tutorialService.TryGet();
+  if (!tutorials || tutorials->IsTutorialPlaying() || IsAutoExploreOn()) return;
+  if (!quickButton->Object().IsActiveSelf() || !quickButton->IsInteractable()) return;
+  if (tutorials->HasScenario(TutorialType::QuickBattle)) tutorials->TryPlayTutorial(TutorialType::QuickBattle);
 }
 
 // ---- Choices ----

@@ -14,6 +14,7 @@
 namespace velmora {
 
 class Battle;
+class TutorialService;
 class AttackStatsView;
 class BigActionButton;
 class DisappearingTitle;
@@ -174,6 +175,7 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   void StartAutoQuickBattleIfPossible();
   void SkipAnimation();
   void OnEnterAnimationEnd();
+  void OfferQuickBattleLesson();
   void HandleBattlePressedSuccess(const std::function<void()>& action);
   // Runs the step at once, or after the server's check when the battle has one.
   void AfterValidation(BigActionButton& pressed, std::function<void()> step);
@@ -214,6 +216,7 @@ class BattleEvent : public PresentableScreen, public IBattleDialog {
   Inject<IArenaManager> arenaManager;
   Inject<TreasuryFullViewModel> treasuryFullViewModel;
   Inject<IPlayerViewingContextManager> playerViewingContextManager;
+  Inject<TutorialService> tutorialService;
 
   Weak<HeroesCanvasContainer> localHeroes;
   Weak<HeroesCanvasContainer> enemyHeroes;

@@ -24,6 +24,7 @@
 #include "game/player/rewards/player_reward.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/services/audio/i_audio_manager.h"
+#include "game/tutorials/i_tutorial_service.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/explore_screens.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
@@ -272,6 +273,11 @@ void ExploreMapVisuals::SetInteractionsBlocked(bool value) {
 
 bool ExploreMapVisuals::IsShowingEventToUser() const {
   if (ExploreScreens* screens = exploreScreens.TryGet(); screens && screens->GetShowedPopup()) return true;
+  // The lesson of the auto button holds the map still until the button is tapped.
+  if (ITutorialService* tutorials = tutorialService.TryGet();
+      tutorials && tutorials->CurrentlyPlayingTutorial() == TutorialType::AutoExplore) {
+    return true;
+  }
   return blockInteractions;
 }
 

@@ -22,6 +22,7 @@ class IAudioManager;
 class IAutoExploreManager;
 class ILoadingProgressOverlay;
 class ISceneContextSignalBus;
+class ITutorialService;
 class OverworldCamera;
 class OverworldMapSFX;
 enum class BattleInfoResult : int32_t;
@@ -127,6 +128,7 @@ class ExploreMapVisuals : public Component {
   Weak<OverworldTileEffectsManager> tileEffectsManager;
   Inject<ExploreMapVisualUtils> mapVisualUtils;
   Inject<ExploreScreens> exploreScreens;
+  Inject<ITutorialService> tutorialService;
   Weak<CharacterAlertDialog> alertDialog;
   Weak<BattleEvent> battleDialog;
   Weak<OverworldMapSFX> overworldSFX;
