@@ -696,7 +696,8 @@ void BattleEvent::OnEnterAnimationEnd() {
   OfferQuickBattleLesson();
 }
 
-// The first battle that the player may fight at once is the advisor's moment to say so, where the scene has that lesson.
+// The first battle that the player may fight at once is the advisor's moment to say so, where the scene has that
+// lesson.
 void BattleEvent::OfferQuickBattleLesson() {
   TutorialService* tutorials = tutorialService.TryGet();
   if (!tutorials || tutorials->IsTutorialPlaying() || IsAutoExploreOn()) return;

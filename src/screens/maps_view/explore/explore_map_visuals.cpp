@@ -24,7 +24,7 @@
 #include "game/player/rewards/player_reward.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/services/audio/i_audio_manager.h"
-#include "game/tutorials/i_tutorial_service.h"
+#include "game/tutorials/tutorial_service.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/explore_screens.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
@@ -274,7 +274,7 @@ void ExploreMapVisuals::SetInteractionsBlocked(bool value) {
 bool ExploreMapVisuals::IsShowingEventToUser() const {
   if (ExploreScreens* screens = exploreScreens.TryGet(); screens && screens->GetShowedPopup()) return true;
   // The lesson of the auto button holds the map still until the button is tapped.
-  if (ITutorialService* tutorials = tutorialService.TryGet();
+  if (TutorialService* tutorials = tutorialService.TryGet();
       tutorials && tutorials->CurrentlyPlayingTutorial() == TutorialType::AutoExplore) {
     return true;
   }
@@ -318,7 +318,16 @@ void ExploreMapVisuals::OnStageStateLoaded(const StageStateLoadedSignal&) {
 }
 
 void ExploreMapVisuals::OnStartEventsFinished(const StageStateStartEventsFinishedSignal&) {
+  OfferAutoExploreLesson();
   PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_DELAY);
+}
+
+// Once a state's story is told, the first stage that the party may explore by itself is the advisor's moment to show
+// the auto button, where the scene has that lesson. The lesson switches auto explore off first, so the party waits.
+void ExploreMapVisuals::OfferAutoExploreLesson() {
+  TutorialService* tutorials = tutorialService.TryGet();
+  if (!tutorials || tutorials->IsTutorialPlaying() || !tutorials->HasScenario(TutorialType::AutoExplore)) return;
+  tutorials->TryPlayTutorial(TutorialType::AutoExplore);
 }
 
 // The state's goals are marked on their tiles until they are met.
