@@ -1,20 +1,31 @@
 #include <gmock/gmock.h>
 
 #include <sstream>
+#include <vector>
 
 #include "app/game_setup.h"
 #include "core/build_paths.h"
 #include "engine/driver/driver.h"
+#include "game/tutorials/tutorial_type.h"
 #include "journeys/saved_game.h"
+#include "support/served_values.h"
 
 namespace velmora {
 namespace {
 
-// A script of tests/journeys, which meets a lesson at its moment: from a new game, or from a save under saves/.
-void Play(const std::string& script, const std::string& save = {}) {
+// A script of tests/journeys, which meets a lesson at its moment: from a new game, or from a save under saves/ with
+// the lesson forgotten.
+void Play(const std::string& script, const std::string& save = {}, const std::vector<TutorialType>& forget = {}) {
   engine::DriverOptions options{.install = InstallApplication, .start = StartGame, .seed = 1};
+  if (script.starts_with("intro_night")) {
+    // The game that begins with the Frost Lord's night.
+    options.install = [](Container& container) {
+      InstallApplication(container);
+      ServeRemoteValues(container, {{"startWithIntroStage", true}});
+    };
+  }
   if (!save.empty()) {
-    options.save = ReadSavedGame(save);
+    options.save = ForgettingLessons(ReadSavedGame(save), forget);
     options.now = HourAfterSaving(*options.save);
   }
   engine::Driver driver(std::move(options));
@@ -54,11 +65,25 @@ TEST(ExploreLessons, TheQuickBattleLessonSkippedLeavesTheChoiceToThePlayerAndIsO
 
 // A stage won before, played again after the first episode, is the first that the party may explore by itself.
 TEST(ExploreLessons, TheAutoButtonLessonFollowedSetsThePartyOffAlone) {
-  Play("auto_explore_lesson.drive", "mid_story.json");
+  Play("auto_explore_lesson.drive", "mid_story.json", {TutorialType::AutoExplore});
 }
 
 TEST(ExploreLessons, TheAutoButtonLessonSkippedLeavesThePartyWaitingForTaps) {
-  Play("auto_explore_lesson_skipped.drive", "mid_story.json");
+  Play("auto_explore_lesson_skipped.drive", "mid_story.json", {TutorialType::AutoExplore});
+}
+
+// The way on after the prologue, met by a player fresh from it on the Vale's map.
+TEST(EpisodeMapLessons, TheNextEpisodeLessonFollowedLeadsToTheHauntedWoodsAndIsOver) {
+  Play("next_episode_lesson.drive", "castle_ready.json", {TutorialType::NextEpisode});
+}
+
+TEST(EpisodeMapLessons, TheNextEpisodeLessonSkippedLeavesTheButtonToThePlayer) {
+  Play("next_episode_lesson_skipped.drive", "castle_ready.json", {TutorialType::NextEpisode});
+}
+
+// The Frost Lord's night follows both of its lessons in its own journey; here they are skipped.
+TEST(BattleLessons, TheFrostLordsNightWithItsLessonsSkippedIsPlayedByTheOrdersAlone) {
+  Play("intro_night_lessons_skipped.drive");
 }
 
 }  // namespace

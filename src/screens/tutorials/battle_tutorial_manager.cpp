@@ -18,8 +18,10 @@
 #include "game/battle/records/battle_data.h"
 #include "game/data/enums/ability_types.h"
 #include "game/data/remote/i_remote_config_manager.h"
+#include "game/data/stages/stage_data.h"
 #include "game/heroes/abilities/ability.h"
 #include "game/heroes/character.h"
+#include "game/maps/explore/explore_scene_message.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/tutorials/i_tutorial_service.h"
 #include "game/tutorials/tutorial_service.h"
@@ -83,7 +85,11 @@ void BattleTutorialManager::LocalPlayerHeroSelectHandler(Ref<Character> hero) {
 }
 
 bool BattleTutorialManager::VerifyCanRunTutorial() {
-  const bool onItsStage = currentTutorialStage.empty() ||
+  // The party stands on a stage of the story map, or explores one that is on no map, such as the Frost Lord's night.
+  const ExploreSceneMessage* explored = GetScene().GetContainer().TryResolve<ExploreSceneMessage>();
+  const bool isExploringIt = explored && explored->input && explored->input->stageData &&
+                             explored->input->stageData->StageID() == currentTutorialStage;
+  const bool onItsStage = currentTutorialStage.empty() || isExploringIt ||
                           progressManager->GetCurrentPartyLocationStageID(EpisodeType::Story) == currentTutorialStage;
   if (!tutorialService->TutorialWasPlayed(tutorialType) &&
       tutorialService->AreTutorialUnlockConditionsFulfilled(tutorialType) && onItsStage) {

@@ -39,6 +39,7 @@
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
 #include "game/services/audio/i_audio_manager.h"
 #include "game/session/i_local_player_provider.h"
+#include "game/tutorials/tutorial_service.h"
 #include "screens/figures/figure_looks.h"
 #include "screens/home/hud/hud_timers.h"
 #include "screens/maps_view/episode/camera/pinchable_scroll_rect.h"
@@ -398,10 +399,20 @@ void EpisodeMapView::OnEpisodeInitialized(bool hasNextEpisode, bool shouldSetCam
   nextEpisode->Object().SetActive(hasNextEpisode);
   if (!hasNextEpisode) return;
   nextEpisode->SetText(EpisodeMapViewModel::NextArrowText(episodeNumber));
-  if (shouldSetCameraPosition) {
+  const bool isLessonDue = IsNextEpisodeLessonDue();
+  if (shouldSetCameraPosition || isLessonDue) {
     const Vector2 arrow = nextEpisode->Object().WorldPosition();
     scroll->FocusOnChild(Vector3{arrow.x, arrow.y, 0});
   }
+  if (isLessonDue) tutorialService->TryPlayTutorial(TutorialType::NextEpisode);
+}
+
+// The way on, shown for the first time since the prologue was won, is pointed at by its lesson where the scene has it.
+bool EpisodeMapView::IsNextEpisodeLessonDue() {
+  TutorialService* tutorials = tutorialService.TryGet();
+  constexpr TutorialType LESSON = TutorialType::NextEpisode;
+  return tutorials && !tutorials->IsTutorialPlaying() && tutorials->HasScenario(LESSON) &&
+         !tutorials->TutorialWasPlayed(LESSON) && tutorials->AreTutorialUnlockConditionsFulfilled(LESSON);
 }
 
 void EpisodeMapView::Next() { viewModel->OnNextEpisodeButtonHandler(); }

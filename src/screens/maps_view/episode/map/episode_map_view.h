@@ -48,6 +48,7 @@ class StageInfoPopupView;
 class StageRewardsRotation;
 class StarRating;
 class TooltipHandler;
+class TutorialService;
 struct AllEpisodesData;
 
 // One stage on the episode map: its number and stars, grey with a lock until it is open.
@@ -132,6 +133,7 @@ class EpisodeMapView : public Component {
   void PlaceUnlockables();
   bool ShowStagePopup(const std::string& stageId);
   void OnEpisodeInitialized(bool hasNextEpisode, bool shouldSetCameraPosition);
+  bool IsNextEpisodeLessonDue();
   void Next();
   void Previous();
 
@@ -161,6 +163,7 @@ class EpisodeMapView : public Component {
   Inject<ISceneContextSignalBus> signalBus;
   Inject<NodeConnectionService> nodeConnectionService;
   Inject<IProjectContextSignalBus> projectBus;
+  Inject<TutorialService> tutorialService;
   Inject<IAudioManager> audioManager;
   Inject<IUnlockConditionsManager> unlockConditionsManager;
   Inject<IEpisodeMapLookupService> episodeMapLookupService;
