@@ -5,8 +5,20 @@
 
 #include "app/game_setup.h"
 #include "core/build_paths.h"
+#include "core/random/game_random.h"
 #include "engine/driver/driver.h"
+#include "game/battle/armies/auto_battle_system.h"
+#include "game/battle/battle.h"
+#include "game/battle/battle_info.h"
+#include "game/battle/board/battle_hex.h"
+#include "game/battle/flow/i_battle_orchestrator.h"
+#include "game/battle/records/battle_data.h"
+#include "game/data/data_loader.h"
+#include "game/data/heroes/character_data.h"
+#include "game/heroes/character.h"
+#include "game/player/player.h"
 #include "game/tutorials/tutorial_type.h"
+#include "journeys/battle_journey.h"
 #include "journeys/saved_game.h"
 #include "support/served_values.h"
 
@@ -84,6 +96,64 @@ TEST(EpisodeMapLessons, TheNextEpisodeLessonSkippedLeavesTheButtonToThePlayer) {
 // The Frost Lord's night follows both of its lessons in its own journey; here they are skipped.
 TEST(BattleLessons, TheFrostLordsNightWithItsLessonsSkippedIsPlayedByTheOrdersAlone) {
   Play("intro_night_lessons_skipped.drive");
+}
+
+// The towers of a board come at random, so the tower's lesson is met on the stored board of the narrow pass, whose
+// two towers stand in the heroes' way, by a player well into the story who has not had it yet.
+class TowerLesson : public BattleJourney {
+ protected:
+  TowerLesson() : BattleJourney(LateGameForgettingTowers()) {}
+  void SetUp() override { Script("include back_in_the_kingdom.drive\n"); }
+
+  static engine::DriverOptions LateGameForgettingTowers() {
+    const std::string save = ForgettingLessons(ReadSavedGame("late_game.json"), {TutorialType::BattleTowers});
+    return {.install = InstallApplication, .start = StartGame, .save = save, .now = HourAfterSaving(save)};
+  }
+
+  void FightOnTheNarrowPass() {
+    const auto army = [](int32_t kind, int32_t level) {
+      const std::vector<int32_t> kinds = {kind, kind};
+      const auto records = AutoBattleSystem::GenerateArmyCharacterData(kinds, level, 1, 0);
+      for (const auto& record : records) record->serialId = record->positionIndex + 1;
+      return MakeRef<Player>(records, false);
+    };
+    // Rowan, who walks up to his foes.
+    const auto info = MakeRef<BattleInfo>(army(278, 30), army(278, 1), nullptr, BattleScenery::Ice);
+    info->data = DataLoader::LoadBattleMaps().Find(NARROW_PASS);
+    GameRandom::Seed(1);
+    auto& orchestrator = driver.GetContainer().Resolve<IBattleOrchestrator>();
+    orchestrator.PlayerPotentialBattle(info);
+    orchestrator.StartBattle(true);
+    Script("wait BattleScene/hud 20\n");
+  }
+
+  static constexpr int32_t NARROW_PASS = 4;
+  static constexpr char TOWER_LESSON[] =
+      "\"A tower stands on the field, my lord. From its top a hero shoots further, and over every head.\"";
+};
+
+TEST_F(TowerLesson, AHeroWhoCanClimbATowerIsShownItAndClimbsItByTheTapThroughTheMask) {
+  FightOnTheNarrowPass();
+  // The board's explanation of a status comes first, and the lesson after it.
+  ASSERT_TRUE(ReadingUntil(TOWER_LESSON));
+  Script("include lessons/BattleTowers.drive\nrun 2\n");
+  const bool onATower = std::ranges::any_of(Living(true), [](const Ref<Character>& hero) {
+    return hero->mapPosition && hero->mapPosition->Type() == TileType::Tower;
+  });
+  EXPECT_TRUE(onATower);
+  // The next orders are the player's own.
+  ASSERT_TRUE(UntilOurTurn());
+  EXPECT_FALSE(driver.Sees("MaskScene/inputMask"));
+}
+
+TEST_F(TowerLesson, SkippedItLeavesTheOrdersToThePlayer) {
+  FightOnTheNarrowPass();
+  ASSERT_TRUE(ReadingUntil(TOWER_LESSON));
+  Script("include lessons/BattleTowers_skipped.drive\n");
+  ASSERT_TRUE(UntilOurTurn());
+  Script("tap \"DEFEND\"\n");
+  ASSERT_TRUE(UntilOurTurn());
+  EXPECT_FALSE(driver.Sees("MaskScene/inputMask"));
 }
 
 }  // namespace
