@@ -21,6 +21,7 @@
 #include "screens/battle_view/scene/battle_speed_scale.h"
 #include "screens/maps_view/explore/motion/motion_components.h"
 #include "screens/rewards/install_reward_views.h"
+#include "screens/tutorials/install_tutorial_screens.h"
 #include "screens/ui/install_common_widgets.h"
 #include "screens/ui/stack/install_screen_stack.h"
 #include "support/fakes/fake_session.h"
@@ -33,6 +34,8 @@ BattleSceneTest::BattleSceneTest() {
   InstallCommonWidgets(container);
   InstallScreenStack(container);
   InstallBattleView(container);
+  // The battle scene holds the lessons of the board.
+  InstallTutorialScreens(container);
   RegisterRewardViews(Get<engine::ComponentRegistry>());
   // The bar over a hero bounces its class effect as the explore map's markers do.
   RegisterMotionComponents(Get<engine::ComponentRegistry>());

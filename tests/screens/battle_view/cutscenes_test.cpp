@@ -19,7 +19,6 @@
 #include "screens/battle_view/cutscenes/timeline_manager.h"
 #include "screens/figures/avatar_animation_params.h"
 #include "screens/startup/install_startup_screens.h"
-#include "screens/tutorials/install_tutorial_screens.h"
 #include "support/battle_scene_test.h"
 #include "support/fakes/fake_analytics_manager.h"
 #include "support/first_battle.h"
@@ -35,7 +34,6 @@ class CutscenesTest : public BattleSceneTest {
     // The years later lead on to the burning village.
     InstallStartupScreens(container);
     InstallSceneInstallers(container);
-    InstallTutorialScreens(container);
   }
 
   void SetUp() override {

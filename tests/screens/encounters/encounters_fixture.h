@@ -12,6 +12,7 @@
 #include "screens/battle_view/install_battle_view.h"
 #include "screens/maps_view/encounters/install_encounter_views.h"
 #include "screens/navigation/install_navigation.h"
+#include "screens/tutorials/install_tutorial_screens.h"
 #include "screens/ui/install_common_widgets.h"
 #include "screens/ui/loading/install_loading_overlays.h"
 #include "screens/ui/stack/install_screen_stack.h"
@@ -36,6 +37,7 @@ class EncountersTest : public testing::Test, public Tracked {
     InstallNavigation(project);
     InstallEncounterViews(project);
     InstallBattleView(project);  // the pre-battle dialog shows the armies as the battle does
+    InstallTutorialScreens(project);  // and points lessons at its quick button
   }
 
   EncountersTest() {
