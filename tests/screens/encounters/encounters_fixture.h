@@ -36,7 +36,7 @@ class EncountersTest : public testing::Test, public Tracked {
     InstallLoadingOverlays(project);
     InstallNavigation(project);
     InstallEncounterViews(project);
-    InstallBattleView(project);  // the pre-battle dialog shows the armies as the battle does
+    InstallBattleView(project);       // the pre-battle dialog shows the armies as the battle does
     InstallTutorialScreens(project);  // and points lessons at its quick button
   }
 
