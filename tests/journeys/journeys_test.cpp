@@ -52,6 +52,10 @@ TEST(Journeys, TheFirstBattlesLessonIsFollowedByTapsOnItsHoleComesBackAfterARest
   Play({"tutorial_first_battle.drive"});
 }
 
+TEST(Journeys, TheFirstStagesLessonComesBackAfterARestartUnderItsMaskAndNeverOnceExploreIsTappedThroughItsHole) {
+  Play({"tutorial_first_stage.drive"});
+}
+
 TEST(Journeys, TheFirstBattlesLessonSkippedLeavesTheBattleToThePlayerAndCountsAsDone) {
   Play({"tutorial_first_battle_skip.drive"});
 }

@@ -23,6 +23,17 @@ struct GatedStep : TutorialStep {
   int executed = 0;
 };
 
+// Ends, as a tap on a button that opens another scene does, by taking the player to that scene.
+struct LeavingStep : TutorialStep {
+  explicit LeavingStep(ISceneNavigationService& navigation) : navigation(navigation) {}
+  Task<> Execute() override {
+    navigation.LoadScene({.sceneId = "KingdomScene"});
+    co_return;
+  }
+
+  ISceneNavigationService& navigation;
+};
+
 class TutorialScenarioTest : public ScreenTest {
  protected:
   void SetUp() override {
@@ -75,6 +86,39 @@ TEST_F(TutorialScenarioTest, StepsPlayOverTheMaskOneAfterAnotherAndTheMaskGoesAt
   EXPECT_TRUE(played.Get());
   EXPECT_FALSE(MaskIsLoaded());
   EXPECT_TRUE(Service().TutorialWasPlayed(scenario->GetTutorialType()));
+}
+
+// A lesson is done once its last step is, even when that step leaves the scene while the mask goes; one whose scene
+// goes before its last step is not, and comes again with the scene, from its first step.
+TEST_F(TutorialScenarioTest, ALessonLeftMidwayComesBackAndOneWhoseLastStepLeavesItsSceneIsDone) {
+  auto& navigation = GetContainer().Resolve<ISceneNavigationService>();
+  const TutorialType lesson = scenario->GetTutorialType();
+  const auto first = MakeRef<GatedStep>();
+  first->ready.SetResult();
+  const auto waiting = MakeRef<GatedStep>();
+  scenario->AddSteps({first, waiting}, true, ITutorialScenario::APPEND);
+  Service().TryPlayTutorial(lesson, true);
+  driver.Run(1);
+  ASSERT_EQ(first->executed, 1);
+  ASSERT_TRUE(MaskIsLoaded());
+  navigation.LoadScene({.sceneId = "KingdomScene"});
+  driver.Run(3);
+  EXPECT_FALSE(scenario);
+  EXPECT_FALSE(Service().TutorialWasPlayed(lesson));
+  EXPECT_FALSE(Service().IsTutorialPlaying());
+
+  LoadScene("HomeScene");
+  scenario = GetContainer().Resolve<engine::SceneManager>().ActiveScene()->Root().Add<TutorialScenario>();
+  const auto again = MakeRef<GatedStep>();
+  again->ready.SetResult();
+  scenario->AddSteps({again, MakeRef<LeavingStep>(navigation)}, true, ITutorialScenario::APPEND);
+  Service().TryPlayTutorial(lesson, false);
+  driver.Run(3);
+  EXPECT_EQ(again->executed, 1);
+  EXPECT_FALSE(scenario);
+  EXPECT_TRUE(Service().TutorialWasPlayed(lesson));
+  EXPECT_FALSE(Service().IsTutorialPlaying());
+  EXPECT_FALSE(MaskIsLoaded());
 }
 
 }  // namespace
