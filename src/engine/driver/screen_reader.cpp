@@ -69,7 +69,10 @@ Sighting ScreenReader::Sight(SceneObject& object, size_t item) const {
     if (!items[above].IsHitBy(rect.Center())) continue;
     SceneObject* hit = items[above].object;
     const auto receiver = TapReceiverOf(hit);
-    const bool belongs = hit->IsWithin(object) || (receiver && receiver == TapReceiverOf(&object));
+    const Weak<IStandIn> standIn = hit->GetInParents<IStandIn>();
+    const Weak<SceneObject> stoodFor = standIn ? standIn->StandsFor() : nullptr;
+    const bool belongs = hit->IsWithin(object) || (receiver && receiver == TapReceiverOf(&object)) ||
+                         (stoodFor && (object.IsWithin(*stoodFor) || stoodFor->IsWithin(object)));
     return {&object, rect, belongs ? nullptr : hit};
   }
   return {&object, rect, {}};

@@ -144,13 +144,17 @@ bool BattleTutorialManager::AddTutorialStep() {
     ErrorReportWrapper::Breadcrumb("clickableObject is null");
     return false;
   }
-  // The tile answers taps through its clickable object, which takes them through the mask's hole; the button beside it
-  // tells the step that the tile was tapped, and goes once it has.
+  // The mask passes the tap in its hole to the tile's button, which clicks the tile as a tap on it would and tells the
+  // step; it goes once it has. Once the lesson is over, a tap on the tile is the tile's own again.
   tileTutorialClickButton = tile->Object().GetOrAdd<Button>();
   tileTutorialClickButton->onClick.Clear();
   const Weak<Button> button = tileTutorialClickButton;
   tileTutorialClickButton->onClick.Add(this, [this, clickable, button] {
-    if (!clickable) tutorialService->AbortTutorial();
+    if (!clickable) {
+      tutorialService->AbortTutorial();
+    } else if (tutorialService->IsTutorialPlaying()) {
+      clickable->click(false);
+    }
     After(0, [button] {
       if (button) button->Remove();
     });

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "core/di/container.h"
+#include "engine/controls/button.h"
+#include "engine/render/viewport.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/session/i_scene_navigation_service.h"
 #include "game/tutorials/tutorial_service.h"
+#include "screens/tutorials/button_steps.h"
+#include "screens/tutorials/input_mask.h"
 #include "screens/tutorials/tutorial_scenario.h"
 #include "support/screen_test.h"
 
@@ -118,6 +122,46 @@ TEST_F(TutorialScenarioTest, ALessonLeftMidwayComesBackAndOneWhoseLastStepLeaves
   EXPECT_FALSE(scenario);
   EXPECT_TRUE(Service().TutorialWasPlayed(lesson));
   EXPECT_FALSE(Service().IsTutorialPlaying());
+  EXPECT_FALSE(MaskIsLoaded());
+}
+
+// No tap reaches the screen through the mask. The tap area over the control in the hole takes one only once the hole
+// has opened, passes it to the control as a tap on the control would, and shuts; a control that is off is not
+// pressed by it.
+TEST_F(TutorialScenarioTest, TheHolePassesOneTapToItsControlOnceItHasOpened) {
+  engine::Button& target =
+      *driver.GetEngine().Scenes().ActiveScene()->Root().Find("worldMapButton")->Get<engine::Button>();
+  int pressed = 0;
+  target.onClick.Add([&pressed] { ++pressed; });
+  const auto waitForTheHole = [&] {
+    for (int frame = 0; frame < 200; ++frame) {
+      const Weak<InputMask> mask = driver.GetEngine().Scenes().FindFirst<InputMask>();
+      if (mask && mask->IsHoleOpen()) return;
+      driver.Run(0.05);
+    }
+    FAIL() << "the hole did not open";
+  };
+  const auto tapAtTheTarget = [&] {
+    const Vector2 centre = target.Object().ScreenRect().Center();
+    driver.TapAt({centre.x, driver.GetEngine().GetViewport().Size().y - centre.y});
+  };
+  const auto step = MakeRef<TutorialButtonStep>();
+  step->SetButton(&target);
+  scenario->AddSteps({step}, true, ITutorialScenario::APPEND);
+  const Task<bool> played = Service().TryPlayTutorial(scenario->GetTutorialType(), true);
+  driver.Wait("MaskScene/inputMask");
+  tapAtTheTarget();
+  EXPECT_EQ(pressed, 0) << "the hole is still opening";
+  target.SetInteractable(false);
+  waitForTheHole();
+  tapAtTheTarget();
+  EXPECT_EQ(pressed, 0) << "the control is off";
+  EXPECT_FALSE(played.IsDone());
+  target.SetInteractable(true);
+  driver.Tap("worldMapButton");
+  EXPECT_EQ(pressed, 1);
+  driver.Run(1);
+  EXPECT_TRUE(played.IsDone());
   EXPECT_FALSE(MaskIsLoaded());
 }
 
