@@ -31,7 +31,7 @@ struct GatedStep : TutorialStep {
 struct LeavingStep : TutorialStep {
   explicit LeavingStep(ISceneNavigationService& navigation) : navigation(navigation) {}
   Task<> Execute() override {
-    navigation.LoadScene({.sceneId = "KingdomScene"});
+    navigation.LoadScene({.sceneId = "HomeScene"});
     co_return;
   }
 
@@ -105,13 +105,13 @@ TEST_F(TutorialScenarioTest, ALessonLeftMidwayComesBackAndOneWhoseLastStepLeaves
   driver.Run(1);
   ASSERT_EQ(first->executed, 1);
   ASSERT_TRUE(MaskIsLoaded());
-  navigation.LoadScene({.sceneId = "KingdomScene"});
+  navigation.LoadScene({.sceneId = "HomeScene"});
   driver.Run(3);
   EXPECT_FALSE(scenario);
   EXPECT_FALSE(Service().TutorialWasPlayed(lesson));
   EXPECT_FALSE(Service().IsTutorialPlaying());
 
-  LoadScene("HomeScene");
+  LoadScene("KingdomScene");
   scenario = GetContainer().Resolve<engine::SceneManager>().ActiveScene()->Root().Add<TutorialScenario>();
   const auto again = MakeRef<GatedStep>();
   again->ready.SetResult();
@@ -130,7 +130,7 @@ TEST_F(TutorialScenarioTest, ALessonLeftMidwayComesBackAndOneWhoseLastStepLeaves
 // pressed by it.
 TEST_F(TutorialScenarioTest, TheHolePassesOneTapToItsControlOnceItHasOpened) {
   engine::Button& target =
-      *driver.GetEngine().Scenes().ActiveScene()->Root().Find("worldMapButton")->Get<engine::Button>();
+      *driver.GetEngine().Scenes().ActiveScene()->Root().Find("playModesButton")->Get<engine::Button>();
   int pressed = 0;
   target.onClick.Add([&pressed] { ++pressed; });
   const auto waitForTheHole = [&] {
@@ -158,7 +158,7 @@ TEST_F(TutorialScenarioTest, TheHolePassesOneTapToItsControlOnceItHasOpened) {
   EXPECT_EQ(pressed, 0) << "the control is off";
   EXPECT_FALSE(played.IsDone());
   target.SetInteractable(true);
-  driver.Tap("worldMapButton");
+  driver.Tap("playModesButton");
   EXPECT_EQ(pressed, 1);
   driver.Run(1);
   EXPECT_TRUE(played.IsDone());
