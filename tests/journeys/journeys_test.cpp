@@ -88,6 +88,16 @@ TEST(Journeys, ANewPlayerWinsTheFirstStageAgainByItsQuickCompletion) { Play({"qu
 
 TEST(Journeys, AMonkeyLooseFromANewGameMeetsNoErrorAndNoDeadEnd) { Play({"monkey.drive", 7}); }
 
+TEST(Journeys, AMonkeyLooseUnderTheFirstBattlesLessonAlwaysFindsItsHoleItsDialogOrItsSkip) {
+  Play({"lesson_monkey.drive", 7});
+}
+
+TEST(Journeys, ANewPlayersRoadMeetsEachLessonAtItsMomentFollowsItByTapsOnItsHolesAndNeverMeetsItAgain) {
+  Play({"road_followed.drive"});
+}
+
+TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedAsItShowsMeetsNoneOfThemAgain) { Play({"road_skipped.drive"}); }
+
 TEST(Journeys, AMonkeyLooseOnTheFrostLordsNightTapsItsTilesAndMeetsNoError) {
   Play({.script = "monkey_night.drive", .seed = 7, .remoteValues = {{"startWithIntroStage", true}}});
 }

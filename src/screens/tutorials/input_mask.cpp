@@ -211,6 +211,9 @@ Task<> InputMask::AnimateHole(Weak<SceneObject> animated, float sizeFactor, bool
 void InputMask::OpenFacade(bool open) {
   if (!facadeButton) return;
   if (facade) facade->target = open ? target : nullptr;
+  // The hole's rim stands for the same control: a tap on it lands on the tap area.
+  if (const Weak<TutorialFacade> rim = holeRim ? holeRim->Object().Get<TutorialFacade>() : nullptr)
+    rim->target = open ? target : nullptr;
   facadeButton->Object().SetActive(open);
 }
 
