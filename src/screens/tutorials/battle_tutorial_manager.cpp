@@ -199,7 +199,8 @@ void FirstBattleStarter::StartOnboardingStep(int32_t stepNumber) {
   battle->allowRetreat = false;
   // The old guard's battle is theirs, not the player's: no quest counts it.
   battle->shouldReportBattleSideQuest = false;
-  // The battle follows its record, whatever it draws; the world after it draws as though it had not been fought.
+  // The battle follows its record, whatever it draws; the world's dice are set back to where they stood before it
+  // once its scene has gone.
   worldRandom = MakeRef<Random>(GameRandom::GetRandom());
   worldSecondaryRandom = GameRandom::Secondary();
   orchestrator.PlayerPotentialBattle(battle);
