@@ -159,7 +159,8 @@ void InputMask::SetTutorialItems(TutorialsItemData newItems) {
   ShowDim(std::nullopt, HitShape::Circle);
   if (items.ClickArea || items.toggleArea) {
     ControllerMode();
-  } else if (items.rectMask) {
+  } else if (items.rectMask || items.onTerminate) {
+    // A dialog step that frames nothing still says its words over the dimmed screen, and a tap anywhere ends it.
     highlight = HighlightRectangle();
   }
 }
@@ -362,8 +363,10 @@ Task<> InputMask::HighlightRectangle() {
   if (items.storyStates.size() > 1) VortisanLogger::LogError("Do not support multi dialog in highlight mask mode");
   if (!items.storyStates.empty()) tutorialDialog->Init(items.storyStates);
   target = items.rectMask;
-  pointing = true;
-  co_await AnimateHole(target, items.MaskSize > 0 ? items.MaskSize : 1, false);
+  if (target) {
+    pointing = true;
+    co_await AnimateHole(target, items.MaskSize > 0 ? items.MaskSize : 1, false);
+  }
   // The highlighted part is only shown: the tap anywhere ends it.
   background->SetTapsPassHole(false);
   if (clickCatcher) clickCatcher->SetActive(true);

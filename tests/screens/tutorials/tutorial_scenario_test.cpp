@@ -9,6 +9,7 @@
 #include "game/tutorials/tutorial_service.h"
 #include "screens/tutorials/button_steps.h"
 #include "screens/tutorials/input_mask.h"
+#include "screens/tutorials/interface_steps.h"
 #include "screens/tutorials/tutorial_scenario.h"
 #include "support/screen_test.h"
 
@@ -162,6 +163,25 @@ TEST_F(TutorialScenarioTest, TheHolePassesOneTapToItsControlOnceItHasOpened) {
   EXPECT_EQ(pressed, 1);
   driver.Run(1);
   EXPECT_TRUE(played.IsDone());
+  EXPECT_FALSE(MaskIsLoaded());
+}
+
+// A dialog step that frames no part of the screen still shows its words over the dimmed screen, and a tap anywhere
+// ends it, so the player is never left before a dark screen with nothing to read.
+TEST_F(TutorialScenarioTest, ADialogMaskWithoutAnAreaShowsItsWordsAndATapAnywhereEndsIt) {
+  const auto dialog = MakeRef<TutorialDialogMask>();
+  dialog->storyState = {{.characterName = "Sergeant Oswin", .characterSaying = "Your heroes wait in the barracks."}};
+  scenario->AddSteps({dialog}, true, ITutorialScenario::APPEND);
+  const Task<bool> played = Service().TryPlayTutorial(scenario->GetTutorialType(), true);
+  driver.Wait("\"Your heroes wait in the barracks.\"");
+  EXPECT_TRUE(driver.Sees("\"Sergeant Oswin\""));
+  driver.Run(1.5);
+  EXPECT_FALSE(played.IsDone());
+  driver.TapAt({375, 300});
+  driver.Gone("\"Your heroes wait in the barracks.\"");
+  driver.Run(1);
+  ASSERT_TRUE(played.IsDone());
+  EXPECT_TRUE(played.Get());
   EXPECT_FALSE(MaskIsLoaded());
 }
 
