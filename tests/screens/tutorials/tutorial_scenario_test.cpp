@@ -185,5 +185,30 @@ TEST_F(TutorialScenarioTest, ADialogMaskWithoutAnAreaShowsItsWordsAndATapAnywher
   EXPECT_FALSE(MaskIsLoaded());
 }
 
+// A list that recycles the cell a lesson points at hands the step the cell now showing that hero: the mask frames it,
+// and a tap there goes on with the lesson.
+TEST_F(TutorialScenarioTest, AButtonStepHandedAnotherCellOnTheScreenIsFramedThere) {
+  engine::SceneObject& root = GetContainer().Resolve<engine::SceneManager>().ActiveScene()->Root();
+  const Weak<Button> first = root.CreateChild("first")->Add<Button>();
+  const Weak<Button> second = root.CreateChild("second")->Add<Button>();
+  const auto step = MakeRef<TutorialButtonStep>();
+  step->SetButton(first);
+  scenario->AddSteps({step}, true, ITutorialScenario::APPEND);
+  const Task<bool> played = Service().TryPlayTutorial(scenario->GetTutorialType(), true);
+  driver.Run(1);
+  const Weak<InputMask> mask = driver.GetEngine().Scenes().FindFirst<InputMask>(engine::Search::IncludeInactive);
+  ASSERT_TRUE(mask);
+  ASSERT_EQ(mask->Items().ClickArea.Get(), first.Get());
+  step->SetButton(second);
+  driver.Run(0.5);
+  EXPECT_EQ(mask->Items().ClickArea.Get(), second.Get());
+  first->onClick();
+  driver.Run(0.5);
+  EXPECT_FALSE(played.IsDone());
+  second->onClick();
+  driver.Run(1);
+  EXPECT_TRUE(played.IsDone());
+}
+
 }  // namespace
 }  // namespace velmora
