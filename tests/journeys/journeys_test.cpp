@@ -140,6 +140,8 @@ TEST(Journeys, APlayerTapsAGoldMineInTheKingdomAndFindsItsPanelOnTheArmyScreenAt
   Play({"mine_first_tap.drive", 1, "late_game.json"});
 }
 
+TEST(Journeys, OnAnArenasMapTheTopBarsGoldAndDiamondsOpenTheShop) { Play({"arena_shop.drive", 1, "late_game.json"}); }
+
 TEST(Journeys, APlayerWhoFinishedTheStoryPicksTheLastEpisodeFromThePlayModesAndPlaysItOnBrutal) {
   Play({"play_modes.drive", 1, "late_game.json"});
 }
