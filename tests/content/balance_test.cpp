@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "core/collections/list_functions.h"
+#include "core/random/game_random.h"
 #include "core/random/random_picks.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/battle/battle.h"
@@ -84,15 +85,20 @@ TEST_F(BalanceTest, TheChampionsWinTheFirstIntroBattleAndFallInTheLast) {
   EXPECT_THAT(Select(last->enemyPlayerStartingArmy, &Character::IsAlive), ElementsAre(false, true, false));
 }
 
+// Each fight has dice of its own, so that a change to one hero's kit or to the roster moves no other fight's rolls.
 TEST_F(BalanceTest, BattlesBetweenAnyCharactersEnd) {
   const Ids everyone = Select(DataLoader::GetCharactersBaseData().charactersBase, &CharacterBaseData::id);
+  int32_t fight = 0;
   for (int32_t round = 0; round < 150; ++round) {
+    GameRandom::Seed(++fight);
     const int32_t size = 1 + round % 5;
     Wins(Draw(everyone, size), Draw(everyone, size), GameRandom::NextIntInRange(1, 210));
   }
   // Healers, summoners and the hardy are the likeliest to outlast each other.
-  for (int32_t stubborn : {106, 166, 162, 171, 122, 83, 142, 333, 353})
+  for (int32_t stubborn : {106, 166, 162, 171, 122, 83, 142, 333, 353}) {
+    GameRandom::Seed(++fight);
     Wins({stubborn, stubborn}, {stubborn, stubborn}, 60);
+  }
 }
 
 TEST_F(BalanceTest, EachStartingHeroBeatsTheFirstRabbleAloneButNotItsBoss) {

@@ -52,6 +52,10 @@ TEST(Journeys, TheFirstBattlesLessonIsFollowedByTapsOnItsHoleComesBackAfterARest
   Play({"tutorial_first_battle.drive"});
 }
 
+TEST(Journeys, TheFirstStagesLessonComesBackAfterARestartUnderItsMaskAndNeverOnceExploreIsTappedThroughItsHole) {
+  Play({"tutorial_first_stage.drive"});
+}
+
 TEST(Journeys, TheFirstBattlesLessonSkippedLeavesTheBattleToThePlayerAndCountsAsDone) {
   Play({"tutorial_first_battle_skip.drive"});
 }
@@ -83,6 +87,16 @@ TEST(Journeys, ANewPlayerChangesTheSettingsAndRestoresTheCloudCopyWhichHoldsAfte
 TEST(Journeys, ANewPlayerWinsTheFirstStageAgainByItsQuickCompletion) { Play({"quick_complete.drive"}); }
 
 TEST(Journeys, AMonkeyLooseFromANewGameMeetsNoErrorAndNoDeadEnd) { Play({"monkey.drive", 7}); }
+
+TEST(Journeys, AMonkeyLooseUnderTheFirstBattlesLessonAlwaysFindsItsHoleItsDialogOrItsSkip) {
+  Play({"lesson_monkey.drive", 7});
+}
+
+TEST(Journeys, ANewPlayersRoadMeetsEachLessonAtItsMomentFollowsItByTapsOnItsHolesAndNeverMeetsItAgain) {
+  Play({"road_followed.drive"});
+}
+
+TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedAsItShowsMeetsNoneOfThemAgain) { Play({"road_skipped.drive"}); }
 
 TEST(Journeys, AMonkeyLooseOnTheFrostLordsNightTapsItsTilesAndMeetsNoError) {
   Play({.script = "monkey_night.drive", .seed = 7, .remoteValues = {{"startWithIntroStage", true}}});
@@ -125,6 +139,8 @@ TEST(Journeys, ALatePlayerAscendsThreeHeroesForTheCastleAndRanksUpAndLevelsUpOth
 TEST(Journeys, APlayerTapsAGoldMineInTheKingdomAndFindsItsPanelOnTheArmyScreenAtOnce) {
   Play({"mine_first_tap.drive", 1, "late_game.json"});
 }
+
+TEST(Journeys, OnAnArenasMapTheTopBarsGoldAndDiamondsOpenTheShop) { Play({"arena_shop.drive", 1, "late_game.json"}); }
 
 TEST(Journeys, APlayerWhoFinishedTheStoryPicksTheLastEpisodeFromThePlayModesAndPlaysItOnBrutal) {
   Play({"play_modes.drive", 1, "late_game.json"});

@@ -25,7 +25,7 @@ class ArenaFunctionsTest : public WireTest {
                                      {"tierVersion": 3, "tiers": [{"id": 4}]}])"},
             {"arena_bots.json", R"({"inputParties": [{"power": 50, "characters": [
                                       {"extendedCharacter": {"baseId": 10, "level": 2}}]}],
-                                    "inputScores": [40]})"},
+                                    "inputScores": [40], "inputNames": ["Maud Flintwick"]})"},
         })) {
     clock.Set(LocalTimeFromTimestamp(14 * DAY + 3600'000));
   }
@@ -124,6 +124,8 @@ TEST_F(ArenaFunctionsTest, OpponentsArePlayersWithADefencePartyAndThenBots) {
   EXPECT_EQ(first->defenderId, ann.id);
   EXPECT_EQ(first->attackerId, bob.id);
   EXPECT_EQ(cards[1]["defenderId"], "");
+  // A bot goes by its own name, not by the one of a player who has none.
+  EXPECT_EQ(cards[1]["defenderDisplayName"], "Maud Flintwick");
   EXPECT_TRUE(first->isAttack);
   EXPECT_EQ(first->battleResult, BattleResult::None);
   ASSERT_EQ(first->party.characters.size(), 2u);
@@ -226,7 +228,9 @@ TEST(ArenaContentTest, AMistakeNamesItsFile) {
       {"arena_cycles.json", R"([{"id": "a", "endTime": 5, "tiersVersion": 7}])"},
       {"arena_cycles.json", R"([{"id": "a b", "endTime": 5}])"},
       {"arena_bots.json", R"({"inputParties": [{"characters": [{}]}], "inputScores": []})"},
-      {"arena_bots.json", R"({"inputParties": [{"characters": []}], "inputScores": [1]})"},
+      {"arena_bots.json", R"({"inputParties": [{"characters": []}], "inputScores": [1], "inputNames": ["Osric"]})"},
+      {"arena_bots.json", R"({"inputParties": [{"characters": [{}]}], "inputScores": [1]})"},
+      {"arena_bots.json", R"({"inputParties": [{"characters": [{}]}], "inputScores": [1], "inputNames": [""]})"},
       {"arena_tiers.json", R"([{"tierVersion": 1, "tiers": [{"id": 1, "colour": 2}]}])"},
   };
   for (const auto& mistake : mistakes) {

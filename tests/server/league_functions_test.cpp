@@ -33,7 +33,7 @@ class LeagueFunctionsTest : public WireTest {
                 {"power": 50, "characters": [{"extendedCharacter": {"baseId": 10, "level": 2}}]},
                 {"power": 90, "characters": [{"extendedCharacter": {"baseId": 52, "level": 4}}]},
                 {"power": 99, "characters": [{"extendedCharacter": {"baseId": 60, "level": 5}}]}],
-                "inputScores": [40, 20, 10]})"},
+                "inputScores": [40, 20, 10], "inputNames": ["Hobb", "Wenna", "Aldric"]})"},
         })) {
     clock.Set(LocalTimeFromTimestamp(14 * DAY + 3600'000));
   }

@@ -34,4 +34,12 @@ class Control : public Component, public IPointerHandler {
   bool interactable = true;
 };
 
+// Takes the taps meant for another object and passes them on, as the tutorial mask's tap area over the control that
+// a lesson points at does. A finger that touches it touches that object.
+class IStandIn {
+ public:
+  virtual ~IStandIn() = default;
+  virtual Weak<SceneObject> StandsFor() const = 0;
+};
+
 }  // namespace velmora::engine

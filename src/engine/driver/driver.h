@@ -87,6 +87,10 @@ class Driver {
   void Expect(const std::string& pointer, const std::string& value) const;
   // Errors that contain this text are no failure from now on.
   void Allow(std::string text) { allowed.push_back(std::move(text)); }
+  // With this on, an include of a lesson's script, `lessons/NAME.drive`, plays `lessons/NAME_skipped.drive` instead.
+  void SetSkipLessons(bool value) { skipLessons = value; }
+  // The script that an include of `name` plays.
+  std::filesystem::path Included(const std::filesystem::path& folder, const std::string& name) const;
   void CheckLog();
 
   // The failure of a script names the failing line. Includes are found from `folder`.
@@ -117,6 +121,7 @@ class Driver {
   Log::Output formerOutput;
   std::unique_ptr<Session> session;
   int includeDepth = 0;
+  bool skipLessons = false;
   std::vector<std::string> heard;
 };
 

@@ -108,7 +108,13 @@ void RunLine(Driver& driver, Words& words, std::ostream& output, const std::file
       {"get", [&] { output << driver.Get(words.AtEnd() ? std::string() : words.Next()) << '\n'; }},
       {"monkey", [&] { driver.Monkey(static_cast<int>(words.Number())); }},
       {"allow", [&] { driver.Allow(words.Text()); }},
-      {"include", [&] { driver.RunScriptFile(folder / words.Text(), output); }},
+      {"include", [&] { driver.RunScriptFile(driver.Included(folder, words.Text()), output); }},
+      {"lessons",
+       [&] {
+         const std::string mode = words.Next();
+         if (mode != "skip" && mode != "follow") throw DriverFailure("lessons takes skip or follow");
+         driver.SetSkipLessons(mode == "skip");
+       }},
   };
   const std::string command = words.Next();
   if (targeted.contains(command)) {
@@ -123,6 +129,14 @@ void RunLine(Driver& driver, Words& words, std::ostream& output, const std::file
 }
 
 }  // namespace
+
+std::filesystem::path Driver::Included(const std::filesystem::path& folder, const std::string& name) const {
+  const std::filesystem::path file = folder / name;
+  constexpr std::string_view SKIPPED = "_skipped";
+  const std::string stem = file.stem().string();
+  if (!skipLessons || file.parent_path().filename() != "lessons" || stem.ends_with(SKIPPED)) return file;
+  return file.parent_path() / (stem + std::string(SKIPPED) + file.extension().string());
+}
 
 void Driver::RunScript(std::istream& script, std::ostream& output, const std::filesystem::path& folder) {
   if (includeDepth >= DEEPEST_INCLUDE) throw DriverFailure("Scripts include each other without end");

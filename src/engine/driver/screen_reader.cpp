@@ -69,7 +69,13 @@ Sighting ScreenReader::Sight(SceneObject& object, size_t item) const {
     if (!items[above].IsHitBy(rect.Center())) continue;
     SceneObject* hit = items[above].object;
     const auto receiver = TapReceiverOf(hit);
-    const bool belongs = hit->IsWithin(object) || (receiver && receiver == TapReceiverOf(&object));
+    const Weak<IStandIn> standIn = hit->GetInParents<IStandIn>();
+    const Weak<SceneObject> stoodFor = standIn ? standIn->StandsFor() : nullptr;
+    // Two stand-ins for one control, as a lesson's hole and its tap area are, are one as well.
+    const Weak<IStandIn> ownStandIn = object.GetInParents<IStandIn>();
+    const bool belongs = hit->IsWithin(object) || (receiver && receiver == TapReceiverOf(&object)) ||
+                         (stoodFor && (object.IsWithin(*stoodFor) || stoodFor->IsWithin(object) ||
+                                       (ownStandIn && ownStandIn->StandsFor().Get() == stoodFor.Get())));
     return {&object, rect, belongs ? nullptr : hit};
   }
   return {&object, rect, {}};

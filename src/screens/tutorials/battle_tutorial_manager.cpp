@@ -150,13 +150,17 @@ bool BattleTutorialManager::AddTutorialStep() {
     ErrorReportWrapper::Breadcrumb("clickableObject is null");
     return false;
   }
-  // The tile answers taps through its clickable object, which takes them through the mask's hole; the button beside it
-  // tells the step that the tile was tapped, and goes once it has.
+  // The mask passes the tap in its hole to the tile's button, which clicks the tile as a tap on it would and tells the
+  // step; it goes once it has. Once the lesson is over, a tap on the tile is the tile's own again.
   tileTutorialClickButton = tile->Object().GetOrAdd<Button>();
   tileTutorialClickButton->onClick.Clear();
   const Weak<Button> button = tileTutorialClickButton;
   tileTutorialClickButton->onClick.Add(this, [this, clickable, button] {
-    if (!clickable) tutorialService->AbortTutorial();
+    if (!clickable) {
+      tutorialService->AbortTutorial();
+    } else if (tutorialService->IsTutorialPlaying()) {
+      clickable->click(false);
+    }
     After(0, [button] {
       if (button) button->Remove();
     });
@@ -201,7 +205,8 @@ void FirstBattleStarter::StartOnboardingStep(int32_t stepNumber) {
   battle->allowRetreat = false;
   // The old guard's battle is theirs, not the player's: no quest counts it.
   battle->shouldReportBattleSideQuest = false;
-  // The battle follows its record, whatever it draws; the world after it draws as though it had not been fought.
+  // The battle follows its record, whatever it draws; the world's dice are set back to where they stood before it
+  // once its scene has gone.
   worldRandom = MakeRef<Random>(GameRandom::GetRandom());
   worldSecondaryRandom = GameRandom::Secondary();
   orchestrator.PlayerPotentialBattle(battle);

@@ -39,12 +39,24 @@ void TutorialButtonStep::Unsubscribe() {
   if (hookToButton) hookToButton->onClick.Remove(this, &TutorialButtonStep::ReleaseTutorialStep);
 }
 
+void TutorialButtonStep::SetButton(Weak<engine::Button> button) {
+  if (button.Get() == hookToButton.Get()) return;
+  const bool listening = IsListening();
+  Unsubscribe();
+  hookToButton = std::move(button);
+  if (!listening) return;
+  itemsData.ClickArea = hookToButton;
+  if (hookToButton) Subscribe();
+  // On the screen now, the mask moves its hole and hand to the new button.
+  if (parentScenario && parentScenario->CurrentStep().Get() == this) parentScenario->RefreshTutorialItems();
+}
+
 Weak<engine::SceneObject> TutorialButtonStep::TaggedObject() const {
   return hookToButton ? Weak<engine::SceneObject>(&hookToButton->Object()) : Weak<engine::SceneObject>();
 }
 
 void TutorialButtonStep::SetTaggedObject(Weak<engine::SceneObject> object) {
-  hookToButton = object ? object->Get<engine::Button>() : Weak<engine::Button>();
+  SetButton(object ? object->Get<engine::Button>() : Weak<engine::Button>());
 }
 
 void TutorialTagStep::Bind(engine::Binder& b) {

@@ -19,7 +19,8 @@ class TutorialButtonStep : public TutorialControlStep {
   Weak<engine::SceneObject> TaggedObject() const override;
   void SetTaggedObject(Weak<engine::SceneObject> object) override;
 
-  void SetButton(Weak<engine::Button> button) { hookToButton = std::move(button); }
+  // A step already listening moves its listener, and the mask's frame, to the new button.
+  void SetButton(Weak<engine::Button> button);
   Weak<engine::Button> Button() const { return hookToButton; }
   // The button's click listener.
   void ReleaseTutorialStep() { Release(); }

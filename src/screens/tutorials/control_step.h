@@ -32,6 +32,8 @@ class TutorialControlStep : public TutorialStep {
   void Listen();
   // The control was used.
   void Release();
+  // Between `Listen` and the use or `Dispose`.
+  bool IsListening() const { return used && !used->IsDone(); }
   // Forgets a use that came, for a step that is over without waiting.
   void ForgetUse() { used.reset(); }
 

@@ -114,6 +114,7 @@ void InputMask::Bind(Binder& b) {
   b("dialog", tutorialDialog);
   b("clickCatcher", clickCatcher);
   b("tapToSkip", tapToSkip);
+  b("facade", facadeButton);
   b("dimColor", dimColor);
   b("holeAnimationTime", holeAnimationTime);
   b("holeAnimationCurve", holeAnimationCurve);
@@ -121,10 +122,15 @@ void InputMask::Bind(Binder& b) {
   b("SkipRequested", &InputMask::SkipRequested);
 }
 
-void InputMask::OnInjected() { tutorialDialog->OnLastStoryState.Add(this, &InputMask::PointToElementAnimation); }
+void InputMask::OnInjected() {
+  tutorialDialog->OnLastStoryState.Add(this, &InputMask::PointToElementAnimation);
+  facade = facadeButton->Object().Get<TutorialFacade>();
+  facadeButton->onClick.Add(this, &InputMask::FacadeButtonClick);
+}
 
 void InputMask::OnDestroyed() {
   if (tutorialDialog) tutorialDialog->OnLastStoryState.Remove(this, &InputMask::PointToElementAnimation);
+  if (facadeButton) facadeButton->onClick.Remove(this, &InputMask::FacadeButtonClick);
   if (clickButton) clickButton->onClick.Remove(this, &InputMask::TargetTapped);
   if (clickToggle) clickToggle->onValueChanged.RemoveAll(this);
 }
@@ -132,6 +138,8 @@ void InputMask::OnDestroyed() {
 void InputMask::OnStarted() {
   tapToSkip->SetActive(false);
   clickCatcher->SetActive(false);
+  background->SetTapsPassHole(false);
+  OpenFacade(false);
   skipLater = ShowSkipLater();
 }
 
@@ -151,7 +159,8 @@ void InputMask::SetTutorialItems(TutorialsItemData newItems) {
   ShowDim(std::nullopt, HitShape::Circle);
   if (items.ClickArea || items.toggleArea) {
     ControllerMode();
-  } else if (items.rectMask) {
+  } else if (items.rectMask || items.onTerminate) {
+    // A dialog step that frames nothing still says its words over the dimmed screen, and a tap anywhere ends it.
     highlight = HighlightRectangle();
   }
 }
@@ -182,12 +191,12 @@ void InputMask::PointToElementAnimation() {
   pointing = true;
   tutorialHand->SetActive(items.handPosition != HandPositions::None);
   if (items.handPosition != HandPositions::None) tutorialHand->SetScaleAndRotation(items.HandScale, items.handPosition);
-  holeAnimation = AnimateHole(target, 1);
+  holeAnimation = AnimateHole(target, 1, true);
 }
 
-Task<> InputMask::AnimateHole(Weak<SceneObject> animated, float sizeFactor) {
+Task<> InputMask::AnimateHole(Weak<SceneObject> animated, float sizeFactor, bool withFacade) {
   holeOpen = false;
-  background->SetTapsPassHole(false);
+  OpenFacade(false);
   for (float elapsed = 0; elapsed < holeAnimationTime && animated; elapsed += DeltaTime()) {
     const float eased = holeAnimationCurve.Evaluate(elapsed / holeAnimationTime);
     holeFactor =
@@ -195,9 +204,18 @@ Task<> InputMask::AnimateHole(Weak<SceneObject> animated, float sizeFactor) {
     co_await NextFrame();
   }
   holeFactor = sizeFactor;
-  if (!animated) co_return;
-  background->SetTapsPassHole(true);
+  if (!animated || !withFacade) co_return;
+  OpenFacade(true);
   holeOpen = true;
+}
+
+void InputMask::OpenFacade(bool open) {
+  if (!facadeButton) return;
+  if (facade) facade->target = open ? target : nullptr;
+  // The hole's rim stands for the same control: a tap on it lands on the tap area.
+  if (const Weak<TutorialFacade> rim = holeRim ? holeRim->Object().Get<TutorialFacade>() : nullptr)
+    rim->target = open ? target : nullptr;
+  facadeButton->Object().SetActive(open);
 }
 
 namespace {
@@ -217,6 +235,22 @@ Rect ScreenAreaOf(const SceneObject& placed) {
   return area.value_or(own);
 }
 
+// Stretches the object over that part of the screen, in its parent's frame.
+void PlaceOver(SceneObject& placed, const Rect& screen) {
+  const SceneObject& frame = *placed.Parent();
+  const Rect whole = frame.LocalRect();
+  if (whole.Width() <= 0 || whole.Height() <= 0) return;
+  const Vector2 a = frame.FromScreen(screen.min);
+  const Vector2 b = frame.FromScreen(screen.max);
+  const auto fraction = [&whole](Vector2 point) {
+    return Vector2{(point.x - whole.min.x) / whole.Width(), (point.y - whole.min.y) / whole.Height()};
+  };
+  placed.SetAnchors(fraction({std::min(a.x, b.x), std::min(a.y, b.y)}),
+                    fraction({std::max(a.x, b.x), std::max(a.y, b.y)}));
+  placed.SetSizeDelta({0, 0});
+  placed.SetAnchoredPosition({0, 0});
+}
+
 }  // namespace
 
 void InputMask::PlaceHole(const Weak<SceneObject>& placed, float factor) {
@@ -227,6 +261,7 @@ void InputMask::PlaceHole(const Weak<SceneObject>& placed, float factor) {
     const Vector2 scale{items.customMaskSize.x / own.x, items.customMaskSize.y / own.y};
     screen = Rect::Around(screen.Center(), {screen.Width() * scale.x, screen.Height() * scale.y});
   }
+  if (facadeButton) PlaceOver(facadeButton->Object(), screen);
   const bool circle = items.MaskType == TutorialMaskType::Circle && !items.rectMask;
   const float padding = circle ? holePadding : 1.08f;
   const Rect hole = Rect::Around(screen.Center(), screen.Size() * (padding * factor));
@@ -253,6 +288,7 @@ void InputMask::LateUpdate() {
 void InputMask::CloseHole() {
   pointing = false;
   holeOpen = false;
+  OpenFacade(false);
   holeAnimation.Stop();
   background->ClearHole();
   ShowDim(std::nullopt, HitShape::Circle);
@@ -295,6 +331,24 @@ void InputMask::ShowDim(std::optional<Rect> screenHole, HitShape shape) {
   if (holeRing) holeRing->SetSprite(shape == HitShape::Circle ? "tutorials/ring_round" : "tutorials/ring_square");
 }
 
+void InputMask::FacadeButtonClick() {
+  const Weak<Button> button = clickButton;
+  const Weak<engine::Toggle> toggle = clickToggle;
+  // The tap is passed on as a tap on the control itself: one that is off says so, as it would, and the hole stays
+  // open for the tap that counts.
+  const Vector2 centre = button ? button->Object().ScreenRect().Center() : Vector2{};
+  const engine::PointerEvent tap{.position = centre, .pressPosition = centre};
+  if (button && !button->IsInteractable()) return button->OnTap(tap);
+  // Shut before the control acts: what it does may well close this mask.
+  OpenFacade(false);
+  if (button) {
+    button->OnTap(tap);
+  } else if (toggle) {
+    toggle->SetOn(true);
+  }
+  TargetTapped();
+}
+
 void InputMask::TargetTapped() {
   tutorialHand->SetActive(false);
   CloseHole();
@@ -309,8 +363,10 @@ Task<> InputMask::HighlightRectangle() {
   if (items.storyStates.size() > 1) VortisanLogger::LogError("Do not support multi dialog in highlight mask mode");
   if (!items.storyStates.empty()) tutorialDialog->Init(items.storyStates);
   target = items.rectMask;
-  pointing = true;
-  co_await AnimateHole(target, items.MaskSize > 0 ? items.MaskSize : 1);
+  if (target) {
+    pointing = true;
+    co_await AnimateHole(target, items.MaskSize > 0 ? items.MaskSize : 1, false);
+  }
   // The highlighted part is only shown: the tap anywhere ends it.
   background->SetTapsPassHole(false);
   if (clickCatcher) clickCatcher->SetActive(true);

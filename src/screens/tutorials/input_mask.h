@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/math/animation_curve.h"
+#include "engine/controls/control.h"
 #include "engine/scene/scene.h"
 #include "engine/view.h"
 #include "screens/tutorials/tutorial_step.h"
@@ -67,8 +68,17 @@ class TutorialDialog : public Component {
   float bottomMargin = 0;
 };
 
-// Dims the screen and lets taps through a hole over the control that a step points at, with the hand beside it and
-// the advisor above; or highlights a part of the screen until a tap anywhere.
+// The tap area over the control that a step points at. No tap reaches the screen through the mask: this one takes it,
+// and the mask passes it on to that control.
+class TutorialFacade : public Component, public engine::IStandIn {
+ public:
+  Weak<engine::SceneObject> StandsFor() const override { return target; }
+
+  Weak<engine::SceneObject> target;
+};
+
+// Dims the screen but for a hole over the control that a step points at, whose tap it passes on, with the hand beside
+// it and the advisor above; or highlights a part of the screen until a tap anywhere.
 class InputMask : public Component {
  public:
   static constexpr float HOLE_ANIMATION_INITIAL_SIZE_MULTIPLIER = 1.25f;
@@ -85,6 +95,8 @@ class InputMask : public Component {
 
   // Whether a tap on the target now reaches it.
   bool IsHoleOpen() const { return holeOpen; }
+  // The tap area over the target, shown while the hole is open.
+  Weak<Button> Facade() const { return facadeButton; }
   const TutorialsItemData& Items() const { return items; }
 
  protected:
@@ -97,10 +109,13 @@ class InputMask : public Component {
 
   void ControllerMode();
   void PointToElementAnimation();
-  Task<> AnimateHole(Weak<SceneObject> target, float sizeFactor);
+  // With the facade, the hole takes a tap once it has opened.
+  Task<> AnimateHole(Weak<SceneObject> target, float sizeFactor, bool withFacade);
   Task<> HighlightRectangle();
   void TerminateState();
   void TargetTapped();
+  void FacadeButtonClick();
+  void OpenFacade(bool open);
   void CloseHole();
   void PlaceHole(const Weak<SceneObject>& target, float factor);
   void ShowDim(std::optional<Rect> screenHole, HitShape shape);
@@ -115,6 +130,8 @@ class InputMask : public Component {
   Weak<TutorialDialog> tutorialDialog;
   Weak<Button> clickCatcher;
   Weak<Button> tapToSkip;
+  Weak<Button> facadeButton;
+  Weak<TutorialFacade> facade;
   // The strips' own art is the shade; this tints it.
   Color dimColor = Color::WHITE;
   float holeAnimationTime = 1;

@@ -15,6 +15,7 @@ void InstallTutorialScreens(Container& container) {
   views.Add<TutorialScenario>("TutorialScenario");
   views.Add<TutorialTag>("TutorialTag");
   views.Add<InputMask>("InputMask");
+  views.Add<TutorialFacade>("TutorialFacade");
   views.Add<TutorialDialog>("TutorialDialog");
   views.Add<TutorialHandObject>("TutorialHandObject");
   views.Add<MaskSceneInstaller>("MaskSceneInstaller");

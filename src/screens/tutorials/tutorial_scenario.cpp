@@ -83,6 +83,9 @@ Task<> TutorialScenario::PlayScenario() {
   std::string failure;
   try {
     co_await PlayMainSteps();
+    // The last step is done: so is the lesson, even when that step took the player to another scene, which ends this
+    // play while the mask goes.
+    if (!wasTutorialCanceled) tutorialService->SaveTutorialCompleted(tutorialType);
     co_await TryUnloadScene();
   } catch (const std::exception& error) {
     failure = error.what();

@@ -70,7 +70,7 @@ bool CanRankUpCharacterUnlockCondition::CharacterSelectionCondition(const Charac
 }
 
 bool CanTrainCharacterUnlockCondition::CharacterSelectionCondition(const Character& hero) const {
-  return hero.UpgradePoints() > 0;
+  return CharacterSelectionStrategy::CanTrainCharacter(hero);
 }
 
 void DidRecruitCharacterUnlockCondition::Bind(engine::Binder& b) { b("characterId", characterId); }

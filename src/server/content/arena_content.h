@@ -28,14 +28,17 @@ struct ArenaCycle {
   }
 };
 
-// The defenders that stand in for players while too few have set a defence party. Score i is that of party i.
+// The defenders that stand in for players while too few have set a defence party. Score i and name i are those of
+// party i: a bot is offered under its own name, as a player is.
 struct ArenaBots {
   std::vector<CharacterPartyDTO> inputParties;
   std::vector<int32_t> inputScores;
+  std::vector<std::string> inputNames;
 
   void Fields(Archive& a) {
     a("inputParties", inputParties);
     a("inputScores", inputScores);
+    a("inputNames", inputNames);
   }
 };
 

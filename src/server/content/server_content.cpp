@@ -64,7 +64,7 @@ std::map<std::string, std::string> ReadPages(const path& folder) {
   return pages;
 }
 
-// Every cycle is ranked by a tier list that is there, and every bot has a score and a party of at most five.
+// Every cycle is ranked by a tier list that is there, and every bot has a name, a score and a party of at most five.
 void CheckArena(const path& folder, const ServerContent& content) {
   const auto hasTiers = [&](const Scheduled<ArenaCycle>& cycle) {
     return std::ranges::any_of(content.arenaTiers, [&](const VersionedTiersDto& tiers) {
@@ -78,8 +78,10 @@ void CheckArena(const path& folder, const ServerContent& content) {
   const auto isTooLarge = [](const CharacterPartyDTO& party) {
     return party.characters.empty() || party.characters.size() > 5;
   };
-  if (bots.inputParties.size() != bots.inputScores.size() || std::ranges::any_of(bots.inputParties, isTooLarge)) {
-    Fail(folder / "arena_bots.json", "every bot needs a score and a party of one to five heroes");
+  const auto isBlank = [](const std::string& name) { return name.empty(); };
+  if (bots.inputParties.size() != bots.inputScores.size() || bots.inputParties.size() != bots.inputNames.size() ||
+      std::ranges::any_of(bots.inputParties, isTooLarge) || std::ranges::any_of(bots.inputNames, isBlank)) {
+    Fail(folder / "arena_bots.json", "every bot needs a name, a score and a party of one to five heroes");
   }
 }
 

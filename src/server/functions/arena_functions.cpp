@@ -182,7 +182,7 @@ std::vector<Opponent> FindOpponents(const FunctionCall& call, const ServerConten
   std::vector<Opponent> bots;
   const ArenaBots& configured = content.arenaBots;
   for (size_t i = 0; i < configured.inputParties.size(); ++i) {
-    bots.push_back({"", ArenaPlayer::UNKNOWN_NAME, configured.inputScores[i], configured.inputParties[i]});
+    bots.push_back({"", configured.inputNames[i], configured.inputScores[i], configured.inputParties[i]});
   }
   const auto nearest = [score](const Opponent& a, const Opponent& b) {
     return std::abs(a.score - score) < std::abs(b.score - score);

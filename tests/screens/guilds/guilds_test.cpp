@@ -18,6 +18,7 @@
 #include "game/save/places/player_campaign_progress.h"
 #include "game/save/places/player_random_area_progress.h"
 #include "game/save/player_data.h"
+#include "game/session/scenes/i_game_scene_manager.h"
 #include "game/social/guilds/guild_item_data.h"
 #include "screens/campaigns/campaigns_screens.h"
 #include "screens/campaigns/campaigns_view_model.h"
@@ -355,6 +356,17 @@ TEST_P(GuildsTest, AClaimThatCannotReachTheServerIsOfferedAgainAndTakenOnRetry) 
   ASSERT_NE(claimed, tiles.end());
   EXPECT_EQ((*claimed)["state"], 3);
   EXPECT_EQ((*claimed)["userId"], Me().userId);
+}
+
+// On the guild's map the gold in the top bar opens the shop, as it does at home.
+TEST_P(GuildsTest, TheGuildMapsGoldOpensTheShop) {
+  Open();
+  FoundByTaps("Wolves");
+  (void)GetContainer().Resolve<IGameSceneManager>().LoadGuildScene({}, false);
+  driver.Wait("GuildScene/topPanel/Node/rtl/Gold/pill", 30);
+  driver.Tap("GuildScene/topPanel/Node/rtl/Gold/pill");
+  driver.Wait("GuildScene/shop/window");
+  driver.Wait("\"Pile of Gold\"");
 }
 
 VELMORA_AT_BOTH_WINDOW_SIZES(GuildsTest);

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "core/di/container.h"
+#include "engine/controls/button.h"
+#include "engine/render/viewport.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/session/i_scene_navigation_service.h"
 #include "game/tutorials/tutorial_service.h"
+#include "screens/tutorials/button_steps.h"
+#include "screens/tutorials/input_mask.h"
+#include "screens/tutorials/interface_steps.h"
 #include "screens/tutorials/tutorial_scenario.h"
 #include "support/screen_test.h"
 
@@ -21,6 +26,17 @@ struct GatedStep : TutorialStep {
 
   TaskCompletionSource<> ready;
   int executed = 0;
+};
+
+// Ends, as a tap on a button that opens another scene does, by taking the player to that scene.
+struct LeavingStep : TutorialStep {
+  explicit LeavingStep(ISceneNavigationService& navigation) : navigation(navigation) {}
+  Task<> Execute() override {
+    navigation.LoadScene({.sceneId = "HomeScene"});
+    co_return;
+  }
+
+  ISceneNavigationService& navigation;
 };
 
 class TutorialScenarioTest : public ScreenTest {
@@ -75,6 +91,123 @@ TEST_F(TutorialScenarioTest, StepsPlayOverTheMaskOneAfterAnotherAndTheMaskGoesAt
   EXPECT_TRUE(played.Get());
   EXPECT_FALSE(MaskIsLoaded());
   EXPECT_TRUE(Service().TutorialWasPlayed(scenario->GetTutorialType()));
+}
+
+// A lesson is done once its last step is, even when that step leaves the scene while the mask goes; one whose scene
+// goes before its last step is not, and comes again with the scene, from its first step.
+TEST_F(TutorialScenarioTest, ALessonLeftMidwayComesBackAndOneWhoseLastStepLeavesItsSceneIsDone) {
+  auto& navigation = GetContainer().Resolve<ISceneNavigationService>();
+  const TutorialType lesson = scenario->GetTutorialType();
+  const auto first = MakeRef<GatedStep>();
+  first->ready.SetResult();
+  const auto waiting = MakeRef<GatedStep>();
+  scenario->AddSteps({first, waiting}, true, ITutorialScenario::APPEND);
+  Service().TryPlayTutorial(lesson, true);
+  driver.Run(1);
+  ASSERT_EQ(first->executed, 1);
+  ASSERT_TRUE(MaskIsLoaded());
+  navigation.LoadScene({.sceneId = "HomeScene"});
+  driver.Run(3);
+  EXPECT_FALSE(scenario);
+  EXPECT_FALSE(Service().TutorialWasPlayed(lesson));
+  EXPECT_FALSE(Service().IsTutorialPlaying());
+
+  LoadScene("KingdomScene");
+  scenario = GetContainer().Resolve<engine::SceneManager>().ActiveScene()->Root().Add<TutorialScenario>();
+  const auto again = MakeRef<GatedStep>();
+  again->ready.SetResult();
+  scenario->AddSteps({again, MakeRef<LeavingStep>(navigation)}, true, ITutorialScenario::APPEND);
+  Service().TryPlayTutorial(lesson, false);
+  driver.Run(3);
+  EXPECT_EQ(again->executed, 1);
+  EXPECT_FALSE(scenario);
+  EXPECT_TRUE(Service().TutorialWasPlayed(lesson));
+  EXPECT_FALSE(Service().IsTutorialPlaying());
+  EXPECT_FALSE(MaskIsLoaded());
+}
+
+// No tap reaches the screen through the mask. The tap area over the control in the hole takes one only once the hole
+// has opened, passes it to the control as a tap on the control would, and shuts; a control that is off is not
+// pressed by it.
+TEST_F(TutorialScenarioTest, TheHolePassesOneTapToItsControlOnceItHasOpened) {
+  engine::Button& target =
+      *driver.GetEngine().Scenes().ActiveScene()->Root().Find("playModesButton")->Get<engine::Button>();
+  int pressed = 0;
+  target.onClick.Add([&pressed] { ++pressed; });
+  const auto waitForTheHole = [&] {
+    for (int frame = 0; frame < 200; ++frame) {
+      const Weak<InputMask> mask = driver.GetEngine().Scenes().FindFirst<InputMask>();
+      if (mask && mask->IsHoleOpen()) return;
+      driver.Run(0.05);
+    }
+    FAIL() << "the hole did not open";
+  };
+  const auto tapAtTheTarget = [&] {
+    const Vector2 centre = target.Object().ScreenRect().Center();
+    driver.TapAt({centre.x, driver.GetEngine().GetViewport().Size().y - centre.y});
+  };
+  const auto step = MakeRef<TutorialButtonStep>();
+  step->SetButton(&target);
+  scenario->AddSteps({step}, true, ITutorialScenario::APPEND);
+  const Task<bool> played = Service().TryPlayTutorial(scenario->GetTutorialType(), true);
+  driver.Wait("MaskScene/inputMask");
+  tapAtTheTarget();
+  EXPECT_EQ(pressed, 0) << "the hole is still opening";
+  target.SetInteractable(false);
+  waitForTheHole();
+  tapAtTheTarget();
+  EXPECT_EQ(pressed, 0) << "the control is off";
+  EXPECT_FALSE(played.IsDone());
+  target.SetInteractable(true);
+  driver.Tap("playModesButton");
+  EXPECT_EQ(pressed, 1);
+  driver.Run(1);
+  EXPECT_TRUE(played.IsDone());
+  EXPECT_FALSE(MaskIsLoaded());
+}
+
+// A dialog step that frames no part of the screen still shows its words over the dimmed screen, and a tap anywhere
+// ends it, so the player is never left before a dark screen with nothing to read.
+TEST_F(TutorialScenarioTest, ADialogMaskWithoutAnAreaShowsItsWordsAndATapAnywhereEndsIt) {
+  const auto dialog = MakeRef<TutorialDialogMask>();
+  dialog->storyState = {{.characterName = "Sergeant Oswin", .characterSaying = "Your heroes wait in the barracks."}};
+  scenario->AddSteps({dialog}, true, ITutorialScenario::APPEND);
+  const Task<bool> played = Service().TryPlayTutorial(scenario->GetTutorialType(), true);
+  driver.Wait("\"Your heroes wait in the barracks.\"");
+  EXPECT_TRUE(driver.Sees("\"Sergeant Oswin\""));
+  driver.Run(1.5);
+  EXPECT_FALSE(played.IsDone());
+  driver.TapAt({375, 300});
+  driver.Gone("\"Your heroes wait in the barracks.\"");
+  driver.Run(1);
+  ASSERT_TRUE(played.IsDone());
+  EXPECT_TRUE(played.Get());
+  EXPECT_FALSE(MaskIsLoaded());
+}
+
+// A list that recycles the cell a lesson points at hands the step the cell now showing that hero: the mask frames it,
+// and a tap there goes on with the lesson.
+TEST_F(TutorialScenarioTest, AButtonStepHandedAnotherCellOnTheScreenIsFramedThere) {
+  engine::SceneObject& root = GetContainer().Resolve<engine::SceneManager>().ActiveScene()->Root();
+  const Weak<Button> first = root.CreateChild("first")->Add<Button>();
+  const Weak<Button> second = root.CreateChild("second")->Add<Button>();
+  const auto step = MakeRef<TutorialButtonStep>();
+  step->SetButton(first);
+  scenario->AddSteps({step}, true, ITutorialScenario::APPEND);
+  const Task<bool> played = Service().TryPlayTutorial(scenario->GetTutorialType(), true);
+  driver.Run(1);
+  const Weak<InputMask> mask = driver.GetEngine().Scenes().FindFirst<InputMask>(engine::Search::IncludeInactive);
+  ASSERT_TRUE(mask);
+  ASSERT_EQ(mask->Items().ClickArea.Get(), first.Get());
+  step->SetButton(second);
+  driver.Run(0.5);
+  EXPECT_EQ(mask->Items().ClickArea.Get(), second.Get());
+  first->onClick();
+  driver.Run(0.5);
+  EXPECT_FALSE(played.IsDone());
+  second->onClick();
+  driver.Run(1);
+  EXPECT_TRUE(played.IsDone());
 }
 
 }  // namespace

@@ -41,6 +41,30 @@ TEST_F(TutorialStepsTest, APressBeforeExecuteEndsTheButtonStepAtOnce) {
   EXPECT_TRUE(again.IsDone());
 }
 
+// A step handed another button while it listens, as when a list recycles the cell it pointed at, listens to the new
+// button alone and frames it: a press of the old one, now hidden or showing another hero, does not end it.
+TEST_F(TutorialStepsTest, AButtonStepHandedAnotherButtonWhileListeningMovesItsListenerThere) {
+  LoadUi(R"(<Column><Button id="old" size="120 40"/><Button id="new" size="120 40"/></Column>)");
+  TutorialButtonStep step;
+  step.SetButton(&Named<Button>("old"));
+  step.Initialize(container);
+  step.SetButton(&Named<Button>("new"));
+  EXPECT_EQ(step.itemsData.ClickArea.Get(), &Named<Button>("new"));
+  const Task<> executed = step.Execute();
+  Named<Button>("old").onClick();
+  EXPECT_FALSE(executed.IsDone());
+  Named<Button>("new").onClick();
+  EXPECT_TRUE(executed.IsDone());
+  // Once over, a new button is only kept for the next time the step plays.
+  step.SetButton(&Named<Button>("old"));
+  step.Initialize(container);
+  const Task<> again = step.Execute();
+  Named<Button>("new").onClick();
+  EXPECT_FALSE(again.IsDone());
+  Named<Button>("old").onClick();
+  EXPECT_TRUE(again.IsDone());
+}
+
 TEST_F(TutorialStepsTest, AToggleChangedBeforeExecuteEndsTheToggleStepAtOnce) {
   LoadUi(R"(<Toggle id="switch" size="80"/>)");
   TutorialToggleStep step;
