@@ -59,21 +59,17 @@ TEST(EpisodeMapLessons, TheForgottenMineLessonFollowedOpensItsStageAndIsOver) { 
 
 TEST(EpisodeMapLessons, TheGarricksTracksLessonFollowedOpensItsStageAndIsOver) { Play("garricks_tracks_lesson.drive"); }
 
-// The lessons of the board come in the battles of the prologue's stages. The squire's stage follows the lesson of the
-// first shot, and the old watchtower skips that of the thickets; here it is the other way round, and the next orders
+// The lessons of the board come in the battles of the prologue's stages. The squire's stage and the old watchtower skip
+// the lessons of the first shot and of the thickets; here they are followed, and the next orders
 // meet no mask.
-TEST(BattleLessons, TheFirstShotLessonSkippedLeavesTheOrdersToThePlayerAndIsOver) {
-  Play("ranged_battle_lesson_skipped.drive");
-}
+TEST(BattleLessons, TheFirstShotLessonFollowedGivesTheOrderAndIsOver) { Play("ranged_battle_lesson.drive"); }
 
 TEST(BattleLessons, TheThicketsLessonFollowedSendsTheHeroInAndTheNextOrdersAreFree) {
   Play("battle_trees_lesson.drive");
 }
 
-// The first quick battle comes in the forgotten mine, where it is followed; here it is skipped.
-TEST(ExploreLessons, TheQuickBattleLessonSkippedLeavesTheChoiceToThePlayerAndIsOver) {
-  Play("quick_battle_lesson_skipped.drive");
-}
+// The first quick battle comes in the forgotten mine, where it is skipped; here it is followed.
+TEST(ExploreLessons, TheQuickBattleLessonFollowedFightsTheBattleAtOnceAndIsOver) { Play("quick_battle_lesson.drive"); }
 
 // A stage won before, played again after the first episode, is the first that the party may explore by itself.
 TEST(ExploreLessons, TheAutoButtonLessonFollowedSetsThePartyOffAlone) {
