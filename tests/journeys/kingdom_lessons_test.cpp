@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/game_setup.h"
+#include "core/build_paths.h"
+#include "engine/driver/driver.h"
+#include "game/tutorials/tutorial_type.h"
+#include "journeys/saved_game.h"
+
+namespace velmora {
+namespace {
+
+// Every lesson passed but those of `toCome`, in each of the save's records of the story.
+void PassEveryLessonBut(nlohmann::json& save, std::initializer_list<TutorialType> toCome) {
+  nlohmann::json passed = nlohmann::json::array();
+  for (const EnumInfo::Entry& entry : DescribeEnum(TutorialType{}).Entries()) {
+    const auto type = static_cast<TutorialType>(entry.value);
+    if (std::ranges::find(toCome, type) == toCome.end()) passed.push_back(entry.value);
+  }
+  for (auto& saga : save.at("playerData").at("sagaProgressDatas")) saga["completedTutorialsId"] = passed;
+}
+
+void Play(const nlohmann::json& save, const std::string& script) {
+  const std::string record = save.dump();
+  engine::Driver driver(
+      {.install = InstallApplication, .start = StartGame, .save = record, .seed = 1, .now = HourAfterSaving(record)});
+  std::ostringstream output;
+  try {
+    driver.RunScriptFile(BuildPaths::SourceDir() / "tests/journeys" / script, output);
+  } catch (const engine::DriverFailure& failure) {
+    FAIL() << failure.what() << '\n' << output.str() << '\n' << driver.Look();
+  }
+}
+
+// The player fresh from the prologue, with one chest won and waiting in the treasury.
+nlohmann::json WithTheFirstChest() {
+  nlohmann::json save = nlohmann::json::parse(ReadSavedGame("treasury_chest.json"));
+  PassEveryLessonBut(save, {TutorialType::Treasury1, TutorialType::Treasury2});
+  return save;
+}
+
+// The same player later: the first chest unlocks, and the next one won, which the first lesson's end made the chest
+// that a lock holds shut, waits beside it.
+nlohmann::json WithTheLockedChest() {
+  nlohmann::json save = nlohmann::json::parse(ReadSavedGame("treasury_chest.json"));
+  PassEveryLessonBut(save, {TutorialType::Treasury2});
+  auto& player = save.at("playerData");
+  auto& chests = player.at("unlockableChestsData").at("unlockableChests");
+  chests.at(0)["unlockStartTime"] = player.at("lastSaveTime").get<int64_t>() + 30 * 60 * 1000;
+  nlohmann::json locked = chests.at(0);
+  locked["shouldFreezeTime"] = true;
+  locked["timeToUnlockMs"] = 300000;
+  locked["unlockStartTime"] = 0;
+  chests.push_back(locked);
+  player["didGiveTutorialChest"] = true;
+  return save;
+}
+
+TEST(TreasuryLessons, TheFirstChestIsPutToUnlockingByTapsOnTheLessonsHolesAndTheLessonNeverComesBack) {
+  Play(WithTheFirstChest(), "treasury_lesson_first.drive");
+}
+
+TEST(TreasuryLessons, TheFirstLessonSkippedLeavesTheChestLockedAndDoesNotComeBack) {
+  Play(WithTheFirstChest(), "treasury_lesson_first_skipped.drive");
+}
+
+TEST(TreasuryLessons, TheLockedChestIsOpenedWithTheKeyTheLessonGivesAndTheLessonNeverComesBack) {
+  Play(WithTheLockedChest(), "treasury_lesson_second.drive");
+}
+
+TEST(TreasuryLessons, TheSecondLessonSkippedLeavesTheLockedChestInTheTreasury) {
+  Play(WithTheLockedChest(), "treasury_lesson_second_skipped.drive");
+}
+
+}  // namespace
+}  // namespace velmora
