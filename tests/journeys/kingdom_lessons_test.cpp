@@ -75,5 +75,34 @@ TEST(TreasuryLessons, TheSecondLessonSkippedLeavesTheLockedChestInTheTreasury) {
   Play(WithTheLockedChest(), "treasury_lesson_second_skipped.drive");
 }
 
+nlohmann::json FromSaveWithLessonToCome(const std::string& name, TutorialType lesson) {
+  nlohmann::json save = nlohmann::json::parse(ReadSavedGame(name));
+  PassEveryLessonBut(save, {lesson});
+  return save;
+}
+
+TEST(KingdomLessons, TheCastlesLessonIsFollowedByTapsBeforeTheDaysGreetingsAndNeverComesBack) {
+  Play(FromSaveWithLessonToCome("castle_ready.json", TutorialType::KingdomCastle), "kingdom_lesson_castle.drive");
+}
+
+TEST(KingdomLessons, TheCastlesLessonSkippedLetsTheDaysGreetingsCome) {
+  Play(FromSaveWithLessonToCome("castle_ready.json", TutorialType::KingdomCastle),
+       "kingdom_lesson_castle_skipped.drive");
+}
+
+// The first episode's story wins the forest's mine, which opens with its last stages.
+TEST(KingdomLessons, TheGoldMinesLessonLeadsToTheMinesPanelAndNeverComesBack) {
+  Play(FromSaveWithLessonToCome("mid_story.json", TutorialType::GoldMine), "kingdom_lesson_gold_mine.drive");
+}
+
+TEST(KingdomLessons, TheGoldMinesLessonSkippedLeavesThePlayerInTheKingdom) {
+  Play(FromSaveWithLessonToCome("mid_story.json", TutorialType::GoldMine), "kingdom_lesson_gold_mine_skipped.drive");
+}
+
+// Before the forest's mine opens, the mine's lesson waits, and the castle's has been passed long ago.
+TEST(KingdomLessons, TheGoldMinesLessonWaitsForTheMine) {
+  Play(FromSaveWithLessonToCome("castle_ready.json", TutorialType::GoldMine), "kingdom_no_lesson.drive");
+}
+
 }  // namespace
 }  // namespace velmora
