@@ -23,10 +23,14 @@ void PassEveryLessonBut(nlohmann::json& save, std::initializer_list<TutorialType
   for (auto& saga : save.at("playerData").at("sagaProgressDatas")) saga["completedTutorialsId"] = passed;
 }
 
+// From this save, or from a new game without one.
 void Play(const nlohmann::json& save, const std::string& script) {
-  const std::string record = save.dump();
-  engine::Driver driver(
-      {.install = InstallApplication, .start = StartGame, .save = record, .seed = 1, .now = HourAfterSaving(record)});
+  engine::DriverOptions options{.install = InstallApplication, .start = StartGame, .seed = 1};
+  if (!save.is_null()) {
+    options.save = save.dump();
+    options.now = HourAfterSaving(*options.save);
+  }
+  engine::Driver driver(std::move(options));
   std::ostringstream output;
   try {
     driver.RunScriptFile(BuildPaths::SourceDir() / "tests/journeys" / script, output);
@@ -102,6 +106,19 @@ TEST(KingdomLessons, TheGoldMinesLessonSkippedLeavesThePlayerInTheKingdom) {
 // Before the forest's mine opens, the mine's lesson waits, and the castle's has been passed long ago.
 TEST(KingdomLessons, TheGoldMinesLessonWaitsForTheMine) {
   Play(FromSaveWithLessonToCome("castle_ready.json", TutorialType::GoldMine), "kingdom_no_lesson.drive");
+}
+
+// A new game follows the tavern's first lesson on its way to the forgotten mine (forgotten_mine.drive).
+TEST(SummonLessons, TheFirstLessonSkippedAfterTheWatchtowerLeavesTheFreeSummonForLater) {
+  Play(nullptr, "summon_lesson_skipped.drive");
+}
+
+TEST(SummonLessons, TheSecondLessonShowsTheHeroSummonOnTheMapAfterThePrologueAndNeverComesBack) {
+  Play(FromSaveWithLessonToCome("castle_ready.json", TutorialType::Summon2), "summon_lesson_second.drive");
+}
+
+TEST(SummonLessons, TheSecondLessonSkippedDoesNotComeBack) {
+  Play(FromSaveWithLessonToCome("castle_ready.json", TutorialType::Summon2), "summon_lesson_second_skipped.drive");
 }
 
 }  // namespace
