@@ -5,8 +5,13 @@
 #include <sstream>
 
 #include "app/game_setup.h"
+#include "core/di/container.h"
+#include "core/text/format.h"
 #include "core/build_paths.h"
 #include "engine/driver/driver.h"
+#include "game/heroes/character.h"
+#include "game/player/player.h"
+#include "game/session/i_local_player_provider.h"
 #include "game/tutorials/tutorial_type.h"
 #include "journeys/saved_game.h"
 
@@ -23,20 +28,32 @@ void PassEveryLessonBut(nlohmann::json& save, std::initializer_list<TutorialType
   for (auto& saga : save.at("playerData").at("sagaProgressDatas")) saga["completedTutorialsId"] = passed;
 }
 
+const std::filesystem::path JOURNEYS = BuildPaths::SourceDir() / "tests/journeys";
+
 // From this save, or from a new game without one.
-void Play(const nlohmann::json& save, const std::string& script) {
+engine::DriverOptions StartingFrom(const nlohmann::json& save) {
   engine::DriverOptions options{.install = InstallApplication, .start = StartGame, .seed = 1};
   if (!save.is_null()) {
     options.save = save.dump();
     options.now = HourAfterSaving(*options.save);
   }
-  engine::Driver driver(std::move(options));
+  return options;
+}
+
+// Lines of a script, whose includes are found among the journeys.
+void Script(engine::Driver& driver, const std::string& lines) {
+  std::istringstream script(lines);
   std::ostringstream output;
   try {
-    driver.RunScriptFile(BuildPaths::SourceDir() / "tests/journeys" / script, output);
+    driver.RunScript(script, output, JOURNEYS);
   } catch (const engine::DriverFailure& failure) {
     FAIL() << failure.what() << '\n' << output.str() << '\n' << driver.Look();
   }
+}
+
+void Play(const nlohmann::json& save, const std::string& script) {
+  engine::Driver driver(StartingFrom(save));
+  Script(driver, "include " + script + "\n");
 }
 
 // The player fresh from the prologue, with one chest won and waiting in the treasury.
@@ -119,6 +136,52 @@ TEST(SummonLessons, TheSecondLessonShowsTheHeroSummonOnTheMapAfterThePrologueAnd
 
 TEST(SummonLessons, TheSecondLessonSkippedDoesNotComeBack) {
   Play(FromSaveWithLessonToCome("castle_ready.json", TutorialType::Summon2), "summon_lesson_second_skipped.drive");
+}
+
+TEST(CampaignLessons, TheFirstLessonLeadsIntoTheHauntedWoodsFirstLevelAndNeverComesBack) {
+  Play(FromSaveWithLessonToCome("mid_story.json", TutorialType::CampaignsIntro), "campaigns_lesson_intro.drive");
+}
+
+TEST(CampaignLessons, TheFirstLessonSkippedLeavesTheListToThePlayer) {
+  Play(FromSaveWithLessonToCome("mid_story.json", TutorialType::CampaignsIntro),
+       "campaigns_lesson_intro_skipped.drive");
+}
+
+// A campaign's level starts with its heroes whole; the first one to come back from it badly hurt is its lesson's moment.
+class CampaignWoundsLesson : public testing::Test {
+ protected:
+  CampaignWoundsLesson() : driver(StartingFrom(FromSaveWithLessonToCome("mid_story.json", TutorialType::CampaignsHp))) {
+    Script(driver, "include campaigns_started.drive\n");
+  }
+
+  std::string StartHex() const {
+    const auto start = nlohmann::json::parse(driver.Get("/playerData/infiniteMapsProgress/0/campaignProgress/hexMap/start"));
+    return fmt::format("hex_{0}_{1}", start.at("col").get<int32_t>(), start.at("row").get<int32_t>());
+  }
+
+  void WoundTheFirstHero() {
+    const Ref<Player> player = driver.GetContainer().Resolve<ILocalPlayerProvider>().LocalPlayer();
+    player->AllCharacters().front()->SetHealth("Campaigns", 40);
+  }
+
+  engine::Driver driver;
+};
+
+TEST_F(CampaignWoundsLesson, ComesWithAHexsDetailsAndLeadsToTheArmyScreensCountersAndNeverComesBack) {
+  WoundTheFirstHero();
+  Script(driver, "tap " + StartHex() + "\ninclude lessons/campaigns_hp.drive\nwait partyMgmt/window\nback\n" +
+                     "gone partyMgmt/window\nrun 2\ntap campaignDetailsDialogue/window/closeButton\n" +
+                     "gone campaignDetailsDialogue/window\ntap " + StartHex() + "\nwait \"Explore\"\nrun 5\n" +
+                     "gone MaskScene/inputMask 1\n");
+}
+
+TEST_F(CampaignWoundsLesson, WaitsWhileTheHeroesAreWhole) {
+  Script(driver, "tap " + StartHex() + "\nwait \"Explore\"\nrun 5\ngone MaskScene/inputMask 1\n");
+}
+
+TEST_F(CampaignWoundsLesson, SkippedLeavesTheDetailsToThePlayer) {
+  WoundTheFirstHero();
+  Script(driver, "tap " + StartHex() + "\ninclude lessons/campaigns_hp_skipped.drive\nwait \"Explore\"\n");
 }
 
 }  // namespace

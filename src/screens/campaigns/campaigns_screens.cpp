@@ -71,6 +71,7 @@ void CampaignDetailsDialogue::OnEnabled() {
   viewModel->OnDataChanged.Remove(this, &CampaignDetailsDialogue::RefreshUI);
   viewModel->OnDataChanged.Add(this, &CampaignDetailsDialogue::RefreshUI);
   SetupUI();
+  viewModel->ShowHpTutorialIfNeeded();
 }
 
 void CampaignDetailsDialogue::OnDisabled() {

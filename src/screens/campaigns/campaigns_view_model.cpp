@@ -40,6 +40,7 @@
 #include "game/save/places/player_campaign_progress.h"
 #include "game/save/places/player_random_area_progress.h"
 #include "game/save/player_data.h"
+#include "game/tutorials/i_tutorial_service.h"
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/i_save_game_service.h"
@@ -87,6 +88,11 @@ const std::vector<Ref<CampaignMapHexData>>* CampaignsViewModel::Hexes() const {
 Ref<ICampaignLogicStrategy> CampaignsViewModel::CurrentCampaignStrategy() const {
   const Ref<RandomArea> area = Area();
   return strategySelector->GetCampaignLogicStrategy(area ? area->data->areaType : AreaType::Offline);
+}
+
+void CampaignsViewModel::ShowHpTutorialIfNeeded() {
+  const Ref<RandomArea> area = Area();
+  if (area && area->data->areaType == AreaType::Offline) tutorialService->TryPlayTutorial(TutorialType::CampaignsHp);
 }
 
 Ref<Player> CampaignsViewModel::LocalPlayer() const { return localPlayerProvider->LocalPlayer(); }
