@@ -184,5 +184,13 @@ TEST_F(CampaignWoundsLesson, SkippedLeavesTheDetailsToThePlayer) {
   Script(driver, "tap " + StartHex() + "\ninclude lessons/campaigns_hp_skipped.drive\nwait \"Explore\"\n");
 }
 
+TEST(TrialLessons, TheLessonLeadsIntoTheTrialOfForceAndItsFirstBattleAndNeverComesBack) {
+  Play(FromSaveWithLessonToCome("late_game.json", TutorialType::Ravezezo), "trials_lesson.drive");
+}
+
+TEST(TrialLessons, TheLessonSkippedLeavesTheTrialsToThePlayer) {
+  Play(FromSaveWithLessonToCome("late_game.json", TutorialType::Ravezezo), "trials_lesson_skipped.drive");
+}
+
 }  // namespace
 }  // namespace velmora

@@ -17,7 +17,6 @@
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/scoped_viewing_context.h"
 #include "game/player/player.h"
-#include "game/progress/kingdom/i_player_kingdom_level_manager.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/save/file/data_saver.h"
 #include "game/save/places/player_random_area_progress.h"
@@ -67,6 +66,11 @@ void ScreenTest::LoadScene(const std::string& sceneName) {
 }
 
 Player& ScreenTest::Me() const { return *GetContainer().Resolve<GameFlow>().LocalPlayer(); }
+
+void ScreenTest::PassLessons(std::initializer_list<TutorialType> lessons) {
+  auto& progress = GetContainer().Resolve<IGameProgressManager>();
+  for (const TutorialType lesson : lessons) progress.SaveTutorialCompleted(lesson);
+}
 
 void ScreenTest::CloseTheSessionOffer() {
   driver.Wait("offerScreen/window/closeButton");

@@ -156,9 +156,7 @@ class KingdomSceneTest : public ScreenTest {
     mine->SetDefenders(Character::ToCharacterData(std::vector{guard}));
     mine->SetStatus(MineStatus::Working);
     // The castle's lesson and the mine's have been met on the way.
-    for (const TutorialType lesson : {TutorialType::KingdomCastle, TutorialType::GoldMine}) {
-      GetContainer().Resolve<IGameProgressManager>().SaveTutorialCompleted(lesson);
-    }
+    PassLessons({TutorialType::KingdomCastle, TutorialType::GoldMine});
     return mine;
   }
 
@@ -477,7 +475,6 @@ TEST_F(CastleScreensTest, TheCastleListsItsMissionsAndLeadsToItsUpgrade) {
 // once, and the castle rises only when the offer is taken, paid in full.
 TEST_F(CastleScreensTest, ShortOfGoldTheCastleRisesOnceTheMissingGoldIsBought) {
   StartFromSave(ReadSavedGame("castle_ready.json"));
-  GetContainer().Resolve<IGameProgressManager>().SaveTutorialCompleted(TutorialType::KingdomCastle);
   Me().AddDiamonds(100);
   LoadScene("KingdomScene");
   driver.Run(1.5);

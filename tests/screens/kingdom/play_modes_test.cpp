@@ -40,9 +40,7 @@ class PlayModesTest : public ScreenTest {
             StarsFlags::StageCompleted | StarsFlags::AllEnemiesDefeated | StarsFlags::AllHeroesSurvived, {});
         if (stage->StageId() != lastStageId) continue;
         // The kingdom's lessons have been met on the way.
-        for (const TutorialType lesson : {TutorialType::KingdomCastle, TutorialType::GoldMine}) {
-          GetContainer().Resolve<IGameProgressManager>().SaveTutorialCompleted(lesson);
-        }
+        PassLessons({TutorialType::KingdomCastle, TutorialType::GoldMine});
         return;
       }
     }
