@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "app/game_setup.h"
+#include "core/build_paths.h"
 #include "core/di/container.h"
 #include "core/text/format.h"
-#include "core/build_paths.h"
 #include "engine/driver/driver.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
@@ -147,7 +147,8 @@ TEST(CampaignLessons, TheFirstLessonSkippedLeavesTheListToThePlayer) {
        "campaigns_lesson_intro_skipped.drive");
 }
 
-// A campaign's level starts with its heroes whole; the first one to come back from it badly hurt is its lesson's moment.
+// A campaign's level starts with its heroes whole; the first one to come back from it badly hurt is its lesson's
+// moment.
 class CampaignWoundsLesson : public testing::Test {
  protected:
   CampaignWoundsLesson() : driver(StartingFrom(FromSaveWithLessonToCome("mid_story.json", TutorialType::CampaignsHp))) {
@@ -155,7 +156,8 @@ class CampaignWoundsLesson : public testing::Test {
   }
 
   std::string StartHex() const {
-    const auto start = nlohmann::json::parse(driver.Get("/playerData/infiniteMapsProgress/0/campaignProgress/hexMap/start"));
+    const auto start =
+        nlohmann::json::parse(driver.Get("/playerData/infiniteMapsProgress/0/campaignProgress/hexMap/start"));
     return fmt::format("hex_{0}_{1}", start.at("col").get<int32_t>(), start.at("row").get<int32_t>());
   }
 

@@ -10,12 +10,12 @@
 #include "engine/scene/scene.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/tutorials/i_tutorial_service.h"
+#include "screens/tutorials/tutorial_tags.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stack/prefab_factory.h"
 #include "screens/ui/stats/player_stat_text_provider.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/timers/text_timer_visuals.h"
-#include "screens/tutorials/tutorial_tags.h"
 #include "screens/ui/top_bar/currency_group_click_handlers.h"
 
 namespace velmora {
@@ -238,8 +238,9 @@ void TopPanel::InitIfNeeded() {
 
 void TopPanel::AddCampaignTutorialTags() {
   if (!tutorialService || tutorialService->TutorialWasPlayed(TutorialType::CampaignsHp)) return;
-  for (const auto& [currency, tagId] : {std::pair{TopPanelCurrency::CampaignHeroesLeft, campaignHeroesCounterTagId},
-                                        std::pair{TopPanelCurrency::CampaignHeroesRevivalTimer, campaignReviveTimerTagId}}) {
+  for (const auto& [currency, tagId] :
+       {std::pair{TopPanelCurrency::CampaignHeroesLeft, campaignHeroesCounterTagId},
+        std::pair{TopPanelCurrency::CampaignHeroesRevivalTimer, campaignReviveTimerTagId}}) {
     const Weak<CurrencyBar> bar = BarOf(currency);
     if (!bar || tagId.empty()) continue;
     // The lesson's step frames the bar itself.
