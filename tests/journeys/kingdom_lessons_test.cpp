@@ -126,7 +126,7 @@ TEST(KingdomLessons, TheGoldMinesLessonWaitsForTheMine) {
 }
 
 // A new game follows the tavern's first lesson on its way to the forgotten mine (forgotten_mine.drive).
-TEST(SummonLessons, TheFirstLessonSkippedAfterTheWatchtowerLeavesTheFreeSummonForLater) {
+TEST(SummonLessons, TheFirstLessonSkippedAfterTheWatchtowerLeavesTheFreeSummonToThePlayer) {
   Play(nullptr, "summon_lesson_skipped.drive");
 }
 
