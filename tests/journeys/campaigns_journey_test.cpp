@@ -154,5 +154,27 @@ TEST_F(CampaignsJourney, AHauntedWoodsLevelIsPlayedHexByHexLostWonResumedAndColl
   EXPECT_EQ(Progress().at("didCollectCampaignLevelReward"), false);
 }
 
+// A stage of the guild's campaign given up leads back to the guild's map, its tile open again, not to the story's list.
+TEST_F(CampaignsJourney, AGuildCampaignsStageGivenUpLeadsBackToTheGuildsMap) {
+  Script(
+      "include guild_founded.drive\ntap eventsToggle\nwait \"The Haunted Woods\"\ntap \"The Haunted Woods\"\n"
+      "wait \"Level 3 - Guild\"\ngone hexesRoot/Loading\nrun 1\n");
+  constexpr char GUILD_MAP[] = "/playerData/detachedRandomAreas/0/areaProgress/campaignProgress/hexMap";
+  const nlohmann::json start = nlohmann::json::parse(driver.Get(std::string(GUILD_MAP) + "/start"));
+  EnterHex(start.at("col"), start.at("row"));
+  Script("tap \"Abandon\"\nwait \"Abandon Stage?\"\ntap abandonPopup/window/Row/RedButton\n");
+  ASSERT_TRUE(ReadingUntil("mapContent", false, 60)) << driver.Look();
+  Script("wait \"Level 3 - Guild\"\nwait \"The Haunted Woods\"\nrun 1\n");
+  EXPECT_TRUE(driver.Sees("KingdomScene/kingdomCanvas")) << driver.Look();
+  TakePicture(driver, "guild_campaign_after_giving_up");
+  int32_t state = -1;
+  const nlohmann::json map = nlohmann::json::parse(driver.Get(GUILD_MAP));
+  for (const auto& hex : map.at("hexes")) {
+    const nlohmann::json& at = hex.at("location");
+    if (at.at("col") == start.at("col") && at.at("row") == start.at("row")) state = hex.at("state");
+  }
+  EXPECT_EQ(state, AVAILABLE);
+}
+
 }  // namespace
 }  // namespace velmora

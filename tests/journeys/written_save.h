@@ -86,13 +86,15 @@ class WrittenSave : public ScreenTest {
   }
 
   // The story's episodes from `first` to before `end`, each stage until it is won; false where the story stops, which
-  // is the table's last line.
-  static bool PlayEpisodes(StoryPlayer& robot, size_t first, size_t end, std::vector<StageRow>& table) {
+  // is the table's last line. The scene the game stands in meanwhile offers its lessons as their moments come, so each
+  // stage won records them.
+  bool PlayEpisodes(StoryPlayer& robot, size_t first, size_t end, std::vector<StageRow>& table) {
     const auto& episodes = DataLoader::GamesStaticData().allEpisodesData->storyEpisodes;
     if (end > episodes.size()) return false;
     for (size_t index = first; index < end; ++index) {
       for (const Ref<LightStageData>& node : episodes[index]->stages) {
         if (!robot.Play(node, StoryPlayer::EnergyCost(index), table)) return false;
+        RecordLessonsPassed();
       }
     }
     return true;

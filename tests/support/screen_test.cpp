@@ -17,7 +17,6 @@
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/scoped_viewing_context.h"
 #include "game/player/player.h"
-#include "game/progress/kingdom/i_player_kingdom_level_manager.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/save/file/data_saver.h"
 #include "game/save/places/player_random_area_progress.h"
@@ -68,6 +67,11 @@ void ScreenTest::LoadScene(const std::string& sceneName) {
 
 Player& ScreenTest::Me() const { return *GetContainer().Resolve<GameFlow>().LocalPlayer(); }
 
+void ScreenTest::PassLessons(std::initializer_list<TutorialType> lessons) {
+  auto& progress = GetContainer().Resolve<IGameProgressManager>();
+  for (const TutorialType lesson : lessons) progress.SaveTutorialCompleted(lesson);
+}
+
 void ScreenTest::CloseTheSessionOffer() {
   driver.Wait("offerScreen/window/closeButton");
   driver.Tap("offerScreen/window/closeButton");
@@ -104,6 +108,7 @@ std::vector<TutorialType> ScreenTest::LessonsPassed() const {
       {XP, wonStage("0-1")},
       {StageNodeE0S2, wonStage("0-2")},
       {RangedBattle, wonStage("0-2")},
+      {KingdomCastle, won(data.KingdomSceneUnlockStage())},
       {StageNodeE0S3, wonStage("0-3")},
       {BattleTrees, wonStage("0-3")},
       {BattleTowers, wonStage("0-3")},
@@ -121,7 +126,6 @@ std::vector<TutorialType> ScreenTest::LessonsPassed() const {
       {NextEpisode, wonStage("0-6")},
       {AutoExplore, wonStage("0-6")},
       {RankUpComplete, rankedUp},
-      {KingdomCastle, wonStage("1-2") || GetContainer().Resolve<IPlayerKingdomLevelManager>().KingdomLevel() >= 2},
       {AltarOfSouls, won(data.RankUpAltarUnlockStage())},
       {CampaignsIntro, won(data.CampaignsUnlockStage())},
       {CampaignsHp, campaignPlayed},

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,8 @@ class ScreenTest : public testing::Test {
 
   // Closes, as a player does, the offer that a session puts before the player once the day's greetings are done.
   void CloseTheSessionOffer();
+  // Records these lessons as passed, for a player whom the test takes past their moments.
+  void PassLessons(std::initializer_list<TutorialType> lessons);
 
   // A player brought on by the rules alone, not through the scenes where the lessons are, records each lesson whose
   // moment it has passed, as one who met it and finished or skipped it would have: by the story's stage won on Normal,

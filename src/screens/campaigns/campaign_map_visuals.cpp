@@ -440,7 +440,7 @@ void CampaignMapVisuals::LocationPressed(OffsetCoord location) {
   CampaignHexVisuals* hex = HexVisualsForLocation(location);
   if (!hex || !onHexClicked.HasHandlers()) return;
   playerViewingContextManager->PushContext(
-      PlayerViewingContext::Create(OverworldLocation(randomArea ? randomArea->Id() : 0, 0, 0),
+      PlayerViewingContext::Create(OverworldLocation(randomArea ? randomArea->Id() : 0),
                                    ContextHealthBehaviour::InheritParentContext, SagaDifficulty::Normal),
       PlayerViewingContextSource::CampaignMapVisuals);
   onHexClicked(*hex, CanPressHex(hex->visualState));

@@ -71,6 +71,7 @@ void CampaignDetailsDialogue::OnEnabled() {
   viewModel->OnDataChanged.Remove(this, &CampaignDetailsDialogue::RefreshUI);
   viewModel->OnDataChanged.Add(this, &CampaignDetailsDialogue::RefreshUI);
   SetupUI();
+  viewModel->ShowHpTutorialIfNeeded();
 }
 
 void CampaignDetailsDialogue::OnDisabled() {
@@ -458,7 +459,8 @@ void CampaignsManager::OnAreaPanelSelected(Ref<RandomArea> area) {
 void CampaignsManager::Load(int32_t areaId) {
   const Ref<Player> player = localPlayerProvider->LocalPlayer();
   if (!player) return;
-  const Ref<RandomArea> area = player->RandomAreasManager().FindArea(areaId);
+  // A guild's campaign is kept apart from the story's, by the player's manager for its map.
+  const Ref<RandomArea> area = player->GetRandomAreaManager(areaId).FindArea(areaId);
   if (!area) return;
   Load(area, area->GetCampaign());
 }

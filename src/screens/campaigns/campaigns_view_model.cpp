@@ -44,6 +44,7 @@
 #include "game/session/i_local_player_provider.h"
 #include "game/session/i_save_game_service.h"
 #include "game/session/scenes/i_game_scene_manager.h"
+#include "game/tutorials/i_tutorial_service.h"
 #include "screens/campaigns/campaign_preview_manager.h"
 #include "screens/not_open_yet/screen_controllers.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
@@ -87,6 +88,11 @@ const std::vector<Ref<CampaignMapHexData>>* CampaignsViewModel::Hexes() const {
 Ref<ICampaignLogicStrategy> CampaignsViewModel::CurrentCampaignStrategy() const {
   const Ref<RandomArea> area = Area();
   return strategySelector->GetCampaignLogicStrategy(area ? area->data->areaType : AreaType::Offline);
+}
+
+void CampaignsViewModel::ShowHpTutorialIfNeeded() {
+  const Ref<RandomArea> area = Area();
+  if (area && area->data->areaType == AreaType::Offline) tutorialService->TryPlayTutorial(TutorialType::CampaignsHp);
 }
 
 Ref<Player> CampaignsViewModel::LocalPlayer() const { return localPlayerProvider->LocalPlayer(); }

@@ -33,6 +33,7 @@ class IPartyMgmtUIController;
 class IRewardDataContainer;
 class ISaveGameService;
 class ITimeProvider;
+class ITutorialService;
 class IVictoryAnimationManagerProvider;
 class OverworldMap;
 class Player;
@@ -107,6 +108,8 @@ class CampaignsViewModel : public Tracked {
   void CampaignCompletionReward();
   void ReportCampaignMapLevelComplete();
   void ReportLegacyTutorialCompleteOnce();
+  // The lesson on wounded heroes, tried when the details of a campaign of the player's own are shown.
+  void ShowHpTutorialIfNeeded();
   void RefreshAllHexesStates();
   std::string GetBattleRuleDescriptionForDifficulty(int32_t difficulty) const;
 
@@ -145,6 +148,7 @@ class CampaignsViewModel : public Tracked {
   Inject<IMapService> mapService;
   Inject<ISaveGameService> saveGameService;
   Inject<ICampaignsUIController> campaignsUIController;
+  Inject<ITutorialService> tutorialService;
 };
 
 }  // namespace velmora

@@ -197,9 +197,14 @@ void FirstBattleStarter::StartOnboardingStep(int32_t stepNumber) {
   if (stepNumber != 1) return;
   Container& container = GetScene().GetContainer();
   // A player who has had the first battle's lesson goes straight on to the choice of a hero, and one who began with
-  // the intro stage has fought its battles instead.
-  if (container.Resolve<ITutorialService>().TutorialWasPlayed(TutorialType::Battle)) return;
-  if (container.Resolve<IRemoteConfigManager>().ABTests().ShouldStartWithIntroStage()) return;
+  // the intro stage has fought its battles instead: their lessons count as the first battle's, so that the lessons
+  // which follow that one come to this player too.
+  ITutorialService& tutorials = container.Resolve<ITutorialService>();
+  if (tutorials.TutorialWasPlayed(TutorialType::Battle)) return;
+  if (container.Resolve<IRemoteConfigManager>().ABTests().ShouldStartWithIntroStage()) {
+    container.Resolve<IGameProgressManager>().SaveTutorialCompleted(TutorialType::Battle);
+    return;
+  }
   IBattleOrchestrator& orchestrator = container.Resolve<IBattleOrchestrator>();
   const auto battle = MakeRef<BattleInfo>(BattleData::FirstBattle(), nullptr, BattleType::Tutorial);
   battle->allowRetreat = false;

@@ -14,6 +14,7 @@
 #include "game/session/signals/general_signals.h"
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/episode/map/episode_map_node.h"
+#include "screens/maps_view/episode/map/episode_map_view.h"
 #include "screens/tutorials/tutorial_scenario.h"
 #include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/stack/i_screens_stack_manager.h"
@@ -126,6 +127,7 @@ void TutorialWaitPartyReachedStageNodeStep::Bind(engine::Binder& b) { b("breadcr
 Task<> TutorialWaitPartyReachedStageNodeStep::Initialize(Container& container) {
   co_await TutorialStep::Initialize(container);
   signalBus = &container.Resolve<ISceneContextSignalBus>();
+  scenes = container.TryResolve<engine::SceneManager>();
   partyArrivedAtStageNodePromise = TaskCompletionSource<>();
   if (!wasStageCompleted) co_return;
   Dispose();
@@ -142,8 +144,21 @@ Task<> TutorialWaitPartyReachedStageNodeStep::Execute() {
   if (!partyArrivedAtStageNodePromise) partyArrivedAtStageNodePromise = TaskCompletionSource<>();
   const TaskCompletionSource<> promise = *partyArrivedAtStageNodePromise;
   if (!wasStageCompleted) promise.SetResult();
-  co_await promise.GetTask();
+  // The party may stand at its node already: its walk ended before this step listened, as while another lesson
+  // played, and no signal comes again.
+  const Task<> arrived = promise.GetTask();
+  co_await WaitUntil([this, arrived] { return arrived.IsDone() || PartyStandsAtItsNode(); });
+  Dispose();
   partyArrivedAtStageNodePromise.reset();
+}
+
+bool TutorialWaitPartyReachedStageNodeStep::PartyStandsAtItsNode() const {
+  if (!scenes) return false;
+  const Weak<EpisodeMapView> map = scenes->FindFirst<EpisodeMapView>();
+  if (!map) return false;
+  const Weak<EpisodeMapNode> node = map->PartyStandsOn();
+  if (isBreadcrumbNode) return dynamic_cast<const BreadcrumbNode*>(node.Get()) != nullptr;
+  return dynamic_cast<const StageNode*>(node.Get()) != nullptr;
 }
 
 void TutorialWaitPartyReachedStageNodeStep::OnArrivedAtStageNode(const PartyArrivedAtStageNodeSignal& /*signal*/) {

@@ -6,6 +6,10 @@
 #include "game/rewards/presentation/victory_animation_type.h"
 #include "screens/tutorials/tutorial_step.h"
 
+namespace velmora::engine {
+class SceneManager;
+}
+
 namespace velmora {
 
 class BattleEvent;
@@ -90,8 +94,11 @@ class TutorialWaitPartyReachedStageNodeStep : public TutorialStep {
   void OnArrivedAtStageNode(const PartyArrivedAtStageNodeSignal& signal);
   void OnArrivedAtBreadcrumbNode(const PartyArrivedAtBreadcrumbNodeSignal& signal);
   void Arrived();
+  // Whether the episode map's party stands still on a node of the awaited kind, its walk over.
+  bool PartyStandsAtItsNode() const;
 
   ISceneContextSignalBus* signalBus = nullptr;
+  engine::SceneManager* scenes = nullptr;
   std::optional<TaskCompletionSource<>> partyArrivedAtStageNodePromise;
 };
 

@@ -197,6 +197,8 @@ TEST_F(EpisodeMapPartyTest, AStageWonComesBackToItsVictoryAndOnceItClosesThePart
 
 TEST_F(EpisodeMapPartyTest, AfterTheEpisodesLastStageThePartyWalksOffToTheEndOfThePath) {
   StartNewPlayer();
+  PassLessons({TutorialType::Summon, TutorialType::Summon2, TutorialType::KingdomCastle, TutorialType::Treasury1,
+               TutorialType::Treasury2});
   for (size_t i = 0; i + 1 < Stages().size(); ++i) Win(Stages()[i]->StageId());
   ASSERT_EQ(Stages().back()->StageNumber(), "6");
   ReturnFromAWonStage(Stages().size() - 1);
@@ -221,6 +223,8 @@ TEST_F(EpisodeMapPartyTest, AfterTheEpisodesLastStageThePartyWalksOffToTheEndOfT
 
 TEST_F(EpisodeMapPartyTest, AnEpisodeAnnouncedBeforeOnlyWalksToTheEndOfThePath) {
   StartNewPlayer();
+  PassLessons({TutorialType::Summon, TutorialType::Summon2, TutorialType::KingdomCastle, TutorialType::Treasury1,
+               TutorialType::Treasury2});
   GetContainer().Resolve<MarkerService>().Mark("episodeBanner0", EpisodeMapViewModel::BANNER_MARKER);
   for (size_t i = 0; i + 1 < Stages().size(); ++i) Win(Stages()[i]->StageId());
   ReturnFromAWonStage(Stages().size() - 1);

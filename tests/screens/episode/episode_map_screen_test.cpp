@@ -86,6 +86,8 @@ TEST_F(EpisodeMapScreenTest, APartyThatBreaksTheStagesRulesIsToldWhyAndStaysHome
 // warning leads to the treasury.
 TEST_F(EpisodeMapScreenTest, AStageSureOfAChestWarnsOfAFullTreasury) {
   StartNewPlayer();
+  // The chests put in the treasury below are not the player's first.
+  PassLessons({TutorialType::Treasury1, TutorialType::Treasury2});
   const Ref<LightStageData> first = GetContainer().Resolve<AllEpisodesData>().storyEpisodes[0]->stages[0];
   auto chestTile = MakeRef<OverworldTileSpawnInfo>();
   chestTile->rewardType = TileRewardType::Fixed;

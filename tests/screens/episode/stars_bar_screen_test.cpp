@@ -32,6 +32,8 @@ class StarsBarScreenTest : public ScreenTest {
         ->GetText();
   }
   void WinWithAllStars(size_t count) {
+    // The tavern's lessons, whose moments these stages are, have been met on the way.
+    PassLessons({TutorialType::Summon, TutorialType::Summon2});
     const auto& stages = GetContainer().Resolve<AllEpisodesData>().storyEpisodes[0]->stages;
     for (size_t i = 0; i < count; ++i) {
       GetContainer().Resolve<IGameProgressManager>().CompleteStage(stages[i]->StageId(), {}, ALL_STARS_FLAGS, {},

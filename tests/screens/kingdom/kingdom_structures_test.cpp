@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "core/di/container.h"
 #include "core/json/archive.h"
@@ -8,6 +9,7 @@
 #include "core/text/enum.h"
 #include "core/text/format.h"
 #include "engine/driver/screen_reader.h"
+#include "engine/render/viewport.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/data/consts/tile_consts.h"
@@ -32,9 +34,11 @@
 #include "game/session/i_scene_navigation_service.h"
 #include "game/session/scenes/scene_messages.h"
 #include "game/session/signals/general_signals.h"
+#include "game/tutorials/tutorial_type.h"
 #include "journeys/saved_game.h"
 #include "screens/kingdom/benefits_assets_data.h"
 #include "screens/kingdom/castle_screens.h"
+#include "screens/kingdom/kingdom_hud.h"
 #include "screens/kingdom/kingdom_structure.h"
 #include "screens/kingdom/kingdom_structure_sprite_provider.h"
 #include "screens/kingdom/kingdom_structure_view_models.h"
@@ -151,6 +155,8 @@ class KingdomSceneTest : public ScreenTest {
     Me().UpdateCharacterInfo(guard, 0, CharacterWorldStatus::Mining, at);
     mine->SetDefenders(Character::ToCharacterData(std::vector{guard}));
     mine->SetStatus(MineStatus::Working);
+    // The castle's lesson and the mine's have been met on the way.
+    PassLessons({TutorialType::KingdomCastle, TutorialType::GoldMine});
     return mine;
   }
 
@@ -554,6 +560,30 @@ TEST_F(KingdomHudTest, OpensTheScreenThatTheInputAsksForOnce) {
   LoadScene("KingdomScene");
   driver.Wait("\"Progress: */*\"");
   EXPECT_FALSE(message.input.has_value());
+}
+
+// A request to bring a building into view moves the land towards the building of that type, as far as its edges let
+// it: the castle's lesson asks for the castle, and the diamond mine stands near the edge beside it.
+TEST_F(KingdomHudTest, AFocusRequestBringsTheBuildingOfItsTypeIntoView) {
+  StartNewPlayer();
+  LoadScene("KingdomScene");
+  driver.Run(1);
+  const SceneObject& root = driver.GetEngine().Scenes().ActiveScene()->Root();
+  const Vector2 middle = driver.GetEngine().GetViewport().ScreenRect().Center();
+  auto& signals = driver.GetEngine().Scenes().ActiveScene()->GetContainer().Resolve<ISceneContextSignalBus>();
+  // How far each of the two buildings stands from the middle of the screen once the view has gone to `type`.
+  const auto focusOn = [&](KingdomStructureType type) {
+    signals.Fire(RequestFocusOnKingdomStructureSignal{type});
+    driver.Run(1);
+    const auto offCentre = [&](const char* building) {
+      return (root.Find(building)->ScreenRect().Center() - middle).Magnitude();
+    };
+    return std::pair{offCentre("castle/button"), offCentre("diamond_mine/button")};
+  };
+  const auto [castleAtTheCastle, mineAtTheCastle] = focusOn(KingdomStructureType::Castle);
+  const auto [castleAtTheMine, mineAtTheMine] = focusOn(KingdomStructureType::DailyDiamonds);
+  EXPECT_LT(castleAtTheCastle, castleAtTheMine);
+  EXPECT_LT(mineAtTheMine, mineAtTheCastle);
 }
 
 // Before the play modes open, the play button leads back to the story's map.

@@ -14,6 +14,7 @@
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
 #include "game/save/player_data.h"
 #include "game/session/scenes/scene_messages.h"
+#include "game/tutorials/tutorial_type.h"
 #include "screens/kingdom/kingdom_hud.h"
 #include "screens/kingdom/play_modes/play_modes_manager.h"
 #include "screens/kingdom/play_modes/play_modes_view.h"
@@ -37,7 +38,10 @@ class PlayModesTest : public ScreenTest {
         saga.HandleStageCompletion(
             EpisodeType::Story, stage->StageId(), SagaDifficulty::Normal,
             StarsFlags::StageCompleted | StarsFlags::AllEnemiesDefeated | StarsFlags::AllHeroesSurvived, {});
-        if (stage->StageId() == lastStageId) return;
+        if (stage->StageId() != lastStageId) continue;
+        // The kingdom's lessons have been met on the way.
+        PassLessons({TutorialType::KingdomCastle, TutorialType::GoldMine});
+        return;
       }
     }
     FAIL() << "no such stage " << lastStageId;

@@ -48,6 +48,9 @@ class StoryOnScreenTest : public ScreenTest {
 
 TEST_F(StoryOnScreenTest, AutoExploreWinsEveryStageOfTheStory) {
   StartNewPlayer();
+  // The lessons of the map and the kingdom, whose moments the stages bring, are not what this plays.
+  PassLessons({TutorialType::Summon, TutorialType::Summon2, TutorialType::Treasury1, TutorialType::Treasury2,
+               TutorialType::KingdomCastle, TutorialType::GoldMine, TutorialType::CampaignsIntro});
   PlayerPrefsHelper::SetBool(AutoExploreManager::TOGGLE_KEY, true);
   auto& progress = GetContainer().Resolve<IGameProgressManager>();
   for (const Ref<LightStageData>& node : DataLoader::GamesStaticData().allEpisodesData->AllStages()) {

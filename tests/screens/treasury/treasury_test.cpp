@@ -26,6 +26,8 @@ class TreasuryTest : public ScreenTest {
  protected:
   void SetUp() override {
     StartNewPlayer();
+    // The chests that the tests put in the treasury are not the player's first.
+    PassLessons({TutorialType::Treasury1, TutorialType::Treasury2});
     LoadScene("HomeScene");
   }
   Container& Scene() const { return driver.GetEngine().Scenes().ActiveScene()->GetContainer(); }

@@ -22,6 +22,19 @@ SpriteRef ClosedChest(ObjectRarity rarity, ChestFaction faction) {
   return PrefabeStoreManager::Instance().chests.GetClosedSprite(rarity, faction);
 }
 
+// The chest that the treasury's lessons point at: the one that a lock holds shut (its time never runs, so it is the
+// second lesson's), else the first of the slots.
+Ref<UnlockableChest> LessonChest(const PlayerChestManager& chests) {
+  Ref<UnlockableChest> first;
+  for (int32_t index = 0; index < FortTreasuryViewModel::SLOTS; ++index) {
+    const Ref<UnlockableChest> chest = chests.GetChest(index);
+    if (!chest) continue;
+    if (!chest->IsAllowedForNotifications()) return chest;
+    if (!first) first = chest;
+  }
+  return first;
+}
+
 }  // namespace
 
 void TreasuryItemView::Bind(Binder& b) {
@@ -35,6 +48,7 @@ void TreasuryItemView::Bind(Binder& b) {
   b("cellButton", cellButton);
   b("availableChestState", availableChestState);
   b("emptyChestState", emptyChestState);
+  b.Optional("lessonTags", lessonTags);
 }
 
 void TreasuryItemView::Init(Ref<TreasuryItemViewModel> model) {
@@ -105,6 +119,7 @@ void TreasuryItemView::Refresh() {
   availableChestState->SetActive(!empty);
   actionButtonText->SetText(model.ActionButtonText().value_or(""));
   actionButtonImage->SetSprite(model.ActionButtonColor() == TreasuryButtonColor::Green ? BUTTON_GREEN : BUTTON_BLUE);
+  if (lessonTags) lessonTags->SetActive(hasChest && model.Chest() == LessonChest(*chestManager));
 }
 
 void TreasuryScreenView::Bind(Binder& b) {
@@ -166,6 +181,7 @@ void TreasuryButton::OnCreated() {
 
 void TreasuryButton::OnEnabled() {
   Component::OnEnabled();
+  lessonAsked = false;
   button->onClick.Add(this, &TreasuryButton::Clicked);
 }
 
@@ -217,6 +233,24 @@ void TreasuryButton::Update() {
   const auto index = static_cast<size_t>(state);
   if (index < cellSprites.size()) cellImage->SetSprite(cellSprites[index]);
   notificationVisuals->SetActive(badge);
+  OfferLesson();
+}
+
+void TreasuryButton::OfferLesson() {
+  if (lessonAsked || tutorials->IsTutorialPlaying()) return;
+  const Ref<UnlockableChest> lessonChest = LessonChest(*chestManager);
+  if (!lessonChest) return;
+  TutorialType lesson = TutorialType::Treasury1;
+  if (tutorials->TutorialWasPlayed(TutorialType::Treasury1)) {
+    if (tutorials->TutorialWasPlayed(TutorialType::Treasury2) || lessonChest->IsAllowedForNotifications()) return;
+    lesson = TutorialType::Treasury2;
+  }
+  lessonAsked = true;
+  const Weak<TreasuryButton> self(this);
+  [](Weak<TreasuryButton> button, ITutorialService& service, TutorialType type) -> Task<> {
+    const bool played = co_await service.TryPlayTutorial(type);
+    if (played && button) button->lessonAsked = false;
+  }(self, *tutorials, lesson);
 }
 
 }  // namespace velmora

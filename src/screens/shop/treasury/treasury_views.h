@@ -43,7 +43,10 @@ class TreasuryItemView : public Component {
   Weak<Button> actionButton, cellButton;
   Weak<Text> actionButtonText;
   Weak<SceneObject> availableChestState, emptyChestState;
+  // The tags that the treasury's lessons look for, shown on the cell of the chest they point at.
+  Weak<SceneObject> lessonTags;
   Inject<engine::SceneManager> sceneManager;
+  Inject<PlayerChestManager> chestManager;
 };
 
 // The treasury popup with its four slots. Each showing reads the slots again; while it stays open an opened chest's
@@ -82,6 +85,8 @@ class TreasuryButton : public Component {
  private:
   void DrawChest();
   void Clicked();
+  // The first chest that comes home starts the treasury's first lesson, the chest that a lock holds shut its second.
+  void OfferLesson();
 
   Inject<PlayerChestManager> chestManager;
   Inject<ITutorialService> tutorials;
@@ -98,6 +103,8 @@ class TreasuryButton : public Component {
   int32_t lastChestLevel = -1;
   Ref<UnlockableChest> defaultChest;
   TreasuryCellState state = TreasuryCellState::Init;
+  // A lesson is asked for once while the button is shown, and again once the one asked for has ended.
+  bool lessonAsked = false;
 };
 
 }  // namespace velmora

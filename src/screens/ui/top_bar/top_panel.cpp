@@ -9,6 +9,8 @@
 #include "engine/render/sorting.h"
 #include "engine/scene/scene.h"
 #include "game/session/i_local_player_provider.h"
+#include "game/tutorials/i_tutorial_service.h"
+#include "screens/tutorials/tutorial_tags.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stack/prefab_factory.h"
 #include "screens/ui/stats/player_stat_text_provider.h"
@@ -196,6 +198,8 @@ void TopPanel::Bind(Binder& b) {
   b("groupedCurrencyBarCompactWidth", groupedCurrencyBarCompactWidth);
   b("groupedCurrencyBarFullWidthAmountTextOffset", groupedCurrencyBarFullWidthAmountTextOffset);
   b("groupedCurrencyBarCompactWidthAmountTextOffset", groupedCurrencyBarCompactWidthAmountTextOffset);
+  b("campaignHeroesCounterTagId", campaignHeroesCounterTagId);
+  b("campaignReviveTimerTagId", campaignReviveTimerTagId);
   b("ShowProfile", &TopPanel::ShowProfile);
 }
 
@@ -228,6 +232,22 @@ void TopPanel::InitIfNeeded() {
     bar->Init(info);
     bar->Object().SetActive(false);
     allCurrencyBars[info.currency] = bar;
+  }
+  AddCampaignTutorialTags();
+}
+
+void TopPanel::AddCampaignTutorialTags() {
+  if (!tutorialService || tutorialService->TutorialWasPlayed(TutorialType::CampaignsHp)) return;
+  for (const auto& [currency, tagId] :
+       {std::pair{TopPanelCurrency::CampaignHeroesLeft, campaignHeroesCounterTagId},
+        std::pair{TopPanelCurrency::CampaignHeroesRevivalTimer, campaignReviveTimerTagId}}) {
+    const Weak<CurrencyBar> bar = BarOf(currency);
+    if (!bar || tagId.empty()) continue;
+    // The lesson's step frames the bar itself.
+    const Weak<TutorialTag> tag = bar->Object().Add<TutorialTag>();
+    tag->SetTagId(tagId);
+    tag->SetTaggedObject(&bar->Object());
+    tag->SetRegisterOnlyIfEnabled(true);
   }
 }
 

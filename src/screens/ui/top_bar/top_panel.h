@@ -127,12 +127,17 @@ class TopPanel : public Component {
 
  private:
   void InitIfNeeded();
+  // Until the lesson on wounded heroes is passed, the campaigns' two bars carry the tags it looks for.
+  void AddCampaignTutorialTags();
   bool IsStateValid(const TopPanelState& state) const;
   void SetState(std::optional<EnergyType> energyType = std::nullopt);
   void SetCurrencies(const TopPanelState& state);
 
   Inject<PrefabFactory> prefabs;
   Inject<class ILocalPlayerProvider> localPlayerProvider;
+  Inject<class ITutorialService> tutorialService;
+  std::string campaignHeroesCounterTagId;
+  std::string campaignReviveTimerTagId;
   std::string currencyBarPrefab = "ui/top_bar/currency_bar";
   Weak<SceneObject> profile;
   Weak<SceneObject> ltrPanel;

@@ -220,6 +220,24 @@ void EpisodeMapView::Init(EpisodeType type, int32_t number, EpisodeTransitionDto
   viewModel->PostInit(transition);
 }
 
+Weak<EpisodeMapNode> EpisodeMapView::PartyStandsOn() const {
+  if (!mapParty || !viewModel || !nodes || mapParty->IsMovingInEpisodeMap()) return nullptr;
+  if (const Weak<StageNode>& won = viewModel->LastCompletedStage();
+      won && gameProgressManager->DidCompleteStageForTheFirstTime(won->Stage()->StageId())) {
+    return nullptr;
+  }
+  const Vector3 at = mapParty->Position();
+  for (const Weak<EpisodeMapNode>& node : nodes->GetAllInChildren<EpisodeMapNode>()) {
+    if (!node) continue;
+    // Within a quarter of the node's width: the nodes stand further apart than that.
+    const SceneObject& place = node->Object();
+    const float reach = 0.25f * Distance(place.ToWorld({0, 0}), place.ToWorld({place.Size().x, 0}));
+    const Vector2 offset = place.WorldPosition() - Vector2{at.x, at.y};
+    if (offset.SqrMagnitude() <= reach * reach) return node;
+  }
+  return nullptr;
+}
+
 Weak<StageNode> EpisodeMapView::LayOutPath(const EpisodeIndex& episode) {
   const SagaDifficulty difficulty = sagaDifficultyHolder->Difficulty();
   std::set<const LightStageData*> placed;

@@ -111,6 +111,9 @@ class EpisodeMapView : public Component {
 
   void Init(EpisodeType type, int32_t episodeNumber, EpisodeTransitionDto transition);
   EpisodeMapViewModel& ViewModel() { return *viewModel; }
+  // The node that the party stands still on; none while it walks, or while the walk that a stage won for the first
+  // time sends it on is still to come.
+  Weak<EpisodeMapNode> PartyStandsOn() const;
 
  protected:
   void OnEnabled() override;
