@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "app/game_setup.h"
 #include "core/di/container.h"
@@ -32,15 +33,8 @@ gone offerScreen/window/closeButton
 run 1
 )";
 
-// What the late player meets on coming back, played as a player does before going anywhere: the title's "Continue",
-// the kingdom, the season under way announced once and closed, the day's gift collected with its presentation, and the
-// offer that the session puts before the player closed.
-inline constexpr char LATE_GAME_OPENING[] = R"(tap "Continue"
-wait KingdomScene/kingdomCanvas 20
-wait seasonAnnouncement/closeButton
-tap seasonAnnouncement/closeButton
-gone seasonAnnouncement/closeButton
-wait "Daily Gift"
+// The day's gift in the kingdom, collected with its presentation.
+inline constexpr char DAILY_GIFT_COLLECTED[] = R"(wait "Daily Gift"
 run 1
 tap "Collect"
 wait "Tap to collect"
@@ -48,11 +42,17 @@ run 1
 tap "Tap to collect"
 gone "Tap to collect"
 run 2
-wait offerScreen/window/closeButton
-tap offerScreen/window/closeButton
-gone offerScreen/window/closeButton
-run 1
 )";
+
+// What the late player meets on coming back, played as a player does before going anywhere: the title's "Continue",
+// the kingdom, the season under way announced once and closed, the day's gift collected with its presentation, and the
+// offer that the session puts before the player closed.
+inline const std::string LATE_GAME_OPENING = std::string(R"(tap "Continue"
+wait KingdomScene/kingdomCanvas 20
+wait seasonAnnouncement/closeButton
+tap seasonAnnouncement/closeButton
+gone seasonAnnouncement/closeButton
+)") + DAILY_GIFT_COLLECTED + SESSION_OFFER_CLOSED;
 
 // The day's free hero summon, from the kingdom's recruit bubble to the revealed hero collected.
 inline constexpr char FREE_HERO_SUMMON[] = R"(tap recruitBubble
