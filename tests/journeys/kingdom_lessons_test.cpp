@@ -187,6 +187,24 @@ INSTANTIATE_TEST_SUITE_P(
                                {TutorialType::Ravezezo}}),
     NameOf);
 
+// The late player opens the arena of attack and defence for the first time.
+INSTANTIATE_TEST_SUITE_P(
+    ArenaLessons, LessonPlays,
+    testing::Values(LessonPlay{"TheyLeadFromTheFirstOpeningToTheDefendersAndFromTheirDoneToTheAttackAndNeverComeBack",
+                               "arena_lessons.drive",
+                               "late_game.json",
+                               {TutorialType::DedOvoIntro, TutorialType::DedOvoIntro2}},
+                    LessonPlay{"SkippedTheyLeaveTheDefendersAndTheAttackToThePlayer",
+                               "arena_lessons_skipped.drive",
+                               "late_game.json",
+                               {TutorialType::DedOvoIntro, TutorialType::DedOvoIntro2}},
+                    // The second points at the arena's own tabs: defenders chosen from the army at home start nothing.
+                    LessonPlay{"DefendersChosenAtHomeStartNoLessonAndTheArenasOwnDoneDoes",
+                               "arena_defenders_at_home.drive",
+                               "late_game.json",
+                               {TutorialType::DedOvoIntro2}}),
+    NameOf);
+
 // A campaign's level starts with its heroes whole; the first one to come back from it badly hurt is its lesson's
 // moment.
 class CampaignWoundsLesson : public testing::Test {
