@@ -33,16 +33,7 @@ class ArenaJourney : public ScriptedArenaBackend, public BattleJourney {
 
   void SetUp() override { Script(LATE_GAME_OPENING); }
 
-  void OpenArena() {
-    Script(R"(
-tap playModesButton
-wait "Play Modes"
-run 1
-tap "Arena"
-wait "Ends in: *"
-run 2
-)");
-  }
+  void OpenArena() { Script(ARENA_OPENED); }
 
   Player& Me() { return *driver.GetContainer().Resolve<GameFlow>().LocalPlayer(); }
   int32_t Score() { return driver.GetContainer().Resolve<IDedOvoStatsService>().Score(); }
@@ -69,20 +60,7 @@ run 2
 TEST_F(ArenaJourney, TheLatePlayerSetsADefenceBeatsABotAndSeesItInTheLogAfterARestart) {
   OpenArena();
   TakePicture(driver, "arena_attack_tab");
-  Script(R"(
-tap "Defense"
-run 1
-tap "Edit Defense"
-wait "Arena Defense"
-run 1
-tap "Ulf"
-run 0.5
-tap "Mope"
-run 0.5
-tap "Done"
-gone "Done"
-wait "Team Power: 126"
-)");
+  Script(ARENA_DEFENCE_SET);
   TakePicture(driver, "arena_defense_tab");
   EXPECT_THAT(Defenders(), testing::UnorderedElementsAre("Ulf", "Mope"));
   EXPECT_GE(backend.Count("main-dedovo-player-setDefenseParty"), 1);

@@ -76,4 +76,42 @@ tap trials/button
 wait "King's Trials"
 )";
 
+// The attack-and-defence arena opened from the play modes, its cycle's countdown shown.
+inline constexpr char ARENA_OPENED[] = R"(tap playModesButton
+wait "Play Modes"
+run 1
+tap "Arena"
+wait "Ends in: *"
+run 2
+)";
+
+// The arena's defence set from its tab to Ulf and Mope, two of the late player's heroes.
+inline constexpr char ARENA_DEFENCE_SET[] = R"(tap "Defense"
+run 1
+tap "Edit Defense"
+wait "Arena Defense"
+run 1
+tap "Ulf"
+run 0.5
+tap "Mope"
+run 0.5
+tap "Done"
+gone "Done"
+wait "Team Power: 126"
+)";
+
+// What a stage's end presents, tapped through page by page, its rewards collected, until the campaign's map shows
+// again; whether it does.
+inline bool CollectUntilTheCampaignsMap(engine::Driver& driver) {
+  for (int tap = 0; tap < 30 && !driver.Sees("mapContent"); ++tap) {
+    if (driver.Sees("\"Tap to collect\"")) {
+      driver.Tap("\"Tap to collect\"");
+    } else if (driver.Sees("VictoryAnimationManager/content/tapToSkip")) {
+      driver.Tap("VictoryAnimationManager/content/tapToSkip");
+    }
+    driver.Run(1);
+  }
+  return driver.Sees("mapContent");
+}
+
 }  // namespace velmora
