@@ -12,28 +12,36 @@ constexpr int PICTURES_A_FRAME = 10;
 
 SDL_Surface* Square(Raster&) { return SDL_CreateRGBSurfaceWithFormat(0, SIDE, SIDE, 32, SDL_PIXELFORMAT_ARGB8888); }
 
+// The cache of a software renderer, as the game's window has it, shown screen after screen of squares.
+class RasterCacheBudget : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(renderer) << SDL_GetError(); }
+
+  // A frame that shows `count` pictures, from `first` on.
+  void ShowFrame(int first, int count) {
+    cache.BeginFrame(true);
+    for (int picture = 0; picture < count; ++picture) cache.Get(first + picture, SIDE, Square);
+  }
+
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> target{
+      SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface};
+  const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer{SDL_CreateSoftwareRenderer(target.get()),
+                                                                        &SDL_DestroyRenderer};
+  RasterCache cache{renderer.get()};
+};
+
 // Screen after screen of new pictures, a megabyte each: what is no longer shown gives way once the budget is reached,
 // and the last frame's pictures stay.
-TEST(RasterCache, LetsGoOfPicturesNoLongerShownOnceOverItsBudget) {
-  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> target(
-      SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
-  const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(SDL_CreateSoftwareRenderer(target.get()),
-                                                                        &SDL_DestroyRenderer);
-  ASSERT_TRUE(renderer) << SDL_GetError();
-  RasterCache cache(renderer.get());
+TEST_F(RasterCacheBudget, LetsGoOfPicturesNoLongerShownOnceOverItsBudget) {
   const int frames = 3 * RasterCache::BUDGET_BYTES / (PICTURES_A_FRAME * MEGABYTE);
   for (int frame = 0; frame < frames; ++frame) {
-    cache.BeginFrame(true);
-    for (int picture = 0; picture < PICTURES_A_FRAME; ++picture)
-      cache.Get(frame * PICTURES_A_FRAME + picture, SIDE, Square);
+    ShowFrame(frame * PICTURES_A_FRAME, PICTURES_A_FRAME);
     ASSERT_LE(cache.HeldBytes(), RasterCache::BUDGET_BYTES + 2 * PICTURES_A_FRAME * (MEGABYTE + 256))
         << "frame " << frame;
   }
   EXPECT_EQ(cache.RasterisedCount(), frames * PICTURES_A_FRAME);
 
-  cache.BeginFrame(true);
-  for (int picture = 0; picture < PICTURES_A_FRAME; ++picture)
-    cache.Get((frames - 1) * PICTURES_A_FRAME + picture, SIDE, Square);
+  ShowFrame((frames - 1) * PICTURES_A_FRAME, PICTURES_A_FRAME);
   EXPECT_EQ(cache.RasterisedCount(), frames * PICTURES_A_FRAME) << "the last frame's pictures were made again";
   cache.Get(0, SIDE, Square);
   EXPECT_EQ(cache.RasterisedCount(), frames * PICTURES_A_FRAME + 1) << "the first frame's picture was kept";
@@ -41,31 +49,16 @@ TEST(RasterCache, LetsGoOfPicturesNoLongerShownOnceOverItsBudget) {
 
 // The budget holds all that is kept, also what the screen shows: a screen that needs more than all of it keeps its own
 // pictures, frame after frame, and nothing else.
-TEST(RasterCache, AScreenLargerThanTheBudgetKeepsItsOwnPicturesAndNoOthers) {
-  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> target(
-      SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
-  const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(SDL_CreateSoftwareRenderer(target.get()),
-                                                                        &SDL_DestroyRenderer);
-  ASSERT_TRUE(renderer) << SDL_GetError();
-  RasterCache cache(renderer.get());
+TEST_F(RasterCacheBudget, AScreenLargerThanTheBudgetKeepsItsOwnPicturesAndNoOthers) {
   const int large = static_cast<int>(RasterCache::BUDGET_BYTES / MEGABYTE) + 8;
   const int64_t itsOwn = large * (MEGABYTE + 256);
-  for (int frame = 0; frame < 2; ++frame) {
-    cache.BeginFrame(true);
-    for (int picture = 0; picture < PICTURES_A_FRAME; ++picture) cache.Get(1000 + picture, SIDE, Square);
-  }
-  for (int frame = 0; frame < 4; ++frame) {
-    cache.BeginFrame(true);
-    for (int picture = 0; picture < large; ++picture) cache.Get(picture, SIDE, Square);
-  }
+  for (int frame = 0; frame < 2; ++frame) ShowFrame(1000, PICTURES_A_FRAME);
+  for (int frame = 0; frame < 4; ++frame) ShowFrame(0, large);
   EXPECT_EQ(cache.RasterisedCount(), PICTURES_A_FRAME + large) << "the large screen's pictures were made again";
   EXPECT_EQ(cache.HeldBytes(), itsOwn) << "the small screen's pictures were kept";
 
   // Back to a screen within the budget: the large one's give way, the longest unused first, down to the budget.
-  for (int frame = 0; frame < 3; ++frame) {
-    cache.BeginFrame(true);
-    for (int picture = 0; picture < PICTURES_A_FRAME; ++picture) cache.Get(2000 + picture, SIDE, Square);
-  }
+  for (int frame = 0; frame < 3; ++frame) ShowFrame(2000, PICTURES_A_FRAME);
   EXPECT_LE(cache.HeldBytes(), RasterCache::BUDGET_BYTES + PICTURES_A_FRAME * (MEGABYTE + 256));
   EXPECT_GT(cache.HeldBytes(), RasterCache::BUDGET_BYTES - 2 * (MEGABYTE + 256)) << "more was let go than needed";
 }

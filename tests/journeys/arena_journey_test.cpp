@@ -6,7 +6,10 @@
 #include "game/arena/dedovo/i_ded_ovo_stats_service.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/heroes/character.h"
+#include "game/player/items/item_ids.h"
 #include "game/player/player.h"
+#include "game/progress/kingdom/i_kingdom_level_mission.h"
+#include "game/progress/kingdom/i_player_kingdom_level_manager.h"
 #include "game/save/player_data.h"
 #include "game/session/game_flow.h"
 #include "journeys/battle_journey.h"
@@ -33,20 +36,13 @@ class ArenaJourney : public ScriptedArenaBackend, public BattleJourney {
 
   void SetUp() override { Script(LATE_GAME_OPENING); }
 
-  void OpenArena() {
-    Script(R"(
-tap playModesButton
-wait "Play Modes"
-run 1
-tap "Arena"
-wait "Ends in: *"
-run 2
-)");
-  }
+  void OpenArena() { Script(ARENA_OPENED); }
 
   Player& Me() { return *driver.GetContainer().Resolve<GameFlow>().LocalPlayer(); }
   int32_t Score() { return driver.GetContainer().Resolve<IDedOvoStatsService>().Score(); }
-  int64_t Gold() { return Me().Data().gold; }
+  int32_t Medals(int32_t itemId = ConsumableItemSystem::ITEM_ID_PILLARS_CURRENCY_BRONZE) {
+    return Me().ItemAmount(PurchaseableItemTypes::PillarsCurrency, itemId);
+  }
   std::vector<std::string> Defenders() {
     std::vector<std::string> names;
     for (const Ref<Character>& hero : Me().GetCharactersByStatus(CharacterWorldStatus::DedOvoArena)) {
@@ -58,37 +54,53 @@ run 2
   // Presses the first card's attack and fights with the party on auto, reading every explanation on the way.
   void AttackFirstCard() { Script("tap BattleCardView/attack/BigActionButton\nwait \"FIGHT\"\nrun 1\n"); }
   void Fight() { Script("tap \"FIGHT\"\n"); }
+  // The list keeps the opponents already beaten in their places: the next one to attack may be further down.
+  void AttackNextCard() {
+    for (int scroll = 0; scroll < 6 && !driver.Sees("BattleCardView/attack/BigActionButton"); ++scroll) {
+      Script("drag attackList 0 -300\nrun 0.5\n");
+    }
+    AttackFirstCard();
+  }
   void FightOnAuto() {
     ASSERT_TRUE(ReadingUntil("BattleScene/autoBattleButton", false, 30)) << driver.Look();
     ReadExplanation();
     Script("tap BattleScene/autoBattleButton\n");
     ASSERT_TRUE(ReadingUntilOver()) << driver.Look();
   }
+  // As FightOnAuto, for battle after battle: AUTO is tapped at the first order the party awaits, and again when a hero
+  // still waits a second later (the tap went to an explanation that opened with it).
+  bool FightOnAutoToTheEnd() {
+    if (!ReadingUntil("BattleScene/autoBattleButton", false, 30)) return false;
+    int waiting = 0;
+    bool tapped = false;
+    for (int frame = 0; frame < 240 * 60; ++frame) {
+      if (ReadExplanation()) continue;
+      if (!driver.Sees("BattleScene/hud")) return true;
+      BattleManager* manager = Manager();
+      const bool ordersAwaited =
+          manager && manager->PlayerHeroToAct() && !manager->IsAnimating() && driver.Sees("\"DEFEND\"");
+      waiting = ordersAwaited ? waiting + 1 : 0;
+      if ((waiting == 1 && !tapped) || waiting > 60) {
+        Script("tap BattleScene/autoBattleButton\n");
+        tapped = true;
+        waiting = 0;
+      }
+      driver.Run(1.0 / 60);
+    }
+    return false;
+  }
 };
 
 TEST_F(ArenaJourney, TheLatePlayerSetsADefenceBeatsABotAndSeesItInTheLogAfterARestart) {
   OpenArena();
   TakePicture(driver, "arena_attack_tab");
-  Script(R"(
-tap "Defense"
-run 1
-tap "Edit Defense"
-wait "Arena Defense"
-run 1
-tap "Ulf"
-run 0.5
-tap "Mope"
-run 0.5
-tap "Done"
-gone "Done"
-wait "Team Power: 126"
-)");
+  Script(ARENA_DEFENCE_SET);
   TakePicture(driver, "arena_defense_tab");
   EXPECT_THAT(Defenders(), testing::UnorderedElementsAre("Ulf", "Mope"));
   EXPECT_GE(backend.Count("main-dedovo-player-setDefenseParty"), 1);
   EXPECT_TRUE(Me().Data().dedOvoProgressData->isDefensePartySet);
 
-  const int64_t gold = Gold();
+  const int32_t medals = Medals();
   Script("tap \"Attack\"\nrun 2\n");
   AttackFirstCard();
   // The dialog before the battle shows what a win and a loss would bring.
@@ -102,8 +114,8 @@ wait "Team Power: 126"
   EXPECT_GT(Score(), 0);
   const int32_t won = Score();
   Script("wait \"Tap to collect\"\ntap \"Tap to collect\"\ngone \"Tap to collect\" 20\nrun 2\nwait \"Victory!\"\n");
-  // The battle's reward of the tier.
-  EXPECT_GT(Gold(), gold);
+  // The battle's reward of the first tier: bronze medals, for the pillars of power.
+  EXPECT_EQ(Medals(), medals + 8);
 
   Script("tap \"Battle Log\"\nrun 1\ntap \"Attacks\"\nrun 2\nwait \"Victory!\"\n");
   TakePicture(driver, "arena_battle_log");
@@ -118,13 +130,89 @@ wait "Team Power: 126"
       "126\"\n");
 }
 
+// A tier that pays a box at the cycle's end shows the box on its card, and a tap on it tells what the box may hold.
+TEST_F(ArenaJourney, ATiersBoxTellsWhatItMayHold) {
+  OpenArena();
+  // The bar of the player's tier shows the bronze medal that each battle pays.
+  EXPECT_TRUE(driver.Sees("attackPanel/tierProgress/battleReward/icon"));
+  Script(R"(
+tap attackPanel/tierProgress
+wait "Tiers"
+tap "Tiers"
+run 1
+drag TiersTabView/Node/ScrollView 0 -500
+run 1
+wait "+650"
+tap "+650"
+wait "Sturdy Arena Box"
+run 1
+)");
+  EXPECT_TRUE(driver.Sees("\"Holds 4 of these rewards\""));
+  TakePicture(driver, "arena_tier_box");
+  Script("back\ngone \"Sturdy Arena Box\"\nwait \"+650\"\n");
+}
+
+// The castle's sixth level asks for four upgrades of the pillars of power, which are paid in medals; the arena pays
+// them. The late player wins battles in the arena until the medals pay four first levels, and raises the pillars.
+TEST_F(ArenaJourney, TheArenasMedalsRaiseThePillarsForTheCastlesMission) {
+  OpenArena();
+  ASSERT_EQ(Medals(), 0);
+  for (int battle = 0; battle < 5; ++battle) {
+    AttackNextCard();
+    Fight();
+    ASSERT_TRUE(FightOnAutoToTheEnd()) << driver.Look();
+    ASSERT_TRUE(ReadingUntil("\"What a glorious victory, My Lord!\"", false, 30)) << driver.Look();
+    Script(
+        "run 3\nwait \"Tap to collect\"\ntap \"Tap to collect\"\n"
+        "gone \"Tap to collect\" 20\nrun 3\n");
+  }
+  // Five wins of the first tier, 8 bronze each: four first levels at 10 each.
+  EXPECT_GE(Medals(), 40);
+  TakePicture(driver, "arena_medals_won");
+
+  Script(R"(
+tap dedOvo/window/closeButton
+gone dedOvo/window/closeButton
+run 1
+tap KingdomScene/kingdomCanvas/kingdomScroll/content/land/pillars/button
+wait "Pillars of Power"
+run 1
+)");
+  // The first item of each pillar, from the left.
+  for (const int x : {144, 298, 452, 606}) {
+    Script(fmt::format("tap {} 533\nwait \"UPGRADE TO LEVEL 1\"\nrun 0.5\n", x));
+    if (x == 144) TakePicture(driver, "pillars_upgrade_paid_in_medals");
+    Script("tap pillarsUpgrade/window/Column/baseButton\ngone \"UPGRADE TO LEVEL 1\"\nrun 0.5\n");
+  }
+  TakePicture(driver, "pillars_raised");
+  EXPECT_LT(Medals(), 10);
+  auto& castle = driver.GetContainer().Resolve<IPlayerKingdomLevelManager>();
+  const auto missions = castle.GetMissionsForLevel(6);
+  const auto pillars = std::ranges::find_if(missions, [](const Ref<IKingdomLevelMission>& mission) {
+    return mission->GetDescription().find("Pillars") != std::string::npos;
+  });
+  ASSERT_NE(pillars, missions.end());
+  EXPECT_TRUE((*pillars)->IsCompleted()) << (*pillars)->GetDescription();
+
+  // The castle shows the mission done.
+  Script(R"(
+tap pillarsOfPower/window/closeButton
+gone pillarsOfPower/window/closeButton
+run 1
+tap KingdomScene/kingdomCanvas/kingdomScroll/content/land/castle/button
+wait "Upgrade 4 times in the Pillars of Power*4/4*"
+run 1
+)");
+  TakePicture(driver, "castle_pillars_mission_done");
+}
+
 // A refused start leaves the battle before it is fought, and the player is told; nothing changes.
 TEST_F(ArenaJourney, AStartThatTheBackendRefusesFightsNoBattleAndSaysSo) {
   OpenArena();
   backend.Fail("main-dedovo-battle-start", CloudErrorCode::Internal);
   driver.Allow("The backend refused.");
   driver.Allow("One of the loading progress tasks have failed.");
-  const int64_t gold = Gold();
+  const int32_t medals = Medals();
   AttackFirstCard();
   Fight();
   Script("wait \"My lord, apologies, we're experiencing internal difficulties,*\" 30\n");
@@ -132,7 +220,7 @@ TEST_F(ArenaJourney, AStartThatTheBackendRefusesFightsNoBattleAndSaysSo) {
   EXPECT_FALSE(driver.GetContainer().Resolve<engine::SceneManager>().Find(BATTLE_SCENE));
   EXPECT_EQ(backend.Count("main-dedovo-battle-end"), 0);
   EXPECT_EQ(Score(), 0);
-  EXPECT_EQ(Gold(), gold);
+  EXPECT_EQ(Medals(), medals);
   TakePicture(driver, "arena_start_refused");
   Script("tap \"OK\"\nrun 1\nwait BattleCardView/attack/BigActionButton\n");
 }
@@ -141,7 +229,7 @@ TEST_F(ArenaJourney, AStartThatTheBackendRefusesFightsNoBattleAndSaysSo) {
 TEST_F(ArenaJourney, AnEndTheBackendDoesNotTakeChangesNothingAndSaysSo) {
   OpenArena();
   backend.Rewrite("main-dedovo-battle-end", [](nlohmann::json& result) { result["data"]["success"] = false; });
-  const int64_t gold = Gold();
+  const int32_t medals = Medals();
   AttackFirstCard();
   Fight();
   FightOnAuto();
@@ -149,7 +237,7 @@ TEST_F(ArenaJourney, AnEndTheBackendDoesNotTakeChangesNothingAndSaysSo) {
   Script("wait \"My lord, apologies, we're experiencing internal difficulties,*\" 30\n");
   EXPECT_EQ(backend.Count("main-dedovo-battle-end"), 1);
   EXPECT_EQ(Score(), 0);
-  EXPECT_EQ(Gold(), gold);
+  EXPECT_EQ(Medals(), medals);
   EXPECT_FALSE(driver.Sees("\"What a glorious victory, My Lord!\""));
   Script("tap \"OK\"\nrun 1\nwait BattleCardView/attack/BigActionButton\n");
 }

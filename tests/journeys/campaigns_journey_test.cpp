@@ -59,17 +59,8 @@ class CampaignsJourney : public BattleJourney {
     }
     ASSERT_TRUE(driver.Sees("\"FIGHT\"")) << driver.Look();
   }
-  // What the stage's end presents, tapped through: its rewards collected, page by page.
   void CollectTheRewards() {
-    for (int tap = 0; tap < 30 && !driver.Sees("mapContent"); ++tap) {
-      if (driver.Sees("\"Tap to collect\"")) {
-        Script("tap \"Tap to collect\"\n");
-      } else if (driver.Sees("VictoryAnimationManager/content/tapToSkip")) {
-        Script("tap VictoryAnimationManager/content/tapToSkip\n");
-      }
-      driver.Run(1);
-    }
-    ASSERT_TRUE(driver.Sees("mapContent")) << driver.Look();
+    ASSERT_TRUE(CollectUntilTheCampaignsMap(driver)) << driver.Look();
     driver.Run(1);
   }
   // The rest of the stage to auto explore, back to the campaign's map.

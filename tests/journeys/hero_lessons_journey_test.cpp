@@ -9,6 +9,7 @@
 #include "core/di/container.h"
 #include "engine/driver/driver.h"
 #include "game/tutorials/i_tutorial_service.h"
+#include "journeys/late_game_driver.h"
 #include "journeys/saved_game.h"
 
 namespace velmora {
@@ -25,6 +26,22 @@ nlohmann::json& Hero(nlohmann::json& playerData, int32_t baseId) {
 }
 
 constexpr int32_t WREN = 279;
+
+// The army screen opened from the map with no lesson's mask over it.
+constexpr char THE_ARMY_FREE[] = R"(tap armyButton
+wait "Reserves"
+run 3
+gone MaskScene/inputMask 1
+)";
+
+// From the kingdom to the episode map by the play modes, once the session's offer is closed.
+constexpr char TO_THE_MAP[] = R"(include offer_of_the_session.drive
+tap playModesButton
+wait "Play Modes"
+wait "Goblin Isles"
+tap story/page/actionButton/details/GreenButton
+wait HomeScene/homeCanvas 20
+)";
 
 // The game of a written save, changed as a lesson's moment asks, an hour after it was written.
 class HeroLesson : public testing::Test {
@@ -48,34 +65,33 @@ class HeroLesson : public testing::Test {
     }
   }
 
+  // Back in the kingdom the game opens on, from the title's "Continue".
+  void InTheKingdom(const std::string& save, TutorialType lesson, const SaveChange& change = {}) {
+    ASSERT_NO_FATAL_FAILURE(Start(save, lesson, change));
+    ASSERT_NO_FATAL_FAILURE(Script("tap \"Continue\"\nwait KingdomScene/kingdomCanvas 20\n"));
+  }
+
+  // Back after the first episodes, the day's gift collected in the kingdom, and on to the episode map.
+  void OnTheMap(const std::string& save, TutorialType lesson, const SaveChange& change = {}) {
+    ASSERT_NO_FATAL_FAILURE(InTheKingdom(save, lesson, change));
+    ASSERT_NO_FATAL_FAILURE(Script(DAILY_GIFT_COLLECTED));
+    ASSERT_NO_FATAL_FAILURE(Script(TO_THE_MAP));
+  }
+
+  enum class Place { Kingdom, Map };
+  // Once passed, the lesson comes no more where it came, after a restart too.
+  void NeverComesBack(Place place) {
+    ASSERT_NO_FATAL_FAILURE(Script("restart\nwait KingdomScene/kingdomCanvas 20\n"));
+    if (place == Place::Map) ASSERT_NO_FATAL_FAILURE(Script(TO_THE_MAP));
+    ASSERT_NO_FATAL_FAILURE(Script("run 6\ngone MaskScene/inputMask 1\n"));
+  }
+
   bool Passed(TutorialType lesson) {
     return driver->GetContainer().Resolve<ITutorialService>().TutorialWasPlayed(lesson);
   }
 
   std::optional<engine::Driver> driver;
 };
-
-// Back after the first episodes: the day's gift, in the kingdom the game opens on.
-constexpr char MID_STORY_OPENING[] = R"(tap "Continue"
-wait KingdomScene/kingdomCanvas 20
-wait "Daily Gift"
-run 1
-tap "Collect"
-wait "Tap to collect"
-run 1
-tap "Tap to collect"
-gone "Tap to collect"
-run 2
-)";
-
-// From the kingdom to the episode map by the play modes, once the session's offer is closed.
-constexpr char TO_THE_MAP[] = R"(include offer_of_the_session.drive
-tap playModesButton
-wait "Play Modes"
-wait "Goblin Isles"
-tap story/page/actionButton/details/GreenButton
-wait HomeScene/homeCanvas 20
-)";
 
 // A hero who has never been trained: every level of their skills is given back as points to spend, as many as their
 // level has earned (the game counts them again when it loads the save).
@@ -92,9 +108,7 @@ void NeverTrained(nlohmann::json& hero) {
 void ReadyForTraining(nlohmann::json& playerData) { NeverTrained(Hero(playerData, WREN)); }
 
 TEST_F(HeroLesson, TrainingIsFollowedByTapsOnItsHolesTrainsWithoutGoldAndNeverComesBack) {
-  Start("mid_story.json", TutorialType::Training, ReadyForTraining);
-  ASSERT_NO_FATAL_FAILURE(Script(MID_STORY_OPENING));
-  ASSERT_NO_FATAL_FAILURE(Script(TO_THE_MAP));
+  ASSERT_NO_FATAL_FAILURE(OnTheMap("mid_story.json", TutorialType::Training, ReadyForTraining));
   const std::string gold = driver->Get("/playerData/gold");
   const std::string dummies = driver->Get("/playerData/trainEnergyData/energyRemaining");
   const std::string points = driver->Get("/playerData/characters/0/upgradePoints");
@@ -105,32 +119,16 @@ TEST_F(HeroLesson, TrainingIsFollowedByTapsOnItsHolesTrainsWithoutGoldAndNeverCo
   EXPECT_LT(std::stoi(driver->Get("/playerData/trainEnergyData/energyRemaining")), std::stoi(dummies));
   EXPECT_EQ(driver->Get("/playerData/gold"), gold);
   // Once done, the map and the army screen are the player's own again, after a restart too.
-  ASSERT_NO_FATAL_FAILURE(Script(R"(tap characterCard/CloseButton
-gone characterCard/window
-restart
-wait KingdomScene/kingdomCanvas 20
-)"));
-  ASSERT_NO_FATAL_FAILURE(Script(TO_THE_MAP));
-  ASSERT_NO_FATAL_FAILURE(Script(R"(run 6
-gone MaskScene/inputMask 1
-tap armyButton
-wait "Reserves"
-run 3
-gone MaskScene/inputMask 1
-)"));
+  ASSERT_NO_FATAL_FAILURE(Script("tap characterCard/CloseButton\ngone characterCard/window\n"));
+  ASSERT_NO_FATAL_FAILURE(NeverComesBack(Place::Map));
+  ASSERT_NO_FATAL_FAILURE(Script(THE_ARMY_FREE));
 }
 
 TEST_F(HeroLesson, TrainingSkippedLeavesTheMapToThePlayerAndCountsAsPassed) {
-  Start("mid_story.json", TutorialType::Training, ReadyForTraining);
-  ASSERT_NO_FATAL_FAILURE(Script(MID_STORY_OPENING));
-  ASSERT_NO_FATAL_FAILURE(Script(TO_THE_MAP));
+  ASSERT_NO_FATAL_FAILURE(OnTheMap("mid_story.json", TutorialType::Training, ReadyForTraining));
   ASSERT_NO_FATAL_FAILURE(Script("include lessons/Training_skipped.drive\n"));
   EXPECT_TRUE(Passed(TutorialType::Training));
-  ASSERT_NO_FATAL_FAILURE(Script(R"(tap armyButton
-wait "Reserves"
-run 3
-gone MaskScene/inputMask 1
-)"));
+  ASSERT_NO_FATAL_FAILURE(Script(THE_ARMY_FREE));
 }
 
 // Hawthorn, level 9, is the least seasoned hero that the bag's 1,400 points of experience can raise: the others below
@@ -138,27 +136,17 @@ gone MaskScene/inputMask 1
 constexpr char HAWTHORN_LEVEL[] = "/playerData/characters/6/level";
 
 TEST_F(HeroLesson, ExperienceIsFollowedByTapsOnItsHolesRaisesAHeroALevelAndNeverComesBack) {
-  Start("mid_story.json", TutorialType::XP);
-  ASSERT_NO_FATAL_FAILURE(Script(MID_STORY_OPENING));
-  ASSERT_NO_FATAL_FAILURE(Script(TO_THE_MAP));
+  ASSERT_NO_FATAL_FAILURE(OnTheMap("mid_story.json", TutorialType::XP));
   ASSERT_EQ(driver->Get(HAWTHORN_LEVEL), "9");
   ASSERT_NO_FATAL_FAILURE(Script("include lessons/XP.drive\n"));
   EXPECT_TRUE(Passed(TutorialType::XP));
   EXPECT_EQ(driver->Get(HAWTHORN_LEVEL), "10");
-  ASSERT_NO_FATAL_FAILURE(Script(R"(restart
-wait KingdomScene/kingdomCanvas 20
-)"));
-  ASSERT_NO_FATAL_FAILURE(Script(TO_THE_MAP));
-  ASSERT_NO_FATAL_FAILURE(Script(R"(run 6
-gone MaskScene/inputMask 1
-)"));
+  ASSERT_NO_FATAL_FAILURE(NeverComesBack(Place::Map));
   EXPECT_EQ(driver->Get(HAWTHORN_LEVEL), "10");
 }
 
 TEST_F(HeroLesson, ExperienceSkippedSpendsNothingAndCountsAsPassed) {
-  Start("mid_story.json", TutorialType::XP);
-  ASSERT_NO_FATAL_FAILURE(Script(MID_STORY_OPENING));
-  ASSERT_NO_FATAL_FAILURE(Script(TO_THE_MAP));
+  ASSERT_NO_FATAL_FAILURE(OnTheMap("mid_story.json", TutorialType::XP));
   ASSERT_NO_FATAL_FAILURE(Script("include lessons/XP_skipped.drive\n"));
   EXPECT_TRUE(Passed(TutorialType::XP));
   EXPECT_EQ(driver->Get(HAWTHORN_LEVEL), "9");
@@ -172,28 +160,18 @@ void ReadyForRank(nlohmann::json& playerData) {
 }
 
 TEST_F(HeroLesson, RankIsFollowedByTapsFromTheCardToTheAltarRanksUpWithoutTheRanksGoldAndNeverComesBack) {
-  Start("mid_story.json", TutorialType::Rank, ReadyForRank);
-  ASSERT_NO_FATAL_FAILURE(Script(MID_STORY_OPENING));
-  ASSERT_NO_FATAL_FAILURE(Script(TO_THE_MAP));
+  ASSERT_NO_FATAL_FAILURE(OnTheMap("mid_story.json", TutorialType::Rank, ReadyForRank));
   const std::string gold = driver->Get("/playerData/gold");
   ASSERT_EQ(driver->Get("/playerData/characters/0/rank"), "1");
   ASSERT_NO_FATAL_FAILURE(Script("include lessons/Rank.drive\n"));
   EXPECT_TRUE(Passed(TutorialType::Rank));
   EXPECT_EQ(driver->Get("/playerData/characters/0/rank"), "2");
   EXPECT_EQ(driver->Get("/playerData/gold"), gold) << "the first rank's price is waived";
-  ASSERT_NO_FATAL_FAILURE(Script(R"(restart
-wait KingdomScene/kingdomCanvas 20
-)"));
-  ASSERT_NO_FATAL_FAILURE(Script(TO_THE_MAP));
-  ASSERT_NO_FATAL_FAILURE(Script(R"(run 6
-gone MaskScene/inputMask 1
-)"));
+  ASSERT_NO_FATAL_FAILURE(NeverComesBack(Place::Map));
 }
 
 TEST_F(HeroLesson, RankSkippedRanksNobodyUpAndCountsAsPassed) {
-  Start("mid_story.json", TutorialType::Rank, ReadyForRank);
-  ASSERT_NO_FATAL_FAILURE(Script(MID_STORY_OPENING));
-  ASSERT_NO_FATAL_FAILURE(Script(TO_THE_MAP));
+  ASSERT_NO_FATAL_FAILURE(OnTheMap("mid_story.json", TutorialType::Rank, ReadyForRank));
   ASSERT_NO_FATAL_FAILURE(Script("include lessons/Rank_skipped.drive\n"));
   EXPECT_TRUE(Passed(TutorialType::Rank));
   EXPECT_EQ(driver->Get("/playerData/characters/0/rank"), "1");
@@ -202,26 +180,18 @@ TEST_F(HeroLesson, RankSkippedRanksNobodyUpAndCountsAsPassed) {
 // The rank-up altar opened with the first episodes, before this player came back to the kingdom: its lesson comes
 // first, and the day's greetings wait for it.
 TEST_F(HeroLesson, TheAltarOfSoulsIsFollowedByTapsFromTheKingdomToTheRankUpAltarAndNeverComesBack) {
-  Start("mid_story.json", TutorialType::AltarOfSouls);
-  ASSERT_NO_FATAL_FAILURE(Script(R"(tap "Continue"
-wait KingdomScene/kingdomCanvas 20
-include lessons/AltarOfSouls.drive
+  ASSERT_NO_FATAL_FAILURE(InTheKingdom("mid_story.json", TutorialType::AltarOfSouls));
+  ASSERT_NO_FATAL_FAILURE(Script(R"(include lessons/AltarOfSouls.drive
 tap rankUpAltar/closeButton
 gone "Rank Up Altar"
 )"));
   EXPECT_TRUE(Passed(TutorialType::AltarOfSouls));
-  ASSERT_NO_FATAL_FAILURE(Script(R"(restart
-wait KingdomScene/kingdomCanvas 20
-run 6
-gone MaskScene/inputMask 1
-)"));
+  ASSERT_NO_FATAL_FAILURE(NeverComesBack(Place::Kingdom));
 }
 
 TEST_F(HeroLesson, TheAltarOfSoulsSkippedLeavesTheKingdomToItsGreetings) {
-  Start("mid_story.json", TutorialType::AltarOfSouls);
-  ASSERT_NO_FATAL_FAILURE(Script(R"(tap "Continue"
-wait KingdomScene/kingdomCanvas 20
-include lessons/AltarOfSouls_skipped.drive
+  ASSERT_NO_FATAL_FAILURE(InTheKingdom("mid_story.json", TutorialType::AltarOfSouls));
+  ASSERT_NO_FATAL_FAILURE(Script(R"(include lessons/AltarOfSouls_skipped.drive
 wait "Daily Gift"
 )"));
   EXPECT_TRUE(Passed(TutorialType::AltarOfSouls));
@@ -237,29 +207,20 @@ int FirstRankSouls(const nlohmann::json& items) {
 }
 
 TEST_F(HeroLesson, AscensionIsFollowedByTapsToTheAltarWithTwoSoulsGivenOneOfferedAndNeverComesBack) {
-  Start("story_done.json", TutorialType::Ascend,
-        [](nlohmann::json& playerData) { ASSERT_EQ(FirstRankSouls(playerData.at("consumableItems")), 0); });
-  ASSERT_NO_FATAL_FAILURE(Script(R"(tap "Continue"
-wait KingdomScene/kingdomCanvas 20
-include lessons/Ascend.drive
-)"));
+  ASSERT_NO_FATAL_FAILURE(InTheKingdom("story_done.json", TutorialType::Ascend, [](nlohmann::json& playerData) {
+    ASSERT_EQ(FirstRankSouls(playerData.at("consumableItems")), 0);
+  }));
+  ASSERT_NO_FATAL_FAILURE(Script("include lessons/Ascend.drive\n"));
   EXPECT_TRUE(Passed(TutorialType::Ascend));
   EXPECT_EQ(FirstRankSouls(nlohmann::json::parse(driver->Get("/playerData/consumableItems"))), 2)
       << "the souls are spent only by the ascension";
-  ASSERT_NO_FATAL_FAILURE(Script(R"(tap ascensionAltar/closeButton
-gone "Ascension Altar"
-restart
-wait KingdomScene/kingdomCanvas 20
-run 6
-gone MaskScene/inputMask 1
-)"));
+  ASSERT_NO_FATAL_FAILURE(Script("tap ascensionAltar/closeButton\ngone \"Ascension Altar\"\n"));
+  ASSERT_NO_FATAL_FAILURE(NeverComesBack(Place::Kingdom));
 }
 
 TEST_F(HeroLesson, AscensionSkippedLeavesTheKingdomToItsGreetings) {
-  Start("story_done.json", TutorialType::Ascend);
-  ASSERT_NO_FATAL_FAILURE(Script(R"(tap "Continue"
-wait KingdomScene/kingdomCanvas 20
-include lessons/Ascend_skipped.drive
+  ASSERT_NO_FATAL_FAILURE(InTheKingdom("story_done.json", TutorialType::Ascend));
+  ASSERT_NO_FATAL_FAILURE(Script(R"(include lessons/Ascend_skipped.drive
 wait seasonAnnouncement/closeButton
 )"));
   EXPECT_TRUE(Passed(TutorialType::Ascend));

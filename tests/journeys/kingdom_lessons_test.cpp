@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -19,7 +20,7 @@ namespace velmora {
 namespace {
 
 // Every lesson passed but those of `toCome`, in each of the save's records of the story.
-void PassEveryLessonBut(nlohmann::json& save, std::initializer_list<TutorialType> toCome) {
+void PassEveryLessonBut(nlohmann::json& save, const std::vector<TutorialType>& toCome) {
   nlohmann::json passed = nlohmann::json::array();
   for (const EnumInfo::Entry& entry : DescribeEnum(TutorialType{}).Entries()) {
     const auto type = static_cast<TutorialType>(entry.value);
@@ -51,23 +52,16 @@ void Script(engine::Driver& driver, const std::string& lines) {
   }
 }
 
-void Play(const nlohmann::json& save, const std::string& script) {
-  engine::Driver driver(StartingFrom(save));
-  Script(driver, "include " + script + "\n");
-}
-
-// The player fresh from the prologue, with one chest won and waiting in the treasury.
-nlohmann::json WithTheFirstChest() {
-  nlohmann::json save = nlohmann::json::parse(ReadSavedGame("treasury_chest.json"));
-  PassEveryLessonBut(save, {TutorialType::Treasury1, TutorialType::Treasury2});
+// The save under saves/ with every lesson passed but those of `toCome`.
+nlohmann::json SaveWithLessonsToCome(const std::string& name, const std::vector<TutorialType>& toCome) {
+  nlohmann::json save = nlohmann::json::parse(ReadSavedGame(name));
+  PassEveryLessonBut(save, toCome);
   return save;
 }
 
-// The same player later: the first chest unlocks, and the next one won, which the first lesson's end made the chest
-// that a lock holds shut, waits beside it.
-nlohmann::json WithTheLockedChest() {
-  nlohmann::json save = nlohmann::json::parse(ReadSavedGame("treasury_chest.json"));
-  PassEveryLessonBut(save, {TutorialType::Treasury2});
+// The first chest of the treasury unlocks, and the next one won, which the first lesson's end made the chest that a
+// lock holds shut, waits beside it.
+void ALockedChestBeside(nlohmann::json& save) {
   auto& player = save.at("playerData");
   auto& chests = player.at("unlockableChestsData").at("unlockableChests");
   chests.at(0)["unlockStartTime"] = player.at("lastSaveTime").get<int64_t>() + 30 * 60 * 1000;
@@ -77,81 +71,145 @@ nlohmann::json WithTheLockedChest() {
   locked["unlockStartTime"] = 0;
   chests.push_back(locked);
   player["didGiveTutorialChest"] = true;
-  return save;
 }
 
-TEST(TreasuryLessons, TheFirstChestIsPutToUnlockingByTapsOnTheLessonsHolesAndTheLessonNeverComesBack) {
-  Play(WithTheFirstChest(), "treasury_lesson_first.drive");
+// A lesson met, followed or skipped, by a script among the journeys.
+struct LessonPlay {
+  std::string name;
+  std::string script;
+  // A save under saves/ whose player has passed every lesson but those to come; a new game without.
+  std::string save = {};
+  std::vector<TutorialType> toCome = {};
+  std::function<void(nlohmann::json& save)> change = {};
+};
+
+void PrintTo(const LessonPlay& play, std::ostream* out) { *out << play.script; }
+
+class LessonPlays : public testing::TestWithParam<LessonPlay> {};
+
+TEST_P(LessonPlays, GoAsTheirScriptsSay) {
+  const LessonPlay& play = GetParam();
+  nlohmann::json save;
+  if (!play.save.empty()) save = SaveWithLessonsToCome(play.save, play.toCome);
+  if (play.change) play.change(save);
+  engine::Driver driver(StartingFrom(save));
+  Script(driver, "include " + play.script + "\n");
 }
 
-TEST(TreasuryLessons, TheFirstLessonSkippedLeavesTheChestLockedAndDoesNotComeBack) {
-  Play(WithTheFirstChest(), "treasury_lesson_first_skipped.drive");
-}
+std::string NameOf(const testing::TestParamInfo<LessonPlay>& info) { return info.param.name; }
 
-TEST(TreasuryLessons, TheLockedChestIsOpenedWithTheKeyTheLessonGivesAndTheLessonNeverComesBack) {
-  Play(WithTheLockedChest(), "treasury_lesson_second.drive");
-}
+// The player fresh from the prologue, with one chest won and waiting in the treasury.
+INSTANTIATE_TEST_SUITE_P(
+    TreasuryLessons, LessonPlays,
+    testing::Values(LessonPlay{"TheFirstChestIsPutToUnlockingByTapsOnTheLessonsHolesAndTheLessonNeverComesBack",
+                               "treasury_lesson_first.drive",
+                               "treasury_chest.json",
+                               {TutorialType::Treasury1, TutorialType::Treasury2}},
+                    LessonPlay{"TheFirstLessonSkippedLeavesTheChestLockedAndDoesNotComeBack",
+                               "treasury_lesson_first_skipped.drive",
+                               "treasury_chest.json",
+                               {TutorialType::Treasury1, TutorialType::Treasury2}},
+                    // The same player later, the chest that a lock holds shut beside the first.
+                    LessonPlay{"TheLockedChestIsOpenedWithTheKeyTheLessonGivesAndTheLessonNeverComesBack",
+                               "treasury_lesson_second.drive",
+                               "treasury_chest.json",
+                               {TutorialType::Treasury2},
+                               ALockedChestBeside},
+                    LessonPlay{"TheSecondLessonSkippedLeavesTheLockedChestInTheTreasury",
+                               "treasury_lesson_second_skipped.drive",
+                               "treasury_chest.json",
+                               {TutorialType::Treasury2},
+                               ALockedChestBeside}),
+    NameOf);
 
-TEST(TreasuryLessons, TheSecondLessonSkippedLeavesTheLockedChestInTheTreasury) {
-  Play(WithTheLockedChest(), "treasury_lesson_second_skipped.drive");
-}
-
-nlohmann::json FromSaveWithLessonToCome(const std::string& name, TutorialType lesson) {
-  nlohmann::json save = nlohmann::json::parse(ReadSavedGame(name));
-  PassEveryLessonBut(save, {lesson});
-  return save;
-}
-
-TEST(KingdomLessons, TheCastlesLessonIsFollowedByTapsBeforeTheDaysGreetingsAndNeverComesBack) {
-  Play(FromSaveWithLessonToCome("castle_ready.json", TutorialType::KingdomCastle), "kingdom_lesson_castle.drive");
-}
-
-TEST(KingdomLessons, TheCastlesLessonSkippedLetsTheDaysGreetingsCome) {
-  Play(FromSaveWithLessonToCome("castle_ready.json", TutorialType::KingdomCastle),
-       "kingdom_lesson_castle_skipped.drive");
-}
-
-// The first episode's story wins the forest's mine, which opens with its last stages.
-TEST(KingdomLessons, TheGoldMinesLessonLeadsToTheMinesPanelAndNeverComesBack) {
-  Play(FromSaveWithLessonToCome("mid_story.json", TutorialType::GoldMine), "kingdom_lesson_gold_mine.drive");
-}
-
-TEST(KingdomLessons, TheGoldMinesLessonSkippedLeavesThePlayerInTheKingdom) {
-  Play(FromSaveWithLessonToCome("mid_story.json", TutorialType::GoldMine), "kingdom_lesson_gold_mine_skipped.drive");
-}
-
-// Before the forest's mine opens, the mine's lesson waits, and the castle's has been passed long ago.
-TEST(KingdomLessons, TheGoldMinesLessonWaitsForTheMine) {
-  Play(FromSaveWithLessonToCome("castle_ready.json", TutorialType::GoldMine), "kingdom_no_lesson.drive");
-}
+INSTANTIATE_TEST_SUITE_P(
+    KingdomLessons, LessonPlays,
+    testing::Values(
+        LessonPlay{"TheCastlesLessonIsFollowedByTapsBeforeTheDaysGreetingsAndNeverComesBack",
+                   "kingdom_lesson_castle.drive",
+                   "castle_ready.json",
+                   {TutorialType::KingdomCastle}},
+        LessonPlay{"TheCastlesLessonSkippedLetsTheDaysGreetingsCome",
+                   "kingdom_lesson_castle_skipped.drive",
+                   "castle_ready.json",
+                   {TutorialType::KingdomCastle}},
+        // The first episode's story wins the forest's mine, which opens with its last stages.
+        LessonPlay{"TheGoldMinesLessonLeadsToTheMinesPanelAndNeverComesBack",
+                   "kingdom_lesson_gold_mine.drive",
+                   "mid_story.json",
+                   {TutorialType::GoldMine}},
+        LessonPlay{"TheGoldMinesLessonSkippedLeavesThePlayerInTheKingdom",
+                   "kingdom_lesson_gold_mine_skipped.drive",
+                   "mid_story.json",
+                   {TutorialType::GoldMine}},
+        // Before the forest's mine opens, the mine's lesson waits, and the castle's has been passed long ago.
+        LessonPlay{"TheGoldMinesLessonWaitsForTheMine",
+                   "kingdom_no_lesson.drive",
+                   "castle_ready.json",
+                   {TutorialType::GoldMine}}),
+    NameOf);
 
 // A new game follows the tavern's first lesson on its way to the forgotten mine (forgotten_mine.drive).
-TEST(SummonLessons, TheFirstLessonSkippedAfterTheWatchtowerLeavesTheFreeSummonToThePlayer) {
-  Play(nullptr, "summon_lesson_skipped.drive");
-}
+INSTANTIATE_TEST_SUITE_P(
+    SummonLessons, LessonPlays,
+    testing::Values(LessonPlay{"TheFirstLessonSkippedAfterTheWatchtowerLeavesTheFreeSummonToThePlayer",
+                               "summon_lesson_skipped.drive"},
+                    LessonPlay{"TheSecondLessonShowsTheHeroSummonOnTheMapAfterThePrologueAndNeverComesBack",
+                               "summon_lesson_second.drive",
+                               "castle_ready.json",
+                               {TutorialType::Summon2}},
+                    LessonPlay{"TheSecondLessonSkippedDoesNotComeBack",
+                               "summon_lesson_second_skipped.drive",
+                               "castle_ready.json",
+                               {TutorialType::Summon2}}),
+    NameOf);
 
-TEST(SummonLessons, TheSecondLessonShowsTheHeroSummonOnTheMapAfterThePrologueAndNeverComesBack) {
-  Play(FromSaveWithLessonToCome("castle_ready.json", TutorialType::Summon2), "summon_lesson_second.drive");
-}
+INSTANTIATE_TEST_SUITE_P(CampaignLessons, LessonPlays,
+                         testing::Values(LessonPlay{"TheFirstLessonLeadsIntoTheHauntedWoodsFirstLevelAndNeverComesBack",
+                                                    "campaigns_lesson_intro.drive",
+                                                    "mid_story.json",
+                                                    {TutorialType::CampaignsIntro}},
+                                         LessonPlay{"TheFirstLessonSkippedLeavesTheListToThePlayer",
+                                                    "campaigns_lesson_intro_skipped.drive",
+                                                    "mid_story.json",
+                                                    {TutorialType::CampaignsIntro}}),
+                         NameOf);
 
-TEST(SummonLessons, TheSecondLessonSkippedDoesNotComeBack) {
-  Play(FromSaveWithLessonToCome("castle_ready.json", TutorialType::Summon2), "summon_lesson_second_skipped.drive");
-}
+INSTANTIATE_TEST_SUITE_P(
+    TrialLessons, LessonPlays,
+    testing::Values(LessonPlay{"TheLessonLeadsIntoTheTrialOfForceAndItsFirstBattleAndNeverComesBack",
+                               "trials_lesson.drive",
+                               "late_game.json",
+                               {TutorialType::Ravezezo}},
+                    LessonPlay{"TheLessonSkippedLeavesTheTrialsToThePlayer",
+                               "trials_lesson_skipped.drive",
+                               "late_game.json",
+                               {TutorialType::Ravezezo}}),
+    NameOf);
 
-TEST(CampaignLessons, TheFirstLessonLeadsIntoTheHauntedWoodsFirstLevelAndNeverComesBack) {
-  Play(FromSaveWithLessonToCome("mid_story.json", TutorialType::CampaignsIntro), "campaigns_lesson_intro.drive");
-}
-
-TEST(CampaignLessons, TheFirstLessonSkippedLeavesTheListToThePlayer) {
-  Play(FromSaveWithLessonToCome("mid_story.json", TutorialType::CampaignsIntro),
-       "campaigns_lesson_intro_skipped.drive");
-}
+// The late player opens the arena of attack and defence for the first time.
+INSTANTIATE_TEST_SUITE_P(
+    ArenaLessons, LessonPlays,
+    testing::Values(LessonPlay{"TheyLeadFromTheFirstOpeningToTheDefendersAndFromTheirDoneToTheAttackAndNeverComeBack",
+                               "arena_lessons.drive",
+                               "late_game.json",
+                               {TutorialType::DedOvoIntro, TutorialType::DedOvoIntro2}},
+                    LessonPlay{"SkippedTheyLeaveTheDefendersAndTheAttackToThePlayer",
+                               "arena_lessons_skipped.drive",
+                               "late_game.json",
+                               {TutorialType::DedOvoIntro, TutorialType::DedOvoIntro2}},
+                    // The second points at the arena's own tabs: defenders chosen from the army at home start nothing.
+                    LessonPlay{"DefendersChosenAtHomeStartNoLessonAndTheArenasOwnDoneDoes",
+                               "arena_defenders_at_home.drive",
+                               "late_game.json",
+                               {TutorialType::DedOvoIntro2}}),
+    NameOf);
 
 // A campaign's level starts with its heroes whole; the first one to come back from it badly hurt is its lesson's
 // moment.
 class CampaignWoundsLesson : public testing::Test {
  protected:
-  CampaignWoundsLesson() : driver(StartingFrom(FromSaveWithLessonToCome("mid_story.json", TutorialType::CampaignsHp))) {
+  CampaignWoundsLesson() : driver(StartingFrom(SaveWithLessonsToCome("mid_story.json", {TutorialType::CampaignsHp}))) {
     Script(driver, "include campaigns_started.drive\n");
   }
 
@@ -184,14 +242,6 @@ TEST_F(CampaignWoundsLesson, WaitsWhileTheHeroesAreWhole) {
 TEST_F(CampaignWoundsLesson, SkippedLeavesTheDetailsToThePlayer) {
   WoundTheFirstHero();
   Script(driver, "tap " + StartHex() + "\ninclude lessons/campaigns_hp_skipped.drive\nwait \"Explore\"\n");
-}
-
-TEST(TrialLessons, TheLessonLeadsIntoTheTrialOfForceAndItsFirstBattleAndNeverComesBack) {
-  Play(FromSaveWithLessonToCome("late_game.json", TutorialType::Ravezezo), "trials_lesson.drive");
-}
-
-TEST(TrialLessons, TheLessonSkippedLeavesTheTrialsToThePlayer) {
-  Play(FromSaveWithLessonToCome("late_game.json", TutorialType::Ravezezo), "trials_lesson_skipped.drive");
 }
 
 }  // namespace

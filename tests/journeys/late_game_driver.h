@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "app/game_setup.h"
 #include "core/di/container.h"
@@ -32,15 +33,8 @@ gone offerScreen/window/closeButton
 run 1
 )";
 
-// What the late player meets on coming back, played as a player does before going anywhere: the title's "Continue",
-// the kingdom, the season under way announced once and closed, the day's gift collected with its presentation, and the
-// offer that the session puts before the player closed.
-inline constexpr char LATE_GAME_OPENING[] = R"(tap "Continue"
-wait KingdomScene/kingdomCanvas 20
-wait seasonAnnouncement/closeButton
-tap seasonAnnouncement/closeButton
-gone seasonAnnouncement/closeButton
-wait "Daily Gift"
+// The day's gift in the kingdom, collected with its presentation.
+inline constexpr char DAILY_GIFT_COLLECTED[] = R"(wait "Daily Gift"
 run 1
 tap "Collect"
 wait "Tap to collect"
@@ -48,11 +42,17 @@ run 1
 tap "Tap to collect"
 gone "Tap to collect"
 run 2
-wait offerScreen/window/closeButton
-tap offerScreen/window/closeButton
-gone offerScreen/window/closeButton
-run 1
 )";
+
+// What the late player meets on coming back, played as a player does before going anywhere: the title's "Continue",
+// the kingdom, the season under way announced once and closed, the day's gift collected with its presentation, and the
+// offer that the session puts before the player closed.
+inline const std::string LATE_GAME_OPENING = std::string(R"(tap "Continue"
+wait KingdomScene/kingdomCanvas 20
+wait seasonAnnouncement/closeButton
+tap seasonAnnouncement/closeButton
+gone seasonAnnouncement/closeButton
+)") + DAILY_GIFT_COLLECTED + SESSION_OFFER_CLOSED;
 
 // The day's free hero summon, from the kingdom's recruit bubble to the revealed hero collected.
 inline constexpr char FREE_HERO_SUMMON[] = R"(tap recruitBubble
@@ -75,5 +75,43 @@ run 1
 tap trials/button
 wait "King's Trials"
 )";
+
+// The attack-and-defence arena opened from the play modes, its cycle's countdown shown.
+inline constexpr char ARENA_OPENED[] = R"(tap playModesButton
+wait "Play Modes"
+run 1
+tap "Arena"
+wait "Ends in: *"
+run 2
+)";
+
+// The arena's defence set from its tab to Ulf and Mope, two of the late player's heroes.
+inline constexpr char ARENA_DEFENCE_SET[] = R"(tap "Defense"
+run 1
+tap "Edit Defense"
+wait "Arena Defense"
+run 1
+tap "Ulf"
+run 0.5
+tap "Mope"
+run 0.5
+tap "Done"
+gone "Done"
+wait "Team Power: 126"
+)";
+
+// What a stage's end presents, tapped through page by page, its rewards collected, until the campaign's map shows
+// again; whether it does.
+inline bool CollectUntilTheCampaignsMap(engine::Driver& driver) {
+  for (int tap = 0; tap < 30 && !driver.Sees("mapContent"); ++tap) {
+    if (driver.Sees("\"Tap to collect\"")) {
+      driver.Tap("\"Tap to collect\"");
+    } else if (driver.Sees("VictoryAnimationManager/content/tapToSkip")) {
+      driver.Tap("VictoryAnimationManager/content/tapToSkip");
+    }
+    driver.Run(1);
+  }
+  return driver.Sees("mapContent");
+}
 
 }  // namespace velmora

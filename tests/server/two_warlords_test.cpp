@@ -20,6 +20,7 @@
 #include "platform/cloud/transport/web_socket_transport.h"
 #include "platform/folders.h"
 #include "platform/settings.h"
+#include "screens/campaigns/campaign_map_visuals.h"
 #include "screens/campaigns/campaigns_view_model.h"
 #include "server/server_process.h"
 
@@ -143,6 +144,36 @@ class Warlord {
     driver.TapAt({x + width / 2, y + height / 2});
   }
 
+  // Plays the stage on screen to its end by auto explore, reading away each explanation and putting each battle on
+  // auto, then collects what its end presents, back to the campaign's map.
+  void WinTheStage() {
+    if (testing::Test::HasFatalFailure()) return;
+    const auto entered = driver.Enter();
+    for (int frame = 0; frame < 60 * 900 && !driver.Sees("\"We won!\""); ++frame) {
+      if (driver.Sees("abilityDialog/BlockingPanel")) {
+        Script("tap \"Ok\"\nrun 0.3\n");
+      } else if (driver.Sees("BattleScene/hud/bottomBar/autoBattleButton/autoToggle/off")) {
+        Script("tap BattleScene/autoBattleButton\nrun 0.3\n");
+      } else if (driver.Sees("ExploreScene") && driver.Sees("\"Auto: Off\"")) {
+        Script("tap \"Auto: Off\"\nrun 0.3\n");
+      } else {
+        driver.Run(1.0 / 60);
+      }
+    }
+    EXPECT_TRUE(CollectUntilTheCampaignsMap(driver)) << name << "'s stage did not end in a win\n" << driver.Look();
+  }
+
+  // The game closed and opened again on its own save: back in the kingdom, the session's offer closed.
+  void Restart() {
+    Script("restart\ngone \"Continue\" 1\nwait KingdomScene/kingdomCanvas 20\nrun 2\n");
+    Script(SESSION_OFFER_CLOSED);
+  }
+
+  DateTime Now() {
+    const auto entered = driver.Enter();
+    return DateTime::Now();
+  }
+
   int32_t ArenaScore() {
     const auto entered = driver.Enter();
     return driver.GetContainer().Resolve<IDedOvoStatsService>().Score();
@@ -183,14 +214,26 @@ void ComeBackAs(Warlord& warlord, const std::string& name) {
       name + "\"\nrun 1\ntap profile/window/closeButton\ngone \"Army Power\"\n");
 }
 
-// The hex where the guild's campaign begins, as the open map names it.
-std::string StartOfTheCampaign(Warlord& warlord) {
+// The hex where the guild's campaign begins, on the open map.
+OffsetCoord StartOfTheCampaign(Warlord& warlord) {
   const auto entered = warlord.driver.Enter();
   const auto scene = warlord.driver.GetContainer().Resolve<engine::SceneManager>().Find("GuildScene");
-  const Ref<Campaign> campaign = scene->GetContainer().Resolve<CampaignsViewModel>().Campaign();
-  const OffsetCoord start = campaign->HexMap()->start;
-  return "hex_" + std::to_string(start.col) + "_" + std::to_string(start.row);
+  return scene->GetContainer().Resolve<CampaignsViewModel>().Campaign()->HexMap()->start;
 }
+
+std::string HexName(OffsetCoord hex) { return "hex_" + std::to_string(hex.col) + "_" + std::to_string(hex.row); }
+
+// How the open campaign's map draws the hex.
+CampaignHexVisualState LookOfHex(Warlord& warlord, OffsetCoord hex) {
+  const auto entered = warlord.driver.Enter();
+  const auto scene = warlord.driver.GetContainer().Resolve<engine::SceneManager>().Find("CampaignsScene");
+  const auto map = scene ? scene->Root().GetInChildren<CampaignMapVisuals>() : nullptr;
+  const CampaignHexVisuals* visuals = map ? map->HexVisualsForLocation(hex) : nullptr;
+  return visuals ? visuals->visualState : CampaignHexVisualState::Locked;
+}
+
+// The server's clock as its command line takes it.
+std::string Clock(DateTime now) { return now.ToString("yyyy-MM-ddTHH:mm:ss"); }
 
 void OpenTheStoryMap(Warlord& warlord) {
   warlord.Script(
@@ -200,17 +243,21 @@ void OpenTheStoryMap(Warlord& warlord) {
 
 // Two late players, each with a game of their own on one server program, only by taps: one founds a guild and the other
 // finds it by name and joins; each sees the other among its members; a line in its chat from either reaches the other;
-// on its campaign's map each sees the tile that the other claims; in the attack-and-defence arena one sets a defence,
-// the other finds it first among the opponents and attacks it, and both scores move by what the card and the log say;
-// in a league one captures and guards a structure of its map, and the other sees it hers and takes it by a battle;
-// the guilds' live event ranks the guild by a battle won, and its row on the board shows its banner and opens it.
+// on its campaign's map each sees the tile that the other claims, and the one that the other wins; in the
+// attack-and-defence arena one sets a defence, the other finds it first among the opponents and attacks it, and both
+// scores move by what the card and the log say; in a league one captures and guards a structure of its map, and the
+// other sees it hers and takes it by a battle; the guilds' live event ranks the guild by a battle won, and its row on
+// the board shows its banner and opens it. Then the server and both games start again, and the chat still holds its
+// lines; the one who joined leaves, and the guild's chat, its map and its campaign are closed to him at once.
 // The server's clock starts at the games' own, an hour after the save.
-TEST(TwoWarlords, MeetInAGuildItsChatAndCampaignTheArenaAndALeagueByTaps) {
+TEST(TwoWarlords, MeetInAGuildItsChatAndCampaignTheArenaAndALeagueByTapsAndOneLeavesAfterARestart) {
   const std::string save = ReadSavedGame("late_game.json");
   const DateTime now = HourAfterSaving(save);
-  ServerProcess server(Folders::Data() / "server", 0, {"--now", now.ToString("yyyy-MM-ddTHH:mm:ss")});
-  Warlord ann("Annick", server.Address(), save, now);
-  Warlord bob("Bertram", server.Address(), save, now);
+  // Each game lays out a data folder of its own, so the server's is named before they start.
+  const std::filesystem::path folder = Folders::Data() / "server";
+  auto server = std::make_unique<ServerProcess>(folder, 0, std::vector<std::string>{"--now", Clock(now)});
+  Warlord ann("Annick", server->Address(), save, now);
+  Warlord bob("Bertram", server->Address(), save, now);
   ComeBackAs(ann, "Annick");
   ComeBackAs(bob, "Bertram");
   OpenTheStoryMap(ann);
@@ -285,8 +332,8 @@ run 1
     warlord->Script("tap ChatScene/chat/window/closeButton\ngone ChatScene/chat/window\n");
   openCampaign(bob);
   openCampaign(ann);
-  const std::string start = StartOfTheCampaign(ann);
-  ann.Script("tap " + start + "\nwait \"Explore\"\nrun 1\ntap \"Explore\"\nwait ExploreScene\nrun 1\n");
+  const OffsetCoord start = StartOfTheCampaign(ann);
+  ann.Script("tap " + HexName(start) + "\nwait \"Explore\"\nrun 1\ntap \"Explore\"\nwait ExploreScene\nrun 1\n");
   bob.Script("wait \"Annick\"\n");
   // Ann gives the tile up, and Bob's claim of it shows on her map.
   // Giving up a stage leads back to the kingdom.
@@ -296,35 +343,26 @@ run 1
       "wait KingdomScene/kingdomCanvas\nrun 1\n");
   OpenTheStoryMap(ann);
   openCampaign(ann);
-  bob.Script("tap " + start + "\nwait \"Explore\"\nrun 1\ntap \"Explore\"\nwait ExploreScene\nrun 1\n");
-  ann.Script("wait \"Bertram\"\ntap CampaignsScene/campaigns/window/closeButton\nrun 2\n");
+  bob.Script("tap " + HexName(start) + "\nwait \"Explore\"\nrun 1\ntap \"Explore\"\nwait ExploreScene\nrun 1\n");
+  ann.Script("wait \"Bertram\"\n");
+  EXPECT_EQ(LookOfHex(ann, start), CampaignHexVisualState::OccupiedByOther);
+  // Bob wins the stage, and on Ann's map the tile shows done by another, his name gone with his party.
+  bob.WinTheStage();
+  EXPECT_EQ(LookOfHex(bob, start), CampaignHexVisualState::Done);
+  ann.Script("gone \"Bertram\"\n");
+  EXPECT_EQ(LookOfHex(ann, start), CampaignHexVisualState::DoneByOther);
   ann.Script(
+      "tap CampaignsScene/campaigns/window/closeButton\nrun 2\n"
       "tap GuildScene/guildCanvas/hud/homeButton\nwait HomeScene/homeCanvas\nrun 1\n"
       "tap HomeScene/homeCanvas/hud/homeHud/kingdomButton\nwait KingdomScene/kingdomCanvas\nrun 1\n");
-  bob.Script(
-      "tap \"Abandon\"\nwait \"Abandon Stage?\"\ntap abandonPopup/window/Row/RedButton\n"
-      "wait CampaignsScene/campaigns/window/closeButton\ntap CampaignsScene/campaigns/window/closeButton\n"
-      "wait KingdomScene/kingdomCanvas\nrun 1\n");
+  // A stage played leads back to the campaign's map over the kingdom.
+  bob.Script("tap CampaignsScene/campaigns/window/closeButton\nwait KingdomScene/kingdomCanvas\nrun 1\n");
 
   const std::string victory = "\"What a glorious victory, My Lord!\"";
   const char* collected = "wait \"Tap to collect\"\ntap \"Tap to collect\"\ngone \"Tap to collect\"\nrun 2\n";
   // The attack-and-defence arena: Ann sets a defence; Bob finds her among his opponents and attacks it.
-  const char* openArena =
-      "tap playModesButton\nwait \"Play Modes\"\nrun 1\ntap \"Arena\"\nwait \"Ends in: *\"\nrun 2\n";
-  ann.Script(openArena);
-  ann.Script(R"(tap "Defense"
-run 1
-tap "Edit Defense"
-wait "Arena Defense"
-run 1
-tap "Ulf"
-run 0.5
-tap "Mope"
-run 0.5
-tap "Done"
-gone "Done"
-wait "Team Power: 126"
-)");
+  ann.Script(ARENA_OPENED);
+  ann.Script(ARENA_DEFENCE_SET);
   // She climbs first on a bot, so that a loss has points to take.
   const std::string card = "attackList/rows/content/BattleCardView";
   ann.Script("tap \"Attack\"\nwait " + card + "/Row/nameButton/name\nrun 1\n");
@@ -333,7 +371,7 @@ wait "Team Power: 126"
   ann.FightOnAuto();
   if (ann.Either(victory, "\"Better luck next time...\"") == victory) ann.Script(collected);
   ann.Script("run 3\n");
-  bob.Script(openArena);
+  bob.Script(ARENA_OPENED);
   bob.Script("wait " + card + "/Row/nameButton/name\nrun 1\n");
   ASSERT_EQ(bob.TextAt(card + "/Row/nameButton/name"), "Annick") << "players come before the bots";
   const int32_t win = std::stoi(bob.TextAt(card + "/attack/stakes/win"));
@@ -402,7 +440,7 @@ run 3
       "tap liveEventsBubble\nwait \"Clash of Banners Event\"\nwait \"GUILD\"\n"
       "tap LiveEventsScene/LiveEventsScreen/window/closeButton\nrun 1\n");
   // A battle won earns the guild its points.
-  ann.Script(openArena);
+  ann.Script(ARENA_OPENED);
   ann.Script("wait " + card + "/Row/nameButton/name\nrun 1\n");
   ann.TapFirst(card + "/attack/BigActionButton");
   ann.Script("wait \"FIGHT\"\nrun 1\ntap \"FIGHT\"\n");
@@ -417,8 +455,56 @@ run 3
   EXPECT_GT(std::stoi(ann.TextAt(row + "/Row/score")), 0);
   ann.TapFirst(row);
   ann.Script("wait GuildsScene\nwait \"2/10\"\nwait \"Bertram\"\n");
-  std::cerr << bob.Look();
-  EXPECT_EQ(server.Stop(SIGTERM), 0);
+
+  // Everything starts again, the server and both games: the guild's chat still holds its two lines, in their order.
+  const DateTime later = std::max(ann.Now(), bob.Now());
+  const uint16_t port = server->Port();
+  EXPECT_EQ(server->Stop(SIGTERM), 0);
+  server = std::make_unique<ServerProcess>(folder, port, std::vector<std::string>{"--now", Clock(later)});
+  for (Warlord* warlord : {&ann, &bob}) {
+    warlord->Restart();
+    OpenTheStoryMap(*warlord);
+    warlord->Script(
+        "tap chatBubble\nwait guildTab\ntap guildTab\nwait \"Welcome to the pack, Bertram!\"\n"
+        "wait \"Glad to run with you.\"\n");
+    const std::string look = warlord->Look();
+    EXPECT_LT(look.find("Welcome to the pack, Bertram!"), look.find("Glad to run with you.")) << warlord->name;
+  }
+
+  // Bob leaves the guild: its chat and its campaign close to him at once, and Ann's guild counts one member.
+  bob.Script(R"(tap ChatScene/chat/window/closeButton
+gone ChatScene/chat/window
+tap guildButton
+wait GuildScene/guildCanvas/hud/guildBubble
+tap GuildScene/guildCanvas/hud/guildBubble
+wait "Members"
+run 1
+tap "Leave"
+wait "Are you sure you want to leave Wolves of the Vale?*"
+tap Persistent/alert/DialogTransform/Row/AcceptButton
+wait HomeScene/homeCanvas
+gone GuildsScene/guilds/window
+run 1
+)");
+  ann.Script("tap input\ntype \"Farewell, Bertram.\\n\"\nwait \"Farewell, Bertram.\"\nrun 1\n");
+  bob.Script("tap chatBubble\nwait ChatScene/chat/window\nrun 1\n");
+  EXPECT_FALSE(bob.Sees("guildTab")) << bob.Look();
+  for (const char* line : {"\"Welcome to the pack, Bertram!\"", "\"Farewell, Bertram.\""})
+    EXPECT_FALSE(bob.Sees(line)) << line << '\n' << bob.Look();
+  bob.Script(
+      "tap ChatScene/chat/window/closeButton\ngone ChatScene/chat/window\n"
+      "tap guildButton\nwait \"Guilds\"\nwait joinToggle\nrun 1\n");
+  EXPECT_FALSE(bob.Sees("GuildScene")) << bob.Look();
+  EXPECT_FALSE(bob.Sees("eventsToggle")) << bob.Look();
+  {
+    const auto entered = bob.driver.Enter();
+    EXPECT_EQ(bob.driver.Get("/playerData/detachedRandomAreas"), "[]") << "the guild's campaign stays in his save";
+  }
+  ann.Script(
+      "tap ChatScene/chat/window/closeButton\ngone ChatScene/chat/window\n"
+      "tap guildButton\nwait GuildScene/guildCanvas/hud/guildBubble\n"
+      "tap GuildScene/guildCanvas/hud/guildBubble\nwait \"Members\"\nwait \"1/10\"\ngone \"Bertram\"\n");
+  EXPECT_EQ(server->Stop(SIGTERM), 0);
 }
 
 }  // namespace

@@ -42,7 +42,10 @@ class ISeasonOverviewController : public IUIController<SeasonsScreenTabs> {
   virtual Weak<engine::SceneObject> GetTabTransform(SeasonsScreenTabs tab) = 0;
 };
 
-class IDedOvoUIController : public IUIController<> {};
+class IDedOvoUIController : public IUIController<> {
+ public:
+  virtual bool IsShowing() const = 0;
+};
 class RavezezoDefinitionModel;
 
 // The King's Trials: their list, or the levels of one.

@@ -41,6 +41,7 @@
 #include "game/rewards/presentation/i_victory_animation_manager.h"
 #include "game/session/i_game_flow.h"
 #include "game/session/i_save_game_service.h"
+#include "game/tutorials/i_tutorial_service.h"
 #include "screens/heroes/card/i_character_card_ui_controller.h"
 #include "screens/heroes/list/all_heroes_cell.h"
 #include "screens/heroes/list/all_heroes_get_more_cell.h"
@@ -48,6 +49,7 @@
 #include "screens/home/hud/home_action_buttons.h"
 #include "screens/maps_view/map_buildings/mines_manager.h"
 #include "screens/maps_view/map_buildings/upgrade_mine_dialog.h"
+#include "screens/not_open_yet/screen_controllers.h"
 #include "screens/party/collect_all_button_controller.h"
 #include "screens/party/party_mgmt_panel.h"
 #include "screens/party/party_mgmt_selected_panel.h"
@@ -605,6 +607,9 @@ void PartyMgmtManager::Refresh() {
 
 void PartyMgmtManager::ConfirmChanges(bool didConfirm) {
   if (!isChallengeMode || !didConfirm) {
+    if (currAssignmentPanel && currAssignmentPanel->Status() == CharacterWorldStatus::DedOvoArena) {
+      HandleConfirmationForDedOvoTutorial();
+    }
     Close();
     return;
   }
@@ -619,6 +624,15 @@ void PartyMgmtManager::ConfirmChanges(bool didConfirm) {
   LeaveAssignMode();
   onCharacterSelectionConfirmed(assignments);
   CloseIfShowing();
+}
+
+void PartyMgmtManager::HandleConfirmationForDedOvoTutorial() {
+  if (tutorialService->TutorialWasPlayed(TutorialType::DedOvoIntro2)) return;
+  // The lesson is the arena's own and points at its tabs: without the arena open beneath, as when the defenders are
+  // set from the army at home, there is nothing for it to show.
+  const auto arena = GetScene().GetContainer().TryResolve<IDedOvoUIController>();
+  if (!arena || !arena->IsShowing()) return;
+  tutorialService->TryPlayTutorial(TutorialType::DedOvoIntro2, false);
 }
 
 void PartyMgmtManager::ForceToggleTab(PartyMgmtTab tab) {

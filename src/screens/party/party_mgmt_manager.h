@@ -36,6 +36,7 @@ class IPlayerViewingContextManager;
 class ISaveGameService;
 class IVictoryAnimationManagerProvider;
 class ITrainingGroundsController;
+class ITutorialService;
 class IUnlockConditionsManager;
 class PartyMgmtCell;
 class PartyMgmtFilterButton;
@@ -152,6 +153,8 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
 
  private:
   void Done() { ConfirmChanges(true); }
+  // The arena's defenders chosen for the first time: its second lesson follows, on the arena beneath.
+  void HandleConfirmationForDedOvoTutorial();
   // The done button is off: say what keeps the party from starting.
   void DoneRefused();
   void EnterAssignMode();
@@ -252,6 +255,7 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   Inject<ICharacterCardUIController> characterCard;
   Inject<IMostRecentlyUsedCharactersManager> recentlyUsed;
   Inject<IGameProgressManager> gameProgressManager;
+  Inject<ITutorialService> tutorialService;
 
   Weak<Text> title;
   Weak<Text> hintText;

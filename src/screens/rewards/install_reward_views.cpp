@@ -3,6 +3,7 @@
 #include "engine/templates/component_registry.h"
 #include "screens/arena/dedovo/tier_views.h"
 #include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
+#include "screens/rewards/chance_reward_preview_popup_view.h"
 #include "screens/rewards/chest_level_view.h"
 #include "screens/rewards/hero_overlays.h"
 #include "screens/rewards/item_found_animation.h"
@@ -15,6 +16,7 @@
 namespace velmora {
 
 void RegisterRewardViews(engine::ComponentRegistry& views) {
+  views.Add<ChanceRewardPreviewPopupView>("ChanceRewardPreviewPopupView");
   views.Add<CharacterAscendAnimationHandler>("CharacterAscendAnimationHandler");
   views.Add<CharacterJoined>("CharacterJoined");
   views.Add<CharacterLeveledUp>("CharacterLeveledUp");

@@ -256,7 +256,8 @@ void RewardEvoItemCell::LoadReward(Ref<Player> player, Ref<PlayerReward> loaded,
 // ---- RewardCellWithRange and RewardPreviewCell ----
 
 std::string RewardCellWithRange::GetRangeText(int32_t min, int32_t max) {
-  if (min == 1 && max == 1) return {};
+  // One of a kind says no number; nor does an amount set only when the reward is given (by the player's level).
+  if ((min == 1 && max == 1) || max <= 0) return {};
   if (min == max) return ToGameString(min);
   return ToGameString(min, GameStringShortenFormatCondition::From1K) + "-" +
          ToGameString(max, GameStringShortenFormatCondition::From1K);

@@ -5,6 +5,7 @@
 #include "game/arena/dedovo/battle_result.h"
 #include "game/backend/sign_in/sign_in_preferences.h"
 #include "game/data/enums/saga_difficulty.h"
+#include "game/player/items/item_ids.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/story/stars_flags.h"
@@ -98,6 +99,11 @@ TEST_F(AnalyticsTest, FeaturesAndArenaResultsAreNamed) {
   EXPECT_EQ(LastEvent(), "Reporting event 'FeatureUnlocked' FeatureType=Blacksmith;FeatureName=Midland Blacksmith");
   Analytics().ReportDedovoAttack(BattleResult::Lose, false, -12, 1, 2, 3, 4, 5, nullptr);
   EXPECT_THAT(LastEvent(), HasSubstr("'ArenaAttackLost' TrophiesLost=12;"));
+  // A win counts the medals of the tier's battle reward under their own kind.
+  const PlayerReward silver(RewardType::item, 4, ConsumableItemSystem::ITEM_ID_PILLARS_CURRENCY_SILVER);
+  Analytics().ReportDedovoAttack(BattleResult::Win, false, 20, 1, 2, 3, 4, 5, &silver);
+  EXPECT_THAT(LastEvent(), HasSubstr("'ArenaAttackWon' TrophiesWon=20;"));
+  EXPECT_THAT(LastEvent(), HasSubstr("BronzeMedalsEarned=0;SilverMedalsEarned=4;GoldMedalsEarned=0"));
   EXPECT_THROW(Analytics().ReportDedovoAttack(BattleResult::None, false, 0, 1, 2, 3, 4, 5, nullptr),
                std::invalid_argument);
 }

@@ -2,8 +2,11 @@
 
 #include "engine/controls/slider.h"
 #include "engine/view.h"
+#include "game/arena/dedovo/reward_with_range.h"
 #include "game/arena/dedovo/session_init_model.h"
 #include "game/arena/dedovo/vam_score_change_view_model.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/progress/rewards/chance/chance_reward.h"
 #include "screens/arena/dedovo/tier_views.h"
 #include "support/screen_test.h"
 
@@ -37,6 +40,29 @@ class TierViewsTest : public ScreenTest {
   }
   static const Text& TextOf(SceneObject& shown, const char* id) { return *shown.Find(id)->Get<Text>(); }
 };
+
+// A tier that pays an Arena box shows the box instead of the list, and a tap leaves the list alone and tells the tab;
+// a tier of plain rewards folds and unfolds its list.
+TEST_F(TierViewsTest, ATierCardWithABoxShowsTheBoxAndATapKeepsItsListFolded) {
+  TierModel box = Tiers()[1];
+  box.rewards = {MakeRef<RewardWithRange>(PlayerReward::PlayerChanceBoxReward(ChanceRewardType::Arena, 2), 1, 1)};
+  TierModel plain = Tiers()[0];
+  plain.rewards = {MakeRef<RewardWithRange>(MakeRef<PlayerReward>(RewardType::gold, 100), 80, 120)};
+
+  for (const bool withBox : {true, false}) {
+    SceneObject& shown = *driver.Show("arena/dedovo/tier_info_card");
+    auto& card = *shown.Get<TierInfoCardView>();
+    card.Init(withBox ? box : plain, nullptr, false);
+    int clicks = 0;
+    card.OnClicked.Add([&](TierInfoCardView&) { ++clicks; });
+    ASSERT_EQ(card.GetChanceReward() != nullptr, withBox);
+    if (withBox) EXPECT_EQ(card.GetChanceReward()->DisplayName(), "Sturdy Arena Box");
+    EXPECT_EQ(shown.Find("chanceBox")->IsActiveSelf(), withBox);
+    card.ClickedCard();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(shown.Find("possible")->IsActiveSelf(), !withBox) << (withBox ? "box" : "plain");
+  }
+}
 
 // Fault: the sign of the change is the whole change's, not that of its first step, which has no length when the score
 // starts on a threshold.

@@ -1,5 +1,10 @@
 #include "game/arena/dedovo/bots_config.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
 #include "core/json/archive.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/data/heroes/character_data.h"
@@ -11,6 +16,7 @@ void BotTierDefinition::Fields(Archive& a) {
   a("scoreRange", scoreRange);
   a("botsToGenerate", botsToGenerate);
   a("partyProbabilities", partyProbabilities);
+  a("botNames", botNames);
 }
 
 void BotsConfig::DedOvoCharacterDto::Fields(Archive& a) { a("extendedCharacter", extendedCharacter); }
@@ -23,6 +29,7 @@ void BotsConfig::CharacterParty::Fields(Archive& a) {
 void BotsConfig::DedOvoBotsDto::Fields(Archive& a) {
   a("inputParties", inputParties);
   a("inputScores", inputScores);
+  a("inputNames", inputNames);
 }
 
 void BotsConfig::Fields(Archive& a) { a("botTierDefinitions", botTierDefinitions); }
@@ -30,6 +37,11 @@ void BotsConfig::Fields(Archive& a) { a("botTierDefinitions", botTierDefinitions
 BotsConfig::DedOvoBotsDto BotsConfig::Generate() const {
   DedOvoBotsDto bots;
   for (const BotTierDefinition& definition : botTierDefinitions) {
+    const auto isBlank = [](const std::string& name) { return name.empty(); };
+    if (std::ssize(definition.botNames) < definition.botsToGenerate ||
+        std::ranges::any_of(definition.botNames, isBlank))
+      throw std::invalid_argument(fmt::format("A bot definition makes {0} bots but names {1}: every bot needs a name",
+                                              definition.botsToGenerate, definition.botNames.size()));
     for (int32_t i = 0; i < definition.botsToGenerate; ++i) {
       const auto records = AutoBattleSystem::GenerateArmyCharacterData(
           definition.partyProbabilities.GetRandomEnemyDefinition(), /*defaultSpawnInfo=*/nullptr);
@@ -37,6 +49,7 @@ BotsConfig::DedOvoBotsDto BotsConfig::Generate() const {
       for (const Ref<CharacterData>& record : records) party.characters.push_back({record});
       party.power = AutoBattleSystem::CalcArmyStrength(records, {});
       bots.inputScores.push_back(definition.scoreRange.Random());
+      bots.inputNames.push_back(definition.botNames[static_cast<size_t>(i)]);
     }
   }
   return bots;

@@ -19,6 +19,8 @@ struct BotTierDefinition {
   IntRange scoreRange;
   int32_t botsToGenerate = 0;
   EnemySpawnProbabilities partyProbabilities;
+  // What its bots are called, one name for each, in turn: the server offers a bot under its name, as a player.
+  std::vector<std::string> botNames;
 
   void Fields(Archive& a);
 };
@@ -38,10 +40,12 @@ struct BotsConfig {
     void Fields(Archive& a);
   };
 
-  // Entry i of `inputScores` is the score of the bot whose party is entry i of `inputParties`.
+  // Entries i of `inputScores` and `inputNames` are the score and the name of the bot whose party is entry i of
+  // `inputParties`.
   struct DedOvoBotsDto {
     std::vector<CharacterParty> inputParties;
     std::vector<int32_t> inputScores;
+    std::vector<std::string> inputNames;
 
     void Fields(Archive& a);
   };
@@ -49,6 +53,8 @@ struct BotsConfig {
   std::vector<BotTierDefinition> botTierDefinitions;
 
   // Draws every bot of every definition, in order, with the game's random source: two runs give different lists.
+  // Throws std::invalid_argument for a definition that names fewer bots than it makes, or names one with no text,
+  // since the server refuses a list with a bot that has no name.
   DedOvoBotsDto Generate() const;
   // The same as pretty-printed JSON.
   std::string GenerateServerFormat() const;

@@ -16,6 +16,7 @@
 #include "screens/arena/profile/i_online_player_profile_ui_controller.h"
 #include "screens/heroes/card/i_character_card_ui_controller.h"
 #include "screens/party/hero_stage.h"
+#include "screens/tutorials/tutorial_tags.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/buttons/action_buttons.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
@@ -102,6 +103,7 @@ void BattleCardView::Bind(Binder& b) {
   b("sideFadeDefeat", sideFadeDefeat);
   b("attackButtonContainer", attackButtonContainer);
   b("attackStatsView", attackStatsView);
+  b.Optional("attackTag", attackTag);
   b("victoryColor", victoryColor);
   b("defeatColor", defeatColor);
   b("AttackPressed", &BattleCardView::AttackPressed);
@@ -161,6 +163,16 @@ void BattleCardView::AttackPressed() {
   if (onAttack && card.battleResult == BattleResult::None) onAttack(card);
 }
 
+void BattleCardView::SetAttackTagged(bool tagged) {
+  if (!attackTag) return;
+  const Weak<Button> attack = attackButtonContainer ? attackButtonContainer->GetInChildren<Button>() : Weak<Button>();
+  tagged = tagged && attack && attackButtonContainer->IsActive();
+  // Switched off and on again, the tag registers again for the card that now stands first.
+  attackTag->Object().SetActive(false);
+  attackTag->SetTaggedObject(attack ? &attack->Object() : Weak<SceneObject>());
+  attackTag->Object().SetActive(tagged);
+}
+
 // ---- BattleListView ----
 
 void BattleListView::Bind(Binder& b) {
@@ -209,6 +221,7 @@ void BattleListView::OnFillItem(BattleCardView& row, int rowIndex) {
   row.Init(viewModel.Items()[index], !isLog, *timeProvider, [this, isLog](const BattleCardModel& card) {
     if (!isLog && OnAttackPressed) OnAttackPressed(card);
   });
+  row.SetAttackTagged(!isLog && rowIndex == 0);
 }
 
 // ---- RefreshContainerView ----

@@ -16,6 +16,7 @@ class ITextTimerVisuals;
 class ITimeProvider;
 class LoadCharacterAvatar;
 class TextTimerVisuals;
+class TutorialTag;
 struct AttackStats;
 enum class CardStates : int32_t;
 namespace engine {
@@ -72,6 +73,8 @@ class BattleCardView : public Component {
   void AttackPressed();
   // Another player's profile; a bot has none.
   void NamePressed();
+  // The arena's lesson points at the attack of the list's first card alone, wherever the list recycles it.
+  void SetAttackTagged(bool tagged);
 
  private:
   Weak<Text> playerName;
@@ -87,6 +90,7 @@ class BattleCardView : public Component {
   Weak<SceneObject> sideFadeDefeat;
   Weak<SceneObject> attackButtonContainer;
   Weak<AttackStatsView> attackStatsView;
+  Weak<TutorialTag> attackTag;
   Color victoryColor{0, 0, 1, 1};
   Color defeatColor{1, 0, 0, 1};
   BattleCardModel card;

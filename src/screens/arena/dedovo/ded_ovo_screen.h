@@ -80,6 +80,8 @@ class DedOvoUIController : public AbstractUIController<DedOvoScreen, IDedOvoUICo
  public:
   static constexpr char SCENE_NAME[] = "DedOvoScene";
 
+  bool IsShowing() const override { return UIControllerBase::IsShowing(); }
+
  protected:
   std::string SceneName() const override { return SCENE_NAME; }
   bool ShouldClearScreenStackOnOpen() const override { return true; }

@@ -11,6 +11,8 @@
 #include "game/arena/dedovo/tier_progress_view_model.h"
 #include "game/arena/dedovo/tiers_tab_view_model.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/progress/rewards/chance/chance_reward.h"
+#include "screens/rewards/chance_reward_preview_popup_view.h"
 #include "screens/rewards/reward_cell.h"
 #include "screens/ui/loading/i_loading_overlay.h"
 
@@ -103,6 +105,7 @@ void TierInfoCardView::Bind(Binder& b) {
   b("tierPossibleRewardsView", tierPossibleRewardsView);
   b("battleRewardCell", battleRewardCell);
   b.Optional("objectsToShowOnlyWhenCurrent", objectsToShowOnlyWhenCurrent);
+  b("rewardIcon", rewardIcon);
   b("ClickedCard", &TierInfoCardView::ClickedCard);
 }
 
@@ -114,16 +117,34 @@ void TierInfoCardView::Init(const TierModel& tierModel, const ITierConfig* tierC
     tierNumberView->SetIcon(tierConfig->Icon());
   }
   if (tierModel.battleReward) battleRewardCell->LoadReward(nullptr, tierModel.battleReward, false);
-  tierPossibleRewardsView->SetRewards(tierModel.rewards);
-  // The player's own tier shows its rewards at first, the others keep them folded.
-  if (isCurrent) tierPossibleRewardsView->Toggle();
+  // A tier that pays a box shows the box, which tells what it holds when tapped.
+  const bool paysABox = LoadChanceReward(tierModel.rewards);
+  rewardIcon->Object().SetActive(paysABox && chanceReward);
+  if (paysABox) {
+    if (chanceReward) rewardIcon->SetSprite(chanceReward->PreviewSprite().sprite);
+  } else {
+    tierPossibleRewardsView->SetRewards(tierModel.rewards);
+    // The player's own tier shows its rewards at first, the others keep them folded.
+    if (isCurrent) tierPossibleRewardsView->Toggle();
+  }
   for (const Weak<SceneObject>& part : objectsToShowOnlyWhenCurrent) {
     if (part) part->SetActive(isCurrent);
   }
 }
 
+bool TierInfoCardView::LoadChanceReward(const std::vector<Ref<RewardWithRange>>& rewards) {
+  for (const Ref<RewardWithRange>& entry : rewards) {
+    if (entry->reward && entry->reward->IsChanceReward()) {
+      // A box whose data cannot be found leaves the card without one; the conversion has logged it.
+      chanceReward = ConvertToChanceReward(*entry->reward);
+      return true;
+    }
+  }
+  return false;
+}
+
 void TierInfoCardView::ClickedCard() {
-  tierPossibleRewardsView->Toggle();
+  if (!chanceReward) tierPossibleRewardsView->Toggle();
   OnClicked(*this);
 }
 
@@ -136,6 +157,7 @@ void TiersTabView::Bind(Binder& b) {
   b("content", content);
   b("tierInfoCardPrefab", tierInfoCardPrefab);
   b("loadingOverlay", loadingOverlay);
+  b.Optional("chanceRewardPreviewPopupView", chanceRewardPreviewPopupView);
 }
 
 void TiersTabView::OnCreated() {
@@ -173,8 +195,16 @@ void TiersTabView::InstantiateCard(int32_t index) {
 }
 
 void TiersTabView::OnClickedCard(TierInfoCardView& card) {
+  if (card.GetChanceReward()) {
+    ShowChanceRewardPreviewPopup(card.GetChanceReward());
+    return;
+  }
   if (lastClickedCard && lastClickedCard.Get() != &card) lastClickedCard->Collapse();
   lastClickedCard = &card;
+}
+
+void TiersTabView::ShowChanceRewardPreviewPopup(Ref<ChanceReward> chanceReward) {
+  ChanceRewardPreviewPopupView::ShowIn(*this, chanceRewardPreviewPopupView, std::move(chanceReward));
 }
 
 // ---- The progress bar ----

@@ -9,6 +9,8 @@
 
 namespace velmora {
 
+class ChanceReward;
+class ChanceRewardPreviewPopupView;
 class ILoadingOverlay;
 class IDedOvoTierConfigProvider;
 class ITierConfig;
@@ -62,12 +64,18 @@ class TierInfoCardView : public Component {
  public:
   void Bind(Binder& b) override;
   void Init(const TierModel& tierModel, const ITierConfig* tierConfig, bool isCurrent);
+  // Whether the rewards hold a box; the first one becomes the card's.
+  bool LoadChanceReward(const std::vector<Ref<RewardWithRange>>& rewards);
   void ClickedCard();
   void Collapse();
+  // The box that the tier pays at the cycle's end, when it pays one.
+  const Ref<ChanceReward>& GetChanceReward() const { return chanceReward; }
 
   Event<TierInfoCardView&> OnClicked;
 
  private:
+  Ref<ChanceReward> chanceReward;
+  Weak<Image> rewardIcon;
   Weak<TierStarsContainerView> tierStarsContainerView;
   Weak<TierNumberView> tierNumberView;
   Weak<Text> minScoreText;
@@ -85,12 +93,14 @@ class TiersTabView : public ModalPopup {
   void InitData(int32_t count);
   void InstantiateCard(int32_t index);
   void OnClickedCard(TierInfoCardView& card);
+  void ShowChanceRewardPreviewPopup(Ref<ChanceReward> chanceReward);
 
  protected:
   void OnCreated() override;
 
  private:
   Weak<SceneObject> content;
+  Weak<ChanceRewardPreviewPopupView> chanceRewardPreviewPopupView;
   TemplateRef tierInfoCardPrefab;
   Inject<TiersTabViewModel> viewModel;
   Weak<ILoadingOverlay> loadingOverlay;

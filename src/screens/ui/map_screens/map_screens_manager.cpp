@@ -35,6 +35,7 @@
 #include "screens/maps_view/encounters/revive_heroes_popup.h"
 #include "screens/maps_view/episode/episode_signals.h"
 #include "screens/not_open_yet/not_open_yet.h"
+#include "screens/rewards/chance_reward_preview_popup_view.h"
 #include "screens/shop/offers/i_seasonal_brew_packs_ui_controller.h"
 #include "screens/shop/summons/tavern_manager.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
@@ -97,7 +98,6 @@ void MapScreensManager::Bind(Binder& b) {
   b.Optional("challengesScreen", challengesScreen);
   b.Optional("castleScreen", castleScreen);
   b.Optional("castleUpgradeScreen", castleUpgradeScreen);
-  b.Optional("chanceRewardView", chanceRewardView);
   b("ShowItemsShop", &MapScreensManager::ShowItemsShop);
   b("ShowCoinsShop", &MapScreensManager::ShowCoinsShop);
   b("ShowDiamondsShop", &MapScreensManager::ShowDiamondsShop);
@@ -148,12 +148,12 @@ void MapScreensManager::OnDestroyed() {
 std::vector<Weak<SceneObject>> MapScreensManager::ListPopups() {
   // The shop is not among them, so hiding the others never closes it.
   std::vector<Weak<SceneObject>> all{
-      tavernScreen,          arenaScreen,        questsLogScreen,     guildsScreen,          guildProfileScreen,
-      guildGuardPopup,       upgradeMinePopup,   leaderboardScreen,   liveEventsScreen,      profileScreen,
-      pvpAreaScreen,         chatScreen,         energyPopup,         revivePopup,           defeatPopup,
-      guildLiveEventsScreen, genericGetMoreView, summonsList,         eventAnnouncementView, seasonAnnouncementView,
-      playModesView,         treasuryScreen,     forgeScreen,         inboxScreen,           featureUnlockedScreen,
-      challengesScreen,      castleScreen,       castleUpgradeScreen, chanceRewardView};
+      tavernScreen,          arenaScreen,        questsLogScreen,    guildsScreen,          guildProfileScreen,
+      guildGuardPopup,       upgradeMinePopup,   leaderboardScreen,  liveEventsScreen,      profileScreen,
+      pvpAreaScreen,         chatScreen,         energyPopup,        revivePopup,           defeatPopup,
+      guildLiveEventsScreen, genericGetMoreView, summonsList,        eventAnnouncementView, seasonAnnouncementView,
+      playModesView,         treasuryScreen,     forgeScreen,        inboxScreen,           featureUnlockedScreen,
+      challengesScreen,      castleScreen,       castleUpgradeScreen};
   std::erase_if(all, [](const Weak<SceneObject>& popup) { return !popup; });
   return all;
 }
@@ -528,8 +528,8 @@ void MapScreensManager::ShowGetMoreArmyCapScreen(bool shouldHideOthers) {
   (void)armySizeCapUIController->Show({}, {});
 }
 
-void MapScreensManager::ShowChanceRewardPopup(Ref<ChanceReward> /*chanceReward*/) {
-  ShowScreen(chanceRewardView, false);
+void MapScreensManager::ShowChanceRewardPopup(Ref<ChanceReward> chanceReward) {
+  ChanceRewardPreviewPopupView::ShowIn(*this, chanceRewardView, std::move(chanceReward));
 }
 
 void MapScreensManager::NavigateToDefeatFaction(CharacterFaction faction) {

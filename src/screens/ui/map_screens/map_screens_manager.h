@@ -18,6 +18,7 @@
 
 namespace velmora {
 
+class ChanceRewardPreviewPopupView;
 class Character;
 class GeneralArenaLeaderboard;
 class CharacterAlertDialog;
@@ -231,7 +232,9 @@ class MapScreensManager : public ScreensManager,
       liveEventsScreen, guildLiveEventsScreen, pvpAreaScreen, upgradeMinePopup, leaderboardScreen, profileScreen,
       chatScreen, guildsScreen, guildProfileScreen, guildGuardPopup, summonsList, genericGetMoreView,
       eventAnnouncementView, seasonAnnouncementView, playModesView, treasuryScreen, forgeScreen, inboxScreen,
-      featureUnlockedScreen, challengesScreen, castleScreen, castleUpgradeScreen, chanceRewardView;
+      featureUnlockedScreen, challengesScreen, castleScreen, castleUpgradeScreen;
+  // Made the first time a box is previewed.
+  Weak<ChanceRewardPreviewPopupView> chanceRewardView;
   Weak<TopPanel> topPanel;
   std::optional<ShopPanelTypes> shopPanel;
   // One view model of each kind, kept for the shared get-more popup.
