@@ -177,6 +177,10 @@ TEST(Journeys, AHerosCardAsksWhereMoreOfItsOrbsAreFoundAndTheDialogLeadsToTheRan
   Play({"get_more_from_card.drive", 1, "late_game.json"});
 }
 
+TEST(Journeys, TheRankUpAltarTakenFromAHerosCardOnTheArmyScreenOpensInPlaceOfTheArmy) {
+  Play({"get_more_from_army.drive", 1, "late_game.json"});
+}
+
 TEST(Journeys, APlayerTakesTheShopsFreeChestTwiceTheSecondForAnAdvertAndBuysAnEpicChestEachOnce) {
   Play({"chest_shop.drive", 1, "late_game.json"});
 }
