@@ -355,6 +355,51 @@ TEST_F(DrawingTest, WhatAnOpaquePictureCoversInPartIsCutAwayAndTheRestLooksTheSa
   }
 }
 
+// Round pictures, opaque inside their smoothed rims, overlap one another, a translucent picture and an opaque one, at
+// places that fall anywhere within the groups of eight pixels by which what they cover is left out.
+TEST_F(DrawingTest, WhatRoundPicturesDrawnLaterCoverIsLeftOutRowByRowAndTheRestLooksTheSame) {
+  assets.Provide("art/disc.svg", R"(<svg width="91" height="91"><circle cx="45.5" cy="45.5" r="45" fill="#00ff00"/>
+      <circle cx="45.5" cy="45.5" r="21" fill="#ffffff" opacity="0.5"/></svg>)");
+  assets.Provide(
+      "art/glass.svg",
+      R"(<svg width="300" height="300"><rect width="300" height="300" fill="#ff0000" opacity="0.5"/></svg>)");
+  const auto take = [&](const char* alpha) {
+    std::string ui = R"(<Image color="white"/><Image sprite="glass"/><Image id="flag" sprite="flag" size="120"/>)";
+    for (int i = 0; i < 7; ++i) {
+      ui += fmt::format(R"(<Image sprite="disc" x="{}" y="{}" alpha="{}"/>)", -100 + 37 * i, 61 - 23 * i, alpha);
+    }
+    LoadUi(ui);
+    driver.Run(1);
+    auto picture = std::make_unique<Offscreen>(engine);
+    picture->Draw();
+    return picture;
+  };
+  const auto isClose = [](const Offscreen& a, const Offscreen& b) {
+    for (int y = 0; y < 1334; ++y) {
+      for (int x = 0; x < 750; ++x) {
+        const Color one = a.PixelAt(x, y);
+        const Color other = b.PixelAt(x, y);
+        for (const float difference : {one.r - other.r, one.g - other.g, one.b - other.b}) {
+          if (std::abs(difference) > 3.5f / 255) return testing::AssertionFailure() << x << ", " << y;
+        }
+      }
+    }
+    return testing::AssertionSuccess();
+  };
+  // Not quite opaque, they cover nothing.
+  const auto seeThrough = take("0.996");
+  const auto covered = take("1");
+  EXPECT_TRUE(isClose(*covered, *seeThrough));
+
+  // Drawn again where it changed, over the frame before, it is the same.
+  Named("flag").SetLocalPosition({-5, 3});
+  driver.Run(0.1);
+  ASSERT_TRUE(covered->DrawIfChanged());
+  Offscreen whole(engine);
+  whole.Draw();
+  EXPECT_TRUE(isClose(*covered, whole));
+}
+
 TEST_F(DrawingTest, ATranslucentFillDimsOnlyWhereItLiesWithinItsClip) {
   // A veil over the left half of the screen, clipped to a box around the middle.
   LoadUi(

@@ -60,7 +60,38 @@ TEST_F(RasterCacheBudget, AScreenLargerThanTheBudgetKeepsItsOwnPicturesAndNoOthe
   // Back to a screen within the budget: the large one's give way, the longest unused first, down to the budget.
   for (int frame = 0; frame < 3; ++frame) ShowFrame(2000, PICTURES_A_FRAME);
   EXPECT_LE(cache.HeldBytes(), RasterCache::BUDGET_BYTES + PICTURES_A_FRAME * (MEGABYTE + 256));
-  EXPECT_GT(cache.HeldBytes(), RasterCache::BUDGET_BYTES - 2 * (MEGABYTE + 256)) << "more was let go than needed";
+  EXPECT_GT(cache.HeldBytes(), RasterCache::BUDGET_BYTES - RasterCache::HEADROOM_BYTES - 2 * (MEGABYTE + 256))
+      << "more was let go than needed";
+}
+
+// A new screen's pictures are all made in its first frame. Older ones give way as each is made, so that the frame
+// never holds the new screen beside a whole budget of the old; the last frame's pictures stay even so, as they may be
+// drawn later in the frame.
+TEST(RasterCache, MakesANewScreensPicturesWithinTheBudget) {
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> target(
+      SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
+  const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(SDL_CreateSoftwareRenderer(target.get()),
+                                                                        &SDL_DestroyRenderer);
+  ASSERT_TRUE(renderer) << SDL_GetError();
+  RasterCache cache(renderer.get());
+  const int old = static_cast<int>(RasterCache::BUDGET_BYTES / (MEGABYTE + 256));
+  for (int frame = 0; frame * PICTURES_A_FRAME < old; ++frame) {
+    cache.BeginFrame(true);
+    for (int picture = frame * PICTURES_A_FRAME; picture < std::min(old, (frame + 1) * PICTURES_A_FRAME); ++picture)
+      cache.Get(picture, SIDE, Square);
+  }
+  ASSERT_GT(cache.HeldBytes(), RasterCache::BUDGET_BYTES - 2 * MEGABYTE);
+  const int64_t made = cache.RasterisedCount();
+
+  cache.BeginFrame(true);
+  for (int picture = 0; picture < 3 * PICTURES_A_FRAME; ++picture) {
+    cache.Get(1000 + picture, SIDE, Square);
+    ASSERT_LE(cache.HeldBytes(), RasterCache::BUDGET_BYTES + MEGABYTE + 256) << "picture " << picture;
+  }
+  // The last frame's, drawn again after the new ones.
+  for (int picture = old / PICTURES_A_FRAME * PICTURES_A_FRAME; picture < old; ++picture)
+    cache.Get(picture, SIDE, Square);
+  EXPECT_EQ(cache.RasterisedCount(), made + 3 * PICTURES_A_FRAME) << "the last frame's pictures were let go";
 }
 
 }  // namespace

@@ -206,6 +206,46 @@ run 1
   TakePicture(driver, "castle_pillars_mission_done");
 }
 
+// The Iron league's structures may only be fought by hand: a bot's guarded mine offers FIGHT and no quick battle, and
+// the battle fought takes the mine.
+TEST_F(ArenaJourney, AnIronLeagueMineIsFoughtByHandAndTaken) {
+  Script(R"(
+tap playModesButton
+wait "Play Modes"
+tap tournaments/button
+wait "Tournaments"
+run 1
+drag scroll 0 -900
+run 1
+tap iron/button
+wait "Sanity Springs"
+wait "Gunnar Forgeheart" 30
+run 2
+tap structure_2_4/structure
+wait mineBattle/window/Row/runButton
+run 1
+tap "Edit Party"
+wait "Done"
+run 1
+tap PartyMgmtScene/partyMgmt/window/Column/allHeroesVisuals/Inset/grid/content/AllHeroesRow/c1
+run 0.5
+tap PartyMgmtScene/partyMgmt/window/Column/allHeroesVisuals/Inset/grid/content/AllHeroesRow/c2
+run 0.5
+tap "Done"
+gone "Done"
+run 2
+)");
+  EXPECT_FALSE(driver.Sees("mineBattle/window/Row/Node/quickButton"));
+  TakePicture(driver, "iron_league_manual_battle");
+  Fight();
+  ASSERT_TRUE(FightOnAutoToTheEnd()) << driver.Look();
+  Script("run 3\n");
+  // The mine's plate names its new owner.
+  EXPECT_TRUE(driver.Sees("\"" + Me().Name() + "\"")) << driver.Look();
+  EXPECT_FALSE(driver.Sees("\"Gunnar Forgeheart\""));
+  TakePicture(driver, "iron_league_mine_taken");
+}
+
 // A refused start leaves the battle before it is fought, and the player is told; nothing changes.
 TEST_F(ArenaJourney, AStartThatTheBackendRefusesFightsNoBattleAndSaysSo) {
   OpenArena();

@@ -8,6 +8,7 @@
 #include "core/build_paths.h"
 #include "engine/driver/driver.h"
 #include "journeys/saved_game.h"
+#include "screens/not_open_yet/not_open_yet.h"
 #include "support/served_values.h"
 
 namespace velmora {
@@ -24,6 +25,8 @@ struct Journey {
   nlohmann::json remoteValues = nlohmann::json::object();
   // Lessons of the save that its player has not met yet, to meet them on the way.
   std::vector<TutorialType> forget = {};
+  // Random gestures after the script, none of which may meet the advisor's word that a screen is not open yet.
+  int gestures = 0;
 };
 
 // The game as a player finds it.
@@ -41,6 +44,16 @@ void Play(const Journey& journey) {
   std::ostringstream output;
   try {
     driver.RunScriptFile(JOURNEYS / journey.script, output);
+    if (journey.gestures > 0) {
+      // What the other monkeys meet too.
+      driver.Allow("Unknown victory condition");
+      driver.Allow("Unsupported faction to defeat");
+    }
+    const std::string notOpen = std::string("\"") + NotOpenYet::TEXT + "\"";
+    for (int gesture = 1; gesture <= journey.gestures; ++gesture) {
+      driver.Monkey(1);
+      ASSERT_FALSE(driver.Sees(notOpen)) << "after gesture " << gesture << '\n' << driver.Look();
+    }
   } catch (const engine::DriverFailure& failure) {
     FAIL() << failure.what() << '\n' << output.str() << '\n' << driver.Look();
   }
@@ -177,6 +190,10 @@ TEST(Journeys, AHerosCardAsksWhereMoreOfItsOrbsAreFoundAndTheDialogLeadsToTheRan
   Play({"get_more_from_card.drive", 1, "late_game.json"});
 }
 
+TEST(Journeys, TheRankUpAltarTakenFromAHerosCardOnTheArmyScreenOpensInPlaceOfTheArmy) {
+  Play({"get_more_from_army.drive", 1, "late_game.json"});
+}
+
 TEST(Journeys, APlayerTakesTheShopsFreeChestTwiceTheSecondForAnAdvertAndBuysAnEpicChestEachOnce) {
   Play({"chest_shop.drive", 1, "late_game.json"});
 }
@@ -252,6 +269,23 @@ TEST(Journeys, AMonkeyLooseInTheArenaAndAtTheGuildsMeetsNoErrorAndNoDeadEnd) {
   for (const char* script : {"arena_monkey.drive", "guilds_monkey.drive"}) {
     SCOPED_TRACE(script);
     Play({script, 11, "late_game.json"});
+  }
+}
+
+// A hero card opened on a league's map or on the guild's asks there where more of its orbs are found, and goes there.
+TEST(Journeys, AHeroCardOnALeaguesMapOrOnTheGuildsFindsWhereMoreOrbsAreAndGoesThere) {
+  for (const char* script : {"league_get_more.drive", "guild_map_get_more.drive"}) {
+    SCOPED_TRACE(script);
+    Play({script, 1, "late_game.json"});
+  }
+}
+
+// Seeds whose gestures reach the league's quests, and a hero card's get-more dialog, from its map.
+TEST(Journeys, AMonkeyLooseOnALeaguesMapAndOnTheGuildsMeetsNoScreenThatIsNotOpenAndNoDeadEnd) {
+  for (const auto& [script, seed] :
+       {std::pair{"league_map.drive", 5}, {"league_map.drive", 8}, {"guild_map.drive", 11}}) {
+    SCOPED_TRACE(script);
+    Play({.script = script, .seed = seed, .save = "late_game.json", .gestures = 150});
   }
 }
 

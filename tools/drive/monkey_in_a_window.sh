@@ -4,7 +4,12 @@
 # It prints the game's peak resident memory, the largest of its runs, and each run's frames by scene. Needs Xvfb and
 # xdotool (packages xvfb, xdotool).
 #
+# At the end it leaves the game still for ten seconds and prints its resident memory then and the processor time it
+# took over them.
+#
 #   tools/drive/monkey_in_a_window.sh [MINUTES] [SEED]      (60 minutes by default; VELMORA names another game)
+#
+# It builds the release game first with JOBS parallel jobs (3 by default), so as not to take every core.
 set -eu
 cd "$(dirname "$0")/../.."
 minutes=${1:-60}
@@ -14,9 +19,12 @@ for tool in Xvfb xdotool; do
   command -v "$tool" > /dev/null || { echo "monkey_in_a_window: $tool is missing (apt-get install xvfb xdotool)" >&2; exit 1; }
 done
 cmake --preset release > /dev/null
-cmake --build --preset release --target velmora velmora-drive > /dev/null
+cmake --build --preset release -j "${JOBS:-3}" --target velmora velmora-drive > /dev/null
 work=$(mktemp -d)
-display=:$((170 + $$ % 100))
+# A display that no other is using: two monkeys on one would tap each other's windows.
+number=$((170 + $$ % 100))
+while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do number=$((number + 1)); done
+display=:$number
 game=
 screen=
 finish() {
@@ -91,6 +99,20 @@ while [ "$(date +%s)" -lt "$end" ]; do
   sleep 0.4
 done
 measure
+# Settled: the game left alone for ten seconds, its resident memory and processor time then.
+if ! kill -0 "$game" 2>/dev/null; then
+  wait "$game" || true
+  start
+  sleep 5
+fi
+ticks() { awk '{print $14 + $15}' "/proc/$game/stat" 2>/dev/null || echo 0; }
+sleep 2
+before=$(ticks)
+sleep 10
+after=$(ticks)
+settled=$(awk '/VmRSS/ {print int($2 / 1024)}' "/proc/$game/status" 2>/dev/null || echo 0)
+still=$(awk -v ticks=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.1f", ticks * 100 / hz / 10 }')
+measure
 kill -TERM "$game" 2>/dev/null || true
 for _ in $(seq 1 30); do kill -0 "$game" 2>/dev/null || break; sleep 1; done
 wait "$game" 2>/dev/null || true
@@ -100,3 +122,4 @@ for run in $(seq 1 "$runs"); do
   sed -n '/^Frames with/,$p' "$work/run$run.log"
 done
 echo "$gestures gestures in $minutes minutes over $runs runs; the game's peak resident memory was $peak MB."
+echo "Left still at the end: $settled MB resident, $still% of a core over ten seconds."

@@ -8,6 +8,7 @@
 #include <bit>
 #include <climits>
 #include <cstring>
+#include <tuple>
 
 #include "core/async/frame_loop.h"
 #include "core/log/vortisan_logger.h"
@@ -309,18 +310,137 @@ Painter::Uncovered Painter::FindHidden() const {
     }
   }
   uncovered.first[commands.size()] = uncovered.pieces.size();
+  FindSeenRuns(uncovered);
   return uncovered;
+}
+
+namespace {
+
+// Which whole groups of eight pixels of each row of the screen are covered, 64 groups to a word.
+class CoveredGroups {
+ public:
+  CoveredGroups(int width, int height) : words((width + 511) / 512), bits(static_cast<size_t>(words) * height) {}
+
+  // Marks the groups that lie wholly within `from` up to `to` on row `y`.
+  void Cover(int y, int from, int to) {
+    uint64_t* row = bits.data() + static_cast<ptrdiff_t>(y) * words;
+    for (int group = (from + 7) / 8, end = to / 8; group < end;) {
+      const int bit = group & 63;
+      const int count = std::min(64 - bit, end - group);
+      row[group >> 6] |= (count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1) << bit;
+      group += count;
+    }
+  }
+
+  // Calls `seen` with each run of `from` up to `to` on row `y` that no covered group takes.
+  template <typename Seen>
+  void EachSeen(int y, int from, int to, const Seen& seen) const {
+    const uint64_t* row = bits.data() + static_cast<ptrdiff_t>(y) * words;
+    const int end = (to + 7) / 8;
+    for (int group = from / 8; group < end;) {
+      group = Next(row, group, end, false);
+      if (group >= end) break;
+      const int stop = Next(row, group, end, true);
+      seen(std::max(from, group * 8), std::min(to, stop * 8));
+      group = stop;
+    }
+  }
+
+ private:
+  // The first group from `group` on that is covered, or is not, or else `end`.
+  static int Next(const uint64_t* row, int group, int end, bool covered) {
+    while (group < end) {
+      uint64_t word = covered ? row[group >> 6] : ~row[group >> 6];
+      word &= ~uint64_t{0} << (group & 63);
+      if (word != 0) return std::min(end, (group & ~63) + std::countr_zero(word));
+      group = (group | 63) + 1;
+    }
+    return end;
+  }
+
+  int words;
+  std::vector<uint64_t> bits;
+};
+
+}  // namespace
+
+void Painter::FindSeenRuns(Uncovered& uncovered) const {
+  const int width = static_cast<int>(outputPixels.Width());
+  const int height = static_cast<int>(outputPixels.Height());
+  uncovered.hasRuns.assign(commands.size(), false);
+  uncovered.firstRun.assign(commands.size() + 1, 0);
+  uncovered.runs.clear();
+  if (!blendsDirectly || width <= 0 || height <= 0 || !DirectTarget()) return;
+  const SDL_Rect whole{0, 0, width, height};
+  CoveredGroups covered(width, height);
+  // Found from the front back, each command's together, and put in the commands' order at the end.
+  std::vector<PixelRun> found;
+  std::vector<std::pair<size_t, size_t>> foundFor(commands.size());
+  for (size_t i = commands.size(); i-- > 0;) {
+    const Command& command = commands[i];
+    if (uncovered.hidden[i]) continue;
+    const RowExtent* rows = command.rows ? command.rows->data() : nullptr;
+    const bool hasRows = command.rows && command.rows->size() >= static_cast<size_t>(command.from.y + command.from.h);
+    const Direct way = DirectWayOf(command);
+    const int x = static_cast<int>(command.to.x);
+    const int y = static_cast<int>(command.to.y);
+    const SDL_Rect placed{x, y, command.from.w, command.from.h};
+    SDL_Rect area{};
+    if ((way == Direct::Copied || way == Direct::Blended) && (command.isOpaque || hasRows) &&
+        SDL_IntersectRect(&placed, &command.clip, &area) && SDL_IntersectRect(&area, &whole, &area)) {
+      // A row's pixels, and its opaque run, where they fall on the screen.
+      const auto onScreen = [&](uint16_t from, uint16_t to) {
+        return std::pair{std::max(area.x, x + from - command.from.x),
+                         std::min(area.x + area.w, x + to - command.from.x)};
+      };
+      const size_t start = found.size();
+      for (int row = area.y; row < area.y + area.h; ++row) {
+        auto [from, to] = std::pair{area.x, area.x + area.w};
+        if (!command.isOpaque) {
+          const RowExtent& extent = rows[command.from.y + row - y];
+          std::tie(from, to) = onScreen(extent.seenFrom, extent.seenTo);
+        }
+        if (from < to) covered.EachSeen(row, from, to, [&](int a, int b) { found.push_back({row, a, b}); });
+      }
+      foundFor[i] = {start, found.size()};
+      uncovered.hasRuns[i] = true;
+      if (command.color.a == 255) {
+        for (int row = area.y; row < area.y + area.h; ++row) {
+          auto [from, to] = std::pair{area.x, area.x + area.w};
+          if (!command.isOpaque) {
+            const RowExtent& extent = rows[command.from.y + row - y];
+            std::tie(from, to) = onScreen(extent.opaqueFrom, extent.opaqueTo);
+          }
+          if (from < to) covered.Cover(row, from, to);
+        }
+      }
+    }
+    SDL_Rect cover = CoverOf(command);
+    if (!IsEmpty(cover) && SDL_IntersectRect(&cover, &whole, &cover)) {
+      for (int row = cover.y; row < cover.y + cover.h; ++row) covered.Cover(row, cover.x, cover.x + cover.w);
+    }
+  }
+  uncovered.runs.reserve(found.size());
+  for (size_t i = 0; i < commands.size(); ++i) {
+    uncovered.firstRun[i] = uncovered.runs.size();
+    if (uncovered.hasRuns[i]) {
+      const auto [start, end] = foundFor[i];
+      uncovered.runs.insert(uncovered.runs.end(), found.begin() + static_cast<ptrdiff_t>(start),
+                            found.begin() + static_cast<ptrdiff_t>(end));
+    }
+  }
+  uncovered.firstRun[commands.size()] = uncovered.runs.size();
 }
 
 void Painter::RunUncovered(const Uncovered& uncovered, size_t index, const SDL_Rect& clip) {
   const size_t first = uncovered.first[index];
   const size_t last = uncovered.first[index + 1];
-  if (first == last) return Run(commands[index], clip);
+  if (first == last) return Run(uncovered, index, clip);
   for (size_t i = first; i < last; ++i) {
     SDL_Rect piece{};
     if (!SDL_IntersectRect(&uncovered.pieces[i], &clip, &piece)) continue;
     SDL_RenderSetClipRect(renderer, &piece);
-    Run(commands[index], piece);
+    Run(uncovered, index, piece);
   }
   SDL_RenderSetClipRect(renderer, &clip);
 }
@@ -458,6 +578,19 @@ void Painter::DrawChanges() {
       ++drawnCount;
     }
   }
+  static int dumpFrame = 0;
+  if (getenv("VELMORA_DUMP") && ++dumpFrame == 100) {
+    for (size_t i = 0; i < commands.size(); ++i) {
+      const auto& c = commands[i];
+      fprintf(stderr,
+              "DUMP %zu k=%d hid=%d op=%d a=%d rgb=%d,%d,%d from=%d,%d,%dx%d to=%.2f,%.2f,%.2fx%.2f ang=%.1f fl=%d "
+              "ser=%llu clip=%d,%d,%dx%d pieces=%zu\n",
+              i, (int)c.kind, (int)hidden[i], (int)c.isOpaque, c.color.a, c.color.r, c.color.g, c.color.b, c.from.x,
+              c.from.y, c.from.w, c.from.h, c.to.x, c.to.y, c.to.w, c.to.h, c.angle, (int)c.flip,
+              (unsigned long long)c.serial, c.clip.x, c.clip.y, c.clip.w, c.clip.h,
+              uncovered.first[i + 1] - uncovered.first[i]);
+    }
+  }
   drawn.swap(commands);
   drawnVertices.swap(vertices);
   drawnOutput = whole;
@@ -472,7 +605,7 @@ SDL_Surface* Painter::DirectTarget() const {
   return screen && PixelBlend::Fits(*screen) ? screen : nullptr;
 }
 
-bool Painter::BlendDirectly(const Command& command, const SDL_Rect& clip) {
+Painter::Direct Painter::DirectWayOf(const Command& command) const {
   const SDL_Color& color = command.color;
   const bool isCopied = command.isOpaque && color.a == 255;
   const bool isWhite = color.r == 255 && color.g == 255 && color.b == 255;
@@ -481,17 +614,32 @@ bool Painter::BlendDirectly(const Command& command, const SDL_Rect& clip) {
   const bool isTurned = command.angle != 0 || command.flip != SDL_FLIP_NONE;
   const bool isPixelForPixel = command.from.w == command.to.w && command.from.h == command.to.h &&
                                command.to.x == std::floor(command.to.x) && command.to.y == std::floor(command.to.y);
-  if (command.kind != Command::Kind::Copy || (!isTurned && (!isPixelForPixel || (isCopied && !isWhite)))) {
-    return false;
+  if (!blendsDirectly || command.kind != Command::Kind::Copy ||
+      (!isTurned && (!isPixelForPixel || (isCopied && !isWhite)))) {
+    return Direct::None;
   }
-  SDL_Surface* screen = DirectTarget();
-  SDL_Texture* texture = command.texture.get();
   Uint32 format = 0;
   int access = 0;
-  if (!screen || SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) != 0 ||
+  if (SDL_QueryTexture(command.texture.get(), &format, &access, nullptr, nullptr) != 0 ||
       format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING) {
-    return false;
+    return Direct::None;
   }
+  if (isTurned) return Direct::Turned;
+  return isCopied ? Direct::Copied : Direct::Blended;
+}
+
+bool Painter::BlendDirectly(const Uncovered& uncovered, size_t index, const SDL_Rect& clip) {
+  const Command& command = commands[index];
+  const SDL_Color& color = command.color;
+  const Direct way = DirectWayOf(command);
+  SDL_Surface* screen = way == Direct::None ? nullptr : DirectTarget();
+  if (!screen) return false;
+  const bool hasRuns = index < uncovered.hasRuns.size() && uncovered.hasRuns[index];
+  const size_t firstRun = hasRuns ? uncovered.firstRun[index] : 0;
+  const size_t runCount = hasRuns ? uncovered.firstRun[index + 1] - firstRun : 0;
+  // Wholly under what is drawn after it.
+  if (hasRuns && runCount == 0) return true;
+  SDL_Texture* texture = command.texture.get();
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture, &command.from, &pixels, &pitch) != 0) return false;
@@ -500,10 +648,13 @@ bool Painter::BlendDirectly(const Command& command, const SDL_Rect& clip) {
   const auto* source = static_cast<const uint32_t*>(pixels);
   const int x = static_cast<int>(command.to.x);
   const int y = static_cast<int>(command.to.y);
-  if (isTurned) {
+  if (way == Direct::Turned) {
     PixelBlend::BlendTurned(source, pitch, command.from.w, command.from.h, color, *screen, command.to, command.angle,
                             (command.flip & SDL_FLIP_HORIZONTAL) != 0, (command.flip & SDL_FLIP_VERTICAL) != 0, clip);
-  } else if (isCopied) {
+  } else if (hasRuns) {
+    PixelBlend::BlendRuns(source, pitch, color, way == Direct::Copied, *screen, x, y, uncovered.runs.data() + firstRun,
+                          runCount, clip);
+  } else if (way == Direct::Copied) {
     PixelBlend::Copy(source, pitch, command.from.w, command.from.h, *screen, x, y, clip);
   } else {
     PixelBlend::Blend(source, pitch, command.from.w, command.from.h, color, *screen, x, y, clip);
@@ -512,8 +663,9 @@ bool Painter::BlendDirectly(const Command& command, const SDL_Rect& clip) {
   return true;
 }
 
-void Painter::Run(const Command& command, const SDL_Rect& clip) {
-  if (blendsDirectly && BlendDirectly(command, clip)) return;
+void Painter::Run(const Uncovered& uncovered, size_t index, const SDL_Rect& clip) {
+  const Command& command = commands[index];
+  if (BlendDirectly(uncovered, index, clip)) return;
   const SDL_Color& color = command.color;
   const bool isOpaque = color.a == 255 && (command.kind == Command::Kind::Fill || command.isOpaque);
   if (command.kind == Command::Kind::Fill) {
@@ -652,6 +804,7 @@ void Painter::Copy(const Raster& raster, Patch source, const Rect& rect, Color c
                       .serial = raster.serial,
                       .isOpaque = raster.isOpaque,
                       .opaqueInside = raster.opaqueInside,
+                      .rows = raster.rows,
                       .from = from,
                       .to = target,
                       .angle = isUpright ? 0 : angle,
@@ -788,6 +941,7 @@ bool Painter::ComposeFrom(size_t first, const Raster& raster) {
   copy.serial = whole->serial;
   copy.isOpaque = whole->isOpaque;
   copy.opaqueInside = whole->opaqueInside;
+  copy.rows = whole->rows;
   copy.from = {0, 0, box.w, box.h};
   copy.to = {static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.w),
              static_cast<float>(box.h)};

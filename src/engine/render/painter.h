@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/pixel_blend.h"
 #include "engine/render/raster_cache.h"
 
 namespace velmora::engine {
@@ -76,6 +77,7 @@ class Painter {
     bool isOpaque = false;
     // Of the picture, in its own pixels.
     SDL_Rect opaqueInside{};
+    std::shared_ptr<const std::vector<RowExtent>> rows;
     SDL_Rect from{};
     SDL_FRect to{};
     double angle = 0;
@@ -112,17 +114,27 @@ class Painter {
     // that are still seen, pieces[first[i]] up to pieces[first[i + 1]]; none where all of it is seen.
     std::vector<size_t> first;
     std::vector<SDL_Rect> pieces;
+    // For a copy that the game draws itself pixel for pixel, the runs of its rows that are still seen once the opaque
+    // pixels drawn after it are laid over it, by groups of eight: runs[firstRun[i]] up to runs[firstRun[i + 1]], where
+    // hasRuns[i]; elsewhere it is drawn whole.
+    std::vector<bool> hasRuns;
+    std::vector<size_t> firstRun;
+    std::vector<PixelRun> runs;
   };
+  // How the game draws a command itself, if it does.
+  enum class Direct { None, Copied, Blended, Turned };
   // From the front back.
   Uncovered FindHidden() const;
+  void FindSeenRuns(Uncovered& uncovered) const;
+  Direct DirectWayOf(const Command& command) const;
   // Runs a command within `clip`, where `uncovered` leaves it to be seen.
   void RunUncovered(const Uncovered& uncovered, size_t index, const SDL_Rect& clip);
   // The parts of the screen where this frame differs from the last one drawn, or the whole screen.
   std::vector<SDL_Rect> FindChanges() const;
-  void Run(const Command& command, const SDL_Rect& clip);
-  // Blends a copy pixel for pixel itself, where the renderer's own blend would take each pixel on its own; false when
-  // it is not such a copy.
-  bool BlendDirectly(const Command& command, const SDL_Rect& clip);
+  void Run(const Uncovered& uncovered, size_t index, const SDL_Rect& clip);
+  // Blends a copy pixel for pixel itself, where the renderer's own blend would take each pixel on its own, and only
+  // where it is seen; false when it is not such a copy.
+  bool BlendDirectly(const Uncovered& uncovered, size_t index, const SDL_Rect& clip);
   // The picture that the renderer draws into, where the game can blend into it itself.
   SDL_Surface* DirectTarget() const;
 

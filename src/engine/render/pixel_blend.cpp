@@ -8,6 +8,7 @@
 #include <immintrin.h>
 #endif
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -392,6 +393,29 @@ void PixelBlend::Copy(const uint32_t* source, int sourcePitch, int width, int he
   EachRow(source, sourcePitch, width, height, target, x, y, clip, [](const uint32_t* from, uint32_t* to, int count) {
     std::memcpy(to, from, static_cast<size_t>(count) * sizeof(uint32_t));
   });
+}
+
+void PixelBlend::BlendRuns(const uint32_t* source, int sourcePitch, SDL_Color tint, bool isCopied, SDL_Surface& target,
+                           int x, int y, const PixelRun* runs, size_t count, const SDL_Rect& clip) {
+  const int left = std::max(clip.x, 0);
+  const int right = std::min(clip.x + clip.w, target.w);
+  const int top = std::max(clip.y, 0);
+  const int bottom = std::min(clip.y + clip.h, target.h);
+  for (const PixelRun* run = runs; run != runs + count; ++run) {
+    if (run->y < top || run->y >= bottom) continue;
+    const int from = std::max(run->from, left);
+    const int to = std::min(run->to, right);
+    if (from >= to) continue;
+    const auto* in =
+        reinterpret_cast<const uint32_t*>(reinterpret_cast<const char*>(source) + (run->y - y) * sourcePitch) +
+        (from - x);
+    auto* out = reinterpret_cast<uint32_t*>(static_cast<char*>(target.pixels) + run->y * target.pitch) + from;
+    if (isCopied) {
+      std::memcpy(out, in, static_cast<size_t>(to - from) * sizeof(uint32_t));
+    } else {
+      BlendRow(in, out, to - from, tint);
+    }
+  }
 }
 
 namespace {

@@ -3,11 +3,19 @@
 #include <SDL_pixels.h>
 #include <SDL_rect.h>
 
+#include <cstddef>
 #include <cstdint>
 
 struct SDL_Surface;
 
 namespace velmora::engine {
+
+// Of a row of the target: the pixels from `from` up to `to` on row `y`.
+struct PixelRun {
+  int y = 0;
+  int from = 0;
+  int to = 0;
+};
 
 // Lays pictures whose pixels carry their own coverage over an opaque 32-bit picture of the same colour layout, pixel
 // for pixel, with the software renderer's own arithmetic but four pixels at a time: the renderer takes each pixel on
@@ -28,6 +36,9 @@ class PixelBlend {
   // The same for an opaque picture, which is copied as it stands.
   static void Copy(const uint32_t* source, int sourcePitch, int width, int height, SDL_Surface& target, int x, int y,
                    const SDL_Rect& clip);
+  // Blend, or with `isCopied` Copy, only along `runs` of the target, which lie within the placed picture.
+  static void BlendRuns(const uint32_t* source, int sourcePitch, SDL_Color tint, bool isCopied, SDL_Surface& target,
+                        int x, int y, const PixelRun* runs, size_t count, const SDL_Rect& clip);
   // The same for a picture turned, and maybe scaled and mirrored, as the renderer's turned copy places it: `to` is
   // where it would lie unturned, `degrees` turns it clockwise about its middle, and `mirrored` flips it across
   // before that. Each pixel of the screen takes the picture where its middle falls, smoothed between the four nearest

@@ -76,6 +76,40 @@ SDL_Rect OpaqueInside(const SDL_Surface& surface) {
   return int64_t{across.w} * across.h >= int64_t{along.w} * along.h ? across : along;
 }
 
+// Pictures of up to this many pixels a side are measured row by row.
+constexpr int LONGEST_MEASURED = 65535;
+
+std::shared_ptr<const std::vector<RowExtent>> RowsOf(const SDL_Surface& surface) {
+  if (surface.format->BytesPerPixel != 4 || surface.format->Amask != 0xff000000 || SDL_MUSTLOCK(&surface) ||
+      surface.w > LONGEST_MEASURED || surface.h > LONGEST_MEASURED) {
+    return nullptr;
+  }
+  auto rows = std::make_shared<std::vector<RowExtent>>(static_cast<size_t>(surface.h));
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const char*>(surface.pixels) + y * surface.pitch);
+    RowExtent& extent = (*rows)[static_cast<size_t>(y)];
+    int first = 0;
+    int last = surface.w;
+    while (first < last && (row[first] >> 24) == 0) ++first;
+    while (last > first && (row[last - 1] >> 24) == 0) --last;
+    extent.seenFrom = static_cast<uint16_t>(first);
+    extent.seenTo = static_cast<uint16_t>(last);
+    for (int x = first; x < last;) {
+      if ((row[x] >> 24) != 0xff) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < last && (row[x] >> 24) == 0xff) ++x;
+      if (x - start > extent.opaqueTo - extent.opaqueFrom) {
+        extent.opaqueFrom = static_cast<uint16_t>(start);
+        extent.opaqueTo = static_cast<uint16_t>(x);
+      }
+    }
+  }
+  return rows;
+}
+
 }  // namespace
 
 RasterCache::RasterCache(SDL_Renderer* renderer) : renderer(renderer) {
@@ -88,7 +122,7 @@ void RasterCache::BeginFrame(bool exact) {
   exactOnly = exact;
   wantedBefore.swap(wantedNow);
   wantedNow.clear();
-  if (bytes > BUDGET_BYTES) Evict();
+  MakeRoom(0);
 }
 
 Raster RasterCache::Get(uint64_t identity, int level, const Rasteriser& rasterise) {
@@ -99,7 +133,9 @@ Raster RasterCache::Get(uint64_t identity, int level, const Rasteriser& rasteris
     if (isNearer && CanStandIn(raster, level)) nearest = &raster;
   }
   if (!nearest || (nearest->level != level && (exactOnly || HasSettled(identity, level)))) {
-    nearest = &sizes.emplace_back(Make(level, rasterise));
+    // Making it may let others go, and with them this entry.
+    Raster made = Make(level, rasterise);
+    nearest = &rasters[identity].emplace_back(std::move(made));
   }
   nearest->lastUsed = frame;
   return *nearest;
@@ -117,6 +153,7 @@ std::optional<Raster> RasterCache::Composed(uint64_t identity, int width, int he
   const uint64_t key = MixHash(MixHash(identity, static_cast<uint64_t>(width)), static_cast<uint64_t>(height));
   wantedNow[key] = 1;
   if (!wantedBefore.contains(key) || width <= 0 || height <= 0) return std::nullopt;
+  MakeRoom(int64_t{4} * width * height);
   const std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> canvas(
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height),
       &SDL_DestroyTexture);
@@ -153,7 +190,10 @@ std::optional<Raster> RasterCache::Composed(uint64_t identity, int width, int he
     if (isRead) raster.texture = TextureOf(*surface, SDL_ScaleModeNearest);
   }
   SDL_SetRenderTarget(renderer, before);
-  if (isRead && surface) raster.opaqueInside = OpaqueInside(*surface);
+  if (isRead && surface) {
+    raster.opaqueInside = OpaqueInside(*surface);
+    if (isSoftware) raster.rows = RowsOf(*surface);
+  }
   surface.reset();
   if (pixels) SDL_UnlockTexture(raster.texture.get());
   if (!isRead || !raster.texture) return std::nullopt;
@@ -163,7 +203,7 @@ std::optional<Raster> RasterCache::Composed(uint64_t identity, int width, int he
   raster.isOpaque = isOpaque;
   raster.lastUsed = frame;
   bytes += BytesOf(raster);
-  return sizes.emplace_back(std::move(raster));
+  return rasters[identity].emplace_back(std::move(raster));
 }
 
 bool RasterCache::HasSettled(uint64_t identity, int level) {
@@ -227,10 +267,12 @@ Raster RasterCache::Make(int level, const Rasteriser& rasterise) {
     }
   }
   if (surface) {
+    MakeRoom(int64_t{4} * surface->w * surface->h);
     raster.width = raster.textureWidth = surface->w;
     raster.height = raster.textureHeight = surface->h;
     raster.isOpaque = IsOpaque(*surface);
     raster.opaqueInside = raster.isOpaque ? SDL_Rect{0, 0, surface->w, surface->h} : OpaqueInside(*surface);
+    if (isSoftware) raster.rows = RowsOf(*surface);
     raster.texture = TextureOf(*surface, SDL_ScaleModeLinear);
     SDL_FreeSurface(surface);
   }
@@ -239,8 +281,8 @@ Raster RasterCache::Make(int level, const Rasteriser& rasterise) {
   return raster;
 }
 
-// Drops what the last two frames did not draw, the longest unused first, until all of it is within the budget.
-void RasterCache::Evict() {
+void RasterCache::MakeRoom(int64_t room) {
+  if (bytes + room <= BUDGET_BYTES) return;
   struct Unused {
     int64_t lastUsed;
     uint64_t serial;
@@ -254,8 +296,8 @@ void RasterCache::Evict() {
   }
   std::ranges::sort(unused, {}, [](const Unused& raster) { return std::pair{raster.lastUsed, raster.serial}; });
   std::unordered_set<uint64_t> dropped;
-  for (int64_t kept = bytes; const Unused& raster : unused) {
-    if (kept <= BUDGET_BYTES) break;
+  for (int64_t kept = bytes + room; const Unused& raster : unused) {
+    if (kept <= BUDGET_BYTES - HEADROOM_BYTES) break;
     kept -= raster.bytes;
     dropped.insert(raster.serial);
   }

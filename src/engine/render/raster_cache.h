@@ -11,6 +11,15 @@
 
 namespace velmora::engine {
 
+// Of one row of a picture: where its pixels that are not wholly clear begin and end, and its longest run of pixels
+// that cover wholly what lies beneath, in the picture's own pixels (an empty run where there is none).
+struct RowExtent {
+  uint16_t seenFrom = 0;
+  uint16_t seenTo = 0;
+  uint16_t opaqueFrom = 0;
+  uint16_t opaqueTo = 0;
+};
+
 // A picture or a run of text at one size.
 struct Raster {
   // Null when there was nothing to draw.
@@ -33,6 +42,8 @@ struct Raster {
   // A rectangle of it whose every pixel does, as the inside of a panel with round corners: empty where there is none
   // worth knowing.
   SDL_Rect opaqueInside{};
+  // Row by row, for the software renderer, whose pictures the game blends itself: null where it is not known.
+  std::shared_ptr<const std::vector<RowExtent>> rows;
 };
 
 // Keeps rasters by what they show and by size, within a budget. While something grows or shrinks, a raster of a nearby
@@ -44,6 +55,9 @@ class RasterCache {
   // to come back to. Those that the last two frames drew are kept whatever they take: without them each frame would
   // make its own pictures again.
   static constexpr int64_t BUDGET_BYTES = 40 << 20;
+  // What letting go leaves free below the budget, so that it need not look through every picture again for each
+  // small one made after.
+  static constexpr int64_t HEADROOM_BYTES = 2 << 20;
   // Once rasters of this much have been let go, the memory that they took is handed back to the system: the
   // allocator would keep it for the game, and a late player's screens come and go through far more than this.
   static constexpr int64_t RETURNED_BYTES = 8 << 20;
@@ -68,7 +82,10 @@ class RasterCache {
   bool HasSettled(uint64_t identity, int level);
   Raster Make(int level, const Rasteriser& rasterise);
   std::shared_ptr<SDL_Texture> TextureOf(SDL_Surface& surface, SDL_ScaleMode scaling);
-  void Evict();
+  // Lets go of what the last two frames did not draw, the longest unused first, until `room` more would be within
+  // the budget. Called before a picture is made as well as at each frame's start: a new screen's pictures are made in
+  // its first frame, and that frame would otherwise hold them beside the whole budget of those from before.
+  void MakeRoom(int64_t room);
 
   SDL_Renderer* renderer;
   bool isSoftware = false;

@@ -92,6 +92,8 @@ class ArenaLeague : public GeneralArenaLeaderboard {
   bool HasRules() const;
   std::vector<BattleRule> ActiveRules() const;
   bool HasFixedClasses() const;
+  // Whether the battles for the league's structures may only be fought by hand.
+  bool IsManualBattlesOnly() const;
   // How many structures of one kind a player may hold.
   int32_t MaxCaptures() const;
   int32_t MaxCapturesPerTier(int32_t) const { return MaxCaptures(); }

@@ -44,6 +44,7 @@
 #include "game/session/signals/general_signals.h"
 #include "game/shop/offers/offer.h"
 #include "game/shop/offers/offers_view_model.h"
+#include "game/shop/seasonal_brews/seasonal_brew_packs_manager.h"
 #include "game/shop/summons/i_player_summon_manager.h"
 #include "game/shop/summons/player_summon_manager.h"
 #include "game/shop/summons/summon_currency_helper.h"
@@ -51,10 +52,12 @@
 #include "screens/get_more/get_more_sources.h"
 #include "screens/heroes/inventory/inventory_level_up.h"
 #include "screens/not_open_yet/not_open_yet.h"
+#include "screens/not_open_yet/screen_controllers.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/shop/tomes_exchange/i_exchange_tomes_ui_controller.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/tables/sprite_list.h"
 
 namespace velmora {
 
@@ -256,8 +259,12 @@ void GetMoreOrbsViewModel::AddCampaignSource() {
   }
 }
 
+// The hero's card and the scenes it may have been opened over: the army, the campaigns and the altars.
 void GetMoreOrbsViewModel::HideHeroPopups() const {
   if (const auto screens = Screens()) screens->HideCharacterCard();
+  partyMgmtUIController->Hide();
+  campaignsUIController->Hide();
+  altarsUIController->Hide();
 }
 
 bool GetMoreOrbsViewModel::HandleGetMoreClick(GetMoreSourceType type, const GetMorePayload& payload) {
@@ -267,7 +274,7 @@ bool GetMoreOrbsViewModel::HandleGetMoreClick(GetMoreSourceType type, const GetM
     case GetMoreSourceType::Campaign:
       if (!campaignArea) return false;
       HideHeroPopups();
-      campaignsUIController->ShowAreaCampaigns(campaignArea->data->baseMapId, std::nullopt, true);
+      (void)campaignsUIController->ShowCampaignTileMap(campaignArea, campaignArea->GetCampaign());
       return true;
     case GetMoreSourceType::Summon:
       if (!summonInstanceFound || !screens) return false;
@@ -373,6 +380,13 @@ void GetMoreSummonTokensViewModel::GenerateListItemViewModels() {
       if (quests.HasUncompletedMonthlyQuests()) add(GetMoreSourceType::MonthlyQuests);
       break;
     case SummonCurrency::SEASONAL:
+      if (seasonalBrewPacksManager->LoadedSuccessfully()) {
+        const SeasonConfig* season = seasonalBrewPacksManager->GetSeasonConfig();
+        AddGetMoreItemViewModel(GetMoreGenericListItemViewModel(GetMoreSourceType::SeasonalBrewPacks, std::nullopt,
+                                                                season && !season->uiConfig.brewPackSprite.empty()
+                                                                    ? SpriteAt(season->uiConfig.brewPackSprite)
+                                                                    : engine::SpriteRef{}));
+      }
       if (quests.HasUncompletedSeasonalQuests() || quests.HasUncompletedSeasonalDailyQuests())
         add(GetMoreSourceType::SeasonalQuests);
       break;

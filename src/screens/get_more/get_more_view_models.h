@@ -15,6 +15,7 @@ class IEpisodeMapLookupService;
 class IExchangeTomesUIController;
 class IGameProgressManager;
 class ILocalArenaPlayerProvider;
+class IAltarsUIController;
 class IPartyMgmtUIController;
 struct HeroPointsCostConfig;
 class IHeroStagesManager;
@@ -24,6 +25,7 @@ class IPlayerSummonManager;
 class IProjectContextSignalBus;
 class IRavezezoUIController;
 class ISeasonManager;
+class ISeasonalBrewPacksManager;
 class ISummonCurrencyHelper;
 class IUnlockConditionsManager;
 class NotOpenYet;
@@ -94,6 +96,8 @@ class GetMoreOrbsViewModel : public GetMoreGenericViewModel {
   Inject<IGetMoreChestsItemViewModelsProvider> chestsProvider;
   Inject<IGetMoreCompleteStageProvider> completeStageProvider;
   Inject<IHeroStagesManager> heroStagesManager;
+  Inject<IPartyMgmtUIController> partyMgmtUIController;
+  Inject<IAltarsUIController> altarsUIController;
 };
 
 // Where a summon's brew is found.
@@ -117,6 +121,7 @@ class GetMoreSummonTokensViewModel : public GetMoreGenericViewModel {
   Inject<IPlayerSummonManager> playerSummonManager;
   Inject<ISummonCurrencyHelper> summonCurrencyHelper;
   Inject<ISeasonManager> seasonManager;
+  Inject<ISeasonalBrewPacksManager> seasonalBrewPacksManager;
 };
 
 // Where hero souls of a rank, or of any rank, are found.

@@ -64,6 +64,10 @@ class ILiveEventsUIController : public IUIController<> {
 class IGuildsUIController : public IUIController<> {};
 class IChatUIController : public IUIController<> {};
 class IInboxUIController : public IUIController<> {};
-class IAltarsUIController : public IUIController<> {};
+class IAltarsUIController : public IUIController<> {
+ public:
+  // Closes the altars if they are on show.
+  virtual void Hide() = 0;
+};
 
 }  // namespace velmora

@@ -121,9 +121,13 @@ TEST_F(BattleEventTest, WhatEachKindOfBattleOffers) {
     bool quick;
     bool fight;
   };
-  for (const Case& c : {Case{BattleType::Standard, false, true, true}, Case{BattleType::Standard, true, false, true},
-                        Case{BattleType::ChestBattle, false, true, false}, Case{BattleType::Arena, false, false, true},
-                        Case{BattleType::SummaryBattle, false, false, false}}) {
+  for (const Case& c :
+       {Case{BattleType::Standard, false, true, true}, Case{BattleType::Standard, true, false, true},
+        Case{BattleType::ChestBattle, false, true, false}, Case{BattleType::Arena, false, false, true},
+        Case{BattleType::SummaryBattle, false, false, false},
+        // A mine's battle without its record is quick-battled; fault: one that may only be fought by
+        // hand offered neither, and could only be run from.
+        Case{BattleType::MineBattle, false, true, false}, Case{BattleType::MineBattle, true, false, true}}) {
     const auto battle = Battle();
     battle->battleType = c.type;
     battle->isManualBattleOnly = c.isManual;

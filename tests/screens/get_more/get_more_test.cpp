@@ -9,7 +9,9 @@
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/save/summons/summon_instance_data.h"
+#include "game/shop/seasonal_brews/seasonal_brew_packs_manager.h"
 #include "game/shop/summons/i_player_summon_manager.h"
+#include "journeys/saved_game.h"
 #include "screens/get_more/get_more_generic_view.h"
 #include "screens/get_more/get_more_view_models.h"
 #include "screens/shop/summons/tavern_manager.h"
@@ -106,6 +108,36 @@ TEST_F(GetMoreTest, TheXpDialogAlwaysOffersDiamondsTheShopAndTheStory) {
   Opened(XP_TITLE);
   EXPECT_THAT(Sources(),
               ElementsAre(GetMoreSourceType::Diamonds, GetMoreSourceType::Shop, GetMoreSourceType::StoryEpisode));
+}
+
+// A late player in the middle of a season.
+class GetMoreLateTest : public ScreenTest {
+ protected:
+  GetMoreLateTest() : ScreenTest(HourAfterSaving(ReadSavedGame("late_game.json"))) {}
+  void SetUp() override {
+    StartFromSave(ReadSavedGame("late_game.json"));
+    LoadScene("KingdomScene");
+    // The season comes from the server a moment after the kingdom.
+    driver.Run(3);
+  }
+  MapScreensManager& Screens() const { return *MapScreensManager::Instance(); }
+  GetMoreGenericView& View() const { return *Screens().Object().GetScene().Root().GetInChildren<GetMoreGenericView>(); }
+};
+
+// The season's brew is sold in the season's packs, whose screen the dialog leads to.
+TEST_F(GetMoreLateTest, TheSeasonsBrewLeadsToTheSeasonsPacks) {
+  ASSERT_TRUE(GetContainer().Resolve<ISeasonalBrewPacksManager>().LoadedSuccessfully());
+  Screens().ShowGetMoreSummonTokens(SummonCurrency::SEASONAL);
+  driver.Wait(std::string("\"") + SUMMONS_TITLE + "\"");
+  driver.Run(0.6);
+  EXPECT_TRUE(driver.Sees("\"You can find Sky Brew at:\""));
+  const auto& sources = View().ViewModel()->AllGetMoreViewModels();
+  ASSERT_FALSE(sources.empty());
+  EXPECT_EQ(sources.front().type, GetMoreSourceType::SeasonalBrewPacks);
+  TakePicture(driver, "get_more_seasonal_brew");
+  driver.Tap(std::string("\"") + ITEM_TITLE_SEASONAL_BREWS_PACKS + "\"");
+  driver.Gone(std::string("\"") + SUMMONS_TITLE + "\"");
+  driver.Wait("\"NEXT FREE\"");
 }
 
 }  // namespace

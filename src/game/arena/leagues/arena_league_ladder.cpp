@@ -23,6 +23,11 @@ bool ArenaLeague::HasFixedClasses() const {
 
 const LeagueSystem* ArenaLeague::System() const { return data->cycle ? data->cycle->leagueSystem.Get() : nullptr; }
 
+bool ArenaLeague::IsManualBattlesOnly() const {
+  const LeagueSystem* system = System();
+  return system && system->isManualBattlesOnly;
+}
+
 int32_t ArenaLeague::MaxCaptures() const {
   const LeagueSystem* system = System();
   return system && system->allowedCaptures >= 1 ? system->allowedCaptures

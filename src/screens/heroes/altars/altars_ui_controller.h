@@ -31,7 +31,7 @@ class AltarsUIController : public AbstractUIController<AltarsView, IAltarsUICont
   Task<> ShowWithTarget(std::optional<AltarType> altarType, Ref<Character> target);
   // Opened with nothing, the altars start from their choice.
   Task<> Show(VoidPayload payload = {}, ShowOptions options = {}) override;
-  void Hide();
+  void Hide() override;
 
  protected:
   std::string SceneName() const override { return SCENE_NAME; }

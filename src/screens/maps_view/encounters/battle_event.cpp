@@ -511,7 +511,9 @@ void BattleEvent::RefreshButtonStates() {
   ShowInSlot(*quickButton, IsQuickButtonWanted());
   const bool isOnlineGoldMine =
       battle.tile && IsMapIdOnline(battle.EnemyOverworldLocation().mapID) && IsGoldMine(battle.tile->TileStructure());
-  const bool hasRecord = battle.battleType != BattleType::MineBattle || battle.data;
+  // A mine's battle is fought from its record; one that may only be fought by hand has none to start from, and is
+  // fought all the same (else it could only be run from).
+  const bool hasRecord = battle.battleType != BattleType::MineBattle || battle.data || battle.isManualBattleOnly;
   ShowInSlot(*mainFightButton, !IsViewOnly() && hasRecord && areRulesMet &&
                                    battle.battleType != BattleType::ChestBattle && !isOnlineGoldMine);
   // A recorded battle is watched or summed up; without its log it can only be summed up.

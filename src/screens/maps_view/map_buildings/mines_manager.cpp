@@ -181,6 +181,11 @@ void MinesManager::AttemptCaptureMine(const Ref<Mine>& mine, const std::vector<R
   const auto battle = MakeRef<BattleInfo>(local, enemy, Mine::CreateTileForBattle(*mine));
   battle->shouldReportBattleSideQuest = true;
   battle->battleType = BattleType::MineBattle;
+  // A league may have its mines fought by hand only: no quick battle then.
+  if (mine->IsOnlineMine()) {
+    const Ref<ArenaLeague> league = arenaManager->GetLeague(mine->Location().mapID);
+    battle->isManualBattleOnly = league && league->IsManualBattlesOnly();
+  }
   battleOrchestrator->PlayerPotentialBattle(battle);
 
   if (!enemies.empty()) {
