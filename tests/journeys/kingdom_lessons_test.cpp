@@ -187,6 +187,30 @@ INSTANTIATE_TEST_SUITE_P(
                                {TutorialType::Ravezezo}}),
     NameOf);
 
+// Two caps won from a box, which fit the empty head of every hero of the player well into the story.
+void TwoCapsInTheBag(nlohmann::json& save) {
+  save.at("playerData").at("consumableItems").push_back({{"type", 14}, {"itemID", 52}, {"itemAmount", 2}});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ArtifactLessons, LessonPlays,
+    testing::Values(LessonPlay{"TheFirstCardWithAFittingSlotLeadsToWearingTheArtifactAndTheLessonNeverComesBack",
+                               "artifact_lesson.drive",
+                               "mid_story.json",
+                               {TutorialType::Artifact},
+                               TwoCapsInTheBag},
+                    LessonPlay{"TheLessonSkippedLeavesTheSlotsToThePlayer",
+                               "artifact_lesson_skipped.drive",
+                               "mid_story.json",
+                               {TutorialType::Artifact},
+                               TwoCapsInTheBag},
+                    // Nothing in the bag fits an open slot of any hero yet.
+                    LessonPlay{"WaitsWhileNothingInTheBagFits",
+                               "artifact_no_lesson.drive",
+                               "mid_story.json",
+                               {TutorialType::Artifact}}),
+    NameOf);
+
 // The late player opens the arena of attack and defence for the first time.
 INSTANTIATE_TEST_SUITE_P(
     ArenaLessons, LessonPlays,

@@ -83,6 +83,39 @@ TEST_F(ChestOpenPreviewTest, WhileAnotherUnlocksTheChestOpensWithKeysOrDiamonds)
   EXPECT_TRUE(provider.Get().Value()->IsPlaying());
 }
 
+// While it shows, the preview brings the top bar with its keys in front of everything; once it has gone, by its keys or
+// by its close, the bar goes back to the treasury's and no longer stands over its close button.
+TEST_F(ChestOpenPreviewTest, ItsKeysLeaveTheTopBarWithItAndTheTreasuryClosesAgain) {
+  Add(ObjectRarity::Common)->StartUnlocking();
+  const Ref<UnlockableChest> first = Add(ObjectRarity::Rare);
+  Add(ObjectRarity::Uncommon);
+  const auto keyShown = [this] { return driver.Sees("topPanel/Node/ltr/Key"); };
+  TapCell(1);
+  EXPECT_TRUE(keyShown());
+  Me().AddItemToInventory(PurchaseableItemTypes::InstantItem, ConsumableItemSystem::INSTANT_ITEM_CHEST_ID,
+                          first->GetKeysToUnlock());
+  driver.Tap("keysButton");
+  driver.Gone("\"Rare Chest\"");
+  driver.Wait("\"Tap to open\"");
+  driver.Tap("\"Tap to open\"");
+  driver.Wait("\"Tap to collect\"");
+  driver.Tap("\"Tap to collect\"");
+  driver.Gone("\"Tap to collect\"");
+  driver.Run(1);
+  EXPECT_FALSE(keyShown());
+
+  driver.Tap("slot2/cell");
+  driver.Wait("\"Uncommon Chest\"");
+  driver.Run(0.5);
+  EXPECT_TRUE(keyShown());
+  driver.Tap("chestPreview/window/closeButton");
+  driver.Gone("\"Uncommon Chest\"");
+  driver.Run(0.5);
+  EXPECT_FALSE(keyShown());
+  driver.Tap("treasury/window/closeButton");
+  driver.Gone("treasury/window");
+}
+
 TEST_F(ChestOpenPreviewTest, AWonChestWithNoRoomIsGivenUpOnlyWhenThePlayerConfirms) {
   for (int i = 0; i < 4; ++i) Add(ObjectRarity::Common);
   const Ref<UnlockableChest> won =

@@ -166,6 +166,32 @@ TEST_F(TutorialScenarioTest, TheHolePassesOneTapToItsControlOnceItHasOpened) {
   EXPECT_FALSE(MaskIsLoaded());
 }
 
+// With more lines to come, the dialog invites a tap on its parchment, clear of the rim around it.
+TEST_F(TutorialScenarioTest, ADialogsTapToContinueStandsOnItsParchmentClearOfItsRim) {
+  const auto step = MakeRef<TutorialDialogButtonStep>();
+  step->SetButton(driver.GetEngine().Scenes().ActiveScene()->Root().Find("playModesButton")->Get<engine::Button>());
+  step->storyState = {{.characterName = "Sergeant Oswin", .characterSaying = "Welcome to your kingdom, my lord!"},
+                      {.characterName = "Sergeant Oswin", .characterSaying = "Tap Play."}};
+  scenario->AddSteps({step}, true, ITutorialScenario::APPEND);
+  const Task<bool> played = Service().TryPlayTutorial(scenario->GetTutorialType(), true);
+  driver.Wait("\"Tap to continue\"");
+  driver.Run(1);
+  const Weak<InputMask> mask = driver.GetEngine().Scenes().FindFirst<InputMask>();
+  ASSERT_TRUE(mask);
+  const Weak<engine::SceneObject> box = mask->Object().Find("maskCanvas/dialog/box");
+  ASSERT_TRUE(box);
+  const Rect parchment = box->ScreenRect();
+  const Rect hint = box->Find("next")->ScreenRect();
+  // The frame's rim and its outline take 22 of the box's 290 units of height on each side.
+  const float rim = 22 * parchment.Height() / 290;
+  EXPECT_GE(hint.min.y - parchment.min.y, rim);
+  EXPECT_GE(parchment.max.x - hint.max.x, rim);
+  driver.Tap("\"Tap to continue\"");
+  driver.Tap("playModesButton");
+  driver.Run(1);
+  EXPECT_TRUE(played.IsDone());
+}
+
 // A dialog step that frames no part of the screen still shows its words over the dimmed screen, and a tap anywhere
 // ends it, so the player is never left before a dark screen with nothing to read.
 TEST_F(TutorialScenarioTest, ADialogMaskWithoutAnAreaShowsItsWordsAndATapAnywhereEndsIt) {

@@ -14,6 +14,7 @@
 #include "game/session/i_local_player_provider.h"
 #include "game/tutorials/i_tutorial_service.h"
 #include "game/tutorials/tutorial_type.h"
+#include "screens/tutorials/tutorial_tags.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
 #include "screens/ui/sprites/addressable_sprite_holder.h"
@@ -59,6 +60,8 @@ bool CharacterCardArtifactButton::DidUnlockPosition() const {
   return character && PlayerArtifactsManager::DidHeroUnlockArtifactPosition(*character, position).unlocked;
 }
 
+bool CharacterCardArtifactButton::CanEquipFromBag() const { return statusIndex == CAN_EQUIP; }
+
 void CharacterCardArtifactButton::Init(Ref<Character> hero, bool allowSelection) {
   character = std::move(hero);
   shouldAllowSelection = allowSelection;
@@ -85,6 +88,7 @@ void CharacterCardArtifactButton::Refresh() {
         "currentArtifactIcon");
     stars->LoadArtifact(*worn);
     artifactTypeStatus->SetActive(false);
+    statusIndex = NOTHING;
   } else {
     float alpha = LOCKED_ALPHA;
     const Ref<Player> player = LocalPlayer();
@@ -206,6 +210,7 @@ void CharacterCardArtifactSelection::Bind(Binder& b) {
   b("shopCell", shopCell);
   b("noneCell", noneCell);
   b("showEquippedButton", showEquippedButton);
+  b.Optional("firstChoiceTag", firstChoiceTag);
   b("ShowEquippedPressed", &CharacterCardArtifactSelection::ShowEquippedPressed);
   b("ShopPressed", &CharacterCardArtifactSelection::ShopPressed);
 }
@@ -292,6 +297,16 @@ void CharacterCardArtifactSelection::Refresh() {
   showEquippedButton->SetActive(!showEquipped && artifacts.CanEquipArtifactsFromOthers(*character, artifactType));
   showEquippedButton->SetAsLastSibling();
   shopCell->SetActive(entries.empty() && artifacts.HasArtifactsToPurchase(*character, artifactType));
+  PointTagAtFirstChoice();
+}
+
+void CharacterCardArtifactSelection::PointTagAtFirstChoice() {
+  if (!firstChoiceTag) return;
+  // The artifacts' lesson points at the first artifact from the bag; one that a hero wears is no choice to teach.
+  const bool fromBag = !entries.empty() && !entries.front().owner && !cells.empty() && cells.front()->CellToggle();
+  firstChoiceTag->Object().SetActive(false);
+  firstChoiceTag->SetTaggedObject(fromBag ? &cells.front()->CellToggle()->Object() : Weak<SceneObject>());
+  firstChoiceTag->Object().SetActive(fromBag);
 }
 
 void CharacterCardArtifactSelection::ShowEquippedPressed() {

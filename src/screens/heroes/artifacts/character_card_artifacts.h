@@ -20,6 +20,7 @@ class ILocalPlayerProvider;
 class ITutorialService;
 class Player;
 class PlayerArtifactsManager;
+class TutorialTag;
 
 // One slot of the card's artifact page: what the hero wears there, or a badge that says whether something could be
 // worn or bought; a slot that the rank still keeps shut says which rank opens it.
@@ -39,6 +40,8 @@ class CharacterCardArtifactButton : public Component {
   bool DidUnlockPosition() const;
   // Which of the four badges an empty slot shows, and how strongly.
   int32_t StatusIndex() const { return statusIndex; }
+  // The slot is empty, and the bag holds an artifact that fits it and this hero.
+  bool CanEquipFromBag() const;
 
   Event<CharacterCardArtifactButton&, bool> onValueChanged;
 
@@ -116,6 +119,7 @@ class CharacterCardArtifactSelection : public Component {
  private:
   void SelectionChanged(bool isSelected);
   void CellUpgradePressed(CharacterCardArtifactCell& cell) { onUpgradeRequested(cell); }
+  void PointTagAtFirstChoice();
 
   TemplateRef cellTemplate;
   Weak<SceneObject> cellsContainer;
@@ -124,6 +128,7 @@ class CharacterCardArtifactSelection : public Component {
   Weak<SceneObject> shopCell;
   Weak<Toggle> noneCell;
   Weak<SceneObject> showEquippedButton;
+  Weak<TutorialTag> firstChoiceTag;
   std::vector<Weak<CharacterCardArtifactCell>> cells;
   Ref<Player> player;
   Ref<Character> character;

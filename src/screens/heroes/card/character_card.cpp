@@ -24,6 +24,8 @@
 #include "game/progress/seasons/i_season_manager.h"
 #include "game/progress/seasons/season.h"
 #include "game/progress/unlocks/i_unlock_conditions_manager.h"
+#include "game/tutorials/i_tutorial_service.h"
+#include "game/tutorials/tutorial_type.h"
 #include "screens/battle_view/heroes/summarized_ability.h"
 #include "screens/heroes/artifacts/character_card_artifacts.h"
 #include "screens/heroes/artifacts/upgrade_artifact_popup.h"
@@ -94,6 +96,7 @@ void CharacterCard::Bind(Binder& b) {
   b("infoButton", infoButton);
   b("abilityInfo", abilityInfo);
   b.Optional("skillLevelTag", skillLevelTag);
+  b.Optional("artifactSlotTag", artifactSlotTag);
   b("levelUpNoteAnchor", levelUpNoteAnchor);
   b("levelUpAnimation", levelUpAnimationTemplate);
   b("PrevButtonPressed", &CharacterCard::PrevButtonPressed);
@@ -452,6 +455,27 @@ void CharacterCard::UpdateBasicInfo() {
   stars->Init(copy);
   artifactsContainer->Init(CurrCharacterOriginal(), state != CardStates::ReadOnly);
   if (orbsSliderContainer->IsActiveSelf()) orbsSlider->UpdateOrbsDisplay();
+  OfferArtifactLesson();
+}
+
+void CharacterCard::OfferArtifactLesson() {
+  if (!artifactSlotTag || tutorialService->IsTutorialPlaying()) return;
+  if (state == CardStates::ReadOnly || !IsPlayerHero() || !Object().IsActive()) return;
+  if (tutorialService->TutorialWasPlayed(TutorialType::Artifact)) return;
+  // The slot whose badge says that something in the bag fits it.
+  Weak<SceneObject> slot;
+  for (const Weak<CharacterCardArtifactButton>& button : artifactsContainer->Buttons()) {
+    if (!button || !button->IsActive() || !button->CanEquipFromBag()) continue;
+    if (const Weak<Toggle> toggle = button->GetToggle(); toggle && toggle->IsInteractable()) {
+      slot = &toggle->Object();
+      break;
+    }
+  }
+  if (!slot) return;
+  artifactSlotTag->Object().SetActive(false);
+  artifactSlotTag->SetTaggedObject(slot);
+  artifactSlotTag->Object().SetActive(true);
+  tutorialService->TryPlayTutorial(TutorialType::Artifact);
 }
 
 void CharacterCard::ShowRecruitProgress(const Ref<Character>& original) {

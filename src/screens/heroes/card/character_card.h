@@ -40,6 +40,7 @@ class ICharacterTrainingBarViewModel;
 class IHeroTrainingPointsUnlockCondition;
 class IPlayerViewingContextManager;
 class ISeasonManager;
+class ITutorialService;
 class ISaveGameService;
 class IUnlockConditionsManager;
 class LevelUpButtonViewModel;
@@ -172,6 +173,9 @@ class CharacterCard : public PresentableScreen {
   void AbilityValueChanged();
   // The lesson of training points at the first level of a skill that the hero's points can buy.
   void PointTrainingTagAtFirstLevel(bool isHeroEntry);
+  // The first time a hero shown here can wear an artifact that waits in the bag, the artifacts' lesson points at its
+  // slot.
+  void OfferArtifactLesson();
   void UpdateTopPanel(bool isHeroEntry);
   void UpdatePointsInfo(size_t entryIndex);
   void UpdateCardButtons();
@@ -201,6 +205,7 @@ class CharacterCard : public PresentableScreen {
   Inject<ISeasonManager> seasonManager;
   Inject<ISaveGameService> saveGameService;
   Inject<IProjectContextSignalBus> projectSignalBus;
+  Inject<ITutorialService> tutorialService;
 
   std::vector<Ref<Character>> charactersList;
   std::vector<Ref<Character>> charactersListCopy;
@@ -265,6 +270,7 @@ class CharacterCard : public PresentableScreen {
   Weak<Button> pointsButton, getMoreOrbsButton, infoButton;
   Weak<CharacterAbilityInfo> abilityInfo;
   Weak<TutorialTag> skillLevelTag;
+  Weak<TutorialTag> artifactSlotTag;
   Weak<SceneObject> levelUpNoteAnchor;
   TemplateRef levelUpAnimationTemplate;
   Weak<CharacterLeveledUp> currLevelUpAnimation;

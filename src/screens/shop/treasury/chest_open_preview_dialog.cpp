@@ -227,6 +227,13 @@ void ChestOpenPreviewDialog::OnEnabled() {
   if (topPanelController) topPanelController->SetState(std::vector<TopPanelCurrency>{}, {}, false);
 }
 
+void ChestOpenPreviewDialog::OnDisabled() {
+  // The bar's keys, brought in front of everything for this dialog, go with it: the controller's own object is never
+  // switched on, so nothing else would take its state back, and the bar would stay over the treasury's close button.
+  if (topPanelController) topPanelController->Hide();
+  ModalPopup::OnDisabled();
+}
+
 void ChestOpenPreviewDialog::SetupTopBar() {
   if (!topPanelController) return;
   if (Group(ComponentGroups::InstantOpenChest)->IsSecondaryButtonActive())

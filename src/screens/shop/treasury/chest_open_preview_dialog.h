@@ -83,6 +83,7 @@ class ChestOpenPreviewDialog : public ModalPopup {
 
  protected:
   void OnEnabled() override;
+  void OnDisabled() override;
 
  private:
   int64_t RemainingSeconds() const;
