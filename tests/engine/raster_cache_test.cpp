@@ -83,15 +83,17 @@ TEST(RasterCache, MakesANewScreensPicturesWithinTheBudget) {
   ASSERT_GT(cache.HeldBytes(), RasterCache::BUDGET_BYTES - 2 * MEGABYTE);
   const int64_t made = cache.RasterisedCount();
 
+  // Half a budget of new ones, beside the last frame's.
+  const int fresh = old / 2;
   cache.BeginFrame(true);
-  for (int picture = 0; picture < 3 * PICTURES_A_FRAME; ++picture) {
+  for (int picture = 0; picture < fresh; ++picture) {
     cache.Get(1000 + picture, SIDE, Square);
     ASSERT_LE(cache.HeldBytes(), RasterCache::BUDGET_BYTES + MEGABYTE + 256) << "picture " << picture;
   }
   // The last frame's, drawn again after the new ones.
   for (int picture = old / PICTURES_A_FRAME * PICTURES_A_FRAME; picture < old; ++picture)
     cache.Get(picture, SIDE, Square);
-  EXPECT_EQ(cache.RasterisedCount(), made + 3 * PICTURES_A_FRAME) << "the last frame's pictures were let go";
+  EXPECT_EQ(cache.RasterisedCount(), made + fresh) << "the last frame's pictures were let go";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "screens/campaigns/campaign_map_visuals.h"
 #include "screens/campaigns/campaigns_view_model.h"
 #include "server/server_process.h"
+#include "support/pictures.h"
 
 namespace velmora {
 namespace {
@@ -30,7 +31,7 @@ namespace {
 // A late player's whole game on a server over the network, played only by taps on its screens.
 class Warlord {
  public:
-  Warlord(const char* name, const std::string& server, const std::string& save, DateTime now)
+  Warlord(const char* name, const std::string& server, const std::string& save, DateTime now, int width, int height)
       : name(name),
         driver({.install =
                     [server](Container& container) {
@@ -44,7 +45,9 @@ class Warlord {
                 .start = StartGame,
                 .save = save,
                 .seed = 1,
-                .now = now}) {}
+                .now = now,
+                .width = width,
+                .height = height}) {}
 
   // Plays the lines of a driver script. Its waits are counted in real time, for what is waited for may be the server's
   // answer or another game's doing, which the server pushes: the driver would otherwise run the seconds of a wait as
@@ -174,6 +177,12 @@ class Warlord {
     return DateTime::Now();
   }
 
+  // With VELMORA_SHOTS set, the screen as it stands, under the player's name.
+  void Picture(const std::string& what) {
+    const auto entered = driver.Enter();
+    TakePicture(driver, "two_players_" + what + "_" + name);
+  }
+
   int32_t ArenaScore() {
     const auto entered = driver.Enter();
     return driver.GetContainer().Resolve<IDedOvoStatsService>().Score();
@@ -256,8 +265,9 @@ TEST(TwoWarlords, MeetInAGuildItsChatAndCampaignTheArenaAndALeagueByTapsAndOneLe
   // Each game lays out a data folder of its own, so the server's is named before they start.
   const std::filesystem::path folder = Folders::Data() / "server";
   auto server = std::make_unique<ServerProcess>(folder, 0, std::vector<std::string>{"--now", Clock(now)});
-  Warlord ann("Annick", server->Address(), save, now);
-  Warlord bob("Bertram", server->Address(), save, now);
+  // One plays on a tall phone, the other on a small one.
+  Warlord ann("Annick", server->Address(), save, now, 750, 1334);
+  Warlord bob("Bertram", server->Address(), save, now, 375, 667);
   ComeBackAs(ann, "Annick");
   ComeBackAs(bob, "Bertram");
   OpenTheStoryMap(ann);
@@ -300,8 +310,9 @@ run 1
     warlord.Script(
         "tap guildButton\nwait GuildScene/guildCanvas/hud/guildBubble\n"
         "tap GuildScene/guildCanvas/hud/guildBubble\nwait \"Members\"\nwait \"2/10\"\nwait \"" +
-        other +
-        "\"\nrun 1\n"
+        other + "\"\nrun 1\n");
+    warlord.Picture("guild_members");
+    warlord.Script(
         "tap GuildsScene/guilds/window/closeButton\ngone \"Members\"\n"
         "tap GuildScene/guildCanvas/hud/homeButton\nwait HomeScene/homeCanvas\nrun 1\n");
   };
@@ -320,6 +331,8 @@ run 1
   ann.Script("tap input\ntype \"Welcome to the pack, Bertram!\\n\"\nwait \"Welcome to the pack, Bertram!\"\n");
   bob.Script("wait \"Welcome to the pack, Bertram!\"\ntap input\ntype \"Glad to run with you.\\n\"\n");
   ann.Script("wait \"Glad to run with you.\"\nwait \"Bertram\"\n");
+  bob.Script("wait \"Glad to run with you.\"\n");
+  for (Warlord* warlord : {&ann, &bob}) warlord->Picture("guild_chat");
   // The guild's campaign: each claims a tile, and each sees the other's.
   const auto openCampaign = [](Warlord& warlord) {
     warlord.Script(
@@ -346,11 +359,14 @@ run 1
   bob.Script("tap " + HexName(start) + "\nwait \"Explore\"\nrun 1\ntap \"Explore\"\nwait ExploreScene\nrun 1\n");
   ann.Script("wait \"Bertram\"\n");
   EXPECT_EQ(LookOfHex(ann, start), CampaignHexVisualState::OccupiedByOther);
+  ann.Picture("guild_campaign_claimed_by_the_other");
   // Bob wins the stage, and on Ann's map the tile shows done by another, his name gone with his party.
   bob.WinTheStage();
   EXPECT_EQ(LookOfHex(bob, start), CampaignHexVisualState::Done);
   ann.Script("gone \"Bertram\"\n");
   EXPECT_EQ(LookOfHex(ann, start), CampaignHexVisualState::DoneByOther);
+  ann.Picture("guild_campaign_done_by_the_other");
+  bob.Picture("guild_campaign_won");
   ann.Script(
       "tap CampaignsScene/campaigns/window/closeButton\nrun 2\n"
       "tap GuildScene/guildCanvas/hud/homeButton\nwait HomeScene/homeCanvas\nrun 1\n"
@@ -489,11 +505,13 @@ run 1
   ann.Script("tap input\ntype \"Farewell, Bertram.\\n\"\nwait \"Farewell, Bertram.\"\nrun 1\n");
   bob.Script("tap chatBubble\nwait ChatScene/chat/window\nrun 1\n");
   EXPECT_FALSE(bob.Sees("guildTab")) << bob.Look();
+  bob.Picture("chat_after_leaving");
   for (const char* line : {"\"Welcome to the pack, Bertram!\"", "\"Farewell, Bertram.\""})
     EXPECT_FALSE(bob.Sees(line)) << line << '\n' << bob.Look();
   bob.Script(
       "tap ChatScene/chat/window/closeButton\ngone ChatScene/chat/window\n"
       "tap guildButton\nwait \"Guilds\"\nwait joinToggle\nrun 1\n");
+  bob.Picture("guilds_after_leaving");
   EXPECT_FALSE(bob.Sees("GuildScene")) << bob.Look();
   EXPECT_FALSE(bob.Sees("eventsToggle")) << bob.Look();
   {

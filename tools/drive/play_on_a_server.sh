@@ -20,7 +20,7 @@ fail() {
 }
 
 cmake --preset release > /dev/null
-cmake --build --preset release --target velmora-server velmora-drive > "$work/build.log" 2>&1 || { cat "$work/build.log" >&2; fail "no build"; }
+cmake --build --preset release -j "${JOBS:-3}" --target velmora-server velmora-drive > "$work/build.log" 2>&1 || { cat "$work/build.log" >&2; fail "no build"; }
 build/release/bin/velmora-server --data-dir "$work/server" --port 0 > "$work/server.log" 2>&1 &
 server=$!
 for _ in $(seq 1 50); do grep -q 'ws://' "$work/server.log" && break; sleep 0.1; done

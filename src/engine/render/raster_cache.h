@@ -53,8 +53,9 @@ class RasterCache {
   // What the rasters may take together, those that the last frames drew among them. The software renderer keeps
   // them in the game's own memory; a screen's worth of art is a few megabytes, so this holds the screen and several
   // to come back to. Those that the last two frames drew are kept whatever they take: without them each frame would
-  // make its own pictures again.
-  static constexpr int64_t BUDGET_BYTES = 40 << 20;
+  // make its own pictures again. The army screen scrolled over all of its heroes needs nearly all of it; at 24 MB it
+  // made its cards' pictures again as it scrolled back.
+  static constexpr int64_t BUDGET_BYTES = 32 << 20;
   // What letting go leaves free below the budget, so that it need not look through every picture again for each
   // small one made after.
   static constexpr int64_t HEADROOM_BYTES = 2 << 20;

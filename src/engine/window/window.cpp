@@ -7,6 +7,9 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -129,6 +132,18 @@ void PushWakeEvent() {
   SDL_PushEvent(&event);
 }
 
+std::vector<const Scene*> SceneList(const Engine& engine) {
+  std::vector<const Scene*> list;
+  for (const auto& scene : engine.Scenes().Scenes()) list.push_back(scene.Get());
+  return list;
+}
+
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 // The scene that was loaded last, which is the screen in front.
 std::string FrontScene(const Engine& engine) {
   const auto scenes = engine.Scenes().Scenes();
@@ -211,6 +226,8 @@ void Window::Run(Engine& engine) {
     Handle(event, engine);
   };
   int stillFrames = 0;
+  std::vector<const Scene*> shown;
+  bool isSceneFreed = false;
   for (auto last = Clock::now(); !engine.IsQuitRequested();) {
     const double frameSeconds = 1.0 / std::max(1, engine.targetFrameRate);
     if (stillFrames >= STILL_FRAMES_BEFORE_SLEEP) {
@@ -231,6 +248,14 @@ void Window::Run(Engine& engine) {
     FitViewport(engine);
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
     frames.Step(Seconds(start - std::exchange(last, start)).count());
+    // A scene left behind is freed at the end of the frame that closed it, and the allocator keeps the pages that its
+    // objects took, in the middle of its heap as well, for the game to take again: they are handed back the frame
+    // after.
+    if (std::exchange(isSceneFreed, false)) ReturnFreedMemory();
+    if (std::vector<const Scene*> now = SceneList(engine); now != shown) {
+      isSceneFreed = !shown.empty();
+      shown = std::move(now);
+    }
     bool drew = false;
     if ((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) == 0 &&
         painter.Prepare(engine.BuildDrawList(), engine.GetViewport(), false)) {
