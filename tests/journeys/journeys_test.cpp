@@ -105,11 +105,14 @@ TEST(Journeys, AMonkeyLooseUnderTheFirstBattlesLessonAlwaysFindsItsHoleItsDialog
   Play({"lesson_monkey.drive", 7});
 }
 
-TEST(Journeys, ANewPlayersRoadToTheCastlesSecondLevelMeetsEachLessonAtItsMomentFollowsItByTapsOnItsHolesAndNeverMeetsItAgain) {
+TEST(Journeys,
+     ANewPlayersRoadToTheCastlesSecondLevelMeetsEachLessonAtItsMomentFollowsItByTapsOnItsHolesAndNeverMeetsItAgain) {
   Play({"road_followed.drive"});
 }
 
-TEST(Journeys, ANewPlayersRoadToTheCastlesSecondLevelWithEachLessonSkippedAsItShowsMeetsNoneOfThemAgain) { Play({"road_skipped.drive"}); }
+TEST(Journeys, ANewPlayersRoadToTheCastlesSecondLevelWithEachLessonSkippedAsItShowsMeetsNoneOfThemAgain) {
+  Play({"road_skipped.drive"});
+}
 
 TEST(Journeys, AMonkeyLooseOnTheFrostLordsNightTapsItsTilesAndMeetsNoError) {
   Play({.script = "monkey_night.drive", .seed = 7, .remoteValues = {{"startWithIntroStage", true}}});
