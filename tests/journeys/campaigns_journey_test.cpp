@@ -146,6 +146,17 @@ TEST_F(CampaignsJourney, AHauntedWoodsLevelIsPlayedHexByHexLostWonResumedAndColl
 }
 
 // A stage of the guild's campaign given up leads back to the guild's map, its tile open again, not to the story's list.
+// A map level's box on the milestones tells, when tapped, what it may hold.
+TEST_F(CampaignsJourney, AMilestonesBoxTellsWhatItMayHold) {
+  Script(LATE_GAME_OPENING);
+  OpenTheHauntedWoods("Start!");
+  Script(
+      "wait \"Choose Difficulty\"\nwait \"Normal\"\ntap \"Start!\"\nwait mapContent\nwait \"Level 1 - Normal\"\n"
+      "run 1\ntap step3\nwait \"Plain Campaign Box\"\nwait \"Holds 3 of these rewards\"\nrun 1\n");
+  TakePicture(driver, "campaign_box_preview");
+  Script("back\ngone \"Plain Campaign Box\"\nwait \"Level 1 - Normal\"\n");
+}
+
 TEST_F(CampaignsJourney, AGuildCampaignsStageGivenUpLeadsBackToTheGuildsMap) {
   Script(
       "include guild_founded.drive\ntap eventsToggle\nwait \"The Haunted Woods\"\ntap \"The Haunted Woods\"\n"
