@@ -152,11 +152,26 @@ run 1
   Script("back\ngone \"Sturdy Arena Box\"\nwait \"+650\"\n");
 }
 
-// The castle's sixth level asks for four upgrades of the pillars of power, which are paid in medals; the arena pays
-// them. The late player wins battles in the arena until the medals pay four first levels, and raises the pillars.
+// The castle's sixth level asks for four upgrades of the pillars of power, which are paid in medals. The late player,
+// short of them, is sent from the pillars to the arena, wins battles there until the medals pay four first levels, and
+// raises the pillars until the castle counts the mission done.
 TEST_F(ArenaJourney, TheArenasMedalsRaiseThePillarsForTheCastlesMission) {
-  OpenArena();
+  // The pillars ask for medals that the player lacks, and say where they are won.
   ASSERT_EQ(Medals(), 0);
+  Script(R"(
+tap KingdomScene/kingdomCanvas/kingdomScroll/content/land/pillars/button
+wait "Pillars of Power"
+run 1
+tap 144 533
+wait "UPGRADE TO LEVEL 1"
+run 0.5
+tap pillarsUpgrade/window/Column/baseButton
+wait "Get more Arena Medals"
+run 1
+tap "Compete in the Arena"
+wait "Ends in: *"
+run 2
+)");
   for (int battle = 0; battle < 5; ++battle) {
     AttackNextCard();
     Fight();
