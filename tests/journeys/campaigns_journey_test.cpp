@@ -175,7 +175,6 @@ TEST_F(CampaignsJourney, AHauntedWoodsLevelIsPlayedHexByHexLostWonResumedAndColl
   EXPECT_TRUE(HasHero(ROWAN));
 }
 
-// A stage of the guild's campaign given up leads back to the guild's map, its tile open again, not to the story's list.
 // A map level's box on the milestones tells, when tapped, what it may hold.
 TEST_F(CampaignsJourney, AMilestonesBoxTellsWhatItMayHold) {
   Script(LATE_GAME_OPENING);
@@ -187,6 +186,7 @@ TEST_F(CampaignsJourney, AMilestonesBoxTellsWhatItMayHold) {
   Script("back\ngone \"Plain Campaign Box\"\nwait \"Level 1 - Normal\"\n");
 }
 
+// A stage of the guild's campaign given up leads back to the guild's map, its tile open again, not to the story's list.
 TEST_F(CampaignsJourney, AGuildCampaignsStageGivenUpLeadsBackToTheGuildsMap) {
   Script(
       "include guild_founded.drive\ntap eventsToggle\nwait \"The Haunted Woods\"\ntap \"The Haunted Woods\"\n"
