@@ -1,7 +1,9 @@
 #include "core/random/game_random.h"
 #include "game/data/data_loader.h"
 #include "game/data/stages/stage_data.h"
+#include "game/heroes/character.h"
 #include "game/maps/areas/player_random_areas_manager.h"
+#include "game/maps/campaign/campaign.h"
 #include "game/maps/campaign/campaign_data_generation.h"
 #include "game/maps/generation/campaign_stage_data_generator.h"
 #include "game/maps/generation/overworld_map_generator.h"
@@ -46,6 +48,25 @@ TEST_F(CampaignsContentTest, EveryLevelOfEveryAreaAndDifficultyCanBePlayed) {
         CheckStage(player, area, campaign->GetHex(campaign->HexMap()->goal));
       }
     }
+  }
+}
+
+// The goal of an area's second level holds a hero of the area's own people, whom a new lord does not have yet: the goal
+// recruits that hero.
+TEST_F(CampaignsContentTest, TheSecondLevelsGoalHoldsAHeroOfTheArea) {
+  GameRandom::Seed(1);
+  Player& player = StartNewGame();
+  PlayerRandomAreasManager& manager = player.RandomAreasManager();
+  for (const auto& [id, area] : manager.Areas()) {
+    SCOPED_TRACE(area->data->areaName);
+    const auto campaign = area->InitLocalCampaign(CampaignDataGeneration::GenerateSingleCampaignLevel(*area->data, 2));
+    manager.CreateCampaignMap(*campaign, Get<IRewardDataContainer>());
+    const Ref<Character> hero = campaign->data->goalReward->GetCharacter();
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->Faction(), area->data->faction);
+    const Campaign::OrbsOrRecruits held = campaign->HasOrbsOrRecruits(campaign->HexMap()->goal);
+    EXPECT_TRUE(held.hasRecruits);
+    EXPECT_FALSE(held.hasOrbs);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "game/data/data_loader.h"
 #include "game/data/game_static_data_container.h"
 #include "game/data/heroes/character_base_data.h"
+#include "game/data/heroes/character_data.h"
 #include "game/data/stages/episode_data.h"
 #include "game/data/stages/hero_stages_config_object.h"
 #include "game/data/stages/light_stage_data.h"
@@ -32,6 +33,8 @@
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
 #include "game/progress/story/saga_difficulty_extensions.h"
+#include "game/save/player_data.h"
+#include "game/save/shops/player_fort_data.h"
 #include "support/shipped_game.h"
 #include "support/stage_robot.h"
 
@@ -115,6 +118,55 @@ TEST_F(StoryContentTest, EveryStageCanBePlayedToTheEndOnEveryDifficulty) {
       EXPECT_EQ(output->result, ExploreSceneResult::Victory);
     }
     node->ReleaseStageObject();
+  }
+}
+
+// Each blacksmith stands within reach on the stage that opens his forge, carrying the reward that brings him there: a
+// party that goes to him, off the stage's goals, and then wins the stage lights the forge.
+TEST_F(StoryContentTest, EachBlacksmithWaitsOnTheStageThatOpensHisForgeAndComesWithItsVictory) {
+  Player& player = StartNewGame();
+  GameRandom::Seed(3);
+  const auto& smiths = DataLoader::GamesStaticData().milestones.blacksmithUnlockStages;
+  ASSERT_EQ(smiths.size(), 3u);
+  std::vector<int32_t> lit;
+  for (const auto& smith : smiths) {
+    const auto stages = Episodes().AllStages();
+    const auto node = std::ranges::find(stages, smith.unlockStageId, &LightStageData::StageId);
+    ASSERT_NE(node, stages.end()) << smith.unlockStageId;
+    SCOPED_TRACE((*node)->DefinitionName());
+    const auto input = Prepare(**node, SagaDifficulty::Normal, {131, 166, 105, 111, 109}, 210, 6);
+    Get<IMapService>().SetGeneratedMapData(input->map->MapData());
+    std::optional<OverworldLocation> where;
+    for (const Ref<StageState>& state : input->stageData->stageStates) {
+      for (const auto& spawn : state->spawnInfos) {
+        const bool isHim = spawn->dynamicTileData && !spawn->dynamicTileData->characters.empty() &&
+                           spawn->dynamicTileData->characters.front()->baseId == smith.blacksmithId;
+        if (!isHim) continue;
+        where = spawn->location;
+        ASSERT_TRUE(spawn->fixedReward && spawn->fixedReward->playerReward);
+        EXPECT_EQ(spawn->fixedReward->playerReward->rewardType, RewardType::npc);
+        EXPECT_EQ(spawn->fixedReward->playerReward->itemId, smith.blacksmithId);
+        for (const OverworldVictoryCondition& condition : state->victoryConditions)
+          EXPECT_NE(condition.location, spawn->location) << "he is found, not a goal";
+      }
+    }
+    ASSERT_TRUE(where) << "no blacksmith " << smith.blacksmithId;
+    EXPECT_TRUE(Reaches(*input->map, input->stageData->startLocation, *where));
+
+    const auto robot = MakeRef<StageRobot>(container, input);
+    robot->Start();
+    while (!robot->hasLeft && !input->map->GetTile(*where)->HasRewards(true) && robot->States().CurrentState())
+      robot->Step();
+    for (int steps = 0; steps < 50 && input->map->GetTile(*where)->HasRewards(true); ++steps) robot->Visit(*where);
+    const Ref<ExploreSceneOutputDto> output = robot->Play();
+    ASSERT_TRUE(output);
+    ASSERT_EQ(output->result, ExploreSceneResult::Victory);
+    Get<IGameProgressManager>().CompleteStage(input->stageData->stageID, {}, StarsFlags::StageCompleted, {},
+                                              output->progress.Get(), input->stageData.Get(), EpisodeType::Story,
+                                              nullptr);
+    lit.push_back(smith.blacksmithId);
+    EXPECT_EQ(player.Data().forgeData->blacksmithIds, lit);
+    (*node)->ReleaseStageObject();
   }
 }
 

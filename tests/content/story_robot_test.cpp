@@ -13,8 +13,6 @@
 #include "game/data/stages/stage_data.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
-#include "game/save/player_data.h"
-#include "game/save/shops/player_fort_data.h"
 #include "support/shipped_game.h"
 #include "support/story_player.h"
 
@@ -49,8 +47,6 @@ TEST_P(StoryRobotTest, TheStoryIsFinishedOnNormalWithEachStartingHero) {
   EXPECT_GT(robot.summonsDrawn, 0) << "the free summons were never drawn";
   EXPECT_TRUE(std::ranges::any_of(player.AllCharacters(), &Character::HasEquippedArtifacts))
       << "nobody wears what was found";
-  EXPECT_THAT(player.Data().forgeData->blacksmithIds, testing::ElementsAre(1005, 1006, 1007))
-      << "each blacksmith is met on the stage that opens his forge";
 
   if (const char* path = std::getenv("VELMORA_STORY_TABLE")) {
     std::ofstream out(std::string(path) + "_" + std::to_string(GetParam()) + ".md");

@@ -2,16 +2,19 @@
 
 #include "core/di/container.h"
 #include "engine/controls/toggle.h"
+#include "game/arena/arena_message.h"
 #include "game/arena/dedovo/ded_ovo_progress_data.h"
 #include "game/arena/dedovo/i_ded_ovo_stats_service.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/heroes/character.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
 #include "game/progress/kingdom/i_kingdom_level_mission.h"
 #include "game/progress/kingdom/i_player_kingdom_level_manager.h"
 #include "game/save/player_data.h"
 #include "game/session/game_flow.h"
+#include "game/social/inbox/player_messages_manager.h"
 #include "journeys/battle_journey.h"
 #include "journeys/late_game_driver.h"
 #include "screens/arena/dedovo/error_dialogs.h"
@@ -152,11 +155,26 @@ run 1
   Script("back\ngone \"Sturdy Arena Box\"\nwait \"+650\"\n");
 }
 
-// The castle's sixth level asks for four upgrades of the pillars of power, which are paid in medals; the arena pays
-// them. The late player wins battles in the arena until the medals pay four first levels, and raises the pillars.
+// The castle's sixth level asks for four upgrades of the pillars of power, which are paid in medals. The late player,
+// short of them, is sent from the pillars to the arena, wins battles there until the medals pay four first levels, and
+// raises the pillars until the castle counts the mission done.
 TEST_F(ArenaJourney, TheArenasMedalsRaiseThePillarsForTheCastlesMission) {
-  OpenArena();
+  // The pillars ask for medals that the player lacks, and say where they are won.
   ASSERT_EQ(Medals(), 0);
+  Script(R"(
+tap KingdomScene/kingdomCanvas/kingdomScroll/content/land/pillars/button
+wait "Pillars of Power"
+run 1
+tap 144 533
+wait "UPGRADE TO LEVEL 1"
+run 0.5
+tap pillarsUpgrade/window/Column/baseButton
+wait "Get more Arena Medals"
+run 1
+tap "Compete in the Arena"
+wait "Ends in: *"
+run 2
+)");
   for (int battle = 0; battle < 5; ++battle) {
     AttackNextCard();
     Fight();
@@ -244,6 +262,65 @@ run 2
   EXPECT_TRUE(driver.Sees("\"" + Me().Name() + "\"")) << driver.Look();
   EXPECT_FALSE(driver.Sees("\"Gunnar Forgeheart\""));
   TakePicture(driver, "iron_league_mine_taken");
+}
+
+// The cycle's end pays the tier that the player reached, once, in the inbox.
+TEST_F(ArenaJourney, ACyclesEndPaysTheTierReachedInTheInbox) {
+  OpenArena();
+  AttackFirstCard();
+  Fight();
+  ASSERT_TRUE(FightOnAutoToTheEnd()) << driver.Look();
+  ASSERT_TRUE(ReadingUntil("\"What a glorious victory, My Lord!\"", false, 30)) << driver.Look();
+  Script(
+      "run 3\nwait \"Tap to collect\"\ntap \"Tap to collect\"\ngone \"Tap to collect\" 20\nrun 2\n"
+      "tap dedOvo/window/closeButton\ngone dedOvo/window/closeButton\nrun 1\nskip 7d\nrun 5\n");
+  OpenArena();
+  const auto paid = [&]() -> Ref<ArenaMessage> {
+    for (const Ref<ArenaMessage>& message : Me().MessagesManager().GetInboxMessages()) {
+      if (message->type == ArenaMessageType::DedovoCycleEnded) return message;
+    }
+    return nullptr;
+  };
+  for (int second = 0; second < 20 && !paid(); ++second) driver.Run(1);
+  const Ref<ArenaMessage> message = paid();
+  ASSERT_TRUE(message) << driver.Look();
+  ASSERT_EQ(message->rewards.size(), 2u) << "the first tier's gold and diamonds";
+
+  // The inbox is on the story's map.
+  const int64_t gold = Me().Data().gold;
+  Script("tap dedOvo/window/closeButton\ngone dedOvo/window/closeButton\nrun 2\n");
+  // A week on, the day's gift waits in the kingdom.
+  if (driver.Sees("\"Daily Gift\"")) {
+    Script("tap \"Collect\"\nwait \"Tap to collect\"\nrun 1\ntap \"Tap to collect\"\ngone \"Tap to collect\"\nrun 2\n");
+  }
+  if (driver.Sees("offerScreen/window/closeButton")) Script(SESSION_OFFER_CLOSED);
+  Script(R"(
+tap playModesButton
+wait "Play Modes"
+tap story/page/actionButton/details/GreenButton
+wait HomeScene/homeCanvas 20
+run 2
+tap inboxBubble
+wait "Inbox"
+wait "Arena Cycle Ended"
+run 1
+tap InboxCell/view
+wait "The arena's cycle has ended, my lord. Your tier pays you these rewards."
+run 1
+)");
+  TakePicture(driver, "arena_cycle_ended_message");
+  Script("tap \"Collect\"\nrun 2\n");
+  // The presentation, tapped through.
+  for (int i = 0; i < 40 && driver.Sees("VictoryAnimationManager/content"); ++i) {
+    if (driver.Sees("\"Tap to collect\"")) {
+      Script("tap \"Tap to collect\"\n");
+    } else if (driver.Sees("VictoryAnimationManager/content/tapToSkip")) {
+      Script("tap VictoryAnimationManager/content/tapToSkip\n");
+    }
+    driver.Run(0.5);
+  }
+  EXPECT_TRUE(Me().MessagesManager().DidClaimMessage(*message));
+  EXPECT_EQ(Me().Data().gold, gold + message->rewards[0]->amount);
 }
 
 // A refused start leaves the battle before it is fought, and the player is told; nothing changes.

@@ -13,6 +13,8 @@ namespace {
 constexpr char HEX_MAP[] = "/playerData/infiniteMapsProgress/0/campaignProgress";
 constexpr int32_t DONE = 5;
 constexpr int32_t AVAILABLE = 2;
+// The hero whom the Haunted Woods' second level holds at its goal.
+constexpr int32_t ROWAN = 278;
 
 // The late player's first campaign, the Haunted Woods, played from the play modes by taps on its list, its hexes and
 // its stages.
@@ -39,6 +41,10 @@ class CampaignsJourney : public BattleJourney {
     return leftOut;
   }
   static std::string HexName(int32_t col, int32_t row) { return fmt::format("hex_{0}_{1}", col, row); }
+  bool HasHero(int32_t baseId) const {
+    const nlohmann::json heroes = nlohmann::json::parse(driver.Get("/playerData/characters"));
+    return std::ranges::any_of(heroes, [baseId](const nlohmann::json& hero) { return hero.at("baseId") == baseId; });
+  }
 
   void OpenTheHauntedWoods(const std::string& button) {
     Script("tap playModesButton\nwait \"Play Modes\"\ntap campaigns/button\nwait \"Haunted Woods\"\nwait \"" + button +
@@ -64,10 +70,30 @@ class CampaignsJourney : public BattleJourney {
     driver.Run(1);
   }
   // The rest of the stage to auto explore, back to the campaign's map.
+  // A hero whom the party finds on the way shows the hero's card, where the player recruits the hero.
   void AutoExploreToTheMap() {
     if (driver.Sees("\"Auto: Off\"")) Script("tap \"Auto: Off\"\n");
-    ASSERT_TRUE(ReadingUntil("\"We won!\"", false, 300)) << driver.Look();
+    for (int frame = 0; frame < 300 * 60 && !driver.Sees("\"We won!\""); ++frame) {
+      if (driver.Sees("characterCard/window/CloseButton")) {
+        Script("wait recruitButton\nrun 1\n");
+        TakePicture(driver, "campaign_hero_found");
+        Script("tap recruitButton\ngone characterCard/window/CloseButton 10\n");
+      } else if (!ReadExplanation()) {
+        driver.Run(1.0 / 60);
+      }
+    }
+    ASSERT_TRUE(driver.Sees("\"We won!\"")) << driver.Look();
     CollectTheRewards();
+  }
+  // Hex after hex towards the level's goal, each stage auto explored, until the goal is won.
+  void PlayOnToTheGoal() {
+    const nlohmann::json goal = Progress().at("hexMap").at("goal");
+    const int32_t col = goal.at("col"), row = goal.at("row");
+    for (int turn = 0; turn < 8 && StateOf(col, row) != DONE; ++turn) {
+      const auto [next, nextRow] = StateOf(col, row) == AVAILABLE ? std::pair(col, row) : FirstOpen({col, row});
+      EnterHex(next, nextRow);
+      AutoExploreToTheMap();
+    }
   }
 };
 
@@ -123,12 +149,7 @@ TEST_F(CampaignsJourney, AHauntedWoodsLevelIsPlayedHexByHexLostWonResumedAndColl
   EXPECT_EQ(StateOf(nextCol, nextRow), DONE);
 
   // On to the goal, whose victory clears the level, and the level's barrel is collected on the way to the next.
-  for (int turn = 0; turn < 8 && StateOf(goalCol, goalRow) != DONE; ++turn) {
-    const auto [col, row] =
-        StateOf(goalCol, goalRow) == AVAILABLE ? std::pair(goalCol, goalRow) : FirstOpen({goalCol, goalRow});
-    EnterHex(col, row);
-    AutoExploreToTheMap();
-  }
+  PlayOnToTheGoal();
   ASSERT_EQ(StateOf(goalCol, goalRow), DONE);
   EXPECT_EQ(Progress().at("isComplete"), true);
   Script("wait \"Level Clear!\"\nwait \"Next Level\"\n");
@@ -143,6 +164,26 @@ TEST_F(CampaignsJourney, AHauntedWoodsLevelIsPlayedHexByHexLostWonResumedAndColl
   EXPECT_EQ(Progress().at("mapLevel"), 2);
   EXPECT_EQ(Progress().at("isComplete"), false);
   EXPECT_EQ(Progress().at("didCollectCampaignLevelReward"), false);
+
+  // The second level's goal holds Rowan, a hero of the woods, who stands on it from the start and joins the party
+  // that wins it.
+  ASSERT_FALSE(HasHero(ROWAN));
+  Script("wait hexesRoot/Hero\nrun 1\n");
+  TakePicture(driver, "campaign_goal_hero");
+  PlayOnToTheGoal();
+  EXPECT_EQ(Progress().at("isComplete"), true);
+  EXPECT_TRUE(HasHero(ROWAN));
+}
+
+// A map level's box on the milestones tells, when tapped, what it may hold.
+TEST_F(CampaignsJourney, AMilestonesBoxTellsWhatItMayHold) {
+  Script(LATE_GAME_OPENING);
+  OpenTheHauntedWoods("Start!");
+  Script(
+      "wait \"Choose Difficulty\"\nwait \"Normal\"\ntap \"Start!\"\nwait mapContent\nwait \"Level 1 - Normal\"\n"
+      "run 1\ntap step3\nwait \"Plain Campaign Box\"\nwait \"Holds 3 of these rewards\"\nrun 1\n");
+  TakePicture(driver, "campaign_box_preview");
+  Script("back\ngone \"Plain Campaign Box\"\nwait \"Level 1 - Normal\"\n");
 }
 
 // A stage of the guild's campaign given up leads back to the guild's map, its tile open again, not to the story's list.
@@ -151,6 +192,9 @@ TEST_F(CampaignsJourney, AGuildCampaignsStageGivenUpLeadsBackToTheGuildsMap) {
       "include guild_founded.drive\ntap eventsToggle\nwait \"The Haunted Woods\"\ntap \"The Haunted Woods\"\n"
       "wait \"Level 3 - Guild\"\ngone hexesRoot/Loading\nrun 1\n");
   constexpr char GUILD_MAP[] = "/playerData/detachedRandomAreas/0/areaProgress/campaignProgress/hexMap";
+  // The woods' second hex from the start is a special level: a broken tower stands on it in place of its reward.
+  Script("wait hexesRoot/SpecialLevel/reward\n");
+  TakePicture(driver, "guild_campaign_special_level");
   const nlohmann::json start = nlohmann::json::parse(driver.Get(std::string(GUILD_MAP) + "/start"));
   EnterHex(start.at("col"), start.at("row"));
   Script("tap \"Abandon\"\nwait \"Abandon Stage?\"\ntap abandonPopup/window/Row/RedButton\n");

@@ -97,9 +97,10 @@ class BlacksmithJourney : public StageJourney {
   }
 };
 
-// The barrow played again by taps: Smith Alder waits by the road, is announced and speaks, comes to the forge with the
-// victory, and lights it. There the free rare anvil is forged, its three artifacts kept; the hammer anvils are refused
-// with the hammers they lack and the diamond anvil leads to the diamonds; what was forged holds after a restart.
+// The barrow played again by taps: Smith Alder waits by the road, off the stage's goals, is announced and speaks when
+// the party goes to him, comes to the forge with the victory, and lights it. There the free rare anvil is forged, its
+// three artifacts kept; the hammer anvils are refused with the hammers they lack and the diamond anvil leads to the
+// diamonds; what was forged holds after a restart.
 TEST_F(BlacksmithJourney, ASmithMetInTheBarrowLightsTheForgeWhereTheFreeAnvilIsForgedAndTheOthersAskTheirPrice) {
   Script(R"(
 tap "Continue"
@@ -139,7 +140,8 @@ wait "Auto: Off"
   const OverworldLocation smith(10, 10, 21);
   const auto goal = [this] { return States().VictoryConditions().begin()->first; };
   PlayUntil([this] { return driver.Sees("\"Defeat the boss\""); }, goal);
-  ASSERT_TRUE(States().VictoryConditions().contains(smith));
+  ASSERT_TRUE(Tiles().CurrentMap()->TryGetTile(smith)->HasRewards(true)) << "he waits, off the stage's goals";
+  ASSERT_FALSE(States().VictoryConditions().contains(smith));
   bool announced = false;
   PlayUntil(
       [&] {
@@ -150,7 +152,7 @@ wait "Auto: Off"
   Script(R"(
 gone "BLACKSMITH FOUND!"
 )");
-  EXPECT_FALSE(States().VictoryConditions().contains(smith));
+  EXPECT_FALSE(Tiles().CurrentMap()->TryGetTile(smith)->HasRewards(true));
   PlayUntil([this] { return driver.Sees("\"We won!\""); }, goal);
   Script(R"(
 wait "Blacksmith Found!"

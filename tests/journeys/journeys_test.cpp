@@ -261,6 +261,16 @@ TEST(Journeys, AMonkeyLooseInTheLateGameMeetsNoErrorAndNoDeadEnd) {
   Play({"late_game_monkey.drive", 7, "late_game.json"});
 }
 
+TEST(Journeys, AMonkeyLooseUnderTheArenasLessonsAlwaysFindsTheirHolesTheirDialogsOrTheirSkip) {
+  for (const int64_t seed : {1, 7}) {
+    Play({"arena_lessons_monkey.drive",
+          seed,
+          "late_game.json",
+          {},
+          {TutorialType::DedOvoIntro, TutorialType::DedOvoIntro2}});
+  }
+}
+
 TEST(Journeys, AMonkeyLooseAtTheAltarsOnTheHeroCardAndInTheShopMeetsNoErrorAndNoDeadEnd) {
   for (const char* script : {"altars_monkey.drive", "hero_card_monkey.drive", "shop_monkey.drive"}) {
     SCOPED_TRACE(script);

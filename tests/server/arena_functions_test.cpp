@@ -1,7 +1,9 @@
+#include "game/arena/arena_message.h"
 #include "game/arena/arena_player.h"
 #include "game/arena/dedovo/ded_ovo_dtos.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/data/heroes/character_data.h"
+#include "game/player/rewards/reward_type.h"
 #include "server/wire_test.h"
 
 namespace velmora::server {
@@ -207,6 +209,51 @@ TEST_F(ArenaFunctionsTest, OffersOfAnEndedRoundCannotBeFought) {
   ASSERT_EQ(fresh.size(), 1u);
   EXPECT_NE(fresh[0]["potentialBattleId"], offerId);
   EXPECT_EQ(Start(bob, offerId), PermissionDenied);
+}
+
+// Once a round is over, the first call of the arena's pays each player who fought in it what their tier shows for the
+// cycle's end, as a message in their inbox, once.
+TEST_F(ArenaFunctionsTest, ARoundsEndPaysEachPlayerTheRewardsOfTheirTierOnce) {
+  GameServer paying(Folders::Data() / "paying.db",
+                    LoadWith({
+                        {"arena_cycles.json", R"([{"id": "weekly", "number": 1, "endTime": 604800000, "repeatDays": 7,
+                                 "tiersVersion": 1}])"},
+                        {"arena_tiers.json", R"([{"tierVersion": 1, "tiers": [
+          {"id": 1, "playerRewards": [{"reward": {"rewardType": "gold", "amount": 100}, "range": {"min": 80, "max": 120}}]},
+          {"id": 2, "minScore": 20, "type": 1, "playerRewards": [
+            {"reward": {"rewardType": "ChanceReward", "amount": 1, "itemId": 958, "var1": 2}, "range": {"min": 1, "max": 1}},
+            {"reward": {"rewardType": "diamond", "amount": 5}, "range": {"min": 5, "max": 5}}]}]}])"},
+                        {"arena_bots.json", R"({"inputParties": [], "inputScores": [], "inputNames": []})"},
+                    }));
+  Peer attacker(paying), defender(paying), idle(paying);
+  Defend(defender, {Hero(10)});
+  const Json offerId = attacker.Call("dedovo-battle-generatePotential")["items"][0]["potentialBattleId"];
+  End(attacker, Start(attacker, offerId)["battleLog"]["id"], 1);
+  ASSERT_EQ(Score(attacker), 20);
+
+  const std::string key = "dedovo-weekly-2";
+  EXPECT_EQ(attacker.Read("messages/" + attacker.id + "/" + key), nullptr) << "not before the round's end";
+  clock.Set(LocalTimeFromTimestamp(21 * DAY + 1000));
+  idle.Call("dedovo-event-initSession");
+  const Json won = attacker.Read("messages/" + attacker.id + "/" + key);
+  EXPECT_EQ(won["type"], static_cast<int>(ArenaMessageType::DedovoCycleEnded));
+  EXPECT_EQ(won["didCollect"], false);
+  ASSERT_EQ(won["rewards"].size(), 2u);
+  EXPECT_EQ(won["rewards"][0]["rewardType"], static_cast<int>(RewardType::ChanceReward));
+  EXPECT_EQ(won["rewards"][0]["itemId"], 958);
+  EXPECT_EQ(won["rewards"][0]["var1"], 2);
+  EXPECT_EQ(won["rewards"][1]["amount"], 5);
+  const Json defended = defender.Read("messages/" + defender.id + "/" + key);
+  ASSERT_EQ(defended["rewards"].size(), 1u);
+  EXPECT_EQ(defended["rewards"][0]["amount"], 100);
+  EXPECT_EQ(idle.Read("messages/" + idle.id), nullptr) << "who fought in no battle has nothing";
+
+  // Paid once: later calls, later still, write it no more.
+  clock.Set(LocalTimeFromTimestamp(40 * DAY));
+  attacker.Call("dedovo-event-initSession");
+  attacker.Call("dedovo-battle-getLogs");
+  EXPECT_EQ(attacker.Read("messages/" + attacker.id + "/" + key), won);
+  EXPECT_EQ(attacker.Read("messages/" + attacker.id).size(), 1u);
 }
 
 TEST_F(ArenaFunctionsTest, ABattleLeftUnfinishedIsLostWhenItsAttackerStartsAnother) {

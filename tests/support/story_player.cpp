@@ -386,6 +386,7 @@ void StoryPlayer::RaiseMines(int32_t level) {
 }
 
 void StoryPlayer::RaiseCastle() {
+  if (!raisesCastle) return;
   auto& castle = Get<IPlayerKingdomLevelManager>();
   while (!castle.IsMaxKingdomLevel()) {
     const int32_t next = castle.NextKingdomLevel();

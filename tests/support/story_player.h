@@ -81,6 +81,8 @@ class StoryPlayer {
   // As in the castle's upgrade: every mission of the next level done, and its price paid.
   void RaiseCastle();
 
+  // Off for a player who raises the castle by taps on its upgrade screen: then the castle is left as it is.
+  bool raisesCastle = true;
   double seconds = 0;
   int32_t summonsDrawn = 0;
 

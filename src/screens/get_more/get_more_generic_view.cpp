@@ -96,7 +96,10 @@ void GetMoreGenericView::SetupMainImage() {
 
 void GetMoreGenericView::OnEnabled() {
   ModalPopup::OnEnabled();
-  if (viewModel) viewModel->ReportGetMoreScreenOpened();
+  if (!viewModel) return;
+  // The slider draws nothing while hidden, and the dialog is set up before it is shown.
+  if (viewModel->Type() == GetMoreViewType::Orbs) heroOrbsSlider->UpdateOrbsDisplay();
+  viewModel->ReportGetMoreScreenOpened();
 }
 
 }  // namespace velmora

@@ -3,10 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "core/collections/sort.h"
+#include "game/arena/arena_message.h"
 #include "game/arena/arena_player.h"
 #include "game/arena/dedovo/ded_ovo_dtos.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/data/heroes/character_data.h"
+#include "game/player/rewards/player_reward.h"
+#include "game/progress/rewards/unadjusted_player_reward.h"
 #include "server/content/server_content.h"
 #include "server/database/tree_store.h"
 #include "server/database/user_records.h"
@@ -30,6 +33,8 @@ const TreePath OFFERS = ARENA / "offers";
 const TreePath LOGS = ARENA / "logs";
 const TreePath USER_LOGS = ARENA / "userLogs";
 const TreePath NEXT_ID = ARENA / "nextId";
+// The rounds that battles were fought in and that their end has not paid yet, with when they end and their tiers.
+const TreePath OPEN_ROUNDS = ARENA / "openRounds";
 
 struct Round {
   // Where the round's scores are kept.
@@ -263,6 +268,8 @@ Json StartBattle(const FunctionCall& call, const ServerContent& content) {
   if ((*offer)["card"]["battleResult"] == WIN) Refuse(ErrorCodes::General::PermissionDenied, "You have beaten them.");
 
   SettleUnfinishedBattles(call);
+  call.tree.Set(OPEN_ROUNDS / round.key,
+                {{"endTime", round.event.endDate}, {"tiersVersion", round.event.definition.tiersVersion}});
   const int32_t logId = NewId(call.tree);
   call.tree.Set(LOGS / std::to_string(logId), {{"attacker", call.userId},
                                                {"defender", (*offer)["defender"]},
@@ -354,20 +361,77 @@ Json GetLogs(const FunctionCall& call) {
   return {{"items", items}};
 }
 
+// The tier of a score: the last whose threshold it reaches, the first when it reaches none.
+const TierDto* TierOf(const VersionedTiersDto& tiers, int32_t score) {
+  const TierDto* reached = tiers.tiers.empty() ? nullptr : &tiers.tiers.front();
+  for (const TierDto& tier : tiers.tiers) {
+    if (tier.minScore <= score) reached = &tier;
+  }
+  return reached;
+}
+
 }  // namespace
 
+// Each player who fought in the round gets a message in the inbox with what the tier reached pays, and the round is
+// closed in the same transaction.
+void PayEndedArenaRounds(TreeStore& tree, const ServerContent& content, int64_t now) {
+  const Json open = tree.Get(OPEN_ROUNDS);
+  if (!open.is_object()) return;
+  for (const auto& [key, round] : open.items()) {
+    if (round.value("endTime", int64_t{0}) > now) continue;
+    const auto tiers =
+        std::ranges::find(content.arenaTiers, round.value("tiersVersion", 0), &VersionedTiersDto::tierVersion);
+    const Json scores = tree.Get(SCORES / key);
+    if (tiers != content.arenaTiers.end() && scores.is_object()) {
+      for (const auto& [userId, score] : scores.items()) {
+        const TierDto* tier = score.is_number_integer() ? TierOf(*tiers, score.get<int32_t>()) : nullptr;
+        if (!tier) continue;
+        ArenaMessage message;
+        message.type = ArenaMessageType::DedovoCycleEnded;
+        message.time = now;
+        message.displayText = "Arena Cycle Ended";
+        message.infoPath = "The arena's cycle has ended, my lord. Your tier pays you these rewards.";
+        Json record = ToTree(message);
+        Json rewards = Json::array();
+        for (const RewardsWithRangeDTO& entry : tier->playerRewards) {
+          if (!entry.reward || entry.reward->amount <= 0) continue;
+          rewards.push_back(ToTree(UnadjustedPlayerRewardDTO{.rewardType = entry.reward->rewardType,
+                                                             .amount = entry.reward->amount,
+                                                             .itemId = entry.reward->itemId,
+                                                             .var1 = entry.reward->var1}));
+        }
+        if (rewards.empty()) continue;
+        record["rewards"] = rewards;
+        record["didCollect"] = false;
+        tree.Set(UserRecords::Inbox(userId) / ("dedovo-" + key), record);
+      }
+    }
+    tree.Set(OPEN_ROUNDS / key, nullptr);
+  }
+}
+
 void AddArenaFunctions(FunctionRegistry& functions, const ServerContent& content) {
+  // Any call of the arena's pays the rounds that have ended first.
   const auto withContent = [&](Json (*function)(const FunctionCall&, const ServerContent&)) {
-    return [function, &content](const FunctionCall& call) { return function(call, content); };
+    return [function, &content](const FunctionCall& call) {
+      PayEndedArenaRounds(call.tree, content, call.now);
+      return function(call, content);
+    };
+  };
+  const auto paying = [&](Json (*function)(const FunctionCall&)) {
+    return [function, &content](const FunctionCall& call) {
+      PayEndedArenaRounds(call.tree, content, call.now);
+      return function(call);
+    };
   };
   functions.Add("dedovo-event-initSession", withContent(GetSession));
   functions.Add("dedovo-player-getScore", withContent(GetScore));
-  functions.Add("dedovo-player-setDefenseParty", SetDefenseParty);
+  functions.Add("dedovo-player-setDefenseParty", paying(SetDefenseParty));
   functions.Add("dedovo-battle-generatePotential", withContent(GeneratePotential));
   functions.Add("dedovo-battle-getPotential", withContent(GetPotential));
   functions.Add("dedovo-battle-start", withContent(StartBattle));
-  functions.Add("dedovo-battle-end", EndBattle);
-  functions.Add("dedovo-battle-getLogs", GetLogs);
+  functions.Add("dedovo-battle-end", paying(EndBattle));
+  functions.Add("dedovo-battle-getLogs", paying(GetLogs));
 }
 
 }  // namespace velmora::server

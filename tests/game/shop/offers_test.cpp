@@ -300,6 +300,24 @@ TEST_F(SessionOffersTest, TheKingdomsNewLevelQueuesTheOfferThatItStartsBeyondThe
   EXPECT_TRUE(Offers().RegisteredOffer("offer.castle.6")->IsAvailableForPurchase()) << "started by the new level";
 }
 
+// An offer that comes up only as it starts, which the castle's new level starts, comes up when its turn in the queue
+// comes, after the session's own.
+TEST_F(SessionOffersTest, TheKingdomsNewLevelShowsTheOfferThatItStartsEvenOneShownOnlyAsItStarts) {
+  Shown("offer.starter.pack", 72, false);
+  const Ref<OfferData> castle = Shown("offer.castle", 48, false, OfferPopupType::OfferStart);
+  castle->conditionType = OfferConditionType::KingdomLevelReached;
+  castle->kingdomLevelCondition = 3;
+  Refresh();
+  Me().Data().kingdomData.kingdomLevel = 3;
+  Get<IProjectContextSignalBus>().Fire(KingdomLevelUpgradeAnimationsShownSignal{.upgradedLevel = 3});
+  Loop().RunFor(0.1);
+  ASSERT_EQ(Queued(), (std::vector<std::string>{"offer.starter.pack", "offer.castle"}));
+  EXPECT_TRUE(Offers().ShowNextOffer());
+  EXPECT_TRUE(Offers().ShowNextOffer());
+  EXPECT_EQ(presenter.shown, (std::vector<std::string>{"offer.starter.pack", "offer.castle"}));
+  EXPECT_FALSE(Offers().ShowNextOffer());
+}
+
 TEST_F(SessionOffersTest, ASaleTheBubblesTakeIsTheSessionsOnlyPopupAndOneTheyRefuseLeavesItToTheOffers) {
   Shown("offer.soon", 24, true);
   RunASale();

@@ -102,6 +102,8 @@ TEST_F(RewardViewsTest, RangesAndPreviewBadgesReadAsTheyShould) {
   EXPECT_EQ(RewardCellWithRange::GetRangeText(1, 1), "");
   EXPECT_EQ(RewardCellWithRange::GetRangeText(5, 5), "5");
   EXPECT_EQ(RewardCellWithRange::GetRangeText(1000, 2500), "1.0K-2.5K");
+  // Fault: a box's gold, which its level sets only when it is opened, read "0".
+  EXPECT_EQ(RewardCellWithRange::GetRangeText(0, 0), "");
   EXPECT_EQ(RewardPreviewCell::TitleForRewardType(StageRewardType::ThreeStarCompletion), "3 Stars");
   EXPECT_EQ(RewardPreviewCell::TitleForRewardType(StageRewardType::Regular), "");
 

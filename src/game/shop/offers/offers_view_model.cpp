@@ -60,7 +60,9 @@ Task<> OffersViewModel::KingdomLevelShown(int32_t level) {
            offer->Data().kingdomLevelCondition == level;
   });
   // No signal: the scene's popups take it at their next chance.
-  if (found != registered.end()) offerQueue.push_back(*found);
+  if (found == registered.end()) co_return;
+  offerQueue.push_back(*found);
+  queuedAtTheirStart.insert((*found)->UniqueIdWithFallback());
 }
 
 void OffersViewModel::Dispose() {
@@ -71,6 +73,7 @@ void OffersViewModel::Dispose() {
   presenter = nullptr;
   isDisposed = true;
   offerQueue.clear();
+  queuedAtTheirStart.clear();
 }
 
 void OffersViewModel::Subscribe(Player& player) {
@@ -525,12 +528,17 @@ bool OffersViewModel::ShowNextOffer() {
     // The registered offer now, which a refresh since the queueing may have replaced, bought up or let run out.
     const Ref<Offer> queued = offerQueue.front();
     offerQueue.pop_front();
-    const Ref<Offer> offer = RegisteredOffer(queued->UniqueIdWithFallback());
+    const std::string id = queued->UniqueIdWithFallback();
+    const bool isAtItsStart = queuedAtTheirStart.erase(id) > 0;
+    const Ref<Offer> offer = RegisteredOffer(id);
     if (offer && offer->Data().IsHeroUpgrade()) {
       if (presenter) presenter->OnOfferReady({OfferReadyAction::ShowHeroUpgradeOfferPopup, nullptr});
       return true;
     }
-    if (PresentOfferToPlayer(offer, OfferPopupType::GameStart, nullptr)) return true;
+    // An offer shown only as it starts would otherwise count as shown without coming up at all.
+    const bool showsAtStart = isAtItsStart && offer && offer->Data().popupType == OfferPopupType::OfferStart;
+    if (PresentOfferToPlayer(offer, showsAtStart ? OfferPopupType::OfferStart : OfferPopupType::GameStart, nullptr))
+      return true;
   }
   return false;
 }

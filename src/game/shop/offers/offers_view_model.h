@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,9 @@ class OffersViewModel : public IOffersViewModel, public IInitializable, public I
       starterOffer, heroUpgradeOffer;
   std::vector<Ref<Offer>> possibleFeaturedOffers;
   std::deque<Ref<Offer>> offerQueue;
+  // The queued offers that the castle's new level has just started: each comes up as at its start, which is the moment
+  // an offer shown only then is waiting for.
+  std::set<std::string> queuedAtTheirStart;
   // Never cleared while the game runs: the sale or the offers are put before the player once a session.
   bool didShowOfferToPlayerInCurrentSession = false;
   bool isDisposed = false;

@@ -158,6 +158,9 @@ void CharRouteRecruit::TryAddToParty(const Ref<Character>& recruit) {
     return;
   }
   Player& player = *refBundle->localPlayer;
+  // A hero who joins on the way goes by the health that the party goes by, as those who set out with it do: a
+  // campaign's party brings its heroes' health home under the campaign's label.
+  if (!player.Party().empty()) recruit->SetCurrHealthLabel(player.Party().front()->CurrHealthLabel(), false, true);
   if (!Contains(player.AllCharacters(), recruit)) player.AddCharacterToPlayer(recruit);
   if (recruit->Status() != CharacterWorldStatus::Party && refBundle->mapVisualUtils) {
     if (const Ref<OverworldTile> tile = refBundle->Map().TryGetTile(potentialRecruitLocation))
