@@ -61,6 +61,18 @@ class HeroCardTest : public ScreenTest, public Tracked {
     return {};
   }
 
+  // Another hero for the roster, with this many abilities.
+  Ref<Character> RecruitWithAbilities(size_t count) {
+    for (const auto& data : DataLoader::GetCharactersBaseData().InitializedCharactersBaseDatas()) {
+      if (data->type != CharacterTypes::CharacterTypeHero) continue;
+      if (std::ranges::any_of(Me().AllCharacters(), [&](const auto& hero) { return hero->BaseId() == data->id; }))
+        continue;
+      const Ref<Character> hero = Character::CreateWithBaseInitials(data->id);
+      if (hero->Abilities().size() == count && Me().AddCharacterToPlayer(hero, -1, true, true)) return hero;
+    }
+    return {};
+  }
+
   Weak<CharacterCard> Open(CharacterCardArgs args) {
     GetContainer().Resolve<ICharacterCardUIController>().Show(std::move(args));
     driver.Run(0.5);
@@ -110,6 +122,24 @@ TEST_F(HeroCardTest, PagesThroughTheListItWasGivenBothWaysRound) {
   const auto alone = OpenOn({Hero()}, Hero());
   EXPECT_FALSE(driver.Sees("nextButton"));
   EXPECT_FALSE(driver.Sees("prevButton"));
+}
+
+// Paging on from a hero's last ability, with an artifact's slot chosen, to a hero with fewer abilities: the slot let go
+// as the next hero comes shows that hero's card, and reads no ability it lacks.
+TEST_F(HeroCardTest, PagingOnFromAnAbilityThatTheNextHeroLacksWithASlotChosenShowsTheNextHero) {
+  const Ref<Character> more = RecruitWithAbilities(3);
+  const Ref<Character> fewer = RecruitWithAbilities(2);
+  ASSERT_TRUE(more && fewer);
+  const auto card = OpenOn({more, fewer}, more);
+  driver.Tap("entry3");
+  driver.Tap("slotHead/toggle");
+  driver.Run(0.5);
+  driver.Tap("nextButton");
+  driver.Run(0.5);
+  EXPECT_EQ(card->CurrCharacterOriginal(), fewer);
+  EXPECT_TRUE(driver.Sees(Format("\"{0}\"", fewer->DisplayName())));
+  // The card starts again on the hero's own entry.
+  EXPECT_TRUE(driver.Sees("\"Hero Stats\"")) << driver.Look();
 }
 
 // A hero that is not in the list is reported and the first is shown; an empty list is refused by the advisor, and the

@@ -527,6 +527,9 @@ void CharacterCard::AbilityValueChanged() {
   const Ref<Character> copy = CurrCharacterCopy();
   const Ref<Character> original = CurrCharacterOriginal();
   if (!chosen || !copy || !original) return;
+  // Paging on lets go of the chosen artifact's slot before the next hero's abilities are laid out: an entry of the hero
+  // shown before may stand for an ability that this one lacks, and the layout that follows chooses again.
+  if (*chosen > copy->Abilities().size()) return;
   AbilityParam::UpgradeStatus status = AbilityParam::UpgradeStatus::Hidden;
   if (!artifactSelection->IsActiveSelf()) {
     if (state == CardStates::ViewAndManage) status = AbilityParam::UpgradeStatus::Disabled;
