@@ -310,15 +310,7 @@ run 1
 )");
   TakePicture(driver, "arena_cycle_ended_message");
   Script("tap \"Collect\"\nrun 2\n");
-  // The presentation, tapped through.
-  for (int i = 0; i < 40 && driver.Sees("VictoryAnimationManager/content"); ++i) {
-    if (driver.Sees("\"Tap to collect\"")) {
-      Script("tap \"Tap to collect\"\n");
-    } else if (driver.Sees("VictoryAnimationManager/content/tapToSkip")) {
-      Script("tap VictoryAnimationManager/content/tapToSkip\n");
-    }
-    driver.Run(0.5);
-  }
+  CollectPresentation(driver);
   EXPECT_TRUE(Me().MessagesManager().DidClaimMessage(*message));
   EXPECT_EQ(Me().Data().gold, gold + message->rewards[0]->amount);
 }

@@ -36,17 +36,7 @@ class EventsJourney : public StageJourney {
   explicit EventsJourney(engine::DriverOptions options = ThursdayBeforeNoon()) : StageJourney(std::move(options)) {}
 
   Player& Me() { return *driver.GetContainer().Resolve<ILocalPlayerProvider>().LocalPlayer(); }
-  // Runs a reward's presentation to its end, as a player taps through it.
-  void CollectPresentation() {
-    for (int i = 0; i < 40 && driver.Sees("VictoryAnimationManager/content"); ++i) {
-      if (driver.Sees("\"Tap to collect\"")) {
-        Script("tap \"Tap to collect\"\n");
-      } else if (driver.Sees("VictoryAnimationManager/content/tapToSkip")) {
-        Script("tap VictoryAnimationManager/content/tapToSkip\n");
-      }
-      driver.Run(0.5);
-    }
-  }
+
   // The late player may have the reward of an earlier festival still to claim, under the same title: the tap is on
   // this message's own cell. False when the cell shows no button.
   bool ClaimInTheInbox(const ArenaMessage& message) {
@@ -142,12 +132,12 @@ run 2
   EXPECT_FALSE(Me().MessagesManager().DidClaimMessage(*paid));
   Script("wait \"Summoning Festival Ended\"\n");
   ASSERT_TRUE(ClaimInTheInbox(*paid)) << driver.Look();
-  CollectPresentation();
+  CollectPresentation(driver);
   EXPECT_TRUE(Me().MessagesManager().DidClaimMessage(*paid));
   EXPECT_EQ(Me().Diamonds(), diamonds + 300);
   // Seen again it is collected, and pays nothing more.
   ClaimInTheInbox(*paid);
-  CollectPresentation();
+  CollectPresentation(driver);
   EXPECT_EQ(Me().Diamonds(), diamonds + 300);
 }
 

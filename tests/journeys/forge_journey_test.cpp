@@ -3,12 +3,14 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
 
 #include "app/game_setup.h"
 #include "core/build_paths.h"
 #include "core/di/container.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/i_game_probe.h"
+#include "journeys/late_game_driver.h"
 #include "journeys/saved_game.h"
 #include "journeys/stage_journey.h"
 
@@ -105,16 +107,9 @@ TEST_F(BlacksmithJourney, ASmithMetInTheBarrowLightsTheForgeWhereTheFreeAnvilIsF
   Script(R"(
 tap "Continue"
 wait KingdomScene/kingdomCanvas 20
-wait "Daily Gift"
-run 1
-tap "Collect"
-wait "Tap to collect"
-run 1
-tap "Tap to collect"
-gone "Tap to collect"
-run 2
-include offer_of_the_session.drive
-tap forge/button
+)");
+  Script(DAILY_GIFT_COLLECTED);
+  Script(std::string(SESSION_OFFER_CLOSED) + R"(tap forge/button
 wait "Find a blacksmith on the road to light the forge."
 tap 40 120
 gone "Find a blacksmith on the road to light the forge."

@@ -100,15 +100,28 @@ gone "Done"
 wait "Team Power: 126"
 )";
 
+// One page of a reward's presentation tapped on, as a player does: its "Tap to collect", else its skip.
+inline void TapThePresentationOn(engine::Driver& driver) {
+  if (driver.Sees("\"Tap to collect\"")) {
+    driver.Tap("\"Tap to collect\"");
+  } else if (driver.Sees("VictoryAnimationManager/content/tapToSkip")) {
+    driver.Tap("VictoryAnimationManager/content/tapToSkip");
+  }
+}
+
+// A reward's presentation tapped through to its end.
+inline void CollectPresentation(engine::Driver& driver) {
+  for (int i = 0; i < 40 && driver.Sees("VictoryAnimationManager/content"); ++i) {
+    TapThePresentationOn(driver);
+    driver.Run(0.5);
+  }
+}
+
 // What a stage's end presents, tapped through page by page, its rewards collected, until the campaign's map shows
 // again; whether it does.
 inline bool CollectUntilTheCampaignsMap(engine::Driver& driver) {
   for (int tap = 0; tap < 30 && !driver.Sees("mapContent"); ++tap) {
-    if (driver.Sees("\"Tap to collect\"")) {
-      driver.Tap("\"Tap to collect\"");
-    } else if (driver.Sees("VictoryAnimationManager/content/tapToSkip")) {
-      driver.Tap("VictoryAnimationManager/content/tapToSkip");
-    }
+    TapThePresentationOn(driver);
     driver.Run(1);
   }
   return driver.Sees("mapContent");
