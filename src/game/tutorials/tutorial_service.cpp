@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
+#include "core/ownership/scope_guard.h"
 #include "core/signals/signal_bus.h"
 #include "game/progress/progress_signals.h"
 #include "game/progress/saga/i_game_progress_manager.h"
@@ -89,8 +92,9 @@ void TutorialService::AddTutorialSteps(TutorialType type, ITutorialScenario::Ste
 bool TutorialService::SetCurrentTutorial(TutorialType type, bool ignoreUnlockConditions) {
   ITutorialScenario* scenario = FindScenarioOrLog(type);
   if (!scenario) return false;
-  // A scenario plays once at a time: a second request while it plays would run its steps twice over one mask.
-  if (currentlyPlayingTutorial.Get() == scenario) return false;
+  // A scenario plays once at a time: a second request while it plays would run its steps twice over one mask, also
+  // when a newer tutorial has taken the slot from it meanwhile.
+  if (currentlyPlayingTutorial.Get() == scenario || IsInPlay(*scenario)) return false;
   if (!ignoreUnlockConditions && (TutorialWasPlayed(type) || !scenario->UnlockConditionFulfilled())) return false;
   currentlyPlayingTutorial = scenario;
   return true;
@@ -107,14 +111,20 @@ Task<> TutorialService::PlayCurrentTutorial() {
   if (!scenario) co_return;
   const TutorialType type = scenario->GetTutorialType();
   ErrorReportWrapper::Breadcrumb(fmt::format("Playing Tutorial: {0}", ToString(type)));
-  try {
-    co_await scenario->PlayScenario();
-  } catch (const std::exception& failure) {
-    // The player left the scene; the tutorial is offered again with it.
-    if (!scenario && dynamic_cast<const TaskCancelled*>(&failure)) throw;
-    VortisanLogger::LogReportedError(
-        fmt::format("Could not complete tutorial {0} due to {1} stack trace: {2}", ToString(type), failure.what(), ""));
-    UndoSettingsOf(scenario);
+  inPlay.push_back(scenario);
+  {
+    const ScopeGuard over([this, played = scenario.Get()] {
+      std::erase_if(inPlay, [played](const Weak<ITutorialScenario>& each) { return !each || each.Get() == played; });
+    });
+    try {
+      co_await scenario->PlayScenario();
+    } catch (const std::exception& failure) {
+      // The player left the scene; the tutorial is offered again with it.
+      if (!scenario && dynamic_cast<const TaskCancelled*>(&failure)) throw;
+      VortisanLogger::LogReportedError(fmt::format("Could not complete tutorial {0} due to {1} stack trace: {2}",
+                                                   ToString(type), failure.what(), ""));
+      UndoSettingsOf(scenario);
+    }
   }
   SaveTutorialCompleted(type);
   if (currentlyPlayingTutorial == scenario) currentlyPlayingTutorial.Reset();
@@ -139,6 +149,11 @@ void TutorialService::AbortTutorial() {
   scenario->AbortScenario();
   UndoSettingsOf(scenario);
   if (currentlyPlayingTutorial == scenario) currentlyPlayingTutorial.Reset();
+}
+
+bool TutorialService::IsInPlay(const ITutorialScenario& scenario) const {
+  return std::ranges::any_of(inPlay,
+                             [&scenario](const Weak<ITutorialScenario>& each) { return each.Get() == &scenario; });
 }
 
 void TutorialService::UndoSettingsOf(const Weak<ITutorialScenario>& scenario) {

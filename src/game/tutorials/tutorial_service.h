@@ -56,6 +56,7 @@ class TutorialService : public ITutorialService, public IInitializable, public T
   ITutorialScenario* FindScenario(TutorialType type) const;
   ITutorialScenario* FindScenarioOrLog(TutorialType type) const;
   void UndoSettingsOf(const Weak<ITutorialScenario>& scenario);
+  bool IsInPlay(const ITutorialScenario& scenario) const;
 
   Inject<IGameProgressManager> gameProgressManager;
   Inject<IProjectContextSignalBus> signalBus;
@@ -64,6 +65,8 @@ class TutorialService : public ITutorialService, public IInitializable, public T
   std::vector<std::optional<Registration>> idToScenario;
   std::vector<size_t> freePlaces;
   Weak<ITutorialScenario> currentlyPlayingTutorial;
+  // The scenarios whose steps are playing, the current one or older ones that a newer request took the slot from.
+  std::vector<Weak<ITutorialScenario>> inPlay;
   bool isWaitingForNextTutorial = false;
 };
 

@@ -19,12 +19,16 @@ struct Scenario : ITutorialScenario, Tracked {
   bool ActivateOnLoad() const override { return startsByItself; }
   bool UnlockConditionFulfilled() override { return isUnlocked; }
   void AddSteps(Steps, bool, int32_t) override { ADD_FAILURE(); }
-  Task<> PlayScenario() override { co_await end.GetTask(); }
+  Task<> PlayScenario() override {
+    ++plays;
+    co_await end.GetTask();
+  }
   void AbortScenario() override { wasAborted = true; }
   void UndoSettings() override { wasUndone = true; }
 
   TutorialType type{};
   TaskCompletionSource<void> end;
+  int plays = 0;
   bool startsByItself = false;
   bool isUnlocked = true;
   bool wasAborted = false;
@@ -94,6 +98,20 @@ TEST_F(TutorialServiceTest, TheEndOfAnOlderPlayLeavesTheNewerOneCurrent) {
   EXPECT_TRUE(Service().IsAnotherScenarioPlaying(*older));
   End(older);
   EXPECT_EQ(Service().CurrentlyPlayingTutorial(), Summon);
+}
+
+// A lesson that waits for its moment under a newer one is not started a second time when the newer one ends and the
+// lessons that start by themselves are walked; it goes on with its first play, and is offered again once that is over.
+TEST_F(TutorialServiceTest, AnOlderPlayUnderANewerTutorialIsNotStartedAgainWhenTheNewerEnds) {
+  const auto older = Add(NextEpisode, true), newer = Add(Training);
+  Service().TryPlayTutorial(NextEpisode);
+  Service().TryPlayTutorial(Training);
+  EXPECT_FALSE(Loop().Await(Service().TryPlayTutorial(NextEpisode, true)));
+  End(newer);
+  EXPECT_EQ(older->plays, 1);
+  End(older);
+  EXPECT_TRUE(Service().TutorialWasPlayed(NextEpisode));
+  EXPECT_TRUE(Service().SetCurrentTutorial(NextEpisode, true));
 }
 
 TEST_F(TutorialServiceTest, ATutorialWhoseSceneIsLeftIsOfferedAgain) {
