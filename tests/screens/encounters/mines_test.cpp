@@ -6,8 +6,8 @@
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/battle/records/battle_data.h"
-#include "game/data/game_static_data_container.h"
 #include "game/data/enums/character_world_status.h"
+#include "game/data/game_static_data_container.h"
 #include "game/data/heroes/character_data.h"
 #include "game/maps/overworld/map_ids.h"
 #include "game/player/player.h"
@@ -193,7 +193,8 @@ TEST_F(MinesTest, AMinesBattleGoesWithThePartyOfItsArena) {
     data->location = {3, 4, each.mapId};
     data->mineType = each.type;
     data->status = MineStatus::Contested;
-    mines->AttemptCaptureMine(MakeRef<Mine>(data), AutoBattleSystem::GenerateArmyCharacterData(std::vector{2}, 1, 1, 0));
+    mines->AttemptCaptureMine(MakeRef<Mine>(data),
+                              AutoBattleSystem::GenerateArmyCharacterData(std::vector{2}, 1, 1, 0));
     Run();
     const Ref<BattleInfo> battle = project.Resolve<IBattleOrchestrator>().CurrBattleInfo();
     ASSERT_TRUE(battle);
