@@ -4,7 +4,10 @@
 #include "game/arena/arena_match.h"
 #include "game/arena/arena_message.h"
 #include "game/battle/armies/auto_battle_system.h"
+#include "game/battle/flow/i_battle_orchestrator.h"
+#include "game/battle/records/battle_data.h"
 #include "game/data/enums/character_world_status.h"
+#include "game/data/game_static_data_container.h"
 #include "game/data/heroes/character_data.h"
 #include "game/maps/overworld/map_ids.h"
 #include "game/player/player.h"
@@ -166,6 +169,38 @@ TEST_F(MinesTest, AnInboxBattleThatCannotBeShownIsClaimed) {
   driver.Wait("\"My lord, please update to the latest version to view this replay\"");
   EXPECT_TRUE(Me().MessagesManager().DidClaimMessage(*attack));
   EXPECT_FALSE(dialog->IsDisplayedInStack());
+}
+
+// The party that fights for a mine is remembered as the party of its arena, so that changing it before the battle
+// changes the arena's party and not another.
+TEST_F(MinesTest, AMinesBattleGoesWithThePartyOfItsArena) {
+  struct Case {
+    int32_t mapId;
+    OverworldObject type;
+    const char* partyKey;
+  };
+  driver.Allow("Failed to load avatar");
+  // The boards of the forest arena and of the gold mines.
+  for (const int32_t board : {11, 15}) {
+    project.Resolve<GameStaticDataContainer>().battleMapsData->maps.push_back(
+        MakeRef<BattleData>(board, BattleScenery::Mines, 7, 9));
+  }
+  driver.Allow("failed loading: maps/map_");  // the test content has no maps of the mines
+  for (const Case& each : {Case{MAP_ID_FOREST_ARENA, OverworldObject::MineGold, "ArenaParty_ForestArena"},
+                           Case{3, OverworldObject::MineGold, "ArenaParty_GoldenVale"}}) {
+    SCOPED_TRACE(each.partyKey);
+    const auto data = MakeRef<PlayerMineData>();
+    data->location = {3, 4, each.mapId};
+    data->mineType = each.type;
+    data->status = MineStatus::Contested;
+    mines->AttemptCaptureMine(MakeRef<Mine>(data),
+                              AutoBattleSystem::GenerateArmyCharacterData(std::vector{2}, 1, 1, 0));
+    Run();
+    const Ref<BattleInfo> battle = project.Resolve<IBattleOrchestrator>().CurrBattleInfo();
+    ASSERT_TRUE(battle);
+    EXPECT_EQ(battle->battleType, BattleType::MineBattle);
+    EXPECT_EQ(battle->partyKey, each.partyKey);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/text/number_text.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/templates/component_registry.h"
 #include "game/backend/connection/i_internet_connection_manager.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
@@ -18,6 +19,7 @@
 #include "screens/maps_view/episode/episode_signals.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
 #include "screens/not_open_yet/not_open_yet.h"
+#include "screens/rewards/install_reward_views.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/character_story_dialog.h"
 #include "screens/ui/dialogs/feature_unlocked_popup.h"
@@ -61,6 +63,7 @@ void InstallDialogTestGame(Container& container) {
   InstallScreenStack(container);
   InstallStoryDialog(container);
   InstallLoadingOverlays(container);
+  RegisterRewardViews(container.Resolve<engine::ComponentRegistry>());  // the hero joining
   container.Bind<AutoExplore>().As<AutoExplore, IAutoExploreManager>();
   container.Bind<Connection>().As<Connection, IInternetConnectionManager>();
   container.Bind<SceneContextSignalBus>().As<ISceneContextSignalBus>();
@@ -70,7 +73,7 @@ void InstallDialogTestGame(Container& container) {
   container.DeclareSignal<RequestOpenStagePopupInfoSignal>();
 }
 
-// The shipped game's rules and content with a new player, and a home scene with a shop and a treasury.
+// The shipped game's rules and content with a new player, and a home scene with a shop, a tavern and a treasury.
 class AlertDialogTest : public testing::Test {
  protected:
   AlertDialogTest() {
@@ -82,8 +85,10 @@ class AlertDialogTest : public testing::Test {
       <Include id="topPanel" template="ui/top_bar/top_panel"/>
       <Include template="ui/dialogs/story_dialog"/>
       <Node component="MapScreensManager" ShopScreen="#shop" treasuryScreen="#treasury" topPanel="#topPanel"
-            ArenaScreen="#arena" featureUnlockedScreen="#featureUnlocked"/>
+            ArenaScreen="#arena" featureUnlockedScreen="#featureUnlocked" TavernScreen="#tavern"
+            characterJoinedPrefab="@rewards/character_joined"/>
       <Popup id="arena" component="ModalPopup" title="Arena" onClose="Close"/>
+      <Popup id="tavern" component="ModalPopup" title="Tavern" onClose="Close"/>
       <Include id="featureUnlocked" template="ui/dialogs/feature_unlocked_popup"/>
       <Popup id="shop" component="ModalPopup" title="Shop" onClose="Close"/>
       <Popup id="treasury" component="ModalPopup TopPanelController" title="Treasury" onClose="Close"

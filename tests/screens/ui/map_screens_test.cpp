@@ -1,10 +1,12 @@
 #include "dialog_fixture.h"
 #include "game/data/consts/unlock_consts.h"
 #include "game/data/stages/light_stage_data.h"
+#include "game/heroes/character.h"
 #include "game/progress/saga/i_episode_map_lookup_service.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/saga/i_saga_difficulty_holder.h"
 #include "game/progress/story/stage_progress.h"
+#include "screens/rewards/hero_overlays.h"
 #include "support/pictures.h"
 
 namespace velmora {
@@ -119,6 +121,49 @@ TEST_F(MapScreensTest, TheArenaOpensOnlyOnlineAndForAPlayerWhoMayPlayWithOthers)
   session.isOnline = true;
   Screens().ShowArena();
   EXPECT_THAT(Open(), testing::ElementsAre("arena"));
+}
+
+// A hero who joins while the shop or the tavern is open is shown joining; one who joins while another is shown is not
+// shown after it, and a join that the summons show themselves is not shown twice.
+TEST_F(MapScreensTest, AHeroJoiningInTheShopOrTheTavernIsShownJoiningOneAtATime) {
+  const auto join = [&](int32_t heroId, bool muted = false) {
+    player->AddCharacterToPlayer(MakeRef<Character>(heroId, 1), -1, muted, true);
+    driver.Run(0.1);
+  };
+  const auto overlays = [&] {
+    return engine.Scenes().ActiveScene()->Root().GetAllInChildren<CharacterJoined>(Search::IncludeInactive).size();
+  };
+  join(61);
+  EXPECT_EQ(overlays(), 0u) << "nothing open to show it over";
+
+  Screens().ShowShop(ShopPanelTypes::Items);
+  driver.Run(0.5);
+  join(62, true);
+  EXPECT_EQ(overlays(), 0u) << "a muted join";
+  join(110);
+  ASSERT_EQ(overlays(), 1u);
+  EXPECT_TRUE(Screens().IsShowingJoinedAnimation());
+  EXPECT_TRUE(Sees("A hero joins you!"));
+  TakePicture(driver, "hero_joined");
+  join(112);
+  EXPECT_EQ(overlays(), 1u) << "the second is skipped, not queued";
+  driver.Run(4);
+  EXPECT_EQ(overlays(), 0u);
+  EXPECT_FALSE(Screens().IsShowingJoinedAnimation());
+  driver.Run(4);
+  EXPECT_EQ(overlays(), 0u) << "nor shown after the first";
+
+  driver.Tap("shop/window/closeButton");
+  Screens().ShowTavern(nullptr);
+  driver.Run(0.5);
+  join(113);
+  EXPECT_EQ(overlays(), 1u) << "the tavern shows it too";
+  driver.TapAt({375, 1300});  // a tap cuts it short
+  driver.Run(0.5);
+  EXPECT_EQ(overlays(), 0u);
+
+  Screens().ShowCharacterJoined(nullptr, false);
+  EXPECT_THAT(TakeErrors(), testing::HasSubstr("Trying to show a null character"));
 }
 
 }  // namespace

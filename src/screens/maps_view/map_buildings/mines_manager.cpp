@@ -10,6 +10,7 @@
 #include "game/arena/arena_league.h"
 #include "game/arena/arena_match.h"
 #include "game/arena/arena_message.h"
+#include "game/arena/arena_types.h"
 #include "game/arena/i_arena_manager.h"
 #include "game/backend/connection/i_internet_connection_manager.h"
 #include "game/backend/i_firebase_manager.h"
@@ -83,6 +84,8 @@ std::vector<Ref<Character>> MinesManager::LocalDefenders(const Mine& mine) const
   }
   return party;
 }
+
+std::string MinesManager::ArenaPartyKey(ArenaTypes arenaType) { return "ArenaParty_" + ToString(arenaType); }
 
 void MinesManager::PlayerEnteredMine(const Ref<Mine>& mine) {
   mine->RefreshStatus();
@@ -186,6 +189,10 @@ void MinesManager::AttemptCaptureMine(const Ref<Mine>& mine, const std::vector<R
     const Ref<ArenaLeague> league = arenaManager->GetLeague(mine->Location().mapID);
     battle->isManualBattleOnly = league && league->IsManualBattlesOnly();
   }
+  // A mine off the arenas' maps goes with the first arena's party.
+  const int32_t mapId = mine->Location().mapID;
+  battle->partyKey =
+      ArenaPartyKey(ArenaLeague::IsArenaMap(mapId) ? ArenaLeague::ArenaTypeForMapID(mapId) : ArenaTypes::GoldenVale);
   battleOrchestrator->PlayerPotentialBattle(battle);
 
   if (!enemies.empty()) {

@@ -24,6 +24,7 @@ class IVictoryAnimationManagerProvider;
 class Mine;
 class Player;
 class UpgradeMineDialog;
+enum class ArenaTypes : int32_t;
 struct ArenaMessage;
 struct CharacterData;
 struct ErrorData;
@@ -36,6 +37,8 @@ class MinesManager : public Component {
   static constexpr char INIT_TEXT[] = "We can't to access this mine now...";
   // An inbox battle that has not come by then is shown with what the message holds.
   static constexpr double MATCH_FETCH_SECONDS = 10;
+  // The party that the player last sent to fight in this arena is remembered under this key.
+  static std::string ArenaPartyKey(ArenaTypes arenaType);
 
   void Bind(Binder& b) override;
 

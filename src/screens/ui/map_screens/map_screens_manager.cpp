@@ -1,9 +1,12 @@
 #include "screens/ui/map_screens/map_screens_manager.h"
 
+#include "core/async/waits.h"
 #include "core/di/container.h"
+#include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
 #include "core/runtime/runtime.h"
 #include "core/signals/signal_bus.h"
+#include "core/text/format.h"
 #include "engine/scene/scene.h"
 #include "game/arena/arena_player.h"
 #include "game/arena/i_local_arena_player_provider.h"
@@ -36,6 +39,7 @@
 #include "screens/maps_view/episode/episode_signals.h"
 #include "screens/not_open_yet/not_open_yet.h"
 #include "screens/rewards/chance_reward_preview_popup_view.h"
+#include "screens/rewards/hero_overlays.h"
 #include "screens/shop/offers/i_seasonal_brew_packs_ui_controller.h"
 #include "screens/shop/summons/tavern_manager.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
@@ -98,6 +102,7 @@ void MapScreensManager::Bind(Binder& b) {
   b.Optional("challengesScreen", challengesScreen);
   b.Optional("castleScreen", castleScreen);
   b.Optional("castleUpgradeScreen", castleUpgradeScreen);
+  b.Optional("characterJoinedPrefab", characterJoinedPrefab);
   b("ShowItemsShop", &MapScreensManager::ShowItemsShop);
   b("ShowCoinsShop", &MapScreensManager::ShowCoinsShop);
   b("ShowDiamondsShop", &MapScreensManager::ShowDiamondsShop);
@@ -133,6 +138,10 @@ void MapScreensManager::OnCreated() {
   }
   // The bar was laid out before this facade was there to say whether the scene has a profile.
   if (topPanel) topPanel->Refresh();
+  if (sceneSignalBus) {
+    sceneSignalBus->Subscribe<SeasonalHeroesViewVisibilityChangedSignal>(
+        this, &MapScreensManager::OnSeasonalHeroesVisibilityChanged);
+  }
   if (isInTestingScene) return;
   for (const auto& popup : Popups()) {
     if (const auto modal = popup->GetInChildren<ModalPopup>())
@@ -140,7 +149,58 @@ void MapScreensManager::OnCreated() {
   }
 }
 
+void MapScreensManager::OnEnabled() {
+  ScreensManager::OnEnabled();
+  const Ref<Player> player = localPlayerProvider ? localPlayerProvider->LocalPlayer() : nullptr;
+  if (!player) return;
+  watchedPlayer = player;
+  player->onCharacterJoinedPlayer.Add(this, &MapScreensManager::ShowCharacterJoined);
+}
+
+void MapScreensManager::OnDisabled() {
+  if (watchedPlayer) watchedPlayer->onCharacterJoinedPlayer.Remove(this, &MapScreensManager::ShowCharacterJoined);
+  watchedPlayer.Reset();
+  ScreensManager::OnDisabled();
+}
+
+void MapScreensManager::OnSeasonalHeroesVisibilityChanged(const SeasonalHeroesViewVisibilityChangedSignal& signal) {
+  isSeasonScreenVisible = signal.isVisible;
+}
+
+void MapScreensManager::ShowCharacterJoined(const Ref<Character>& newCharacter, bool toMute) {
+  if (!newCharacter) return VortisanLogger::LogError("Trying to show a null character");
+  if (toMute) return;
+  if (!tavernScreen || !shopScreen) {
+    return VortisanLogger::LogReportedError(
+        Format("Unexpected skipping character join animation due to object missing (this: {0}, TavernScreen: {1}, "
+               "ShopScreen: {2})",
+               "True", tavernScreen ? "False" : "True", shopScreen ? "False" : "True"));
+  }
+  const bool anyOpen = tavernScreen->IsActive() || shopScreen->IsActive() || isSeasonScreenVisible;
+  if (isShowingJoinedAnimation || !anyOpen) {
+    return ErrorReportWrapper::Breadcrumb("Skipping character join animation");
+  }
+  ErrorReportWrapper::Breadcrumb(Format("Starting character join animation for charId: {0}", newCharacter->BaseId()));
+  isShowingJoinedAnimation = true;
+  StartRoutine(ShowJoinedAnimation(newCharacter));
+}
+
+Task<> MapScreensManager::ShowJoinedAnimation(Ref<Character> newCharacter) {
+  const Weak<SceneObject> made = GetScene().Instantiate(characterJoinedPrefab);
+  if (const Weak<CharacterJoined> overlay = made ? made->GetInChildren<CharacterJoined>() : Weak<CharacterJoined>()) {
+    overlay->Init({});
+    co_await overlay->ShowCharacterJoined(newCharacter, nullptr, {});
+  }
+  if (made) made->Destroy();
+  co_await WaitForEndOfFrame();
+  isShowingJoinedAnimation = false;
+}
+
 void MapScreensManager::OnDestroyed() {
+  if (sceneSignalBus) {
+    sceneSignalBus->TryUnsubscribe<SeasonalHeroesViewVisibilityChangedSignal>(
+        this, &MapScreensManager::OnSeasonalHeroesVisibilityChanged);
+  }
   if (Registered() == this) Registered().Reset();
   ScreensManager::OnDestroyed();
 }

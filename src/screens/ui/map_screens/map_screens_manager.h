@@ -43,6 +43,8 @@ class LiveEvent;
 class ISeasonalBrewPacksUIController;
 class NotOpenYet;
 class PlayerRevivePopupManager;
+class Player;
+struct SeasonalHeroesViewVisibilityChangedSignal;
 class TopPanel;
 class GetMoreChestsViewModel;
 class GetMoreGenericViewModel;
@@ -182,6 +184,10 @@ class MapScreensManager : public ScreensManager,
   Weak<CharacterAlertDialog> Dialog() const { return dialog; }
   void ShowChanceRewardPopup(Ref<ChanceReward> chanceReward) override;
   void NavigateToDefeatFaction(CharacterFaction faction);
+  // A hero who joins while the tavern, the shop or the seasonal heroes are open is shown joining, one at a time: a hero
+  // who joins while another is being shown is not shown at all. A muted join shows nothing.
+  void ShowCharacterJoined(const Ref<Character>& newCharacter, bool toMute);
+  bool IsShowingJoinedAnimation() const { return isShowingJoinedAnimation; }
 
   Weak<TopPanel> TopBar() const { return topPanel; }
 
@@ -191,6 +197,8 @@ class MapScreensManager : public ScreensManager,
   std::vector<Weak<SceneObject>> ListPopups() override;
   void ModalDismissed(ModalPopup& popup) override;
   void OnCreated() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
   void OnDestroyed() override;
 
  private:
@@ -203,6 +211,8 @@ class MapScreensManager : public ScreensManager,
   template <class T>
   Ref<T> GetMoreViewModel(Ref<T>& kept);
   void FireFeaturesFinished();
+  Task<> ShowJoinedAnimation(Ref<Character> newCharacter);
+  void OnSeasonalHeroesVisibilityChanged(const SeasonalHeroesViewVisibilityChangedSignal& signal);
 
   Inject<ILocalPlayerProvider> localPlayerProvider;
   Inject<IInternetConnectionManager> internetConnection;
@@ -236,6 +246,11 @@ class MapScreensManager : public ScreensManager,
   // Made the first time a box is previewed.
   Weak<ChanceRewardPreviewPopupView> chanceRewardView;
   Weak<TopPanel> topPanel;
+  TemplateRef characterJoinedPrefab;
+  bool isShowingJoinedAnimation = false;
+  bool isSeasonScreenVisible = false;
+  // The player whose joins are watched while the facade is enabled.
+  Weak<Player> watchedPlayer;
   std::optional<ShopPanelTypes> shopPanel;
   // One view model of each kind, kept for the shared get-more popup.
   Ref<GetMoreSummonTokensViewModel> getMoreSummonTokens;
