@@ -140,5 +140,22 @@ TEST_F(TemplateTest, SpritesFollowTheArtConventions) {
   EXPECT_THAT(TakeErrors(), HasSubstr("test/nobody"));
 }
 
+// A late player's screens come and go for hours: a compiled template that nothing holds is let go with the unused
+// sprites, and compiled again when it is next wanted; one still held stays the same.
+TEST_F(TemplateTest, ATemplateNobodyHoldsIsLetGoWithTheUnusedSprites) {
+  assets.Provide("templates/test/held.xml", R"(<Node><Text text="Held"/></Node>)");
+  assets.Provide("templates/test/loose.xml", R"(<Node><Text text="Loose"/></Node>)");
+  const TemplateRef held = assets.LoadTemplate("test/held");
+  const std::weak_ptr<void> loose = assets.LoadTemplate("test/loose").Shared();
+  ASSERT_FALSE(loose.expired());
+  assets.ReleaseUnused();
+  EXPECT_TRUE(loose.expired());
+  EXPECT_EQ(assets.LoadTemplate("test/held"), held);
+  const TemplateRef again = assets.LoadTemplate("test/loose");
+  ASSERT_TRUE(again);
+  scenes.Persistent().Instantiate(again);
+  EXPECT_TRUE(TakeErrors().empty());
+}
+
 }  // namespace
 }  // namespace velmora

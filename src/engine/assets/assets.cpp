@@ -133,7 +133,11 @@ SpriteRef Assets::ReadSprite(const std::string& key, bool reportsMissing) {
 }
 
 void Assets::ReleaseUnused() {
-  std::erase_if(sprites, [](const auto& entry) { return entry.second.Shared().use_count() == 1; });
+  const auto isUnused = [](const auto& entry) { return entry.second.Shared().use_count() == 1; };
+  std::erase_if(sprites, isUnused);
+  // The compiled templates of the screens seen, which a late player's hour of play would otherwise keep all of; a
+  // template that holds another keeps it until it goes itself.
+  std::erase_if(templates, isUnused);
 }
 
 const XmlElement* Assets::TemplateFile(const std::string& address) {

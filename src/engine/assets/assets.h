@@ -52,7 +52,7 @@ class Assets : public Tracked {
 
   // Serves `text` as the file at `path`, for tests and tools.
   void Provide(const std::string& path, std::string text);
-  // Forgets the sprites that nobody holds.
+  // Forgets the sprites and templates that nobody holds.
   void ReleaseUnused();
 
  private:

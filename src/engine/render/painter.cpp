@@ -316,12 +316,12 @@ Painter::Uncovered Painter::FindHidden() const {
 
 namespace {
 
-// Which whole groups of eight pixels of each row of the screen are covered, 64 groups to a word.
+// Which whole blocks of eight by eight pixels of the screen are covered, 64 blocks of a band of eight rows to a word.
 class CoveredGroups {
  public:
   CoveredGroups(int width, int height) : words((width + 511) / 512), bits(static_cast<size_t>(words) * height) {}
 
-  // Marks the groups that lie wholly within `from` up to `to` on row `y`.
+  // Marks the blocks that lie wholly within `from` up to `to` in band `y`.
   void Cover(int y, int from, int to) {
     uint64_t* row = bits.data() + static_cast<ptrdiff_t>(y) * words;
     for (int group = (from + 7) / 8, end = to / 8; group < end;) {
@@ -332,7 +332,7 @@ class CoveredGroups {
     }
   }
 
-  // Calls `seen` with each run of `from` up to `to` on row `y` that no covered group takes.
+  // Calls `seen` with each run of `from` up to `to` in band `y` that no covered block takes.
   template <typename Seen>
   void EachSeen(int y, int from, int to, const Seen& seen) const {
     const uint64_t* row = bits.data() + static_cast<ptrdiff_t>(y) * words;
@@ -365,71 +365,99 @@ class CoveredGroups {
 }  // namespace
 
 void Painter::FindSeenRuns(Uncovered& uncovered) const {
+  // Below this many pixels, finding what of a picture is seen costs about what blending it does, and a cover hides
+  // too little to be worth marking.
+  constexpr int64_t SMALLEST = 64 * 64;
+  constexpr int BAND = 8;
   const int width = static_cast<int>(outputPixels.Width());
   const int height = static_cast<int>(outputPixels.Height());
+  uncovered.runsOf.assign(commands.size(), {});
   uncovered.hasRuns.assign(commands.size(), false);
-  uncovered.firstRun.assign(commands.size() + 1, 0);
   uncovered.runs.clear();
   if (!blendsDirectly || width <= 0 || height <= 0 || !DirectTarget()) return;
+  uncovered.runs.reserve(runsBefore);
   const SDL_Rect whole{0, 0, width, height};
-  CoveredGroups covered(width, height);
-  // Found from the front back, each command's together, and put in the commands' order at the end.
-  std::vector<PixelRun> found;
-  std::vector<std::pair<size_t, size_t>> foundFor(commands.size());
+  CoveredGroups covered(width, (height + BAND - 1) / BAND);
+  // Around all that is covered so far: a picture outside it is drawn whole.
+  SDL_Rect coveredBox{};
+  const auto addToBox = [&](const SDL_Rect& rect) {
+    if (IsEmpty(coveredBox)) {
+      coveredBox = rect;
+    } else {
+      SDL_UnionRect(&coveredBox, &rect, &coveredBox);
+    }
+  };
+  // Each band of eight rows that `area` wholly spans, with the span's first row.
+  const auto eachWholeBand = [&](const SDL_Rect& area, const auto& band) {
+    for (int top = (area.y + BAND - 1) / BAND * BAND; top + BAND <= area.y + area.h; top += BAND) band(top);
+  };
+  // What a command covers as a rectangle.
+  const auto coverWhole = [&](const Command& command) {
+    const SDL_Rect cover = CoverOf(command);
+    SDL_Rect seen{};
+    if (AreaOf(cover) < SMALLEST || !SDL_IntersectRect(&cover, &whole, &seen)) return;
+    eachWholeBand(seen, [&](int top) { covered.Cover(top / BAND, seen.x, seen.x + seen.w); });
+    addToBox(seen);
+  };
+  // From the front back, so that each picture's runs are found once all that lies over it is known.
   for (size_t i = commands.size(); i-- > 0;) {
     const Command& command = commands[i];
     if (uncovered.hidden[i]) continue;
     const RowExtent* rows = command.rows ? command.rows->data() : nullptr;
     const bool hasRows = command.rows && command.rows->size() >= static_cast<size_t>(command.from.y + command.from.h);
-    const Direct way = DirectWayOf(command);
     const int x = static_cast<int>(command.to.x);
     const int y = static_cast<int>(command.to.y);
     const SDL_Rect placed{x, y, command.from.w, command.from.h};
     SDL_Rect area{};
-    if ((way == Direct::Copied || way == Direct::Blended) && (command.isOpaque || hasRows) &&
-        SDL_IntersectRect(&placed, &command.clip, &area) && SDL_IntersectRect(&area, &whole, &area)) {
-      // A row's pixels, and its opaque run, where they fall on the screen.
-      const auto onScreen = [&](uint16_t from, uint16_t to) {
-        return std::pair{std::max(area.x, x + from - command.from.x),
-                         std::min(area.x + area.w, x + to - command.from.x)};
-      };
-      const size_t start = found.size();
-      for (int row = area.y; row < area.y + area.h; ++row) {
-        auto [from, to] = std::pair{area.x, area.x + area.w};
-        if (!command.isOpaque) {
-          const RowExtent& extent = rows[command.from.y + row - y];
-          std::tie(from, to) = onScreen(extent.seenFrom, extent.seenTo);
+    if (command.kind != Command::Kind::Copy || (!command.isOpaque && !hasRows) ||
+        !SDL_IntersectRect(&placed, &command.clip, &area) || !SDL_IntersectRect(&area, &whole, &area) ||
+        AreaOf(area) < SMALLEST) {
+      coverWhole(command);
+      continue;
+    }
+    // The rows `top` up to `bottom`: where any of their pixels fall on the screen, or where all of them are opaque.
+    const auto onScreen = [&](int top, int bottom, bool isOpaqueRun) {
+      if (command.isOpaque) return std::pair{area.x, area.x + area.w};
+      int from = isOpaqueRun ? 0 : INT_MAX;
+      int to = isOpaqueRun ? INT_MAX : 0;
+      for (int row = top; row < bottom; ++row) {
+        const RowExtent& extent = rows[command.from.y + row - y];
+        if (isOpaqueRun) {
+          from = std::max<int>(from, extent.opaqueFrom);
+          to = std::min<int>(to, extent.opaqueTo);
+        } else {
+          from = std::min<int>(from, extent.seenFrom);
+          to = std::max<int>(to, extent.seenTo);
         }
-        if (from < to) covered.EachSeen(row, from, to, [&](int a, int b) { found.push_back({row, a, b}); });
       }
-      foundFor[i] = {start, found.size()};
+      return std::pair{std::max(area.x, x + from - command.from.x), std::min(area.x + area.w, x + to - command.from.x)};
+    };
+    const Direct way = DirectWayOf(command);
+    if ((way == Direct::Copied || way == Direct::Blended) && SDL_HasIntersection(&area, &coveredBox)) {
+      const auto start = static_cast<uint32_t>(uncovered.runs.size());
+      for (int top = area.y; top < area.y + area.h;) {
+        const int bottom = std::min(area.y + area.h, (top / BAND + 1) * BAND);
+        const auto [from, to] = onScreen(top, bottom, false);
+        if (from < to) {
+          covered.EachSeen(top / BAND, from, to,
+                           [&](int a, int b) { uncovered.runs.push_back({top, bottom - top, a, b}); });
+        }
+        top = bottom;
+      }
+      uncovered.runsOf[i] = {start, static_cast<uint32_t>(uncovered.runs.size())};
       uncovered.hasRuns[i] = true;
-      if (command.color.a == 255) {
-        for (int row = area.y; row < area.y + area.h; ++row) {
-          auto [from, to] = std::pair{area.x, area.x + area.w};
-          if (!command.isOpaque) {
-            const RowExtent& extent = rows[command.from.y + row - y];
-            std::tie(from, to) = onScreen(extent.opaqueFrom, extent.opaqueTo);
-          }
-          if (from < to) covered.Cover(row, from, to);
-        }
-      }
     }
-    SDL_Rect cover = CoverOf(command);
-    if (!IsEmpty(cover) && SDL_IntersectRect(&cover, &whole, &cover)) {
-      for (int row = cover.y; row < cover.y + cover.h; ++row) covered.Cover(row, cover.x, cover.x + cover.w);
+    if (command.color.a == 255 && ClipsExactly(area, command.to, command.from, command.angle, command.flip)) {
+      eachWholeBand(area, [&](int top) {
+        const auto [from, to] = onScreen(top, top + BAND, true);
+        if (from < to) covered.Cover(top / BAND, from, to);
+      });
+      addToBox(area);
+    } else {
+      coverWhole(command);
     }
   }
-  uncovered.runs.reserve(found.size());
-  for (size_t i = 0; i < commands.size(); ++i) {
-    uncovered.firstRun[i] = uncovered.runs.size();
-    if (uncovered.hasRuns[i]) {
-      const auto [start, end] = foundFor[i];
-      uncovered.runs.insert(uncovered.runs.end(), found.begin() + static_cast<ptrdiff_t>(start),
-                            found.begin() + static_cast<ptrdiff_t>(end));
-    }
-  }
-  uncovered.firstRun[commands.size()] = uncovered.runs.size();
+  runsBefore = uncovered.runs.size();
 }
 
 void Painter::RunUncovered(const Uncovered& uncovered, size_t index, const SDL_Rect& clip) {
@@ -578,19 +606,6 @@ void Painter::DrawChanges() {
       ++drawnCount;
     }
   }
-  static int dumpFrame = 0;
-  if (getenv("VELMORA_DUMP") && ++dumpFrame == 100) {
-    for (size_t i = 0; i < commands.size(); ++i) {
-      const auto& c = commands[i];
-      fprintf(stderr,
-              "DUMP %zu k=%d hid=%d op=%d a=%d rgb=%d,%d,%d from=%d,%d,%dx%d to=%.2f,%.2f,%.2fx%.2f ang=%.1f fl=%d "
-              "ser=%llu clip=%d,%d,%dx%d pieces=%zu\n",
-              i, (int)c.kind, (int)hidden[i], (int)c.isOpaque, c.color.a, c.color.r, c.color.g, c.color.b, c.from.x,
-              c.from.y, c.from.w, c.from.h, c.to.x, c.to.y, c.to.w, c.to.h, c.angle, (int)c.flip,
-              (unsigned long long)c.serial, c.clip.x, c.clip.y, c.clip.w, c.clip.h,
-              uncovered.first[i + 1] - uncovered.first[i]);
-    }
-  }
   drawn.swap(commands);
   drawnVertices.swap(vertices);
   drawnOutput = whole;
@@ -635,8 +650,8 @@ bool Painter::BlendDirectly(const Uncovered& uncovered, size_t index, const SDL_
   SDL_Surface* screen = way == Direct::None ? nullptr : DirectTarget();
   if (!screen) return false;
   const bool hasRuns = index < uncovered.hasRuns.size() && uncovered.hasRuns[index];
-  const size_t firstRun = hasRuns ? uncovered.firstRun[index] : 0;
-  const size_t runCount = hasRuns ? uncovered.firstRun[index + 1] - firstRun : 0;
+  const size_t firstRun = hasRuns ? uncovered.runsOf[index].first : 0;
+  const size_t runCount = hasRuns ? uncovered.runsOf[index].second - firstRun : 0;
   // Wholly under what is drawn after it.
   if (hasRuns && runCount == 0) return true;
   SDL_Texture* texture = command.texture.get();

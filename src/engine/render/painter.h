@@ -115,10 +115,10 @@ class Painter {
     std::vector<size_t> first;
     std::vector<SDL_Rect> pieces;
     // For a copy that the game draws itself pixel for pixel, the runs of its rows that are still seen once the opaque
-    // pixels drawn after it are laid over it, by groups of eight: runs[firstRun[i]] up to runs[firstRun[i + 1]], where
-    // hasRuns[i]; elsewhere it is drawn whole.
+    // pixels drawn after it are laid over it, by blocks of eight by eight: runs from runsOf[i].first up to
+    // runsOf[i].second, where hasRuns[i]; elsewhere it is drawn whole.
     std::vector<bool> hasRuns;
-    std::vector<size_t> firstRun;
+    std::vector<std::pair<uint32_t, uint32_t>> runsOf;
     std::vector<PixelRun> runs;
   };
   // How the game draws a command itself, if it does.
@@ -160,6 +160,8 @@ class Painter {
   SDL_Rect drawnOutput{};
   size_t drawnCount = 0;
   size_t hiddenCount = 0;
+  // How many runs the last frame had, to make room for as many.
+  mutable size_t runsBefore = 0;
 };
 
 }  // namespace velmora::engine

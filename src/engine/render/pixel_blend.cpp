@@ -402,18 +402,19 @@ void PixelBlend::BlendRuns(const uint32_t* source, int sourcePitch, SDL_Color ti
   const int top = std::max(clip.y, 0);
   const int bottom = std::min(clip.y + clip.h, target.h);
   for (const PixelRun* run = runs; run != runs + count; ++run) {
-    if (run->y < top || run->y >= bottom) continue;
     const int from = std::max(run->from, left);
     const int to = std::min(run->to, right);
     if (from >= to) continue;
-    const auto* in =
-        reinterpret_cast<const uint32_t*>(reinterpret_cast<const char*>(source) + (run->y - y) * sourcePitch) +
-        (from - x);
-    auto* out = reinterpret_cast<uint32_t*>(static_cast<char*>(target.pixels) + run->y * target.pitch) + from;
-    if (isCopied) {
-      std::memcpy(out, in, static_cast<size_t>(to - from) * sizeof(uint32_t));
-    } else {
-      BlendRow(in, out, to - from, tint);
+    for (int row = std::max(run->y, top); row < std::min(run->y + run->rows, bottom); ++row) {
+      const auto* in =
+          reinterpret_cast<const uint32_t*>(reinterpret_cast<const char*>(source) + (row - y) * sourcePitch) +
+          (from - x);
+      auto* out = reinterpret_cast<uint32_t*>(static_cast<char*>(target.pixels) + row * target.pitch) + from;
+      if (isCopied) {
+        std::memcpy(out, in, static_cast<size_t>(to - from) * sizeof(uint32_t));
+      } else {
+        BlendRow(in, out, to - from, tint);
+      }
     }
   }
 }

@@ -10,9 +10,10 @@ struct SDL_Surface;
 
 namespace velmora::engine {
 
-// Of a row of the target: the pixels from `from` up to `to` on row `y`.
+// Of the target: the pixels from `from` up to `to` on `rows` rows from row `y` down.
 struct PixelRun {
   int y = 0;
+  int rows = 1;
   int from = 0;
   int to = 0;
 };

@@ -25,11 +25,13 @@ struct PartyArrivedAtStageNodeSignal;
 struct RankUpAnimationCompletedSignal;
 struct VictoryAnimationCompletedSignal;
 
+// The waiting steps listen on the scene's bus. Their subscriptions end with them, and none is touched as a step goes:
+// when its scene is torn down, the bus is gone before the lessons' objects are.
+
 // Ends once the victory presentation of its type has played and left the screen.
 class TutorialWaitVictoryAnimationStep : public TutorialStep {
  public:
   TutorialWaitVictoryAnimationStep() : TutorialStep(TutorialStepType::WaitVictoryAnimation) {}
-  ~TutorialWaitVictoryAnimationStep() override { Dispose(); }
   void Bind(engine::Binder& b) override;
   Task<> Initialize(Container& container) override;
   Task<> Execute() override;
@@ -53,7 +55,6 @@ class TutorialWaitVictoryAnimationStep : public TutorialStep {
 class TutorialWaitRankUpAnimationStep : public TutorialStep {
  public:
   TutorialWaitRankUpAnimationStep() : TutorialStep(TutorialStepType::WaitRankUpAnimation) {}
-  ~TutorialWaitRankUpAnimationStep() override { Dispose(); }
   void Bind(engine::Binder& b) override;
   Task<> Initialize(Container& container) override;
   Task<> Execute() override;
@@ -82,7 +83,6 @@ class TutorialWaitBattleEventStep : public TutorialStep {
 class TutorialWaitPartyReachedStageNodeStep : public TutorialStep {
  public:
   TutorialWaitPartyReachedStageNodeStep() : TutorialStep(TutorialStepType::WaitPartyReachedStageNode) {}
-  ~TutorialWaitPartyReachedStageNodeStep() override { Dispose(); }
   void Bind(engine::Binder& b) override;
   Task<> Initialize(Container& container) override;
   Task<> Execute() override;

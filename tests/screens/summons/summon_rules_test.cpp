@@ -8,13 +8,17 @@
 #include "game/data/summons/summon_config_data.h"
 #include "game/maps/rewards/reward_probability.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/save/summons/featured_hero_event_data.h"
+#include "game/save/summons/featured_hero_event_dto.h"
 #include "game/save/summons/summon_instance_data.h"
 #include "game/shop/summons/summon_scenery.h"
 #include "screens/shop/summons/summon_animation_manager.h"
 #include "screens/shop/summons/summon_list.h"
+#include "screens/shop/summons/summon_stats_dialog.h"
 #include "screens/shop/summons/summon_stats_view_models.h"
 #include "screens/shop/summons/tavern_view_model.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "support/pictures.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -88,6 +92,54 @@ TEST_F(SummonRulesTest, TheMercyTabListsEachGuaranteeInRarityOrder) {
   EXPECT_EQ(SummonStatsMercyDialogViewModel(*summon).TextComponentText(),
             MERCY_TEXT_FOR_RARITY(ObjectRarity::Epic, 30) + "\n\n" +
                 MERCY_TEXT_FOR_RARITY(ObjectRarity::Legendary, 100) + "\n\n" + MERCY_COUNTER_RESETS);
+}
+
+// While a hero is featured, the chances say how much likelier it is and the mercy rules when it is sure to come; a
+// seasonal summon's chances, which list its seasonal heroes one by one, leave the first out.
+TEST_F(SummonRulesTest, AFeaturedHeroIsNamedWithItsChanceAndItsGuarantee) {
+  const auto summon = Summon();
+  summon->config->guaranteedHeroEveryPerRarityMap[ObjectRarity::Legendary] = 100;
+  summon->config->guaranteedFeaturedHeroEveryPerRarityMap[ObjectRarity::Epic] = 40;
+  summon->featuredHeroEventData = MakeRef<FeaturedHeroEventData>();
+  FeaturedHeroEventData& event = *summon->featuredHeroEventData;
+  event.isInitialized = true;
+  event.selectedHeroId = EPIC_HERO;
+  event.eventDto->startTime = 1;
+  event.eventDto->endTime = 4'000'000'000'000;
+  event.eventDto->featured.weightMultiplier = 3;
+  const auto entries = [] {
+    return std::vector{Entry(RewardType::hero, 1001, EPIC_HERO, 10), Entry(RewardType::gold, 100, 0, 90)};
+  };
+  const std::string chance = "<style=\"RedTitle\">Featured Hero</style>\nAlexa get x3 chance to be summoned!";
+  const std::string guarantee = "<style=\"RedTitle\">Featured Hero</style>\nAlexa is guaranteed after x40 summons";
+  const auto chances = MakeRef<SummonStatsDialogViewModel>(entries(), *summon);
+  const auto mercy = MakeRef<SummonStatsMercyDialogViewModel>(*summon);
+  EXPECT_EQ(chances->TextComponentText(), chance);
+  EXPECT_EQ(mercy->TextComponentText(),
+            MERCY_TEXT_FOR_RARITY(ObjectRarity::Legendary, 100) + "\n\n" + MERCY_COUNTER_RESETS + "\n\n" + guarantee);
+
+  // The dialog shows the line under its heading, over the rows.
+  const auto dialog =
+      driver.GetEngine().Scenes().ActiveScene()->Root().GetInChildren<SummonStatsDialog>(Search::IncludeInactive);
+  ASSERT_TRUE(dialog);
+  dialog->LoadDialog(chances, mercy, true);
+  driver.Run(0.5);
+  EXPECT_TRUE(driver.Sees("\"*Alexa get x3 chance to be summoned!\""));
+  TakePicture(driver, "summon_stats_featured");
+  dialog->LoadDialog(chances, mercy, false);
+  driver.Run(0.5);
+  EXPECT_TRUE(driver.Sees("\"*Alexa is guaranteed after x40 summons\""));
+  TakePicture(driver, "summon_mercy_featured");
+
+  summon->config->isSeasonalSummon = true;
+  EXPECT_EQ(SummonStatsDialogViewModel(entries(), *summon).TextComponentText(), std::nullopt);
+  EXPECT_THAT(*SummonStatsMercyDialogViewModel(*summon).TextComponentText(), testing::EndsWith(guarantee));
+
+  event.eventDto->endTime = 2;  // over
+  summon->config->isSeasonalSummon = false;
+  EXPECT_EQ(SummonStatsDialogViewModel(entries(), *summon).TextComponentText(), std::nullopt);
+  EXPECT_THAT(*SummonStatsMercyDialogViewModel(*summon).TextComponentText(),
+              testing::Not(testing::HasSubstr("Featured Hero")));
 }
 
 TEST(TavernLineUp, TheRarestComeFirstAndTheirFirstOrbAreaBreaksTies) {

@@ -6,12 +6,6 @@
 
 namespace velmora::GameConsts {
 
-namespace {
-
-constexpr char FEATURED_HERO_HEADING[] = "<style=\"featured\">Featured Hero</style>\n";
-
-}  // namespace
-
 namespace Summon {
 
 std::string SUMMON_ANIMATION_ORBS_TITLE(std::string_view characterName) {
@@ -25,11 +19,13 @@ std::string GET_MORE_SUMMON_TITLE(std::string_view itemName) { return fmt::forma
 namespace Summon::StatsDialog {
 
 std::string STATS_FEATURED_TEXT(std::string_view characterName, float multiplier) {
-  return FEATURED_HERO_HEADING + fmt::format("{0} get x{1} chance to be summoned!", characterName, multiplier);
+  return fmt::format("<style=\"RedTitle\">Featured Hero</style>\n{0} get x{1} chance to be summoned!", characterName,
+                     multiplier);
 }
 
 std::string MERCY_FEATURED_TEXT(std::string_view characterName, int32_t guarantee) {
-  return FEATURED_HERO_HEADING + fmt::format("{0} is guaranteed after x{1} summons", characterName, guarantee);
+  return fmt::format("<style=\"RedTitle\">Featured Hero</style>\n{0} is guaranteed after x{1} summons", characterName,
+                     guarantee);
 }
 
 std::string MERCY_TEXT_FOR_RARITY(ObjectRarity rarity, int32_t guarantee) {
