@@ -200,7 +200,8 @@ TEST_F(CampaignsJourney, AGuildCampaignsStageGivenUpLeadsBackToTheGuildsMap) {
   Script("tap \"Abandon\"\nwait \"Abandon Stage?\"\ntap abandonPopup/window/Row/RedButton\n");
   ASSERT_TRUE(ReadingUntil("mapContent", false, 60)) << driver.Look();
   Script("wait \"Level 3 - Guild\"\nwait \"The Haunted Woods\"\nrun 1\n");
-  EXPECT_TRUE(driver.Sees("KingdomScene/kingdomCanvas")) << driver.Look();
+  EXPECT_TRUE(driver.Sees("GuildScene/guildCanvas")) << driver.Look();
+  EXPECT_FALSE(driver.Sees("KingdomScene")) << driver.Look();
   TakePicture(driver, "guild_campaign_after_giving_up");
   int32_t state = -1;
   const nlohmann::json map = nlohmann::json::parse(driver.Get(GUILD_MAP));
@@ -209,6 +210,9 @@ TEST_F(CampaignsJourney, AGuildCampaignsStageGivenUpLeadsBackToTheGuildsMap) {
     if (at.at("col") == start.at("col") && at.at("row") == start.at("row")) state = hex.at("state");
   }
   EXPECT_EQ(state, AVAILABLE);
+  // Closing the map leaves the player in the guild's scene.
+  Script("tap CampaignsScene/campaigns/window/closeButton\nwait GuildScene/guildCanvas/hud/homeButton\nrun 1\n");
+  EXPECT_FALSE(driver.Sees("CampaignsScene/campaigns/window")) << driver.Look();
 }
 
 }  // namespace

@@ -349,12 +349,15 @@ run 1
   ann.Script("tap " + HexName(start) + "\nwait \"Explore\"\nrun 1\ntap \"Explore\"\nwait ExploreScene\nrun 1\n");
   bob.Script("wait \"Annick\"\n");
   // Ann gives the tile up, and Bob's claim of it shows on her map.
-  // Giving up a stage leads back to the kingdom.
+  // Giving up a stage leads back to the guild's map in the guild's scene.
   ann.Script(
       "tap \"Abandon\"\nwait \"Abandon Stage?\"\ntap abandonPopup/window/Row/RedButton\n"
-      "wait CampaignsScene/campaigns/window/closeButton\ntap CampaignsScene/campaigns/window/closeButton\n"
-      "wait KingdomScene/kingdomCanvas\nrun 1\n");
-  OpenTheStoryMap(ann);
+      "wait CampaignsScene/campaigns/window/closeButton\nwait \"Level 3 - Guild\"\nrun 1\n");
+  EXPECT_TRUE(ann.Sees("GuildScene/guildCanvas")) << ann.Look();
+  EXPECT_FALSE(ann.Sees("KingdomScene")) << ann.Look();
+  ann.Script(
+      "tap CampaignsScene/campaigns/window/closeButton\nwait GuildScene/guildCanvas/hud/homeButton\nrun 1\n"
+      "tap GuildScene/guildCanvas/hud/homeButton\nwait HomeScene/homeCanvas\nrun 1\n");
   openCampaign(ann);
   bob.Script("tap " + HexName(start) + "\nwait \"Explore\"\nrun 1\ntap \"Explore\"\nwait ExploreScene\nrun 1\n");
   ann.Script("wait \"Bertram\"\n");
@@ -371,8 +374,13 @@ run 1
       "tap CampaignsScene/campaigns/window/closeButton\nrun 2\n"
       "tap GuildScene/guildCanvas/hud/homeButton\nwait HomeScene/homeCanvas\nrun 1\n"
       "tap HomeScene/homeCanvas/hud/homeHud/kingdomButton\nwait KingdomScene/kingdomCanvas\nrun 1\n");
-  // A stage played leads back to the campaign's map over the kingdom.
-  bob.Script("tap CampaignsScene/campaigns/window/closeButton\nwait KingdomScene/kingdomCanvas\nrun 1\n");
+  // A stage won leads back to the guild's map in the guild's scene.
+  EXPECT_TRUE(bob.Sees("GuildScene/guildCanvas")) << bob.Look();
+  EXPECT_FALSE(bob.Sees("KingdomScene")) << bob.Look();
+  bob.Script(
+      "tap CampaignsScene/campaigns/window/closeButton\nwait GuildScene/guildCanvas/hud/homeButton\nrun 1\n"
+      "tap GuildScene/guildCanvas/hud/homeButton\nwait HomeScene/homeCanvas\nrun 1\n"
+      "tap HomeScene/homeCanvas/hud/homeHud/kingdomButton\nwait KingdomScene/kingdomCanvas\nrun 1\n");
 
   const std::string victory = "\"What a glorious victory, My Lord!\"";
   const char* collected = "wait \"Tap to collect\"\ntap \"Tap to collect\"\ngone \"Tap to collect\"\nrun 2\n";

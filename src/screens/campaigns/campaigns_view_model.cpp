@@ -375,7 +375,7 @@ void CampaignsViewModel::ExploreInternal() {
   input->stageData = stageData;
   input->player = explorePlayer;
   input->title = input->stageDisplayName = StageDisplayName();
-  input->episodeType = EpisodeType::Story;
+  input->episodeType = *episodeType;
   input->difficulty = SagaDifficulty::Normal;
   input->playerViewingContextDifficulty = SelectedDifficultySagaDifficulty();
   input->startingStateIndex = 0;

@@ -43,6 +43,7 @@ struct CampaignMapHexData;
 struct PlayerReward;
 struct StageData;
 enum class CampaignHexState : int32_t;
+enum class EpisodeType : int32_t;
 enum class SagaDifficulty : int32_t;
 
 // The rules behind every campaign screen of a scene: the area, campaign and tile on show, the stage of that tile, the
@@ -149,6 +150,8 @@ class CampaignsViewModel : public Tracked {
   Inject<ISaveGameService> saveGameService;
   Inject<ICampaignsUIController> campaignsUIController;
   Inject<ITutorialService> tutorialService;
+  // The scene's own type: a stage started here comes back here.
+  Inject<EpisodeType> episodeType;
 };
 
 }  // namespace velmora

@@ -6,6 +6,8 @@
 #include "game/backend/i_firebase_state_provider.h"
 #include "game/data/stages/stage_data.h"
 #include "game/data/stages/typed_stage_data.h"
+#include "game/maps/areas/random_area_data.h"
+#include "game/maps/campaign/random_area.h"
 #include "game/maps/explore/explore_dto_preprocessor.h"
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/session/i_save_game_service.h"
@@ -34,9 +36,13 @@ LoadingScreenMode ToLoadingScreenMode(LoadingCanvasMode mode) {
   return mode == ShowAndHideAuto ? LoadingScreenMode::ProgressAutoHide : LoadingScreenMode::ProgressManualHide;
 }
 
-bool IsCampaignStage(const Ref<ExploreSceneOutputDto>& output) {
-  if (!output || !output->stageData) return false;
-  return dynamic_cast<const CampaignStageData*>(output->stageData->CurrentTypedStageData().Get()) != nullptr;
+const CampaignStageData* CampaignStageOf(const Ref<ExploreSceneOutputDto>& output) {
+  if (!output || !output->stageData) return nullptr;
+  return dynamic_cast<const CampaignStageData*>(output->stageData->CurrentTypedStageData().Get());
+}
+
+bool IsGuildCampaign(const CampaignStageData& stage) {
+  return stage.area && stage.area->data && stage.area->data->areaType == AreaType::Guild;
 }
 
 }  // namespace
@@ -108,10 +114,13 @@ GameSceneLoad GameSceneManager::LoadCutscene(std::string sceneName, CutsceneMess
 void GameSceneManager::NavigateToSceneByEpisodeType(EpisodeType episodeType, Ref<ExploreSceneOutputDto> output,
                                                     bool forceReloadScene) {
   exploreSceneMessage->output = output;
-  if (IsCampaignStage(output)) {
-    LoadKingdomScene({}, ShowAndHideManually);
-  } else if (episodeType == EpisodeType::Guild) {
+  // A guild's stage and the guild's campaign come back to the guild's scene, where its map opens again, wherever the
+  // campaign was opened; the other campaigns' maps are the kingdom's.
+  const CampaignStageData* campaignStage = CampaignStageOf(output);
+  if (episodeType == EpisodeType::Guild || (campaignStage && IsGuildCampaign(*campaignStage))) {
     LoadGuildScene({}, forceReloadScene);
+  } else if (campaignStage) {
+    LoadKingdomScene({}, ShowAndHideManually);
   } else {
     LoadHomeScene({}, ShowAndHideAuto, {}, forceReloadScene);
   }

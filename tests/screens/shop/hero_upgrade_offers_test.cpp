@@ -3,6 +3,7 @@
 #include "core/di/container.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/text/text.h"
 #include "game/data/data_loader.h"
 #include "game/data/enums/character_types.h"
 #include "game/data/enums/object_rarity.h"
@@ -11,11 +12,14 @@
 #include "game/heroes/character.h"
 #include "game/player/player.h"
 #include "game/shop/offers/hero_upgrade_offer_manager.h"
+#include "game/shop/offers/offer.h"
 #include "game/shop/offers/offer_layout_dto.h"
 #include "game/shop/offers/offers_view_model.h"
+#include "journeys/saved_game.h"
 #include "screens/heroes/card/i_character_card_ui_controller.h"
 #include "screens/shop/offers/hero_upgrade_offer_popup.h"
 #include "screens/shop/offers/offer_panel_view.h"
+#include "screens/shop/offers/offers_bubble_view.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -25,7 +29,8 @@ namespace {
 // At both window shapes.
 class HeroUpgradeOffersScreenTest : public ScreenTest, public testing::WithParamInterface<std::pair<int, int>> {
  protected:
-  HeroUpgradeOffersScreenTest() : ScreenTest(DateTime::Now(), GetParam().first, GetParam().second) {}
+  HeroUpgradeOffersScreenTest() : HeroUpgradeOffersScreenTest(DateTime::Now()) {}
+  explicit HeroUpgradeOffersScreenTest(DateTime now) : ScreenTest(now, GetParam().first, GetParam().second) {}
 
   void SetUp() override {
     StartNewPlayer();
@@ -92,6 +97,76 @@ TEST_P(HeroUpgradeOffersScreenTest, TheCardOfAHeroWithAnUpgradeOfferOpensItScrol
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HeroUpgradeOffersScreenTest,
                          testing::Values(std::pair{750, 1334}, std::pair{720, 1600}));
+
+// In the kingdom of a player for whom the offers are open, at both window sizes.
+class HeroUpgradeOfferBubbleTest : public HeroUpgradeOffersScreenTest {
+ protected:
+  HeroUpgradeOfferBubbleTest() : HeroUpgradeOffersScreenTest(HourAfterSaving(ReadSavedGame("late_game.json"))) {}
+  void SetUp() override {
+    StartFromSave(ReadSavedGame("late_game.json"));
+    LoadScene("KingdomScene");
+    driver.Run(1);
+    // The day's greetings first: the season's announcement, the daily gift and the session's offer.
+    driver.Tap("seasonAnnouncement/closeButton");
+    driver.Gone("seasonAnnouncement/closeButton");
+    driver.Run(2);
+    if (driver.Sees("\"Daily Gift\"")) {
+      driver.Tap("\"Collect\"");
+      driver.Wait("\"Tap to collect\"");
+      driver.Run(1);
+      driver.Tap("\"Tap to collect\"");
+      driver.Gone("\"Tap to collect\"");
+      driver.Run(2);
+    }
+    CloseTheSessionOffer();
+  }
+
+  std::vector<Ref<Offer>> Running() const {
+    return GetContainer().Resolve<IHeroUpgradeOfferManager>().GetActiveHeroUpgradeOffers();
+  }
+  SceneObject& Bubbles() const { return driver.GetEngine().Scenes().FindFirst<OffersBubbleView>()->Object(); }
+  OfferButton& Bubble() const { return *Bubbles().Find("heroUpgrade")->Get<OfferButton>(); }
+};
+
+// The bubble shows one of the running upgrades with their number, and a tap opens the popup at that hero; when the
+// offers are hidden for a refresh, it goes with the others.
+TEST_P(HeroUpgradeOfferBubbleTest, RunningHeroUpgradesHaveTheirBubbleThatOpensThePopupAtItsHero) {
+  const size_t before = Running().size();
+  if (before == 0) EXPECT_FALSE(driver.Sees("offerBubbles/heroUpgrade")) << "no upgrade runs";
+  const Ref<Character> legendary = Recruit(ObjectRarity::Legendary);
+  const Ref<Character> epic = Recruit(ObjectRarity::Epic);
+  ASSERT_TRUE(legendary && epic);
+  Offers().AddHeroUpgradeOfferIfAllowed(legendary);
+  Offers().AddHeroUpgradeOfferIfAllowed(epic);
+  Offers().Refresh();
+  driver.Run(0.5);
+  const auto running = Running();
+  ASSERT_EQ(running.size(), before + 2);
+
+  driver.Wait("offerBubbles/heroUpgrade");
+  ASSERT_TRUE(Bubble().ViewModel());
+  const int32_t heroId = Bubble().ViewModel()->CharacterId();
+  EXPECT_TRUE(std::ranges::any_of(running, [&](const Ref<Offer>& offer) {
+    return offer->Data().Layout()->characterId == heroId;
+  })) << "one of the running upgrades";
+  EXPECT_TRUE(driver.Sees("offerBubbles/heroUpgrade/count"));
+  EXPECT_EQ(Bubbles().Find("heroUpgrade/count/badgeText")->Get<Text>()->GetText(), std::to_string(running.size()));
+  TakePicture(driver, "hero_upgrade_offer_bubble_" + std::to_string(GetParam().first));
+
+  driver.Tap("offerBubbles/heroUpgrade");
+  driver.Wait("\"AT YOUR SERVICE MY LORD!\"");
+  driver.Run(1);
+  const auto popup = driver.GetEngine().Scenes().FindFirst<HeroUpgradeOfferPopupView>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->OfferPanels().size(), running.size());
+  EXPECT_FALSE(driver.Sees("offerScreen/window/closeButton")) << "not the screen of a single offer";
+
+  Bubbles().Get<OffersBubbleView>()->OnRequestHideOffer();
+  driver.Run(0.2);
+  EXPECT_FALSE(driver.Sees("offerBubbles/heroUpgrade"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HeroUpgradeOfferBubbleTest, testing::Values(std::pair{750, 1334}, std::pair{375, 667}));
 
 }  // namespace
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "screens/shop/offers/offers_bubble_view.h"
 
 #include "core/log/vortisan_logger.h"
+#include "core/random/random_picks.h"
 #include "core/time/timestamps.h"
 #include "game/data/consts/shop_consts.h"
 #include "game/player/player.h"
@@ -80,6 +81,11 @@ void OfferButton::ButtonClicked() {
     if (const auto screens = MapScreensManager::NullableInstance()) screens->ShowHeroesOffersShop();
     return;
   }
+  // A hero's upgrade is sold beside the other heroes' in their own popup, scrolled to this one.
+  if (offerPanelViewModel->GetOffer()->Data().IsHeroUpgrade()) {
+    heroUpgradeOfferUIController->ShowOffersFor(offerPanelViewModel->CharacterId());
+    return;
+  }
   offerScreenUIController->ShowOffer(offerPanelViewModel);
 }
 
@@ -135,13 +141,14 @@ void OffersBubbleView::Bind(Binder& b) {
   b("promotedOfferButton2", promotedOfferButton2);
   b("progressionOfferButton", progressionOfferButton);
   b("starterOfferButton", starterOfferButton);
+  b("heroUpgradeOfferButton", heroUpgradeOfferButton);
   b("saleHudButton", saleHudButton);
   b("shouldHideOfferButton", shouldHideOfferButton);
 }
 
 void OffersBubbleView::OnCreated() {
-  for (const auto& offerButton :
-       {featuredOfferButton, promotedOfferButton, promotedOfferButton2, progressionOfferButton, starterOfferButton})
+  for (const auto& offerButton : {featuredOfferButton, promotedOfferButton, promotedOfferButton2,
+                                  progressionOfferButton, starterOfferButton, heroUpgradeOfferButton})
     offerButton->Hide();
   saleHudButton->Object().SetActive(false);
 }
@@ -198,8 +205,8 @@ bool OffersBubbleView::OnSaleReady(const Ref<LiveSaleData>& sale) {
 bool OffersBubbleView::OnQueryPresentingOffer() { return offerScreenUIController->IsShowing(); }
 
 void OffersBubbleView::OnRequestHideOffer() {
-  for (const auto& offerButton :
-       {featuredOfferButton, promotedOfferButton, promotedOfferButton2, progressionOfferButton, starterOfferButton})
+  for (const auto& offerButton : {featuredOfferButton, promotedOfferButton, promotedOfferButton2,
+                                  progressionOfferButton, starterOfferButton, heroUpgradeOfferButton})
     offerButton->Hide();
   offerScreenUIController->Dismiss();
 }
@@ -209,6 +216,11 @@ void OffersBubbleView::OnSaleEnded() { saleHudButton->Object().SetActive(false);
 void OffersBubbleView::ShopOffersRefreshed(const std::vector<CategorizedOffers>& offers) {
   ShowActiveSale();
   if (shouldHideOfferButton) return;
+  ShowStarterOffer(offers);
+  ShowHeroUpgradeOffer(offers);
+}
+
+void OffersBubbleView::ShowStarterOffer(const std::vector<CategorizedOffers>& offers) {
   Ref<IOfferPanelViewModel> starter;
   for (const CategorizedOffers& entry : offers) {
     if (entry.category != OfferCategory::Special) continue;
@@ -223,6 +235,17 @@ void OffersBubbleView::ShopOffersRefreshed(const std::vector<CategorizedOffers>&
     starterOfferButton->Init(starter, 0);
   } else {
     starterOfferButton->Hide();
+  }
+}
+
+// One of the running hero upgrades, with their number; none running leaves the bubble as it was until the offers
+// are next hidden.
+void OffersBubbleView::ShowHeroUpgradeOffer(const std::vector<CategorizedOffers>& offers) {
+  if (!viewModel->DidUnlockOffers()) return;
+  for (const CategorizedOffers& entry : offers) {
+    if (entry.category != OfferCategory::HeroUpgrade || entry.offerViewModels.empty()) continue;
+    heroUpgradeOfferButton->Init(RandomElement(entry.offerViewModels), Count(entry.offerViewModels));
+    return;
   }
 }
 

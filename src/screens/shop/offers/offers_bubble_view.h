@@ -25,6 +25,7 @@ class OfferButton : public Component {
   void TimerFinished();
 
   Inject<IOfferScreenUIController> offerScreenUIController;
+  Inject<IHeroUpgradeOfferUIController> heroUpgradeOfferUIController;
   Inject<IOffersViewModel> offersViewModel;
   Ref<IOfferPanelViewModel> offerPanelViewModel;
   int32_t notificationCount = 0;
@@ -68,13 +69,15 @@ class OffersBubbleView : public Component, public IOfferPresenter {
 
  private:
   void ShopOffersRefreshed(const std::vector<CategorizedOffers>& offers);
+  void ShowStarterOffer(const std::vector<CategorizedOffers>& offers);
+  void ShowHeroUpgradeOffer(const std::vector<CategorizedOffers>& offers);
   void ShowActiveSale();
 
   Inject<IOffersViewModel> viewModel;
   Inject<IOfferScreenUIController> offerScreenUIController;
   Inject<IHeroUpgradeOfferUIController> heroUpgradeOfferUIController;
   Weak<OfferButton> featuredOfferButton, promotedOfferButton, promotedOfferButton2, progressionOfferButton,
-      starterOfferButton;
+      starterOfferButton, heroUpgradeOfferButton;
   Weak<SaleHudButton> saleHudButton;
   bool shouldHideOfferButton = false;
 };
