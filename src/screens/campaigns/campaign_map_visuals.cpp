@@ -226,13 +226,7 @@ void CampaignMapVisuals::DrawHex(CampaignHexVisuals& hex) {
   baseTileMap->SetTile(cell, baseTile);
   if (hex.baseData()->IsBlocked())
     baseTileMap->SetTile(cell, MakeRef<RandomTileBase>(*this, std::vector{blockedSprite}), 1);
-  if (showsReward) {
-    rewardsTileMap->SetTile(cell, rewardTile);
-  } else {
-    rewardsTileMap->RemoveTile(cell);
-  }
   baseTileMap->RefreshCell(cell);
-  rewardsTileMap->RefreshCell(cell);
   RefreshCloud(hex);
 
   // The hex's own object: its place for taps, and what stands on it.
@@ -242,13 +236,21 @@ void CampaignMapVisuals::DrawHex(CampaignHexVisuals& hex) {
     object->SetName(Format("hex_{0}_{1}", hex.location().col, hex.location().row));
   }
   object->SetLocalPosition(at);
+  bool goalHolds = false;
   if (hex.ShowsGoal()) {
     extrasManager->LoadGoal(hex.extras, at);
-    ShowGoalHero(hex, at);
+    goalHolds = ShowGoalHero(hex, at);
   } else {
     for (const auto type : {CampaignExtraType::Goal, CampaignExtraType::Reward, CampaignExtraType::Hero})
       CampaignExtras::DestroyExtra(hex.extras, type);
   }
+  // The hero who stands on the goal, or the orbs beside its flag, are what it pays: its icon is not drawn over them.
+  if (showsReward && !goalHolds) {
+    rewardsTileMap->SetTile(cell, rewardTile);
+  } else {
+    rewardsTileMap->RemoveTile(cell);
+  }
+  rewardsTileMap->RefreshCell(cell);
   if (hex.ShowsOtherParty()) {
     ShowOtherParty(hex, at);
   } else if (hex.ShowsOwnParty()) {
@@ -262,7 +264,11 @@ void CampaignMapVisuals::DrawHex(CampaignHexVisuals& hex) {
   }
 }
 
-void CampaignMapVisuals::ShowGoalHero(CampaignHexVisuals& hex, Vector2 at) {
+bool CampaignMapVisuals::DrawsRewardAt(Vector2Int cell) const {
+  return rewardsTileMap && rewardsTileMap->HasTile(cell);
+}
+
+bool CampaignMapVisuals::ShowGoalHero(CampaignHexVisuals& hex, Vector2 at) {
   // A goal that holds a hero pays that hero's orbs to a player who has the hero; any other player finds the hero.
   const Campaign::OrbsOrRecruits holds = shownCampaign->HasOrbsOrRecruits(hex.location());
   const Ref<Character> hero = shownCampaign->data && shownCampaign->data->goalReward
@@ -270,9 +276,13 @@ void CampaignMapVisuals::ShowGoalHero(CampaignHexVisuals& hex, Vector2 at) {
                                   : nullptr;
   if (hero && holds.hasOrbs) {
     extrasManager->LoadOrb(hex.extras, at + GOAL_HOLDING_OFFSET, *hero);
-  } else if (hero && holds.hasRecruits) {
-    extrasManager->LoadHero(hex.extras, at + GOAL_HOLDING_OFFSET, hero->BaseId(), false);
+    return true;
   }
+  if (hero && holds.hasRecruits) {
+    extrasManager->LoadHero(hex.extras, at + GOAL_HOLDING_OFFSET, hero->BaseId(), false);
+    return true;
+  }
+  return false;
 }
 
 void CampaignMapVisuals::ShowOtherParty(CampaignHexVisuals& hex, Vector2 at) {

@@ -131,8 +131,8 @@ class CampaignMapVisuals : public Component, public engine::IPointerHandler {
   static constexpr float TAP_MAX_SECONDS = 1;
   // Another player's name stands under the party.
   static constexpr Vector2 LABEL_OFFSET{0, -34};
-  // What the goal holds stands beside its flag.
-  static constexpr Vector2 GOAL_HOLDING_OFFSET{-26, -8};
+  // What the goal holds stands beside its flag, on its left, clear of the pole.
+  static constexpr Vector2 GOAL_HOLDING_OFFSET{-36, -14};
 
   void Bind(Binder& b) override;
 
@@ -144,6 +144,8 @@ class CampaignMapVisuals : public Component, public engine::IPointerHandler {
   CampaignHexVisualState GetTileState(Vector2Int cell) const;
   // The reward's picture and scale; empty without a hex.
   std::optional<std::pair<float, std::string>> GetRewardSpriteForHexAt(Vector2Int cell) const;
+  // The reward's icon is drawn on the hex.
+  bool DrawsRewardAt(Vector2Int cell) const;
   void RefreshTile(Vector2Int cell);
   bool IsCampaignActive() const;
   void LocationPressed(OffsetCoord location);
@@ -171,7 +173,8 @@ class CampaignMapVisuals : public Component, public engine::IPointerHandler {
   void RefreshCloud(const CampaignHexVisuals& hex);
   // Another player's party and name, once their heroes are known.
   void ShowOtherParty(CampaignHexVisuals& hex, Vector2 at);
-  void ShowGoalHero(CampaignHexVisuals& hex, Vector2 at);
+  // The hero whom the goal hex holds, or whose orbs it pays, standing beside its flag; whether anything stands there.
+  bool ShowGoalHero(CampaignHexVisuals& hex, Vector2 at);
   static Task<> LoadOtherPlayer(Weak<CampaignMapVisuals> self, ArenaManager& arena, Ref<ArenaExtendedPlayer> player);
   void SetMapSizeDelta();
   void ClearLayers();

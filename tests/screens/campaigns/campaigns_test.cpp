@@ -242,6 +242,8 @@ TEST_P(CampaignPicturesTest, AHexShowsTheStructureOfItsSpecialLevelAndTheGoalThe
   EXPECT_FALSE(Map().HexVisualsForLocation(lair->location)->ShowsReward());
   EXPECT_EQ(shown(goal, CampaignExtraType::Reward), "orbs/" + owned->CharClass());
   EXPECT_EQ(shown(goal, CampaignExtraType::Hero), "");
+  const Vector2Int goalCell = Map().HexVisualsForLocation(goal)->Position();
+  EXPECT_FALSE(Map().DrawsRewardAt(goalCell)) << "the orbs beside the flag are what the goal pays";
   driver.Run(1);
   TakePicture(driver, Name("campaign_structure_and_orbs"));
 
@@ -254,6 +256,11 @@ TEST_P(CampaignPicturesTest, AHexShowsTheStructureOfItsSpecialLevelAndTheGoalThe
   Redraw();
   EXPECT_EQ(shown(goal, CampaignExtraType::Hero), std::to_string(stranger));
   EXPECT_EQ(shown(goal, CampaignExtraType::Reward), "");
+  EXPECT_FALSE(Map().DrawsRewardAt(goalCell)) << "nor is the hero's icon drawn under the hero";
+  data.goalReward = MakeRef<PlayerReward>(RewardType::gold, 100, 0);
+  Redraw();
+  EXPECT_EQ(shown(goal, CampaignExtraType::Hero), "");
+  EXPECT_TRUE(Map().DrawsRewardAt(goalCell)) << "a goal that holds no hero shows what it pays";
   EXPECT_EQ(shown(village->location, CampaignExtraType::SpecialLevel), "") << "a hex once done";
 }
 
