@@ -110,6 +110,26 @@ TEST_F(ScreenStackTest, PopupsStackSortAndCloseByTapAndByBack) {
   EXPECT_EQ(OrderOf("caption"), 505);
 }
 
+// A tab switched on a popup that another covers stays beneath that other.
+TEST_F(ScreenStackTest, ATabSwitchedUnderAnotherPopupStaysBeneathIt) {
+  driver.Tap("\"Open the camp\"");
+  driver.Wait("\"Everybody is asleep.\"");
+  Popup("prize").Show();
+  driver.Wait("\"Well earned!\"");
+  EXPECT_EQ(OrderOf("prize"), 600);
+  Named<TabbedModalPopup>("camp").SelectTabIndex(1);
+  driver.Run(0.5);
+  EXPECT_THAT(Stack().ScreenNames(), ElementsAre("camp", "prize"));
+  EXPECT_EQ(OrderOf("stores"), 650);
+  EXPECT_GT(OrderOf("prize"), OrderOf("stores"));
+  EXPECT_GT(OrderOf("caption"), OrderOf("prize"));
+  // The prize's button is still the one that a tap finds, and the next popup goes above it.
+  driver.Tap("\"Collect\"");
+  driver.Gone("\"Well earned!\"");
+  driver.Tap("\"Look closer\"");
+  EXPECT_GT(OrderOf("prize"), OrderOf("stores"));
+}
+
 TEST_F(ScreenStackTest, OnlyTheShadeDismisses) {
   std::string events;
   ModalPopup& prize = Popup("prize");

@@ -14,6 +14,11 @@ int32_t ScreenStackEntry::MaxSortingIndex() const {
   return greatest;
 }
 
+void ScreenStackEntry::RaiseSortingIndex(int32_t delta) {
+  ForEachEntry(Order::OwnFirst, [delta](ScreenStackEntry& entry) { entry.baseSortingIndex += delta; });
+  UpdateCanvases();
+}
+
 void ScreenStackEntry::LoseFocus() {
   ForEachScreen(Order::SubScreensFirst, [](IPresentableScreen& each) {
     if (!each.IsFocused()) return;

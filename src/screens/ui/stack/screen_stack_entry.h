@@ -16,7 +16,10 @@ class ScreenStackEntry {
   Weak<IPresentableScreen> Screen() const { return screen; }
   bool IsScreenValid() const { return static_cast<bool>(screen); }
   const std::string& CachedScreenName() const { return cachedScreenName; }
+  int32_t BaseSortingIndex() const { return baseSortingIndex; }
   int32_t MaxSortingIndex() const;
+  // Moves this entry and its sub-screens up the draw order by `delta`, and tells their screens.
+  void RaiseSortingIndex(int32_t delta);
 
   void LoseFocus();
   void GainFocus();

@@ -57,6 +57,22 @@ void ScreensStackManager::PresentSubScreen(IPresentableScreen& parent, IPresenta
   screen.ManagedInterface().SetParent(&parent);
   const auto entry = Present(parentEntry->subScreens, screen, state);
   if (parent.IsFocused()) entry->GainFocus();
+  if (parentEntry != TopEntry()) KeepAboveInTheDrawOrder(*parentEntry);
+}
+
+// A sub-screen presented to a covered screen (a tab switched while a dialog is open over it) took the next place in
+// the draw order: the screens above its parent move up, so that it does not cover them.
+void ScreensStackManager::KeepAboveInTheDrawOrder(const ScreenStackEntry& covered) {
+  const auto at = std::find_if(screensStack.begin(), screensStack.end(),
+                               [&covered](const auto& entry) { return entry.Get() == &covered; });
+  if (at == screensStack.end()) return;
+  int32_t below = covered.MaxSortingIndex();
+  for (auto above = std::next(at); above != screensStack.end(); ++above) {
+    const int32_t lowest = below + SORTING_INDEX_STEP;
+    if ((*above)->BaseSortingIndex() < lowest) (*above)->RaiseSortingIndex(lowest - (*above)->BaseSortingIndex());
+    below = (*above)->MaxSortingIndex();
+  }
+  nextBaseSortingIndex = std::max(nextBaseSortingIndex, below + SORTING_INDEX_STEP);
 }
 
 void ScreensStackManager::PresentSubScreenOnce(IPresentableScreen& parent, IPresentableScreen& screen,

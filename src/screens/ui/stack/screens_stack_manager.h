@@ -47,6 +47,7 @@ class ScreensStackManager : public IScreensStackManager, public Tracked {
   Ref<ScreenStackEntry> Present(Entries& entries, IPresentableScreen& screen, const ScreenState& state);
   void CloseTopLevel(Ref<ScreenStackEntry> entry);
   void Uncover();
+  void KeepAboveInTheDrawOrder(const ScreenStackEntry& covered);
   void NotifyEmpty();
   void NotifyChanged();
   void HandleBackPressedEmptyStack();
