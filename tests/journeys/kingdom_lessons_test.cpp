@@ -229,6 +229,38 @@ INSTANTIATE_TEST_SUITE_P(
                                {TutorialType::DedOvoIntro2}}),
     NameOf);
 
+// The kingdom has learnt of the arena's cycle, then the game's server stops answering while the device stays online,
+// and the player opens the arena. It says so in one alert, above the tab that it turns to, and its "OK" closes the
+// arena.
+void OpenTheArenaWithTheServerDown(engine::Driver& driver) {
+  Script(driver, "include arena_lessons_server_down.drive\n");
+  const std::string look = driver.Look();
+  size_t alerts = 0;
+  for (size_t at = look.find("internal difficulties"); at != std::string::npos;
+       at = look.find("internal difficulties", at + 1)) {
+    ++alerts;
+  }
+  EXPECT_EQ(alerts, 1U) << look;
+  EXPECT_EQ(look.find("covered by DedOvoScene"), std::string::npos) << look;
+  Script(driver, "tap \"OK\"\ngone \"OK\"\ngone DedOvoScene/dedOvo/window\nrun 1\n");
+}
+
+TEST(ArenaWithTheServerDown, SaysSoOnceAndItsOKClosesIt) {
+  engine::Driver driver(StartingFrom(SaveWithLessonsToCome("late_game.json", {})));
+  OpenTheArenaWithTheServerDown(driver);
+}
+
+// The arena's first lesson waits for the server's word on the cycle: it does not start over an arena that could not
+// load, and plays in full at the first opening after the server answers again.
+TEST(ArenaWithTheServerDown, ItsFirstLessonWaitsForTheServersWordOnTheCycle) {
+  engine::Driver driver(
+      StartingFrom(SaveWithLessonsToCome("late_game.json", {TutorialType::DedOvoIntro, TutorialType::DedOvoIntro2})));
+  OpenTheArenaWithTheServerDown(driver);
+  EXPECT_FALSE(driver.Sees("MaskScene/inputMask")) << driver.Look();
+  Script(driver,
+         "online\ntap playModesButton\nwait \"Play Modes\"\nrun 1\ntap \"Arena\"\ninclude lessons/DedOvoIntro.drive\n");
+}
+
 // A campaign's level starts with its heroes whole; the first one to come back from it badly hurt is its lesson's
 // moment.
 class CampaignWoundsLesson : public testing::Test {

@@ -225,9 +225,12 @@ Task<> DedOvoCycleInProgressTutorialStep::Initialize(Container& container) {
 Task<> DedOvoCycleInProgressTutorialStep::Execute() {
   if (!parentScenario) co_return;
   co_await WaitUntil([this] { return connection->IsConnectedToInternet(); });
-  if (stats->IsCycleInProgress() || !parentScenario) co_return;
+  if (!parentScenario) co_return;
+  // A cycle known from an earlier answer may be stale, when the server has stopped answering since: the lesson waits
+  // for the server's word on the cycle now, from this update (shared with the arena's own, when one runs) or a later
+  // one (the arena's refreshes), so that it starts over an arena that has really loaded.
   co_await stats->UpdateStatsFromBackend();
-  co_await WaitUntil([this] { return stats->IsCycleInProgress(); });
+  co_await WaitUntil([this] { return stats->IsCycleInProgress() && stats->DidServerAnswerLastUpdate(); });
 }
 
 }  // namespace velmora

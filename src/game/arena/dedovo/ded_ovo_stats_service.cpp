@@ -69,6 +69,7 @@ Task<> DedOvoStatsService::UpdateStatsFromBackend() {
 
 Task<> DedOvoStatsService::UpdateScoreFromBackend() {
   const BackendResult<int32_t> reply = co_await backendServices->GetPlayerScore();
+  didServerAnswer = reply.IsOk();
   if (reply.IsOk()) {
     SetScore(reply.Value());
   } else {
@@ -78,10 +79,12 @@ Task<> DedOvoStatsService::UpdateScoreFromBackend() {
 
 Task<> DedOvoStatsService::OpenSession() {
   if (!localPlayerProvider->LocalPlayer()) {
+    didServerAnswer = false;
     OnServerError(UpdateStatsError::LocalPlayerIdNull, 0);
     co_return;
   }
   const BackendResult<SessionInitModel> reply = co_await backendServices->InitSession();
+  didServerAnswer = reply.IsOk();
   if (!reply.IsOk()) {
     OnServerError(ToUpdateError(reply.Error().code), reply.Error().code);
     co_return;

@@ -22,6 +22,7 @@ class DedOvoStatsService final : public IDedOvoStatsService, public Tracked {
   int32_t Score() const override { return score; }
   void SetScore(int32_t newScore) override;
   bool IsCycleInProgress() const override;
+  bool DidServerAnswerLastUpdate() const override { return didServerAnswer; }
   Task<> UpdateStatsFromBackend() override;
 
  private:
@@ -41,6 +42,7 @@ class DedOvoStatsService final : public IDedOvoStatsService, public Tracked {
   Inject<IEventScheduler> eventScheduler;
   std::optional<SessionInitModel> session;
   bool isUpdating = false;
+  bool didServerAnswer = false;
   int32_t score = 0;
 };
 

@@ -30,6 +30,8 @@ class IDedOvoStatsService {
   virtual int32_t Score() const = 0;
   virtual void SetScore(int32_t newScore) = 0;
   virtual bool IsCycleInProgress() const = 0;
+  // The server answered the last update that ended: what is known of the cycles is its word, not an older one's.
+  virtual bool DidServerAnswerLastUpdate() const = 0;
   // Refreshes the score, or opens a session once every known cycle has ended, and announces the cycles anew.
   // Overlapping updates share one call. A failure is told by `OnServerError`.
   virtual Task<> UpdateStatsFromBackend() = 0;

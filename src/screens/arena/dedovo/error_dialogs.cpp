@@ -50,16 +50,28 @@ void ErrorDialogs::DisplaySimpleErrorDialog(const std::string& msg, std::optiona
     text = Format("{0} ({1})", msg, *errorCode);
     analyticsManager->ReportDedOvoError(analyticsEventName, *errorCode);
   }
+  // One failure is often told by several of the arena's calls at once: while the same words are open, they are not
+  // said again, and what the later ones do on closing is done when the open dialog closes.
+  if (dialog && openText == text && openActions) {
+    if (onClosedAction) openActions->push_back(std::move(onClosedAction));
+    return;
+  }
   const Weak<CharacterAlertDialog> opened = CharacterAlertDialog::LoadDialog(
       {.characterID = IAlertDialogs::ADVISOR, .dialogText = text, .okStringLeft = "OK"});
   dialog = opened;
+  openText = text;
+  openActions = std::make_shared<std::vector<std::function<void()>>>();
   if (!opened) return;
-  // The base raises its dismissal right after the accept of the same close: the action runs once.
+  if (onClosedAction) openActions->push_back(std::move(onClosedAction));
+  // The base raises its dismissal right after the accept of the same close: the actions run once.
   auto closed = std::make_shared<bool>(false);
-  const auto onClosed = [this, opened, closed, action = std::move(onClosedAction)] {
+  const auto onClosed = [this, opened, closed, actions = openActions] {
     if (std::exchange(*closed, true)) return;
-    if (dialog.Get() == opened.Get()) dialog = nullptr;
-    if (action) action();
+    if (dialog.Get() == opened.Get()) {
+      dialog = nullptr;
+      openActions = nullptr;
+    }
+    for (const auto& action : std::exchange(*actions, {})) action();
   };
   opened->onAccept.Add(this, onClosed);
   opened->onDismiss.Add(this, onClosed);

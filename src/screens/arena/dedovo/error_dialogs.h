@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/di/inject.h"
 #include "core/ownership/tracked.h"
@@ -52,6 +54,9 @@ class ErrorDialogs final : public IErrorDialogs, public Tracked {
                                 std::function<void()> onClosedAction, const std::string& analyticsEventName);
 
   Weak<CharacterAlertDialog> dialog;
+  // The words of the open simple dialog, and what is done when it closes.
+  std::string openText;
+  std::shared_ptr<std::vector<std::function<void()>>> openActions;
   Inject<ITutorialService> tutorialService;
   Inject<IAnalyticsManager> analyticsManager;
   Inject<IGameFlow> gameFlow;
