@@ -61,6 +61,8 @@ TEST(Strings, SplitIntoWordsAndEncode) {
       {SplitIntoWords("HeroXPBoost_level2Up"), "Hero XP Boost level 2 Up"},
       {DecodeFrom64(EncodeTo64("café")), "caf?"},
   });
+  EXPECT_EQ(Cut("hero:279:2", ':'), std::make_pair(std::string("hero"), std::string("279:2")));
+  EXPECT_EQ(Cut("279", ':'), std::make_pair(std::string("279"), std::string()));
   EXPECT_EQ(IndexOfN("a/b/c", '/', 2), 3);
   EXPECT_EQ(IndexOfN("a/b/c", '/', 3), -1);
   EXPECT_FALSE(FromBase64("ab$d") || ParseInt("12x") || ParseInt("3000000000") || Color::Parse("#12345G"));

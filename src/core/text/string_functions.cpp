@@ -91,6 +91,12 @@ std::vector<std::string> Split(std::string_view text, char separator) {
   return pieces;
 }
 
+std::pair<std::string, std::string> Cut(std::string_view text, char separator) {
+  const size_t at = text.find(separator);
+  if (at == std::string_view::npos) return {std::string(text), {}};
+  return {std::string(text.substr(0, at)), std::string(text.substr(at + 1))};
+}
+
 std::string Join(std::string_view separator, const std::vector<std::string>& pieces) {
   return fmt::format("{}", fmt::join(pieces, separator));
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/text/enum.h"
@@ -21,6 +22,8 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 // Keeps empty pieces: an empty text gives one.
 std::vector<std::string> Split(std::string_view text, char separator);
+// The text before the first separator, and the text after it; without one, the whole text and nothing.
+std::pair<std::string, std::string> Cut(std::string_view text, char separator);
 std::string Join(std::string_view separator, const std::vector<std::string>& pieces);
 // The number of characters, rather than bytes.
 int32_t Utf8Length(std::string_view text);

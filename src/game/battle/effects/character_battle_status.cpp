@@ -53,7 +53,7 @@ int32_t CharacterBattleStatus::MaxLevelForStatusId(int32_t statusId) {
 Color CharacterBattleStatus::GetColor() const { return GameColors::ColorFromHtml(statusData->color); }
 
 std::string CharacterBattleStatus::BattleSceneryTitle() const {
-  return battleScenery ? SplitIntoWords(ToString(*battleScenery)) : "";
+  return battleScenery ? EnumToString(*battleScenery) : "";
 }
 
 bool CharacterBattleStatus::Clears(int32_t statusId) const { return Contains(statusData->clearsStatuses, statusId); }

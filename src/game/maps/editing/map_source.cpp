@@ -42,12 +42,6 @@ struct Symbol {
 // be a comment, so the slash is never one.
 constexpr std::string_view OWN_SYMBOLS = "0123456789XYZabdejklpqrvzDFGHJNU\"$()-<>?[]`{|}";
 
-std::pair<std::string, std::string> Cut(const std::string& text, char separator) {
-  const size_t at = text.find(separator);
-  if (at == std::string::npos) return {text, {}};
-  return {text.substr(0, at), text.substr(at + 1)};
-}
-
 std::vector<std::string> Words(std::string_view line) {
   auto words = Split(line, ' ');
   std::erase(words, "");

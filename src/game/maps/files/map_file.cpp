@@ -25,13 +25,6 @@ constexpr std::string_view MAP_FILE_PREFIX = "map_";
 
 std::string FileOf(int32_t mapId) { return Format("maps/map_{0}.txt", mapId); }
 
-// The text before the first separator, and the text after it.
-std::pair<std::string, std::string> Cut(const std::string& text, char separator) {
-  const size_t at = text.find(separator);
-  if (at == std::string::npos) return {text, {}};
-  return {text.substr(0, at), text.substr(at + 1)};
-}
-
 struct Line {
   std::string place;
   std::string text;
