@@ -143,7 +143,6 @@ class Battle : public Tracked {
 
   // Ends a playback at once, with the stored outcome.
   void SkipReplay(bool replayIssueFound);
-  bool IsSkipping() const { return isSkipping; }
   // The script's next event if it is due; each is handed out once.
   Ref<BattleSpecialEvent> GetSpecialEventToRun();
 

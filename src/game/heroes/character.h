@@ -141,7 +141,6 @@ class Character final : public ExperienceHolder, public IPerTierCharacterData {
   void SetSkinId(int32_t skinId);
   int32_t BattleSceneryId() const;
   int32_t DefendAbilityId() const;
-  bool IsSpecialCharacter() const { return BaseId() == YOUNG_AXE; }
   bool IsBlacksmith() const { return BaseId() >= FOREST_BLACKSMITH_ID && BaseId() <= DESERT_BLACKSMITH_ID; }
   bool IsSupportCharacter() const { return IsBlacksmith(); }
   bool IsDynamicBattleObject() const;
@@ -397,7 +396,6 @@ class Character final : public ExperienceHolder, public IPerTierCharacterData {
   float CooldownRemainingSeconds() const { return remainingCooldown; }
   float CooldownRemainingPercentage() const;
 
-  bool BattleRetaliationReady() const { return battleRetaliationReady; }
   bool ShouldRetaliate(const HeroAction& heroAction) const;
   void Retaliated();
   void HeroAffectedByAction(const HeroActionResult& resultToApply);

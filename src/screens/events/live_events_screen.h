@@ -86,8 +86,6 @@ class LiveEventsListView : public Component {
   void OnParentGainedFocus();
   void OnParentLostFocus();
   void PanelClicked(const Ref<LiveEvent>& liveEvent);
-  const std::vector<Weak<LiveEventsPanelView>>& ActivePanels() const { return activePanels; }
-  const std::vector<Weak<LiveEventsPanelView>>& UpcomingPanels() const { return upcomingPanels; }
 
  private:
   void RefreshState();

@@ -111,9 +111,7 @@ class LiveEventsVisuals : public TabbedModalPopup {
   void PersonalToggle();
   void OnlineToggle();
 
-  const Ref<LiveEvent>& EventToShow() const { return eventToShow; }
   const Weak<LiveEventRewardsPanel>& RewardsPanel() const { return rewardsPanel; }
-  const std::vector<Weak<LiveEventSingleInfoPanel>>& InfoPanels() const { return infoPanels; }
 
  protected:
   void OnDisabled() override;

@@ -59,7 +59,6 @@ class GetMoreCompleteStageProvider : public IGetMoreCompleteStageProvider, publi
  public:
   GetMoreGenericListItemViewModel CreateViewModel(const StageAndDifficulty& stage) override;
   bool HandleClick(const GetMorePayload& payload) override;
-  bool IsEpisodeMapLoaded() const { return isEpisodeMapLoaded; }
 
  private:
   void OnEpisodeLoaded(const EpisodeLoadedSignal& signal);

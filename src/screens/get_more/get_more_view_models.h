@@ -202,7 +202,6 @@ class GetMoreXpViewModel : public GetMoreGenericViewModel {
   Ref<Character> character;
   // Runs once after an accepted purchase, and is then cleared.
   OnSuccess OnDiamondPurchaseSuccess;
-  int32_t AutoExploreEpisodeIndex() const { return autoExploreEpisodeIndex; }
 
  private:
   void HandlePurchaseWithDiamonds();

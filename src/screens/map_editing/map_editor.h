@@ -45,10 +45,7 @@ class MapEditor : public Component {
 
   // A tap on the map, through its tiles manager, or a test's finger.
   void TileClicked(const OverworldLocation& location);
-  // None until a map is open.
-  const MapWorkspace::Document* GetDocument() const { return document ? &*document : nullptr; }
   const std::string& CurrentState() const;
-  bool IsDirty() const { return isDirty; }
 
  protected:
   void OnStarted() override;
@@ -87,6 +84,7 @@ class MapEditor : public Component {
   Inject<IStageDataMutator> stageDataMutator;
 
   std::optional<MapWorkspace> workspace;
+  // None until a map is open.
   std::optional<MapWorkspace::Document> document;
   Ref<OverworldMap> map;
   Weak<MapEditorBrush> brush;

@@ -88,7 +88,6 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   // The done button.
   void ConfirmChanges(bool didConfirm);
 
-  bool IsChallengeMode() const { return isChallengeMode; }
   bool IsAssignMode() const { return isAssignMode; }
   const ChallengePartySelection& Selection() const { return selection; }
   // Whether "Start!" may be pressed now.
@@ -99,7 +98,6 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   // brought into the panels' view.
   void ChangeReservedPageBaseOnCharacterIndex(int32_t reservesPosition);
   Task<> ScrollToCell(SceneObject& cell);
-  Weak<PartyMgmtPanel> CurrAssignmentPanel() const { return currAssignmentPanel; }
   // Shows that tab's panels.
   void ForceToggleTab(PartyMgmtTab tab);
   // A hero taken to a place of a panel, by a tap in the grid or by a drop: into that place of the reserves' order, or
@@ -109,7 +107,6 @@ class PartyMgmtManager : public ModalPopup, public IAllHeroesDataProvider, publi
   void PlaceHeroInChallenge(const Ref<Character>& hero, int32_t position);
   // Back to the reserves, or out of the party being chosen.
   void Dismiss(const Ref<Character>& hero);
-  Weak<PartyMgmtSelectedPanel> SelectedHeroesPanel() const { return selectedHeroesPanel; }
   Weak<InventoryVisuals> Inventory() const { return inventory; }
 
   // The grid's heroes: those of the chosen panel, or the gathered party, come first.

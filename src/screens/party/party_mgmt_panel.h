@@ -73,7 +73,6 @@ class PartyMgmtPanel : public Component {
 
   CharacterWorldStatus Status() const { return status; }
   const OverworldLocation& Location() const { return location; }
-  int32_t SlotCount() const { return slotCount; }
   // A place kept for one faction or class.
   CellLimit GetCellLimit(int32_t position) const;
   Ref<Character> HeroAt(int32_t position) const;

@@ -16,7 +16,6 @@ class XpSliderTimer : public Component {
   void Bind(Binder& b) override;
   // None hides the bar.
   void SetCharacter(Ref<Character> hero);
-  TrainingState CurrentTrainingState() const { return currentTrainingState; }
 
   Event<> onButtonPressed;
 

@@ -61,7 +61,6 @@ class QuickRewardCell : public RewardCell {
   // granted once, as it starts, so that a scene change or a quit in the middle loses none of them.
   static Task<> LoadQuickRewardsWithDelay(std::vector<Ref<PlayerReward>> rewards, std::vector<Vector2> positions,
                                           Weak<SceneObject> parent, std::string source, float delay);
-  bool IsBonus() const { return isBonus; }
   // The label and picture of a cell that shows no reward.
   void ShowSpriteAndText(const std::string& sprite, Color color, const std::string& text, Color outlineColor);
 

@@ -21,7 +21,6 @@ class TimedAdPanel : public Component {
   void HideAdOffer() { StartRoutine(HideRoutine()); }
   Task<> HideRoutine();
   void AdCompleted(AdsResult result);
-  const std::string& AdSource() const { return adSource; }
 
   Event<> onStartedAd;
   Event<> playerEarnedReward;

@@ -20,7 +20,6 @@ class SeasonalSplashPicker : public Component {
   static int64_t NowTimestamp();
   // The first season of the list that has begun and not yet ended; one that ends this very moment still counts.
   std::optional<SlimSeasonData> PickCurrentSeason() const;
-  const std::string& ChosenSplash() const { return chosenSplash; }
 
  protected:
   void OnEnabled() override;

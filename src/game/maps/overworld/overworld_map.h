@@ -52,8 +52,6 @@ class OverworldMap : public Tracked {
   int32_t MapID() const { return mapRawData->mapID; }
   BattleScenery GetBattleScenery() const { return mapRawData->battleScenery; }
   bool IsFullyVisibleToPlayer() const { return mapRawData->fullyVisibleToPlayer; }
-  bool IsOnlineMap() const { return IsMapIdOnline(MapID()); }
-  bool IsRandomMap() const { return IsMapIdRandom(MapID()); }
   bool IsDetachedRandomMap() const { return IsMapIdDetachedRandom(MapID()); }
   bool IsCampaignMap() const { return IsCampaignMapId(MapID()); }
 

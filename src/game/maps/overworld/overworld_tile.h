@@ -83,7 +83,6 @@ class OverworldTile : public Tracked {
   bool ShouldHighlight() const { return shouldHighlight; }
   void SetShouldHighlight(bool value) { SetFlag(shouldHighlight, value); }
   bool WaitingForOnlineUpdates() const { return waitingForOnlineUpdates; }
-  void SetWaitingForOnlineUpdates(bool value) { SetFlag(waitingForOnlineUpdates, value); }
   void Refresh() { onTileDataChanged(); }
   void RefreshStaticData() { onTileStaticDataChanged(); }
 

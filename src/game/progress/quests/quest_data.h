@@ -62,8 +62,6 @@ struct QuestData {
   static std::string TitleForQuestCategory(std::optional<QuestCategory> category);
 
   const std::string& MinimumAppVersion() const { return minimumAppVersion; }
-  bool IsStory() const { return questType == QuestType::Story; }
-  bool IsPvP() const { return questType == QuestType::PvP; }
   bool IsInQuestLine() const { return questLineId >= 0; }
   std::vector<OverworldLocation> GetVictoryLocations() const;
   // The class of the hero to rescue or to bring along; empty when the quest names no hero.

@@ -29,8 +29,6 @@ struct QuestVictoryCondition {
   int32_t variableData1 = 0;  // The target, in most conditions.
   int32_t variableData2 = 0;  // A secondary key, such as a faction or a hero.
 
-  int32_t AdjustedCampaignId() const { return std::max(0, campaignID - 1); }
-
   // The targets play no part: they move with a quest's level.
   bool operator==(const QuestVictoryCondition& other) const {
     return location == other.location && conditionType == other.conditionType &&

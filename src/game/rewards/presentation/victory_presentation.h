@@ -192,7 +192,6 @@ class VictoryPresentation : public IVictoryAnimationManager {
   const Layout& GetLayout() const { return layout; }
   const Reason& GetReason() const { return reason; }
   const std::string& Sound() const { return clipRef; }
-  const Sounds& SoundKeys() const { return sounds; }
   const std::vector<Rewards>& Pages() const { return groupedRewards; }
   int32_t PageIndex() const { return batchRewardsIndex; }
   bool DidShowRewards() const { return didShowRewards; }

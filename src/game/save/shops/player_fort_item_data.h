@@ -34,7 +34,6 @@ class PlayerFortItemData : public IPurchasableConsumableItem, public IConsumable
   ChestFaction GetChestFaction() const { return chestFaction; }
   void SetChestFaction(ChestFaction faction) { chestFaction = faction; }
   int32_t TimesPurchased() const { return timesPurchased; }
-  int32_t MaxPurchases() const { return maxPurchases; }
 
   const Cost& GetCost() const;
   bool IsFree() const { return GetCost().amount == 0; }

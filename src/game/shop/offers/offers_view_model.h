@@ -124,10 +124,7 @@ class OffersViewModel : public IOffersViewModel, public IInitializable, public I
   static bool ShouldShowOfferToPlayer(const Offer& offer);
   // Fills the bubbles' slots from the registered offers; hides them first when asked.
   void SelectFeaturedOffer(bool shouldHideAndRefresh);
-  const Ref<Offer>& FeaturedOffer() const { return featuredOffer; }
   const Ref<Offer>& PromotedOffer() const { return promotedOffer; }
-  const Ref<Offer>& ProgressionOffer() const { return progressionOffer; }
-  const Ref<Offer>& StarterOffer() const { return starterOffer; }
   // Once a session: the running sale, or else up to three offers queued to be shown one by one.
   void ShowSaleOrOffer();
   bool DidShowOfferToPlayerInCurrentSession() const { return didShowOfferToPlayerInCurrentSession; }

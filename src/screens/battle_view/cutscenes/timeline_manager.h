@@ -22,7 +22,6 @@ class TimelineManager : public Component {
   // Reported every time; a skip point moves the timeline there once, without one the cutscene ends.
   void SkipRequested();
   bool AllowsSkip() const { return allowsSkip; }
-  const std::string& CutsceneName() const { return cutsceneName; }
 
  protected:
   void OnStarted() override;

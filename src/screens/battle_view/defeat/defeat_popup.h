@@ -46,8 +46,6 @@ class DefeatPopup : public ModalPopup {
   std::vector<ImprovementAction> GetRelevantActions() const;
   bool IsActionRelevant(ImprovementAction action) const;
 
-  Origin CurrentOrigin() const { return origin; }
-
  protected:
   void OnEnabled() override;
 

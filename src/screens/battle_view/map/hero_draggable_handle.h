@@ -11,7 +11,6 @@ class HeroDraggableHandle : public Component {
  public:
   void Bind(Binder& b) override;
   void LoadCharacter(Ref<Character> character, const std::string& heroSprite);
-  const Ref<Character>& LoadedCharacter() const { return loadedCharacter; }
 
  private:
   Weak<Image> heroImage;

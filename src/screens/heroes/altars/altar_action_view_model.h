@@ -136,7 +136,6 @@ class LevelUpAltarActionViewModel : public AltarActionViewModel {
             const GameEconomyDataObject* economyData, int32_t xpFromSacrifice, int32_t xpFromItems);
 
   int32_t XpFromItems() const { return xpFromItems; }
-  int32_t XpFromSacrifice() const { return xpFromSacrifice; }
 
   int32_t GoldCost() const override;
   std::string AnalyticsGameSource() const override;

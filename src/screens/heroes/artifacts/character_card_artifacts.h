@@ -38,8 +38,6 @@ class CharacterCardArtifactButton : public Component {
   ArtifactTypes PossibleType() const { return possibleType; }
   Ref<ArtifactData> SelectedArtifact() const;
   bool DidUnlockPosition() const;
-  // Which of the four badges an empty slot shows, and how strongly.
-  int32_t StatusIndex() const { return statusIndex; }
   // The slot is empty, and the bag holds an artifact that fits it and this hero.
   bool CanEquipFromBag() const;
 
@@ -63,6 +61,7 @@ class CharacterCardArtifactButton : public Component {
   Ref<Character> character;
   ArtifactTypes possibleType = ArtifactTypes::None;
   bool shouldAllowSelection = false;
+  // Which of the four badges an empty slot shows, and how strongly.
   int32_t statusIndex = 1;
   Inject<ILocalPlayerProvider> localPlayerProvider;
   Inject<ITutorialService> tutorialService;
@@ -106,8 +105,6 @@ class CharacterCardArtifactSelection : public Component {
   // The entries listed, in their order.
   std::vector<ArtifactEntry> Entries() const;
   const std::vector<Weak<CharacterCardArtifactCell>>& Cells() const { return cells; }
-  int32_t PresentedOptions() const { return presentedOptions; }
-  Weak<Toggle> NoneCell() const { return noneCell; }
 
   Event<ArtifactPositions, Ref<ArtifactData>, Ref<Character>> onSelectionChanged;
   Event<CharacterCardArtifactCell&> onUpgradeRequested;

@@ -46,7 +46,6 @@ class UpgradeArtifactsFilter : public Component {
   // 0 the status, 1 the type, 2 the rarity.
   void Select(int32_t kind, const std::string& text);
   bool IsAtDefaults() const;
-  const std::string& SelectedStatus() const { return selectedStatusFilter; }
 
   Event<> onFilterChanged;
 

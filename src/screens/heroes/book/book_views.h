@@ -169,7 +169,6 @@ class BookManager : public ModalPopup {
   void NewKnownArtifact(const ArtifactData& artifact);
   Weak<BookHeroesRaritySection> GetHeroRaritySection(std::optional<ObjectRarity> rarity);
   int32_t GetSelectedSubFilter(BookFilterTypes type, const std::vector<int32_t>& values);
-  Weak<BookItem> SkinItemAt(size_t index, SceneObject& grid);
   void RevealGold(int32_t gold, Vector2 position);
   Ref<KnownArtifactData> KnownArtifact(int32_t baseId) const;
   Ref<KnownHeroData> KnownHero(int32_t baseId) const;

@@ -286,7 +286,6 @@ class CharacterCardUIController : public UIControllerBase, public ICharacterCard
   bool BackPressed();
   void Close() override;
   bool IsShowing() const override;
-  Weak<CharacterCard> GetCharacterCard() const { return card; }
 
  protected:
   std::string SceneName() const override { return SCENE_ID; }

@@ -34,9 +34,7 @@ class BackpackManager : public ModalPopup {
   void BackgroundTapped() override;
   void OnTabSelectionChanged(bool isSelected);
 
-  const std::vector<Weak<RewardEvoItemCell>>& OrbCells() const { return orbCells; }
   const std::vector<Weak<SelectionGridArtifactCell>>& ArtifactCells() const { return artifactCells; }
-  Weak<UpgradeArtifactPopup> UpgradePopup() const { return upgradeArtifactPopup; }
 
  protected:
   void OnEnabled() override;

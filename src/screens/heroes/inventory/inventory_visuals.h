@@ -115,7 +115,6 @@ class InventoryVisuals : public Component {
   void ToggleState();
   void BackPressed();
   bool IsExpanded() const;
-  std::optional<InventoryCategory> ParentCategory() const { return parentCategory; }
   const std::vector<Weak<ConsumableItemVisual>>& ListItems() const { return listItems; }
   Weak<IAlertDialog> AlertDialog() const { return alertDialog; }
 

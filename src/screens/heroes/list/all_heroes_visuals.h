@@ -79,8 +79,6 @@ class AllHeroesVisuals : public Component {
   void HandleCellPressed(IAllHeroesCell& cell);
   void CellInfoPressed(IAllHeroesCell& cell);
   void LockedCellPressed(IAllHeroesCell& cell);
-  // Holds the provider's viewing context while the grid reads heroes.
-  std::optional<PlayerViewingContext> ContextToPush() const { return playerViewingContext; }
 
   Weak<engine::RecyclingList> heroesScroll;
   Weak<AllHeroesFilter> filter;
@@ -95,6 +93,7 @@ class AllHeroesVisuals : public Component {
   Ref<Player> partyPlayer;
   bool isReady = false;
   int32_t passing = 0;
+  // Holds the provider's viewing context while the grid reads heroes.
   std::optional<PlayerViewingContext> playerViewingContext;
 };
 

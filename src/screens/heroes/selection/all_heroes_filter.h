@@ -132,7 +132,6 @@ class AllHeroesFilter : public Component {
   const FilterOption& SelectedRank() const { return selectedRank; }
   Weak<SceneObject> ClearFilterButton() const { return clearFilterButton; }
   Weak<Text> ClearFilterText() const { return clearFilterText; }
-  Weak<AllHeroesFilterSelection> FilterSelection() const { return filterSelection; }
 
   Event<> onSortOrFilterChanged;
 

@@ -80,7 +80,6 @@ class PlayModesListItemViewModelProvider : public Tracked {
   std::string LockText(UnlockItemType item) const;
 
  private:
-  void OpenGuildStory();
   int64_t CampaignsSecondsLeft();
   int64_t GuildCampaignsSecondsLeft();
 

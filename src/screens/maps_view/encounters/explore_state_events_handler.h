@@ -25,9 +25,6 @@ class ExploreStateEventsHandler : public Component {
   // Plays the next queued event, if this is active.
   void ShowNextEvent();
 
-  bool IsShowingStartEvents() const { return isShowingStartEvents; }
-  bool IsShowingCompletionEvents() const { return isShowingCompletionEvents; }
-
  protected:
   void OnEnabled() override;
   void OnStarted() override;

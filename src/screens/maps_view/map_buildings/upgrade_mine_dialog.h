@@ -41,7 +41,6 @@ class UpgradeStatsManager : public Component {
   Weak<UpgradeMineStats> MineStats() const;
   // Towers and ships share one view.
   Weak<UpgradeArenaTowerStats> TowerStats() const;
-  Weak<UpgradeArenaTowerStats> ShipStats() const { return TowerStats(); }
   Weak<UpgradeExplorationStats> ExplorationStats() const;
   Weak<UpgradeTrainingGroundsBuildingStats> TrainingGroundsStats() const;
   void SelectStats(const UpgradeGeneralBuildingStats* selected);
@@ -75,8 +74,6 @@ class UpgradeMineDialog : public ModalPopup {
   int32_t CurrLevel() const;
   // A mine is loaded and it is online: its upgrade goes through the server.
   bool RemoteUpgrade() const;
-  Weak<UpgradeGeneralBuildingStats> CurrStats() const { return currStats; }
-  const Ref<Mine>& LoadedMine() const { return mine; }
   int32_t EnergyCost() const { return energyCost; }
 
   // After each upgrade that this dialog completed, so that whoever opened it can show the new level.

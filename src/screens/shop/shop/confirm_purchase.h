@@ -49,7 +49,6 @@ class ConfirmPurchase : public ModalPopup {
   bool PurchasedItem(const Ref<IPurchasableConsumableItem>& purchased, int32_t amount);
   void Refresh();
   int32_t SelectedAmount() const { return selectedAmount; }
-  const OverworldLocation& PurchaseLocation() const { return purchaseLocation; }
   Weak<CharacterAlertDialog> AlertDialog() const { return alertDialog; }
 
   // After every completed purchase.

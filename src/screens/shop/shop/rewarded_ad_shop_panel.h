@@ -26,7 +26,6 @@ class RewardedAdItem : public Component {
   void Init(Ref<ConsumableItemData> item, std::string placementName, bool canSkipAd);
   void AdReqeusted();
   void AdCompleted(AdsResult result);
-  const Ref<ConsumableItemData>& Purchased() const { return purchased; }
 
  private:
   Inject<IAdsManager> adsManager;

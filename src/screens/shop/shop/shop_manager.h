@@ -33,7 +33,6 @@ class ShopManager : public IAPModalPopup, public OfferPanelListener {
   // The section to show; the tab that holds it comes up.
   void ScrollToPanel(ShopPanelTypes type);
   void SelectedItem(ShopItem& itemVisuals, const Ref<IPurchaseableItem>& itemData);
-  const ShopCatalogue::Items& AllItems() const { return allItems; }
   const std::vector<Weak<ShopPanel>>& Panels() const { return panels; }
 
   Event<bool> OnShopVisiblityChanged;

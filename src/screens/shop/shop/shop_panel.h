@@ -26,7 +26,6 @@ class ShopPanel : public Component {
   // Rebuilds the cells, unless the items are the same ones and nothing forces it.
   void Refresh(const ShopCatalogue::Items& allItems, bool forceRefresh);
   Types Type() const { return type; }
-  const ShopCatalogue::Items& ShowedItems() const { return showedItems; }
   std::vector<Weak<ShopItem>> Cells() const;
   // The item of the special slot, or empty.
   const Ref<IPurchaseableItem>& SpecialItem() const { return specialItem; }

@@ -31,7 +31,6 @@ class IAPModalPopup : public ModalPopup {
   void ShowPurchaseEndMessage(const std::string& text);
   void ShowSuccessDialog(const IAPBase::Rewards& heroRewards);
   void ReportRecruits(const IAPBase::Rewards& rewards);
-  const Ref<IAPBase>& SelectedIAP() const { return selectedIAP; }
 
  protected:
   void OnEnabled() override;

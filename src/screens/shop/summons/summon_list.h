@@ -57,7 +57,6 @@ class SummonListItemViewModel : public Tracked {
   std::array<Ref<Character>, CHAR_COUNT_TO_DISPLAY> charactersToDisplay{};
   Ref<Character> featuredHeroCharacter;
 
-  const Ref<SummonInstanceData>& SummonData() const { return summonData; }
   bool ShouldEnableSummonTutorialTag() const;
   bool HasEnoughToSummon() const;
   bool HasWatchAdSummon() const;

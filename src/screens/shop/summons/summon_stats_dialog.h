@@ -19,7 +19,6 @@ class SummonStatsDialog : public ModalPopup {
                   bool shouldShowChance);
   void OnSummonStatsTabSelected(bool isOn);
   void OnMercySystemTabSelected(bool isOn);
-  Weak<ChanceStatsCell> FirstCell() const { return cells.empty() ? Weak<ChanceStatsCell>{} : cells.front(); }
 
  protected:
   void OnEnabled() override;

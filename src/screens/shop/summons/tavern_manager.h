@@ -86,7 +86,6 @@ class TavernManager : public ModalPopup {
   void ShowStats(bool shouldShowChance);
 
   TavernViewModel& ViewModel() { return *viewModel; }
-  const std::vector<Ref<Character>>& TavernHeroes() const { return tavernHeroes; }
   // Draws granted whose reveal has not been dismissed yet.
   size_t PendingReveals() const { return pendingReveals.size(); }
   bool IsWalking() const { return isWalking; }

@@ -62,11 +62,9 @@ class TomesPickerViewModel : public ITomesPickerViewModel, public Tracked {
  public:
   TomesPickerViewModel(TomeType tomeType, ITomesSpriteProvider* sprites) : tomeType(tomeType), sprites(sprites) {}
 
-  TomeType GetTomeType() const { return tomeType; }
   bool IsSelected() const { return isSelected; }
   TomesPickerAmountState State() const { return state; }
   int32_t TomesEditedAmount() const { return tomesEditedAmount; }
-  int32_t TomesInitialAmount() const { return tomesInitialAmount; }
   // The picture of the class's tome of this type, once a class is given.
   const SpriteRef& Sprite() const { return sprite; }
 
@@ -126,7 +124,6 @@ class ExchangeTomesViewModel : public IExchangeTomesViewModel, public Tracked {
   TomeType SourceTomeType() const { return sourceTomeType; }
   TomeType TargetTomeType() const;
   int32_t CurrentTomesExchangeRate() const;
-  int32_t CurrentGoldExchangeRate() const { return currentGoldExchangeRate; }
   bool IsExchangeButtonEnabled() const { return amountPicker->NumberOfExchanges() > 0; }
   int64_t CurrentExchangeGoldCost() const;
   bool HasEnoughGoldForExchange() const;

@@ -24,7 +24,6 @@ class SelectionManager : public Component {
   void HeroSelected(Ref<Character> hero);
   void HeroInfoClicked(Ref<Character> hero);
   const std::vector<Ref<Character>>& Heroes() const { return heroes; }
-  bool DidSelectHero() const { return didSelectHero; }
 
   // The hero, and whether the game chose it.
   Event<Ref<Character>, bool> OnHeroSelectEvent;

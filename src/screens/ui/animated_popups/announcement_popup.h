@@ -29,7 +29,6 @@ class AnnouncementPopup : public Component, public IAnimatedPopup {
   Task<> Play() override;
   void OnPopupEntryDone();
   void OnPopupExitDone();
-  bool WithFlight() const { return withFlight; }
 
   float waitSeconds = 1.5f;
 

@@ -71,7 +71,6 @@ class LevelBar : public Component {
   void Bind(Binder& b) override;
   void Init(int32_t currentLevel, int32_t maximumLevel, int32_t rankLimit);
   void Reload(int32_t currentLevel, int32_t originalLevel);
-  const std::vector<Weak<Image>>& Segments() const { return segments; }
 
  private:
   SpriteRef SpriteFor(bool blocked, bool aboveLevel) const;

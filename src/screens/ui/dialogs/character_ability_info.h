@@ -64,7 +64,6 @@ class AbilityParam : public Component {
   bool HasPotentialPointUpgrade() const { return originalParamLevel != currParamLevel; }
   ModifierMode Mark() const { return modifierMode; }
   Weak<UpgradeButton> GetUpgradeButton() const { return upgradeButton; }
-  Weak<Button> GetDowngradeButton() const { return downgradeButton; }
   std::string DisabledReason() const;
   void SetDisabledReason(const std::string& reason);
 
@@ -143,7 +142,6 @@ class CharacterAbilityInfo : public Component {
   std::string DisabledReason() const;
   void SetDisabledReason(const std::string& reason);
   const std::vector<Weak<AbilityParam>>& Params() const { return abilityParams; }
-  const Ref<Ability>& LoadedAbility() const { return ability; }
 
  private:
   Weak<Text> abilityName;

@@ -83,8 +83,6 @@ class CharacterAlertDialog : public BaseDialog, public IAlertDialog {
   // The back key is a tap on the background, also for a dialog that cannot be dismissed, which stays.
   bool OnBackCloseAttempt() override;
   bool IsBlockingPanelInteractable() const override;
-  void NotifyAccept() { onAccept(); }
-  void NotifyReject() { onReject(); }
   void DisableDismissAndClose();
   // While a purchase is on its way: neither its button nor a tap outside closes the dialog, and its text can change.
   void SetWaiting(bool waiting);
@@ -133,7 +131,6 @@ class CharacterAlertDialog : public BaseDialog, public IAlertDialog {
   bool allowDismissWithOnlyOkButton = false;
 
   int32_t CharacterId() const { return characterId; }
-  int32_t CurrencyNeeded() const { return currencyNeeded; }
   CurrencyUsage Usage() const { return currencyUsage; }
 
  protected:

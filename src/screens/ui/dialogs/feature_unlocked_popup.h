@@ -46,8 +46,6 @@ class FeatureUnlockedPopup : public ModalPopup {
   bool DisplayNext();
   void HandleOnClick();
 
-  const std::vector<UnlockItemType>& UnlockedItems() const { return unlockedItems; }
-
  private:
   void Refresh();
 

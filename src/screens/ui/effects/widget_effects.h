@@ -44,8 +44,6 @@ class PanelNotificationController : public Component {
 // A popup that pops as it opens: a little small, a little past its size, a little under, and still.
 class PopupAnimation : public Component {
  public:
-  Vector2 DefaultLocalScale() const { return defaultLocalScale; }
-
  protected:
   void OnEnabled() override;
   void OnDisabled() override;

@@ -22,7 +22,6 @@ class TimerVisuals : public Component {
   void SetIsBoosted(bool value);
   void SetIsPaused(bool value);
   int64_t TimerSecsPresented() const { return timerSecsPresented; }
-  void SetTimerSecsPresented(int64_t value) { timerSecsPresented = value; }
   void SecondPassed();
 
   // Runs when the time shown reaches zero.

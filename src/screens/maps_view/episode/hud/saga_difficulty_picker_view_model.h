@@ -38,7 +38,6 @@ class SagaDifficultyPickerViewModel : public Tracked, public IInitializable, pub
 
   bool ShouldShowButton() const { return shouldShowButton; }
   bool ShouldShowMenu() const { return shouldShowMenu; }
-  EpisodeType ShownEpisodeType() const { return episodeType; }
   int32_t ShownEpisodeIndex() const { return episodeIndex; }
 
   void OnPickerButtonClicked();

@@ -76,7 +76,6 @@ class EpisodeMapViewModel : public Tracked, public IDisposable {
   const std::vector<Ref<Character>>& SagaMapParty() const { return sagaMapParty; }
 
   int32_t EpisodeNumber() const;
-  EpisodeType MapEpisodeType() const { return episodeType; }
   SagaDifficulty Difficulty() const;
   bool IsInitialized() const { return isInitialized; }
 

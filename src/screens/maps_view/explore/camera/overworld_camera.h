@@ -62,7 +62,6 @@ class OverworldCamera : public Component {
   float MaxZoom() const { return ZoomBounds[1]; }
   // The allowed centres of the view.
   Rect Limits() const;
-  bool DidUserScroll() const { return didUserScrolled; }
   bool IsFollowing() const { return !didUserScrolled; }
   bool IsPartyInScreen() const { return isPartyInScreen; }
   // Looks at the party at once.

@@ -92,7 +92,6 @@ class OverworldMapTilesManager : public Component, public engine::ITouchSpots {
   const Ref<OverworldMap>& CurrentMap() const { return map; }
   // Once a frame, while nothing else owns the finger.
   void HandleTaps();
-  void SetTileClicksEnabled(bool value) { shouldEnableTileClicks = value; }
   // The tiles on the screen while a tap on them is taken.
   std::vector<Rect> TouchSpots() const override;
 

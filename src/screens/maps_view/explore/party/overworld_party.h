@@ -104,7 +104,6 @@ class OverworldParty : public Component {
   void SetRunning(bool value);
   bool IsRunning() const { return isRunning; }
   void SetPartyMoveSpeed(float value);
-  float PartyMoveSpeed() const { return partyMoveSpeed; }
   // The pace that the heroes ease into.
   float Speed() const;
   // The pace of the leader at this moment.

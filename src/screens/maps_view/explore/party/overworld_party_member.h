@@ -43,7 +43,6 @@ class OverworldPartyMember : public OverworldMovingObject {
 
   const Ref<Character>& character() const { return hero; }
   const std::string& CharClass() const { return charClass; }
-  Vector2 AvatarScale() const { return avatarScale; }
 
  protected:
   void SetMoveAnimation(bool shouldMove) override;
