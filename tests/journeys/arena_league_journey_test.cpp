@@ -1,9 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <sstream>
-
 #include "app/game_setup.h"
-#include "core/build_paths.h"
 #include "core/di/container.h"
 #include "engine/driver/driver.h"
 #include "game/arena/arena_league.h"
@@ -12,6 +9,7 @@
 #include "game/arena/leagues/arena_league_data.h"
 #include "game/player/player.h"
 #include "game/social/inbox/player_messages_manager.h"
+#include "journeys/journey_driver.h"
 #include "journeys/saved_game.h"
 
 namespace velmora {
@@ -30,14 +28,8 @@ std::vector<Ref<ArenaMessage>> LeagueEndings(engine::Driver& driver) {
 // start of the game nor more time pays it again.
 TEST(ArenaLeagueJourney, ALatePlayerAloneTakesGuardsAndClimbsAndTheRoundsEndPaysThePlaceOnce) {
   const std::string save = ReadSavedGame("late_game.json");
-  engine::Driver driver(
-      {.install = InstallApplication, .start = StartGame, .save = save, .seed = 1, .now = HourAfterSaving(save)});
-  std::ostringstream output;
-  try {
-    driver.RunScriptFile(BuildPaths::SourceDir() / "tests/journeys/arena_league.drive", output);
-  } catch (const engine::DriverFailure& failure) {
-    FAIL() << failure.what() << '\n' << output.str() << '\n' << driver.Look();
-  }
+  engine::Driver driver(FromSaveRecord(save));
+  ASSERT_NO_FATAL_FAILURE(PlayScript(driver, "include arena_league.drive\n"));
   const Ref<ArenaLeague> league = driver.GetContainer().Resolve<ArenaManager>().GetLeague(ArenaTypes::GoldenVale);
   ASSERT_TRUE(league->IsDataValid());
   const std::string cycle = league->data->cycle->id;

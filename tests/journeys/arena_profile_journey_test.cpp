@@ -1,13 +1,12 @@
 #include <gmock/gmock.h>
 
-#include <sstream>
-
 #include "core/di/container.h"
 #include "engine/driver/driver.h"
 #include "game/arena/arena_manager.h"
 #include "game/arena/arena_player.h"
 #include "game/player/player.h"
 #include "game/save/player_data.h"
+#include "journeys/journey_driver.h"
 #include "journeys/late_game_driver.h"
 #include "support/pictures.h"
 
@@ -21,15 +20,7 @@ class ArenaProfileJourney : public testing::Test {
 
   void SetUp() override { Script(LATE_GAME_OPENING); }
 
-  void Script(const std::string& lines) {
-    std::istringstream script(lines);
-    std::ostringstream output;
-    try {
-      driver.RunScript(script, output);
-    } catch (const engine::DriverFailure& failure) {
-      FAIL() << failure.what() << '\n' << output.str() << '\n' << driver.Look();
-    }
-  }
+  void Script(const std::string& lines) { PlayScript(driver, lines); }
 
   void OpenProfile() { Script("tap \"Profile\"\nwait \"Army Power\"\nrun 1\n"); }
 

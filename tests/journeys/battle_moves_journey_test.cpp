@@ -27,7 +27,7 @@
 #include "game/heroes/character.h"
 #include "game/player/player.h"
 #include "journeys/battle_journey.h"
-#include "journeys/saved_game.h"
+#include "journeys/late_game_driver.h"
 #include "screens/battle_view/heroes/hero_battle_stats.h"
 #include "screens/battle_view/heroes/hero_visuals.h"
 #include "screens/battle_view/map/heroes_manager.h"
@@ -46,13 +46,8 @@ class BattleMovesJourney : public BattleJourney {
  protected:
   static constexpr int32_t PLAIN_BLOW = 10;
 
-  BattleMovesJourney() : BattleJourney(LateGame()) {}
+  BattleMovesJourney() : BattleJourney(LateGameDriverOptions()) {}
   void SetUp() override { Script("tap \"Continue\"\nwait KingdomScene/kingdomCanvas 20\nrun 1\n"); }
-
-  static engine::DriverOptions LateGame() {
-    const std::string save = ReadSavedGame("late_game.json");
-    return {.install = InstallApplication, .start = StartGame, .save = save, .now = HourAfterSaving(save)};
-  }
 
   // The acting abilities of a kind: those that are neither a way to move, nor passive, nor the general ones.
   static std::vector<Ref<Ability>> Acts(const Character& hero) {

@@ -2,14 +2,13 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "app/game_setup.h"
-#include "core/build_paths.h"
 #include "core/di/container.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/i_game_probe.h"
+#include "journeys/journey_driver.h"
 #include "journeys/late_game_driver.h"
 #include "journeys/saved_game.h"
 #include "journeys/stage_journey.h"
@@ -48,14 +47,8 @@ TEST(ForgeJourney, AFreeAnvilAndThreeEpicAnvilsForHammersAreForgedOnceAndHoldAft
   const int32_t artifacts = Artifacts(save);
 
   const std::string record = save.dump();
-  engine::Driver driver(
-      {.install = InstallApplication, .start = StartGame, .save = record, .seed = 1, .now = HourAfterSaving(record)});
-  std::ostringstream output;
-  try {
-    driver.RunScriptFile(BuildPaths::SourceDir() / "tests/journeys/forge.drive", output);
-  } catch (const engine::DriverFailure& failure) {
-    FAIL() << failure.what() << '\n' << output.str() << '\n' << driver.Look();
-  }
+  engine::Driver driver(FromSaveRecord(record));
+  ASSERT_NO_FATAL_FAILURE(PlayScript(driver, "include forge.drive\n"));
   const nlohmann::json after = nlohmann::json::parse(driver.GetContainer().Resolve<engine::IGameProbe>().SaveRecord());
   EXPECT_EQ(Hammers(after), 0) << "three, five and seven";
   EXPECT_EQ(Artifacts(after), artifacts + 16) << "four anvils of four artifacts";

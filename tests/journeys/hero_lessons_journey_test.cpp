@@ -2,13 +2,12 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "app/game_setup.h"
-#include "core/build_paths.h"
 #include "core/di/container.h"
 #include "engine/driver/driver.h"
 #include "game/tutorials/i_tutorial_service.h"
+#include "journeys/journey_driver.h"
 #include "journeys/late_game_driver.h"
 #include "journeys/saved_game.h"
 
@@ -50,20 +49,10 @@ class HeroLesson : public testing::Test {
   void Start(const std::string& save, TutorialType lesson, const SaveChange& change = {}) {
     nlohmann::json record = nlohmann::json::parse(ForgettingLessons(ReadSavedGame(save), {lesson}));
     if (change) change(record.at("playerData"));
-    const std::string text = record.dump();
-    driver.emplace(engine::DriverOptions{
-        .install = InstallApplication, .start = StartGame, .save = text, .now = HourAfterSaving(text)});
+    driver.emplace(FromSaveRecord(record.dump()));
   }
 
-  void Script(const std::string& lines) {
-    std::istringstream script(lines);
-    std::ostringstream output;
-    try {
-      driver->RunScript(script, output, BuildPaths::SourceDir() / "tests/journeys");
-    } catch (const engine::DriverFailure& failure) {
-      FAIL() << failure.what() << '\n' << output.str() << '\n' << driver->Look();
-    }
-  }
+  void Script(const std::string& lines) { PlayScript(*driver, lines); }
 
   // Back in the kingdom the game opens on, from the title's "Continue".
   void InTheKingdom(const std::string& save, TutorialType lesson, const SaveChange& change = {}) {

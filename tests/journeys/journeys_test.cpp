@@ -5,16 +5,14 @@
 #include <sstream>
 
 #include "app/game_setup.h"
-#include "core/build_paths.h"
 #include "engine/driver/driver.h"
+#include "journeys/journey_driver.h"
 #include "journeys/saved_game.h"
 #include "screens/not_open_yet/not_open_yet.h"
 #include "support/served_values.h"
 
 namespace velmora {
 namespace {
-
-const std::filesystem::path JOURNEYS = BuildPaths::SourceDir() / "tests/journeys";
 
 struct Journey {
   std::string script;

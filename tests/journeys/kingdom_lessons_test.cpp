@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "app/game_setup.h"
-#include "core/build_paths.h"
 #include "core/di/container.h"
 #include "core/text/format.h"
 #include "engine/driver/driver.h"
@@ -14,6 +12,7 @@
 #include "game/player/player.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/tutorials/tutorial_type.h"
+#include "journeys/journey_driver.h"
 #include "journeys/saved_game.h"
 
 namespace velmora {
@@ -29,27 +28,10 @@ void PassEveryLessonBut(nlohmann::json& save, const std::vector<TutorialType>& t
   for (auto& saga : save.at("playerData").at("sagaProgressDatas")) saga["completedTutorialsId"] = passed;
 }
 
-const std::filesystem::path JOURNEYS = BuildPaths::SourceDir() / "tests/journeys";
-
 // From this save, or from a new game without one.
 engine::DriverOptions StartingFrom(const nlohmann::json& save) {
-  engine::DriverOptions options{.install = InstallApplication, .start = StartGame, .seed = 1};
-  if (!save.is_null()) {
-    options.save = save.dump();
-    options.now = HourAfterSaving(*options.save);
-  }
-  return options;
-}
-
-// Lines of a script, whose includes are found among the journeys.
-void Script(engine::Driver& driver, const std::string& lines) {
-  std::istringstream script(lines);
-  std::ostringstream output;
-  try {
-    driver.RunScript(script, output, JOURNEYS);
-  } catch (const engine::DriverFailure& failure) {
-    FAIL() << failure.what() << '\n' << output.str() << '\n' << driver.Look();
-  }
+  if (save.is_null()) return {.install = InstallApplication, .start = StartGame};
+  return FromSaveRecord(save.dump());
 }
 
 // The save under saves/ with every lesson passed but those of `toCome`.
@@ -93,7 +75,7 @@ TEST_P(LessonPlays, GoAsTheirScriptsSay) {
   if (!play.save.empty()) save = SaveWithLessonsToCome(play.save, play.toCome);
   if (play.change) play.change(save);
   engine::Driver driver(StartingFrom(save));
-  Script(driver, "include " + play.script + "\n");
+  PlayScript(driver, "include " + play.script + "\n");
 }
 
 std::string NameOf(const testing::TestParamInfo<LessonPlay>& info) { return info.param.name; }
@@ -266,7 +248,7 @@ TEST(ArenaWithTheServerDown, ItsFirstLessonWaitsForTheServersWordOnTheCycle) {
 class CampaignWoundsLesson : public testing::Test {
  protected:
   CampaignWoundsLesson() : driver(StartingFrom(SaveWithLessonsToCome("mid_story.json", {TutorialType::CampaignsHp}))) {
-    Script(driver, "include campaigns_started.drive\n");
+    PlayScript(driver, "include campaigns_started.drive\n");
   }
 
   std::string StartHex() const {
@@ -285,19 +267,19 @@ class CampaignWoundsLesson : public testing::Test {
 
 TEST_F(CampaignWoundsLesson, ComesWithAHexsDetailsAndLeadsToTheArmyScreensCountersAndNeverComesBack) {
   WoundTheFirstHero();
-  Script(driver, "tap " + StartHex() + "\ninclude lessons/campaigns_hp.drive\nwait partyMgmt/window\nback\n" +
-                     "gone partyMgmt/window\nrun 2\ntap campaignDetailsDialogue/window/closeButton\n" +
-                     "gone campaignDetailsDialogue/window\ntap " + StartHex() + "\nwait \"Explore\"\nrun 5\n" +
-                     "gone MaskScene/inputMask 1\n");
+  PlayScript(driver, "tap " + StartHex() + "\ninclude lessons/campaigns_hp.drive\nwait partyMgmt/window\nback\n" +
+                         "gone partyMgmt/window\nrun 2\ntap campaignDetailsDialogue/window/closeButton\n" +
+                         "gone campaignDetailsDialogue/window\ntap " + StartHex() + "\nwait \"Explore\"\nrun 5\n" +
+                         "gone MaskScene/inputMask 1\n");
 }
 
 TEST_F(CampaignWoundsLesson, WaitsWhileTheHeroesAreWhole) {
-  Script(driver, "tap " + StartHex() + "\nwait \"Explore\"\nrun 5\ngone MaskScene/inputMask 1\n");
+  PlayScript(driver, "tap " + StartHex() + "\nwait \"Explore\"\nrun 5\ngone MaskScene/inputMask 1\n");
 }
 
 TEST_F(CampaignWoundsLesson, SkippedLeavesTheDetailsToThePlayer) {
   WoundTheFirstHero();
-  Script(driver, "tap " + StartHex() + "\ninclude lessons/campaigns_hp_skipped.drive\nwait \"Explore\"\n");
+  PlayScript(driver, "tap " + StartHex() + "\ninclude lessons/campaigns_hp_skipped.drive\nwait \"Explore\"\n");
 }
 
 }  // namespace

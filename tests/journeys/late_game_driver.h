@@ -6,6 +6,7 @@
 #include "app/game_setup.h"
 #include "core/di/container.h"
 #include "engine/driver/driver.h"
+#include "journeys/journey_driver.h"
 #include "journeys/saved_game.h"
 
 namespace velmora {
@@ -13,15 +14,13 @@ namespace velmora {
 // The late player's game, an hour after its save was written, as a journey that plays it by taps starts it. A
 // journey that needs more of the game than it ships with, a scripted backend say, installs it after the application.
 inline engine::DriverOptions LateGameDriverOptions(std::function<void(Container&)> alsoInstall = {}) {
-  engine::DriverOptions options{.install = InstallApplication, .start = StartGame, .seed = 1};
+  engine::DriverOptions options = FromSaveRecord(ReadSavedGame("late_game.json"));
   if (alsoInstall) {
     options.install = [alsoInstall = std::move(alsoInstall)](Container& container) {
       InstallApplication(container);
       alsoInstall(container);
     };
   }
-  options.save = ReadSavedGame("late_game.json");
-  options.now = HourAfterSaving(*options.save);
   return options;
 }
 

@@ -1,10 +1,7 @@
 #pragma once
 #include <gmock/gmock.h>
 
-#include <sstream>
-
 #include "app/game_setup.h"
-#include "core/build_paths.h"
 #include "core/di/container.h"
 #include "engine/driver/driver.h"
 #include "engine/engine.h"
@@ -19,6 +16,7 @@
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/player/player.h"
 #include "game/session/game_flow.h"
+#include "journeys/journey_driver.h"
 #include "screens/maps_view/explore/map/overworld_map_tiles_manager.h"
 
 namespace velmora {
@@ -26,16 +24,7 @@ namespace velmora {
 // The real game played with taps: on the map, as far along the way to the stage's next goal as the screen shows.
 class StageJourney : public testing::Test {
  protected:
-  void Script(const std::string& lines) {
-    std::istringstream script(lines);
-    std::ostringstream output;
-    try {
-      driver.RunScript(script, output, BuildPaths::SourceDir() / "tests/journeys");
-      if (std::getenv("JOURNEY_LOG")) std::cerr << output.str();
-    } catch (const engine::DriverFailure& failure) {
-      FAIL() << failure.what() << '\n' << output.str() << '\n' << driver.Look();
-    }
-  }
+  void Script(const std::string& lines) { PlayScript(driver, lines); }
 
   Weak<engine::Scene> Explore() {
     return driver.GetContainer().Resolve<engine::SceneManager>().Find(EXPLORE_SCENE_NAME);

@@ -1,13 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "app/game_setup.h"
-#include "core/build_paths.h"
 #include "core/di/container.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/i_game_probe.h"
+#include "journeys/journey_driver.h"
 #include "journeys/saved_game.h"
 
 namespace velmora {
@@ -33,14 +32,8 @@ TEST(SummonJourney, AMultiSummonCutShortByAQuitGrantsEveryDrawAndTheSummonQuestI
   const size_t heroes = save.at("playerData").at("characters").size();
 
   const std::string record = save.dump();
-  engine::Driver driver(
-      {.install = InstallApplication, .start = StartGame, .save = record, .seed = 1, .now = HourAfterSaving(record)});
-  std::ostringstream output;
-  try {
-    driver.RunScriptFile(BuildPaths::SourceDir() / "tests/journeys/summon_quests.drive", output);
-  } catch (const engine::DriverFailure& failure) {
-    FAIL() << failure.what() << '\n' << output.str() << '\n' << driver.Look();
-  }
+  engine::Driver driver(FromSaveRecord(record));
+  ASSERT_NO_FATAL_FAILURE(PlayScript(driver, "include summon_quests.drive\n"));
   const nlohmann::json after = nlohmann::json::parse(driver.GetContainer().Resolve<engine::IGameProbe>().SaveRecord());
   EXPECT_EQ(Brews(after), 0) << "ten for the multi summon, taken once, and five singles";
   EXPECT_EQ(after.at("playerData").at("characters").size(), heroes + 16) << "ten, the free one and five";

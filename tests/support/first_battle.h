@@ -3,8 +3,8 @@
 #include <sstream>
 #include <string>
 
-#include "core/build_paths.h"
 #include "engine/driver/driver.h"
+#include "journeys/journey_driver.h"
 
 namespace velmora {
 
@@ -13,7 +13,7 @@ namespace velmora {
 inline void PlayFirstBattle(engine::Driver& driver, bool skipTheLesson = false) {
   std::istringstream script(skipTheLesson ? "include first_battle_skipped.drive\n" : "include first_battle.drive\n");
   std::ostringstream output;
-  driver.RunScript(script, output, BuildPaths::SourceDir() / "tests/journeys");
+  driver.RunScript(script, output, JOURNEYS);
 }
 
 }  // namespace velmora
