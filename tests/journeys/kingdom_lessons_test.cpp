@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
 // and the player opens the arena. It says so in one alert, above the tab that it turns to, and its "OK" closes the
 // arena.
 void OpenTheArenaWithTheServerDown(engine::Driver& driver) {
-  Script(driver, "include arena_lessons_server_down.drive\n");
+  PlayScript(driver, "include arena_lessons_server_down.drive\n");
   const std::string look = driver.Look();
   size_t alerts = 0;
   for (size_t at = look.find("internal difficulties"); at != std::string::npos;
@@ -224,7 +224,7 @@ void OpenTheArenaWithTheServerDown(engine::Driver& driver) {
   }
   EXPECT_EQ(alerts, 1U) << look;
   EXPECT_EQ(look.find("covered by DedOvoScene"), std::string::npos) << look;
-  Script(driver, "tap \"OK\"\ngone \"OK\"\ngone DedOvoScene/dedOvo/window\nrun 1\n");
+  PlayScript(driver, "tap \"OK\"\ngone \"OK\"\ngone DedOvoScene/dedOvo/window\nrun 1\n");
 }
 
 TEST(ArenaWithTheServerDown, SaysSoOnceAndItsOKClosesIt) {
@@ -239,8 +239,9 @@ TEST(ArenaWithTheServerDown, ItsFirstLessonWaitsForTheServersWordOnTheCycle) {
       StartingFrom(SaveWithLessonsToCome("late_game.json", {TutorialType::DedOvoIntro, TutorialType::DedOvoIntro2})));
   OpenTheArenaWithTheServerDown(driver);
   EXPECT_FALSE(driver.Sees("MaskScene/inputMask")) << driver.Look();
-  Script(driver,
-         "online\ntap playModesButton\nwait \"Play Modes\"\nrun 1\ntap \"Arena\"\ninclude lessons/DedOvoIntro.drive\n");
+  PlayScript(
+      driver,
+      "online\ntap playModesButton\nwait \"Play Modes\"\nrun 1\ntap \"Arena\"\ninclude lessons/DedOvoIntro.drive\n");
 }
 
 // A campaign's level starts with its heroes whole; the first one to come back from it badly hurt is its lesson's
