@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
 
@@ -18,27 +17,15 @@
 namespace velmora {
 namespace {
 
-// Every lesson passed but those of `toCome`, in each of the save's records of the story.
-void PassEveryLessonBut(nlohmann::json& save, const std::vector<TutorialType>& toCome) {
-  nlohmann::json passed = nlohmann::json::array();
-  for (const EnumInfo::Entry& entry : DescribeEnum(TutorialType{}).Entries()) {
-    const auto type = static_cast<TutorialType>(entry.value);
-    if (std::ranges::find(toCome, type) == toCome.end()) passed.push_back(entry.value);
-  }
-  for (auto& saga : save.at("playerData").at("sagaProgressDatas")) saga["completedTutorialsId"] = passed;
-}
-
 // From this save, or from a new game without one.
 engine::DriverOptions StartingFrom(const nlohmann::json& save) {
   if (save.is_null()) return {.install = InstallApplication, .start = StartGame};
   return FromSaveRecord(save.dump());
 }
 
-// The save under saves/ with every lesson passed but those of `toCome`.
+// The save under saves/ whose player has not met the lessons of `toCome` yet.
 nlohmann::json SaveWithLessonsToCome(const std::string& name, const std::vector<TutorialType>& toCome) {
-  nlohmann::json save = nlohmann::json::parse(ReadSavedGame(name));
-  PassEveryLessonBut(save, toCome);
-  return save;
+  return nlohmann::json::parse(ForgettingLessons(ReadSavedGame(name), toCome));
 }
 
 // The first chest of the treasury unlocks, and the next one won, which the first lesson's end made the chest that a
@@ -59,7 +46,7 @@ void ALockedChestBeside(nlohmann::json& save) {
 struct LessonPlay {
   std::string name;
   std::string script;
-  // A save under saves/ whose player has passed every lesson but those to come; a new game without.
+  // A save under saves/ whose player has met every lesson of its story but those to come; a new game without.
   std::string save = {};
   std::vector<TutorialType> toCome = {};
   std::function<void(nlohmann::json& save)> change = {};
