@@ -251,6 +251,9 @@ const std::vector<std::pair<std::regex, std::string>> KEPT{
      "the book's sections scroll, and the row at the foot of the view is half in it"},
     {std::regex("shop/shop_screen window/scroll/content/.*/grid/.*/name .* is cut off"),
      "the shop's sections scroll, and the row at the foot of the view is half in it"},
+    {std::regex("shop/offers_bubble .* is cut off"),
+     "its rows grow upwards from the corner it stands on; opened alone, that corner is the screen's, and the second "
+     "row stands above the screen"},
 };
 
 bool IsKept(const std::string& address, const std::string& fault) {
