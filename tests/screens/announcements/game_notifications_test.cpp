@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "core/text/format.h"
+#include "engine/driver/screen_reader.h"
 #include "engine/scene/scene_manager.h"
 #include "game/progress/quests/side_quest.h"
 #include "game/progress/quests/side_quest_data.h"
 #include "game/progress/quests/side_quest_progress.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/notifications/game_notifications.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
@@ -53,6 +56,41 @@ TEST_F(GameNotificationsTest, FinishedQuestsShowOneBannerAtATimeAndMergeWhileThe
   driver.Wait("\"Open 30 chests\"");
   driver.Gone("\"Open 30 chests\"", 5);
   EXPECT_FALSE(driver.Sees("\"Spend 500 gold\""));
+}
+
+// The banner comes over whatever popup is open, at the screen's top edge: it once lay over the title of a popup of
+// middle height, and a tall one's title stands at the top.
+TEST_F(GameNotificationsTest, ABannerOverAPopupLeavesItsTitleClear) {
+  struct Case {
+    void (MapScreensManager::*show)();
+    const char* title;
+  };
+  int32_t questId = 7;
+  for (const Case& each : {Case{&MapScreensManager::ShowEnergyPopupWorld, "Get More Energy"},
+                           Case{&MapScreensManager::ShowTreasury, "Treasury"}}) {
+    SCOPED_TRACE(each.title);
+    const std::string title = Format("\"{0}\"", each.title);
+    MapScreensManager::Instance()->HidePopups();
+    (*MapScreensManager::Instance().*each.show)();
+    driver.Wait(title);
+    driver.Run(0.5);
+    auto done = Quest(SideQuestType::DailyTemplate, questId++, "Full Coffers");
+    Strip().OnSideQuestCompleteHandler(done);
+    driver.Wait("\"Full Coffers\"");
+    driver.Run(0.5);  // in place
+    const engine::ScreenReader screen(driver.GetEngine());
+    std::optional<engine::Rect> banner;
+    for (const engine::Sighting& seen : screen.Find("banner"))
+      if (seen.object->Get<GameNotification>()) banner = seen.rect;
+    const std::vector<engine::Sighting> titles = screen.Find(title);
+    ASSERT_TRUE(banner);
+    ASSERT_FALSE(titles.empty());
+    const float middle = titles[0].rect.Center().y;
+    EXPECT_FALSE(banner->min.y <= middle && middle <= banner->max.y) << "the banner lies over the popup's title";
+    TakePicture(driver, "game_notification_over_popup");
+    Strip().SkipClicked();
+    driver.Run(0.5);
+  }
 }
 
 TEST_F(GameNotificationsTest, PointsOfOneEventAddUpOnlyWhenTheyAggregate) {
