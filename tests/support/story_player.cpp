@@ -23,10 +23,17 @@
 #include "game/events/trials/ravezezo_definition_provider.h"
 #include "game/heroes/artifacts/player_artifacts_manager.h"
 #include "game/heroes/character.h"
+#include "game/heroes/pillars/pillar_upgrade.h"
+#include "game/heroes/pillars/pillars_config.h"
+#include "game/data/consts/character_consts.h"
+#include "game/data/progression/character_progression_config.h"
+#include "game/data/game_static_data_container.h"
+#include "game/data/stages/episode_data.h"
 #include "game/heroes/progression/level_up_altar_utils.h"
 #include "game/heroes/training/character_training_costs_calculator.h"
 #include "game/heroes/training/character_training_costs_checker.h"
 #include "game/heroes/training/training_costs.h"
+#include "game/campaigns/campaign_reward_provider.h"
 #include "game/maps/areas/campaign_map_data.h"
 #include "game/maps/areas/player_random_areas_manager.h"
 #include "game/maps/campaign/campaign.h"
@@ -45,6 +52,7 @@
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/progress/rewards/chance/chance_reward.h"
 #include "game/progress/kingdom/i_kingdom_level_mission.h"
 #include "game/progress/kingdom/i_player_kingdom_level_manager.h"
 #include "game/progress/mines/mine.h"
@@ -234,6 +242,16 @@ void StoryPlayer::Keep(Player::Rewards rewards, const std::vector<Ref<Character>
     player.SpreadExperience(shares);
     return true;
   });
+  // A box is opened at once, as after the battle, and what it holds is collected.
+  Player::Rewards opened;
+  std::erase_if(rewards, [&](const Ref<PlayerReward>& reward) {
+    if (!keepsAll || reward->rewardType != RewardType::ChanceReward) return false;
+    if (const Ref<ChanceReward> box = ConvertToChanceReward(*reward)) {
+      for (int32_t count = 0; count < std::max<int32_t>(1, reward->amount); ++count) AddRange(opened, box->DrawRewards());
+    }
+    return true;
+  });
+  AddRange(rewards, opened);
   player.CollectRewards(rewards, origin, survivors);
 }
 
@@ -244,14 +262,19 @@ int32_t StoryPlayer::PlayCampaignStages(int32_t stages) {
   for (const auto& [id, area] : areas.Areas()) {
     Get<ICampaignUnlockManager>().UnlockCampaignIfNeeded(*area, *area->GetCampaign());
     PlayerCampaignProgress& progress = *area->progress->campaignProgress;
-    if (progress.didSelectDifficulty || progress.state != CampaignProgressState::Available) continue;
-    CampaignStages::OpenLevel(player, *area, 0, Get<IRewardDataContainer>());
-    const Ref<Campaign> campaign = area->GetCampaign();
+    // An area whose level was chosen before goes on where the party left it.
+    if (progress.state != CampaignProgressState::Available) continue;
+    if (!progress.didSelectDifficulty) CampaignStages::OpenLevel(player, *area, 0, Get<IRewardDataContainer>());
+    Ref<Campaign> campaign = area->GetCampaign();
     for (int32_t tries = 0; won < stages && tries < MAX_TRIES; ++tries) {
       const Ref<CampaignMapHexData> hex = Find(campaign->HexMap()->hexes, [](const Ref<CampaignMapHexData>& each) {
         return each->state == CampaignHexState::Available;
       });
-      if (!hex) break;
+      if (!hex) {
+        if (!keepsAll || !CompleteCampaignLevel(*area)) break;
+        campaign = area->GetCampaign();
+        continue;
+      }
       const auto input = CampaignStages::Generate(area, hex, player, Get<IRewardDataContainer>());
       const std::vector<Ref<Character>> party = ChooseParty();
       input->player = SetOut(party);
@@ -271,6 +294,24 @@ int32_t StoryPlayer::PlayCampaignStages(int32_t stages) {
   }
   RaiseCastle();
   return won;
+}
+
+// As the campaign's screen does once a level's hexes are won: its box is opened, and the next level drawn at the same
+// difficulty. False when there is no next level.
+bool StoryPlayer::CompleteCampaignLevel(RandomArea& area) {
+  const Ref<Campaign> campaign = area.GetCampaign();
+  PlayerCampaignProgress& progress = *campaign->progress;
+  if (progress.didCollectCampaignLevelReward) return false;
+  const Ref<ChanceReward> box = Get<ICampaignRewardProvider>().GetChanceRewardForLevel(
+      static_cast<SagaDifficulty>(campaign->SelectedDifficulty()), campaign->MapLevel());
+  if (box) Keep(box->DrawRewards(), {}, "campaign");
+  progress.didCollectCampaignLevelReward = true;
+  if (campaign->IsFinalLevel()) return false;
+  progress.isComplete = false;
+  progress.didCollectCampaignLevelReward = false;
+  ++progress.mapLevel;
+  CampaignStages::OpenLevel(player, area, progress.selectedDifficulty, Get<IRewardDataContainer>());
+  return true;
 }
 
 // The free summons as they come due while the player plays, and whatever the brews found on the way pay for.
@@ -499,6 +540,7 @@ int32_t StoryPlayer::PlayTrial(TomeClass tomeClass, int32_t levels) {
       reward->itemId = ConsumableItemSystem::TomeClassAndTypeToItemId(
           ConsumableItemSystem::ItemIdToTomeClassAndType(reward->itemId).first, tomeClass);
     }
+    if (keepsAll) player.SideQuestManager().PlayerWonRavezezoBattle(tomeClass, rewards);
     Keep(std::move(rewards), party, "trial");
     ++won;
   }
@@ -549,6 +591,102 @@ bool StoryPlayer::TrainStats(Character& hero) {
   }
   player.TrainCharacter(hero, *preview, costs);
   return true;
+}
+
+int32_t StoryPlayer::AscendHeroes() {
+  int32_t ascended = 0;
+  for (const Ref<Character>& hero : ChooseParty(player.AllCharacters().size())) {
+    while (hero->HasMoreAscendLevels() && hero->BaseData().ShouldAllowAscension()) {
+      const auto& step = CharacterProgressionConfig::GetAscensionConfig(hero->AscensionLevel());
+      const std::vector<Ref<Character>> kept = ChooseParty(player.AllCharacters().size());
+      std::vector<Ref<Character>> spares = Where(player.AllCharacters(), [&](const Ref<Character>& other) {
+        const bool isOfClass = other->ClassId() == hero->ClassId() || other->ClassId() == GameConsts::CharacterClassData::CLASS_ID_VALOR ||
+                               hero->ClassId() == GameConsts::CharacterClassData::CLASS_ID_VALOR;
+        return other->SerialId() != MAIN_HERO_SERIAL_ID && !Contains(kept, other) &&
+               other->Status() != CharacterWorldStatus::Mining && other->Rank() == step.SacrificeRank() && isOfClass;
+      });
+      const int32_t soulId = ConsumableItemSystem::HeroSoulItemIdForRank(step.SacrificeRank());
+      const int32_t souls = player.ItemAmount(PurchaseableItemTypes::HeroSoul, soulId);
+      if (Count(spares) + souls < step.SacrificesForNextLevel() || player.Gold() < hero->GoldCostToAscend()) break;
+      const int32_t soulsUsed = std::min(souls, step.SacrificesForNextLevel());
+      spares.resize(static_cast<size_t>(step.SacrificesForNextLevel() - soulsUsed));
+      if (hero->GoldCostToAscend() > 0) player.SpendGold(hero->GoldCostToAscend(), "Ascend");
+      hero->AscendCharacter();
+      hero->LockSacrifice();
+      for (const Ref<Character>& spare : spares) {
+        player.RemoveCharacterFromPlayer(spare, true);
+        player.SideQuestManager().PlayerSacrificedCharacter();
+      }
+      if (soulsUsed > 0) player.SubtractItemFromInventory(PurchaseableItemTypes::HeroSoul, soulId, soulsUsed, false);
+      player.SideQuestManager().PlayerAscendedCharacter(*hero);
+      Grow(*hero);
+      ++ascended;
+    }
+  }
+  RaiseCastle();
+  return ascended;
+}
+
+int32_t StoryPlayer::UpgradePillars() {
+  const ScopeGuard entered = container.Enter();
+  int32_t upgrades = 0;
+  for (bool isPaid = true; isPaid;) {
+    isPaid = false;
+    for (const Ref<CharacterClassData>& heroClass : DataLoader::GamesStaticData().charactersClassData->classes) {
+      const auto& items = DataLoader::GamesStaticData().pillarsOfPowerConfigObject->GetClassConfig(heroClass->id).items;
+      std::vector<PillarUpgrade> pillars;
+      for (size_t index = 0; index < items.size(); ++index)
+        pillars.emplace_back(heroClass->id, static_cast<int32_t>(index));
+      SortBy(pillars, [](const PillarUpgrade& pillar) { return pillar.Level(); });
+      for (PillarUpgrade& pillar : pillars) {
+        if (!pillar.IsUpgradeable()) continue;
+        const PillarUpgrade::Payment base = pillar.BasePayment();
+        const auto conversion = pillar.ConversionPayment();
+        const PillarUpgrade::Payment& payment = pillar.CanAfford(base) || !conversion ? base : *conversion;
+        if (!pillar.CanAfford(payment) || !pillar.Upgrade(payment)) continue;
+        ++upgrades;
+        isPaid = true;
+        break;
+      }
+    }
+  }
+  RaiseCastle();
+  return upgrades;
+}
+
+void StoryPlayer::Play(const Session& session) {
+  seconds += session.hours * 3600;
+  energy = std::min(energy + static_cast<int32_t>(session.hours * 3600 /
+                                                   DataLoader::GameEconomyData()
+                                                       .energyConfigurationDataHolder.Data()
+                                                       .world.secondsToGain),
+                    std::max(energy, 120));
+  CollectMines();
+  Summon();
+  if (session.stages > 0) {
+    PlayAt(session.difficulty);
+    const auto& episodes = DataLoader::GamesStaticData().allEpisodesData->storyEpisodes;
+    std::vector<std::pair<size_t, Ref<LightStageData>>> story;
+    for (size_t index = 0; index < episodes.size(); ++index) {
+      for (const Ref<LightStageData>& node : episodes[index]->stages) story.emplace_back(index, node);
+    }
+    std::vector<StageRow> table;
+    for (int32_t played = 0; played < session.stages; ++played) {
+      size_t& next = nextStage[session.difficulty];
+      const auto& [episode, node] = story.at(next % story.size());
+      if (Play(node, EnergyCost(episode), table)) ++next;
+    }
+  }
+  if (session.trialLevels > 0) PlayTrial(session.trial, session.trialLevels);
+  if (session.campaignStages > 0) PlayCampaignStages(session.campaignStages);
+  TrainWithTomes(session.trial);
+  AscendHeroes();
+  SacrificeSpareCopies();
+  UpgradePillars();
+  for (const Ref<Character>& hero : player.AllCharacters()) Grow(*hero);
+  if (session.mineLevel > 0) RaiseMines(session.mineLevel);
+  if (session.expeditionLevel > 0) RaiseExpedition(session.expeditionLevel);
+  RaiseCastle();
 }
 
 }  // namespace velmora

@@ -16,6 +16,7 @@ class Character;
 class Container;
 struct ExploreSceneInputDto;
 class LightStageData;
+class RandomArea;
 struct StageData;
 struct SummonInstanceData;
 struct ExploreSceneOutputDto;
@@ -80,9 +81,33 @@ class StoryPlayer {
   void TrainWithTomes(TomeClass tomeClass);
   // As in the castle's upgrade: every mission of the next level done, and its price paid.
   void RaiseCastle();
+  // As at the ascension altar: the strongest heroes who can ascend, each with the spare copies of the rank that its
+  // next step asks for (of its class, unless either is of Valor) and the hero souls of that rank. Gives how many.
+  int32_t AscendHeroes();
+  // As in the pillars of power: each class's pillars raised, the lowest first, while the medals in the bag pay for
+  // them, bigger medals making up the difference. Gives how many upgrades.
+  int32_t UpgradePillars();
+  // One of a steady player's sessions after the story, `hours` after the last: the mines' sacks collected, the free
+  // summons drawn, the energy spent on the story's stages at this difficulty from the first, on the trial of the
+  // class given and on campaign stages; then the heroes trained, grown and ascended, the pillars raised and the mines and the expedition with
+  // the gold left, up to the levels given.
+  struct Session {
+    double hours = 8;
+    SagaDifficulty difficulty = SagaDifficulty::Hard;
+    int32_t stages = 0;
+    TomeClass trial = TomeClass::Force;
+    int32_t trialLevels = 0;
+    int32_t campaignStages = 0;
+    int32_t mineLevel = 0;
+    int32_t expeditionLevel = 0;
+  };
+  void Play(const Session& session);
 
   // Off for a player who raises the castle by taps on its upgrade screen: then the castle is left as it is.
   bool raisesCastle = true;
+  // Whether the boxes won are opened and the trials won counted for the quests and the castle's missions, as the game
+  // does. Off for the late game, whose written saves were played without them.
+  bool keepsAll = false;
   double seconds = 0;
   int32_t summonsDrawn = 0;
 
@@ -101,6 +126,7 @@ class StoryPlayer {
   void Collect(StageData& stage, const ExploreSceneOutputDto& output, const std::vector<Ref<Character>>& party);
   void Keep(Player::Rewards rewards, const std::vector<Ref<Character>>& party, const std::string& origin);
   Ref<Player> SetOut(const std::vector<Ref<Character>>& party);
+  bool CompleteCampaignLevel(RandomArea& area);
   void Summon();
   void Draw(SummonInstanceData& summon);
   void Grow(Character& hero);
@@ -117,6 +143,8 @@ class StoryPlayer {
   double dummiesCounted = 0;
   // By summon: when the player's clock makes the next free draw due.
   std::map<int32_t, double> freeSummonDue;
+  // The next stage of the story played in a session, by difficulty.
+  std::map<SagaDifficulty, size_t> nextStage;
 };
 
 }  // namespace velmora
