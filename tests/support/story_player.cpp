@@ -12,10 +12,15 @@
 #include "game/battle/battle_info.h"
 #include "game/battle/effects/battle_rules_system.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
+#include "game/campaigns/campaign_reward_provider.h"
+#include "game/data/consts/character_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/economy/game_economy_data_object.h"
+#include "game/data/game_static_data_container.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/heroes/character_class_data.h"
+#include "game/data/progression/character_progression_config.h"
+#include "game/data/stages/episode_data.h"
 #include "game/data/stages/light_stage_data.h"
 #include "game/data/stages/stage_data.h"
 #include "game/data/summons/summon_config_data.h"
@@ -25,15 +30,10 @@
 #include "game/heroes/character.h"
 #include "game/heroes/pillars/pillar_upgrade.h"
 #include "game/heroes/pillars/pillars_config.h"
-#include "game/data/consts/character_consts.h"
-#include "game/data/progression/character_progression_config.h"
-#include "game/data/game_static_data_container.h"
-#include "game/data/stages/episode_data.h"
 #include "game/heroes/progression/level_up_altar_utils.h"
 #include "game/heroes/training/character_training_costs_calculator.h"
 #include "game/heroes/training/character_training_costs_checker.h"
 #include "game/heroes/training/training_costs.h"
-#include "game/campaigns/campaign_reward_provider.h"
 #include "game/maps/areas/campaign_map_data.h"
 #include "game/maps/areas/player_random_areas_manager.h"
 #include "game/maps/campaign/campaign.h"
@@ -52,12 +52,12 @@
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
-#include "game/progress/rewards/chance/chance_reward.h"
 #include "game/progress/kingdom/i_kingdom_level_mission.h"
 #include "game/progress/kingdom/i_player_kingdom_level_manager.h"
 #include "game/progress/mines/mine.h"
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
+#include "game/progress/rewards/chance/chance_reward.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/saga/i_saga_difficulty_holder.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
@@ -247,7 +247,8 @@ void StoryPlayer::Keep(Player::Rewards rewards, const std::vector<Ref<Character>
   std::erase_if(rewards, [&](const Ref<PlayerReward>& reward) {
     if (!keepsAll || reward->rewardType != RewardType::ChanceReward) return false;
     if (const Ref<ChanceReward> box = ConvertToChanceReward(*reward)) {
-      for (int32_t count = 0; count < std::max<int32_t>(1, reward->amount); ++count) AddRange(opened, box->DrawRewards());
+      for (int32_t count = 0; count < std::max<int32_t>(1, reward->amount); ++count)
+        AddRange(opened, box->DrawRewards());
     }
     return true;
   });
@@ -600,7 +601,8 @@ int32_t StoryPlayer::AscendHeroes() {
       const auto& step = CharacterProgressionConfig::GetAscensionConfig(hero->AscensionLevel());
       const std::vector<Ref<Character>> kept = ChooseParty(player.AllCharacters().size());
       std::vector<Ref<Character>> spares = Where(player.AllCharacters(), [&](const Ref<Character>& other) {
-        const bool isOfClass = other->ClassId() == hero->ClassId() || other->ClassId() == GameConsts::CharacterClassData::CLASS_ID_VALOR ||
+        const bool isOfClass = other->ClassId() == hero->ClassId() ||
+                               other->ClassId() == GameConsts::CharacterClassData::CLASS_ID_VALOR ||
                                hero->ClassId() == GameConsts::CharacterClassData::CLASS_ID_VALOR;
         return other->SerialId() != MAIN_HERO_SERIAL_ID && !Contains(kept, other) &&
                other->Status() != CharacterWorldStatus::Mining && other->Rank() == step.SacrificeRank() && isOfClass;
@@ -656,11 +658,11 @@ int32_t StoryPlayer::UpgradePillars() {
 
 void StoryPlayer::Play(const Session& session) {
   seconds += session.hours * 3600;
-  energy = std::min(energy + static_cast<int32_t>(session.hours * 3600 /
-                                                   DataLoader::GameEconomyData()
-                                                       .energyConfigurationDataHolder.Data()
-                                                       .world.secondsToGain),
-                    std::max(energy, 120));
+  energy = std::min(
+      energy +
+          static_cast<int32_t>(session.hours * 3600 /
+                               DataLoader::GameEconomyData().energyConfigurationDataHolder.Data().world.secondsToGain),
+      std::max(energy, 120));
   CollectMines();
   Summon();
   if (session.stages > 0) {

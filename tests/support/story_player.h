@@ -89,8 +89,8 @@ class StoryPlayer {
   int32_t UpgradePillars();
   // One of a steady player's sessions after the story, `hours` after the last: the mines' sacks collected, the free
   // summons drawn, the energy spent on the story's stages at this difficulty from the first, on the trial of the
-  // class given and on campaign stages; then the heroes trained, grown and ascended, the pillars raised and the mines and the expedition with
-  // the gold left, up to the levels given.
+  // class given and on campaign stages; then the heroes trained, grown and ascended, the pillars raised and the mines
+  // and the expedition with the gold left, up to the levels given.
   struct Session {
     double hours = 8;
     SagaDifficulty difficulty = SagaDifficulty::Hard;
