@@ -92,6 +92,13 @@ class ArenaJourney : public ScriptedArenaBackend, public BattleJourney {
     }
     return false;
   }
+  // The attack begun is fought on auto to the victory, whose reward is collected.
+  void WinTheAttack() {
+    Fight();
+    ASSERT_TRUE(FightOnAutoToTheEnd()) << driver.Look();
+    ASSERT_TRUE(ReadingUntil("\"What a glorious victory, My Lord!\"", false, 30)) << driver.Look();
+    Script("run 3\nwait \"Tap to collect\"\ntap \"Tap to collect\"\ngone \"Tap to collect\" 20\n");
+  }
 };
 
 TEST_F(ArenaJourney, TheLatePlayerSetsADefenceBeatsABotAndSeesItInTheLogAfterARestart) {
@@ -177,12 +184,8 @@ run 2
 )");
   for (int battle = 0; battle < 5; ++battle) {
     AttackNextCard();
-    Fight();
-    ASSERT_TRUE(FightOnAutoToTheEnd()) << driver.Look();
-    ASSERT_TRUE(ReadingUntil("\"What a glorious victory, My Lord!\"", false, 30)) << driver.Look();
-    Script(
-        "run 3\nwait \"Tap to collect\"\ntap \"Tap to collect\"\n"
-        "gone \"Tap to collect\" 20\nrun 3\n");
+    ASSERT_NO_FATAL_FAILURE(WinTheAttack());
+    Script("run 3\n");
   }
   // Five wins of the first tier, 8 bronze each: four first levels at 10 each.
   EXPECT_GE(Medals(), 40);
@@ -268,11 +271,9 @@ run 2
 TEST_F(ArenaJourney, ACyclesEndPaysTheTierReachedInTheInbox) {
   OpenArena();
   AttackFirstCard();
-  Fight();
-  ASSERT_TRUE(FightOnAutoToTheEnd()) << driver.Look();
-  ASSERT_TRUE(ReadingUntil("\"What a glorious victory, My Lord!\"", false, 30)) << driver.Look();
+  ASSERT_NO_FATAL_FAILURE(WinTheAttack());
   Script(
-      "run 3\nwait \"Tap to collect\"\ntap \"Tap to collect\"\ngone \"Tap to collect\" 20\nrun 2\n"
+      "run 2\n"
       "tap dedOvo/window/closeButton\ngone dedOvo/window/closeButton\nrun 1\nskip 7d\nrun 5\n");
   OpenArena();
   const auto paid = [&]() -> Ref<ArenaMessage> {

@@ -3,7 +3,7 @@
 #include "core/di/container.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
-#include "journeys/saved_game.h"
+#include "journeys/late_kingdom_test.h"
 #include "screens/arena/profile/arena_profile_visuals.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "support/screen_test.h"
@@ -12,14 +12,10 @@ namespace velmora {
 namespace {
 
 // The late player's own profile, over the kingdom.
-class ArenaProfileTest : public ScreenTest {
+class ArenaProfileTest : public InTheLateKingdom<> {
  protected:
-  ArenaProfileTest() : ScreenTest(HourAfterSaving(ReadSavedGame("late_game.json"))) {}
-
   void SetUp() override {
-    StartFromSave(ReadSavedGame("late_game.json"));
-    LoadScene("KingdomScene");
-    driver.Run(2);
+    OpenTheKingdom(2);
     MapScreensManager::NullableInstance()->ShowProfile();
     driver.Wait("\"Army Power\"");
   }

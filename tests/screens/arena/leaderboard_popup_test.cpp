@@ -4,7 +4,7 @@
 #include "game/arena/leagues/general_arena_leaderboard.h"
 #include "game/arena/leagues/reward_tier.h"
 #include "game/social/guilds/guild_item_data.h"
-#include "journeys/saved_game.h"
+#include "journeys/late_kingdom_test.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "support/screen_test.h"
 
@@ -28,15 +28,9 @@ class GuildBoard : public GeneralArenaLeaderboard {
   }
 };
 
-class LeaderboardPopupTest : public ScreenTest {
+class LeaderboardPopupTest : public InTheLateKingdom<> {
  protected:
-  LeaderboardPopupTest() : ScreenTest(HourAfterSaving(ReadSavedGame("late_game.json"))) {}
-
-  void SetUp() override {
-    StartFromSave(ReadSavedGame("late_game.json"));
-    LoadScene("KingdomScene");
-    driver.Run(2);
-  }
+  void SetUp() override { OpenTheKingdom(2); }
 };
 
 // A guild's row shows the guild by its banner beside its name, with no guild line under it, and opens its profile.

@@ -8,7 +8,7 @@
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/shop/offers/offer.h"
-#include "journeys/saved_game.h"
+#include "journeys/late_kingdom_test.h"
 #include "screens/get_more/get_more_generic_view.h"
 #include "screens/get_more/get_more_generic_view_model.h"
 #include "screens/get_more/get_more_view_models.h"
@@ -22,14 +22,9 @@ using namespace GameConsts::GetMore;
 using testing::ElementsAre;
 
 // A late player, whose starter pack holds a king's brew and a sack of experience.
-class GetMoreOfferTest : public ScreenTest {
+class GetMoreOfferTest : public InTheLateKingdom<> {
  protected:
-  GetMoreOfferTest() : ScreenTest(HourAfterSaving(ReadSavedGame("late_game.json"))) {}
-  void SetUp() override {
-    StartFromSave(ReadSavedGame("late_game.json"));
-    LoadScene("KingdomScene");
-    driver.Run(1);
-  }
+  void SetUp() override { OpenTheKingdom(1); }
   MapScreensManager& Screens() const { return *MapScreensManager::Instance(); }
   std::vector<GetMoreSourceType> Sources() const {
     const auto view = Screens().Object().GetScene().Root().GetInChildren<GetMoreGenericView>();

@@ -11,7 +11,7 @@
 #include "game/save/summons/summon_instance_data.h"
 #include "game/shop/seasonal_brews/seasonal_brew_packs_manager.h"
 #include "game/shop/summons/i_player_summon_manager.h"
-#include "journeys/saved_game.h"
+#include "journeys/late_kingdom_test.h"
 #include "screens/get_more/get_more_generic_view.h"
 #include "screens/get_more/get_more_view_models.h"
 #include "screens/shop/summons/tavern_manager.h"
@@ -111,15 +111,9 @@ TEST_F(GetMoreTest, TheXpDialogAlwaysOffersDiamondsTheShopAndTheStory) {
 }
 
 // A late player in the middle of a season.
-class GetMoreLateTest : public ScreenTest {
+class GetMoreLateTest : public InTheLateKingdom<> {
  protected:
-  GetMoreLateTest() : ScreenTest(HourAfterSaving(ReadSavedGame("late_game.json"))) {}
-  void SetUp() override {
-    StartFromSave(ReadSavedGame("late_game.json"));
-    LoadScene("KingdomScene");
-    // The season comes from the server a moment after the kingdom.
-    driver.Run(3);
-  }
+  void SetUp() override { OpenTheKingdom(3); }
   MapScreensManager& Screens() const { return *MapScreensManager::Instance(); }
   GetMoreGenericView& View() const { return *Screens().Object().GetScene().Root().GetInChildren<GetMoreGenericView>(); }
 };

@@ -15,7 +15,7 @@
 #include "game/shop/offers/offer.h"
 #include "game/shop/offers/offer_layout_dto.h"
 #include "game/shop/offers/offers_view_model.h"
-#include "journeys/saved_game.h"
+#include "journeys/late_kingdom_test.h"
 #include "screens/heroes/card/i_character_card_ui_controller.h"
 #include "screens/shop/offers/hero_upgrade_offer_popup.h"
 #include "screens/shop/offers/offer_panel_view.h"
@@ -99,13 +99,10 @@ INSTANTIATE_TEST_SUITE_P(Sizes, HeroUpgradeOffersScreenTest,
                          testing::Values(std::pair{750, 1334}, std::pair{720, 1600}));
 
 // In the kingdom of a player for whom the offers are open, at both window sizes.
-class HeroUpgradeOfferBubbleTest : public HeroUpgradeOffersScreenTest {
+class HeroUpgradeOfferBubbleTest : public InTheLateKingdom<HeroUpgradeOffersScreenTest> {
  protected:
-  HeroUpgradeOfferBubbleTest() : HeroUpgradeOffersScreenTest(HourAfterSaving(ReadSavedGame("late_game.json"))) {}
   void SetUp() override {
-    StartFromSave(ReadSavedGame("late_game.json"));
-    LoadScene("KingdomScene");
-    driver.Run(1);
+    OpenTheKingdom(1);
     // The day's greetings first: the season's announcement, the daily gift and the session's offer.
     driver.Tap("seasonAnnouncement/closeButton");
     driver.Gone("seasonAnnouncement/closeButton");

@@ -3,7 +3,7 @@
 #include "engine/scene/scene_manager.h"
 #include "game/player/economy/i_purchaseable.h"
 #include "game/shop/store/iap_base.h"
-#include "journeys/saved_game.h"
+#include "journeys/late_kingdom_test.h"
 #include "screens/shop/shop/shop_item_with_extras.h"
 #include "screens/shop/shop/shop_panel.h"
 #include "support/screen_test.h"
@@ -11,14 +11,10 @@
 namespace velmora {
 namespace {
 
-class ShopSpecialSlotTest : public ScreenTest {
+class ShopSpecialSlotTest : public InTheLateKingdom<> {
  protected:
-  ShopSpecialSlotTest() : ScreenTest(HourAfterSaving(ReadSavedGame("late_game.json"))) {}
-
   void SetUp() override {
-    StartFromSave(ReadSavedGame("late_game.json"));
-    LoadScene("KingdomScene");
-    driver.Run(1);
+    OpenTheKingdom(1);
     driver.Tap("seasonAnnouncement/window/closeButton");
     driver.Gone("seasonAnnouncement/window");
     CloseTheSessionOffer();

@@ -4,7 +4,7 @@
 #include "game/player/player.h"
 #include "game/save/player_data.h"
 #include "game/save/shops/player_tavern_data.h"
-#include "journeys/saved_game.h"
+#include "journeys/late_kingdom_test.h"
 #include "screens/shop/summons/tavern_refresh_panel.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
@@ -14,12 +14,10 @@ namespace velmora {
 namespace {
 
 // A late player in the shop's tavern tab, where the supplies' refresh stands.
-class TavernRefreshTest : public ScreenTest {
+class TavernRefreshTest : public InTheLateKingdom<> {
  protected:
-  TavernRefreshTest() : ScreenTest(HourAfterSaving(ReadSavedGame("late_game.json"))) {}
   void SetUp() override {
-    StartFromSave(ReadSavedGame("late_game.json"));
-    LoadScene("KingdomScene");
+    OpenTheKingdom(0);
     MapScreensManager::Instance()->ShowOrbsShop();
     driver.Wait("refreshSupplies");
     driver.Run(0.5);
