@@ -12,6 +12,7 @@
 #include "screens/maps_view/encounters/battle_event.h"
 #include "screens/maps_view/encounters/get_more_energy_popup.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
+#include "support/log_capture.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -150,6 +151,29 @@ TEST_F(EnergyPopupTest, EachEnergyOfTheTopBarOpensItsOwnPopup) {
   MapScreensManager::Instance()->ShowEnergyPopupWorld();
   driver.Run(0.5);
   EXPECT_TRUE(driver.Sees(std::string("\"") + GameConsts::Energy::ENERGY_POPUP_DESCRIPTION_GET_ENERGY_WORLD + "\""));
+}
+
+// The opening of the popup tells which energy it offers and how much of it the player has left.
+TEST_F(EnergyPopupTest, TheOpeningIsReportedWithTheEnergyAndItsBalance) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  World().UseEnergy(World().EnergyRemaining() - 3);
+  const auto reported = [](const LogCapture& log, const std::string& fields) {
+    return std::ranges::count(log.breadcrumbs,
+                              "Reporting event 'ScreenOpen' " + fields + ";ScreenName=GetMoreEnergyPopup");
+  };
+  {
+    LogCapture log;
+    Open(GetMoreEnergyPopup::ViewState::OutOfEnergy)->Close();
+    driver.Run(0.5);
+    EXPECT_EQ(reported(log, "Energy Type=World;Energy Balance=3"), 1) << testing::PrintToString(log.breadcrumbs);
+  }
+  IPlayerEnergyManager& train = Me().GetEnergyManagerProvider().GetEnergyManager(EnergyType::Train);
+  LogCapture log;
+  MapScreensManager::Instance()->ShowEnergyPopupTrain();  // opened by the top bar alone
+  driver.Run(0.5);
+  EXPECT_EQ(reported(log, "Energy Type=Train;Energy Balance=" + std::to_string(train.EnergyRemaining())), 1)
+      << testing::PrintToString(log.breadcrumbs);
 }
 
 // Without a potion in the bag the refill is off, and a tap on it says why.

@@ -125,6 +125,14 @@ void GetMoreEnergyPopup::ReloadScreenData() {
     Init(ViewState::GetEnergy, player->GetEnergyManagerProvider().GetEnergyManager(EnergyType::World), player, {});
 }
 
+// Which energy ran short, and how much of it was left, is told with the opening.
+void GetMoreEnergyPopup::OnEnabled() {
+  ModalPopup::OnEnabled();
+  if (!energyManager) return;
+  analyticsManager->ReportScreenOpen("GetMoreEnergyPopup", {{"Energy Type", energyManager->Type()},
+                                                            {"Energy Balance", energyManager->EnergyRemaining()}});
+}
+
 void GetMoreEnergyPopup::OnScreenClosing() {
   ModalPopup::OnScreenClosing();
   energyManager = nullptr;

@@ -49,6 +49,7 @@ class GetMoreEnergyPopup : public ModalPopup {
   std::function<void()> OnPurchase;
 
  protected:
+  void OnEnabled() override;
   void OnScreenClosing() override;
 
  private:
