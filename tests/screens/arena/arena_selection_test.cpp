@@ -21,6 +21,7 @@
 #include "journeys/saved_game.h"
 #include "platform/cloud/transport/i_cloud_endpoint.h"
 #include "screens/arena/profile/i_online_player_profile_ui_controller.h"
+#include "screens/arena/scene/arena_scene.h"
 #include "screens/arena/selection/arena_selection.h"
 #include "screens/arena/selection/arena_selection_rules.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
@@ -91,6 +92,18 @@ TEST(ArenaSelectionRulesTest, RulesFillTheirSpotsOrTheCellsInOrderAndWhatHasNoCe
 TEST(ArenaSelectionRulesTest, ATierIsTitledByItsPlaces) {
   EXPECT_EQ(TierTitle({.ranks = "4-4"}), "#4");
   EXPECT_EQ(TierTitle({.ranks = "4-10"}), "#4-10");
+}
+
+// Each arena has its tavern and its place on the story map; a value that names no arena is refused, not taken as one.
+TEST(ArenaSelectionRulesTest, AnArenaThatIsNoneOfTheFiveHasNoTavernAndNoPlace) {
+  EXPECT_EQ(ArenaTypesExtensions::GetTavernType(ArenaTypes::Oasis), TavernType::Oasis);
+  EXPECT_EQ(ArenaTypesExtensions::GetTavernLocation(ArenaTypes::IronTourney).episodeNumber,
+            PVP_IRON_TOURNEY.episodeNumber);
+  const auto unknown = static_cast<ArenaTypes>(9);
+  EXPECT_THAT([&] { ArenaTypesExtensions::GetTavernType(unknown); },
+              testing::ThrowsMessage<std::out_of_range>("Couldn't match TavernType to 9"));
+  EXPECT_THAT([&] { ArenaTypesExtensions::GetTavernLocation(unknown); },
+              testing::ThrowsMessage<std::out_of_range>("Couldn't match TavernLocation to 9"));
 }
 
 // A late player in the kingdom, on the game's own server.

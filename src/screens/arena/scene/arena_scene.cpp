@@ -1,5 +1,7 @@
 #include "screens/arena/scene/arena_scene.h"
 
+#include <stdexcept>
+
 #include "core/async/waits.h"
 #include "core/log/vortisan_logger.h"
 #include "core/signals/signal_bus.h"
@@ -52,7 +54,7 @@ TavernType GetTavernType(ArenaTypes type) {
     case ArenaTypes::IronTourney:
       return TavernType::IronTourney;
   }
-  return TavernType::GoldenVale;
+  throw std::out_of_range(Format("Couldn't match TavernType to {0}", ToString(type)));
 }
 
 TavernLocation GetTavernLocation(ArenaTypes type) {
@@ -68,7 +70,7 @@ TavernLocation GetTavernLocation(ArenaTypes type) {
     case ArenaTypes::IronTourney:
       return PVP_IRON_TOURNEY;
   }
-  return PVP_GOLDEN_VALE;
+  throw std::out_of_range(Format("Couldn't match TavernLocation to {0}", ToString(type)));
 }
 
 }  // namespace ArenaTypesExtensions
