@@ -5,6 +5,8 @@
 #include "core/ownership/scope_guard.h"
 #include "core/signals/signal_bus.h"
 #include "core/text/format.h"
+#include "engine/scene/scene.h"
+#include "game/data/artifacts/artifact_data.h"
 #include "game/player/chests/player_chest_levels_manager.h"
 #include "game/player/chests/player_chest_provider.h"
 #include "game/player/player.h"
@@ -12,6 +14,7 @@
 #include "game/player/rewards/reward_utils.h"
 #include "game/services/audio/i_audio_manager.h"
 #include "game/session/home_signals.h"
+#include "screens/heroes/artifacts/upgrade_artifact_popup.h"
 #include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
 #include "screens/rewards/chest_level_view.h"
 #include "screens/rewards/resource_cap_bonus.h"
@@ -67,6 +70,7 @@ void VictoryAnimationManager::Bind(Binder& b) {
   b("resourceCapBonus", resourceCapBonus);
   b("dismissButton", dismissButton);
   b.Optional("chestOpenPreviewDialog", chestOpenPreviewDialog);
+  b.Optional("artifactPopupTemplate", artifactPopupTemplate);
   b("quickRewardPrefab", quickRewardPrefab);
   b("backgroundColors", backgroundColors);
   b("bannerSprites", bannerSprites);
@@ -84,12 +88,24 @@ void VictoryAnimationManager::OnCreated() {
   rules->onRewardsChanged.Add(this, [this] { rewardsPanel->RefreshRewards(true); });
   rules->onFlyIn.Add(this, &VictoryAnimationManager::OnFlyIn);
   rules->onQuickReward.Add(this, &VictoryAnimationManager::OnQuickReward);
+  rewardsPanel->onRewardPressed.Add(this, &VictoryAnimationManager::RewardPressed);
   timedAd->onStartedAd.Add(this, &VictoryAnimationManager::AdStarted);
   timedAd->playerEarnedReward.Add(this, &VictoryAnimationManager::AdPaidOut);
   timedAd->onAdFinishedPlaying.Add(this, &VictoryAnimationManager::AdFinished);
   if (IMutableVictoryAnimationManagerProvider* registry = provider.TryGet()) registry->Set(rules.Get());
   // The overlay hides itself until it is presented, so the scene's start is awaited off its own routines.
   if (presentsUncollectedOnStart) CallAfter(*this, 0.3, [this] { PresentUncollectedOnStart(); });
+}
+
+void VictoryAnimationManager::RewardPressed(const Ref<PlayerReward>& reward) {
+  if (!reward || !reward->IsArtifact() || artifactPopupTemplate.empty()) return;
+  const Ref<ArtifactData> artifact = reward->GetArtifactData();
+  if (!artifact) return;
+  if (!artifactPopup) {
+    if (const Weak<SceneObject> made = GetScene().Instantiate(artifactPopupTemplate, &Object()))
+      artifactPopup = made->GetInChildren<UpgradeArtifactPopup>();
+  }
+  if (artifactPopup) artifactPopup->LoadWithArtifact(LocalPlayer(), artifact, {}, ArtifactPositions::Head, true);
 }
 
 void VictoryAnimationManager::OnEnabled() {

@@ -15,6 +15,7 @@ class ResourceCapBonus;
 class StarsInfoPopupView;
 class RewardsPanel;
 class TimedAdPanel;
+class UpgradeArtifactPopup;
 
 // The full-screen overlay that shows a reward event, page by page, over whatever the scene shows. Its rules stand in
 // VictoryPresentation, which it registers as the scene's presentation; it lays itself out, animates and forwards
@@ -54,6 +55,8 @@ class VictoryAnimationManager : public PresentableScreen {
   Task<> FlyIn(Ref<PlayerReward> reward, Vector2 position, float delay);
   void OnFlyIn(const VictoryPresentation::Rewards& flyIns, const std::vector<Vector2>& positions, bool announcement);
   void OnQuickReward(const Ref<PlayerReward>& reward, Vector2 position);
+  // A won artifact tapped among the rewards is shown with its stats, to look at only.
+  void RewardPressed(const Ref<PlayerReward>& reward);
   void AdStarted();
   void AdPaidOut();
   void AdFinished();
@@ -103,6 +106,9 @@ class VictoryAnimationManager : public PresentableScreen {
   Weak<SceneObject> dismissButton;
   // In a scene with a treasury, a chest won for its slots is shown there first.
   Weak<ChestOpenPreviewDialog> chestOpenPreviewDialog;
+  // Made on the first tap on a won artifact, over the rest of the overlay.
+  std::string artifactPopupTemplate;
+  Weak<UpgradeArtifactPopup> artifactPopup;
   TemplateRef quickRewardPrefab;
   std::vector<Color> backgroundColors;
   // The banner's picture for each type, by the type's value.
