@@ -72,6 +72,7 @@ void CampaignDetailsDialogue::OnEnabled() {
   viewModel->OnDataChanged.Add(this, &CampaignDetailsDialogue::RefreshUI);
   SetupUI();
   viewModel->ShowHpTutorialIfNeeded();
+  viewModel->ShowReviveIfNeeded();
 }
 
 void CampaignDetailsDialogue::OnDisabled() {

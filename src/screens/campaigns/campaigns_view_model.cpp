@@ -49,6 +49,7 @@
 #include "screens/not_open_yet/screen_controllers.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/party/party_mgmt_manager.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stack/stack_collaborators.h"
 
 namespace velmora {
@@ -93,6 +94,11 @@ Ref<ICampaignLogicStrategy> CampaignsViewModel::CurrentCampaignStrategy() const 
 void CampaignsViewModel::ShowHpTutorialIfNeeded() {
   const Ref<RandomArea> area = Area();
   if (area && area->data->areaType == AreaType::Offline) tutorialService->TryPlayTutorial(TutorialType::CampaignsHp);
+}
+
+void CampaignsViewModel::ShowReviveIfNeeded() {
+  if (!ShouldShowRevivePopup()) return;
+  if (const auto screens = MapScreensManager::NullableInstance()) screens->ShowRevivePopupFromHex();
 }
 
 Ref<Player> CampaignsViewModel::LocalPlayer() const { return localPlayerProvider->LocalPlayer(); }

@@ -111,6 +111,8 @@ class CampaignsViewModel : public Tracked {
   void ReportLegacyTutorialCompleteOnce();
   // The lesson on wounded heroes, tried when the details of a campaign of the player's own are shown.
   void ShowHpTutorialIfNeeded();
+  // With no hero of the campaign standing, the way to revive them comes before anything else.
+  void ShowReviveIfNeeded();
   void RefreshAllHexesStates();
   std::string GetBattleRuleDescriptionForDifficulty(int32_t difficulty) const;
 

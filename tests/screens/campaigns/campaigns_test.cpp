@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/di/container.h"
+#include "core/text/format.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/sprite.h"
 #include "engine/scene/scene_manager.h"
@@ -324,6 +325,35 @@ TEST_F(CampaignsTest, APartyHeroOfATilesDialogueOpensItsCardReadOnly) {
   ASSERT_TRUE(card);
   EXPECT_EQ(card->State(), CardStates::ReadOnly);
   EXPECT_EQ(TakeErrors(), "");
+}
+
+// A hex's details opened with every hero of the campaign fallen offer first to revive them; one standing is enough.
+TEST_F(CampaignsTest, AHexsDetailsWithEveryCampaignHeroFallenOfferTheirRevival) {
+  OpenLevel();
+  OpenArea();
+  driver.Wait("\"Level 1 - Normal\"");
+  const Ref<Campaign> campaign = area->GetCampaign();
+  ViewModel().SetCurrentCampaign(area, campaign, campaign->GetHex(campaign->HexMap()->start));
+  const std::string label = ViewModel().CampaignsHealthLabel();
+  const auto details = driver.GetEngine().Scenes().FindFirst<CampaignDetailsDialogue>(Search::IncludeInactive);
+
+  const std::vector<Ref<Character>> heroes = Me().AllCharacters();
+  ASSERT_FALSE(heroes.empty());
+  for (const Ref<Character>& hero : heroes) hero->SetHealth(label, 0, true);
+  heroes.front()->FullHeal(label);
+  details->Show();
+  driver.Wait("exploreButton");
+  driver.Run(0.5);
+  EXPECT_FALSE(driver.Sees("\"Revive Heroes\"")) << "one hero of the campaign still stands";
+  details->Close();
+  driver.Run(0.5);
+
+  heroes.front()->SetHealth(label, 0, true);
+  details->Show();
+  driver.Wait("\"Revive Heroes\"");
+  driver.Run(1);
+  EXPECT_TRUE(driver.Sees(Format("\"0/{0}\"", heroes.size())));
+  TakePicture(driver, "campaign_details_revive");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CampaignPicturesTest, testing::Values(std::pair{750, 1334}, std::pair{375, 667}));

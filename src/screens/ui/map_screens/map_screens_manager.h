@@ -157,6 +157,8 @@ class MapScreensManager : public ScreensManager,
   void ShowRevivePopupFromDefeatPopup() { ShowRevivePopupWithSource("Defeat Popup"); }
   // From the locked cell of a fallen hero in a hero grid.
   void ShowRevivePopupFromCell() { ShowRevivePopupWithSource("Dead Hero Card"); }
+  // From a campaign's hex whose details open with every hero of the campaign fallen.
+  void ShowRevivePopupFromHex() { ShowRevivePopupWithSource("Explore Campaign"); }
   // Readies the defeat popup for the party that lost, then shows it.
   void ShowDefeatPopup(std::vector<Ref<Character>> party, DefeatPopupOrigin origin, bool shouldHide);
   // Shows the play modes, scrolled to the one asked for, or to the top.
