@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/game_setup.h"
+#include "core/time/date_time.h"
 #include "engine/driver/driver.h"
 #include "journeys/journey_driver.h"
 #include "journeys/saved_game.h"
@@ -25,6 +26,8 @@ struct Journey {
   std::vector<TutorialType> forget = {};
   // Random gestures after the script, none of which may meet the advisor's word that a screen is not open yet.
   int gestures = 0;
+  // The local time that a new game begins at, as 2027-03-01T09:00; the clock's own time without.
+  std::string now = {};
 };
 
 // The game as a player finds it.
@@ -38,6 +41,7 @@ void Play(const Journey& journey) {
     options.save = ForgettingLessons(ReadSavedGame(journey.save), journey.forget);
     options.now = HourAfterSaving(*options.save);
   }
+  if (!journey.now.empty()) options.now = DateTime::Parse(journey.now).value();
   engine::Driver driver(std::move(options));
   std::ostringstream output;
   try {
@@ -103,13 +107,15 @@ TEST(Journeys, AMonkeyLooseUnderTheFirstBattlesLessonAlwaysFindsItsHoleItsDialog
   Play({"lesson_monkey.drive", 7});
 }
 
-TEST(Journeys,
-     ANewPlayersRoadToTheCastlesSecondLevelMeetsEachLessonAtItsMomentFollowsItByTapsOnItsHolesAndNeverMeetsItAgain) {
-  Play({"road_followed.drive"});
+// The road begins in the morning, so that the bandits' camp fills again at noon, hours after its first chest is won.
+constexpr char ROAD_START[] = "2027-01-04T09:00";
+
+TEST(Journeys, ANewPlayersRoadMeetsEachLessonAtItsMomentFollowsItByTapsOnItsHolesAndNeverMeetsItAgain) {
+  Play({.script = "road_followed.drive", .now = ROAD_START});
 }
 
-TEST(Journeys, ANewPlayersRoadToTheCastlesSecondLevelWithEachLessonSkippedAsItShowsMeetsNoneOfThemAgain) {
-  Play({"road_skipped.drive"});
+TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedAsItShowsMeetsNoneOfThemAgain) {
+  Play({.script = "road_skipped.drive", .now = ROAD_START});
 }
 
 TEST(Journeys, AMonkeyLooseOnTheFrostLordsNightTapsItsTilesAndMeetsNoError) {
