@@ -9,6 +9,8 @@
 #include "core/random/game_random.h"
 #include "core/text/enum.h"
 #include "core/text/format.h"
+#include "core/time/time_provider.h"
+#include "core/time/timestamps.h"
 #include "engine/controls/dropdown.h"
 #include "engine/scene/scene.h"
 #include "game/arena/arena_match.h"
@@ -23,6 +25,8 @@
 #include "game/data/enums/chest_faction.h"
 #include "game/data/enums/object_rarity.h"
 #include "game/data/heroes/character_data.h"
+#include "game/events/live/live_event_data.h"
+#include "game/events/live_event.h"
 #include "game/heroes/abilities/ability.h"
 #include "game/heroes/character.h"
 #include "game/player/economy/gold_system.h"
@@ -39,6 +43,7 @@
 #include "game/save/player_save_data.h"
 #include "game/session/game_flow.h"
 #include "game/session/game_loader.h"
+#include "screens/arena/selection/choose_hero_reward_dialog.h"
 #include "screens/battle_debug/battle_info_debug_helper.h"
 #include "screens/battle_view/waves/disappearing_title.h"
 #include "screens/heroes/artifacts/upgrade_artifact_popup.h"
@@ -65,6 +70,8 @@ constexpr std::pair<int32_t, int32_t> BENCH_ARTIFACTS[] = {{1, 10}, {10001, 39},
                                                            {5, 8},  {39, 12},    {3, 88}};
 // An artifact's id counts its stars in ten thousands.
 constexpr int32_t ARTIFACT_STAR_IDS = 10000;
+// The heroes whose orbs the bench's live event lets the player choose between.
+const std::vector<int32_t> BENCH_EVENT_HEROES = {100, 172};
 
 Ref<PlayerReward> Reward(RewardType type, int32_t amount) { return MakeRef<PlayerReward>(type, amount); }
 
@@ -113,6 +120,7 @@ void testSceneScript::Bind(Binder& b) {
   b.Optional("rankUpPrefab", rankUpPrefab);
   b.Optional("joinedPrefab", joinedPrefab);
   b.Optional("artifactPopupPrefab", artifactPopupPrefab);
+  b.Optional("chooseHeroRewardDialog", chooseHeroRewardDialog);
   b.Optional("chooseChest", chooseChest);
   b.Optional("chooseLevel", chooseLevel);
   b.Optional("chooseChestType", chooseChestType);
@@ -146,6 +154,7 @@ void testSceneScript::Bind(Binder& b) {
   b("ShowUpgradeArtifactPopup", &testSceneScript::ShowUpgradeArtifactPopup);
   b("ShowViewArtifactPopup", &testSceneScript::ShowViewArtifactPopup);
   b("ShowCharacterCard", &testSceneScript::ShowCharacterCard);
+  b("ChooseHeroRewardDialog", &testSceneScript::ChooseHeroRewardDialog);
   b("SetAllCharactersKnown", &testSceneScript::SetAllCharactersKnown);
   b("ClearKnownCharacters", &testSceneScript::ClearKnownCharacters);
 }
@@ -442,7 +451,6 @@ void testSceneScript::ShowViewArtifactPopup() { OpenArtifactPopup(artifactId); }
 
 void testSceneScript::OpenArtifactPopup(int32_t id) {
   if (!DebugPlayerIsIn()) return;
-  if (!DebugPlayerIsIn()) return;
   const Ref<Player> player = localPlayer();
   player->AddItemToInventory(PurchaseableItemTypes::Artifact, id, 2);
   const Ref<ArtifactData> artifact =
@@ -467,6 +475,37 @@ void testSceneScript::ShowCharacterCard() {
   args.currCharacter = hero;
   args.state = CardStates::ViewAndManage;
   cards->Show(std::move(args));
+}
+
+void testSceneScript::ChooseHeroRewardDialog() {
+  if (!DebugPlayerIsIn()) return;
+  if (chooseHeroPopup) chooseHeroPopup->Destroy();
+  // A popup of its own, over the bench's canvas, as the scenes hold it.
+  chooseHeroPopup = GetScene().Instantiate(chooseHeroRewardDialog);
+  const Weak<velmora::ChooseHeroRewardDialog> dialog =
+      chooseHeroPopup ? chooseHeroPopup->GetInChildren<velmora::ChooseHeroRewardDialog>() : nullptr;
+  if (!dialog) return VortisanLogger::LogError("The bench has no hero choice");
+  if (allBattleScenaries[currentBattleScenary] == BattleScenery::Overworld)
+    currentBattleScenary = (currentBattleScenary + 1) % allBattleScenaries.size();
+  const auto event = MakeRef<LiveEventData>();
+  event->id = "test";
+  event->name = "Test event";
+  event->heroOptions = BENCH_EVENT_HEROES;
+  event->rewardTiers = {RewardTier{}, RewardTier{}};
+  event->backgroundId = allBattleScenaries[currentBattleScenary];
+  // Under way for three days, so that the countdown is to its end.
+  event->startTime = ToTimestamp(timeProvider->Now());
+  event->endTime = ToTimestamp(timeProvider->Now().AddDays(3));
+  dialog->Init(MakeRef<LiveEvent>(event));
+  if (const Weak<SceneObject> done = chooseHeroPopup->Find("done")) {
+    if (const Weak<Button> button = done->Get<Button>()) {
+      button->onClick.Clear();
+      button->onClick.Add([dialog] {
+        if (dialog) dialog->Close();
+      });
+    }
+  }
+  currentBattleScenary = (currentBattleScenary + 1) % allBattleScenaries.size();
 }
 
 void testSceneScript::SetAllCharactersKnown() {

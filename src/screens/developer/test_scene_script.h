@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/view.h"
+#include "game/data/enums/battle_scenery.h"
 
 namespace velmora {
 
@@ -18,12 +19,14 @@ class BattleInfoDebugHelper;
 class Character;
 class BattleInfo;
 class ChanceStatsDialog;
+class ChooseHeroRewardDialog;
 class DisappearingTitle;
 class GameFlow;
 class GameLoader;
 class GameNotifications;
 class ICharacterCardUIController;
 class IBattleOrchestrator;
+class ITimeProvider;
 class IVictoryAnimationManager;
 class VictoryAnimationManager;
 class Player;
@@ -62,6 +65,8 @@ class testSceneScript : public Component {
   void ShowUpgradeArtifactPopup();
   void ShowViewArtifactPopup();
   void ShowCharacterCard();
+  // The hero choice of a live event, before each of the sceneries in turn. Its button only closes it: nothing is sent.
+  void ChooseHeroRewardDialog();
   // The book of heroes, filled with every hero or emptied.
   void SetAllCharactersKnown();
   void ClearKnownCharacters();
@@ -114,6 +119,10 @@ class testSceneScript : public Component {
   TemplateRef joinedPrefab;
   TemplateRef artifactPopupPrefab;
   Weak<SceneObject> artifactPopup;
+  TemplateRef chooseHeroRewardDialog;
+  Weak<SceneObject> chooseHeroPopup;
+  std::vector<BattleScenery> allBattleScenaries = EnumValues<BattleScenery>();
+  size_t currentBattleScenary = 0;
   Weak<engine::Dropdown> chooseChest;
   Weak<engine::Dropdown> chooseLevel;
   Weak<engine::Dropdown> chooseChestType;
@@ -121,6 +130,7 @@ class testSceneScript : public Component {
   Inject<GameLoader> gameLoader;
   Inject<GameFlow> gameFlow;
   Inject<IBattleOrchestrator> battleOrchestrator;
+  Inject<ITimeProvider> timeProvider;
 
   std::vector<Ref<PlayerReward>> rewardsData;
   Ref<PlayerReward> quickReward;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/di/container.h"
+#include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/screen_reader.h"
@@ -15,6 +16,8 @@
 #include "game/arena/leagues/reward_tier.h"
 #include "game/backend/gateway/error_codes.h"
 #include "game/battle/effects/battle_rule.h"
+#include "game/events/live/live_event_data.h"
+#include "game/events/live_event.h"
 #include "game/player/player.h"
 #include "game/progress/quests/quest_status.h"
 #include "game/progress/quests/side_quest.h"
@@ -24,6 +27,7 @@
 #include "screens/arena/scene/arena_scene.h"
 #include "screens/arena/selection/arena_selection.h"
 #include "screens/arena/selection/arena_selection_rules.h"
+#include "screens/arena/selection/choose_hero_reward_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "server/functions/function_registry.h"
 #include "server/game_server.h"
@@ -294,6 +298,50 @@ TEST_F(ArenaSelectionTest, AProfileShowsAnotherPlayerAndWhatMayBeDoneAboutThem) 
   driver.Tap("\"MUTE\"");
   driver.Run(0.5);
   EXPECT_FALSE(Me().WasOnlinePlayerMuted(profiles.LocalArenaPlayer()->userId)) << "nobody mutes themselves";
+}
+
+// A live event's choice of hero: before the event the countdown is to its start; while it runs, the choice goes to
+// the server under the event's cycle, and the event keeps the hero the server took.
+TEST_F(ArenaSelectionTest, ALiveEventsHeroChoiceCountsToItsStartAndKeepsTheHeroTheServerTook) {
+  std::optional<std::pair<std::string, int64_t>> sent;
+  Server().Functions().Add("leagues-chooseHeroReward", [&](const server::FunctionCall& call) -> Json {
+    sent.emplace(call.params.Text("cycle"), call.params.Integer("heroId"));
+    return {{"heroId", call.params.Integer("heroId")}};
+  });
+  StartFromSave(ReadSavedGame("late_game.json"));
+  LoadScene("KingdomScene");
+  driver.Run(2);
+  const auto kingdom = driver.GetEngine().Scenes().Find("KingdomScene");
+  ASSERT_TRUE(kingdom);
+  const auto dialog = kingdom->Root().GetInChildren<ChooseHeroRewardDialog>();
+  ASSERT_TRUE(dialog);
+  const auto data = MakeRef<LiveEventData>();
+  data->id = "festival-3";
+  data->name = "Summoning Festival";
+  data->heroOptions = {100, 172};
+  data->backgroundId = BattleScenery::Village;
+  const DateTime now = GetContainer().Resolve<ITimeProvider>().Now();
+  data->startTime = ToTimestamp(now.AddDays(1));
+  data->endTime = ToTimestamp(now.AddDays(4));
+  const auto event = MakeRef<LiveEvent>(data);
+
+  dialog->Init(event);
+  driver.Wait("\"Choose Hero\"");
+  driver.Run(1);
+  EXPECT_TRUE(driver.Sees("\"Summoning Festival\""));
+  EXPECT_TRUE(driver.Sees("\"Starts in\""));
+  dialog->Close();
+  driver.Gone("\"Choose Hero\"");
+
+  data->startTime = ToTimestamp(now.AddDays(-1));
+  dialog->Init(event);
+  driver.Wait("\"Ends in\"");
+  driver.Tap("chooseHero/window/Node/done");
+  driver.Gone("\"Choose Hero\"");
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->first, "festival-3");
+  EXPECT_EQ(sent->second, 172) << "the last of the options starts chosen";
+  EXPECT_EQ(event->ChosenHeroReward(), 172);
 }
 
 }  // namespace

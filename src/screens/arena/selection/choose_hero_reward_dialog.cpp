@@ -2,11 +2,14 @@
 
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
+#include "core/time/timestamps.h"
 #include "game/arena/arena_league.h"
 #include "game/backend/i_firebase_manager.h"
 #include "game/battle/records/battle_data.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
+#include "game/events/live/live_event_data.h"
+#include "game/events/live_event.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/player/rewards/reward_utils.h"
 #include "game/session/i_local_player_provider.h"
@@ -72,6 +75,7 @@ void ChooseHeroRewardDialog::Bind(Binder& b) {
 
 void ChooseHeroRewardDialog::Init(const Ref<ArenaLeague>& newLeague) {
   league = newLeague;
+  liveEvent = nullptr;
   title->SetText(league->DisplayName());
   titleIcon->SetSprite(league->Icons().whiteSprite);
   if (const Ref<BattleData> battle = league->BattleDataForLeague()) {
@@ -86,6 +90,32 @@ void ChooseHeroRewardDialog::Init(const Ref<ArenaLeague>& newLeague) {
     if (seconds < 1 && self->IsDisplayedInStack()) self->Close();
     return std::max<int64_t>(0, seconds);
   });
+  loadingSpinner->SetActive(false);
+  Show();
+}
+
+void ChooseHeroRewardDialog::Init(const Ref<LiveEvent>& newLiveEvent) {
+  league = nullptr;
+  liveEvent = newLiveEvent;
+  title->SetText(liveEvent->DisplayName());
+  titleIcon->SetSprite("icons/symbols/calendar");
+  backgrounds->ShowBackground(liveEvent->data->backgroundId, PropTypes::Empty, true, 0, false);
+  UpdateContent(liveEvent->HeroOptions(), false);
+  // Before the event the countdown is to its start; while it runs, to its end, when the dialog goes.
+  const Weak<ChooseHeroRewardDialog> self = this;
+  timer->SetRefreshMethod([self]() -> int64_t {
+    if (!self || !self->liveEvent) return 0;
+    const LiveEventData& data = *self->liveEvent->data;
+    if (!self->liveEvent->IsLive()) {
+      self->timerText->SetText("Starts in");
+      return LocalSecondsUntilTimestamp(data.startTime);
+    }
+    self->timerText->SetText("Ends in");
+    const int64_t seconds = LocalSecondsUntilTimestamp(data.endTime);
+    if (seconds < 1 && self->IsDisplayedInStack()) self->Close();
+    return seconds;
+  });
+  timerText->SetText(liveEvent->IsLive() ? "Ends in" : "Starts in");
   loadingSpinner->SetActive(false);
   Show();
 }
@@ -127,21 +157,31 @@ void ChooseHeroRewardDialog::DonePressed() {
   if (heroId == 0 && options.size() == 1) heroId = options.front();
   if (heroId < 1) return;
   SetSending(true);
-  if (!shouldUpdateServer || !league) return Succeeded();
+  if (!shouldUpdateServer || (!league && !liveEvent)) return Succeeded();
   const Weak<ChooseHeroRewardDialog> self = this;
-  const Ref<ArenaLeague> chosenFor = league;
+  const auto failed = [self](const std::string&) {
+    if (!self) return;
+    self->SetAlertDialog(CharacterAlertDialog::LoadDefaultDialog(CharacterAlertDialog::SERGEANT_ID,
+                                                                 "Sorry my lord, please try again later"));
+    self->SetSending(false);
+  };
+  if (const Ref<ArenaLeague> chosenFor = league) {
+    return backend->ChooseHeroReward(
+        *chosenFor, heroId,
+        [self, chosenFor](int32_t chosen) {
+          chosenFor->ChooseHeroReward(chosen);
+          if (self) self->Succeeded();
+        },
+        failed);
+  }
+  const Ref<LiveEvent> chosenFor = liveEvent;
   backend->ChooseHeroReward(
-      *league, heroId,
+      *chosenFor, heroId,
       [self, chosenFor](int32_t chosen) {
         chosenFor->ChooseHeroReward(chosen);
         if (self) self->Succeeded();
       },
-      [self](const std::string&) {
-        if (!self) return;
-        self->SetAlertDialog(CharacterAlertDialog::LoadDefaultDialog(CharacterAlertDialog::SERGEANT_ID,
-                                                                     "Sorry my lord, please try again later"));
-        self->SetSending(false);
-      });
+      failed);
 }
 
 void ChooseHeroRewardDialog::Succeeded() {

@@ -15,6 +15,7 @@ class ArenaLeague;
 class BackgroundsManager;
 class HeroOrbsSlider;
 class IFirebaseManager;
+class LiveEvent;
 class TextTimerVisuals;
 
 // A hero that a league's orbs may be of: the hero's orbs, name and the player's progress toward the next star.
@@ -36,11 +37,13 @@ class ChooseHeroRewardCell : public Component {
   std::optional<int32_t> previousHeroId;
 };
 
-// The hero whose orbs a league rewards, chosen once among its options; with one option it only announces the reward.
+// The hero whose orbs a league or a live event rewards, chosen once among its options; with one option it only
+// announces the reward.
 class ChooseHeroRewardDialog : public ModalPopup {
  public:
   void Bind(Binder& b) override;
   void Init(const Ref<ArenaLeague>& league);
+  void Init(const Ref<LiveEvent>& liveEvent);
   // More options than cells are logged and left out.
   void UpdateContent(const std::vector<int32_t>& options, bool checkPrevHero);
   void DonePressed();
@@ -58,7 +61,9 @@ class ChooseHeroRewardDialog : public ModalPopup {
   Weak<SceneObject> loadingSpinner;
   std::vector<Weak<ChooseHeroRewardCell>> cells;
   std::vector<Weak<SceneObject>> arrows;
+  // Exactly one of the two owns the options.
   Ref<ArenaLeague> league;
+  Ref<LiveEvent> liveEvent;
   std::vector<int32_t> options;
   bool shouldUpdateServer = false;
   Inject<IFirebaseManager> backend;
