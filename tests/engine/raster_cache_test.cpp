@@ -96,5 +96,20 @@ TEST(RasterCache, MakesANewScreensPicturesWithinTheBudget) {
   EXPECT_EQ(cache.RasterisedCount(), made + fresh) << "the last frame's pictures were let go";
 }
 
+// A screen that replaces another shows none of its pictures again: a large one's give way to the next screen's as they
+// are made, where they would otherwise stay as the last frame's, beside them.
+TEST_F(RasterCacheBudget, AReplacedScreensPicturesGiveWayToTheNextScreensWithinTheBudget) {
+  const int large = static_cast<int>(RasterCache::BUDGET_BYTES / MEGABYTE) - 4;
+  for (int frame = 0; frame < 2; ++frame) ShowFrame(0, large);
+  cache.LetGoOfShown();
+  cache.BeginFrame(true);
+  for (int picture = 0; picture < large; ++picture) {
+    cache.Get(1000 + picture, SIDE, Square);
+    ASSERT_LE(cache.HeldBytes(), RasterCache::BUDGET_BYTES + MEGABYTE + 256) << "picture " << picture;
+  }
+  ShowFrame(1000, large);
+  EXPECT_EQ(cache.RasterisedCount(), 2 * large) << "the next screen's own pictures were made again";
+}
+
 }  // namespace
 }  // namespace velmora::engine

@@ -50,6 +50,27 @@ class Witness : public Component {
   bool throws = false;
 };
 
+// How many live in memory, freed or not.
+int countedAlive = 0;
+
+class Counted : public Component {
+ public:
+  Counted() { ++countedAlive; }
+  ~Counted() override { --countedAlive; }
+
+  // Replaces its own scene, as a button's handler would.
+  void Leave() { GetEngine().Scenes().LoadAsync("Next"); }
+};
+
+// Notes, as its scene is built, what is still held of the scene before.
+class Successor : public Component {
+ protected:
+  void OnInjected() override { journal->lines.push_back("alive before: " + std::to_string(countedAlive)); }
+
+ private:
+  Inject<Journal> journal;
+};
+
 struct Greeter : IInitializable {
   void Initialize() override { journal->lines.emplace_back("initialised"); }
   Inject<Journal> journal;
@@ -65,6 +86,8 @@ class SceneTest : public EngineTest {
     driver.GetContainer().BindInstance(journal);
     engine.Components().Add<Witness>("Witness");
     engine.Components().Add<GreeterInstaller>("GreeterInstaller");
+    engine.Components().Add<Counted>("Counted");
+    engine.Components().Add<Successor>("Successor");
   }
   std::vector<std::string> Heard() { return std::exchange(journal->lines, {}); }
 
@@ -138,6 +161,27 @@ TEST_F(SceneTest, AChildSceneSeesItsParentsServicesAndLeavesWithIt) {
   scenes.Unload("Test");
   EXPECT_TRUE(scenes.Scenes().empty());
   EXPECT_TRUE(keeper);
+}
+
+// A screen that replaces the others is built once they are gone from memory, with the art that only they held, although
+// it was asked for from their own code.
+TEST_F(SceneTest, AScreenThatReplacesOthersIsBuiltOnceTheyAndWhatOnlyTheyHeldAreFreed) {
+  assets.Provide("art/test/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
+  assets.Provide("templates/test/badge.xml", R"(<Image sprite="test/dot"/>)");
+  assets.Provide("scenes/next.xml", "<Scene><Successor/></Scene>");
+  LoadScene(R"(<Counted id="a"><Counted/><Include template="test/badge"/></Counted>)");
+  assets.Provide("scenes/side.xml", "<Scene><Counted/></Scene>");
+  scenes.Load("Side", {.mode = LoadSceneMode::Additive});
+  const std::weak_ptr<Sprite> sprite = assets.LoadSprite("test/dot").Shared();
+  ASSERT_EQ(countedAlive, 3);
+
+  Named<Counted>("a").Leave();
+  driver.Run(0.1);
+  ASSERT_TRUE(scenes.IsLoaded("Next"));
+  EXPECT_THAT(Heard(), ElementsAre("alive before: 0"));
+  EXPECT_TRUE(sprite.expired()) << "the old screen's art was still held";
+  EXPECT_EQ(scenes.Scenes().size(), 1u);
+  EXPECT_EQ(scenes.Replacements(), 1);
 }
 
 TEST_F(SceneTest, UiAndWorldPositionsMix) {

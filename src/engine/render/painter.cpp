@@ -122,6 +122,15 @@ void Painter::PaintFrame(const DrawList& list, const Viewport& viewport, bool ex
   DrawPrepared();
 }
 
+void Painter::LetGoOfShown() {
+  // The frame's and the last frame's calls hold their pictures.
+  commands.clear();
+  vertices.clear();
+  drawn.clear();
+  drawnVertices.clear();
+  cache.LetGoOfShown();
+}
+
 bool Painter::Prepare(const DrawList& list, const Viewport& viewport, bool exact) {
   cache.BeginFrame(exact);
   commands.clear();

@@ -35,6 +35,8 @@ class Painter {
   bool KeepsItsPicture() const { return !isAccelerated; }
   // The next frame is drawn whatever it shows: what was drawn is gone from the screen.
   void Invalidate() { drawn.clear(); }
+  // The screen is replaced by another: nothing of the last frame's picture is kept for it.
+  void LetGoOfShown();
   int64_t RasterisedCount() const { return cache.RasterisedCount(); }
   // Of the last frame drawn: the renderer calls it made, and those it left out because what they drew was covered.
   size_t DrawnCount() const { return drawnCount; }

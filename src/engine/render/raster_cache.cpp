@@ -125,6 +125,12 @@ void RasterCache::BeginFrame(bool exact) {
   MakeRoom(0);
 }
 
+void RasterCache::LetGoOfShown() {
+  for (auto& [identity, sizes] : rasters) {
+    for (auto& raster : sizes) raster.lastUsed = std::min(raster.lastUsed, frame - 1);
+  }
+}
+
 Raster RasterCache::Get(uint64_t identity, int level, const Rasteriser& rasterise) {
   auto& sizes = rasters[identity];
   Raster* nearest = nullptr;

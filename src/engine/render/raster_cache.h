@@ -76,6 +76,9 @@ class RasterCache {
   // not worth making.
   std::optional<Raster> Composed(uint64_t identity, int width, int height, bool isOpaque,
                                  const std::function<void()>& paint);
+  // What the last frames drew is no longer kept whatever it takes, as when the screen is replaced by another: the
+  // next one's pictures are made in its place, within the budget, rather than beside it.
+  void LetGoOfShown();
   int64_t RasterisedCount() const { return rasterised; }
   int64_t HeldBytes() const { return bytes; }
 

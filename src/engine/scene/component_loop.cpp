@@ -52,4 +52,20 @@ void ComponentLoop::EndFrame(float deltaTime) {
   while (!graveyard.empty()) std::exchange(graveyard, {}).clear();
 }
 
+void ComponentLoop::FreeDestroyed() {
+  // The lists let go of a component that no longer runs at their next pass; one that runs again is listed again.
+  const auto letGo = [](Components& components, Component::Stage stage) {
+    std::erase_if(components, [stage](const Ref<Component>& component) {
+      if (component->running) return false;
+      component->listedStages &= ~stage;
+      return true;
+    });
+  };
+  std::erase_if(newcomers, [](const Ref<Component>& component) { return !component->running; });
+  letGo(fixedUpdates, Component::FIXED_UPDATE);
+  letGo(updates, Component::UPDATE);
+  letGo(lateUpdates, Component::LATE_UPDATE);
+  while (!graveyard.empty()) std::exchange(graveyard, {}).clear();
+}
+
 }  // namespace velmora::engine

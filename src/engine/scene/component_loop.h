@@ -17,6 +17,8 @@ class ComponentLoop {
   void Update() { Run(updates, Component::UPDATE, &Component::Update); }
   void LateUpdate() { Run(lateUpdates, Component::LATE_UPDATE, &Component::LateUpdate); }
   void EndFrame(float deltaTime);
+  // Frees what was destroyed now, rather than at the frame's end: only where none of it can be running.
+  void FreeDestroyed();
 
  private:
   using Components = std::vector<Ref<Component>>;

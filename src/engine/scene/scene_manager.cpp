@@ -32,10 +32,21 @@ SceneManager::SceneManager(Engine& engine, Container& project)
 SceneManager::~SceneManager() = default;
 
 Weak<Scene> SceneManager::Load(const std::string& sceneName, SceneLoadOptions options) {
+  return Build(sceneName, std::move(options), false);
+}
+
+Weak<Scene> SceneManager::Build(const std::string& sceneName, SceneLoadOptions options, bool freesReplaced) {
   const std::string name = sceneName;
   const TemplateRef content = engine.GetAssets().RequireScene(name);
   const bool isSingle = options.mode == LoadSceneMode::Single;
-  while (isSingle && !scenes.empty()) Unload(scenes.back());
+  if (isSingle && !scenes.empty()) {
+    while (!scenes.empty()) Unload(scenes.back());
+    ++replacements;
+    if (freesReplaced) {
+      engine.Loop().FreeDestroyed();
+      engine.GetAssets().ReleaseUnused();
+    }
+  }
 
   const auto scene = MakeRef<Scene>(engine, name, options.parent ? options.parent->GetContainer() : project);
   scenes.push_back(scene);
@@ -64,9 +75,17 @@ Task<Weak<Scene>> SceneManager::RunLoad(Ref<SceneLoad> load, std::string name, S
   co_await NextFrame();
   engine.GetAssets().RequireScene(name);
   load->progress = HELD_PROGRESS;
-  co_await NextFrame();
-  while (!load->allowActivation) co_await NextFrame();
-  const Weak<Scene> scene = Load(name, std::move(options));
+  const bool isSingle = options.mode == LoadSceneMode::Single;
+  // The code that asked for a replacement may belong to a scene that it replaces, and runs until its frame is over:
+  // the next one starts with no scene's code on the way.
+  const auto nextFrame = [this, isSingle] {
+    return isSingle ? engine.Frames().Poll(FrameStage::TimeUpdate, [] { return true; }, {WaitDue::Clock::NextFrame})
+                    : NextFrame();
+  };
+  do {
+    co_await nextFrame();
+  } while (!load->allowActivation);
+  const Weak<Scene> scene = Build(name, std::move(options), isSingle);
   load->progress = 1;
   co_return scene;
 }

@@ -33,7 +33,10 @@ class SceneManager : public Tracked {
 
   // Throws ContentError, and leaves the loaded scenes alone, when the file is missing or broken.
   Weak<Scene> Load(const std::string& name, SceneLoadOptions options = {});
-  // Loads on a later frame, away from whoever asked.
+  // Loads on a later frame, away from whoever asked. A scene that replaces the others is built at the start of a frame,
+  // where no scene's code is running: those it replaces are freed first, with whatever of their pictures, sprites and
+  // templates nothing else holds, so that the two are never in memory together. Whatever a scene hands its successor
+  // must then be held outside it, by value.
   Ref<SceneLoad> LoadAsync(std::string name, SceneLoadOptions options = {});
   void Unload(const std::string& name);
   Task<> UnloadAsync(std::string name);
@@ -67,12 +70,17 @@ class SceneManager : public Tracked {
   }
   // The first active object with that tag.
   Weak<SceneObject> FindWithTag(std::string_view tag) const;
+  // How many times all scenes have been replaced by another: whoever draws them can then let go of what it kept of
+  // the last picture, which no frame shows again.
+  int64_t Replacements() const { return replacements; }
 
   Event<const std::string&, LoadSceneMode> onSceneLoaded;
   Event<const std::string&> onSceneUnloaded;
 
  private:
   Task<Weak<Scene>> RunLoad(Ref<SceneLoad> load, std::string name, SceneLoadOptions options);
+  // With `freesReplaced`, what a single scene replaces is freed before it is built; only where nothing of theirs runs.
+  Weak<Scene> Build(const std::string& name, SceneLoadOptions options, bool freesReplaced);
   void Unload(Ref<Scene> scene);
 
   Engine& engine;
@@ -80,6 +88,7 @@ class SceneManager : public Tracked {
   Ref<Scene> persistent;
   std::vector<Ref<Scene>> scenes;
   Weak<Scene> active;
+  int64_t replacements = 0;
 };
 
 }  // namespace velmora::engine

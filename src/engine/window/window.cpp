@@ -228,6 +228,7 @@ void Window::Run(Engine& engine) {
   int stillFrames = 0;
   std::vector<const Scene*> shown;
   bool isSceneFreed = false;
+  int64_t replacements = engine.Scenes().Replacements();
   for (auto last = Clock::now(); !engine.IsQuitRequested();) {
     const double frameSeconds = 1.0 / std::max(1, engine.targetFrameRate);
     if (stillFrames >= STILL_FRAMES_BEFORE_SLEEP) {
@@ -248,6 +249,11 @@ void Window::Run(Engine& engine) {
     FitViewport(engine);
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
     frames.Step(Seconds(start - std::exchange(last, start)).count());
+    // A screen that replaced all others is drawn in the place of the last one's pictures, not beside them.
+    if (const int64_t now = engine.Scenes().Replacements(); now != replacements) {
+      replacements = now;
+      painter.LetGoOfShown();
+    }
     // A scene left behind is freed at the end of the frame that closed it, and the allocator keeps the pages that its
     // objects took, in the middle of its heap as well, for the game to take again: they are handed back the frame
     // after.
