@@ -46,7 +46,7 @@ TEST_F(CastleMissionGoTest, EveryMissionsGoLeadsWhereItIsDone) {
       {"Command 3 heroes at rank 4", "heroes Party"},
       {"Complete 20 stages at Hard difficulty", "stage Hard"},
       {"Defeat Wisdom King's Trials level 8", "RavezezoScene"},
-      {"Upgrade 2 Mines to level 40", "heroes Mining"},
+      {"Upgrade 1 Mine to level 40", "heroes Mining"},
       {"Command 8 heroes at rank 4", "heroes Party"},
       {"Command 5 heroes at ascend level 2", "altars"},
       {"Complete 40 King's Trials", "RavezezoScene"},
