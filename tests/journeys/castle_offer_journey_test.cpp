@@ -61,12 +61,7 @@ class CastleOfferJourney : public ScreenTest {
     StoryPlayer miner(GetContainer(), Me());
     miner.raisesCastle = false;
     miner.TakeMines();
-    for (int32_t collection = 0; collection < DAYS_MINED * COLLECTIONS_A_DAY; ++collection) {
-      const TimeSpan wait = TimeSpan::FromHours(24.0 / COLLECTIONS_A_DAY);
-      driver.Skip(wait);
-      miner.seconds += wait.TotalSeconds();
-      miner.CollectMines();
-    }
+    miner.CollectMinesFor(DAYS_MINED, COLLECTIONS_A_DAY, [&](TimeSpan wait) { driver.Skip(wait); });
     // The next time the game starts, two weeks on.
     const std::string save = driver.Get("");
     driver.Restart();

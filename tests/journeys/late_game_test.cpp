@@ -130,12 +130,7 @@ TEST_F(LateGame, IsWhatPlayingTheWholeStoryLeaves) {
   // Then the forest's gold mine, which nobody holds: the player takes it, sets the strongest heroes that the party
   // leaves out to guard it, and collects its gold three times a day for two weeks.
   higher.TakeMines();
-  for (int32_t collection = 0; collection < DAYS_MINED * COLLECTIONS_A_DAY; ++collection) {
-    const TimeSpan wait = TimeSpan::FromHours(24.0 / COLLECTIONS_A_DAY);
-    driver.Skip(wait);
-    higher.seconds += wait.TotalSeconds();
-    higher.CollectMines();
-  }
+  higher.CollectMinesFor(DAYS_MINED, COLLECTIONS_A_DAY, [&](TimeSpan wait) { driver.Skip(wait); });
   // The next time the game starts, that gold raises an expedition to the level that the castle's fifth level asks;
   // the Force trial is climbed for its tomes, and the experience books in the bag give the heroes of that class the
   // stat points that those tomes train. That was all the castle's fifth level was waiting for.

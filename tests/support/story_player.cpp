@@ -484,19 +484,30 @@ int32_t StoryPlayer::CollectMines() {
   return gold;
 }
 
-void StoryPlayer::RaiseExpedition(int32_t level) {
+void StoryPlayer::CollectMinesFor(int32_t days, int32_t timesADay, const std::function<void(TimeSpan)>& wait) {
+  const TimeSpan between = TimeSpan::FromHours(24.0 / timesADay);
+  for (int32_t visit = 0; visit < days * timesADay; ++visit) {
+    wait(between);
+    seconds += between.TotalSeconds();
+    CollectMines();
+  }
+}
+
+void StoryPlayer::RaiseExpedition(int32_t level, int32_t count) {
   // The last of the list, which leaves the first to the journeys that send heroes on it as it is.
   std::vector<Ref<Expedition>> expeditions = player.GetExpeditionManager().GetSortedList();
   std::ranges::reverse(expeditions);
-  const Ref<Expedition> expedition =
-      Find(expeditions, [](const Ref<Expedition>& each) { return each->IsExpeditionUnlocked(); });
-  if (!expedition) return;
-  Expedition& raised = *expedition;
-  while (raised.AutoExploreLevel() < level && raised.AllowUpgrade() && !raised.UpgradeRequiresCastleUpgrade() &&
-         player.Gold() >= raised.CostToUpgrade()) {
-    player.SpendGold(raised.CostToUpgrade(), "ExpeditionUpgrade");
-    raised.SetAutoExploreLevel(raised.AutoExploreLevel() + 1);
-    player.SideQuestManager().PlayerUpgradedExpedition();
+  std::erase_if(expeditions, [](const Ref<Expedition>& each) { return !each->IsExpeditionUnlocked(); });
+  if (std::ssize(expeditions) > count) expeditions.resize(count);
+  SortBy(expeditions, [](const Ref<Expedition>& each) { return -each->AutoExploreLevel(); });
+  for (const Ref<Expedition>& expedition : expeditions) {
+    Expedition& raised = *expedition;
+    while (raised.AutoExploreLevel() < level && raised.AllowUpgrade() && !raised.UpgradeRequiresCastleUpgrade() &&
+           player.Gold() >= raised.CostToUpgrade()) {
+      player.SpendGold(raised.CostToUpgrade(), "ExpeditionUpgrade");
+      raised.SetAutoExploreLevel(raised.AutoExploreLevel() + 1);
+      player.SideQuestManager().PlayerUpgradedExpedition();
+    }
   }
   RaiseCastle();
 }
@@ -687,7 +698,7 @@ void StoryPlayer::Play(const Session& session) {
   UpgradePillars();
   for (const Ref<Character>& hero : player.AllCharacters()) Grow(*hero);
   if (session.mineLevel > 0) RaiseMines(session.mineLevel);
-  if (session.expeditionLevel > 0) RaiseExpedition(session.expeditionLevel);
+  if (session.expeditionLevel > 0) RaiseExpedition(session.expeditionLevel, session.expeditions);
   RaiseCastle();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/ownership/ref.h"
+#include "core/time/date_time.h"
 #include "game/data/enums/saga_difficulty.h"
 #include "game/player/items/item_kinds.h"
 #include "game/player/player.h"
@@ -69,9 +71,12 @@ class StoryPlayer {
   void TakeMines();
   // As a tap on each mine's sack: what the player's offline mines have dug comes home. Gives the gold.
   int32_t CollectMines();
-  // As the expedition's upgrade dialog does: the last open expedition of the list is raised a level at a time up to
-  // `level`, while the gold lasts and the castle allows.
-  void RaiseExpedition(int32_t level);
+  // A player who comes back only for the mines' sacks, `timesADay` times a day for `days` days; `wait` moves the
+  // game's clock on to each visit.
+  void CollectMinesFor(int32_t days, int32_t timesADay, const std::function<void(TimeSpan)>& wait);
+  // As the expedition's upgrade dialog does: the last open expedition of the list (or the last `count` of them, the
+  // highest first) is raised a level at a time up to `level`, while the gold lasts and the castle allows.
+  void RaiseExpedition(int32_t level, int32_t count = 1);
   // The trial of that class, played as its levels' battles, the next open level each time, until `levels` have been
   // won; the party keeps the rewards, the tomes turned into those of the trial's class. Gives the levels won.
   int32_t PlayTrial(TomeClass tomeClass, int32_t levels);
@@ -100,6 +105,7 @@ class StoryPlayer {
     int32_t campaignStages = 0;
     int32_t mineLevel = 0;
     int32_t expeditionLevel = 0;
+    int32_t expeditions = 1;
   };
   void Play(const Session& session);
 
