@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "core/build_paths.h"
@@ -9,6 +10,7 @@
 #include "game/player/player.h"
 #include "game/progress/kingdom/i_kingdom_level_mission.h"
 #include "game/progress/kingdom/i_player_kingdom_level_manager.h"
+#include "game/progress/kingdom/kingdom_level_config.h"
 #include "game/save/player_save_data.h"
 #include "support/fakes/fake_session.h"
 #include "support/shipped_game.h"
@@ -18,10 +20,11 @@ namespace velmora {
 namespace {
 
 constexpr double SECONDS_PER_DAY = 86400;
-// The castle's level that the late game leaves, and the days in which the next level's missions were done (about
-// eleven when this was written), with some slack.
+// The castle's level that the late game leaves, and the days after it by which each higher level is raised: those that
+// the robot took when this was written, with some slack.
 constexpr int32_t LATE_GAME_CASTLE = 5;
-constexpr double DAYS_FOR_THE_SIXTH_LEVELS_MISSIONS = 16;
+const std::map<int32_t, double> DAYS_BY_LEVEL = {{6, 21}};
+const int32_t LAST_LEVEL_PLAYED = DAYS_BY_LEVEL.rbegin()->first;
 constexpr TomeClass TRIALS[] = {TomeClass::Force, TomeClass::Wisdom, TomeClass::Faith, TomeClass::Valor};
 
 class CastleRobotTest : public ShippedGame {
@@ -34,38 +37,94 @@ class CastleRobotTest : public ShippedGame {
     return Get<FakeSession>().LoadGame(MakeRef<PlayerSaveData>(FromJson<PlayerSaveData>(text.str()).Value()));
   }
 
+  // What a steady player sets out to do in a session: whatever the castle's next missions still ask for; once they
+  // are all done, nothing but the mines' sacks and the free summons while the gold for the castle comes in.
+  StoryPlayer::Session PlanFor(int32_t session) {
+    auto& castle = Get<IPlayerKingdomLevelManager>();
+    StoryPlayer::Session plan{.trial = TRIALS[session % std::size(TRIALS)]};
+    for (const auto& mission : castle.GetMissionsForLevel(castle.NextKingdomLevel())) {
+      if (mission->IsCompleted()) continue;
+      using enum KingdomLevelMissionType;
+      switch (mission->Type()) {
+        case CompleteStoryStagesAtDifficulty:
+          plan.difficulty = dynamic_cast<const IDifficultyMission&>(*mission).GetDifficulty();
+          plan.stages = 3;
+          break;
+        case CompleteTrialByLevel:
+          if (const auto& trial = dynamic_cast<const ITrialMission&>(*mission); !trial.IsAnyTrial())
+            plan.trial = trial.TrialClass();
+          plan.trialLevels = 2;
+          break;
+        case CompleteKingTrials:
+          plan.trialLevels = 2;
+          break;
+        case UpgradeSpecificStructureToLevel:
+          break;
+        default:
+          // The heroes grow, in every place that pays orbs, souls, medals and experience.
+          plan.stages = std::max(plan.stages, 3);
+          plan.trialLevels = 2;
+          plan.campaignStages = 5;
+      }
+    }
+    const bool waitsForGold = AreMissionsDone(castle.NextKingdomLevel());
+    const int32_t cap = castle.GetBuildingUpgradeLevel(BuildingType::Mine, castle.KingdomLevel());
+    plan.mineLevel = waitsForGold ? 0 : cap;
+    plan.expeditionLevel = waitsForGold ? 0 : NeededLevel(BuildingType::Expedition, plan.expeditions);
+    return plan;
+  }
+
+  // The level that the next castle level's missions ask of buildings of that type, and how many of them.
+  int32_t NeededLevel(BuildingType type, int32_t& count) {
+    auto& castle = Get<IPlayerKingdomLevelManager>();
+    int32_t level = 0;
+    for (const auto& mission : castle.GetMissionsForLevel(castle.NextKingdomLevel())) {
+      const auto* building = dynamic_cast<const IBuildingTypeMission*>(mission.Get());
+      if (!building || building->GetBuildingType() != type || mission->IsCompleted()) continue;
+      const auto& config = castle.GetLevelConfig(castle.NextKingdomLevel())->missions;
+      for (const auto& dto : config) {
+        if (dto.missionType == mission->Type() && dto.buildingType == type) {
+          level = std::max(level, dto.buildingLevel);
+          count = std::max(count, dto.counter);
+        }
+      }
+    }
+    return level;
+  }
+
   bool AreMissionsDone(int32_t level) {
     const auto missions = Get<IPlayerKingdomLevelManager>().GetMissionsForLevel(level);
     return std::ranges::all_of(missions, [](const auto& mission) { return mission->IsCompleted(); });
   }
 };
 
-// After the story the same player plays three sessions a day, offline and buying nothing: the mines collected, the free
-// summons, the story's stages again on Hard, a trial's next levels in turn, campaign stages and their boxes, whose
-// medals raise the pillars of power, the spare copies of heroes given to the ascension altar and then to the level-up
-// altar. The sixth level's missions (heroes at rank 3, ascensions, the pillars) are done within some days.
-TEST_F(CastleRobotTest, TheSixthLevelsMissionsAreDoneBySteadyPlay) {
+// After the story the same player plays three sessions a day, offline and buying nothing, at whatever the castle's
+// next missions ask: the story's stages again at a difficulty, a trial's next levels, campaign stages and their boxes
+// (whose medals raise the pillars of power), the heroes trained, grown and ascended, the mine raised with the gold
+// left; once the missions are done, the gold is saved for the castle. Each level comes within its days.
+TEST_F(CastleRobotTest, TheCastleRisesBySteadyPlay) {
   Player& player = LoadTheLateGame();
-  ASSERT_EQ(Get<IPlayerKingdomLevelManager>().KingdomLevel(), LATE_GAME_CASTLE);
+  auto& castle = Get<IPlayerKingdomLevelManager>();
+  ASSERT_EQ(castle.KingdomLevel(), LATE_GAME_CASTLE);
   StoryPlayer robot(container, player);
   robot.keepsAll = true;
   robot.TakeMines();
+  std::map<int32_t, double> reached;
   for (int32_t session = 0;
-       !AreMissionsDone(LATE_GAME_CASTLE + 1) && robot.seconds < DAYS_FOR_THE_SIXTH_LEVELS_MISSIONS * SECONDS_PER_DAY;
+       castle.KingdomLevel() < LAST_LEVEL_PLAYED && robot.seconds < DAYS_BY_LEVEL.rbegin()->second * SECONDS_PER_DAY;
        ++session) {
-    StoryPlayer::Session plan{.stages = 3,
-                              .trial = TRIALS[session % std::size(TRIALS)],
-                              .trialLevels = 2,
-                              .campaignStages = 5,
-                              .mineLevel = 5,
-                              .expeditionLevel = 10};
+    const StoryPlayer::Session plan = PlanFor(session);
     const double before = robot.seconds;
     clock.Advance(TimeSpan::FromHours(plan.hours));
     robot.Play(plan);
     // A stage that waited for its energy moved the day on.
     clock.Advance(TimeSpan::FromSeconds(robot.seconds - before - plan.hours * 3600));
+    reached.try_emplace(castle.KingdomLevel(), robot.seconds / SECONDS_PER_DAY);
   }
-  EXPECT_TRUE(AreMissionsDone(LATE_GAME_CASTLE + 1)) << "after " << robot.seconds / SECONDS_PER_DAY << " days";
+  for (const auto& [level, days] : DAYS_BY_LEVEL) {
+    ASSERT_TRUE(reached.contains(level)) << "level " << level << " not reached in " << days << " days";
+    EXPECT_LE(reached[level], days) << "level " << level;
+  }
 }
 
 }  // namespace
