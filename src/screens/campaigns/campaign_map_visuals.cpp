@@ -1,5 +1,7 @@
 #include "screens/campaigns/campaign_map_visuals.h"
 
+#include <algorithm>
+
 #include "core/async/frame_loop.h"
 #include "core/di/project_services_locator.h"
 #include "core/log/error_report_wrapper.h"
@@ -15,6 +17,7 @@
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/heroes/viewing/player_viewing_context.h"
+#include "game/maps/areas/random_area_data.h"
 #include "game/maps/campaign/campaign.h"
 #include "game/maps/campaign/random_area.h"
 #include "game/party/campaigns/campaign_logic_strategy.h"
@@ -140,11 +143,40 @@ int32_t RandomTileBase::PickFor(Vector2Int cell, int32_t count) {
 
 engine::Tile RandomTileBase::LookAt(const engine::TileLayer& /*layer*/, Vector2Int cell, int /*slot*/) const {
   if (variants.empty()) return {};
-  return {.sprite =
-              manager.LoadSprite(variants[static_cast<size_t>(PickFor(cell, static_cast<int32_t>(variants.size())))])};
+  return {
+      .sprite = manager.LoadSprite(variants[static_cast<size_t>(PickFor(cell, static_cast<int32_t>(variants.size())))]),
+      .scale = {scale, scale}};
+}
+
+namespace {
+
+// Each land's own obstacles, drawn a little smaller than the hex that they stand on; a guild's campaign on an area's
+// land has that land's. The first, a bare peak, stands wherever a land has none of its own.
+std::vector<CampaignMapVisuals::BlockingInfo> DefaultBlockingInfo() {
+  constexpr float PROP = 0.8f;
+  const std::vector<std::string> woods = {"explore/props/grave", "explore/props/bush_0", "explore/props/bush_1"};
+  const std::vector<std::string> cove = {"explore/props/cliff_0", "explore/props/boulder_0"};
+  return {{0, {"campaigns/hex_blocked"}, 1},
+          {6, woods, PROP},
+          {12, cove, PROP},
+          {23, {"explore/props/boulder_0", "explore/props/boulder_1"}, PROP},
+          {24, {"explore/props/mountain", "explore/props/boulder_1"}, PROP},
+          {31, {"explore/props/crates", "explore/props/pillar"}, PROP},
+          {10006, woods, PROP},
+          {10012, cove, PROP}};
+}
+
+}  // namespace
+
+const CampaignMapVisuals::BlockingInfo& CampaignMapVisuals::BlockingFor(int32_t baseMapId) const {
+  const auto found = std::ranges::find(blockingInfo, baseMapId, &BlockingInfo::mapId);
+  if (found != blockingInfo.end()) return *found;
+  VortisanLogger::LogError(Format("Couldn't find blocking object for map {0}, default to first", baseMapId));
+  return blockingInfo.front();
 }
 
 void CampaignMapVisuals::Bind(Binder& b) {
+  if (blockingInfo.empty()) blockingInfo = DefaultBlockingInfo();
   b("baseTileMap", baseTileMap);
   b("depthTileMap", depthTileMap);
   b("cloudsTileMap", cloudsTileMap);
@@ -224,8 +256,10 @@ void CampaignMapVisuals::DrawHex(CampaignHexVisuals& hex) {
   const bool showsReward = hex.RefreshTile(*extrasManager, at);
   depthTileMap->SetTile(cell, depthTile);
   baseTileMap->SetTile(cell, baseTile);
-  if (hex.baseData()->IsBlocked())
-    baseTileMap->SetTile(cell, MakeRef<RandomTileBase>(*this, std::vector{blockedSprite}), 1);
+  if (hex.baseData()->IsBlocked()) {
+    const BlockingInfo& blocking = BlockingFor(randomArea ? randomArea->data->baseMapId : 0);
+    baseTileMap->SetTile(cell, MakeRef<RandomTileBase>(*this, blocking.blockingObjects, blocking.scale), 1);
+  }
   baseTileMap->RefreshCell(cell);
   RefreshCloud(hex);
 

@@ -114,14 +114,15 @@ class CampaignsRewardTile : public engine::ScriptedTile {
 // One of several pictures per cell, always the same for the same cell.
 class RandomTileBase : public engine::ScriptedTile {
  public:
-  RandomTileBase(const CampaignMapVisuals& manager, std::vector<std::string> variants)
-      : manager(manager), variants(std::move(variants)) {}
+  RandomTileBase(const CampaignMapVisuals& manager, std::vector<std::string> variants, float scale = 1)
+      : manager(manager), variants(std::move(variants)), scale(scale) {}
   static int32_t PickFor(Vector2Int cell, int32_t count);
   engine::Tile LookAt(const engine::TileLayer& layer, Vector2Int cell, int slot) const override;
 
  private:
   const CampaignMapVisuals& manager;
   std::vector<std::string> variants;
+  float scale = 1;
 };
 
 // One map level of a campaign as hexes in a scrolling view. A short tap on a hex presses it.
@@ -133,6 +134,12 @@ class CampaignMapVisuals : public Component, public engine::IPointerHandler {
   static constexpr Vector2 LABEL_OFFSET{0, -34};
   // What the goal holds stands beside its flag, on its left, clear of the pole.
   static constexpr Vector2 GOAL_HOLDING_OFFSET{-36, -14};
+  // What stands on a blocked hex of an area's land: one of its pictures, the same for the same hex, at that scale.
+  struct BlockingInfo {
+    int32_t mapId = 0;
+    std::vector<std::string> blockingObjects;
+    float scale = 1;
+  };
 
   void Bind(Binder& b) override;
 
@@ -155,6 +162,8 @@ class CampaignMapVisuals : public Component, public engine::IPointerHandler {
   const Ref<velmora::Campaign>& campaign() const { return shownCampaign; }
   Weak<SceneObject> HexObject(OffsetCoord location) const;
   SpriteRef LoadSprite(const std::string& address) const;
+  // The obstacles of the land with that base map; a land without its own takes the first, which is logged.
+  const BlockingInfo& BlockingFor(int32_t baseMapId) const;
 
   // The hex, and whether it may be pressed.
   Event<CampaignHexVisuals&, bool> onHexClicked;
@@ -195,7 +204,7 @@ class CampaignMapVisuals : public Component, public engine::IPointerHandler {
   std::string occupiedByOtherSprite = "campaigns/hex_occupied";
   std::string doneByOtherSprite = "campaigns/hex_done_other";
   std::string depthSprite = "campaigns/hex_depth";
-  std::string blockedSprite = "campaigns/hex_blocked";
+  std::vector<BlockingInfo> blockingInfo;
   std::vector<std::string> cloudSprites = {"campaigns/cloud_0", "campaigns/cloud_1"};
   std::string goldSprite = "icons/currencies/gold";
   std::string diamondsSprite = "icons/currencies/diamond";

@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/sprite.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/tiles/tile_layer.h"
 #include "game/data/enums/character_faction.h"
 #include "game/heroes/character.h"
 #include "game/maps/areas/campaign_map_data.h"
@@ -197,6 +198,35 @@ TEST_P(CampaignPicturesTest, TheLocalPartyStandsOnItsHexByItsHeroesUntilTheHexIs
   start->state = CampaignHexState::Done;
   Redraw();
   EXPECT_FALSE(ExtrasOf(start->location).contains(CampaignExtraType::Party));
+}
+
+// A blocked hex carries an obstacle of its area's land; a land without obstacles of its own borrows the first, and
+// that is logged.
+TEST_P(CampaignPicturesTest, ABlockedHexCarriesAnObstacleOfItsLand) {
+  OpenLevel();
+  const Ref<Campaign> campaign = area->GetCampaign();
+  std::vector<OffsetCoord> blocked;
+  for (const Ref<CampaignMapHexData>& hex : campaign->HexMap()->hexes) {
+    if (hex->location == campaign->HexMap()->start || hex->location == campaign->HexMap()->goal) continue;
+    hex->state = CampaignHexState::Blocked;
+    hex->isVisible = true;
+    blocked.push_back(hex->location);
+  }
+  ASSERT_FALSE(blocked.empty());
+  OpenArea();
+  driver.Wait("\"Level 1 - Normal\"");
+  driver.Run(1);
+  const auto layer = Map().Object().Find("baseTileMap")->Get<engine::TileLayer>();
+  const std::vector<std::string>& woods = Map().BlockingFor(HAUNTED_WOODS).blockingObjects;
+  for (const OffsetCoord& location : blocked) {
+    const engine::Tile* obstacle = layer->GetTile(Map().HexVisualsForLocation(location)->Position(), 1);
+    ASSERT_TRUE(obstacle && obstacle->sprite);
+    EXPECT_THAT(woods, testing::Contains(obstacle->sprite->Address()));
+  }
+  TakePicture(driver, Name("campaign_blocked_hexes"));
+
+  EXPECT_EQ(&Map().BlockingFor(999), &Map().BlockingFor(0));
+  EXPECT_THAT(TakeErrors(), testing::HasSubstr("Couldn't find blocking object for map 999, default to first"));
 }
 
 // A hex still to be played shows a special level's structure instead of its reward, and nothing for a level with a
