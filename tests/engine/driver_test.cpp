@@ -114,6 +114,19 @@ TEST(DriverTest, PlaysAScript) {
             "8\n");
 }
 
+// A line that the save decides: what a restart opens into may depend on what the script left behind.
+TEST(DriverTest, RunsALineOnlyWhenTheSaveHoldsOrLacksAValue) {
+  EXPECT_EQ(Play(R"(if /link up tap "Dig deep"
+    unless /gold 6 tap "Blast"
+    if /gold 6 get /gold
+    unless /link down get /launches
+    if /link "up" unless /gold 7 if /launches 1 get /day
+    if /gold 5 get /gold)"),
+            "6\n1\n1\n");
+  EXPECT_THAT(Play("if /gold 5"), HasSubstr("too short"));
+  EXPECT_EQ(Play("if /silver null get /gold\nunless /silver 1 get /launches"), "5\n1\n");
+}
+
 TEST(DriverTest, TakesAPictureIntoAFolderThatIsNotThereYet) {
   const auto folder = std::filesystem::temp_directory_path() / ("driver_shots_" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);

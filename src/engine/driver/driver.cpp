@@ -35,6 +35,12 @@ std::filesystem::path MakeTemporaryFolder() {
   return name;
 }
 
+// Whether a value of the save record, as JSON, is this word: JSON itself, or else a text.
+bool Matches(const std::string& actual, const std::string& value) {
+  const auto expected = nlohmann::json::parse(value, nullptr, false);
+  return nlohmann::json::parse(actual) == (expected.is_discarded() ? nlohmann::json(value) : expected);
+}
+
 }  // namespace
 
 // One run of the game, from launch to quit.
@@ -220,12 +226,24 @@ std::string Driver::Get(const std::string& pointer) const {
   }
 }
 
+bool Driver::Holds(const std::string& pointer, const std::string& value) {
+  std::optional<nlohmann::json> record;
+  const auto readable = [&] {
+    try {
+      record = nlohmann::json::parse(Probe().SaveRecord());
+    } catch (const std::runtime_error&) {
+      // The game has no player yet: it is still loading, or has none to load.
+    }
+    return record.has_value();
+  };
+  RunUntil(readable, PATIENCE_SECONDS);
+  const nlohmann::json::json_pointer at(pointer);
+  return Matches(record && record->contains(at) ? record->at(at).dump() : "null", value);
+}
+
 void Driver::Expect(const std::string& pointer, const std::string& value) const {
-  const auto actual = nlohmann::json::parse(Get(pointer));
-  const auto expected = nlohmann::json::parse(value, nullptr, false);
-  if (actual != (expected.is_discarded() ? nlohmann::json(value) : expected)) {
-    throw DriverFailure(fmt::format("{} is {}, not {}", pointer, actual.dump(), value));
-  }
+  const std::string actual = Get(pointer);
+  if (!Matches(actual, value)) throw DriverFailure(fmt::format("{} is {}, not {}", pointer, actual, value));
 }
 
 }  // namespace velmora::engine

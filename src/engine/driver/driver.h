@@ -85,6 +85,10 @@ class Driver {
   // The JSON text of the save record's value at that pointer.
   std::string Get(const std::string& pointer) const;
   void Expect(const std::string& pointer, const std::string& value) const;
+  // Whether the save record holds this value at the pointer, as `expect` compares them. A game that is still loading
+  // (as after a restart) is given frames until it has a record to read; a record that does not come, or a pointer
+  // that it lacks, reads as null.
+  bool Holds(const std::string& pointer, const std::string& value);
   // Errors that contain this text are no failure from now on.
   void Allow(std::string text) { allowed.push_back(std::move(text)); }
   // With this on, an include of a lesson's script, `lessons/NAME.drive`, plays `lessons/NAME_skipped.drive` instead.

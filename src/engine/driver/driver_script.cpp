@@ -77,6 +77,18 @@ std::string WithKeys(std::string text) {
   return text;
 }
 
+void RunLine(Driver& driver, Words& words, std::ostream& output, const std::filesystem::path& folder);
+
+// `if POINTER VALUE LINE` and `unless POINTER VALUE LINE`: the rest of the line runs only when the save record holds
+// that value there, or does not.
+void RunIf(bool wanted, Driver& driver, Words& words, std::ostream& output, const std::filesystem::path& folder) {
+  const std::string pointer = words.Next();
+  const std::string value = words.Next();
+  if (words.AtEnd()) throw DriverFailure("The line is too short");
+  if (driver.Holds(pointer, value) == wanted) return RunLine(driver, words, output, folder);
+  words.Rest();
+}
+
 void RunLine(Driver& driver, Words& words, std::ostream& output, const std::filesystem::path& folder) {
   std::string target;
   const std::map<std::string_view, std::function<void()>> targeted{
@@ -117,7 +129,9 @@ void RunLine(Driver& driver, Words& words, std::ostream& output, const std::file
        }},
   };
   const std::string command = words.Next();
-  if (targeted.contains(command)) {
+  if (command == "if" || command == "unless") {
+    RunIf(command == "if", driver, words, output, folder);
+  } else if (targeted.contains(command)) {
     target = words.Next();
     targeted.at(command)();
   } else if (plain.contains(command)) {
