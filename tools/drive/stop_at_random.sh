@@ -14,20 +14,31 @@ journeys=tests/journeys
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# journey and the save it starts from ("-" for a new game)
+# journey and the save it starts from ("-" for a new game); a save may be followed by "+" and one of the changes below
 plays=${PLAYS:-"castle_level_up.drive:castle_ready.json treasury_chest.drive:treasury_chest.json late_game.drive:late_game.json
 expedition.drive:late_game.json first_stage.drive:- prologue.drive:- mine_capture.drive:late_game.json
 daily_quests.drive:story_done.json landfall.drive:mid_story.json summon.drive:late_game.json
 shop.drive:late_game.json daily_pack.drive:late_game.json chest_shop.drive:late_game.json
-daily_diamonds.drive:late_game.json"}
+daily_diamonds.drive:late_game.json altars.drive:late_game.json hero_upgrade_offer.drive:late_game.json
+arena_shop.drive:late_game.json forge.drive:late_game.json+smiths"}
 count=$(echo $plays | wc -w)
+
+# The changes that a journey needs of its save, as the journey's test makes them.
+changed() {
+  case "$1" in
+    # the forest and midland blacksmiths found, and fifteen hammers
+    smiths) echo '.playerData.forgeData.blacksmithIds = [1005, 1006] | .playerData.consumableItems += [{itemAmount: 15, itemID: 912, type: 19}]' ;;
+    *) echo "unknown change of a save: $1" >&2; exit 2 ;;
+  esac
+}
 
 # What the player holds (a balance is what was earned less what was spent), as one line: a new game, a lost reward or a reward paid twice changes it.
 holdings() {
   base64 -d "$1/PlayerSavedData.sd" | gunzip | jq -c '.playerData | {start: .playingStartTime, gold: (.gold - .goldSpent), diamonds: (.diamonds - .diamondsSpent), level,
     xp: .experienceTowardsNextLevel, heroes: (.characters | length), chests: (.chestData | tostring | length),
     uncollected: (.uncollectedRewards | length), owed: ([.uncollectedRewards[] | select(.rewardType == 0) | .amount] | add // 0),
-    castle: .kingdomData.kingdomLevel}'
+    castle: .kingdomData.kingdomLevel, sacrificed: (.sacrificedCharsIds | length), offers: (.purchasedOffers | tostring | length),
+    items: ([(.consumableItems // [])[] | "\(.type):\(.itemID):\(.itemAmount)"] | sort | join(" "))}'
 }
 
 failures=0
@@ -42,11 +53,14 @@ while [ "$round" -lt "$rounds" ]; do
   play=$(echo $plays | cut -d' ' -f$pick)
   script=${play%%:*}
   save=${play#*:}
+  change=
+  case "$save" in *+*) change=${save#*+}; save=${save%%+*} ;; esac
   # The time that the journey skips ahead, in seconds: a save written after the skip must not look as if the clock
   # had been turned back when the game opens again.
   ahead=$(awk '$1 == "skip" { n = substr($2, 1, length($2) - 1); u = substr($2, length($2));
     t += n * (u == "d" ? 86400 : u == "h" ? 3600 : u == "m" ? 60 : 1) } END { printf "%d", t }' "$journeys/$script")
-  delay=$(awk -v s="$seed" -v r="$round" 'BEGIN { srand(s * 1000 + r); printf "%.2f", 0.05 + rand() * 1.4 }')
+  # The journeys take one to four seconds in the dev build: the kill falls anywhere in them, the loading among it.
+  delay=$(awk -v s="$seed" -v r="$round" 'BEGIN { srand(s * 1000 + r); printf "%.2f", 0.05 + rand() * 3.5 }')
   data=$work/$round
   mkdir -p "$data"
   # A journey from a save is played an hour after the save was written, as the journeys are.
@@ -55,7 +69,12 @@ while [ "$round" -lt "$rounds" ]; do
     set --
   else
     start=$(( $(jq .playerData.lastSaveTime "$journeys/saves/$save") / 1000 + 3600 ))
-    set -- --save "$journeys/saves/$save"
+    record=$journeys/saves/$save
+    if [ -n "$change" ]; then
+      record=$data.save.json
+      jq -c "$(changed "$change")" "$journeys/saves/$save" > "$record"
+    fi
+    set -- --save "$record"
   fi
   "$drive" --data-dir "$data" --seed "$round" --now "$(date -d "@$start" +%Y-%m-%dT%H:%M)" "$@" "$journeys/$script" \
     > "$data.first.log" 2>&1 &
@@ -94,6 +113,13 @@ while [ "$round" -lt "$rounds" ]; do
     [ "$(echo "$after" | jq .diamonds)" -eq "$bought" ] || fail "diamonds are not what was held and bought: $before -> $after"
   else
     [ "$(echo "$after" | jq .diamonds)" -ge "$bought" ] || fail "diamonds fell: $before -> $after"
+  fi
+  # Items (the forge's artifacts and hammers among them), offers bought and heroes sacrificed are paid by the journey
+  # or not at all: the reopening changes none of them, unless it pays a reward that was left uncollected.
+  if [ "$(echo "$before" | jq .uncollected)" -eq 0 ]; then
+    for field in items offers sacrificed; do
+      [ "$(echo "$after" | jq ".$field")" = "$(echo "$before" | jq ".$field")" ] || fail "$field changed at the reopening: $before -> $after"
+    done
   fi
   for field in level heroes castle; do
     [ "$(echo "$after" | jq ".$field // 0")" -ge "$(echo "$before" | jq ".$field // 0")" ] || fail "$field fell: $before -> $after"
