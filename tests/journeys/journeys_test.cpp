@@ -103,9 +103,7 @@ TEST(Journeys, ANewPlayerWinsTheFirstStageAgainByItsQuickCompletion) { Play({"qu
 
 TEST(Journeys, AMonkeyLooseFromANewGameMeetsNoErrorAndNoDeadEnd) { Play({"monkey.drive", 7}); }
 
-TEST(Journeys, AMonkeysGameWhoseDataWasDeletedOpensAgainAtTheFirstBattleOrTheTitle) {
-  Play({"monkey_deleted.drive"});
-}
+TEST(Journeys, AMonkeysGameWhoseDataWasDeletedOpensAgainAtTheFirstBattleOrTheTitle) { Play({"monkey_deleted.drive"}); }
 
 TEST(Journeys, AMonkeyLooseUnderTheFirstBattlesLessonAlwaysFindsItsHoleItsDialogOrItsSkip) {
   Play({"lesson_monkey.drive", 7});
