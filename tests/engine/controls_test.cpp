@@ -171,5 +171,23 @@ TEST_F(ControlsTest, AMapZoomsAroundTheFingersWithinItsLimits) {
 
 TEST_F(ControlsTest, TheMonkeyBreaksNothing) { driver.Monkey(300); }
 
+// A seed given to the monkey starts its gestures again from it, whatever gestures came before.
+TEST_F(ControlsTest, TheMonkeysSeedRepeatsItsGestures) {
+  LoadUi(R"(<Button id="target" size="600"/>)");
+  std::vector<std::string> presses;
+  engine.GetInput().onPointerDown.Add([&](const PointerEvent& event) {
+    presses.push_back(std::to_string(static_cast<int>(event.position.x)) + "," +
+                      std::to_string(static_cast<int>(event.position.y)));
+  });
+  driver.Monkey(20, 7);
+  const std::vector<std::string> first = presses;
+  presses.clear();
+  driver.Monkey(3);
+  presses.clear();
+  driver.Monkey(20, 7);
+  ASSERT_GT(first.size(), 5u);
+  EXPECT_EQ(presses, first);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -7,6 +8,7 @@
 #include "app/game_setup.h"
 #include "core/time/date_time.h"
 #include "engine/driver/driver.h"
+#include "game/tutorials/tutorial_type.h"
 #include "journeys/journey_driver.h"
 #include "journeys/saved_game.h"
 #include "screens/not_open_yet/not_open_yet.h"
@@ -118,6 +120,40 @@ TEST(Journeys, ANewPlayersRoadMeetsEachLessonAtItsMomentFollowsItByTapsOnItsHole
 
 TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedAsItShowsMeetsNoneOfThemAgain) {
   Play({.script = "road_skipped.drive", .now = ROAD_START});
+}
+
+// Random gestures, on a few seeds of their own, under a lesson's mask on the new player's road: the mask always leaves
+// something to touch, its dialog, the control in its hole or its "Skip", the lesson ends, followed or skipped, and
+// what the monkey left behind loads again.
+void LoseTheMonkeyUnderTheRoadsLesson(const std::string& script, TutorialType lesson) {
+  for (const int64_t monkeySeed : {1, 7, 13}) {
+    SCOPED_TRACE("the monkey's seed " + std::to_string(monkeySeed));
+    engine::Driver driver({.install = InstallApplication, .start = StartGame, .now = *DateTime::Parse(ROAD_START)});
+    std::ostringstream output;
+    try {
+      driver.RunScriptFile(JOURNEYS / script, output);
+      driver.Monkey(200, monkeySeed);
+      driver.Gone("MaskScene/inputMask", 5);
+      const auto completed = nlohmann::json::parse(driver.Get("/playerData/sagaProgressDatas/0/completedTutorialsId"));
+      const auto done = [&](TutorialType type) {
+        return std::find(completed.begin(), completed.end(), static_cast<int>(type)) != completed.end();
+      };
+      // Unless the monkey found the settings' farewell and began a new adventure, which has met none of the road.
+      if (done(TutorialType::AutoExplore)) EXPECT_TRUE(done(lesson)) << completed;
+      driver.Restart();
+      driver.Run(5);
+    } catch (const engine::DriverFailure& failure) {
+      FAIL() << failure.what() << '\n' << output.str() << '\n' << driver.Look();
+    }
+  }
+}
+
+TEST(Journeys, AMonkeyLooseUnderTheTreasurysFirstLessonOnTheRoadAlwaysFindsItsHoleItsDialogOrItsSkip) {
+  LoseTheMonkeyUnderTheRoadsLesson("road_monkey_treasury.drive", TutorialType::Treasury1);
+}
+
+TEST(Journeys, AMonkeyLooseUnderTheLessonOfExperienceOnTheRoadAlwaysFindsItsHolesItsDialogOrItsSkip) {
+  LoseTheMonkeyUnderTheRoadsLesson("road_monkey_experience.drive", TutorialType::XP);
 }
 
 TEST(Journeys, AMonkeyLooseOnTheFrostLordsNightTapsItsTilesAndMeetsNoError) {

@@ -74,7 +74,8 @@ class Driver {
   void Skip(TimeSpan span);
   void Restart();
   void SetOnline(bool value);
-  void Monkey(int gestures);
+  // Random gestures; a seed given starts the gestures' own dice again from it, the game's dice untouched.
+  void Monkey(int gestures, std::optional<int64_t> seed = std::nullopt);
 
   // Loads a scene by name, or puts a template on a backdrop above everything; gives its root.
   Weak<SceneObject> Show(const std::string& sceneOrTemplate);

@@ -106,7 +106,8 @@ void Driver::Back() {
   Step();
 }
 
-void Driver::Monkey(int gestures) {
+void Driver::Monkey(int gestures, std::optional<int64_t> seed) {
+  if (seed) dice = Random(*seed);
   for (; gestures > 0; --gestures) {
     std::vector<Sighting> touchable;
     const auto canAct = [&] {

@@ -118,7 +118,12 @@ void RunLine(Driver& driver, Words& words, std::ostream& output, const std::file
       {"show", [&] { driver.Show(words.Text()); }},
       {"shot", [&] { driver.Shot(words.Text()); }},
       {"get", [&] { output << driver.Get(words.AtEnd() ? std::string() : words.Next()) << '\n'; }},
-      {"monkey", [&] { driver.Monkey(static_cast<int>(words.Number())); }},
+      {"monkey",
+       [&] {
+         const int gestures = static_cast<int>(words.Number());
+         driver.Monkey(gestures,
+                       words.AtEnd() ? std::nullopt : std::optional<int64_t>(static_cast<int64_t>(words.Number())));
+       }},
       {"allow", [&] { driver.Allow(words.Text()); }},
       {"include", [&] { driver.RunScriptFile(driver.Included(folder, words.Text()), output); }},
       {"lessons",
