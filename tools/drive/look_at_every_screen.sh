@@ -1,0 +1,46 @@
+#!/bin/sh
+# Takes a picture of every screen, popup and lesson of the game, at the phone's size and at the small one, to look at
+# beside the game's look. Each script under tools/drive/looks/ opens its screens and takes their pictures; its first
+# line names the save it starts from ("# save: late_game.json", played an hour after it was saved) or a new game
+# ("# save: none"). The pictures go to FOLDER/750x1334/ and FOLDER/375x667/, and a script that fails says so and
+# leaves its log beside them.
+#
+#   tools/drive/look_at_every_screen.sh FOLDER [SCRIPT...]   the driver is build/dev/bin/velmora-drive unless DRIVER names one
+set -eu
+[ $# -ge 1 ] || { echo "usage: look_at_every_screen.sh FOLDER [SCRIPT...]" >&2; exit 2; }
+here=$(cd "$(dirname "$0")/../.." && pwd)
+mkdir -p "$1"
+out=$(cd "$1" && pwd)
+shift
+driver=${DRIVER:-$here/build/dev/bin/velmora-drive}
+case $driver in /*) ;; *) driver=$(pwd)/$driver ;; esac
+[ -x "$driver" ] || { echo "look_at_every_screen: no driver at $driver (cmake --build --preset dev --target velmora-drive)" >&2; exit 1; }
+[ $# -gt 0 ] || set -- "$here"/tools/drive/looks/*.drive
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+for script in "$@"; do
+  script=$(cd "$(dirname "$script")" && pwd)/$(basename "$script")
+  name=$(basename "$script" .drive)
+  save=$(sed -n '1s/^# save: *//p' "$script")
+  [ -n "$save" ] || continue
+  for size in 750x1334 375x667; do
+    mkdir -p "$out/$size"
+    set --
+    if [ "$save" != none ]; then
+      saved=$here/tests/journeys/saves/$save
+      seconds=$(( $(grep -o '"lastSaveTime": *[0-9]*' "$saved" | grep -o '[0-9]*$') / 1000 + 3600 ))
+      set -- --save "$saved" --now "$(date -d "@$seconds" +%Y-%m-%dT%H:%M)"
+    fi
+    rm -rf "$work/data"
+    if (cd "$out/$size" && "$driver" --data-dir "$work/data" --size "$size" "$@" "$script" > "$work/log" 2>&1); then
+      rm -f "$out/$size/$name.log"
+    else
+      cp "$work/log" "$out/$size/$name.log"
+      echo "look_at_every_screen: $name failed at $size (see $out/$size/$name.log)" >&2
+      failed=1
+    fi
+  done
+done
+ls "$out"/750x1334/*.png | wc -l | sed 's/$/ pictures at each size/'
+exit $failed
