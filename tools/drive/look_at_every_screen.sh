@@ -2,12 +2,19 @@
 # Takes a picture of every screen, popup and lesson of the game, at the phone's size and at the small one, to look at
 # beside the game's look. Each script under tools/drive/looks/ opens its screens and takes their pictures; its first
 # line names the save it starts from ("# save: late_game.json", played an hour after it was saved) or a new game
-# ("# save: none"). The pictures go to FOLDER/750x1334/ and FOLDER/375x667/, and a script that fails says so and
-# leaves its log beside them.
+# ("# save: none"). The pictures go to FOLDER/750x1334/ and FOLDER/375x667/ (or only to the size named), and a script
+# that fails says so and leaves its log beside them.
 #
-#   tools/drive/look_at_every_screen.sh FOLDER [SCRIPT...]   the driver is build/dev/bin/velmora-drive unless DRIVER names one
+#   tools/drive/look_at_every_screen.sh [--size WxH] FOLDER [SCRIPT...]
+#
+# The driver is build/dev/bin/velmora-drive unless DRIVER names one.
 set -eu
-[ $# -ge 1 ] || { echo "usage: look_at_every_screen.sh FOLDER [SCRIPT...]" >&2; exit 2; }
+sizes="750x1334 375x667"
+if [ "${1:-}" = --size ]; then
+  sizes=$2
+  shift 2
+fi
+[ $# -ge 1 ] || { echo "usage: look_at_every_screen.sh [--size WxH] FOLDER [SCRIPT...]" >&2; exit 2; }
 here=$(cd "$(dirname "$0")/../.." && pwd)
 mkdir -p "$1"
 out=$(cd "$1" && pwd)
@@ -24,7 +31,7 @@ for script in "$@"; do
   name=$(basename "$script" .drive)
   save=$(sed -n '1s/^# save: *//p' "$script")
   [ -n "$save" ] || continue
-  for size in 750x1334 375x667; do
+  for size in $sizes; do
     mkdir -p "$out/$size"
     set --
     if [ "$save" != none ]; then
@@ -42,5 +49,7 @@ for script in "$@"; do
     fi
   done
 done
-ls "$out"/750x1334/*.png | wc -l | sed 's/$/ pictures at each size/'
+for size in $sizes; do
+  echo "$(ls "$out/$size" | grep -c '\.png$') pictures at $size"
+done
 exit $failed
