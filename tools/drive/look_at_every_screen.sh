@@ -2,7 +2,8 @@
 # Takes a picture of every screen, popup and lesson of the game, at the phone's size and at the small one, to look at
 # beside the game's look. Each script under tools/drive/looks/ opens its screens and takes their pictures; its first
 # line names the save it starts from ("# save: late_game.json", played an hour after it was saved) or a new game
-# ("# save: none"). The pictures go to FOLDER/750x1334/ and FOLDER/375x667/ (or only to the size named), and a script
+# ("# save: none"); "# save: mid_story.json forgetting 22" starts from a save whose player has not met the lessons of
+# those numbers yet (the numbers of game/tutorials/tutorial_type.h), to meet them on the way. Needs jq. The pictures go to FOLDER/750x1334/ and FOLDER/375x667/ (or only to the size named), and a script
 # that fails says so and leaves its log beside them.
 #
 #   tools/drive/look_at_every_screen.sh [--size WxH] FOLDER [SCRIPT...]
@@ -29,13 +30,18 @@ failed=0
 for script in "$@"; do
   script=$(cd "$(dirname "$script")" && pwd)/$(basename "$script")
   name=$(basename "$script" .drive)
-  save=$(sed -n '1s/^# save: *//p' "$script")
+  save=$(sed -n '1s/^# save: *\([^ ]*\).*/\1/p' "$script")
   [ -n "$save" ] || continue
+  forgotten=$(sed -n '1s/^# save: *[^ ]* *forgetting *//p' "$script" | tr ' ' ',')
   for size in $sizes; do
     mkdir -p "$out/$size"
     set --
     if [ "$save" != none ]; then
       saved=$here/tests/journeys/saves/$save
+      if [ -n "$forgotten" ]; then
+        jq -c ".playerData.sagaProgressDatas[].completedTutorialsId -= [$forgotten]" "$saved" > "$work/save.json"
+        saved=$work/save.json
+      fi
       seconds=$(( $(grep -o '"lastSaveTime": *[0-9]*' "$saved" | grep -o '[0-9]*$') / 1000 + 3600 ))
       set -- --save "$saved" --now "$(date -d "@$seconds" +%Y-%m-%dT%H:%M)"
     fi
