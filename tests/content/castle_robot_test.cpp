@@ -7,6 +7,7 @@
 
 #include "core/build_paths.h"
 #include "core/json/archive.h"
+#include "game/heroes/character.h"
 #include "game/player/player.h"
 #include "game/progress/kingdom/i_kingdom_level_mission.h"
 #include "game/progress/kingdom/i_player_kingdom_level_manager.h"
@@ -65,9 +66,13 @@ class CastleRobotTest : public ShippedGame {
           plan.stages = std::max(plan.stages, 3);
           plan.trialLevels = 2;
           plan.campaignStages = 5;
+          // And a rank is won with orbs, which a hero's own stage pays.
+          if (mission->Type() == CommandHeroesAtRank) plan.heroStages = 6;
       }
     }
-    const bool waitsForGold = AreMissionsDone(castle.NextKingdomLevel());
+    // The gold is kept for the castle once its missions are done, and for a hero who has the level and the orbs for
+    // the next rank.
+    const bool waitsForGold = AreMissionsDone(castle.NextKingdomLevel()) || IsARankUpWaiting();
     const int32_t cap = castle.GetBuildingUpgradeLevel(BuildingType::Mine, castle.KingdomLevel());
     plan.mineLevel = waitsForGold ? 0 : cap;
     plan.expeditionLevel = waitsForGold ? 0 : NeededLevel(BuildingType::Expedition, plan.expeditions);
@@ -92,6 +97,14 @@ class CastleRobotTest : public ShippedGame {
     return level;
   }
 
+  bool IsARankUpWaiting() {
+    Player& player = *Get<FakeSession>().LocalPlayer();
+    return std::ranges::any_of(player.AllCharacters(), [&](const Ref<Character>& hero) {
+      return hero->Rank() < 6 && hero->Level() >= hero->MaxLevel() &&
+             player.GetEvoItemBalance(hero->BaseId()) >= hero->EvoItemsToRankup();
+    });
+  }
+
   bool AreMissionsDone(int32_t level) {
     const auto missions = Get<IPlayerKingdomLevelManager>().GetMissionsForLevel(level);
     return std::ranges::all_of(missions, [](const auto& mission) { return mission->IsCompleted(); });
@@ -99,9 +112,10 @@ class CastleRobotTest : public ShippedGame {
 };
 
 // After the story the same player plays three sessions a day, offline and buying nothing, at whatever the castle's
-// next missions ask: the story's stages again at a difficulty, a trial's next levels, campaign stages and their boxes
-// (whose medals raise the pillars of power), the heroes trained, grown and ascended, the mine raised with the gold
-// left; once the missions are done, the gold is saved for the castle. Each level comes within its days.
+// next missions ask: the story's stages again at a difficulty, the heroes' own stages for their orbs, a trial's next
+// levels, campaign stages and their boxes (whose medals raise the pillars of power), the heroes trained, grown and
+// ascended, the mine raised with the gold left; the gold is saved for a rank that a hero is ready for, and for the
+// castle once its missions are done. Each level comes within its days.
 TEST_F(CastleRobotTest, TheCastleRisesBySteadyPlay) {
   Player& player = LoadTheLateGame();
   auto& castle = Get<IPlayerKingdomLevelManager>();

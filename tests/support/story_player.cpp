@@ -52,12 +52,14 @@
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/progress/explore_results/episode_stage_explore_scene_output_handler.h"
 #include "game/progress/kingdom/i_kingdom_level_mission.h"
 #include "game/progress/kingdom/i_player_kingdom_level_manager.h"
 #include "game/progress/mines/mine.h"
 #include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
 #include "game/progress/rewards/chance/chance_reward.h"
+#include "game/progress/saga/difficulty/hero_stages_manager.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/saga/i_saga_difficulty_holder.h"
 #include "game/progress/saga/i_stage_data_mutator.h"
@@ -222,8 +224,14 @@ void StoryPlayer::Collect(StageData& stage, const ExploreSceneOutputDto& output,
     recruited.push_back(reward->itemId);
     return true;
   });
+  // A hero stage won with all three stars pays that hero's orbs.
+  Ref<PlayerReward> orbs;
+  if (keepsAll && EpisodeStageExploreSceneOutputHandler::ComputeStarsReceived(output) == ALL_STARS_FLAGS) {
+    orbs = Get<IStageDataMutator>().GetOrbRewardForPossibleHeroStage(stage.stageID, difficulty);
+    if (orbs) rewards.push_back(orbs);
+  }
   Get<IGameProgressManager>().CompleteStage(stage.stageID, recruited, StarsFlags::StageCompleted, {},
-                                            output.progress.Get(), &stage, EpisodeType::Story, nullptr);
+                                            output.progress.Get(), &stage, EpisodeType::Story, orbs);
   Keep(std::move(rewards), party, "story");
   Summon();
   for (const Ref<Character>& hero : player.AllCharacters()) Grow(*hero);
@@ -667,6 +675,36 @@ int32_t StoryPlayer::UpgradePillars() {
   return upgrades;
 }
 
+int32_t StoryPlayer::PlayHeroStages(int32_t plays) {
+  const auto& episodes = DataLoader::GamesStaticData().allEpisodesData->storyEpisodes;
+  std::vector<std::pair<size_t, Ref<LightStageData>>> story;
+  for (size_t index = 0; index < episodes.size(); ++index) {
+    for (const Ref<LightStageData>& node : episodes[index]->stages) story.emplace_back(index, node);
+  }
+  // The hero of the party nearest its next rank, short of its orbs, whose stage has been won at this difficulty.
+  std::vector<Ref<Character>> heroes =
+      Where(ChooseParty(player.AllCharacters().size()), [&](const Ref<Character>& hero) {
+        return hero->Rank() < 6 && player.GetEvoItemBalance(hero->BaseId()) < hero->EvoItemsToRankup();
+      });
+  SortBy(heroes, [](const Ref<Character>& hero) { return -hero->Power(); });
+  std::vector<StageRow> table;
+  int32_t played = 0;
+  for (const Ref<Character>& hero : heroes) {
+    for (const StageAndDifficulty& place : Get<IHeroStagesManager>().GetAllHeroStagesForCharacter(hero->BaseId())) {
+      if (place.difficulty != difficulty) continue;
+      const auto found =
+          std::ranges::find_if(story, [&](const auto& each) { return each.second->StageId() == place.stageId; });
+      if (found == story.end() || !Get<IGameProgressManager>().IsComplete(place.stageId, difficulty)) continue;
+      while (played < plays && player.GetEvoItemBalance(hero->BaseId()) < hero->EvoItemsToRankup()) {
+        ++played;
+        if (!Play(found->second, EnergyCost(found->first), table)) break;
+      }
+    }
+    if (played >= plays) break;
+  }
+  return played;
+}
+
 void StoryPlayer::Play(const Session& session) {
   seconds += session.hours * 3600;
   energy = std::min(
@@ -690,6 +728,7 @@ void StoryPlayer::Play(const Session& session) {
       if (Play(node, EnergyCost(episode), table)) ++next;
     }
   }
+  if (session.heroStages > 0) PlayHeroStages(session.heroStages);
   if (session.trialLevels > 0) PlayTrial(session.trial, session.trialLevels);
   if (session.campaignStages > 0) PlayCampaignStages(session.campaignStages);
   TrainWithTomes(session.trial);

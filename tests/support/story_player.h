@@ -77,6 +77,9 @@ class StoryPlayer {
   // As the expedition's upgrade dialog does: the last open expedition of the list (or the last `count` of them, the
   // highest first) is raised a level at a time up to `level`, while the gold lasts and the castle allows.
   void RaiseExpedition(int32_t level, int32_t count = 1);
+  // As a player who replays a hero's own stage for its orbs: the strongest heroes short of the orbs for their next
+  // rank, each stage won before at the difficulty played, up to `plays` tries. Gives the tries.
+  int32_t PlayHeroStages(int32_t plays);
   // The trial of that class, played as its levels' battles, the next open level each time, until `levels` have been
   // won; the party keeps the rewards, the tomes turned into those of the trial's class. Gives the levels won.
   int32_t PlayTrial(TomeClass tomeClass, int32_t levels);
@@ -93,14 +96,15 @@ class StoryPlayer {
   // them, bigger medals making up the difference. Gives how many upgrades.
   int32_t UpgradePillars();
   // One of a steady player's sessions after the story, `hours` after the last: the mines' sacks collected, the free
-  // summons drawn, the energy spent on the story's stages at this difficulty from the first, on the trial of the
-  // class given and on campaign stages; then the heroes trained, grown and ascended, the pillars raised and the mines
-  // and the expedition with the gold left, up to the levels given.
+  // summons drawn, the energy spent on the story's stages at this difficulty from the first, on the heroes' own
+  // stages, on the trial of the class given and on campaign stages; then the heroes trained, grown and ascended, the
+  // pillars raised and the mines and the expedition with the gold left, up to the levels given.
   struct Session {
     double hours = 8;
     SagaDifficulty difficulty = SagaDifficulty::Hard;
     int32_t stages = 0;
     TomeClass trial = TomeClass::Force;
+    int32_t heroStages = 0;
     int32_t trialLevels = 0;
     int32_t campaignStages = 0;
     int32_t mineLevel = 0;
