@@ -17,8 +17,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int32_t GUILDS_EPISODE = 2;
-
 std::vector<OverworldLocation> LocationsOf(const std::vector<Ref<TypedOverloadLocation>>& visited,
                                            bool (*isWanted)(OverworldObject)) {
   std::vector<OverworldLocation> locations;

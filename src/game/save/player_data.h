@@ -246,6 +246,8 @@ struct PlayerData {
   Ref<EvolutionItemData> GetOrCreateEvoItem(int32_t baseId);
 
   bool DidVisitEpisode(EpisodeType type, int32_t episodeNumber, SagaDifficulty difficulty);
+  // The guilds open once the story's episode of this number is reached on Normal.
+  static constexpr int32_t GUILDS_EPISODE = 2;
   bool AreGuildsUnlocked();
   int32_t GetStoryStagesCount(bool didComplete, bool shouldStageBeUnlocked);
   // -1 while guilds are locked.

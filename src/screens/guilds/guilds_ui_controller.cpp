@@ -6,6 +6,7 @@
 #include "game/guilds/guild_change_interval_checker.h"
 #include "game/social/guilds/guild_item_data.h"
 #include "screens/guilds/guild_events_list.h"
+#include "screens/guilds/guild_guard_popup.h"
 
 namespace velmora {
 
@@ -65,6 +66,7 @@ void RegisterGuildViews(Container& container) {
   views.Add<NoGuildPanel>("NoGuildPanel");
   views.Add<GuildEventsListView>("GuildEventsListView");
   views.Add<GuildCampaignListItemView>("GuildCampaignListItemView");
+  views.Add<GuildGuardPopup>("GuildGuardPopup");
 }
 
 }  // namespace velmora
