@@ -11,7 +11,6 @@
 #include "game/tutorials/tutorial_type.h"
 #include "journeys/journey_driver.h"
 #include "journeys/saved_game.h"
-#include "screens/not_open_yet/not_open_yet.h"
 #include "support/served_values.h"
 
 namespace velmora {
@@ -53,11 +52,8 @@ void Play(const Journey& journey) {
       driver.Allow("Unknown victory condition");
       driver.Allow("Unsupported faction to defeat");
     }
-    const std::string notOpen = std::string("\"") + NotOpenYet::TEXT + "\"";
-    for (int gesture = 1; gesture <= journey.gestures; ++gesture) {
-      driver.Monkey(1);
-      ASSERT_FALSE(driver.Sees(notOpen)) << "after gesture " << gesture << '\n' << driver.Look();
-    }
+    // A door to a screen that the scene lacks is logged as an error, which fails the gesture that opened it.
+    for (int gesture = 1; gesture <= journey.gestures; ++gesture) driver.Monkey(1);
   } catch (const engine::DriverFailure& failure) {
     FAIL() << failure.what() << '\n' << output.str() << '\n' << driver.Look();
   }

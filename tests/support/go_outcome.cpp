@@ -13,7 +13,6 @@
 #include "screens/heroes/book/book_views.h"
 #include "screens/heroes/card/character_card.h"
 #include "screens/heroes/pillars/pillars_views.h"
-#include "screens/not_open_yet/not_open_yet.h"
 #include "screens/party/party_mgmt_manager.h"
 #include "screens/party/party_mgmt_panel.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
@@ -22,18 +21,8 @@
 namespace velmora {
 
 std::string GoOutcome(engine::Driver& driver) {
-  const std::string notOpen = std::string("\"") + NotOpenYet::TEXT + "\"";
-  std::string said;
-  for (int step = 0; step < 16; ++step) {
-    driver.Run(0.25);
-    if (driver.Sees(notOpen)) {
-      said = "advisor";
-      driver.Tap("\"Ok\"");
-      driver.Gone(notOpen);
-    }
-  }
+  driver.Run(4);
   std::vector<std::string> parts;
-  if (!said.empty()) parts.push_back(said);
   if (const auto alert = driver.GetEngine().Scenes().FindFirst<CharacterAlertDialog>();
       alert && alert->Object().IsActive()) {
     const auto line = alert->Object().Find("DialogTransform/Row/Column/DialogText");

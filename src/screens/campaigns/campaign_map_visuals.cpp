@@ -26,7 +26,7 @@
 #include "game/player/rewards/reward_utils.h"
 #include "game/save/places/player_campaign_progress.h"
 #include "game/session/i_local_player_provider.h"
-#include "screens/not_open_yet/screen_controllers.h"
+#include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/loading/i_loading_overlay.h"
 
 namespace velmora {

@@ -46,9 +46,9 @@
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "game/tutorials/i_tutorial_service.h"
 #include "screens/campaigns/campaign_preview_manager.h"
-#include "screens/not_open_yet/screen_controllers.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/party/party_mgmt_manager.h"
+#include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stack/stack_collaborators.h"
 

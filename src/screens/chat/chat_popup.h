@@ -9,8 +9,8 @@
 #include "game/arena/arena_types.h"
 #include "game/social/chat/chat_channel.h"
 #include "game/social/chat/chat_message.h"
-#include "screens/not_open_yet/screen_controllers.h"
 #include "screens/ui/controllers/abstract_ui_controller.h"
+#include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {

@@ -11,7 +11,7 @@
 #include "game/events/live/live_events_manager.h"
 #include "game/events/live_event.h"
 #include "game/progress/quests/side_quest.h"
-#include "screens/not_open_yet/screen_controllers.h"
+#include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
 namespace velmora {

@@ -11,8 +11,8 @@
 #include "engine/scene/scene.h"
 #include "engine/view.h"
 #include "screens/events/live_events_panel_view_model.h"
-#include "screens/not_open_yet/screen_controllers.h"
 #include "screens/ui/controllers/abstract_ui_controller.h"
+#include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {

@@ -2,7 +2,7 @@
 
 #include "game/maps/campaign/campaign.h"
 #include "game/maps/campaign/random_area.h"
-#include "screens/not_open_yet/not_open_yet.h"
+#include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stack/stack_collaborators.h"
 
@@ -10,11 +10,8 @@ namespace velmora {
 
 void ExploreResultScreens::ShowDefeatPopup(std::vector<Ref<Character>> stageParty, DefeatPopupOrigin origin,
                                            bool shouldHide) {
-  if (const auto screens = MapScreensManager::NullableInstance()) {
+  if (const auto screens = MapScreensManager::Instance())
     screens->ShowDefeatPopup(std::move(stageParty), origin, shouldHide);
-  } else if (NotOpenYet* standIn = notOpenYet.TryGet()) {
-    standIn->Say();
-  }
 }
 
 Task<> ExploreResultScreens::DisplayCampaignsDialog(Ref<RandomArea> area, Ref<Campaign> campaign,

@@ -8,12 +8,11 @@ namespace velmora {
 
 class IAlertDialogs;
 class ICampaignsUIController;
-class NotOpenYet;
 
 // What the return from a stage shows, on the scene's screens.
 class ExploreResultScreens : public IExploreResultScreens, public Tracked {
  public:
-  // The scene's defeat popup with its advice; the advisor where the scene has no screens.
+  // The scene's defeat popup with its advice.
   void ShowDefeatPopup(std::vector<Ref<Character>> stageParty, DefeatPopupOrigin origin, bool shouldHide) override;
   Task<> DisplayCampaignsDialog(Ref<RandomArea> area, Ref<Campaign> campaign, bool preloadScenes) override;
   void ShowAdvisorDialog(const std::string& text) override;
@@ -21,7 +20,6 @@ class ExploreResultScreens : public IExploreResultScreens, public Tracked {
  private:
   Inject<IAlertDialogs> alertDialogs;
   Inject<ICampaignsUIController> campaignsUIController;
-  Inject<NotOpenYet> notOpenYet;
 };
 
 }  // namespace velmora

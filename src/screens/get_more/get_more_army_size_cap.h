@@ -3,8 +3,8 @@
 #include "core/di/inject.h"
 #include "core/ownership/event.h"
 #include "core/ownership/tracked.h"
-#include "screens/not_open_yet/screen_controllers.h"
 #include "screens/ui/controllers/abstract_ui_controller.h"
+#include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {

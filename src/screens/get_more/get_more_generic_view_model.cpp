@@ -12,8 +12,8 @@
 #include "game/session/scenes/i_game_scene_manager.h"
 #include "game/shop/offers/offer.h"
 #include "game/shop/offers/offers_view_model.h"
-#include "screens/not_open_yet/screen_controllers.h"
 #include "screens/shop/offers/offer_screen.h"
+#include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stack/i_screens_stack_manager.h"
 

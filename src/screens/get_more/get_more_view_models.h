@@ -28,7 +28,6 @@ class ISeasonManager;
 class ISeasonalBrewPacksManager;
 class ISummonCurrencyHelper;
 class IUnlockConditionsManager;
-class NotOpenYet;
 class Player;
 class PlayerChestManager;
 class RandomArea;

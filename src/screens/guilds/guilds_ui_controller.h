@@ -2,8 +2,8 @@
 
 #include "core/ownership/ref.h"
 #include "screens/guilds/guilds_popup.h"
-#include "screens/not_open_yet/screen_controllers.h"
 #include "screens/ui/controllers/abstract_ui_controller.h"
+#include "screens/ui/controllers/screen_controllers.h"
 
 namespace velmora {
 

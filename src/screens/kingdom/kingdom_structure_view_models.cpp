@@ -35,9 +35,9 @@
 #include "game/shop/unlockable_chest.h"
 #include "screens/kingdom/play_modes/play_modes_manager.h"
 #include "screens/maps_view/map_buildings/mines_manager.h"
-#include "screens/not_open_yet/screen_controllers.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
 #include "screens/shop/daily_diamonds/i_daily_diamonds_ui_controller.h"
+#include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 

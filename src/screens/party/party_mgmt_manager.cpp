@@ -49,7 +49,6 @@
 #include "screens/home/hud/home_action_buttons.h"
 #include "screens/maps_view/map_buildings/mines_manager.h"
 #include "screens/maps_view/map_buildings/upgrade_mine_dialog.h"
-#include "screens/not_open_yet/screen_controllers.h"
 #include "screens/party/collect_all_button_controller.h"
 #include "screens/party/party_mgmt_panel.h"
 #include "screens/party/party_mgmt_selected_panel.h"
@@ -57,6 +56,7 @@
 #include "screens/party/upgrade_badges.h"
 #include "screens/shop/shop/confirm_purchase.h"
 #include "screens/ui/backgrounds/panel_backgrounds.h"
+#include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/top_bar/top_panel.h"
 

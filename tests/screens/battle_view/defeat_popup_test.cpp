@@ -12,8 +12,8 @@
 #include "screens/battle_view/defeat/defeat_improvement_item.h"
 #include "screens/battle_view/defeat/defeat_popup.h"
 #include "screens/heroes/card/i_character_card_ui_controller.h"
-#include "screens/not_open_yet/screen_controllers.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
+#include "screens/ui/controllers/screen_controllers.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 

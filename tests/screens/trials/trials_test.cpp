@@ -10,9 +10,9 @@
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "screens/heroes/card/character_card.h"
-#include "screens/not_open_yet/screen_controllers.h"
 #include "screens/trials/ravezezo_screens.h"
 #include "screens/trials/ravezezo_view_models.h"
+#include "screens/ui/controllers/screen_controllers.h"
 #include "support/screen_test.h"
 
 namespace velmora {

@@ -173,11 +173,13 @@ TEST_F(AlertDialogTest, AnEmptyPartyAlertWithoutCandidatesOffersNoAutoAssign) {
   EXPECT_EQ(events, "dismiss ");
 }
 
-TEST_F(AlertDialogTest, AScreenThatIsNotOpenYetIsAnsweredByTheAdvisor) {
+// A door to a screen that the scene lacks is a fault of the scene's content, which the driver fails on; nothing opens.
+TEST_F(AlertDialogTest, AScreenThatTheSceneLacksIsReportedAsAnErrorAndNothingOpens) {
   auto& screens = *MapScreensManager::NullableInstance();
-  screens.ShowInbox();
-  driver.Wait(std::string("\"") + NotOpenYet::TEXT + "\"");
-  driver.Tap("\"Ok\"");
+  screens.ShowGuildGuardPopup();
+  EXPECT_THAT(TakeErrors(), testing::HasSubstr("a screen that this scene does not have"));
+  driver.Run(0.5);
+  EXPECT_THAT(Open(), testing::IsEmpty());
 }
 
 TEST_F(AlertDialogTest, HidingOthersClosesTheRegisteredPopupsButNeverTheShop) {

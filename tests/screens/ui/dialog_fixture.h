@@ -18,7 +18,6 @@
 #include "game/session/signals/general_signals.h"
 #include "screens/maps_view/episode/episode_signals.h"
 #include "screens/maps_view/explore/auto/auto_explore_manager.h"
-#include "screens/not_open_yet/not_open_yet.h"
 #include "screens/rewards/install_reward_views.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/dialogs/character_story_dialog.h"

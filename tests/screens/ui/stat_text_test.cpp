@@ -1,4 +1,5 @@
 #include "core/signals/signal_bus.h"
+#include "core/text/format.h"
 #include "dialog_fixture.h"
 #include "engine/audio/audio.h"
 #include "game/data/enums/purchaseable_item_types.h"
@@ -172,9 +173,9 @@ TEST_F(StatTextTest, AClassOfTomesStandsAsOneGroupWhoseLastBarLeadsToMoreTomes) 
   EXPECT_FALSE(bar->BarOf(C::BasicWisdomTomes)->IsInteractive());
   EXPECT_TRUE(bar->BarOf(C::ExpertWisdomTomes)->IsInteractive());
   TakePicture(driver, "tome_stats");
-  // More tomes come from the shop's popup, which the scene does not have yet.
-  driver.Tap("ExpertWisdomTomes/pill");
-  EXPECT_TRUE(driver.Sees(std::string("\"") + NotOpenYet::TEXT + "\""));
+  // More tomes come from the get-more popup, which this scene does not have.
+  EXPECT_THAT([&] { driver.Tap("ExpertWisdomTomes/pill"); },
+              testing::ThrowsMessage<engine::DriverFailure>(testing::HasSubstr("get-more popup")));
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 #include "core/time/date_time.h"
 #include "engine/scene/scene.h"
-#include "screens/not_open_yet/screen_controllers.h"
 #include "screens/ui/controllers/abstract_ui_controller.h"
+#include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/stack/tabbed_modal_popup.h"
 
 namespace velmora {

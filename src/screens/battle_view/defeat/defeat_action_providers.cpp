@@ -8,8 +8,8 @@
 #include "game/heroes/character.h"
 #include "game/player/player.h"
 #include "screens/heroes/card/i_character_card_ui_controller.h"
-#include "screens/not_open_yet/screen_controllers.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
+#include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 
 namespace velmora {

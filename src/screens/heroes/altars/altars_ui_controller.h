@@ -6,8 +6,8 @@
 #include "engine/scene/scene.h"
 #include "screens/heroes/altars/altar_tutorial_data.h"
 #include "screens/heroes/altars/altars_view.h"
-#include "screens/not_open_yet/screen_controllers.h"
 #include "screens/ui/controllers/abstract_ui_controller.h"
+#include "screens/ui/controllers/screen_controllers.h"
 
 namespace velmora {
 

@@ -27,8 +27,8 @@
 #include "game/session/scenes/scene_messages.h"
 #include "game/session/scenes/scene_names.h"
 #include "screens/home/quests/side_quests_visuals.h"
-#include "screens/not_open_yet/screen_controllers.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
+#include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stack/stack_collaborators.h"
 

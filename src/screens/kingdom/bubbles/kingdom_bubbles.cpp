@@ -7,7 +7,7 @@
 #include "game/progress/seasons/season.h"
 #include "game/progress/seasons/season_config.h"
 #include "game/session/i_local_player_provider.h"
-#include "screens/not_open_yet/screen_controllers.h"
+#include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 

@@ -34,7 +34,7 @@
 #include "screens/home/hud/home_action_buttons.h"
 #include "screens/kingdom/kingdom_hud.h"
 #include "screens/kingdom/play_modes/play_modes_manager.h"
-#include "screens/not_open_yet/screen_controllers.h"
+#include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/timers/text_timer_visuals.h"

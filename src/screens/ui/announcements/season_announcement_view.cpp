@@ -2,9 +2,9 @@
 
 #include "core/log/vortisan_logger.h"
 #include "game/heroes/character.h"
-#include "screens/not_open_yet/screen_controllers.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/backgrounds/backgrounds_manager.h"
+#include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
 namespace velmora {

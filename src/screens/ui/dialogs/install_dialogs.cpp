@@ -2,7 +2,6 @@
 
 #include "core/di/container.h"
 #include "engine/templates/component_registry.h"
-#include "screens/not_open_yet/not_open_yet.h"
 #include "screens/ui/backgrounds/install_backgrounds.h"
 #include "screens/ui/buttons/currencies_cost_button.h"
 #include "screens/ui/dialogs/alert_dialogs.h"
@@ -34,7 +33,6 @@ void InstallDialogs(Container& container) {
   container.Bind<CharacterAbilityDialog::Factory>().NonLazy();
   container.Bind<CharacterAbilityDialogs>().As<IBattleAbilityDialogs>();
   container.Bind<AlertDialogs>().As<IAlertDialogs>();
-  InstallNotOpenYet(container);
   InstallTooltips(container);
   InstallEffects(container);
   InstallSliders(container);

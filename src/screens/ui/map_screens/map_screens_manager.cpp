@@ -37,7 +37,6 @@
 #include "screens/maps_view/encounters/get_more_energy_popup.h"
 #include "screens/maps_view/encounters/revive_heroes_popup.h"
 #include "screens/maps_view/episode/episode_signals.h"
-#include "screens/not_open_yet/not_open_yet.h"
 #include "screens/rewards/chance_reward_preview_popup_view.h"
 #include "screens/rewards/hero_overlays.h"
 #include "screens/shop/offers/i_seasonal_brew_packs_ui_controller.h"
@@ -224,9 +223,10 @@ void MapScreensManager::ModalDismissed(ModalPopup& popup) {
   gameFlow->CheckAllQuestUpdates();
 }
 
+// Every door of a scene leads to a screen that the scene holds: one it lacks is a fault of the scene's content.
 void MapScreensManager::ShowScreen(const Weak<SceneObject>& screen, bool shouldHide) {
   if (!screen) {
-    if (notOpenYet) notOpenYet->Say();
+    VortisanLogger::LogReportedError("Tried to show a screen that this scene does not have!", "MapScreenManager");
     return;
   }
   ShowPopup(screen, shouldHide);
@@ -295,7 +295,6 @@ void MapScreensManager::HideCharacterCard() {
 void MapScreensManager::ShowCastleScreen() {
   if (!castleScreen) {
     VortisanLogger::LogReportedError("Tried to show castle screen but it was null!", "MapScreenManager");
-    if (notOpenYet) notOpenYet->Say();
     return;
   }
   ShowPopup(castleScreen, true);
@@ -459,7 +458,7 @@ Ref<T> MapScreensManager::GetMoreViewModel(Ref<T>& kept) {
 void MapScreensManager::ShowGetMore(const Ref<GetMoreGenericViewModel>& viewModel) {
   const Weak<GetMoreGenericView> view = genericGetMoreView ? genericGetMoreView->Get<GetMoreGenericView>() : nullptr;
   if (!view) {
-    if (notOpenYet) notOpenYet->Say();
+    VortisanLogger::LogReportedError("Tried to show the get-more popup but it was null!", "MapScreenManager");
     return;
   }
   view->Init(viewModel);

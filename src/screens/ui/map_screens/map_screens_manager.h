@@ -41,7 +41,6 @@ class ISeasonOverviewController;
 class ILiveEventsUIController;
 class LiveEvent;
 class ISeasonalBrewPacksUIController;
-class NotOpenYet;
 class PlayerRevivePopupManager;
 class Player;
 struct SeasonalHeroesViewVisibilityChangedSignal;
@@ -204,7 +203,7 @@ class MapScreensManager : public ScreensManager,
   void OnDestroyed() override;
 
  private:
-  // Shows one of the scene's screens, or has the advisor say that it is not open yet.
+  // Shows one of the scene's screens; one that the scene lacks is reported as an error.
   void ShowScreen(const Weak<SceneObject>& screen, bool shouldHide);
   // A refusal with a way to write to support.
   void AskForSupport(const std::string& text, const std::string& source);
@@ -231,7 +230,6 @@ class MapScreensManager : public ScreensManager,
   Inject<PlayerRevivePopupManager> revivePopupManager;
   Weak<CharacterAlertDialog> dialog;
 
-  Inject<NotOpenYet> notOpenYet;
   Inject<ICampaignsUIController> campaignsUIController;
   Inject<ICharacterCardUIController> characterCardUIController;
   Inject<IDedOvoUIController> dedOvoUIController;

@@ -21,8 +21,8 @@
 #include "game/save/player_data.h"
 #include "game/session/i_local_player_provider.h"
 #include "screens/maps_view/map_buildings/mines_manager.h"
-#include "screens/not_open_yet/screen_controllers.h"
 #include "screens/party/i_party_mgmt_ui_controller.h"
+#include "screens/ui/controllers/screen_controllers.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 
 namespace velmora {
