@@ -1,5 +1,6 @@
 #include "screens/navigation/game_scene_manager.h"
 
+#include "core/async/waits.h"
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_statistics_collector.h"
 #include "core/signals/signal_bus.h"
@@ -118,11 +119,29 @@ void GameSceneManager::NavigateToSceneByEpisodeType(EpisodeType episodeType, Ref
   // campaign was opened; the other campaigns' maps are the kingdom's.
   const CampaignStageData* campaignStage = CampaignStageOf(output);
   if (episodeType == EpisodeType::Guild || (campaignStage && IsGuildCampaign(*campaignStage))) {
-    LoadGuildScene({}, forceReloadScene);
+    ReturnToGuildScene(forceReloadScene);
   } else if (campaignStage) {
     LoadKingdomScene({}, ShowAndHideManually);
   } else {
     LoadHomeScene({}, ShowAndHideAuto, {}, forceReloadScene);
+  }
+}
+
+// A guild's stage can end before the online services' start-up check has, when the game began while the server was
+// slow. Refused there, the guild's scene would leave the player on the stage's map: it waits for the check under the
+// loading overlay instead, and should the check fail for good the story's map takes the player in.
+Task<> GameSceneManager::ReturnToGuildScene(bool forceReloadScene) {
+  if (!backendState->IsDependencyCheckOver()) {
+    loadingProgressOverlay->SetLoadingDescription("Loading");
+    loadingProgressOverlay->StartLoading();
+    while (!backendState->IsDependencyCheckOver()) co_await NextFrame();
+    // The load below puts up the overlay of its own.
+    loadingProgressOverlay->StopLoading();
+  }
+  if (backendState->IsDependencyCheckOk()) {
+    co_await LoadGuildScene({}, forceReloadScene);
+  } else {
+    co_await LoadHomeScene({}, LoadingCanvasMode::ShowAndHideAuto, {}, forceReloadScene);
   }
 }
 

@@ -38,6 +38,7 @@ class GameSceneManager : public IGameSceneManager, public IInitializable, public
   void LoadSceneWithoutLoadingCanvas(const std::string& sceneName) override;
 
  private:
+  Task<> ReturnToGuildScene(bool forceReloadScene);
   Task<> UnloadActiveSceneFor(std::string successor);
   void DeactivateObjectsInAllScenes(const std::string& additiveSceneName);
   void ReActivateUnderlyingSceneObjects(const std::string& unloadedSceneName);

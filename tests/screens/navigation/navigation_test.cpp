@@ -1,5 +1,6 @@
 #include "core/async/frame_loop.h"
 #include "core/signals/signal_bus.h"
+#include "game/backend/i_firebase_state_provider.h"
 #include "game/maps/explore/explore_dto_preprocessor.h"
 #include "game/maps/explore/explore_scene_message.h"
 #include "game/session/scenes/i_game_scene_manager.h"
@@ -10,6 +11,7 @@
 #include "screens/ui/loading/install_loading_overlays.h"
 #include "screens/ui/loading/loading_overlay_visuals.h"
 #include "screens/ui/stack/install_screen_stack.h"
+#include "screens/ui/stack/stack_collaborators.h"
 #include "support/engine_test.h"
 #include "support/fakes/fake_session.h"
 
@@ -311,6 +313,70 @@ TEST_F(GameScenesTest, TheLastOfTwoCutscenesGivesBackOnlyWhatTheFirstHid) {
   EXPECT_TRUE(AtHome("map").IsActive());
   EXPECT_FALSE(AtHome("secret").IsActive());
   EXPECT_FALSE(AtHome("news").IsActive());
+}
+
+// The online services' start-up check, as slow as the test makes it.
+struct SlowCheck : Tracked, IFirebaseStateProvider, IAlertDialogs {
+  bool IsLoggedIn() const override { return isOk; }
+  bool IsDependencyCheckOk() const override { return isOk; }
+  bool IsDependencyCheckOver() const override { return isOk || hasFailed; }
+  Weak<IAlertDialog> LoadDefaultDialog(int32_t, const std::string& text) override {
+    said += text;
+    return nullptr;
+  }
+  Weak<IAlertDialog> LoadQuestion(int32_t, const std::string& text, const std::string&, const std::string&,
+                                  std::function<void()>) override {
+    said += text;
+    return nullptr;
+  }
+
+  bool isOk = false;
+  bool hasFailed = false;
+  std::string said;
+};
+
+class GuildReturnTest : public GameScenesTest {
+ protected:
+  GuildReturnTest() {
+    container.BindInstance(check).As<IFirebaseStateProvider, IAlertDialogs>();
+    assets.Provide("scenes/home/guild_scene.xml", R"(<Scene><Node id="guildMap"/></Scene>)");
+    assets.Provide("scenes/explore/explore_scene.xml", R"(<Scene><Node id="stage"/></Scene>)");
+    Await(Game().LoadExploreScene(MakeRef<ExploreSceneInputDto>()));
+    Overlay().StopLoading();  // as the stage's scene does once it stands
+  }
+
+  // A guild's stage has ended while the check still runs.
+  void EndTheGuildStage() {
+    Game().NavigateToSceneByEpisodeType(EpisodeType::Guild, MakeRef<ExploreSceneOutputDto>(), false);
+    driver.Run(2);
+  }
+
+  Ref<SlowCheck> check = MakeRef<SlowCheck>();
+};
+
+TEST_F(GuildReturnTest, AGuildStageThatEndsBeforeTheStartUpCheckComesBackToTheGuildOnceTheCheckIsDone) {
+  EndTheGuildStage();
+  EXPECT_FALSE(scenes.IsLoaded(GUILD_SCENE));
+  EXPECT_TRUE(Overlay().IsDisplaying());
+  EXPECT_FALSE(IsInputOn());
+
+  check->isOk = true;
+  driver.Run(1);
+  EXPECT_TRUE(scenes.IsLoaded(GUILD_SCENE));
+  EXPECT_FALSE(scenes.IsLoaded(EXPLORE_SCENE));
+  EXPECT_EQ(check->said, "");
+  EXPECT_FALSE(Overlay().IsDisplaying());
+  EXPECT_TRUE(IsInputOn());
+}
+
+TEST_F(GuildReturnTest, AStartUpCheckThatFailsSendsThePlayerFromTheGuildsStageToTheStorysMap) {
+  EndTheGuildStage();
+  check->hasFailed = true;
+  driver.Run(1);
+  EXPECT_FALSE(scenes.IsLoaded(GUILD_SCENE));
+  EXPECT_FALSE(scenes.IsLoaded(EXPLORE_SCENE));
+  EXPECT_TRUE(scenes.IsLoaded(HOME_SCENE));
+  EXPECT_TRUE(IsInputOn());
 }
 
 TEST_F(GameScenesTest, AFailedLoadLeavesThePlayerWhereTheyWere) {

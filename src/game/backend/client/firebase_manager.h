@@ -42,6 +42,7 @@ class FirebaseManager final : public IFirebaseManager,
 
   bool IsLoggedIn() const override { return isLoggedIn; }
   bool IsDependencyCheckOk() const override { return isDependencyCheckOk; }
+  bool IsDependencyCheckOver() const override { return isDependencyCheckOk || status == FirebaseStates::Error; }
   // Whether events may go to the backend's analytics.
   bool AllowAnaltyics() const { return allowAnaltyics; }
 
