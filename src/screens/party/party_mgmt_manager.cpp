@@ -306,10 +306,15 @@ void PartyMgmtManager::OnEnabled() {
       if (here != presentedPanels.end()) {
         isFillingHerePanel = true;
         SetAssignmentPanel(*here, std::nullopt);
-        // The panels open at the top; a place further down that the player came for is brought into view, so that
-        // the heroes tapped go where they can be seen going.
-        const auto scroll = panelsScroll->Get<ScrollView>();
-        if (scroll && here != presentedPanels.begin()) scroll->Reveal((*here)->Object());
+        // The place that the player came for is brought into view, so that the heroes tapped go where they can be
+        // seen going. The panels keep where they were last scrolled to, so the first is brought back to the top.
+        if (const auto scroll = panelsScroll->Get<ScrollView>()) {
+          if (here == presentedPanels.begin()) {
+            scroll->SetVerticalPosition(1);
+          } else {
+            scroll->Reveal((*here)->Object());
+          }
+        }
       }
     }
   }
