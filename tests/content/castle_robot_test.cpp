@@ -24,7 +24,7 @@ constexpr double SECONDS_PER_DAY = 86400;
 // The castle's level that the late game leaves, and the days after it by which each higher level is raised: those that
 // the robot took when this was written, with some slack.
 constexpr int32_t LATE_GAME_CASTLE = 5;
-const std::map<int32_t, double> DAYS_BY_LEVEL = {{6, 21}};
+const std::map<int32_t, double> DAYS_BY_LEVEL = {{6, 16}};
 const int32_t LAST_LEVEL_PLAYED = DAYS_BY_LEVEL.rbegin()->first;
 constexpr TomeClass TRIALS[] = {TomeClass::Force, TomeClass::Wisdom, TomeClass::Faith, TomeClass::Valor};
 
@@ -112,10 +112,11 @@ class CastleRobotTest : public ShippedGame {
 };
 
 // After the story the same player plays three sessions a day, offline and buying nothing, at whatever the castle's
-// next missions ask: the story's stages again at a difficulty, the heroes' own stages for their orbs, a trial's next
-// levels, campaign stages and their boxes (whose medals raise the pillars of power), the heroes trained, grown and
-// ascended, the mine raised with the gold left; the gold is saved for a rank that a hero is ready for, and for the
-// castle once its missions are done. Each level comes within its days.
+// next missions ask, and claims the daily and weekly quests done: the heroes whom the day's battles leave out explore
+// the expeditions that the story opened; the story's stages are played again at a difficulty, the heroes' own stages
+// for their orbs, a trial's next levels, campaign stages and their boxes (whose medals raise the pillars of power), the
+// heroes trained, grown and ascended, the mine raised with the gold left; the gold is saved for a rank that a hero is
+// ready for, and for the castle once its missions are done. Each level comes within its days.
 TEST_F(CastleRobotTest, TheCastleRisesBySteadyPlay) {
   Player& player = LoadTheLateGame();
   auto& castle = Get<IPlayerKingdomLevelManager>();

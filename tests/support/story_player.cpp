@@ -8,6 +8,7 @@
 #include "core/ownership/scope_guard.h"
 #include "core/random/game_random.h"
 #include "core/random/random.h"
+#include "core/signals/signal_bus.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/battle/battle_info.h"
 #include "game/battle/effects/battle_rules_system.h"
@@ -34,6 +35,7 @@
 #include "game/heroes/training/character_training_costs_calculator.h"
 #include "game/heroes/training/character_training_costs_checker.h"
 #include "game/heroes/training/training_costs.h"
+#include "game/heroes/viewing/scoped_viewing_context.h"
 #include "game/maps/areas/campaign_map_data.h"
 #include "game/maps/areas/player_random_areas_manager.h"
 #include "game/maps/campaign/campaign.h"
@@ -57,6 +59,7 @@
 #include "game/progress/kingdom/i_player_kingdom_level_manager.h"
 #include "game/progress/mines/mine.h"
 #include "game/progress/quests/player_side_quest_manager.h"
+#include "game/progress/quests/side_quest.h"
 #include "game/progress/rewards/bundles/i_reward_data_container.h"
 #include "game/progress/rewards/chance/chance_reward.h"
 #include "game/progress/saga/difficulty/hero_stages_manager.h"
@@ -71,6 +74,7 @@
 #include "game/session/i_game_flow.h"
 #include "game/shop/summons/i_player_summon_manager.h"
 #include "game/shop/summons/summon_currency_helper.h"
+#include "screens/maps_view/episode/unlockables/unlockable.h"
 #include "screens/maps_view/map_buildings/mines_manager.h"
 #include "support/campaign_stages.h"
 #include "support/stage_robot.h"
@@ -165,8 +169,9 @@ Ref<ExploreSceneInputDto> StoryPlayer::Prepare(const StageData& stored, Ref<Play
 std::vector<Ref<Character>> StoryPlayer::ChooseParty(size_t size) {
   std::vector<Ref<Character>> heroes;
   for (const Ref<Character>& hero : player.AllCharacters()) {
-    // A mine's guards stay at the mine.
+    // A mine's guards stay at the mine, and the explorers at their expedition.
     if (hero->Status() == CharacterWorldStatus::Mining) continue;
+    if (keepsAll && hero->Status() == CharacterWorldStatus::Exploring) continue;
     if (!Exists(heroes, [&](const auto& other) { return other->BaseId() == hero->BaseId(); })) heroes.push_back(hero);
   }
   SortBy(heroes, [](const Ref<Character>& hero) { return -hero->Power(); });
@@ -520,6 +525,80 @@ void StoryPlayer::RaiseExpedition(int32_t level, int32_t count) {
   RaiseCastle();
 }
 
+int32_t StoryPlayer::ClaimQuests() {
+  PlayerSideQuestManager& quests = player.SideQuestManager();
+  quests.RefreshActiveSideQuestProgress();
+  int32_t claimed = 0;
+  for (const SideQuestType type : {SideQuestType::DailyTemplate, SideQuestType::WeeklyTemplate}) {
+    // Claiming one can complete the set's own quest, which then waits in the same list.
+    for (bool again = true; again;) {
+      again = false;
+      for (const Ref<SideQuest>& quest : quests.GetActiveSideQuests(type)) {
+        if (quest->Status() != QuestStatus::Completed) continue;
+        const SideQuestClaim claim = quests.ClaimSideQuest(quest);
+        if (!claim.claimed) continue;
+        Keep(claim.rewards, {}, "SideQuest");
+        ++claimed;
+        again = true;
+      }
+      quests.RefreshActiveSideQuestProgress();
+    }
+  }
+  return claimed;
+}
+
+void StoryPlayer::OpenExpeditions() {
+  for (const UnlockableProgressData& saved : Get<IGameProgressManager>().UnlockablesProgressData()) {
+    if (saved.unlockableType != UnlockableType::Expedition) continue;
+    if (const std::optional<OverworldLocation> location = UnlockablesManager::ConvertIdToLocation(saved.unlockableId))
+      player.GetExpeditionManager().UnlockExpeditionById(location->mapID, Get<IProjectContextSignalBus>());
+  }
+}
+
+int32_t StoryPlayer::SendOnExpeditions() {
+  ExpeditionManager& manager = player.GetExpeditionManager();
+  int32_t collected = 0;
+  for (const Ref<Expedition>& expedition : manager.GetSortedList()) {
+    if (!expedition->IsExpeditionUnlocked() || !expedition->HasFinishedExploring()) continue;
+    const ScopedViewingContext context(
+        PlayerViewingContext::Create(OverworldLocation(expedition->Id()), ContextHealthBehaviour::InheritParentContext,
+                                     SagaDifficulty::Normal),
+        PlayerViewingContextSource::KingdomStructureViewModelExpedition);
+    const std::vector<Ref<PlayerReward>> rewards = expedition->CollectAutoExplore();
+    expedition->UpdateAutoExploreValues();
+    if (rewards.empty()) continue;
+    ++collected;
+    player.SideQuestManager().PlayerCollectedExpeditions(1);
+    Keep(rewards, {}, "Expedition");
+  }
+  // The first copy of each hero whom the day's party leaves out; the spare copies stay for the altars.
+  std::vector<Ref<Character>> left = ChooseParty(player.AllCharacters().size());
+  left.erase(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(std::min(left.size(), MAX_PARTY)));
+  for (const Ref<Expedition>& expedition : manager.GetSortedList()) {
+    if (!expedition->IsExpeditionUnlocked()) continue;
+    const OverworldLocation location(expedition->Id());
+    const auto [limitType, faction] = expedition->PositionLimit();
+    std::vector<Ref<Character>> explorers =
+        player.GetCharactersByStatusAndAssignmentLocation(CharacterWorldStatus::Exploring, location);
+    for (const Ref<Character>& hero : left) {
+      if (std::ssize(explorers) >= expedition->AllowedPartySize()) break;
+      if (!player
+               .AllowSettingCharacterToStatus(*hero, CharacterWorldStatus::Exploring, location, limitType,
+                                              static_cast<int32_t>(faction))
+               .allowed)
+        continue;
+      player.UpdateCharacterInfo(hero, static_cast<int32_t>(explorers.size()), CharacterWorldStatus::Exploring,
+                                 location);
+      explorers.push_back(hero);
+    }
+    std::erase_if(left, [&](const Ref<Character>& hero) { return Contains(explorers, hero); });
+    [[maybe_unused]] const auto stored =
+        Get<IPlayerAssignmentManager>().UpdateAssignmentByStatusAndLocation(CharacterWorldStatus::Exploring, location);
+  }
+  manager.UpdateExploreCharacters();
+  return collected;
+}
+
 int32_t StoryPlayer::PlayTrial(TomeClass tomeClass, int32_t levels) {
   const Ref<RavezezoDefinition> definition =
       Find(Get<RavezezoDefinitionProvider>().GetAll(),
@@ -713,6 +792,10 @@ void StoryPlayer::Play(const Session& session) {
                                DataLoader::GameEconomyData().energyConfigurationDataHolder.Data().world.secondsToGain),
       std::max(energy, 120));
   CollectMines();
+  if (keepsAll) {
+    OpenExpeditions();
+    SendOnExpeditions();
+  }
   Summon();
   if (session.stages > 0) {
     PlayAt(session.difficulty);
@@ -738,6 +821,7 @@ void StoryPlayer::Play(const Session& session) {
   for (const Ref<Character>& hero : player.AllCharacters()) Grow(*hero);
   if (session.mineLevel > 0) RaiseMines(session.mineLevel);
   if (session.expeditionLevel > 0) RaiseExpedition(session.expeditionLevel, session.expeditions);
+  if (keepsAll) ClaimQuests();
   RaiseCastle();
 }
 

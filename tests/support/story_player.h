@@ -87,6 +87,15 @@ class StoryPlayer {
   // level at a time with the experience books in the bag, and each level's stat points are trained at once, paid in
   // gold and tomes, while the books, the gold and the tomes last.
   void TrainWithTomes(TomeClass tomeClass);
+  // As in the quest log: each daily and weekly quest that is done, and the sets' own quests, claimed and what they
+  // pay collected. Gives how many.
+  int32_t ClaimQuests();
+  // As the episode map opens them: each expedition whose place the story has opened.
+  void OpenExpeditions();
+  // As at the expeditions' camps: what the explorers have brought home collected, and the strongest heroes whom the
+  // day's party and the mines leave out sent to each open expedition, as many as it takes. Gives the expeditions
+  // collected.
+  int32_t SendOnExpeditions();
   // As in the castle's upgrade: every mission of the next level done, and its price paid.
   void RaiseCastle();
   // As at the ascension altar: the strongest heroes who can ascend, each with the spare copies of the rank that its
@@ -115,8 +124,9 @@ class StoryPlayer {
 
   // Off for a player who raises the castle by taps on its upgrade screen: then the castle is left as it is.
   bool raisesCastle = true;
-  // Whether the boxes won are opened and the trials won counted for the quests and the castle's missions, as the game
-  // does. Off for the late game, whose written saves were played without them.
+  // Whether the boxes won are opened, the trials won counted for the quests and the castle's missions, the quests
+  // claimed and the expeditions sent and collected, as the game does. Off for the late game, whose written saves were
+  // played without them.
   bool keepsAll = false;
   double seconds = 0;
   int32_t summonsDrawn = 0;
