@@ -37,7 +37,8 @@ void BackgroundsManager::ShowBackground(BattleScenery value, PropTypes selectedP
     }
   }
   const auto shown = LoadedBackground(currBG);
-  if (!showBottom && shown && shown->ChildCount() > 0) shown->Child(0)->SetActive(false);
+  // The scenery's ground strip, which a panel may leave out; the far view then reaches the foot.
+  if (const auto bottom = shown && !showBottom ? shown->Find("bottom") : nullptr) bottom->SetActive(false);
   ShowProps(selectedProp, backgroundLevel);
   if (grayScale) {
     for (const auto& image : Object().GetAllInChildren<Image>()) image->SetMaterial(Material::Greyscale);
