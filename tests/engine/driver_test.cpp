@@ -105,6 +105,8 @@ TEST(DriverTest, PlaysAScript) {
     restart
     wait "Dig*" 1
     gone "Nothing"
+    wait "Gold|Silver"|Mine/dig 1
+    gone "Nothing"|"Gold" 1
     allow roof
     tap "Blast"
     expect /launches 2
@@ -148,6 +150,8 @@ TEST(DriverTest, SaysWhatItSeesAndWhyItFails) {
       {"run 0.1\ntap \"Buried\"", "line 2: tap \"Buried\"\n\"Buried\" is covered by Pit/Canvas/Mine/rubble"},
       {"wait \"Gold\" 1", "did not appear"},
       {"gone dig 1", "did not go"},
+      {"wait \"Gold|Silver\"|rubbl 1", "did not appear"},
+      {"gone \"Gold\"|dig 1", "did not go"},
       {"tap \"Blast\"", "The roof fell"},
       {"expect /gold 6", "/gold is 5, not 6"},
       {"get /silver", "The save has no /silver"},

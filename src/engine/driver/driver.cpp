@@ -150,6 +150,19 @@ bool Driver::RunUntil(const std::function<bool()>& condition, double seconds) {
   return true;
 }
 
+bool Driver::Sees(std::string_view target) const {
+  const ScreenReader reader(GetEngine());
+  bool quoted = false;
+  size_t from = 0;
+  for (size_t at = 0; at <= target.size(); ++at) {
+    if (at < target.size() && target[at] == '"') quoted = !quoted;
+    if (at < target.size() && (quoted || target[at] != '|')) continue;
+    if (!reader.Find(target.substr(from, at - from)).empty()) return true;
+    from = at + 1;
+  }
+  return false;
+}
+
 void Driver::Wait(std::string_view target, double seconds) {
   if (!RunUntil([&] { return Sees(target); }, seconds)) throw DriverFailure(fmt::format("{} did not appear", target));
 }

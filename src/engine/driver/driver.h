@@ -58,7 +58,8 @@ class Driver {
 
   void Wait(std::string_view target, double seconds = PATIENCE_SECONDS);
   void Gone(std::string_view target, double seconds = PATIENCE_SECONDS);
-  bool Sees(std::string_view target) const { return !ScreenReader(GetEngine()).Find(target).empty(); }
+  // A target may name several, split by "|" outside quotes: any of them seen will do.
+  bool Sees(std::string_view target) const;
   void Tap(std::string_view target) { Hold(target, 0); }
   void TapAt(Vector2 point);
   void Hold(std::string_view target, double seconds);
