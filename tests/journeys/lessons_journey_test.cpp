@@ -17,6 +17,7 @@
 #include "game/data/heroes/character_data.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
+#include "game/tutorials/tutorial_service.h"
 #include "game/tutorials/tutorial_type.h"
 #include "journeys/battle_journey.h"
 #include "journeys/saved_game.h"
@@ -87,6 +88,24 @@ TEST(EpisodeMapLessons, TheNextEpisodeLessonFollowedLeadsToTheHauntedWoodsAndIsO
 
 TEST(EpisodeMapLessons, TheNextEpisodeLessonSkippedLeavesTheButtonToThePlayer) {
   Play("next_episode_lesson_skipped.drive", "castle_ready.json", {TutorialType::NextEpisode});
+}
+
+// The Haunted Woods' map, on which the game reopens, has no way on: the lesson cut short by the restart does not wait
+// there unseen, holding back every other lesson and offer of the map, but comes again on the Vale's.
+TEST(EpisodeMapLessons, TheNextEpisodeLessonCutShortByARestartLeavesTheHauntedWoodsFreeAndComesBackOnTheVale) {
+  const std::string save = ForgettingLessons(ReadSavedGame("castle_ready.json"), {TutorialType::NextEpisode});
+  engine::Driver driver(
+      {.install = InstallApplication, .start = StartGame, .save = save, .seed = 1, .now = HourAfterSaving(save)});
+  std::ostringstream output;
+  try {
+    driver.RunScriptFile(BuildPaths::SourceDir() / "tests/journeys/next_episode_lesson_restarted.drive", output);
+    EXPECT_FALSE(driver.GetContainer().Resolve<TutorialService>().IsTutorialPlaying());
+    EXPECT_FALSE(driver.GetContainer().Resolve<TutorialService>().TutorialWasPlayed(TutorialType::NextEpisode));
+    driver.RunScriptFile(BuildPaths::SourceDir() / "tests/journeys/next_episode_lesson_resumed.drive", output);
+  } catch (const engine::DriverFailure& failure) {
+    FAIL() << failure.what() << '\n' << output.str() << '\n' << driver.Look();
+  }
+  EXPECT_TRUE(driver.GetContainer().Resolve<TutorialService>().TutorialWasPlayed(TutorialType::NextEpisode));
 }
 
 // The Frost Lord's night follows both of its lessons in its own journey; here they are skipped.

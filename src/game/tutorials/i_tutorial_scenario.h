@@ -32,6 +32,9 @@ class ITutorialScenario {
   virtual Task<> PlayScenario() = 0;
   // No further main step is played; the running one goes on to its end.
   virtual void AbortScenario() = 0;
+  // Stops a play that has shown nothing yet, so that it ends unrecorded and may start again from its first step;
+  // whether it did. A play whose mask has shown goes on.
+  virtual bool TryPutBack() = 0;
   // Takes back what its steps switched on and no later step will now switch off: input blocks and the training mode.
   virtual void UndoSettings() = 0;
 };

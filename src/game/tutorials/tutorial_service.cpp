@@ -95,6 +95,7 @@ bool TutorialService::SetCurrentTutorial(TutorialType type, bool ignoreUnlockCon
   // A scenario plays once at a time: a second request while it plays would run its steps twice over one mask, also
   // when a newer tutorial has taken the slot from it meanwhile.
   if (currentlyPlayingTutorial.Get() == scenario || IsInPlay(*scenario)) return false;
+  if (IsHeldBack(type)) return false;
   if (!ignoreUnlockConditions && (TutorialWasPlayed(type) || !scenario->UnlockConditionFulfilled())) return false;
   currentlyPlayingTutorial = scenario;
   return true;
@@ -102,16 +103,18 @@ bool TutorialService::SetCurrentTutorial(TutorialType type, bool ignoreUnlockCon
 
 Task<bool> TutorialService::TryPlayTutorial(TutorialType type, bool ignoreUnlockConditions) {
   if (!SetCurrentTutorial(type, ignoreUnlockConditions)) co_return false;
-  co_await PlayCurrentTutorial();
-  co_return true;
+  co_return co_await PlayAndRecord();
 }
 
-Task<> TutorialService::PlayCurrentTutorial() {
+Task<> TutorialService::PlayCurrentTutorial() { co_await PlayAndRecord(); }
+
+Task<bool> TutorialService::PlayAndRecord() {
   const Weak<ITutorialScenario> scenario = currentlyPlayingTutorial;
-  if (!scenario) co_return;
+  if (!scenario) co_return false;
   const TutorialType type = scenario->GetTutorialType();
   ErrorReportWrapper::Breadcrumb(fmt::format("Playing Tutorial: {0}", ToString(type)));
   inPlay.push_back(scenario);
+  bool wasPutBack = false;
   {
     const ScopeGuard over([this, played = scenario.Get()] {
       std::erase_if(inPlay, [played](const Weak<ITutorialScenario>& each) { return !each || each.Get() == played; });
@@ -119,16 +122,25 @@ Task<> TutorialService::PlayCurrentTutorial() {
     try {
       co_await scenario->PlayScenario();
     } catch (const std::exception& failure) {
+      const bool wasStopped = dynamic_cast<const TaskCancelled*>(&failure) != nullptr;
       // The player left the scene; the tutorial is offered again with it.
-      if (!scenario && dynamic_cast<const TaskCancelled*>(&failure)) throw;
-      VortisanLogger::LogReportedError(fmt::format("Could not complete tutorial {0} due to {1} stack trace: {2}",
-                                                   ToString(type), failure.what(), ""));
+      if (!scenario && wasStopped) throw;
+      wasPutBack = wasStopped && std::erase_if(putBack, [played = scenario.Get()](const Weak<ITutorialScenario>& each) {
+                                   return !each || each.Get() == played;
+                                 }) > 0;
+      if (!wasPutBack) {
+        VortisanLogger::LogReportedError(fmt::format("Could not complete tutorial {0} due to {1} stack trace: {2}",
+                                                     ToString(type), failure.what(), ""));
+      }
       UndoSettingsOf(scenario);
     }
   }
+  // Held back before it showed anything: as if it had not been asked for, so that the walk goes on to the next.
+  if (wasPutBack) co_return false;
   SaveTutorialCompleted(type);
   if (currentlyPlayingTutorial == scenario) currentlyPlayingTutorial.Reset();
   co_await TryPlayAllTutorials();
+  co_return true;
 }
 
 Task<> TutorialService::TryPlayAllTutorials() {
@@ -149,6 +161,23 @@ void TutorialService::AbortTutorial() {
   scenario->AbortScenario();
   UndoSettingsOf(scenario);
   if (currentlyPlayingTutorial == scenario) currentlyPlayingTutorial.Reset();
+}
+
+void TutorialService::HoldBack(TutorialType type, bool isHeld) {
+  std::erase(heldBack, type);
+  if (!isHeld) return;
+  heldBack.push_back(type);
+  const Weak<ITutorialScenario> scenario = currentlyPlayingTutorial;
+  if (!scenario || scenario->GetTutorialType() != type) return;
+  // The slot is freed first: the stopped play may end, and the walk go on to the next lesson, within the call.
+  putBack.push_back(scenario);
+  currentlyPlayingTutorial.Reset();
+  if (!scenario->TryPutBack()) {
+    putBack.pop_back();
+    currentlyPlayingTutorial = scenario;
+    return;
+  }
+  ErrorReportWrapper::Breadcrumb(fmt::format("Holding back tutorial {0}, not marking it as done", ToString(type)));
 }
 
 bool TutorialService::IsInPlay(const ITutorialScenario& scenario) const {

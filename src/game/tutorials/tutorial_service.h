@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "core/di/inject.h"
@@ -37,6 +38,10 @@ class TutorialService : public ITutorialService, public IInitializable, public T
   void AddTutorialSteps(TutorialType type, ITutorialScenario::Steps steps, bool clear = false,
                         int32_t insertIndex = ITutorialScenario::APPEND);
   void AbortTutorial();
+  // A screen that cannot show the lesson of `type` holds it back: it does not start, and a play of it that has shown
+  // nothing yet is let go unrecorded, to start again from its first step once the hold is lifted.
+  void HoldBack(TutorialType type, bool isHeld);
+  bool IsHeldBack(TutorialType type) const { return std::ranges::find(heldBack, type) != heldBack.end(); }
   void SaveTutorialCompleted(TutorialType type);
   // Plays the first scenario that starts by itself and is unlocked.
   Task<> TryPlayAllTutorials();
@@ -57,6 +62,8 @@ class TutorialService : public ITutorialService, public IInitializable, public T
   ITutorialScenario* FindScenarioOrLog(TutorialType type) const;
   void UndoSettingsOf(const Weak<ITutorialScenario>& scenario);
   bool IsInPlay(const ITutorialScenario& scenario) const;
+  // Plays the current scenario and records it; false when it was put back instead.
+  Task<bool> PlayAndRecord();
 
   Inject<IGameProgressManager> gameProgressManager;
   Inject<IProjectContextSignalBus> signalBus;
@@ -68,6 +75,9 @@ class TutorialService : public ITutorialService, public IInitializable, public T
   // The scenarios whose steps are playing, the current one or older ones that a newer request took the slot from.
   std::vector<Weak<ITutorialScenario>> inPlay;
   bool isWaitingForNextTutorial = false;
+  std::vector<TutorialType> heldBack;
+  // Scenarios whose play was stopped by a hold and has not ended yet.
+  std::vector<Weak<ITutorialScenario>> putBack;
 };
 
 }  // namespace velmora

@@ -13,6 +13,7 @@
 #include "game/services/analytics/i_analytics_manager.h"
 #include "game/session/i_scene_navigation_service.h"
 #include "game/tutorials/tutorial_service.h"
+#include "screens/tutorials/button_steps.h"
 #include "screens/tutorials/input_mask.h"
 #include "screens/tutorials/tutorial_step_factory.h"
 #include "screens/ui/motion/event_system_util.h"
@@ -78,6 +79,12 @@ void TutorialScenario::AddSteps(Steps newSteps, bool clear, int32_t insertIndex)
 }
 
 Task<> TutorialScenario::PlayScenario() {
+  hasShownMask = false;
+  play = Play();
+  return play;
+}
+
+Task<> TutorialScenario::Play() {
   co_await PlayPreparationSteps();
   if (tutorialService->TutorialWasPlayed(tutorialType)) co_return;
   std::string failure;
@@ -123,6 +130,7 @@ Task<> TutorialScenario::PlayMainSteps() {
     co_await WhenAny({initialized, step->abortStepCancellation.GetTask()});
     // A skip while the step was getting ready shows and runs nothing more.
     if (wasTutorialCanceled) co_return;
+    hasShownMask = true;
     co_await SetTutorialItems(step->itemsData);
     if (wasTutorialCanceled) co_return;
     co_await step->Execute();
@@ -183,6 +191,21 @@ void TutorialScenario::AbortScenario() {
   const int32_t position = PositionOf(currentStep);
   analyticsManager->ReportTutorialStepComplete(ToString(tutorialType), position,
                                                static_cast<int32_t>(tutorialSteps.size()) == position + 1, true);
+}
+
+bool TutorialScenario::TryPutBack() {
+  if (hasShownMask || play.IsDone()) return false;
+  play.Stop();
+  // The steps' own waits end too: a tag step takes back its request for the tag, so that the next play may ask again.
+  for (const Steps* steps : {&preparationSteps, &tutorialSteps}) {
+    for (const Ref<TutorialStep>& step : *steps) {
+      step->StopTasks();
+      if (const auto* tag = dynamic_cast<const TutorialTagStep*>(step.Get()); tag && tag->dynamicStep) {
+        tag->dynamicStep->StopTasks();
+      }
+    }
+  }
+  return true;
 }
 
 void TutorialScenario::CountInputBlock(bool blocked) {

@@ -33,6 +33,7 @@ class TutorialScenario : public engine::Component, public ITutorialScenario {
   void AddSteps(Steps newSteps, bool clear, int32_t insertIndex) override;
   Task<> PlayScenario() override;
   void AbortScenario() override;
+  bool TryPutBack() override;
   void UndoSettings() override;
 
   // Shows the current step's item data again, after the step changed it.
@@ -56,6 +57,7 @@ class TutorialScenario : public engine::Component, public ITutorialScenario {
   void OnDestroyed() override;
 
  private:
+  Task<> Play();
   Task<> PlayPreparationSteps();
   Task<> PlayMainSteps();
   Task<> SetTutorialItems(TutorialsItemData items);
@@ -73,6 +75,8 @@ class TutorialScenario : public engine::Component, public ITutorialScenario {
   bool activateOnEnable = false;
 
   Ref<TutorialStep> currentStep;
+  Task<> play;
+  bool hasShownMask = false;
   Weak<InputMask> inputMask;
   bool wasStageCompleted = false;
   bool wasTutorialCanceled = false;

@@ -24,6 +24,11 @@ struct Scenario : ITutorialScenario, Tracked {
     co_await end.GetTask();
   }
   void AbortScenario() override { wasAborted = true; }
+  bool TryPutBack() override {
+    if (hasShownMask) return false;
+    std::exchange(end, {}).SetCancelled();
+    return true;
+  }
   void UndoSettings() override { wasUndone = true; }
 
   TutorialType type{};
@@ -33,6 +38,7 @@ struct Scenario : ITutorialScenario, Tracked {
   bool isUnlocked = true;
   bool wasAborted = false;
   bool wasUndone = false;
+  bool hasShownMask = false;
 };
 
 class TutorialServiceTest : public TestGame {
@@ -112,6 +118,44 @@ TEST_F(TutorialServiceTest, AnOlderPlayUnderANewerTutorialIsNotStartedAgainWhenT
   End(older);
   EXPECT_TRUE(Service().TutorialWasPlayed(NextEpisode));
   EXPECT_TRUE(Service().SetCurrentTutorial(NextEpisode, true));
+}
+
+// A map without the button that the lesson of the way on points at holds that lesson back: a play of it that waits
+// unseen is let go without being recorded, so that other lessons may start, and it starts again once the hold is
+// lifted.
+TEST_F(TutorialServiceTest, AHeldBackTutorialWaitingUnseenIsLetGoUnrecordedAndComesBackWhenTheHoldIsLifted) {
+  const auto first = Add(XP, true), held = Add(NextEpisode, true), next = Add(Training, true);
+  Service().TryPlayTutorial(XP);
+  End(first);
+  EXPECT_EQ(Service().CurrentlyPlayingTutorial(), NextEpisode);
+
+  Service().HoldBack(NextEpisode, true);
+  Loop().RunFrames(2);
+  // The walk that had started it goes on to the next lesson.
+  EXPECT_EQ(Service().CurrentlyPlayingTutorial(), Training);
+  EXPECT_FALSE(Service().TutorialWasPlayed(NextEpisode));
+  EXPECT_TRUE(held->wasUndone);
+  EXPECT_FALSE(held->wasAborted);
+  End(next);
+  EXPECT_FALSE(Service().IsTutorialPlaying());
+  EXPECT_FALSE(Loop().Await(Service().TryPlayTutorial(NextEpisode, true)));
+
+  Service().HoldBack(NextEpisode, false);
+  Service().TryPlayTutorial(NextEpisode);
+  EXPECT_EQ(held->plays, 2);
+  End(held);
+  EXPECT_TRUE(Service().TutorialWasPlayed(NextEpisode));
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(TutorialServiceTest, AHoldLeavesATutorialWhoseMaskHasShownToItsEnd) {
+  const auto shown = Add(NextEpisode);
+  shown->hasShownMask = true;
+  Service().TryPlayTutorial(NextEpisode);
+  Service().HoldBack(NextEpisode, true);
+  EXPECT_EQ(Service().CurrentlyPlayingTutorial(), NextEpisode);
+  End(shown);
+  EXPECT_TRUE(Service().TutorialWasPlayed(NextEpisode));
 }
 
 TEST_F(TutorialServiceTest, ATutorialWhoseSceneIsLeftIsOfferedAgain) {

@@ -415,6 +415,11 @@ bool EpisodeMapView::ShowStagePopup(const std::string& stageId) {
 
 void EpisodeMapView::OnEpisodeInitialized(bool hasNextEpisode, bool shouldSetCameraPosition) {
   nextEpisode->Object().SetActive(hasNextEpisode);
+  // The lesson of the way on points at this button. A story map without it, such as the Haunted Woods' on which the
+  // game reopens after a restart in the middle of that lesson, holds the lesson back until a map shows the button.
+  if (TutorialService* tutorials = tutorialService.TryGet(); tutorials && episodeType == EpisodeType::Story) {
+    tutorials->HoldBack(TutorialType::NextEpisode, !hasNextEpisode);
+  }
   if (!hasNextEpisode) return;
   nextEpisode->SetText(EpisodeMapViewModel::NextArrowText(episodeNumber));
   const bool isLessonDue = IsNextEpisodeLessonDue();
