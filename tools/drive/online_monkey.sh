@@ -1,8 +1,9 @@
 #!/bin/sh
 # Random gestures on the online screens of three games that share one velmora-server, under the address and undefined
-# behaviour checks: one founds a guild and plays its campaign's map, one opens a league's map, one opens
-# the attack-and-defence arena, all from the late player's save, and then each plays `monkey N` from there. Nothing may
-# crash, log an error, leave a player with nothing to touch or make the server complain.
+# behaviour checks, all from the late player's save: one founds a guild, speaks in its chat and opens its campaign's
+# map; one opens a league's map; one looks at the live events and opens the attack-and-defence arena's attack and
+# defence. Then each plays `monkey N` from there. Nothing may crash, log an error, leave a player with nothing to
+# touch or make the server complain, and the server must hold each player's save afterwards.
 #   tools/drive/online_monkey.sh [FIRST_SEED [LAST_SEED [GESTURES]]]
 # With KILL=server the server is killed while the monkeys play and started again on its data; with KILL=game one game
 # is killed and opened again on its folder. The logs of a failed run are kept in the folder it names.
@@ -61,6 +62,23 @@ wait "GREAT!"
 tap "GREAT!"
 wait "Leader"
 run 1
+tap GuildsScene/guilds/window/closeButton
+run 1
+tap chatBubble
+wait "Chat rules"
+tap "I agree"
+wait guildTab
+tap guildTab
+run 1
+tap input
+type "The wolves of SEED gather.\n"
+wait "The wolves of SEED gather."
+tap ChatScene/chat/window/closeButton
+gone ChatScene/chat/window
+tap guildButton
+wait GuildScene/guildCanvas/hud/guildBubble
+tap GuildScene/guildCanvas/hud/guildBubble
+wait "Members"
 tap eventsToggle
 wait "The Haunted Woods"
 tap "The Haunted Woods"
@@ -86,9 +104,20 @@ cat > "$work/arena.drive" <<'DRIVE'
 allow "Unknown victory condition"
 allow "Unsupported faction to defeat"
 include back_in_the_kingdom.drive
+tap liveEventsBubble
+wait LiveEventsScene/LiveEventsScreen/window
+run 2
+tap LiveEventsScene/LiveEventsScreen/window/closeButton
+run 1
 tap arena/button
 wait DedOvoScene
+wait "Ends in:*"
+tap DedOvoScene/dedOvo/window/allToggles/attackTab
+wait "Refresh"
 run 2
+tap DedOvoScene/dedOvo/window/allToggles/defenseTab
+wait "Edit Defense"
+run 1
 DRIVE
 
 play() {  # player opening seed
