@@ -144,7 +144,7 @@ for seed in $(seq "$first" "$last"); do
   pids=
   for pair in ann:guild bob:league cy:arena; do
     play "${pair%%:*}" "${pair#*:}" "$seed" &
-    pids="$pids ${pair%%:*}:$!"
+    pids="${pids:+$pids }${pair%%:*}:$!"
   done
   case "${KILL:-}" in
     server)
@@ -162,9 +162,9 @@ for seed in $(seq "$first" "$last"); do
       printf 'allow "Unknown victory condition"\nallow "Unsupported faction to defeat"\nrun 5\nmonkey %s\n' "$gestures" |
         $build/velmora-drive --server "$address" --data-dir "$work/ann" --seed "$seed" --now 2027-01-11T21:30 \
           --size 750x1334 > "$work/ann-$seed.again.log" 2>&1 || { tail -40 "$work/ann-$seed.again.log" >&2; fail "ann's game did not open again"; }
-      ls "$work/ann" | grep -q refused && fail "ann's save was set aside"
+      for set_aside in "$work"/ann/*refused*; do [ ! -e "$set_aside" ] || fail "ann's save was set aside"; done
       [ "$(player_of ann)" = "$before" ] || fail "ann came back as another player"
-      pids=$(echo $pids | cut -d' ' -f2-) ;;
+      pids=${pids#* } ;;
   esac
   failed=
   for pair in $pids; do
