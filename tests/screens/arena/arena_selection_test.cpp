@@ -150,6 +150,22 @@ TEST_F(ArenaSelectionTest, APanelJoinsItsLeagueAndTravelsToItsMapWhereTheBotsHol
   EXPECT_THAT(Me().VisitedArenas(), testing::Contains(ArenaTypes::GoldenVale));
 }
 
+// A league's map opens the trials through a hero card's places to find orbs, and a trial lost there comes back to the
+// map, whose screens show the defeat popup and its advice.
+TEST_F(ArenaSelectionTest, ATrialLostOverALeaguesMapEndsInTheMapsDefeatPopup) {
+  OpenTournaments();
+  driver.Tap("goldenVale/button");
+  driver.Wait("\"Brannoc the Bold\"", 30);
+  MapScreensManager::NullableInstance()->ShowDefeatPopup(Me().Party(), DefeatPopupOrigin::Ravezezo, false);
+  driver.Wait("ArenaScene/defeatPopup");
+  driver.Wait("\"EQUIP\"");
+  driver.Run(1);
+  TakePicture(driver, "league_map_defeat_popup");
+  // Its advice leads on from here: the campaigns give the orbs.
+  driver.Tap("\"GO!\"");
+  driver.Wait("CampaignsScene");
+}
+
 // A league that rewards a hero's orbs asks for the hero once joined; the last card starts chosen, and the server's
 // answer is what the league keeps. The player travels later, from the panel.
 TEST_F(ArenaSelectionTest, JoiningALeagueWithAHeroRewardAsksForTheHeroAndKeepsTheOneTheServerTook) {
