@@ -174,6 +174,8 @@ for seed in $(seq "$first" "$last"); do
   [ -z "$failed" ] || fail "seed $seed failed for$failed"
   # Nothing that the server answered is lost: each player's save is on it, whatever was killed.
   for player in ann bob cy; do
+    # A monkey may delete the game's data, and a game with none keeps none on the server.
+    [ -f "$work/$player/PlayerSavedData.sd" ] || continue
     id=$(player_of $player)
     python3 -c '
 import sqlite3, sys
