@@ -22,7 +22,7 @@ class LineIndex {
   std::vector<size_t> breaks;
 };
 
-XmlElement Convert(const pugi::xml_node& node, const std::string& file, const LineIndex& lines) {
+XmlElement Convert(const pugi::xml_node& node, const FileName& file, const LineIndex& lines) {
   XmlElement element{node.name(), {file, lines.LineAt(node.offset_debug())}, {}, {}, node.text().get()};
   for (const auto& attribute : node.attributes()) {
     if (element.Find(attribute.name())) {
@@ -38,8 +38,13 @@ XmlElement Convert(const pugi::xml_node& node, const std::string& file, const Li
 
 }  // namespace
 
+const std::string& FileName::Text() const {
+  static const std::string none;
+  return name ? *name : none;
+}
+
 std::string SourcePlace::Describe(std::string_view message) const {
-  return fmt::format("{}:{}: {}", file, line, message);
+  return fmt::format("{}:{}: {}", file.Text(), line, message);
 }
 
 const std::string* XmlElement::Find(std::string_view name) const {
@@ -57,7 +62,7 @@ XmlElement ParseXml(std::string_view text, const std::string& file) {
   pugi::xml_document document;
   const auto result = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!result) throw ContentError(SourcePlace{file, lines.LineAt(result.offset)}.Describe(result.description()));
-  return Convert(document.document_element(), file, lines);
+  return Convert(document.document_element(), FileName(file), lines);
 }
 
 }  // namespace velmora::engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,8 +14,23 @@ class ContentError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A file's name, shared by every place in the file rather than copied to each: a compiled screen has a place for each
+// of its tens of thousands of attributes.
+class FileName {
+ public:
+  FileName() = default;
+  FileName(std::string name) : name(std::make_shared<const std::string>(std::move(name))) {}
+  FileName(const char* name) : FileName(std::string(name)) {}
+
+  const std::string& Text() const;
+  operator const std::string&() const { return Text(); }
+
+ private:
+  std::shared_ptr<const std::string> name;
+};
+
 struct SourcePlace {
-  std::string file;
+  FileName file;
   int line = 0;
 
   // "file:line: message"

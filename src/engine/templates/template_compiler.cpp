@@ -102,8 +102,22 @@ bool HasComponent(const NodeSpec& node, std::string_view name) {
   return std::ranges::any_of(node.components, [name](const auto& part) { return part.type->name == name; });
 }
 
+// A compiled screen is kept while it is shown, with a copy of every file it includes: what its lists were given to grow
+// into is handed back.
+void Tighten(NodeSpec& node) {
+  node.ids.shrink_to_fit();
+  node.components.shrink_to_fit();
+  node.attributes.shrink_to_fit();
+  for (auto& attribute : node.attributes) attribute.value.shrink_to_fit();
+  node.data.shrink_to_fit();
+  for (auto& item : node.data) Tighten(item);
+  node.children.shrink_to_fit();
+}
+
 void Link(NodeSpec& node, size_t& count) {
   node.index = count++;
+  // Before the children are given their parent, since it moves them.
+  Tighten(node);
   if (node.name.empty()) node.name = node.ids.empty() ? node.tag : node.ids.back().name;
   if (node.attributes.size() > MAX_ATTRIBUTES) Fail(node.place, "too many attributes on one element");
   for (auto& child : node.children) {

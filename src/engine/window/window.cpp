@@ -250,15 +250,17 @@ void Window::Run(Engine& engine) {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
     frames.Step(Seconds(start - std::exchange(last, start)).count());
     // A screen that replaced all others is drawn in the place of the last one's pictures, not beside them.
-    if (const int64_t now = engine.Scenes().Replacements(); now != replacements) {
-      replacements = now;
+    const bool isReplaced = engine.Scenes().Replacements() != replacements;
+    if (isReplaced) {
+      replacements = engine.Scenes().Replacements();
       painter.LetGoOfShown();
     }
-    // A scene left behind is freed at the end of the frame that closed it, and the allocator keeps the pages that its
+    // A scene left behind is freed by the end of the frame that closed it, and the allocator keeps the pages that its
     // objects took, in the middle of its heap as well, for the game to take again: they are handed back the frame
     // after.
     if (std::exchange(isSceneFreed, false)) ReturnFreedMemory();
-    if (std::vector<const Scene*> now = SceneList(engine); now != shown) {
+    // A scene that replaced the others may have taken the very place of one of them.
+    if (std::vector<const Scene*> now = SceneList(engine); now != shown || isReplaced) {
       isSceneFreed = !shown.empty();
       shown = std::move(now);
     }
