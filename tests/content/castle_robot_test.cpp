@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -22,10 +23,12 @@ namespace {
 
 constexpr double SECONDS_PER_DAY = 86400;
 // The castle's level that the late game leaves, and the days after it by which each higher level is raised: those that
-// the robot took when this was written, with some slack.
+// the robot took when this was written, with some slack. The longer climb takes minutes, so it is played only when
+// VELMORA_CASTLE_CLIMB is set.
 constexpr int32_t LATE_GAME_CASTLE = 5;
+constexpr double SEVENTH_DAYS = 50;
 const std::map<int32_t, double> DAYS_BY_LEVEL = {{6, 16}};
-const int32_t LAST_LEVEL_PLAYED = DAYS_BY_LEVEL.rbegin()->first;
+const std::map<int32_t, double> DAYS_BY_LEVEL_CLIMBED = {{6, 16}, {7, SEVENTH_DAYS}};
 constexpr TomeClass TRIALS[] = {TomeClass::Force, TomeClass::Wisdom, TomeClass::Faith, TomeClass::Valor};
 
 class CastleRobotTest : public ShippedGame {
@@ -105,6 +108,33 @@ class CastleRobotTest : public ShippedGame {
     });
   }
 
+  // Plays on from the late game until the last level given, or its days, have come; fails for each level that is not
+  // raised within its days.
+  void ClimbTo(const std::map<int32_t, double>& daysByLevel) {
+    Player& player = LoadTheLateGame();
+    auto& castle = Get<IPlayerKingdomLevelManager>();
+    ASSERT_EQ(castle.KingdomLevel(), LATE_GAME_CASTLE);
+    StoryPlayer robot(container, player);
+    robot.keepsAll = true;
+    robot.TakeMines();
+    const auto [lastLevel, lastDays] = *daysByLevel.rbegin();
+    std::map<int32_t, double> reached;
+    for (int32_t session = 0; castle.KingdomLevel() < lastLevel && robot.seconds < lastDays * SECONDS_PER_DAY;
+         ++session) {
+      const StoryPlayer::Session plan = PlanFor(session);
+      const double before = robot.seconds;
+      clock.Advance(TimeSpan::FromHours(plan.hours));
+      robot.Play(plan);
+      // A stage that waited for its energy moved the day on.
+      clock.Advance(TimeSpan::FromSeconds(robot.seconds - before - plan.hours * 3600));
+      reached.try_emplace(castle.KingdomLevel(), robot.seconds / SECONDS_PER_DAY);
+    }
+    for (const auto& [level, days] : daysByLevel) {
+      ASSERT_TRUE(reached.contains(level)) << "level " << level << " not reached in " << days << " days";
+      EXPECT_LE(reached[level], days) << "level " << level;
+    }
+  }
+
   bool AreMissionsDone(int32_t level) {
     const auto missions = Get<IPlayerKingdomLevelManager>().GetMissionsForLevel(level);
     return std::ranges::all_of(missions, [](const auto& mission) { return mission->IsCompleted(); });
@@ -117,29 +147,12 @@ class CastleRobotTest : public ShippedGame {
 // for their orbs, a trial's next levels, campaign stages and their boxes (whose medals raise the pillars of power), the
 // heroes trained, grown and ascended, the mine raised with the gold left; the gold is saved for a rank that a hero is
 // ready for, and for the castle once its missions are done. Each level comes within its days.
-TEST_F(CastleRobotTest, TheCastleRisesBySteadyPlay) {
-  Player& player = LoadTheLateGame();
-  auto& castle = Get<IPlayerKingdomLevelManager>();
-  ASSERT_EQ(castle.KingdomLevel(), LATE_GAME_CASTLE);
-  StoryPlayer robot(container, player);
-  robot.keepsAll = true;
-  robot.TakeMines();
-  std::map<int32_t, double> reached;
-  for (int32_t session = 0;
-       castle.KingdomLevel() < LAST_LEVEL_PLAYED && robot.seconds < DAYS_BY_LEVEL.rbegin()->second * SECONDS_PER_DAY;
-       ++session) {
-    const StoryPlayer::Session plan = PlanFor(session);
-    const double before = robot.seconds;
-    clock.Advance(TimeSpan::FromHours(plan.hours));
-    robot.Play(plan);
-    // A stage that waited for its energy moved the day on.
-    clock.Advance(TimeSpan::FromSeconds(robot.seconds - before - plan.hours * 3600));
-    reached.try_emplace(castle.KingdomLevel(), robot.seconds / SECONDS_PER_DAY);
-  }
-  for (const auto& [level, days] : DAYS_BY_LEVEL) {
-    ASSERT_TRUE(reached.contains(level)) << "level " << level << " not reached in " << days << " days";
-    EXPECT_LE(reached[level], days) << "level " << level;
-  }
+TEST_F(CastleRobotTest, TheCastleRisesBySteadyPlay) { ClimbTo(DAYS_BY_LEVEL); }
+
+// The same play on to the seventh level.
+TEST_F(CastleRobotTest, TheCastleRisesToItsSeventhLevelBySteadyPlay) {
+  if (!std::getenv("VELMORA_CASTLE_CLIMB")) GTEST_SKIP() << "set VELMORA_CASTLE_CLIMB to play the longer climb";
+  ClimbTo(DAYS_BY_LEVEL_CLIMBED);
 }
 
 }  // namespace
