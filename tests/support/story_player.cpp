@@ -537,7 +537,7 @@ int32_t StoryPlayer::ClaimQuests() {
         if (quest->Status() != QuestStatus::Completed) continue;
         const SideQuestClaim claim = quests.ClaimSideQuest(quest);
         if (!claim.claimed) continue;
-        Keep(claim.rewards, {}, "SideQuest");
+        Keep(claim.rewards, ChooseParty(), "SideQuest");
         ++claimed;
         again = true;
       }
@@ -569,7 +569,7 @@ int32_t StoryPlayer::SendOnExpeditions() {
     if (rewards.empty()) continue;
     ++collected;
     player.SideQuestManager().PlayerCollectedExpeditions(1);
-    Keep(rewards, {}, "Expedition");
+    Keep(rewards, ChooseParty(), "Expedition");
   }
   // The first copy of each hero whom the day's party leaves out; the spare copies stay for the altars.
   std::vector<Ref<Character>> left = ChooseParty(player.AllCharacters().size());
