@@ -1,5 +1,6 @@
 #include "screens/kingdom/kingdom_structure.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -9,6 +10,8 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/assets/assets.h"
+#include "engine/engine.h"
+#include "engine/scene/scene_manager.h"
 #include "game/data/heroes/character_data.h"
 #include "game/heroes/character.h"
 #include "game/progress/kingdom/i_kingdom_structure_upgrade_manager.h"
@@ -16,6 +19,7 @@
 #include "screens/maps_view/episode/unlockables/unlockable.h"
 #include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/timers/text_timer_visuals.h"
+#include "screens/ui/top_bar/top_panel.h"
 
 namespace velmora {
 
@@ -232,6 +236,8 @@ void KingdomStructure::Update() {
     if (tooltipShownFor >= TOOLTIP_SECONDS) {
       tooltipShownFor = -1;
       if (tooltip) tooltip->SetActive(false);
+    } else if (tooltip) {
+      KeepTooltipBelowTheTopBar();
     }
   }
   sincePoll += DeltaTime();
@@ -356,6 +362,7 @@ void KingdomStructure::OnStructureClicked() {
     // The lock says how the building opens.
     if (tooltip) {
       tooltip->SetActive(true);
+      KeepTooltipBelowTheTopBar();
       tooltipShownFor = 0;
     }
     return;
@@ -363,6 +370,26 @@ void KingdomStructure::OnStructureClicked() {
   viewModel->HandleOnClick();
   RefreshNewIndication();
   OnOpenBuildingTapped();
+}
+
+// The bubble stands above the building; for a building at the top of the view it comes down just far enough that the
+// top bar leaves all of it in sight, also while the land is panned.
+void KingdomStructure::KeepTooltipBelowTheTopBar() {
+  if (!tooltipPlace) tooltipPlace = tooltip->LocalPosition();
+  tooltip->SetLocalPosition(*tooltipPlace);
+  const Weak<TopPanel> topPanel = GetEngine().Scenes().FindFirst<TopPanel>();
+  const Weak<SceneObject> bar = topPanel ? topPanel->Strip() : nullptr;
+  const Weak<SceneObject> frame = tooltip->Parent();
+  if (!bar || !frame) return;
+  // Both rectangles in the frame that places the bubble, whichever way the screen counts.
+  const auto heights = [frame](const Rect& screen) {
+    const float a = frame->FromScreen(screen.min).y;
+    const float b = frame->FromScreen(screen.max).y;
+    return std::pair{std::min(a, b), std::max(a, b)};
+  };
+  const float barBottom = heights(bar->ScreenRect()).first;
+  const float bubbleTop = heights(tooltip->ScreenRect()).second;
+  if (bubbleTop > barBottom) tooltip->SetLocalPosition(*tooltipPlace - Vector2{0, bubbleTop - barBottom});
 }
 
 void KingdomStructure::OnCollectClicked() {

@@ -106,6 +106,7 @@ class KingdomStructure : public Component {
   void UpdateProgressBar();
   int64_t RefreshTimer();
   void TintFill(Color color);
+  void KeepTooltipBelowTheTopBar();
 
   Weak<Text> title;
   Weak<SceneObject> titleContainer;
@@ -125,6 +126,7 @@ class KingdomStructure : public Component {
   KingdomStructureCharacters displayedCharacters;
   float sincePoll = 0;
   float tooltipShownFor = -1;
+  std::optional<Vector2> tooltipPlace;  // where the template puts the bubble
   bool started = false;
   Inject<IKingdomStructureViewModelProvider> viewModelProvider;
   Inject<ILocalPlayerProvider> localPlayerProvider;

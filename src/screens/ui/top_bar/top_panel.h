@@ -118,6 +118,8 @@ class TopPanel : public Component {
   Weak<CurrencyBar> BarOf(TopPanelCurrency currency) const;
   const TopPanelState& CurrentState() const;
   size_t StateCount() const { return stateStack.size(); }
+  // The strip of balances across the top of the screen; what stands under it is hidden.
+  Weak<SceneObject> Strip() const { return background ? background->Parent() : nullptr; }
   // The profile button's: the player's own profile.
   void ShowProfile();
 
