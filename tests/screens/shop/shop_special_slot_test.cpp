@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/sprite_graphics.h"
 #include "engine/scene/scene_manager.h"
 #include "game/player/economy/i_purchaseable.h"
 #include "game/shop/store/iap_base.h"
@@ -35,8 +36,16 @@ TEST_F(ShopSpecialSlotTest, TheWeeksChestAndTheLargestBrewPackTakeTheirSectionsS
   ShopPanel& diamonds = Panel(ShopPanelTypes::Diamonds);
   ASSERT_TRUE(diamonds.SpecialItem());
   EXPECT_EQ(diamonds.SpecialItem()->PurchaseId(), "diamonds.chest");
+  // Each pack shows its own picture, not the template's stand-in: the packs their heaps, the week's chest a chest.
+  const auto IconOf = [](const SceneObject& item) {
+    const SpriteRef& sprite = item.Find("icon")->Get<engine::Image>()->GetSprite();
+    return sprite ? sprite->Address() : std::string();
+  };
+  EXPECT_THAT(IconOf(*diamonds.Object().Find("special/daily")), testing::StartsWith("icons/chests/"));
   for (const auto& cell : diamonds.Cells()) {
-    if (cell->Object().IsActiveSelf()) EXPECT_NE(cell->ItemData(), diamonds.SpecialItem()) << "not in the grid too";
+    if (!cell->Object().IsActiveSelf()) continue;
+    EXPECT_NE(cell->ItemData(), diamonds.SpecialItem()) << "not in the grid too";
+    EXPECT_THAT(IconOf(cell->Object()), testing::StartsWith("icons/currencies/diamonds_"));
   }
 
   ShopPanel& brews = Panel(ShopPanelTypes::SummonCurrency);

@@ -77,6 +77,7 @@ void ConsumableInventorySprites::SpriteForItem(const IPurchaseableItem& item, Ad
 
 SpriteRef ConsumableInventorySprites::SpriteForPack(const IPurchaseableItem& item) const {
   if (item.ItemType() == PurchaseableItemTypes::BuyDiamonds) {
+    // A pack outside the list, such as the week's chest, takes the picture that follows the listed packs' ones.
     const auto& packs = GameConsts::Shop::DIAMOND_IAPS_LIST;
     return monetizationItems.At(std::ranges::find(packs, item.PurchaseId()) - packs.begin());
   }
