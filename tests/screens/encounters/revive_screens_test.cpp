@@ -13,6 +13,7 @@
 #include "screens/encounters/encounters_fixture.h"
 #include "screens/maps_view/encounters/revive_heroes_popup.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
+#include "support/pictures.h"
 
 namespace velmora {
 namespace {
@@ -47,6 +48,7 @@ TEST_F(ReviveScreensTest, ThePopupShowsWhoStandsAndWhatReviveCosts) {
   const auto popup = engine.Scenes().ActiveScene()->Root().GetInChildren<ReviveHeroesPopup>();
   popup->Show();
   Run();
+  TakePicture(driver, "revive_popup");
   const auto text = [&](std::string_view id) { return popup->Object().Find(id)->Get<Text>()->GetText(); };
   EXPECT_EQ(text("window/currentReviveText"), "1/2");
   EXPECT_EQ(text("window/buyReviveButton/Row/priceText"), "5");
