@@ -45,6 +45,7 @@
 #include "screens/kingdom/level_up/castle_level_up.h"
 #include "screens/kingdom/play_modes/play_modes_manager.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
+#include "screens/ui/top_bar/top_panel.h"
 #include "support/log_capture.h"
 #include "support/pictures.h"
 #include "support/sample_save.h"
@@ -188,6 +189,20 @@ TEST_F(KingdomSceneTest, ANewPlayersBuildingsAreLockedUntilTheirStagesAndTheTrea
   EXPECT_EQ(
       driver.GetEngine().Scenes().ActiveScene()->Root().Find("castle/button")->Get<Image>()->GetSprite()->Address(),
       "kingdom/castle_1");
+}
+
+// A locked building at the top of the view shows its bubble where the top bar leaves all of it in sight.
+TEST_F(KingdomSceneTest, ALockedBuildingsBubbleStaysBelowTheTopBar) {
+  StartNewPlayer();
+  LoadScene("KingdomScene");
+  driver.Run(1.5);
+  driver.Tap("mine_tainted/button");
+  driver.Wait("mine_tainted/tooltip");
+  driver.Run(0.2);
+  const SceneObject& root = driver.GetEngine().Scenes().ActiveScene()->Root();
+  const Rect bubble = root.Find("mine_tainted/tooltip")->ScreenRect();
+  const Rect bar = root.Find("topPanel")->Get<TopPanel>()->Strip()->ScreenRect();
+  EXPECT_LT(bubble.Intersection(bar).Height(), 1.0f);
 }
 
 TEST_F(KingdomSceneTest, TappingABuildingRemembersTheVisitOnce) {
