@@ -155,6 +155,17 @@ TEST_F(TemplateTest, ATemplateNobodyHoldsIsLetGoWithTheUnusedSprites) {
   ASSERT_TRUE(again);
   scenes.Persistent().Instantiate(again);
   EXPECT_TRUE(TakeErrors().empty());
+
+  // A scene's own, once it is left, and the file it was read from, read again when it comes back.
+  assets.Provide("scenes/left.xml", R"(<Scene><Text text="Left"/></Scene>)");
+  scenes.Load("Left");
+  const std::weak_ptr<void> left = assets.RequireScene("Left").Shared();
+  scenes.Unload("Left");
+  driver.Run(0.05);
+  assets.ReleaseUnused();
+  EXPECT_TRUE(left.expired());
+  scenes.Load("Left");
+  EXPECT_TRUE(TakeErrors().empty());
 }
 
 }  // namespace

@@ -138,6 +138,9 @@ void Assets::ReleaseUnused() {
   // The compiled templates of the screens seen, which a late player's hour of play would otherwise keep all of; a
   // template that holds another keeps it until it goes itself.
   std::erase_if(templates, isUnused);
+  // So are the scenes left, and the files read: a late player's hour goes through every screen there is.
+  std::erase_if(scenes, isUnused);
+  templateFiles.clear();
 }
 
 const XmlElement* Assets::TemplateFile(const std::string& address) {
