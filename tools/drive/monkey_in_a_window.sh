@@ -15,25 +15,8 @@ cd "$(dirname "$0")/../.."
 minutes=${1:-60}
 seed=${2:-$$}
 velmora=${VELMORA:-build/release/bin/velmora}
-for tool in Xvfb xdotool; do
-  command -v "$tool" > /dev/null || { echo "monkey_in_a_window: $tool is missing (apt-get install xvfb xdotool)" >&2; exit 1; }
-done
-cmake --preset release > /dev/null
-cmake --build --preset release -j "${JOBS:-3}" --target velmora velmora-drive > /dev/null
-work=$(mktemp -d)
-# A display that no other is using: two monkeys on one would tap each other's windows.
-number=$((170 + $$ % 100))
-while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do number=$((number + 1)); done
-display=:$number
-game=
-screen=
-finish() {
-  [ -z "$game" ] || kill "$game" 2>/dev/null || true
-  [ -z "$screen" ] || kill "$screen" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap finish EXIT
-trap "exit 1" INT TERM
+tool=monkey_in_a_window
+. tools/drive/in_a_window.sh
 
 # The late player, written to a data folder of its own as the game writes it.
 echo "run 1" |

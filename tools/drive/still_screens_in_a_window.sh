@@ -13,24 +13,8 @@ set -eu
 cd "$(dirname "$0")/../.."
 velmora=${VELMORA:-build/release/bin/velmora}
 [ $# -gt 0 ] || set -- software opengl
-for tool in Xvfb xdotool; do
-  command -v "$tool" > /dev/null || { echo "still_screens_in_a_window: $tool is missing (apt-get install xvfb xdotool)" >&2; exit 1; }
-done
-cmake --preset release > /dev/null
-cmake --build --preset release -j "${JOBS:-3}" --target velmora velmora-drive > /dev/null
-work=$(mktemp -d)
-number=$((170 + $$ % 100))
-while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do number=$((number + 1)); done
-display=:$number
-game=
-screen=
-finish() {
-  [ -z "$game" ] || kill "$game" 2>/dev/null || true
-  [ -z "$screen" ] || kill "$screen" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap finish EXIT
-trap "exit 1" INT TERM
+tool=still_screens_in_a_window
+. tools/drive/in_a_window.sh
 
 # The late player, back in the kingdom with the day's greetings done, as the driver leaves the save; where the driver
 # sees the buttons on the way, at the window's size.
