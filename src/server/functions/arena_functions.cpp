@@ -14,6 +14,7 @@
 #include "server/database/tree_store.h"
 #include "server/database/user_records.h"
 #include "server/functions/function_registry.h"
+#include "server/functions/inbox.h"
 
 namespace velmora::server {
 namespace {
@@ -391,7 +392,6 @@ void PayEndedArenaRounds(TreeStore& tree, const ServerContent& content, int64_t 
         message.time = now;
         message.displayText = "Arena Cycle Ended";
         message.infoPath = "The arena's cycle has ended, my lord. Your tier pays you these rewards.";
-        Json record = ToTree(message);
         Json rewards = Json::array();
         for (const RewardsWithRangeDTO& entry : tier->playerRewards) {
           if (!entry.reward || entry.reward->amount <= 0) continue;
@@ -400,10 +400,7 @@ void PayEndedArenaRounds(TreeStore& tree, const ServerContent& content, int64_t 
                                                              .itemId = entry.reward->itemId,
                                                              .var1 = entry.reward->var1}));
         }
-        if (rewards.empty()) continue;
-        record["rewards"] = rewards;
-        record["didCollect"] = false;
-        tree.Set(UserRecords::Inbox(userId) / ("dedovo-" + key), record);
+        if (!rewards.empty()) LeaveInInbox(tree, userId, "dedovo-" + key, message, rewards);
       }
     }
     tree.Set(OPEN_ROUNDS / key, nullptr);

@@ -13,6 +13,7 @@
 #include "server/database/database_service.h"
 #include "server/database/tree_store.h"
 #include "server/database/user_records.h"
+#include "server/functions/inbox.h"
 
 namespace velmora::server {
 namespace {
@@ -105,10 +106,7 @@ void PayBoard(TreeStore& tree, const std::string& eventId, const Json& open, int
       message.cycle = eventId;
       message.score = ArenaScoreData(rankerId, static_cast<int32_t>(entry.value("score", int64_t{0})), rank);
       message.groupingName = groupId;
-      Json record = ToTree(message);
-      record["rewards"] = rewards;
-      record["didCollect"] = false;
-      tree.Set(UserRecords::Inbox(userId) / ("events-" + eventId), record);
+      LeaveInInbox(tree, userId, "events-" + eventId, message, rewards);
     }
   }
 }

@@ -20,6 +20,7 @@
 #include "server/database/tree_store.h"
 #include "server/database/user_records.h"
 #include "server/functions/function_registry.h"
+#include "server/functions/inbox.h"
 
 namespace velmora::server {
 namespace {
@@ -509,9 +510,7 @@ std::string StoreMatch(const FunctionCall& call, const ArenaMatch& match, const 
     message.time = call.now;
     message.infoPath = (MATCHES / key).Text();
     if (location) message.overworldLocation = *location;
-    Json record = ToTree(message);
-    record["didCollect"] = false;
-    call.tree.Set(UserRecords::Inbox(match.defenderId) / ("match-" + key), record);
+    LeaveInInbox(call.tree, match.defenderId, "match-" + key, message);
   }
   return key;
 }
@@ -634,7 +633,6 @@ void PayRound(TreeStore& tree, const LeagueSchedule& schedule, const LeagueCycle
       message.score = ArenaScoreData(userId, static_cast<int32_t>(score), rank);
       message.groupInfo = {.oldRank = standing, .newRank = next};
       message.groupingName = group;
-      Json record = ToTree(message);
       Json rewards = Json::array();
       for (const ArenaReward& reward : RewardsFor(round, rank, members[userId].value("heroId", 0))) {
         rewards.push_back(ToTree(UnadjustedPlayerRewardDTO{.rewardType = reward.rewardType,
@@ -642,9 +640,7 @@ void PayRound(TreeStore& tree, const LeagueSchedule& schedule, const LeagueCycle
                                                            .itemId = reward.itemId,
                                                            .var1 = reward.var1}));
       }
-      record["rewards"] = rewards;
-      record["didCollect"] = false;
-      tree.Set(UserRecords::Inbox(userId) / (schedule.league + "-" + round.id), record);
+      LeaveInInbox(tree, userId, schedule.league + "-" + round.id, message, rewards);
     }
   }
 }
