@@ -30,6 +30,7 @@
 #include "game/save/places/player_random_area_progress.h"
 #include "game/session/i_local_player_provider.h"
 #include "screens/campaigns/campaigns_view_model.h"
+#include "screens/heroes/list/all_heroes_cell.h"
 #include "screens/maps_view/episode/stage_info/stage_preview_widgets.h"
 #include "screens/maps_view/explore/map/explore_tile_art.h"
 #include "screens/ui/avatars/figure_loaders.h"
@@ -275,15 +276,6 @@ void CampaignActiveQuestArrow::Init(const QuestData* activeQuest, int32_t areaId
 
 namespace {
 
-std::string ClassIconOfHero(int32_t heroId) {
-  const auto data =
-      DataLoader::GamesStaticData().charactersClassData->GetClassDataForId(Character(heroId, 1).ClassId());
-  if (!data) return {};
-  std::string name = data->name;
-  std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return "icons/classes/" + name;
-}
-
 std::string AddressOf(const SpriteRef& sprite) { return sprite ? sprite->Address() : ""; }
 
 std::string GoalRewardSprite(const Campaign& campaign) {
@@ -307,7 +299,7 @@ std::string CampaignTargetPicture::IconFor(const Campaign& campaign) {
   switch (target.victoryCondition) {
     case CampaignVictoryConditionType::FindHero:
     case CampaignVictoryConditionType::Rescue:
-      return target.id ? ClassIconOfHero(*target.id) : "";
+      return target.id ? ClassIconOf(Character(*target.id, 1).ClassId()) : "";
     case CampaignVictoryConditionType::ClearVillages:
       return target.id ? ExploreTileArt::StructureSpriteFor(static_cast<OverworldObject>(*target.id), 1) : "";
     case CampaignVictoryConditionType::ArtifactsHunt:

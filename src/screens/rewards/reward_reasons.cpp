@@ -1,7 +1,6 @@
 #include "screens/rewards/reward_reasons.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/render/sprite_graphics.h"
 #include "engine/scene/scene.h"
@@ -477,9 +476,7 @@ void ReasonLeagueRanking::Load(const std::string& league, const ArenaMessageGrou
 }
 
 void ReasonLeagueRanking::SetInfo(const GroupInfo& rank, bool showClouds) {
-  std::string tier = ToString(rank.tier);
-  std::ranges::transform(tier, tier.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  arenaImage->SetSprite("icons/items/medal@" + tier);
+  arenaImage->SetSprite("icons/items/medal@" + ToLower(ToString(rank.tier)));
   const float scale = static_cast<float>(static_cast<int32_t>(rank.tier)) * 0.15f + 0.8f;
   arenaImage->Object().SetScale({scale, scale});
   cloudsEffect->SetActive(showClouds);

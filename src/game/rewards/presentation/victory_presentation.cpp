@@ -7,6 +7,7 @@
 #include "core/log/vortisan_logger.h"
 #include "core/random/game_random.h"
 #include "core/text/number_text.h"
+#include "core/text/string_functions.h"
 #include "game/arena/arena_message.h"
 #include "game/arena/dedovo/battle_card_model.h"
 #include "game/battle/battle_info.h"
@@ -433,8 +434,7 @@ void VictoryPresentation::PresentChestOpened(Rewards opened, Ref<AbstractPlayerC
   reason.faction = playerChest->type;
   reason.level = playerChest->level;
   const std::string chestName = ToString(playerChest->rarity);
-  std::string lowered = chestName;
-  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string lowered = ToLower(chestName);
   const std::string subtitle = amount == 1
                                    ? fmt::format("{0} chest level {1} found!", chestName, playerChest->level)
                                    : fmt::format("{0} {1} chests level {2}!", amount, lowered, playerChest->level);

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 #include "core/text/enum.h"
+#include "core/text/string_functions.h"
 #include "game/data/consts/character_consts.h"
 #include "game/data/enums/artifact_types.h"
 #include "game/data/enums/battle_scenery.h"
@@ -21,11 +21,7 @@ namespace velmora {
 
 namespace {
 
-std::string ArtifactTypeIcon(ArtifactTypes type) {
-  std::string name(EnumName(type));
-  std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return "icons/artifact_slots/" + name;
-}
+std::string ArtifactTypeIcon(ArtifactTypes type) { return "icons/artifact_slots/" + ToLower(EnumName(type)); }
 
 }  // namespace
 

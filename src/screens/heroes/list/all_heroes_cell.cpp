@@ -3,15 +3,18 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 #include "core/log/vortisan_logger.h"
 #include "core/text/enum.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
+#include "core/text/string_functions.h"
+#include "game/data/data_loader.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/data/enums/object_rarity.h"
+#include "game/data/game_static_data_container.h"
+#include "game/data/heroes/character_class_data.h"
 #include "game/heroes/character.h"
 #include "game/maps/overworld/overworld_location.h"
 #include "game/player/player.h"
@@ -24,10 +27,11 @@
 
 namespace velmora {
 
-std::string RarityFrameSprite(ObjectRarity rarity) {
-  std::string name(EnumName(rarity));
-  std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return "ui/frame@" + name;
+std::string RarityFrameSprite(ObjectRarity rarity) { return "ui/frame@" + ToLower(EnumName(rarity)); }
+
+std::string ClassIconOf(int32_t classId) {
+  const auto data = DataLoader::GamesStaticData().charactersClassData->GetClassDataForId(classId);
+  return data ? "icons/classes/" + ToLower(data->name) : "";
 }
 
 void AllHeroesCellSortingUpgrade::Bind(Binder& b) {

@@ -20,6 +20,8 @@ enum class ObjectRarity : int32_t;
 
 // The frame drawn for a hero of that rarity.
 std::string RarityFrameSprite(ObjectRarity rarity);
+// The icon of a hero class; empty for a class that the game does not know.
+std::string ClassIconOf(int32_t classId);
 
 // The hero points and the upgrade points a hero has to spend, under the "Upgrades" order.
 class AllHeroesCellSortingUpgrade : public Component {

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "game/data/consts/altar_consts.h"
 #include "game/data/consts/character_consts.h"
@@ -12,6 +11,7 @@
 #include "game/data/game_static_data_container.h"
 #include "game/data/heroes/character_class_data.h"
 #include "game/heroes/pillars/i_pillars_of_power_manager.h"
+#include "screens/heroes/list/all_heroes_cell.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/stats/stat_icon_sprites.h"
 
@@ -20,14 +20,6 @@ namespace velmora {
 namespace {
 
 const PillarsOfPowerConfigObject& Pillars() { return *DataLoader::GamesStaticData().pillarsOfPowerConfigObject; }
-
-std::string ClassIconOf(int32_t classId) {
-  const auto data = DataLoader::GamesStaticData().charactersClassData->GetClassDataForId(classId);
-  if (!data) return {};
-  std::string name = data->name;
-  std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return "icons/classes/" + name;
-}
 
 }  // namespace
 

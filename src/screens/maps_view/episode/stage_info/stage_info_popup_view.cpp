@@ -4,10 +4,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "core/log/vortisan_logger.h"
+#include "core/text/string_functions.h"
 #include "game/battle/effects/battle_rules_system.h"
 #include "game/data/consts/chest_consts.h"
 #include "game/data/enums/purchaseable_item_types.h"
@@ -40,11 +40,6 @@ namespace {
 
 constexpr char UNREADABLE_MAP[] =
     "My lord, the map of this stage is damaged and cannot be read, so we cannot set out. No energy was spent.";
-
-std::string UpperCase(std::string text) {
-  std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
 
 }  // namespace
 
@@ -107,7 +102,7 @@ void StageInfoPopupView::ReloadScreenData() {
   if (!viewModel->currentConfiguration) return;
   const StageInfoViewModel::Configuration& config = *viewModel->currentConfiguration;
   stageNumberingTitle->SetText(config.StageShortDisplayName());
-  stageTitle->SetText(UpperCase(config.stageData->Title()));
+  stageTitle->SetText(ToUpper(config.stageData->Title()));
   stageDescription->SetText(config.stageData->Description());
   const ConsumableInventorySprites::EnergySprites* energy =
       PrefabeStoreManager::Instance().inventorySprites.GetEnergySprites(viewModel->EnergyTypeForEpisodeType());
