@@ -182,10 +182,6 @@ int64_t ArenaLeague::SecondsToStartOfCycle() const { return WholeSecondsLeft(Cyc
 
 int64_t ArenaLeague::SecondsToEndOfCycle() const { return WholeSecondsLeft(CycleEndLocalTime() - time->Now()); }
 
-int32_t ArenaLeague::SecondsToNextAttack() const {
-  return nextAttackTime == 0 ? 0 : LocalSecondsUntilTimestamp(nextAttackTime);
-}
-
 bool ArenaHistoricLeague::IsDataValid() const { return HasGroupInCycle(*data); }
 
 void ArenaHistoricLeague::RefreshLeagueStatus() {

@@ -62,7 +62,6 @@ class ArenaLeague : public GeneralArenaLeaderboard {
   std::string ScoreIcon() const override;
   ArenaSprites Icons() const;
   Ref<BattleData> BattleDataForLeague() const;
-  bool IsLocationInLeagueMap(const OverworldLocation& location) const;
   // The group's chat; empty while the data is not valid.
   Ref<ChatChannel> GetChatChannel();
 
@@ -85,13 +84,11 @@ class ArenaLeague : public GeneralArenaLeaderboard {
   DateTime CycleEndLocalTime() const;
   int64_t SecondsToStartOfCycle() const;
   int64_t SecondsToEndOfCycle() const;
-  int32_t SecondsToNextAttack() const;
 
   // ---- Rules and ladder (leagues/arena_league_ladder.cpp) ----
 
   bool HasRules() const;
   std::vector<BattleRule> ActiveRules() const;
-  bool HasFixedClasses() const;
   // Whether the battles for the league's structures may only be fought by hand.
   bool IsManualBattlesOnly() const;
   // How many structures of one kind a player may hold.

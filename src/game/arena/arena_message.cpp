@@ -75,11 +75,6 @@ std::string ArenaMessage::Icon() const {
   }
 }
 
-bool ArenaMessage::RequiresAdditionalDownloads() const {
-  if (type != Types::Match) return false;
-  return !match || match->matchKey.empty() || !match->battleData || !match->battleData->WasInit();
-}
-
 void ArenaMessageGroupInfo::Fields(Archive& a) {
   a("oldRank", oldRank);
   a("newRank", newRank);

@@ -74,8 +74,6 @@ struct ArenaMessage {
   std::string FormattedDisplayText(bool shorten, const Player* player) const;
   // A sprite; empty for none.
   std::string Icon() const;
-  // Whether the replay of its match has yet to be fetched.
-  bool RequiresAdditionalDownloads() const;
 
   void Fields(Archive& a);
 };

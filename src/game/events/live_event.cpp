@@ -117,8 +117,6 @@ std::vector<ArenaReward> LiveEvent::WithChosenHero(std::vector<ArenaReward> rewa
 
 std::vector<ArenaReward> LiveEvent::PersonalRewards() const { return WithChosenHero(data->personalRewards); }
 
-std::vector<ArenaReward> LiveEvent::SubscriberRewards() const { return WithChosenHero(data->subscriberRewards); }
-
 std::vector<RewardTier> LiveEvent::RewardTiers() const {
   return Select(data->rewardTiers,
                 [&](const RewardTier& tier) { return RewardTier{tier.ranks, WithChosenHero(tier.rewards)}; });

@@ -53,7 +53,6 @@ class LiveEvent : public GeneralArenaLeaderboard {
   void ChooseHeroReward(int32_t heroId);
   // These three carry the orbs of the chosen hero.
   std::vector<ArenaReward> PersonalRewards() const;
-  std::vector<ArenaReward> SubscriberRewards() const;
   std::vector<RewardTier> RewardTiers() const override;
 
   int32_t UnclaimedRewardsCount() const;

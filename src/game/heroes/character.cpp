@@ -163,7 +163,6 @@ ObjectRarity Character::Rarity() const { return baseData->charValue; }
 CharacterFaction Character::Faction() const { return baseData->faction; }
 CharacterIntent Character::Intent() const { return data->intent; }
 int32_t Character::SkinId() const { return data->skinId; }
-void Character::SetSkinId(int32_t skinId) { data->skinId = skinId; }
 int32_t Character::BattleSceneryId() const { return baseData->battleSceneryId; }
 int32_t Character::DefendAbilityId() const { return baseData->DefendAbilityId(); }
 bool Character::IsDynamicBattleObject() const { return Type() == CharacterTypes::CharacterTypeDynamicBattleObject; }

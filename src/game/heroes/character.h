@@ -138,7 +138,6 @@ class Character final : public ExperienceHolder, public IPerTierCharacterData {
   CharacterFaction Faction() const;
   CharacterIntent Intent() const;
   int32_t SkinId() const;
-  void SetSkinId(int32_t skinId);
   int32_t BattleSceneryId() const;
   int32_t DefendAbilityId() const;
   bool IsBlacksmith() const { return BaseId() >= FOREST_BLACKSMITH_ID && BaseId() <= DESERT_BLACKSMITH_ID; }

@@ -288,7 +288,6 @@ class Player : public ExperienceHolder, public IPlayer {
   int32_t InventoryAmountByType(PurchaseableItemTypes itemType) const;
   int32_t InventoryTotalXP() const;
   int32_t ScoutingTokens() const;
-  void SetScoutingTokens(int32_t value);
   void AddToConsumableCurrency(const IConsumableCurrency& currency, int32_t amount);
   void ReduceFromConsumableCurrency(const IConsumableCurrency& currency, int32_t amount);
   void NotifyInventoryChanged() { onPlayerInventoryChanged(); }
@@ -339,12 +338,9 @@ class Player : public ExperienceHolder, public IPlayer {
   void SetEventLocation(const OverworldLocation& location);
   PlayerStates PlayerState() const;
   void SetPlayerState(PlayerStates state);
-  int32_t DaysSinceSave() const;
-  int32_t DaysSinceWelcomeBackReward() const;
   int32_t DaysSinceStartedPlaying() const;
   // Always about the local player.
   static bool DidVisitMap(int32_t mapId);
-  int32_t MaxInnItems() const;
 
   void AddVisitedLocation(const OverworldLocation& location, OverworldObject structureType);
   bool HasVisitedObjectAtLocation(const OverworldLocation& location, OverworldObject structureType) const;
@@ -398,7 +394,6 @@ class Player : public ExperienceHolder, public IPlayer {
   void SetActiveQuest(const Ref<QuestData>& quest);
   OverworldLocation ActivePreQuestLocation() const;
   void SetActivePreQuestLocation(const OverworldLocation& location);
-  const std::vector<Ref<QuestProgress>>& AllQuestsProgress() const;
   // Makes the record when there is none.
   Ref<QuestProgress> GetQuestProgress(int32_t questID) const;
   Ref<QuestProgress> GetActiveQuestProgress() const;

@@ -367,10 +367,6 @@ Task<> HeroAnimations::Bombard(Weak<HexMapVisuals> hexMap) {
   for (const auto& shot : fired) co_await WaitUntil([&shot] { return !shot || !shot->IsTravelling(); });
 }
 
-Task<> HeroAnimations::RestoreColorsAfterDelay(float delay) {
-  return After(delay, [this] { Colors()->RestoreOriginalColors(); });
-}
-
 Task<> HeroAnimations::StartApproachToTarget(const std::vector<Weak<SceneObject>>& objectsPath) {
   std::vector<Vector2> path;
   for (const auto& object : objectsPath) path.push_back(object->WorldPosition());

@@ -83,7 +83,6 @@ class HeroAnimations : public Component {
   Task<> StartApproachToTarget(std::vector<Vector2> path) { return StartRoutine(Walk(std::move(path))); }
   void HeroMoveToPosition(Vector2 position) { StartApproachToTarget(std::vector{position}); }
   Task<> TeleportToTarget(Vector2 target) { return StartRoutine(Teleport(target)); }
-  Task<> RestoreColorsAfterDelay(float delay);
 
   // May be empty for a figure that is only on show.
   Ref<Character> character;

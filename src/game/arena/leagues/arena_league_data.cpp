@@ -31,11 +31,6 @@ Ref<ArenaLeagueData> ArenaLeagueData::Copy() const {
   return copy;
 }
 
-std::string ArenaLeagueData::GroupURL() const {
-  return fmt::format("leagues/cycles/{0}/{1}/groups/{2}/{3}", GetArenaDefinition(arenaType).leagueName,
-                     cycle ? cycle->id : "", group, user);
-}
-
 std::string ArenaLeagueData::BasePlayerURL() const {
   return fmt::format("leagues/cycles/{0}/{1}/base/players/{2}", GetArenaDefinition(arenaType).leagueName,
                      cycle ? cycle->id : "", user);

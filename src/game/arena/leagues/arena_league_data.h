@@ -49,7 +49,6 @@ struct ArenaLeagueData {
   Ref<ArenaLeagueData> Copy() const;
 
   // Paths in the realtime database.
-  std::string GroupURL() const;
   std::string BasePlayerURL() const;
   std::string BaseMapURL() const;
 

@@ -17,10 +17,6 @@ std::vector<BattleRule> ArenaLeague::ActiveRules() const {
   return data->cycle ? data->cycle->leagueRules : std::vector<BattleRule>();
 }
 
-bool ArenaLeague::HasFixedClasses() const {
-  return Exists(ActiveRules(), [](const BattleRule& rule) { return rule.type == BattleRuleType::Class; });
-}
-
 const LeagueSystem* ArenaLeague::System() const { return data->cycle ? data->cycle->leagueSystem.Get() : nullptr; }
 
 bool ArenaLeague::IsManualBattlesOnly() const {

@@ -70,8 +70,4 @@ Ref<BattleData> ArenaLeague::BattleDataForLeague() const {
   return OverworldTile::BattleDataForStructure(GetArenaDefinition(GetArenaType()).structure);
 }
 
-bool ArenaLeague::IsLocationInLeagueMap(const OverworldLocation& location) const {
-  return FindArenaByMapId(location.mapID) == GetArenaType();
-}
-
 }  // namespace velmora

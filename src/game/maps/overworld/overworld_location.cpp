@@ -41,8 +41,6 @@ bool OverworldLocation::IsInOnlineMap() const { return IsMapIdOnline(mapID); }
 
 bool OverworldLocation::IsInRandomMap() const { return IsMapIdRandom(mapID); }
 
-bool OverworldLocation::IsInDetachedRandomMap() const { return IsMapIdDetachedRandom(mapID); }
-
 int32_t OverworldLocation::Distance(const OverworldLocation& to) const {
   if (mapID != to.mapID) return -1;
   const auto rows = static_cast<float>(row - to.row);

@@ -34,7 +34,6 @@ struct OverworldLocation {
   constexpr bool IsZero() const { return row == 0 && col == 0 && mapID == 0; }
   bool IsInOnlineMap() const;
   bool IsInRandomMap() const;
-  bool IsInDetachedRandomMap() const;
 
   // The straight-line distance in whole tiles, or -1 to another map.
   int32_t Distance(const OverworldLocation& to) const;

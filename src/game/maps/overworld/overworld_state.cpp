@@ -17,12 +17,6 @@ Ref<OverworldState> OverworldState::Copy() const {
   return copy;
 }
 
-bool OverworldState::AllowToLoadToday() const {
-  const int64_t now = ToRoundedTimestamp(TimeProvider().Now());
-  if (allowedStartTime != 0 && allowedStartTime >= now) return false;
-  return allowedEndTime == 0 || now < allowedEndTime;
-}
-
 bool OverworldState::DoesTileAppearInState(const OverworldLocation& location) const {
   return spawnInfo.ContainsOverworldLocation(location) ||
          std::ranges::any_of(dynamicTiles, [&](const auto& tile) { return tile->location == location; });

@@ -84,13 +84,6 @@ bool OverworldTile::IsInn() const { return GameConsts::Tiles::IsStructureInn(Til
 
 bool OverworldTile::IsTavern() const { return GameConsts::Tiles::IsStructureTavern(TileStructure()); }
 
-bool OverworldTile::IsMine() const { return IsMineStructure(TileStructure()); }
-
-bool OverworldTile::IsOnlineTower() const {
-  using enum OverworldObject;
-  return IsContainedIn(TileStructure(), ForestArenaTower, MidlandPitsShip, OasisCamp, IronTourneyMine);
-}
-
 bool OverworldTile::IsTower() const {
   using enum OverworldObject;
   return IsContainedIn(TileStructure(), Tower, Lighthouse, BarbariansTower, GoblinsTower, DuvirisTower, CannibalsTower,

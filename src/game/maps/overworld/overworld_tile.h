@@ -60,8 +60,6 @@ class OverworldTile : public Tracked {
   bool HasStructure() const { return TileStructure() != OverworldObject::Empty; }
   bool IsInn() const;
   bool IsTavern() const;
-  bool IsMine() const;
-  bool IsOnlineTower() const;
   bool IsTower() const;
 
   // ---- Getting there ----

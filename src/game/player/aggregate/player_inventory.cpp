@@ -103,13 +103,6 @@ int32_t Player::InventoryTotalXP() const { return InventoryAmountByType(Purchase
 
 int32_t Player::ScoutingTokens() const { return ItemAmount(PurchaseableItemTypes::SpecialCurrency, SCOUTING_ID); }
 
-void Player::SetScoutingTokens(int32_t value) {
-  constexpr auto TYPE = PurchaseableItemTypes::SpecialCurrency;
-  if (!FindEntry(*data, TYPE, SCOUTING_ID)) AddItemToInventory(TYPE, SCOUTING_ID, value);
-  GetInventoryReference(SCOUTING_ID, TYPE)->itemAmount = std::max(0, value);
-  onPlayerInventoryChanged();
-}
-
 void Player::AddToConsumableCurrency(const IConsumableCurrency& currency, int32_t amount) {
   AddItemToInventory(currency.PurchasableType(), currency.ConsumableItemId(), amount);
 }

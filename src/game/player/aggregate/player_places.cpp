@@ -45,18 +45,12 @@ void Player::SetPlayerState(PlayerStates state) {
   if (std::exchange(data->playerState, state) != state) onPlayerStateChanged();
 }
 
-int32_t Player::DaysSinceSave() const { return WholeDaysSince(data->lastSaveTime); }
-
-int32_t Player::DaysSinceWelcomeBackReward() const { return WholeDaysSince(data->lastWelcomeBackRewardTime); }
-
 int32_t Player::DaysSinceStartedPlaying() const { return WholeDaysSince(data->playingStartTime); }
 
 bool Player::DidVisitMap(int32_t mapId) {
   const Ref<Player> localPlayer = FindLocalPlayer();
   return localPlayer && localPlayer->savedData && localPlayer->savedData->DidVisitMap(mapId);
 }
-
-int32_t Player::MaxInnItems() const { return GameConsts::Items::Healing::MAX_INN_ITEMS; }
 
 void Player::AddVisitedLocation(const OverworldLocation& location, OverworldObject structureType) {
   if (HasVisitedObjectAtLocation(location, structureType)) return;

@@ -37,8 +37,6 @@ void Player::SetActivePreQuestLocation(const OverworldLocation& location) {
   onActiveQuestChanged();
 }
 
-const std::vector<Ref<QuestProgress>>& Player::AllQuestsProgress() const { return data->playerQuestsProgress; }
-
 Ref<QuestProgress> Player::GetQuestProgress(int32_t questID) const {
   const auto isOfQuest = [&](const Ref<QuestProgress>& progress) { return progress->questID == questID; };
   if (Ref<QuestProgress> progress = Find(data->playerQuestsProgress, isOfQuest)) return progress;

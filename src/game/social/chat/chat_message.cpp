@@ -10,8 +10,6 @@ namespace velmora {
 ChatMessage::ChatMessage(std::string text, const ITimeProvider& clock)
     : text(std::move(text)), userId(IFirebaseManager::Instance().UserId()), time(ToTimestamp(clock.Now())) {}
 
-bool ChatMessage::IsLocalUserMsg() const { return userId == IFirebaseManager::Instance().UserId(); }
-
 void ChatMessage::Fields(Archive& a) {
   a("text", text);
   a("type", type);

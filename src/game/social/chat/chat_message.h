@@ -29,8 +29,6 @@ struct ChatMessage {
   // What the signed-in user says now.
   ChatMessage(std::string text, const ITimeProvider& clock);
 
-  bool IsLocalUserMsg() const;
-
   void Fields(Archive& a);
 };
 

@@ -170,13 +170,6 @@ Weak<CharacterCardArtifactButton> CharacterCardArtifactsContainer::SelectedButto
   return {};
 }
 
-Weak<CharacterCardArtifactButton> CharacterCardArtifactsContainer::ButtonAt(ArtifactPositions position) const {
-  for (const auto& button : buttons) {
-    if (button->Position() == position) return button;
-  }
-  return {};
-}
-
 void CharacterCardArtifactsContainer::SelectionChanged(CharacterCardArtifactButton& /*button*/, bool /*isSelected*/) {
   onSelectionChanged(SelectedButton());
 }

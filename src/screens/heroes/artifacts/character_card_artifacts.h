@@ -77,7 +77,6 @@ class CharacterCardArtifactsContainer : public Component {
   Ref<ArtifactData> SelectedArtifact() const;
   std::optional<ArtifactPositions> SelectedPosition() const;
   const std::vector<Weak<CharacterCardArtifactButton>>& Buttons() const { return buttons; }
-  Weak<CharacterCardArtifactButton> ButtonAt(ArtifactPositions position) const;
 
   Event<Weak<CharacterCardArtifactButton>> onSelectionChanged;
 
