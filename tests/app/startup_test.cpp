@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "app/game_setup.h"
 #include "app/startup_fixture.h"
@@ -15,6 +16,7 @@
 #include "game/save/file/save_files.h"
 #include "game/session/i_local_player_provider.h"
 #include "game/session/saving/save_on_quit.h"
+#include "game/session/scenes/i_game_scene_manager.h"
 
 namespace velmora {
 namespace {
@@ -148,6 +150,52 @@ TEST_F(StartupTest, AWrongClockStopsAReturningPlayerWithoutSavingUntilItIsPutRig
   driver->Wait("HomeScene/homeCanvas", 40);
   driver->Expect("/playerData/characters/0/baseId", "279");
   EXPECT_THAT(alerts.OpenTexts(), IsEmpty());
+}
+
+// A returning player's start is timed from the splash to the first stage's map, once; a new game's, which waited for
+// the player's choice, is not.
+TEST_F(StartupTest, AReturningPlayersStartIsTimedToTheFirstStagesMap) {
+  // The seconds of each start that the product's analytics heard of.
+  const auto loadingTimes = [this] {
+    std::vector<double> seconds;
+    std::istringstream lines(ReadBytes(folder / "logs" / "analytics-product.jsonl"));
+    for (std::string line; std::getline(lines, line);) {
+      const auto report = nlohmann::json::parse(line);
+      if (report["event"] == "LoadingComplete")
+        seconds.push_back(std::stod(report["fields"]["seconds"].get<std::string>()));
+    }
+    return seconds;
+  };
+  const auto enterTheFirstStage = [this] {
+    driver->Run(1);
+    driver->Tap("stage1/button");
+    driver->Wait("\"Explore\"", 10);
+    driver->Tap("\"Explore\"");
+    WaitForScene("ExploreScene");
+    driver->Run(2);
+  };
+  Launch();
+  PlayNewGame();
+  enterTheFirstStage();
+  EXPECT_THAT(loadingTimes(), IsEmpty());
+
+  const auto gameTime = [this] { return driver->GetContainer().Resolve<ITimeProvider>().Now(); };
+  const DateTime restarted = gameTime();
+  driver->Restart();
+  driver->Wait("HomeScene/homeCanvas", 40);
+  enterTheFirstStage();
+  const double sinceRestart = (gameTime() - restarted).TotalSeconds();
+  const std::vector<double> times = loadingTimes();
+  ASSERT_EQ(times.size(), 1u);
+  EXPECT_GT(times[0], 0);
+  EXPECT_LE(times[0], sinceRestart);
+
+  // The same map shown again is no part of the start.
+  Container& game = driver->GetContainer();
+  game.Resolve<IGameSceneManager>().LoadExploreScene(game.Resolve<ExploreSceneMessage>().input);
+  WaitForScene("ExploreScene");
+  driver->Run(2);
+  EXPECT_EQ(loadingTimes().size(), 1u);
 }
 
 TEST_F(StartupTest, ASecondCopyOnTheSameSaveSaysSoAndLeavesTheSaveAlone) {

@@ -4,6 +4,7 @@
 #include "core/log/vortisan_logger.h"
 #include "core/signals/signal_bus.h"
 #include "core/text/format.h"
+#include "core/time/time_provider.h"
 #include "game/battle/battle_info.h"
 #include "game/battle/effects/character_battle_status.h"
 #include "game/data/enums/purchaseable_item_types.h"
@@ -37,6 +38,7 @@
 #include "screens/maps_view/explore/party/overworld_party.h"
 #include "screens/maps_view/explore/party/party_movement.h"
 #include "screens/maps_view/explore/utils/explore_map_visual_utils.h"
+#include "screens/startup/game_init_behavior.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/loading/game_tips_visuals.h"
 #include "screens/ui/loading/i_loading_overlay.h"
@@ -111,6 +113,10 @@ void ExploreMapVisuals::OnStarted() {
   // The scene was loaded behind the overlay, which waits for the map to be shown.
   loadingOverlay->StopLoading();
   analytics->ReportGenericEvent("MapLoaded", {{"overworldLocation", input->player->GetOverworldLocation()}});
+  // The time from the game's start to the first stage's map that it shows, once: a start that waited for the player's
+  // choice, or that begins the story, is not timed, and the maps after the first are no part of the start.
+  analytics->ReportTimedEvent("LoadingComplete", GameInitBehavior::StartLoadingTime(), timeProvider->Now());
+  GameInitBehavior::ClearStartLoadingTime();
   PerformAutoExploreActionIfAllowed(AUTO_EXPLORE_FIRST_DELAY, true);
 }
 

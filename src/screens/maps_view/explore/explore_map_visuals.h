@@ -22,6 +22,7 @@ class IAudioManager;
 class IAutoExploreManager;
 class ILoadingProgressOverlay;
 class ISceneContextSignalBus;
+class ITimeProvider;
 class OverworldCamera;
 class OverworldMapSFX;
 enum class BattleInfoResult : int32_t;
@@ -121,6 +122,7 @@ class ExploreMapVisuals : public Component {
   Inject<PlayerExploreProgress> playerExploreProgress;
   Inject<IAnalyticsManager> analytics;
   Inject<IAudioManager> audioManager;
+  Inject<ITimeProvider> timeProvider;
   Weak<OverworldMapTilesManager> tiles;
   Weak<OverworldParty> party;
   Weak<PartyMovement> movement;
