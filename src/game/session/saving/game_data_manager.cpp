@@ -18,12 +18,9 @@
 #include "game/session/i_game_flow.h"
 #include "game/session/i_session_screens.h"
 #include "game/session/saving/cloud_save_comparison.h"
-#include "platform/preferences.h"
 
 namespace velmora {
 namespace {
-
-constexpr char AUTO_SIGN_IN_FAILED_NUM[] = "autosigninfailed";
 
 using CustomGameLogManager::AddToStartupLog;
 
@@ -172,13 +169,6 @@ void GameDataManager::DeleteDataForNewGame() {
   DataLoader::DeletePlayerData();
   firebaseManager->SignOutOfFirebase();
   SignInPreferences::SetSignInStatus(SignInMethods::Unknown);
-}
-
-int32_t GameDataManager::SignInFailedAttempts() { return Preferences::GetInt(AUTO_SIGN_IN_FAILED_NUM, 0); }
-
-void GameDataManager::SetSignInFailedAttempts(int32_t attempts) {
-  Preferences::SetInt(AUTO_SIGN_IN_FAILED_NUM, attempts);
-  Preferences::Save();
 }
 
 }  // namespace velmora

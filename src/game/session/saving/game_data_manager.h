@@ -37,9 +37,6 @@ class GameDataManager : public IInitializable, public ITickable, public Tracked 
   // True when the cloud copy has replaced the save file.
   Task<bool> UpdateFromFirebaseStorage(bool shouldAskPlayer);
   static bool HasValidLocalData();
-  // How often signing in by itself has failed on this device; kept in the preferences.
-  static int32_t SignInFailedAttempts();
-  static void SetSignInFailedAttempts(int32_t attempts);
 
   void Save(const Ref<PlayerSaveData>& savedData, bool shouldDoInBackground);
   int32_t SecondsSinceLastSave() const;
