@@ -29,7 +29,19 @@ struct Journey {
   int gestures = 0;
   // The local time that a new game begins at, as 2027-03-01T09:00; the clock's own time without.
   std::string now = {};
+  // The save's player has seen every battle status explained, so that no explanation holds up a fight on auto.
+  bool statusesSeen = false;
 };
+
+// Every battle status, as the save keeps those that its player has seen; the game's ids are all below this.
+constexpr int32_t STATUS_IDS = 300;
+
+std::string WithEveryStatusSeen(const std::string& save) {
+  nlohmann::json record = nlohmann::json::parse(save);
+  nlohmann::json& seen = record["playerData"]["knownStatuses"] = nlohmann::json::array();
+  for (int32_t id = 1; id < STATUS_IDS; ++id) seen.push_back({{"id", id}, {"wasRevealed", false}});
+  return record.dump();
+}
 
 // The game as a player finds it.
 void Play(const Journey& journey) {
@@ -40,6 +52,7 @@ void Play(const Journey& journey) {
   engine::DriverOptions options{.install = install, .start = StartGame, .seed = journey.seed};
   if (!journey.save.empty()) {
     options.save = ForgettingLessons(ReadSavedGame(journey.save), journey.forget);
+    if (journey.statusesSeen) options.save = WithEveryStatusSeen(*options.save);
     options.now = HourAfterSaving(*options.save);
   }
   if (!journey.now.empty()) options.now = DateTime::Parse(journey.now).value();
@@ -195,6 +208,14 @@ TEST(Journeys, APlayerTapsAGoldMineInTheKingdomAndFindsItsPanelOnTheArmyScreenAt
 }
 
 TEST(Journeys, OnAnArenasMapTheTopBarsGoldAndDiamondsOpenTheShop) { Play({"arena_shop.drive", 1, "late_game.json"}); }
+
+TEST(Journeys, ALatePlayerWinsAnArenaAttackOnAutoCollectsItsBronzeMedalsAndFindsItInTheLog) {
+  Play({.script = "arena_attack.drive", .save = "late_game.json", .statusesSeen = true});
+}
+
+TEST(Journeys, ALatePlayerLeadsTheGoldenValeAndClaimsItsFirstPlaceFromTheInboxOnceTheRoundHasEnded) {
+  Play({"league_reward.drive", 1, "late_game.json"});
+}
 
 TEST(Journeys, APlayerWhoFinishedTheStoryPicksTheLastEpisodeFromThePlayModesAndPlaysItOnBrutal) {
   Play({"play_modes.drive", 1, "late_game.json"});
