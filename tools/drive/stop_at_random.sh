@@ -20,7 +20,8 @@ expedition.drive:late_game.json first_stage.drive:- prologue.drive:- mine_captur
 daily_quests.drive:story_done.json landfall.drive:mid_story.json summon.drive:late_game.json
 shop.drive:late_game.json daily_pack.drive:late_game.json chest_shop.drive:late_game.json
 daily_diamonds.drive:late_game.json altars.drive:late_game.json hero_upgrade_offer.drive:late_game.json
-arena_shop.drive:late_game.json forge.drive:late_game.json+smiths"}
+arena_shop.drive:late_game.json forge.drive:late_game.json+smiths arena_attack.drive:late_game.json+seen
+league_reward.drive:late_game.json"}
 count=$(echo $plays | wc -w)
 
 # The changes that a journey needs of its save, as the journey's test makes them.
@@ -28,6 +29,8 @@ changed() {
   case "$1" in
     # the forest and midland blacksmiths found, and fifteen hammers
     smiths) echo '.playerData.forgeData.blacksmithIds = [1005, 1006] | .playerData.consumableItems += [{itemAmount: 15, itemID: 912, type: 19}]' ;;
+    # every battle status seen explained, so that no explanation holds up a fight on auto
+    seen) echo '.playerData.knownStatuses = [range(1; 300) | {id: ., wasRevealed: false}]' ;;
     *) echo "unknown change of a save: $1" >&2; exit 2 ;;
   esac
 }
@@ -38,7 +41,8 @@ holdings() {
     xp: .experienceTowardsNextLevel, heroes: (.characters | length), chests: (.chestData | tostring | length),
     uncollected: (.uncollectedRewards | length), owed: ([.uncollectedRewards[] | select(.rewardType == 0) | .amount] | add // 0),
     castle: .kingdomData.kingdomLevel, sacrificed: (.sacrificedCharsIds | length), offers: (.purchasedOffers | tostring | length),
-    items: ([(.consumableItems // [])[] | "\(.type):\(.itemID):\(.itemAmount)"] | sort | join(" "))}'
+    items: ([(.consumableItems // [])[] | "\(.type):\(.itemID):\(.itemAmount)"] | sort | join(" ")),
+    orbs: ([(.evolutionItems // [])[] | "\(.itemID):\(.value)"] | sort | join(" "))}'
 }
 
 failures=0
@@ -100,24 +104,32 @@ while [ "$round" -lt "$rounds" ]; do
   else
     again='run 3\n'
   fi
+  reopened=$(date +%s%3N)
   printf "$again" | "$drive" --data-dir "$data" --seed "$round" --now "$(date -d "@$((start + ahead + 2 * 86400))" +%Y-%m-%dT%H:%M)" > "$data.again.log" 2>&1 || { fail "the game did not open again: $(tail -3 "$data.again.log")"; continue; }
   ls "$data" | grep -q refused && { fail "the save was set aside for a new game"; continue; }
   after=$(holdings "$data") || { fail "the save does not read after the reopening"; continue; }
   [ "$before" = "$after" ] || echo "round $round ($play, ${delay}s): $before -> $after"
   if [ "$(echo "$before" | jq .start)" != "$(echo "$after" | jq .start)" ]; then fail "a new game replaced the save"; continue; fi
+  # The reopening ends by quitting the game, which closes the day's gift where it shows, and closing it collects it;
+  # the game's analytics name each gift collected so, and what it paid.
+  gifts=$(jq -c --argjson since "$reopened" 'select(.event == "CalendarRewardCollected" and .time >= $since) | .fields' \
+    "$data/logs/analytics-product.jsonl" 2>/dev/null | jq -s -c '.')
+  gift() { echo "$gifts" | jq "[.[] | select(.RewardName == \"$1\") | .RewardAmount | tonumber] | add // 0"; }
+  otherGifts=$(echo "$gifts" | jq '[.[] | select(.RewardName != "Gold" and .RewardName != "Diamonds")] | length')
   paid=$(echo "$before" "$after" | jq -s 'if .[1].uncollected == 0 then .[0].owed else 0 end')
-  [ "$(echo "$after" | jq .gold)" -eq "$(( $(echo "$before" | jq .gold) + paid ))" ] || fail "gold is not what was held and owed: $before -> $after"
+  [ "$(echo "$after" | jq .gold)" -eq "$(( $(echo "$before" | jq .gold) + paid + $(gift Gold) ))" ] || fail "gold is not what was held and owed: $before -> $after"
   [ ! -f "$data/store_receipts.json" ] || [ "$(jq '.receipts | length' "$data/store_receipts.json")" -eq 0 ] || fail "a store receipt was not granted at the reopening"
-  bought=$(( $(echo "$before" | jq .diamonds) + 150 * ungranted ))
+  bought=$(( $(echo "$before" | jq .diamonds) + 150 * ungranted + $(gift Diamonds) ))
   if [ "$(echo "$before" | jq .uncollected)" -eq 0 ]; then
     [ "$(echo "$after" | jq .diamonds)" -eq "$bought" ] || fail "diamonds are not what was held and bought: $before -> $after"
   else
     [ "$(echo "$after" | jq .diamonds)" -ge "$bought" ] || fail "diamonds fell: $before -> $after"
   fi
-  # Items (the forge's artifacts and hammers among them), offers bought and heroes sacrificed are paid by the journey
-  # or not at all: the reopening changes none of them, unless it pays a reward that was left uncollected.
-  if [ "$(echo "$before" | jq .uncollected)" -eq 0 ]; then
-    for field in items offers sacrificed; do
+  # Items (the forge's artifacts and hammers, the arena's medals among them), heroes' orbs, offers bought and heroes
+  # sacrificed are paid by the journey or not at all: the reopening changes none of them, unless it pays a reward that
+  # was left uncollected or a gift of another kind.
+  if [ "$(echo "$before" | jq .uncollected)" -eq 0 ] && [ "$otherGifts" -eq 0 ]; then
+    for field in items orbs offers sacrificed; do
       [ "$(echo "$after" | jq ".$field")" = "$(echo "$before" | jq ".$field")" ] || fail "$field changed at the reopening: $before -> $after"
     done
   fi
