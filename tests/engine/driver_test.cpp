@@ -30,10 +30,26 @@ struct TinyGame : IGameProbe {
   }
   void SetOnline(bool value) override { online = value; }
   std::vector<std::string> ScreenStack() override { return {"Mine"}; }
+  // Each shaft, by the name its miners give it.
+  std::vector<Place> Places() override;
 
   Inject<Device> device;
+  Inject<Engine> engine;
   bool online = true;
 };
+
+struct Shaft : Component {
+  std::string name;
+  void Bind(Binder& b) override { b("shaftName", name); }
+};
+
+std::vector<Place> TinyGame::Places() {
+  std::vector<Place> places;
+  for (const Weak<Shaft>& shaft : engine->Scenes().FindAll<Shaft>()) {
+    places.push_back({shaft->name, "dug", &shaft->Object()});
+  }
+  return places;
+}
 
 struct Mine : Component {
   void Bind(Binder& b) override {
@@ -73,9 +89,15 @@ std::string Play(const std::string& lines, const std::string& scene = "Pit",
     Engine& engine = InstallEngine(container, BuildPaths::ContentDir());
     engine.Components().Add<Mine>("Mine");
     engine.Components().Add<Field>("Field");
+    engine.Components().Add<Shaft>("Shaft");
     engine.GetAssets().Provide("scenes/pit.xml", R"(<Scene><Canvas><Mine>
       <GreenButton id="dig" text="Dig deep" onClick="Dig" top="0" left="0"/><RedButton text="Blast" onClick="Collapse" y="200"/>
       <BlueButton text="Buried"/><Image id="rubble" color="ink" size="100"/></Mine></Canvas></Scene>)");
+    // Two shafts whose buttons have one name; the second is deeper in the mine.
+    engine.GetAssets().Provide("scenes/quarry.xml", R"(<Scene><Canvas><Mine>
+      <GreenButton id="dig" component="Shaft" shaftName="north" text="North" onClick="Dig" top="0" left="0"/>
+      <Node id="south" y="300"><BlueButton id="dig" component="Shaft" shaftName="south" text="South" onClick="Collapse"/></Node>
+      </Mine></Canvas></Scene>)");
     engine.GetAssets().Provide("scenes/field.xml", R"(<Scene><Node id="plots" component="Field"/><Canvas>
       <BlueButton text="Scarecrow" left="300" bottom="0" width="100" height="100"/></Canvas></Scene>)");
   };
@@ -160,6 +182,16 @@ TEST(DriverTest, SaysWhatItSeesAndWhyItFails) {
       {"include nowhere.txt", "Cannot read"},
   };
   for (const auto& [script, message] : cases) EXPECT_THAT(Play(script), HasSubstr(message));
+}
+
+// A place is touched by the name that the game gives it, where a path would name two; `look` lists each place and
+// where it is drawn.
+TEST(DriverTest, TouchesAPlaceByTheNameTheGameGivesIt) {
+  EXPECT_EQ(Play("wait @north 1\ntap @north\nget /gold", "Quarry"), "6\n");
+  EXPECT_THAT(Play("allow roof\ntap @south\nget /gold", "Quarry"), HasSubstr("5\n"));
+  EXPECT_THAT(Play("look", "Quarry"), HasSubstr("\nplace @north dug [0,0 280x96]\nplace @south dug ["));
+  EXPECT_THAT(Play("tap @west", "Quarry"), HasSubstr("@west did not appear"));
+  EXPECT_THAT(Play("wait @north 1"), HasSubstr("did not appear"));
 }
 
 // What reads the finger itself is touched where it asks to be, but not where a control would take the tap or off the

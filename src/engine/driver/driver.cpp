@@ -150,6 +150,19 @@ bool Driver::RunUntil(const std::function<bool()>& condition, double seconds) {
   return true;
 }
 
+std::vector<Place> Driver::Places() const {
+  auto* probe = session->container.TryResolve<IGameProbe>();
+  return probe ? probe->Places() : std::vector<Place>{};
+}
+
+std::vector<Sighting> Driver::Find(const ScreenReader& reader, std::string_view target) const {
+  if (!target.starts_with('@')) return reader.Find(target);
+  for (const Place& place : Places()) {
+    if (place.name == target.substr(1) && place.object) return reader.Find(*place.object);
+  }
+  return {};
+}
+
 bool Driver::Sees(std::string_view target) const {
   const ScreenReader reader(GetEngine());
   bool quoted = false;
@@ -157,7 +170,7 @@ bool Driver::Sees(std::string_view target) const {
   for (size_t at = 0; at <= target.size(); ++at) {
     if (at < target.size() && target[at] == '"') quoted = !quoted;
     if (at < target.size() && (quoted || target[at] != '|')) continue;
-    if (!reader.Find(target.substr(from, at - from)).empty()) return true;
+    if (!Find(reader, target.substr(from, at - from)).empty()) return true;
     from = at + 1;
   }
   return false;
@@ -216,10 +229,16 @@ std::string Driver::Look() const {
     text += "\nscreens:";
     for (const auto& screen : probe->ScreenStack()) text += " " + screen;
   }
+  const ScreenReader reader(GetEngine());
+  for (const Place& place : Places()) {
+    const auto seen = place.object ? reader.Find(*place.object) : std::vector<Sighting>{};
+    text += "\nplace @" + place.name + " " + place.state + " " +
+            (seen.empty() ? std::string("(not drawn)") : reader.DescribeRect(seen.front().rect));
+  }
   if (const auto* desktop = dynamic_cast<RecordingDesktop*>(session->container.TryResolve<IDesktop>())) {
     for (const auto& url : desktop->OpenedUrls()) text += "\nopened: " + url.substr(0, 200);
   }
-  return text + "\n" + ScreenReader(GetEngine()).Describe();
+  return text + "\n" + reader.Describe();
 }
 
 void Driver::Shot(const std::filesystem::path& file) {

@@ -21,6 +21,7 @@ class Container;
 namespace velmora::engine {
 
 class IGameProbe;
+struct Place;
 
 struct DriverFailure : std::runtime_error {
   using runtime_error::runtime_error;
@@ -41,8 +42,9 @@ struct DriverOptions {
   int height = 1334;
 };
 
-// Plays a game with no window, as only a finger and a clock can. For targets see ScreenReader::Find; points are in
-// reference units from the top left, as on a screenshot. A step that cannot be done, or during which an error is
+// Plays a game with no window, as only a finger and a clock can. For targets see ScreenReader::Find; a target "@NAME"
+// is the place of that name that the game's probe lists, as a stage of the episode map by its number ("@1-3"). Points
+// are in reference units from the top left, as on a screenshot. A step that cannot be done, or during which an error is
 // logged that was not allowed, throws DriverFailure.
 class Driver {
  public:
@@ -116,6 +118,8 @@ class Driver {
   void Press(Vector2 screenPoint, double seconds);
   void Slide(Vector2 from, Vector2 to, double holdSeconds = 0);
   void MakeRandomGesture(const std::vector<Sighting>& touchable);
+  std::vector<Place> Places() const;
+  std::vector<Sighting> Find(const ScreenReader& reader, std::string_view target) const;
 
   DriverOptions options;
   bool ownsDataFolder;

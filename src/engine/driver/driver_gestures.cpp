@@ -22,7 +22,7 @@ Vector2 Driver::Reach(std::string_view target) {
   std::optional<Vector2> point;
   std::string obstacle;
   const auto isReachable = [&] {
-    const auto sightings = ScreenReader(GetEngine()).Find(target);
+    const auto sightings = Find(ScreenReader(GetEngine()), target);
     const auto open = std::ranges::find_if(sightings, [](const Sighting& sighting) { return !sighting.coveredBy; });
     const auto before = std::exchange(point, std::nullopt);
     if (open == sightings.end()) {

@@ -102,6 +102,16 @@ std::vector<Sighting> ScreenReader::Find(std::string_view target) const {
   return {found.rbegin(), found.rend()};
 }
 
+std::vector<Sighting> ScreenReader::Find(const SceneObject& wanted) const {
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (!IsSeen(items[i])) continue;
+    for (SceneObject* object = items[i].object; object; object = object->Parent().Get()) {
+      if (object == &wanted) return {Sight(*object, i)};
+    }
+  }
+  return {};
+}
+
 std::vector<Sighting> ScreenReader::Touchable() const {
   std::vector<Sighting> touchable;
   for (size_t i = 0; i < items.size(); ++i) {

@@ -23,17 +23,20 @@ class ScreenReader {
   // A target is a text in double quotes, where * stands for anything, or the end of an object's path.
   // The frontmost comes first.
   std::vector<Sighting> Find(std::string_view target) const;
+  // That object, where it is drawn; nothing while it is not.
+  std::vector<Sighting> Find(const SceneObject& wanted) const;
   // The controls and scrolling areas that a finger can reach, and the spots of what reads the finger itself.
   std::vector<Sighting> Touchable() const;
   // A line for each text and each control, with its rectangle counted from the top left.
   std::string Describe() const;
+  // "[x,y wxh]", from the top left.
+  std::string DescribeRect(const Rect& rect) const;
 
  private:
   Sighting Sight(SceneObject& object, size_t item) const;
   // Whether a press there would land on no control, and so reach what reads the finger itself.
   bool IsOpen(Vector2 screenPoint) const;
   void AddTouchSpots(std::vector<Sighting>& touchable) const;
-  std::string DescribeRect(const Rect& rect) const;
 
   const std::vector<DrawItem>& items;
   std::vector<SceneObject*> roots;
