@@ -42,7 +42,8 @@ holdings() {
     uncollected: (.uncollectedRewards | length), owed: ([.uncollectedRewards[] | select(.rewardType == 0) | .amount] | add // 0),
     castle: .kingdomData.kingdomLevel, sacrificed: (.sacrificedCharsIds | length), offers: (.purchasedOffers | tostring | length),
     items: ([(.consumableItems // [])[] | "\(.type):\(.itemID):\(.itemAmount)"] | sort | join(" ")),
-    orbs: ([(.evolutionItems // [])[] | "\(.itemID):\(.value)"] | sort | join(" "))}'
+    orbs: ([(.evolutionItems // [])[] | "\(.itemID):\(.value)"] | sort | join(" ")),
+    gifts: ([.. | objects | select(has("<LastCollectedIndex>k__BackingField")) | .["<LastCollectedIndex>k__BackingField"] + 1] | add // 0)}'
 }
 
 failures=0
@@ -111,9 +112,12 @@ while [ "$round" -lt "$rounds" ]; do
   [ "$before" = "$after" ] || echo "round $round ($play, ${delay}s): $before -> $after"
   if [ "$(echo "$before" | jq .start)" != "$(echo "$after" | jq .start)" ]; then fail "a new game replaced the save"; continue; fi
   # The reopening ends by quitting the game, which closes the day's gift where it shows, and closing it collects it;
-  # the game's analytics name each gift collected so, and what it paid.
-  gifts=$(jq -c --argjson since "$reopened" 'select(.event == "CalendarRewardCollected" and .time >= $since) | .fields' \
-    "$data/logs/analytics-product.jsonl" 2>/dev/null | jq -s -c '.')
+  # when the save has it collected, the game's analytics name the gift and what it paid.
+  gifts='[]'
+  if [ "$(echo "$after" | jq .gifts)" -gt "$(echo "$before" | jq .gifts)" ]; then
+    gifts=$(jq -c --argjson since "$reopened" 'select(.event == "CalendarRewardCollected" and .time >= $since) | .fields' \
+      "$data/logs/analytics-product.jsonl" 2>/dev/null | jq -s -c '.')
+  fi
   gift() { echo "$gifts" | jq "[.[] | select(.RewardName == \"$1\") | .RewardAmount | tonumber] | add // 0"; }
   otherGifts=$(echo "$gifts" | jq '[.[] | select(.RewardName != "Gold" and .RewardName != "Diamonds")] | length')
   paid=$(echo "$before" "$after" | jq -s 'if .[1].uncollected == 0 then .[0].owed else 0 end')
