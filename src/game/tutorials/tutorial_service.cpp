@@ -158,9 +158,11 @@ void TutorialService::AbortTutorial() {
   const TutorialType type = scenario->GetTutorialType();
   ErrorReportWrapper::Breadcrumb(fmt::format("Aborting tutorial {0}, also marking it as done", ToString(type)));
   SaveTutorialCompleted(type);
-  scenario->AbortScenario();
+  // The slot is freed and the settings undone first: the scenario's play may end, and the walk go on to the next
+  // tutorial, within its abort.
+  currentlyPlayingTutorial.Reset();
   UndoSettingsOf(scenario);
-  if (currentlyPlayingTutorial == scenario) currentlyPlayingTutorial.Reset();
+  scenario->AbortScenario();
 }
 
 void TutorialService::HoldBack(TutorialType type, bool isHeld) {

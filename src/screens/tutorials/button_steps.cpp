@@ -84,6 +84,11 @@ Task<> TutorialTagStep::Execute() {
   co_await dynamicStep->Execute();
 }
 
+void TutorialTagStep::Stop() {
+  TutorialStep::Stop();
+  if (dynamicStep) dynamicStep->Stop();
+}
+
 Task<> TutorialTagStep::SearchForTag() {
   TutorialTagRequest request{stepId, {}};
   const Task<Weak<TutorialTag>> found = tagService->RequestTag(request);

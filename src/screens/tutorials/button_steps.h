@@ -52,6 +52,8 @@ class TutorialTagStep : public TutorialStep {
   void Bind(engine::Binder& b) override;
   Task<> Initialize(Container& container) override;
   Task<> Execute() override;
+  // Its dynamic step ends with it.
+  void Stop() override;
 
   TagID stepId;
   Ref<TutorialStep> dynamicStep;

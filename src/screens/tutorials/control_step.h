@@ -22,7 +22,7 @@ class TutorialControlStep : public TutorialStep {
   HandPositions HandPosition() const override { return handPosition; }
 
   // Stops listening. A use that has come is kept for `Execute`, which then ends on it.
-  void Dispose();
+  void Dispose() override;
 
   Vector2 customMaskSize;
   HandPositions handPosition = HandPositions::BottomRight;

@@ -85,17 +85,34 @@ Task<> TutorialScenario::PlayScenario() {
 }
 
 Task<> TutorialScenario::Play() {
-  co_await PlayPreparationSteps();
+  try {
+    co_await PlayPreparationSteps();
+  } catch (const TaskCancelled&) {
+    // A skip stops the step that was running where it stood.
+    if (!wasTutorialCanceled) throw;
+  }
+  if (wasTutorialCanceled) {
+    co_await maskUnloading;
+    co_return;
+  }
   if (tutorialService->TutorialWasPlayed(tutorialType)) co_return;
   std::string failure;
   try {
     co_await PlayMainSteps();
-    // The last step is done: so is the lesson, even when that step took the player to another scene, which ends this
-    // play while the mask goes.
-    if (!wasTutorialCanceled) tutorialService->SaveTutorialCompleted(tutorialType);
-    co_await TryUnloadScene();
+    if (!wasTutorialCanceled) {
+      // The last step is done: so is the lesson, even when that step took the player to another scene, which ends
+      // this play while the mask goes.
+      tutorialService->SaveTutorialCompleted(tutorialType);
+      co_await TryUnloadScene();
+    }
   } catch (const std::exception& error) {
     failure = error.what();
+  }
+  if (wasTutorialCanceled) {
+    // Skipped: the step that was running has ended without its control, and the mask that the skip sent away is
+    // gone before the next lesson may load its own.
+    co_await maskUnloading;
+    co_return;
   }
   if (failure.empty()) co_return;
   VortisanLogger::LogReportedError(
@@ -134,6 +151,7 @@ Task<> TutorialScenario::PlayMainSteps() {
     co_await SetTutorialItems(step->itemsData);
     if (wasTutorialCanceled) co_return;
     co_await step->Execute();
+    if (wasTutorialCanceled) co_return;
     analyticsManager->ReportTutorialStepComplete(name, static_cast<int32_t>(i), tutorialSteps.size() == i + 1, false);
   }
 }
@@ -187,10 +205,13 @@ int32_t TutorialScenario::PositionOf(const Ref<TutorialStep>& step) const {
 void TutorialScenario::AbortScenario() {
   wasTutorialCanceled = true;
   // Another scenario may already hold the mask.
-  if (!tutorialService->IsAnotherScenarioPlaying(*this)) TryUnloadScene();
+  if (!tutorialService->IsAnotherScenarioPlaying(*this)) maskUnloading = TryUnloadScene();
   const int32_t position = PositionOf(currentStep);
   analyticsManager->ReportTutorialStepComplete(ToString(tutorialType), position,
                                                static_cast<int32_t>(tutorialSteps.size()) == position + 1, true);
+  // The step that was running ends now, its listeners gone, rather than on a use of its control that may never come
+  // while the next lesson of the scene waits behind it.
+  if (currentStep && play.IsRunning()) currentStep->Stop();
 }
 
 bool TutorialScenario::TryPutBack() {

@@ -78,6 +78,8 @@ class TutorialScenario : public engine::Component, public ITutorialScenario {
   Task<> play;
   bool hasShownMask = false;
   Weak<InputMask> inputMask;
+  // The mask's unload that a skip started.
+  Task<> maskUnloading;
   bool wasStageCompleted = false;
   bool wasTutorialCanceled = false;
   int32_t inputBlocksLeft = 0;

@@ -51,6 +51,11 @@ void TutorialStep::SetTaggedObject(Weak<engine::SceneObject> /*object*/) {
   VortisanLogger::LogError("TaggedObject should be implemented in successor");
 }
 
+void TutorialStep::Stop() {
+  Dispose();
+  StopTasks();
+}
+
 void TutorialStep::CancelAndRenewAbort() {
   const TaskCompletionSource<> cancelled = abortStepCancellation;
   abortStepCancellation = {};

@@ -96,6 +96,12 @@ class TutorialStep : public Tracked {
 
   TutorialStepType StepType() const { return tutorialStepType; }
 
+  // Drops what the step listens to.
+  virtual void Dispose() {}
+  // Ends the step where it stands, as a skip does: it listens to nothing more and its waits end, so that whoever
+  // awaits its `Initialize` or `Execute` goes on at once, with a `TaskCancelled`.
+  virtual void Stop();
+
   // Finishing this ends the step's initialisation with a `TaskCancelled`; a fresh one then takes its place.
   TaskCompletionSource<> abortStepCancellation;
   void CancelAndRenewAbort();

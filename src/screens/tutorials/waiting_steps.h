@@ -35,7 +35,7 @@ class TutorialWaitVictoryAnimationStep : public TutorialStep {
   void Bind(engine::Binder& b) override;
   Task<> Initialize(Container& container) override;
   Task<> Execute() override;
-  void Dispose();
+  void Dispose() override;
 
   VictoryAnimationType victoryAnimationType = VictoryAnimationType::StageCompleted;
 
@@ -58,7 +58,7 @@ class TutorialWaitRankUpAnimationStep : public TutorialStep {
   void Bind(engine::Binder& b) override;
   Task<> Initialize(Container& container) override;
   Task<> Execute() override;
-  void Dispose();
+  void Dispose() override;
 
   bool transparentMask = true;
 
@@ -86,7 +86,7 @@ class TutorialWaitPartyReachedStageNodeStep : public TutorialStep {
   void Bind(engine::Binder& b) override;
   Task<> Initialize(Container& container) override;
   Task<> Execute() override;
-  void Dispose();
+  void Dispose() override;
 
   bool isBreadcrumbNode = false;
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/di/container.h"
+#include "engine/assets/assets.h"
 #include "engine/controls/button.h"
+#include "engine/controls/toggle.h"
 #include "engine/render/viewport.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -11,6 +13,8 @@
 #include "screens/tutorials/input_mask.h"
 #include "screens/tutorials/interface_steps.h"
 #include "screens/tutorials/tutorial_scenario.h"
+#include "screens/tutorials/tutorial_tags.h"
+#include "screens/tutorials/waiting_steps.h"
 #include "support/screen_test.h"
 
 namespace velmora {
@@ -37,6 +41,25 @@ struct LeavingStep : TutorialStep {
   }
 
   ISceneNavigationService& navigation;
+};
+
+// A lesson of its own that starts by itself and ends at once, to see whether the walk after a lesson reaches it.
+struct FollowingLesson : ITutorialScenario, Tracked {
+  explicit FollowingLesson(TutorialType type) : type(type) {}
+  TutorialType GetTutorialType() const override { return type; }
+  bool ActivateOnLoad() const override { return true; }
+  bool UnlockConditionFulfilled() override { return true; }
+  void AddSteps(Steps /*steps*/, bool /*clear*/, int32_t /*index*/) override {}
+  Task<> PlayScenario() override {
+    ++plays;
+    co_return;
+  }
+  void AbortScenario() override {}
+  bool TryPutBack() override { return false; }
+  void UndoSettings() override {}
+
+  TutorialType type;
+  int plays = 0;
 };
 
 class TutorialScenarioTest : public ScreenTest {
@@ -73,6 +96,75 @@ TEST_F(TutorialScenarioTest, AStepReadyAfterASkipShowsAndRunsNothing) {
   driver.Run(0.5);
   EXPECT_TRUE(refreshed.IsDone());
   EXPECT_FALSE(MaskIsLoaded());
+}
+
+// A skip ends the step that was running there and then, whatever it waited for: it listens to its control no more,
+// gives up its search for a tag, and the lesson of the scene that comes next follows once the mask has gone, rather
+// than after a use of that control that may never come.
+TEST_F(TutorialScenarioTest, ASkipEndsTheRunningStepAtOnceAndTheNextLessonFollows) {
+  engine::SceneObject& root = GetContainer().Resolve<engine::SceneManager>().ActiveScene()->Root();
+  const Weak<Button> button = root.CreateChild("lone")->Add<Button>();
+  const Weak<engine::Toggle> toggle = root.CreateChild("switch")->Add<engine::Toggle>();
+  TutorialTagService& tags = GetContainer().Resolve<TutorialTagService>();
+  struct Case {
+    const char* name;
+    TutorialType lesson;
+    // The lesson that starts by itself once the skipped one is over.
+    TutorialType next;
+    std::function<Ref<TutorialStep>()> make;
+    std::function<void()> check;
+  };
+  const std::vector<Case> cases = {
+      {"a button step", TutorialType::Stage, TutorialType::RangedBattle,
+       [&] {
+         const auto step = MakeRef<TutorialDialogButtonStep>();
+         step->SetButton(button);
+         step->storyState = {{.characterName = "Sergeant Oswin", .characterSaying = "Tap it."}};
+         return step;
+       },
+       [&] { EXPECT_FALSE(button->onClick.HasHandlers()); }},
+      {"a toggle step", TutorialType::Summon, TutorialType::BattleTrees,
+       [&] {
+         const auto step = MakeRef<TutorialToggleStep>();
+         step->toggle = toggle;
+         return step;
+       },
+       [&] { EXPECT_FALSE(toggle->onValueChanged.HasHandlers()); }},
+      {"a tag step waiting for its tag", TutorialType::Rank, TutorialType::BattleTowers,
+       [&] {
+         const auto step = MakeRef<TutorialTagStep>();
+         step->stepId = "kingdom.nowhere";
+         step->dynamicStep = MakeRef<TutorialButtonStep>();
+         return step;
+       },
+       [&] { EXPECT_FALSE(tags.HasPendingRequest("kingdom.nowhere")); }},
+      {"a step waiting for a signal", TutorialType::Training, TutorialType::QuickBattle,
+       [] { return MakeRef<TutorialWaitRankUpAnimationStep>(); }, [] {}},
+  };
+  engine::Scene& scene = *GetContainer().Resolve<engine::SceneManager>().ActiveScene();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    // A skipped lesson is done for good: each case plays one of its own.
+    const std::string lesson = ToString(each.lesson);
+    driver.GetEngine().GetAssets().Provide("templates/tests/" + lesson + ".xml",
+                                           R"(<Node component="TutorialScenario" tutorialType=")" + lesson + R"("/>)");
+    const Weak<TutorialScenario> skipped = scene.Instantiate("tests/" + lesson, &root)->Get<TutorialScenario>();
+    skipped->AddSteps({MakeRef<GatedStep>(), each.make()}, true, ITutorialScenario::APPEND);
+    static_cast<GatedStep&>(*skipped->TutorialSteps().front()).ready.SetResult();
+    const auto next = MakeRef<FollowingLesson>(each.next);
+    Service().SubscribeScenario(each.next, *next);
+    const Task<bool> played = Service().TryPlayTutorial(each.lesson, true);
+    driver.Wait("\"Skip\"", InputMask::SKIP_DELAY_SECONDS + 2);
+    ASSERT_FALSE(played.IsDone());
+    driver.Tap("\"Skip\"");
+    driver.Run(1);
+    EXPECT_TRUE(played.IsDone());
+    EXPECT_FALSE(MaskIsLoaded());
+    EXPECT_EQ(next->plays, 1);
+    EXPECT_FALSE(Service().IsTutorialPlaying());
+    each.check();
+    Service().UnSubscribeScenario(each.next);
+  }
 }
 
 TEST_F(TutorialScenarioTest, StepsPlayOverTheMaskOneAfterAnotherAndTheMaskGoesAtTheEnd) {
