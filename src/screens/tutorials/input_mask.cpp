@@ -265,6 +265,7 @@ void InputMask::PlaceHole(const Weak<SceneObject>& placed, float factor) {
   const bool circle = items.MaskType == TutorialMaskType::Circle && !items.rectMask;
   const float padding = circle ? holePadding : 1.08f;
   const Rect hole = Rect::Around(screen.Center(), screen.Size() * (padding * factor));
+  holeOnScreen = hole;
   background->SetHole(hole, circle ? HitShape::Circle : HitShape::Rectangle);
   ShowDim(hole, circle ? HitShape::Circle : HitShape::Rectangle);
   if (!tutorialHand->IsActive()) return;
@@ -283,10 +284,39 @@ void InputMask::PlaceHole(const Weak<SceneObject>& placed, float factor) {
 void InputMask::LateUpdate() {
   if (pointing && target) PlaceHole(target, holeFactor);
   if (pointing && !target) CloseHole();
+  PlaceSkip();
+}
+
+void InputMask::PlaceSkip() {
+  if (!tapToSkip || !tapToSkip->Object().IsActive()) return;
+  SceneObject& skip = tapToSkip->Object();
+  // With the advisor's words on screen, it stands on the parchment below the portrait, across from the hint to tap
+  // on, so that it covers nothing of the page beneath.
+  const Weak<SceneObject> box = tutorialDialog && tutorialDialog->Object().IsActive() ? tutorialDialog->Box() : nullptr;
+  if (box) {
+    SceneObject& frame = *skip.Parent();
+    skip.SetAnchors({0, 0}, {0, 0});
+    skip.SetPivot({0, 0});
+    skip.SetWorldPosition(frame.ToWorld(frame.FromScreen(box->ScreenRect().min + SKIP_INSIDE_DIALOG)));
+    return;
+  }
+  // Without them, in the first corner of the screen that leaves the hole clear.
+  static constexpr Vector2 CORNERS[] = {{1, 1}, {0, 1}, {1, 0}, {0, 0}};
+  const auto placeAt = [&skip](Vector2 corner) {
+    skip.SetAnchors(corner, corner);
+    skip.SetPivot(corner);
+    skip.SetAnchoredPosition({corner.x > 0 ? -SKIP_MARGIN : SKIP_MARGIN, corner.y > 0 ? -SKIP_MARGIN : SKIP_MARGIN});
+  };
+  for (const Vector2 corner : CORNERS) {
+    placeAt(corner);
+    if (!holeOnScreen || !holeOnScreen->Overlaps(skip.ScreenRect())) return;
+  }
+  placeAt(CORNERS[0]);
 }
 
 void InputMask::CloseHole() {
   pointing = false;
+  holeOnScreen.reset();
   holeOpen = false;
   OpenFacade(false);
   holeAnimation.Stop();

@@ -47,6 +47,8 @@ class TutorialDialog : public Component {
   void OnClickCatcher();
   int32_t StoryIndex() const { return storyIndex; }
   const std::vector<TutorialStoryState>& Lines() const { return storyStates; }
+  // The parchment with the words.
+  Weak<SceneObject> Box() const { return box; }
 
   // The player tapped through to the last line.
   Event<> OnLastStoryState;
@@ -83,6 +85,9 @@ class InputMask : public Component {
  public:
   static constexpr float HOLE_ANIMATION_INITIAL_SIZE_MULTIPLIER = 1.25f;
   static constexpr float SKIP_DELAY_SECONDS = 5;
+  // From the edges of the screen to "Skip", and from the parchment's bottom left corner to its own.
+  static constexpr float SKIP_MARGIN = 20;
+  static constexpr Vector2 SKIP_INSIDE_DIALOG{24, 30};
 
   void Bind(Binder& b) override;
 
@@ -119,6 +124,8 @@ class InputMask : public Component {
   void CloseHole();
   void PlaceHole(const Weak<SceneObject>& target, float factor);
   void ShowDim(std::optional<Rect> screenHole, HitShape shape);
+  // Puts "Skip" in the advisor's parchment, or in a corner of the screen clear of the hole.
+  void PlaceSkip();
   Task<> ShowSkipLater();
 
   // Takes the taps, and lets them through the hole; the strips around the hole dim the screen.
@@ -144,6 +151,8 @@ class InputMask : public Component {
   Weak<engine::Toggle> clickToggle;
   Weak<SceneObject> target;
   float holeFactor = 0;
+  // Where the hole stands on the screen while it is open or opening.
+  std::optional<Rect> holeOnScreen;
   bool pointing = false;
   bool holeOpen = false;
   Task<> holeAnimation;
