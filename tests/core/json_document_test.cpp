@@ -1,5 +1,6 @@
 #include "core/json/json_document.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -24,9 +25,9 @@ nlohmann::json TreeOf(JsonDocument& document, uint32_t index) {
     case Kind::LargeInteger:
       return static_cast<uint64_t>(node.integer);
     case Kind::Decimal:
-      return std::strtod(std::string(document.View(node.text)).c_str(), nullptr);
+      return std::strtod(std::string(document.View(node.Text())).c_str(), nullptr);
     case Kind::Text:
-      return std::string(document.View(node.text));
+      return std::string(document.View(node.Text()));
     case Kind::List: {
       nlohmann::json list = nlohmann::json::array();
       for (uint32_t child = index + 1; child < node.end; child = document[child].end)
@@ -60,6 +61,11 @@ TEST(JsonDocument, ReadsAndRefusesWhatTheGeneralParserDoes) {
       "-9223372036854775808",
       "-9223372036854775809",
       "12345678901234567890123",
+      "9999999999999999999",
+      "-9999999999999999999",
+      "-9223372036854775807",
+      "10000000000000000000",
+      "[0, -0, 7, -7, 1234567890123456789, -1234567890123456789]",
       "1e400",
       "-1e400",
       "1.5e-400",
@@ -106,6 +112,20 @@ TEST(JsonDocument, ReadsAndRefusesWhatTheGeneralParserDoes) {
   };
   for (const char* json : cases) {
     for (const bool allowComments : {false, true}) ExpectAsTheGeneralParser(json, allowComments);
+  }
+}
+
+// Plain characters are skipped eight at a time: whatever ends a text's run must be found at any place in a word.
+TEST(JsonDocument, FindsTheEndOfAPlainRunWhereverItFalls) {
+  const std::string ends[] = {"\"", "\\n", "\\u00e9", "\x01", "\x1f", "\x7f", "\xc3\xa9", "\xc3", "\xff", " "};
+  for (size_t length = 0; length < 20; ++length) {
+    for (size_t place = 0; place <= length; ++place) {
+      for (const std::string& end : ends) {
+        std::string text(length, 'a');
+        text.insert(place, end);
+        ExpectAsTheGeneralParser(fmt::format(R"({{"{}":"{}","b":[1]}})", text, text), false);
+      }
+    }
   }
 }
 

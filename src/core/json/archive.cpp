@@ -38,9 +38,9 @@ Json ToTree(JsonDocument& document, uint32_t index) {
     case Kind::LargeInteger:
       return static_cast<uint64_t>(node.integer);
     case Kind::Decimal:
-      return ParseWhole<double>(document.View(node.text)).value_or(0);
+      return ParseWhole<double>(document.View(node.Text())).value_or(0);
     case Kind::Text:
-      return std::string(document.View(node.text));
+      return std::string(document.View(node.Text()));
     case Kind::List:
     case Kind::Record:
       break;
@@ -131,7 +131,7 @@ void Archive::Value(std::string& value) {
   if (IsWriting()) return writer->Text(value);
   if (IsNull()) return;
   if (!IsText()) Fail("expected a text");
-  value = document->View((*document)[path.back().node].text);
+  value = document->View((*document)[path.back().node].Text());
 }
 
 void Archive::Value(nlohmann::json& value) { Tree(value); }
@@ -154,7 +154,7 @@ void Archive::Floating(Float& value) {
     return writer->Number(value);
   }
   const auto& node = (*document)[path.back().node];
-  const std::string_view text = document->View(node.text);
+  const std::string_view text = document->View(node.Text());
   if (node.kind == Kind::Integer) {
     value = static_cast<Float>(node.integer);
   } else if (node.kind == Kind::LargeInteger) {
@@ -177,7 +177,7 @@ int64_t Archive::Integer(int64_t value, int64_t min, int64_t max) {
   if (node.kind == Kind::Null) return value;
   if (node.kind == Kind::Decimal) {
     constexpr double LARGEST_EXACT = 9007199254740992.0;
-    const double number = ParseWhole<double>(document->View(node.text)).value_or(HUGE_VAL);
+    const double number = ParseWhole<double>(document->View(node.Text())).value_or(HUGE_VAL);
     if (std::abs(number) > LARGEST_EXACT) Fail("number out of range");
     if (number != std::trunc(number)) Fail("expected a whole number");
     value = static_cast<int64_t>(number);
@@ -191,7 +191,7 @@ int64_t Archive::Integer(int64_t value, int64_t min, int64_t max) {
 }
 
 int32_t Archive::NamedValue(const EnumInfo& names) const {
-  const std::string_view name = document->View((*document)[path.back().node].text);
+  const std::string_view name = document->View((*document)[path.back().node].Text());
   const auto value = names.ValueOf(name);
   if (!value) Fail(fmt::format("\"{}\" is no {}", name, names.TypeName()));
   return *value;

@@ -5,8 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace velmora {
@@ -34,8 +36,8 @@ class JsonDocument::Builder {
   bool key(const std::string& text) { return Key(Store(text)); }
 
   // For characters already in the document's own.
-  bool Decimal(Span digits) { return Add({.kind = Kind::Decimal, .text = digits}); }
-  bool Text(Span text) { return Add({.kind = Kind::Text, .text = text}); }
+  bool Decimal(Span digits) { return Add({.kind = Kind::Decimal, .integer = Node::Pack(digits)}); }
+  bool Text(Span text) { return Add({.kind = Kind::Text, .integer = Node::Pack(text)}); }
   bool Key(Span text) {
     pendingKey = text;
     return true;
@@ -49,7 +51,8 @@ class JsonDocument::Builder {
   static constexpr size_t MAX_MESSAGE_SIZE = 240;
 
   Span Store(std::string_view text) {
-    const Span span{static_cast<uint32_t>(document.characters.size()), static_cast<uint32_t>(text.size())};
+    const Span span{static_cast<uint32_t>(document.source.size() + document.characters.size()),
+                    static_cast<uint32_t>(text.size())};
     document.characters += text;
     return span;
   }
@@ -97,6 +100,25 @@ class JsonDocument::Builder {
 namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// What ends a text's run of plain characters: its closing quote, an escape, a control character or a byte of a wider
+// character, which is checked on its own.
+bool EndsPlainRun(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte >= 0x80 || c == '"' || c == '\\';
+}
+
+// The top bit of each of eight bytes that would end a run. The tests for a zero or a lower byte may also flag bytes
+// above the first that they find, through a borrow, but never miss one and never flag one below it: the lowest flag is
+// exact.
+uint64_t RunEnds(uint64_t bytes) {
+  constexpr uint64_t ONES = 0x0101010101010101;
+  constexpr uint64_t HIGHS = 0x8080808080808080;
+  const auto zeros = [](uint64_t word) { return (word - ONES) & ~word & HIGHS; };
+  const uint64_t controls = (bytes - ONES * 0x20) & ~bytes & HIGHS;
+  return zeros(bytes ^ (ONES * '"')) | zeros(bytes ^ (ONES * '\\')) | controls | (bytes & HIGHS);
+}
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 int HexValue(char c) {
@@ -132,11 +154,14 @@ void AppendUtf8(std::string& out, uint32_t point) {
 class JsonDocument::QuickReader {
  public:
   QuickReader(std::string_view json, bool allowComments, Builder& builder)
-      : at(json.data()),
+      : begin(json.data()),
+        at(json.data()),
         end(json.data() + json.size()),
         allowComments(allowComments),
         builder(builder),
-        characters(builder.document.characters) {}
+        characters(builder.document.characters) {
+    builder.document.source = json;
+  }
 
   bool Read() {
     // A byte order mark, which the general parser skips.
@@ -145,7 +170,13 @@ class JsonDocument::QuickReader {
   }
 
  private:
+  // Written documents have no space between their parts, so the usual case is a glance.
   bool SkipSpace() {
+    if (at != end && static_cast<unsigned char>(*at) > ' ' && *at != '/') return true;
+    return SkipSpaceAndComments();
+  }
+
+  bool SkipSpaceAndComments() {
     for (;;) {
       while (at != end && IsSpace(*at)) ++at;
       if (at == end || *at != '/') return true;
@@ -239,10 +270,13 @@ class JsonDocument::QuickReader {
     const bool isNegative = *at == '-';
     if (isNegative) ++at;
     if (at == end || !IsDigit(*at)) return false;
+    // Read on the way; past nineteen digits it may have wrapped, and is read again below.
+    const char* digits = at;
+    uint64_t magnitude = 0;
     if (*at == '0') {
       ++at;
     } else {
-      while (at != end && IsDigit(*at)) ++at;
+      for (; at != end && IsDigit(*at); ++at) magnitude = magnitude * 10 + static_cast<uint64_t>(*at - '0');
     }
     bool isWhole = true;
     if (at != end && *at == '.') {
@@ -258,11 +292,15 @@ class JsonDocument::QuickReader {
       while (at != end && IsDigit(*at)) ++at;
       isWhole = false;
     }
+    // Nineteen digits always fit; a twentieth may.
+    constexpr ptrdiff_t ALWAYS_FIT = 19;
+    if (isWhole && at - digits <= ALWAYS_FIT && !isNegative) return builder.number_unsigned(magnitude);
+    if (isWhole && at - digits <= ALWAYS_FIT && magnitude <= uint64_t{1} << 63) {
+      return builder.number_integer(static_cast<int64_t>(0 - magnitude));
+    }
     if (isWhole) {
-      // Nineteen digits always fit; a twentieth may.
-      constexpr ptrdiff_t ALWAYS_FIT = 19;
-      const char* digit = start + (isNegative ? 1 : 0);
-      uint64_t magnitude = 0;
+      const char* digit = digits;
+      magnitude = 0;
       for (const char* safe = std::min(at, digit + ALWAYS_FIT); digit != safe; ++digit) {
         magnitude = magnitude * 10 + static_cast<uint64_t>(*digit - '0');
       }
@@ -279,9 +317,7 @@ class JsonDocument::QuickReader {
     double value = 0;
     const auto [stop, problem] = std::from_chars(start, at, value);
     if (problem != std::errc() || stop != at || !std::isfinite(value)) return false;
-    const Span digits{static_cast<uint32_t>(characters.size()), static_cast<uint32_t>(at - start)};
-    characters.append(start, at);
-    return builder.Decimal(digits);
+    return builder.Decimal(InSource(start, at));
   }
 
   // Four hexadecimal digits after `\u`.
@@ -342,8 +378,8 @@ class JsonDocument::QuickReader {
     return true;
   }
 
-  // One character of two to four bytes, as the general parser allows them.
-  bool Wide() {
+  // The length of the character of two to four bytes that starts here, as the general parser allows them; 0 for none.
+  int WideLength() const {
     const auto first = static_cast<unsigned char>(*at);
     const auto byte = [this](ptrdiff_t index) { return static_cast<unsigned char>(at[index]); };
     const auto within = [&](ptrdiff_t index, unsigned char low, unsigned char high) {
@@ -365,22 +401,48 @@ class JsonDocument::QuickReader {
     } else if (first == 0xF4) {
       length = within(1, 0x80, 0x8F) && within(2, 0x80, 0xBF) && within(3, 0x80, 0xBF) ? 4 : 0;
     }
-    if (length == 0) return false;
-    characters.append(at, static_cast<size_t>(length));
-    at += length;
-    return true;
+    return length;
   }
 
+  Span InSource(const char* from, const char* to) const {
+    return {static_cast<uint32_t>(from - begin), static_cast<uint32_t>(to - from)};
+  }
+
+  void SkipPlainRun() {
+    if constexpr (std::endian::native == std::endian::little) {
+      for (uint64_t bytes = 0; end - at >= 8; at += 8) {
+        std::memcpy(&bytes, at, sizeof(bytes));
+        if (const uint64_t ends = RunEnds(bytes)) {
+          at += std::countr_zero(ends) / 8;
+          return;
+        }
+      }
+    }
+    while (at != end && !EndsPlainRun(*at)) ++at;
+  }
+
+  // A text without escapes stays where it is in the source; one with them is unescaped into the characters.
   bool String(Span& text) {
-    ++at;
-    const size_t start = characters.size();
+    const char* start = ++at;
+    for (;;) {
+      SkipPlainRun();
+      if (at == end) return false;
+      const auto c = static_cast<unsigned char>(*at);
+      if (c == '"') {
+        text = InSource(start, at++);
+        return true;
+      }
+      if (c < 0x20) return false;
+      if (c == '\\') break;
+      const int length = WideLength();
+      if (length == 0) return false;
+      at += length;
+    }
+    const size_t first = characters.size();
+    characters.append(start, at);
     for (;;) {
       const char* plain = at;
-      while (at != end) {
-        const auto c = static_cast<unsigned char>(*at);
-        if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') break;
-        ++at;
-      }
+      SkipPlainRun();
       characters.append(plain, at);
       if (at == end) return false;
       const auto c = static_cast<unsigned char>(*at);
@@ -392,14 +454,19 @@ class JsonDocument::QuickReader {
       if (c == '\\') {
         ++at;
         if (!Escape()) return false;
-      } else if (!Wide()) {
-        return false;
+        continue;
       }
+      const int length = WideLength();
+      if (length == 0) return false;
+      characters.append(at, static_cast<size_t>(length));
+      at += length;
     }
-    text = {static_cast<uint32_t>(start), static_cast<uint32_t>(characters.size() - start)};
+    text = {static_cast<uint32_t>(builder.document.source.size() + first),
+            static_cast<uint32_t>(characters.size() - first)};
     return true;
   }
 
+  const char* begin;
   const char* at;
   const char* end;
   bool allowComments;
@@ -411,8 +478,7 @@ Expected<JsonDocument> JsonDocument::Parse(std::string_view json, bool allowComm
   if (json.size() > MAX_JSON_BYTES) return Unexpected{fmt::format("$: larger than {} bytes", MAX_JSON_BYTES)};
   {
     Builder builder;
-    builder.document.nodes.reserve(json.size() / 8);
-    builder.document.characters.reserve(json.size());
+    builder.document.nodes.reserve(json.size() / 12);
     if (QuickReader(json, allowComments, builder).Read()) return std::move(builder.document);
   }
   Builder builder;

@@ -157,11 +157,18 @@ TEST_F(SaveFormat, ADamagedFileIsNoSaveAndOutlivesTheNewGame) {
   const std::string good = Saver().GetSavedString(*MakeSampleSave(3));
   std::string flipped = *FromBase64(good);
   flipped[flipped.size() / 2] ^= 4;
+  // The stream's last bytes give its unpacked size, which the reader takes only as a hint.
+  std::string longer = *FromBase64(good);
+  longer[longer.size() - 2] ^= 1;
+  std::string shorter = *FromBase64(good);
+  shorter.replace(shorter.size() - 4, 4, 4, '\0');
   const std::pair<const char*, std::string> damaged[] = {
       {"empty", ""},
       {"cut short", good.substr(0, good.size() / 8 * 4)},
       {"without its checksum", ToBase64(FromBase64(good)->substr(0, flipped.size() - 8))},
       {"bit-flipped", ToBase64(flipped)},
+      {"saying it unpacks to more", ToBase64(longer)},
+      {"saying it unpacks to nothing", ToBase64(shorter)},
       {"not Base64", "{not a save}"},
       {"not GZip", ToBase64("plain words")},
       {"not JSON", DataLoader::ZipBase64("{\"playerData\":")},

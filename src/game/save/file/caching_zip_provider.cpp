@@ -28,6 +28,17 @@ void SetOutput(z_stream& stream, std::string& buffer) {
   stream.avail_out = static_cast<uInt>(buffer.size() - stream.total_out);
 }
 
+// A GZip stream ends with its unpacked size, modulo 2^32. Only a hint: a damaged or crafted one may say anything, so
+// it is bounded by what the packed bytes can unpack to at most and by what a save may hold.
+size_t UnzippedSizeHint(std::string_view bytes) {
+  constexpr size_t TRAILER = 8;
+  constexpr size_t MAX_RATIO = 1032;
+  if (bytes.size() < TRAILER) return 0;
+  const auto* last = reinterpret_cast<const unsigned char*>(bytes.data() + bytes.size() - 4);
+  const size_t said = last[0] | size_t{last[1]} << 8 | size_t{last[2]} << 16 | size_t{last[3]} << 24;
+  return std::min({said, bytes.size() * MAX_RATIO, CachingZipProvider::MAX_UNZIPPED_BYTES});
+}
+
 void Expect(int status, int expected, const z_stream& stream) {
   if (status == expected) return;
   throw std::runtime_error(status == Z_BUF_ERROR ? "The data is cut short" : stream.msg ? stream.msg : zError(status));
@@ -74,7 +85,10 @@ std::string CachingZipProvider::Unzip(std::string_view bytes) {
   const ScopeGuard end([&stream] { inflateEnd(&stream); });
   SetInput(stream, bytes);
 
-  std::string text;
+  // A byte to spare past the size that the stream says, so that the last call still has room and a stream longer
+  // than it says grows the text as one without it would.
+  std::string text(UnzippedSizeHint(bytes) + 1, '\0');
+  SetOutput(stream, text);
   int status = Z_OK;
   while (status == Z_OK) {
     if (stream.avail_out == 0) {
