@@ -23,12 +23,11 @@ namespace {
 
 constexpr double SECONDS_PER_DAY = 86400;
 // The castle's level that the late game leaves, and the days after it by which each higher level is raised: those that
-// the robot took when this was written, with some slack. The longer climb takes minutes, so it is played only when
-// VELMORA_CASTLE_CLIMB is set.
+// the robot took when this was written, with some slack. The climb to the last level takes minutes, so it is played
+// only when VELMORA_CASTLE_CLIMB is set.
 constexpr int32_t LATE_GAME_CASTLE = 5;
-constexpr double SEVENTH_DAYS = 50;
 const std::map<int32_t, double> DAYS_BY_LEVEL = {{6, 16}};
-const std::map<int32_t, double> DAYS_BY_LEVEL_CLIMBED = {{6, 16}, {7, SEVENTH_DAYS}};
+const std::map<int32_t, double> DAYS_BY_LEVEL_CLIMBED = {{6, 16}, {7, 42}, {8, 56}, {9, 88}, {10, 104}};
 constexpr TomeClass TRIALS[] = {TomeClass::Force, TomeClass::Wisdom, TomeClass::Faith, TomeClass::Valor};
 
 class CastleRobotTest : public ShippedGame {
@@ -73,9 +72,15 @@ class CastleRobotTest : public ShippedGame {
           if (mission->Type() == CommandHeroesAtRank) plan.heroStages = 6;
       }
     }
-    // The gold is kept for the castle once its missions are done, and for a hero who has the level and the orbs for
-    // the next rank.
-    const bool waitsForGold = AreMissionsDone(castle.NextKingdomLevel()) || IsARankUpWaiting();
+    // Once the castle's missions ask only for gold, for its price and its buildings' levels, the gold is kept for
+    // them: the heroes have only what is beyond the price. Until then it is kept for a hero who has the level and the
+    // orbs for the next rank; the buildings wait for it, and all of it goes to the castle once its missions are done.
+    const KingdomLevelMissions missions = castle.GetMissionsForLevel(castle.NextKingdomLevel());
+    plan.keepsGoldForCastle = std::ranges::all_of(missions, [](const auto& mission) {
+      return mission->IsCompleted() || dynamic_cast<const IBuildingTypeMission*>(mission.Get());
+    });
+    const bool waitsForGold =
+        AreMissionsDone(castle.NextKingdomLevel()) || (!plan.keepsGoldForCastle && IsARankUpWaiting());
     const int32_t cap = castle.GetBuildingUpgradeLevel(BuildingType::Mine, castle.KingdomLevel());
     plan.mineLevel = waitsForGold ? 0 : cap;
     plan.expeditionLevel = waitsForGold ? 0 : NeededLevel(BuildingType::Expedition, plan.expeditions);
@@ -142,15 +147,17 @@ class CastleRobotTest : public ShippedGame {
 };
 
 // After the story the same player plays three sessions a day, offline and buying nothing, at whatever the castle's
-// next missions ask, and claims the daily and weekly quests done: the heroes whom the day's battles leave out explore
-// the expeditions that the story opened; the story's stages are played again at a difficulty, the heroes' own stages
-// for their orbs, a trial's next levels, campaign stages and their boxes (whose medals raise the pillars of power), the
-// heroes trained, grown and ascended, the mine raised with the gold left; the gold is saved for a rank that a hero is
-// ready for, and for the castle once its missions are done. Each level comes within its days.
+// next missions ask, takes the daily gift and claims the daily and weekly quests done: the heroes whom the day's
+// battles leave out explore the expeditions that the story opened; the story's stages are played again at a
+// difficulty, the heroes' own stages for their orbs, a trial's next levels (or the last one won again, once the next
+// is too strong), campaign stages and their boxes (whose medals raise the pillars of power), the heroes trained, grown
+// and ascended with the souls that the trials pay, the mine raised with the gold left; the gold is saved for a rank
+// that a hero is ready for, and for the castle and its buildings once they are all that its missions still ask. Each
+// level comes within its days.
 TEST_F(CastleRobotTest, TheCastleRisesBySteadyPlay) { ClimbTo(DAYS_BY_LEVEL); }
 
-// The same play on to the seventh level.
-TEST_F(CastleRobotTest, TheCastleRisesToItsSeventhLevelBySteadyPlay) {
+// The same play on to the castle's last level.
+TEST_F(CastleRobotTest, TheCastleRisesToItsLastLevelBySteadyPlay) {
   if (!std::getenv("VELMORA_CASTLE_CLIMB")) GTEST_SKIP() << "set VELMORA_CASTLE_CLIMB to play the longer climb";
   ClimbTo(DAYS_BY_LEVEL_CLIMBED);
 }

@@ -9,6 +9,8 @@
 #include "core/random/game_random.h"
 #include "core/random/random.h"
 #include "core/signals/signal_bus.h"
+#include "core/time/time_provider.h"
+#include "core/time/timestamps.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/battle/battle_info.h"
 #include "game/battle/effects/battle_rules_system.h"
@@ -50,10 +52,12 @@
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/party/campaigns/current_campaign_holder.h"
 #include "game/party/i_player_assignment_manager.h"
+#include "game/player/counters/i_play_sessions_counter.h"
 #include "game/player/items/consumable_item_system.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
+#include "game/progress/calendar/daily_calendar_config.h"
 #include "game/progress/explore_results/episode_stage_explore_scene_output_handler.h"
 #include "game/progress/kingdom/i_kingdom_level_mission.h"
 #include "game/progress/kingdom/i_player_kingdom_level_manager.h"
@@ -74,6 +78,8 @@
 #include "game/session/i_game_flow.h"
 #include "game/shop/summons/i_player_summon_manager.h"
 #include "game/shop/summons/summon_currency_helper.h"
+#include "screens/home/calendar/daily_calendar_unlock_conditions.h"
+#include "screens/home/calendar/daily_calendar_utils.h"
 #include "screens/maps_view/episode/unlockables/unlockable.h"
 #include "screens/maps_view/map_buildings/mines_manager.h"
 #include "support/campaign_stages.h"
@@ -359,8 +365,7 @@ void StoryPlayer::Grow(Character& hero) {
   TrainSkills(hero);
   player.ArtifactsManager().AutoEquip(hero);
   while (hero.Level() >= hero.MaxLevel() && hero.Rank() < 6 &&
-         player.GetEvoItemBalance(hero.BaseId()) >= hero.EvoItemsToRankup() &&
-         player.Gold() >= hero.GoldCostToRankup()) {
+         player.GetEvoItemBalance(hero.BaseId()) >= hero.EvoItemsToRankup() && CanSpend(hero.GoldCostToRankup())) {
     player.ReduceEvoItemBalance(hero.BaseId(), hero.EvoItemsToRankup());
     player.SpendGold(hero.GoldCostToRankup(), "rank up");
     hero.RankUpCharacter();
@@ -392,7 +397,7 @@ int32_t StoryPlayer::SacrificeSpareCopies() {
     }
     if (target == ready.end() || !spare) break;
     const int32_t gold = LevelUpAltarUtils::GoldCostForSacrifice(**target, *spare, economy);
-    if (player.Gold() < gold) break;
+    if (!CanSpend(gold)) break;
     if (gold > 0) player.SpendGold(gold, "LevelUp");
     (*target)->GainExperience(LevelUpAltarUtils::GetXpFromSacrifice(**target, *spare, economy.levelUpAltarData),
                               ExperienceSource::Sacrifice);
@@ -547,6 +552,20 @@ int32_t StoryPlayer::ClaimQuests() {
   return claimed;
 }
 
+bool StoryPlayer::CollectDailyGift() {
+  const ScopeGuard entered = container.Enter();
+  DailyCalendarConfig config;
+  DailyCalendarUtils utils;
+  const DailyCalendarData* calendar = SelectDailyCalendarData(config, utils, false);
+  const int32_t index = utils.GetCollectibleRewardTileIndex(calendar);
+  if (index < 0) return false;
+  // The next tile comes at the next midnight, as after a collection on the calendar's screen.
+  Get<IGameProgressManager>().CollectDailyCalendarTile(calendar->calendarID, index,
+                                                       ToTimestamp(Get<ITimeProvider>().Now().Date().AddDays(1)));
+  Keep({MakeRef<PlayerReward>(*calendar->tiles[static_cast<size_t>(index)].reward)}, ChooseParty(), "reward");
+  return true;
+}
+
 void StoryPlayer::OpenExpeditions() {
   for (const UnlockableProgressData& saved : Get<IGameProgressManager>().UnlockablesProgressData()) {
     if (saved.unlockableType != UnlockableType::Expedition) continue;
@@ -606,10 +625,14 @@ int32_t StoryPlayer::PlayTrial(TomeClass tomeClass, int32_t levels) {
   if (!definition) return 0;
   auto& progress = Get<IGameProgressManager>();
   int32_t won = 0;
+  bool replays = false;
   for (int32_t tries = 0; won < levels && tries < MAX_TRIES; ++tries) {
     const RavezezoDefinitionModel trial(*definition, progress.GetOrCreateRavezezoProgresses(definition->id));
-    const int32_t level = progress.GetRavezezoLevel(definition->id);
-    if (level >= Count(trial.levelDefinitions)) break;
+    const int32_t next = progress.GetRavezezoLevel(definition->id);
+    const bool isAllWon = next >= Count(trial.levelDefinitions);
+    if (isAllWon && !keepsAll) break;
+    const int32_t level = replays || isAllWon ? next - 1 : next;
+    if (level < 0) break;
     const RavezezoLevelDefinitionModel& played = *trial.levelDefinitions[static_cast<size_t>(level)];
     SpendEnergy(played.energyCost);
     const std::vector<Ref<Character>> party = ChooseParty();
@@ -621,9 +644,13 @@ int32_t StoryPlayer::PlayTrial(TomeClass tomeClass, int32_t levels) {
                             played.scenery, played.battleMapConfig);
     battle->battleType = BattleType::Ravezezo;
     battle->isEffectingHeroHealth = true;
+    bool isWon = false;
     try {
-      if (!StageRobot::FightQuickly(Get<IBattleOrchestrator>(), battle)) continue;
+      isWon = StageRobot::FightQuickly(Get<IBattleOrchestrator>(), battle);
     } catch (const std::runtime_error&) {
+    }
+    if (!isWon) {
+      replays = keepsAll;
       continue;
     }
     progress.CompleteRavezezoLevel(definition->id, level);
@@ -677,8 +704,7 @@ bool StoryPlayer::TrainStats(Character& hero) {
   preview->AutoSpendHeroPoints();
   TrainingCosts costs;
   Get<ICharacterTrainingCostsCalculator>().Calculate(hero, *preview, costs);
-  if (player.Gold() < costs.Gold() ||
-      !CharacterTrainingCostsChecker::HasEnoughTomes(costs, player.GetConsumableItems()))
+  if (!CanSpend(costs.Gold()) || !CharacterTrainingCostsChecker::HasEnoughTomes(costs, player.GetConsumableItems()))
     return false;
   if (costs.Gold() > 0) player.SpendGold(costs.Gold(), "Training");
   for (const TomeType type : ConsumableItemSystem::ALL_TOME_TYPES) {
@@ -707,7 +733,7 @@ int32_t StoryPlayer::AscendHeroes() {
       });
       const int32_t soulId = ConsumableItemSystem::HeroSoulItemIdForRank(step.SacrificeRank());
       const int32_t souls = player.ItemAmount(PurchaseableItemTypes::HeroSoul, soulId);
-      if (Count(spares) + souls < step.SacrificesForNextLevel() || player.Gold() < hero->GoldCostToAscend()) break;
+      if (Count(spares) + souls < step.SacrificesForNextLevel() || !CanSpend(hero->GoldCostToAscend())) break;
       const int32_t soulsUsed = std::min(souls, step.SacrificesForNextLevel());
       spares.resize(static_cast<size_t>(step.SacrificesForNextLevel() - soulsUsed));
       if (hero->GoldCostToAscend() > 0) player.SpendGold(hero->GoldCostToAscend(), "Ascend");
@@ -784,13 +810,24 @@ int32_t StoryPlayer::PlayHeroStages(int32_t plays) {
   return played;
 }
 
+bool StoryPlayer::CanSpend(int64_t gold) const { return player.Gold() - keptForCastle >= gold; }
+
 void StoryPlayer::Play(const Session& session) {
+  auto& castle = Get<IPlayerKingdomLevelManager>();
+  keptForCastle = session.keepsGoldForCastle && !castle.IsMaxKingdomLevel()
+                      ? castle.GetUpgradeCostForLevel(castle.NextKingdomLevel())
+                      : 0;
+  const ScopeGuard spent([&] { keptForCastle = 0; });
   seconds += session.hours * 3600;
   energy = std::min(
       energy +
           static_cast<int32_t>(session.hours * 3600 /
                                DataLoader::GameEconomyData().energyConfigurationDataHolder.Data().world.secondsToGain),
       std::max(energy, 120));
+  if (keepsAll) {
+    Get<IPlaySessionsCounter>().Increment();
+    CollectDailyGift();
+  }
   CollectMines();
   if (keepsAll) {
     OpenExpeditions();

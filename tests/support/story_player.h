@@ -81,7 +81,8 @@ class StoryPlayer {
   // rank, each stage won before at the difficulty played, up to `plays` tries. Gives the tries.
   int32_t PlayHeroStages(int32_t plays);
   // The trial of that class, played as its levels' battles, the next open level each time, until `levels` have been
-  // won; the party keeps the rewards, the tomes turned into those of the trial's class. Gives the levels won.
+  // won; the party keeps the rewards, the tomes turned into those of the trial's class. Gives the levels won. With
+  // `keepsAll`, a player beaten at the next level, or who has won them all, plays the last one won again.
   int32_t PlayTrial(TomeClass tomeClass, int32_t levels);
   // As at the hero's training: the heroes whose stats take tomes of that class, the strongest first, are raised a
   // level at a time with the experience books in the bag, and each level's stat points are trained at once, paid in
@@ -90,6 +91,9 @@ class StoryPlayer {
   // As in the quest log: each daily and weekly quest that is done, and the sets' own quests, claimed and what they
   // pay collected. Gives how many.
   int32_t ClaimQuests();
+  // As the kingdom's daily gift does when the game opens: the tile that is due of the calendar on offer collected, and
+  // what it gives kept. Gives whether there was one.
+  bool CollectDailyGift();
   // As the episode map opens them: each expedition whose place the story has opened.
   void OpenExpeditions();
   // As at the expeditions' camps: what the explorers have brought home collected, and the strongest heroes whom the
@@ -104,10 +108,11 @@ class StoryPlayer {
   // As in the pillars of power: each class's pillars raised, the lowest first, while the medals in the bag pay for
   // them, bigger medals making up the difference. Gives how many upgrades.
   int32_t UpgradePillars();
-  // One of a steady player's sessions after the story, `hours` after the last: the mines' sacks collected, the free
-  // summons drawn, the energy spent on the story's stages at this difficulty from the first, on the heroes' own
-  // stages, on the trial of the class given and on campaign stages; then the heroes trained, grown and ascended, the
-  // pillars raised and the mines and the expedition with the gold left, up to the levels given.
+  // One of a steady player's sessions after the story, `hours` after the last: the game opened and its daily gift
+  // taken, the mines' sacks collected, the free summons drawn, the energy spent on the story's stages at this
+  // difficulty from the first, on the heroes' own stages, on the trial of the class given and on campaign stages; then
+  // the heroes trained, grown and ascended, the pillars raised and the mines and the expedition with the gold left, up
+  // to the levels given.
   struct Session {
     double hours = 8;
     SagaDifficulty difficulty = SagaDifficulty::Hard;
@@ -119,14 +124,17 @@ class StoryPlayer {
     int32_t mineLevel = 0;
     int32_t expeditionLevel = 0;
     int32_t expeditions = 1;
+    // Whether the gold that the castle's next level costs is kept for it and for the mines and expeditions, and only
+    // what is beyond it spent on the heroes.
+    bool keepsGoldForCastle = false;
   };
   void Play(const Session& session);
 
   // Off for a player who raises the castle by taps on its upgrade screen: then the castle is left as it is.
   bool raisesCastle = true;
-  // Whether the boxes won are opened, the trials won counted for the quests and the castle's missions, the quests
-  // claimed and the expeditions sent and collected, as the game does. Off for the late game, whose written saves were
-  // played without them.
+  // Whether the boxes won are opened, the trials won counted for the quests and the castle's missions and played
+  // again, the quests claimed, the expeditions sent and collected and the daily gifts taken, as the game does. Off for
+  // the late game, whose written saves were played without them.
   bool keepsAll = false;
   double seconds = 0;
   int32_t summonsDrawn = 0;
@@ -150,6 +158,7 @@ class StoryPlayer {
   void Summon();
   void Draw(SummonInstanceData& summon);
   void Grow(Character& hero);
+  bool CanSpend(int64_t gold) const;
 
   static constexpr size_t MAX_PARTY = 5;
 
@@ -163,6 +172,8 @@ class StoryPlayer {
   double dummiesCounted = 0;
   // By summon: when the player's clock makes the next free draw due.
   std::map<int32_t, double> freeSummonDue;
+  // The gold that a session keeps for the castle.
+  int64_t keptForCastle = 0;
   // The next stage of the story played in a session, by difficulty.
   std::map<SagaDifficulty, size_t> nextStage;
 };
