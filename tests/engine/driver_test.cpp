@@ -138,7 +138,8 @@ TEST(DriverTest, PlaysAScript) {
             "8\n");
 }
 
-// A line that the save decides: what a restart opens into may depend on what the script left behind.
+// A line that the save or the screen decides: what a restart opens into may depend on what the script left behind,
+// and an explanation may show at a moment that the dice choose.
 TEST(DriverTest, RunsALineOnlyWhenTheSaveHoldsOrLacksAValue) {
   EXPECT_EQ(Play(R"(if /link up tap "Dig deep"
     unless /gold 6 tap "Blast"
@@ -148,6 +149,8 @@ TEST(DriverTest, RunsALineOnlyWhenTheSaveHoldsOrLacksAValue) {
     if /gold 5 get /gold)"),
             "6\n1\n1\n");
   EXPECT_THAT(Play("if /gold 5"), HasSubstr("too short"));
+  EXPECT_EQ(Play("when \"Dig deep\" tap dig\nwhen \"Gold\" tap dig\nwhen dig|\"Gold\" get /gold"), "6\n");
+  EXPECT_THAT(Play("when dig"), HasSubstr("too short"));
   EXPECT_EQ(Play("if /silver null get /gold\nunless /silver 1 get /launches"), "5\n1\n");
 }
 

@@ -89,6 +89,15 @@ void RunIf(bool wanted, Driver& driver, Words& words, std::ostream& output, cons
   words.Rest();
 }
 
+// `when TARGET LINE`: the rest of the line runs only when the target is seen now, as a board's explanation that shows
+// at a moment which the game's dice choose.
+void RunWhen(Driver& driver, Words& words, std::ostream& output, const std::filesystem::path& folder) {
+  const std::string target = words.Next();
+  if (words.AtEnd()) throw DriverFailure("The line is too short");
+  if (driver.Sees(target)) return RunLine(driver, words, output, folder);
+  words.Rest();
+}
+
 void RunLine(Driver& driver, Words& words, std::ostream& output, const std::filesystem::path& folder) {
   std::string target;
   const std::map<std::string_view, std::function<void()>> targeted{
@@ -136,6 +145,8 @@ void RunLine(Driver& driver, Words& words, std::ostream& output, const std::file
   const std::string command = words.Next();
   if (command == "if" || command == "unless") {
     RunIf(command == "if", driver, words, output, folder);
+  } else if (command == "when") {
+    RunWhen(driver, words, output, folder);
   } else if (targeted.contains(command)) {
     target = words.Next();
     targeted.at(command)();
