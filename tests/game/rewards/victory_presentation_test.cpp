@@ -150,6 +150,17 @@ TEST_F(VictoryPresentationTest, AClaimedMessageShowsWithoutGrantingOrQueuingAndC
   EXPECT_EQ(Local().Gold(), gold + 40);
 }
 
+TEST_F(VictoryPresentationTest, APurchaseTheStoreGrantedShowsWithoutGrantingAndDoesNotReadAsCollected) {
+  const int64_t gold = Local().Gold();
+  presentation->skipNextCollection = true;
+  presentation->PresentIAPPurchased({}, Rewards{Gold(20000)});
+  presentation->skipNextCollection = false;
+  EXPECT_EQ(presentation->AcceptHint(), "Tap to collect");
+  AcceptAll();
+  EXPECT_EQ(Local().Gold(), gold);
+  EXPECT_TRUE(Local().Data().uncollectedRewards.empty());
+}
+
 TEST_F(VictoryPresentationTest, AMessageWithoutRewardsLeavesNoFlagForTheNextPresentation) {
   const int64_t gold = Local().Gold();
   presentation->skipNextCollection = true;

@@ -787,7 +787,12 @@ std::vector<Rewards> VictoryPresentation::GroupRewards(const Rewards& all) {
 }
 
 std::string VictoryPresentation::AcceptHint() const {
-  if (!didShowRewards) return skipsCollection ? "Already collected" : layout.look.acceptHint;
+  // A purchase is shown without collecting because the store granted it already; only a message claimed before reads
+  // as collected.
+  if (!didShowRewards) {
+    return skipsCollection && layout.type != VictoryAnimationType::OfferPurchased ? "Already collected"
+                                                                                  : layout.look.acceptHint;
+  }
   if (groupedRewards.size() > 1) {
     return fmt::format("{0} ({1}/{2})", "Tap to collect", batchRewardsIndex + 1, groupedRewards.size());
   }
