@@ -82,7 +82,8 @@ void MemoryOverFiftyStages(benchmark::State& state) {
   for (auto _ : state) {
     Driver driver({.install = InstallApplication, .start = StartGame});
     RunScript(driver,
-              "wait \"New Game\"\ntap \"New Game\"\nwait \"Choose\"\ntap Wren/selectButton\n"
+              "wait \"New Game\"\ntap \"New Game\"\ninclude first_battle.drive\nwait \"Choose\"\n"
+              "tap Wren/selectButton\n"
               "wait HomeScene/homeCanvas 10\n");
     StoryPlayer robot(driver.GetContainer(), *driver.GetContainer().Resolve<GameFlow>().LocalPlayer());
     std::vector<StageRow> table;
