@@ -601,11 +601,20 @@ void Painter::DrawChanges() {
   hiddenCount = static_cast<size_t>(std::ranges::count(hidden, true));
   for (const SDL_Rect& change : changes) {
     if (IsEmpty(change)) continue;
-    SDL_RenderSetClipRect(renderer, &change);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer, &change);
-    for (size_t i = 0; i < commands.size(); ++i) {
+    // What lies under the last opaque call that covers the whole change is not seen there, nor is the clear colour.
+    size_t first = 0;
+    bool isCovered = false;
+    for (size_t i = commands.size(); i-- > 0 && !isCovered;) {
+      isCovered = !hidden[i] && Contains(CoverOf(commands[i]), change);
+      first = isCovered ? i : 0;
+    }
+    if (!isCovered) {
+      SDL_RenderSetClipRect(renderer, &change);
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+      SDL_RenderFillRect(renderer, &change);
+    }
+    for (size_t i = first; i < commands.size(); ++i) {
       SDL_Rect clip{};
       if (hidden[i] || !SDL_IntersectRect(&commands[i].clip, &change, &clip)) continue;
       const SDL_Rect reach = ReachOf(commands[i], vertices);
