@@ -90,6 +90,72 @@ TEST_F(AnimationTest, PlayCanBeAwaitedAndEndsWhenHidden) {
   EXPECT_EQ(Hero().StateName(), "Idle");
 }
 
+TEST_F(AnimationTest, PacedLoopsThatNobodyWaitsOnMoveTogetherOnTimeAndOthersEveryFrame) {
+  assets.Provide("animators/sway.xml", R"(<Animator>
+    <State name="Sway" loop="true"><Track property="x" keys="0:0 1:60 2:0" ease="linear"/></State>
+    <State name="Once"><Track property="x" keys="0:0 2:60" ease="linear"/></State></Animator>)");
+  LoadScene(R"(<Node id="sway" component="Animator" controller="sway"/>
+    <Node id="other" component="Animator" controller="sway"/>
+    <ParticleEmitter id="snow" rate="2" burst="5" loop="true" lifetime="100"/>)");
+  FrameLoop& frames = engine.Frames();
+  Animator& sway = Named<Animator>("sway");
+  const auto x = [&](const char* name) { return Named(name).WorldPosition().x; };
+  const auto snow = [&] {
+    const Rect bounds = Named<ParticleEmitter>("snow").Bounds({});
+    return std::pair(bounds.min, bounds.max);
+  };
+  driver.Run(0.5);
+  // Where the sway stands against the clock.
+  const double start = frames.Time() - sway.NormalizedTime() * 2;
+  bool isOnTime = true;
+  Task<> waiting;
+  // Over a second of frames: which of the sway, the other loop and the snow moved in each ("so-" for the first two),
+  // how many were moments of the ambient clock, and whether the loop could then sleep until the next and no longer.
+  int moments = 0;
+  const auto play = [&] {
+    std::vector<std::string> moves;
+    moments = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      const float swayWas = x("sway");
+      const float otherWas = x("other");
+      const auto snowWas = snow();
+      frames.Step();
+      moves.push_back(std::string() + (x("sway") != swayWas ? "s" : "-") + (x("other") != otherWas ? "o" : "-") +
+                      (snow() != snowWas ? "p" : "-"));
+      EXPECT_LE(frames.SecondsToSpare(1), frames.IsAmbientPaced() ? FrameLoop::AMBIENT_SECONDS : 0);
+      if (!frames.IsAmbientPaced() || !frames.IsAmbientTick()) continue;
+      ++moments;
+      // Where it would stand had it moved in every frame.
+      if (isOnTime) EXPECT_NEAR(start + sway.NormalizedTime() * 2, frames.Time(), 1e-3);
+    }
+    return moves;
+  };
+  const auto count = [](const std::vector<std::string>& moves, const std::string& move) {
+    return std::ranges::count(moves, move);
+  };
+
+  // Unpaced, as with no window, all of them follow every frame.
+  EXPECT_EQ(count(play(), "sop"), 60);
+  frames.SetAmbientPaced(true);
+  std::vector<std::string> moves = play();
+  EXPECT_NEAR(moments, 12, 1);
+  EXPECT_EQ(count(moves, "sop"), moments);
+  EXPECT_EQ(count(moves, "---"), 60 - moments);
+  // A loop that a task waits on, and a clip that ends, keep every frame; let go, the loop rejoins the others.
+  isOnTime = false;
+  waiting = sway.Play("Sway");
+  moves = play();
+  EXPECT_EQ(count(moves, "sop"), moments);
+  EXPECT_EQ(count(moves, "s--"), 60 - moments);
+  waiting = {};
+  moves = play();
+  EXPECT_EQ(count(moves, "sop"), moments);
+  EXPECT_EQ(count(moves, "---"), 60 - moments);
+  sway.Play("Once");
+  moves = play();
+  EXPECT_EQ(count(moves, "s--"), 60 - moments);
+}
+
 TEST_F(AnimationTest, AnEventThatHidesItsOwnObjectEndsTheStateThere) {
   const Task<> vanish = Hero().Play("Vanish");
   engine.Frames().Step(0.1);

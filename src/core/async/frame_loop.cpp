@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/log/vortisan_logger.h"
 #include "core/runtime/runtime.h"
@@ -10,6 +11,14 @@ namespace velmora {
 namespace {
 
 size_t IndexOf(FrameStage stage) { return static_cast<size_t>(stage); }
+
+// A frame that comes this little before a shared moment of the ambient loops takes it: a loop woken for the moment
+// may be woken a little early, and would otherwise need another frame for it.
+constexpr double AMBIENT_EARLINESS = 0.004;
+
+int64_t AmbientMomentAt(double realTime) {
+  return static_cast<int64_t>(std::floor((realTime + AMBIENT_EARLINESS) / FrameLoop::AMBIENT_SECONDS));
+}
 
 }  // namespace
 
@@ -32,6 +41,7 @@ FrameLoop& FrameLoop::Current() { return Runtime::Current().Loop(); }
 void FrameLoop::Step(double realSeconds) {
   const ScopeGuard entered = runtime.Enter();
   keptAwake = false;
+  ambientMoves = false;
   woken = false;
   AdvanceTime(realSeconds);
   RunHandlers(FrameStage::TimeUpdate);
@@ -81,8 +91,12 @@ Task<> FrameLoop::Poll(FrameStage stage, std::function<bool()> isOver, WaitDue d
 }
 
 double FrameLoop::SecondsToSpare(double longest) const {
-  if (keptAwake || woken || !posted.empty()) return 0;
+  if (keptAwake || woken || !posted.empty() || (ambientMoves && !ambientPaced)) return 0;
   double spare = longest;
+  if (ambientMoves) {
+    const double nextMoment = static_cast<double>(ambientMoment + 1) * AMBIENT_SECONDS - AMBIENT_EARLINESS;
+    spare = std::min(spare, nextMoment - realTime);
+  }
   for (size_t stage = 0; stage < STAGE_COUNT; ++stage) {
     // Every stage but Update runs whatever waits on it in the very next frame.
     const bool waitsForTheFrame = stage != IndexOf(FrameStage::Update);
@@ -115,6 +129,19 @@ void FrameLoop::AdvanceTime(double realSeconds) {
   time += scaled;
   unscaledDeltaTime = static_cast<float>(realSeconds);
   deltaTime = static_cast<float>(scaled);
+  const int64_t moment = AmbientMomentAt(realTime);
+  isAmbientTick = !ambientPaced || moment != ambientMoment;
+  ambientMoment = moment;
+}
+
+float FrameLoop::AmbientStep(double& movedAt, bool inRealTime) const {
+  const double now = inRealTime ? realTime : time;
+  // Unpaced, exactly the frame's own, so that a loop plays as it did before it had a pace.
+  const float own = inRealTime ? unscaledDeltaTime : deltaTime;
+  const double since = std::exchange(movedAt, isAmbientTick || movedAt < 0 ? now : movedAt);
+  if (!ambientPaced) return own;
+  if (since < 0 || !isAmbientTick) return 0;
+  return static_cast<float>(now - since);
 }
 
 void FrameLoop::RunHandlers(FrameStage stage) { handlers[IndexOf(stage)](); }

@@ -72,6 +72,26 @@ class FrameLoop {
   // Asks for the next frame at the usual pace although this one may have changed nothing on the screen: a clip that
   // plays, a sound being made. It holds for the frame that is running.
   void KeepAwake() { keptAwake = true; }
+  bool IsKeptAwake() const { return keptAwake; }
+
+  // Ambient loops go on for as long as their screen shows them (a glow that swells, a bobbing arrow, a hero breathing
+  // at rest, falling snow), and wait on nobody. Paced, they are shown only at moments of a clock that they all share,
+  // AMBIENT_SECONDS apart, so that a loop with nothing else to do sleeps between them; unpaced, as while something
+  // else moves, they follow every frame and look as smooth as it does. Whoever steps the loop sets the pace: a loop
+  // with no window never paces them.
+  static constexpr double AMBIENT_SECONDS = 1.0 / 12;
+  void SetAmbientPaced(bool value) { ambientPaced = value; }
+  bool IsAmbientPaced() const { return ambientPaced; }
+  // Whether ambient loops move in this frame: in every one while they are not paced, else at the shared moments.
+  bool IsAmbientTick() const { return isAmbientTick; }
+  // What an ambient loop advances by in this frame, in game seconds or real ones, given the time at which it last
+  // moved, which this updates: the frame's own while they are not paced; paced, all since then at a moment and
+  // nothing between two. One that has not moved yet (a negative time) starts from now.
+  float AmbientStep(double& movedAt, bool inRealTime = false) const;
+  // An ambient loop moves: it wants the next shared moment, and every frame when they are not paced. It holds for the
+  // frame that is running.
+  void KeepAmbient() { ambientMoves = true; }
+  bool IsAmbientMoving() const { return ambientMoves; }
   // After a frame, how many real seconds may pass before the next one when nothing else happens: 0 when something
   // wants it at once, the time until the first timed wait is due, and no more than `longest`, since a condition that a
   // task waits on, or an update, may be watching the clock too.
@@ -109,6 +129,11 @@ class FrameLoop {
   float unscaledDeltaTime = 0;
   float timeScale = 1;
   bool keptAwake = false;
+  bool ambientPaced = false;
+  bool isAmbientTick = true;
+  bool ambientMoves = false;
+  // The last shared moment, as a count of AMBIENT_SECONDS of real time.
+  int64_t ambientMoment = 0;
   std::atomic<bool> woken = false;
   std::atomic<void (*)()> waker = nullptr;
 };

@@ -44,6 +44,8 @@ void Animator::Reset() {
 }
 
 void Animator::OnEnabled() {
+  // It was held while disabled, and goes on from now.
+  movedAt = -1;
   if (state || !controller) return;
   Enter(0, 0);
   if (TakeTransition()) blendLeft = 0;
@@ -91,9 +93,11 @@ Task<> Animator::Play(std::string_view stateName, float normalizedTime) {
   if (normalizedTime > 0) firedUntil = time = normalizedTime * Current()->clip.length;
   const int started = visit;
   Show();
-  return WaitUntil([self = Weak<Animator>(this), started] {
+  Task<> playing = WaitUntil([self = Weak<Animator>(this), started] {
     return !self || !self->IsActive() || self->visit != started || self->hasFinished;
   });
+  played = playing.State();
+  return playing;
 }
 
 const std::string& Animator::StateName() const { return state ? Current()->name : NONE; }
@@ -113,6 +117,8 @@ void Animator::Enter(size_t next, float blendSeconds) {
   time = entered.cycleOffset ? values[*entered.cycleOffset] * entered.clip.length : 0;
   firedUntil = time > 0 ? time : BEFORE_THE_START;
   player.Start(entered.clip, Object());
+  const FrameLoop& frames = FrameLoop::Current();
+  movedAt = usesRealTime ? frames.RealTime() : frames.Time();
 }
 
 bool Animator::IsOpen(const Transition& transition, bool mayRepeatState) const {
@@ -139,16 +145,34 @@ bool Animator::TakeTransition() {
   return false;
 }
 
+bool Animator::IsAmbient() const {
+  if (!Current()->clip.loops || blendLeft > 0) return false;
+  const auto waiting = played.lock();
+  return !waiting || waiting->IsDone();
+}
+
 void Animator::Update() {
   if (!state) return;
-  TakeTransition();
-  Advance((usesRealTime ? UnscaledDeltaTime() : DeltaTime()) * speed);
+  const bool changed = TakeTransition();
+  FrameLoop& frames = FrameLoop::Current();
+  const bool wasAmbient = IsAmbient();
+  float seconds = 0;
+  if (wasAmbient) {
+    seconds = frames.AmbientStep(movedAt, usesRealTime);
+  } else {
+    seconds = usesRealTime ? UnscaledDeltaTime() : DeltaTime();
+    movedAt = usesRealTime ? frames.RealTime() : frames.Time();
+  }
+  // Between the moments of a paced ambient loop its pose stands.
+  if (seconds != 0 || changed || !wasAmbient) Advance(seconds * speed);
   // An event or the end of the state may have hidden this object or changed its controller, which leaves no state.
   if (!state) return;
-  // A clip that moves, or has an end or events still to come, wants every frame; a still pose that loops does not.
+  // A clip that moves, or has an end or events still to come, wants every frame, or the moments of ambient loops for
+  // one that loops on its own; a still pose that loops wants none.
   const State& current = *Current();
   const bool isStill = current.clip.loops ? current.clip.tracks.empty() && current.clip.events.empty() : hasFinished;
-  if (speed != 0 && current.speed != 0 && (blendLeft > 0 || !isStill)) FrameLoop::Current().KeepAwake();
+  if (speed == 0 || current.speed == 0 || (blendLeft <= 0 && isStill)) return;
+  IsAmbient() ? frames.KeepAmbient() : frames.KeepAwake();
 }
 
 void Animator::Advance(float seconds) {

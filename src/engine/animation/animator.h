@@ -65,17 +65,23 @@ class Animator : public Component {
   void Enter(size_t next, float blendSeconds);
   void Advance(float seconds);
   void Show();
+  // A state that loops, past its blend, and that no task waits on: it goes on at the pace of ambient loops.
+  bool IsAmbient() const;
 
   Ref<AnimatorController> controller;
   std::vector<float> values;
   std::optional<size_t> state;
   ClipPlayer player;
+  // What the last Play handed out; once nobody holds it, or it is over, nobody waits on this animator.
+  std::weak_ptr<detail::TaskState> played;
   float time = 0;
   // Events up to this time have been fired.
   float firedUntil = 0;
   float blendLength = 0;
   float blendLeft = 0;
   float speed = 1;
+  // When it last moved, on its clock, for the pace of ambient loops.
+  double movedAt = -1;
   bool usesRealTime = false;
   bool hasFinished = false;
   // Counts the states entered, so that whoever was interrupted by a handler can tell.

@@ -54,6 +54,7 @@ void ParticleEmitter::OnDisabled() {
 
 void ParticleEmitter::Play() {
   emitting = true;
+  movedAt = -1;
   time = owed = 0;
   Emit(burst);
   for (float done = 0; prewarm && done < lifetime.y; done += PREWARM_STEP) Simulate(PREWARM_STEP);
@@ -76,11 +77,14 @@ void ParticleEmitter::LeaveBehind() {
   for (auto& particle : particles) particle.position += shift;
 }
 
+// One that loops is ambient, and moves at their pace; a burst keeps every frame.
 void ParticleEmitter::Update() {
   if (!IsPlaying()) return;
-  FrameLoop::Current().KeepAwake();
+  FrameLoop& frames = FrameLoop::Current();
+  loops ? frames.KeepAmbient() : frames.KeepAwake();
   if (worldSpace) LeaveBehind();
-  Simulate(DeltaTime());
+  const float seconds = loops ? frames.AmbientStep(movedAt) : DeltaTime();
+  if (seconds != 0 || !loops) Simulate(seconds);
 }
 
 void ParticleEmitter::Simulate(float seconds) {

@@ -83,6 +83,8 @@ class ParticleEmitter : public Graphic {
   Vector2 lastWorldPosition;
   float time = 0;
   float owed = 0;
+  // When it last moved, for the pace of ambient loops.
+  double movedAt = -1;
   bool emitting = false;
 };
 

@@ -27,6 +27,7 @@
 #include "engine/render/viewport.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/window/frame_pacer.h"
 #include "engine/window/frame_stats.h"
 #include "engine/window/large_blocks.h"
 #include "platform/device/device_info.h"
@@ -40,9 +41,6 @@ using Seconds = std::chrono::duration<double>;
 constexpr float SHARE_OF_DESKTOP = 0.9f;
 constexpr int SMALLEST_WIDTH = 240;
 constexpr int SMALLEST_HEIGHT = 426;
-// Frames in a row that show nothing new before the loop starts to sleep: whatever changes the screen more often than
-// this keeps it at its full pace.
-constexpr int STILL_FRAMES_BEFORE_SLEEP = 6;
 // The longest sleep with a still screen. Updates and tasks that wait on a condition may be watching the clock, so
 // they are given a frame this often; a frame that shows nothing new costs a small share of a millisecond.
 constexpr double LONGEST_SLEEP_SECONDS = 0.1;
@@ -132,6 +130,24 @@ void PushWakeEvent() {
   SDL_PushEvent(&event);
 }
 
+// A tap, a key, the wheel or the pointer moving: what the player does may move the screen in ways that no clip tells.
+bool IsInput(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+    case SDL_TEXTINPUT:
+    case SDL_KEYDOWN:
+      return true;
+    default:
+      return false;
+  }
+}
+
 std::vector<const Scene*> SceneList(const Engine& engine) {
   std::vector<const Scene*> list;
   for (const auto& scene : engine.Scenes().Scenes()) list.push_back(scene.Get());
@@ -219,22 +235,26 @@ void Window::Run(Engine& engine) {
   FrameLoop& frames = engine.Frames();
   frames.SetWaker(&PushWakeEvent);
   FrameStats stats;
+  FramePacer pacer;
+  bool hadInput = false;
   const auto handle = [&](const SDL_Event& event) {
     if (event.type == wakeEvent) isWakePending = false;
     // The window was shown again, uncovered or resized: what it showed may be gone.
     if (event.type == SDL_WINDOWEVENT) painter.Invalidate();
+    hadInput |= IsInput(event);
     Handle(event, engine);
   };
-  int stillFrames = 0;
   std::vector<const Scene*> shown;
   bool isSceneFreed = false;
   int64_t replacements = engine.Scenes().Replacements();
   for (auto last = Clock::now(); !engine.IsQuitRequested();) {
     const double frameSeconds = 1.0 / std::max(1, engine.targetFrameRate);
-    if (stillFrames >= STILL_FRAMES_BEFORE_SLEEP) {
+    if (pacer.MaySleep()) {
       if (const double spare = frames.SecondsToSpare(LONGEST_SLEEP_SECONDS); spare > frameSeconds) {
+        // The time is spared from the start of the last frame.
+        const double left = spare - Seconds(Clock::now() - last).count();
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, static_cast<int>(spare * 1000)) != 0) {
+        if (SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(left * 1000))) != 0) {
           // The time slept passes first, so that what woke the loop is handled in a frame of the usual length.
           const double slept = Seconds(Clock::now() - last).count() - frameSeconds;
           if (slept > 0) {
@@ -271,7 +291,12 @@ void Window::Run(Engine& engine) {
       SDL_RenderPresent(renderer.get());
       drew = true;
     }
-    stillFrames = drew ? 0 : stillFrames + 1;
+    frames.SetAmbientPaced(pacer.After({.wasPaced = frames.IsAmbientPaced(),
+                                        .wasAmbientMoment = frames.IsAmbientTick(),
+                                        .wasKeptAwake = frames.IsKeptAwake(),
+                                        .hadInput = std::exchange(hadInput, false),
+                                        .drew = drew,
+                                        .realTime = frames.RealTime()}));
     if (options.frameStats) stats.Add(FrontScene(engine), Seconds(Clock::now() - start).count(), drew);
     // A little short, so that a display that paces the frames itself is not missed.
     std::this_thread::sleep_until(start + Seconds(0.95 * frameSeconds));

@@ -42,12 +42,14 @@ void TutorialHandObject::SetScaleAndRotation(float scaleFactor, HandPositions ha
   Object().SetRotation(placement.angle);
 }
 
+// The hand bobs for as long as it points, with the screen's other ambient loops.
 void TutorialHandObject::Update() {
-  time += DeltaTime();
+  FrameLoop& frames = FrameLoop::Current();
+  frames.KeepAmbient();
+  time += frames.AmbientStep(movedAt);
   // The hand's art points up and to the left, so it bobs along that line.
   const float away = BOB_DISTANCE * (0.5f + 0.5f * std::sin(time * BOB_SPEED));
   if (hand) hand->SetLocalPosition({away, -away});
-  FrameLoop::Current().KeepAwake();
 }
 
 void TutorialDialog::Bind(Binder& b) {

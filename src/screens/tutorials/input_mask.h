@@ -35,6 +35,8 @@ class TutorialHandObject : public Component {
   Weak<SceneObject> hand;
   Weak<SceneObject> shadow;
   float time = 0;
+  // When it last moved, for the pace of ambient loops.
+  double movedAt = -1;
 };
 
 // The advisor's words over the mask, one line after another.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/async/frame_loop.h"
 #include "core/async/waits.h"
 #include "core/math/mathf.h"
 #include "engine/templates/component_registry.h"
@@ -30,6 +31,7 @@ void Bounce::RestartAnimation() {
   Object().SetLocalPosition(startPosition);
   t = 0;
   direction = 1;
+  movedAt = -1;
 }
 
 void Bounce::OnStarted() {
@@ -47,7 +49,10 @@ void Bounce::FixedUpdate() {
     Object().SetWorldPosition(stickTo->WorldPosition());
     ResetStartPosition();
   }
-  t += DeltaTime() * direction * bounceSpeed;
+  // It bounces for as long as it is shown, with the screen's other ambient loops.
+  FrameLoop& frames = FrameLoop::Current();
+  frames.KeepAmbient();
+  t += frames.AmbientStep(movedAt) * direction * bounceSpeed;
   const float offset = std::clamp(t, 0.0f, 1.0f) * bounceRange;
   Object().SetLocalPosition(bounceDirection == BounceDirection::Horizontal
                                 ? Vector2{startPosition.x + offset, startPosition.y}

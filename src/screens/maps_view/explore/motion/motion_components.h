@@ -55,6 +55,8 @@ class Bounce : public Component {
   Vector2 startPosition;
   float t = 0;
   float direction = 1;
+  // When it last moved, for the pace of ambient loops.
+  double movedAt = -1;
   Weak<SceneObject> stickTo;
   bool isInitialized = false;
 };
