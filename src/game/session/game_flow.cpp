@@ -48,8 +48,16 @@ void GameFlow::Initialize() {
 }
 
 void GameFlow::Tick() {
-  const int64_t frame = FrameLoop::Current().FrameCount();
-  if (frame % FRAMES_PER_TIMER_UPDATE == 0) onPerformTimerUpdate();
+  const FrameLoop& loop = FrameLoop::Current();
+  const int64_t frame = loop.FrameCount();
+  // Also as each second begins, so that a countdown ticks on time however far apart frames are on a still screen;
+  // and there, with the ambient loops, at their moments only: the loop wakes for those, and a countdown that changed
+  // between two would keep it awake.
+  const int64_t second = ToTimestamp(time->Now()) / 1000;
+  if (loop.IsAmbientTick() && (frame % FRAMES_PER_TIMER_UPDATE == 0 || second != timerSecond)) {
+    timerSecond = second;
+    onPerformTimerUpdate();
+  }
   if (frame % FRAMES_PER_CONNECTION_CHECK == 0) internet->RefreshConnectionStatusIfNeeded();
   SaveIfDue();
 }

@@ -119,6 +119,9 @@ class GameFlow : public IGameFlow, public ISaveGameService, public IInitializabl
   bool gameRestartRequested = false;
   bool allowGuildInteractions = true;
 
+  // The second of the clock at which timers were last told.
+  int64_t timerSecond = 0;
+
   bool pendingSaveRequest = false;
   bool isFirstSaveRequest = true;
   DateTime pendingSaveRequestSchedule;

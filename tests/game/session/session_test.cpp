@@ -307,5 +307,22 @@ TEST_F(SessionTest, ADayOfPlayIsCountedOnceHoweverOftenTheGameResumes) {
   }
 }
 
+TEST_F(SessionTest, TimersAreToldAsEachSecondOfTheClockBeginsHoweverFarApartTheFramesAre) {
+  BeginGame();
+  int told = 0;
+  const Tracked listener;
+  Flow().onPerformTimerUpdate.Add(&listener, [&told] { ++told; });
+  // Frames a twelfth of a second apart, as on a screen whose only motion is its ambient loops.
+  int missed = 0;
+  for (int frame = 0; frame < 48; ++frame) {
+    const int64_t second = ToTimestamp(clock.Now()) / 1000;
+    const int before = told;
+    clock.Advance(TimeSpan::FromSeconds(1.0 / 12));
+    Loop().Step(1.0 / 12);
+    if (ToTimestamp(clock.Now()) / 1000 != second && told == before) ++missed;
+  }
+  EXPECT_EQ(missed, 0);
+}
+
 }  // namespace
 }  // namespace velmora
