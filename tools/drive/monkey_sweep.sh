@@ -120,6 +120,9 @@ run() {
   else
     echo "$name passed in ${took}s" > "$work/$name.result"
   fi
+  # The screens that the run opened, as the game's analytics name them.
+  jq -r 'select(.event == "ScreenOpen") | .fields.ScreenName' "$data/logs/analytics-product.jsonl" \
+    > "$work/$name.screens" 2> /dev/null || true
   rm -rf "$data"
 }
 
@@ -137,6 +140,8 @@ for run in $(tr ' ' - < "$work/runs"); do
   [ -f "$work/$run.result" ] || echo "$run FAILED: it ended with no verdict" > "$work/$run.result"
 done
 cat "$work"/*.result | sort -V
+echo "The screens opened most, and how often:"
+cat "$work"/*.screens 2> /dev/null | sort | uniq -c | sort -rn | head -n 25
 failed=$(cat "$work"/*.result | grep -c FAILED || true)
 empty=$(cat "$work"/*.result | grep -c "no save left" || true)
 echo "monkey_sweep: $runs runs of $gestures gestures, seeds $first to $last, starts: $starts; $empty left no save; $failed failed"
