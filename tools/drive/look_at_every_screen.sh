@@ -1,16 +1,18 @@
 #!/bin/sh
-# Takes a picture of every screen, popup and lesson of the game, at the phone's size and at the small one, to look at
+# Takes a picture of every screen, popup and lesson of the game, at both of the game's window shapes, to look at
 # beside the game's look. Each script under tools/drive/looks/ opens its screens and takes their pictures; its first
 # line names the save it starts from ("# save: late_game.json", played an hour after it was saved) or a new game
 # ("# save: none"); "# save: mid_story.json forgetting 22" starts from a save whose player has not met the lessons of
-# those numbers yet (the numbers of game/tutorials/tutorial_type.h), to meet them on the way. Needs jq. The pictures go to FOLDER/750x1334/ and FOLDER/375x667/ (or only to the size named), and a script
-# that fails says so and leaves its log beside them.
+# those numbers yet (the numbers of game/tutorials/tutorial_type.h), to meet them on the way. Needs jq. The pictures
+# go to FOLDER/750x1334/ and FOLDER/720x1600/, the game's two window shapes (or only to the size named), and a script
+# that fails says so and leaves its log beside them. A `tap X Y` of these scripts is a point of a map, written for
+# the phone's screen: at another shape it is moved with the middle of the screen, where the map's camera looks.
 #
 #   tools/drive/look_at_every_screen.sh [--size WxH] FOLDER [SCRIPT...]
 #
 # The driver is build/dev/bin/velmora-drive unless DRIVER names one.
 set -eu
-sizes="750x1334 375x667"
+sizes="750x1334 720x1600"
 if [ "${1:-}" = --size ]; then
   sizes=$2
   shift 2
@@ -26,6 +28,20 @@ case $driver in /*) ;; *) driver=$(pwd)/$driver ;; esac
 [ $# -gt 0 ] || set -- "$here"/tools/drive/looks/*.drive
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The scripts are played from a copy beside the game's tests, as their includes expect, with their points on a map
+# moved for the size played.
+mkdir -p "$work/scripts/tools/drive"
+ln -s "$here/tests" "$work/scripts/tests"
+copy_for_size() {
+  rm -rf "$work/scripts/tools/drive/looks"
+  cp -r "$here/tools/drive/looks" "$work/scripts/tools/drive/looks"
+  shift_x=$(echo "$1" | awk -Fx '{ w = $1; h = $2; if (h * 750 >= 1334 * w) print 0; else print int((1334 * w / h - 750) / 2) }')
+  shift_y=$(echo "$1" | awk -Fx '{ w = $1; h = $2; if (h * 750 >= 1334 * w) print int((750 * h / w - 1334) / 2); else print 0 }')
+  for copied in "$work/scripts/tools/drive/looks"/*.drive; do
+    awk -v dx="$shift_x" -v dy="$shift_y" '/^tap [0-9]+ [0-9]+$/ { print "tap", $2 + dx, $3 + dy; next } { print }' \
+      "$copied" > "$copied.moved" && mv "$copied.moved" "$copied"
+  done
+}
 failed=0
 for script in "$@"; do
   script=$(cd "$(dirname "$script")" && pwd)/$(basename "$script")
@@ -46,7 +62,14 @@ for script in "$@"; do
       set -- --save "$saved" --now "$(date -d "@$seconds" +%Y-%m-%dT%H:%M)"
     fi
     rm -rf "$work/data"
-    if (cd "$out/$size" && "$driver" --data-dir "$work/data" --size "$size" "$@" "$script" > "$work/log" 2>&1); then
+    played=$script
+    case $script in
+      "$here"/tools/drive/looks/*)
+        copy_for_size "$size"
+        played=$work/scripts/tools/drive/looks/$(basename "$script")
+        ;;
+    esac
+    if (cd "$out/$size" && "$driver" --data-dir "$work/data" --size "$size" "$@" "$played" > "$work/log" 2>&1); then
       rm -f "$out/$size/$name.log"
     else
       cp "$work/log" "$out/$size/$name.log"
