@@ -41,6 +41,8 @@ Task<> AfterJoining(GuildJoining::Services services, Weak<Component> owner, Weak
   if (!owner) co_return;
   const auto dialog = GuildDialogHelper::Say(*owner, *alert, GuildTexts::Joined(guildName), "LETS GO");
   if (!dialog) co_return;
+  // Only its button leads on into the guild.
+  dialog->DisableDismissAndClose();
   IGameSceneManager* scenes = services.sceneManager;
   dialog->onDismiss.Add(&*owner, [scenes] {
     scenes->LoadGuildScene(GuildSceneInputDto{.screenToShow = GuildScreenToShow::None}, false);

@@ -352,6 +352,18 @@ void GuildMembersProfile::OnEnabled() {
   }
   editButton->SetActive(false);
   DisplayGuildAndLoadMembers(*local->guildItemData);
+  // The guild's summary follows the server: a member who joins or leaves meanwhile shows in the open list.
+  arena->onLocalPlayerUpdated.Add(this, &GuildMembersProfile::OnLocalPlayerUpdated);
+}
+
+void GuildMembersProfile::OnDisabled() { arena->onLocalPlayerUpdated.RemoveAll(this); }
+
+void GuildMembersProfile::OnLocalPlayerUpdated() {
+  const Ref<ArenaPlayer> local = LocalArenaPlayer(*arena);
+  if (!local || !local->guildItemData) return;
+  const GuildItemData& guild = *local->guildItemData;
+  if (guild.guildId != shownGuild.guildId || guild.memberCount == shownGuild.memberCount) return;
+  DisplayGuildAndLoadMembers(guild);
 }
 
 void GuildMembersProfile::DisplayGuildAndLoadMembers(const GuildItemData& guild) {

@@ -157,10 +157,12 @@ class GuildMembersProfile : public Component {
  protected:
   void OnCreated() override;
   void OnEnabled() override;
+  void OnDisabled() override;
 
  private:
   void Leave();
   void OnMembersLoaded(const GuildExtendedData& detail);
+  void OnLocalPlayerUpdated();
 
   Weak<GuildDetailedInfoPanel> infoPanel;
   Weak<GuildMemberList> memberList;

@@ -101,6 +101,18 @@ TEST_P(GuildsTest, APlayerFoundsAGuildSeesItsMembersAndLeavesIt) {
   EXPECT_THAT(Me().Data().lastGuildJoinRoundedTimestamp, testing::Gt(0));
 }
 
+// The leader's open members tab follows the guild: a player who joins shows there at once, with the new count.
+TEST_P(GuildsTest, TheOpenMembersTabShowsAPlayerWhoJoinsMeanwhile) {
+  Open();
+  FoundByTaps("Wolves of the Vale");
+  driver.Wait("\"1/10\"");
+  Stranger().SaveRecord("Hawkeye", {{"power", 4000}});
+  ASSERT_EQ(Stranger().Call("guilds-join", {{"guildId", LocalOnline()->GuildId()}}), Json::object());
+  driver.Wait("\"2/10\"");
+  driver.Wait("\"Hawkeye\"");
+  EXPECT_TRUE(driver.Sees("\"Leader\""));
+}
+
 // A guild founded by another player is found by a part of its name; its profile shows its members and lets the player
 // join once the interval since their last guild has passed.
 TEST_P(GuildsTest, APlayerFindsAnOpenGuildByNameAndJoinsItFromItsProfile) {
@@ -139,6 +151,11 @@ TEST_P(GuildsTest, APlayerFindsAnOpenGuildByNameAndJoinsItFromItsProfile) {
   Me().Data().lastGuildJoinRoundedTimestamp = 0;
   driver.Tap("\"Join\"");
   driver.Wait("\"Congratulations! You\u2019re now a member of Vale Hawks!\"");
+  // Only its button closes it: it has no close button, and a tap beside it changes nothing.
+  EXPECT_FALSE(driver.Sees("Persistent/alert/DialogTransform/closeButtonObject")) << driver.Look();
+  driver.TapAt({4, 4});
+  driver.Run(1);
+  EXPECT_TRUE(driver.Sees("\"LETS GO\""));
   EXPECT_EQ(LocalOnline()->GuildId(), founded["guildId"].get<std::string>());
   EXPECT_NE(Me().Data().lastGuildJoinRoundedTimestamp, 0);
   EXPECT_EQ(Stranger().Read("guilds/base/" + founded["guildId"].get<std::string>() + "/memberCount"), 2);
