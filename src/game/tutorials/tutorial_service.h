@@ -23,6 +23,8 @@ class TutorialService : public ITutorialService, public IInitializable, public T
 
   bool IsTutorialPlaying() const override { return currentlyPlayingTutorial || isWaitingForNextTutorial; }
   std::optional<TutorialType> CurrentlyPlayingTutorial() const override;
+  // The scenario in the slot, or none once its scene has gone.
+  Weak<ITutorialScenario> CurrentScenario() const { return currentlyPlayingTutorial; }
   void SetIsWaitingForNextTutorial(bool isWaiting) override { isWaitingForNextTutorial = isWaiting; }
   Task<bool> TryPlayTutorial(TutorialType type, bool ignoreUnlockConditions = false) override;
   void SubscribeScenario(TutorialType type, ITutorialScenario& scenario) override;

@@ -40,7 +40,12 @@ void TutorialScenario::OnCreated() {
 }
 
 void TutorialScenario::OnStarted() {
-  if (activateOnLoad) tutorialService->TryPlayTutorial(tutorialType, false);
+  if (!activateOnLoad) return;
+  // Two lessons of one scene that come together play one after the other, as they would both look for the same
+  // controls: the walk that follows the one playing offers this one.
+  const auto* playing = dynamic_cast<const TutorialScenario*>(tutorialService->CurrentScenario().Get());
+  if (playing && playing != this && &playing->GetScene() == &GetScene()) return;
+  tutorialService->TryPlayTutorial(tutorialType, false);
 }
 
 void TutorialScenario::OnEnabled() {

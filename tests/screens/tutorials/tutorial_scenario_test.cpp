@@ -167,6 +167,31 @@ TEST_F(TutorialScenarioTest, ASkipEndsTheRunningStepAtOnceAndTheNextLessonFollow
   }
 }
 
+// Two lessons of one scene that come together and look for the same control play one after the other: the second
+// waits for the first to end rather than asking for the same tag at once, which would end it with an error.
+TEST_F(TutorialScenarioTest, TwoLessonsOfOneSceneThatComeTogetherPlayOneAfterTheOther) {
+  TutorialTagService& tags = GetContainer().Resolve<TutorialTagService>();
+  std::string lessons;
+  for (const char* type : {"Rank", "Training"}) {
+    lessons += std::string(R"(<Node component="TutorialScenario" activateOnLoad="true" tutorialType=")") + type +
+               R"("><tutorialSteps><Tag tag="kingdom.drill"><Button/></Tag></tutorialSteps></Node>)";
+  }
+  driver.GetEngine().GetAssets().Provide("templates/tests/drill_lessons.xml", "<Node>" + lessons + "</Node>");
+  engine::Scene& scene = *GetContainer().Resolve<engine::SceneManager>().ActiveScene();
+  scene.Instantiate("tests/drill_lessons", &scene.Root());
+  driver.Run(1);
+  EXPECT_EQ(Service().CurrentlyPlayingTutorial(), TutorialType::Rank);
+  EXPECT_TRUE(tags.HasPendingRequest("kingdom.drill"));
+  EXPECT_FALSE(Service().TutorialWasPlayed(TutorialType::Training));
+
+  // Skipped, the first makes way for the second, which now looks for the tag in its turn.
+  Service().AbortTutorial();
+  driver.Run(1);
+  EXPECT_EQ(Service().CurrentlyPlayingTutorial(), TutorialType::Training);
+  EXPECT_TRUE(tags.HasPendingRequest("kingdom.drill"));
+  EXPECT_FALSE(Service().TutorialWasPlayed(TutorialType::Training));
+}
+
 TEST_F(TutorialScenarioTest, StepsPlayOverTheMaskOneAfterAnotherAndTheMaskGoesAtTheEnd) {
   const auto first = MakeRef<GatedStep>();
   const auto second = MakeRef<GatedStep>();
