@@ -158,6 +158,7 @@ void GuildCampaignListItemView::Bind(Binder& b) {
   b("stars", stars);
   b("background", background);
   b("comingSoonText", comingSoonText);
+  b("comingSoonPlate", comingSoonPlate);
   b("areasClearedText", areasClearedText);
   b("areasClearedContainer", areasClearedContainer);
   b("notificationMark", notificationMark);
@@ -178,7 +179,7 @@ void GuildCampaignListItemView::Refresh() {
   stars->Init(item->Rank(), 0);
   const bool starting = item->State() == CampaignEventState::Starting;
   background->ShowBackground(item->Scenery(), starting);
-  comingSoonText->Object().SetActive(starting);
+  comingSoonPlate->SetActive(starting);
   button->SetInteractable(!starting);
   notificationMark->SetActive(item->ShouldNotifyUser());
   timerLeftText->SetText(item->TimerLabel());

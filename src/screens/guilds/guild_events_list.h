@@ -126,7 +126,7 @@ class GuildCampaignListItemView : public Component {
   Weak<TextTimerVisuals> timer;
   Weak<CharacterStars> stars;
   Weak<PanelBackgroundsLoader> background;
-  Weak<SceneObject> areasClearedContainer, notificationMark;
+  Weak<SceneObject> comingSoonPlate, areasClearedContainer, notificationMark;
   Ref<GuildCampaignListItemViewModel> item;
 };
 
