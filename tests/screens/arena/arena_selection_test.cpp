@@ -150,6 +150,31 @@ TEST_F(ArenaSelectionTest, APanelJoinsItsLeagueAndTravelsToItsMapWhereTheBotsHol
   EXPECT_THAT(Me().VisitedArenas(), testing::Contains(ArenaTypes::GoldenVale));
 }
 
+// On the league's map each mine's name plate starts with its name, stays on the screen with a long name, and stands
+// clear of the league's bubble.
+TEST_F(ArenaSelectionTest, TheMapsNamePlatesStartWithTheirNamesOnTheScreenClearOfTheBubble) {
+  OpenTournaments();
+  driver.Tap("goldenVale/button");
+  driver.Wait("\"Garrick of the Ridge\"", 30);
+  driver.Run(2);
+  const Rect screen = Find("ArenaScene/arenaCanvas").front().rect;
+  const Rect bubble = Find("bubble").front().rect;
+  const std::vector<engine::Sighting> plates = Find("owner/plate");
+  const std::vector<engine::Sighting> names = Find("owner/plate/name");
+  ASSERT_EQ(plates.size(), 8u);
+  ASSERT_EQ(names.size(), plates.size());
+  for (const engine::Sighting& name : names) {
+    const std::string text = name.object->Get<Text>()->GetText();
+    const auto plate = std::ranges::find_if(plates, [&](const auto& p) { return p.rect.Contains(name.rect.Center()); });
+    ASSERT_NE(plate, plates.end()) << text;
+    EXPECT_FALSE(plate->rect.Overlaps(bubble)) << text;
+    EXPECT_GE(plate->rect.min.x, screen.min.x) << text;
+    EXPECT_LE(plate->rect.max.x, screen.max.x) << text;
+    // As much room before the name as after it.
+    EXPECT_NEAR(name.rect.min.x - plate->rect.min.x, plate->rect.max.x - name.rect.max.x, 2.f) << text;
+  }
+}
+
 // A league's map opens the trials through a hero card's places to find orbs, and a trial lost there comes back to the
 // map, whose screens show the defeat popup and its advice.
 TEST_F(ArenaSelectionTest, ATrialLostOverALeaguesMapEndsInTheMapsDefeatPopup) {
