@@ -52,8 +52,6 @@ std::string RequestInviteError(int32_t code) {
   return code == AlreadyInGuild ? "My lord, you\u2019re already in a guild." : "";
 }
 
-std::string KickConfirmation(const std::string& playerName) { return "Kick " + playerName + " from your guild?"; }
-
 std::string Members(int32_t memberCount) { return memberCount < 0 ? "" : Format(MEMBERS_FORMAT, memberCount); }
 
 std::string Power(int32_t power) {

@@ -363,7 +363,6 @@ class Player : public ExperienceHolder, public IPlayer {
   // The ship
 
   Ref<PlayerVehicleData> VehicleData() const;
-  void SetVehicleData(Ref<PlayerVehicleData> vehicleData);
   const Ref<OverworldVehicle>& GetOverworldVehicle() const { return overworldVehicle; }
   void SetOverworldVehicle(Ref<OverworldVehicle> vehicle);
   OverworldVehicleType VehicleType() const;

@@ -152,7 +152,6 @@ class GuildMembersProfile : public Component {
   void OnLeaveClicked();
   void OnEditClicked();
   bool OnBackgroundTapped();
-  const GuildItemData& ShownGuild() const { return shownGuild; }
 
  protected:
   void OnCreated() override;
@@ -229,7 +228,6 @@ class GuildProfile : public ModalPopup {
   void BackgroundTapped() override;
   void OnJoinClicked();
   void OnRequestInviteClicked();
-  const GuildItemData& ShownGuild() const { return shownGuild; }
 
  protected:
   void OnCreated() override;

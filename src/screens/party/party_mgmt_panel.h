@@ -32,7 +32,6 @@ class PartyMgmtPanelStatus : public Component {
 
   void Bind(Binder& b) override;
   void SetStatus(Status value);
-  Status GetStatus() const { return status; }
 
  private:
   Weak<Image> background;

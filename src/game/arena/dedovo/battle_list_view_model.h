@@ -19,7 +19,6 @@ class BattleListViewModel {
 
   const std::vector<BattleCardModel>& Items() const { return items; }
   bool IsLog() const { return isLog; }
-  Filter ActiveFilter() const { return activeFilter; }
 
   // The number of rows to show, or -1 when the cards are those already held.
   int32_t InitForAttack(const std::vector<BattleCardModel>& inputItems);

@@ -28,15 +28,10 @@ class TierConfig final : public ITierConfig {
       : type(type), color(color), icon(std::move(icon)), starsCount(starsCount), starSprite(std::move(starSprite)) {}
 
   TierType Type() const override { return type; }
-  void SetType(TierType value) { type = value; }
   Color GetColor() const override { return color; }
-  void SetColor(Color value) { color = value; }
   const std::string& Icon() const override { return icon; }
-  void SetIcon(std::string value) { icon = std::move(value); }
   int32_t StarsCount() const override { return starsCount; }
-  void SetStarsCount(int32_t value) { starsCount = value; }
   const std::string& StarSprite() const override { return starSprite; }
-  void SetStarSprite(std::string value) { starSprite = std::move(value); }
 
   // The looks of the ten tiers.
   static std::vector<TierConfig> Authored();

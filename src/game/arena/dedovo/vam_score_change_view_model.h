@@ -33,7 +33,6 @@ class VamScoreChangeViewModel {
 
   const std::vector<TierScoreChange>& ScoreChanges() const { return scoreChanges; }
   int32_t ScoreDeltaSum() const { return scoreDeltaSum; }
-  void SetScoreDeltaSum(int32_t value) { scoreDeltaSum = value; }
 
  private:
   std::vector<TierScoreChange> scoreChanges;

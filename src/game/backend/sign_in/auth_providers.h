@@ -33,7 +33,6 @@ class GameCloudAuthProvider : public Tracked {
  public:
   using BoolCallback = std::function<void(bool success)>;
 
-  const std::string& ProviderId() const { return providerId; }
   // With the provider, which is left again after each attempt.
   bool IsAuthenticated() const;
   bool IsAccountLinkedToProvider() const;

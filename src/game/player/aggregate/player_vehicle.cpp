@@ -10,8 +10,6 @@ namespace velmora {
 
 Ref<PlayerVehicleData> Player::VehicleData() const { return data->vehicleData; }
 
-void Player::SetVehicleData(Ref<PlayerVehicleData> vehicleData) { data->vehicleData = std::move(vehicleData); }
-
 void Player::SetOverworldVehicle(Ref<OverworldVehicle> vehicle) {
   if (vehicle)
     data->vehicleData = MakeRef<PlayerVehicleData>(vehicle->vehicleNumber, vehicle->vehicleData->currentLocation);

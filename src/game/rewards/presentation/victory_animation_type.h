@@ -34,7 +34,6 @@ struct VictoryTypeLook {
 };
 
 namespace VictoryAnimationTypes {
-inline constexpr int32_t TYPE_COUNT = 22;
 
 // Throws std::out_of_range for a value that has no look.
 VictoryTypeLook LookOf(VictoryAnimationType type);

@@ -176,8 +176,6 @@ class AbstractChallengesViewModel : public IChallengesViewModel, public Tracked 
   std::string GetTiersCompletedText(int32_t tier) override;
   ChallengesViewModelData ReloadData() override;
 
-  const Ref<ArenaChallenge>& SelectedChallenge() const { return selectedChallenge; }
-
  protected:
   virtual void InitCurrentChallengeViewModels(std::vector<Ref<IChallengeListItemViewModel>>& output) = 0;
   // Empty when there is nothing to list; asked again on the next use.

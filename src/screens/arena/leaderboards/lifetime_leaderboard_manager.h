@@ -44,7 +44,6 @@ class LifetimeLeaderboardManager : public GeneralLeaderboardManager {
   void LoadWithLeaderboard(const std::string& leaderboardId);
   void LoadWithLeaderboard(const Ref<GeneralArenaLeaderboard>& board) override;
   void LeaderboardTabChanged();
-  const std::vector<Ref<LifetimeLeaderboard>>& LifetimeLeaderboards() const { return lifetimeLeaderboards; }
 
  protected:
   void OnCreated() override;

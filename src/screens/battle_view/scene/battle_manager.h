@@ -200,7 +200,6 @@ class BattleManager : public Component {
   std::vector<int32_t> localPlayerCharactersCopy;
   std::vector<Weak<SceneObject>> attackAnimationTargets;
   Task<> precisionCoroutine;
-  Tracked turnRoutines;
 
   Inject<IBattleOrchestrator> battleOrchestrator;
   Inject<IGameProgressManager> progressManager;

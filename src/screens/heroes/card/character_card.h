@@ -82,7 +82,6 @@ class CharacterCard : public PresentableScreen {
  public:
   using StateData = CharacterCardStateData;
 
-  static constexpr char POINTS_MESSAGE_ALL[] = "My lord, we already got all possible hero points";
   static constexpr char INVALID_HERO[] = "Hmm... There was a problem looking at that hero.";
   static constexpr char UNSUPPORTED_HERO[] =
       "This hero isn't available in your version, please make sure to update to the latest version";

@@ -53,7 +53,6 @@ class UpgradeGeneralBuildingStats : public Component {
   void SetInfoShown(bool value) { infoShown = value; }
   bool InfoState() const { return infoState; }
   void SetInfoState(bool value) { infoState = value; }
-  const std::vector<Weak<UpgradeMineDialogCell>>& Attributes() const { return attributes; }
 
  protected:
   std::vector<Weak<UpgradeMineDialogCell>> attributes;

@@ -65,8 +65,6 @@ class IDailyDiamondsPackItemViewModel {
 
 class DailyDiamondsPackItemViewModel : public IDailyDiamondsPackItemViewModel, public Tracked {
  public:
-  static constexpr char PREMIUM_ID[] = "daily.diamonds.30";
-
   explicit DailyDiamondsPackItemViewModel(Ref<IAPBase> dailyItem) : dailyItem(std::move(dailyItem)) {}
 
   const Ref<IAPBase>& DailyItem() const override { return dailyItem; }

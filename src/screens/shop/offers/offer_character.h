@@ -22,7 +22,6 @@ class OfferCharacter : public Component {
  public:
   static constexpr char MORE_TEXT[] = "+ More";
   static constexpr char COLLECTED_TEXT[] = "Collected";
-  static constexpr float FIGURE_ABOVE_SHADOW = 35;
   static constexpr float ICON_Y = 8;
 
   void Bind(Binder& b) override;

@@ -73,7 +73,6 @@ class ShopManager : public IAPModalPopup, public OfferPanelListener {
   ShopCatalogue::Items allItems;
   ShopPanelTypes scrollToType = ShopPanelTypes::Diamonds;
   bool didAddInAppPurchases = false;
-  bool didSubscribeSales = false;
 };
 
 }  // namespace velmora

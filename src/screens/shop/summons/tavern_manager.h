@@ -88,7 +88,6 @@ class TavernManager : public ModalPopup {
   TavernViewModel& ViewModel() { return *viewModel; }
   // Draws granted whose reveal has not been dismissed yet.
   size_t PendingReveals() const { return pendingReveals.size(); }
-  bool IsWalking() const { return isWalking; }
 
  protected:
   void OnCreated() override;

@@ -87,8 +87,6 @@ class AutoToggleButtonView : public SingleToggleView {
 // The look of the faster-speed switch; its icon fades while it is locked.
 class SpeedToggleButtonView : public SingleToggleView {
  public:
-  static constexpr float DISABLED_ICON_ALPHA = 0.45f;
-
   void Bind(Binder& b) override;
   void Refresh() override;
 
