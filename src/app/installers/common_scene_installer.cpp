@@ -5,7 +5,7 @@
 #include "core/signals/signal_bus.h"
 #include "engine/scene/scene.h"
 #include "game/events/trials/ravezezo_definition_model.h"
-#include "game/heroes/health/health_revive_timer_handler.h"
+#include "game/heroes/install_heroes.h"
 #include "game/maps/explore/context_player_provider.h"
 #include "game/player/revive/player_revive_popup_manager.h"
 #include "game/session/signals/declare_session_signals.h"
@@ -38,12 +38,10 @@ namespace ViewingContextBinder {
 
 void Bind(Container& container, std::string sceneName, PlayerViewingContextSource source,
           ContextHealthBehaviour contextHealthBehaviour) {
-  constexpr int BEFORE_OTHER_SERVICES = -10;
   container.BindValue(source).WithId(BindingIds::ViewingContext::CONTEXT_SOURCE);
   container.BindValue(sceneName).WithId(BindingIds::ViewingContext::CONTEXT_SCENE_NAME);
   container.BindValue(contextHealthBehaviour).WithId(BindingIds::ViewingContext::HEAL_BEHAVIOUR);
-  container.Bind<ViewingContextSetter>(std::move(sceneName), source, contextHealthBehaviour)
-      .Order(BEFORE_OTHER_SERVICES);
+  InstallSceneViewingContext(container, std::move(sceneName), source, contextHealthBehaviour);
   container.Bind<SceneContextSignalBus>().As<ISceneContextSignalBus>();
 }
 
@@ -85,7 +83,7 @@ void InstallCommonBindings(Container& container, engine::Scene& scene, std::stri
   InstallDedOvo(container);
   InstallInbox(container);
   InstallInfoTooltips(container);
-  container.Bind<HealthReviveTimerHandler>().NonLazy();
+  InstallHealthReviveTimer(container);
   container.Bind<PlayerRevivePopupManager>().NonLazy();
   container.Bind<RavezezoDefinitionModelProvider>();
   DeclareHomeSceneSignals(container);

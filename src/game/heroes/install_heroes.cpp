@@ -24,12 +24,12 @@ void InstallHeroes(Container& container) {
   container.Bind<CharacterAutoLocker>();
 }
 
-void InstallHealthReviveTimer(Container& sceneContainer) { sceneContainer.Bind<HealthReviveTimerHandler>(); }
+void InstallHealthReviveTimer(Container& sceneContainer) { sceneContainer.Bind<HealthReviveTimerHandler>().NonLazy(); }
 
-void InstallSceneViewingContext(Container& sceneContainer, std::string sceneName, PlayerViewingContextSource source) {
+void InstallSceneViewingContext(Container& sceneContainer, std::string sceneName, PlayerViewingContextSource source,
+                                ContextHealthBehaviour healthBehaviour) {
   constexpr int BEFORE_OTHER_SERVICES = -10;
-  sceneContainer.Bind<ViewingContextSetter>(std::move(sceneName), source, ContextHealthBehaviour::Heal)
-      .Order(BEFORE_OTHER_SERVICES);
+  sceneContainer.Bind<ViewingContextSetter>(std::move(sceneName), source, healthBehaviour).Order(BEFORE_OTHER_SERVICES);
 }
 
 }  // namespace velmora

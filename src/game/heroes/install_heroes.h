@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include "game/heroes/viewing/player_viewing_context.h"
 #include "game/heroes/viewing/player_viewing_context_source.h"
 
 namespace velmora {
@@ -10,7 +11,9 @@ class Container;
 void InstallHeroes(Container& container);
 // For a scene's container: the timer that revives the campaigns' heroes.
 void InstallHealthReviveTimer(Container& sceneContainer);
-// For a home-type scene's container: its heroes are shown whole for as long as the scene is loaded.
-void InstallSceneViewingContext(Container& sceneContainer, std::string sceneName, PlayerViewingContextSource source);
+// For a scene's container: the scene's viewing context, pushed before its other services start and popped when the
+// scene is unloaded.
+void InstallSceneViewingContext(Container& sceneContainer, std::string sceneName, PlayerViewingContextSource source,
+                                ContextHealthBehaviour healthBehaviour);
 
 }  // namespace velmora

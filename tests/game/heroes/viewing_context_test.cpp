@@ -54,7 +54,7 @@ TEST_F(ViewingContextTest, AScenesContextLastsUntilTheSceneIsUnloaded) {
   const auto& stack = Get<IPlayerViewingContextManager>();
   {
     Container scene(&container);
-    InstallSceneViewingContext(scene, "HomeScene", Source::HomeScene);
+    InstallSceneViewingContext(scene, "HomeScene", Source::HomeScene, ContextHealthBehaviour::Heal);
     scene.Start();
   }
 
