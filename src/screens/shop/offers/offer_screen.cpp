@@ -7,6 +7,7 @@
 #include "game/data/consts/shop_consts.h"
 #include "game/tutorials/i_tutorial_service.h"
 #include "screens/shop/offers/offer_panel_view.h"
+#include "screens/shop/offers/sale_shop.h"
 #include "screens/shop/shop/purchase_calendar.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/timers/text_timer_visuals.h"
@@ -38,21 +39,7 @@ void SalePanel::ShowSale(Ref<LiveSaleData> sale) {
 
 void SalePanel::OpenShopPressed() {
   const auto screens = MapScreensManager::NullableInstance();
-  if (screens && liveSale) {
-    switch (liveSale->GetSaleType()) {
-      case SaleType::BrewSale:
-        screens->ShowSummonTokensShop();
-        break;
-      case SaleType::DoubleOrbs:
-        screens->ShowOrbsShop();
-        break;
-      case SaleType::DoubleChests:
-        screens->ShowCoinsShop();
-        break;
-      default:
-        screens->ShowDiamondsShop();
-    }
-  }
+  if (screens && liveSale) ShowShopOfSale(*screens, liveSale->GetSaleType());
   onPanelClose();
 }
 

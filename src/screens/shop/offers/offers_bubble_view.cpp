@@ -12,6 +12,7 @@
 #include "game/shop/sales/player_sales_manager.h"
 #include "screens/shop/offers/hero_upgrade_offer_popup.h"
 #include "screens/shop/offers/offer_screen.h"
+#include "screens/shop/offers/sale_shop.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
@@ -117,21 +118,11 @@ void SaleHudButton::Refresh() {
 void SaleHudButton::ButtonClicked() {
   const auto screens = MapScreensManager::NullableInstance();
   if (!screens || !activeSale) return;
-  switch (activeSale->GetSaleType()) {
-    case SaleType::DoubleChests:
-      screens->ShowCoinsShop();
-      break;
-    case SaleType::DoubleOrbs:
-      screens->ShowOrbsShop();
-      break;
-    case SaleType::BrewSale:
-      screens->ShowSummonTokensShop();
-      break;
-    case SaleType::None:
-      screens->ShowHeroesOffersShop();
-      break;
-    default:
-      screens->ShowDiamondsShop();
+  // A sale of no type leads to the heroes' offers instead.
+  if (activeSale->GetSaleType() == SaleType::None) {
+    screens->ShowHeroesOffersShop();
+  } else {
+    ShowShopOfSale(*screens, activeSale->GetSaleType());
   }
 }
 
