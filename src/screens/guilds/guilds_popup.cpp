@@ -237,13 +237,7 @@ void GuildCreate::OnGuildCreated() {
   analytics->ReportGenericEvent("CreateGuild", {}, GUILD_SINKS);
 }
 
-void GuildCreate::OnEditBannerPressed() {
-  const Weak<GuildEditBannerDialog> chooser = BannerChooserOf(*this);
-  if (!chooser) return;
-  chooser->InitAndDisplay(form->GuildData().banner, [form = form](const GuildBannerData& chosen) {
-    if (form) form->ChangeBanner(chosen);
-  });
-}
+void GuildCreate::OnEditBannerPressed() { ChooseBanner(*this, form); }
 
 bool GuildCreate::OnBackgroundTapped() {
   if (!Object().IsActive()) return false;
@@ -636,6 +630,14 @@ Weak<GuildEditBannerDialog> BannerChooserOf(const Component& owner) {
   return owner.GetScene().Root().GetInChildren<GuildEditBannerDialog>(Search::IncludeInactive);
 }
 
+void ChooseBanner(const Component& owner, const Weak<GuildInfoForm>& form) {
+  const Weak<GuildEditBannerDialog> chooser = BannerChooserOf(owner);
+  if (!chooser) return;
+  chooser->InitAndDisplay(form->GuildData().banner, [form](const GuildBannerData& chosen) {
+    if (form) form->ChangeBanner(chosen);
+  });
+}
+
 // ---- A player without a guild ----
 
 void NoGuildPanel::Bind(Binder& b) {
@@ -821,13 +823,7 @@ void GuildEdit::OnSaveChangesPressed() {
                        }));
 }
 
-void GuildEdit::OnEditBannerPressed() {
-  const Weak<GuildEditBannerDialog> chooser = BannerChooserOf(*this);
-  if (!chooser) return;
-  chooser->InitAndDisplay(form->GuildData().banner, [form = form](const GuildBannerData& chosen) {
-    if (form) form->ChangeBanner(chosen);
-  });
-}
+void GuildEdit::OnEditBannerPressed() { ChooseBanner(*this, form); }
 
 void GuildEdit::BackgroundTapped() {
   if (GuildDialogHelper::TakeBackgroundTap(alert)) return;

@@ -368,5 +368,7 @@ class NoGuildPanel : public Component {
 
 // The banner chooser of the guilds' scene.
 Weak<GuildEditBannerDialog> BannerChooserOf(const Component& owner);
+// Opens that chooser on the form's banner; the banner chosen goes into the form.
+void ChooseBanner(const Component& owner, const Weak<GuildInfoForm>& form);
 
 }  // namespace velmora
