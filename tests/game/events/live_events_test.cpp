@@ -10,9 +10,8 @@
 #include "game/events/live_events_score_utils.h"
 #include "game/player/economy/gold_system.h"
 #include "game/player/rewards/player_reward.h"
-#include "game/progress/quests/player_side_quest_manager.h"
 #include "game/progress/quests/side_quest.h"
-#include "support/online_test.h"
+#include "support/published_events_test.h"
 
 namespace velmora {
 namespace {
@@ -22,36 +21,8 @@ using testing::IsEmpty;
 using testing::Pair;
 using testing::SizeIs;
 
-struct Gate : ILiveEventUnlockCondition {
-  bool IsUnlocked() const override { return isOpen; }
-
-  bool isOpen = false;
-};
-
-class LiveEventsTest : public OnlineTest {
+class LiveEventsTest : public PublishedEventsTest {
  protected:
-  void SetUp() override {
-    OnlineTest::SetUp();
-    GoOnline();
-    gate.isOpen = true;
-  }
-
-  ILiveEventsManager& Events() { return Get<ILiveEventsManager>(); }
-
-  // A ranked summoning event with tiers at 10 and 100 points.
-  Json Published(const std::string& id, const Json& changes = Json::object()) const {
-    Json event = Json::parse(R"({"groupId": "g1", "type": 3, "questID": 81, "variable1Levels": [10, 100],
-      "victoryCondition": {"conditionType": "InternalQuestProgress"}, "exchangeRatesPerRarity": {"legendary": 5},
-      "personalRewards": [{"rewardType": "gold", "amount": 50}, {"rewardType": "evoItem", "amount": 2, "itemId": 1}]})");
-    event.update({{"id", id}, {"startTime", InHours(-1)}, {"endTime", InHours(24)}});
-    event.update(changes);
-    return event;
-  }
-  void Publish(const std::vector<Json>& events) {
-    Server().Reply("events-getEventsData", {{"events", events}});
-    clock.Advance(TimeSpan::FromMinutes(15));
-    Loop().Await(Events().Refresh());
-  }
   LiveEvent& Start(const Json& changes = Json::object()) {
     Publish({Published("a", changes)});
     return *Events().TryGetEventById("a");
@@ -59,10 +30,6 @@ class LiveEventsTest : public OnlineTest {
   std::vector<std::string> Listed() {
     return Select(Events().AllLiveEvents(), [](const auto& event) { return event->data->id; });
   }
-  void EarnPoints() { Me().SideQuestManager().PlayerPerformedSummon(*PlayerReward::PlayerRewardHero(CHAMPION, 1, 1)); }
-
-  static constexpr int32_t CHAMPION = 5;
-  Gate& gate = Replace<ILiveEventUnlockCondition, Gate>();
 };
 
 TEST_F(LiveEventsTest, ListsWhatIsAnnouncedByItsEndAndFetchesAtMostEveryQuarterHour) {

@@ -7,11 +7,9 @@
 #include "game/events/live/live_event_progress.h"
 #include "game/events/live/live_events_manager.h"
 #include "game/events/live_event.h"
-#include "game/player/rewards/player_reward.h"
-#include "game/progress/quests/player_side_quest_manager.h"
 #include "screens/events/live_events_panel_view_model.h"
 #include "screens/home/quests/quest_id_sprite_provider.h"
-#include "support/online_test.h"
+#include "support/published_events_test.h"
 
 namespace velmora {
 namespace {
@@ -20,53 +18,26 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using States = LiveEventsPanelViewModel::PanelStates;
 
-struct OpenGate : ILiveEventUnlockCondition {
-  bool IsUnlocked() const override { return true; }
-};
-
 struct Icons : IQuestIdSpriteProvider {
   std::string GetSpriteByQuestId(int32_t questId) override { return questId == 81 ? "summon_icon" : ""; }
 };
 
-class LiveEventsPanelsTest : public OnlineTest {
+class LiveEventsPanelsTest : public PublishedEventsTest {
  protected:
   void SetUp() override {
-    OnlineTest::SetUp();
-    GoOnline();
+    PublishedEventsTest::SetUp();
     container.Bind<LiveEventsPanelViewModel::Factory>();
   }
 
-  ILiveEventsManager& Events() { return Get<ILiveEventsManager>(); }
-
-  // A ranked summoning event with milestones at 10 and 100 points, running for a day.
-  Json Published(const std::string& id, const Json& changes = Json::object()) const {
-    Json event = Json::parse(R"({"groupId": "g1", "type": 3, "questID": 81, "variable1Levels": [10, 100],
-      "shortTitle": "Summoning", "victoryCondition": {"conditionType": "InternalQuestProgress"},
-      "exchangeRatesPerRarity": {"legendary": 5},
-      "personalRewards": [{"rewardType": "gold", "amount": 50}, {"rewardType": "evoItem", "amount": 2, "itemId": 1}]})");
-    event.update({{"id", id}, {"startTime", InHours(-1)}, {"endTime", InHours(24)}});
-    event.update(changes);
-    return event;
-  }
-  void Publish(const std::vector<Json>& events) {
-    Server().Reply("events-getEventsData", {{"events", events}});
-    clock.Advance(TimeSpan::FromMinutes(15));
-    Loop().Await(Events().Refresh());
-  }
   Ref<LiveEventsPanelViewModel> Panel(const std::string& id) {
     return LiveEventsPanelViewModel::Factory(container).Create(Events().TryGetEventById(id));
   }
-  void EarnPoints() { Me().SideQuestManager().PlayerPerformedSummon(*PlayerReward::PlayerRewardHero(CHAMPION, 1, 1)); }
   static std::vector<std::string> Ids(const std::vector<Ref<LiveEventsPanelViewModel>>& panels) {
     std::vector<std::string> ids;
     for (const auto& panel : panels) ids.push_back(panel->ToString());
     return ids;
   }
 
-  static constexpr int32_t CHAMPION = 5;
-  // Publishing lets a quarter of an hour pass, after the times were set.
-  static constexpr int64_t PUBLISHING_DELAY = 15 * 60;
-  OpenGate& gate = Replace<ILiveEventUnlockCondition, OpenGate>();
   Icons& icons = Replace<IQuestIdSpriteProvider, Icons>();
 };
 
