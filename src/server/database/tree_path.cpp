@@ -23,10 +23,6 @@ TreePath TreePath::operator/(std::string_view key) const {
   return child;
 }
 
-bool TreePath::Overlaps(const TreePath& other) const {
-  return std::equal(keys.begin(), keys.begin() + std::min(Depth(), other.Depth()), other.keys.begin());
-}
-
 bool TreePath::IsWithin(std::string_view pattern) const {
   const std::vector<std::string> steps = Split(pattern, '/');
   const auto fits = [](const std::string& step, const std::string& key) { return step == "*" || step == key; };

@@ -24,8 +24,6 @@ class TreePath {
   const std::string& Text() const { return text; }
   const std::vector<std::string>& Keys() const { return keys; }
   size_t Depth() const { return keys.size(); }
-  // Whether one of the two lies within the other.
-  bool Overlaps(const TreePath& other) const;
   // Whether this is at or below a pattern, in which "*" stands for any one key.
   bool IsWithin(std::string_view pattern) const;
   bool Matches(std::string_view pattern) const;
