@@ -17,6 +17,7 @@
 #include "game/arena/players/arena_permissions.h"
 #include "game/backend/connection/i_internet_connection_manager.h"
 #include "game/backend/i_firebase_manager.h"
+#include "game/data/consts/system_consts.h"
 #include "game/events/live_event.h"
 #include "game/player/player.h"
 #include "game/progress/quests/player_side_quest_manager.h"
@@ -27,16 +28,10 @@
 #include "game/social/guilds/guild_item_data.h"
 #include "platform/device/desktop.h"
 #include "platform/preferences.h"
-#include "platform/settings.h"
 #include "screens/arena/profile/i_online_player_profile_ui_controller.h"
 #include "screens/ui/timers/text_timer_visuals.h"
 
 namespace velmora {
-namespace {
-
-constexpr char COMMUNITY_CHAT_URL[] = "https://velmora.game/community";
-
-}  // namespace
 
 // ---- A tab ----
 
@@ -426,7 +421,7 @@ void ChatVisualsManager::AcceptChatRules() {
 }
 
 void ChatVisualsManager::JoinDiscordPressed() {
-  const std::string url = velmora::Settings::GetString(COMMUNITY_CHAT_SETTING, COMMUNITY_CHAT_URL);
+  const std::string url = GameConsts::SocialValues::DISCORD_INVITE_URL();
   if (!desktop->OpenUrl(url))
     DefaultCharacterAlertDialog("My lord, I could not open the page. You will find it at\n" + url);
 }

@@ -103,7 +103,6 @@ class ChatVisualsManager : public ModalPopup {
  public:
   static constexpr char CHAT_CONSENT_KEY[] = "chatConsentKey";
   static constexpr char CHAT_JOIN_DISCORD_KEY[] = "CHAT_JOIN_DISCORD";
-  static constexpr char COMMUNITY_CHAT_SETTING[] = "CommunityChatUrl";
 
   void Bind(Binder& b) override;
   void ReloadScreenData() override;

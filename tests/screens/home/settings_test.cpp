@@ -89,7 +89,7 @@ TEST_F(SettingsTest, AChoiceWhoseValueAndDefaultAreBothUnknownStartsOnTheFirst) 
 TEST_F(SettingsTest, ALinkThatCannotBeOpenedTellsThePlayerWhereThePageIs) {
   StartNewPlayer();
   OpenSettings();
-  velmora::Settings::Set("FanWikiUrl", "file:///wiki");
+  velmora::Settings::Set("wikiUrl", "file:///wiki");
   driver.Tap("\"Wiki\"");
   driver.Wait("\"My lord, I could not open the page. You will find it at*file:///wiki\"");
   TakeErrors();

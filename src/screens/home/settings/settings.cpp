@@ -10,6 +10,7 @@
 #include "core/text/string_functions.h"
 #include "game/backend/i_firebase_manager.h"
 #include "game/backend/storage/firebase_storage_manager.h"
+#include "game/data/consts/system_consts.h"
 #include "game/player/player.h"
 #include "game/progress/quests/side_quest_progress.h"
 #include "game/save/file/caching_zip_provider.h"
@@ -25,7 +26,6 @@
 #include "platform/device/desktop.h"
 #include "platform/device/rate_prompt.h"
 #include "platform/preferences.h"
-#include "platform/settings.h"
 #include "screens/ui/dialogs/base_dialog.h"
 
 namespace velmora::home {
@@ -242,16 +242,15 @@ void Settings::CopyInfo() {
 }
 
 // Without a browser to open it in, the player is told where the page is, rather than nothing at all.
-void Settings::OpenLink(const char* settingKey, const char* defaultUrl) {
-  const std::string url = velmora::Settings::GetString(settingKey, defaultUrl);
+void Settings::OpenLink(const std::string& url) {
   if (!desktop->OpenUrl(url)) Advise("My lord, I could not open the page. You will find it at\n" + url);
 }
 
-void Settings::DiscordPressed() { OpenLink("CommunityChatUrl", "https://velmora.game/community"); }
-void Settings::WikiPressed() { OpenLink("FanWikiUrl", "https://velmora.game/wiki"); }
-void Settings::FacebookLikePressed() { OpenLink("SocialPageUrl", "https://velmora.game/news"); }
-void Settings::TermsOfUsePressed() { OpenLink("TermsOfUseUrl", "https://velmora.game/terms"); }
-void Settings::PrivacyPolicy() { OpenLink("PrivacyPolicyUrl", "https://velmora.game/privacy"); }
+void Settings::DiscordPressed() { OpenLink(GameConsts::SocialValues::DISCORD_INVITE_URL()); }
+void Settings::WikiPressed() { OpenLink(GameConsts::SocialValues::WIKI_URL()); }
+void Settings::FacebookLikePressed() { OpenLink(GameConsts::SocialValues::SOCIAL_PAGE_LIKE_URL()); }
+void Settings::TermsOfUsePressed() { OpenLink(GameConsts::System::SYSTEM_AGREEMENT_TERMS_URL()); }
+void Settings::PrivacyPolicy() { OpenLink(GameConsts::System::SYSTEM_AGREEMENT_PRIVACY_URL()); }
 
 void Settings::ApplySoundEffects(bool allow) { audio->SetAllowSfx(allow); }
 

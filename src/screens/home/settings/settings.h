@@ -66,7 +66,7 @@ class Settings : public ModalPopup {
   void DeleteAccountApproved();
   void RestartForNewGame();
   void ApplySoundEffects(bool allow);
-  void OpenLink(const char* settingKey, const char* defaultUrl);
+  void OpenLink(const std::string& url);
   void Advise(const std::string& text);
 
   Weak<Text> infoText;
