@@ -16,8 +16,6 @@ inline constexpr char MEMBERS_FORMAT[] = "{0}/10";
 inline constexpr char LEADER_LOADING_TEXT[] = "--";
 inline constexpr char DEFAULT_NAME[] = "No Name";
 inline constexpr char ONLINE_TEXT[] = "Online";
-inline constexpr char GENERAL_ERROR[] =
-    "Oops, we were not able to perform this action, my lord. Please try again later";
 inline constexpr char CREATED[] = "Congratulations! You\u2019ve created a new guild!";
 inline constexpr char INVITED[] = "Guild invitation sent!";
 inline constexpr char REQUEST_SENT[] = "Guild invitation request sent!";

@@ -50,11 +50,11 @@ bool GameFlow::AllowOnlineInteractions() const {
 }
 
 std::string GameFlow::NoOnlineInteractionsReason() const {
-  if (IsBlockedOnline()) return "Account issue... Please contact us (profile - help - support)";
-  if (!GameConsts::ArenaValues::ARENA_ONLINE_STATUS()) return "The tournament is currently unavailable";
-  if (internet->IsConnectedToInternet())
-    return "Could not connect to the tournament, please contact us (profile - help - support)";
-  return "Please make sure you are connected to the internet and try again";
+  using namespace GameConsts::ArenaValues;
+  if (IsBlockedOnline()) return ARENA_NA_BLOCKED_TEXT;
+  if (!ARENA_ONLINE_STATUS()) return ARENA_MAINTAIN_TEXT;
+  if (internet->IsConnectedToInternet()) return ARENA_NA_GENERAL_TEXT;
+  return ARENA_PLAYER_OFFLINE_TEXT;
 }
 
 void GameFlow::SetAllowGuildInteractions(bool allow) {

@@ -6,6 +6,7 @@
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
 #include "game/arena/arena_manager.h"
+#include "game/data/consts/notification_consts.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/heroes/viewing/scoped_viewing_context.h"
 #include "game/player/player.h"
@@ -93,11 +94,12 @@ void GameFlow::UpdatePlayerGeneralNotification() {
     notifications->RegisterNotification(text, hours * HOUR, Notifications::NOTIF_QUEST_PROGRESS, id,
                                         Notifications::DEFAULT_TITLE, bypassSettings);
   };
+  using namespace GameConsts::NotifictaionValues;
   remind(FirstReminder(*localPlayer), 23, "1", false);
-  remind("My lord, the land needs you", 47, "2", true);
-  remind("My lord, please come back and lead the way", 117, "3", true);
-  notifications->RegisterNotification("See what's inside, my lord!", localPlayer->Data().tavernData->SecondsToRefresh(),
-                                      Notifications::NOTIF_CHEST, "free_chest", "FREE Chest!");
+  remind(TEXT_FOR_REMINDER_1, 47, "2", true);
+  remind(TEXT_FOR_REMINDER_2, 117, "3", true);
+  notifications->RegisterNotification(TEXT_FOR_FREE_CHEST, localPlayer->Data().tavernData->SecondsToRefresh(),
+                                      Notifications::NOTIF_CHEST, FREE_CHEST_ID, TITLE_FOR_FREE_CHEST);
 
   const auto sales = localPlayer->SalesManager().Sales();
   if (sales.empty()) return;

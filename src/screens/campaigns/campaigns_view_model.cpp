@@ -11,6 +11,7 @@
 #include "game/battle/effects/battle_rules_system.h"
 #include "game/campaigns/campaign_reward_provider.h"
 #include "game/data/campaigns/campaign_map_level.h"
+#include "game/data/consts/campaign_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/enums/character_faction.h"
 #include "game/data/enums/saga_difficulty.h"
@@ -334,7 +335,8 @@ void CampaignsViewModel::AttemptEnterTileAndDo(TileTask onAllowedEnteringTile, T
 }
 
 void CampaignsViewModel::OnDisallowedEnteringTile() {
-  const Weak<IAlertDialog> dialog = alertDialogs->LoadDefaultDialog(IAlertDialogs::ADVISOR, CAMPAIGN_ENDED);
+  const Weak<IAlertDialog> dialog =
+      alertDialogs->LoadDefaultDialog(IAlertDialogs::ADVISOR, GameConsts::Campaigns::DISALLOWED_TILE_MESSAGE);
   if (!dialog) return;
   dialog->onDismissed.Add(this, [this] {
     campaignsUIController->Hide();

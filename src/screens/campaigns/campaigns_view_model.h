@@ -52,7 +52,6 @@ class CampaignsViewModel : public Tracked {
  public:
   static constexpr char CAMPAIGN_PARTY_PREFIX[] = "CampaignSagaParty";
   static constexpr char GUILD_CAMPAIGN_PARTY_PREFIX[] = "GuildCampaignSagaParty";
-  static constexpr char CAMPAIGN_ENDED[] = "My lord this campaign has ended, we must regroup.";
   static constexpr char MILESTONE_TITLE[] = "{0} campaign barrels may contain the following rewards:";
   static constexpr char LEVEL_COMPLETE[] = "{0} LV. {1} Complete!";
   static constexpr char RULE_DESCRIPTION[] = "Requires {0} {1} {2}";

@@ -10,6 +10,7 @@
 #include "core/ownership/tracked.h"
 #include "engine/view.h"
 #include "game/backend/campaigns/guild_campaign_dtos.h"
+#include "game/data/consts/campaign_consts.h"
 
 namespace velmora {
 
@@ -32,7 +33,6 @@ class GuildCampaignListItemViewModel {
   static constexpr char STARTS_IN[] = "Starts in:";
   static constexpr char ENDS_IN[] = "Ends in:";
   static constexpr char EVENT_ENDED[] = "Event has ended!";
-  static constexpr char CAMPAIGN_ENDED[] = "This Campaign has ended";
 
   GuildCampaignListItemViewModel(GuildCampaignPresentableDto campaign, LoadingOverlay* loadingOverlay,
                                  ILocalPlayerProvider& localPlayerProvider,
@@ -52,7 +52,9 @@ class GuildCampaignListItemViewModel {
   // An ended campaign that the guild never began is closed to it.
   bool DidMissChanceToStartForGuild() const { return State() == CampaignEventState::Ended && !DidStartForGuild(); }
   bool CanEnterCampaign() const { return !DidMissChanceToStartForGuild(); }
-  std::string InaccessibleCampaignInstructions() const { return CAMPAIGN_ENDED; }
+  std::string InaccessibleCampaignInstructions() const {
+    return GameConsts::Campaign::CAMPAIGN_ENDED_AND_NEVER_STARTED_FOR_GUILD_MESSAGE;
+  }
   const GuildCampaignPresentableDto& Campaign() const { return campaign; }
 
   // Opens the campaign, unless the guild missed it.

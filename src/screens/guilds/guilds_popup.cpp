@@ -1,5 +1,6 @@
 #include "screens/guilds/guilds_popup.h"
 
+#include "game/data/consts/general_strings.h"
 #include "screens/guilds/guilds_ui_controller.h"
 
 #include "core/log/vortisan_logger.h"
@@ -64,7 +65,7 @@ Weak<CharacterAlertDialog> Say(Component& owner, Weak<CharacterAlertDialog>& hel
 }
 
 Weak<CharacterAlertDialog> Error(Component& owner, Weak<CharacterAlertDialog>& held, const std::string& text) {
-  return Say(owner, held, text.empty() ? GuildTexts::GENERAL_ERROR : text, "OK");
+  return Say(owner, held, text.empty() ? GameConsts::GeneralDialogMessages::ONLINE_ACTION_ERROR : text, "OK");
 }
 
 bool MayJoin(Component& owner, Weak<CharacterAlertDialog>& held, const IGuildChangeIntervalChecker& interval,

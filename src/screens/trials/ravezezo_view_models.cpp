@@ -397,8 +397,8 @@ void RavezezoLevelListViewModel::HandleVictory(const Ref<RavezezoLevelDefinition
   const Ref<RavezezoLevelDefinitionModel> next = NextDefinitionModel(*level);
   if (const auto presentation = victoryAnimationManager->Get(); presentation.IsOk()) {
     presentation.Value()->PresentRavezezoLevelComplete(
-        Format("{0} Trials: Level {1} Victory!", definitionModel->displayName, level->levelNumber + 1),
-        std::move(rewards), battleOrchestrator->CurrBattleInfo(),
+        GameConsts::Ravezezo::VAM_VICTORY(definitionModel->displayName, level->levelNumber + 1), std::move(rewards),
+        battleOrchestrator->CurrBattleInfo(),
         [weak = Weak(this), level] {
           if (weak) (void)weak->ExecuteBattle(level);
         },

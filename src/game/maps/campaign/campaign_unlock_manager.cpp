@@ -1,5 +1,6 @@
 #include "game/maps/campaign/campaign_unlock_manager.h"
 
+#include "game/data/consts/campaign_consts.h"
 #include "game/maps/areas/random_area_data.h"
 #include "game/maps/campaign/campaign.h"
 #include "game/maps/campaign/random_area.h"
@@ -12,7 +13,7 @@ namespace velmora {
 std::string CampaignUnlockManager::GetUnlockStageString(const Campaign& campaign) const {
   const std::string stageId = unlockConditions->UnlockStageId(campaign.areaData->campaignType);
   if (stageId.empty()) return "";
-  return unlockConditions->LockedTooltipText(stageId, "", UNLOCK_STAGE_FORMAT);
+  return unlockConditions->LockedTooltipText(stageId, "", GameConsts::Campaigns::UNLOCK_CAMPAIGN_FORMAT);
 }
 
 bool CampaignUnlockManager::UnlockCampaignIfNeeded(const RandomArea& area, Campaign& campaign) {

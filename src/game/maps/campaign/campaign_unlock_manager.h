@@ -14,8 +14,6 @@ class RandomArea;
 // When an offline campaign opens: once the story stage that its type names is won on Normal.
 class ICampaignUnlockManager {
  public:
-  static constexpr char UNLOCK_STAGE_FORMAT[] = "COMPLETE STAGE {0}-{1} TO UNLOCK";
-
   virtual ~ICampaignUnlockManager() = default;
 
   // Empty for a type of campaign that no stage opens.

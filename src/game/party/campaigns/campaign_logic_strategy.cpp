@@ -8,6 +8,7 @@
 #include "core/time/timestamps.h"
 #include "game/backend/campaigns/guild_campaign_dtos.h"
 #include "game/backend/campaigns/i_guild_campaigns_firebase_manager.h"
+#include "game/data/consts/campaign_consts.h"
 #include "game/maps/areas/detached_random_area_event_data.h"
 #include "game/maps/areas/player_detached_random_areas_manager.h"
 #include "game/maps/campaign/campaign.h"
@@ -137,15 +138,16 @@ bool GuildCampaignLogicStrategy::IsCampaignActive(const RandomArea& area, const 
 }
 
 std::string GuildCampaignLogicStrategy::GetInfoTitle(const RandomArea& area, const Campaign& campaign) const {
-  if (GetSecondsUntilEnded(area) == 0) return EVENT_ENDED;
+  if (GetSecondsUntilEnded(area) == 0) return GameConsts::Campaign::CAMPAIGN_TITLE_EVENT_ENDED;
   const Ref<DetachedRandomAreaEventData> event = EventData(area);
-  if (event && event->isCompleted) return CAMPAIGN_COMPLETED;
+  if (event && event->isCompleted) return GameConsts::Campaign::CAMPAIGN_TITLE_EVENT_COMPLETED;
   return baseCampaignLogicStrategy->GetInfoTitle(area, campaign);
 }
 
 std::optional<std::string> GuildCampaignLogicStrategy::GetInfoSubtitle(const RandomArea& area) const {
+  if (GetSecondsUntilEnded(area) == 0) return GameConsts::Campaign::CAMPAIGN_SUBTITLE_GUILD_EVENT_ENDED;
   const Ref<DetachedRandomAreaEventData> event = EventData(area);
-  if (GetSecondsUntilEnded(area) == 0 || (event && event->isCompleted)) return NEW_EVENT_SOON;
+  if (event && event->isCompleted) return GameConsts::Campaign::CAMPAIGN_SUBTITLE_GUILD_EVENT_COMPLETED;
   return std::nullopt;
 }
 

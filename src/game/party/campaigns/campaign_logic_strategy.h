@@ -100,9 +100,6 @@ class OfflineCampaignLogicStrategy : public ICampaignLogicStrategy {
 
 class GuildCampaignLogicStrategy : public ICampaignLogicStrategy {
  public:
-  static constexpr char EVENT_ENDED[] = "This event has ended";
-  static constexpr char CAMPAIGN_COMPLETED[] = "Campaign Completed!";
-  static constexpr char NEW_EVENT_SOON[] = "New guild event will be starting soon...";
   // An event counts as over this long before its end, so that a claim does not reach the server too late.
   static constexpr int64_t ACTIVE_SAFETY_MARGIN_MS = 1000;
 

@@ -4,6 +4,7 @@
 
 #include "core/log/vortisan_logger.h"
 #include "core/ownership/scope_guard.h"
+#include "game/data/consts/campaign_consts.h"
 #include "game/data/enums/saga_difficulty.h"
 #include "game/data/stages/stage_data.h"
 #include "game/data/stages/typed_stage_data.h"
@@ -104,7 +105,7 @@ void CampaignExploreSceneOutputHandler::DisplayEndedDialogOnVamFinished() {
     vam->onAnimationFinished.Remove(this, &CampaignExploreSceneOutputHandler::DisplayEndedDialogOnVamFinished);
   }
   endedDialogPresentation.Reset();
-  resultScreens->ShowAdvisorDialog(CAMPAIGN_ENDED_TEXT);
+  resultScreens->ShowAdvisorDialog(GameConsts::Campaigns::DISALLOWED_TILE_MESSAGE);
 }
 
 }  // namespace velmora

@@ -27,8 +27,6 @@ struct ExploreSceneOutputDto;
 // victory's rewards over it, or with the defeat popup.
 class CampaignExploreSceneOutputHandler : public IExploreSceneOutputHandler, public Tracked {
  public:
-  static constexpr char CAMPAIGN_ENDED_TEXT[] = "My lord this campaign has ended, we must regroup.";
-
   std::vector<StageType> HandledStageTypes() const override { return {StageType::CampaignStage}; }
   void Handle() override;
 

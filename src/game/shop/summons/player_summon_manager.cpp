@@ -6,9 +6,9 @@
 #include "core/log/vortisan_logger.h"
 #include "core/math/mathf.h"
 #include "core/signals/signal_bus.h"
-#include "core/text/format.h"
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
+#include "game/data/consts/notification_consts.h"
 #include "game/data/consts/summon_consts.h"
 #include "game/player/player.h"
 #include "game/progress/progress_signals.h"
@@ -34,8 +34,10 @@ struct FreeSummonNotice {
 };
 
 constexpr FreeSummonNotice FREE_SUMMON_NOTICES[] = {
-    {GameConsts::Summon::HERO_SUMMON_FIXED_ID, "FREE Daily Summon!", "See what's inside, my lord!"},
-    {GameConsts::Summon::KINGS_SUMMON_FIXED_ID, "FREE King's Summon!", "Which hero will join your army?"},
+    {GameConsts::Summon::HERO_SUMMON_FIXED_ID, GameConsts::NotifictaionValues::TITLE_TEXT_FOR_HERO_SUMMON,
+     GameConsts::NotifictaionValues::MESSAGE_TEXT_FOR_HERO_SUMMON},
+    {GameConsts::Summon::KINGS_SUMMON_FIXED_ID, GameConsts::NotifictaionValues::TITLE_TEXT_FOR_KING_SUMMON,
+     GameConsts::NotifictaionValues::MESSAGE_TEXT_FOR_KING_SUMMON},
 };
 
 bool Defines(const std::vector<Ref<SummonConfigData>>& definitions, int32_t fixedId) {
@@ -166,7 +168,7 @@ void PlayerSummonManager::RefreshPushNotifications() {
   for (const Instance& summon : SummonsData()) {
     for (const auto& [fixedId, title, text] : FREE_SUMMON_NOTICES) {
       if (fixedId != summon->config->fixedId) continue;
-      const std::string identifier = Format("free_summon_{0}", fixedId);
+      const std::string identifier = GameConsts::NotifictaionValues::FREE_SUMMON_ID + std::to_string(fixedId);
       notifications->ClearNotification(KEY, identifier);
       notifications->RegisterNotification(text, summon->TimerUntilFreeSummonIsReady(), KEY, identifier, title);
     }

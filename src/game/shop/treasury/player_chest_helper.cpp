@@ -1,6 +1,7 @@
 #include "game/shop/treasury/player_chest_helper.h"
 
 #include "game/data/consts/chest_consts.h"
+#include "game/data/consts/notification_consts.h"
 #include "game/data/enums/purchaseable_item_types.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
@@ -26,8 +27,9 @@ struct ChestNotice {
 };
 
 constexpr ChestNotice NOTICES[] = {
-    {"chest_unlock_", "My lord, your chest is ready!", 0},
-    {"chest_unlocked_waiting_", "My lord, the chest is still waiting for you...", 8 * 3600},
+    {GameConsts::NotifictaionValues::CHEST_UNLOCK_ID, GameConsts::NotifictaionValues::TEXT_FOR_CHEST_DONE, 0},
+    {GameConsts::NotifictaionValues::CHEST_UNLOCKED_WAITING_ID, GameConsts::NotifictaionValues::TEXT_FOR_CHEST_WAITING,
+     GameConsts::NotifictaionValues::CHEST_DONE_STILL_WAITING_TIME_SECONDS},
 };
 
 }  // namespace
@@ -76,7 +78,7 @@ void PlayerChestHelper::RegisterChestUnlockNotification(UnlockableChest& unlocka
   for (const ChestNotice& notice : NOTICES) {
     notifications->RegisterNotification(notice.text, seconds + notice.secondsAfterReady,
                                         IDeviceNotificationsHelper::NOTIF_CHEST, notice.IdFor(unlockableChest),
-                                        "Chest is ready");
+                                        GameConsts::NotifictaionValues::TITLE_FOR_CHEST_DONE);
   }
 }
 

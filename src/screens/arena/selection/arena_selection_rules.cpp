@@ -7,6 +7,7 @@
 #include "game/arena/leagues/arena_league_data.h"
 #include "game/arena/leagues/leaderboard_record.h"
 #include "game/arena/leagues/reward_tier.h"
+#include "game/data/consts/arena_consts.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/rewards/player_reward.h"
 
@@ -46,12 +47,10 @@ bool AsksForSignIn(const std::string& error) { return error.find("missing login 
 
 std::string JoinErrorAlertText(const std::string& error) {
   constexpr char CLOCK[] = "Please make sure your device clock is set to automatic date/time";
-  if (error.empty()) return "Could not connect to the tournament, please contact us (profile - help - support)";
-  if (error.find("latest version") != std::string::npos) {
-    return "Please make sure you have the latest available version";
-  }
-  if (error.find("blocked") != std::string::npos)
-    return "Account issue... Please contact us (profile - help - support)";
+  using namespace GameConsts::ArenaValues;
+  if (error.empty()) return ARENA_NA_GENERAL_TEXT;
+  if (error.find("latest version") != std::string::npos) return ARENA_UPGRADE_VERSION_TEXT;
+  if (error.find("blocked") != std::string::npos) return ARENA_NA_BLOCKED_TEXT;
   if (AsksForSignIn(error) || error.find("missing a profile") != std::string::npos) return CLOCK;
   return error;
 }

@@ -7,6 +7,7 @@
 #include "core/text/format.h"
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
+#include "game/data/consts/notification_consts.h"
 #include "game/heroes/character.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/player/rewards/reward_type.h"
@@ -20,12 +21,15 @@ namespace velmora {
 void DailyCalendarPushNotifications::RegisterNewDailyRewardUnlockedNotification() {
   const DateTime now = timeProvider->Now();
   const DateTime target = now.Date().AddDays(1).AddHours(11);
-  notifications->RegisterNotification("Your daily gift is ready for collection!",
-                                      static_cast<int64_t>((target - now).TotalSeconds()), SETTINGS_KEY, IDENTIFIER,
-                                      "Daily Gift", false);
+  notifications->RegisterNotification(GameConsts::NotifictaionValues::MESSAGE_TEXT_FOR_DAILY_REWARD,
+                                      static_cast<int64_t>((target - now).TotalSeconds()), SETTINGS_KEY,
+                                      GameConsts::NotifictaionValues::DAILY_REWARD_ID,
+                                      GameConsts::NotifictaionValues::TITLE_TEXT_FOR_DAILY_REWARD, false);
 }
 
-void DailyCalendarPushNotifications::ClearNotification() { notifications->ClearNotification(SETTINGS_KEY, IDENTIFIER); }
+void DailyCalendarPushNotifications::ClearNotification() {
+  notifications->ClearNotification(SETTINGS_KEY, GameConsts::NotifictaionValues::DAILY_REWARD_ID);
+}
 
 bool DailyCalendarViewModel::TryCollect(TileState state, int32_t index) {
   if (state != TileState::Current) return false;

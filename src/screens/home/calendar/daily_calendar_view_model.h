@@ -22,7 +22,6 @@ class IDailyCalendarPushNotifications {
 class DailyCalendarPushNotifications : public IDailyCalendarPushNotifications, public Tracked {
  public:
   static constexpr char SETTINGS_KEY[] = "ln_daily_rewards";
-  static constexpr char IDENTIFIER[] = "daily_reward";
 
   void RegisterNewDailyRewardUnlockedNotification() override;
   void ClearNotification() override;

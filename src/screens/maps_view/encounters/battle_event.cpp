@@ -21,6 +21,7 @@
 #include "game/battle/battle.h"
 #include "game/battle/effects/battle_rules_system.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
+#include "game/data/consts/arena_consts.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
@@ -826,9 +827,9 @@ void BattleEvent::AfterValidation(BigActionButton& pressed, std::function<void()
 
 void BattleEvent::ValidateError(const ErrorData& error) {
   const std::string text = error.code == ErrorCodes::General::InvalidAppVersion
-                               ? "Please make sure you have the latest available version"
+                               ? GameConsts::ArenaValues::ARENA_UPGRADE_VERSION_TEXT
                            : error.code == ErrorCodes::Users::BlockedUser
-                               ? "Account issue... Please contact us (profile - help - support)"
+                               ? GameConsts::ArenaValues::ARENA_NA_BLOCKED_TEXT
                                : "My lord,\nThe mine can't be attacked now. We should try again later...";
   SayAdvisor(text);
   RefreshButtonStates();

@@ -15,6 +15,7 @@
 #include "game/backend/connection/i_internet_connection_manager.h"
 #include "game/backend/i_firebase_manager.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
+#include "game/data/consts/system_consts.h"
 #include "game/data/heroes/character_data.h"
 #include "game/heroes/character.h"
 #include "game/maps/overworld/overworld_tile.h"
@@ -309,7 +310,7 @@ Task<> MinesManager::ShowMineMatch(Ref<Mine>, Ref<ArenaMessage> message, bool al
   }
   for (const Ref<CharacterData>& record : match->attackerStartChars) {
     if (Character(record, true).IsSupportedInVersion()) continue;
-    SayAdvisor("My lord, please update to the latest version to view this replay");
+    SayAdvisor(GameConsts::System::UPDATE_LATEST_VERSION_REPLAY);
     messages.ClaimMessage(*message);
     co_return;
   }

@@ -9,6 +9,7 @@
 #include "engine/assets/assets.h"
 #include "game/data/consts/chest_consts.h"
 #include "game/data/consts/energy_consts.h"
+#include "game/data/consts/general_strings.h"
 #include "game/data/consts/item_consts.h"
 #include "game/data/data_loader.h"
 #include "game/heroes/character.h"
@@ -378,7 +379,7 @@ Weak<CharacterAlertDialog> CharacterAlertDialog::LoadErrorDialog(const std::stri
 }
 
 Weak<CharacterAlertDialog> CharacterAlertDialog::LoadGeneralErrorDialog(int32_t characterID) {
-  return LoadErrorDialog("Oops, we were not able to perform this action, my lord. Please try again later", characterID);
+  return LoadErrorDialog(GameConsts::GeneralDialogMessages::ONLINE_ACTION_ERROR, characterID);
 }
 
 Weak<CharacterAlertDialog> CharacterAlertDialog::LoadOneButtonDialog(int32_t questGiverId, const std::string& title) {

@@ -1,5 +1,6 @@
 #include "screens/ui/loading/loading_overlay.h"
 
+#include "game/data/consts/general_strings.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 
 namespace velmora {
@@ -43,11 +44,11 @@ void LoadingOverlay::Load(LoadingAction loadingAction, std::function<void(bool)>
 }
 
 void LoadingOverlay::OfferRetry(LoadingAction loadingAction, std::function<void(bool)> onComplete) {
-  const auto dialog = CharacterAlertDialog::LoadDialog(
-      {.characterID = CharacterAlertDialog::SERGEANT_ID,
-       .dialogText = "Oops, we were not able to perform this action, my lord. Please try again later",
-       .okStringLeft = "Retry",
-       .cancelStringLeft = "Cancel"});
+  const auto dialog =
+      CharacterAlertDialog::LoadDialog({.characterID = CharacterAlertDialog::SERGEANT_ID,
+                                        .dialogText = GameConsts::GeneralDialogMessages::ONLINE_ACTION_ERROR,
+                                        .okStringLeft = "Retry",
+                                        .cancelStringLeft = "Cancel"});
   if (!dialog) {
     if (onComplete) onComplete(false);
     return;

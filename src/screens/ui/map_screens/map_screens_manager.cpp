@@ -12,6 +12,7 @@
 #include "game/arena/i_local_arena_player_provider.h"
 #include "game/backend/connection/i_internet_connection_manager.h"
 #include "game/backend/i_firebase_state_provider.h"
+#include "game/data/consts/arena_consts.h"
 #include "game/data/enums/character_faction.h"
 #include "game/data/stages/light_stage_data.h"
 #include "game/heroes/character.h"
@@ -401,7 +402,7 @@ void MapScreensManager::ShowArena() {
 void MapScreensManager::ShowGuilds() {
   const auto arenaPlayer = localArenaPlayerProvider ? localArenaPlayerProvider->LocalArenaPlayer() : nullptr;
   if (arenaPlayer && arenaPlayer->isBlocked) {
-    return AskForSupport("Account issue... Please contact us (profile - help - support)", "ShowGuilds");
+    return AskForSupport(GameConsts::ArenaValues::ARENA_NA_BLOCKED_TEXT, "ShowGuilds");
   }
   const Ref<Player> player = localPlayerProvider ? localPlayerProvider->LocalPlayer() : nullptr;
   const bool unlocked = player && player->AreGuildsUnlocked();

@@ -10,6 +10,7 @@
 #include "core/log/vortisan_logger.h"
 #include "game/battle/effects/battle_rules_system.h"
 #include "game/data/consts/energy_consts.h"
+#include "game/data/consts/stage_consts.h"
 #include "game/data/remote/i_remote_config_manager.h"
 #include "game/data/stages/saga_difficulties_config_object.h"
 #include "game/data/stages/stage_data.h"
@@ -46,7 +47,6 @@ namespace velmora {
 
 namespace {
 
-constexpr const char* AUTO_EXPLORE_LOCKED = "Complete to unlock Auto Explore";
 constexpr const char* STORY_HEALTH_LABEL = "Story";
 
 }  // namespace
@@ -91,7 +91,7 @@ bool StageInfoViewModel::IsAutoExploreUnlocked() const {
 bool StageInfoViewModel::IsAutoExploreOpenToAll() const { return abTests->ABTests().ShouldAllowAutoExploreZero(); }
 
 std::string StageInfoViewModel::AutoExploreInfoText() const {
-  return IsAutoExploreUnlocked() ? "Auto Explore unlocked!" : AUTO_EXPLORE_LOCKED;
+  return IsAutoExploreUnlocked() ? "Auto Explore unlocked!" : GameConsts::AutoExplore::STAGE_INFO_LOCKED;
 }
 
 EnergyType StageInfoViewModel::EnergyTypeForEpisodeType() const {
@@ -185,7 +185,8 @@ bool StageInfoViewModel::OnPartySelectionConfirmed(std::vector<CharacterAssignme
   input->allowAbandon = true;
   input->showLootBag = true;
   input->allowAutoExplore = storyIndexOnNormal > 0;
-  input->manualDisableAutoExploreReason = autoExploreUnlocked ? "" : AUTO_EXPLORE_LOCKED;
+  input->manualDisableAutoExploreReason =
+      autoExploreUnlocked ? "" : GameConsts::AutoExplore::AUTO_EXPLORE_DISABLED_REASON_NOT_COMPLETE;
   input->shouldRevealMap = WasStageCompleteBeforeOnAnyDifficulty();
   gameSceneManager->LoadExploreScene(input);
   return true;
