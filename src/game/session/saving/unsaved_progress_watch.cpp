@@ -10,25 +10,28 @@
 
 namespace velmora {
 
-bool UnsavedProgressWatch::IsProgressUnsaved() const {
-  return dataSaver->EnabledSaving() && dataSaver->SaveFailure() != Files::WriteFailure::None;
+bool UnsavedProgressWatch::IsProgressUnsaved() const { return Unsaved() != Files::WriteFailure::None; }
+
+Files::WriteFailure UnsavedProgressWatch::Unsaved() const {
+  return dataSaver->EnabledSaving() ? dataSaver->SaveFailure() : Files::WriteFailure::None;
 }
 
 bool UnsavedProgressWatch::SaveBeforeQuitting() {
   // A start-up that refused to go on keeps the save as it found it, and the quit writes nothing either.
   if (!saveOnQuit->allowSaveOnQuit) return true;
   saves->SaveOnCurrentThreadNow();
-  if (!IsProgressUnsaved()) return true;
-  told = dataSaver->SaveFailure();
+  const Files::WriteFailure failure = Unsaved();
+  if (failure == Files::WriteFailure::None) return true;
+  told = failure;
   return false;
 }
 
 void UnsavedProgressWatch::Tick() {
-  if (!IsProgressUnsaved()) {
+  const Files::WriteFailure failure = Unsaved();
+  if (failure == Files::WriteFailure::None) {
     if (std::exchange(told, Files::WriteFailure::None) != Files::WriteFailure::None) screens->Tell(SAVED_AGAIN);
     return;
   }
-  const Files::WriteFailure failure = dataSaver->SaveFailure();
   // Once for each kind of trouble, not once for each refused save.
   if (std::exchange(told, failure) != failure) {
     screens->Tell(failure == Files::WriteFailure::DiskFull ? std::string(DISK_FULL)

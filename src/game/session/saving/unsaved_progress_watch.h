@@ -34,6 +34,9 @@ class UnsavedProgressWatch : public ITickable, public Tracked {
   bool SaveBeforeQuitting();
 
  private:
+  // Why the latest save was refused, or None. The worker may write a save at any moment, so a decision reads it once.
+  Files::WriteFailure Unsaved() const;
+
   Inject<DataSaver> dataSaver;
   Inject<ISaveGameService> saves;
   Inject<SaveOnQuit> saveOnQuit;
