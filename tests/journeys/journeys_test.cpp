@@ -11,6 +11,7 @@
 #include "game/tutorials/tutorial_type.h"
 #include "journeys/journey_driver.h"
 #include "journeys/saved_game.h"
+#include "journeys/written_save.h"
 #include "support/served_values.h"
 
 namespace velmora {
@@ -31,6 +32,9 @@ struct Journey {
   std::string now = {};
   // The save's player has seen every battle status explained, so that no explanation holds up a fight on auto.
   bool statusesSeen = false;
+  // A save under saves/ that the journey's end must be, for the next leg of its road to start from; written again
+  // with VELMORA_WRITE_SAVES=1.
+  std::string writes = {};
 };
 
 // Every battle status, as the save keeps those that its player has seen; the game's ids are all below this.
@@ -67,6 +71,12 @@ void Play(const Journey& journey) {
     }
     // A door to a screen that the scene lacks is logged as an error, which fails the gesture that opened it.
     for (int gesture = 1; gesture <= journey.gestures; ++gesture) driver.Monkey(1);
+    if (!journey.writes.empty()) {
+      nlohmann::json played =
+          AsStoredSave(nlohmann::json::parse(driver.Get("")), driver.GetContainer().Resolve<IGameFlow>().UserId());
+      played.at("playerData")["name"] = SAVED_PLAYER_NAME;
+      ExpectStoredSaveFollows(played, journey.writes, StoryFacts);
+    }
   } catch (const engine::DriverFailure& failure) {
     FAIL() << failure.what() << '\n' << output.str() << '\n' << driver.Look();
   }
@@ -124,11 +134,17 @@ TEST(Journeys, AMonkeyLooseUnderTheFirstBattlesLessonAlwaysFindsItsHoleItsDialog
 constexpr char ROAD_START[] = "2027-01-04T09:00";
 
 TEST(Journeys, ANewPlayersRoadMeetsEachLessonAtItsMomentFollowsItByTapsOnItsHolesAndNeverMeetsItAgain) {
-  Play({.script = "road_followed.drive", .now = ROAD_START});
+  Play({.script = "road_followed.drive", .now = ROAD_START, .writes = "road_shore.json"});
 }
 
 TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedAsItShowsMeetsNoneOfThemAgain) {
-  Play({.script = "road_skipped.drive", .now = ROAD_START});
+  Play({.script = "road_skipped.drive", .now = ROAD_START, .writes = "road_crossroads_skipped.json"});
+}
+
+// The skipped road goes on from where it stopped, the next time the player comes back: the king falls to the party
+// that lacks the lessons' gifts at this try, and the gold mine's lesson is skipped in its turn.
+TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedGoesOnToTheShoreAndSkipsTheGoldMinesLessonToo) {
+  Play({.script = "road_skipped_shore.drive", .save = "road_crossroads_skipped.json"});
 }
 
 // Random gestures, on a few seeds of their own, under a lesson's mask on the new player's road: the mask always leaves

@@ -56,19 +56,51 @@ inline nlohmann::json LessonsOf(const nlohmann::json& save) {
   return nlohmann::json::array();
 }
 
+// The game names a new player after the account, which the server makes anew at every run; the player of a written
+// save keeps the name that the first save was written with, or each writing would change it.
+inline constexpr char SAVED_PLAYER_NAME[] = "Jack Wick9482";
+
+using SaveFactsReader = std::function<nlohmann::json(const nlohmann::json& save)>;
+
+// The record that a play leaves, as a stored save keeps it. The mines that the player holds are held by the account,
+// which is new at every run too: the save gives them to the player who has not signed in yet, and the game hands them
+// on to whichever account signs in. So are the live events that it handed out, with the groups that it put the player
+// in: the save keeps none, and the game asks the server of the next run for them, as it does after a long time away.
+inline nlohmann::json AsStoredSave(nlohmann::json played, std::string_view account) {
+  for (nlohmann::json& mine : played.at("playerData").at("revealedMines")) {
+    if (mine.at("ownerUserId") == account) mine["ownerUserId"] = LOCAL_USER_ID;
+  }
+  played.at("playerData")["liveEventsData"] = nlohmann::json::array();
+  played.at("playerData")["liveEventsProgress"] = nlohmann::json::array();
+  return played;
+}
+
+// With VELMORA_WRITE_SAVES=1 the play writes the save `name` again. Either way, what its journeys rely on, the
+// `facts` and the lessons passed, must be what the stored save holds.
+inline void ExpectStoredSaveFollows(const nlohmann::json& played, const std::string& name,
+                                    const SaveFactsReader& facts) {
+  const std::filesystem::path path = BuildPaths::SourceDir() / "tests/journeys/saves" / name;
+  if (std::getenv("VELMORA_WRITE_SAVES")) std::ofstream(path) << played.dump(1) << '\n';
+  std::ifstream stored(path);
+  ASSERT_TRUE(stored) << "no " << path;
+  const nlohmann::json storedSave = nlohmann::json::parse(stored);
+  EXPECT_EQ(LessonsOf(storedSave), LessonsOf(played))
+      << name << " no longer lists the lessons of its play: write it again with VELMORA_WRITE_SAVES=1";
+  EXPECT_EQ(facts(storedSave).dump(1), facts(played).dump(1))
+      << name << " no longer follows from its play: write it again with VELMORA_WRITE_SAVES=1";
+}
+
 // A save under tests/journeys/saves/ is not written by hand: it is what a play leaves. The play is on one evening that
 // stays the same whenever the save is written again, so that the journeys, which come back an hour after it, find the
 // day's quests and gift as the player left them.
 class WrittenSave : public ScreenTest {
  protected:
-  using FactsReader = std::function<nlohmann::json(const nlohmann::json& save)>;
+  using FactsReader = SaveFactsReader;
 
   // The hero that the player of every written save takes first.
   static constexpr int32_t WREN = 279;
 
-  // The game names a new player after the account, which the server makes anew at every run; the player of a written
-  // save keeps the name that the first save was written with, or each writing would change it.
-  static constexpr char PLAYER_NAME[] = "Jack Wick9482";
+  static constexpr const char* PLAYER_NAME = SAVED_PLAYER_NAME;
 
   WrittenSave() : ScreenTest(*DateTime::Parse("2026-12-28T20:00")) {}
 
@@ -100,31 +132,13 @@ class WrittenSave : public ScreenTest {
     return true;
   }
 
-  // With VELMORA_WRITE_SAVES=1 the play writes the save `name` again. Either way, what its journeys rely on, the
-  // `facts` and the lessons passed, must be what the stored save holds.
+  // Writes the save `name` again with VELMORA_WRITE_SAVES=1; either way the stored one must follow from the play.
   void ExpectSaveFollows(const std::string& name, const FactsReader& facts) {
     RecordLessonsPassed();
-    nlohmann::json played = nlohmann::json::parse(driver.Get(""));
-    // The mines that the player holds are held by the account, which is new at every run too: the save gives them to
-    // the player who has not signed in yet, and the game hands them on to whichever account signs in.
-    const std::string account = GetContainer().Resolve<IGameFlow>().UserId();
-    for (nlohmann::json& mine : played.at("playerData").at("revealedMines")) {
-      if (mine.at("ownerUserId") == account) mine["ownerUserId"] = LOCAL_USER_ID;
-    }
-    // So are the live events that it handed out, with the groups that it put the player in: the save keeps none, and
-    // the game asks the server of the next run for them, as it does after a long time away.
-    played.at("playerData")["liveEventsData"] = nlohmann::json::array();
-    played.at("playerData")["liveEventsProgress"] = nlohmann::json::array();
+    const nlohmann::json played =
+        AsStoredSave(nlohmann::json::parse(driver.Get("")), GetContainer().Resolve<IGameFlow>().UserId());
     ASSERT_EQ(played.at("playerData").at("name"), PLAYER_NAME) << "the play starts with StartPlayerOfTheSave";
-    const std::filesystem::path path = BuildPaths::SourceDir() / "tests/journeys/saves" / name;
-    if (std::getenv("VELMORA_WRITE_SAVES")) std::ofstream(path) << played.dump(1) << '\n';
-    std::ifstream stored(path);
-    ASSERT_TRUE(stored) << "no " << path;
-    const nlohmann::json storedSave = nlohmann::json::parse(stored);
-    EXPECT_EQ(LessonsOf(storedSave), LessonsOf(played))
-        << name << " no longer lists the lessons of its play: write it again with VELMORA_WRITE_SAVES=1";
-    EXPECT_EQ(facts(storedSave).dump(1), facts(played).dump(1))
-        << name << " no longer follows from its play: write it again with VELMORA_WRITE_SAVES=1";
+    ExpectStoredSaveFollows(played, name, facts);
   }
 };
 
