@@ -137,7 +137,8 @@ StageData::RewardsByType StageData::GetRewardPossibilities(IRewardDataContainer&
 
   all[Regular] =
       RewardBundle::GetPossibleRewards(GetStageTileRewardBundles(rewardDataContainer, difficulty, mutator),
-                                       {orbHeroId >= 1 ? RewardBundle::RandomOrbFilter : RewardBundle::OrbFilter});
+                                       {orbHeroId >= 1 ? RewardBundle::RandomOrbFilter : RewardBundle::OrbFilter},
+                                       rewards->rewardScales, rewardDataContainer);
   AddRange(all[Guaranteed], GetStageFixedRewardsList());
 
   for (auto& [rewardType, list] : all)

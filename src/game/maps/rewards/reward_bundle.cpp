@@ -21,17 +21,22 @@ namespace {
 
 constexpr float GOLD_SPREAD = 0.2f;
 
+// The entry's own amount, or else its level's amount under the scales.
+int32_t GetUnspreadAmount(const RewardProbability& entry, const std::vector<RewardScale>& rewardScales,
+                          const IRewardDataContainer& rewardDataContainer) {
+  const RewardType type = entry.playerReward->rewardType;
+  const int32_t amount = entry.playerReward->amount;
+  if (amount >= 1) return amount;
+  const auto baseValue =
+      static_cast<float>(rewardDataContainer.GetRewardTypeAndLevelBaseValue(type, entry.rewardLevel));
+  return FloorToInt(RewardBundle::GetRewardScaleByType(type, rewardScales) * baseValue);
+}
+
 int32_t GetAmount(const RewardProbability& entry, const std::vector<RewardScale>& rewardScales,
                   const IRewardDataContainer& rewardDataContainer) {
-  const RewardType type = entry.playerReward->rewardType;
-  int32_t amount = entry.playerReward->amount;
-  if (entry.rewardLevel == 0 && amount == 0) return 0;
-  if (amount < 1) {
-    const auto baseValue =
-        static_cast<float>(rewardDataContainer.GetRewardTypeAndLevelBaseValue(type, entry.rewardLevel));
-    amount = FloorToInt(RewardBundle::GetRewardScaleByType(type, rewardScales) * baseValue);
-  }
-  return std::max(1, amount + RewardBundle::GetRandomDelta(type, amount));
+  if (entry.rewardLevel == 0 && entry.playerReward->amount == 0) return 0;
+  const int32_t amount = GetUnspreadAmount(entry, rewardScales, rewardDataContainer);
+  return std::max(1, amount + RewardBundle::GetRandomDelta(entry.playerReward->rewardType, amount));
 }
 
 void ChangeChestVar1ToCurrentLevel(PlayerReward& chest, const PlayerChestLevelsManager& chestLevelsManager) {
@@ -83,10 +88,19 @@ std::vector<Ref<PlayerReward>> RewardBundle::GetMutablePossibleRewards(const Fil
 }
 
 std::vector<Ref<PlayerReward>> RewardBundle::GetPossibleRewards(const std::vector<Ref<RewardBundle>>& bundles,
-                                                                const Filters& filters) {
+                                                                const Filters& filters,
+                                                                const std::vector<RewardScale>& rewardScales,
+                                                                const IRewardDataContainer& rewardDataContainer) {
   std::vector<Ref<PlayerReward>> rewards;
-  for (const auto& bundle : bundles)
-    std::ranges::copy(bundle->GetMutablePossibleRewards(filters), std::back_inserter(rewards));
+  for (const auto& bundle : bundles) {
+    for (const auto& entry : bundle->GetFilteredProbabilities(filters)) {
+      const Ref<PlayerReward>& reward = rewards.emplace_back(entry->MutableCopy());
+      // A chest's level and a hero's orbs are settled by the draw itself.
+      const bool levelled = entry->rewardLevel >= 1 && reward->amount < 1 && !reward->IsChest() &&
+                            reward->rewardType != RewardType::evoItem;
+      if (levelled) reward->amount = std::max(1, GetUnspreadAmount(*entry, rewardScales, rewardDataContainer));
+    }
+  }
   return rewards;
 }
 

@@ -36,8 +36,12 @@ struct RewardBundle {
   std::vector<Ref<RewardProbability>> GetFilteredProbabilities(const Filters& filters = {}) const;
   std::vector<ImmutablePlayerReward> GetImmutablePossibleRewards(const Filters& filters = {}) const;
   std::vector<Ref<PlayerReward>> GetMutablePossibleRewards(const Filters& filters = {}) const;
+  // Every entry of the bundles that the filters let through. An entry paid by its level gets the amount that its level
+  // pays under the scales, before gold's spread.
   static std::vector<Ref<PlayerReward>> GetPossibleRewards(const std::vector<Ref<RewardBundle>>& bundles,
-                                                           const Filters& filters = {});
+                                                           const Filters& filters,
+                                                           const std::vector<RewardScale>& rewardScales,
+                                                           const IRewardDataContainer& rewardDataContainer);
 
   // Draws one reward by weight.
   Ref<PlayerReward> GenerateReward(const std::vector<RewardScale>& rewardScales,

@@ -90,5 +90,22 @@ TEST_F(RewardTablesTest, ThePreviewLeavesOutOrbsAndOffersARecruitOnlyOnce) {
   EXPECT_THAT(all.at(StageRewardType::NewHero), IsEmpty());
 }
 
+TEST_F(RewardTablesTest, ThePreviewShowsWhatALevelEntryPaysUnderTheStagesScales) {
+  const auto levelled = [](RewardType type, int32_t level) {
+    return MakeRef<RewardProbability>(MakeRef<PlayerReward>(type, 0), 1, level);
+  };
+  tables.rewardBundles.push_back(MakeRef<RewardBundle>(
+      RewardBundle{"treasure",
+                   {levelled(RewardType::diamond, 2), levelled(RewardType::chest, 2),
+                    MakeRef<RewardProbability>(MakeRef<PlayerReward>(RewardType::diamond, 7), 1, 2)}}));
+  Replace<IRewardDataContainer, RewardDataContainer>(tables);
+  AddTile(0, 1, {"treasure"});
+  stage.stageRewards->rewardScales = {{RewardType::diamond, 1.5f}};
+  const auto all = stage.GetRewardPossibilities(Tables(), nullptr, SagaDifficulty::Normal, nullptr);
+  using Row = std::pair<RewardType, int32_t>;
+  EXPECT_THAT(Select(all.at(StageRewardType::Regular), [](const auto& r) { return Row(r->rewardType, r->amount); }),
+              ElementsAre(Row(RewardType::diamond, 60), Row(RewardType::chest, 0), Row(RewardType::diamond, 7)));
+}
+
 }  // namespace
 }  // namespace velmora
