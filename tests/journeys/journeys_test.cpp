@@ -144,7 +144,14 @@ TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedAsItShowsMeetsNoneOfThemAgain
 // The skipped road goes on from where it stopped, the next time the player comes back: the king falls to the party
 // that lacks the lessons' gifts at this try, and the gold mine's lesson is skipped in its turn.
 TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedGoesOnToTheShoreAndSkipsTheGoldMinesLessonToo) {
-  Play({.script = "road_skipped_shore.drive", .save = "road_crossroads_skipped.json"});
+  Play({.script = "road_skipped_shore.drive",
+        .save = "road_crossroads_skipped.json",
+        .writes = "road_shore_skipped.json"});
+}
+
+// Back at the shore, a stage won before is played again by hand, and one of its boards has towers on the way.
+TEST(Journeys, ANewPlayersRoadComesBackToTheShoreAndIsShownTheTowersOfTheBoard) {
+  Play({.script = "road_fog_again.drive", .save = "road_shore.json"});
 }
 
 // Random gestures, on a few seeds of their own, under a lesson's mask on the new player's road: the mask always leaves
