@@ -115,8 +115,8 @@ TEST_F(StagePreviewsTest, ARewardHeldByTwoKindsShowsOnceUnderTheFirstWithItsBadg
   EXPECT_THAT(Shown(), ElementsAre("energy 1"));
 }
 
-// A tile's treasure whose amount is drawn from the level table when found has none yet: its cell shows no "0".
-TEST_F(StagePreviewsTest, ARewardWhoseAmountIsDrawnWhenFoundShowsNoAmount) {
+// A tile's treasure paid by the level table shows what its level pays; a reward of no amount shows no "0".
+TEST_F(StagePreviewsTest, ALevelledTreasureShowsWhatItsLevelPaysAndNoAmountShowsNoZero) {
   OpenFirstStage();
   const auto texts = [&] {
     std::vector<std::string> shown;
@@ -126,8 +126,8 @@ TEST_F(StagePreviewsTest, ARewardWhoseAmountIsDrawnWhenFoundShowsNoAmount) {
     }
     return shown;
   };
-  // The first stage's treasure table holds diamonds of the level table.
-  EXPECT_THAT(texts(), ElementsAre(""));
+  // The first stage's treasure table holds diamonds of the level table's first level, which pays one.
+  EXPECT_THAT(texts(), ElementsAre("1"));
 
   const auto diamonds = [](int32_t amount) { return MakeRef<PlayerReward>(RewardType::diamond, amount); };
   Rewards().SetRewards({{StageRewardType::Guaranteed, {diamonds(5)}}, {StageRewardType::Regular, {diamonds(0)}}}, {});
