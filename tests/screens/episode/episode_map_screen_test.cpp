@@ -21,6 +21,7 @@
 #include "game/session/scenes/scene_messages.h"
 #include "game/shop/treasury/player_chest_manager.h"
 #include "game/shop/unlockable_chest.h"
+#include "journeys/saved_game.h"
 #include "screens/home/hud/episode_screen_hud_view_model.h"
 #include "screens/maps_view/episode/camera/pinchable_scroll_rect.h"
 #include "screens/maps_view/episode/map/episode_map_view.h"
@@ -36,6 +37,7 @@ namespace {
 
 class EpisodeMapScreenTest : public ScreenTest {
  protected:
+  using ScreenTest::ScreenTest;
   engine::Scene& Home() const { return *GetContainer().Resolve<engine::SceneManager>().Find("HomeScene"); }
   Weak<EpisodeMapView> Map() const { return Home().Root().GetInChildren<EpisodeMapView>(); }
 };
@@ -368,6 +370,35 @@ TEST_P(CameraStartTest, ThePartyStartsClearOfTheHud) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PrologueMainStages, CameraStartTest, testing::Values(0, 1, 2, 3, 4, 5));
+
+// Where the late player's map opens, at both window shapes, every camp, mine and chest of the episode shows its picture
+// and its name clear of the HUD's title board.
+class LateEpisodeMapTest : public EpisodeMapScreenTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  LateEpisodeMapTest()
+      : EpisodeMapScreenTest(HourAfterSaving(ReadSavedGame("late_game.json")), GetParam().first, GetParam().second) {}
+};
+
+TEST_P(LateEpisodeMapTest, TheFeaturesStandClearOfTheTitleBoard) {
+  StartFromSave(ReadSavedGame("late_game.json"));
+  LoadScene("HomeScene");
+  driver.Wait("stage1/button");
+  driver.Run(1);
+  const Rect title = Home().Root().Find("episodeTitle")->WorldRect();
+  int checked = 0;
+  for (const auto& feature : Map()->Object().Find("unlockables")->Children()) {
+    if (!feature->IsActiveSelf()) continue;
+    for (const char* part : {"button/picture", "name"}) {
+      EXPECT_FALSE(feature->Find(part)->WorldRect().Overlaps(title)) << feature->Name() << " " << part;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0);
+  TakePicture(driver, "late_episode_map_" + std::to_string(GetParam().first));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LateEpisodeMapTest, testing::Values(std::pair(750, 1334), std::pair(720, 1600)),
+                         [](const auto& info) { return std::to_string(info.param.first); });
 
 // A tap on a locked stage opens nothing; the stage says that it is locked. Once open, a tap opens its popup.
 TEST_F(EpisodeMapScreenTest, ALockedStageSaysSoWhenTapped) {
