@@ -154,6 +154,10 @@ TEST(Journeys, ANewPlayersRoadComesBackToTheShoreAndIsShownTheTowersOfTheBoard) 
   Play({.script = "road_fog_again.drive", .save = "road_shore.json"});
 }
 
+TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedComesBackToTheShoreAndSkipsTheTowersLesson) {
+  Play({.script = "road_fog_again_skipped.drive", .save = "road_shore_skipped.json"});
+}
+
 // Random gestures, on a few seeds of their own, under a lesson's mask on the new player's road: the mask always leaves
 // something to touch, its dialog, the control in its hole or its "Skip", the lesson ends, followed or skipped, and
 // what the monkey left behind loads again.
