@@ -111,5 +111,29 @@ TEST_F(RasterCacheBudget, AReplacedScreensPicturesGiveWayToTheNextScreensWithinT
   EXPECT_EQ(cache.RasterisedCount(), 2 * large) << "the next screen's own pictures were made again";
 }
 
+// A picture put together from the parts of another only spares drawing them: it is made where it fits beside what the
+// screen shows, and not where the screen's own pictures leave no room for it in the budget.
+TEST_F(RasterCacheBudget, PutsAPictureTogetherOnlyWithinTheBudget) {
+  struct Case {
+    int shown;
+    bool isMade;
+  };
+  const int full = static_cast<int>(RasterCache::BUDGET_BYTES / MEGABYTE);
+  for (const auto& [shown, isMade] : {Case{full - 2, true}, Case{full - 1, false}, Case{full + 4, false}}) {
+    RasterCache fresh(renderer.get());
+    int painted = 0;
+    std::optional<Raster> made;
+    for (int frame = 0; frame < 2; ++frame) {
+      fresh.BeginFrame(true);
+      for (int picture = 0; picture < shown; ++picture) fresh.Get(picture, SIDE, Square);
+      made = fresh.Composed(99999, SIDE, SIDE, false, [&painted] { ++painted; });
+    }
+    EXPECT_EQ(made.has_value(), isMade) << shown << " shown";
+    EXPECT_EQ(painted, isMade ? 1 : 0) << shown << " shown";
+    if (shown <= full) EXPECT_LE(fresh.HeldBytes(), RasterCache::BUDGET_BYTES) << shown << " shown";
+    EXPECT_EQ(fresh.RasterisedCount(), shown) << "the screen's own pictures gave way";
+  }
+}
+
 }  // namespace
 }  // namespace velmora::engine

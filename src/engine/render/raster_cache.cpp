@@ -159,7 +159,11 @@ std::optional<Raster> RasterCache::Composed(uint64_t identity, int width, int he
   const uint64_t key = MixHash(MixHash(identity, static_cast<uint64_t>(width)), static_cast<uint64_t>(height));
   wantedNow[key] = 1;
   if (!wantedBefore.contains(key) || width <= 0 || height <= 0) return std::nullopt;
-  MakeRoom(int64_t{4} * width * height);
+  // A picture put together only spares the drawing of its parts: where the screen's own pictures already take the
+  // whole budget, its parts are drawn as they are, and nothing more is kept beside them.
+  const int64_t size = 256 + int64_t{4} * width * height;
+  MakeRoom(size);
+  if (bytes + size > BUDGET_BYTES) return std::nullopt;
   const std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> canvas(
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height),
       &SDL_DestroyTexture);

@@ -73,7 +73,7 @@ class RasterCache {
   Raster Get(uint64_t identity, int level, const Rasteriser& rasterise);
   // A picture of `width` by `height` that `paint` draws with the renderer, onto a clear one, kept within the same
   // budget. Nothing until it has been asked for in two frames in a row, since one whose size changes every frame is
-  // not worth making.
+  // not worth making; nor where it would take the budget over, even once all that the screen does not show has gone.
   std::optional<Raster> Composed(uint64_t identity, int width, int height, bool isOpaque,
                                  const std::function<void()>& paint);
   // What the last frames drew is no longer kept whatever it takes, as when the screen is replaced by another: the
