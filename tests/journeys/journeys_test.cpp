@@ -154,6 +154,11 @@ TEST(Journeys, ANewPlayersRoadComesBackToTheShoreAndIsShownTheTowersOfTheBoard) 
   Play({.script = "road_fog_again.drive", .save = "road_shore.json"});
 }
 
+// From the shore the road goes on to the islet, whose win opens the expeditions; the first one brings an artifact home.
+TEST(Journeys, ANewPlayersRoadSendsTheFirstExpeditionAndPutsTheArtifactItBringsOnAHeroByTheLesson) {
+  Play({.script = "road_artifact.drive", .save = "road_shore.json"});
+}
+
 TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedComesBackToTheShoreAndSkipsTheTowersLesson) {
   Play({.script = "road_fog_again_skipped.drive", .save = "road_shore_skipped.json"});
 }
