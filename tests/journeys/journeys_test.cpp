@@ -159,6 +159,10 @@ TEST(Journeys, ANewPlayersRoadSendsTheFirstExpeditionAndPutsTheArtifactItBringsO
   Play({.script = "road_artifact.drive", .save = "road_shore.json"});
 }
 
+TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedSendsTheExpeditionsAndSkipsTheArtifactsLesson) {
+  Play({.script = "road_artifact_skipped.drive", .save = "road_shore_skipped.json"});
+}
+
 TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedComesBackToTheShoreAndSkipsTheTowersLesson) {
   Play({.script = "road_fog_again_skipped.drive", .save = "road_shore_skipped.json"});
 }
