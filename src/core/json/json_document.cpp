@@ -10,8 +10,30 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace velmora {
+namespace {
+
+constexpr uintptr_t HUGE_PAGE = uintptr_t{2} << 20;
+
+// A large save's nodes take tens of megabytes, written once in order and then read through: in pages of 2 MB, where
+// the system gives them, they are mapped in and found again at a fraction of the cost of pages of 4 KB, which a loaded
+// machine's caches keep losing. Only the whole such pages inside the list are asked for; the rest stays as it is.
+void AskForHugePages(const void* start, size_t bytes) {
+#if defined(__linux__)
+  const uintptr_t from = (reinterpret_cast<uintptr_t>(start) + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
+  const uintptr_t to = (reinterpret_cast<uintptr_t>(start) + bytes) & ~(HUGE_PAGE - 1);
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#else
+  (void)start;
+  (void)bytes;
+#endif
+}
+
+}  // namespace
 
 // Receives the parser's events; the method names are the parser's.
 class JsonDocument::Builder {
@@ -478,7 +500,9 @@ Expected<JsonDocument> JsonDocument::Parse(std::string_view json, bool allowComm
   if (json.size() > MAX_JSON_BYTES) return Unexpected{fmt::format("$: larger than {} bytes", MAX_JSON_BYTES)};
   {
     Builder builder;
-    builder.document.nodes.reserve(json.size() / 12);
+    std::vector<Node>& nodes = builder.document.nodes;
+    nodes.reserve(json.size() / 12);
+    AskForHugePages(nodes.data(), nodes.capacity() * sizeof(Node));
     if (QuickReader(json, allowComments, builder).Read()) return std::move(builder.document);
   }
   Builder builder;
