@@ -43,20 +43,18 @@ float GetRankUpGoldCostMultiplier(ObjectRarity rarity) {
   return DataLoader::GameEconomyData().rankUpGoldCostMultiplierPerRarityMap[rarity];
 }
 
-std::vector<StatModifier> StatModifiersInForce(const IPerTierCharacterData& characterData) {
-  std::vector<StatModifier> modifiers;
-  for (const CharacterPerTierConfig* row :
-       {&GetLevelTierConfig(characterData.Level()), &GetRankTierConfig(characterData.Rank()),
-        &GetAscensionTierConfig(characterData.AscensionLevel())}) {
-    modifiers.insert(modifiers.end(), row->statModifiers.begin(), row->statModifiers.end());
-  }
-  return modifiers;
+std::array<std::span<const StatModifier>, 3> StatModifiersInForce(const IPerTierCharacterData& characterData) {
+  return {GetLevelTierConfig(characterData.Level()).statModifiers,
+          GetRankTierConfig(characterData.Rank()).statModifiers,
+          GetAscensionTierConfig(characterData.AscensionLevel()).statModifiers};
 }
 
 float ApplyModifiersForStat(const IPerTierCharacterData& characterData, CharacterStats stat, float baseValue) {
   ModifierSums sums;
-  for (const StatModifier& modifier : StatModifiersInForce(characterData)) {
-    if (modifier.DoesAffectCharacterStat(stat)) modifier.UpdateCalcNumbers(sums);
+  for (const std::span<const StatModifier> row : StatModifiersInForce(characterData)) {
+    for (const StatModifier& modifier : row) {
+      if (modifier.DoesAffectCharacterStat(stat)) modifier.UpdateCalcNumbers(sums);
+    }
   }
   return StatModifier::GetModifiedValue(baseValue, sums.add, sums.mult);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "game/data/enums/object_rarity.h"
@@ -29,8 +31,9 @@ inline const CharacterPerTierConfig& GetAscensionTierConfig(int32_t ascensionLev
 
 float GetRankUpGoldCostMultiplier(ObjectRarity rarity);
 
-// The modifiers of the hero's current level, rank and ascension rows, in that order.
-std::vector<StatModifier> StatModifiersInForce(const IPerTierCharacterData& characterData);
+// The modifiers of the hero's current level, rank and ascension rows, in that order. A hero's every stat reads them,
+// so they are the tables' own rows, not a copy.
+std::array<std::span<const StatModifier>, 3> StatModifiersInForce(const IPerTierCharacterData& characterData);
 float ApplyModifiersForStat(const IPerTierCharacterData& characterData, CharacterStats stat, float baseValue);
 
 // The sum over every row that the hero has reached so far, on all three tracks.
