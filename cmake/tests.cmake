@@ -74,6 +74,35 @@ velmora_folder_tests(app support)
 velmora_folder_tests(content support)
 velmora_folder_tests(journeys support)
 
+# The tests that take the longest, with their seconds in a dev build (the sanitizers take about four times as long,
+# in the same order). CTest starts the costliest first, so that the longest play does not begin near the end of a run
+# that has no times of its own yet. A test renamed here or there is only started in its turn.
+set(long_tests
+    "LateGame.IsWhatPlayingTheWholeStoryLeaves 150"
+    "CastleRobotTest.TheCastleRisesToItsLastLevelBySteadyPlay 150"
+    "CastleOfferJourney.TheCastlesFifthLevelBringsItsOfferOnce 56"
+    "Journeys.AMonkeyLooseUnderTheLessonOfExperienceOnTheRoadAlwaysFindsItsHolesItsDialogOrItsSkip 45"
+    "Journeys.AMonkeyLooseUnderTheTreasurysFirstLessonOnTheRoadAlwaysFindsItsHoleItsDialogOrItsSkip 40"
+    "BattleMovesJourney.EveryHeroAndEnemyPlaysEachOfItsAbilitiesOnTheBoard 33"
+    "StoryOnScreenTest.AutoExploreWinsEveryStageOfTheStory 31"
+    "Journeys.ANewPlayersRoadMeetsEachLessonAtItsMomentFollowsItByTapsOnItsHolesAndNeverMeetsItAgain 29"
+    "BattleSceneReplayTest.AutoBattlesOnScreenEndAndTheirRecordsReplayToTheSameResultWithAndWithoutTheScreen 28"
+    "Story/StoryRobotTest.TheStoryIsFinishedOnNormalWithEachStartingHero/278 28"
+    "Story/StoryRobotTest.TheStoryIsFinishedOnNormalWithEachStartingHero/256 22"
+    "Journeys.ANewPlayersRoadWithEachLessonSkippedAsItShowsMeetsNoneOfThemAgain 20"
+    "TwoWarlords.MeetInAGuildItsChatAndCampaignTheArenaAndALeagueByTapsAndOneLeavesAfterARestart 16"
+    "Story/StoryRobotTest.TheStoryIsFinishedOnNormalWithEachStartingHero/279 16")
+# The discovered tests are only there once each program's own list has been read, so this comes after those lists.
+set(costs "")
+foreach(entry IN LISTS long_tests)
+  string(REPLACE " " ";" entry ${entry})
+  list(GET entry 0 test)
+  list(GET entry 1 seconds)
+  string(APPEND costs "set_tests_properties([=[${test}]=] PROPERTIES COST ${seconds})\n")
+endforeach()
+file(WRITE ${PROJECT_BINARY_DIR}/test_costs.cmake ${costs})
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${PROJECT_BINARY_DIR}/test_costs.cmake)
+
 if(TARGET velmora-bench)
   target_link_libraries(velmora-bench PRIVATE velmora_test_support)
 endif()
