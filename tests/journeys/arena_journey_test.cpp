@@ -316,6 +316,15 @@ run 1
   EXPECT_EQ(Me().Data().gold, gold + message->rewards[0]->amount);
 }
 
+// The battle popup of an attack stands over the arena and over the shade that keeps the list waiting meanwhile: its
+// chart of the classes opens from its own button.
+TEST_F(ArenaJourney, AnAttacksBattlePopupStandsOverTheWaitingListAndOpensTheClassChart) {
+  OpenArena();
+  AttackFirstCard();
+  Script("tap classDiagramButton\nwait \"Classes\"\nrun 1\n");
+  TakePicture(driver, "arena_class_chart");
+}
+
 // A refused start leaves the battle before it is fought, and the player is told; nothing changes.
 TEST_F(ArenaJourney, AStartThatTheBackendRefusesFightsNoBattleAndSaysSo) {
   OpenArena();

@@ -2,6 +2,7 @@
 
 #include "game/data/consts/general_strings.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
+#include "screens/ui/sorting/sorting_layer_controller.h"
 
 namespace velmora {
 
@@ -67,6 +68,26 @@ void LocalLoadingOverlay::Bind(Binder& b) {
   b("referenceCounted", referenceCounted);
   b("sortingLayerName", sortingLayerName);
   b("sortingOrder", sortingOrder);
+}
+
+void LocalLoadingOverlay::OnCreated() {
+  screen = Object().GetInParents<PresentableScreen>();
+  if (!screen) {
+    canvas->SetSorting(sortingLayerName, sortingOrder);
+    return;
+  }
+  screen->onUpdateCanvases.Add(this, &LocalLoadingOverlay::FollowScreen);
+  if (const auto args = screen->GetCanvasesArgs()) FollowScreen(*args);
+}
+
+void LocalLoadingOverlay::OnDestroyed() {
+  if (screen) screen->onUpdateCanvases.RemoveAll(this);
+}
+
+// The last order of the screen's own.
+void LocalLoadingOverlay::FollowScreen(UpdateCanvasesArgs args) {
+  canvas->SetSortingOrder(args.baseSortingIndex + args.additionalOffset + SortingLayerController::ORDERS_PER_SCREEN -
+                          1);
 }
 
 void LocalLoadingOverlay::StartLoading() {

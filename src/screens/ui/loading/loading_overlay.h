@@ -5,6 +5,7 @@
 #include "game/session/i_blocking_loader.h"
 #include "screens/ui/loading/i_loading_overlay.h"
 #include "screens/ui/motion/event_system_util.h"
+#include "screens/ui/stack/presentable_screen.h"
 
 namespace velmora {
 
@@ -45,7 +46,8 @@ class LoadingOverlay : public Component, public ILoadingOverlay, public IBlockin
   bool isDestroyed = false;
 };
 
-// Covers one screen's own content while it waits for data; input stays on elsewhere.
+// Covers one screen's own content while it waits for data; input stays on elsewhere. Within a screen it is drawn over
+// everything of that screen and under the screens shown above it; elsewhere it takes its own layer and order.
 class LocalLoadingOverlay : public Component, public ILoadingOverlay {
  public:
   void Bind(Binder& b) override;
@@ -53,10 +55,14 @@ class LocalLoadingOverlay : public Component, public ILoadingOverlay {
   void StopLoading() override;
 
  protected:
-  void OnCreated() override { canvas->SetSorting(sortingLayerName, sortingOrder); }
+  void OnCreated() override;
+  void OnDestroyed() override;
 
  private:
+  void FollowScreen(UpdateCanvasesArgs args);
+
   Weak<Canvas> canvas;
+  Weak<PresentableScreen> screen;
   bool referenceCounted = false;
   SortingLayer sortingLayerName = SortingLayer::UICharacters;
   int32_t sortingOrder = 2;
