@@ -17,6 +17,7 @@
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/campaigns/campaign_reward_provider.h"
 #include "game/data/consts/character_consts.h"
+#include "game/data/consts/summon_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/economy/game_economy_data_object.h"
 #include "game/data/game_static_data_container.h"
@@ -52,6 +53,7 @@
 #include "game/maps/overworld/overworld_tile.h"
 #include "game/party/campaigns/current_campaign_holder.h"
 #include "game/party/i_player_assignment_manager.h"
+#include "game/player/army/i_army_cap_size_manager.h"
 #include "game/player/counters/i_play_sessions_counter.h"
 #include "game/player/items/consumable_item_system.h"
 #include "game/player/items/item_ids.h"
@@ -76,12 +78,15 @@
 #include "game/save/places/player_random_area_progress.h"
 #include "game/save/summons/summon_instance_data.h"
 #include "game/session/i_game_flow.h"
+#include "game/shop/daily_diamonds/daily_diamonds_manager.h"
+#include "game/shop/free_daily_item_data.h"
 #include "game/shop/summons/i_player_summon_manager.h"
 #include "game/shop/summons/summon_currency_helper.h"
 #include "screens/home/calendar/daily_calendar_unlock_conditions.h"
 #include "screens/home/calendar/daily_calendar_utils.h"
 #include "screens/maps_view/episode/unlockables/unlockable.h"
 #include "screens/maps_view/map_buildings/mines_manager.h"
+#include "screens/shop/summons/tavern_view_model.h"
 #include "support/campaign_stages.h"
 #include "support/stage_robot.h"
 
@@ -566,6 +571,32 @@ bool StoryPlayer::CollectDailyGift() {
   return true;
 }
 
+bool StoryPlayer::CollectDailyDiamonds() {
+  IFreeDailyItemManager& mine = Get<IDailyDiamondsManager>().FreeItemManager();
+  if (!mine.IsFreeItemReadyToCollect()) return false;
+  const Ref<FreeDailyItemData> item = mine.GetFreeDailyItemData();
+  player.CollectReward(PlayerReward(item->rewardType, item->rewardAmountPerCollection, 0), "dailyFreeDiamonds");
+  item->OnItemCollected();
+  mine.HandleFreeItemCollected();
+  return true;
+}
+
+int32_t StoryPlayer::SummonWithDiamonds() {
+  const Ref<SummonInstanceData> kings =
+      Find(Get<IPlayerSummonManager>().SummonsData(), [](const Ref<SummonInstanceData>& summon) {
+        return summon->config->fixedId == GameConsts::Summon::KINGS_SUMMON_FIXED_ID;
+      });
+  if (!kings || kings->config->isSummonWithDiamondsDisabled) return 0;
+  const SummonConfigData& config = *kings->config;
+  const int32_t price = TavernViewModel::DiamondCostForMultipleSummon(config);
+  int32_t drawn = 0;
+  while (player.Diamonds() >= price && (config.shouldIgnoreArmyCap || !Get<IArmyCapSizeManager>().DidReachMaxCap())) {
+    player.SpendDiamonds(price, "summon");
+    for (int32_t draw = 0; draw < config.amountOfMultiSummon; ++draw, ++drawn) Draw(*kings);
+  }
+  return drawn;
+}
+
 void StoryPlayer::OpenExpeditions() {
   for (const UnlockableProgressData& saved : Get<IGameProgressManager>().UnlockablesProgressData()) {
     if (saved.unlockableType != UnlockableType::Expedition) continue;
@@ -827,6 +858,7 @@ void StoryPlayer::Play(const Session& session) {
   if (keepsAll) {
     Get<IPlaySessionsCounter>().Increment();
     CollectDailyGift();
+    CollectDailyDiamonds();
   }
   CollectMines();
   if (keepsAll) {
@@ -834,6 +866,7 @@ void StoryPlayer::Play(const Session& session) {
     SendOnExpeditions();
   }
   Summon();
+  if (keepsAll) SummonWithDiamonds();
   if (session.stages > 0) {
     PlayAt(session.difficulty);
     const auto& episodes = DataLoader::GamesStaticData().allEpisodesData->storyEpisodes;

@@ -94,6 +94,12 @@ class StoryPlayer {
   // As the kingdom's daily gift does when the game opens: the tile that is due of the calendar on offer collected, and
   // what it gives kept. Gives whether there was one.
   bool CollectDailyGift();
+  // As at the diamond mine: the free diamonds of the period taken when they are due (the advert's are not watched).
+  // Gives whether there were.
+  bool CollectDailyDiamonds();
+  // As at the tavern: the diamonds saved up spent on the King's Summon, ten draws at a time at the multi summon's
+  // discount, while they pay for it and the army has room. Gives the draws.
+  int32_t SummonWithDiamonds();
   // As the episode map opens them: each expedition whose place the story has opened.
   void OpenExpeditions();
   // As at the expeditions' camps: what the explorers have brought home collected, and the strongest heroes whom the
@@ -109,10 +115,10 @@ class StoryPlayer {
   // them, bigger medals making up the difference. Gives how many upgrades.
   int32_t UpgradePillars();
   // One of a steady player's sessions after the story, `hours` after the last: the game opened and its daily gift
-  // taken, the mines' sacks collected, the free summons drawn, the energy spent on the story's stages at this
-  // difficulty from the first, on the heroes' own stages, on the trial of the class given and on campaign stages; then
-  // the heroes trained, grown and ascended, the pillars raised and the mines and the expedition with the gold left, up
-  // to the levels given.
+  // and diamonds taken, the mines' sacks collected, the free summons drawn and the diamonds spent on summons, the
+  // energy spent on the story's stages at this difficulty from the first, on the heroes' own stages, on the trial of
+  // the class given and on campaign stages; then the heroes trained, grown and ascended, the pillars raised and the
+  // mines and the expedition with the gold left, up to the levels given.
   struct Session {
     double hours = 8;
     SagaDifficulty difficulty = SagaDifficulty::Hard;
@@ -133,8 +139,8 @@ class StoryPlayer {
   // Off for a player who raises the castle by taps on its upgrade screen: then the castle is left as it is.
   bool raisesCastle = true;
   // Whether the boxes won are opened, the trials won counted for the quests and the castle's missions and played
-  // again, the quests claimed, the expeditions sent and collected and the daily gifts taken, as the game does. Off for
-  // the late game, whose written saves were played without them.
+  // again, the quests claimed, the expeditions sent and collected, the daily gifts and diamonds taken and the diamonds
+  // spent on summons, as the game does. Off for the late game, whose written saves were played without them.
   bool keepsAll = false;
   double seconds = 0;
   int32_t summonsDrawn = 0;
