@@ -6,17 +6,22 @@
 #include <map>
 #include <sstream>
 
+#include "core/build_info.h"
 #include "core/build_paths.h"
 #include "core/json/archive.h"
+#include "core/time/timestamps.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
 #include "game/progress/kingdom/i_kingdom_level_mission.h"
 #include "game/progress/kingdom/i_player_kingdom_level_manager.h"
 #include "game/progress/kingdom/kingdom_level_config.h"
+#include "game/save/player_data.h"
 #include "game/save/player_save_data.h"
+#include "game/session/i_game_flow.h"
 #include "support/fakes/fake_session.h"
 #include "support/shipped_game.h"
 #include "support/story_player.h"
+#include "support/written_saves.h"
 
 namespace velmora {
 namespace {
@@ -26,18 +31,31 @@ constexpr double SECONDS_PER_DAY = 86400;
 // the robot took when this was written, with some slack. The climb to the last level takes minutes, so it is played
 // only when VELMORA_CASTLE_CLIMB is set.
 constexpr int32_t LATE_GAME_CASTLE = 5;
-const std::map<int32_t, double> DAYS_BY_LEVEL = {{6, 16}};
-const std::map<int32_t, double> DAYS_BY_LEVEL_CLIMBED = {{6, 16}, {7, 42}, {8, 56}, {9, 88}, {10, 104}};
+const std::map<int32_t, double> DAYS_BY_LEVEL = {{6, 12}};
+const std::map<int32_t, double> DAYS_BY_LEVEL_CLIMBED = {{6, 12}, {7, 36}, {8, 50}, {9, 88}, {10, 104}};
 constexpr TomeClass TRIALS[] = {TomeClass::Force, TomeClass::Wisdom, TomeClass::Faith, TomeClass::Valor};
 
 class CastleRobotTest : public ShippedGame {
  protected:
-  // The player whom the late game leaves.
+  // The player whom the late game leaves, back an hour after that save was written.
   Player& LoadTheLateGame() {
     std::ifstream in(BuildPaths::TestsDir() / "journeys" / "saves" / "late_game.json");
     std::stringstream text;
     text << in.rdbuf();
-    return Get<FakeSession>().LoadGame(MakeRef<PlayerSaveData>(FromJson<PlayerSaveData>(text.str()).Value()));
+    const auto save = MakeRef<PlayerSaveData>(FromJson<PlayerSaveData>(text.str()).Value());
+    clock.Set(DateTime::FromUnixMilliseconds(save->playerData->lastSaveTime) + TimeSpan::FromHours(1));
+    return Get<FakeSession>().LoadGame(save);
+  }
+
+  // The save that the climb leaves at the castle's last level, stamped as the game's save stamps it:
+  // tests/journeys/saves/castle_top.json.
+  void ExpectTheTopSaveFollows(Player& player) {
+    player.SavedData()->version = BuildInfo::APP_VERSION;
+    player.Data().lastSaveTime = ToTimestamp(clock.Now());
+    const nlohmann::json played =
+        AsStoredSave(nlohmann::json::parse(ToJson(*player.SavedData())), Get<IGameFlow>().UserId());
+    ASSERT_EQ(played.at("playerData").at("name"), SAVED_PLAYER_NAME) << "the climb starts from the late game's player";
+    ExpectStoredSaveFollows(played, "castle_top.json", StoryFacts);
   }
 
   // What a steady player sets out to do in a session: whatever the castle's next missions still ask for; once they
@@ -114,7 +132,7 @@ class CastleRobotTest : public ShippedGame {
   }
 
   // Plays on from the late game until the last level given, or its days, have come; fails for each level that is not
-  // raised within its days.
+  // raised within its days. The play that reaches the castle's last level leaves its save.
   void ClimbTo(const std::map<int32_t, double>& daysByLevel) {
     Player& player = LoadTheLateGame();
     auto& castle = Get<IPlayerKingdomLevelManager>();
@@ -138,6 +156,7 @@ class CastleRobotTest : public ShippedGame {
       ASSERT_TRUE(reached.contains(level)) << "level " << level << " not reached in " << days << " days";
       EXPECT_LE(reached[level], days) << "level " << level;
     }
+    if (castle.IsMaxKingdomLevel()) ExpectTheTopSaveFollows(player);
   }
 
   bool AreMissionsDone(int32_t level) {
@@ -147,16 +166,16 @@ class CastleRobotTest : public ShippedGame {
 };
 
 // After the story the same player plays three sessions a day, offline and buying nothing, at whatever the castle's
-// next missions ask, takes the daily gift and claims the daily and weekly quests done: the heroes whom the day's
-// battles leave out explore the expeditions that the story opened; the story's stages are played again at a
-// difficulty, the heroes' own stages for their orbs, a trial's next levels (or the last one won again, once the next
-// is too strong), campaign stages and their boxes (whose medals raise the pillars of power), the heroes trained, grown
-// and ascended with the souls that the trials pay, the mine raised with the gold left; the gold is saved for a rank
-// that a hero is ready for, and for the castle and its buildings once they are all that its missions still ask. Each
-// level comes within its days.
+// next missions ask, takes the daily gift and the diamond mine's free diamonds, spends the diamonds on the King's
+// Summon and claims the daily and weekly quests done: the heroes whom the day's battles leave out explore the
+// expeditions that the story opened; the story's stages are played again at a difficulty, the heroes' own stages for
+// their orbs, a trial's next levels (or the last one won again, once the next is too strong), campaign stages and
+// their boxes (whose medals raise the pillars of power), the heroes trained, grown and ascended with the souls that
+// the trials pay, the mine raised with the gold left; the gold is saved for a rank that a hero is ready for, and for
+// the castle and its buildings once they are all that its missions still ask. Each level comes within its days.
 TEST_F(CastleRobotTest, TheCastleRisesBySteadyPlay) { ClimbTo(DAYS_BY_LEVEL); }
 
-// The same play on to the castle's last level.
+// The same play on to the castle's last level, which leaves tests/journeys/saves/castle_top.json.
 TEST_F(CastleRobotTest, TheCastleRisesToItsLastLevelBySteadyPlay) {
   if (!std::getenv("VELMORA_CASTLE_CLIMB")) GTEST_SKIP() << "set VELMORA_CASTLE_CLIMB to play the longer climb";
   ClimbTo(DAYS_BY_LEVEL_CLIMBED);

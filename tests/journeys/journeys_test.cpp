@@ -356,6 +356,10 @@ TEST(Journeys, AMonkeyLooseInTheLateGameMeetsNoErrorAndNoDeadEnd) {
   Play({"late_game_monkey.drive", 7, "late_game.json"});
 }
 
+TEST(Journeys, AMonkeyLooseAtTheCastlesLastLevelMeetsNoErrorAndNoDeadEnd) {
+  Play({"late_game_monkey.drive", 7, "castle_top.json"});
+}
+
 TEST(Journeys, AMonkeyLooseUnderTheArenasLessonsAlwaysFindsTheirHolesTheirDialogsOrTheirSkip) {
   for (const int64_t seed : {1, 7}) {
     Play({"arena_lessons_monkey.drive",
