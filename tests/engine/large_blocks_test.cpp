@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <malloc.h>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -53,21 +52,6 @@ TEST(LargeBlocks, MapsLargeBlocksOnTheirOwnAndKeepsWhatEachHoldsAcrossTheLine) {
 
   for (void* block : {large, zeroed, shrunk}) LargeBlocks::Free(block);
   EXPECT_EQ(LargeBlocks::MappedCount(), before);
-}
-
-// Installed, the allocator maps the game's own large blocks each on its own too, also after a far larger one was freed,
-// which would otherwise have raised its line to that one's size and kept everything smaller in its heap.
-TEST(LargeBlocks, TheAllocatorMapsLargeBlocksAfterAFarLargerOneWasFreed) {
-  LargeBlocks::Install();
-  // Of a size that no free room left in the heap can hold.
-  constexpr size_t SIZE = size_t{20} << 20;
-  std::free(std::malloc(size_t{28} << 20));
-  const size_t before = mallinfo2().hblkhd;
-  void* block = std::malloc(SIZE);
-  ASSERT_NE(block, nullptr);
-  EXPECT_GE(mallinfo2().hblkhd, before + SIZE);
-  std::free(block);
-  EXPECT_EQ(mallinfo2().hblkhd, before);
 }
 
 }  // namespace

@@ -48,7 +48,6 @@ void* Map(size_t size) {
 
 void LargeBlocks::Install() {
   static const bool installed = [] {
-    mallopt(M_MMAP_THRESHOLD, static_cast<int>(LARGE));
     return SDL_SetMemoryFunctions(&LargeBlocks::Allocate, &LargeBlocks::AllocateZeroed, &LargeBlocks::Reallocate,
                                   &LargeBlocks::Free) == 0;
   }();

@@ -15,9 +15,7 @@ class LargeBlocks {
   // An icon's picture is smaller; a card's, a panel's or a painting's larger.
   static constexpr size_t LARGE = size_t{128} << 10;
 
-  // Before the window's library starts its video. The game's own blocks of that size are then mapped each on its own
-  // as well, always: left to itself, the allocator raises that line to the largest block freed so far (the unpacked
-  // save, which is megabytes), and keeps in its heap whatever is smaller from then on.
+  // Before the window's library starts its video.
   static void Install();
 
   static void* Allocate(size_t size);
