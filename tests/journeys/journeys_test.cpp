@@ -156,11 +156,19 @@ TEST(Journeys, ANewPlayersRoadComesBackToTheShoreAndIsShownTheTowersOfTheBoard) 
 
 // From the shore the road goes on to the islet, whose win opens the expeditions; the first one brings an artifact home.
 TEST(Journeys, ANewPlayersRoadSendsTheFirstExpeditionAndPutsTheArtifactItBringsOnAHeroByTheLesson) {
-  Play({.script = "road_artifact.drive", .save = "road_shore.json"});
+  Play({.script = "road_artifact.drive", .save = "road_shore.json", .writes = "road_expedition.json"});
 }
 
 TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedSendsTheExpeditionsAndSkipsTheArtifactsLesson) {
-  Play({.script = "road_artifact_skipped.drive", .save = "road_shore_skipped.json"});
+  Play({.script = "road_artifact_skipped.drive",
+        .save = "road_shore_skipped.json",
+        .writes = "road_expedition_skipped.json"});
+}
+
+// The day after the expedition the player raises a hero to the top of his rank with the orbs of a sacrifice and the
+// expedition's experience, and the lesson of rank takes him to the altar.
+TEST(Journeys, ANewPlayersRoadRaisesAHeroToTheTopOfHisRankAndFollowsTheLessonOfRankAfterARestart) {
+  Play({.script = "road_rank.drive", .save = "road_expedition.json"});
 }
 
 TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedComesBackToTheShoreAndSkipsTheTowersLesson) {
