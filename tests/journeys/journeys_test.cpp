@@ -171,6 +171,10 @@ TEST(Journeys, ANewPlayersRoadRaisesAHeroToTheTopOfHisRankAndFollowsTheLessonOfR
   Play({.script = "road_rank.drive", .save = "road_expedition.json"});
 }
 
+TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedRaisesAHeroToTheTopOfHisRankAndSkipsTheLessonOfRank) {
+  Play({.script = "road_rank_skipped.drive", .save = "road_expedition_skipped.json"});
+}
+
 TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedComesBackToTheShoreAndSkipsTheTowersLesson) {
   Play({.script = "road_fog_again_skipped.drive", .save = "road_shore_skipped.json"});
 }
