@@ -111,13 +111,9 @@ class ArenaManager : public IArenaManager, public ILocalArenaPlayerProvider, pub
   // Sends the guards of one of the local player's mines.
   void UpdateOnlineMineHeroes(const Ref<Mine>& mine) override;
   void UpdateOnlineParty();
-  void StartMatch(Ref<ArenaExtendedPlayer> enemy);
-  void EndMatch(const BattleInfo& battleInfo);
   // `callback` learns whether the backend took the match.
   void CreateMineMatch(ArenaExtendedPlayer& attacker, const ArenaExtendedPlayer& defender, const BattleInfo& info,
                        std::optional<EnergyUsageLog> energyUsageLog, std::function<void(bool)> callback);
-  void MatchUpdate(const Ref<ArenaMatch>& newMatch);
-  bool DidLocalPlayerWinMatch(const ArenaMatch& match) const;
   int32_t GetLocalPlayerVictories() const override;
 
   // ---- The inbox (manager/arena_messages.cpp) ----
@@ -127,10 +123,8 @@ class ArenaManager : public IArenaManager, public ILocalArenaPlayerProvider, pub
 
   Ref<ArenaExtendedPlayer> localArenaPlayer;  // Empty before `Init`.
   std::vector<Ref<ArenaPlayer>> arenaFriends;
-  std::vector<Ref<ArenaMatch>> arenaMatches;  // The newest first.
 
   Event<> onFriendsListUpdated;
-  Event<> onMatchesListUpdated;
   Event<> onLocalPlayerUpdated;
 
  private:
@@ -187,7 +181,6 @@ class ArenaManager : public IArenaManager, public ILocalArenaPlayerProvider, pub
   Ref<GuildsManager> guildsManager;
   std::map<std::string, Ref<ArenaExtendedPlayer>> arenaPlayersCache;
   std::map<ArenaTypes, Ref<ArenaLeague>> arenaLeaguesCache;
-  Ref<ArenaExtendedPlayer> enemyPlayer;
   DateTime lastSalesRefreshTime;
   std::vector<std::string> markAsReadMessages;
 };

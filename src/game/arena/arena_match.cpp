@@ -40,19 +40,6 @@ ArenaMatch::ArenaMatch(const ArenaExtendedPlayer& attacker, const ArenaExtendedP
   if (attacker.player) attacker.player->AddStatusesForSerialization(attackerGlobalStatuses);
 }
 
-void ArenaMatch::UpdateMatchResult(int32_t newResult) {
-  result = newResult;
-  onMatchResultChanged();
-}
-
-std::string ArenaMatch::ToString() const {
-  return fmt::format("{0} VS {1} result: {2} at {3}", attackerId, defenderId, result, startTime);
-}
-
-bool ArenaMatch::operator==(const ArenaMatch& other) const {
-  return attackerId == other.attackerId && defenderId == other.defenderId && startTime == other.startTime;
-}
-
 void ArenaMatch::Fields(Archive& a) {
   a("attackerId", attackerId);
   a("attackerPower", attackerPower);

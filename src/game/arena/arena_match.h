@@ -36,7 +36,6 @@ struct ArenaMatch {
   std::vector<PotentialStatus> attackerGlobalStatuses;
   // The replay, which travels as a file of its own. Not stored.
   Ref<BattleData> battleData;
-  Event<> onMatchResultChanged;
 
   ArenaMatch() = default;
   ArenaMatch(const ArenaExtendedPlayer& attacker, const ArenaExtendedPlayer& defender, bool didAttackerWin);
@@ -45,11 +44,7 @@ struct ArenaMatch {
 
   bool DidDefenderWin() const { return result == DEFENDER_WON; }
   bool ContainsSerializedInfo() const { return !attackerId.empty() && !defenderId.empty(); }
-  void UpdateMatchResult(int32_t newResult);
-  std::string ToString() const;
 
-  // The same two players at the same time.
-  bool operator==(const ArenaMatch& other) const;
   void Fields(Archive& a);
 };
 

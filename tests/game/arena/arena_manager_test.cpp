@@ -214,18 +214,6 @@ TEST_F(ArenaManagerTest, MessagesTellWhatHappened) {
   }
 }
 
-TEST_F(ArenaManagerTest, MatchesAreKeptOnceEachAndNewestFirst) {
-  GoOnline();
-  for (const auto& [time, result] : {std::pair{1, 1}, {2, 1}, {1, -1}}) {
-    const auto match = MakeRef<ArenaMatch>(ArenaExtendedPlayer("ada"), *Arena().localArenaPlayer, result == 1);
-    match->startTime = time;
-    Arena().MatchUpdate(match);
-  }
-  ASSERT_THAT(Arena().arenaMatches, SizeIs(2));
-  EXPECT_FALSE(Arena().DidLocalPlayerWinMatch(*Arena().arenaMatches[0]));
-  EXPECT_TRUE(Arena().DidLocalPlayerWinMatch(*Arena().arenaMatches[1]));
-}
-
 TEST_F(ArenaManagerTest, AReportNamesTheMatchThatItCameFrom) {
   struct Outbox : ISupportMail {
     void SendSupportEmail(SupportMail mail) override { sent.push_back(std::move(mail)); }

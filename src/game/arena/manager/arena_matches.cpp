@@ -15,12 +15,6 @@ void ArenaManager::UpdateOnlineParty() {
   if (localArenaPlayer) localArenaPlayer->UpdateParty();
 }
 
-void ArenaManager::StartMatch(Ref<ArenaExtendedPlayer> enemy) { enemyPlayer = std::move(enemy); }
-
-void ArenaManager::EndMatch(const BattleInfo& battleInfo) {
-  if (enemyPlayer) backend->AddArenaMatch(MakeRef<ArenaMatch>(*localArenaPlayer, *enemyPlayer, battleInfo));
-}
-
 void ArenaManager::CreateMineMatch(ArenaExtendedPlayer& attacker, const ArenaExtendedPlayer& defender,
                                    const BattleInfo& info, std::optional<EnergyUsageLog> energyUsageLog,
                                    std::function<void(bool)> callback) {
@@ -43,24 +37,6 @@ void ArenaManager::CreateMineMatch(ArenaExtendedPlayer& attacker, const ArenaExt
   };
   mine->waitingForOnlineUpdates = true;
   backend->AddMinesMatch(*info.league, match, mine->Location(), energyUsageLog, onAnswer);
-}
-
-void ArenaManager::MatchUpdate(const Ref<ArenaMatch>& newMatch) {
-  if (const auto known = Find(arenaMatches, [&](const auto& match) { return *match == *newMatch; })) {
-    known->result = newMatch->result;
-    return;
-  }
-  arenaMatches.push_back(newMatch);
-  GetPlayerFromFirebase(newMatch->defenderId);
-  SortByDescending(arenaMatches, &ArenaMatch::startTime);
-  onMatchesListUpdated();
-}
-
-bool ArenaManager::DidLocalPlayerWinMatch(const ArenaMatch& match) const {
-  if (!IsReady()) return false;
-  const std::string& localId = localArenaPlayer->userId;
-  return (match.defenderId == localId && match.result == ArenaMatch::DEFENDER_WON) ||
-         (match.attackerId == localId && match.result == ArenaMatch::ATTACKER_WON);
 }
 
 int32_t ArenaManager::GetLocalPlayerVictories() const { return IsReady() ? localArenaPlayer->victories : 0; }
