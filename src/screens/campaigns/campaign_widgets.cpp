@@ -12,10 +12,12 @@
 #include "engine/render/material.h"
 #include "game/campaigns/campaign_reward_provider.h"
 #include "game/data/campaigns/campaign_map_level.h"
+#include "game/data/consts/campaign_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/game_static_data_container.h"
 #include "game/data/heroes/character_class_data.h"
 #include "game/heroes/character.h"
+#include "game/maps/areas/campaign_data.h"
 #include "game/maps/campaign/campaign.h"
 #include "game/maps/campaign/campaign_data_generation.h"
 #include "game/maps/campaign/campaign_unlock_manager.h"
@@ -57,10 +59,9 @@ void CampaignStatesView::Bind(Binder& b) {
 std::string CampaignStatesView::LevelText(const RandomArea& area) {
   const Ref<Campaign>& campaign = area.GetCampaign();
   const int32_t difficulty = campaign ? campaign->SelectedDifficulty() : 0;
-  const std::string difficultyText = area.data->areaType == AreaType::Guild ? "Guild"
-                                     : difficulty >= 0 && difficulty < static_cast<int32_t>(std::size(DIFFICULTY_NAMES))
-                                         ? DIFFICULTY_NAMES[difficulty]
-                                         : "";
+  const std::string difficultyText = area.data->areaType == AreaType::Guild
+                                         ? "Guild"
+                                         : GameConsts::Campaign::CampaignDifficultyLevelsNames(difficulty);
   return "Level " + ToGameString(campaign ? campaign->MapLevel() : 0, GameStringShortenFormatCondition::From100K) +
          " - " + difficultyText;
 }
@@ -69,7 +70,10 @@ void CampaignStatesView::Init(const RandomArea& area) {
   areaId->SetText(LevelText(area));
   const Ref<Campaign>& campaign = area.GetCampaign();
   const bool isDone = area.IsComplete() || area.DidCollectLevelReward();
-  description->SetText(isDone || !campaign ? completedMessage : OfflineCampaignLogicStrategy::TargetText(*campaign));
+  description->SetText(isDone || !campaign ? completedMessage
+                                           : GameConsts::Campaign::VictoryConditionToCampaign(
+                                                 campaign->data ? campaign->data->victoryCondition
+                                                                : CampaignVictoryConditionType::FindHero));
   tick->SetActive(isDone);
 }
 

@@ -28,7 +28,6 @@ class RewardPreviewsList;
 class CampaignStatesView : public Component {
  public:
   static constexpr char LEVEL_CLEAR[] = "Level Clear!";
-  static constexpr const char* DIFFICULTY_NAMES[] = {"Normal", "Hard", "Brutal", "Nightmare"};
 
   void Bind(Binder& b) override;
   void Init(const RandomArea& area);

@@ -259,9 +259,8 @@ void CastleOverviewScreen::ReloadScreenData() {
     return;
   }
   const bool all = model.DidCompleteAllMissions();
-  completedMissionsProgressText->SetText(
-      all ? std::string("Completed!")
-          : Format("Progress: {0}/{1}", model.CompletedMissionsCount(), model.TotalMissionsCount()));
+  completedMissionsProgressText->SetText(GameConsts::KingdomLevel::CastleScreen::MISSIONS_PROGRESS_TEXT(
+      model.CompletedMissionsCount(), model.TotalMissionsCount()));
   completedMissionsProgressSlider->SetRange(0, static_cast<float>(model.TotalMissionsCount()));
   completedMissionsProgressSlider->SetValueWithoutNotify(static_cast<float>(model.CompletedMissionsCount()));
   if (fill) fill->SetTint(all ? readyGreen : Color::FromRgba(0xf5a623ff));
@@ -307,7 +306,7 @@ CastleScreenBenefitListItemViewModel::CastleScreenBenefitListItemViewModel(
 
 CastleScreenBenefitListItemViewModel::CastleScreenBenefitListItemViewModel(
     const KingdomLevelBenefitBuildingUpgradeLevel& benefit, IPlayerKingdomLevelManager& kingdomLevelManager)
-    : descriptionText(std::string(EnumName(benefit.buildingType)) + "s Max Level") {
+    : descriptionText(GameConsts::KingdomLevel::CastleScreen::BenefitStructureUnlockTitle(benefit.buildingType)) {
   const int32_t now = std::max(
       1, kingdomLevelManager.GetBuildingUpgradeLevel(benefit.buildingType, kingdomLevelManager.KingdomLevel()));
   valueText = Format("{0} > {1}", now, benefit.maxBuildingUpgradeLevel);
@@ -365,7 +364,7 @@ void CastleUpgradeScreenViewModel::Init() {
 }
 
 std::string CastleUpgradeScreenViewModel::CastleUpgradeToLevelText() const {
-  return Format("Upgrade to Level {0}", kingdomLevelManager->NextKingdomLevel());
+  return GameConsts::KingdomLevel::CastleScreen::UpgradeToLevel(kingdomLevelManager->NextKingdomLevel());
 }
 
 std::string CastleUpgradeScreenViewModel::CastleUpgradeInstructionsText() const {

@@ -475,7 +475,8 @@ KingdomProgressData KingdomStructureViewModelCastle::ProgressData() {
   const auto completed = static_cast<int64_t>(
       std::ranges::count_if(missions, [](const Ref<IKingdomLevelMission>& mission) { return mission->IsCompleted(); }));
   const bool ready = completed == total;
-  return {total - completed, total, 0, ready ? std::string("READY!") : Format("{0}/{1} Missions", completed, total),
+  return {total - completed, total, 0,
+          GameConsts::KingdomLevel::CastleStructure::StructureProgressBarText(completed, total),
           KingdomColors::Named(ready ? KingdomColors::READY : KingdomColors::IN_PROGRESS_GOLD)};
 }
 

@@ -8,6 +8,7 @@
 #include "core/time/timestamps.h"
 #include "game/battle/effects/character_battle_status.h"
 #include "game/battle/effects/character_battle_status_data.h"
+#include "game/data/consts/character_consts.h"
 #include "game/data/game_static_data_container.h"
 #include "game/data/summons/summon_config_data.h"
 #include "game/heroes/character.h"
@@ -108,7 +109,7 @@ std::string SeasonalBoostedHeroesViewModel::DescriptionText() const {
                                      : nullptr;
   if (!definition) return {};
   const CharacterBattleStatus boost(definition, 0);
-  return Format(DESCRIPTION, ToGamePercentString(boost.FirstEffectPower()));
+  return GameConsts::Characters::GetSeasonalBoostDescription(ToGamePercentString(boost.FirstEffectPower()));
 }
 
 void SeasonalBoostedHeroesViewModel::HandleOnEnable(const Tracked& owner, RefreshHandler handler) {

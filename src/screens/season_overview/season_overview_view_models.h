@@ -72,9 +72,6 @@ class ISeasonalBoostedHeroesViewModel {
 // The season's boosted heroes, as fresh heroes of their kinds, each marked when the player owns one.
 class SeasonalBoostedHeroesViewModel final : public ISeasonalBoostedHeroesViewModel, public Tracked {
  public:
-  static constexpr char DESCRIPTION[] =
-      "The Seasonal Boosted heroes get {0}%\nto all stats for the duration of the season!";
-
   const std::vector<BoostedHero>& BoostedHeroes() override;
   void HandleOnEnable(const Tracked& owner, RefreshHandler handler) override;
   void HandleOnDisable(const Tracked& owner) override;

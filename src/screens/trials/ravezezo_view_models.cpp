@@ -145,7 +145,9 @@ bool RavezezoLevelListItemViewModel::IsLocked() const { return level->State() ==
 
 bool RavezezoLevelListItemViewModel::IsCurrentLevel() const { return level->State() == RavezezoLevelState::Unlocked; }
 
-std::string RavezezoLevelListItemViewModel::Title() const { return Format("Level {0}", LevelDisplayNumber()); }
+std::string RavezezoLevelListItemViewModel::Title() const {
+  return GameConsts::Ravezezo::LEVEL_INDICATION(LevelDisplayNumber());
+}
 
 std::string RavezezoLevelListItemViewModel::StateStatusText() const {
   switch (level->State()) {
@@ -160,7 +162,7 @@ std::string RavezezoLevelListItemViewModel::StateStatusText() const {
 }
 
 std::string RavezezoLevelListItemViewModel::LockedTooltipText() const {
-  return Format("Complete level {0} to unlock", level->levelNumber);
+  return GameConsts::Ravezezo::LOCKED_TOOLTIP_TEXT(level->levelNumber);
 }
 
 int32_t RavezezoLevelListItemViewModel::EnergyCost() const { return level->energyCost; }

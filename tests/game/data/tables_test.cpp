@@ -67,11 +67,7 @@ TEST_F(GameConstsTest, ShopPricesAndBadges) {
   using namespace GameConsts::Shop;
   EXPECT_EQ(DIAMONDS_PER_CHEST(Legendary, 3), 135);
   EXPECT_EQ(DIAMONDS_PER_CHEST(Legendary, 4), 200);
-  EXPECT_EQ(DIAMONDS_PER_LIMITED_CHEST(3, 5), 40);
-  EXPECT_EQ(DIAMONDS_PER_LIMITED_CHEST(40, 5), INT32_MAX);
-  EXPECT_EQ(DIAMONDS_PER_IAP_ITEM_STARTER_SALE("unknown"), 0);
   EXPECT_EQ(Offers::OFFER_ARTIFACTS_NAME_PER_OFFER_NUMBER(-3), "Rare Artifacts Pack");
-  EXPECT_EQ(HeroUpgradeOffer::ALL_OFFER_IDS().front(), "offer.upgrade.hero.common.1");
   EXPECT_EQ(Sales::AddedValueText(200), "x3");
   EXPECT_EQ(Sales::AddedValueText(37.6f), "+38%");
   EXPECT_EQ(Sales::AddedValueText(-1), "");
@@ -88,10 +84,7 @@ TEST_F(GameConstsTest, RarityTablesAreReadByName) {
 
 TEST_F(GameConstsTest, EnergyItemsNameTheirKind) {
   using namespace GameConsts::Energy;
-  for (EnergyType type : EnumValues<EnergyType>()) {
-    EXPECT_EQ(EnergyTypeForItemId(EnergyItemId(type)), type);
-    EXPECT_EQ(EnergyTypeForItemId(EnergyRefillItemId(type)), type);
-  }
+  for (EnergyType type : EnumValues<EnergyType>()) EXPECT_EQ(EnergyTypeForItemId(EnergyRefillItemId(type)), type);
   EXPECT_EQ(EnergyTypeForItemId(0), std::nullopt);
   EXPECT_EQ(FullEnergyNameFromType(EnergyType::World), "World Energy");
 }
@@ -100,7 +93,6 @@ TEST_F(GameConstsTest, TextsFollowTheirEnumerations) {
   using GameConsts::FeatureUnlockedPopup::GetPopupConfig;
   EXPECT_EQ(GetPopupConfig(UnlockItemType::PillarsOfPower)->title, "Pillars of Power Unlocked!");
   EXPECT_FALSE(GetPopupConfig(static_cast<UnlockItemType>(-1)));
-  EXPECT_EQ(GameConsts::Rewards::TavernObjectForType(TavernType::GoldRock), OverworldObject::GoblinsTavern);
   EXPECT_EQ(GameConsts::Rewards::BadgeForStructure(OverworldObject::HiveInn), "New Inn");
   EXPECT_EQ(GameConsts::Rewards::QuickAlertTextForStructure(OverworldObject::MineGold), "Structure Found!");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Missing structure type")));

@@ -17,16 +17,6 @@ namespace velmora::GameConsts {
 
 namespace Characters {
 
-std::pair<std::string, std::string> GetBattleStatusInfo(const CharacterBattleStatus& battleStatus) {
-  constexpr size_t STAT_COUNT = 4;
-  std::vector<std::string> stats;
-  for (const StatModifier& effect : battleStatus.Effects()) stats.push_back(ToString(effect.characterStat));
-  return {ToGamePercentString(battleStatus.FirstEffectPower()),
-          ToUpper("% " + (stats.size() >= STAT_COUNT ? "all stats" : Join(", ", stats)))};
-}
-
-std::string RankNameForRank(int32_t rank) { return fmt::format("Rank {0}", rank); }
-
 std::string GetSeasonalBoostDescription(std::string_view textsAmountPercent) {
   return fmt::format("The Seasonal Boosted heroes get {}%\nto all stats for the duration of the season!",
                      textsAmountPercent);
@@ -89,10 +79,6 @@ std::string StatToShortString(CharacterStats stat) {
   return std::array{"STR", "DEF", "VTL", "AGL"}.at(static_cast<size_t>(stat));
 }
 
-std::string LevelNotMaxForRank(int32_t maxLevel) { return fmt::format("MUST BE AT LEVEL {0} TO RANK UP", maxLevel); }
-
-std::string ArtifactLockedRankedText(int32_t rank) { return RankNameForRank(rank); }
-
 std::string ArtifactLockedCantEquip() { return "My lord, Common heroes cannot be equipped with artifacts"; }
 
 }  // namespace Characters::CharacterCard
@@ -108,11 +94,5 @@ std::string ReachToGetAdditionalPoints(int32_t displayLevel) {
 }
 
 }  // namespace Characters::CharacterCard::StatMessages
-
-namespace Characters::VamXpAnimation {
-
-std::string Level(int32_t level) { return fmt::format("LEVEL {0}", level); }
-
-}  // namespace Characters::VamXpAnimation
 
 }  // namespace velmora::GameConsts

@@ -48,9 +48,6 @@ inline constexpr float HERO_BOOST_COST_TIMED_MULTIPLIER = 0.05f;
 inline constexpr int32_t HERO_BOOST_NO_EXTRA_COST_SECONDS = 86400;
 inline constexpr char HERO_BOOST_RANDOM_OPTIONS[] = "34:10,35:25,36:25,37:25,38:25";
 
-// A status's strength ("+20") and what it acts on ("% ALL STATS").
-std::pair<std::string, std::string> GetBattleStatusInfo(const CharacterBattleStatus& battleStatus);
-std::string RankNameForRank(int32_t rank);
 std::string GetSeasonalBoostDescription(std::string_view textsAmountPercent);
 }  // namespace Characters
 
@@ -106,8 +103,6 @@ inline constexpr char LEVEL_CAP_REACHED_ALERT[] = "My lord, level cap reached.\n
 inline constexpr char COMMON_CANT_BE_ASCENDED_ALERT[] = "My lord, Common heroes cannot be ascended";
 
 std::string StatToShortString(CharacterStats stat);
-std::string LevelNotMaxForRank(int32_t maxLevel);
-std::string ArtifactLockedRankedText(int32_t rank);
 std::string ArtifactLockedCantEquip();
 }  // namespace Characters::CharacterCard
 
@@ -126,7 +121,6 @@ namespace Characters::VamXpAnimation {
 inline constexpr char LEVEL_LIMIT[] = "LEVEL LIMIT";
 inline constexpr char MAX_LEVEL[] = "MAX LEVEL";
 
-std::string Level(int32_t level);
 }  // namespace Characters::VamXpAnimation
 
 namespace CharacterClassData {

@@ -40,8 +40,6 @@ std::optional<EnergyType> EnergyTypeForItemId(int32_t itemId) {
   return std::nullopt;
 }
 
-int32_t EnergyItemId(EnergyType energyType) { return ItemsOf(energyType).itemId; }
-
 int32_t EnergyRefillItemId(EnergyType energyType) { return ItemsOf(energyType).refillItemId; }
 
 EnergyType EnergyTypeForEpisodeType(EpisodeType episodeType) {

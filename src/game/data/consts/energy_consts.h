@@ -65,7 +65,6 @@ inline constexpr auto ENERGY_POPUP_DESCRIPTIONS_OUT_OF_ENERGY_TRAIN =
     std::to_array<std::string_view>({ENERGY_POPUP_DESCRIPTION_GET_ENERGY_TRAIN});
 
 std::optional<EnergyType> EnergyTypeForItemId(int32_t itemId);
-int32_t EnergyItemId(EnergyType energyType);
 int32_t EnergyRefillItemId(EnergyType energyType);
 EnergyType EnergyTypeForEpisodeType(EpisodeType episodeType);
 std::string EnergyNameFromType(EnergyType energyType);

@@ -4,14 +4,6 @@
 
 namespace velmora::GameConsts {
 
-namespace EventAnnouncement {
-
-std::string GetDescriptionText(std::string_view dynamicInput) {
-  return fmt::format("{} to get more points", dynamicInput);
-}
-
-}  // namespace EventAnnouncement
-
 namespace Ravezezo {
 
 std::string LEVEL_INDICATION(int32_t level) { return fmt::format("Level {0}", level); }

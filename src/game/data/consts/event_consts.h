@@ -18,10 +18,6 @@ inline constexpr char NO_NETWORK[] = "No network connection, please reconnect to
 inline constexpr char NO_EVENTS[] = "There are no available events at the moment, please come back later.";
 }  // namespace LiveEventsValues::Errors
 
-namespace EventAnnouncement {
-std::string GetDescriptionText(std::string_view dynamicInput);
-}  // namespace EventAnnouncement
-
 namespace Ravezezo {
 inline constexpr char LOCKED[] = "Locked";
 inline constexpr char UNLOCKED[] = "Unlocked";

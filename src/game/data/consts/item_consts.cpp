@@ -20,17 +20,7 @@ Ref<ConsumableItemData> CHEST_KEY_ITEM_DATA() {
   return GetConsumableItemByIdAndType(501, PurchaseableItemTypes::InstantItem);
 }
 
-Ref<ConsumableItemData> SCOUT_TOKENS_ITEM_DATA() {
-  return GetConsumableItemByIdAndType(12, PurchaseableItemTypes::SpecialCurrency);
-}
-
 Ref<ConsumableItemData> XP_SCROLL_ITEM_DATA() { return GetConsumableItemByIdAndType(20, PurchaseableItemTypes::XP); }
-
-Ref<ConsumableItemData> XP_POUCH_ITEM_DATA() { return GetConsumableItemByIdAndType(21, PurchaseableItemTypes::XP); }
-
-Ref<ConsumableItemData> XP_SACK_ITEM_DATA() { return GetConsumableItemByIdAndType(22, PurchaseableItemTypes::XP); }
-
-Ref<ConsumableItemData> XP_BOOK_ITEM_DATA() { return GetConsumableItemByIdAndType(23, PurchaseableItemTypes::XP); }
 
 }  // namespace Items
 

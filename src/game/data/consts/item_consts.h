@@ -20,11 +20,7 @@ inline constexpr char USE_MEMORY_STONE_MESSAGE[] =
 // These are empty when the catalogue lacks the item.
 Ref<ConsumableItemData> GetConsumableItemByIdAndType(int32_t itemId, PurchaseableItemTypes type);
 Ref<ConsumableItemData> CHEST_KEY_ITEM_DATA();
-Ref<ConsumableItemData> SCOUT_TOKENS_ITEM_DATA();
 Ref<ConsumableItemData> XP_SCROLL_ITEM_DATA();
-Ref<ConsumableItemData> XP_POUCH_ITEM_DATA();
-Ref<ConsumableItemData> XP_SACK_ITEM_DATA();
-Ref<ConsumableItemData> XP_BOOK_ITEM_DATA();
 }  // namespace Items
 
 namespace Items::Healing {

@@ -4,7 +4,6 @@
 
 #include "core/log/vortisan_logger.h"
 #include "core/text/string_functions.h"
-#include "game/data/game_colors.h"
 #include "game/player/items/item_kinds.h"
 #include "game/progress/kingdom/building_type.h"
 #include "game/progress/kingdom/kingdom_structure_type.h"
@@ -40,10 +39,6 @@ int32_t VISITED_ID_FACTOR(KingdomStructureType structureType) {
 }  // namespace KingdomStructure
 
 namespace KingdomLevel::CastleStructure {
-
-Color StructureProgressBarFillColor(bool isDone) {
-  return isDone ? GameColors::CommonColorPalette::READY_GREEN : GameColors::CommonColorPalette::IN_PROGRESS_GOLD;
-}
 
 std::string StructureProgressBarText(int32_t completed, int32_t total) {
   return completed == total ? "READY!" : fmt::format("{0}/{1} Missions", completed, total);

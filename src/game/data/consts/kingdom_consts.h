@@ -5,7 +5,6 @@
 #include <string_view>
 
 namespace velmora {
-struct Color;
 enum class BuildingType : int32_t;
 enum class KingdomLevelMissionType : int32_t;
 enum class KingdomStructureType : int32_t;
@@ -42,7 +41,6 @@ std::string MISSIONS_PROGRESS_TEXT(int32_t completed, int32_t total);
 }  // namespace KingdomLevel::CastleScreen
 
 namespace KingdomLevel::CastleStructure {
-Color StructureProgressBarFillColor(bool isDone);
 std::string StructureProgressBarText(int32_t completed, int32_t total);
 }  // namespace KingdomLevel::CastleStructure
 

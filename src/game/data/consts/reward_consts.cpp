@@ -50,14 +50,6 @@ std::string TitleForTavernType(TavernType tavernType) {
   return TITLES.at(static_cast<size_t>(tavernType));
 }
 
-OverworldObject TavernObjectForType(TavernType tavernType) {
-  using enum OverworldObject;
-  constexpr std::array OBJECTS = {Tavern,       Tavern,           Tavern,           IslandTavern,
-                                  IslandTavern, BarbariansTavern, BarbariansTavern, GoblinsTavern,
-                                  HiveTavern,   PaladinTavern,    PaladinTavern};
-  return OBJECTS.at(static_cast<size_t>(tavernType));
-}
-
 std::string BadgeForStructure(OverworldObject structureType) {
   return fmt::format("New {}", StructureName(structureType));
 }

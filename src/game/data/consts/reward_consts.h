@@ -17,7 +17,6 @@ inline constexpr char INN[] = "Inn";
 inline constexpr char BARRACKS[] = "Barracks";
 
 std::string TitleForTavernType(TavernType tavernType);
-OverworldObject TavernObjectForType(TavernType tavernType);
 std::string BadgeForStructure(OverworldObject structureType);
 std::string QuickAlertTextForStructure(OverworldObject structureType);
 std::string QuickAlertForNpc(int32_t charId);

@@ -15,32 +15,6 @@
 
 namespace velmora::GameConsts {
 
-namespace {
-
-struct DiamondPack {
-  std::string_view id;
-  int32_t diamonds = 0;
-  int32_t addedValue = 0;
-  int32_t saleAddedValue = 0;
-  int32_t starterSaleDiamonds = 0;
-  int32_t starterSaleAddedValue = 0;
-};
-
-constexpr auto DIAMOND_PACKS = std::to_array<DiamondPack>({
-    {"diamonds.1", 150, 0, 0, 300, 100},
-    {"diamonds.2", 320, 0, 0, 640, 100},
-    {"diamonds.3", 650, 7, 50, 1400, 115},
-    {"diamonds.4", 1000, 15, 60, 2500, 150},
-    {"diamonds.5", 1700, 33, 70, 4600, 170},
-    {"diamonds.6", 3500, 66, 80, 10000, 185},
-});
-
-DiamondPack PackById(std::string_view id) {
-  return Find(DIAMOND_PACKS, [&](const DiamondPack& pack) { return pack.id == id; });
-}
-
-}  // namespace
-
 namespace Shop {
 
 std::map<std::string, SummonCurrencyIAPData> SUMMON_CURRENCY_IAPS_DICT() {
@@ -58,16 +32,6 @@ std::map<std::string, SummonCurrencyIAPData> SUMMON_CURRENCY_IAPS_DICT() {
           {"standard.summon.valor.50", pack(960, 2, 1500000, 1200)},
           {"standard.summon.valor.100", pack(960, 5, 3000000, 2400)}};
 }
-
-int32_t DIAMONDS_PER_IAP_ITEM(std::string_view id) { return PackById(id).diamonds; }
-
-int32_t DIAMONDS_PER_IAP_ITEM_STARTER_SALE(std::string_view id) { return PackById(id).starterSaleDiamonds; }
-
-int32_t ADDED_VALUE_PER_IAP_ITEM(std::string_view id) { return PackById(id).addedValue; }
-
-int32_t ADDED_VALUE_PER_IAP_ITEM_SALE(std::string_view id) { return PackById(id).saleAddedValue; }
-
-int32_t ADDED_VALUE_PER_IAP_ITEM_STARTER_SALE(std::string_view id) { return PackById(id).starterSaleAddedValue; }
 
 int32_t DISCOUNT_PER_DOUBLE_CHEST_SALE(int32_t itemId) {
   switch (itemId) {
@@ -93,10 +57,6 @@ int32_t DIAMONDS_PER_CHEST(ObjectRarity rarity, int32_t amount) {
   return 50 * amount;
 }
 
-int32_t DIAMONDS_PER_LIMITED_CHEST(int32_t timesOpenedChest, int32_t startBase) {
-  return TruncateToInt(std::ldexp(static_cast<double>(startBase), timesOpenedChest));
-}
-
 int32_t DIAMONDS_PER_INSTANT_CHEST_KEY_IN_STORE(int32_t keyCount) {
   return keyCount * DataLoader::GameEconomyData().diamondsCostPerChestKey;
 }
@@ -106,14 +66,6 @@ std::string GetOrbDisplayTitle(std::string_view tavernName) { return fmt::format
 }  // namespace Shop
 
 namespace Shop::Offers {
-
-std::vector<std::string> OFFERS_LIST_IAP_ONLY() {
-  std::vector<std::string> ids;
-  for (const Ref<OfferData>& offer : DataLoader::LoadOffersData()) {
-    if (offer->currency == PurchaseCurrency::Fiat && !Contains(ids, offer->id)) ids.push_back(offer->id);
-  }
-  return ids;
-}
 
 std::string OFFER_ARTIFACTS_NAME_PER_OFFER_NUMBER(int32_t tierNum) {
   return std::string(
@@ -139,12 +91,6 @@ namespace Shop::HeroUpgradeOffer {
 
 std::string BuildOfferId(ObjectRarity rarity, int32_t internalId) {
   return fmt::format("{0}.{1}.{2}", ID_BASE, ToLower(ToString(rarity)), internalId);
-}
-
-std::vector<std::string> ALL_OFFER_IDS() {
-  std::vector<std::string> ids;
-  for (ObjectRarity rarity : OBJECT_RARITY_ORDER) ids.push_back(BuildOfferId(rarity, BASIC_OFFER_INTERNAL_ID));
-  return ids;
 }
 
 }  // namespace Shop::HeroUpgradeOffer
@@ -183,12 +129,6 @@ std::string DaysCounterText(int32_t currentDay, int32_t daysAmount) {
 std::string PackTitleText(std::string_view packDataID) {
   if (packDataID == OLD_PACK_ID || packDataID == BASIC_PACK_ID) return BASIC_PACK_TITLE;
   return packDataID == PREMIUM_PACK_ID ? PREMIUM_PACK_TITLE : "";
-}
-
-int32_t PackIdToSerialId(std::string_view packDataID) {
-  if (packDataID == OLD_PACK_ID) return OLD_PACK_SERIAL_ID;
-  if (packDataID == BASIC_PACK_ID) return BASIC_PACK_SERIAL_ID;
-  return packDataID == PREMIUM_PACK_ID ? PREMIUM_PACK_SERIAL_ID : 0;
 }
 
 }  // namespace DailyDiamonds

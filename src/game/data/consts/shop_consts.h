@@ -47,16 +47,9 @@ struct SummonCurrencyIAPData {
 };
 // By pack id.
 std::map<std::string, SummonCurrencyIAPData> SUMMON_CURRENCY_IAPS_DICT();
-// An unknown pack or item gives 0 in these.
-int32_t DIAMONDS_PER_IAP_ITEM(std::string_view id);
-int32_t DIAMONDS_PER_IAP_ITEM_STARTER_SALE(std::string_view id);
-int32_t ADDED_VALUE_PER_IAP_ITEM(std::string_view id);
-int32_t ADDED_VALUE_PER_IAP_ITEM_SALE(std::string_view id);
-int32_t ADDED_VALUE_PER_IAP_ITEM_STARTER_SALE(std::string_view id);
 int32_t DISCOUNT_PER_DOUBLE_CHEST_SALE(int32_t itemId);
 int32_t DIAMONDS_PER_LOCATION_BOOST(int32_t /*itemId*/);
 int32_t DIAMONDS_PER_CHEST(ObjectRarity rarity, int32_t amount);
-int32_t DIAMONDS_PER_LIMITED_CHEST(int32_t timesOpenedChest, int32_t startBase);
 int32_t DIAMONDS_PER_INSTANT_CHEST_KEY_IN_STORE(int32_t keyCount);
 std::string GetOrbDisplayTitle(std::string_view tavernName);
 }  // namespace Shop
@@ -107,8 +100,6 @@ inline const std::vector<ObjectRarity> TIER_1_ARTIFACTS_OFFER_REWARD_RARITIES(6,
 inline const std::vector<ObjectRarity> TIER_2_ARTIFACTS_OFFER_REWARD_RARITIES(6, ObjectRarity::Epic);
 inline const std::vector<ObjectRarity> TIER_3_ARTIFACTS_OFFER_REWARD_RARITIES(6, ObjectRarity::Legendary);
 
-// The distinct ids of the authored offers that cost real money.
-std::vector<std::string> OFFERS_LIST_IAP_ONLY();
 std::string OFFER_ARTIFACTS_NAME_PER_OFFER_NUMBER(int32_t tierNum);
 }  // namespace Shop::Offers
 
@@ -121,7 +112,6 @@ inline constexpr int32_t BASIC_OFFER_INTERNAL_ID = 1;
 inline constexpr char LAYOUT_TYPE[] = "upgrade.hero";
 
 std::string BuildOfferId(ObjectRarity rarity, int32_t internalId);
-std::vector<std::string> ALL_OFFER_IDS();
 }  // namespace Shop::HeroUpgradeOffer
 
 namespace Shop::Artifacts {
@@ -181,7 +171,6 @@ inline constexpr auto ALL_PACK_IDS = std::to_array<std::string_view>({BASIC_PACK
 
 std::string DaysCounterText(int32_t currentDay, int32_t daysAmount);
 std::string PackTitleText(std::string_view packDataID);
-int32_t PackIdToSerialId(std::string_view packDataID);
 }  // namespace DailyDiamonds
 
 }  // namespace velmora::GameConsts

@@ -39,10 +39,6 @@ namespace FeaturedHero {
 
 std::string OfferText(float weightMultiplier) { return fmt::format("x{0} chance!", weightMultiplier); }
 
-std::string PromotionTitleText(float weightMultiplier) { return fmt::format("x{0}", weightMultiplier); }
-
-std::string RankNameText(int32_t rank) { return fmt::format("RANK {0} RANK", rank); }
-
 }  // namespace FeaturedHero
 
 namespace TavernScreen {

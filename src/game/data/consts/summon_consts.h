@@ -68,8 +68,6 @@ inline constexpr int32_t MAX_ORBS_FROM_TOP_COUNT = 3;
 inline constexpr int32_t MAX_LATEST_FEATURED_HEROES = 3;
 
 std::string OfferText(float weightMultiplier);
-std::string PromotionTitleText(float weightMultiplier);
-std::string RankNameText(int32_t rank);
 }  // namespace FeaturedHero
 
 namespace TavernScreen {

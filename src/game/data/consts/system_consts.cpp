@@ -11,8 +11,6 @@ namespace System {
 
 std::vector<std::string> SYSTEM_INTERNET_TEST() { return Split(DataLoader::Setting("internetTestUrls"), ','); }
 
-std::string SYSTEM_SUPPORT_EMAIL() { return DataLoader::Setting("supportEmail"); }
-
 std::string SYSTEM_AGREEMENT_PRIVACY_URL() { return DataLoader::Setting("privacyUrl"); }
 
 std::string SYSTEM_AGREEMENT_TERMS_URL() { return DataLoader::Setting("termsUrl"); }
@@ -23,17 +21,7 @@ namespace System::Server {
 
 std::string CLOUD_STORAGE_URL() { return DataLoader::Setting("cloudStorageUrl"); }
 
-std::string DATABASE_URL() { return DataLoader::Setting("databaseUrl"); }
-
 }  // namespace System::Server
-
-namespace System::Attribution {
-
-std::string ATTRIBUTION_DEV_KEY() { return DataLoader::Setting("attributionDevKey"); }
-
-std::string IOS_APP_ID() { return DataLoader::Setting("iosAppId"); }
-
-}  // namespace System::Attribution
 
 namespace System::WhatsNewFormats {
 

@@ -56,7 +56,6 @@ inline constexpr bool SYSTEM_AUTO_LOAD_FROM_FIREBASE_STORAGE = true;
 inline Version APP_VERSION() { return Version::Parse(BuildInfo::APP_VERSION); }
 // The addresses that the connectivity check tries, in order.
 std::vector<std::string> SYSTEM_INTERNET_TEST();
-std::string SYSTEM_SUPPORT_EMAIL();
 std::string SYSTEM_AGREEMENT_PRIVACY_URL();
 std::string SYSTEM_AGREEMENT_TERMS_URL();
 }  // namespace System
@@ -67,17 +66,11 @@ inline constexpr char ADMIN_FUNCTIONS_PREFIX[] = "admin-";
 inline constexpr char REMOTE_INSTANCE_NAME[] = "default";
 
 std::string CLOUD_STORAGE_URL();
-std::string DATABASE_URL();
 }  // namespace System::Server
 
 namespace System::Data {
 inline constexpr int32_t SYSTEM_LOCAL_SAVE_INTERVAL = 1;
 }  // namespace System::Data
-
-namespace System::Attribution {
-std::string ATTRIBUTION_DEV_KEY();
-std::string IOS_APP_ID();
-}  // namespace System::Attribution
 
 namespace System::ErrorMessages {
 inline constexpr char SYSTEM_ERROR_COLLECT_MINE[] = "owner";

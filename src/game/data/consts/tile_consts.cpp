@@ -32,12 +32,6 @@ std::optional<CharacterFaction> GetFactionForMine(const OverworldLocation& locat
 
 }  // namespace Tiles::Mines
 
-namespace Tiles::Tournament::Energy {
-
-std::string GetCapBonusDescription() { return fmt::format("Max {} Energy:", GameConsts::Energy::TOURNEY_ENERGY_NAME); }
-
-}  // namespace Tiles::Tournament::Energy
-
 namespace Tiles::Forge {
 
 int32_t FORGE_ANVIL_PRICING(PurchaseCurrency currency, ObjectRarity rarity) {

@@ -113,7 +113,6 @@ namespace Tiles::Tournament::Energy {
 inline constexpr int32_t REFILL_POTION_BONUS = 1;
 inline constexpr int32_t DIAMOND_BONUS = 2;
 
-std::string GetCapBonusDescription();
 }  // namespace Tiles::Tournament::Energy
 
 namespace Tiles::Tavern {

@@ -30,19 +30,6 @@ bool IsOver(const PlayerCampaignProgress& progress) { return !progress.IsDataVal
 
 }  // namespace
 
-std::string OfflineCampaignLogicStrategy::TargetText(const Campaign& campaign) {
-  switch (campaign.data ? campaign.data->victoryCondition : CampaignVictoryConditionType::FindHero) {
-    case CampaignVictoryConditionType::Rescue:
-    case CampaignVictoryConditionType::ClearAll:
-      return CLEAR_ALL_AREAS;
-    case CampaignVictoryConditionType::ClearVillages:
-    case CampaignVictoryConditionType::ArtifactsHunt:
-      return CLEAR_ALL_VILLAGES;
-    default:
-      return GET_TO_THE_TARGET;
-  }
-}
-
 AreaType OfflineCampaignLogicStrategy::GetAreaType() const { return AreaType::Offline; }
 
 EnergyType OfflineCampaignLogicStrategy::GetEnergyType() const { return EnergyType::World; }
@@ -61,7 +48,8 @@ void OfflineCampaignLogicStrategy::AttemptEnterTile(const RandomArea& area, Offs
 
 std::string OfflineCampaignLogicStrategy::GetInfoTitle(const RandomArea& /*area*/, const Campaign& campaign) const {
   if (campaign.IsLocked()) return unlockManager->GetUnlockStageString(campaign);
-  return TargetText(campaign);
+  return GameConsts::Campaign::VictoryConditionToCampaign(campaign.data ? campaign.data->victoryCondition
+                                                                        : CampaignVictoryConditionType::FindHero);
 }
 
 AreaType GuildCampaignLogicStrategy::GetAreaType() const { return AreaType::Guild; }

@@ -66,13 +66,6 @@ class ICampaignLogicStrategy {
 
 class OfflineCampaignLogicStrategy : public ICampaignLogicStrategy {
  public:
-  static constexpr char CLEAR_ALL_AREAS[] = "Clear all areas";
-  static constexpr char CLEAR_ALL_VILLAGES[] = "Clear all villages";
-  static constexpr char GET_TO_THE_TARGET[] = "Get to the target";
-
-  // What the campaign asks, by its victory condition.
-  static std::string TargetText(const Campaign& campaign);
-
   AreaType GetAreaType() const override;
   EnergyType GetEnergyType() const override;
   void AttemptAbandonTile(const RandomArea&, OffsetCoord, TileCallback callback) override { callback(true, nullptr); }

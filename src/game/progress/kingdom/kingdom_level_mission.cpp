@@ -7,6 +7,7 @@
 #include "core/text/string_functions.h"
 #include "game/arena/arena_player.h"
 #include "game/arena/i_local_arena_player_provider.h"
+#include "game/data/consts/kingdom_consts.h"
 #include "game/data/stages/light_stage_data.h"
 #include "game/data/stages/saga_difficulties_config_object.h"
 #include "game/events/trials/ravezezo_definition_provider.h"
@@ -27,6 +28,7 @@ namespace velmora {
 namespace {
 
 using Kind = KingdomLevelMissionType;
+namespace Missions = GameConsts::KingdomLevel::Missions;
 
 class KingdomLevelMissionCompleteStage final : public KingdomLevelMission {
  public:
@@ -41,7 +43,7 @@ class KingdomLevelMissionCompleteStage final : public KingdomLevelMission {
   }
 
   std::string GetDescription() const override {
-    return Format("Complete stage {0}-{1}", dto.stageInfo.episode, dto.stageInfo.stage);
+    return Missions::CompleteStageDescription(dto.stageInfo.episode, dto.stageInfo.stage);
   }
 
  private:
@@ -58,39 +60,10 @@ class KingdomLevelMissionCounter : public KingdomLevelMission {
     return actionCounters->GetActionCount(MissionTypeToQuestId(Type()), scope, SubdivisionId());
   }
 
-  std::string GetDescription() const override { return Format(DescriptionFormat(), Counter()); }
+  std::string GetDescription() const override { return Missions::CounterMissionDescription(Type(), Counter()); }
 
  private:
   virtual std::string SubdivisionId() const { return ""; }
-
-  std::string DescriptionFormat() const {
-    switch (Type()) {
-      case Kind::RecruitHeroes:
-        return "Recruit {0} more heroes";
-      case Kind::TrainingDummiesUse:
-        return "Train hero skills using {0} Training Dummies";
-      case Kind::TomesUse:
-        return "Train hero stats using {0} Tomes";
-      case Kind::FightArenaBattles:
-        return "Fight {0} Arena battles";
-      case Kind::UpgradePillarsStats:
-        return "Upgrade {0} times in the Pillars of Power";
-      case Kind::SummonHeroes:
-        return "Summon {0} times";
-      case Kind::SacrificeHeroes:
-        return "Sacrifice {0} heroes";
-      case Kind::CollectTournamentPoints:
-        return "Collect {0} Tournament points";
-      case Kind::AscendHeroes:
-        return "Ascend {0} times";
-      case Kind::CompleteCampaignStages:
-        return "Complete {0} Campaign stages";
-      case Kind::CompleteKingTrials:
-        return "Complete {0} King's Trials";
-      default:
-        return AddSpacesToCamelCase(ToString(Type())) + " {0} times";
-    }
-  }
 
   Inject<IPlayerActionsCountManager> actionCounters;
 };
@@ -103,7 +76,8 @@ class KingdomLevelMissionCompleteStoryStagesAtDifficulty final : public KingdomL
   SagaDifficulty GetDifficulty() const override { return dto.difficulty; }
 
   std::string GetDescription() const override {
-    return Format("Complete {0} stages at {1} difficulty", Counter(), difficulties->ui[dto.difficulty].displayName);
+    return Missions::CompleteStoryStagesAtDifficultyDescription(difficulties->ui[dto.difficulty].displayName,
+                                                                Counter());
   }
 
  private:
@@ -122,16 +96,7 @@ class KingdomLevelMissionHeroQuery final : public KingdomLevelMission {
   }
 
   std::string GetDescription() const override {
-    switch (Type()) {
-      case Kind::CommandHeroesAtLevel:
-        return Format("Command {0} heroes at rank {1} level {2}", Counter(), dto.heroRank, dto.heroLevel);
-      case Kind::CommandHeroesAtRank:
-        return Format("Command {0} heroes at rank {1}", Counter(), dto.heroRank);
-      case Kind::CommandHeroesAtAscendLevel:
-        return Format("Command {0} heroes at ascend level {1}", Counter(), dto.heroAscendLevel);
-      default:
-        return Format("Command {0} heroes", Counter());
-    }
+    return Missions::HeroQueryMissionDescription(Type(), Counter(), dto.heroLevel, dto.heroRank, dto.heroAscendLevel);
   }
 
  private:
@@ -169,9 +134,7 @@ class KingdomLevelMissionCompleteTrialLevel final : public KingdomLevelMission, 
 
   bool IsCompleted() const override { return CurrentValue() >= dto.trialsLevel; }
 
-  std::string GetDescription() const override {
-    return Format("Defeat {0} King's Trials level {1}", ToString(dto.trialType), dto.trialsLevel);
-  }
+  std::string GetDescription() const override { return Missions::CompleteTrialLevel(dto.trialType, dto.trialsLevel); }
 
  private:
   Inject<IGameProgressManager> gameProgressManager;
@@ -189,7 +152,7 @@ class KingdomLevelMissionJoinGuild final : public KingdomLevelMission {
     return arenaPlayer && arenaPlayer->HasGuild();
   }
 
-  std::string GetDescription() const override { return "Join a Guild"; }
+  std::string GetDescription() const override { return Missions::JOIN_GUILD_MISSION_DESCRIPTION; }
 
  private:
   Inject<ILocalArenaPlayerProvider> arena;
@@ -223,7 +186,7 @@ class KingdomLevelMissionUpgradeStructureTimes final : public BuildingMission {
   }
 
   std::string GetDescription() const override {
-    return Format("Upgrade {0} {1} times", ToString(dto.buildingType), Counter());
+    return Missions::UpgradeStructureTimesDescription(dto.buildingType, Counter());
   }
 };
 
@@ -237,8 +200,7 @@ class KingdomLevelMissionUpgradeStructureToLevel final : public BuildingMission 
   }
 
   std::string GetDescription() const override {
-    return Format("Upgrade {0} {1}{2} to level {3}", Counter(), ToString(dto.buildingType), Counter() >= 2 ? "s" : "",
-                  dto.buildingLevel);
+    return Missions::UpgradeStructureToLevelDescription(dto.buildingType, dto.buildingLevel, Counter());
   }
 };
 
@@ -256,7 +218,7 @@ class KingdomLevelMissionCompleteSpecificCampaignDifficulty final : public Kingd
 
   std::string GetDescription() const override {
     const std::string campaignName = IsAnyCampaign() ? "any" : AddSpacesToCamelCase(ToString(dto.campaignType));
-    return "Complete " + campaignName + " campaign at " + difficulties->ui[dto.difficulty].displayName + " difficulty";
+    return Missions::CompleteCampaignDifficultyDescription(campaignName, difficulties->ui[dto.difficulty].displayName);
   }
 
  private:

@@ -1,6 +1,7 @@
 #include "screens/heroes/card/card_upgrade_buttons.h"
 
 #include "core/signals/signal_bus.h"
+#include "game/data/consts/altar_consts.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/heroes/character.h"
 #include "game/player/player.h"
@@ -117,8 +118,8 @@ void SacrificeLockViewModel::Init(Ref<Character> hero) {
 bool SacrificeLockViewModel::IsSacrificeLocked() const { return character && character->IsSacrificeLocked(); }
 
 SacrificeLockViewModel::DialogTexts SacrificeLockViewModel::Dialog() const {
-  if (IsSacrificeLocked()) return {"My lord, unlock " + character->DisplayName() + "?", "UNLOCK", "BACK"};
-  return {"My lord, lock hero?\nLock prevents sacrificing. You can unlock anytime.", "LOCK", "BACK"};
+  if (IsSacrificeLocked()) return {GameConsts::LockSacrifice::ShouldUnlock(character->DisplayName()), "UNLOCK", "BACK"};
+  return {GameConsts::LockSacrifice::ShouldLock(), "LOCK", "BACK"};
 }
 
 void SacrificeLockViewModel::ToggleLock() {

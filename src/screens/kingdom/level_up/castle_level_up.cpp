@@ -2,8 +2,8 @@
 
 #include "core/async/waits.h"
 #include "core/di/container.h"
-#include "core/text/format.h"
 #include "engine/audio/audio.h"
+#include "game/data/consts/kingdom_consts.h"
 #include "game/progress/kingdom/i_kingdom_structure_sprite_provider.h"
 #include "game/progress/kingdom/kingdom_structure_type.h"
 #include "screens/kingdom/kingdom_structure.h"
@@ -27,7 +27,7 @@ void CastleLevelUpAnimationView::OnCreated() {
 }
 
 void CastleLevelUpAnimationView::ApplyPayload(const CastleLevelUpAnimationPayload& payload) {
-  levelSubtitleText->SetText(Format("Castle Level {0}", payload.levelUpgradedTo));
+  levelSubtitleText->SetText(GameConsts::KingdomLevel::CastleScreen::CASTLE_LEVEL(payload.levelUpgradedTo));
   levelSubtitleText->SetActive(true);
   if (castleObject) castleObject->Object().Destroy();
   const std::string picture = kingdomStructureSpriteProvider->GetTemplateForKingdomStructure(

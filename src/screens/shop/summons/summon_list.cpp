@@ -137,7 +137,7 @@ int64_t SummonListItemViewModel::FeaturedHeroTimerRefreshMethod() const {
 
 std::string SummonListItemViewModel::FeaturedHeroOfferText() const {
   if (!summonData->featuredHeroEventData) return "";
-  return Format("x{0} chance!", summonData->featuredHeroEventData->eventDto->featured.weightMultiplier);
+  return GameConsts::FeaturedHero::OfferText(summonData->featuredHeroEventData->eventDto->featured.weightMultiplier);
 }
 
 SummonPanelState SummonListItemViewModel::GetPanelState() const {

@@ -234,7 +234,7 @@ bool CharRouteRescue::Handler(const OverworldLocation& playerLocation, Overworld
 std::string RouteCollectTreasure::ApplyHealing(const PlayerReward& reward, Player& player) const {
   const auto healBy = [&player](float percent) {
     player.PartialHealParty(percent);
-    return Format("+{0}% HP", static_cast<int32_t>(std::floor(percent * 100)));
+    return GameConsts::Healing::HealingAlertText(percent);
   };
   switch (reward.itemId) {
     case 1:

@@ -10,6 +10,7 @@
 #include "core/text/string_functions.h"
 #include "game/battle/effects/battle_rules_system.h"
 #include "game/data/consts/chest_consts.h"
+#include "game/data/consts/stage_consts.h"
 #include "game/data/enums/purchaseable_item_types.h"
 #include "game/data/stages/saga_difficulties_config_object.h"
 #include "game/data/stages/stage_data.h"
@@ -263,9 +264,7 @@ void StageInfoPopupView::OnClickInfoButton() {
 
 void StageInfoPopupView::RefreshDailyCompletions() {
   const StageInfoViewModel::Configuration& config = *viewModel->currentConfiguration;
-  dailyCompletionsTitle->SetText(fmt::format("Remaining: {0}/{1}",
-                                             StageInfoViewModel::DAILY_COMPLETIONS - config.completionsToday,
-                                             StageInfoViewModel::DAILY_COMPLETIONS));
+  dailyCompletionsTitle->SetText(GameConsts::StageString::QuickCompletionsTitle(config.completionsToday));
   resetDailyCompletionsButton->Parent()->SetActive(config.completionsToday == StageInfoViewModel::DAILY_COMPLETIONS);
 }
 
