@@ -46,7 +46,7 @@ class EconomyTest : public ShippedGame {
 TEST_F(EconomyTest, EveryChestSackBoxAndAnvilGivesSomething) {
   const auto expectGifts = [](const PlayerRewards& rewards, size_t atLeast) {
     EXPECT_GE(rewards.size(), atLeast);
-    for (const Ref<PlayerReward>& reward : rewards) EXPECT_GT(reward->amount, 0) << reward->ToString();
+    for (const Ref<PlayerReward>& reward : rewards) EXPECT_GT(reward->amount, 0) << reward->DisplayName();
   };
   for (ObjectRarity rarity : OBJECT_RARITY_ORDER) {
     for (ChestFaction faction : AbstractPlayerChest::ALL_FACTIONS) {

@@ -89,8 +89,9 @@ TEST_F(StoryContentTest, EveryGoalOfEveryStageLiesOnItsMapWithinReach) {
       EXPECT_TRUE(labels.insert(state->label).second) << "the label " << state->label << " is used twice";
       EXPECT_NE(state->label, "Exit");
       for (const OverworldVictoryCondition& condition : state->victoryConditions) {
-        ASSERT_TRUE(map->GetTile(condition.location)) << condition.ToString() << " lies off the map";
-        EXPECT_TRUE(Reaches(*map, stage->startLocation, condition.location)) << "no way to " << condition.ToString();
+        ASSERT_TRUE(map->GetTile(condition.location)) << condition.location.ToString() << " lies off the map";
+        EXPECT_TRUE(Reaches(*map, stage->startLocation, condition.location))
+            << "no way to " << condition.location.ToString();
       }
     }
     node->ReleaseStageObject();

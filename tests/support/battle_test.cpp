@@ -3,6 +3,7 @@
 #include "core/collections/list_functions.h"
 #include "core/json/archive.h"
 #include "core/random/random_picks.h"
+#include "core/text/format.h"
 #include "game/battle/ai/scripted_ai.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/battle/effects/character_battle_status.h"
@@ -33,6 +34,8 @@ Ref<BattleData> Board(std::vector<OffsetCoord> local, std::vector<OffsetCoord> e
 }
 
 }  // namespace
+
+std::string BattleTest::Cell(const BattleHex& hex) { return Format("{0},{1}", hex.Col(), hex.Row()); }
 
 BattleTest::BattleTest() {
   StaticData().abilitiesBaseData->abilitiesBase = Load<AbilityBaseData>("abilities.json");
@@ -211,7 +214,7 @@ Ref<HeroAction> BattleTest::Order(const Ref<Character>& hero, int32_t abilityId,
 
 BattleTest::Ids BattleTest::Play(const Ref<HeroAction>& order) {
   TurnOf(order->hero);
-  EXPECT_TRUE(battle->AddHeroActionRequest(order)) << order->ToString();
+  EXPECT_TRUE(battle->AddHeroActionRequest(order)) << order->ability->Name();
   Ids performed;
   while (const Ref<HeroAction> action = battle->NextAction()) {
     if (!action->randomOdds.didCalculate) action->randomOdds = PrecalcRandomResults(HeroActionResultType::Standard);

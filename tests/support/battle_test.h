@@ -70,6 +70,9 @@ class BattleTest : public TestGame {
   BattleTest();
   void SetUp() override;
 
+  // "column,row", as the tests name a cell.
+  static std::string Cell(const BattleHex& hex);
+
   // A new kind of hero. It walks unless its first ability is another way to move.
   CharacterBaseData& Kind(Ids abilities, Ids strategies = {1000, 1001, 1}, int32_t id = 0);
   // Between them they have every ability, and use every strategy.

@@ -67,7 +67,6 @@ TEST(DedOvoTiers, AScoreChangeIsSplitAtEachThresholdItCrosses) {
   }
   EXPECT_THAT(VamScoreChangeViewModel({}, 100, 20).ScoreChanges(), IsEmpty());
   EXPECT_EQ(VamScoreChangeViewModel({}, 100, 20).ScoreDeltaSum(), 0);
-  EXPECT_EQ(Change({Bronze2, 100, 200, 150, 200}).ToString(), "TierScoreChange(Bronze2, 100, 200, 150, 200)");
 }
 
 TEST(DedOvoTiers, ATierWithoutALookIsLoggedAndTheFirstOfTwoLooksWins) {

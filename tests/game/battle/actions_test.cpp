@@ -65,7 +65,8 @@ TEST_F(ActionsTest, AnArcherShootsByChoiceUntilAnEnemyStandsBesideIt) {
 TEST_F(ActionsTest, EachRangeTypeCoversItsShape) {
   Stage({{{3, 6}}}, {{{3, 5}}, {{3, 3}}, {{0, 0}}}, {{3, 4, TileType::Trees}});
   const auto area = [&](int32_t abilityId, OffsetCoord target) {
-    return Select(battle->GetAbilityArea(At({3, 6}), Ability(abilityId, *ours[0]), At(target)), &BattleHex::ToString);
+    return Select(battle->GetAbilityArea(At({3, 6}), Ability(abilityId, *ours[0]), At(target)),
+                  [](const BattleHex* hex) { return Cell(*hex); });
   };
   EXPECT_THAT(area(ARROW, {3, 3}), ElementsAre("3,3"));
   EXPECT_THAT(area(BLAST, {0, 0}), ElementsAre("0,0", "1,0", "0,1"));

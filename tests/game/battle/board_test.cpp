@@ -1,5 +1,6 @@
 #include "core/collections/list_functions.h"
 #include "core/random/game_random.h"
+#include "core/text/format.h"
 #include "game/battle/board/a_star_battle_hex_node.h"
 #include "game/battle/board/battle_map_tile_data.h"
 #include "game/player/rewards/player_reward.h"
@@ -14,7 +15,9 @@ using enum TileType;
 
 class BoardTest : public BattleTest {
  protected:
-  static std::vector<std::string> Cells(const BattleHexes& hexes) { return Select(hexes, &BattleHex::ToString); }
+  static std::vector<std::string> Cells(const BattleHexes& hexes) {
+    return Select(hexes, [](const BattleHex* hex) { return Cell(*hex); });
+  }
 };
 
 TEST_F(BoardTest, OddColumnsSitLowerAndRangesAreDiscsOrRings) {
@@ -52,13 +55,12 @@ TEST_F(BoardTest, StepsOnOpenGroundAreTheDistanceAndNeverToTheStartItself) {
   const BattleHexMap map(7, 9);
   const BattleHex& corner = map.GetHexByCoord({0, 0});
   for (const PathConstraints constraints : {PathConstraints{}, {.stopAtMud = true}, {.ignoreOccupied = true}}) {
-    SCOPED_TRACE(constraints.ToString());
+    SCOPED_TRACE(Format("stopAtMud {0}, ignoreOccupied {1}", constraints.stopAtMud, constraints.ignoreOccupied));
     for (const BattleHex* hex : map.AllHexes()) {
       if (hex != &corner) ASSERT_EQ(map.GetStepsCount(corner, *hex, constraints), corner.Distance(*hex));
     }
     EXPECT_EQ(map.GetStepsCount(corner, corner, constraints), ShortestPaths::UNREACHABLE);
   }
-  EXPECT_EQ(PathConstraints{.stopAtMud = true}.ToString(), "stopAtMud-True_ignoreOccupied-False");
 }
 
 TEST_F(BoardTest, StepCountsFollowTheTilesThatChange) {

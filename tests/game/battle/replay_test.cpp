@@ -195,7 +195,8 @@ TEST_F(IntroTest, ATutorialOffersOnlyTheNextOrderOfItsScript) {
   EXPECT_EQ(hero->BaseId(), 131);
   const HeroRange range = engine.GetHeroRange(*hero);
   ASSERT_EQ(range.Entries().size(), 1u);
-  EXPECT_EQ(range.Entries()[0].hex->ToString(), "2,2");
+  EXPECT_EQ(range.Entries()[0].hex->Col(), 2);
+  EXPECT_EQ(range.Entries()[0].hex->Row(), 2);
 }
 
 }  // namespace

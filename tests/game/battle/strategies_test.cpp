@@ -17,7 +17,7 @@ class StrategiesTest : public BattleTest {
   // The first local hero's choice, as "Ability column,row".
   std::string Choice() {
     const Ref<HeroAction> action = Decide();
-    return action->ability->Name() + " " + action->targetHex->ToString();
+    return action->ability->Name() + " " + Cell(*action->targetHex);
   }
 };
 

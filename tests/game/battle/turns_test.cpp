@@ -109,7 +109,7 @@ TEST_F(TurnsTest, ABattleThatNobodyCanWinEndsInRetreat) {
 TEST_F(TurnsTest, EnemiesSpreadOverTheirRowWhileThePlayersHeroesKeepTheirSlots) {
   Battle engine;
   engine.StartBattle(MakeRef<BattleInfo>(Army({IMP, IMP}), Army({IMP, IMP, IMP, IMP})));
-  const auto cell = [](const Ref<Character>& hero) { return hero->mapPosition->ToString(); };
+  const auto cell = [](const Ref<Character>& hero) { return Cell(*hero->mapPosition); };
   EXPECT_THAT(Select(engine.AllLiveHeroes(), cell), ElementsAre("0,8", "1,8", "0,0", "1,0", "5,0", "6,0"));
 }
 

@@ -147,7 +147,6 @@ TEST_F(RewardsTest, RewardsAreNamed) {
                                           "1 x Epic GoldenVale Chest"));
   EXPECT_THAT(Select(rewards, [](const auto& reward) { return reward->AnalyticsName(); }),
               ElementsAre("Diamonds", "Item", "Orbs_Uncommon", "energy", "chest"));
-  EXPECT_EQ(PlayerReward::PlayerRewardHero(ARCHER, 12, 2)->ToString(), "LV 12 Rank 2 Archer");
   EXPECT_EQ(PlayerChestProvider::CreateChestName(ObjectRarity::Epic, ChestFaction::GoldenVale),
             "Epic Golden Vale Chest");
 }
@@ -179,7 +178,7 @@ TEST_F(RewardsTest, EveryIconExists) {
   for (const auto& known : DataLoader::GetConsumbaleItems()) rewards.push_back(Reward(item, 1, known->itemID));
   for (const auto& reward : rewards) {
     std::istringstream layers(RewardUtils::RewardToSprite(*reward));
-    ASSERT_NE(layers.str(), "") << reward->ToString();
+    ASSERT_NE(layers.str(), "") << reward->DisplayName();
     for (std::string layer; std::getline(layers, layer, '+');) {
       const std::string file = layer.substr(0, layer.find('@')) + ".svg";
       EXPECT_TRUE(std::filesystem::exists(BuildPaths::SourceDir() / "content/art" / file)) << layer;

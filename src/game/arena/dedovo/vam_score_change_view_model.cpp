@@ -6,10 +6,6 @@
 
 namespace velmora {
 
-std::string VamScoreChangeViewModel::TierScoreChange::ToString() const {
-  return Format("TierScoreChange({0}, {1}, {2}, {3}, {4})", tier, minScore, maxScore, startScore, endScore);
-}
-
 VamScoreChangeViewModel::VamScoreChangeViewModel(const std::vector<TierModel>& tiers, int32_t currentScore,
                                                  int32_t scoreDelta) {
   const bool isLoss = scoreDelta < 0;

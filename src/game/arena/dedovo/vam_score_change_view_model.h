@@ -24,7 +24,6 @@ class VamScoreChangeViewModel {
 
     int32_t ScoreDelta() const { return endScore - startScore; }
     bool IsScoreChangePositive() const { return ScoreDelta() >= 0; }
-    std::string ToString() const;
     bool operator==(const TierScoreChange&) const = default;
   };
 

@@ -6,10 +6,6 @@
 
 namespace velmora {
 
-std::string ArenaScoreData::ToString() const {
-  return fmt::format("Rank: {0} , Score: {1}, userID: {2}", rank, score, userId);
-}
-
 void ArenaScoreData::Fields(Archive& a) {
   a("userId", userId);
   a("score", score);

@@ -16,8 +16,6 @@ struct ArenaScoreData {
   int64_t score = 0;
   int32_t rank = 0;
 
-  std::string ToString() const;
-
   bool operator==(const ArenaScoreData&) const = default;
   void Fields(Archive& a);
 };

@@ -32,8 +32,4 @@ Ref<HeroAction> HeroAction::HeroSkipAction(BattlePlayer& actingPlayer, const Ref
   return HeroStaticAction(actingPlayer, actingHero, SKIP_ABILITY_ID);
 }
 
-std::string HeroAction::ToString() const {
-  return fmt::format("{}: {} ({})", hero->CharClass(), ability->Name(), targetHex->ToString());
-}
-
 }  // namespace velmora

@@ -30,7 +30,6 @@ struct HeroAction : Tracked {
 
   bool IsRetaliateAction() const { return static_cast<bool>(retaliatingTo); }
   bool IsDerivedAction() const { return static_cast<bool>(derivedFrom); }
-  std::string ToString() const;
 
   Ref<Character> hero;
   Weak<BattleHex> targetHex;

@@ -24,11 +24,6 @@ PrecalcRandomResults PrecalcRandomResults::Calc() {
   return rolls;
 }
 
-std::string PrecalcRandomResults::ToString() const {
-  if (!didCalculate) return "N/A";
-  return fmt::format("M{} C{} E{} Q{} B{}", missValue, criticalValue, effectSuccess, quickValue, blockValue);
-}
-
 void PrecalcRandomResults::Fields(Archive& a) {
   a("didCalculate", didCalculate);
   a("missValue", missValue);

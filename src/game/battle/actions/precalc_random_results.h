@@ -28,7 +28,6 @@ struct PrecalcRandomResults {
   // Draws from the game's random source.
   static PrecalcRandomResults Calc();
 
-  std::string ToString() const;
   bool operator==(const PrecalcRandomResults&) const = default;
   void Fields(Archive& a);
 };

@@ -14,8 +14,6 @@ std::vector<Ref<CharacterBattleStatus>> BattleHex::BattleStatusToApply() const {
   return battleHexDataProvider.GetBattleStatusToApply(type);
 }
 
-std::string BattleHex::ToString() const { return fmt::format("{},{}", Col(), Row()); }
-
 void BattleHex::SetType(TileType newType) {
   type = newType;
   isBlocked = battleHexDataProvider.GetIsBlocked(type);

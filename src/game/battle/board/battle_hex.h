@@ -33,8 +33,6 @@ class BattleHex : public Hex, public Tracked {
   bool IsAvailableForObjectPlacement() const { return type == TileType::Standard && !character && !reward; }
   // New statuses on every call.
   std::vector<Ref<CharacterBattleStatus>> BattleStatusToApply() const;
-  // "column,row"
-  std::string ToString() const;
 
   // Lies here until a hero steps on it.
   Ref<PlayerReward> reward;

@@ -4,16 +4,6 @@
 
 namespace velmora {
 
-namespace {
-
-const char* BoolName(bool value) { return value ? "True" : "False"; }
-
-}  // namespace
-
-std::string PathConstraints::ToString() const {
-  return std::string("stopAtMud-") + BoolName(stopAtMud) + "_ignoreOccupied-" + BoolName(ignoreOccupied);
-}
-
 int32_t ShortestPaths::ComputeIfNeeded(const BattleHex& startPosition, const BattleHex& endPosition,
                                        Constraints constraints) {
   Flood& flood = FloodFor(startPosition, constraints);

@@ -18,8 +18,6 @@ struct PathConstraints {
   bool ignoreOccupied = false;
 
   bool operator==(const PathConstraints&) const = default;
-  // "stopAtMud-True_ignoreOccupied-False".
-  std::string ToString() const;
 };
 
 // Step counts over one board, by one flood from each start that is asked about.

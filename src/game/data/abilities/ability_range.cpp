@@ -7,8 +7,6 @@
 
 namespace velmora {
 
-std::string AbilityRange::ToString() const { return fmt::format("{} - {}", min + 1, max + 1); }
-
 AbilityRange operator+(const AbilityRange& a, const AbilityRange& b) {
   return {std::min(a.min, b.min), std::max(a.max, b.max)};
 }

@@ -15,9 +15,6 @@ struct AbilityRange {
   int32_t max = 0;
   bool ignoreBlocks = false;
 
-  // The distances as the player counts them: "1 - 3" for (0, 2).
-  std::string ToString() const;
-
   bool operator==(const AbilityRange&) const = default;
   void Fields(Archive& a);
 };

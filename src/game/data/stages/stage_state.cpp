@@ -12,27 +12,6 @@
 
 namespace velmora {
 
-std::string OverworldVictoryCondition::ToString() const {
-  return fmt::format("{0} - ({1})", velmora::ToString(type), location.ToString());
-}
-
-std::string InStateEvent::ToString() const {
-  switch (mainType) {
-    case MainEventType::Cutscene:
-      return "Cutscene: " + content;
-    case MainEventType::AreaUpdate:
-      return fmt::format("Area update: {0}", velmora::ToString(areaUpdateType));
-    case MainEventType::StoryDialog:
-      return fmt::format("Dialog ({0}): \"{1}\"", charId, content);
-    case MainEventType::PermanentlyRemoveHero:
-      return fmt::format("Remove Hero {0}", charId);
-    case MainEventType::Announcement:
-      return "Message " + content;
-  }
-  VortisanLogger::LogError("Unsupported InStateEvent type");
-  return "N/A";
-}
-
 StageState::StageState(std::string label, std::string shortDescription, std::string iconSprite)
     : label(std::move(label)), shortDescription(std::move(shortDescription)), iconSprite(std::move(iconSprite)) {}
 
@@ -42,11 +21,6 @@ StageState::StageState(std::string label, AvailabilityType availability, std::st
 Ref<OverworldTileSpawnInfo> StageState::GetSpawnInfosByLocation(const OverworldLocation& location,
                                                                 SpawnTileType tileType) const {
   return Find(spawnInfos, [&](const auto& spawn) { return spawn->location == location && spawn->type == tileType; });
-}
-
-std::string StageState::ToString() const {
-  if (availability == AvailabilityType::FirstTimeOnly) return label + " (FTO)";
-  return label + (availability == AvailabilityType::NotFirstTime ? " (Not FT)" : " ");
 }
 
 void OverworldVictoryCondition::Fields(Archive& a) {

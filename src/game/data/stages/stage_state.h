@@ -42,7 +42,6 @@ struct OverworldVictoryCondition {
   ConditionType type = ConditionType::VisitTile;
   OverworldLocation location;
 
-  std::string ToString() const;
   bool operator==(const OverworldVictoryCondition&) const = default;
 
   void Fields(Archive& a);
@@ -56,8 +55,6 @@ struct InStateEvent {
   std::string content;  // a cutscene id, or the text to show
   int32_t charId = 0;
   ShowDirectionType dialogDirection = ShowDirectionType::Left;
-
-  std::string ToString() const;
 
   void Fields(Archive& a);
 };
@@ -85,7 +82,6 @@ struct StageState {
 
   // The first one there of that type, or empty.
   Ref<OverworldTileSpawnInfo> GetSpawnInfosByLocation(const OverworldLocation& location, SpawnTileType tileType) const;
-  std::string ToString() const;
 
   void Fields(Archive& a);
 };

@@ -20,8 +20,6 @@ bool IntRange::IsRangeCovered(const std::vector<IntRange>& ranges, const IntRang
   return true;
 }
 
-std::string IntRange::ToString() const { return fmt::format("{0}-{1}", min, max); }
-
 void IntRange::Fields(Archive& a) {
   a("m_Min", min);
   a("m_Max", max);

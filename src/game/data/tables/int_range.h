@@ -20,7 +20,6 @@ struct IntRange {
   // Whether `ranges` leave no gap in `minMaxRange`. Here every `max` is outside its range.
   static bool IsRangeCovered(const std::vector<IntRange>& ranges, const IntRange& minMaxRange);
   float Average() const { return static_cast<float>(min + max) * 0.5f; }
-  std::string ToString() const;
 
   bool operator==(const IntRange&) const = default;
   void Fields(Archive& a);

@@ -52,10 +52,6 @@ void Room::SetupRoom(IntRange sizeRange, const LayoutGrid& grid, const Corridor&
   }
 }
 
-std::string Room::ToString() const {
-  return Format("Position ({0},{1}) Size ({2},{3})", xPos, yPos, roomWidth, roomHeight);
-}
-
 void Corridor::SetupCorridor(const Room& room, IntRange length, IntRange roomSize, const LayoutGrid& grid,
                              bool firstCorridor) {
   direction = static_cast<Direction>(Draw(0, DIRECTION_COUNT));
@@ -97,11 +93,6 @@ OverworldLocation Corridor::GetPositionByIndex(int32_t index, int32_t mapId, int
   const int32_t stepX = (direction == Direction::East) - (direction == Direction::West);
   const int32_t stepY = (direction == Direction::North) - (direction == Direction::South);
   return {startXPos + stepX * index + mapWall, startYPos + stepY * index + mapWall, mapId};
-}
-
-std::string Corridor::ToString() const {
-  return Format("({0},{1}) -> ({2},{3}), L:{4} D:{5}", startXPos, startYPos, EndPositionX(), EndPositionY(),
-                corridorLength, velmora::ToString(direction));
 }
 
 }  // namespace velmora

@@ -37,7 +37,6 @@ struct Room {
   OverworldLocation LocationAt(int32_t xOffset, int32_t yOffset, int32_t mapId, int32_t mapWall) const {
     return {xPos + xOffset + mapWall, yPos + yOffset + mapWall, mapId};
   }
-  std::string ToString() const;
 };
 
 struct Corridor {
@@ -55,7 +54,6 @@ struct Corridor {
   int32_t EndPositionX() const { return GetPositionByIndex(corridorLength - 1, 0, 0).row; }
   int32_t EndPositionY() const { return GetPositionByIndex(corridorLength - 1, 0, 0).col; }
   OverworldLocation GetPositionByIndex(int32_t index, int32_t mapId, int32_t mapWall) const;
-  std::string ToString() const;
 
  private:
   // Picks the start on that side of the room, and gives the number of cells from there to the wall.

@@ -113,7 +113,6 @@ struct PlayerReward {
   std::string DisplayName() const;
   std::string NameWithoutQuantity() const;
   std::string AnalyticsName() const;
-  std::string ToString() const;
   Color TextColor() const;
 
   void Fields(Archive& a);

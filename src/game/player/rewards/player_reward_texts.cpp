@@ -113,14 +113,6 @@ std::string PlayerReward::AnalyticsName() const {
   }
 }
 
-std::string PlayerReward::ToString() const {
-  if (rewardType == RewardType::hero) {
-    const Ref<Character> hero = GetCharacter();
-    return fmt::format("LV {0} Rank {1} {2}", hero->Level(), hero->Rank(), hero->DisplayName());
-  }
-  return fmt::format("{} x {}", IsItem() ? " (" + ItemName(*this) + ")" : velmora::ToString(rewardType), amount);
-}
-
 Color PlayerReward::TextColor() const {
   switch (rewardType) {
     case RewardType::gold:

@@ -18,7 +18,6 @@ struct TavernLocation {
   bool operator==(const TavernLocation&) const = default;
   bool IsValid() const;
   bool IsInOnlineMap() const { return episodeNumber > 899999; }
-  std::string ToString() const;
 };
 
 inline constexpr TavernLocation INVALID_TAVERN_LOCATION{-1, EpisodeType::Story};
