@@ -175,6 +175,15 @@ TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedRaisesAHeroToTheTopOfHisRankA
   Play({.script = "road_rank_skipped.drive", .save = "road_expedition_skipped.json"});
 }
 
+// The islet's win opened the campaigns too, which the player looks into the next day.
+TEST(Journeys, ANewPlayersRoadOpensTheCampaignsAndFollowsTheirFirstLessonAfterARestart) {
+  Play({.script = "road_campaigns.drive", .save = "road_expedition.json"});
+}
+
+TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedOpensTheCampaignsAndSkipsTheirFirstLesson) {
+  Play({.script = "road_campaigns_skipped.drive", .save = "road_expedition_skipped.json"});
+}
+
 TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedComesBackToTheShoreAndSkipsTheTowersLesson) {
   Play({.script = "road_fog_again_skipped.drive", .save = "road_shore_skipped.json"});
 }
