@@ -9,15 +9,24 @@
 #include "core/text/enum.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/toggle.h"
+#include "game/data/consts/tile_consts.h"
 #include "game/data/enums/character_faction.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/data/enums/object_rarity.h"
 #include "game/heroes/character.h"
+#include "game/heroes/viewing/i_player_viewing_context_manager.h"
+#include "game/maps/expeditions/expedition.h"
+#include "game/maps/expeditions/expedition_manager.h"
 #include "game/player/economy/gold_system.h"
-#include "screens/heroes/list/all_heroes_cell.h"
+#include "game/player/player.h"
+#include "game/progress/mines/mine.h"
+#include "game/session/i_local_player_provider.h"
+#include "platform/preferences.h"
+#include "screens/figures/hero_animations.h"
 #include "screens/party/hero_stage.h"
 #include "screens/party/upgrade_badges.h"
 #include "screens/party/xp_slider_timer.h"
+#include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/dialogs/quick_alert_dialog.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/theme/button_looks.h"
@@ -29,12 +38,16 @@ namespace {
 constexpr Color OK_TEXT = Color::WHITE;
 constexpr Color ISSUE_TEXT = Color::FromRgba(0xff6b5eff);
 constexpr Color XP_TEXT = Color::FromRgba(0x6fc3ffff);
+// The figure against the hero rows' size, so that it stands whole in its place.
+constexpr float FIGURE_SCALE = 0.62f;
+// The player's choice to see the guards of a gold mine at work.
+constexpr char MINING_ANIMATION_KEY[] = "miningAnim";
 
 }  // namespace
 
 void PartyMgmtCell::Bind(Binder& b) {
-  b("frame", frame);
-  b("portrait", portrait);
+  b("avatar", avatar);
+  b.Optional("sleepingOverlay", sleepingOverlay);
   b("emptyMark", emptyMark);
   b("highlight", highlight);
   b("lockMark", lockMark);
@@ -63,7 +76,8 @@ void PartyMgmtCell::Init(int32_t slotPosition, Ref<Character> hero, CellLimit ce
   limit = cellLimit;
   lockMark->SetActive(false);
   SetInfo({}, Color::WHITE);
-  portrait->Object().SetActive(static_cast<bool>(character));
+  // The place's own button takes the taps on the hero.
+  avatar->LoadAvatar(character, {.avatarScale = FIGURE_SCALE, .cardState = CardStates::ReadOnly});
   upgradeNotification->SetCharacter(character);
   const bool trainingHere = character && character->Status() == CharacterWorldStatus::TrainingGrounds &&
                             panelStatus == CharacterWorldStatus::TrainingGrounds;
@@ -83,13 +97,7 @@ void PartyMgmtCell::Init(int32_t slotPosition, Ref<Character> hero, CellLimit ce
   state = States::Default;
   if (heroStage) heroStage->SetDefaultColorForCharacter(character.Get());
   Refresh();
-  if (!character) {
-    frame->SetSprite("ui/frame@common");
-    return;
-  }
-  frame->SetSprite(RarityFrameSprite(character->Rarity()));
-  portrait->SetSprite("portraits/" + character->CharClass());
-  levelText->SetText(fmt::format("{0}", character->DisplayLevel()));
+  if (character) levelText->SetText(fmt::format("{0}", character->DisplayLevel()));
 }
 
 void PartyMgmtCell::ShowLimit() {
@@ -168,6 +176,110 @@ void PartyMgmtCell::Refresh() {
   // The upgrade button stands where the level is written.
   levelText->Object().GetInParents<Image>()->Object().SetActive(character && !upgrade && !skip);
   UpdateStage();
+  RefreshCharacterAnimation();
+}
+
+void PartyMgmtCell::RefreshCharacterAnimation() {
+  if (!character) return ShowSleeping(false);
+  const Weak<HeroAnimations> animations = avatar->Animations();
+  if (!animations || avatar->GetCharacter() != character || !Object().IsActive()) return;
+  animatedMine = nullptr;
+  animatedExpedition = nullptr;
+  animatedTraining.reset();
+  // What it did for another work stops; the mining gear is only for the mines.
+  animations->MiningAnimation(false);
+  animations->WalkingAnimation(false);
+  animations->CelebratingAnimation(false);
+  animations->SleepingAnimation(false);
+  animations->HeroTrainingAnimation(false);
+  switch (character->Status()) {
+    case CharacterWorldStatus::Mining:
+      return AnimateMining(*animations);
+    case CharacterWorldStatus::Exploring:
+      animations->ToggleDefaultEquipment(true);
+      return AnimateExploring(*animations);
+    case CharacterWorldStatus::TrainingGrounds:
+      animations->ToggleDefaultEquipment(true);
+      return AnimateTraining(*animations);
+    default:
+      animations->ToggleDefaultEquipment(true);
+      return ShowSleeping(false);
+  }
+}
+
+void PartyMgmtCell::AnimateMining(HeroAnimations& animations) {
+  const Ref<Player> player = FindLocalPlayer();
+  const Ref<Mine> mine = player ? player->TryGetMine(character->UniqueAssignmentLocation()) : nullptr;
+  if (!mine) return ShowSleeping(false);
+  // The guards' strength is counted under the mine's own rules.
+  playerViewingContextManager->PushContext(
+      PlayerViewingContext::Create(mine->Location(), ContextHealthBehaviour::InheritParentContext),
+      PlayerViewingContextSource::PartyMgmtCell);
+  const bool goldMine = std::ranges::find(GameConsts::Tiles::Mines::GOLD_MINE_TYPES, mine->MineType()) !=
+                        GameConsts::Tiles::Mines::GOLD_MINE_TYPES.end();
+  animatedMine = mine;
+  animatedMining = mine->IsMining();
+  if (goldMine && Preferences::GetInt(MINING_ANIMATION_KEY, 1) == 1) {
+    animations.MiningAnimation(animatedMining);
+    animations.ToggleMiningEquipment(true);
+  } else {
+    animations.ToggleDefaultEquipment(true);
+  }
+  ShowSleeping(!mine->IsPartyValid());
+  playerViewingContextManager->PopContext(PlayerViewingContextSource::PartyMgmtCell);
+}
+
+void PartyMgmtCell::AnimateExploring(HeroAnimations& animations) {
+  const Ref<Player> player = FindLocalPlayer();
+  if (!player) return;
+  const int32_t mapId = character->UniqueAssignmentLocation().mapID;
+  const auto& expeditions = player->GetExpeditionManager().Expeditions();
+  const auto found =
+      std::ranges::find_if(expeditions, [&](const Ref<Expedition>& each) { return each->Id() == mapId; });
+  if (found == expeditions.end()) {
+    VortisanLogger::LogReportedError(fmt::format(
+        "Exploring Character should be in {0}, but it doesn't exist in areas list, moving to reserves", mapId));
+    character->SetInReservesStatus();
+    return RefreshCharacterAnimation();
+  }
+  const Expedition& expedition = **found;
+  animatedExpedition = *found;
+  animatedExplored = expedition.DidCompleteExplore();
+  if (animatedExplored) {
+    animations.CelebratingAnimation(true);
+    return ShowSleeping(false);
+  }
+  const bool walking = expedition.IsPartyValid();
+  animations.WalkingAnimation(walking);
+  animations.SleepingAnimation(!walking);
+  ShowSleeping(!walking);
+}
+
+void PartyMgmtCell::AnimateTraining(HeroAnimations& animations) {
+  animatedTraining = character->CurrentTrainingGroundsState();
+  switch (*animatedTraining) {
+    case Character::TrainingState::Ready:
+      animations.CelebratingAnimation(true);
+      return ShowSleeping(false);
+    case Character::TrainingState::InProgress:
+      animations.HeroTrainingAnimation(true);
+      return ShowSleeping(false);
+    default:
+      animations.SleepingAnimation(true);
+      return ShowSleeping(true);
+  }
+}
+
+void PartyMgmtCell::Update() {
+  if (!character) return;
+  const bool changed = (animatedMine && animatedMine->IsMining() != animatedMining) ||
+                       (animatedExpedition && animatedExpedition->DidCompleteExplore() != animatedExplored) ||
+                       (animatedTraining && character->CurrentTrainingGroundsState() != *animatedTraining);
+  if (changed) RefreshCharacterAnimation();
+}
+
+void PartyMgmtCell::ShowSleeping(bool value) {
+  if (sleepingOverlay) sleepingOverlay->SetActive(value);
 }
 
 bool PartyMgmtCell::ShowsSkip() const {

@@ -5,6 +5,7 @@
 #include "engine/view.h"
 #include "game/battle/effects/battle_rule.h"
 #include "game/battle/effects/battle_rules_system.h"
+#include "game/heroes/character.h"
 
 namespace velmora {
 
@@ -13,16 +14,20 @@ class Button;
 class Toggle;
 }  // namespace engine
 
-class Character;
+class Expedition;
+class HeroAnimations;
+class Mine;
 class HeroStage;
+class IPlayerViewingContextManager;
+class LoadCharacterAvatar;
 class CharacterUpgradeNotification;
 class XpSliderTimer;
 enum class CharacterWorldStatus : int32_t;
 
-// One place of the party on the army screen: the hero standing there, or an empty place to fill. Its buttons only
-// report an action; the screen decides what it does. The highlight marks the place that the next hero chosen goes to,
-// and a picked hero's place is selected. An empty place kept for one faction or class shows its emblem, and a hero on
-// the training grounds shows how far it has come towards its next level.
+// One place of the party on the army screen: the hero standing there at its work, or an empty place to fill. Its
+// buttons only report an action; the screen decides what it does. The highlight marks the place that the next hero
+// chosen goes to, and a picked hero's place is selected. An empty place kept for one faction or class shows its
+// emblem, and a hero on the training grounds shows how far it has come towards its next level.
 class PartyMgmtCell : public Component {
  public:
   enum class States : int32_t { Default = 0, Selected = 1 };
@@ -45,6 +50,10 @@ class PartyMgmtCell : public Component {
   bool IsSelected() const { return state == States::Selected; }
   // Shows the buttons that the screen allows the place now.
   void Refresh();
+  // The hero at its work: a guard of a gold mine mines while the mine works, an explorer walks while its party is
+  // strong enough and cheers once the area is explored, a trainee trains and cheers once trained; a hero with nothing
+  // to do sleeps.
+  void RefreshCharacterAnimation();
   // A tap on a place not open yet: a few words on why, but on the training grounds, whose screen says more.
   void HandleLocked(CharacterWorldStatus status);
   // A place not open yet.
@@ -68,9 +77,22 @@ class PartyMgmtCell : public Component {
   void CharacterActionPressed(CellAction action);
   void ShowLimit();
   void UpdateStage();
+  // Follows the work as it goes: a mine that fills or works again, an area explored, a level trained.
+  void Update() override;
+  void AnimateMining(HeroAnimations& animations);
+  void AnimateExploring(HeroAnimations& animations);
+  void AnimateTraining(HeroAnimations& animations);
+  void ShowSleeping(bool value);
 
-  Weak<Image> frame;
-  Weak<Image> portrait;
+  Inject<IPlayerViewingContextManager> playerViewingContextManager;
+  Weak<LoadCharacterAvatar> avatar;
+  Weak<SceneObject> sleepingOverlay;
+  // What the figure's activity was chosen by.
+  Ref<Mine> animatedMine;
+  bool animatedMining = false;
+  Ref<Expedition> animatedExpedition;
+  bool animatedExplored = false;
+  std::optional<Character::TrainingState> animatedTraining;
   Weak<SceneObject> emptyMark;
   Weak<SceneObject> highlight;
   Weak<SceneObject> lockMark;

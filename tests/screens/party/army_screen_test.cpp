@@ -52,6 +52,7 @@
 #include "screens/party/party_mgmt_selected_panel.h"
 #include "screens/party/party_mgmt_widgets.h"
 #include "screens/party/upgrade_badges.h"
+#include "screens/ui/avatars/load_character_avatar.h"
 #include "screens/ui/backgrounds/panel_backgrounds.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
@@ -255,6 +256,20 @@ class ArmyScreenBrowsingTest : public ArmyScreenTest {
     Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
     home.Resolve<IPartyMgmtUIController>().ShowFormation();
     driver.Wait("\"Heroes\"");
+  }
+  // What the figure in the first place of the first panel does: the animator's activities that are on, and "Zz" while
+  // the place shows it asleep.
+  std::vector<std::string> FirstFigureDoes() {
+    const auto panel = driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>()->PresentedPanels().front();
+    const Weak<SceneObject> cell = panel->Object().Find("p0");
+    const Weak<SceneObject> figure = cell->Find("avatar")->Get<LoadCharacterAvatar>()->Hero();
+    if (!figure) return {"no figure"};
+    std::vector<std::string> doing;
+    for (const char* activity : {"isMining", "isWalking", "isSleeping", "IsCelebrating", "Training"}) {
+      if (figure->Get<engine::Animator>()->GetBool(activity)) doing.emplace_back(activity);
+    }
+    if (cell->Find("sleepingOverlay")->IsActiveSelf()) doing.emplace_back("Zz");
+    return doing;
   }
 };
 
@@ -600,12 +615,28 @@ TEST_F(ArmyScreenBrowsingTest, AHeroIsSentOnAnUnlockedExpedition) {
   // Too weak for the woods, the explorer makes no steps to count; behind it stands the scenery of the area.
   ASSERT_LT((*fits)->Power(), expedition->RequiredPower());
   EXPECT_FALSE(driver.Sees("perMinuteText"));
+  // It sleeps at its place until a party strong enough walks the woods.
+  EXPECT_THAT(FirstFigureDoes(), testing::ElementsAre("isSleeping", "Zz"));
   const auto panel = driver.GetEngine().Scenes().FindFirst<PartyMgmtManager>()->PresentedPanels().front();
   EXPECT_EQ(panel->BackgroundScenery(), BattleScenery::Haunted);
   const auto background = panel->Object().Find("backgroundsLoader")->Get<PanelBackgroundsLoader>();
   EXPECT_EQ(background->Scenery(), BattleScenery::Haunted);
   EXPECT_TRUE(background->LoadedBackground());
   TakePicture(driver, "army_expedition");
+}
+
+// An explorer of an area that the player no longer has is said to be lost and comes back to the reserves when its
+// place is shown.
+TEST_F(ArmyScreenBrowsingTest, AnExplorerOfAnAreaThatIsGoneComesBackToTheReserves) {
+  StartNewPlayer();
+  const Ref<Character> lost = Recruit(1).front();
+  Me().UpdateCharacterInfo(lost, 0, CharacterWorldStatus::Exploring, OverworldLocation{0, 0, 9999});
+  driver.Allow("Exploring Character should be in 9999, but it doesn't exist in areas list, moving to reserves");
+  Open();
+  driver.Tap("\"Reserves\"");
+  driver.Run(0.5);
+  EXPECT_EQ(lost->Status(), CharacterWorldStatus::Reserves);
+  EXPECT_TRUE(lost->UniqueAssignmentLocation().IsZero());
 }
 
 TEST_F(ArmyScreenBrowsingTest, AMinesGuardsAreSetFromTheGridAndKeptWithTheMine) {
@@ -676,6 +707,11 @@ TEST_F(ArmyScreenBrowsingTest, AMinesGoldIsCollectedFromItsPanel) {
     driver.Run(2);
     EXPECT_GE(Me().Gold(), gold + 60) << collect;  // what was saved, and what the guards dug meanwhile
     EXPECT_FALSE(driver.Sees("\"Collect\"")) << collect;
+    // Emptied, the gold mine has room again: its guard digs, its pickaxe in hand, asleep over it while too weak.
+    ASSERT_TRUE(mine->IsMining());
+    std::vector<std::string> digs{"isMining"};
+    if (!mine->IsPartyValid()) digs.emplace_back("Zz");
+    EXPECT_EQ(FirstFigureDoes(), digs) << collect;
   }
 }
 
@@ -993,9 +1029,12 @@ TEST_F(ArmyScreenBrowsingTest, AHeroSentToTheTrainingGroundsStartsTrainingAndIsS
   const int32_t level = trainee->Level();
   driver.Wait(fmt::format("\"LV. {0}/{1}\"", trainee->DisplayLevel(), trainee->DisplayMaxLevel()));
   TakePicture(driver, "army_training_grounds");
+  EXPECT_THAT(FirstFigureDoes(), testing::ElementsAre("Training"));
   EXPECT_FALSE(driver.Sees("\"Level Up\""));
   driver.Skip(TimeSpan::FromSeconds(static_cast<double>(trainee->SecondsToLevelUp() + 1)));
   driver.Wait("\"Level Up\"");
+  // Trained, it cheers until the level is taken.
+  EXPECT_THAT(FirstFigureDoes(), testing::ElementsAre("IsCelebrating"));
   EXPECT_EQ(trainee->Level(), level);  // the level waits for the player
   driver.Tap("\"Level Up\"");
   driver.Gone("\"Level Up\"");
