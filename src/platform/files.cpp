@@ -1,7 +1,6 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
-#include <fmt/core.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -14,6 +13,7 @@
 
 #include "core/log/vortisan_logger.h"
 #include "core/runtime/runtime.h"
+#include "core/text/format.h"
 
 namespace velmora::Files {
 namespace {
@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view TEMPORARY_SUFFIX = ".XXXXXX";
 
 Unexpected Failure(std::string_view action, const fs::path& path, std::string_view reason) {
-  return {fmt::format("Cannot {} {}: {}", action, path.string(), reason)};
+  return {Format("Cannot {0} {1}: {2}", action, path.string(), reason)};
 }
 
 thread_local WriteFailure lastWriteFailure = WriteFailure::None;
@@ -141,13 +141,13 @@ void RemoveUnfinishedWrites(const fs::path& folder, std::initializer_list<std::s
 
 fs::path KeepAside(const fs::path& path, std::string_view bytes, std::string_view why) {
   fs::path kept = path;
-  kept += fmt::format(".{}-{:08x}", why, crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+  kept += Format(".{0}-{1:x8}", why, crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
   if (WriteAtomically(kept, bytes)) return kept;
   // A second name needs no room on the disk, and the file is only ever replaced, never written into.
   std::error_code error;
   fs::create_hard_link(path, kept, error);
   if (error && error != std::errc::file_exists)
-    VortisanLogger::LogError(fmt::format("Could not keep {} aside: {}", path.string(), error.message()));
+    VortisanLogger::LogError(Format("Could not keep {0} aside: {1}", path.string(), error.message()));
   return kept;
 }
 

@@ -1,8 +1,9 @@
-#include <fmt/format.h>
+#include <cstdio>
 
 #include "core/collections/list_functions.h"
 #include "core/random/game_random.h"
 #include "core/random/random_picks.h"
+#include "core/text/format.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/battle/battle.h"
 #include "game/battle/battle_info.h"
@@ -46,7 +47,7 @@ void PlayOut(const Ref<BattleInfo>& info) {
 }
 
 bool Wins(const Ids& ours, const Ids& theirs, int32_t level) {
-  SCOPED_TRACE(fmt::format("{} against {}", testing::PrintToString(ours), testing::PrintToString(theirs)));
+  SCOPED_TRACE(Format("{0} against {1}", testing::PrintToString(ours), testing::PrintToString(theirs)));
   const auto info = MakeRef<BattleInfo>(Army(ours, level), Army(theirs, level), nullptr, BattleScenery::Village);
   PlayOut(info);
   EXPECT_NE(info->result, BattleInfoResult::Retreat);
@@ -159,7 +160,7 @@ TEST_P(RarityBalanceTest, NoHeroIsUselessOrDominant) {
   for (const auto& [id, won] : results) {
     const double winRate = static_cast<double>(std::ranges::count(won, true)) / static_cast<double>(won.size());
     const std::string& name = DataLoader::GetCharactersBaseDataByID(id)->displayName;
-    if (wanted) fmt::print("{:4} {:.2f} {}\n", id, winRate, name);
+    if (wanted) std::fputs(Format("{0,4} {1:f2} {2}\n", id, winRate, name).c_str(), stdout);
     EXPECT_NEAR(winRate, 0.5, 0.27) << name;
   }
 }

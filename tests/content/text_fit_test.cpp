@@ -1,4 +1,3 @@
-#include <fmt/core.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 
 #include "core/build_paths.h"
 #include "core/di/container.h"
+#include "core/text/format.h"
 #include "engine/assets/assets.h"
 #include "engine/controls/button.h"
 #include "engine/controls/scroll_view.h"
@@ -186,12 +186,11 @@ class TextFitTest : public ScreenTest {
     for (size_t i = 0; i < labels.size(); ++i) {
       const Label& label = labels[i];
       const SceneObject& object = *label.item->object;
-      const std::string name =
-          fmt::format("{} \"{}\"", NameWithin(object, root), label.text->PlainText().substr(0, 40));
+      const std::string name = Format("{0} \"{1}\"", NameWithin(object, root), label.text->PlainText().substr(0, 40));
       const engine::TextFit fit = label.text->Fit();
       if (fit.overflows) faults.push_back(name + " runs out of its box");
       if (fit.fontSize < READABLE_FONT_SIZE - 0.01f && fit.fontSize < label.text->FontSize())
-        faults.push_back(fmt::format("{} is shrunk to {:.0f}", name, fit.fontSize));
+        faults.push_back(Format("{0} is shrunk to {1:f0}", name, fit.fontSize));
       if (!Inside(label.ink, label.item->clip)) faults.push_back(name + " is cut off");
       for (const SceneObject* group : FlowsAround(object)) {
         if (!Inside(label.ink, group->ScreenRect()))
@@ -220,8 +219,7 @@ class TextFitTest : public ScreenTest {
     driver.Run(SETTLING_SECONDS);
     TryLongestValues(*root);
     auto faults = Faults(*root);
-    if (!faults.empty())
-      TakePicture(driver, fmt::format("text_fit_{}", std::regex_replace(address, std::regex("/"), "-")));
+    if (!faults.empty()) TakePicture(driver, Format("text_fit_{0}", std::regex_replace(address, std::regex("/"), "-")));
     return faults;
   }
 
@@ -308,13 +306,13 @@ TEST_F(TextFitTest, EveryLabelOfEveryTemplateFitsAtBothWindowSizes) {
       TryLongestValues(sceneRoot);
       for (const auto& fault : Faults(sceneRoot))
         if (!IsKept(scene, fault))
-          faults.push_back(fmt::format("{}x{} {} {}", window.width, window.height, scene, fault));
+          faults.push_back(Format("{0}x{1} {2} {3}", window.width, window.height, scene, fault));
       for (const auto& address : driver.GetEngine().GetAssets().Addresses("templates")) {
         if (opened.contains(address)) continue;
         try {
           for (const auto& fault : FaultsOf(address))
             if (!IsKept(address, fault))
-              faults.push_back(fmt::format("{}x{} {} {}", window.width, window.height, address, fault));
+              faults.push_back(Format("{0}x{1} {2} {3}", window.width, window.height, address, fault));
           opened.insert(address);
           unopened.erase(address);
         } catch (const std::exception& failure) {

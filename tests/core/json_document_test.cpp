@@ -1,6 +1,6 @@
 #include "core/json/json_document.h"
+#include "core/text/format.h"
 
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -123,7 +123,7 @@ TEST(JsonDocument, FindsTheEndOfAPlainRunWhereverItFalls) {
       for (const std::string& end : ends) {
         std::string text(length, 'a');
         text.insert(place, end);
-        ExpectAsTheGeneralParser(fmt::format(R"({{"{}":"{}","b":[1]}})", text, text), false);
+        ExpectAsTheGeneralParser(Format(R"({{"{0}":"{1}","b":[1]}})", text, text), false);
       }
     }
   }

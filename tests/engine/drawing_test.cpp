@@ -1,10 +1,10 @@
-#include <fmt/core.h>
 
 #include <climits>
 #include <cstring>
 #include <memory>
 
 #include "core/async/frame_loop.h"
+#include "core/text/format.h"
 #include "engine/effects/particle_emitter.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -78,9 +78,9 @@ TEST_F(DrawingTest, TranslucentNeighboursAtFractionalPlacesMeetWithoutASeamOrAGa
   for (const float start : {0.3f, 0.5f, 0.7f}) {
     std::string pieces;
     for (int i = 0; i < 4; ++i) {
-      pieces += fmt::format(R"(<Image sprite="square" mode="stretch" alpha="0.5" anchor="left" pivot="left" )"
-                            R"(x="{}" width="10.4" height="10"/>)",
-                            100 + start + 10.4f * static_cast<float>(i));
+      pieces += Format(R"(<Image sprite="square" mode="stretch" alpha="0.5" anchor="left" pivot="left" )"
+                       R"(x="{0}" width="10.4" height="10"/>)",
+                       100 + start + 10.4f * static_cast<float>(i));
     }
     LoadUi(pieces);
     Offscreen picture(engine);
@@ -295,8 +295,9 @@ TEST_F(DrawingTest, WhatAnOpaquePictureCoversIsLeftOutAndTheRestLooksTheSame) {
       {R"(<Image sprite="cover" rotation="30"/>)", 1, "00FF00"},
   };
   for (const auto& [over, hidden, middle] : cases) {
-    LoadUi(fmt::format(
-        R"(<Image color="white"/><Image color="red" size="100"/><Image id="flag" sprite="flag" size="150"/>{})", over));
+    LoadUi(
+        Format(R"(<Image color="white"/><Image color="red" size="100"/><Image id="flag" sprite="flag" size="150"/>{0})",
+               over));
     driver.Run(1);
     Offscreen picture(engine);
     picture.Draw();
@@ -316,8 +317,8 @@ TEST_F(DrawingTest, WhatAnOpaquePictureCoversInPartIsCutAwayAndTheRestLooksTheSa
       R"(<svg width="300" height="300"><rect width="300" height="300" fill="#ff0000" opacity="0.5"/></svg>)");
   const auto take = [&](const std::string& over) {
     // A fill, a translucent picture and an opaque one, which the cover lies over in part only.
-    LoadUi(fmt::format(R"(<Image color="white"/><Image sprite="glass"/><Image id="flag" sprite="flag" size="120"/>{})",
-                       over));
+    LoadUi(
+        Format(R"(<Image color="white"/><Image sprite="glass"/><Image id="flag" sprite="flag" size="120"/>{0})", over));
     driver.Run(1);
     auto picture = std::make_unique<Offscreen>(engine);
     picture->Draw();
@@ -337,15 +338,15 @@ TEST_F(DrawingTest, WhatAnOpaquePictureCoversInPartIsCutAwayAndTheRestLooksTheSa
   };
   // A cover opaque throughout, and a panel whose round corners let through what lies beneath them.
   for (const char* cover : {R"(sprite="cover" size="100")", R"(sprite="panel" width="200" height="120")"}) {
-    const auto covered = take(fmt::format(R"(<Image {} x="30" y="20"/>)", cover));
+    const auto covered = take(Format(R"(<Image {0} x="30" y="20"/>)", cover));
     // Not quite opaque, it covers nothing, and gives nearly the same pixels: nothing beside the cover, above, below or
     // on either side of it, nor under its corners, is lost.
-    const auto seeThrough = take(fmt::format(R"(<Image {} x="30" y="20" alpha="0.996"/>)", cover));
+    const auto seeThrough = take(Format(R"(<Image {0} x="30" y="20" alpha="0.996"/>)", cover));
     EXPECT_TRUE(isClose(*covered, *seeThrough, 1)) << cover;
     EXPECT_EQ(covered->GetPainter().HiddenCount(), 0u) << cover;
 
     // Drawn again where it changed, over the frame before, it is the same.
-    const auto again = take(fmt::format(R"(<Image {} x="30" y="20"/>)", cover));
+    const auto again = take(Format(R"(<Image {0} x="30" y="20"/>)", cover));
     Named("flag").SetLocalPosition({-4, 0});
     driver.Run(0.1);
     ASSERT_TRUE(again->DrawIfChanged()) << cover;
@@ -366,7 +367,7 @@ TEST_F(DrawingTest, WhatRoundPicturesDrawnLaterCoverIsLeftOutRowByRowAndTheRestL
   const auto take = [&](const char* alpha) {
     std::string ui = R"(<Image color="white"/><Image sprite="glass"/><Image id="flag" sprite="flag" size="120"/>)";
     for (int i = 0; i < 7; ++i) {
-      ui += fmt::format(R"(<Image sprite="disc" x="{}" y="{}" alpha="{}"/>)", -100 + 37 * i, 61 - 23 * i, alpha);
+      ui += Format(R"(<Image sprite="disc" x="{0}" y="{1}" alpha="{2}"/>)", -100 + 37 * i, 61 - 23 * i, alpha);
     }
     LoadUi(ui);
     driver.Run(1);
@@ -460,8 +461,8 @@ TEST_F(DrawingTest, TurnedNeighboursAtAScaleThatIsNotWholeMeetWithoutAGap) {
   const auto row = [&](int turn, float x, float y) {
     std::string tiles;
     for (int i = 0; i < 4; ++i) {
-      tiles += fmt::format(R"(<Image sprite="square" rotation="{}" x="{}" y="{}" width="27.3" height="27.3"/>)",
-                           turn * i, x + 27.3f * static_cast<float>(i), y);
+      tiles += Format(R"(<Image sprite="square" rotation="{0}" x="{1}" y="{2}" width="27.3" height="27.3"/>)", turn * i,
+                      x + 27.3f * static_cast<float>(i), y);
     }
     LoadUi(R"(<Node scale="0.96 0.96">)" + tiles + "</Node>");
     Offscreen picture(engine);
@@ -565,7 +566,7 @@ TEST_F(TurnedCopy, LooksAsTheRenderersTurnedCopyDoesTurnedScaledMirroredAndTinte
       {{40, 50, 37, 23}, 90, SDL_FLIP_NONE, {255, 255, 255, 90}},
   };
   for (const Case& one : cases) {
-    SCOPED_TRACE(fmt::format("{} degrees, {}x{}, flip {}", one.angle, one.to.w, one.to.h, static_cast<int>(one.flip)));
+    SCOPED_TRACE(Format("{0} degrees, {1}x{2}, flip {3}", one.angle, one.to.w, one.to.h, static_cast<int>(one.flip)));
     const Surface theirs = Copy();
     {
       const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(SDL_CreateSoftwareRenderer(theirs.get()),

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/di/container.h"
+#include "core/text/format.h"
 #include "engine/controls/toggle.h"
 #include "game/arena/arena_message.h"
 #include "game/arena/dedovo/ded_ovo_progress_data.h"
@@ -201,7 +202,7 @@ run 1
 )");
   // The first item of each pillar, from the left.
   for (const int x : {144, 298, 452, 606}) {
-    Script(fmt::format("tap {} 533\nwait \"UPGRADE TO LEVEL 1\"\nrun 0.5\n", x));
+    Script(Format("tap {0} 533\nwait \"UPGRADE TO LEVEL 1\"\nrun 0.5\n", x));
     if (x == 144) TakePicture(driver, "pillars_upgrade_paid_in_medals");
     Script("tap pillarsUpgrade/window/Column/baseButton\ngone \"UPGRADE TO LEVEL 1\"\nrun 0.5\n");
   }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <fmt/format.h>
-
 #include <string>
 #include <vector>
 
 #include "core/di/container.h"
+#include "core/text/format.h"
 #include "engine/scene/scene_manager.h"
 #include "game/battle/battle.h"
 #include "game/battle/board/battle_hex.h"
@@ -59,7 +58,7 @@ class BattleJourney : public StageJourney {
   }
   bool ReadingUntilOver() { return ReadingUntil("BattleScene/hud", true); }
 
-  static std::string TileOf(const BattleHex& hex) { return fmt::format("Tile_{0}_{1}", hex.Col(), hex.Row()); }
+  static std::string TileOf(const BattleHex& hex) { return Format("Tile_{0}_{1}", hex.Col(), hex.Row()); }
 
   std::vector<Ref<Character>> Living(bool ours) {
     std::vector<Ref<Character>> heroes;

@@ -6,6 +6,7 @@
 #include "core/async/frame_loop.h"
 #include "core/di/container.h"
 #include "core/random/game_random.h"
+#include "core/text/format.h"
 #include "engine/animation/animator.h"
 #include "engine/controls/slider.h"
 #include "engine/driver/screen_reader.h"
@@ -203,7 +204,7 @@ TEST_F(BattleMovesJourney, AHeldTapOnAnEnemyLetsThePlayerChooseTheSideToStrikeFr
       Script("tap \"DEFEND\"\n");
       continue;
     }
-    Script(fmt::format("hold {0} 0.7\n", TileOf(*enemy)));
+    Script(Format("hold {0} 0.7\n", TileOf(*enemy)));
     // The sides it may be struck from are lit; the last of them is the player's choice.
     const HexMapVisuals& map = *Manager()->MapVisuals();
     const BattleHex* side = nullptr;
@@ -449,7 +450,7 @@ TEST_F(BattleMovesJourney, EveryHeroAndEnemyPlaysEachOfItsAbilitiesOnTheBoard) {
         for (BattleHex* hex : manager.BattleInstance()->Map().AllHexes()) {
           const auto* offered = manager.MapVisuals()->Find(*hex);
           if (!offered || std::ranges::find(*offered, ability) == offered->end()) continue;
-          if (isHero) untappable.push_back(fmt::format("{}: {}", kind->displayName, ability->Name()));
+          if (isHero) untappable.push_back(Format("{0}: {1}", kind->displayName, ability->Name()));
           left.erase(left.begin());
           tries = 0;
           manager.ActionRequested(

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/text/format.h"
 #include "game/maps/explore/explore_state_manager.h"
 #include "journeys/battle_journey.h"
 #include "journeys/late_game_driver.h"
@@ -40,7 +41,7 @@ class CampaignsJourney : public BattleJourney {
     }
     return leftOut;
   }
-  static std::string HexName(int32_t col, int32_t row) { return fmt::format("hex_{0}_{1}", col, row); }
+  static std::string HexName(int32_t col, int32_t row) { return Format("hex_{0}_{1}", col, row); }
   bool HasHero(int32_t baseId) const {
     const nlohmann::json heroes = nlohmann::json::parse(driver.Get("/playerData/characters"));
     return std::ranges::any_of(heroes, [baseId](const nlohmann::json& hero) { return hero.at("baseId") == baseId; });

@@ -242,7 +242,7 @@ class CampaignWoundsLesson : public testing::Test {
   std::string StartHex() const {
     const auto start =
         nlohmann::json::parse(driver.Get("/playerData/infiniteMapsProgress/0/campaignProgress/hexMap/start"));
-    return fmt::format("hex_{0}_{1}", start.at("col").get<int32_t>(), start.at("row").get<int32_t>());
+    return Format("hex_{0}_{1}", start.at("col").get<int32_t>(), start.at("row").get<int32_t>());
   }
 
   void WoundTheFirstHero() {

@@ -1,4 +1,3 @@
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -7,6 +6,7 @@
 
 #include "core/di/container.h"
 #include "core/random/game_random.h"
+#include "core/text/format.h"
 #include "game/progress/kingdom/i_player_kingdom_level_manager.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 #include "game/progress/story/episode_state.h"
@@ -51,7 +51,7 @@ class LateGame : public WrittenSave {
     LoadScene("HomeScene");
     for (size_t index = first; index < end; ++index) {
       driver.Tap("worldMapButton");
-      driver.Tap(fmt::format("episode{0}/button", index));
+      driver.Tap(Format("episode{0}/button", index));
       driver.Run(3);
     }
   }

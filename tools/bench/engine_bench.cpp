@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
-#include <fmt/core.h>
 
 #include "app/game_setup.h"
 #include "core/async/frame_loop.h"
+#include "core/text/format.h"
 #include "engine/assets/assets.h"
 #include "engine/driver/driver.h"
 #include "engine/engine.h"
@@ -21,9 +21,9 @@ TemplateRef MakeFigure(Assets& assets) {
   std::string pieces;
   std::string tracks;
   for (int i = 0; i < PIECES; ++i) {
-    pieces += fmt::format(R"(<SpriteRenderer id="piece{}" sprite="ui/knob" pos="0.1 0.{}" sortingOrder="{}"/>)", i, i,
-                          i * 7 % PIECES);
-    if (i < 6) tracks += fmt::format(R"(<Track path="piece{}" property="rotation" keys="0:0 0.5:9 1:0"/>)", i);
+    pieces += Format(R"(<SpriteRenderer id="piece{0}" sprite="ui/knob" pos="0.1 0.{1}" sortingOrder="{2}"/>)", i, i,
+                     i * 7 % PIECES);
+    if (i < 6) tracks += Format(R"(<Track path="piece{0}" property="rotation" keys="0:0 0.5:9 1:0"/>)", i);
   }
   assets.Provide("animators/bench.xml",
                  R"(<Animator><State name="Idle" loop="true">)" + tracks + "</State></Animator>");

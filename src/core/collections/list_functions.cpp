@@ -1,17 +1,16 @@
 #include "core/collections/list_functions.h"
 
-#include <fmt/core.h>
-
 #include <stdexcept>
 
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 
 namespace velmora {
 
 void detail::ReportIndexOutOfBounds(TypeId element, int64_t index, std::string_view message) {
   const std::string_view name = element == TypeOf<int32_t>() ? "Int32" : element->name;
-  VortisanLogger::LogReportedError(
-      message.empty() ? fmt::format("TryGetIndex<{0}> out of bounds for index {1}", name, index) : message);
+  VortisanLogger::LogReportedError(message.empty() ? Format("TryGetIndex<{0}> out of bounds for index {1}", name, index)
+                                                   : message);
 }
 
 std::vector<float> ListExtensionMethods::Normalize(std::vector<float> list) {

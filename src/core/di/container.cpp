@@ -1,12 +1,11 @@
 #include "core/di/container.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <stdexcept>
 
 #include "core/async/frame_loop.h"
 #include "core/collections/sort.h"
+#include "core/text/format.h"
 
 namespace velmora {
 namespace {
@@ -74,7 +73,7 @@ detail::Resolved Container::ResolveErased(TypeId type, std::string_view id, bool
   const auto [home, contract] = FindContract(type, id);
   if (home) return home->Serve(contract);
   if (!required) return {};
-  throw std::logic_error(fmt::format("Nothing is bound as {}{}{}", type->name, id.empty() ? "" : " with id ", id));
+  throw std::logic_error(Format("Nothing is bound as {0}{1}{2}", type->name, id.empty() ? "" : " with id ", id));
 }
 
 std::vector<std::shared_ptr<void>> Container::ResolveAllErased(TypeId type) {
@@ -102,13 +101,13 @@ detail::Resolved Container::Serve(Contract contract) {
 std::shared_ptr<void> Container::Instantiate(Binding& binding) {
   if (binding.instance) return binding.instance;
   if (binding.isBeingMade) {
-    throw std::logic_error(fmt::format("{} is needed by its own constructor; use it later", binding.type->name));
+    throw std::logic_error(Format("{0} is needed by its own constructor; use it later", binding.type->name));
   }
   binding.isBeingMade = true;
   const ScopeGuard finished([&] { binding.isBeingMade = false; });
   const ScopeGuard scope = Enter();
   std::shared_ptr<void> object = binding.make ? binding.make(*this) : nullptr;
-  if (!object) throw std::logic_error(fmt::format("The binding of {} gave nothing", binding.type->name));
+  if (!object) throw std::logic_error(Format("The binding of {0} gave nothing", binding.type->name));
   if (!binding.isTransient) {
     binding.instance = object;
     made.push_back(&binding);

@@ -1,8 +1,7 @@
 #include "core/hex/offset_coord.h"
 
-#include <fmt/core.h>
-
 #include "core/json/archive.h"
+#include "core/text/format.h"
 
 namespace velmora {
 namespace {
@@ -19,7 +18,7 @@ Hex OffsetCoord::RoffsetToCube(OffsetCoord coord, int32_t offset) {
   return FromAxial(coord.col - Shift(coord.row, offset), coord.row);
 }
 
-std::string OffsetCoord::ToString() const { return fmt::format("{0},{1}", row, col); }
+std::string OffsetCoord::ToString() const { return Format("{0},{1}", row, col); }
 
 void OffsetCoord::Fields(Archive& a) {
   a("col", col);

@@ -1,13 +1,12 @@
 #include "core/json/archive.h"
 
-#include <fmt/core.h>
-
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "core/json/json_document.h"
 #include "core/json/json_writer.h"
+#include "core/text/format.h"
 
 namespace velmora {
 namespace {
@@ -84,10 +83,10 @@ void Archive::Fail(std::string_view problem) const {
   for (size_t depth = 1; depth < path.size(); ++depth) {
     const Step& parent = path[depth - 1];
     place += (*document)[parent.node].kind == Kind::List
-                 ? fmt::format("[{}]", parent.visitedChildren - 1)
-                 : fmt::format(".{}", document->View((*document)[path[depth].node].key));
+                 ? Format("[{0}]", parent.visitedChildren - 1)
+                 : Format(".{0}", document->View((*document)[path[depth].node].key));
   }
-  throw ReadError(fmt::format("{}: {}", place, problem));
+  throw ReadError(Format("{0}: {1}", place, problem));
 }
 
 bool Archive::Has(std::string_view key) const {
@@ -193,7 +192,7 @@ int64_t Archive::Integer(int64_t value, int64_t min, int64_t max) {
 int32_t Archive::NamedValue(const EnumInfo& names) const {
   const std::string_view name = document->View((*document)[path.back().node].Text());
   const auto value = names.ValueOf(name);
-  if (!value) Fail(fmt::format("\"{}\" is no {}", name, names.TypeName()));
+  if (!value) Fail(Format("\"{0}\" is no {1}", name, names.TypeName()));
   return *value;
 }
 
@@ -201,7 +200,7 @@ int64_t Archive::NumericKey(const EnumInfo* names) const {
   if (const auto number = ParseWhole<int64_t>(CurrentKey())) return *number;
   if (!names) Fail("the key must be a whole number");
   const auto value = names->ValueOf(CurrentKey());
-  if (!value) Fail(fmt::format("the key is no {}", names->TypeName()));
+  if (!value) Fail(Format("the key is no {0}", names->TypeName()));
   return *value;
 }
 
@@ -221,7 +220,7 @@ void Archive::EndRecord() {
   JsonDocument& nodes = *document;
   const uint32_t record = path.back().node;
   for (uint32_t child = record + 1; child < nodes[record].end; child = nodes[child].end) {
-    if (!nodes[child].visited) Fail(fmt::format("unknown key \"{}\"", nodes.View(nodes[child].key)));
+    if (!nodes[child].visited) Fail(Format("unknown key \"{0}\"", nodes.View(nodes[child].key)));
   }
 }
 

@@ -1,6 +1,5 @@
 #include "core/json/json_document.h"
-
-#include <fmt/core.h>
+#include "core/text/format.h"
 
 #include <nlohmann/json.hpp>
 
@@ -89,7 +88,7 @@ class JsonDocument::Builder {
   }
 
   bool Open(Kind kind) {
-    if (open.size() == MAX_JSON_DEPTH) return Reject(fmt::format("nested more than {} deep", MAX_JSON_DEPTH));
+    if (open.size() == MAX_JSON_DEPTH) return Reject(Format("nested more than {0} deep", MAX_JSON_DEPTH));
     open.push_back(Count());
     return Add({.kind = kind});
   }
@@ -104,14 +103,14 @@ class JsonDocument::Builder {
     error = "$";
     for (size_t depth = 1; depth < open.size(); ++depth) {
       if (document[open[depth - 1]].kind == Kind::Record) {
-        error += fmt::format(".{}", document.View(document[open[depth]].key));
+        error += Format(".{0}", document.View(document[open[depth]].key));
         continue;
       }
       int index = 0;
       for (uint32_t child = open[depth - 1] + 1; child != open[depth]; child = document[child].end) ++index;
-      error += fmt::format("[{}]", index);
+      error += Format("[{0}]", index);
     }
-    error += fmt::format(": {}", problem);
+    error += Format(": {0}", problem);
     return false;
   }
 
@@ -497,7 +496,7 @@ class JsonDocument::QuickReader {
 };
 
 Expected<JsonDocument> JsonDocument::Parse(std::string_view json, bool allowComments) {
-  if (json.size() > MAX_JSON_BYTES) return Unexpected{fmt::format("$: larger than {} bytes", MAX_JSON_BYTES)};
+  if (json.size() > MAX_JSON_BYTES) return Unexpected{Format("$: larger than {0} bytes", MAX_JSON_BYTES)};
   {
     Builder builder;
     std::vector<Node>& nodes = builder.document.nodes;

@@ -1,12 +1,11 @@
 #include "core/log/custom_game_log_manager.h"
 
-#include <fmt/core.h>
-
 #include <deque>
 #include <map>
 
 #include "core/log/error_report_wrapper.h"
 #include "core/runtime/runtime.h"
+#include "core/text/format.h"
 #include "core/time/date_time.h"
 
 namespace velmora::CustomGameLogManager {
@@ -24,7 +23,7 @@ void AddToStartupLog(const std::string& toAdd) { ErrorReportWrapper::Breadcrumb(
 
 void AddToCustomLog(const std::string& logName, std::string_view toAdd) {
   auto& lines = Runtime::State<Logs>().customLogCache[logName];
-  lines.push_back(fmt::format("{0}: {1}\n", DateTime::Now().ToUnixMilliseconds(), toAdd));
+  lines.push_back(Format("{0}: {1}\n", DateTime::Now().ToUnixMilliseconds(), toAdd));
   if (lines.size() > MAX_LOG_COUNT) lines.pop_front();
 }
 

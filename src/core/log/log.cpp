@@ -1,7 +1,7 @@
 #include "core/log/log.h"
+#include "core/text/format.h"
 
 #include <execinfo.h>
-#include <fmt/core.h>
 
 #include <array>
 #include <cstdio>
@@ -15,7 +15,7 @@ namespace {
 
 void WriteToStandardError(LogType type, std::string_view line) {
   const char* label = type == LogType::Log ? "" : type == LogType::Warning ? "warning: " : "error: ";
-  std::fputs(fmt::format("{}{}\n", label, line).c_str(), stderr);
+  std::fputs(Format("{0}{1}\n", label, line).c_str(), stderr);
 }
 
 struct Console {
@@ -46,7 +46,7 @@ std::string CurrentStackTrace() {
   const int count = backtrace(frames.data(), frames.size());
   const std::unique_ptr<char*, decltype(&std::free)> names(backtrace_symbols(frames.data(), count), &std::free);
   std::string trace;
-  for (int index = 1; names && index < count; ++index) trace += fmt::format("{}\n", names.get()[index]);
+  for (int index = 1; names && index < count; ++index) trace += Format("{0}\n", names.get()[index]);
   return trace;
 }
 

@@ -1,12 +1,11 @@
 #include "core/log/vortisan_logger.h"
 
-#include <fmt/core.h>
-
 #include <mutex>
 #include <set>
 
 #include "core/ownership/event.h"
 #include "core/runtime/runtime.h"
+#include "core/text/format.h"
 
 namespace velmora {
 namespace {
@@ -50,7 +49,7 @@ void LogToConsole(LogType type, std::string_view message, std::string_view tag, 
 void LogToExternalSink(int32_t desired, std::string_view source, std::string_view message, const Caller& caller) {
   WithLogger([&](LoggerState& state) {
     if (!state.onLogToExternalSink.HasHandlers() || (desired & ~state.externalSinkLogs) != 0) return;
-    state.onLogToExternalSink(fmt::format("{}:{}:{}", source, FileName(caller.file_name()), caller.line()),
+    state.onLogToExternalSink(Format("{0}:{1}:{2}", source, FileName(caller.file_name()), caller.line()),
                               std::string(message), Log::CurrentStackTrace());
   });
 }
@@ -59,8 +58,8 @@ void LogToExternalSink(int32_t desired, std::string_view source, std::string_vie
 
 void DefaultLogFormatter::LogFormatted(LogType logType, std::string_view message, std::string_view tag, int lineNumber,
                                        std::string_view caller, std::string_view filePath) {
-  const std::string prefix = tag.empty() ? "" : fmt::format("<<{}>> ", tag);
-  Log::Write(logType, fmt::format("{0}{1} ({2} @ {3}:{4}", prefix, message, caller, FileName(filePath), lineNumber));
+  const std::string prefix = tag.empty() ? "" : Format("<<{0}>> ", tag);
+  Log::Write(logType, Format("{0}{1} ({2} @ {3}:{4}", prefix, message, caller, FileName(filePath), lineNumber));
 }
 
 std::string ExceptionMessage(const std::exception_ptr& exception) {

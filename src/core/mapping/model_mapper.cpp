@@ -1,7 +1,7 @@
 #include "core/mapping/model_mapper.h"
+#include "core/text/format.h"
 
 #include <cxxabi.h>
-#include <fmt/core.h>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -22,7 +22,7 @@ std::string ClassName(const IMapper& mapper) {
 
 void detail::ThrowNullSource(const IMapper& mapper) {
   throw std::invalid_argument(
-      fmt::format("{0}: {1} is null and it is not allowed by mapper {2}", "Map", "source", ClassName(mapper)));
+      Format("{0}: {1} is null and it is not allowed by mapper {2}", "Map", "source", ClassName(mapper)));
 }
 
 ModelMapper::ModelMapper() { SelfRegisterAllMappers(InjectAll<IMapper>().Get()); }
@@ -32,16 +32,15 @@ void ModelMapper::SelfRegisterAllMappers(const std::vector<Ref<IMapper>>& all) {
     const auto [entry, isNew] = mappers.emplace(mapper->MappingPair(), mapper);
     if (isNew) continue;
     const auto [source, target] = entry->first;
-    throw std::invalid_argument(
-        fmt::format("Mapper for {0} -> {1} is already registered. ", source->name, target->name) +
-        fmt::format("Existing mapper's type name: {0},", ClassName(*entry->second)) +
-        fmt::format("Requested mapper's type name: {0}", ClassName(*mapper)));
+    throw std::invalid_argument(Format("Mapper for {0} -> {1} is already registered. ", source->name, target->name) +
+                                Format("Existing mapper's type name: {0},", ClassName(*entry->second)) +
+                                Format("Requested mapper's type name: {0}", ClassName(*mapper)));
   }
 }
 
 IMapper& ModelMapper::Find(TypeId source, TypeId target) const {
   if (const auto found = mappers.find({source, target}); found != mappers.end()) return *found->second;
-  throw std::invalid_argument(fmt::format("No mapper found for {0} -> {1}", source->name, target->name));
+  throw std::invalid_argument(Format("No mapper found for {0} -> {1}", source->name, target->name));
 }
 
 }  // namespace velmora

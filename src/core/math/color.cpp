@@ -1,11 +1,10 @@
 #include "core/math/color.h"
 
-#include <fmt/core.h>
-
 #include <charconv>
 
 #include "core/json/archive.h"
 #include "core/math/mathf.h"
+#include "core/text/format.h"
 
 namespace velmora {
 namespace {
@@ -40,9 +39,9 @@ uint32_t Color::ToRgba() const {
   return byte(r) << 24 | byte(g) << 16 | byte(b) << 8 | byte(a);
 }
 
-std::string Color::ToHexRgb() const { return fmt::format("{:06X}", ToRgba() >> 8); }
+std::string Color::ToHexRgb() const { return Format("{0:X6}", ToRgba() >> 8); }
 
-std::string Color::ToHexRgba() const { return fmt::format("{:08X}", ToRgba()); }
+std::string Color::ToHexRgba() const { return Format("{0:X8}", ToRgba()); }
 
 void Color::Serialize(Archive& archive) {
   if (!archive.IsText()) {

@@ -1,6 +1,5 @@
 #include "core/text/enum.h"
-
-#include <fmt/core.h>
+#include "core/text/format.h"
 
 #include <algorithm>
 #include <cctype>
@@ -45,7 +44,7 @@ int32_t EnumInfo::Evaluate(std::string_view expression) const {
   std::erase(term, '\'');
   char* end = nullptr;
   const long number = std::strtol(term.c_str(), &end, 0);
-  if (*end != '\0') throw std::logic_error(fmt::format("{}: cannot evaluate \"{}\"", typeName, term));
+  if (*end != '\0') throw std::logic_error(Format("{0}: cannot evaluate \"{1}\"", typeName, term));
   return static_cast<int32_t>(number);
 }
 

@@ -1,6 +1,5 @@
 #include "core/text/string_functions.h"
 
-#include <fmt/format.h>
 #include <sodium.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <stdexcept>
 
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 
 namespace velmora {
 namespace {
@@ -98,7 +98,12 @@ std::pair<std::string, std::string> Cut(std::string_view text, char separator) {
 }
 
 std::string Join(std::string_view separator, const std::vector<std::string>& pieces) {
-  return fmt::format("{}", fmt::join(pieces, separator));
+  std::string joined;
+  for (const auto& piece : pieces) {
+    if (&piece != &pieces.front()) joined += separator;
+    joined += piece;
+  }
+  return joined;
 }
 
 int32_t Utf8Length(std::string_view text) { return static_cast<int32_t>(std::ranges::count_if(text, StartsCharacter)); }
@@ -213,7 +218,7 @@ std::string DecodeFrom64(std::string_view encodedData) {
 bool EnumHelpers::CheckDefined(const EnumInfo& names, int32_t value) {
   if (!names.NameOf(value).empty()) return true;
   VortisanLogger::LogReportedError(
-      fmt::format("SafeConvertInt failure! Type={0} illegal value={1}.", names.TypeName(), value));
+      Format("SafeConvertInt failure! Type={0} illegal value={1}.", names.TypeName(), value));
   return false;
 }
 

@@ -1,13 +1,12 @@
 #include "core/time/date_time.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
 
+#include "core/text/format.h"
 #include "core/time/device_clock.h"
 
 namespace velmora {
@@ -40,7 +39,7 @@ TimeSpan OffsetAt(int64_t utcTicks) {
 }
 
 std::string FormatPart(const DateTime& time, char letter, size_t width) {
-  const auto number = [width](int value) { return fmt::format("{:0{}}", value, width); };
+  const auto number = [width](int value) { return Format("{0:d" + std::to_string(width) + "}", value); };
   const auto name = [width](std::string_view full) { return std::string(width == 3 ? full.substr(0, 3) : full); };
   switch (letter) {
     case 'y':
@@ -58,7 +57,7 @@ std::string FormatPart(const DateTime& time, char letter, size_t width) {
     case 's':
       return number(time.Second());
     case 'f':
-      return fmt::format("{:07}", time.Ticks() % TimeSpan::TICKS_PER_SECOND).substr(0, width);
+      return Format("{0:d7}", time.Ticks() % TimeSpan::TICKS_PER_SECOND).substr(0, width);
     case 't':
       return std::string(time.Hour() < 12 ? "AM" : "PM").substr(0, width);
     default:
@@ -70,7 +69,7 @@ std::string FormatPart(const DateTime& time, char letter, size_t width) {
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond) {
   if (!Exists(year, month, day, hour, minute, second) || !InRange(millisecond, 0, 999)) {
-    throw std::out_of_range(fmt::format("No such time: {}-{}-{} {}:{}:{}", year, month, day, hour, minute, second));
+    throw std::out_of_range(Format("No such time: {0}-{1}-{2} {3}:{4}:{5}", year, month, day, hour, minute, second));
   }
   const int64_t days = chrono::sys_days(chrono::year(year) / month / day).time_since_epoch().count() + UNIX_EPOCH_DAYS;
   ticks = ((((days * 24 + hour) * 60 + minute) * 60 + second) * 1000 + millisecond) * TimeSpan::TICKS_PER_MILLISECOND;

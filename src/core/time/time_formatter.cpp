@@ -1,10 +1,9 @@
 #include "core/time/time_formatter.h"
 
-#include <fmt/core.h>
-
 #include <cstdlib>
 
 #include "core/collections/global_cache_manager.h"
+#include "core/text/format.h"
 #include "core/text/number_text.h"
 
 namespace velmora::TimeFormatter {
@@ -44,13 +43,13 @@ std::string GetTimeDescription(int64_t seconds, bool shorten) {
 
 std::string GetTimeDescription(int64_t value, std::string_view singular, std::string_view plural,
                                std::string_view suffix, bool shorten) {
-  return shorten ? fmt::format("{}{}", value, suffix) : fmt::format("{} {}", value, value == 1 ? singular : plural);
+  return shorten ? Format("{0}{1}", value, suffix) : Format("{0} {1}", value, value == 1 ? singular : plural);
 }
 
 std::string DigitalClockFormatter(int64_t seconds) {
   const int64_t hours = seconds / HOUR.seconds % 24;
-  const std::string rest = fmt::format("{:02}:{:02}", std::abs(seconds / 60 % 60), std::abs(seconds % 60));
-  return hours > 0 ? fmt::format("{:02}:{}", hours, rest) : rest;
+  const std::string rest = Format("{0:d2}:{1:d2}", std::abs(seconds / 60 % 60), std::abs(seconds % 60));
+  return hours > 0 ? Format("{0:d2}:{1}", hours, rest) : rest;
 }
 
 std::string FormatTimer(int64_t seconds, bool shorten, int timeUnitCount) {
@@ -70,16 +69,16 @@ std::string FormatGuildIntervalTimer(int64_t seconds) { return FormatTimer(secon
 std::string FormatBoostTime(int32_t minutes, bool shorten) {
   const bool inHours = minutes % 60 == 0;
   const int32_t value = inHours ? minutes / 60 : minutes;
-  if (shorten) return fmt::format("{}{}", value, inHours ? "h" : "m");
-  return fmt::format("{} {}", value, FormatWithPluralS(inHours ? "hour" : "minute", value));
+  if (shorten) return Format("{0}{1}", value, inHours ? "h" : "m");
+  return Format("{0} {1}", value, FormatWithPluralS(inHours ? "hour" : "minute", value));
 }
 
 std::string FormatSecondsText(int64_t seconds) {
   auto& cache = GlobalCacheManager::Current().formatSecondsTextCache;
   if (const std::string* cached = cache.TryGet(seconds)) return *cached;
   const std::string text = seconds > HOUR.seconds
-                               ? fmt::format("{}:{:02}:{:02}", seconds / HOUR.seconds, seconds / 60 % 60, seconds % 60)
-                               : fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+                               ? Format("{0}:{1:d2}:{2:d2}", seconds / HOUR.seconds, seconds / 60 % 60, seconds % 60)
+                               : Format("{0}:{1:d2}", seconds / 60, seconds % 60);
   cache.Set(seconds, text);
   return text;
 }
@@ -92,11 +91,11 @@ std::string FormatChatTime(DateTime date) {
 
 std::string FormatTimeAgo(TimeSpan delta) {
   const int32_t days = delta.Days();
-  if (days > 6) return fmt::format("{} {} ago", days / 7, FormatWithPluralS("week", days / 7));
-  if (days >= 1) return fmt::format("{} {} ago", days, FormatWithPluralS("day", days));
-  if (delta.Hours() >= 1) return fmt::format("{}h ago", delta.Hours());
-  if (delta.Minutes() >= 1) return fmt::format("{}m ago", delta.Minutes());
-  return fmt::format("{}s ago", delta.Seconds());
+  if (days > 6) return Format("{0} {1} ago", days / 7, FormatWithPluralS("week", days / 7));
+  if (days >= 1) return Format("{0} {1} ago", days, FormatWithPluralS("day", days));
+  if (delta.Hours() >= 1) return Format("{0}h ago", delta.Hours());
+  if (delta.Minutes() >= 1) return Format("{0}m ago", delta.Minutes());
+  return Format("{0}s ago", delta.Seconds());
 }
 
 }  // namespace velmora::TimeFormatter

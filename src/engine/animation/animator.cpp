@@ -1,10 +1,9 @@
 #include "engine/animation/animator.h"
 
-#include <fmt/core.h>
-
 #include "core/async/frame_loop.h"
 #include "core/async/waits.h"
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "engine/assets/assets.h"
 #include "engine/templates/binder.h"
 
@@ -63,7 +62,7 @@ void Animator::OnDisabled() {
 
 std::optional<size_t> Animator::ParameterIndex(std::string_view name) const {
   const auto index = controller ? controller->FindParameter(name) : std::nullopt;
-  if (!index) VortisanLogger::LogError(fmt::format("The animator of {} has no parameter '{}'", Object().Path(), name));
+  if (!index) VortisanLogger::LogError(Format("The animator of {0} has no parameter '{1}'", Object().Path(), name));
   return index;
 }
 
@@ -86,7 +85,7 @@ float Animator::GetFloat(std::string_view name) const {
 Task<> Animator::Play(std::string_view stateName, float normalizedTime) {
   const auto index = controller ? controller->FindState(stateName) : std::nullopt;
   if (!index) {
-    VortisanLogger::LogError(fmt::format("The animator of {} has no state '{}'", Object().Path(), stateName));
+    VortisanLogger::LogError(Format("The animator of {0} has no state '{1}'", Object().Path(), stateName));
     return {};
   }
   Enter(*index, 0);

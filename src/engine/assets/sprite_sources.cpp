@@ -1,6 +1,5 @@
 #include "engine/assets/sprite_sources.h"
-
-#include <fmt/core.h>
+#include "core/text/format.h"
 
 #include <fstream>
 #include <iterator>
@@ -14,7 +13,7 @@ SpriteSources::SpriteSources(std::filesystem::path folder) : artFolder(std::move
   if (!std::filesystem::exists(file)) return;
   pugi::xml_document document;
   if (const auto result = document.load_file(file.c_str()); !result) {
-    throw std::runtime_error(fmt::format("{}: {}", file.string(), result.description()));
+    throw std::runtime_error(Format("{0}: {1}", file.string(), result.description()));
   }
   for (const pugi::xml_node element : document.document_element().children("Palette")) {
     SvgPalette& palette = palettes[element.attribute("name").value()];
@@ -39,7 +38,7 @@ SvgPicture SpriteSources::Picture(std::string_view address) const {
   }
   if (const size_t at = address.find('@'); at != address.npos) {
     const auto palette = palettes.find(address.substr(at + 1));
-    if (palette == palettes.end()) throw std::runtime_error(fmt::format("unknown palette in sprite '{}'", address));
+    if (palette == palettes.end()) throw std::runtime_error(Format("unknown palette in sprite '{0}'", address));
     return Picture(address.substr(0, at)).Recolor(palette->second);
   }
   if (const Composer* composer = FindComposer(address)) return (*composer)(address.substr(address.find('/') + 1));
@@ -54,8 +53,8 @@ const SpriteSources::Composer* SpriteSources::FindComposer(std::string_view addr
 std::string SpriteSources::ReadFile(std::string_view address) const {
   std::ifstream file;
   const bool staysInside = !address.starts_with('/') && address.find("..") == address.npos;
-  if (staysInside) file.open(artFolder / fmt::format("{}.svg", address));
-  if (!file.is_open()) throw std::runtime_error(fmt::format("no sprite '{}'", address));
+  if (staysInside) file.open(artFolder / Format("{0}.svg", address));
+  if (!file.is_open()) throw std::runtime_error(Format("no sprite '{0}'", address));
   return {std::istreambuf_iterator<char>(file), {}};
 }
 

@@ -1,6 +1,5 @@
 #include "engine/assets/svg_picture.h"
-
-#include <fmt/core.h>
+#include "core/text/format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,7 +53,7 @@ SvgPicture& SvgPicture::Add(const SvgPicture& other) {
 SvgPicture& SvgPicture::Place(float x, float y, float degrees, float scale) {
   if (shapes.empty()) return *this;
   shapes =
-      fmt::format(R"svg(<g transform="translate({} {}) rotate({}) scale({})">{}</g>)svg", x, y, degrees, scale, shapes);
+      Format(R"svg(<g transform="translate({0} {1}) rotate({2}) scale({3})">{4}</g>)svg", x, y, degrees, scale, shapes);
   const float radians = degrees * std::numbers::pi_v<float> / 180;
   const float cosine = std::cos(radians) * scale;
   const float sine = std::sin(radians) * scale;
@@ -71,7 +70,7 @@ SvgPicture& SvgPicture::Place(float x, float y, float degrees, float scale) {
 }
 
 std::string SvgPicture::Document() const {
-  return fmt::format(
+  return Format(
       R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{0} {1} {2} {3}" width="{2}" height="{3}"{5}>{4}</svg>)",
       box.left, box.top, box.Width(), box.Height(), shapes, slice.empty() ? "" : " data-slice=\"" + slice + "\"");
 }

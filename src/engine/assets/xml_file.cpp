@@ -1,6 +1,5 @@
 #include "engine/assets/xml_file.h"
-
-#include <fmt/core.h>
+#include "core/text/format.h"
 
 #include <algorithm>
 #include <pugixml.hpp>
@@ -26,7 +25,7 @@ XmlElement Convert(const pugi::xml_node& node, const FileName& file, const LineI
   XmlElement element{node.name(), {file, lines.LineAt(node.offset_debug())}, {}, {}, node.text().get()};
   for (const auto& attribute : node.attributes()) {
     if (element.Find(attribute.name())) {
-      throw ContentError(element.place.Describe(fmt::format("attribute '{}' is given twice", attribute.name())));
+      throw ContentError(element.place.Describe(Format("attribute '{0}' is given twice", attribute.name())));
     }
     element.attributes.push_back({attribute.name(), attribute.value()});
   }
@@ -44,7 +43,7 @@ const std::string& FileName::Text() const {
 }
 
 std::string SourcePlace::Describe(std::string_view message) const {
-  return fmt::format("{}:{}: {}", file.Text(), line, message);
+  return Format("{0}:{1}: {2}", file.Text(), line, message);
 }
 
 const std::string* XmlElement::Find(std::string_view name) const {

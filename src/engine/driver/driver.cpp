@@ -1,7 +1,5 @@
 #include "engine/driver/driver.h"
 
-#include <fmt/core.h>
-
 #include <cstdlib>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -11,6 +9,7 @@
 #include "core/log/vortisan_logger.h"
 #include "core/random/game_random.h"
 #include "core/runtime/runtime.h"
+#include "core/text/format.h"
 #include "core/time/manual_clock.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
@@ -177,11 +176,11 @@ bool Driver::Sees(std::string_view target) const {
 }
 
 void Driver::Wait(std::string_view target, double seconds) {
-  if (!RunUntil([&] { return Sees(target); }, seconds)) throw DriverFailure(fmt::format("{} did not appear", target));
+  if (!RunUntil([&] { return Sees(target); }, seconds)) throw DriverFailure(Format("{0} did not appear", target));
 }
 
 void Driver::Gone(std::string_view target, double seconds) {
-  if (!RunUntil([&] { return !Sees(target); }, seconds)) throw DriverFailure(fmt::format("{} did not go", target));
+  if (!RunUntil([&] { return !Sees(target); }, seconds)) throw DriverFailure(Format("{0} did not go", target));
 }
 
 void Driver::Skip(TimeSpan span) {
@@ -254,7 +253,7 @@ std::string Driver::Get(const std::string& pointer) const {
   try {
     return nlohmann::json::parse(Probe().SaveRecord()).at(nlohmann::json::json_pointer(pointer)).dump();
   } catch (const nlohmann::json::exception& error) {
-    throw DriverFailure(fmt::format("The save has no {}: {}", pointer, error.what()));
+    throw DriverFailure(Format("The save has no {0}: {1}", pointer, error.what()));
   }
 }
 
@@ -275,7 +274,7 @@ bool Driver::Holds(const std::string& pointer, const std::string& value) {
 
 void Driver::Expect(const std::string& pointer, const std::string& value) const {
   const std::string actual = Get(pointer);
-  if (!Matches(actual, value)) throw DriverFailure(fmt::format("{} is {}, not {}", pointer, actual, value));
+  if (!Matches(actual, value)) throw DriverFailure(Format("{0} is {1}, not {2}", pointer, actual, value));
 }
 
 }  // namespace velmora::engine

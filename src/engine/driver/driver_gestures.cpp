@@ -1,5 +1,5 @@
-#include <fmt/core.h>
 
+#include "core/text/format.h"
 #include "engine/driver/driver.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -33,7 +33,7 @@ Vector2 Driver::Reach(std::string_view target) {
     obstacle = GetEngine().GetInput().IsEnabled() ? "does not hold still" : "cannot be touched: input is off";
     return GetEngine().GetInput().IsEnabled() && before && Distance(*before, *point) <= SETTLED_DISTANCE;
   };
-  if (!RunUntil(isReachable, PATIENCE_SECONDS)) throw DriverFailure(fmt::format("{} {}", target, obstacle));
+  if (!RunUntil(isReachable, PATIENCE_SECONDS)) throw DriverFailure(Format("{0} {1}", target, obstacle));
   return *point;
 }
 
@@ -126,7 +126,7 @@ void Driver::MakeRandomGesture(const std::vector<Sighting>& touchable) {
   const int roll = dice.Next(100);
   if (roll < 80) return Press(point, roll < 3 ? 1 : 0);
   if (roll < 92) return Slide(point, point + Vector2{dice.Range(-1, 1), dice.Range(-1, 1)} * MONKEY_REACH);
-  if (roll < 96) return Type(fmt::format("Monkey {}", dice.Next(1000)));
+  if (roll < 96) return Type(Format("Monkey {0}", dice.Next(1000)));
   Back();
 }
 

@@ -1,9 +1,9 @@
-#include <fmt/core.h>
 
 #include <fstream>
 #include <map>
 
 #include "core/ownership/scope_guard.h"
+#include "core/text/format.h"
 #include "engine/driver/driver.h"
 #include "engine/templates/values.h"
 
@@ -178,7 +178,7 @@ void Driver::RunScript(std::istream& script, std::ostream& output, const std::fi
     try {
       if (Words words(line); !words.AtEnd()) RunLine(*this, words, output, folder);
     } catch (const std::exception& error) {
-      throw DriverFailure(fmt::format("line {}: {}\n{}", number, line, error.what()));
+      throw DriverFailure(Format("line {0}: {1}\n{2}", number, line, error.what()));
     }
   }
   CheckLog();

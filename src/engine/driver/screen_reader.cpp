@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include <fmt/core.h>
-
+#include "core/text/format.h"
 #include "engine/controls/control.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -141,8 +140,7 @@ void ScreenReader::AddTouchSpots(std::vector<Sighting>& touchable) const {
 }
 
 std::string ScreenReader::DescribeRect(const Rect& rect) const {
-  return fmt::format("[{:.0f},{:.0f} {:.0f}x{:.0f}]", rect.min.x, screenHeight - rect.max.y, rect.Width(),
-                     rect.Height());
+  return Format("[{0:f0},{1:f0} {2:f0}x{3:f0}]", rect.min.x, screenHeight - rect.max.y, rect.Width(), rect.Height());
 }
 
 std::string ScreenReader::Describe() const {
@@ -153,10 +151,10 @@ std::string ScreenReader::Describe() const {
     if (text.empty() && !isControl) continue;
     const Sighting sighting = Sight(*items[i].object, i);
     const auto control = sighting.object->Get<Control>();
-    lines += fmt::format("{} {}{} {}{}{}\n", isControl ? "tap " : "text", text.empty() ? "" : '"' + text + "\" ",
-                         sighting.object->Path(), DescribeRect(sighting.rect),
-                         control && !control->IsInteractable() ? " off" : "",
-                         sighting.coveredBy ? " covered by " + sighting.coveredBy->Path() : "");
+    lines += Format("{0} {1}{2} {3}{4}{5}\n", isControl ? "tap " : "text", text.empty() ? "" : '"' + text + "\" ",
+                    sighting.object->Path(), DescribeRect(sighting.rect),
+                    control && !control->IsInteractable() ? " off" : "",
+                    sighting.coveredBy ? " covered by " + sighting.coveredBy->Path() : "");
   }
   return lines;
 }

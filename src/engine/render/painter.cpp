@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <fmt/core.h>
 
 #include <algorithm>
 #include <bit>
@@ -12,6 +11,7 @@
 
 #include "core/async/frame_loop.h"
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "engine/assets/sprite.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphic.h"
@@ -52,14 +52,13 @@ SDL_Surface* RasteriseSvg(const Sprite& sprite, const SceneObject& wearer, int l
     const auto color = wearer.PaletteColor(name);
     if (!color) return std::string();
     const SDL_Color bytes = ToBytes(*color);
-    return bytes.a == 0 ? "none" : fmt::format("#{:02x}{:02x}{:02x}", bytes.r, bytes.g, bytes.b);
+    return bytes.a == 0 ? "none" : Format("#{0:x2}{1:x2}{2:x2}", bytes.r, bytes.g, bytes.b);
   });
   const bool isWide = sprite.Size().x >= sprite.Size().y;
   SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, isWide ? longerSide : 0, isWide ? 0 : longerSide);
   SDL_RWclose(stream);
-  if (!surface)
-    VortisanLogger::LogError(fmt::format("Cannot draw the sprite '{}': {}", sprite.Address(), IMG_GetError()));
+  if (!surface) VortisanLogger::LogError(Format("Cannot draw the sprite '{0}': {1}", sprite.Address(), IMG_GetError()));
   return surface;
 }
 

@@ -1,8 +1,7 @@
 #include "engine/templates/binder.h"
 
-#include <fmt/core.h>
-
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
 #include "engine/templates/component_registry.h"
@@ -31,7 +30,7 @@ Binder::Handler Binder::FindHandler(Component& component, std::string_view name)
 void Binder::ReportUnclaimed(const NodeSpec& node, uint64_t claimed) {
   for (size_t i = 0; i < node.attributes.size(); ++i) {
     if ((claimed >> i % 64 & 1) != 0) continue;
-    Report(node.attributes[i].place, fmt::format("unknown attribute '{}' on <{}>", node.attributes[i].name, node.tag));
+    Report(node.attributes[i].place, Format("unknown attribute '{0}' on <{1}>", node.attributes[i].name, node.tag));
   }
   for (size_t i = 0; i < node.data.size(); ++i) {
     if ((claimed & DataBit(node, i)) == 0) Report(node.data[i].place, "unknown element <" + node.data[i].tag + ">");
@@ -68,14 +67,14 @@ const std::string* Binder::Raw(std::string_view name) {
 
 void Binder::Reject(std::string_view name) {
   if (const auto* attribute = Lookup(name)) {
-    Report(attribute->place, fmt::format("cannot use {}=\"{}\"", name, attribute->value));
+    Report(attribute->place, Format("cannot use {0}=\"{1}\"", name, attribute->value));
   }
 }
 
 void Binder::Fail(std::string_view message) const {
   if (!node) return;
   const SourcePlace& place = part && node == owner ? part->place : node->place;
-  Report(place, fmt::format("{}: {}", part ? part->type->name : node->tag, message));
+  Report(place, Format("{0}: {1}", part ? part->type->name : node->tag, message));
 }
 
 Assets& Binder::GetAssets() const { return ObjectOf(owner)->GetEngine().GetAssets(); }
@@ -100,7 +99,7 @@ void Binder::Read(std::string_view name, TemplateRef& field, bool required) {
   if (const std::string* address = Raw(name)) {
     if (!Parse(*address, field)) Reject(name);
   } else if (required) {
-    Fail(fmt::format("needs {}=\"@template\"", name));
+    Fail(Format("needs {0}=\"@template\"", name));
   }
 }
 
@@ -124,8 +123,8 @@ SceneObject* Binder::Follow(const AttributeSpec& attribute, std::string_view ref
   const std::string_view path = reference.substr(reference.starts_with('#') ? 1 : 0);
   SceneObject* object = ObjectOf(path == "self" ? owner : owner->Resolve(path, attribute.scope));
   if (object && fits(*object)) return object;
-  Report(attribute.place, fmt::format("{}: '{}' {}", attribute.name, path,
-                                      object ? "lacks the component that is needed" : "is no element's id"));
+  Report(attribute.place, Format("{0}: '{1}' {2}", attribute.name, path,
+                                 object ? "lacks the component that is needed" : "is no element's id"));
   return nullptr;
 }
 
@@ -142,9 +141,9 @@ SceneObject* Binder::FindObject(std::string_view name, bool required, Fits fits)
   }
   // The engine's controls look for common ids such as "label", which may well mean something else inside them.
   if (!candidates.empty() && (required || !part || !part->type->isBuiltIn)) {
-    Fail(fmt::format("the element with id '{}' lacks the component that is needed", name));
+    Fail(Format("the element with id '{0}' lacks the component that is needed", name));
   } else if (required) {
-    Fail(fmt::format("needs an element with id '{}'", name));
+    Fail(Format("needs an element with id '{0}'", name));
   }
   return nullptr;
 }
@@ -158,7 +157,7 @@ std::vector<SceneObject*> Binder::FindObjects(std::string_view name, bool requir
     return found;
   }
   auto candidates = owner->FindAll(name, part ? part->scope : node->scope);
-  if (candidates.empty() && required) Fail(fmt::format("needs elements with id '{}'", name));
+  if (candidates.empty() && required) Fail(Format("needs elements with id '{0}'", name));
   const auto keepFitting = [&](const NodeSpec* candidate) {
     if (SceneObject* object = ObjectOf(candidate); object && fits(*object)) found.push_back(object);
   };
@@ -188,7 +187,7 @@ std::vector<Binder::Call> Binder::FindCalls(std::string_view name) {
         if (auto handler = FindHandler(*target, handlerName)) calls.push_back({target.Get(), handler, argument});
       }
     }
-    if (calls.size() == before) Report(attribute->place, fmt::format("unknown handler '{}'", written));
+    if (calls.size() == before) Report(attribute->place, Format("unknown handler '{0}'", written));
   }
   return calls;
 }

@@ -1,12 +1,11 @@
 #include "engine/templates/template_compiler.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <cctype>
 #include <map>
 #include <optional>
 
+#include "core/text/format.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/values.h"
 
@@ -196,7 +195,7 @@ class Compiler {
       if (!named) Fail(element.place, "<Include> needs a template attribute");
       const std::string address = named->value.substr(named->value.starts_with('@') ? 1 : 0);
       const XmlElement* file = source(address);
-      if (!file) Fail(element.place, fmt::format("unknown template '{}'", address));
+      if (!file) Fail(element.place, Format("unknown template '{0}'", address));
       return Include(address, *file, element, attributes, use, isRoot);
     }
     const std::string themed = "theme/" + ToSnakeCase(element.tag);
@@ -209,7 +208,7 @@ class Compiler {
     node.tag = element.tag;
     if (element.tag == "Node" || element.tag == "Scene") return node;
     const ComponentType* type = components.Find(element.tag);
-    if (!type) Fail(element.place, fmt::format("unknown element <{}>", element.tag));
+    if (!type) Fail(element.place, Format("unknown element <{0}>", element.tag));
     node.components.push_back({type, use.scope, element.place});
     return node;
   }
@@ -217,7 +216,7 @@ class Compiler {
   NodeSpec Include(const std::string& address, const XmlElement& file, const XmlElement& element,
                    std::vector<AttributeSpec>& attributes, const FileUse& use, bool isRoot) {
     for (const FileUse* outer = &use; outer; outer = outer->includer) {
-      if (outer->address == address) Fail(element.place, fmt::format("template '{}' includes itself", address));
+      if (outer->address == address) Fail(element.place, Format("template '{0}' includes itself", address));
     }
     return ExpandFile(address, file, attributes, &use, isRoot);
   }
@@ -226,7 +225,7 @@ class Compiler {
     bool isFirst = true;
     for (const auto name : SplitWords(named.value)) {
       const ComponentType* type = components.Find(name);
-      if (!type) Fail(named.place, fmt::format("unknown component '{}'", name));
+      if (!type) Fail(named.place, Format("unknown component '{0}'", name));
       if (!HasComponent(node, name)) node.components.push_back({type, named.scope, named.place});
       if (std::exchange(isFirst, false) && !type->isBuiltIn) node.tag = name;
     }
@@ -272,7 +271,7 @@ class Compiler {
     NodeSpec* inner = FindNode(node, [&id](const NodeSpec& candidate) {
       return std::ranges::find(candidate.ids, id, &NodeSpec::Id::name) != candidate.ids.end();
     });
-    if (!inner) Fail(place, fmt::format("'{}' is neither a component here nor an id inside", id));
+    if (!inner) Fail(place, Format("'{0}' is neither a component here nor an id inside", id));
     return *inner;
   }
 

@@ -1,6 +1,5 @@
 #include "engine/window/frame_stats.h"
-
-#include <fmt/core.h>
+#include "core/text/format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,11 +28,11 @@ void FrameStats::Add(const std::string& scene, double seconds, bool drew) {
 }
 
 std::string FrameStats::Report() const {
-  std::string report = fmt::format("{:<24} {:>8} {:>8} {:>6} {:>10} {:>10}\n", "scene", "frames", "drawn", "idle",
-                                   "median ms", "99th ms");
+  std::string report =
+      Format("{0,-24} {1,8} {2,8} {3,6} {4,10} {5,10}\n", "scene", "frames", "drawn", "idle", "median ms", "99th ms");
   for (const auto& [name, stats] : scenes) {
-    report += fmt::format("{:<24} {:>8} {:>8} {:>5.0f}% {:>10.2f} {:>10.2f}\n", name, stats.frames, stats.drawn,
-                          stats.IdleShare() * 100, stats.Percentile(0.5) * 1000, stats.Percentile(0.99) * 1000);
+    report += Format("{0,-24} {1,8} {2,8} {3,5:f0}% {4,10:f2} {5,10:f2}\n", name, stats.frames, stats.drawn,
+                     stats.IdleShare() * 100, stats.Percentile(0.5) * 1000, stats.Percentile(0.99) * 1000);
   }
   return report;
 }

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <fmt/core.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -19,6 +18,7 @@
 #include <thread>
 
 #include "core/async/frame_loop.h"
+#include "core/text/format.h"
 #include "engine/assets/sprite.h"
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
@@ -111,10 +111,10 @@ SDL_Renderer* OpenRenderer(SDL_Window* window, const std::string& name) {
     SDL_RendererInfo info{};
     if (SDL_GetRenderDriverInfo(i, &info) != 0) continue;
     if (name == info.name) index = i;
-    known += fmt::format("{}{}", known.empty() ? "" : ", ", info.name);
+    known += Format("{0}{1}", known.empty() ? "" : ", ", info.name);
   }
   if (!name.empty() && index < 0) {
-    throw std::runtime_error(fmt::format("there is no renderer called '{}' here (there are: {})", name, known));
+    throw std::runtime_error(Format("there is no renderer called '{0}' here (there are: {1})", name, known));
   }
   return SDL_CreateRenderer(window, index, SDL_RENDERER_PRESENTVSYNC);
 }

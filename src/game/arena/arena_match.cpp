@@ -1,7 +1,5 @@
 #include "game/arena/arena_match.h"
 
-#include <fmt/core.h>
-
 #include "core/collections/list_functions.h"
 #include "core/json/archive.h"
 #include "game/arena/arena_player.h"

@@ -1,6 +1,5 @@
 #include "game/data/data_loader.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 
 #include "core/build_info.h"
@@ -9,6 +8,7 @@
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
 #include "core/runtime/runtime.h"
+#include "core/text/format.h"
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/artifacts/artifact_scheme_data.h"
 #include "game/data/economy/mines_static_data.h"
@@ -131,7 +131,7 @@ Characters GetCharactersByOrbAndRarity(OrbAreas orbArea, ObjectRarity rarity) {
   const auto& lists = GetCharactersBaseData().CharactersByOrbsAndRarity();
   if (const auto found = lists.find({orbArea, rarity}); found != lists.end()) return found->second;
   VortisanLogger::LogWarning(
-      fmt::format("Found NO characters for orb area [{0}] and rarity [{1}]", ToString(orbArea), ToString(rarity)));
+      Format("Found NO characters for orb area [{0}] and rarity [{1}]", ToString(orbArea), ToString(rarity)));
   return {};
 }
 
@@ -171,7 +171,7 @@ Ref<QuestData> LoadQuestData(int32_t questID) { return GetMainQuestsData().Quest
 
 Ref<Waypoint> WaypointById(int32_t waypointId) {
   Ref<Waypoint> found = Find(LoadWaypoints(), [&](const auto& waypoint) { return waypoint->waypointId == waypointId; });
-  if (!found) VortisanLogger::LogError(fmt::format("Did not find waypoint id {}", waypointId));
+  if (!found) VortisanLogger::LogError(Format("Did not find waypoint id {0}", waypointId));
   return found;
 }
 
@@ -181,8 +181,7 @@ Ref<RandomAreaData> GetRandomAreaByBaseMapId(int32_t baseMapId) {
 
 Ref<MineStaticData> GetMineStaticDataForLocation(const OverworldLocation& location) {
   Ref<MineStaticData> found = Find(GetMinesStaticData(), [&](const auto& mine) { return mine->location == location; });
-  if (!found)
-    ErrorReportWrapper::Breadcrumb(fmt::format("Failed to get static data for mine at {0}", location.ToString()));
+  if (!found) ErrorReportWrapper::Breadcrumb(Format("Failed to get static data for mine at {0}", location.ToString()));
   return found;
 }
 
@@ -209,8 +208,8 @@ Ref<OverworldStaticTileData> TileDataByMapIdAndLocation(int32_t mapId, const Ove
 }
 
 std::string WHATS_NEW_VERSION_PATH() {
-  return fmt::format("{}/o/devAnnouncements%2Fwhatsnew%2Fwhatsnew-v{}.txt?alt=media", Setting("storageDownloadUrl"),
-                     BuildInfo::APP_VERSION);
+  return Format("{0}/o/devAnnouncements%2Fwhatsnew%2Fwhatsnew-v{1}.txt?alt=media", Setting("storageDownloadUrl"),
+                BuildInfo::APP_VERSION);
 }
 
 Ref<PlayerData> LoadDebugPlayerData(const std::vector<int32_t>& charIds, int32_t level, int32_t rank,

@@ -1,13 +1,12 @@
 #include "game/party/player_assignment_manager.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "core/collections/sort.h"
 #include "core/json/archive.h"
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "game/arena/arena_league.h"
 #include "game/arena/challenges/arena_challenge.h"
 #include "game/arena/challenges/i_completed_challenges_state_provider.h"
@@ -154,8 +153,8 @@ std::optional<std::string> PlayerAssignmentManager::FilterByRequirements(const A
   const auto missing = std::ranges::find_if(characterIdsFromRules, [](int32_t id) { return id >= 1; });
   if (missing != characterIdsFromRules.end()) {
     const Ref<CharacterBaseData> kind = DataLoader::GetCharactersBaseData().GetCharacterBaseById(*missing);
-    return fmt::format("Rank {0} {1} is needed to unlock", challenge.RequiredCharacterRank(),
-                       kind ? kind->displayName : std::string());
+    return Format("Rank {0} {1} is needed to unlock", challenge.RequiredCharacterRank(),
+                  kind ? kind->displayName : std::string());
   }
   return std::nullopt;
 }
@@ -201,10 +200,10 @@ std::optional<IPlayerAssignmentManager::SuggestedParty> PlayerAssignmentManager:
       ErrorReportWrapper::Breadcrumb("Invalid challenge rules", BreadcrumbType::Manual,
                                      {{"challenge", challenge.ToString()}});
       VortisanLogger::LogReportedErrorOnce(
-          fmt::format("Invalid challenge rules, no position satisfies a character that is mandatory for the "
-                      "challenge. Challenge.id: {0}. See breadcrumbs",
-                      challenge.ChallengeId()),
-          fmt::format("invalid.battle.rules.{0}", challenge.ChallengeId()));
+          Format("Invalid challenge rules, no position satisfies a character that is mandatory for the "
+                 "challenge. Challenge.id: {0}. See breadcrumbs",
+                 challenge.ChallengeId()),
+          Format("invalid.battle.rules.{0}", challenge.ChallengeId()));
       return std::nullopt;
     }
   }

@@ -1,10 +1,10 @@
 #include "game/save/player_health_refresh_data.h"
 
-#include <fmt/core.h>
 #include <algorithm>
 
 #include "core/json/archive.h"
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 
 namespace velmora {
 
@@ -55,7 +55,7 @@ void PlayerHealthRefreshData::IncreaseRevivalTime(std::string_view label) {
   if (auto* entry = Find(healthRefreshData, label)) {
     ++entry->revivalTimes;
   } else {
-    VortisanLogger::LogError(fmt::format("Health label {} not found", label));
+    VortisanLogger::LogError(Format("Health label {0} not found", label));
   }
 }
 

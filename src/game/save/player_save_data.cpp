@@ -1,12 +1,12 @@
 #include "game/save/player_save_data.h"
 
-#include <fmt/core.h>
 #include <algorithm>
 
 #include "core/collections/ref_lists.h"
 #include "core/di/project_services_locator.h"
 #include "core/json/archive.h"
 #include "core/log/error_report_wrapper.h"
+#include "core/text/format.h"
 #include "core/text/version.h"
 #include "core/time/timestamps.h"
 #include "game/data/consts/system_consts.h"
@@ -60,7 +60,7 @@ bool PlayerSaveData::HasSupportedVersion() const {
 bool PlayerSaveData::IsSavedDataVersionValid(const PlayerSaveData& saveData, std::string_view origin) {
   if (saveData.HasSupportedVersion()) return true;
   ErrorReportWrapper::Breadcrumb(
-      fmt::format("IsSavedDataVersionValid: Invalid version '{}', origin: '{}'", saveData.version, origin));
+      Format("IsSavedDataVersionValid: Invalid version '{0}', origin: '{1}'", saveData.version, origin));
   return false;
 }
 

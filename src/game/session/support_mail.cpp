@@ -1,10 +1,9 @@
 #include "game/session/support_mail.h"
 
-#include <fmt/format.h>
-
 #include "core/build_info.h"
 #include "core/log/custom_game_log_manager.h"
 #include "core/text/enum.h"
+#include "core/text/format.h"
 #include "game/backend/i_firebase_manager.h"
 #include "game/backend/sign_in/sign_in_preferences.h"
 #include "game/backend/storage/firebase_storage_manager.h"
@@ -48,7 +47,7 @@ std::string SupportMailSender::ComposeBody(const SupportMail& mail) const {
 
   std::string body =
       "Please Enter your message here\n\n\n\n________\n\nPlayer Information (don't modify)\n\nVersion and userId: ";
-  body += fmt::format("{}\nVersion {} ({})", gameFlow->UserId(), BuildInfo::APP_VERSION, BuildInfo::BUILD_VERSION);
+  body += Format("{0}\nVersion {1} ({2})", gameFlow->UserId(), BuildInfo::APP_VERSION, BuildInfo::BUILD_VERSION);
   body += name + "\n\n" + backend;
   body += " \nSource: " + mail.source;
   body += "\n\nModel: " + DeviceInfo::Model();

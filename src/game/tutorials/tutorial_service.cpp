@@ -1,13 +1,12 @@
 #include "game/tutorials/tutorial_service.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
 #include "core/ownership/scope_guard.h"
 #include "core/signals/signal_bus.h"
+#include "core/text/format.h"
 #include "game/progress/progress_signals.h"
 #include "game/progress/saga/i_game_progress_manager.h"
 
@@ -44,14 +43,13 @@ ITutorialScenario* TutorialService::FindScenario(TutorialType type) const {
 
 ITutorialScenario* TutorialService::FindScenarioOrLog(TutorialType type) const {
   ITutorialScenario* scenario = FindScenario(type);
-  if (!scenario) VortisanLogger::LogError(fmt::format("Doesn't exist tutorial of type: {0}", ToString(type)));
+  if (!scenario) VortisanLogger::LogError(Format("Doesn't exist tutorial of type: {0}", ToString(type)));
   return scenario;
 }
 
 void TutorialService::SubscribeScenario(TutorialType type, ITutorialScenario& scenario) {
   if (FindScenario(type)) {
-    VortisanLogger::LogError(
-        fmt::format("Trying to subscribe tutorial scenario with the same ID: {0}", ToString(type)));
+    VortisanLogger::LogError(Format("Trying to subscribe tutorial scenario with the same ID: {0}", ToString(type)));
     return;
   }
   // One that was never active is destroyed without unsubscribing.
@@ -69,8 +67,7 @@ void TutorialService::SubscribeScenario(TutorialType type, ITutorialScenario& sc
 void TutorialService::UnSubscribeScenario(TutorialType type) {
   const auto place = PlaceOf(type);
   if (!place) {
-    VortisanLogger::LogError(
-        fmt::format("Trying to unsubscribe tutorial scenario with unknown ID: {0}", ToString(type)));
+    VortisanLogger::LogError(Format("Trying to unsubscribe tutorial scenario with unknown ID: {0}", ToString(type)));
     return;
   }
   idToScenario[*place].reset();
@@ -86,7 +83,7 @@ void TutorialService::AddTutorialSteps(TutorialType type, ITutorialScenario::Ste
                                        int32_t insertIndex) {
   if (ITutorialScenario* scenario = FindScenario(type)) return scenario->AddSteps(std::move(steps), clear, insertIndex);
   VortisanLogger::LogError(
-      fmt::format("Trying to add tutorial steps for a tutorial of an unknown type: {0}", ToString(type)));
+      Format("Trying to add tutorial steps for a tutorial of an unknown type: {0}", ToString(type)));
 }
 
 bool TutorialService::SetCurrentTutorial(TutorialType type, bool ignoreUnlockConditions) {
@@ -112,7 +109,7 @@ Task<bool> TutorialService::PlayAndRecord() {
   const Weak<ITutorialScenario> scenario = currentlyPlayingTutorial;
   if (!scenario) co_return false;
   const TutorialType type = scenario->GetTutorialType();
-  ErrorReportWrapper::Breadcrumb(fmt::format("Playing Tutorial: {0}", ToString(type)));
+  ErrorReportWrapper::Breadcrumb(Format("Playing Tutorial: {0}", ToString(type)));
   inPlay.push_back(scenario);
   bool wasPutBack = false;
   {
@@ -129,8 +126,8 @@ Task<bool> TutorialService::PlayAndRecord() {
                                    return !each || each.Get() == played;
                                  }) > 0;
       if (!wasPutBack) {
-        VortisanLogger::LogReportedError(fmt::format("Could not complete tutorial {0} due to {1} stack trace: {2}",
-                                                     ToString(type), failure.what(), ""));
+        VortisanLogger::LogReportedError(
+            Format("Could not complete tutorial {0} due to {1} stack trace: {2}", ToString(type), failure.what(), ""));
       }
       UndoSettingsOf(scenario);
     }
@@ -156,7 +153,7 @@ void TutorialService::AbortTutorial() {
   const Weak<ITutorialScenario> scenario = currentlyPlayingTutorial;
   if (!scenario) return;
   const TutorialType type = scenario->GetTutorialType();
-  ErrorReportWrapper::Breadcrumb(fmt::format("Aborting tutorial {0}, also marking it as done", ToString(type)));
+  ErrorReportWrapper::Breadcrumb(Format("Aborting tutorial {0}, also marking it as done", ToString(type)));
   SaveTutorialCompleted(type);
   // The slot is freed and the settings undone first: the scenario's play may end, and the walk go on to the next
   // tutorial, within its abort.
@@ -179,7 +176,7 @@ void TutorialService::HoldBack(TutorialType type, bool isHeld) {
     currentlyPlayingTutorial = scenario;
     return;
   }
-  ErrorReportWrapper::Breadcrumb(fmt::format("Holding back tutorial {0}, not marking it as done", ToString(type)));
+  ErrorReportWrapper::Breadcrumb(Format("Holding back tutorial {0}, not marking it as done", ToString(type)));
 }
 
 bool TutorialService::IsInPlay(const ITutorialScenario& scenario) const {

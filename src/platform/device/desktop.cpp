@@ -1,7 +1,6 @@
 #include "platform/device/desktop.h"
 
 #include <SDL.h>
-#include <fmt/core.h>
 
 #include <algorithm>
 #include <cctype>
@@ -10,6 +9,7 @@
 #include <memory>
 
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "core/text/string_functions.h"
 
 namespace velmora {
@@ -46,8 +46,8 @@ bool IDesktop::OpenUrl(const std::string& url) {
 }
 
 bool IDesktop::ComposeMail(std::string_view recipient, std::string_view subject, std::string_view body) {
-  return OpenUrl(fmt::format("mailto:{}?subject={}&body={}", Replace(EscapeUrlComponent(recipient), "%40", "@"),
-                             EscapeUrlComponent(subject), EscapeUrlComponent(body)));
+  return OpenUrl(Format("mailto:{0}?subject={1}&body={2}", Replace(EscapeUrlComponent(recipient), "%40", "@"),
+                        EscapeUrlComponent(subject), EscapeUrlComponent(body)));
 }
 
 std::string SystemDesktop::ClipboardText() const {
@@ -78,7 +78,7 @@ std::string EscapeUrlComponent(std::string_view text) {
   std::string escaped;
   for (const unsigned char c : text) {
     const bool isPlain = (c < 0x80 && std::isalnum(c)) || c == '-' || c == '_' || c == '.' || c == '~';
-    escaped += isPlain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+    escaped += isPlain ? std::string(1, static_cast<char>(c)) : Format("%{0:X2}", c);
   }
   return escaped;
 }

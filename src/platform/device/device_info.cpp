@@ -1,10 +1,10 @@
 #include "platform/device/device_info.h"
 
-#include <fmt/core.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
 #include "core/runtime/runtime.h"
+#include "core/text/format.h"
 #include "core/text/guid.h"
 #include "platform/preferences.h"
 
@@ -21,9 +21,9 @@ utsname System() {
 
 std::string Name() { return System().nodename; }
 
-std::string Model() { return fmt::format("Desktop ({})", System().machine); }
+std::string Model() { return Format("Desktop ({0})", System().machine); }
 
-std::string OperatingSystem() { return fmt::format("{} {}", System().sysname, System().release); }
+std::string OperatingSystem() { return Format("{0} {1}", System().sysname, System().release); }
 
 int32_t MemoryMegabytes() { return static_cast<int32_t>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20); }
 

@@ -1,8 +1,7 @@
 #include "platform/reporting/attribution_service.h"
 
-#include <fmt/core.h>
-
 #include "core/async/waits.h"
+#include "core/text/format.h"
 #include "platform/device/device_info.h"
 #include "platform/preferences.h"
 
@@ -14,7 +13,7 @@ Task<std::string> LocalAttributionService::Start() {
   PlayerPrefsHelper::SetBool(HAS_LAUNCHED_KEY, true);
   sink.Track("$session", {});
   co_await NextFrame();
-  co_return fmt::format(R"({{"af_status":"Organic","is_first_launch":{}}})", isFirstLaunch);
+  co_return Format(R"({{"af_status":"Organic","is_first_launch":{0}}})", isFirstLaunch ? "true" : "false");
 }
 
 std::string LocalAttributionService::DeviceId() { return DeviceInfo::InstallationId(); }

@@ -1,12 +1,11 @@
 #include "screens/figures/figure_catalog.h"
 
-#include <fmt/core.h>
-
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
 #include "core/json/archive.h"
+#include "core/text/format.h"
 
 namespace velmora {
 namespace {
@@ -23,7 +22,7 @@ struct FigureGroup {
 };
 
 [[noreturn]] void Reject(const std::filesystem::path& file, std::string_view problem) {
-  throw std::runtime_error(fmt::format("{}: {}", file.string(), problem));
+  throw std::runtime_error(Format("{0}: {1}", file.string(), problem));
 }
 
 template <class T>
@@ -46,16 +45,16 @@ FigureCatalog::FigureCatalog(const std::filesystem::path& folder) {
 
 const FigureRecipe& FigureCatalog::Recipe(std::string_view key) const {
   const auto found = recipes.find(key);
-  if (found == recipes.end()) throw std::runtime_error(fmt::format("no figure '{}'", key));
+  if (found == recipes.end()) throw std::runtime_error(Format("no figure '{0}'", key));
   return found->second;
 }
 
 void FigureCatalog::AddGroup(const std::filesystem::path& file) {
   auto group = Read<FigureGroup>(file);
   for (auto& [key, recipe] : group.figures) {
-    if (!rig.builds.contains(recipe.build)) Reject(file, fmt::format("'{}' has an unknown build", key));
+    if (!rig.builds.contains(recipe.build)) Reject(file, Format("'{0}' has an unknown build", key));
     recipe.palette.insert(group.palette.begin(), group.palette.end());
-    if (!recipes.emplace(key, std::move(recipe)).second) Reject(file, fmt::format("'{}' is defined twice", key));
+    if (!recipes.emplace(key, std::move(recipe)).second) Reject(file, Format("'{0}' is defined twice", key));
   }
 }
 

@@ -3,6 +3,7 @@
 #include "core/log/vortisan_logger.h"
 #include "core/math/mathf.h"
 #include "core/random/game_random.h"
+#include "core/text/format.h"
 #include "engine/effects/particle_emitter.h"
 #include "engine/render/sorting.h"
 #include "game/battle/actions/hero_action.h"
@@ -258,7 +259,7 @@ Task<> HeroAnimations::Attack(Ref<HeroAction> attack, std::vector<Weak<SceneObje
       break;
     default:
       throw std::out_of_range(
-          fmt::format("Unknown ability animation type {0}", static_cast<int32_t>(ability.AnimationType())));
+          Format("Unknown ability animation type {0}", static_cast<int32_t>(ability.AnimationType())));
   }
   idle = true;
 }

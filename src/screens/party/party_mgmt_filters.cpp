@@ -1,10 +1,9 @@
 #include "screens/party/party_mgmt_filters.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/toggle.h"
 #include "game/data/enums/character_world_status.h"
@@ -73,7 +72,7 @@ void PartyMgmtPageToggle::Bind(Binder& b) {
 void PartyMgmtPageToggle::Init(int32_t index, int32_t heroesPerPage, const Player& player) {
   if (index == pageIndex) return;
   pageIndex = index;
-  label->SetText(fmt::format("{0}", index + 1));
+  label->SetText(Format("{0}", index + 1));
   badge->InitWithReservesPage(player, index, heroesPerPage);
 }
 
@@ -123,7 +122,7 @@ void PartyMgmtPages::PageSelected(int32_t index) {
 void PartyMgmtPages::SelectPage(int32_t index) {
   if (index < 0 || index >= pageCount) {
     VortisanLogger::LogReportedError(
-        fmt::format("Attempting to select page index {0} but there are only {1} pages", index, pageCount));
+        Format("Attempting to select page index {0} but there are only {1} pages", index, pageCount));
     return;
   }
   tabs[static_cast<size_t>(index)]->Select();

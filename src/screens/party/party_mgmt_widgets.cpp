@@ -1,12 +1,11 @@
 #include "screens/party/party_mgmt_widgets.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cctype>
 
 #include "core/log/vortisan_logger.h"
 #include "core/text/enum.h"
+#include "core/text/format.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/toggle.h"
 #include "game/data/consts/tile_consts.h"
@@ -97,7 +96,7 @@ void PartyMgmtCell::Init(int32_t slotPosition, Ref<Character> hero, CellLimit ce
   state = States::Default;
   if (heroStage) heroStage->SetDefaultColorForCharacter(character.Get());
   Refresh();
-  if (character) levelText->SetText(fmt::format("{0}", character->DisplayLevel()));
+  if (character) levelText->SetText(Format("{0}", character->DisplayLevel()));
 }
 
 void PartyMgmtCell::ShowLimit() {
@@ -116,7 +115,7 @@ void PartyMgmtCell::ShowLimit() {
         break;
       default:
         VortisanLogger::LogError(
-            fmt::format("Unsupported limit type in party mgmt cell {0}", static_cast<int32_t>(*limit.type)));
+            Format("Unsupported limit type in party mgmt cell {0}", static_cast<int32_t>(*limit.type)));
         break;
     }
   }
@@ -129,7 +128,7 @@ void PartyMgmtCell::ShowLimit() {
 void PartyMgmtCell::LevelUpPressed() {
   if (!character || !character->TrainingLevelUpIfApplicable()) return;
   SayOver("Level Up!", XP_TEXT);
-  levelText->SetText(fmt::format("{0}", character->DisplayLevel()));
+  levelText->SetText(Format("{0}", character->DisplayLevel()));
   xpSlider->SetCharacter(character);
   upgradeNotification->SetCharacter(character);
 }
@@ -237,8 +236,8 @@ void PartyMgmtCell::AnimateExploring(HeroAnimations& animations) {
   const auto found =
       std::ranges::find_if(expeditions, [&](const Ref<Expedition>& each) { return each->Id() == mapId; });
   if (found == expeditions.end()) {
-    VortisanLogger::LogReportedError(fmt::format(
-        "Exploring Character should be in {0}, but it doesn't exist in areas list, moving to reserves", mapId));
+    VortisanLogger::LogReportedError(
+        Format("Exploring Character should be in {0}, but it doesn't exist in areas list, moving to reserves", mapId));
     character->SetInReservesStatus();
     return RefreshCharacterAnimation();
   }
@@ -341,9 +340,9 @@ void BattleRuleVisuals::Init(const BattleRule& shownRule, RequirementStatus stat
   statusIcon->SetSprite(ok ? store.resultOK : store.resultIssue);
   ruleText->SetColor(ok ? OK_TEXT : ISSUE_TEXT);
   if (rule.minCharacterLevel >= 2) {
-    additionalText->SetText(fmt::format("Level {0}", rule.minCharacterLevel));
+    additionalText->SetText(Format("Level {0}", rule.minCharacterLevel));
   } else if (rule.minCharacterRank >= 2) {
-    additionalText->SetText(fmt::format("Rank {0}", rule.minCharacterRank));
+    additionalText->SetText(Format("Rank {0}", rule.minCharacterRank));
   } else {
     additionalText->SetText("Any Level");
   }
@@ -364,13 +363,13 @@ void BattleRuleVisuals::Init(const BattleRule& shownRule, RequirementStatus stat
       const auto index = static_cast<size_t>(rule.faction);
       const bool known = index < store.characterFactions.size();
       ruleText->SetText(
-          fmt::format("{0} only", known ? store.characterFactions[index].name : std::string(EnumName(rule.faction))));
+          Format("{0} only", known ? store.characterFactions[index].name : std::string(EnumName(rule.faction))));
       if (known) ruleIcon->SetSprite(store.characterFactions[index].sprite);
       return;
     }
     default:
       VortisanLogger::LogWarning(
-          fmt::format("BattleRuleVisuals: Unhandled battle rule type {0}", static_cast<int32_t>(rule.type)));
+          Format("BattleRuleVisuals: Unhandled battle rule type {0}", static_cast<int32_t>(rule.type)));
       return;
   }
 }

@@ -1,10 +1,9 @@
 #include "screens/party/upgrade_badges.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "core/signals/signal_bus.h"
+#include "core/text/format.h"
 #include "engine/assets/assets.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/heroes/artifacts/player_artifacts_manager.h"
@@ -60,7 +59,7 @@ void BaseUpgradeNotification::ShowNumber(int32_t number) {
   background->SetSprite(numberBackground);
   foreground->Object().SetActive(false);
   numberText->Object().SetActive(true);
-  numberText->SetText(fmt::format("{0}{1}", std::clamp(number, 0, 99), number >= 99 ? "+" : ""));
+  numberText->SetText(Format("{0}{1}", std::clamp(number, 0, 99), number >= 99 ? "+" : ""));
   notificationType = NotificationType::Number;
 }
 

@@ -1,7 +1,6 @@
 #include "screens/party/xp_slider_timer.h"
 
-#include <fmt/format.h>
-
+#include "core/text/format.h"
 #include "core/time/timestamps.h"
 #include "game/data/consts/party_consts.h"
 #include "screens/ui/timers/slider_timer.h"
@@ -68,7 +67,7 @@ void XpSliderTimer::EnterState(TrainingState state) {
 }
 
 void XpSliderTimer::UpdateValues() {
-  title->SetText(fmt::format("LV. {0}/{1}", character->DisplayLevel(), character->DisplayMaxLevel()));
+  title->SetText(Format("LV. {0}/{1}", character->DisplayLevel(), character->DisplayMaxLevel()));
   const int32_t needed = character->ExperienceForNextLevel();
   sliderTimer->SetSliderValue(
       needed > 0 ? static_cast<float>(character->ExperienceTowardsNextLevel()) / static_cast<float>(needed) : 1.0f);

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <optional>
 
-#include <fmt/core.h>
 #include "core/async/frame_loop.h"
 #include "core/di/container.h"
 #include "core/log/vortisan_logger.h"

@@ -1,10 +1,9 @@
 #include "screens/tutorials/tutorial_scenario.h"
 
-#include <fmt/core.h>
-
 #include "core/async/waits.h"
 #include "core/log/vortisan_logger.h"
 #include "core/signals/signal_bus.h"
+#include "core/text/format.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -78,7 +77,7 @@ void TutorialScenario::AddSteps(Steps newSteps, bool clear, int32_t insertIndex)
     return;
   }
   if (insertIndex < 0 || static_cast<size_t>(insertIndex) > tutorialSteps.size()) {
-    throw std::out_of_range(fmt::format("No step {0} in a tutorial of {1} steps", insertIndex, tutorialSteps.size()));
+    throw std::out_of_range(Format("No step {0} in a tutorial of {1} steps", insertIndex, tutorialSteps.size()));
   }
   tutorialSteps.insert(tutorialSteps.begin() + insertIndex, newSteps.begin(), newSteps.end());
 }
@@ -121,7 +120,7 @@ Task<> TutorialScenario::Play() {
   }
   if (failure.empty()) co_return;
   VortisanLogger::LogReportedError(
-      fmt::format("Could not complete tutorial {0} due to {1} stack trace: {2}", ToString(tutorialType), failure, ""));
+      Format("Could not complete tutorial {0} due to {1} stack trace: {2}", ToString(tutorialType), failure, ""));
   tutorialService->SetIsWaitingForNextTutorial(false);
   co_await TryUnloadScene();
 }

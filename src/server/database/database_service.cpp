@@ -1,10 +1,9 @@
 #include "server/database/database_service.h"
 
-#include <fmt/core.h>
-
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "core/text/format.h"
 #include "server/accounts/account_service.h"
 #include "server/database/access_rules.h"
 #include "server/database/tree_store.h"
@@ -155,7 +154,7 @@ bool DatabaseService::Refresh(const ListenerId& id, Listener& listener) const {
     std::string value = ToJsonText(Evaluate(listener.query));
     if (value != listener.lastValue) {
       // The value's text as it stands, rather than the tree written out again.
-      std::string message = fmt::format(R"({{"listener":{},"value":{}}})", number, value);
+      std::string message = Format(R"({{"listener":{0},"value":{1}}})", number, value);
       if (message.size() > MAX_CLOUD_MESSAGE_BYTES) RejectRequest("The answer is too large.");
       listener.lastValue = std::move(value);
       client->deliver(std::move(message));

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/text/format.h"
 #include "server/database/tree_path.h"
 
 namespace velmora::server {
@@ -48,6 +49,6 @@ int32_t Arguments::Count(const char* name) const {
   return static_cast<int32_t>(Integer(name, 0, std::numeric_limits<int32_t>::max()));
 }
 
-void Arguments::Reject(const char* name) { RejectRequest(fmt::format("\"{}\" is missing or not valid.", name)); }
+void Arguments::Reject(const char* name) { RejectRequest(Format("\"{0}\" is missing or not valid.", name)); }
 
 }  // namespace velmora::server

@@ -1,6 +1,6 @@
-#include <fmt/format.h>
 
 #include "core/async/frame_loop.h"
+#include "core/text/format.h"
 #include "engine/driver/screen_reader.h"
 #include "engine/engine.h"
 #include "engine/render/graphic.h"
@@ -60,7 +60,7 @@ TEST_P(BoardFramingTest, EveryHexAndEveryHeadLiesBetweenTheTopBarAndTheHerosCard
   TurnOf(ours[0]);
   ASSERT_TRUE(RunUntilOurTurn());
   Loop().RunFor(1);
-  TakePicture(Screen(), fmt::format("battle_framing_{}x{}", GetParam().first, GetParam().second));
+  TakePicture(Screen(), Format("battle_framing_{0}x{1}", GetParam().first, GetParam().second));
 
   const Rect bar = ScreenRectOf("topBar");
   const Rect card = ScreenRectOf("battleCharacterCard");
@@ -78,7 +78,7 @@ TEST_P(BoardFramingTest, EveryHexAndEveryHeadLiesBetweenTheTopBarAndTheHerosCard
   const HexMapVisuals& map = *manager.MapVisuals();
   for (int col = 0; col < map.Width; ++col) {
     for (int row = 0; row < map.Height; ++row) {
-      const auto sightings = reader.Find(fmt::format("Tile_{}_{}", col, row));
+      const auto sightings = reader.Find(Format("Tile_{0}_{1}", col, row));
       ASSERT_FALSE(sightings.empty()) << col << "," << row;
       // The hex's own outline, 1.6 by 1.37 in the world, whatever stands on it.
       const Vector2 middle = map.TileAt(col, row)->Object().WorldPosition();
@@ -97,7 +97,7 @@ TEST_P(BoardFramingTest, EveryHexAndEveryHeadLiesBetweenTheTopBarAndTheHerosCard
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, BoardFramingTest, testing::Values(std::pair{750, 1334}, std::pair{720, 1600}),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
+                         [](const auto& info) { return Format("{0}x{1}", info.param.first, info.param.second); });
 
 }  // namespace
 }  // namespace velmora

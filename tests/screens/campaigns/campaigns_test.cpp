@@ -80,7 +80,7 @@ class CampaignsTest : public ScreenTest {
 class CampaignPicturesTest : public CampaignsTest, public testing::WithParamInterface<std::pair<int, int>> {
  protected:
   CampaignPicturesTest() : CampaignsTest(GetParam().first, GetParam().second) {}
-  std::string Name(const std::string& name) const { return fmt::format("{0}_{1}", name, GetParam().first); }
+  std::string Name(const std::string& name) const { return Format("{0}_{1}", name, GetParam().first); }
 };
 
 // Start with no difficulty ticked asks for -1; neither that nor an index past the scales is stored or plays a level.

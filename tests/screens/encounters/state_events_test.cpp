@@ -2,6 +2,7 @@
 
 #include "core/ownership/scope_guard.h"
 #include "core/signals/signal_bus.h"
+#include "core/text/format.h"
 #include "engine/scene/scene_manager.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/battle/board/battle_map_config.h"
@@ -94,17 +95,17 @@ struct Screens : ICharacterStoryDialog,
 
   void ShowSpeechBubble(const std::string& whatToSay) override { shown.push_back("say " + whatToSay); }
   void ShowCharacterDialog(const OverworldLocation& location, const std::string& text) override {
-    shown.push_back(fmt::format("chat {},{} {}", location.row, location.col, text));
+    shown.push_back(Format("chat {0},{1} {2}", location.row, location.col, text));
   }
   void HidePopupsAndDialogs() override {}
   void UpdatePlayerAvatar(Player&) override { shown.push_back("avatar"); }
   void AnimateCharacterWalkOff(int32_t characterId, OverworldTile& tile) override {
-    shown.push_back(fmt::format("walk off {}", characterId));
+    shown.push_back(Format("walk off {0}", characterId));
     tile.ClearCharacters();
   }
   void AnimateRescuedCharacter(int32_t characterId, const OverworldLocation&, const OverworldLocation&,
                                const std::string& text, Vector2) override {
-    shown.push_back(fmt::format("run {} {}", characterId, text));
+    shown.push_back(Format("run {0} {1}", characterId, text));
   }
   OverworldLocation FindRescueLocation(const OverworldLocation&) override { return At(0, 0); }
   void AnimateQuickRewardsAt(const OverworldLocation&, std::vector<Ref<PlayerReward>> rewards) override {
@@ -117,7 +118,7 @@ struct Screens : ICharacterStoryDialog,
     return item.itemName == "Message in a Bottle";
   }
   void Show(CharacterCardArgs args) override {
-    shown.push_back(fmt::format("card {}", args.currCharacter->BaseId()));
+    shown.push_back(Format("card {0}", args.currCharacter->BaseId()));
     card = std::move(args);
   }
   bool IsShowing() const override { return static_cast<bool>(card.currCharacter); }

@@ -1,9 +1,9 @@
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <stdexcept>
 
 #include "core/di/container.h"
+#include "core/text/format.h"
 #include "engine/controls/recycling_list.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/scene/scene.h"
@@ -197,7 +197,7 @@ TEST_F(AllHeroesBarTest, TheClearButtonCountsWhileAFilterIsSetAndClearsOnlyWhatT
     EXPECT_EQ(cell->IsSelected(), chosen) << cell->GetCharacter()->DisplayName();
     EXPECT_EQ(cell->Object().Find("lockedBack")->IsActiveSelf(), chosen) << cell->GetCharacter()->DisplayName();
   }
-  EXPECT_TRUE(driver.Sees(fmt::format("\"{0}/{1}\"", visuals->PresentedCharacters().size(), inReserves)));
+  EXPECT_TRUE(driver.Sees(Format("\"{0}/{1}\"", visuals->PresentedCharacters().size(), inReserves)));
   TakePicture(driver, "army_grid_filtered");
   driver.Tap("clearFilterButton");
   driver.Run(0.3);
@@ -418,9 +418,9 @@ TEST_F(AllHeroesBarTest, TheCellsShowTheValueTheGridIsSortedByInPlaceOfTheName) 
     EXPECT_FALSE(driver.Sees(c.hidden)) << c.title;
   }
   Choose(Kind::HeroesSort, "Health");
-  EXPECT_TRUE(driver.Sees(fmt::format("\"{0} HP\"", visuals->PresentedCharacters().front()->CurrHealth())));
+  EXPECT_TRUE(driver.Sees(Format("\"{0} HP\"", visuals->PresentedCharacters().front()->CurrHealth())));
   Choose(Kind::HeroesSort, "Class");
-  EXPECT_TRUE(driver.Sees(fmt::format("\"{0}\"", visuals->PresentedCharacters().front()->ClassInfo().name)));
+  EXPECT_TRUE(driver.Sees(Format("\"{0}\"", visuals->PresentedCharacters().front()->ClassInfo().name)));
   TakePicture(driver, "army_grid_by_class");
   filter->SetSortingMethod("Shoe size");  // not an order: kept as it was
   EXPECT_EQ(filter->GetSortingMethod(), "Class");

@@ -1,9 +1,9 @@
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
 
 #include "core/signals/signal_bus.h"
+#include "core/text/format.h"
 #include "engine/scene/scene_manager.h"
 #include "game/data/data_loader.h"
 #include "game/data/economy/game_economy_data_object.h"
@@ -249,7 +249,7 @@ TEST_F(AltarsTest, AnOfferingBusyElsewhereAsksFirstFromTheCardsAltarAndDeclinedC
     const Ref<Character> hero = heroes[i + 1];
     hero->SetStatus(status);
     altar.OnCharacterPressed(hero);
-    driver.Wait(fmt::format("\"My lord, I'm currently {0}. Should I leave my position?\"", verb));
+    driver.Wait(Format("\"My lord, I'm currently {0}. Should I leave my position?\"", verb));
     driver.Tap("\"No\"");
     driver.Run(0.5);
     EXPECT_TRUE(altar.SacrificedCharacters().empty()) << verb;
@@ -387,7 +387,7 @@ class AltarsPicturesTest : public AltarsTest, public testing::WithParamInterface
   AltarsPicturesTest() : AltarsTest(GetParam().width, GetParam().height) {}
 
   std::string Name(const std::string& what) const {
-    return fmt::format("altars_{}_{}x{}", what, GetParam().width, GetParam().height);
+    return Format("altars_{0}_{1}x{2}", what, GetParam().width, GetParam().height);
   }
 };
 

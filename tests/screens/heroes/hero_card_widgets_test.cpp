@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/di/container.h"
+#include "core/text/format.h"
 #include "engine/controls/slider.h"
 #include "engine/view.h"
 #include "game/battle/effects/character_battle_status.h"
@@ -195,13 +196,13 @@ TEST_F(HeroOrbsSliderTest, CountsTowardsTheNextRankOfTheBestCopyBelowTheTop) {
   HeroOrbsSlider& slider = Slider();
   slider.Init(LocalPlayer(), hero->BaseId());
   EXPECT_EQ(slider.GetCharacter().Get(), second.Get());
-  EXPECT_EQ(TextOf(slider), fmt::format("12 / {0}", second->EvoItemsToRankup()));
+  EXPECT_EQ(TextOf(slider), Format("12 / {0}", second->EvoItemsToRankup()));
   // Orbs gained while it is shown redraw it.
   Me().AddEvoItem(hero->BaseId(), 3, "test");
-  EXPECT_EQ(TextOf(slider), fmt::format("15 / {0}", second->EvoItemsToRankup()));
+  EXPECT_EQ(TextOf(slider), Format("15 / {0}", second->EvoItemsToRankup()));
   // A reward cell counts what it shows, in a small cell.
   slider.UpdateSliderValues(20, false);
-  EXPECT_EQ(TextOf(slider), fmt::format("20/{0}", second->EvoItemsToRankup()));
+  EXPECT_EQ(TextOf(slider), Format("20/{0}", second->EvoItemsToRankup()));
   // A copy at the top rank alone has only its orbs to count.
   slider.Init(LocalPlayer(), hero);
   EXPECT_TRUE(slider.IsCharacterMaxRank());
@@ -216,7 +217,7 @@ TEST_F(HeroOrbsSliderTest, AnOrbRewardShowsWhereTheOrbsWonTakeTheHero) {
                                             MakeRef<PlayerReward>(RewardType::evoItem, 7, hero->BaseId()), false);
   const auto slider = cell.GetInChildren<HeroOrbsSlider>();
   ASSERT_TRUE(slider) << "shown for a player";
-  EXPECT_EQ(TextOf(*slider), fmt::format("12/{0}", hero->EvoItemsToRankup()));
+  EXPECT_EQ(TextOf(*slider), Format("12/{0}", hero->EvoItemsToRankup()));
   TakePicture(driver, "orb_reward");
 }
 
@@ -241,7 +242,7 @@ TEST_F(HeroOrbsSliderTest, AGainCountsUpFromTheOldBalanceInAboutASecond) {
   slider.Object().SetActive(false);
   slider.Init(LocalPlayer(), hero->BaseId(), {}, 10);
   slider.Object().SetActive(true);
-  const std::string toRank = fmt::format(" / {0}", hero->EvoItemsToRankup());
+  const std::string toRank = Format(" / {0}", hero->EvoItemsToRankup());
   EXPECT_EQ(TextOf(slider), "0" + toRank);
   driver.Run(0.5);
   EXPECT_NE(TextOf(slider), "0" + toRank);

@@ -1,6 +1,6 @@
-#include <fmt/format.h>
 
 #include "core/di/container.h"
+#include "core/text/format.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -101,7 +101,7 @@ TEST_F(ArmyDragTest, AHeroHeldAndDraggedFromTheGridTakesThePlaceItIsDroppedOn) {
   Carry(Place("p4"), GridCellOf(recruits[0]));
   EXPECT_EQ(hero->Status(), CharacterWorldStatus::Reserves);
   // A tap keeps its own meaning.
-  driver.Tap(fmt::format("\"{0}\"", recruits[2]->DisplayName()));
+  driver.Tap(Format("\"{0}\"", recruits[2]->DisplayName()));
   driver.Run(0.5);
   EXPECT_EQ(recruits[2]->Status(), CharacterWorldStatus::Party);
 }
@@ -112,7 +112,7 @@ TEST_F(ArmyDragTest, AHeroOfThePartyDroppedOnAPlaceOfTheReservesKeepsItsWorkAndT
   Me().UpdateCharacterInfo(recruits[0], 1, CharacterWorldStatus::Party, {});
   Open(CharacterWorldStatus::Reserves);
   const int32_t target = Me().GetMaxReservesPosition() + 1;
-  Carry(Place(fmt::format("r{0}", recruits[0]->ReservesPosition())), Place(fmt::format("r{0}", target)));
+  Carry(Place(Format("r{0}", recruits[0]->ReservesPosition())), Place(Format("r{0}", target)));
   EXPECT_EQ(recruits[0]->Status(), CharacterWorldStatus::Party);
   EXPECT_EQ(recruits[0]->ReservesPosition(), target);
 }

@@ -1,10 +1,10 @@
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <ranges>
 
 #include "core/di/container.h"
 #include "core/signals/signal_bus.h"
+#include "core/text/format.h"
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
 #include "engine/animation/animator.h"
@@ -169,8 +169,8 @@ TEST_F(ArmyScreenTest, APickedRuleChipShowsTheHeroesThatCanMeetIt) {
   const auto visuals = driver.GetEngine().Scenes().FindFirst<AllHeroesVisuals>();
   ASSERT_TRUE(visuals);
   const size_t everyone = visuals->PresentedCharacters().size();
-  const std::string chip = fmt::format(
-      "\"{0} only\"", PrefabeStoreManager::Instance().characterFactions.at(static_cast<size_t>(faction)).name);
+  const std::string chip =
+      Format("\"{0} only\"", PrefabeStoreManager::Instance().characterFactions.at(static_cast<size_t>(faction)).name);
   driver.Tap(chip);
   driver.Run(0.3);
   EXPECT_EQ(visuals->Filter()->SelectedFaction().faction, faction);
@@ -374,14 +374,14 @@ TEST_F(ArmyScreenBrowsingTest, AHeroTappedInTheGridJoinsThePartyAndItsPlacesButt
   EXPECT_FALSE(driver.Sees("\"Power *\""));
   const Ref<Character> hero = recruits[0];
   ASSERT_NE(hero->Status(), CharacterWorldStatus::Party);
-  driver.Tap(fmt::format("\"{0}\"", hero->DisplayName()));
+  driver.Tap(Format("\"{0}\"", hero->DisplayName()));
   driver.Run(0.5);
   EXPECT_EQ(hero->Status(), CharacterWorldStatus::Party);
   EXPECT_EQ(Me().GetCharactersByStatus(CharacterWorldStatus::Party).size(), before + 1);
   EXPECT_TRUE(driver.Sees("\"Power *\""));
   // A tap on its place picks it; the picked hero's button sends it back.
-  driver.Tap(fmt::format("p{0}", hero->Position()));
-  driver.Tap(fmt::format("p{0}/dismissButton", hero->Position()));
+  driver.Tap(Format("p{0}", hero->Position()));
+  driver.Tap(Format("p{0}/dismissButton", hero->Position()));
   driver.Run(0.5);
   EXPECT_EQ(hero->Status(), CharacterWorldStatus::Reserves);
   EXPECT_FALSE(driver.Sees("\"* selected\""));
@@ -559,7 +559,7 @@ TEST_F(ArmyScreenBrowsingTest, TheTopBarShowsTheArmysRoomTheTrainingEnergyAndThe
     EXPECT_TRUE(shown->IsActive()) << EnumName(currency);
     EXPECT_TRUE(shown->Object().Find("icon")->Get<engine::Image>()->GetSprite()) << EnumName(currency);
   }
-  EXPECT_TRUE(driver.Sees(fmt::format("\"{0}/*\"", Me().AllCharacters().size())));
+  EXPECT_TRUE(driver.Sees(Format("\"{0}/*\"", Me().AllCharacters().size())));
   const size_t shownStates = bar->StateCount();
   driver.Back();
   driver.Gone("\"Heroes\"");
@@ -578,7 +578,7 @@ TEST_F(ArmyScreenBrowsingTest, AFullPartyTakesNobodyMoreAndSaysSo) {
   // The party comes first in the grid, after the tile that leads to more heroes: the one waiting is further down.
   driver.GetEngine().Scenes().FindFirst<AllHeroesVisuals>()->Grid()->ScrollTo(1);
   driver.Run(0.3);
-  driver.Tap(fmt::format("\"{0}\"", waiting->DisplayName()));
+  driver.Tap(Format("\"{0}\"", waiting->DisplayName()));
   driver.Wait("\"Please select a position first, my lord\"");
   driver.Tap("\"Ok\"");
   EXPECT_EQ(waiting->Status(), CharacterWorldStatus::Reserves);
@@ -600,14 +600,14 @@ TEST_F(ArmyScreenBrowsingTest, AHeroIsSentOnAnUnlockedExpedition) {
   ASSERT_TRUE(fits != recruits.end() && refused != recruits.end());
   Open();
   driver.Tap("\"Expeditions\"");
-  driver.Wait(fmt::format("\"{0} Lv. 1 Expedition\"", expedition->Data().name));
+  driver.Wait(Format("\"{0} Lv. 1 Expedition\"", expedition->Data().name));
   // The grid shows only the heroes of the expedition's faction, and the player cannot change that.
   const auto visuals = driver.GetEngine().Scenes().FindFirst<AllHeroesVisuals>();
   EXPECT_EQ(visuals->Filter()->SelectedFaction().faction, expedition->PositionLimit().second);
   EXPECT_FALSE(visuals->Filter()->IsFilterInteractive(AllHeroesFilterSelectionTypes::HeroesFactionFilter));
-  EXPECT_FALSE(driver.Sees(fmt::format("\"{0}\"", (*refused)->DisplayName())));
+  EXPECT_FALSE(driver.Sees(Format("\"{0}\"", (*refused)->DisplayName())));
   EXPECT_FALSE(driver.Sees("tabExpedition/badge/numberText"));  // nobody is out exploring yet
-  driver.Tap(fmt::format("\"{0}\"", (*fits)->DisplayName()));
+  driver.Tap(Format("\"{0}\"", (*fits)->DisplayName()));
   driver.Run(0.5);
   driver.Wait("tabExpedition/badge/numberText");
   EXPECT_EQ((*fits)->Status(), CharacterWorldStatus::Exploring);
@@ -650,14 +650,14 @@ TEST_F(ArmyScreenBrowsingTest, AMinesGuardsAreSetFromTheGridAndKeptWithTheMine) 
   Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
   home.Resolve<IPartyMgmtUIController>().ShowFormation(CharacterWorldStatus::Mining);
   driver.Wait("\"Gold Mine Lv. 1\"");
-  driver.Tap(fmt::format("\"{0}\"", recruits[2]->DisplayName()));
+  driver.Tap(Format("\"{0}\"", recruits[2]->DisplayName()));
   driver.Run(0.5);
   EXPECT_EQ(recruits[2]->Status(), CharacterWorldStatus::Mining);
   EXPECT_EQ(recruits[2]->UniqueAssignmentLocation(), at);
   ASSERT_EQ(mine->DefendingCharacters().size(), 1u);
   EXPECT_EQ(mine->DefendingCharacters()[0]->serialId, recruits[2]->SerialId());
   // Tapped again, the guard goes back to the reserves and the mine is left unguarded.
-  driver.Tap(fmt::format("\"{0}\"", recruits[2]->DisplayName()));
+  driver.Tap(Format("\"{0}\"", recruits[2]->DisplayName()));
   driver.Run(0.5);
   EXPECT_EQ(recruits[2]->Status(), CharacterWorldStatus::Reserves);
   EXPECT_TRUE(mine->DefendingCharacters().empty());
@@ -677,8 +677,8 @@ TEST_F(ArmyScreenBrowsingTest, TheMineThatOpenedTheScreenTakesTheGuards) {
   LoadScene("HomeScene");
   Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
   home.Resolve<IPartyMgmtUIController>().ShowFormation(CharacterWorldStatus::Mining, midland);
-  driver.Wait(fmt::format("\"{0}\"", recruits[0]->DisplayName()));
-  driver.Tap(fmt::format("\"{0}\"", recruits[0]->DisplayName()));
+  driver.Wait(Format("\"{0}\"", recruits[0]->DisplayName()));
+  driver.Tap(Format("\"{0}\"", recruits[0]->DisplayName()));
   driver.Run(0.5);
   EXPECT_EQ(recruits[0]->Status(), CharacterWorldStatus::Mining);
   EXPECT_EQ(recruits[0]->UniqueAssignmentLocation(), midland);
@@ -947,7 +947,7 @@ TEST_F(ArmyScreenBrowsingTest, AnExpeditionsPanelOpensItsSheetAndItsUpgrade) {
   Me().AddGold(100000, "test");
   Open();
   driver.Tap("\"Expeditions\"");
-  driver.Wait(fmt::format("\"{0} Lv. 1 Expedition\"", expedition->Data().name));
+  driver.Wait(Format("\"{0} Lv. 1 Expedition\"", expedition->Data().name));
   driver.Tap("PartyMgmtPanel/icon");
   driver.Wait("\"Hero movement range and cooldown affect the steps per hour\"");
   TakePicture(driver, "army_expedition_explained");
@@ -1015,10 +1015,10 @@ TEST_F(ArmyScreenBrowsingTest, AHeroSentToTheTrainingGroundsStartsTrainingAndIsS
   // The panel names the grounds once; with nobody training there is no strength to show under the name.
   EXPECT_EQ(ScreenReader(driver.GetEngine()).Find("\"Training Grounds Lv. 1\"").size(), 1u);
   EXPECT_FALSE(driver.Sees("\"Power *\""));
-  driver.Tap(fmt::format("\"{0}\"", recruits[0]->DisplayName()));
+  driver.Tap(Format("\"{0}\"", recruits[0]->DisplayName()));
   driver.Run(0.5);
   EXPECT_EQ(recruits[0]->Status(), CharacterWorldStatus::TrainingGrounds);
-  driver.Wait(fmt::format("\"Power {0}\"", recruits[0]->Power()));
+  driver.Wait(Format("\"Power {0}\"", recruits[0]->Power()));
   EXPECT_TRUE(recruits[0]->IsInTraining());
   const auto saved = GetContainer().Resolve<IGameProgressManager>().GetParty(
       PlayerPartyKeyProvider::TRAINING_GROUNDS_PARTY_KEY, false);
@@ -1027,7 +1027,7 @@ TEST_F(ArmyScreenBrowsingTest, AHeroSentToTheTrainingGroundsStartsTrainingAndIsS
   // Its place shows the level it trains towards, and once that is reached, a button to take it.
   const Ref<Character> trainee = recruits[0];
   const int32_t level = trainee->Level();
-  driver.Wait(fmt::format("\"LV. {0}/{1}\"", trainee->DisplayLevel(), trainee->DisplayMaxLevel()));
+  driver.Wait(Format("\"LV. {0}/{1}\"", trainee->DisplayLevel(), trainee->DisplayMaxLevel()));
   TakePicture(driver, "army_training_grounds");
   EXPECT_THAT(FirstFigureDoes(), testing::ElementsAre("Training"));
   EXPECT_FALSE(driver.Sees("\"Level Up\""));
@@ -1042,7 +1042,7 @@ TEST_F(ArmyScreenBrowsingTest, AHeroSentToTheTrainingGroundsStartsTrainingAndIsS
   TakePicture(driver, "army_training_level_up");
   EXPECT_EQ(trainee->Level(), level + 1);
   EXPECT_TRUE(trainee->IsInTraining()) << "it goes on to the next level";
-  driver.Wait(fmt::format("\"LV. {0}/{1}\"", trainee->DisplayLevel(), trainee->DisplayMaxLevel()));
+  driver.Wait(Format("\"LV. {0}/{1}\"", trainee->DisplayLevel(), trainee->DisplayMaxLevel()));
   // A place not open yet says what opens it.
   driver.Tap("p1");
   driver.Wait("\"*Upgrade to level * to unlock\"");
@@ -1075,8 +1075,8 @@ TEST_F(ArmyScreenBrowsingTest, AReservesHeroIsPickedUpAndSwapsPlacesWithAnother)
   Container& home = driver.GetEngine().Scenes().Find("HomeScene")->GetContainer();
   home.Resolve<IPartyMgmtUIController>().ShowFormation(CharacterWorldStatus::Reserves);
   driver.Wait("\"Reserves 1\"");
-  driver.Tap(fmt::format("r{0}", first));
-  driver.Tap(fmt::format("r{0}", second));
+  driver.Tap(Format("r{0}", first));
+  driver.Tap(Format("r{0}", second));
   driver.Run(0.5);
   EXPECT_EQ(recruits[0]->ReservesPosition(), second);
   EXPECT_EQ(recruits[1]->ReservesPosition(), first);
@@ -1084,13 +1084,13 @@ TEST_F(ArmyScreenBrowsingTest, AReservesHeroIsPickedUpAndSwapsPlacesWithAnother)
   // page and stays in the party, marked as such.
   Me().UpdateCharacterInfo(recruits[2], 0, CharacterWorldStatus::Party, {});
   const int32_t firstEmpty = Me().GetMaxReservesPosition() + 1;
-  driver.Tap(fmt::format("\"{0}\"", recruits[2]->DisplayName()));
+  driver.Tap(Format("\"{0}\"", recruits[2]->DisplayName()));
   driver.Run(0.5);
   EXPECT_EQ(recruits[2]->Status(), CharacterWorldStatus::Party);
   EXPECT_EQ(recruits[2]->Position(), 0);
   EXPECT_EQ(recruits[2]->ReservesPosition(), firstEmpty);
-  EXPECT_TRUE(driver.Sees(fmt::format("r{0}/statusBadge", firstEmpty)));
-  EXPECT_FALSE(driver.Sees(fmt::format("r{0}/statusBadge", second)));
+  EXPECT_TRUE(driver.Sees(Format("r{0}/statusBadge", firstEmpty)));
+  EXPECT_FALSE(driver.Sees(Format("r{0}/statusBadge", second)));
   TakePicture(driver, "army_reserves_page");
 }
 
@@ -1125,14 +1125,14 @@ TEST_F(ArmyScreenBrowsingTest, ALateRosterOfFiveHundredPagesThroughItsReserves) 
     EXPECT_EQ(badge.Type(), onPage > 0 ? NotificationType::Number : NotificationType::None) << page;
     if (onPage > 0) {
       EXPECT_EQ(badge.Object().GetInChildren<Text>(Search::IncludeInactive)->GetText(),
-                onPage >= 99 ? "99+" : fmt::format("{0}", onPage))
+                onPage >= 99 ? "99+" : Format("{0}", onPage))
           << page;
     }
   }
   // The last page is far beyond the screen's edge; chosen, its tab is scrolled into view.
   pages->SelectPage(count - 1);
-  driver.Wait(fmt::format("\"Reserves {0}\"", count));
-  driver.Tap(fmt::format("\"{0}\"", count));
+  driver.Wait(Format("\"Reserves {0}\"", count));
+  driver.Tap(Format("\"{0}\"", count));
   TakePicture(driver, "army_late_reserves");
 }
 
@@ -1151,7 +1151,7 @@ TEST_F(ArmyScreenBrowsingTest, ALessonsHeroOnALaterPageIsShownOnItsPageAndScroll
   ASSERT_NE(found, Me().AllCharacters().end());
   const Ref<Character> far = *found;
   manager->ChangeReservedPageBaseOnCharacterIndex(far->ReservesPosition());
-  driver.Wait(fmt::format("\"Reserves {0}\"", far->ReservesPosition() / 20 + 1));
+  driver.Wait(Format("\"Reserves {0}\"", far->ReservesPosition() / 20 + 1));
   Weak<PartyMgmtCell> place;
   for (const auto& cell : driver.GetEngine().Scenes().FindAll<PartyMgmtCell>()) {
     if (cell->GetCharacter() == far) place = cell;

@@ -1,4 +1,5 @@
 #include "core/di/container.h"
+#include "core/text/format.h"
 #include "engine/engine.h"
 #include "engine/render/sprite_graphics.h"
 #include "engine/scene/scene.h"
@@ -199,7 +200,7 @@ TEST_F(HomeUncollectedTest, AFoundInnShowsTheCapOfTheWorldEnergyBeneathItsReward
   driver.Wait("\"Max World Energy:\"");
   driver.Run(1.5);
   TakePicture(driver, "victory_inn");
-  EXPECT_TRUE(driver.Sees(fmt::format("\"{0}\"", world.EnergyCap())));
+  EXPECT_TRUE(driver.Sees(Format("\"{0}\"", world.EnergyCap())));
   driver.Tap("tapToSkip");
   driver.Gone("\"Max World Energy:\"");
   EXPECT_EQ(Me().Diamonds(), diamonds + 2);

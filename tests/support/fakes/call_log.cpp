@@ -1,7 +1,6 @@
 #include "support/fakes/call_log.h"
-
-#include <fmt/format.h>
-#include <fmt/ranges.h>
+#include "core/text/format.h"
+#include "core/text/string_functions.h"
 
 namespace velmora {
 
@@ -17,11 +16,11 @@ std::vector<std::string> CallLog::CallsOf(std::string_view operation) const {
 std::string CallLog::Describe(const AnalyticsParameters& parameters) {
   std::vector<std::string> pairs;
   for (const auto& [key, value] : parameters) pairs.push_back(key + "=" + Describe(value));
-  return fmt::format("[{}]", fmt::join(pairs, ", "));
+  return Format("[{0}]", Join(", ", pairs));
 }
 
 void CallLog::Append(std::string_view operation, const std::vector<std::string>& args) {
-  calls.push_back(fmt::format("{}({})", operation, fmt::join(args, ", ")));
+  calls.push_back(Format("{0}({1})", operation, Join(", ", args)));
 }
 
 }  // namespace velmora

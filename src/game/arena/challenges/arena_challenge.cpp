@@ -1,7 +1,7 @@
 #include "game/arena/challenges/arena_challenge.h"
 
-#include <fmt/core.h>
 #include "core/collections/list_functions.h"
+#include "core/text/format.h"
 #include "game/battle/battle_info.h"
 #include "game/battle/effects/battle_rules_system.h"
 #include "game/data/progression/character_progression_config.h"
@@ -36,7 +36,7 @@ ArenaChallenge::ArenaChallenge(std::vector<BattleRule> battleRules, int32_t part
 ArenaChallenge::ArenaChallenge(const StageData& stageData)
     : ArenaChallenge(stageData.startRules, stageData.GetStageMaxHeroes()) {}
 
-std::string ArenaChallenge::ToString() const { return fmt::format("{0} - '{1}'", ChallengeId(), ChallengeName()); }
+std::string ArenaChallenge::ToString() const { return Format("{0} - '{1}'", ChallengeId(), ChallengeName()); }
 
 int32_t ArenaChallenge::GetRankForTier() const { return tier == 2 ? 5 : tier == 1 ? 3 : 1; }
 

@@ -1,11 +1,10 @@
 #include "game/arena/dedovo/bots_config.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <stdexcept>
 
 #include "core/json/archive.h"
+#include "core/text/format.h"
 #include "game/battle/armies/auto_battle_system.h"
 #include "game/data/heroes/character_data.h"
 #include "game/maps/overworld/custom_enemy_definition.h"
@@ -40,8 +39,8 @@ BotsConfig::DedOvoBotsDto BotsConfig::Generate() const {
     const auto isBlank = [](const std::string& name) { return name.empty(); };
     if (std::ssize(definition.botNames) < definition.botsToGenerate ||
         std::ranges::any_of(definition.botNames, isBlank))
-      throw std::invalid_argument(fmt::format("A bot definition makes {0} bots but names {1}: every bot needs a name",
-                                              definition.botsToGenerate, definition.botNames.size()));
+      throw std::invalid_argument(Format("A bot definition makes {0} bots but names {1}: every bot needs a name",
+                                         definition.botsToGenerate, definition.botNames.size()));
     for (int32_t i = 0; i < definition.botsToGenerate; ++i) {
       const auto records = AutoBattleSystem::GenerateArmyCharacterData(
           definition.partyProbabilities.GetRandomEnemyDefinition(), /*defaultSpawnInfo=*/nullptr);

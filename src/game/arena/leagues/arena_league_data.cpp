@@ -1,9 +1,8 @@
 #include "game/arena/leagues/arena_league_data.h"
 
-#include <fmt/core.h>
-
 #include "core/collections/ref_lists.h"
 #include "core/json/archive.h"
+#include "core/text/format.h"
 
 namespace velmora {
 
@@ -32,12 +31,12 @@ Ref<ArenaLeagueData> ArenaLeagueData::Copy() const {
 }
 
 std::string ArenaLeagueData::BasePlayerURL() const {
-  return fmt::format("leagues/cycles/{0}/{1}/base/players/{2}", GetArenaDefinition(arenaType).leagueName,
-                     cycle ? cycle->id : "", user);
+  return Format("leagues/cycles/{0}/{1}/base/players/{2}", GetArenaDefinition(arenaType).leagueName,
+                cycle ? cycle->id : "", user);
 }
 
 std::string ArenaLeagueData::BaseMapURL() const {
-  return fmt::format("maps/{0}/{1}", GetArenaDefinition(arenaType).mapIds.front(), group);
+  return Format("maps/{0}/{1}", GetArenaDefinition(arenaType).mapIds.front(), group);
 }
 
 void ArenaLeagueData::Fields(Archive& a) {

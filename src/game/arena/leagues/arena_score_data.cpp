@@ -1,7 +1,5 @@
 #include "game/arena/leagues/arena_score_data.h"
 
-#include <fmt/core.h>
-
 #include "core/json/archive.h"
 
 namespace velmora {

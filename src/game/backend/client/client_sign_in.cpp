@@ -1,7 +1,7 @@
-#include <fmt/format.h>
 #include "core/async/waits.h"
 #include "core/log/custom_game_log_manager.h"
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "core/time/device_clock.h"
 #include "core/time/timestamps.h"
 #include "game/backend/callbacks.h"
@@ -47,7 +47,7 @@ void SetRecentProviderById(const std::string& providerId) {
 
 std::string UtcOffsetText(int64_t timestamp) {
   const auto minutes = static_cast<int32_t>(DeviceClock::UtcOffsetAt(timestamp / 1000).TotalMinutes());
-  return fmt::format("{}{:02}:{:02}:00", minutes < 0 ? "-" : "", std::abs(minutes) / 60, std::abs(minutes) % 60);
+  return Format("{0}{1:d2}:{2:d2}:00", minutes < 0 ? "-" : "", std::abs(minutes) / 60, std::abs(minutes) % 60);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "game/battle/actions/hero_action.h"
 
-#include <fmt/core.h>
 #include "game/battle/battle.h"
 #include "game/heroes/abilities/ability.h"
 #include "game/heroes/character.h"

@@ -1,6 +1,5 @@
 #include "game/battle/actions/precalc_random_results.h"
 
-#include <fmt/core.h>
 #include "core/json/archive.h"
 #include "core/random/game_random.h"
 

@@ -1,8 +1,8 @@
 #include "game/battle/ai/scripted_ai.h"
 
-#include <fmt/core.h>
 #include "core/collections/list_functions.h"
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "game/battle/actions/hero_action.h"
 #include "game/battle/board/battle_hex_map.h"
 #include "game/battle/engine/battle_player.h"
@@ -31,7 +31,7 @@ bool ScriptedAI::ValidateData() const {
   if (!HasIndex(heroes, order->heroIndex)) return refuse("Replay: Invalid hero index");
   const Character& hero = *heroes[order->heroIndex];
   if (hero.FindAbility(order->abilityId) || Ability::IsGeneralAbility(order->abilityId)) return true;
-  return refuse(fmt::format("Replay: Hero {} does not have the ability id - {}", hero.Name(), order->abilityId));
+  return refuse(Format("Replay: Hero {0} does not have the ability id - {1}", hero.Name(), order->abilityId));
 }
 
 Ref<HeroAction> ScriptedAI::FindBestActionForHero(const Ref<Character>& hero) {

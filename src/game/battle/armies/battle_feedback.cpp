@@ -1,7 +1,7 @@
 #include "game/battle/armies/auto_battle_system.h"
 
-#include <fmt/core.h>
 #include "core/random/random_picks.h"
+#include "core/text/format.h"
 #include "game/battle/battle_info.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
@@ -18,7 +18,7 @@ std::string VictoryRemark(const BattleInfo& battle) {
   if (battle.battleType == BattleType::MineBattle) {
     const std::string& general = battle.enemyPlayer->Name();
     if (battle.EnemyOverworldLocation().IsInOnlineMap() && !general.empty() && general != "Empty") {
-      return fmt::format("The enemy general <color=#f9beca>{0}</color> was defeated!", general);
+      return Format("The enemy general <color=#f9beca>{0}</color> was defeated!", general);
     }
     return OneOf({"Let's do it!", "It's ours!", "Let's get to work"});
   }
@@ -45,12 +45,12 @@ std::string DefeatRemark(const BattleInfo& battle) {
   if (battle.battleType == BattleType::MineBattle) {
     if (!battle.EnemyOverworldLocation().IsInOnlineMap()) return "We couldn't capture it...";
     const std::string& warlord = battle.enemyPlayer->Name();
-    return fmt::format("The enemy warlord<color=#f9beca>{0}</color> was victorious...",
-                       warlord.empty() ? "" : " " + warlord);
+    return Format("The enemy warlord<color=#f9beca>{0}</color> was victorious...",
+                  warlord.empty() ? "" : " " + warlord);
   }
   if (battle.loseInfo && battle.loseInfo->reason == BattleLoseReason::SpecificHeroDied && battle.loseInfo->heroId > 0) {
-    return fmt::format("We lost because <color=#f9beca>{0}</color> died...",
-                       DataLoader::GetCharactersBaseDataByID(battle.loseInfo->heroId)->displayName);
+    return Format("We lost because <color=#f9beca>{0}</color> died...",
+                  DataLoader::GetCharactersBaseDataByID(battle.loseInfo->heroId)->displayName);
   }
   return Advice(battle);
 }

@@ -1,6 +1,5 @@
 #include "game/battle/board/battle_hex.h"
 
-#include <fmt/core.h>
 #include "game/battle/board/battle_hex_data_provider.h"
 
 namespace velmora {

@@ -1,8 +1,8 @@
 #include "game/battle/battle.h"
 
-#include <fmt/core.h>
 #include "core/collections/list_functions.h"
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "game/battle/battle_info.h"
 #include "game/heroes/character.h"
 
@@ -31,7 +31,7 @@ bool Battle::IsRecordedStateValid() {
   const std::vector<int32_t> health = Select(allLiveHeroes, &Character::CurrHealth);
   if (std::set(health.begin(), health.end()) == std::set(order->liveHeroesHP.begin(), order->liveHeroesHP.end()))
     return true;
-  VortisanLogger::LogWarning(fmt::format("Wrong HP, last action index is {}", record.actionsIndex));
+  VortisanLogger::LogWarning(Format("Wrong HP, last action index is {0}", record.actionsIndex));
   return false;
 }
 

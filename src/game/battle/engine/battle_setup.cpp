@@ -1,9 +1,9 @@
 #include "game/battle/battle.h"
 
-#include <fmt/core.h>
 #include "core/collections/list_functions.h"
 #include "core/log/vortisan_logger.h"
 #include "core/runtime/runtime.h"
+#include "core/text/format.h"
 #include "game/battle/battle_info.h"
 #include "game/data/heroes/character_data.h"
 #include "game/heroes/character.h"
@@ -105,7 +105,7 @@ BattlePlayer& Battle::GetOwnerForHero(const Character& hero) const {
   if (Contains(battleInfo->localPlayerStartingArmy, &hero)) return *localPlayer;
   if (Contains(battleInfo->enemyPlayerStartingArmy, &hero)) return *enemyPlayer;
   VortisanLogger::LogWarning(
-      fmt::format("No owner for hero {} {} - assuming local player", hero.BaseId(), hero.SerialId()));
+      Format("No owner for hero {0} {1} - assuming local player", hero.BaseId(), hero.SerialId()));
   return *localPlayer;
 }
 

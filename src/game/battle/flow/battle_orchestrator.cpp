@@ -1,7 +1,7 @@
 #include "game/battle/flow/battle_orchestrator.h"
 
-#include <fmt/core.h>
 #include "core/signals/signal_bus.h"
+#include "core/text/format.h"
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
 #include "game/battle/battle.h"
@@ -49,7 +49,7 @@ void BattleOrchestrator::KillWhileRunning(Character& hero) {
   hero.Kill();
   const std::string& name = hero.DisplayName();
   localPlayerProvider->LocalPlayer()->AddMessageToPlayer(
-      fmt::format("diedWhileRunning-{0}{1}", hero.SerialId(), ToTimestamp(time->Now())), name + " was killed",
+      Format("diedWhileRunning-{0}{1}", hero.SerialId(), ToTimestamp(time->Now())), name + " was killed",
       "My lord, " + name + " was killed while cowardly running away from the enemy.");
 }
 

@@ -1,6 +1,5 @@
 #include "game/data/abilities/ability_range.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 
 #include "core/json/archive.h"

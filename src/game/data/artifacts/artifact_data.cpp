@@ -1,12 +1,13 @@
 #include "game/data/artifacts/artifact_data.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
 
 #include "core/collections/list_functions.h"
 #include "core/json/archive.h"
 #include "core/math/mathf.h"
+#include "core/text/format.h"
+#include "core/text/string_functions.h"
 #include "game/data/data_loader.h"
 #include "game/data/economy/discounted_price.h"
 #include "game/data/economy/game_economy_data_object.h"
@@ -65,10 +66,10 @@ std::string ArtifactData::DisplayDescription() const {
   if (allowedHeroes.empty()) return ARTIFACTS_DESCRIPTION;
   std::vector<std::string> names;
   for (int32_t baseId : allowedHeroes) names.push_back(DataLoader::GetCharactersBaseDataByID(baseId)->displayName);
-  return fmt::format(ALLOWED_DESCRIPTION, fmt::join(names, ","));
+  return Format(ALLOWED_DESCRIPTION, Join(",", names));
 }
 
-std::string ArtifactData::ToString() const { return fmt::format("{0} LV {1}", itemName, Stars()); }
+std::string ArtifactData::ToString() const { return Format("{0} LV {1}", itemName, Stars()); }
 
 const std::vector<Ref<ArtifactData>>& ArtifactsBaseData::InitializedArtifacts() const {
   if (filtered.empty()) filtered = PlayerArtifactsManager::PopulateArtifactsList(allArtifacts);

@@ -1,10 +1,10 @@
 #include "game/data/campaigns/campaign_map_level.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 
 #include "core/json/archive.h"
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "game/data/consts/battle_consts.h"
 #include "game/player/rewards/player_reward.h"
 
@@ -28,7 +28,7 @@ CampaignMapLevel CampaignMapLevel::NewInstanceWithDifficulty(const CampaignDiffi
 
 SagaDifficulty CampaignDifficultyScalesObject::GetSagaDifficultyForCampaignDifficultyScaleIndex(int32_t index) const {
   if (index >= 0 && index < std::ssize(difficultyScales)) return difficultyScales[index].sagaDifficulty;
-  VortisanLogger::LogReportedError(fmt::format(
+  VortisanLogger::LogReportedError(Format(
       "GetSagaDifficultyForCampaignDifficultyScaleIndex: {0} does not contain an item for index {1}. Defaulting to {2}",
       "DifficultyScales", index, ToString(SagaDifficulty::Normal)));
   return SagaDifficulty::Normal;

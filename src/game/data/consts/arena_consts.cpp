@@ -1,7 +1,6 @@
 #include "game/data/consts/arena_consts.h"
 
-#include <fmt/format.h>
-
+#include "core/text/format.h"
 #include "game/arena/arena_types.h"
 #include "game/data/enums/unhandled_value.h"
 #include "platform/settings.h"
@@ -13,7 +12,7 @@ namespace ArenaValues {
 bool ARENA_ONLINE_STATUS() { return Settings::GetBool("ARENA_ONLINE_STATUS", true); }
 
 std::string ARENA_ABANDON_MINE_CONFIRM(std::string_view mineDisplayName) {
-  return fmt::format("My lord, abandon the {}?", mineDisplayName);
+  return Format("My lord, abandon the {0}?", mineDisplayName);
 }
 
 }  // namespace ArenaValues

@@ -1,8 +1,7 @@
 #include "game/data/consts/battle_consts.h"
 
-#include <fmt/format.h>
-
 #include "core/math/mathf.h"
+#include "core/text/format.h"
 #include "game/battle/board/battle_map_config.h"
 
 namespace velmora::GameConsts {
@@ -37,7 +36,7 @@ BattleMapConfig DEFAULT_MAP_CONFIG() {
 
 namespace Healing {
 
-std::string HealingAlertText(float percent) { return fmt::format("+{0}% HP", FloorToInt(percent * 100)); }
+std::string HealingAlertText(float percent) { return Format("+{0}% HP", FloorToInt(percent * 100)); }
 
 }  // namespace Healing
 

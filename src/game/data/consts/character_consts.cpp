@@ -1,9 +1,8 @@
 #include "game/data/consts/character_consts.h"
 
-#include <fmt/format.h>
-
 #include "core/log/vortisan_logger.h"
 #include "core/math/mathf.h"
+#include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "core/text/string_functions.h"
 #include "game/battle/effects/character_battle_status.h"
@@ -18,8 +17,8 @@ namespace velmora::GameConsts {
 namespace Characters {
 
 std::string GetSeasonalBoostDescription(std::string_view textsAmountPercent) {
-  return fmt::format("The Seasonal Boosted heroes get {}%\nto all stats for the duration of the season!",
-                     textsAmountPercent);
+  return Format("The Seasonal Boosted heroes get {0}%\nto all stats for the duration of the season!",
+                textsAmountPercent);
 }
 
 }  // namespace Characters
@@ -60,7 +59,7 @@ int32_t EVO_ITEMS_COST_PER_RANK_AND_RARITY(ObjectRarity rarity, int32_t evoLevel
   constexpr PerRarityData<std::array<int32_t, 3>> COSTS = {
       {}, {400, 300, 450}, {200, 300, 450}, {100, 150, 225}, {50, 75, 110}, {25, 40, 60}};
   constexpr PerRarityData<const char*> KEYS = {{}, "COMMON", "COMMON", "RARE", "EPIC", "LEGENDERY"};
-  return Settings::GetInt(fmt::format("EVO_ITEMS_COST_{}_RANK_{}", KEYS[rarity], evoLevel), COSTS[rarity].at(evoLevel));
+  return Settings::GetInt(Format("EVO_ITEMS_COST_{0}_RANK_{1}", KEYS[rarity], evoLevel), COSTS[rarity].at(evoLevel));
 }
 
 }  // namespace Characters::EvolutionValues
@@ -68,7 +67,7 @@ int32_t EVO_ITEMS_COST_PER_RANK_AND_RARITY(ObjectRarity rarity, int32_t evoLevel
 namespace Characters::EvolutionValues::Fractioned {
 
 std::string FractionedCharacterRecruitPrompt(int32_t cost) {
-  return fmt::format("My lord, use {0} orbs and recruit me to your army?", cost);
+  return Format("My lord, use {0} orbs and recruit me to your army?", cost);
 }
 
 }  // namespace Characters::EvolutionValues::Fractioned
@@ -86,11 +85,11 @@ std::string ArtifactLockedCantEquip() { return "My lord, Common heroes cannot be
 namespace Characters::CharacterCard::StatMessages {
 
 std::string ReachToGetAdditionalPoints(int32_t rank, int32_t displayLevel) {
-  return fmt::format("My lord, reach rank {0} level {1} to get additional hero points", rank, displayLevel);
+  return Format("My lord, reach rank {0} level {1} to get additional hero points", rank, displayLevel);
 }
 
 std::string ReachToGetAdditionalPoints(int32_t displayLevel) {
-  return fmt::format("My lord, reach level {0} to get additional hero points", displayLevel);
+  return Format("My lord, reach level {0} to get additional hero points", displayLevel);
 }
 
 }  // namespace Characters::CharacterCard::StatMessages

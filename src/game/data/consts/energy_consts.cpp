@@ -1,8 +1,8 @@
 #include "game/data/consts/energy_consts.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 
+#include "core/text/format.h"
 #include "core/text/string_functions.h"
 #include "game/data/enums/unhandled_value.h"
 
@@ -63,7 +63,7 @@ std::string FullEnergyNameFromType(EnergyType energyType) {
 }
 
 std::string BuyEnergyWithDiamonds(int32_t energyValue, EnergyType energyType) {
-  return fmt::format("My lord, use diamonds to buy {0} {1}?", energyValue, ToLower(EnergyNameFromType(energyType)));
+  return Format("My lord, use diamonds to buy {0} {1}?", energyValue, ToLower(EnergyNameFromType(energyType)));
 }
 
 std::string UseEnergyRefillButtonHeaderText(bool hasRefills) { return hasRefills ? "Use Refill" : "Out of Refills"; }
@@ -74,7 +74,7 @@ namespace Energy::Notifications {
 
 std::vector<EnergyNotification> NotificationData() {
   constexpr char BATTLE_TITLE[] = "Ready for battle!";
-  const auto filled = [](std::string_view name) { return fmt::format(NOTIFICATION_ENERGY_FILLED_SUFFIX, name); };
+  const auto filled = [](std::string_view name) { return Format(NOTIFICATION_ENERGY_FILLED_SUFFIX, name); };
   return {{EnergyType::World, filled("World"), BATTLE_TITLE, "ln_energy_pve"},
           {EnergyType::Tournament, filled(TOURNEY_ENERGY_NAME), BATTLE_TITLE, "ln_energy_tournament"},
           {EnergyType::DedOvoArena, NOTIFICATION_ARENA_TICKETS_FILLED, BATTLE_TITLE, "ln_energy_dedovo_arena"},

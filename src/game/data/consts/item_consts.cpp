@@ -1,8 +1,7 @@
 #include "game/data/consts/item_consts.h"
 
-#include <fmt/format.h>
-
 #include "core/collections/list_functions.h"
+#include "core/text/format.h"
 #include "game/data/data_loader.h"
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/items/item_kinds.h"
@@ -27,7 +26,7 @@ Ref<ConsumableItemData> XP_SCROLL_ITEM_DATA() { return GetConsumableItemByIdAndT
 namespace Tomes {
 
 std::string ExchangeTomesRate(int32_t exchangeRate, TomeType sourceType, TomeType targetType) {
-  return fmt::format("{0} {1} = 1 {2} Tome", exchangeRate, ToString(sourceType), ToString(targetType));
+  return Format("{0} {1} = 1 {2} Tome", exchangeRate, ToString(sourceType), ToString(targetType));
 }
 
 }  // namespace Tomes

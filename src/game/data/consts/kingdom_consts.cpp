@@ -1,8 +1,7 @@
 #include "game/data/consts/kingdom_consts.h"
 
-#include <fmt/format.h>
-
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "core/text/string_functions.h"
 #include "game/player/items/item_kinds.h"
 #include "game/progress/kingdom/building_type.h"
@@ -31,7 +30,7 @@ int32_t VISITED_ID_FACTOR(KingdomStructureType structureType) {
     case KingdomStructureType::AscensionAltar:
       return 30000;
     default:
-      VortisanLogger::LogError(fmt::format("Unhandled structure type factor: {0}", ToString(structureType)));
+      VortisanLogger::LogError(Format("Unhandled structure type factor: {0}", ToString(structureType)));
       return -1;
   }
 }
@@ -41,21 +40,21 @@ int32_t VISITED_ID_FACTOR(KingdomStructureType structureType) {
 namespace KingdomLevel::CastleStructure {
 
 std::string StructureProgressBarText(int32_t completed, int32_t total) {
-  return completed == total ? "READY!" : fmt::format("{0}/{1} Missions", completed, total);
+  return completed == total ? "READY!" : Format("{0}/{1} Missions", completed, total);
 }
 
 }  // namespace KingdomLevel::CastleStructure
 
 namespace KingdomLevel::CastleScreen {
 
-std::string UpgradeToLevel(int32_t level) { return fmt::format("Upgrade to Level {0}", level); }
+std::string UpgradeToLevel(int32_t level) { return Format("Upgrade to Level {0}", level); }
 
 std::string BenefitStructureUnlockTitle(BuildingType buildingType) { return ToString(buildingType) + "s Max Level"; }
 
-std::string CASTLE_LEVEL(int32_t kingdomLevel) { return fmt::format("Castle Level {0}", kingdomLevel); }
+std::string CASTLE_LEVEL(int32_t kingdomLevel) { return Format("Castle Level {0}", kingdomLevel); }
 
 std::string MISSIONS_PROGRESS_TEXT(int32_t completed, int32_t total) {
-  return completed == total ? "Completed!" : fmt::format("Progress: {0}/{1}", completed, total);
+  return completed == total ? "Completed!" : Format("Progress: {0}/{1}", completed, total);
 }
 
 }  // namespace KingdomLevel::CastleScreen
@@ -63,60 +62,60 @@ std::string MISSIONS_PROGRESS_TEXT(int32_t completed, int32_t total) {
 namespace KingdomLevel::Missions {
 
 std::string CompleteStoryStagesAtDifficultyDescription(std::string_view difficultyName, int32_t count) {
-  return fmt::format("Complete {0} stages at {1} difficulty", count, difficultyName);
+  return Format("Complete {0} stages at {1} difficulty", count, difficultyName);
 }
 
 std::string CompleteStageDescription(int32_t episode, int32_t stage) {
-  return fmt::format("Complete stage {0}-{1}", episode, stage);
+  return Format("Complete stage {0}-{1}", episode, stage);
 }
 
 std::string CompleteTrialLevel(TomeClass trialType, int32_t level) {
-  return fmt::format("Defeat {0} King's Trials level {1}", Words(trialType), level);
+  return Format("Defeat {0} King's Trials level {1}", Words(trialType), level);
 }
 
 std::string UpgradeStructureTimesDescription(BuildingType structure, int32_t times) {
-  return fmt::format("Upgrade {0} {1} times", Words(structure), times);
+  return Format("Upgrade {0} {1} times", Words(structure), times);
 }
 
 std::string UpgradeStructureToLevelDescription(BuildingType structure, int32_t level, int32_t count) {
-  return fmt::format("Upgrade {0} {1}{2} to level {3}", count, ToString(structure), count >= 2 ? "s" : "", level);
+  return Format("Upgrade {0} {1}{2} to level {3}", count, ToString(structure), count >= 2 ? "s" : "", level);
 }
 
 std::string CompleteCampaignDifficultyDescription(std::string_view campaignName, std::string_view difficultyName) {
-  return fmt::format("Complete {} campaign at {} difficulty", campaignName, difficultyName);
+  return Format("Complete {0} campaign at {1} difficulty", campaignName, difficultyName);
 }
 
 std::string CounterMissionDescription(KingdomLevelMissionType missionType, int32_t counter) {
   using enum KingdomLevelMissionType;
   switch (missionType) {
     case CommandHeroes:
-      return fmt::format("Command {0} heroes", counter);
+      return Format("Command {0} heroes", counter);
     case RecruitHeroes:
-      return fmt::format("Recruit {0} more heroes", counter);
+      return Format("Recruit {0} more heroes", counter);
     case TrainingDummiesUse:
-      return fmt::format("Train hero skills using {0} Training Dummies", counter);
+      return Format("Train hero skills using {0} Training Dummies", counter);
     case TomesUse:
-      return fmt::format("Train hero stats using {0} Tomes", counter);
+      return Format("Train hero stats using {0} Tomes", counter);
     case FightArenaBattles:
-      return fmt::format("Fight {0} Arena battles", counter);
+      return Format("Fight {0} Arena battles", counter);
     case UpgradePillarsStats:
-      return fmt::format("Upgrade {0} times in the Pillars of Power", counter);
+      return Format("Upgrade {0} times in the Pillars of Power", counter);
     case SummonHeroes:
-      return fmt::format("Summon {0} times", counter);
+      return Format("Summon {0} times", counter);
     case SacrificeHeroes:
-      return fmt::format("Sacrifice {0} heroes", counter);
+      return Format("Sacrifice {0} heroes", counter);
     case JoinGuild:
       return JOIN_GUILD_MISSION_DESCRIPTION;
     case CollectTournamentPoints:
-      return fmt::format("Collect {0} Tournament points", counter);
+      return Format("Collect {0} Tournament points", counter);
     case AscendHeroes:
-      return fmt::format("Ascend {0} times", counter);
+      return Format("Ascend {0} times", counter);
     case CompleteCampaignStages:
-      return fmt::format("Complete {0} Campaign stages", counter);
+      return Format("Complete {0} Campaign stages", counter);
     case CompleteKingTrials:
-      return fmt::format("Complete {0} King's Trials", counter);
+      return Format("Complete {0} King's Trials", counter);
     default:
-      return fmt::format("{0} {1} times", Words(missionType), counter);
+      return Format("{0} {1} times", Words(missionType), counter);
   }
 }
 
@@ -127,13 +126,13 @@ std::string HeroQueryMissionDescription(KingdomLevelMissionType missionType, int
     case CommandHeroes:
       return CounterMissionDescription(missionType, counter);
     case CommandHeroesAtLevel:
-      return fmt::format("Command {0} heroes at rank {1} level {2}", counter, rank, level);
+      return Format("Command {0} heroes at rank {1} level {2}", counter, rank, level);
     case CommandHeroesAtRank:
-      return fmt::format("Command {0} heroes at rank {1}", counter, rank);
+      return Format("Command {0} heroes at rank {1}", counter, rank);
     case CommandHeroesAtAscendLevel:
-      return fmt::format("Command {0} heroes at ascend level {1}", counter, ascendLevel);
+      return Format("Command {0} heroes at ascend level {1}", counter, ascendLevel);
     default:
-      return fmt::format("{0} {1} times at level {2}", Words(missionType), counter, level);
+      return Format("{0} {1} times at level {2}", Words(missionType), counter, level);
   }
 }
 

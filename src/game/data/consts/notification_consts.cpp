@@ -1,13 +1,12 @@
 #include "game/data/consts/notification_consts.h"
-
-#include <fmt/format.h>
+#include "core/text/format.h"
 
 namespace velmora::GameConsts {
 
 namespace NotifictaionValues {
 
 std::string MESSAGE_TEXT_FOR_TRAINING_COMPLETE(std::string_view name) {
-  return fmt::format("My lord, {} is ready to level up!", name);
+  return Format("My lord, {0} is ready to level up!", name);
 }
 
 }  // namespace NotifictaionValues

@@ -1,10 +1,10 @@
 #include "game/data/consts/reward_consts.h"
 
-#include <fmt/format.h>
 #include <limits>
 
 #include "core/collections/list_functions.h"
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "game/data/consts/tile_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/enums/purchaseable_item_types.h"
@@ -50,12 +50,10 @@ std::string TitleForTavernType(TavernType tavernType) {
   return TITLES.at(static_cast<size_t>(tavernType));
 }
 
-std::string BadgeForStructure(OverworldObject structureType) {
-  return fmt::format("New {}", StructureName(structureType));
-}
+std::string BadgeForStructure(OverworldObject structureType) { return Format("New {0}", StructureName(structureType)); }
 
 std::string QuickAlertTextForStructure(OverworldObject structureType) {
-  return fmt::format("{} Found!", StructureName(structureType));
+  return Format("{0} Found!", StructureName(structureType));
 }
 
 std::string QuickAlertForNpc(int32_t charId) {

@@ -1,12 +1,12 @@
 #include "game/data/consts/shop_consts.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
 
 #include "core/collections/list_functions.h"
 #include "core/log/vortisan_logger.h"
 #include "core/math/mathf.h"
+#include "core/text/format.h"
 #include "core/text/string_functions.h"
 #include "game/data/data_loader.h"
 #include "game/data/economy/game_economy_data_object.h"
@@ -61,7 +61,7 @@ int32_t DIAMONDS_PER_INSTANT_CHEST_KEY_IN_STORE(int32_t keyCount) {
   return keyCount * DataLoader::GameEconomyData().diamondsCostPerChestKey;
 }
 
-std::string GetOrbDisplayTitle(std::string_view tavernName) { return fmt::format("{} - Possible orbs:", tavernName); }
+std::string GetOrbDisplayTitle(std::string_view tavernName) { return Format("{0} - Possible orbs:", tavernName); }
 
 }  // namespace Shop
 
@@ -81,8 +81,8 @@ std::string AddedValueText(float percentage) {
     VortisanLogger::LogError("Trying to get added value text for negative percentage");
     return {};
   }
-  if (std::fmod(percentage, 100.0f) == 0) return fmt::format("x{}", TruncateToInt(percentage / 100) + 1);
-  return fmt::format("+{}%", std::lround(percentage));
+  if (std::fmod(percentage, 100.0f) == 0) return Format("x{0}", TruncateToInt(percentage / 100) + 1);
+  return Format("+{0}%", std::lround(percentage));
 }
 
 }  // namespace Shop::Sales
@@ -90,7 +90,7 @@ std::string AddedValueText(float percentage) {
 namespace Shop::HeroUpgradeOffer {
 
 std::string BuildOfferId(ObjectRarity rarity, int32_t internalId) {
-  return fmt::format("{0}.{1}.{2}", ID_BASE, ToLower(ToString(rarity)), internalId);
+  return Format("{0}.{1}.{2}", ID_BASE, ToLower(ToString(rarity)), internalId);
 }
 
 }  // namespace Shop::HeroUpgradeOffer
@@ -114,16 +114,14 @@ int32_t REWARDED_MAX_IMPRESSIONS_PER_DAY(std::string_view placement) {
 
 namespace SeasonalBrews {
 
-std::string SeasonBrewsTitle(std::string_view seasonName) {
-  return fmt::format("GET THE {} BREWS!", ToUpper(seasonName));
-}
+std::string SeasonBrewsTitle(std::string_view seasonName) { return Format("GET THE {0} BREWS!", ToUpper(seasonName)); }
 
 }  // namespace SeasonalBrews
 
 namespace DailyDiamonds {
 
 std::string DaysCounterText(int32_t currentDay, int32_t daysAmount) {
-  return fmt::format("DAY {0}/{1}", currentDay, daysAmount);
+  return Format("DAY {0}/{1}", currentDay, daysAmount);
 }
 
 std::string PackTitleText(std::string_view packDataID) {

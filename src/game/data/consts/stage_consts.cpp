@@ -1,8 +1,8 @@
 #include "game/data/consts/stage_consts.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 
+#include "core/text/format.h"
 #include "game/data/enums/unhandled_value.h"
 #include "game/progress/story/episode_unlock_state.h"
 
@@ -20,11 +20,11 @@ int32_t GetQuickCompletionResetBaseCostInDiamonds(int32_t resetCounts) {
 namespace StageString {
 
 std::string QuickCompletionsTitle(int32_t currentCount) {
-  return fmt::format("Remaining: {0}/{1}", Stage::QUICK_COMPLETIONS_PER_DAY - currentCount,
-                     Stage::QUICK_COMPLETIONS_PER_DAY);
+  return Format("Remaining: {0}/{1}", Stage::QUICK_COMPLETIONS_PER_DAY - currentCount,
+                Stage::QUICK_COMPLETIONS_PER_DAY);
 }
 
-std::string CollectHeroOrbsDesc(std::string_view name) { return fmt::format("Collect the {} orbs", name); }
+std::string CollectHeroOrbsDesc(std::string_view name) { return Format("Collect the {0} orbs", name); }
 
 }  // namespace StageString
 
@@ -35,9 +35,9 @@ std::string GetTextForLockedReason(EpisodeUnlockState unlockState, velmora::Saga
   const std::string previous = ToString(static_cast<velmora::SagaDifficulty>(static_cast<int32_t>(difficulty) - 1));
   switch (unlockState) {
     case EpisodeUnlockState::LockedEntireDifficulty:
-      return fmt::format("Complete episode {0} ({1}) to unlock", EPISODE_THAT_UNLOCKS_A_DIFFICULTY, previous);
+      return Format("Complete episode {0} ({1}) to unlock", EPISODE_THAT_UNLOCKS_A_DIFFICULTY, previous);
     case EpisodeUnlockState::LockedPreviousDifficulty:
-      return fmt::format("Complete in {0}\n to unlock", previous);
+      return Format("Complete in {0}\n to unlock", previous);
     case EpisodeUnlockState::LockedProgression:
       return "Complete the previous episode to unlock";
     case EpisodeUnlockState::Unlocked:

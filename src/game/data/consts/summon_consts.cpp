@@ -1,7 +1,6 @@
 #include "game/data/consts/summon_consts.h"
 
-#include <fmt/format.h>
-
+#include "core/text/format.h"
 #include "core/text/string_functions.h"
 
 namespace velmora::GameConsts {
@@ -9,35 +8,35 @@ namespace velmora::GameConsts {
 namespace Summon {
 
 std::string SUMMON_ANIMATION_ORBS_TITLE(std::string_view characterName) {
-  return fmt::format("{} Hero Orbs", characterName);
+  return Format("{0} Hero Orbs", characterName);
 }
 
-std::string GET_MORE_SUMMON_TITLE(std::string_view itemName) { return fmt::format("You can find {} at:", itemName); }
+std::string GET_MORE_SUMMON_TITLE(std::string_view itemName) { return Format("You can find {0} at:", itemName); }
 
 }  // namespace Summon
 
 namespace Summon::StatsDialog {
 
 std::string STATS_FEATURED_TEXT(std::string_view characterName, float multiplier) {
-  return fmt::format("<style=\"RedTitle\">Featured Hero</style>\n{0} get x{1} chance to be summoned!", characterName,
-                     multiplier);
+  return Format("<style=\"RedTitle\">Featured Hero</style>\n{0} get x{1} chance to be summoned!", characterName,
+                multiplier);
 }
 
 std::string MERCY_FEATURED_TEXT(std::string_view characterName, int32_t guarantee) {
-  return fmt::format("<style=\"RedTitle\">Featured Hero</style>\n{0} is guaranteed after x{1} summons", characterName,
-                     guarantee);
+  return Format("<style=\"RedTitle\">Featured Hero</style>\n{0} is guaranteed after x{1} summons", characterName,
+                guarantee);
 }
 
 std::string MERCY_TEXT_FOR_RARITY(ObjectRarity rarity, int32_t guarantee) {
-  return fmt::format("{0} <style=\"{1}\">{2}</style> hero is guaranteed every {3} summons.",
-                     rarity == ObjectRarity::Epic ? "An" : "A", ToLower(ToString(rarity)), ToString(rarity), guarantee);
+  return Format("{0} <style=\"{1}\">{2}</style> hero is guaranteed every {3} summons.",
+                rarity == ObjectRarity::Epic ? "An" : "A", ToLower(ToString(rarity)), ToString(rarity), guarantee);
 }
 
 }  // namespace Summon::StatsDialog
 
 namespace FeaturedHero {
 
-std::string OfferText(float weightMultiplier) { return fmt::format("x{0} chance!", weightMultiplier); }
+std::string OfferText(float weightMultiplier) { return Format("x{0} chance!", weightMultiplier); }
 
 }  // namespace FeaturedHero
 

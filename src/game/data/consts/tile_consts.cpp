@@ -1,7 +1,5 @@
 #include "game/data/consts/tile_consts.h"
 
-#include <fmt/format.h>
-
 #include "core/collections/list_functions.h"
 #include "game/data/consts/energy_consts.h"
 #include "game/data/data_loader.h"

@@ -1,6 +1,5 @@
 #include "game/data/consts/unlock_consts.h"
-
-#include <fmt/format.h>
+#include "core/text/format.h"
 
 namespace velmora::GameConsts {
 
@@ -31,26 +30,26 @@ constexpr auto POPUPS = std::to_array<FeatureUnlockedPopup::FeatureUnlockedPopup
 namespace UnlockValues {
 
 std::string LockedTooltipText(int32_t episodeNumber, std::string_view stageNumber, bool isGuildEpisode) {
-  return isGuildEpisode ? fmt::format("COMPLETE GUILD STAGE {} TO UNLOCK", stageNumber)
-                        : fmt::format("COMPLETE STAGE {0}-{1} TO UNLOCK", episodeNumber, stageNumber);
+  return isGuildEpisode ? Format("COMPLETE GUILD STAGE {0} TO UNLOCK", stageNumber)
+                        : Format("COMPLETE STAGE {0}-{1} TO UNLOCK", episodeNumber, stageNumber);
 }
 
-std::string LockedTooltipText(int32_t kingdomLevel) { return fmt::format("UNLOCKS AT CASTLE LEVEL {0}", kingdomLevel); }
+std::string LockedTooltipText(int32_t kingdomLevel) { return Format("UNLOCKS AT CASTLE LEVEL {0}", kingdomLevel); }
 
 std::string LockedKingdomStructureText(int32_t episodeNumber, std::string_view stageNumber, bool isGuildEpisode) {
-  return fmt::format("{0} {1}-{2}", isGuildEpisode ? "Guild" : "Story", episodeNumber, stageNumber);
+  return Format("{0} {1}-{2}", isGuildEpisode ? "Guild" : "Story", episodeNumber, stageNumber);
 }
 
-std::string LockedKingdomStructureText(int32_t kingdomLevel) { return fmt::format("Castle Level {0}", kingdomLevel); }
+std::string LockedKingdomStructureText(int32_t kingdomLevel) { return Format("Castle Level {0}", kingdomLevel); }
 
 std::string LockedKingdomStructureByStage(int32_t episodeNumber, std::string_view stageNumber, bool isGuildEpisode) {
-  return fmt::format("{0}Stage {1}-{2}", isGuildEpisode ? "Guild " : "", episodeNumber, stageNumber);
+  return Format("{0}Stage {1}-{2}", isGuildEpisode ? "Guild " : "", episodeNumber, stageNumber);
 }
 
 std::string StoryPlayModeUnlockText(int32_t unlockEpisodeIndex, EpisodeAvailability availability) {
   if (availability == EpisodeAvailability::ComingSoon) return "Coming soon...";
   return unlockEpisodeIndex < 1 ? COMPLETE_STAGES_GENERIC
-                                : fmt::format("Complete episode {0} to unlock", unlockEpisodeIndex);
+                                : Format("Complete episode {0} to unlock", unlockEpisodeIndex);
 }
 
 }  // namespace UnlockValues

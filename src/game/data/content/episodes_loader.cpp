@@ -1,10 +1,9 @@
 #include "game/data/content/episodes_loader.h"
 
-#include <fmt/format.h>
-
 #include "core/collections/list_functions.h"
 #include "core/collections/sort.h"
 #include "core/json/archive.h"
+#include "core/text/format.h"
 #include "game/data/content/content_problems.h"
 #include "game/data/content/content_store.h"
 #include "game/data/stages/episode_data.h"
@@ -59,7 +58,7 @@ void LinkStages(const EpisodeFile& file, const std::vector<Ref<LightStageData>>&
     for (const std::string& nextId : file.stages[index].next) {
       const int32_t target = FindIndex(nodes, [&](const auto& node) { return node->stageId == nextId; });
       if (target <= index) {
-        problems.Add(nodes[index], fmt::format("next names \"{}\", which is no later stage of the episode", nextId));
+        problems.Add(nodes[index], Format("next names \"{0}\", which is no later stage of the episode", nextId));
         continue;
       }
       nodes[index]->next.push_back(nodes[target]);
@@ -75,7 +74,7 @@ Ref<EpisodeIndex> LoadEpisode(const ContentStore& store, const std::string& name
   episode->episodeData = MakeRef<EpisodeData>(file->episodeData);
   for (const StageEntry& entry : file->stages) {
     const Ref<LightStageData> node = MakeNode(entry);
-    problems.SetPlace(node.Get(), fmt::format("{}.json: stages[{}]", name, episode->stages.size()));
+    problems.SetPlace(node.Get(), Format("{0}.json: stages[{1}]", name, episode->stages.size()));
     if (!store.Has(node->DefinitionName())) problems.Add(node, "there is no " + node->DefinitionName() + ".json");
     episode->stages.push_back(node);
   }

@@ -1,11 +1,10 @@
 #include "game/data/content/formula.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
+#include "core/text/format.h"
 #include "core/text/string_functions.h"
 
 namespace velmora {
@@ -29,7 +28,7 @@ class FormulaReader {
   }
 
  private:
-  [[noreturn]] void Fail() const { throw std::invalid_argument(fmt::format("cannot work out \"={}\"", formula)); }
+  [[noreturn]] void Fail() const { throw std::invalid_argument(Format("cannot work out \"={0}\"", formula)); }
 
   bool Take(char symbol) {
     while (rest.starts_with(' ')) rest.remove_prefix(1);

@@ -1,11 +1,11 @@
 #include "game/data/content/key_rows.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 
 #include "core/collections/list_functions.h"
 #include "core/json/archive.h"
 #include "core/math/mathf.h"
+#include "core/text/format.h"
 #include "game/data/content/content_store.h"
 
 namespace velmora {
@@ -27,7 +27,7 @@ auto Expand(const std::vector<Key>& keys, std::string_view place, MakeRow makeRo
     const Key& to = keys[index];
     if (index == 0 ? to.level != 1 : to.level <= from.level || to.level > MAX_TABLE_LEVEL) {
       throw ContentError(
-          fmt::format("{}: [{}]: the levels must start at 1 and ascend to at most {}", place, index, MAX_TABLE_LEVEL));
+          Format("{0}: [{1}]: the levels must start at 1 and ascend to at most {2}", place, index, MAX_TABLE_LEVEL));
     }
     for (int32_t level = from.level + 1; level < to.level; ++level) {
       rows.push_back(makeRow(from, to, level, static_cast<double>(level - from.level) / (to.level - from.level)));

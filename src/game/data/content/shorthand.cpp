@@ -1,6 +1,5 @@
 #include "game/data/content/shorthand.h"
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <cctype>
@@ -9,6 +8,7 @@
 #include <span>
 #include <stdexcept>
 
+#include "core/text/format.h"
 #include "core/text/string_functions.h"
 #include "game/data/content/formula.h"
 
@@ -23,8 +23,8 @@ constexpr int32_t MAX_TERM_DEPTH = 32;
 constexpr int32_t MAX_REPEATS = 10'000;
 
 template <typename... Args>
-[[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) {
-  throw std::invalid_argument(fmt::format(format, std::forward<Args>(args)...));
+[[noreturn]] void Fail(std::string_view format, const Args&... args) {
+  throw std::invalid_argument(Format(format, args...));
 }
 
 Json Parse(std::string_view text) {
@@ -33,13 +33,13 @@ Json Parse(std::string_view text) {
     if (event == Json::parse_event_t::object_start) keysOfOpenRecords.emplace_back();
     if (event == Json::parse_event_t::object_end) keysOfOpenRecords.pop_back();
     if (event == Json::parse_event_t::key && !keysOfOpenRecords.back().insert(parsed.get<std::string>()).second)
-      Fail("the key {} is repeated", parsed.dump());
+      Fail("the key {0} is repeated", parsed.dump());
     return true;
   };
   try {
     return Json::parse(text, refuseRepeatedKeys, /*allow_exceptions=*/true, /*ignore_comments=*/true);
   } catch (const Json::exception& error) {
-    Fail("{}", error.what());
+    Fail("{0}", error.what());
   }
 }
 
@@ -103,7 +103,7 @@ class Scope {
     if (const auto base = fields.find(BASE_KEY); base != fields.end()) record = ExpandBase(*base);
     for (auto field = fields.begin(); field != fields.end(); ++field) {
       if (field.key() == BASE_KEY || field.key() == REPEAT_KEY) continue;
-      if (!record.is_object()) Fail("\"{}\" is added to {}, which is no record", field.key(), record.dump());
+      if (!record.is_object()) Fail("\"{0}\" is added to {1}, which is no record", field.key(), record.dump());
       LayOver(record[field.key()], Expand(*field));
     }
     return record;
@@ -118,7 +118,7 @@ class Scope {
   Json Repeat(const Json& row) const {
     const Json& header = row[REPEAT_KEY];
     const std::vector<std::string> words = Pieces(header.is_string() ? header.get<std::string>() : "", ' ');
-    if (words.size() < 2) Fail("{} needs a name and its values", REPEAT_KEY);
+    if (words.size() < 2) Fail("{0} needs a name and its values", REPEAT_KEY);
     Json rows = Json::array();
     Scope inner = *this;
     for (Json& value : ValuesToRepeat({words.begin() + 1, words.end()})) {
@@ -140,7 +140,7 @@ class Scope {
       const Json last = Argument(word.substr(dots + 2));
       if (!first.is_number_integer() || !last.is_number_integer() ||
           last.get<int64_t>() - first.get<int64_t>() > MAX_REPEATS) {
-        Fail("\"{}\" is no range", word);
+        Fail("\"{0}\" is no range", word);
       }
       for (auto number = first.get<int64_t>(); number <= last.get<int64_t>(); ++number) values.push_back(number);
     }
@@ -153,7 +153,7 @@ class Scope {
     const std::vector<std::string> words = Pieces(text, ' ');
     for (auto start = words.begin();;) {
       const auto end = std::find(start, words.end(), "+");
-      if (start == end) Fail("a term is missing in \"@{}\"", text);
+      if (start == end) Fail("a term is missing in \"@{0}\"", text);
       LayOver(result, Call(Interpolate(*start), {start + 1, end}));
       if (end == words.end()) return result;
       start = end + 1;
@@ -164,17 +164,17 @@ class Scope {
   Json Call(std::string_view name, std::span<const std::string> arguments) const {
     const size_t dot = name.find('.');
     const auto found = terms.find(name.substr(0, dot));
-    if (found == terms.end()) Fail("there is no term \"{}\"", name);
+    if (found == terms.end()) Fail("there is no term \"{0}\"", name);
     const auto& [parameters, body] = found->second;
-    if (arguments.size() != parameters.size()) Fail("\"{}\" takes {} arguments", name, parameters.size());
-    if (depth == MAX_TERM_DEPTH) Fail("\"{}\" is defined by itself", name);
+    if (arguments.size() != parameters.size()) Fail("\"{0}\" takes {1} arguments", name, parameters.size());
+    if (depth == MAX_TERM_DEPTH) Fail("\"{0}\" is defined by itself", name);
 
     Scope inner(terms, depth + 1);
     for (size_t index = 0; index < arguments.size(); ++index)
       inner.variables[parameters[index]] = Argument(arguments[index]);
     if (dot == std::string_view::npos) return inner.Expand(*body);
     const auto entry = body->find(name.substr(dot + 1));
-    if (entry == body->end()) Fail("there is no term \"{}\"", name);
+    if (entry == body->end()) Fail("there is no term \"{0}\"", name);
     return inner.Expand(*entry);
   }
 
@@ -191,7 +191,7 @@ class Scope {
   Json Calculate(std::string_view formula) const {
     return Number(EvaluateFormula(formula, [&](std::string_view name) {
       const Json value = Call(name, {});
-      if (!value.is_number()) Fail("\"{}\" is no number", name);
+      if (!value.is_number()) Fail("\"{0}\" is no number", name);
       return value.get<double>();
     }));
   }
@@ -228,7 +228,7 @@ void Shorthand::Define(std::string_view json) {
              .try_emplace(words.front(),
                           Term{{words.begin() + 1, words.end()}, std::make_shared<const Json>(std::move(*definition))})
              .second)
-      Fail("the term \"{}\" is defined twice", words.front());
+      Fail("the term \"{0}\" is defined twice", words.front());
   }
 }
 

@@ -1,11 +1,11 @@
 #include "game/data/content/static_data_checks.h"
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "core/collections/list_functions.h"
 #include "core/json/archive.h"
+#include "core/text/format.h"
 #include "core/text/version.h"
 #include "game/arena/challenges/arena_challenge_data.h"
 #include "game/battle/effects/character_battle_status_data.h"
@@ -45,7 +45,7 @@ auto UniqueIds(const std::vector<Ref<Record>>& records, IdOf idOf, ContentProble
   std::set<std::remove_cvref_t<std::invoke_result_t<IdOf, Record&>>> ids;
   for (const Ref<Record>& record : records) {
     const auto id = std::invoke(idOf, *record);
-    if (!ids.insert(id).second) problems.Add(record, fmt::format("repeats the id {}", id));
+    if (!ids.insert(id).second) problems.Add(record, Format("repeats the id {0}", id));
   }
   return ids;
 }
@@ -55,7 +55,7 @@ template <typename Place>
 void RequireKnown(const Place& place, std::string_view field, const std::vector<int32_t>& references, const Ids& known,
                   ContentProblems& problems) {
   for (int32_t id : references) {
-    if (id > 0 && !known.contains(id)) problems.Add(place, fmt::format("{} names the unknown id {}", field, id));
+    if (id > 0 && !known.contains(id)) problems.Add(place, Format("{0} names the unknown id {1}", field, id));
   }
 }
 
@@ -108,7 +108,7 @@ class Checker {
 
   void CheckArtifact(const Ref<ArtifactData>& artifact) const {
     if (artifact->Stars() != 1)
-      problems.Add(artifact, fmt::format("itemID must be from 0 to {}", ArtifactData::ARTIFACT_TIER_JUMPS - 1));
+      problems.Add(artifact, Format("itemID must be from 0 to {0}", ArtifactData::ARTIFACT_TIER_JUMPS - 1));
     Require(artifact, "allowedHeroes", artifact->allowedHeroes, characters);
   }
 
@@ -135,7 +135,7 @@ class Checker {
 
   void CheckOtherIds() const {
     const auto itemKey = [](const ConsumableItemData& item) {
-      return fmt::format("{} of {}", item.itemID, ToString(item.type));
+      return Format("{0} of {1}", item.itemID, ToString(item.type));
     };
     UniqueIds(data.consumableItemsData->consumableItems, itemKey, problems);
     UniqueIds(data.artifactsBaseData->allArtifacts, &ArtifactData::itemID, problems);
@@ -156,7 +156,7 @@ class Checker {
                          MAX_ASCENSION_LEVEL + 1);
     const size_t positions = EnumValues<ArtifactPositions>().size();
     for (const auto& scheme : data.artifactSchemesData->artifactSchemes) {
-      if (scheme->types.size() < positions) problems.Add(scheme, fmt::format("types needs {} rows", positions));
+      if (scheme->types.size() < positions) problems.Add(scheme, Format("types needs {0} rows", positions));
     }
   }
 
@@ -173,7 +173,7 @@ class Checker {
     for (const auto& [path, value] : milestones.items()) {
       if (!value.is_string() || value == "" || path.ends_with("/areaName") || stages.contains(value.get<std::string>()))
         continue;
-      problems.Add("data/milestones.json", fmt::format("{} names the unknown stage {}", path.substr(1), value.dump()));
+      problems.Add("data/milestones.json", Format("{0} names the unknown stage {1}", path.substr(1), value.dump()));
     }
   }
 
@@ -197,7 +197,7 @@ void CheckStage(const StageData& stage, const LightStageData& node, const GameSt
                 ContentProblems& problems) {
   const std::string file = node.DefinitionName() + ".json";
   if (stage.stageID != node.stageId)
-    problems.Add(file, fmt::format("stageID must be \"{}\", as in its episode", node.stageId));
+    problems.Add(file, Format("stageID must be \"{0}\", as in its episode", node.stageId));
 
   Ids characters;
   for (const auto& character : data.charactersBaseData->charactersBase) characters.insert(character->id);

@@ -1,12 +1,12 @@
 #include "game/data/heroes/character_class_data.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 
 #include "core/collections/list_functions.h"
 #include "core/json/archive.h"
 #include "core/log/vortisan_logger.h"
 #include "core/math/color.h"
+#include "core/text/format.h"
 #include "game/player/items/item_kinds.h"
 
 namespace velmora {
@@ -16,7 +16,7 @@ Color CharacterClassData::GetColor() const { return Color::Parse(color).value_or
 CharacterClassEffectTypes CharacterClassData::EffectOnClassId(int32_t classId, AbilityType abilityType) const {
   const auto effect = std::ranges::find(effects, classId, &CharacterClassEffect::classId);
   if (effect == effects.end()) {
-    VortisanLogger::LogError(fmt::format("Could not find effect for classId: {}", classId));
+    VortisanLogger::LogError(Format("Could not find effect for classId: {0}", classId));
     return CharacterClassEffectTypes::Normal;
   }
   const bool isWeakHelp = effect->type == CharacterClassEffectTypes::Weak && abilityType == AbilityType::BoostAlly;

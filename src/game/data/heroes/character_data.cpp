@@ -1,6 +1,5 @@
 #include "game/data/heroes/character_data.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 #include <stdexcept>
 #include <tuple>
@@ -8,6 +7,7 @@
 #include "core/collections/list_functions.h"
 #include "core/json/archive.h"
 #include "core/math/mathf.h"
+#include "core/text/format.h"
 #include "game/data/consts/battle_consts.h"
 #include "game/data/progression/character_progression_config.h"
 #include "game/heroes/character.h"
@@ -19,7 +19,7 @@ namespace {
 void RequireBaseId(int32_t baseId, std::string_view source) {
   if (baseId != 0) return;
   throw std::invalid_argument(
-      fmt::format("CharacterData {} - baseId cannot be 0, look at stack trace and logs for hints.", source));
+      Format("CharacterData {0} - baseId cannot be 0, look at stack trace and logs for hints.", source));
 }
 
 Ref<HealthProvider> FindLabel(const std::vector<Ref<HealthProvider>>& providers, std::string_view label) {

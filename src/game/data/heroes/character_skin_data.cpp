@@ -1,8 +1,7 @@
 #include "game/data/heroes/character_skin_data.h"
 
-#include <fmt/format.h>
-
 #include "core/json/archive.h"
+#include "core/text/format.h"
 #include "game/data/data_loader.h"
 #include "game/data/economy/discounted_price.h"
 #include "game/data/heroes/character_base_data.h"
@@ -24,8 +23,8 @@ Ref<CharacterSkinData> CharacterSkinData::Copy() const {
 int32_t CharacterSkinData::Price() const { return DiscountedPrice(*this); }
 
 std::string CharacterSkinData::DisplayDescription() const {
-  return fmt::format("This {0} skin can be used with a gold rank {1}", itemName,
-                     DataLoader::GetCharactersBaseDataByID(baseId)->displayName);
+  return Format("This {0} skin can be used with a gold rank {1}", itemName,
+                DataLoader::GetCharactersBaseDataByID(baseId)->displayName);
 }
 
 void CharacterSkinData::Fields(Archive& a) {

@@ -1,10 +1,10 @@
 #include "game/data/offers/offer_data.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 
 #include "core/json/archive.h"
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "game/data/consts/shop_consts.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/player/rewards/random_reward.h"
@@ -21,7 +21,7 @@ void ReportMissingGroupIds(const BackendOfferDTO& dto) {
     const Ref<SelectionStrategyConfig>& selection = dto.rewards[index].selectionStrategy;
     if (!selection || selection->strategy == SelectionStrategy::None || !selection->groupId.empty()) continue;
     VortisanLogger::LogReportedError(
-        fmt::format("Unexpected: offer {0} is missing selectionStrategy.groupId in rewards[{1}].", dto.id, index));
+        Format("Unexpected: offer {0} is missing selectionStrategy.groupId in rewards[{1}].", dto.id, index));
   }
 }
 

@@ -1,11 +1,11 @@
 #include "game/data/remote/remote_config_manager.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 #include <utility>
 
 #include "core/build_info.h"
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "core/text/string_functions.h"
 #include "platform/cloud/i_remote_config_service.h"
 #include "platform/device/device_info.h"
@@ -41,7 +41,7 @@ constexpr char DEFAULT_SPECIAL_DAYS[] = "Weekend,,,,,,Weekend";
 constexpr int64_t DEFAULT_SAVE_DELAY_SECONDS = 60;
 constexpr int32_t CACHE_EXPIRATION_SECONDS = 30 * 60;
 
-std::string BuildsToBlockKey() { return fmt::format("system_builds_block_{}", DeviceInfo::PLATFORM); }
+std::string BuildsToBlockKey() { return Format("system_builds_block_{0}", DeviceInfo::PLATFORM); }
 
 RemoteConfigValues InAppDefaults() {
   const std::string runningVersion(BuildInfo::APP_VERSION);
@@ -82,7 +82,7 @@ Task<> RemoteConfigManager::InitWithBackendClient(bool dependencyCheckPassed) {
     hasFetchEnded = true;
     for (const auto& callback : std::exchange(onFetchedValues, {})) callback(*this);
   } catch (const std::exception& error) {
-    VortisanLogger::LogWarning(fmt::format("Exception during remote settings init:{}", error.what()));
+    VortisanLogger::LogWarning(Format("Exception during remote settings init:{0}", error.what()));
     state = RemoteValuesState::Failed;
   }
 }
@@ -133,8 +133,7 @@ std::vector<int32_t> RemoteConfigManager::RemoteStatesToLoad() const {
     if (const std::optional<int32_t> id = ParseInt(entry)) {
       states.push_back(*id);
     } else {
-      VortisanLogger::LogWarning(
-          fmt::format("Skipping \"{}\" in {}: not an integer", entry, REMOTE_STATES_TO_LOAD_KEY));
+      VortisanLogger::LogWarning(Format("Skipping \"{0}\" in {1}: not an integer", entry, REMOTE_STATES_TO_LOAD_KEY));
     }
   }
   return states;

@@ -1,14 +1,13 @@
 #include "game/data/stages/episode_data.h"
 
-#include <fmt/format.h>
-
 #include "core/collections/list_functions.h"
 #include "core/json/archive.h"
+#include "core/text/format.h"
 
 namespace velmora {
 
 std::string EpisodeData::GetEpisodeNumericName(int32_t episodeNumber) {
-  return episodeNumber == 0 ? "Prologue" : fmt::format("Episode {0}", episodeNumber);
+  return episodeNumber == 0 ? "Prologue" : Format("Episode {0}", episodeNumber);
 }
 
 const std::vector<Ref<EpisodeIndex>>& AllEpisodesData::OfType(EpisodeType type) const {

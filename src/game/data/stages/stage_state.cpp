@@ -1,6 +1,5 @@
 #include "game/data/stages/stage_state.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 
 #include "core/collections/list_functions.h"

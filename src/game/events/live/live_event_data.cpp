@@ -1,8 +1,7 @@
 #include "game/events/live/live_event_data.h"
 
-#include <fmt/core.h>
-
 #include "core/json/archive.h"
+#include "core/text/format.h"
 #include "core/time/timestamps.h"
 #include "game/progress/quests/quest_counters.h"
 
@@ -10,12 +9,12 @@ namespace velmora {
 
 std::string LiveEventData::BasePlayerURL() const {
   if (id.empty() || groupId.empty()) return {};
-  return fmt::format("leagues/cycles/events/{0}/base/players", id);
+  return Format("leagues/cycles/events/{0}/base/players", id);
 }
 
 std::string LiveEventData::LeaderboardPath() const {
   if (id.empty() || groupId.empty()) return {};
-  return fmt::format("leagues/cycles/events/{0}/groups/{1}", id, groupId);
+  return Format("leagues/cycles/events/{0}/groups/{1}", id, groupId);
 }
 
 bool LiveEventData::IsRankedEvent() const {

@@ -1,12 +1,11 @@
 #include "game/maps/areas/campaign_map_dynamic_dto.h"
 
-#include <fmt/core.h>
-
 #include "core/json/archive.h"
+#include "core/text/format.h"
 
 namespace velmora {
 
-std::string CampaignMapDynamicDto::ToUniqueId() const { return fmt::format("{},{}", y, x); }
+std::string CampaignMapDynamicDto::ToUniqueId() const { return Format("{0},{1}", y, x); }
 
 void CampaignMapDynamicDto::Fields(Archive& a) {
   a("state", state);

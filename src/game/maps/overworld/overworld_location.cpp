@@ -1,12 +1,12 @@
 #include "game/maps/overworld/overworld_location.h"
 
-#include <fmt/core.h>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
 
 #include "core/json/archive.h"
 #include "core/math/mathf.h"
+#include "core/text/format.h"
 #include "game/maps/overworld/map_ids.h"
 
 namespace velmora {
@@ -29,13 +29,13 @@ int32_t Compare(int32_t a, int32_t b) { return (a > b) - (a < b); }
 OverworldLocation::OverworldLocation(std::string_view text) {
   std::string_view rest = text;
   if (!TakeNumber(rest, row) || !TakeNumber(rest, col) || !TakeNumber(rest, mapID)) {
-    throw std::invalid_argument(fmt::format("'{}' is not a location", text));
+    throw std::invalid_argument(Format("'{0}' is not a location", text));
   }
 }
 
-std::string OverworldLocation::ToString() const { return fmt::format("{},{}:{}", row, col, mapID); }
+std::string OverworldLocation::ToString() const { return Format("{0},{1}:{2}", row, col, mapID); }
 
-std::string OverworldLocation::ToStringNoMap() const { return fmt::format("{},{}", row, col); }
+std::string OverworldLocation::ToStringNoMap() const { return Format("{0},{1}", row, col); }
 
 bool OverworldLocation::IsInOnlineMap() const { return IsMapIdOnline(mapID); }
 

@@ -1,9 +1,9 @@
-#include <fmt/core.h>
 #include <algorithm>
 #include <limits>
 
 #include "core/di/project_services_locator.h"
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/player/energy/i_player_energy_manager.h"
 #include "game/player/player.h"
@@ -18,7 +18,7 @@ namespace velmora {
 namespace {
 
 bool RefuseNegative(int32_t amount, std::string_view complaint) {
-  if (amount < 0) VortisanLogger::LogError(fmt::format("{}{}", complaint, amount));
+  if (amount < 0) VortisanLogger::LogError(Format("{0}{1}", complaint, amount));
   return amount < 0;
 }
 

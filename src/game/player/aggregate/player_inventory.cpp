@@ -1,9 +1,9 @@
-#include <fmt/core.h>
 #include <algorithm>
 
 #include "core/collections/list_functions.h"
 #include "core/log/vortisan_logger.h"
 #include "core/math/mathf.h"
+#include "core/text/format.h"
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
@@ -53,7 +53,7 @@ Ref<PlayerConsumableItem> Player::AddItemToInventory(PurchaseableItemTypes type,
                                                      bool countTowardsQuest) {
   const Ref<ConsumableItemData> item = DataLoader::GetAnyInventoryItemData(type, itemId);
   if (!item) {
-    VortisanLogger::LogError(fmt::format("Could not add unknown item {} {} to inventory", ToString(type), itemId));
+    VortisanLogger::LogError(Format("Could not add unknown item {0} {1} to inventory", ToString(type), itemId));
     return {};
   }
   return AddItemToInventory(*item, amount, countTowardsQuest);

@@ -1,9 +1,9 @@
-#include <fmt/core.h>
 #include <algorithm>
 #include <stdexcept>
 
 #include "core/collections/list_functions.h"
 #include "core/di/project_services_locator.h"
+#include "core/text/format.h"
 #include "game/arena/arena_league.h"
 #include "game/arena/i_arena_manager.h"
 #include "game/data/consts/tile_consts.h"
@@ -58,7 +58,7 @@ Ref<Mine> Player::TryGetMine(const OverworldLocation& location) const {
 Ref<Mine> Player::GetOrCreatePlayerMine(const OverworldLocation& location) {
   if (Ref<Mine> known = TryGetMine(location)) return known;
   const auto definition = DataLoader::GetMineStaticDataForLocation(location);
-  if (!definition) throw std::out_of_range(fmt::format("There is no mine at {}", location.ToString()));
+  if (!definition) throw std::out_of_range(Format("There is no mine at {0}", location.ToString()));
   const auto record = MakeRef<PlayerMineData>(*definition);
   data->revealedMines.push_back(record);
   return mines.emplace_back(MakeRef<Mine>(record));

@@ -1,8 +1,8 @@
-#include <fmt/core.h>
 #include <algorithm>
 #include <numeric>
 
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "game/battle/effects/battle_rule.h"
 #include "game/data/data_loader.h"
 #include "game/data/enums/character_faction.h"
@@ -18,7 +18,7 @@ namespace {
 PlacementPermission Refusal(std::string message) { return {{false, std::move(message)}}; }
 
 PlacementPermission OnlyHeroesOf(std::string_view group) {
-  return Refusal(fmt::format("My lord, in this spot, only {0} heroes\ncan be used", group));
+  return Refusal(Format("My lord, in this spot, only {0} heroes\ncan be used", group));
 }
 
 std::string ClassName(int32_t classId) {
@@ -41,7 +41,7 @@ PlacementPermission CheckLimit(const Character& character, BattleRuleType limitT
     permission.requiredClassId = limitId;
   } else {
     VortisanLogger::LogError(
-        fmt::format("Unsupported limit type {0} in Player AllowSettingCharacterToStatus", ToString(limitType)));
+        Format("Unsupported limit type {0} in Player AllowSettingCharacterToStatus", ToString(limitType)));
   }
   return permission;
 }

@@ -1,9 +1,9 @@
-#include <fmt/core.h>
 #include <algorithm>
 
 #include "core/di/project_services_locator.h"
 #include "core/log/vortisan_logger.h"
 #include "core/math/mathf.h"
+#include "core/text/format.h"
 #include "game/data/consts/energy_consts.h"
 #include "game/data/enums/purchaseable_item_types.h"
 #include "game/heroes/character.h"
@@ -43,7 +43,7 @@ bool GrantEnergy(Player& player, const PlayerReward& reward, const std::string& 
   const std::optional<EnergyType> type = GameConsts::Energy::EnergyTypeForItemId(reward.itemId);
   if (!type) {
     VortisanLogger::LogWarning(
-        fmt::format("EnergyType for reward.itemId ({0}) was null, skipping this reward", reward.itemId));
+        Format("EnergyType for reward.itemId ({0}) was null, skipping this reward", reward.itemId));
     return false;
   }
   IPlayerEnergyManager& energy = player.GetEnergyManagerProvider().GetEnergyManager(*type);
@@ -57,7 +57,7 @@ bool GrantEnergyCap(Player& player, const PlayerReward& reward) {
   const std::optional<EnergyType> type = GameConsts::Energy::EnergyTypeForItemId(reward.itemId);
   if (!type) {
     VortisanLogger::LogWarning(
-        fmt::format("EnergyType for itemId ({0}) was invalid ({1}), skipping this reward", reward.itemId, ""));
+        Format("EnergyType for itemId ({0}) was invalid ({1}), skipping this reward", reward.itemId, ""));
     return false;
   }
   player.GetEnergyManagerProvider().GetEnergyManager(*type).RefreshEnergyCap();
@@ -100,7 +100,7 @@ bool Grant(Player& player, const PlayerReward& reward, const std::string& source
       break;
     default:
       VortisanLogger::LogWarning(
-          fmt::format("Reward type ({0}) not supported. Source: {1}", ToString(reward.rewardType), source));
+          Format("Reward type ({0}) not supported. Source: {1}", ToString(reward.rewardType), source));
   }
   return true;
 }

@@ -1,11 +1,11 @@
-#include <fmt/core.h>
-#include <fmt/ranges.h>
 #include <algorithm>
 
 #include "core/collections/list_functions.h"
 #include "core/di/project_services_locator.h"
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
+#include "core/text/string_functions.h"
 #include "game/data/abilities/ability_data.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/heroes/character_data.h"
@@ -101,8 +101,9 @@ bool Player::AddSupportCharacterToPlayer(const Character& character) {
   std::vector<int32_t>& blacksmithIds = data->forgeData->blacksmithIds;
   if (Contains(blacksmithIds, character.BaseId())) {
     ErrorReportWrapper::Breadcrumb(
-        fmt::format("Attempted to add an existing blacksmith (id: {0}) to the player. ", character.BaseId()) +
-        fmt::format("Existing blacksmith ids: {0}", fmt::join(blacksmithIds, ", ")));
+        Format("Attempted to add an existing blacksmith (id: {0}) to the player. ", character.BaseId()) +
+        Format("Existing blacksmith ids: {0}",
+               Join(", ", Select(blacksmithIds, [](int32_t id) { return std::to_string(id); }))));
     return true;
   }
   blacksmithIds.push_back(character.BaseId());
@@ -222,8 +223,8 @@ bool Player::UpdateCharactersFromData(const std::vector<Ref<CharacterData>>& cha
     if (!hero) {
       VortisanLogger::LogReportedErrorOnce(
           "Unexpected character to update, not in allCharacters " +
-              fmt::format("(SerialID: {0}, BaseID: {1}, Name: {2})", record->serialId, record->baseId, record->name),
-          fmt::format("Unexpected {0}", record->serialId));
+              Format("(SerialID: {0}, BaseID: {1}, Name: {2})", record->serialId, record->baseId, record->name),
+          Format("Unexpected {0}", record->serialId));
     } else if (DoesCharacterNeedOverride(*hero, *record)) {
       record->CopyFrom(*hero->Data());
       didOverride = true;

@@ -1,8 +1,8 @@
-#include <fmt/core.h>
 
 #include "core/collections/list_functions.h"
 #include "core/di/project_services_locator.h"
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "game/data/heroes/character_base_data.h"
 #include "game/heroes/artifacts/player_artifacts_manager.h"
 #include "game/heroes/character.h"
@@ -30,9 +30,9 @@ Permission Player::CanSacrificeHero(const Character& character) const {
       charactersLookupService->CharactersByBaseId().GetAll(character.BaseId()).size() <= 1) {
     return {false, "My lord, " + character.DisplayName() + " is required in certain stages and cannot be sacrificed."};
   }
-  return {true, fmt::format("Sacrifice {0}?\nYou will get {1} {2} orbs\nThis action CANNOT be undone",
-                            character.DisplayName(), GoldSystem::EvoItemsInvestedForCharacter(character),
-                            character.BaseData().displayName)};
+  return {true,
+          Format("Sacrifice {0}?\nYou will get {1} {2} orbs\nThis action CANNOT be undone", character.DisplayName(),
+                 GoldSystem::EvoItemsInvestedForCharacter(character), character.BaseData().displayName)};
 }
 
 void Player::RemoveCharacterFromPlayer(Ref<Character> character, bool force) {

@@ -1,8 +1,8 @@
-#include <fmt/core.h>
 #include <algorithm>
 #include <unordered_set>
 
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/heroes/character_data.h"
 #include "game/heroes/artifacts/player_artifacts_manager.h"
@@ -17,10 +17,9 @@ namespace {
 void ResetIfOverTrained(Player& player, Character& hero, const HeroPointsCostConfig& costs) {
   if (hero.ValidateData(player.NextCharacterId(), costs) != Character::ValidationResult::Reset) return;
   player.AddMessageToPlayer(
-      fmt::format("resetCharacter{0}", hero.SerialId()), fmt::format("{0} update", hero.DisplayName()),
-      fmt::format(
-          "{0} was over-trained, and as a result, the points were reset. Reuse of points will be instant and free.",
-          hero.DisplayName()));
+      Format("resetCharacter{0}", hero.SerialId()), Format("{0} update", hero.DisplayName()),
+      Format("{0} was over-trained, and as a result, the points were reset. Reuse of points will be instant and free.",
+             hero.DisplayName()));
 }
 
 void RemoveDisallowedArtifacts(Player& player, Character& hero) {
@@ -28,10 +27,10 @@ void RemoveDisallowedArtifacts(Player& player, Character& hero) {
   for (const auto& [position, artifact] : hero.EquippedArtifacts()) {
     if (PlayerArtifactsManager::CanAssignArtifactToHeroInPosition(artifact, hero, position)) continue;
     disallowed.push_back(position);
-    player.AddMessageToPlayer(fmt::format("removeArtifact{0}{1}", hero.SerialId(), ToString(position)),
-                              fmt::format("{0} update", hero.DisplayName()),
-                              fmt::format("The artifact {0} was removed from {1} due to recent game changes.",
-                                          artifact->itemName, hero.DisplayName()));
+    player.AddMessageToPlayer(Format("removeArtifact{0}{1}", hero.SerialId(), ToString(position)),
+                              Format("{0} update", hero.DisplayName()),
+                              Format("The artifact {0} was removed from {1} due to recent game changes.",
+                                     artifact->itemName, hero.DisplayName()));
   }
   for (ArtifactPositions position : disallowed)
     player.ArtifactsManager().AssignArtifactToHero({}, hero, position, true);
@@ -45,12 +44,12 @@ void Player::ValidateData(const HeroPointsCostConfig& heroPointsCostConfig) {
   for (const Ref<Character>& hero : allCharacters) {
     ResetIfOverTrained(*this, *hero, heroPointsCostConfig);
     if (serialIds.contains(hero->SerialId())) {
-      VortisanLogger::LogWarning(fmt::format("Duplicate serial ID {0}", hero->SerialId()));
+      VortisanLogger::LogWarning(Format("Duplicate serial ID {0}", hero->SerialId()));
       hero->Data()->serialId = NextCharacterId();
     }
     serialIds.insert(hero->SerialId());
     if (reservesPositions.contains(hero->ReservesPosition())) {
-      VortisanLogger::LogWarning(fmt::format("Duplicate reserves position {0}", hero->ReservesPosition()));
+      VortisanLogger::LogWarning(Format("Duplicate reserves position {0}", hero->ReservesPosition()));
       hero->SetReservesPosition(NextAvailableReservesPosition());
     }
     reservesPositions.insert(hero->ReservesPosition());

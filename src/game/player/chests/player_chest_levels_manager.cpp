@@ -1,9 +1,8 @@
 #include "game/player/chests/player_chest_levels_manager.h"
 
-#include <fmt/core.h>
-#include <fmt/ranges.h>
-
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
+#include "core/text/string_functions.h"
 #include "game/data/consts/chest_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/economy/game_economy_data_object.h"
@@ -22,8 +21,8 @@ bool IsChestLevel(int32_t level) { return level >= 1 && level <= CHEST_XP_MAX_LE
 void ReportMissingFaction(const PlayerData& data, ChestFaction faction) {
   std::vector<std::string> existing;
   for (const Ref<ChestXpPerFaction>& entry : data.chestXpLevels) existing.push_back(ToString(entry->faction));
-  VortisanLogger::LogError(fmt::format("chestXpPerFaction is null for faction {0}. Existing factions are {1}",
-                                       ToString(faction), fmt::join(existing, ", ")));
+  VortisanLogger::LogError(Format("chestXpPerFaction is null for faction {0}. Existing factions are {1}",
+                                  ToString(faction), Join(", ", existing)));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include <fmt/core.h>
 #include <algorithm>
 #include <numeric>
 
 #include "core/log/vortisan_logger.h"
 #include "core/math/mathf.h"
 #include "core/random/game_random.h"
+#include "core/text/format.h"
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/consts/character_consts.h"
 #include "game/data/consts/chest_consts.h"
@@ -55,7 +55,7 @@ int32_t CostPerItem(const ConsumableItemData& itemData) {
     case PurchaseableItemTypes::Anvil:
       return GameConsts::Tiles::Forge::FORGE_ANVIL_PRICING(PurchaseCurrency::Diamonds, itemData.rarity);
     default:
-      VortisanLogger::LogError(fmt::format("{0}: No price found, returning 0", itemData.PurchaseDisplayName()));
+      VortisanLogger::LogError(Format("{0}: No price found, returning 0", itemData.PurchaseDisplayName()));
       return 0;
   }
 }
@@ -67,7 +67,7 @@ int32_t ChestDiamondsPerSeconds(int32_t seconds) {
   for (const auto& [upToSeconds, diamondsCost] : steps) {
     if (upToSeconds >= seconds) return diamondsCost;
   }
-  VortisanLogger::LogReportedError(fmt::format("No chest diamond cost found for seconds: {0}, returning max", seconds));
+  VortisanLogger::LogReportedError(Format("No chest diamond cost found for seconds: {0}, returning max", seconds));
   return steps.at(steps.size() - 1).diamondsCost;
 }
 

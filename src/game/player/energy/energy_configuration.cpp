@@ -1,9 +1,9 @@
 #include "game/player/energy/energy_configuration.h"
 
-#include <fmt/core.h>
 #include <stdexcept>
 
 #include "core/json/archive.h"
+#include "core/text/format.h"
 
 namespace velmora {
 
@@ -20,7 +20,7 @@ const EnergyTypeConfiguration& EnergyConfiguration::GetForType(EnergyType type) 
     case EnergyType::DedOvoArena:
       return dedovoArena;
   }
-  throw std::out_of_range(fmt::format("Unsupported energy type {0}", ToString(type)));
+  throw std::out_of_range(Format("Unsupported energy type {0}", ToString(type)));
 }
 
 void EnergyPopupConfiguration::Fields(Archive& a) {

@@ -1,9 +1,9 @@
 #include "game/player/energy/player_energy_manager.h"
 
-#include <fmt/core.h>
 #include <algorithm>
 
 #include "core/math/mathf.h"
+#include "core/text/format.h"
 #include "core/time/time_provider.h"
 #include "core/time/timestamps.h"
 #include "game/player/energy/energy_configuration.h"
@@ -25,7 +25,7 @@ void PlayerEnergyManager::SetEnergyData(Ref<EnergyData> record) {
 }
 
 std::string PlayerEnergyManager::EnergyRemainingOutOfCapString() const {
-  return fmt::format("{0}/{1}", EnergyRemaining(), EnergyCap());
+  return Format("{0}/{1}", EnergyRemaining(), EnergyCap());
 }
 
 int32_t PlayerEnergyManager::EnergyRemaining() const {

@@ -1,9 +1,8 @@
 #include "game/player/items/consumable_item_data.h"
 
-#include <fmt/core.h>
-
 #include "core/di/project_services_locator.h"
 #include "core/json/archive.h"
+#include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "game/data/consts/shop_consts.h"
 #include "game/data/enums/object_rarity.h"
@@ -71,7 +70,7 @@ Ref<SaleData> ConsumableItemData::Sale() const {
 }
 
 std::string ConsumableItemData::ItemEffect() const {
-  return type == PurchaseableItemTypes::XP ? fmt::format("+{0} XP", ItemValue()) : "";
+  return type == PurchaseableItemTypes::XP ? Format("+{0} XP", ItemValue()) : "";
 }
 
 bool ConsumableItemData::PurchaseItem(Player& player, const IPurchasableConsumableItem& item, int32_t amount,

@@ -1,10 +1,9 @@
 #include "game/player/items/consumable_item_system.h"
 
-#include <fmt/core.h>
-
 #include "core/collections/list_functions.h"
 #include "core/log/vortisan_logger.h"
 #include "core/math/mathf.h"
+#include "core/text/format.h"
 #include "game/data/data_loader.h"
 #include "game/heroes/character.h"
 #include "game/heroes/progression/progression_system.h"
@@ -130,7 +129,7 @@ void UseItemMultipleTimes(Player& player, Character& character, PurchaseableItem
 int32_t CurrentValueForMineItem(Player& player, const ConsumableItemData& itemData, const OverworldLocation& location) {
   if (IsBuildingProtection(itemData)) return player.GetOrCreatePlayerMine(location)->SecondsToEndProtection();
   VortisanLogger::LogReportedError(
-      fmt::format("Got invalid item data (Type: {0}, ItemID: {1})", ToString(itemData.type), itemData.itemID));
+      Format("Got invalid item data (Type: {0}, ItemID: {1})", ToString(itemData.type), itemData.itemID));
   return 0;
 }
 

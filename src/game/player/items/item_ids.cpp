@@ -1,6 +1,6 @@
 #include "game/player/items/item_ids.h"
+#include "core/text/format.h"
 
-#include <fmt/core.h>
 #include <stdexcept>
 
 namespace velmora::ConsumableItemSystem {
@@ -9,7 +9,7 @@ namespace {
 
 // The distance of `value` from the start of its range.
 int32_t OffsetIn(int32_t value, int32_t first, int32_t last, std::string_view name) {
-  if (value < first || value > last) throw std::out_of_range(fmt::format("{} is out of range: {}", name, value));
+  if (value < first || value > last) throw std::out_of_range(Format("{0} is out of range: {1}", name, value));
   return value - first;
 }
 

@@ -1,9 +1,8 @@
 #include "game/player/revive/player_revive_popup_manager.h"
 
-#include <fmt/core.h>
-
 #include "core/log/vortisan_logger.h"
 #include "core/math/mathf.h"
+#include "core/text/format.h"
 #include "game/data/consts/battle_consts.h"
 #include "game/heroes/health/health_revive_timer_handler.h"
 #include "game/party/campaigns/character_filtered_counter.h"
@@ -23,7 +22,7 @@ void PlayerRevivePopupManager::Init(std::string newSource) {
 }
 
 std::string PlayerRevivePopupManager::AliveOutOfTotalString() const {
-  return fmt::format("{0}/{1}", aliveCharacters, totalCharacters);
+  return Format("{0}/{1}", aliveCharacters, totalCharacters);
 }
 
 int64_t PlayerRevivePopupManager::SecondsToNextRevive() const {

@@ -1,9 +1,8 @@
 #include "game/player/rewards/player_reward.h"
 
-#include <fmt/core.h>
-
 #include "core/json/archive.h"
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/consts/chest_consts.h"
 #include "game/data/data_loader.h"
@@ -46,7 +45,7 @@ PlayerReward::PlayerReward(RewardType rewardType, int32_t amount, int32_t itemId
       character(std::move(character)) {
   if (!itemType && IsItem() && itemId != 0) {
     itemType = CatalogueTypeOf(itemId);
-    if (!itemType) VortisanLogger::LogError(fmt::format("w00t null result for id: {0}", itemId));
+    if (!itemType) VortisanLogger::LogError(Format("w00t null result for id: {0}", itemId));
   }
   if (itemType) var1 = static_cast<int32_t>(*itemType);
 }
@@ -105,7 +104,7 @@ PurchaseableItemTypes PlayerReward::ItemType() const {
     if (const auto type = CatalogueTypeOf(itemId)) {
       var1 = static_cast<int32_t>(*type);
     } else {
-      VortisanLogger::LogError(fmt::format("Could not find item with id {0} at all!", itemId));
+      VortisanLogger::LogError(Format("Could not find item with id {0} at all!", itemId));
     }
   }
   return static_cast<PurchaseableItemTypes>(var1);

@@ -1,7 +1,7 @@
-#include <fmt/core.h>
 
 #include "core/log/vortisan_logger.h"
 #include "core/math/color.h"
+#include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "game/data/consts/energy_consts.h"
 #include "game/data/data_loader.h"
@@ -30,7 +30,7 @@ std::string ItemName(const PlayerReward& reward) {
 std::string EnergyName(int32_t itemId) {
   if (const auto type = GameConsts::Energy::EnergyTypeForItemId(itemId))
     return GameConsts::Energy::FullEnergyNameFromType(*type);
-  VortisanLogger::LogWarning(fmt::format("EnergyType for itemId ({0}) was null, returning null", itemId));
+  VortisanLogger::LogWarning(Format("EnergyType for itemId ({0}) was null, returning null", itemId));
   return "Energy";
 }
 
@@ -71,8 +71,8 @@ std::string PlayerReward::NameWithoutQuantity() const {
     case RewardType::evoItem:
       return HeroName(itemId) + " orbs";
     case RewardType::chest:
-      return fmt::format("{0} {1} {2}", velmora::ToString(ChestRarity()),
-                         velmora::ToString(PlayerChestProvider::SplitChestRewardVar1Data(var1).faction), "Chest");
+      return Format("{0} {1} {2}", velmora::ToString(ChestRarity()),
+                    velmora::ToString(PlayerChestProvider::SplitChestRewardVar1Data(var1).faction), "Chest");
     case RewardType::hero:
     case RewardType::npc:
       return HeroName(itemId);
@@ -105,9 +105,9 @@ std::string PlayerReward::AnalyticsName() const {
         return "ScoutMap";
       return IsItemOf(PurchaseableItemTypes::Chest) ? "chest" : "Item";
     case RewardType::evoItem:
-      return fmt::format("Orbs_{0}", velmora::ToString(DataLoader::GetCharactersBaseDataByID(itemId)->charValue));
+      return Format("Orbs_{0}", velmora::ToString(DataLoader::GetCharactersBaseDataByID(itemId)->charValue));
     case RewardType::dailyPack:
-      return fmt::format("Pack{0}", itemId);
+      return Format("Pack{0}", itemId);
     default:
       return velmora::ToString(rewardType);
   }

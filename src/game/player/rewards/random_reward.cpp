@@ -1,18 +1,17 @@
 #include "game/player/rewards/random_reward.h"
 
-#include <fmt/core.h>
-
 #include "core/json/archive.h"
+#include "core/text/format.h"
 #include "game/data/enums/object_rarity.h"
 #include "game/player/rewards/hero_amount.h"
 
 namespace velmora {
 
 std::string RandomReward::DisplayName() const {
-  if (rewardType != RandomRewardType::hero) return fmt::format("{0} {1}", ToString(rarity), ToString(rewardType));
-  return fmt::format("{0} {1} (rank: {2}, level: {3})", ToString(rarity), ToString(rewardType),
-                     HeroAmountExtensionMethods::AmountToCharacterRank(amount),
-                     HeroAmountExtensionMethods::AmountToCharacterLevel(amount));
+  if (rewardType != RandomRewardType::hero) return Format("{0} {1}", ToString(rarity), ToString(rewardType));
+  return Format("{0} {1} (rank: {2}, level: {3})", ToString(rarity), ToString(rewardType),
+                HeroAmountExtensionMethods::AmountToCharacterRank(amount),
+                HeroAmountExtensionMethods::AmountToCharacterLevel(amount));
 }
 
 void RandomReward::Fields(Archive& a) {

@@ -1,10 +1,10 @@
 #include "game/player/rewards/reward_utils.h"
 
-#include <fmt/core.h>
 #include <algorithm>
 #include <cctype>
 
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/consts/chest_consts.h"
 #include "game/data/consts/energy_consts.h"
@@ -38,14 +38,14 @@ std::string ArtName(Enum value) {
 }
 
 std::string Item(std::string_view icon, std::string_view palette = {}) {
-  return fmt::format("icons/items/{}{}{}", icon, palette.empty() ? "" : "@", palette);
+  return Format("icons/items/{0}{1}{2}", icon, palette.empty() ? "" : "@", palette);
 }
 
 // Sacks and boxes look rarer with each level.
 std::string PaletteForLevel(int32_t level) { return ArtName(Add(ObjectRarity::Common, level - 1)); }
 
 std::string Figure(std::string_view picture, int32_t baseId) {
-  return fmt::format("{}/{}", picture, DataLoader::GetCharactersBaseDataByID(baseId)->charClass);
+  return Format("{0}/{1}", picture, DataLoader::GetCharactersBaseDataByID(baseId)->charClass);
 }
 
 std::string Chest(ObjectRarity rarity, ChestFaction faction) {
@@ -56,10 +56,10 @@ std::string Chest(ObjectRarity rarity, ChestFaction faction) {
 std::string Energy(std::string_view icon, int32_t itemId) {
   const std::optional<EnergyType> type = GameConsts::Energy::EnergyTypeForItemId(itemId);
   if (!type) {
-    VortisanLogger::LogWarning(fmt::format("EnergyType for itemId ({0}) was null, skipping this reward", itemId));
+    VortisanLogger::LogWarning(Format("EnergyType for itemId ({0}) was null, skipping this reward", itemId));
     return {};
   }
-  return fmt::format("icons/energy/{}@{}", icon, type == EnergyType::DedOvoArena ? "arena" : ArtName(*type));
+  return Format("icons/energy/{0}@{1}", icon, type == EnergyType::DedOvoArena ? "arena" : ArtName(*type));
 }
 
 std::string Structure(OverworldObject structure) {
@@ -162,7 +162,7 @@ std::string ItemByType(const ConsumableItemData& item) {
     case PurchaseableItemTypes::OrbSack:
       return Item("orb_sack", rarity);
     case PurchaseableItemTypes::HeroSoul:
-      return Item("soul", fmt::format("rank{}", RankForHeroSoulItemId(item.itemID)));
+      return Item("soul", Format("rank{0}", RankForHeroSoulItemId(item.itemID)));
     case PurchaseableItemTypes::PillarsCurrency:
       return Item("medal", ArtName(PillarsCurrencyTypeFromItemId(item.itemID)));
     case PurchaseableItemTypes::Tome: {
@@ -215,7 +215,7 @@ std::string ItemToSprite(const ConsumableItemData& item) {
   // Artifacts and orbs number their ids apart from the catalogue.
   if (const auto* artifact = dynamic_cast<const ArtifactData*>(&item)) {
     if (!artifact->spriteName.empty()) return artifact->spriteName;
-    return fmt::format("icons/artifacts/{}@{}", ArtName(artifact->artifactType), ArtName(artifact->series));
+    return Format("icons/artifacts/{0}@{1}", ArtName(artifact->artifactType), ArtName(artifact->series));
   }
   if (item.ItemType() == PurchaseableItemTypes::EvoPack) return Figure("orbs", item.itemID);
   const std::string own = ItemById(item.itemID);

@@ -1,11 +1,11 @@
 #include "game/player/tiles/tile_economy_system.h"
 
-#include <fmt/core.h>
 #include <cmath>
 
 #include "core/di/project_services_locator.h"
 #include "core/log/vortisan_logger.h"
 #include "core/math/mathf.h"
+#include "core/text/format.h"
 #include "game/arena/arena_league.h"
 #include "game/arena/i_arena_manager.h"
 #include "game/arena/leagues/arena_league_data.h"
@@ -48,8 +48,7 @@ const ITileEconomy& GetTileEconomy(OverworldObject tileType) {
     case OverworldObject::IronTourneyMine:
       return pump;
     default:
-      VortisanLogger::LogError(
-          fmt::format("Missing economy for tile type: {0}, defaulting to gold", ToString(tileType)));
+      VortisanLogger::LogError(Format("Missing economy for tile type: {0}, defaulting to gold", ToString(tileType)));
       return goldMine;
   }
 }

@@ -1,10 +1,10 @@
 #include "game/progress/rewards/chest_orbs_data_object.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 
 #include "core/json/archive.h"
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 
 namespace velmora {
 
@@ -20,7 +20,7 @@ std::pair<float, float> ChestOrbsDataObject::GetMinMaxRandomMultiplierValues() c
 std::string ChestOrbsDataObject::GetOrbSackName(int32_t rewardLevel) const {
   const auto sack = std::ranges::find(allOrbSackRaritiesData, rewardLevel, &OrbsPerSackRarityData::rewardLevel);
   if (sack != allOrbSackRaritiesData.end()) return sack->sackName;
-  VortisanLogger::LogReportedError(fmt::format("Orb sack for level {0} does not have a name defined", rewardLevel));
+  VortisanLogger::LogReportedError(Format("Orb sack for level {0} does not have a name defined", rewardLevel));
   return {};
 }
 
@@ -31,7 +31,7 @@ std::string ChestOrbsDataObject::GetOrbSackSprite(int32_t rewardLevel) const {
   }
   const int32_t level = std::clamp(rewardLevel, 1, static_cast<int32_t>(orbSackSprites.size()));
   if (level != rewardLevel)
-    VortisanLogger::LogReportedError(fmt::format("Orb sack for level {0} does not have a sprite defined", rewardLevel));
+    VortisanLogger::LogReportedError(Format("Orb sack for level {0} does not have a sprite defined", rewardLevel));
   return orbSackSprites[level - 1];
 }
 

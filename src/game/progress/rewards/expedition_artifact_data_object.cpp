@@ -1,6 +1,5 @@
 #include "game/progress/rewards/expedition_artifact_data_object.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 
 #include "core/collections/list_functions.h"
@@ -8,6 +7,7 @@
 #include "core/log/vortisan_logger.h"
 #include "core/math/mathf.h"
 #include "core/random/random_picks.h"
+#include "core/text/format.h"
 
 namespace velmora {
 
@@ -18,7 +18,7 @@ using Entry = ExpeditionArtifactWeightAndLevelRange;
 std::vector<Entry> EntriesOrReport(const ExpeditionArtifactDataObject& data, int32_t level) {
   std::vector<Entry> entries = data.GetExpeditionArtifactWeightAndLevelRangeByLevel(level);
   if (entries.empty())
-    VortisanLogger::LogReportedError(fmt::format("No weights found for artifact in expedition level {0}", level));
+    VortisanLogger::LogReportedError(Format("No weights found for artifact in expedition level {0}", level));
   return entries;
 }
 

@@ -1,10 +1,9 @@
 #include "game/progress/saga/episode_map_lookup_service.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "game/data/stages/episode_data.h"
 #include "game/data/stages/light_stage_data.h"
 #include "game/progress/story/stars_flags.h"
@@ -33,7 +32,7 @@ void FindAll(const Ref<LightStageData>& root, const StagePredicate& predicate,
 const std::string& StageDescriptor::StageId() const { return lightStageData->stageId; }
 
 std::string StageDescriptor::DisplayName() const {
-  return fmt::format("{}-{}", episodeNumber, lightStageData->stageNumber);
+  return Format("{0}-{1}", episodeNumber, lightStageData->stageNumber);
 }
 
 void EpisodeMapLookupService::InitDictionariesIfNeeded() {
@@ -66,7 +65,7 @@ std::vector<Ref<LightStageData>> EpisodeMapLookupService::FindAllStagesInEpisode
     FindAll(episode->rootNode, predicate, found);
   } else {
     VortisanLogger::LogWarning(
-        fmt::format("Trying to get invalid episode type and number ({}, {})", ToString(key.first), key.second));
+        Format("Trying to get invalid episode type and number ({0}, {1})", ToString(key.first), key.second));
   }
   return found;
 }

@@ -1,11 +1,10 @@
 #include "game/progress/saga/player_party_key_provider.h"
-
-#include <fmt/format.h>
+#include "core/text/format.h"
 
 namespace velmora {
 
 std::string PlayerPartyKeyProvider::StoryKey(EpisodeType episodeType, int32_t episodeNumber) {
-  return fmt::format("{}|{}|{}", SAGA_PARTY_TYPE_STAGES_KEY, EnumName(episodeType), episodeNumber);
+  return Format("{0}|{1}|{2}", SAGA_PARTY_TYPE_STAGES_KEY, EnumName(episodeType), episodeNumber);
 }
 
 std::string PlayerPartyKeyProvider::GetStoryKey(EpisodeType episodeType, int32_t episodeNumber) {

@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "core/log/vortisan_logger.h"
 #include "core/random/game_random.h"
+#include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "core/text/string_functions.h"
 #include "game/arena/arena_message.h"
@@ -96,7 +95,7 @@ std::string MessageSource(const ArenaMessage& message) {
     case ArenaMessage::Types::LeagueEnded:
       return message.league == "events" ? "EventOnlineReward" : "TournamentReward";
     default:
-      return fmt::format("Inbox{0}", "ArenaMessage");
+      return Format("Inbox{0}", "ArenaMessage");
   }
 }
 
@@ -168,8 +167,8 @@ void VictoryPresentation::PresentDailyCollected(Rewards dailyRewards, int32_t da
     SetLegendaryChestReason();
   }
   clipRef = sounds.chestOpenRef;
-  PresentRewardSequence(std::move(dailyRewards), VictoryAnimationType::ChestOpen,
-                        fmt::format("Day {0} collected!", day), 0, true, true, {}, false, source);
+  PresentRewardSequence(std::move(dailyRewards), VictoryAnimationType::ChestOpen, Format("Day {0} collected!", day), 0,
+                        true, true, {}, false, source);
 }
 
 void VictoryPresentation::PresentForgeFinished(ObjectRarity rarity, Rewards forgeRewards) {
@@ -435,9 +434,8 @@ void VictoryPresentation::PresentChestOpened(Rewards opened, Ref<AbstractPlayerC
   reason.level = playerChest->level;
   const std::string chestName = ToString(playerChest->rarity);
   const std::string lowered = ToLower(chestName);
-  const std::string subtitle = amount == 1
-                                   ? fmt::format("{0} chest level {1} found!", chestName, playerChest->level)
-                                   : fmt::format("{0} {1} chests level {2}!", amount, lowered, playerChest->level);
+  const std::string subtitle = amount == 1 ? Format("{0} chest level {1} found!", chestName, playerChest->level)
+                                           : Format("{0} {1} chests level {2}!", amount, lowered, playerChest->level);
   PresentRewardSequence(std::move(opened), VictoryAnimationType::ChestOpen, subtitle, 0, true, true, origin);
 }
 
@@ -447,7 +445,7 @@ void VictoryPresentation::PresentOrbSackOpened(Rewards opened, Ref<PlayerOrbSack
   reason.faction = orbSack->type;
   reason.level = orbSack->level;
   clipRef = sounds.chestOpenRef;
-  const std::string count = amount >= 2 ? fmt::format("{0} ", amount) : std::string();
+  const std::string count = amount >= 2 ? Format("{0} ", amount) : std::string();
   const std::string subtitle = count + FormatWithPluralS(orbSack->DisplayName(), amount >= 2 ? 2 : 1) + " found!";
   PresentRewardSequence(std::move(opened), VictoryAnimationType::OrbSackOpen, subtitle, 0, true, true, origin);
 }
@@ -794,7 +792,7 @@ std::string VictoryPresentation::AcceptHint() const {
                                                                                   : layout.look.acceptHint;
   }
   if (groupedRewards.size() > 1) {
-    return fmt::format("{0} ({1}/{2})", "Tap to collect", batchRewardsIndex + 1, groupedRewards.size());
+    return Format("{0} ({1}/{2})", "Tap to collect", batchRewardsIndex + 1, groupedRewards.size());
   }
   return "Tap to collect";
 }

@@ -1,9 +1,9 @@
 #include "game/save/chests/player_chest_usage_data.h"
 
-#include <fmt/core.h>
 #include <algorithm>
 
 #include "core/json/archive.h"
+#include "core/text/format.h"
 #include "game/data/consts/chest_consts.h"
 #include "game/save/chests/player_chest.h"
 
@@ -28,7 +28,7 @@ int32_t PlayerChestUsageData::ChestsRemaining(ChestFaction faction) const {
 }
 
 std::string PlayerChestUsageData::ChestOpenHeaderText(ChestFaction faction) const {
-  return fmt::format("{0} / {1}", ChestsOpened(faction), ChestFactionDailyOpenLimit(faction));
+  return Format("{0} / {1}", ChestsOpened(faction), ChestFactionDailyOpenLimit(faction));
 }
 
 void PlayerChestUsageData::AddChestOpened(ChestFaction faction) {

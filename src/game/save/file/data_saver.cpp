@@ -1,12 +1,11 @@
 #include "game/save/file/data_saver.h"
 
-#include <fmt/core.h>
-
 #include "core/build_info.h"
 #include "core/json/archive.h"
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
 #include "core/log/vortisan_statistics_collector.h"
+#include "core/text/format.h"
 #include "core/text/string_functions.h"
 #include "core/time/timestamps.h"
 #include "game/save/file/caching_zip_provider.h"
@@ -82,7 +81,7 @@ bool DataSaver::SaveLocally(std::string_view contents) { return Write(++lastSequ
 bool DataSaver::SaveLocally(const std::filesystem::path& path, std::string_view contents) const {
   if (!enabledSaving) return false;
   const Expected<> written = Files::WriteAtomically(path, contents);
-  if (!written) VortisanLogger::LogWarning(fmt::format("Could not save: {0}", written.Error()));
+  if (!written) VortisanLogger::LogWarning(Format("Could not save: {0}", written.Error()));
   return written.HasValue();
 }
 

@@ -1,10 +1,10 @@
-#include <fmt/core.h>
 #include <pthread.h>
 
 #include "core/async/task.h"
 #include "core/json/safe_json_serializer.h"
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "game/save/file/data_saver.h"
 
 namespace velmora {
@@ -47,7 +47,7 @@ void DataSaver::RunWorker() {
       // Whoever stops the worker saves in the foreground.
     } catch (...) {
       VortisanLogger::LogException(std::current_exception());
-      ErrorReportWrapper::Breadcrumb(fmt::format("save requests count: {0}", count));
+      ErrorReportWrapper::Breadcrumb(Format("save requests count: {0}", count));
       VortisanLogger::LogReportedError("Save exception, see breadcrumbs!");
     }
   }

@@ -1,11 +1,10 @@
 #include "game/save/file/save_files.h"
 
-#include <fmt/core.h>
-
 #include "core/json/archive.h"
 #include "core/log/vortisan_logger.h"
 #include "core/log/vortisan_statistics_collector.h"
 #include "core/runtime/runtime.h"
+#include "core/text/format.h"
 #include "core/text/string_functions.h"
 #include "game/save/file/caching_zip_provider.h"
 #include "game/save/player_save_data.h"
@@ -27,7 +26,7 @@ Ref<PlayerSaveData> Decode(const Expected<std::string>& file) {
     VortisanStatisticsCollector::Current().saveStringJsonLengthBytes = static_cast<int32_t>(json.size());
     return GetPlayerSavedDataFromJSON(json);
   } catch (const std::exception& error) {
-    VortisanLogger::LogError(fmt::format("Tried unzipping and reading local file, got an error {0}", error.what()));
+    VortisanLogger::LogError(Format("Tried unzipping and reading local file, got an error {0}", error.what()));
     return nullptr;
   }
 }

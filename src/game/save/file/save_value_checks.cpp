@@ -1,11 +1,10 @@
 #include "game/save/file/save_value_checks.h"
 
-#include <fmt/format.h>
-#include <fmt/ranges.h>
-
 #include <algorithm>
 
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
+#include "core/text/string_functions.h"
 #include "core/time/timestamps.h"
 #include "game/data/consts/character_consts.h"
 #include "game/data/heroes/character_data.h"
@@ -29,7 +28,7 @@ class Checks {
   void Keep(const std::string& name, T& value, int64_t lowest, int64_t highest) {
     const int64_t within = std::clamp(static_cast<int64_t>(value), lowest, highest);
     if (within == static_cast<int64_t>(value)) return;
-    changes.push_back(fmt::format("{}: {} -> {}", name, value, within));
+    changes.push_back(Format("{0}: {1} -> {2}", name, value, within));
     value = static_cast<T>(within);
   }
   template <class T>
@@ -81,11 +80,11 @@ std::vector<std::string> BringIntoRange(PlayerSaveData& save, DateTime now) {
                                                       {"lastWelcomeBackRewardTime", &data.lastWelcomeBackRewardTime}};
   for (const auto& [name, moment] : moments) checks.KeepStamped(name, *moment);
   for (size_t index = 0; index < data.characters.size(); ++index) {
-    if (data.characters[index]) CheckHero(checks, fmt::format("characters[{}]", index), *data.characters[index]);
+    if (data.characters[index]) CheckHero(checks, Format("characters[{0}]", index), *data.characters[index]);
   }
   for (size_t index = 0; index < data.consumableItems.size(); ++index) {
     if (const auto& item = data.consumableItems[index])
-      checks.KeepAmount(fmt::format("consumableItems[{}].itemAmount", index), item->itemAmount);
+      checks.KeepAmount(Format("consumableItems[{0}].itemAmount", index), item->itemAmount);
   }
   const std::pair<const char*, Ref<EnergyData>*> energies[] = {{"guildEnergyData", &data.guildEnergyData},
                                                                {"worldEnergyData", &data.worldEnergyData},
@@ -105,9 +104,9 @@ void CheckLoadedSave(PlayerSaveData& save, DateTime now) {
   std::string kept = "no file";
   if (const Expected<std::string> bytes = Files::Read(file))
     kept = Files::KeepAside(file, *bytes, "out-of-range").filename().string();
-  VortisanLogger::LogWarning(fmt::format(
-      "The save held values that no play makes, now brought into range ({}); the file as it was is kept as {}",
-      fmt::join(changes, ", "), kept));
+  VortisanLogger::LogWarning(
+      Format("The save held values that no play makes, now brought into range ({0}); the file as it was is kept as {1}",
+             Join(", ", changes), kept));
 }
 
 }  // namespace velmora::SaveValueChecks

@@ -1,10 +1,9 @@
 #include "game/save/shops/player_fort_data.h"
 
-#include <fmt/core.h>
-
 #include "core/collections/ref_lists.h"
 #include "core/json/archive.h"
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "core/time/timestamps.h"
 #include "game/save/shops/player_fort_item_data.h"
 
@@ -13,7 +12,7 @@ namespace velmora {
 Ref<PlayerFortItemData> PlayerBaseFortData::GetItemByIndex(int32_t index) const {
   if (index >= 0 && index < ItemCount()) return items[index];
   if (!items.empty())
-    VortisanLogger::LogReportedError(fmt::format("Invalid index out of range for item in fort: {0}", index));
+    VortisanLogger::LogReportedError(Format("Invalid index out of range for item in fort: {0}", index));
   return nullptr;
 }
 

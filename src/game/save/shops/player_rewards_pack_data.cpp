@@ -1,11 +1,11 @@
 #include "game/save/shops/player_rewards_pack_data.h"
 
-#include <fmt/core.h>
 #include <algorithm>
 
 #include "core/collections/ref_lists.h"
 #include "core/json/archive.h"
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "core/time/timestamps.h"
 #include "game/data/data_loader.h"
 #include "game/player/rewards/player_reward.h"
@@ -49,7 +49,7 @@ Ref<PlayerRewardsPackData> PlayerRewardsPackData::GetPack(int32_t serialId) {
 Ref<PlayerRewardsPackData> PlayerRewardsPackData::CreatePack(int32_t serialId, int64_t start) {
   const Ref<PlayerRewardsPackData> pack = CopyOf(GetPack(serialId));
   if (!pack) {
-    VortisanLogger::LogReportedError(fmt::format("No rewards pack has the serial id {}", serialId));
+    VortisanLogger::LogReportedError(Format("No rewards pack has the serial id {0}", serialId));
     return nullptr;
   }
   pack->start = start;

@@ -1,13 +1,13 @@
 #include "game/services/analytics/analytics_manager.h"
 
-#include <fmt/format.h>
-#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 #include <thread>
 
 #include "core/collections/list_functions.h"
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
+#include "core/text/string_functions.h"
 #include "game/arena/dedovo/tier_type.h"
 #include "game/backend/client/firebase_manager.h"
 #include "game/backend/sign_in/auth_providers.h"
@@ -42,7 +42,7 @@ std::string LiveEventIds(const std::vector<Ref<LiveEvent>>& liveEvents, SideQues
   for (const auto& event : liveEvents) {
     if (event->IsLive() && event->data->type == type) ids.push_back(event->data->id);
   }
-  return fmt::format("{}", fmt::join(ids, ","));
+  return Join(",", ids);
 }
 
 }  // namespace
@@ -101,12 +101,12 @@ void AnalyticsManager::ReportGenericEvent(const std::string& eventName, const An
       continue;
     }
     fields[key] = *value.Text();
-    pairs.push_back(fmt::format("{0}={1}", key, *value.Text()));
+    pairs.push_back(Format("{0}={1}", key, *value.Text()));
   }
   if (sinks.backend && firebaseManager->AllowAnaltyics()) backend->Track(eventName, fields);
   if (sinks.product) product.Track(eventName, fields);
   if (sinks.attribution) attribution->SendEvent(eventName, {});
-  ErrorReportWrapper::Breadcrumb(fmt::format("Reporting event '{}' {}", eventName, fmt::join(pairs, ";")));
+  ErrorReportWrapper::Breadcrumb(Format("Reporting event '{0}' {1}", eventName, Join(";", pairs)));
 }
 
 void AnalyticsManager::ReportSocialEvent(const std::string& eventName, const LogFields& values) {
@@ -130,8 +130,8 @@ void AnalyticsManager::RefreshUserIDS() {
 }
 
 void AnalyticsManager::RefreshEpisodeProperties(int32_t episodeNumber, const std::string& stageNumber) {
-  const std::string episode = fmt::format("Episode {0}", episodeNumber);
-  const std::string stage = fmt::format("Stage {0}-{1}", episodeNumber, stageNumber);
+  const std::string episode = Format("Episode {0}", episodeNumber);
+  const std::string stage = Format("Stage {0}-{1}", episodeNumber, stageNumber);
   product.SetUserProperty("PlayerEpisode", episode);
   product.SetUserProperty("PlayerStage", stage);
   product.SetSuperProperty("currEpisode", episode);

@@ -1,14 +1,13 @@
 #include "game/services/analytics/analytics_parameters.h"
 
-#include <fmt/core.h>
-
+#include "core/text/format.h"
 #include "game/maps/overworld/overworld_location.h"
 
 namespace velmora {
 
-AnalyticsValue::AnalyticsValue(float value) : text(fmt::format("{}", value)) {}
+AnalyticsValue::AnalyticsValue(float value) : text(Format("{0}", value)) {}
 
-AnalyticsValue::AnalyticsValue(double value) : text(fmt::format("{}", value)) {}
+AnalyticsValue::AnalyticsValue(double value) : text(Format("{0}", value)) {}
 
 AnalyticsValue::AnalyticsValue(const OverworldLocation& value) : text(value.ToString()) {}
 

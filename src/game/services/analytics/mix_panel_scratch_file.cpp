@@ -1,6 +1,5 @@
 #include "game/services/analytics/mix_panel_scratch_file.h"
 
-#include <fmt/core.h>
 #include <zlib.h>
 #include <array>
 #include <concepts>
@@ -10,6 +9,7 @@
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
 #include "core/ownership/scope_guard.h"
+#include "core/text/format.h"
 #include "core/time/timestamps.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -135,9 +135,9 @@ fs::path OrDefault(const fs::path& filePath) {
 }
 
 void ReportSlowLoad(double seconds, uintmax_t fileSize, int32_t discardCount) {
-  ErrorReportWrapper::Breadcrumb(fmt::format("MixPanelScratchFile time took = {0} seconds.", seconds));
-  ErrorReportWrapper::Breadcrumb(fmt::format("MixPanelScratchFile file size = {0} bytes.", fileSize));
-  ErrorReportWrapper::Breadcrumb(fmt::format("MixPanelScratchFile discard count = {0}.", discardCount));
+  ErrorReportWrapper::Breadcrumb(Format("MixPanelScratchFile time took = {0} seconds.", seconds));
+  ErrorReportWrapper::Breadcrumb(Format("MixPanelScratchFile file size = {0} bytes.", fileSize));
+  ErrorReportWrapper::Breadcrumb(Format("MixPanelScratchFile discard count = {0}.", discardCount));
   VortisanLogger::LogReportedError("MixPanelScratchFile.Load is too long, see breadcrumbs!");
 }
 
@@ -200,7 +200,7 @@ void MixPanelScratchFile::Load(TimeSpan discardOlderThan, const std::vector<std:
     ReadTable(in, intDict, keep);
   } catch (const std::exception& failure) {
     fs::remove(file, error);
-    ErrorReportWrapper::Breadcrumb(fmt::format("Failed loading MixPanel Scratch File, exception: {0}", failure.what()));
+    ErrorReportWrapper::Breadcrumb(Format("Failed loading MixPanel Scratch File, exception: {0}", failure.what()));
   }
   const double seconds = (timeProvider->Now() - start).TotalSeconds();
   if (seconds > LOAD_TOO_LONG_THRESHOLD_SECONDS) ReportSlowLoad(seconds, fileSize, discardCount);
@@ -214,8 +214,7 @@ void MixPanelScratchFile::Save(const fs::path& filePath) {
     WriteTable(bytes, intDict);
     Files::WriteAtomically(OrDefault(filePath), Deflate(std::move(bytes))).OrThrow();
   } catch (const std::exception& failure) {
-    VortisanLogger::LogReportedError(
-        fmt::format("Failed saving MixPanel Scratch File, exception: {0}", failure.what()));
+    VortisanLogger::LogReportedError(Format("Failed saving MixPanel Scratch File, exception: {0}", failure.what()));
   }
 }
 

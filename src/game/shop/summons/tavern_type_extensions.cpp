@@ -1,6 +1,6 @@
 #include "game/shop/summons/tavern_type_extensions.h"
+#include "core/text/format.h"
 
-#include <fmt/core.h>
 #include <algorithm>
 #include <stdexcept>
 
@@ -31,8 +31,7 @@ constexpr Region REGIONS[] = {
 template <class Key>
 const Region& RegionOf(Key key, Key Region::* column, std::string_view wanted) {
   const auto region = std::ranges::find(REGIONS, key, column);
-  if (region == std::end(REGIONS))
-    throw std::out_of_range(fmt::format("Couldn't match {} to {}", wanted, ToString(key)));
+  if (region == std::end(REGIONS)) throw std::out_of_range(Format("Couldn't match {0} to {1}", wanted, ToString(key)));
   return *region;
 }
 

@@ -1,11 +1,10 @@
 #include "screens/battle_view/heroes/battle_queue_visuals.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 
 #include "core/collections/sort.h"
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "game/battle/battle.h"
 #include "game/battle/battle_info.h"
 #include "game/heroes/character.h"
@@ -74,11 +73,11 @@ void SingleHeroQueueVisuals::LoadCharacter(const Ref<Character>& hero, bool isPl
 }
 
 void SingleHeroQueueVisuals::LoadDetails(const Ref<Character>& hero, bool isPlayer, bool isReady) {
-  Object().SetName(fmt::format("Queue_{0}", hero->SerialId()));
+  Object().SetName(Format("Queue_{0}", hero->SerialId()));
   const std::vector<SpriteRef>& side = isPlayer ? playerBG : enemyBG;
   background->SetSprite(isReady ? readyBG : SideSprite(side, 0));
   backgroundHP->SetSprite(SideSprite(side, 2));
-  hpText->SetText(fmt::format("{0}", hero->CurrHealth()));
+  hpText->SetText(Format("{0}", hero->CurrHealth()));
   if (cooldownBar) cooldownBar->Init(hero);
 }
 

@@ -1,9 +1,8 @@
 #include "screens/battle_view/heroes/hero_visuals.h"
 
-#include <fmt/core.h>
-
 #include <cmath>
 
+#include "core/text/format.h"
 #include "game/battle/actions/hero_action.h"
 #include "game/battle/effects/character_battle_status.h"
 #include "game/data/game_colors.h"
@@ -56,7 +55,7 @@ void HeroVisuals::LoadHero(Ref<Character> heroToLoad, bool isLocal, bool shouldS
   sorting = Get<SortingGroup>();
   heroEffects = Get<HeroParticleEffects>();
   LoadAvatar(hero->CharClass());
-  Object().SetName(fmt::format("Hero_{0}", hero->SerialId()));
+  Object().SetName(Format("Hero_{0}", hero->SerialId()));
   animations = Get<HeroAnimations>();
   animations->Init(hero);
   statsUpdates.clear();
@@ -133,7 +132,7 @@ void HeroVisuals::HeroAttackedHandler(const HeroActionResult& result, int32_t de
     heroEffects->PlayEffectOnSelf(action->ability->TargetEffectId(), false);
   const bool heals = deltaHealth < 0;
   const auto number = InstantiateStatsVisuals({0, 0}, true);
-  number->LoadWithText(fmt::format("{0}{1}", heals ? "+" : "-", std::abs(deltaHealth)),
+  number->LoadWithText(Format("{0}{1}", heals ? "+" : "-", std::abs(deltaHealth)),
                        heals ? GameColors::CommonColorPalette::READY_GREEN : DAMAGE_RED, hpSprite, 0.5f,
                        result.resultType);
   number->deltaEffect = deltaHealth;
@@ -147,8 +146,8 @@ void HeroVisuals::HeroPerformedAction(const HeroAction& action, float newCooldow
   SetReadyEffect(false);
   if (!showCooldown || newCooldown <= 0 || action.IsRetaliateAction()) return;
   InstantiateStatsVisuals({0, -0.2f}, false)
-      ->LoadWithText(fmt::format("-{0}", static_cast<int32_t>(std::ceil(newCooldown))), COOLDOWN_YELLOW, cooldownSprite,
-                     0, std::nullopt);
+      ->LoadWithText(Format("-{0}", static_cast<int32_t>(std::ceil(newCooldown))), COOLDOWN_YELLOW, cooldownSprite, 0,
+                     std::nullopt);
 }
 
 bool HeroVisuals::PresentStatsUpdatesIfAvailable(bool animated) {

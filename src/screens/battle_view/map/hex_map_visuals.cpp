@@ -1,10 +1,9 @@
 #include "screens/battle_view/map/hex_map_visuals.h"
 
-#include <fmt/core.h>
-
 #include <cmath>
 
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "game/battle/actions/battle_actions_system.h"
 #include "game/battle/battle.h"
 #include "game/battle/battle_info.h"
@@ -43,7 +42,7 @@ void HexMapVisuals::CreateHexMap(BattleHexMap& mapToCreate, HeroesManager& heroe
     tile->Object().SetLocalPosition({static_cast<float>(point.x), static_cast<float>(point.y)});
     const auto type = static_cast<size_t>(hex->Type());
     const BattleMapTile* look = type < mapBattleTiles.size() ? &mapBattleTiles[type] : nullptr;
-    if (!look) VortisanLogger::LogReportedError(fmt::format("No look for the hex kind {0}", type));
+    if (!look) VortisanLogger::LogReportedError(Format("No look for the hex kind {0}", type));
     tile->initTile(*hex, tileSprites, look);
     allTilesMatrix[static_cast<size_t>(hex->Col() * Height + hex->Row())] = tile;
     if (!hex->IsBlocked()) {

@@ -1,6 +1,7 @@
 #include "screens/battle_view/map/tile_visuals.h"
 
 #include "core/random/game_random.h"
+#include "core/text/format.h"
 #include "game/battle/board/battle_hex.h"
 #include "game/battle/board/battle_map_tile_data.h"
 #include "game/heroes/abilities/ability.h"
@@ -87,7 +88,7 @@ void TileVisuals::initTile(BattleHex& battleHex, const BattleMapHexSprites* spri
   HideAttackDirection();
   // The ground of a hex that nothing can cross is its obstacle's own, except for stones, which lie on the grass.
   ground->Object().SetActive(open || type == TileType::Stones);
-  Object().SetName(fmt::format("Tile_{0}_{1}", battleHex.Col(), battleHex.Row()));
+  Object().SetName(Format("Tile_{0}_{1}", battleHex.Col(), battleHex.Row()));
 }
 
 void TileVisuals::SetBackground(const SpriteRef& sprite) {

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "core/di/project_services_locator.h"
+#include "core/text/format.h"
 #include "engine/render/camera.h"
 #include "game/battle/actions/hero_action.h"
 #include "game/battle/battle.h"
@@ -332,7 +333,7 @@ Task<> BattleManager::HandleSpecialEvent(Ref<BattleSpecialEvent> event) {
     }
     default:
       throw std::out_of_range(
-          fmt::format("Couldn't find handle for special event type: {0}", static_cast<int>(event->type)));
+          Format("Couldn't find handle for special event type: {0}", static_cast<int>(event->type)));
   }
 }
 

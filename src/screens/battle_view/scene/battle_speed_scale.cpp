@@ -1,8 +1,7 @@
 #include "screens/battle_view/scene/battle_speed_scale.h"
 
-#include <fmt/core.h>
-
 #include "core/async/frame_loop.h"
+#include "core/text/format.h"
 #include "engine/controls/toggle.h"
 #include "game/battle/battle_info.h"
 #include "game/battle/flow/i_battle_orchestrator.h"
@@ -63,7 +62,7 @@ void BattleSpeedScale::SwitchToNextBattleSpeed() {
 }
 
 void BattleSpeedScale::UpdateTimeScale(float newTimeScale) {
-  speedLabel->SetText(fmt::format("x{0}", newTimeScale));
+  speedLabel->SetText(Format("x{0}", newTimeScale));
   FrameLoop::Current().SetTimeScale(newTimeScale);
 }
 

@@ -1,7 +1,5 @@
 #include "screens/heroes/altars/altar_action_view_model.h"
 
-#include <fmt/format.h>
-
 #include <stdexcept>
 
 #include "core/log/vortisan_logger.h"

@@ -2,12 +2,11 @@
 
 #include "screens/heroes/altars/altar_tutorial_data.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "core/log/vortisan_logger.h"
 #include "core/ownership/scope_guard.h"
+#include "core/text/format.h"
 #include "game/data/consts/altar_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/enums/purchaseable_item_types.h"
@@ -63,9 +62,8 @@ bool AscensionAltarViewModel::IsHeroSoulSelected(int32_t index) const {
 
 int32_t AscensionAltarViewModel::GetSacrificedHeroSoulCellIndex(int32_t selectionIndex) const {
   if (selectionIndex < 0 || selectionIndex >= SacrificedHeroSoulsCount()) {
-    VortisanLogger::LogReportedError(
-        fmt::format("Got invalid hero soul selection index {0} out of {1} hero souls selected", selectionIndex,
-                    SacrificedHeroSoulsCount()));
+    VortisanLogger::LogReportedError(Format("Got invalid hero soul selection index {0} out of {1} hero souls selected",
+                                            selectionIndex, SacrificedHeroSoulsCount()));
     return 0;
   }
   return sacrificedHeroSoulIndexes[static_cast<size_t>(selectionIndex)];

@@ -1,11 +1,10 @@
 #include "screens/heroes/altars/base_altar_view_model.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "core/log/vortisan_logger.h"
 #include "core/ownership/scope_guard.h"
+#include "core/text/format.h"
 #include "game/data/consts/altar_consts.h"
 #include "game/data/enums/character_world_status.h"
 #include "game/heroes/character.h"
@@ -190,7 +189,7 @@ IAllHeroesCell* BaseAltarViewModel::AddAltarCell(int32_t heroIndex, AllHeroesRow
       RemoveTutorialTag(cell->Object());
     }
   } else {
-    VortisanLogger::LogWarning(fmt::format("Unexpected heroIndex: {0}.", heroIndex));
+    VortisanLogger::LogWarning(Format("Unexpected heroIndex: {0}.", heroIndex));
   }
   return cell.Get();
 }

@@ -1,11 +1,10 @@
 #include "screens/heroes/altars/sacrifice_complete_popup_view.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <stdexcept>
 
 #include "core/text/enum.h"
+#include "core/text/format.h"
 #include "core/text/string_functions.h"
 #include "game/data/consts/character_consts.h"
 #include "game/data/enums/artifact_types.h"
@@ -157,8 +156,8 @@ void SacrificeCompletePopupView::Init(const BaseSacrificeCompletePopupViewModel&
   pointsExtraPerksContainer->SetActive(upgradePoints > 0 || heroPoints > 0);
   skillPointsExtraPerkContainer->SetActive(upgradePoints > 0);
   heroPointsExtraPerkContainer->SetActive(heroPoints > 0);
-  skillPointsExtraPerkText->SetText(fmt::format("+{0}", upgradePoints));
-  heroPointsExtraPerkText->SetText(fmt::format("+{0}", heroPoints));
+  skillPointsExtraPerkText->SetText(Format("+{0}", upgradePoints));
+  heroPointsExtraPerkText->SetText(Format("+{0}", heroPoints));
 
   const std::vector<ArtifactPositions> positions = model.GetGainedArtifactPositions();
   artifactsExtraPerksContainer->SetActive(!positions.empty());

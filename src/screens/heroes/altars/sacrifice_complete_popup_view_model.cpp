@@ -1,7 +1,6 @@
 #include "screens/heroes/altars/sacrifice_complete_popup_view_model.h"
 
-#include <fmt/format.h>
-
+#include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "game/data/consts/altar_consts.h"
 #include "game/data/enums/artifact_types.h"
@@ -75,7 +74,7 @@ std::string RankupSacrificeCompletePopupViewModel::Title() const {
 Color RankupSacrificeCompletePopupViewModel::AuraColor() const { return Colors::RANK_UP; }
 
 std::optional<std::string> RankupSacrificeCompletePopupViewModel::AdditionText() const {
-  return fmt::format("+{0}", orbsGained);
+  return Format("+{0}", orbsGained);
 }
 
 std::optional<AnimatedSliderState> RankupSacrificeCompletePopupViewModel::CreateSliderViewModel() const {

@@ -4,10 +4,9 @@
 
 #include "core/collections/sort.h"
 
-#include <fmt/format.h>
-
 #include "core/di/project_services_locator.h"
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/toggle.h"
 #include "engine/templates/component_registry.h"
@@ -97,7 +96,7 @@ void BookFilterButton::Init(Types newType, int32_t newValue) {
   initialised = true;
   type = newType;
   value = newValue;
-  Object().SetName(fmt::format("{0} {1}", ToString(type), value));
+  Object().SetName(Format("{0} {1}", ToString(type), value));
   const auto& store = PrefabeStoreManager::Instance();
   const NamedSprite* info = nullptr;
   if (type == Types::Faction) {
@@ -106,7 +105,7 @@ void BookFilterButton::Init(Types newType, int32_t newValue) {
     const auto& series = store.artifactsGeneralSprites.seriesInfo;
     if (value >= 0 && value < std::ssize(series)) info = &series[value];
   } else {
-    VortisanLogger::LogWarning(fmt::format("Book: Unsupported sub filter type {0}", ToString(type)));
+    VortisanLogger::LogWarning(Format("Book: Unsupported sub filter type {0}", ToString(type)));
   }
   if (info) {
     if (title) title->SetText(info->name);
@@ -309,7 +308,7 @@ void BookManager::ReloadScreenData() {
       } else if (mainFilter->Type() == BookFilterTypes::Artifacts) {
         LoadArtifacts();
       } else {
-        VortisanLogger::LogWarning(fmt::format("Book: Unsupported main filter type {0}", ToString(mainFilter->Type())));
+        VortisanLogger::LogWarning(Format("Book: Unsupported main filter type {0}", ToString(mainFilter->Type())));
       }
     }
   }
@@ -488,7 +487,7 @@ void BookManager::UpdateStats() {
     default:
       break;
   }
-  statsText->SetText(fmt::format("{0}/{1}", revealed, shown));
+  statsText->SetText(Format("{0}/{1}", revealed, shown));
   mainFilter->Refresh();
   for (const auto& button : subfilterButtons) {
     if (button->IsActive()) button->Refresh();

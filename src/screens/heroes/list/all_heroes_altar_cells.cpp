@@ -1,10 +1,9 @@
 #include "screens/heroes/list/all_heroes_altar_cells.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "game/data/data_loader.h"
 #include "game/heroes/character.h"
@@ -168,7 +167,7 @@ int32_t AllHeroesXpCell::GetValueForXpItemId(int32_t itemId) {
   if (found != items.end()) {
     value = (*found)->value;
   } else {
-    VortisanLogger::LogReportedError(fmt::format("Can't find item value for id: {0} in xp altar.", itemId));
+    VortisanLogger::LogReportedError(Format("Can't find item value for id: {0} in xp altar.", itemId));
   }
   itemIdToValueCache[itemId] = value;
   return value;

@@ -1,7 +1,5 @@
 #include "screens/heroes/list/all_heroes_sorting.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <stdexcept>
 

@@ -1,12 +1,11 @@
 #include "screens/heroes/list/all_heroes_visuals.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
 #include "core/text/enum.h"
+#include "core/text/format.h"
 #include "engine/controls/recycling_list.h"
 #include "game/data/enums/character_faction.h"
 #include "game/data/enums/character_world_status.h"
@@ -149,7 +148,7 @@ void AllHeroesVisuals::SortHeroes() {
   // Every row in view is filled again, also when the count stayed.
   heroesScroll->SetCount(rows);
   if (const auto count = filter->ClearFilterText()) {
-    count->SetText(fmt::format("{0}/{1}", presentedCharacters.size(), passing));
+    count->SetText(Format("{0}/{1}", presentedCharacters.size(), passing));
   }
   heroesScroll->ScrollTo(0);
 }
@@ -223,8 +222,7 @@ void AllHeroesVisuals::UpdateFilterIfNeeded() {
     filter->FilterByClass(dataProvider->BattleRuleFilterValue());
     filter->SetIsFilterInteractable(Kind::HeroesClassFilter, false);
   } else {
-    VortisanLogger::LogWarning(
-        fmt::format("Unsupported limit type to filter in All Heroes Visuals {0}", EnumName(*type)));
+    VortisanLogger::LogWarning(Format("Unsupported limit type to filter in All Heroes Visuals {0}", EnumName(*type)));
   }
 }
 

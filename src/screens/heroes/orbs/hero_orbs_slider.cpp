@@ -1,10 +1,9 @@
 #include "screens/heroes/orbs/hero_orbs_slider.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include "core/text/format.h"
 #include "engine/controls/slider.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
@@ -128,12 +127,12 @@ void HeroOrbsSlider::UpdateSliderValues(int32_t currBalance, bool shouldAddSpace
   if (!IsActive() || !sliderText) return;
   const bool counterOnly = (!character || IsCharacterMaxRank()) && !IsFractionedAndUnowned();
   if (counterOnly) {
-    sliderText->SetText(fmt::format("{0}", currBalance));
+    sliderText->SetText(Format("{0}", currBalance));
     orbsSlider->SetValueWithoutNotify(orbsSlider->MaxValue());
     return;
   }
-  sliderText->SetText(fmt::format("{0}{1}{2}", currBalance, shouldAddSpaces ? " / " : "/",
-                                  static_cast<int32_t>(orbsSlider->MaxValue())));
+  sliderText->SetText(
+      Format("{0}{1}{2}", currBalance, shouldAddSpaces ? " / " : "/", static_cast<int32_t>(orbsSlider->MaxValue())));
   orbsAmount = currBalance;
   orbsSlider->SetValueWithoutNotify(static_cast<float>(currBalance));
 }

@@ -1,9 +1,8 @@
 #include "screens/heroes/pillars/pillars_view_models.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
+#include "core/text/format.h"
 #include "game/data/consts/altar_consts.h"
 #include "game/data/consts/character_consts.h"
 #include "game/data/data_loader.h"
@@ -27,13 +26,11 @@ const PillarsItemConfig& PowerPillarItemViewModel::ItemConfig() const {
   return Pillars().GetClassConfig(characterClassId).items.at(static_cast<size_t>(itemIndex));
 }
 
-std::string PowerPillarItemViewModel::LevelText() const {
-  return fmt::format("{0}/{1}", level, ItemConfig().MaxLevel());
-}
+std::string PowerPillarItemViewModel::LevelText() const { return Format("{0}/{1}", level, ItemConfig().MaxLevel()); }
 
 std::string PowerPillarItemViewModel::BonusText() const {
   const auto& modifiers = LevelConfig().statModifiers;
-  return fmt::format("+{0}%", modifiers.empty() ? 0 : modifiers.front().power);
+  return Format("+{0}%", modifiers.empty() ? 0 : modifiers.front().power);
 }
 
 std::string PowerPillarItemViewModel::IconSprite() const {

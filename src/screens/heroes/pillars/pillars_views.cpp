@@ -1,7 +1,5 @@
 #include "screens/heroes/pillars/pillars_views.h"
 
-#include <fmt/format.h>
-
 #include "core/di/container.h"
 #include "core/di/project_services_locator.h"
 #include "core/signals/signal_bus.h"

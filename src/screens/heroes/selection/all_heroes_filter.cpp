@@ -1,7 +1,5 @@
 #include "screens/heroes/selection/all_heroes_filter.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -123,7 +121,7 @@ int32_t AllHeroesFilter::GetCharacterClassSortValue(int32_t classId) {
     case 5:
       return 0;
     default:
-      throw std::out_of_range(fmt::format("No sort value for the hero class {0}", classId));
+      throw std::out_of_range(Format("No sort value for the hero class {0}", classId));
   }
 }
 
@@ -228,7 +226,7 @@ int32_t AllHeroesFilter::selectedSortingIndex() const {
 
 void AllHeroesFilter::setSelectedSortingIndex(int32_t value) {
   if (value == _selectedSortingIndex) return;
-  ErrorReportWrapper::Breadcrumb(fmt::format("Setting sorting index to {0} (was {1})", value, _selectedSortingIndex));
+  ErrorReportWrapper::Breadcrumb(Format("Setting sorting index to {0} (was {1})", value, _selectedSortingIndex));
   _selectedSortingIndex = value;
 }
 
@@ -311,7 +309,7 @@ bool AllHeroesFilter::AreFiltersAtDefault() const {
 
 void AllHeroesFilter::SelectDefaultFilter(CharacterWorldStatus status) {
   InitIfNeeded();
-  ErrorReportWrapper::Breadcrumb(fmt::format("Filter set to {0}", EnumName(status)));
+  ErrorReportWrapper::Breadcrumb(Format("Filter set to {0}", EnumName(status)));
   if (statusFilterList.empty()) return;
   const auto found = std::ranges::find(statusFilterList, status, &StatusFilterData::status);
   const StatusFilterData* picked = found != statusFilterList.end() ? &*found : &statusFilterList.front();

@@ -1,11 +1,10 @@
 #include "screens/maps_view/story_map/story_map_view_model.h"
 
-#include <fmt/format.h>
-
 #include <stdexcept>
 #include <utility>
 
 #include "core/signals/signal_bus.h"
+#include "core/text/format.h"
 #include "game/player/player.h"
 #include "game/progress/progress_signals.h"
 #include "game/progress/saga/i_game_progress_manager.h"
@@ -71,7 +70,7 @@ void StoryMapViewModel::OnStoryMapNodeClicked(const StoryMapNodeClickedSignal& s
       return;
     }
   }
-  throw std::out_of_range(fmt::format("{0}={1} was unhandled!", "state", static_cast<int32_t>(signal.state)));
+  throw std::out_of_range(Format("{0}={1} was unhandled!", "state", static_cast<int32_t>(signal.state)));
 }
 
 }  // namespace velmora

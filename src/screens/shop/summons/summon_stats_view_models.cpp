@@ -1,11 +1,10 @@
 #include "screens/shop/summons/summon_stats_view_models.h"
 
-#include <fmt/format.h>
-#include <fmt/ranges.h>
-
 #include <array>
 
 #include "core/collections/sort.h"
+#include "core/text/format.h"
+#include "core/text/string_functions.h"
 #include "game/data/consts/summon_consts.h"
 #include "game/data/data_loader.h"
 #include "game/data/heroes/character_base_data.h"
@@ -61,8 +60,8 @@ bool HasActiveFeature(const SummonInstanceData& summon) {
 }  // namespace
 
 std::string SummonStatsDialogViewModel::RarityRewardData::DisplayName() const {
-  if (rewardType == RewardType::evoItem) return fmt::format("{0} {1} x{2}", ToString(rarity), RewardTypeName(), amount);
-  return fmt::format("{0} {1}", ToString(rarity), RewardTypeName());
+  if (rewardType == RewardType::evoItem) return Format("{0} {1} x{2}", ToString(rarity), RewardTypeName(), amount);
+  return Format("{0} {1}", ToString(rarity), RewardTypeName());
 }
 
 SummonStatsDialogViewModel::SummonStatsDialogViewModel(std::vector<Ref<RewardProbability>> entries,
@@ -84,7 +83,7 @@ SummonStatsDialogViewModel::SummonStatsDialogViewModel(std::vector<Ref<RewardPro
     for (const auto& entry : seasonal) {
       const PlayerReward& reward = *entry->playerReward;
       std::string description = reward.NameWithoutQuantity();
-      if (reward.rewardType == RewardType::evoItem) description += fmt::format(" x{0}", reward.amount);
+      if (reward.rewardType == RewardType::evoItem) description += Format(" x{0}", reward.amount);
       rows.push_back({.asyncSpriteProvider = IconOf(reward),
                       .description = std::move(description),
                       .chance = Chance(static_cast<float>(entry->weight), total)});
@@ -125,7 +124,7 @@ SummonStatsDialogViewModel::SummonStatsDialogViewModel(std::vector<Ref<RewardPro
   for (const auto& entry : others) {
     const PlayerReward& reward = *entry->playerReward;
     rows.push_back({.asyncSpriteProvider = IconOf(reward),
-                    .description = fmt::format("{0} x{1}", reward.NameWithoutQuantity(), reward.amount),
+                    .description = Format("{0} x{1}", reward.NameWithoutQuantity(), reward.amount),
                     .chance = Chance(static_cast<float>(entry->weight), total)});
   }
 
@@ -152,7 +151,7 @@ SummonStatsMercyDialogViewModel::SummonStatsMercyDialogViewModel(const SummonIns
     if (every > 0) lines.push_back(MERCY_FEATURED_TEXT(hero->displayName, every));
   }
   if (lines.empty()) lines.emplace_back(MERCY_NO_MERCY);
-  text = fmt::format("{}", fmt::join(lines, "\n\n"));
+  text = Join("\n\n", lines);
 }
 
 }  // namespace velmora

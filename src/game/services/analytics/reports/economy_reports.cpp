@@ -1,8 +1,7 @@
 #include "game/services/analytics/analytics_manager.h"
 
-#include <fmt/core.h>
-
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "game/data/data_loader.h"
 #include "game/data/enums/chest_faction.h"
 #include "game/data/enums/purchaseable_item_types.h"
@@ -77,7 +76,7 @@ void AnalyticsManager::ReportRewardEarned(const PlayerReward& reward, const std:
 void AnalyticsManager::ReportOrbRewardEarned(const PlayerReward& reward, const std::string& source) {
   const auto hero = DataLoader::GetCharactersBaseDataByID(reward.itemId);
   if (!hero) {
-    VortisanLogger::LogReportedError(fmt::format("Unexpected, can't load data for reward with id: {0}", reward.itemId));
+    VortisanLogger::LogReportedError(Format("Unexpected, can't load data for reward with id: {0}", reward.itemId));
     return;
   }
   std::optional<bool> isOwned;
@@ -131,7 +130,7 @@ void AnalyticsManager::ReportEnergySpentAtLocation(const OverworldLocation& loca
 }
 
 void AnalyticsManager::SetEnergyBalance(EnergyType energyType, int64_t balance) {
-  product.SetSuperProperty(fmt::format("curr{0}Energy", ToString(energyType)), balance);
+  product.SetSuperProperty(Format("curr{0}Energy", ToString(energyType)), balance);
 }
 
 void AnalyticsManager::ReportArmyCapIncrease(int32_t oldCap, int32_t newCap, bool isDiamonds, int32_t cost) {

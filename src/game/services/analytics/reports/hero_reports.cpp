@@ -1,10 +1,10 @@
 #include "game/services/analytics/analytics_manager.h"
 
-#include <fmt/core.h>
 #include <algorithm>
 
 #include "core/collections/list_functions.h"
 #include "core/json/archive.h"
+#include "core/text/format.h"
 #include "game/data/abilities/ability_data.h"
 #include "game/data/artifacts/artifact_data.h"
 #include "game/data/enums/object_rarity.h"
@@ -110,7 +110,7 @@ void AnalyticsManager::ReportCharacterAscended(const Character& character, int32
                                     {"GoldSpent", goldSpend}};
   for (const ObjectRarity rarity : OBJECT_RARITY_ORDER) {
     const auto used = heroesUsedPerRarity.find(rarity);
-    parameters.emplace_back(fmt::format("{0}HeroesUsed", ToString(rarity)),
+    parameters.emplace_back(Format("{0}HeroesUsed", ToString(rarity)),
                             used == heroesUsedPerRarity.end() ? 0 : used->second);
   }
   ReportGenericEvent("Ascend", parameters);

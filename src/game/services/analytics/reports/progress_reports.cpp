@@ -1,9 +1,9 @@
 #include "game/services/analytics/analytics_manager.h"
 
-#include <fmt/core.h>
 #include <stdexcept>
 
 #include "core/collections/list_functions.h"
+#include "core/text/format.h"
 #include "core/text/string_functions.h"
 #include "core/time/time_provider.h"
 #include "game/data/enums/episode_type.h"
@@ -131,7 +131,7 @@ void AnalyticsManager::ReportGoToEpisode(int32_t fromEpisode, int32_t toEpisode,
 void AnalyticsManager::ReportStarsCompletionRewardCollected(EpisodeType episodeType, int32_t episodeIndex,
                                                             SagaDifficulty sagaDifficulty, int32_t milestone) {
   ReportGenericEvent("StarsCompletionRewardCollected", {{"EpisodeType", episodeType},
-                                                        {"Episode", fmt::format("Episode {0}", episodeIndex)},
+                                                        {"Episode", Format("Episode {0}", episodeIndex)},
                                                         {"Difficulty", sagaDifficulty},
                                                         {"Milestone", milestone}});
 }
@@ -177,7 +177,7 @@ void AnalyticsManager::ReportFeatureUnlocked(UnlockItemType itemType, const std:
   if (feature == std::end(FEATURE_TEXTS)) return;
   std::string name = itemType == UnlockItemType::Forge ? ForgeName(itemName) : itemName;
   if (name.empty()) name = feature->type;
-  if (!feature->suffix.empty()) name = fmt::format("{} {}", name, feature->suffix);
+  if (!feature->suffix.empty()) name = Format("{0} {1}", name, feature->suffix);
   ReportGenericEvent("FeatureUnlocked", {{"FeatureType", feature->type}, {"FeatureName", name}});
 }
 

@@ -1,10 +1,9 @@
 #include "game/services/analytics/analytics_manager.h"
 
-#include <fmt/core.h>
-
 #include "core/collections/list_functions.h"
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
 #include "game/save/player_data.h"
@@ -146,8 +145,8 @@ void AnalyticsManager::ReportIAPTransactionSuccessful(const std::string& product
 }
 
 void AnalyticsManager::ReportInAppPurchase(double localizedPrice, const std::string& currencyCode) {
-  ErrorReportWrapper::Breadcrumb(fmt::format("Report purchase to Facebook {0} {1}", localizedPrice, currencyCode));
-  ReportSocialEvent("Purchase", {{"price", fmt::format("{}", localizedPrice)}, {"currency", currencyCode}});
+  ErrorReportWrapper::Breadcrumb(Format("Report purchase to Facebook {0} {1}", localizedPrice, currencyCode));
+  ReportSocialEvent("Purchase", {{"price", Format("{0}", localizedPrice)}, {"currency", currencyCode}});
 }
 
 }  // namespace velmora

@@ -1,8 +1,7 @@
 #include "screens/maps_view/episode/hud/saga_difficulty_picker_view_model.h"
 
-#include <fmt/format.h>
-
 #include "core/signals/signal_bus.h"
+#include "core/text/format.h"
 #include "game/data/consts/stage_consts.h"
 #include "game/data/stages/saga_difficulties_config_object.h"
 #include "game/progress/progress_signals.h"
@@ -41,8 +40,8 @@ bool SagaDifficultyPickerViewModel::IsDifficultyUnlocked(SagaDifficulty difficul
 std::string SagaDifficultyPickerViewModel::GetStarCountText(SagaDifficulty difficulty) const {
   const Ref<const EpisodeState> state =
       gameProgressManager->GetOrCreateEpisodeState(episodeType, episodeIndex, difficulty);
-  return fmt::format("{0}/{1}", state->totalStarsReceivedInEpisode,
-                     episodeMapLookupService->GetStarCountForEpisode(episodeType, episodeIndex));
+  return Format("{0}/{1}", state->totalStarsReceivedInEpisode,
+                episodeMapLookupService->GetStarCountForEpisode(episodeType, episodeIndex));
 }
 
 std::string SagaDifficultyPickerViewModel::GetLockedText() const {

@@ -1,7 +1,5 @@
 #include "screens/maps_view/episode/map/episode_map_view.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <set>
 
@@ -143,7 +141,7 @@ void StageNode::ApplyType(bool isUnlocked, bool isUnlockedInNormal, bool didComp
 void StageNode::ShowHeroOrbs(int32_t chosenHeroId) {
   if (chosenHeroId <= 0 || !DataLoader::HasCharacterOrbs(chosenHeroId)) {
     VortisanLogger::LogWarning(
-        fmt::format("Tried setting hero orb for {0} on stage {1}", chosenHeroId, stage->StageNumber()));
+        Format("Tried setting hero orb for {0} on stage {1}", chosenHeroId, stage->StageNumber()));
     return;
   }
   if (!heroOrbsDisplay) {
@@ -196,7 +194,7 @@ void EpisodeMapView::Init(EpisodeType type, int32_t number, EpisodeTransitionDto
   const Ref<EpisodeData> data = episodeDataLookupService->GetEpisodeDataByIndex(type, number);
   const Ref<EpisodeIndex> episode = allEpisodesData->OfType(type)[number];
   picture->SetSprite(data->backgroundSpriteRef.empty()
-                         ? fmt::format("episodes/{}_{}", type == EpisodeType::Guild ? "guild" : "story", number)
+                         ? Format("episodes/{0}_{1}", type == EpisodeType::Guild ? "guild" : "story", number)
                          : data->backgroundSpriteRef);
   prevEpisode->Object().SetActive(number > 0);
   prevEpisode->SetText(EpisodeMapViewModel::PrevArrowText(number));
@@ -476,9 +474,9 @@ bool EpisodeMapLoader::LoadMap(int32_t episodeNumber, EpisodeTransitionDto trans
   const Ref<EpisodeData> data = episodeDataLookupService->GetEpisodeDataByIndex(*episodeType, episodeNumber);
   if (episodeNumber < 0 || !data) {
     ErrorReportWrapper::Breadcrumb(
-        fmt::format("Unexpected! Requested episode number {0} isn't found in episodeMapPrefabs length={1} "
-                    "episodeType={2}!",
-                    episodeNumber, allEpisodesData->OfType(*episodeType).size(), ToString(*episodeType)));
+        Format("Unexpected! Requested episode number {0} isn't found in episodeMapPrefabs length={1} "
+               "episodeType={2}!",
+               episodeNumber, allEpisodesData->OfType(*episodeType).size(), ToString(*episodeType)));
     return false;
   }
   if (map) map->Object().Destroy();

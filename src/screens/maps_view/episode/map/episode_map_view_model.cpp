@@ -1,7 +1,5 @@
 #include "screens/maps_view/episode/map/episode_map_view_model.h"
 
-#include <fmt/format.h>
-
 #include <utility>
 
 #include "core/log/error_report_wrapper.h"
@@ -160,7 +158,7 @@ void EpisodeMapViewModel::MovePartyToNextLocation() {
 }
 
 void EpisodeMapViewModel::MovePartyOverNextEpisodeBanner() {
-  const std::string markedId = fmt::format("episodeBanner{}", EpisodeNumber());
+  const std::string markedId = Format("episodeBanner{0}", EpisodeNumber());
   if (episodeType == EpisodeType::Story && !markerService->IsMarked(markedId)) {
     // A copy of the bound data, so that each banner has its own and keeps the announcement's template.
     const Ref<AnnouncementsPopupData> announcement = MakeRef<AnnouncementsPopupData>(*announcementData);
@@ -255,8 +253,8 @@ void EpisodeMapViewModel::OnRequestOpenStagePopupInfoHandler(const RequestOpenSt
     return;
   }
   if (!showStagePopup || !showStagePopup(signal.stageId)) {
-    ErrorReportWrapper::Breadcrumb(fmt::format("Episode Number  {0}-{1} Stage ID {2}", ToString(signal.episodeType),
-                                               signal.episodeNumber, signal.stageId));
+    ErrorReportWrapper::Breadcrumb(Format("Episode Number  {0}-{1} Stage ID {2}", ToString(signal.episodeType),
+                                          signal.episodeNumber, signal.stageId));
     VortisanLogger::LogError("Requested stage id on episode and not found");
   }
 }
@@ -266,11 +264,11 @@ int32_t EpisodeMapViewModel::EpisodeNumber() const { return episodeData ? episod
 SagaDifficulty EpisodeMapViewModel::Difficulty() const { return sagaDifficultyHolder->Difficulty(); }
 
 std::string EpisodeMapViewModel::PrevArrowText(int32_t episodeNumber) {
-  return episodeNumber == 1 ? "To Prologue" : fmt::format("To Episode {0}", episodeNumber - 1);
+  return episodeNumber == 1 ? "To Prologue" : Format("To Episode {0}", episodeNumber - 1);
 }
 
 std::string EpisodeMapViewModel::NextArrowText(int32_t episodeNumber) {
-  return fmt::format("To Episode {0}", episodeNumber + 1);
+  return Format("To Episode {0}", episodeNumber + 1);
 }
 
 }  // namespace velmora

@@ -1,13 +1,12 @@
 #include "screens/maps_view/episode/rewards/stage_rewards_rotation.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "core/collections/list_functions.h"
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
 #include "core/random/random_picks.h"
+#include "core/text/format.h"
 #include "core/time/date_time.h"
 #include "core/time/hourly_periodic_timer.h"
 #include "game/data/heroes/character_base_data.h"
@@ -66,8 +65,8 @@ std::vector<std::string> StageRewardsRotation::PerformRewardsRotationIfNeeded(
         refreshed.push_back(stage->StageID());
       } else {
         ErrorReportWrapper::Breadcrumb(
-            fmt::format("PerformRewardsRotationIfNeeded Rotating Regular rewards has failed for: {0} in episode {1}",
-                        stage->StageID(), active));
+            Format("PerformRewardsRotationIfNeeded Rotating Regular rewards has failed for: {0} in episode {1}",
+                   stage->StageID(), active));
       }
       continue;
     }
@@ -75,8 +74,8 @@ std::vector<std::string> StageRewardsRotation::PerformRewardsRotationIfNeeded(
       refreshed.push_back(stage->StageID());
     } else {
       ErrorReportWrapper::Breadcrumb(
-          fmt::format("PerformRewardsRotationIfNeeded Rotating Regular plus rewards has failed for: {0} in episode {1}",
-                      stage->StageID(), active));
+          Format("PerformRewardsRotationIfNeeded Rotating Regular plus rewards has failed for: {0} in episode {1}",
+                 stage->StageID(), active));
     }
   }
 

@@ -1,12 +1,11 @@
 #include "screens/maps_view/episode/stage_info/stage_info_popup_view.h"
 #include "screens/ui/tables/prefabe_store_manager.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <utility>
 
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
 #include "core/text/string_functions.h"
 #include "game/battle/effects/battle_rules_system.h"
 #include "game/data/consts/chest_consts.h"
@@ -110,8 +109,8 @@ void StageInfoPopupView::ReloadScreenData() {
   for (const Weak<Image>& icon : energyCostIcons) {
     if (icon && energy) icon->SetSprite(energy->energy);
   }
-  exploreEnergyAmount->SetText(fmt::format("{0}", viewModel->GetAttemptEnergyCost()));
-  quickEnergyAmount->SetText(fmt::format("{0}", StageInfoViewModel::GetEnergyCostForQuickCompletion()));
+  exploreEnergyAmount->SetText(Format("{0}", viewModel->GetAttemptEnergyCost()));
+  quickEnergyAmount->SetText(Format("{0}", StageInfoViewModel::GetEnergyCostForQuickCompletion()));
   enemiesContainerView->LoadEnemyPreviews(*config.stageData, config.difficulty);
   if (questInfo) {
     questInfo->LoadAdditionalInfo(config.stageData->GetStrongestEnemyPartyPower(
@@ -308,7 +307,7 @@ void StageInfoPopupView::ShowStatus(AttemptsAndEnergyStatus status) {
     case AttemptsAndEnergyStatus::Valid:
       return;
   }
-  throw std::out_of_range(fmt::format("Unhandled result type: {0}", static_cast<int32_t>(status)));
+  throw std::out_of_range(Format("Unhandled result type: {0}", static_cast<int32_t>(status)));
 }
 
 }  // namespace velmora

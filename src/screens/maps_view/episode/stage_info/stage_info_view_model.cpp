@@ -1,13 +1,12 @@
 #include "screens/maps_view/episode/stage_info/stage_info_view_model.h"
 
-#include <fmt/format.h>
-#include <fmt/ranges.h>
-
 #include <cmath>
 
 #include "core/collections/list_functions.h"
 #include "core/log/error_report_wrapper.h"
 #include "core/log/vortisan_logger.h"
+#include "core/text/format.h"
+#include "core/text/string_functions.h"
 #include "game/battle/effects/battle_rules_system.h"
 #include "game/data/consts/energy_consts.h"
 #include "game/data/consts/stage_consts.h"
@@ -56,11 +55,11 @@ std::string StageInfoViewModel::Configuration::GuildPrefix() const {
 }
 
 std::string StageInfoViewModel::Configuration::DifficultySuffix() const {
-  return difficulty == SagaDifficulty::Normal ? "" : fmt::format(" ({0})", ToString(difficulty));
+  return difficulty == SagaDifficulty::Normal ? "" : Format(" ({0})", ToString(difficulty));
 }
 
 std::string StageInfoViewModel::Configuration::StageShortDisplayName() const {
-  return fmt::format("{0}Stage {1}-{2}{3}", GuildPrefix(), episodeNumber, stageNumber, DifficultySuffix());
+  return Format("{0}Stage {1}-{2}{3}", GuildPrefix(), episodeNumber, stageNumber, DifficultySuffix());
 }
 
 std::string StageInfoViewModel::Configuration::StageDisplayName() const {
@@ -244,8 +243,8 @@ bool StageInfoViewModel::IsPartyValid(const std::vector<Ref<Character>>& party, 
     std::vector<std::string> ids;
     for (const Ref<Character>& hero : party) ids.push_back(std::to_string(hero->BaseId()));
     ErrorReportWrapper::Breadcrumb("Stage ID " + stageData.stageID);
-    ErrorReportWrapper::Breadcrumb(fmt::format("Party is {}", fmt::join(ids, ",")));
-    ErrorReportWrapper::Breadcrumb(fmt::format("Bad status is {0}", ToString(status)));
+    ErrorReportWrapper::Breadcrumb(Format("Party is {0}", Join(",", ids)));
+    ErrorReportWrapper::Breadcrumb(Format("Bad status is {0}", ToString(status)));
     VortisanLogger::LogReportedError("Unexpected - Pressed done button with illegal party.");
     return false;
   }

@@ -1,9 +1,8 @@
 #include "screens/maps_view/episode/stars_bar/stars_progress_bar.h"
 
-#include <fmt/format.h>
-
 #include "core/collections/list_functions.h"
 #include "core/signals/signal_bus.h"
+#include "core/text/format.h"
 #include "game/data/stages/saga_difficulties_config_object.h"
 #include "game/player/player.h"
 #include "game/player/rewards/player_reward.h"
@@ -54,7 +53,7 @@ Color StarsProgressDataManager::GetSagaDifficultyColor(SagaDifficulty difficulty
 }
 
 std::string SegmentedProgressBarViewModel::CounterText() const {
-  return fmt::format("{0}/{1}", collectedItemsCount, totalItemsCount);
+  return Format("{0}/{1}", collectedItemsCount, totalItemsCount);
 }
 
 float SegmentedProgressBarViewModel::Progress() const {

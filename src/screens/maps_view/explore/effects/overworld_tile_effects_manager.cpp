@@ -1,9 +1,8 @@
 #include "screens/maps_view/explore/effects/overworld_tile_effects_manager.h"
 
-#include <fmt/format.h>
-
 #include "core/log/vortisan_logger.h"
 #include "core/signals/signal_bus.h"
+#include "core/text/format.h"
 #include "engine/audio/audio.h"
 #include "game/maps/explore/explore_signals.h"
 #include "screens/maps_view/explore/utils/explore_map_visual_utils.h"
@@ -50,10 +49,10 @@ void OverworldTileEffectsManager::StartTileEffect(const OverworldTileEffectSigna
     return;
   }
   const int32_t effectId = signal.data.effectId;
-  VortisanLogger::LogMessage(fmt::format("{} - Requested effect id {}", signal.location.ToString(), effectId));
+  VortisanLogger::LogMessage(Format("{0} - Requested effect id {1}", signal.location.ToString(), effectId));
   PreCacheEffect(effectId, [this, position, effectId](const TemplateRef* prefab) {
     if (!prefab) {
-      VortisanLogger::LogError(fmt::format("Could not find prefab for effectId {}", effectId));
+      VortisanLogger::LogError(Format("Could not find prefab for effectId {0}", effectId));
       return;
     }
     const Weak<SceneObject> effect = Instantiate<SceneObject>(*prefab, Object());
