@@ -104,8 +104,6 @@ void CampaignsViewModel::ShowReviveIfNeeded() {
 
 Ref<Player> CampaignsViewModel::LocalPlayer() const { return localPlayerProvider->LocalPlayer(); }
 
-int32_t CampaignsViewModel::BaseMapId() const { return Area() ? Area()->data->baseMapId : 0; }
-
 std::string CampaignsViewModel::CampaignsHealthLabel() const {
   return Area() ? Area()->HealthLabel() : std::string(CharacterFilteredCounter::BaseMatchData{}.healthLabel);
 }

@@ -64,7 +64,6 @@ class CampaignsViewModel : public Tracked {
   const std::vector<Ref<CampaignMapHexData>>* Hexes() const;
   Ref<ICampaignLogicStrategy> CurrentCampaignStrategy() const;
   Ref<Player> LocalPlayer() const;
-  int32_t BaseMapId() const;
   std::string CampaignsHealthLabel() const;
   std::string CampaignDescription() const { return campaignPreviewData.descriptionText; }
   const std::vector<CampaignDifficultyScales>& DifficultyScales() const;

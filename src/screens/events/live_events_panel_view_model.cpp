@@ -10,7 +10,6 @@
 #include "game/events/live/live_event_data.h"
 #include "game/events/live/live_event_progress.h"
 #include "game/events/live_event.h"
-#include "game/session/i_local_player_provider.h"
 #include "screens/home/quests/quest_id_sprite_provider.h"
 
 namespace velmora {
@@ -107,8 +106,6 @@ std::optional<int32_t> LiveEventsPanelViewModel::EventCharacter() const {
 }
 
 bool LiveEventsPanelViewModel::IsExpired() const { return IsInPast(liveEvent->data->endTime, *time); }
-
-Ref<Player> LiveEventsPanelViewModel::LocalPlayer() const { return localPlayer->LocalPlayer(); }
 
 void LiveEventsPanelViewModel::FetchRank() {
   if (panelState != PanelStates::Ranked) return;

@@ -20,11 +20,9 @@ class Container;
 class IEventScheduler;
 class IQuestIdSpriteProvider;
 class ILiveEventsManager;
-class ILocalPlayerProvider;
 class ITimeProvider;
 class LiveEvent;
 class LiveEventsManager;
-class Player;
 
 // One event at a glance on the live events screen: its countdown, badge, headline reward and progress or rank.
 class LiveEventsPanelViewModel : public Tracked {
@@ -65,7 +63,6 @@ class LiveEventsPanelViewModel : public Tracked {
   std::optional<int32_t> EventCharacter() const;
   int32_t Rank() const { return rank; }
   bool IsExpired() const;
-  Ref<Player> LocalPlayer() const;
   PanelStates PanelState() const { return panelState; }
   const std::string& IconSprite() const { return iconSprite; }
   const Ref<LiveEvent>& Event() const { return liveEvent; }
@@ -87,7 +84,6 @@ class LiveEventsPanelViewModel : public Tracked {
   PanelStates panelState = PanelStates::Ranked;
   int32_t rank = 0;
   DateTime lastRankFetchTime = DateTime::MinValue();
-  Inject<ILocalPlayerProvider> localPlayer;
   Inject<ITimeProvider> time;
   Inject<ILiveEventsManager> manager;
   Inject<IQuestIdSpriteProvider> questSprites;

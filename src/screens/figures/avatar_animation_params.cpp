@@ -18,7 +18,6 @@ namespace {
 constexpr int FRAMES_BETWEEN_REFRESHES = 60;
 constexpr int32_t SECONDS_OF_SHRINKING = 86'400;
 constexpr float SMALLEST_FLAMES = 0.7f;
-constexpr double BOOST_DELAY_SECONDS = 0.3;
 
 }  // namespace
 
@@ -34,11 +33,6 @@ std::string AvatarAnimationParams::HeroDiedSound() const {
 
 TemplateRef AvatarAnimationParams::DeathEffectPrefab() const {
   return HasDeathEffect() ? GetAssets().LoadTemplate("figures/bone_dust") : nullptr;
-}
-
-Weak<ParticleEmitter> AvatarAnimationParams::InstantiateDeathEffect() {
-  if (!HasDeathEffect()) return {};
-  return Instantiate<ParticleEmitter>(DeathEffectPrefab(), this);
 }
 
 std::string AvatarAnimationParams::ProjectileKind(bool isAllyProjectile) const {
@@ -90,10 +84,6 @@ void AvatarAnimationParams::HideItemInHand() {
   miningPickaxe->SetActive(false);
 }
 
-void AvatarAnimationParams::ShowHeadOnly() {
-  for (const auto& joint : joints.front()->Children()) joint->SetActive(joint->Name() == "Neck");
-}
-
 void AvatarAnimationParams::LateUpdate() {
   if (!character || (!firstUpdate && FrameLoop::Current().FrameCount() % FRAMES_BETWEEN_REFRESHES != 0)) return;
   RefreshSkin(character->SkinId());
@@ -106,17 +96,12 @@ void AvatarAnimationParams::RefreshSkin(int32_t skinId) {
     ProjectServicesLocator::Locate<FigureBuilder>().Dress(*this, skinId);
 }
 
-void AvatarAnimationParams::DelayBoostAppearance() {
-  timeToShowBoost = FrameLoop::Current().Time() + BOOST_DELAY_SECONDS;
-}
-
 void AvatarAnimationParams::RefreshBoost() {
-  const bool isDue = timeToShowBoost < FrameLoop::Current().Time();
   const bool isBoosted = character->IsBoosted();
-  if (isDue && isBoosted && !boostVisuals) CreateBoostVisuals();
+  if (isBoosted && !boostVisuals) CreateBoostVisuals();
   if (!boostVisuals) return;
   const bool isStale = boostVisuals->IsActiveSelf() != isBoosted || boostType != character->Data()->boostType;
-  if (isStale && (isDue || !isBoosted)) ToggleBoostVisuals(isBoosted);
+  if (isStale) ToggleBoostVisuals(isBoosted);
   if (isBoosted && boostVisuals->IsActiveSelf()) UpdateBoostVisuals();
 }
 

@@ -53,7 +53,6 @@ class AvatarAnimationParams : public Component {
   std::string HeroDiedSound() const;
   bool HasDeathEffect() const { return recipe->death == DeathType::Skeleton; }
   TemplateRef DeathEffectPrefab() const;
-  Weak<ParticleEmitter> InstantiateDeathEffect();
 
   bool HasProjectile(bool isAllyProjectile) const { return !ProjectileKind(isAllyProjectile).empty(); }
   // At the origin of the figure's scene.
@@ -76,10 +75,8 @@ class AvatarAnimationParams : public Component {
   void ToggleMiningEquipment(bool isOn);
   void ShowItemInHand(const PickableDisplayParams::DisplayParams& displayParams);
   void HideItemInHand();
-  void ShowHeadOnly();
   void RefreshSkin(int32_t skinId);
   void RefreshBoost();
-  void DelayBoostAppearance();
 
   bool withDeathFadeOut = true;
 
@@ -109,7 +106,6 @@ class AvatarAnimationParams : public Component {
   Ref<Character> character;
   Weak<BoostFlames> boostVisuals;
   int32_t boostType = 0;
-  double timeToShowBoost = -1;
   int32_t presentedSkinId = 0;
   bool firstUpdate = true;
 };

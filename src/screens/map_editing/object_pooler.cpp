@@ -20,8 +20,6 @@ void ObjectPoolItem::Bind(Binder& b) {
   b.Optional("shouldExpand", shouldExpand);
 }
 
-Weak<ObjectPooler> ObjectPooler::SharedInstance() { return Shared(); }
-
 void ObjectPooler::Bind(Binder& b) {
   Component::Bind(b);
   b("itemsToPool", itemsToPool);

@@ -21,9 +21,6 @@ struct ObjectPoolItem {
 // that come and go are not made anew each time.
 class ObjectPooler : public Component {
  public:
-  // The pool of the scene that made one last; empty once it is gone.
-  static Weak<ObjectPooler> SharedInstance();
-
   void Bind(Binder& b) override;
 
   // The first inactive object of the tag, else a new one of the first item of the tag that may expand, inactive;

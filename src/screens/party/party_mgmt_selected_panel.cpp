@@ -88,17 +88,6 @@ bool PartyMgmtSelectedPanel::isCharacterSelected(const Character* character) con
          });
 }
 
-Weak<AllHeroesCell> PartyMgmtSelectedPanel::GetCellForCharacter(const Character* character) const {
-  if (!character || allHeroesCells.empty()) return {};
-  const auto found = std::ranges::find_if(
-      selectedCharacters, [character](const Ref<Character>& selected) { return SameHero(selected.Get(), character); });
-  if (found == selectedCharacters.end()) return {};
-  const auto index = static_cast<size_t>(found - selectedCharacters.begin());
-  if (index >= allHeroesCells.size()) return {};
-  const Weak<AllHeroesCell>& cell = allHeroesCells[index];
-  return SameHero(cell->GetCharacter().Get(), character) ? cell : Weak<AllHeroesCell>{};
-}
-
 void PartyMgmtSelectedPanel::BindCell(AllHeroesCell& cell) {
   const auto pressed = [this](IAllHeroesCell& tapped) { onCellPressed(tapped.GetCharacter(), selectedCharacters); };
   cell.OnCellPressed().Add(this, pressed);

@@ -32,7 +32,6 @@ class PartyMgmtSelectedPanel : public Component {
   Ref<Character> GetCharacter();
   void RemoveCharacter(const Ref<Character>& character);
   bool isCharacterSelected(const Character* character) const;
-  Weak<AllHeroesCell> GetCellForCharacter(const Character* character) const;
   void Refresh();
   void ToggleState();
   void MultiSelectValueChanged(bool isOn);

@@ -94,50 +94,6 @@ Ref<TutorialStep> StepEnumToType(TutorialStepType type) {
   return {};
 }
 
-Ref<TutorialStep> StepEnumToType(int32_t type) {
-  if (type < 0 || type > static_cast<int32_t>(TutorialStepType::ToggleAutoExploreOff)) return {};
-  return StepEnumToType(static_cast<TutorialStepType>(type));
-}
-
-bool SwitchState(const Ref<TutorialStep>& current, Ref<TutorialStep>& next) {
-  if (!current) {
-    next = MakeRef<TutorialStep>();
-    return true;
-  }
-  const Ref<TutorialStep> made = StepEnumToType(current->tutorialStepType);
-  if (!made) {
-    next = current;
-    return false;
-  }
-  const TutorialStep& madeStep = *made;
-  const TutorialStep& currentStep = *current;
-  if (typeid(madeStep) != typeid(currentStep)) {
-    next = made;
-    return true;
-  }
-  next = current;
-  return false;
-}
-
-Ref<TutorialUnlockCondition> UnlockConditionEnumToType(int32_t type) {
-  if (type < 0 || type > static_cast<int32_t>(TutorialUnlockType::AutoExploreEnabled)) return {};
-  return velmora::UnlockConditionEnumToType(static_cast<TutorialUnlockType>(type));
-}
-
-void UpdateUnlockConditions(std::vector<Ref<TutorialUnlockCondition>>& conditions) {
-  for (Ref<TutorialUnlockCondition>& condition : conditions) {
-    if (!condition) {
-      condition = MakeRef<TutorialUnlockCondition>();
-      continue;
-    }
-    const Ref<TutorialUnlockCondition> made = velmora::UnlockConditionEnumToType(condition->unlockConditionType);
-    if (!made) continue;
-    const TutorialUnlockCondition& madeCondition = *made;
-    const TutorialUnlockCondition& old = *condition;
-    if (typeid(madeCondition) != typeid(old)) condition = made;
-  }
-}
-
 }  // namespace TutorialStepEditor
 
 namespace {

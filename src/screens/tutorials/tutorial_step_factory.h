@@ -11,17 +11,11 @@ namespace velmora {
 
 class Container;
 
-// Makes steps and unlock conditions of a type, and reads them from scenario content, where an element's tag names
+// Makes steps of a type, and reads them from scenario content, where an element's tag names
 // its type: <DialogButton .../>, <KingdomLevel .../>.
 namespace TutorialStepEditor {
 
-// Empty for a number outside the types.
 Ref<TutorialStep> StepEnumToType(TutorialStepType type);
-Ref<TutorialStep> StepEnumToType(int32_t type);
-// Keeps `next` of the class that `current`'s type names; true when it had to be made anew.
-bool SwitchState(const Ref<TutorialStep>& current, Ref<TutorialStep>& next);
-Ref<TutorialUnlockCondition> UnlockConditionEnumToType(int32_t type);
-void UpdateUnlockConditions(std::vector<Ref<TutorialUnlockCondition>>& conditions);
 
 }  // namespace TutorialStepEditor
 

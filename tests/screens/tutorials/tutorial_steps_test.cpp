@@ -166,21 +166,13 @@ TEST_F(TutorialStepsTest, ATagRequestedBeforeItRegistersIsHandedOverOnce) {
   EXPECT_TRUE(tags.RequestTag({"other", {}}).IsDone());
 }
 
-// Scenario content names a step by its type, so every type makes a step of its own type, and nothing else does.
-TEST_F(TutorialStepsTest, EveryStepTypeMakesAStepOfThatTypeAndNoOtherNumberDoes) {
+// Scenario content names a step by its type, so every type makes a step of its own type.
+TEST_F(TutorialStepsTest, EveryStepTypeMakesAStepOfThatType) {
   for (const TutorialStepType type : EnumValues<TutorialStepType>()) {
     const Ref<TutorialStep> step = TutorialStepEditor::StepEnumToType(type);
     ASSERT_TRUE(step) << ToString(type);
     EXPECT_EQ(step->StepType(), type) << ToString(type);
   }
-  EXPECT_FALSE(TutorialStepEditor::StepEnumToType(36));
-  EXPECT_FALSE(TutorialStepEditor::StepEnumToType(-1));
-  const Ref<TutorialStep> button = TutorialStepEditor::StepEnumToType(TutorialStepType::Button);
-  button->tutorialStepType = TutorialStepType::Toggle;
-  Ref<TutorialStep> next;
-  EXPECT_TRUE(TutorialStepEditor::SwitchState(button, next));
-  EXPECT_TRUE(dynamic_cast<TutorialToggleStep*>(next.Get()));
-  EXPECT_FALSE(TutorialStepEditor::SwitchState(next, next));
 }
 
 TEST_F(TutorialStepsTest, AStepThatDoesNotOverrideItsTargetSaysSo) {

@@ -96,8 +96,6 @@ void DraggableObject::OnDisabled() {
   ShowDragMarks(false);
 }
 
-void DraggableObject::ReturnToOriginalPosition() { Object().SetLocalPosition(startDragPosition); }
-
 Weak<SceneObject> DraggableObject::getCollidedTarget() const {
   if (!dragCollider) return {};
   const Weak<DraggableCollider> collider = DragHandle ? DragHandle->Get<DraggableCollider>() : dragCollider;

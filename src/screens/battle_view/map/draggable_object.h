@@ -46,8 +46,6 @@ class DraggableObject : public Component, public IDragHandler {
 
   void Bind(Binder& b) override;
 
-  // Back to where the drag began.
-  void ReturnToOriginalPosition();
   // The drop target under the handle, or else under the object; none without a collider here.
   Weak<SceneObject> getCollidedTarget() const;
   void ShowDragMarks(bool toShow);

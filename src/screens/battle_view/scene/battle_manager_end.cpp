@@ -103,26 +103,6 @@ Task<> BattleManager::PlayBattleVictoryTransitionIfNeeded() {
   co_await animatedPopupService->RaiseBattleTransition();
 }
 
-void BattleManager::SetBattleResult(BattleInfoResult result) {
-  switch (result) {
-    case BattleInfoResult::Defeat:
-    case BattleInfoResult::Retreat:
-    case BattleInfoResult::TimedOut:
-      gameState = GameState::Lost;
-      break;
-    case BattleInfoResult::Victory:
-      gameState = GameState::Won;
-      break;
-    case BattleInfoResult::NotSet:
-      break;
-    default:
-      throw std::out_of_range("result");
-  }
-  battleInfo->result = result;
-}
-
-bool BattleManager::BattleIsNotAReplay() const { return !IsReplayChoice(); }
-
 void BattleManager::ShowRetreatDialog() {
   if (IsReplayChoice()) {
     battleInstance->SkipReplay(false);
@@ -154,10 +134,6 @@ void BattleManager::PlayerRetreat() {
   battleInfo->result = BattleInfoResult::Retreat;
   battleInfo->localPlayer->Data().currentEventLocation = OverworldLocation::Zero;
   FinishedBattle();
-}
-
-void BattleManager::PlayerAccepted() {
-  if (retreatMessage) retreatMessage->CloseIfShowing();
 }
 
 }  // namespace velmora

@@ -209,10 +209,6 @@ void AscensionAltarHeroHolder::InitWithDisabledState() {
   nonHeroStage->SetStageColor(HeroStage::PlatformSelectionType::Disabled);
 }
 
-Vector2 AscensionAltarHeroHolder::QuickRewardAnimationPosition() const {
-  return heroHolder->Object().WorldPosition() + QUICK_REWARD_ANIMATION_OFFSET;
-}
-
 void AscensionAltarHeroHolder::DismissClicked() {
   if (displayedCharacter) {
     OnCharacterDismiss(displayedCharacter);
@@ -323,8 +319,6 @@ void BaseAltarView::OpenWithTarget(Ref<Character> hero) {
   BaseViewModel().SetRequestedTarget(std::move(hero));
   if (Object().IsActive()) BaseViewModel().OnScreenDisplayed();
 }
-
-void BaseAltarView::SetTargetCharacter(Ref<Character> hero) { BaseViewModel().SetTargetCharacter(std::move(hero)); }
 
 ScreenState BaseAltarView::SaveState() { return BaseViewModel().TargetCharacter(); }
 

@@ -82,8 +82,6 @@ class LevelUpAltarActionView : public AltarActionView {
 // One place at an altar: a hero, a hero soul, an empty place of the rank asked for, or a place not needed.
 class AscensionAltarHeroHolder : public Component {
  public:
-  static constexpr Vector2 QUICK_REWARD_ANIMATION_OFFSET{20, 30};
-
   void Bind(Binder& b) override;
   void Init(Ref<Character> hero, float characterScale, bool showStage, int32_t rank, int32_t ascensionLevel,
             bool shouldShowDismiss, bool isClickable);
@@ -91,7 +89,6 @@ class AscensionAltarHeroHolder : public Component {
   void InitWithDisabledState();
   bool HasCharacter() const { return static_cast<bool>(displayedCharacter); }
   const Ref<Character>& DisplayedCharacter() const { return displayedCharacter; }
-  Vector2 QuickRewardAnimationPosition() const;
   void DismissClicked();
 
   Event<Ref<Character>> OnCharacterDismiss;
@@ -140,7 +137,6 @@ class BaseAltarView : public ModalPopup {
 
   // The hero that this opening starts from, or none; an open altar starts again from it.
   void OpenWithTarget(Ref<Character> hero);
-  void SetTargetCharacter(Ref<Character> hero);
   ScreenState SaveState() override;
   void LoadState(const ScreenState& state) override;
   void HandleBackPressed() override;

@@ -48,16 +48,6 @@ void BaseAltarViewModel::OnCellInfoPressed(const Ref<Character>& hero, const Her
   ShowCharacterCard(hero, CardStates::ReadOnly);
 }
 
-void BaseAltarViewModel::SetTargetCharacter(Ref<Character> hero) {
-  if (hero) {
-    PerformSelectionAction(std::move(hero), false);
-    return;
-  }
-  targetCharacter = {};
-  onResetFilterRequired();
-  onResetSortingRequired();
-}
-
 void BaseAltarViewModel::SetRequestedTarget(Ref<Character> hero) { requestedTarget = std::move(hero); }
 
 void BaseAltarViewModel::OnScreenDisplayed() {
@@ -103,18 +93,9 @@ void BaseAltarViewModel::OnAltarsClosed() {
   if (returnCharacter) ShowCharacterCard(returnCharacter, CardStates::Upgrade);
 }
 
-Ref<Character> BaseAltarViewModel::TryGetSacrificedCharacter(int32_t index) const {
-  if (index < 0 || index >= std::ssize(sacrificedCharacters)) return {};
-  return sacrificedCharacters[static_cast<size_t>(index)];
-}
-
 AltarActionViewModel& BaseAltarViewModel::ActionViewModel() {
   if (!actionViewModel) InitActionViewModel();
   return *actionViewModel;
-}
-
-bool BaseAltarViewModel::ShouldEnableMainAction() const {
-  return targetCharacter && SacrificesCount() >= SacrificesRequired();
 }
 
 bool BaseAltarViewModel::IsCharacterSelected(const Character& hero) const {

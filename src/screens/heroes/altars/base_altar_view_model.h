@@ -43,7 +43,6 @@ class BaseAltarViewModel : public IAllHeroesDataProvider, public Tracked {
   virtual void OnCellPressed(IAllHeroesCell& cell);
   void OnCharacterPressed(Ref<Character> hero);
   void OnCellInfoPressed(const Ref<Character>& hero, const Heroes& presented);
-  void SetTargetCharacter(Ref<Character> hero);
   // The hero that the next OnScreenDisplayed starts from; none starts without a target.
   void SetRequestedTarget(Ref<Character> hero);
   void OnScreenDisplayed();
@@ -55,9 +54,7 @@ class BaseAltarViewModel : public IAllHeroesDataProvider, public Tracked {
   Ref<Player> GetPlayer() const;
   const Ref<Character>& TargetCharacter() const { return targetCharacter; }
   const Heroes& SacrificedCharacters() const { return sacrificedCharacters; }
-  Ref<Character> TryGetSacrificedCharacter(int32_t index) const;
   AltarActionViewModel& ActionViewModel();
-  bool ShouldEnableMainAction() const;
   bool IsCharacterSelected(const Character& hero) const;
   const Ref<Character>& ReturnCharacter() const { return returnCharacter; }
   bool DoesCopyCountAllowSacrifice(const Character& hero);

@@ -73,8 +73,6 @@ bool RankUpAltarViewModel::HasEnoughOrbsButNoLevels() const {
          GetTargetHeroOrbsAmount() >= targetCharacter->EvoItemsToRankup();
 }
 
-bool RankUpAltarViewModel::IsTargetAtMaxRank() const { return targetCharacter && targetCharacter->Rank() > 5; }
-
 Color RankUpAltarViewModel::AdditionBadgeColor() const {
   return targetCharacter ? GameColors::CommonColorPalette::ColorForRarity(targetCharacter->Rarity()) : Color::WHITE;
 }

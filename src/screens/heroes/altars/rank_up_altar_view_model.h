@@ -24,7 +24,6 @@ class RankUpAltarViewModel : public BaseAltarViewModel {
   int32_t GetOrbsToAddAfterSacrifice() const;
   bool HasEnoughOrbsToRankUpAfterSacrifice() const;
   bool HasEnoughOrbsButNoLevels() const;
-  bool IsTargetAtMaxRank() const;
   bool ShouldShowDataObjects() const { return static_cast<bool>(targetCharacter); }
   bool ShouldShowOrbsAddition() const { return !sacrificedCharacters.empty(); }
   Color AdditionBadgeColor() const;

@@ -36,8 +36,6 @@ void BaseArtifactCell::Bind(Binder& b) {
   b("spriteHolder", spriteHolder);
 }
 
-int32_t BaseArtifactCell::ItemId() const { return item ? item->itemID : 0; }
-
 void BaseArtifactCell::Init(Ref<PlayerConsumableItem> newItem, Ref<ArtifactData> newArtifact, Ref<Character> newOwner,
                             ArtifactPositions newPosition, bool /*selectedStatus*/) {
   const bool changed = item != newItem || artifact != newArtifact || owner != newOwner || position != newPosition;
@@ -97,7 +95,5 @@ void SelectionGridArtifactCell::Init(Ref<PlayerConsumableItem> item, Ref<Artifac
   BaseArtifactCell::Init(std::move(item), std::move(artifact), std::move(owner), position, selectedStatus);
   deselectButton->SetActive(selectedStatus);
 }
-
-bool SelectionGridArtifactCell::IsSelected() const { return deselectButton->IsActiveSelf(); }
 
 }  // namespace velmora

@@ -50,7 +50,6 @@ class BaseArtifactCell : public Component {
   const Ref<ArtifactData>& Artifact() const { return artifact; }
   const Ref<Character>& Owner() const { return owner; }
   ArtifactPositions Position() const { return position; }
-  int32_t ItemId() const;
   const Weak<Text>& AmountText() const { return amountText; }
 
  protected:
@@ -93,7 +92,6 @@ class SelectionGridArtifactCell : public BaseArtifactCell {
             ArtifactPositions position, bool selectedStatus) override;
   void CellButtonPressed() { onCellPressed(*this); }
   void CellDeselectButtonPressed() { onDeselectPressed(*this); }
-  bool IsSelected() const;
 
   Event<SelectionGridArtifactCell&> onCellPressed;
   Event<SelectionGridArtifactCell&> onDeselectPressed;

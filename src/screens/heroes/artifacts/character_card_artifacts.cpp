@@ -190,11 +190,6 @@ Ref<ArtifactData> CharacterCardArtifactsContainer::SelectedArtifact() const {
   return selected ? selected->SelectedArtifact() : nullptr;
 }
 
-std::optional<ArtifactPositions> CharacterCardArtifactsContainer::SelectedPosition() const {
-  const auto selected = SelectedButton();
-  return selected ? std::optional(selected->Position()) : std::nullopt;
-}
-
 void CharacterCardArtifactSelection::Bind(Binder& b) {
   b("cellTemplate", cellTemplate);
   b("cellsContainer", cellsContainer);
@@ -224,10 +219,6 @@ void CharacterCardArtifactSelection::Init(Ref<Player> owner, Ref<Character> hero
     for (const auto& icon : defaultIcons) icon->SetSprite(sprite);
   }
   Refresh();
-}
-
-std::vector<ArtifactEntry> CharacterCardArtifactSelection::Entries() const {
-  return {entries.begin(), entries.begin() + std::min<size_t>(entries.size(), static_cast<size_t>(presentedOptions))};
 }
 
 void CharacterCardArtifactSelection::Refresh() {

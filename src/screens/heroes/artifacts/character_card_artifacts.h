@@ -75,7 +75,6 @@ class CharacterCardArtifactsContainer : public Component {
   void Refresh();
   void ClearSelection(bool notify);
   Ref<ArtifactData> SelectedArtifact() const;
-  std::optional<ArtifactPositions> SelectedPosition() const;
   const std::vector<Weak<CharacterCardArtifactButton>>& Buttons() const { return buttons; }
 
   Event<Weak<CharacterCardArtifactButton>> onSelectionChanged;
@@ -101,8 +100,6 @@ class CharacterCardArtifactSelection : public Component {
   void Refresh();
   void ShowEquippedPressed();
   void ShopPressed() { onShopRequested(); }
-  // The entries listed, in their order.
-  std::vector<ArtifactEntry> Entries() const;
   const std::vector<Weak<CharacterCardArtifactCell>>& Cells() const { return cells; }
 
   Event<ArtifactPositions, Ref<ArtifactData>, Ref<Character>> onSelectionChanged;

@@ -284,11 +284,6 @@ void ArtifactSelectionGrid::Refresh() {
   for (size_t i = playerArtifactsCopy.size(); i < cells.size(); ++i) cells[i]->SetActive(false);
 }
 
-void ArtifactSelectionGrid::ClearSelection() {
-  selectedArtifacts.clear();
-  Refresh();
-}
-
 void ArtifactSelectionGrid::SelectionChanged() {
   Refresh();
   onSelectionChanged();

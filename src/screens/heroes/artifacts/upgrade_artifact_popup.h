@@ -83,7 +83,6 @@ class ArtifactSelectionGrid : public Component {
   void Bind(Binder& b) override;
   void Init(Ref<Player> owner, Ref<ArtifactData> toUpgrade, Ref<Character> wearer, ArtifactPositions slot);
   void Refresh();
-  void ClearSelection();
   void SelectionChanged();
   const std::vector<ArtifactPick>& SelectedArtifacts() const { return selectedArtifacts; }
   void SetAllowSelection(bool value) { allowSelection = value; }

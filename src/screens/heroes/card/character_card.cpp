@@ -145,20 +145,6 @@ void CharacterCard::SetUpgradeDisabledReason(const std::string& reason) {
   if (abilityInfo) abilityInfo->SetDisabledReason(reason);
 }
 
-Weak<SummarizedAbility> CharacterCard::GetSummarizedAbility(const Ability& ability) const {
-  const Ref<Character> copy = CurrCharacterCopy();
-  if (!copy) return {};
-  const auto& abilities = copy->Abilities();
-  for (size_t i = 0; i < abilities.size() && i + 1 < summarizedAbilities.size(); ++i) {
-    if (abilities[i].Get() == &ability) return summarizedAbilities[i + 1];
-  }
-  return {};
-}
-
-void CharacterCard::ShowAbilityParamsInfo() {
-  if (abilityInfo) abilityInfo->ShowInfo();
-}
-
 ScreenState CharacterCard::SaveState() {
   return StateData{.charactersToLoad = charactersList,
                    .currCharacter = CurrCharacterOriginal(),
@@ -728,12 +714,6 @@ Task<> CharacterCardUIController::Present(CharacterCardStateData data) {
         });
   }
   if (card) screensStackManager->PresentScreen(*card, std::move(data));
-}
-
-bool CharacterCardUIController::BackPressed() {
-  if (!card || !card->IsActive()) return false;
-  card->BackPressed();
-  return true;
 }
 
 void CharacterCardUIController::Close() {

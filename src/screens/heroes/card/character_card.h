@@ -104,8 +104,6 @@ class CharacterCard : public PresentableScreen {
   bool IsShowing() const { return isShowing; }
   std::string UpgradeDisabledReason() const;
   void SetUpgradeDisabledReason(const std::string& reason);
-  Weak<SummarizedAbility> GetSummarizedAbility(const Ability& ability) const;
-  void ShowAbilityParamsInfo();
 
   // The originals and their copies, in the same order.
   const std::vector<Ref<Character>>& Characters() const { return charactersList; }
@@ -129,7 +127,6 @@ class CharacterCard : public PresentableScreen {
   void OnRankupClicked();
   void OnLevelUpClicked();
   void OnAscensionClicked();
-  void HandleRankUp();
   void UnequipAllArtifacts();
   void AutoEquipArtifacts();
   void GetMoreOrbs();
@@ -282,7 +279,6 @@ class CharacterCardUIController : public UIControllerBase, public ICharacterCard
   static constexpr char SCENE_ID[] = "CharacterCardScene";
 
   void Show(CharacterCardArgs args) override;
-  bool BackPressed();
   void Close() override;
   bool IsShowing() const override;
 

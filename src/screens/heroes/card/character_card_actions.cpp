@@ -198,14 +198,6 @@ void CharacterCard::OnLevelUpClicked() {
 // The ascend button itself asks for the altar.
 void CharacterCard::OnAscensionClicked() { Close(); }
 
-void CharacterCard::HandleRankUp() {
-  const Ref<Character> copy = CurrCharacterCopy();
-  if (!copy) return;
-  copy->RankUpCharacter();
-  ShowCharacter(true);
-  saveGameService->RequestSaveGame(false);
-}
-
 void CharacterCard::ArtifactSelected(Weak<CharacterCardArtifactButton> button) {
   const bool editing =
       button && (state == CardStates::ViewAndManage || state == CardStates::Purchase || state == CardStates::Upgrade);

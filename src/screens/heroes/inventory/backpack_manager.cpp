@@ -46,11 +46,6 @@ void BackpackManager::OnDisabled() {
   ModalPopup::OnDisabled();
 }
 
-void BackpackManager::ShowTab(Tabs tab) {
-  if (tab == Tabs::Artifacts) artifactsToggle->SetOn(true);
-  if (tab == Tabs::Orbs) orbsToggle->SetOn(true);
-}
-
 void BackpackManager::OnTabSelectionChanged(bool isSelected) {
   if (isSelected) ReloadScreenData();
 }

@@ -29,7 +29,6 @@ class BackpackManager : public ModalPopup {
   using Tabs = BackpackTabs;
 
   void Bind(Binder& b) override;
-  void ShowTab(Tabs tab);
   void ReloadScreenData() override;
   void BackgroundTapped() override;
   void OnTabSelectionChanged(bool isSelected);

@@ -252,10 +252,6 @@ void AllHeroesVisuals::SetBattleRulesController(IBattleRulesController* controll
   filter->SetBattleRulesController(controller);
 }
 
-void AllHeroesVisuals::ScrollToBottom() {
-  if (isReady && heroesScroll->Count() > 0) heroesScroll->ScrollTo(heroesScroll->Count() - 1, 1);
-}
-
 void AllHeroesVisuals::HandleCellPressed(IAllHeroesCell& cell) {
   switch (cell.CellType()) {
     case AllHeroesCellType::Default:

@@ -54,7 +54,6 @@ class AllHeroesVisuals : public Component {
   void OnResetSortingHandler();
   const std::vector<IAllHeroesCell*>& VisibleCells();
   void SetBattleRulesController(IBattleRulesController* controller);
-  void ScrollToBottom();
   Ref<Player> LocalPlayer() const;
 
   Weak<AllHeroesFilter> Filter() const { return filter; }

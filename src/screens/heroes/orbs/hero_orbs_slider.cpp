@@ -90,8 +90,6 @@ bool HeroOrbsSlider::IsCharacterOwned() const {
          });
 }
 
-bool HeroOrbsSlider::IsFractionedCharacter() const { return characterBaseData && characterBaseData->fractionCost > 0; }
-
 bool HeroOrbsSlider::IsFractionedAndUnowned() const {
   return characterBaseData && characterBaseData->fractionCost >= 1 && !IsCharacterOwned();
 }
@@ -135,10 +133,6 @@ void HeroOrbsSlider::UpdateSliderValues(int32_t currBalance, bool shouldAddSpace
       Format("{0}{1}{2}", currBalance, shouldAddSpaces ? " / " : "/", static_cast<int32_t>(orbsSlider->MaxValue())));
   orbsAmount = currBalance;
   orbsSlider->SetValueWithoutNotify(static_cast<float>(currBalance));
-}
-
-void HeroOrbsSlider::Hide() {
-  if (orbsSlider) orbsSlider->Object().SetActive(false);
 }
 
 }  // namespace velmora

@@ -30,11 +30,9 @@ class HeroOrbsSlider : public Component {
   void UpdateOrbsDisplay();
   // Draws this balance, as "12 / 30" or, in a small cell, "12/30".
   void UpdateSliderValues(int32_t currBalance, bool shouldAddSpaces);
-  void Hide();
 
   bool IsCharacterMaxRank() const;
   bool IsCharacterOwned() const;
-  bool IsFractionedCharacter() const;
   bool IsFractionedAndUnowned() const;
   int32_t OrbsAmount() const { return orbsAmount; }
   const Ref<Character>& GetCharacter() const { return character; }

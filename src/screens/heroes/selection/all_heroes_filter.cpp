@@ -108,8 +108,6 @@ int AllHeroesFilter::CompareCharacterClass(const Character& a, const Character& 
   return Ascending(GetCharacterClassSortValue(a.ClassId()), GetCharacterClassSortValue(b.ClassId()));
 }
 
-int32_t AllHeroesFilter::StatusSortValue(CharacterWorldStatus status) { return HeroOrder::StatusSortValue(status); }
-
 int32_t AllHeroesFilter::GetCharacterClassSortValue(int32_t classId) {
   switch (classId) {
     case 1:

@@ -68,7 +68,6 @@ class AllHeroesFilter : public Component {
   static int PowerComparison(const Character& a, const Character& b);
   static int RarityComparison(const Character& a, const Character& b);
   static int CompareCharacterClass(const Character& a, const Character& b);
-  static int32_t StatusSortValue(CharacterWorldStatus status);
   // Wisdom, Faith, Force, Valor; any other class throws std::out_of_range, which the sorter catches.
   static int32_t GetCharacterClassSortValue(int32_t classId);
 

@@ -56,9 +56,4 @@ Task<> ExploreScreens::RiseAndFade(Color color) {
   }
 }
 
-void ExploreScreens::ShowLootSack() {
-  autoExploreManager->SetAutoExploreToggleState(false, false);
-  if (lootSackPopup) ShowPopup(lootSackPopup, true);
-}
-
 }  // namespace velmora

@@ -35,8 +35,6 @@ class ExploreScreens : public ScreensManager {
   void ShowAbandonPopup();
   // A line that rises over the map and fades, with its sound; a new one takes the place of the last.
   void ShowQuickAlert(const std::string& text, Color color, const std::string& sound = "");
-  // Auto explore stops while the player looks in the sack.
-  void ShowLootSack();
 
  protected:
   std::vector<Weak<SceneObject>> ListPopups() override { return {abandonPopup}; }

@@ -273,8 +273,6 @@ void SummonListItemView::ShowPanelState() {
   }
 }
 
-std::string SummonListItemView::TitleTextString() const { return titleText ? titleText->GetText() : ""; }
-
 void SummonListItemView::OnDisabled() {
   timer->SetRefreshMethod(nullptr, false);
   featuredTimer->SetRefreshMethod(nullptr, false);

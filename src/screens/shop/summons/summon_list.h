@@ -105,7 +105,6 @@ class SummonListItemView : public Component {
   void Bind(Binder& b) override;
   void Init(Ref<SummonListItemViewModel> viewModel);
   void Refresh();
-  std::string TitleTextString() const;
   const Ref<SummonListItemViewModel>& ViewModel() const { return viewModel; }
 
  protected:

@@ -96,8 +96,6 @@ bool ButtonsWithHeaderGroup::IsSecondaryButtonActive() const {
   return secondButtonText && secondButtonText->IsActiveAndEnabled();
 }
 
-Vector2 ButtonsWithHeaderGroup::FirstButtonPosition() const { return firstButton->Object().WorldPosition(); }
-
 void ChestOpenPreviewDialog::Bind(Binder& b) {
   ModalPopup::Bind(b);
   b.Optional("clockImage", clockImage);

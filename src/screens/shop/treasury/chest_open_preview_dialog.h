@@ -39,7 +39,6 @@ class ButtonsWithHeaderGroup : public Component {
   void SetButtonColoring(ButtonColoring coloring);
   bool IsMainButtonActive() const;
   bool IsSecondaryButtonActive() const;
-  Vector2 FirstButtonPosition() const;
 
  private:
   const std::vector<Weak<SceneObject>>& AllObjects();

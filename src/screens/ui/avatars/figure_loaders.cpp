@@ -22,11 +22,6 @@ void AddressableHeroLoader::OnStarted() {
   loadSynchronously ? LoadAndInstantiatePrefabSync() : void(LoadAndInstantiatePrefab());
 }
 
-Task<Weak<AvatarAnimationParams>> AddressableHeroLoader::GetAsync() {
-  while (!heroInstance) co_await NextFrame();
-  co_return heroInstance;
-}
-
 Task<> AddressableHeroLoader::LoadAndInstantiatePrefab() {
   co_await NextFrame();
   LoadAndInstantiatePrefabSync();

@@ -13,7 +13,6 @@ class AddressableHeroLoader : public Component {
   static constexpr float SHADOW_Y_SCALE_MULTIPLIER = 0.3f;
 
   void Bind(Binder& b) override;
-  Task<Weak<AvatarAnimationParams>> GetAsync();
   // Replaces the figure with that of `characterId`; an unknown id changes nothing.
   void LoadAndInstantiatePrefabSync();
   Task<> LoadAndInstantiatePrefab();

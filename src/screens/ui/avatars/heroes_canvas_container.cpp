@@ -56,11 +56,4 @@ void HeroesCanvasContainer::UpdateCharacterInfo() {
   for (const auto& slot : loadAvatars) slot->UpdateInfo();
 }
 
-Weak<LoadCharacterAvatar> HeroesCanvasContainer::GetAvatarBySerial(int32_t serial) const {
-  for (const auto& slot : loadAvatars) {
-    if (slot->GetCharacter() && slot->GetCharacter()->SerialId() == serial) return slot;
-  }
-  return {};
-}
-
 }  // namespace velmora

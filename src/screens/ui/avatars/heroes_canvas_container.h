@@ -33,7 +33,6 @@ class HeroesCanvasContainer : public Component {
   bool IsCharacterDead(const Ref<Character>& character) const;
   void ShowDeadAnimation();
   void UpdateCharacterInfo();
-  Weak<LoadCharacterAvatar> GetAvatarBySerial(int32_t serial) const;
 
   std::vector<Weak<LoadCharacterAvatar>> loadAvatars;
   float avatarScale = 1;

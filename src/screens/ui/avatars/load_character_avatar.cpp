@@ -76,11 +76,6 @@ void LoadCharacterAvatar::SetInvitesHero(bool value) {
   RefreshButton();
 }
 
-void LoadCharacterAvatar::SetLocked(bool value) {
-  ShowIfPresent(lockedCell, value);
-  ShowIfPresent(missingPlusImage, !value);
-}
-
 Weak<SceneObject> LoadCharacterAvatar::LoadAvatar(Ref<Character> newCharacter, AvatarOptions options) {
   cardState = options.cardState;
   shouldShowClassWithLevel = options.shouldShowClassWithLevel;

@@ -56,7 +56,6 @@ class LoadCharacterAvatar : public SortingLayerController {
   Weak<SceneObject> Hero() const { return hero; }
   Weak<HeroAnimations> Animations() const;
   bool IsLocked() const { return lockedCell && lockedCell->IsActiveSelf(); }
-  void SetLocked(bool value);
   // An empty slot that a tap fills: its plus shows and it takes taps.
   void SetInvitesHero(bool value);
 

@@ -23,10 +23,6 @@ void ButtonWithHeader::SetButtonTextColor(bool isValid) { buttonText->SetColor(D
 
 Color ButtonWithHeader::DetermineButtonTextColor(bool isValid) { return isValid ? Color::WHITE : Color{1, 0, 0, 1}; }
 
-void ButtonWithHeader::SetButtonIcon(const SpriteRef& value) {
-  if (buttonIcon) buttonIcon->SetSprite(value);
-}
-
 void AlertChestInfo::Bind(Binder& b) {
   b("LevelText", levelText);
   b("ChestImage", chestImage);

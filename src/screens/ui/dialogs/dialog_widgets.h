@@ -14,7 +14,6 @@ class ButtonWithHeader : public Component {
   void SetButtonText(const std::string& buttonText);
   void SetButtonTextColor(bool isValid);
   static Color DetermineButtonTextColor(bool isValid);
-  void SetButtonIcon(const SpriteRef& buttonIcon);
 
  private:
   Weak<Text> buttonText;

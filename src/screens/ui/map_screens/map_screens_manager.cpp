@@ -283,12 +283,6 @@ void MapScreensManager::ShowTavern(Ref<SummonInstanceData> summon) {
   ShowScreen(tavernScreen, true);
 }
 
-void MapScreensManager::HideTavernScreen() {
-  if (tavernScreen) {
-    if (const auto screen = tavernScreen->Get<PresentableScreen>()) screen->CloseIfShowing();
-  }
-}
-
 void MapScreensManager::HideCharacterCard() {
   if (characterCardUIController) characterCardUIController->Close();
 }

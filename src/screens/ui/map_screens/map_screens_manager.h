@@ -107,7 +107,6 @@ class MapScreensManager : public ScreensManager,
   std::optional<ShopPanelTypes> ShopPanel() const { return shopPanel; }
 
   void ShowTavern(Ref<SummonInstanceData> summon) override;
-  void HideTavernScreen();
   void HideCharacterCard();
   void ShowTreasury() override { ShowScreen(treasuryScreen, true); }
   void ShowForge() override { ShowScreen(forgeScreen, true); }

@@ -33,10 +33,6 @@ void AddressableSpriteHolder::CacheSpriteInAddress(const Address& address, const
   cache.Set(address.value, std::make_shared<SpriteRef>(sprite));
 }
 
-void AddressableSpriteHolder::ClearByAddress(const Address& address) {
-  std::erase_if(entries, [&](const Entry& entry) { return entry.address == address; });
-}
-
 void AddressableSpriteHolder::ClearByAddressOwnerId(const std::string& id) {
   std::erase_if(entries, [&](const Entry& entry) { return entry.address.id == id; });
 }

@@ -21,7 +21,6 @@ class AddressableSpriteHolder : public Component {
 
   // The callback runs inside the call; after a failure, which is reported, it does not run.
   void LoadSprite(const Address& address, SpriteCallback onLoaded);
-  void ClearByAddress(const Address& address);
   void ClearByAddressOwnerId(const std::string& id);
   void ClearAll() { entries.clear(); }
 

@@ -179,12 +179,6 @@ TopPanelCurrency TopPanel::PurchaseableToCurrency(PurchaseCurrency currency) {
   return currency == PurchaseCurrency::Diamonds ? TopPanelCurrency::Diamond : TopPanelCurrency::Gold;
 }
 
-std::string TopPanel::PrintCurrencies(const std::vector<TopPanelCurrency>& list) {
-  std::string text;
-  for (const auto currency : list) text += " " + std::string(EnumName(currency));
-  return text;
-}
-
 void TopPanel::Bind(Binder& b) {
   b("currencyBarPrefab", currencyBarPrefab);
   b.Optional("profile", profile);

@@ -101,7 +101,6 @@ class TopPanel : public Component {
   using StateId = int64_t;
 
   static TopPanelCurrency PurchaseableToCurrency(PurchaseCurrency currency);
-  static std::string PrintCurrencies(const std::vector<TopPanelCurrency>& list);
 
   void Bind(Binder& b) override;
 

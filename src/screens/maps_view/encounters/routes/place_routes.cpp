@@ -133,26 +133,6 @@ bool StructRouteDefault::Handler(const OverworldLocation&, OverworldTile& curren
   return true;
 }
 
-bool StructRouteAxesGraves::IsRelevant(const OverworldLocation&, OverworldTile& currentTile, PresentedEventRefBundle&) {
-  return currentTile.TileStructure() == OverworldObject::AxesGraves;
-}
-
-bool StructRouteAxesGraves::Handler(const OverworldLocation&, OverworldTile& currentTile,
-                                    PresentedEventRefBundle& refBundle) {
-  switch (currentTile.GetContentLevel()) {
-    case 2:
-      refBundle.SayOverParty("Gray Axe was a good chief...");
-      break;
-    case 3:
-      refBundle.SayOverParty("We will never forget you, Axe...");
-      break;
-    default:
-      refBundle.SayOverParty("Holy ground...");
-      break;
-  }
-  return true;
-}
-
 // ---- Vehicles ----
 
 bool RouteBoardVehicle::IsRelevant(const OverworldLocation&, OverworldTile& currentTile, PresentedEventRefBundle&) {

@@ -90,11 +90,4 @@ class StructRouteDefault : public IEventRoute {
   bool Handler(const OverworldLocation&, OverworldTile& currentTile, PresentedEventRefBundle& refBundle) override;
 };
 
-// The graves of a fallen chief; in no list, the stages that want it add it.
-class StructRouteAxesGraves : public IEventRoute {
- public:
-  bool IsRelevant(const OverworldLocation&, OverworldTile& currentTile, PresentedEventRefBundle&) override;
-  bool Handler(const OverworldLocation&, OverworldTile& currentTile, PresentedEventRefBundle& refBundle) override;
-};
-
 }  // namespace velmora

@@ -152,8 +152,7 @@ void AutoExploreSwitch::OnEnabled() {
   model.OnStateChanged.Add(this, [this](bool isOn, bool) { SetManagerState(isOn); });
   Subscribe();
   if (!RefreshesWhenEnabled()) return;
-  model.IsOn = IsManagerOn();
-  model.TriggerUpdateEvents();
+  model.SetToggleState(IsManagerOn());
 }
 
 void AutoExploreSwitch::OnDisabled() {
@@ -163,10 +162,8 @@ void AutoExploreSwitch::OnDisabled() {
 
 void AutoExploreSwitch::OnManagerChanged(bool isOn, bool isEnabled) {
   SingleToggleViewModel& model = *View().ViewModel();
-  model.IsOn = isOn;
-  model.TriggerUpdateEvents();
-  model.IsEnabled = isEnabled;
-  model.TriggerUpdateEvents();
+  model.SetToggleState(isOn);
+  model.SetEnabled(isEnabled);
   SetupTooltip();
 }
 

@@ -26,8 +26,4 @@ struct InfoTooltipPayload {
   bool operator==(const InfoTooltipPayload&) const = default;
 };
 
-// "InfoTooltipPayload { Mode = NoTitle, Properties = InfoTooltipProperties { ... } }"
-std::string ToString(const InfoTooltipProperties& properties);
-std::string ToString(const InfoTooltipPayload& payload);
-
 }  // namespace velmora

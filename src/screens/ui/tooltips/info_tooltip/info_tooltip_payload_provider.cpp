@@ -5,16 +5,6 @@
 
 namespace velmora {
 
-std::string ToString(const InfoTooltipProperties& properties) {
-  return "InfoTooltipProperties { Description = " + properties.Description + ", Title = " + properties.Title +
-         ", Amount = " + std::to_string(properties.Amount) + ", Cap = " + std::to_string(properties.Cap) + " }";
-}
-
-std::string ToString(const InfoTooltipPayload& payload) {
-  return "InfoTooltipPayload { Mode = " + ToString(payload.Mode) + ", Properties = " + ToString(payload.Properties) +
-         " }";
-}
-
 void InfoTooltipDataRow::Fields(Archive& a) {
   a("mode", mode);
   a("reward", reward);
