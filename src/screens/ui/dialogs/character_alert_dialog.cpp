@@ -382,13 +382,6 @@ Weak<CharacterAlertDialog> CharacterAlertDialog::LoadGeneralErrorDialog(int32_t 
   return LoadErrorDialog(GameConsts::GeneralDialogMessages::ONLINE_ACTION_ERROR, characterID);
 }
 
-Weak<CharacterAlertDialog> CharacterAlertDialog::LoadOneButtonDialog(int32_t questGiverId, const std::string& title) {
-  const auto dialog = LoadDialog(
-      {.characterID = questGiverId, .dialogText = title, .okStringLeft = "Ok", .cancelStringLeft = "Cancel"});
-  if (dialog) dialog->acceptButton->Object().SetActive(false);
-  return dialog;
-}
-
 Weak<CharacterAlertDialog> CharacterAlertDialog::LoadRefillEnergyDialog(EnergyType energyType) {
   const auto* sprites = PrefabeStoreManager::Instance().inventorySprites.GetEnergySprites(energyType);
   return LoadDialog({.characterID = SERGEANT_ID,
@@ -455,27 +448,6 @@ Weak<CharacterAlertDialog> CharacterAlertDialog::LoadDiamondsNeededDialog(const 
                                                                           int32_t totalDiamonds) {
   return LoadPrice(usage, PurchaseCurrency::Diamonds, totalDiamonds, CurrencyUsage::Buy, MERCHANT_ID,
                    "My lord, buy missing diamonds?");
-}
-
-Weak<CharacterAlertDialog> CharacterAlertDialog::LoadOrbsSpendDialog(int32_t amount, int32_t characterId,
-                                                                     const std::string& text,
-                                                                     const std::string& usage) {
-  return LoadPrice(usage, PurchaseCurrency::EvoItems, amount, CurrencyUsage::Spend, characterId, text);
-}
-
-Weak<CharacterAlertDialog> CharacterAlertDialog::LoadOrbsNeededDialog(const std::string& usage, ObjectRarity heroRarity,
-                                                                      int32_t orbsNeeded,
-                                                                      const std::string& additionalText) {
-  const Ref<Player> player = FindLocalPlayer();
-  const int32_t diamonds =
-      GoldSystem::GoldToDiamonds(static_cast<int64_t>(orbsNeeded) * GoldSystem::GoldPerEvoRarity(heroRarity));
-  if (!player || player->Diamonds() < diamonds) {
-    return LoadPrice(usage, PurchaseCurrency::Diamonds, diamonds, CurrencyUsage::Buy, MERCHANT_ID,
-                     Format("My lord, we need more diamonds to buy {0} orbs.", orbsNeeded));
-  }
-  const std::string more = additionalText.empty() ? "" : Format("\n{0}", additionalText);
-  return LoadPrice(usage, PurchaseCurrency::Diamonds, diamonds, CurrencyUsage::Spend, MERCHANT_ID,
-                   Format("My lord, buy missing {0} orbs using diamonds?{1}", orbsNeeded, more));
 }
 
 Weak<CharacterAlertDialog> CharacterAlertDialog::LoadDiamondsSpendDialog(

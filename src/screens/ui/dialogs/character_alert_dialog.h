@@ -16,7 +16,6 @@ class PrefabFactory;
 class TopPanelController;
 struct ConsumableItemData;
 enum class EnergyType : int32_t;
-enum class ObjectRarity : int32_t;
 enum class ShopPanelTypes : int32_t;
 
 // What accepting an alert's price does: diamonds pay for missing gold, the price is spent, the player must buy
@@ -97,15 +96,10 @@ class CharacterAlertDialog : public BaseDialog, public IAlertDialog {
   static Weak<CharacterAlertDialog> LoadDefaultDialog(int32_t characterID, const std::string& dialogText);
   static Weak<CharacterAlertDialog> LoadErrorDialog(const std::string& text, int32_t characterID);
   static Weak<CharacterAlertDialog> LoadGeneralErrorDialog(int32_t characterID);
-  static Weak<CharacterAlertDialog> LoadOneButtonDialog(int32_t questGiverId, const std::string& title);
   static Weak<CharacterAlertDialog> LoadRefillEnergyDialog(EnergyType energyType);
   static Weak<CharacterAlertDialog> LoadEmptyPartyDialog(const Ref<Player>& localPlayer);
   static Weak<CharacterAlertDialog> LoadGoldNeededDialog(const std::string& usage, int32_t totalGold);
   static Weak<CharacterAlertDialog> LoadDiamondsNeededDialog(const std::string& usage, int32_t totalDiamonds);
-  static Weak<CharacterAlertDialog> LoadOrbsSpendDialog(int32_t amount, int32_t characterId, const std::string& text,
-                                                        const std::string& usage);
-  static Weak<CharacterAlertDialog> LoadOrbsNeededDialog(const std::string& usage, ObjectRarity heroRarity,
-                                                         int32_t orbsNeeded, const std::string& additionalText = {});
   static Weak<CharacterAlertDialog> LoadDiamondsSpendDialog(int32_t diamonds, int32_t characterId,
                                                             const std::string& text, const std::string& usage,
                                                             const std::string& adPlacement = {}, SpriteRef image = {},

@@ -15,8 +15,6 @@ namespace {
 
 // A scale of 2.5 stands a hero about as tall as the bubble.
 constexpr float UNITS_PER_SCALE = PIXELS_PER_UNIT * 0.5f;
-constexpr Vector2 AVATAR_START = {0, -20};
-constexpr float AVATAR_SPEED = 100;
 constexpr char SHOULD_SHOW[] = "ShouldShow";
 
 }  // namespace
@@ -110,23 +108,6 @@ void CharacterDialog::CharacterTapped() {
 void CharacterDialog::BubbleTapped() {
   currTimeToShow = 0;
   HideBubble();
-}
-
-Task<> CharacterDialog::AnimateAvatar() {
-  if (!avatar) co_return;
-  avatar->SetLocalPosition(AVATAR_START);
-  while (avatar && avatar->LocalPosition() != Vector2{0, 0}) {
-    co_await WaitForEndOfFrame();
-    if (!avatar) co_return;
-    avatar->SetLocalPosition(MoveTowards(avatar->LocalPosition(), {0, 0}, AVATAR_SPEED * DeltaTime()));
-  }
-}
-
-Task<> CharacterDialog::AnimateText(std::string textToShow) {
-  for (size_t shown = 0; shown <= textToShow.size(); ++shown) {
-    dialogText->SetText(textToShow.substr(0, shown));
-    co_await NextFrame();
-  }
 }
 
 }  // namespace velmora

@@ -21,10 +21,6 @@ class CharacterDialog : public Component {
   void CharacterTapped();
   void BubbleTapped();
   void HideBubble();
-  // The figure rises into place.
-  Task<> AnimateAvatar();
-  // The text appears a letter a frame.
-  Task<> AnimateText(std::string textToShow);
 
   Weak<SceneObject> Avatar() const { return avatar; }
   int32_t PresentedCharID() const { return presentedCharID; }

@@ -81,8 +81,6 @@ void FadeOutImage::OnEnabled() {
   }
 }
 
-void FadeOutImage::FadeOut(Weak<Image> image, float speed) { Start(std::move(image), speed, false, false); }
-
 void FadeOutImage::FadeIn(Weak<Image> image, float speed) { Start(std::move(image), speed, false, true); }
 
 void FadeOutImage::RepeatFadeInOut(Weak<Image> image, float speed) { Start(std::move(image), speed, true, true); }

@@ -32,7 +32,6 @@ VELMORA_ENUM(FadeStyle, None = 0, FadeInOnStart = 1, FadeOutOnStart = 2);
 class FadeOutImage : public Component {
  public:
   void Bind(Binder& b) override;
-  void FadeOut(Weak<Image> image, float speed);
   void FadeIn(Weak<Image> image, float speed);
   // Starts with a fade in.
   void RepeatFadeInOut(Weak<Image> image, float speed);

@@ -39,17 +39,4 @@ Task<> AnimationUtils::LerpBetweenValueRoutine(Vector2 a, Vector2 b, float time,
       std::move(curve));
 }
 
-Task<> AnimationHelper::SmoothObjectScale(float from, float to, Weak<SceneObject> object, float durationMultiplier) {
-  float value = object->Scale().x;
-  for (float elapsed = 0; object;) {
-    object->SetScale(value);
-    if (value == to) co_return;
-    elapsed += FrameLoop::Current().DeltaTime();
-    const float share = std::min(elapsed * durationMultiplier, 1.0f);
-    const float smoothed = share * share * (3 - 2 * share);
-    value = to * smoothed + from * (1 - smoothed);
-    co_await NextFrame();
-  }
-}
-
 }  // namespace velmora

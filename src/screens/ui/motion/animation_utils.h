@@ -17,9 +17,4 @@ Task<> LerpBetweenValueRoutine(Vector2 a, Vector2 b, float time, std::function<v
 
 }  // namespace AnimationUtils
 
-namespace AnimationHelper {
-// Takes 1 / durationMultiplier seconds.
-Task<> SmoothObjectScale(float from, float to, Weak<SceneObject> object, float durationMultiplier);
-}  // namespace AnimationHelper
-
 }  // namespace velmora
