@@ -22,6 +22,8 @@
 #include "screens/rewards/reward_reasons.h"
 #include "screens/rewards/timed_ad_panel.h"
 #include "screens/shop/treasury/chest_open_preview_dialog.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
+#include "screens/ui/top_bar/top_panel.h"
 
 namespace velmora {
 
@@ -305,6 +307,7 @@ void VictoryAnimationManager::PlayerAccepted() {
     StopAllRoutines();
     timedAd->StopAllRoutines();
     rewardsPanel->RemoveRewards();
+    ArmTopBarGains();
   }
   switch (rules->Accept()) {
     case VictoryAcceptStep::ShowRewards:
@@ -322,6 +325,19 @@ void VictoryAnimationManager::PlayerAccepted() {
     case VictoryAcceptStep::FollowUp:
     case VictoryAcceptStep::Ignored:
       break;
+  }
+}
+
+void VictoryAnimationManager::ArmTopBarGains() const {
+  const auto screens = MapScreensManager::NullableInstance();
+  const Weak<TopPanel> bar = screens ? screens->TopBar() : Weak<TopPanel>{};
+  if (!bar) return;
+  for (const auto& page : rules->Pages()) {
+    for (const auto& reward : page) {
+      if (reward->amount <= 0) continue;
+      if (reward->rewardType == RewardType::gold) bar->ShowGainEffects(TopPanelCurrency::Gold);
+      if (reward->rewardType == RewardType::diamond) bar->ShowGainEffects(TopPanelCurrency::Diamond);
+    }
   }
 }
 

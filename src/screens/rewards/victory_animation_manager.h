@@ -46,6 +46,8 @@ class VictoryAnimationManager : public PresentableScreen {
   void ToggleContentCanvas(bool shouldShow);
   void ShowRewardPanel(bool shown);
   void PreviewTreasuryChest(Ref<UnlockableChest> chest);
+  // The top bar counts the gold and diamonds that the last accept collects up with its gain effect.
+  void ArmTopBarGains() const;
   ReasonBase* ReasonFor(VictoryReasonKind kind) const;
   Task<> PerformVictorySequence();
   Task<> ShowRewards();

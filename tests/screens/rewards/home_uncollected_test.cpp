@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "core/di/container.h"
 #include "core/text/format.h"
+#include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/render/sprite_graphics.h"
 #include "engine/scene/scene.h"
@@ -67,6 +70,32 @@ TEST_F(HomeUncollectedTest, ASceneThatEndsUnderAPresentationStillGrantsIt) {
   LoadScene("KingdomScene");
   EXPECT_EQ(Me().Gold(), gold + 25);
   EXPECT_FALSE(Me().HasUncollectedRewards());
+}
+
+// The last accept collects the gold and diamonds, and the top bar counts both up with their gain effects.
+TEST_F(HomeUncollectedTest, CollectedGoldAndDiamondsCountUpOnTheTopBarWithTheirGainEffects) {
+  StartNewPlayer();
+  LoadScene("HomeScene");
+  std::vector<std::string> effects;
+  Tracked listener;
+  driver.GetEngine().GetAudio().onEffectPlayed.Add(&listener,
+                                                   [&](const std::string& effect) { effects.push_back(effect); });
+  // The bars come armed for their first gain; a gain of the player's own spends that.
+  Me().AddGold(1000, "test");
+  Me().AddDiamonds(100, "test");
+  driver.Run(1.5);
+  auto& provider = GetContainer().Resolve<IVictoryAnimationManagerProvider>();
+  provider.Get().Value()->PresentRewards(
+      IVictoryAnimationManager::Rewards{MakeRef<PlayerReward>(RewardType::gold, 2500),
+                                        MakeRef<PlayerReward>(RewardType::diamond, 50)},
+      "test");
+  driver.Wait("\"Tap to collect\"");
+  driver.Run(1.5);
+  effects.clear();
+  driver.Tap("\"Tap to collect\"");
+  driver.Gone("\"Collect!\"");
+  driver.Run(1.5);
+  EXPECT_EQ(std::ranges::count(effects, "ui/purchase"), 2) << "the gold bar's and the diamond bar's";
 }
 
 // An advert doubles what is shown, once; whether the player then collects or the scene is cut off, the doubled
