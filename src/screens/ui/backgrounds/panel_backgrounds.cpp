@@ -18,11 +18,6 @@ void PanelBackgroundConfigData::Bind(Binder& b) {
   b("layoutPivotY", layoutPivotY);
 }
 
-void PanelBackgroundSceneryData::Bind(Binder& b) {
-  b("scenery", scenery);
-  b("prefabRef", prefabRef);
-}
-
 void PanelBackground::Bind(Binder& b) { b("overlay", overlay); }
 
 void PanelBackground::SetConfig(const PanelBackgroundConfigData& configData) {

@@ -17,14 +17,6 @@ struct PanelBackgroundConfigData {
   void Bind(Binder& b);
 };
 
-// A scenery and its painting, side by side.
-struct PanelBackgroundSceneryData {
-  BattleScenery scenery = BattleScenery::Woods;
-  TemplateRef prefabRef;
-
-  void Bind(Binder& b);
-};
-
 // On every painting behind a panel: the rectangle laid over it.
 class PanelBackground : public Component {
  public:

@@ -139,7 +139,6 @@ void BigActionButton::SetIsLoading(bool value) {
   }
 }
 
-std::string BigActionButton::TopText() const { return LabelText(topText); }
 void BigActionButton::SetTopText(const std::string& text) { SetLabel(topText, text); }
 std::string BigActionButton::LeftText() const { return LabelText(leftText); }
 void BigActionButton::SetLeftText(const std::string& text) { SetLabel(leftText, text); }

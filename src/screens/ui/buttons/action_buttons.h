@@ -59,7 +59,6 @@ class BigActionButton : public SmallActionButton {
   void SetIsInteractable(bool value) override;
   void SetIsLoading(bool value) override;
 
-  std::string TopText() const;
   void SetTopText(const std::string& text);
   std::string LeftText() const;
   void SetLeftText(const std::string& text);
