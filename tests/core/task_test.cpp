@@ -142,6 +142,28 @@ TEST_F(TaskTest, CombinesAndTimesOut) {
 
 std::atomic<int> wakeCalls = 0;
 
+// A window's loop sleeps until the next moment of its ambient loops, and may wake a millisecond either side of it.
+TEST_F(TaskTest, ALoopThatSleepsUntilTheNextAmbientMomentWakesWithinIt) {
+  loop.SetAmbientPaced(true);
+  for (const bool smooth : {false, true}) {
+    const double period = smooth ? FrameLoop::SMOOTH_AMBIENT_SECONDS : FrameLoop::AMBIENT_SECONDS;
+    for (int moment = 0; moment < 8; ++moment) {
+      for (const double off : {-0.001, 0.001}) {
+        loop.KeepAmbient(smooth);
+        const double spare = loop.SecondsToSpare(1);
+        EXPECT_GT(spare, 0);
+        EXPECT_LE(spare, period + 0.002);
+        loop.Step(spare + off);
+        EXPECT_TRUE(smooth ? loop.IsSmoothAmbientTick() : loop.IsAmbientTick()) << moment << " " << off;
+        // Straight after a moment, the next is a whole period away.
+        loop.KeepAmbient(smooth);
+        EXPECT_GT(loop.SecondsToSpare(1), period - 0.01);
+      }
+    }
+  }
+  loop.SetAmbientPaced(false);
+}
+
 TEST_F(TaskTest, ALoopSparesTimeUntilItsFirstTimedWaitAndNoneWhenAFrameIsWanted) {
   constexpr double LONGEST = 10;
   EXPECT_EQ(loop.SecondsToSpare(LONGEST), LONGEST);

@@ -2,6 +2,7 @@
 #include "engine/animation/timeline.h"
 #include "engine/effects/particle_emitter.h"
 #include "engine/effects/trigger_box.h"
+#include "engine/render/offscreen.h"
 #include "support/engine_test.h"
 
 namespace velmora {
@@ -154,6 +155,34 @@ TEST_F(AnimationTest, PacedLoopsThatNobodyWaitsOnMoveTogetherOnTimeAndOthersEver
   sway.Play("Once");
   moves = play();
   EXPECT_EQ(count(moves, "s--"), 60 - moments);
+}
+
+TEST_F(AnimationTest, PacedParticlesThatWouldStepFarMoveAtTheFinerMomentsAndOthersAtTheShared) {
+  LoadScene(R"(<ParticleEmitter id="fast" loop="true" prewarm="true" rate="20" lifetime="100" speed="10"/>
+    <ParticleEmitter id="slow" loop="true" prewarm="true" rate="20" lifetime="100" speed="0.01"/>)");
+  // Drawn once, each knows how far its particles move on the screen.
+  engine::Offscreen(engine).Draw();
+  FrameLoop& frames = engine.Frames();
+  const auto bounds = [&](const char* name) {
+    const Rect rect = Named<ParticleEmitter>(name).Bounds({});
+    return std::pair(rect.min, rect.max);
+  };
+  frames.SetAmbientPaced(true);
+  int fast = 0;
+  int slow = 0;
+  int moments = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    const auto fastWas = bounds("fast");
+    const auto slowWas = bounds("slow");
+    frames.Step();
+    fast += bounds("fast") != fastWas ? 1 : 0;
+    slow += bounds("slow") != slowWas ? 1 : 0;
+    moments += frames.IsAmbientMoment() ? 1 : 0;
+    EXPECT_LE(frames.SecondsToSpare(1), FrameLoop::SMOOTH_AMBIENT_SECONDS);
+  }
+  EXPECT_NEAR(fast, 36, 1);
+  EXPECT_EQ(moments, fast);
+  EXPECT_NEAR(slow, 12, 1);
 }
 
 TEST_F(AnimationTest, AnEventThatHidesItsOwnObjectEndsTheStateThere) {

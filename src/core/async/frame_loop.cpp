@@ -16,8 +16,14 @@ size_t IndexOf(FrameStage stage) { return static_cast<size_t>(stage); }
 // may be woken a little early, and would otherwise need another frame for it.
 constexpr double AMBIENT_EARLINESS = 0.004;
 
-int64_t AmbientMomentAt(double realTime) {
-  return static_cast<int64_t>(std::floor((realTime + AMBIENT_EARLINESS) / FrameLoop::AMBIENT_SECONDS));
+int64_t SmoothMomentAt(double realTime) {
+  return static_cast<int64_t>(std::floor((realTime + AMBIENT_EARLINESS) / FrameLoop::SMOOTH_AMBIENT_SECONDS));
+}
+
+// The shared moment that a moment of the finer clock falls in.
+int64_t SharedMoment(int64_t smoothMoment) {
+  return smoothMoment >= 0 ? smoothMoment / FrameLoop::SMOOTH_MOMENTS
+                           : (smoothMoment - FrameLoop::SMOOTH_MOMENTS + 1) / FrameLoop::SMOOTH_MOMENTS;
 }
 
 }  // namespace
@@ -42,6 +48,7 @@ void FrameLoop::Step(double realSeconds) {
   const ScopeGuard entered = runtime.Enter();
   keptAwake = false;
   ambientMoves = false;
+  smoothAmbientMoves = false;
   woken = false;
   AdvanceTime(realSeconds);
   RunHandlers(FrameStage::TimeUpdate);
@@ -94,8 +101,11 @@ double FrameLoop::SecondsToSpare(double longest) const {
   if (keptAwake || woken || !posted.empty() || (ambientMoves && !ambientPaced)) return 0;
   double spare = longest;
   if (ambientMoves) {
-    const double nextMoment = static_cast<double>(ambientMoment + 1) * AMBIENT_SECONDS - AMBIENT_EARLINESS;
-    spare = std::min(spare, nextMoment - realTime);
+    const double nextMoment = smoothAmbientMoves
+                                  ? static_cast<double>(smoothMoment + 1) * SMOOTH_AMBIENT_SECONDS
+                                  : static_cast<double>(SharedMoment(smoothMoment) + 1) * AMBIENT_SECONDS;
+    // Half the leeway, so that a loop that wakes a little early or late still wakes within it.
+    spare = std::min(spare, nextMoment - AMBIENT_EARLINESS / 2 - realTime);
   }
   for (size_t stage = 0; stage < STAGE_COUNT; ++stage) {
     // Every stage but Update runs whatever waits on it in the very next frame.
@@ -129,18 +139,20 @@ void FrameLoop::AdvanceTime(double realSeconds) {
   time += scaled;
   unscaledDeltaTime = static_cast<float>(realSeconds);
   deltaTime = static_cast<float>(scaled);
-  const int64_t moment = AmbientMomentAt(realTime);
-  isAmbientTick = !ambientPaced || moment != ambientMoment;
-  ambientMoment = moment;
+  const int64_t moment = SmoothMomentAt(realTime);
+  isSmoothTick = !ambientPaced || moment != smoothMoment;
+  isAmbientTick = !ambientPaced || SharedMoment(moment) != SharedMoment(smoothMoment);
+  smoothMoment = moment;
 }
 
-float FrameLoop::AmbientStep(double& movedAt, bool inRealTime) const {
+float FrameLoop::AmbientStep(double& movedAt, bool inRealTime, bool smooth) const {
   const double now = inRealTime ? realTime : time;
   // Unpaced, exactly the frame's own, so that a loop plays as it did before it had a pace.
   const float own = inRealTime ? unscaledDeltaTime : deltaTime;
-  const double since = std::exchange(movedAt, isAmbientTick || movedAt < 0 ? now : movedAt);
+  const bool isTick = smooth ? isSmoothTick : isAmbientTick;
+  const double since = std::exchange(movedAt, isTick || movedAt < 0 ? now : movedAt);
   if (!ambientPaced) return own;
-  if (since < 0 || !isAmbientTick) return 0;
+  if (since < 0 || !isTick) return 0;
   return static_cast<float>(now - since);
 }
 

@@ -80,17 +80,29 @@ class FrameLoop {
   // else moves, they follow every frame and look as smooth as it does. Whoever steps the loop sets the pace: a loop
   // with no window never paces them.
   static constexpr double AMBIENT_SECONDS = 1.0 / 12;
+  // A loop that would visibly step at that pace, as falling snow does, moves smoothly: at moments of a finer clock,
+  // this many to each of the shared ones, which fall on its moments too.
+  static constexpr int SMOOTH_MOMENTS = 3;
+  static constexpr double SMOOTH_AMBIENT_SECONDS = AMBIENT_SECONDS / SMOOTH_MOMENTS;
   void SetAmbientPaced(bool value) { ambientPaced = value; }
   bool IsAmbientPaced() const { return ambientPaced; }
   // Whether ambient loops move in this frame: in every one while they are not paced, else at the shared moments.
   bool IsAmbientTick() const { return isAmbientTick; }
+  bool IsSmoothAmbientTick() const { return isSmoothTick; }
+  // Whether this frame was a moment of the loops that moved in it: a shared one, or one of the finer clock while a
+  // smooth loop moves.
+  bool IsAmbientMoment() const { return isAmbientTick || (isSmoothTick && smoothAmbientMoves); }
   // What an ambient loop advances by in this frame, in game seconds or real ones, given the time at which it last
   // moved, which this updates: the frame's own while they are not paced; paced, all since then at a moment and
   // nothing between two. One that has not moved yet (a negative time) starts from now.
-  float AmbientStep(double& movedAt, bool inRealTime = false) const;
-  // An ambient loop moves: it wants the next shared moment, and every frame when they are not paced. It holds for the
-  // frame that is running.
-  void KeepAmbient() { ambientMoves = true; }
+  // `smooth` for a loop that moves at the moments of the finer clock.
+  float AmbientStep(double& movedAt, bool inRealTime = false, bool smooth = false) const;
+  // An ambient loop moves: it wants the next shared moment, or with `smooth` the next of the finer clock, and every
+  // frame when they are not paced. It holds for the frame that is running.
+  void KeepAmbient(bool smooth = false) {
+    ambientMoves = true;
+    smoothAmbientMoves |= smooth;
+  }
   bool IsAmbientMoving() const { return ambientMoves; }
   // After a frame, how many real seconds may pass before the next one when nothing else happens: 0 when something
   // wants it at once, the time until the first timed wait is due, and no more than `longest`, since a condition that a
@@ -132,8 +144,11 @@ class FrameLoop {
   bool ambientPaced = false;
   bool isAmbientTick = true;
   bool ambientMoves = false;
-  // The last shared moment, as a count of AMBIENT_SECONDS of real time.
-  int64_t ambientMoment = 0;
+  bool isSmoothTick = true;
+  bool smoothAmbientMoves = false;
+  // The last moment of the finer clock, as a count of SMOOTH_AMBIENT_SECONDS of real time; the shared moment is every
+  // SMOOTH_MOMENTS of them.
+  int64_t smoothMoment = 0;
   std::atomic<bool> woken = false;
   std::atomic<void (*)()> waker = nullptr;
 };

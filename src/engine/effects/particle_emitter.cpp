@@ -11,6 +11,9 @@ namespace {
 
 constexpr float FADING_SHARE = 0.3f;
 constexpr float PREWARM_STEP = 0.1f;
+// The farthest that a particle of a loop may move between two moments of its pace: snow falling at twelve steps a
+// second steps visibly, some 4 to 9 pixels a step.
+constexpr float LONGEST_STEP_PIXELS = 3;
 
 }  // namespace
 
@@ -81,9 +84,10 @@ void ParticleEmitter::LeaveBehind() {
 void ParticleEmitter::Update() {
   if (!IsPlaying()) return;
   FrameLoop& frames = FrameLoop::Current();
-  loops ? frames.KeepAmbient() : frames.KeepAwake();
+  const bool isSmooth = speed.y * pixelsPerUnit * static_cast<float>(FrameLoop::AMBIENT_SECONDS) > LONGEST_STEP_PIXELS;
+  loops ? frames.KeepAmbient(isSmooth) : frames.KeepAwake();
   if (worldSpace) LeaveBehind();
-  const float seconds = loops ? frames.AmbientStep(movedAt) : DeltaTime();
+  const float seconds = loops ? frames.AmbientStep(movedAt, false, isSmooth) : DeltaTime();
   if (seconds != 0 || !loops) Simulate(seconds);
 }
 
@@ -117,6 +121,7 @@ Rect ParticleEmitter::Bounds(const Rect&) const {
 
 void ParticleEmitter::Paint(Painter& painter, const Rect&) const {
   const Vector2 shape = sprite ? sprite->Size() / sprite->Size().x : Vector2{1, 1};
+  pixelsPerUnit = painter.PixelsPerUnit();
   painter.AllowFractionalPixels();
   for (const auto& particle : particles) {
     const float life = particle.age / particle.lifetime;

@@ -85,6 +85,9 @@ class ParticleEmitter : public Graphic {
   float owed = 0;
   // When it last moved, for the pace of ambient loops.
   double movedAt = -1;
+  // The screen's pixels to one of its units, as last drawn: a loop whose particles would step far between two shared
+  // moments of the ambient loops moves at the finer ones.
+  mutable float pixelsPerUnit = 0;
   bool emitting = false;
 };
 

@@ -590,10 +590,13 @@ std::vector<SDL_Rect> Painter::FindChanges() const {
   return changes;
 }
 
-void Painter::DrawChanges() {
-  const std::vector<SDL_Rect> changes = FindChanges();
+std::vector<SDL_Rect> Painter::DrawChanges() {
+  std::vector<SDL_Rect> changes = FindChanges();
   const SDL_Rect whole{0, 0, static_cast<int>(outputPixels.Width()), static_cast<int>(outputPixels.Height())};
-  if (changes.size() == 1 && std::memcmp(&changes[0], &whole, sizeof(whole)) == 0) return DrawPrepared();
+  if (changes.size() == 1 && std::memcmp(&changes[0], &whole, sizeof(whole)) == 0) {
+    DrawPrepared();
+    return changes;
+  }
   const Uncovered uncovered = FindHidden();
   const std::vector<bool>& hidden = uncovered.hidden;
   drawnCount = 0;
@@ -626,6 +629,8 @@ void Painter::DrawChanges() {
   drawn.swap(commands);
   drawnVertices.swap(vertices);
   drawnOutput = whole;
+  std::erase_if(changes, IsEmpty);
+  return changes;
 }
 
 SDL_Surface* Painter::DirectTarget() const {
@@ -739,6 +744,11 @@ void Painter::ApplyClip() {
   // An empty rectangle would switch clipping off.
   if (area.w <= 0 || area.h <= 0) area = {-2, -2, 1, 1};
   clipArea = area;
+}
+
+float Painter::PixelsPerUnit() const {
+  const Vector2 scale = toPixels.Scale();
+  return std::max(scale.x, scale.y);
 }
 
 Rect Painter::VisibleArea() const { return toPixels.Inverse().Bounds(clipPixels); }

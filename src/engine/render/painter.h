@@ -30,8 +30,8 @@ class Painter {
   // Draws what was prepared.
   void DrawPrepared();
   // Draws what was prepared where it differs from the last frame drawn, over that frame: for a renderer that keeps
-  // its picture from one frame to the next, as the software one does.
-  void DrawChanges();
+  // its picture from one frame to the next, as the software one does. Returns the parts of the screen drawn again.
+  std::vector<SDL_Rect> DrawChanges();
   bool KeepsItsPicture() const { return !isAccelerated; }
   // The next frame is drawn whatever it shows: what was drawn is gone from the screen.
   void Invalidate() { drawn.clear(); }
@@ -49,6 +49,8 @@ class Painter {
   void AllowFractionalPixels() { snaps = !isAccelerated; }
   // The part of the graphic's plane that can be seen.
   Rect VisibleArea() const;
+  // The screen's pixels to one unit of the graphic's plane, along its longer axis.
+  float PixelsPerUnit() const;
   // Which of Graphic::Strips to paint, or -1 for all.
   int Strip() const { return item->strip; }
 

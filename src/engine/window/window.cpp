@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <iostream>
 #include <thread>
 
@@ -254,7 +255,8 @@ void Window::Run(Engine& engine) {
         // The time is spared from the start of the last frame.
         const double left = spare - Seconds(Clock::now() - last).count();
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(left * 1000))) != 0) {
+        // Rounded up: a loop that wakes before the time it was given runs a frame for nothing, and another soon after.
+        if (SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(std::ceil(left * 1000)))) != 0) {
           // The time slept passes first, so that what woke the loop is handled in a frame of the usual length.
           const double slept = Seconds(Clock::now() - last).count() - frameSeconds;
           if (slept > 0) {
@@ -287,12 +289,16 @@ void Window::Run(Engine& engine) {
     bool drew = false;
     if ((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) == 0 &&
         painter.Prepare(engine.BuildDrawList(), engine.GetViewport(), false)) {
-      painter.KeepsItsPicture() ? painter.DrawChanges() : painter.DrawPrepared();
-      SDL_RenderPresent(renderer.get());
+      if (painter.KeepsItsPicture()) {
+        Present(painter.DrawChanges());
+      } else {
+        painter.DrawPrepared();
+        SDL_RenderPresent(renderer.get());
+      }
       drew = true;
     }
     frames.SetAmbientPaced(pacer.After({.wasPaced = frames.IsAmbientPaced(),
-                                        .wasAmbientMoment = frames.IsAmbientTick(),
+                                        .wasAmbientMoment = frames.IsAmbientMoment(),
                                         .wasKeptAwake = frames.IsKeptAwake(),
                                         .hadInput = std::exchange(hadInput, false),
                                         .drew = drew,
@@ -305,6 +311,15 @@ void Window::Run(Engine& engine) {
   if (options.frameStats)
     std::cout << "Frames with the " << rendererName << " renderer:\n" << stats.Report() << std::flush;
   engine.Quit();
+}
+
+void Window::Present(const std::vector<SDL_Rect>& parts) const {
+  // The software renderer draws into the window's surface, which is shown only where it was drawn again: the rest of
+  // the window already shows it.
+  SDL_RenderFlush(renderer.get());
+  if (parts.empty() || SDL_UpdateWindowSurfaceRects(window.get(), parts.data(), static_cast<int>(parts.size())) != 0) {
+    SDL_RenderPresent(renderer.get());
+  }
 }
 
 void Window::FitViewport(Engine& engine) const {

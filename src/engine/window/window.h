@@ -3,9 +3,11 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/math/vector2.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Window;
 union SDL_Event;
@@ -56,6 +58,8 @@ class Window {
   void HandleTouch(const SDL_Event& event, Engine& engine) const;
   Vector2 ToScreen(int x, int y, const Engine& engine) const;
   void FitViewport(Engine& engine) const;
+  // Shows what the software renderer drew again, the parts of the window given.
+  void Present(const std::vector<SDL_Rect>& parts) const;
 
   WindowOptions options;
   std::string rendererName;
