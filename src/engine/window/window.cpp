@@ -97,10 +97,27 @@ std::string AskOpenGlItsName() {
   return name;
 }
 
+// Mesa's software OpenGL draws with a thread for each core, which take more in handing a game's small frames between
+// them than they save: on a still screen with moving glows, 64% of a core with sixteen of them and 57% with two. Where
+// OpenGL is asked for by name and is a software one, it takes two, unless told otherwise.
+constexpr char SOFTWARE_GL_THREADS[] = "2";
+
+void LimitSoftwareGlThreads(const std::string& renderer) {
+  if (SDL_getenv("LP_NUM_THREADS") || renderer.rfind("opengl", 0) != 0 || !HasDisplay()) return;
+  if (RendererFor(AskOpenGlItsName()) == "software") SDL_setenv("LP_NUM_THREADS", SOFTWARE_GL_THREADS, 0);
+}
+
 // The renderer named, else the one that SDL_RENDER_DRIVER names (the library reads it), else our choice.
 std::string ChosenRenderer(const WindowOptions& options) {
-  if (!options.renderer.empty()) return options.renderer;
-  if (SDL_getenv("SDL_RENDER_DRIVER") || !HasDisplay()) return {};
+  if (!options.renderer.empty()) {
+    LimitSoftwareGlThreads(options.renderer);
+    return options.renderer;
+  }
+  if (const char* named = SDL_getenv("SDL_RENDER_DRIVER")) {
+    LimitSoftwareGlThreads(named);
+    return {};
+  }
+  if (!HasDisplay()) return {};
   return RendererFor(AskOpenGlItsName());
 }
 
