@@ -60,11 +60,34 @@ gone "Play Modes"
 run 3
 )";
 
+// A still screen in a window at the moments of its ambient loops, which move together twelve times a second: each
+// frame draws only where the picture changed since the last, over it, as the software renderer in a window does.
+// What it costs, at the pace of the moments, is what the still screen costs. Budget: 2 ms.
+void AmbientMomentOfAScreen(benchmark::State& state, const std::string& script, bool isLate) {
+  Screen screen(script, isLate);
+  engine::Engine& engine = screen.driver.GetEngine();
+  FrameLoop& frames = engine.Frames();
+  engine::Offscreen picture(engine);
+  frames.SetAmbientPaced(true);
+  frames.Step(FrameLoop::AMBIENT_SECONDS);
+  picture.Draw();
+  int64_t drawn = 0;
+  for (auto _ : state) {
+    frames.Step(FrameLoop::AMBIENT_SECONDS);
+    drawn += picture.DrawIfChanged() ? 1 : 0;
+  }
+  state.counters["drawnShare"] = static_cast<double>(drawn) / static_cast<double>(state.iterations());
+}
+
 BENCHMARK_CAPTURE(FrameOfAScreen, title, TITLE, false)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK_CAPTURE(FrameOfAScreen, kingdom, KINGDOM, true)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK_CAPTURE(FrameOfAScreen, episode_map, KINGDOM + EPISODE_MAP, true)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200);
+BENCHMARK_CAPTURE(AmbientMomentOfAScreen, kingdom, KINGDOM, true)->Unit(benchmark::kMillisecond)->Iterations(240);
+BENCHMARK_CAPTURE(AmbientMomentOfAScreen, episode_map, KINGDOM + EPISODE_MAP, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(240);
 
 }  // namespace
 
