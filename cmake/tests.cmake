@@ -74,9 +74,9 @@ velmora_folder_tests(app support)
 velmora_folder_tests(content support)
 velmora_folder_tests(journeys support)
 
-# The tests that take the longest, with their seconds in a dev build (the sanitizers take about four times as long,
-# in the same order). CTest starts the costliest first, so that the longest play does not begin near the end of a run
-# that has no times of its own yet. A test renamed here or there is only started in its turn.
+# The tests that take the longest, with their seconds in a dev build (the sanitizers take them in about the same
+# order). CTest starts the costliest first, so that the longest play does not begin near the end of a run that has no
+# times of its own yet. A test renamed here or there is only started in its turn.
 set(long_tests
     "LateGame.IsWhatPlayingTheWholeStoryLeaves 150"
     "CastleRobotTest.TheCastleRisesToItsLastLevelBySteadyPlay 150"
