@@ -110,13 +110,7 @@ TEST_F(EmbeddedRecords, RangesAddTheirLeastOnlyWhenItIsCertain) {
   EXPECT_EQ(std::pair(source[0]->min, source[0]->max), std::pair(15, 30));
 }
 
-TEST_F(EmbeddedRecords, ALeagueKnowsItsPathsAndTiers) {
-  ArenaLeagueData league(ArenaTypes::GoldenVale);
-  league.user = "u";
-  league.group = "g";
-  EXPECT_EQ(league.BasePlayerURL(), "leagues/cycles/mines//base/players/u");
-  EXPECT_EQ(league.BaseMapURL(), "maps/7/g");
-
+TEST_F(EmbeddedRecords, ARewardTierReadsItsRanks) {
   const RewardTier tier{"4-10", {{RewardType::gold, 2.5f, 0, 0}}};
   EXPECT_EQ(std::pair(tier.MinRank(), tier.MaxRank()), std::pair(4, 10));
   EXPECT_EQ(tier.PlayerRewards().at(0)->amount, 2);

@@ -30,15 +30,6 @@ Ref<ArenaLeagueData> ArenaLeagueData::Copy() const {
   return copy;
 }
 
-std::string ArenaLeagueData::BasePlayerURL() const {
-  return Format("leagues/cycles/{0}/{1}/base/players/{2}", GetArenaDefinition(arenaType).leagueName,
-                cycle ? cycle->id : "", user);
-}
-
-std::string ArenaLeagueData::BaseMapURL() const {
-  return Format("maps/{0}/{1}", GetArenaDefinition(arenaType).mapIds.front(), group);
-}
-
 void ArenaLeagueData::Fields(Archive& a) {
   a("arenaType", arenaType);
   a("group", group);

@@ -48,10 +48,6 @@ struct ArenaLeagueData {
   // Has its own cycle, and no chosen hero.
   Ref<ArenaLeagueData> Copy() const;
 
-  // Paths in the realtime database.
-  std::string BasePlayerURL() const;
-  std::string BaseMapURL() const;
-
   void Fields(Archive& a);
 };
 

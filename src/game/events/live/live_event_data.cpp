@@ -7,11 +7,6 @@
 
 namespace velmora {
 
-std::string LiveEventData::BasePlayerURL() const {
-  if (id.empty() || groupId.empty()) return {};
-  return Format("leagues/cycles/events/{0}/base/players", id);
-}
-
 std::string LiveEventData::LeaderboardPath() const {
   if (id.empty() || groupId.empty()) return {};
   return Format("leagues/cycles/events/{0}/groups/{1}", id, groupId);

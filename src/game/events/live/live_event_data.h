@@ -41,8 +41,6 @@ struct LiveEventData : SideQuestData {
   bool didShowDialog = false;
   bool isDeleted = false;
 
-  // Paths in the realtime database; empty until the player is in a group.
-  std::string BasePlayerURL() const;
   std::string LeaderboardPath() const;
 
   bool IsRankedEvent() const;
