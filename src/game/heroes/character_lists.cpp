@@ -31,13 +31,4 @@ Ref<Character> FindBySerialId(std::span<const Ref<Character>> heroes, int32_t se
   return found == heroes.end() ? nullptr : *found;
 }
 
-std::vector<Ref<Character>> FindAllBySerialIds(std::span<const Ref<Character>> heroes,
-                                               std::span<const int32_t> serialIds) {
-  std::vector<Ref<Character>> found;
-  for (const int32_t serialId : serialIds) {
-    if (auto hero = FindBySerialId(heroes, serialId)) found.push_back(std::move(hero));
-  }
-  return found;
-}
-
 }  // namespace velmora

@@ -16,8 +16,5 @@ int32_t GetPartyPower(std::span<const Ref<Character>> heroes);
 // Strongest first. It also stores each hero's precalculatedPower.
 void SortByPower(std::vector<Ref<Character>>& heroes);
 Ref<Character> FindBySerialId(std::span<const Ref<Character>> heroes, int32_t serialId);
-// In the order of the ids; ids without a hero are skipped.
-std::vector<Ref<Character>> FindAllBySerialIds(std::span<const Ref<Character>> heroes,
-                                               std::span<const int32_t> serialIds);
 
 }  // namespace velmora

@@ -19,6 +19,7 @@
 #include "game/data/heroes/character_base_data.h"
 #include "game/data/heroes/characters_base_data.h"
 #include "game/heroes/character.h"
+#include "game/heroes/character_lists.h"
 #include "game/player/player.h"
 #include "game/progress/mines/mine.h"
 #include "game/progress/saga/i_game_progress_manager.h"
@@ -119,11 +120,8 @@ void PlayerAssignmentManager::SortAllCharactersByPower() {
   const Ref<Player> player = localPlayerProvider->LocalPlayer();
   allCharactersSortedByPower.clear();
   if (!player) return;
-  player->PrecalculatePower();
   allCharactersSortedByPower = player->AllCharacters();
-  StableSort(allCharactersSortedByPower, [](const Ref<Character>& a, const Ref<Character>& b) {
-    return a->precalculatedPower > b->precalculatedPower;
-  });
+  SortByPower(allCharactersSortedByPower);
 }
 
 std::optional<std::string> PlayerAssignmentManager::FilterByRequirements(const ArenaChallenge& challenge,

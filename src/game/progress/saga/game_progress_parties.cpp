@@ -5,6 +5,7 @@
 #include "core/collections/sort.h"
 #include "game/battle/effects/battle_rule.h"
 #include "game/heroes/character.h"
+#include "game/heroes/character_lists.h"
 #include "game/party/party_query.h"
 #include "game/player/player.h"
 #include "game/progress/saga/i_saga_progress_manager.h"
@@ -17,8 +18,7 @@ namespace velmora {
 namespace {
 
 Player::Characters StrongestFirst(Player::Characters heroes) {
-  for (const Ref<Character>& hero : heroes) hero->PrecalculatePower();
-  SortByDescending(heroes, &Character::precalculatedPower);
+  SortByPower(heroes);
   return heroes;
 }
 
