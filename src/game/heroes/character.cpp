@@ -91,11 +91,6 @@ Ref<Character> Character::Copy(Weak<IPlayer> replacedPlayer) const {
   return MakeRef<Character>(*this, std::move(replacedPlayer));
 }
 
-void Character::SetCharacterData(Ref<CharacterData> newData, bool fullStats) {
-  isForDisplayOnly = false;
-  LoadCharacterData(std::move(newData), fullStats, GameConsts::Healing::DEFAULT_HEALTH_LABEL);
-}
-
 void Character::LoadCharacterData(Ref<CharacterData> newData, bool fullStats, std::string healthLabel) {
   viewingContextManager = &PlayerViewingContextManager::LocateInstance();
   data = std::move(newData);
@@ -167,7 +162,6 @@ int32_t Character::BattleSceneryId() const { return baseData->battleSceneryId; }
 int32_t Character::DefendAbilityId() const { return baseData->DefendAbilityId(); }
 bool Character::IsDynamicBattleObject() const { return Type() == CharacterTypes::CharacterTypeDynamicBattleObject; }
 bool Character::IsUnique() const { return baseData->isUniqueCharacter; }
-bool Character::IsStoryCharacter() const { return baseData->isStoryCharacter; }
 bool Character::CanSacrificeLastCopy() const { return baseData->CanSacrificeLastCopy(); }
 bool Character::IsPvpCharacter() const { return baseData->CharacterOrbType() == OrbType::Arena; }
 bool Character::IsSpecialEventCharacter() const { return baseData->CharacterOrbType() == OrbType::SpecialEvent; }

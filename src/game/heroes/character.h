@@ -111,7 +111,6 @@ class Character final : public ExperienceHolder, public IPerTierCharacterData {
   static std::vector<Ref<CharacterData>> ToCharacterData(std::span<const Ref<Character>> characters);
 
   Ref<Character> Copy(Weak<IPlayer> replacedPlayer = {}) const;
-  void SetCharacterData(Ref<CharacterData> newData, bool fullStats);
   void EnsureMinimumStatsForDisplayOnly();
   // False when the record names a hero, ability or artifact that this version does not know.
   bool IsSupportedInVersion() const;
@@ -144,7 +143,6 @@ class Character final : public ExperienceHolder, public IPerTierCharacterData {
   bool IsSupportCharacter() const { return IsBlacksmith(); }
   bool IsDynamicBattleObject() const;
   bool IsUnique() const;
-  bool IsStoryCharacter() const;
   bool CanSacrificeLastCopy() const;
   bool IsPvpCharacter() const;
   bool IsSpecialEventCharacter() const;
@@ -243,8 +241,6 @@ class Character final : public ExperienceHolder, public IPerTierCharacterData {
   float HealthPercentage() const { return HealthPercentage(currHealthLabel); }
   void FullHeal(std::string_view label) { SetHealth(label, MaxHealth()); }
   void FullHeal() { FullHeal(currHealthLabel); }
-  // Raises no event.
-  void FullHeallAllProviders();
   // `percentAmount` is a fraction of the maximum.
   void Heal(std::string_view label, float percentAmount);
   void Heal(float percentAmount) { Heal(currHealthLabel, percentAmount); }

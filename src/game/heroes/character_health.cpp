@@ -76,11 +76,6 @@ float Character::HealthPercentage(std::string_view label) const {
   return static_cast<float>(GetHealth(label)) / maxHealth;
 }
 
-void Character::FullHeallAllProviders() {
-  const int32_t maxHealth = MaxHealth();
-  for (const auto& provider : data->healthProviders) provider->SetHealth(maxHealth, maxHealth);
-}
-
 void Character::Heal(std::string_view label, float percentAmount) {
   const float healed = static_cast<float>(MaxHealth()) * percentAmount;
   SetHealth(label, TruncateToInt(healed + static_cast<float>(GetHealth(label))));

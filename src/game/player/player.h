@@ -139,7 +139,6 @@ class Player : public ExperienceHolder, public IPlayer {
   Characters GetCharactersByStatus(CharacterWorldStatus status) const;
   Characters GetCharactersByStatusAndAssignmentLocation(CharacterWorldStatus status,
                                                         const OverworldLocation& location) const;
-  bool HasCharactersWithStatus(CharacterWorldStatus status) const;
   Characters ReservedCharacters() const;
   Characters GetAllCharactersInMap(int32_t mapId) const;
   bool IsPartySupportedInVersion() const;
@@ -346,15 +345,12 @@ class Player : public ExperienceHolder, public IPlayer {
   bool HasVisitedObjectAtLocation(const OverworldLocation& location, OverworldObject structureType) const;
   std::vector<OverworldLocation> VisitedInns() const;
   std::vector<OverworldLocation> VisitedBarracks() const;
-  bool HasVisitedInn(const OverworldLocation& innLocation) const;
   const std::vector<ArenaTypes>& VisitedArenas() const;
   void AddVisitedArena(ArenaTypes arenaType);
   bool HasVisitedArena(ArenaTypes arenaType) const;
-  const std::vector<TavernType>& VisitedTaverns() const;
   void AddVisitedTavern(TavernType type);
   bool HasVisitedTavern(TavernType type) const;
   bool HasVisitedTavern(ChestFaction chestFaction) const;
-  bool HasVisitedAnyTavern() const;
   // (the player owns this hero, the player has found the tavern that sells its orbs)
   std::pair<bool, bool> CanPurchaseCharacter(const CharacterBaseData& baseData) const;
   // The owned kinds whose orbs are sold.
@@ -395,8 +391,6 @@ class Player : public ExperienceHolder, public IPlayer {
   void SetActivePreQuestLocation(const OverworldLocation& location);
   // Makes the record when there is none.
   Ref<QuestProgress> GetQuestProgress(int32_t questID) const;
-  Ref<QuestProgress> GetActiveQuestProgress() const;
-  std::vector<Ref<QuestProgress>> GetInProgressQuests() const;
   // In progress, or completed and not yet claimed.
   std::vector<Ref<QuestProgress>> GetActiveQuests() const;
   bool StartQuest(const QuestData& questData);

@@ -103,8 +103,6 @@ Task<bool> TutorialService::TryPlayTutorial(TutorialType type, bool ignoreUnlock
   co_return co_await PlayAndRecord();
 }
 
-Task<> TutorialService::PlayCurrentTutorial() { co_await PlayAndRecord(); }
-
 Task<bool> TutorialService::PlayAndRecord() {
   const Weak<ITutorialScenario> scenario = currentlyPlayingTutorial;
   if (!scenario) co_return false;

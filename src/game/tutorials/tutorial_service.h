@@ -50,7 +50,6 @@ class TutorialService : public ITutorialService, public IInitializable, public T
 
   // The two halves of `TryPlayTutorial`.
   bool SetCurrentTutorial(TutorialType type, bool ignoreUnlockConditions);
-  Task<> PlayCurrentTutorial();
 
  private:
   struct Registration {

@@ -137,10 +137,6 @@ std::string BattleRulesSystem::ValidatePartyDisplayText(std::span<const BattleRu
   return "";
 }
 
-bool DoesCharacterSatisfy(std::span<const BattleRule> rules, const Character& character) {
-  return std::ranges::all_of(rules, [&](const BattleRule& rule) { return rule.IsCharacterValid(character); });
-}
-
 std::map<int32_t, std::vector<BattleRule>> ToPositionalRulesLookup(std::span<const BattleRule> rules) {
   std::map<int32_t, std::vector<BattleRule>> lookup;
   for (const BattleRule& rule : rules) {

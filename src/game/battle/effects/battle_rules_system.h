@@ -34,7 +34,6 @@ struct CellLimit {
   int32_t value = 0;
 };
 
-bool DoesCharacterSatisfy(std::span<const BattleRule> rules, const Character& character);
 std::map<int32_t, std::vector<BattleRule>> ToPositionalRulesLookup(std::span<const BattleRule> rules);
 // A class requirement wins over a faction requirement.
 CellLimit ToFactionOrClassCellLimitForPosition(std::span<const BattleRule> rules, int32_t position);

@@ -55,8 +55,6 @@ void BattlePlayer::SetupPositions(BattleHexMap& map, const std::vector<OffsetCoo
   }
 }
 
-bool BattlePlayer::IsPlayerAlive() const { return Exists(heroes, &Character::IsAlive); }
-
 bool BattlePlayer::Has(const Character& hero) const { return Contains(heroes, &hero); }
 
 bool BattlePlayer::EverHad(const Character& hero) const { return Has(hero) || Contains(formerHeroes, &hero); }

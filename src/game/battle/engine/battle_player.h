@@ -28,7 +28,6 @@ class BattlePlayer : public Tracked {
   // Puts each hero on the cell of its index; those beyond the list stand in their slots.
   void SetupPositions(BattleHexMap& map, const std::vector<OffsetCoord>& startPositions);
 
-  bool IsPlayerAlive() const;
   bool Has(const Character& hero) const;
   // Also true of the heroes that have died or left.
   bool EverHad(const Character& hero) const;

@@ -5,12 +5,6 @@
 
 namespace velmora {
 
-CustomSinglePartyMemberDefinition CustomSinglePartyMemberDefinition::CreateDefaultCustomSinglePartyMemberDefinition(
-    int32_t characterId) {
-  using namespace GameConsts::Characters;
-  return {characterId, PLAYER_MAX_LEVEL, MAX_RANK, MAX_ASCENSION_LEVEL};
-}
-
 void CustomSinglePartyMemberDefinition::Fields(Archive& a) {
   a("characterId", characterId);
   a("level", level);

@@ -13,9 +13,6 @@ struct CustomSinglePartyMemberDefinition {
   int32_t rank = 1;
   int32_t ascensionLevel = 0;
 
-  // The character at its strongest.
-  static CustomSinglePartyMemberDefinition CreateDefaultCustomSinglePartyMemberDefinition(int32_t characterId);
-
   void Fields(Archive& a);
 };
 

@@ -240,15 +240,6 @@ StageData::SpawnInfos StageData::GetAllSpawnInfosOfType(const std::vector<Ref<St
   return found;
 }
 
-Ref<OverworldTileSpawnInfo> StageData::GetRegularPlusTile() const {
-  for (const Ref<StageState>& state : stageStates) {
-    for (const Ref<OverworldTileSpawnInfo>& spawn : state->spawnInfos) {
-      if (spawn->isRegularPlus) return spawn;
-    }
-  }
-  return nullptr;
-}
-
 void StageData::Fields(Archive& a) {
   a("stageID", stageID);
   a("title", title);

@@ -136,7 +136,6 @@ struct StageData {
   SpawnInfos GetAllNPCs(bool removeFirstTimeOnly) const;
   static SpawnInfos GetAllSpawnInfosOfType(const std::vector<Ref<StageState>>& states, SpawnTileType tileType,
                                            bool removeFirstTimeOnly);
-  Ref<OverworldTileSpawnInfo> GetRegularPlusTile() const;
 
   void Fields(Archive& a);
 

@@ -211,20 +211,4 @@ bool PlayerArtifactsManager::CanEquipArtifactsFromOthers(const Character& hero, 
   });
 }
 
-Ref<Character> PlayerArtifactsManager::FindAnyHeroToEquip(std::span<const Ref<Character>> characters) const {
-  const auto stock = GetInventoryArtifacts();
-  for (const auto& hero : characters) {
-    const auto fits = [&](const InventoryArtifact& entry) { return CanAssignArtifactToHero(*entry.artifact, *hero); };
-    if (std::ranges::any_of(stock, fits)) return hero;
-  }
-  return {};
-}
-
-Ref<ArtifactData> PlayerArtifactsManager::FindAnyHeroSpotToEquip(const Character& hero) const {
-  for (const auto& [item, artifact] : GetInventoryArtifacts()) {
-    if (CanAssignArtifactToHero(*artifact, hero)) return artifact;
-  }
-  return {};
-}
-
 }  // namespace velmora

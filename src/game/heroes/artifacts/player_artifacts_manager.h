@@ -72,8 +72,6 @@ class PlayerArtifactsManager {
   bool HasArtifactsToEquip(const Character& hero, ArtifactTypes type) const;
   bool HasArtifactsToPurchase(const Character& hero, ArtifactTypes type) const;
   bool CanEquipArtifactsFromOthers(const Character& hero, ArtifactTypes type) const;
-  Ref<Character> FindAnyHeroToEquip(std::span<const Ref<Character>> characters) const;
-  Ref<ArtifactData> FindAnyHeroSpotToEquip(const Character& hero) const;
 
  private:
   Ref<ArtifactData> BestInventoryArtifact(const Character& hero, ArtifactTypes type) const;

@@ -65,7 +65,6 @@ int32_t CountUpgradableAbilities(const Character& character) {
 
 }  // namespace
 
-int32_t UpgradePointsPerLevel(int32_t level) { return Config::GetLevelConfig(level).skillPointsGained; }
 int32_t HeroPointsPerLevel(int32_t level) { return Config::GetLevelConfig(level).heroPointsGained; }
 int32_t HeroPointsPerRank(int32_t rank) { return Config::GetRankConfig(rank).heroPointsGained; }
 int32_t ExperienceForKill(const Character& killed) { return ExperienceConfig::ExpFromCharacter(killed); }
@@ -216,10 +215,6 @@ bool RecommendUpgradeCharacter(const Character& character) { return CountUpgrada
 int32_t AttackForAbility(int32_t baseDamage, int32_t damageLevel) {
   return RoundToInt(std::pow(Consts::ATTACK_EXPONENT, static_cast<float>(damageLevel)) *
                     std::abs(static_cast<float>(baseDamage)));
-}
-
-int32_t SuccessChanceForAbility(int32_t baseSuccessChance, int32_t successChanceLevel) {
-  return std::min(100, baseSuccessChance + Consts::SUCCESS_CHANCE_ADDITION_PER_LEVEL * successChanceLevel);
 }
 
 int32_t CriticalChanceForAbility(int32_t baseCriticalChance, int32_t criticalChanceLevel) {

@@ -22,7 +22,6 @@ struct Advancement {
   bool operator==(const Advancement&) const = default;
 };
 
-int32_t UpgradePointsPerLevel(int32_t level);
 int32_t HeroPointsPerLevel(int32_t level);
 int32_t HeroPointsPerRank(int32_t rank);
 int32_t UpgradePointsTotalPerCharacter(const Character& character);
@@ -58,7 +57,6 @@ bool RecommendUpgradeCharacter(const Character& character);
 
 // The magnitude, also for an ability that heals.
 int32_t AttackForAbility(int32_t baseDamage, int32_t damageLevel);
-int32_t SuccessChanceForAbility(int32_t baseSuccessChance, int32_t successChanceLevel);
 int32_t CriticalChanceForAbility(int32_t baseCriticalChance, int32_t criticalChanceLevel);
 float StatEffectPerLevel(CharacterStats stat, int32_t level);
 

@@ -29,10 +29,6 @@ void TomesTriplet::Add(const TomesTriplet& other) {
 
 int32_t TomesTriplet::AmountOf(TomeType tomeType) const { return this->*FieldOf(tomeType); }
 
-bool TomesTriplet::IsGreaterOrEqualTo(const TomesTriplet& other) const {
-  return basic >= other.basic && advanced >= other.advanced && expert >= other.expert;
-}
-
 TomeType TomesTriplet::MinimumNonZeroType() const {
   if (basic >= 1) return TomeType::Basic;
   return advanced >= 1 ? TomeType::Advanced : TomeType::Expert;

@@ -15,7 +15,6 @@ struct TomesTriplet {
   void Add(TomeType tomeType, int32_t amount);
   void Add(const TomesTriplet& other);
   int32_t AmountOf(TomeType tomeType) const;
-  bool IsGreaterOrEqualTo(const TomesTriplet& other) const;
   // Expert when there are no tomes at all.
   TomeType MinimumNonZeroType() const;
 

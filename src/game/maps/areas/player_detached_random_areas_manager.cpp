@@ -100,11 +100,6 @@ Ref<DetachedRandomArea> PlayerDetachedRandomAreasManager::GetExistingDetachedRan
   return area ? GetLoadedRandomArea(area->detachedRandomAreaId.value()) : nullptr;
 }
 
-Ref<RandomAreaData> PlayerDetachedRandomAreasManager::GetRandomAreaData(const DetachedRandomAreaId& areaId) const {
-  const auto area = GetLoadedRandomArea(areaId);
-  return area ? area->areaData : nullptr;
-}
-
 Ref<PlayerRandomAreaProgress> PlayerDetachedRandomAreasManager::GetRandomAreaProgress(
     const DetachedRandomAreaId& areaId) const {
   const auto area = GetLoadedRandomArea(areaId);

@@ -19,16 +19,6 @@ void RandomAreaSpecialLevel::BossParty::Fields(Archive& a) {
   a("thingsToSay", thingsToSay);
 }
 
-std::vector<Ref<OverworldTileSpawnInfo>> RandomAreaSpecialLevel::GetNpcsWithIntent(CharacterIntent intent) const {
-  const auto hasIntent = [intent](const auto& character) { return character->intent == intent; };
-  std::vector<Ref<OverworldTileSpawnInfo>> npcs;
-  for (const auto& tile : tileSpawnInfos) {
-    if (tile->type != SpawnTileType::NPC || !tile->dynamicTileData) continue;
-    if (std::ranges::any_of(tile->dynamicTileData->characters, hasIntent)) npcs.push_back(tile);
-  }
-  return npcs;
-}
-
 void RandomAreaSpecialLevel::Fields(Archive& a) {
   a("minRank", minRank);
   a("maxRank", maxRank);

@@ -45,7 +45,6 @@ struct RandomAreaSpecialLevel {
   bool IsWithinRankRange(int32_t currentRank) const {
     return currentRank >= minRank && (IsRepeated() || currentRank <= maxRank);
   }
-  std::vector<Ref<OverworldTileSpawnInfo>> GetNpcsWithIntent(CharacterIntent intent) const;
 
   void Fields(Archive& a);
 };

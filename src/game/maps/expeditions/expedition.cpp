@@ -129,10 +129,6 @@ float Expedition::AverageArtifactsForLevel(int32_t level) const {
   return expeditionArtifactDataObject.AverageArtifactsAmountForLevel(level);
 }
 
-int32_t Expedition::AllowedPartySizeInMaxExploreLevel() const {
-  return PartySizePerArea(data->maxPartySize, AUTO_EXPLORE_MAX_LEVEL);
-}
-
 std::string Expedition::CurrentCharactersStrength() const {
   return ToGameString(currentPartyPower, GameStringShortenFormatCondition::From100K);
 }

@@ -138,18 +138,6 @@ void MapDresser::SetupTileOverlay(OverworldTile& tile, const RandomOverlayData& 
     data.overlays.push_back(AllTileTypes::Current().RandomOverlay(rule.overlayOptions));
 }
 
-void MapDresser::SetStructuresOnEnemies(const RandomAreaSpecialLevelStructure& structure,
-                                        const OverworldTile* bossTile) {
-  for (const Ref<OverworldTile>& tile : map.AllTiles()) {
-    if (!tile->HasEnemies() || (!Happens(structure.chance) && tile != bossTile)) continue;
-    tile->StaticData()->tileStructure = structure.id;
-    tile->DynamicData()->contentLevel = structure.level;
-    for (const Ref<OverworldTile>& neighbour : map.GetAdjacentTiles(*tile, 1)) {
-      if (!neighbour->HasEnemies()) neighbour->StaticData()->tileStructure = OverworldObject::Empty;
-    }
-  }
-}
-
 bool MapDresser::IsUnderCliffTop(const OverworldMap& map, const OverworldTile& tile) {
   return HasGround(map.TryGetTile(tile.Location().OneAbove()), Ground::DesertTop);
 }

@@ -33,8 +33,6 @@ class MapDresser {
   // By the area's first rule of that type.
   void SetupTileOverlay(OverworldTile& tile, RandomOverlayTypes type, Brush brush);
   void SetupTileOverlay(OverworldTile& tile, const RandomOverlayData& rule, Brush brush);
-  // For special levels. The boss's tile always gets one; it may be null.
-  void SetStructuresOnEnemies(const RandomAreaSpecialLevelStructure& structure, const OverworldTile* bossTile);
 
   static bool IsUnderCliffTop(const OverworldMap& map, const OverworldTile& tile);
   static bool IsOverCliffBottom(const OverworldMap& map, const OverworldTile& tile);

@@ -28,14 +28,6 @@ constexpr double ROOM_CHANCE = 0.7;
 OverworldMapGenerator::OverworldMapGenerator(Ref<RandomArea> area, int32_t stageLevel)
     : area(area), campaign(area->GetCampaign()), stageLevel(stageLevel) {}
 
-void OverworldMapGenerator::TryGenerateCampaignData(IRewardDataContainer* rewardDataContainer) {
-  if (campaign->data) return;
-  campaign =
-      area->InitDetachedCampaign(CampaignDataGeneration::GenerateSingleCampaignLevel(AreaData(), campaign->MapLevel()));
-  if (!campaign->HexMap())
-    campaign->progress->hexMap = CampaignMapGenerator::GenerateMap(*campaign->data, rewardDataContainer);
-}
-
 int32_t OverworldMapGenerator::CalculateMapSize() const {
   const RandomAreaData& data = AreaData();
   if (data.areaType != AreaType::Guild) {
@@ -120,14 +112,6 @@ void OverworldMapGenerator::CreateMapLinks() {
   playerStartLocation = cellFromEnd(1);
   map.mapLinks = {{OverworldLocation::Zero, playerStartLocation, true, 0},
                   {map.mapEntrance, AreaData().linkFromLocation, false, AreaData().linkVehicleNumber}};
-}
-
-void OverworldMapGenerator::UpdateMapLinks(OverworldMap& map) {
-  playerStartLocation = map.FindEntryLinkToMap();
-  auto* exit = FindPointer(map.MapData()->mapLinks, [](const auto& link) { return !link.isEntryLocation; });
-  if (!exit) return;
-  exit->toLocation = AreaData().linkFromLocation;
-  exit->toLocationVehicleNumber = AreaData().linkVehicleNumber;
 }
 
 void OverworldMapGenerator::SprinkleObjects(int32_t amount, const SetObject& setObject) {

@@ -29,8 +29,6 @@ class OverworldMapGenerator {
   Ref<RandomAreaSpecialLevel> SpecialLevel() const {
     return campaign->data ? campaign->SpecialLevel(stageLevel) : nullptr;
   }
-  // Generates the campaign's level, and its hex map, where they are missing.
-  void TryGenerateCampaignData(IRewardDataContainer* rewardDataContainer);
 
   // ---- The map ----
 
@@ -39,8 +37,6 @@ class OverworldMapGenerator {
   // Empty, with an error, for a size of 0.
   Ref<OverworldMap> GenerateMap();
   MapLayout CreateRoomsAndCorridors(const OverworldMap& map, int32_t wallSize) const;
-  // Makes a map that already has links lead where this area does.
-  void UpdateMapLinks(OverworldMap& map);
   const MapLayout& Layout() const { return layout; }
 
   // ---- Objects on the generated map ----

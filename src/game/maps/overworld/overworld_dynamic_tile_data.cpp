@@ -49,10 +49,6 @@ bool OverworldDynamicTileData::HasDynamicData() const {
          !GetSomethingToSay(0).empty();
 }
 
-bool OverworldDynamicTileData::OffersQuestWithId(int32_t questId) const {
-  return std::ranges::count(availableQuests, questId) > 0;
-}
-
 bool OverworldDynamicTileData::IsMapRevealed() const {
   if (!location.IsInRandomMap()) return true;
   const Ref<Player> player = FindLocalPlayer();

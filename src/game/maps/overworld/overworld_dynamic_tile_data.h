@@ -80,7 +80,6 @@ struct OverworldDynamicTileData {
 
   bool HasDynamicData() const;
   bool OffersQuests() const { return !availableQuests.empty(); }
-  bool OffersQuestWithId(int32_t questId) const;
   // A random map is hidden until the local player has been there.
   bool IsMapRevealed() const;
   bool HasCharactersThatOfferQuests() const { return OffersQuests() && HasCharacters() && IsMapRevealed(); }

@@ -17,11 +17,6 @@ Ref<OverworldState> OverworldState::Copy() const {
   return copy;
 }
 
-bool OverworldState::DoesTileAppearInState(const OverworldLocation& location) const {
-  return spawnInfo.ContainsOverworldLocation(location) ||
-         std::ranges::any_of(dynamicTiles, [&](const auto& tile) { return tile->location == location; });
-}
-
 void OverworldState::Fields(Archive& a) {
   a("stateID", stateID);
   a("stateMapID", stateMapID);

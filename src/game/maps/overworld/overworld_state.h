@@ -28,7 +28,6 @@ struct OverworldState {
   int64_t allowedEndTime = 0;
 
   Ref<OverworldState> Copy() const;
-  bool DoesTileAppearInState(const OverworldLocation& location) const;
 
   void Fields(Archive& a);
 };

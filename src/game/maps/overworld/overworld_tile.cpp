@@ -121,10 +121,6 @@ bool OverworldTile::IsOccuipied() const {
   return HasStructure() || HasCharacters() || HasRewards(false) || HasVehicles() || HasTileRequirements();
 }
 
-bool OverworldTile::IsOccuipiedByNPC(int32_t baseId) const {
-  return HasCharacters() && dynamicData->characters.front()->baseId == baseId;
-}
-
 void OverworldTile::SetFlag(bool& flag, bool value) {
   if (std::exchange(flag, value) != value) onTileDataChanged();
 }
@@ -192,18 +188,9 @@ void OverworldTile::SetTileRequirement(Ref<OverworldTileRequirement> requirement
   EnsureDynamicData().requirement = std::move(requirement);
 }
 
-void OverworldTile::SetLastCollectedTime(int64_t time) {
-  EnsureDynamicData().lastCollected = time;
-  onTileDataChanged();
-}
-
 bool OverworldTile::HasDynamicData() const { return dynamicData && dynamicData->HasDynamicData(); }
 
 int32_t OverworldTile::GetContentLevel() const { return dynamicData ? dynamicData->contentLevel : 0; }
-
-int64_t OverworldTile::GetLastCollectedTime() const {
-  return dynamicData ? dynamicData->lastCollected : GameDate::MinTimestamp();
-}
 
 Ref<OverworldTileItem> OverworldTile::GetTileItem(int32_t itemId) const {
   return HasDynamicData() ? dynamicData->GetTileItem(itemId) : nullptr;

@@ -72,7 +72,6 @@ class OverworldTile : public Tracked {
   // The party may head for an occupied tile even where it could not stand.
   bool AllowAsFinalGoal() const { return IsTerrainPassableAnyVehicle() || IsOccuipied(); }
   bool IsOccuipied() const;
-  bool IsOccuipiedByNPC(int32_t baseId) const;
 
   // ---- What the view shows. A change raises onTileDataChanged. ----
 
@@ -102,11 +101,9 @@ class OverworldTile : public Tracked {
   // Parks a vehicle here, or with none takes the parked one away.
   void SetVehicle(Ref<OverworldVehicleData> vehicleData);
   void SetTileRequirement(Ref<OverworldTileRequirement> requirement);
-  void SetLastCollectedTime(int64_t time);
 
   bool HasDynamicData() const;
   int32_t GetContentLevel() const;
-  int64_t GetLastCollectedTime() const;
   Ref<OverworldTileItem> GetTileItem(int32_t itemId) const;
   DateTime GeTileItemLocalEndTime(int32_t itemId) const;
   int32_t SecondsToTileItemExpire(int32_t itemId) const;

@@ -39,10 +39,6 @@ void StageRewards::AddCompletionRewards(const std::vector<Ref<PlayerReward>>& re
   completion = GoldSystem::GetMergedRewards(GoldSystem::TransformXpItems(completion, XP_SAME_ITEM_LIMIT));
 }
 
-int32_t StageRewards::CalculateCompletion(int32_t baseValue, float scale) {
-  return FloorToInt(static_cast<float>(baseValue) * scale);
-}
-
 std::optional<int32_t> StageRewards::StageHeroOrbId() const {
   return rotatingRewards ? std::optional(rotatingRewards->HeroOrbId()) : std::nullopt;
 }

@@ -54,7 +54,6 @@ struct StageRewards {
   std::vector<Ref<PlayerReward>> CompletionRewards() const;
   // Experience becomes items, and rewards of one kind are merged.
   void AddCompletionRewards(const std::vector<Ref<PlayerReward>>& rewards);
-  static int32_t CalculateCompletion(int32_t baseValue, float scale);
 
   std::optional<int32_t> StageHeroOrbId() const;
   // A hero whose orbs the stage may give; may be empty.

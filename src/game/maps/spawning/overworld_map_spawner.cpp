@@ -94,13 +94,4 @@ void OverworldMapSpawner::CreateSpawnPackForSingleTile(OverworldMap& map, const 
   VortisanLogger::LogWarning(Format("Spawn info is of unknown type: {0}", info.location.ToString()));
 }
 
-void OverworldMapSpawner::CreateSpawnPack(OverworldMap& map, const OverworldMapSpawnInfo& spawnInfo,
-                                          const SpawnSources& sources) const {
-  for (const Ref<OverworldTileSpawnInfo>& info : spawnInfo.tileInfos) CreateSpawnPackForSingleTile(map, *info, sources);
-}
-
-void OverworldMapSpawner::ClearSpawnPack(OverworldMap& map, const OverworldMapSpawnInfo& spawnInfo) {
-  for (const Ref<OverworldTileSpawnInfo>& info : spawnInfo.tileInfos) Blank(*map.GetTile(info->location));
-}
-
 }  // namespace velmora

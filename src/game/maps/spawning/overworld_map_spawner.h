@@ -31,9 +31,6 @@ class OverworldMapSpawner {
   // Replaces what the record's tile holds, unless the party stands there. Throws when the map has no such tile.
   void CreateSpawnPackForSingleTile(OverworldMap& map, const OverworldTileSpawnInfo& spawnTileInfo,
                                     const SpawnSources& sources) const;
-  void CreateSpawnPack(OverworldMap& map, const OverworldMapSpawnInfo& spawnInfo,
-                       const SpawnSources& sources = {}) const;
-  static void ClearSpawnPack(OverworldMap& map, const OverworldMapSpawnInfo& spawnInfo);
 
  private:
   OverworldLocation playerLocation;

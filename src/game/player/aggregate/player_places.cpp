@@ -67,15 +67,11 @@ std::vector<OverworldLocation> Player::VisitedInns() const { return data->Visite
 
 std::vector<OverworldLocation> Player::VisitedBarracks() const { return data->VisitedBarracks(); }
 
-bool Player::HasVisitedInn(const OverworldLocation& innLocation) const { return Contains(VisitedInns(), innLocation); }
-
 const std::vector<ArenaTypes>& Player::VisitedArenas() const { return data->visitedArenas; }
 
 void Player::AddVisitedArena(ArenaTypes arenaType) { data->visitedArenas.push_back(arenaType); }
 
 bool Player::HasVisitedArena(ArenaTypes arenaType) const { return Contains(data->visitedArenas, arenaType); }
-
-const std::vector<TavernType>& Player::VisitedTaverns() const { return data->visitedTaverns; }
 
 void Player::AddVisitedTavern(TavernType type) {
   data->visitedTaverns.push_back(type);
@@ -88,8 +84,6 @@ bool Player::HasVisitedTavern(ChestFaction chestFaction) const {
   return std::ranges::any_of(data->visitedTaverns,
                              [&](TavernType tavern) { return GetChestFaction(tavern) == chestFaction; });
 }
-
-bool Player::HasVisitedAnyTavern() const { return !data->visitedTaverns.empty(); }
 
 std::pair<bool, bool> Player::CanPurchaseCharacter(const CharacterBaseData& baseData) const {
   const std::optional<OrbAreas> area = baseData.PrimaryOrbArea();

@@ -43,15 +43,6 @@ Ref<QuestProgress> Player::GetQuestProgress(int32_t questID) const {
   return data->playerQuestsProgress.emplace_back(MakeRef<QuestProgress>(questID));
 }
 
-Ref<QuestProgress> Player::GetActiveQuestProgress() const {
-  const Ref<QuestData> quest = ActiveQuest();
-  return quest ? GetQuestProgress(quest->questID) : nullptr;
-}
-
-std::vector<Ref<QuestProgress>> Player::GetInProgressQuests() const {
-  return Where(data->playerQuestsProgress, [](const Ref<QuestProgress>& progress) { return progress->IsActive(); });
-}
-
 std::vector<Ref<QuestProgress>> Player::GetActiveQuests() const {
   return Where(data->playerQuestsProgress, [](const Ref<QuestProgress>& progress) {
     return progress->IsActive() || progress->status == QuestStatus::Completed;

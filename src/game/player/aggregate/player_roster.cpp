@@ -203,10 +203,6 @@ Player::Characters Player::GetCharactersByStatusAndAssignmentLocation(CharacterW
   });
 }
 
-bool Player::HasCharactersWithStatus(CharacterWorldStatus status) const {
-  return std::ranges::any_of(allCharacters, [&](const Ref<Character>& hero) { return hero->Status() == status; });
-}
-
 Player::Characters Player::ReservedCharacters() const { return GetCharactersByStatus(CharacterWorldStatus::Reserves); }
 
 Player::Characters Player::GetAllCharactersInMap(int32_t mapId) const {

@@ -59,8 +59,6 @@ int32_t EvoItemsInvestedForCharacter(const Character& character);
 int32_t DeprecatedEvoItemsPerRankup(const CharacterBaseData& character, int32_t evoLevel);
 int32_t GoldPerEvoItem(const EvolutionItemData& itemData);
 int32_t GoldPerEvoRarity(ObjectRarity rarity);
-// How many the gold pays for, but at least 1.
-int32_t MaxEvoItemsToBuy(const EvolutionItemData& itemData, int64_t gold);
 int32_t MaxConsumeableItemsToBuy(const ConsumableItemData& itemData, int32_t gold);
 int32_t StageQuickCompletionResetPriceInDiamonds(int32_t resetsCount);
 // To the nearest multiple of `roundee`, halves up.
@@ -103,7 +101,6 @@ PlayerRewards GetModifiedRewards(const std::vector<Ref<Character>>& party,
 // `level` counts from 0. `eligibleCharacter` is the hero whose orbs an orb pack holds, or 0 for none.
 Ref<PlayerReward> RewardForSideQuest(const SideQuestData& questData, int32_t level, int32_t eligibleCharacter);
 Ref<PlayerReward> RewardForDailyLogin();
-Ref<PlayerReward> WeeklyCompletionReward(int32_t character, int32_t level);
 Ref<PlayerReward> GetOrbPackForCharacter(int32_t charId, int32_t level);
 // In random order.
 std::deque<int32_t> GetEligibleCharactersForOrbPack(const Player& player);

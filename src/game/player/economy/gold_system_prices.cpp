@@ -96,10 +96,6 @@ int32_t GoldPerEvoItem(const EvolutionItemData& itemData) { return GoldPerEvoRar
 
 int32_t GoldPerEvoRarity(ObjectRarity rarity) { return DataLoader::GameEconomyData().orbsCostInGoldMap[rarity]; }
 
-int32_t MaxEvoItemsToBuy(const EvolutionItemData& itemData, int64_t gold) {
-  return AffordableAmount(gold, GoldPerEvoItem(itemData));
-}
-
 int32_t MaxConsumeableItemsToBuy(const ConsumableItemData& itemData, int32_t gold) {
   return AffordableAmount(gold, itemData.Price());
 }

@@ -86,10 +86,6 @@ Ref<PlayerReward> RewardForSideQuest(const SideQuestData& questData, int32_t lev
 
 Ref<PlayerReward> RewardForDailyLogin() { return Gold(1000); }
 
-Ref<PlayerReward> WeeklyCompletionReward(int32_t character, int32_t level) {
-  return character > 0 ? GetOrbPackForCharacter(character, level) : Diamonds(5);
-}
-
 Ref<PlayerReward> GetOrbPackForCharacter(int32_t charId, int32_t level) {
   const ObjectRarity rarity = DataLoader::GetCharactersBaseDataByID(charId)->charValue;
   const int32_t orbs = DataLoader::GameEconomyData().orbsAmountPerDailyChallengeMap[rarity];

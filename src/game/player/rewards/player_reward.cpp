@@ -131,8 +131,6 @@ Ref<Character> PlayerReward::GetCharacter() const {
 
 bool PlayerReward::IsItemOf(PurchaseableItemTypes type) const { return IsItem() && ItemType() == type; }
 
-bool PlayerReward::IsMysteryChest() const { return IsItem() && itemId == GameConsts::Chests::MYSTERY_CHEST_ITEM_ID; }
-
 bool PlayerReward::IsAnvil() const { return IsItemOf(PurchaseableItemTypes::Anvil); }
 
 bool PlayerReward::IsArtifact() const { return IsItemOf(PurchaseableItemTypes::Artifact); }

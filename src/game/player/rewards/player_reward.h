@@ -91,7 +91,6 @@ struct PlayerReward {
   bool IsChanceReward() const { return rewardType == RewardType::ChanceReward; }
   bool IsChestType() const { return IsChest() || IsOrbSack(); }
   bool IsEmpty() const { return rewardType == RewardType::gold && amount == 0; }
-  bool IsMysteryChest() const;
   bool IsAnvil() const;
   bool IsArtifact() const;
   bool IsXpItem() const;

@@ -17,8 +17,6 @@ namespace PlayerRewardExtensionMethods {
 
 bool IsNullOrEmpty(const Ref<PlayerReward>& reward) { return !reward || reward->IsEmpty(); }
 
-Ref<PlayerReward> NullIfEmpty(const Ref<PlayerReward>& reward) { return IsNullOrEmpty(reward) ? nullptr : reward; }
-
 int64_t SumReward(const PlayerRewards& rewards, RewardType type) {
   int64_t sum = 0;
   for (const Ref<PlayerReward>& reward : rewards) {
@@ -65,13 +63,6 @@ Ref<UnAdjustedPlayerReward> MapToUnadjustedReward(const Ref<UnadjustedPlayerRewa
   if (!dto) return {};
   return MakeRef<UnAdjustedPlayerReward>(
       UnAdjustedPlayerReward{{dto->rewardType, dto->amount, dto->itemId, dto->var1}});
-}
-
-std::vector<Ref<UnAdjustedPlayerReward>> MapToUnadjustedRewards(
-    const std::vector<Ref<UnadjustedPlayerRewardDTO>>& dtos) {
-  std::vector<Ref<UnAdjustedPlayerReward>> rewards;
-  for (const Ref<UnadjustedPlayerRewardDTO>& dto : dtos) rewards.push_back(MapToUnadjustedReward(dto));
-  return rewards;
 }
 
 Ref<PlayerReward> AdjustToPlayer(const Ref<UnAdjustedPlayerReward>& reward) {

@@ -15,7 +15,6 @@ struct UnadjustedPlayerRewardDTO;
 namespace PlayerRewardExtensionMethods {
 
 bool IsNullOrEmpty(const Ref<PlayerReward>& reward);
-Ref<PlayerReward> NullIfEmpty(const Ref<PlayerReward>& reward);
 // The summed amounts of the rewards of one type.
 int64_t SumReward(const PlayerRewards& rewards, RewardType type);
 // Replaces a hero that is below its kind's starting rank or level by one at both.
@@ -31,8 +30,6 @@ PlayerRewards& FilterSmallerXpItems(PlayerRewards& rewards);
 namespace PlayerRewardMapperExtensions {
 
 Ref<UnAdjustedPlayerReward> MapToUnadjustedReward(const Ref<UnadjustedPlayerRewardDTO>& dto);
-std::vector<Ref<UnAdjustedPlayerReward>> MapToUnadjustedRewards(
-    const std::vector<Ref<UnadjustedPlayerRewardDTO>>& dtos);
 // A chest takes the local player's chest level.
 Ref<PlayerReward> AdjustToPlayer(const Ref<UnAdjustedPlayerReward>& reward);
 PlayerRewards AdjustToPlayer(const std::vector<Ref<UnAdjustedPlayerReward>>& rewards);

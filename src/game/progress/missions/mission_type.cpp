@@ -21,10 +21,6 @@ int32_t QuestId(MissionType type) {
   }
 }
 
-bool IsRandomizable(MissionType type) {
-  return type == MissionType::ArenaDefeatSpecificClass || type == MissionType::CompleteSpecificCampaignLevel;
-}
-
 int32_t MissionTypeToQuestId(KingdomLevelMissionType type) {
   using enum KingdomLevelMissionType;
   switch (type) {

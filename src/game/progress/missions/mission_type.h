@@ -21,7 +21,6 @@ VELMORA_ENUM(KingdomLevelMissionType, CompleteSpecificStage = 0, CommandHeroes =
 
 // The counter that a season mission of this kind drives; 0 for a simple mission, which names its own.
 int32_t QuestId(MissionType type);
-bool IsRandomizable(MissionType type);
 
 // The counter that a castle mission of this kind reads; 0 when it reads none.
 int32_t MissionTypeToQuestId(KingdomLevelMissionType type);

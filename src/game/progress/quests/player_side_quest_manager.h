@@ -142,7 +142,6 @@ class PlayerSideQuestManager : public Tracked, public IResetsDailyData, public I
   bool HasUncompletedSeasonalDailyQuests() const { return HasUncompleted(SideQuestType::SeasonalDaily); }
   // The first event that is live or, failing that, announced.
   Ref<LiveEvent> GetLiveEvent() const;
-  Ref<LiveEvent> GetGuildLiveEvent() const;
 
   // Counters
 

@@ -12,18 +12,6 @@
 
 namespace velmora {
 
-std::string QuestData::TitleForQuestCategory(std::optional<QuestCategory> category) {
-  return category && IsDefined(*category) ? "Episode " + std::to_string(static_cast<int32_t>(*category) + 1) : "";
-}
-
-std::vector<OverworldLocation> QuestData::GetVictoryLocations() const {
-  std::vector<OverworldLocation> locations;
-  for (const QuestVictoryCondition& condition : victoryConditions) {
-    if (condition.location != OverworldLocation::Zero) locations.push_back(condition.location);
-  }
-  return locations;
-}
-
 std::string QuestData::CharacterClassToDisplay() const {
   int32_t heroId = questRescuedCharacterID;
   for (const QuestVictoryCondition& condition : victoryConditions) {

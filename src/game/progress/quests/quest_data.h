@@ -59,11 +59,8 @@ struct QuestData {
   std::string questStartSequence;
   std::string questEndSequence;
 
-  static std::string TitleForQuestCategory(std::optional<QuestCategory> category);
-
   const std::string& MinimumAppVersion() const { return minimumAppVersion; }
   bool IsInQuestLine() const { return questLineId >= 0; }
-  std::vector<OverworldLocation> GetVictoryLocations() const;
   // The class of the hero to rescue or to bring along; empty when the quest names no hero.
   std::string CharacterClassToDisplay() const;
   // The quest log's order: quest lines first, then the further advanced for `player`, then by `questOrder`.

@@ -199,9 +199,4 @@ Ref<QuestData> QuestManager::GetNextQuest(Player& player, const OverworldTile* t
   return nullptr;
 }
 
-std::string QuestManager::GetProgressSentence(const QuestData& quest) {
-  if (quest.victoryConditions.size() < 2) return "";
-  return quest.progDescription.empty() ? "Making progress!" : quest.progDescription;
-}
-
 }  // namespace velmora

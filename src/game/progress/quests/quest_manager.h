@@ -31,8 +31,6 @@ ConditionProgress DidCompleteCondition(const QuestVictoryCondition& condition, P
                                        const std::string& counterSubdivisionId = "");
 // The first quest of the tile that the player has not begun; none while an earlier one is in progress.
 Ref<QuestData> GetNextQuest(Player& player, const OverworldTile* tile);
-// Empty for a quest with a single condition.
-std::string GetProgressSentence(const QuestData& quest);
 
 }  // namespace QuestManager
 

@@ -7,8 +7,6 @@
 
 namespace velmora {
 
-std::vector<Ref<QuestData>> MainQuestsData::InitializedQuests() const { return FilterOutByMinimumVersion(allQuests); }
-
 Ref<QuestData> MainQuestsData::QuestById(int32_t id) const {
   // The last entry wins, so that a newer version of a quest can follow the older one.
   for (const Ref<QuestData>& quest : std::views::reverse(allQuests)) {

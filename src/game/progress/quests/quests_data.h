@@ -15,8 +15,6 @@ class Archive;
 struct MainQuestsData {
   std::vector<Ref<QuestData>> allQuests;
 
-  // Those that this version of the game supports.
-  std::vector<Ref<QuestData>> InitializedQuests() const;
   // Logs an error and gives none for an unknown id.
   Ref<QuestData> QuestById(int32_t id) const;
 

@@ -24,17 +24,6 @@ std::string ChestOrbsDataObject::GetOrbSackName(int32_t rewardLevel) const {
   return {};
 }
 
-std::string ChestOrbsDataObject::GetOrbSackSprite(int32_t rewardLevel) const {
-  if (orbSackSprites.empty()) {
-    VortisanLogger::LogReportedError("Orb sack sprites array is empty");
-    return {};
-  }
-  const int32_t level = std::clamp(rewardLevel, 1, static_cast<int32_t>(orbSackSprites.size()));
-  if (level != rewardLevel)
-    VortisanLogger::LogReportedError(Format("Orb sack for level {0} does not have a sprite defined", rewardLevel));
-  return orbSackSprites[level - 1];
-}
-
 void SingleChestSlotDataInternal::Fields(Archive& a) {
   a("orbRarity", orbRarity);
   a("weight", weight);

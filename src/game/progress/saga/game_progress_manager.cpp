@@ -154,13 +154,6 @@ int32_t GameProgressManager::GetActiveEpisodeIndex(EpisodeType type) const {
   return found == episodeTypeActiveIndices.end() ? -1 : found->second;
 }
 
-Ref<EpisodeState> GameProgressManager::GetOrCreateMutableEpisodeState(PlayerSaveData& playerSavedData,
-                                                                      EpisodeType episodeType, int32_t episodeNumber,
-                                                                      SagaDifficulty difficulty) {
-  return playerSavedData.playerData->GetSagaProgressData(difficulty)
-      ->GetOrCreateEpisodeState(episodeType, episodeNumber);
-}
-
 Ref<EpisodeState> GameProgressManager::MutableEpisodeState(EpisodeType type, int32_t episodeNumber,
                                                            Difficulty difficulty) {
   if (const Ref<SagaProgressData> record = sagaProgressManager->GetSagaProgressData(OrCurrent(difficulty))) {

@@ -31,8 +31,6 @@ class GameProgressManager : public Tracked, public IGameProgressManager, public 
   static Ref<StageData> PrepareStageData(const StageData& stageData, IRewardDataContainer& rewardDataContainer,
                                          bool isExitSpecial, const StageProgress* stageProgress, bool withExitStage,
                                          SagaDifficulty difficulty, IStageDataMutator& stageDataMutator);
-  static Ref<EpisodeState> GetOrCreateMutableEpisodeState(PlayerSaveData& playerSavedData, EpisodeType episodeType,
-                                                          int32_t episodeNumber, SagaDifficulty difficulty);
 
   void Initialize() override;
 

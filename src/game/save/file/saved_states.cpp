@@ -43,16 +43,7 @@ std::vector<std::string> GetSaveFiles() { return GetSaveFiles(DataPath()); }
 
 bool QuickFileExists(std::string_view filename) { return fs::exists(DataPath() / filename); }
 
-void QuickFileDelete(std::string_view filename) { fs::remove(DataPath() / filename); }
-
-void QuickFileCreate(std::string_view filename) { QuickWriteToFile(filename, ""); }
-
 std::string QuickReadFileText(std::string_view filename) { return *Files::Read(DataPath() / filename); }
-
-std::optional<std::string> QuickReadFileTextIfExists(std::string_view filename) {
-  if (!QuickFileExists(filename)) return std::nullopt;
-  return QuickReadFileText(filename);
-}
 
 fs::path QuickWriteToFile(std::string_view filename, std::string_view content) {
   const fs::path path = DataPath() / filename;

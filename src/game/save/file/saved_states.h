@@ -25,10 +25,7 @@ std::vector<std::string> GetSaveFiles(const std::filesystem::path& folder);
 std::vector<std::string> GetSaveFiles();
 
 bool QuickFileExists(std::string_view filename);
-void QuickFileDelete(std::string_view filename);
-void QuickFileCreate(std::string_view filename);
 std::string QuickReadFileText(std::string_view filename);
-std::optional<std::string> QuickReadFileTextIfExists(std::string_view filename);
 // Gives the file's path.
 std::filesystem::path QuickWriteToFile(std::string_view filename, std::string_view content);
 

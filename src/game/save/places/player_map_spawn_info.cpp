@@ -5,8 +5,6 @@
 
 namespace velmora {
 
-int32_t PlayerMapSpawnInfo::SecondsToSpawn() const { return LocalSecondsUntilTimestamp(nextSpawnTime); }
-
 void PlayerMapSpawnInfo::Fields(Archive& a) {
   a("mapId", mapId);
   a("nextSpawnTime", nextSpawnTime);

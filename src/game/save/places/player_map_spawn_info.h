@@ -11,8 +11,6 @@ struct PlayerMapSpawnInfo {
   int32_t mapId = 0;
   int64_t nextSpawnTime = 0;
 
-  int32_t SecondsToSpawn() const;
-
   void Fields(Archive& a);
 };
 

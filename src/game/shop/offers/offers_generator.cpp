@@ -197,31 +197,6 @@ Ref<PlayerReward> ChooseRandomHeroOrb(ObjectRarity rarity, int32_t amount,
   return hero ? PlayerReward::PlayerRewardEvoItems(hero->itemId, amount) : nullptr;
 }
 
-void AddRewardsToOffer(OfferData& offer) {
-  if (offer.randomRewards.empty()) return;
-  std::vector<int32_t> excluded;
-  for (const Ref<PlayerReward>& reward : offer.rewards) {
-    if (reward->rewardType == RewardType::hero) excluded.push_back(reward->itemId);
-  }
-  for (const Ref<RandomReward>& slot : offer.randomRewards) {
-    Ref<PlayerReward> reward;
-    switch (slot->rewardType) {
-      case RandomRewardType::hero:
-        reward = ChooseCharacter(slot->rarity, slot->amount % 100, slot->amount / 1000, excluded);
-        if (reward) excluded.push_back(reward->itemId);
-        break;
-      case RandomRewardType::artifact:
-        reward = ChooseRandomArtifact(slot->rarity, nullptr);
-        break;
-      case RandomRewardType::orbs:
-        reward = ChooseRandomHeroOrb(slot->rarity, slot->amount, excluded);
-        break;
-    }
-    if (reward) offer.rewards.push_back(reward);
-  }
-  offer.randomRewards.clear();
-}
-
 Heroes ConvertCharacterDataToBaseData(const std::vector<Ref<CharacterData>>& characters) {
   Heroes heroes;
   for (const Ref<CharacterData>& hero : characters) {

@@ -46,8 +46,6 @@ Ref<PlayerReward> ChooseCharacter(ObjectRarity rarity, int32_t rank, int32_t lev
 Ref<PlayerReward> ChooseRandomArtifact(ObjectRarity rarity, const std::vector<int32_t>* existingArtifactIds);
 Ref<PlayerReward> ChooseRandomHeroOrb(ObjectRarity rarity, int32_t amount,
                                       const std::vector<int32_t>& existingCharacterRewardIds);
-// Fills the random slots of an authored offer, and clears them.
-void AddRewardsToOffer(OfferData& offer);
 // One entry per saved hero: a hero owned twice is listed twice.
 Heroes ConvertCharacterDataToBaseData(const std::vector<Ref<CharacterData>>& characters);
 

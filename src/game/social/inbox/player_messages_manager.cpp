@@ -87,11 +87,6 @@ PlayerMessagesManager::Messages PlayerMessagesManager::GetUncollectedMessagesFor
   return OrderBy(results, [](const auto& message) { return std::tuple(message->match->result, message->time); });
 }
 
-bool PlayerMessagesManager::HasUncollectedMessagesForLocation(const ArenaLeague& league,
-                                                              const OverworldLocation& location) const {
-  return !GetUncollectedMessagesForLocation(league, location).empty();
-}
-
 bool PlayerMessagesManager::AddMessageToCache(const Ref<ArenaMessage>& message, bool increaseActionCounter) {
   if (!player->IsMainLocalPlayer() || SecondsLeft(*message) <= 0) return false;
   if (Exists(MsgCache(), [&](const auto& other) { return other->key == message->key; })) return false;

@@ -38,7 +38,6 @@ class PlayerMessagesManager : public Tracked {
   bool ShouldWarnMessageBeDeletedSoon(const ArenaMessage& message) const;
   // The unclaimed match results of the league's current cycle: defences that held first, then by time.
   Messages GetUncollectedMessagesForLocation(const ArenaLeague& league, const OverworldLocation& location) const;
-  bool HasUncollectedMessagesForLocation(const ArenaLeague& league, const OverworldLocation& location) const;
 
   // Refuses a message that is too old, one whose key a live message has, and any for a player who is not the local one.
   // A system message takes effect here.

@@ -65,9 +65,4 @@ Ref<LiveEvent> PlayerSideQuestManager::FindLiveEvent(bool isGuildEvent) const {
 
 Ref<LiveEvent> PlayerSideQuestManager::GetLiveEvent() const { return FindLiveEvent(/*isGuildEvent=*/false); }
 
-Ref<LiveEvent> PlayerSideQuestManager::GetGuildLiveEvent() const {
-  const Ref<ArenaPlayer> arenaPlayer = arenaPlayerProvider ? arenaPlayerProvider->LocalArenaPlayer() : nullptr;
-  return arenaPlayer && arenaPlayer->HasGuild() ? FindLiveEvent(/*isGuildEvent=*/true) : nullptr;
-}
-
 }  // namespace velmora
