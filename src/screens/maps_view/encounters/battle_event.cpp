@@ -23,6 +23,7 @@
 #include "game/battle/flow/i_battle_orchestrator.h"
 #include "game/data/consts/arena_consts.h"
 #include "game/data/heroes/character_base_data.h"
+#include "game/events/trials/ravezezo_definition_model.h"
 #include "game/heroes/character.h"
 #include "game/heroes/viewing/i_player_viewing_context_manager.h"
 #include "game/maps/explore/context_player_provider.h"
@@ -288,7 +289,7 @@ EnergyType BattleEvent::GetEnergyType() const {
   const int32_t mapId = battle.EnemyOverworldLocation().mapID;
   if (battle.tile && IsMapIdDetachedRandom(mapId)) return EnergyType::Guild;
   if (battle.battleType == BattleType::DedOvo) return EnergyType::DedOvoArena;
-  if (battle.battleType == BattleType::Ravezezo) return EnergyType::World;
+  if (battle.battleType == BattleType::Ravezezo) return RavezezoDefinitionModel::EnergyTypeForRavezezo();
   if (!battle.tile) return EnergyType::World;
   if (IsMapIdOnline(mapId) && battle.tile->HasStructure()) return EnergyType::Tournament;
   return EnergyType::World;
