@@ -11,7 +11,6 @@ namespace ArenaPermissions {
 
 // `Regular` until the user's record has loaded.
 UserTypes LocalUserType();
-bool CanDeleteMessages();
 bool CanTimeoutPlayer();
 bool CanPromotePlayerToCounselor();
 
