@@ -207,6 +207,18 @@ TEST_F(HeroLesson, AscensionIsFollowedByTapsToTheAltarWithTwoSoulsGivenOneOffere
   ASSERT_NO_FATAL_FAILURE(NeverComesBack(Place::Kingdom));
 }
 
+// A restart after the lesson's first word leaves it unpassed; the kingdom, where the game opens again, plays it from
+// its start, and the souls that it gave are topped up to two, not given twice.
+TEST_F(HeroLesson, AscensionCutShortByARestartComesBackFromItsStartInTheKingdomAndIsFollowedThere) {
+  ASSERT_NO_FATAL_FAILURE(InTheKingdom("story_done.json", TutorialType::Ascend));
+  ASSERT_NO_FATAL_FAILURE(
+      Script("wait \"The ascension altar has woken*\" 20\nrestart\nwait KingdomScene/kingdomCanvas 20\n"));
+  EXPECT_FALSE(Passed(TutorialType::Ascend));
+  ASSERT_NO_FATAL_FAILURE(Script("include lessons/Ascend.drive\n"));
+  EXPECT_TRUE(Passed(TutorialType::Ascend));
+  EXPECT_EQ(FirstRankSouls(nlohmann::json::parse(driver->Get("/playerData/consumableItems"))), 2);
+}
+
 TEST_F(HeroLesson, AscensionSkippedLeavesTheKingdomToItsGreetings) {
   ASSERT_NO_FATAL_FAILURE(InTheKingdom("story_done.json", TutorialType::Ascend));
   ASSERT_NO_FATAL_FAILURE(Script(R"(include lessons/Ascend_skipped.drive

@@ -161,6 +161,20 @@ TEST_F(TowerLesson, AHeroWhoCanClimbATowerIsShownItAndClimbsItByTheTapThroughThe
   EXPECT_FALSE(driver.Sees("MaskScene/inputMask"));
 }
 
+// A restart leaves the battle before the lesson's step is done: it is not recorded, and the next time a hero can climb
+// a tower it plays again from its first word.
+TEST_F(TowerLesson, CutShortByARestartItIsNotPassedAndComesBackAtTheNextTowerFromItsStart) {
+  FightOnTheNarrowPass();
+  ASSERT_TRUE(ReadingUntil(TOWER_LESSON));
+  Script("restart\nwait KingdomScene/kingdomCanvas 20\ninclude offer_of_the_session.drive\nrun 3\n");
+  EXPECT_FALSE(driver.Sees("MaskScene/inputMask"));
+  EXPECT_FALSE(driver.GetContainer().Resolve<TutorialService>().TutorialWasPlayed(TutorialType::BattleTowers));
+  FightOnTheNarrowPass();
+  ASSERT_TRUE(ReadingUntil(TOWER_LESSON));
+  Script("include lessons/BattleTowers.drive\nrun 2\n");
+  EXPECT_TRUE(driver.GetContainer().Resolve<TutorialService>().TutorialWasPlayed(TutorialType::BattleTowers));
+}
+
 TEST_F(TowerLesson, SkippedItLeavesTheOrdersToThePlayer) {
   FightOnTheNarrowPass();
   ASSERT_TRUE(ReadingUntil(TOWER_LESSON));
