@@ -133,6 +133,8 @@ TEST_F(GuildFunctionsTest, AnInviteOnlyGuildTakesThoseItsLeaderInvited) {
   EXPECT_EQ(Inbox(ann)[0]["type"], 7);
   EXPECT_EQ(Inbox(ann)[0]["requestedBy"], bob.id);
   EXPECT_EQ(Inbox(ann)[0]["didCollect"], false);
+  // Each message's row reads what it is, not a reward's default.
+  EXPECT_EQ(Inbox(ann)[0]["displayText"], "Request to join Wolves");
 
   ASSERT_EQ(ann.Call("guilds-inviteMember", {{"userId", bob.id}}), DONE);
   ASSERT_EQ(Inbox(bob).size(), 1u);
@@ -141,6 +143,7 @@ TEST_F(GuildFunctionsTest, AnInviteOnlyGuildTakesThoseItsLeaderInvited) {
   EXPECT_EQ(invitation["guildId"], guildId);
   EXPECT_EQ(invitation["invitedBy"], ann.id);
   EXPECT_EQ(invitation["displayName"], "Wolves");
+  EXPECT_EQ(invitation["displayText"], "Invitation to Wolves");
   EXPECT_EQ(invitation["banner"]["color"], "3366CCFF");
   // Nobody joins with another's invitation, nor with one for another guild.
   EXPECT_EQ(cat.Call("guilds-join", {{"guildId", guildId}, {"inviteMessageKey", FirstKey(bob)}}), InvalidInvite);

@@ -273,10 +273,13 @@ Json Invite(const FunctionCall& call) {
   RequireNoGuild(call.tree, userId);
   const Json guild = Guild(call.tree, guildId);
   if (guild.value("memberCount", 0) >= MAX_MEMBERS) Refuse(GuildIsFull, "Your guild is full.");
+  const std::string name = guild.value("displayName", "");
+  // The title is what the inbox's row reads.
   Deliver(call, userId, ArenaMessageType::GuildInvite,
           {{"guildId", guildId},
            {"invitedBy", call.userId},
-           {"displayName", guild.value("displayName", "")},
+           {"displayText", "Invitation to " + name},
+           {"displayName", name},
            {"description", guild.value("description", "")},
            {"banner", guild.value("banner", Json::object())}});
   return Json::object();
@@ -286,11 +289,12 @@ Json Invite(const FunctionCall& call) {
 Json RequestInvite(const FunctionCall& call) {
   RequireNoGuild(call.tree, call.userId);
   const std::string& guildId = call.params.Key("guildId");
-  Guild(call.tree, guildId);
+  const std::string title = "Request to join " + Guild(call.tree, guildId).value("displayName", "");
   const Json members = call.tree.Get(Members(guildId));
   for (const auto& [userId, member] : members.items()) {
     if (member.value("rank", 0) == static_cast<int32_t>(GuildRank::Leader)) {
-      Deliver(call, userId, ArenaMessageType::GuildJoinRequest, {{"guildId", guildId}, {"requestedBy", call.userId}});
+      Deliver(call, userId, ArenaMessageType::GuildJoinRequest,
+              {{"guildId", guildId}, {"requestedBy", call.userId}, {"displayText", title}});
     }
   }
   return Json::object();
