@@ -241,6 +241,20 @@ CampaignHexVisualState LookOfHex(Warlord& warlord, OffsetCoord hex) {
   return visuals ? visuals->visualState : CampaignHexVisualState::Locked;
 }
 
+// The open campaign's map as it is drawn: each hex, where it stands and how it shows.
+std::string MapSeen(Warlord& warlord) {
+  const auto entered = warlord.driver.Enter();
+  const auto scene = warlord.driver.GetContainer().Resolve<engine::SceneManager>().Find("CampaignsScene");
+  const auto map = scene ? scene->Root().GetInChildren<CampaignMapVisuals>() : nullptr;
+  if (!map || !map->campaign()) return "";
+  std::string seen;
+  for (const auto& hex : map->campaign()->HexMap()->hexes) {
+    const CampaignHexVisuals* visuals = map->HexVisualsForLocation(hex->location);
+    seen += HexName(hex->location) + ":" + std::to_string(visuals ? static_cast<int>(visuals->visualState) : -1) + " ";
+  }
+  return seen;
+}
+
 // The server's clock as its command line takes it.
 std::string Clock(DateTime now) { return now.ToString("yyyy-MM-ddTHH:mm:ss"); }
 
@@ -250,14 +264,16 @@ void OpenTheStoryMap(Warlord& warlord) {
       "tap story/page/actionButton/details/GreenButton\nwait HomeScene/homeCanvas 20\nrun 1\n");
 }
 
-// Two late players, each with a game of their own on one server program, only by taps: one founds a guild and the other
-// finds it by name and joins; each sees the other among its members; a line in its chat from either reaches the other;
-// on its campaign's map each sees the tile that the other claims, and the one that the other wins; in the
-// attack-and-defence arena one sets a defence, the other finds it first among the opponents and attacks it, and both
-// scores move by what the card and the log say; in a league one captures and guards a structure of its map, and the
-// other sees it hers and takes it by a battle; the guilds' live event ranks the guild by a battle won, and its row on
-// the board shows its banner and opens it. Then the server and both games start again, and the chat still holds its
-// lines; the one who joined leaves, and the guild's chat, its map and its campaign are closed to him at once.
+// Two late players, each with a game of their own on one server program, only by taps: one founds a guild that takes
+// members by invitation, and the other finds it by name and asks to join; she invites him from the request in her
+// inbox, and he joins with the invitation in his; each sees the other among its members; a line in its chat from either
+// reaches the other's screen within a second; both open its campaign on the same map, and each sees the tile that the
+// other claims, and the one that the other wins; in the attack-and-defence arena one sets a defence, the other finds
+// it first among the opponents and attacks it, and both scores move by what the card and the logs of both say; in a
+// league one captures and guards a structure of its map, and the other sees it hers and takes it by a battle; the
+// guilds' live event ranks the guild by a battle won, and its row on the board shows its banner and opens it. Then
+// the server and both games start again, and the chat still holds its lines; the one who joined leaves, and the
+// guild's chat, its map and its campaign are closed to him at once.
 // The server's clock starts at the games' own, an hour after the save.
 TEST(TwoWarlords, MeetInAGuildItsChatAndCampaignTheArenaAndALeagueByTapsAndOneLeavesAfterARestart) {
   const std::string save = ReadSavedGame("late_game.json");
@@ -273,19 +289,25 @@ TEST(TwoWarlords, MeetInAGuildItsChatAndCampaignTheArenaAndALeagueByTapsAndOneLe
   OpenTheStoryMap(ann);
   OpenTheStoryMap(bob);
 
-  // Ann founds a guild, buying the gold that she lacks with diamonds; Bob finds it by a part of its name and joins.
+  // Ann founds a guild that takes members by invitation, buying the gold that she lacks with diamonds.
   ann.Script(R"(tap guildButton
 wait "Guilds"
 run 1
 tap create/form/name
 type "Wolves of the Vale"
+)");
+  ann.TapFirst("create/form/Row/IconButton");
+  ann.Script(R"(wait "Invite Only"
 tap createButton
 wait Persistent/alert/DialogTransform/Row/DiamondsButton
 tap Persistent/alert/DialogTransform/Row/DiamondsButton
 wait "GREAT!"
 tap "GREAT!"
 wait "Leader"
+tap GuildsScene/guilds/window/closeButton
+gone "Leader"
 )");
+  // Bob finds it by a part of its name and asks to join.
   bob.Script(R"(tap guildButton
 wait "Guilds"
 run 1
@@ -296,6 +318,34 @@ tap join/searchButton
 wait "Wolves of the Vale"
 tap "Wolves of the Vale"
 wait "Annick"
+tap "Request"
+wait "Guild invitation request sent!"
+tap "GREAT!"
+gone "GREAT!"
+tap GuildsScene/guildProfile/window/closeButton
+gone "Request"
+tap GuildsScene/guilds/window/closeButton
+gone "Guilds"
+)");
+  // Ann finds his request at the top of her inbox and invites him from it.
+  const std::string newest = "InboxScene/inbox/window/Node/ScrollView/cells/InboxCell";
+  ann.Script("tap inboxBubble\nwait \"Request to join Wolves of the Vale\"\nrun 1\n");
+  ASSERT_EQ(ann.TextAt(newest + "/content"), "Request to join Wolves of the Vale");
+  ann.TapFirst(newest + "/view");
+  ann.Script(R"(wait "Request to Join"
+wait "Bertram"
+tap "Invite"
+wait "Guild invitation sent!"
+tap "GREAT!"
+gone "Request to Join"
+tap InboxScene/inbox/window/closeButton
+gone InboxScene/inbox/window
+)");
+  // Bob joins with the invitation from his, and the guild's map opens to him.
+  bob.Script("tap inboxBubble\nwait \"Invitation to Wolves of the Vale\"\nrun 1\n");
+  ASSERT_EQ(bob.TextAt(newest + "/content"), "Invitation to Wolves of the Vale");
+  bob.TapFirst(newest + "/view");
+  bob.Script(R"(wait "Guild Invitation"
 tap "Join"
 wait "Congratulations! You’re now a member of Wolves of the Vale!"
 tap "LETS GO"
@@ -316,11 +366,11 @@ run 1
         "tap GuildsScene/guilds/window/closeButton\ngone \"Members\"\n"
         "tap GuildScene/guildCanvas/hud/homeButton\nwait HomeScene/homeCanvas\nrun 1\n");
   };
-  ann.Script("tap GuildsScene/guilds/window/closeButton\n");
   members(ann, "Bertram");
   members(bob, "Annick");
 
-  // The guild's chat, from the story's map: a line from either reaches the other.
+  // The guild's chat, from the story's map: a line from either shows on the other's screen, under the speaker's name,
+  // within a second of its sending.
   const auto openChat = [](Warlord& warlord) {
     warlord.Script(
         "tap chatBubble\n"
@@ -328,9 +378,16 @@ run 1
   };
   openChat(ann);
   openChat(bob);
-  ann.Script("tap input\ntype \"Welcome to the pack, Bertram!\\n\"\nwait \"Welcome to the pack, Bertram!\"\n");
-  bob.Script("wait \"Welcome to the pack, Bertram!\"\ntap input\ntype \"Glad to run with you.\\n\"\n");
-  ann.Script("wait \"Glad to run with you.\"\nwait \"Bertram\"\n");
+  const auto say = [](Warlord& speaker, Warlord& listener, const std::string& line) {
+    speaker.Script("tap input\n");
+    const auto sent = std::chrono::steady_clock::now();
+    speaker.Script("type \"" + line + "\\n\"\nwait \"" + line + "\"\n");
+    listener.Script("wait \"" + line + "\"\n");
+    EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(1)) << line;
+    listener.Script("wait \"" + std::string(speaker.name) + "\"\n");
+  };
+  say(ann, bob, "Welcome to the pack, Bertram!");
+  say(bob, ann, "Glad to run with you.");
   bob.Script("wait \"Glad to run with you.\"\n");
   for (Warlord* warlord : {&ann, &bob}) warlord->Picture("guild_chat");
   // The guild's campaign: each claims a tile, and each sees the other's.
@@ -345,6 +402,9 @@ run 1
     warlord->Script("tap ChatScene/chat/window/closeButton\ngone ChatScene/chat/window\n");
   openCampaign(bob);
   openCampaign(ann);
+  // The first to open it made the guild's map, and the other sees the same one.
+  ASSERT_FALSE(MapSeen(ann).empty());
+  EXPECT_EQ(MapSeen(ann), MapSeen(bob));
   const OffsetCoord start = StartOfTheCampaign(ann);
   ann.Script("tap " + HexName(start) + "\nwait \"Explore\"\nrun 1\ntap \"Explore\"\nwait ExploreScene\nrun 1\n");
   bob.Script("wait \"Annick\"\n");
@@ -409,9 +469,14 @@ run 1
   if (won) bob.Script(collected);
   bob.Script("run 3\n");
   EXPECT_EQ(bob.ArenaScore(), std::max(0, bobsScore + (won ? win : loss)));
+  // Bob finds his attack in his own log, with what it moved his score by.
+  const std::string log = "logList/rows/content/BattleCardView";
+  bob.Script("tap \"Battle Log\"\nrun 1\ntap \"Attacks\"\nwait " + log + "/Row/nameButton/name\nrun 1\n");
+  EXPECT_EQ(bob.TextAt(log + "/Row/nameButton/name"), "Annick");
+  EXPECT_EQ(bob.TextAt(log + "/status/result"), won ? "Victory!" : "Defeat");
+  EXPECT_EQ(std::stoi(bob.TextAt(log + "/status/Row/delta")), won ? win : loss);
   // Ann finds Bob's attack in her log, and her score moved by what it says.
   ann.Script("tap \"Battle Log\"\nrun 1\ntap \"Defenses\"\nwait \"Bertram\"\nrun 1\n");
-  const std::string log = "logList/rows/content/BattleCardView";
   EXPECT_EQ(ann.TextAt(log + "/Row/nameButton/name"), "Bertram");
   EXPECT_EQ(ann.TextAt(log + "/status/result"), won ? "Defeat" : "Victory!");
   const int32_t delta = std::stoi(ann.TextAt(log + "/status/Row/delta"));
