@@ -331,7 +331,10 @@ gone "Guilds"
   const std::string newest = "InboxScene/inbox/window/Node/ScrollView/cells/InboxCell";
   ann.Script("tap inboxBubble\nwait \"Request to join Wolves of the Vale\"\nrun 1\n");
   ASSERT_EQ(ann.TextAt(newest + "/content"), "Request to join Wolves of the Vale");
+  ann.Picture("inbox_request");
   ann.TapFirst(newest + "/view");
+  ann.Script("wait \"Request to Join\"\nwait \"Bertram\"\nrun 1\n");
+  ann.Picture("inbox_request_popup");
   ann.Script(R"(wait "Request to Join"
 wait "Bertram"
 tap "Invite"
@@ -345,6 +348,8 @@ gone InboxScene/inbox/window
   bob.Script("tap inboxBubble\nwait \"Invitation to Wolves of the Vale\"\nrun 1\n");
   ASSERT_EQ(bob.TextAt(newest + "/content"), "Invitation to Wolves of the Vale");
   bob.TapFirst(newest + "/view");
+  bob.Script("wait \"Guild Invitation\"\nrun 1\n");
+  bob.Picture("inbox_invitation");
   bob.Script(R"(wait "Guild Invitation"
 tap "Join"
 wait "Congratulations! You’re now a member of Wolves of the Vale!"
