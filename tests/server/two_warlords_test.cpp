@@ -121,11 +121,16 @@ class Warlord {
     return look.substr(start + 6, look.find('"', start + 6) - start - 6);
   }
 
-  // Runs frames until the first text at the target reads so, within two minutes of the wall's clock.
+  // Runs frames until the first text at the target reads so, within two minutes of the wall's clock. A text that ends
+  // in `*` is the beginning of what it reads.
   void Reads(const std::string& target, const std::string& text) {
     if (testing::Test::HasFatalFailure()) return;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (TextAt(target) != text) {
+    const auto reads = [&] {
+      const std::string shown = TextAt(target);
+      return text.ends_with('*') ? shown.starts_with(text.substr(0, text.size() - 1)) : shown == text;
+    };
+    while (!reads()) {
       if (std::chrono::steady_clock::now() > deadline) {
         ADD_FAILURE() << name << ": " << target << " never read " << text << '\n' << Look();
         return;
@@ -480,6 +485,10 @@ run 1
   EXPECT_EQ(bob.TextAt(log + "/Row/nameButton/name"), "Annick");
   EXPECT_EQ(bob.TextAt(log + "/status/result"), won ? "Victory!" : "Defeat");
   EXPECT_EQ(std::stoi(bob.TextAt(log + "/status/Row/delta")), won ? win : loss);
+  // Each sees the score that the arena counts for them at the head of the attack tab.
+  const std::string scoreShown = "tierProgress/progress/bar/numbers";
+  bob.Script("tap \"Attack\"\n");
+  bob.Reads(scoreShown, std::to_string(bob.ArenaScore()) + "/*");
   // Ann finds Bob's attack in her log, and her score moved by what it says.
   ann.Script("tap \"Battle Log\"\nrun 1\ntap \"Defenses\"\nwait \"Bertram\"\nrun 1\n");
   EXPECT_EQ(ann.TextAt(log + "/Row/nameButton/name"), "Bertram");
@@ -487,6 +496,8 @@ run 1
   const int32_t delta = std::stoi(ann.TextAt(log + "/status/Row/delta"));
   EXPECT_EQ(delta < 0, won);
   EXPECT_EQ(ann.ArenaScore(), std::max(0, annsScore + delta));
+  ann.Script("tap \"Attack\"\n");
+  ann.Reads(scoreShown, std::to_string(ann.ArenaScore()) + "/*");
 
   // A league: both join the Golden Vale's; Ann captures a free structure of its map and guards it, Bob sees it hers
   // and takes it by a battle, and Ann sees it taken.
