@@ -168,11 +168,24 @@ TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedSendsTheExpeditionsAndSkipsTh
 // The day after the expedition the player raises a hero to the top of his rank with the orbs of a sacrifice and the
 // expedition's experience, and the lesson of rank takes him to the altar.
 TEST(Journeys, ANewPlayersRoadRaisesAHeroToTheTopOfHisRankAndFollowsTheLessonOfRankAfterARestart) {
-  Play({.script = "road_rank.drive", .save = "road_expedition.json"});
+  Play({.script = "road_rank.drive", .save = "road_expedition.json", .writes = "road_rank.json"});
 }
 
 TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedRaisesAHeroToTheTopOfHisRankAndSkipsTheLessonOfRank) {
-  Play({.script = "road_rank_skipped.drive", .save = "road_expedition_skipped.json"});
+  Play({.script = "road_rank_skipped.drive",
+        .save = "road_expedition_skipped.json",
+        .writes = "road_rank_skipped.json"});
+}
+
+// The next evening the player gets ready as Admiral Blackgale's defeat would advise, and beats him on the board.
+TEST(Journeys, ANewPlayersRoadRanksWrenUpWithASummonedHerosOrbsAndBeatsAdmiralBlackgale) {
+  Play({.script = "road_blackgale.drive", .save = "road_rank.json", .writes = "road_blackgale.json"});
+}
+
+TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedRanksTwoHeroesUpAndBeatsAdmiralBlackgale) {
+  Play({.script = "road_blackgale_skipped.drive",
+        .save = "road_rank_skipped.json",
+        .writes = "road_blackgale_skipped.json"});
 }
 
 // The islet's win opened the campaigns too, which the player looks into the next day.
