@@ -188,6 +188,11 @@ TEST(Journeys, ANewPlayersRoadWithEachLessonSkippedRanksTwoHeroesUpAndBeatsAdmir
         .writes = "road_blackgale_skipped.json"});
 }
 
+// An hour later the second episode: its first four stages, from the play modes.
+TEST(Journeys, ANewPlayersRoadSetsOutOnTheSecondEpisodeAndWinsItsFirstFourStages) {
+  Play({.script = "road_isles.drive", .save = "road_blackgale.json", .writes = "road_isles.json"});
+}
+
 // The islet's win opened the campaigns too, which the player looks into the next day.
 TEST(Journeys, ANewPlayersRoadOpensTheCampaignsAndFollowsTheirFirstLessonAfterARestart) {
   Play({.script = "road_campaigns.drive", .save = "road_expedition.json"});
