@@ -193,6 +193,10 @@ TEST(Journeys, ANewPlayersRoadSetsOutOnTheSecondEpisodeAndWinsItsFirstFourStages
   Play({.script = "road_isles.drive", .save = "road_blackgale.json", .writes = "road_isles.json"});
 }
 
+TEST(Journeys, ANewPlayersRoadFreesThePrisonerOfMudhole) {
+  Play({.script = "road_mudhole.drive", .save = "road_isles.json", .writes = "road_mudhole.json"});
+}
+
 // The islet's win opened the campaigns too, which the player looks into the next day.
 TEST(Journeys, ANewPlayersRoadOpensTheCampaignsAndFollowsTheirFirstLessonAfterARestart) {
   Play({.script = "road_campaigns.drive", .save = "road_expedition.json"});
