@@ -1,3 +1,4 @@
+#include "core/text/format.h"
 #include "engine/render/viewport.h"
 #include "support/engine_test.h"
 
@@ -70,6 +71,20 @@ TEST_F(LayoutTest, TextShrinksToItsBoxAndKnowsItsTags) {
   EXPECT_EQ(rich.LinkAt({375, 690}), "");
   rich.SetRichText(false);
   EXPECT_EQ(rich.PlainText(), rich.GetText());
+}
+
+TEST_F(LayoutTest, TextBreaksAtASpaceButNotAtANoBreakSpace) {
+  LoadUi(R"(<Text id="measure" fontSize="40" wrap="false" text="Crowd Favourite"/>)");
+  const float nameWidth = Named<Text>("measure").NaturalWidth(std::nullopt);
+  const std::string box = Format(R"(fontSize="40" align="left" width="{0:f0}")", nameWidth + 4);
+  LoadUi(Format(R"(<Column><Text id="spaced" {0} text="Crowd Favourite I"/><Text id="held" {0}/></Column>)", box));
+  Named<Text>("held").SetText("Crowd Favourite\u00A0I");
+  // A lone numeral ends the first label's second line; the second label takes the name's last word along with it.
+  const float loneNumeral = Named<Text>("spaced").EndPosition().x - Named<Text>("spaced").Fit().ink.min.x;
+  const float heldNumeral = Named<Text>("held").EndPosition().x - Named<Text>("held").Fit().ink.min.x;
+  EXPECT_LT(loneNumeral, nameWidth / 4);
+  EXPECT_GT(heldNumeral, nameWidth / 2);
+  EXPECT_LT(Named<Text>("held").Fit().ink.Width(), nameWidth + 4);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/text/format.h"
+#include "core/text/string_functions.h"
 #include "engine/controls/control.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -17,11 +18,11 @@ constexpr float FAINTEST_ALPHA = 0.05f;
 
 bool IsSeen(const DrawItem& item) { return item.tint.a >= FAINTEST_ALPHA; }
 
-// With its line breaks as spaces; "" for anything but a text that can be read.
+// With its line breaks and unbreaking spaces as spaces; "" for anything but a text that can be read.
 std::string TextOf(const DrawItem& item) {
   const auto* label = dynamic_cast<const Text*>(item.graphic);
   if (!label || item.tint.a * label->Alpha() < FAINTEST_ALPHA) return {};
-  std::string text = label->PlainText();
+  std::string text = Replace(label->PlainText(), "\u00A0", " ");
   std::ranges::replace(text, '\n', ' ');
   return text;
 }

@@ -207,7 +207,8 @@ TEST_F(SideQuestTest, AQuestsTextsFollowItsLevel) {
   const auto data = DefineQuest(Quests::SpendGold, SideQuestType::Seasonal, {500, 12500}).GetMutableCopy();
   data->shortDescription = "Spend {0} gold";
   const SideQuest quest(data, MakeRef<SideQuestProgress>(data->questID, InProgress, 7), nullptr);
-  EXPECT_EQ(quest.FormattedName(), "SpendGold II");
+  // The numeral keeps to the name across a line's end.
+  EXPECT_EQ(quest.FormattedName(), "SpendGold\u00A0II");
   EXPECT_EQ(quest.FormattedDescription(), "Spend 12,500 gold");
 
   data->shortDescription = "Spend {1}";

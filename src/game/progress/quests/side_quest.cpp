@@ -60,8 +60,9 @@ bool SideQuest::IsCharacterSpecific() const {
 
 bool SideQuest::ShouldAddRomanLiteralsToName() const { return Type() == SideQuestType::Seasonal && MaxLevel() > 0; }
 
+// The numeral is held to the name by a space that does not break, so that a long name never leaves it on a line alone.
 std::string SideQuest::FormattedName() const {
-  return ShouldAddRomanLiteralsToName() ? data->name + " " + IntToRoman(AdjustedLevel() + 1) : data->name;
+  return ShouldAddRomanLiteralsToName() ? data->name + "\u00A0" + IntToRoman(AdjustedLevel() + 1) : data->name;
 }
 
 std::string SideQuest::FormattedDescription() const {
