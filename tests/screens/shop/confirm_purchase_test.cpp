@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/di/container.h"
+#include "core/text/format.h"
+#include "engine/driver/screen_reader.h"
+#include "engine/scene/scene_manager.h"
 #include "game/backend/connection/i_internet_connection_manager.h"
 #include "game/data/consts/tile_consts.h"
 #include "game/data/data_loader.h"
@@ -8,9 +11,12 @@
 #include "game/player/items/consumable_item_data.h"
 #include "game/player/items/item_ids.h"
 #include "game/player/player.h"
+#include "game/player/rewards/player_reward.h"
 #include "game/progress/mines/mine.h"
 #include "game/save/places/player_mine_data.h"
+#include "screens/rewards/reward_cell.h"
 #include "screens/shop/shop/confirm_purchase.h"
+#include "screens/ui/map_screens/map_screens_manager.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
 
@@ -126,6 +132,36 @@ TEST_F(ConfirmPurchaseTest, AnItemPaidInHammersNamesTheHammersThatAreMissing) {
   driver.Tap("confirmPurchase/buy");
   driver.Wait("\"My lord, we need 3 more Hammers\"");
   EXPECT_EQ(Me().ItemAmount(ItemType::Collectible, ConsumableItemSystem::ITEM_ID_HAMMER), 5);
+}
+
+// Gold bought in the shop rises from the purchase button and counts up in the top bar, which stands over the shop and
+// its dialog where the player sees it.
+TEST_F(ConfirmPurchaseTest, BoughtGoldRisesFromTheButtonAndCountsUpInTheTopBarOverTheShop) {
+  const int64_t gold = Me().Gold();
+  MapScreensManager::NullableInstance()->ShowCoinsShop();
+  driver.Wait("\"Pile of Gold\"");
+  driver.Run(1);
+  driver.Tap("\"50\"");
+  driver.Wait("shop/confirmPurchase/buy");
+  driver.Run(1);
+  driver.Tap("shop/confirmPurchase/buy");
+  driver.Run(0.2);
+  const auto risen = driver.GetEngine().Scenes().ActiveScene()->Root().GetAllInChildren<QuickRewardCell>();
+  ASSERT_EQ(risen.size(), 1u);
+  EXPECT_EQ(risen[0]->MyReward()->rewardType, RewardType::gold);
+  EXPECT_EQ(risen[0]->MyReward()->amount, Me().Gold() - gold);
+  const engine::ScreenReader reader(driver.GetEngine());
+  const auto box = reader.Find("shop/confirmPurchase/window");
+  ASSERT_FALSE(box.empty());
+  EXPECT_TRUE(risen[0]->Object().IsWithin(*box[0].object));
+  for (const char* bar : {"topPanel/Node/rtl/Gold", "topPanel/Node/rtl/Diamond"}) {
+    const auto seen = reader.Find(bar);
+    ASSERT_FALSE(seen.empty()) << bar;
+    EXPECT_FALSE(seen[0].coveredBy) << bar << " is under " << seen[0].coveredBy->Name();
+  }
+  driver.Run(2);
+  TakePicture(driver, "confirm_purchase_gold");
+  EXPECT_TRUE(driver.Sees(Format("\"{0:n0}\"", Me().Gold())));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "screens/shop/shop/confirm_purchase.h"
 
+#include <algorithm>
+
 #include "core/log/vortisan_logger.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
@@ -20,9 +22,11 @@
 #include "game/player/rewards/player_reward.h"
 #include "game/progress/mines/mine.h"
 #include "game/rewards/presentation/i_victory_animation_manager.h"
+#include "game/services/audio/i_audio_manager.h"
 #include "game/session/i_game_flow.h"
 #include "game/session/i_save_game_service.h"
 #include "game/shop/shop/shop_catalogue.h"
+#include "screens/rewards/reward_cell.h"
 #include "screens/shop/shop/shop_item.h"
 #include "screens/ui/dialogs/character_alert_dialog.h"
 #include "screens/ui/map_screens/map_screens_manager.h"
@@ -30,6 +34,7 @@
 #include "screens/ui/tables/prefabe_store_manager.h"
 #include "screens/ui/theme/button_looks.h"
 #include "screens/ui/timers/text_timer_visuals.h"
+#include "screens/ui/top_bar/top_panel.h"
 
 namespace velmora {
 
@@ -52,6 +57,7 @@ void ConfirmPurchase::Bind(Binder& b) {
   b("purchaseButtonIcon", purchaseButtonIcon);
   b.Optional("purchaseButtonLabel", purchaseButtonLabel);
   b("shopItem", shopItem);
+  b.Optional("ConfirmPurchaseBoxTransform", ConfirmPurchaseBoxTransform);
   b.Optional("maxAmountSliderContainer", maxAmountSliderContainer);
   b.Optional("maxAmountSlider", maxAmountSlider);
   b.Optional("maxValueTimer", maxValueTimer);
@@ -258,10 +264,13 @@ bool ConfirmPurchase::PurchasedItem(const Ref<IPurchasableConsumableItem>& purch
       isTileItem && player->ItemAmount(PurchaseableItemTypes::TileItem, purchased->ConsumableItem().itemID) >= amount;
   if (!usesHeld) {
     if (!GoldSystem::CanPlayerPurchase(*player, *purchased, amount)) return false;
+    // Before the balance moves, so that its count-up there plays the gain's particles and sound.
+    ArmTopBar(*purchased);
     if (!purchased->ConsumableItem().PurchaseItem(*player, *purchased, amount, true)) return false;
   }
   GetAudio().PlayEffect("ui/purchase");
   DeliverTavernItem(*player, purchased);
+  ShowPurchasedReward(purchased, amount);
   if (isTileItem) UseOnTile(*player, purchased, amount, !usesHeld);
   const bool hadSale = purchased->Sale() != nullptr;
   onPurchaseComplete(purchased);
@@ -294,6 +303,52 @@ void ConfirmPurchase::DeliverTavernItem(Player& player, const Ref<IPurchasableCo
   } else {
     player.CollectReward(*reward, source);
   }
+}
+
+RewardType ConfirmPurchase::GetRewardType(PurchaseableItemTypes kind) {
+  switch (kind) {
+    case PurchaseableItemTypes::ConvertDiamonds:
+      return RewardType::gold;
+    case PurchaseableItemTypes::XP:
+      return RewardType::xp;
+    case PurchaseableItemTypes::Chest:
+      return RewardType::chest;
+    case PurchaseableItemTypes::HeroSkin:
+      return RewardType::hero;
+    case PurchaseableItemTypes::Energy:
+    case PurchaseableItemTypes::EnergyRefill:
+      return RewardType::energy;
+    default:
+      return RewardType::item;
+  }
+}
+
+bool ConfirmPurchase::RisesFromButton(const IPurchasableConsumableItem& purchased) {
+  // Chests open their own presentation, the tavern's orbs and artifacts have theirs, and a building's items go to it.
+  static constexpr PurchaseableItemTypes PRESENTED_ELSEWHERE[] = {
+      PurchaseableItemTypes::Chest, PurchaseableItemTypes::EvoPack, PurchaseableItemTypes::Artifact,
+      PurchaseableItemTypes::TileItem, PurchaseableItemTypes::Anvil};
+  return std::ranges::find(PRESENTED_ELSEWHERE, purchased.ConsumableItem().type) == std::end(PRESENTED_ELSEWHERE) &&
+         purchased.Currency() != PurchaseCurrency::Fiat;
+}
+
+void ConfirmPurchase::ArmTopBar(const IPurchasableConsumableItem& purchased) {
+  if (!RisesFromButton(purchased) || GetRewardType(purchased.ConsumableItem().type) != RewardType::gold) return;
+  const auto screens = MapScreensManager::NullableInstance();
+  if (const auto bar = screens ? screens->TopBar() : nullptr) bar->ShowGainEffects(TopPanelCurrency::Gold);
+}
+
+void ConfirmPurchase::ShowPurchasedReward(const Ref<IPurchasableConsumableItem>& purchased, int32_t amount) {
+  if (!RisesFromButton(*purchased)) return;
+  const ConsumableItemData& item = purchased->ConsumableItem();
+  const RewardType type = GetRewardType(item.type);
+  const int32_t shown = item.type == PurchaseableItemTypes::ResetSkills ? amount : amount * purchased->ItemValue();
+  if (ConfirmPurchaseBoxTransform && purchaseButton) {
+    QuickRewardCell::LoadQuickReward(MakeRef<PlayerReward>(type, shown, item.itemID, item.type),
+                                     *ConfirmPurchaseBoxTransform, purchaseButton->Object().WorldPosition(), true,
+                                     true);
+  }
+  audioManager->PlayEffectForRewardType(type);
 }
 
 bool ConfirmPurchase::HoldsForTile(const Player& player, int32_t amount) const {

@@ -8,12 +8,14 @@
 #include "engine/view.h"
 #include "game/maps/overworld/overworld_location.h"
 #include "game/player/economy/i_purchaseable.h"
+#include "game/player/rewards/reward_type.h"
 #include "screens/ui/stack/modal_popup.h"
 
 namespace velmora {
 
 class CharacterAlertDialog;
 class IArenaManager;
+class IAudioManager;
 class IFirebaseManager;
 class IGameFlow;
 class ISaveGameService;
@@ -50,6 +52,8 @@ class ConfirmPurchase : public ModalPopup {
   void Refresh();
   int32_t SelectedAmount() const { return selectedAmount; }
   Weak<CharacterAlertDialog> AlertDialog() const { return alertDialog; }
+  // What a purchase of that kind gives.
+  static RewardType GetRewardType(PurchaseableItemTypes kind);
 
   // After every completed purchase.
   Event<const Ref<IPurchasableConsumableItem>&> onPurchaseComplete;
@@ -62,6 +66,11 @@ class ConfirmPurchase : public ModalPopup {
   bool ShowsAmountChoice() const;
   // Orbs and artifacts of the tavern are granted here, and sold out until it restocks.
   void DeliverTavernItem(Player& player, const Ref<IPurchasableConsumableItem>& purchased);
+  // Whether what is bought rises from the purchase button, as most kinds do.
+  static bool RisesFromButton(const IPurchasableConsumableItem& purchased);
+  // Gold that a purchase adds counts up in the top bar with its gain effects.
+  static void ArmTopBar(const IPurchasableConsumableItem& purchased);
+  void ShowPurchasedReward(const Ref<IPurchasableConsumableItem>& purchased, int32_t amount);
   void AttachAlert(Weak<CharacterAlertDialog> dialog);
   // The item goes to the building on the server; what went wrong gives the price back.
   void UseOnTile(Player& player, const Ref<IPurchasableConsumableItem>& purchased, int32_t amount, bool paid);
@@ -78,6 +87,7 @@ class ConfirmPurchase : public ModalPopup {
   Inject<IGameFlow> gameFlow;
   Inject<IFirebaseManager> backend;
   Inject<IArenaManager> arenaManager;
+  Inject<IAudioManager> audioManager;
   Weak<Text> description, amountText;
   std::vector<Weak<Toggle>> amountToggles;
   Weak<SceneObject> amountTogglesRow, ownedBox;
@@ -86,6 +96,8 @@ class ConfirmPurchase : public ModalPopup {
   Weak<Image> purchaseButtonIcon;
   Weak<Text> purchaseButtonLabel;
   Weak<ShopItem> shopItem;
+  // The dialog's box, where a purchase's reward rises.
+  Weak<SceneObject> ConfirmPurchaseBoxTransform;
   Weak<SceneObject> maxAmountSliderContainer;
   Weak<engine::Slider> maxAmountSlider;
   Weak<TextTimerVisuals> maxValueTimer;
